@@ -1,0 +1,54 @@
+# Shared build settings: compiler cache, warnings, sanitizers and the test helper.
+
+find_program(TOLVAR_CCACHE ccache)
+if(TOLVAR_CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER "${TOLVAR_CCACHE}")
+endif()
+
+add_library(tolvar_options INTERFACE)
+target_compile_options(tolvar_options INTERFACE -Wall -Wextra)
+# The fuzzers run with the sanitizers, so the libraries they link get them too.
+if(TOLVAR_SANITIZE OR TOLVAR_FUZZ)
+  target_compile_options(tolvar_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(tolvar_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(TOLVAR_FUZZ)
+  # Coverage instrumentation for every library the fuzzers link.
+  target_compile_options(tolvar_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
+
+# tolvar_library(name SOURCES ... [DEPENDS ...]): a static library of our own code.
+function(tolvar_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC tolvar_options ${ARG_DEPENDS})
+endfunction()
+
+# tolvar_test(name SOURCES ... [DEPENDS ...] [QT]): one test executable per library or program.
+# Tests find the shared fixtures through TOLVAR_FIXTURES and their build tree through TOLVAR_BINARY_DIR.
+function(tolvar_test name)
+  if(NOT TOLVAR_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE tolvar_options ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    TOLVAR_FIXTURES="${PROJECT_SOURCE_DIR}/../shared/fixtures"
+    TOLVAR_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    TOLVAR_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set(env "")
+  if(ARG_QT)
+    list(APPEND env "QT_QPA_PLATFORM=offscreen")
+  endif()
+  if(env)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
+  endif()
+endfunction()
+
+# tolvar_qt_pch(target): precompiled Qt headers for a Qt target.
+function(tolvar_qt_pch target)
+  target_precompile_headers(${target} PRIVATE <QtWidgets> <QtGui> <QtCore>)
+endfunction()

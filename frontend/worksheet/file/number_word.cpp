@@ -1,0 +1,121 @@
+#include "frontend/worksheet/file/number_word.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+namespace tolvar::worksheet {
+namespace {
+
+constexpr std::uint32_t kSignBit = 0x80000000u;
+constexpr std::uint32_t kLargestMantissa = 0x7FFFFFFFu;
+
+void CheckWord(std::size_t size, std::size_t position) {
+  if (position > size || size - position < kNumberWordSize)
+    throw std::out_of_range("number word at position " + std::to_string(position) +
+                            " lies outside the " + std::to_string(size) + " bytes");
+}
+
+void PutWord(std::uint32_t word, std::uint8_t exponent, std::uint8_t* out) {
+  out[0] = static_cast<std::uint8_t>(word);
+  out[1] = static_cast<std::uint8_t>(word >> 8);
+  out[2] = static_cast<std::uint8_t>(word >> 16);
+  out[3] = static_cast<std::uint8_t>(word >> 24);
+  out[4] = exponent;
+}
+
+}  // namespace
+
+void EncodeNumberWord(double value, std::uint8_t* word, RealWriter writer) {
+  // The front end writes every whole number of the 32-bit range but -2^31 as an integer;
+  // the converter stops one short of 2^31 - 1 and lets nothing above 1e35 through.
+  double top = 2147483647.0;
+  if (writer == RealWriter::Converter) {
+    top = 2147483646.0;
+    if (value > 1e35) value = 1e35;
+  }
+  if (value >= -2147483647.0 && value <= top) {
+    const auto whole = static_cast<std::int32_t>(value);
+    if (static_cast<double>(whole) == value) {
+      PutWord(static_cast<std::uint32_t>(whole), 0, word);
+      return;
+    }
+  }
+
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+  const std::uint32_t sign = (bits >> 63) != 0 ? kSignBit : 0;
+  const int exponent = static_cast<int>((bits >> 52) & 0x7FF) - 1023;  // value = 1.f x 2^exponent
+  if (exponent < -127) {  // below 2^-127 (subnormal doubles included): no real form
+    PutWord(0, 0, word);
+    return;
+  }
+  if (exponent > 127) {  // 2^128 and above, infinities included
+    PutWord(sign | kLargestMantissa, 255, word);
+    return;
+  }
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  std::uint64_t mantissa = fraction >> 21;  // the top 31 of the 52 fraction bits
+  int stored = exponent + 128;
+  if (writer == RealWriter::FrontEnd) {
+    // Round half to even; a mantissa that reaches 2^31 carries into the exponent.
+    const std::uint64_t rest = fraction & ((std::uint64_t{1} << 21) - 1);
+    constexpr std::uint64_t half = std::uint64_t{1} << 20;
+    if (rest > half || (rest == half && (mantissa & 1) != 0)) ++mantissa;
+    if (mantissa == kSignBit) {
+      mantissa = 0;
+      if (++stored > 255) {
+        PutWord(sign | kLargestMantissa, 255, word);
+        return;
+      }
+    }
+  }
+  PutWord(sign | static_cast<std::uint32_t>(mantissa), static_cast<std::uint8_t>(stored), word);
+}
+
+std::int32_t ReadInt32(std::span<const std::uint8_t> bytes, std::size_t position) {
+  CheckWord(bytes.size(), position);
+  const std::uint8_t* w = bytes.data() + position;
+  return static_cast<std::int32_t>(std::uint32_t{w[0]} | std::uint32_t{w[1]} << 8 |
+                                   std::uint32_t{w[2]} << 16 | std::uint32_t{w[3]} << 24);
+}
+
+ServerNumber ReadServerReal(std::span<const std::uint8_t> bytes, std::size_t position) {
+  const std::int32_t word = ReadInt32(bytes, position);
+  ServerNumber number;
+  if (bytes[position + 4] == 0) {
+    number.integer = word;
+  } else {
+    number.isInteger = false;
+    number.real = NumberWordValue(bytes.data() + position);
+  }
+  return number;
+}
+
+void WriteInt32(std::int32_t value, std::span<std::uint8_t> bytes, std::size_t position) {
+  CheckWord(bytes.size(), position);
+  PutWord(static_cast<std::uint32_t>(value), 0, bytes.data() + position);
+}
+
+void WriteServerReal(double value, std::span<std::uint8_t> bytes, std::size_t position,
+                     RealWriter writer) {
+  CheckWord(bytes.size(), position);
+  if (std::isnan(value)) throw std::domain_error("NaN has no number word");
+  EncodeNumberWord(value, bytes.data() + position, writer);
+}
+
+std::string ReadStringFromBytes(std::span<const std::uint8_t> bytes, std::size_t position,
+                                std::uint8_t terminator, std::size_t maximumLength) {
+  if (position >= bytes.size()) return {};
+  const std::size_t available = std::min(bytes.size() - position, maximumLength);
+  const auto* begin = bytes.data() + position;
+  const void* end = std::memchr(begin, terminator, available);
+  const std::size_t length =
+      end != nullptr ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(end) - begin)
+                     : available;
+  return std::string(reinterpret_cast<const char*>(begin), length);
+}
+
+}  // namespace tolvar::worksheet

@@ -1,0 +1,169 @@
+#include "frontend/worksheet/file/number_word.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+namespace tolvar::worksheet {
+namespace {
+
+using Word = std::array<std::uint8_t, 5>;
+
+Word Encode(double value, RealWriter writer) {
+  Word word{};
+  WriteServerReal(value, word, 0, writer);
+  return word;
+}
+
+std::string Hex(const Word& word) {
+  std::string text;
+  char buffer[4];
+  for (std::uint8_t b : word) {
+    std::snprintf(buffer, sizeof buffer, "%02X ", b);
+    text += buffer;
+  }
+  text.pop_back();
+  return text;
+}
+
+constexpr RealWriter kFront = RealWriter::FrontEnd;
+constexpr RealWriter kConv = RealWriter::Converter;
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+struct WordCase {
+  double value;
+  RealWriter writer;
+  const char* bytes;
+  double readBack;
+};
+
+// The worked values of the file format and the codec, both writers, and the edges.
+const WordCase kWordCases[] = {
+    {0, kFront, "00 00 00 00 00", 0},
+    {1, kFront, "01 00 00 00 00", 1},
+    {-1, kFront, "FF FF FF FF 00", -1},
+    {100000, kFront, "A0 86 01 00 00", 100000},
+    {-9999, kFront, "F1 D8 FF FF 00", -9999},
+    {-9999, kConv, "F1 D8 FF FF 00", -9999},
+    {1.5, kFront, "00 00 00 40 80", 1.5},
+    {-0.75, kFront, "00 00 00 C0 7F", -0.75},
+    {0.1, kFront, "CD CC CC 4C 7C", 0.10000000000582077},
+    {0.1, kConv, "CC CC CC 4C 7C", 0.09999999997671694},
+    {1e35, kFront, "96 0B 13 1A F4", 9.99999999911715e+34},
+    {-1e18, kFront, "3A 6B 0B DE BB", -9.999999998760059e+17},
+    {0.5, kFront, "00 00 00 00 7F", 0.5},
+    {-0.5, kFront, "00 00 00 80 7F", -0.5},
+    {100.25, kFront, "00 00 80 48 86", 100.25},
+    {-100.25, kFront, "00 00 80 C8 86", -100.25},
+    {2.5, kConv, "00 00 00 20 81", 2.5},
+    {-256, kFront, "00 FF FF FF 00", -256},
+    {-256, kConv, "00 FF FF FF 00", -256},
+    {2147483647, kFront, "FF FF FF 7F 00", 2147483647},
+    {2147483647, kConv, "FE FF FF 7F 9E", 2147483647},
+    {2147483646, kConv, "FE FF FF 7F 00", 2147483646},
+    {-2147483647, kFront, "01 00 00 80 00", -2147483647},
+    {-2147483647, kConv, "01 00 00 80 00", -2147483647},
+    {-2147483648.0, kFront, "00 00 00 80 9F", -2147483648.0},
+    {std::ldexp(1, -39), kFront, "00 00 00 00 59", std::ldexp(1, -39)},
+    {std::ldexp(1, -127), kFront, "00 00 00 00 01", std::ldexp(1, -127)},
+    {std::ldexp(1, -130), kFront, "00 00 00 00 00", 0},
+    {-std::ldexp(1, -130), kConv, "00 00 00 00 00", 0},
+    // Just below 2: the front end's rounded mantissa reaches 2^31 and carries into the
+    // exponent; the converter cuts it.
+    {2 - std::ldexp(1, -40), kFront, "00 00 00 00 81", 2},
+    {2 - std::ldexp(1, -40), kConv, "FF FF FF 7F 80", 2 - std::ldexp(1, -31)},
+    // Half-way cases round to even.
+    {1 + std::ldexp(1, -32), kFront, "00 00 00 00 80", 1},
+    {1 + 3 * std::ldexp(1, -32), kFront, "02 00 00 00 80", 1 + std::ldexp(1, -30)},
+    // 2^128 and above: the largest real of the sign; the converter clamps above 1e35.
+    {std::ldexp(1, 128), kFront, "FF FF FF 7F FF", std::ldexp(0xFFFFFFFFp0, 96)},
+    {-1e40, kFront, "FF FF FF FF FF", -std::ldexp(0xFFFFFFFFp0, 96)},
+    {kInf, kFront, "FF FF FF 7F FF", std::ldexp(0xFFFFFFFFp0, 96)},
+    {std::ldexp(1, 128) - std::ldexp(1, 90), kFront, "FF FF FF 7F FF", std::ldexp(0xFFFFFFFFp0, 96)},
+    {1e40, kConv, "96 0B 13 1A F4", 9.99999999911715e+34},
+    {kInf, kConv, "96 0B 13 1A F4", 9.99999999911715e+34},
+    {-kInf, kConv, "FF FF FF FF FF", -std::ldexp(0xFFFFFFFFp0, 96)},
+};
+
+TEST(NumberWord, WorkedValuesWriteAndReadBack) {
+  for (const WordCase& c : kWordCases) {
+    SCOPED_TRACE(testing::Message() << "value " << c.value << (c.writer == kConv ? " converter" : " front end"));
+    const Word word = Encode(c.value, c.writer);
+    EXPECT_EQ(Hex(word), c.bytes);
+    const ServerNumber read = ReadServerReal(word, 0);
+    EXPECT_EQ(read.isInteger, word[4] == 0);
+    EXPECT_EQ(read.value(), c.readBack);
+    EXPECT_EQ(NumberWordValue(word.data()), c.readBack);
+  }
+}
+
+TEST(NumberWord, ExponentZeroIsAlwaysTheIntegerForm) {
+  const Word word = {0x00, 0x00, 0x00, 0x80, 0x00};
+  const ServerNumber n = ReadServerReal(word, 0);
+  EXPECT_TRUE(n.isInteger);
+  EXPECT_EQ(n.integer, std::numeric_limits<std::int32_t>::min());
+  Word written{};
+  WriteInt32(std::numeric_limits<std::int32_t>::min(), written, 0);
+  EXPECT_EQ(written, word);
+  EXPECT_EQ(ReadInt32(written, 0), std::numeric_limits<std::int32_t>::min());
+}
+
+TEST(NumberWord, RandomValuesRoundTripWithinTheMantissa) {
+  std::mt19937_64 random(20240917);
+  std::uniform_int_distribution<int> exponent(-126, 126);
+  std::uniform_real_distribution<double> fraction(1.0, 2.0);
+  Word word{};
+  for (int i = 0; i < 1'000'000; ++i) {
+    const double sign = (random() & 1) != 0 ? -1.0 : 1.0;
+    const double value = sign * std::ldexp(fraction(random), exponent(random));
+    for (const RealWriter writer : {kFront, kConv}) {
+      if (writer == kConv && value > 1e35) continue;  // clamped, as the table shows
+      WriteServerReal(value, word, 0, writer);
+      const double back = ReadServerReal(word, 0).value();
+      // Rounding keeps 2^-32 of the value, cutting 2^-31; whole numbers come back exactly.
+      const double bound = std::ldexp(std::fabs(value), writer == kFront ? -32 : -31);
+      ASSERT_LE(std::fabs(back - value), bound) << value;
+      if (writer == kConv) {
+        ASSERT_LE(std::fabs(back), std::fabs(value)) << value;
+      }
+    }
+    // A value whose mantissa has 32 significant bits is stored exactly by either writer.
+    const double exact = sign * std::ldexp(static_cast<double>((random() & 0xFFFFFFFFu) | 0x80000000u), exponent(random) - 31);
+    WriteServerReal(exact, word, 0, i % 2 == 0 || exact > 1e35 ? kFront : kConv);
+    ASSERT_EQ(ReadServerReal(word, 0).value(), exact);
+  }
+}
+
+TEST(NumberWord, RefusesNaNAndPositionsOutsideTheBytes) {
+  std::vector<std::uint8_t> bytes(7);
+  EXPECT_THROW(WriteServerReal(std::nan(""), bytes, 0), std::domain_error);
+  EXPECT_NO_THROW(WriteInt32(5, bytes, 2));
+  EXPECT_NO_THROW(ReadServerReal(bytes, 2));
+  for (const std::size_t position : {std::size_t{3}, std::size_t{7}, std::size_t{8}, SIZE_MAX - 2}) {
+    EXPECT_THROW(ReadInt32(bytes, position), std::out_of_range);
+    EXPECT_THROW(ReadServerReal(bytes, position), std::out_of_range);
+    EXPECT_THROW(WriteInt32(1, bytes, position), std::out_of_range);
+    EXPECT_THROW(WriteServerReal(1.5, bytes, position), std::out_of_range);
+  }
+}
+
+TEST(NumberWord, ReadStringFromBytesStopsAtTerminatorMaximumOrEnd) {
+  const std::vector<std::uint8_t> bytes = {'a', 'b', 'c', 13, 'd', 'e'};
+  struct Case {
+    std::size_t position, maximum;
+    const char* text;
+  } cases[] = {
+      {0, 100, "abc"}, {0, 2, "ab"}, {3, 100, ""}, {4, 100, "de"},
+      {4, SIZE_MAX, "de"}, {6, 5, ""}, {SIZE_MAX, 5, ""}, {1, 0, ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ReadStringFromBytes(bytes, c.position, 13, c.maximum), c.text) << c.position << " " << c.maximum;
+}
+
+}  // namespace
+}  // namespace tolvar::worksheet

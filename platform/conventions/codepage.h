@@ -1,0 +1,23 @@
+#pragma once
+// Windows-1252 <-> UTF-8. Text is UTF-8 inside the programs; Windows-1252 only where a
+// file format stores it (the worksheet file, the settings files, some foreign formats).
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tolvar::conv {
+
+// Every Windows-1252 byte has a UTF-8 form; the five unassigned bytes (81 8D 8F 90 9D)
+// map to the C1 controls of the same number so that no byte is lost.
+std::string Cp1252ToUtf8(std::string_view cp1252);
+
+// The Windows-1252 bytes of a UTF-8 text, or nothing when the text holds a character
+// that Windows-1252 cannot store (or is not valid UTF-8).
+std::optional<std::string> Utf8ToCp1252(std::string_view utf8);
+
+// The first character of a UTF-8 text that Windows-1252 cannot store, as UTF-8, for messages;
+// empty when every character fits.
+std::string FirstCharacterOutsideCp1252(std::string_view utf8);
+
+}  // namespace tolvar::conv
