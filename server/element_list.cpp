@@ -1,0 +1,103 @@
+#include "server/element_list.h"
+
+#include "server/command_text.h"
+#include "server/errors.h"
+#include "server/text.h"
+
+#include <algorithm>
+#include <string>
+
+namespace tolvar::standin {
+namespace {
+
+constexpr std::string_view kLetters = "SLKXV";
+
+ElementRef ResolveOne(std::string_view token, const worksheet::Worksheet& ws) {
+  if (token.size() >= 2 && token.front() == '\'') {
+    if (token.back() != '\'') throw CommandError("The name " + std::string(token) + " has no closing apostrophe");
+    const std::string name = Unquote(token);
+    for (std::size_t i = 0; i < ws.columns.size(); ++i)
+      if (!ws.columns[i].name.empty() && ws.columns[i].name == name)
+        return {ElementKind::Column, static_cast<std::int32_t>(i + 1)};
+    throw CommandError("No column is named '" + name + "'");
+  }
+  const auto ref = ParseElementReference(token);
+  if (!ref) throw CommandError("\"" + std::string(token) + "\" is not an element of the worksheet");
+  if (ref->number < 1 || ref->number > ElementCount(ws, ref->kind))
+    throw CommandError("The worksheet has no element " + ElementName(*ref));
+  return *ref;
+}
+
+// Splits "X1-X5" at the hyphen that separates two references (not one inside a name).
+std::optional<std::pair<std::string_view, std::string_view>> SplitRange(std::string_view token) {
+  std::size_t i = 0;
+  while (i < token.size()) {
+    if (token[i] == '\'') {
+      const std::size_t close = token.find('\'', i + 1);
+      if (close == std::string_view::npos) return std::nullopt;
+      i = close + 1;
+    } else if (token[i] == '-' && i > 0) {
+      return std::pair{token.substr(0, i), token.substr(i + 1)};
+    } else {
+      ++i;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ElementRef> ParseElementReference(std::string_view token) {
+  if (token.size() < 2) return std::nullopt;
+  const std::size_t letter = kLetters.find(ToUpper(token[0]));
+  if (letter == std::string_view::npos) return std::nullopt;
+  const std::string_view digits = token.substr(1);
+  if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }) || digits.size() > 9)
+    return std::nullopt;
+  return ElementRef{static_cast<ElementKind>(letter), static_cast<std::int32_t>(std::stol(std::string(digits)))};
+}
+
+std::int32_t ElementCount(const worksheet::Worksheet& ws, ElementKind kind) {
+  switch (kind) {
+    case ElementKind::String: return static_cast<std::int32_t>(ws.strings.size());
+    case ElementKind::LabelColumn: return static_cast<std::int32_t>(ws.labelColumns.size());
+    case ElementKind::Constant: return static_cast<std::int32_t>(ws.constants.size());
+    case ElementKind::Column: return static_cast<std::int32_t>(ws.columns.size());
+    case ElementKind::Matrix: return 1;  // "REM V1" is sent whether or not a matrix is allowed
+  }
+  return 0;
+}
+
+std::string ElementName(const ElementRef& ref) {
+  return std::string(1, kLetters[static_cast<int>(ref.kind)]) + std::to_string(ref.number);
+}
+
+std::vector<ElementRef> ParseElementList(std::string_view text, const worksheet::Worksheet& ws) {
+  std::vector<ElementRef> refs;
+  for (const std::string& token : Tokenize(text)) {
+    const auto range = SplitRange(token);
+    if (!range) {
+      refs.push_back(ResolveOne(token, ws));
+      continue;
+    }
+    const ElementRef first = ResolveOne(range->first, ws);
+    const ElementRef last = ResolveOne(range->second, ws);
+    if (first.kind != last.kind) throw CommandError("The range " + token + " mixes two kinds of element");
+    if (last.number < first.number) throw CommandError("The range " + token + " runs backwards");
+    for (std::int32_t n = first.number; n <= last.number; ++n) refs.push_back({first.kind, n});
+  }
+  return refs;
+}
+
+std::vector<std::int32_t> ParseColumnList(std::string_view text, const worksheet::Worksheet& ws,
+                                          std::string_view commandWord) {
+  std::vector<std::int32_t> columns;
+  for (const ElementRef& ref : ParseElementList(text, ws)) {
+    if (ref.kind != ElementKind::Column)
+      throw CommandError(std::string(commandWord) + " works on data columns only, not on " + ElementName(ref));
+    columns.push_back(ref.number);
+  }
+  return columns;
+}
+
+}  // namespace tolvar::standin

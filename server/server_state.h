@@ -1,0 +1,73 @@
+#pragma once
+// What the server keeps between commands, and what a command handler is given.
+
+#include "server/command_text.h"
+#include "server/worksheet_session.h"
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvar::standin {
+
+class Channel;
+class Lifeline;
+
+struct LogState {
+  std::filesystem::path file;
+  bool includeInvalid = false;  // ";ALL": commands that failed are logged too
+};
+
+// Appends lines (CR LF ended, Windows-1252) to the log file; a log that cannot be written
+// is reported as a CommandError.
+void AppendToLog(const LogState& log, const std::vector<std::string>& lines);
+
+// Lines kept for a log started with ";REView".
+inline constexpr std::size_t kRecentCommandCount = 100;
+
+struct ServerState {
+  std::filesystem::path workingFolder;   // relative file names are taken here; "CD" changes it
+  std::filesystem::path settingsFolder;  // the working folder at start: where "Tlvdata.bbc" lies
+  std::filesystem::path programFolder;
+  bool echo = false;
+  bool warnings = false;
+  std::optional<LogState> log;
+  WorksheetSession worksheet;
+  std::deque<std::string> recentCommands;
+
+  // A file name from a command: absolute names stay, others are taken in the working folder.
+  std::filesystem::path Resolve(std::string_view name) const;
+};
+
+struct CommandContext {
+  Channel& channel;
+  ServerState& state;
+  const Lifeline& lifeline;
+  // The next line of the command text or macro, for commands followed by data lines;
+  // nothing at its end. Such lines are echoed and logged with their command.
+  std::function<std::optional<std::string>()> nextLine;
+};
+
+using CommandHandler = void (*)(CommandContext&, const ParsedCommand&);
+
+struct CommandEntry {
+  std::string_view spelling;  // mixed case: the capitals are the shortest abbreviation
+  CommandHandler run;
+};
+
+// The command tables, one per group of commands.
+std::span<const CommandEntry> WorksheetFileCommands();
+std::span<const CommandEntry> WorksheetEditCommands();
+std::span<const CommandEntry> StateCommands();
+std::span<const CommandEntry> QuestionCommands();
+
+// "Xa = Xb" (also with names): column a becomes a copy of column b as a variate; "Xn = Xn"
+// makes a factor a variate again. False when the command is no such line.
+bool TryColumnCopy(CommandContext& ctx, std::string_view command);
+
+}  // namespace tolvar::standin
