@@ -1,0 +1,34 @@
+#pragma once
+// Texts of cell values and clean cell texts, used by every reader and writer.
+
+#include "converter/core/dataset.h"
+#include "converter/core/day_numbers.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tolvar::converter {
+
+// At most `limit` characters without trailing and leading blanks, inner runs of blanks
+// shrunk to one; a text of blanks only keeps one blank.
+std::string TrimSpaces(std::string_view text, std::size_t limit);
+
+// Empty, a single blank, or equal to `missingText` (the /x= text) without regard to case.
+bool IsMissingText(std::string_view text, std::string_view missingText);
+
+// The text of one number in a display format; values at or below `missing` give "*".
+std::string FormatNumberText(double value, DisplayFormat format, std::int32_t decimals, double missing,
+                             DateStyle date = {});
+
+// The date style a column is formatted with (a column without a layout takes the settings').
+DateStyle ColumnDateStyle(const DataColumn& column);
+
+// Level i of a factor: its label, level value or code; nothing when the level does not
+// exist ("Margin" is the level after the last).
+std::optional<std::string> FactorLevelText(const DataColumn& factor, std::int64_t level);
+
+// The text of one cell; nothing when the column or row does not exist.
+std::optional<std::string> GetCellText(const DataSet& dataSet, std::int32_t position, std::int64_t row);
+
+}  // namespace tolvar::converter

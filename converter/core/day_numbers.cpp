@@ -1,0 +1,163 @@
+#include "converter/core/day_numbers.h"
+
+#include "converter/core/text_format.h"
+
+#include <array>
+#include <cmath>
+
+namespace tolvar::converter {
+namespace {
+
+constexpr std::array<int, 12> kDaysPerMonth{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr std::array<const char*, 13> kMonthNames{"***",  "January", "February", "March",
+                                                  "April", "May", "June", "July", "August",
+                                                  "September", "October", "November", "December"};
+constexpr std::array<const char*, 13> kMonthAbbreviations{"***", "Jan", "Feb", "Mar", "Apr",
+                                                          "May", "Jun", "Jul", "Aug", "Sep",
+                                                          "Oct", "Nov", "Dec"};
+
+const char* MonthName(long month) { return month >= 1 && month <= 12 ? kMonthNames[month] : "***"; }
+const char* MonthAbbreviation(long month) {
+  return month >= 1 && month <= 12 ? kMonthAbbreviations[month] : "***";
+}
+
+bool UsesFourDigitYear(int layout) {
+  return (layout >= 2 && layout <= 24 && layout % 2 == 0) || layout == 27 || layout == 34 || layout == 35;
+}
+
+}  // namespace
+
+double DayCount(int day, int month, int year) {
+  long m = month - 3;
+  long y = year % 100;
+  long c = year / 100 - 16;
+  if (m < 0) {
+    m += 12;
+    y -= 1;
+  }
+  if (y < 0) {
+    y += 100;
+    c -= 1;
+  }
+  return std::floor(static_cast<double>(c) * 36524.25 + 0.1) + std::floor(static_cast<double>(m) * 30.6 + 0.5) +
+         std::floor(static_cast<double>(y) * 365.25 + 0.1) + day;
+}
+
+double DayNumberFromDate(int day, int month, int year, std::int16_t base, double missing) {
+  if (day < 1 || day > 31 || month < 1 || month > 12) return missing;
+  if (day > kDaysPerMonth[static_cast<std::size_t>(month - 1)]) return missing;
+  if (month == 2 && day == 29 && year % 4 != 0) return missing;
+  if (year >= 0 && year < 100) year += 1900;
+  // The day count starts in 1600; earlier years have no day number.
+  if (year < 1600) return missing;
+  double v = DayCount(day, month, year);
+  if (base == 0 && v > 1) {
+    v -= kSpreadsheetDayOffset;
+    if (v < 60) v -= 1;
+  }
+  return v;
+}
+
+double SpreadsheetDayToDayCount(double value, double missing) {
+  if (value < 0) return missing;
+  return value >= 60 ? value + kSpreadsheetDayOffset : value + kSpreadsheetDayOffset + 1;
+}
+
+double DayCountToSpreadsheetDay(double value, double missing) {
+  if (value < kSpreadsheetDayOffset) return missing;
+  double n = value - kSpreadsheetDayOffset;
+  // Mirrors the day before the fictitious 29 February 1900.
+  if (n < 60) n -= 1;
+  return n;
+}
+
+std::string FormatDateText(double value, DateStyle style) {
+  if (!(value >= 0)) return "*";
+  const int layout = style.layout;
+  double whole = std::floor(value);
+  long hours = 0, minutes = 0, seconds = 0, hundredths = 0;
+  if (layout >= 33) {
+    // Whole hundredths of a second, rounded, so that 13:05 does not print as 13:04:59.
+    long long total = std::llround((value - whole) * 8'640'000.0);
+    if (total >= 8'640'000) {
+      total -= 8'640'000;
+      whole += 1;
+    }
+    hundredths = static_cast<long>(total % 100);
+    seconds = static_cast<long>(total / 100 % 60);
+    minutes = static_cast<long>(total / 6000 % 60);
+    hours = static_cast<long>(total / 360000);
+  }
+  double v = whole;
+  if (style.base == 0) v = v + kSpreadsheetDayOffset + (v < 60 ? 1 : 0);
+
+  const double c = std::trunc((v + 0.1) / 36524.25);
+  const double r = v - std::floor(c * 36524.25 + 0.1);
+  long y = static_cast<long>(std::trunc((r + 0.1) / 365.25));
+  const double d = r - std::floor(static_cast<double>(y) * 365.25 + 0.1);
+  const long m = static_cast<long>(std::trunc((d - 0.5) / 30.6));
+  long day = static_cast<long>(d - std::floor(static_cast<double>(m) * 30.6 + 0.5));
+  long month = m + 3;
+  long century = static_cast<long>(c) + 16;
+  if (month > 12) {
+    month = m - 9;
+    y += 1;
+  }
+  if (y > 99) {
+    century += 1;
+    y -= 100;
+  }
+  if (day < 1) {
+    month -= 1;
+    day += 29;
+  }
+  long year = y;
+  if (century != 19) year = century * 100 + y;
+  else if (UsesFourDigitYear(layout)) year = 1900 + y;
+  const long year4 = century * 100 + y;
+
+  switch (layout) {
+    case 1: case 2: return Sprintf("%02li/%02li/%02li", day, month, year);
+    case 3: case 4: return Sprintf("%li/%li/%02li", day, month, year);
+    case 7: case 8: return Sprintf("%02li%s%02li", day, MonthAbbreviation(month), year);
+    case 9: case 10: return Sprintf("%02li-%3s-%02li", day, MonthAbbreviation(month), year);
+    case 11: case 12: return Sprintf("%li%3s%02li", day, MonthAbbreviation(month), year);
+    case 13: case 14: return Sprintf("%li-%3s-%02li", day, MonthAbbreviation(month), year);
+    case 15: case 16: return Sprintf("%li-%s-%02li", day, MonthName(month), year);
+    case 17: case 18: return Sprintf("%02li%02li%02li", year, month, day);
+    case 19: case 20: return Sprintf("%02li/%02li/%02li", year, month, day);
+    case 21: case 22: return Sprintf("%02li%02li%02li", month, day, year);
+    case 23: case 24: return Sprintf("%02li/%02li/%02li", month, day, year);
+    case 27:
+      // The common ISO layout without the printf machinery.
+      if (year4 >= 0 && year4 <= 9999 && month >= 0 && month <= 99 && day >= 0 && day <= 99) {
+        char text[10] = {static_cast<char>('0' + year4 / 1000), static_cast<char>('0' + year4 / 100 % 10),
+                         static_cast<char>('0' + year4 / 10 % 10), static_cast<char>('0' + year4 % 10), '-',
+                         static_cast<char>('0' + month / 10), static_cast<char>('0' + month % 10), '-',
+                         static_cast<char>('0' + day / 10), static_cast<char>('0' + day % 10)};
+        return std::string(text, sizeof text);
+      }
+      return Sprintf("%04li-%02li-%02li", year4, month, day);
+    case 33:
+      return Sprintf("%02li/%02li/%02li %02li:%02li:%02li.%02li", day, month, year, hours, minutes,
+                     seconds, hundredths);
+    case 34: return Sprintf("%04li-%02li-%02li %02li:%02li:%02li", year4, month, day, hours, minutes, seconds);
+    case 35:
+      // One month form for every time of day: the abbreviation.
+      if (hours > 12)
+        return Sprintf("%li-%s-%li %li:%02li:%02li pm", day, MonthAbbreviation(month), year4, hours - 12,
+                       minutes, seconds);
+      return Sprintf("%li-%s-%li %li:%02li:%02li am", day, MonthAbbreviation(month), year4, hours, minutes,
+                     seconds);
+    case 36: return Sprintf("%2li:%02li:%02li", hours, minutes, seconds);
+    case 37:
+      if (hours > 12) return Sprintf("%2li:%02li:%02li pm", hours - 12, minutes, seconds);
+      return Sprintf("%2li:%02li:%02li am", hours, minutes, seconds);
+    case 38: return Sprintf("%2li:%02li:%02li", hours + 24 * static_cast<long>(whole), minutes, seconds);
+    case 39: return Sprintf("%.3f", value * 86400.0);
+    case 40: return Sprintf("%g", value);
+    default: return Sprintf("%02li%02li%02li", day, month, year);
+  }
+}
+
+}  // namespace tolvar::converter

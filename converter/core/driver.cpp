@@ -1,0 +1,251 @@
+#include "converter/core/driver.h"
+
+#include "converter/core/dataset_editing.h"
+#include "converter/core/errors.h"
+#include "converter/core/names_file.h"
+#include "converter/core/options.h"
+#include "converter/core/state.h"
+#include "converter/core/text_format.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tolvar::converter {
+
+const char* const kUsageText =
+    "SheetMill - Translates Spreadsheet/Database files into MorVask/Gauss format.\n"
+    "Supported Files: Excel 2-5,95-2000, Lotus WK1, Quattro WQ1,WB*, dBase2-5, Stata\n"
+    "Paradox 3-5, MorVask MVS, SAS PC 6.03-7.0, Minitab 8-13, Systat, MStat, Tolvar\n"
+    "Epi-Info, SPSS/Win, Gauss Data/Matrix (PC/Win/Unix), MatLab, S+ (PC/Unix/Text)\n"
+    "ArcView/Info Shapefiles, MapInfo Interchange (MIF), Comma Delimited Text (CSV)\n"
+    "Usage: SheetMill Inputfile/options Outputfile/options <Sheet> <Range>\n"
+    "   Inputfile  - name of file to take data from (+/v takes names from .VAR file)\n"
+    "   Outputfile - name of file to write data to - extension determines file type:\n"
+    "                .MVS - MorVask spreadsheet file loaded with SPLOAD\n"
+    "                .MVC - MorVask command file loaded with INPUT\n"
+    "                .FMT - Gauss PC Matrix file loaded with LOADM\n"
+    "                .TXT - ASCII Text file (Note +/s produces suffixed Identifiers)\n"
+    "                .DBF - dBase 3 file,  .WOR - Tolvar Worksheet file\n"
+    "                .XLS - Excel 95 Spreadsheet file, .SDD - S+ Data Frame\n"
+    "   Sheet      - optional number or name of worksheet or named range within a\n"
+    "                spreadsheet file to take data from (enclose names containing\n"
+    "                spaces in quotes eg \"Sheet One\").\n"
+    "   Range      - optional range of cells within a worksheet to take data from\n"
+    "                eg B3:D12 or AB2:AZ1201.\n"
+    "   Options    - follow the file name: Test.XLS/m=-9 or \"My Test.XLS\"/m=-9.\n"
+    "                After a quoted name everything after the closing quote is options.\n"
+    "                Unquoted, a trailing /... is options only when it is a complete\n"
+    "                option list and the rest names an existing input file (or, for\n"
+    "                the output, a file in an existing folder); so /home/u/data.csv\n"
+    "                is a name. Quote names to be sure.\n"
+    "Examples: SheetMill Test.DBF Test.WOR\n"
+    "          SheetMill Test.XLS Test.WOR 2  (ie take second sheet)\n"
+    "          SheetMill Test.WB2 Test.WOR \"Sheet One\" B2:AA1001\n"
+    "          SheetMill Test.XLS Test.WOR DataRange (a named range)\n"
+    "          SheetMill Test.WB2/m=-999 Test.WOR A C1:K100 (Missing value specified)";
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool EndsWithNoCase(std::string_view s, std::string_view ending) {
+  return s.size() >= ending.size() &&
+         strncasecmp(s.data() + s.size() - ending.size(), ending.data(), ending.size()) == 0;
+}
+
+// A new file beside the output, created exclusively; -1 when none can be made.
+int CreateTemporaryBeside(const fs::path& output, fs::path& created) {
+  fs::path folder = output.parent_path();
+  if (folder.empty()) folder = ".";
+  std::string pattern = (folder / std::string(".").append(output.filename().string()).append(".XXXXXX.$$$")).string();
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back('\0');
+  const int fd = ::mkstemps(buffer.data(), 4);
+  if (fd < 0) return -1;
+  created = fs::path(buffer.data());
+  // The new file gets the permissions an ordinary new file would get.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
+  return fd;
+}
+
+fs::path WithExtension(const fs::path& p, const char* extension) {
+  fs::path out = p;
+  out.replace_extension(extension);
+  return out;
+}
+
+int Convert(std::span<const std::string> args, ConverterState& state, const FormatRegistry& formats) {
+  state.warnings.DeleteOld();
+
+  const FileArgument inputArgument = SplitFileArgument(args[0], ArgumentSide::Input);
+  std::string inputName = inputArgument.name + ApplyInputOptions(inputArgument.optionText, state);
+
+  const FileType inputType = DetectInputFileType(inputName);
+  if (inputType == FileType::NotFound) {
+    state.Print(Sprintf("Error: Input File %s not found!\n", inputName.c_str()));
+    return static_cast<int>(ExitCode::InputNotFound);
+  }
+  if (inputType == FileType::Unknown) {
+    state.Print("Error: Unknown File type!\n");
+    return static_cast<int>(ExitCode::UnknownType);
+  }
+
+  std::string outputName;
+  if (args.size() >= 2) {
+    const FileArgument outputArgument = SplitFileArgument(args[1], ArgumentSide::Output);
+    outputName = outputArgument.name + ApplyOutputOptions(outputArgument.optionText, state);
+  } else {
+    outputName = "SheetMill.WOR";
+    if (!state.options.listSheets) state.Print(Sprintf("Note: Writing data to %s by default.\n", outputName.c_str()));
+  }
+  const OutputType outputType = OutputTypeForName(outputName);
+  state.columnLimit = outputType.columnLimit;
+
+  {
+    std::error_code ec;
+    if (fs::equivalent(inputName, outputName, ec)) {
+      state.Print(Sprintf("Error: Output File %s is the same as the input file!\n", outputName.c_str()));
+      return static_cast<int>(ExitCode::OutputFailed);
+    }
+  }
+  if (args.size() >= 3) state.sheet = args[2].substr(0, 256);
+  if (args.size() >= 4) state.range = args[3].substr(0, 256);
+
+  const WriterEntry* writer = formats.FindWriter(outputType.type);
+  if (writer == nullptr) {
+    state.Print("Error: This version of SheetMill cannot write files of this type!\n");
+    state.Print(" Output file not written! (No valid records?).\n");
+    return static_cast<int>(ExitCode::OutputFailed);
+  }
+
+  const ReaderEntry* reader = formats.FindReader(inputType);
+  bool read = false;
+  if (reader == nullptr) {
+    state.Print("Error: This version of SheetMill cannot read files of this type!\n");
+  } else {
+    FileBytes bytes;
+    std::string error;
+    if (!bytes.Load(inputName, error)) {
+      state.Print(Sprintf("Error: Input File %s not found!\n", inputName.c_str()));
+      return static_cast<int>(ExitCode::InputNotFound);
+    }
+    read = reader->read(state, ByteSource{inputName, bytes.bytes()});
+  }
+  if (!read) {
+    state.Print(Sprintf(" Error: No valid data in input file %s!\n", inputName.c_str()));
+    return static_cast<int>(ExitCode::ReadFailed);
+  }
+  if (!state.current) {
+    state.Print(" Warning: No valid data found in file or specified sheet/range!\n");
+    return static_cast<int>(ExitCode::NoData);
+  }
+  DataSet& dataSet = *state.current;
+  if (outputType.type == FileType::MorvaskSpreadsheet || outputType.type == FileType::MorvaskCommand)
+    MakeShortNamesUnique(dataSet);
+  if (state.settings.dropEmptyRows) DropEmptyRows(dataSet);
+  dataSet.sourcePath = inputName;
+
+  if (state.options.namesFile) {
+    const fs::path namesFile = WithExtension(inputName, ".VAR");
+    FileBytes names;
+    std::string error;
+    if (names.Load(namesFile, error)) {
+      ReadVarNamesFile(state, dataSet, ByteSource{namesFile.string(), names.bytes()}.text());
+    } else {
+      WriteVarNamesFile(dataSet, namesFile);
+    }
+  }
+  if (state.options.fixedDecimals) SetFixedDecimals(dataSet);
+
+  const fs::path output(outputName);
+  fs::path temporary;
+  const int fd = CreateTemporaryBeside(output, temporary);
+  bool written = false;
+  if (fd >= 0) {
+    FileSink sink(fd);
+    OutputTarget target{output, outputType.type, outputType.type == FileType::TabText,
+                        EndsWithNoCase(outputName, ".csv")};
+    try {
+      written = writer->write(state, dataSet, target, sink);
+    } catch (...) {
+      sink.Close();
+      std::error_code ignored;
+      fs::remove(temporary, ignored);
+      throw;
+    }
+    written = sink.Close() && written;
+  }
+  if (!written) {
+    if (!temporary.empty()) {
+      std::error_code ignored;
+      fs::remove(temporary, ignored);
+    }
+    state.Print(" Output file not written! (No valid records?).\n");
+    return static_cast<int>(ExitCode::OutputFailed);
+  }
+  if (std::rename(temporary.c_str(), output.c_str()) != 0) {
+    const std::string reason = std::strerror(errno);
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    state.Print(Sprintf("Error: Output File %s could not be replaced (%s)!\n", outputName.c_str(), reason.c_str()));
+    return static_cast<int>(ExitCode::OutputFailed);
+  }
+  if (state.options.namesOutput) WriteVarNamesFile(dataSet, WithExtension(output, ".$V$"));
+  state.Print(Sprintf(" %li records transferred.\n", static_cast<long>(dataSet.rowCount)));
+  if (state.warnings.WasOpened()) {
+    state.warnings.Close();
+    state.Print(Sprintf(" Text Conversion Warnings are given in file: %s!\n", kWarningsFileName));
+  }
+  return static_cast<int>(ExitCode::Converted);
+}
+
+}  // namespace
+
+OutputType OutputTypeForName(std::string_view name) {
+  struct Ending {
+    const char* ending;
+    FileType type;
+    std::int32_t limit;
+  };
+  static constexpr Ending kEndings[] = {
+      {".mvc", FileType::MorvaskCommand, 2048},  {".mvs", FileType::MorvaskSpreadsheet, 250},
+      {".fmt", FileType::Gauss, 2048},           {".xls", FileType::Excel, 255},
+      {".wor", FileType::Worksheet, 224},        {".dbf", FileType::Dbase, 511},
+      {".wq1", FileType::Quattro, 255},          {".sdd", FileType::SplusTextDump, 2048},
+      {".mat", FileType::Matlab, 2048},          {".tab", FileType::TabText, 2048},
+      {".tpt", FileType::SasTransport, 2048},    {".rtf", FileType::RtfTable, 2048},
+      {".htm", FileType::HtmlTable, 2048},       {".html", FileType::HtmlTable, 2048},
+      {".arf", FileType::Arff, 2048},            {".arff", FileType::Arff, 2048},
+      {".btb", FileType::BrelmontTablet, 2048},  {".csv", FileType::Text, 2048},
+  };
+  for (const Ending& e : kEndings)
+    if (EndsWithNoCase(name, e.ending)) return {e.type, e.limit};
+  return {FileType::Text, 2048};
+}
+
+int SheetmillMain(std::span<const std::string> arguments, std::ostream& messages, const FormatRegistry& formats,
+                  const DriverSettings& settings) {
+  ConverterState state(messages, settings.warningsFile);
+  if (arguments.empty()) {
+    state.Print(kUsageText);
+    return static_cast<int>(ExitCode::Usage);
+  }
+  try {
+    return Convert(arguments, state, formats);
+  } catch (const ConversionAbort& abort) {
+    state.Print(abort.what());
+    return static_cast<int>(abort.code());
+  } catch (const std::bad_alloc&) {
+    state.Print(kNotEnoughMemoryMessage);
+    return static_cast<int>(ExitCode::OutOfMemory);
+  }
+}
+
+}  // namespace tolvar::converter

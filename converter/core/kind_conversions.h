@@ -1,0 +1,38 @@
+#pragma once
+// Conversions between the column kinds (variate, factor, text and the two row-label
+// kinds), and the helpers that give factors labels, level values and a level order.
+// Each conversion does nothing (false) for a column of another kind.
+
+#include "converter/core/dataset.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace tolvar::converter {
+
+class ConverterState;
+
+bool ChangeColumnKind(ConverterState& state, DataColumn& column, ColumnKind from, ColumnKind to, bool ignoreCase,
+                      bool trim);
+// Text to variate; texts that had to be altered to be read go to the warnings file.
+bool ConvertTextColumnToNumbers(ConverterState& state, DataColumn& column);
+bool ConvertFactorToVariate(DataColumn& column, bool useLevelValues);
+bool ConvertVariateToFactor(DataColumn& column, bool distinctValues);
+bool ConvertTextToFactor(DataColumn& column, bool ignoreCase, bool trim);
+bool ConvertVariateToText(DataColumn& column);
+bool ConvertFactorToText(DataColumn& column);
+bool MakeNumericRowLabels(DataColumn& column);
+bool MakeTextRowLabels(DataColumn& column);
+bool NumericRowLabelsToVariate(DataColumn& column);
+bool TextRowLabelsToText(DataColumn& column);
+
+bool MakeFactorLabelsFromLevels(DataColumn& factor);
+// Level values `values`, or 1..n without them.
+bool SetFactorLevels(DataColumn& factor, std::optional<std::span<const double>> values);
+// New level k is old level order[k] (0-based); the codes follow.
+bool ReorderFactorLevels(DataColumn& factor, std::span<const std::int32_t> order);
+// Puts compass points, day and month names in their natural order.
+bool OrderLabelsByNameTable(DataColumn& factor);
+
+}  // namespace tolvar::converter

@@ -1,0 +1,144 @@
+#include "converter/core/number_text.h"
+
+#include "converter/core/dataset.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <string>
+
+namespace tolvar::converter {
+namespace {
+
+bool IsCSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+LeadingNumber ReadLeadingNumber(std::string_view text) {
+  LeadingNumber result;
+  std::size_t i = 0;
+  while (i < text.size() && IsCSpace(text[i])) ++i;
+  std::size_t start = i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+    start = i;
+  }
+  if (i >= text.size()) return result;
+  if (!IsDigit(text[i]) && !(text[i] == '.' && i + 1 < text.size() && IsDigit(text[i + 1]))) return result;
+  double value = 0.0;
+  const char* first = text.data() + start;
+  const char* last = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
+  if (ec == std::errc::invalid_argument) return result;
+  result.found = true;
+  result.end = static_cast<std::size_t>(ptr - text.data());
+  if (ec == std::errc::result_out_of_range) {
+    // Tell overflow from underflow the way the C library does.
+    const std::string copy(first, ptr);
+    value = std::strtod(copy.c_str(), nullptr);
+    if (value > 1.0) {
+      result.outOfRange = true;
+      return result;
+    }
+  }
+  result.value = negative ? -value : value;
+  return result;
+}
+
+double ParseNumberText(std::string_view text, double missing, int mode, bool* changed) {
+  if (text.empty()) return missing;
+  if (mode > 3) mode = 4;
+  std::string s(Utf8Prefix(text, kMaxTextLength));
+  bool altered = false;
+  int replaced = 0;
+  if (mode != 0) {
+    std::string t;
+    t.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      char c = s[i];
+      const bool pointFollows = s.find('.', i + 1) != std::string::npos;
+      char out = c;
+      bool drop = false;
+      if ((c >= '!' && c <= ')') || c == '/' || c == '?' || c == '[' || c == ']') {
+        out = ' ';
+      } else if (c == ',') {
+        // A comma before a point separates thousands: "1,234.5" is 1234.5.
+        if (pointFollows) drop = true;
+        else out = '.';
+      } else if ((c == ':' || c == ';' || c == '<' || c == '>') && mode != 2) {
+        out = pointFollows ? ' ' : '.';
+      } else if (c == 'O' || c == 'o' || (c == '@' && mode != 2)) {
+        out = '0';
+      } else if (c == 'I' || c == 'L' || c == 'i' || c == 'l') {
+        out = '1';
+      } else if ((c == 'S' || c == 's') && mode != 2) {
+        out = '5';
+      } else if ((c == 'Z' || c == 'z') && mode != 2) {
+        out = '2';
+      }
+      if (drop || out != c) {
+        ++replaced;
+        altered = true;
+      }
+      if (!drop) t.push_back(out);
+    }
+    s = std::move(t);
+  }
+  if (mode == 4) {
+    std::string t;
+    bool point = false, exponent = false, plus = false, minus = false, plusAfter = false, minusAfter = false;
+    for (char c : s) {
+      bool keep = false;
+      if (IsDigit(c)) {
+        keep = true;
+      } else if (c == '.' && !point) {
+        point = keep = true;
+      } else if (c == '+' && !(exponent ? plusAfter : plus)) {
+        (exponent ? plusAfter : plus) = true;
+        keep = true;
+      } else if (c == '-' && !(exponent ? minusAfter : minus)) {
+        (exponent ? minusAfter : minus) = true;
+        keep = true;
+      } else if ((c == 'e' || c == 'E' || c == 'd' || c == 'D') && !exponent) {
+        exponent = keep = true;
+        c = 'e';
+      }
+      if (keep) t.push_back(c);
+      else altered = true;
+    }
+    s = std::move(t);
+  }
+  const LeadingNumber n = ReadLeadingNumber(s);
+  bool notNumber = !n.found || n.outOfRange;
+  if (!notNumber && mode != 4) {
+    std::size_t points = 0;
+    for (char c : s) points += c == '.';
+    if (points >= 2) notNumber = true;
+  }
+  if (!notNumber) {
+    const std::string_view rest = std::string_view(s).substr(n.end);
+    const bool onlyBlanks = rest.find_first_not_of(' ') == std::string_view::npos;
+    if (mode == 0 && !rest.empty()) notNumber = true;
+    if (mode == 1 && (!onlyBlanks || replaced > 1)) notNumber = true;
+    if (mode == 2 && !onlyBlanks) notNumber = true;
+  }
+  double value = missing;
+  if (notNumber) {
+    altered = true;
+  } else {
+    value = n.value;
+    if (value > kLargestValue) {
+      value = kLargestValue;
+      altered = true;
+    } else if (value < missing) {
+      value = missing;
+      altered = true;
+    }
+  }
+  if (changed != nullptr) *changed = altered;
+  return value;
+}
+
+}  // namespace tolvar::converter

@@ -1,0 +1,104 @@
+#pragma once
+// The cell store of the spreadsheet readers and the extraction of a sheet range into a
+// data set: which rows and columns hold data, where the names and descriptions are, and
+// what kind each column is.
+
+#include "converter/core/dataset.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvar::converter {
+
+class ConverterState;
+
+enum class CellKind : std::uint8_t { Empty = 0, Number = 1, Text = 2 };
+
+struct CellSlot {
+  CellKind kind = CellKind::Empty;
+  std::uint32_t index = 0;  // into the grid's numbers or texts
+};
+
+// One sheet's cells in a row-major grid.
+class CellGrid {
+ public:
+  static constexpr std::uint64_t kMaxSlotBytes = 480'000'000;
+  static constexpr std::int32_t kDefaultRows = 32768;
+  static constexpr std::int32_t kDefaultColumns = 256;
+
+  // Throws ConversionAbort (exit 7) when the slots would need more than 480,000,000 bytes.
+  CellGrid(std::int32_t firstRow, std::int32_t firstColumn, std::int32_t rows, std::int32_t columns);
+  static CellGrid Default() { return CellGrid(0, 0, kDefaultRows, kDefaultColumns); }
+
+  // False (and nothing stored) for a cell outside the grid.
+  bool PutNumber(std::int32_t row, std::int32_t column, double value);
+  bool PutText(std::int32_t row, std::int32_t column, std::string_view text);
+  // The slot of a cell, or nullptr outside the grid.
+  const CellSlot* At(std::int32_t row, std::int32_t column) const;
+  double Number(const CellSlot& slot) const { return numbers_[slot.index]; }
+  const std::string& Text(const CellSlot& slot) const { return texts_[slot.index]; }
+
+  std::int32_t firstRow() const { return firstRow_; }
+  std::int32_t firstColumn() const { return firstColumn_; }
+
+ private:
+  std::int64_t SlotIndex(std::int32_t row, std::int32_t column) const;
+  std::int32_t firstRow_, firstColumn_, rows_, columns_;
+  std::vector<CellSlot> slots_;
+  std::vector<double> numbers_;
+  std::vector<std::string> texts_;
+};
+
+struct CellNote {
+  std::int32_t row = 0, column = 0;
+  std::int32_t objectId = 0;
+  std::string text;
+};
+
+struct SheetEntry {
+  std::string name;  // at most 60 characters
+  std::int32_t streamPosition = 0;
+  std::int32_t sheetNumber = 0;
+};
+
+struct NamedRangeEntry {
+  std::string name;
+  std::int32_t sheetNumber = 0;
+  std::int32_t firstColumn = 0, firstRow = 0, lastColumn = 0, lastRow = 0;
+};
+
+struct SheetSelection {
+  std::vector<SheetEntry> sheets;
+  std::vector<NamedRangeEntry> namedRanges;
+  std::int32_t chosenIndex = 0;  // a sheet, or sheets.size() + a named range
+  std::int32_t namesRowOffset = 0;
+  std::int32_t firstColumn = 0, firstRow = 0, lastColumn = 65535, lastRow = 65535;
+  std::int32_t headerMode = 0;  // 0 decide, 1 names row, 2 no names row
+  bool skipEmptyRows = false;
+  bool titleRow = false;
+  bool traitLayout = false;
+
+  void AddSheet(std::string_view name, std::int32_t position, std::int32_t number);
+  void AddNamedRange(std::string_view name, std::int32_t sheet, std::int32_t firstColumn, std::int32_t firstRow,
+                     std::int32_t lastColumn, std::int32_t lastRow);
+};
+
+struct UsedRange {
+  std::int32_t firstRow = 0, firstColumn = 0, lastRow = -1, lastColumn = -1;
+};
+
+// Spreadsheet column letters: A..Z, then two letters.
+std::string ColumnLetters(std::int32_t column);
+
+// Builds the state's current data set from the chosen range; false when no data set was
+// built. `formatCode` 5 is Excel, 2, 8 and 34 the Lotus and Quattro family.
+bool ExtractSheetRange(ConverterState& state, SheetSelection& selection, std::string_view sourceName,
+                       const CellGrid& grid, const std::vector<CellNote>& notes, UsedRange used, int formatCode);
+
+// Applies the "!" part of a names-cell note (labels, level values or level order).
+bool ApplyFactorNote(DataColumn& factor, std::string_view note);
+
+}  // namespace tolvar::converter

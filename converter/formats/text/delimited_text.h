@@ -1,0 +1,23 @@
+#pragma once
+// Delimited text: comma (with ";" and "|") or tab separated fields, one row per line,
+// with an optional line of column names.
+
+#include "converter/core/format_registry.h"
+
+#include <string>
+#include <string_view>
+
+namespace tolvar::converter {
+
+void RegisterDelimitedTextReader(FormatRegistry& registry);
+void RegisterDelimitedTextWriter(FormatRegistry& registry);
+
+// The reader and writer themselves, for tests.
+bool ReadDelimitedText(ConverterState& state, const ByteSource& input);
+bool WriteDelimitedText(ConverterState& state, DataSet& dataSet, const OutputTarget& target, OutputSink& sink);
+
+// An ISO date "YYYY-MM-DD" with an optional time "[ T]hh:mm[:ss[.fff]]" as a day number
+// (with the time of day as its fraction); false when the text is not such a date.
+bool ParseIsoDate(std::string_view text, std::int16_t dateBase, double missing, double& value, bool& hasTime);
+
+}  // namespace tolvar::converter

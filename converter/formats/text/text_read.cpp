@@ -1,0 +1,465 @@
+// Reading delimited text into a data set.
+#include "converter/core/cell_text.h"
+#include "converter/core/day_numbers.h"
+#include "converter/core/errors.h"
+#include "converter/core/kind_conversions.h"
+#include "converter/core/number_text.h"
+#include "converter/core/state.h"
+#include "converter/core/text_format.h"
+#include "converter/formats/text/delimited_text.h"
+#include "platform/conventions/codepage.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace tolvar::converter {
+namespace {
+
+// Kinds of a field position while scanning.
+constexpr int kUndecided = 99;
+constexpr int kTextKind = 3;
+constexpr int kNumberKind = 4;
+constexpr int kDateKind = 5;  // every non-empty field is an ISO date
+
+struct Dialect {
+  std::array<bool, 256> delimiter{};
+  bool quoteMode = false;
+  bool IsDelimiter(char c) const { return delimiter[static_cast<unsigned char>(c)]; }
+};
+
+// One field of a line: [begin, end) after leading blanks, and where the next field starts.
+struct Field {
+  std::size_t begin;
+  std::size_t end;
+};
+
+// Splits lines into fields. A quote opens a quoted field only at the start of a field,
+// so words such as O'Brien stay in their field.
+class FieldSplitter {
+ public:
+  FieldSplitter(std::string_view line, const Dialect& dialect) : line_(line), dialect_(dialect) {}
+
+  bool Next(Field& field) {
+    if (done_ || line_.empty()) return false;
+    std::size_t i = at_;
+    while (i < line_.size() && line_[i] == ' ') ++i;
+    field.begin = i;
+    if (dialect_.quoteMode && i < line_.size() && (line_[i] == '"' || line_[i] == '\'')) {
+      const char q = line_[i];
+      std::size_t j = i + 1;
+      for (;;) {
+        const std::size_t close = line_.find(q, j);
+        if (close == std::string_view::npos) {
+          // Never closed: the rest of the line is this field.
+          field.end = line_.size();
+          done_ = true;
+          return true;
+        }
+        if (close + 1 < line_.size() && line_[close + 1] == q) {
+          j = close + 2;
+          continue;
+        }
+        i = close + 1;
+        break;
+      }
+    }
+    while (i < line_.size() && !dialect_.IsDelimiter(line_[i])) ++i;
+    field.end = i;
+    if (i >= line_.size()) done_ = true;
+    else at_ = i + 1;
+    return true;
+  }
+
+ private:
+  std::string_view line_;
+  const Dialect& dialect_;
+  std::size_t at_ = 0;
+  bool done_ = false;
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Iterates the lines of the text: split at line feeds, one carriage return before the
+// line feed dropped, a last line without a line end included.
+class LineWalker {
+ public:
+  explicit LineWalker(std::string_view text) : text_(text) {}
+  bool Next(std::string_view& line) {
+    if (at_ >= text_.size()) return false;
+    const void* nl = std::memchr(text_.data() + at_, '\n', text_.size() - at_);
+    std::size_t end = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - text_.data()) : text_.size();
+    line = text_.substr(at_, end - at_);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    at_ = end + 1;
+    return true;
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
+// The text of a field as a cell holds it: leading blanks gone, at most 90 characters,
+// one level of quotes removed (doubled quotes made single), trimmed when asked.
+std::string CellText(std::string_view raw, const Dialect& dialect, bool trim) {
+  std::size_t i = 0;
+  while (i < raw.size() && (raw[i] == ' ' || (dialect.quoteMode && raw[i] == '\t'))) ++i;
+  std::string_view s = Utf8Prefix(raw.substr(i), kMaxTextLength);
+  std::string text;
+  if (dialect.quoteMode && !s.empty() && (s[0] == '"' || s[0] == '\'')) {
+    const char q = s[0];
+    s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    if (!s.empty() && s.back() == q) s.remove_suffix(1);
+    if (s.find_first_of("\"'") != std::string_view::npos) {
+      for (std::size_t k = 0; k < s.size(); ++k) {
+        if ((s[k] == '"' || s[k] == '\'') && k > 0 && s[k - 1] == s[k] && !text.empty() && text.back() == s[k]) {
+          // the second of a doubled quote
+          continue;
+        }
+        text.push_back(s[k]);
+      }
+    } else {
+      text.assign(s);
+    }
+  } else {
+    text.assign(s);
+  }
+  if (trim) return TrimSpaces(text, kMaxTextLength);
+  return text;
+}
+
+int TwoDigits(std::string_view s, std::size_t at) {
+  if (at + 2 > s.size() || s[at] < '0' || s[at] > '9' || s[at + 1] < '0' || s[at + 1] > '9') return -1;
+  return (s[at] - '0') * 10 + (s[at + 1] - '0');
+}
+
+// The scan's verdict on one field of a column that is still undecided or dates.
+enum class FieldClass { Number, Date, Text };
+
+}  // namespace
+
+bool ParseIsoDate(std::string_view s, std::int16_t dateBase, double missing, double& value, bool& hasTime) {
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  if (s.size() < 10 || s[4] != '-' || s[7] != '-') return false;
+  for (std::size_t k : {0, 1, 2, 3})
+    if (s[k] < '0' || s[k] > '9') return false;
+  const int year = (s[0] - '0') * 1000 + (s[1] - '0') * 100 + (s[2] - '0') * 10 + (s[3] - '0');
+  const int month = TwoDigits(s, 5);
+  const int day = TwoDigits(s, 8);
+  if (month < 1 || day < 1) return false;
+  double seconds = 0;
+  hasTime = false;
+  if (s.size() > 10) {
+    if ((s[10] != ' ' && s[10] != 'T') || s.size() < 16 || s[13] != ':') return false;
+    const int h = TwoDigits(s, 11), m = TwoDigits(s, 14);
+    if (h < 0 || h > 23 || m < 0 || m > 59) return false;
+    seconds = h * 3600.0 + m * 60.0;
+    std::size_t at = 16;
+    if (at < s.size()) {
+      if (s[at] != ':') return false;
+      const int sec = TwoDigits(s, at + 1);
+      if (sec < 0 || sec > 59) return false;
+      seconds += sec;
+      at += 3;
+      if (at < s.size()) {
+        if (s[at] != '.' || at + 1 >= s.size()) return false;
+        double scale = 0.1;
+        for (std::size_t k = at + 1; k < s.size(); ++k) {
+          if (s[k] < '0' || s[k] > '9') return false;
+          seconds += (s[k] - '0') * scale;
+          scale /= 10;
+        }
+      }
+    }
+    hasTime = true;
+  }
+  const double dayNumber = DayNumberFromDate(day, month, year, dateBase, missing);
+  value = dayNumber <= missing ? missing : dayNumber + seconds / 86400.0;
+  return true;
+}
+
+namespace {
+
+struct ScanResult {
+  std::vector<int> kinds;
+  std::vector<char> factorMark;
+  std::vector<char> dateHasTime;
+  std::vector<std::vector<double>> numbers;  // the values of number and date columns, by row
+  std::int64_t rows = 0;
+  bool header = false;
+};
+
+FieldClass ClassifyField(std::string_view field, const Dialect& dialect, std::int16_t dateBase, double& value,
+                         bool& hasTime) {
+  const LeadingNumber n = ReadLeadingNumber(field);
+  std::size_t rest = n.found ? n.end : 0;
+  while (rest < field.size() && IsBlank(field[rest])) ++rest;
+  if (rest >= field.size()) {
+    value = !n.found || n.outOfRange ? kMissingValue : std::min(n.value, kLargestValue);
+    return FieldClass::Number;
+  }
+  // A "*" at the end of the field (or alone) marks a missing or doubtful value.
+  if (field[rest] == '*' && (rest + 1 >= field.size() || dialect.IsDelimiter(field[rest + 1]))) {
+    value = !n.found || n.outOfRange || field[0] == '*' ? kMissingValue : std::min(n.value, kLargestValue);
+    return FieldClass::Number;
+  }
+  if (ParseIsoDate(field, dateBase, kMissingValue, value, hasTime)) return FieldClass::Date;
+  return FieldClass::Text;
+}
+
+std::string_view HeaderMarkText(std::string_view field, const Dialect& dialect, bool trim, std::string& holder) {
+  holder = CellText(field, dialect, trim);
+  std::string_view s(holder);
+  s = Utf8Prefix(s, 200);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+bool FirstLineIsHeader(std::string_view line, const Dialect& dialect) {
+  bool fieldStart = true;
+  for (char c : line) {
+    if (!dialect.quoteMode && (c == '\t' || c == ' ')) {
+      fieldStart = true;
+    } else if (dialect.quoteMode && (c == ',' || c == ';' || c == '|')) {
+      fieldStart = true;
+    } else if (c == '\t' || c == ' ' || c == ',' || c == ';' || c == '|') {
+      // leaves the flag as it is
+    } else if ((c >= '0' && c <= '9') || c == '+' || c == '-') {
+      if (fieldStart) return false;
+    } else {
+      fieldStart = false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ReadDelimitedText(ConverterState& state, const ByteSource& input) {
+  std::string_view text = input.text();
+  if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) text.remove_prefix(3);
+  // UTF-8 as it is; anything else is taken as Windows-1252.
+  std::string converted;
+  {
+    bool ascii = true;
+    for (unsigned char c : text)
+      if (c >= 0x80) {
+        ascii = false;
+        break;
+      }
+    if (!ascii && !IsValidUtf8(text)) {
+      // Not valid UTF-8 (a Windows-1252 file).
+      converted = conv::Cp1252ToUtf8(text);
+      text = converted;
+    }
+  }
+  if (text.empty()) return false;
+
+  Dialect dialect;
+  dialect.quoteMode = text.find(',') != std::string_view::npos;
+  if (dialect.quoteMode) {
+    dialect.delimiter[','] = dialect.delimiter[';'] = dialect.delimiter['|'] = true;
+  } else {
+    dialect.delimiter['\t'] = true;
+  }
+  const bool trim = state.settings.trimTexts;
+  const std::int16_t dateBase = state.settings.dateBase;
+  const std::int32_t columnLimit = state.columnLimit;
+
+  // Lines at the top that begin with a double quote are skipped without quote mode.
+  LineWalker lines(text);
+  std::string_view line;
+  std::size_t firstLineOffset = 0;
+  {
+    LineWalker probe(text);
+    while (probe.Next(line)) {
+      if (dialect.quoteMode || line.empty() || line[0] != '"') break;
+      firstLineOffset = static_cast<std::size_t>(line.data() - text.data()) + line.size();
+      firstLineOffset = text.find('\n', firstLineOffset);
+      firstLineOffset = firstLineOffset == std::string_view::npos ? text.size() : firstLineOffset + 1;
+    }
+  }
+  const std::string_view body = text.substr(firstLineOffset);
+  if (body.empty()) return false;
+
+  int headerMode = 0;
+  if (state.options.namesRow) headerMode = 1;
+  if (state.options.noNamesRow) headerMode = 2;
+
+  ScanResult scan;
+  // Room for every line up front, so that the columns are not copied as they grow.
+  const auto lineEstimate = static_cast<std::size_t>(std::count(body.begin(), body.end(), '\n') + 1);
+  std::int64_t lineCount = 0;
+  std::size_t maxFields = 0;
+  LineWalker walker(body);
+  bool first = true;
+  std::string holder;
+  while (walker.Next(line)) {
+    ++lineCount;
+    if (first) {
+      first = false;
+      scan.header = headerMode == 1 || (headerMode == 0 && FirstLineIsHeader(line, dialect));
+      if (scan.header) {
+        FieldSplitter fields(line, dialect);
+        Field f;
+        std::size_t k = 0;
+        while (fields.Next(f)) {
+          if (k >= scan.kinds.size()) {
+            scan.kinds.push_back(kUndecided);
+            scan.factorMark.push_back(0);
+            scan.dateHasTime.push_back(0);
+            scan.numbers.emplace_back();
+          }
+          const std::string_view name = HeaderMarkText(line.substr(f.begin, f.end - f.begin), dialect, trim, holder);
+          if (!name.empty()) {
+            if (name.back() == '!') scan.factorMark[k] = 1;
+            else if (name.back() == '$') scan.kinds[k] = kTextKind;
+            else if (name.back() == '#') scan.kinds[k] = kNumberKind;
+          }
+          ++k;
+        }
+        maxFields = std::max(maxFields, k);
+        continue;
+      }
+    }
+    const std::int64_t row = scan.rows++;
+    FieldSplitter fields(line, dialect);
+    Field f;
+    std::size_t k = 0;
+    while (fields.Next(f)) {
+      if (k >= scan.kinds.size()) {
+        scan.kinds.push_back(kUndecided);
+        scan.factorMark.push_back(0);
+        scan.dateHasTime.push_back(0);
+        scan.numbers.emplace_back();
+      }
+      if (static_cast<std::int64_t>(k) < columnLimit && scan.numbers[k].capacity() == 0 && scan.kinds[k] != kTextKind)
+        scan.numbers[k].reserve(lineEstimate);
+      if (static_cast<std::int64_t>(k) < columnLimit) {
+        int& kind = scan.kinds[k];
+        auto& values = scan.numbers[k];
+        if (kind != kTextKind) {
+          if (values.size() < static_cast<std::size_t>(row)) values.resize(static_cast<std::size_t>(row), kMissingValue);
+          const std::string_view field = line.substr(f.begin, f.end - f.begin);
+          double value = kMissingValue;
+          if (!field.empty()) {
+            bool hasTime = false;
+            const FieldClass c = ClassifyField(field, dialect, dateBase, value, hasTime);
+            if (kind == kNumberKind) {
+              // Forced numeric ("#"): the number at the start, the rest ignored.
+              if (c != FieldClass::Number) {
+                const LeadingNumber n = ReadLeadingNumber(field);
+                value = n.found && !n.outOfRange && field[0] != '*' ? std::min(n.value, kLargestValue) : kMissingValue;
+              }
+            } else if (c == FieldClass::Text) {
+              kind = kTextKind;
+            } else if (c == FieldClass::Date) {
+              if (kind == kUndecided && values.size() == static_cast<std::size_t>(row) &&
+                  std::all_of(values.begin(), values.end(), [](double v) { return v <= kMissingValue; }))
+                kind = kDateKind;
+              if (kind != kDateKind) kind = kTextKind;
+              scan.dateHasTime[k] |= hasTime;
+            } else if (kind == kDateKind && !(value <= kMissingValue && field.find_first_not_of(" *\t") == std::string_view::npos)) {
+              // A number among dates.
+              kind = kTextKind;
+            }
+          }
+          if (kind != kTextKind) values.push_back(value);
+          else values = {};
+        }
+      }
+      ++k;
+    }
+    maxFields = std::max(maxFields, k);
+  }
+  if (scan.rows <= 0 || maxFields == 0) return false;
+  if (scan.rows > 2147483647) throw ConversionAbort(ExitCode::DataTooLarge, kDataTooLargeMessage);
+
+  // The data set.
+  DataSet& dataSet = state.NewCurrentDataSet();
+  dataSet.rowCount = static_cast<std::int32_t>(scan.rows);
+  CreateRowIndex(dataSet);
+  const std::size_t columnCount = std::min<std::size_t>(maxFields, static_cast<std::size_t>(std::max(columnLimit, 0)));
+  if (columnCount < maxFields)
+    state.Print(Sprintf("Warning Columns above %li NOT transfered!\n", static_cast<long>(columnLimit)));
+  std::vector<DataColumn*> columns;
+  bool anyText = false;
+  for (std::size_t k = 0; k < columnCount; ++k) {
+    const int kind = scan.kinds[k] == kUndecided ? kNumberKind : scan.kinds[k];
+    DataColumn* column = nullptr;
+    if (kind == kTextKind) {
+      column = NewColumn(dataSet, ColumnKind::Text, state.DefaultName(), 90);
+      AllocColumnValues(*column, dataSet.rowCount);
+      anyText = true;
+    } else {
+      column = NewColumn(dataSet, ColumnKind::Variate, state.DefaultName(), 25);
+      column->numbers = std::move(scan.numbers[k]);
+      column->numbers.resize(static_cast<std::size_t>(dataSet.rowCount), kMissingValue);
+      if (kind == kDateKind) {
+        column->displayFormat = DisplayFormat::Date;
+        column->dateLayout = scan.dateHasTime[k] ? 34 : 27;
+      }
+    }
+    if (column == nullptr) break;
+    columns.push_back(column);
+  }
+  scan.numbers.clear();
+
+  // Names and texts.
+  LineWalker fill(body);
+  std::int64_t row = 0;
+  bool onHeader = scan.header;
+  while (fill.Next(line)) {
+    if (!onHeader && !anyText) break;
+    FieldSplitter fields(line, dialect);
+    Field f;
+    std::size_t k = 0;
+    while (k < columns.size() && fields.Next(f)) {
+      DataColumn& column = *columns[k];
+      const std::string_view raw = line.substr(f.begin, f.end - f.begin);
+      if (onHeader) {
+        std::string name = CellText(raw, dialect, trim);
+        if (!name.empty()) {
+          // The date mark that the text writer adds.
+          if (name.size() > 2 && name[name.size() - 2] == ':' && (name.back() == 'D' || name.back() == 'd'))
+            name.resize(name.size() - 2);
+          else if (name.size() > 3 && name.back() == '!' && name[name.size() - 3] == ':' &&
+                   (name[name.size() - 2] == 'D' || name[name.size() - 2] == 'd'))
+            name.erase(name.size() - 3, 2);
+          state.MakeValid(name);
+          column.name = name;
+        }
+      } else if (column.kind == ColumnKind::Text && row < dataSet.rowCount) {
+        const std::string cell = CellText(raw, dialect, trim);
+        if (!cell.empty()) {
+          column.texts.Set(static_cast<std::size_t>(row), cell);
+          column.levelCount = std::max<std::int32_t>(column.levelCount, static_cast<std::int32_t>(Utf8Length(cell)));
+        }
+      }
+      ++k;
+    }
+    if (onHeader) onHeader = false;
+    else ++row;
+  }
+
+  for (std::size_t k = 0; k < columns.size(); ++k) {
+    DataColumn& column = *columns[k];
+    if (scan.factorMark[k]) {
+      if (column.kind == ColumnKind::Variate) ConvertVariateToFactor(column, true);
+      else ConvertTextToFactor(column, true, trim);
+    }
+    if (!column.name.empty() && (column.name.back() == '!' || column.name.back() == '#' || column.name.back() == '$'))
+      column.name.pop_back();
+    if (column.name.empty()) column.name = state.DefaultName();
+  }
+  MakeShortNamesUnique(dataSet);
+  return true;
+}
+
+void RegisterDelimitedTextReader(FormatRegistry& registry) {
+  registry.Add(ReaderEntry{"delimited text", FileType::DelimitedText, &ReadDelimitedText});
+}
+
+}  // namespace tolvar::converter

@@ -1,0 +1,94 @@
+// Day numbers, date layouts, number texts and clean cell texts.
+#include "converter/core/cell_text.h"
+#include "converter/core/day_numbers.h"
+
+#include <gtest/gtest.h>
+
+namespace tolvar::converter {
+namespace {
+
+TEST(DayNumbers, CalendarDatesInBothBases) {
+  struct Case {
+    int d, m, y;
+    std::int16_t base;
+    double expected;
+  };
+  const double M = kMissingValue;
+  const Case cases[] = {
+      {1, 1, 1900, 0, 1},      {27, 2, 1900, 0, 58},    {28, 2, 1900, 0, 60},   {1, 3, 1900, 0, 61},
+      {31, 3, 2000, 0, 36616}, {1, 4, 2000, 0, 36617},  {1, 1, 2000, 0, 36526}, {29, 2, 1999, 0, M},
+      {29, 2, 2000, 0, 36585}, {1, 1, 2000, 1, 146038}, {1, 1, 1900, 1, 109514}, {1, 3, 1900, 1, 109573},
+      {1, 1, 99, 0, 36161},    {32, 1, 2000, 0, M},     {31, 4, 2000, 0, M},    {1, 13, 2000, 0, M},
+      // The day count starts in 1600: earlier years have no day number.
+      {1, 1, 1599, 0, M},      {1, 1, 100, 0, M},       {1, 3, 1600, 1, 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(DayNumberFromDate(c.d, c.m, c.y, c.base, M), c.expected) << c.d << "/" << c.m << "/" << c.y;
+}
+
+TEST(DayNumbers, SpreadsheetDaysAndDayCountsConvertBothWays) {
+  const double M = kMissingValue;
+  EXPECT_EQ(SpreadsheetDayToDayCount(1, M), 109514);
+  EXPECT_EQ(SpreadsheetDayToDayCount(61, M), 109573);
+  EXPECT_EQ(SpreadsheetDayToDayCount(-1, M), M);
+  EXPECT_EQ(DayCountToSpreadsheetDay(109511, M), M);
+  for (double n : {1.0, 2.0, 58.0, 61.0, 36526.0})
+    EXPECT_EQ(DayCountToSpreadsheetDay(SpreadsheetDayToDayCount(n, M), M), n) << n;
+}
+
+TEST(DateText, Layouts) {
+  struct Case {
+    double value;
+    std::int32_t layout;
+    const char* text;
+  };
+  const Case cases[] = {
+      {36161, 1, "01/01/99"},   {36161, 2, "01/01/1999"}, {36161, 9, "01-Jan-99"},  {36161, 27, "1999-01-01"},
+      {36526, 1, "01/01/2000"}, {36526, 2, "01/01/2000"}, {36161, 3, "1/1/99"},     {36161, 5, "010199"},
+      {36161, 15, "1-January-99"}, {36161, 17, "990101"}, {36161, 23, "01/01/99"},  {36161, 99, "010199"},
+      {1.5, 33, "01/01/00 12:00:00.00"},
+      {36161 + 13.0 / 24 + 5.0 / 1440, 37, " 1:05:00 pm"},
+      {36161 + 9.5 / 24, 37, " 9:30:00 am"},
+      {36161 + 13.0 / 24 + 5.0 / 1440, 34, "1999-01-01 13:05:00"},
+      {1.25, 38, "30:00:00"},   {0.5, 39, "43200.000"},   {-1, 1, "*"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatDateText(c.value, DateStyle{0, c.layout}), c.text) << c.layout;
+  EXPECT_EQ(FormatDateText(146038, DateStyle{1, 27}), "2000-01-01");
+}
+
+TEST(NumberText, DisplayFormats) {
+  const double M = kMissingValue;
+  EXPECT_EQ(FormatNumberText(3.14159, DisplayFormat::SignificantDigits, 3, M), "3.14");
+  EXPECT_EQ(FormatNumberText(3.14159, DisplayFormat::Fixed, 2, M), "3.14");
+  EXPECT_EQ(FormatNumberText(3.14159, DisplayFormat::Fixed, -1, M), "3.141590");
+  EXPECT_EQ(FormatNumberText(2.5, DisplayFormat::Fixed, 0, M), "2");
+  EXPECT_EQ(FormatNumberText(1234567.0, DisplayFormat::SignificantDigits, -1, M), "1.23457e+06");
+  EXPECT_EQ(FormatNumberText(0.1, DisplayFormat::General, -1, M), "0.1");
+  EXPECT_EQ(FormatNumberText(1500, DisplayFormat::Exponent, 0, M), "1.500000e+03");
+  EXPECT_EQ(FormatNumberText(1500, DisplayFormat::Exponent, 2, M), "1.50e+03");
+  EXPECT_EQ(FormatNumberText(36161, DisplayFormat::Date, -1, M, DateStyle{0, 27}), "1999-01-01");
+  EXPECT_EQ(FormatNumberText(M, DisplayFormat::SignificantDigits, 3, M), "*");
+}
+
+TEST(CellTexts, TrimSpacesAndMissingTexts) {
+  EXPECT_EQ(TrimSpaces("  a   b  ", 90), "a b");
+  EXPECT_EQ(TrimSpaces("    ", 90), " ");
+  EXPECT_EQ(TrimSpaces("", 90), "");
+  EXPECT_EQ(TrimSpaces("abcdef", 3), "abc");
+  for (const char* missing : {"", " ", "*", "  *  "}) EXPECT_TRUE(IsMissingText(missing, "*")) << missing;
+  EXPECT_TRUE(IsMissingText("na", "NA"));
+  EXPECT_TRUE(IsMissingText("NA", "NA"));
+  EXPECT_FALSE(IsMissingText("n/a", "NA"));
+  EXPECT_FALSE(IsMissingText("x", "*"));
+}
+
+TEST(CellTexts, RkNumbers) {
+  EXPECT_EQ(DecodeRkNumber(0x3FF00000u), 1.0);
+  EXPECT_DOUBLE_EQ(DecodeRkNumber(0x3FF00001u), 0.01);
+  EXPECT_EQ(DecodeRkNumber(0x00000006u), 1.0);
+  EXPECT_EQ(DecodeRkNumber(0x00000192u), 100.0);
+  EXPECT_DOUBLE_EQ(DecodeRkNumber(0x00000193u), 1.0);
+}
+
+}  // namespace
+}  // namespace tolvar::converter
