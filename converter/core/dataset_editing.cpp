@@ -21,6 +21,20 @@ void RenameMatrixColumnsIfNumbered(DataSet& ds) {
     NameMatrixColumnsByNumber(ds);
 }
 
+// In a symmetric matrix row j and column j belong together: keep the empty mark only where
+// both are empty, and count those pairs.
+std::int32_t KeepOnlyEmptyPairs(DataSet& dataSet) {
+  std::int32_t pairs = 0;
+  for (std::size_t j = 0; j < dataSet.rows.size(); ++j) {
+    DataColumn* column = dataSet.ColumnAt(dataSet.labelColumnCount + static_cast<std::int32_t>(j));
+    const bool both = dataSet.rows[j].emptyMark && column != nullptr && column->allMissing;
+    dataSet.rows[j].emptyMark = both;
+    if (column != nullptr) column->allMissing = both;
+    pairs += both;
+  }
+  return pairs;
+}
+
 }  // namespace
 
 std::int32_t MarkEmptyRows(DataSet& dataSet, bool combine) {
@@ -44,15 +58,7 @@ std::int32_t MarkEmptyRows(DataSet& dataSet, bool combine) {
   }
   if (combine && dataSet.structureKind == StructureKind::SymmetricMatrix && empty > 0) {
     MarkEmptyColumns(dataSet, false);
-    std::int32_t pairs = 0;
-    for (std::size_t j = 0; j < dataSet.rows.size(); ++j) {
-      DataColumn* column = dataSet.ColumnAt(dataSet.labelColumnCount + static_cast<std::int32_t>(j));
-      const bool both = dataSet.rows[j].emptyMark && column != nullptr && column->allMissing;
-      dataSet.rows[j].emptyMark = both;
-      if (column != nullptr) column->allMissing = both;
-      pairs += both;
-    }
-    return pairs;
+    return KeepOnlyEmptyPairs(dataSet);
   }
   return empty;
 }
@@ -71,15 +77,7 @@ std::int32_t MarkEmptyColumns(DataSet& dataSet, bool combine) {
   }
   if (combine && dataSet.structureKind == StructureKind::SymmetricMatrix && empty > 0) {
     MarkEmptyRows(dataSet, false);
-    std::int32_t pairs = 0;
-    for (std::size_t j = 0; j < dataSet.rows.size(); ++j) {
-      DataColumn* column = dataSet.ColumnAt(dataSet.labelColumnCount + static_cast<std::int32_t>(j));
-      const bool both = dataSet.rows[j].emptyMark && column != nullptr && column->allMissing;
-      dataSet.rows[j].emptyMark = both;
-      if (column != nullptr) column->allMissing = both;
-      pairs += both;
-    }
-    return pairs;
+    return KeepOnlyEmptyPairs(dataSet);
   }
   return empty;
 }
