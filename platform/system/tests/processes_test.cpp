@@ -1,0 +1,110 @@
+// Starting programs with argument lists, their exit codes, and whether they still run.
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <QUrl>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/system/desktop.h"
+#include "platform/system/processes.h"
+#include "platform/ui/tests/scratch_folder.h"
+
+namespace tolvar::sys {
+namespace {
+
+namespace fs = std::filesystem;
+using ui::test::ScratchFolder;
+
+// The state letter of a process in /proc ('Z' for a zombie).
+char StateOf(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const std::size_t close = text.rfind(')');
+  return close == std::string::npos ? '\0' : text[close + 2];
+}
+
+bool WaitForState(pid_t pid, char state) {
+  for (int i = 0; i < 500; ++i) {
+    if (StateOf(pid) == state) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+TEST(ShellAndWaitTest, PassesArgumentsAsTheyAreAndReturnsTheExitCode) {
+  Processes processes;
+  // The program checks that it got the argument whole: blanks, quote and all.
+  const std::string argument = "my \"data\" file;x";
+  EXPECT_EQ(processes.ShellAndWait("/bin/sh", {"-c", "test \"$1\" = 'my \"data\" file;x' && exit 7; exit 1", "sh",
+                                               argument}),
+            7);
+  EXPECT_EQ(processes.ShellAndWait("sh", {"-c", "exit 0"}), 0) << "a program name is looked up in PATH";
+  EXPECT_EQ(processes.ShellAndWait("/bin/sh", {"-c", "kill -9 $$"}), kSignalExitBase + SIGKILL);
+}
+
+TEST(ShellAndWaitTest, NeverRunsAShell) {
+  ScratchFolder folder;
+  const fs::path marker = folder.Path() / "touched";
+  Processes processes;
+  const std::string argument = "x; touch " + marker.string();
+  EXPECT_EQ(processes.ShellAndWait("/usr/bin/test", {argument, "=", argument}), 0);
+  EXPECT_FALSE(fs::exists(marker));
+}
+
+TEST(ShellAndWaitTest, AProgramThatCannotBeStartedIsAnError) {
+  Processes processes;
+  EXPECT_THROW(processes.ShellAndWait("/nonexistent/Sheetmill", {}), ProcessStartError);
+  EXPECT_THROW(processes.StartProgram("no-such-program-here", {}), ProcessStartError);
+}
+
+TEST(IsProcessRunningTest, IsFalseForAnExitedChildNotYetCollected) {
+  Processes processes;
+  const pid_t pid = processes.StartProgram("/bin/sh", {"-c", "exit 3"});
+  ASSERT_TRUE(WaitForState(pid, 'Z')) << "the ended child waits to be collected";
+  EXPECT_FALSE(processes.IsProcessRunning(pid));
+  EXPECT_FALSE(processes.IsProcessRunning(pid)) << "and stays ended";
+}
+
+TEST(IsProcessRunningTest, IsTrueWhileAChildRuns) {
+  Processes processes;
+  const pid_t pid = processes.StartProgram("/bin/sleep", {"30"});
+  EXPECT_TRUE(processes.IsProcessRunning(pid));
+  ::kill(pid, SIGTERM);
+  for (int i = 0; i < 500 && processes.IsProcessRunning(pid); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_FALSE(processes.IsProcessRunning(pid));
+}
+
+TEST(IsProcessRunningTest, OtherProcessesAndUnknownIds) {
+  Processes processes;
+  EXPECT_TRUE(processes.IsProcessRunning(::getpid()));
+  EXPECT_FALSE(processes.IsProcessRunning(0));
+  EXPECT_FALSE(processes.IsProcessRunning(-1));
+  EXPECT_FALSE(processes.IsProcessRunning(4194304 + 1)) << "beyond any process id";
+}
+
+TEST(DesktopTest, OpensExistingDocumentsOnly) {
+  ScratchFolder folder;
+  std::ofstream(folder.Path() / "Intro.pdf") << "%PDF";
+  std::vector<QUrl> opened;
+  const Desktop desktop([&](const QUrl& url) {
+    opened.push_back(url);
+    return true;
+  });
+  EXPECT_TRUE(desktop.OpenDocument((folder.Path() / "Intro.pdf").string()));
+  EXPECT_FALSE(desktop.OpenDocument((folder.Path() / "Climatic.pdf").string()));
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].toLocalFile().toStdString(), (folder.Path() / "Intro.pdf").string());
+}
+
+}  // namespace
+}  // namespace tolvar::sys

@@ -1,0 +1,140 @@
+#include "platform/ui/controls_buttons.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include <stdexcept>
+
+#include "platform/ui/form.h"
+
+namespace tolvar::ui {
+namespace {
+
+QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// A user's click never greys a box: greyed and unchecked both go to checked.
+class TwoStateClickBox final : public QCheckBox {
+ public:
+  using QCheckBox::QCheckBox;
+
+ protected:
+  void nextCheckState() override { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
+};
+
+// A user's click selects; clearing is left to the other buttons of the group.
+class SelectingRadioButton final : public QRadioButton {
+ public:
+  explicit SelectingRadioButton(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }
+
+ protected:
+  void nextCheckState() override {
+    if (!isChecked()) setChecked(true);
+  }
+};
+
+}  // namespace
+
+Label::Label(const ControlSite& site) : Control(site, ControlKind::Label, new QLabel(site.parent)) {}
+
+std::string Label::Caption() const { return static_cast<QLabel*>(Widget())->text().toStdString(); }
+void Label::SetCaption(std::string_view caption) { static_cast<QLabel*>(Widget())->setText(ToQt(caption)); }
+void Label::SetWordWrap(bool wrap) { static_cast<QLabel*>(Widget())->setWordWrap(wrap); }
+
+Frame::Frame(const ControlSite& site) : Control(site, ControlKind::Frame, new QGroupBox(site.parent)) {}
+
+std::string Frame::Caption() const { return static_cast<QGroupBox*>(Widget())->title().toStdString(); }
+void Frame::SetCaption(std::string_view caption) { static_cast<QGroupBox*>(Widget())->setTitle(ToQt(caption)); }
+
+CommandButton::CommandButton(const ControlSite& site)
+    : Control(site, ControlKind::CommandButton, new QPushButton(site.parent)),
+      button_(static_cast<QPushButton*>(Widget())) {
+  button_->setAutoDefault(false);  // Enter is the form's business
+  QObject::connect(button_, &QPushButton::clicked, Context(), [this] { RaiseFromUser(OnClick); });
+}
+
+std::string CommandButton::Caption() const { return button_->text().toStdString(); }
+void CommandButton::SetCaption(std::string_view caption) { button_->setText(ToQt(caption)); }
+
+void CommandButton::SetDefault(bool isDefault) {
+  if (default_ == isDefault) return;
+  default_ = isDefault;
+  button_->setDefault(isDefault);
+  Owner().SetDefaultButton(this, isDefault);
+}
+
+void CommandButton::SetCancel(bool isCancel) {
+  if (cancel_ == isCancel) return;
+  cancel_ = isCancel;
+  Owner().SetCancelButton(this, isCancel);
+}
+
+void CommandButton::Click() {
+  Owner().NoteClickedByCode(*this);
+  Raise(OnClick);
+}
+
+CheckBox::CheckBox(const ControlSite& site)
+    : Control(site, ControlKind::CheckBox, new TwoStateClickBox(site.parent)), box_(static_cast<QCheckBox*>(Widget())) {
+  QObject::connect(box_, &QCheckBox::stateChanged, Context(), [this] { RaiseFromUser(OnClick); });
+}
+
+std::string CheckBox::Caption() const { return box_->text().toStdString(); }
+void CheckBox::SetCaption(std::string_view caption) { box_->setText(ToQt(caption)); }
+
+int CheckBox::Value() const {
+  switch (box_->checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+  }
+}
+
+void CheckBox::SetValue(int value) {
+  if (value < 0 || value > 2)
+    throw std::invalid_argument("Check box " + Name() + ": invalid value " + std::to_string(value));
+  if (value == Value()) return;
+  {
+    const QSignalBlocker quiet(box_);
+    box_->setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+  }
+  Raise(OnClick);
+}
+
+OptionButton::OptionButton(const ControlSite& site)
+    : Control(site, ControlKind::OptionButton, new SelectingRadioButton(site.parent)),
+      button_(static_cast<QRadioButton*>(Widget())) {
+  QObject::connect(button_, &QRadioButton::toggled, Context(), [this](bool selected) {
+    if (!selected) return;
+    ClearOthers();
+    RaiseFromUser(OnClick);
+  });
+}
+
+std::string OptionButton::Caption() const { return button_->text().toStdString(); }
+void OptionButton::SetCaption(std::string_view caption) { button_->setText(ToQt(caption)); }
+bool OptionButton::Value() const { return button_->isChecked(); }
+
+void OptionButton::ClearOthers() {
+  for (OptionButton* other : Owner().OptionGroupOf(*this)) {
+    if (other == this) continue;
+    const QSignalBlocker quiet(other->button_);
+    other->button_->setChecked(false);
+  }
+}
+
+void OptionButton::SetValue(bool selected) {
+  if (selected == Value()) return;
+  {
+    const QSignalBlocker quiet(button_);
+    button_->setChecked(selected);
+  }
+  if (!selected) return;
+  ClearOthers();
+  Raise(OnClick);
+}
+
+}  // namespace tolvar::ui

@@ -1,0 +1,107 @@
+#pragma once
+// The MDI main window and its child windows.
+//
+// The frame owns the main menu bar, the toolbar and the status bar, and lists its open child
+// windows (in a Window menu too). A child window may have a menu bar of its own: while that
+// child is active its bar takes the main one's place, which comes back, with the states its
+// items had, as soon as another child, or none, is active. Activating a child raises
+// Form_Deactivate on the one before and Form_Activate on it; a modal dialogue or another
+// program taking the focus changes nothing.
+
+#include <QPointer>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/child_commands.h"
+#include "platform/ui/form.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/toolbar.h"
+
+class QMdiArea;
+class QMdiSubWindow;
+class QStackedWidget;
+
+namespace tolvar::ui {
+
+class ChildForm;
+
+class MdiFrame : public Form {
+ public:
+  explicit MdiFrame(std::string name);
+  ~MdiFrame() override;
+
+  // Valid while the frame is loaded (built afresh at each Load, before CreateControls).
+  MenuBar& Menus() const { return *menus_; }
+  Toolbar& ToolBar() const { return *toolbar_; }
+  StatusBar& Status() const { return *status_; }
+
+  ChildForm* ActiveChild() const { return active_; }
+  std::vector<ChildForm*> Children() const { return children_; }  // in the order they opened
+  void ActivateChild(ChildForm& child);
+  // The menu bar on show: the active child's own, else the main one.
+  const MenuBar* ShownMenuBar() const;
+  // The menu under which the open child windows are listed.
+  void SetWindowListMenu(MenuItem& menu);
+  void RefreshWindowList();
+
+  QMdiArea* MdiArea() const { return area_; }
+  QWidget* ContentWidget() const override;  // the MDI area: its size is the children's room
+
+ protected:
+  QWidget* CreateWindowWidget() override;
+  void ReleaseWindowWidget() override;
+  // Closing the frame asks the frame, then each child (UnloadMode::MdiForm), before anything
+  // unloads; any of them can cancel.
+  bool ConfirmUnload(UnloadMode mode) override;
+  bool CompleteUnload() override;
+
+ private:
+  friend class ChildForm;
+  void Attach(ChildForm& child);
+  void Detach(ChildForm& child);
+  void SubWindowActivated(QMdiSubWindow* window);
+  void SetActive(ChildForm* child);
+  void ShowMenuBarOf(ChildForm* child);
+
+  QPointer<QMdiArea> area_;
+  QPointer<QStackedWidget> menuStack_;
+  std::unique_ptr<MenuBar> menus_;
+  std::unique_ptr<Toolbar> toolbar_;
+  std::unique_ptr<StatusBar> status_;
+  std::vector<ChildForm*> children_;
+  ChildForm* active_ = nullptr;
+  QPointer<QMenu> windowListMenu_;
+  std::vector<QPointer<QAction>> windowListActions_;
+};
+
+class ChildForm : public Form {
+ public:
+  ChildForm(std::string name, MdiFrame& frame);
+  ~ChildForm() override;
+
+  MdiFrame& Frame() const { return frame_; }
+  ChildCommands& Commands() { return commands_; }
+  const ChildCommands& Commands() const { return commands_; }
+  MenuBar* OwnMenuBar() const { return ownMenus_.get(); }
+
+ protected:
+  // Gives the child a menu bar of its own for this opening; call in CreateControls.
+  MenuBar& CreateOwnMenuBar();
+
+  QWidget* CreateWindowWidget() override;
+  void ShowWindowWidget() override;
+  void ReleaseWindowWidget() override;
+  QWidget* OuterWidget() const override;
+
+  ChildCommands commands_;
+
+ private:
+  friend class MdiFrame;
+  MdiFrame& frame_;
+  QPointer<QMdiSubWindow> sub_;
+  std::unique_ptr<MenuBar> ownMenus_;
+};
+
+}  // namespace tolvar::ui

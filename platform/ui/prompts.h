@@ -1,0 +1,131 @@
+#pragma once
+// The prompt service: everything that asks the user something goes through one object of this
+// interface, passed to whoever needs it. The program uses QtPrompts (real boxes); tests use
+// ScriptedPrompts (platform/ui/testing), which records every question and answers from a queue.
+//
+// A message or input box without a title takes the caption of the active window.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvar::ui {
+
+enum class MessageButtons { Ok = 0, OkCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5 };
+enum class MessageIcon { None = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
+enum class Reply { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+struct MessageRequest {
+  std::string text;
+  MessageButtons buttons = MessageButtons::Ok;
+  MessageIcon icon = MessageIcon::None;
+  std::string title;       // empty: the active window's caption
+  int defaultButton = 0;   // 0 the first button, 1 the second, 2 the third
+};
+
+// A message box from the style number the windows' code gives (buttons + icon + 256 x default
+// button, e.g. 4 + 32 for a Yes/No question).
+MessageRequest MessageFromStyle(std::string text, int style, std::string title = {});
+
+struct InputRequest {
+  std::string prompt;
+  std::string title;  // empty: the active window's caption
+  std::string defaultText;
+};
+
+// Flags of the open and save boxes, with the numbers the windows' code uses.
+enum FileFlag : std::uint32_t {
+  kFileReadOnlyChecked = 0x1,
+  kFileOverwritePrompt = 0x2,
+  kFileHideReadOnly = 0x4,
+  kFileShowHelp = 0x10,
+  kFilePathMustExist = 0x800,
+  kFileMustExist = 0x1000,
+  kFileCreatePrompt = 0x2000,
+  kFileNoReadOnlyReturn = 0x8000,
+};
+
+enum class FileMode { Open, Save };
+
+struct FileRequest {
+  FileMode mode = FileMode::Open;
+  std::string title;
+  std::string filter;        // "description|pattern|description|pattern", patterns joined by ";"
+  int filterIndex = 1;       // from 1
+  std::string initialFolder;
+  std::string fileName;      // proposed name ("*.wor" proposes the pattern)
+  std::string defaultExtension;  // with or without its "."
+  std::uint32_t flags = 0;
+  std::int32_t helpContextId = 0;
+};
+
+struct FileChoice {
+  bool cancelled = true;
+  std::string path;          // "" when cancelled
+  int filterIndex = 1;       // the filter in use when the box closed
+  std::uint32_t flags = 0;   // the request's flags, with the read-only box's state
+};
+
+struct FilterEntry {
+  std::string description;
+  std::vector<std::string> patterns;
+};
+
+// The pairs of a filter text; a last description without a pattern is dropped.
+std::vector<FilterEntry> ParseFilter(std::string_view filter);
+
+struct FolderRequest {
+  std::string title;
+  std::string startFolder;
+};
+
+struct FontChoice {
+  std::string name = "Arial";
+  double size = 10;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool strikethrough = false;
+  friend bool operator==(const FontChoice&, const FontChoice&) = default;
+};
+
+struct Colour {
+  std::uint8_t red = 0;
+  std::uint8_t green = 0;
+  std::uint8_t blue = 0;
+  // The colour numbers the settings store: red in the lowest byte, then green, then blue.
+  static Colour FromNumber(std::uint32_t number);
+  std::uint32_t ToNumber() const;
+  friend bool operator==(const Colour&, const Colour&) = default;
+};
+
+class Prompts {
+ public:
+  virtual ~Prompts() = default;
+
+  Reply MessageBox(MessageRequest request);
+  Reply MessageBox(std::string text, MessageButtons buttons = MessageButtons::Ok,
+                   MessageIcon icon = MessageIcon::None, std::string title = {});
+  // The typed text; "" when the user cancelled.
+  std::string InputBox(InputRequest request);
+  std::string InputBox(std::string prompt, std::string title = {}, std::string defaultText = {});
+  FileChoice ChooseFile(FileRequest request);
+  // The chosen folder; "" when the user cancelled.
+  std::string ChooseFolder(FolderRequest request);
+  std::optional<FontChoice> ChooseFont(const FontChoice& initial, std::string title = {});
+  std::optional<Colour> ChooseColour(const Colour& initial, std::string title = {});
+
+ protected:
+  virtual Reply AskMessage(const MessageRequest& request) = 0;
+  virtual std::optional<std::string> AskInput(const InputRequest& request) = 0;
+  virtual FileChoice AskFile(const FileRequest& request) = 0;
+  virtual std::optional<std::string> AskFolder(const FolderRequest& request) = 0;
+  virtual std::optional<FontChoice> AskFont(const FontChoice& initial, const std::string& title) = 0;
+  virtual std::optional<Colour> AskColour(const Colour& initial, const std::string& title) = 0;
+  // The title of a box that was given none: the active window's caption, else the program's name.
+  virtual std::string DefaultTitle() const;
+};
+
+}  // namespace tolvar::ui

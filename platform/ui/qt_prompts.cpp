@@ -1,0 +1,163 @@
+#include "platform/ui/qt_prompts.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+#include <algorithm>
+#include <vector>
+
+namespace tolvar::ui {
+namespace {
+
+QString ToQt(const std::string& text) { return QString::fromStdString(text); }
+
+QWidget* Owner() {
+  QWidget* modal = QApplication::activeModalWidget();
+  return modal ? modal : QApplication::activeWindow();
+}
+
+std::vector<QMessageBox::StandardButton> ButtonsOf(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::OkCancel: return {QMessageBox::Ok, QMessageBox::Cancel};
+    case MessageButtons::AbortRetryIgnore: return {QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore};
+    case MessageButtons::YesNoCancel: return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+    case MessageButtons::YesNo: return {QMessageBox::Yes, QMessageBox::No};
+    case MessageButtons::RetryCancel: return {QMessageBox::Retry, QMessageBox::Cancel};
+    case MessageButtons::Ok: break;
+  }
+  return {QMessageBox::Ok};
+}
+
+Reply ReplyOf(QMessageBox::StandardButton button) {
+  switch (button) {
+    case QMessageBox::Cancel: return Reply::Cancel;
+    case QMessageBox::Abort: return Reply::Abort;
+    case QMessageBox::Retry: return Reply::Retry;
+    case QMessageBox::Ignore: return Reply::Ignore;
+    case QMessageBox::Yes: return Reply::Yes;
+    case QMessageBox::No: return Reply::No;
+    default: return Reply::Ok;
+  }
+}
+
+QMessageBox::Icon IconOf(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Critical: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Exclamation: return QMessageBox::Warning;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// "Worksheets (*.wor)" with the patterns *.wor -> the Qt form; the description is shown as it
+// stands (HideNameFilterDetails drops the pattern part that Qt reads).
+QString QtFilter(const FilterEntry& entry) {
+  QStringList patterns;
+  for (const std::string& pattern : entry.patterns) patterns << ToQt(pattern);
+  return ToQt(entry.description) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+}  // namespace
+
+Reply QtPrompts::AskMessage(const MessageRequest& request) {
+  QMessageBox box(IconOf(request.icon), ToQt(request.title), ToQt(request.text), QMessageBox::NoButton, Owner());
+  const std::vector<QMessageBox::StandardButton> buttons = ButtonsOf(request.buttons);
+  for (QMessageBox::StandardButton button : buttons) box.addButton(button);
+  const auto chosenDefault = static_cast<std::size_t>(request.defaultButton);
+  box.setDefaultButton(buttons[chosenDefault < buttons.size() ? chosenDefault : 0]);
+  // Esc answers Cancel, or No, when the box has one; otherwise the box cannot be escaped.
+  for (QMessageBox::StandardButton escape : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Ok})
+    if (std::find(buttons.begin(), buttons.end(), escape) != buttons.end()) {
+      box.setEscapeButton(escape);
+      break;
+    }
+  box.exec();
+  // A box closed without a button press (window system, reject) counts as its escape button.
+  QAbstractButton* pressed = box.clickedButton() ? box.clickedButton() : box.escapeButton();
+  return ReplyOf(box.standardButton(pressed));
+}
+
+std::optional<std::string> QtPrompts::AskInput(const InputRequest& request) {
+  bool accepted = false;
+  const QString text = QInputDialog::getText(Owner(), ToQt(request.title), ToQt(request.prompt), QLineEdit::Normal,
+                                             ToQt(request.defaultText), &accepted);
+  if (!accepted) return std::nullopt;
+  return text.toStdString();
+}
+
+FileChoice QtPrompts::AskFile(const FileRequest& request) {
+  QFileDialog box(Owner(), ToQt(request.title), ToQt(request.initialFolder));
+  box.setOption(QFileDialog::DontUseNativeDialog);  // filters match without regard to case
+  box.setOption(QFileDialog::HideNameFilterDetails);
+  const bool save = request.mode == FileMode::Save;
+  box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  box.setFileMode(save || !(request.flags & kFileMustExist) ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (save && !(request.flags & kFileOverwritePrompt)) box.setOption(QFileDialog::DontConfirmOverwrite);
+  QStringList filters;
+  QStringList descriptions;  // what the box shows and reports for each filter
+  for (const FilterEntry& entry : ParseFilter(request.filter)) {
+    filters << QtFilter(entry);
+    descriptions << ToQt(entry.description);
+  }
+  if (!filters.isEmpty()) {
+    box.setNameFilters(filters);
+    const int index = request.filterIndex >= 1 && request.filterIndex <= filters.size() ? request.filterIndex : 1;
+    box.selectNameFilter(filters.at(index - 1));
+  }
+  QString extension = ToQt(request.defaultExtension);
+  if (extension.startsWith(QLatin1Char('.'))) extension.remove(0, 1);
+  if (!extension.isEmpty()) box.setDefaultSuffix(extension);
+  if (!request.fileName.empty() && request.fileName.find('*') == std::string::npos) box.selectFile(ToQt(request.fileName));
+
+  FileChoice choice;
+  choice.flags = request.flags & ~static_cast<std::uint32_t>(kFileReadOnlyChecked);
+  choice.filterIndex = request.filterIndex;
+  if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return choice;
+  choice.cancelled = false;
+  choice.path = box.selectedFiles().front().toStdString();
+  const QString selected = box.selectedNameFilter();
+  for (qsizetype i = 0; i < filters.size(); ++i)
+    if (filters.at(i) == selected || descriptions.at(i) == selected) {
+      choice.filterIndex = static_cast<int>(i) + 1;
+      break;
+    }
+  return choice;
+}
+
+std::optional<std::string> QtPrompts::AskFolder(const FolderRequest& request) {
+  const QString folder = QFileDialog::getExistingDirectory(Owner(), ToQt(request.title), ToQt(request.startFolder),
+                                                           QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+  if (folder.isEmpty()) return std::nullopt;
+  return folder.toStdString();
+}
+
+std::optional<FontChoice> QtPrompts::AskFont(const FontChoice& initial, const std::string& title) {
+  QFont font(ToQt(initial.name));
+  font.setPointSizeF(initial.size);
+  font.setBold(initial.bold);
+  font.setItalic(initial.italic);
+  font.setUnderline(initial.underline);
+  font.setStrikeOut(initial.strikethrough);
+  bool accepted = false;
+  const QFont chosen = QFontDialog::getFont(&accepted, font, Owner(), ToQt(title));
+  if (!accepted) return std::nullopt;
+  return FontChoice{chosen.family().toStdString(), chosen.pointSizeF(), chosen.bold(), chosen.italic(),
+                    chosen.underline(), chosen.strikeOut()};
+}
+
+std::optional<Colour> QtPrompts::AskColour(const Colour& initial, const std::string& title) {
+  const QColor chosen = QColorDialog::getColor(QColor(initial.red, initial.green, initial.blue), Owner(), ToQt(title));
+  if (!chosen.isValid()) return std::nullopt;
+  return Colour{static_cast<std::uint8_t>(chosen.red()), static_cast<std::uint8_t>(chosen.green()),
+                static_cast<std::uint8_t>(chosen.blue())};
+}
+
+}  // namespace tolvar::ui

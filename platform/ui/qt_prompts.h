@@ -1,0 +1,19 @@
+#pragma once
+// The prompt service with real boxes: Qt's message, input, file, folder, font and colour
+// dialogues, owned by the active window. The only code of the program that shows them.
+
+#include "platform/ui/prompts.h"
+
+namespace tolvar::ui {
+
+class QtPrompts final : public Prompts {
+ protected:
+  Reply AskMessage(const MessageRequest& request) override;
+  std::optional<std::string> AskInput(const InputRequest& request) override;
+  FileChoice AskFile(const FileRequest& request) override;
+  std::optional<std::string> AskFolder(const FolderRequest& request) override;
+  std::optional<FontChoice> AskFont(const FontChoice& initial, const std::string& title) override;
+  std::optional<Colour> AskColour(const Colour& initial, const std::string& title) override;
+};
+
+}  // namespace tolvar::ui

@@ -1,0 +1,131 @@
+#include "platform/ui/testing/scripted_prompts.h"
+
+#include <gtest/gtest.h>
+
+namespace tolvar::ui::test {
+namespace {
+
+const char* KindName(ScriptedPrompts::Kind kind) {
+  switch (kind) {
+    case ScriptedPrompts::Kind::Message: return "message box";
+    case ScriptedPrompts::Kind::Input: return "input box";
+    case ScriptedPrompts::Kind::File: return "file box";
+    case ScriptedPrompts::Kind::Folder: return "folder box";
+    case ScriptedPrompts::Kind::Font: return "font box";
+    case ScriptedPrompts::Kind::Colour: return "colour box";
+  }
+  return "box";
+}
+
+// What a user who wants nothing to happen answers.
+Reply SafeReply(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::OkCancel:
+    case MessageButtons::YesNoCancel:
+    case MessageButtons::RetryCancel: return Reply::Cancel;
+    case MessageButtons::YesNo: return Reply::No;
+    case MessageButtons::AbortRetryIgnore: return Reply::Abort;
+    case MessageButtons::Ok: break;
+  }
+  return Reply::Ok;
+}
+
+}  // namespace
+
+ScriptedPrompts::~ScriptedPrompts() {
+  for (const Scripted& left : answers_)
+    ADD_FAILURE() << "A scripted answer for a " << KindName(left.kind) << " was never asked for"
+                  << (left.expected.empty() ? "" : " (expected \"" + left.expected + "\")");
+}
+
+ScriptedPrompts& ScriptedPrompts::Answer(Reply reply, std::string expected) {
+  answers_.push_back({Kind::Message, std::move(expected), reply, {}, 1, {}, {}});
+  return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::AnswerInput(std::optional<std::string> text, std::string expected) {
+  answers_.push_back({Kind::Input, std::move(expected), Reply::Ok, std::move(text), 1, {}, {}});
+  return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::AnswerFile(std::optional<std::string> path, int filterIndex) {
+  answers_.push_back({Kind::File, {}, Reply::Ok, std::move(path), filterIndex, {}, {}});
+  return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::AnswerFolder(std::optional<std::string> folder) {
+  answers_.push_back({Kind::Folder, {}, Reply::Ok, std::move(folder), 1, {}, {}});
+  return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::AnswerFont(std::optional<FontChoice> font) {
+  answers_.push_back({Kind::Font, {}, Reply::Ok, {}, 1, std::move(font), {}});
+  return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::AnswerColour(std::optional<Colour> colour) {
+  answers_.push_back({Kind::Colour, {}, Reply::Ok, {}, 1, {}, colour});
+  return *this;
+}
+
+std::string ScriptedPrompts::DefaultTitle() const { return defaultTitle_ ? *defaultTitle_ : Prompts::DefaultTitle(); }
+
+std::optional<ScriptedPrompts::Scripted> ScriptedPrompts::Take(const Question& question) {
+  questions_.push_back(question);
+  const std::string asked = std::string(KindName(question.kind)) + " \"" + question.title + "\": " + question.text;
+  if (answers_.empty()) {
+    ADD_FAILURE() << "Unexpected " << asked;
+    return std::nullopt;
+  }
+  if (answers_.front().kind != question.kind) {
+    ADD_FAILURE() << "Expected a " << KindName(answers_.front().kind) << " but got the " << asked;
+    return std::nullopt;
+  }
+  Scripted answer = std::move(answers_.front());
+  answers_.pop_front();
+  if (!answer.expected.empty() && question.text.find(answer.expected) == std::string::npos)
+    ADD_FAILURE() << "Expected a " << KindName(question.kind) << " saying \"" << answer.expected << "\" but got the "
+                  << asked;
+  return answer;
+}
+
+Reply ScriptedPrompts::AskMessage(const MessageRequest& request) {
+  const auto answer = Take({Kind::Message, request.text, request.title, request.buttons, request.icon, {}});
+  return answer ? answer->reply : SafeReply(request.buttons);
+}
+
+std::optional<std::string> ScriptedPrompts::AskInput(const InputRequest& request) {
+  const auto answer = Take({Kind::Input, request.prompt, request.title, MessageButtons::OkCancel, MessageIcon::None, {}});
+  return answer ? answer->text : std::nullopt;
+}
+
+FileChoice ScriptedPrompts::AskFile(const FileRequest& request) {
+  const auto answer = Take({Kind::File, {}, request.title, MessageButtons::OkCancel, MessageIcon::None, request});
+  FileChoice choice;
+  choice.flags = request.flags;
+  choice.filterIndex = request.filterIndex;
+  if (answer && answer->text) {
+    choice.cancelled = false;
+    choice.path = *answer->text;
+    choice.filterIndex = answer->filterIndex;
+  }
+  return choice;
+}
+
+std::optional<std::string> ScriptedPrompts::AskFolder(const FolderRequest& request) {
+  const auto answer =
+      Take({Kind::Folder, request.startFolder, request.title, MessageButtons::OkCancel, MessageIcon::None, {}});
+  return answer ? answer->text : std::nullopt;
+}
+
+std::optional<FontChoice> ScriptedPrompts::AskFont(const FontChoice& initial, const std::string& title) {
+  const auto answer = Take({Kind::Font, initial.name, title, MessageButtons::OkCancel, MessageIcon::None, {}});
+  return answer ? answer->font : std::nullopt;
+}
+
+std::optional<Colour> ScriptedPrompts::AskColour(const Colour&, const std::string& title) {
+  const auto answer = Take({Kind::Colour, {}, title, MessageButtons::OkCancel, MessageIcon::None, {}});
+  return answer ? answer->colour : std::nullopt;
+}
+
+}  // namespace tolvar::ui::test

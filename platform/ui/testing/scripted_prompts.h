@@ -1,0 +1,80 @@
+#pragma once
+// The prompt service for tests: every question is recorded, and answered from a queue that the
+// test fills beforehand. A question the queue does not expect fails the test at once (it is
+// answered Cancel, No or OK, whichever the box has, so the code under test goes on and nothing
+// ever waits for a user). Answers left over fail the test when the object goes.
+//
+//   ScriptedPrompts prompts;
+//   prompts.Answer(Reply::Yes, "Do you want to re-open the worksheet");
+//   ... run the code ...
+//   EXPECT_EQ(prompts.Questions().at(0).title, "Tolvar+ for Windows");
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/prompts.h"
+
+namespace tolvar::ui::test {
+
+class ScriptedPrompts final : public Prompts {
+ public:
+  enum class Kind { Message, Input, File, Folder, Font, Colour };
+
+  struct Question {
+    Kind kind;
+    std::string text;   // the message or the input prompt
+    std::string title;  // after the default title was filled in
+    MessageButtons buttons = MessageButtons::Ok;
+    MessageIcon icon = MessageIcon::None;
+    FileRequest file;   // for Kind::File
+  };
+
+  ScriptedPrompts() = default;
+  ~ScriptedPrompts() override;
+
+  // The next message box gets `reply`; with `expected`, its text must contain that.
+  ScriptedPrompts& Answer(Reply reply, std::string expected = {});
+  // The next input box gets `text` (nothing: the user cancelled).
+  ScriptedPrompts& AnswerInput(std::optional<std::string> text, std::string expected = {});
+  // The next file box chooses `path` (nothing: cancelled).
+  ScriptedPrompts& AnswerFile(std::optional<std::string> path, int filterIndex = 1);
+  ScriptedPrompts& AnswerFolder(std::optional<std::string> folder);
+  ScriptedPrompts& AnswerFont(std::optional<FontChoice> font);
+  ScriptedPrompts& AnswerColour(std::optional<Colour> colour);
+
+  // The title given to boxes without one; by default the active window's caption.
+  void SetDefaultTitle(std::string title) { defaultTitle_ = std::move(title); }
+
+  const std::vector<Question>& Questions() const { return questions_; }
+  std::size_t Unanswered() const { return answers_.size(); }
+
+ protected:
+  Reply AskMessage(const MessageRequest& request) override;
+  std::optional<std::string> AskInput(const InputRequest& request) override;
+  FileChoice AskFile(const FileRequest& request) override;
+  std::optional<std::string> AskFolder(const FolderRequest& request) override;
+  std::optional<FontChoice> AskFont(const FontChoice& initial, const std::string& title) override;
+  std::optional<Colour> AskColour(const Colour& initial, const std::string& title) override;
+  std::string DefaultTitle() const override;
+
+ private:
+  struct Scripted {
+    Kind kind;
+    std::string expected;
+    Reply reply = Reply::Ok;
+    std::optional<std::string> text;
+    int filterIndex = 1;
+    std::optional<FontChoice> font;
+    std::optional<Colour> colour;
+  };
+  // The answer for `question`, or nothing when none was scripted for it (the test has failed).
+  std::optional<Scripted> Take(const Question& question);
+
+  std::deque<Scripted> answers_;
+  std::vector<Question> questions_;
+  std::optional<std::string> defaultTitle_;
+};
+
+}  // namespace tolvar::ui::test

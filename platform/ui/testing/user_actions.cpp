@@ -1,0 +1,109 @@
+#include "platform/ui/testing/user_actions.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QSpontaneKeyEvent>
+#include <QComboBox>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <exception>
+
+#include "platform/ui/controls_buttons.h"
+#include "platform/ui/controls_lists.h"
+#include "platform/ui/form.h"
+#include "platform/ui/mdi.h"
+
+namespace tolvar::ui::test {
+namespace {
+
+QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+void FocusLikeUser(Control& control) {
+  QWidget* widget = control.Widget();
+  ASSERT_NE(widget, nullptr) << control.Name();
+  widget->setFocus(Qt::MouseFocusReason);
+}
+
+}  // namespace
+
+void ProcessEvents() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+void ShowAndActivate(Form& form) {
+  if (auto* child = dynamic_cast<ChildForm*>(&form); child && !child->Frame().IsShown()) child->Frame().Show();
+  form.Show();
+  QWidget* window = form.Window() ? form.Window()->window() : nullptr;
+  ASSERT_NE(window, nullptr) << form.Name();
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << form.Name();
+}
+
+void ClickLikeUser(Control& control) {
+  QWidget* widget = control.Widget();
+  ASSERT_NE(widget, nullptr) << control.Name();
+  // Check boxes and option buttons react to their box and caption, which start at the left.
+  const bool boxAtLeft = control.Kind() == ControlKind::CheckBox || control.Kind() == ControlKind::OptionButton;
+  const QPoint point = boxAtLeft ? QPoint(widget->height() / 2, widget->height() / 2) : widget->rect().center();
+  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, point);
+}
+
+void TypeLikeUser(Control& control, std::string_view text) {
+  FocusLikeUser(control);
+  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : control.Widget();
+  QTest::keyClicks(target, ToQt(text));
+}
+
+void ChooseLikeUser(ComboBox& combo, int index) {
+  FocusLikeUser(combo);
+  static_cast<QComboBox*>(combo.Widget())->setCurrentIndex(index);  // as the list box of the combo does
+}
+
+void ChooseLikeUser(ListBox& list, int index) {
+  auto* widget = static_cast<QListWidget*>(list.Widget());
+  QListWidgetItem* item = widget->item(index);
+  ASSERT_NE(item, nullptr) << list.Name() << " has no item " << index;
+  widget->scrollToItem(item);
+  QTest::mouseClick(widget->viewport(), Qt::LeftButton, Qt::NoModifier, widget->visualItemRect(item).center());
+}
+
+void CloseWithCloseBox(Form& form) {
+  QWidget* window = form.Window();
+  ASSERT_NE(window, nullptr) << form.Name() << " is not loaded";
+  QCloseEvent close;
+  QSpontaneKeyEvent::setSpontaneous(&close);
+  QCoreApplication::instance()->notify(window, &close);
+}
+
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+  ASSERT_NE(target, nullptr) << "no window has the focus";
+  QTest::keyClick(target, key, modifiers);
+}
+
+void RunModal(Form& form, const std::function<void()>& user, std::chrono::milliseconds timeout) {
+  QTimer::singleShot(0, [&form, &user] {
+    try {
+      user();
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << "Error while using " << form.Name() << ": " << error.what();
+      form.Hide();
+    }
+  });
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&form] {
+    ADD_FAILURE() << form.Name() << " is still open after the test's steps";
+    form.Hide();
+  });
+  watchdog.start(timeout);
+  form.ShowModal();
+}
+
+}  // namespace tolvar::ui::test

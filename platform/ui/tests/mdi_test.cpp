@@ -1,0 +1,204 @@
+// The MDI frame: menus and menu arrays, the per-child menu bar, late-bound members of the
+// active child, the window list, toolbar and status bar, and closing.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/mdi.h"
+#include "platform/ui/testing/qt_application.h"
+#include "platform/ui/testing/user_actions.h"
+
+namespace tolvar::ui::test {
+namespace {
+
+class MainWindow final : public MdiFrame {
+ public:
+  MainWindow() : MdiFrame("frmMain") {}
+
+  std::vector<std::string> log;
+  MenuItem* mnuFileSave = nullptr;
+  MenuItem* mnuRecall = nullptr;
+  MenuItem* mnuWindow = nullptr;
+
+ protected:
+  void CreateControls() override {
+    SetCaption("Tolvar+ for Windows");
+    MenuBar& menus = Menus();
+    MenuItem& file = menus.AddMenu(nullptr, "mnuFile", "&File");
+    mnuFileSave = &menus.AddItem(file, "mnuFileSave", "&Save", "Ctrl+S");
+    mnuFileSave->OnClick = [this] {
+      // Late bound: a window that does not offer SaveForm is left alone.
+      if (ChildForm* child = ActiveChild()) Offer(child->Commands().SaveForm);
+    };
+    menus.AddItem(file, "mnuFileSep3", "-");
+    menus.AddItem(file, "mnuFileList", "-", {}, 0).SetVisible(false);
+    menus.SetArrayHandler("mnuFileList", [this](int index) { log.push_back("file " + std::to_string(index)); });
+    MenuItem& edit = menus.AddMenu(nullptr, "mnuEdit", "&Edit");
+    mnuRecall = &menus.AddMenu(&edit, "mnuEditRecallDummy", "Recall");
+    menus.AddItem(*mnuRecall, "mnuEditRecall", "Last &Dialog", "F11", 1).OnClick = [this] { log.push_back("recall"); };
+    MenuItem& flags = menus.AddItem(edit, "mnuEditFlags", "Disable &Warnings", "F6", 0);
+    flags.OnClick = [this, &flags] { log.push_back(flags.Checked() ? "checked" : "unchecked"); };
+    mnuWindow = &menus.AddMenu(nullptr, "mnuWindow", "&Window");
+    SetWindowListMenu(*mnuWindow);
+
+    ToolBar().AddButton("Save", "Save current Window");
+    ToolBar().AddSeparator("Sep1");
+    ToolBar().AddButton("EditLastDlg", "Edit last dialogue").SetEnabled(false);
+    ToolBar().OnButtonClick = [this](ToolbarButton& button) { log.push_back("button " + button.Key()); };
+    Status().AddPanel("server", "not running");
+  }
+};
+
+class Document final : public ChildForm {
+ public:
+  Document(std::string name, MainWindow& frame, bool ownMenus, bool offersSave)
+      : ChildForm(name, frame), frame_(frame), ownMenus_(ownMenus), offersSave_(offersSave) {}
+
+  int saves = 0;
+  bool refuseClosing = false;
+  std::vector<UnloadMode> queryModes;
+  MenuItem* mnuChartUndo = nullptr;
+
+ protected:
+  void CreateControls() override {
+    SetCaption(Name());
+    if (ownMenus_) {
+      MenuBar& menus = CreateOwnMenuBar();
+      MenuItem& chart = menus.AddMenu(nullptr, "mnuChart", "&Chart");
+      mnuChartUndo = &menus.AddItem(chart, "mnuChartUndo", "&Undo");
+    }
+    if (offersSave_) Commands().SaveForm = [this] { ++saves; };
+  }
+  void Form_Activate() override { frame_.log.push_back("activate " + Name()); }
+  void Form_Deactivate() override { frame_.log.push_back("deactivate " + Name()); }
+  void Form_QueryUnload(bool& cancel, UnloadMode mode) override {
+    queryModes.push_back(mode);
+    cancel = refuseClosing;
+  }
+
+ private:
+  MainWindow& frame_;
+  bool ownMenus_;
+  bool offersSave_;
+};
+
+class MdiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ShowAndActivate(frame);
+    for (Document* child : {&graph, &text, &output}) child->Show();
+    frame.log.clear();
+  }
+  void TearDown() override {
+    for (Document* child : {&graph, &text, &output}) child->refuseClosing = false;
+    frame.Unload();
+    ProcessEvents();
+  }
+  MainWindow frame;
+  Document graph{"frmGraph", frame, true, true};
+  Document text{"frmInput", frame, false, false};
+  Document output{"frmOutput", frame, false, true};
+};
+
+TEST_F(MdiTest, AWindowWithoutSaveFormIsLeftAloneByFileSave) {
+  frame.ActivateChild(text);
+  frame.mnuFileSave->Trigger();
+  EXPECT_EQ(graph.saves + output.saves, 0);
+  frame.ActivateChild(output);
+  frame.mnuFileSave->Trigger();
+  EXPECT_EQ(output.saves, 1);
+}
+
+TEST_F(MdiTest, AChildsOwnMenuBarTakesThePlaceOfTheMainOneWhileItIsActive) {
+  frame.ActivateChild(graph);
+  EXPECT_EQ(frame.ActiveChild(), &graph);
+  EXPECT_EQ(frame.ShownMenuBar(), graph.OwnMenuBar());
+  graph.mnuChartUndo->SetEnabled(false);
+  frame.ActivateChild(output);
+  EXPECT_EQ(frame.ShownMenuBar(), &frame.Menus());
+  frame.ActivateChild(graph);
+  EXPECT_EQ(frame.ShownMenuBar(), graph.OwnMenuBar());
+  EXPECT_FALSE(graph.mnuChartUndo->Enabled()) << "its items keep their states";
+  EXPECT_EQ(frame.log, (std::vector<std::string>{"deactivate frmOutput", "activate frmGraph", "deactivate frmGraph",
+                                                 "activate frmOutput", "deactivate frmOutput", "activate frmGraph"}));
+  ASSERT_TRUE(graph.Unload());
+  EXPECT_NE(frame.ActiveChild(), &graph);
+  EXPECT_EQ(frame.ShownMenuBar(), &frame.Menus()) << "the main bar is back when the child goes";
+}
+
+TEST_F(MdiTest, MenuArraysGrowAtRunTimeInIndexOrder) {
+  MenuBar& menus = frame.Menus();
+  MenuItem& separator = *menus.Find("MNUFILELIST", 0);
+  EXPECT_TRUE(separator.IsSeparator());
+  menus.LoadArrayItem("mnuFileList", 2).SetCaption("&2 B.WOR");
+  menus.LoadArrayItem("mnuFileList", 1).SetCaption("&1 A.WOR");
+  separator.SetVisible(true);
+  const QList<QAction*> actions = menus.Find("mnuFile")->Menu()->actions();
+  ASSERT_EQ(actions.size(), 5);
+  EXPECT_EQ(actions.at(3)->text().toStdString(), "&1 A.WOR");
+  EXPECT_EQ(actions.at(4)->text().toStdString(), "&2 B.WOR");
+  menus.Find("mnuFileList", 2)->Trigger();
+  EXPECT_EQ(frame.log, std::vector<std::string>{"file 2"}) << "the array's handler gets the index";
+  menus.UnloadArrayItem("mnuFileList", 2);
+  EXPECT_EQ(menus.Array("mnuFileList").size(), 2u);
+  EXPECT_THROW(menus.LoadArrayItem("mnuFile", 1), std::logic_error) << "not an array";
+}
+
+TEST_F(MdiTest, ADisabledMenuBlocksEverythingBelowIt) {
+  MenuItem& lastDialog = *frame.Menus().Find("mnuEditRecall", 1);
+  frame.mnuRecall->SetEnabled(false);
+  EXPECT_TRUE(lastDialog.Enabled());
+  EXPECT_FALSE(lastDialog.Available());
+  lastDialog.Trigger();
+  frame.mnuRecall->SetEnabled(true);
+  lastDialog.Trigger();
+  EXPECT_EQ(frame.log, std::vector<std::string>{"recall"});
+}
+
+TEST_F(MdiTest, ChoosingACheckedItemLeavesTheCheckMarkToItsHandler) {
+  MenuItem& flags = *frame.Menus().Find("mnuEditFlags", 0);
+  flags.SetChecked(true);
+  flags.Trigger();
+  EXPECT_TRUE(flags.Checked());
+  EXPECT_TRUE(flags.Action()->isChecked());
+  EXPECT_EQ(frame.log, std::vector<std::string>{"checked"});
+  EXPECT_EQ(flags.Shortcut(), "F6");
+}
+
+TEST_F(MdiTest, TheWindowMenuListsTheChildWindows) {
+  frame.ActivateChild(text);
+  frame.RefreshWindowList();
+  std::vector<std::string> listed;
+  for (QAction* action : frame.mnuWindow->Menu()->actions())
+    if (!action->isSeparator()) listed.push_back(action->text().toStdString() + (action->isChecked() ? " *" : ""));
+  EXPECT_EQ(listed, (std::vector<std::string>{"&1 frmGraph", "&2 frmInput *", "&3 frmOutput"}));
+}
+
+TEST_F(MdiTest, ToolbarButtonsByKeyAndStatusPanelsByKey) {
+  frame.ToolBar().Click("SAVE");
+  frame.ToolBar().Click("EditLastDlg");  // disabled
+  frame.ToolBar().Button("editlastdlg")->SetEnabled(true);
+  frame.ToolBar().Click("EditLastDlg");
+  EXPECT_EQ(frame.log, (std::vector<std::string>{"button Save", "button EditLastDlg"}));
+  frame.Status().Panel("SERVER")->SetText("ready");
+  EXPECT_EQ(frame.Status().Panel("server")->Text(), "ready");
+}
+
+TEST_F(MdiTest, ClosingTheFrameAsksEveryChildAndAnyOfThemCanCancel) {
+  text.refuseClosing = true;
+  EXPECT_FALSE(frame.Unload(UnloadMode::ControlMenu));
+  EXPECT_TRUE(frame.IsLoaded());
+  EXPECT_TRUE(graph.IsLoaded() && text.IsLoaded() && output.IsLoaded()) << "nothing unloads when one refuses";
+  EXPECT_EQ(graph.queryModes, std::vector<UnloadMode>{UnloadMode::MdiForm});
+  text.refuseClosing = false;
+  EXPECT_TRUE(frame.Unload(UnloadMode::ControlMenu));
+  EXPECT_FALSE(graph.IsLoaded() || text.IsLoaded() || output.IsLoaded());
+}
+
+}  // namespace
+}  // namespace tolvar::ui::test
