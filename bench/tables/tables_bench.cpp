@@ -1,0 +1,43 @@
+// A summary table at the worksheet's limit: count, mean, standard deviation, median and
+// percentages of two weighted variates over three factors (10 x 20 x 50 levels) with margins,
+// computed and laid out into a grid model. pandas_pivot.py times pandas on the same data.
+#include <benchmark/benchmark.h>
+
+#include "bench/tables/bench_data.h"
+#include "frontend/tables/engine/tables_backend.h"
+#include "platform/grid/grid_model.h"
+
+namespace {
+
+class QuietServices : public tolvar::tables::TableServices {
+ public:
+  void ShowMessage(std::string_view) override {}
+  void AppendOutput(std::string_view) override {}
+};
+
+void BuildTable(const tolvar::tables::MemoryColumnSource& ws, tolvar::grid::GridModel& fg) {
+  using namespace tolvar::tables;
+  QuietServices services;
+  TableCounter counter;
+  TablesBackend e(ws, services, counter);
+  e.AddFactors("X1 X2 X3");
+  for (std::int32_t code : {kCount, kMean, kStdDev, kMedian}) e.AddStatistics("X4 X5", code, "X6", -1, 0, false);
+  e.AddStatistics("", kPercent, "X6", -1, 0, false);
+  e.bMargins = true;
+  if (!e.FillTwoWayGrid(fg)) throw std::runtime_error("table not built");
+}
+
+void BM_SummaryTableWithMargins(benchmark::State& state) {
+  const auto ws = tolvar::bench::MakeBenchWorksheet();
+  for (auto _ : state) {
+    tolvar::grid::GridModel fg;
+    BuildTable(ws, fg);
+    benchmark::DoNotOptimize(fg.Rows());
+    state.counters["body_cells"] = static_cast<double>(fg.Rows() - fg.FixedRows()) * (fg.Cols() - fg.FixedCols());
+  }
+}
+BENCHMARK(BM_SummaryTableWithMargins)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,88 @@
+#pragma once
+// What the table engine reads of the current worksheet: data columns of doubles (missing
+// cells hold one of three missing-value codes), their kinds, names, level counts and level
+// labels. The worksheet window implements it; tests and benchmarks use MemoryColumnSource.
+// Columns and rows count from 1 as in the worksheet.
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tolvar::tables {
+
+class ColumnSource {
+ public:
+  virtual ~ColumnSource() = default;
+  // The current worksheet's file name with folder; "" when no worksheet is open.
+  virtual std::string WorksheetName() const = 0;
+  virtual std::array<double, 3> MissingCodes() const = 0;
+  // The values of data column `column`; empty when it does not exist.
+  virtual std::span<const double> Values(std::int32_t column) const = 0;
+  // "F" factor, "I" the other kind with levels, "V" variate, " " untyped; "" when it does not exist.
+  virtual std::string ColumnType(std::int32_t column) const = 0;
+  virtual std::string ColumnName(std::int32_t column) const = 0;
+  virtual std::int32_t LevelCount(std::int32_t column) const = 0;
+  virtual std::vector<std::string> LevelLabels(std::int32_t column) const = 0;
+  // The text the worksheet window shows for a value (labels for factors, "*" for missing ...).
+  virtual std::string ShownText(std::int32_t column, std::int32_t row) const;
+
+  std::int32_t Length(std::int32_t column) const { return static_cast<std::int32_t>(Values(column).size()); }
+  bool IsOpen() const { return !WorksheetName().empty(); }
+};
+
+// Reads values with the worksheet's missing codes; rows outside a column read as missing.
+class DataView {
+ public:
+  explicit DataView(const ColumnSource& source) : source_(&source), codes_(source.MissingCodes()) {}
+  const ColumnSource& Source() const { return *source_; }
+  const std::array<double, 3>& Codes() const { return codes_; }
+  // 0, 1, 2 for the code a value equals, -1 for none. A value outside its column is code 0.
+  int MissingCode(double value) const {
+    for (int e = 0; e < 3; ++e) {
+      if (value == codes_[e]) return e;
+    }
+    return value != value ? 0 : -1;  // NaN: a row outside the column
+  }
+  bool IsMissing(double value) const { return MissingCode(value) >= 0; }
+  std::span<const double> Column(std::int32_t column) const { return source_->Values(column); }
+  static double At(std::span<const double> column, std::int32_t row) {
+    return row >= 1 && static_cast<std::size_t>(row) <= column.size() ? column[static_cast<std::size_t>(row) - 1]
+                                                                        : std::numeric_limits<double>::quiet_NaN();
+  }
+
+ private:
+  const ColumnSource* source_;
+  std::array<double, 3> codes_;
+};
+
+// A worksheet in memory, for tests and benchmarks.
+class MemoryColumnSource : public ColumnSource {
+ public:
+  struct Column {
+    std::vector<double> values;
+    std::string type = "V";
+    std::string name;
+    std::vector<std::string> labels;  // factor levels
+  };
+  std::string name = "C:\\data\\test.wor";
+  std::array<double, 3> codes{-9999.0, -9998.0, -9997.0};
+  std::map<std::int32_t, Column> columns;
+
+  Column& AddFactor(std::int32_t number, std::string columnName, std::vector<double> values,
+                    std::vector<std::string> labels);
+  Column& AddVariate(std::int32_t number, std::string columnName, std::vector<double> values);
+
+  std::string WorksheetName() const override { return name; }
+  std::array<double, 3> MissingCodes() const override { return codes; }
+  std::span<const double> Values(std::int32_t column) const override;
+  std::string ColumnType(std::int32_t column) const override;
+  std::string ColumnName(std::int32_t column) const override;
+  std::int32_t LevelCount(std::int32_t column) const override;
+  std::vector<std::string> LevelLabels(std::int32_t column) const override;
+};
+
+}  // namespace tolvar::tables

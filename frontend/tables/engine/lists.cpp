@@ -1,0 +1,313 @@
+#include "frontend/tables/engine/lists.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cctype>
+#include <cmath>
+
+#include "platform/conventions/numbers.h"
+
+namespace tolvar::tables {
+
+namespace {
+char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+}  // namespace
+
+std::string NextListItem(std::string_view list, std::int32_t& position, char delimiter) {
+  if (position <= 0 || position > static_cast<std::int32_t>(list.size())) {
+    position = 0;
+    return {};
+  }
+  const char d = Upper(delimiter);
+  for (std::size_t i = static_cast<std::size_t>(position) - 1; i < list.size(); ++i) {
+    if (Upper(list[i]) == d) {
+      std::string item(list.substr(static_cast<std::size_t>(position) - 1, i + 1 - static_cast<std::size_t>(position)));
+      position = static_cast<std::int32_t>(i) + 2;
+      return item;
+    }
+  }
+  std::string item(list.substr(static_cast<std::size_t>(position) - 1));
+  position = static_cast<std::int32_t>(list.size()) + 1;
+  return item;
+}
+
+std::int32_t CountListItems(std::string_view list, char delimiter) {
+  std::int32_t count = -1, position = 1;
+  do {
+    NextListItem(list, position, delimiter);
+    ++count;
+  } while (position != 0);
+  return count;
+}
+
+std::string GetListItem(std::string_view list, std::int32_t n, char delimiter) {
+  if (n < 1) return {};
+  std::int32_t position = 1;
+  for (std::int32_t k = 1; position != 0; ++k) {
+    std::string item = NextListItem(list, position, delimiter);
+    if (position == 0) return {};
+    if (k == n) return item;
+  }
+  return {};
+}
+
+bool ListContains(std::string_view item, std::string_view list, char delimiter) {
+  std::int32_t position = 1;
+  while (true) {
+    const std::string current = NextListItem(list, position, delimiter);
+    if (current == item) return true;  // the call after the last item gives "", so "" is in every list
+    if (position == 0) return false;
+  }
+}
+
+bool ListIsSubset(std::string_view list1, std::string_view list2, char delimiter1, char delimiter2) {
+  std::int32_t position = 1;
+  while (true) {
+    const std::string item = NextListItem(list1, position, delimiter1);
+    if (position == 0) return true;
+    if (!ListContains(item, list2, delimiter2)) return false;
+  }
+}
+
+std::vector<std::string> SplitList(std::string_view list, char delimiter) {
+  std::vector<std::string> items;
+  std::int32_t position = 1;
+  while (true) {
+    std::string item = NextListItem(list, position, delimiter);
+    if (position == 0) break;
+    items.push_back(std::move(item));
+  }
+  return items;
+}
+
+std::string JoinList(const std::vector<std::string>& items, std::string_view separator) {
+  std::string out;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i) out += separator;
+    out += items[i];
+  }
+  return out;
+}
+
+std::string JoinNumbers(const std::vector<std::int32_t>& numbers, std::string_view separator) {
+  std::string out;
+  out.reserve(numbers.size() * 6);
+  char buf[16];
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (i) out += separator;
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, numbers[i]);
+    out.append(buf, end);
+  }
+  return out;
+}
+
+bool ParseWholeNumber(std::string_view text, std::int32_t& out) {
+  text = Trim(text);
+  if (text.empty()) return false;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  if (ec == std::errc{} && end == text.data() + text.size()) return true;
+  // Numbers such as "2.0" or "1E1": the runtime's reading, rounded halves to even.
+  const auto number = conv::ParseNumber(text);
+  if (!number || !std::isfinite(*number) || std::fabs(*number) > 2147483647.0) return false;
+  out = static_cast<std::int32_t>(std::nearbyint(*number));
+  return true;
+}
+
+std::vector<std::int32_t> ParseIntList(std::string_view list) {
+  std::vector<std::int32_t> numbers;
+  std::size_t start = 0;
+  while (start <= list.size()) {
+    std::size_t comma = list.find(',', start);
+    if (comma == std::string_view::npos) comma = list.size();
+    std::int32_t n = 0;
+    if (ParseWholeNumber(list.substr(start, comma - start), n)) numbers.push_back(n);
+    start = comma + 1;
+  }
+  return numbers;
+}
+
+bool ArrayContains(std::string_view text, const std::vector<std::int32_t>& array) {
+  std::int32_t n = 0;
+  if (!ParseWholeNumber(text, n) || std::to_string(n) != Trim(text)) return false;
+  return std::find(array.begin(), array.end(), n) != array.end();
+}
+
+std::vector<std::int32_t> ListToColumnNumbers(std::string_view list) {
+  std::vector<std::int32_t> columns;
+  for (const std::string& item : SplitList(list, ',')) {
+    std::int32_t n = 0;
+    columns.push_back(ParseWholeNumber(item, n) ? n : ElementNumber(item));
+  }
+  return columns;
+}
+
+std::string NextQuotedToken(std::string_view text, std::int32_t& position, char delimiter) {
+  if (position <= 0) return {};
+  const auto len = static_cast<std::int32_t>(text.size());
+  if (position > len) {
+    position = 0;
+    return {};
+  }
+  // 1-based search of a character at or after `from`; 0 when none.
+  const auto find = [&](char c, std::int32_t from) -> std::int32_t {
+    if (from < 1 || from > len) return 0;
+    const std::size_t at = text.find(c, static_cast<std::size_t>(from) - 1);
+    return at == std::string_view::npos ? 0 : static_cast<std::int32_t>(at) + 1;
+  };
+  std::int32_t f = find(delimiter, position);
+  const std::int32_t e = find('"', position);
+  std::int32_t g = -1;
+  if (e > 0 && (f == 0 || e < f)) {
+    g = find('"', e + 1);
+    if (g > 0 && f > 0 && f < g) f = find(delimiter, g);
+  }
+  const std::int32_t start = position;
+  std::string token;
+  if (f == 0) {
+    token = std::string(text.substr(static_cast<std::size_t>(start) - 1));
+    if (g == len && e == start && token.size() >= 2) token = token.substr(1, token.size() - 2);
+    position = 0;
+    return token;
+  }
+  token = std::string(text.substr(static_cast<std::size_t>(start) - 1, static_cast<std::size_t>(f - start)));
+  if (g > 0 && f == g + 1 && e == start && token.size() >= 2) token = token.substr(1, token.size() - 2);
+  position = f + 1;
+  if (delimiter == ' ') {
+    while (position <= len && text[static_cast<std::size_t>(position) - 1] == ' ') ++position;
+  }
+  return token;
+}
+
+std::string DecimalPlacesFormat(std::string_view decimals) {
+  const auto number = conv::ParseNumber(decimals);
+  if (!number || !std::isfinite(*number)) return "###";
+  const double places = std::nearbyint(*number);
+  if (places <= 0) return "###";
+  return "###." + std::string(static_cast<std::size_t>(std::min(places, 30.0)), '#');
+}
+
+std::string FormatTypeName(std::int32_t formatType) {
+  switch (formatType) {
+    case 1: return "Text Style";
+    case 2: return "Alignment";
+    case 6: return "Back Color";
+    case 7: return "Fore Color";
+    case 9: return "Flood";
+    case 10: return "Font";
+    case 13: return "Bold";
+    case 14: return "Italic";
+    case 15: return "Underline";
+    case 16: return "Strikeout";
+    default: return {};
+  }
+}
+
+std::string ConditionText(std::string_view operation, std::string_view values, bool inverse) {
+  return (inverse ? "Not " : "") + std::string(operation) + std::string(values);
+}
+
+void SetListValue(KeyValueList& list, std::string_view key, std::string_view value) {
+  for (auto& [k, v] : list) {
+    if (k == key) {
+      v = value;
+      return;
+    }
+  }
+  list.emplace_back(std::string(key), std::string(value));
+}
+
+bool ListHasValue(const KeyValueList& list, std::string_view key, std::string_view value) {
+  for (const auto& [k, v] : list) {
+    if (k == key) return v == value;
+  }
+  return false;
+}
+
+// ---- element references ----------------------------------------------------------------------
+
+std::int32_t ElementNumber(std::string_view text) {
+  text = Trim(text);
+  if (text.size() < 2) return 0;
+  const char kind = Upper(text[0]);
+  if (kind != 'S' && kind != 'L' && kind != 'K' && kind != 'X' && kind != 'V') return 0;
+  std::string_view number = text.substr(1);
+  if (const auto bracket = number.find('('); bracket != std::string_view::npos) number = number.substr(0, bracket);
+  number = Trim(number);
+  std::int32_t n = 0;
+  const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), n);
+  if (ec != std::errc{} || end != number.data() + number.size() || n < 0) return 0;
+  return n;
+}
+
+std::string ElementFromListItem(std::string_view item) {
+  const auto bracket = item.find('(');
+  return std::string(bracket == std::string_view::npos ? item : item.substr(0, bracket));
+}
+
+std::vector<std::string> ElementNames(std::string_view list) {
+  std::vector<std::string> names;
+  std::size_t i = 0;
+  const auto isSeparator = [](char c) { return c == ' ' || c == ',' || c == '\t' || c == '\r' || c == '\n'; };
+  while (i < list.size()) {
+    const char c = list[i];
+    if (isSeparator(c)) {
+      ++i;
+    } else if (c == '(') {  // a name in brackets after a reference
+      const auto close = list.find(')', i);
+      i = close == std::string_view::npos ? list.size() : close + 1;
+    } else if (c == '\'') {
+      const auto close = list.find('\'', i + 1);
+      const std::size_t end = close == std::string_view::npos ? list.size() : close + 1;
+      names.emplace_back(list.substr(i, end - i));
+      i = end;
+    } else {
+      std::size_t end = i;
+      while (end < list.size() && !isSeparator(list[end]) && list[end] != '(' && list[end] != '\'') ++end;
+      const std::string_view word = list.substr(i, end - i);
+      i = end;
+      const auto dash = word.find('-', 1);
+      if (dash != std::string_view::npos) {
+        const std::string_view first = word.substr(0, dash);
+        std::string_view last = word.substr(dash + 1);
+        const std::int32_t from = ElementNumber(first);
+        std::int32_t to = ElementNumber(last);
+        if (to == 0) ParseWholeNumber(last, to);  // X1-5
+        const bool sameKind = last.empty() || !std::isalpha(static_cast<unsigned char>(last[0])) ||
+                              Upper(last[0]) == Upper(first[0]);
+        if (from > 0 && to >= from && sameKind && to - from < 100000) {
+          for (std::int32_t n = from; n <= to; ++n) names.push_back(std::string(1, Upper(first[0])) + std::to_string(n));
+          continue;
+        }
+      }
+      names.emplace_back(word);
+    }
+  }
+  return names;
+}
+
+std::int32_t CountElements(std::string_view list) { return static_cast<std::int32_t>(ElementNames(list).size()); }
+
+std::string NextElementName(std::string_view list, std::int32_t& position) {
+  const std::vector<std::string> names = ElementNames(list);
+  if (position < 1 || position > static_cast<std::int32_t>(names.size())) {
+    position = static_cast<std::int32_t>(names.size()) + 1;
+    return {};
+  }
+  return names[static_cast<std::size_t>(position++) - 1];
+}
+
+bool SplitHeading(std::string_view data, std::string& factor, std::string& level) {
+  const auto comma = data.find(',');
+  if (comma == std::string_view::npos || data.find(',', comma + 1) != std::string_view::npos) return false;
+  factor = data.substr(0, comma);
+  level = data.substr(comma + 1);
+  return true;
+}
+
+}  // namespace tolvar::tables

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "frontend/tables/engine/lists.h"
+
+namespace tolvar::tables {
+namespace {
+
+TEST(Lists, CountAndItems) {
+  const std::vector<std::pair<std::string, std::int32_t>> counts = {{"", 0}, {"a", 1}, {"a,", 1}, {"a,,b", 3}, {"1,2,3", 3}};
+  for (const auto& [list, n] : counts) EXPECT_EQ(CountListItems(list), n) << list;
+  EXPECT_EQ(GetListItem("x,y,z", 2), "y");
+  EXPECT_EQ(GetListItem("x,y,z", 4), "");
+  EXPECT_EQ(GetListItem("x,y,z", 0), "");
+  EXPECT_TRUE(ListContains("", "a,b"));
+  EXPECT_FALSE(ListContains("A", "a,b"));
+  EXPECT_TRUE(ListIsSubset("1,3", "1,2,3"));
+  EXPECT_FALSE(ListIsSubset("1,4", "1,2,3"));
+  EXPECT_TRUE(ListIsSubset("", "1,2,3"));
+  std::int32_t position = 1;
+  EXPECT_EQ(NextListItem("ab", position, ','), "ab");
+  EXPECT_EQ(position, 3);
+  EXPECT_EQ(NextListItem("ab", position, ','), "");
+  EXPECT_EQ(position, 0);
+}
+
+TEST(Lists, QuotedTokens) {
+  std::int32_t position = 1;
+  const std::string text = "FAC  \"Age group\" 4";
+  EXPECT_EQ(NextQuotedToken(text, position), "FAC");
+  EXPECT_EQ(NextQuotedToken(text, position), "Age group");
+  EXPECT_EQ(NextQuotedToken(text, position), "4");
+  EXPECT_EQ(position, 0);
+  position = 1;
+  const std::string open = "say \"hello there";
+  EXPECT_EQ(NextQuotedToken(open, position), "say");
+  EXPECT_EQ(NextQuotedToken(open, position), "\"hello");
+  EXPECT_EQ(NextQuotedToken(open, position), "there");
+}
+
+TEST(Lists, FormatsNamesAndKeyValues) {
+  for (const char* text : {"", "word", "0", "-1"}) EXPECT_EQ(DecimalPlacesFormat(text), "###") << text;
+  EXPECT_EQ(DecimalPlacesFormat("3"), "###.###");
+  EXPECT_EQ(FormatTypeName(6), "Back Color");
+  EXPECT_EQ(FormatTypeName(12), "");
+  EXPECT_EQ(ConditionText("Between", "10,20", true), "Not Between10,20");
+  KeyValueList kv;
+  SetListValue(kv, "Sex", "M");
+  SetListValue(kv, "Site", "a");
+  SetListValue(kv, "Sex", "F");
+  EXPECT_EQ(kv.size(), 2u);
+  EXPECT_TRUE(ListHasValue(kv, "Sex", "F"));
+  EXPECT_FALSE(ListHasValue(kv, "Age", ""));
+}
+
+TEST(Lists, ElementReferences) {
+  EXPECT_EQ(ElementNumber("X12"), 12);
+  EXPECT_EQ(ElementNumber(" x12 (Rain)"), 12);
+  EXPECT_EQ(ElementNumber("'Rain'"), 0);
+  EXPECT_EQ(ElementNumber("Y3"), 0);
+  EXPECT_EQ(ElementNames("X1-X3 X7 (Rain), 'Yield'"), (std::vector<std::string>{"X1", "X2", "X3", "X7", "'Yield'"}));
+  EXPECT_EQ(CountElements(""), 0);
+  EXPECT_EQ(ListToColumnNumbers("3,X4,X5 (wt),z"), (std::vector<std::int32_t>{3, 4, 5, 0}));
+  std::int32_t position = 1;
+  EXPECT_EQ(NextElementName("X1 X2", position), "X1");
+  EXPECT_EQ(NextElementName("X1 X2", position), "X2");
+  EXPECT_EQ(NextElementName("X1 X2", position), "");
+}
+
+}  // namespace
+}  // namespace tolvar::tables

@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/grid/grid_model.h"
+#include "platform/grid/text_column.h"
+
+namespace tolvar::grid {
+namespace {
+
+TEST(TextColumn, MatchesAPlainVectorUnderRandomEdits) {
+  std::mt19937 rng(7);
+  TextColumn column;
+  std::vector<std::string> reference;
+  const auto resize = [&](std::int32_t n) {
+    column.Resize(n);
+    reference.resize(static_cast<std::size_t>(n));
+  };
+  resize(1000);
+  for (int step = 0; step < 4000; ++step) {
+    const auto rows = static_cast<std::int32_t>(reference.size());
+    const int op = static_cast<int>(rng() % 20);
+    if (op < 14 && rows > 0) {
+      const auto r = static_cast<std::int32_t>(rng() % rows);
+      std::string text = (rng() % 4 == 0) ? "" : std::string(rng() % 12, static_cast<char>('a' + rng() % 26));
+      column.Set(r, text);
+      reference[r] = text;
+    } else if (op < 16) {
+      resize(static_cast<std::int32_t>(rng() % 1500));
+    } else if (op < 18) {
+      const auto at = static_cast<std::int32_t>(rng() % (rows + 1));
+      const auto count = static_cast<std::int32_t>(rng() % 300);
+      column.InsertRows(at, count, rows + count);
+      reference.insert(reference.begin() + at, static_cast<std::size_t>(count), std::string());
+    } else if (rows > 0) {
+      const auto at = static_cast<std::int32_t>(rng() % rows);
+      const auto count = static_cast<std::int32_t>(rng() % (rows - at + 1));
+      column.RemoveRows(at, count, rows - count);
+      reference.erase(reference.begin() + at, reference.begin() + at + count);
+    }
+  }
+  for (std::size_t r = 0; r < reference.size(); ++r) ASSERT_EQ(column.Get(static_cast<std::int32_t>(r)), reference[r]) << r;
+  EXPECT_EQ(column.Get(static_cast<std::int32_t>(reference.size()) + 5), "");
+}
+
+TEST(GridModel, CountsKeepFixedAndFrozenPartsInside) {
+  GridModel g(10, 5, 2, 1);
+  g.SetFrozenRows(1);
+  EXPECT_EQ(g.FixedRows(), 2);
+  g.SetRows(2);
+  EXPECT_EQ(g.FixedRows(), 2);
+  EXPECT_EQ(g.FrozenRows(), 0);
+  g.SetRows(1);
+  EXPECT_EQ(g.FixedRows(), 1);
+  EXPECT_THROW(g.SetFixedCols(6), std::out_of_range);
+  EXPECT_THROW(g.SetRows(-1), std::out_of_range);
+  EXPECT_THROW((void)g.TextMatrix(1, 0), std::out_of_range);
+  EXPECT_THROW(g.SetTextMatrix(0, 5, "x"), std::out_of_range);
+}
+
+TEST(GridModel, TextsAndDataSurviveShrinkOnlyInsideAndDisplayThroughTheColumnFormat) {
+  GridModel g(300, 3);
+  g.SetTextMatrix(299, 2, "far");
+  g.SetTextMatrix(5, 1, "0.26");
+  g.SetCellData(5, 1, "0,-1;3,4");
+  g.SetRows(299);
+  g.SetRows(300);
+  EXPECT_EQ(g.TextMatrix(299, 2), "");
+  EXPECT_EQ(g.CellData(5, 1), "0,-1;3,4");
+  g.SetColFormat(1, "0.0");
+  EXPECT_EQ(g.DisplayedText(5, 1), "0.3");
+  EXPECT_EQ(ValueText(g.Cell(CellProperty::TextDisplay, 5, 1)), "0.3");
+  g.SetTextMatrix(6, 1, "n/a");
+  EXPECT_EQ(g.DisplayedText(6, 1), "n/a");
+}
+
+TEST(GridModel, CellPropertiesOverABlockAcceptNumbersAndTheirTexts) {
+  GridModel g(5, 5);
+  g.SetCell(CellProperty::BackColor, 1, 1, 3, 2, std::string("14737632"));
+  g.SetCell(CellProperty::FontBold, 3, 2, 1, 1, std::string("True"));
+  g.SetCell(CellProperty::FontSize, 2, 2, 12.0);
+  g.SetCell(CellProperty::Alignment, 2, 2, 7.0);
+  g.SetCell(CellProperty::ForeColor, 2, 2, std::string("red"));  // not a number: unchanged
+  EXPECT_EQ(ValueNumber(g.Cell(CellProperty::BackColor, 3, 2)), 14737632.0);
+  EXPECT_TRUE(ValueBool(g.Cell(CellProperty::FontBold, 1, 1)));
+  EXPECT_FALSE(ValueBool(g.Cell(CellProperty::FontBold, 4, 4)));
+  EXPECT_EQ(ValueNumber(g.Cell(CellProperty::FontSize, 2, 2)), 12.0);
+  EXPECT_EQ(ValueNumber(g.Cell(CellProperty::FontSize, 0, 0)), g.FontSize());
+  EXPECT_EQ(ValueNumber(g.Cell(CellProperty::Alignment, 2, 2)), 7.0);
+  EXPECT_EQ(g.Cell(CellProperty::ForeColor, 2, 2), CellValue{});
+}
+
+TEST(GridModel, ClearingFormattingKeepsTextsDataAndTags) {
+  GridModel g(4, 4);
+  g.SetTextMatrix(2, 2, "12");
+  g.SetCellData(2, 2, "1,2");
+  g.SetRowData(2, "Sex");
+  g.SetColData(2, "3");
+  g.SetCell(CellProperty::BackColor, 0, 0, 3, 3, 255.0);
+  g.Clear(ClearWhere::Everywhere, ClearWhat::Formatting);
+  EXPECT_EQ(g.Style(2, 2), CellStyle{});
+  EXPECT_EQ(g.TextMatrix(2, 2), "12");
+  EXPECT_EQ(g.CellData(2, 2), "1,2");
+  EXPECT_EQ(g.RowData(2), "Sex");
+  g.Clear();
+  EXPECT_EQ(g.TextMatrix(2, 2), "");
+  EXPECT_EQ(g.CellData(2, 2), "");
+  EXPECT_EQ(g.ColData(2), "3");  // tags are not cell contents
+}
+
+TEST(GridModel, HiddenRowsAndColumnsKeepWhatTheyHold) {
+  GridModel g(3, 3);
+  g.SetTextMatrix(1, 1, "a");
+  g.SetCellData(1, 1, "d");
+  g.SetRowData(1, "tag");
+  g.SetRowHidden(1, true);
+  g.SetColHidden(1, true);
+  EXPECT_TRUE(g.RowHidden(1));
+  g.SetRowHidden(1, false);
+  g.SetColHidden(1, false);
+  EXPECT_EQ(g.TextMatrix(1, 1), "a");
+  EXPECT_EQ(g.CellData(1, 1), "d");
+  EXPECT_EQ(g.RowData(1), "tag");
+}
+
+TEST(GridModel, InsertedAndRemovedRowsMoveEverythingTheRowsHold) {
+  GridModel g(4, 2, 1, 0);
+  for (int r = 0; r < 4; ++r) {
+    g.SetTextMatrix(r, 1, std::to_string(r));
+    g.SetRowData(r, "r" + std::to_string(r));
+  }
+  g.SetCell(CellProperty::FontBold, 2, 1, true);
+  g.SetIsSubtotal(2, true);
+  g.InsertRows(1, 2);
+  ASSERT_EQ(g.Rows(), 6);
+  EXPECT_EQ(g.TextMatrix(1, 1), "");
+  EXPECT_EQ(g.TextMatrix(4, 1), "2");
+  EXPECT_EQ(g.RowData(4), "r2");
+  EXPECT_TRUE(g.IsSubtotal(4));
+  EXPECT_TRUE(ValueBool(g.Cell(CellProperty::FontBold, 4, 1)));
+  g.RemoveRows(0, 3);
+  EXPECT_EQ(g.TextMatrix(0, 1), "1");
+  EXPECT_EQ(g.TextMatrix(1, 1), "2");
+  EXPECT_TRUE(g.IsSubtotal(1));
+  g.AddItem("x\ty\tz");
+  EXPECT_EQ(g.TextMatrix(3, 0), "x");
+  EXPECT_EQ(g.TextMatrix(3, 1), "y");
+}
+
+TEST(GridModel, SortIsStableAndMovesWholeRows) {
+  struct Case {
+    SortOrder order;
+    std::vector<std::string> expected;
+  };
+  const std::vector<std::string> keys = {"10", "b", "9", "B", "a", "9"};
+  const std::vector<Case> cases = {
+      {SortOrder::GenericAscending, {"9", "9", "10", "a", "b", "B"}},
+      {SortOrder::GenericDescending, {"b", "B", "a", "10", "9", "9"}},
+      {SortOrder::StringAscendingCase, {"10", "9", "9", "B", "a", "b"}},
+      {SortOrder::NumericAscending, {"b", "B", "a", "9", "9", "10"}},
+  };
+  for (const Case& c : cases) {
+    GridModel g(7, 2, 1, 1);
+    for (int k = 0; k < 6; ++k) {
+      g.SetTextMatrix(k + 1, 1, keys[k]);
+      g.SetTextMatrix(k + 1, 0, std::to_string(k));
+      g.SetCellData(k + 1, 1, std::to_string(k));
+    }
+    g.Sort(1, 6, 1, c.order);
+    for (int k = 0; k < 6; ++k) {
+      EXPECT_EQ(g.TextMatrix(k + 1, 1), c.expected[k]) << static_cast<int>(c.order) << " row " << k;
+      EXPECT_EQ(g.TextMatrix(k + 1, 0), g.CellData(k + 1, 1));
+    }
+    // Equal keys keep their order: the first "9" was row 2.
+    if (c.order == SortOrder::GenericAscending) {
+      EXPECT_EQ(g.TextMatrix(1, 0), "2");
+    }
+  }
+}
+
+TEST(GridModel, EqualAdjacentHeadingsMergeOnlyWhereAllowed) {
+  GridModel g(4, 5, 2, 1);
+  for (int c = 1; c < 5; ++c) g.SetTextMatrix(0, c, c < 3 ? "Sex" : "Age");
+  g.SetTextMatrix(2, 1, "Sex");  // a body cell with the same text
+  g.SetMergeRow(0, true);
+  EXPECT_EQ(g.MergedRange(0, 1), (CellRange{0, 1, 0, 1}));  // MergeCells is off
+  g.SetMergeCells(MergeMode::FixedOnly);
+  EXPECT_EQ(g.MergedRange(0, 2), (CellRange{0, 1, 0, 2}));
+  EXPECT_EQ(g.MergedRange(0, 4), (CellRange{0, 3, 0, 4}));
+  g.SetMergeCol(1, true);
+  EXPECT_EQ(g.MergedRange(2, 1), (CellRange{2, 1, 2, 1}));  // body cells do not merge in this mode
+}
+
+class Recorder : public GridObserver {
+ public:
+  void GridChanged(const GridChange& change) override { changes.push_back(change); }
+  std::vector<GridChange> changes;
+};
+
+TEST(GridModel, NoticesAreHeldWhileRedrawIsOff) {
+  GridModel g(5, 5);
+  Recorder rec;
+  g.AddObserver(&rec);
+  g.SetTextMatrix(1, 2, "x");
+  ASSERT_EQ(rec.changes.size(), 1u);
+  EXPECT_EQ(rec.changes[0].kind, ChangeKind::Cells);
+  EXPECT_EQ(rec.changes[0].range, (CellRange{1, 2, 1, 2}));
+  rec.changes.clear();
+  g.SetCell(CellProperty::Text, 1, 1, 4, 4, std::string("y"));
+  ASSERT_EQ(rec.changes.size(), 1u);  // one notice for the block
+  EXPECT_EQ(rec.changes[0].range, (CellRange{1, 1, 4, 4}));
+  rec.changes.clear();
+  g.SetRedraw(false);
+  g.SetRows(8);
+  g.SetTextMatrix(7, 1, "z");
+  EXPECT_TRUE(rec.changes.empty());
+  g.SetRedraw(true);
+  ASSERT_EQ(rec.changes.size(), 1u);
+  EXPECT_EQ(rec.changes[0].kind, ChangeKind::Reset);
+  g.RemoveObserver(&rec);
+  g.SetTextMatrix(1, 1, "q");
+  EXPECT_EQ(rec.changes.size(), 1u);
+}
+
+class NumberColumn : public ColumnTextProvider {
+ public:
+  explicit NumberColumn(std::vector<double> v) : values(std::move(v)) {}
+  std::string Text(std::int32_t row) const override {
+    const std::size_t i = static_cast<std::size_t>(row) - 2;
+    return i < values.size() ? std::to_string(static_cast<long>(values[i])) : "";
+  }
+  bool SetText(std::int32_t row, std::string_view text) override {
+    values.at(static_cast<std::size_t>(row) - 2) = std::stod(std::string(text));
+    return true;
+  }
+  std::vector<double> values;
+};
+
+TEST(GridModel, AWorksheetSizedGridTakesItsColumnsFromProvidersWithoutStoringTexts) {
+  constexpr std::int32_t kRows = 50175 + 2, kCols = 128;
+  GridModel g(kRows, kCols, 1, 1);
+  g.SetFrozenRows(1);
+  auto column = std::make_shared<NumberColumn>(std::vector<double>(50175, 7.0));
+  for (std::int32_t c = 1; c < kCols; ++c) g.SetColumnProvider(c, column, 2);
+  g.SetTextMatrix(1, 5, "Rain");  // the names row is the grid's own
+  EXPECT_EQ(g.TextMatrix(1, 5), "Rain");
+  EXPECT_EQ(g.TextMatrix(kRows - 1, 127), "7");
+  g.SetTextMatrix(10, 3, "42");  // goes to the provider
+  EXPECT_EQ(column->values[8], 42.0);
+  EXPECT_EQ(g.TextMatrix(10, 100), "42");
+  g.SetTopRow(kRows - 1);
+  EXPECT_EQ(g.TopRow(), kRows - 1);
+  g.ShowCell(2, 1);
+  EXPECT_EQ(g.TopRow(), 2);
+}
+
+TEST(GridModel, CursorAndScrollStayInsideTheGrid) {
+  GridModel g(20, 10, 1, 1);
+  g.Select(3, 4, 8, 2);
+  EXPECT_EQ(g.Selection(), (CellRange{3, 2, 8, 4}));
+  g.SetTopRow(0);
+  EXPECT_EQ(g.TopRow(), 1);  // fixed rows do not scroll
+  g.SetRows(5);
+  EXPECT_EQ(g.RowSel(), 4);
+  EXPECT_THROW(g.SetRow(5), std::out_of_range);
+}
+
+TEST(GridModel, AutoSizeWidensColumnsToTheirLongestShownText) {
+  GridModel g(3, 3);
+  g.SetTextMatrix(1, 1, "short");
+  g.SetTextMatrix(2, 1, "a much longer text");
+  g.SetTextMatrix(1, 2, "x");
+  g.AutoSizeColumns(1, 2);
+  EXPECT_GT(g.ColWidth(1), g.ColWidth(2));
+  ApproximateTextMetrics m;
+  EXPECT_EQ(g.ColWidth(1), m.TextWidth("a much longer text", g.FontSize(), false));
+  g.AutoSizeRows(0, 2, 1);
+  EXPECT_EQ(g.RowHeight(1), m.LineHeight(g.FontSize()));
+}
+
+TEST(GridModel, OutlineCollapsesSubtotalsDeeperThanTheGivenLevel) {
+  GridModel g(4, 2, 1, 0);
+  for (int r = 1; r < 4; ++r) {
+    g.SetIsSubtotal(r, true);
+    g.SetRowOutlineLevel(r, r - 1);
+  }
+  g.Outline(1);
+  EXPECT_FALSE(g.IsCollapsed(1));
+  EXPECT_FALSE(g.IsCollapsed(2));
+  EXPECT_TRUE(g.IsCollapsed(3));
+  g.Outline(2);
+  EXPECT_FALSE(g.IsCollapsed(3));
+}
+
+}  // namespace
+}  // namespace tolvar::grid
