@@ -1,0 +1,130 @@
+// The transfer folder: made private, cleared at each start, and the start of the server.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "frontend/core/link/tests/link_test_support.h"
+#include "platform/system/folders.h"
+
+namespace tolvar::link::test {
+namespace {
+
+using ::testing::Contains;
+namespace fs = std::filesystem;
+
+mode_t ModeOf(const std::string& path) {
+  struct stat info {};
+  ::lstat(path.c_str(), &info);
+  return info.st_mode & 07777;
+}
+
+TEST(TransferFolder, IsMadePrivateAndNeverALink) {
+  LinkHarness h;
+  h.link->PrepareTransferFolder();
+  EXPECT_EQ(ModeOf(h.Transfer()), 0700u);
+  EXPECT_EQ(h.Transfer(), h.folders.tempFolder + "Transfer/");
+
+  LinkHarness planted;
+  fs::create_directories(planted.root.Path() / "elsewhere");
+  fs::create_directory_symlink(planted.root.Path() / "elsewhere", planted.folders.tempFolder + "Transfer");
+  EXPECT_THROW(planted.link->PrepareTransferFolder(), sys::FolderError);
+}
+
+TEST(TransferFolder, ResetRemovesTransferFilesOnly) {
+  LinkHarness h;
+  h.link->PrepareTransferFolder();
+  for (const char* name : {"A1.tra", "D12.tra", "ESCAPE.TRA", "Start.tra", ".C3.tra.x1y2z3.tmp"})
+    WriteWhole(h.Transfer(name), "x");
+  WriteWhole(h.Transfer("UNTITLED.WOR"), "worksheet");
+  fs::create_directory(h.folders.tempFolder + "Transferold3");  // empty: goes
+  EXPECT_TRUE(h.link->ResetTransferFolder());
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(h.Transfer())) left.push_back(entry.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{"UNTITLED.WOR"});
+  EXPECT_FALSE(fs::exists(h.folders.tempFolder + "Transferold3"));
+}
+
+TEST(TransferFolder, AFileThatCannotBeRemovedIsAskedAbout) {
+  LinkHarness h;
+  h.link->PrepareTransferFolder();
+  // A folder of a transfer file's name cannot be removed as a file.
+  fs::create_directory(h.Transfer("Z.tra"));
+  WriteWhole(h.Transfer("A1.tra"), "x");
+
+  h.prompts.Answer(ui::Reply::No, "Failed to delete the old Transfer file contents.\r\nDo you want to continue?");
+  EXPECT_FALSE(h.link->ResetTransferFolder());
+  EXPECT_TRUE(fs::exists(h.Transfer("Z.tra")));
+  EXPECT_EQ(h.prompts.Questions().back().buttons, ui::MessageButtons::YesNo);
+
+  // A folder set aside earlier that still holds files stays, and the new name is the next one.
+  fs::create_directory(h.folders.tempFolder + "Transferold1");
+  WriteWhole(h.folders.tempFolder + "Transferold1/C9.tra", "old");
+  h.prompts.Answer(ui::Reply::Yes, "Failed to delete the old Transfer file contents.");
+  EXPECT_TRUE(h.link->ResetTransferFolder());
+  EXPECT_TRUE(fs::exists(h.folders.tempFolder + "Transferold1/C9.tra"));
+  EXPECT_TRUE(fs::exists(h.folders.tempFolder + "Transferold2/Z.tra"));
+  EXPECT_TRUE(fs::is_empty(h.Transfer()));
+  EXPECT_EQ(ModeOf(h.Transfer()), 0700u);
+}
+
+TEST(TransferFolder, SettingAsideIsBounded) {
+  LinkHarness h;
+  h.link->PrepareTransferFolder();
+  fs::create_directory(h.Transfer("Z.tra"));
+  for (int n = 1; n <= kMaxSetAsideFolders; ++n) {
+    const std::string taken = h.folders.tempFolder + "Transferold" + std::to_string(n);
+    fs::create_directory(taken);
+    WriteWhole(taken + "/keep", "x");
+  }
+  h.prompts.Answer(ui::Reply::Yes, "Failed to delete")
+      .Answer(ui::Reply::Ok, "could not be set aside: all 100 names for it are taken");
+  EXPECT_FALSE(h.link->ResetTransferFolder());
+  EXPECT_TRUE(fs::exists(h.Transfer("Z.tra")));
+}
+
+TEST(StartServer, WritesTheStartFileAndChecksTheFolderLengths) {
+  // A working folder of exactly 79 characters with its "/" is accepted.
+  TemporaryFolder base("link-len");
+  std::string working = base.Path().string() + "/";
+  working += std::string(78 - working.size(), 'w') + "/";
+  ASSERT_EQ(working.size(), 79u);
+  {
+    LinkHarness h({.workingFolder = working});
+    h.StartAndWaitReady();
+    EXPECT_EQ(Slurp(h.Transfer("Start.tra")),
+              working.substr(0, 78) + "+\r\n" + ServerProgramFolder().substr(0, ServerProgramFolder().size() - 1) +
+                  "\r\n" + h.folders.tempFolder.substr(0, h.folders.tempFolder.size() - 1) + "\r\n64\r\n 1234 \r\n");
+  }
+  // One more character: the server is not started, and No ends the program.
+  const std::string tooLong = working.substr(0, 78) + "x/";
+  fs::create_directories(tooLong);
+  LinkHarness h({.workingFolder = tooLong});
+  h.link->PrepareTransferFolder();
+  h.prompts.Answer(ui::Reply::No,
+                   "The path names for the working, program and temporary folders\r\n"
+                   "are too long for the Tolvar Server to handle (>80 characters).\r\n"
+                   "Try using shortcuts to reduce the length of these path names.\r\n\r\n"
+                   "Do you want to continue running Tolvar+?");
+  h.link->StartServer();
+  EXPECT_EQ(h.link->ServerProcessId(), 0);
+  EXPECT_THAT(h.log.Calls(), Contains("OnShutDown()"));
+  EXPECT_FALSE(h.link->WaitForServerReady());
+}
+
+TEST(StartServer, AServerThatCannotStartIsAskedAboutOnEveryTick) {
+  LinkHarness h({.programFolder = "/nonexistent/"});
+  h.prompts.Answer(ui::Reply::Yes, "The Tolvar server could not be started. Do you want to continue?");
+  h.StartServer();
+  EXPECT_EQ(h.link->ServerProcessId(), 0);
+  EXPECT_EQ(h.link->State(), ServerState::NotRunning);
+  EXPECT_EQ(h.prompts.Questions().back().icon, ui::MessageIcon::Critical);
+  // The polling notices no server and asks; No ends the program.
+  h.prompts.Answer(ui::Reply::No, "The Tolvar Server is not running.");
+  h.link->PollingTick();
+  EXPECT_THAT(h.log.Calls(), Contains("OnShutDown()"));
+}
+
+}  // namespace
+}  // namespace tolvar::link::test

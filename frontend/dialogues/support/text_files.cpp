@@ -1,0 +1,238 @@
+#include "frontend/dialogues/support/text_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/conventions/codepage.h"
+
+namespace tolvar::dialogues {
+namespace {
+
+constexpr mode_t kNewFileMode = 0666;  // narrowed by the user's umask
+constexpr mode_t kAnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
+
+std::string FolderOf(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string_view::npos) return ".";
+  return slash == 0 ? "/" : std::string(path.substr(0, slash));
+}
+
+// The "read-only attribute" of this platform: no write permission bit at all.
+bool HasNoWriteBit(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && (info.st_mode & kAnyWriteBit) == 0;
+}
+
+bool IsAccessRefusal(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+// Length in bytes of the UTF-8 sequence that starts with `lead` (1 for stray bytes).
+std::size_t SequenceLength(unsigned char lead) {
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
+  if (lead >= 0xC2) return 2;
+  return 1;
+}
+
+}  // namespace
+
+std::string_view FileOpenModeWord(FileOpenMode mode) {
+  switch (mode) {
+    case FileOpenMode::Input: return "Input";
+    case FileOpenMode::Output: return "Output";
+    case FileOpenMode::Append: return "Append";
+    case FileOpenMode::Binary: return "Binary";
+    case FileOpenMode::BinaryWrite: return "Binary Write";
+  }
+  return "Input";
+}
+
+RuntimeFileError RuntimeFileErrorFrom(int systemError, std::string_view path) {
+  switch (systemError) {
+    case ENOENT: {
+      std::error_code ec;
+      const bool folderExists = path.empty() || std::filesystem::is_directory(FolderOf(path), ec);
+      return folderExists ? RuntimeFileError{53, "File not found"} : RuntimeFileError{76, "Path not found"};
+    }
+    case ENOTDIR: return {76, "Path not found"};
+    case EEXIST: return {58, "File already exists"};
+    case ENOSPC:
+    case EDQUOT: return {61, "Disk full"};
+    case EMFILE:
+    case ENFILE: return {67, "Too many files"};
+    case ENAMETOOLONG: return {52, "Bad file name or number"};
+    case EIO: return {57, "Device I/O error"};
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ELOOP:
+    case ETXTBSY: return {75, "Path/File access error"};
+    default: return {75, std::string("Path/File access error (") + std::strerror(systemError) + ")"};
+  }
+}
+
+std::string OpenErrorMessage(const RuntimeFileError& error, std::string_view path, FileOpenMode mode) {
+  return "Error " + std::to_string(error.number) + " while opening " + std::string(path) + " for " +
+         std::string(FileOpenModeWord(mode)) + ": \r" + error.description;
+}
+
+std::string ReadErrorMessage(const RuntimeFileError& error) {
+  return "Error " + std::to_string(error.number) + " while reading text: \r" + error.description;
+}
+
+std::string WriteErrorMessage(const RuntimeFileError& error) {
+  return "Error " + std::to_string(error.number) + " while writing text: \r" + error.description;
+}
+
+OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
+  if (this != &other) {
+    Close();
+    descriptor_ = other.descriptor_;
+    path_ = std::move(other.path_);
+    mode_ = other.mode_;
+    other.descriptor_ = -1;
+  }
+  return *this;
+}
+
+void OpenFile::Close() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+  descriptor_ = -1;
+}
+
+OpenFile OpenFileChecked(const std::string& path, FileOpenMode mode, const FileErrorReport& report) {
+  int flags = O_CLOEXEC;
+  switch (mode) {
+    case FileOpenMode::Input: flags |= O_RDONLY; break;
+    case FileOpenMode::Output: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
+    case FileOpenMode::Append: flags |= O_WRONLY | O_CREAT | O_APPEND; break;
+    case FileOpenMode::Binary: flags |= O_RDWR | O_CREAT; break;
+    case FileOpenMode::BinaryWrite: flags |= O_WRONLY | O_CREAT; break;
+  }
+  int error = 0;
+  const int fd = path.empty() ? -1 : ::open(path.c_str(), flags, kNewFileMode);
+  if (path.empty()) {
+    error = ENOENT;
+  } else if (fd < 0) {
+    error = errno;
+  } else {
+    // A folder opens for reading on this platform; as a text file it is an access error.
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+      ::close(fd);
+      error = EISDIR;
+    }
+  }
+  if (error != 0) {
+    if (report) report(OpenErrorMessage(RuntimeFileErrorFrom(error, path), path, mode));
+    return {};
+  }
+  return OpenFile(fd, path, mode);
+}
+
+std::optional<std::string> ReadAllBytes(OpenFile& file, const FileErrorReport& report) {
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = file ? ::read(file.Descriptor(), buffer, sizeof buffer) : -1;
+    if (n == 0) return bytes;
+    if (n > 0) {
+      bytes.append(buffer, static_cast<std::size_t>(n));
+      continue;
+    }
+    if (file && errno == EINTR) continue;
+    const int error = file ? errno : EBADF;
+    if (report) report(ReadErrorMessage(error == EBADF ? RuntimeFileError{52, "Bad file name or number"}
+                                                       : RuntimeFileErrorFrom(error)));
+    return std::nullopt;
+  }
+}
+
+std::string TextFromFileBytes(std::string_view bytes) {
+  const std::string text = conv::Cp1252ToUtf8(bytes);
+  std::string lines;
+  lines.reserve(text.size() + 2);
+  std::size_t position = 0;
+  while (position < text.size()) {
+    const std::size_t cr = text.find('\r', position);
+    if (cr == std::string::npos) {
+      lines.append(text, position, std::string::npos);
+      position = text.size();
+    } else {
+      lines.append(text, position, cr - position);
+      position = cr + 1;
+      if (position < text.size() && text[position] == '\n') ++position;
+    }
+    lines += "\r\n";
+  }
+  return lines;
+}
+
+std::string ReadAllText(OpenFile& file, const FileErrorReport& report) {
+  const std::optional<std::string> bytes = ReadAllBytes(file, report);
+  return bytes ? TextFromFileBytes(*bytes) : std::string();
+}
+
+std::string EncodeForTextFile(std::string_view utf8) {
+  if (auto whole = conv::Utf8ToCp1252(utf8)) return *whole;
+  std::string bytes;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::size_t length = std::min(SequenceLength(static_cast<unsigned char>(utf8[i])), utf8.size() - i);
+    const auto one = conv::Utf8ToCp1252(utf8.substr(i, length));
+    bytes += one ? *one : std::string("?");
+    i += length;
+  }
+  return bytes;
+}
+
+bool WriteText(OpenFile& file, std::string_view text, const FileErrorReport& report) {
+  const std::string bytes = EncodeForTextFile(text) + "\r\n";
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = file ? ::write(file.Descriptor(), bytes.data() + done, bytes.size() - done) : -1;
+    if (n >= 0) {
+      done += static_cast<std::size_t>(n);
+      continue;
+    }
+    if (file && errno == EINTR) continue;
+    const int error = file ? errno : EBADF;
+    if (report) report(WriteErrorMessage(error == EBADF ? RuntimeFileError{52, "Bad file name or number"}
+                                                        : RuntimeFileErrorFrom(error)));
+    return false;
+  }
+  return true;
+}
+
+bool IsFileWriteBarred(const std::string& path) {
+  if (HasNoWriteBit(path)) return true;
+  if (path.find('/') == std::string::npos) return false;
+  if (HasNoWriteBit(FolderOf(path))) return true;
+  // Opening for appending without creating: a missing file stays missing.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd >= 0) {
+    ::close(fd);
+    return false;
+  }
+  return IsAccessRefusal(errno) || errno == EISDIR;
+}
+
+bool IsFolderWriteBarred(const std::string& folder) {
+  const std::string base = folder.empty() ? std::string("./") : folder.back() == '/' ? folder : folder + "/";
+  if (HasNoWriteBit(base)) return true;
+  // A test file of a fresh name, so that no file of the user's is touched.
+  std::string name = base + "Tolvar-test.XXXXXX";
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) return IsAccessRefusal(errno);
+  ::close(fd);
+  ::unlink(name.c_str());
+  return false;
+}
+
+}  // namespace tolvar::dialogues
