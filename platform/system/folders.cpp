@@ -57,7 +57,10 @@ std::string AppDataFolder() { return SpecialFolder(kUserSettingsFolderId); }
 std::string CommonAppDataFolder() { return SpecialFolder(kCommonSettingsFolderId); }
 
 void EnsurePrivateFolder(const std::string& folder) {
-  const std::filesystem::path path(folder);
+  // A trailing "/" would make lstat follow a link at the folder's own name.
+  std::string name = folder;
+  while (name.size() > 1 && name.back() == '/') name.pop_back();
+  const std::filesystem::path path(name);
   std::error_code error;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
   if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)

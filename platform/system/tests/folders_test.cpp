@@ -72,6 +72,7 @@ TEST(TempFolderTest, RefusesALinkOrAFolderOfAnotherUser) {
   ScratchFolder elsewhere;
   fs::create_directory_symlink(elsewhere.Path(), runtime.Path() / "tolvar");
   EXPECT_THROW(TempFolder(), FolderError);
+  EXPECT_THROW(EnsurePrivateFolder(runtime.Slash() + "tolvar/"), FolderError);  // trailing slash too
   fs::remove(runtime.Path() / "tolvar");
   if (::geteuid() == 0) {  // only root can give a folder away
     fs::create_directory(runtime.Path() / "tolvar");
