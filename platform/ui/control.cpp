@@ -18,8 +18,6 @@ class InputWatcher final : public QObject {
   Control& control_;
 };
 
-namespace {
-
 int ShiftOf(Qt::KeyboardModifiers modifiers) {
   int shift = 0;
   if (modifiers & Qt::ShiftModifier) shift |= kShiftMask;
@@ -66,6 +64,8 @@ int KeyCodeOf(int key) {
     default: return 0;
   }
 }
+
+namespace {
 
 MouseArgs MouseArgsOf(const QMouseEvent& event) {
   MouseArgs args;

@@ -29,7 +29,7 @@ inline constexpr int kNoIndex = -1;  // a control that is not a member of a cont
 
 enum class ControlKind {
   TextBox, Label, Frame, CommandButton, CheckBox, OptionButton, ComboBox, ListBox,
-  UpDown, DatePicker, Slider, TabContainer, ListView, Timer
+  UpDown, DatePicker, Slider, TabContainer, ListView, Timer, Grid
 };
 
 // Shift state of key and mouse events.
@@ -44,6 +44,10 @@ enum KeyCode : int {
   kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40, kKeyInsert = 45, kKeyDelete = 46,
   kKeyF1 = 112
 };
+
+// The key code and shift state (kShiftMask ...) of a Qt key event, as KeyDown reports them.
+int KeyCodeOf(int qtKey);
+int ShiftOf(Qt::KeyboardModifiers modifiers);
 
 struct KeyArgs {
   int KeyCode = 0;  // a handler sets it to 0 to consume the key

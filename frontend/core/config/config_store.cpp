@@ -1,0 +1,267 @@
+#include "frontend/core/config/config_store.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+
+#include "frontend/core/settingsfile/settings_file.h"
+#include "platform/conventions/atomic_file.h"
+#include "platform/conventions/codepage.h"
+
+namespace tolvar::config {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kYourConfiguration = "your Tolvar configuration. ";
+constexpr std::string_view kDefaultWillBeUsed = "The system default configuration will be used.";
+// Far above any real configuration; a bigger file is refused before it is read.
+constexpr std::uintmax_t kMaximumConfigSize = 4u << 20;
+
+std::string WithSlash(std::string folder) {
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return folder;
+}
+
+bool IsFile(const std::string& path) {
+  std::error_code error;
+  return fs::is_regular_file(path, error);
+}
+
+bool IsFolder(const std::string& path) {
+  std::error_code error;
+  return !path.empty() && fs::is_directory(path, error);
+}
+
+bool MakeFolder(const std::string& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  return IsFolder(folder);
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(path, error);
+  if (error) throw std::runtime_error(path + ": " + error.message());
+  if (size > kMaximumConfigSize) throw std::runtime_error(path + " is too large to be a configuration file");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error(path + " cannot be opened");
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw std::runtime_error(path + " cannot be read");
+  return bytes;
+}
+
+bool IsValidUtf8(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    std::size_t length = 0;
+    if (c < 0x80) length = 1;
+    else if ((c & 0xE0) == 0xC0 && c >= 0xC2) length = 2;
+    else if ((c & 0xF0) == 0xE0) length = 3;
+    else if ((c & 0xF8) == 0xF0 && c <= 0xF4) length = 4;
+    else return false;
+    if (i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    i += length;
+  }
+  return true;
+}
+
+void Tell(const StoreHooks& hooks, const std::string& text, bool critical = false) {
+  if (hooks.tell) hooks.tell(text, critical);
+}
+
+// The user's settings folder, created when missing; "" when it cannot be.
+std::string UserSettingsFolder(const StoreFolders& folders) {
+  if (folders.appDataFolder.empty()) return {};
+  const std::string folder = WithSlash(folders.appDataFolder) + std::string(kSettingsVendorFolder) + "/" +
+                             std::string(kSettingsProgramFolder) + "/";
+  return MakeFolder(folder) ? folder : std::string();
+}
+
+bool HasBothFiles(const std::string& folder) {
+  return IsFile(folder + std::string(kConfigFileName)) && IsFile(folder + settings::kSettingsFileName);
+}
+
+void CopyDefaultsInto(const std::string& settingsFolder, const StoreFolders& folders) {
+  std::string source = folders.programFolder;
+  if (!folders.commonAppDataFolder.empty()) {
+    const std::string common = WithSlash(folders.commonAppDataFolder) + std::string(kSettingsVendorFolder) + "/" +
+                               std::string(kSettingsProgramFolder) + "/";
+    if (HasBothFiles(common)) source = common;
+  }
+  for (const std::string& name : {std::string(settings::kSettingsFileName), std::string(kConfigFileName)})
+    fs::copy_file(source + name, settingsFolder + name, fs::copy_options::overwrite_existing);
+}
+
+// Settles the working folder; "" when none can be found (the user was told).
+std::string SettleWorkingFolder(std::string configured, const StoreFolders& folders, const StoreHooks& hooks) {
+  std::string folder = std::move(configured);
+  if (!folder.empty() && !IsFolder(folder)) {
+    Tell(hooks, "The working directory specified in the configuration file no longer exists");
+    folder.clear();
+  }
+  if (folder.empty()) {
+    const std::string name = std::string(kDefaultWorkingFolderName) + "/";
+    const std::string preferred = folders.documentsFolder.empty() ? std::string() : WithSlash(folders.documentsFolder) + name;
+    if (!preferred.empty() && MakeFolder(preferred)) {
+      folder = preferred;
+    } else {
+      const std::string temporary = folders.tempFolder.empty() ? std::string() : WithSlash(folders.tempFolder) + name;
+      if (!temporary.empty() && MakeFolder(temporary)) {
+        Tell(hooks, "Failed to create the default working directory\r\n        " + preferred +
+                        "\r\nCreated a temporary one in " + temporary +
+                        "\r\nYou should use Edit/Configure to change it to a more suitable folder");
+        folder = temporary;
+      } else {
+        folder = hooks.chooseFolder ? hooks.chooseFolder(preferred) : std::string();
+        if (folder.empty()) {
+          Tell(hooks, "Unable to start Tolvar as a working directory could not be found", true);
+          return {};
+        }
+      }
+    }
+  }
+  return WithSlash(std::move(folder));
+}
+
+std::optional<settings::SettingsFile> TryLoadSettingsFile(const std::string& folder, std::string& reason) {
+  try {
+    return settings::LoadSettingsFile(folder + settings::kSettingsFileName);
+  } catch (const std::exception& error) {
+    reason = error.what();
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::string ConfigurationProblemMessage(std::string_view what) {
+  return std::string(what) + std::string(kYourConfiguration) + "\r\n" + std::string(kDefaultWillBeUsed);
+}
+
+std::string DecodeConfigurationBytes(std::string_view bytes) {
+  return IsValidUtf8(bytes) ? std::string(bytes) : conv::Cp1252ToUtf8(bytes);
+}
+
+LoadedConfiguration LoadConfiguration(const StoreFolders& folders, const StoreHooks& hooks) {
+  LoadedConfiguration loaded;
+  const std::string programFolder = WithSlash(folders.programFolder);
+
+  // The settings folder, with both files in it.
+  std::string settingsFolder = UserSettingsFolder(folders);
+  if (settingsFolder.empty()) {
+    Tell(hooks, ConfigurationProblemMessage("Unable to find or create "));
+    settingsFolder = programFolder;
+  }
+  if (settingsFolder != programFolder && !HasBothFiles(settingsFolder)) {
+    try {
+      CopyDefaultsInto(settingsFolder, folders);
+    } catch (const std::exception&) {
+      Tell(hooks, ConfigurationProblemMessage("Unable to copy "));
+      settingsFolder = programFolder;
+    }
+  }
+
+  // The configuration text: from the settings folder, else once from the program folder, else
+  // the built-in defaults.
+  std::string text;
+  bool haveText = false;
+  for (int attempt = 0; attempt < 2 && !haveText; ++attempt) {
+    try {
+      text = DecodeConfigurationBytes(ReadWholeFile(settingsFolder + std::string(kConfigFileName)));
+      haveText = true;
+    } catch (const std::exception& error) {
+      if (settingsFolder != programFolder) {
+        Tell(hooks, ConfigurationProblemMessage("Unable to read "));
+        settingsFolder = programFolder;
+      } else {
+        Tell(hooks, "Unable to read the configuration shipped with the program:\r\n" + std::string(error.what()) +
+                        "\r\nThe built-in default configuration will be used.");
+        break;
+      }
+    }
+  }
+
+  ReadOptions options;
+  options.defaultLibraryFolder = WithSlash(folders.worksheetLibraryFolder);
+  ReadResult read = ReadConfiguration(text, options);
+  if (!read.problems.empty()) {
+    std::string message = "Some settings of " + settingsFolder + std::string(kConfigFileName) +
+                          " could not be read and keep their defaults:";
+    for (const std::string& problem : read.problems) message += "\r\n" + problem;
+    Tell(hooks, message);
+  }
+  Configuration& config = read.config;
+
+  const std::string working = SettleWorkingFolder(config.workingFolder.saved, folders, hooks);
+  if (working.empty()) {
+    loaded.workingFolderFound = false;
+    loaded.config = std::move(config);
+    loaded.settingsFolder = settingsFolder;
+    return loaded;
+  }
+  config.workingFolder.saved = working;
+  config.workingFolder.current = hooks.commandFormOfFolder ? WithSlash(hooks.commandFormOfFolder(working)) : working;
+
+  const std::string library = WithSlash(config.libraryFolder.saved);
+  config.libraryFolder.SetBoth(IsFolder(library) ? library : options.defaultLibraryFolder);
+
+  // The binary settings: the same folder, else once the program folder, else built-in.
+  std::string reason;
+  std::optional<settings::SettingsFile> binary = TryLoadSettingsFile(settingsFolder, reason);
+  if (!binary && settingsFolder != programFolder) {
+    Tell(hooks, ConfigurationProblemMessage("Unable to read ") + "\r\n\r\n" + reason);
+    settingsFolder = programFolder;
+    binary = TryLoadSettingsFile(settingsFolder, reason);
+  }
+  if (!binary) {
+    Tell(hooks, "Unable to read the settings file shipped with the program:\r\n" + reason +
+                    "\r\nThe built-in default settings will be used.");
+    binary = settings::DefaultSettingsFile();
+  }
+  config.echoCommands = binary->EchoOn();
+  config.warningsOn.SetBoth(binary->WarningsOn());
+  config.missingCodes.SetBoth(binary->missingCodes);
+  config.standardSizes.SetBoth(binary->standardSizes);
+  config.maximumSizes.SetBoth(binary->maximumSizes);
+  if (read.climaticSizesMissing) config.climaticSizes.SetBoth(ClimaticSizesFrom(binary->standardSizes));
+
+  loaded.config = std::move(config);
+  loaded.settingsFolder = settingsFolder;
+  return loaded;
+}
+
+std::string SaveConfiguration(const Configuration& config, const std::string& settingsFolderIn,
+                              const std::string& programFolderIn) {
+  const std::string settingsFolder = WithSlash(settingsFolderIn);
+  const std::string programFolder = WithSlash(programFolderIn);
+  const std::string textPath = settingsFolder + std::string(kConfigFileName);
+  try {
+    // An existing file keeps its permissions.
+    struct stat before {};
+    const bool existed = ::stat(textPath.c_str(), &before) == 0;
+    conv::WriteFileAtomically(textPath, WriteConfiguration(config));
+    if (existed) ::chmod(textPath.c_str(), before.st_mode & 07777);
+
+    const std::string binaryPath = settingsFolder + settings::kSettingsFileName;
+    std::error_code same;
+    if (!fs::equivalent(programFolder, settingsFolder, same)) {
+      const std::string shipped = ReadWholeFile(programFolder + settings::kSettingsFileName);
+      conv::WriteFileAtomically(binaryPath, shipped);
+    }
+    settings::WriteSettingsFile(binaryPath, config.missingCodes.saved, config.standardSizes.saved,
+                                config.maximumSizes.saved, config.warningsOn.saved);
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+  return {};
+}
+
+}  // namespace tolvar::config

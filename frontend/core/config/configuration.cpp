@@ -1,0 +1,343 @@
+#include "frontend/core/config/configuration.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <type_traits>
+
+#include "frontend/core/config/config_text.h"
+#include "platform/conventions/numbers.h"
+
+namespace tolvar::config {
+namespace {
+
+constexpr std::string_view kSystem = "System";
+constexpr std::string_view kDirectory = "Directory";
+constexpr std::string_view kGraph = "Graph";
+constexpr std::string_view kTable = "Table";
+constexpr std::string_view kClimatic = "Climatic";
+constexpr std::string_view kMenu = "Menu";
+constexpr char kTab = '\t';
+
+// The order in which the window sections are read and written.
+constexpr std::array<WindowKind, kWindowKinds> kWindowOrder{WindowKind::Main,   WindowKind::Worksheet,
+                                                            WindowKind::Input,  WindowKind::Output,
+                                                            WindowKind::Graph,  WindowKind::Table};
+
+std::string Upper(std::string_view text) {
+  std::string result(text);
+  for (char& c : result)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return result;
+}
+
+// The TAB-separated pieces of a list value; a last piece without its TAB counts too.
+std::vector<std::string> Pieces(std::string_view value) {
+  std::vector<std::string> pieces;
+  std::size_t start = 0;
+  while (start < value.size()) {
+    std::size_t end = value.find(kTab, start);
+    if (end == std::string_view::npos) end = value.size();
+    pieces.emplace_back(value.substr(start, end - start));
+    start = end + 1;
+  }
+  return pieces;
+}
+
+// A number inside a list: its leading number, 0 when there is none.
+double ListNumber(const std::vector<std::string>& pieces, std::size_t index) {
+  if (index >= pieces.size()) return 0;
+  try {
+    return conv::Val(pieces[index]);
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+std::int32_t ListWhole(const std::vector<std::string>& pieces, std::size_t index) {
+  try {
+    return conv::CLng(ListNumber(pieces, index));
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+std::string Whole(std::int64_t value) { return std::to_string(value); }
+std::string Boolean(bool value) { return value ? "True" : "False"; }
+
+// Reads single values with the strict conversions and notes the values it cannot take.
+class Reader {
+ public:
+  Reader(const ConfigText& text, std::vector<std::string>& problems) : text_(text), problems_(problems) {}
+
+  std::int16_t Int16(std::string_view section, std::string_view key, std::int16_t fallback) {
+    return Convert<std::int16_t>(section, key, fallback, "a whole number from -32768 to 32767",
+                                 [](const std::string& v) { return conv::CInt(std::string_view(v)); });
+  }
+  std::int32_t Int32(std::string_view section, std::string_view key, std::int32_t fallback) {
+    return Convert<std::int32_t>(section, key, fallback, "a whole number",
+                                 [](const std::string& v) { return conv::CLng(std::string_view(v)); });
+  }
+  bool Bool(std::string_view section, std::string_view key, bool fallback) {
+    return Convert<bool>(section, key, fallback, "True, False or a number",
+                         [](const std::string& v) { return conv::CBool(v); });
+  }
+  std::string Text(std::string_view section, std::string_view key, std::string_view fallback) {
+    return text_.Value(section, key, fallback);
+  }
+
+ private:
+  template <class T, class Conversion>
+  T Convert(std::string_view section, std::string_view key, T fallback, std::string_view expected,
+            const Conversion& conversion) {
+    if (!text_.Has(section, key)) return fallback;
+    const std::string value = text_.Value(section, key);
+    try {
+      return conversion(value);
+    } catch (const std::exception&) {
+      std::string shown;
+      if constexpr (std::is_same_v<T, bool>)
+        shown = Boolean(fallback);
+      else
+        shown = Whole(fallback);
+      problems_.push_back("[" + std::string(section) + "] " + std::string(key) + "=" + value + " is not " +
+                          std::string(expected) + "; " + shown + " is used instead.");
+      return fallback;
+    }
+  }
+
+  const ConfigText& text_;
+  std::vector<std::string>& problems_;
+};
+
+std::vector<MenuListEntry> ReadMenuPairs(const std::string& value, bool macroTags) {
+  std::vector<MenuListEntry> entries;
+  const std::vector<std::string> pieces = Pieces(value);
+  for (std::size_t i = 0; i + 1 <= pieces.size(); i += 2) {
+    if (pieces[i].empty()) break;
+    const std::string tag = i + 1 < pieces.size() ? pieces[i + 1] : std::string();
+    entries.push_back({pieces[i], macroTags ? UnescapeMacroTag(tag) : tag, true});
+  }
+  return entries;
+}
+
+// Single-precision reals with "." whatever the locale (9999 as 9999).
+std::string Real(double value) { return conv::CStrSingle(static_cast<float>(value)); }
+
+}  // namespace
+
+std::string_view WindowName(WindowKind kind) {
+  switch (kind) {
+    case WindowKind::Main: return "frmMain";
+    case WindowKind::Input: return "frmInput";
+    case WindowKind::Output: return "frmOutput";
+    case WindowKind::Graph: return "frmGraph";
+    case WindowKind::Table: return "frmTable";
+    case WindowKind::Worksheet: return "frmWorksheet";
+  }
+  return {};
+}
+
+Configuration DefaultConfiguration() {
+  Configuration config;
+  config.climaticSizes.SetBoth(ClimaticSizesFrom({}));
+  return config;
+}
+
+settings::WorksheetSizes ClimaticSizesFrom(settings::WorksheetSizes standard) {
+  standard.number[3] = 100;
+  standard.length[3] = 366;
+  standard.length[1] = 36;
+  standard.length[4] = 20;
+  return standard;
+}
+
+std::string RecentFilePath(std::string_view tag) {
+  const std::size_t mark = Upper(tag).find(":DED");
+  return std::string(mark == std::string::npos ? tag : tag.substr(0, mark));
+}
+
+std::string EscapeMacroTag(std::string_view tag) {
+  std::string stored;
+  for (std::size_t i = 0; i < tag.size(); ++i) {
+    const char c = tag[i];
+    if (c == '\\') {
+      stored += "\\\\";
+    } else if (c == '\t') {
+      stored += "\\t";
+    } else if (c == '\r' || c == '\n') {
+      stored += "\\n";
+      if (c == '\r' && i + 1 < tag.size() && tag[i + 1] == '\n') ++i;  // CR LF is one line break
+    } else {
+      stored += c;
+    }
+  }
+  return stored;
+}
+
+std::string UnescapeMacroTag(std::string_view stored) {
+  std::string tag;
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    const char c = stored[i];
+    if (c != '\\' || i + 1 >= stored.size()) {
+      tag += c;
+      continue;
+    }
+    switch (stored[i + 1]) {
+      case '\\': tag += '\\'; ++i; break;
+      case 'n': tag += "\r\n"; ++i; break;
+      case 't': tag += '\t'; ++i; break;
+      default: tag += c; break;
+    }
+  }
+  return tag;
+}
+
+ReadResult ReadConfiguration(std::string_view text, const ReadOptions& options) {
+  ReadResult result;
+  Configuration& c = result.config;
+  c = DefaultConfiguration();
+  const ConfigText config(text);
+  Reader read(config, result.problems);
+
+  c.versionText = read.Text(kSystem, "Tolvar", "");
+  c.serverMemory.SetBoth(read.Int16(kSystem, "Memory", 4));
+
+  const std::string working = read.Text(kDirectory, "Working", "");
+  c.workingFolder.SetBoth(working);
+  c.libraryFolder.SetBoth(read.Text(kDirectory, "Library", options.defaultLibraryFolder));
+
+  const std::string main(WindowName(WindowKind::Main));
+  c.showToolbar.SetBoth(read.Bool(main, "Toolbar", true));
+  c.showStatusbar.SetBoth(read.Bool(main, "Statusbar", true));
+  c.saveOutputOnExit.SetBoth(read.Bool(main, "SaveOutput", true));
+
+  for (WindowKind kind : kWindowOrder) {
+    const std::string section(WindowName(kind));
+    WindowGeometry g;
+    g.height = read.Int16(section, "Height", 10000);
+    g.width = read.Int16(section, "Width", 10000);
+    g.left = read.Int16(section, "Left", 0);
+    g.top = read.Int16(section, "Top", 0);
+    c.savedWindowPositions[static_cast<std::size_t>(kind)] = g;
+  }
+  c.windowPositions = c.savedWindowPositions;
+
+  if (config.Has(kGraph, "Colours")) {
+    const std::vector<std::string> pieces = Pieces(config.Value(kGraph, "Colours"));
+    GraphTableSettings colours{};
+    for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = ListWhole(pieces, i);
+    c.graphTableSettings.SetBoth(colours);
+  }
+  c.graphLineType.SetBoth(read.Int16(kGraph, "LineType", 1));
+  c.graphLineStyle.SetBoth(read.Int16(kGraph, "LineStyle", 1));
+  c.graphSymbolType.SetBoth(read.Int16(kGraph, "SymbolType", 1));
+  c.graphSymbolSize.SetBoth(read.Int16(kGraph, "SymbolSize", 2));
+
+  c.tableMarginColour.SetBoth(static_cast<std::uint32_t>(read.Int32(kTable, "MarginColour", 14737632)));
+  c.tableHeadingSize.SetBoth(read.Int16(kTable, "HeadingSize", 10));
+  c.tableDataSize.SetBoth(read.Int16(kTable, "DataSize", 10));
+  c.tableMarginHeading.SetBoth(read.Text(kTable, "MarginHeading", "All"));
+
+  if (config.Has(kClimatic, "Missing")) {
+    const std::vector<std::string> pieces = Pieces(config.Value(kClimatic, "Missing"));
+    MissingCodes missing{};
+    for (std::size_t i = 0; i < missing.size(); ++i) missing[i] = ListNumber(pieces, i);
+    c.climaticMissing.SetBoth(missing);
+  }
+  if (config.Has(kClimatic, "WsSizes")) {
+    const std::vector<std::string> pieces = Pieces(config.Value(kClimatic, "WsSizes"));
+    settings::WorksheetSizes sizes;
+    for (std::size_t kind = 0; kind < 5; ++kind) {
+      const std::int32_t number = ListWhole(pieces, 2 * kind);
+      sizes.number[kind] = static_cast<std::int16_t>(std::clamp(number, -32768, 32767));
+      sizes.length[kind] = ListWhole(pieces, 2 * kind + 1);
+    }
+    c.climaticSizes.SetBoth(sizes);
+  } else {
+    result.climaticSizesMissing = true;
+  }
+  std::int16_t month = read.Int16(kClimatic, "StartMonth", 1);
+  if (month < 1 || month > 12) month = 1;
+  c.startMonth.SetBoth(month);
+
+  c.showClimaticMenu.SetBoth(read.Bool(kMenu, "Climatic", true));
+
+  for (MenuListEntry& entry : ReadMenuPairs(config.Value(kMenu, "FileList"), false)) {
+    if (c.fileList.size() >= kMaxRecentFiles) break;
+    bool exists = false;
+    try {
+      const std::string path = RecentFilePath(entry.tag);
+      exists = options.fileExists ? options.fileExists(path) : std::filesystem::is_regular_file(path);
+    } catch (const std::exception&) {
+      exists = false;  // a file that cannot be tested is skipped like a missing one
+    }
+    if (exists) c.fileList.push_back(std::move(entry));
+  }
+  c.macroList = ReadMenuPairs(config.Value(kMenu, "MacroList"), true);
+  c.climaticList = ReadMenuPairs(config.Value(kMenu, "ClimaticList"), true);
+  return result;
+}
+
+std::string WriteConfiguration(const Configuration& c) {
+  ConfigWriter w;
+  w.WriteValue(kSystem, "Tolvar", c.versionText);
+  w.WriteValue(kSystem, "Memory", Whole(c.serverMemory.saved));
+  w.WriteValue(kDirectory, "Working", c.workingFolder.saved);
+  w.WriteValue(kDirectory, "Library", c.libraryFolder.saved);
+
+  const std::string main(WindowName(WindowKind::Main));
+  w.WriteValue(main, "Toolbar", Boolean(c.showToolbar.saved));
+  w.WriteValue(main, "Statusbar", Boolean(c.showStatusbar.saved));
+  w.WriteValue(main, "SaveOutput", Boolean(c.saveOutputOnExit.saved));
+  for (WindowKind kind : kWindowOrder) {
+    const WindowGeometry& g = c.savedWindowPositions[static_cast<std::size_t>(kind)];
+    if (g.height == 0) continue;
+    const std::string section(WindowName(kind));
+    w.WriteValue(section, "Height", Whole(g.height));
+    w.WriteValue(section, "Top", Whole(g.top));
+    w.WriteValue(section, "Width", Whole(g.width));
+    w.WriteValue(section, "Left", Whole(g.left));
+  }
+
+  // Colours are kept as they are: 16 stands for "none" and must not become 0.
+  std::string colours;
+  for (std::size_t i = 0; i < c.graphTableSettings.saved.size(); ++i) {
+    if (i > 0) colours += kTab;
+    colours += Whole(c.graphTableSettings.saved[i]);
+  }
+  w.WriteValue(kGraph, "Colours", colours);
+  w.WriteValue(kGraph, "LineType", Whole(c.graphLineType.current));
+  w.WriteValue(kGraph, "LineStyle", Whole(c.graphLineStyle.current));
+  w.WriteValue(kGraph, "SymbolType", Whole(c.graphSymbolType.current));
+  w.WriteValue(kGraph, "SymbolSize", Whole(c.graphSymbolSize.current));
+
+  w.WriteValue(kTable, "MarginColour", Whole(c.tableMarginColour.saved));
+  w.WriteValue(kTable, "HeadingSize", Whole(c.tableHeadingSize.saved));
+  w.WriteValue(kTable, "DataSize", Whole(c.tableDataSize.saved));
+  w.WriteValue(kTable, "MarginHeading", c.tableMarginHeading.saved);
+
+  std::string missing;
+  for (double code : c.climaticMissing.saved) missing += Real(code) + kTab;
+  w.WriteValue(kClimatic, "Missing", missing);
+  std::string sizes;
+  for (std::size_t kind = 0; kind < 5; ++kind)
+    sizes += Whole(c.climaticSizes.saved.number[kind]) + kTab + Whole(c.climaticSizes.saved.length[kind]) + kTab;
+  w.WriteValue(kClimatic, "WsSizes", sizes);
+  w.WriteValue(kClimatic, "StartMonth", Whole(c.startMonth.saved));
+
+  w.WriteValue(kMenu, "Climatic", Boolean(c.showClimaticMenu.saved));
+  std::string files;
+  for (const MenuListEntry& entry : c.fileList) files += entry.caption + kTab + entry.tag + kTab;
+  w.WriteValue(kMenu, "FileList", files);
+  for (const auto& [key, list] : {std::pair<std::string_view, const std::vector<MenuListEntry>*>{"MacroList", &c.macroList},
+                                  {"ClimaticList", &c.climaticList}}) {
+    std::string pairs;
+    for (const MenuListEntry& entry : *list)
+      if (entry.visible) pairs += entry.caption + kTab + EscapeMacroTag(entry.tag) + kTab;
+    w.WriteValue(kMenu, key, pairs);
+  }
+  return w.Text();
+}
+
+}  // namespace tolvar::config

@@ -1,0 +1,78 @@
+#include "frontend/dialogues/data/display/display_command.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "platform/conventions/numbers.h"
+
+namespace tolvar::dialogues::data {
+namespace {
+
+// The leading number of a text (0 when there is none), or nothing when it is too large.
+std::optional<double> LeadingNumber(const std::string& text) {
+  try {
+    return conv::Val(text);
+  } catch (const std::overflow_error&) {
+    return std::nullopt;
+  }
+}
+
+// A row typed by the user: its leading number to the nearest whole number, halves to the even
+// one (2.5 gives 2, 3.5 gives 4). Rows are 32-bit, as worksheet columns hold more than 32,767.
+std::optional<std::int32_t> RowNumber(const std::string& text) {
+  const std::optional<double> value = LeadingNumber(text);
+  if (!value) return std::nullopt;
+  const double rounded = std::nearbyint(*value);
+  if (!(std::fabs(rounded) <= std::numeric_limits<std::int32_t>::max())) return std::nullopt;
+  return static_cast<std::int32_t>(rounded);
+}
+
+}  // namespace
+
+CommandOutcome DisplayCommand(const ControlValues& v) {
+  const std::string& data = v.Text("txtData");
+  if (data.empty()) return CommandOutcome::Refuse("You must specify the data to be displayed");
+  if (auto problem = TypedTextProblem(data, "The data to be displayed")) return CommandOutcome::Refuse(*problem);
+  std::string command = "DIS " + data;
+
+  if (v.Ticked("chkRows")) {
+    const std::optional<std::int32_t> first = RowNumber(v.Text("txtFrom"));
+    const std::optional<std::int32_t> last = RowNumber(v.Text("txtTo"));
+    if (!first || !last) return CommandOutcome::Refuse("The rows to display are beyond the rows of a worksheet");
+    if (*first > 0) command += ";FROm " + std::to_string(*first);
+    if (*last > 0 && *last >= *first) command += ";TO " + std::to_string(*last);
+  }
+
+  // A typed text that goes in as typed, once checked.
+  std::optional<std::string> refusal;
+  const auto typed = [&](std::string_view option, const std::string& text, std::string_view what) {
+    if (auto problem = TypedTextProblem(text, what); problem && !refusal) refusal = std::move(problem);
+    command += std::string(option) + text;
+  };
+
+  if (v.Ticked("chkDataOptions")) {
+    if (v.Ticked("chkColumn")) command += ";COL";
+    if (v.Ticked("chkSerial")) {
+      command += ";SER";
+      if (!v.Text("txtSep").empty()) typed(";BOT ", v.Text("txtSep"), "The number of separating lines");
+    }
+    if (v.Ticked("chkLabels")) command += ";LAB";
+    if (!v.Text("txtDecimal").empty() && v.Ticked("chkDecimal"))
+      typed(";DEC ", v.Text("txtDecimal"), "The number of decimal places");
+    if (!v.Text("txtSigFigs").empty() && v.Ticked("chkSigFigs"))
+      typed(";ACC ", v.Text("txtSigFigs"), "The number of significant figures");
+  }
+
+  if (v.Ticked("chkLayoutOptions")) {
+    if (LeadingNumber(v.Text("txtField")).value_or(0) > 0) typed(";FIE ", v.Text("txtField"), "The field width");
+    if (LeadingNumber(v.Text("txtLine")).value_or(0) > 0) typed(";PRI ", v.Text("txtLine"), "The line width");
+  }
+
+  if (refusal) return CommandOutcome::Refuse(*refusal);
+  return CommandOutcome::Send(command);
+}
+
+}  // namespace tolvar::dialogues::data

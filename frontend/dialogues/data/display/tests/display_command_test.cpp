@@ -1,0 +1,92 @@
+// The Display data command: control values in, the exact command text out, under the C locale
+// and under a locale with "," as the decimal separator.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "frontend/dialogues/data/display/display_command.h"
+#include "frontend/dialogues/support/tests/comma_locale.h"
+
+namespace tolvar::dialogues::data {
+namespace {
+
+// The dialogue's controls at their design values, changed by `changes`.
+ControlValues Values(const std::map<std::string, std::string>& changes) {
+  ControlValues values{{"txtData", ""},    {"chkRows", "0"},          {"txtFrom", ""},    {"txtTo", ""},
+                       {"chkDataOptions", "0"}, {"chkColumn", "0"},   {"chkSerial", "0"}, {"txtSep", ""},
+                       {"chkLabels", "0"},  {"chkDecimal", "0"},      {"txtDecimal", ""}, {"chkSigFigs", "0"},
+                       {"txtSigFigs", ""},  {"chkLayoutOptions", "0"}, {"txtField", ""},  {"txtLine", ""}};
+  for (const auto& [key, value] : changes) values.Set(key, value);
+  return values;
+}
+
+struct Golden {
+  std::map<std::string, std::string> changes;
+  std::string command;
+};
+
+TEST(DisplayCommand, GoldenCommands) {
+  const std::vector<Golden> cases = {
+      // The worked example.
+      {{{"txtData", "X1-X3"}, {"chkRows", "1"}, {"txtFrom", "5"}, {"txtTo", "20"}, {"chkDataOptions", "1"},
+        {"chkSerial", "1"}, {"txtSep", "2"}, {"chkDecimal", "1"}, {"txtDecimal", "3"}, {"chkLayoutOptions", "1"},
+        {"txtLine", "80"}},
+       "DIS X1-X3;FROm 5;TO 20;SER;BOT 2;DEC 3;PRI 80"},
+      {{{"txtData", "X1"}}, "DIS X1"},
+      {{{"txtData", "S1, L2, K3-K5, 'Height'"}}, "DIS S1, L2, K3-K5, 'Height'"},
+      // Rows: an empty first row; a last row below the first; halves to the even row.
+      {{{"txtData", "X1"}, {"chkRows", "1"}, {"txtTo", "10"}}, "DIS X1;TO 10"},
+      {{{"txtData", "X1"}, {"chkRows", "1"}, {"txtFrom", "5"}, {"txtTo", "3"}}, "DIS X1;FROm 5"},
+      {{{"txtData", "X1"}, {"chkRows", "1"}, {"txtFrom", "2.5"}, {"txtTo", "3.5"}}, "DIS X1;FROm 2;TO 4"},
+      {{{"txtData", "X1"}, {"chkRows", "1"}, {"txtFrom", "4"}, {"txtTo", "4"}}, "DIS X1;FROm 4;TO 4"},
+      {{{"txtData", "X1"}, {"chkRows", "1"}, {"txtFrom", "40000"}, {"txtTo", "50175"}}, "DIS X1;FROm 40000;TO 50175"},
+      {{{"txtData", "X1"}, {"chkRows", "0"}, {"txtFrom", "5"}, {"txtTo", "9"}}, "DIS X1"},
+      // Serial display without separating lines; columns and serial never both.
+      {{{"txtData", "X1"}, {"chkDataOptions", "1"}, {"chkSerial", "1"}}, "DIS X1;SER"},
+      {{{"txtData", "X1"}, {"chkDataOptions", "1"}, {"chkColumn", "1"}, {"chkLabels", "1"}, {"chkSigFigs", "1"},
+        {"txtSigFigs", "4"}},
+       "DIS X1;COL;LAB;ACC 4"},
+      {{{"txtData", "X1"}, {"chkDataOptions", "1"}, {"chkDecimal", "1"}}, "DIS X1"},
+      // The boxes of a frame count only while the frame's own box is ticked.
+      {{{"txtData", "X1"}, {"chkColumn", "1"}, {"chkSerial", "1"}, {"txtSep", "2"}, {"chkLabels", "1"},
+        {"chkDecimal", "1"}, {"txtDecimal", "3"}, {"txtField", "8"}, {"txtLine", "80"}},
+       "DIS X1"},
+      // Field and line widths: the number read decides, the text goes as typed.
+      {{{"txtData", "X1"}, {"chkLayoutOptions", "1"}, {"txtField", "8x"}}, "DIS X1;FIE 8x"},
+      {{{"txtData", "X1"}, {"chkLayoutOptions", "1"}, {"txtField", "0"}, {"txtLine", "abc"}}, "DIS X1"},
+      {{{"txtData", "X1"}, {"chkLayoutOptions", "1"}, {"txtField", "10"}, {"txtLine", "72"}}, "DIS X1;FIE 10;PRI 72"},
+  };
+  testing::UnderCAndCommaLocale([&] {
+    for (const Golden& c : cases) {
+      const CommandOutcome outcome = DisplayCommand(Values(c.changes));
+      EXPECT_EQ(outcome.refusal, "") << c.command;
+      EXPECT_EQ(outcome.text, c.command);
+    }
+  });
+}
+
+TEST(DisplayCommand, TypedTextThatWouldEndTheCommandIsRefused) {
+  const std::vector<std::pair<std::map<std::string, std::string>, std::string>> cases = {
+      {{{"txtData", ""}}, "You must specify the data to be displayed"},
+      {{{"txtData", "X1:QUIt"}}, "The data to be displayed cannot contain \":\" or \";\" outside a name in apostrophes"},
+      {{{"txtData", "X1\r\nREMove X1"}}, "The data to be displayed cannot contain a line break"},
+      {{{"txtData", "'Height"}}, "The data to be displayed has a name without its closing apostrophe"},
+      {{{"txtData", "X1"}, {"chkDataOptions", "1"}, {"chkSerial", "1"}, {"txtSep", "2\nQUIt"}},
+       "The number of separating lines cannot contain a line break"},
+      {{{"txtData", "X1"}, {"chkLayoutOptions", "1"}, {"txtLine", "80;COL"}},
+       "The line width cannot contain \":\" or \";\" outside a name in apostrophes"},
+      {{{"txtData", "X1"}, {"chkRows", "1"}, {"txtFrom", "1e400"}},
+       "The rows to display are beyond the rows of a worksheet"},
+  };
+  for (const auto& [changes, message] : cases) {
+    const CommandOutcome outcome = DisplayCommand(Values(changes));
+    EXPECT_EQ(outcome.refusal, message);
+    EXPECT_EQ(outcome.text, "");
+  }
+  // A refused text in a box that does not count is no reason to refuse.
+  EXPECT_EQ(DisplayCommand(Values({{"txtData", "X1"}, {"txtSep", "2:QUIt"}})).text, "DIS X1");
+}
+
+}  // namespace
+}  // namespace tolvar::dialogues::data

@@ -1,0 +1,84 @@
+// The Display data dialogue against the stand-in server over a real transfer folder: the
+// server's recorder log holds the command text byte for byte, the output window shows the
+// dialogue's heading and the server's answer, and the dialogue reopens with its values.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "frontend/core/link/tests/link_test_support.h"
+#include "frontend/dialogues/data/display/dlg_display.h"
+#include "frontend/dialogues/support/link_command_sink.h"
+#include "frontend/dialogues/support/tests/sample_worksheets.h"
+#include "frontend/dialogues/support/testing/dialogue_bench.h"
+#include "frontend/worksheet/file/worksheet_file.h"
+
+namespace tolvar::dialogues::data {
+namespace {
+
+using ::testing::HasSubstr;
+using testing::DialogueDriver;
+
+// The stand-in carries out no display; this rule answers as the real server lists data.
+constexpr std::string_view kDisplayAnswer = R"(when DISplay *
+  output Row X1 X2 X3
+  output 5 5.000 5.000 5.000
+end
+)";
+
+struct DisplayWorld {
+  DisplayWorld() : harness({.fixtures = std::string(kDisplayAnswer), .record = true}) {}
+
+  link::test::LinkHarness harness;
+  testing::ModelWorksheet worksheet;
+  LinkCommandSink commands{*harness.link};
+  sys::Desktop desktop{[](const QUrl&) { return true; }};
+  ui::Help help{desktop};
+  testing::LastDialoguesRecorder events;
+  DialogueServices services{worksheet.View(), commands, harness.log, harness.prompts, help, events, "/opt/tolvar/Help/"};
+};
+
+TEST(DisplayEndToEnd, TheServerReceivesTheWorkedExampleByteForByte) {
+  DisplayWorld w;
+  link::test::LinkHarness& h = w.harness;
+  worksheet::SaveWorksheetFile(testing::WorksheetWithColumns({{"Height", 20}, {"", 20}, {"", 20}}), h.Working("rain.wor"));
+  h.StartAndWaitReady();
+  h.Run("OPEn @rain.wor");
+  ASSERT_FALSE(h.link->CurrentWorksheetPath().empty()) << "the server opened no worksheet";
+  w.worksheet.Open(h.link->CurrentWorksheetPath());
+  h.log.Clear();
+
+  dlg_Display dialogue(w.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.SetText("txtData", "X1-X3");
+  d.Tick("chkRows");
+  d.SetText("txtFrom", "5");
+  d.SetText("txtTo", "20");
+  d.Tick("chkDataOptions");
+  d.Tick("chkSerial");
+  d.SetText("txtSep", "2");
+  d.Tick("chkDecimal");
+  d.SetText("txtDecimal", "3");
+  d.Tick("chkLayoutOptions");
+  d.SetText("txtLine", "80");
+  d.PressOk();
+  EXPECT_FALSE(d.IsOpen());
+  ASSERT_TRUE(h.Pump([&] { return h.link->State() == link::ServerState::Ready; })) << "the command never ended";
+
+  EXPECT_EQ(standin::testing::Slurp(h.RecordFile()),
+            "OPEn @rain.wor\r\n\r\nDIS X1-X3;FROm 5;TO 20;SER;BOT 2;DEC 3;PRI 80\r\n\r\n");
+  EXPECT_THAT(h.log.OutputText(), ::testing::StartsWith("\r\nDisplay data\r\n\r\n"));
+  EXPECT_THAT(h.log.OutputText(), HasSubstr("Row X1 X2 X3\r\n5 5.000 5.000 5.000\r\n"));
+  EXPECT_THAT(h.log.Calls(), ::testing::Contains("AppendText(\"\r\nDisplay data\r\n\r\n\", \"Arial\", 4, true)"));
+
+  // The dialogue reopens with its values while the same worksheet is current.
+  d.Open();
+  EXPECT_EQ(d.Text("txtData"), "X1-X3");
+  EXPECT_EQ(d.Text("txtFrom"), "5");
+  EXPECT_EQ(d.Text("chkSerial"), "1");
+  EXPECT_EQ(d.Text("txtLine"), "80");
+  d.PressCancel();
+}
+
+}  // namespace
+}  // namespace tolvar::dialogues::data

@@ -1,0 +1,48 @@
+#pragma once
+// Reading controls into control values and putting saved values back, as a dialogue's OK saves
+// its state and its Reset restores it.
+//
+// What a control keeps: a text box its text; a list box its chosen item's text; a combo box
+// its text; a check box, option button, spinner or slider its value; a date picker its date
+// (yyyy-mm-dd); a tab container its current tab. Labels, frames, buttons and the rest keep
+// nothing.
+//
+// Putting a value back sets it as the user would, so the control raises its Click or Change
+// handler and the dialogue's visibility and enabling rules follow; controls are restored in the
+// order given. A list box, and a combo box that is a list (styles 1 and 2), choose the item
+// that FindListIndex finds for the saved text (X3 finds X3(Height)), or none.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "frontend/dialogues/support/control_values.h"
+
+namespace tolvar::ui {
+class Control;
+}
+
+namespace tolvar::dialogues {
+
+// The key of a control in control values: its name, and for a member of a control array its
+// index (optType0).
+std::string ControlKeyOf(const ui::Control& control);
+
+// The value the control keeps, or nothing for a control that keeps none.
+std::optional<std::string> ControlValueText(const ui::Control& control);
+
+// Puts the value back; false, leaving the control as it was, when it keeps no value or
+// refuses this one (a check box value other than 0, 1, 2; a tab or spinner value out of range;
+// a date that does not exist).
+bool RestoreControlValue(ui::Control& control, std::string_view value);
+
+// The values of the controls (null entries and controls that keep nothing are passed over).
+// A control whose key comes a second time is passed over too.
+ControlValues ReadControlValues(std::span<ui::Control* const> controls);
+
+// Puts back, in the order of `controls`, each value that `values` holds; a control without a
+// saved value (added to the dialogue after the values were saved) is left as it is.
+void RestoreControlValues(const ControlValues& values, std::span<ui::Control* const> controls);
+
+}  // namespace tolvar::dialogues

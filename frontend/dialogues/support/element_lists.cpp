@@ -1,0 +1,152 @@
+#include "frontend/dialogues/support/element_lists.h"
+
+#include "frontend/dialogues/support/element_references.h"
+#include "frontend/dialogues/support/worksheet_accessors.h"
+
+namespace tolvar::dialogues {
+namespace {
+
+std::int32_t CharacterCount(std::string_view utf8) {
+  std::int32_t count = 0;
+  for (const unsigned char c : utf8) count += (c & 0xC0) != 0x80;
+  return count;
+}
+
+bool Passes(const WorksheetView& ws, int dataType, std::int32_t j, const ElementFilters& f) {
+  if (f.withData && (WsGetElementLength(ws, dataType, j) > 0) != *f.withData) return false;
+  if (f.length && *f.length != 0 && WsGetElementLength(ws, dataType, j) != *f.length) return false;
+  if (f.factor || f.interaction || f.variate) {
+    const std::string type = WsGetElementType(ws, dataType, j);
+    if (f.factor && (type == "F" || type == "I") != *f.factor) return false;
+    if (f.interaction && (type == "I") != *f.interaction) return false;
+    if (f.variate && (type == "V") != *f.variate) return false;
+  }
+  if (f.locked && (WsGetElementLock(ws, dataType, j) > 0) != *f.locked) return false;
+  if (!f.exclude.empty() && IsElementInList(f.exclude, std::string(1, kKindLetters[dataType]) + std::to_string(j)))
+    return false;
+  return true;
+}
+
+}  // namespace
+
+std::string ListItemText(const WorksheetView& ws, int dataType, std::int32_t elementNo) {
+  std::string item = std::string(1, kKindLetters[static_cast<std::size_t>(dataType)]) + std::to_string(elementNo);
+  if (dataType == kColumns) {
+    const std::string name = WsGetColumnName(ws, elementNo);
+    if (!name.empty()) item += "(" + name + ")";
+  }
+  return item;
+}
+
+std::vector<std::string> CollectElementNames(const WorksheetView& ws, int dataType, const ElementFilters& filters) {
+  std::vector<std::string> names;
+  if (dataType < 0 || dataType >= kKindCount) return names;
+  std::int32_t count = WsGetElementCapacity(ws, dataType);
+  if (dataType == kMatrix && count > 0) count = 1;
+  for (std::int32_t j = 1; j <= count; ++j)
+    if (Passes(ws, dataType, j, filters)) names.push_back(ListItemText(ws, dataType, j));
+  return names;
+}
+
+std::vector<std::string> ColumnListItems(const WorksheetView& ws) {
+  return CollectElementNames(ws, kColumns, {.withData = true});
+}
+
+std::int32_t FindListIndex(std::span<const std::string> items, std::string_view text) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::string_view item = items[i];
+    if (item == text || item.substr(0, item.find('(')) == text) return static_cast<std::int32_t>(i);
+  }
+  return -1;
+}
+
+std::int32_t FindListIndexOfElement(std::span<const std::string> items, std::int32_t elementNo) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::string_view item = items[i];
+    if (item.empty()) continue;
+    // The letter is not compared: K3 answers for 3 as X3 does.
+    if (ElementNumber("X" + std::string(item.substr(1))) == elementNo && elementNo > 0)
+      return static_cast<std::int32_t>(i);
+  }
+  return -1;
+}
+
+bool IsElementInList(std::string_view list, std::string_view reference) {
+  const std::string wanted = ElementFromListItem(reference);
+  for (const std::string& r : ElementNames(list))
+    if (r == wanted) return true;
+  return false;
+}
+
+std::string NameFromListItem(std::string_view item) {
+  const std::size_t open = item.find('(');
+  if (open == std::string_view::npos) return std::string(item);
+  const std::string_view rest = item.substr(open + 1);
+  return "'" + std::string(rest.substr(0, rest.find(')'))) + "'";
+}
+
+std::string ElementFromListItem(std::string_view item) { return std::string(item.substr(0, item.find('('))); }
+
+std::string SelectionText(ListKind kind, std::span<const std::string> chosen) {
+  if (chosen.empty()) return {};
+  switch (kind) {
+    case ListKind::SingleChoice:
+      return NameFromListItem(chosen.front());
+    case ListKind::MultipleChoice: {
+      std::string joined;
+      for (const std::string& item : chosen) joined += (joined.empty() ? "" : ",") + item;
+      return CompressElementList(joined);
+    }
+    case ListKind::Combo:
+      return ElementFromListItem(chosen.front());
+  }
+  return {};
+}
+
+std::string InsertionAtCaret(std::string_view boxText, std::int32_t selStart, std::int32_t selLength,
+                             std::string_view insert, std::string_view separator) {
+  const bool allSelected = selStart == 0 && selLength >= CharacterCount(boxText);
+  if (insert.empty() || boxText.empty() || allSelected) return std::string(insert);
+  if (selStart == 0) return std::string(insert) + std::string(separator);
+  return std::string(separator) + std::string(insert);
+}
+
+std::string ItemPositionsText(std::span<const std::int32_t> chosenIndexes) {
+  std::string text;
+  for (const std::int32_t i : chosenIndexes) text += " " + std::to_string(i + 1) + " ";
+  if (!text.empty()) text.pop_back();
+  return text;
+}
+
+bool NamesUnknownElement(std::string_view text, std::span<const std::string> items) {
+  for (const std::string& r : ElementNames(text))
+    if (FindListIndex(items, r) < 0) return true;
+  return false;
+}
+
+std::string SelectedColumnsList(const WorksheetView& ws) {
+  const std::string record = HasWorksheet(ws) ? ws.GetXValue(kMatrix, 2) : std::string();
+  std::string list;
+  for (const unsigned char c : record)
+    if (c > 32) list += "x" + std::to_string(c - 32) + " ";
+  return list;
+}
+
+bool ListMatchesSelectedColumns(std::span<const std::string> items, const WorksheetView& ws) {
+  const std::string record = HasWorksheet(ws) ? ws.GetXValue(kMatrix, 2) : std::string();
+  if (static_cast<std::int64_t>(items.size()) > static_cast<std::int64_t>(record.size()) - 1) return false;
+  std::string joined;
+  for (const std::string& item : items) joined += item;
+  const std::vector<std::string> names = ElementNames(joined);
+  std::size_t next = 0;
+  std::int32_t n = next < names.size() ? ElementNumber(names[next++]) : 0;
+  // The record's first character comes before the column numbers.
+  for (std::size_t k = 1;; ++k) {
+    if (record.size() <= k) return true;
+    if (n != static_cast<unsigned char>(record[k]) - 32) return false;
+    n = next < names.size() ? ElementNumber(names[next++]) : 0;
+    if (n == 0) return true;
+  }
+}
+
+}  // namespace tolvar::dialogues

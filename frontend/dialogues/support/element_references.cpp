@@ -1,0 +1,233 @@
+#include "frontend/dialogues/support/element_references.h"
+
+#include <cfenv>
+#include <cmath>
+#include <stdexcept>
+
+#include "frontend/dialogues/support/text_casing.h"
+#include "frontend/dialogues/support/worksheet_accessors.h"
+#include "platform/conventions/numbers.h"
+
+namespace tolvar::dialogues {
+namespace {
+
+constexpr std::string_view kNameEnds = "()+-*/^ '";
+
+bool IsKindLetter(char upper) { return kKindLetters.find(upper) != std::string_view::npos && upper != '\0'; }
+
+// The character at 1-based `p`.
+char At(std::string_view text, std::int32_t p) { return text[static_cast<std::size_t>(p) - 1]; }
+
+std::int32_t End(std::string_view text) { return static_cast<std::int32_t>(text.size()) + 1; }
+
+std::string Reference(std::string_view letter, std::int32_t number) {
+  return std::string(letter) + std::to_string(number);
+}
+
+std::string NextName(std::string_view text, std::int32_t& position, ElementCursor& c, bool skipParentheses) {
+  std::int32_t p = position < 1 ? 1 : position;
+  const std::int32_t end = End(text);
+  while (p < end) {
+    const char ch = AsciiUpper(At(text, p));
+    if (IsKindLetter(ch)) {
+      const std::int32_t start = p;
+      ++p;
+      const std::int32_t n = ReadNumberAt(text, p);
+      const std::string letter(1, ch);
+      if (n > 0 && c.inRange && letter == c.lastLetter && n > c.lastNumber + 1) {
+        ++c.lastNumber;
+        position = start;  // the next call reads the range's end again
+        return Reference(c.lastLetter, c.lastNumber);
+      }
+      if (n > 0) {
+        c = {letter, n, false};
+        position = p;
+        return Reference(letter, n);
+      }
+      ++p;  // no reference: the character after the letter or its digits is passed over too
+    } else if (ch == '\'') {
+      std::string name;
+      ++p;
+      while (p < end) {
+        const char inner = At(text, p);
+        ++p;
+        if (kNameEnds.find(inner) != std::string_view::npos) break;
+        name += inner;
+      }
+      if (!name.empty()) {
+        c.lastLetter.clear();
+        position = p;
+        return "'" + name + "'";
+      }
+      ++p;
+    } else if (ch == '-') {
+      c.inRange = true;
+      ++p;
+    } else if (ch == '(' && skipParentheses) {
+      const std::size_t close = text.find(')', static_cast<std::size_t>(p) - 1);
+      if (close == std::string_view::npos) {
+        position = end;
+        return {};
+      }
+      p = static_cast<std::int32_t>(close) + 2;
+    } else {
+      ++p;
+    }
+  }
+  position = end;
+  c.inRange = false;
+  return {};
+}
+
+// A whole number from a text of digits with an optional fraction ("12", " 3.5 "); nothing for
+// anything else.
+std::optional<double> PlainNumber(std::string_view text) {
+  const std::string_view t = Trim(text);
+  if (t.empty()) return std::nullopt;
+  std::size_t i = 0;
+  if (t[0] == '+' || t[0] == '-') ++i;
+  bool digits = false, point = false;
+  for (; i < t.size(); ++i) {
+    if (t[i] >= '0' && t[i] <= '9') digits = true;
+    else if (t[i] == '.' && !point) point = true;
+    else return std::nullopt;
+  }
+  if (!digits) return std::nullopt;
+  return conv::Val(t);
+}
+
+// Rounded to the nearest whole number (halves to the even one); 0 unless it is an element number.
+std::int32_t ValidElementNumber(double value) {
+  if (!std::isfinite(value)) return 0;
+  const double rounded = std::nearbyint(value);  // the default rounding mode: halves to even
+  if (rounded < 1 || rounded > kMaxElementNumber) return 0;
+  return static_cast<std::int32_t>(rounded);
+}
+
+}  // namespace
+
+std::string NextElementName(std::string_view text, std::int32_t& position, ElementCursor& cursor) {
+  return NextName(text, position, cursor, true);
+}
+
+std::string NextElementNameSecondary(std::string_view text, std::int32_t& position, ElementCursor& cursor) {
+  return NextName(text, position, cursor, false);
+}
+
+std::vector<std::string> ElementNames(std::string_view text) {
+  std::vector<std::string> names;
+  ElementCursor cursor;
+  std::int32_t position = 1;
+  for (std::string r = NextElementName(text, position, cursor); !r.empty(); r = NextElementName(text, position, cursor))
+    names.push_back(std::move(r));
+  return names;
+}
+
+std::int32_t ReadNumberAt(std::string_view text, std::int32_t& position) {
+  std::int32_t p = position < 1 ? 1 : position;
+  std::int64_t number = 0;
+  bool tooLarge = false;
+  while (p < End(text) && At(text, p) >= '0' && At(text, p) <= '9') {
+    if (!tooLarge) {
+      number = number * 10 + (At(text, p) - '0');
+      tooLarge = number > kMaxElementNumber;
+    }
+    ++p;
+  }
+  position = p;
+  return tooLarge ? 0 : static_cast<std::int32_t>(number);
+}
+
+std::int32_t CountElements(std::string_view text) { return static_cast<std::int32_t>(ElementNames(text).size()); }
+
+std::int32_t ElementNumber(std::string_view reference) {
+  const std::string_view r = Trim(reference);
+  if (r.size() < 2 || !IsKindLetter(AsciiUpper(r[0]))) return 0;
+  std::string_view digits = r.substr(1);
+  digits = digits.substr(0, digits.find('('));
+  const std::optional<double> value = PlainNumber(digits);
+  return value ? ValidElementNumber(*value) : 0;
+}
+
+std::int32_t ElementNumberFromReference(const WorksheetView& worksheet, std::string_view reference) {
+  std::string_view r = Trim(reference);
+  if (!r.empty() && AsciiUpper(r[0]) == 'X') {
+    try {
+      return ValidElementNumber(conv::Val(r.substr(1)));
+    } catch (const std::overflow_error&) {
+      return 0;
+    }
+  }
+  if (r.empty() || !HasWorksheet(worksheet)) return 0;
+  if (r.front() == '\'') {
+    r.remove_prefix(1);
+    if (!r.empty() && r.back() == '\'') r.remove_suffix(1);
+  }
+  const std::string wanted = AsciiUpper(Trim(r));
+  const std::int32_t columns = WsGetElementCapacity(worksheet, kColumns);
+  for (std::int32_t n = 1; n <= columns; ++n)
+    if (AsciiUpper(Trim(worksheet.GetColumnName(n))) == wanted) return n;
+  return 0;
+}
+
+std::string CompressElementList(std::string_view text) {
+  std::string result, separator, last;
+  char previousLetter = ' ';
+  std::int32_t previousNumber = 0;
+  std::int32_t run = 1;
+  for (const std::string& r : ElementNames(text)) {
+    const char letter = r.front();
+    const std::int32_t n = ElementNumber(r);
+    if (letter == previousLetter && n == previousNumber + 1 && n > 0) {
+      last = r;
+      if (++run > 2) separator = "-";
+    } else {
+      if (run > 1) result += separator + last;
+      separator = ", ";
+      if (!result.empty()) result += ", ";
+      result += r;
+      run = 1;
+    }
+    previousLetter = letter;
+    previousNumber = n;
+  }
+  if (run > 1) result += separator + last;
+  return result;
+}
+
+std::string CurrentColumnReference(const WorksheetView& worksheet) {
+  if (!HasWorksheet(worksheet)) return {};
+  const std::int32_t column = worksheet.GetCurrentColumnNo();
+  return column > 0 ? "X" + std::to_string(column) : std::string();
+}
+
+std::string RemoveQuotes(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text)
+    if (c != '\'') out += c;
+  return out;
+}
+
+std::string TidyQuotedNames(std::string_view text) {
+  constexpr auto npos = std::string_view::npos;
+  std::size_t from = 0;  // 0-based start of the search for the next opening apostrophe
+  for (;;) {
+    const std::size_t open = text.find('\'', from);
+    if (open == npos) return std::string(text);
+    const std::size_t close = text.find('\'', open + 1);
+    const std::size_t blank = text.find(' ', open + 1);
+    if (close == npos && blank == npos) return std::string(text) + "'";
+    if (close == npos) {
+      std::string mended(text);
+      mended[blank] = '\'';
+      return mended;
+    }
+    // A blank inside a closed name: the name is cut there; everything from the closing
+    // apostrophe on stays, further quoted names included.
+    if (blank != npos && blank < close) return std::string(text.substr(0, blank)) + std::string(text.substr(close));
+    from = close + 2;
+  }
+}
+
+}  // namespace tolvar::dialogues

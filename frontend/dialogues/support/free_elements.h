@@ -1,0 +1,55 @@
+#pragma once
+// Free elements: elements of a kind that hold no data and are not locked, in ascending order of
+// number, which dialogues propose for their results ("into" boxes, scratch columns).
+//
+// An element that holds data or is locked is never proposed and never taken to make room:
+// when too few are free the routines say so (an empty text, false, nothing), and the dialogue
+// tells the user and sends nothing.
+//
+// Exclusion lists are element list texts (element_references.h): references, ranges and
+// quoted names, separated by anything, so "X3 X5", "X3,X5" and "X3X5" all exclude X3 and X5.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frontend/dialogues/support/worksheet_view.h"
+
+namespace tolvar::dialogues {
+
+// The first free element of the kind that `exclude` does not name, as a reference (X3); the
+// free elements among the references of `preferred` come first, in their order. "" when there
+// is none (also without a worksheet).
+std::string NextFreeElement(const WorksheetView& ws, int dataType, std::string_view exclude = {},
+                            std::string_view preferred = {});
+
+// `count` different free elements as a compressed list (X4-X6, X9); "" when fewer are free
+// (never a partial list) or `count` is not above 0.
+std::string FreeElementList(const WorksheetView& ws, int dataType, std::int32_t count, std::string_view exclude = {},
+                            std::string_view preferred = {});
+
+// The highest-numbered free element that `exclude` does not name, as its list item text
+// (X9(Temp) for a named column); "" when there is none.
+std::string LastElementNotInList(const WorksheetView& ws, int dataType, std::string_view exclude = {});
+
+// Fills entries `from` to `to` (default: all) of `names` with different free elements that
+// `exclude` does not name, overwriting what they held. False, with `names` unchanged, when too
+// few are free.
+bool FillFreeElementNames(const WorksheetView& ws, int dataType, std::vector<std::string>& names,
+                          std::string_view exclude = {}, std::optional<std::size_t> from = std::nullopt,
+                          std::optional<std::size_t> to = std::nullopt);
+
+// FillFreeElementNames on the one name: it becomes a free element; false (unchanged) when none.
+bool FreeElementForName(const WorksheetView& ws, int dataType, std::string& name, std::string_view exclude = {});
+
+// The command lines that give each quoted name of `text` its own free data column, so that a
+// dialogue can send them before a command that saves into columns named 'Mean', 'SD':
+// "NAMe X7 'Mean'" CR LF "NAMe X8 'SD'" CR LF. Columns the text names are not proposed.
+// A name without its closing apostrophe ends the lines with "NOTe possible problem with names".
+// "" when the text holds no apostrophe; nothing when too few data columns are free.
+std::optional<std::string> NamesProblemNote(const WorksheetView& ws, std::string_view text);
+
+}  // namespace tolvar::dialogues

@@ -1,0 +1,140 @@
+#pragma once
+// The test bench of dialogues: every service a dialogue uses, recorded, over a real worksheet
+// file; and a driver that sets a dialogue's controls by name as the user would and presses its
+// buttons.
+//
+//   DialogueBench bench;                 // the worksheet window model, no worksheet current
+//   bench.OpenWorksheet(WorksheetWithColumns({{"Height", 10}, {"", 10}}));
+//   dlg_Display dialogue(bench.services);
+//   DialogueDriver d(dialogue);
+//   d.Open();
+//   d.SetText("txtData", "X1-X2");
+//   d.PressOk();
+//   EXPECT_EQ(bench.commands.Sent(), std::vector<std::string>{"DIS X1-X2"});
+//
+// End-to-end tests replace the recording command sink with the real server link over a real
+// transfer folder (frontend/dialogues/support/link_command_sink.h) and read the stand-in
+// server's recorder log.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frontend/core/link/link_interfaces.h"
+#include "frontend/dialogues/support/dialogue_services.h"
+#include "frontend/dialogues/support/last_dialogues.h"
+#include "frontend/dialogues/support/testing/model_worksheet.h"
+#include "frontend/worksheet/file/worksheet.h"
+#include "platform/system/desktop.h"
+#include "platform/ui/help.h"
+#include "platform/ui/testing/scripted_prompts.h"
+#include "server/tests/transfer_driver.h"
+
+namespace tolvar::ui {
+class Control;
+class Form;
+}  // namespace tolvar::ui
+
+namespace tolvar::dialogues::testing {
+
+class RecordingCommandSink final : public CommandSink {
+ public:
+  void SendCommand(std::string_view text) override {
+    if (!failWith.empty()) throw std::runtime_error(failWith);
+    sent_.emplace_back(text);
+  }
+  const std::vector<std::string>& Sent() const { return sent_; }
+  void Clear() { sent_.clear(); }
+  std::string failWith;  // not empty: every command is refused with this message
+
+ private:
+  std::vector<std::string> sent_;
+};
+
+class RecordingOutputWindow final : public link::OutputWindow {
+ public:
+  struct Append {
+    std::string text;
+    std::string fontName;
+    int fontSizeIncrease = 0;
+    bool bold = false;
+    friend bool operator==(const Append&, const Append&) = default;
+  };
+  void AppendText(const std::string& text, const std::string& fontName, int fontSizeIncrease, bool bold) override {
+    appends.push_back({text, fontName, fontSizeIncrease, bold});
+  }
+  std::string Text() const;
+  std::vector<Append> appends;
+};
+
+// The main window's side: completed dialogues go to a last-dialogues list.
+class LastDialoguesRecorder final : public DialogueEvents {
+ public:
+  void DialogueCompleted(ui::Form& dialogue) override;
+  std::vector<std::string> Captions() const;
+  LastDialoguesList<ui::Form> list;
+};
+
+class DialogueBench {
+ public:
+  DialogueBench();
+  DialogueBench(const DialogueBench&) = delete;
+  DialogueBench& operator=(const DialogueBench&) = delete;
+
+  // Writes the worksheet as a real file in the bench's private folder, reads it into the
+  // worksheet window model and makes it current.
+  std::string OpenWorksheet(const worksheet::Worksheet& ws, const std::string& name = "sample.wor");
+  std::filesystem::path Folder() const { return folder_.Path(); }
+
+  ModelWorksheet worksheet;
+  RecordingCommandSink commands;
+  RecordingOutputWindow output;
+  ui::test::ScriptedPrompts prompts;
+  sys::Desktop desktop{[](const QUrl&) { return true; }};
+  ui::Help help{desktop};
+  LastDialoguesRecorder events;
+  DialogueServices services;
+
+ private:
+  standin::testing::TemporaryFolder folder_{"dialogue-bench"};
+};
+
+// Drives a dialogue by the names of its controls. Every step checks what a user could do: a
+// control that is hidden or disabled cannot be set or pressed (the test fails).
+class DialogueDriver {
+ public:
+  explicit DialogueDriver(ui::Form& dialogue) : dialogue_(dialogue) {}
+
+  // Loads the dialogue as showing it would (lists filled, Reset run); the window stays hidden.
+  void Open();
+  bool IsOpen() const;
+
+  ui::Control& Control(std::string_view name, int index = -1) const;
+  std::string Text(std::string_view name, int index = -1) const;  // the value it keeps
+  bool Usable(std::string_view name, int index = -1) const;        // showing and enabled
+
+  void SetText(std::string_view name, std::string_view text, int index = -1);
+  void SetValue(std::string_view name, int value, int index = -1);  // check box, option (1), spinner
+  void Tick(std::string_view name, int index = -1) { SetValue(name, 1, index); }
+  void Untick(std::string_view name, int index = -1) { SetValue(name, 0, index); }
+  // A list or combo box chooses the item with this text (or whose part before "(" is it).
+  void Choose(std::string_view name, std::string_view item, int index = -1);
+  // A multiple-choice list box: exactly these items are selected.
+  void Select(std::string_view name, const std::vector<std::string>& items, int index = -1);
+  void Click(std::string_view name, int index = -1);
+  void DoubleClick(std::string_view name, int index = -1);
+
+  void PressOk() { Click("cmdOkay"); }
+  void PressCancel() { Click("cmdCancel"); }
+  void PressApply() { Click("cmdApply"); }
+  void PressReset() { Click("cmdReset"); }
+
+ private:
+  ui::Control& Usable(std::string_view name, int index, std::string_view action) const;
+  ui::Form& dialogue_;
+};
+
+}  // namespace tolvar::dialogues::testing

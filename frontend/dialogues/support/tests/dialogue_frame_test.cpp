@@ -1,0 +1,391 @@
+// The dialogue frame on a small dialogue of its own: load, reset for the same worksheet only,
+// OK, refusals, Apply's hand-over to OK, Cancel, Help, the echo and the last-dialogues list.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "frontend/dialogues/support/control_state.h"
+#include "frontend/dialogues/support/dialogue.h"
+#include "frontend/dialogues/support/list_controls.h"
+#include "frontend/dialogues/support/tests/sample_worksheets.h"
+#include "frontend/dialogues/support/testing/dialogue_bench.h"
+#include "platform/ui/controls_buttons.h"
+#include "platform/ui/controls_lists.h"
+#include "platform/ui/controls_text.h"
+#include "platform/ui/testing/qt_application.h"
+
+namespace tolvar::dialogues {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using testing::DialogueBench;
+using testing::DialogueDriver;
+using testing::WorksheetWithColumns;
+
+class dlg_Sample final : public Dialogue {
+ public:
+  dlg_Sample(DialogueServices& services, std::string caption = "Sample", bool apply = false)
+      : Dialogue("dlg_Sample", services), caption_(std::move(caption)), apply_(apply) {}
+
+  int loads = 0;
+  int chkSaveClicks = 0;
+
+ protected:
+  void CreateDialogueControls() override {
+    SetCaption(caption_);
+    SetHelpContextID(4711);
+    Move(0, 0, 7200, 4800);
+    txtData = &Add<ui::TextBox>("txtData");
+    lstData = &Add<ui::ListBox>("lstData");
+    lstData->SetMultiSelect(ui::MultiSelect::Extended);
+    lstData->OnDblClick = [this] { AddSelectionToTextBox(*lstData, *txtData); };
+    lstPick = &Add<ui::ListBox>("lstPick");
+    chkSave = &Add<ui::CheckBox>("chkSave");
+    chkSave->OnClick = [this] {
+      ++chkSaveClicks;
+      txtInto->SetVisible(chkSave->Value() != 0);
+    };
+    txtInto = &Add<ui::TextBox>("txtInto");
+    txtInto->SetVisible(false);
+    for (int i = 0; i < 3; ++i) optType[i] = &Add<ui::OptionButton>("optType", i);
+    optType[0]->SetValue(true);
+    cboMethod = &Add<ui::ComboBox>("cboMethod");
+    cboMethod->SetStyle(ui::ComboStyle::DropDownList);
+    for (const char* item : {"Mean", "Median", "Trimmed"}) cboMethod->AddItem(item);
+    cboMethod->SetListIndex(0);
+  }
+  void FillLists() override {
+    ++loads;
+    FillElementList(*lstData, Worksheet(), kColumns, {.withData = true});
+    FillElementList(*lstPick, Worksheet(), kColumns, {.withData = true});
+  }
+  std::vector<ui::Control*> StateControls() const override {
+    std::vector<ui::Control*> list{txtData, lstPick, chkSave, txtInto};
+    for (ui::Control* member : Members("optType")) list.push_back(member);
+    list.push_back(cboMethod);
+    return list;
+  }
+  CommandOutcome BuildCommand(const ControlValues& v) const override {
+    if (v.Text("txtData").empty()) return CommandOutcome::Refuse("You must specify the data");
+    if (auto problem = TypedTextProblem(v.Text("txtData"), "The data")) return CommandOutcome::Refuse(*problem);
+    std::string text = "SAMple " + v.Text("txtData");
+    if (v.Ticked("chkSave")) text += ";SAVe " + v.Text("txtInto");
+    for (int i = 0; i < 3; ++i)
+      if (v.Ticked("optType", i)) text += ";TYPe " + std::to_string(i + 1);
+    return CommandOutcome::Send(text + ";METhod " + v.Text("cboMethod"));
+  }
+  bool HasApply() const override { return apply_; }
+
+ private:
+  std::string caption_;
+  bool apply_;
+  ui::TextBox* txtData = nullptr;
+  ui::ListBox* lstData = nullptr;
+  ui::ListBox* lstPick = nullptr;
+  ui::CheckBox* chkSave = nullptr;
+  ui::TextBox* txtInto = nullptr;
+  ui::OptionButton* optType[3] = {};
+  ui::ComboBox* cboMethod = nullptr;
+};
+
+class DialogueFrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override { worksheetA = bench.OpenWorksheet(WorksheetWithColumns({{"", 10}, {"", 10}, {"Height", 10}}), "a.wor"); }
+  void OpenB() { bench.OpenWorksheet(WorksheetWithColumns({{"", 5}, {"", 5}, {"", 5}}), "b.wor"); }
+  void OpenA() { bench.worksheet.Open(worksheetA); }
+
+  DialogueBench bench;
+  std::string worksheetA;
+};
+
+TEST_F(DialogueFrameTest, OkSendsEchoesSavesAndCloses) {
+  dlg_Sample dialogue(bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  EXPECT_EQ(dialogue.loads, 1);
+  d.Select("lstData", {"X1", "X2", "X3"});
+  d.DoubleClick("lstData");
+  EXPECT_EQ(d.Text("txtData"), "X1-X3");
+  d.Tick("chkSave");
+  d.SetText("txtInto", "X9");
+  d.SetValue("optType", 1, 2);
+  d.Choose("cboMethod", "Trimmed");
+  d.PressOk();
+
+  EXPECT_FALSE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("SAMple X1-X3;SAVe X9;TYPe 3;METhod Trimmed"));
+  EXPECT_THAT(bench.output.appends,
+              ElementsAre(testing::RecordingOutputWindow::Append{"\r\nSample\r\n\r\n", "Arial", 4, true}));
+  EXPECT_THAT(bench.events.Captions(), ElementsAre("Sample"));
+  EXPECT_EQ(dialogue.SavedState().worksheet, worksheetA);
+  EXPECT_EQ(dialogue.SavedState().values,
+            (ControlValues{{"txtData", "X1-X3"}, {"lstPick", ""}, {"chkSave", "1"}, {"txtInto", "X9"}, {"optType0", "0"},
+                           {"optType1", "0"}, {"optType2", "1"}, {"cboMethod", "Trimmed"}}));
+}
+
+TEST_F(DialogueFrameTest, SavedValuesComeBackOnlyOnTheirWorksheet) {
+  dlg_Sample dialogue(bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.SetText("txtData", "X2");
+  d.Tick("chkSave");
+  d.SetText("txtInto", "X7");
+  d.SetValue("optType", 1, 1);
+  d.Choose("cboMethod", "Median");
+  d.Choose("lstPick", "X3");
+  d.PressOk();
+
+  // Reopened on A: every value is back, and restoring ran the handlers (txtInto shows again).
+  d.Open();
+  EXPECT_EQ(d.Text("txtData"), "X2");
+  EXPECT_EQ(d.Text("chkSave"), "1");
+  EXPECT_TRUE(d.Usable("txtInto"));
+  EXPECT_EQ(d.Text("txtInto"), "X7");
+  EXPECT_EQ(d.Text("optType", 0), "0");
+  EXPECT_EQ(d.Text("optType", 1), "1");
+  EXPECT_EQ(d.Text("cboMethod"), "Median");
+  EXPECT_EQ(d.Text("lstPick"), "X3(Height)");  // the saved X3 finds the named item
+  d.PressCancel();
+
+  // On B: the design values. Another dialogue opened on B in between changes nothing for it.
+  OpenB();
+  dlg_Sample other(bench.services, "Other");
+  DialogueDriver o(other);
+  o.Open();
+  o.PressCancel();
+  d.Open();
+  EXPECT_EQ(d.Text("txtData"), "");
+  EXPECT_EQ(d.Text("chkSave"), "0");
+  EXPECT_FALSE(d.Usable("txtInto"));
+  EXPECT_EQ(d.Text("optType", 0), "1");
+  EXPECT_EQ(d.Text("cboMethod"), "Mean");
+  d.PressCancel();
+
+  // Back on A: the values saved on A are there again.
+  OpenA();
+  d.Open();
+  EXPECT_EQ(d.Text("txtData"), "X2");
+  d.PressCancel();
+
+  // Without a worksheet nothing is restored and nothing fails.
+  bench.worksheet.Close();
+  d.Open();
+  EXPECT_EQ(d.Text("txtData"), "");
+}
+
+TEST_F(DialogueFrameTest, ResetPutsBackOnlyTheListedControlsAndSkipsMissingKeys) {
+  dlg_Sample dialogue(bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.SetText("txtData", "X1");
+  d.PressOk();
+  d.Open();
+  d.SetText("txtData", "X2");
+  d.PressReset();
+  EXPECT_EQ(d.Text("txtData"), "X1");
+
+  // Values saved before controls were added (keys missing) leave those controls alone;
+  // values a control refuses are passed over.
+  ControlValues older{{"txtData", "X3"}, {"chkSave", "7"}};
+  const std::vector<ui::Control*> controls = {&d.Control("txtData"), &d.Control("chkSave"), &d.Control("cboMethod")};
+  RestoreControlValues(older, controls);
+  EXPECT_EQ(d.Text("txtData"), "X3");
+  EXPECT_EQ(d.Text("chkSave"), "0");  // as the last OK left it
+  EXPECT_EQ(d.Text("cboMethod"), "Mean");
+  d.PressCancel();
+}
+
+TEST_F(DialogueFrameTest, ARefusalShowsItsMessageAndKeepsTheDialogueOpen) {
+  dlg_Sample dialogue(bench.services, "Sample Statistics");
+  DialogueDriver d(dialogue);
+  d.Open();
+  bench.prompts.Answer(ui::Reply::Ok, "You must specify the data");
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+  ASSERT_EQ(bench.prompts.Questions().size(), 1u);
+  EXPECT_EQ(bench.prompts.Questions()[0].title, "Sample Statistics");
+  EXPECT_EQ(bench.prompts.Questions()[0].buttons, ui::MessageButtons::OkCancel);
+
+  // Typed text that would start another command is refused too.
+  d.SetText("txtData", "X1:QUIt");
+  bench.prompts.Answer(ui::Reply::Cancel, "cannot contain \":\"");
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+
+  // A command the link cannot hand over: the user is told, nothing is saved, it stays open.
+  d.SetText("txtData", "X1");
+  bench.commands.failWith = "Error 75 while writing the command file";
+  bench.prompts.Answer(ui::Reply::Ok, "Error 75 while writing the command file");
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent(), IsEmpty());
+  EXPECT_THAT(bench.output.appends, IsEmpty());
+  EXPECT_TRUE(dialogue.SavedState().values.Empty());
+  EXPECT_TRUE(bench.events.list.Empty());
+
+  bench.commands.failWith.clear();
+  d.PressOk();
+  EXPECT_FALSE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("SAMple X1;TYPe 1;METhod Mean"));
+}
+
+TEST_F(DialogueFrameTest, CancelAndHelp) {
+  dlg_Sample dialogue(bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.SetText("txtData", "X1");
+  d.Click("cmdHelp");
+  ASSERT_EQ(bench.help.Calls().size(), 1u);
+  EXPECT_EQ(bench.help.Calls()[0].file, "/opt/tolvar/Help/Dialogue.hlp");
+  EXPECT_EQ(bench.help.Calls()[0].context, 4711);
+  d.PressCancel();
+  EXPECT_FALSE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent(), IsEmpty());
+  EXPECT_TRUE(dialogue.SavedState().values.Empty());
+  d.Open();
+  EXPECT_EQ(d.Text("txtData"), "");
+  EXPECT_EQ(dialogue.FindControl("cmdApply"), nullptr);  // no Apply unless the dialogue has one
+}
+
+TEST_F(DialogueFrameTest, ApplyThenOkSendsOnceApplyThenAnotherControlSendsAgain) {
+  dlg_Sample dialogue(bench.services, "Sample", true);
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.SetText("txtData", "X1");
+  d.PressApply();
+  EXPECT_TRUE(d.IsOpen());
+  d.PressOk();  // straight from Apply
+  EXPECT_FALSE(d.IsOpen());
+  EXPECT_EQ(bench.commands.Sent().size(), 1u);
+  EXPECT_EQ(bench.output.appends.size(), 1u);
+  EXPECT_EQ(dialogue.SavedState().values.Text("txtData"), "X1");
+
+  bench.commands.Clear();
+  d.Open();
+  d.PressApply();
+  d.Control("txtData").SetFocus();  // the user changes something
+  d.SetText("txtData", "X2");
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("SAMple X1;TYPe 1;METhod Mean", "SAMple X2;TYPe 1;METhod Mean"));
+}
+
+TEST_F(DialogueFrameTest, LastDialoguesListAfterABCAIsACB) {
+  dlg_Sample a(bench.services, "A"), b(bench.services, "B"), c(bench.services, "C");
+  for (dlg_Sample* dialogue : {&a, &b, &c, &a}) {
+    DialogueDriver d(*dialogue);
+    d.Open();
+    d.SetText("txtData", "X1");
+    d.PressOk();
+  }
+  EXPECT_THAT(bench.events.Captions(), ElementsAre("A", "C", "B"));
+  EXPECT_EQ(bench.events.list.Front().dialogue, &a);
+}
+
+}  // namespace
+}  // namespace tolvar::dialogues
+
+namespace tolvar::dialogues {
+namespace {
+
+// A form with the list controls the pickers use.
+class frmLists final : public ui::Form {
+ public:
+  frmLists() : Form("frmLists") {}
+  ui::ListBox* lstData = nullptr;
+  ui::ListBox* lstLevels = nullptr;
+  ui::ComboBox* cboList = nullptr;
+  ui::ComboBox* cboTyped = nullptr;
+  ui::TextBox* txtData = nullptr;
+  ui::CommandButton* cmdData = nullptr;
+  int txtDataChanges = 0;
+
+ protected:
+  void CreateControls() override {
+    lstData = &Add<ui::ListBox>("lstData");
+    lstData->Move(120, 1000, 2400, 1500);
+    lstLevels = &Add<ui::ListBox>("lstLevels");
+    lstLevels->SetMultiSelect(ui::MultiSelect::Simple);
+    cboList = &Add<ui::ComboBox>("cboList");
+    cboList->SetStyle(ui::ComboStyle::DropDownList);
+    cboTyped = &Add<ui::ComboBox>("cboTyped");
+    txtData = &Add<ui::TextBox>("txtData");
+    txtData->Move(120, 120, 1000, 300);
+    txtData->OnChange = [this] { ++txtDataChanges; };
+    cmdData = &Add<ui::CommandButton>("cmdData");
+  }
+};
+
+std::vector<std::string> ItemsOf(const ui::ListBox& list) { return GetListItems(list); }
+std::vector<std::string> ItemsOf(const ui::ComboBox& combo) { return GetListItems(combo); }
+
+TEST_F(DialogueFrameTest, ListControlsFillChooseAndPick) {
+  frmLists form;
+  form.Load();
+  const WorksheetView& ws = bench.services.worksheet;
+
+  // A list box that showed X3 chooses X3(Height) again after it is refilled.
+  form.lstData->AddItem("X3");
+  form.lstData->SetListIndex(0);
+  FillElementList(*form.lstData, ws, kColumns, {.withData = true}, {.clearFirst = true});
+  EXPECT_THAT(ItemsOf(*form.lstData), ElementsAre("X1", "X2", "X3(Height)"));
+  EXPECT_EQ(form.lstData->Text(), "X3(Height)");
+
+  // A drop-down list gets its blank item and chooses nothing by default, or the index asked for.
+  FillElementList(*form.cboList, ws, kColumns, {.withData = true});
+  EXPECT_THAT(ItemsOf(*form.cboList), ElementsAre("X1", "X2", "X3(Height)", ""));
+  EXPECT_EQ(form.cboList->ListIndex(), -1);
+  FillElementList(*form.cboList, ws, kColumns, {.withData = true}, {.clearFirst = true, .selectIndex = 0});
+  EXPECT_EQ(form.cboList->Text(), "X1");
+  FillElementList(*form.cboList, ws, kColumns, {.withData = true}, {.clearFirst = true, .selectIndex = 9});
+  EXPECT_EQ(form.cboList->ListIndex(), -1);
+  // An editable combo box gets no blank item; FillColumnList chooses its previous text again.
+  form.cboTyped->SetText("X2");
+  FillColumnList(*form.cboTyped, ws);
+  EXPECT_THAT(ItemsOf(*form.cboTyped), ElementsAre("X1", "X2", "X3(Height)"));
+  EXPECT_EQ(form.cboTyped->ListIndex(), 1);
+  EXPECT_EQ(FindListIndex(*form.cboTyped, "X3"), 2);
+
+  // Single choice: a named column goes in by its name; the separator follows the caret.
+  form.lstData->SetListIndex(2);
+  AddSelectionToTextBox(*form.lstData, *form.txtData);
+  EXPECT_EQ(form.txtData->Text(), "'Height'");
+  form.txtData->SetSelStart(0);
+  form.lstData->SetListIndex(0);
+  AddSelectionToTextBox(*form.lstData, *form.txtData);
+  EXPECT_EQ(form.txtData->Text(), "X1, 'Height'");
+  form.cboList->SetListIndex(2);
+  form.txtData->SetSelStart(static_cast<int>(form.txtData->Text().size()));
+  AddSelectionToTextBox(*form.cboList, *form.txtData);
+  EXPECT_EQ(form.txtData->Text(), "X1, 'Height', X3");
+
+  // Level numbers of the chosen items.
+  for (const char* level : {"low", "mid", "high"}) form.lstLevels->AddItem(level);
+  form.lstLevels->SetSelected(0, true);
+  form.lstLevels->SetSelected(2, true);
+  form.txtData->SetText("");
+  AddItemPositionsToTextBox(*form.lstLevels, *form.txtData);
+  EXPECT_EQ(form.txtData->Text(), " 1  3");
+
+  // The picker's layout, and a text naming what the list lacks is emptied.
+  form.txtData->SetText("X1-X4");
+  const int changes = form.txtDataChanges;
+  PlaceListUnderTextBox(*form.lstData, *form.txtData, form.cmdData);
+  EXPECT_EQ(form.txtData->Text(), "");
+  EXPECT_EQ(form.txtDataChanges, changes + 1);
+  EXPECT_EQ(form.lstData->Top(), form.txtData->Top() + form.txtData->Height());
+  EXPECT_EQ(form.cmdData->Left(), form.txtData->Left() + form.txtData->Width());
+  form.txtData->SetText("X1-X3");
+  RemoveUnknownElements(*form.lstData, *form.txtData);
+  EXPECT_EQ(form.txtData->Text(), "X1-X3");
+
+  SetControlsVisible(false, {form.txtData, nullptr, form.cmdData});
+  EXPECT_FALSE(form.txtData->Visible());
+  EXPECT_FALSE(form.cmdData->Visible());
+  SetControlsEnabled(false, {form.lstData});
+  EXPECT_FALSE(form.lstData->Enabled());
+  form.Unload();
+}
+
+}  // namespace
+}  // namespace tolvar::dialogues

@@ -1,0 +1,242 @@
+// The worksheet's elements as list items, their filters and lookups, the accessors, and free
+// elements.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "frontend/dialogues/support/element_lists.h"
+#include "frontend/dialogues/support/free_elements.h"
+#include "frontend/dialogues/support/tests/sample_worksheets.h"
+#include "frontend/dialogues/support/worksheet_accessors.h"
+
+namespace tolvar::dialogues {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using testing::ColumnSpec;
+using testing::WorksheetFiles;
+using testing::WorksheetFileView;
+using testing::WorksheetWithColumns;
+
+class ElementListsTest : public ::testing::Test {
+ protected:
+  WorksheetFileView view;
+  WorksheetFiles files;
+};
+
+TEST_F(ElementListsTest, FiltersChooseTheItems) {
+  worksheet::Worksheet ws = WorksheetWithColumns({{"Height", 10}, {"", 0}, {"", 10}, {"Site", 6, 1}, {"", 0, 2}});
+  ws.columns[3].type = worksheet::kFactor;
+  ws.columns[3].degreesOfFreedom = 2;
+  ws.columns[2].type = worksheet::kInteraction;
+  ws.constants[1] = 2.5;
+  ws.table[4].count = 3;  // room for a matrix
+  files.Open(view, ws);
+
+  const std::vector<std::pair<ElementFilters, std::vector<std::string>>> cases = {
+      {{}, {"X1(Height)", "X2", "X3", "X4(Site)", "X5"}},
+      {{.withData = true}, {"X1(Height)", "X3", "X4(Site)"}},
+      {{.withData = false}, {"X2", "X5"}},
+      {{.length = 10}, {"X1(Height)", "X3"}},
+      {{.length = 0}, {"X1(Height)", "X2", "X3", "X4(Site)", "X5"}},
+      {{.variate = true}, {"X1(Height)"}},
+      {{.factor = true}, {"X3", "X4(Site)"}},
+      {{.withData = true, .factor = false}, {"X1(Height)"}},
+      {{.interaction = true}, {"X3"}},
+      {{.locked = true}, {"X4(Site)", "X5"}},
+      {{.withData = false, .locked = false}, {"X2"}},
+      {{.exclude = "X1-X2"}, {"X3", "X4(Site)", "X5"}},
+      {{.exclude = "'Height' X4(Site)"}, {"X1(Height)", "X2", "X3", "X5"}},  // names are not columns here
+  };
+  for (const auto& [filters, items] : cases)
+    EXPECT_EQ(CollectElementNames(view, kColumns, filters), items) << ::testing::PrintToString(items);
+
+  EXPECT_THAT(CollectElementNames(view, kConstants, {.withData = true}), ElementsAre("K2"));
+  EXPECT_THAT(CollectElementNames(view, kStrings, {}), ElementsAre("S1", "S2", "S3"));
+  EXPECT_THAT(CollectElementNames(view, kMatrix, {}), ElementsAre("V1"));
+  EXPECT_THAT(ColumnListItems(view), ElementsAre("X1(Height)", "X3", "X4(Site)"));
+
+  view.Close();
+  EXPECT_THAT(CollectElementNames(view, kColumns, {}), IsEmpty());
+}
+
+TEST_F(ElementListsTest, ItemLookupsAndNames) {
+  const std::vector<std::string> items = {"X1", "X3(Height)", "K3", ""};
+  EXPECT_EQ(FindListIndex(items, "X3"), 1);
+  EXPECT_EQ(FindListIndex(items, "X3(Height)"), 1);
+  EXPECT_EQ(FindListIndex(items, "x3"), -1);
+  EXPECT_EQ(FindListIndex(items, "X2"), -1);
+  EXPECT_EQ(FindListIndexOfElement(std::vector<std::string>{"K3", "X3"}, 3), 0);
+  EXPECT_EQ(FindListIndexOfElement(items, 3), 1);
+  EXPECT_EQ(FindListIndexOfElement(items, 9), -1);
+
+  EXPECT_TRUE(IsElementInList("X1-X3", "X2(Age)"));
+  EXPECT_TRUE(IsElementInList("x2", "X2"));
+  EXPECT_FALSE(IsElementInList("X2", "x2"));
+  EXPECT_FALSE(IsElementInList("", "X2"));
+
+  EXPECT_EQ(NameFromListItem("X3"), "X3");
+  EXPECT_EQ(NameFromListItem("X3(Height)"), "'Height'");
+  EXPECT_EQ(NameFromListItem("X3(Height"), "'Height'");
+  EXPECT_EQ(ElementFromListItem("X3(Height)"), "X3");
+  EXPECT_EQ(ElementFromListItem("X3"), "X3");
+}
+
+TEST_F(ElementListsTest, WhatTheArrowButtonInserts) {
+  const std::vector<std::string> chosen = {"X1", "X2(Age)", "X3", "X7"};
+  EXPECT_EQ(SelectionText(ListKind::MultipleChoice, chosen), "X1-X3, X7");
+  EXPECT_EQ(SelectionText(ListKind::SingleChoice, std::vector<std::string>{"X2(Age)"}), "'Age'");
+  EXPECT_EQ(SelectionText(ListKind::Combo, std::vector<std::string>{"X2(Age)"}), "X2");
+  EXPECT_EQ(SelectionText(ListKind::MultipleChoice, {}), "");
+
+  // Caret after "X1"; into an empty box; caret at the very start; everything selected.
+  EXPECT_EQ(InsertionAtCaret("X1", 2, 0, "X2", ", "), ", X2");
+  EXPECT_EQ(InsertionAtCaret("", 0, 0, "X2", ", "), "X2");
+  EXPECT_EQ(InsertionAtCaret("X1", 0, 0, "X2", ", "), "X2, ");
+  EXPECT_EQ(InsertionAtCaret("X1", 0, 2, "X2", ", "), "X2");
+  EXPECT_EQ(InsertionAtCaret("X1", 1, 0, "", ", "), "");
+
+  EXPECT_EQ(ItemPositionsText(std::vector<std::int32_t>{0, 2}), " 1  3");
+  EXPECT_EQ(ItemPositionsText({}), "");
+
+  const std::vector<std::string> list = {"X1", "X2(Age)"};
+  EXPECT_TRUE(NamesUnknownElement("X1-X3", list));
+  EXPECT_FALSE(NamesUnknownElement("X1, X2", list));
+  EXPECT_TRUE(NamesUnknownElement("'Age'", list));  // a name never matches an item X2(Age)
+  EXPECT_FALSE(NamesUnknownElement("", list));
+}
+
+TEST_F(ElementListsTest, AccessorsAnswerNeutrallyWithoutAWorksheet) {
+  EXPECT_EQ(WsGetElementPointers(view, kColumns, 1), "0");
+  EXPECT_EQ(WsGetDataValue(view, kColumns, 1, 1), WorksheetValue(NullValue{}));
+  EXPECT_EQ(WsGetNoOfFactorLevels(view, 1), "");
+  EXPECT_EQ(WsGetElementCapacity(view, kColumns), 0);
+  EXPECT_EQ(WsGetKindLength(view, kColumns), 0);
+  EXPECT_EQ(WsGetMissingValue(view, 0), 0.0);
+  EXPECT_EQ(CommonColumnLength(view, "X1 X2"), 0);
+
+  worksheet::Worksheet ws = WorksheetWithColumns({{"", 10}, {"", 20}, {"", 0}, {"", 20}});
+  ws.matrix.order = 0;
+  ws.table[4].count = 6;  // room for a matrix of order 6
+  files.Open(view, ws);
+  EXPECT_EQ(WsGetKindLength(view, kColumns), 20);
+  EXPECT_EQ(WsGetKindLength(view, kMatrix), 6);
+  EXPECT_EQ(WsGetElementCapacity(view, kColumns), 4);
+  EXPECT_EQ(WsGetDataValue(view, kColumns, 2, 3), WorksheetValue(3.0));
+  EXPECT_EQ(WsGetMissingValue(view, 0), -9999.0);
+
+  EXPECT_EQ(CommonColumnLength(view, "X2 X4"), 20);
+  EXPECT_EQ(CommonColumnLength(view, "X1 X2"), 0);
+  EXPECT_EQ(CommonColumnLength(view, ""), 0);
+  EXPECT_EQ(CommonColumnLength(view, "X3 X1"), 10);
+  EXPECT_EQ(CommonColumnLength(view, "X1 X3"), 0);
+}
+
+class RecordingWindow final : public WorksheetWindowActions {
+ public:
+  void ResetOrigin(int dataType, std::int32_t row, std::int32_t column, bool moveIfVisible) override {
+    calls.push_back("ResetOrigin " + std::to_string(dataType) + " " + std::to_string(row) + " " +
+                    std::to_string(column) + (moveIfVisible ? " move" : ""));
+  }
+  void ResizeSSPMatrix(std::int32_t size) override { calls.push_back("ResizeSSPMatrix " + std::to_string(size)); }
+  std::vector<std::string> calls;
+};
+
+TEST_F(ElementListsTest, ScrollingAndTheMatrixArea) {
+  worksheet::Worksheet ws = WorksheetWithColumns({{"", 3}, {"", 3}, {"Height", 3}, {"", 3}});
+  ws.table[4].count = 3;
+  files.Open(view, ws);
+  RecordingWindow window;
+  ScrollWorksheetToElements(view, window, "X12 'Height' X7", 1);
+  ScrollWorksheetToElements(view, window, "", 1);
+  ScrollWorksheetToElements(view, window, "'Nowhere'", 1);
+  EXPECT_THAT(window.calls, ElementsAre("ResetOrigin 3 1 3"));
+
+  window.calls.clear();
+  EXPECT_FALSE(EnsureMatrixSize(view, window, 5));  // only 4 data columns
+  EXPECT_TRUE(EnsureMatrixSize(view, window, 3));   // the area is large enough
+  EXPECT_TRUE(EnsureMatrixSize(view, window, 4));
+  EXPECT_THAT(window.calls, ElementsAre("ResizeSSPMatrix 4"));
+}
+
+TEST_F(ElementListsTest, ColumnsRecordedWithTheMatrix) {
+  worksheet::Worksheet ws = WorksheetWithColumns({{"", 3}, {"", 3}, {"", 3}, {"", 3}, {"", 3}, {"", 3}, {"", 3}});
+  ws.table[4].count = 7;
+  ws.matrix.order = 3;
+  ws.matrix.packed.assign(static_cast<std::size_t>(worksheet::PackedMatrixBytes(3)), 0);
+  ws.matrix.formedFrom = std::string("!") + char(32 + 3) + char(32 + 5) + char(32 + 7);
+  files.Open(view, ws);
+  EXPECT_EQ(SelectedColumnsList(view), "x1 x3 x5 x7 ");
+  EXPECT_TRUE(ListMatchesSelectedColumns(std::vector<std::string>{"X3", "X5(Age)"}, view));
+  EXPECT_TRUE(ListMatchesSelectedColumns(std::vector<std::string>{"X3", "X5", "X7"}, view));
+  EXPECT_FALSE(ListMatchesSelectedColumns(std::vector<std::string>{"X3", "X7"}, view));
+  EXPECT_FALSE(ListMatchesSelectedColumns(std::vector<std::string>{"X3", "X5", "X7", "X9"}, view));
+  EXPECT_FALSE(ListMatchesSelectedColumns({}, view));
+  view.Close();
+  EXPECT_EQ(SelectedColumnsList(view), "");
+}
+
+// ---- free elements ------------------------------------------------------------------------------
+
+// X1, X2 with data, X3 empty, X4 empty and locked, X5 empty.
+class FreeElementsTest : public ElementListsTest {
+ protected:
+  void SetUp() override { files.Open(view, WorksheetWithColumns({{"", 5}, {"", 5}, {"", 0}, {"", 0, 1}, {"Temp", 0}})); }
+};
+
+TEST_F(FreeElementsTest, AFilledOrLockedColumnIsNeverProposed) {
+  EXPECT_EQ(NextFreeElement(view, kColumns), "X3");
+  EXPECT_EQ(NextFreeElement(view, kColumns, "X3"), "X5");
+  EXPECT_EQ(NextFreeElement(view, kColumns, "X3 X5"), "");
+  EXPECT_EQ(NextFreeElement(view, kColumns, "X3X5"), "");
+  // Preferred elements come first, but only when they are free.
+  EXPECT_EQ(NextFreeElement(view, kColumns, "", "X5"), "X5");
+  EXPECT_EQ(NextFreeElement(view, kColumns, "", "X2"), "X3");
+  EXPECT_EQ(NextFreeElement(view, kColumns, "", "X4"), "X3");
+  EXPECT_EQ(NextFreeElement(view, kConstants), "K1");
+
+  EXPECT_EQ(FreeElementList(view, kColumns, 2), "X3, X5");
+  EXPECT_EQ(FreeElementList(view, kColumns, 3), "");  // never a partial list
+  EXPECT_EQ(FreeElementList(view, kColumns, 0), "");
+  EXPECT_EQ(FreeElementList(view, kConstants, 3), "K1-K3");
+
+  EXPECT_EQ(LastElementNotInList(view, kColumns), "X5(Temp)");
+  EXPECT_EQ(LastElementNotInList(view, kColumns, "X5"), "X3");
+
+  view.Close();
+  EXPECT_EQ(NextFreeElement(view, kColumns), "");
+  EXPECT_EQ(FreeElementList(view, kColumns, 1), "");
+}
+
+TEST_F(FreeElementsTest, FillingNamesTakesOnlyFreeElements) {
+  std::vector<std::string> names = {"old", "X9", "keep"};
+  EXPECT_TRUE(FillFreeElementNames(view, kColumns, names, "", 0, 1));
+  EXPECT_THAT(names, ElementsAre("X3", "X5", "keep"));
+
+  // Three wanted, two free: nothing is taken that holds data or is locked, and the names stay.
+  names = {"a", "b", "c"};
+  EXPECT_FALSE(FillFreeElementNames(view, kColumns, names));
+  EXPECT_THAT(names, ElementsAre("a", "b", "c"));
+
+  std::string name = "whatever";
+  EXPECT_TRUE(FreeElementForName(view, kColumns, name, "X3"));
+  EXPECT_EQ(name, "X5");
+  EXPECT_FALSE(FreeElementForName(view, kColumns, name, "X3 X5"));
+  EXPECT_EQ(name, "X5");
+}
+
+TEST_F(FreeElementsTest, NamesProblemNoteGivesEachNameAFreeColumn) {
+  EXPECT_EQ(NamesProblemNote(view, "'Mean' 'SD'"), "NAMe X3 'Mean'\r\nNAMe X5 'SD'\r\n");
+  // The whole name and its closing apostrophe are kept.
+  EXPECT_EQ(NamesProblemNote(view, "'Average'"), "NAMe X3 'Average'\r\n");
+  // Columns the text names are not proposed.
+  EXPECT_EQ(NamesProblemNote(view, "X3 'Mean'"), "NAMe X5 'Mean'\r\n");
+  EXPECT_EQ(NamesProblemNote(view, "'Mean' 'Open"), "NAMe X3 'Mean'\r\nNOTe possible problem with names\r\n");
+  EXPECT_EQ(NamesProblemNote(view, "no names"), "");
+  // Not enough free columns: nothing to send.
+  EXPECT_EQ(NamesProblemNote(view, "'a' 'b' 'c'"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tolvar::dialogues

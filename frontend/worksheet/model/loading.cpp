@@ -1,0 +1,323 @@
+// Reading the worksheet file into the window: the whole file when the server opens a
+// worksheet, and the changed elements after each command.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "frontend/dialogues/support/text_utils.h"
+#include "frontend/worksheet/model/worksheet_window_model.h"
+
+namespace tolvar::worksheet {
+namespace {
+
+constexpr std::string_view kReadContext = "Error when opening or reading a worksheet: ";
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+bool IsFileReadOnly(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return false;  // a missing file is not read-only
+  return ::access(path.c_str(), W_OK) != 0;
+}
+
+// Whether two element tables give every kind the same number and length of elements.
+bool SameShape(const Worksheet& a, const Worksheet& b) {
+  for (int k = 0; k < kKindCount; ++k)
+    if (a.table[k].count != b.table[k].count || a.table[k].length != b.table[k].length) return false;
+  return true;
+}
+
+}  // namespace
+
+bool WorksheetWindowModel::ReadFileImage(const std::string& path, std::vector<std::uint8_t>& bytes) {
+  const auto fail = [&](const std::string& reason) {
+    ReportReadError(std::string(kReadContext) + path + ": " + reason);
+    return false;
+  };
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return fail(std::strerror(errno));
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return fail(std::strerror(errno));
+  if (!S_ISREG(info.st_mode)) return fail("not a regular file");
+  // Reading into a buffer kept from the last file saves clearing and allocating it again.
+  const auto expected = static_cast<std::size_t>(info.st_size);
+  bytes.resize(expected);
+  std::size_t got = 0;
+  for (;;) {
+    if (got == bytes.size()) bytes.resize(bytes.size() + (1 << 16));  // the file grew meanwhile
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail(std::strerror(errno));
+    }
+    got += static_cast<std::size_t>(n);
+  }
+  bytes.resize(got);
+  return true;
+}
+
+void WorksheetWindowModel::ReportReadError(const std::string& message) {
+  host_.ShowMessage(message, kEditWorksheetTitle);
+}
+
+bool WorksheetWindowModel::LoadWorksheetFile(const std::string& path) {
+  if (!ReadFileImage(path, image_)) return false;
+  if (image_.empty() || image_[0] != '@') {
+    host_.ShowMessage(kNotAWorksheet, "");
+    host_.SubmitCommand("CLO", true);
+    return false;
+  }
+  try {
+    ParseWorksheetImage(image_);
+  } catch (const std::exception& error) {
+    // A damaged file: the window keeps what it showed.
+    ReportReadError(std::string(kReadContext) + path + ": " + error.what());
+    return false;
+  }
+  filePath_ = path;
+  changed_ = false;
+  editRow_ = editCol_ = 0;
+  SetCurrentGridIndex(kColumnsGrid);
+  grid::GridModel& columns = Grid(kColumnsGrid);
+  columns.SetTopRow(std::min(columns.FixedRows(), columns.Rows() - 1));
+  columns.SetLeftCol(std::min(columns.FixedCols(), columns.Cols() - 1));
+  return true;
+}
+
+void WorksheetWindowModel::ParseWorksheetImage(std::span<const std::uint8_t> bytes) {
+  // Everything is decoded into new records first, so a file that fails half way changes nothing.
+  const WorksheetFileReader reader(bytes);
+  Worksheet ws = reader.Structure();
+  AttributeArea attributes = ReadAttributeArea(bytes, ws);
+  ElementReads reads = reads_;
+  reads.lastColumns.clear();
+  for (std::size_t i = 0; i < ws.strings.size(); ++i) ws.strings[i] = reader.ReadString(static_cast<std::int32_t>(i + 1));
+  reads.strings += static_cast<std::int32_t>(ws.strings.size());
+  for (std::size_t i = 0; i < ws.labelColumns.size(); ++i)
+    ws.labelColumns[i] = reader.ReadLabelColumn(static_cast<std::int32_t>(i + 1));
+  reads.labelColumns += static_cast<std::int32_t>(ws.labelColumns.size());
+  for (std::size_t i = 0; i < ws.constants.size(); ++i)
+    ws.constants[i] = reader.ReadConstant(static_cast<std::int32_t>(i + 1));
+  reads.constants += static_cast<std::int32_t>(ws.constants.size());
+  std::vector<Column> columns(ws.columns.size());
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    columns[i] = reader.ReadColumn(static_cast<std::int32_t>(i + 1));
+    reads.lastColumns.push_back(static_cast<std::int32_t>(i + 1));
+  }
+  reads.columns += static_cast<std::int32_t>(columns.size());
+  std::vector<std::string> warnings;
+  ws.matrix = reader.ReadMatrix(&warnings);
+  if (ws.matrix.order != 0) ++reads.matrices;
+
+  // Take the new worksheet over.
+  ws_ = std::move(ws);
+  attributes_ = std::move(attributes);
+  reads_ = std::move(reads);
+  loaded_ = true;
+  title_ = ws_.title;
+  stringChanged_.assign(ws_.strings.size(), false);
+  labelStates_.assign(ws_.labelColumns.size(), LabelState{});
+  for (std::size_t i = 0; i < labelStates_.size(); ++i)
+    labelStates_[i].type = i < attributes_.x[1][2].size() ? attributes_.x[1][2][i] : ' ';
+  constantStates_.resize(ws_.constants.size());  // display formats survive re-reading
+  for (ConstantState& c : constantStates_) c.changed = false;
+  columnStates_.assign(ws_.columns.size(), ColumnState{});
+  const bool trim = host_.ImportTrimPending();
+  for (std::size_t i = 0; i < columns.size(); ++i) ParseColumn(std::move(columns[i]), static_cast<std::int32_t>(i + 1), trim);
+  if (trim) host_.ClearImportTrimPending();
+  for (const std::string& warning : warnings) host_.ShowMessage(warning, "");
+  RefreshDisplay();
+  InitialiseGrids();
+}
+
+void WorksheetWindowModel::ParseColumn(Column column, std::int32_t n, bool trimForImport) {
+  const std::size_t index = static_cast<std::size_t>(n) - 1;
+  ColumnState& state = columnStates_[index];
+  state.labelColumn = ws_.LabelColumnOf(n);
+  if (trimForImport) {
+    // A worksheet just made by the converter loses the trailing missing values of its columns;
+    // the changed flag makes the next submission send the shortened column to the server.
+    std::size_t last = column.values.size();
+    while (last > 0 && column.values[last - 1] == ws_.missingCodes[0]) --last;
+    if (last < column.values.size()) {
+      column.values.resize(last);
+      state.changed = true;
+      changed_ = true;
+    }
+  }
+  ws_.columns[index] = std::move(column);
+}
+
+void WorksheetWindowModel::RenewStructure(const Worksheet& structure, AttributeArea attributes) {
+  ws_.title = structure.title;
+  ws_.header = structure.header;
+  ws_.missingCodes = structure.missingCodes;
+  ws_.table = structure.table;
+  ws_.links = structure.links;
+  attributes_ = std::move(attributes);
+  title_ = ws_.title;
+}
+
+void WorksheetWindowModel::ReadCurrent(const std::string& currentWs, const std::string& originalWs, bool create) {
+  const std::string caption = dialogues::FileNameFromPath(host_.LongPathName(host_.CurrentWorksheetPath())) + " - " +
+                              kCurrentWorksheetCaption;
+  if (reloadPending_) {
+    // The server reopened the worksheet this window resized: memory already holds it.
+    caption_ = caption;
+    InitialiseGrids();
+    ShowColumns();
+    reloadPending_ = false;
+    changed_ = true;
+  } else if (LoadWorksheetFile(currentWs)) {
+    // A file that could not be read leaves the window as it was, caption and file name included.
+    caption_ = caption;
+    showsServerWorksheet_ = true;
+    tag_ = kUntitledWorksheet;
+    temporaryCopyPath_.clear();
+    if (originalWs != kUntitledWorksheet && !IsFileReadOnly(originalWs)) tag_ = originalWs;
+    const std::string name = dialogues::FileNameFromPath(originalWs);
+    if (!create && EqualIgnoringCase(originalWs, host_.TransferFolder() + name)) {
+      // A temporary copy (a converted or kept file): saving goes to the working folder.
+      changed_ = true;
+      tag_ = host_.WorkingFolder() + name;
+      temporaryCopyPath_ = originalWs;
+    } else {
+      changed_ = false;
+    }
+  }
+  host_.SetServerClosedWorksheet(false);
+}
+
+void WorksheetWindowModel::UpdateWorksheet(const std::string& wsName, int dataType, int /*noOfChanges*/,
+                                           std::string_view changeString) {
+  if (host_.ServerClosedWorksheet() || reloadPending_) return;
+  if (!ReadFileImage(wsName, image_)) return;
+  reads_.lastColumns.clear();
+  try {
+    const WorksheetFileReader reader(image_);
+    const Worksheet& structure = reader.Structure();
+    if (!loaded_ || !SameShape(structure, ws_)) {
+      // The element table was resized behind the window's back: read the whole worksheet.
+      ParseWorksheetImage(image_);
+      changed_ = true;
+      return;
+    }
+    const auto marked = [&](std::size_t i) { return i < changeString.size() && changeString[i] == '!'; };
+    // Decode what the kind needs before anything is taken over.
+    switch (dataType) {
+      case 0: {
+        std::vector<std::string> strings(ws_.strings.size());
+        for (std::size_t i = 0; i < strings.size(); ++i) strings[i] = reader.ReadString(static_cast<std::int32_t>(i + 1));
+        RenewStructure(structure, ReadAttributeArea(image_, structure));
+        ws_.strings = std::move(strings);
+        reads_.strings += static_cast<std::int32_t>(ws_.strings.size());
+        ShowStrings();
+        break;
+      }
+      case 1: {
+        std::vector<std::pair<std::int32_t, LabelColumn>> read;
+        for (std::size_t i = 0; i < ws_.labelColumns.size(); ++i)
+          if (marked(i)) read.emplace_back(static_cast<std::int32_t>(i + 1), reader.ReadLabelColumn(static_cast<std::int32_t>(i + 1)));
+        RenewStructure(structure, ReadAttributeArea(image_, structure));
+        for (auto& [n, labels] : read) {
+          ws_.labelColumns[static_cast<std::size_t>(n) - 1] = std::move(labels);
+          LabelState& state = labelStates_[static_cast<std::size_t>(n) - 1];
+          const std::string& types = attributes_.x[1][2];
+          state.type = static_cast<std::size_t>(n) <= types.size() ? types[static_cast<std::size_t>(n) - 1] : ' ';
+          ++reads_.labelColumns;
+          ShowLabelColumn(n);
+          for (std::size_t j = 0; j < columnStates_.size(); ++j)
+            if (columnStates_[j].labelColumn == n) ShowColumn(static_cast<std::int32_t>(j + 1));
+        }
+        // The lock marks of the label headings follow the lock values just read.
+        SetLabelGridHeadings();
+        break;
+      }
+      case 2: {
+        std::vector<std::optional<double>> constants(ws_.constants.size());
+        for (std::size_t i = 0; i < constants.size(); ++i) constants[i] = reader.ReadConstant(static_cast<std::int32_t>(i + 1));
+        RenewStructure(structure, ReadAttributeArea(image_, structure));
+        ws_.constants = std::move(constants);
+        reads_.constants += static_cast<std::int32_t>(ws_.constants.size());
+        ShowConstants();
+        break;
+      }
+      case 3: {
+        std::vector<std::pair<std::int32_t, Column>> read;
+        for (std::size_t i = 0; i < ws_.columns.size(); ++i)
+          if (marked(i)) read.emplace_back(static_cast<std::int32_t>(i + 1), reader.ReadColumn(static_cast<std::int32_t>(i + 1)));
+        RenewStructure(structure, ReadAttributeArea(image_, structure));
+        const bool trim = host_.ImportTrimPending();
+        for (auto& [n, column] : read) {
+          ++reads_.columns;
+          reads_.lastColumns.push_back(n);
+          ParseColumn(std::move(column), n, trim);
+          ShowColumn(n);
+          SetColumnHeading(n);
+        }
+        SetLabelGridHeadings();
+        break;
+      }
+      case 4: {
+        std::vector<std::string> warnings;
+        Matrix matrix = reader.ReadMatrix(&warnings);
+        RenewStructure(structure, ReadAttributeArea(image_, structure));
+        // A matrix the server removed is dropped too, so that saving cannot bring it back.
+        ws_.matrix = std::move(matrix);
+        if (ws_.matrix.order != 0) ++reads_.matrices;
+        for (const std::string& warning : warnings) host_.ShowMessage(warning, "");
+        break;
+      }
+      default:
+        CompareAndReadColumns(reader);
+        break;
+    }
+  } catch (const std::exception& error) {
+    ReportReadError(std::string(kReadContext) + wsName + ": " + error.what());
+    return;
+  }
+  changed_ = true;
+}
+
+void WorksheetWindowModel::CompareAndReadColumns(const WorksheetFileReader& reader) {
+  const Worksheet& structure = reader.Structure();
+  AttributeArea attributes = ReadAttributeArea(image_, structure);
+  const grid::GridModel& columnsGrid = Grid(kColumnsGrid);
+  std::vector<std::pair<std::int32_t, Column>> read;
+  for (std::size_t i = 0; i < ws_.columns.size(); ++i) {
+    const auto n = static_cast<std::int32_t>(i + 1);
+    const Column& stored = ws_.columns[i];
+    const Column& filed = structure.columns[i];
+    const std::string shownName = n < columnsGrid.Cols() ? columnsGrid.TextMatrix(1, n) : std::string();
+    const bool differs = ColumnNameOf(attributes, n) != shownName || filed.type != stored.type ||
+                         structure.LabelColumnOf(n) != columnStates_[i].labelColumn ||
+                         filed.degreesOfFreedom != stored.degreesOfFreedom || filed.lock != stored.lock;
+    if (differs) read.emplace_back(n, reader.ReadColumn(n));
+  }
+  RenewStructure(structure, std::move(attributes));
+  const bool trim = host_.ImportTrimPending();
+  for (auto& [n, column] : read) {
+    ++reads_.columns;
+    reads_.lastColumns.push_back(n);
+    ParseColumn(std::move(column), n, trim);
+    ShowColumn(n);
+    SetColumnHeading(n);
+  }
+  SetLabelGridHeadings();
+}
+
+}  // namespace tolvar::worksheet

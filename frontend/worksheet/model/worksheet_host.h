@@ -1,0 +1,38 @@
+#pragma once
+// What the worksheet window needs of the rest of the program: the server link's commands and
+// program-wide values, and the message boxes. The window's Qt side implements it over the
+// server link and the prompt service; tests implement it directly.
+
+#include <string>
+#include <string_view>
+
+namespace tolvar::worksheet {
+
+class WorksheetHost {
+ public:
+  virtual ~WorksheetHost() = default;
+
+  // Hands a command text to the server; with `discard` its output is dropped.
+  virtual void SubmitCommand(std::string_view text, bool discard) = 0;
+  // A message box with an OK button; an empty title gives the window's own title.
+  virtual void ShowMessage(std::string_view text, std::string_view title) = 0;
+
+  // The server closed the worksheet (the window ignores updates until it reads one again).
+  virtual bool ServerClosedWorksheet() const = 0;
+  virtual void SetServerClosedWorksheet(bool closed) = 0;
+  // The server's current worksheet file, "" for none.
+  virtual std::string CurrentWorksheetPath() const = 0;
+  // Both end with "/".
+  virtual std::string TransferFolder() const = 0;
+  virtual std::string WorkingFolder() const = 0;
+  // Edit > Flags "Display Factor Levels as Ordinals".
+  virtual bool FactorLevelsAsOrdinals() const = 0;
+  // Set by the import dialogue after the converter made a worksheet: the next reading of the
+  // columns drops their trailing missing values, then clears it.
+  virtual bool ImportTrimPending() const = 0;
+  virtual void ClearImportTrimPending() = 0;
+  // The real path behind a path the server reported (aliases mapped back).
+  virtual std::string LongPathName(const std::string& path) const { return path; }
+};
+
+}  // namespace tolvar::worksheet

@@ -1,0 +1,262 @@
+#pragma once
+// The worksheet window without its widgets: the one current worksheet in memory, its four
+// grids (grid models the Qt window draws), reading the worksheet file and re-reading what a
+// command changed, the grid headings, and every getter and data service through which the
+// rest of the program reads the worksheet. Qt-free, so it tests without a display.
+//
+//   WorksheetWindowModel ws(host);
+//   ws.ReadCurrent(link.CurrentWorksheetPath(), link.ActiveWorksheetFile(), false);
+//   ws.UpdateWorksheet(path, 3, 1, "  ! !");   // re-reads X3 and X5 only
+//   ws.GetColumnNameEx(5);                      // "Rain"
+//
+// Element kinds are 0 strings S, 1 label columns L, 2 constants K, 3 data columns X, 4 the
+// matrix V; element and item numbers count from 1. Counts, lengths and row numbers are 32-bit:
+// a column holds up to 50,175 values.
+//
+// Grids: 0 strings (row i = S i, column 1 its text), 1 label columns (column i = L i, row j =
+// label j), 2 constants (row i = K i), 3 data columns (column i = X i; row 0 headings, row 1 the
+// names, a frozen row; row r + 1 value r). Each has one fixed row and one fixed column. The
+// value cells of grid 3 are formatted on demand, so a full worksheet costs no text per cell.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "frontend/dialogues/support/worksheet_view.h"
+#include "frontend/worksheet/file/worksheet.h"
+#include "frontend/worksheet/file/worksheet_file.h"
+#include "frontend/worksheet/model/attribute_area.h"
+#include "frontend/worksheet/model/worksheet_host.h"
+#include "platform/grid/grid_model.h"
+
+namespace tolvar::worksheet {
+
+inline constexpr int kStringsGrid = 0;
+inline constexpr int kLabelsGrid = 1;
+inline constexpr int kConstantsGrid = 2;
+inline constexpr int kColumnsGrid = 3;
+inline constexpr int kGridCount = 4;
+
+inline constexpr const char* kUntitledWorksheet = "UNTITLED.WOR";
+inline constexpr const char* kEditWorksheetTitle = "Edit Worksheet";
+inline constexpr const char* kCurrentWorksheetCaption = "Current Worksheet";
+inline constexpr grid::Colorref kNamesRowColour = 14737632;  // light grey, red = green = blue = 224
+inline constexpr const char* kDateFormat = "Medium Date";
+
+// What GetDataValue gives: empty (std::monostate), Null (an element or item that does not
+// exist, a constant without a value), a number or a text; the dialogue support library's type.
+using NullValue = dialogues::NullValue;
+using DataValue = dialogues::WorksheetValue;
+
+// How many elements were decoded from worksheet files since the window was made, and which
+// columns the last reading (a whole file or one refresh) decoded.
+struct ElementReads {
+  std::int32_t strings = 0;
+  std::int32_t labelColumns = 0;
+  std::int32_t constants = 0;
+  std::int32_t columns = 0;
+  std::int32_t matrices = 0;
+  std::vector<std::int32_t> lastColumns;  // in reading order
+};
+
+class WorksheetWindowModel {
+ public:
+  explicit WorksheetWindowModel(WorksheetHost& host);
+  ~WorksheetWindowModel();
+  WorksheetWindowModel(const WorksheetWindowModel&) = delete;
+  WorksheetWindowModel& operator=(const WorksheetWindowModel&) = delete;
+
+  // ---- Loading and refreshing ---------------------------------------------------------------
+
+  // The server created (`create`) or opened the worksheet `currentWs`; `originalWs` is the file
+  // the user asked to open. Reads the whole file into the window.
+  void ReadCurrent(const std::string& currentWs, const std::string& originalWs, bool create);
+  // Re-reads what a command changed: kind 0-4 with "!" marking each changed element of the
+  // kind (strings and constants are re-read as a whole kind), any other kind compares every
+  // column with the file. A file that cannot be read is reported and changes nothing.
+  void UpdateWorksheet(const std::string& wsName, int dataType, int noOfChanges, std::string_view changeString);
+  // Reads a whole worksheet file into the window; false (after a message) when it cannot.
+  bool LoadWorksheetFile(const std::string& path);
+  // Fills the four grids again from memory (after FactorLevelsAsOrdinals changed).
+  void RefreshDisplay();
+
+  // ---- Window state ---------------------------------------------------------------------------
+
+  bool Changed() const { return changed_; }
+  void SetChanged(bool changed) { changed_ = changed; }
+  bool ShowsServerWorksheet() const { return showsServerWorksheet_; }
+  bool ReloadPending() const { return reloadPending_; }
+  void SetReloadPending(bool pending) { reloadPending_ = pending; }
+  // The file that saving writes to; "UNTITLED.WOR" when none is known.
+  const std::string& Tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  // When the worksheet was read from a copy in the transfer folder: that copy. The Tag then
+  // names a file of the same name in the working folder that may already hold another
+  // worksheet, so saving must not write there without asking.
+  const std::string& TemporaryCopyPath() const { return temporaryCopyPath_; }
+  // The window's caption as reading set it ("" before).
+  const std::string& Caption() const { return caption_; }
+  int CurrentGridIndex() const { return currentGridIndex_; }
+  void SetCurrentGridIndex(int index);
+  std::int32_t EditRow() const { return editRow_; }
+  std::int32_t EditCol() const { return editCol_; }
+  // The title box's text (the worksheet's title, edits included).
+  const std::string& Title() const { return title_; }
+  void SetTitle(std::string title) { title_ = std::move(title); }
+
+  grid::GridModel& Grid(int index);
+  const grid::GridModel& Grid(int index) const;
+  // The worksheet in memory: columns hold their used length of values, label columns their
+  // labels in use.
+  const Worksheet& Data() const { return ws_; }
+  const AttributeArea& Attributes() const { return attributes_; }
+  const ElementReads& Reads() const { return reads_; }
+  bool HasWorksheet() const { return loaded_; }
+  // The worksheet file last read whole ("" before).
+  const std::string& FilePath() const { return filePath_; }
+
+  // ---- Display members called by other windows and dialogues ------------------------------
+
+  // The text the columns grid shows for value `item` of column `column` ("" past its length).
+  std::string CellText(std::int32_t column, std::int32_t item) const;
+  // Stores a column's (constant's) display format and shows it again; ignored for a number
+  // outside the columns (constants).
+  void SetColumnFormat(std::int32_t column, std::string format);
+  void SetConstantFormat(std::int32_t constant, std::string format);
+  // While the columns grid shows: alignment 0 left, 1 centre, 2 right, 3 general, -1 as it is,
+  // any other left and top; a width above 0 in twips. Otherwise nothing.
+  void SetColumnAlignment(std::int32_t column, int alignment, std::int32_t width);
+  // The drop-down list of a column's cells in the columns grid: "|" before each level name of a
+  // factor, "" otherwise.
+  std::string FactorDropDownList(std::int32_t column) const;
+  // Whether a cell may be edited: not the values of a locked label column or column.
+  bool CellEditAllowed(int grid, std::int32_t row, std::int32_t col) const;
+
+  // ---- Getters -------------------------------------------------------------------------------
+  // Out-of-range indexes of GetCValue, GetMissingValue, GetAValue and GetXValue throw
+  // std::out_of_range; element getters answer 0 or "" for an element that does not exist.
+
+  std::string GetTitle() const { return title_; }
+  std::int32_t GetCValue(int index) const;
+  double GetMissingValue(int index) const;
+  std::int32_t GetAValue(int dataType, int index) const;
+  // Raw bytes as stored: one byte per character, small numbers written plus 32.
+  std::string GetXValue(int dataType, int index) const;
+  std::int32_t GetElementLength(int dataType, std::int32_t elementNo) const;
+  std::string GetElementType(int dataType, std::int32_t elementNo) const;
+  std::int32_t GetElementLock(int dataType, std::int32_t elementNo) const;
+  std::int32_t GetElementDf(int dataType, std::int32_t elementNo) const;
+  std::string GetElementPointers(int dataType, std::int32_t elementNo) const;
+  std::int32_t GetElementLabel(int dataType, std::int32_t elementNo) const;
+  DataValue GetDataValue(int dataType, std::int32_t elementNo, std::int32_t itemNo) const;
+  std::string GetLabelValues(std::int32_t elementNo) const;
+  std::string GetFactorValues(std::int32_t elementNo) const;
+  std::int32_t GetNoOfFactorLevels(std::int32_t elementNo) const;
+  std::string GetColumnName(std::int32_t elementNo) const;
+  std::string GetColumnNameEx(std::int32_t elementNo) const;
+  std::int32_t GetColumnWidth(std::int32_t elementNo) const;  // twips
+  std::int32_t GetColumnNoFromName(std::string_view name) const;
+  std::int32_t GetCurrentColumnNo() const;
+
+  // ---- Data services -------------------------------------------------------------------------
+
+  // The non-missing values of `dataColumn` in the rows at the given factor level(s), sorted
+  // ascending (equal values keep their order); a factor column below 1 selects nothing by it.
+  // Empty when no row qualifies. A column that does not exist is reported in a message and
+  // the values collected before it are returned unsorted.
+  std::vector<double> GetSortedArray(std::int32_t dataColumn, std::int32_t factorCol, double factorValue,
+                                     std::int32_t secondFactorCol, double secondFactorValue) const;
+  // The rows, ascending, at the factor level(s) whose `variantCol` value is not missing and
+  // that pass `filterCol`; empty when none (errors as GetSortedArray).
+  std::vector<std::int32_t> GetRowArray(std::int32_t factorCol, double factorValue, std::int32_t secondFactorCol,
+                                        double secondFactorValue, std::int32_t filterCol,
+                                        std::int32_t variantCol) const;
+  // Whether the value equals one of the three missing-value codes (exactly); false for column
+  // 0. Throws std::out_of_range for a column or row outside the worksheet.
+  bool VariantMissing(std::int32_t variantCol, std::int32_t row) const;
+  // Whether the row is excluded by the filter column (its value is neither 1 nor -1); false for
+  // column 0. Throws as VariantMissing.
+  bool FilterOut(std::int32_t filterCol, std::int32_t row) const;
+  // Throw std::out_of_range for a column outside the worksheet.
+  std::string GetColumnFormat(std::int32_t dataColumn) const;
+  bool HasLabels(std::int32_t dataColumn) const;
+  // Values 1 .. used length (missing codes as stored); empty for column 0.
+  std::span<const double> GetDataArray(std::int32_t dataColumn) const;
+
+ private:
+  class ColumnTexts;
+  struct ColumnState {
+    std::int32_t labelColumn = 0;
+    std::string format;
+    bool changed = false;
+    std::shared_ptr<ColumnTexts> texts;
+  };
+  struct LabelState {
+    char type = ' ';
+    bool changed = false;
+  };
+  struct ConstantState {
+    std::string format;
+    bool changed = false;
+  };
+
+  // Parsing (worksheet_read.cpp)
+  void ParseWorksheetImage(std::span<const std::uint8_t> bytes);
+  bool ReadFileImage(const std::string& path, std::vector<std::uint8_t>& bytes);
+  void ReportReadError(const std::string& message);
+  void ParseColumn(Column column, std::int32_t n, bool trimForImport);
+  void RenewStructure(const Worksheet& structure, AttributeArea attributes);
+  void CompareAndReadColumns(const WorksheetFileReader& reader);
+
+  // Display (worksheet_display.cpp)
+  void LayOutGrids();
+  void ShowStrings();
+  void ShowLabelColumns();
+  void ShowLabelColumn(std::int32_t n);
+  void ShowConstants();
+  void ShowColumns();
+  void ShowColumn(std::int32_t n);
+  void InitialiseGrids();
+  void SetLabelGridHeadings();
+  void SetColumnHeading(std::int32_t n);
+  void NumberGridRows(int grid, std::string_view prefix);
+  void NumberGridColumns(int grid, std::string_view prefix);
+
+  // Accessors (worksheet_accessors.cpp)
+  bool IsValidElement(int dataType, std::int32_t elementNo) const;
+  double ValueAt(std::int32_t column, std::int32_t row) const;
+  std::int32_t ColumnLength() const;  // A(X,1)
+
+  WorksheetHost& host_;
+  Worksheet ws_;
+  AttributeArea attributes_;
+  std::vector<bool> stringChanged_;
+  std::vector<LabelState> labelStates_;
+  std::vector<ConstantState> constantStates_;
+  std::vector<ColumnState> columnStates_;
+  std::array<std::unique_ptr<grid::GridModel>, kGridCount> grids_;
+  ElementReads reads_;
+  std::vector<std::uint8_t> image_;  // the last file read, kept to save reallocating it
+  bool loaded_ = false;
+  std::string filePath_;
+  bool factorLevelsAsOrdinals_ = false;
+
+  bool changed_ = false;
+  bool showsServerWorksheet_ = false;
+  bool reloadPending_ = false;
+  std::string tag_ = kUntitledWorksheet;
+  std::string temporaryCopyPath_;
+  std::string caption_;
+  std::string title_;
+  int currentGridIndex_ = kColumnsGrid;
+  std::int32_t editRow_ = 0;
+  std::int32_t editCol_ = 0;
+};
+
+}  // namespace tolvar::worksheet

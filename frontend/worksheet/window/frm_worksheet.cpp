@@ -1,0 +1,195 @@
+#include "frontend/worksheet/window/frm_worksheet.h"
+
+#include <QTabWidget>
+
+#include "platform/ui/twips.h"
+
+namespace tolvar::worksheet {
+namespace {
+
+// The tabs from left to right, and the grid each shows.
+struct Tab {
+  const char* caption;
+  const char* toolTip;
+  int grid;
+};
+constexpr std::array<Tab, 4> kTabs = {{{"Columns", "X Data array", kColumnsGrid},
+                                       {"Constants", "K constants", kConstantsGrid},
+                                       {"Strings", "S Strings", kStringsGrid},
+                                       {"Labels", "L Labels", kLabelsGrid}}};
+
+constexpr int kTitleHeight = 330;  // twips
+constexpr int kTitleLabelWidth = 600;
+constexpr int kMargin = 60;
+
+int TabOfGrid(int grid) {
+  for (std::size_t t = 0; t < kTabs.size(); ++t)
+    if (kTabs[t].grid == grid) return static_cast<int>(t);
+  return 0;
+}
+
+}  // namespace
+
+frmWorksheet::frmWorksheet(ui::MdiFrame& frame, WorksheetHost& host, WorksheetWindowCounters& counters)
+    : ChildForm("frmWorksheet", frame), model_(host), host_(host), counters_(counters) {}
+
+frmWorksheet::~frmWorksheet() { DetachGrids(); }
+
+ui::FlexGrid* frmWorksheet::GridControl(int index) const {
+  return IsLoaded() && index >= 0 && index < kGridCount ? flgGrid[static_cast<std::size_t>(index)] : nullptr;
+}
+
+void frmWorksheet::CreateControls() {
+  Move(0, 0, 9600, 6000);
+  txtTitleLabel = &Add<ui::Label>("txtTitleLabel");
+  txtTitleLabel->SetCaption("Title:");
+  txtTitleBox = &Add<ui::TextBox>("txtTitleBox");
+  txtTitleBox->OnChange = [this] { txtTitleBox_Change(); };
+  TabStrip1 = &Add<ui::TabContainer>("TabStrip1");
+  for (const Tab& tab : kTabs) {
+    ui::Container& page = TabStrip1->AddTab(tab.caption);
+    ui::FlexGrid& grid = Add<ui::FlexGrid>("flgGrid", tab.grid, &page);
+    flgGrid[static_cast<std::size_t>(tab.grid)] = &grid;
+  }
+  if (auto* tabs = dynamic_cast<QTabWidget*>(TabStrip1->Widget()))
+    for (std::size_t t = 0; t < kTabs.size(); ++t) tabs->setTabToolTip(static_cast<int>(t), kTabs[t].toolTip);
+  for (int g = 0; g < kGridCount; ++g) {
+    ui::FlexGrid& grid = *flgGrid[static_cast<std::size_t>(g)];
+    grid.SetModel(&model_.Grid(g));
+    grid.OnEnterCell = [this, g] { flgGrid_EnterCell(g); };
+    grid.OnBeforeEdit = [this, g](std::int32_t row, std::int32_t col, bool& cancel) {
+      flgGrid_BeforeEdit(g, row, col, cancel);
+    };
+  }
+  TabStrip1->OnClick = [this] { TabStrip1_Click(); };
+}
+
+void frmWorksheet::Form_Load() {
+  SetCaption("Worksheet" + std::to_string(counters_.next));
+  ++counters_.next;
+  ++counters_.open;
+  if (font_) SetFont(font_->size, font_->name, font_->bold, font_->italic, font_->colour);
+  ShowModelState();
+  Form_Resize();
+}
+
+void frmWorksheet::Form_Activate() { host_.SetServerClosedWorksheet(false); }
+
+void frmWorksheet::Form_Resize() {
+  if (!IsLoaded()) return;
+  const int width = ScaleWidth();
+  const int height = ScaleHeight();
+  txtTitleLabel->Move(kMargin, kMargin, kTitleLabelWidth, kTitleHeight - kMargin);
+  const int titleLeft = kMargin + kTitleLabelWidth;
+  if (width - titleLeft - kMargin > 0) txtTitleBox->Move(titleLeft, kMargin / 2, width - titleLeft - kMargin, kTitleHeight - kMargin);
+  TabStrip1->Move(0, kTitleHeight, width, std::max(0, height - kTitleHeight));
+  for (int t = 0; t < TabStrip1->Tabs(); ++t) {
+    QWidget* page = TabStrip1->Page(t).ContentWidget();
+    if (!page) continue;
+    // Every grid fills its page, whether that page shows or not.
+    const QSize size = page->size().isEmpty() ? TabStrip1->Widget()->size() : page->size();
+    flgGrid[static_cast<std::size_t>(kTabs[static_cast<std::size_t>(t)].grid)]->Move(
+        0, 0, ui::PixelsToTwips(size.width()), ui::PixelsToTwips(size.height()));
+  }
+}
+
+void frmWorksheet::Form_Unload(bool&) {
+  --counters_.open;
+  // The grid controls go with the window; the grid models stay with the worksheet.
+  DetachGrids();
+}
+
+void frmWorksheet::DetachGrids() {
+  if (!IsLoaded()) return;
+  for (ui::FlexGrid* grid : flgGrid)
+    if (grid) grid->SetModel(nullptr);
+}
+
+// ---- showing the model -----------------------------------------------------------------------
+
+void frmWorksheet::ShowModelState() {
+  if (!IsLoaded()) return;
+  if (!model_.Caption().empty()) SetCaption(model_.Caption());
+  if (txtTitleBox->Text() != model_.Title()) {
+    showingTitle_ = true;
+    txtTitleBox->SetText(model_.Title());
+    showingTitle_ = false;
+  }
+  ShowGrid(model_.CurrentGridIndex());
+}
+
+void frmWorksheet::ShowGrid(int index) {
+  model_.SetCurrentGridIndex(index);
+  if (IsLoaded() && TabStrip1->CurrTab() != TabOfGrid(index)) TabStrip1->SetCurrTab(TabOfGrid(index));
+}
+
+void frmWorksheet::ReadCurrent(const std::string& currentWs, const std::string& originalWs, bool create) {
+  if (!IsLoaded()) Load();
+  model_.ReadCurrent(currentWs, originalWs, create);
+  ShowModelState();
+  if (Frame().IsShown()) Show();
+}
+
+void frmWorksheet::UpdateWorksheet(const std::string& wsName, int dataType, int noOfChanges,
+                                   const std::string& changeString) {
+  model_.UpdateWorksheet(wsName, dataType, noOfChanges, changeString);
+  ShowModelState();
+}
+
+void frmWorksheet::RefreshDisplay() { model_.RefreshDisplay(); }
+
+void frmWorksheet::DisplayWindow(int state) {
+  if (model_.ReloadPending() || !IsLoaded()) return;
+  SetWindowState(state == 1 ? ui::WindowState::Minimized : state == 2 ? ui::WindowState::Maximized : ui::WindowState::Normal);
+}
+
+void frmWorksheet::ResetOrigin(int dataType, std::int32_t row, std::int32_t col, bool moveIfVisible) {
+  if (dataType != -1 && dataType != model_.CurrentGridIndex() && dataType >= 0 && dataType < kGridCount) ShowGrid(dataType);
+  const int index = model_.CurrentGridIndex();
+  grid::GridModel& g = model_.Grid(index);
+  ui::FlexGrid* control = GridControl(index);
+  if (col > 0 && col < g.Cols() && (moveIfVisible || !control || !control->ColIsVisible(col))) g.SetLeftCol(col);
+  if (row > 0 && row < g.Rows() && (moveIfVisible || !control || !control->RowIsVisible(row + g.FrozenRows()))) {
+    const std::int32_t top = row + g.FixedRows() + g.FrozenRows() - 1;
+    if (top < g.Rows()) g.SetTopRow(top);
+  }
+}
+
+void frmWorksheet::SetFont(double fontSize, const std::string& fontName, bool bold, bool italic, std::uint32_t colour) {
+  font_ = GridFont{fontSize, fontName, bold, italic, colour};
+  if (!IsLoaded()) return;
+  for (ui::FlexGrid* grid : flgGrid) {
+    grid->SetFont(fontSize, fontName, bold, italic);
+    grid->SetForeColor(colour);
+  }
+}
+
+// ---- events ----------------------------------------------------------------------------------
+
+void frmWorksheet::TabStrip1_Click() {
+  const int tab = TabStrip1->CurrTab();
+  if (tab >= 0 && tab < static_cast<int>(kTabs.size())) model_.SetCurrentGridIndex(kTabs[static_cast<std::size_t>(tab)].grid);
+}
+
+void frmWorksheet::txtTitleBox_Change() {
+  if (showingTitle_) return;
+  model_.SetTitle(txtTitleBox->Text());
+  model_.SetChanged(true);
+}
+
+void frmWorksheet::flgGrid_EnterCell(int index) {
+  if (index != kColumnsGrid) return;
+  grid::GridModel& g = model_.Grid(kColumnsGrid);
+  const std::int32_t col = g.Col();
+  if (col < g.FixedCols()) return;
+  // Value rows offer a factor's levels; the names row is typed freely.
+  g.SetColComboList(col, g.Row() > 1 ? model_.FactorDropDownList(col) : std::string());
+}
+
+void frmWorksheet::flgGrid_BeforeEdit(int, std::int32_t, std::int32_t, bool& cancel) {
+  // Typed cells reach the worksheet only through the cell validation and the commands built
+  // from it; until the window has them, its grids are not edited.
+  cancel = true;
+}
+
+}  // namespace tolvar::worksheet

@@ -1,0 +1,129 @@
+// The worksheet window beside the real stand-in server over a real transfer folder: the
+// server's worksheet shows when it is created, and after a command only the columns that the
+// command changed are read again.
+
+#include <gtest/gtest.h>
+
+#include "frontend/core/link/tests/link_test_support.h"
+#include "frontend/worksheet/window/frm_worksheet.h"
+#include "frontend/worksheet/window/link_adapter.h"
+#include "frontend/worksheet/window/tests/window_test_support.h"
+#include "platform/ui/testing/user_actions.h"
+
+namespace tolvar::worksheet::test {
+namespace {
+
+using link::test::ManualPollingTimer;
+
+class WorksheetSession : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string base = root.Path().string() + "/";
+    link::LinkSettings settings;
+    settings.folders.tempFolder = base + "Temp/";
+    settings.folders.workingFolder = base + "Working/";
+    settings.folders.programFolder = link::test::ServerProgramFolder();
+    std::filesystem::create_directories(settings.folders.tempFolder);
+    std::filesystem::create_directories(settings.folders.workingFolder);
+    settings.serverMemory = 64;
+    settings.timing.busyPoll = std::chrono::milliseconds(20);
+    settings.timing.readyPoll = std::chrono::milliseconds(50);
+    settings.timing.readyWaitStep = std::chrono::milliseconds(5);
+    paths = std::make_unique<sys::ServerPaths>(base + "Private/");
+    serverLink = std::make_unique<link::ServerLink>(settings, link::LinkServices{prompts, processes, *paths, timer, log},
+                                                    link::LinkWindows{adapter, log, log, log, log});
+    host = std::make_unique<LinkWorksheetHost>(*serverLink, prompts, flags, paths.get());
+    window = std::make_unique<frmWorksheet>(frame, *host, counters);
+    adapter.Attach(*window);
+    ui::test::ShowAndActivate(frame);
+
+    serverLink->PrepareTransferFolder();
+    serverLink->ResetTransferCounters();
+    ASSERT_TRUE(serverLink->ResetTransferFolder());
+    serverLink->StartServer();
+    ASSERT_TRUE(Pump([&] { return serverLink->State() == link::ServerState::Ready; })) << "the server never became ready";
+  }
+  void TearDown() override {
+    serverLink.reset();  // asks the server to quit
+    if (window && window->IsLoaded()) window->Unload();
+    frame.Unload();
+    ui::test::ProcessEvents();
+  }
+
+  bool Pump(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + link::test::kBoundedWait;
+    for (;;) {
+      serverLink->PollingTick();
+      if (done()) return true;
+      if (std::chrono::steady_clock::now() >= deadline) return false;
+      std::this_thread::sleep_for(link::test::kPumpStep);
+    }
+  }
+  void Run(const std::string& command) {
+    serverLink->SendCommand(command);
+    ASSERT_TRUE(Pump([&] { return serverLink->State() == link::ServerState::Ready; })) << "no end of: " << command;
+  }
+  std::string Shown(std::int32_t column, std::int32_t item) const {
+    return window->Model().Grid(kColumnsGrid).TextMatrix(item + 1, column);
+  }
+
+  standin::testing::TemporaryFolder root{"worksheet-session"};
+  ui::test::ScriptedPrompts prompts;
+  sys::Processes processes;
+  std::unique_ptr<sys::ServerPaths> paths;
+  ManualPollingTimer timer;
+  link::LinkCallLog log;
+  WorksheetLinkAdapter adapter;
+  std::unique_ptr<link::ServerLink> serverLink;
+  WorksheetFlags flags;
+  std::unique_ptr<LinkWorksheetHost> host;
+  MainFrame frame;
+  WorksheetWindowCounters counters;
+  std::unique_ptr<frmWorksheet> window;
+};
+
+TEST_F(WorksheetSession, ACommandThatChangesX3AndX5ReadsThoseTwoAgain) {
+  Run("CREate @survey.wor;COLumns 10 20");
+  ASSERT_TRUE(window->Model().HasWorksheet());
+  EXPECT_TRUE(window->IsShown());
+  EXPECT_EQ(window->Caption(), "survey.wor - Current Worksheet");
+  EXPECT_EQ(window->Model().GetAValue(3, 0), 10);
+  const std::int32_t readsBefore = window->Model().Reads().columns;
+
+  Run("ENTer X3\r\n1.5\r\n2\r\n-3\r\n\r\nNAMe X5 'Rain'");
+  EXPECT_EQ(window->Model().Reads().lastColumns, (std::vector<std::int32_t>{3, 5}));
+  EXPECT_EQ(window->Model().Reads().columns - readsBefore, 2);
+  EXPECT_EQ(Shown(3, 1), "1.5");
+  EXPECT_EQ(Shown(3, 2), "2");
+  EXPECT_EQ(Shown(3, 3), "-3");
+  EXPECT_EQ(Shown(3, 4), "");
+  const grid::GridModel& g = window->Model().Grid(kColumnsGrid);
+  EXPECT_EQ(g.TextMatrix(0, 5) + " " + g.TextMatrix(1, 5), "X5 Rain");
+  EXPECT_EQ(window->Model().GetColumnNoFromName("rain"), 5);
+  EXPECT_EQ(window->Model().GetElementLength(3, 3), 3);
+  // The grid control draws what the model now holds.
+  ui::FlexGrid* control = window->GridControl(kColumnsGrid);
+  ASSERT_NE(control, nullptr);
+  EXPECT_EQ(control->View().ItemModel().data(control->View().ItemModel().index(1, 5)).toString(), "Rain");
+  EXPECT_TRUE(window->Model().Changed());
+}
+
+TEST_F(WorksheetSession, AFactorWithLabelsAndTheServerClosingTheWorksheet) {
+  Run("CREate @levels.wor;COLumns 5 10");
+  Run("ENTer L1\r\n\"Dry\"\r\n\"Wet\"\r\n\r\nENTer X1\r\n1\r\n2\r\n2\r\n-9999\r\n\r\nFACtor X1 L1");
+  EXPECT_EQ(Shown(1, 1), "Dry");
+  EXPECT_EQ(Shown(1, 2), "Wet");
+  EXPECT_EQ(Shown(1, 4), "*");
+  EXPECT_EQ(window->Model().Grid(kColumnsGrid).TextMatrix(0, 1), "X1 - F");
+  EXPECT_EQ(window->Model().GetFactorValues(1), "Dry\r\nWet");
+  flags.factorLevelsAsOrdinals = true;
+  window->RefreshDisplay();
+  EXPECT_EQ(Shown(1, 2), "2");
+
+  Run("CLOse");
+  EXPECT_FALSE(window->IsLoaded());
+  EXPECT_TRUE(serverLink->ServerClosedWorksheet());
+}
+
+}  // namespace
+}  // namespace tolvar::worksheet::test

@@ -1,0 +1,136 @@
+// The worksheet window with its widgets: the grid controls draw the model's grids, the tabs
+// choose the grid, and the window's members scroll, show factor levels and number its windows.
+
+#include <QTest>
+
+#include "frontend/worksheet/model/tests/model_test_support.h"
+#include "frontend/worksheet/window/frm_worksheet.h"
+#include "frontend/worksheet/window/tests/window_test_support.h"
+#include "platform/ui/testing/qt_application.h"
+#include "platform/ui/testing/user_actions.h"
+
+namespace tolvar::worksheet::test {
+namespace {
+
+class WorksheetWindow : public ModelFixture {
+ protected:
+  void SetUp() override {
+    ui::test::ShowAndActivate(frame);
+    path = Write(SampleWorksheet());
+    host.currentPath = path;
+    window.ReadCurrent(path, path, false);
+    ui::test::ProcessEvents();
+  }
+  void TearDown() override {
+    if (window.IsLoaded()) window.Unload();
+    frame.Unload();
+    ui::test::ProcessEvents();
+  }
+
+  MainFrame frame;
+  WorksheetWindowCounters counters;
+  frmWorksheet window{frame, host, counters};
+  std::string path;
+};
+
+TEST_F(WorksheetWindow, ShowsTheWorksheetInItsGrids) {
+  EXPECT_TRUE(window.IsShown());
+  EXPECT_EQ(window.Caption(), "sample.wor - Current Worksheet");
+  EXPECT_EQ(counters.next, 2);
+  EXPECT_EQ(counters.open, 1);
+  auto* title = window.Find<ui::TextBox>("txtTitleBox");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->Text(), "Sample survey");
+  EXPECT_FALSE(window.Model().Changed());
+
+  ui::FlexGrid* columns = window.GridControl(kColumnsGrid);
+  ASSERT_NE(columns, nullptr);
+  EXPECT_EQ(&columns->Model(), &window.Model().Grid(kColumnsGrid));
+  EXPECT_TRUE(columns->Showing());
+  EXPECT_FALSE(columns->View().CellRect(2, 2).isEmpty());
+  EXPECT_EQ(columns->View().ItemModel().data(columns->View().ItemModel().index(2, 2)).toString(), "Low");
+  EXPECT_FALSE(window.GridControl(kStringsGrid)->Showing());
+
+  // The tabs: Columns, Constants, Strings, Labels.
+  auto* tabs = window.Find<ui::TabContainer>("TabStrip1");
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_EQ(tabs->TabCaption(2), "Strings");
+  tabs->SetCurrTab(2);
+  EXPECT_EQ(window.Model().CurrentGridIndex(), kStringsGrid);
+  EXPECT_TRUE(window.GridControl(kStringsGrid)->Showing());
+  tabs->SetCurrTab(3);
+  EXPECT_EQ(window.Model().CurrentGridIndex(), kLabelsGrid);
+
+  // Typing in the title box changes the title the getters give.
+  ui::test::TypeLikeUser(*title, "!");
+  EXPECT_EQ(window.Model().GetTitle().back(), '!');
+  EXPECT_TRUE(window.Model().Changed());
+}
+
+TEST_F(WorksheetWindow, EnteringAFactorCellOffersItsLevels) {
+  grid::GridModel& g = window.Model().Grid(kColumnsGrid);
+  g.Select(3, 2, 3, 2);
+  EXPECT_EQ(g.ColComboList(2), "|Low|High");
+  g.Select(1, 5, 1, 5);
+  EXPECT_EQ(g.ColComboList(5), "");  // the names row is typed freely
+  g.Select(4, 5, 4, 5);
+  EXPECT_EQ(g.ColComboList(5), "|1|2|3");
+  g.Select(4, 1, 4, 1);
+  EXPECT_EQ(g.ColComboList(1), "");
+  // Until cell validation comes, the grids are not edited.
+  EXPECT_FALSE(window.GridControl(kColumnsGrid)->EditCell());
+}
+
+TEST_F(WorksheetWindow, ResetOriginChoosesTheGridAndScrolls) {
+  WorksheetSizes sizes;
+  sizes.columns = 40;
+  sizes.columnLength = 2000;
+  Worksheet big = NewWorksheet(sizes);
+  big.columns[0].values.assign(2000, 1.0);
+  const std::string bigPath = Write(big, "big.wor");
+  host.currentPath = bigPath;
+  window.ReadCurrent(bigPath, bigPath, false);
+  ui::test::ProcessEvents();
+  grid::GridModel& g = window.Model().Grid(kColumnsGrid);
+  EXPECT_EQ(g.TopRow(), 2);
+
+  window.ResetOrigin(-1, 500, 30, true);  // item 500 of X30
+  EXPECT_EQ(g.TopRow(), 501);
+  EXPECT_EQ(g.LeftCol(), 30);
+  window.ResetOrigin(-1, 502, 31, false);  // on screen already: stays
+  EXPECT_EQ(g.TopRow(), 501);
+  EXPECT_EQ(g.LeftCol(), 30);
+  window.ResetOrigin(-1, 1500, 1, false);
+  EXPECT_EQ(g.TopRow(), 1501);
+  EXPECT_EQ(window.Model().CurrentGridIndex(), kColumnsGrid);
+  window.ResetOrigin(2, 0, 0, true);
+  EXPECT_EQ(window.Model().CurrentGridIndex(), kConstantsGrid);
+  EXPECT_EQ(window.Find<ui::TabContainer>("TabStrip1")->CurrTab(), 1);
+}
+
+TEST_F(WorksheetWindow, ColumnAlignmentActsWhileTheColumnsShow) {
+  window.SetColumnAlignment(1, 2, 2400);
+  grid::GridModel& g = window.Model().Grid(kColumnsGrid);
+  EXPECT_EQ(g.ColAlignment(1), grid::Alignment::RightCenter);
+  EXPECT_EQ(window.Model().GetColumnWidth(1), 2400);
+  window.ResetOrigin(0, 0, 0, true);
+  window.SetColumnAlignment(1, 0, 0);  // the strings show: nothing
+  EXPECT_EQ(g.ColAlignment(1), grid::Alignment::RightCenter);
+}
+
+TEST_F(WorksheetWindow, WindowsAreNumberedAndKeepTheirWorksheet) {
+  window.DisplayWindow(1);
+  EXPECT_EQ(window.GetWindowState(), ui::WindowState::Minimized);
+  window.DisplayWindow(0);
+  window.Unload();
+  ui::test::ProcessEvents();
+  EXPECT_EQ(counters.open, 0);
+  EXPECT_EQ(window.Model().GetColumnName(1), "Height");  // the worksheet stays with the model
+  window.Show();
+  EXPECT_EQ(window.Caption(), "sample.wor - Current Worksheet");
+  EXPECT_EQ(counters.next, 3);
+  EXPECT_EQ(&window.GridControl(kColumnsGrid)->Model(), &window.Model().Grid(kColumnsGrid));
+}
+
+}  // namespace
+}  // namespace tolvar::worksheet::test

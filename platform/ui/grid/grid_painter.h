@@ -1,0 +1,53 @@
+#pragma once
+// Drawing grid cells, on screen and on printed pages alike: the grid model's COLORREF colours,
+// alignments and fonts become Qt's here and nowhere earlier.
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QRect>
+
+#include <cstdint>
+
+#include "platform/grid/grid_model.h"
+
+class QPainter;
+
+namespace tolvar::ui::grid {
+
+// 0x00BBGGRR to a Qt colour.
+QColor ToQColor(tolvar::grid::Colorref colour);
+// The alignment of a cell with its text: "general" puts numbers right and texts left.
+Qt::Alignment ToQtAlignment(tolvar::grid::Alignment alignment, bool isNumber);
+
+// Grid-wide drawing settings the grid model does not keep.
+struct GridLook {
+  QFont font;                    // the grid's font; the model's size and name apply on top
+  std::optional<QColor> foreColor;  // text colour of the grid, else the palette's
+  QPalette palette;
+};
+
+// The font, colours and alignment of one cell.
+struct CellLook {
+  QFont font;
+  QColor back;
+  QColor fore;
+  Qt::Alignment alignment;
+  std::optional<QColor> flood;
+  double floodPercent = 0;
+};
+
+// The grid's own font: the look's font with the model's font name and size.
+QFont GridFont(const tolvar::grid::GridModel& model, const GridLook& look);
+
+// `gridFont` is GridFont(model, look), made once for many cells.
+CellLook LookOfCell(const tolvar::grid::GridModel& model, std::int32_t row, std::int32_t col, const GridLook& look,
+                    const QFont& gridFont, const std::string& text);
+
+enum class CellState { Plain, Selected, Cursor };
+
+// Draws the cell (or merged block) `range` into `rect`: background, flood, text, grid lines.
+void PaintCell(QPainter& painter, const QRect& rect, const tolvar::grid::GridModel& model,
+               const tolvar::grid::CellRange& range, const GridLook& look, const QFont& gridFont, CellState state);
+
+}  // namespace tolvar::ui::grid
