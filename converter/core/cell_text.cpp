@@ -3,6 +3,7 @@
 #include "converter/core/text_format.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <strings.h>
@@ -34,7 +35,72 @@ bool IsMissingText(std::string_view text, std::string_view missingText) {
 
 namespace {
 
+// "%.<precision>g" for the common case of a value printed without an exponent, made from
+// the value scaled to an integer. The scaled value is within half a unit of its last bit of
+// the exact one, so rounding it is exact unless it lies that close to a half: then, and for
+// every other case, the caller uses std::to_chars. Numbers are most of what the converter
+// writes, and this is faster.
+bool FastGeneral(double value, int precision, char* out, std::size_t& length) {
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13};
+  if (precision < 1 || precision > 9 || !std::isfinite(value) || value == 0.0) return false;
+  const double a = std::fabs(value);
+  if (a < 1e-4 || a >= kPowers[precision]) return false;
+  // The decimal exponent from the binary one (floor of e2 * log10(2)), then corrected by
+  // the scaled value's range.
+  const int e2 = static_cast<int>((std::bit_cast<std::uint64_t>(a) >> 52) & 0x7FF) - 1023;
+  int x = (e2 * 1262611) >> 22;
+  const double low = kPowers[precision - 1], high = kPowers[precision];
+  double scaled = 0;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int k = precision - 1 - x;
+    if (k < 0 || k > 13) return false;
+    scaled = a * kPowers[k];
+    if (scaled >= high) ++x;
+    else if (scaled < low) --x;
+    else break;
+  }
+  if (scaled < low || scaled >= high || x < -4) return false;
+  auto n = static_cast<std::uint32_t>(scaled);  // the whole part: scaled is positive
+  const double fraction = scaled - n;
+  if (std::fabs(fraction - 0.5) < high * 1e-15) return false;
+  n += fraction > 0.5 ? 1u : 0u;
+  if (n >= static_cast<std::uint32_t>(high)) {
+    n /= 10;  // 999999.7 rounds to 1000000: one more integer digit
+    ++x;
+  }
+  if (x >= precision) return false;
+  char digits[16];
+  for (int i = precision - 1; i >= 0; --i) {
+    digits[i] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  }
+  const int integerDigits = x >= 0 ? x + 1 : 0;
+  int last = precision - 1;  // trailing zeros of the fraction are dropped
+  while (last >= integerDigits && digits[last] == '0') --last;
+  std::size_t at = 0;
+  if (value < 0) out[at++] = '-';
+  if (x >= 0) {
+    for (int i = 0; i < integerDigits; ++i) out[at++] = digits[i];
+    if (last >= integerDigits) {
+      out[at++] = '.';
+      for (int i = integerDigits; i <= last; ++i) out[at++] = digits[i];
+    }
+  } else {
+    out[at++] = '0';
+    out[at++] = '.';
+    for (int i = 0; i < -x - 1; ++i) out[at++] = '0';
+    for (int i = 0; i <= last; ++i) out[at++] = digits[i];
+  }
+  length = at;
+  return true;
+}
+
 std::string ToChars(double value, std::chars_format format, int precision) {
+  if (format == std::chars_format::general) {
+    char fast[32];
+    std::size_t length = 0;
+    if (FastGeneral(value, precision, fast, length)) return std::string(fast, length);
+  }
   char buffer[700];
   const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
   if (r.ec != std::errc()) return Sprintf("%g", value);

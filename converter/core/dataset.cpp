@@ -420,7 +420,9 @@ double DecodeRkNumber(std::uint32_t word) {
   } else {
     value = std::bit_cast<double>(static_cast<std::uint64_t>(word & 0xFFFFFFFCu) << 32);
   }
-  if (word & 1u) value *= 0.01;
+  // The hundredths are divided, not multiplied by 0.01, so that the value is the one the
+  // writer meant.
+  if (word & 1u) value /= 100.0;
   return value;
 }
 

@@ -105,6 +105,7 @@ int Convert(std::span<const std::string> args, ConverterState& state, const Form
     outputName = "SheetMill.WOR";
     if (!state.options.listSheets) state.Print(Sprintf("Note: Writing data to %s by default.\n", outputName.c_str()));
   }
+  if (state.options.listSheets && outputName.find(".out") != std::string::npos) state.sheetListFile = outputName;
   const OutputType outputType = OutputTypeForName(outputName);
   state.columnLimit = outputType.columnLimit;
 
@@ -138,6 +139,7 @@ int Convert(std::span<const std::string> args, ConverterState& state, const Form
     }
     read = reader->read(state, ByteSource{inputName, bytes.bytes()});
   }
+  if (state.sheetsListed) return static_cast<int>(ExitCode::Converted);
   if (!read) {
     state.Print(Sprintf(" Error: No valid data in input file %s!\n", inputName.c_str()));
     return static_cast<int>(ExitCode::ReadFailed);
@@ -190,6 +192,10 @@ int Convert(std::span<const std::string> args, ConverterState& state, const Form
     state.Print(" Output file not written! (No valid records?).\n");
     return static_cast<int>(ExitCode::OutputFailed);
   }
+  if (state.outputPermissions) {
+    std::error_code ignored;
+    fs::permissions(temporary, *state.outputPermissions, ignored);
+  }
   if (std::rename(temporary.c_str(), output.c_str()) != 0) {
     const std::string reason = std::strerror(errno);
     std::error_code ignored;
@@ -233,6 +239,7 @@ OutputType OutputTypeForName(std::string_view name) {
 int SheetmillMain(std::span<const std::string> arguments, std::ostream& messages, const FormatRegistry& formats,
                   const DriverSettings& settings) {
   ConverterState state(messages, settings.warningsFile);
+  state.formats = &formats;
   if (arguments.empty()) {
     state.Print(kUsageText);
     return static_cast<int>(ExitCode::Usage);

@@ -19,6 +19,13 @@ enum class ExitCode : int {
   OutputFailed = 6,
   DataTooLarge = 7,
   OutOfMemory = 8,
+  // Errors inside a spreadsheet file that end the conversion.
+  SheetTooLarge = 9,
+  SheetEmpty = 10,
+  SheetBadStart = 11,
+  SheetBadRecordLength = 12,
+  SheetReadError = 14,
+  SheetNoWorksheets = 15,
 };
 
 // The largest single block of data the converter accepts.

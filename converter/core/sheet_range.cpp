@@ -6,6 +6,7 @@
 #include "converter/core/number_text.h"
 #include "converter/core/state.h"
 #include "converter/core/text_format.h"
+#include "platform/conventions/atomic_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,17 +21,17 @@ CellGrid::CellGrid(std::int32_t firstRow, std::int32_t firstColumn, std::int32_t
   slots_.resize(static_cast<std::size_t>(slots));
 }
 
+// Column by column: the extraction walks each column down its rows.
 std::int64_t CellGrid::SlotIndex(std::int32_t row, std::int32_t column) const {
-  if (column < firstColumn_ || column >= firstColumn_ + columns_) return -1;
-  const std::int64_t index = (static_cast<std::int64_t>(row) - firstRow_) * columns_ + (column - firstColumn_);
-  return index < 0 || index >= static_cast<std::int64_t>(slots_.size()) ? -1 : index;
+  const std::int64_t r = static_cast<std::int64_t>(row) - firstRow_, c = static_cast<std::int64_t>(column) - firstColumn_;
+  if (r < 0 || r >= rows_ || c < 0 || c >= columns_) return -1;
+  return c * rows_ + r;
 }
 
 bool CellGrid::PutNumber(std::int32_t row, std::int32_t column, double value) {
   const std::int64_t i = SlotIndex(row, column);
   if (i < 0) return false;
-  slots_[static_cast<std::size_t>(i)] = {CellKind::Number, static_cast<std::uint32_t>(numbers_.size())};
-  numbers_.push_back(value);
+  slots_[static_cast<std::size_t>(i)] = {CellKind::Number, 0, value};
   return true;
 }
 
@@ -60,6 +61,23 @@ std::string ColumnLetters(std::int32_t column) {
   if (column < 0) return "?";
   if (column < 26) return std::string(1, static_cast<char>('A' + column));
   return std::string{static_cast<char>('A' + column / 26 - 1), static_cast<char>('A' + column % 26)};
+}
+
+void ListSheets(ConverterState& state, const SheetSelection& selection, std::string_view sourceName) {
+  std::string list = Sprintf("File: %s\nSheets: %li\n", std::string(sourceName).c_str(),
+                             static_cast<long>(selection.sheets.size()));
+  for (const SheetEntry& sheet : selection.sheets) list.append(sheet.name).push_back('\n');
+  list += Sprintf("Named Ranges: %li\n", static_cast<long>(selection.namedRanges.size()));
+  for (const NamedRangeEntry& range : selection.namedRanges) list.append(range.name).push_back('\n');
+  if (!state.sheetListFile.empty()) {
+    try {
+      conv::WriteFileAtomically(state.sheetListFile, std::string_view(list));
+    } catch (const conv::FileWriteError& error) {
+      state.Print(Sprintf("Error: Sheet list not written: %s!\n", error.what()));
+    }
+  }
+  state.Print(list);
+  state.sheetsListed = true;
 }
 
 namespace {
@@ -479,8 +497,14 @@ bool ExtractSheetRange(ConverterState& state, SheetSelection& selection, std::st
   const std::string source(sourceName);
   std::string line;
   if (formatCode == 5) {
-    const std::string sheetName =
-        sheet >= 0 && sheet < sheetCount ? selection.sheets[static_cast<std::size_t>(sheet)].name : std::string();
+    // A named range gives a sheet number, which counts chart sheets too: find its worksheet.
+    std::string sheetName;
+    if (selection.chosenIndex >= sheetCount) {
+      for (const SheetEntry& entry : selection.sheets)
+        if (entry.sheetNumber == sheet) sheetName = entry.name;
+    } else if (sheet >= 0) {
+      sheetName = selection.sheets[static_cast<std::size_t>(sheet)].name;
+    }
     line = Sprintf("Data read from %s [%s]%s%li:%s%li", source.c_str(), sheetName.c_str(), ColumnLetters(fc).c_str(),
                    static_cast<long>(fr + 1), ColumnLetters(lc).c_str(), static_cast<long>(lr + 1));
   } else {

@@ -17,12 +17,14 @@ class ConverterState;
 
 enum class CellKind : std::uint8_t { Empty = 0, Number = 1, Text = 2 };
 
+// A number is kept in its slot, so that a column's values lie together.
 struct CellSlot {
   CellKind kind = CellKind::Empty;
-  std::uint32_t index = 0;  // into the grid's numbers or texts
+  std::uint32_t index = 0;  // a text's place in the grid's texts
+  double number = 0.0;
 };
 
-// One sheet's cells in a row-major grid.
+// One sheet's cells in a grid (stored column by column).
 class CellGrid {
  public:
   static constexpr std::uint64_t kMaxSlotBytes = 480'000'000;
@@ -38,7 +40,7 @@ class CellGrid {
   bool PutText(std::int32_t row, std::int32_t column, std::string_view text);
   // The slot of a cell, or nullptr outside the grid.
   const CellSlot* At(std::int32_t row, std::int32_t column) const;
-  double Number(const CellSlot& slot) const { return numbers_[slot.index]; }
+  double Number(const CellSlot& slot) const { return slot.number; }
   const std::string& Text(const CellSlot& slot) const { return texts_[slot.index]; }
 
   std::int32_t firstRow() const { return firstRow_; }
@@ -48,7 +50,6 @@ class CellGrid {
   std::int64_t SlotIndex(std::int32_t row, std::int32_t column) const;
   std::int32_t firstRow_, firstColumn_, rows_, columns_;
   std::vector<CellSlot> slots_;
-  std::vector<double> numbers_;
   std::vector<std::string> texts_;
 };
 
@@ -97,6 +98,11 @@ std::string ColumnLetters(std::int32_t column);
 // built. `formatCode` 5 is Excel, 2, 8 and 34 the Lotus and Quattro family.
 bool ExtractSheetRange(ConverterState& state, SheetSelection& selection, std::string_view sourceName,
                        const CellGrid& grid, const std::vector<CellNote>& notes, UsedRange used, int formatCode);
+
+// Input option /w: prints the sheet list ("File:", "Sheets:", the sheet names, "Named
+// Ranges:", the range names), writes it to the state's sheet list file when the driver
+// named one, and marks the run as ended.
+void ListSheets(ConverterState& state, const SheetSelection& selection, std::string_view sourceName);
 
 // Applies the "!" part of a names-cell note (labels, level values or level order).
 bool ApplyFactorNote(DataColumn& factor, std::string_view note);

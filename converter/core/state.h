@@ -4,12 +4,14 @@
 // and the message stream. One object per conversion, passed in (no globals).
 
 #include "converter/core/dataset.h"
+#include "converter/core/file_lock.h"
 #include "converter/core/settings.h"
 #include "converter/core/warnings_file.h"
 
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -71,6 +73,8 @@ struct SourceNames {
   std::string quattro, quattroPro, minitab, statistica;
 };
 
+class FormatRegistry;
+
 class ConverterState {
  public:
   explicit ConverterState(std::ostream& messages,
@@ -87,6 +91,11 @@ class ConverterState {
   SourceNames sourceNames;
   WorksheetReadExtras worksheetRead;
   std::string subtitle;  // the "Data read from" line of a spreadsheet range
+  const FormatRegistry* formats = nullptr;  // for readers that hand a stream on to another reader
+  std::filesystem::path sheetListFile;      // input option /w with an output name holding ".out"
+  bool sheetsListed = false;                // a reader listed the sheets (/w): the run ends here
+  std::vector<FileLock> heldLocks;          // released when the conversion ends, after the output is replaced
+  std::optional<std::filesystem::perms> outputPermissions;  // a writer that replaces a file keeps its mode
 
   void Print(std::string_view text) { messages_ << text; }
 

@@ -1,5 +1,6 @@
 #include "converter/formats/formats.h"
 
+#include "converter/formats/excel/excel_format.h"
 #include "converter/formats/text/delimited_text.h"
 #include "converter/formats/worksheet/worksheet_format.h"
 
@@ -12,6 +13,8 @@ FormatRegistry BuiltInFormats() {
   RegisterWorksheetWriter(registry);
   RegisterDelimitedTextReader(registry);
   RegisterDelimitedTextWriter(registry);
+  RegisterExcelReader(registry);
+  RegisterExcelWriter(registry);
   return registry;
 }
 

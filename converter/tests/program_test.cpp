@@ -76,7 +76,7 @@ TEST(Program, ExitCodesAndMessages) {
       {{"a.wor", "./a.wor"}, 6, "Error: Output File ./a.wor is the same as the input file!\n"},
       {{"a.csv"}, 0, "Note: Writing data to SheetMill.WOR by default.\n 2 records transferred.\n"},
       {{"a.csv/w"}, 0, " 2 records transferred.\n"},
-      {{"a.csv", "out.xls"}, 6,
+      {{"a.csv", "out.dbf"}, 6,
        "Error: This version of SheetMill cannot write files of this type!\n"
        " Output file not written! (No valid records?).\n"},
   };

@@ -134,12 +134,20 @@ bool WriteDelimitedText(ConverterState& state, DataSet& dataSet, const OutputTar
   }
 
   // Aligned modes: each column is as wide as its longest value text plus one.
+  // The value texts are made once: kept from the width pass for the lines.
   std::vector<std::size_t> width(columns.size()), start(columns.size());
   std::vector<std::string> names(columns.size());
+  std::vector<TextValues> made(columns.size());
   std::size_t bufferWidth = 0, position = 0;
   for (std::size_t k = 0; k < columns.size(); ++k) {
     std::size_t longest = 0;
-    for (std::int64_t r = 0; r < rows; ++r) longest = std::max(longest, Utf8Length(texts[k].Text(r)));
+    made[k] = TextValues(static_cast<std::size_t>(rows));
+    made[k].Reserve(static_cast<std::size_t>(rows) * 8);
+    for (std::int64_t r = 0; r < rows; ++r) {
+      const std::string text = texts[k].Text(r);
+      longest = std::max(longest, Utf8Length(text));
+      made[k].Set(static_cast<std::size_t>(r), text);
+    }
     width[k] = longest + 1;
     start[k] = position;
     position += width[k];
@@ -188,7 +196,7 @@ bool WriteDelimitedText(ConverterState& state, DataSet& dataSet, const OutputTar
   for (std::int64_t r = 0; r < rows && sink.ok(); ++r) {
     line.clear();
     for (std::size_t k = 0; k < columns.size(); ++k) {
-      const std::string value = texts[k].Text(r);
+      const std::string_view value = made[k][static_cast<std::size_t>(r)];
       const std::size_t length = Utf8Length(value);
       const std::size_t pad = width[k] - 1 - std::min(length, width[k] - 1);
       if (texts[k].LeftAligned()) {

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Whole-process comparison, converting one Excel 97 workbook of 65,535 rows x 45 columns
+# (made by Gnumeric's ssconvert) to CSV: Sheetmill beside python3-xlrd (read + csv write)
+# and ssconvert itself. Best of three runs each, warm cache; wall time and peak memory.
+#   bench/excel/run_excel_bench.sh [build-folder]   (or: cmake --build B --target excel_bench)
+# Goal: Sheetmill at least 5 times faster than xlrd.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+build=${1:-$root/build-bench}
+
+need=()
+[[ -x /usr/bin/time ]] || need+=(time)
+/usr/bin/python3 -c 'import xlrd' 2>/dev/null || need+=(python3-xlrd)
+command -v ssconvert >/dev/null || need+=(gnumeric)
+if ((${#need[@]})); then
+  SUDO=""; [[ $(id -u) -ne 0 ]] && SUDO=sudo
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${need[@]}"
+fi
+
+# SHEETMILL names a program already built (the excel_bench target sets it).
+sheetmill=${SHEETMILL:-}
+if [[ -z $sheetmill ]]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVAR_GUI=OFF -DTOLVAR_TESTS=OFF >/dev/null
+  cmake --build "$build" --target Sheetmill >/dev/null
+  sheetmill="$build/converter/Sheetmill"
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/excel-bench.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+echo "generating the workbook in $work ..."
+/usr/bin/python3 "$here/make_excel_bench.py" "$work/book.csv"
+ssconvert -T Gnumeric_Excel:excel_biff8 "$work/book.csv" "$work/book.xls" 2>/dev/null
+
+# measure NAME COMMAND...: three runs under /usr/bin/time -v; prints the shortest time and
+# the largest peak memory, and leaves the time in $last.
+measure() {
+  local name=$1; shift
+  local log="$work/time.log" start end seconds rss best="" peak=0
+  for _ in 1 2 3; do
+    start=$(date +%s%N)
+    (cd "$work" && /usr/bin/time -v "$@" >/dev/null 2>"$log") || { echo "$name failed:"; cat "$log"; return 1; }
+    end=$(date +%s%N)
+    seconds=$(awk -v a="$start" -v b="$end" 'BEGIN {printf "%.3f", (b - a) / 1e9}')
+    rss=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$log")
+    best=$(awk -v a="$best" -v b="$seconds" 'BEGIN {print (a == "" || b < a) ? b : a}')
+    peak=$(awk -v a="$peak" -v b="$rss" 'BEGIN {print (b > a) ? b : a}')
+  done
+  printf "  %-30s %8.3f s %9.1f MB peak\n" "$name" "$best" "$(awk -v r="$peak" 'BEGIN {print r / 1024}')"
+  last=$best
+}
+
+xlrd_csv='
+import csv, sys, xlrd
+book = xlrd.open_workbook(sys.argv[1])
+sheet = book.sheet_by_index(0)
+with open(sys.argv[2], "w", newline="") as f:
+    out = csv.writer(f)
+    for r in range(sheet.nrows):
+        out.writerow(sheet.row_values(r))
+'
+
+size=$(stat -c %s "$work/book.xls")
+echo "book.xls: $(awk -v b="$size" 'BEGIN {printf "%.1f MB", b / 1e6}'), 65,535 rows x 45 columns (Excel 97, from ssconvert)"
+cat "$work/book.xls" >/dev/null  # warm the page cache
+measure "Sheetmill xls -> csv" "$sheetmill" book.xls sheetmill.csv
+sheetmill_seconds=$last
+measure "xlrd read + csv write" /usr/bin/python3 -c "$xlrd_csv" book.xls xlrd.csv
+xlrd_seconds=$last
+measure "ssconvert xls -> csv" ssconvert book.xls ssconvert.csv
+awk -v s="$sheetmill_seconds" -v x="$xlrd_seconds" \
+  'BEGIN { printf "  Sheetmill is %.1f times as fast as xlrd (goal: at least 5)\n", x / s }'

@@ -1,0 +1,279 @@
+// The Excel reader: opens a plain BIFF2-4 worksheet or the workbook stream of a compound
+// file, reads the workbook globals, lists the sheets (/w) or chooses one sheet or named
+// range, reads its cells and hands them to the sheet range extraction.
+#include "converter/core/errors.h"
+#include "converter/core/state.h"
+#include "converter/core/text_format.h"
+#include "converter/formats/excel/biff_read.h"
+#include "converter/formats/excel/excel_format.h"
+#include "converter/formats/excel/ole2.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tolvar::converter {
+namespace excel {
+namespace {
+
+enum class Opened { Workbook, NoData, HandedOver, ReaderMissing };
+
+// Streams of other programs' documents that a compound file may hold instead of a workbook.
+struct ForeignStream {
+  const char* name;
+  FileType type;
+  std::string SourceNames::*source;
+};
+constexpr ForeignStream kForeignStreams[] = {
+    {"PerfectOffice_MAIN", FileType::Quattro, &SourceNames::quattro},
+    {"Worksheet", FileType::MinitabWorksheet, &SourceNames::minitab},
+    {"NativeContent_MAIN", FileType::Quattro, &SourceNames::quattroPro},
+    {"Contents", FileType::StatisticaSpreadsheet, &SourceNames::statistica},
+};
+
+constexpr std::uint8_t kBiff5Bof[8] = {0x09, 0x08, 0x08, 0x00, 0x00, 0x05, 0x05, 0x00};
+constexpr std::uint8_t kBiff8Bof[8] = {0x09, 0x08, 0x10, 0x00, 0x00, 0x06, 0x05, 0x00};
+
+bool StartsWithGlobalsBof(std::span<const std::uint8_t> s) {
+  return s.size() >= 12 && ReadU16(s.data()) == rec::kBof && ReadU16(s.data() + 2) >= 8 && ReadU16(s.data() + 6) == 0x0005;
+}
+
+// A plain worksheet file: BOF of BIFF2, BIFF3 or BIFF4 that says "worksheet".
+std::optional<BiffVersion> PlainVersion(std::span<const std::uint8_t> b) {
+  if (b.size() < 8 || b[0] != 0x09 || b[3] != 0x00 || b[6] != 0x10 || b[7] != 0x00) return std::nullopt;
+  if (b[1] == 0x00 && b[2] == 0x04) return BiffVersion::Biff2;
+  if (b[1] == 0x02 && b[2] == 0x06) return BiffVersion::Biff3;
+  if (b[1] == 0x04 && b[2] == 0x06) return BiffVersion::Biff4;
+  return std::nullopt;
+}
+
+std::string PlainSheetName(std::string_view path, bool biff2) {
+  std::size_t slash = path.rfind('/');
+  if (slash == std::string_view::npos) slash = path.rfind('\\');
+  std::string_view base = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  if (const std::size_t dot = base.rfind('.'); dot != std::string_view::npos) base = base.substr(0, dot);
+  return std::string(base).append(biff2 ? " (Excel 2)" : " (Excel 3/4)");
+}
+
+// Runs the converter's reader of another program's document on a stream of a compound file.
+Opened HandOverForeignStream(ConverterState& state, const ByteSource& input, const CompoundFile& file,
+                             const DirectoryEntry& entry, const ForeignStream& kind, bool& result) {
+  const ReaderEntry* reader = state.formats != nullptr ? state.formats->FindReader(kind.type) : nullptr;
+  if (reader == nullptr) {
+    state.Print(Sprintf("Error: %s holds a %s stream, and this version of SheetMill cannot read it!\n",
+                        input.name.c_str(), kind.name));
+    result = false;
+    return Opened::ReaderMissing;
+  }
+  std::vector<std::uint8_t> storage;
+  const auto bytes = file.ReadStream(entry, storage, kMaxWorkbookStreamBytes);
+  // The reader reports its data under the compound file's name.
+  state.sourceNames.*kind.source = input.name;
+  struct Clear {
+    ConverterState& s;
+    std::string SourceNames::*field;
+    ~Clear() { (s.sourceNames.*field).clear(); }
+  } clear{state, kind.source};
+  reader->read(state, ByteSource{input.name, bytes});
+  result = true;
+  return Opened::HandedOver;
+}
+
+// Finds the workbook stream (or hands a foreign stream on). `storage` keeps copied bytes.
+Opened OpenWorkbook(ConverterState& state, const ByteSource& input, Workbook& book, std::vector<std::uint8_t>& storage,
+                    bool& result) {
+  const auto bytes = input.bytes;
+  if (const auto version = PlainVersion(bytes)) {
+    book.plain = true;
+    book.version = *version;
+    book.stream = bytes;
+    return Opened::Workbook;
+  }
+  try {
+    const CompoundFile file(bytes);
+    const DirectoryEntry* entry = file.FindStream("Workbook");
+    if (entry == nullptr) entry = file.FindStream("Book");
+    if (entry == nullptr) {
+      for (const ForeignStream& kind : kForeignStreams)
+        if (const DirectoryEntry* foreign = file.FindStream(kind.name))
+          return HandOverForeignStream(state, input, file, *foreign, kind, result);
+      state.Print(Sprintf("Error: %s holds no Excel workbook stream!\n", input.name.c_str()));
+      return Opened::NoData;
+    }
+    book.stream = file.ReadStream(*entry, storage, kMaxWorkbookStreamBytes);
+    if (!StartsWithGlobalsBof(book.stream)) {
+      // Some writers leave the directory pointing at the wrong sectors: look for the
+      // workbook's first record at the head of every chain.
+      bool found = false;
+      // Chains may share sectors in a damaged file: the search reads at most a few times
+      // the file's size.
+      std::size_t budget = 4 * bytes.size() + (1u << 20);
+      for (std::uint32_t head : file.ChainHeads()) {
+        if (budget == 0) break;
+        std::vector<std::uint8_t> chain = file.ChainBytes(head, budget);
+        budget -= std::min(budget, chain.size());
+        for (const auto* bof : {kBiff5Bof, kBiff8Bof}) {
+          const auto at = std::search(chain.begin(), chain.end(), bof, bof + 8);
+          if (at == chain.end()) continue;
+          storage.assign(at, chain.end());
+          book.stream = storage;
+          found = true;
+          break;
+        }
+        if (found) break;
+      }
+      if (!found) {
+        state.Print(Sprintf("Error: The workbook stream of %s does not begin with a BOF record!\n", input.name.c_str()));
+        return Opened::NoData;
+      }
+    }
+    book.version = ReadU16(book.stream.data() + 4) == 0x0600 ? BiffVersion::Biff8 : BiffVersion::Biff5;
+    return Opened::Workbook;
+  } catch (const CompoundFileError& error) {
+    state.Print(Sprintf("Error: Cannot read the compound file %s: %s!\n", input.name.c_str(), error.what()));
+    return Opened::NoData;
+  }
+}
+
+// The globals (or, for a plain file, its one sheet); false when the reading ends here.
+bool ReadSheetList(ConverterState& state, const ByteSource& input, Workbook& book) {
+  if (book.plain) {
+    book.selection.AddSheet(PlainSheetName(input.name, book.version == BiffVersion::Biff2), 0, 0);
+    return true;
+  }
+  ReadWorkbookGlobals(book, state);
+  if (book.passwordProtected) {
+    state.Print(Sprintf("Error: Excel file %s is protected by a password!\n", input.name.c_str()));
+    return false;
+  }
+  if (book.selection.sheets.empty())
+    throw ConversionAbort(ExitCode::SheetNoWorksheets, "Empty Excel spreadsheet - no valid worksheets!\n");
+  return true;
+}
+
+// Builds the cell grid of the sheet and hands it to the range extraction.
+bool HandOver(ConverterState& state, const ByteSource& input, Workbook& book, SheetCells& sheet) {
+  const SheetSelection& selection = book.selection;
+  const UsedRange used = sheet.used;
+  // The grid spans the sheet's bounds, but only as far as the extraction looks: up to the
+  // last used row and column (and, in the trait layout, the header block of the range).
+  std::int32_t lastRow = std::max(used.lastRow, sheet.firstRow);
+  if (selection.traitLayout) lastRow = std::max(lastRow, selection.lastRow + 1);
+  lastRow = std::min(lastRow + 1, sheet.lastRow);
+  const std::int32_t lastColumn = std::min(std::max(used.lastColumn, sheet.firstColumn + 1), sheet.lastColumn);
+  CellGrid grid(sheet.firstRow, sheet.firstColumn, std::max(lastRow - sheet.firstRow + 1, 1),
+                std::max(lastColumn - sheet.firstColumn + 1, 1));
+  for (const SheetCell& cell : sheet.cells) {
+    if (cell.kind == CellKind::Number) grid.PutNumber(cell.row, cell.column, CellNumber(book, cell));
+    else grid.PutText(cell.row, cell.column, sheet.texts[cell.TextIndex()]);
+  }
+  std::vector<SheetCell>().swap(sheet.cells);
+  std::vector<std::string>().swap(sheet.texts);
+  return ExtractSheetRange(state, book.selection, input.name, grid, sheet.notes, used, 5);
+}
+
+}  // namespace
+
+std::optional<std::vector<SheetValues>> ReadAllSheets(ConverterState& state, const ByteSource& input) {
+  Workbook book;
+  std::vector<std::uint8_t> storage;
+  bool result = false;
+  if (OpenWorkbook(state, input, book, storage, result) != Opened::Workbook) return std::nullopt;
+  if (!ReadSheetList(state, input, book)) return std::nullopt;
+  std::vector<SheetValues> sheets;
+  for (const SheetEntry& entry : book.selection.sheets) {
+    SheetValues values{entry.name, {}};
+    if (entry.streamPosition >= 0) {
+      SheetCells cells;
+      try {
+        cells = ReadSheetCells(book, static_cast<std::size_t>(entry.streamPosition), state);
+      } catch (const ConversionAbort& abort) {
+        if (abort.code() != ExitCode::SheetEmpty) throw;
+      }
+      for (const SheetCell& cell : cells.cells) {
+        CellValue v{cell.row, cell.column, cell.kind == CellKind::Text, 0.0, {}};
+        if (v.isText) v.text = cells.texts[cell.TextIndex()];
+        else v.number = CellNumber(book, cell);
+        values.cells.push_back(std::move(v));
+      }
+    }
+    sheets.push_back(std::move(values));
+  }
+  return sheets;
+}
+
+std::optional<std::vector<std::uint8_t>> WorkbookStream(std::span<const std::uint8_t> file, bool& biff8) {
+  try {
+    const CompoundFile compound(file);
+    const DirectoryEntry* entry = compound.FindStream("Workbook");
+    biff8 = entry != nullptr;
+    if (entry == nullptr) entry = compound.FindStream("Book");
+    if (entry == nullptr) return std::nullopt;
+    std::vector<std::uint8_t> storage;
+    const auto bytes = compound.ReadStream(*entry, storage, kMaxWorkbookStreamBytes);
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+  } catch (const CompoundFileError&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace excel
+
+bool ReadExcelFile(ConverterState& state, const ByteSource& input) {
+  using namespace excel;
+  Workbook book;
+  std::vector<std::uint8_t> storage;
+  bool result = true;
+  switch (OpenWorkbook(state, input, book, storage, result)) {
+    case Opened::Workbook:
+      break;
+    case Opened::NoData:
+      return true;
+    case Opened::HandedOver:
+    case Opened::ReaderMissing:
+      return result;
+  }
+  if (!ReadSheetList(state, input, book)) return true;
+  SheetSelection& selection = book.selection;
+  selection.traitLayout = state.options.traitLayout;
+  if (state.options.listSheets) {
+    ListSheets(state, selection, input.name);
+    return true;
+  }
+
+  selection.chosenIndex =
+      ChooseSheet(selection, state.sheet, state.options.traitLayout, state.options.traitRangeNumber);
+  const auto sheetCount = static_cast<std::int32_t>(selection.sheets.size());
+  const SheetEntry* sheet = nullptr;
+  if (selection.chosenIndex >= sheetCount) {
+    const NamedRangeEntry& range = selection.namedRanges[static_cast<std::size_t>(selection.chosenIndex - sheetCount)];
+    selection.firstColumn = range.firstColumn;
+    selection.firstRow = range.firstRow;
+    selection.lastColumn = range.lastColumn;
+    selection.lastRow = range.lastRow;
+    for (const SheetEntry& s : selection.sheets)
+      if (s.sheetNumber == range.sheetNumber) sheet = &s;
+    if (sheet == nullptr) return true;
+  } else {
+    sheet = &selection.sheets[static_cast<std::size_t>(selection.chosenIndex)];
+    if (!state.range.empty()) ParseRangeArgument(state.range, selection);
+  }
+  if (sheet->streamPosition < 0) return true;
+
+  SheetCells cells = ReadSheetCells(book, static_cast<std::size_t>(sheet->streamPosition), state);
+  if (cells.notASheet) {
+    state.Print(Sprintf("Error: Sheet %s of %s does not begin with a BOF record!\n", sheet->name.c_str(),
+                        input.name.c_str()));
+    return true;
+  }
+  if (cells.passwordProtected) {
+    state.Print(Sprintf("Error: Sheet %s of %s is protected by a password!\n", sheet->name.c_str(), input.name.c_str()));
+    return true;
+  }
+  return HandOver(state, input, book, cells);
+}
+
+void RegisterExcelReader(FormatRegistry& registry) {
+  registry.Add(ReaderEntry{"Excel workbook", FileType::Excel, &ReadExcelFile});
+}
+
+}  // namespace tolvar::converter

@@ -1,0 +1,90 @@
+#pragma once
+// The BIFF record stream: 2-byte type, 2-byte body length, body. A reader walks the
+// records of a workbook stream (or of a plain BIFF2-4 file) without running past its end,
+// and reads values that continue into CONTINUE records.
+
+#include "converter/formats/excel/biff_bytes.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace tolvar::converter::excel {
+
+enum class BiffVersion : int { Biff2 = 2, Biff3 = 3, Biff4 = 4, Biff5 = 5, Biff8 = 8 };
+
+// Record numbers.
+namespace rec {
+inline constexpr std::uint16_t kDimensions2 = 0x0000, kInteger = 0x0002, kNumber2 = 0x0003, kLabel2 = 0x0004,
+                               kBoolErr2 = 0x0005, kFormula = 0x0006, kString2 = 0x0007, kBof2 = 0x0009, kEof = 0x000A,
+                               kPassword = 0x0013, kExternSheet = 0x0017, kName = 0x0018, kNote = 0x001C,
+                               kFormat2 = 0x001E, kDateMode = 0x0022, kFilePass = 0x002F, kContinue = 0x003C,
+                               kCodePage = 0x0042, kXf2 = 0x0043, kIxfe = 0x0044, kObj = 0x005D, kRk2 = 0x007E,
+                               kBoundSheet = 0x0085, kMulRk = 0x00BD, kRString = 0x00D6, kSst = 0x00FC,
+                               kLabelSst = 0x00FD, kSupBook = 0x01AE, kTxo = 0x01B6, kDimensions = 0x0200,
+                               kNumber = 0x0203, kLabel = 0x0204, kBoolErr = 0x0205, kString = 0x0207,
+                               kIndex = 0x020B, kRk = 0x027E, kFormula4 = 0x0406, kFormat = 0x041E, kXf = 0x00E0,
+                               kBof = 0x0809, kTabId = 0x013D, kExtSst = 0x00FF;
+}  // namespace rec
+
+inline constexpr std::size_t kMaxRecordBody = 8224;
+inline constexpr std::uint16_t kMaxRecordType = 32766;
+
+struct Record {
+  std::uint16_t type = 0;
+  std::span<const std::uint8_t> body;
+  std::size_t offset = 0;  // stream position of the record's header
+};
+
+class RecordStream {
+ public:
+  RecordStream(std::span<const std::uint8_t> bytes, std::size_t at = 0) : bytes_(bytes), at_(at) {}
+  // The next record; false at the end of the stream or when the record runs past it
+  // (`truncated()` tells which).
+  bool Next(Record& record);
+  bool Peek(Record& record) const {
+    RecordStream copy = *this;
+    return copy.Next(record);
+  }
+  bool truncated() const { return truncated_; }
+  std::size_t position() const { return at_; }
+  std::span<const std::uint8_t> bytes() const { return bytes_; }
+
+ private:
+  std::span<const std::uint8_t> bytes_;
+  std::size_t at_;
+  bool truncated_ = false;
+};
+
+// Reads a record body and carries on into the CONTINUE records that follow it. Strings
+// whose characters run on into a CONTINUE record take the character width that its first
+// byte gives.
+class ContinuedReader {
+ public:
+  ContinuedReader(RecordStream& stream, std::span<const std::uint8_t> first) : stream_(stream), piece_(first) {}
+  bool Bytes(std::uint8_t* out, std::size_t n);
+  bool Skip(std::size_t n) { return Bytes(nullptr, n); }
+  bool U8(std::uint8_t& v) { return Bytes(&v, 1); }
+  bool U16(std::uint16_t& v);
+  bool U32(std::uint32_t& v);
+  // `count` characters, 16-bit when `wide`; appended to `out` as UTF-8, the first
+  // `keep` characters only.
+  bool Chars(std::size_t count, bool wide, std::string& out, std::size_t keep);
+
+ private:
+  bool NextPiece();
+  RecordStream& stream_;
+  std::span<const std::uint8_t> piece_;
+  std::size_t at_ = 0;
+};
+
+// The 8-bit characters of a BIFF version as UTF-8: ISO-8859-1 in BIFF8, Windows-1252 before.
+std::string EightBitText(BiffVersion version, const std::uint8_t* p, std::size_t count);
+
+// A BIFF8 unicode string inside one record body at `at` (length field of `lengthBytes`
+// bytes, then the option byte): the text and the position after it. False when the body
+// is too short for the characters; then as much as fits is taken.
+bool ReadBiff8String(std::span<const std::uint8_t> body, std::size_t at, std::size_t lengthBytes, std::string& text,
+                     std::size_t& end);
+
+}  // namespace tolvar::converter::excel
