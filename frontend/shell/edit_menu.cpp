@@ -1,0 +1,225 @@
+// The menus' wiring: every item of the menu map goes to its dialogue, its handler, or the box
+// saying its part of the program is not there yet. Also the handlers of the Edit menu and the
+// few special items of the Submit, Manage and Climatic menus.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include <cmath>
+
+#include "frontend/core/link/server_link.h"
+#include "frontend/shell/frm_main.h"
+#include "frontend/shell/frm_output.h"
+#include "frontend/shell/menu_map.h"
+#include "frontend/shell/not_available_yet.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/prompts.h"
+#include "platform/ui/richtext/rich_text_box.h"
+#include "platform/ui/toolbar.h"
+
+namespace tolvar::shell {
+
+void frmMain::ConnectMenus() {
+  ui::MenuBar& menus = Menus();
+  const auto map = MainMenuMap();
+  for (std::size_t i = 0; i < map.size(); ++i) {
+    const MenuMapEntry& entry = map[i];
+    const bool isMenu = i + 1 < map.size() && map[i + 1].level > entry.level;
+    if (isMenu || entry.caption == "-" || entry.level == 0) continue;
+    ui::MenuItem* item = menus.Find(entry.name, entry.index);
+    if (!item) continue;
+    const std::string_view dialogue = entry.dialogue;
+    item->OnClick = [this, item, dialogue] { MenuChosen(*item, dialogue); };
+  }
+  // Members made at run time (recent files, user macros) go through their array's handler.
+  for (const char* array : {"mnuFileList", "mnuSubmitUserMacro", "mnuClimaticUserMacro"}) {
+    const std::string name = array;
+    menus.SetArrayHandler(name, [this, name](int index) {
+      if (const ui::MenuItem* item = Menus().Find(name, index)) MenuChosen(*item, {});
+    });
+  }
+}
+
+void frmMain::MenuChosen(const ui::MenuItem& item, std::string_view dialogue) {
+  const std::string path = MenuPathOf(item);
+  try {
+    if (!dialogue.empty()) {
+      ShowDialogueByName(dialogue, path);
+      return;
+    }
+    if (RunMenuHandler(item.Name(), item.Index())) return;
+    if (IsMenuItemNotAvailableYet(item.Name(), item.Index())) ShowNotAvailable(path);
+  } catch (const std::exception& error) {
+    ReportUnexpectedError("in " + path, ErrorReportOf(error));
+  }
+}
+
+bool frmMain::RunMenuHandler(const std::string& name, int index) {
+  if (IsMenuItemNotAvailableYet(name, index)) return false;
+  return RunFileMenu(name, index) || RunEditMenu(name, index) || RunWindowMenu(name, index) ||
+         RunHelpMenu(name, index);
+}
+
+bool frmMain::RunEditMenu(const std::string& name, int index) {
+  link::ServerLink* link = Link();
+  if (name == "mnuEditUndo") EditOnActiveWindow("Undo");
+  else if (name == "mnuEditCut") EditOnActiveWindow("Cut");
+  else if (name == "mnuEditCopy") EditOnActiveWindow("Copy");
+  else if (name == "mnuEditPaste") EditOnActiveWindow("Paste");
+  else if (name == "mnuEditClear") EditOnActiveWindow("Clear");
+  else if (name == "mnuEditSelectAll") EditOnActiveWindow("SelectAll");
+  else if (name == "mnuEditOutputFont") mnuEditOutputFont_Click();
+  else if (name == "mnuEditFlags") mnuEditFlags_Click(index);
+  else if (name == "mnuEditRecall") mnuEditRecall_Click(index);
+  else if (name == "mnuLastDialogItem") mnuLastDialogItem_Click(index);
+  else if (name == "mnuLastDialoguesClear") mnuLastDialoguesClear_Click();
+  else if (name == "mnuEditLog" && index == 1) { if (link) link->SubmitCommand("LOG", false); }
+  else if (name == "mnuEditSpool" && index == 1) { if (link) link->SubmitCommand("SPO", false); }
+  else if (name == "mnuSubmitInterruptMacro") { if (link) link->InterruptMacro(); }
+  else if (name == "mnuManageInformation") mnuManageInformation_Click();
+  else if (name == "mnuClimaticFileConfiguration") {
+    optionsTab_ = 4;  // the Options dialogue opens on its "Climatic" tab
+    ShowDialogueByName("dlg_Configuration", "Climatic > Manage > Options");
+  } else return false;
+  return true;
+}
+
+// Undo, Cut, Copy, Paste, Clear and Select All act on the text control that has the focus, else
+// on the active window's own members.
+void frmMain::EditOnActiveWindow(std::string_view action) {
+  QWidget* focus = QApplication::focusWidget();
+  if (auto* rich = qobject_cast<QTextEdit*>(focus)) {
+    if (action == "Undo") rich->undo();
+    else if (action == "Cut") rich->cut();
+    else if (action == "Copy") rich->copy();
+    else if (action == "Paste") rich->paste();
+    else if (action == "SelectAll") rich->selectAll();
+    else if (action == "Clear" && !rich->isReadOnly()) rich->textCursor().removeSelectedText();
+    return;
+  }
+  if (auto* plain = qobject_cast<QPlainTextEdit*>(focus)) {
+    if (action == "Undo") plain->undo();
+    else if (action == "Cut") plain->cut();
+    else if (action == "Copy") plain->copy();
+    else if (action == "Paste") plain->paste();
+    else if (action == "SelectAll") plain->selectAll();
+    else if (action == "Clear" && !plain->isReadOnly()) plain->textCursor().removeSelectedText();
+    return;
+  }
+  if (auto* line = qobject_cast<QLineEdit*>(focus)) {
+    if (action == "Undo") line->undo();
+    else if (action == "Cut") line->cut();
+    else if (action == "Copy") line->copy();
+    else if (action == "Paste") line->paste();
+    else if (action == "SelectAll") line->selectAll();
+    else if (action == "Clear" && line->hasSelectedText()) line->del();
+    return;
+  }
+  ui::ChildForm* active = ActiveChild();
+  if (!active) return;
+  ui::ChildCommands& commands = active->Commands();
+  if (action == "Undo") ui::Offer(commands.Undo);
+  else if (action == "Cut") ui::Offer(commands.Cut);
+  else if (action == "Copy") { if (!ui::Offer(commands.Copy)) ui::Offer(commands.CopyToClipboard); }
+  else if (action == "Paste") ui::Offer(commands.Paste);
+  else if (action == "Clear") ui::Offer(commands.Clear);
+  else if (action == "SelectAll") ui::Offer(commands.SelectAll);
+}
+
+void frmMain::mnuEditOutputFont_Click() {
+  ui::ChildForm* active = ActiveChild();
+  if (!active || !active->Commands().SetFont) return;
+  ui::RichTextBox* box = nullptr;
+  for (ui::Control* control : active->Controls())
+    if ((box = dynamic_cast<ui::RichTextBox*>(control))) break;
+  if (!box) return;
+  ui::FontChoice font;
+  std::uint32_t colour = 0;
+  if (auto name = box->SelFontName()) font.name = *name;
+  if (auto size = box->SelFontSize()) font.size = std::nearbyint(*size);
+  if (auto bold = box->SelBold()) font.bold = *bold;
+  if (auto italic = box->SelItalic()) font.italic = *italic;
+  if (auto chosen = box->SelColor()) colour = *chosen;
+  const std::optional<ui::FontChoice> choice = services_.prompts.ChooseFont(font);
+  if (!choice) return;
+  active->Commands().SetFont(choice->size, choice->name, choice->bold, choice->italic, static_cast<long>(colour));
+}
+
+void frmMain::mnuEditFlags_Click(int index) {
+  link::ServerLink* link = Link();
+  ui::MenuItem* item = Menus().Find("mnuEditFlags", index);
+  if (index != 0 || !link || !item) return;
+  // The state changes only when the server reports it (its WAR message).
+  if (link->WarningsOn()) {
+    item->SetCaption("Enable &Warnings");
+    link->SubmitCommand("WARn Off", false);
+  } else {
+    item->SetCaption("Disable &Warnings");
+    link->SubmitCommand("WARn On", false);
+  }
+}
+
+void frmMain::mnuEditRecall_Click(int index) {
+  link::ServerLink* link = Link();
+  switch (index) {
+    case 0:  // the last command line goes into the output window, to be edited and run from there
+      if (link && output_) {
+        if (!output_->IsLoaded()) output_->Load();
+        output_->OutputBox()->SetSelText(link->LastCommandLine());
+      }
+      break;
+    case 1: EditRecallDialog(); break;
+    case 2:
+      if (link) link->RestartServer();
+      break;
+    default: break;
+  }
+}
+
+void frmMain::EditRecallDialog() {
+  ui::Form* dialogue = nullptr;
+  if (ui::ChildForm* active = ActiveChild(); active && active->Commands().LastDialog)
+    dialogue = active->Commands().LastDialog();
+  if (!dialogue) dialogue = lastDialogueForm_;
+  if (CurrentWorksheetPath().empty() && lastDialogueTag_.empty()) {
+    services_.prompts.MessageBox("Last dialog can only be run with a current worksheet");
+    return;
+  }
+  if (!dialogue) return;
+  try {
+    dialogue->ShowModal();
+  } catch (const std::exception&) {
+    // Nothing to show: nothing said.
+  }
+}
+
+void frmMain::mnuLastDialogItem_Click(int index) {
+  const auto& entries = lastDialogues_.Entries();
+  if (index < 1 || static_cast<std::size_t>(index) > entries.size()) return;
+  ShowDialogue(*entries[static_cast<std::size_t>(index) - 1].dialogue, true);
+}
+
+void frmMain::mnuLastDialoguesClear_Click() {
+  if (services_.prompts.MessageBox("Are you sure you want to clear the last dialogues list?", ui::MessageButtons::YesNo,
+                                   ui::MessageIcon::None, "Clear last dialogues list") != ui::Reply::Yes)
+    return;
+  lastDialogues_.Clear();
+  lastDialogues_.RefreshMenu(Menus());
+}
+
+void frmMain::ShowLastDialoguesPopup() {
+  if (ui::MenuItem* popup = Menus().Find("mnuPopUpLastDlgs")) popup->PopupMenu();
+}
+
+void frmMain::mnuManageInformation_Click() {
+  if (CurrentWorksheetPath().empty()) {
+    services_.prompts.MessageBox("There is no current worksheet", ui::MessageButtons::Ok, ui::MessageIcon::Exclamation,
+                                 std::string(link::kProgramTitle));
+    return;
+  }
+  ShowDialogueByName("dlg_Info", "Manage > Worksheet Information");
+}
+
+}  // namespace tolvar::shell

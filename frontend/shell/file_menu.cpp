@@ -1,0 +1,222 @@
+// The File menu: new and opened worksheets (the server works on a copy in the transfer folder),
+// the recent files, the ODBC program, and Close, Save and Save As on the active window.
+
+#include <filesystem>
+
+#include "frontend/core/link/server_link.h"
+#include "frontend/dialogues/support/text_files.h"
+#include "frontend/shell/frm_main.h"
+#include "frontend/shell/recent_files.h"
+#include "platform/system/processes.h"
+#include "platform/system/server_paths.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/prompts.h"
+
+namespace tolvar::shell {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kForeignFilter =
+    "Excel 2-5/95/97 (*.xls)|*.xls|Lotus (*.wk1)|*.wk1|Quattro (*.wq1/*.wb*)|*.wq1;*.wb*|dBase 2-5 (*.dbf)|*.dbf|"
+    "Paradox 3-5 (*.db)|*.db|Morvask (*.mvs/*.mvc)|*.mvs;*.mvc|SAS PC 6.03-11 (*.sds)|*.sds|Minitab (*.mtw)|*.mtw|"
+    "Systat|*.*|MStat (*.dat)|*.dat|Epi-Info (*.rec)|*.rec|SPSS/Win (*.sav)|*.sav|Gauss Data/Matrix (PC/Win/Unix)|*.*|"
+    "MatLab|*.*|S+ (PC/Unix/Text) (*.sdd)|*.sdd|Stata 4-5|*.*|Comma separated ASCII (*.csv)|*.csv";
+constexpr std::int32_t kOpenWorksheetHelp = 8798069;
+constexpr std::int32_t kOpenExcelHelp = 8736569;
+constexpr std::int32_t kOpenFromLibraryHelp = 8798076;
+constexpr std::string_view kOdbcProgramName = "ODBCPULL";
+
+std::string LowerCase(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+// The extension from the last "." of the file's name (not of a folder's); "" without one.
+std::string ExtensionOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+  return path.substr(dot);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  return a == b || fs::equivalent(a, b, error);
+}
+
+}  // namespace
+
+bool frmMain::RunFileMenu(const std::string& name, int index) {
+  if (name == "mnuFileNewWorksheet") mnuFileNewWorksheet_Click();
+  else if (name == "mnuFileOpenWorksheet") mnuFileOpenWorksheet_Click();
+  else if (name == "mnuFileOpenExcelSheet") mnuFileOpenExcelSheet_Click();
+  else if (name == "mnuFileOpenFromLibrary") mnuFileOpenFromLibrary_Click();
+  else if (name == "mnuFileCloseWorksheet") mnuFileCloseWorksheet_Click();
+  else if (name == "mnuFileImpExp" && index == 1) RunOdbcProgram();
+  else if (name == "mnuFileClose") mnuFileClose_Click();
+  else if (name == "mnuFileSave") mnuFileSave_Click();
+  else if (name == "mnuFileSaveAs") {
+    if (ui::ChildForm* active = ActiveChild()) ui::Offer(active->Commands().SaveFormAs);
+  } else if (name == "mnuFileExit") ShutDown();
+  else if (name == "mnuFileList" && index > 0) mnuFileList_Click(index);
+  else return false;
+  return true;
+}
+
+void frmMain::mnuFileNewWorksheet_Click() {
+  link::ServerLink* link = Link();
+  if (!link) return;
+  const std::string untitled = session_.UntitledWorksheetPath();
+  std::error_code ignored;
+  fs::remove(untitled, ignored);
+  std::string path = untitled;
+  try {
+    if (const std::string serverForm = session_.Paths().ShortPathName(untitled, "", true); !serverForm.empty())
+      path = serverForm;
+  } catch (const std::exception&) {
+    // The transfer folder is private and its name safe; the path as it is then.
+  }
+  link->SubmitCommand("CREate @" + path + ";TITle :DED ON", false);
+  link->SetActiveWorksheetFile(std::string(startup::kUntitledWorksheetName));
+}
+
+void frmMain::mnuFileOpenWorksheet_Click() {
+  if (lastOpenExtension_.empty()) lastOpenExtension_ = ".wor";
+  const std::string path = files_.ChooseInputFile(std::nullopt, 0, "", lastOpenExtension_, "Worksheets (*.wor)|*.wor|" + std::string(kForeignFilter),
+                                                  1, "", kOpenWorksheetHelp);
+  OpenWorksheetFile(path, false, false);
+}
+
+void frmMain::mnuFileOpenExcelSheet_Click() {
+  const std::string path = files_.ChooseInputFile(
+      std::nullopt, 0, "", ".xls", "Excel 2-5/95/97 (*.xls)|*.xls|Tolvar (*.wor)|*.wor|" + std::string(kForeignFilter), 1, "",
+      kOpenExcelHelp);
+  OpenWorksheetFile(path, false, false);
+}
+
+void frmMain::mnuFileOpenFromLibrary_Click() {
+  if (lastOpenExtension_.empty()) lastOpenExtension_ = ".wor";
+  const std::string path =
+      files_.ChooseInputFile(std::nullopt, 0, session_.Config().libraryFolder.current, lastOpenExtension_,
+                             "Worksheets (*.wor)|*.wor|" + std::string(kForeignFilter), 1, "", kOpenFromLibraryHelp);
+  OpenWorksheetFile(path, false, true);
+}
+
+void frmMain::OpenWorksheetFile(std::string path, bool noRecent, bool asUntitled) {
+  link::ServerLink* link = Link();
+  if (path.empty() || !link) return;
+  if (path.front() != '/') path = session_.Config().workingFolder.saved + path;
+  lastOpenExtension_ = ExtensionOf(path);
+  if (LowerCase(lastOpenExtension_) != ".wor") {
+    // A foreign data file becomes a worksheet through the import dialogue and the converter.
+    ShowDialogueByName("dlg_Import", "File > Open Worksheet > Import");
+    return;
+  }
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) {
+    services_.prompts.MessageBox("The specified worksheet does not exist");
+    return;
+  }
+  const std::string copy = CopyWorksheetToTemp(path, asUntitled);
+  if (copy.empty()) return;
+  if (session_.Config().backupOnOpen.current) {
+    const std::string backup = path.substr(0, path.size() - lastOpenExtension_.size()) + ".bak";
+    fs::copy_file(path, backup, fs::copy_options::overwrite_existing, error);  // a failed backup is not reported
+  }
+  std::string serverForm = copy;
+  try {
+    if (const std::string shortForm = session_.Paths().ShortPathName(copy); !shortForm.empty()) serverForm = shortForm;
+  } catch (const std::exception&) {
+  }
+  link->SubmitCommand("OPEn @" + serverForm + ";TEMP:DED ON", false);
+  if (!noRecent) {
+    const std::string real = session_.Paths().LongPathName(path);
+    AddToRecentFiles(real.empty() ? path : real);
+  }
+}
+
+std::string frmMain::CopyWorksheetToTemp(const std::string& path, bool asUntitled) {
+  link::ServerLink& link = *Link();
+  const std::string copy = link.TransferFolder() + fs::path(path).filename().string();
+  if (SameFile(copy, path)) {
+    link.SetActiveWorksheetFile(std::string(startup::kUntitledWorksheetName));
+    return copy;
+  }
+  // Both files would share one copy, and the server is working on it.
+  if (!link.CurrentWorksheetPath().empty() && SameFile(copy, link.CurrentWorksheetPath())) {
+    services_.prompts.MessageBox("This worksheet is already open");
+    return {};
+  }
+  std::error_code error;
+  fs::copy_file(path, copy, fs::copy_options::overwrite_existing, error);
+  if (error) {
+    services_.prompts.MessageBox("Could not copy the worksheet into the temporary folder. \r\n" + error.message());
+    return {};
+  }
+  link.SetActiveWorksheetFile(asUntitled || dialogues::IsFileWriteBarred(path) ? std::string(startup::kUntitledWorksheetName)
+                                                                              : path);
+  return copy;
+}
+
+void frmMain::AddToRecentFiles(const std::string& path) {
+  link::ServerLink* link = Link();
+  const bool minimised = worksheet_ && worksheet_->IsMinimised();
+  if (shell::AddToRecentFiles(session_.Config().fileList, path, minimised, link ? link->TransferFolder() : ""))
+    RefreshRecentFilesMenu(Menus(), session_.Config().fileList);
+}
+
+void frmMain::mnuFileList_Click(int index) {
+  const ui::MenuItem* item = Menus().Find("mnuFileList", index);
+  if (!item) return;
+  const std::string path = config::RecentFilePath(item->Tag());
+  std::error_code error;
+  if (fs::is_regular_file(path, error))
+    OpenWorksheetFile(path, false, false);
+  else
+    services_.prompts.MessageBox("The requested worksheet no longer exists");
+}
+
+void frmMain::mnuFileCloseWorksheet_Click() {
+  if (CurrentWorksheetPath().empty()) return;
+  if (worksheet_)
+    worksheet_->Close();
+  else
+    ShowNotAvailable("File > Close Worksheet");
+}
+
+void frmMain::mnuFileClose_Click() {
+  ui::ChildForm* active = ActiveChild();
+  if (!active) return;
+  try {
+    if (active->Name() == "frmWorksheet") {
+      mnuFileCloseWorksheet_Click();
+    } else if (active->Commands().CloseForm && active->Commands().CloseForm()) {
+      active->Unload(ui::UnloadMode::Code);
+    }
+  } catch (const std::exception&) {
+    // Closing goes no further.
+  }
+}
+
+void frmMain::mnuFileSave_Click() {
+  if (ui::ChildForm* active = ActiveChild()) ui::Offer(active->Commands().SaveForm);
+}
+
+void frmMain::mnuFilePrint_Click() { ShowNotAvailable("File > Print"); }
+
+void frmMain::RunOdbcProgram() {
+  const config::ProgramFolders& folders = session_.Folders();
+  std::string program = folders.programFolder + std::string(kOdbcProgramName);
+  std::error_code error;
+  if (!fs::is_regular_file(program, error)) program = folders.utilityFolder + std::string(kOdbcProgramName);
+  try {
+    if (!fs::is_regular_file(program, error)) throw sys::ProcessStartError(program);
+    services_.processes.StartProgram(program, {}, sys::WindowStyle::NormalFocus);
+  } catch (const std::exception&) {
+    services_.prompts.MessageBox("Could not load the ODBC program");
+  }
+}
+
+}  // namespace tolvar::shell

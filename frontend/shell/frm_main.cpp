@@ -1,0 +1,399 @@
+// The main window's life: its controls, the start-up in its load event, its activation and
+// resizing, the shutdown in its unload event, and what the server link tells it.
+
+#include "frontend/shell/frm_main.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "frontend/core/link/form_polling_timer.h"
+#include "frontend/core/link/server_link.h"
+#include "frontend/dialogues/support/link_command_sink.h"
+#include "frontend/shell/dialogue_catalogue.h"
+#include "frontend/shell/frm_output.h"
+#include "frontend/shell/menu_map.h"
+#include "frontend/shell/not_available_yet.h"
+#include "frontend/shell/recent_files.h"
+#include "frontend/shell/splash.h"
+#include "frontend/shell/window_placement.h"
+#include "platform/system/desktop.h"
+#include "platform/system/processes.h"
+#include "platform/ui/help.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/prompts.h"
+#include "platform/ui/timer.h"
+#include "platform/ui/toolbar.h"
+
+namespace tolvar::shell {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t MainRecord() { return static_cast<std::size_t>(config::WindowKind::Main); }
+constexpr std::size_t OutputRecord() { return static_cast<std::size_t>(config::WindowKind::Output); }
+
+// Panels of the status bar, with their least widths in twips.
+constexpr int kServerPanelTwips = 2200;
+constexpr int kWorksheetPanelTwips = 6000;
+constexpr int kWarningsPanelTwips = 1800;
+
+// The user-macro menus: their arrays and the lists of the configuration they show.
+void FillUserMacroMenu(ui::MenuBar& menus, std::string_view array, const std::vector<config::MenuListEntry>& entries) {
+  if (entries.empty()) return;
+  if (ui::MenuItem* separator = menus.Find(array, 0)) separator->SetVisible(true);
+  int index = 1;
+  for (const config::MenuListEntry& entry : entries) {
+    ui::MenuItem& item = menus.LoadArrayItem(array, index++);
+    item.SetCaption(MenuCaptionOf(entry.caption));
+    item.SetTag(entry.tag);
+    item.SetVisible(entry.visible);
+  }
+}
+
+bool IsWorksheetFileName(const fs::path& path) {
+  std::string extension = path.extension().string();
+  for (char& c : extension)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return extension == ".wor";
+}
+
+}  // namespace
+
+frmMain::frmMain(ProgramServices services, startup::SessionEnvironment environment, MainWindowOptions options)
+    : MdiFrame("frmMain"),
+      services_(services),
+      options_(std::move(options)),
+      session_(startup::SessionServices{services.prompts, services.processes}, std::move(environment)),
+      files_(services.prompts, [this] { return session_.Config().workingFolder.saved; }) {
+  RegisterProgramDialogues(dialogues_, *this);
+}
+
+frmMain::~frmMain() {
+  // Children first: they refer to the frame; the dialogues refer to the services.
+  dialogues_ = DialogueRegistry();
+  splash_.reset();
+  worksheetSlot_.Attach(nullptr);
+  worksheet_.reset();
+  output_.reset();
+}
+
+std::string frmMain::CurrentWorksheetPath() const {
+  const link::ServerLink* link = const_cast<frmMain*>(this)->session_.Link();
+  return link ? link->CurrentWorksheetPath() : std::string();
+}
+
+// ---- Controls ---------------------------------------------------------------------------------
+
+void frmMain::CreateControls() {
+  SetCaption(std::string(startup::kProgramCaption));
+  BuildMainMenus(Menus());
+  ConnectMenus();
+  if (ui::MenuItem* window = Menus().Find("mnuWindow")) SetWindowListMenu(*window);
+  BuildToolbar();
+  Status().AddPanel("server", "", kServerPanelTwips);
+  Status().AddPanel("ws", "No Current Worksheet ", kWorksheetPanelTwips);
+  Status().AddPanel("warn", "", kWarningsPanelTwips);
+  Polling = &Add<ui::Timer>("Polling");
+  pollingTimer_ = std::make_unique<link::FormPollingTimer>(*Polling);
+}
+
+void frmMain::SetPanel(std::string_view key, const std::string& text) {
+  if (ui::StatusPanel* panel = Status().Panel(key)) panel->SetText(text);
+}
+
+// ---- Start-up ---------------------------------------------------------------------------------
+
+void frmMain::Form_Load() {
+  loading_ = true;
+  bool started = false;
+  try {
+    started = RunStartup();
+  } catch (const std::exception& error) {
+    ReportUnexpectedError("when starting the program", ErrorReportOf(error));
+    started = IsLoaded() && !shutDownPending_;
+  }
+  loading_ = false;
+  if (!started || shutDownPending_) {
+    EndStartup();
+    return;
+  }
+  // The rest of the first activation runs once the window shows, whether or not the window
+  // system activates it.
+  QTimer::singleShot(0, Window(), [this] { Form_Activate(); });
+}
+
+bool frmMain::RunStartup() {
+  const startup::SessionEnvironment& environment = session_.Environment();
+  if (environment.tempFolder.empty()) {
+    services_.prompts.MessageBox("Tolvar+ has no private folder for its temporary files:\r\n" +
+                                     environment.tempFolderProblem,
+                                 ui::MessageButtons::Ok, ui::MessageIcon::Critical);
+    return false;
+  }
+  if (!session_.ClaimSingleInstance()) {
+    services_.prompts.MessageBox(std::string(startup::kAlreadyRunningMessage), ui::MessageButtons::Ok,
+                                 ui::MessageIcon::Critical);
+    return false;
+  }
+  SetCaption(std::string(startup::kProgramCaption));
+  autoCascadeGraphs_ = true;
+  if (!session_.LoadConfiguration()) return false;
+  services_.help.SetApplicationHelpFile(config::ApplicationHelpFile(session_.Folders()));
+  AttachHelp(&services_.help);
+  ApplyConfigurationToWindow();
+
+  OutputWindowServices outputServices{services_.prompts,
+                                      services_.help,
+                                      files_,
+                                      families_,
+                                      session_.Config(),
+                                      session_.Folders().helpFolder,
+                                      [this](std::string_view command) {
+                                        if (link::ServerLink* link = Link()) link->SubmitCommand(command, false);
+                                      },
+                                      [this](bool active) {
+                                        if (ui::MenuItem* item = Menus().Find("mnuEditCopySpecial"))
+                                          item->SetEnabled(active);
+                                      }};
+  output_ = std::make_unique<frmOutput>(*this, std::move(outputServices));
+
+  link::ServerLink& link = session_.CreateLink({worksheetSlot_, *output_, otherWindows_, otherWindows_, otherWindows_},
+                                               *this, *pollingTimer_, static_cast<std::int64_t>(Window()->winId()),
+                                               options_.timing);
+  pollingTimer_->Connect(link);
+  if (options_.worksheetWindowFactory) {
+    worksheet_ = options_.worksheetWindowFactory(
+        WorksheetWindowContext{*this, session_.Config(), link, services_.prompts, session_.Paths(), families_});
+    if (worksheet_) worksheetSlot_.Attach(&worksheet_->LinkWindow());
+  }
+  link.SetWarningStatus();
+
+  const startup::ServerStart start = session_.StartServer();
+  if (start == startup::ServerStart::EndProgram || shutDownPending_) return false;
+  if (start == startup::ServerStart::WithoutServer) SetPanel("server", "Server not running");
+  if (start == startup::ServerStart::Ready) OpenFirstWorksheet();
+
+  PlaceMainWindow(*this, session_.Config().windowPositions[MainRecord()]);
+  // The splash window comes up over the main window as soon as that shows (first activation).
+  if (options_.showSplash) splash_ = std::make_unique<dlg_Splash>(session_.Config().versionText, Window());
+  link.SetWarningStatus();
+  lastDialogues_.Clear();
+  lastDialogues_.RefreshMenu(Menus());
+  return true;
+}
+
+void frmMain::ApplyConfigurationToWindow() {
+  config::Configuration& config = session_.Config();
+  ui::MenuBar& menus = Menus();
+  if (ui::MenuItem* climatic = menus.Find("mnuClimatic")) climatic->SetVisible(config.showClimaticMenu.current);
+  RefreshRecentFilesMenu(menus, config.fileList);
+  FillUserMacroMenu(menus, "mnuSubmitUserMacro", config.macroList);
+  FillUserMacroMenu(menus, "mnuClimaticUserMacro", config.climaticList);
+  if (ui::MenuItem* warnings = menus.Find("mnuEditFlags", 0))
+    warnings->SetCaption(config.warningsOn.current ? "Disable &Warnings" : "Enable &Warnings");
+}
+
+void frmMain::OpenFirstWorksheet() {
+  try {
+    if (!options_.commandLine.empty()) {
+      OpenWorksheetFile(startup::StripPathQuotes(options_.commandLine), false, false);
+      return;
+    }
+    // A worksheet left in the transfer folder, for instance by a run that did not end normally.
+    std::vector<fs::path> left;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(Link()->TransferFolder(), error))
+      if (entry.is_regular_file(error) && IsWorksheetFileName(entry.path())) left.push_back(entry.path());
+    std::sort(left.begin(), left.end());
+    if (!left.empty()) {
+      const fs::path& file = left.front();
+      if (services_.prompts.MessageBox("Do you want to re-open the worksheet " + file.filename().string() + "?",
+                                       ui::MessageButtons::YesNo) == ui::Reply::Yes) {
+        OpenWorksheetFile(file.string(), true, false);
+        return;
+      }
+      fs::remove(file, error);
+    }
+    mnuFileNewWorksheet_Click();
+  } catch (const std::exception&) {
+    // A first worksheet that cannot be opened is no reason to stop; the user opens one.
+  }
+}
+
+void frmMain::EndStartup() {
+  startupStopped_ = true;
+  if (IsLoaded()) Unload(ui::UnloadMode::Code);
+  if (OnProgramEnd) OnProgramEnd();
+}
+
+// ---- Window events ----------------------------------------------------------------------------
+
+void frmMain::Form_Activate() {
+  if (!IsLoaded() || loading_) return;
+  if (!firstActivationDone_) {
+    firstActivationDone_ = true;
+    const config::Configuration& config = session_.Config();
+    ToolBar().SetVisible(config.showToolbar.current);
+    Status().SetVisible(config.showStatusbar.current);
+    if (ui::MenuItem* undo = Menus().Find("mnuEditUndo")) undo->SetEnabled(false);
+    try {
+      if (worksheet_ && !CurrentWorksheetPath().empty()) worksheet_->Window().Show();
+    } catch (const std::exception&) {
+      // The output window comes up all the same.
+    }
+    if (output_) {
+      output_->Show();
+      PlaceChildWindow(*output_, *this, session_.Config().windowPositions[OutputRecord()], 0);
+    }
+    if (splash_ && !splash_->IsLoaded()) {
+      splash_->Show();
+      if (QWidget* window = splash_->Window()) window->raise();
+    }
+  }
+  if (link::ServerLink* link = Link(); link && !shutDownPending_) link->RestartPolling();
+}
+
+void frmMain::Form_Deactivate() {
+  ui::ChildForm* active = ActiveChild();
+  if (active && active->Name() == "frmWorksheet") ui::Offer(active->Commands().Deactivate);
+}
+
+void frmMain::Form_Resize() {
+  if (GetWindowState() == ui::WindowState::Minimized || loading_ || !firstActivationDone_) return;
+  for (ui::ChildForm* child : Children())
+    if (child->IsLoaded() && child->GetWindowState() == ui::WindowState::Normal) ui::Offer(child->Commands().ResetSize);
+}
+
+void frmMain::Form_QueryUnload(bool& /*cancel*/, ui::UnloadMode /*mode*/) {
+  // The graph windows then ask once whether to save graphs, as they close.
+  askToSaveGraphs_ = true;
+}
+
+void frmMain::Form_Unload(bool& /*cancel*/) {
+  if (Polling) Polling->SetEnabled(false);
+  if (splash_ && splash_->IsLoaded()) splash_->Unload();
+  session_.ShutDown();
+  ended_ = true;
+  if (OnProgramEnd && !startupStopped_) OnProgramEnd();
+}
+
+void frmMain::Form_HandlerError(const ui::Control* /*control*/, const std::exception& error) {
+  ReportUnexpectedError("in " + Caption(), ErrorReportOf(error));
+}
+
+void frmMain::ShutDown() {
+  if (shutDownPending_ || !IsLoaded()) return;
+  shutDownPending_ = true;
+  if (loading_) return;  // start-up stops and ends the program itself
+  // Not inside the handler that asked: the link may be in the middle of a polling tick.
+  QTimer::singleShot(0, Window(), [this] {
+    if (IsLoaded() && !Unload(ui::UnloadMode::Code)) shutDownPending_ = false;
+  });
+}
+
+// ---- Dialogues and the error box --------------------------------------------------------------
+
+void frmMain::ShowDialogue(ui::Form& dialogue, bool modal) {
+  try {
+    services_.help.SetApplicationHelpFile(session_.Folders().helpFolder + "Dialogue.hlp");
+    lastDialogueForm_ = &dialogue;
+    dialogue.AttachHelp(&services_.help);
+    if (modal)
+      dialogue.ShowModal();
+    else
+      dialogue.Show();
+  } catch (const std::exception& error) {
+    ReportUnexpectedError("in " + dialogue.Caption(), ErrorReportOf(error));
+  }
+}
+
+void frmMain::ShowDialogueByName(std::string_view name, std::string_view menuPath) {
+  ui::Form* dialogue = dialogues_.Instance(name);
+  if (!dialogue) {
+    ShowNotAvailable(menuPath);
+    return;
+  }
+  ShowDialogue(*dialogue, name != "dlg_About");
+}
+
+void frmMain::ShowNotAvailable(std::string_view menuPath) {
+  services_.prompts.MessageBox(NotAvailableText(menuPath), ui::MessageButtons::Ok, ui::MessageIcon::Information,
+                               std::string(link::kProgramTitle));
+}
+
+void frmMain::DialogueCompleted(ui::Form& /*dialogue*/) {
+  if (!lastDialogueForm_) return;
+  lastDialogues_.Add(*lastDialogueForm_, lastDialogueForm_->Caption());
+  lastDialogues_.RefreshMenu(Menus());
+  lastDialogueTag_ = lastDialogueForm_->Tag();
+  if (ui::MenuItem* recall = Menus().Find("mnuEditRecall", 1)) recall->SetEnabled(true);
+  for (const char* key : {"Last10Dlgs", "EditLastDlg"})
+    if (ui::ToolbarButton* button = ToolBar().Button(key)) button->SetEnabled(true);
+}
+
+dialogues::DialogueServices& frmMain::DialogueServicesFor() {
+  if (dialogueServices_) return *dialogueServices_;
+  link::ServerLink* link = Link();
+  if (!link || !output_ || !worksheet_)
+    throw std::logic_error("The dialogues need the server link and the worksheet window, which are not there");
+  commandSink_ = std::make_unique<dialogues::LinkCommandSink>(*link);
+  dialogueServices_ = std::make_unique<dialogues::DialogueServices>(dialogues::DialogueServices{
+      worksheet_->View(), *commandSink_, *output_, services_.prompts, services_.help, *this,
+      session_.Folders().helpFolder});
+  return *dialogueServices_;
+}
+
+void frmMain::ReportUnexpectedError(std::string_view context, const ErrorReport& report) {
+  if (AskAboutUnexpectedError(services_.prompts, report, context)) ShutDown();
+}
+
+// ---- What the server link tells the main window -----------------------------------------------
+
+void frmMain::OnStatusPanel(link::StatusPanel panel, const std::string& text) {
+  SetPanel(link::StatusPanelKey(panel), text);
+}
+
+void frmMain::OnInterruptMacroEnabled(bool enabled) {
+  if (ui::MenuItem* item = Menus().Find("mnuSubmitInterruptMacro")) item->SetEnabled(enabled);
+}
+
+void frmMain::OnWorksheetMenusEnabled(bool enabled) {
+  if (enabled)
+    EnableWorksheetMenus();
+  else
+    DisableWorksheetMenus();
+}
+
+void frmMain::EnableWorksheetMenus() {
+  for (const auto& [name, index] : WorksheetMenuItems())
+    if (ui::MenuItem* item = Menus().Find(name, index)) item->SetEnabled(true);
+}
+
+void frmMain::DisableWorksheetMenus() {
+  for (const auto& [name, index] : WorksheetMenuItems())
+    if (ui::MenuItem* item = Menus().Find(name, index)) item->SetEnabled(false);
+}
+
+void frmMain::OnWorkingFolderChanged(const std::string& folder) { session_.Config().workingFolder.current = folder; }
+
+void frmMain::OnSaveFocus() { savedFocus_ = QApplication::focusWidget(); }
+
+void frmMain::OnRestoreFocus() {
+  if (savedFocus_) savedFocus_->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::OnReopenWorksheet() { mnuFileList_Click(1); }
+
+void frmMain::OnShutDown() { ShutDown(); }
+
+void frmMain::OnExitRequested() { ShutDown(); }
+
+void frmMain::OnUnexpectedError(const std::string& context, const std::string& description) {
+  ReportUnexpectedError(context, ErrorReport{5, description});
+}
+
+}  // namespace tolvar::shell

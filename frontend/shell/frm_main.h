@@ -1,0 +1,216 @@
+#pragma once
+// The main window frmMain: the program's first and last window. Its load runs the start-up
+// (one instance only, folders, configuration, the server started and waited for, the stored
+// settings sent, a first worksheet opened, the splash window); its unload stops the server and
+// writes the configuration back. It holds the menu bar of every dialogue, the toolbar, the status
+// bar with the panels "server", "ws" and "warn", and the timer `Polling` that reads the
+// server's answers.
+//
+// The handlers live in separate files by menu: file_menu.cpp, edit_menu.cpp, window_menu.cpp,
+// help_menu.cpp (with the toolbar); start-up and shutdown in frm_main.cpp.
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "frontend/core/link/link_interfaces.h"
+#include "frontend/core/link/recording_windows.h"
+#include "frontend/core/startup/program_session.h"
+#include "frontend/dialogues/support/dialogue_services.h"
+#include "frontend/shell/dialogue_registry.h"
+#include "frontend/shell/error_box.h"
+#include "frontend/dialogues/support/file_choosers.h"
+#include "frontend/shell/last_dialogues.h"
+#include "frontend/shell/window_families.h"
+#include "frontend/shell/worksheet_window_hook.h"
+#include "platform/ui/mdi.h"
+
+namespace tolvar::sys {
+class Desktop;
+class Processes;
+}  // namespace tolvar::sys
+namespace tolvar::ui {
+class Help;
+class Prompts;
+class Timer;
+class ToolbarButton;
+}  // namespace tolvar::ui
+namespace tolvar::link {
+class FormPollingTimer;
+class ServerLink;
+struct LinkTiming;
+}  // namespace tolvar::link
+
+namespace tolvar::shell {
+
+class frmOutput;
+class dlg_Splash;
+
+struct ProgramServices {
+  ui::Prompts& prompts;
+  ui::Help& help;
+  sys::Processes& processes;
+  const sys::Desktop& desktop;
+};
+
+struct MainWindowOptions {
+  std::string commandLine;                      // the worksheet to open first
+  WorksheetWindowFactory worksheetWindowFactory;  // none: no worksheet window is shown
+  const link::LinkTiming* timing = nullptr;     // the link's intervals (tests shorten them)
+  bool showSplash = true;
+};
+
+class frmMain final : public ui::MdiFrame, public link::LinkEvents, public dialogues::DialogueEvents {
+ public:
+  frmMain(ProgramServices services, startup::SessionEnvironment environment, MainWindowOptions options = {});
+  ~frmMain() override;
+
+  // Runs when the program ends: the main window has unloaded, or start-up stopped.
+  std::function<void()> OnProgramEnd;
+  // Start-up stopped (another instance runs, no working folder, the server not wanted): the
+  // program ends without showing its window.
+  bool StartupStopped() const { return startupStopped_; }
+
+  // ---- What the rest of the program reaches through the main window ----
+  ui::Prompts& Prompts() const { return services_.prompts; }
+  ui::Help& HelpService() const { return services_.help; }
+  startup::ProgramSession& Session() { return session_; }
+  link::ServerLink* Link() { return session_.Link(); }
+  config::Configuration& Config() { return session_.Config(); }
+  frmOutput& OutputForm() { return *output_; }
+  DialogueRegistry& Dialogues() { return dialogues_; }
+  LastDialogues& LastDialogueList() { return lastDialogues_; }
+  WindowFamilies& Families() { return families_; }
+  dialogues::FileChoosers& Files() { return files_; }
+  WorksheetWindowHost* WorksheetWindow() { return worksheet_.get(); }
+  // The server's current worksheet file; "" for none.
+  std::string CurrentWorksheetPath() const;
+
+  // Shows a dialogue: the dialogue help file for F1, recorded as the last dialogue, modally or
+  // not. An error while it is shown (its load included) ends in the unexpected-error box.
+  void ShowDialogue(ui::Form& dialogue, bool modal);
+  // The dialogue a menu item names: its one instance, or the box saying it is not there yet.
+  void ShowDialogueByName(std::string_view name, std::string_view menuPath);
+  ui::Form* LastDialogueForm() const { return lastDialogueForm_; }
+  // A dialogue completed (its OK saved its state): it goes to the front of the last
+  // dialogues, and Recall and the toolbar's dialogue buttons are enabled.
+  void DialogueCompleted(ui::Form& dialogue) override;
+  // What the dialogues reach outside themselves; there once start-up has made the server link
+  // and the worksheet window (throws std::logic_error before).
+  dialogues::DialogueServices& DialogueServicesFor();
+  // The unexpected-error box; Yes closes the program.
+  void ReportUnexpectedError(std::string_view context, const ErrorReport& report);
+  // The box of a menu item whose work comes later.
+  void ShowNotAvailable(std::string_view menuPath);
+
+  // File menu
+  void mnuFileNewWorksheet_Click();
+  void mnuFileOpenWorksheet_Click();
+  void mnuFileOpenExcelSheet_Click();
+  void mnuFileCloseWorksheet_Click();
+  void mnuFileSave_Click();
+  void mnuFilePrint_Click();
+  void mnuFileList_Click(int index);
+  void OpenWorksheetFile(std::string path, bool noRecent, bool asUntitled);
+  void AddToRecentFiles(const std::string& path);
+  // Edit menu
+  void EditRecallDialog();
+  void ShowLastDialoguesPopup();
+  // Worksheet-dependent menus
+  void EnableWorksheetMenus();
+  void DisableWorksheetMenus();
+  // Unloads the main window, which ends the program (after the running event handler).
+  void ShutDown();
+
+  // ---- LinkEvents ----
+  void OnStatusPanel(link::StatusPanel panel, const std::string& text) override;
+  void OnInterruptMacroEnabled(bool enabled) override;
+  void OnWorksheetMenusEnabled(bool enabled) override;
+  void OnWorkingFolderChanged(const std::string& folder) override;
+  void OnSaveFocus() override;
+  void OnRestoreFocus() override;
+  void OnReopenWorksheet() override;
+  void OnShutDown() override;
+  void OnExitRequested() override;
+  void OnUnexpectedError(const std::string& context, const std::string& description) override;
+
+ protected:
+  void CreateControls() override;
+  void Form_Load() override;
+  void Form_Activate() override;
+  void Form_Deactivate() override;
+  void Form_Resize() override;
+  void Form_QueryUnload(bool& cancel, ui::UnloadMode mode) override;
+  void Form_Unload(bool& cancel) override;
+  void Form_HandlerError(const ui::Control* control, const std::exception& error) override;
+
+ private:
+  // Start-up
+  bool RunStartup();
+  void OpenFirstWorksheet();
+  void ApplyConfigurationToWindow();
+  void EndStartup();
+  // Menus (edit_menu.cpp, file_menu.cpp, window_menu.cpp, help_menu.cpp)
+  void ConnectMenus();
+  void MenuChosen(const ui::MenuItem& item, std::string_view dialogue);
+  bool RunMenuHandler(const std::string& name, int index);
+  bool RunFileMenu(const std::string& name, int index);
+  bool RunEditMenu(const std::string& name, int index);
+  bool RunWindowMenu(const std::string& name, int index);
+  bool RunHelpMenu(const std::string& name, int index);
+  void mnuFileOpenFromLibrary_Click();
+  void mnuFileClose_Click();
+  void RunOdbcProgram();
+  std::string CopyWorksheetToTemp(const std::string& path, bool asUntitled);
+  void EditOnActiveWindow(std::string_view action);
+  void mnuEditOutputFont_Click();
+  void mnuEditFlags_Click(int index);
+  void mnuEditRecall_Click(int index);
+  void mnuLastDialogItem_Click(int index);
+  void mnuLastDialoguesClear_Click();
+  void mnuManageInformation_Click();
+  void mnuWindowSaveWindowPositions_Click();
+  void ArrangeWindows(std::string_view how);
+  // Toolbar and status bar
+  void BuildToolbar();
+  void Toolbar1_ButtonClick(ui::ToolbarButton& button);
+  void SetPanel(std::string_view key, const std::string& text);
+
+  ProgramServices services_;
+  MainWindowOptions options_;
+  startup::ProgramSession session_;
+  dialogues::FileChoosers files_;
+  WindowFamilies families_;
+  DialogueRegistry dialogues_;
+  LastDialogues lastDialogues_;
+  ui::Form* lastDialogueForm_ = nullptr;
+  std::string lastDialogueTag_;
+  std::unique_ptr<frmOutput> output_;
+  std::unique_ptr<dialogues::CommandSink> commandSink_;
+  std::unique_ptr<dialogues::DialogueServices> dialogueServices_;
+  std::unique_ptr<dlg_Splash> splash_;
+  WorksheetWindowSlot worksheetSlot_;
+  std::unique_ptr<WorksheetWindowHost> worksheet_;
+  // The windows of later parts (graphs, tables, text windows): their calls are kept, not shown.
+  link::LinkCallLog otherWindows_;
+  std::unique_ptr<link::FormPollingTimer> pollingTimer_;
+  ui::Timer* Polling = nullptr;
+
+  bool loading_ = false;
+  bool startupStopped_ = false;
+  bool firstActivationDone_ = false;
+  bool shutDownPending_ = false;
+  bool ended_ = false;
+  bool askToSaveGraphs_ = false;
+  bool autoCascadeGraphs_ = true;
+  int optionsTab_ = 0;
+  std::string lastOpenExtension_;
+  QPointer<QWidget> savedFocus_;
+};
+
+}  // namespace tolvar::shell

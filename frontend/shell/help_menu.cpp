@@ -1,0 +1,138 @@
+// The Help menu (help pages, help files and printable guides of the help folder) and the
+// toolbar, whose buttons prefer the active window's own handler to the main window's.
+
+#include "frontend/shell/frm_main.h"
+#include "frontend/shell/toolbar_icons.h"
+#include "platform/system/desktop.h"
+#include "platform/ui/help.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/prompts.h"
+#include "platform/ui/toolbar.h"
+
+namespace tolvar::shell {
+namespace {
+
+constexpr std::int64_t kCaseStudiesContext = 600;
+constexpr std::int64_t kResourcesContext = 882698379;
+
+struct ToolbarEntry {
+  const char* key;
+  const char* toolTip;
+  const char* image;  // "" for a separator
+  bool enabled = true;
+  bool visible = true;
+};
+
+constexpr ToolbarEntry kToolbar[] = {
+    {"New", "New Worksheet", "New"},
+    {"Open", "Open Worksheet", "Open"},
+    {"OpenExcel", "Import from Excel etc.", "OpenExcel"},
+    {"Save", "Save current Window", "Save"},
+    {"Print", "Print", "Print"},
+    {"Sep1", "", ""},
+    {"Cut", "Cut", "Cut"},
+    {"Copy", "Copy", "Copy"},
+    {"Paste", "Paste", "Paste"},
+    {"Delete", "Delete", "Clear"},
+    {"Sep2", "", ""},
+    {"EditLastDlg", "Edit last dialogue", "EditLastDlg", false},
+    {"Last10Dlgs", "Show last 10 dialogues", "LastXDlgs"},
+    {"Sep3", "", ""},
+    {"Submit", "Submit to Tolvar", "Submit", true, false},
+    {"Sep4", "", "", true, false},
+    {"Undo", "Undo changes to chart", "Undo", true, false},
+    {"ChartGrid", "View chart data table", "ChartGrid", true, false},
+    {"FillStyle", "Edit fill style", "FillStyle", true, false},
+    {"LineStyle", "Edit line style", "LineStyle", true, false},
+    {"SymbolStyle", "Edit symbol style", "SymbolStyle", true, false},
+    {"XAxis", "Edit categorical or X axis", "XAxis", true, false},
+    {"YAxis", "Edit Y or value axis", "YAxis", true, false},
+    {"Axes", "Edit axes", "Axes", true, false},
+    {"Titles", "Edit titles", "Titles", true, false},
+    {"Legend", "Edit legend", "Legend", true, false},
+    {"Sep5", "", ""},
+    {"Help", "Help", "Help"},
+};
+
+}  // namespace
+
+bool frmMain::RunHelpMenu(const std::string& name, int index) {
+  ui::Help& help = services_.help;
+  const std::string& folder = session_.Folders().helpFolder;
+  const auto html = [&](const char* topic) { help.ShowTopic(folder + "Tolvar.chm", topic); };
+  const auto winHelp = [&](const char* file) { help.ShowContents(folder + file + ".hlp"); };
+  const auto pdf = [&](const char* file) { services_.desktop.OpenDocument(folder + file + ".pdf"); };
+  if (name == "mnuHelpContents") html("tolvar.htm");
+  else if (name == "mnuHelpGettingStarted") { html("getting_started.htm"); winHelp("GetStart"); }
+  else if (name == "mnuUsingHelp") {
+    if (help.ApplicationHelpFile().empty())
+      services_.prompts.MessageBox("Unable to display Help on Help. There is no Help associated with this project.",
+                                   ui::MessageButtons::Ok, ui::MessageIcon::Information, Caption());
+    else
+      help.ShowHelpOnHelp(help.ApplicationHelpFile());
+  } else if (name == "mnuHelpIntro") { html("intro_guide.htm"); winHelp("Intro"); }
+  else if (name == "mnuHelpDialogue") { html("dialogues.htm"); winHelp("Dialogue"); }
+  else if (name == "mnuHelpTutorial") html("tutorial_guide.htm");
+  else if (name == "mnuHelpReference") { html("reference_guide.htm"); winHelp("Refguide"); }
+  else if (name == "mnuHelpTeaching") {
+    switch (index) {
+      case 0: html("teaching_guide.htm"); winHelp("Teaching"); break;
+      case 1: html("teaching_guide.htm"); help.ShowContext(folder + "Teaching.hlp", kCaseStudiesContext); break;
+      case 2: html("stat_guides.htm"); break;
+      case 3: help.ShowContext(folder + "Dialogue.hlp", kResourcesContext); break;
+      default: break;
+    }
+  } else if (name == "mnuHelpClimatic") html("climatic_guide.htm");
+  else if (name == "mnuHelpPDF") {
+    static constexpr const char* kGuides[] = {"Intro", "Tutorial", "Climatic", "Resources"};
+    if (index >= 0 && index < 4) pdf(kGuides[index]);
+  } else if (name == "mnuHelpAbout") ShowDialogueByName("dlg_About", "Help > About Tolvar");
+  else return false;
+  return true;
+}
+
+void frmMain::BuildToolbar() {
+  ui::Toolbar& toolbar = ToolBar();
+  for (const ToolbarEntry& entry : kToolbar) {
+    ui::ToolbarButton& button = entry.image[0] == '\0' ? toolbar.AddSeparator(entry.key)
+                                                       : toolbar.AddButton(entry.key, entry.toolTip, ToolbarIcon(entry.image));
+    button.SetEnabled(entry.enabled);
+    button.SetVisible(entry.visible);
+  }
+  toolbar.OnButtonClick = [this](ui::ToolbarButton& button) { Toolbar1_ButtonClick(button); };
+}
+
+void frmMain::Toolbar1_ButtonClick(ui::ToolbarButton& button) {
+  const std::string& key = button.Key();
+  ui::ChildForm* target = ActiveChild();
+  if (key == "New") return mnuFileNewWorksheet_Click();
+  if (key == "Open") return mnuFileOpenWorksheet_Click();
+  if (key == "OpenExcel") return mnuFileOpenExcelSheet_Click();
+  if (key == "Submit") return ShowNotAvailable("Submit > Current Window");
+  if (key == "Last10Dlgs") return ShowLastDialoguesPopup();
+  // The active window's own handler first, else the main window's.
+  ui::ChildCommands* own = target ? &target->Commands() : nullptr;
+  if (key == "Save") {
+    if (!own || !ui::Offer(own->mnuFileSave_Click)) mnuFileSave_Click();
+  } else if (key == "Print") {
+    if (!own || !ui::Offer(own->mnuFilePrint_Click)) mnuFilePrint_Click();
+  } else if (key == "Cut") {
+    if (!own || !ui::Offer(own->mnuEditCut_Click)) EditOnActiveWindow("Cut");
+  } else if (key == "Copy") {
+    if (!own || !ui::Offer(own->mnuEditCopy_Click)) EditOnActiveWindow("Copy");
+  } else if (key == "Paste") {
+    if (!own || !ui::Offer(own->mnuEditPaste_Click)) EditOnActiveWindow("Paste");
+  } else if (key == "Delete") {
+    if (!own || !ui::Offer(own->mnuEditClear_Click)) EditOnActiveWindow("Clear");
+  } else if (key == "EditLastDlg") {
+    if (!own || !ui::Offer(own->EditRecallDialog)) EditRecallDialog();
+  } else if (key == "Help") {
+    if (!own || !ui::Offer(own->mnuHelpContents_Click)) RunHelpMenu("mnuHelpContents", ui::kNoIndex);
+  } else if (key == "Undo") {
+    if (own) ui::Offer(own->UndoChanges);
+  } else if (own) {
+    ui::Offer(own->EditChart, std::string_view(key));
+  }
+}
+
+}  // namespace tolvar::shell

@@ -1,0 +1,222 @@
+// The main window's menus and toolbar at work over a running stand-in: opening worksheets, the
+// recent files, the last dialogues, recall, window positions, help and the toolbar's routing.
+
+#include <gmock/gmock.h>
+
+#include "frontend/shell/frm_output.h"
+#include "frontend/shell/worksheet_window_host.h"
+#include "frontend/shell/tests/program_fixture.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/richtext/rich_text_box.h"
+#include "platform/ui/testing/user_actions.h"
+#include "platform/ui/toolbar.h"
+
+namespace tolvar::shell::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ui::Reply;
+
+// A dialogue whose OK completes at once: it records itself as the main window's dialogues do.
+class CompletingDialogue final : public ui::Form {
+ public:
+  CompletingDialogue(frmMain& main, std::string name, std::string caption)
+      : Form(std::move(name)), main_(main), caption_(std::move(caption)) {}
+  int shown = 0;
+
+ protected:
+  void CreateControls() override { SetCaption(caption_); }
+  void Form_Load() override {
+    ++shown;
+    main_.DialogueCompleted(*this);
+    QTimer::singleShot(0, [this] { Unload(); });
+  }
+
+ private:
+  frmMain& main_;
+  std::string caption_;
+};
+
+class MenusTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    run_.main->Dialogues().Register("dlg_Sort", [this] {
+      auto dialogue = std::make_unique<CompletingDialogue>(*run_.main, "dlg_Sort", "Sort");
+      sort_ = dialogue.get();
+      return dialogue;
+    });
+    run_.Start();
+    ASSERT_TRUE(run_.WaitForPanel("ws", "Current Worksheet: UNTITLED.WOR "));
+    ASSERT_TRUE(run_.WaitUntilReady());
+  }
+  void Choose(std::string_view name, int index = ui::kNoIndex) {
+    ui::MenuItem* item = run_.main->Menus().Find(name, index);
+    ASSERT_NE(item, nullptr) << name;
+    item->Trigger();
+  }
+  std::string MakeWorksheet(const std::string& path) {
+    fs::create_directories(fs::path(path).parent_path());
+    const std::size_t before = run_.Recorded().size();
+    run_.main->Link()->SendCommand("CREate @" + path);
+    EXPECT_TRUE(WaitFor([&] { return run_.Recorded().size() > before; }));
+    EXPECT_TRUE(run_.WaitUntilReady());
+    return path;
+  }
+
+  Installation installation_;
+  ProgramRun run_{installation_};
+  CompletingDialogue* sort_ = nullptr;
+};
+
+TEST_F(MenusTest, OpeningWorksheetsFillsTheRecentFilesAndRefusesASecondOfTheSameName) {
+  const std::string a = MakeWorksheet(installation_.Root().string() + "/a/crops.wor");
+  const std::string b = MakeWorksheet(installation_.Root().string() + "/b/crops.wor");
+  run_.main->Link()->SendCommand("CLOse");
+  ASSERT_TRUE(run_.WaitForPanel("ws", "No Current Worksheet "));
+
+  run_.prompts.AnswerFile(a);
+  Choose("mnuFileOpenWorksheet");
+  EXPECT_EQ(run_.prompts.Questions().back().file.title, "Open file for input");
+  ASSERT_TRUE(run_.WaitForPanel("ws", "Current Worksheet: crops.wor "));
+  EXPECT_THAT(run_.Recorded(), EndsWith("OPEn @" + installation_.TransferFolder() + "crops.wor;TEMP:DED ON\r\n\r\n"));
+
+  // The server works on the copy "crops.wor": another file of that name cannot be opened now.
+  run_.prompts.AnswerFile(b);
+  run_.prompts.Answer(Reply::Ok, "This worksheet is already open");
+  Choose("mnuFileOpenWorksheet");
+  ASSERT_EQ(run_.main->Config().fileList.size(), 1u);
+  EXPECT_EQ(run_.main->Menus().Find("mnuFileList", 1)->Tag(), a + ":DED ON");
+
+  // A recent file that is gone says so and stays in the list.
+  fs::remove(a);
+  run_.prompts.Answer(Reply::Ok, "The requested worksheet no longer exists");
+  Choose("mnuFileList", 1);
+  EXPECT_EQ(run_.main->Config().fileList.size(), 1u);
+
+  run_.prompts.Answer(Reply::Ok, "The specified worksheet does not exist");
+  run_.main->OpenWorksheetFile("gone.wor", false, false);
+}
+
+TEST_F(MenusTest, CompletedDialoguesFillTheLastDialoguesAndRecall) {
+  EXPECT_FALSE(run_.main->Menus().Find("mnuEditRecall", 1)->Enabled());
+  Choose("mnuManageSort");
+  ASSERT_NE(sort_, nullptr);
+  EXPECT_EQ(sort_->shown, 1);
+  EXPECT_TRUE(run_.main->Menus().Find("mnuEditRecall", 1)->Enabled());
+  EXPECT_TRUE(run_.main->ToolBar().Button("EditLastDlg")->Enabled());
+  const ui::MenuItem* first = run_.main->Menus().Find("mnuLastDialogItem", 1);
+  EXPECT_TRUE(first->Visible());
+  EXPECT_EQ(first->Caption(), "Sort");
+  EXPECT_FALSE(run_.main->Menus().Find("mnuLastDialogItem", 2)->Visible());
+
+  Choose("mnuLastDialogItem", 1);  // shows it again
+  EXPECT_EQ(sort_->shown, 2);
+  Choose("mnuEditRecall", 1);  // Last Dialog
+  EXPECT_EQ(sort_->shown, 3);
+
+  run_.prompts.Answer(Reply::No, "Are you sure you want to clear the last dialogues list?");
+  Choose("mnuLastDialoguesClear");
+  EXPECT_EQ(run_.prompts.Questions().back().title, "Clear last dialogues list");
+  EXPECT_TRUE(run_.main->Menus().Find("mnuLastDialogItem", 1)->Visible());
+  run_.prompts.Answer(Reply::Yes);
+  Choose("mnuLastDialoguesClear");
+  EXPECT_FALSE(run_.main->Menus().Find("mnuLastDialogItem", 1)->Visible());
+  EXPECT_TRUE(run_.main->Menus().Find("mnuEditRecall", 1)->Enabled());  // Last Dialog stays
+}
+
+TEST_F(MenusTest, RecallPutsTheLastCommandIntoTheOutputWindowAndFlagsSwitchWarnings) {
+  run_.main->Link()->SendCommand("NOTe first\r\nTITle 'Rain'");
+  ASSERT_TRUE(run_.WaitUntilReady());
+  Choose("mnuEditRecall", 0);
+  EXPECT_THAT(run_.main->OutputForm().OutputBox()->Text(), EndsWith("TITle 'Rain'"));
+
+  Choose("mnuEditFlags", 0);  // warnings are on: the item turns them off
+  EXPECT_TRUE(WaitFor([&] { return run_.Recorded().ends_with("WARn Off\r\n\r\n"); }));
+  EXPECT_EQ(run_.main->Menus().Find("mnuEditFlags", 0)->Caption(), "Enable &Warnings");
+  ASSERT_TRUE(run_.WaitForPanel("warn", "Warnings Off "));
+}
+
+TEST_F(MenusTest, WindowPositionsHelpAndTheToolbar) {
+  config::Configuration& config = run_.main->Config();
+  const config::WindowGeometry saved = config.savedWindowPositions[2];
+  run_.main->OutputForm().Move(0, 0, 3000, 2000);
+  run_.prompts.Answer(Reply::No, "Do you wish to save the current window positions as defaults?");
+  Choose("mnuWindowSaveWindowPositions");
+  EXPECT_NE(config.windowPositions[2], saved);  // new windows open where the present ones stand
+  EXPECT_EQ(config.savedWindowPositions[2], saved);
+  Choose("mnuWindowResetDefaultPositions");
+  EXPECT_EQ(config.windowPositions[2], saved);
+
+  Choose("mnuHelpContents");
+  Choose("mnuHelpTeaching", 1);
+  std::vector<std::string> calls;
+  for (const ui::Help::Call& call : run_.HelpService().Calls())
+    calls.push_back(fs::path(call.file).filename().string() + " " + call.topic + std::to_string(call.context));
+  EXPECT_THAT(calls, ElementsAre("Tolvar.chm tolvar.htm0", "Tolvar.chm teaching_guide.htm0", "Teaching.hlp 600"));
+
+  // The toolbar's Save goes to the active window: the output window asks for its file.
+  run_.main->ActivateChild(run_.main->OutputForm());
+  run_.prompts.AnswerFile(std::nullopt);
+  run_.main->ToolBar().Click("Save");
+  EXPECT_EQ(run_.prompts.Questions().back().file.title, "Save Commands and Output As");
+}
+
+TEST_F(MenusTest, F1InTheOutputWindowSearchesForTheTypedCommandOtherwiseOpensTheContents) {
+  ui::test::ShowAndActivate(*run_.main);
+  run_.main->ActivateChild(run_.main->OutputForm());
+  ui::test::TypeLikeUser(*run_.main->OutputForm().OutputBox(), "DESc");
+  ui::test::PressKey(Qt::Key_F1);
+  ui::test::TypeLikeUser(*run_.main->OutputForm().OutputBox(), "\r");
+  ASSERT_TRUE(run_.WaitUntilReady());
+  ui::test::PressKey(Qt::Key_F1);
+  std::vector<std::string> calls;
+  for (const ui::Help::Call& call : run_.HelpService().Calls())
+    calls.push_back(fs::path(call.file).filename().string() + " " + call.topic);
+  EXPECT_THAT(calls, ElementsAre("Refguide.hlp DES", "Tolvar.chm tolvar.htm"));
+}
+
+TEST(ProgramDialoguesTest, ManageDisplayOpensTheDisplayDialogueOverTheWorksheetWindow) {
+  Installation installation;
+  MainWindowOptions options = Quiet();
+  options.worksheetWindowFactory = ProgramWorksheetWindow();
+  ProgramRun run(installation, std::move(options));
+  run.Start();
+  ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: UNTITLED.WOR "));
+  ASSERT_NE(run.main->WorksheetWindow(), nullptr);
+  EXPECT_TRUE(WaitFor([&] { return run.main->WorksheetWindow()->Window().IsShown(); }));
+  EXPECT_TRUE(run.main->Families().windowList.Contains(run.main->WorksheetWindow()->Window().Caption()));
+
+  bool seen = false;
+  std::string caption;
+  QTimer::singleShot(100, [&] {
+    ui::Form* display = run.main->Dialogues().Instance("dlg_Display");
+    seen = display && display->IsShown();
+    if (display) {
+      caption = display->Caption();
+      display->Unload();
+    }
+  });
+  run.main->Menus().Find("mnuManageDisplay")->Trigger();
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(caption, "Display data");
+  EXPECT_EQ(run.main->LastDialogueForm()->Name(), "dlg_Display");
+  EXPECT_TRUE(run.prompts.Questions().empty());
+}
+
+TEST(StartupTest, TheSettingsFileIsKeptWhenTheWorkingFolderHoldsIt) {
+  Installation installation;
+  const std::string settings = installation.SettingsFolder();
+  fs::create_directories(settings);
+  fs::copy_file(installation.environment.programFolder + "Tlvdata.bbc", settings + "Tlvdata.bbc");
+  std::ofstream(settings + "Tlvdata.dat", std::ios::binary) << "[Directory]\r\nWorking=" << settings << "\r\n";
+  {
+    ProgramRun run(installation);
+    run.Start();
+    ASSERT_TRUE(run.WaitUntilReady());
+  }
+  EXPECT_TRUE(fs::is_regular_file(settings + "Tlvdata.bbc"));
+}
+
+}  // namespace
+}  // namespace tolvar::shell::test

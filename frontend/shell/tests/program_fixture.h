@@ -1,0 +1,172 @@
+#pragma once
+// The main program in a test: a private folder holding an installation (the program folder with
+// the stand-in server `tlvstart` and the shipped settings files) and the user's folders, the
+// main window over scripted prompts, and the stand-in recording every command it receives.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QUrl>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "frontend/core/link/server_link.h"
+#include "frontend/shell/frm_main.h"
+#include "platform/system/desktop.h"
+#include "platform/system/processes.h"
+#include "platform/ui/help.h"
+#include "platform/ui/testing/qt_application.h"
+#include "platform/ui/testing/scripted_prompts.h"
+#include "platform/ui/toolbar.h"
+
+namespace tolvar::shell::test {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// Long enough for a loaded build machine; the stand-in answers in milliseconds.
+inline constexpr std::chrono::milliseconds kBoundedWait = 15s;
+
+inline std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Handles window events until `done` holds; false when it does not within the bound.
+inline bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds bound = kBoundedWait) {
+  const auto deadline = std::chrono::steady_clock::now() + bound;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    std::this_thread::sleep_for(2ms);
+  }
+  return true;
+}
+
+// A private folder that goes with the test.
+class TestFolder {
+ public:
+  TestFolder() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/shell_tests.XXXXXX";
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+    path_ = pattern;
+  }
+  ~TestFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// The folders of one user on one machine. The program folder holds the stand-in (unless
+// `withServer` is false) and the settings files the build ships.
+class Installation {
+ public:
+  explicit Installation(bool withServer = true) {
+    const fs::path& root = folder_.Path();
+    environment.programFolder = (root / "install/Tolvar/").string();
+    environment.appDataFolder = (root / "home/config/").string();
+    environment.commonAppDataFolder = (root / "etc/xdg/").string();
+    environment.documentsFolder = (root / "home/Documents/").string();
+    environment.tempFolder = (root / "run/tolvar/").string();
+    environment.versionText = "Version 0.1";
+    fs::create_directories(environment.programFolder);
+    fs::create_directories(environment.tempFolder);
+    fs::permissions(environment.tempFolder, fs::perms::owner_all, fs::perm_options::replace);
+    for (const char* name : {"Tlvdata.bbc", "Tlvdata.dat"})
+      fs::copy_file(fs::path(TOLVAR_PROGRAM_DIR) / name, fs::path(environment.programFolder) / name);
+    if (withServer) fs::create_symlink(TLVSTART_PATH, fs::path(environment.programFolder) / "tlvstart");
+  }
+
+  fs::path Root() const { return folder_.Path(); }
+  std::string SettingsFolder() const { return environment.appDataFolder + "VQX/Tolvar/"; }
+  std::string WorkingFolder() const { return environment.documentsFolder + "TolvarWorking/"; }
+  std::string TransferFolder() const { return environment.tempFolder + "Transfer/"; }
+
+  startup::SessionEnvironment environment;
+
+ private:
+  TestFolder folder_;
+};
+
+// Options of a run without the splash window.
+inline MainWindowOptions Quiet(std::string commandLine = {}) {
+  MainWindowOptions options;
+  options.commandLine = std::move(commandLine);
+  options.showSplash = false;
+  return options;
+}
+
+// The main window of one run over an installation; the stand-in records what it receives.
+class ProgramRun {
+ public:
+  explicit ProgramRun(Installation& installation, MainWindowOptions options = Quiet())
+      : installation_(installation),
+        desktop_([this](const QUrl& url) {
+          opened.push_back(url.toString().toStdString());
+          return true;
+        }),
+        help_(desktop_) {
+    timing_.busyPoll = 20ms;
+    timing_.readyPoll = 40ms;
+    timing_.readyWaitStep = 5ms;
+    options.timing = &timing_;
+    main = std::make_unique<frmMain>(ProgramServices{prompts, help_, processes_, desktop_}, installation.environment,
+                                     std::move(options));
+    main->OnProgramEnd = [this] { ended = true; };
+  }
+  ~ProgramRun() {
+    if (main && main->IsLoaded()) {
+      main->Config().saveOutputOnExit.current = false;
+      main->Unload();
+    }
+    main.reset();
+  }
+
+  // Loads and shows the main window: the whole start-up.
+  void Start() {
+    ::setenv("TLVSTART_RECORD", RecordFile().c_str(), 1);
+    main->Show();
+    ::unsetenv("TLVSTART_RECORD");
+  }
+  std::string RecordFile() const { return (installation_.Root() / "commands.txt").string(); }
+  std::string Recorded() const { return ReadFile(RecordFile()); }
+  std::string Panel(const char* key) const {
+    const ui::StatusPanel* panel = main->Status().Panel(key);
+    return panel ? panel->Text() : std::string();
+  }
+  bool WaitForPanel(const char* key, const std::string& text) {
+    return WaitFor([&] { return Panel(key) == text; });
+  }
+  bool WaitUntilReady() { return WaitForPanel("server", "Server ready"); }
+
+  ui::Help& HelpService() { return help_; }
+
+  ui::test::ScriptedPrompts prompts;
+  std::vector<std::string> opened;
+  std::unique_ptr<frmMain> main;
+  bool ended = false;
+
+ private:
+  Installation& installation_;
+  sys::Desktop desktop_;
+  ui::Help help_;
+  sys::Processes processes_;
+  link::LinkTiming timing_;
+};
+
+}  // namespace tolvar::shell::test

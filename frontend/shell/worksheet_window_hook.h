@@ -1,0 +1,92 @@
+#pragma once
+// The worksheet window, as the main window sees it. The window itself lives in its own part of
+// the program (frontend/worksheet/window); the program hands the main window a factory that
+// makes it once the server link exists. Without one, the link's calls for the worksheet window
+// go nowhere and the main window shows no worksheet.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "frontend/core/config/configuration.h"
+#include "frontend/core/link/link_interfaces.h"
+
+namespace tolvar::dialogues {
+class WorksheetView;
+}
+namespace tolvar::sys {
+class ServerPaths;
+}
+namespace tolvar::ui {
+class ChildForm;
+class MdiFrame;
+class Prompts;
+}  // namespace tolvar::ui
+namespace tolvar::link {
+class ServerLink;
+}
+
+namespace tolvar::shell {
+
+struct WindowFamilies;
+
+class WorksheetWindowHost {
+ public:
+  virtual ~WorksheetWindowHost() = default;
+  // What the server link calls.
+  virtual link::WorksheetWindow& LinkWindow() = 0;
+  // The worksheet as the dialogues read it.
+  virtual const dialogues::WorksheetView& View() const = 0;
+  // The window's form (its name is "frmWorksheet").
+  virtual ui::ChildForm& Window() = 0;
+  virtual bool IsMinimised() const = 0;
+  // Close Worksheet: unloads the window, which asks and sends what it must.
+  virtual void Close() = 0;
+};
+
+struct WorksheetWindowContext {
+  ui::MdiFrame& frame;
+  config::Configuration& config;  // the window positions among others
+  link::ServerLink& link;
+  ui::Prompts& prompts;
+  sys::ServerPaths& paths;
+  WindowFamilies& families;
+};
+
+using WorksheetWindowFactory = std::function<std::unique_ptr<WorksheetWindowHost>(const WorksheetWindowContext&)>;
+
+// What the link is given for the worksheet window: the calls go to the window once one is
+// attached, and nowhere before.
+class WorksheetWindowSlot final : public link::WorksheetWindow {
+ public:
+  void Attach(link::WorksheetWindow* window) { window_ = window; }
+  bool Attached() const { return window_ != nullptr; }
+
+  void ReadCurrent(const std::string& currentWs, const std::string& originalWs, bool create) override {
+    if (window_) window_->ReadCurrent(currentWs, originalWs, create);
+  }
+  void UpdateWorksheet(const std::string& wsName, int dataType, int noOfChanges,
+                       const std::string& changeString) override {
+    if (window_) window_->UpdateWorksheet(wsName, dataType, noOfChanges, changeString);
+  }
+  void DisplayWindow(int state) override {
+    if (window_) window_->DisplayWindow(state);
+  }
+  void ResetOrigin(int kindIndex, std::int32_t row, std::int32_t number, bool moveIfVisible) override {
+    if (window_) window_->ResetOrigin(kindIndex, row, number, moveIfVisible);
+  }
+  void SetColumnFormat(std::int32_t column, const std::string& format) override {
+    if (window_) window_->SetColumnFormat(column, format);
+  }
+  void SetColumnAlignment(std::int32_t column, std::int32_t alignment, std::int32_t columnWidth) override {
+    if (window_) window_->SetColumnAlignment(column, alignment, columnWidth);
+  }
+  void Unload() override {
+    if (window_) window_->Unload();
+  }
+
+ private:
+  link::WorksheetWindow* window_ = nullptr;
+};
+
+}  // namespace tolvar::shell

@@ -1,0 +1,99 @@
+#include "frontend/shell/worksheet_window_host.h"
+
+#include <memory>
+
+#include "frontend/shell/window_families.h"
+#include "frontend/shell/window_placement.h"
+#include "frontend/worksheet/window/frm_worksheet.h"
+#include "frontend/worksheet/model/worksheet_view.h"
+#include "frontend/worksheet/window/link_adapter.h"
+
+namespace tolvar::shell {
+namespace {
+
+// The link's calls go to the window's adapter; a window that a CRE or OPE message loads is
+// placed where the configuration keeps the worksheet window.
+class PlacingLinkWindow final : public link::WorksheetWindow {
+ public:
+  PlacingLinkWindow(worksheet::frmWorksheet& window, link::WorksheetWindow& adapter, ui::MdiFrame& frame,
+                    config::Configuration& config, WindowFamilies& families)
+      : window_(window), adapter_(adapter), frame_(frame), config_(config), families_(families) {}
+
+  void ReadCurrent(const std::string& currentWs, const std::string& originalWs, bool create) override {
+    const bool wasLoaded = window_.IsLoaded();
+    adapter_.ReadCurrent(currentWs, originalWs, create);
+    if (!window_.IsLoaded()) return;
+    // The Window menu arranges it with the output window, under its caption.
+    families_.windowList.Remove(window_);
+    families_.windowList.Add(window_.Caption(), window_);
+    if (!wasLoaded)
+      PlaceChildWindow(window_, frame_,
+                              config_.windowPositions[static_cast<std::size_t>(config::WindowKind::Worksheet)], 0);
+  }
+  void UpdateWorksheet(const std::string& wsName, int dataType, int noOfChanges,
+                       const std::string& changeString) override {
+    adapter_.UpdateWorksheet(wsName, dataType, noOfChanges, changeString);
+  }
+  void DisplayWindow(int state) override { adapter_.DisplayWindow(state); }
+  void ResetOrigin(int kindIndex, std::int32_t row, std::int32_t number, bool moveIfVisible) override {
+    adapter_.ResetOrigin(kindIndex, row, number, moveIfVisible);
+  }
+  void SetColumnFormat(std::int32_t column, const std::string& format) override {
+    adapter_.SetColumnFormat(column, format);
+  }
+  void SetColumnAlignment(std::int32_t column, std::int32_t alignment, std::int32_t columnWidth) override {
+    adapter_.SetColumnAlignment(column, alignment, columnWidth);
+  }
+  void Unload() override {
+    families_.windowList.Remove(window_);
+    adapter_.Unload();
+  }
+
+ private:
+  worksheet::frmWorksheet& window_;
+  link::WorksheetWindow& adapter_;
+  ui::MdiFrame& frame_;
+  config::Configuration& config_;
+  WindowFamilies& families_;
+};
+
+class ProgramWorksheetWindowHost final : public WorksheetWindowHost {
+ public:
+  explicit ProgramWorksheetWindowHost(const WorksheetWindowContext& context)
+      : host_(context.link, context.prompts, flags_, &context.paths),
+        window_(context.frame, host_, counters_),
+        adapter_(window_),
+        placing_(window_, adapter_, context.frame, context.config, context.families),
+        view_(window_.Model(), host_),
+        families_(context.families) {}
+  ~ProgramWorksheetWindowHost() override { families_.windowList.Remove(window_); }
+
+  link::WorksheetWindow& LinkWindow() override { return placing_; }
+  const dialogues::WorksheetView& View() const override { return view_; }
+  ui::ChildForm& Window() override { return window_; }
+  bool IsMinimised() const override { return window_.GetWindowState() == ui::WindowState::Minimized; }
+  void Close() override {
+    families_.windowList.Remove(window_);
+    if (window_.IsLoaded()) window_.Unload(ui::UnloadMode::Code);
+  }
+
+ private:
+  worksheet::WorksheetFlags flags_;
+  worksheet::WorksheetWindowCounters counters_;
+  worksheet::LinkWorksheetHost host_;
+  worksheet::frmWorksheet window_;
+  worksheet::WorksheetLinkAdapter adapter_;
+  PlacingLinkWindow placing_;
+  worksheet::WorksheetModelView view_;
+  WindowFamilies& families_;
+};
+
+}  // namespace
+
+WorksheetWindowFactory ProgramWorksheetWindow() {
+  return [](const WorksheetWindowContext& context) -> std::unique_ptr<WorksheetWindowHost> {
+    return std::make_unique<ProgramWorksheetWindowHost>(context);
+  };
+}
+
+}  // namespace tolvar::shell

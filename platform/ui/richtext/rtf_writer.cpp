@@ -1,0 +1,138 @@
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+#include "platform/conventions/codepage.h"
+#include "platform/ui/richtext/rtf.h"
+
+namespace tolvar::ui::richtext {
+namespace {
+
+// Decodes one UTF-8 character at `i` (advancing it); malformed bytes give U+FFFD.
+char32_t NextCodePoint(std::string_view text, std::size_t& i) {
+  const auto c = static_cast<unsigned char>(text[i++]);
+  if (c < 0x80) return c;
+  int more = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+  if (more < 0) return 0xFFFD;
+  char32_t value = c & (0x3F >> more);
+  for (; more > 0; --more) {
+    if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0xFFFD;
+    value = (value << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
+  }
+  return value;
+}
+
+void AppendUtf16Escape(std::string& out, char32_t code) {
+  const auto unit = [&out](unsigned value) {
+    // \u takes a signed 16-bit number; the escaped "?" after it is what readers without
+    // Unicode show (written escaped, as some readers drop a blank that follows a plain "?").
+    out += "\\u" + std::to_string(static_cast<int>(static_cast<std::int16_t>(value))) + "\\'3f";
+  };
+  if (code > 0xFFFF) {
+    code -= 0x10000;
+    unit(0xD800 + (code >> 10));
+    unit(0xDC00 + (code & 0x3FF));
+  } else {
+    unit(code);
+  }
+}
+
+void AppendText(std::string& out, std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t start = i;
+    const char32_t code = NextCodePoint(text, i);
+    switch (code) {
+      case '\\': out += "\\\\"; continue;
+      case '{': out += "\\{"; continue;
+      case '}': out += "\\}"; continue;
+      case '\t': out += "\\tab "; continue;
+      case '\n': out += "\\line "; continue;
+      default: break;
+    }
+    if (code >= 0x20 && code < 0x80) {
+      out += static_cast<char>(code);
+      continue;
+    }
+    const std::optional<std::string> single = code == 0xFFFD ? std::nullopt : conv::Utf8ToCp1252(text.substr(start, i - start));
+    if (single && single->size() == 1) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\'%02x", static_cast<unsigned char>((*single)[0]));
+      out += hex;
+    } else {
+      AppendUtf16Escape(out, code);
+    }
+  }
+}
+
+// A font name as the font table holds it (";" ends the name, so it cannot be in it).
+std::string FontTableName(const std::string& name) {
+  std::string text;
+  AppendText(text, name);
+  std::string result;
+  for (char c : text)
+    if (c != ';') result += c;
+  return result;
+}
+
+}  // namespace
+
+std::string WriteRtf(const RichDocument& document) {
+  std::vector<std::string> fonts;
+  std::map<std::string, std::size_t> fontIndex;
+  std::vector<std::uint32_t> colours;
+  std::map<std::uint32_t, std::size_t> colourIndex;
+  const auto noteFormat = [&](const CharFormat& format) {
+    if (fontIndex.emplace(format.fontName, fonts.size()).second) fonts.push_back(format.fontName);
+    if (format.colour != 0 && colourIndex.emplace(format.colour, colours.size() + 1).second)
+      colours.push_back(format.colour);
+  };
+  const CharFormat defaults;
+  noteFormat(defaults);
+  for (const Paragraph& paragraph : document.paragraphs)
+    for (const TextRun& run : paragraph.runs) noteFormat(run.format);
+
+  std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r\n{\\fonttbl";
+  for (std::size_t i = 0; i < fonts.size(); ++i)
+    out += "{\\f" + std::to_string(i) + "\\fnil\\fcharset0 " + FontTableName(fonts[i]) + ";}";
+  out += "}\r\n{\\colortbl;";
+  for (std::uint32_t colour : colours)
+    out += "\\red" + std::to_string(colour & 0xFF) + "\\green" + std::to_string((colour >> 8) & 0xFF) + "\\blue" +
+           std::to_string((colour >> 16) & 0xFF) + ";";
+  out += "}\r\n\\pard";
+
+  bool haveFormat = false;
+  CharFormat current;
+  for (std::size_t p = 0; p < document.paragraphs.size(); ++p) {
+    for (const TextRun& run : document.paragraphs[p].runs) {
+      if (!haveFormat || !(run.format == current)) {
+        const CharFormat& f = run.format;
+        out += "\\plain\\f" + std::to_string(fontIndex[f.fontName]) + "\\fs" +
+               std::to_string(static_cast<long>(std::lround(f.size * 2)));
+        if (f.bold) out += "\\b";
+        if (f.italic) out += "\\i";
+        if (f.colour != 0) out += "\\cf" + std::to_string(colourIndex[f.colour]);
+        out += " ";
+        current = f;
+        haveFormat = true;
+      }
+      AppendText(out, run.text);
+    }
+    if (p + 1 < document.paragraphs.size()) out += "\\par\r\n";
+  }
+  out += "}\r\n";
+  return out;
+}
+
+bool IsRtfFileName(std::string_view path) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  if (name.size() < 5) return false;
+  std::string extension(name.substr(name.size() - 4));
+  for (char& c : extension)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return extension == ".rtf";
+}
+
+}  // namespace tolvar::ui::richtext

@@ -1,0 +1,94 @@
+#include "platform/ui/richtext/text_file.h"
+
+#include "platform/conventions/codepage.h"
+#include "platform/ui/richtext/rtf.h"
+
+namespace tolvar::ui::richtext {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsValidUtf8(std::string_view text, bool& sawMultibyte) {
+  sawMultibyte = false;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    std::size_t length = 1;
+    if (c >= 0x80) {
+      if ((c & 0xE0) == 0xC0 && c >= 0xC2) length = 2;
+      else if ((c & 0xF0) == 0xE0) length = 3;
+      else if ((c & 0xF8) == 0xF0 && c <= 0xF4) length = 4;
+      else return false;
+      if (i + length > text.size()) return false;
+      for (std::size_t k = 1; k < length; ++k)
+        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+      sawMultibyte = true;
+    }
+    i += length;
+  }
+  return true;
+}
+
+std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
+  std::string result;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t at = text.find(from, start);
+    if (at == std::string_view::npos) break;
+    result.append(text.substr(start, at - start));
+    result.append(to);
+    start = at + from.size();
+  }
+  result.append(text.substr(start));
+  return result;
+}
+
+}  // namespace
+
+DecodedText DecodeTextFile(std::string_view bytes) {
+  DecodedText decoded;
+  if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    decoded.format.utf8 = true;
+    decoded.format.byteOrderMark = true;
+    bytes.remove_prefix(kByteOrderMark.size());
+  }
+  bool multibyte = false;
+  const bool valid = IsValidUtf8(bytes, multibyte);
+  if (!decoded.format.utf8) decoded.format.utf8 = valid && multibyte;
+  std::string text = decoded.format.utf8 && valid ? std::string(bytes) : conv::Cp1252ToUtf8(bytes);
+
+  if (text.find("\r\n") == std::string::npos) {
+    if (text.find('\n') != std::string::npos) {
+      decoded.format.lineEnd = "\n";
+      text = Replace(text, "\n", "\r\n");
+    } else if (text.find('\r') != std::string::npos) {
+      decoded.format.lineEnd = "\r";
+      text = Replace(text, "\r", "\r\n");
+    }
+  }
+  decoded.text = std::move(text);
+  return decoded;
+}
+
+std::string EncodeTextFile(std::string_view text, const TextFileFormat& format) {
+  std::string lines = format.lineEnd == "\r\n" ? std::string(text) : Replace(text, "\r\n", format.lineEnd);
+  if (!format.utf8)
+    if (std::optional<std::string> cp1252 = conv::Utf8ToCp1252(lines)) return std::move(*cp1252);
+  // UTF-8 was asked for, or a character has no Windows-1252 form: nothing is replaced.
+  return (format.byteOrderMark ? std::string(kByteOrderMark) : std::string()) + lines;
+}
+
+RichDocument DocumentFromFile(std::string_view path, std::string_view bytes, const CharFormat& textFormat,
+                              TextFileFormat* format) {
+  if (IsRtfFileName(path)) return ReadRtf(bytes);
+  DecodedText decoded = DecodeTextFile(bytes);
+  if (format) *format = decoded.format;
+  return RichDocument::FromPlainText(decoded.text, textFormat);
+}
+
+std::string FileFromDocument(std::string_view path, const RichDocument& document, const TextFileFormat& format) {
+  if (IsRtfFileName(path)) return WriteRtf(document);
+  return EncodeTextFile(document.PlainText(), format);
+}
+
+}  // namespace tolvar::ui::richtext
