@@ -206,7 +206,6 @@ void frmMain::mnuLastDialoguesClear_Click() {
                                    ui::MessageIcon::None, "Clear last dialogues list") != ui::Reply::Yes)
     return;
   lastDialogues_.Clear();
-  lastDialogues_.RefreshMenu(Menus());
 }
 
 void frmMain::ShowLastDialoguesPopup() {

@@ -92,6 +92,7 @@ void frmMain::CreateControls() {
   SetCaption(std::string(startup::kProgramCaption));
   BuildMainMenus(Menus());
   ConnectMenus();
+  lastDialogues_.OnChanged = [this] { RefreshLastDialogueMenu(Menus(), lastDialogues_); };
   if (ui::MenuItem* window = Menus().Find("mnuWindow")) SetWindowListMenu(*window);
   BuildToolbar();
   Status().AddPanel("server", "", kServerPanelTwips);
@@ -182,7 +183,6 @@ bool frmMain::RunStartup() {
   if (options_.showSplash) splash_ = std::make_unique<dlg_Splash>(session_.Config().versionText, Window());
   link.SetWarningStatus();
   lastDialogues_.Clear();
-  lastDialogues_.RefreshMenu(Menus());
   return true;
 }
 
@@ -276,9 +276,25 @@ void frmMain::Form_QueryUnload(bool& /*cancel*/, ui::UnloadMode /*mode*/) {
 void frmMain::Form_Unload(bool& /*cancel*/) {
   if (Polling) Polling->SetEnabled(false);
   if (splash_ && splash_->IsLoaded()) splash_->Unload();
+  const std::string worksheetCopy = WorksheetCopyToDiscard();
   session_.ShutDown();
+  // Left behind, the copy would be offered for re-opening at the next start as if this run had
+  // not ended normally.
+  if (session_.QuitSent() && !worksheetCopy.empty()) {
+    std::error_code ignored;
+    fs::remove(worksheetCopy, ignored);
+  }
   ended_ = true;
   if (OnProgramEnd && !startupStopped_) OnProgramEnd();
+}
+
+std::string frmMain::WorksheetCopyToDiscard() {
+  link::ServerLink* link = Link();
+  if (!link || !worksheet_ || worksheet_->HasUnsavedChanges()) return {};
+  const fs::path current = CurrentWorksheetPath();
+  std::error_code error;
+  if (current.empty() || !fs::equivalent(current.parent_path(), link->TransferFolder(), error)) return {};
+  return current.string();
 }
 
 void frmMain::Form_HandlerError(const ui::Control* /*control*/, const std::exception& error) {
@@ -291,7 +307,12 @@ void frmMain::ShutDown() {
   if (loading_) return;  // start-up stops and ends the program itself
   // Not inside the handler that asked: the link may be in the middle of a polling tick.
   QTimer::singleShot(0, Window(), [this] {
-    if (IsLoaded() && !Unload(ui::UnloadMode::Code)) shutDownPending_ = false;
+    if (!IsLoaded() || Unload(ui::UnloadMode::Code)) return;
+    shutDownPending_ = false;  // the user cancelled: the link reads the server again
+    if (link::ServerLink* link = Link()) {
+      link->CancelShutDown();
+      link->RestartPolling();
+    }
   });
 }
 
@@ -327,8 +348,7 @@ void frmMain::ShowNotAvailable(std::string_view menuPath) {
 
 void frmMain::DialogueCompleted(ui::Form& /*dialogue*/) {
   if (!lastDialogueForm_) return;
-  lastDialogues_.Add(*lastDialogueForm_, lastDialogueForm_->Caption());
-  lastDialogues_.RefreshMenu(Menus());
+  lastDialogues_.Add(*lastDialogueForm_, lastDialogueForm_->Caption(), lastDialogueForm_->Tag());
   lastDialogueTag_ = lastDialogueForm_->Tag();
   if (ui::MenuItem* recall = Menus().Find("mnuEditRecall", 1)) recall->SetEnabled(true);
   for (const char* key : {"Last10Dlgs", "EditLastDlg"})
@@ -392,8 +412,8 @@ void frmMain::OnShutDown() { ShutDown(); }
 
 void frmMain::OnExitRequested() { ShutDown(); }
 
-void frmMain::OnUnexpectedError(const std::string& context, const std::string& description) {
-  ReportUnexpectedError(context, ErrorReport{5, description});
+void frmMain::OnUnexpectedError(const std::string& context, std::int32_t number, const std::string& description) {
+  ReportUnexpectedError(context, ErrorReport{number, description});
 }
 
 }  // namespace tolvar::shell

@@ -25,7 +25,7 @@
 #include "frontend/shell/dialogue_registry.h"
 #include "frontend/shell/error_box.h"
 #include "frontend/dialogues/support/file_choosers.h"
-#include "frontend/shell/last_dialogues.h"
+#include "frontend/shell/last_dialogues_menu.h"
 #include "frontend/shell/window_families.h"
 #include "frontend/shell/worksheet_window_hook.h"
 #include "platform/ui/mdi.h"
@@ -137,7 +137,7 @@ class frmMain final : public ui::MdiFrame, public link::LinkEvents, public dialo
   void OnReopenWorksheet() override;
   void OnShutDown() override;
   void OnExitRequested() override;
-  void OnUnexpectedError(const std::string& context, const std::string& description) override;
+  void OnUnexpectedError(const std::string& context, std::int32_t number, const std::string& description) override;
 
  protected:
   void CreateControls() override;
@@ -155,6 +155,9 @@ class frmMain final : public ui::MdiFrame, public link::LinkEvents, public dialo
   void OpenFirstWorksheet();
   void ApplyConfigurationToWindow();
   void EndStartup();
+  // Shutdown: the server's copy of the current worksheet in the transfer folder, when it holds
+  // no unsaved changes; "" otherwise.
+  std::string WorksheetCopyToDiscard();
   // Menus (edit_menu.cpp, file_menu.cpp, window_menu.cpp, help_menu.cpp)
   void ConnectMenus();
   void MenuChosen(const ui::MenuItem& item, std::string_view dialogue);

@@ -272,7 +272,8 @@ void frmOutput::rtbOutput_KeyDown(ui::KeyArgs& key) {
   if (key.KeyCode == ui::kKeyF1) {
     const std::string typed = TypedCommand();
     if (QString::fromStdString(typed).size() >= 3) {
-      services_.help.ShowKeyword(services_.helpFolder + "Refguide.hlp", QString::fromStdString(typed).left(3).toStdString());
+      dialogues::ShowHelpKeyword(services_.help, services_.helpFolder, "Refguide",
+                                 QString::fromStdString(typed).left(3).toStdString());
       key.KeyCode = 0;
     }
   } else if (key.KeyCode == ui::kKeyBack && !ctrl) {

@@ -59,8 +59,8 @@ constexpr ToolbarEntry kToolbar[] = {
 bool frmMain::RunHelpMenu(const std::string& name, int index) {
   ui::Help& help = services_.help;
   const std::string& folder = session_.Folders().helpFolder;
-  const auto html = [&](const char* topic) { help.ShowTopic(folder + "Tolvar.chm", topic); };
-  const auto winHelp = [&](const char* file) { help.ShowContents(folder + file + ".hlp"); };
+  const auto html = [&](const char* topic) { dialogues::ShowHtmlHelpTopic(help, folder, "Tolvar", topic); };
+  const auto winHelp = [&](const char* file) { dialogues::ShowWinHelpTopic(help, folder, file); };
   const auto pdf = [&](const char* file) { services_.desktop.OpenDocument(folder + file + ".pdf"); };
   if (name == "mnuHelpContents") html("tolvar.htm");
   else if (name == "mnuHelpGettingStarted") { html("getting_started.htm"); winHelp("GetStart"); }

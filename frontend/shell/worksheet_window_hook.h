@@ -40,6 +40,8 @@ class WorksheetWindowHost {
   // The window's form (its name is "frmWorksheet").
   virtual ui::ChildForm& Window() = 0;
   virtual bool IsMinimised() const = 0;
+  // The worksheet holds changes the user has not saved.
+  virtual bool HasUnsavedChanges() const = 0;
   // Close Worksheet: unloads the window, which asks and sends what it must.
   virtual void Close() = 0;
 };

@@ -72,6 +72,7 @@ class ProgramWorksheetWindowHost final : public WorksheetWindowHost {
   const dialogues::WorksheetView& View() const override { return view_; }
   ui::ChildForm& Window() override { return window_; }
   bool IsMinimised() const override { return window_.GetWindowState() == ui::WindowState::Minimized; }
+  bool HasUnsavedChanges() const override { return window_.Model().Changed(); }
   void Close() override {
     families_.windowList.Remove(window_);
     if (window_.IsLoaded()) window_.Unload(ui::UnloadMode::Code);

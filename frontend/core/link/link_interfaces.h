@@ -55,8 +55,10 @@ class LinkEvents {
   virtual void OnShutDown() {}
   // File > Exit (the user chose not to go on after lost output).
   virtual void OnExitRequested() {}
-  // The unexpected-error box of the main window, e.g. context "when handling internal messages".
-  virtual void OnUnexpectedError(const std::string& /*context*/, const std::string& /*description*/) {}
+  // The unexpected-error box of the main window, e.g. context "when handling internal messages";
+  // `number` is the old runtime's error number (UnexpectedErrorNumber, transfer_files.h).
+  virtual void OnUnexpectedError(const std::string& /*context*/, std::int32_t /*number*/,
+                                 const std::string& /*description*/) {}
 };
 
 // The worksheet window: the only reader of the worksheet file besides the server.

@@ -27,7 +27,7 @@ void ServerLink::HandleServerMessage(std::string_view messageText) {
   try {
     Dispatch(ParseServerMessage(messageText));
   } catch (const std::exception& error) {
-    services_.events.OnUnexpectedError(std::string(kMessageErrorContext), error.what());
+    services_.events.OnUnexpectedError(std::string(kMessageErrorContext), UnexpectedErrorNumber(error), error.what());
   }
   if (code == MessageCode::Err || code == MessageCode::Exi || code == MessageCode::Upd)
     services_.events.OnRestoreFocus();

@@ -46,7 +46,7 @@ void ServerLink::PollingTick() {
     }
     if (!IsServerRunning()) AskAboutDeadServer();
   } catch (const std::exception& error) {
-    services_.events.OnUnexpectedError(std::string(kPollingErrorContext), error.what());
+    services_.events.OnUnexpectedError(std::string(kPollingErrorContext), UnexpectedErrorNumber(error), error.what());
   }
 }
 
@@ -101,7 +101,7 @@ void ServerLink::CommandEnded() {
   try {
     RefreshWorksheetAfterCommand();
   } catch (const std::exception& error) {
-    services_.events.OnUnexpectedError(std::string(kPollingErrorContext), error.what());
+    services_.events.OnUnexpectedError(std::string(kPollingErrorContext), UnexpectedErrorNumber(error), error.what());
   }
   if (!allDone) return;
   services_.events.OnStatusPanel(StatusPanel::Server, "Server " + std::string(ServerStateText(state_)));

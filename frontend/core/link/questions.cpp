@@ -26,7 +26,7 @@ void ServerLink::RefreshBeforeQuestion() {
   try {
     RefreshWorksheetAfterCommand();
   } catch (const std::exception& error) {
-    services_.events.OnUnexpectedError(std::string(kMessageErrorContext), error.what());
+    services_.events.OnUnexpectedError(std::string(kMessageErrorContext), UnexpectedErrorNumber(error), error.what());
   }
 }
 

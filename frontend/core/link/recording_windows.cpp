@@ -114,8 +114,9 @@ void LinkCallLog::OnReopenWorksheet() { calls_.push_back("OnReopenWorksheet()");
 void LinkCallLog::OnShutDown() { calls_.push_back("OnShutDown()"); }
 void LinkCallLog::OnExitRequested() { calls_.push_back("OnExitRequested()"); }
 
-void LinkCallLog::OnUnexpectedError(const std::string& context, const std::string& description) {
-  calls_.push_back("OnUnexpectedError(" + Quoted(context) + ", " + Quoted(description) + ")");
+void LinkCallLog::OnUnexpectedError(const std::string& context, std::int32_t number, const std::string& description) {
+  calls_.push_back("OnUnexpectedError(" + Quoted(context) + ", " + std::to_string(number) + ", " + Quoted(description) +
+                   ")");
 }
 
 }  // namespace tolvar::link

@@ -68,7 +68,7 @@ class LinkCallLog final : public WorksheetWindow,
   void OnReopenWorksheet() override;
   void OnShutDown() override;
   void OnExitRequested() override;
-  void OnUnexpectedError(const std::string& context, const std::string& description) override;
+  void OnUnexpectedError(const std::string& context, std::int32_t number, const std::string& description) override;
 
  private:
   std::vector<std::string> calls_;

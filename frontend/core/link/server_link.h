@@ -171,6 +171,8 @@ class ServerLink {
   // Asks the main window to unload, which ends the program.
   void ShutDown();
   bool ShutDownRequested() const { return shutDownRequested_; }
+  // The main window did not close after all (the user cancelled): the server is read again.
+  void CancelShutDown() { shutDownRequested_ = false; }
 
   // ---- State -------------------------------------------------------------------------------
 

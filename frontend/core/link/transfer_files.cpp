@@ -70,6 +70,11 @@ int RenameWithoutReplacing(const std::string& from, const std::string& to, bool 
 
 }  // namespace
 
+std::int32_t UnexpectedErrorNumber(const std::exception& error) {
+  if (const auto* transfer = dynamic_cast<const TransferError*>(&error)) return transfer->FileError().number;
+  return dialogues::RuntimeErrorNumberOf(error);
+}
+
 std::string TransferFileName(char letter, std::int32_t number) {
   return std::string(1, letter) + std::to_string(number) + ".tra";
 }

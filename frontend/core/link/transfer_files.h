@@ -61,6 +61,10 @@ class TransferError : public std::runtime_error {
   dialogues::RuntimeFileError error_;
 };
 
+// The old runtime's number of an error the link reports as unexpected: a transfer file's own
+// number, else RuntimeErrorNumberOf.
+std::int32_t UnexpectedErrorNumber(const std::exception& error);
+
 // A command text as it goes to the server.
 struct PreparedCommand {
   std::string text;      // CR LF appended when missing, one leading ":" dropped (UTF-8)

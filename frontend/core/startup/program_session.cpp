@@ -161,6 +161,7 @@ void ProgramSession::ShutDown() {
   if (ServerStarted() && link_->IsServerRunning()) {
     try {
       link_->SubmitCommand("QUIt", false);  // the server ends itself; nobody waits for it
+      quitSent_ = true;
     } catch (const std::exception&) {
       // The link ends a server that is still there when it goes.
     }

@@ -97,6 +97,8 @@ class ProgramSession {
   void ShutDown();
   // What the last ShutDown's saving reported; "" when all was written.
   const std::string& SaveProblem() const { return saveProblem_; }
+  // ShutDown sent "QUIt" to a running server: the run ended normally.
+  bool QuitSent() const { return quitSent_; }
 
   const SessionEnvironment& Environment() const { return environment_; }
   const config::ProgramFolders& Folders() const { return folders_; }
@@ -124,6 +126,7 @@ class ProgramSession {
   std::unique_ptr<sys::ServerPaths> paths_;
   std::unique_ptr<link::ServerLink> link_;
   bool shutDown_ = false;
+  bool quitSent_ = false;
   std::string saveProblem_;
 };
 

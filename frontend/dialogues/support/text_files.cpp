@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <new>
+#include <stdexcept>
+#include <system_error>
 
 #include "platform/conventions/codepage.h"
 
@@ -76,6 +79,16 @@ RuntimeFileError RuntimeFileErrorFrom(int systemError, std::string_view path) {
     case ETXTBSY: return {75, "Path/File access error"};
     default: return {75, std::string("Path/File access error (") + std::strerror(systemError) + ")"};
   }
+}
+
+int RuntimeErrorNumberOf(const std::exception& error) {
+  if (dynamic_cast<const std::bad_alloc*>(&error)) return 7;
+  if (dynamic_cast<const std::out_of_range*>(&error) || dynamic_cast<const std::length_error*>(&error)) return 9;
+  if (dynamic_cast<const std::overflow_error*>(&error) || dynamic_cast<const std::range_error*>(&error)) return 6;
+  if (dynamic_cast<const std::invalid_argument*>(&error)) return 13;
+  if (const auto* system = dynamic_cast<const std::system_error*>(&error))
+    return RuntimeFileErrorFrom(system->code().value()).number;
+  return 5;
 }
 
 std::string OpenErrorMessage(const RuntimeFileError& error, std::string_view path, FileOpenMode mode) {

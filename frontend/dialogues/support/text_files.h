@@ -12,6 +12,7 @@
 //   const std::string text = ReadAllText(file, report);
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,6 +38,10 @@ struct RuntimeFileError {
 };
 // `path` tells a missing file (53) from a missing folder (76) for ENOENT.
 RuntimeFileError RuntimeFileErrorFrom(int systemError, std::string_view path = {});
+// The number the old runtime gave an error that reached a handler: out of memory 7, subscript
+// out of range 9, overflow 6, type mismatch 13, system (file) errors as RuntimeFileErrorFrom,
+// anything else 5.
+int RuntimeErrorNumberOf(const std::exception& error);
 
 // "Error 53 while opening <path> for Input: " CR "File not found", and the reading and
 // writing forms "Error 57 while reading text: " CR ... / " while writing text: ".

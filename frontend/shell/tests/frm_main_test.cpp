@@ -13,6 +13,7 @@
 #include "frontend/shell/menu_map.h"
 #include "frontend/shell/not_available_yet.h"
 #include "frontend/shell/tests/program_fixture.h"
+#include "frontend/shell/worksheet_window_host.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/richtext/rich_text_box.h"
 
@@ -161,6 +162,42 @@ TEST(StartupTest, OpensTheWorksheetOnTheCommandLineAndOffersTheOneLeftBehind) {
     EXPECT_EQ(run.main->Link()->ActiveWorksheetFile(), "");
     EXPECT_EQ(run.main->Config().fileList.size(), 1u);  // survey.wor from before, nothing new
   }
+}
+
+TEST(StartupTest, ANormalEndLeavesNoUnchangedWorksheetToReopen) {
+  Installation installation;
+  for (int start = 1; start <= 2; ++start) {
+    MainWindowOptions options = Quiet();
+    options.worksheetWindowFactory = ProgramWorksheetWindow();
+    ProgramRun run(installation, std::move(options));
+    run.Start();  // the scripted prompts fail on "Do you want to re-open the worksheet ...?"
+    ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: UNTITLED.WOR ")) << "start " << start;
+    ASSERT_TRUE(run.WaitUntilReady());
+    EXPECT_TRUE(fs::exists(installation.TransferFolder() + "UNTITLED.WOR"));
+    run.main->Config().saveOutputOnExit.current = false;
+    ASSERT_TRUE(run.main->Unload(ui::UnloadMode::ControlMenu));
+    ASSERT_TRUE(WaitFor([&] { return run.Recorded().ends_with("QUIt\r\n\r\n"); }));
+    EXPECT_FALSE(fs::exists(installation.TransferFolder() + "UNTITLED.WOR")) << "start " << start;
+    EXPECT_TRUE(run.prompts.Questions().empty()) << "start " << start;
+  }
+}
+
+TEST(StartupTest, CancellingTheShutdownAtTheSaveQuestionKeepsReadingTheServer) {
+  Installation installation;
+  ProgramRun run(installation);
+  run.Start();
+  ASSERT_TRUE(run.WaitUntilReady());
+  run.main->Config().saveOutputOnExit.current = true;
+  run.prompts.Answer(Reply::Cancel, "Do you want to save  the session output file?");
+  run.main->Link()->ShutDown();  // as the server's QUI message does
+  ASSERT_TRUE(WaitFor([&] { return !run.prompts.Questions().empty(); }));
+  ASSERT_TRUE(run.main->IsLoaded());
+
+  const std::string recordedBefore = run.Recorded();
+  run.main->Link()->SendCommand("NOTe still here");
+  ASSERT_TRUE(WaitFor([&] { return run.Recorded().size() > recordedBefore.size(); }));
+  EXPECT_TRUE(run.WaitUntilReady());
+  EXPECT_FALSE(run.main->Link()->ShutDownRequested());
 }
 
 TEST(StartupTest, WithoutAServerTheConfigurationIsStillSaved) {

@@ -12,7 +12,7 @@
 #include "frontend/shell/dialogue_registry.h"
 #include "frontend/shell/error_box.h"
 #include "frontend/shell/frm_main.h"
-#include "frontend/shell/last_dialogues.h"
+#include "frontend/shell/last_dialogues_menu.h"
 #include "frontend/shell/menu_map.h"
 #include "frontend/shell/not_available_yet.h"
 #include "frontend/shell/recent_files.h"
@@ -189,32 +189,31 @@ TEST(RecentFilesTest, TheFileMenuShowsTheList) {
   frame.Unload();
 }
 
-TEST(LastDialoguesTest, TenNewestFirstAndACaptionReplacedOnlyNearTheTop) {
+TEST(LastDialoguesTest, MenuShowsTheTenNewestAndADialogueUsedAgainMovesToTheFront) {
   MenuFrame frame;
   frame.Load();
   std::vector<std::unique_ptr<TestDialogue>> forms;
   for (int i = 1; i <= 11; ++i) forms.push_back(std::make_unique<TestDialogue>("dlg_" + std::to_string(i)));
   LastDialogues list;
+  list.OnChanged = [&] { RefreshLastDialogueMenu(frame.Menus(), list); };
   for (int i = 0; i < 11; ++i) list.Add(*forms[static_cast<std::size_t>(i)], "Dialogue " + std::to_string(i + 1));
   ASSERT_EQ(list.Entries().size(), 10u);
-  EXPECT_EQ(list.Entries().front().caption, "Dialogue 11");
-  EXPECT_EQ(list.Entries().back().caption, "Dialogue 2");
+  EXPECT_EQ(frame.Menus().Find("mnuLastDialogItem", 1)->Caption(), "Dialogue 11");
+  EXPECT_EQ(frame.Menus().Find("mnuLastDialogItem", 10)->Caption(), "Dialogue 2");
 
-  list.Add(*forms[9], "DIALOGUE 10");  // second entry, letter case aside: moves to the front
-  EXPECT_EQ(list.Entries()[0].caption, "DIALOGUE 10");
-  EXPECT_EQ(list.Entries()[1].caption, "Dialogue 11");
+  // Found anywhere in the list, letter case aside: moved to the front, never listed twice.
+  list.Add(*forms[2], "DIALOGUE 3");
+  EXPECT_EQ(frame.Menus().Find("mnuLastDialogItem", 1)->Caption(), "DIALOGUE 3");
+  EXPECT_EQ(frame.Menus().Find("mnuLastDialogItem", 2)->Caption(), "Dialogue 11");
+  EXPECT_EQ(frame.Menus().Find("mnuLastDialogItem", 9)->Caption(), "Dialogue 4");
+  EXPECT_EQ(frame.Menus().Find("mnuLastDialogItem", 10)->Caption(), "Dialogue 2");
   EXPECT_EQ(list.Entries().size(), 10u);
 
-  list.Add(*forms[5], "Dialogue 6");  // sixth entry: a new one at the front, the old one stays
-  EXPECT_EQ(list.Entries()[0].caption, "Dialogue 6");
-  EXPECT_EQ(list.Entries()[6].caption, "Dialogue 6");
-
-  list.RefreshMenu(frame.Menus());
-  EXPECT_EQ(frame.Menus().Find("mnuLastDialogItem", 1)->Caption(), "Dialogue 6");
-  EXPECT_TRUE(frame.Menus().Find("mnuLastDialogItem", 10)->Visible());
   list.Clear();
-  list.RefreshMenu(frame.Menus());
   EXPECT_FALSE(frame.Menus().Find("mnuLastDialogItem", 1)->Visible());
+  list.Add(*forms[0], "Dialogue 1");
+  EXPECT_TRUE(frame.Menus().Find("mnuLastDialogItem", 1)->Visible());
+  EXPECT_FALSE(frame.Menus().Find("mnuLastDialogItem", 2)->Visible());
   frame.Unload();
 }
 

@@ -66,6 +66,8 @@ class TestFolder {
     std::error_code ignored;
     fs::remove_all(path_, ignored);
   }
+  TestFolder(const TestFolder&) = delete;
+  TestFolder& operator=(const TestFolder&) = delete;
   const fs::path& Path() const { return path_; }
 
  private:

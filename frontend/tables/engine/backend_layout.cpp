@@ -28,7 +28,6 @@ class RedrawOff {
   bool was_;
 };
 
-
 }  // namespace
 
 void TablesBackend::FailFill(std::string_view what) {

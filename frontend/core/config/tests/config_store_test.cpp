@@ -56,7 +56,9 @@ class ConfigStoreTest : public ::testing::Test {
       return chosenFolder_;
     };
   }
-  void TearDown() override {
+  // The folder goes with the fixture, whatever a test or its set-up left behind.
+  ~ConfigStoreTest() override {
+    if (root_.empty()) return;
     std::error_code ignored;
     fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add, ignored);
     fs::remove_all(root_, ignored);

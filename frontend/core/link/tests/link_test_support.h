@@ -63,6 +63,7 @@ struct HarnessOptions {
   ui::Prompts* prompts = nullptr;  // instead of the scripted prompts
   std::string workingFolder = {};  // instead of <root>/Working/
   std::string programFolder = {};  // instead of the stand-in's folder
+  OutputWindow* output = nullptr;  // instead of the recording output window
 };
 
 class LinkHarness {
@@ -89,8 +90,8 @@ class LinkHarness {
     settings.timing.serverKillWait = 2s;
     timing = settings.timing;
     ui::Prompts& asker = options_.prompts ? *options_.prompts : static_cast<ui::Prompts&>(prompts);
-    link = std::make_unique<ServerLink>(settings, LinkServices{asker, processes, *paths, timer, log},
-                                        log.Windows());
+    const LinkWindows windows{log, options_.output ? *options_.output : static_cast<OutputWindow&>(log), log, log, log};
+    link = std::make_unique<ServerLink>(settings, LinkServices{asker, processes, *paths, timer, log}, windows);
   }
 
   ~LinkHarness() { link.reset(); }

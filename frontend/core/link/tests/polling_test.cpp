@@ -4,6 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <new>
+#include <system_error>
+
 #include "frontend/core/link/tests/link_test_support.h"
 
 namespace tolvar::link::test {
@@ -121,11 +126,54 @@ TEST_F(PollingTest, OutputComesBeforeTheNextMessageAndAFailingHandlerStopsNothin
   Tick();
   EXPECT_THAT(h->log.Calls(),
               ElementsAre("AppendText(\"before\r\n\", \"\", 0, false)",
-                          "OnUnexpectedError(\"when handling internal messages\", \"Field 2 of the message must be a "
+                          "OnUnexpectedError(\"when handling internal messages\", 5, \"Field 2 of the message must be a "
                           "whole number, not \"not a number\"\")",
                           "OnStatusPanel(warn, \"Warnings On \")"));
   EXPECT_TRUE(h->link->WarningsOn());
   EXPECT_EQ(h->link->Counters().message, 3);
+}
+
+TEST_F(PollingTest, AfterACancelledShutdownTheServerIsReadAgain) {
+  h->link->ShutDown();
+  WriteBlock("kept\r\n");
+  Tick();
+  EXPECT_THAT(h->log.CallsStartingWith("AppendText"), ::testing::IsEmpty());
+  h->link->CancelShutDown();
+  Tick();
+  EXPECT_THAT(h->log.CallsStartingWith("AppendText"), ElementsAre("AppendText(\"kept\r\n\", \"\", 0, false)"));
+}
+
+// An output window that cannot keep the text once `full` is set, as on a full disk.
+class FullDiskOutput final : public OutputWindow {
+ public:
+  bool full = false;
+  void AppendText(const std::string&, const std::string&, int, bool) override {
+    if (full)
+      throw std::filesystem::filesystem_error("Cannot keep the output", std::make_error_code(std::errc::no_space_on_device));
+  }
+};
+
+TEST(PollingErrors, AnUnexpectedErrorCarriesTheRuntimeNumber) {
+  FullDiskOutput output;
+  HarnessOptions options;
+  options.output = &output;
+  LinkHarness h(options);
+  h.StartAndWaitReady();
+  h.log.Clear();
+  output.full = true;
+  h.link->SendCommand("NOTe disk full");
+  ASSERT_TRUE(h.Pump([&] { return !h.log.CallsStartingWith("OnUnexpectedError").empty(); }));
+  EXPECT_THAT(h.log.CallsStartingWith("OnUnexpectedError"),
+              ElementsAre(::testing::StartsWith("OnUnexpectedError(\"when reading the server's output\", 61, ")));
+
+  // The numbers of the errors that reach the box: a transfer file's own, the system's as file
+  // errors, the rest as the runtime numbered them.
+  const TransferError missing("Error 53 while opening x", dialogues::RuntimeFileErrorFrom(ENOENT));
+  EXPECT_EQ(UnexpectedErrorNumber(missing), 53);
+  EXPECT_EQ(UnexpectedErrorNumber(std::system_error(std::make_error_code(std::errc::permission_denied))), 75);
+  EXPECT_EQ(UnexpectedErrorNumber(std::bad_alloc()), 7);
+  EXPECT_EQ(UnexpectedErrorNumber(std::out_of_range("x")), 9);
+  EXPECT_EQ(UnexpectedErrorNumber(std::runtime_error("x")), 5);
 }
 
 // A prompt service whose boxes let the timer tick meanwhile, as a modal box does.
