@@ -8,39 +8,28 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=${1:-$root/build-bench}
 
+# shellcheck source=SCRIPTDIR/../bench_common.sh
+source "$here/../bench_common.sh"
+
 need=()
 command -v sqlite3 >/dev/null || need+=(sqlite3)
 [[ -x /usr/bin/time ]] || need+=(time)
 /usr/bin/python3 -c 'import pandas' 2>/dev/null || need+=(python3-pandas)
-if ((${#need[@]})); then
-  SUDO=""; [[ $(id -u) -ne 0 ]] && SUDO=sudo
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${need[@]}"
-fi
+bench_install "${need[@]}"
 
 # SHEETMILL names a program already built (the converter_bench target sets it).
 sheetmill=${SHEETMILL:-}
-if [[ -z $sheetmill ]]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVAR_GUI=OFF -DTOLVAR_TESTS=OFF >/dev/null
-  cmake --build "$build" --target Sheetmill >/dev/null
-  sheetmill="$build/converter/Sheetmill"
-fi
+[[ -n $sheetmill ]] || sheetmill=$(bench_build "$build" Sheetmill converter/Sheetmill -DTOLVAR_GUI=OFF)
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/sheetmill-bench.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+bench_work_folder sheetmill-bench
 echo "generating data in $work ..."
 /usr/bin/python3 "$here/make_bench_data.py" "$work"
 
-# measure NAME INPUT COMMAND...: one run under /usr/bin/time -v, output to /dev/null.
+# measure NAME INPUT COMMAND...: one run, with the input's throughput.
 measure() {
-  local name=$1 input=$2; shift 2
-  local log="$work/time.log"
-  local start end seconds rss bytes
-  start=$(date +%s%N)
-  (cd "$work" && /usr/bin/time -v "$@" >/dev/null 2>"$log") || { echo "$name failed:"; cat "$log"; return 1; }
-  end=$(date +%s%N)
-  seconds=$(awk -v a="$start" -v b="$end" 'BEGIN {printf "%.4f", (b - a) / 1e9}')
-  rss=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$log")
+  local name=$1 input=$2 bytes
+  shift 2
+  bench_time_once "$name" "$@" || return 1
   bytes=$(stat -c %s "$work/$input")
   awk -v n="$name" -v s="$seconds" -v r="$rss" -v b="$bytes" \
     'BEGIN { printf "  %-34s %8.3f s %9.1f MB/s %9.1f MB peak\n", n, s, (s > 0 ? b / 1e6 / s : 0), r / 1024 }'

@@ -9,41 +9,31 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=${1:-$root/build-bench}
 
+# shellcheck source=SCRIPTDIR/../bench_common.sh
+source "$here/../bench_common.sh"
+
 need=()
 [[ -x /usr/bin/time ]] || need+=(time)
 /usr/bin/python3 -c 'import xlrd' 2>/dev/null || need+=(python3-xlrd)
 command -v ssconvert >/dev/null || need+=(gnumeric)
-if ((${#need[@]})); then
-  SUDO=""; [[ $(id -u) -ne 0 ]] && SUDO=sudo
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${need[@]}"
-fi
+bench_install "${need[@]}"
 
 # SHEETMILL names a program already built (the excel_bench target sets it).
 sheetmill=${SHEETMILL:-}
-if [[ -z $sheetmill ]]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVAR_GUI=OFF -DTOLVAR_TESTS=OFF >/dev/null
-  cmake --build "$build" --target Sheetmill >/dev/null
-  sheetmill="$build/converter/Sheetmill"
-fi
+[[ -n $sheetmill ]] || sheetmill=$(bench_build "$build" Sheetmill converter/Sheetmill -DTOLVAR_GUI=OFF)
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/excel-bench.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+bench_work_folder excel-bench
 echo "generating the workbook in $work ..."
 /usr/bin/python3 "$here/make_excel_bench.py" "$work/book.csv"
 ssconvert -T Gnumeric_Excel:excel_biff8 "$work/book.csv" "$work/book.xls" 2>/dev/null
 
-# measure NAME COMMAND...: three runs under /usr/bin/time -v; prints the shortest time and
-# the largest peak memory, and leaves the time in $last.
+# measure NAME COMMAND...: three runs; prints the shortest time and the largest peak memory,
+# and leaves the time in $last.
 measure() {
-  local name=$1; shift
-  local log="$work/time.log" start end seconds rss best="" peak=0
+  local name=$1 best="" peak=0
+  shift
   for _ in 1 2 3; do
-    start=$(date +%s%N)
-    (cd "$work" && /usr/bin/time -v "$@" >/dev/null 2>"$log") || { echo "$name failed:"; cat "$log"; return 1; }
-    end=$(date +%s%N)
-    seconds=$(awk -v a="$start" -v b="$end" 'BEGIN {printf "%.3f", (b - a) / 1e9}')
-    rss=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$log")
+    bench_time_once "$name" "$@" || return 1
     best=$(awk -v a="$best" -v b="$seconds" 'BEGIN {print (a == "" || b < a) ? b : a}')
     peak=$(awk -v a="$peak" -v b="$rss" 'BEGIN {print (b > a) ? b : a}')
   done

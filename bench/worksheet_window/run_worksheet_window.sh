@@ -7,22 +7,17 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=${1:-$root/build-bench}
 
-if ! command -v soffice >/dev/null; then
-  SUDO=""; [[ $(id -u) -ne 0 ]] && SUDO=sudo
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq libreoffice-calc-nogui
-fi
+# shellcheck source=SCRIPTDIR/../bench_common.sh
+source "$here/../bench_common.sh"
+
+command -v soffice >/dev/null || bench_install --with-recommends libreoffice-calc-nogui
 
 # WORKSHEET_WINDOW_BENCH names a program already built.
 bench=${WORKSHEET_WINDOW_BENCH:-}
-if [[ -z $bench ]]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVAR_BENCH=ON -DTOLVAR_TESTS=OFF >/dev/null
-  cmake --build "$build" --target worksheet_window_bench >/dev/null
-  bench="$build/bench/worksheet_window/worksheet_window_bench"
-fi
+[[ -n $bench ]] ||
+  bench=$(bench_build "$build" worksheet_window_bench bench/worksheet_window/worksheet_window_bench -DTOLVAR_BENCH=ON)
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/worksheet-window-bench.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+bench_work_folder worksheet-window-bench
 QT_QPA_PLATFORM=offscreen "$bench" "$work" 5 2>/dev/null
 
 # LibreOffice with a profile of its own in the work folder, one conversion after a warm-up

@@ -61,7 +61,6 @@ enum class StructureKind : std::int32_t {
 // Character helpers for UTF-8 texts: limits on texts count characters, not bytes.
 std::size_t Utf8Length(std::string_view text);
 std::string_view Utf8Prefix(std::string_view text, std::size_t characters);
-bool IsValidUtf8(std::string_view text);
 
 // The text values of one column, kept in one pool so that millions of short texts cost
 // little more than their characters.

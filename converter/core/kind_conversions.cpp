@@ -46,6 +46,37 @@ bool AtMostOneLabelColumn(const DataColumn& column) {
   return column.dataSet != nullptr && column.dataSet->labelColumnCount == 1;
 }
 
+// The numbers of a variate or factor give way to the texts made from them.
+void BecomeText(DataColumn& column, TextValues texts) {
+  column.numbers = {};
+  column.texts = std::move(texts);
+  column.kind = ColumnKind::Text;
+  column.displayFormat = DisplayFormat::General;
+  column.itemSize = 91;
+  column.levelCount = LongestText(column.texts);
+}
+
+// A data set has at most two row-label columns, and they stand first.
+bool MakeRowLabels(DataColumn& column, ColumnKind from, ColumnKind to, DisplayFormat format) {
+  DataSet* ds = column.dataSet;
+  if (ds == nullptr || ds->labelColumnCount >= 2 || column.kind != from) return false;
+  column.kind = to;
+  column.displayFormat = format;
+  if (!MoveColumn(*ds, column.position, 1)) {
+    column.kind = from;
+    return false;
+  }
+  ++ds->labelColumnCount;
+  return true;
+}
+
+bool LeaveRowLabels(DataColumn& column, ColumnKind from, ColumnKind to) {
+  if (column.kind != from) return false;
+  column.kind = to;
+  if (column.dataSet != nullptr) --column.dataSet->labelColumnCount;
+  return true;
+}
+
 }  // namespace
 
 bool ConvertTextColumnToNumbers(ConverterState& state, DataColumn& column) {
@@ -215,12 +246,7 @@ bool ConvertVariateToText(DataColumn& column) {
     if (column.numbers[i] <= missing) continue;
     texts.Set(i, FormatNumberText(column.numbers[i], column.displayFormat, column.decimals, missing, date));
   }
-  column.numbers = {};
-  column.texts = std::move(texts);
-  column.kind = ColumnKind::Text;
-  column.displayFormat = DisplayFormat::General;
-  column.itemSize = 91;
-  column.levelCount = LongestText(column.texts);
+  BecomeText(column, std::move(texts));
   return true;
 }
 
@@ -252,53 +278,24 @@ bool ConvertFactorToText(DataColumn& column) {
     }
   }
   ClearLevels(column);
-  column.numbers = {};
-  column.texts = std::move(texts);
-  column.kind = ColumnKind::Text;
-  column.displayFormat = DisplayFormat::General;
-  column.itemSize = 91;
-  column.levelCount = LongestText(column.texts);
+  BecomeText(column, std::move(texts));
   return true;
 }
 
 bool MakeNumericRowLabels(DataColumn& column) {
-  DataSet* ds = column.dataSet;
-  if (ds == nullptr || ds->labelColumnCount >= 2 || column.kind != ColumnKind::Variate) return false;
-  column.kind = ColumnKind::NumericRowLabels;
-  column.displayFormat = DisplayFormat::SignificantDigits;
-  if (!MoveColumn(*ds, column.position, 1)) {
-    column.kind = ColumnKind::Variate;
-    return false;
-  }
-  ++ds->labelColumnCount;
-  return true;
+  return MakeRowLabels(column, ColumnKind::Variate, ColumnKind::NumericRowLabels, DisplayFormat::SignificantDigits);
 }
 
 bool MakeTextRowLabels(DataColumn& column) {
-  DataSet* ds = column.dataSet;
-  if (ds == nullptr || ds->labelColumnCount >= 2 || column.kind != ColumnKind::Text) return false;
-  column.kind = ColumnKind::TextRowLabels;
-  column.displayFormat = DisplayFormat::General;
-  if (!MoveColumn(*ds, column.position, 1)) {
-    column.kind = ColumnKind::Text;
-    return false;
-  }
-  ++ds->labelColumnCount;
-  return true;
+  return MakeRowLabels(column, ColumnKind::Text, ColumnKind::TextRowLabels, DisplayFormat::General);
 }
 
 bool NumericRowLabelsToVariate(DataColumn& column) {
-  if (column.kind != ColumnKind::NumericRowLabels) return false;
-  column.kind = ColumnKind::Variate;
-  if (column.dataSet != nullptr) --column.dataSet->labelColumnCount;
-  return true;
+  return LeaveRowLabels(column, ColumnKind::NumericRowLabels, ColumnKind::Variate);
 }
 
 bool TextRowLabelsToText(DataColumn& column) {
-  if (column.kind != ColumnKind::TextRowLabels) return false;
-  column.kind = ColumnKind::Text;
-  if (column.dataSet != nullptr) --column.dataSet->labelColumnCount;
-  return true;
+  return LeaveRowLabels(column, ColumnKind::TextRowLabels, ColumnKind::Text);
 }
 
 bool ChangeColumnKind(ConverterState& state, DataColumn& column, ColumnKind from, ColumnKind to, bool ignoreCase,

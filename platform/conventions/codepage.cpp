@@ -91,4 +91,15 @@ std::string FirstCharacterOutsideCp1252(std::string_view utf8) {
   return {};
 }
 
+bool IsValidUtf8(std::string_view text, bool* hasMultibyte) {
+  bool multibyte = false;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t start = pos;
+    if (!NextCodePoint(text, pos)) return false;
+    if (pos - start > 1) multibyte = true;
+  }
+  if (hasMultibyte) *hasMultibyte = multibyte;
+  return true;
+}
+
 }  // namespace tolvar::conv

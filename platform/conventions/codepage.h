@@ -20,4 +20,9 @@ std::optional<std::string> Utf8ToCp1252(std::string_view utf8);
 // empty when every character fits.
 std::string FirstCharacterOutsideCp1252(std::string_view utf8);
 
+// Whether `text` is well-formed UTF-8: no overlong forms, surrogates, code points past
+// U+10FFFF or cut sequences. `hasMultibyte`, when given, tells whether any character
+// took more than one byte (a file of plain ASCII says nothing about its encoding).
+bool IsValidUtf8(std::string_view text, bool* hasMultibyte = nullptr);
+
 }  // namespace tolvar::conv

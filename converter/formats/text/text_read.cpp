@@ -189,6 +189,15 @@ struct ScanResult {
   std::vector<std::vector<double>> numbers;  // the values of number and date columns, by row
   std::int64_t rows = 0;
   bool header = false;
+
+  // A line with more fields than any before it starts a new, undecided column.
+  void MakeRoomForColumn(std::size_t k) {
+    if (k < kinds.size()) return;
+    kinds.push_back(kUndecided);
+    factorMark.push_back(0);
+    dateHasTime.push_back(0);
+    numbers.emplace_back();
+  }
 };
 
 FieldClass ClassifyField(std::string_view field, const Dialect& dialect, std::int16_t dateBase, double& value,
@@ -242,18 +251,9 @@ bool ReadDelimitedText(ConverterState& state, const ByteSource& input) {
   if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) text.remove_prefix(3);
   // UTF-8 as it is; anything else is taken as Windows-1252.
   std::string converted;
-  {
-    bool ascii = true;
-    for (unsigned char c : text)
-      if (c >= 0x80) {
-        ascii = false;
-        break;
-      }
-    if (!ascii && !IsValidUtf8(text)) {
-      // Not valid UTF-8 (a Windows-1252 file).
-      converted = conv::Cp1252ToUtf8(text);
-      text = converted;
-    }
+  if (!conv::IsValidUtf8(text)) {
+    converted = conv::Cp1252ToUtf8(text);
+    text = converted;
   }
   if (text.empty()) return false;
 
@@ -306,12 +306,7 @@ bool ReadDelimitedText(ConverterState& state, const ByteSource& input) {
         Field f;
         std::size_t k = 0;
         while (fields.Next(f)) {
-          if (k >= scan.kinds.size()) {
-            scan.kinds.push_back(kUndecided);
-            scan.factorMark.push_back(0);
-            scan.dateHasTime.push_back(0);
-            scan.numbers.emplace_back();
-          }
+          scan.MakeRoomForColumn(k);
           const std::string_view name = HeaderMarkText(line.substr(f.begin, f.end - f.begin), dialect, trim, holder);
           if (!name.empty()) {
             if (name.back() == '!') scan.factorMark[k] = 1;
@@ -329,12 +324,7 @@ bool ReadDelimitedText(ConverterState& state, const ByteSource& input) {
     Field f;
     std::size_t k = 0;
     while (fields.Next(f)) {
-      if (k >= scan.kinds.size()) {
-        scan.kinds.push_back(kUndecided);
-        scan.factorMark.push_back(0);
-        scan.dateHasTime.push_back(0);
-        scan.numbers.emplace_back();
-      }
+      scan.MakeRoomForColumn(k);
       if (static_cast<std::int64_t>(k) < columnLimit && scan.numbers[k].capacity() == 0 && scan.kinds[k] != kTextKind)
         scan.numbers[k].reserve(lineEstimate);
       if (static_cast<std::int64_t>(k) < columnLimit) {

@@ -55,24 +55,6 @@ std::string ReadWholeFile(const std::string& path) {
   return bytes;
 }
 
-bool IsValidUtf8(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    std::size_t length = 0;
-    if (c < 0x80) length = 1;
-    else if ((c & 0xE0) == 0xC0 && c >= 0xC2) length = 2;
-    else if ((c & 0xF0) == 0xE0) length = 3;
-    else if ((c & 0xF8) == 0xF0 && c <= 0xF4) length = 4;
-    else return false;
-    if (i + length > text.size()) return false;
-    for (std::size_t k = 1; k < length; ++k)
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-    i += length;
-  }
-  return true;
-}
-
 void Tell(const StoreHooks& hooks, const std::string& text, bool critical = false) {
   if (hooks.tell) hooks.tell(text, critical);
 }
@@ -147,7 +129,7 @@ std::string ConfigurationProblemMessage(std::string_view what) {
 }
 
 std::string DecodeConfigurationBytes(std::string_view bytes) {
-  return IsValidUtf8(bytes) ? std::string(bytes) : conv::Cp1252ToUtf8(bytes);
+  return conv::IsValidUtf8(bytes) ? std::string(bytes) : conv::Cp1252ToUtf8(bytes);
 }
 
 LoadedConfiguration LoadConfiguration(const StoreFolders& folders, const StoreHooks& hooks) {

@@ -228,13 +228,8 @@ void TablesBackend::AddStatistics(std::string_view multilist, std::int32_t total
   if (bFactors) SetData();
 }
 
-void TablesBackend::AddMultipleFactors(std::string_view multilist, std::int32_t totalType, std::int32_t multipleType,
-                                       std::int32_t multiType, std::string_view countValue,
-                                       std::string_view possibilities, std::int32_t hundredType,
-                                       std::int32_t uniqueValues, std::string_view weights, std::int32_t factorIndex,
-                                       std::int32_t linkCol, std::string_view responsesWeights, bool dataColumnFactor) {
-  const std::vector<std::string> names = ElementNames(multilist);
-  if (names.empty()) return;
+// The first statistic added after a setup replaces those of the table before.
+StatisticInfo TablesBackend::StartMultipleStatistic(bool dataColumnFactor) {
   if (!bStatistics) {
     statisticInfo_.clear();
     NumStatistics = 0;
@@ -242,6 +237,23 @@ void TablesBackend::AddMultipleFactors(std::string_view multilist, std::int32_t 
   }
   StatisticInfo s;
   s.DataColumnFactor = dataColumnFactor;
+  return s;
+}
+
+void TablesBackend::AppendMultipleStatistic(StatisticInfo s) {
+  statisticInfo_.push_back(std::move(s));
+  NumStatistics = static_cast<std::int32_t>(statisticInfo_.size());
+  if (bFactors) SetData();
+}
+
+void TablesBackend::AddMultipleFactors(std::string_view multilist, std::int32_t totalType, std::int32_t multipleType,
+                                       std::int32_t multiType, std::string_view countValue,
+                                       std::string_view possibilities, std::int32_t hundredType,
+                                       std::int32_t uniqueValues, std::string_view weights, std::int32_t factorIndex,
+                                       std::int32_t linkCol, std::string_view responsesWeights, bool dataColumnFactor) {
+  const std::vector<std::string> names = ElementNames(multilist);
+  if (names.empty()) return;
+  StatisticInfo s = StartMultipleStatistic(dataColumnFactor);
   const std::int32_t first = ElementNumber(names[0]);
   std::string v;
   std::int32_t line = 0;
@@ -275,9 +287,7 @@ void TablesBackend::AddMultipleFactors(std::string_view multilist, std::int32_t 
   s.HundredType = hundredType;
   s.Possibilities = possibilities;
   s.ResponsesWeights = responsesWeights;
-  statisticInfo_.push_back(std::move(s));
-  NumStatistics = static_cast<std::int32_t>(statisticInfo_.size());
-  if (bFactors) SetData();
+  AppendMultipleStatistic(std::move(s));
 }
 
 void TablesBackend::AddMultipleSummary(std::string_view multilist, std::int32_t totalType,
@@ -286,13 +296,7 @@ void TablesBackend::AddMultipleSummary(std::string_view multilist, std::int32_t 
                                        bool useSecondTotalTypeOnUniqueValue) {
   const std::vector<std::string> names = ElementNames(multilist);
   if (names.empty()) return;
-  if (!bStatistics) {
-    statisticInfo_.clear();
-    NumStatistics = 0;
-    bStatistics = true;
-  }
-  StatisticInfo s;
-  s.DataColumnFactor = dataColumnFactor;
+  StatisticInfo s = StartMultipleStatistic(dataColumnFactor);
   s.Label = StatisticName(secondTotalType) + " of " + StatisticName(totalType) + " of " + std::string(multilist);
   s.TotalType = totalType;
   s.SecondTotalType = secondTotalType;
@@ -310,9 +314,7 @@ void TablesBackend::AddMultipleSummary(std::string_view multilist, std::int32_t 
       for (const std::string& e : names) s.Columns.push_back(ElementNumber(e));
     }
   }
-  statisticInfo_.push_back(std::move(s));
-  NumStatistics = static_cast<std::int32_t>(statisticInfo_.size());
-  if (bFactors) SetData();
+  AppendMultipleStatistic(std::move(s));
 }
 
 void TablesBackend::SetupMultiple(std::string_view list, std::string_view factorList, std::int32_t multiType,

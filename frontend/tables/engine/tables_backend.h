@@ -330,6 +330,8 @@ class TablesBackend {
   struct FillCache;
   const StatisticInfo& Stat(std::int32_t index) const { return statisticInfo_.at(static_cast<std::size_t>(index)); }
   StatisticInfo& Stat(std::int32_t index) { return statisticInfo_.at(static_cast<std::size_t>(index)); }
+  StatisticInfo StartMultipleStatistic(bool dataColumnFactor);
+  void AppendMultipleStatistic(StatisticInfo s);
   void ScanFilterAndMissingRows();
   TotalValue ComputeCell(std::int32_t statIndex, std::string_view dataColumnList, std::span<const std::int32_t> cells);
   // Statistics without multiple-response or second-statistic settings, from cell summaries.

@@ -12,7 +12,6 @@ namespace tolvar::tables {
 
 namespace {
 
-
 std::shared_ptr<GeneralFormat>& Ensure(std::shared_ptr<GeneralFormat>& format, bool& flag) {
   if (!flag || !format) {
     format = std::make_shared<GeneralFormat>();
@@ -21,44 +20,44 @@ std::shared_ptr<GeneralFormat>& Ensure(std::shared_ptr<GeneralFormat>& format, b
   return format;
 }
 
-}  // namespace
-
-bool TablesBackend::AddFormat(std::string_view factorIndex, std::string_view levelIndex, std::string_view value,
-                              double priorityLevel, std::int32_t formatType, double floodMax, double floodMin) {
-  const auto add = [&](GeneralFormat& g) { g.GetFormats()->Add(value, priorityLevel, formatType, floodMax, floodMin); };
-  if (Factor->IsIndex(factorIndex) && Factor->Item(factorIndex)->Level->IsIndex(levelIndex)) {
-    const auto& level = Factor->Item(factorIndex)->Level->Item(levelIndex);
+// Hands `add` the format of each place a region names: one level, every margin level, the
+// headings, or else the whole table. Conditional formats keep no headings format of their
+// own; for them the headings name means the whole table.
+template <typename Add>
+void AddToRegion(TablesBackend& table, std::string_view factorIndex, std::string_view levelIndex,
+                 bool headingsHaveOwnFormat, Add add) {
+  if (table.Factor->IsIndex(factorIndex) && table.Factor->Item(factorIndex)->Level->IsIndex(levelIndex)) {
+    const auto& level = table.Factor->Item(factorIndex)->Level->Item(levelIndex);
     add(*Ensure(level->LevelFormat, level->IsFormatSet));
-  } else if (factorIndex == kMarginsRegion) {
-    for (const auto& factor : *Factor) {
+  } else if (factorIndex == TablesBackend::kMarginsRegion) {
+    for (const auto& factor : *table.Factor) {
       for (const auto& level : *factor->Level) {
         if (level->IsMargin) add(*Ensure(level->LevelFormat, level->IsFormatSet));
       }
     }
-  } else if (factorIndex == kHeadingsRegion) {
-    add(*Ensure(FixedFormat, IsFixedFormatSet));
+  } else if (headingsHaveOwnFormat && factorIndex == TablesBackend::kHeadingsRegion) {
+    add(*Ensure(table.FixedFormat, table.IsFixedFormatSet));
   } else {
-    add(*Ensure(TableFormat, IsFormatSet));
+    add(*Ensure(table.TableFormat, table.IsFormatSet));
   }
+}
+
+}  // namespace
+
+bool TablesBackend::AddFormat(std::string_view factorIndex, std::string_view levelIndex, std::string_view value,
+                              double priorityLevel, std::int32_t formatType, double floodMax, double floodMin) {
+  AddToRegion(*this, factorIndex, levelIndex, true, [&](GeneralFormat& g) {
+    g.GetFormats()->Add(value, priorityLevel, formatType, floodMax, floodMin);
+  });
   return true;
 }
 
 bool TablesBackend::AddConditionalFormat(std::string_view factorIndex, std::string_view levelIndex,
                                          const std::shared_ptr<Formats>& tempFormat, std::string_view operation,
                                          std::string_view values, bool inverseOperation) {
-  const auto add = [&](GeneralFormat& g) { g.GetConditionalFormats()->Add(tempFormat, operation, values, inverseOperation); };
-  if (Factor->IsIndex(factorIndex) && Factor->Item(factorIndex)->Level->IsIndex(levelIndex)) {
-    const auto& level = Factor->Item(factorIndex)->Level->Item(levelIndex);
-    add(*Ensure(level->LevelFormat, level->IsFormatSet));
-  } else if (factorIndex == kMarginsRegion) {
-    for (const auto& factor : *Factor) {
-      for (const auto& level : *factor->Level) {
-        if (level->IsMargin) add(*Ensure(level->LevelFormat, level->IsFormatSet));
-      }
-    }
-  } else {
-    add(*Ensure(TableFormat, IsFormatSet));  // the headings name means the whole table here
-  }
+  AddToRegion(*this, factorIndex, levelIndex, false, [&](GeneralFormat& g) {
+    g.GetConditionalFormats()->Add(tempFormat, operation, values, inverseOperation);
+  });
   return true;
 }
 

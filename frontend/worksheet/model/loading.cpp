@@ -36,6 +36,29 @@ bool SameShape(const Worksheet& a, const Worksheet& b) {
   return true;
 }
 
+// Every element of one kind (numbered from 1), read before the new structure is taken over.
+template <typename T>
+std::vector<T> ReadEvery(const WorksheetFileReader& reader, T (WorksheetFileReader::*readOne)(std::int32_t) const,
+                         std::size_t count) {
+  std::vector<T> values(count);
+  for (std::size_t i = 0; i < count; ++i) values[i] = (reader.*readOne)(static_cast<std::int32_t>(i + 1));
+  return values;
+}
+
+// The elements of one kind that the server's change string marks with "!", with their numbers.
+template <typename T>
+std::vector<std::pair<std::int32_t, T>> ReadMarked(const WorksheetFileReader& reader,
+                                                   T (WorksheetFileReader::*readOne)(std::int32_t) const,
+                                                   std::size_t count, std::string_view changeString) {
+  std::vector<std::pair<std::int32_t, T>> read;
+  for (std::size_t i = 0; i < count && i < changeString.size(); ++i)
+    if (changeString[i] == '!') {
+      const auto number = static_cast<std::int32_t>(i + 1);
+      read.emplace_back(number, (reader.*readOne)(number));
+    }
+  return read;
+}
+
 }  // namespace
 
 bool WorksheetWindowModel::ReadFileImage(const std::string& path, std::vector<std::uint8_t>& bytes) {
@@ -216,12 +239,10 @@ void WorksheetWindowModel::UpdateWorksheet(const std::string& wsName, int dataTy
       changed_ = true;
       return;
     }
-    const auto marked = [&](std::size_t i) { return i < changeString.size() && changeString[i] == '!'; };
     // Decode what the kind needs before anything is taken over.
     switch (dataType) {
       case 0: {
-        std::vector<std::string> strings(ws_.strings.size());
-        for (std::size_t i = 0; i < strings.size(); ++i) strings[i] = reader.ReadString(static_cast<std::int32_t>(i + 1));
+        std::vector<std::string> strings = ReadEvery(reader, &WorksheetFileReader::ReadString, ws_.strings.size());
         RenewStructure(structure, ReadAttributeArea(image_, structure));
         ws_.strings = std::move(strings);
         reads_.strings += static_cast<std::int32_t>(ws_.strings.size());
@@ -229,9 +250,7 @@ void WorksheetWindowModel::UpdateWorksheet(const std::string& wsName, int dataTy
         break;
       }
       case 1: {
-        std::vector<std::pair<std::int32_t, LabelColumn>> read;
-        for (std::size_t i = 0; i < ws_.labelColumns.size(); ++i)
-          if (marked(i)) read.emplace_back(static_cast<std::int32_t>(i + 1), reader.ReadLabelColumn(static_cast<std::int32_t>(i + 1)));
+        auto read = ReadMarked(reader, &WorksheetFileReader::ReadLabelColumn, ws_.labelColumns.size(), changeString);
         RenewStructure(structure, ReadAttributeArea(image_, structure));
         for (auto& [n, labels] : read) {
           ws_.labelColumns[static_cast<std::size_t>(n) - 1] = std::move(labels);
@@ -248,8 +267,8 @@ void WorksheetWindowModel::UpdateWorksheet(const std::string& wsName, int dataTy
         break;
       }
       case 2: {
-        std::vector<std::optional<double>> constants(ws_.constants.size());
-        for (std::size_t i = 0; i < constants.size(); ++i) constants[i] = reader.ReadConstant(static_cast<std::int32_t>(i + 1));
+        std::vector<std::optional<double>> constants =
+            ReadEvery(reader, &WorksheetFileReader::ReadConstant, ws_.constants.size());
         RenewStructure(structure, ReadAttributeArea(image_, structure));
         ws_.constants = std::move(constants);
         reads_.constants += static_cast<std::int32_t>(ws_.constants.size());
@@ -257,9 +276,7 @@ void WorksheetWindowModel::UpdateWorksheet(const std::string& wsName, int dataTy
         break;
       }
       case 3: {
-        std::vector<std::pair<std::int32_t, Column>> read;
-        for (std::size_t i = 0; i < ws_.columns.size(); ++i)
-          if (marked(i)) read.emplace_back(static_cast<std::int32_t>(i + 1), reader.ReadColumn(static_cast<std::int32_t>(i + 1)));
+        auto read = ReadMarked(reader, &WorksheetFileReader::ReadColumn, ws_.columns.size(), changeString);
         RenewStructure(structure, ReadAttributeArea(image_, structure));
         const bool trim = host_.ImportTrimPending();
         for (auto& [n, column] : read) {

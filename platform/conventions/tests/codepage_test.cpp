@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 namespace tolvar::conv {
 namespace {
 
@@ -24,6 +26,34 @@ TEST(Codepage, RefusesCharactersItCannotStore) {
   EXPECT_FALSE(Utf8ToCp1252("\xC0\xAF").has_value());   // overlong
   EXPECT_EQ(FirstCharacterOutsideCp1252("ab\u4E2Dc"), "\u4E2D");
   EXPECT_EQ(FirstCharacterOutsideCp1252("plain \u00E9"), "");
+}
+
+TEST(Codepage, TellsWellFormedUtf8) {
+  struct Case {
+    std::string_view text;
+    bool valid;
+    bool multibyte;
+  };
+  const Case cases[] = {
+      {"plain ASCII", true, false},
+      {"", true, false},
+      {"Caf\u00E9 \u4E2D", true, true},
+      {"\xF0\x9F\x98\x80", true, true},      // 4-byte U+1F600
+      {"\xC0\xAF", false, false},              // overlong "/"
+      {"\xE0\x80\xAF", false, false},          // overlong 3-byte form
+      {"\xED\xA0\x80", false, false},          // surrogate U+D800
+      {"\xF4\x90\x80\x80", false, false},      // past U+10FFFF
+      {"ab\xE4\xB8", false, false},            // cut sequence at the end
+      {"\xE9t\xE9", false, false},             // Windows-1252 text
+  };
+  for (const Case& c : cases) {
+    bool multibyte = !c.multibyte;
+    EXPECT_EQ(IsValidUtf8(c.text, &multibyte), c.valid) << c.text;
+    if (c.valid) {
+      EXPECT_EQ(multibyte, c.multibyte) << c.text;
+    }
+    EXPECT_EQ(IsValidUtf8(c.text), c.valid) << c.text;
+  }
 }
 
 }  // namespace

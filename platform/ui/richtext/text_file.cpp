@@ -8,27 +8,6 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool IsValidUtf8(std::string_view text, bool& sawMultibyte) {
-  sawMultibyte = false;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    std::size_t length = 1;
-    if (c >= 0x80) {
-      if ((c & 0xE0) == 0xC0 && c >= 0xC2) length = 2;
-      else if ((c & 0xF0) == 0xE0) length = 3;
-      else if ((c & 0xF8) == 0xF0 && c <= 0xF4) length = 4;
-      else return false;
-      if (i + length > text.size()) return false;
-      for (std::size_t k = 1; k < length; ++k)
-        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-      sawMultibyte = true;
-    }
-    i += length;
-  }
-  return true;
-}
-
 std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
   std::string result;
   std::size_t start = 0;
@@ -53,7 +32,7 @@ DecodedText DecodeTextFile(std::string_view bytes) {
     bytes.remove_prefix(kByteOrderMark.size());
   }
   bool multibyte = false;
-  const bool valid = IsValidUtf8(bytes, multibyte);
+  const bool valid = conv::IsValidUtf8(bytes, &multibyte);
   if (!decoded.format.utf8) decoded.format.utf8 = valid && multibyte;
   std::string text = decoded.format.utf8 && valid ? std::string(bytes) : conv::Cp1252ToUtf8(bytes);
 
