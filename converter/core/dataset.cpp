@@ -9,6 +9,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <tuple>
 
 namespace tolvar::converter {
 
@@ -284,6 +286,9 @@ bool Clashes(const ShortName& a, const ShortName& b) {
 
 }  // namespace
 
+// A backstop for the search of a free numbered name; real files need a few thousand at most.
+constexpr long kMaxRenameNumbers = 1'000'000;
+
 void MakeShortNamesUnique(DataSet& dataSet) {
   const bool applies = dataSet.structureKind == StructureKind::Columns ||
                        dataSet.structureKind == StructureKind::Scalars ||
@@ -291,6 +296,10 @@ void MakeShortNamesUnique(DataSet& dataSet) {
   if (!applies) return;
   std::vector<ShortName> taken;
   std::vector<std::pair<DataColumn*, std::string>> renamed;
+  // Where the search for a free number of a base, suffix and start stopped: names are only
+  // added, so every number below it still clashes. Without this, many equal names take
+  // cubic time.
+  std::map<std::tuple<std::string, std::string, long>, long> searched;
   for (std::size_t k = 1; k < dataSet.columns.size(); ++k) {
     DataColumn& column = *dataSet.columns[k];
     ShortName s = SplitShortName(column.name);
@@ -313,14 +322,27 @@ void MakeShortNamesUnique(DataSet& dataSet) {
         base += "_";
       }
     }
+    // A name without brackets clashes with every bracketed name whose stem starts it, so when
+    // such a stem is at most the five characters every numbered name keeps, no number helps:
+    // the name stays as it is rather than the search running for ever.
+    const bool blocked = s.suffix.empty() && std::any_of(taken.begin(), taken.end(), [&](const ShortName& t) {
+      return !t.suffix.empty() && t.base.size() <= 5 && base.compare(0, t.base.size(), t.base) == 0;
+    });
+    if (blocked) {
+      taken.push_back(s);
+      continue;
+    }
     ShortName candidate;
-    for (;; ++n) {
+    long& resume = searched[{base, s.suffix, n}];
+    n = std::max(n, resume);
+    for (const long last = n + kMaxRenameNumbers; n < last; ++n) {
       const char* pattern = n < 10 ? "%.7s%li" : n < 100 ? "%.6s%li" : "%.5s%li";
       candidate.base = Sprintf(pattern, base.c_str(), n);
       candidate.suffix = s.suffix;
       candidate.shortName = candidate.base + candidate.suffix;
       if (!clashes(candidate)) break;
     }
+    resume = n + 1;
     taken.push_back(candidate);
     renamed.emplace_back(&column, candidate.shortName);
   }

@@ -100,6 +100,32 @@ TEST(Names, ShortNamesMadeUnique) {
   EXPECT_EQ(ds->columns[4]->name, "ab_1");
 }
 
+TEST(Names, ManyEqualNamesGetTheNextFreeNumbers) {
+  // A text file's header can repeat one name in every column.
+  ConverterSettings settings;
+  auto ds = NewDataSet(settings, 2048);
+  for (int k = 0; k < 2047; ++k) AddVariate(*ds, "a", {});
+  AddVariate(*ds, "a_5", {});
+  MakeShortNamesUnique(*ds);
+  EXPECT_EQ(ds->columns[1]->name, "a");
+  EXPECT_EQ(ds->columns[2]->name, "a_1");
+  EXPECT_EQ(ds->columns[10]->name, "a_9");
+  EXPECT_EQ(ds->columns[11]->name, "a_10");
+  EXPECT_EQ(ds->columns[2047]->name, "a_2046");
+  EXPECT_EQ(ds->columns[2048]->name, "a_2047");  // "a_5" clashes; its own search starts at 5
+}
+
+TEST(Names, ANameNoNumberCanFreeKeepsItsName) {
+  // "s[x]" clashes with every "s..." without brackets: once it is taken, renaming "s" cannot
+  // succeed, and used to search for ever.
+  ConverterSettings settings;
+  auto ds = NewDataSet(settings, 4);
+  for (const char* name : {"s[x]", "s", "s", "[y]"}) AddVariate(*ds, name, {});
+  MakeShortNamesUnique(*ds);
+  EXPECT_EQ(ds->columns[2]->name, "s");
+  EXPECT_EQ(ds->columns[3]->name, "s");
+}
+
 TEST(Missing, ConverterMissingTest) {
   EXPECT_TRUE(IsConverterMissing(-1e307));
   EXPECT_TRUE(IsConverterMissing(-1e308));

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace tolvar::converter {
 namespace {
 
@@ -216,6 +218,30 @@ TEST(WorksheetReader, DamagedFilesGiveAnError) {
   worksheet::WriteInt32(4000, huge, 200 + 30 * 3);
   EXPECT_FALSE(ReadWorksheetFile(big.state, ByteSource{"huge.wor", huge}));
   EXPECT_EQ(big.messages.str(), "Error: Not enough memory to read TOLVAR file!\n");
+  // Counts whose product overflows are still too large.
+  TestState vast;
+  std::vector<std::uint8_t> overflowing = *f;
+  worksheet::WriteInt32(2000000000, overflowing, 200 + 30 * 3 + 5 * 1);
+  worksheet::WriteInt32(2000000000, overflowing, 200 + 30 * 3);
+  EXPECT_FALSE(ReadWorksheetFile(vast.state, ByteSource{"vast.wor", overflowing}));
+  EXPECT_EQ(vast.messages.str(), "Error: Not enough memory to read TOLVAR file!\n");
+}
+
+TEST(WorksheetReader, FactorCodeTooLargeForALevelCount) {
+  Sheet s(2);
+  DataColumn& code = s.Variate("Code", {1, 2});
+  ConvertVariateToFactor(code, true);
+  auto f = s.Write();
+  ASSERT_TRUE(f);
+  const std::int32_t dataStart = Table(*f, 3, 2);
+  const double huge = std::ldexp(1.0, 100);  // exact in the file's reals
+  worksheet::WriteServerReal(huge, *f, static_cast<std::size_t>(dataStart + Table(*f, 3, 4)));
+  TestState r;
+  ASSERT_TRUE(ReadWorksheetFile(r.state, ByteSource{"big.wor", *f})) << r.messages.str();
+  const DataColumn& back = *r.state.current->columns[1];
+  EXPECT_EQ(back.kind, ColumnKind::Factor);
+  EXPECT_EQ(back.numbers[1], huge);
+  EXPECT_EQ(back.levelCount, 2147483647);
 }
 
 }  // namespace

@@ -99,7 +99,9 @@ bool ReadWorksheetFile(ConverterState& state, const ByteSource& input) {
 
     const std::int64_t xCount = X.count;
     const std::int64_t rows = X.length;
-    if (xCount > 0 && rows > 0 && rows * xCount * 8 >= kMaxMemoryBytes) {
+    // rows * xCount * 8 >= kMaxMemoryBytes, by division: the product of two counts from
+    // the file can overflow.
+    if (xCount > 0 && rows > 0 && rows > (kMaxMemoryBytes / 8 - 1) / xCount) {
       state.Print("Error: Not enough memory to read TOLVAR file!\n");
       return false;
     }
@@ -248,7 +250,8 @@ bool ReadWorksheetFile(ConverterState& state, const ByteSource& input) {
         if (v > kMissingValue) largest = std::max(largest, v);
       }
       if (factor) {
-        const std::int64_t levels = std::max<std::int64_t>(1, std::min<std::int64_t>(static_cast<std::int64_t>(std::ceil(largest)), 2147483647));
+        // Limited before the conversion: a huge factor code cannot be held as a count.
+        const std::int64_t levels = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::min(std::ceil(largest), 2147483647.0)));
         column->levelCount = static_cast<std::int32_t>(levels);
         // The label column linked to this factor.
         std::int64_t labelColumn = -1;
