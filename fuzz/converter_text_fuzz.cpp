@@ -10,6 +10,7 @@
 //   corpus=$(mktemp -d) && for f in converter/tests/data/*.csv; do printf '\0' | cat - "$f" > "$corpus/$(basename "$f")"; done
 //   build-fuzz/fuzz/converter_text_fuzz "$corpus" -max_total_time=300 -rss_limit_mb=2048
 
+#include "fuzz/converter_fuzz_support.h"
 #include "converter/core/dataset.h"
 #include "converter/core/errors.h"
 #include "converter/core/state.h"
@@ -22,26 +23,8 @@
 #include <string>
 #include <unistd.h>
 
-namespace {
-
 using namespace tolvar::converter;
-
-// The warnings file of texts read as numbers goes to a private folder, removed at exit.
-const std::filesystem::path& WarningsPath() {
-  static const std::filesystem::path path = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "text-fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    static const std::filesystem::path folder = pattern;
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(folder, ignored);
-    });
-    return folder / "TxtToNum.ERR";
-  }();
-  return path;
-}
-
-}  // namespace
+using tolvar::converter::fuzz::WarningsPath;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

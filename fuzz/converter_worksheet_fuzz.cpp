@@ -10,6 +10,7 @@
 //   for f in converter/tests/data/*.csv; do build-fuzz/converter/Sheetmill "$f" "$corpus/$(basename "$f" .csv).wor"; done
 //   build-fuzz/fuzz/converter_worksheet_fuzz "$corpus" -max_total_time=300 -rss_limit_mb=2048
 
+#include "fuzz/converter_fuzz_support.h"
 #include "converter/core/dataset.h"
 #include "converter/core/errors.h"
 #include "converter/core/state.h"
@@ -25,21 +26,7 @@
 namespace {
 
 using namespace tolvar::converter;
-
-// The warnings file goes to a private folder, removed at exit.
-const std::filesystem::path& WarningsPath() {
-  static const std::filesystem::path path = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "worksheet-fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    static const std::filesystem::path folder = pattern;
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(folder, ignored);
-    });
-    return folder / "TxtToNum.ERR";
-  }();
-  return path;
-}
+using tolvar::converter::fuzz::WarningsPath;
 
 // Every column holds one value per row.
 void CheckShape(const DataSet& ds) {

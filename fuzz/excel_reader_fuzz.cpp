@@ -8,6 +8,7 @@
 //   mkdir -p build-fuzz/fuzz/excel_corpus && cp ../shared/fixtures/xls/* converter/tests/data/excel/*.xls build-fuzz/fuzz/excel_corpus/
 //   build-fuzz/fuzz/excel_reader_fuzz build-fuzz/fuzz/excel_corpus -max_total_time=300 -rss_limit_mb=2048
 
+#include "fuzz/converter_fuzz_support.h"
 #include "converter/core/dataset.h"
 #include "converter/core/errors.h"
 #include "converter/core/state.h"
@@ -24,21 +25,7 @@
 namespace {
 
 using namespace tolvar::converter;
-
-// The warnings file of texts read as numbers goes to a private folder, removed at exit.
-const std::filesystem::path& WarningsPath() {
-  static const std::filesystem::path path = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "excel-fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    static const std::filesystem::path folder = pattern;
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(folder, ignored);
-    });
-    return folder / "TxtToNum.ERR";
-  }();
-  return path;
-}
+using tolvar::converter::fuzz::WarningsPath;
 
 void Read(const ByteSource& input, bool list, const char* sheet, const char* range) {
   std::ostringstream messages;

@@ -7,6 +7,7 @@
 
 #include "frontend/core/link/tests/link_test_support.h"
 #include "frontend/dialogues/data/display/dlg_display.h"
+#include "frontend/dialogues/data/display/tests/worked_example.h"
 #include "frontend/dialogues/support/link_command_sink.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
@@ -50,17 +51,7 @@ TEST(DisplayEndToEnd, TheServerReceivesTheWorkedExampleByteForByte) {
   dlg_Display dialogue(w.services);
   DialogueDriver d(dialogue);
   d.Open();
-  d.SetText("txtData", "X1-X3");
-  d.Tick("chkRows");
-  d.SetText("txtFrom", "5");
-  d.SetText("txtTo", "20");
-  d.Tick("chkDataOptions");
-  d.Tick("chkSerial");
-  d.SetText("txtSep", "2");
-  d.Tick("chkDecimal");
-  d.SetText("txtDecimal", "3");
-  d.Tick("chkLayoutOptions");
-  d.SetText("txtLine", "80");
+  testing::EnterWorkedExample(d);
   d.PressOk();
   EXPECT_FALSE(d.IsOpen());
   ASSERT_TRUE(h.Pump([&] { return h.link->State() == link::ServerState::Ready; })) << "the command never ended";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/dialogues/data/display/dlg_display.h"
+#include "frontend/dialogues/data/display/tests/worked_example.h"
 #include "frontend/dialogues/support/control_state.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
@@ -13,6 +14,8 @@
 
 namespace tolvar::dialogues::data {
 namespace {
+
+using testing::EnterWorkedExample;
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -38,22 +41,6 @@ std::vector<std::string> Items(DialogueDriver& d, int index) {
 class DisplayDialogueTest : public ::testing::Test {
  protected:
   void SetUp() override { bench.OpenWorksheet(DisplaySample(), "rain.wor"); }
-
-  // The worked example: X1-X3, rows 5 to 20, serially separated by 2 lines, 3 decimal places,
-  // a line width of 80.
-  void EnterWorkedExample(DialogueDriver& d) {
-    d.SetText("txtData", "X1-X3");
-    d.Tick("chkRows");
-    d.SetText("txtFrom", "5");
-    d.SetText("txtTo", "20");
-    d.Tick("chkDataOptions");
-    d.Tick("chkSerial");
-    d.SetText("txtSep", "2");
-    d.Tick("chkDecimal");
-    d.SetText("txtDecimal", "3");
-    d.Tick("chkLayoutOptions");
-    d.SetText("txtLine", "80");
-  }
 
   DialogueBench bench;
 };
