@@ -1,6 +1,7 @@
 // Whole runs of the Sheetmill program: arguments, messages byte for byte, exit codes and
 // the files it leaves.
 #include "converter/core/driver.h"
+#include "converter/tests/excel_test_support.h"
 #include "converter/tests/test_support.h"
 #include "frontend/worksheet/file/worksheet_file.h"
 
@@ -16,38 +17,12 @@ using testing::ReadFile;
 using testing::TempFolder;
 using testing::WriteFile;
 
-struct ProgramRun {
-  int exitCode = -1;
-  std::string output;
-};
+using ProgramRun = testing::ProcessRun;
 
 // Runs the program in `folder` with `arguments` (an argument list, no shell).
 ProgramRun Sheetmill(const std::filesystem::path& folder, std::vector<std::string> arguments) {
-  int pipeFds[2];
-  if (::pipe(pipeFds) != 0) return {};
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::dup2(pipeFds[1], 1);
-    ::close(pipeFds[0]);
-    ::close(pipeFds[1]);
-    if (::chdir(folder.c_str()) != 0) ::_exit(120);
-    std::vector<char*> argv;
-    std::string program = SHEETMILL_PATH;
-    argv.push_back(program.data());
-    for (auto& a : arguments) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    ::execv(program.c_str(), argv.data());
-    ::_exit(121);
-  }
-  ::close(pipeFds[1]);
-  ProgramRun run;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) run.output.append(buffer, static_cast<std::size_t>(n));
-  ::close(pipeFds[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  arguments.insert(arguments.begin(), SHEETMILL_PATH);
+  return testing::RunProcess(arguments, folder);
 }
 
 bool HasTemporaryFiles(const std::filesystem::path& folder) {
