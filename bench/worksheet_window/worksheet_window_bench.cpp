@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "frontend/worksheet/file/worksheet_file.h"
-#include "frontend/dialogues/support/number_format.h"
+#include "frontend/dialogues/support/model/number_format.h"
 #include "frontend/worksheet/window/frm_worksheet.h"
 #include "platform/conventions/numbers.h"
 #include "platform/ui/mdi.h"

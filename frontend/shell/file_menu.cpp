@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "frontend/core/link/server_link.h"
-#include "frontend/dialogues/support/text_files.h"
+#include "frontend/dialogues/support/model/text_files.h"
 #include "frontend/shell/frm_main.h"
 #include "frontend/shell/recent_files.h"
 #include "platform/system/processes.h"

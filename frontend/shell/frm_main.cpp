@@ -12,7 +12,7 @@
 
 #include "frontend/core/link/form_polling_timer.h"
 #include "frontend/core/link/server_link.h"
-#include "frontend/dialogues/support/link_command_sink.h"
+#include "frontend/dialogues/support/frame/link_command_sink.h"
 #include "frontend/shell/dialogue_catalogue.h"
 #include "frontend/shell/frm_output.h"
 #include "frontend/shell/menu_map.h"

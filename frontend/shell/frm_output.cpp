@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-#include "frontend/dialogues/support/file_choosers.h"
+#include "frontend/dialogues/support/frame/file_choosers.h"
 #include "frontend/shell/window_families.h"
 #include "frontend/shell/window_placement.h"
 #include "platform/conventions/atomic_file.h"

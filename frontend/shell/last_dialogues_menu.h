@@ -2,7 +2,7 @@
 // The last-dialogues list (kept by the dialogue support library) as the main window shows it:
 // Edit > Recall > Last 10 Dialogues and the toolbar's pop-up.
 
-#include "frontend/dialogues/support/last_dialogues.h"
+#include "frontend/dialogues/support/model/last_dialogues.h"
 
 namespace tolvar::ui {
 class Form;

@@ -1,7 +1,7 @@
 // The Window menu: arranging the document windows and keeping the window positions that new
 // windows take.
 
-#include "frontend/dialogues/support/window_arrangement.h"
+#include "frontend/dialogues/support/frame/window_arrangement.h"
 #include "frontend/shell/frm_main.h"
 #include "frontend/shell/window_placement.h"
 #include "platform/ui/menus.h"

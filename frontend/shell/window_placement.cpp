@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "frontend/dialogues/support/window_arrangement.h"
+#include "frontend/dialogues/support/frame/window_arrangement.h"
 #include "platform/ui/mdi.h"
 #include "platform/ui/twips.h"
 

@@ -2,7 +2,7 @@
 // questions (questions.cpp).
 
 #include "frontend/core/link/server_link.h"
-#include "frontend/dialogues/support/text_utils.h"
+#include "frontend/dialogues/support/model/text_utils.h"
 #include "platform/ui/prompts.h"
 
 namespace tolvar::link {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "frontend/dialogues/support/text_utils.h"
+#include "frontend/dialogues/support/model/text_utils.h"
 #include "frontend/tables/engine/lists.h"
 #include "platform/conventions/numbers.h"
 

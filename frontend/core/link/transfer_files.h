@@ -22,7 +22,7 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/dialogues/support/text_files.h"
+#include "frontend/dialogues/support/model/text_files.h"
 
 namespace tolvar::link {
 

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "frontend/dialogues/support/file_choosers.h"
+#include "frontend/dialogues/support/frame/file_choosers.h"
 #include "frontend/shell/window_families.h"
 #include "platform/system/desktop.h"
 #include "platform/ui/help.h"

@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "frontend/dialogues/support/text_utils.h"
+#include "frontend/dialogues/support/model/text_utils.h"
 #include "frontend/worksheet/model/worksheet_window_model.h"
 
 namespace tolvar::worksheet {

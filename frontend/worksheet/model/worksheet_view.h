@@ -1,7 +1,7 @@
 #pragma once
 // The worksheet window's getters as the dialogue support library reads them.
 
-#include "frontend/dialogues/support/worksheet_view.h"
+#include "frontend/dialogues/support/model/worksheet_view.h"
 #include "frontend/worksheet/model/worksheet_window_model.h"
 
 namespace tolvar::worksheet {

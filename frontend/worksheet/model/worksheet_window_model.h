@@ -28,7 +28,7 @@
 #include <variant>
 #include <vector>
 
-#include "frontend/dialogues/support/worksheet_view.h"
+#include "frontend/dialogues/support/model/worksheet_view.h"
 #include "frontend/worksheet/file/worksheet.h"
 #include "frontend/worksheet/file/worksheet_file.h"
 #include "frontend/worksheet/model/attribute_area.h"

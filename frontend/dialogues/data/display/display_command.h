@@ -9,8 +9,8 @@
 // locale); the other texts go in as typed, after the check that they cannot end the command or
 // start another.
 
-#include "frontend/dialogues/support/command_text.h"
-#include "frontend/dialogues/support/control_values.h"
+#include "frontend/dialogues/support/model/command_text.h"
+#include "frontend/dialogues/support/model/control_values.h"
 
 namespace tolvar::dialogues::data {
 

@@ -1,7 +1,7 @@
 #include "frontend/dialogues/data/display/dlg_display.h"
 
 #include "frontend/dialogues/data/display/display_command.h"
-#include "frontend/dialogues/support/list_controls.h"
+#include "frontend/dialogues/support/frame/list_controls.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
 #include "platform/ui/controls_text.h"

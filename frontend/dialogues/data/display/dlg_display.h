@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "frontend/dialogues/support/dialogue.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 
 namespace tolvar::ui {
 class CheckBox;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "frontend/dialogues/support/control_state.h"
-#include "frontend/dialogues/support/element_lists.h"
+#include "frontend/dialogues/support/frame/control_state.h"
+#include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/worksheet/file/worksheet_file.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"

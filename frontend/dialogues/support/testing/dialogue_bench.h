@@ -13,7 +13,7 @@
 //   EXPECT_EQ(bench.commands.Sent(), std::vector<std::string>{"DIS X1-X2"});
 //
 // End-to-end tests replace the recording command sink with the real server link over a real
-// transfer folder (frontend/dialogues/support/link_command_sink.h) and read the stand-in
+// transfer folder (frontend/dialogues/support/frame/link_command_sink.h) and read the stand-in
 // server's recorder log.
 
 #include <gtest/gtest.h>
@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "frontend/core/link/link_interfaces.h"
-#include "frontend/dialogues/support/dialogue_services.h"
-#include "frontend/dialogues/support/last_dialogues.h"
+#include "frontend/dialogues/support/frame/dialogue_services.h"
+#include "frontend/dialogues/support/model/last_dialogues.h"
 #include "frontend/dialogues/support/testing/model_worksheet.h"
 #include "frontend/worksheet/file/worksheet.h"
 #include "platform/system/desktop.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "frontend/dialogues/support/text_casing.h"
+#include "frontend/dialogues/support/model/text_casing.h"
 #include "frontend/worksheet/file/worksheet_file.h"
 
 namespace tolvar::dialogues::testing {

@@ -4,9 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/support/control_state.h"
-#include "frontend/dialogues/support/dialogue.h"
-#include "frontend/dialogues/support/list_controls.h"
+#include "frontend/dialogues/support/frame/control_state.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
+#include "frontend/dialogues/support/frame/list_controls.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "platform/ui/controls_buttons.h"

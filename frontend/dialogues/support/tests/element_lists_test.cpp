@@ -4,10 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/support/element_lists.h"
-#include "frontend/dialogues/support/free_elements.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
-#include "frontend/dialogues/support/worksheet_accessors.h"
+#include "frontend/dialogues/support/model/worksheet_accessors.h"
 
 namespace tolvar::dialogues {
 namespace {

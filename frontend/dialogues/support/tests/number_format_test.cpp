@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/support/number_format.h"
+#include "frontend/dialogues/support/model/number_format.h"
 #include "frontend/dialogues/support/tests/comma_locale.h"
 
 namespace tolvar::dialogues {

@@ -4,12 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/support/command_text.h"
-#include "frontend/dialogues/support/control_values.h"
-#include "frontend/dialogues/support/file_filters.h"
-#include "frontend/dialogues/support/last_dialogues.h"
-#include "frontend/dialogues/support/plot_commands.h"
-#include "frontend/dialogues/support/window_geometry.h"
+#include "frontend/dialogues/support/model/command_text.h"
+#include "frontend/dialogues/support/model/control_values.h"
+#include "frontend/dialogues/support/model/file_filters.h"
+#include "frontend/dialogues/support/model/last_dialogues.h"
+#include "frontend/dialogues/support/model/plot_commands.h"
+#include "frontend/dialogues/support/model/window_geometry.h"
 
 namespace tolvar::dialogues {
 namespace {

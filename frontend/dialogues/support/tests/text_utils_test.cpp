@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "frontend/dialogues/support/text_files.h"
-#include "frontend/dialogues/support/text_utils.h"
+#include "frontend/dialogues/support/model/text_files.h"
+#include "frontend/dialogues/support/model/text_utils.h"
 #include "server/tests/transfer_driver.h"
 
 namespace tolvar::dialogues {

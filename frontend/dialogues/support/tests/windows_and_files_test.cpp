@@ -4,9 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/support/dialogue_services.h"
-#include "frontend/dialogues/support/file_choosers.h"
-#include "frontend/dialogues/support/window_arrangement.h"
+#include "frontend/dialogues/support/frame/dialogue_services.h"
+#include "frontend/dialogues/support/frame/file_choosers.h"
+#include "frontend/dialogues/support/frame/window_arrangement.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "platform/ui/controls_text.h"

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "frontend/dialogues/support/worksheet_accessors.h"
+#include "frontend/dialogues/support/model/worksheet_accessors.h"
 #include "frontend/worksheet/model/column_source.h"
 #include "frontend/worksheet/model/worksheet_view.h"
 #include "frontend/worksheet/model/tests/model_test_support.h"

@@ -8,7 +8,7 @@
 #include "frontend/core/link/tests/link_test_support.h"
 #include "frontend/dialogues/data/display/dlg_display.h"
 #include "frontend/dialogues/data/display/tests/worked_example.h"
-#include "frontend/dialogues/support/link_command_sink.h"
+#include "frontend/dialogues/support/frame/link_command_sink.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/worksheet/file/worksheet_file.h"

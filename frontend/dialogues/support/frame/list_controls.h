@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "frontend/dialogues/support/element_lists.h"
-#include "frontend/dialogues/support/worksheet_view.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/support/model/worksheet_view.h"
 
 namespace tolvar::ui {
 class ComboBox;

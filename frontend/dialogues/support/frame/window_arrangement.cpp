@@ -1,4 +1,4 @@
-#include "frontend/dialogues/support/window_arrangement.h"
+#include "frontend/dialogues/support/frame/window_arrangement.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "frontend/dialogues/support/text_files.h"
+#include "frontend/dialogues/support/model/text_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

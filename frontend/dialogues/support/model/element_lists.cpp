@@ -1,7 +1,7 @@
-#include "frontend/dialogues/support/element_lists.h"
+#include "frontend/dialogues/support/model/element_lists.h"
 
-#include "frontend/dialogues/support/element_references.h"
-#include "frontend/dialogues/support/worksheet_accessors.h"
+#include "frontend/dialogues/support/model/element_references.h"
+#include "frontend/dialogues/support/model/worksheet_accessors.h"
 
 namespace tolvar::dialogues {
 namespace {

@@ -1,4 +1,4 @@
-#include "frontend/dialogues/support/file_filters.h"
+#include "frontend/dialogues/support/model/file_filters.h"
 
 namespace tolvar::dialogues {
 

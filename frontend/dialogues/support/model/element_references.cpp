@@ -1,11 +1,11 @@
-#include "frontend/dialogues/support/element_references.h"
+#include "frontend/dialogues/support/model/element_references.h"
 
 #include <cfenv>
 #include <cmath>
 #include <stdexcept>
 
-#include "frontend/dialogues/support/text_casing.h"
-#include "frontend/dialogues/support/worksheet_accessors.h"
+#include "frontend/dialogues/support/model/text_casing.h"
+#include "frontend/dialogues/support/model/worksheet_accessors.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <span>
 
-#include "frontend/dialogues/support/window_geometry.h"
+#include "frontend/dialogues/support/model/window_geometry.h"
 
 namespace tolvar::ui {
 class ChildForm;

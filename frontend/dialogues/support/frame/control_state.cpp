@@ -1,10 +1,10 @@
-#include "frontend/dialogues/support/control_state.h"
+#include "frontend/dialogues/support/frame/control_state.h"
 
 #include <charconv>
 #include <cstdio>
 #include <vector>
 
-#include "frontend/dialogues/support/element_lists.h"
+#include "frontend/dialogues/support/model/element_lists.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
 #include "platform/ui/controls_range.h"

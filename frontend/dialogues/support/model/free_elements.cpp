@@ -1,10 +1,10 @@
-#include "frontend/dialogues/support/free_elements.h"
+#include "frontend/dialogues/support/model/free_elements.h"
 
 #include <algorithm>
 
-#include "frontend/dialogues/support/element_lists.h"
-#include "frontend/dialogues/support/element_references.h"
-#include "frontend/dialogues/support/worksheet_accessors.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/support/model/element_references.h"
+#include "frontend/dialogues/support/model/worksheet_accessors.h"
 
 namespace tolvar::dialogues {
 namespace {

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/dialogues/support/control_values.h"
+#include "frontend/dialogues/support/model/control_values.h"
 
 namespace tolvar::ui {
 class Control;

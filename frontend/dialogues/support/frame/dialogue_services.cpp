@@ -1,4 +1,4 @@
-#include "frontend/dialogues/support/dialogue_services.h"
+#include "frontend/dialogues/support/frame/dialogue_services.h"
 
 #include <fnmatch.h>
 
@@ -10,8 +10,8 @@
 #include <system_error>
 
 #include "frontend/core/link/link_interfaces.h"
-#include "frontend/dialogues/support/number_format.h"
-#include "frontend/dialogues/support/worksheet_accessors.h"
+#include "frontend/dialogues/support/model/number_format.h"
+#include "frontend/dialogues/support/model/worksheet_accessors.h"
 #include "platform/conventions/numbers.h"
 #include "platform/ui/control.h"
 #include "platform/ui/form.h"

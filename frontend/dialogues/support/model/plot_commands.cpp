@@ -1,9 +1,9 @@
-#include "frontend/dialogues/support/plot_commands.h"
+#include "frontend/dialogues/support/model/plot_commands.h"
 
 #include <stdexcept>
 
-#include "frontend/dialogues/support/command_text.h"
-#include "frontend/dialogues/support/element_lists.h"
+#include "frontend/dialogues/support/model/command_text.h"
+#include "frontend/dialogues/support/model/element_lists.h"
 
 namespace tolvar::dialogues {
 namespace {

@@ -1,9 +1,9 @@
-#include "frontend/dialogues/support/control_values.h"
+#include "frontend/dialogues/support/model/control_values.h"
 
 #include <cmath>
 #include <stdexcept>
 
-#include "frontend/dialogues/support/text_casing.h"
+#include "frontend/dialogues/support/model/text_casing.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues {

@@ -1,4 +1,4 @@
-#include "frontend/dialogues/support/window_geometry.h"
+#include "frontend/dialogues/support/model/window_geometry.h"
 
 #include <algorithm>
 #include <cmath>

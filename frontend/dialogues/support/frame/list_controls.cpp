@@ -1,4 +1,4 @@
-#include "frontend/dialogues/support/list_controls.h"
+#include "frontend/dialogues/support/frame/list_controls.h"
 
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "frontend/core/link/server_link.h"
-#include "frontend/dialogues/support/dialogue_services.h"
+#include "frontend/dialogues/support/frame/dialogue_services.h"
 
 namespace tolvar::dialogues {
 

@@ -32,9 +32,9 @@
 #include <string_view>
 #include <vector>
 
-#include "frontend/dialogues/support/command_text.h"
-#include "frontend/dialogues/support/control_values.h"
-#include "frontend/dialogues/support/dialogue_services.h"
+#include "frontend/dialogues/support/model/command_text.h"
+#include "frontend/dialogues/support/model/control_values.h"
+#include "frontend/dialogues/support/frame/dialogue_services.h"
 #include "platform/ui/form.h"
 
 namespace tolvar::ui {

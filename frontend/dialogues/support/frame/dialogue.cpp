@@ -1,11 +1,11 @@
-#include "frontend/dialogues/support/dialogue.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 
 #include <set>
 #include <stdexcept>
 
-#include "frontend/dialogues/support/control_state.h"
-#include "frontend/dialogues/support/text_casing.h"
-#include "frontend/dialogues/support/worksheet_accessors.h"
+#include "frontend/dialogues/support/frame/control_state.h"
+#include "frontend/dialogues/support/model/text_casing.h"
+#include "frontend/dialogues/support/model/worksheet_accessors.h"
 #include "platform/ui/controls_buttons.h"
 
 namespace tolvar::dialogues {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/dialogues/support/text_casing.h"
+#include "frontend/dialogues/support/model/text_casing.h"
 
 namespace tolvar::dialogues {
 

@@ -1,4 +1,4 @@
-#include "frontend/dialogues/support/command_text.h"
+#include "frontend/dialogues/support/model/command_text.h"
 
 namespace tolvar::dialogues {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/dialogues/support/worksheet_view.h"
+#include "frontend/dialogues/support/model/worksheet_view.h"
 #include "platform/ui/prompts.h"
 
 namespace tolvar::link {
