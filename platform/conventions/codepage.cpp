@@ -81,6 +81,24 @@ std::optional<std::string> Utf8ToCp1252(std::string_view utf8) {
   return out;
 }
 
+std::string Utf8ToCp1252Lossy(std::string_view utf8, char replacement, std::string* firstReplaced) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const std::size_t start = pos;
+    const auto c = NextCodePoint(utf8, pos);
+    const auto b = c ? ByteOf(*c) : std::nullopt;
+    if (!c) pos = start + 1;
+    if (b) {
+      out += static_cast<char>(*b);
+      continue;
+    }
+    out += replacement;
+    if (firstReplaced && firstReplaced->empty()) *firstReplaced = std::string(utf8.substr(start, pos - start));
+  }
+  return out;
+}
+
 std::string FirstCharacterOutsideCp1252(std::string_view utf8) {
   for (std::size_t pos = 0; pos < utf8.size();) {
     const std::size_t start = pos;

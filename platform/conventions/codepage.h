@@ -16,6 +16,11 @@ std::string Cp1252ToUtf8(std::string_view cp1252);
 // that Windows-1252 cannot store (or is not valid UTF-8).
 std::optional<std::string> Utf8ToCp1252(std::string_view utf8);
 
+// The Windows-1252 bytes of a UTF-8 text, each character that Windows-1252 cannot store (and
+// each byte of invalid UTF-8) replaced by `replacement`. `firstReplaced`, when given, receives
+// the first character replaced (as UTF-8, or the invalid byte), and stays empty when nothing was.
+std::string Utf8ToCp1252Lossy(std::string_view utf8, char replacement = '?', std::string* firstReplaced = nullptr);
+
 // The first character of a UTF-8 text that Windows-1252 cannot store, as UTF-8, for messages;
 // empty when every character fits.
 std::string FirstCharacterOutsideCp1252(std::string_view utf8);

@@ -28,6 +28,25 @@ TEST(Codepage, RefusesCharactersItCannotStore) {
   EXPECT_EQ(FirstCharacterOutsideCp1252("plain \u00E9"), "");
 }
 
+TEST(Codepage, LossyConversionReplacesWhatItCannotStore) {
+  struct Case {
+    std::string_view utf8;
+    std::string cp1252;
+    std::string firstReplaced;
+  };
+  const Case cases[] = {
+      {"Caf\u00E9", "Caf\xE9", ""},
+      {"a\u4E2Db\u4E2E", "a?b?", "\u4E2D"},
+      {"cut \xC3", "cut ?", "\xC3"},
+      {"\xC0\xAFx", "??x", "\xC0"},  // an overlong form: each byte is replaced
+  };
+  for (const Case& c : cases) {
+    std::string first;
+    EXPECT_EQ(Utf8ToCp1252Lossy(c.utf8, '?', &first), c.cp1252) << c.utf8;
+    EXPECT_EQ(first, c.firstReplaced) << c.utf8;
+  }
+}
+
 TEST(Codepage, TellsWellFormedUtf8) {
   struct Case {
     std::string_view text;
