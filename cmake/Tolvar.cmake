@@ -48,6 +48,16 @@ function(tolvar_test name)
   endif()
 endfunction()
 
+# tolvar_test_locales(name): the test runs with the de_DE and tr_TR locales that the conventions'
+# build compiles (platform/conventions/tests/locales.h), where the system has their sources.
+function(tolvar_test_locales name)
+  get_property(locales GLOBAL PROPERTY TOLVAR_TEST_LOCALES)
+  if(TARGET ${name} AND TARGET conventions_test_locale AND locales)
+    add_dependencies(${name} conventions_test_locale)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "LOCPATH=${locales}")
+  endif()
+endfunction()
+
 # tolvar_qt_pch(target): precompiled Qt headers for a Qt target.
 function(tolvar_qt_pch target)
   target_precompile_headers(${target} PRIVATE <QtWidgets> <QtGui> <QtCore>)

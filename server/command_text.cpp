@@ -1,5 +1,6 @@
 #include "server/command_text.h"
 
+#include "platform/conventions/ascii_case.h"
 #include "server/errors.h"
 #include "server/text.h"
 
@@ -69,7 +70,7 @@ bool MatchesWord(std::string_view typed, std::string_view spelling) {
   std::size_t required = 0;
   while (required < spelling.size() && !(spelling[required] >= 'a' && spelling[required] <= 'z')) ++required;
   if (typed.size() < required || typed.size() > spelling.size()) return false;
-  return EqualsIgnoringCase(typed, spelling.substr(0, typed.size()));
+  return conv::EqualsIgnoreCase(typed, spelling.substr(0, typed.size()));
 }
 
 const Option* ParsedCommand::Find(std::string_view spelling) const {

@@ -1,5 +1,6 @@
 #include "server/data_notation.h"
 
+#include "platform/conventions/ascii_case.h"
 #include "server/element_list.h"
 #include "server/errors.h"
 #include "server/text.h"
@@ -127,8 +128,8 @@ class Parser {
     if (Peek() == '-' || Peek() == '+') ++position_;
     while (position_ < text_.size()) {
       const char c = text_[position_];
-      const bool exponentSign = (c == '-' || c == '+') && position_ > start && ToUpper(text_[position_ - 1]) == 'E';
-      if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || ToUpper(c) == 'E' || exponentSign)) break;
+      const bool exponentSign = (c == '-' || c == '+') && position_ > start && conv::AsciiUpper(text_[position_ - 1]) == 'E';
+      if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || conv::AsciiUpper(c) == 'E' || exponentSign)) break;
       ++position_;
     }
     const std::string_view token = text_.substr(start, position_ - start);

@@ -1,5 +1,6 @@
 #include "server/element_list.h"
 
+#include "platform/conventions/ascii_case.h"
 #include "server/command_text.h"
 #include "server/errors.h"
 #include "server/text.h"
@@ -49,7 +50,7 @@ std::optional<std::pair<std::string_view, std::string_view>> SplitRange(std::str
 
 std::optional<ElementRef> ParseElementReference(std::string_view token) {
   if (token.size() < 2) return std::nullopt;
-  const std::size_t letter = kLetters.find(ToUpper(token[0]));
+  const std::size_t letter = kLetters.find(conv::AsciiUpper(token[0]));
   if (letter == std::string_view::npos) return std::nullopt;
   const std::string_view digits = token.substr(1);
   if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }) || digits.size() > 9)

@@ -1,5 +1,6 @@
 #include "server/fixtures.h"
 
+#include "platform/conventions/ascii_case.h"
 #include "server/channel.h"
 #include "server/command_text.h"
 #include "server/lifeline.h"
@@ -70,7 +71,7 @@ bool Glob(std::string_view pattern, std::string_view text) {
   // Iterative matching with one backtrack point for the last "*".
   std::size_t p = 0, t = 0, star = std::string_view::npos, mark = 0;
   while (t < text.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || ToUpper(pattern[p]) == ToUpper(text[t]))) {
+    if (p < pattern.size() && (pattern[p] == '?' || conv::AsciiUpper(pattern[p]) == conv::AsciiUpper(text[t]))) {
       ++p, ++t;
     } else if (p < pattern.size() && pattern[p] == '*') {
       star = p++;

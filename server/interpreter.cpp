@@ -1,5 +1,6 @@
 #include "server/interpreter.h"
 
+#include "platform/conventions/ascii_case.h"
 #include "server/channel.h"
 #include "server/command_text.h"
 #include "server/errors.h"
@@ -24,7 +25,7 @@ constexpr std::string_view kRestOfLineOptions[] = {"DATa"};
 std::string SubstituteParameters(const std::string& line, const std::vector<std::string>& parameters) {
   std::string out;
   for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == '%' && i + 2 < line.size() && ToUpper(line[i + 1]) == 'P' && line[i + 2] >= '1' &&
+    if (line[i] == '%' && i + 2 < line.size() && conv::AsciiUpper(line[i + 1]) == 'P' && line[i + 2] >= '1' &&
         line[i + 2] <= '9') {
       const auto index = static_cast<std::size_t>(line[i + 2] - '1');
       if (index < parameters.size()) out += parameters[index];

@@ -1,5 +1,6 @@
 #include "server/questions.h"
 
+#include "platform/conventions/ascii_case.h"
 #include "server/channel.h"
 #include "server/errors.h"
 #include "server/text.h"
@@ -35,9 +36,9 @@ void AskCommand(CommandContext& ctx, const ParsedCommand& cmd) {
   const auto level = ParseWhole(rest.substr(0, levelEnd));
   const std::string text(levelEnd == std::string_view::npos ? std::string_view() : rest.substr(levelEnd + 1));
   if (!level || *level < -1000 || *level > 1000) throw CommandError("ASK needs ERR or EXI, a level and a text");
-  if (EqualsIgnoringCase(kind, "ERR")) {
+  if (conv::EqualsIgnoreCase(kind, "ERR")) {
     Ask(ctx, ErrMessage(static_cast<int>(*level), text));
-  } else if (EqualsIgnoringCase(kind, "EXI")) {
+  } else if (conv::EqualsIgnoreCase(kind, "EXI")) {
     Ask(ctx, ExiMessage(static_cast<int>(*level), text));
   } else {
     throw CommandError("ASK needs ERR or EXI, a level and a text");

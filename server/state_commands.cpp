@@ -1,6 +1,7 @@
 // The commands that switch the server's state and tell the front end through a message:
 // WARn, COM, LOG, SPO, VIEw, CD and DED.
 
+#include "platform/conventions/ascii_case.h"
 #include "server/channel.h"
 #include "server/errors.h"
 #include "server/server_state.h"
@@ -19,8 +20,8 @@ namespace {
 bool OnOff(const ParsedCommand& cmd) {
   if (!cmd.options.empty()) throw CommandError(cmd.word + " has no option ;" + cmd.options[0].word);
   const std::string_view a = Trim(cmd.arguments);
-  if (EqualsIgnoringCase(a, "ON") || a == "1") return true;
-  if (EqualsIgnoringCase(a, "OFF") || a == "0") return false;
+  if (conv::EqualsIgnoreCase(a, "ON") || a == "1") return true;
+  if (conv::EqualsIgnoreCase(a, "OFF") || a == "0") return false;
   throw CommandError(cmd.word + " needs ON or OFF");
 }
 

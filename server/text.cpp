@@ -7,25 +7,6 @@
 
 namespace tolvar::standin {
 
-char ToUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-std::string ToUpper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = ToUpper(c);
-  return out;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (ToUpper(a[i]) != ToUpper(b[i])) return false;
-  return true;
-}
-
-bool StartsWithIgnoringCase(std::string_view s, std::string_view prefix) {
-  return s.size() >= prefix.size() && EqualsIgnoringCase(s.substr(0, prefix.size()), prefix);
-}
-
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view Trim(std::string_view s) {
@@ -34,21 +15,7 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-std::string ToTransferText(std::string_view utf8) {
-  if (auto whole = conv::Utf8ToCp1252(utf8)) return *whole;
-  // Convert character by character so that one odd character costs only itself.
-  std::string out;
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    std::size_t n = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
-    if (i + n > utf8.size()) n = 1;
-    const auto one = conv::Utf8ToCp1252(utf8.substr(i, n));
-    out += one ? *one : std::string("?");
-    i += n;
-  }
-  return out;
-}
+std::string ToTransferText(std::string_view utf8) { return conv::Utf8ToCp1252Lossy(utf8); }
 
 std::string FromTransferText(std::string_view cp1252) { return conv::Cp1252ToUtf8(cp1252); }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Small text helpers of the command language: case-insensitive comparison, trimming, and
-// the Windows-1252 form of the transfer files.
+// Small text helpers of the command language: trimming, numbers, and the Windows-1252 form of
+// the transfer files. Letter case goes by platform/conventions/ascii_case.h.
 
 #include <optional>
 #include <string>
@@ -10,10 +10,6 @@ namespace tolvar::standin {
 
 inline constexpr std::string_view kCrLf = "\r\n";
 
-char ToUpper(char c);
-std::string ToUpper(std::string_view s);
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
-bool StartsWithIgnoringCase(std::string_view s, std::string_view prefix);
 std::string_view Trim(std::string_view s);
 bool IsBlank(char c);
 

@@ -7,6 +7,7 @@
 #include "frontend/dialogues/support/model/text_files.h"
 #include "frontend/shell/frm_main.h"
 #include "frontend/shell/recent_files.h"
+#include "platform/conventions/ascii_case.h"
 #include "platform/system/processes.h"
 #include "platform/system/server_paths.h"
 #include "platform/ui/menus.h"
@@ -26,12 +27,6 @@ constexpr std::int32_t kOpenWorksheetHelp = 8798069;
 constexpr std::int32_t kOpenExcelHelp = 8736569;
 constexpr std::int32_t kOpenFromLibraryHelp = 8798076;
 constexpr std::string_view kOdbcProgramName = "ODBCPULL";
-
-std::string LowerCase(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
 
 // The extension from the last "." of the file's name (not of a folder's); "" without one.
 std::string ExtensionOf(const std::string& path) {
@@ -109,7 +104,7 @@ void frmMain::OpenWorksheetFile(std::string path, bool noRecent, bool asUntitled
   if (path.empty() || !link) return;
   if (path.front() != '/') path = session_.Config().workingFolder.saved + path;
   lastOpenExtension_ = ExtensionOf(path);
-  if (LowerCase(lastOpenExtension_) != ".wor") {
+  if (!conv::EqualsIgnoreCase(lastOpenExtension_, ".wor")) {
     // A foreign data file becomes a worksheet through the import dialogue and the converter.
     ShowDialogueByName("dlg_Import", "File > Open Worksheet > Import");
     return;

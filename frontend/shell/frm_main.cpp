@@ -20,6 +20,7 @@
 #include "frontend/shell/recent_files.h"
 #include "frontend/shell/splash.h"
 #include "frontend/shell/window_placement.h"
+#include "platform/conventions/ascii_case.h"
 #include "platform/system/desktop.h"
 #include "platform/system/processes.h"
 #include "platform/ui/help.h"
@@ -55,10 +56,7 @@ void FillUserMacroMenu(ui::MenuBar& menus, std::string_view array, const std::ve
 }
 
 bool IsWorksheetFileName(const fs::path& path) {
-  std::string extension = path.extension().string();
-  for (char& c : extension)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return extension == ".wor";
+  return conv::EqualsIgnoreCase(path.extension().string(), ".wor");
 }
 
 }  // namespace

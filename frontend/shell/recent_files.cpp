@@ -3,18 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/conventions/ascii_case.h"
 #include "platform/ui/menus.h"
 
 namespace tolvar::shell {
 namespace {
 
 constexpr std::string_view kRecentArray = "mnuFileList";
-
-std::string Upper(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
 
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -46,7 +41,7 @@ bool AddToRecentFiles(std::vector<config::MenuListEntry>& entries, const std::st
     entries.pop_back();
   const std::size_t slash = path.rfind('/');
   config::MenuListEntry entry;
-  entry.caption = Upper(slash == std::string::npos ? path : path.substr(slash + 1));
+  entry.caption = conv::AsciiUpper(slash == std::string::npos ? path : path.substr(slash + 1));
   entry.tag = path + (worksheetMinimised ? ":DED OFF" : ":DED ON");
   entries.insert(entries.begin(), std::move(entry));
   return true;

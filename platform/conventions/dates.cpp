@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/conventions/ascii_case.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::conv {
@@ -18,16 +19,8 @@ constexpr std::array<std::string_view, 7> kWeekdays = {
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 constexpr int kSecondsPerDay = 86400;
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return true;
-}
 
 // Days between 1 January 1970 and a date of the proleptic Gregorian calendar.
 std::int64_t DaysFromCivil(std::int64_t y, int m, int d) {
@@ -138,14 +131,14 @@ int NumberOf(std::string_view digits) {
 
 std::optional<int> MonthOfName(std::string_view word) {
   for (std::size_t i = 0; i < kMonths.size(); ++i)
-    if (EqualsIgnoringCase(word, kMonths[i]) || EqualsIgnoringCase(word, kMonths[i].substr(0, 3)))
+    if (EqualsIgnoreCase(word, kMonths[i]) || EqualsIgnoreCase(word, kMonths[i].substr(0, 3)))
       return static_cast<int>(i) + 1;
   return std::nullopt;
 }
 
 bool IsWeekdayName(std::string_view word) {
   for (std::string_view name : kWeekdays)
-    if (EqualsIgnoringCase(word, name) || EqualsIgnoringCase(word, name.substr(0, 3))) return true;
+    if (EqualsIgnoreCase(word, name) || EqualsIgnoreCase(word, name.substr(0, 3))) return true;
   return false;
 }
 
@@ -175,8 +168,8 @@ std::optional<int> ReadTime(const std::vector<Token>& t, std::size_t first) {
   int hour = fields[0];
   if (i < t.size() && t[i].kind == Token::kWord) {
     const std::string_view w = t[i++].text;
-    const bool pm = EqualsIgnoringCase(w, "PM") || EqualsIgnoringCase(w, "P");
-    if (!pm && !EqualsIgnoringCase(w, "AM") && !EqualsIgnoringCase(w, "A")) return std::nullopt;
+    const bool pm = EqualsIgnoreCase(w, "PM") || EqualsIgnoreCase(w, "P");
+    if (!pm && !EqualsIgnoreCase(w, "AM") && !EqualsIgnoreCase(w, "A")) return std::nullopt;
     if (hour > 12) return std::nullopt;
     hour = hour % 12 + (pm ? 12 : 0);
   }
@@ -260,7 +253,7 @@ Moment MomentOf(double serial) {
 
 std::size_t RunLength(std::string_view p, std::size_t i) {
   std::size_t n = 1;
-  while (i + n < p.size() && Lower(p[i + n]) == Lower(p[i])) ++n;
+  while (i + n < p.size() && AsciiLower(p[i + n]) == AsciiLower(p[i])) ++n;
   return n;
 }
 
@@ -268,7 +261,7 @@ std::size_t RunLength(std::string_view p, std::size_t i) {
 // "AMPM" form (written as "AM"/"PM").
 std::size_t AmPmMarkerAt(std::string_view p, std::size_t i) {
   for (std::string_view marker : {"am/pm", "a/p", "ampm"})
-    if (p.size() - i >= marker.size() && EqualsIgnoringCase(p.substr(i, marker.size()), marker)) return marker.size();
+    if (p.size() - i >= marker.size() && EqualsIgnoreCase(p.substr(i, marker.size()), marker)) return marker.size();
   return 0;
 }
 
@@ -291,7 +284,7 @@ bool UsesTwelveHours(std::string_view p) {
 bool SecondsFollow(std::string_view p, std::size_t i) {
   for (; i < p.size(); ++i) {
     if (p[i] == '"' || p[i] == '\\') return false;
-    if (IsLetter(p[i])) return Lower(p[i]) == 's';
+    if (IsLetter(p[i])) return AsciiLower(p[i]) == 's';
   }
   return false;
 }
@@ -399,7 +392,7 @@ std::string FormatDate(double serial, std::string_view p) {
   std::string out;
   std::size_t i = 0;
   while (i < p.size()) {
-    const char c = Lower(p[i]);
+    const char c = AsciiLower(p[i]);
     const std::size_t n = RunLength(p, i);
     if (p[i] == '"') {
       const std::size_t close = p.find('"', i + 1);
@@ -514,9 +507,9 @@ bool IsDatePattern(std::string_view p) {
       i = close;
     } else if (p[i] == '\\') {
       ++i;
-    } else if (std::string_view("dmyhnswqc").find(Lower(p[i])) != std::string_view::npos) {
+    } else if (std::string_view("dmyhnswqc").find(AsciiLower(p[i])) != std::string_view::npos) {
       return true;
-    } else if (Lower(p[i]) == 't' && RunLength(p, i) >= 5) {
+    } else if (AsciiLower(p[i]) == 't' && RunLength(p, i) >= 5) {
       return true;
     }
   }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/conventions/ascii_case.h"
 #include "platform/conventions/dates.h"
 #include "platform/conventions/decimal_digits.h"
 #include "platform/conventions/numbers.h"
@@ -13,15 +14,6 @@ namespace tolvar::conv {
 namespace {
 
 using detail::DecimalDigits;
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return true;
-}
 
 // The length of the UTF-8 character that starts at i.
 std::size_t CharacterLength(std::string_view s, std::size_t i) {
@@ -250,12 +242,12 @@ std::optional<std::string> FormatNamed(double value, std::string_view name) {
   };
   static constexpr Words kWordForms[] = {
       {"Yes/No", "Yes", "No"}, {"True/False", "True", "False"}, {"On/Off", "On", "Off"}};
-  if (EqualsIgnoringCase(name, "General Number")) return CStr(value);
-  if (EqualsIgnoringCase(name, "General Date")) return GeneralDate(value);
+  if (EqualsIgnoreCase(name, "General Number")) return CStr(value);
+  if (EqualsIgnoreCase(name, "General Date")) return GeneralDate(value);
   for (const Named& form : kNumberForms)
-    if (EqualsIgnoringCase(name, form.name)) return FormatSections(value, form.pattern);
+    if (EqualsIgnoreCase(name, form.name)) return FormatSections(value, form.pattern);
   for (const Words& form : kWordForms)
-    if (EqualsIgnoringCase(name, form.name)) return std::string(value != 0 ? form.nonZero : form.zero);
+    if (EqualsIgnoreCase(name, form.name)) return std::string(value != 0 ? form.nonZero : form.zero);
   return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 #include <system_error>
 
+#include "platform/conventions/ascii_case.h"
 #include "platform/conventions/decimal_digits.h"
 
 namespace tolvar::conv {
@@ -14,7 +15,6 @@ using detail::DecimalDigits;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -75,14 +75,14 @@ std::string SignText(double value, int precision) {
 // `next` receives the position after the digits; nothing when no digit follows.
 std::optional<double> RadixNumber(std::string_view s, std::size_t& next) {
   if (s.size() < 2 || s[0] != '&') return std::nullopt;
-  const char kind = Upper(s[1]);
+  const char kind = AsciiUpper(s[1]);
   const int radix = kind == 'H' ? 16 : kind == 'O' ? 8 : 0;
   if (radix == 0) return std::nullopt;
   std::uint64_t value = 0;
   bool any = false;
   std::size_t i = 2;
   for (; i < s.size(); ++i) {
-    const char c = Upper(s[i]);
+    const char c = AsciiUpper(s[i]);
     int digit = -1;
     if (IsDigit(c)) digit = c - '0';
     else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
@@ -151,7 +151,7 @@ double Val(std::string_view text) {
     for (++i; i < chars.size() && IsDigit(chars[i]); ++i) clean += chars[i], digits = true;
   }
   if (!digits) return 0.0;
-  if (i < chars.size() && (Upper(chars[i]) == 'E' || Upper(chars[i]) == 'D')) {
+  if (i < chars.size() && (AsciiUpper(chars[i]) == 'E' || AsciiUpper(chars[i]) == 'D')) {
     std::size_t j = i + 1;
     std::string exponent = "e";
     if (j < chars.size() && (chars[j] == '+' || chars[j] == '-')) {
@@ -199,7 +199,7 @@ std::optional<double> ParseNumber(std::string_view text) {
     }
   }
   if (!digits) return std::nullopt;
-  if (i < s.size() && Upper(s[i]) == 'E') {
+  if (i < s.size() && AsciiUpper(s[i]) == 'E') {
     clean += 'e';
     ++i;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
@@ -241,10 +241,8 @@ float CSng(double value) {
 
 bool CBool(std::string_view text) {
   const std::string_view s = Trim(text);
-  std::string upper;
-  for (char c : s) upper += Upper(c);
-  if (upper == "TRUE") return true;
-  if (upper == "FALSE") return false;
+  if (EqualsIgnoreCase(s, "TRUE")) return true;
+  if (EqualsIgnoreCase(s, "FALSE")) return false;
   return CDbl(s) != 0.0;
 }
 

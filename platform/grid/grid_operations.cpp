@@ -1,10 +1,10 @@
 // Whole-grid operations of the grid model: clearing, sorting rows, merged cells and sizing to
 // the contents.
 #include <algorithm>
-#include <cctype>
 #include <numeric>
 #include <optional>
 
+#include "platform/conventions/ascii_case.h"
 #include "platform/grid/grid_model.h"
 
 namespace tolvar::grid {
@@ -48,15 +48,11 @@ void GridModel::Sort(std::int32_t firstRow, std::int32_t lastRow, std::int32_t k
   for (std::size_t k = 0; k < n; ++k) keys[k] = TextMatrix(firstRow + static_cast<std::int32_t>(k), keyCol);
   std::vector<std::optional<double>> numbers(n);
   for (std::size_t k = 0; k < n; ++k) numbers[k] = ParseNumber(keys[k]);
-  const auto lower = [](std::string s) {
-    for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return s;
-  };
   std::vector<std::string> folded;
   if (order == SortOrder::GenericAscending || order == SortOrder::GenericDescending ||
       order == SortOrder::StringAscending || order == SortOrder::StringDescending) {
     folded.resize(n);
-    for (std::size_t k = 0; k < n; ++k) folded[k] = lower(keys[k]);
+    for (std::size_t k = 0; k < n; ++k) folded[k] = conv::AsciiLower(keys[k]);
   }
   const bool descending = order == SortOrder::GenericDescending || order == SortOrder::NumericDescending ||
                           order == SortOrder::StringDescending || order == SortOrder::StringDescendingCase;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "platform/conventions/ascii_case.h"
 #include "platform/system/folders.h"
 
 namespace tolvar::sys {
@@ -41,12 +42,6 @@ std::string SafeName(const std::string& name) {
   std::string result;
   for (char c : name) result += (IsSafeCharacter(c) && c != '/') ? c : '_';
   return result.empty() ? std::string("_") : result;
-}
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-         });
 }
 
 // Alias folders of earlier runs whose process has gone.
@@ -146,10 +141,7 @@ std::string ServerPaths::ShortPathName(std::string_view path, std::string_view d
 
 std::string ServerPaths::LongPathName(std::string_view path, std::string_view defaultExtension) const {
   std::string given(path);
-  if (!defaultExtension.empty() &&
-      (given.size() < defaultExtension.size() ||
-       !EqualIgnoringCase(std::string_view(given).substr(given.size() - defaultExtension.size()), defaultExtension)))
-    given += defaultExtension;
+  if (!defaultExtension.empty() && !conv::EndsWithIgnoreCase(given, defaultExtension)) given += defaultExtension;
   std::string full = Absolute(given);
   // The alias is the first part of the path behind the alias folder.
   if (!aliasFolder_.empty() && full.compare(0, aliasFolder_.size(), aliasFolder_) == 0) {

@@ -7,9 +7,9 @@
 #include <QVariant>
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
+#include "platform/conventions/ascii_case.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/deferred_delete.h"
 #include "platform/ui/form_window.h"
@@ -20,12 +20,6 @@ namespace tolvar::ui {
 namespace {
 
 constexpr char kFormProperty[] = "tolvarForm";
-
-std::string Lower(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return result;
-}
 
 // Controls of a window that was unloaded go once the event loop is back, so that a handler
 // that unloaded its own form finishes on a live adapter.
@@ -240,7 +234,7 @@ QWidget* Form::ParentFor(Container* in) const {
 
 void Form::Register(std::unique_ptr<Control> control) {
   if (control->Name().empty()) throw std::logic_error("Form " + name_ + ": a control needs a name");
-  std::map<int, Control*>& members = byName_[Lower(control->Name())];
+  std::map<int, Control*>& members = byName_[conv::AsciiLower(control->Name())];
   const int index = control->Index();
   const bool clash = index == kNoIndex ? !members.empty() : (members.count(kNoIndex) != 0 || members.count(index) != 0);
   if (clash) throw std::logic_error("Form " + name_ + ": the control " + control->Name() + " exists already");
@@ -257,7 +251,7 @@ void Form::UnloadControl(Control& control) {
   if (focused_ == &control) focused_ = nullptr;
   if (defaultButton_ == &control) defaultButton_ = nullptr;
   if (cancelButton_ == &control) cancelButton_ = nullptr;
-  byName_[Lower(control.Name())].erase(control.Index());
+  byName_[conv::AsciiLower(control.Name())].erase(control.Index());
   if (QWidget* widget = control.Widget()) {
     byWidget_.erase(widget);
     widget->hide();
@@ -271,7 +265,7 @@ void Form::UnloadControl(Control& control) {
 }
 
 Control* Form::FindControl(std::string_view name, int index) const {
-  const auto members = byName_.find(Lower(name));
+  const auto members = byName_.find(conv::AsciiLower(name));
   if (members == byName_.end()) return nullptr;
   const auto member = members->second.find(index);
   return member == members->second.end() ? nullptr : member->second;
@@ -279,7 +273,7 @@ Control* Form::FindControl(std::string_view name, int index) const {
 
 std::vector<Control*> Form::ControlArray(std::string_view name) const {
   std::vector<Control*> result;
-  if (const auto members = byName_.find(Lower(name)); members != byName_.end())
+  if (const auto members = byName_.find(conv::AsciiLower(name)); members != byName_.end())
     for (const auto& [index, control] : members->second)
       if (index != kNoIndex) result.push_back(control);
   return result;

@@ -1,11 +1,11 @@
 #include "platform/ui/help.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
+#include "platform/conventions/ascii_case.h"
 #include "platform/system/desktop.h"
 
 namespace tolvar::ui {
@@ -13,19 +13,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 // `name` in `folder`, its letter case ignored (the names come from the other platform's
 // habits); "" when there is no such entry.
 std::string FindIn(const fs::path& folder, std::string_view name) {
   std::error_code error;
   if (fs::exists(folder / fs::path(std::string(name)), error)) return (folder / fs::path(std::string(name))).string();
   for (const auto& entry : fs::directory_iterator(folder, error))
-    if (SameIgnoringCase(entry.path().filename().string(), name)) return entry.path().string();
+    if (conv::EqualsIgnoreCase(entry.path().filename().string(), name)) return entry.path().string();
   return {};
 }
 
@@ -95,7 +89,7 @@ void Help::ShowKeyword(std::string_view file, std::string_view keyword) {
   const std::string folder = PagesFolder(file);
   // The windows pass the first letters of a command word: the first keyword starting with them.
   std::string page = PageFromMap(folder, "keywords.txt", '\t', [keyword](std::string_view entry) {
-    return !keyword.empty() && entry.size() >= keyword.size() && SameIgnoringCase(entry.substr(0, keyword.size()), keyword);
+    return !keyword.empty() && conv::StartsWithIgnoreCase(entry, keyword);
   });
   if (page.empty()) page = ContentsPage(folder);
   Record({Kind::Keyword, std::string(file), 0, std::string(keyword), {}}, page);

@@ -5,20 +5,14 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include <cctype>
 #include <stdexcept>
 
+#include "platform/conventions/ascii_case.h"
 #include "platform/ui/deferred_delete.h"
 #include "platform/ui/form.h"
 
 namespace tolvar::ui {
 namespace {
-
-std::string Lower(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return result;
-}
 
 QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -98,7 +92,7 @@ MenuItem& MenuBar::AddItem(MenuItem& parent, std::string name, std::string_view 
 MenuItem& MenuBar::Make(MenuItem* parent, std::string name, int index, bool isMenu, std::string_view caption,
                         QAction* before) {
   if (parent && !parent->menu_) throw std::logic_error("Menu item " + parent->Name() + " is no menu");
-  std::map<int, MenuItem*>& members = byName_[Lower(name)];
+  std::map<int, MenuItem*>& members = byName_[conv::AsciiLower(name)];
   const bool clash = index == kNoIndex ? !members.empty() : (members.count(kNoIndex) != 0 || members.count(index) != 0);
   if (clash) throw std::logic_error("The menu item " + name + " exists already");
 
@@ -120,7 +114,7 @@ MenuItem& MenuBar::Make(MenuItem* parent, std::string name, int index, bool isMe
 }
 
 MenuItem& MenuBar::LoadArrayItem(std::string_view name, int index) {
-  const auto members = byName_.find(Lower(name));
+  const auto members = byName_.find(conv::AsciiLower(name));
   if (members == byName_.end() || members->second.empty() || members->second.count(kNoIndex) != 0)
     throw std::logic_error("There is no menu array " + std::string(name));
   if (members->second.count(index) != 0)
@@ -142,7 +136,7 @@ MenuItem& MenuBar::LoadArrayItem(std::string_view name, int index) {
 void MenuBar::UnloadArrayItem(std::string_view name, int index) {
   MenuItem* item = Find(name, index);
   if (!item) return;
-  byName_[Lower(name)].erase(index);
+  byName_[conv::AsciiLower(name)].erase(index);
   if (item->action_) {
     if (QWidget* host = item->parent_ ? static_cast<QWidget*>(item->parent_->menu_.data()) : bar_.data())
       host->removeAction(item->action_);
@@ -157,7 +151,7 @@ void MenuBar::UnloadArrayItem(std::string_view name, int index) {
 }
 
 MenuItem* MenuBar::Find(std::string_view name, int index) const {
-  const auto members = byName_.find(Lower(name));
+  const auto members = byName_.find(conv::AsciiLower(name));
   if (members == byName_.end()) return nullptr;
   const auto member = members->second.find(index);
   return member == members->second.end() ? nullptr : member->second;
@@ -165,14 +159,14 @@ MenuItem* MenuBar::Find(std::string_view name, int index) const {
 
 std::vector<MenuItem*> MenuBar::Array(std::string_view name) const {
   std::vector<MenuItem*> result;
-  if (const auto members = byName_.find(Lower(name)); members != byName_.end())
+  if (const auto members = byName_.find(conv::AsciiLower(name)); members != byName_.end())
     for (const auto& [index, item] : members->second)
       if (index != kNoIndex) result.push_back(item);
   return result;
 }
 
 void MenuBar::SetArrayHandler(std::string_view name, std::function<void(int)> handler) {
-  arrayHandlers_[Lower(name)] = std::move(handler);
+  arrayHandlers_[conv::AsciiLower(name)] = std::move(handler);
 }
 
 void MenuBar::Chosen(MenuItem& item) {
@@ -181,7 +175,8 @@ void MenuBar::Chosen(MenuItem& item) {
   if (!item.Available()) return;
   std::function<void()> run = item.OnClick;
   if (!run && item.IsArrayMember()) {
-    if (const auto handler = arrayHandlers_.find(Lower(item.Name())); handler != arrayHandlers_.end() && handler->second)
+    const auto handler = arrayHandlers_.find(conv::AsciiLower(item.Name()));
+    if (handler != arrayHandlers_.end() && handler->second)
       run = [handler = handler->second, index = item.Index()] { handler(index); };
   }
   if (run) owner_.RunFromUser(run);

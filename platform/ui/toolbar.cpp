@@ -5,9 +5,9 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include <cctype>
 #include <stdexcept>
 
+#include "platform/conventions/ascii_case.h"
 #include "platform/ui/form.h"
 #include "platform/ui/twips.h"
 
@@ -15,13 +15,6 @@ namespace tolvar::ui {
 namespace {
 
 QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-bool SameKey(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
 
 }  // namespace
 
@@ -80,7 +73,7 @@ ToolbarButton& Toolbar::AddPlaceholder(std::string key, QWidget* widget) {
 
 ToolbarButton* Toolbar::Button(std::string_view key) const {
   for (const auto& button : buttons_)
-    if (SameKey(button->Key(), key)) return button.get();
+    if (conv::EqualsIgnoreCase(button->Key(), key)) return button.get();
   return nullptr;
 }
 
@@ -117,7 +110,7 @@ StatusPanel& StatusBar::AddPanel(std::string key, std::string_view text, int min
 
 StatusPanel* StatusBar::Panel(std::string_view key) const {
   for (const auto& panel : panels_)
-    if (SameKey(panel->Key(), key)) return panel.get();
+    if (conv::EqualsIgnoreCase(panel->Key(), key)) return panel.get();
   return nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "frontend/core/config/config_text.h"
+#include "platform/conventions/ascii_case.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::config {
@@ -23,13 +24,6 @@ constexpr char kTab = '\t';
 constexpr std::array<WindowKind, kWindowKinds> kWindowOrder{WindowKind::Main,   WindowKind::Worksheet,
                                                             WindowKind::Input,  WindowKind::Output,
                                                             WindowKind::Graph,  WindowKind::Table};
-
-std::string Upper(std::string_view text) {
-  std::string result(text);
-  for (char& c : result)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return result;
-}
 
 // The TAB-separated pieces of a list value; a last piece without its TAB counts too.
 std::vector<std::string> Pieces(std::string_view value) {
@@ -153,7 +147,7 @@ settings::WorksheetSizes ClimaticSizesFrom(settings::WorksheetSizes standard) {
 }
 
 std::string RecentFilePath(std::string_view tag) {
-  const std::size_t mark = Upper(tag).find(":DED");
+  const std::size_t mark = conv::AsciiUpper(tag).find(":DED");
   return std::string(mark == std::string::npos ? tag : tag.substr(0, mark));
 }
 

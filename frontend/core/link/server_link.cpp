@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/conventions/ascii_case.h"
 #include "platform/conventions/atomic_file.h"
 #include "platform/conventions/codepage.h"
 #include "platform/system/folders.h"
@@ -22,11 +23,6 @@ using ui::MessageIcon;
 using ui::Reply;
 
 constexpr std::chrono::milliseconds kProcessCheckStep{10};
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-  return text;
-}
 
 std::string WithoutTrailingSlash(std::string folder) {
   if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
@@ -94,7 +90,7 @@ void ServerLink::SubmitCommand(std::string_view text, bool discard) {
   services_.events.OnInterruptMacroEnabled(true);
   RestartPolling();
   SetState(ServerState::Busy);
-  services_.events.OnStatusPanel(StatusPanel::Server, Upper("Server " + std::string(ServerStateText(state_))));
+  services_.events.OnStatusPanel(StatusPanel::Server, conv::AsciiUpper("Server " + std::string(ServerStateText(state_))));
 }
 
 bool ServerLink::ReplyToServer(std::string_view text) {

@@ -5,6 +5,7 @@
 
 #include "frontend/dialogues/support/model/text_utils.h"
 #include "frontend/tables/engine/lists.h"
+#include "platform/conventions/ascii_case.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::link {
@@ -78,9 +79,7 @@ MessageBody Body(MessageCode code, const std::string& line) {
       return WorksheetOpened{f.Rest()};
     case MessageCode::Clo: {
       f.Skip();
-      std::string word = f.Next();
-      for (char& c : word) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-      return WorksheetClosed{word == "KEEP"};
+      return WorksheetClosed{conv::EqualsIgnoreCase(f.Next(), "KEEP")};
     }
     case MessageCode::War:
     case MessageCode::Com:
@@ -181,9 +180,7 @@ MessageBody Body(MessageCode code, const std::string& line) {
           break;
         }
       }
-      std::string lower = c.format;
-      for (char& ch : lower) ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
-      if (lower == "day of year") c.format += month;
+      if (conv::EqualsIgnoreCase(c.format, "day of year")) c.format += month;
       return c;
     }
     case MessageCode::Unknown:

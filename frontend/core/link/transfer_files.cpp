@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/conventions/ascii_case.h"
 #include "platform/conventions/codepage.h"
 
 namespace tolvar::link {
@@ -33,20 +34,10 @@ std::string WithoutTrailingSlash(std::string folder) {
   return folder;
 }
 
-bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
-  if (text.size() < end.size()) return false;
-  for (std::size_t i = 0; i < end.size(); ++i) {
-    const char a = text[text.size() - end.size() + i];
-    const char b = end[i];
-    if (a != b && !(a >= 'A' && a <= 'Z' && a - 'A' + 'a' == b)) return false;
-  }
-  return true;
-}
-
 // "*.tra", and the temporary files that an interrupted write of one (ours or the server's) left.
 bool IsTransferFileName(std::string_view name) {
-  if (name.size() > 4 && EndsWithIgnoringCase(name, ".tra")) return true;
-  return name.size() > 9 && name.front() == '.' && EndsWithIgnoringCase(name, ".tmp") &&
+  if (name.size() > 4 && conv::EndsWithIgnoreCase(name, ".tra")) return true;
+  return name.size() > 9 && name.front() == '.' && conv::EndsWithIgnoreCase(name, ".tmp") &&
          name.find(".tra.") != std::string_view::npos;
 }
 

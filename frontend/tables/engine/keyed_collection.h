@@ -4,7 +4,6 @@
 // or position throw std::invalid_argument; IsIndex never throws.
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -15,13 +14,9 @@
 #include <utility>
 #include <vector>
 
-namespace tolvar::tables {
+#include "platform/conventions/ascii_case.h"
 
-inline std::string FoldKey(std::string_view key) {
-  std::string folded(key);
-  for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return folded;
-}
+namespace tolvar::tables {
 
 template <typename T>
 class KeyedCollection {
@@ -36,7 +31,7 @@ class KeyedCollection {
   const Member& Item(const char* key) const { return Item(std::string_view(key)); }
   const Member& Item(const std::string& key) const { return Item(std::string_view(key)); }
   std::int32_t Count() const { return static_cast<std::int32_t>(members_.size()); }
-  bool IsIndex(std::string_view key) const { return index_.count(FoldKey(key)) != 0; }
+  bool IsIndex(std::string_view key) const { return index_.count(conv::AsciiLower(key)) != 0; }
   void Remove(std::int32_t position) {
     if (position < 1 || position > Count()) throw std::invalid_argument("Invalid procedure call or argument");
     Erase(static_cast<std::size_t>(position) - 1);
@@ -51,7 +46,7 @@ class KeyedCollection {
 
  protected:
   void Insert(std::string key, Member member) {
-    index_.emplace(FoldKey(key), members_.size());
+    index_.emplace(conv::AsciiLower(key), members_.size());
     members_.emplace_back(std::move(key), std::move(member));
   }
 
@@ -79,14 +74,14 @@ class KeyedCollection {
   };
 
   std::size_t IndexOf(std::string_view key) const {
-    const auto found = index_.find(FoldKey(key));
+    const auto found = index_.find(conv::AsciiLower(key));
     if (found == index_.end()) throw std::invalid_argument("Invalid procedure call or argument: " + std::string(key));
     return found->second;
   }
   void Erase(std::size_t at) {
     members_.erase(members_.begin() + static_cast<std::ptrdiff_t>(at));
     index_.clear();
-    for (std::size_t i = 0; i < members_.size(); ++i) index_.emplace(FoldKey(members_[i].first), i);
+    for (std::size_t i = 0; i < members_.size(); ++i) index_.emplace(conv::AsciiLower(members_[i].first), i);
   }
 
   std::vector<Entry> members_;

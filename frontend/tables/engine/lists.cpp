@@ -5,13 +5,12 @@
 #include <cctype>
 #include <cmath>
 
+#include "platform/conventions/ascii_case.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::tables {
 
 namespace {
-char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
-
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
@@ -24,9 +23,9 @@ std::string NextListItem(std::string_view list, std::int32_t& position, char del
     position = 0;
     return {};
   }
-  const char d = Upper(delimiter);
+  const char d = conv::AsciiUpper(delimiter);
   for (std::size_t i = static_cast<std::size_t>(position) - 1; i < list.size(); ++i) {
-    if (Upper(list[i]) == d) {
+    if (conv::AsciiUpper(list[i]) == d) {
       std::string item(list.substr(static_cast<std::size_t>(position) - 1, i + 1 - static_cast<std::size_t>(position)));
       position = static_cast<std::int32_t>(i) + 2;
       return item;
@@ -234,7 +233,7 @@ bool ListHasValue(const KeyValueList& list, std::string_view key, std::string_vi
 std::int32_t ElementNumber(std::string_view text) {
   text = Trim(text);
   if (text.size() < 2) return 0;
-  const char kind = Upper(text[0]);
+  const char kind = conv::AsciiUpper(text[0]);
   if (kind != 'S' && kind != 'L' && kind != 'K' && kind != 'X' && kind != 'V') return 0;
   std::string_view number = text.substr(1);
   if (const auto bracket = number.find('('); bracket != std::string_view::npos) number = number.substr(0, bracket);
@@ -279,9 +278,10 @@ std::vector<std::string> ElementNames(std::string_view list) {
         std::int32_t to = ElementNumber(last);
         if (to == 0) ParseWholeNumber(last, to);  // X1-5
         const bool sameKind = last.empty() || !std::isalpha(static_cast<unsigned char>(last[0])) ||
-                              Upper(last[0]) == Upper(first[0]);
+                              conv::AsciiUpper(last[0]) == conv::AsciiUpper(first[0]);
         if (from > 0 && to >= from && sameKind && to - from < 100000) {
-          for (std::int32_t n = from; n <= to; ++n) names.push_back(std::string(1, Upper(first[0])) + std::to_string(n));
+          const std::string kind(1, conv::AsciiUpper(first[0]));
+          for (std::int32_t n = from; n <= to; ++n) names.push_back(kind + std::to_string(n));
           continue;
         }
       }

@@ -1,10 +1,10 @@
 #include "frontend/tables/engine/table_structure.h"
 
-#include <cctype>
 #include <cmath>
 
 #include "frontend/tables/engine/lists.h"
 #include "frontend/tables/engine/tables_backend.h"
+#include "platform/conventions/ascii_case.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::tables {
@@ -49,8 +49,7 @@ bool ReadTableDescription(std::string_view line, TableStructure& record) {
     const std::string item = Trim(rawItem);
     if (item.empty()) continue;
     const auto blank = item.find(' ');
-    std::string keyword = item.substr(0, blank);
-    for (char& c : keyword) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string keyword = conv::AsciiUpper(item.substr(0, blank));
     std::vector<std::string> words;
     if (blank != std::string::npos) {
       const std::string rest = Trim(std::string_view(item).substr(blank));

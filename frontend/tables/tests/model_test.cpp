@@ -3,6 +3,7 @@
 #include "frontend/tables/engine/front_factors.h"
 #include "frontend/tables/engine/missing_data.h"
 #include "frontend/tables/formats/formats.h"
+#include "platform/conventions/tests/locales.h"
 
 namespace tolvar::tables {
 namespace {
@@ -14,7 +15,11 @@ TEST(KeyedCollections, PositionsKeysAndOrder) {
   factors.Add("Site", 2, false, false, false, false, nullptr);
   factors.Add("2", 3, false, false, false, false, nullptr);
   EXPECT_EQ(factors.Item(3)->Name, "Site1");
-  EXPECT_TRUE(factors.IsIndex("SITE1"));
+  conv::testing::UnderEachLocale([&] {
+    EXPECT_TRUE(factors.IsIndex("SITE1"));
+    EXPECT_TRUE(factors.IsIndex("sex"));
+    EXPECT_FALSE(factors.IsIndex("S\u0130TE1"));  // a dotted capital I is no ASCII letter
+  });
   EXPECT_EQ(factors.Item("2")->FactorIndex, 3);  // a text is a key, not a position
   factors.Remove(1);
   EXPECT_EQ(factors.Item(1)->Name, "Sex");

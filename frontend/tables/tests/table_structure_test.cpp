@@ -2,6 +2,7 @@
 
 #include "frontend/tables/engine/table_structure.h"
 #include "frontend/tables/tests/table_test_support.h"
+#include "platform/conventions/tests/locales.h"
 
 namespace tolvar::tables {
 namespace {
@@ -56,6 +57,18 @@ TEST(TableDescription, ReadsTheItemsOfTheMessage) {
   EXPECT_TRUE(v.NoMargins);
   ReadTableDescription("TABBEGIN", v);
   EXPECT_FALSE(v.NoMargins || v.RowHeightSet);
+}
+
+TEST(TableDescription, KeywordsIgnoreLetterCaseWhateverTheLocale) {
+  conv::testing::UnderEachLocale([] {
+    TableStructure s;
+    EXPECT_TRUE(ReadTableDescription("tabbegin;fac Site X2;Filter X1;nomargin 1;fix 2;hide X2 1 0;TabEnd", s));
+    EXPECT_EQ(s.Factors.size(), 1u);
+    EXPECT_TRUE(s.FilterSet);
+    EXPECT_TRUE(s.NoMargins);
+    EXPECT_EQ(s.Decimals, "2");
+    EXPECT_EQ(s.Hides.size(), 1u);
+  });
 }
 
 TEST(TableDescription, BuildsTheTableItDescribes) {

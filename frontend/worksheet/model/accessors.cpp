@@ -2,11 +2,11 @@
 // anything, send nothing and show nothing.
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 #include <stdexcept>
 
 #include "frontend/worksheet/model/worksheet_window_model.h"
+#include "platform/conventions/ascii_case.h"
 
 namespace tolvar::worksheet {
 namespace {
@@ -15,12 +15,6 @@ constexpr int kBias = 32;
 
 [[noreturn]] void IndexError(std::string_view what, int index) {
   throw std::out_of_range(std::string(what) + " index " + std::to_string(index) + " is out of range");
-}
-
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
 }
 
 std::int32_t CharacterCount(std::string_view utf8) {
@@ -219,12 +213,11 @@ std::int32_t WorksheetWindowModel::GetColumnWidth(std::int32_t elementNo) const 
 }
 
 std::int32_t WorksheetWindowModel::GetColumnNoFromName(std::string_view name) const {
-  const std::string wanted = Upper(name);
   const grid::GridModel& g = Grid(kColumnsGrid);
   for (std::size_t n = 1; n <= ws_.columns.size(); ++n) {
     const auto column = static_cast<std::int32_t>(n);
     const std::string shown = column < g.Cols() && g.Rows() > 1 ? g.TextMatrix(1, column) : std::string();
-    if (Upper(shown) == wanted) return column;
+    if (conv::EqualsIgnoreCase(shown, name)) return column;
   }
   return 0;
 }

@@ -11,17 +11,12 @@
 
 #include "frontend/dialogues/support/model/text_utils.h"
 #include "frontend/worksheet/model/worksheet_window_model.h"
+#include "platform/conventions/ascii_case.h"
 
 namespace tolvar::worksheet {
 namespace {
 
 constexpr std::string_view kReadContext = "Error when opening or reading a worksheet: ";
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-  });
-}
 
 bool IsFileReadOnly(const std::string& path) {
   struct stat info {};
@@ -213,7 +208,7 @@ void WorksheetWindowModel::ReadCurrent(const std::string& currentWs, const std::
     temporaryCopyPath_.clear();
     if (originalWs != kUntitledWorksheet && !IsFileReadOnly(originalWs)) tag_ = originalWs;
     const std::string name = dialogues::FileNameFromPath(originalWs);
-    if (!create && EqualIgnoringCase(originalWs, host_.TransferFolder() + name)) {
+    if (!create && conv::EqualsIgnoreCase(originalWs, host_.TransferFolder() + name)) {
       // A temporary copy (a converted or kept file): saving goes to the working folder.
       changed_ = true;
       tag_ = host_.WorkingFolder() + name;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <string>
 
@@ -9,6 +10,14 @@
 
 namespace tolvar::conv {
 namespace {
+
+TEST(Locales, TurkishLocaleIsAvailableForTheOtherTests) {
+  testing::ScopedLocale turkish(testing::kTurkishLocale);
+  if (!turkish.active()) GTEST_SKIP() << testing::kTurkishLocale << " is not available; tests ran without it";
+  // Otherwise the checks under this locale could not catch a use of the library's case.
+  EXPECT_NE(std::toupper('i'), 'I');
+  EXPECT_NE(std::tolower('I'), 'i');
+}
 
 TEST(AsciiCase, ChangesOnlyAsciiLettersWhateverTheLocale) {
   testing::UnderEachLocale([] {

@@ -1,7 +1,8 @@
 #pragma once
-// Runs checks under the C locale and again under a locale whose decimal separator is ","
-// (when the system has one or the build compiled one), to show that the conversions
-// never follow the process locale.
+// Runs checks under the C locale and again under each locale that would change their result
+// if the code followed the process locale (when the system has it or the build compiled it):
+// de_DE writes numbers with "," as the decimal separator, and tr_TR's toupper leaves 'i' as it
+// is (there the capital of 'i' is the dotted capital I), so "Height" would not match "HEIGHT".
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 namespace tolvar::conv::testing {
 
 inline constexpr const char* kCommaLocale = "de_DE.UTF-8";
+inline constexpr const char* kTurkishLocale = "tr_TR.UTF-8";
 
 class ScopedLocale {
  public:
@@ -29,14 +31,10 @@ class ScopedLocale {
 
 template <typename Check>
 void UnderEachLocale(Check check) {
-  {
-    ScopedLocale c("C");
-    SCOPED_TRACE("locale C");
-    check();
-  }
-  ScopedLocale comma(kCommaLocale);
-  if (comma.active()) {
-    SCOPED_TRACE(std::string("locale ") + kCommaLocale);
+  for (const char* name : {"C", kCommaLocale, kTurkishLocale}) {
+    ScopedLocale locale(name);
+    if (!locale.active()) continue;
+    SCOPED_TRACE(std::string("locale ") + name);
     check();
   }
 }

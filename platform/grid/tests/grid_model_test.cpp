@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/grid/grid_model.h"
+#include "platform/conventions/tests/locales.h"
 #include "platform/grid/text_column.h"
 
 namespace tolvar::grid {
@@ -178,6 +179,18 @@ TEST(GridModel, SortIsStableAndMovesWholeRows) {
       EXPECT_EQ(g.TextMatrix(1, 0), "2");
     }
   }
+}
+
+TEST(GridModel, SortingWithoutRegardToCaseFoldsOnlyAsciiLetters) {
+  conv::testing::UnderEachLocale([] {
+    GridModel g(5, 1, 1, 0);
+    const std::vector<std::string> keys = {"ink", "Igloo", "\u0130z", "ice"};
+    for (int k = 0; k < 4; ++k) g.SetTextMatrix(k + 1, 0, keys[k]);
+    g.Sort(1, 4, 0, SortOrder::StringAscending);
+    std::vector<std::string> sorted;
+    for (int k = 1; k <= 4; ++k) sorted.push_back(g.TextMatrix(k, 0));
+    EXPECT_EQ(sorted, (std::vector<std::string>{"ice", "Igloo", "ink", "\u0130z"}));
+  });
 }
 
 TEST(GridModel, EqualAdjacentHeadingsMergeOnlyWhereAllowed) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/conventions/ascii_case.h"
 #include "platform/conventions/codepage.h"
 #include "platform/ui/richtext/rtf.h"
 
@@ -128,11 +129,7 @@ std::string WriteRtf(const RichDocument& document) {
 bool IsRtfFileName(std::string_view path) {
   const std::size_t slash = path.find_last_of('/');
   const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-  if (name.size() < 5) return false;
-  std::string extension(name.substr(name.size() - 4));
-  for (char& c : extension)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return extension == ".rtf";
+  return name.size() >= 5 && conv::EndsWithIgnoreCase(name, ".rtf");
 }
 
 }  // namespace tolvar::ui::richtext

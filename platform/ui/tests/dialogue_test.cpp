@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/conventions/tests/locales.h"
 #include "platform/ui/testing/qt_application.h"
 #include "platform/ui/testing/scripted_prompts.h"
 #include "platform/ui/testing/user_actions.h"
@@ -94,6 +95,13 @@ TEST_F(DialogueTest, ControlsAreFoundByNameIgnoringCaseAndArraysByIndex) {
   const std::vector<Control*> stats = dialogue.ControlArray("chkstats");
   ASSERT_EQ(stats.size(), 4u);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(stats[static_cast<std::size_t>(i)]->Index(), i);
+  // Names are ASCII: "i" and "I" are one letter whatever the locale's case rules say.
+  conv::testing::UnderEachLocale([&] {
+    EXPECT_EQ(dialogue.FindControl("cbostatinto", 1), dialogue.cboStatInto[1]);
+    EXPECT_EQ(dialogue.FindControl("CHKSIGTEST"), dialogue.chkSigTest);
+    EXPECT_EQ(dialogue.ControlArray("CBOSTATINTO").size(), 4u);
+    EXPECT_EQ(dialogue.FindControl("chkS\u0130gTest"), nullptr);
+  });
 }
 
 // The user's clicks and a restore of the saved values in list order, each from a fresh

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/conventions/tests/locales.h"
 #include "platform/system/desktop.h"
 #include "platform/ui/controls_text.h"
 #include "platform/ui/form.h"
@@ -59,6 +60,15 @@ TEST_F(HelpTest, InstalledPagesOpenAndEveryCallIsRecorded) {
   EXPECT_EQ(help.Calls()[3].opened, "") << "no page outside the help file's folder";
   EXPECT_EQ(help.Calls()[4].file, File("Tolvar.chm"));
   EXPECT_EQ(help.Calls()[4].opened, "") << "nothing installed, nothing shown";
+}
+
+TEST_F(HelpTest, FileNamesAndKeywordsIgnoreLetterCaseWhateverTheLocale) {
+  conv::testing::UnderEachLocale([&] {
+    viewed.clear();
+    help.ShowContext(File("DIALOGUE.HLP"), 8808279);
+    help.ShowKeyword(File("dialogue.hlp"), "REGRESSI");
+    EXPECT_EQ(viewed, (std::vector<std::string>{Page("regression.html"), Page("regression.html")}));
+  });
 }
 
 class HelpForm final : public Form {

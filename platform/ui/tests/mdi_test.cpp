@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/conventions/tests/locales.h"
 #include "platform/ui/mdi.h"
 #include "platform/ui/testing/qt_application.h"
 #include "platform/ui/testing/user_actions.h"
@@ -187,6 +188,16 @@ TEST_F(MdiTest, ToolbarButtonsByKeyAndStatusPanelsByKey) {
   EXPECT_EQ(frame.log, (std::vector<std::string>{"button Save", "button EditLastDlg"}));
   frame.Status().Panel("SERVER")->SetText("ready");
   EXPECT_EQ(frame.Status().Panel("server")->Text(), "ready");
+}
+
+TEST_F(MdiTest, MenuItemsAndButtonsAreFoundWhateverTheLocale) {
+  MenuItem* flags = frame.Menus().Find("mnuEditFlags", 0);
+  ToolbarButton* last = frame.ToolBar().Button("EditLastDlg");
+  ASSERT_TRUE(flags && last);
+  conv::testing::UnderEachLocale([&] {
+    EXPECT_EQ(frame.Menus().Find("MNUEDITFLAGS", 0), flags);
+    EXPECT_EQ(frame.ToolBar().Button("EDITLASTDLG"), last);
+  });
 }
 
 TEST_F(MdiTest, ClosingTheFrameAsksEveryChildAndAnyOfThemCanCancel) {

@@ -3,8 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <set>
+
+#include "platform/conventions/tests/locales.h"
 
 namespace tolvar::config {
 namespace {
@@ -149,17 +150,11 @@ TEST(ConfigurationTest, MacroTagsAreEscapedBothWays) {
 }
 
 TEST(ConfigurationTest, NumbersUseAPointWhateverTheLocale) {
-  const char* comma = nullptr;
-  for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE", "C.UTF-8"})
-    if (std::setlocale(LC_ALL, name)) {
-      comma = name;
-      break;
-    }
-  Configuration config = DefaultConfiguration();
-  config.climaticMissing.SetBoth({-0.5, 2.25, 9999});
-  const std::string written = WriteConfiguration(config);
-  std::setlocale(LC_ALL, "C");
-  EXPECT_THAT(written, HasSubstr("Missing=-0.5\t2.25\t9999\t\r\n")) << (comma ? comma : "C");
+  conv::testing::UnderEachLocale([] {
+    Configuration config = DefaultConfiguration();
+    config.climaticMissing.SetBoth({-0.5, 2.25, 9999});
+    EXPECT_THAT(WriteConfiguration(config), HasSubstr("Missing=-0.5\t2.25\t9999\t\r\n"));
+  });
 }
 
 }  // namespace

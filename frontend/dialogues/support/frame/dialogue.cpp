@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "frontend/dialogues/support/frame/control_state.h"
-#include "frontend/dialogues/support/model/text_casing.h"
 #include "frontend/dialogues/support/model/worksheet_accessors.h"
+#include "platform/conventions/ascii_case.h"
 #include "platform/ui/controls_buttons.h"
 
 namespace tolvar::dialogues {
@@ -20,7 +20,7 @@ constexpr int kOkCancelStyle = 1;
 void CheckStateList(const std::vector<ui::Control*>& controls, const std::string& form) {
   std::set<std::string> keys;
   for (const ui::Control* control : controls)
-    if (control && !keys.insert(AsciiUpper(ControlKeyOf(*control))).second)
+    if (control && !keys.insert(conv::AsciiUpper(ControlKeyOf(*control))).second)
       throw std::logic_error(form + " lists the control " + ControlKeyOf(*control) + " twice among its state controls");
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "frontend/dialogues/support/model/text_casing.h"
+#include "platform/conventions/ascii_case.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues {
@@ -19,17 +19,17 @@ ControlValues::ControlValues(std::initializer_list<std::pair<std::string, std::s
 }
 
 bool ControlValues::Add(std::string key, std::string value) {
-  std::string upper = AsciiUpper(key);
+  std::string upper = conv::AsciiUpper(key);
   return entries_.try_emplace(std::move(upper), Entry{std::move(key), std::move(value)}).second;
 }
 
 void ControlValues::Set(std::string key, std::string value) {
-  std::string upper = AsciiUpper(key);
+  std::string upper = conv::AsciiUpper(key);
   entries_.insert_or_assign(std::move(upper), Entry{std::move(key), std::move(value)});
 }
 
 std::optional<std::string> ControlValues::Find(std::string_view key) const {
-  const auto it = entries_.find(AsciiUpper(key));
+  const auto it = entries_.find(conv::AsciiUpper(key));
   if (it == entries_.end()) return std::nullopt;
   return it->second.value;
 }
@@ -43,7 +43,7 @@ std::vector<std::string> ControlValues::Keys() const {
 
 const std::string& ControlValues::Text(std::string_view name, int index) const {
   const std::string key = ControlKey(name, index);
-  const auto it = entries_.find(AsciiUpper(key));
+  const auto it = entries_.find(conv::AsciiUpper(key));
   if (it == entries_.end()) throw std::out_of_range("the dialogue has no control " + key);
   return it->second.value;
 }

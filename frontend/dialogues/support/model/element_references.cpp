@@ -4,14 +4,21 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "frontend/dialogues/support/model/text_casing.h"
 #include "frontend/dialogues/support/model/worksheet_accessors.h"
+#include "platform/conventions/ascii_case.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues {
 namespace {
 
 constexpr std::string_view kNameEnds = "()+-*/^ '";
+
+// Without leading and trailing blanks (only the blank character, as the runtime's Trim).
+std::string_view Trim(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
 
 bool IsKindLetter(char upper) { return kKindLetters.find(upper) != std::string_view::npos && upper != '\0'; }
 
@@ -28,7 +35,7 @@ std::string NextName(std::string_view text, std::int32_t& position, ElementCurso
   std::int32_t p = position < 1 ? 1 : position;
   const std::int32_t end = End(text);
   while (p < end) {
-    const char ch = AsciiUpper(At(text, p));
+    const char ch = conv::AsciiUpper(At(text, p));
     if (IsKindLetter(ch)) {
       const std::int32_t start = p;
       ++p;
@@ -142,7 +149,7 @@ std::int32_t CountElements(std::string_view text) { return static_cast<std::int3
 
 std::int32_t ElementNumber(std::string_view reference) {
   const std::string_view r = Trim(reference);
-  if (r.size() < 2 || !IsKindLetter(AsciiUpper(r[0]))) return 0;
+  if (r.size() < 2 || !IsKindLetter(conv::AsciiUpper(r[0]))) return 0;
   std::string_view digits = r.substr(1);
   digits = digits.substr(0, digits.find('('));
   const std::optional<double> value = PlainNumber(digits);
@@ -151,7 +158,7 @@ std::int32_t ElementNumber(std::string_view reference) {
 
 std::int32_t ElementNumberFromReference(const WorksheetView& worksheet, std::string_view reference) {
   std::string_view r = Trim(reference);
-  if (!r.empty() && AsciiUpper(r[0]) == 'X') {
+  if (!r.empty() && conv::AsciiUpper(r[0]) == 'X') {
     try {
       return ValidElementNumber(conv::Val(r.substr(1)));
     } catch (const std::overflow_error&) {
@@ -163,10 +170,10 @@ std::int32_t ElementNumberFromReference(const WorksheetView& worksheet, std::str
     r.remove_prefix(1);
     if (!r.empty() && r.back() == '\'') r.remove_suffix(1);
   }
-  const std::string wanted = AsciiUpper(Trim(r));
+  const std::string wanted = conv::AsciiUpper(Trim(r));
   const std::int32_t columns = WsGetElementCapacity(worksheet, kColumns);
   for (std::int32_t n = 1; n <= columns; ++n)
-    if (AsciiUpper(Trim(worksheet.GetColumnName(n))) == wanted) return n;
+    if (conv::AsciiUpper(Trim(worksheet.GetColumnName(n))) == wanted) return n;
   return 0;
 }
 

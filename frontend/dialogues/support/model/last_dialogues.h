@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/dialogues/support/model/text_casing.h"
+#include "platform/conventions/ascii_case.h"
 
 namespace tolvar::dialogues {
 
@@ -29,7 +29,7 @@ class LastDialoguesList {
 
   void Add(Dialogue& dialogue, std::string caption, std::string tag = {}) {
     const auto same = std::find_if(entries_.begin(), entries_.end(),
-                                   [&](const Entry& e) { return EqualsIgnoreCase(e.caption, caption); });
+                                   [&](const Entry& e) { return conv::EqualsIgnoreCase(e.caption, caption); });
     if (same != entries_.end()) entries_.erase(same);
     entries_.insert(entries_.begin(), Entry{&dialogue, std::move(caption), std::move(tag)});
     if (entries_.size() > kMaxEntries) entries_.resize(kMaxEntries);

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -34,14 +33,6 @@ bool HasNoWriteBit(const std::string& path) {
 }
 
 bool IsAccessRefusal(int error) { return error == EACCES || error == EPERM || error == EROFS; }
-
-// Length in bytes of the UTF-8 sequence that starts with `lead` (1 for stray bytes).
-std::size_t SequenceLength(unsigned char lead) {
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
-  if (lead >= 0xC2) return 2;
-  return 1;
-}
 
 }  // namespace
 
@@ -193,17 +184,7 @@ std::string ReadAllText(OpenFile& file, const FileErrorReport& report) {
   return bytes ? TextFromFileBytes(*bytes) : std::string();
 }
 
-std::string EncodeForTextFile(std::string_view utf8) {
-  if (auto whole = conv::Utf8ToCp1252(utf8)) return *whole;
-  std::string bytes;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const std::size_t length = std::min(SequenceLength(static_cast<unsigned char>(utf8[i])), utf8.size() - i);
-    const auto one = conv::Utf8ToCp1252(utf8.substr(i, length));
-    bytes += one ? *one : std::string("?");
-    i += length;
-  }
-  return bytes;
-}
+std::string EncodeForTextFile(std::string_view utf8) { return conv::Utf8ToCp1252Lossy(utf8); }
 
 bool WriteText(OpenFile& file, std::string_view text, const FileErrorReport& report) {
   const std::string bytes = EncodeForTextFile(text) + "\r\n";

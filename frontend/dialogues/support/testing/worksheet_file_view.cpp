@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "frontend/dialogues/support/model/text_casing.h"
 #include "frontend/worksheet/file/worksheet_file.h"
+#include "platform/conventions/ascii_case.h"
 
 namespace tolvar::dialogues::testing {
 namespace {
@@ -169,7 +169,7 @@ std::string WorksheetFileView::GetColumnName(std::int32_t elementNo) const {
 std::int32_t WorksheetFileView::GetColumnNoFromName(std::string_view name) const {
   if (path_.empty()) return 0;
   for (std::size_t i = 0; i < ws_.columns.size(); ++i)
-    if (EqualsIgnoreCase(ws_.columns[i].name, name)) return static_cast<std::int32_t>(i) + 1;
+    if (conv::EqualsIgnoreCase(ws_.columns[i].name, name)) return static_cast<std::int32_t>(i) + 1;
   return 0;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Runs a check under the C locale and again under a locale whose decimal separator is ","
-// (when the system has one, or the conventions' build compiled one): command texts and
-// displayed numbers must not follow the process locale.
+// Runs a check under the C locale, a locale whose decimal separator is "," and a Turkish one
+// (when the system has them, or the conventions' build compiled them): command texts,
+// displayed numbers and the letter case of names must not follow the process locale.
 
 #include <gtest/gtest.h>
 
@@ -11,15 +11,7 @@ namespace tolvar::dialogues::testing {
 
 template <typename Check>
 void UnderCAndCommaLocale(Check check) {
-  {
-    conv::testing::ScopedLocale c("C");
-    SCOPED_TRACE("locale C");
-    check();
-  }
-  conv::testing::ScopedLocale comma(conv::testing::kCommaLocale);
-  if (!comma.active()) return;
-  SCOPED_TRACE("locale de_DE.UTF-8");
-  check();
+  conv::testing::UnderEachLocale(check);
 }
 
 }  // namespace tolvar::dialogues::testing

@@ -118,18 +118,19 @@ TEST_F(TextFilesTest, WritingEncodesAndEndsTheLine) {
     ASSERT_TRUE(file);
     EXPECT_TRUE(WriteText(file, "café", Report()));
     EXPECT_TRUE(WriteText(file, "Łódź", Report()));  // no place in the code page: "?"
+    EXPECT_TRUE(WriteText(file, "cut \xC3" "x", Report()));  // a cut sequence costs only its own byte
   }
-  EXPECT_EQ(Slurp(Path("out.txt")), "caf\xE9\r\n?\xF3" "d?\r\n");
+  EXPECT_EQ(Slurp(Path("out.txt")), "caf\xE9\r\n?\xF3" "d?\r\ncut ?x\r\n");
   {
     OpenFile file = OpenFileChecked(Path("out.txt"), FileOpenMode::Append, Report());
     EXPECT_TRUE(WriteText(file, "", Report()));
   }
-  EXPECT_EQ(Slurp(Path("out.txt")), "caf\xE9\r\n?\xF3" "d?\r\n\r\n");
+  EXPECT_EQ(Slurp(Path("out.txt")), "caf\xE9\r\n?\xF3" "d?\r\ncut ?x\r\n\r\n");
   {
     OpenFile file = OpenFileChecked(Path("out.txt"), FileOpenMode::BinaryWrite, Report());
     EXPECT_EQ(::write(file.Descriptor(), "C", 1), 1);
   }
-  EXPECT_EQ(Slurp(Path("out.txt")), "Caf\xE9\r\n?\xF3" "d?\r\n\r\n");  // in place, length kept
+  EXPECT_EQ(Slurp(Path("out.txt")), "Caf\xE9\r\n?\xF3" "d?\r\ncut ?x\r\n\r\n");  // in place, length kept
   EXPECT_THAT(reports, IsEmpty());
 }
 

@@ -9,6 +9,7 @@
 #include "frontend/worksheet/model/worksheet_view.h"
 #include "frontend/worksheet/model/tests/model_test_support.h"
 #include "platform/conventions/numbers.h"
+#include "platform/conventions/tests/locales.h"
 
 namespace tolvar::worksheet::test {
 namespace {
@@ -112,6 +113,16 @@ TEST_F(Getters, AnswerAsTheWorksheetFileSays) {
       {"GetCurrentColumnNo", [&] { return n(m.GetCurrentColumnNo()); }, "0"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.result(), c.expected) << c.call;
+}
+
+TEST_F(Getters, ColumnNamesMatchWithoutRegardToCaseWhateverTheLocale) {
+  const struct {
+    const char* name;
+    std::int32_t column;
+  } cases[] = {{"HEIGHT", 1}, {"height", 1}, {"FILTER", 3}, {"filter", 3}, {"HE\u0130GHT", 0}, {"he\u0131ght", 0}};
+  conv::testing::UnderEachLocale([&] {
+    for (const auto& c : cases) EXPECT_EQ(model.GetColumnNoFromName(c.name), c.column) << c.name;
+  });
 }
 
 TEST_F(Getters, TableIndexesOutsideTheirRangeAreErrors) {
