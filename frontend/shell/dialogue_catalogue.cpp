@@ -1,17 +1,19 @@
 #include "frontend/shell/dialogue_catalogue.h"
 
-#include <memory>
+#include <string>
 
-#include "frontend/dialogues/data/display/dlg_display.h"
+#include "frontend/dialogues/data/catalogue.h"
 #include "frontend/shell/dialogue_registry.h"
 #include "frontend/shell/frm_main.h"
 
 namespace tolvar::shell {
 
+std::vector<std::span<const dialogues::CatalogueEntry>> DialogueAreas() { return {dialogues::data::DataDialogues()}; }
+
 void RegisterProgramDialogues(DialogueRegistry& registry, frmMain& main) {
-  // Each made on its first use, once start-up has made the services.
-  registry.Register("dlg_Display",
-                    [&main] { return std::make_unique<dialogues::data::dlg_Display>(main.DialogueServicesFor()); });
+  for (const std::span<const dialogues::CatalogueEntry> area : DialogueAreas())
+    for (const dialogues::CatalogueEntry& entry : area)
+      registry.Register(std::string(entry.form), [&main, make = entry.make] { return make(main.DialogueServicesFor()); });
 }
 
 }  // namespace tolvar::shell

@@ -1,13 +1,23 @@
 #pragma once
-// The one place where the program's dialogue classes are made known to the main window's menus.
-// A dialogue that is built registers its factory here and leaves the list in
-// not_available_yet.cpp.
+// The one place where the program's dialogue areas are made known to the main window's menus.
+// Each area lists its dialogues in its own catalogue file (frontend/dialogues/<area>/catalogue.cpp);
+// a dialogue of the menus that no area lists is "not available yet" (not_available_yet.h).
+
+#include <span>
+#include <vector>
+
+#include "frontend/dialogues/support/frame/catalogue.h"
 
 namespace tolvar::shell {
 
 class DialogueRegistry;
 class frmMain;
 
+// The catalogues of the areas, one span per area.
+std::vector<std::span<const dialogues::CatalogueEntry>> DialogueAreas();
+
+// Registers every dialogue of every area; each is made on its first use, once start-up has made
+// the services.
 void RegisterProgramDialogues(DialogueRegistry& registry, frmMain& main);
 
 }  // namespace tolvar::shell

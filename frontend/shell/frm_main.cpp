@@ -360,7 +360,7 @@ dialogues::DialogueServices& frmMain::DialogueServicesFor() {
     throw std::logic_error("The dialogues need the server link and the worksheet window, which are not there");
   commandSink_ = std::make_unique<dialogues::LinkCommandSink>(*link);
   dialogueServices_ = std::make_unique<dialogues::DialogueServices>(dialogues::DialogueServices{
-      worksheet_->View(), *commandSink_, *output_, services_.prompts, services_.help, *this,
+      worksheet_->View(), worksheetSlot_, *commandSink_, *output_, services_.prompts, services_.help, *this,
       session_.Folders().helpFolder});
   return *dialogueServices_;
 }

@@ -6,14 +6,13 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "frontend/core/config/configuration.h"
 #include "frontend/core/link/link_interfaces.h"
+#include "frontend/dialogues/support/frame/dialogue_services.h"
 
-namespace tolvar::dialogues {
-class WorksheetView;
-}
 namespace tolvar::sys {
 class ServerPaths;
 }
@@ -58,8 +57,8 @@ struct WorksheetWindowContext {
 using WorksheetWindowFactory = std::function<std::unique_ptr<WorksheetWindowHost>(const WorksheetWindowContext&)>;
 
 // What the link is given for the worksheet window: the calls go to the window once one is
-// attached, and nowhere before.
-class WorksheetWindowSlot final : public link::WorksheetWindow {
+// attached, and nowhere before. The dialogues scroll the worksheet through it too.
+class WorksheetWindowSlot final : public link::WorksheetWindow, public dialogues::WorksheetWindowActions {
  public:
   void Attach(link::WorksheetWindow* window) { window_ = window; }
   bool Attached() const { return window_ != nullptr; }
@@ -76,6 +75,10 @@ class WorksheetWindowSlot final : public link::WorksheetWindow {
   }
   void ResetOrigin(int kindIndex, std::int32_t row, std::int32_t number, bool moveIfVisible) override {
     if (window_) window_->ResetOrigin(kindIndex, row, number, moveIfVisible);
+  }
+  // The worksheet window cannot grow its matrix area yet; no dialogue that needs it is built.
+  void ResizeSSPMatrix(std::int32_t /*size*/) override {
+    throw std::runtime_error("Growing the worksheet's matrix area is not available yet");
   }
   void SetColumnFormat(std::int32_t column, const std::string& format) override {
     if (window_) window_->SetColumnFormat(column, format);

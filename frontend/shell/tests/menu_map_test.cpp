@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "frontend/core/startup/program_session.h"
+#include "frontend/shell/dialogue_catalogue.h"
 #include "frontend/shell/dialogue_registry.h"
 #include "frontend/shell/error_box.h"
 #include "frontend/shell/frm_main.h"
@@ -95,25 +96,38 @@ TEST(MenuMapTest, EveryMenuAndItemHasItsCaptionShortcutAndStartState) {
   frame.Unload();
 }
 
-TEST(MenuMapTest, EveryDialogueOfTheMenusIsRegisteredOrListedAsNotAvailable) {
+TEST(MenuMapTest, EveryDialogueOfTheMenusIsRegisteredOrNotAvailableYet) {
   std::set<std::string> dialogues;
   for (const MenuMapEntry& entry : MainMenuMap())
     if (!entry.dialogue.empty()) dialogues.insert(std::string(entry.dialogue));
-  for (const char* special : {"dlg_About", "dlg_Import", "dlg_Info", "dlg_Resize"}) dialogues.insert(special);
+  for (std::string_view special : DialoguesOpenedByHandlers()) dialogues.insert(std::string(special));
 
-  // The main window registers the program's dialogues as it is made.
+  // The main window registers the areas' dialogues as it is made.
   ui::test::ScriptedPrompts prompts;
   sys::Desktop desktop([](const QUrl&) { return false; });
   ui::Help help(desktop);
   sys::Processes processes;
   frmMain main(ProgramServices{prompts, help, processes, desktop}, startup::SessionEnvironment{});
-  const std::vector<std::string> registered = main.Dialogues().Names();
+  const DialogueRegistry& registry = main.Dialogues();
+  const std::vector<std::string> missing = DialoguesNotAvailableYet(registry);
   for (const std::string& dialogue : dialogues) {
-    const bool isRegistered = std::find(registered.begin(), registered.end(), dialogue) != registered.end();
-    EXPECT_NE(isRegistered, IsDialogueNotAvailableYet(dialogue)) << dialogue;
+    const bool isMissing = std::find(missing.begin(), missing.end(), dialogue) != missing.end();
+    EXPECT_NE(registry.Has(dialogue), isMissing) << dialogue;
   }
-  for (std::string_view listed : DialoguesNotAvailableYet())
-    EXPECT_TRUE(dialogues.count(std::string(listed))) << listed << " is listed but no menu shows it";
+  for (const std::string& name : registry.Names()) EXPECT_TRUE(dialogues.count(name)) << name << " is shown by no menu";
+  EXPECT_THAT(missing, ::testing::Contains("dlg_Sort"));
+  EXPECT_THAT(missing, ::testing::Not(::testing::Contains("dlg_Display")));
+
+  // A catalogue's menu item is the one that names its dialogue in the menu map.
+  for (const auto area : DialogueAreas())
+    for (const dialogues::CatalogueEntry& entry : area) {
+      if (entry.menuItem.empty()) continue;
+      const auto item = std::find_if(MainMenuMap().begin(), MainMenuMap().end(),
+                                     [&](const MenuMapEntry& e) { return e.name == entry.menuItem; });
+      ASSERT_NE(item, MainMenuMap().end()) << entry.menuItem;
+      EXPECT_EQ(item->dialogue, entry.form) << entry.menuItem;
+    }
+
   for (const auto& [name, index] : MenuItemsNotAvailableYet()) {
     const bool inMap = std::any_of(MainMenuMap().begin(), MainMenuMap().end(),
                                    [&](const MenuMapEntry& e) { return e.name == name && e.dialogue.empty(); });

@@ -56,6 +56,7 @@ class DialogueEvents {
 // Everything a dialogue reaches outside itself. The objects outlive the dialogues.
 struct DialogueServices {
   const WorksheetView& worksheet;
+  WorksheetWindowActions& worksheetWindow;  // scrolls the worksheet after a command
   CommandSink& commands;
   link::OutputWindow& output;
   ui::Prompts& prompts;

@@ -8,20 +8,65 @@
 // typed text it copies: a text that could end the command or start another is refused with a
 // message that says why, and the dialogue stays open.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tolvar::dialogues {
 
-// The result of a dialogue's builder: the command text to send (lines separated by CR LF), or
-// the validation message that says why nothing is sent.
+// How the frame shows a message of the outcome.
+enum class BoxStyle : std::uint8_t {
+  kValidation,   // OK and Cancel, titled with the dialogue's caption (the dialogues' validation messages)
+  kInformation,  // OK only, titled with the program's name
+};
+
+// A message shown before the command is sent; whatever the user answers, the command goes.
+struct CommandNote {
+  std::string text;
+  BoxStyle style = BoxStyle::kValidation;
+  friend bool operator==(const CommandNote&, const CommandNote&) = default;
+};
+
+// Where the worksheet scrolls after the command was sent: to the lowest data column that the
+// element list names, at `row`.
+struct ScrollTarget {
+  std::string elements;
+  std::int32_t row = 1;
+  friend bool operator==(const ScrollTarget&, const ScrollTarget&) = default;
+};
+
+// The result of a dialogue's builder, which the frame carries out: the notes are shown in their
+// order; then a refusal is shown and nothing is sent (the dialogue stays open), or the command
+// text (lines separated by CR LF) goes to the server, the caption is echoed and the worksheet
+// scrolls to `scrollTo`.
 struct CommandOutcome {
   std::string text;
-  std::string refusal;
+  std::string refusal;  // "" when the command is sent
+  BoxStyle refusalStyle = BoxStyle::kValidation;
+  std::vector<CommandNote> notes;
+  std::optional<ScrollTarget> scrollTo;
 
-  static CommandOutcome Send(std::string text) { return {std::move(text), {}}; }
-  static CommandOutcome Refuse(std::string message) { return {{}, std::move(message)}; }
+  static CommandOutcome Send(std::string text) {
+    CommandOutcome outcome;
+    outcome.text = std::move(text);
+    return outcome;
+  }
+  static CommandOutcome Refuse(std::string message, BoxStyle style = BoxStyle::kValidation) {
+    CommandOutcome outcome;
+    outcome.refusal = std::move(message);
+    outcome.refusalStyle = style;
+    return outcome;
+  }
+  CommandOutcome& Note(std::string message, BoxStyle style = BoxStyle::kValidation) {
+    notes.push_back({std::move(message), style});
+    return *this;
+  }
+  CommandOutcome& ScrollTo(std::string elements, std::int32_t row = 1) {
+    scrollTo = ScrollTarget{std::move(elements), row};
+    return *this;
+  }
   bool Refused() const { return !refusal.empty(); }
 };
 

@@ -42,7 +42,7 @@ std::vector<std::string> LastDialoguesRecorder::Captions() const {
   return captions;
 }
 
-DialogueBench::DialogueBench() : services{worksheet.View(), commands, output, prompts, help, events, "/opt/tolvar/Help/"} {}
+DialogueBench::DialogueBench() : services{worksheet.View(), worksheetWindow, commands, output, prompts, help, events, "/opt/tolvar/Help/"} {}
 
 std::string DialogueBench::OpenWorksheet(const worksheet::Worksheet& ws, const std::string& name) {
   const std::filesystem::path path = folder_.Path() / name;

@@ -70,6 +70,18 @@ class RecordingOutputWindow final : public link::OutputWindow {
   std::vector<Append> appends;
 };
 
+// The worksheet window's side: where it was asked to scroll, "ResetOrigin <kind> <row> <column>"
+// (with " move" when it moves even if they show), and the matrix sizes asked for.
+class RecordingWorksheetWindow final : public WorksheetWindowActions {
+ public:
+  void ResetOrigin(int dataType, std::int32_t row, std::int32_t column, bool moveIfVisible) override {
+    calls.push_back("ResetOrigin " + std::to_string(dataType) + " " + std::to_string(row) + " " + std::to_string(column) +
+                    (moveIfVisible ? " move" : ""));
+  }
+  void ResizeSSPMatrix(std::int32_t size) override { calls.push_back("ResizeSSPMatrix " + std::to_string(size)); }
+  std::vector<std::string> calls;
+};
+
 // The main window's side: completed dialogues go to a last-dialogues list.
 class LastDialoguesRecorder final : public DialogueEvents {
  public:
@@ -90,6 +102,7 @@ class DialogueBench {
   std::filesystem::path Folder() const { return folder_.Path(); }
 
   ModelWorksheet worksheet;
+  RecordingWorksheetWindow worksheetWindow;
   RecordingCommandSink commands;
   RecordingOutputWindow output;
   ui::test::ScriptedPrompts prompts;

@@ -1,12 +1,17 @@
-// The dialogue frame on a small dialogue of its own: load, reset for the same worksheet only,
-// OK, refusals, Apply's hand-over to OK, Cancel, Help, the echo and the last-dialogues list.
+// The dialogue frame on a small dialogue of its own: the form built from its table, the shared
+// rules, load, reset for the same worksheet only, OK, refusals, notes and scrolling, Apply's
+// hand-over to OK, Cancel, Help, the echo and the last-dialogues list.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "frontend/dialogues/support/frame/control_state.h"
+#include "frontend/dialogues/support/frame/control_table.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/frame/list_controls.h"
+#include "frontend/dialogues/support/model/worksheet_accessors.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "platform/ui/controls_buttons.h"
@@ -23,50 +28,62 @@ using testing::DialogueBench;
 using testing::DialogueDriver;
 using testing::WorksheetWithColumns;
 
-class dlg_Sample final : public Dialogue {
+// clang-format off
+constexpr ControlRow kSampleControls[] = {
+    {.name = "txtData", .kind = kTextBox, .at = {120, 120, 3000, 315}},
+    {.name = "cmdData", .kind = kCommandButton, .caption = "<", .at = {3180, 120, 315, 315}},
+    {.name = "lstData", .kind = kListBox, .at = {120, 480, 1500, 1500}, .select = ui::MultiSelect::Extended},
+    {.name = "lstPick", .kind = kListBox, .at = {1740, 480, 1500, 1500}},
+    {.name = "chkSave", .kind = kCheckBox, .caption = "Save", .at = {120, 2100, 1500, 285}},
+    {.name = "txtInto", .kind = kTextBox, .at = {1740, 2100, 1500, 285}, .visible = false},
+    {.name = "fraType", .kind = kFrame, .caption = "Type", .at = {120, 2500, 3000, 900}},
+    {.name = "optType", .kind = kOptionButton, .index = 0, .caption = "One", .at = {120, 240, 900, 285}, .in = "fraType", .value = "1"},
+    {.name = "optType", .kind = kOptionButton, .index = 1, .caption = "Two", .at = {1020, 240, 900, 285}, .in = "fraType"},
+    {.name = "optType", .kind = kOptionButton, .index = 2, .caption = "Three", .at = {1920, 240, 900, 285}, .in = "fraType"},
+    {.name = "cboMethod", .kind = kComboBox, .at = {120, 3500, 1500, 315}, .value = "Mean", .items = "Mean|Median|Trimmed",
+     .comboStyle = ui::ComboStyle::DropDownList},
+    {.name = "chkUp", .kind = kCheckBox, .caption = "Up", .at = {120, 3900, 900, 285}},
+    {.name = "chkDown", .kind = kCheckBox, .caption = "Down", .at = {1020, 3900, 900, 285}},
+    {.name = "txtLimit", .kind = kTextBox, .at = {1920, 3900, 900, 285}, .value = "10", .enabled = false},
+};
+// clang-format on
+constexpr std::string_view kSampleKept[] = {"txtData", "lstPick", "chkSave", "txtInto", "optType", "cboMethod"};
+
+// The form with the caption of each test (the base-from-member idiom, as the frame keeps a reference).
+struct SampleForm {
+  explicit SampleForm(std::string text)
+      : caption(std::move(text)), form{"dlg_Sample", caption, 4711, {0, 0, 7200, 4800}, kSampleControls, kSampleKept} {}
+  std::string caption;
+  DialogueForm form;
+};
+
+class dlg_Sample final : private SampleForm, public Dialogue {
  public:
   dlg_Sample(DialogueServices& services, std::string caption = "Sample", bool apply = false)
-      : Dialogue("dlg_Sample", services), caption_(std::move(caption)), apply_(apply) {}
+      : SampleForm(std::move(caption)), Dialogue(SampleForm::form, services), apply_(apply) {}
 
   int loads = 0;
   int chkSaveClicks = 0;
+  bool okNeedsData = false;  // OK only while txtData is filled
+  bool echo = true;
+  // When set, the outcome instead of the sample's command.
+  std::function<CommandOutcome(const ControlValues&, const WorksheetView&)> outcome;
 
  protected:
-  void CreateDialogueControls() override {
-    SetCaption(caption_);
-    SetHelpContextID(4711);
-    Move(0, 0, 7200, 4800);
-    txtData = &Add<ui::TextBox>("txtData");
-    lstData = &Add<ui::ListBox>("lstData");
-    lstData->SetMultiSelect(ui::MultiSelect::Extended);
-    lstData->OnDblClick = [this] { AddSelectionToTextBox(*lstData, *txtData); };
-    lstPick = &Add<ui::ListBox>("lstPick");
-    chkSave = &Add<ui::CheckBox>("chkSave");
-    chkSave->OnClick = [this] {
-      ++chkSaveClicks;
-      txtInto->SetVisible(chkSave->Value() != 0);
-    };
-    txtInto = &Add<ui::TextBox>("txtInto");
-    txtInto->SetVisible(false);
-    for (int i = 0; i < 3; ++i) optType[i] = &Add<ui::OptionButton>("optType", i);
-    optType[0]->SetValue(true);
-    cboMethod = &Add<ui::ComboBox>("cboMethod");
-    cboMethod->SetStyle(ui::ComboStyle::DropDownList);
-    for (const char* item : {"Mean", "Median", "Trimmed"}) cboMethod->AddItem(item);
-    cboMethod->SetListIndex(0);
+  void WireControls() override {
+    PickInto("txtData", "lstData", "cmdData");
+    ShowWhileTicked("chkSave", {"txtInto"});
+    OnClick("chkSave", [this] { ++chkSaveClicks; });
+    ExcludeEachOther("chkUp", "chkDown");
+    if (okNeedsData) OkWhileFilled({"txtData"});
   }
   void FillLists() override {
     ++loads;
-    FillElementList(*lstData, Worksheet(), kColumns, {.withData = true});
-    FillElementList(*lstPick, Worksheet(), kColumns, {.withData = true});
+    FillElementList(Named<ui::ListBox>("lstData"), Worksheet(), kColumns, {.withData = true});
+    FillElementList(Named<ui::ListBox>("lstPick"), Worksheet(), kColumns, {.withData = true});
   }
-  std::vector<ui::Control*> StateControls() const override {
-    std::vector<ui::Control*> list{txtData, lstPick, chkSave, txtInto};
-    for (ui::Control* member : Members("optType")) list.push_back(member);
-    list.push_back(cboMethod);
-    return list;
-  }
-  CommandOutcome BuildCommand(const ControlValues& v) const override {
+  CommandOutcome BuildCommand(const ControlValues& v, const WorksheetView& ws) const override {
+    if (outcome) return outcome(v, ws);
     if (v.Text("txtData").empty()) return CommandOutcome::Refuse("You must specify the data");
     if (auto problem = TypedTextProblem(v.Text("txtData"), "The data")) return CommandOutcome::Refuse(*problem);
     std::string text = "SAMple " + v.Text("txtData");
@@ -76,17 +93,10 @@ class dlg_Sample final : public Dialogue {
     return CommandOutcome::Send(text + ";METhod " + v.Text("cboMethod"));
   }
   bool HasApply() const override { return apply_; }
+  bool EchoesCaption() const override { return echo; }
 
  private:
-  std::string caption_;
   bool apply_;
-  ui::TextBox* txtData = nullptr;
-  ui::ListBox* lstData = nullptr;
-  ui::ListBox* lstPick = nullptr;
-  ui::CheckBox* chkSave = nullptr;
-  ui::TextBox* txtInto = nullptr;
-  ui::OptionButton* optType[3] = {};
-  ui::ComboBox* cboMethod = nullptr;
 };
 
 class DialogueFrameTest : public ::testing::Test {
@@ -280,6 +290,135 @@ TEST_F(DialogueFrameTest, LastDialoguesListAfterABCAIsACB) {
   }
   EXPECT_THAT(bench.events.Captions(), ElementsAre("A", "C", "B"));
   EXPECT_EQ(bench.events.list.Front().dialogue, &a);
+}
+
+TEST_F(DialogueFrameTest, TheFormStartsAtTheDesignValuesOfItsTable) {
+  dlg_Sample dialogue(bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  const ControlValues design = DesignValues(dialogue.Table());
+  EXPECT_EQ(design, (ControlValues{{"txtData", ""}, {"lstPick", ""}, {"chkSave", "0"}, {"txtInto", ""}, {"optType0", "1"},
+                                   {"optType1", "0"}, {"optType2", "0"}, {"cboMethod", "Mean"}}));
+  const ControlValues current = dialogue.CurrentValues();
+  for (const std::string& key : design.Keys()) EXPECT_EQ(current.Find(key), design.Find(key)) << key;
+  // Captions, places, containers and initial states come from the rows.
+  EXPECT_EQ(static_cast<ui::OptionButton&>(d.Control("optType", 2)).Caption(), "Three");
+  EXPECT_EQ(d.Control("optType", 1).Left(), 1020);
+  EXPECT_FALSE(d.Usable("txtInto"));
+  EXPECT_FALSE(d.Usable("txtLimit"));
+  EXPECT_EQ(d.Text("txtLimit"), "10");
+  d.PressCancel();
+}
+
+TEST(DialogueFormTableTest, FaultsOfATableAreNamed) {
+  constexpr ControlRow kTwice[] = {{.name = "txtData", .kind = kTextBox}, {.name = "TXTDATA", .kind = kTextBox}};
+  constexpr ControlRow kOutside[] = {{.name = "chkA", .kind = kCheckBox, .in = "fraA"}, {.name = "fraA", .kind = kFrame}};
+  constexpr ControlRow kInLabel[] = {{.name = "lblA", .kind = kLabel}, {.name = "chkA", .kind = kCheckBox, .in = "lblA"}};
+  constexpr ControlRow kGood[] = {{.name = "lblA", .kind = kLabel}, {.name = "txtA", .kind = kTextBox}};
+  constexpr std::string_view kNone[] = {"txtA"};
+  constexpr std::string_view kUnknown[] = {"txtB"};
+  constexpr std::string_view kLabelKept[] = {"lblA"};
+  constexpr std::string_view kKeptTwice[] = {"txtA", "TxtA"};
+  const std::vector<std::pair<DialogueForm, std::string>> cases = {
+      {{"dlg_T", "T", 0, {}, kTwice, {}}, "dlg_T: the control TXTDATA is declared twice"},
+      {{"dlg_T", "T", 0, {}, kOutside, {}}, "dlg_T: chkA is in fraA, which is no frame or tab container declared before it"},
+      {{"dlg_T", "T", 0, {}, kInLabel, {}}, "dlg_T: chkA is in lblA, which is no frame or tab container declared before it"},
+      {{"dlg_T", "T", 0, {}, kGood, kUnknown}, "dlg_T: the kept control txtB is not declared"},
+      {{"dlg_T", "T", 0, {}, kGood, kLabelKept}, "dlg_T: the kept control lblA keeps no value"},
+      {{"dlg_T", "T", 0, {}, kGood, kKeptTwice}, "dlg_T: the control TxtA is kept twice"},
+  };
+  for (const auto& [form, message] : cases) {
+    try {
+      CheckDialogueForm(form);
+      ADD_FAILURE() << "no fault found: " << message;
+    } catch (const std::logic_error& error) {
+      EXPECT_EQ(error.what(), message);
+    }
+  }
+  EXPECT_NO_THROW(CheckDialogueForm({"dlg_T", "T", 0, {}, kGood, kNone}));
+}
+
+TEST_F(DialogueFrameTest, RulesShowExcludeEnableAndPick) {
+  dlg_Sample dialogue(bench.services);
+  dialogue.okNeedsData = true;
+  DialogueDriver d(dialogue);
+  d.Open();
+  // OK waits for the data, whichever way it comes.
+  EXPECT_FALSE(d.Usable("cmdOkay"));
+  d.Select("lstData", {"X1", "X2"});
+  d.Click("cmdData");
+  EXPECT_EQ(d.Text("txtData"), "X1, X2");
+  EXPECT_TRUE(d.Usable("cmdOkay"));
+  d.SetText("txtData", "");
+  EXPECT_FALSE(d.Usable("cmdOkay"));
+
+  // A box shows its group and runs the dialogue's own handler too.
+  d.Tick("chkSave");
+  EXPECT_TRUE(d.Usable("txtInto"));
+  EXPECT_EQ(dialogue.chkSaveClicks, 1);
+  d.Untick("chkSave");
+  EXPECT_FALSE(d.Usable("txtInto"));
+
+  // Two boxes that exclude each other.
+  d.Tick("chkUp");
+  d.Tick("chkDown");
+  EXPECT_EQ(d.Text("chkUp"), "0");
+  d.Tick("chkUp");
+  EXPECT_EQ(d.Text("chkDown"), "0");
+  EXPECT_EQ(d.Text("chkUp"), "1");
+
+  // Restored values run the rules as the user's clicks do.
+  d.Tick("chkSave");
+  d.SetText("txtInto", "X5");
+  d.SetText("txtData", "X1");
+  d.PressOk();
+  d.Open();
+  EXPECT_TRUE(d.Usable("txtInto"));
+  EXPECT_TRUE(d.Usable("cmdOkay"));
+  d.PressCancel();
+}
+
+TEST_F(DialogueFrameTest, NotesAreShownAndTheCommandStillGoesThenTheWorksheetScrolls) {
+  dlg_Sample dialogue(bench.services, "Duplicate");
+  dialogue.echo = false;
+  dialogue.outcome = [](const ControlValues& v, const WorksheetView& ws) {
+    return CommandOutcome::Send("INPut @B.WOR " + v.Text("txtData") + ";INTo X2 'Height'")
+        .Note("The receiving worksheet holds " + std::to_string(WsGetElementsInUse(ws, kColumns)) + " columns")
+        .ScrollTo("X2 'Height'");
+  };
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.SetText("txtData", "X1");
+  bench.prompts.Answer(ui::Reply::Cancel, "The receiving worksheet holds 3 columns");  // the answer does not matter
+  d.PressOk();
+  EXPECT_FALSE(d.IsOpen());
+  ASSERT_EQ(bench.prompts.Questions().size(), 1u);
+  EXPECT_EQ(bench.prompts.Questions()[0].buttons, ui::MessageButtons::OkCancel);
+  EXPECT_EQ(bench.prompts.Questions()[0].title, "Duplicate");
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("INPut @B.WOR X1;INTo X2 'Height'"));
+  EXPECT_THAT(bench.output.appends, IsEmpty());  // this dialogue echoes nothing
+  EXPECT_THAT(bench.worksheetWindow.calls, ElementsAre("ResetOrigin 3 1 2"));  // the lowest column named
+  EXPECT_EQ(dialogue.SavedState().values.Text("txtData"), "X1");
+}
+
+TEST_F(DialogueFrameTest, AnOkOnlyRefusalKeepsTheDialogueOpenAndScrollsNothing) {
+  dlg_Sample dialogue(bench.services);
+  dialogue.outcome = [](const ControlValues&, const WorksheetView&) {
+    CommandOutcome outcome = CommandOutcome::Refuse("You can not use column names from that worksheet", BoxStyle::kInformation);
+    return outcome.ScrollTo("X1");
+  };
+  DialogueDriver d(dialogue);
+  d.Open();
+  bench.prompts.Answer(ui::Reply::Ok, "You can not use column names");
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+  ASSERT_EQ(bench.prompts.Questions().size(), 1u);
+  EXPECT_EQ(bench.prompts.Questions()[0].buttons, ui::MessageButtons::Ok);
+  EXPECT_EQ(bench.prompts.Questions()[0].title, "Tolvar");
+  EXPECT_THAT(bench.commands.Sent(), IsEmpty());
+  EXPECT_THAT(bench.worksheetWindow.calls, IsEmpty());
+  EXPECT_TRUE(dialogue.SavedState().values.Empty());
+  d.PressCancel();
 }
 
 }  // namespace

@@ -6,18 +6,19 @@
 #include <map>
 
 #include "frontend/dialogues/data/display/display_command.h"
+#include "frontend/dialogues/data/display/dlg_display.h"
 #include "frontend/dialogues/support/tests/comma_locale.h"
 
 namespace tolvar::dialogues::data {
 namespace {
 
-// The dialogue's controls at their design values, changed by `changes`.
+// The dialogue's kept controls at their design values, changed by `changes`.
 ControlValues Values(const std::map<std::string, std::string>& changes) {
-  ControlValues values{{"txtData", ""},    {"chkRows", "0"},          {"txtFrom", ""},    {"txtTo", ""},
-                       {"chkDataOptions", "0"}, {"chkColumn", "0"},   {"chkSerial", "0"}, {"txtSep", ""},
-                       {"chkLabels", "0"},  {"chkDecimal", "0"},      {"txtDecimal", ""}, {"chkSigFigs", "0"},
-                       {"txtSigFigs", ""},  {"chkLayoutOptions", "0"}, {"txtField", ""},  {"txtLine", ""}};
-  for (const auto& [key, value] : changes) values.Set(key, value);
+  ControlValues values = DesignValues(dlg_Display::kForm);
+  for (const auto& [key, value] : changes) {
+    if (!values.Find(key)) ADD_FAILURE() << "the dialogue keeps no control " << key;
+    values.Set(key, value);
+  }
   return values;
 }
 

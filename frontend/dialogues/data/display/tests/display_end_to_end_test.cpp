@@ -31,11 +31,12 @@ struct DisplayWorld {
 
   link::test::LinkHarness harness;
   testing::ModelWorksheet worksheet;
+  testing::RecordingWorksheetWindow worksheetWindow;
   LinkCommandSink commands{*harness.link};
   sys::Desktop desktop{[](const QUrl&) { return true; }};
   ui::Help help{desktop};
   testing::LastDialoguesRecorder events;
-  DialogueServices services{worksheet.View(), commands, harness.log, harness.prompts, help, events, "/opt/tolvar/Help/"};
+  DialogueServices services{worksheet.View(), worksheetWindow, commands, harness.log, harness.prompts, help, events, "/opt/tolvar/Help/"};
 };
 
 TEST(DisplayEndToEnd, TheServerReceivesTheWorkedExampleByteForByte) {
