@@ -1,6 +1,7 @@
 #include "frontend/core/config/configuration.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 #include <type_traits>
@@ -242,8 +243,20 @@ ReadResult ReadConfiguration(std::string_view text, const ReadOptions& options) 
   if (config.Has(kClimatic, "Missing")) {
     const std::vector<std::string> pieces = Pieces(config.Value(kClimatic, "Missing"));
     MissingCodes missing{};
-    for (std::size_t i = 0; i < missing.size(); ++i) missing[i] = ListNumber(pieces, i);
-    c.climaticMissing.SetBoth(missing);
+    bool fits = true;
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+      missing[i] = ListNumber(pieces, i);
+      fits = fits && std::isfinite(static_cast<float>(missing[i]));
+    }
+    // They are kept in single precision: a larger number would be written as "Inf" and lost.
+    if (fits) {
+      c.climaticMissing.SetBoth(missing);
+    } else {
+      std::string shown;
+      for (double code : c.climaticMissing.saved) shown += (shown.empty() ? "" : ", ") + Real(code);
+      result.problems.push_back("[Climatic] Missing=" + config.Value(kClimatic, "Missing") +
+                                " holds a number beyond the single-precision range; " + shown + " are used instead.");
+    }
   }
   if (config.Has(kClimatic, "WsSizes")) {
     const std::vector<std::string> pieces = Pieces(config.Value(kClimatic, "WsSizes"));
