@@ -325,7 +325,8 @@ std::string WriteConfiguration(const Configuration& c) {
   w.WriteValue(kGraph, "SymbolType", Whole(c.graphSymbolType.current));
   w.WriteValue(kGraph, "SymbolSize", Whole(c.graphSymbolSize.current));
 
-  w.WriteValue(kTable, "MarginColour", Whole(c.tableMarginColour.saved));
+  // Read as a 32-bit whole number, so written as one ("-1" stays "-1", not "4294967295").
+  w.WriteValue(kTable, "MarginColour", Whole(static_cast<std::int32_t>(c.tableMarginColour.saved)));
   w.WriteValue(kTable, "HeadingSize", Whole(c.tableHeadingSize.saved));
   w.WriteValue(kTable, "DataSize", Whole(c.tableDataSize.saved));
   w.WriteValue(kTable, "MarginHeading", c.tableMarginHeading.saved);
