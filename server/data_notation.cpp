@@ -87,9 +87,12 @@ class Parser {
   }
 
   std::vector<double> Sequence(double first, double last, double step) {
-    if (step == 0 || (last - first) * step < 0) Fail("the sequence " + FormatNumber(first) + "]" + FormatNumber(last) +
-                                                    "!" + FormatNumber(step) + " never reaches its end");
+    // Signs are compared, not the product, which underflows to 0 for tiny values.
+    if (step == 0 || (last > first && step < 0) || (last < first && step > 0))
+      Fail("the sequence " + FormatNumber(first) + "]" + FormatNumber(last) + "!" + FormatNumber(step) +
+           " never reaches its end");
     const double n = std::floor((last - first) / step + 1e-9) + 1;
+    if (!(n >= 0)) Fail("the sequence " + FormatNumber(first) + "]" + FormatNumber(last) + " is no sequence");
     if (n > static_cast<double>(maximum_)) TooMany();
     std::vector<double> out;
     for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) out.push_back(first + static_cast<double>(i) * step);

@@ -46,6 +46,9 @@ TEST(DataNotation, RefusesWhatItCannotRead) {
       {"(1]3", "is not closed"},
       {"(1]5!-1)", "never reaches its end"},
       {"(1]5!0)", "never reaches its end"},
+      {"(0]1e-200!-1e-300)", "never reaches its end"},  // the product of the signs underflows to -0
+      {"(1e-200]0!1e-300)", "never reaches its end"},
+      {"(-1e308]1e308)", "more than 1000 values"},
       {"%1", "system integers and parameters"},
       {"K2", "holds no value"},
       {"X9", "no element X9"},

@@ -1,6 +1,7 @@
 #include "frontend/core/config/configuration.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 #include <type_traits>
@@ -236,8 +237,20 @@ ReadResult ReadConfiguration(std::string_view text, const ReadOptions& options) 
   if (config.Has(kClimatic, "Missing")) {
     const std::vector<std::string> pieces = Pieces(config.Value(kClimatic, "Missing"));
     MissingCodes missing{};
-    for (std::size_t i = 0; i < missing.size(); ++i) missing[i] = ListNumber(pieces, i);
-    c.climaticMissing.SetBoth(missing);
+    bool fits = true;
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+      missing[i] = ListNumber(pieces, i);
+      fits = fits && std::isfinite(static_cast<float>(missing[i]));
+    }
+    // They are kept in single precision: a larger number would be written as "Inf" and lost.
+    if (fits) {
+      c.climaticMissing.SetBoth(missing);
+    } else {
+      std::string shown;
+      for (double code : c.climaticMissing.saved) shown += (shown.empty() ? "" : ", ") + Real(code);
+      result.problems.push_back("[Climatic] Missing=" + config.Value(kClimatic, "Missing") +
+                                " holds a number beyond the single-precision range; " + shown + " are used instead.");
+    }
   }
   if (config.Has(kClimatic, "WsSizes")) {
     const std::vector<std::string> pieces = Pieces(config.Value(kClimatic, "WsSizes"));
@@ -306,7 +319,8 @@ std::string WriteConfiguration(const Configuration& c) {
   w.WriteValue(kGraph, "SymbolType", Whole(c.graphSymbolType.current));
   w.WriteValue(kGraph, "SymbolSize", Whole(c.graphSymbolSize.current));
 
-  w.WriteValue(kTable, "MarginColour", Whole(c.tableMarginColour.saved));
+  // Read as a 32-bit whole number, so written as one ("-1" stays "-1", not "4294967295").
+  w.WriteValue(kTable, "MarginColour", Whole(static_cast<std::int32_t>(c.tableMarginColour.saved)));
   w.WriteValue(kTable, "HeadingSize", Whole(c.tableHeadingSize.saved));
   w.WriteValue(kTable, "DataSize", Whole(c.tableDataSize.saved));
   w.WriteValue(kTable, "MarginHeading", c.tableMarginHeading.saved);

@@ -144,7 +144,7 @@ bool ReadTableDescription(std::string_view line, TableStructure& record) {
     } else if (keyword == "CELL") {
       for (std::size_t i = 0; i < words.size() && i < 3; ++i) {
         const auto v = conv::ParseNumber(word(i));
-        if (!v || *v < 0) continue;
+        if (!v || !(*v >= 0 && *v <= 2147483647.0)) continue;  // sizes are whole twips and points
         if (i == 0) {
           record.ColumnWidthSet = true;
           record.ColumnWidth = *v;

@@ -57,6 +57,11 @@ TEST(TableDescription, ReadsTheItemsOfTheMessage) {
   EXPECT_TRUE(v.NoMargins);
   ReadTableDescription("TABBEGIN", v);
   EXPECT_FALSE(v.NoMargins || v.RowHeightSet);
+
+  // Sizes beyond whole numbers of 32 bits are not given (the table would set them as integers).
+  ReadTableDescription("CELL 1E50 300 1E12", v);
+  EXPECT_FALSE(v.ColumnWidthSet || v.FontSizeSet);
+  EXPECT_EQ(v.RowHeight, 300);
 }
 
 TEST(TableDescription, KeywordsIgnoreLetterCaseWhateverTheLocale) {

@@ -31,7 +31,14 @@ struct GroupState {
   int fontNumber = -1;  // inside the font table: the font being named
 };
 
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
+bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
+
+// A character that is no Unicode scalar value (a surrogate, beyond U+10FFFF) gives U+FFFD.
 std::string Utf8Of(char32_t code) {
+  if (code > 0x10FFFF || IsHighSurrogate(code) || IsLowSurrogate(code)) code = kReplacement;
   std::string out;
   if (code < 0x80) {
     out += static_cast<char>(code);
@@ -76,7 +83,7 @@ class Reader {
         ++pos_;
       } else {
         ++pos_;
-        Byte(static_cast<unsigned char>(c));
+        Byte(static_cast<unsigned char>(c), true);
       }
     }
     throw RtfError("The rich text ends before its last group is closed");
@@ -90,16 +97,12 @@ class Reader {
 
   void EndGroup() {
     if (stack_.empty()) throw RtfError("The rich text closes more groups than it opens");
-    const GroupState ended = stack_.back();
-    if (ended.destination == Destination::FontTable && ended.fontNumber >= 0) {
-      std::string& name = fonts_[ended.fontNumber];
-      while (!name.empty() && name.back() == ' ') name.pop_back();
-      while (!name.empty() && name.front() == ' ') name.erase(name.begin());
-    }
+    if (stack_.back().destination == Destination::FontTable) fontBlanks_ = 0;  // blanks at a name's end
     stack_.pop_back();
   }
 
   RichDocument Finish() {
+    EndSurrogate();
     // Runs are merged where the format did not change.
     for (Paragraph& paragraph : document_.paragraphs) {
       std::vector<TextRun> merged;
@@ -166,6 +169,13 @@ class Reader {
         state.fontNumber = static_cast<int>(number);
         fonts_[state.fontNumber].clear();
         fontNameClosed_ = false;
+        fontBlanks_ = 0;
+      } else if (word == "tab") {
+        Text("\t");
+      } else if (word == "uc" && hasNumber) {
+        state.unicodeSkip = static_cast<int>(std::clamp(number, 0L, 1000L));
+      } else if (word == "u" && hasNumber) {
+        Unicode(number);
       }
       return;
     }
@@ -201,7 +211,7 @@ class Reader {
     else if (word == "b") f.bold = on;
     else if (word == "i") f.italic = on;
     else if (word == "cf" && hasNumber) f.colour = number > 0 && static_cast<std::size_t>(number) < colours_.size() ? colours_[number] : 0;
-    else if (word == "uc" && hasNumber) state.unicodeSkip = static_cast<int>(std::max(0L, number));
+    else if (word == "uc" && hasNumber) state.unicodeSkip = static_cast<int>(std::clamp(number, 0L, 1000L));
     else if (word == "u" && hasNumber) Unicode(number);
   }
 
@@ -217,18 +227,31 @@ class Reader {
     return it == fonts_.end() || it->second.empty() ? CharFormat().fontName : it->second;
   }
 
+  // \u: a signed 16-bit unit; a pair of surrogates makes one character, a surrogate without
+  // its partner and a number beyond Unicode give U+FFFD.
   void Unicode(long number) {
     if (number < 0) number += 65536;
-    const auto unit = static_cast<char32_t>(number);
-    if (unit >= 0xD800 && unit < 0xDC00) {
+    const char32_t unit = number >= 0 && number <= 0x10FFFF ? static_cast<char32_t>(number) : kReplacement;
+    skipCharacters_ = 0;  // the stand-ins of an earlier \u end here
+    if (IsHighSurrogate(unit)) {
+      EndSurrogate();
       highSurrogate_ = unit;
-    } else if (unit >= 0xDC00 && unit < 0xE000 && highSurrogate_) {
-      Text(Utf8Of(0x10000 + ((highSurrogate_ - 0xD800) << 10) + (unit - 0xDC00)));
-      highSurrogate_ = 0;
+    } else if (IsLowSurrogate(unit) && highSurrogate_) {
+      const char32_t high = std::exchange(highSurrogate_, 0);
+      Text(Utf8Of(0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00)));
     } else {
       Text(Utf8Of(unit));
     }
     skipCharacters_ = State().unicodeSkip;
+  }
+
+  // A high surrogate that no low one followed.
+  void EndSurrogate() {
+    if (highSurrogate_ == 0) return;
+    highSurrogate_ = 0;
+    const int skip = std::exchange(skipCharacters_, 0);
+    Text(Utf8Of(kReplacement));
+    skipCharacters_ = skip;
   }
 
   void HexByte() {
@@ -241,13 +264,18 @@ class Reader {
     Byte(static_cast<unsigned char>(value));
   }
 
-  void Byte(unsigned char byte) {
+  // A byte of text; `literal` when it stood in the file as itself (not as \'hh).
+  void Byte(unsigned char byte, bool literal = false) {
     GroupState& state = State();
     if (state.destination == Destination::FontTable) {
-      if (byte == ';')
+      if (byte == ';') {
         fontNameClosed_ = true;
-      else if (state.fontNumber >= 0 && !fontNameClosed_)
-        fonts_[state.fontNumber] += conv::Cp1252ToUtf8(std::string(1, static_cast<char>(byte)));
+      } else if (literal && byte == ' ') {
+        // Blanks written as themselves around a name are layout: they count only between letters.
+        if (state.fontNumber >= 0 && !fontNameClosed_ && !fonts_[state.fontNumber].empty()) ++fontBlanks_;
+      } else {
+        Text(conv::Cp1252ToUtf8(std::string(1, static_cast<char>(byte))));
+      }
       return;
     }
     if (state.destination == Destination::ColourTable) {
@@ -261,11 +289,21 @@ class Reader {
     Text(conv::Cp1252ToUtf8(std::string(1, static_cast<char>(byte))));
   }
 
+  // Text of the document or of a font's name. A CR ends the paragraph, as in the plain text.
   void Text(const std::string& text) {
     GroupState& state = State();
-    if (state.destination != Destination::Text) return;
+    if (state.destination != Destination::Text && state.destination != Destination::FontTable) return;
     if (skipCharacters_ > 0) {  // the stand-ins of the last \u character
       --skipCharacters_;
+      return;
+    }
+    if (highSurrogate_ != 0) EndSurrogate();
+    if (state.destination == Destination::FontTable) {
+      FontText(state, text);
+      return;
+    }
+    if (text == "\r") {
+      NewParagraph();
       return;
     }
     std::vector<TextRun>& runs = document_.paragraphs.back().runs;
@@ -275,8 +313,18 @@ class Reader {
       runs.push_back({text, state.format});
   }
 
+  // ";" ends a name (the writer leaves it out), and a CR has no place in one.
+  void FontText(const GroupState& state, const std::string& text) {
+    if (state.fontNumber < 0 || fontNameClosed_) return;
+    std::string& name = fonts_[state.fontNumber];
+    name.append(std::exchange(fontBlanks_, 0), ' ');
+    for (char c : text)
+      if (c != ';' && c != '\r') name += c;
+  }
+
   void NewParagraph() {
     if (State().destination != Destination::Text) return;
+    EndSurrogate();
     skipCharacters_ = 0;
     document_.paragraphs.emplace_back();
   }
@@ -294,6 +342,7 @@ class Reader {
   std::uint32_t pendingColour_ = 0;
   bool ignorableNext_ = false;
   bool fontNameClosed_ = false;
+  int fontBlanks_ = 0;  // blanks written as themselves after the font name so far
   int skipCharacters_ = 0;
   char32_t highSurrogate_ = 0;
 };

@@ -24,6 +24,12 @@ char32_t NextCodePoint(std::string_view text, std::size_t& i) {
   return value;
 }
 
+void AppendHexByte(std::string& out, unsigned char byte) {
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "\\'%02x", byte);
+  out += hex;
+}
+
 void AppendUtf16Escape(std::string& out, char32_t code) {
   const auto unit = [&out](unsigned value) {
     // \u takes a signed 16-bit number; the escaped "?" after it is what readers without
@@ -58,22 +64,29 @@ void AppendText(std::string& out, std::string_view text) {
     }
     const std::optional<std::string> single = code == 0xFFFD ? std::nullopt : conv::Utf8ToCp1252(text.substr(start, i - start));
     if (single && single->size() == 1) {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\'%02x", static_cast<unsigned char>((*single)[0]));
-      out += hex;
+      AppendHexByte(out, static_cast<unsigned char>((*single)[0]));
     } else {
       AppendUtf16Escape(out, code);
     }
   }
 }
 
-// A font name as the font table holds it (";" ends the name, so it cannot be in it).
-std::string FontTableName(const std::string& name) {
-  std::string text;
-  AppendText(text, name);
+// A font name as the font table holds it: ";" ends the name, so it cannot be in it; control
+// characters and the blanks at either end, which readers drop as layout, are written as \'hh.
+std::string FontTableName(std::string_view name) {
+  std::string kept;
+  for (char c : name)
+    if (c != ';') kept += c;
   std::string result;
-  for (char c : text)
-    if (c != ';') result += c;
+  std::size_t plain = 0;  // start of the text not yet written
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    const auto c = static_cast<unsigned char>(kept[i]);
+    if (c >= 0x20 && !(c == ' ' && (i == 0 || i + 1 == kept.size()))) continue;
+    AppendText(result, std::string_view(kept).substr(plain, i - plain));
+    AppendHexByte(result, c);
+    plain = i + 1;
+  }
+  AppendText(result, std::string_view(kept).substr(plain));
   return result;
 }
 

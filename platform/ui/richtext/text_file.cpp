@@ -26,15 +26,14 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 
 DecodedText DecodeTextFile(std::string_view bytes) {
   DecodedText decoded;
-  if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-    decoded.format.utf8 = true;
-    decoded.format.byteOrderMark = true;
-    bytes.remove_prefix(kByteOrderMark.size());
-  }
+  const bool mark = bytes.starts_with(kByteOrderMark);
+  const std::string_view body = mark ? bytes.substr(kByteOrderMark.size()) : bytes;
   bool multibyte = false;
-  const bool valid = conv::IsValidUtf8(bytes, &multibyte);
-  if (!decoded.format.utf8) decoded.format.utf8 = valid && multibyte;
-  std::string text = decoded.format.utf8 && valid ? std::string(bytes) : conv::Cp1252ToUtf8(bytes);
+  const bool valid = conv::IsValidUtf8(body, &multibyte);
+  // A mark before bytes that are no UTF-8 is Windows-1252 text like the rest, so it stays.
+  decoded.format.utf8 = valid && (mark || multibyte);
+  decoded.format.byteOrderMark = decoded.format.utf8 && mark;
+  std::string text = decoded.format.utf8 ? std::string(body) : conv::Cp1252ToUtf8(bytes);
 
   if (text.find("\r\n") == std::string::npos) {
     if (text.find('\n') != std::string::npos) {

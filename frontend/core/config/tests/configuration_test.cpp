@@ -111,6 +111,25 @@ TEST(ConfigurationTest, ValuesAreReadAsTheKeyTableSays) {
   EXPECT_EQ(ReadConfiguration(written, AllFilesExist()).config.savedWindowPositions[2], WindowGeometry{});
 }
 
+TEST(ConfigurationTest, ANegativeMarginColourIsWrittenAsItWasRead) {
+  const ReadResult read = ReadConfiguration("[Table]\r\nMarginColour=-4737632\r\n", AllFilesExist());
+  const std::string written = WriteConfiguration(read.config);
+  EXPECT_THAT(written, HasSubstr("MarginColour=-4737632\r\n"));
+  const ReadResult again = ReadConfiguration(written, AllFilesExist());
+  EXPECT_TRUE(again.problems.empty());
+  EXPECT_EQ(again.config.tableMarginColour.saved, read.config.tableMarginColour.saved);
+}
+
+TEST(ConfigurationTest, ClimaticMissingValuesBeyondSinglePrecisionAreRefused) {
+  // Kept in single precision, 1E300 would be written as "Inf" and read back as 0.
+  const ReadResult read = ReadConfiguration("[Climatic]\r\nMissing=999\t1E300\t-7\t\r\n", AllFilesExist());
+  EXPECT_EQ(read.config.climaticMissing.saved, DefaultConfiguration().climaticMissing.saved);
+  ASSERT_EQ(read.problems.size(), 1u);
+  EXPECT_THAT(read.problems[0], HasSubstr("[Climatic] Missing=999\t1E300\t-7\t holds a number beyond the single"));
+  EXPECT_THAT(read.problems[0], HasSubstr("9999, 8888, 9988 are used instead"));
+  EXPECT_THAT(WriteConfiguration(read.config), HasSubstr("Missing=9999\t8888\t9988\t\r\n"));
+}
+
 TEST(ConfigurationTest, RecentFilesKeepTheFirstFourThatExist) {
   std::set<std::string> existing = {"/w/c.wor", "/w/d.wor", "/w/e.wor", "/w/f.wor"};
   ReadOptions options;

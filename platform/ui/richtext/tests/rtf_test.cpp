@@ -91,6 +91,43 @@ TEST(RtfTest, RefusesWhatIsNotRichText) {
   for (const std::string cut : {"{\\rtf1 a\\'4", "{\\rtf1 a\\u", "{\\rtf1 a\\"}) EXPECT_THROW(ReadRtf(cut), RtfError);
 }
 
+TEST(RtfTest, RunsAreUtf8WithoutCrWhateverTheFileSays) {
+  // A CR written as \'0d (or \u13) ends the paragraph; what is no Unicode character becomes
+  // U+FFFD: beyond U+10FFFF, a low surrogate alone, a high one that no low one follows.
+  const std::pair<const char*, const char*> cases[] = {
+      {"{\\rtf1 a\\'0db}", "a\r\nb"},
+      {"{\\rtf1 a\\u13?b}", "a\r\nb"},
+      {"{\\rtf1 a\\u1114112?b}", "a\uFFFDb"},
+      {"{\\rtf1 a\\u-9000?b}", "a\uFFFDb"},                  // a low surrogate alone
+      {"{\\rtf1 a\\u-10179?b}", "a\uFFFDb"},                 // a high surrogate alone
+      {"{\\rtf1 a\\u-10179?\\par b}", "a\uFFFD\r\nb"},
+      {"{\\rtf1 a\\u-10179?\\u-10179?\\u-8704?}", "a\uFFFD\U0001F600"},
+      {"{\\rtf1 a\\u-10179?}", "a\uFFFD"},
+  };
+  for (const auto& [rtf, text] : cases) {
+    const RichDocument d = ReadRtf(rtf);
+    EXPECT_EQ(d.PlainText(), text) << rtf;
+    for (const Paragraph& p : d.paragraphs)
+      for (const TextRun& run : p.runs) EXPECT_EQ(run.text.find('\r'), std::string::npos) << rtf;
+    EXPECT_EQ(ReadRtf(WriteRtf(d)), d) << rtf;  // and it stays so at every save
+  }
+}
+
+TEST(RtfTest, FontNamesSurviveWritingAndReading) {
+  for (const char* name : {"A\tB", " Edge blanks ", "Line\nbreak", "\u4E2D\u6587 Song", "x"}) {
+    const RichDocument d = RichDocument::FromPlainText("text", Format(name, 10));
+    const std::string rtf = WriteRtf(d);
+    EXPECT_EQ(ReadRtf(rtf), d) << rtf;
+  }
+  // Blanks written as themselves around a name are layout; escaped ones and a \tab belong to it.
+  const RichDocument d = ReadRtf("{\\rtf1{\\fonttbl{\\f0  Arial Black ;}{\\f1 A\\'09B\\'20;}{\\f2 C\\tab D;}}"
+                                 "\\f0 x\\f1 y\\f2 z}");
+  ASSERT_EQ(d.paragraphs[0].runs.size(), 3u);
+  EXPECT_EQ(d.paragraphs[0].runs[0].format.fontName, "Arial Black");
+  EXPECT_EQ(d.paragraphs[0].runs[1].format.fontName, "A\tB ");
+  EXPECT_EQ(d.paragraphs[0].runs[2].format.fontName, "C\tD");
+}
+
 TEST(RtfTest, RichTextIsRecognisedByTheFileExtension) {
   EXPECT_TRUE(IsRtfFileName("/home/ann/out/session.RTF"));
   EXPECT_TRUE(IsRtfFileName("notes.rtf"));
@@ -186,6 +223,7 @@ TEST(TextFileTest, LoadingAndSavingKeepsEveryByte) {
       "Windows-1252 with CR LF: caf\xE9\r\nsecond\r\n",
       "UTF-8 with LF: caf\xC3\xA9\nno end",
       "\xEF\xBB\xBFUTF-8 with its mark\r\n",
+      "\xEF\xBB\xBF" "A mark before Windows-1252: caf\xE9\r\n",  // the mark's bytes are text too
       "old Mac\rlines\r",
       "CR LF with a lone\nline feed\r\n",
       "",

@@ -1,0 +1,139 @@
+// Writes the seed corpus of one of the reader fuzzers into a folder:
+//   fuzz_seeds <target> <folder>
+// Files made by the libraries' own writers, and samples of what the other side writes. The
+// targets whose input starts with a mode byte get it here.
+
+#include "frontend/core/config/configuration.h"
+#include "frontend/core/settingsfile/settings_file.h"
+#include "platform/ui/richtext/rtf.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace tolvar;
+
+namespace {
+
+using Samples = std::vector<std::string>;
+
+std::string Mode(char mode, std::string_view text) { return std::string(1, mode) + std::string(text); }
+
+Samples SettingsFiles() {
+  settings::SettingsFile file = settings::DefaultSettingsFile();
+  const auto bytes = [](const settings::SettingsFile& f) {
+    const std::vector<std::uint8_t> encoded = settings::EncodeSettingsFile(f);
+    return std::string(encoded.begin(), encoded.end());
+  };
+  Samples samples{bytes(file)};
+  file.serverTexts = {"Tolvar", "/opt/tolvar/", "C:\\TOLVAR"};
+  file.serverMiddle.resize(settings::kBlockOffset - file.FlagOffset() - settings::kFlagsSize);
+  file.warningsFlag = -1;
+  file.echoFlag = 1;
+  file.missingCodes = {-9999, 1e30, -0.5};
+  file.serverTrailer = {1, 2, 3, 13, 10};
+  samples.push_back(bytes(file));
+  return samples;
+}
+
+Samples ConfigTexts() {
+  Samples samples{config::WriteConfiguration(config::DefaultConfiguration())};
+  samples.push_back(
+      "[System]\r\nTolvar=Version 0.1\r\nMemory=4\r\n\r\n[Directory]\r\nWorking=/home/ann/TolvarWorking/\r\n"
+      "Library=/home/ann/lib/\r\n[Recent]\r\nFile1=/home/ann/a.wor:DED\r\nFile2=/home/ann/bb.wor\r\n"
+      "[Climatic]\r\nWsSizes=10,80,10,50,100,1,100,366,0,0\r\n[Window]\r\nMain=0,0,800,600,2\r\n");
+  return samples;
+}
+
+Samples LinkFiles() {
+  Samples samples;
+  for (const char* message :
+       {"ERR\t1\t0\t0\tThe file could not be read", "EXI\t0\t@Name of the worksheet", "CRE\t0\t/w/new.wor",
+        "OPE\t0\t/w/a.wor", "CLO\t0\tKEEP", "WAR\t0\t1", "COM\t0\t0", "ECH", "SPO\t0\t1\t1\tout.spo",
+        "LOG\t0\t0\t1\tlog.txt", "UPD\t0\t3\t0\t! !!", "UPD\t0\t\t0\t", "SPA", "STA", "HIS", "PLO", "BOX\t1\t2",
+        "FPL\t0", "ROS\t1", "QUI", "CD \t0\tsub", "DRI\t0\t/w", "DED\t0\t1", "EDI\t0\tmacro", "VIE\t0",
+        "CHA\t0\tX3\t7", "COL\t0\t1\t2\t3\t4\t5\t6\t7", "LIN", "SYM", "DIC", "ANO\t2.5\t12", "LIS\t0",
+        "TAB\tTABBEGIN;FAC Sex X3;STA X5 1;TABEND", "TID\tX2\tFORMAT\tDay of year\tMONTH\t4\tALIGN\t2",
+        "XYZ\t1\tsomething else"})
+    samples.push_back(Mode('\0', std::string(message) + "\r\n"));
+  samples.push_back(Mode('\1', "Analysis of variance\r\n\r\n  Source   d.f.\r\n"));
+  samples.push_back(Mode('\1', "   12.5 \x80 caf\xe9\r\n\t\r\n"));
+  samples.push_back(Mode('\1', "last line\t\n"));
+  return samples;
+}
+
+Samples TextFiles() {
+  return {"Line one\r\nLine two caf\xe9 \x80\r\n", "\xEF\xBB\xBFUTF-8 Z\xC3\xBCrich\nsecond\n", "Mac\rlines\r",
+          "Mixed\r\nends\nhere\r", ""};
+}
+
+Samples RtfFiles() {
+  ui::richtext::RichDocument document;
+  ui::richtext::CharFormat bold;
+  bold.bold = true;
+  bold.colour = 0x0000FF;
+  bold.fontName = "Times New Roman";
+  document.Append("Plain text\tTAB caf\u00e9 \u20ac \u4e2d \U0001F600\r\n", {});
+  document.Append("Bold red\nline", bold);
+  return {ui::richtext::WriteRtf(document),
+          "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\fmodern Courier "
+          "New;}}\r\n{\\colortbl ;\\red255\\green0\\blue0;}\r\n{\\*\\generator Writer;}\\viewkind4\\uc1\\pard\\f0\\fs20 "
+          "Hello \\b bold\\b0 \\i italic\\i0\\par\r\n\\cf1\\f1\\fs24 red \\u8364?\\u-10179?\\u-8704? \\'e9\\line "
+          "next\\tab x\\par\r\n{\\pict\\wmetafile8 0123}\\emdash\\~\\_\\{\\}\\\\}\r\n"};
+}
+
+Samples TableLines() {
+  return {"TABBEGIN;FAC Sex X1;FAC Site X2;STA X3 1;STA X3 4;FIX 2;TABEND",
+          "TABBEGIN;FAC Site X2;STA X3 1;MERGE X2 ab 0 0,1;HIDE X2 1 2;TABEND",
+          "TABBEGIN;FAC \"Age group\" X1;FAC Region;STA X5 1 2.5 3;CELL 1500 300 10;NOMARGIN 1;FILTER X4;\n"
+          "FIX 2;COL 2;HIDE X1 1 0 2;MERGE X2 Young -1 0,1;SORT X2 -1;STA X4 2 0 1 X5 -1 1 2 1 -1;TABEND"};
+}
+
+Samples StandinFiles() {
+  return {Mode('\0', "/home/ann/TolvarWorking+\r\n/opt/Tolvar\r\n/tmp/tolvar\r\n4\r\n 123456 \r\n"),
+          Mode('\1',
+               "# canned answers\nwhen PLOt X1 X2*\n  output Plot of X1 against X2\n  graph scatter.tgr\n"
+               "  graph-line TITLE Height\n  message PLO\n  delay 20\nend\n\nwhen TABle*\n"
+               "  table TABBEGIN;FAC Sex X3;STA X5 1;TABEND\n  question ERR|1|0|0|Go on?\n"
+               "  message UPD|0|3|0|!\\s\\s\n  message CD|0|sub\n  message LOG|0|0|1|a\\|b\\\\c\\td\n"
+               "  error No data\nend\nwhen *X?\n  output any\nend\n")};
+}
+
+Samples StandinCommands() {
+  return {Mode('\0', "OPEn @'my file.wor';TEMP\r\nREM V1:CLO\r\nENTer X1;DATa 1 2 3;4\r\nNAMe X1 'Height'\r\n"
+                     "PRInt X1-X3 \"a text\";FORmat 10,2\r\n@macro.tmc 1 2"),
+          Mode('\1', "X1-X3 K1 'Height' 'Height'-X5 S2 L1 V1"), Mode('\1', "x2,k3;l2"),
+          Mode('\2', "1 2.5 -3 1E+2 .5 (1]4) (2]8!2) 2(1]3) (1]3)2 3(1 5) * ** *** X1 K1"),
+          Mode('\2', "(10]1!-3) 2((1 2)2)")};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s target folder\n", argv[0]);
+    return 2;
+  }
+  const std::string target = argv[1];
+  Samples samples;
+  if (target == "settings_file_fuzz") samples = SettingsFiles();
+  else if (target == "config_text_fuzz") samples = ConfigTexts();
+  else if (target == "link_message_fuzz") samples = LinkFiles();
+  else if (target == "text_file_fuzz") samples = TextFiles();
+  else if (target == "rtf_reader_fuzz") samples = RtfFiles();
+  else if (target == "table_description_fuzz") samples = TableLines();
+  else if (target == "standin_files_fuzz") samples = StandinFiles();
+  else if (target == "standin_command_fuzz") samples = StandinCommands();
+  else {
+    std::fprintf(stderr, "%s: no seeds for %s\n", argv[0], argv[1]);
+    return 2;
+  }
+  const std::filesystem::path folder = argv[2];
+  std::filesystem::create_directories(folder);
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    std::ofstream(folder / ("seed" + std::to_string(i)), std::ios::binary) << samples[i];
+  return 0;
+}
