@@ -11,7 +11,7 @@
 #include "frontend/core/config/configuration.h"
 #include "frontend/core/link/link_interfaces.h"
 
-namespace tolvar::dialogues {
+namespace tolvar::worksheet {
 class WorksheetView;
 }
 namespace tolvar::sys {
@@ -36,7 +36,7 @@ class WorksheetWindowHost {
   // What the server link calls.
   virtual link::WorksheetWindow& LinkWindow() = 0;
   // The worksheet as the dialogues read it.
-  virtual const dialogues::WorksheetView& View() const = 0;
+  virtual const worksheet::WorksheetView& View() const = 0;
   // The window's form (its name is "frmWorksheet").
   virtual ui::ChildForm& Window() = 0;
   virtual bool IsMinimised() const = 0;

@@ -5,13 +5,13 @@
 #include <set>
 #include <string>
 
-#include "platform/conventions/tests/locales.h"
+#include "testing/locales.h"
 
 namespace tolvar::conv {
 namespace {
 
 TEST(AsciiCase, ChangesOnlyAsciiLettersWhateverTheLocale) {
-  testing::UnderEachLocale([] {
+  testkit::UnderEachLocale([] {
     EXPECT_EQ(AsciiUpper("Height i\u0131\u00E9z"), "HEIGHT I\u0131\u00E9Z");
     EXPECT_EQ(AsciiLower("TITLE I\u0130"), "title i\u0130");
     EXPECT_TRUE(EqualsIgnoreCase("Height", "HEIGHT"));

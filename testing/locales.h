@@ -1,14 +1,15 @@
 #pragma once
 // Runs checks under the C locale and again under a locale whose decimal separator is ","
-// (when the system has one or the build compiled one), to show that the conversions
-// never follow the process locale.
+// (when the system has one, or the conventions' build compiled one: see
+// platform/conventions/CMakeLists.txt), to show that conversions, command texts and displayed
+// numbers never follow the process locale.
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <string>
 
-namespace tolvar::conv::testing {
+namespace tolvar::testkit {
 
 inline constexpr const char* kCommaLocale = "de_DE.UTF-8";
 
@@ -36,9 +37,9 @@ void UnderEachLocale(Check check) {
   }
   ScopedLocale comma(kCommaLocale);
   if (comma.active()) {
-    SCOPED_TRACE(std::string("locale ") + kCommaLocale);
+    SCOPED_TRACE(::testing::Message() << "locale " << kCommaLocale);
     check();
   }
 }
 
-}  // namespace tolvar::conv::testing
+}  // namespace tolvar::testkit
