@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "testing/source_files.h"
+
 namespace tolvar::testkit {
 namespace {
 
@@ -141,29 +143,12 @@ std::string AllowedText(const Layers& layers, const std::string& folder) {
   return text + " (" + kTable + ":" + std::to_string(rule.line) + ")";
 }
 
-bool IsSource(const fs::path& path) {
-  const std::string extension = path.extension().string();
-  return extension == ".cpp" || extension == ".h" || extension == ".hpp" || extension == ".cc";
-}
-
-bool Skipped(const fs::path& relative) {
-  const std::string first = relative.begin()->string();
-  return first.rfind("build", 0) == 0 || first.front() == '.';
-}
-
 // The wrong-way includes of the tree, one line each.
 std::vector<std::string> WrongWayIncludes(const fs::path& root, Layers& layers, std::size_t& checked) {
   const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
   std::vector<std::string> found;
   std::map<std::string, std::set<std::string>> reachable;
-  for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied);
-       it != fs::recursive_directory_iterator(); ++it) {
-    const fs::path relative = fs::relative(it->path(), root);
-    if (it->is_directory() && Skipped(relative)) {
-      it.disable_recursion_pending();
-      continue;
-    }
-    if (!it->is_regular_file() || !IsSource(it->path())) continue;
+  for (const fs::path& relative : SourceFiles(root)) {
     const std::string file = relative.generic_string();
     const std::string folder = FolderOf(layers, file);
     if (folder.empty()) {
@@ -174,7 +159,7 @@ std::vector<std::string> WrongWayIncludes(const fs::path& root, Layers& layers, 
     const bool testCode = IsTestHelper(file) || layers.testFolders.contains(folder) || file.rfind("testing/", 0) == 0;
     if (!reachable.contains(folder)) reachable[folder] = Reachable(layers, folder);
     const std::set<std::string>& mayInclude = reachable[folder];
-    std::ifstream in(it->path());
+    std::ifstream in(root / relative);
     std::string line;
     std::smatch match;
     for (int number = 1; std::getline(in, line); ++number) {
