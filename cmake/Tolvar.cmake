@@ -25,15 +25,25 @@ function(tolvar_library name)
   target_link_libraries(${name} PUBLIC tolvar_options ${ARG_DEPENDS})
 endfunction()
 
+# tolvar_headers(name HEADERS ... [DEPENDS ...]): a header-only library of our own code, so that
+# its headers belong to a target and its users say that they use it.
+function(tolvar_headers name)
+  cmake_parse_arguments(ARG "" "" "HEADERS;DEPENDS" ${ARGN})
+  add_library(${name} INTERFACE ${ARG_HEADERS})
+  target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} INTERFACE ${ARG_DEPENDS})
+endfunction()
+
 # tolvar_test(name SOURCES ... [DEPENDS ...] [QT]): one test executable per library or program.
-# Tests find the shared fixtures through TOLVAR_FIXTURES and their build tree through TOLVAR_BINARY_DIR.
+# Every test program may use the shared test helpers of testing/ (tolvar_testing). Tests find
+# the shared fixtures through TOLVAR_FIXTURES and their build tree through TOLVAR_BINARY_DIR.
 function(tolvar_test name)
   if(NOT TOLVAR_TESTS)
     return()
   endif()
   cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE tolvar_options ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE tolvar_options ${ARG_DEPENDS} tolvar_testing GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     TOLVAR_FIXTURES="${PROJECT_SOURCE_DIR}/../shared/fixtures"
     TOLVAR_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

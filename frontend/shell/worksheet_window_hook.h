@@ -35,7 +35,7 @@ class WorksheetWindowHost {
   // What the server link calls.
   virtual link::WorksheetWindow& LinkWindow() = 0;
   // The worksheet as the dialogues read it.
-  virtual const dialogues::WorksheetView& View() const = 0;
+  virtual const worksheet::WorksheetView& View() const = 0;
   // The window's form (its name is "frmWorksheet").
   virtual ui::ChildForm& Window() = 0;
   virtual bool IsMinimised() const = 0;

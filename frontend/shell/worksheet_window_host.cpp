@@ -69,7 +69,7 @@ class ProgramWorksheetWindowHost final : public WorksheetWindowHost {
   ~ProgramWorksheetWindowHost() override { families_.windowList.Remove(window_); }
 
   link::WorksheetWindow& LinkWindow() override { return placing_; }
-  const dialogues::WorksheetView& View() const override { return view_; }
+  const worksheet::WorksheetView& View() const override { return view_; }
   ui::ChildForm& Window() override { return window_; }
   bool IsMinimised() const override { return window_.GetWindowState() == ui::WindowState::Minimized; }
   bool HasUnsavedChanges() const override { return window_.Model().Changed(); }

@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "server/tests/transfer_driver.h"
+#include "testing/transfer_driver.h"
 
 namespace tolvar::standin {
 namespace {
@@ -14,8 +14,8 @@ using Kind = FixtureAction::Kind;
 using ::testing::HasSubstr;
 
 TEST(Fixtures, ReadsRulesAndTheirActionsInOrder) {
-  testing::TemporaryFolder folder;
-  testing::WriteWhole(folder.Path() / "scatter.tgr", "SERIES 1\r\n");
+  testkit::TemporaryFolder folder;
+  testkit::WriteWholeFile(folder.Path() / "scatter.tgr", "SERIES 1\r\n");
   const Fixtures f = Fixtures::Parse(R"(# canned answers
 when PLOt X1 X2*
   output Plot of X1 against X2

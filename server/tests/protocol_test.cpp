@@ -96,12 +96,12 @@ TEST_F(RunningServer, EnterRemoveAndLockedColumns) {
 
   ASSERT_TRUE(D().Run("ENT X2\r 4\r 5\r\rLOC X2").ended);
   EXPECT_EQ(ReadSheet().columns[1].lock & 1, 1);
-  const std::string before = Slurp(Sheet());
+  const std::string before = ReadWholeFile(Sheet());
   c = D().Run("ENT X2\r 9\r\r");
   ASSERT_TRUE(c.ended);
   EXPECT_EQ(c.Output(), "Error: X2 is locked\r\n");
   EXPECT_THAT(c.Messages(), IsEmpty());
-  EXPECT_EQ(Slurp(Sheet()), before);
+  EXPECT_EQ(ReadWholeFile(Sheet()), before);
   // The data lines of the refused command were not taken for commands.
   EXPECT_THAT(ReadSheet().columns[1].values, ElementsAre(4, 5));
 }
@@ -110,7 +110,7 @@ TEST_F(RunningServer, BadInputGivesAnErrorLineAndChangesNothing) {
   Start();
   CreateSheet();
   ASSERT_TRUE(D().Run("ENT X1\r 1\r\r").ended);
-  testing::WriteWhole(D().Working() / "junk.wor", "this is no worksheet");
+  testing::WriteWholeFile(D().Working() / "junk.wor", "this is no worksheet");
   struct Case {
     const char* command;
     const char* error;
@@ -128,13 +128,13 @@ TEST_F(RunningServer, BadInputGivesAnErrorLineAndChangesNothing) {
       {"CREate survey.wor", "Error: Expected \"@\"", {}},
       {"CREate @big.wor;COL 500 10", "Error: The worksheet cannot hold 500 data columns", {}},
   };
-  const std::string before = Slurp(Sheet());
+  const std::string before = ReadWholeFile(Sheet());
   for (const Case& k : cases) {
     const Collected c = D().Run(k.command);
     ASSERT_TRUE(c.ended) << k.command;
     EXPECT_THAT(c.Output(), StartsWith(k.error)) << k.command;
     EXPECT_EQ(c.Messages(), k.messages) << k.command;
-    EXPECT_EQ(Slurp(Sheet()), before) << k.command;
+    EXPECT_EQ(ReadWholeFile(Sheet()), before) << k.command;
   }
   // The worksheet is still current and works.
   EXPECT_THAT(D().Run("NAMe X1 'Rain'").Messages(), ElementsAre(StartsWith("UPD\t0\t3")));
@@ -183,11 +183,11 @@ TEST_F(RunningServer, LogFileRecordsTheCommandsRun) {
   D().Run("NOTe one\r\nNAMe X1 'A'\r\nNOTe two");  // the NAMe fails: no worksheet
   EXPECT_THAT(D().Run("LOG").Messages(), ElementsAre("LOG\t0\t0\t0\t"));
   D().Run("NOTe after");
-  EXPECT_EQ(Slurp(D().Working() / "mylog.log"), "NOTe before\r\nNOTe one\r\nNOTe two\r\nLOG\r\n");
+  EXPECT_EQ(ReadWholeFile(D().Working() / "mylog.log"), "NOTe before\r\nNOTe one\r\nNOTe two\r\nLOG\r\n");
 
   EXPECT_THAT(D().Run("LOG @mylog.log;APP;ALL").Messages(), ElementsAre("LOG\t0\t0\t1\tmylog.log"));
   D().Run("NAMe X1 'A'");
-  EXPECT_THAT(Slurp(D().Working() / "mylog.log"), ::testing::EndsWith("LOG\r\nNAMe X1 'A'\r\n"));
+  EXPECT_THAT(ReadWholeFile(D().Working() / "mylog.log"), ::testing::EndsWith("LOG\r\nNAMe X1 'A'\r\n"));
 }
 
 TEST_F(RunningServer, SettingsFileGivesSizesAndStartingFlags) {
@@ -208,7 +208,7 @@ TEST_F(RunningServer, SettingsFileGivesSizesAndStartingFlags) {
   EXPECT_THAT(D().Run("ENT X1;DATa (1]8)").Output(), HasSubstr("Error: The data hold more than 7 values"));
 
   // A broken settings file: a warning, and the built-in sizes.
-  testing::WriteWhole(D().Working() / settings::kSettingsFileName, "short");
+  testing::WriteWholeFile(D().Working() / settings::kSettingsFileName, "short");
   const Collected broken = D().Run("CREate @other.wor");
   EXPECT_THAT(broken.Output(), HasSubstr("Warning: "));
   EXPECT_EQ(worksheet::LoadWorksheetFile(D().Working() / "other.wor").worksheet.columns.size(), 30u);
@@ -251,11 +251,11 @@ TEST_F(RunningServer, QuestionsAreAnsweredOnlyWhenTheFrontEndAnswersThem) {
 
 TEST_F(RunningServer, MacroStopsSoonAfterTheInterruptFile) {
   Prepare();
-  WriteWhole(D().Root() / "slow.txt", "when SLOW*\n  delay 20\nend\n");
+  WriteWholeFile(D().Root() / "slow.txt", "when SLOW*\n  delay 20\nend\n");
   D().SetEnvironment("TLVSTART_FIXTURES", (D().Root() / "slow.txt").string());
   std::string macro;
   for (int i = 0; i < 1000; ++i) macro += "SLOW " + std::to_string(i) + "\r\n";
-  WriteWhole(D().Working() / "slow.tlv", macro);
+  WriteWholeFile(D().Working() / "slow.tlv", macro);
   Begin();
 
   D().Submit("@slow");  // 1000 lines of 20 ms each: 20 s when not interrupted
@@ -272,15 +272,15 @@ TEST_F(RunningServer, MacroStopsSoonAfterTheInterruptFile) {
 TEST_F(RunningServer, MacrosTakeParametersAndNest) {
   Start();
   CreateSheet();
-  WriteWhole(D().Working() / "inner.tlv", "NAMe %p1 '%p2'\r\n");
-  WriteWhole(D().Working() / "outer.tlv", "ENT %p1\r\n 1\r\n 2\r\n\r\n@inner %p1 Rain\r\nNOTe done %p3\r\n");
+  WriteWholeFile(D().Working() / "inner.tlv", "NAMe %p1 '%p2'\r\n");
+  WriteWholeFile(D().Working() / "outer.tlv", "ENT %p1\r\n 1\r\n 2\r\n\r\n@inner %p1 Rain\r\nNOTe done %p3\r\n");
   const Collected c = D().Run("@outer.tlv X4 unused");
   ASSERT_TRUE(c.ended);
   EXPECT_EQ(c.Output(), "done\r\n");
   EXPECT_THAT(c.Messages(), ElementsAre("UPD\t0\t3\t1\t" + Blanks(3) + "!" + Blanks(26)));
   EXPECT_EQ(ReadSheet().columns[3].name, "Rain");
 
-  WriteWhole(D().Working() / "loop.tlv", "@loop\r\n");
+  WriteWholeFile(D().Working() / "loop.tlv", "@loop\r\n");
   EXPECT_THAT(D().Run("@loop").Output(), HasSubstr("Error: Macros call each other more than 16 deep"));
 }
 
@@ -300,13 +300,13 @@ TEST_F(RunningServer, RecorderKeepsEveryCommandByteForByte) {
     ASSERT_TRUE(D().Run(t).ended);
     expected += t + "\r\n";  // the front end adds the closing empty line
   }
-  EXPECT_EQ(Slurp(record), expected);
+  EXPECT_EQ(ReadWholeFile(record), expected);
 }
 
 TEST_F(RunningServer, FixturesAnswerWithOutputGraphsTablesAndQuestions) {
   Prepare();
-  WriteWhole(D().Root() / "scatter.tgr", "SERIES 1\r\nPOINTS 3\r\n");
-  WriteWhole(D().Root() / "canned.txt", R"(when PLOt X1 X2*
+  WriteWholeFile(D().Root() / "scatter.tgr", "SERIES 1\r\nPOINTS 3\r\n");
+  WriteWholeFile(D().Root() / "canned.txt", R"(when PLOt X1 X2*
   output Plot of X1 against X2
   graph scatter.tgr
   message PLO
@@ -356,7 +356,7 @@ TEST_F(RunningServer, BadStartOrFixtureFileEndsWithCodeTwo) {
   EXPECT_EQ(D().WaitForExit(5s), 2);
 
   Prepare();
-  WriteWhole(D().Root() / "bad.txt", "when A\n");
+  WriteWholeFile(D().Root() / "bad.txt", "when A\n");
   D().SetEnvironment("TLVSTART_FIXTURES", (D().Root() / "bad.txt").string());
   D().Start();
   EXPECT_EQ(D().WaitForExit(5s), 2);
@@ -365,8 +365,8 @@ TEST_F(RunningServer, BadStartOrFixtureFileEndsWithCodeTwo) {
 TEST_F(RunningServer, LinksPlantedInTheTransferFolderAreReplacedNotFollowed) {
   Prepare();
   const std::filesystem::path outside = D().Root() / "outside.txt";
-  WriteWhole(outside, "keep me");
-  WriteWhole(D().Root() / "graph.txt", "when PLOt*\n  graph-line G\n  message PLO\nend\n");
+  WriteWholeFile(outside, "keep me");
+  WriteWholeFile(D().Root() / "graph.txt", "when PLOt*\n  graph-line G\n  message PLO\nend\n");
   D().SetEnvironment("TLVSTART_FIXTURES", (D().Root() / "graph.txt").string());
   Begin();
   // Under the names of the server's next output block, message and graph file.
@@ -380,13 +380,13 @@ TEST_F(RunningServer, LinksPlantedInTheTransferFolderAreReplacedNotFollowed) {
       EXPECT_EQ(e.graph, "G\r\n");
     }
   }
-  EXPECT_EQ(Slurp(outside), "keep me");
+  EXPECT_EQ(ReadWholeFile(outside), "keep me");
 
   // A command file that is a link is refused, and the server goes on.
-  WriteWhole(D().Root() / "evil.txt", "QUIt\r\n");
+  WriteWholeFile(D().Root() / "evil.txt", "QUIt\r\n");
   const int n = D().TakeCommandNumber();
   std::filesystem::create_symlink(D().Root() / "evil.txt", D().Transfer() / TransferDriver::FileName('A', n));
-  WriteWhole(D().Transfer() / TransferDriver::FileName('B', n), "");
+  WriteWholeFile(D().Transfer() / TransferDriver::FileName('B', n), "");
   const Collected refused = D().Collect();
   ASSERT_TRUE(refused.ended);
   EXPECT_THAT(refused.Output(), StartsWith("Error: Cannot open"));
@@ -396,7 +396,7 @@ TEST_F(RunningServer, LinksPlantedInTheTransferFolderAreReplacedNotFollowed) {
 // The front end as a process of its own, killed without warning.
 TEST(ServerLife, EndsWhenItsParentIsKilled) {
   TransferDriver driver(kServer);
-  WriteWhole(driver.Transfer() / "Start.tra", driver.DefaultStartFile());
+  WriteWholeFile(driver.Transfer() / "Start.tra", driver.DefaultStartFile());
   int pipeFds[2];
   ASSERT_EQ(pipe(pipeFds), 0);
   const pid_t parent = fork();
@@ -423,7 +423,7 @@ TEST(ServerLife, EndsWhenItsParentIsKilled) {
   // Gone, or a zombie waiting for whoever adopted it.
   const auto ended = [server] {
     if (kill(server, 0) != 0) return true;
-    const std::string stat = Slurp("/proc/" + std::to_string(server) + "/stat");
+    const std::string stat = ReadWholeFile("/proc/" + std::to_string(server) + "/stat");
     const std::size_t close = stat.rfind(')');
     return close == std::string::npos || stat.size() < close + 3 || stat[close + 2] == 'Z' || stat[close + 2] == 'X';
   };

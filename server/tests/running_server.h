@@ -3,7 +3,7 @@
 // sent its ready block, with helpers for the worksheet "survey.wor" in the working folder.
 
 #include "frontend/worksheet/file/worksheet_file.h"
-#include "server/tests/transfer_driver.h"
+#include "testing/transfer_driver.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,6 +11,13 @@
 #include <memory>
 
 namespace tolvar::standin::testing {
+
+using namespace std::chrono_literals;
+using testkit::Collected;
+using testkit::ReadWholeFile;
+using testkit::ServerEvent;
+using testkit::TransferDriver;
+using testkit::WriteWholeFile;
 
 inline constexpr const char* kServer = TLVSTART_PATH;
 

@@ -94,10 +94,10 @@ TEST_F(WorksheetCommands, EnterWithDataOption) {
       {"ENTer S1 S2;DATa a", "ENTer takes one string"},
       {"ENTer X1;DATa 1;CLEar", "Cannot read the data"},
   };
-  const std::string before = Slurp(Sheet());
+  const std::string before = ReadWholeFile(Sheet());
   for (const auto& [command, message] : refused) {
     EXPECT_THAT(D().Run(command).Output(), HasSubstr(message)) << command;
-    EXPECT_EQ(Slurp(Sheet()), before) << command;
+    EXPECT_EQ(ReadWholeFile(Sheet()), before) << command;
   }
 }
 

@@ -65,7 +65,7 @@ TEST(StartupTest, StartsTheServerSendsTheSettingsAndShutsDownCleanly) {
   ASSERT_TRUE(run.main->Unload(ui::UnloadMode::ControlMenu));
   ASSERT_TRUE(WaitFor([&] { return run.Recorded().ends_with("QUIt\r\n\r\n"); }));
   EXPECT_TRUE(WaitFor([&] { return run.ended; }));
-  EXPECT_EQ(ReadFile(installation.SettingsFolder() + "Tlvdata.dat"), config::WriteConfiguration(run.main->Config()));
+  EXPECT_EQ(ReadWholeFile(installation.SettingsFolder() + "Tlvdata.dat"), config::WriteConfiguration(run.main->Config()));
   EXPECT_FALSE(fs::exists(installation.WorkingFolder() + "Tlvdata.bbc"));
   EXPECT_TRUE(fs::exists(installation.SettingsFolder() + "Tlvdata.bbc"));
 }

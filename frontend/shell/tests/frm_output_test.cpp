@@ -6,9 +6,6 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
-#include <fstream>
-#include <iterator>
-
 #include "frontend/dialogues/support/frame/file_choosers.h"
 #include "frontend/shell/window_families.h"
 #include "platform/system/desktop.h"
@@ -18,6 +15,7 @@
 #include "platform/ui/testing/qt_application.h"
 #include "platform/ui/testing/scripted_prompts.h"
 #include "platform/ui/testing/user_actions.h"
+#include "testing/files.h"
 
 namespace tolvar::shell {
 namespace {
@@ -36,11 +34,6 @@ class EmptyFrame final : public ui::MdiFrame {
  protected:
   void CreateControls() override { SetCaption("Frame"); }
 };
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class OutputWindowTest : public ::testing::Test {
  protected:
@@ -166,7 +159,7 @@ TEST_F(OutputWindowTest, SavesTheSelectionOrAllExactlyAsTextOrRichText) {
   Box().SetSelLength(8);
   prompts_.AnswerFile(Path("part.out"));
   ASSERT_TRUE(output_.SaveForm());
-  EXPECT_EQ(ReadFile(Path("part.out")), "line two");
+  EXPECT_EQ(testkit::ReadWholeFile(Path("part.out")), "line two");
   EXPECT_EQ(prompts_.Questions().back().file.title, "Save Commands and Output As");
   EXPECT_EQ(prompts_.Questions().back().file.filter,
             "Output files (*.out)|*.out|Rich Text Format (*.rtf)|*.rtf|All Files (*.*)|*.*|");
@@ -178,10 +171,10 @@ TEST_F(OutputWindowTest, SavesTheSelectionOrAllExactlyAsTextOrRichText) {
   QDir().mkpath(folder_.filePath("x.rtf.d"));
   prompts_.AnswerFile(Path("x.rtf.d/all.out"));
   ASSERT_TRUE(output_.SaveFormAs());
-  EXPECT_EQ(ReadFile(Path("x.rtf.d/all.out")), richtext::EncodeTextFile(text));
+  EXPECT_EQ(testkit::ReadWholeFile(Path("x.rtf.d/all.out")), richtext::EncodeTextFile(text));
   prompts_.AnswerFile(Path("all.RTF"));
   ASSERT_TRUE(output_.SaveFormAs());
-  EXPECT_THAT(ReadFile(Path("all.RTF")), ::testing::StartsWith("{\\rtf1"));
+  EXPECT_THAT(testkit::ReadWholeFile(Path("all.RTF")), ::testing::StartsWith("{\\rtf1"));
   EXPECT_EQ(output_.FileName(), Path("all.RTF"));
 
   // Save As cancelled: no file name, so the next Save asks again.
@@ -198,7 +191,7 @@ TEST_F(OutputWindowTest, SavedFilesRoundTripThroughTheBoxByteForByte) {
   for (const char* name : {"cycle.out", "cycle.rtf"}) {
     prompts_.AnswerFile(Path(name));
     ASSERT_TRUE(output_.SaveFormAs());
-    const std::string first = ReadFile(Path(name));
+    const std::string first = testkit::ReadWholeFile(Path(name));
     std::string bytes = first;
     for (int cycle = 0; cycle < 3; ++cycle) {
       richtext::TextFileFormat format;

@@ -13,9 +13,7 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -28,6 +26,8 @@
 #include "platform/ui/testing/qt_application.h"
 #include "platform/ui/testing/scripted_prompts.h"
 #include "platform/ui/toolbar.h"
+#include "testing/files.h"
+#include "testing/temporary_folder.h"
 
 namespace tolvar::shell::test {
 
@@ -37,10 +37,7 @@ using namespace std::chrono_literals;
 // Long enough for a loaded build machine; the stand-in answers in milliseconds.
 inline constexpr std::chrono::milliseconds kBoundedWait = 15s;
 
-inline std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testkit::ReadWholeFile;
 
 // Handles window events until `done` holds; false when it does not within the bound.
 inline bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds bound = kBoundedWait) {
@@ -52,27 +49,6 @@ inline bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds
   }
   return true;
 }
-
-// A private folder that goes with the test.
-class TestFolder {
- public:
-  TestFolder() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/shell_tests.XXXXXX";
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-    path_ = pattern;
-  }
-  ~TestFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  TestFolder(const TestFolder&) = delete;
-  TestFolder& operator=(const TestFolder&) = delete;
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 // The folders of one user on one machine. The program folder holds the stand-in (unless
 // `withServer` is false) and the settings files the build ships.
@@ -102,7 +78,7 @@ class Installation {
   startup::SessionEnvironment environment;
 
  private:
-  TestFolder folder_;
+  testkit::TemporaryFolder folder_{"shell_tests"};
 };
 
 // Options of a run without the splash window.
@@ -146,7 +122,7 @@ class ProgramRun {
     ::unsetenv("TLVSTART_RECORD");
   }
   std::string RecordFile() const { return (installation_.Root() / "commands.txt").string(); }
-  std::string Recorded() const { return ReadFile(RecordFile()); }
+  std::string Recorded() const { return ReadWholeFile(RecordFile()); }
   std::string Panel(const char* key) const {
     const ui::StatusPanel* panel = main->Status().Panel(key);
     return panel ? panel->Text() : std::string();

@@ -3,7 +3,7 @@
 #include "frontend/tables/engine/front_factors.h"
 #include "frontend/tables/engine/missing_data.h"
 #include "frontend/tables/formats/formats.h"
-#include "platform/conventions/tests/locales.h"
+#include "testing/locales.h"
 
 namespace tolvar::tables {
 namespace {
@@ -15,7 +15,7 @@ TEST(KeyedCollections, PositionsKeysAndOrder) {
   factors.Add("Site", 2, false, false, false, false, nullptr);
   factors.Add("2", 3, false, false, false, false, nullptr);
   EXPECT_EQ(factors.Item(3)->Name, "Site1");
-  conv::testing::UnderEachLocale([&] {
+  testkit::UnderEachLocale([&] {
     EXPECT_TRUE(factors.IsIndex("SITE1"));
     EXPECT_TRUE(factors.IsIndex("sex"));
     EXPECT_FALSE(factors.IsIndex("S\u0130TE1"));  // a dotted capital I is no ASCII letter

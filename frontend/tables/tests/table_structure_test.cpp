@@ -2,7 +2,7 @@
 
 #include "frontend/tables/engine/table_structure.h"
 #include "frontend/tables/tests/table_test_support.h"
-#include "platform/conventions/tests/locales.h"
+#include "testing/locales.h"
 
 namespace tolvar::tables {
 namespace {
@@ -65,7 +65,7 @@ TEST(TableDescription, ReadsTheItemsOfTheMessage) {
 }
 
 TEST(TableDescription, KeywordsIgnoreLetterCaseWhateverTheLocale) {
-  conv::testing::UnderEachLocale([] {
+  testkit::UnderEachLocale([] {
     TableStructure s;
     EXPECT_TRUE(ReadTableDescription("tabbegin;fac Site X2;Filter X1;nomargin 1;fix 2;hide X2 1 0;TabEnd", s));
     EXPECT_EQ(s.Factors.size(), 1u);

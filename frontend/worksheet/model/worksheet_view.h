@@ -1,12 +1,12 @@
 #pragma once
-// The worksheet window's getters as the dialogue support library reads them.
+// The worksheet window model as the worksheet view others read (frontend/worksheet/view).
 
-#include "frontend/dialogues/support/model/worksheet_view.h"
 #include "frontend/worksheet/model/worksheet_window_model.h"
+#include "frontend/worksheet/view/worksheet_view.h"
 
 namespace tolvar::worksheet {
 
-class WorksheetModelView final : public dialogues::WorksheetView {
+class WorksheetModelView final : public WorksheetView {
  public:
   WorksheetModelView(const WorksheetWindowModel& model, const WorksheetHost& host) : model_(model), host_(host) {}
 
@@ -34,7 +34,7 @@ class WorksheetModelView final : public dialogues::WorksheetView {
   std::int32_t GetElementLabel(int dataType, std::int32_t elementNo) const override {
     return model_.GetElementLabel(dataType, elementNo);
   }
-  dialogues::WorksheetValue GetDataValue(int dataType, std::int32_t elementNo, std::int32_t itemNo) const override {
+  WorksheetValue GetDataValue(int dataType, std::int32_t elementNo, std::int32_t itemNo) const override {
     return model_.GetDataValue(dataType, elementNo, itemNo);
   }
   std::string GetLabelValues(std::int32_t elementNo) const override { return model_.GetLabelValues(elementNo); }

@@ -28,11 +28,11 @@
 #include <variant>
 #include <vector>
 
-#include "frontend/dialogues/support/model/worksheet_view.h"
 #include "frontend/worksheet/file/worksheet.h"
 #include "frontend/worksheet/file/worksheet_file.h"
 #include "frontend/worksheet/model/attribute_area.h"
 #include "frontend/worksheet/model/worksheet_host.h"
+#include "frontend/worksheet/view/worksheet_view.h"
 #include "platform/grid/grid_model.h"
 
 namespace tolvar::worksheet {
@@ -50,9 +50,8 @@ inline constexpr grid::Colorref kNamesRowColour = 14737632;  // light grey, red 
 inline constexpr const char* kDateFormat = "Medium Date";
 
 // What GetDataValue gives: empty (std::monostate), Null (an element or item that does not
-// exist, a constant without a value), a number or a text; the dialogue support library's type.
-using NullValue = dialogues::NullValue;
-using DataValue = dialogues::WorksheetValue;
+// exist, a constant without a value), a number or a text; the worksheet view's type.
+using DataValue = WorksheetValue;
 
 // How many elements were decoded from worksheet files since the window was made, and which
 // columns the last reading (a whole file or one refresh) decoded.

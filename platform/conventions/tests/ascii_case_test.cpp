@@ -6,21 +6,21 @@
 #include <set>
 #include <string>
 
-#include "platform/conventions/tests/locales.h"
+#include "testing/locales.h"
 
 namespace tolvar::conv {
 namespace {
 
 TEST(Locales, TurkishLocaleIsAvailableForTheOtherTests) {
-  testing::ScopedLocale turkish(testing::kTurkishLocale);
-  if (!turkish.active()) GTEST_SKIP() << testing::kTurkishLocale << " is not available; tests ran without it";
+  testkit::ScopedLocale turkish(testkit::kTurkishLocale);
+  if (!turkish.active()) GTEST_SKIP() << testkit::kTurkishLocale << " is not available; tests ran without it";
   // Otherwise the checks under this locale could not catch a use of the library's case.
   EXPECT_NE(std::toupper('i'), 'I');
   EXPECT_NE(std::tolower('I'), 'i');
 }
 
 TEST(AsciiCase, ChangesOnlyAsciiLettersWhateverTheLocale) {
-  testing::UnderEachLocale([] {
+  testkit::UnderEachLocale([] {
     EXPECT_EQ(AsciiUpper("Height i\u0131\u00E9z"), "HEIGHT I\u0131\u00E9Z");
     EXPECT_EQ(AsciiLower("TITLE I\u0130"), "title i\u0130");
     EXPECT_TRUE(EqualsIgnoreCase("Height", "HEIGHT"));

@@ -7,12 +7,12 @@
 #include <optional>
 #include <stdexcept>
 
-#include "platform/conventions/tests/locales.h"
+#include "testing/locales.h"
 
 namespace tolvar::conv {
 namespace {
 
-using testing::UnderEachLocale;
+using testkit::UnderEachLocale;
 
 TEST(Dates, SerialsCountDaysFromTheEndOf1899) {
   struct Row {

@@ -5,12 +5,12 @@
 #include <limits>
 #include <stdexcept>
 
-#include "platform/conventions/tests/locales.h"
+#include "testing/locales.h"
 
 namespace tolvar::conv {
 namespace {
 
-using testing::UnderEachLocale;
+using testkit::UnderEachLocale;
 
 struct Row {
   double value;

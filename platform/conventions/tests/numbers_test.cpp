@@ -7,16 +7,16 @@
 #include <limits>
 #include <optional>
 
-#include "platform/conventions/tests/locales.h"
+#include "testing/locales.h"
 
 namespace tolvar::conv {
 namespace {
 
-using testing::UnderEachLocale;
+using testkit::UnderEachLocale;
 
 TEST(Locales, CommaLocaleIsAvailableForTheOtherTests) {
-  testing::ScopedLocale comma(testing::kCommaLocale);
-  if (!comma.active()) GTEST_SKIP() << testing::kCommaLocale << " is not available; tests ran under C only";
+  testkit::ScopedLocale comma(testkit::kCommaLocale);
+  if (!comma.active()) GTEST_SKIP() << testkit::kCommaLocale << " is not available; tests ran under C only";
   EXPECT_STREQ(std::localeconv()->decimal_point, ",");
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/grid/grid_model.h"
-#include "platform/conventions/tests/locales.h"
+#include "testing/locales.h"
 #include "platform/grid/text_column.h"
 
 namespace tolvar::grid {
@@ -182,7 +182,7 @@ TEST(GridModel, SortIsStableAndMovesWholeRows) {
 }
 
 TEST(GridModel, SortingWithoutRegardToCaseFoldsOnlyAsciiLetters) {
-  conv::testing::UnderEachLocale([] {
+  testkit::UnderEachLocale([] {
     GridModel g(5, 1, 1, 0);
     const std::vector<std::string> keys = {"ink", "Igloo", "\u0130z", "ice"};
     for (int k = 0; k < 4; ++k) g.SetTextMatrix(k + 1, 0, keys[k]);

@@ -12,13 +12,13 @@
 
 #include "platform/system/folders.h"
 #include "platform/system/single_instance.h"
-#include "platform/ui/tests/scratch_folder.h"
+#include "testing/scratch_folder.h"
 
 namespace tolvar::sys {
 namespace {
 
 namespace fs = std::filesystem;
-using ui::test::ScratchFolder;
+using testkit::ScratchFolder;
 
 // Sets an environment variable for one test.
 class ScopedEnvironment {

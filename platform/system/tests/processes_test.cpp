@@ -16,13 +16,13 @@
 
 #include "platform/system/desktop.h"
 #include "platform/system/processes.h"
-#include "platform/ui/tests/scratch_folder.h"
+#include "testing/scratch_folder.h"
 
 namespace tolvar::sys {
 namespace {
 
 namespace fs = std::filesystem;
-using ui::test::ScratchFolder;
+using testkit::ScratchFolder;
 
 // The state letter of a process in /proc ('Z' for a zombie).
 char StateOf(pid_t pid) {

@@ -4,32 +4,27 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/conventions/atomic_file.h"
 #include "platform/system/server_paths.h"
-#include "platform/ui/tests/scratch_folder.h"
+#include "testing/files.h"
+#include "testing/scratch_folder.h"
 
 namespace tolvar::sys {
 namespace {
 
 namespace fs = std::filesystem;
-using ui::test::ScratchFolder;
+using testkit::ScratchFolder;
 
-std::string Read(const std::string& path) {
-  std::ifstream in(path);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void Write(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
+using testkit::ReadWholeFile;
+using testkit::WriteWholeFile;
 
 class ServerPathsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::create_directory(work.Path() / "sub.dir");
-    Write(work.Path() / "data.wor", "worksheet");
+    WriteWholeFile(work.Path() / "data.wor", "worksheet");
     paths.SetWorkingFolder(work.Path().string());
   }
   ScratchFolder work;
@@ -55,14 +50,14 @@ TEST_F(ServerPathsTest, OnlyLettersDigitsAndAFewSignsAreSafe) {
 
 TEST_F(ServerPathsTest, AnUnsafeFileNameGetsASafeAliasThatOpensTheSameFile) {
   const fs::path real = work.Path() / "my data;x.wor";
-  Write(real, "rainfall");
+  WriteWholeFile(real, "rainfall");
   const std::string alias = paths.ShortPathName("my data;x.wor");
   EXPECT_TRUE(ServerPaths::IsSafeForServer(alias)) << alias;
   EXPECT_EQ(alias.rfind(privateFolder.Slash(), 0), 0u) << "in the private folder";
   EXPECT_EQ(fs::path(alias).extension(), ".wor");
-  EXPECT_EQ(Read(alias), "rainfall");
+  EXPECT_EQ(ReadWholeFile(alias), "rainfall");
   std::ofstream(alias, std::ios::app) << " 2001";  // the server writes into it
-  EXPECT_EQ(Read(real.string()), "rainfall 2001");
+  EXPECT_EQ(ReadWholeFile(real.string()), "rainfall 2001");
   EXPECT_EQ(paths.ShortPathName(real.string()), alias) << "one alias per path for the run";
   EXPECT_EQ(paths.LongPathName(alias), real.string());
   EXPECT_EQ(paths.LongPathName(alias, ".WOR"), real.string());
@@ -70,13 +65,13 @@ TEST_F(ServerPathsTest, AnUnsafeFileNameGetsASafeAliasThatOpensTheSameFile) {
 
 TEST_F(ServerPathsTest, AFolderWithABlankIsAliasedAsAFolder) {
   fs::create_directory(work.Path() / "My Files");
-  Write(work.Path() / "My Files" / "old.wor", "old");
+  WriteWholeFile(work.Path() / "My Files" / "old.wor", "old");
   const std::string alias = paths.ShortPathName(work.Slash() + "My Files/old.wor");
   EXPECT_TRUE(ServerPaths::IsSafeForServer(alias)) << alias;
   EXPECT_EQ(fs::path(alias).filename(), "old.wor");
   // A program that replaces the file by a rename still reaches the real folder.
   conv::WriteFileAtomically(alias, std::string_view("new"));
-  EXPECT_EQ(Read((work.Path() / "My Files" / "old.wor").string()), "new");
+  EXPECT_EQ(ReadWholeFile((work.Path() / "My Files" / "old.wor").string()), "new");
   EXPECT_EQ(paths.LongPathName(alias), work.Slash() + "My Files/old.wor");
 
   const std::string folder = paths.ShortPathName(work.Slash() + "My Files/");
@@ -92,7 +87,7 @@ TEST_F(ServerPathsTest, LongPathNameAddsTheExtensionUnlessItEndsWithItInAnyCase)
 }
 
 TEST_F(ServerPathsTest, TheAliasesGoWithTheRun) {
-  Write(work.Path() / "a b.wor", "x");
+  WriteWholeFile(work.Path() / "a b.wor", "x");
   std::string alias;
   {
     ServerPaths run(privateFolder.Path().string());
@@ -108,7 +103,7 @@ TEST_F(ServerPathsTest, APathThatCannotBeAliasedIsRefusedWithAClearMessage) {
   ScratchFolder unsafeBase;
   fs::create_directory(unsafeBase.Path() / "with blank");
   ServerPaths run((unsafeBase.Path() / "with blank").string());
-  Write(work.Path() / "a;b.wor", "x");
+  WriteWholeFile(work.Path() / "a;b.wor", "x");
   try {
     run.ShortPathName(work.Slash() + "a;b.wor");
     ADD_FAILURE() << "an unsafe path was let through";

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/conventions/tests/locales.h"
+#include "testing/locales.h"
 #include "platform/ui/testing/qt_application.h"
 #include "platform/ui/testing/scripted_prompts.h"
 #include "platform/ui/testing/user_actions.h"
@@ -96,7 +96,7 @@ TEST_F(DialogueTest, ControlsAreFoundByNameIgnoringCaseAndArraysByIndex) {
   ASSERT_EQ(stats.size(), 4u);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(stats[static_cast<std::size_t>(i)]->Index(), i);
   // Names are ASCII: "i" and "I" are one letter whatever the locale's case rules say.
-  conv::testing::UnderEachLocale([&] {
+  testkit::UnderEachLocale([&] {
     EXPECT_EQ(dialogue.FindControl("cbostatinto", 1), dialogue.cboStatInto[1]);
     EXPECT_EQ(dialogue.FindControl("CHKSIGTEST"), dialogue.chkSigTest);
     EXPECT_EQ(dialogue.ControlArray("CBOSTATINTO").size(), 4u);

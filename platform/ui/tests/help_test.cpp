@@ -9,17 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/conventions/tests/locales.h"
+#include "testing/locales.h"
 #include "platform/system/desktop.h"
 #include "platform/ui/controls_text.h"
 #include "platform/ui/form.h"
 #include "platform/ui/help.h"
 #include "platform/ui/testing/qt_application.h"
 #include "platform/ui/testing/user_actions.h"
-#include "platform/ui/tests/scratch_folder.h"
+#include "testing/scratch_folder.h"
 
 namespace tolvar::ui::test {
 namespace {
+
+using testkit::ScratchFolder;
 
 namespace fs = std::filesystem;
 
@@ -63,7 +65,7 @@ TEST_F(HelpTest, InstalledPagesOpenAndEveryCallIsRecorded) {
 }
 
 TEST_F(HelpTest, FileNamesAndKeywordsIgnoreLetterCaseWhateverTheLocale) {
-  conv::testing::UnderEachLocale([&] {
+  testkit::UnderEachLocale([&] {
     viewed.clear();
     help.ShowContext(File("DIALOGUE.HLP"), 8808279);
     help.ShowKeyword(File("dialogue.hlp"), "REGRESSI");

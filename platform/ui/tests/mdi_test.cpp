@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/conventions/tests/locales.h"
+#include "testing/locales.h"
 #include "platform/ui/mdi.h"
 #include "platform/ui/testing/qt_application.h"
 #include "platform/ui/testing/user_actions.h"
@@ -194,7 +194,7 @@ TEST_F(MdiTest, MenuItemsAndButtonsAreFoundWhateverTheLocale) {
   MenuItem* flags = frame.Menus().Find("mnuEditFlags", 0);
   ToolbarButton* last = frame.ToolBar().Button("EditLastDlg");
   ASSERT_TRUE(flags && last);
-  conv::testing::UnderEachLocale([&] {
+  testkit::UnderEachLocale([&] {
     EXPECT_EQ(frame.Menus().Find("MNUEDITFLAGS", 0), flags);
     EXPECT_EQ(frame.ToolBar().Button("EDITLASTDLG"), last);
   });

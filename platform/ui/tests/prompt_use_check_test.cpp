@@ -5,42 +5,26 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
+
+#include "testing/source_files.h"
 
 namespace tolvar::ui::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-bool IsSource(const fs::path& path) {
-  const std::string extension = path.extension().string();
-  return extension == ".cpp" || extension == ".h" || extension == ".hpp" || extension == ".cc";
-}
-
-// Folders that are no code of ours: build trees and the like.
-bool Skipped(const fs::path& relative) {
-  const std::string first = relative.begin()->string();
-  return first.rfind("build", 0) == 0 || first.front() == '.' || relative.string().rfind("platform/ui/", 0) == 0;
-}
-
 TEST(PromptUseCheck, NoCodeOutsideThePlatformLayerShowsQtsBoxes) {
   const fs::path root(TOLVAR_SOURCE_DIR);
   const std::regex box(R"(\bQ(MessageBox|FileDialog|InputDialog|ColorDialog|FontDialog|ErrorMessage)\b)");
   std::vector<std::string> offenders;
   std::size_t checked = 0;
-  for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied);
-       it != fs::recursive_directory_iterator(); ++it) {
-    const fs::path relative = fs::relative(it->path(), root);
-    if (it->is_directory() && Skipped(relative)) {
-      it.disable_recursion_pending();
-      continue;
-    }
-    if (!it->is_regular_file() || !IsSource(it->path()) || Skipped(relative)) continue;
+  for (const fs::path& relative : testkit::SourceFiles(root)) {
+    if (relative.generic_string().rfind("platform/ui/", 0) == 0) continue;
     ++checked;
-    std::ifstream in(it->path());
+    std::ifstream in(root / relative);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number)
       if (line.find_first_not_of(" \t") != line.find("//") && std::regex_search(line, box))

@@ -17,10 +17,12 @@
 
 #include "platform/ui/qt_prompts.h"
 #include "platform/ui/testing/qt_application.h"
-#include "platform/ui/tests/scratch_folder.h"
+#include "testing/scratch_folder.h"
 
 namespace tolvar::ui::test {
 namespace {
+
+using testkit::ScratchFolder;
 
 // Runs `answer` on the box once it is up, and closes whatever is still open after a while.
 template <class Box>

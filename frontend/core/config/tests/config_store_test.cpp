@@ -5,12 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "frontend/core/config/program_folders.h"
+#include "testing/files.h"
+#include "testing/temporary_folder.h"
 
 namespace tolvar::config {
 namespace {
@@ -21,25 +20,14 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const fs::path& path, std::string_view bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+using testkit::ReadWholeFile;
+using testkit::WriteWholeFile;
 
 // A private folder for one test with a program folder holding the files the build ships, and
 // the user's folders around it.
 class ConfigStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/config_store_test.XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
     folders_.programFolder = (root_ / "install/Tolvar/").string();
     folders_.appDataFolder = (root_ / "config/").string();
     folders_.commonAppDataFolder = (root_ / "etc/").string();
@@ -56,18 +44,11 @@ class ConfigStoreTest : public ::testing::Test {
       return chosenFolder_;
     };
   }
-  // The folder goes with the fixture, whatever a test or its set-up left behind.
-  ~ConfigStoreTest() override {
-    if (root_.empty()) return;
-    std::error_code ignored;
-    fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(root_, ignored);
-  }
-
   std::string UserFolder() const { return folders_.appDataFolder + "VQX/Tolvar/"; }
   std::string CommonFolder() const { return folders_.commonAppDataFolder + "VQX/Tolvar/"; }
 
-  fs::path root_;
+  testkit::TemporaryFolder folder_{"config_store_test"};  // removed with what a test left behind
+  const fs::path root_ = folder_.Path();
   StoreFolders folders_;
   StoreHooks hooks_;
   std::vector<std::string> told_;
@@ -79,8 +60,8 @@ TEST_F(ConfigStoreTest, FirstStartCopiesTheShippedFilesAndMakesTheWorkingFolder)
   const LoadedConfiguration loaded = LoadConfiguration(folders_, hooks_);
   EXPECT_THAT(told_, IsEmpty());
   EXPECT_EQ(loaded.settingsFolder, UserFolder());
-  EXPECT_EQ(ReadFile(UserFolder() + "Tlvdata.dat"), ReadFile(folders_.programFolder + "Tlvdata.dat"));
-  EXPECT_EQ(ReadFile(UserFolder() + "Tlvdata.bbc"), ReadFile(folders_.programFolder + "Tlvdata.bbc"));
+  EXPECT_EQ(ReadWholeFile(UserFolder() + "Tlvdata.dat"), ReadWholeFile(folders_.programFolder + "Tlvdata.dat"));
+  EXPECT_EQ(ReadWholeFile(UserFolder() + "Tlvdata.bbc"), ReadWholeFile(folders_.programFolder + "Tlvdata.bbc"));
   const std::string working = folders_.documentsFolder + "TolvarWorking/";
   EXPECT_TRUE(fs::is_directory(working));
   EXPECT_EQ(loaded.config.workingFolder.saved, working);
@@ -100,7 +81,7 @@ TEST_F(ConfigStoreTest, FirstStartCopiesTheShippedFilesAndMakesTheWorkingFolder)
 }
 
 TEST_F(ConfigStoreTest, DefaultsComeFromTheAllUsersFolderOnlyWhenItHoldsBoth) {
-  WriteFile(CommonFolder() + "Tlvdata.dat", "[System]\r\nMemory=32\r\n");
+  WriteWholeFile(CommonFolder() + "Tlvdata.dat", "[System]\r\nMemory=32\r\n");
   fs::copy_file(folders_.programFolder + "Tlvdata.bbc", CommonFolder() + "Tlvdata.bbc");
   EXPECT_EQ(LoadConfiguration(folders_, hooks_).config.serverMemory.current, 32);
 
@@ -117,7 +98,7 @@ TEST_F(ConfigStoreTest, DefaultsComeFromTheAllUsersFolderOnlyWhenItHoldsBoth) {
 TEST_F(ConfigStoreTest, ConfiguredWorkingFolderThatIsGoneFallsBackToTheDefault) {
   fs::create_directories(UserFolder());
   fs::copy_file(folders_.programFolder + "Tlvdata.bbc", UserFolder() + "Tlvdata.bbc");
-  WriteFile(UserFolder() + "Tlvdata.dat", "[Directory]\r\nWorking=" + (root_ / "gone").string() + "\r\n");
+  WriteWholeFile(UserFolder() + "Tlvdata.dat", "[Directory]\r\nWorking=" + (root_ / "gone").string() + "\r\n");
   const LoadedConfiguration loaded = LoadConfiguration(folders_, hooks_);
   EXPECT_THAT(told_, ElementsAre("The working directory specified in the configuration file no longer exists"));
   EXPECT_EQ(loaded.config.workingFolder.saved, folders_.documentsFolder + "TolvarWorking/");
@@ -125,7 +106,7 @@ TEST_F(ConfigStoreTest, ConfiguredWorkingFolderThatIsGoneFallsBackToTheDefault) 
 
 TEST_F(ConfigStoreTest, WorkingFolderFallsBackToTheTemporaryFolderThenToTheChooser) {
   // A documents "folder" that is a file: nothing can be made in it.
-  WriteFile(root_ / "Documents", "not a folder");
+  WriteWholeFile(root_ / "Documents", "not a folder");
   hooks_.commandFormOfFolder = [](const std::string& folder) { return folder + "cmd"; };
   LoadedConfiguration loaded = LoadConfiguration(folders_, hooks_);
   ASSERT_THAT(told_, SizeIs(1));
@@ -152,7 +133,7 @@ TEST_F(ConfigStoreTest, WorkingFolderFallsBackToTheTemporaryFolderThenToTheChoos
 TEST_F(ConfigStoreTest, ShortOrCorruptSettingsFilesAreReportedAndReplacedOnce) {
   fs::create_directories(UserFolder());
   fs::copy_file(folders_.programFolder + "Tlvdata.dat", UserFolder() + "Tlvdata.dat");
-  WriteFile(UserFolder() + "Tlvdata.bbc", std::string(100, 'x'));  // far too short
+  WriteWholeFile(UserFolder() + "Tlvdata.bbc", std::string(100, 'x'));  // far too short
   LoadedConfiguration loaded = LoadConfiguration(folders_, hooks_);
   ASSERT_THAT(told_, SizeIs(1));
   EXPECT_THAT(told_[0], HasSubstr("Unable to read your Tolvar configuration. \r\n"
@@ -163,7 +144,7 @@ TEST_F(ConfigStoreTest, ShortOrCorruptSettingsFilesAreReportedAndReplacedOnce) {
 
   // The shipped copy corrupt too: the built-in settings, after one more message.
   told_.clear();
-  WriteFile(folders_.programFolder + "Tlvdata.bbc", std::string(1184, '\0'));
+  WriteWholeFile(folders_.programFolder + "Tlvdata.bbc", std::string(1184, '\0'));
   loaded = LoadConfiguration(folders_, hooks_);
   ASSERT_THAT(told_, SizeIs(2));
   EXPECT_THAT(told_[1], HasSubstr("The built-in default settings will be used."));
@@ -173,7 +154,7 @@ TEST_F(ConfigStoreTest, ShortOrCorruptSettingsFilesAreReportedAndReplacedOnce) {
 TEST_F(ConfigStoreTest, ReadsAWindows1252ConfigurationFile) {
   fs::create_directories(UserFolder());
   fs::copy_file(folders_.programFolder + "Tlvdata.bbc", UserFolder() + "Tlvdata.bbc");
-  WriteFile(UserFolder() + "Tlvdata.dat", "[Table]\r\nMarginHeading=Gesamt \xE9t\xE9\r\n");
+  WriteWholeFile(UserFolder() + "Tlvdata.dat", "[Table]\r\nMarginHeading=Gesamt \xE9t\xE9\r\n");
   EXPECT_EQ(LoadConfiguration(folders_, hooks_).config.tableMarginHeading.current, "Gesamt \u00E9t\u00E9");
 }
 
@@ -186,7 +167,7 @@ TEST_F(ConfigStoreTest, SavingWritesTheTextAndRefreshesTheBinaryFile) {
   ::chmod((UserFolder() + "Tlvdata.dat").c_str(), 0600);
   ASSERT_EQ(SaveConfiguration(config, loaded.settingsFolder, folders_.programFolder), "");
 
-  EXPECT_EQ(ReadFile(UserFolder() + "Tlvdata.dat"), WriteConfiguration(config));
+  EXPECT_EQ(ReadWholeFile(UserFolder() + "Tlvdata.dat"), WriteConfiguration(config));
   struct stat info {};
   ASSERT_EQ(::stat((UserFolder() + "Tlvdata.dat").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);  // an existing file keeps its permissions
@@ -204,7 +185,7 @@ TEST_F(ConfigStoreTest, SavingWritesTheTextAndRefreshesTheBinaryFile) {
   ::chmod(UserFolder().c_str(), 0500);
   if (::access(UserFolder().c_str(), W_OK) != 0) {
     EXPECT_THAT(SaveConfiguration(config, loaded.settingsFolder, folders_.programFolder), HasSubstr("Tlvdata.dat"));
-    EXPECT_EQ(ReadFile(UserFolder() + "Tlvdata.dat"), WriteConfiguration(config));
+    EXPECT_EQ(ReadWholeFile(UserFolder() + "Tlvdata.dat"), WriteConfiguration(config));
   }
   ::chmod(UserFolder().c_str(), 0700);
 }

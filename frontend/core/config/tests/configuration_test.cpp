@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "platform/conventions/tests/locales.h"
+#include "testing/locales.h"
 
 namespace tolvar::config {
 namespace {
@@ -169,7 +169,7 @@ TEST(ConfigurationTest, MacroTagsAreEscapedBothWays) {
 }
 
 TEST(ConfigurationTest, NumbersUseAPointWhateverTheLocale) {
-  conv::testing::UnderEachLocale([] {
+  testkit::UnderEachLocale([] {
     Configuration config = DefaultConfiguration();
     config.climaticMissing.SetBoth({-0.5, 2.25, 9999});
     EXPECT_THAT(WriteConfiguration(config), HasSubstr("Missing=-0.5\t2.25\t9999\t\r\n"));

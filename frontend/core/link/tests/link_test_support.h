@@ -21,14 +21,15 @@
 #include "platform/system/server_paths.h"
 #include "platform/ui/testing/qt_application.h"
 #include "platform/ui/testing/scripted_prompts.h"
-#include "server/tests/transfer_driver.h"
+#include "testing/files.h"
+#include "testing/temporary_folder.h"
 
 namespace tolvar::link::test {
 
 using namespace std::chrono_literals;
-using standin::testing::Slurp;
-using standin::testing::TemporaryFolder;
-using standin::testing::WriteWhole;
+using testkit::ReadWholeFile;
+using testkit::TemporaryFolder;
+using testkit::WriteWholeFile;
 
 // Long enough for a loaded build machine; the stand-in answers in milliseconds.
 inline constexpr std::chrono::milliseconds kBoundedWait = 15s;
@@ -75,7 +76,7 @@ class LinkHarness {
     folders.programFolder = options_.programFolder.empty() ? ServerProgramFolder() : options_.programFolder;
     std::filesystem::create_directories(folders.tempFolder);
     std::filesystem::create_directories(folders.workingFolder);
-    if (!options_.fixtures.empty()) WriteWhole(FixtureFile(), options_.fixtures);
+    if (!options_.fixtures.empty()) WriteWholeFile(FixtureFile(), options_.fixtures);
     paths = std::make_unique<sys::ServerPaths>(base + "Private/");
 
     LinkSettings settings;

@@ -173,7 +173,7 @@ bool HasGraphFile(const std::string& folder) {
 
 TEST(MessageCodes, EveryCodeHasItsEffect) {
   LinkHarness h({.fixtures = kFixtures});
-  WriteWhole(h.Working("mymacro.tlv"), "NOTe macro\r\n");
+  WriteWholeFile(h.Working("mymacro.tlv"), "NOTe macro\r\n");
   h.StartAndWaitReady();
   const std::string working = h.folders.workingFolder;
 
@@ -244,7 +244,7 @@ TEST(MessageCodes, EveryCodeHasItsEffect) {
          EXPECT_TRUE(x.link->Spooling());
          EXPECT_EQ(x.link->SpoolFileName(), working + "spool1.spo");
          x.Run("NOTe into the spool file");
-         EXPECT_THAT(Slurp(working + "spool1.spo"), HasSubstr("\r\ninto the spool file\r\n"));
+         EXPECT_THAT(ReadWholeFile(working + "spool1.spo"), HasSubstr("\r\ninto the spool file\r\n"));
        }},
       {"VIESPOOL", none,
        [](LinkHarness& x) {
@@ -312,7 +312,7 @@ TEST(MessageCodes, EveryCodeHasItsEffect) {
       {"XYZ3", [](LinkHarness& x) { x.prompts.Answer(ui::Reply::Ok, "XYZ\t3"); },
        [](LinkHarness& x) {
          EXPECT_EQ(x.link->Counters().reply, 4);
-         EXPECT_EQ(Slurp(x.Transfer("G3.tra")), "");
+         EXPECT_EQ(ReadWholeFile(x.Transfer("G3.tra")), "");
          EXPECT_TRUE(std::filesystem::exists(x.Transfer("H3.tra")));
        }},
       {"CD", none,

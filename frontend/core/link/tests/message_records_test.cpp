@@ -125,19 +125,19 @@ TEST_F(HandlerTest, FolderChangesFollowTheServer) {
 TEST_F(HandlerTest, QuestionsWriteTheirReplies) {
   h.prompts.Answer(ui::Reply::No, "Warning: Go on?");
   Send("ERR\t1\t0\t0\tGo on?");
-  EXPECT_EQ(Slurp(h.Transfer("G1.tra")), "N\r\n");
-  EXPECT_EQ(Slurp(h.Transfer("H1.tra")), "");
+  EXPECT_EQ(ReadWholeFile(h.Transfer("G1.tra")), "N\r\n");
+  EXPECT_EQ(ReadWholeFile(h.Transfer("H1.tra")), "");
   EXPECT_EQ(h.prompts.Questions().back().icon, ui::MessageIcon::Question);
 
   Send("ERR\t2\t0\t0\tquiet");  // even: nothing
   Send("ERR\t-3\t0\t0\tquiet");  // odd: "N" without a box
-  EXPECT_EQ(Slurp(h.Transfer("G2.tra")), "N\r\n");
+  EXPECT_EQ(ReadWholeFile(h.Transfer("G2.tra")), "N\r\n");
 
-  WriteWhole(h.Working("long name data.dat"), "1\r\n");
+  WriteWholeFile(h.Working("long name data.dat"), "1\r\n");
   h.prompts.AnswerFile(h.Working("long name data.dat"));
   Send("EXI\t1\t@Choose the data file");
   // A name the server's language cannot carry goes as its safe alias.
-  const std::string reply = Slurp(h.Transfer("G3.tra"));
+  const std::string reply = ReadWholeFile(h.Transfer("G3.tra"));
   EXPECT_EQ(reply.substr(0, 1), "@");
   EXPECT_EQ(h.paths->LongPathName(reply.substr(1, reply.size() - 3)), h.Working("long name data.dat"));
   EXPECT_TRUE(sys::ServerPaths::IsSafeForServer(reply.substr(1, reply.size() - 3)));
@@ -149,12 +149,12 @@ TEST_F(HandlerTest, QuestionsWriteTheirReplies) {
 
   h.prompts.AnswerInput(std::nullopt);
   Send("EXI\t1\tHow many?");  // cancelled: an empty reply
-  EXPECT_EQ(Slurp(h.Transfer("G4.tra")), "");
+  EXPECT_EQ(ReadWholeFile(h.Transfer("G4.tra")), "");
   EXPECT_TRUE(std::filesystem::exists(h.Transfer("H4.tra")));
 }
 
 TEST_F(HandlerTest, MacrosAreLookedForInTheFolders) {
-  WriteWhole(h.Working("here.tlv"), "NOTe\r\n");
+  WriteWholeFile(h.Working("here.tlv"), "NOTe\r\n");
   EXPECT_EQ(h.link->FindFileInFolders("here"), h.Working("here.tlv"));
   EXPECT_EQ(h.link->FindFileInFolders("nowhere"), "");
   Send("EDI\t0\tnowhere");  // silently nothing

@@ -30,13 +30,13 @@ class PollingTest : public ::testing::Test {
   // The next output block, as the server would write it.
   void WriteBlock(std::string_view bytes) {
     const int n = h->link->Counters().output + pendingBlocks++;
-    WriteWhole(h->Transfer(TransferFileName('C', n)), bytes);
-    WriteWhole(h->Transfer(TransferFileName('D', n)), "");
+    WriteWholeFile(h->Transfer(TransferFileName('C', n)), bytes);
+    WriteWholeFile(h->Transfer(TransferFileName('D', n)), "");
   }
   void WriteMessage(std::string_view text) {
     const int n = h->link->Counters().message + pendingMessages++;
-    WriteWhole(h->Transfer(TransferFileName('E', n)), text);
-    WriteWhole(h->Transfer(TransferFileName('F', n)), "");
+    WriteWholeFile(h->Transfer(TransferFileName('E', n)), text);
+    WriteWholeFile(h->Transfer(TransferFileName('F', n)), "");
   }
   void Tick() {
     h->link->PollingTick();
@@ -96,13 +96,13 @@ TEST_F(PollingTest, BlocksWaitingAtOneTickAreShownInCounterOrder) {
 TEST_F(PollingTest, MissingBlocksAndMessagesAreReportedAndPassedOver) {
   const int first = h->link->Counters().output;
   // Two markers in a row without their blocks: two file errors, one "Lost Data" question.
-  WriteWhole(h->Transfer(TransferFileName('D', first)), "");
-  WriteWhole(h->Transfer(TransferFileName('D', first + 1)), "");
+  WriteWholeFile(h->Transfer(TransferFileName('D', first)), "");
+  WriteWholeFile(h->Transfer(TransferFileName('D', first + 1)), "");
   // A block that is a link to another file is not read through it.
-  WriteWhole(h->root.Path() / "elsewhere.txt", "SECRET\r\n");
+  WriteWholeFile(h->root.Path() / "elsewhere.txt", "SECRET\r\n");
   std::filesystem::create_symlink(h->root.Path() / "elsewhere.txt", h->Transfer(TransferFileName('C', first + 2)));
-  WriteWhole(h->Transfer(TransferFileName('D', first + 2)), "");
-  WriteWhole(h->Transfer(TransferFileName('F', h->link->Counters().message)), "");
+  WriteWholeFile(h->Transfer(TransferFileName('D', first + 2)), "");
+  WriteWholeFile(h->Transfer(TransferFileName('F', h->link->Counters().message)), "");
   h->prompts.Answer(ui::Reply::Ok, "Error 53 while opening " + h->Transfer(TransferFileName('C', first)) + " for Input: \rFile not found")
       .Answer(ui::Reply::Yes, "Some of Tolvar's output is missing. Do you want to continue?")
       .Answer(ui::Reply::Ok, "Error 53 while opening " + h->Transfer(TransferFileName('C', first + 1)))
@@ -200,10 +200,10 @@ TEST(PollingReentry, ATickDuringAQuestionDoesNothing) {
   LinkHarness h({.prompts = &prompts});
   h.StartAndWaitReady();
   const int message = h.link->Counters().message;
-  WriteWhole(h.Transfer(TransferFileName('E', message)), "ERR\t1\t0\t0\tGo on?\r\n");
-  WriteWhole(h.Transfer(TransferFileName('F', message)), "");
-  WriteWhole(h.Transfer(TransferFileName('E', message + 1)), "WAR\t0\t1\r\n");
-  WriteWhole(h.Transfer(TransferFileName('F', message + 1)), "");
+  WriteWholeFile(h.Transfer(TransferFileName('E', message)), "ERR\t1\t0\t0\tGo on?\r\n");
+  WriteWholeFile(h.Transfer(TransferFileName('F', message)), "");
+  WriteWholeFile(h.Transfer(TransferFileName('E', message + 1)), "WAR\t0\t1\r\n");
+  WriteWholeFile(h.Transfer(TransferFileName('F', message + 1)), "");
   int nestedTicks = 0;
   prompts.whileAsking = [&] {
     for (int i = 0; i < 3; ++i, ++nestedTicks) h.link->PollingTick();
@@ -214,7 +214,7 @@ TEST(PollingReentry, ATickDuringAQuestionDoesNothing) {
   EXPECT_EQ(prompts.asked, 1);
   EXPECT_TRUE(h.link->WarningsOn());
   // One answer only (the idle stand-in leaves it where it is).
-  EXPECT_EQ(Slurp(h.Transfer("G1.tra")), "Y\r\n");
+  EXPECT_EQ(ReadWholeFile(h.Transfer("G1.tra")), "Y\r\n");
   EXPECT_FALSE(std::filesystem::exists(h.Transfer("G2.tra")));
   EXPECT_EQ(h.link->Counters().message, message + 2);
 }

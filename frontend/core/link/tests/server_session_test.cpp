@@ -95,7 +95,7 @@ TEST(ServerSession, TwoHundredCommandsEndInOrder) {
   EXPECT_EQ(h.log.CallsStartingWith("OnServerState(\"ready\")").size(), 1u);
   EXPECT_EQ(h.link->Counters().command, 201);
   EXPECT_EQ(h.link->Counters().output, 202);  // the ready block and one block per command
-  EXPECT_EQ(Slurp(h.RecordFile()), expectedRecord);
+  EXPECT_EQ(ReadWholeFile(h.RecordFile()), expectedRecord);
   EXPECT_EQ(h.link->LastCommandLine(), "NOTe Line 200");
   EXPECT_EQ(h.timer.restarts.back(), h.timing.readyPoll);
 }
@@ -114,7 +114,7 @@ TEST(ServerSession, DiscardedOutputReachesNeitherWindowNorSpool) {
   h.Run("NOTe shown");
   EXPECT_EQ(h.log.OutputText(), "\r\nshown\r\n");
   // The spool file also has the (empty) end of the SPO command itself.
-  EXPECT_EQ(Slurp(h.Working("spool1.spo")), "\r\n\r\nshown\r\n");
+  EXPECT_EQ(ReadWholeFile(h.Working("spool1.spo")), "\r\n\r\nshown\r\n");
 }
 
 TEST(ServerSession, KilledServerIsNoticedAndRestartedCountingFromOne) {
@@ -125,8 +125,8 @@ TEST(ServerSession, KilledServerIsNoticedAndRestartedCountingFromOne) {
   const pid_t old = h.link->ServerProcessId();
   // A block the old server might have left beyond the counters: the new server must never
   // have it read as its own.
-  WriteWhole(h.Transfer("C5.tra"), "STRAY\r\n\t\r\n");
-  WriteWhole(h.Transfer("D5.tra"), "");
+  WriteWholeFile(h.Transfer("C5.tra"), "STRAY\r\n\t\r\n");
+  WriteWholeFile(h.Transfer("D5.tra"), "");
   h.log.Clear();
 
   ASSERT_EQ(::kill(old, SIGKILL), 0);
@@ -168,7 +168,7 @@ TEST(ServerSession, RestartEndsAServerThatDoesNotQuit) {
 TEST(ServerSession, QuestionsOfTheServerAreAnswered) {
   LinkHarness h;
   h.StartAndWaitReady();
-  WriteWhole(h.Working("in.dat"), "1 2 3\r\n");
+  WriteWholeFile(h.Working("in.dat"), "1 2 3\r\n");
 
   h.prompts.Answer(ui::Reply::No, "Warning: Go on?");
   h.Run("ASK ERR 1 Go on?");

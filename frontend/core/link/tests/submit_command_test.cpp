@@ -16,7 +16,7 @@ using ::testing::ElementsAre;
 class SubmitCommandTest : public ::testing::Test {
  protected:
   void SetUp() override { h.link->PrepareTransferFolder(); }
-  std::string File(char letter, int n) { return Slurp(h.Transfer(TransferFileName(letter, n))); }
+  std::string File(char letter, int n) { return ReadWholeFile(h.Transfer(TransferFileName(letter, n))); }
   bool Exists(char letter, int n) { return std::filesystem::exists(h.Transfer(TransferFileName(letter, n))); }
 
   LinkHarness h;
@@ -78,10 +78,10 @@ TEST_F(SubmitCommandTest, ACommandThatCannotBeWrittenLeavesNothingBehind) {
   // A file of that name is already there (a stale one, or a link planted to redirect the write):
   // nothing is written through it, no marker appears, the counter stays.
   const std::string victim = h.root.Path().string() + "/victim.txt";
-  WriteWhole(victim, "untouched");
+  WriteWholeFile(victim, "untouched");
   std::filesystem::create_symlink(victim, h.Transfer("A1.tra"));
   EXPECT_THROW(h.link->SendCommand("NOTe x"), TransferError);
-  EXPECT_EQ(Slurp(victim), "untouched");
+  EXPECT_EQ(ReadWholeFile(victim), "untouched");
   EXPECT_FALSE(Exists('B', 1));
   EXPECT_EQ(h.link->Counters().command, 1);
   EXPECT_EQ(h.link->State(), ServerState::None);
@@ -100,7 +100,7 @@ TEST_F(SubmitCommandTest, RepliesWriteTheirTextAndMarker) {
   EXPECT_EQ(h.timer.restarts.back(), h.timing.busyPoll);
 
   // A reply file that cannot be made is reported; no marker, the counter stays.
-  WriteWhole(h.Transfer("G4.tra"), "stale");
+  WriteWholeFile(h.Transfer("G4.tra"), "stale");
   h.prompts.Answer(ui::Reply::Ok, "Error 58 while opening " + h.Transfer("G4.tra") + " for Output");
   EXPECT_FALSE(h.link->ReplyToServer("N"));
   EXPECT_FALSE(Exists('H', 4));
@@ -110,7 +110,7 @@ TEST_F(SubmitCommandTest, RepliesWriteTheirTextAndMarker) {
 
 TEST_F(SubmitCommandTest, InterruptAndStartupSettings) {
   h.link->InterruptMacro();
-  EXPECT_EQ(Slurp(h.Transfer("ESCAPE.TRA")), "");
+  EXPECT_EQ(ReadWholeFile(h.Transfer("ESCAPE.TRA")), "");
   h.link->InterruptMacro();  // still waiting for the server: no error
 
   // Settings p0..p6 = 3, 0, 1, 2, 1, 0, 1.

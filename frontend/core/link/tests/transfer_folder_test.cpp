@@ -36,8 +36,8 @@ TEST(TransferFolder, ResetRemovesTransferFilesOnly) {
   LinkHarness h;
   h.link->PrepareTransferFolder();
   for (const char* name : {"A1.tra", "D12.tra", "ESCAPE.TRA", "Start.tra", ".C3.tra.x1y2z3.tmp"})
-    WriteWhole(h.Transfer(name), "x");
-  WriteWhole(h.Transfer("UNTITLED.WOR"), "worksheet");
+    WriteWholeFile(h.Transfer(name), "x");
+  WriteWholeFile(h.Transfer("UNTITLED.WOR"), "worksheet");
   fs::create_directory(h.folders.tempFolder + "Transferold3");  // empty: goes
   EXPECT_TRUE(h.link->ResetTransferFolder());
   std::vector<std::string> left;
@@ -51,7 +51,7 @@ TEST(TransferFolder, AFileThatCannotBeRemovedIsAskedAbout) {
   h.link->PrepareTransferFolder();
   // A folder of a transfer file's name cannot be removed as a file.
   fs::create_directory(h.Transfer("Z.tra"));
-  WriteWhole(h.Transfer("A1.tra"), "x");
+  WriteWholeFile(h.Transfer("A1.tra"), "x");
 
   h.prompts.Answer(ui::Reply::No, "Failed to delete the old Transfer file contents.\r\nDo you want to continue?");
   EXPECT_FALSE(h.link->ResetTransferFolder());
@@ -60,7 +60,7 @@ TEST(TransferFolder, AFileThatCannotBeRemovedIsAskedAbout) {
 
   // A folder set aside earlier that still holds files stays, and the new name is the next one.
   fs::create_directory(h.folders.tempFolder + "Transferold1");
-  WriteWhole(h.folders.tempFolder + "Transferold1/C9.tra", "old");
+  WriteWholeFile(h.folders.tempFolder + "Transferold1/C9.tra", "old");
   h.prompts.Answer(ui::Reply::Yes, "Failed to delete the old Transfer file contents.");
   EXPECT_TRUE(h.link->ResetTransferFolder());
   EXPECT_TRUE(fs::exists(h.folders.tempFolder + "Transferold1/C9.tra"));
@@ -76,7 +76,7 @@ TEST(TransferFolder, SettingAsideIsBounded) {
   for (int n = 1; n <= kMaxSetAsideFolders; ++n) {
     const std::string taken = h.folders.tempFolder + "Transferold" + std::to_string(n);
     fs::create_directory(taken);
-    WriteWhole(taken + "/keep", "x");
+    WriteWholeFile(taken + "/keep", "x");
   }
   h.prompts.Answer(ui::Reply::Yes, "Failed to delete")
       .Answer(ui::Reply::Ok, "could not be set aside: all 100 names for it are taken");
@@ -93,7 +93,7 @@ TEST(StartServer, WritesTheStartFileAndChecksTheFolderLengths) {
   {
     LinkHarness h({.workingFolder = working});
     h.StartAndWaitReady();
-    EXPECT_EQ(Slurp(h.Transfer("Start.tra")),
+    EXPECT_EQ(ReadWholeFile(h.Transfer("Start.tra")),
               working.substr(0, 78) + "+\r\n" + ServerProgramFolder().substr(0, ServerProgramFolder().size() - 1) +
                   "\r\n" + h.folders.tempFolder.substr(0, h.folders.tempFolder.size() - 1) + "\r\n64\r\n 1234 \r\n");
   }

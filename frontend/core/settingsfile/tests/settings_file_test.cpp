@@ -2,12 +2,11 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <functional>
-#include <fstream>
-#include <iterator>
+
+#include "testing/files.h"
+#include "testing/temporary_folder.h"
 
 namespace tolvar::settings {
 namespace {
@@ -130,30 +129,21 @@ TEST(SettingsFile, RefusesBrokenFilesWithTheReason) {
 
 class SettingsFileOnDisk : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/settingsfile-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
+  static std::vector<std::uint8_t> Slurp(const std::filesystem::path& p) {
+    const std::string bytes = testkit::ReadWholeFile(p);
+    return {bytes.begin(), bytes.end()};
   }
-  ~SettingsFileOnDisk() override {
-    std::error_code ignored;
-    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+  static void Write(const std::filesystem::path& p, const std::vector<std::uint8_t>& bytes) {
+    testkit::WriteWholeFile(p, std::string(bytes.begin(), bytes.end()));
   }
-  std::vector<std::uint8_t> Slurp(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  std::filesystem::path folder_;
+  testkit::TemporaryFolder folder{"settingsfile"};
+  const std::filesystem::path folder_ = folder.Path();
 };
 
 TEST_F(SettingsFileOnDisk, WriteSettingsFileChangesOnlyTheBlockAndTheWarningsFlag) {
   const std::filesystem::path path = folder_ / kSettingsFileName;
   const std::vector<std::uint8_t> before = ShippedImage();
-  {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(before.data()), static_cast<std::streamsize>(before.size()));
-  }
+  Write(path, before);
   WorksheetSizes standard = DefaultStandardSizes();
   standard.number[3] = 100;
   standard.length[3] = 366;
@@ -185,10 +175,7 @@ TEST_F(SettingsFileOnDisk, MissingFileIsMadeAndBrokenFileIsLeftAlone) {
   EXPECT_EQ(LoadSettingsFile(path).missingCodes, (std::array<double, 3>{1, 2, 3}));
 
   const std::vector<std::uint8_t> broken(100, 'x');
-  {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(broken.data()), 100);
-  }
+  Write(path, broken);
   EXPECT_THROW(WriteSettingsFile(path, {1, 2, 3}, DefaultStandardSizes(), AbsoluteMaximumSizes()), SettingsFileError);
   EXPECT_EQ(Slurp(path), broken);
   EXPECT_THROW(LoadSettingsFile(folder_ / "absent.bbc"), SettingsFileError);

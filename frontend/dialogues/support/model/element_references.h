@@ -27,9 +27,13 @@
 #include <string_view>
 #include <vector>
 
+namespace tolvar::worksheet {
+class WorksheetView;
+}
+
 namespace tolvar::dialogues {
 
-class WorksheetView;
+using worksheet::WorksheetView;
 
 inline constexpr std::int32_t kMaxElementNumber = 32767;
 

@@ -6,9 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/dialogues/support/model/worksheet_view.h"
+#include "frontend/worksheet/view/worksheet_view.h"
 
 namespace tolvar::dialogues {
+
+using worksheet::WorksheetValue;
 
 // Days of a leap year before the first day of `month` (1 to 12): 0, 31, 60, 91, ...
 // Throws std::out_of_range for another month.

@@ -31,7 +31,7 @@
 #include "platform/system/desktop.h"
 #include "platform/ui/help.h"
 #include "platform/ui/testing/scripted_prompts.h"
-#include "server/tests/transfer_driver.h"
+#include "testing/temporary_folder.h"
 
 namespace tolvar::ui {
 class Control;
@@ -112,7 +112,7 @@ class DialogueBench {
   DialogueServices services;
 
  private:
-  standin::testing::TemporaryFolder folder_{"dialogue-bench"};
+  testkit::TemporaryFolder folder_{"dialogue-bench"};
 };
 
 // Drives a dialogue by the names of its controls. Every step checks what a user could do: a

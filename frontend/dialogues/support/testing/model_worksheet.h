@@ -22,7 +22,7 @@ class ModelWorksheet {
   void Open(const std::filesystem::path& path);
   // No worksheet is current (the model keeps what it showed, as the window does).
   void Close() { host_.currentPath.clear(); }
-  const WorksheetView& View() const { return view_; }
+  const worksheet::WorksheetView& View() const { return view_; }
   const worksheet::WorksheetWindowModel& Model() const { return model_; }
   // Messages the model showed (a file it could not read).
   const std::vector<std::string>& Messages() const { return host_.messages; }

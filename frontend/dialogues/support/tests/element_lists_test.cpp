@@ -6,6 +6,7 @@
 
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/free_elements.h"
+#include "frontend/dialogues/support/testing/model_worksheet.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/model/worksheet_accessors.h"
 
@@ -15,6 +16,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using testing::ColumnSpec;
+using testing::ModelWorksheet;
 using testing::WorksheetFiles;
 using testing::WorksheetFileView;
 using testing::WorksheetWithColumns;
@@ -142,6 +144,24 @@ class RecordingWindow final : public WorksheetWindowActions {
   void ResizeSSPMatrix(std::int32_t size) override { calls.push_back("ResizeSSPMatrix " + std::to_string(size)); }
   std::vector<std::string> calls;
 };
+
+// In the program the accessors read the worksheet window model through its view.
+TEST_F(ElementListsTest, AccessorsReadTheWorksheetWindowModel) {
+  worksheet::Worksheet ws = WorksheetWithColumns({{"Height", 4}, {"", 3, 1}});
+  ws.columns[0].values[2] = -9998.0;
+  const std::filesystem::path path = files.Folder() / "model.wor";
+  worksheet::SaveWorksheetFile(ws, path);
+  ModelWorksheet model;
+  model.Open(path);
+  const WorksheetView& modelView = model.View();
+  EXPECT_EQ(CurrentWorksheetName(modelView), path.string());
+  EXPECT_EQ(WsGetColumnName(modelView, 1), "Height");
+  EXPECT_EQ(WsGetElementLock(modelView, kColumns, 2), 1);
+  EXPECT_EQ(WsGetDataValue(modelView, kColumns, 1, 3), WorksheetValue(-9998.0));
+  model.Close();  // the server closed it
+  EXPECT_EQ(WsGetColumnName(modelView, 1), "");
+  EXPECT_EQ(WsGetDataValue(modelView, kColumns, 1, 3), WorksheetValue(NullValue{}));
+}
 
 TEST_F(ElementListsTest, ScrollingAndTheMatrixArea) {
   worksheet::Worksheet ws = WorksheetWithColumns({{"", 3}, {"", 3}, {"Height", 3}, {"", 3}});

@@ -10,7 +10,7 @@
 #include "frontend/dialogues/support/testing/worksheet_file_view.h"
 #include "frontend/worksheet/file/worksheet.h"
 #include "frontend/worksheet/file/worksheet_file.h"
-#include "server/tests/transfer_driver.h"
+#include "testing/temporary_folder.h"
 
 namespace tolvar::dialogues::testing {
 
@@ -55,7 +55,7 @@ class WorksheetFiles {
   std::filesystem::path Folder() const { return folder_.Path(); }
 
  private:
-  standin::testing::TemporaryFolder folder_{"dialogue-test"};
+  testkit::TemporaryFolder folder_{"dialogue-test"};
 };
 
 }  // namespace tolvar::dialogues::testing

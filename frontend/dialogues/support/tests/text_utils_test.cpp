@@ -10,14 +10,15 @@
 
 #include "frontend/dialogues/support/model/text_files.h"
 #include "frontend/dialogues/support/model/text_utils.h"
-#include "server/tests/transfer_driver.h"
+#include "testing/files.h"
+#include "testing/temporary_folder.h"
 
 namespace tolvar::dialogues {
 namespace {
 
-using standin::testing::Slurp;
-using standin::testing::TemporaryFolder;
-using standin::testing::WriteWhole;
+using testkit::ReadWholeFile;
+using testkit::TemporaryFolder;
+using testkit::WriteWholeFile;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -104,7 +105,7 @@ TEST_F(TextFilesTest, ReadingGivesLinesEndedWithCrLf) {
       {"caf\xE9 \x80", "café €\r\n"},
   };
   for (const Case& c : cases) {
-    WriteWhole(Path("in.txt"), c.bytes);
+    WriteWholeFile(Path("in.txt"), c.bytes);
     OpenFile file = OpenFileChecked(Path("in.txt"), FileOpenMode::Input, Report());
     ASSERT_TRUE(file);
     EXPECT_EQ(ReadAllText(file, Report()), c.text) << testing::PrintToString(c.bytes);
@@ -120,17 +121,17 @@ TEST_F(TextFilesTest, WritingEncodesAndEndsTheLine) {
     EXPECT_TRUE(WriteText(file, "Łódź", Report()));  // no place in the code page: "?"
     EXPECT_TRUE(WriteText(file, "cut \xC3" "x", Report()));  // a cut sequence costs only its own byte
   }
-  EXPECT_EQ(Slurp(Path("out.txt")), "caf\xE9\r\n?\xF3" "d?\r\ncut ?x\r\n");
+  EXPECT_EQ(ReadWholeFile(Path("out.txt")), "caf\xE9\r\n?\xF3" "d?\r\ncut ?x\r\n");
   {
     OpenFile file = OpenFileChecked(Path("out.txt"), FileOpenMode::Append, Report());
     EXPECT_TRUE(WriteText(file, "", Report()));
   }
-  EXPECT_EQ(Slurp(Path("out.txt")), "caf\xE9\r\n?\xF3" "d?\r\ncut ?x\r\n\r\n");
+  EXPECT_EQ(ReadWholeFile(Path("out.txt")), "caf\xE9\r\n?\xF3" "d?\r\ncut ?x\r\n\r\n");
   {
     OpenFile file = OpenFileChecked(Path("out.txt"), FileOpenMode::BinaryWrite, Report());
     EXPECT_EQ(::write(file.Descriptor(), "C", 1), 1);
   }
-  EXPECT_EQ(Slurp(Path("out.txt")), "Caf\xE9\r\n?\xF3" "d?\r\ncut ?x\r\n\r\n");  // in place, length kept
+  EXPECT_EQ(ReadWholeFile(Path("out.txt")), "Caf\xE9\r\n?\xF3" "d?\r\ncut ?x\r\n\r\n");  // in place, length kept
   EXPECT_THAT(reports, IsEmpty());
 }
 
@@ -150,18 +151,18 @@ TEST_F(TextFilesTest, FailuresAreReportedOnceWithTheRuntimeWording) {
 }
 
 TEST_F(TextFilesTest, WriteBarredFilesAndFolders) {
-  WriteWhole(Path("free.txt"), "x");
+  WriteWholeFile(Path("free.txt"), "x");
   EXPECT_FALSE(IsFileWriteBarred(Path("free.txt")));
   EXPECT_FALSE(IsFileWriteBarred(Path("missing.txt")));
   EXPECT_FALSE(std::filesystem::exists(Path("missing.txt")));  // nothing created
   EXPECT_FALSE(IsFileWriteBarred("bare-name.txt"));
 
-  WriteWhole(Path("locked.txt"), "x");
+  WriteWholeFile(Path("locked.txt"), "x");
   ::chmod(Path("locked.txt").c_str(), 0444);
   EXPECT_TRUE(IsFileWriteBarred(Path("locked.txt")));
 
   std::filesystem::create_directory(Path("shut"));
-  WriteWhole(Path("shut/inside.txt"), "x");
+  WriteWholeFile(Path("shut/inside.txt"), "x");
   ::chmod(Path("shut").c_str(), 0555);
   EXPECT_TRUE(IsFileWriteBarred(Path("shut/inside.txt")));
   EXPECT_TRUE(IsFolderWriteBarred(Path("shut/")));
@@ -171,7 +172,7 @@ TEST_F(TextFilesTest, WriteBarredFilesAndFolders) {
   for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
     EXPECT_FALSE(entry.path().filename().string().starts_with("Tolvar-test")) << "a test file was left behind";
   EXPECT_FALSE(IsFolderWriteBarred(Path("gone/")));  // another failure counts as writable
-  EXPECT_EQ(Slurp(Path("free.txt")), "x");
+  EXPECT_EQ(ReadWholeFile(Path("free.txt")), "x");
 }
 
 }  // namespace

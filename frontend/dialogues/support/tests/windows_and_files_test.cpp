@@ -13,6 +13,7 @@
 #include "platform/ui/mdi.h"
 #include "platform/ui/testing/qt_application.h"
 #include "platform/ui/testing/user_actions.h"
+#include "testing/files.h"
 
 namespace tolvar::dialogues {
 namespace {
@@ -125,7 +126,7 @@ TEST(FileChoosers, FiltersTitlesAndTheRememberedFolders) {
 }
 
 TEST(FileChoosers, SaveWindowTextWritesTheFileOnlyWhenAPathIsChosen) {
-  standin::testing::TemporaryFolder folder("dialogue-files");
+  testkit::TemporaryFolder folder("dialogue-files");
   ui::test::ScriptedPrompts prompts;
   FileChoosers files(prompts, [] { return std::string("/work/"); });
   std::string path;
@@ -137,7 +138,7 @@ TEST(FileChoosers, SaveWindowTextWritesTheFileOnlyWhenAPathIsChosen) {
   prompts.AnswerFile(chosen);
   EXPECT_TRUE(files.SaveWindowText("Größe", path, "Output", ".out", "", "", 0));
   EXPECT_EQ(path, chosen);
-  EXPECT_EQ(standin::testing::Slurp(chosen), "Gr\xF6\xDF" "e\r\n");
+  EXPECT_EQ(testkit::ReadWholeFile(chosen), "Gr\xF6\xDF" "e\r\n");
 }
 
 TEST(DialogueServices, HelpNumbersFilesAndGroupsOfControls) {

@@ -7,12 +7,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <random>
+
+#include "testing/files.h"
+#include "testing/temporary_folder.h"
 
 namespace tolvar::worksheet {
 namespace {
@@ -178,28 +180,9 @@ TEST(WorksheetFileFaults, WriterRefusesWhatTheFileCannotStore) {
   }
 }
 
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    std::string pattern = ::testing::TempDir() + "worksheetfile-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;  // a destructor must not throw
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 TEST(WorksheetFileFaults, SavingIsAtomicAndFailuresNameTheFile) {
-  const TemporaryFolder folder;
-  const std::filesystem::path path = folder.path() / "crops.wor";
+  const testkit::TemporaryFolder folder{"worksheetfile"};
+  const std::filesystem::path path = folder.Path() / "crops.wor";
   const Worksheet sample = SampleWorksheet();
   SaveWorksheetFile(sample, path);
   const std::vector<std::uint8_t> saved = WriteWorksheet(sample);
@@ -208,14 +191,14 @@ TEST(WorksheetFileFaults, SavingIsAtomicAndFailuresNameTheFile) {
   Worksheet refused = sample;
   refused.title = "Ωmega";
   EXPECT_THROW(SaveWorksheetFile(refused, path), WorksheetFileError);
-  std::ifstream in(path, std::ios::binary);
-  EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}), saved);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+  const std::string kept = testkit::ReadWholeFile(path);
+  EXPECT_EQ(std::vector<std::uint8_t>(kept.begin(), kept.end()), saved);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 
   const std::pair<std::filesystem::path, const char*> failures[] = {
-      {folder.path() / "missing" / "a.wor", "save"},
-      {folder.path() / "missing.wor", "load"},
-      {folder.path(), "load"},
+      {folder.Path() / "missing" / "a.wor", "save"},
+      {folder.Path() / "missing.wor", "load"},
+      {folder.Path(), "load"},
   };
   for (const auto& [target, action] : failures) {
     SCOPED_TRACE(target.string());

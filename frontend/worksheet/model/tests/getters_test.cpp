@@ -4,12 +4,11 @@
 
 #include <functional>
 
-#include "frontend/dialogues/support/model/worksheet_accessors.h"
 #include "frontend/worksheet/model/column_source.h"
 #include "frontend/worksheet/model/worksheet_view.h"
 #include "frontend/worksheet/model/tests/model_test_support.h"
 #include "platform/conventions/numbers.h"
-#include "platform/conventions/tests/locales.h"
+#include "testing/locales.h"
 
 namespace tolvar::worksheet::test {
 namespace {
@@ -120,7 +119,7 @@ TEST_F(Getters, ColumnNamesMatchWithoutRegardToCaseWhateverTheLocale) {
     const char* name;
     std::int32_t column;
   } cases[] = {{"HEIGHT", 1}, {"height", 1}, {"FILTER", 3}, {"filter", 3}, {"HE\u0130GHT", 0}, {"he\u0131ght", 0}};
-  conv::testing::UnderEachLocale([&] {
+  testkit::UnderEachLocale([&] {
     for (const auto& c : cases) EXPECT_EQ(model.GetColumnNoFromName(c.name), c.column) << c.name;
   });
 }
@@ -150,17 +149,6 @@ TEST_F(Getters, CountsBeyondSixteenBitsStayWhole) {
   EXPECT_EQ(std::get<double>(model.GetDataValue(3, 1, kMaxColumnLength)), 7);
   EXPECT_EQ(Shown(1, kMaxColumnLength), "7");
   EXPECT_EQ(model.Grid(kColumnsGrid).TextMatrix(kMaxColumnLength + 1, 0), "50175");
-}
-
-TEST_F(Getters, TheDialoguesReadThroughTheWindowsGetters) {
-  const WorksheetModelView view(model, host);
-  EXPECT_EQ(dialogues::CurrentWorksheetName(view), Path("sample.wor"));
-  EXPECT_EQ(dialogues::WsGetColumnName(view, 1), "Height");
-  EXPECT_EQ(dialogues::WsGetFactorValues(view, 2), "Low\r\nHigh");
-  EXPECT_EQ(dialogues::WsGetElementLock(view, 3, 3), 1);
-  EXPECT_EQ(std::get<double>(dialogues::WsGetDataValue(view, 3, 4, 3)), kM2);
-  host.currentPath.clear();  // the server closed it
-  EXPECT_EQ(dialogues::WsGetColumnName(view, 1), "");
 }
 
 TEST_F(Getters, TheTableEngineReadsTheSameColumns) {

@@ -10,7 +10,7 @@
 
 #include "frontend/worksheet/file/worksheet_file.h"
 #include "frontend/worksheet/model/worksheet_window_model.h"
-#include "server/tests/transfer_driver.h"
+#include "testing/temporary_folder.h"
 
 namespace tolvar::worksheet::test {
 
@@ -110,7 +110,7 @@ class ModelFixture : public ::testing::Test {
     return model.Grid(kColumnsGrid).TextMatrix(item + 1, column);
   }
 
-  standin::testing::TemporaryFolder folder{"worksheet-test"};
+  testkit::TemporaryFolder folder{"worksheet-test"};
   RecordingHost host;
   WorksheetWindowModel model{host};
 };

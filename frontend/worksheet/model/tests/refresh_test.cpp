@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "frontend/worksheet/model/tests/model_test_support.h"
+#include "testing/files.h"
 
 namespace tolvar::worksheet::test {
 namespace {
@@ -202,14 +203,14 @@ TEST_F(Refresh, AFileThatCannotBeReadLeavesTheLastGoodState) {
     const char* reason;
   };
   const Damage damages[] = {
-      {"truncated", [&] { standin::testing::WriteWhole(path, std::string(good.begin(), good.begin() + 400)); },
+      {"truncated", [&] { testkit::WriteWholeFile(path, std::string(good.begin(), good.begin() + 400)); },
        kNotAWorksheet},
       {"offsets past the end",
        [&] {
          std::string bytes(good.begin(), good.end());
          bytes[200 + 5 * 20] = '\xFF';  // A(X,2), the column block's offset
          bytes[200 + 5 * 20 + 3] = '\x7F';
-         standin::testing::WriteWhole(path, bytes);
+         testkit::WriteWholeFile(path, bytes);
        },
        kNotAWorksheet},
       {"vanished", [&] { std::filesystem::remove(path); }, "No such file or directory"},
@@ -228,14 +229,14 @@ TEST_F(Refresh, AFileThatCannotBeReadLeavesTheLastGoodState) {
     EXPECT_EQ(model.GetColumnName(1), "Height") << d.what;
     EXPECT_EQ(model.GetAValue(3, 0), 7) << d.what;
     std::filesystem::remove_all(path);
-    standin::testing::WriteWhole(path, std::string(good.begin(), good.end()));
+    testkit::WriteWholeFile(path, std::string(good.begin(), good.end()));
   }
   EXPECT_TRUE(host.commands.empty());
 }
 
 TEST_F(Refresh, AFileThatIsNoWorksheetIsClosedOnTheServer) {
   const std::string other = Path("text.wor");
-  standin::testing::WriteWhole(other, "not a worksheet\r\n");
+  testkit::WriteWholeFile(other, "not a worksheet\r\n");
   host.currentPath = other;
   model.ReadCurrent(other, other, false);
   ASSERT_EQ(host.messages.size(), 1u);

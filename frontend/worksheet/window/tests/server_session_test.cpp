@@ -67,7 +67,7 @@ class WorksheetSession : public ::testing::Test {
     return window->Model().Grid(kColumnsGrid).TextMatrix(item + 1, column);
   }
 
-  standin::testing::TemporaryFolder root{"worksheet-session"};
+  testkit::TemporaryFolder root{"worksheet-session"};
   ui::test::ScriptedPrompts prompts;
   sys::Processes processes;
   std::unique_ptr<sys::ServerPaths> paths;

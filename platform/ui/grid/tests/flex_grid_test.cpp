@@ -20,10 +20,12 @@
 #include "platform/ui/grid/grid_printing.h"
 #include "platform/ui/testing/qt_application.h"
 #include "platform/ui/testing/user_actions.h"
-#include "platform/ui/tests/scratch_folder.h"
+#include "testing/scratch_folder.h"
 
 namespace tolvar::ui::test {
 namespace {
+
+using testkit::ScratchFolder;
 
 using tolvar::grid::CellProperty;
 using tolvar::grid::GridModel;

@@ -57,7 +57,7 @@ TEST(DisplayEndToEnd, TheServerReceivesTheWorkedExampleByteForByte) {
   EXPECT_FALSE(d.IsOpen());
   ASSERT_TRUE(h.Pump([&] { return h.link->State() == link::ServerState::Ready; })) << "the command never ended";
 
-  EXPECT_EQ(standin::testing::Slurp(h.RecordFile()),
+  EXPECT_EQ(testkit::ReadWholeFile(h.RecordFile()),
             "OPEn @rain.wor\r\n\r\nDIS X1-X3;FROm 5;TO 20;SER;BOT 2;DEC 3;PRI 80\r\n\r\n");
   EXPECT_THAT(h.log.OutputText(), ::testing::StartsWith("\r\nDisplay data\r\n\r\n"));
   EXPECT_THAT(h.log.OutputText(), HasSubstr("Row X1 X2 X3\r\n5 5.000 5.000 5.000\r\n"));

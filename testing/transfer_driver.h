@@ -4,7 +4,7 @@
 // and a working folder, the start file, the server process started with an argument list,
 // command files written as the front end writes them, and the server's output blocks and
 // messages collected in counter order, as the front end's polling collects them.
-// Qt-free and header-only, so end-to-end tests of the front end can reuse it.
+// Qt-free and header-only: the server's tests and the front end's end-to-end tests use it.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -13,11 +13,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -25,47 +22,18 @@
 #include <thread>
 #include <vector>
 
+#include "testing/files.h"
+#include "testing/temporary_folder.h"
+
 extern char** environ;
 
-namespace tolvar::standin::testing {
+namespace tolvar::testkit {
 
 using namespace std::chrono_literals;
 
 // Long enough for a loaded machine; the server answers a worksheet command in milliseconds.
 inline constexpr std::chrono::milliseconds kDefaultWait = 10s;
 inline constexpr std::chrono::milliseconds kDriverPoll = 5ms;
-
-inline std::string Slurp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-inline void WriteWhole(const std::filesystem::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + path.string());
-}
-
-// A folder under $TMPDIR (or /tmp) with a random name, removed with its contents.
-class TemporaryFolder {
- public:
-  explicit TemporaryFolder(std::string_view prefix = "tlvstart-test") {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + std::string(prefix) + "-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
-    path_ = pattern;
-  }
-  ~TemporaryFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 struct ServerEvent {
   enum class Kind { Output, Message };
@@ -132,7 +100,7 @@ class TransferDriver {
   // Writes Start.tra and starts the server: tlvstart <transfer folder>/Start.tra.
   void Start() {
     const std::filesystem::path start = Transfer() / "Start.tra";
-    WriteWhole(start, options_.startFileText.empty() ? DefaultStartFile() : options_.startFileText);
+    WriteWholeFile(start, options_.startFileText.empty() ? DefaultStartFile() : options_.startFileText);
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
       const std::string entry(*e);
@@ -157,22 +125,22 @@ class TransferDriver {
   void Submit(std::string text) {
     if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0) text += "\r\n";
     if (!text.empty() && text.front() == ':') text.erase(0, 1);
-    WriteWhole(Transfer() / FileName('A', commandCounter_), text + "\r\n");
-    WriteWhole(Transfer() / FileName('B', commandCounter_), "");
+    WriteWholeFile(Transfer() / FileName('A', commandCounter_), text + "\r\n");
+    WriteWholeFile(Transfer() / FileName('B', commandCounter_), "");
     ++commandCounter_;
   }
 
   // A reply file G<r> (the text and CR LF, or nothing for an empty reply) and its marker H<r>.
   void Reply(const std::string& text) {
-    WriteWhole(Transfer() / FileName('G', replyCounter_), text.empty() ? "" : text + "\r\n");
-    WriteWhole(Transfer() / FileName('H', replyCounter_), "");
+    WriteWholeFile(Transfer() / FileName('G', replyCounter_), text.empty() ? "" : text + "\r\n");
+    WriteWholeFile(Transfer() / FileName('H', replyCounter_), "");
     ++replyCounter_;
   }
 
   // For tests that write a command pair themselves: the number to use, counted as used.
   int TakeCommandNumber() { return commandCounter_++; }
 
-  void Interrupt() { WriteWhole(Transfer() / "ESCAPE.TRA", ""); }
+  void Interrupt() { WriteWholeFile(Transfer() / "ESCAPE.TRA", ""); }
 
   // Reads output blocks and messages as the front end's polling does (all waiting output
   // blocks in counter order, then one message, then output again) and deletes them, until
@@ -187,7 +155,7 @@ class TransferDriver {
       bool any = false;
       while (std::filesystem::exists(Transfer() / FileName('D', outputCounter_))) {
         const auto c = Transfer() / FileName('C', outputCounter_);
-        ServerEvent e{ServerEvent::Kind::Output, Slurp(c), std::nullopt};
+        ServerEvent e{ServerEvent::Kind::Output, ReadWholeFile(c), std::nullopt};
         std::filesystem::remove(c);
         std::filesystem::remove(Transfer() / FileName('D', outputCounter_));
         ++outputCounter_;
@@ -199,11 +167,11 @@ class TransferDriver {
       if (std::filesystem::exists(Transfer() / FileName('F', messageCounter_))) {
         const auto e = Transfer() / FileName('E', messageCounter_);
         const auto i = Transfer() / FileName('I', messageCounter_);
-        std::string line = Slurp(e);
+        std::string line = ReadWholeFile(e);
         line = line.substr(0, line.find_first_of("\r\n"));
         ServerEvent event{ServerEvent::Kind::Message, line, std::nullopt};
         if (std::filesystem::exists(i)) {
-          event.graph = Slurp(i);
+          event.graph = ReadWholeFile(i);
           std::filesystem::remove(i);
         }
         std::filesystem::remove(e);
@@ -253,10 +221,10 @@ class TransferDriver {
  private:
   std::filesystem::path program_;
   Options options_;
-  TemporaryFolder root_;
+  TemporaryFolder root_{"tlvstart-test"};
   pid_t pid_ = -1;
   std::optional<int> exitCode_;
   int commandCounter_ = 1, outputCounter_ = 1, messageCounter_ = 1, replyCounter_ = 1;
 };
 
-}  // namespace tolvar::standin::testing
+}  // namespace tolvar::testkit

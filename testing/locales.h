@@ -9,7 +9,7 @@
 #include <clocale>
 #include <string>
 
-namespace tolvar::conv::testing {
+namespace tolvar::testkit {
 
 inline constexpr const char* kCommaLocale = "de_DE.UTF-8";
 inline constexpr const char* kTurkishLocale = "tr_TR.UTF-8";
@@ -39,4 +39,4 @@ void UnderEachLocale(Check check) {
   }
 }
 
-}  // namespace tolvar::conv::testing
+}  // namespace tolvar::testkit
