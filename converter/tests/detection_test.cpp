@@ -66,17 +66,21 @@ TEST(Detection, FilesOnDisk) {
 }
 
 TEST(Detection, RealFilesOfOtherPrograms) {
-  const std::filesystem::path fixtures = TOLVAR_FIXTURES;
+  const std::filesystem::path testdata = std::filesystem::path(TOLVAR_SOURCE_DIR) / "converter/core/tests/testdata";
   const std::pair<const char*, FileType> cases[] = {
-      {"spss/iris.sav", FileType::Spss},
-      {"stata/pc5.dta", FileType::Stata},
-      {"xpt/test.xpt", FileType::SasTransport},
-      {"dbf/dbase_03.dbf", FileType::Dbase},
+      {"iris.sav", FileType::Spss},
+      {"example.xpt", FileType::SasTransport},
+      {"dbase_03.dbf", FileType::Dbase},
   };
-  for (auto [file, type] : cases) {
-    if (!std::filesystem::exists(fixtures / file)) GTEST_SKIP() << "fixtures not present";
-    EXPECT_EQ(DetectInputFileType(fixtures / file), type) << file;
-  }
+  for (auto [file, type] : cases) EXPECT_EQ(DetectInputFileType(testdata / file), type) << file;
+}
+
+// Every Stata file we know of that another program wrote is under the GPL, so none is copied
+// here; the shared fixture folder is read when it sits beside the repository.
+TEST(Detection, RealStataFile) {
+  const std::filesystem::path stata = std::filesystem::path(TOLVAR_FIXTURES) / "stata";
+  if (!std::filesystem::exists(stata / "pc5.dta")) GTEST_SKIP() << "no folder " << stata.string();
+  EXPECT_EQ(DetectInputFileType(stata / "pc5.dta"), FileType::Stata);
 }
 
 }  // namespace

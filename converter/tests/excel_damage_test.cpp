@@ -18,11 +18,10 @@ using namespace testing;
 
 std::vector<std::filesystem::path> AllWorkbooks() {
   std::vector<std::filesystem::path> files;
-  for (const auto& folder : {SharedXlsFolder(), ExcelDataFolder()})
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-      const std::string ext = entry.path().extension().string();
-      if (ext == ".xls" || ext == ".XLS") files.push_back(entry.path());
-    }
+  for (const auto& entry : std::filesystem::directory_iterator(ExcelDataFolder())) {
+    const std::string ext = entry.path().extension().string();
+    if (ext == ".xls" || ext == ".XLS") files.push_back(entry.path());
+  }
   std::sort(files.begin(), files.end());
   return files;
 }

@@ -215,7 +215,7 @@ TEST(ExcelRead, DamagedAndProtectedFiles) {
     int exitCode;
     std::string messages;
   };
-  const std::string xls = SharedXlsFolder().string() + "/";
+  const std::string xls = ExcelDataFolder().string() + "/";
   const Case cases[] = {
       {"xor-encryption-abc.xls", 4,
        "Error: Excel file " + xls + "xor-encryption-abc.xls is protected by a password!\n"

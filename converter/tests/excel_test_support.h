@@ -1,5 +1,5 @@
 #pragma once
-// Helpers of the Excel tests: the workbooks (shared fixtures and the generated ones), the
+// Helpers of the Excel tests: the workbooks (real and generated ones, in testdata/), the
 // values python3-xlrd read from them (excel.expected), and running outside programs.
 
 #include "converter/core/byte_io.h"
@@ -21,15 +21,11 @@
 
 namespace tolvar::converter::testing {
 
-inline std::filesystem::path SharedXlsFolder() { return std::filesystem::path(TOLVAR_FIXTURES) / "xls"; }
+// The real workbooks of other programs and the generated ones (see testdata/MANIFEST.md).
 inline std::filesystem::path ExcelDataFolder() {
-  return std::filesystem::path(TOLVAR_SOURCE_DIR) / "converter/tests/data/excel";
+  return std::filesystem::path(TOLVAR_SOURCE_DIR) / "converter/formats/excel/tests/testdata";
 }
-// A workbook by file name: the generated ones live beside the tests, the others are shared.
-inline std::filesystem::path Workbook(const std::string& name) {
-  const auto local = ExcelDataFolder() / name;
-  return std::filesystem::exists(local) ? local : SharedXlsFolder() / name;
-}
+inline std::filesystem::path Workbook(const std::string& name) { return ExcelDataFolder() / name; }
 
 inline std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
   const std::string s = ReadFile(path);

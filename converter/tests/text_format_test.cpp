@@ -171,10 +171,10 @@ TEST(TextWriter, CommaOutputReadsBackTheSameValues) {
   }
 }
 
-// A file written by python3-pandas (tests/data/make_pandas_csv.py) and pandas' own reading
+// A file written by python3-pandas (tests/testdata/make_pandas_csv.py) and pandas' own reading
 // of it, one cell per line: column, row, kind, value.
 TEST(TextReader, FileWrittenByPandas) {
-  const std::filesystem::path data = std::filesystem::path(TOLVAR_SOURCE_DIR) / "converter/tests/data";
+  const std::filesystem::path data = std::filesystem::path(TOLVAR_SOURCE_DIR) / "converter/formats/text/tests/testdata";
   const std::string csv = testing::ReadFile(data / "pandas_mixed.csv");
   ASSERT_FALSE(csv.empty());
   TestState t;

@@ -2,9 +2,10 @@
 """Writes what python3-xlrd (Debian) reads from the Excel test workbooks, so that the
 converter's tests can compare their own reading without needing xlrd at run time.
 
-Usage (from this folder): /usr/bin/python3 make_expected.py [fixture-folder]
-  fixture-folder: the shared real .xls files (default ../../../../../shared/fixtures/xls)
-Reads every .xls there and in this folder, and writes excel.expected:
+Usage (from this folder): /usr/bin/python3 make_expected.py [workbook-folder]
+  workbook-folder: the .xls files to read (default: this folder, which holds the copied
+  real workbooks listed in MANIFEST.md and the generated ones)
+Reads every .xls there and writes excel.expected beside this script:
   book <file name> <biff version> <date mode>     one line per workbook xlrd can read
   sheet <index> <name as hex UTF-8>
   n <row> <column> <value>                         numbers, Booleans (0/1) and dates
@@ -19,10 +20,9 @@ import sys
 import xlrd
 
 here = os.path.dirname(os.path.abspath(__file__))
-fixtures = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, '../../../../../shared/fixtures/xls')
+folder = sys.argv[1] if len(sys.argv) > 1 else here
 
-paths = sorted(glob.glob(os.path.join(fixtures, '*.xls')) + glob.glob(os.path.join(fixtures, '*.XLS')))
-paths += sorted(glob.glob(os.path.join(here, '*.xls')))
+paths = sorted(glob.glob(os.path.join(folder, '*.xls')) + glob.glob(os.path.join(folder, '*.XLS')))
 
 with open(os.path.join(here, 'excel.expected'), 'w', encoding='ascii', newline='\n') as out:
     for path in paths:
