@@ -65,7 +65,7 @@ SheetPlan MakePlan(ConverterState& state, const DataSet& ds, const OutputTarget&
   SheetPlan plan;
   plan.dataSet = &ds;
   plan.plainNames = state.options.plainNames;
-  plan.trait = state.options.traitWriter;
+  plan.trait = ExcelStateOf(state).traitWriter;
   for (std::size_t k = 1; k < ds.columns.size(); ++k) plan.columns.push_back(ds.columns[k].get());
   if (plan.trait) {
     // Row labels and factors first, in their order, then the other columns.
@@ -76,7 +76,7 @@ SheetPlan MakePlan(ConverterState& state, const DataSet& ds, const OutputTarget&
       return static_cast<std::int32_t>(c->kind) < 0 || c->kind == ColumnKind::Factor;
     }));
     if (k == 0) k = 1;
-    plan.traitFactors = std::min(k, state.options.traitColumns);
+    plan.traitFactors = std::min(k, ExcelStateOf(state).traitColumns);
     plan.keys = CollectSheetMetadata(ds, target.path.string());
   }
   return plan;
@@ -256,9 +256,9 @@ bool WriteExcelFile(ConverterState& state, DataSet& dataSet, const OutputTarget&
 
   // The sheet's name: the /a name, else the data set's; the trait layout has its own in a
   // new workbook.
-  std::string name = state.options.appendSheet;
+  std::string name = ExcelStateOf(state).appendSheet;
   if (name.empty()) name = dataSet.name;
-  if (state.options.append) {
+  if (ExcelStateOf(state).append) {
     std::optional<std::vector<std::uint8_t>> added = AddSheetToWorkbook(state, plan, ValidSheetName(name), target);
     if (added) {
       if (added->empty()) return false;
@@ -275,10 +275,6 @@ bool WriteExcelFile(ConverterState& state, DataSet& dataSet, const OutputTarget&
   if (tooLarge) return false;
   sink.Write(NewWorkbookContainer(std::move(stream), flavour, sheetName));
   return sink.ok();
-}
-
-void RegisterExcelWriter(FormatRegistry& registry) {
-  registry.Add(WriterEntry{"Excel workbook", FileType::Excel, &WriteExcelFile});
 }
 
 }  // namespace tolvar::converter

@@ -23,8 +23,17 @@ constexpr std::int64_t kMaxMemoryBytes = 160'000'000;
 // A fault in the file: which part and where.
 class Damaged : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit Damaged(const std::string& what, std::int64_t offset = -1) : std::runtime_error(what), offset_(offset) {}
+  std::int64_t offset() const { return offset_; }
+
+ private:
+  std::int64_t offset_;
 };
+
+// The reader's "no data" outcome: a warning line, and the run ends as unreadable.
+ReadError NoColumnData(const std::string& path) {
+  return {ExitCode::ReadFailed, Sprintf("Warning: No column data in TOLVAR file %.100s!\n", path.c_str())};
+}
 
 class Reader {
  public:
@@ -33,7 +42,8 @@ class Reader {
 
   void Need(std::int64_t offset, std::int64_t length, const char* what) const {
     if (offset < 0 || length < 0 || offset > size() || length > size() - offset)
-      throw Damaged(Sprintf("%s at byte %lld runs past the end of the file", what, static_cast<long long>(offset)));
+      throw Damaged(Sprintf("%s at byte %lld runs past the end of the file", what, static_cast<long long>(offset)),
+                    offset);
   }
   std::int32_t Int(std::int64_t offset, const char* what) const {
     Need(offset, 5, what);
@@ -49,7 +59,7 @@ class Reader {
     const std::string text = ws::ReadStringFromBytes(bytes_, static_cast<std::size_t>(offset), kCR, max);
     const std::int64_t end = offset + static_cast<std::int64_t>(text.size());
     if (end >= size() || bytes_[static_cast<std::size_t>(end)] != kCR)
-      throw Damaged(Sprintf("%s at byte %lld has no end", what, static_cast<long long>(offset)));
+      throw Damaged(Sprintf("%s at byte %lld has no end", what, static_cast<long long>(offset)), offset);
     offset = end + 1;
     return text;
   }
@@ -73,7 +83,7 @@ std::string TrimRight(std::string s) {
 
 }  // namespace
 
-bool ReadWorksheetFile(ConverterState& state, const ByteSource& input) {
+ReadResult ReadWorksheetFile(ConverterState& state, const ByteSource& input) {
   const Reader in(input.bytes);
   const std::string& path = input.name;
   try {
@@ -102,12 +112,10 @@ bool ReadWorksheetFile(ConverterState& state, const ByteSource& input) {
     // rows * xCount * 8 >= kMaxMemoryBytes, by division: the product of two counts from
     // the file can overflow.
     if (xCount > 0 && rows > 0 && rows > (kMaxMemoryBytes / 8 - 1) / xCount) {
-      state.Print("Error: Not enough memory to read TOLVAR file!\n");
-      return false;
+      return ReadError{ExitCode::ReadFailed, "Error: Not enough memory to read TOLVAR file!\n"};
     }
     if (xCount <= 0 || rows <= 0) {
-      state.Print(Sprintf("Warning: No column data in TOLVAR file %.100s!\n", path.c_str()));
-      return false;
+      return NoColumnData(path);
     }
     if (xCount > 4096 || Lk.count < 0 || Lk.count > 4096 || S.count < 0 || S.count > 4096 || K.count < 0 ||
         K.count > 1000000)
@@ -141,7 +149,7 @@ bool ReadWorksheetFile(ConverterState& state, const ByteSource& input) {
     const std::string& X2 = items[17];
 
     // Strings, label columns and constants are kept for a command file written later.
-    WorksheetReadExtras& extras = state.worksheetRead;
+    WorksheetReadExtras& extras = WorksheetStateOf(state).read;
     extras = WorksheetReadExtras{};
     extras.read = true;
     extras.title = conv::Cp1252ToUtf8(title);
@@ -183,7 +191,7 @@ bool ReadWorksheetFile(ConverterState& state, const ByteSource& input) {
     enum class Action { Missing, Keep, Replace };
     Action actions[3] = {Action::Missing, Action::Keep, Action::Keep};
     double replacements[3] = {0, 0, 0};
-    const WorksheetMissingCodes& given = state.options.worksheetMissing;
+    const WorksheetMissingCodes& given = WorksheetStateOf(state).missing;
     for (int i = 0; i < given.count && i < 3; ++i) {
       actions[i] = Action::Replace;
       replacements[i] = given.codes[static_cast<std::size_t>(i)];
@@ -212,8 +220,7 @@ bool ReadWorksheetFile(ConverterState& state, const ByteSource& input) {
       rowCount = std::max(rowCount, lengths[static_cast<std::size_t>(i)]);
     }
     if (rowCount <= 0) {
-      state.Print(Sprintf("Warning: No column data in TOLVAR file %.100s!\n", path.c_str()));
-      return false;
+      return NoColumnData(path);
     }
 
     DataSet& dataSet = state.NewCurrentDataSet();
@@ -283,23 +290,19 @@ bool ReadWorksheetFile(ConverterState& state, const ByteSource& input) {
     }
     if (dataSet.ColumnCount() == 0) {
       state.current.reset();
-      state.Print(Sprintf("Warning: No column data in TOLVAR file %.100s!\n", path.c_str()));
-      return false;
+      return NoColumnData(path);
     }
-    return true;
+    return std::nullopt;
   } catch (const Damaged& damaged) {
     state.current.reset();
-    state.Print(Sprintf("Error: Cannot read TOLVAR worksheet %.100s: %s!\n", path.c_str(), damaged.what()));
-    return false;
+    return ReadError{ExitCode::ReadFailed,
+                     Sprintf("Error: Cannot read TOLVAR worksheet %.100s: %s!\n", path.c_str(), damaged.what()),
+                     damaged.offset()};
   } catch (const std::out_of_range&) {
     state.current.reset();
-    state.Print(Sprintf("Error: Cannot read TOLVAR worksheet %.100s: it is cut short!\n", path.c_str()));
-    return false;
+    return ReadError{ExitCode::ReadFailed,
+                     Sprintf("Error: Cannot read TOLVAR worksheet %.100s: it is cut short!\n", path.c_str())};
   }
-}
-
-void RegisterWorksheetReader(FormatRegistry& registry) {
-  registry.Add(ReaderEntry{"worksheet", FileType::Worksheet, &ReadWorksheetFile});
 }
 
 }  // namespace tolvar::converter

@@ -88,8 +88,8 @@ std::size_t NameBlocksNeeded(const std::vector<std::size_t>& lengths) {
 
 bool WriteWorksheetFile(ConverterState& state, DataSet& dataSet, const OutputTarget&, OutputSink& sink) {
   if (dataSet.rowCount <= 0 || dataSet.ColumnCount() <= 0) return false;
-  const bool factorFlag = state.options.worksheetFactors;
-  const WorksheetMissingCodes& codes = state.options.worksheetMissing;
+  const bool factorFlag = WorksheetStateOf(state).factors;
+  const WorksheetMissingCodes& codes = WorksheetStateOf(state).missing;
   const double firstCode = codes.codes[0];
   const WordWriter words(firstCode);
 
@@ -365,10 +365,6 @@ bool WriteWorksheetFile(ConverterState& state, DataSet& dataSet, const OutputTar
   const std::string filler(static_cast<std::size_t>(r) * ws::kNumberWordSize, ' ');
   for (std::int32_t x = e; x < V; ++x) sink.Write(filler);
   return sink.ok();
-}
-
-void RegisterWorksheetWriter(FormatRegistry& registry) {
-  registry.Add(WriterEntry{"worksheet", FileType::Worksheet, &WriteWorksheetFile});
 }
 
 }  // namespace tolvar::converter

@@ -1,6 +1,6 @@
 // Sheet and range extraction from a cell grid.
 #include "converter/core/sheet_range.h"
-#include "converter/tests/test_support.h"
+#include "converter/core/tests/test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "converter/formats/excel/biff_records.h"
 #include "converter/formats/excel/biff_write.h"
 #include "converter/formats/excel/excel_format.h"
-#include "converter/tests/excel_test_support.h"
+#include "converter/formats/excel/tests/excel_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +95,7 @@ TEST(ExcelWrite, ExcelFiveUpTo16383RowsThenExcel97) {
     EXPECT_EQ(t.messages.str(),
               rows > 16383 ? "Too many rows (> 16384) for a Excel 5/95 file, writing as Excel 97 instead\n" : "");
     TestState back;
-    ASSERT_TRUE(ReadExcelFile(back.state, Source(file, "out.xls")));
+    ASSERT_TRUE(Succeeded(ReadExcelFile(back.state, Source(file, "out.xls")), back.state));
     ASSERT_EQ(back.state.current->rowCount, rows);
     EXPECT_EQ(back.state.current->columns[1]->numbers.back(), (rows - 1) * 0.5);
   }
@@ -157,7 +157,7 @@ TEST(ExcelWrite, RoundTripOfEveryKindOfColumn) {
     FillMixed(ds);
     const auto file = Write(t);
     TestState back;
-    ASSERT_TRUE(ReadExcelFile(back.state, Source(file, "out.xls")));
+    ASSERT_TRUE(Succeeded(ReadExcelFile(back.state, Source(file, "out.xls")), back.state));
     CheckMixedBack(*back.state.current, rows);
     const DataColumn& site = *back.state.current->columns[4];
     if (rows < 16384) {
@@ -183,7 +183,7 @@ TEST(ExcelWrite, FactorLabelsTooLongForANoteGiveAWarning) {
   const auto file = Write(t);
   EXPECT_EQ(t.messages.str(), "Warning: The labels of factor Crop are too long for a cell note and are not written!\n");
   TestState back;
-  ASSERT_TRUE(ReadExcelFile(back.state, Source(file, "out.xls")));
+  ASSERT_TRUE(Succeeded(ReadExcelFile(back.state, Source(file, "out.xls")), back.state));
   EXPECT_EQ(back.state.current->columns[1]->labels.size(), 3u);  // the labels in use, from the cells
 }
 
@@ -220,8 +220,8 @@ TEST(ExcelWrite, TraitLayoutReadsBack) {
   EXPECT_EQ(run.messages, "File: " + book + "\nSheets: 1\nCROPHUB DATA\nNamed Ranges: 1\nCOLUMN_ROW\n");
   const auto bytes = ReadBytes(book);
   TestState t;
-  t.state.options.traitLayout = true;
-  ASSERT_TRUE(ReadExcelFile(t.state, Source(bytes, book)));
+  ExcelStateOf(t.state).traitLayout = true;
+  ASSERT_TRUE(Succeeded(ReadExcelFile(t.state, Source(bytes, book)), t.state));
   EXPECT_EQ(t.messages.str(), "Data read from " + book + " [CROPHUB DATA]B14:E16\n");
   const DataSet& ds = *t.state.current;
   ASSERT_EQ(ds.ColumnCount(), 4);

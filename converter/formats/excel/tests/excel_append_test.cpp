@@ -5,7 +5,7 @@
 #include "converter/formats/excel/biff_write.h"
 #include "converter/formats/excel/excel_format.h"
 #include "converter/formats/excel/ole2.h"
-#include "converter/tests/excel_test_support.h"
+#include "converter/formats/excel/tests/excel_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +68,7 @@ TEST(ExcelAppend, TwiceToGnumericWorkbooksKeepsTheirSheets) {
       TestState t;
       t.state.sheet = std::to_string(s + 1);
       const auto bytes = ReadBytes(book);
-      ASSERT_TRUE(ReadExcelFile(t.state, Source(bytes, "book.xls")));
+      ASSERT_TRUE(Succeeded(ReadExcelFile(t.state, Source(bytes, "book.xls")), t.state));
       const DataSet& ds = *t.state.current;
       ASSERT_EQ(ds.rowCount, 3);
       EXPECT_EQ(ds.columns[1]->name, "Plot");
@@ -180,7 +180,7 @@ TEST(ExcelAppend, DatesGoIntoA1904WorkbookInItsOwnCount) {
   const auto bytes = ReadBytes(book);
   TestState t;
   t.state.sheet = "Added";
-  ASSERT_TRUE(ReadExcelFile(t.state, Source(bytes, "old.xls")));
+  ASSERT_TRUE(Succeeded(ReadExcelFile(t.state, Source(bytes, "old.xls")), t.state));
   EXPECT_EQ(t.state.current->columns[1]->numbers, (std::vector<double>{36526, 37716}));
   EXPECT_EQ(t.state.current->columns[2]->numbers, (std::vector<double>{1.5, 2}));
   if (HavePythonModule("xlrd")) {

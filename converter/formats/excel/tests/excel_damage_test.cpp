@@ -5,7 +5,7 @@
 #include "converter/core/state.h"
 #include "converter/formats/excel/biff_write.h"
 #include "converter/formats/excel/excel_format.h"
-#include "converter/tests/excel_test_support.h"
+#include "converter/formats/excel/tests/excel_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ void Exercise(const std::vector<std::uint8_t>& bytes, const std::string& what) {
     TestState t;
     t.state.options.listSheets = mode == 1;
     try {
-      ReadExcelFile(t.state, input);
+      Succeeded(ReadExcelFile(t.state, input), t.state);
     } catch (const ConversionAbort& abort) {
       const int code = static_cast<int>(abort.code());
       EXPECT_TRUE(code == 7 || (code >= 9 && code <= 15)) << what << ": exit code " << code;
@@ -57,13 +57,13 @@ void Exercise(const std::vector<std::uint8_t>& bytes, const std::string& what) {
       // What we write must read back, with the new sheet last.
       TestState list;
       list.state.options.listSheets = true;
-      ASSERT_TRUE(ReadExcelFile(list.state, Source(result, "added.xls"))) << what;
+      ASSERT_TRUE(Succeeded(ReadExcelFile(list.state, Source(result, "added.xls")), list.state)) << what;
       const std::string text = list.messages.str();
       const std::size_t at = text.find("Sheets: ");
       ASSERT_NE(at, std::string::npos) << what << ": " << text;
       TestState back;
       back.state.sheet = std::to_string(std::stoi(text.substr(at + 8)));
-      ASSERT_TRUE(ReadExcelFile(back.state, Source(result, "added.xls"))) << what << ": " << back.messages.str();
+      ASSERT_TRUE(Succeeded(ReadExcelFile(back.state, Source(result, "added.xls")), back.state)) << what << ": " << back.messages.str();
       ASSERT_NE(back.state.current, nullptr) << what;
       EXPECT_EQ(back.state.current->columns[1]->numbers, (std::vector<double>{1.5, 2.5})) << what;
     }

@@ -2,7 +2,7 @@
 #include "converter/core/dataset.h"
 #include "converter/core/dataset_editing.h"
 #include "converter/core/errors.h"
-#include "converter/tests/test_support.h"
+#include "converter/core/tests/test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "converter/core/byte_io.h"
 #include "converter/core/driver.h"
 #include "converter/formats/formats.h"
-#include "converter/tests/test_support.h"
+#include "converter/core/tests/test_support.h"
 
 #include <gtest/gtest.h>
 

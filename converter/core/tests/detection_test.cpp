@@ -1,6 +1,7 @@
 // Input type detection by signature and name.
 #include "converter/core/detection.h"
-#include "converter/tests/test_support.h"
+#include "converter/formats/formats.h"
+#include "converter/core/tests/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,16 @@
 
 namespace tolvar::converter {
 namespace {
+
+// Detection as the program runs it: the fixed order with the built-in families' detectors.
+const FormatRegistry& Formats() {
+  static const FormatRegistry formats = BuiltInFormats();
+  return formats;
+}
+FileType DetectInputType(std::span<const std::uint8_t> head, std::string_view path) {
+  return Formats().DetectInputType(head, path);
+}
+FileType DetectInputFileType(const std::filesystem::path& path) { return Formats().DetectInputFileType(path); }
 
 std::vector<std::uint8_t> B(std::initializer_list<int> bytes) {
   std::vector<std::uint8_t> out;

@@ -3,7 +3,7 @@
 #include "converter/core/kind_conversions.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/worksheet/worksheet_format.h"
-#include "converter/tests/test_support.h"
+#include "converter/core/tests/test_support.h"
 #include "frontend/worksheet/file/number_word.h"
 #include "frontend/worksheet/file/worksheet_file.h"
 
@@ -109,7 +109,7 @@ TEST(WorksheetWriter, FactorWithMoreThan223Labels) {
     std::vector<std::string> texts;
     for (int i = 0; i < 300; ++i) texts.push_back("L" + std::to_string(1000 + i));
     s.Text("Big", texts);
-    s.t.state.options.worksheetFactors = flag;
+    WorksheetStateOf(s.t.state).factors = flag;
     const auto f = s.Write();
     ASSERT_TRUE(f);
     const std::size_t x = static_cast<std::size_t>(Table(*f, 3, 2));
@@ -152,7 +152,7 @@ TEST(WorksheetFile, ReadBackByBothReaders) {
   ASSERT_TRUE(f);
 
   TestState r;
-  ASSERT_TRUE(ReadWorksheetFile(r.state, ByteSource{"out.wor", *f})) << r.messages.str();
+  ASSERT_TRUE(testing::Succeeded(ReadWorksheetFile(r.state, ByteSource{"out.wor", *f}), r.state)) << r.messages.str();
   const DataSet& back = *r.state.current;
   ASSERT_EQ(back.ColumnCount(), 3);
   EXPECT_EQ(back.notes.front(), "Caf\xC3\xA9 trial");
@@ -186,9 +186,9 @@ TEST(WorksheetReader, MissingCodeOption) {
   const auto f = s.Write();
   ASSERT_TRUE(f);
   TestState r;
-  r.state.options.worksheetMissing.codes[0] = -1;
-  r.state.options.worksheetMissing.count = 1;
-  ASSERT_TRUE(ReadWorksheetFile(r.state, ByteSource{"out.wor", *f}));
+  WorksheetStateOf(r.state).missing.codes[0] = -1;
+  WorksheetStateOf(r.state).missing.count = 1;
+  ASSERT_TRUE(testing::Succeeded(ReadWorksheetFile(r.state, ByteSource{"out.wor", *f}), r.state));
   EXPECT_EQ(r.state.current->columns[1]->numbers, (std::vector<double>{-1, 4}));
 }
 
@@ -202,7 +202,7 @@ TEST(WorksheetReader, DamagedFilesGiveAnError) {
   for (std::size_t n = 0; n < f->size(); n += 7) {
     TestState r;
     const std::vector<std::uint8_t> cut(f->begin(), f->begin() + static_cast<std::ptrdiff_t>(n));
-    if (!ReadWorksheetFile(r.state, ByteSource{"cut.wor", cut})) {
+    if (!testing::Succeeded(ReadWorksheetFile(r.state, ByteSource{"cut.wor", cut}), r.state)) {
       EXPECT_FALSE(r.state.current) << n;
       EXPECT_TRUE(r.messages.str().starts_with("Error: ") || r.messages.str().starts_with("Warning: ")) << n;
     }
@@ -210,20 +210,20 @@ TEST(WorksheetReader, DamagedFilesGiveAnError) {
   TestState r;
   std::vector<std::uint8_t> bad = *f;
   worksheet::WriteInt32(2000000000, bad, 200 + 30 * 3 + 5 * 2);  // X start far past the end
-  EXPECT_FALSE(ReadWorksheetFile(r.state, ByteSource{"bad.wor", bad}));
+  EXPECT_FALSE(testing::Succeeded(ReadWorksheetFile(r.state, ByteSource{"bad.wor", bad}), r.state));
   EXPECT_EQ(r.messages.str(), "Error: Cannot read TOLVAR worksheet bad.wor: a data column at byte 2000000000 runs past the end of the file!\n");
   TestState big;
   std::vector<std::uint8_t> huge = *f;
   worksheet::WriteInt32(50175, huge, 200 + 30 * 3 + 5 * 1);
   worksheet::WriteInt32(4000, huge, 200 + 30 * 3);
-  EXPECT_FALSE(ReadWorksheetFile(big.state, ByteSource{"huge.wor", huge}));
+  EXPECT_FALSE(testing::Succeeded(ReadWorksheetFile(big.state, ByteSource{"huge.wor", huge}), big.state));
   EXPECT_EQ(big.messages.str(), "Error: Not enough memory to read TOLVAR file!\n");
   // Counts whose product overflows are still too large.
   TestState vast;
   std::vector<std::uint8_t> overflowing = *f;
   worksheet::WriteInt32(2000000000, overflowing, 200 + 30 * 3 + 5 * 1);
   worksheet::WriteInt32(2000000000, overflowing, 200 + 30 * 3);
-  EXPECT_FALSE(ReadWorksheetFile(vast.state, ByteSource{"vast.wor", overflowing}));
+  EXPECT_FALSE(testing::Succeeded(ReadWorksheetFile(vast.state, ByteSource{"vast.wor", overflowing}), vast.state));
   EXPECT_EQ(vast.messages.str(), "Error: Not enough memory to read TOLVAR file!\n");
 }
 
@@ -237,7 +237,7 @@ TEST(WorksheetReader, FactorCodeTooLargeForALevelCount) {
   const double huge = std::ldexp(1.0, 100);  // exact in the file's reals
   worksheet::WriteServerReal(huge, *f, static_cast<std::size_t>(dataStart + Table(*f, 3, 4)));
   TestState r;
-  ASSERT_TRUE(ReadWorksheetFile(r.state, ByteSource{"big.wor", *f})) << r.messages.str();
+  ASSERT_TRUE(testing::Succeeded(ReadWorksheetFile(r.state, ByteSource{"big.wor", *f}), r.state)) << r.messages.str();
   const DataColumn& back = *r.state.current->columns[1];
   EXPECT_EQ(back.kind, ColumnKind::Factor);
   EXPECT_EQ(back.numbers[1], huge);

@@ -1,8 +1,8 @@
 // Whole runs of the Sheetmill program: arguments, messages byte for byte, exit codes and
 // the files it leaves.
 #include "converter/core/driver.h"
-#include "converter/tests/excel_test_support.h"
-#include "converter/tests/test_support.h"
+#include "converter/formats/excel/tests/excel_test_support.h"
+#include "converter/core/tests/test_support.h"
 #include "frontend/worksheet/file/worksheet_file.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "converter/core/text_format.h"
 #include "converter/formats/excel/biff_read.h"
 #include "converter/formats/excel/excel_format.h"
-#include "converter/tests/excel_test_support.h"
+#include "converter/formats/excel/tests/excel_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +74,7 @@ TEST(ExcelRead, ConvertedSheetsHoldTheValuesXlrdReads) {
       t.state.options.noNamesRow = true;
       t.state.sheet = std::to_string(s + 1);
       try {
-        ASSERT_TRUE(ReadExcelFile(t.state, Source(bytes, book.file)) || kept.empty());
+        ASSERT_TRUE(Succeeded(ReadExcelFile(t.state, Source(bytes, book.file)), t.state) || kept.empty());
       } catch (const ConversionAbort& abort) {
         // An empty sheet says so in its DIMENSIONS record.
         EXPECT_EQ(abort.code(), ExitCode::SheetEmpty);
@@ -182,7 +182,7 @@ TEST(ExcelRead, SheetAndRangeChoice) {
       TestState t;
       t.state.sheet = c.sheet;
       t.state.range = c.range;
-      ASSERT_TRUE(ReadExcelFile(t.state, Source(bytes, file)));
+      ASSERT_TRUE(Succeeded(ReadExcelFile(t.state, Source(bytes, file)), t.state));
       ASSERT_NE(t.state.current, nullptr);
       EXPECT_EQ(t.messages.str().substr(0, t.messages.str().find('\n')), std::string("Data read from ") + file + " " + c.dataReadFrom);
       EXPECT_EQ(t.state.current->rowCount, c.rows);
@@ -195,7 +195,7 @@ TEST(ExcelRead, NamesRowSuffixesAndFormulaTexts) {
   const auto bytes = ReadBytes(Workbook("gnumeric_biff8.xls"));
   TestState t;
   t.state.sheet = "Data";
-  ASSERT_TRUE(ReadExcelFile(t.state, Source(bytes, "gnumeric_biff8.xls")));
+  ASSERT_TRUE(Succeeded(ReadExcelFile(t.state, Source(bytes, "gnumeric_biff8.xls")), t.state));
   const DataSet& ds = *t.state.current;
   ASSERT_EQ(ds.ColumnCount(), 4);
   EXPECT_EQ(ds.columns[1]->name, "Site");

@@ -1,6 +1,10 @@
 // File arguments with their options, and the option tables.
 #include "converter/core/options.h"
-#include "converter/tests/test_support.h"
+#include "converter/core/tests/test_support.h"
+#include "converter/formats/excel/excel_format.h"
+#include "converter/formats/formats.h"
+#include "converter/formats/text/delimited_text.h"
+#include "converter/formats/worksheet/worksheet_format.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +13,19 @@ namespace {
 
 using testing::TempFolder;
 using testing::TestState;
+
+// The core's options and those of every built-in format family.
+const OptionTable& Options() {
+  static const OptionTable table = BuiltInFormats().Options();
+  return table;
+}
+
+std::string ApplyInputOptions(std::string_view text, ConverterState& state) {
+  return ApplyOptions(text, ArgumentSide::Input, state, Options());
+}
+std::string ApplyOutputOptions(std::string_view text, ConverterState& state) {
+  return ApplyOptions(text, ArgumentSide::Output, state, Options());
+}
 
 // Linux paths hold "/": only a quoted name's tail, or a complete option list after an
 // existing file (input) or a creatable file (output), is read as options.
@@ -45,30 +62,31 @@ TEST(CommandLine, LinuxPathsAndOptions) {
       {"\"a b.csv\"", ArgumentSide::Output, "a b.csv", ""},
   };
   for (const Case& c : cases) {
-    const FileArgument a = SplitFileArgument(c.argument, c.side);
+    const FileArgument a = SplitFileArgument(c.argument, c.side, Options());
     EXPECT_EQ(a.name, c.name) << c.argument;
     EXPECT_EQ(a.optionText, c.options) << c.argument;
   }
 }
 
 TEST(CommandLine, CompleteOptionLists) {
-  EXPECT_TRUE(IsCompleteOptionList("/m=-999,*", ArgumentSide::Input));
-  EXPECT_TRUE(IsCompleteOptionList("/m-9/k/u/l=2/t=0/x=NA/p=ptr", ArgumentSide::Input));
-  EXPECT_FALSE(IsCompleteOptionList("/m=1.csv", ArgumentSide::Input));
-  EXPECT_FALSE(IsCompleteOptionList("/x/m=1.csv", ArgumentSide::Input));
-  EXPECT_FALSE(IsCompleteOptionList("/home", ArgumentSide::Input));
-  EXPECT_TRUE(IsCompleteOptionList("/a=\"Sheet 2\"/q/-/v=2", ArgumentSide::Output));
-  EXPECT_FALSE(IsCompleteOptionList("/m=1", ArgumentSide::Output));
+  EXPECT_TRUE(IsCompleteOptionList("/m=-999,*", ArgumentSide::Input, Options()));
+  EXPECT_TRUE(IsCompleteOptionList("/m-9/k/u/l=2/t=0/x=NA/p=ptr", ArgumentSide::Input, Options()));
+  EXPECT_FALSE(IsCompleteOptionList("/m=1.csv", ArgumentSide::Input, Options()));
+  EXPECT_FALSE(IsCompleteOptionList("/x/m=1.csv", ArgumentSide::Input, Options()));
+  EXPECT_FALSE(IsCompleteOptionList("/home", ArgumentSide::Input, Options()));
+  EXPECT_TRUE(IsCompleteOptionList("/a=\"Sheet 2\"/q/-/v=2", ArgumentSide::Output, Options()));
+  EXPECT_FALSE(IsCompleteOptionList("/m=1", ArgumentSide::Output, Options()));
 }
 
 TEST(CommandLine, InputOptions) {
   TestState t;
   EXPECT_EQ(ApplyInputOptions("/m=-999,*/k/u/t=7/x=NA/v", t.state), "");
   const CommandOptions& o = t.state.options;
-  EXPECT_EQ(o.worksheetMissing.count, 2);
-  EXPECT_EQ(o.worksheetMissing.codes[0], -999);
-  EXPECT_EQ(o.worksheetMissing.codes[1], kMissingValue);
-  EXPECT_EQ(o.worksheetMissing.codes[2], -9999);
+  const WorksheetMissingCodes& missing = WorksheetStateOf(t.state).missing;
+  EXPECT_EQ(missing.count, 2);
+  EXPECT_EQ(missing.codes[0], -999);
+  EXPECT_EQ(missing.codes[1], kMissingValue);
+  EXPECT_EQ(missing.codes[2], -9999);
   EXPECT_FALSE(t.state.settings.trimTexts);
   EXPECT_FALSE(t.state.settings.sortLabels);
   EXPECT_EQ(o.textToNumberMode, 4);
@@ -76,8 +94,8 @@ TEST(CommandLine, InputOptions) {
   EXPECT_TRUE(o.namesFile);
   TestState u;
   EXPECT_EQ(ApplyInputOptions("/l=/t/p=my ptr", u.state), "");
-  EXPECT_TRUE(u.state.options.traitLayout);
-  EXPECT_EQ(u.state.options.traitRangeNumber, 0);
+  EXPECT_TRUE(ExcelStateOf(u.state).traitLayout);
+  EXPECT_EQ(ExcelStateOf(u.state).traitRangeNumber, 0);
   EXPECT_EQ(u.state.options.textToNumberMode, 3);
   EXPECT_EQ(u.state.options.pointerName, "my ptr");
 }
@@ -90,11 +108,11 @@ TEST(CommandLine, OutputOptions) {
   }
   TestState t;
   EXPECT_EQ(ApplyOutputOptions("/a='Sheet 2'/s/-/n/u/p", t.state), "");
-  EXPECT_TRUE(t.state.options.append);
-  EXPECT_EQ(t.state.options.appendSheet, "Sheet 2");
+  EXPECT_TRUE(ExcelStateOf(t.state).append);
+  EXPECT_EQ(ExcelStateOf(t.state).appendSheet, "Sheet 2");
   EXPECT_TRUE(t.state.settings.suffixedIdentifiers);
   EXPECT_FALSE(t.state.settings.quoteTexts);
-  EXPECT_TRUE(t.state.options.noNamesLine);
+  EXPECT_TRUE(TextStateOf(t.state).noNamesLine);
   EXPECT_TRUE(t.state.options.plainNames);
   EXPECT_TRUE(t.state.options.namesOutput);
 }

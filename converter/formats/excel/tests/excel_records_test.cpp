@@ -5,7 +5,7 @@
 #include "converter/formats/excel/biff_bytes.h"
 #include "converter/formats/excel/excel_format.h"
 #include "converter/formats/excel/ole2.h"
-#include "converter/tests/excel_test_support.h"
+#include "converter/formats/excel/tests/excel_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +106,7 @@ TEST(ExcelRecords, LongNoteIsReadWholeAndTheSheetGoesOn) {
            Rec(0x027E, Cat({Le16(3), Le16(0), Le16(15), Le32(6)})), kEof});
   const Bytes file = Compound(u"Book", Book(0x0500, {}, {sheet}));
   TestState t;
-  ASSERT_TRUE(ReadExcelFile(t.state, Source(file, "hand.xls")));
+  ASSERT_TRUE(Succeeded(ReadExcelFile(t.state, Source(file, "hand.xls")), t.state));
   const DataSet& ds = *t.state.current;
   ASSERT_EQ(ds.rowCount, 3);
   const DataColumn& site = *ds.columns[1];
@@ -121,7 +121,7 @@ TEST(ExcelRecords, DefaultGridHas65536Rows) {
   const Bytes file = Compound(u"Workbook", Book(0x0600, {}, {sheet}));
   TestState t;
   t.state.options.noNamesRow = true;
-  ASSERT_TRUE(ReadExcelFile(t.state, Source(file, "hand.xls")));
+  ASSERT_TRUE(Succeeded(ReadExcelFile(t.state, Source(file, "hand.xls")), t.state));
   EXPECT_EQ(t.state.current->rowCount, 65536);
   EXPECT_EQ(t.state.current->columns[2]->numbers.back(), 2.0);
 }

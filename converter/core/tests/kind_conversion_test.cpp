@@ -2,7 +2,7 @@
 #include "converter/core/kind_conversions.h"
 #include "converter/core/names_file.h"
 #include "converter/core/number_text.h"
-#include "converter/tests/test_support.h"
+#include "converter/core/tests/test_support.h"
 
 #include <gtest/gtest.h>
 

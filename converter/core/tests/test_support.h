@@ -2,6 +2,8 @@
 // Helpers shared by the converter's tests.
 
 #include "converter/core/byte_io.h"
+#include "converter/core/errors.h"
+#include "converter/core/format_registry.h"
 #include "converter/core/state.h"
 
 #include <filesystem>
@@ -26,6 +28,17 @@ struct TestState {
   ConverterState state;
   static inline int counter = 0;
 };
+
+// A reader's outcome as the driver takes it: false when the file could not be read, its
+// message printed; a file with no usable data is read (the driver then finds no data set);
+// any other end is thrown as the driver's own aborts are.
+inline bool Succeeded(ReadResult result, ConverterState& state) {
+  if (!result) return true;
+  if (result->code != ExitCode::ReadFailed && result->code != ExitCode::NoData)
+    throw ConversionAbort(result->code, result->message);
+  state.Print(result->message);
+  return result->code == ExitCode::NoData;
+}
 
 inline ByteSource Bytes(std::string_view text, std::string name = "test.csv") {
   return ByteSource{std::move(name),

@@ -1,7 +1,7 @@
 // The delimited text reader and writer.
 #include "converter/core/cell_text.h"
 #include "converter/formats/text/delimited_text.h"
-#include "converter/tests/test_support.h"
+#include "converter/core/tests/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ using testing::TestState;
 constexpr double M = kMissingValue;
 
 const DataSet& Read(TestState& t, std::string_view text) {
-  EXPECT_TRUE(ReadDelimitedText(t.state, Bytes(text)));
+  EXPECT_TRUE(testing::Succeeded(ReadDelimitedText(t.state, Bytes(text)), t.state));
   EXPECT_TRUE(t.state.current);
   return *t.state.current;
 }
@@ -25,8 +25,7 @@ const DataSet& Read(TestState& t, std::string_view text) {
 std::string Write(TestState& t, DataSet& ds, const char* name) {
   OutputTarget target;
   target.path = name;
-  target.tab = std::string_view(name).ends_with(".tab");
-  target.comma = std::string_view(name).ends_with(".csv");
+  target.type = std::string_view(name).ends_with(".tab") ? FileType::TabText : FileType::Text;
   MemorySink sink;
   EXPECT_TRUE(WriteDelimitedText(t.state, ds, target, sink));
   sink.Close();
@@ -131,7 +130,7 @@ TEST(TextReader, IsoDatesBecomeDayNumbers) {
 TEST(TextReader, EmptyInputsHaveNoData) {
   for (const char* text : {"", "\n\n", "a,b\n"}) {
     TestState t;
-    EXPECT_FALSE(ReadDelimitedText(t.state, Bytes(text))) << text;
+    EXPECT_FALSE(testing::Succeeded(ReadDelimitedText(t.state, Bytes(text)), t.state)) << text;
   }
 }
 
@@ -151,7 +150,7 @@ TEST(TextWriter, TabCommaAndPlainLayouts) {
   const std::string plain = Write(t, ds, "/tmp/out.txt");
   EXPECT_TRUE(plain.starts_with("\"/tmp/out.txt (Created by SheetMill: ")) << plain;
   EXPECT_TRUE(plain.ends_with("-20 b    1 \r\n")) << plain;
-  t.state.options.noNamesLine = true;
+  TextStateOf(t.state).noNamesLine = true;
   EXPECT_EQ(Write(t, ds, "out.tab"), "1.5\tit's\t2\r\n-20\tb\t1\r\n");
 }
 
