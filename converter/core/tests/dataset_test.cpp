@@ -74,11 +74,16 @@ TEST(Names, DefaultNamesAndValidIdentifiers) {
       {"2nd value", "%2nd_value"}, {"a--b", "a_b"}, {"x_", "x_"}, {"A[3b]", "A[3]"}, {"A[]", "A"},
       {"Height", "Height"},        {"  a  b ", "a_b"}, {"Höhe", "H_he"}, {"a)", "a"},
       {"a_very_long_name_that_goes_on_and_on_beyond_forty", "a_very_long_name_that_goes_on_and_on_bey"},
+      // A lone bracket becomes "_" and joins the underscores beside it.
+      {"n_]_p", "n_p"},
   };
   for (auto [in, out] : cases) {
     std::string name = in;
     MakeValidIdentifier(name, settings, counters);
     EXPECT_EQ(name, out) << in;
+    // A valid name stays as it is (a worksheet written and read back keeps its names).
+    MakeValidIdentifier(name, settings, counters);
+    EXPECT_EQ(name, out) << in << " made valid twice";
   }
   std::string empty;
   MakeValidIdentifier(empty, settings, counters);

@@ -105,7 +105,9 @@ class LineWalker {
 std::string CellText(std::string_view raw, const Dialect& dialect, bool trim) {
   std::size_t i = 0;
   while (i < raw.size() && (raw[i] == ' ' || (dialect.quoteMode && raw[i] == '\t'))) ++i;
-  std::string_view s = Utf8Prefix(raw.substr(i), kMaxTextLength);
+  // The limit holds for the text, not its quotes: a text of the longest length that the
+  // writer quoted reads back whole. Twice the limit of the field covers doubled quotes.
+  std::string_view s = Utf8Prefix(raw.substr(i), 2 * kMaxTextLength + 2);
   std::string text;
   if (dialect.quoteMode && !s.empty() && (s[0] == '"' || s[0] == '\'')) {
     const char q = s[0];
@@ -127,7 +129,7 @@ std::string CellText(std::string_view raw, const Dialect& dialect, bool trim) {
     text.assign(s);
   }
   if (trim) return TrimSpaces(text, kMaxTextLength);
-  return text;
+  return std::string(Utf8Prefix(text, kMaxTextLength));
 }
 
 int TwoDigits(std::string_view s, std::size_t at) {
