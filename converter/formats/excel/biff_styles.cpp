@@ -49,19 +49,9 @@ std::vector<std::int32_t> DistinctDecimals(const std::vector<const DataColumn*>&
 }  // namespace
 
 std::string TextEncoder::Cp1252(std::string_view text) {
-  if (auto whole = conv::Utf8ToCp1252(text)) return *whole;
-  std::string out;
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t n = std::min(Utf8SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
-    const std::string_view one = text.substr(i, n);
-    if (auto b = conv::Utf8ToCp1252(one)) {
-      out += *b;
-    } else {
-      out.push_back('?');
-      if (firstReplaced_.empty()) firstReplaced_ = std::string(one);
-    }
-    i += n;
-  }
+  std::string replaced;
+  std::string out = conv::Utf8ToCp1252Lossy(text, '?', &replaced);
+  if (firstReplaced_.empty()) firstReplaced_ = std::move(replaced);
   return out;
 }
 

@@ -7,17 +7,13 @@
 #include "converter/formats/excel/biff_write.h"
 #include "converter/formats/excel/excel_format.h"
 #include "converter/formats/excel/ole2.h"
+#include "platform/conventions/ascii_case.h"
 
 #include <algorithm>
-#include <strings.h>
 
 namespace tolvar::converter {
 namespace excel {
 namespace {
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
-}
 
 // The key rows of the field-trial layout from the data set's notes.
 std::vector<std::pair<std::string, std::string>> CollectSheetMetadata(const DataSet& ds, const std::string& outputPath) {
@@ -28,7 +24,7 @@ std::vector<std::pair<std::string, std::string>> CollectSheetMetadata(const Data
   // The value of a standard key (the first eight).
   auto find = [&](std::string_view key) -> std::string* {
     for (std::size_t i = 0; i < kStandardKeys; ++i)
-      if (EqualsNoCase(keys[i].first, key)) return &keys[i].second;
+      if (conv::EqualsIgnoreCase(keys[i].first, key)) return &keys[i].second;
     return nullptr;
   };
   static constexpr std::pair<const char*, const char*> kAliases[] = {
@@ -48,7 +44,7 @@ std::vector<std::pair<std::string, std::string>> CollectSheetMetadata(const Data
     }
     bool aliased = false;
     for (const auto& [alias, standard] : kAliases) {
-      if (!EqualsNoCase(key, alias)) continue;
+      if (!conv::EqualsIgnoreCase(key, alias)) continue;
       if (std::string* target = find(standard); target->empty()) {
         *target = value;
         aliased = true;

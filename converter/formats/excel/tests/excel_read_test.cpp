@@ -8,6 +8,7 @@
 #include "converter/formats/excel/biff_read.h"
 #include "converter/formats/excel/excel_format.h"
 #include "converter/formats/excel/tests/excel_test_support.h"
+#include "platform/conventions/ascii_case.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ namespace {
 using namespace testing;
 constexpr double M = kMissingValue;
 
-std::string Upper(std::string s) { return excel::AsciiUpper(s); }
+std::string Upper(std::string s) { return conv::AsciiUpper(s); }
 
 TEST(ExcelRead, EveryCellOfEveryWorkbookMatchesXlrd) {
   ASSERT_GE(ExpectedBooks().size(), 16u);
