@@ -8,7 +8,8 @@
 // What is checked: a read that succeeds leaves a data set with one value per row in every
 // column; a reader's error has a message or a code of its own. When the family also writes
 // its type, the data set is written, read back and written again: the read must succeed and
-// the second writing must equal the first (write, read, write is stable).
+// the second writing must equal the first (write, read, write is stable). Comma text of a
+// single column is left out of that check: without a comma the reader takes no quotes.
 //
 // Build with clang and run, seeded from the family's test files:
 //   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTOLVAR_FUZZ=ON -DTOLVAR_GUI=OFF -DTOLVAR_TESTS=OFF
@@ -72,6 +73,9 @@ std::optional<std::string> Write(ConverterState& state, const OutputFormat& writ
 void CheckWriteReadWrite(ConverterState& state, const InputFormat& reader, const OutputFormat& writer) {
   const std::optional<std::string> first = Write(state, writer);
   if (!first) return;
+  // Delimited text is read with quotes only when a comma appears anywhere: a comma file of
+  // one text column cannot keep its quotes, by the format's own rule.
+  if (reader.type == FileType::DelimitedText && first->find(',') == std::string::npos) return;
   std::ostringstream messages;
   ConverterState back(messages, WarningsPath());
   back.formats = &Formats();

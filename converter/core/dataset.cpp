@@ -220,8 +220,10 @@ void MakeValidIdentifier(std::string& name, ConverterSettings& settings, Identif
   } else if (close != std::string::npos) {
     s[close] = '_';
   }
-  // A bracket that became "_" may join other underscores: collapse them again, so that a
-  // name made valid stays the same when it is made valid again.
+  // Without an opening bracket no closing one can stay. A bracket that became "_" may join
+  // other underscores: collapse them again, so that a name made valid stays the same when it
+  // is made valid again.
+  if (s.find('[') == std::string::npos) std::replace(s.begin(), s.end(), ']', '_');
   collapseUnderscores(s);
   // Brackets, second pass.
   open = s.find('[');
@@ -252,6 +254,13 @@ void MakeValidIdentifier(std::string& name, ConverterSettings& settings, Identif
       }
       s = s.substr(0, open + 1) + replacement + "]";
     }
+  }
+  // A closing bracket before the suffix (or without one) becomes "_", as it would when the
+  // name is made valid again.
+  if (const std::size_t suffix = s.find('['); s.find(']') < suffix) {
+    std::replace(s.begin(), suffix == std::string::npos ? s.end() : s.begin() + static_cast<std::ptrdiff_t>(suffix),
+                 ']', '_');
+    collapseUnderscores(s);
   }
   if (s == "_" || s.empty()) s = MakeDefaultColumnName(settings);
   if (s.size() > static_cast<std::size_t>(kMaxNameLength)) s.resize(kMaxNameLength);

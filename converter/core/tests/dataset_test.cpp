@@ -75,7 +75,7 @@ TEST(Names, DefaultNamesAndValidIdentifiers) {
       {"Height", "Height"},        {"  a  b ", "a_b"}, {"Höhe", "H_he"}, {"a)", "a"},
       {"a_very_long_name_that_goes_on_and_on_beyond_forty", "a_very_long_name_that_goes_on_and_on_bey"},
       // A lone bracket becomes "_" and joins the underscores beside it.
-      {"n_]_p", "n_p"},
+      {"n_]_p", "n_p"}, {"a]]", "a_"}, {"]a]]", "%_a_"},
   };
   for (auto [in, out] : cases) {
     std::string name = in;

@@ -116,8 +116,8 @@ std::string CellText(std::string_view raw, const Dialect& dialect, bool trim) {
     if (!s.empty() && s.back() == q) s.remove_suffix(1);
     if (s.find_first_of("\"'") != std::string_view::npos) {
       for (std::size_t k = 0; k < s.size(); ++k) {
-        if ((s[k] == '"' || s[k] == '\'') && k > 0 && s[k - 1] == s[k] && !text.empty() && text.back() == s[k]) {
-          // the second of a doubled quote
+        if (s[k] == q && k > 0 && s[k - 1] == q && !text.empty() && text.back() == q) {
+          // the second of a doubled quote (only the field's own quote is doubled)
           continue;
         }
         text.push_back(s[k]);

@@ -157,12 +157,14 @@ TEST(TextWriter, TabCommaAndPlainLayouts) {
 TEST(TextWriter, CommaOutputReadsBackTheSameValues) {
   TestState t;
   // The last text is cut to the longest text (90 characters) when read; written in quotes,
-  // it must read back whole.
+  // it must read back whole. Doubled quotes of the other kind than the field's stay doubled.
   std::string longText;
   for (int i = 0; i < 50; ++i) longText += "\xE2\x80\x9E\xC3\xBC";
   DataSet& ds = const_cast<DataSet&>(Read(
-      t, "x,label,day,k!\n0.125,'a,b',2001-02-03,1\n*,O'Neil,,2\n1e10,plain,2024-12-31,1\n2," + longText + ",,1\n"));
+      t, "x,label,day,k!\n0.125,'a,b',2001-02-03,1\n*,O'Neil,,2\n1e10,plain,2024-12-31,1\n2," + longText +
+             ",,1\n3,say \"\"hi\"\",,2\n"));
   ASSERT_EQ(Utf8Length(GetCellText(ds, 2, 3).value_or("")), 90u);
+  ASSERT_EQ(GetCellText(ds, 2, 4), "say \"\"hi\"\"");
   const std::string csv = Write(t, ds, "out.csv");
   TestState u;
   const DataSet& back = Read(u, csv);
