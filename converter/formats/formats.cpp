@@ -1,7 +1,6 @@
 #include "converter/formats/formats.h"
 
 #include "converter/formats/excel/excel_format.h"
-#include "converter/formats/lines/lines_format.h"
 #include "converter/formats/text/delimited_text.h"
 #include "converter/formats/worksheet/worksheet_format.h"
 
@@ -13,7 +12,6 @@ FormatRegistry BuiltInFormats() {
   registry.Add(WorksheetFamily());
   registry.Add(TextFamily());
   registry.Add(ExcelFamily());
-  registry.Add(LinesFamily());
   return registry;
 }
 
