@@ -263,7 +263,14 @@ void MakeValidIdentifier(std::string& name, ConverterSettings& settings, Identif
     collapseUnderscores(s);
   }
   if (s == "_" || s.empty()) s = MakeDefaultColumnName(settings);
-  if (s.size() > static_cast<std::size_t>(kMaxNameLength)) s.resize(kMaxNameLength);
+  if (s.size() > static_cast<std::size_t>(kMaxNameLength)) {
+    // A suffix "[...]" stays whole; the base gives way.
+    const std::size_t suffix = s.find('[');
+    if (suffix != std::string::npos && suffix > 0 && s.back() == ']' && s.size() - suffix < static_cast<std::size_t>(kMaxNameLength))
+      s.erase(kMaxNameLength - (s.size() - suffix), s.size() - static_cast<std::size_t>(kMaxNameLength));
+    else
+      s.resize(kMaxNameLength);
+  }
   name = std::move(s);
 }
 

@@ -88,6 +88,12 @@ TEST(Names, DefaultNamesAndValidIdentifiers) {
   std::string empty;
   MakeValidIdentifier(empty, settings, counters);
   EXPECT_EQ(empty, "C4");
+  // A numbered suffix that makes the name too long keeps its bracket; the base gives way.
+  IdentifierCounters ninth;
+  ninth.suffix = 9;
+  std::string numbered = std::string(37, 'b') + "[x]";
+  MakeValidIdentifier(numbered, settings, ninth);
+  EXPECT_EQ(numbered, std::string(36, 'b') + "[10]");
 }
 
 TEST(Names, ShortNamesMadeUnique) {
