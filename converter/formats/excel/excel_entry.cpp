@@ -14,13 +14,15 @@ bool IsExcelFile(const DetectionSample& s) {
   return s.Starts({0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1});
 }
 
-void ApplyTraitLayout(std::string& s, ConverterState& state) {
+// "/l" with an optional "=n": sets the flag, and the number when one is given.
+template <bool ExcelState::*Flag, std::int32_t ExcelState::*Number>
+void ApplyTraitOption(std::string& s, ConverterState& state) {
   long number = 0;
   bool hasNumber = false;
   if (!TakeOptionalDigits(s, "/l", &number, &hasNumber)) return;
   ExcelState& excel = ExcelStateOf(state);
-  excel.traitLayout = true;
-  if (hasNumber) excel.traitRangeNumber = static_cast<std::int32_t>(number);
+  excel.*Flag = true;
+  if (hasNumber) excel.*Number = static_cast<std::int32_t>(number);
 }
 
 std::size_t ScanAppend(std::string_view s, std::size_t at) {
@@ -38,24 +40,17 @@ void ApplyAppend(std::string& s, ConverterState& state) {
   s.erase(at, end - at);
 }
 
-void ApplyTraitWriter(std::string& s, ConverterState& state) {
-  long columns = 0;
-  bool hasColumns = false;
-  if (!TakeOptionalDigits(s, "/l", &columns, &hasColumns)) return;
-  ExcelState& excel = ExcelStateOf(state);
-  excel.traitWriter = true;
-  if (hasColumns) excel.traitColumns = static_cast<std::int32_t>(columns);
-}
-
 }  // namespace
 
 FormatFamily ExcelFamily() {
   return {"Excel workbook",
           {{FileType::Excel, IsExcelFile, ReadExcelFile}},
           {{FileType::Excel, {".xls"}, 255, WriteExcelFile}},
-          {{ArgumentSide::Input, 40, 'l', ScanOptionalDigits, ApplyTraitLayout},
+          {{ArgumentSide::Input, 40, 'l', ScanOptionalDigits,
+            ApplyTraitOption<&ExcelState::traitLayout, &ExcelState::traitRangeNumber>},
            {ArgumentSide::Output, 20, 'a', ScanAppend, ApplyAppend},
-           {ArgumentSide::Output, 60, 'l', ScanOptionalDigits, ApplyTraitWriter}}};
+           {ArgumentSide::Output, 60, 'l', ScanOptionalDigits,
+            ApplyTraitOption<&ExcelState::traitWriter, &ExcelState::traitColumns>}}};
 }
 
 }  // namespace tolvar::converter
