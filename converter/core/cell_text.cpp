@@ -1,12 +1,12 @@
 #include "converter/core/cell_text.h"
 
 #include "converter/core/text_format.h"
+#include "platform/conventions/ascii_case.h"
 
 #include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
-#include <strings.h>
 
 namespace tolvar::converter {
 
@@ -29,8 +29,7 @@ std::string TrimSpaces(std::string_view text, std::size_t limit) {
 bool IsMissingText(std::string_view text, std::string_view missingText) {
   const std::string trimmed = TrimSpaces(text, kMaxTextLength);
   if (trimmed.empty() || trimmed == " ") return true;
-  return trimmed.size() == missingText.size() &&
-         strncasecmp(trimmed.data(), missingText.data(), trimmed.size()) == 0;
+  return conv::EqualsIgnoreCase(trimmed, missingText);
 }
 
 namespace {

@@ -181,17 +181,18 @@ void MakeValidIdentifier(std::string& name, ConverterSettings& settings, Identif
     s.insert(s.begin(), '%');
     if (s.size() > static_cast<std::size_t>(kMaxNameLength)) s.resize(kMaxNameLength);
   }
-  {
+  // Runs of underscores become one.
+  const auto collapseUnderscores = [](std::string& text) {
     std::string t;
-    t.reserve(s.size());
-    for (std::size_t i = 0; i < s.size(); ++i) {
-      if (i >= 2 && s[i] == '_' && t.back() == '_') continue;
-      if (i == 1 && s[i] == '_' && t.back() == '_') continue;
-      t.push_back(s[i]);
+    t.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (i >= 1 && text[i] == '_' && t.back() == '_') continue;
+      t.push_back(text[i]);
     }
-    s = std::move(t);
-    if (s.size() > 1 && s.back() == '_' && !endedInUnderscore) s.pop_back();
-  }
+    text = std::move(t);
+  };
+  collapseUnderscores(s);
+  if (s.size() > 1 && s.back() == '_' && !endedInUnderscore) s.pop_back();
   if (apostropheKept) {
     const std::size_t first = s.find('\'');
     if (first != std::string::npos &&
@@ -219,6 +220,11 @@ void MakeValidIdentifier(std::string& name, ConverterSettings& settings, Identif
   } else if (close != std::string::npos) {
     s[close] = '_';
   }
+  // Without an opening bracket no closing one can stay. A bracket that became "_" may join
+  // other underscores: collapse them again, so that a name made valid stays the same when it
+  // is made valid again.
+  if (s.find('[') == std::string::npos) std::replace(s.begin(), s.end(), ']', '_');
+  collapseUnderscores(s);
   // Brackets, second pass.
   open = s.find('[');
   if (open != std::string::npos) {
@@ -249,8 +255,22 @@ void MakeValidIdentifier(std::string& name, ConverterSettings& settings, Identif
       s = s.substr(0, open + 1) + replacement + "]";
     }
   }
+  // A closing bracket before the suffix (or without one) becomes "_", as it would when the
+  // name is made valid again.
+  if (const std::size_t suffix = s.find('['); s.find(']') < suffix) {
+    std::replace(s.begin(), suffix == std::string::npos ? s.end() : s.begin() + static_cast<std::ptrdiff_t>(suffix),
+                 ']', '_');
+    collapseUnderscores(s);
+  }
   if (s == "_" || s.empty()) s = MakeDefaultColumnName(settings);
-  if (s.size() > static_cast<std::size_t>(kMaxNameLength)) s.resize(kMaxNameLength);
+  if (s.size() > static_cast<std::size_t>(kMaxNameLength)) {
+    // A suffix "[...]" stays whole; the base gives way.
+    const std::size_t suffix = s.find('[');
+    if (suffix != std::string::npos && suffix > 0 && s.back() == ']' && s.size() - suffix < static_cast<std::size_t>(kMaxNameLength))
+      s.erase(kMaxNameLength - (s.size() - suffix), s.size() - static_cast<std::size_t>(kMaxNameLength));
+    else
+      s.resize(kMaxNameLength);
+  }
   name = std::move(s);
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 // Input type detection: the converter decides what a file is from its first 100 bytes
-// and, for a few formats, from the name's ending.
+// and, for a few formats, from the name's ending. The order of the tests is fixed here;
+// a format family supplies the test of the type it reads.
 
+#include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <vector>
 #include <filesystem>
 #include <span>
 #include <string_view>
@@ -52,10 +56,33 @@ enum class FileType : int {
 
 inline constexpr std::size_t kDetectionBytes = 100;
 
-// The type of a file whose first bytes are `head` (up to 100; fewer when the file is
-// shorter) and whose name is `path`. An empty `head` is NotFound.
-FileType DetectInputType(std::span<const std::uint8_t> head, std::string_view path);
-// Reads the first bytes of the file; a file that cannot be opened or is empty is NotFound.
-FileType DetectInputFileType(const std::filesystem::path& path);
+// What detection looks at: the first 100 bytes of a file (zeros after its end) and its name.
+struct DetectionSample {
+  std::array<std::uint8_t, kDetectionBytes> b{};
+  std::string_view path;
+
+  DetectionSample(std::span<const std::uint8_t> head, std::string_view name);
+  bool Starts(std::initializer_list<int> bytes, std::size_t at = 0) const;
+  bool StartsText(std::string_view text, std::size_t at = 0) const;
+  bool StartsTextIgnoreCase(std::string_view text) const;
+  bool AllZero(std::size_t from, std::size_t to) const;
+  bool NameEndsWith(std::string_view ending) const;  // ignoring ASCII case
+};
+
+// True when the sample is a file of one type.
+using DetectFunction = bool (*)(const DetectionSample& sample);
+
+// One place in the detection order: a type and the core's rule for it. A type appears more
+// than once where its rules sit at different places of the order.
+struct DetectionRule {
+  FileType type;
+  DetectFunction rule;
+};
+// Every input type in the order detection tries them; a family that reads a type detects it
+// with its own detector at the type's first place (see FormatRegistry::DetectInputType).
+std::span<const DetectionRule> DetectionOrder();
+
+// The first bytes of a file: empty when it cannot be opened or is empty.
+std::vector<std::uint8_t> ReadDetectionBytes(const std::filesystem::path& path);
 
 }  // namespace tolvar::converter

@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,11 +52,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool EndsWithNoCase(std::string_view s, std::string_view ending) {
-  return s.size() >= ending.size() &&
-         strncasecmp(s.data() + s.size() - ending.size(), ending.data(), ending.size()) == 0;
-}
-
 // A new file beside the output, created exclusively; -1 when none can be made.
 int CreateTemporaryBeside(const fs::path& output, fs::path& created) {
   fs::path folder = output.parent_path();
@@ -84,10 +78,12 @@ fs::path WithExtension(const fs::path& p, const char* extension) {
 int Convert(std::span<const std::string> args, ConverterState& state, const FormatRegistry& formats) {
   state.warnings.DeleteOld();
 
-  const FileArgument inputArgument = SplitFileArgument(args[0], ArgumentSide::Input);
-  std::string inputName = inputArgument.name + ApplyInputOptions(inputArgument.optionText, state);
+  const OptionTable options = formats.Options();
+  const FileArgument inputArgument = SplitFileArgument(args[0], ArgumentSide::Input, options);
+  std::string inputName =
+      inputArgument.name + ApplyOptions(inputArgument.optionText, ArgumentSide::Input, state, options);
 
-  const FileType inputType = DetectInputFileType(inputName);
+  const FileType inputType = formats.DetectInputFileType(inputName);
   if (inputType == FileType::NotFound) {
     state.Print(Sprintf("Error: Input File %s not found!\n", inputName.c_str()));
     return static_cast<int>(ExitCode::InputNotFound);
@@ -99,14 +95,14 @@ int Convert(std::span<const std::string> args, ConverterState& state, const Form
 
   std::string outputName;
   if (args.size() >= 2) {
-    const FileArgument outputArgument = SplitFileArgument(args[1], ArgumentSide::Output);
-    outputName = outputArgument.name + ApplyOutputOptions(outputArgument.optionText, state);
+    const FileArgument outputArgument = SplitFileArgument(args[1], ArgumentSide::Output, options);
+    outputName = outputArgument.name + ApplyOptions(outputArgument.optionText, ArgumentSide::Output, state, options);
   } else {
     outputName = "SheetMill.WOR";
     if (!state.options.listSheets) state.Print(Sprintf("Note: Writing data to %s by default.\n", outputName.c_str()));
   }
   if (state.options.listSheets && outputName.find(".out") != std::string::npos) state.sheetListFile = outputName;
-  const OutputType outputType = OutputTypeForName(outputName);
+  const OutputType outputType = OutputTypeForName(formats, outputName);
   state.columnLimit = outputType.columnLimit;
 
   {
@@ -119,17 +115,17 @@ int Convert(std::span<const std::string> args, ConverterState& state, const Form
   if (args.size() >= 3) state.sheet = args[2].substr(0, 256);
   if (args.size() >= 4) state.range = args[3].substr(0, 256);
 
-  const WriterEntry* writer = formats.FindWriter(outputType.type);
+  const OutputFormat* writer = formats.FindWriter(outputType.type);
   if (writer == nullptr) {
     state.Print("Error: This version of SheetMill cannot write files of this type!\n");
     state.Print(" Output file not written! (No valid records?).\n");
     return static_cast<int>(ExitCode::OutputFailed);
   }
 
-  const ReaderEntry* reader = formats.FindReader(inputType);
-  bool read = false;
+  const InputFormat* reader = formats.FindReader(inputType);
+  ReadResult read;
   if (reader == nullptr) {
-    state.Print("Error: This version of SheetMill cannot read files of this type!\n");
+    read = ReadError{ExitCode::ReadFailed, "Error: This version of SheetMill cannot read files of this type!\n"};
   } else {
     FileBytes bytes;
     std::string error;
@@ -139,8 +135,12 @@ int Convert(std::span<const std::string> args, ConverterState& state, const Form
     }
     read = reader->read(state, ByteSource{inputName, bytes.bytes()});
   }
+  if (read) {
+    state.Print(read->message);
+    if (read->code != ExitCode::ReadFailed && read->code != ExitCode::NoData) return static_cast<int>(read->code);
+  }
   if (state.sheetsListed) return static_cast<int>(ExitCode::Converted);
-  if (!read) {
+  if (read && read->code == ExitCode::ReadFailed) {
     state.Print(Sprintf(" Error: No valid data in input file %s!\n", inputName.c_str()));
     return static_cast<int>(ExitCode::ReadFailed);
   }
@@ -172,8 +172,7 @@ int Convert(std::span<const std::string> args, ConverterState& state, const Form
   bool written = false;
   if (fd >= 0) {
     FileSink sink(fd);
-    OutputTarget target{output, outputType.type, outputType.type == FileType::TabText,
-                        EndsWithNoCase(outputName, ".csv")};
+    const OutputTarget target{output, outputType.type};
     try {
       written = writer->write(state, dataSet, target, sink);
     } catch (...) {
@@ -213,28 +212,6 @@ int Convert(std::span<const std::string> args, ConverterState& state, const Form
 }
 
 }  // namespace
-
-OutputType OutputTypeForName(std::string_view name) {
-  struct Ending {
-    const char* ending;
-    FileType type;
-    std::int32_t limit;
-  };
-  static constexpr Ending kEndings[] = {
-      {".mvc", FileType::MorvaskCommand, 2048},  {".mvs", FileType::MorvaskSpreadsheet, 250},
-      {".fmt", FileType::Gauss, 2048},           {".xls", FileType::Excel, 255},
-      {".wor", FileType::Worksheet, 224},        {".dbf", FileType::Dbase, 511},
-      {".wq1", FileType::Quattro, 255},          {".sdd", FileType::SplusTextDump, 2048},
-      {".mat", FileType::Matlab, 2048},          {".tab", FileType::TabText, 2048},
-      {".tpt", FileType::SasTransport, 2048},    {".rtf", FileType::RtfTable, 2048},
-      {".htm", FileType::HtmlTable, 2048},       {".html", FileType::HtmlTable, 2048},
-      {".arf", FileType::Arff, 2048},            {".arff", FileType::Arff, 2048},
-      {".btb", FileType::BrelmontTablet, 2048},  {".csv", FileType::Text, 2048},
-  };
-  for (const Ending& e : kEndings)
-    if (EndsWithNoCase(name, e.ending)) return {e.type, e.limit};
-  return {FileType::Text, 2048};
-}
 
 int SheetmillMain(std::span<const std::string> arguments, std::ostream& messages, const FormatRegistry& formats,
                   const DriverSettings& settings) {

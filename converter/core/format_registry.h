@@ -1,12 +1,20 @@
 #pragma once
-// The formats the driver can read and write. Each format file registers one entry:
-// readers by the input type that detection gives, writers by the output type that the
-// output file's ending gives.
+// The formats the driver can read and write, one entry per format family. An entry names
+// the family and lists what it brings: for each input type it reads, a detector (placed in
+// the fixed detection order by its type) and a reader; for each output type it writes, the
+// output name endings that select it, the column limit and a writer; and the command-line
+// options only this family understands. A family's folder owns its entry (see
+// converter/README.md); `BuiltInFormats()` lists the entries.
 
 #include "converter/core/byte_io.h"
 #include "converter/core/detection.h"
+#include "converter/core/errors.h"
+#include "converter/core/options.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,46 +27,64 @@ class DataSet;
 struct OutputTarget {
   std::filesystem::path path;  // the output file as the user named it
   FileType type = FileType::Text;
-  bool tab = false;    // ".tab"
-  bool comma = false;  // ".csv"
 };
 
-// A reader builds the state's current data set; false when it could not read the file.
-using ReadFunction = bool (*)(ConverterState& state, const ByteSource& input);
+// Why a reader read nothing. The driver prints `message` (the family's own line, possibly
+// empty) and then what goes with `code`: ReadFailed adds the "No valid data in input file"
+// line, NoData the "No valid data found" warning, any other code ends the run with that code.
+// Warnings are not errors: a reader prints them as it goes and still succeeds.
+struct ReadError {
+  ExitCode code = ExitCode::ReadFailed;
+  std::string message;
+  std::int64_t offset = -1;  // the byte of the input where reading failed, when known
+};
+
+// Nothing on success (the state's current data set is what was read, or none when the file
+// or the chosen sheet held no data); the error otherwise.
+using ReadResult = std::optional<ReadError>;
+
+// A reader builds the state's current data set from the bytes.
+using ReadFunction = ReadResult (*)(ConverterState& state, const ByteSource& input);
 // A writer writes the data set (which it may adjust); false when it wrote nothing usable.
 using WriteFunction = bool (*)(ConverterState& state, DataSet& dataSet, const OutputTarget& target,
                                OutputSink& sink);
 
-struct ReaderEntry {
-  std::string_view name;
+struct InputFormat {
   FileType type;
+  DetectFunction detect;  // nullptr: the type is detected by the core's own rule
   ReadFunction read;
 };
 
-struct WriterEntry {
-  std::string_view name;
+struct OutputFormat {
   FileType type;
+  std::vector<std::string_view> endings;  // lower case, with the dot: ".wor"
+  std::int32_t columnLimit;
   WriteFunction write;
+};
+
+struct FormatFamily {
+  std::string_view name;
+  std::vector<InputFormat> inputs;
+  std::vector<OutputFormat> outputs;
+  std::vector<OptionSpec> options;
 };
 
 class FormatRegistry {
  public:
-  void Add(ReaderEntry entry) { readers_.push_back(entry); }
-  void Add(WriterEntry entry) { writers_.push_back(entry); }
-  const ReaderEntry* FindReader(FileType type) const {
-    for (const auto& r : readers_)
-      if (r.type == type) return &r;
-    return nullptr;
-  }
-  const WriterEntry* FindWriter(FileType type) const {
-    for (const auto& w : writers_)
-      if (w.type == type) return &w;
-    return nullptr;
-  }
+  void Add(FormatFamily family) { families_.push_back(std::move(family)); }
+  const std::vector<FormatFamily>& families() const { return families_; }
+
+  const InputFormat* FindReader(FileType type) const;
+  const OutputFormat* FindWriter(FileType type) const;
+  // The input type of a file whose first bytes are `head` and whose name is `path`, in the
+  // fixed detection order; a family's detector decides for its type.
+  FileType DetectInputType(std::span<const std::uint8_t> head, std::string_view path) const;
+  FileType DetectInputFileType(const std::filesystem::path& path) const;
+  // The core's options and every family's, in the order they are taken from a name.
+  OptionTable Options() const;
 
  private:
-  std::vector<ReaderEntry> readers_;
-  std::vector<WriterEntry> writers_;
+  std::vector<FormatFamily> families_;
 };
 
 // The output type and column limit that an output name's ending selects.
@@ -66,6 +92,6 @@ struct OutputType {
   FileType type = FileType::Text;
   std::int32_t columnLimit = 2048;
 };
-OutputType OutputTypeForName(std::string_view name);
+OutputType OutputTypeForName(const FormatRegistry& formats, std::string_view name);
 
 }  // namespace tolvar::converter

@@ -5,11 +5,11 @@
 #include "converter/core/errors.h"
 #include "converter/core/number_text.h"
 #include "converter/core/state.h"
+#include "platform/conventions/ascii_case.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
-#include <strings.h>
 #include <unordered_map>
 
 namespace tolvar::converter {
@@ -33,13 +33,6 @@ void ClearLevels(DataColumn& column) {
   column.labels.shrink_to_fit();
   column.labelWidth = 0;
   column.levelKind = LevelKind::CodesOnly;
-}
-
-std::string AsciiLower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
 }
 
 bool AtMostOneLabelColumn(const DataColumn& column) {
@@ -186,7 +179,7 @@ bool ConvertTextToFactor(DataColumn& column, bool ignoreCase, bool trim) {
     std::string label = trim ? TrimSpaces(column.texts[i], kMaxTextLength) : std::string(column.texts[i]);
     label = std::string(Utf8Prefix(label, kMaxLabelLength));
     if (label.empty() || label == " ") continue;
-    std::string key = ignoreCase ? AsciiLower(label) : label;
+    std::string key = ignoreCase ? conv::AsciiLower(label) : label;
     auto [it, added] = index.emplace(std::move(key), static_cast<std::int32_t>(labels.size()));
     if (added) {
       labels.push_back(std::move(label));
@@ -203,7 +196,9 @@ bool ConvertTextToFactor(DataColumn& column, bool ignoreCase, bool trim) {
     std::stable_sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) {
       const auto& x = labels[static_cast<std::size_t>(a)];
       const auto& y = labels[static_cast<std::size_t>(b)];
-      return ignoreCase ? strncasecmp(x.c_str(), y.c_str(), 90) < 0 : x.compare(0, 90, y, 0, 90) < 0;
+      // Ignoring case, labels order as their lower-case forms do.
+      return ignoreCase ? conv::AsciiLower(std::string_view(x).substr(0, 90)) < conv::AsciiLower(std::string_view(y).substr(0, 90))
+                        : x.compare(0, 90, y, 0, 90) < 0;
     });
     std::vector<std::string> sorted(labels.size());
     for (std::size_t k = 0; k < order.size(); ++k) {
@@ -440,7 +435,7 @@ struct NameTable {
 };
 
 bool MatchesOn(const std::string& label, const std::string& entry, std::size_t length) {
-  return strncasecmp(label.c_str(), entry.c_str(), length) == 0;
+  return conv::EqualsIgnoreCase(std::string_view(label).substr(0, length), std::string_view(entry).substr(0, length));
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include "converter/core/state.h"
 #include "converter/core/text_format.h"
 #include "platform/conventions/atomic_file.h"
+#include "platform/conventions/ascii_case.h"
 
 #include <algorithm>
 #include <cmath>
-#include <strings.h>
 
 namespace tolvar::converter {
 
@@ -81,10 +81,6 @@ void ListSheets(ConverterState& state, const SheetSelection& selection, std::str
 }
 
 namespace {
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
-}
 
 std::string Blanked(std::string_view text) {
   std::string out(text);
@@ -213,9 +209,9 @@ bool ExtractSheetRange(ConverterState& state, SheetSelection& selection, std::st
       if (slot == nullptr) return false;
       if (slot->kind != CellKind::Text) continue;
       const std::string& t = grid.Text(*slot);
-      if (EqualsNoCase(t, "variable_name")) namesRow = row;
-      else if (EqualsNoCase(t, "variable_title")) titleRow = row;
-      else if (EqualsNoCase(t, "variable_type")) typeRow = row;
+      if (conv::EqualsIgnoreCase(t, "variable_name")) namesRow = row;
+      else if (conv::EqualsIgnoreCase(t, "variable_title")) titleRow = row;
+      else if (conv::EqualsIgnoreCase(t, "variable_type")) typeRow = row;
     }
   }
   if (fr > lr || fc > lc) return false;
@@ -389,7 +385,7 @@ bool ExtractSheetRange(ConverterState& state, SheetSelection& selection, std::st
         const CellSlot* type = grid.At(typeRow, c);
         if (type == nullptr) break;
         if (type->kind == CellKind::Text &&
-            (EqualsNoCase(grid.Text(*type), "factor") || EqualsNoCase(grid.Text(*type), "treatment")))
+            (conv::EqualsIgnoreCase(grid.Text(*type), "factor") || conv::EqualsIgnoreCase(grid.Text(*type), "treatment")))
           factor = true;
       }
       state.MakeValid(name);
@@ -434,7 +430,7 @@ bool ExtractSheetRange(ConverterState& state, SheetSelection& selection, std::st
                                                : Sprintf("%.12g", grid.Number(*slot));
           } else if (cellKind == CellKind::Text) {
             text = grid.Text(*slot);
-            if (factor && EqualsNoCase(TrimSpaces(text, kMaxTextLength), missingText)) text.clear();
+            if (factor && conv::EqualsIgnoreCase(TrimSpaces(text, kMaxTextLength), missingText)) text.clear();
           }
           column->texts.Set(j, Utf8Prefix(text, kMaxTextLength));
         }

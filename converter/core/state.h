@@ -1,6 +1,6 @@
 #pragma once
 // Everything one conversion shares between the driver, the readers and the writers: the
-// settings record, the command-line options, the current data set, the warnings file
+// settings record, the shared command-line options, each format family's own state, the current data set, the warnings file
 // and the message stream. One object per conversion, passed in (no globals).
 
 #include "converter/core/dataset.h"
@@ -9,6 +9,9 @@
 #include "converter/core/warnings_file.h"
 
 #include <array>
+#include <map>
+#include <typeindex>
+#include <typeinfo>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -19,19 +22,10 @@
 
 namespace tolvar::converter {
 
-// Up to three missing-value codes of the worksheet reader and writer (input option /m).
-struct WorksheetMissingCodes {
-  std::array<double, 3> codes{-9999.0, -9999.0, -9999.0};
-  int count = 0;
-};
-
-// The option flags and texts that are not part of `ConverterSettings`.
+// The option flags and texts that every format shares and that are not part of
+// `ConverterSettings`. Options of one format family live in that family's own state.
 struct CommandOptions {
   // Input options.
-  WorksheetMissingCodes worksheetMissing;  // /m
-  bool worksheetFactors = false;           // /f
-  bool traitLayout = false;                // /l[=n]
-  std::int32_t traitRangeNumber = 1;
   bool noNamesRow = false;   // /n
   bool namesRow = false;     // /y
   int textToNumberMode = 3;  // /t=d
@@ -42,30 +36,13 @@ struct CommandOptions {
 
   // Output options.
   bool noReturn = false;  // /*
-  bool append = false;    // /a[=sheet]
-  std::string appendSheet;
   bool breakFlag = false;      // /b
   bool fixedDecimals = false;  // /f
-  bool traitWriter = false;    // /l=n
-  std::int32_t traitColumns = 0;
   bool namesOutput = false;       // /p
   bool quiet = false;             // /q
   bool separateChannels = true;   // /c clears it
-  bool noNamesLine = false;       // /n
   bool plainNames = false;        // /u
   std::int32_t morvaskLevel = 3;  // /v=n
-};
-
-// What a worksheet file read brought besides its data columns: the command file writer
-// of the other package writes it out later in the same run.
-struct WorksheetReadExtras {
-  bool read = false;
-  std::string title;
-  std::array<double, 3> fileCodes{};
-  int fileCodeCount = 0;
-  std::vector<std::string> strings;
-  std::vector<std::vector<std::string>> labelColumns;
-  std::vector<double> constants;
 };
 
 // Names of compound files that a stream copied out of them came from.
@@ -89,7 +66,6 @@ class ConverterState {
   std::unique_ptr<DataSet> current;
   WarningsFile warnings;
   SourceNames sourceNames;
-  WorksheetReadExtras worksheetRead;
   std::string subtitle;  // the "Data read from" line of a spreadsheet range
   const FormatRegistry* formats = nullptr;  // for readers that hand a stream on to another reader
   std::filesystem::path sheetListFile;      // input option /w with an output name holding ".out"
@@ -98,6 +74,15 @@ class ConverterState {
   std::optional<std::filesystem::perms> outputPermissions;  // a writer that replaces a file keeps its mode
 
   void Print(std::string_view text) { messages_ << text; }
+
+  // The state of one format family (its options and what its reader leaves for later),
+  // made on first use. `T` is a type of the family's own.
+  template <class T>
+  T& Family() {
+    std::shared_ptr<void>& slot = families_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
 
   // A new data set with the converter's missing value, made current.
   DataSet& NewCurrentDataSet() {
@@ -110,6 +95,7 @@ class ConverterState {
 
  private:
   std::ostream& messages_;
+  std::map<std::type_index, std::shared_ptr<void>> families_;
 };
 
 }  // namespace tolvar::converter

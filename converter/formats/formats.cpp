@@ -6,15 +6,12 @@
 
 namespace tolvar::converter {
 
-// A new format family adds its reader and writer here.
+// One line per format family (see converter/README.md).
 FormatRegistry BuiltInFormats() {
   FormatRegistry registry;
-  RegisterWorksheetReader(registry);
-  RegisterWorksheetWriter(registry);
-  RegisterDelimitedTextReader(registry);
-  RegisterDelimitedTextWriter(registry);
-  RegisterExcelReader(registry);
-  RegisterExcelWriter(registry);
+  registry.Add(WorksheetFamily());
+  registry.Add(TextFamily());
+  registry.Add(ExcelFamily());
   return registry;
 }
 

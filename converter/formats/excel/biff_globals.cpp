@@ -5,6 +5,7 @@
 #include "converter/core/state.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/excel/biff_read.h"
+#include "platform/conventions/ascii_case.h"
 
 #include <algorithm>
 
@@ -46,7 +47,7 @@ struct GlobalsReader {
       name = EightBitText(book.version, body.data() + 7, count);
     }
     // Chart and macro sheets take a number but are not listed.
-    if (type == 0) book.selection.AddSheet(AsciiUpper(name), static_cast<std::int32_t>(position), sheetNumber);
+    if (type == 0) book.selection.AddSheet(conv::AsciiUpper(name), static_cast<std::int32_t>(position), sheetNumber);
     ++sheetNumber;
   }
 
@@ -93,13 +94,13 @@ struct GlobalsReader {
       if (index >= externSheets.size()) return;
       const ExternSheet& e = externSheets[index];
       if (e.supBook >= supBookIsSelf.size() || !supBookIsSelf[e.supBook]) return;
-      book.selection.AddNamedRange(AsciiUpper(name), e.firstSheet, f[7], ReadU16(f + 3), f[9], ReadU16(f + 5));
+      book.selection.AddNamedRange(conv::AsciiUpper(name), e.firstSheet, f[7], ReadU16(f + 3), f[9], ReadU16(f + 5));
     } else {
       if (formulaLength < 21) return;
       const auto index = static_cast<std::int16_t>(ReadU16(f + 1));
       const std::uint16_t firstSheet = ReadU16(f + 11), lastSheet = ReadU16(f + 13);
       if (index >= 0 || firstSheet != lastSheet) return;
-      book.selection.AddNamedRange(AsciiUpper(name), firstSheet, f[19], ReadU16(f + 15) & 0x3FFF, f[20],
+      book.selection.AddNamedRange(conv::AsciiUpper(name), firstSheet, f[19], ReadU16(f + 15) & 0x3FFF, f[20],
                                    ReadU16(f + 17) & 0x3FFF);
     }
   }
@@ -184,13 +185,6 @@ struct GlobalsReader {
 };
 
 }  // namespace
-
-std::string AsciiUpper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  return out;
-}
 
 bool IsDateFormatText(std::string_view format) {
   // Drop quoted text, escaped characters and the characters that mean nothing here.

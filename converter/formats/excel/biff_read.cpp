@@ -15,7 +15,11 @@ namespace tolvar::converter {
 namespace excel {
 namespace {
 
-enum class Opened { Workbook, NoData, HandedOver, ReaderMissing };
+// Whether a workbook stream was found; when not, the reading ended with `result`.
+enum class Opened { Workbook, Ended };
+
+// An error the reader found in the file: the driver reports it, then that no data was found.
+ReadError NoDataIn(std::string message) { return {ExitCode::NoData, std::move(message)}; }
 
 // Streams of other programs' documents that a compound file may hold instead of a workbook.
 struct ForeignStream {
@@ -56,13 +60,13 @@ std::string PlainSheetName(std::string_view path, bool biff2) {
 
 // Runs the converter's reader of another program's document on a stream of a compound file.
 Opened HandOverForeignStream(ConverterState& state, const ByteSource& input, const CompoundFile& file,
-                             const DirectoryEntry& entry, const ForeignStream& kind, bool& result) {
-  const ReaderEntry* reader = state.formats != nullptr ? state.formats->FindReader(kind.type) : nullptr;
+                             const DirectoryEntry& entry, const ForeignStream& kind, ReadResult& result) {
+  const InputFormat* reader = state.formats != nullptr ? state.formats->FindReader(kind.type) : nullptr;
   if (reader == nullptr) {
-    state.Print(Sprintf("Error: %s holds a %s stream, and this version of SheetMill cannot read it!\n",
-                        input.name.c_str(), kind.name));
-    result = false;
-    return Opened::ReaderMissing;
+    result = ReadError{ExitCode::ReadFailed,
+                       Sprintf("Error: %s holds a %s stream, and this version of SheetMill cannot read it!\n",
+                               input.name.c_str(), kind.name)};
+    return Opened::Ended;
   }
   std::vector<std::uint8_t> storage;
   const auto bytes = file.ReadStream(entry, storage, kMaxWorkbookStreamBytes);
@@ -73,14 +77,13 @@ Opened HandOverForeignStream(ConverterState& state, const ByteSource& input, con
     std::string SourceNames::*field;
     ~Clear() { (s.sourceNames.*field).clear(); }
   } clear{state, kind.source};
-  reader->read(state, ByteSource{input.name, bytes});
-  result = true;
-  return Opened::HandedOver;
+  result = reader->read(state, ByteSource{input.name, bytes});
+  return Opened::Ended;
 }
 
 // Finds the workbook stream (or hands a foreign stream on). `storage` keeps copied bytes.
 Opened OpenWorkbook(ConverterState& state, const ByteSource& input, Workbook& book, std::vector<std::uint8_t>& storage,
-                    bool& result) {
+                    ReadResult& result) {
   const auto bytes = input.bytes;
   if (const auto version = PlainVersion(bytes)) {
     book.plain = true;
@@ -96,8 +99,8 @@ Opened OpenWorkbook(ConverterState& state, const ByteSource& input, Workbook& bo
       for (const ForeignStream& kind : kForeignStreams)
         if (const DirectoryEntry* foreign = file.FindStream(kind.name))
           return HandOverForeignStream(state, input, file, *foreign, kind, result);
-      state.Print(Sprintf("Error: %s holds no Excel workbook stream!\n", input.name.c_str()));
-      return Opened::NoData;
+      result = NoDataIn(Sprintf("Error: %s holds no Excel workbook stream!\n", input.name.c_str()));
+      return Opened::Ended;
     }
     book.stream = file.ReadStream(*entry, storage, kMaxWorkbookStreamBytes);
     if (!StartsWithGlobalsBof(book.stream)) {
@@ -122,32 +125,31 @@ Opened OpenWorkbook(ConverterState& state, const ByteSource& input, Workbook& bo
         if (found) break;
       }
       if (!found) {
-        state.Print(Sprintf("Error: The workbook stream of %s does not begin with a BOF record!\n", input.name.c_str()));
-        return Opened::NoData;
+        result = NoDataIn(
+            Sprintf("Error: The workbook stream of %s does not begin with a BOF record!\n", input.name.c_str()));
+        return Opened::Ended;
       }
     }
     book.version = ReadU16(book.stream.data() + 4) == 0x0600 ? BiffVersion::Biff8 : BiffVersion::Biff5;
     return Opened::Workbook;
   } catch (const CompoundFileError& error) {
-    state.Print(Sprintf("Error: Cannot read the compound file %s: %s!\n", input.name.c_str(), error.what()));
-    return Opened::NoData;
+    result = NoDataIn(Sprintf("Error: Cannot read the compound file %s: %s!\n", input.name.c_str(), error.what()));
+    return Opened::Ended;
   }
 }
 
-// The globals (or, for a plain file, its one sheet); false when the reading ends here.
-bool ReadSheetList(ConverterState& state, const ByteSource& input, Workbook& book) {
+// The globals (or, for a plain file, its one sheet); an error when the reading ends here.
+ReadResult ReadSheetList(ConverterState& state, const ByteSource& input, Workbook& book) {
   if (book.plain) {
     book.selection.AddSheet(PlainSheetName(input.name, book.version == BiffVersion::Biff2), 0, 0);
-    return true;
+    return std::nullopt;
   }
   ReadWorkbookGlobals(book, state);
-  if (book.passwordProtected) {
-    state.Print(Sprintf("Error: Excel file %s is protected by a password!\n", input.name.c_str()));
-    return false;
-  }
+  if (book.passwordProtected)
+    return NoDataIn(Sprintf("Error: Excel file %s is protected by a password!\n", input.name.c_str()));
   if (book.selection.sheets.empty())
-    throw ConversionAbort(ExitCode::SheetNoWorksheets, "Empty Excel spreadsheet - no valid worksheets!\n");
-  return true;
+    return ReadError{ExitCode::SheetNoWorksheets, "Empty Excel spreadsheet - no valid worksheets!\n"};
+  return std::nullopt;
 }
 
 // Builds the cell grid of the sheet and hands it to the range extraction.
@@ -176,9 +178,16 @@ bool HandOver(ConverterState& state, const ByteSource& input, Workbook& book, Sh
 std::optional<std::vector<SheetValues>> ReadAllSheets(ConverterState& state, const ByteSource& input) {
   Workbook book;
   std::vector<std::uint8_t> storage;
-  bool result = false;
-  if (OpenWorkbook(state, input, book, storage, result) != Opened::Workbook) return std::nullopt;
-  if (!ReadSheetList(state, input, book)) return std::nullopt;
+  ReadResult result;
+  if (OpenWorkbook(state, input, book, storage, result) != Opened::Workbook) {
+    if (result) state.Print(result->message);
+    return std::nullopt;
+  }
+  if (const ReadResult listed = ReadSheetList(state, input, book)) {
+    if (listed->code != ExitCode::NoData) throw ConversionAbort(listed->code, listed->message);
+    state.Print(listed->message);
+    return std::nullopt;
+  }
   std::vector<SheetValues> sheets;
   for (const SheetEntry& entry : book.selection.sheets) {
     SheetValues values{entry.name, {}};
@@ -218,30 +227,23 @@ std::optional<std::vector<std::uint8_t>> WorkbookStream(std::span<const std::uin
 
 }  // namespace excel
 
-bool ReadExcelFile(ConverterState& state, const ByteSource& input) {
+ReadResult ReadExcelFile(ConverterState& state, const ByteSource& input) {
   using namespace excel;
   Workbook book;
   std::vector<std::uint8_t> storage;
-  bool result = true;
-  switch (OpenWorkbook(state, input, book, storage, result)) {
-    case Opened::Workbook:
-      break;
-    case Opened::NoData:
-      return true;
-    case Opened::HandedOver:
-    case Opened::ReaderMissing:
-      return result;
-  }
-  if (!ReadSheetList(state, input, book)) return true;
+  ReadResult result;
+  if (OpenWorkbook(state, input, book, storage, result) == Opened::Ended) return result;
+  if (ReadResult listed = ReadSheetList(state, input, book)) return listed;
   SheetSelection& selection = book.selection;
-  selection.traitLayout = state.options.traitLayout;
+  const ExcelState& options = ExcelStateOf(state);
+  selection.traitLayout = options.traitLayout;
   if (state.options.listSheets) {
     ListSheets(state, selection, input.name);
-    return true;
+    return std::nullopt;
   }
 
   selection.chosenIndex =
-      ChooseSheet(selection, state.sheet, state.options.traitLayout, state.options.traitRangeNumber);
+      ChooseSheet(selection, state.sheet, options.traitLayout, options.traitRangeNumber);
   const auto sheetCount = static_cast<std::int32_t>(selection.sheets.size());
   const SheetEntry* sheet = nullptr;
   if (selection.chosenIndex >= sheetCount) {
@@ -252,28 +254,22 @@ bool ReadExcelFile(ConverterState& state, const ByteSource& input) {
     selection.lastRow = range.lastRow;
     for (const SheetEntry& s : selection.sheets)
       if (s.sheetNumber == range.sheetNumber) sheet = &s;
-    if (sheet == nullptr) return true;
+    if (sheet == nullptr) return std::nullopt;
   } else {
     sheet = &selection.sheets[static_cast<std::size_t>(selection.chosenIndex)];
     if (!state.range.empty()) ParseRangeArgument(state.range, selection);
   }
-  if (sheet->streamPosition < 0) return true;
+  if (sheet->streamPosition < 0) return std::nullopt;
 
   SheetCells cells = ReadSheetCells(book, static_cast<std::size_t>(sheet->streamPosition), state);
-  if (cells.notASheet) {
-    state.Print(Sprintf("Error: Sheet %s of %s does not begin with a BOF record!\n", sheet->name.c_str(),
-                        input.name.c_str()));
-    return true;
-  }
-  if (cells.passwordProtected) {
-    state.Print(Sprintf("Error: Sheet %s of %s is protected by a password!\n", sheet->name.c_str(), input.name.c_str()));
-    return true;
-  }
-  return HandOver(state, input, book, cells);
-}
-
-void RegisterExcelReader(FormatRegistry& registry) {
-  registry.Add(ReaderEntry{"Excel workbook", FileType::Excel, &ReadExcelFile});
+  if (cells.notASheet)
+    return NoDataIn(Sprintf("Error: Sheet %s of %s does not begin with a BOF record!\n", sheet->name.c_str(),
+                            input.name.c_str()));
+  if (cells.passwordProtected)
+    return NoDataIn(
+        Sprintf("Error: Sheet %s of %s is protected by a password!\n", sheet->name.c_str(), input.name.c_str()));
+  if (!HandOver(state, input, book, cells)) return ReadError{ExitCode::ReadFailed, {}};
+  return std::nullopt;
 }
 
 }  // namespace tolvar::converter

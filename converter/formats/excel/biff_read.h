@@ -106,7 +106,5 @@ std::int32_t ChooseSheet(const SheetSelection& selection, std::string argument, 
 // Reads a range argument such as "B2:D20" into the selection's bounds.
 void ParseRangeArgument(std::string_view argument, SheetSelection& selection);
 
-// ASCII letters in upper case; other characters as they are.
-std::string AsciiUpper(std::string_view text);
 
 }  // namespace tolvar::converter::excel

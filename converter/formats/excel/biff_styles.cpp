@@ -3,6 +3,7 @@
 #include "converter/formats/excel/biff_write.h"
 
 #include "platform/conventions/codepage.h"
+#include "platform/conventions/ascii_case.h"
 
 #include <algorithm>
 #include <random>
@@ -12,16 +13,6 @@ namespace {
 
 std::size_t Utf8SequenceLength(unsigned char c) {
   return c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 1;
-}
-
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const char x = a[i] >= 'a' && a[i] <= 'z' ? static_cast<char>(a[i] - 32) : a[i];
-    const char y = b[i] >= 'a' && b[i] <= 'z' ? static_cast<char>(b[i] - 32) : b[i];
-    if (x != y) return false;
-  }
-  return true;
 }
 
 // The format keys of the date XFs: month first, day first, time of day.
@@ -49,19 +40,9 @@ std::vector<std::int32_t> DistinctDecimals(const std::vector<const DataColumn*>&
 }  // namespace
 
 std::string TextEncoder::Cp1252(std::string_view text) {
-  if (auto whole = conv::Utf8ToCp1252(text)) return *whole;
-  std::string out;
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t n = std::min(Utf8SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
-    const std::string_view one = text.substr(i, n);
-    if (auto b = conv::Utf8ToCp1252(one)) {
-      out += *b;
-    } else {
-      out.push_back('?');
-      if (firstReplaced_.empty()) firstReplaced_ = std::string(one);
-    }
-    i += n;
-  }
+  std::string replaced;
+  std::string out = conv::Utf8ToCp1252Lossy(text, '?', &replaced);
+  if (firstReplaced_.empty()) firstReplaced_ = std::move(replaced);
   return out;
 }
 
@@ -244,7 +225,7 @@ std::string NextSheetName(const std::string& name) {
 
 std::string UniqueSheetName(std::string name, const std::vector<std::string>& existing) {
   auto clashes = [&](const std::string& n) {
-    return std::any_of(existing.begin(), existing.end(), [&](const std::string& e) { return SameNameIgnoringCase(e, n); });
+    return std::any_of(existing.begin(), existing.end(), [&](const std::string& e) { return conv::EqualsIgnoreCase(e, n); });
   };
   for (int pass = 0; pass < 63; ++pass) {
     if (!clashes(name)) return name;

@@ -7,17 +7,13 @@
 #include "converter/formats/excel/biff_write.h"
 #include "converter/formats/excel/excel_format.h"
 #include "converter/formats/excel/ole2.h"
+#include "platform/conventions/ascii_case.h"
 
 #include <algorithm>
-#include <strings.h>
 
 namespace tolvar::converter {
 namespace excel {
 namespace {
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
-}
 
 // The key rows of the field-trial layout from the data set's notes.
 std::vector<std::pair<std::string, std::string>> CollectSheetMetadata(const DataSet& ds, const std::string& outputPath) {
@@ -28,7 +24,7 @@ std::vector<std::pair<std::string, std::string>> CollectSheetMetadata(const Data
   // The value of a standard key (the first eight).
   auto find = [&](std::string_view key) -> std::string* {
     for (std::size_t i = 0; i < kStandardKeys; ++i)
-      if (EqualsNoCase(keys[i].first, key)) return &keys[i].second;
+      if (conv::EqualsIgnoreCase(keys[i].first, key)) return &keys[i].second;
     return nullptr;
   };
   static constexpr std::pair<const char*, const char*> kAliases[] = {
@@ -48,7 +44,7 @@ std::vector<std::pair<std::string, std::string>> CollectSheetMetadata(const Data
     }
     bool aliased = false;
     for (const auto& [alias, standard] : kAliases) {
-      if (!EqualsNoCase(key, alias)) continue;
+      if (!conv::EqualsIgnoreCase(key, alias)) continue;
       if (std::string* target = find(standard); target->empty()) {
         *target = value;
         aliased = true;
@@ -65,7 +61,7 @@ SheetPlan MakePlan(ConverterState& state, const DataSet& ds, const OutputTarget&
   SheetPlan plan;
   plan.dataSet = &ds;
   plan.plainNames = state.options.plainNames;
-  plan.trait = state.options.traitWriter;
+  plan.trait = ExcelStateOf(state).traitWriter;
   for (std::size_t k = 1; k < ds.columns.size(); ++k) plan.columns.push_back(ds.columns[k].get());
   if (plan.trait) {
     // Row labels and factors first, in their order, then the other columns.
@@ -76,7 +72,7 @@ SheetPlan MakePlan(ConverterState& state, const DataSet& ds, const OutputTarget&
       return static_cast<std::int32_t>(c->kind) < 0 || c->kind == ColumnKind::Factor;
     }));
     if (k == 0) k = 1;
-    plan.traitFactors = std::min(k, state.options.traitColumns);
+    plan.traitFactors = std::min(k, ExcelStateOf(state).traitColumns);
     plan.keys = CollectSheetMetadata(ds, target.path.string());
   }
   return plan;
@@ -256,9 +252,9 @@ bool WriteExcelFile(ConverterState& state, DataSet& dataSet, const OutputTarget&
 
   // The sheet's name: the /a name, else the data set's; the trait layout has its own in a
   // new workbook.
-  std::string name = state.options.appendSheet;
+  std::string name = ExcelStateOf(state).appendSheet;
   if (name.empty()) name = dataSet.name;
-  if (state.options.append) {
+  if (ExcelStateOf(state).append) {
     std::optional<std::vector<std::uint8_t>> added = AddSheetToWorkbook(state, plan, ValidSheetName(name), target);
     if (added) {
       if (added->empty()) return false;
@@ -275,10 +271,6 @@ bool WriteExcelFile(ConverterState& state, DataSet& dataSet, const OutputTarget&
   if (tooLarge) return false;
   sink.Write(NewWorkbookContainer(std::move(stream), flavour, sheetName));
   return sink.ok();
-}
-
-void RegisterExcelWriter(FormatRegistry& registry) {
-  registry.Add(WriterEntry{"Excel workbook", FileType::Excel, &WriteExcelFile});
 }
 
 }  // namespace tolvar::converter

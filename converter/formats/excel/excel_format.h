@@ -4,6 +4,7 @@
 // added to an existing workbook (output option /a).
 
 #include "converter/core/format_registry.h"
+#include "converter/core/state.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,10 +14,21 @@
 
 namespace tolvar::converter {
 
-void RegisterExcelReader(FormatRegistry& registry);
-void RegisterExcelWriter(FormatRegistry& registry);
+// The Excel family's part of a conversion's state.
+struct ExcelState {
+  bool traitLayout = false;  // input option /l[=n]: the trait layout, in range n
+  std::int32_t traitRangeNumber = 1;
+  bool append = false;  // output option /a[=sheet]: add a sheet to an existing workbook
+  std::string appendSheet;
+  bool traitWriter = false;  // output option /l=n: write the trait layout, n factor columns
+  std::int32_t traitColumns = 0;
+};
+inline ExcelState& ExcelStateOf(ConverterState& state) { return state.Family<ExcelState>(); }
 
-bool ReadExcelFile(ConverterState& state, const ByteSource& input);
+// The family's registry entry.
+FormatFamily ExcelFamily();
+
+ReadResult ReadExcelFile(ConverterState& state, const ByteSource& input);
 bool WriteExcelFile(ConverterState& state, DataSet& dataSet, const OutputTarget& target, OutputSink& sink);
 
 namespace excel {

@@ -4,6 +4,7 @@
 #include "converter/core/text_format.h"
 #include "converter/formats/excel/biff_bytes.h"
 #include "converter/formats/excel/ole2.h"
+#include "platform/conventions/ascii_case.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,8 +17,6 @@ constexpr std::size_t kHeaderFatSlots = 109;
 
 [[noreturn]] void Fail(const std::string& message) { throw CompoundFileError(message); }
 
-char AsciiUpper(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char>(c - 32) : static_cast<char>(c); }
-
 }  // namespace
 
 std::string DirectoryEntry::Utf8Name() const { return Utf16ToUtf8(name); }
@@ -26,8 +25,7 @@ bool DirectoryEntry::NameIs(std::string_view ascii) const {
   if (name.size() != ascii.size()) return false;
   for (std::size_t i = 0; i < ascii.size(); ++i) {
     if (name[i] > 0x7F) return false;
-    const char a = ascii[i] >= 'a' && ascii[i] <= 'z' ? static_cast<char>(ascii[i] - 32) : ascii[i];
-    if (AsciiUpper(name[i]) != a) return false;
+    if (conv::AsciiUpper(static_cast<char>(name[i])) != conv::AsciiUpper(ascii[i])) return false;
   }
   return true;
 }

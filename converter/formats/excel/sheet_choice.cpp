@@ -1,6 +1,7 @@
 // The sheet and range arguments of the command line: which worksheet or named range to
 // read ("2", "Data", "S:Data", "R:Plots"), and which cells ("B2:D20", "b2..d20", "B2 D20").
 #include "converter/formats/excel/biff_read.h"
+#include "platform/conventions/ascii_case.h"
 
 #include <algorithm>
 
@@ -56,7 +57,7 @@ std::int32_t ChooseSheet(const SheetSelection& selection, std::string argument, 
   if (!traitLayout && IsPositiveDecimal(argument)) {
     chosen = std::stoi(argument) - 1;
   } else if (!argument.empty()) {
-    std::string arg = AsciiUpper(argument);
+    std::string arg = conv::AsciiUpper(argument);
     auto exact = [&](const std::string& name, std::size_t score) {
       return score == arg.size() && name.size() == arg.size();
     };

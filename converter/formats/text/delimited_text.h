@@ -3,17 +3,24 @@
 // with an optional line of column names.
 
 #include "converter/core/format_registry.h"
+#include "converter/core/state.h"
 
 #include <string>
 #include <string_view>
 
 namespace tolvar::converter {
 
-void RegisterDelimitedTextReader(FormatRegistry& registry);
-void RegisterDelimitedTextWriter(FormatRegistry& registry);
+// The text family's part of a conversion's state.
+struct TextState {
+  bool noNamesLine = false;  // output option /n
+};
+inline TextState& TextStateOf(ConverterState& state) { return state.Family<TextState>(); }
+
+// The family's registry entry.
+FormatFamily TextFamily();
 
 // The reader and writer themselves, for tests.
-bool ReadDelimitedText(ConverterState& state, const ByteSource& input);
+ReadResult ReadDelimitedText(ConverterState& state, const ByteSource& input);
 bool WriteDelimitedText(ConverterState& state, DataSet& dataSet, const OutputTarget& target, OutputSink& sink);
 
 // An ISO date "YYYY-MM-DD" with an optional time "[ T]hh:mm[:ss[.fff]]" as a day number

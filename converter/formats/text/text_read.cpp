@@ -105,7 +105,9 @@ class LineWalker {
 std::string CellText(std::string_view raw, const Dialect& dialect, bool trim) {
   std::size_t i = 0;
   while (i < raw.size() && (raw[i] == ' ' || (dialect.quoteMode && raw[i] == '\t'))) ++i;
-  std::string_view s = Utf8Prefix(raw.substr(i), kMaxTextLength);
+  // The limit holds for the text, not its quotes: a text of the longest length that the
+  // writer quoted reads back whole. Twice the limit of the field covers doubled quotes.
+  std::string_view s = Utf8Prefix(raw.substr(i), 2 * kMaxTextLength + 2);
   std::string text;
   if (dialect.quoteMode && !s.empty() && (s[0] == '"' || s[0] == '\'')) {
     const char q = s[0];
@@ -114,8 +116,8 @@ std::string CellText(std::string_view raw, const Dialect& dialect, bool trim) {
     if (!s.empty() && s.back() == q) s.remove_suffix(1);
     if (s.find_first_of("\"'") != std::string_view::npos) {
       for (std::size_t k = 0; k < s.size(); ++k) {
-        if ((s[k] == '"' || s[k] == '\'') && k > 0 && s[k - 1] == s[k] && !text.empty() && text.back() == s[k]) {
-          // the second of a doubled quote
+        if (s[k] == q && k > 0 && s[k - 1] == q && !text.empty() && text.back() == q) {
+          // the second of a doubled quote (only the field's own quote is doubled)
           continue;
         }
         text.push_back(s[k]);
@@ -127,7 +129,7 @@ std::string CellText(std::string_view raw, const Dialect& dialect, bool trim) {
     text.assign(s);
   }
   if (trim) return TrimSpaces(text, kMaxTextLength);
-  return text;
+  return std::string(Utf8Prefix(text, kMaxTextLength));
 }
 
 int TwoDigits(std::string_view s, std::size_t at) {
@@ -244,19 +246,20 @@ bool FirstLineIsHeader(std::string_view line, const Dialect& dialect) {
   return true;
 }
 
-}  // namespace
-
-bool ReadDelimitedText(ConverterState& state, const ByteSource& input) {
+// The text as UTF-8 without a byte order mark; anything that is not UTF-8 is taken as
+// Windows-1252 (converted into `storage`).
+std::string_view DecodedText(const ByteSource& input, std::string& storage) {
   std::string_view text = input.text();
   if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) text.remove_prefix(3);
-  // UTF-8 as it is; anything else is taken as Windows-1252.
-  std::string converted;
   if (!conv::IsValidUtf8(text)) {
-    converted = conv::Cp1252ToUtf8(text);
-    text = converted;
+    storage = conv::Cp1252ToUtf8(text);
+    text = storage;
   }
-  if (text.empty()) return false;
+  return text;
+}
 
+// A comma anywhere selects "," ";" "|" with quotes; otherwise fields are separated by tabs.
+Dialect ChooseDialect(std::string_view text) {
   Dialect dialect;
   dialect.quoteMode = text.find(',') != std::string_view::npos;
   if (dialect.quoteMode) {
@@ -264,118 +267,134 @@ bool ReadDelimitedText(ConverterState& state, const ByteSource& input) {
   } else {
     dialect.delimiter['\t'] = true;
   }
-  const bool trim = state.settings.trimTexts;
-  const std::int16_t dateBase = state.settings.dateBase;
-  const std::int32_t columnLimit = state.columnLimit;
+  return dialect;
+}
 
-  // Lines at the top that begin with a double quote are skipped without quote mode.
-  LineWalker lines(text);
-  std::string_view line;
+// The text after the lines at the top that begin with a double quote (skipped without
+// quote mode).
+std::string_view SkipQuotedPreamble(std::string_view text, const Dialect& dialect) {
   std::size_t firstLineOffset = 0;
-  {
-    LineWalker probe(text);
-    while (probe.Next(line)) {
-      if (dialect.quoteMode || line.empty() || line[0] != '"') break;
-      firstLineOffset = static_cast<std::size_t>(line.data() - text.data()) + line.size();
-      firstLineOffset = text.find('\n', firstLineOffset);
-      firstLineOffset = firstLineOffset == std::string_view::npos ? text.size() : firstLineOffset + 1;
+  LineWalker probe(text);
+  std::string_view line;
+  while (probe.Next(line)) {
+    if (dialect.quoteMode || line.empty() || line[0] != '"') break;
+    firstLineOffset = static_cast<std::size_t>(line.data() - text.data()) + line.size();
+    firstLineOffset = text.find('\n', firstLineOffset);
+    firstLineOffset = firstLineOffset == std::string_view::npos ? text.size() : firstLineOffset + 1;
+  }
+  return text.substr(firstLineOffset);
+}
+
+enum class HeaderMode { Guess, Names, NoNames };
+
+// The marks at the end of the names of a names line: "!" factor, "$" text, "#" number.
+std::size_t ScanNamesLine(std::string_view line, const Dialect& dialect, bool trim, ScanResult& scan) {
+  FieldSplitter fields(line, dialect);
+  Field f;
+  std::size_t k = 0;
+  std::string holder;
+  while (fields.Next(f)) {
+    scan.MakeRoomForColumn(k);
+    const std::string_view name = HeaderMarkText(line.substr(f.begin, f.end - f.begin), dialect, trim, holder);
+    if (!name.empty()) {
+      if (name.back() == '!') scan.factorMark[k] = 1;
+      else if (name.back() == '$') scan.kinds[k] = kTextKind;
+      else if (name.back() == '#') scan.kinds[k] = kNumberKind;
+    }
+    ++k;
+  }
+  return k;
+}
+
+struct ScanContext {
+  const Dialect& dialect;
+  std::int16_t dateBase;
+  std::int32_t columnLimit;
+  std::size_t lineEstimate;  // room for every line up front, so that columns are not copied as they grow
+};
+
+// One field of row `row` in column `k`: its value, and what it tells of the column's kind.
+void ScanField(std::string_view field, std::int64_t row, std::size_t k, const ScanContext& context, ScanResult& scan) {
+  int& kind = scan.kinds[k];
+  auto& values = scan.numbers[k];
+  if (kind == kTextKind) return;
+  if (values.size() < static_cast<std::size_t>(row)) values.resize(static_cast<std::size_t>(row), kMissingValue);
+  double value = kMissingValue;
+  if (!field.empty()) {
+    bool hasTime = false;
+    const FieldClass c = ClassifyField(field, context.dialect, context.dateBase, value, hasTime);
+    if (kind == kNumberKind) {
+      // Forced numeric ("#"): the number at the start, the rest ignored.
+      if (c != FieldClass::Number) {
+        const LeadingNumber n = ReadLeadingNumber(field);
+        value = n.found && !n.outOfRange && field[0] != '*' ? std::min(n.value, kLargestValue) : kMissingValue;
+      }
+    } else if (c == FieldClass::Text) {
+      kind = kTextKind;
+    } else if (c == FieldClass::Date) {
+      if (kind == kUndecided && values.size() == static_cast<std::size_t>(row) &&
+          std::all_of(values.begin(), values.end(), [](double v) { return v <= kMissingValue; }))
+        kind = kDateKind;
+      if (kind != kDateKind) kind = kTextKind;
+      scan.dateHasTime[k] |= hasTime;
+    } else if (kind == kDateKind && !(value <= kMissingValue && field.find_first_not_of(" *\t") == std::string_view::npos)) {
+      // A number among dates.
+      kind = kTextKind;
     }
   }
-  const std::string_view body = text.substr(firstLineOffset);
-  if (body.empty()) return false;
+  if (kind != kTextKind) values.push_back(value);
+  else values = {};
+}
 
-  int headerMode = 0;
-  if (state.options.namesRow) headerMode = 1;
-  if (state.options.noNamesRow) headerMode = 2;
+// One data line; the number of its fields.
+std::size_t ScanDataLine(std::string_view line, const ScanContext& context, ScanResult& scan) {
+  const std::int64_t row = scan.rows++;
+  FieldSplitter fields(line, context.dialect);
+  Field f;
+  std::size_t k = 0;
+  while (fields.Next(f)) {
+    scan.MakeRoomForColumn(k);
+    if (static_cast<std::int64_t>(k) < context.columnLimit) {
+      if (scan.numbers[k].capacity() == 0 && scan.kinds[k] != kTextKind) scan.numbers[k].reserve(context.lineEstimate);
+      ScanField(line.substr(f.begin, f.end - f.begin), row, k, context, scan);
+    }
+    ++k;
+  }
+  return k;
+}
 
+// The first pass: each column's kind and the values of number and date columns. The
+// widest line's field count in `maxFields`.
+ScanResult ScanLines(std::string_view body, HeaderMode headerMode, bool trim, const ScanContext& context,
+                     std::size_t& maxFields) {
   ScanResult scan;
-  // Room for every line up front, so that the columns are not copied as they grow.
-  const auto lineEstimate = static_cast<std::size_t>(std::count(body.begin(), body.end(), '\n') + 1);
-  std::int64_t lineCount = 0;
-  std::size_t maxFields = 0;
   LineWalker walker(body);
+  std::string_view line;
   bool first = true;
-  std::string holder;
   while (walker.Next(line)) {
-    ++lineCount;
     if (first) {
       first = false;
-      scan.header = headerMode == 1 || (headerMode == 0 && FirstLineIsHeader(line, dialect));
+      scan.header = headerMode == HeaderMode::Names ||
+                    (headerMode == HeaderMode::Guess && FirstLineIsHeader(line, context.dialect));
       if (scan.header) {
-        FieldSplitter fields(line, dialect);
-        Field f;
-        std::size_t k = 0;
-        while (fields.Next(f)) {
-          scan.MakeRoomForColumn(k);
-          const std::string_view name = HeaderMarkText(line.substr(f.begin, f.end - f.begin), dialect, trim, holder);
-          if (!name.empty()) {
-            if (name.back() == '!') scan.factorMark[k] = 1;
-            else if (name.back() == '$') scan.kinds[k] = kTextKind;
-            else if (name.back() == '#') scan.kinds[k] = kNumberKind;
-          }
-          ++k;
-        }
-        maxFields = std::max(maxFields, k);
+        maxFields = std::max(maxFields, ScanNamesLine(line, context.dialect, trim, scan));
         continue;
       }
     }
-    const std::int64_t row = scan.rows++;
-    FieldSplitter fields(line, dialect);
-    Field f;
-    std::size_t k = 0;
-    while (fields.Next(f)) {
-      scan.MakeRoomForColumn(k);
-      if (static_cast<std::int64_t>(k) < columnLimit && scan.numbers[k].capacity() == 0 && scan.kinds[k] != kTextKind)
-        scan.numbers[k].reserve(lineEstimate);
-      if (static_cast<std::int64_t>(k) < columnLimit) {
-        int& kind = scan.kinds[k];
-        auto& values = scan.numbers[k];
-        if (kind != kTextKind) {
-          if (values.size() < static_cast<std::size_t>(row)) values.resize(static_cast<std::size_t>(row), kMissingValue);
-          const std::string_view field = line.substr(f.begin, f.end - f.begin);
-          double value = kMissingValue;
-          if (!field.empty()) {
-            bool hasTime = false;
-            const FieldClass c = ClassifyField(field, dialect, dateBase, value, hasTime);
-            if (kind == kNumberKind) {
-              // Forced numeric ("#"): the number at the start, the rest ignored.
-              if (c != FieldClass::Number) {
-                const LeadingNumber n = ReadLeadingNumber(field);
-                value = n.found && !n.outOfRange && field[0] != '*' ? std::min(n.value, kLargestValue) : kMissingValue;
-              }
-            } else if (c == FieldClass::Text) {
-              kind = kTextKind;
-            } else if (c == FieldClass::Date) {
-              if (kind == kUndecided && values.size() == static_cast<std::size_t>(row) &&
-                  std::all_of(values.begin(), values.end(), [](double v) { return v <= kMissingValue; }))
-                kind = kDateKind;
-              if (kind != kDateKind) kind = kTextKind;
-              scan.dateHasTime[k] |= hasTime;
-            } else if (kind == kDateKind && !(value <= kMissingValue && field.find_first_not_of(" *\t") == std::string_view::npos)) {
-              // A number among dates.
-              kind = kTextKind;
-            }
-          }
-          if (kind != kTextKind) values.push_back(value);
-          else values = {};
-        }
-      }
-      ++k;
-    }
-    maxFields = std::max(maxFields, k);
+    maxFields = std::max(maxFields, ScanDataLine(line, context, scan));
   }
-  if (scan.rows <= 0 || maxFields == 0) return false;
-  if (scan.rows > 2147483647) throw ConversionAbort(ExitCode::DataTooLarge, kDataTooLargeMessage);
+  return scan;
+}
 
-  // The data set.
-  DataSet& dataSet = state.NewCurrentDataSet();
-  dataSet.rowCount = static_cast<std::int32_t>(scan.rows);
-  CreateRowIndex(dataSet);
+// The columns of the data set, with the numbers of the first pass; texts come later.
+std::vector<DataColumn*> MakeColumns(ConverterState& state, DataSet& dataSet, ScanResult& scan, std::size_t maxFields,
+                                     bool& anyText) {
+  const std::int32_t columnLimit = state.columnLimit;
   const std::size_t columnCount = std::min<std::size_t>(maxFields, static_cast<std::size_t>(std::max(columnLimit, 0)));
   if (columnCount < maxFields)
     state.Print(Sprintf("Warning Columns above %li NOT transfered!\n", static_cast<long>(columnLimit)));
   std::vector<DataColumn*> columns;
-  bool anyText = false;
+  anyText = false;
   for (std::size_t k = 0; k < columnCount; ++k) {
     const int kind = scan.kinds[k] == kUndecided ? kNumberKind : scan.kinds[k];
     DataColumn* column = nullptr;
@@ -396,11 +415,29 @@ bool ReadDelimitedText(ConverterState& state, const ByteSource& input) {
     columns.push_back(column);
   }
   scan.numbers.clear();
+  return columns;
+}
 
-  // Names and texts.
+// A column name from the names line, without the date mark that the text writer adds.
+std::string ColumnNameFromField(ConverterState& state, std::string_view raw, const Dialect& dialect, bool trim) {
+  std::string name = CellText(raw, dialect, trim);
+  if (name.empty()) return name;
+  if (name.size() > 2 && name[name.size() - 2] == ':' && (name.back() == 'D' || name.back() == 'd'))
+    name.resize(name.size() - 2);
+  else if (name.size() > 3 && name.back() == '!' && name[name.size() - 3] == ':' &&
+           (name[name.size() - 2] == 'D' || name[name.size() - 2] == 'd'))
+    name.erase(name.size() - 3, 2);
+  state.MakeValid(name);
+  return name;
+}
+
+// The second pass: the names of the names line and the cells of text columns.
+void FillNamesAndTexts(ConverterState& state, DataSet& dataSet, std::string_view body, const Dialect& dialect,
+                       bool trim, bool header, bool anyText, const std::vector<DataColumn*>& columns) {
   LineWalker fill(body);
+  std::string_view line;
   std::int64_t row = 0;
-  bool onHeader = scan.header;
+  bool onHeader = header;
   while (fill.Next(line)) {
     if (!onHeader && !anyText) break;
     FieldSplitter fields(line, dialect);
@@ -410,17 +447,7 @@ bool ReadDelimitedText(ConverterState& state, const ByteSource& input) {
       DataColumn& column = *columns[k];
       const std::string_view raw = line.substr(f.begin, f.end - f.begin);
       if (onHeader) {
-        std::string name = CellText(raw, dialect, trim);
-        if (!name.empty()) {
-          // The date mark that the text writer adds.
-          if (name.size() > 2 && name[name.size() - 2] == ':' && (name.back() == 'D' || name.back() == 'd'))
-            name.resize(name.size() - 2);
-          else if (name.size() > 3 && name.back() == '!' && name[name.size() - 3] == ':' &&
-                   (name[name.size() - 2] == 'D' || name[name.size() - 2] == 'd'))
-            name.erase(name.size() - 3, 2);
-          state.MakeValid(name);
-          column.name = name;
-        }
+        if (std::string name = ColumnNameFromField(state, raw, dialect, trim); !name.empty()) column.name = name;
       } else if (column.kind == ColumnKind::Text && row < dataSet.rowCount) {
         const std::string cell = CellText(raw, dialect, trim);
         if (!cell.empty()) {
@@ -433,7 +460,10 @@ bool ReadDelimitedText(ConverterState& state, const ByteSource& input) {
     if (onHeader) onHeader = false;
     else ++row;
   }
+}
 
+// Factors marked "!", names without their marks, default names for the unnamed.
+void FinishColumns(ConverterState& state, const ScanResult& scan, const std::vector<DataColumn*>& columns, bool trim) {
   for (std::size_t k = 0; k < columns.size(); ++k) {
     DataColumn& column = *columns[k];
     if (scan.factorMark[k]) {
@@ -444,12 +474,41 @@ bool ReadDelimitedText(ConverterState& state, const ByteSource& input) {
       column.name.pop_back();
     if (column.name.empty()) column.name = state.DefaultName();
   }
-  MakeShortNamesUnique(dataSet);
-  return true;
 }
 
-void RegisterDelimitedTextReader(FormatRegistry& registry) {
-  registry.Add(ReaderEntry{"delimited text", FileType::DelimitedText, &ReadDelimitedText});
+// The reader finds nothing to read: the driver reports the file as holding no valid data.
+ReadError NothingToRead() { return {ExitCode::ReadFailed, {}}; }
+
+}  // namespace
+
+ReadResult ReadDelimitedText(ConverterState& state, const ByteSource& input) {
+  std::string converted;
+  const std::string_view text = DecodedText(input, converted);
+  if (text.empty()) return NothingToRead();
+  const Dialect dialect = ChooseDialect(text);
+  const bool trim = state.settings.trimTexts;
+  const std::string_view body = SkipQuotedPreamble(text, dialect);
+  if (body.empty()) return NothingToRead();
+
+  HeaderMode headerMode = HeaderMode::Guess;
+  if (state.options.namesRow) headerMode = HeaderMode::Names;
+  if (state.options.noNamesRow) headerMode = HeaderMode::NoNames;
+  const ScanContext context{dialect, state.settings.dateBase, state.columnLimit,
+                            static_cast<std::size_t>(std::count(body.begin(), body.end(), '\n') + 1)};
+  std::size_t maxFields = 0;
+  ScanResult scan = ScanLines(body, headerMode, trim, context, maxFields);
+  if (scan.rows <= 0 || maxFields == 0) return NothingToRead();
+  if (scan.rows > 2147483647) throw ConversionAbort(ExitCode::DataTooLarge, kDataTooLargeMessage);
+
+  DataSet& dataSet = state.NewCurrentDataSet();
+  dataSet.rowCount = static_cast<std::int32_t>(scan.rows);
+  CreateRowIndex(dataSet);
+  bool anyText = false;
+  const std::vector<DataColumn*> columns = MakeColumns(state, dataSet, scan, maxFields, anyText);
+  FillNamesAndTexts(state, dataSet, body, dialect, trim, scan.header, anyText, columns);
+  FinishColumns(state, scan, columns, trim);
+  MakeShortNamesUnique(dataSet);
+  return std::nullopt;
 }
 
 }  // namespace tolvar::converter

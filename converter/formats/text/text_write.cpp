@@ -4,6 +4,7 @@
 #include "converter/core/state.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/text/delimited_text.h"
+#include "platform/conventions/ascii_case.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,9 +100,11 @@ std::string CreationLine(const OutputTarget& target) {
 
 bool WriteDelimitedText(ConverterState& state, DataSet& dataSet, const OutputTarget& target, OutputSink& sink) {
   if (dataSet.rowCount <= 0 || dataSet.ColumnCount() <= 0) return false;
-  const Mode mode = target.tab ? Mode::Tab : target.comma ? Mode::Comma : Mode::Plain;
+  const Mode mode = target.type == FileType::TabText                          ? Mode::Tab
+                    : conv::EndsWithIgnoreCase(target.path.string(), ".csv") ? Mode::Comma
+                                                                              : Mode::Plain;
   const bool quote = mode == Mode::Comma && state.settings.quoteTexts;
-  const bool namesLine = !state.options.noNamesLine;
+  const bool namesLine = !TextStateOf(state).noNamesLine;
   const bool marks = !state.options.plainNames;
 
   std::vector<const DataColumn*> columns;
@@ -213,11 +216,6 @@ bool WriteDelimitedText(ConverterState& state, DataSet& dataSet, const OutputTar
     sink.Write(line);
   }
   return sink.ok();
-}
-
-void RegisterDelimitedTextWriter(FormatRegistry& registry) {
-  registry.Add(WriterEntry{"text", FileType::Text, &WriteDelimitedText});
-  registry.Add(WriterEntry{"tab-separated text", FileType::TabText, &WriteDelimitedText});
 }
 
 }  // namespace tolvar::converter

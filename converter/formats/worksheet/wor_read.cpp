@@ -23,8 +23,17 @@ constexpr std::int64_t kMaxMemoryBytes = 160'000'000;
 // A fault in the file: which part and where.
 class Damaged : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit Damaged(const std::string& what, std::int64_t offset = -1) : std::runtime_error(what), offset_(offset) {}
+  std::int64_t offset() const { return offset_; }
+
+ private:
+  std::int64_t offset_;
 };
+
+// The reader's "no data" outcome: a warning line, and the run ends as unreadable.
+ReadError NoColumnData(const std::string& path) {
+  return {ExitCode::ReadFailed, Sprintf("Warning: No column data in TOLVAR file %.100s!\n", path.c_str())};
+}
 
 class Reader {
  public:
@@ -33,7 +42,8 @@ class Reader {
 
   void Need(std::int64_t offset, std::int64_t length, const char* what) const {
     if (offset < 0 || length < 0 || offset > size() || length > size() - offset)
-      throw Damaged(Sprintf("%s at byte %lld runs past the end of the file", what, static_cast<long long>(offset)));
+      throw Damaged(Sprintf("%s at byte %lld runs past the end of the file", what, static_cast<long long>(offset)),
+                    offset);
   }
   std::int32_t Int(std::int64_t offset, const char* what) const {
     Need(offset, 5, what);
@@ -49,7 +59,7 @@ class Reader {
     const std::string text = ws::ReadStringFromBytes(bytes_, static_cast<std::size_t>(offset), kCR, max);
     const std::int64_t end = offset + static_cast<std::int64_t>(text.size());
     if (end >= size() || bytes_[static_cast<std::size_t>(end)] != kCR)
-      throw Damaged(Sprintf("%s at byte %lld has no end", what, static_cast<long long>(offset)));
+      throw Damaged(Sprintf("%s at byte %lld has no end", what, static_cast<long long>(offset)), offset);
     offset = end + 1;
     return text;
   }
@@ -71,235 +81,301 @@ std::string TrimRight(std::string s) {
   return s;
 }
 
+// The fixed header: the header numbers C, the title, the file's missing-value codes and the
+// element table of strings, label columns, constants and data columns.
+struct Header {
+  std::int32_t C[14];
+  std::string title;
+  int fileCodeCount = 0;
+  std::array<double, 3> fileCodes{};
+  KindEntry kinds[5];
+  const KindEntry& strings() const { return kinds[0]; }
+  const KindEntry& labels() const { return kinds[1]; }
+  const KindEntry& constants() const { return kinds[2]; }
+  const KindEntry& data() const { return kinds[3]; }
+};
+
+Header ReadHeader(const Reader& in) {
+  in.Need(0, 350, "the header");
+  Header h;
+  for (int i = 0; i < 14; ++i) h.C[i] = in.Int(115 + 5 * i, "a header number");
+  const std::int64_t titleLength = std::clamp<std::int64_t>(h.C[11], 0, 100);
+  h.title = in.Bytes(11, titleLength, "the title");
+  if (const std::size_t cr = h.title.find('\r'); cr != std::string::npos) h.title.resize(cr);
+  h.fileCodeCount = std::clamp(h.C[13], 0, 3);
+  for (int i = 0; i < 3; ++i) h.fileCodes[static_cast<std::size_t>(i)] = in.Real(185 + 5 * i, "a missing-value code");
+  for (int kind = 0; kind < 5; ++kind) {
+    std::int32_t v[6];
+    for (int j = 0; j < 6; ++j) v[j] = in.Int(200 + 30 * kind + 5 * j, "the element table");
+    h.kinds[kind] = {v[0], v[1], v[2], v[3], v[4], v[5]};
+  }
+  return h;
+}
+
+// Refuses element counts that cannot be read; nothing when the data columns can be.
+ReadResult CheckCounts(const Header& h, const std::string& path) {
+  const std::int64_t xCount = h.data().count;
+  const std::int64_t rows = h.data().length;
+  // rows * xCount * 8 >= kMaxMemoryBytes, by division: the product of two counts from
+  // the file can overflow.
+  if (xCount > 0 && rows > 0 && rows > (kMaxMemoryBytes / 8 - 1) / xCount)
+    return ReadError{ExitCode::ReadFailed, "Error: Not enough memory to read TOLVAR file!\n"};
+  if (xCount <= 0 || rows <= 0) return NoColumnData(path);
+  const KindEntry& L = h.labels();
+  const KindEntry& S = h.strings();
+  const KindEntry& K = h.constants();
+  if (xCount > 4096 || L.count < 0 || L.count > 4096 || S.count < 0 || S.count > 4096 || K.count < 0 ||
+      K.count > 1000000)
+    throw Damaged("the element table holds impossible counts");
+  return std::nullopt;
+}
+
+// The attribute area after the header: 25 attribute strings (S0 is the first, L0 the sixth,
+// X0 and X2 the sixteenth and eighteenth), the link strings, the name lengths and the names.
+struct Attributes {
+  std::string items[25];
+  std::string link1, link2, nameLengths, names;
+  const std::string& S0() const { return items[0]; }
+  const std::string& L0() const { return items[5]; }
+  const std::string& X0() const { return items[15]; }
+  const std::string& X2() const { return items[17]; }
+};
+
+Attributes ReadAttributes(const Reader& in, const Header& h, std::span<const std::uint8_t> bytes) {
+  Attributes a;
+  std::int64_t at = 350;
+  for (std::string& item : a.items) item = in.Item(at, 32767, "an attribute string");
+  a.link1 = in.Item(at, 32767, "link string 1");
+  a.link2 = in.Item(at, 32767, "link string 2");
+  a.nameLengths = in.Item(at, 32767, "the name-length string");
+  const bool oneBlock = h.C[7] > 3;
+  const std::int64_t blockCount = oneBlock ? 1 : h.C[7] + 1;
+  const std::int64_t width = oneBlock ? h.C[7] : (h.C[8] > 0 && h.C[8] <= 32767 ? h.C[8] : 255);
+  if (blockCount < 1 || width < 1 || width > 65535) throw Damaged("the name blocks have an impossible size");
+  for (std::int64_t b = 0; b < blockCount; ++b) {
+    in.Need(at, 0, "a name block");
+    a.names += ws::ReadStringFromBytes(bytes, static_cast<std::size_t>(at), kCR, static_cast<std::size_t>(width));
+    at += width + 1;
+  }
+  return a;
+}
+
+// The label columns: label m of column l, and how many labels a column holds.
+class LabelArea {
+ public:
+  LabelArea(const Reader& in, const Header& h, const Attributes& a)
+      : in_(in), L_(h.labels()), L0_(a.L0()), width_(std::clamp<std::int64_t>(h.C[12], 1, 255)) {}
+  std::string Label(std::int64_t column, std::int64_t label) const {
+    const std::int64_t at = static_cast<std::int64_t>(L_.offset) + column * L_.bytesPerElement + label * L_.bytesPerItem;
+    std::string cell = in_.Bytes(at, width_, "a label");
+    if (const std::size_t cr = cell.find('\r'); cr != std::string::npos) cell.resize(cr);
+    return conv::Cp1252ToUtf8(TrimRight(cell));
+  }
+  std::int64_t CountOf(std::int64_t column) const {
+    if (column < 0 || static_cast<std::size_t>(column) >= L0_.size()) return 0;
+    return std::min<std::int64_t>(std::max(static_cast<unsigned char>(L0_[static_cast<std::size_t>(column)]) - 32, 0),
+                                  std::max(L_.length, 0));
+  }
+  std::int32_t columns() const { return L_.count; }
+
+ private:
+  const Reader& in_;
+  const KindEntry& L_;
+  const std::string& L0_;
+  std::int64_t width_;
+};
+
+// Strings, label columns and constants are kept for a command file written later.
+void KeepExtras(WorksheetReadExtras& extras, const Reader& in, const Header& h, const Attributes& a,
+                const LabelArea& labels) {
+  extras = WorksheetReadExtras{};
+  extras.read = true;
+  extras.title = conv::Cp1252ToUtf8(h.title);
+  extras.fileCodes = h.fileCodes;
+  extras.fileCodeCount = h.fileCodeCount;
+  const KindEntry& S = h.strings();
+  for (std::int32_t i = 0; i < S.count; ++i) {
+    const bool holds = static_cast<std::size_t>(i) < a.S0().size() && static_cast<unsigned char>(a.S0()[i]) > ' ';
+    std::string text;
+    if (holds) {
+      const std::int64_t offset = static_cast<std::int64_t>(S.offset) + static_cast<std::int64_t>(i) * S.bytesPerItem;
+      text = TrimRight(in.Bytes(offset, std::min<std::int64_t>(80, std::max(S.length, 0)), "a string"));
+    }
+    extras.strings.push_back(conv::Cp1252ToUtf8(text));
+  }
+  for (std::int32_t l = 0; l < labels.columns(); ++l) {
+    std::vector<std::string> column;
+    for (std::int64_t m = 0; m < labels.CountOf(l); ++m) column.push_back(labels.Label(l, m));
+    extras.labelColumns.push_back(std::move(column));
+  }
+  const KindEntry& K = h.constants();
+  for (std::int32_t i = 0; i < K.count; ++i)
+    extras.constants.push_back(
+        in.Real(static_cast<std::int64_t>(K.offset) + static_cast<std::int64_t>(i) * K.bytesPerItem, "a constant"));
+}
+
+// Missing codes: the file's first code is missing, codes 2 and 3 are kept, and the codes
+// of the option /m replace the file's first codes.
+class MissingCodeRule {
+ public:
+  MissingCodeRule(const Header& h, const WorksheetMissingCodes& given) : h_(h) {
+    for (int i = 0; i < given.count && i < 3; ++i) {
+      actions_[i] = Action::Replace;
+      replacements_[i] = given.codes[static_cast<std::size_t>(i)];
+    }
+  }
+  double operator()(double v) const {
+    for (int i = 0; i < h_.fileCodeCount; ++i) {
+      if (v == h_.fileCodes[static_cast<std::size_t>(i)]) {
+        switch (actions_[i]) {
+          case Action::Missing: return kMissingValue;
+          case Action::Keep: return v;
+          case Action::Replace: return replacements_[i];
+        }
+      }
+    }
+    return v < -1e35 ? kMissingValue : v;
+  }
+
+ private:
+  enum class Action { Missing, Keep, Replace };
+  const Header& h_;
+  Action actions_[3] = {Action::Missing, Action::Keep, Action::Keep};
+  double replacements_[3] = {0, 0, 0};
+};
+
+// Each data column's length (two characters each in X0), and the longest in `rowCount`.
+std::vector<std::int64_t> ColumnLengths(const Header& h, const Attributes& a, std::int64_t& rowCount) {
+  const std::int64_t xCount = h.data().count;
+  const std::string& X0 = a.X0();
+  std::vector<std::int64_t> lengths(static_cast<std::size_t>(xCount), 0);
+  rowCount = 0;
+  for (std::int64_t i = 0; i < xCount; ++i) {
+    if (static_cast<std::size_t>(2 * i + 1) >= X0.size()) break;
+    const std::int64_t length = (static_cast<unsigned char>(X0[static_cast<std::size_t>(2 * i)]) - 32) * 224 +
+                                (static_cast<unsigned char>(X0[static_cast<std::size_t>(2 * i + 1)]) - 32);
+    lengths[static_cast<std::size_t>(i)] = std::clamp<std::int64_t>(length, 0, h.data().length);
+    rowCount = std::max(rowCount, lengths[static_cast<std::size_t>(i)]);
+  }
+  return lengths;
+}
+
+// Data column i's name: the n characters before its marker byte (i + 129) in the names.
+std::string ColumnName(ConverterState& state, const Attributes& a, std::int64_t i) {
+  std::string name;
+  if (static_cast<std::size_t>(i) < a.nameLengths.size()) {
+    const std::int64_t n = static_cast<unsigned char>(a.nameLengths[static_cast<std::size_t>(i)]) - 32;
+    const std::size_t marker = i + 129 <= 255 ? a.names.find(static_cast<char>(i + 129)) : std::string::npos;
+    if (n > 0 && marker != std::string::npos && static_cast<std::int64_t>(marker) >= n)
+      name = a.names.substr(marker - static_cast<std::size_t>(n), static_cast<std::size_t>(n));
+  }
+  name = TrimSpaces(conv::Cp1252ToUtf8(name), kMaxNameLength);
+  if (name.empty() || name == " ") name = Sprintf("X%li", static_cast<long>(i + 1));
+  else state.MakeValid(name);
+  return name;
+}
+
+// Reads data column i's values into the column; the largest value.
+double ReadColumnValues(const Reader& in, const Header& h, std::int64_t i, std::int64_t length,
+                        const MissingCodeRule& missing, DataColumn& column) {
+  const KindEntry& X = h.data();
+  const std::int64_t start = static_cast<std::int64_t>(X.offset) + i * X.bytesPerElement;
+  in.Need(start, length * std::max(X.bytesPerItem, 5), "a data column");
+  double largest = 0;
+  for (std::int64_t j = 0; j < length; ++j) {
+    const double v = missing(in.Real(start + j * X.bytesPerItem, "a data value"));
+    column.numbers[static_cast<std::size_t>(j)] = v;
+    if (v > kMissingValue) largest = std::max(largest, v);
+  }
+  return largest;
+}
+
+// A factor's level count and the labels of the label column linked to data column i.
+void AttachFactorLabels(ConverterState& state, const Attributes& a, const LabelArea& labels, std::int64_t i,
+                        double largest, DataColumn& column) {
+  // Limited before the conversion: a huge factor code cannot be held as a count.
+  const std::int64_t levels = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::min(std::ceil(largest), 2147483647.0)));
+  column.levelCount = static_cast<std::int32_t>(levels);
+  std::int64_t labelColumn = -1;
+  for (std::size_t p = 0; p + 1 < a.link1.size(); ++p) {
+    if (a.link1[p] == 0x03 && static_cast<unsigned char>(a.link1[p + 1]) == i + 33) {
+      if (p + 1 < a.link2.size() && a.link2[p] == 0x01) {
+        labelColumn = static_cast<unsigned char>(a.link2[p + 1]) - 33;
+        break;
+      }
+    }
+  }
+  if (labelColumn < 0 || labelColumn >= labels.columns()) return;
+  if (labels.CountOf(labelColumn) < levels) {
+    state.Print(Sprintf("Warning: Too few labels for factor %.80s!\n", column.name.c_str()));
+    return;
+  }
+  for (std::int64_t m = 0; m < levels; ++m) {
+    std::string label = std::string(Utf8Prefix(labels.Label(labelColumn, m), kMaxLabelLength));
+    if (label.empty()) label.push_back(' ');
+    column.labels.push_back(std::move(label));
+  }
+  column.levelKind = LevelKind::TextLabels;
+  column.displayFormat = DisplayFormat::General;
+}
+
+// The data set of the data columns; false when none could be made.
+bool ReadDataColumns(ConverterState& state, const Reader& in, const Header& h, const Attributes& a,
+                     const LabelArea& labels, const std::vector<std::int64_t>& lengths, std::int64_t rowCount) {
+  const MissingCodeRule missing(h, WorksheetStateOf(state).missing);
+  DataSet& dataSet = state.NewCurrentDataSet();
+  dataSet.rowCount = static_cast<std::int32_t>(rowCount);
+  CreateRowIndex(dataSet);
+  if (!h.title.empty()) AppendDataSetNote(dataSet, conv::Cp1252ToUtf8(h.title));
+  for (std::int64_t i = 0; i < static_cast<std::int64_t>(lengths.size()); ++i) {
+    const std::int64_t length = lengths[static_cast<std::size_t>(i)];
+    if (length <= 0) continue;
+    const bool factor = static_cast<std::size_t>(i) < a.X2().size() && a.X2()[static_cast<std::size_t>(i)] == 'F';
+    DataColumn* column =
+        NewColumn(dataSet, factor ? ColumnKind::Factor : ColumnKind::Variate, ColumnName(state, a, i), factor ? 40 : 25);
+    if (column == nullptr) {
+      state.Print(Sprintf("Warning Columns above %li NOT transfered!\n", static_cast<long>(dataSet.columnLimit)));
+      break;
+    }
+    AllocColumnValues(*column, rowCount);
+    const double largest = ReadColumnValues(in, h, i, length, missing, *column);
+    if (factor) AttachFactorLabels(state, a, labels, i, largest, *column);
+    column->decimals = -1;
+    column->sourceNumber = static_cast<std::int32_t>(i + 1);
+    ComputeColumnWidth(*column);
+  }
+  return dataSet.ColumnCount() != 0;
+}
+
 }  // namespace
 
-bool ReadWorksheetFile(ConverterState& state, const ByteSource& input) {
+ReadResult ReadWorksheetFile(ConverterState& state, const ByteSource& input) {
   const Reader in(input.bytes);
   const std::string& path = input.name;
   try {
-    in.Need(0, 350, "the header");
-    std::int32_t C[14];
-    for (int i = 0; i < 14; ++i) C[i] = in.Int(115 + 5 * i, "a header number");
-    const std::int64_t titleLength = std::clamp<std::int64_t>(C[11], 0, 100);
-    std::string title = in.Bytes(11, titleLength, "the title");
-    if (const std::size_t cr = title.find('\r'); cr != std::string::npos) title.resize(cr);
-    const int fileCodeCount = std::clamp(C[13], 0, 3);
-    std::array<double, 3> fileCodes{};
-    for (int i = 0; i < 3; ++i) fileCodes[static_cast<std::size_t>(i)] = in.Real(185 + 5 * i, "a missing-value code");
-    KindEntry A[5];
-    for (int kind = 0; kind < 5; ++kind) {
-      std::int32_t v[6];
-      for (int j = 0; j < 6; ++j) v[j] = in.Int(200 + 30 * kind + 5 * j, "the element table");
-      A[kind] = {v[0], v[1], v[2], v[3], v[4], v[5]};
-    }
-    const KindEntry& S = A[0];
-    const KindEntry& Lk = A[1];
-    const KindEntry& K = A[2];
-    const KindEntry& X = A[3];
-
-    const std::int64_t xCount = X.count;
-    const std::int64_t rows = X.length;
-    // rows * xCount * 8 >= kMaxMemoryBytes, by division: the product of two counts from
-    // the file can overflow.
-    if (xCount > 0 && rows > 0 && rows > (kMaxMemoryBytes / 8 - 1) / xCount) {
-      state.Print("Error: Not enough memory to read TOLVAR file!\n");
-      return false;
-    }
-    if (xCount <= 0 || rows <= 0) {
-      state.Print(Sprintf("Warning: No column data in TOLVAR file %.100s!\n", path.c_str()));
-      return false;
-    }
-    if (xCount > 4096 || Lk.count < 0 || Lk.count > 4096 || S.count < 0 || S.count > 4096 || K.count < 0 ||
-        K.count > 1000000)
-      throw Damaged("the element table holds impossible counts");
-
-    // The attribute area.
-    std::int64_t at = 350;
-    std::string items[25];
-    for (std::string& item : items) item = in.Item(at, 32767, "an attribute string");
-    const std::string link1 = in.Item(at, 32767, "link string 1");
-    const std::string link2 = in.Item(at, 32767, "link string 2");
-    const std::string nameLengths = in.Item(at, 32767, "the name-length string");
-    std::string names;
-    {
-      const bool oneBlock = C[7] > 3;
-      const std::int64_t blockCount = oneBlock ? 1 : C[7] + 1;
-      const std::int64_t width = oneBlock ? C[7] : (C[8] > 0 && C[8] <= 32767 ? C[8] : 255);
-      if (blockCount < 1 || width < 1 || width > 65535) throw Damaged("the name blocks have an impossible size");
-      for (std::int64_t b = 0; b < blockCount; ++b) {
-        std::int64_t blockAt = at;
-        in.Need(at, 0, "a name block");
-        const std::string block = ws::ReadStringFromBytes(input.bytes, static_cast<std::size_t>(blockAt), kCR,
-                                                          static_cast<std::size_t>(width));
-        names += block;
-        at += width + 1;
-      }
-    }
-    const std::string& S0 = items[0];
-    const std::string& L0 = items[5];
-    const std::string& X0 = items[15];
-    const std::string& X2 = items[17];
-
-    // Strings, label columns and constants are kept for a command file written later.
-    WorksheetReadExtras& extras = state.worksheetRead;
-    extras = WorksheetReadExtras{};
-    extras.read = true;
-    extras.title = conv::Cp1252ToUtf8(title);
-    extras.fileCodes = fileCodes;
-    extras.fileCodeCount = fileCodeCount;
-    for (std::int32_t i = 0; i < S.count; ++i) {
-      const bool holds = static_cast<std::size_t>(i) < S0.size() && static_cast<unsigned char>(S0[i]) > ' ';
-      std::string text;
-      if (holds) {
-        const std::int64_t offset = static_cast<std::int64_t>(S.offset) + static_cast<std::int64_t>(i) * S.bytesPerItem;
-        text = TrimRight(in.Bytes(offset, std::min<std::int64_t>(80, std::max(S.length, 0)), "a string"));
-      }
-      extras.strings.push_back(conv::Cp1252ToUtf8(text));
-    }
-    const auto labelAt = [&](std::int64_t column, std::int64_t label) {
-      return static_cast<std::int64_t>(Lk.offset) + column * Lk.bytesPerElement + label * Lk.bytesPerItem;
-    };
-    const std::int64_t labelWidth = std::clamp<std::int64_t>(C[12], 1, 255);
-    const auto readLabel = [&](std::int64_t column, std::int64_t label) {
-      std::string cell = in.Bytes(labelAt(column, label), labelWidth, "a label");
-      if (const std::size_t cr = cell.find('\r'); cr != std::string::npos) cell.resize(cr);
-      return conv::Cp1252ToUtf8(TrimRight(cell));
-    };
-    const auto labelCountOf = [&](std::int64_t column) -> std::int64_t {
-      if (column < 0 || static_cast<std::size_t>(column) >= L0.size()) return 0;
-      return std::min<std::int64_t>(std::max(static_cast<unsigned char>(L0[static_cast<std::size_t>(column)]) - 32, 0),
-                                    std::max(Lk.length, 0));
-    };
-    for (std::int32_t l = 0; l < Lk.count; ++l) {
-      std::vector<std::string> labels;
-      for (std::int64_t m = 0; m < labelCountOf(l); ++m) labels.push_back(readLabel(l, m));
-      extras.labelColumns.push_back(std::move(labels));
-    }
-    for (std::int32_t i = 0; i < K.count; ++i)
-      extras.constants.push_back(in.Real(static_cast<std::int64_t>(K.offset) + static_cast<std::int64_t>(i) * K.bytesPerItem, "a constant"));
-
-    // Missing codes: the file's first code is missing, codes 2 and 3 are kept, and the
-    // codes of the option /m replace the file's first codes.
-    enum class Action { Missing, Keep, Replace };
-    Action actions[3] = {Action::Missing, Action::Keep, Action::Keep};
-    double replacements[3] = {0, 0, 0};
-    const WorksheetMissingCodes& given = state.options.worksheetMissing;
-    for (int i = 0; i < given.count && i < 3; ++i) {
-      actions[i] = Action::Replace;
-      replacements[i] = given.codes[static_cast<std::size_t>(i)];
-    }
-    const auto applyMissingCodes = [&](double v) {
-      for (int i = 0; i < fileCodeCount; ++i) {
-        if (v == fileCodes[static_cast<std::size_t>(i)]) {
-          switch (actions[i]) {
-            case Action::Missing: return kMissingValue;
-            case Action::Keep: return v;
-            case Action::Replace: return replacements[i];
-          }
-        }
-      }
-      return v < -1e35 ? kMissingValue : v;
-    };
-
-    // Column lengths.
-    std::vector<std::int64_t> lengths(static_cast<std::size_t>(xCount), 0);
+    const Header header = ReadHeader(in);
+    if (ReadResult refused = CheckCounts(header, path)) return refused;
+    const Attributes attributes = ReadAttributes(in, header, input.bytes);
+    const LabelArea labels(in, header, attributes);
+    KeepExtras(WorksheetStateOf(state).read, in, header, attributes, labels);
     std::int64_t rowCount = 0;
-    for (std::int64_t i = 0; i < xCount; ++i) {
-      if (static_cast<std::size_t>(2 * i + 1) >= X0.size()) break;
-      const std::int64_t length = (static_cast<unsigned char>(X0[static_cast<std::size_t>(2 * i)]) - 32) * 224 +
-                                  (static_cast<unsigned char>(X0[static_cast<std::size_t>(2 * i + 1)]) - 32);
-      lengths[static_cast<std::size_t>(i)] = std::clamp<std::int64_t>(length, 0, rows);
-      rowCount = std::max(rowCount, lengths[static_cast<std::size_t>(i)]);
-    }
-    if (rowCount <= 0) {
-      state.Print(Sprintf("Warning: No column data in TOLVAR file %.100s!\n", path.c_str()));
-      return false;
-    }
-
-    DataSet& dataSet = state.NewCurrentDataSet();
-    dataSet.rowCount = static_cast<std::int32_t>(rowCount);
-    CreateRowIndex(dataSet);
-    if (!title.empty()) AppendDataSetNote(dataSet, conv::Cp1252ToUtf8(title));
-
-    for (std::int64_t i = 0; i < xCount; ++i) {
-      const std::int64_t length = lengths[static_cast<std::size_t>(i)];
-      if (length <= 0) continue;
-      const bool factor = static_cast<std::size_t>(i) < X2.size() && X2[static_cast<std::size_t>(i)] == 'F';
-      std::string name;
-      if (static_cast<std::size_t>(i) < nameLengths.size()) {
-        const std::int64_t n = static_cast<unsigned char>(nameLengths[static_cast<std::size_t>(i)]) - 32;
-        const std::size_t marker = i + 129 <= 255 ? names.find(static_cast<char>(i + 129)) : std::string::npos;
-        if (n > 0 && marker != std::string::npos && static_cast<std::int64_t>(marker) >= n)
-          name = names.substr(marker - static_cast<std::size_t>(n), static_cast<std::size_t>(n));
-      }
-      name = TrimSpaces(conv::Cp1252ToUtf8(name), kMaxNameLength);
-      if (name.empty() || name == " ") name = Sprintf("X%li", static_cast<long>(i + 1));
-      else state.MakeValid(name);
-      DataColumn* column = NewColumn(dataSet, factor ? ColumnKind::Factor : ColumnKind::Variate, name, factor ? 40 : 25);
-      if (column == nullptr) {
-        state.Print(Sprintf("Warning Columns above %li NOT transfered!\n", static_cast<long>(dataSet.columnLimit)));
-        break;
-      }
-      AllocColumnValues(*column, rowCount);
-      const std::int64_t start = static_cast<std::int64_t>(X.offset) + i * X.bytesPerElement;
-      in.Need(start, length * std::max(X.bytesPerItem, 5), "a data column");
-      double largest = 0;
-      for (std::int64_t j = 0; j < length; ++j) {
-        const double v = applyMissingCodes(in.Real(start + j * X.bytesPerItem, "a data value"));
-        column->numbers[static_cast<std::size_t>(j)] = v;
-        if (v > kMissingValue) largest = std::max(largest, v);
-      }
-      if (factor) {
-        // Limited before the conversion: a huge factor code cannot be held as a count.
-        const std::int64_t levels = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::min(std::ceil(largest), 2147483647.0)));
-        column->levelCount = static_cast<std::int32_t>(levels);
-        // The label column linked to this factor.
-        std::int64_t labelColumn = -1;
-        for (std::size_t p = 0; p + 1 < link1.size(); ++p) {
-          if (link1[p] == 0x03 && static_cast<unsigned char>(link1[p + 1]) == i + 33) {
-            if (p + 1 < link2.size() && link2[p] == 0x01) {
-              labelColumn = static_cast<unsigned char>(link2[p + 1]) - 33;
-              break;
-            }
-          }
-        }
-        if (labelColumn >= 0 && labelColumn < Lk.count) {
-          if (labelCountOf(labelColumn) < levels) {
-            state.Print(Sprintf("Warning: Too few labels for factor %.80s!\n", column->name.c_str()));
-          } else {
-            for (std::int64_t m = 0; m < levels; ++m) {
-              std::string label = std::string(Utf8Prefix(readLabel(labelColumn, m), kMaxLabelLength));
-              if (label.empty()) label.push_back(' ');
-              column->labels.push_back(std::move(label));
-            }
-            column->levelKind = LevelKind::TextLabels;
-            column->displayFormat = DisplayFormat::General;
-          }
-        }
-      }
-      column->decimals = -1;
-      column->sourceNumber = static_cast<std::int32_t>(i + 1);
-      ComputeColumnWidth(*column);
-    }
-    if (dataSet.ColumnCount() == 0) {
+    const std::vector<std::int64_t> lengths = ColumnLengths(header, attributes, rowCount);
+    if (rowCount <= 0) return NoColumnData(path);
+    if (!ReadDataColumns(state, in, header, attributes, labels, lengths, rowCount)) {
       state.current.reset();
-      state.Print(Sprintf("Warning: No column data in TOLVAR file %.100s!\n", path.c_str()));
-      return false;
+      return NoColumnData(path);
     }
-    return true;
+    return std::nullopt;
   } catch (const Damaged& damaged) {
     state.current.reset();
-    state.Print(Sprintf("Error: Cannot read TOLVAR worksheet %.100s: %s!\n", path.c_str(), damaged.what()));
-    return false;
+    return ReadError{ExitCode::ReadFailed,
+                     Sprintf("Error: Cannot read TOLVAR worksheet %.100s: %s!\n", path.c_str(), damaged.what()),
+                     damaged.offset()};
   } catch (const std::out_of_range&) {
     state.current.reset();
-    state.Print(Sprintf("Error: Cannot read TOLVAR worksheet %.100s: it is cut short!\n", path.c_str()));
-    return false;
+    return ReadError{ExitCode::ReadFailed,
+                     Sprintf("Error: Cannot read TOLVAR worksheet %.100s: it is cut short!\n", path.c_str())};
   }
-}
-
-void RegisterWorksheetReader(FormatRegistry& registry) {
-  registry.Add(ReaderEntry{"worksheet", FileType::Worksheet, &ReadWorksheetFile});
 }
 
 }  // namespace tolvar::converter

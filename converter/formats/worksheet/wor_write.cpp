@@ -20,25 +20,6 @@ constexpr std::size_t kMinNameBlocks = 4;
 constexpr std::size_t kNamesBudget = 1020;
 constexpr std::uint8_t kCR = 0x0D;
 
-// Windows-1252 bytes of a text; characters it cannot store become "?".
-std::string ToCp1252(std::string_view utf8) {
-  if (auto bytes = conv::Utf8ToCp1252(utf8)) return *bytes;
-  std::string out;
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    std::size_t len = 1;
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    if (c >= 0xF0) len = 4;
-    else if (c >= 0xE0) len = 3;
-    else if (c >= 0xC0) len = 2;
-    len = std::min(len, utf8.size() - i);
-    auto one = conv::Utf8ToCp1252(utf8.substr(i, len));
-    out += one ? *one : std::string("?");
-    i += len;
-  }
-  return out;
-}
-
 class WordWriter {
  public:
   explicit WordWriter(double firstCode) : firstCode_(firstCode) {}
@@ -84,21 +65,22 @@ std::size_t NameBlocksNeeded(const std::vector<std::size_t>& lengths) {
   return blocks;
 }
 
-}  // namespace
+// The "more than 223 labels" error, said once per file.
+class LabelLimitNotice {
+ public:
+  explicit LabelLimitNotice(ConverterState& state) : state_(state) {}
+  void Tell() {
+    if (!told_) state_.Print("Error: Factors with more than 223 labels are not supported by Tolvar!\n");
+    told_ = true;
+  }
 
-bool WriteWorksheetFile(ConverterState& state, DataSet& dataSet, const OutputTarget&, OutputSink& sink) {
-  if (dataSet.rowCount <= 0 || dataSet.ColumnCount() <= 0) return false;
-  const bool factorFlag = state.options.worksheetFactors;
-  const WorksheetMissingCodes& codes = state.options.worksheetMissing;
-  const double firstCode = codes.codes[0];
-  const WordWriter words(firstCode);
+ private:
+  ConverterState& state_;
+  bool told_ = false;
+};
 
-  // Step 2: texts become factors; factors the file cannot hold become variates.
-  bool told223 = false;
-  const auto tell223 = [&] {
-    if (!told223) state.Print("Error: Factors with more than 223 labels are not supported by Tolvar!\n");
-    told223 = true;
-  };
+// Texts become factors; factors the file cannot hold become variates.
+void PrepareFactors(ConverterState& state, DataSet& dataSet, bool factorFlag, LabelLimitNotice& notice) {
   for (std::size_t k = 1; k < dataSet.columns.size(); ++k) {
     DataColumn& c = *dataSet.columns[k];
     if (IsTextKind(c.kind)) ChangeColumnKind(state, c, c.kind, ColumnKind::Factor, true, true);
@@ -110,181 +92,216 @@ bool WriteWorksheetFile(ConverterState& state, DataSet& dataSet, const OutputTar
       MakeFactorLabelsFromLevels(c);
       continue;
     }
-    tell223();
+    notice.Tell();
     state.Print(Sprintf("Factor %s labels written to Tolvar file as levels\n", c.name.c_str()));
     ChangeColumnKind(state, c, ColumnKind::Factor, ColumnKind::Variate, true, true);
   }
+}
 
-  // Step 3: limits.
-  const std::int32_t n = dataSet.ColumnCount();
-  const std::int32_t r = dataSet.rowCount;
-  if (n > kWorksheetMaxColumns) {
+// False (with the message) when the data set has more columns or rows than the file holds.
+bool WithinLimits(ConverterState& state, const DataSet& dataSet) {
+  if (dataSet.ColumnCount() > kWorksheetMaxColumns) {
     state.Print(Sprintf("Error: Too many columns in %.60s to save.\nTolvar has a maximum of 127 columns.\n",
                         dataSet.sourcePath.c_str()));
     return false;
   }
-  if (r > kWorksheetMaxRows) {
+  if (dataSet.rowCount > kWorksheetMaxRows) {
     // A column length is stored in two characters: 50175 values at most.
     state.Print(Sprintf("Error: Too many rows in %.60s to save.\nTolvar has a maximum of %d rows.\n",
                         dataSet.sourcePath.c_str(), kWorksheetMaxRows));
     return false;
   }
-  const std::int32_t V = r > 1000 ? std::min(n + 10, 127) : n <= 14 ? 30 : std::min(((n + 5) / 10 + 2) * 10, 127);
+  return true;
+}
 
-  // Step 5: label columns.
-  struct LabelColumn {
-    std::int32_t count;
-    bool factor;
-    std::vector<std::string> labels;  // Windows-1252, at most 8 bytes
-  };
+struct LabelColumn {
+  std::int32_t count;
+  bool factor;
+  std::vector<std::string> labels;  // Windows-1252, at most 8 bytes
+};
+
+struct DataColumnPlan {
+  DataColumn* column;
+  std::int32_t labelColumn = -1;
+  bool truncated = false;
+};
+
+// Which columns become label columns (short text columns and the labels of factors) and
+// which data columns.
+struct ColumnLayout {
   std::vector<LabelColumn> labelColumns;
-  struct DataColumnPlan {
-    DataColumn* column;
-    std::int32_t labelColumn = -1;
-    bool truncated = false;
-  };
   std::vector<DataColumnPlan> plans;
+};
+
+ColumnLayout PlanColumns(ConverterState& state, DataSet& dataSet, bool factorFlag, LabelLimitNotice& notice) {
+  const std::int32_t r = dataSet.rowCount;
   const auto cut8 = [](std::string_view text) {
-    std::string s = ToCp1252(text);
+    std::string s = conv::Utf8ToCp1252Lossy(text);
     if (s.size() > static_cast<std::size_t>(kWorksheetLabelWidth)) s.resize(kWorksheetLabelWidth);
     return s;
   };
+  ColumnLayout layout;
   for (std::size_t k = 1; k < dataSet.columns.size(); ++k) {
     DataColumn& c = *dataSet.columns[k];
     if (IsTextKind(c.kind)) {
       if (r >= 224) continue;
       LabelColumn lc{r, false, {}};
       for (std::int32_t j = 0; j < r; ++j) lc.labels.push_back(cut8(c.texts[static_cast<std::size_t>(j)]));
-      labelColumns.push_back(std::move(lc));
+      layout.labelColumns.push_back(std::move(lc));
       continue;
     }
     DataColumnPlan plan{&c};
     if (c.kind == ColumnKind::Factor && c.levelKind == LevelKind::TextLabels && !c.labels.empty()) {
       const auto count = static_cast<std::int32_t>(c.labels.size());
       if (count > kWorksheetMaxLabels) {
-        tell223();
+        notice.Tell();
         if (!factorFlag) state.Print(Sprintf("Factor %s Truncated to 223 levels\n", c.name.c_str()));
         plan.truncated = true;
       }
       LabelColumn lc{std::min(count, kWorksheetMaxLabels), true, {}};
       for (std::int32_t m = 0; m < lc.count; ++m) lc.labels.push_back(cut8(c.labels[static_cast<std::size_t>(m)]));
-      plan.labelColumn = static_cast<std::int32_t>(labelColumns.size());
-      labelColumns.push_back(std::move(lc));
+      plan.labelColumn = static_cast<std::int32_t>(layout.labelColumns.size());
+      layout.labelColumns.push_back(std::move(lc));
     }
-    plans.push_back(plan);
+    layout.plans.push_back(plan);
   }
-  const auto k = static_cast<std::int32_t>(labelColumns.size());
-  const std::int32_t Lc = std::min(k + 5, 127);
-  std::int32_t L = 12;
-  for (const auto& lc : labelColumns) L = std::max(L, lc.count);
-  const auto e = static_cast<std::int32_t>(plans.size());
-  // Two characters per linked factor; more than 50 need wider link strings.
-  std::int32_t factorLinks = 0;
-  for (const auto& p : plans) factorLinks += p.labelColumn >= 0;
-  const std::int32_t linkWidth = std::max(100, 2 * factorLinks);
+  return layout;
+}
 
-  // Step 6: attribute items, links and names.
-  std::string L0(static_cast<std::size_t>(Lc), ' '), L1(L0), L2(L0), L4(L0);
-  for (std::size_t l = 0; l < labelColumns.size(); ++l) {
-    L0[l] = static_cast<char>(labelColumns[l].count + 32);
-    if (labelColumns[l].factor) L1[l] = 0x22;
-    L2[l] = 'L';
-  }
-  std::string X0(static_cast<std::size_t>(2 * V), ' '), X1(static_cast<std::size_t>(V), ' '), X2(X1), X3(X1), X4(X1);
-  std::string link1(static_cast<std::size_t>(linkWidth), ' '), link2(link1);
-  std::size_t linkPair = 0;
-  std::vector<std::size_t> nameLengths;
+// The attribute strings of label and data columns, the factor links and the data columns' names.
+struct AttributeItems {
+  std::string L0, L1, L2, L4;
+  std::string X0, X1, X2, X3, X4;
+  std::string link1, link2;
   std::vector<std::string> names;
-  for (std::int32_t x = 0; x < e; ++x) {
-    const DataColumn& c = *plans[static_cast<std::size_t>(x)].column;
-    const auto xi = static_cast<std::size_t>(x);
+  std::vector<std::size_t> nameLengths;
+};
+
+AttributeItems MakeAttributeItems(const ColumnLayout& layout, std::int32_t Lc, std::int32_t V, std::int32_t linkWidth) {
+  AttributeItems a;
+  a.L0.assign(static_cast<std::size_t>(Lc), ' ');
+  a.L1 = a.L2 = a.L4 = a.L0;
+  for (std::size_t l = 0; l < layout.labelColumns.size(); ++l) {
+    a.L0[l] = static_cast<char>(layout.labelColumns[l].count + 32);
+    if (layout.labelColumns[l].factor) a.L1[l] = 0x22;
+    a.L2[l] = 'L';
+  }
+  a.X0.assign(static_cast<std::size_t>(2 * V), ' ');
+  a.X1.assign(static_cast<std::size_t>(V), ' ');
+  a.X2 = a.X3 = a.X4 = a.X1;
+  a.link1.assign(static_cast<std::size_t>(linkWidth), ' ');
+  a.link2 = a.link1;
+  std::size_t linkPair = 0;
+  for (std::size_t xi = 0; xi < layout.plans.size(); ++xi) {
+    const DataColumnPlan& plan = layout.plans[xi];
+    const DataColumn& c = *plan.column;
     if (c.kind == ColumnKind::Factor) {
-      X2[xi] = 'F';
-      X3[xi] = static_cast<char>(plans[xi].truncated ? 254 : std::min(c.levelCount, kWorksheetMaxLabels) + 31);
-      if (plans[xi].labelColumn >= 0) {
-        link1[2 * linkPair] = 0x03;
-        link1[2 * linkPair + 1] = static_cast<char>(x + 33);
-        link2[2 * linkPair] = 0x01;
-        link2[2 * linkPair + 1] = static_cast<char>(plans[xi].labelColumn + 33);
+      a.X2[xi] = 'F';
+      a.X3[xi] = static_cast<char>(plan.truncated ? 254 : std::min(c.levelCount, kWorksheetMaxLabels) + 31);
+      if (plan.labelColumn >= 0) {
+        a.link1[2 * linkPair] = 0x03;
+        a.link1[2 * linkPair + 1] = static_cast<char>(xi + 33);
+        a.link2[2 * linkPair] = 0x01;
+        a.link2[2 * linkPair + 1] = static_cast<char>(plan.labelColumn + 33);
         ++linkPair;
       }
     } else {
-      X2[xi] = 'V';
+      a.X2[xi] = 'V';
     }
-    EncodeTwoCharNumber(static_cast<std::int32_t>(c.ValueCount()), reinterpret_cast<std::uint8_t*>(&X0[2 * xi]));
+    EncodeTwoCharNumber(static_cast<std::int32_t>(c.ValueCount()), reinterpret_cast<std::uint8_t*>(&a.X0[2 * xi]));
     // Names are valid identifiers (ASCII); anything else is dropped here.
     std::string name;
     for (char ch : c.name)
       if (static_cast<unsigned char>(ch) >= 32 && static_cast<unsigned char>(ch) < 127) name.push_back(ch);
-    names.push_back(name);
-    nameLengths.push_back(name.size());
+    a.names.push_back(name);
+    a.nameLengths.push_back(name.size());
   }
+  return a;
+}
 
-  // Step 7: shorter names when they do not fit four name blocks.
-  {
-    std::size_t sum = 0, longest = 0;
-    for (std::size_t len : nameLengths) {
-      sum += len + 1;
-      longest = std::max(longest, len);
-    }
-    if (sum > kNamesBudget && e > 0) {
-      std::int64_t permitted = static_cast<std::int64_t>(longest) - static_cast<std::int64_t>((sum - kNamesBudget) / static_cast<std::size_t>(e));
-      while (permitted > 6) {
-        std::size_t newSum = 0;
-        for (std::size_t& len : nameLengths) {
-          len = std::min<std::size_t>(len, static_cast<std::size_t>(permitted));
-          newSum += len + 1;
-        }
-        if (newSum < kNamesBudget) break;
-        --permitted;
+// Shorter names when they do not fit four name blocks.
+void ShortenNames(std::vector<std::size_t>& nameLengths) {
+  const auto e = nameLengths.size();
+  std::size_t sum = 0, longest = 0;
+  for (std::size_t len : nameLengths) {
+    sum += len + 1;
+    longest = std::max(longest, len);
+  }
+  if (sum > kNamesBudget && e > 0) {
+    std::int64_t permitted = static_cast<std::int64_t>(longest) - static_cast<std::int64_t>((sum - kNamesBudget) / e);
+    while (permitted > 6) {
+      std::size_t newSum = 0;
+      for (std::size_t& len : nameLengths) {
+        len = std::min<std::size_t>(len, static_cast<std::size_t>(permitted));
+        newSum += len + 1;
       }
-    }
-    // Names must not need a fifth block, which readers would not look at.
-    while (NameBlocksNeeded(nameLengths) > kMinNameBlocks) {
-      std::size_t longestNow = 0;
-      for (std::size_t len : nameLengths) longestNow = std::max(longestNow, len);
-      if (longestNow <= 1) break;
-      for (std::size_t& len : nameLengths) len = std::min(len, longestNow - 1);
+      if (newSum < kNamesBudget) break;
+      --permitted;
     }
   }
-  std::string nameLengthItem(static_cast<std::size_t>(V), ' ');
+  // Names must not need a fifth block, which readers would not look at.
+  while (NameBlocksNeeded(nameLengths) > kMinNameBlocks) {
+    std::size_t longestNow = 0;
+    for (std::size_t len : nameLengths) longestNow = std::max(longestNow, len);
+    if (longestNow <= 1) break;
+    for (std::size_t& len : nameLengths) len = std::min(len, longestNow - 1);
+  }
+}
+
+// The name blocks: each name followed by its marker byte 0x80 + number; the name-length
+// string in `nameLengthItem`.
+std::vector<std::string> MakeNameBlocks(const AttributeItems& a, std::string& nameLengthItem) {
   std::vector<std::string> blocks;
-  {
-    std::string block(kNameBlockWidth, ' ');
-    block[0] = static_cast<char>(0x80);
-    std::size_t position = 1;
-    bool holds = true;
-    for (std::size_t x = 0; x < names.size(); ++x) {
-      const std::size_t len = nameLengths[x];
-      nameLengthItem[x] = static_cast<char>(len + 32);
-      if (position + len >= kNameBlockWidth) {
-        blocks.push_back(block);
-        block.assign(kNameBlockWidth, ' ');
-        position = 0;
-      }
-      block.replace(position, len, names[x].substr(0, len));
-      block[position + len] = static_cast<char>(0x80 + x + 1);
-      position += len + 1;
-      holds = true;
+  std::string block(kNameBlockWidth, ' ');
+  block[0] = static_cast<char>(0x80);
+  std::size_t position = 1;
+  for (std::size_t x = 0; x < a.names.size(); ++x) {
+    const std::size_t len = a.nameLengths[x];
+    nameLengthItem[x] = static_cast<char>(len + 32);
+    if (position + len >= kNameBlockWidth) {
+      blocks.push_back(block);
+      block.assign(kNameBlockWidth, ' ');
+      position = 0;
     }
-    if (holds) blocks.push_back(block);
-    while (blocks.size() < kMinNameBlocks) {
-      std::string empty(kNameBlockWidth, ' ');
-      empty[0] = static_cast<char>(0x80);
-      blocks.push_back(empty);
-    }
+    block.replace(position, len, a.names[x].substr(0, len));
+    block[position + len] = static_cast<char>(0x80 + x + 1);
+    position += len + 1;
   }
+  blocks.push_back(block);
+  while (blocks.size() < kMinNameBlocks) {
+    std::string empty(kNameBlockWidth, ' ');
+    empty[0] = static_cast<char>(0x80);
+    blocks.push_back(empty);
+  }
+  return blocks;
+}
 
-  // The title.
+// The title: the data set's first note, else where the data came from; one line of at most
+// 100 bytes of Windows-1252.
+std::string FileTitle(const DataSet& dataSet) {
   std::string title = dataSet.notes.empty() ? Sprintf("Data from %.90s", dataSet.sourcePath.c_str())
                                             : dataSet.notes.front();
-  title = ToCp1252(title);
+  title = conv::Utf8ToCp1252Lossy(title);
   for (char& ch : title)
     if (ch == '\r' || ch == '\n') ch = ' ';
   if (title.size() > 100) title.resize(100);
+  return title;
+}
+
+// Everything before the data columns: header, attribute area, name blocks, strings, label
+// columns and constants. Empty when the layout came out inconsistent.
+std::vector<std::uint8_t> MakeHead(const ColumnLayout& layout, const AttributeItems& a,
+                                   const std::vector<std::string>& blocks, const std::string& nameLengthItem,
+                                   const std::string& title, const WorksheetMissingCodes& codes, std::int32_t r,
+                                   std::int32_t Lc, std::int32_t V, std::int32_t linkWidth) {
+  const WordWriter words(codes.codes[0]);
+  const auto k = static_cast<std::int32_t>(layout.labelColumns.size());
+  const auto e = static_cast<std::int32_t>(layout.plans.size());
+  std::int32_t L = 12;
+  for (const auto& lc : layout.labelColumns) L = std::max(L, lc.count);
   const auto h = static_cast<std::int32_t>(title.size());
 
-  // Step 8: sizes and offsets.
+  // Sizes and offsets.
   const std::int64_t T = 99 + 4 * static_cast<std::int64_t>(Lc) + 6 * static_cast<std::int64_t>(V);
   const std::int64_t sStart = 350 + T + 2 * (linkWidth + 1) + (V + 1) +
                               static_cast<std::int64_t>(blocks.size()) * static_cast<std::int64_t>(kNameBlockWidth + 1);
@@ -313,35 +330,42 @@ bool WriteWorksheetFile(ConverterState& state, DataSet& dataSet, const OutputTar
     for (std::int64_t v : row) WordWriter::Integer(head, static_cast<std::int32_t>(v));
   const std::string ten(10, ' ');
   for (const std::string& item : {ten, ten, ten, std::string(), ten}) AppendItem(head, item);
-  for (const std::string& item : {L0, L1, L2, std::string(), L4}) AppendItem(head, item);
+  for (const std::string& item : {a.L0, a.L1, a.L2, std::string(), a.L4}) AppendItem(head, item);
   for (const std::string& item : {ten, ten, std::string(), std::string(), ten}) AppendItem(head, item);
-  for (const std::string& item : {X0, X1, X2, X3, X4}) AppendItem(head, item);
+  for (const std::string& item : {a.X0, a.X1, a.X2, a.X3, a.X4}) AppendItem(head, item);
   for (const std::string& item : {std::string(" "), std::string(" "), std::string(" "), std::string(" "), std::string()})
     AppendItem(head, item);
-  AppendItem(head, link1);
-  AppendItem(head, link2);
+  AppendItem(head, a.link1);
+  AppendItem(head, a.link2);
   AppendItem(head, nameLengthItem);
   for (const std::string& block : blocks) AppendItem(head, block);
   for (int s = 0; s < 10; ++s) AppendItem(head, std::string(80, ' '));
   for (std::int32_t l = 0; l < Lc; ++l) {
     for (std::int32_t m = 0; m < L; ++m) {
       std::string cell(kWorksheetLabelWidth, ' ');
-      if (static_cast<std::size_t>(l) < labelColumns.size() && m < static_cast<std::int32_t>(labelColumns[static_cast<std::size_t>(l)].labels.size())) {
-        const std::string& label = labelColumns[static_cast<std::size_t>(l)].labels[static_cast<std::size_t>(m)];
+      if (static_cast<std::size_t>(l) < layout.labelColumns.size() &&
+          m < static_cast<std::int32_t>(layout.labelColumns[static_cast<std::size_t>(l)].labels.size())) {
+        const std::string& label = layout.labelColumns[static_cast<std::size_t>(l)].labels[static_cast<std::size_t>(m)];
         cell.replace(0, label.size(), label);
       }
       AppendItem(head, cell);
     }
   }
-  for (int c = 0; c < 10; ++c) words.Real(head, firstCode);
-  if (static_cast<std::int64_t>(head.size()) != xStart) return false;  // the layout is inconsistent
-  sink.Write(head);
+  for (int c = 0; c < 10; ++c) words.Real(head, codes.codes[0]);
+  if (static_cast<std::int64_t>(head.size()) != xStart) return {};
+  return head;
+}
 
-  // The data columns; the file holds factor codes, never level values.
+// The data columns, V of them (blank ones after the last); the file holds factor codes,
+// never level values.
+void WriteDataColumns(const DataSet& dataSet, const ColumnLayout& layout, double firstCode, std::int32_t V,
+                      OutputSink& sink) {
+  const WordWriter words(firstCode);
+  const std::int32_t r = dataSet.rowCount;
   std::vector<std::uint8_t> column;
   column.reserve(static_cast<std::size_t>(r) * ws::kNumberWordSize);
-  for (std::int32_t x = 0; x < e && sink.ok(); ++x) {
-    const DataColumnPlan& plan = plans[static_cast<std::size_t>(x)];
+  for (std::size_t x = 0; x < layout.plans.size() && sink.ok(); ++x) {
+    const DataColumnPlan& plan = layout.plans[x];
     const DataColumn& c = *plan.column;
     column.clear();
     const double levelValues = static_cast<double>(c.levelValues.size());
@@ -363,12 +387,38 @@ bool WriteWorksheetFile(ConverterState& state, DataSet& dataSet, const OutputTar
     sink.Write(column);
   }
   const std::string filler(static_cast<std::size_t>(r) * ws::kNumberWordSize, ' ');
-  for (std::int32_t x = e; x < V; ++x) sink.Write(filler);
-  return sink.ok();
+  for (auto x = static_cast<std::int32_t>(layout.plans.size()); x < V; ++x) sink.Write(filler);
 }
 
-void RegisterWorksheetWriter(FormatRegistry& registry) {
-  registry.Add(WriterEntry{"worksheet", FileType::Worksheet, &WriteWorksheetFile});
+}  // namespace
+
+bool WriteWorksheetFile(ConverterState& state, DataSet& dataSet, const OutputTarget&, OutputSink& sink) {
+  if (dataSet.rowCount <= 0 || dataSet.ColumnCount() <= 0) return false;
+  const WorksheetState& options = WorksheetStateOf(state);
+  LabelLimitNotice notice(state);
+  PrepareFactors(state, dataSet, options.factors, notice);
+  if (!WithinLimits(state, dataSet)) return false;
+  const std::int32_t n = dataSet.ColumnCount();
+  const std::int32_t r = dataSet.rowCount;
+  const std::int32_t V = r > 1000 ? std::min(n + 10, 127) : n <= 14 ? 30 : std::min(((n + 5) / 10 + 2) * 10, 127);
+
+  const ColumnLayout layout = PlanColumns(state, dataSet, options.factors, notice);
+  const std::int32_t Lc = std::min(static_cast<std::int32_t>(layout.labelColumns.size()) + 5, 127);
+  // Two characters per linked factor; more than 50 need wider link strings.
+  std::int32_t factorLinks = 0;
+  for (const auto& p : layout.plans) factorLinks += p.labelColumn >= 0;
+  const std::int32_t linkWidth = std::max(100, 2 * factorLinks);
+
+  AttributeItems items = MakeAttributeItems(layout, Lc, V, linkWidth);
+  ShortenNames(items.nameLengths);
+  std::string nameLengthItem(static_cast<std::size_t>(V), ' ');
+  const std::vector<std::string> blocks = MakeNameBlocks(items, nameLengthItem);
+  const std::vector<std::uint8_t> head =
+      MakeHead(layout, items, blocks, nameLengthItem, FileTitle(dataSet), options.missing, r, Lc, V, linkWidth);
+  if (head.empty()) return false;  // the layout is inconsistent
+  sink.Write(head);
+  WriteDataColumns(dataSet, layout, options.missing.codes[0], V, sink);
+  return sink.ok();
 }
 
 }  // namespace tolvar::converter

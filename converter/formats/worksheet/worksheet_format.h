@@ -4,16 +4,46 @@
 // from the shared worksheet file library, in its converter variant.
 
 #include "converter/core/format_registry.h"
+#include "converter/core/state.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace tolvar::converter {
 
-void RegisterWorksheetReader(FormatRegistry& registry);
-void RegisterWorksheetWriter(FormatRegistry& registry);
+// Up to three missing-value codes of the worksheet reader and writer (input option /m).
+struct WorksheetMissingCodes {
+  std::array<double, 3> codes{-9999.0, -9999.0, -9999.0};
+  int count = 0;
+};
 
-bool ReadWorksheetFile(ConverterState& state, const ByteSource& input);
+// What a worksheet file read brought besides its data columns: the command file writer
+// of the other package writes it out later in the same run.
+struct WorksheetReadExtras {
+  bool read = false;
+  std::string title;
+  std::array<double, 3> fileCodes{};
+  int fileCodeCount = 0;
+  std::vector<std::string> strings;
+  std::vector<std::vector<std::string>> labelColumns;
+  std::vector<double> constants;
+};
+
+// The worksheet family's part of a conversion's state.
+struct WorksheetState {
+  WorksheetMissingCodes missing;  // input option /m
+  bool factors = false;           // input option /f
+  WorksheetReadExtras read;
+};
+inline WorksheetState& WorksheetStateOf(ConverterState& state) { return state.Family<WorksheetState>(); }
+
+// The family's registry entry.
+FormatFamily WorksheetFamily();
+
+ReadResult ReadWorksheetFile(ConverterState& state, const ByteSource& input);
 bool WriteWorksheetFile(ConverterState& state, DataSet& dataSet, const OutputTarget& target, OutputSink& sink);
 
 // Limits of the worksheet file.

@@ -1,0 +1,79 @@
+#pragma once
+// Helpers shared by the converter's tests.
+
+#include "converter/core/byte_io.h"
+#include "converter/core/errors.h"
+#include "converter/core/format_registry.h"
+#include "converter/core/state.h"
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace tolvar::converter::testing {
+
+// A converter state whose messages are collected and whose warnings file lives in `folder`.
+struct TestState {
+  explicit TestState(const std::filesystem::path& folder = std::filesystem::temp_directory_path())
+      : state(messages, folder / ("TxtToNum-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".ERR")) {}
+  ~TestState() {
+    state.warnings.Close();
+    std::error_code ignored;
+    std::filesystem::remove(state.warnings.path(), ignored);
+  }
+  std::ostringstream messages;
+  ConverterState state;
+  static inline int counter = 0;
+};
+
+// A reader's outcome as the driver takes it: false when the file could not be read, its
+// message printed; a file with no usable data is read (the driver then finds no data set);
+// any other end is thrown as the driver's own aborts are.
+inline bool Succeeded(ReadResult result, ConverterState& state) {
+  if (!result) return true;
+  if (result->code != ExitCode::ReadFailed && result->code != ExitCode::NoData)
+    throw ConversionAbort(result->code, result->message);
+  state.Print(result->message);
+  return result->code == ExitCode::NoData;
+}
+
+inline ByteSource Bytes(std::string_view text, std::string name = "test.csv") {
+  return ByteSource{std::move(name),
+                    std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())};
+}
+
+// A fresh folder under the system's temporary folder, removed at the end.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::random_device rd;
+    path_ = std::filesystem::temp_directory_path() / ("sheetmill-test-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(path_);
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+inline void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace tolvar::converter::testing

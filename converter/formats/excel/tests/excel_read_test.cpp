@@ -1,0 +1,250 @@
+// Reading real Excel files of every generation (BIFF2 to BIFF8, from Excel itself, Gnumeric,
+// xlwt and others) and comparing with what python3-xlrd reads from them; the sheet list,
+// the choice of sheet and range, and the converted values.
+#include "converter/core/cell_text.h"
+#include "converter/core/errors.h"
+#include "converter/core/state.h"
+#include "converter/core/text_format.h"
+#include "converter/formats/excel/biff_read.h"
+#include "converter/formats/excel/excel_format.h"
+#include "converter/formats/excel/tests/excel_test_support.h"
+#include "platform/conventions/ascii_case.h"
+
+#include <gtest/gtest.h>
+
+namespace tolvar::converter {
+namespace {
+
+using namespace testing;
+constexpr double M = kMissingValue;
+
+std::string Upper(std::string s) { return conv::AsciiUpper(s); }
+
+TEST(ExcelRead, EveryCellOfEveryWorkbookMatchesXlrd) {
+  ASSERT_GE(ExpectedBooks().size(), 16u);
+  for (const ExpectedBook& book : ExpectedBooks()) {
+    SCOPED_TRACE(book.file);
+    const auto bytes = ReadBytes(Workbook(book.file));
+    TestState t;
+    t.state.settings.trimTexts = false;
+    const auto sheets = excel::ReadAllSheets(t.state, Source(bytes, book.file));
+    ASSERT_TRUE(sheets.has_value());
+    ASSERT_EQ(sheets->size(), book.sheets.size());
+    for (std::size_t s = 0; s < sheets->size(); ++s) {
+      SCOPED_TRACE(book.sheets[s].name);
+      const auto& expected = book.sheets[s].cells;
+      std::map<std::pair<int, int>, excel::CellValue> got;
+      for (const excel::CellValue& c : (*sheets)[s].cells) got[{c.row, c.column}] = c;
+      EXPECT_EQ(got.size(), expected.size());
+      for (const auto& [at, cell] : expected) {
+        const auto it = got.find(at);
+        if (it == got.end()) {
+          ADD_FAILURE() << "no cell at row " << at.first << " column " << at.second;
+          continue;
+        }
+        ASSERT_EQ(it->second.isText, cell.isText) << "row " << at.first << " column " << at.second;
+        if (cell.isText) {
+          EXPECT_EQ(it->second.text, Utf8Prefix(cell.text, kMaxTextLength));
+        } else {
+          EXPECT_PRED2(NearlyEqual, it->second.number, cell.number) << "row " << at.first << " column " << at.second;
+        }
+      }
+      // Sheets of plain BIFF2-4 files are named after the file; workbook sheets keep theirs.
+      if (book.biff >= 50) {
+        EXPECT_EQ((*sheets)[s].name, Upper(book.sheets[s].name));
+      }
+    }
+  }
+}
+
+// The values a sheet converts to without a names row: what the converted file holds.
+TEST(ExcelRead, ConvertedSheetsHoldTheValuesXlrdReads) {
+  for (const ExpectedBook& book : ExpectedBooks()) {
+    for (std::size_t s = 0; s < book.sheets.size(); ++s) {
+      SCOPED_TRACE(book.file + " sheet " + std::to_string(s + 1));
+      const auto& cells = book.sheets[s].cells;
+      // The cells as the reader keeps them: texts cut and trimmed, blank texts dropped.
+      std::map<std::pair<int, int>, ExpectedCell> kept;
+      for (const auto& [at, cell] : cells) {
+        ExpectedCell k = cell;
+        if (cell.isText) k.text = TrimSpaces(Utf8Prefix(cell.text, kMaxTextLength), kMaxTextLength);
+        if (!k.isText || !k.text.empty()) kept[at] = k;
+      }
+      const auto bytes = ReadBytes(Workbook(book.file));
+      TestState t;
+      t.state.options.noNamesRow = true;
+      t.state.sheet = std::to_string(s + 1);
+      try {
+        ASSERT_TRUE(Succeeded(ReadExcelFile(t.state, Source(bytes, book.file)), t.state) || kept.empty());
+      } catch (const ConversionAbort& abort) {
+        // An empty sheet says so in its DIMENSIONS record.
+        EXPECT_EQ(abort.code(), ExitCode::SheetEmpty);
+        EXPECT_TRUE(kept.empty());
+        continue;
+      }
+      if (kept.empty()) {
+        EXPECT_EQ(t.state.current, nullptr);
+        continue;
+      }
+      ASSERT_NE(t.state.current, nullptr);
+      int firstRow = INT32_MAX, lastRow = -1, firstColumn = INT32_MAX, lastColumn = -1;
+      for (const auto& [at, cell] : kept) {
+        firstRow = std::min(firstRow, at.first);
+        lastRow = std::max(lastRow, at.first);
+        firstColumn = std::min(firstColumn, at.second);
+        lastColumn = std::max(lastColumn, at.second);
+      }
+      const DataSet& ds = *t.state.current;
+      ASSERT_EQ(ds.rowCount, lastRow - firstRow + 1);
+      std::size_t position = 1;
+      for (int c = firstColumn; c <= lastColumn; ++c) {
+        bool any = false, text = false;
+        for (int r = firstRow; r <= lastRow; ++r) {
+          const auto it = kept.find({r, c});
+          if (it == kept.end()) continue;
+          any = true;
+          text = text || (it->second.isText && !IsMissingText(it->second.text, "*"));
+        }
+        if (!any) continue;
+        ASSERT_LT(position, ds.columns.size());
+        const DataColumn& column = *ds.columns[position++];
+        ASSERT_EQ(column.kind, text ? ColumnKind::Text : ColumnKind::Variate) << "column " << c;
+        for (int r = firstRow; r <= lastRow; ++r) {
+          const auto it = kept.find({r, c});
+          const auto j = static_cast<std::size_t>(r - firstRow);
+          if (text) {
+            const std::string want = it == kept.end() ? "" : it->second.isText ? it->second.text : Sprintf("%.12g", it->second.number);
+            EXPECT_EQ(column.texts[j], want) << "row " << r << " column " << c;
+          } else {
+            const double want = it == kept.end() || it->second.isText ? M : it->second.number;
+            EXPECT_PRED2(NearlyEqual, column.numbers[j], want) << "row " << r << " column " << c;
+          }
+        }
+      }
+      EXPECT_EQ(position, ds.columns.size());
+    }
+  }
+}
+
+TEST(ExcelRead, SheetListOfEveryWorkbook) {
+  TempFolder folder;
+  for (const ExpectedBook& book : ExpectedBooks()) {
+    SCOPED_TRACE(book.file);
+    const std::string input = Workbook(book.file).string();
+    std::string expected = "File: " + input + "\nSheets: " + std::to_string(book.sheets.size()) + "\n";
+    if (book.biff < 50) {
+      std::string base = book.file.substr(0, book.file.rfind('.'));
+      expected += base + (book.biff < 30 ? " (Excel 2)\n" : " (Excel 3/4)\n");
+    } else {
+      for (const ExpectedSheet& s : book.sheets) expected += Upper(s.name) + "\n";
+    }
+    const bool gnumeric = book.file.rfind("gnumeric_", 0) == 0;
+    expected += gnumeric ? "Named Ranges: 2\nBLOCK\nYIELDS\n" : "Named Ranges: 0\n";
+    const auto list = folder / "sheets.out";
+    const ConverterRun run = RunConverter({input + "/w", list.string()}, folder.path());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.messages, expected);
+    EXPECT_EQ(ReadFile(list), expected);
+  }
+}
+
+// Choosing a sheet or named range and a range of cells, on workbooks with the worksheets
+// DATA2, Data and Plots and the named ranges Block (Data!B2:C4) and Yields (Plots!A1:B3).
+TEST(ExcelRead, SheetAndRangeChoice) {
+  struct Case {
+    std::string sheet, range;
+    std::string dataReadFrom;  // the range part of the "Data read from" line
+    int rows, columns;
+  };
+  const Case cases[] = {
+      {"", "", "[DATA2]A1:A3", 2, 1},
+      {"2", "", "[DATA]A1:D43", 42, 4},
+      {"02", "", "[DATA2]A1:A3", 2, 1},  // not a number: compared as a name
+      {"Data", "", "[DATA]A1:D43", 42, 4},
+      {"S:DATA", "", "[DATA]A1:D43", 42, 4},  // the exact name wins over DATA2
+      {"data2", "", "[DATA2]A1:A3", 2, 1},
+      {"3", "", "[PLOTS]A1:B3", 2, 2},
+      {"Plo", "", "[PLOTS]A1:B3", 2, 2},
+      {"4", "", "[DATA]B2:C4", 3, 2},  // the first named range
+      {"R:BLOCK", "", "[DATA]B2:C4", 3, 2},
+      {"5", "", "[PLOTS]A1:B3", 2, 2},  // the second named range, with its bounds
+      {"9", "", "[PLOTS]A1:B3", 2, 2},  // beyond the list: the last name
+      {"Yie", "", "[PLOTS]A1:B3", 2, 2},
+      {"2", "B2:D20", "[DATA]B2:D20", 19, 3},
+      {"2", "b2..d20", "[DATA]B2:D20", 19, 3},
+      {"2", "B2 D20", "[DATA]B2:D20", 19, 3},
+      {"2", "C", "[DATA]C1:D43", 42, 2},  // with its names row
+      {"2", "A41:B", "[DATA]A41:B43", 2, 1},  // row 41 holds only texts: the names row; A42:A43 are empty
+  };
+  for (const char* file : {"gnumeric_biff5.xls", "gnumeric_biff8.xls"}) {
+    const auto bytes = ReadBytes(Workbook(file));
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(file) + " sheet \"" + c.sheet + "\" range \"" + c.range + "\"");
+      TestState t;
+      t.state.sheet = c.sheet;
+      t.state.range = c.range;
+      ASSERT_TRUE(Succeeded(ReadExcelFile(t.state, Source(bytes, file)), t.state));
+      ASSERT_NE(t.state.current, nullptr);
+      EXPECT_EQ(t.messages.str().substr(0, t.messages.str().find('\n')), std::string("Data read from ") + file + " " + c.dataReadFrom);
+      EXPECT_EQ(t.state.current->rowCount, c.rows);
+      EXPECT_EQ(t.state.current->ColumnCount(), c.columns);
+    }
+  }
+}
+
+TEST(ExcelRead, NamesRowSuffixesAndFormulaTexts) {
+  const auto bytes = ReadBytes(Workbook("gnumeric_biff8.xls"));
+  TestState t;
+  t.state.sheet = "Data";
+  ASSERT_TRUE(Succeeded(ReadExcelFile(t.state, Source(bytes, "gnumeric_biff8.xls")), t.state));
+  const DataSet& ds = *t.state.current;
+  ASSERT_EQ(ds.ColumnCount(), 4);
+  EXPECT_EQ(ds.columns[1]->name, "Site");
+  EXPECT_EQ(ds.columns[2]->name, "Yield");
+  EXPECT_EQ(ds.columns[2]->displayFormat, DisplayFormat::Fixed);
+  EXPECT_EQ(ds.columns[2]->decimals, 2);
+  EXPECT_EQ(ds.columns[1]->texts[1], "Crème brûlée");
+  EXPECT_EQ(ds.columns[4]->texts[0], "south-1");  // a formula's text result
+  EXPECT_EQ(ds.columns[2]->numbers[40], 1.0);     // TRUE
+  EXPECT_EQ(ds.columns[2]->numbers[41], 2 * 2.87);
+}
+
+TEST(ExcelRead, DamagedAndProtectedFiles) {
+  TempFolder folder;
+  struct Case {
+    std::string file;
+    int exitCode;
+    std::string messages;
+  };
+  const std::string xls = ExcelDataFolder().string() + "/";
+  const Case cases[] = {
+      {"xor-encryption-abc.xls", 4,
+       "Error: Excel file " + xls + "xor-encryption-abc.xls is protected by a password!\n"
+       " Warning: No valid data found in file or specified sheet/range!\n"},
+      {"clusterfuzz-testcase-minimized-POIHSSFFuzzer-4819588401201152.xls", 4,
+       "Error: Cannot read the compound file " + xls +
+           "clusterfuzz-testcase-minimized-POIHSSFFuzzer-4819588401201152.xls: stream Workbook is larger than the "
+           "file!\n Warning: No valid data found in file or specified sheet/range!\n"},
+      {"Test_git_issue_368_header.xls", 3, "Error: Unknown File type!\n"},
+  };
+  for (const Case& c : cases) {
+    const ConverterRun run = RunConverter({xls + c.file, (folder / "out.csv").string()}, folder.path());
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.file;
+    EXPECT_EQ(run.messages, c.messages) << c.file;
+  }
+  // A directory that points at the wrong sectors: the workbook is found by its first record.
+  const ConverterRun run = RunConverter({xls + "phpexcel_bad_cfb_dir.xls", (folder / "out.csv").string()}, folder.path());
+  EXPECT_EQ(run.exitCode, 0) << run.messages;
+}
+
+TEST(ExcelRead, WholeConversionToText) {
+  TempFolder folder;
+  const auto out = folder / "out.csv";
+  const ConverterRun run = RunConverter({Workbook("minimal_112.xls").string(), out.string()}, folder.path());
+  ASSERT_EQ(run.exitCode, 0) << run.messages;
+  EXPECT_EQ(run.messages, "Data read from " + Workbook("minimal_112.xls").string() + " [SHEET 1]A1:B3\n 2 records transferred.\n");
+  EXPECT_EQ(ReadFile(out), "Sheet, JS\r\n123, 1.23\r\n  1,0.123\r\n");
+}
+
+}  // namespace
+}  // namespace tolvar::converter

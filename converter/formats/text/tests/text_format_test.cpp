@@ -1,0 +1,224 @@
+// The delimited text reader and writer.
+#include "converter/core/cell_text.h"
+#include "converter/formats/text/delimited_text.h"
+#include "converter/core/tests/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace tolvar::converter {
+namespace {
+
+using testing::Bytes;
+using testing::TestState;
+constexpr double M = kMissingValue;
+
+const DataSet& Read(TestState& t, std::string_view text) {
+  EXPECT_TRUE(testing::Succeeded(ReadDelimitedText(t.state, Bytes(text)), t.state));
+  EXPECT_TRUE(t.state.current);
+  return *t.state.current;
+}
+
+std::string Write(TestState& t, DataSet& ds, const char* name) {
+  OutputTarget target;
+  target.path = name;
+  target.type = std::string_view(name).ends_with(".tab") ? FileType::TabText : FileType::Text;
+  MemorySink sink;
+  EXPECT_TRUE(WriteDelimitedText(t.state, ds, target, sink));
+  sink.Close();
+  return sink.data();
+}
+
+TEST(TextReader, HeaderNumbersAndTexts) {
+  TestState t;
+  const DataSet& ds = Read(t, "a,b\n1,2\n3,x\n");
+  ASSERT_EQ(ds.ColumnCount(), 2);
+  EXPECT_EQ(ds.rowCount, 2);
+  EXPECT_EQ(ds.columns[1]->name, "a");
+  EXPECT_EQ(ds.columns[1]->kind, ColumnKind::Variate);
+  EXPECT_EQ(ds.columns[1]->numbers, (std::vector<double>{1, 3}));
+  EXPECT_EQ(ds.columns[2]->kind, ColumnKind::Text);
+  EXPECT_EQ(ds.columns[2]->texts[0], "2");
+  EXPECT_EQ(ds.columns[2]->texts[1], "x");
+}
+
+TEST(TextReader, TabsWithoutHeader) {
+  TestState t;
+  const DataSet& ds = Read(t, "1\t2\n3\t4");  // no line end after the last line
+  ASSERT_EQ(ds.ColumnCount(), 2);
+  EXPECT_EQ(ds.rowCount, 2);
+  EXPECT_EQ(ds.columns[1]->name, "C1");
+  EXPECT_EQ(ds.columns[2]->numbers, (std::vector<double>{2, 4}));
+  TestState u;
+  const DataSet& texts = Read(u, "1\tx\n2\ty\n");
+  EXPECT_EQ(texts.columns[2]->texts[0], "x");
+  EXPECT_EQ(texts.columns[2]->texts[1], "y");
+}
+
+TEST(TextReader, NameMarksForceKinds) {
+  TestState t;
+  const DataSet& ds = Read(t, "Height!,Site$,Code#\n10,1,x\n20,2,3\n10,1,4z\n");
+  ASSERT_EQ(ds.ColumnCount(), 3);
+  EXPECT_EQ(ds.columns[1]->name, "Height");
+  EXPECT_EQ(ds.columns[1]->kind, ColumnKind::Factor);
+  EXPECT_EQ(ds.columns[1]->levelValues, (std::vector<double>{10, 20}));
+  EXPECT_EQ(ds.columns[2]->name, "Site");
+  EXPECT_EQ(ds.columns[2]->kind, ColumnKind::Text);
+  EXPECT_EQ(ds.columns[3]->name, "Code");
+  EXPECT_EQ(ds.columns[3]->kind, ColumnKind::Variate);
+  EXPECT_EQ(ds.columns[3]->numbers, (std::vector<double>{M, 3, 4}));
+}
+
+TEST(TextReader, MissingMarksQuotesAndSkippedLines) {
+  TestState t;
+  const DataSet& ds = Read(t, "x,y,z\n*,12*,\"Smith, J\"\n,5 ,'it''s'\n7,8,\"say \"\"hi\"\"\"\n");
+  EXPECT_EQ(ds.columns[1]->numbers, (std::vector<double>{M, M, 7}));
+  EXPECT_EQ(ds.columns[2]->numbers, (std::vector<double>{12, 5, 8}));
+  EXPECT_EQ(ds.columns[3]->texts[0], "Smith, J");
+  EXPECT_EQ(ds.columns[3]->texts[1], "it's");
+  EXPECT_EQ(ds.columns[3]->texts[2], "say \"hi\"");
+  TestState u;
+  const DataSet& tabs = Read(u, "\"title line\n\"another\n1\t2\n");
+  EXPECT_EQ(tabs.rowCount, 1);
+  EXPECT_EQ(tabs.columns[1]->numbers, (std::vector<double>{1}));
+}
+
+TEST(TextReader, ApostrophesInsideWordsDoNotQuote) {
+  TestState t;
+  const DataSet& ds = Read(t, "name,n\nO'Brien,1\nD'Arcy,2\n");
+  ASSERT_EQ(ds.ColumnCount(), 2);
+  EXPECT_EQ(ds.columns[1]->texts[0], "O'Brien");
+  EXPECT_EQ(ds.columns[2]->numbers, (std::vector<double>{1, 2}));
+}
+
+TEST(TextReader, LongLinesUtf8AndWindowsText) {
+  std::string wide = "a";
+  for (int i = 0; i < 3000; ++i) wide += ",c" + std::to_string(i);
+  wide += "\n1";
+  for (int i = 0; i < 3000; ++i) wide += "," + std::to_string(i);
+  wide += "\n";
+  TestState t;
+  t.state.columnLimit = 4000;
+  const DataSet& ds = Read(t, wide);
+  EXPECT_EQ(ds.ColumnCount(), 3001);
+  EXPECT_EQ(ds.columns[3001]->numbers[0], 2999);
+
+  TestState u;
+  const DataSet& utf8 = Read(u, "\xEF\xBB\xBFname,n\nZ\xC3\xBCrich,1\n");
+  EXPECT_EQ(utf8.columns[1]->name, "name");
+  EXPECT_EQ(utf8.columns[1]->texts[0], "Z\xC3\xBCrich");
+  TestState w;
+  const DataSet& cp1252 = Read(w, "name,n\nZ\xFCrich,1\n");
+  EXPECT_EQ(cp1252.columns[1]->texts[0], "Z\xC3\xBCrich");
+}
+
+TEST(TextReader, IsoDatesBecomeDayNumbers) {
+  TestState t;
+  const DataSet& ds = Read(t, "when,at,mixed\n1999-01-01,2000-01-01 12:00:00,2000-01-01\n,2000-01-02 06:00:00,5\n");
+  const DataColumn& when = *ds.columns[1];
+  EXPECT_EQ(when.kind, ColumnKind::Variate);
+  EXPECT_EQ(when.displayFormat, DisplayFormat::Date);
+  EXPECT_EQ(when.numbers, (std::vector<double>{36161, M}));
+  EXPECT_EQ(ds.columns[2]->numbers, (std::vector<double>{36526.5, 36527.25}));
+  EXPECT_EQ(ds.columns[2]->dateLayout, 34);
+  EXPECT_EQ(ds.columns[3]->kind, ColumnKind::Text);
+}
+
+TEST(TextReader, EmptyInputsHaveNoData) {
+  for (const char* text : {"", "\n\n", "a,b\n"}) {
+    TestState t;
+    EXPECT_FALSE(testing::Succeeded(ReadDelimitedText(t.state, Bytes(text)), t.state)) << text;
+  }
+}
+
+TEST(TextWriter, TabCommaAndPlainLayouts) {
+  TestState t;
+  DataSet& ds = const_cast<DataSet&>(Read(t, "n,Site$,f!\n1.5,it's,2\n-20,b,1\n"));
+  EXPECT_EQ(Write(t, ds, "out.tab"), "n\tSite\tf\r\n1.5\tit's\t2\r\n-20\tb\t1\r\n");
+  EXPECT_EQ(Write(t, ds, "out.csv"),
+            "  n,Site,  f!\r\n"
+            "1.5,'it''s',2\r\n"
+            "-20,'b'    ,1\r\n");
+  t.state.settings.quoteTexts = false;
+  EXPECT_EQ(Write(t, ds, "out.csv"),
+            "  n,Site,f!\r\n"
+            "1.5,it's,2\r\n"
+            "-20,b   ,1\r\n");
+  const std::string plain = Write(t, ds, "/tmp/out.txt");
+  EXPECT_TRUE(plain.starts_with("\"/tmp/out.txt (Created by SheetMill: ")) << plain;
+  EXPECT_TRUE(plain.ends_with("-20 b    1 \r\n")) << plain;
+  TextStateOf(t.state).noNamesLine = true;
+  EXPECT_EQ(Write(t, ds, "out.tab"), "1.5\tit's\t2\r\n-20\tb\t1\r\n");
+}
+
+TEST(TextWriter, CommaOutputReadsBackTheSameValues) {
+  TestState t;
+  // The last text is cut to the longest text (90 characters) when read; written in quotes,
+  // it must read back whole. Doubled quotes of the other kind than the field's stay doubled.
+  std::string longText;
+  for (int i = 0; i < 50; ++i) longText += "\xE2\x80\x9E\xC3\xBC";
+  DataSet& ds = const_cast<DataSet&>(Read(
+      t, "x,label,day,k!\n0.125,'a,b',2001-02-03,1\n*,O'Neil,,2\n1e10,plain,2024-12-31,1\n2," + longText +
+             ",,1\n3,say \"\"hi\"\",,2\n"));
+  ASSERT_EQ(Utf8Length(GetCellText(ds, 2, 3).value_or("")), 90u);
+  ASSERT_EQ(GetCellText(ds, 2, 4), "say \"\"hi\"\"");
+  const std::string csv = Write(t, ds, "out.csv");
+  TestState u;
+  const DataSet& back = Read(u, csv);
+  ASSERT_EQ(back.ColumnCount(), ds.ColumnCount());
+  for (int k = 1; k <= ds.ColumnCount(); ++k) {
+    EXPECT_EQ(back.columns[k]->name, ds.columns[k]->name);
+    EXPECT_EQ(back.columns[k]->kind, ds.columns[k]->kind) << k;
+    for (std::int64_t r = 0; r < ds.rowCount; ++r)
+      EXPECT_EQ(GetCellText(back, k, r), GetCellText(ds, k, r)) << k << " " << r;
+  }
+}
+
+// A file written by python3-pandas (tests/testdata/make_pandas_csv.py) and pandas' own reading
+// of it, one cell per line: column, row, kind, value.
+TEST(TextReader, FileWrittenByPandas) {
+  const std::filesystem::path data = std::filesystem::path(TOLVAR_SOURCE_DIR) / "converter/formats/text/tests/testdata";
+  const std::string csv = testing::ReadFile(data / "pandas_mixed.csv");
+  ASSERT_FALSE(csv.empty());
+  TestState t;
+  const DataSet& ds = Read(t, csv);
+  std::ifstream expected(data / "pandas_mixed.expected");
+  std::string line;
+  int checked = 0;
+  while (std::getline(expected, line)) {
+    std::istringstream fields(line);
+    std::string column, kind, value;
+    int row = 0;
+    std::getline(fields, column, '\t');
+    fields >> row;
+    fields.ignore();
+    std::getline(fields, kind, '\t');
+    std::getline(fields, value);
+    const DataColumn* c = nullptr;
+    for (const auto& candidate : ds.columns)
+      if (candidate->name == column) c = candidate.get();
+    ASSERT_NE(c, nullptr) << column;
+    const auto r = static_cast<std::size_t>(row);
+    if (kind == "text") {
+      ASSERT_EQ(c->kind, ColumnKind::Text) << column;
+      EXPECT_EQ(c->texts[r], value == "<NA>" ? "" : value) << column << " " << row;
+    } else if (value == "<NA>") {
+      EXPECT_LE(c->numbers[r], M) << column << " " << row;
+    } else {
+      ASSERT_NE(c->kind, ColumnKind::Text) << column;
+      const double v = std::stod(value);
+      EXPECT_NEAR(c->numbers[r], v, std::fabs(v) * 1e-12 + 1e-9) << column << " " << row;
+      if (kind == "date") {
+        EXPECT_EQ(c->displayFormat, DisplayFormat::Date) << column;
+      }
+    }
+    ++checked;
+  }
+  EXPECT_GT(checked, 100);
+}
+
+}  // namespace
+}  // namespace tolvar::converter

@@ -1,0 +1,137 @@
+// Feeds arbitrary bytes to a reader of the converter's format registry. Built with
+// CONVERTER_FUZZ_FAMILY set to a family's name, it runs that family's reader; without, the
+// first byte picks the family. The next byte picks input options, applied through the
+// registry's option table as the command line applies them (names row /y or /n, /k, the
+// worksheet's missing codes /m, the trait layout /l, /t, /x), a day count of dates and a
+// small column limit.
+//
+// What is checked: a read that succeeds leaves a data set with one value per row in every
+// column; a reader's error has a message or a code of its own. When the family also writes
+// its type, the data set is written, read back (with the same settings) and written again:
+// the read must succeed with a consistent data set and the second writing must succeed.
+// Comma text of a single column is left out: without a comma the reader takes no quotes.
+//
+// Build with clang and run, seeded from the family's test files:
+//   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTOLVAR_FUZZ=ON -DTOLVAR_GUI=OFF -DTOLVAR_TESTS=OFF
+//   cmake --build build-fuzz --target converter_text_fuzz
+//   corpus=$(mktemp -d) && for f in converter/formats/text/tests/testdata/*.csv; do printf '\0' | cat - "$f" > "$corpus/$(basename "$f")"; done
+//   build-fuzz/fuzz/converter_text_fuzz "$corpus" -max_total_time=300 -rss_limit_mb=2048
+// (converter_reader_fuzz takes one more leading byte: the family.)
+
+#include "fuzz/converter_fuzz_support.h"
+#include "converter/core/dataset.h"
+#include "converter/core/errors.h"
+#include "converter/core/state.h"
+#include "converter/formats/formats.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace tolvar::converter;
+using tolvar::converter::fuzz::WarningsPath;
+
+const FormatRegistry& Formats() {
+  static const FormatRegistry formats = BuiltInFormats();
+  return formats;
+}
+
+const OptionTable& Options() {
+  static const OptionTable options = Formats().Options();
+  return options;
+}
+
+constexpr std::array<std::string_view, 8> kOptionTexts = {
+    "", "/y", "/n/k", "/m=-9,0,1", "/l", "/l=2/y", "/t=0/x=NA", "/m=*/f",
+};
+
+void CheckShape(const DataSet& ds) {
+  if (ds.rowCount <= 0) std::abort();
+  for (const auto& column : ds.columns) {
+    const std::size_t count = IsTextKind(column->kind) ? column->texts.size() : column->numbers.size();
+    if (count != static_cast<std::size_t>(ds.rowCount)) std::abort();
+  }
+}
+
+// The writing of the data set, or nothing when the writer refused it.
+std::optional<std::string> Write(ConverterState& state, const OutputFormat& writer) {
+  MemorySink sink;
+  try {
+    if (!writer.write(state, *state.current, OutputTarget{"out.csv", writer.type}, sink) || !sink.Close())
+      return std::nullopt;
+  } catch (const ConversionAbort&) {
+    return std::nullopt;
+  }
+  return sink.data();
+}
+
+void CheckWriteReadWrite(ConverterState& state, const InputFormat& reader, const OutputFormat& writer) {
+  const std::optional<std::string> first = Write(state, writer);
+  if (!first) return;
+  // Delimited text is read with quotes only when a comma appears anywhere: a comma file of
+  // one text column cannot keep its quotes, by the format's own rule.
+  if (reader.type == FileType::DelimitedText && first->find(',') == std::string::npos) return;
+  std::ostringstream messages;
+  ConverterState back(messages, WarningsPath());
+  back.formats = &Formats();
+  back.columnLimit = writer.columnLimit;
+  // Read back as the first reading was (trimming, day count, names row).
+  back.settings = state.settings;
+  back.options = state.options;
+  const ByteSource again{"out", {reinterpret_cast<const std::uint8_t*>(first->data()), first->size()}};
+  if (reader.read(back, again) || back.current == nullptr) std::abort();
+  CheckShape(*back.current);
+  // What was read back can be written again.
+  if (!Write(back, writer)) std::abort();
+}
+
+void Run(const FormatFamily& family, std::uint8_t choice, const ByteSource& input) {
+  if (family.inputs.empty()) return;
+  const InputFormat& reader = family.inputs.front();
+  std::ostringstream messages;
+  ConverterState state(messages, WarningsPath());
+  state.formats = &Formats();
+  ApplyOptions(kOptionTexts[choice & 0x07], ArgumentSide::Input, state, Options());
+  state.settings.dateBase = (choice & 0x08) != 0 ? 1 : 0;
+  if ((choice & 0x10) != 0) state.columnLimit = 3;
+  ReadResult result;
+  try {
+    result = reader.read(state, input);
+  } catch (const ConversionAbort&) {
+    return;
+  }
+  if (result) {
+    if (result->message.empty() && result->code != ExitCode::ReadFailed) std::abort();
+    return;
+  }
+  if (state.current == nullptr) return;  // no data in the file
+  CheckShape(*state.current);
+  for (const OutputFormat& writer : family.outputs)
+    if (writer.type == reader.type || (reader.type == FileType::DelimitedText && writer.type == FileType::Text))
+      CheckWriteReadWrite(state, reader, writer);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const auto& families = Formats().families();
+#ifdef CONVERTER_FUZZ_FAMILY
+  const FormatFamily* family = nullptr;
+  for (const FormatFamily& f : families)
+    if (f.name == CONVERTER_FUZZ_FAMILY) family = &f;
+  if (family == nullptr) std::abort();  // built for a family the registry lacks
+#else
+  if (size == 0) return 0;
+  const FormatFamily* family = &families[data[0] % families.size()];
+  ++data;
+  --size;
+#endif
+  if (size == 0) return 0;
+  Run(*family, data[0], ByteSource{"fuzz", {data + 1, size - 1}});
+  return 0;
+}
