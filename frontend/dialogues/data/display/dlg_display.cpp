@@ -8,6 +8,7 @@ namespace {
 
 using ui::MultiSelect;
 
+// txtSep lies over the "xxxxx" of its label's caption, so the two read as one sentence.
 // clang-format off
 constexpr ControlRow kControls[] = {
     {.name = "Label1", .kind = kLabel, .caption = "Data to be displayed", .at = {120, 120, 3000, 255}},
@@ -32,8 +33,8 @@ constexpr ControlRow kControls[] = {
     {.name = "fraDataOptions", .kind = kFrame, .caption = "Data options", .at = {120, 3840, 4200, 2160}, .visible = false},
     {.name = "chkColumn", .kind = kCheckBox, .caption = "Display as columns", .at = {120, 240, 2400, 285}, .in = "fraDataOptions"},
     {.name = "chkSerial", .kind = kCheckBox, .caption = "Display serially", .at = {120, 570, 1800, 285}, .in = "fraDataOptions"},
-    {.name = "lblSep", .kind = kLabel, .caption = "separated by xxxxx lines", .at = {1920, 600, 1860, 255}, .in = "fraDataOptions", .visible = false},
-    {.name = "txtSep", .kind = kTextBox, .at = {3780, 570, 360, 285}, .in = "fraDataOptions", .visible = false},
+    {.name = "lblSep", .kind = kLabel, .caption = "separated by xxxxx lines", .at = {1860, 600, 2300, 255}, .in = "fraDataOptions", .visible = false},
+    {.name = "txtSep", .kind = kTextBox, .at = {3090, 570, 540, 285}, .in = "fraDataOptions", .visible = false},
     {.name = "chkLabels", .kind = kCheckBox, .caption = "Display factors with labels", .at = {120, 900, 3000, 285}, .in = "fraDataOptions"},
     {.name = "chkDecimal", .kind = kCheckBox, .caption = "No. of decimal places", .at = {120, 1230, 2400, 285}, .in = "fraDataOptions"},
     {.name = "txtDecimal", .kind = kTextBox, .at = {2580, 1230, 540, 285}, .in = "fraDataOptions", .visible = false},

@@ -1,6 +1,11 @@
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 
+#include <QPixmap>
+#include <QWidget>
+
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 #include "frontend/dialogues/support/frame/control_state.h"
@@ -54,6 +59,14 @@ std::string DialogueBench::OpenWorksheet(const worksheet::Worksheet& ws, const s
 void DialogueDriver::Open() { dialogue_.Load(); }
 
 bool DialogueDriver::IsOpen() const { return dialogue_.IsLoaded(); }
+
+void DialogueDriver::SaveScreenshot(std::string_view file) const {
+  const char* folder = std::getenv("TOLVAR_SCREENSHOTS");
+  if (!folder || !*folder || !dialogue_.IsLoaded() || !dialogue_.Window()) return;
+  const std::filesystem::path path = std::filesystem::path(folder) / (std::string(file) + ".png");
+  if (!dialogue_.Window()->grab().save(QString::fromStdString(path.string())))
+    throw std::runtime_error("Cannot save the screenshot " + path.string());
+}
 
 ui::Control& DialogueDriver::Control(std::string_view name, int index) const {
   if (!dialogue_.IsLoaded()) throw std::logic_error(dialogue_.Name() + " is not open");

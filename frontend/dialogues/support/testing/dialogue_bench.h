@@ -140,6 +140,10 @@ class DialogueDriver {
   void Click(std::string_view name, int index = -1);
   void DoubleClick(std::string_view name, int index = -1);
 
+  // Saves a picture of the dialogue as it stands to $TOLVAR_SCREENSHOTS/<file>.png when that
+  // variable names a folder (nothing otherwise), so that a person can look at the form.
+  void SaveScreenshot(std::string_view file) const;
+
   void PressOk() { Click("cmdOkay"); }
   void PressCancel() { Click("cmdCancel"); }
   void PressApply() { Click("cmdApply"); }

@@ -109,6 +109,7 @@ TEST_F(DisplayDialogueTest, WorkedExampleThroughOkAndBackAtTheNextOpening) {
   DialogueDriver d(dialogue);
   d.Open();
   EnterWorkedExample(d);
+  d.SaveScreenshot("dlg_Display");
   d.PressOk();
   EXPECT_FALSE(d.IsOpen());
   EXPECT_THAT(bench.commands.Sent(), ElementsAre("DIS X1-X3;FROm 5;TO 20;SER;BOT 2;DEC 3;PRI 80"));
