@@ -68,7 +68,16 @@ function(tolvar_test_locales name)
   endif()
 endfunction()
 
-# tolvar_qt_pch(target): precompiled Qt headers for a Qt target.
+# tolvar_qt_pch(target): precompiled Qt headers for a Qt target. One precompiled header serves
+# every Qt target: compiling it takes longer than most sources, and per target it was a fifth
+# of a cold build. Every Qt target compiles with the same flags (tolvar_options and Qt's), and
+# the definitions that differ (test folders) are not used by Qt's headers.
 function(tolvar_qt_pch target)
-  target_precompile_headers(${target} PRIVATE <QtWidgets> <QtGui> <QtCore>)
+  if(NOT TARGET tolvar_qt_pch_base)
+    file(WRITE "${PROJECT_BINARY_DIR}/tolvar_qt_pch_base.cpp" "// The precompiled Qt headers are built with this file.\n")
+    add_library(tolvar_qt_pch_base STATIC "${PROJECT_BINARY_DIR}/tolvar_qt_pch_base.cpp")
+    target_link_libraries(tolvar_qt_pch_base PUBLIC tolvar_options Qt6::Widgets Qt6::Gui Qt6::Core)
+    target_precompile_headers(tolvar_qt_pch_base PRIVATE <QtWidgets> <QtGui> <QtCore>)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM tolvar_qt_pch_base)
 endfunction()
