@@ -36,7 +36,7 @@ endfunction()
 
 # tolvar_test(name SOURCES ... [DEPENDS ...] [QT]): one test executable per library or program.
 # Every test program may use the shared test helpers of testing/ (tolvar_testing). Tests find
-# the shared fixtures through TOLVAR_FIXTURES and their build tree through TOLVAR_BINARY_DIR.
+# their build tree through TOLVAR_BINARY_DIR; the data they read sits in the repository.
 function(tolvar_test name)
   if(NOT TOLVAR_TESTS)
     return()
@@ -45,7 +45,6 @@ function(tolvar_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE tolvar_options ${ARG_DEPENDS} tolvar_testing GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
-    TOLVAR_FIXTURES="${PROJECT_SOURCE_DIR}/../shared/fixtures"
     TOLVAR_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TOLVAR_BINARY_DIR="${PROJECT_BINARY_DIR}")
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)

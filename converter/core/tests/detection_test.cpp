@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 namespace tolvar::converter {
@@ -87,10 +89,12 @@ TEST(Detection, RealFilesOfOtherPrograms) {
 }
 
 // Every Stata file we know of that another program wrote is under the GPL, so none is copied
-// here; the shared fixture folder is read when it sits beside the repository.
+// here: a developer who has such files names their folder in TOLVAR_STATA_SAMPLES.
 TEST(Detection, RealStataFile) {
-  const std::filesystem::path stata = std::filesystem::path(TOLVAR_FIXTURES) / "stata";
-  if (!std::filesystem::exists(stata / "pc5.dta")) GTEST_SKIP() << "no folder " << stata.string();
+  const char* folder = std::getenv("TOLVAR_STATA_SAMPLES");
+  if (!folder || !*folder) GTEST_SKIP() << "TOLVAR_STATA_SAMPLES names no folder of Stata files (pc5.dta)";
+  const std::filesystem::path stata = folder;
+  if (!std::filesystem::exists(stata / "pc5.dta")) GTEST_SKIP() << "no file " << (stata / "pc5.dta").string();
   EXPECT_EQ(DetectInputFileType(stata / "pc5.dta"), FileType::Stata);
 }
 

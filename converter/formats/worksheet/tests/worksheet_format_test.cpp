@@ -212,19 +212,16 @@ TEST(WorksheetReader, DamagedFilesGiveAnError) {
   worksheet::WriteInt32(2000000000, bad, 200 + 30 * 3 + 5 * 2);  // X start far past the end
   EXPECT_FALSE(testing::Succeeded(ReadWorksheetFile(r.state, ByteSource{"bad.wor", bad}), r.state));
   EXPECT_EQ(r.messages.str(), "Error: Cannot read TOLVAR worksheet bad.wor: a data column at byte 2000000000 runs past the end of the file!\n");
-  TestState big;
-  std::vector<std::uint8_t> huge = *f;
-  worksheet::WriteInt32(50175, huge, 200 + 30 * 3 + 5 * 1);
-  worksheet::WriteInt32(4000, huge, 200 + 30 * 3);
-  EXPECT_FALSE(testing::Succeeded(ReadWorksheetFile(big.state, ByteSource{"huge.wor", huge}), big.state));
-  EXPECT_EQ(big.messages.str(), "Error: Not enough memory to read TOLVAR file!\n");
-  // Counts whose product overflows are still too large.
-  TestState vast;
-  std::vector<std::uint8_t> overflowing = *f;
-  worksheet::WriteInt32(2000000000, overflowing, 200 + 30 * 3 + 5 * 1);
-  worksheet::WriteInt32(2000000000, overflowing, 200 + 30 * 3);
-  EXPECT_FALSE(testing::Succeeded(ReadWorksheetFile(vast.state, ByteSource{"vast.wor", overflowing}), vast.state));
-  EXPECT_EQ(vast.messages.str(), "Error: Not enough memory to read TOLVAR file!\n");
+  // Column counts and lengths too large to hold, also when their product overflows.
+  const std::pair<std::int32_t, std::int32_t> tooLarge[] = {{4000, 50175}, {2000000000, 2000000000}};
+  for (auto [columns, rows] : tooLarge) {
+    TestState big;
+    std::vector<std::uint8_t> huge = *f;
+    worksheet::WriteInt32(rows, huge, 200 + 30 * 3 + 5 * 1);
+    worksheet::WriteInt32(columns, huge, 200 + 30 * 3);
+    EXPECT_FALSE(testing::Succeeded(ReadWorksheetFile(big.state, ByteSource{"huge.wor", huge}), big.state)) << columns;
+    EXPECT_EQ(big.messages.str(), "Error: Not enough memory to read TOLVAR file!\n") << columns;
+  }
 }
 
 TEST(WorksheetReader, FactorCodeTooLargeForALevelCount) {
