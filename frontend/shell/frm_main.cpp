@@ -166,7 +166,8 @@ bool frmMain::RunStartup() {
   pollingTimer_->Connect(link);
   if (options_.worksheetWindowFactory) {
     worksheet_ = options_.worksheetWindowFactory(
-        WorksheetWindowContext{*this, session_.Config(), link, services_.prompts, session_.Paths(), families_});
+        WorksheetWindowContext{*this, session_.Config(), link, services_.prompts, session_.Paths(), families_,
+                               worksheetFlags_});
     if (worksheet_) worksheetSlot_.Attach(&worksheet_->LinkWindow());
   }
   link.SetWarningStatus();
@@ -353,6 +354,11 @@ void frmMain::DialogueCompleted(ui::Form& /*dialogue*/) {
     if (ui::ToolbarButton* button = ToolBar().Button(key)) button->SetEnabled(true);
 }
 
+SessionProgram& frmMain::Program() {
+  if (!program_) program_ = std::make_unique<SessionProgram>(session_, files_);
+  return *program_;
+}
+
 dialogues::DialogueServices& frmMain::DialogueServicesFor() {
   if (dialogueServices_) return *dialogueServices_;
   link::ServerLink* link = Link();
@@ -361,7 +367,7 @@ dialogues::DialogueServices& frmMain::DialogueServicesFor() {
   commandSink_ = std::make_unique<dialogues::LinkCommandSink>(*link);
   dialogueServices_ = std::make_unique<dialogues::DialogueServices>(dialogues::DialogueServices{
       worksheet_->View(), worksheetSlot_, *commandSink_, *output_, services_.prompts, services_.help, *this,
-      session_.Folders().helpFolder});
+      session_.Folders().helpFolder, Program()});
   return *dialogueServices_;
 }
 

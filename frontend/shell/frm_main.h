@@ -26,8 +26,10 @@
 #include "frontend/shell/error_box.h"
 #include "frontend/dialogues/support/frame/file_choosers.h"
 #include "frontend/shell/last_dialogues_menu.h"
+#include "frontend/shell/session_program.h"
 #include "frontend/shell/window_families.h"
 #include "frontend/shell/worksheet_window_hook.h"
+#include "frontend/worksheet/model/worksheet_host.h"
 #include "platform/ui/mdi.h"
 
 namespace tolvar::sys {
@@ -103,6 +105,8 @@ class frmMain final : public ui::MdiFrame, public link::LinkEvents, public dialo
   // What the dialogues reach outside themselves; there once start-up has made the server link
   // and the worksheet window (throws std::logic_error before).
   dialogues::DialogueServices& DialogueServicesFor();
+  // The program as the dialogues see it: folders, options, exchange areas.
+  SessionProgram& Program();
   // The unexpected-error box; Yes closes the program.
   void ReportUnexpectedError(std::string_view context, const ErrorReport& report);
   // The box of a menu item whose work comes later.
@@ -196,6 +200,8 @@ class frmMain final : public ui::MdiFrame, public link::LinkEvents, public dialo
   std::unique_ptr<frmOutput> output_;
   std::unique_ptr<dialogues::CommandSink> commandSink_;
   std::unique_ptr<dialogues::DialogueServices> dialogueServices_;
+  std::unique_ptr<SessionProgram> program_;
+  worksheet::WorksheetFlags worksheetFlags_;
   std::unique_ptr<dlg_Splash> splash_;
   WorksheetWindowSlot worksheetSlot_;
   std::unique_ptr<WorksheetWindowHost> worksheet_;

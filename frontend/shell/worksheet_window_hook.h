@@ -24,6 +24,9 @@ class Prompts;
 namespace tolvar::link {
 class ServerLink;
 }
+namespace tolvar::worksheet {
+struct WorksheetFlags;
+}
 
 namespace tolvar::shell {
 
@@ -52,6 +55,7 @@ struct WorksheetWindowContext {
   ui::Prompts& prompts;
   sys::ServerPaths& paths;
   WindowFamilies& families;
+  worksheet::WorksheetFlags& flags;  // kept by the main window (Edit > Flags, imports)
 };
 
 using WorksheetWindowFactory = std::function<std::unique_ptr<WorksheetWindowHost>(const WorksheetWindowContext&)>;

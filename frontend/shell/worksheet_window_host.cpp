@@ -60,7 +60,7 @@ class PlacingLinkWindow final : public link::WorksheetWindow {
 class ProgramWorksheetWindowHost final : public WorksheetWindowHost {
  public:
   explicit ProgramWorksheetWindowHost(const WorksheetWindowContext& context)
-      : host_(context.link, context.prompts, flags_, &context.paths),
+      : host_(context.link, context.prompts, context.flags, &context.paths),
         window_(context.frame, host_, counters_),
         adapter_(window_),
         placing_(window_, adapter_, context.frame, context.config, context.families),
@@ -79,7 +79,6 @@ class ProgramWorksheetWindowHost final : public WorksheetWindowHost {
   }
 
  private:
-  worksheet::WorksheetFlags flags_;
   worksheet::WorksheetWindowCounters counters_;
   worksheet::LinkWorksheetHost host_;
   worksheet::frmWorksheet window_;

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "platform/ui/waiting.h"
+
 namespace tolvar::ui {
 
 MessageRequest MessageFromStyle(std::string text, int style, std::string title) {
@@ -66,6 +68,16 @@ std::string Prompts::DefaultTitle() const {
                                                                  : QApplication::activeWindow())
     if (!window->windowTitle().isEmpty()) return window->windowTitle().toStdString();
   return QApplication::applicationDisplayName().toStdString();
+}
+
+bool Prompts::WaitWhile(WaitRequest request, const std::function<bool()>& running) {
+  if (request.title.empty()) request.title = DefaultTitle();
+  return AskWait(request, running);
+}
+
+bool Prompts::AskWait(const WaitRequest& /*request*/, const std::function<bool()>& running) {
+  while (running()) Pause(std::chrono::milliseconds(20));
+  return true;
 }
 
 Reply Prompts::MessageBox(MessageRequest request) {

@@ -6,6 +6,7 @@
 // A message or input box without a title takes the caption of the active window.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,6 +77,12 @@ struct FilterEntry {
 // The pairs of a filter text; a last description without a pattern is dropped.
 std::vector<FilterEntry> ParseFilter(std::string_view filter);
 
+// A wait the user watches and may cancel (another program converting a file, for instance).
+struct WaitRequest {
+  std::string text;   // what is being waited for
+  std::string title;  // empty: the active window's caption
+};
+
 struct FolderRequest {
   std::string title;
   std::string startFolder;
@@ -116,6 +123,10 @@ class Prompts {
   std::string ChooseFolder(FolderRequest request);
   std::optional<FontChoice> ChooseFont(const FontChoice& initial, std::string title = {});
   std::optional<Colour> ChooseColour(const Colour& initial, std::string title = {});
+  // Waits while `running()` answers true, handling window events meanwhile; the user sees the
+  // text and a Cancel button. True when the wait ended by itself, false when the user
+  // cancelled (the caller then stops what it waited for).
+  bool WaitWhile(WaitRequest request, const std::function<bool()>& running);
 
  protected:
   virtual Reply AskMessage(const MessageRequest& request) = 0;
@@ -124,6 +135,8 @@ class Prompts {
   virtual std::optional<std::string> AskFolder(const FolderRequest& request) = 0;
   virtual std::optional<FontChoice> AskFont(const FontChoice& initial, const std::string& title) = 0;
   virtual std::optional<Colour> AskColour(const Colour& initial, const std::string& title) = 0;
+  // By default the wait shows nothing and cannot be cancelled.
+  virtual bool AskWait(const WaitRequest& request, const std::function<bool()>& running);
   // The title of a box that was given none: the active window's caption, else the program's name.
   virtual std::string DefaultTitle() const;
 };

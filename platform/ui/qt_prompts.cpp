@@ -7,10 +7,13 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QStringList>
 
 #include <algorithm>
 #include <vector>
+
+#include "platform/ui/waiting.h"
 
 namespace tolvar::ui {
 namespace {
@@ -158,6 +161,21 @@ std::optional<Colour> QtPrompts::AskColour(const Colour& initial, const std::str
   if (!chosen.isValid()) return std::nullopt;
   return Colour{static_cast<std::uint8_t>(chosen.red()), static_cast<std::uint8_t>(chosen.green()),
                 static_cast<std::uint8_t>(chosen.blue())};
+}
+
+bool QtPrompts::AskWait(const WaitRequest& request, const std::function<bool()>& running) {
+  // A busy bar with Cancel, shown only when the wait lasts (a quick conversion shows nothing).
+  QProgressDialog progress(ToQt(request.text), QObject::tr("&Cancel"), 0, 0, Owner());
+  progress.setWindowTitle(ToQt(request.title));
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setMinimumDuration(400);
+  progress.setAutoReset(false);
+  progress.setValue(0);
+  while (running()) {
+    if (progress.wasCanceled()) return false;
+    Pause(std::chrono::milliseconds(20));
+  }
+  return true;
 }
 
 }  // namespace tolvar::ui

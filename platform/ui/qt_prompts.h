@@ -14,6 +14,7 @@ class QtPrompts final : public Prompts {
   std::optional<std::string> AskFolder(const FolderRequest& request) override;
   std::optional<FontChoice> AskFont(const FontChoice& initial, const std::string& title) override;
   std::optional<Colour> AskColour(const Colour& initial, const std::string& title) override;
+  bool AskWait(const WaitRequest& request, const std::function<bool()>& running) override;
 };
 
 }  // namespace tolvar::ui

@@ -8,6 +8,12 @@
 
 namespace tolvar::worksheet {
 
+// Display and import flags that the main window keeps (Edit > Flags, the import dialogue).
+struct WorksheetFlags {
+  bool factorLevelsAsOrdinals = false;
+  bool importTrimPending = false;
+};
+
 class WorksheetHost {
  public:
   virtual ~WorksheetHost() = default;

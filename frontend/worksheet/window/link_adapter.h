@@ -45,12 +45,6 @@ class WorksheetLinkAdapter final : public link::WorksheetWindow {
   frmWorksheet* window_ = nullptr;
 };
 
-// Display and import flags that the main window keeps (Edit > Flags, the import dialogue).
-struct WorksheetFlags {
-  bool factorLevelsAsOrdinals = false;
-  bool importTrimPending = false;
-};
-
 class LinkWorksheetHost final : public WorksheetHost {
  public:
   LinkWorksheetHost(link::ServerLink& link, ui::Prompts& prompts, WorksheetFlags& flags,

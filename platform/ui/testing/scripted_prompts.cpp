@@ -13,6 +13,7 @@ const char* KindName(ScriptedPrompts::Kind kind) {
     case ScriptedPrompts::Kind::Folder: return "folder box";
     case ScriptedPrompts::Kind::Font: return "font box";
     case ScriptedPrompts::Kind::Colour: return "colour box";
+    case ScriptedPrompts::Kind::Wait: return "wait";
   }
   return "box";
 }
@@ -66,6 +67,21 @@ ScriptedPrompts& ScriptedPrompts::AnswerFont(std::optional<FontChoice> font) {
 ScriptedPrompts& ScriptedPrompts::AnswerColour(std::optional<Colour> colour) {
   answers_.push_back({Kind::Colour, {}, Reply::Ok, {}, 1, {}, colour});
   return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::CancelWait(std::string expected) {
+  answers_.push_back({Kind::Wait, std::move(expected), Reply::Cancel, {}, 1, {}, {}});
+  return *this;
+}
+
+bool ScriptedPrompts::AskWait(const WaitRequest& request, const std::function<bool()>& running) {
+  const Question question{Kind::Wait, request.text, request.title, MessageButtons::Ok, MessageIcon::None, {}};
+  if (!answers_.empty() && answers_.front().kind == Kind::Wait) {
+    Take(question);  // the user cancels at once
+    return false;
+  }
+  questions_.push_back(question);
+  return Prompts::AskWait(request, running);
 }
 
 std::string ScriptedPrompts::DefaultTitle() const { return defaultTitle_ ? *defaultTitle_ : Prompts::DefaultTitle(); }

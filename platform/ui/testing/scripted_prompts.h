@@ -20,7 +20,7 @@ namespace tolvar::ui::test {
 
 class ScriptedPrompts final : public Prompts {
  public:
-  enum class Kind { Message, Input, File, Folder, Font, Colour };
+  enum class Kind { Message, Input, File, Folder, Font, Colour, Wait };
 
   struct Question {
     Kind kind;
@@ -43,6 +43,9 @@ class ScriptedPrompts final : public Prompts {
   ScriptedPrompts& AnswerFolder(std::optional<std::string> folder);
   ScriptedPrompts& AnswerFont(std::optional<FontChoice> font);
   ScriptedPrompts& AnswerColour(std::optional<Colour> colour);
+  // Waits are recorded as questions but need no answer: they last until what runs has ended.
+  // This makes the next wait end at once as if the user pressed Cancel (`expected` as above).
+  ScriptedPrompts& CancelWait(std::string expected = {});
 
   // The title given to boxes without one; by default the active window's caption.
   void SetDefaultTitle(std::string title) { defaultTitle_ = std::move(title); }
@@ -57,6 +60,7 @@ class ScriptedPrompts final : public Prompts {
   std::optional<std::string> AskFolder(const FolderRequest& request) override;
   std::optional<FontChoice> AskFont(const FontChoice& initial, const std::string& title) override;
   std::optional<Colour> AskColour(const Colour& initial, const std::string& title) override;
+  bool AskWait(const WaitRequest& request, const std::function<bool()>& running) override;
   std::string DefaultTitle() const override;
 
  private:

@@ -304,7 +304,7 @@ void Dialogue::ShowBox(const std::string& text, BoxStyle style) const {
   else ShowMessage(services_.prompts, text, kOkCancelStyle, Caption());
 }
 
-bool Dialogue::Submit() {
+bool Dialogue::CarryOut() {
   const CommandOutcome outcome = BuildCommand(CurrentValues(), services_.worksheet);
   for (const CommandNote& note : outcome.notes) ShowBox(note.text, note.style);
   if (outcome.Refused()) {
@@ -325,13 +325,13 @@ bool Dialogue::Submit() {
 }
 
 void Dialogue::ApplyClick() {
-  if (Submit()) applied_ = true;
+  if (CarryOut()) applied_ = true;
 }
 
 void Dialogue::OkClick() {
-  if (!applied_ && !Submit()) return;  // refused or not sent: the dialogue stays open
+  if (!applied_ && !CarryOut()) return;  // refused or not sent: the dialogue stays open
   SaveState();
-  services_.events.DialogueCompleted(*this);
+  if (JoinsLastDialogues()) services_.events.DialogueCompleted(*this);
   Unload();
 }
 

@@ -78,6 +78,14 @@ class Dialogue : public ui::Form {
   // by the user that goes into the command is checked here (TypedTextProblem): it must not end
   // the command or start another.
   virtual CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const = 0;
+  // What OK (and Apply) carry out; false (after a message) keeps the dialogue open. By default
+  // the outcome of BuildCommand: notes, refusal, the command to the server, the echo, the
+  // scrolling. A dialogue whose OK runs another program or fills an exchange area for its caller
+  // does that here instead, from a pure function of its values of its own.
+  virtual bool CarryOut();
+  // Whether OK puts the dialogue at the front of the last-dialogues list (not for a dialogue that
+  // another window shows for its own ends, such as the worksheet sizes).
+  virtual bool JoinsLastDialogues() const { return true; }
   // The rules and handlers, by name, once the table has built the controls (and whatever the
   // table cannot say). Handlers do not run while the form is being built.
   virtual void WireControls() {}
@@ -152,9 +160,6 @@ class Dialogue : public ui::Form {
 
   void OkClick();
   void ApplyClick();
-  // Builds, shows the notes, sends, echoes and scrolls; false (after a message) when nothing
-  // was sent.
-  bool Submit();
   void SaveState();
 
   const DialogueForm& form_;

@@ -26,6 +26,8 @@ class Help;
 
 namespace tolvar::dialogues {
 
+class ProgramContext;
+
 // The title of boxes that belong to the program rather than to one window.
 inline constexpr std::string_view kProgramTitle = "Tolvar";
 // The dialogues' help files in the help folder.
@@ -63,6 +65,8 @@ struct DialogueServices {
   ui::Help& help;
   DialogueEvents& events;
   std::string helpFolder;  // ends with "/"
+  // Folders, options, file choosers and the exchange areas (program_context.h).
+  ProgramContext& program;
 };
 
 // Appends CR LF, the title, CR LF, CR LF to the output window in bold Arial, 4 points larger

@@ -47,7 +47,31 @@ std::vector<std::string> LastDialoguesRecorder::Captions() const {
   return captions;
 }
 
-DialogueBench::DialogueBench() : services{worksheet.View(), worksheetWindow, commands, output, prompts, help, events, "/opt/tolvar/Help/"} {}
+BenchProgram::BenchProgram(ui::Prompts& prompts, std::filesystem::path folder)
+    : programFolder((folder / "program").string() + "/"),
+      utilityFolder((folder / "utility").string() + "/"),
+      workingFolder((folder / "work").string() + "/"),
+      settingsFolder((folder / "settings").string() + "/"),
+      choosers(prompts, [this] { return workingFolder; }) {
+  for (const std::string& made : {programFolder, utilityFolder, workingFolder, settingsFolder})
+    std::filesystem::create_directories(made);
+}
+
+std::string BenchProgram::ServerPathName(const std::string& path) const {
+  const std::string full = InWorkingFolder(*this, path);
+  if (full.starts_with(workingFolder)) return full.substr(workingFolder.size());
+  return full;
+}
+
+void BenchProgram::InstallConverter(const std::string& builtConverter) {
+  const std::filesystem::path link = std::filesystem::path(programFolder) / std::string(kConverterProgram);
+  std::error_code ignored;
+  std::filesystem::remove(link, ignored);
+  std::filesystem::create_symlink(builtConverter, link);
+}
+
+DialogueBench::DialogueBench()
+    : services{worksheet.View(), worksheetWindow, commands, output, prompts, help, events, "/opt/tolvar/Help/", program} {}
 
 std::string DialogueBench::OpenWorksheet(const worksheet::Worksheet& ws, const std::string& name) {
   const std::filesystem::path path = folder_.Path() / name;

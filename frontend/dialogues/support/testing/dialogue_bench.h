@@ -25,6 +25,8 @@
 
 #include "frontend/core/link/link_interfaces.h"
 #include "frontend/dialogues/support/frame/dialogue_services.h"
+#include "frontend/dialogues/support/frame/file_choosers.h"
+#include "frontend/dialogues/support/frame/program_context.h"
 #include "frontend/dialogues/support/model/last_dialogues.h"
 #include "frontend/dialogues/support/testing/model_worksheet.h"
 #include "frontend/worksheet/file/worksheet.h"
@@ -90,6 +92,36 @@ class LastDialoguesRecorder final : public DialogueEvents {
   LastDialoguesList<ui::Form> list;
 };
 
+// The program's side, over the bench's folder: the program and utility folders are
+// <folder>/program/ and <folder>/utility/ (empty; `InstallConverter` puts the real converter into
+// the program folder), the working folder <folder>/work/, the settings folder
+// <folder>/settings/. Paths go to the server as they are, relative to the working folder when
+// they lie there.
+class BenchProgram final : public ProgramContext {
+ public:
+  BenchProgram(ui::Prompts& prompts, std::filesystem::path folder);
+
+  std::string ProgramFolder() const override { return programFolder; }
+  std::string UtilityFolder() const override { return utilityFolder; }
+  std::string WorkingFolder() const override { return workingFolder; }
+  std::string SettingsFolder() const override { return settingsFolder; }
+  bool WarningsOn() const override { return warningsOn; }
+  std::array<float, 3> StandardMissingValues() const override { return standardMissingValues; }
+  std::string ServerPathName(const std::string& path) const override;
+  std::string LongPathName(const std::string& path) const override { return path; }
+  FileChoosers& Choosers() override { return choosers; }
+  DataExchange& Exchange() override { return exchange; }
+
+  // Links the converter built with the tests (SHEETMILL_PATH) into the program folder.
+  void InstallConverter(const std::string& builtConverter);
+
+  std::string programFolder, utilityFolder, workingFolder, settingsFolder;
+  bool warningsOn = true;
+  std::array<float, 3> standardMissingValues{-9999.0f, -9999.0f, -9999.0f};
+  FileChoosers choosers;
+  DataExchange exchange;
+};
+
 class DialogueBench {
  public:
   DialogueBench();
@@ -109,10 +141,13 @@ class DialogueBench {
   sys::Desktop desktop{[](const QUrl&) { return true; }};
   ui::Help help{desktop};
   LastDialoguesRecorder events;
-  DialogueServices services;
 
  private:
   testkit::TemporaryFolder folder_{"dialogue-bench"};
+
+ public:
+  BenchProgram program{prompts, folder_.Path()};
+  DialogueServices services;
 };
 
 // Drives a dialogue by the names of its controls. Every step checks what a user could do: a

@@ -36,7 +36,9 @@ struct DisplayWorld {
   sys::Desktop desktop{[](const QUrl&) { return true; }};
   ui::Help help{desktop};
   testing::LastDialoguesRecorder events;
-  DialogueServices services{worksheet.View(), worksheetWindow, commands, harness.log, harness.prompts, help, events, "/opt/tolvar/Help/"};
+  testkit::TemporaryFolder folder{"display-e2e"};
+  testing::BenchProgram program{harness.prompts, folder.Path()};
+  DialogueServices services{worksheet.View(), worksheetWindow, commands, harness.log, harness.prompts, help, events, "/opt/tolvar/Help/", program};
 };
 
 TEST(DisplayEndToEnd, TheServerReceivesTheWorkedExampleByteForByte) {

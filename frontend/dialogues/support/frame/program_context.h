@@ -1,0 +1,64 @@
+#pragma once
+// What the data exchange dialogues use of the program beyond the worksheet and the server:
+// its folders and options, the form in which a path goes into a command, the file choosers,
+// and the areas through which the main window and the worksheet window exchange values with
+// the import and worksheet sizes dialogues. The main window implements it over the session;
+// the test bench over a folder of its own.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "frontend/worksheet/view/size_exchange.h"
+
+namespace tolvar::dialogues {
+
+class FileChoosers;
+
+// The converter, looked for in the program folder and then in the utility folder.
+inline constexpr std::string_view kConverterProgram = "Sheetmill";
+inline constexpr std::string_view kConverterMissingMessage = "Sheetmill program cannot be found";
+
+// Values handed between a dialogue and whoever shows it.
+struct DataExchange {
+  // Import: on the way in the file to convert; on the way out the worksheet written, or "".
+  std::string importFilePath;
+  // Set after a successful import: the worksheet window's next reading of a worksheet drops
+  // the columns' trailing missing values, then clears it.
+  bool worksheetJustImported = false;
+  // The worksheet sizes dialogue's area.
+  worksheet::SizeExchange sizes;
+};
+
+class ProgramContext {
+ public:
+  virtual ~ProgramContext() = default;
+
+  // Each ends with "/".
+  virtual std::string ProgramFolder() const = 0;
+  virtual std::string UtilityFolder() const = 0;
+  virtual std::string WorkingFolder() const = 0;
+  virtual std::string SettingsFolder() const = 0;
+  // The option "warnings on": questions before overwriting files.
+  virtual bool WarningsOn() const = 0;
+  // The configuration's missing-value codes for new worksheets.
+  virtual std::array<float, 3> StandardMissingValues() const = 0;
+  // The form in which a path goes into a command for the server: relative to the working folder
+  // when it lies there, an alias when it holds characters a command cannot carry; "" when
+  // neither the file nor its folder exists. Throws std::runtime_error (with a message for the
+  // user) when no safe form can be made.
+  virtual std::string ServerPathName(const std::string& path) const = 0;
+  // The real path behind a path the server was given or reported.
+  virtual std::string LongPathName(const std::string& path) const = 0;
+  virtual FileChoosers& Choosers() = 0;
+  virtual DataExchange& Exchange() = 0;
+};
+
+// The converter's full path: in the program folder, else in the utility folder; "" when it is
+// in neither.
+std::string FindConverter(const ProgramContext& program);
+
+// `path` as given when it is absolute, else in the working folder.
+std::string InWorkingFolder(const ProgramContext& program, const std::string& path);
+
+}  // namespace tolvar::dialogues

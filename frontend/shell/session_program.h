@@ -1,0 +1,36 @@
+#pragma once
+// What the dialogues reach of the program beyond the worksheet (dialogues::ProgramContext):
+// the session's folders and options, the server's path forms, the main window's file choosers
+// and the exchange areas of the import and worksheet sizes dialogues.
+
+#include "frontend/dialogues/support/frame/program_context.h"
+
+namespace tolvar::startup {
+class ProgramSession;
+}
+
+namespace tolvar::shell {
+
+class SessionProgram final : public dialogues::ProgramContext {
+ public:
+  SessionProgram(startup::ProgramSession& session, dialogues::FileChoosers& choosers)
+      : session_(session), choosers_(choosers) {}
+
+  std::string ProgramFolder() const override;
+  std::string UtilityFolder() const override;
+  std::string WorkingFolder() const override;
+  std::string SettingsFolder() const override;
+  bool WarningsOn() const override;
+  std::array<float, 3> StandardMissingValues() const override;
+  std::string ServerPathName(const std::string& path) const override;
+  std::string LongPathName(const std::string& path) const override;
+  dialogues::FileChoosers& Choosers() override { return choosers_; }
+  dialogues::DataExchange& Exchange() override { return exchange_; }
+
+ private:
+  startup::ProgramSession& session_;
+  dialogues::FileChoosers& choosers_;
+  dialogues::DataExchange exchange_;
+};
+
+}  // namespace tolvar::shell
