@@ -61,6 +61,8 @@ TEST_F(EnterDataTest, RowsProposeTheFreeElementsAndTheTypeShowsItsFrame) {
   EXPECT_EQ(d.Text("cboS", 0), "S1");
   EXPECT_EQ(d.Text("cboS", 1), "S2");
   EXPECT_EQ(d.Text("cboS", 2), "S3");
+  d.SetText("txtS", "Rainfall at Kabete", 0);
+  d.SaveScreenshot("dlg_EnterData_Strings");
   d.Tick("Opttype", 1);
   EXPECT_EQ(d.Text("cboL", 1), "L2");
   EXPECT_EQ(d.Text("cboL", 2), "");  // only two label columns

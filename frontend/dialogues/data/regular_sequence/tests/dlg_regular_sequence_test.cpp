@@ -98,6 +98,7 @@ TEST_F(RegularSequenceTest, ActionsShowTheirEntries) {
   EXPECT_FALSE(d.Usable("cmdPreview"));
   d.SetText("txtValue", "2.5", 0);
   d.SetText("txtValue", "4", 1);
+  d.SaveScreenshot("dlg_RegularSequence_SingleValue");
 
   d.Tick("optAction", 2);
   for (const char* shown : {"dtFrom", "dtTo", "cboStepType", "cmdPreview"}) EXPECT_TRUE(d.Usable(shown)) << shown;
