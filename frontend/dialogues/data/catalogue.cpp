@@ -1,12 +1,16 @@
 #include "frontend/dialogues/data/catalogue.h"
 
 #include "frontend/dialogues/data/display/dlg_display.h"
+#include "frontend/dialogues/data/enter_data/dlg_enter_data.h"
+#include "frontend/dialogues/data/regular_sequence/dlg_regular_sequence.h"
 
 namespace tolvar::dialogues::data {
 
 std::span<const CatalogueEntry> DataDialogues() {
   static const CatalogueEntry kDialogues[] = {
       Catalogued<dlg_Display>("mnuManageDisplay"),
+      Catalogued<dlg_RegularSequence>("mnuManageRegularSequence"),
+      Catalogued<dlg_EnterData>("mnuManageEnterData"),
   };
   return kDialogues;
 }

@@ -66,15 +66,16 @@ ControlValues DesignValues(const DialogueForm& form) {
 void CheckDialogueForm(const DialogueForm& form) {
   const std::string where = std::string(form.name) + ": ";
   std::set<std::string> seen;          // upper-case keys
-  std::set<std::string> containers;    // upper-case names of the containers made so far
+  std::set<std::string> containers;    // upper-case keys of the containers made so far
   for (const ControlRow& row : form.controls) {
     if (row.name.empty()) throw std::logic_error(where + "a control without a name");
     if (!seen.insert(conv::AsciiUpper(Describe(row))).second)
       throw std::logic_error(where + "the control " + Describe(row) + " is declared twice");
-    if (!row.in.empty() && !containers.count(conv::AsciiUpper(row.in)))
-      throw std::logic_error(where + Describe(row) + " is in " + std::string(row.in) +
+    const std::string in = ControlKey(row.in, row.inIndex);
+    if (!row.in.empty() && !containers.count(conv::AsciiUpper(in)))
+      throw std::logic_error(where + Describe(row) + " is in " + in +
                              ", which is no frame or tab container declared before it");
-    if (IsContainer(row.kind)) containers.insert(conv::AsciiUpper(row.name));
+    if (IsContainer(row.kind)) containers.insert(conv::AsciiUpper(Describe(row)));
   }
   std::set<std::string> kept;
   for (const std::string_view name : form.kept) {

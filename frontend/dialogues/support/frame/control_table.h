@@ -54,6 +54,7 @@ struct ControlRow {
   std::string_view caption = {};  // tab containers: the page captions, "&Regress|&Plot"
   Bounds at = {};
   std::string_view in = {};       // the frame or tab container that holds it; "" for the form
+  int inIndex = kNotInArray;      // the member of a control array of frames that holds it
   int page = 0;                   // the page, when `in` is a tab container
   std::string_view value = {};    // the initial value; check boxes, options, spinners: "0" when empty
   bool visible = true;

@@ -1,6 +1,7 @@
 #include "frontend/dialogues/support/frame/dialogue.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "frontend/dialogues/support/frame/control_state.h"
 #include "frontend/dialogues/support/frame/list_controls.h"
@@ -125,7 +126,7 @@ void Dialogue::CreateStandardButtons() {
     // else: the next OK sends anew.
     cmdApply->OnLostFocus = [this](ui::Control* next) {
       if (next == cmdOkay) cmdOkay->Click();
-      else applied_ = false;
+      else if (std::exchange(applied_, false)) AfterApplyLeft();
     };
   }
 }
@@ -134,7 +135,7 @@ void Dialogue::BuildFromTable() {
   for (const ControlRow& row : form_.controls) {
     ui::Container* in = nullptr;
     if (!row.in.empty()) {
-      ui::Control& holder = NamedControl(row.in);
+      ui::Control& holder = NamedControl(row.in, row.inIndex);
       if (auto* tabs = dynamic_cast<ui::TabContainer*>(&holder)) in = &tabs->Page(row.page);
       else in = dynamic_cast<ui::Frame*>(&holder);
     }

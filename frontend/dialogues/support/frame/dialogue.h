@@ -14,7 +14,7 @@
 //           hears of it (last-dialogues list) and the dialogue unloads.
 //   Apply   (dialogues with HasApply) builds, sends and echoes, and stays open; OK right after
 //           it (the focus going from Apply to OK) saves and closes without sending again; any
-//           other move of the focus after Apply makes the next OK send again.
+//           other move of the focus after Apply makes the next OK send again (AfterApplyLeft).
 //   Cancel  unloads; nothing is sent or saved.
 //   Help    the dialogue help file at the form's help context id.
 //
@@ -102,6 +102,9 @@ class Dialogue : public ui::Form {
   virtual void AfterReset() {}
   // After the whole load sequence.
   virtual void AfterLoad() {}
+  // Apply sent its command and the focus then went elsewhere than OK (so the next OK sends
+  // anew): a dialogue may prepare its next command, such as proposing the next free column.
+  virtual void AfterApplyLeft() {}
   // The standard buttons in a column at the right edge; a dialogue may place them otherwise.
   virtual void LayOutStandardButtons();
 

@@ -315,6 +315,10 @@ TEST(DialogueFormTableTest, FaultsOfATableAreNamed) {
   constexpr ControlRow kOutside[] = {{.name = "chkA", .kind = kCheckBox, .in = "fraA"}, {.name = "fraA", .kind = kFrame}};
   constexpr ControlRow kInLabel[] = {{.name = "lblA", .kind = kLabel}, {.name = "chkA", .kind = kCheckBox, .in = "lblA"}};
   constexpr ControlRow kGood[] = {{.name = "lblA", .kind = kLabel}, {.name = "txtA", .kind = kTextBox}};
+  // Frames of a control array hold controls by their index.
+  constexpr ControlRow kInMember[] = {{.name = "fraA", .kind = kFrame, .index = 0},
+                                      {.name = "chkA", .kind = kCheckBox, .in = "fraA", .inIndex = 0},
+                                      {.name = "chkB", .kind = kCheckBox, .in = "fraA", .inIndex = 1}};
   constexpr std::string_view kNone[] = {"txtA"};
   constexpr std::string_view kUnknown[] = {"txtB"};
   constexpr std::string_view kLabelKept[] = {"lblA"};
@@ -323,6 +327,7 @@ TEST(DialogueFormTableTest, FaultsOfATableAreNamed) {
       {{"dlg_T", "T", 0, {}, kTwice, {}}, "dlg_T: the control TXTDATA is declared twice"},
       {{"dlg_T", "T", 0, {}, kOutside, {}}, "dlg_T: chkA is in fraA, which is no frame or tab container declared before it"},
       {{"dlg_T", "T", 0, {}, kInLabel, {}}, "dlg_T: chkA is in lblA, which is no frame or tab container declared before it"},
+      {{"dlg_T", "T", 0, {}, kInMember, {}}, "dlg_T: chkB is in fraA1, which is no frame or tab container declared before it"},
       {{"dlg_T", "T", 0, {}, kGood, kUnknown}, "dlg_T: the kept control txtB is not declared"},
       {{"dlg_T", "T", 0, {}, kGood, kLabelKept}, "dlg_T: the kept control lblA keeps no value"},
       {{"dlg_T", "T", 0, {}, kGood, kKeptTwice}, "dlg_T: the control TxtA is kept twice"},

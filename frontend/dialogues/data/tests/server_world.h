@@ -1,0 +1,48 @@
+#pragma once
+// A dialogue's services over the stand-in server: the server link over a real transfer folder
+// with the server's recorder log, the worksheet model that reads the worksheet the server has
+// open, and recording for the rest. `OpenWorksheet` writes a worksheet file, has the server open
+// it and reads it as the worksheet window would; `Saved` reads the file the server rewrote.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frontend/core/link/tests/link_test_support.h"
+#include "frontend/dialogues/support/frame/link_command_sink.h"
+#include "frontend/dialogues/support/testing/dialogue_bench.h"
+#include "frontend/worksheet/file/worksheet_file.h"
+
+namespace tolvar::dialogues::testing {
+
+struct ServerWorld {
+  ServerWorld() : harness({.record = true}) {}
+
+  void OpenWorksheet(const worksheet::Worksheet& ws, const std::string& name) {
+    worksheet::SaveWorksheetFile(ws, harness.Working(name));
+    harness.StartAndWaitReady();
+    harness.Run("OPEn @" + name);
+    ASSERT_FALSE(harness.link->CurrentWorksheetPath().empty()) << "the server opened no worksheet";
+    worksheet.Open(harness.link->CurrentWorksheetPath());
+  }
+  // Ticks the link until the commands sent have ended.
+  void WaitForServer() {
+    ASSERT_TRUE(harness.Pump([&] { return harness.link->State() == link::ServerState::Ready; })) << "the command never ended";
+  }
+  worksheet::Worksheet Saved() const {
+    return worksheet::LoadWorksheetFile(harness.link->CurrentWorksheetPath()).worksheet;
+  }
+
+  link::test::LinkHarness harness;
+  ModelWorksheet worksheet;
+  RecordingWorksheetWindow worksheetWindow;
+  LinkCommandSink commands{*harness.link};
+  sys::Desktop desktop{[](const QUrl&) { return true; }};
+  ui::Help help{desktop};
+  LastDialoguesRecorder events;
+  testkit::TemporaryFolder folder{"dialogue-e2e"};
+  BenchProgram program{harness.prompts, folder.Path()};
+  DialogueServices services{worksheet.View(), worksheetWindow, commands, harness.log, harness.prompts, help, events, "/opt/tolvar/Help/", program};
+};
+
+}  // namespace tolvar::dialogues::testing
