@@ -236,9 +236,10 @@ TEST(ProgramDialoguesTest, ManageResizeWorksheetResizesTheServersWorksheetThroug
   EXPECT_EQ(run.main->LastDialogueForm()->Name(), "dlg_Resize");
   EXPECT_EQ(view.GetAValue(3, 0), grown);
 
-  // Once the server has reopened the resized worksheet, its last column takes data.
-  ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: UNTITLED.WOR "));
+  // Every command sent has ended once the server has reopened the resized worksheet (the
+  // reopening is sent while the closing command runs); its last column then takes data.
   ASSERT_TRUE(run.WaitUntilReady());
+  EXPECT_EQ(run.Panel("ws"), "Current Worksheet: UNTITLED.WOR ");
   run.main->Link()->SendCommand("ENTer X" + std::to_string(grown) + ";DATa 4 5");
   EXPECT_TRUE(WaitFor([&] { return view.GetElementLength(3, grown) == 2; }));
   EXPECT_TRUE(run.main->WorksheetWindow()->Window().IsLoaded());
