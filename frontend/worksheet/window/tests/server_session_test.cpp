@@ -5,10 +5,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include "frontend/core/link/tests/link_test_support.h"
 #include "frontend/worksheet/window/frm_worksheet.h"
 #include "frontend/worksheet/window/link_adapter.h"
 #include "frontend/worksheet/window/tests/window_test_support.h"
+#include "frontend/worksheet/file/worksheet_file.h"
 #include "platform/ui/testing/user_actions.h"
 #include "testing/files.h"
 
@@ -180,6 +183,22 @@ TEST_F(WorksheetSession, AResizedWorksheetGoesToTheServerAndComesBack) {
   EXPECT_EQ(window->Model().GetElementLength(3, 8), 22);
   EXPECT_EQ(Shown(8, 22), "22");
   EXPECT_EQ(Shown(1, 2), "2");
+}
+
+TEST_F(WorksheetSession, GrowingTheMatrixAreaReturnsOnceTheServerHasReopenedTheWorksheet) {
+  Run("CREate @matrix.wor;COLumns 6 10");
+  const std::string serverFile = serverLink->CurrentWorksheetPath();
+  // The main window's polling timer, which keeps running while the window waits.
+  QTimer polling;
+  QObject::connect(&polling, &QTimer::timeout, [&] { serverLink->PollingTick(); });
+  polling.start(20);
+  window->ResizeSSPMatrix(4);
+  polling.stop();
+  EXPECT_FALSE(window->Model().ReloadPending());
+  EXPECT_TRUE(window->IsLoaded());
+  EXPECT_EQ(window->Model().GetAValue(4, 0), 4);
+  EXPECT_EQ(LoadWorksheetFile(serverFile).worksheet.entry(ElementKind::Matrix).count, 4);
+  EXPECT_EQ(serverLink->CurrentWorksheetPath(), serverFile);
 }
 
 }  // namespace
