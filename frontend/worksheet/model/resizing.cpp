@@ -75,7 +75,8 @@ Worksheet Resized(Worksheet ws, const SizeRecord& sizes, const std::array<float,
   // Links to elements that are gone would point at nothing.
   const auto exists = [&](const ElementRef& ref) {
     const int kind = static_cast<int>(ref.kind);
-    return kind >= 0 && kind < 4 && ref.number >= 1 && static_cast<std::size_t>(ref.number) <= count(kind);
+    if (kind == static_cast<int>(ElementKind::Matrix)) return true;
+    return kind >= 0 && kind < kKindCount && ref.number >= 1 && static_cast<std::size_t>(ref.number) <= count(kind);
   };
   std::erase_if(ws.links, [&](const Link& link) { return !exists(link.from) || !exists(link.to); });
 
