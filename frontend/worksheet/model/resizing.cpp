@@ -137,8 +137,11 @@ bool WorksheetWindowModel::ResizeWorksheet() {
 
 bool WorksheetWindowModel::ResizeThroughDialog(SizeExchange& area) {
   const SizeExchange before = area;
+  const std::string serverFile = host_.CurrentWorksheetPath();
   host_.ShowSizesDialogue(area);
   if (area.cancelled) return false;
+  // The server may have closed or replaced the worksheet while the dialogue showed.
+  if (showsServerWorksheet_ && host_.CurrentWorksheetPath() != serverFile) return false;
   const SizeRecord& sizes = area.sizes;
   if (sizes == before.sizes && area.missingCodes == before.missingCodes) return false;
   for (std::size_t k = 0; k < kKindCount; ++k)

@@ -52,6 +52,17 @@ TEST_F(Resize, TheDialogueShowsTheWorksheetsSizesAndCodes) {
   EXPECT_THAT(host.messages, IsEmpty());
 }
 
+TEST_F(Resize, AWorksheetTheServerClosedWhileTheDialogueShowedIsLeftAlone) {
+  Answer([&](SizeExchange& area) {
+    area.sizes.number[3] = 9;
+    host.currentPath.clear();  // a macro closed the worksheet meanwhile
+  });
+  EXPECT_FALSE(model.ResizeWorksheet());
+  EXPECT_FALSE(model.ReloadPending());
+  EXPECT_THAT(host.commands, IsEmpty());
+  EXPECT_EQ(model.GetAValue(3, 0), 7);
+}
+
 TEST_F(Resize, GrowingKeepsEveryValueAndAsksTheServerToClose) {
   model.SetColumnFormat(1, "0.00");
   Answer([](SizeExchange& area) {
