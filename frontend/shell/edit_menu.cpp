@@ -79,6 +79,7 @@ bool frmMain::RunEditMenu(const std::string& name, int index) {
   else if (name == "mnuEditSpool" && index == 1) { if (link) link->SubmitCommand("SPO", false); }
   else if (name == "mnuSubmitInterruptMacro") { if (link) link->InterruptMacro(); }
   else if (name == "mnuManageInformation") mnuManageInformation_Click();
+  else if (name == "mnuManageResize") mnuManageResize_Click();
   else if (name == "mnuClimaticFileConfiguration") {
     optionsTab_ = 4;  // the Options dialogue opens on its "Climatic" tab
     ShowDialogueByName("dlg_Configuration", "Climatic > Manage > Options");
@@ -219,6 +220,12 @@ void frmMain::mnuManageInformation_Click() {
     return;
   }
   ShowDialogueByName("dlg_Info", "Manage > Worksheet Information");
+}
+
+void frmMain::mnuManageResize_Click() {
+  if (!CurrentWorksheetPath().empty() && worksheet_) worksheet_->ResizeWorksheet();
+  // Edit > Recall > Last Dialog reopens the sizes dialogue, whether or not it was shown.
+  if (ui::Form* dialogue = dialogues_.Instance("dlg_Resize")) lastDialogueForm_ = dialogue;
 }
 
 }  // namespace tolvar::shell

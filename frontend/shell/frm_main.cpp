@@ -167,8 +167,8 @@ bool frmMain::RunStartup() {
   if (options_.worksheetWindowFactory) {
     worksheet_ = options_.worksheetWindowFactory(
         WorksheetWindowContext{*this, session_.Config(), link, services_.prompts, session_.Paths(), families_,
-                               worksheetFlags_});
-    if (worksheet_) worksheetSlot_.Attach(&worksheet_->LinkWindow());
+                               worksheetFlags_, [this](worksheet::SizeExchange& area) { ShowSizesDialogue(area); }});
+    if (worksheet_) worksheetSlot_.Attach(&worksheet_->LinkWindow(), worksheet_.get());
   }
   link.SetWarningStatus();
 
@@ -338,6 +338,35 @@ void frmMain::ShowDialogueByName(std::string_view name, std::string_view menuPat
     return;
   }
   ShowDialogue(*dialogue, name != "dlg_About");
+}
+
+void frmMain::ShowSizesDialogue(worksheet::SizeExchange& request) {
+  request.cancelled = true;
+  ui::Form* dialogue = dialogues_.Instance("dlg_Resize");
+  if (!dialogue) {
+    ShowNotAvailable("Manage > Resize Worksheet");
+    return;
+  }
+  // The dialogue exchanges its values through the program's area; the limits are the
+  // configuration's maximum sizes.
+  worksheet::SizeExchange& area = Program().Exchange().sizes;
+  const settings::WorksheetSizes& maximum = session_.Config().maximumSizes.current;
+  area.sizes = request.sizes;
+  area.missingCodes = request.missingCodes;
+  area.limits.number = maximum.number;
+  area.limits.length = maximum.length;
+  area.cancelled = false;
+  try {
+    dialogue->AttachHelp(&services_.help);
+    dialogue->ShowModal();
+  } catch (const std::exception& error) {
+    ReportUnexpectedError("in " + dialogue->Caption(), ErrorReportOf(error));
+    return;
+  }
+  request.sizes = area.sizes;
+  request.missingCodes = area.missingCodes;
+  request.cancelled = area.cancelled;
+  area.cancelled = false;  // read and cleared by the one who showed it
 }
 
 void frmMain::ShowNotAvailable(std::string_view menuPath) {

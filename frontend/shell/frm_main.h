@@ -111,6 +111,10 @@ class frmMain final : public ui::MdiFrame, public link::LinkEvents, public dialo
   void ReportUnexpectedError(std::string_view context, const ErrorReport& report);
   // The box of a menu item whose work comes later.
   void ShowNotAvailable(std::string_view menuPath);
+  // The worksheet sizes dialogue, modal, over the program's exchange area with the configured
+  // maximum sizes as limits: `request`'s sizes and codes go in and come back as OK wrote them;
+  // Cancel (or a dialogue that cannot show) sets its `cancelled`.
+  void ShowSizesDialogue(worksheet::SizeExchange& request);
 
   // File menu
   void mnuFileNewWorksheet_Click();
@@ -181,6 +185,7 @@ class frmMain final : public ui::MdiFrame, public link::LinkEvents, public dialo
   void mnuLastDialogItem_Click(int index);
   void mnuLastDialoguesClear_Click();
   void mnuManageInformation_Click();
+  void mnuManageResize_Click();
   void mnuWindowSaveWindowPositions_Click();
   void ArrangeWindows(std::string_view how);
   // Toolbar and status bar

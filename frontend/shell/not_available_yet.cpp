@@ -22,7 +22,7 @@ constexpr std::pair<std::string_view, int> kMenuItems[] = {
     {"mnuSubmitInputWindow", -1}, {"mnuSubmitCurrentLine", -1}, {"mnuSubmitSelection", -1},
     {"mnuSubmitInteractive", -1}, {"mnuSubmitUserMacro", -1}, {"mnuClimaticUserMacro", -1},
     // What needs the worksheet window's display
-    {"mnuEditFlags", 1}, {"mnuEditFlags", 2}, {"mnuManageResize", -1},
+    {"mnuEditFlags", 1}, {"mnuEditFlags", 2},
     // Graph and table windows
     {"mnuLoadGraph", -1}, {"mnuStatisticsTablesLoad", -1},
 };

@@ -12,6 +12,7 @@
 #include "frontend/core/config/configuration.h"
 #include "frontend/core/link/link_interfaces.h"
 #include "frontend/dialogues/support/frame/dialogue_services.h"
+#include "frontend/worksheet/view/size_exchange.h"
 
 namespace tolvar::sys {
 class ServerPaths;
@@ -46,6 +47,12 @@ class WorksheetWindowHost {
   virtual bool HasUnsavedChanges() const = 0;
   // Close Worksheet: unloads the window, which asks and sends what it must.
   virtual void Close() = 0;
+  // Manage > Resize Worksheet: the sizes dialogue, the worksheet resized and handed back to the
+  // server; true when it changed.
+  virtual bool ResizeWorksheet() = 0;
+  // Grows the matrix area and returns once the server has reopened the worksheet (throws when it
+  // cannot).
+  virtual void ResizeSSPMatrix(std::int32_t size) = 0;
 };
 
 struct WorksheetWindowContext {
@@ -56,6 +63,9 @@ struct WorksheetWindowContext {
   sys::ServerPaths& paths;
   WindowFamilies& families;
   worksheet::WorksheetFlags& flags;  // kept by the main window (Edit > Flags, imports)
+  // Shows the worksheet sizes dialogue modally over the area (the window's layer has no
+  // dialogues of its own); none: the resize is cancelled.
+  std::function<void(worksheet::SizeExchange&)> showSizesDialogue = {};
 };
 
 using WorksheetWindowFactory = std::function<std::unique_ptr<WorksheetWindowHost>(const WorksheetWindowContext&)>;
@@ -64,7 +74,11 @@ using WorksheetWindowFactory = std::function<std::unique_ptr<WorksheetWindowHost
 // attached, and nowhere before. The dialogues scroll the worksheet through it too.
 class WorksheetWindowSlot final : public link::WorksheetWindow, public dialogues::WorksheetWindowActions {
  public:
-  void Attach(link::WorksheetWindow* window) { window_ = window; }
+  // `host`, when given, grows the matrix area for the dialogues.
+  void Attach(link::WorksheetWindow* window, WorksheetWindowHost* host = nullptr) {
+    window_ = window;
+    host_ = host;
+  }
   bool Attached() const { return window_ != nullptr; }
 
   void ReadCurrent(const std::string& currentWs, const std::string& originalWs, bool create) override {
@@ -80,9 +94,9 @@ class WorksheetWindowSlot final : public link::WorksheetWindow, public dialogues
   void ResetOrigin(int kindIndex, std::int32_t row, std::int32_t number, bool moveIfVisible) override {
     if (window_) window_->ResetOrigin(kindIndex, row, number, moveIfVisible);
   }
-  // The worksheet window cannot grow its matrix area yet; no dialogue that needs it is built.
-  void ResizeSSPMatrix(std::int32_t /*size*/) override {
-    throw std::runtime_error("Growing the worksheet's matrix area is not available yet");
+  void ResizeSSPMatrix(std::int32_t size) override {
+    if (!host_) throw std::runtime_error("There is no worksheet window to grow the matrix area");
+    host_->ResizeSSPMatrix(size);
   }
   void SetColumnFormat(std::int32_t column, const std::string& format) override {
     if (window_) window_->SetColumnFormat(column, format);
@@ -96,6 +110,7 @@ class WorksheetWindowSlot final : public link::WorksheetWindow, public dialogues
 
  private:
   link::WorksheetWindow* window_ = nullptr;
+  WorksheetWindowHost* host_ = nullptr;
 };
 
 }  // namespace tolvar::shell

@@ -65,7 +65,9 @@ class ProgramWorksheetWindowHost final : public WorksheetWindowHost {
         adapter_(window_),
         placing_(window_, adapter_, context.frame, context.config, context.families),
         view_(window_.Model(), host_),
-        families_(context.families) {}
+        families_(context.families) {
+    host_.SetSizesDialogue(context.showSizesDialogue);
+  }
   ~ProgramWorksheetWindowHost() override { families_.windowList.Remove(window_); }
 
   link::WorksheetWindow& LinkWindow() override { return placing_; }
@@ -77,6 +79,8 @@ class ProgramWorksheetWindowHost final : public WorksheetWindowHost {
     families_.windowList.Remove(window_);
     if (window_.IsLoaded()) window_.Unload(ui::UnloadMode::Code);
   }
+  bool ResizeWorksheet() override { return window_.ResizeWorksheet(); }
+  void ResizeSSPMatrix(std::int32_t size) override { window_.ResizeSSPMatrix(size); }
 
  private:
   worksheet::WorksheetWindowCounters counters_;

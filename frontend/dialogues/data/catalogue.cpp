@@ -3,6 +3,7 @@
 #include "frontend/dialogues/data/display/dlg_display.h"
 #include "frontend/dialogues/data/enter_data/dlg_enter_data.h"
 #include "frontend/dialogues/data/regular_sequence/dlg_regular_sequence.h"
+#include "frontend/dialogues/data/resize/dlg_resize.h"
 
 namespace tolvar::dialogues::data {
 
@@ -11,6 +12,7 @@ std::span<const CatalogueEntry> DataDialogues() {
       Catalogued<dlg_Display>("mnuManageDisplay"),
       Catalogued<dlg_RegularSequence>("mnuManageRegularSequence"),
       Catalogued<dlg_EnterData>("mnuManageEnterData"),
+      Catalogued<dlg_Resize>(""),  // shown by the worksheet window's resize
   };
   return kDialogues;
 }

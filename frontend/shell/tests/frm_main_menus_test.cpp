@@ -6,6 +6,8 @@
 #include "frontend/shell/frm_output.h"
 #include "frontend/shell/worksheet_window_host.h"
 #include "frontend/shell/tests/program_fixture.h"
+#include "platform/ui/controls_buttons.h"
+#include "platform/ui/controls_text.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/richtext/rich_text_box.h"
 #include "platform/ui/testing/user_actions.h"
@@ -201,6 +203,46 @@ TEST(ProgramDialoguesTest, ManageDisplayOpensTheDisplayDialogueOverTheWorksheetW
   EXPECT_TRUE(seen);
   EXPECT_EQ(caption, "Display data");
   EXPECT_EQ(run.main->LastDialogueForm()->Name(), "dlg_Display");
+  EXPECT_TRUE(run.prompts.Questions().empty());
+}
+
+TEST(ProgramDialoguesTest, ManageResizeWorksheetResizesTheServersWorksheetThroughTheSizesDialogue) {
+  Installation installation;
+  MainWindowOptions options = Quiet();
+  options.worksheetWindowFactory = ProgramWorksheetWindow();
+  ProgramRun run(installation, std::move(options));
+  run.Start();
+  ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: UNTITLED.WOR "));
+  ASSERT_TRUE(run.WaitUntilReady());
+  const worksheet::WorksheetView& view = run.main->WorksheetWindow()->View();
+  const std::int32_t columns = view.GetAValue(3, 0);
+  const std::int32_t grown = columns + 2;
+
+  std::string caption, shownColumns;
+  QTimer::singleShot(100, [&] {
+    ui::Form* sizes = run.main->Dialogues().Instance("dlg_Resize");
+    if (!sizes || !sizes->IsShown()) return;
+    caption = sizes->Caption();
+    auto* box = dynamic_cast<ui::TextBox*>(sizes->FindControl("Howmany", 3));
+    auto* okay = dynamic_cast<ui::CommandButton*>(sizes->FindControl("cmdOkay"));
+    if (!box || !okay) return;
+    shownColumns = box->Text();
+    box->SetText(std::to_string(grown));
+    okay->Click();
+  });
+  run.main->Menus().Find("mnuManageResize")->Trigger();
+  EXPECT_EQ(caption, "Worksheet sizes");
+  EXPECT_EQ(shownColumns, std::to_string(columns));
+  EXPECT_EQ(run.main->LastDialogueForm()->Name(), "dlg_Resize");
+  EXPECT_EQ(view.GetAValue(3, 0), grown);
+
+  // Every command sent has ended once the server has reopened the resized worksheet (the
+  // reopening is sent while the closing command runs); its last column then takes data.
+  ASSERT_TRUE(run.WaitUntilReady());
+  EXPECT_EQ(run.Panel("ws"), "Current Worksheet: UNTITLED.WOR ");
+  run.main->Link()->SendCommand("ENTer X" + std::to_string(grown) + ";DATa 4 5");
+  EXPECT_TRUE(WaitFor([&] { return view.GetElementLength(3, grown) == 2; }));
+  EXPECT_TRUE(run.main->WorksheetWindow()->Window().IsLoaded());
   EXPECT_TRUE(run.prompts.Questions().empty());
 }
 

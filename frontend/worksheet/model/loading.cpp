@@ -116,7 +116,7 @@ bool WorksheetWindowModel::LoadWorksheetFile(const std::string& path) {
   return true;
 }
 
-void WorksheetWindowModel::ParseWorksheetImage(std::span<const std::uint8_t> bytes) {
+void WorksheetWindowModel::ParseWorksheetImage(std::span<const std::uint8_t> bytes, bool mayTrim) {
   // Everything is decoded into new records first, so a file that fails half way changes nothing.
   const WorksheetFileReader reader(bytes);
   Worksheet ws = reader.Structure();
@@ -154,7 +154,7 @@ void WorksheetWindowModel::ParseWorksheetImage(std::span<const std::uint8_t> byt
   constantStates_.resize(ws_.constants.size());  // display formats survive re-reading
   for (ConstantState& c : constantStates_) c.changed = false;
   columnStates_.assign(ws_.columns.size(), ColumnState{});
-  const bool trim = host_.ImportTrimPending();
+  const bool trim = mayTrim && host_.ImportTrimPending();
   for (std::size_t i = 0; i < columns.size(); ++i) ParseColumn(std::move(columns[i]), static_cast<std::int32_t>(i + 1), trim);
   if (trim) host_.ClearImportTrimPending();
   for (const std::string& warning : warnings) host_.ShowMessage(warning, "");
@@ -194,11 +194,16 @@ void WorksheetWindowModel::ReadCurrent(const std::string& currentWs, const std::
   const std::string caption = dialogues::FileNameFromPath(host_.LongPathName(host_.CurrentWorksheetPath())) + " - " +
                               kCurrentWorksheetCaption;
   if (reloadPending_) {
-    // The server reopened the worksheet this window resized: memory already holds it.
+    // The server reopened the worksheet this window resized: memory already holds it, unless
+    // writing it failed and the server reopened its file as it was.
     caption_ = caption;
-    InitialiseGrids();
-    ShowColumns();
-    reloadPending_ = false;
+    if (rereadOnReload_) {
+      LoadWorksheetFile(currentWs);
+    } else {
+      InitialiseGrids();
+      ShowColumns();
+    }
+    reloadPending_ = rereadOnReload_ = false;
     changed_ = true;
   } else if (LoadWorksheetFile(currentWs)) {
     // A file that could not be read leaves the window as it was, caption and file name included.

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "frontend/worksheet/view/size_exchange.h"
+
 namespace tolvar::worksheet {
 
 // Display and import flags that the main window keeps (Edit > Flags, the import dialogue).
@@ -22,6 +24,12 @@ class WorksheetHost {
   virtual void SubmitCommand(std::string_view text, bool discard) = 0;
   // A message box with an OK button; an empty title gives the window's own title.
   virtual void ShowMessage(std::string_view text, std::string_view title) = 0;
+  // A question with Yes and No; true for Yes. Without a way to ask, the answer is No.
+  virtual bool AskYesNo(std::string_view /*text*/, std::string_view /*title*/) { return false; }
+  // The worksheet sizes dialogue, shown modally: the sizes and missing-value codes of `area` go
+  // in and come back as its OK wrote them, the program setting the limits; Cancel sets
+  // `cancelled`. A program without the dialogue cancels.
+  virtual void ShowSizesDialogue(SizeExchange& area) { area.cancelled = true; }
 
   // The server closed the worksheet (the window ignores updates until it reads one again).
   virtual bool ServerClosedWorksheet() const = 0;

@@ -85,6 +85,26 @@ class WorksheetWindowModel {
   // Fills the four grids again from memory (after FactorLevelsAsOrdinals changed).
   void RefreshDisplay();
 
+  // ---- Resizing (resizing.cpp) ---------------------------------------------------------------
+
+  // Manage > Resize Worksheet: shows the sizes dialogue over the worksheet's sizes and
+  // missing-value codes and resizes the worksheet in memory, keeping what fits. Data that would
+  // go is lost only after the user agreed; locked data never. A server worksheet then goes back
+  // to the server by a round trip: the server is told to close it ("REM V1:CLO"), and when it has
+  // (KeepForReload) the window writes the resized worksheet into the server's file and has the
+  // server open it again. True when the worksheet changed.
+  bool ResizeWorksheet();
+  // Asked when the window is to close: true (the window stays) while a resized server worksheet
+  // waits for its reload. Once the server has closed the worksheet, writes the resized worksheet
+  // over the server's file (atomically) and submits "OPEn @<file>", with ":DED ON" when
+  // `windowNormal`. A write that fails is reported, the file stays as it was, and the server
+  // opens it again unchanged.
+  bool KeepForReload(bool windowNormal);
+  // Makes room for a matrix of order `size` (the stored matrix is dropped) and has the server
+  // close the worksheet ("CLO") so that it is written and reopened; the caller waits until
+  // ReloadPending clears. False, doing nothing, unless the window shows a server worksheet.
+  bool ResizeSSPMatrix(std::int32_t size);
+
   // ---- Window state ---------------------------------------------------------------------------
 
   bool Changed() const { return changed_; }
@@ -205,8 +225,8 @@ class WorksheetWindowModel {
     bool changed = false;
   };
 
-  // Parsing (worksheet_read.cpp)
-  void ParseWorksheetImage(std::span<const std::uint8_t> bytes);
+  // Parsing (worksheet_read.cpp); `mayTrim` lets a pending import trim take effect.
+  void ParseWorksheetImage(std::span<const std::uint8_t> bytes, bool mayTrim = true);
   bool ReadFileImage(const std::string& path, std::vector<std::uint8_t>& bytes);
   void ReportReadError(const std::string& message);
   void ParseColumn(Column column, std::int32_t n, bool trimForImport);
@@ -226,6 +246,12 @@ class WorksheetWindowModel {
   void SetColumnHeading(std::int32_t n);
   void NumberGridRows(int grid, std::string_view prefix);
   void NumberGridColumns(int grid, std::string_view prefix);
+
+  // Resizing (resizing.cpp)
+  bool ResizeThroughDialog(SizeExchange& area);
+  bool ResizeWouldLoseData(int kind, std::int32_t newCount, std::int32_t newLength) const;
+  bool ResizeWouldLoseLockedData(int kind, std::int32_t newCount, std::int32_t newLength) const;
+  Worksheet ForSaving() const;
 
   // Accessors (worksheet_accessors.cpp)
   bool IsValidElement(int dataType, std::int32_t elementNo) const;
@@ -249,6 +275,7 @@ class WorksheetWindowModel {
   bool changed_ = false;
   bool showsServerWorksheet_ = false;
   bool reloadPending_ = false;
+  bool rereadOnReload_ = false;  // the resized worksheet could not be written: read the file again
   std::string tag_ = kUntitledWorksheet;
   std::string temporaryCopyPath_;
   std::string caption_;

@@ -2,7 +2,11 @@
 
 #include <QTabWidget>
 
+#include <chrono>
+#include <stdexcept>
+
 #include "platform/ui/twips.h"
+#include "platform/ui/waiting.h"
 
 namespace tolvar::worksheet {
 namespace {
@@ -21,6 +25,11 @@ constexpr std::array<Tab, 4> kTabs = {{{"Columns", "X Data array", kColumnsGrid}
 constexpr int kTitleHeight = 330;  // twips
 constexpr int kTitleLabelWidth = 600;
 constexpr int kMargin = 60;
+
+// How long growing the matrix area waits for the server to close and reopen the worksheet, and
+// how often it looks.
+constexpr std::chrono::seconds kReloadWait{120};
+constexpr std::chrono::milliseconds kReloadLook{50};
 
 int TabOfGrid(int grid) {
   for (std::size_t t = 0; t < kTabs.size(); ++t)
@@ -93,6 +102,12 @@ void frmWorksheet::Form_Resize() {
   }
 }
 
+void frmWorksheet::Form_QueryUnload(bool& cancel, ui::UnloadMode mode) {
+  // A resized worksheet waiting for its reload keeps the window: the server's closing it is
+  // the moment to write the server's file. When the program ends, nothing waits.
+  if (mode != ui::UnloadMode::MdiForm && model_.KeepForReload(GetWindowState() == ui::WindowState::Normal)) cancel = true;
+}
+
 void frmWorksheet::Form_Unload(bool&) {
   --counters_.open;
   // The grid controls go with the window; the grid models stay with the worksheet.
@@ -152,6 +167,23 @@ void frmWorksheet::ResetOrigin(int dataType, std::int32_t row, std::int32_t col,
   if (row > 0 && row < g.Rows() && (moveIfVisible || !control || !control->RowIsVisible(row + g.FrozenRows()))) {
     const std::int32_t top = row + g.FixedRows() + g.FrozenRows() - 1;
     if (top < g.Rows()) g.SetTopRow(top);
+  }
+}
+
+bool frmWorksheet::ResizeWorksheet() {
+  const bool changed = model_.ResizeWorksheet();
+  if (changed) ShowModelState();
+  return changed;
+}
+
+void frmWorksheet::ResizeSSPMatrix(std::int32_t size) {
+  if (!model_.ResizeSSPMatrix(size))
+    throw std::runtime_error("The matrix area can be changed only while the server's worksheet is shown.");
+  // The polling timer runs meanwhile and delivers the server's closing and reopening.
+  const auto deadline = std::chrono::steady_clock::now() + kReloadWait;
+  while (model_.ReloadPending()) {
+    if (std::chrono::steady_clock::now() >= deadline) throw std::runtime_error("The server did not reopen the worksheet.");
+    ui::Pause(kReloadLook);
   }
 }
 

@@ -53,6 +53,13 @@ class frmWorksheet final : public ui::ChildForm {
   void SetColumnAlignment(std::int32_t column, int alignment, std::int32_t width) {
     model_.SetColumnAlignment(column, alignment, width);
   }
+  // Manage > Resize Worksheet: the sizes dialogue, then the worksheet resized (the model's
+  // ResizeWorksheet); true when it changed.
+  bool ResizeWorksheet();
+  // Makes room for a matrix of order `size` and returns once the server has reopened the
+  // worksheet. Throws std::runtime_error when the window does not show the server's worksheet
+  // or the server does not reopen it in time.
+  void ResizeSSPMatrix(std::int32_t size);
   // Font and text colour (a COLORREF) of all four grids.
   void SetFont(double fontSize, const std::string& fontName, bool bold, bool italic, std::uint32_t colour);
 
@@ -61,6 +68,7 @@ class frmWorksheet final : public ui::ChildForm {
   void Form_Load() override;
   void Form_Activate() override;
   void Form_Resize() override;
+  void Form_QueryUnload(bool& cancel, ui::UnloadMode mode) override;
   void Form_Unload(bool& cancel) override;
 
  private:

@@ -45,6 +45,16 @@ void LinkWorksheetHost::ShowMessage(std::string_view text, std::string_view titl
                                          std::string(title)});
 }
 
+bool LinkWorksheetHost::AskYesNo(std::string_view text, std::string_view title) {
+  return prompts_.MessageBox(ui::MessageRequest{std::string(text), ui::MessageButtons::YesNo, ui::MessageIcon::Question,
+                                                std::string(title)}) == ui::Reply::Yes;
+}
+
+void LinkWorksheetHost::ShowSizesDialogue(SizeExchange& area) {
+  if (sizesDialogue_) sizesDialogue_(area);
+  else WorksheetHost::ShowSizesDialogue(area);
+}
+
 bool LinkWorksheetHost::ServerClosedWorksheet() const { return link_.ServerClosedWorksheet(); }
 void LinkWorksheetHost::SetServerClosedWorksheet(bool closed) { link_.SetServerClosedWorksheet(closed); }
 std::string LinkWorksheetHost::CurrentWorksheetPath() const { return link_.CurrentWorksheetPath(); }

@@ -10,6 +10,7 @@
 //   frmWorksheet worksheet(frame, host, counters);
 //   adapter.Attach(worksheet);
 
+#include <functional>
 #include <string>
 
 #include "frontend/core/link/link_interfaces.h"
@@ -52,6 +53,11 @@ class LinkWorksheetHost final : public WorksheetHost {
 
   void SubmitCommand(std::string_view text, bool discard) override;
   void ShowMessage(std::string_view text, std::string_view title) override;
+  bool AskYesNo(std::string_view text, std::string_view title) override;
+  // The main window shows the sizes dialogue (the window's layer has no dialogues); until it
+  // says how, the resize is cancelled.
+  void SetSizesDialogue(std::function<void(SizeExchange&)> show) { sizesDialogue_ = std::move(show); }
+  void ShowSizesDialogue(SizeExchange& area) override;
   bool ServerClosedWorksheet() const override;
   void SetServerClosedWorksheet(bool closed) override;
   std::string CurrentWorksheetPath() const override;
@@ -67,6 +73,7 @@ class LinkWorksheetHost final : public WorksheetHost {
   ui::Prompts& prompts_;
   WorksheetFlags& flags_;
   const sys::ServerPaths* paths_;
+  std::function<void(SizeExchange&)> sizesDialogue_;
 };
 
 }  // namespace tolvar::worksheet

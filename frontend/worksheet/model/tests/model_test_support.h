@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,16 @@ class RecordingHost final : public WorksheetHost {
   void ShowMessage(std::string_view text, std::string_view title) override {
     messages.push_back({std::string(text), std::string(title)});
   }
+  bool AskYesNo(std::string_view text, std::string_view title) override {
+    messages.push_back({std::string(text), std::string(title)});
+    return answerYes;
+  }
+  // The sizes dialogue: `sizesDialogue` plays the user (nothing set: Cancel).
+  void ShowSizesDialogue(SizeExchange& area) override {
+    ++sizesDialogueShown;
+    area.cancelled = !sizesDialogue;
+    if (sizesDialogue) sizesDialogue(area);
+  }
   bool ServerClosedWorksheet() const override { return serverClosed; }
   void SetServerClosedWorksheet(bool closed) override { serverClosed = closed; }
   std::string CurrentWorksheetPath() const override { return currentPath; }
@@ -48,6 +59,9 @@ class RecordingHost final : public WorksheetHost {
   std::string workingFolder = "/nonexistent/Working/";
   bool ordinals = false;
   bool importTrim = false;
+  bool answerYes = true;
+  std::function<void(SizeExchange&)> sizesDialogue;
+  int sizesDialogueShown = 0;
 };
 
 // S1 "Hello", S2 empty, S3 "two words"; L1 Low/High, L2 a/b/c locked; K1 2.5, K2 empty, K3 -7;

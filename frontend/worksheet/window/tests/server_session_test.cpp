@@ -1,14 +1,19 @@
 // The worksheet window beside the real stand-in server over a real transfer folder: the
 // server's worksheet shows when it is created, and after a command only the columns that the
-// command changed are read again.
+// command changed are read again; a resized worksheet goes to the server and comes back.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <QTimer>
 
 #include "frontend/core/link/tests/link_test_support.h"
 #include "frontend/worksheet/window/frm_worksheet.h"
 #include "frontend/worksheet/window/link_adapter.h"
 #include "frontend/worksheet/window/tests/window_test_support.h"
+#include "frontend/worksheet/file/worksheet_file.h"
 #include "platform/ui/testing/user_actions.h"
+#include "testing/files.h"
 
 namespace tolvar::worksheet::test {
 namespace {
@@ -40,7 +45,10 @@ class WorksheetSession : public ::testing::Test {
     serverLink->PrepareTransferFolder();
     serverLink->ResetTransferCounters();
     ASSERT_TRUE(serverLink->ResetTransferFolder());
-    serverLink->StartServer();
+    {
+      const link::test::ScopedEnvironment record("TLVSTART_RECORD", RecordFile());
+      serverLink->StartServer();
+    }
     ASSERT_TRUE(Pump([&] { return serverLink->State() == link::ServerState::Ready; })) << "the server never became ready";
   }
   void TearDown() override {
@@ -63,6 +71,7 @@ class WorksheetSession : public ::testing::Test {
     serverLink->SendCommand(command);
     ASSERT_TRUE(Pump([&] { return serverLink->State() == link::ServerState::Ready; })) << "no end of: " << command;
   }
+  std::string RecordFile() const { return root.Path().string() + "/record.bin"; }
   std::string Shown(std::int32_t column, std::int32_t item) const {
     return window->Model().Grid(kColumnsGrid).TextMatrix(item + 1, column);
   }
@@ -123,6 +132,73 @@ TEST_F(WorksheetSession, AFactorWithLabelsAndTheServerClosingTheWorksheet) {
   Run("CLOse");
   EXPECT_FALSE(window->IsLoaded());
   EXPECT_TRUE(serverLink->ServerClosedWorksheet());
+}
+
+TEST_F(WorksheetSession, AResizedWorksheetGoesToTheServerAndComesBack) {
+  Run("CREate @grow.wor;COLumns 5 10");
+  Run("ENTer X1\r\n1.5\r\n2\r\n-3\r\n\r\nNAMe X1 'Rain'");
+  const std::string serverFile = serverLink->CurrentWorksheetPath();
+  SizeExchange shown;
+  host->SetSizesDialogue([&](SizeExchange& area) {
+    shown = area;
+    area.cancelled = false;
+    area.sizes.number[3] = 8;
+    area.sizes.length[3] = 25;
+  });
+  ASSERT_TRUE(window->ResizeWorksheet());
+  EXPECT_EQ(shown.sizes.number[3], 5);
+  EXPECT_EQ(shown.sizes.length[3], 10);
+  ASSERT_TRUE(window->Model().ReloadPending());
+  // The server closes the worksheet, the window writes the resized one into the server's file
+  // and stays, and the server opens the file again.
+  ASSERT_TRUE(Pump([&] { return serverLink->State() == link::ServerState::Ready && !window->Model().ReloadPending(); }))
+      << "the worksheet did not come back";
+  EXPECT_TRUE(window->IsLoaded());
+  EXPECT_EQ(serverLink->CurrentWorksheetPath(), serverFile);
+  EXPECT_FALSE(serverLink->ServerClosedWorksheet());
+  EXPECT_THAT(prompts.Questions(), ::testing::IsEmpty());
+
+  const std::string record = testkit::ReadWholeFile(RecordFile());
+  const std::size_t close = record.find("REM V1:CLO");
+  const std::size_t note = record.find("Note - Resizing the worksheet");
+  const std::size_t open = record.find("OPEn @" + serverFile + ":DED ON");
+  ASSERT_NE(close, std::string::npos) << record;
+  ASSERT_NE(note, std::string::npos) << record;
+  ASSERT_NE(open, std::string::npos) << record;
+  EXPECT_LT(close, note);
+  EXPECT_LT(note, open);
+
+  // The window shows the new sizes with the old values.
+  EXPECT_EQ(window->Model().GetAValue(3, 0), 8);
+  EXPECT_EQ(window->Model().GetAValue(3, 1), 25);
+  EXPECT_EQ(window->Model().Grid(kColumnsGrid).Cols(), 9);
+  EXPECT_EQ(Shown(1, 1), "1.5");
+  EXPECT_EQ(Shown(1, 3), "-3");
+  EXPECT_EQ(window->Model().GetColumnNoFromName("Rain"), 1);
+  // The server works on the resized worksheet: a column past the old ones, rows past the old
+  // length.
+  std::string rows;
+  for (int i = 1; i <= 22; ++i) rows += std::to_string(i) + "\r\n";
+  Run("ENTer X8\r\n" + rows + "\r\n");
+  EXPECT_EQ(window->Model().GetElementLength(3, 8), 22);
+  EXPECT_EQ(Shown(8, 22), "22");
+  EXPECT_EQ(Shown(1, 2), "2");
+}
+
+TEST_F(WorksheetSession, GrowingTheMatrixAreaReturnsOnceTheServerHasReopenedTheWorksheet) {
+  Run("CREate @matrix.wor;COLumns 6 10");
+  const std::string serverFile = serverLink->CurrentWorksheetPath();
+  // The main window's polling timer, which keeps running while the window waits.
+  QTimer polling;
+  QObject::connect(&polling, &QTimer::timeout, [&] { serverLink->PollingTick(); });
+  polling.start(20);
+  window->ResizeSSPMatrix(4);
+  polling.stop();
+  EXPECT_FALSE(window->Model().ReloadPending());
+  EXPECT_TRUE(window->IsLoaded());
+  EXPECT_EQ(window->Model().GetAValue(4, 0), 4);
+  EXPECT_EQ(LoadWorksheetFile(serverFile).worksheet.entry(ElementKind::Matrix).count, 4);
+  EXPECT_EQ(serverLink->CurrentWorksheetPath(), serverFile);
 }
 
 }  // namespace
