@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "frontend/shell/frm_output.h"
+#include "frontend/shell/menu_map.h"
 #include "frontend/shell/worksheet_window_host.h"
 #include "frontend/shell/tests/program_fixture.h"
 #include "platform/ui/menus.h"
@@ -201,6 +202,35 @@ TEST(ProgramDialoguesTest, ManageDisplayOpensTheDisplayDialogueOverTheWorksheetW
   EXPECT_TRUE(seen);
   EXPECT_EQ(caption, "Display data");
   EXPECT_EQ(run.main->LastDialogueForm()->Name(), "dlg_Display");
+  EXPECT_TRUE(run.prompts.Questions().empty());
+}
+
+TEST(ProgramDialoguesTest, ImportAsciiOpensTheReadDialogue) {
+  Installation installation;
+  MainWindowOptions options = Quiet();
+  options.worksheetWindowFactory = ProgramWorksheetWindow();
+  ProgramRun run(installation, std::move(options));
+  run.Start();
+  ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: UNTITLED.WOR "));
+  ui::MenuItem* item = run.main->Menus().Find("mnuFileImpExp", 0);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(MenuPathOf(*item), "File > Import/Export > Import ASCII");
+  EXPECT_TRUE(item->Enabled());
+
+  bool seen = false;
+  std::string caption;
+  QTimer::singleShot(100, [&] {
+    ui::Form* read = run.main->Dialogues().Instance("dlg_Read");
+    seen = read && read->IsShown();
+    if (read) {
+      caption = read->Caption();
+      read->Unload();
+    }
+  });
+  item->Trigger();
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(caption, "Import data from an ASCII file into the current worksheet");
+  EXPECT_EQ(run.main->LastDialogueForm()->Name(), "dlg_Read");
   EXPECT_TRUE(run.prompts.Questions().empty());
 }
 
