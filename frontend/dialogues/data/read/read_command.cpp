@@ -89,7 +89,7 @@ class ReadCommandBuilder {
       parts_.main = "ent " + into_;
     } else {
       parts_.main = "read " + into_;
-      used_ = into_;
+      used_ = into_ + TargetsNamedByName();
     }
     return true;
   }
@@ -186,6 +186,18 @@ class ReadCommandBuilder {
     parts_.main += " " + numbers;
     if (codeCount != numberCount) return Refuse(kValuesMismatch);
     return true;
+  }
+
+  // The columns that the targets name by their names, as references: a temporary column must
+  // be none of them, or the read would fill it and its removal would lose what was read.
+  std::string TargetsNamedByName() const {
+    std::string references;
+    for (const std::string& target : ElementNames(into_)) {
+      if (target.front() != '\'') continue;
+      if (const std::int32_t column = ElementNumberFromReference(ws_, target); column > 0)
+        references += " X" + std::to_string(column);
+    }
+    return references;
   }
 
   bool EnoughFreeColumns() { return outOfColumns_ ? Refuse(kNoFreeColumns) : true; }

@@ -206,6 +206,14 @@ TEST_F(ReadCommandTest, TooFewFreeColumnsIsToldAfterTheOptionsChecks) {
   EXPECT_EQ(Build({{"ChkFields", "1"}, {"txtFields", "1 2 3"}}).text, "read X1-X3;fields 1 2 3;file @survey.txt\r\n");
 }
 
+TEST_F(ReadCommandTest, ATemporaryColumnIsNeverATargetNamedByItsName) {
+  // X1 is named Date and still empty: reading into 'Date' must not take X1 for the starts, or
+  // the removal after the read would empty the column just read.
+  files.Open(view, WorksheetWithColumns({{"Date", 0}, {"", 0}, {"", 0}, {"", 0}}));
+  EXPECT_EQ(Build({{"txtInto", "'Date' X2"}, {"ChkFixed", "1"}, {"TxtStarts", "1 9"}}).text,
+            "ent X3;data 1 9\r\nread 'Date' X2;fixed X3;file @survey.txt\r\nrem X3\r\n");
+}
+
 TEST_F(ReadCommandTest, RecodingNeedsAFreeLabelColumn) {
   worksheet::WorksheetSizes sizes;
   sizes.labelColumns = 0;
