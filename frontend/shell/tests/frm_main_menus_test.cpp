@@ -177,6 +177,19 @@ TEST_F(MenusTest, F1InTheOutputWindowSearchesForTheTypedCommandOtherwiseOpensThe
   EXPECT_THAT(calls, ElementsAre("Refguide.hlp DES", "Tolvar.chm tolvar.htm"));
 }
 
+// Chooses the menu item and gives the caption of the dialogue `form` while it shows (it is then
+// closed); "" when it does not show.
+std::string CaptionShownBy(ProgramRun& run, ui::MenuItem& item, std::string_view form) {
+  std::string caption;
+  QTimer::singleShot(100, [&] {
+    ui::Form* dialogue = run.main->Dialogues().Instance(form);
+    if (dialogue && dialogue->IsShown()) caption = dialogue->Caption();
+    if (dialogue) dialogue->Unload();
+  });
+  item.Trigger();
+  return caption;
+}
+
 TEST(ProgramDialoguesTest, ManageDisplayOpensTheDisplayDialogueOverTheWorksheetWindow) {
   Installation installation;
   MainWindowOptions options = Quiet();
@@ -188,19 +201,7 @@ TEST(ProgramDialoguesTest, ManageDisplayOpensTheDisplayDialogueOverTheWorksheetW
   EXPECT_TRUE(WaitFor([&] { return run.main->WorksheetWindow()->Window().IsShown(); }));
   EXPECT_TRUE(run.main->Families().windowList.Contains(run.main->WorksheetWindow()->Window().Caption()));
 
-  bool seen = false;
-  std::string caption;
-  QTimer::singleShot(100, [&] {
-    ui::Form* display = run.main->Dialogues().Instance("dlg_Display");
-    seen = display && display->IsShown();
-    if (display) {
-      caption = display->Caption();
-      display->Unload();
-    }
-  });
-  run.main->Menus().Find("mnuManageDisplay")->Trigger();
-  EXPECT_TRUE(seen);
-  EXPECT_EQ(caption, "Display data");
+  EXPECT_EQ(CaptionShownBy(run, *run.main->Menus().Find("mnuManageDisplay"), "dlg_Display"), "Display data");
   EXPECT_EQ(run.main->LastDialogueForm()->Name(), "dlg_Display");
   EXPECT_TRUE(run.prompts.Questions().empty());
 }
@@ -217,19 +218,7 @@ TEST(ProgramDialoguesTest, ImportAsciiOpensTheReadDialogue) {
   EXPECT_EQ(MenuPathOf(*item), "File > Import/Export > Import ASCII");
   EXPECT_TRUE(item->Enabled());
 
-  bool seen = false;
-  std::string caption;
-  QTimer::singleShot(100, [&] {
-    ui::Form* read = run.main->Dialogues().Instance("dlg_Read");
-    seen = read && read->IsShown();
-    if (read) {
-      caption = read->Caption();
-      read->Unload();
-    }
-  });
-  item->Trigger();
-  EXPECT_TRUE(seen);
-  EXPECT_EQ(caption, "Import data from an ASCII file into the current worksheet");
+  EXPECT_EQ(CaptionShownBy(run, *item, "dlg_Read"), "Import data from an ASCII file into the current worksheet");
   EXPECT_EQ(run.main->LastDialogueForm()->Name(), "dlg_Read");
   EXPECT_TRUE(run.prompts.Questions().empty());
 }

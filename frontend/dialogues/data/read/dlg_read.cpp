@@ -137,20 +137,16 @@ void dlg_Read::WireControls() {
   });
 
   // The spinners' ranges; each shows its value in the text box beside it.
-  const auto spinner = [this](std::string_view name, std::string_view buddy, int min, int max, int value) {
+  const auto spinner = [this](std::string_view name, ui::TextBox& buddy, int min, int max, int value) {
     auto& arrows = Named<ui::UpDown>(name);
     arrows.SetMin(min);
     arrows.SetMax(max);
     arrows.SetValue(value);
-    arrows.SetBuddy(&Named<ui::TextBox>(buddy));
+    arrows.SetBuddy(&buddy);
   };
-  spinner("UpDown2", "txtColumns", 1, 127, 5);
-  spinner("UpDown1", "txtLines", 1, 10000, 1);
-  auto& omitted = Named<ui::UpDown>("UpDown3");
-  omitted.SetMin(0);
-  omitted.SetMax(1000);
-  omitted.SetValue(0);
-  omitted.SetBuddy(&Named<ui::TextBox>("TxtOmit", 0));
+  spinner("UpDown2", Named<ui::TextBox>("txtColumns"), 1, 127, 5);
+  spinner("UpDown3", Named<ui::TextBox>("TxtOmit", 0), 0, 1000, 0);
+  spinner("UpDown1", Named<ui::TextBox>("txtLines"), 1, 10000, 1);
 }
 
 void dlg_Read::FillLists() {

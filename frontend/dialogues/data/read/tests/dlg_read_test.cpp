@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "frontend/dialogues/data/read/dlg_read.h"
+#include "frontend/dialogues/data/read/tests/worked_example.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "platform/ui/controls_lists.h"
@@ -216,13 +217,7 @@ TEST_F(ReadDialogueTest, BrowseFillsTheFileAndRemembersItsFolder) {
 
 TEST_F(ReadDialogueTest, WorkedExampleThroughOkAndBackAtTheNextOpening) {
   const std::string file = TextFile("survey.txt");
-  d.SetText("txtImportFile", file);
-  d.SetText("txtColumns", "3");
-  d.Tick("ChkOmit");
-  d.SetText("TxtOmit", "2", 0);
-  d.Tick("ChkFixed");
-  d.SetText("TxtStarts", "1 8 15");
-  d.SetText("TxtLengths", "6 6 6");
+  testing::EnterReadWorkedExample(d, file);
   d.Tick("chkLines");
   d.Tick("ChkRecode");
   d.Tick("OptRecode", 1);

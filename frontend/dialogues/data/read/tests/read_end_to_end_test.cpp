@@ -12,6 +12,7 @@
 
 #include "frontend/core/link/tests/link_test_support.h"
 #include "frontend/dialogues/data/read/dlg_read.h"
+#include "frontend/dialogues/data/read/tests/worked_example.h"
 #include "frontend/dialogues/support/frame/link_command_sink.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
@@ -84,13 +85,7 @@ TEST(ReadEndToEnd, TheServerReceivesTheWorkedExampleByteForByte) {
   dlg_Read dialogue(w.services);
   DialogueDriver d(dialogue);
   d.Open();
-  d.SetText("txtImportFile", WriteText(h.Working("survey.txt")));
-  d.SetText("txtColumns", "3");
-  d.Tick("ChkOmit");
-  d.SetText("TxtOmit", "2", 0);
-  d.Tick("ChkFixed");
-  d.SetText("TxtStarts", "1 8 15");
-  d.SetText("TxtLengths", "6 6 6");
+  testing::EnterReadWorkedExample(d, WriteText(h.Working("survey.txt")));
   d.PressOk();
   EXPECT_FALSE(d.IsOpen());
   ASSERT_TRUE(h.Pump([&] { return h.link->State() == link::ServerState::Ready; })) << "the command never ended";
