@@ -262,6 +262,7 @@ TEST_F(ReadDialogueTest, ASingleColumnComesBackAsASingleColumn) {
   d.PressOk();
   EXPECT_THAT(bench.commands.Sent(), ElementsAre("ent X5;omit \"HEADER\";file @one.txt\r\n"));
   d.Open();
+  EXPECT_THAT(Items<ui::ListBox>(d, "lstInto"), ElementsAre("X5", "X6", "X7", "X8", "X9", "X10"));  // filled once
   EXPECT_EQ(d.Text("OptType", 1), "1");
   EXPECT_EQ(d.Text("txtColumns"), "1");
   EXPECT_FALSE(d.Usable("txtColumns"));
