@@ -46,6 +46,24 @@ std::optional<std::pair<std::string_view, std::string_view>> SplitRange(std::str
   return std::nullopt;
 }
 
+// Splits a token at each kind letter that directly follows a digit outside a name, as the
+// front end writes lists of scratch columns without separators: "X9X10" is X9 and X10.
+std::vector<std::string_view> SplitJoinedReferences(std::string_view token) {
+  std::vector<std::string_view> pieces;
+  std::size_t start = 0;
+  bool inName = false;
+  for (std::size_t i = 0; i < token.size(); ++i) {
+    if (token[i] == '\'') inName = !inName;
+    const bool afterDigit = i > 0 && token[i - 1] >= '0' && token[i - 1] <= '9';
+    if (!inName && afterDigit && kLetters.find(conv::AsciiUpper(token[i])) != std::string_view::npos) {
+      pieces.push_back(token.substr(start, i - start));
+      start = i;
+    }
+  }
+  pieces.push_back(token.substr(start));
+  return pieces;
+}
+
 }  // namespace
 
 std::optional<ElementRef> ParseElementReference(std::string_view token) {
@@ -75,17 +93,20 @@ std::string ElementName(const ElementRef& ref) {
 
 std::vector<ElementRef> ParseElementList(std::string_view text, const worksheet::Worksheet& ws) {
   std::vector<ElementRef> refs;
-  for (const std::string& token : Tokenize(text)) {
-    const auto range = SplitRange(token);
-    if (!range) {
-      refs.push_back(ResolveOne(token, ws));
-      continue;
+  for (const std::string& joined : Tokenize(text)) {
+    for (const std::string_view token : SplitJoinedReferences(joined)) {
+      const auto range = SplitRange(token);
+      if (!range) {
+        refs.push_back(ResolveOne(token, ws));
+        continue;
+      }
+      const ElementRef first = ResolveOne(range->first, ws);
+      const ElementRef last = ResolveOne(range->second, ws);
+      const std::string written(token);
+      if (first.kind != last.kind) throw CommandError("The range " + written + " mixes two kinds of element");
+      if (last.number < first.number) throw CommandError("The range " + written + " runs backwards");
+      for (std::int32_t n = first.number; n <= last.number; ++n) refs.push_back({first.kind, n});
     }
-    const ElementRef first = ResolveOne(range->first, ws);
-    const ElementRef last = ResolveOne(range->second, ws);
-    if (first.kind != last.kind) throw CommandError("The range " + token + " mixes two kinds of element");
-    if (last.number < first.number) throw CommandError("The range " + token + " runs backwards");
-    for (std::int32_t n = first.number; n <= last.number; ++n) refs.push_back({first.kind, n});
   }
   return refs;
 }

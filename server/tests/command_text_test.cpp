@@ -101,6 +101,9 @@ TEST(ElementList, ResolvesReferencesRangesAndNames) {
   for (const auto& r : refs) names.push_back(ElementName(r));
   EXPECT_THAT(names, ElementsAre("X1", "X2", "X3", "X5", "K4", "L2", "X7"));
   EXPECT_THAT(ParseColumnList("'Height'-X4", ws, "SORt"), ElementsAre(2, 3, 4));
+  // References written without separators, as the front end lists its scratch columns.
+  EXPECT_THAT(ParseColumnList("X9X10", ws, "REMove"), ElementsAre(9, 10));
+  EXPECT_THAT(ParseColumnList("X1-X3x7", ws, "REMove"), ElementsAre(1, 2, 3, 7));
 }
 
 TEST(ElementList, RefusesWhatTheWorksheetDoesNotHold) {
@@ -110,6 +113,7 @@ TEST(ElementList, RefusesWhatTheWorksheetDoesNotHold) {
       {"'Age'", "No column is named 'Age'"}, {"X5-X2", "runs backwards"},
       {"X1-K2", "mixes two kinds"},          {"Y3", "is not an element"},
       {"V2", "has no element V2"},           {"'Height", "no closing apostrophe"},
+      {"'X1X2'", "No column is named 'X1X2'"}, {"X1X11", "has no element X11"},
   };
   for (const auto& [text, message] : cases) {
     try {

@@ -3,6 +3,7 @@
 #include "frontend/dialogues/data/display/dlg_display.h"
 #include "frontend/dialogues/data/enter_data/dlg_enter_data.h"
 #include "frontend/dialogues/data/regular_sequence/dlg_regular_sequence.h"
+#include "frontend/dialogues/data/read/dlg_read.h"
 #include "frontend/dialogues/data/resize/dlg_resize.h"
 
 namespace tolvar::dialogues::data {
@@ -13,6 +14,7 @@ std::span<const CatalogueEntry> DataDialogues() {
       Catalogued<dlg_RegularSequence>("mnuManageRegularSequence"),
       Catalogued<dlg_EnterData>("mnuManageEnterData"),
       Catalogued<dlg_Resize>(""),  // shown by the worksheet window's resize
+      Catalogued<dlg_Read>("mnuFileImpExp"),
   };
   return kDialogues;
 }

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "frontend/shell/frm_output.h"
+#include "frontend/shell/menu_map.h"
 #include "frontend/shell/worksheet_window_host.h"
 #include "frontend/shell/tests/program_fixture.h"
 #include "platform/ui/controls_buttons.h"
@@ -178,6 +179,19 @@ TEST_F(MenusTest, F1InTheOutputWindowSearchesForTheTypedCommandOtherwiseOpensThe
   EXPECT_THAT(calls, ElementsAre("Refguide.hlp DES", "Tolvar.chm tolvar.htm"));
 }
 
+// Chooses the menu item and gives the caption of the dialogue `form` while it shows (it is then
+// closed); "" when it does not show.
+std::string CaptionShownBy(ProgramRun& run, ui::MenuItem& item, std::string_view form) {
+  std::string caption;
+  QTimer::singleShot(100, [&] {
+    ui::Form* dialogue = run.main->Dialogues().Instance(form);
+    if (dialogue && dialogue->IsShown()) caption = dialogue->Caption();
+    if (dialogue) dialogue->Unload();
+  });
+  item.Trigger();
+  return caption;
+}
+
 TEST(ProgramDialoguesTest, ManageDisplayOpensTheDisplayDialogueOverTheWorksheetWindow) {
   Installation installation;
   MainWindowOptions options = Quiet();
@@ -189,19 +203,7 @@ TEST(ProgramDialoguesTest, ManageDisplayOpensTheDisplayDialogueOverTheWorksheetW
   EXPECT_TRUE(WaitFor([&] { return run.main->WorksheetWindow()->Window().IsShown(); }));
   EXPECT_TRUE(run.main->Families().windowList.Contains(run.main->WorksheetWindow()->Window().Caption()));
 
-  bool seen = false;
-  std::string caption;
-  QTimer::singleShot(100, [&] {
-    ui::Form* display = run.main->Dialogues().Instance("dlg_Display");
-    seen = display && display->IsShown();
-    if (display) {
-      caption = display->Caption();
-      display->Unload();
-    }
-  });
-  run.main->Menus().Find("mnuManageDisplay")->Trigger();
-  EXPECT_TRUE(seen);
-  EXPECT_EQ(caption, "Display data");
+  EXPECT_EQ(CaptionShownBy(run, *run.main->Menus().Find("mnuManageDisplay"), "dlg_Display"), "Display data");
   EXPECT_EQ(run.main->LastDialogueForm()->Name(), "dlg_Display");
   EXPECT_TRUE(run.prompts.Questions().empty());
 }
@@ -243,6 +245,23 @@ TEST(ProgramDialoguesTest, ManageResizeWorksheetResizesTheServersWorksheetThroug
   run.main->Link()->SendCommand("ENTer X" + std::to_string(grown) + ";DATa 4 5");
   EXPECT_TRUE(WaitFor([&] { return view.GetElementLength(3, grown) == 2; }));
   EXPECT_TRUE(run.main->WorksheetWindow()->Window().IsLoaded());
+  EXPECT_TRUE(run.prompts.Questions().empty());
+}
+
+TEST(ProgramDialoguesTest, ImportAsciiOpensTheReadDialogue) {
+  Installation installation;
+  MainWindowOptions options = Quiet();
+  options.worksheetWindowFactory = ProgramWorksheetWindow();
+  ProgramRun run(installation, std::move(options));
+  run.Start();
+  ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: UNTITLED.WOR "));
+  ui::MenuItem* item = run.main->Menus().Find("mnuFileImpExp", 0);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(MenuPathOf(*item), "File > Import/Export > Import ASCII");
+  EXPECT_TRUE(item->Enabled());
+
+  EXPECT_EQ(CaptionShownBy(run, *item, "dlg_Read"), "Import data from an ASCII file into the current worksheet");
+  EXPECT_EQ(run.main->LastDialogueForm()->Name(), "dlg_Read");
   EXPECT_TRUE(run.prompts.Questions().empty());
 }
 

@@ -1,0 +1,290 @@
+#include "frontend/dialogues/data/read/read_command.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/support/model/element_references.h"
+#include "frontend/dialogues/support/model/free_elements.h"
+#include "frontend/dialogues/support/model/text_utils.h"
+#include "frontend/dialogues/support/model/worksheet_accessors.h"
+#include "platform/conventions/numbers.h"
+
+namespace tolvar::dialogues::data {
+namespace {
+
+constexpr std::string_view kFieldsMismatch =
+    "The number of selected column must match the number of columns to be imported";
+constexpr std::string_view kNoStarts = "For fixed format you must specify the starting point of each field to be imported";
+constexpr std::string_view kLengthsMismatch = " With the fixed option you must specify as many lengths as starting points";
+constexpr std::string_view kFixedMismatch =
+    "The number of items in the Fixed format option must match the number of columns to be imported";
+constexpr std::string_view kNoLabelColumns =
+    " No label columns have been defined in this worksheet\r\nResize the worksheet and then try the dialogue again";
+constexpr std::string_view kNoCodes = "When recoding you must specify the codes";
+constexpr std::string_view kNoFreeLabelColumns =
+    "There are no free label columns.  Either remove some existing labels or\r\n"
+    "resize the worksheet to give more labels.  Then try this dialogue again";
+constexpr std::string_view kNoValues = "With these options you must give the values that correspond to the codes";
+constexpr std::string_view kValuesMismatch = " With these options you must specify as many values as codes";
+constexpr std::string_view kNoFreeColumns =
+    "There are not enough free columns in the worksheet.  Either remove some data or\r\n"
+    "resize the worksheet to give more columns.  Then try this dialogue again";
+
+constexpr std::string_view kCrLf = "\r\n";
+
+// Without leading and trailing blanks.
+std::string Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+// The leading number of a typed text is above 0; a number beyond the double range counts by
+// its sign.
+bool NumberAbove0(std::string_view text) {
+  try {
+    return conv::Val(text) > 0;
+  } catch (const std::overflow_error&) {
+    return Trimmed(text).rfind('-', 0) != 0;
+  }
+}
+
+// How many values the data column that a combo box's text refers to holds.
+std::int32_t ColumnLength(const WorksheetView& ws, std::string_view item) {
+  return WsGetElementLength(ws, kColumns, ElementNumberFromReference(ws, item));
+}
+
+class ReadCommandBuilder {
+ public:
+  ReadCommandBuilder(const ControlValues& values, const WorksheetView& ws) : v_(values), ws_(ws) {}
+
+  ReadCommandParts Build(const ServerFile& file) {
+    // Each check stops the building; the first one that fails is the refusal.
+    if (Head() && Omit() && Lines() && Fields() && Fixed() && Recode() && EnoughFreeColumns() && File(file)) {
+      if (!parts_.temps.empty()) parts_.temps = "rem " + parts_.temps + std::string(kCrLf);
+      return std::move(parts_);
+    }
+    ReadCommandParts refused;
+    refused.refusal = std::move(parts_.refusal);
+    return refused;
+  }
+
+ private:
+  bool Refuse(std::string_view message) {
+    parts_.refusal = message;
+    return false;
+  }
+  bool Typed(const std::string& text, std::string_view what) {
+    if (auto problem = TypedTextProblem(text, what)) return Refuse(*problem);
+    return true;
+  }
+  bool SingleColumn() const { return v_.Ticked("OptType", 1); }
+
+  bool Head() {
+    into_ = v_.Text("txtInto");
+    if (!Typed(into_, "The columns to import into")) return false;
+    intoCount_ = CountElements(into_);
+    if (SingleColumn()) {
+      parts_.main = "ent " + into_;
+    } else {
+      parts_.main = "read " + into_;
+      used_ = into_ + TargetsNamedByName();
+    }
+    return true;
+  }
+
+  // A text to skip to wins over a number of lines.
+  bool Omit() {
+    if (!v_.Ticked("ChkOmit")) return true;
+    const std::string text = Trimmed(v_.Text("TxtOmit", 1));
+    if (!text.empty()) {
+      if (auto problem = QuotedTextProblem(text, "The text to skip to")) return Refuse(*problem);
+      parts_.main += ";omit \"" + text + "\"";
+      return true;
+    }
+    const std::string& number = v_.Text("TxtOmit", 0);
+    if (!NumberAbove0(number)) return true;
+    if (!Typed(number, "The number of lines to omit")) return false;
+    parts_.main += ";omit " + number;
+    return true;
+  }
+
+  // Lines, fields, fixed format and recoding belong to data columns only.
+  bool Lines() {
+    if (SingleColumn() || !v_.Ticked("chkLines")) return true;
+    const std::string& lines = v_.Text("txtLines");
+    if (!NumberAbove0(lines)) return true;
+    if (!Typed(lines, "The number of lines")) return false;
+    parts_.main += ";lines " + lines;
+    return true;
+  }
+
+  bool Fields() {
+    if (SingleColumn() || !v_.Ticked("ChkFields")) return true;
+    std::string fields = NameFromListItem(v_.Text("CboFields"));
+    std::int32_t count = 0;
+    if (!fields.empty()) {
+      count = ColumnLength(ws_, v_.Text("CboFields"));
+    } else {
+      fields = v_.Text("txtFields");
+      count = CountWords(fields);
+    }
+    if (!fields.empty()) {
+      if (!Typed(fields, "The fields to import")) return false;
+      parts_.main += ";fields " + fields;
+    }
+    if (count != intoCount_) return Refuse(kFieldsMismatch);
+    return true;
+  }
+
+  bool Fixed() {
+    if (SingleColumn() || !v_.Ticked("ChkFixed")) return true;
+    std::int32_t startCount = 0;
+    std::string starts;
+    if (!ColumnOrTypedList("cboStarts", "TxtStarts", "The starting positions", kNoStarts, starts, startCount))
+      return false;
+    parts_.main += ";fixed " + starts;
+
+    std::int32_t lengthCount = 0;
+    std::string lengths;
+    if (!ColumnOrTypedList("CboLengths", "TxtLengths", "The lengths", {}, lengths, lengthCount)) return false;
+    if (lengthCount > 0) {
+      parts_.main += " " + lengths;
+      if (startCount != lengthCount) return Refuse(kLengthsMismatch);
+    }
+    if (startCount != intoCount_) return Refuse(kFixedMismatch);
+    return true;
+  }
+
+  bool Recode() {
+    if (SingleColumn() || !v_.Ticked("ChkRecode")) return true;
+    if (WsGetElementCapacity(ws_, kLabelColumns) == 0) return Refuse(kNoLabelColumns);
+
+    std::string codes = Trimmed(v_.Text("CboTexts"));
+    std::int32_t codeCount = 0;
+    if (!codes.empty()) {
+      if (!Typed(codes, "The codes")) return false;
+      codeCount = WsGetElementLength(ws_, kLabelColumns, ElementNumber(codes));
+    } else {
+      codes = Trimmed(v_.Text("txtTexts"));
+      codeCount = CountWords(codes);
+      if (codeCount == 0) return Refuse(kNoCodes);
+      if (!Typed(codes, "The codes")) return false;
+      const std::string label = NextFreeElement(ws_, kLabelColumns);
+      if (label.empty()) return Refuse(kNoFreeLabelColumns);
+      parts_.pre += "ent " + label + ";data " + codes + std::string(kCrLf);
+      codes = label;
+      if (!v_.Ticked("ChkKeepLabel")) parts_.post = "remove " + label + std::string(kCrLf);
+    }
+    parts_.main += ";recode " + codes;
+
+    if (!v_.Ticked("OptRecode", 1)) return true;
+    std::string numbers;
+    std::int32_t numberCount = 0;
+    if (!ColumnOrTypedList("cboNumbers", "txtNumbers", "The values", kNoValues, numbers, numberCount)) return false;
+    parts_.main += " " + numbers;
+    if (codeCount != numberCount) return Refuse(kValuesMismatch);
+    return true;
+  }
+
+  // The columns that the targets name by their names, as references: a temporary column must
+  // be none of them, or the read would fill it and its removal would lose what was read.
+  std::string TargetsNamedByName() const {
+    std::string references;
+    for (const std::string& target : ElementNames(into_)) {
+      if (target.front() != '\'') continue;
+      if (const std::int32_t column = ElementNumberFromReference(ws_, target); column > 0)
+        references += " X" + std::to_string(column);
+    }
+    return references;
+  }
+
+  bool EnoughFreeColumns() { return outOfColumns_ ? Refuse(kNoFreeColumns) : true; }
+
+  bool File(const ServerFile& file) {
+    if (!file.problem.empty()) return Refuse(file.problem);
+    if (!Typed(file.path, "The file's name")) return false;
+    parts_.main += ";file @" + file.path + std::string(kCrLf);
+    return true;
+  }
+
+  // A column chosen in the combo box (by its name when it has one, `count` its values), else
+  // the typed list put into a temporary column (`count` its words). An empty typed list is
+  // refused with `whenEmpty` when there is one.
+  bool ColumnOrTypedList(std::string_view combo, std::string_view typed, std::string_view what,
+                         std::string_view whenEmpty, std::string& list, std::int32_t& count) {
+    list = NameFromListItem(v_.Text(combo));
+    if (!list.empty()) {
+      count = ColumnLength(ws_, v_.Text(combo));
+      return Typed(list, what);
+    }
+    list = Trimmed(v_.Text(typed));
+    count = CountWords(list);
+    if (count == 0) return whenEmpty.empty() || Refuse(whenEmpty);
+    if (!Typed(list, what)) return false;
+    list = TemporaryColumn(list);
+    return true;
+  }
+
+  // The next free data column that nothing of the command uses yet, given the typed list by a
+  // data-entry line before the read and removed after it.
+  std::string TemporaryColumn(const std::string& list) {
+    const std::string column = NextFreeElement(ws_, kColumns, used_);
+    if (column.empty()) {
+      outOfColumns_ = true;
+      return {};
+    }
+    used_ += column;
+    parts_.temps += column;
+    parts_.temporaryColumns.push_back(column);
+    parts_.pre += "ent " + column + ";data " + list + std::string(kCrLf);
+    return column;
+  }
+
+  const ControlValues& v_;
+  const WorksheetView& ws_;
+  ReadCommandParts parts_;
+  std::string into_;
+  std::int32_t intoCount_ = 0;
+  std::string used_;
+  bool outOfColumns_ = false;
+};
+
+}  // namespace
+
+ReadCommandParts ReadCommandPieces(const ControlValues& values, const WorksheetView& ws, const ServerFile& file) {
+  return ReadCommandBuilder(values, ws).Build(file);
+}
+
+CommandOutcome ReadCommand(const ControlValues& values, const WorksheetView& ws, const ServerFile& file) {
+  const ReadCommandParts parts = ReadCommandPieces(values, ws, file);
+  if (!parts.refusal.empty()) return CommandOutcome::Refuse(parts.refusal, BoxStyle::kInformation);
+  return CommandOutcome::Send(parts.Text());
+}
+
+ServerFile ServerFileOf(std::string_view typed, const std::function<std::string(const std::string&)>& serverPathName) {
+  const std::string path = Trimmed(typed);
+  try {
+    std::string form = serverPathName(path);
+    if (form.empty()) return {{}, "The file " + path + " cannot be found: neither it nor its folder exists"};
+    return {std::move(form), {}};
+  } catch (const std::exception& error) {
+    return {{}, "The file " + path + " cannot be named in a command: " + error.what()};
+  }
+}
+
+std::string ProposedTargetColumns(const WorksheetView& ws, std::string_view fields) {
+  double count = 0;
+  try {
+    count = std::nearbyint(conv::Val(fields));
+  } catch (const std::overflow_error&) {
+    return {};
+  }
+  if (!(count >= 1)) return {};
+  const std::size_t free = CollectElementNames(ws, kColumns, {.withData = false, .locked = false}).size();
+  if (count > static_cast<double>(free)) return {};
+  return FreeElementList(ws, kColumns, static_cast<std::int32_t>(count));
+}
+
+}  // namespace tolvar::dialogues::data
