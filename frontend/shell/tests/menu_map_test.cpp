@@ -118,14 +118,15 @@ TEST(MenuMapTest, EveryDialogueOfTheMenusIsRegisteredOrNotAvailableYet) {
   EXPECT_THAT(missing, ::testing::Contains("dlg_Sort"));
   EXPECT_THAT(missing, ::testing::Not(::testing::Contains("dlg_Display")));
 
-  // A catalogue's menu item is the one that names its dialogue in the menu map.
+  // A catalogue's menu item names its dialogue in the menu map (for a menu array, one of its
+  // members does).
   for (const auto area : DialogueAreas())
     for (const dialogues::CatalogueEntry& entry : area) {
       if (entry.menuItem.empty()) continue;
-      const auto item = std::find_if(MainMenuMap().begin(), MainMenuMap().end(),
-                                     [&](const MenuMapEntry& e) { return e.name == entry.menuItem; });
-      ASSERT_NE(item, MainMenuMap().end()) << entry.menuItem;
-      EXPECT_EQ(item->dialogue, entry.form) << entry.menuItem;
+      const bool named = std::any_of(MainMenuMap().begin(), MainMenuMap().end(), [&](const MenuMapEntry& e) {
+        return e.name == entry.menuItem && e.dialogue == entry.form;
+      });
+      EXPECT_TRUE(named) << entry.menuItem << " does not name " << entry.form;
     }
 
   for (const auto& [name, index] : MenuItemsNotAvailableYet()) {
