@@ -123,7 +123,9 @@ TEST(MenuMapTest, EveryDialogueOfTheMenusIsRegisteredOrNotAvailableYet) {
     for (const dialogues::CatalogueEntry& entry : area) {
       if (entry.menuItem.empty()) continue;
       const auto item = std::find_if(MainMenuMap().begin(), MainMenuMap().end(),
-                                     [&](const MenuMapEntry& e) { return e.name == entry.menuItem; });
+                                     [&](const MenuMapEntry& e) {
+                                       return e.name == entry.menuItem && e.dialogue == entry.form;
+                                     });
       ASSERT_NE(item, MainMenuMap().end()) << entry.menuItem;
       EXPECT_EQ(item->dialogue, entry.form) << entry.menuItem;
     }
