@@ -59,4 +59,12 @@ std::string ConverterFailureText(std::string_view lead, const ConverterCall& cal
   return text;
 }
 
+void SendConversionNote(DialogueServices& services, const std::string& note, const std::string& caption) {
+  try {
+    services.commands.SendCommand(note);
+  } catch (const std::exception& error) {
+    services.prompts.MessageBox(error.what(), ui::MessageButtons::Ok, ui::MessageIcon::Exclamation, caption);
+  }
+}
+
 }  // namespace tolvar::dialogues::data

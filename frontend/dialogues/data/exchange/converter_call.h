@@ -29,4 +29,9 @@ ConverterCall CallConverter(DialogueServices& services, const std::vector<std::s
 // "Error when importing: No valid data within file" CR LF "Error: ...".
 std::string ConverterFailureText(std::string_view lead, const ConverterCall& call);
 
+// Sends the note that records a finished conversion in the server's output. The file is
+// written whatever happens to the note, so a note the link refuses is only shown, titled
+// `caption`.
+void SendConversionNote(DialogueServices& services, const std::string& note, const std::string& caption);
+
 }  // namespace tolvar::dialogues::data

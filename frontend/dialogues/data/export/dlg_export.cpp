@@ -46,21 +46,21 @@ dlg_Export::dlg_Export(DialogueServices& services) : Dialogue(kForm, services) {
 void dlg_Export::WireControls() {
   OkWhileFilled({"txtWorksheet", "txtExport"});
   OnClick("cmdBrowseWorksheet", [this] {
-    const std::string chosen = Services().program.Choosers().ChooseFile(
-        ui::FileMode::Open, kWorksheetChooserFlags, lastWorksheetFolder_, ".wor", std::string(kWorksheetFilter), 1,
-        "Select Worksheet for Export", 0);
-    if (chosen.empty()) return;
-    Named<ui::TextBox>("txtWorksheet").SetText(chosen);
-    if (const std::string folder = FolderOf(chosen); !folder.empty()) lastWorksheetFolder_ = folder;
+    Browse("txtWorksheet", lastWorksheetFolder_, kWorksheetChooserFlags, ".wor", kWorksheetFilter,
+           "Select Worksheet for Export");
   });
   OnClick("cmdBrowseExport", [this] {
-    const std::string chosen = Services().program.Choosers().ChooseFile(
-        ui::FileMode::Open, kExportChooserFlags, lastExportFolder_, "*", std::string(kExportFilter), 1,
-        "Select Export File", 0);
-    if (chosen.empty()) return;
-    Named<ui::TextBox>("txtExport").SetText(chosen);
-    if (const std::string folder = FolderOf(chosen); !folder.empty()) lastExportFolder_ = folder;
+    Browse("txtExport", lastExportFolder_, kExportChooserFlags, "*", kExportFilter, "Select Export File");
   });
+}
+
+void dlg_Export::Browse(std::string_view textBox, std::string& lastFolder, std::uint32_t flags, const char* extension,
+                        std::string_view filter, const char* title) {
+  const std::string chosen = Services().program.Choosers().ChooseFile(ui::FileMode::Open, flags, lastFolder, extension,
+                                                                      std::string(filter), 1, title, 0);
+  if (chosen.empty()) return;  // cancelled: the text stays
+  Named<ui::TextBox>(textBox).SetText(chosen);
+  if (const std::string folder = FolderOf(chosen); !folder.empty()) lastFolder = folder;
 }
 
 void dlg_Export::AfterLoad() {
@@ -94,12 +94,7 @@ bool dlg_Export::CarryOut() {
     ShowBox(ConverterFailureText(kExportErrorLead, call));
     return false;
   }
-  try {
-    Services().commands.SendCommand(plan.note);
-  } catch (const std::exception& error) {
-    // The file is written; only its record in the output is missing.
-    Services().prompts.MessageBox(error.what(), ui::MessageButtons::Ok, ui::MessageIcon::Exclamation, Caption());
-  }
+  SendConversionNote(Services(), plan.note, Caption());
   return true;
 }
 

@@ -204,12 +204,7 @@ bool dlg_Import::CarryOut() {
     ShowBox(ConverterFailureText(kImportErrorLead, call));
     return false;
   }
-  try {
-    Services().commands.SendCommand(plan.note);
-  } catch (const std::exception& error) {
-    // The worksheet is written; only the record of where it came from is missing.
-    Services().prompts.MessageBox(error.what(), ui::MessageButtons::Ok, ui::MessageIcon::Exclamation, Caption());
-  }
+  SendConversionNote(Services(), plan.note, Caption());
   exchange.importFilePath = plan.output;
   exchange.worksheetJustImported = true;
   imported_ = true;
