@@ -55,9 +55,12 @@ constexpr ControlRow kControls[] = {
 constexpr std::string_view kKept[] = {"cboSheet", "cboNamedRange", "txtRange", "optSheet", "optRange", "txtMissing"};
 // clang-format on
 
-bool SameFile(const std::string& a, const std::string& b) {
+// The server works on a copy of the current worksheet named like its file, and a second file
+// of that name cannot be opened beside it: importing into one would overwrite a file only to
+// find it cannot be opened.
+bool SameWorksheet(const std::string& output, const std::string& current) {
   std::error_code error;
-  return a == b || fs::equivalent(a, b, error);
+  return output == current || fs::equivalent(output, current, error) || FileNameFromPath(output) == FileNameFromPath(current);
 }
 
 std::optional<std::string> ReadSheetListFile(const std::string& path) {
@@ -185,9 +188,10 @@ bool dlg_Import::CarryOut() {
   ProgramContext& program = Services().program;
   DataExchange& exchange = program.Exchange();
   exchange.importFilePath.clear();
-  const ImportSituation situation{program.WorkingFolder(), CurrentWorksheetName(Worksheet()), program.WarningsOn(),
-                                  [](const std::string& path) { return FileExists(path); }, SameFile, sheetNames_,
-                                  rangeNames_};
+  const std::string current = CurrentWorksheetName(Worksheet());
+  const ImportSituation situation{program.WorkingFolder(), current.empty() ? current : program.LongPathName(current),
+                                  program.WarningsOn(), [](const std::string& path) { return FileExists(path); },
+                                  SameWorksheet, sheetNames_, rangeNames_};
   const ImportPlan plan = PlanImport(CurrentValues(), situation);
   if (!plan.refusal.empty()) {
     ShowBox(plan.refusal);

@@ -257,15 +257,19 @@ TEST_F(ImportDialogueTest, ExistingAndOpenWorksheets) {
   EXPECT_FALSE(d.IsOpen());
   EXPECT_FALSE(worksheet::LoadWorksheetFile(out).worksheet.columns.empty());
 
-  // The current worksheet's own file is refused before the converter runs.
+  // The current worksheet's own file, and another of its name (the server's copy of the current
+  // one bears it), are refused before the converter runs.
   const std::string current = bench.OpenWorksheet(testing::WorksheetWithColumns({{"A", 3}}), "current.wor");
   bench.program.exchange.importFilePath = (data / "rain.csv").string();
   bench.commands.Clear();
   d.Open();
-  d.SetText("txtSaveAsFile", current);
-  bench.prompts.Answer(ui::Reply::Ok, "Cannot import to a worksheet that is currently open");
-  d.PressOk();
-  EXPECT_TRUE(d.IsOpen());
+  for (const std::string& name : {current, (data / "current.wor").string()}) {
+    d.SetText("txtSaveAsFile", name);
+    bench.prompts.Answer(ui::Reply::Ok, "Cannot import to a worksheet that is currently open");
+    d.PressOk();
+    EXPECT_TRUE(d.IsOpen());
+  }
+  EXPECT_EQ(Waits(bench.prompts), 1u);  // only the first import ran the converter
   EXPECT_THAT(bench.commands.Sent(), IsEmpty());
   d.PressCancel();
 }
