@@ -186,6 +186,23 @@ TEST_F(ImportDialogueTest, NamedRangeAndCellRangeRules) {
   const worksheet::Worksheet ws = worksheet::LoadWorksheetFile(bench.program.workingFolder + "yields.wor").worksheet;
   ASSERT_FALSE(ws.columns.empty());
 
+  // A sheet and a cell range: only those cells.
+  bench.program.exchange.importFilePath = (data / "book.xls").string();
+  d.Open();
+  d.Tick("optSheet");
+  d.Choose("cboSheet", "DATA");
+  d.SetText("txtRange", "b1:c4");
+  d.SetText("txtSaveAsFile", "cells");
+  d.PressOk();
+  ASSERT_FALSE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent().back(), ::testing::EndsWith("(\"DATA\" b1 to c4) to \"" + bench.program.workingFolder + "cells.wor\""));
+  const worksheet::Worksheet cells = worksheet::LoadWorksheetFile(bench.program.workingFolder + "cells.wor").worksheet;
+  ASSERT_GE(cells.columns.size(), 3u);
+  EXPECT_EQ(cells.columns[2].name, "");  // room for more, nothing in it
+  EXPECT_EQ(cells.columns[0].name, "Yield");
+  EXPECT_EQ(cells.columns[1].name, "Plot");
+  EXPECT_EQ(cells.columns[1].values.at(2), 3);
+
   // Unticking the spreadsheet options empties the sheet and the range.
   bench.program.exchange.importFilePath = (data / "book.xls").string();
   d.Open();
