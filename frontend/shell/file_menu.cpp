@@ -6,7 +6,10 @@
 #include "frontend/core/link/server_link.h"
 #include "frontend/dialogues/support/model/text_files.h"
 #include "frontend/shell/frm_main.h"
+#include "frontend/shell/dialogue_registry.h"
+#include "frontend/shell/error_box.h"
 #include "frontend/shell/recent_files.h"
+#include "frontend/shell/session_program.h"
 #include "platform/conventions/ascii_case.h"
 #include "platform/system/processes.h"
 #include "platform/system/server_paths.h"
@@ -105,9 +108,30 @@ void frmMain::OpenWorksheetFile(std::string path, bool noRecent, bool asUntitled
   if (path.front() != '/') path = session_.Config().workingFolder.saved + path;
   lastOpenExtension_ = ExtensionOf(path);
   if (!conv::EqualsIgnoreCase(lastOpenExtension_, ".wor")) {
-    // A foreign data file becomes a worksheet through the import dialogue and the converter.
-    ShowDialogueByName("dlg_Import", "File > Open Worksheet > Import");
-    return;
+    // A foreign data file becomes a worksheet through the import dialogue and the converter,
+    // which hands back the converted worksheet's path ("" when nothing was converted).
+    ui::Form* import = nullptr;
+    try {
+      import = dialogues_.Instance("dlg_Import");
+    } catch (const std::exception& error) {
+      ReportUnexpectedError("in Import", ErrorReportOf(error));
+      return;
+    }
+    if (!import) {
+      ShowNotAvailable("File > Open Worksheet > Import");
+      return;
+    }
+    dialogues::DataExchange& exchange = Program().Exchange();
+    exchange.importFilePath = path;
+    ShowDialogue(*import, true);
+    if (exchange.worksheetJustImported) {
+      // The worksheet window's next reading drops the columns' trailing missing values.
+      worksheetFlags_.importTrimPending = true;
+      exchange.worksheetJustImported = false;
+    }
+    path = exchange.importFilePath;
+    if (path.empty()) return;
+    lastOpenExtension_ = ExtensionOf(path);
   }
   std::error_code error;
   if (!fs::is_regular_file(path, error)) {

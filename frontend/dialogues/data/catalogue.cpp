@@ -5,6 +5,8 @@
 #include "frontend/dialogues/data/regular_sequence/dlg_regular_sequence.h"
 #include "frontend/dialogues/data/read/dlg_read.h"
 #include "frontend/dialogues/data/resize/dlg_resize.h"
+#include "frontend/dialogues/data/export/dlg_export.h"
+#include "frontend/dialogues/data/import/dlg_import.h"
 
 namespace tolvar::dialogues::data {
 
@@ -15,6 +17,8 @@ std::span<const CatalogueEntry> DataDialogues() {
       Catalogued<dlg_EnterData>("mnuManageEnterData"),
       Catalogued<dlg_Resize>(""),  // shown by the worksheet window's resize
       Catalogued<dlg_Read>("mnuFileImpExp"),
+      Catalogued<dlg_Import>(""),
+      Catalogued<dlg_Export>("mnuFileImpExp"),
   };
   return kDialogues;
 }

@@ -3,8 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/shell/frm_output.h"
 #include "frontend/shell/menu_map.h"
+#include "frontend/shell/session_program.h"
 #include "frontend/shell/worksheet_window_host.h"
 #include "frontend/shell/tests/program_fixture.h"
 #include "platform/ui/controls_buttons.h"
@@ -263,6 +265,55 @@ TEST(ProgramDialoguesTest, ImportAsciiOpensTheReadDialogue) {
   EXPECT_EQ(CaptionShownBy(run, *item, "dlg_Read"), "Import data from an ASCII file into the current worksheet");
   EXPECT_EQ(run.main->LastDialogueForm()->Name(), "dlg_Read");
   EXPECT_TRUE(run.prompts.Questions().empty());
+}
+
+TEST(ProgramDialoguesTest, OpeningATextFileImportsItAndTheServerOpensTheWorksheet) {
+  Installation installation;
+  fs::create_symlink(SHEETMILL_PATH, fs::path(installation.environment.programFolder) / "Sheetmill");
+  MainWindowOptions options = Quiet();
+  options.worksheetWindowFactory = ProgramWorksheetWindow();
+  ProgramRun run(installation, std::move(options));
+  run.Start();
+  ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: UNTITLED.WOR "));
+  ASSERT_TRUE(run.WaitUntilReady());
+  fs::create_directories(installation.WorkingFolder());
+  const std::string csv = installation.WorkingFolder() + "crops; 2:a.csv";
+  std::ofstream(csv) << "Height,Site\n1.5,10\n2.25,20\n,30\n";
+
+  std::string shownFile;
+  QTimer::singleShot(100, [&] {
+    auto* import = dynamic_cast<dialogues::Dialogue*>(run.main->Dialogues().Instance("dlg_Import"));
+    if (!import || !import->IsShown()) return;
+    shownFile = import->Find<ui::TextBox>("txtImportFile")->Text();
+    import->cmdOkay->Click();
+  });
+  run.main->OpenWorksheetFile(csv, false, false);
+  EXPECT_EQ(shownFile, csv);
+  const std::string worksheet = installation.WorkingFolder() + "crops; 2:a.wor";
+  ASSERT_TRUE(fs::exists(worksheet));
+  EXPECT_EQ(run.main->Program().Exchange().importFilePath, worksheet);
+  EXPECT_FALSE(run.main->Program().Exchange().worksheetJustImported);  // handed to the worksheet window
+
+  // The note first, then the converted worksheet is opened and its columns shown.
+  // The server gets the worksheet under an alias, since its name holds ";" and ":".
+  ASSERT_TRUE(WaitFor([&] { return run.Panel("ws") == "Current Worksheet: 1_crops__2_a.wor "; })) << run.Panel("ws");
+  ASSERT_TRUE(run.WaitUntilReady());
+  const std::string recorded = run.Recorded();
+  const std::size_t note = recorded.find("NOTe Transfer from \"" + csv + "\" to \"" + worksheet + "\"\r\n");
+  const std::size_t open = recorded.find("OPEn @");
+  ASSERT_NE(note, std::string::npos) << recorded;
+  EXPECT_GT(recorded.find("OPEn @", note), note);
+  EXPECT_NE(open, std::string::npos);
+  const worksheet::WorksheetView& view = run.main->WorksheetWindow()->View();
+  EXPECT_TRUE(WaitFor([&] { return view.GetColumnName(1) == "Height"; }));
+  EXPECT_EQ(view.GetColumnName(2), "Site");
+  EXPECT_EQ(std::get<double>(view.GetDataValue(3, 2, 3)), 30);
+  // Just imported: the trailing missing value of Height is dropped on reading.
+  EXPECT_EQ(view.GetElementLength(3, 1), 2);
+  EXPECT_EQ(view.GetElementLength(3, 2), 3);
+  ASSERT_FALSE(run.main->Config().fileList.empty());
+  EXPECT_EQ(run.main->Config().fileList.front().tag, worksheet + ":DED ON");  // the worksheet, not the text file
+  EXPECT_TRUE(run.prompts.Questions().size() == 1 && run.prompts.Questions()[0].kind == ui::test::ScriptedPrompts::Kind::Wait);
 }
 
 TEST(StartupTest, TheSettingsFileIsKeptWhenTheWorkingFolderHoldsIt) {

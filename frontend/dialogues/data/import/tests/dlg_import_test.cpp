@@ -1,0 +1,322 @@
+// The Import dialogue driven by the names of its controls, with the real converter in the
+// bench's program folder: a text file and a workbook's second sheet become worksheet files
+// that hold the file's columns; a broken file, a cancelled wait and the checks leave
+// importFilePath empty and send nothing.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "frontend/dialogues/data/import/dlg_import.h"
+#include "frontend/dialogues/data/import/import_command.h"
+#include "frontend/dialogues/support/tests/sample_worksheets.h"
+#include "frontend/dialogues/support/testing/dialogue_bench.h"
+#include "frontend/worksheet/file/worksheet_file.h"
+#include "platform/ui/controls_lists.h"
+#include "platform/ui/testing/qt_application.h"
+
+namespace tolvar::dialogues::data {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::DialogueBench;
+using testing::DialogueDriver;
+using ui::test::ScriptedPrompts;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+const fs::path kWorkbook = fs::path(TOLVAR_SOURCE_DIR) / "converter/formats/excel/tests/testdata/gnumeric_biff5.xls";
+
+std::vector<std::string> Items(DialogueDriver& d, std::string_view name) {
+  auto& box = static_cast<ui::ComboBox&>(d.Control(name));
+  std::vector<std::string> items;
+  for (int i = 0; i < box.ListCount(); ++i) items.push_back(box.List(i));
+  return items;
+}
+
+std::size_t Waits(const ScriptedPrompts& prompts) {
+  std::size_t n = 0;
+  for (const auto& q : prompts.Questions()) n += q.kind == ScriptedPrompts::Kind::Wait;
+  return n;
+}
+
+class ImportDialogueTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bench.program.InstallConverter(SHEETMILL_PATH);
+    data = bench.Folder() / "data";
+    fs::create_directories(data);
+  }
+  // Puts a file to import into the bench's data folder and hands it to the dialogue.
+  std::string Offer(const std::string& name, const std::string& bytes) {
+    const fs::path path = data / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    bench.program.exchange.importFilePath = path.string();
+    return path.string();
+  }
+  std::string OfferWorkbook(const std::string& name) {
+    const fs::path path = data / name;
+    fs::copy_file(kWorkbook, path);
+    bench.program.exchange.importFilePath = path.string();
+    return path.string();
+  }
+  std::vector<std::string> FilesInWork() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(bench.program.workingFolder)) names.push_back(entry.path().filename());
+    return names;
+  }
+
+  DialogueBench bench;
+  fs::path data;
+};
+
+TEST_F(ImportDialogueTest, TextFileBecomesAWorksheet) {
+  const std::string csv = Offer("rain; site:2.csv", "Height,Site\n1.5,10\n2.25,20\n,30\n");
+  dlg_Import dialogue(bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  EXPECT_EQ(dialogue.Caption(), "Import");
+  EXPECT_EQ(dialogue.Tag(), "NoWorksheet");
+  EXPECT_EQ(d.Text("txtImportFile"), csv);
+  EXPECT_EQ(d.Text("txtSaveAsFile"), "rain; site:2.wor");
+  EXPECT_FALSE(d.Usable("chkSpread"));
+  EXPECT_FALSE(d.Usable("cboSheet"));
+  // A double quote would end the note's quoted name: refused.
+  d.SetText("txtSaveAsFile", "rain \"2\"");
+  bench.prompts.Answer(ui::Reply::Ok, "The name of the worksheet cannot contain a double quote");
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+  d.SetText("txtSaveAsFile", "rain; site:2");
+  d.PressOk();
+  EXPECT_FALSE(d.IsOpen());
+
+  const std::string out = bench.program.workingFolder + "rain; site:2.wor";
+  EXPECT_EQ(bench.program.exchange.importFilePath, out);
+  EXPECT_TRUE(bench.program.exchange.worksheetJustImported);
+  EXPECT_EQ(Waits(bench.prompts), 1u);
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("NOTe Transfer from \"" + csv + "\" to \"" + out + "\""));
+  EXPECT_THAT(bench.output.appends, IsEmpty());  // no caption echoed
+
+  const worksheet::Worksheet ws = worksheet::LoadWorksheetFile(out).worksheet;
+  ASSERT_GE(ws.columns.size(), 2u);
+  EXPECT_EQ(ws.columns[0].name, "Height");
+  EXPECT_EQ(ws.columns[1].name, "Site");
+  EXPECT_EQ(ws.columns[0].values.at(0), 1.5);
+  EXPECT_EQ(ws.columns[0].values.at(1), 2.25);
+  EXPECT_NE(ws.MissingCodeOf(ws.columns[0].values.at(2)), 0);
+  EXPECT_EQ(ws.columns[1].values.at(2), 30);
+}
+
+TEST_F(ImportDialogueTest, SecondSheetOfAWorkbook) {
+  const std::string book = OfferWorkbook("field book.xls");
+  bench.OpenWorksheet(testing::WorksheetWithColumns({{"A", 3}}), "current.wor");
+  bench.program.standardMissingValues = {-9999.0f, 0.5f, -1.0f};
+  dlg_Import dialogue(bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  // Listing the sheets ran the converter once and left no list file behind.
+  EXPECT_EQ(Waits(bench.prompts), 1u);
+  EXPECT_FALSE(fs::exists(bench.program.settingsFolder + "sheets.out"));
+  EXPECT_THAT(Items(d, "cboSheet"), ElementsAre("DATA2", "DATA", "PLOTS"));
+  EXPECT_THAT(Items(d, "cboNamedRange"), ElementsAre("BLOCK", "YIELDS"));
+  EXPECT_TRUE(d.Usable("optRange"));
+  EXPECT_TRUE(d.Usable("chkSpread"));
+  EXPECT_EQ(d.Text("txtSaveAsFile"), "field book.wor");
+  EXPECT_EQ(d.Text("txtMissing", 1), "0.5");
+  EXPECT_EQ(d.Text("txtMissing", 2), "-1");
+
+  d.Choose("cboSheet", "DATA");
+  EXPECT_EQ(d.Text("txtSaveAsFile"), "DATA");  // the sheet names the worksheet
+  d.SaveScreenshot("dlg_Import");
+  d.PressOk();
+  ASSERT_FALSE(d.IsOpen());
+
+  const std::string out = bench.program.workingFolder + "DATA.wor";
+  EXPECT_EQ(bench.program.exchange.importFilePath, out);
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("NOTe Transfer from \"" + book + "\"/m=-9999,0.5,-1 (\"DATA\") to \"" + out + "\""));
+  const worksheet::Worksheet ws = worksheet::LoadWorksheetFile(out).worksheet;
+  std::vector<std::string> names;
+  for (const auto& c : ws.columns) names.push_back(c.name);
+  EXPECT_THAT(names, ::testing::IsSupersetOf({"Yield", "Plot"}));
+  const auto column = [&ws](std::string_view name) {
+    for (const auto& c : ws.columns)
+      if (c.name == name) return c;
+    return worksheet::Column{};
+  };
+  // The second sheet's first rows: Yield 2.87, 3.24, 3.61, missing; Plot 1, 2, 3, 4.
+  const worksheet::Column yield = column("Yield");
+  ASSERT_GE(yield.values.size(), 4u);
+  // The worksheet file keeps 31 bits of mantissa.
+  EXPECT_NEAR(yield.values[0], 2.87, 1e-8);
+  EXPECT_NEAR(yield.values[2], 3.61, 1e-8);
+  EXPECT_NE(ws.MissingCodeOf(yield.values[3]), 0);
+  EXPECT_EQ(column("Plot").values.at(3), 4);
+
+  // The next opening on the same current worksheet brings the sheet back.
+  bench.program.exchange.importFilePath = book;
+  d.Open();
+  EXPECT_EQ(d.Text("cboSheet"), "DATA");
+  d.PressCancel();
+  EXPECT_EQ(bench.program.exchange.importFilePath, "");
+}
+
+TEST_F(ImportDialogueTest, NamedRangeAndCellRangeRules) {
+  OfferWorkbook("book.xls");
+  dlg_Import dialogue(bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  EXPECT_TRUE(d.Usable("txtRange"));
+  EXPECT_FALSE(d.Usable("cboNamedRange"));
+  d.SetText("txtRange", "a1:b3");
+  bench.prompts.Answer(ui::Reply::Ok, "You must then also give the sheet name");
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent(), IsEmpty());
+
+  d.Tick("optRange");
+  EXPECT_TRUE(d.Usable("cboNamedRange"));
+  EXPECT_FALSE(d.Usable("txtRange"));
+  d.Choose("cboNamedRange", "YIELDS");
+  d.SetText("txtSaveAsFile", "yields");
+  d.PressOk();
+  ASSERT_FALSE(d.IsOpen());
+  const worksheet::Worksheet ws = worksheet::LoadWorksheetFile(bench.program.workingFolder + "yields.wor").worksheet;
+  ASSERT_FALSE(ws.columns.empty());
+
+  // A sheet and a cell range: only those cells.
+  bench.program.exchange.importFilePath = (data / "book.xls").string();
+  d.Open();
+  d.Tick("optSheet");
+  d.Choose("cboSheet", "DATA");
+  d.SetText("txtRange", "b1:c4");
+  d.SetText("txtSaveAsFile", "cells");
+  d.PressOk();
+  ASSERT_FALSE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent().back(), ::testing::EndsWith("(\"DATA\" b1 to c4) to \"" + bench.program.workingFolder + "cells.wor\""));
+  const worksheet::Worksheet cells = worksheet::LoadWorksheetFile(bench.program.workingFolder + "cells.wor").worksheet;
+  ASSERT_GE(cells.columns.size(), 3u);
+  EXPECT_EQ(cells.columns[2].name, "");  // room for more, nothing in it
+  EXPECT_EQ(cells.columns[0].name, "Yield");
+  EXPECT_EQ(cells.columns[1].name, "Plot");
+  EXPECT_EQ(cells.columns[1].values.at(2), 3);
+
+  // Unticking the spreadsheet options empties the sheet and the range.
+  bench.program.exchange.importFilePath = (data / "book.xls").string();
+  d.Open();
+  d.Tick("optSheet");
+  d.Choose("cboSheet", "PLOTS");
+  d.SetText("txtRange", "a1:b2");
+  d.Untick("chkSpread");
+  EXPECT_FALSE(d.Usable("fraSpread"));
+  d.Tick("chkSpread");
+  EXPECT_EQ(d.Text("cboSheet"), "");
+  EXPECT_EQ(d.Text("txtRange"), "");
+  d.PressCancel();
+}
+
+TEST_F(ImportDialogueTest, BrokenFileShowsTheConvertersWords) {
+  // A compound file header with nothing sensible behind it.
+  std::string bytes = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
+  bytes.append(600, '\0');
+  Offer("broken.xls", bytes);
+  bench.prompts.Answer(ui::Reply::Ok, "Worksheet and defined name information cannot be displayed.");
+  dlg_Import dialogue(bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  EXPECT_THAT(Items(d, "cboSheet"), IsEmpty());
+  EXPECT_FALSE(d.Usable("optRange"));
+  bench.prompts.Answer(ui::Reply::Ok, "Error when importing: ");
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());  // the entries stay for another try
+  const std::string& message = bench.prompts.Questions().back().text;
+  EXPECT_THAT(message, HasSubstr("Error when importing: Data is all missing values\r\n"));
+  EXPECT_THAT(message, HasSubstr("Cannot read the compound file"));
+  EXPECT_EQ(bench.program.exchange.importFilePath, "");
+  EXPECT_FALSE(bench.program.exchange.worksheetJustImported);
+  EXPECT_THAT(bench.commands.Sent(), IsEmpty());
+  EXPECT_FALSE(fs::exists(bench.program.workingFolder + "broken.wor"));
+  d.PressCancel();
+}
+
+TEST_F(ImportDialogueTest, CancelledWaitLeavesNoFile) {
+  Offer("rain.csv", "Height\n1\n2\n");
+  dlg_Import dialogue(bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  // What a converter ended half-way leaves: its temporary file beside the output.
+  const fs::path temporary = fs::path(bench.program.workingFolder) / ".rain.wor.Ab12Cd.$$$";
+  std::ofstream(temporary) << "half";
+  bench.prompts.CancelWait();
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+  EXPECT_THAT(FilesInWork(), IsEmpty());
+  EXPECT_EQ(bench.program.exchange.importFilePath, "");
+  EXPECT_THAT(bench.commands.Sent(), IsEmpty());
+  d.PressCancel();
+}
+
+TEST_F(ImportDialogueTest, ExistingAndOpenWorksheets) {
+  Offer("rain.csv", "Height\n1\n2\n");
+  const std::string out = bench.program.workingFolder + "rain.wor";
+  std::ofstream(out) << "old";
+  dlg_Import dialogue(bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  bench.prompts.Answer(ui::Reply::No, "The worksheet already exists. Do you want to overwrite it?");
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+  EXPECT_EQ(Waits(bench.prompts), 0u);  // the converter did not run
+  bench.program.warningsOn = false;     // no question: overwritten
+  d.PressOk();
+  EXPECT_FALSE(d.IsOpen());
+  EXPECT_FALSE(worksheet::LoadWorksheetFile(out).worksheet.columns.empty());
+
+  // The current worksheet's own file, and another of its name (the server's copy of the current
+  // one bears it), are refused before the converter runs.
+  const std::string current = bench.OpenWorksheet(testing::WorksheetWithColumns({{"A", 3}}), "current.wor");
+  bench.program.exchange.importFilePath = (data / "rain.csv").string();
+  bench.commands.Clear();
+  d.Open();
+  for (const std::string& name : {current, (data / "current.wor").string()}) {
+    d.SetText("txtSaveAsFile", name);
+    bench.prompts.Answer(ui::Reply::Ok, "Cannot import to a worksheet that is currently open");
+    d.PressOk();
+    EXPECT_TRUE(d.IsOpen());
+  }
+  EXPECT_EQ(Waits(bench.prompts), 1u);  // only the first import ran the converter
+  EXPECT_THAT(bench.commands.Sent(), IsEmpty());
+  d.PressCancel();
+}
+
+TEST_F(ImportDialogueTest, BrowseAndMissingConverter) {
+  Offer("rain.csv", "Height\n1\n");
+  dlg_Import dialogue(bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  bench.prompts.AnswerFile("/somewhere/else.wor");
+  d.Click("cmdBrowseOutput");
+  EXPECT_EQ(d.Text("txtSaveAsFile"), "/somewhere/else.wor");
+  const auto& request = bench.prompts.Questions().back().file;
+  EXPECT_EQ(request.title, "Save as Worksheet");
+  EXPECT_EQ(request.defaultExtension, ".wor");
+  bench.prompts.AnswerFile(std::nullopt);  // cancelled: the field empties and OK is off
+  d.Click("cmdBrowseOutput");
+  EXPECT_EQ(d.Text("txtSaveAsFile"), "");
+  EXPECT_FALSE(d.Usable("cmdOkay"));
+  d.PressCancel();
+
+  fs::remove(fs::path(bench.program.programFolder) / "Sheetmill");
+  bench.program.exchange.importFilePath = (data / "rain.csv").string();
+  bench.prompts.Answer(ui::Reply::Ok, "Sheetmill program cannot be found");
+  d.Open();
+  EXPECT_EQ(d.Text("txtImportFile"), "");
+  EXPECT_FALSE(d.Usable("cmdOkay"));
+  d.PressCancel();
+  EXPECT_EQ(bench.program.exchange.importFilePath, "");
+}
+
+}  // namespace
+}  // namespace tolvar::dialogues::data
