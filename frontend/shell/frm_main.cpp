@@ -61,6 +61,10 @@ bool IsWorksheetFileName(const fs::path& path) {
 
 }  // namespace
 
+std::function<void()> ProgramEndHandler() {
+  return [] { QCoreApplication::exit(0); };
+}
+
 frmMain::frmMain(ProgramServices services, startup::SessionEnvironment environment, MainWindowOptions options)
     : MdiFrame("frmMain"),
       services_(services),
