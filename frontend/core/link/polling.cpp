@@ -136,6 +136,9 @@ void ServerLink::CollectMessage() {
 }
 
 void ServerLink::AskAboutDeadServer() {
+  SetState(ServerState::NotRunning);
+  services_.events.OnStatusPanel(StatusPanel::Server, "Server " + std::string(ServerStateText(state_)));
+  services_.events.OnInterruptMacroEnabled(false);
   const Reply reply = services_.prompts.MessageBox(
       "The Tolvar Server is not running.\r\n"
       "Click 'Yes' if you wish to try to restart it.\r\n"

@@ -238,6 +238,7 @@ void ServerLink::RestartServer() {
     // Left-over files would be read as the new server's; the polling offers the restart again.
     serverProcessId_ = 0;
     SetState(ServerState::NotRunning);
+    services_.events.OnStatusPanel(StatusPanel::Server, "Server " + std::string(ServerStateText(state_)));
     return;
   }
   StartServer();

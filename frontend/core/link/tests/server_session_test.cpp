@@ -150,6 +150,19 @@ TEST(ServerSession, KilledServerIsNoticedAndRestartedCountingFromOne) {
   EXPECT_THAT(h.log.OutputText(), HasSubstr("\r\nafter 5\r\n"));
 }
 
+TEST(ServerSession, ADeadServerIsShownNotRunningAndNoEndsTheProgram) {
+  LinkHarness h;
+  h.StartAndWaitReady();
+  h.log.Clear();
+  ASSERT_EQ(::kill(h.link->ServerProcessId(), SIGKILL), 0);
+  h.prompts.Answer(ui::Reply::No, "The Tolvar Server is not running.");
+  ASSERT_TRUE(h.Pump([&] { return !h.prompts.Questions().empty(); }));
+  EXPECT_EQ(h.link->State(), ServerState::NotRunning);
+  EXPECT_THAT(h.log.Calls(), ::testing::ElementsAre("OnServerState(\"not running\")",
+                                                    "OnStatusPanel(server, \"Server not running\")",
+                                                    "OnInterruptMacroEnabled(false)", "OnShutDown()"));
+}
+
 TEST(ServerSession, RestartEndsAServerThatDoesNotQuit) {
   // This server answers "QUIt" by waiting for ten minutes.
   LinkHarness h({.fixtures = "when QUIt\n  delay 600000\nend\n"});
