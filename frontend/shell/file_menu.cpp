@@ -173,6 +173,30 @@ void frmMain::mnuFileList_Click(int index) {
     services_.prompts.MessageBox("The requested worksheet no longer exists");
 }
 
+// After a restart the new server opens the working copy the old one had: it holds every change
+// made since the worksheet was opened, saved or not, and is the worksheet the window shows (the
+// first recent file may be another worksheet, or the same one before those changes).
+void frmMain::OnReopenWorksheet(const std::string& worksheetCopy) {
+  link::ServerLink* link = Link();
+  if (!link) return;
+  std::error_code error;
+  if (!fs::is_regular_file(worksheetCopy, error)) {
+    services_.prompts.MessageBox("The worksheet " + fs::path(worksheetCopy).filename().string() +
+                                 " could not be opened again after the restart of the server: its working copy " +
+                                 worksheetCopy + " no longer exists.");
+    worksheetSlot_.Unload();
+    return;
+  }
+  std::string serverForm = worksheetCopy;
+  try {
+    if (const std::string shortForm = session_.Paths().ShortPathName(worksheetCopy); !shortForm.empty())
+      serverForm = shortForm;
+  } catch (const std::exception&) {
+    // The transfer folder is private and its names are safe; the path as it is then.
+  }
+  link->SubmitCommand("OPEn @" + serverForm + ";TEMP:DED ON", false);
+}
+
 void frmMain::mnuFileCloseWorksheet_Click() {
   if (CurrentWorksheetPath().empty()) return;
   if (worksheet_)

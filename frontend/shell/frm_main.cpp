@@ -414,8 +414,6 @@ void frmMain::OnRestoreFocus() {
   if (savedFocus_) savedFocus_->setFocus(Qt::OtherFocusReason);
 }
 
-void frmMain::OnReopenWorksheet() { mnuFileList_Click(1); }
-
 void frmMain::OnShutDown() { ShutDown(); }
 
 void frmMain::OnExitRequested() { ShutDown(); }

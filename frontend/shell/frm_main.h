@@ -144,7 +144,7 @@ class frmMain final : public ui::MdiFrame, public link::LinkEvents, public dialo
   void OnWorkingFolderChanged(const std::string& folder) override;
   void OnSaveFocus() override;
   void OnRestoreFocus() override;
-  void OnReopenWorksheet() override;
+  void OnReopenWorksheet(const std::string& worksheetCopy) override;
   void OnShutDown() override;
   void OnExitRequested() override;
   void OnUnexpectedError(const std::string& context, std::int32_t number, const std::string& description) override;

@@ -233,6 +233,8 @@ void ServerLink::RestartServer() {
   }
   // No file of the old server may arrive once the folder has been cleared for the new one.
   TerminateServer(false);
+  // The new server starts without a worksheet: nothing may claim one until it has opened it.
+  const std::string worksheetCopy = ForgetCurrentWorksheet();
   ResetTransferCounters();
   if (!ResetTransferFolder()) {
     // Left-over files would be read as the new server's; the polling offers the restart again.
@@ -243,8 +245,23 @@ void ServerLink::RestartServer() {
   }
   StartServer();
   if (serverProcessId_ <= 0 || shutDownRequested_) return;
-  if (!currentWorksheetPath_.empty()) services_.events.OnReopenWorksheet();
+  if (!worksheetCopy.empty()) {
+    reopeningWorksheet_ = true;
+    services_.events.OnReopenWorksheet(worksheetCopy);
+  }
   SendStartupSettings();
+}
+
+std::string ServerLink::ForgetCurrentWorksheet() {
+  std::string path = std::move(currentWorksheetPath_);
+  currentWorksheetPath_.clear();
+  reopeningWorksheet_ = false;
+  worksheetChangesPending_ = false;
+  // The window keeps what it shows, but reads nothing more until the worksheet is open again.
+  serverClosedWorksheet_ = true;
+  services_.events.OnStatusPanel(StatusPanel::Worksheet, "No Current Worksheet ");
+  services_.events.OnWorksheetMenusEnabled(false);
+  return path;
 }
 
 void ServerLink::ShutDown() {

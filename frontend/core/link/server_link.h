@@ -165,8 +165,9 @@ class ServerLink {
   // about: folders too long for the server, or a server that cannot be started.
   void StartServer();
   // Stops the server (it is asked to quit, and ended when it does not go within
-  // timing.serverQuitWait), clears the folder, starts a new one counting from 1, reopens the
-  // worksheet and sends the settings.
+  // timing.serverQuitWait), clears the folder, starts a new one counting from 1, has the
+  // worksheet's working copy reopened (OnReopenWorksheet) and sends the settings. Until the new
+  // server reports the worksheet open, none is current.
   void RestartServer();
   // Asks the main window to unload, which ends the program.
   void ShutDown();
@@ -229,6 +230,8 @@ class ServerLink {
   dialogues::FileErrorReport FileErrorReporter();
   void SetState(ServerState state);
   void TerminateServer(bool sendQuit);
+  // No worksheet is current any more (the window and the status bar are told); the path it had.
+  std::string ForgetCurrentWorksheet();
   bool WaitForProcessEnd(std::chrono::milliseconds limit);
 
   // Polling
@@ -280,6 +283,8 @@ class ServerLink {
   bool shutDownRequested_ = false;
 
   std::string currentWorksheetPath_;
+  // A restart asked for the worksheet's copy to be reopened; its OPE message has not come yet.
+  bool reopeningWorksheet_ = false;
   std::string activeWorksheetFile_;
   bool keepWorksheetCopy_ = false;
   bool serverClosedWorksheet_ = false;
