@@ -63,8 +63,15 @@ void ServerLink::CollectOutputBlock(bool& missingReported) {
     if (!missingReported) {
       missingReported = true;
       if (services_.prompts.MessageBox("Some of Tolvar's output is missing. Do you want to continue?",
-                                       MessageButtons::YesNo, MessageIcon::Exclamation, "Lost Data") == Reply::No)
+                                       MessageButtons::YesNo, MessageIcon::Exclamation, "Lost Data") == Reply::No) {
         services_.events.OnExitRequested();
+      } else {
+        // The lost block may have been the one that ended a command, and no block says which:
+        // the commands sent so far count as ended, or the server would show busy for good. A
+        // final block that still comes finds none waiting and keeps the server ready.
+        pendingCommands_.clear();
+        CommandEnded();
+      }
     }
     return;
   }
