@@ -39,12 +39,15 @@ TEST_F(Display, AValueThatDiffersFromACodeOnlyBeyondSinglePrecisionShowsAsMissin
   EXPECT_EQ(Shown(1, 1), "**");
   EXPECT_EQ(Shown(1, 2), "-9997.99");
   EXPECT_EQ(Shown(1, 3), "0.1");
-  // A level past the labels, and level 0, show as numbers.
-  ws.columns[1].values = {3, 0, 2};
+  // A value within the labels names the level it rounds to; one past the labels (2.4 of two
+  // levels, too), level 0 and below show as numbers.
+  const std::pair<double, const char*> levels[] = {{3, "3"},    {0, "0"},     {2, "High"}, {1.4, "Low"}, {1.5, "High"},
+                                                   {2.4, "2.4"}, {2.5, "2.5"}, {0.4, "0.4"}, {-1, "-1"}};
+  ws.columns[1].values.clear();
+  for (const auto& [value, shown] : levels) ws.columns[1].values.push_back(value);
   Open(Write(ws, "levels.wor"));
-  EXPECT_EQ(Shown(2, 1), "3");
-  EXPECT_EQ(Shown(2, 2), "0");
-  EXPECT_EQ(Shown(2, 3), "High");
+  for (std::size_t i = 0; i < std::size(levels); ++i)
+    EXPECT_EQ(Shown(2, static_cast<std::int32_t>(i + 1)), levels[i].second) << levels[i].first;
 }
 
 TEST_F(Display, HeadingsAndNames) {
