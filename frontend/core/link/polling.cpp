@@ -58,7 +58,7 @@ void ServerLink::CollectOutputBlock(bool& missingReported) {
     bytes = ReadTransferFile(blockFile);
   } catch (const TransferError& error) {
     RemoveTransferFile(markerFile);
-    ++counters_.output;
+    counters_.output = NextTransferNumber(counters_.output, 'C');
     ReportFileError(error.what());
     if (!missingReported) {
       missingReported = true;
@@ -87,7 +87,7 @@ void ServerLink::CollectOutputBlock(bool& missingReported) {
   // Gone before any window sees it, so that a failing window cannot make it be read again.
   RemoveTransferFile(blockFile);
   RemoveTransferFile(markerFile);
-  ++counters_.output;
+  counters_.output = NextTransferNumber(counters_.output, 'C');
 
   std::string text = dialogues::TextFromFileBytes(bytes);
   bool show = !DiscardNextOutput();
@@ -139,7 +139,7 @@ void ServerLink::CollectMessage() {
       services_.events.OnExitRequested();
   }
   RemoveTransferFile(markerFile);
-  ++counters_.message;
+  counters_.message = NextTransferNumber(counters_.message, 'E');
 }
 
 void ServerLink::AskAboutDeadServer() {

@@ -74,6 +74,7 @@ void ServerLink::SetState(ServerState state) {
 // ---- Commands and replies ---------------------------------------------------------------------
 
 void ServerLink::SubmitCommand(std::string_view text, bool discard) {
+  const std::int32_t next = NextTransferNumber(counters_.command, 'A');
   const PreparedCommand command = PrepareCommand(text);
   const std::string commandFile = TransferPath('A', counters_.command);
   CreateTransferFile(commandFile, command.fileBytes);
@@ -86,7 +87,7 @@ void ServerLink::SubmitCommand(std::string_view text, bool discard) {
   }
   pendingCommands_.push_back(discard);
   if (!discard) lastCommandLine_ = command.lastLine;
-  ++counters_.command;
+  counters_.command = next;
   services_.events.OnInterruptMacroEnabled(true);
   RestartPolling();
   SetState(ServerState::Busy);
@@ -96,7 +97,9 @@ void ServerLink::SubmitCommand(std::string_view text, bool discard) {
 bool ServerLink::ReplyToServer(std::string_view text) {
   const std::string bytes = text.empty() ? std::string() : dialogues::EncodeForTextFile(text) + "\r\n";
   const std::string replyFile = TransferPath('G', counters_.reply);
+  std::int32_t next = 0;
   try {
+    next = NextTransferNumber(counters_.reply, 'G');
     CreateTransferFile(replyFile, bytes);
     try {
       CreateTransferFile(TransferPath('H', counters_.reply), "");
@@ -108,7 +111,7 @@ bool ServerLink::ReplyToServer(std::string_view text) {
     ReportFileError(error.what());
     return false;
   }
-  ++counters_.reply;
+  counters_.reply = next;
   RestartPolling();
   return true;
 }
@@ -212,10 +215,11 @@ void ServerLink::TerminateServer(bool sendQuit) {
   if (serverProcessId_ <= 0 || !IsServerRunning()) return;
   if (sendQuit) {
     try {
+      const std::int32_t next = NextTransferNumber(counters_.command, 'A');
       const PreparedCommand quit = PrepareCommand("QUIt");
       CreateTransferFile(TransferPath('A', counters_.command), quit.fileBytes);
       CreateTransferFile(TransferPath('B', counters_.command), "");
-      ++counters_.command;
+      counters_.command = next;
     } catch (const std::exception&) {
       // It is killed below.
     }

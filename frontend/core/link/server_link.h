@@ -119,8 +119,9 @@ class ServerLink {
   // dropped, and the command file A<n> gets the text and one more CR LF, then its marker B<n>.
   // With `discard` the command's output is dropped. Unless discarded, its last line becomes
   // LastCommandLine. The server is then busy and the timer polls fast.
-  // Throws TransferError (nothing written, counter unchanged) or std::invalid_argument for a
-  // character the server cannot read.
+  // Throws TransferError (nothing written, counter unchanged; TransferCounterError when the
+  // command files have run out of numbers) or std::invalid_argument for a character the server
+  // cannot read.
   void SubmitCommand(std::string_view text, bool discard);
   void SendCommand(std::string_view text) { SubmitCommand(text, false); }
   // Answers a question of the server: G<r> holds the text and CR LF (nothing for an empty
