@@ -1,6 +1,6 @@
 // The server's working copies of worksheets in the transfer folder, with the real stand-in and
 // the real worksheet window: a restart after the server died reopens the copy the window shows,
-// changes kept.
+// changes kept; and a second file of the same name never overwrites the copy the server has open.
 
 #include <gmock/gmock.h>
 
@@ -129,6 +129,27 @@ TEST_F(WorksheetCopies, ACopyThatIsGoneIsNotClaimedAfterARestart) {
   EXPECT_FALSE(Window().Window().IsLoaded());
   EXPECT_FALSE(run.main->Menus().Find("mnuManage")->Enabled());
   EXPECT_THAT(run.Recorded(), ::testing::Not(HasSubstr("OPEn @")));
+}
+
+TEST_F(WorksheetCopies, AnotherFileOfTheSameNameGetsACopyOfItsOwn) {
+  const std::string first = UserWorksheet(installation.Root().string() + "/a/", "First");
+  const std::string second = UserWorksheet(installation.Root().string() + "/b/", "Second");
+  run.main->OpenWorksheetFile(first, false, false);
+  ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: survey.wor "));
+  Run("NAMe X1 'Edited'");
+
+  run.main->OpenWorksheetFile(second, false, false);
+  ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: survey_2.wor "));
+  EXPECT_THAT(run.Recorded(), HasSubstr("OPEn @" + Transfer("survey_2.wor") + ";TEMP:DED ON\r\n\r\n"));
+  EXPECT_EQ(Window().View().GetTitle(), "Second");
+  // The first worksheet's copy, which the server had open, keeps its change.
+  EXPECT_THAT(ColumnNames(Transfer("survey.wor"), 1), ::testing::ElementsAre("Edited"));
+  EXPECT_EQ(worksheet::LoadWorksheetFile(Transfer("survey.wor")).worksheet.title, "First");
+
+  // Opening the first again while the second is current uses the plain name once more.
+  run.main->OpenWorksheetFile(first, false, false);
+  ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: survey.wor "));
+  EXPECT_TRUE(run.prompts.Questions().empty());
 }
 
 }  // namespace
