@@ -137,11 +137,11 @@ TEST(ServerSession, KilledServerIsNoticedAndRestartedCountingFromOne) {
   EXPECT_FALSE(h.processes.IsProcessRunning(old));
   // While the question is open the server is shown as not running; the new server has no
   // worksheet until it reports one open, and the window is asked to have its copy reopened.
-  EXPECT_THAT(h.log.Calls(), ::testing::IsSupersetOf(std::vector<std::string>{"OnServerState(\"not running\")",
-                                                       "OnStatusPanel(server, \"Server not running\")",
-                                                       "OnStatusPanel(ws, \"No Current Worksheet \")",
-                                                       "OnWorksheetMenusEnabled(false)",
-                                                       "OnReopenWorksheet(" + worksheet + ")"}));
+  const std::vector<std::string> restarted{"OnServerState(\"not running\")",
+                                           "OnStatusPanel(server, \"Server not running\")",
+                                           "OnStatusPanel(ws, \"No Current Worksheet \")",
+                                           "OnWorksheetMenusEnabled(false)", "OnReopenWorksheet(" + worksheet + ")"};
+  EXPECT_THAT(h.log.Calls(), ::testing::IsSupersetOf(restarted));
   EXPECT_EQ(h.link->CurrentWorksheetPath(), "");
   EXPECT_TRUE(h.link->ServerClosedWorksheet());
   // The restart sent "QUIt" to the old folder, then counted again from 1: the settings are
