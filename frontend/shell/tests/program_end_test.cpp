@@ -97,15 +97,7 @@ TEST_F(ProgramEnd, NoToLostData) {
 }
 
 TEST_F(ProgramEnd, YesInTheUnexpectedErrorBox) {
-  class BrokenDialogue final : public ui::Form {
-   public:
-    BrokenDialogue() : Form("dlg_Sort") {}
-
-   protected:
-    void CreateControls() override { SetCaption("Sort"); }
-    void Form_Load() override { throw std::invalid_argument("The column list could not be filled"); }
-  };
-  run.main->Dialogues().Register("dlg_Sort", [] { return std::make_unique<BrokenDialogue>(); });
+  run.RegisterBrokenSortDialogue();
   Start();
   run.prompts.Answer(Reply::Yes, "Unexpected error 13 occurred in Sort");
   ExpectEnded(RunUntilTheProgramEnds([&] { run.main->Menus().Find("mnuManageSort")->Trigger(); }));

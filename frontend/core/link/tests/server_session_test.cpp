@@ -166,7 +166,7 @@ TEST(ServerSession, KilledServerIsNoticedAndRestartedCountingFromOne) {
   EXPECT_FALSE(h.link->ServerClosedWorksheet());
   EXPECT_THAT(h.log.Calls(), Contains("UpdateWorksheet(" + worksheet + ", -1, 1, \"\")"));
   EXPECT_THAT(h.log.CallsStartingWith("ReadCurrent"), ::testing::IsEmpty());
-  EXPECT_THAT(h.log.Calls(), Contains("OnStatusPanel(ws, \"Current Worksheet: first.wor \")"));
+  EXPECT_THAT(h.log.Calls(), Contains("OnStatusPanel(ws, \"Current Worksheet: first \")"));
   h.log.Clear();
   h.Run("OPEn @" + worksheet + ";TEMP");
   EXPECT_THAT(h.log.Calls(), Contains("ReadCurrent(" + worksheet + ", " + worksheet + ", false)"));
