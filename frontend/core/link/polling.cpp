@@ -111,7 +111,7 @@ void ServerLink::CommandEnded() {
     services_.events.OnUnexpectedError(std::string(kPollingErrorContext), UnexpectedErrorNumber(error), error.what());
   }
   if (!allDone) return;
-  services_.events.OnStatusPanel(StatusPanel::Server, "Server " + std::string(ServerStateText(state_)));
+  ShowServerState();
   services_.pollingTimer.Restart(timing_.readyPoll);
   services_.events.OnInterruptMacroEnabled(false);
 }
@@ -144,7 +144,7 @@ void ServerLink::CollectMessage() {
 
 void ServerLink::AskAboutDeadServer() {
   SetState(ServerState::NotRunning);
-  services_.events.OnStatusPanel(StatusPanel::Server, "Server " + std::string(ServerStateText(state_)));
+  ShowServerState();
   services_.events.OnInterruptMacroEnabled(false);
   const Reply reply = services_.prompts.MessageBox(
       "The Tolvar Server is not running.\r\n"

@@ -71,6 +71,10 @@ void ServerLink::SetState(ServerState state) {
   services_.events.OnServerState(state);
 }
 
+void ServerLink::ShowServerState() {
+  services_.events.OnStatusPanel(StatusPanel::Server, "Server " + std::string(ServerStateText(state_)));
+}
+
 // ---- Commands and replies ---------------------------------------------------------------------
 
 void ServerLink::SubmitCommand(std::string_view text, bool discard) {
@@ -190,6 +194,7 @@ void ServerLink::StartServer() {
   } catch (const std::exception&) {
     serverProcessId_ = 0;
     SetState(ServerState::NotRunning);
+    ShowServerState();
     const Reply reply =
         services_.prompts.MessageBox("The Tolvar server could not be started. Do you want to continue?",
                                      MessageButtons::YesNo, MessageIcon::Critical);
@@ -244,7 +249,7 @@ void ServerLink::RestartServer() {
     // Left-over files would be read as the new server's; the polling offers the restart again.
     serverProcessId_ = 0;
     SetState(ServerState::NotRunning);
-    services_.events.OnStatusPanel(StatusPanel::Server, "Server " + std::string(ServerStateText(state_)));
+    ShowServerState();
     return;
   }
   StartServer();

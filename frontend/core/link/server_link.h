@@ -230,6 +230,8 @@ class ServerLink {
   void ReportFileError(const std::string& message);
   dialogues::FileErrorReport FileErrorReporter();
   void SetState(ServerState state);
+  // The "server" panel: "Server " and the state ("Server ready", "Server not running").
+  void ShowServerState();
   void TerminateServer(bool sendQuit);
   // No worksheet is current any more (the window and the status bar are told); the path it had.
   std::string ForgetCurrentWorksheet();
