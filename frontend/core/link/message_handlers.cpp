@@ -88,10 +88,10 @@ void ServerLink::Dispatch(const ServerMessage& message) {
 
 void ServerLink::OnWorksheetOpened(const WorksheetOpened& message, bool create) {
   currentWorksheetPath_ = message.path;
-  serverClosedWorksheet_ = false;
   if (std::exchange(reopeningWorksheet_, false) && !create) {
     // The new server has the worksheet the window shows, from the same copy: the window keeps
     // its file name and its unsaved changes, and reads only what differs from what it shows.
+    serverClosedWorksheet_ = false;
     windows_.worksheet.UpdateWorksheet(currentWorksheetPath_, -1, 1, "");
   } else {
     if (activeWorksheetFile_.empty()) activeWorksheetFile_ = currentWorksheetPath_;
