@@ -35,7 +35,6 @@ int main(int argc, char** argv) {
 
   shell::frmMain main(shell::ProgramServices{prompts, help, processes, desktop}, std::move(environment),
                       std::move(options));
-  main.OnProgramEnd = [] { QApplication::quit(); };
   main.Show();
   if (main.StartupStopped() || !main.IsLoaded()) return 1;
   return QApplication::exec();

@@ -44,6 +44,18 @@ bool SameFile(const std::string& a, const std::string& b) {
   return a == b || fs::equivalent(a, b, error);
 }
 
+// The transfer folder's copy of `path` under its own name; when that is the copy the server has
+// open (another file of the same name is current), the name gets "_2", "_3" ... before its
+// extension, so the server's worksheet is never overwritten.
+std::string TransferCopyName(const std::string& transferFolder, const std::string& path,
+                             const std::string& current) {
+  const fs::path name = fs::path(path).filename();
+  std::string copy = transferFolder + name.string();
+  for (int n = 2; !current.empty() && SameFile(copy, current); ++n)
+    copy = transferFolder + name.stem().string() + "_" + std::to_string(n) + name.extension().string();
+  return copy;
+}
+
 }  // namespace
 
 bool frmMain::RunFileMenu(const std::string& name, int index) {
@@ -158,16 +170,13 @@ void frmMain::OpenWorksheetFile(std::string path, bool noRecent, bool asUntitled
 
 std::string frmMain::CopyWorksheetToTemp(const std::string& path, bool asUntitled) {
   link::ServerLink& link = *Link();
-  const std::string copy = link.TransferFolder() + fs::path(path).filename().string();
-  if (SameFile(copy, path)) {
+  // A file of the transfer folder (a worksheet left there by an earlier run) opens where it lies.
+  const std::string inPlace = link.TransferFolder() + fs::path(path).filename().string();
+  if (SameFile(inPlace, path)) {
     link.SetActiveWorksheetFile(std::string(startup::kUntitledWorksheetName));
-    return copy;
+    return inPlace;
   }
-  // Both files would share one copy, and the server is working on it.
-  if (!link.CurrentWorksheetPath().empty() && SameFile(copy, link.CurrentWorksheetPath())) {
-    services_.prompts.MessageBox("This worksheet is already open");
-    return {};
-  }
+  const std::string copy = TransferCopyName(link.TransferFolder(), path, link.CurrentWorksheetPath());
   std::error_code error;
   fs::copy_file(path, copy, fs::copy_options::overwrite_existing, error);
   if (error) {
@@ -195,6 +204,30 @@ void frmMain::mnuFileList_Click(int index) {
     OpenWorksheetFile(path, false, false);
   else
     services_.prompts.MessageBox("The requested worksheet no longer exists");
+}
+
+// After a restart the new server opens the working copy the old one had: it holds every change
+// made since the worksheet was opened, saved or not, and is the worksheet the window shows (the
+// first recent file may be another worksheet, or the same one before those changes).
+void frmMain::OnReopenWorksheet(const std::string& worksheetCopy) {
+  link::ServerLink* link = Link();
+  if (!link) return;
+  std::error_code error;
+  if (!fs::is_regular_file(worksheetCopy, error)) {
+    services_.prompts.MessageBox("The worksheet " + fs::path(worksheetCopy).filename().string() +
+                                 " could not be opened again after the restart of the server: its working copy " +
+                                 worksheetCopy + " no longer exists.");
+    worksheetSlot_.Unload();
+    return;
+  }
+  std::string serverForm = worksheetCopy;
+  try {
+    if (const std::string shortForm = session_.Paths().ShortPathName(worksheetCopy); !shortForm.empty())
+      serverForm = shortForm;
+  } catch (const std::exception&) {
+    // The transfer folder is private and its names are safe; the path as it is then.
+  }
+  link->SubmitCommand("OPEn @" + serverForm + ";TEMP:DED ON", false);
 }
 
 void frmMain::mnuFileCloseWorksheet_Click() {

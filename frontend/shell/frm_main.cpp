@@ -61,6 +61,10 @@ bool IsWorksheetFileName(const fs::path& path) {
 
 }  // namespace
 
+std::function<void()> ProgramEndHandler() {
+  return [] { QCoreApplication::exit(0); };
+}
+
 frmMain::frmMain(ProgramServices services, startup::SessionEnvironment environment, MainWindowOptions options)
     : MdiFrame("frmMain"),
       services_(services),
@@ -438,8 +442,6 @@ void frmMain::OnSaveFocus() { savedFocus_ = QApplication::focusWidget(); }
 void frmMain::OnRestoreFocus() {
   if (savedFocus_) savedFocus_->setFocus(Qt::OtherFocusReason);
 }
-
-void frmMain::OnReopenWorksheet() { mnuFileList_Click(1); }
 
 void frmMain::OnShutDown() { ShutDown(); }
 

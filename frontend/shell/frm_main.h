@@ -60,6 +60,11 @@ struct ProgramServices {
   const sys::Desktop& desktop;
 };
 
+// The end of the program: the application's event loop ends with exit code 0. Unlike a quit
+// request, this cannot be refused while windows are still open, so every road that unloads the
+// main window ends the process.
+std::function<void()> ProgramEndHandler();
+
 struct MainWindowOptions {
   std::string commandLine;                      // the worksheet to open first
   WorksheetWindowFactory worksheetWindowFactory;  // none: no worksheet window is shown
@@ -72,8 +77,9 @@ class frmMain final : public ui::MdiFrame, public link::LinkEvents, public dialo
   frmMain(ProgramServices services, startup::SessionEnvironment environment, MainWindowOptions options = {});
   ~frmMain() override;
 
-  // Runs when the program ends: the main window has unloaded, or start-up stopped.
-  std::function<void()> OnProgramEnd;
+  // Runs when the program ends: the main window has unloaded, or start-up stopped. It ends the
+  // event loop (ProgramEndHandler); tests put their own in its place.
+  std::function<void()> OnProgramEnd = ProgramEndHandler();
   // Start-up stopped (another instance runs, no working folder, the server not wanted): the
   // program ends without showing its window.
   bool StartupStopped() const { return startupStopped_; }
@@ -142,7 +148,7 @@ class frmMain final : public ui::MdiFrame, public link::LinkEvents, public dialo
   void OnWorkingFolderChanged(const std::string& folder) override;
   void OnSaveFocus() override;
   void OnRestoreFocus() override;
-  void OnReopenWorksheet() override;
+  void OnReopenWorksheet(const std::string& worksheetCopy) override;
   void OnShutDown() override;
   void OnExitRequested() override;
   void OnUnexpectedError(const std::string& context, std::int32_t number, const std::string& description) override;

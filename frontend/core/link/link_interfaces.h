@@ -48,8 +48,9 @@ class LinkEvents {
   // Around the server's questions and worksheet changes: keep and give back the focus.
   virtual void OnSaveFocus() {}
   virtual void OnRestoreFocus() {}
-  // After a restart of the server: reopen the worksheet through the first recent-file item.
-  virtual void OnReopenWorksheet() {}
+  // After a restart of the server: have the new server open `worksheetCopy`, the working copy
+  // in the transfer folder that the old server had open (it holds every change made so far).
+  virtual void OnReopenWorksheet(const std::string& /*worksheetCopy*/) {}
   // Unload the main window, which ends the program (the server said QUI, or the user chose to
   // stop instead of running without a server).
   virtual void OnShutDown() {}

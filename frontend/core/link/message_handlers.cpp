@@ -2,6 +2,9 @@
 // questions (questions.cpp).
 
 #include "frontend/core/link/server_link.h"
+
+#include <utility>
+
 #include "frontend/dialogues/support/model/text_utils.h"
 #include "platform/ui/prompts.h"
 
@@ -85,8 +88,15 @@ void ServerLink::Dispatch(const ServerMessage& message) {
 
 void ServerLink::OnWorksheetOpened(const WorksheetOpened& message, bool create) {
   currentWorksheetPath_ = message.path;
-  if (activeWorksheetFile_.empty()) activeWorksheetFile_ = currentWorksheetPath_;
-  windows_.worksheet.ReadCurrent(currentWorksheetPath_, activeWorksheetFile_, create);
+  if (std::exchange(reopeningWorksheet_, false) && !create) {
+    // The new server has the worksheet the window shows, from the same copy: the window keeps
+    // its file name and its unsaved changes, and reads only what differs from what it shows.
+    serverClosedWorksheet_ = false;
+    windows_.worksheet.UpdateWorksheet(currentWorksheetPath_, -1, 1, "");
+  } else {
+    if (activeWorksheetFile_.empty()) activeWorksheetFile_ = currentWorksheetPath_;
+    windows_.worksheet.ReadCurrent(currentWorksheetPath_, activeWorksheetFile_, create);
+  }
   services_.events.OnStatusPanel(StatusPanel::Worksheet,
                                  "Current Worksheet: " + dialogues::FileNameFromPath(currentWorksheetPath_) + " ");
   services_.events.OnWorksheetMenusEnabled(true);
@@ -95,6 +105,7 @@ void ServerLink::OnWorksheetOpened(const WorksheetOpened& message, bool create) 
 }
 
 void ServerLink::OnWorksheetClosed(const WorksheetClosed& message) {
+  reopeningWorksheet_ = false;
   keepWorksheetCopy_ = message.keep;
   worksheetChangesPending_ = false;
   serverClosedWorksheet_ = true;

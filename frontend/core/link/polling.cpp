@@ -58,13 +58,20 @@ void ServerLink::CollectOutputBlock(bool& missingReported) {
     bytes = ReadTransferFile(blockFile);
   } catch (const TransferError& error) {
     RemoveTransferFile(markerFile);
-    ++counters_.output;
+    counters_.output = NextTransferNumber(counters_.output, 'C');
     ReportFileError(error.what());
     if (!missingReported) {
       missingReported = true;
       if (services_.prompts.MessageBox("Some of Tolvar's output is missing. Do you want to continue?",
-                                       MessageButtons::YesNo, MessageIcon::Exclamation, "Lost Data") == Reply::No)
+                                       MessageButtons::YesNo, MessageIcon::Exclamation, "Lost Data") == Reply::No) {
         services_.events.OnExitRequested();
+      } else {
+        // The lost block may have been the one that ended a command, and no block says which:
+        // the commands sent so far count as ended, or the server would show busy for good. A
+        // final block that still comes finds none waiting and keeps the server ready.
+        pendingCommands_.clear();
+        CommandEnded();
+      }
     }
     return;
   }
@@ -80,7 +87,7 @@ void ServerLink::CollectOutputBlock(bool& missingReported) {
   // Gone before any window sees it, so that a failing window cannot make it be read again.
   RemoveTransferFile(blockFile);
   RemoveTransferFile(markerFile);
-  ++counters_.output;
+  counters_.output = NextTransferNumber(counters_.output, 'C');
 
   std::string text = dialogues::TextFromFileBytes(bytes);
   bool show = !DiscardNextOutput();
@@ -104,7 +111,7 @@ void ServerLink::CommandEnded() {
     services_.events.OnUnexpectedError(std::string(kPollingErrorContext), UnexpectedErrorNumber(error), error.what());
   }
   if (!allDone) return;
-  services_.events.OnStatusPanel(StatusPanel::Server, "Server " + std::string(ServerStateText(state_)));
+  ShowServerState();
   services_.pollingTimer.Restart(timing_.readyPoll);
   services_.events.OnInterruptMacroEnabled(false);
 }
@@ -132,10 +139,13 @@ void ServerLink::CollectMessage() {
       services_.events.OnExitRequested();
   }
   RemoveTransferFile(markerFile);
-  ++counters_.message;
+  counters_.message = NextTransferNumber(counters_.message, 'E');
 }
 
 void ServerLink::AskAboutDeadServer() {
+  SetState(ServerState::NotRunning);
+  ShowServerState();
+  services_.events.OnInterruptMacroEnabled(false);
   const Reply reply = services_.prompts.MessageBox(
       "The Tolvar Server is not running.\r\n"
       "Click 'Yes' if you wish to try to restart it.\r\n"

@@ -110,7 +110,9 @@ void LinkCallLog::OnWorkingFolderChanged(const std::string& folder) {
   calls_.push_back("OnWorkingFolderChanged(" + folder + ")");
 }
 
-void LinkCallLog::OnReopenWorksheet() { calls_.push_back("OnReopenWorksheet()"); }
+void LinkCallLog::OnReopenWorksheet(const std::string& worksheetCopy) {
+  calls_.push_back("OnReopenWorksheet(" + worksheetCopy + ")");
+}
 void LinkCallLog::OnShutDown() { calls_.push_back("OnShutDown()"); }
 void LinkCallLog::OnExitRequested() { calls_.push_back("OnExitRequested()"); }
 

@@ -65,7 +65,7 @@ class LinkCallLog final : public WorksheetWindow,
   void OnInterruptMacroEnabled(bool enabled) override;
   void OnWorksheetMenusEnabled(bool enabled) override;
   void OnWorkingFolderChanged(const std::string& folder) override;
-  void OnReopenWorksheet() override;
+  void OnReopenWorksheet(const std::string& worksheetCopy) override;
   void OnShutDown() override;
   void OnExitRequested() override;
   void OnUnexpectedError(const std::string& context, std::int32_t number, const std::string& description) override;

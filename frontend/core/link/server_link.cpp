@@ -71,9 +71,14 @@ void ServerLink::SetState(ServerState state) {
   services_.events.OnServerState(state);
 }
 
+void ServerLink::ShowServerState() {
+  services_.events.OnStatusPanel(StatusPanel::Server, "Server " + std::string(ServerStateText(state_)));
+}
+
 // ---- Commands and replies ---------------------------------------------------------------------
 
 void ServerLink::SubmitCommand(std::string_view text, bool discard) {
+  const std::int32_t next = NextTransferNumber(counters_.command, 'A');
   const PreparedCommand command = PrepareCommand(text);
   const std::string commandFile = TransferPath('A', counters_.command);
   CreateTransferFile(commandFile, command.fileBytes);
@@ -86,7 +91,7 @@ void ServerLink::SubmitCommand(std::string_view text, bool discard) {
   }
   pendingCommands_.push_back(discard);
   if (!discard) lastCommandLine_ = command.lastLine;
-  ++counters_.command;
+  counters_.command = next;
   services_.events.OnInterruptMacroEnabled(true);
   RestartPolling();
   SetState(ServerState::Busy);
@@ -96,7 +101,9 @@ void ServerLink::SubmitCommand(std::string_view text, bool discard) {
 bool ServerLink::ReplyToServer(std::string_view text) {
   const std::string bytes = text.empty() ? std::string() : dialogues::EncodeForTextFile(text) + "\r\n";
   const std::string replyFile = TransferPath('G', counters_.reply);
+  std::int32_t next = 0;
   try {
+    next = NextTransferNumber(counters_.reply, 'G');
     CreateTransferFile(replyFile, bytes);
     try {
       CreateTransferFile(TransferPath('H', counters_.reply), "");
@@ -108,7 +115,7 @@ bool ServerLink::ReplyToServer(std::string_view text) {
     ReportFileError(error.what());
     return false;
   }
-  ++counters_.reply;
+  counters_.reply = next;
   RestartPolling();
   return true;
 }
@@ -187,6 +194,7 @@ void ServerLink::StartServer() {
   } catch (const std::exception&) {
     serverProcessId_ = 0;
     SetState(ServerState::NotRunning);
+    ShowServerState();
     const Reply reply =
         services_.prompts.MessageBox("The Tolvar server could not be started. Do you want to continue?",
                                      MessageButtons::YesNo, MessageIcon::Critical);
@@ -212,10 +220,11 @@ void ServerLink::TerminateServer(bool sendQuit) {
   if (serverProcessId_ <= 0 || !IsServerRunning()) return;
   if (sendQuit) {
     try {
+      const std::int32_t next = NextTransferNumber(counters_.command, 'A');
       const PreparedCommand quit = PrepareCommand("QUIt");
       CreateTransferFile(TransferPath('A', counters_.command), quit.fileBytes);
       CreateTransferFile(TransferPath('B', counters_.command), "");
-      ++counters_.command;
+      counters_.command = next;
     } catch (const std::exception&) {
       // It is killed below.
     }
@@ -233,17 +242,35 @@ void ServerLink::RestartServer() {
   }
   // No file of the old server may arrive once the folder has been cleared for the new one.
   TerminateServer(false);
+  // The new server starts without a worksheet: nothing may claim one until it has opened it.
+  const std::string worksheetCopy = ForgetCurrentWorksheet();
   ResetTransferCounters();
   if (!ResetTransferFolder()) {
     // Left-over files would be read as the new server's; the polling offers the restart again.
     serverProcessId_ = 0;
     SetState(ServerState::NotRunning);
+    ShowServerState();
     return;
   }
   StartServer();
   if (serverProcessId_ <= 0 || shutDownRequested_) return;
-  if (!currentWorksheetPath_.empty()) services_.events.OnReopenWorksheet();
+  if (!worksheetCopy.empty()) {
+    reopeningWorksheet_ = true;
+    services_.events.OnReopenWorksheet(worksheetCopy);
+  }
   SendStartupSettings();
+}
+
+std::string ServerLink::ForgetCurrentWorksheet() {
+  std::string path = std::move(currentWorksheetPath_);
+  currentWorksheetPath_.clear();
+  reopeningWorksheet_ = false;
+  worksheetChangesPending_ = false;
+  // The window keeps what it shows, but reads nothing more until the worksheet is open again.
+  serverClosedWorksheet_ = true;
+  services_.events.OnStatusPanel(StatusPanel::Worksheet, "No Current Worksheet ");
+  services_.events.OnWorksheetMenusEnabled(false);
+  return path;
 }
 
 void ServerLink::ShutDown() {

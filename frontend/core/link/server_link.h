@@ -119,8 +119,9 @@ class ServerLink {
   // dropped, and the command file A<n> gets the text and one more CR LF, then its marker B<n>.
   // With `discard` the command's output is dropped. Unless discarded, its last line becomes
   // LastCommandLine. The server is then busy and the timer polls fast.
-  // Throws TransferError (nothing written, counter unchanged) or std::invalid_argument for a
-  // character the server cannot read.
+  // Throws TransferError (nothing written, counter unchanged; TransferCounterError when the
+  // command files have run out of numbers) or std::invalid_argument for a character the server
+  // cannot read.
   void SubmitCommand(std::string_view text, bool discard);
   void SendCommand(std::string_view text) { SubmitCommand(text, false); }
   // Answers a question of the server: G<r> holds the text and CR LF (nothing for an empty
@@ -165,8 +166,9 @@ class ServerLink {
   // about: folders too long for the server, or a server that cannot be started.
   void StartServer();
   // Stops the server (it is asked to quit, and ended when it does not go within
-  // timing.serverQuitWait), clears the folder, starts a new one counting from 1, reopens the
-  // worksheet and sends the settings.
+  // timing.serverQuitWait), clears the folder, starts a new one counting from 1, has the
+  // worksheet's working copy reopened (OnReopenWorksheet) and sends the settings. Until the new
+  // server reports the worksheet open, none is current.
   void RestartServer();
   // Asks the main window to unload, which ends the program.
   void ShutDown();
@@ -228,7 +230,11 @@ class ServerLink {
   void ReportFileError(const std::string& message);
   dialogues::FileErrorReport FileErrorReporter();
   void SetState(ServerState state);
+  // The "server" panel: "Server " and the state ("Server ready", "Server not running").
+  void ShowServerState();
   void TerminateServer(bool sendQuit);
+  // No worksheet is current any more (the window and the status bar are told); the path it had.
+  std::string ForgetCurrentWorksheet();
   bool WaitForProcessEnd(std::chrono::milliseconds limit);
 
   // Polling
@@ -280,6 +286,8 @@ class ServerLink {
   bool shutDownRequested_ = false;
 
   std::string currentWorksheetPath_;
+  // A restart asked for the worksheet's copy to be reopened; its OPE message has not come yet.
+  bool reopeningWorksheet_ = false;
   std::string activeWorksheetFile_;
   bool keepWorksheetCopy_ = false;
   bool serverClosedWorksheet_ = false;

@@ -70,6 +70,17 @@ std::string TransferFileName(char letter, std::int32_t number) {
   return std::string(1, letter) + std::to_string(number) + ".tra";
 }
 
+TransferCounterError::TransferCounterError(char letter)
+    : TransferError("The transfer files have reached their last number, " +
+                        TransferFileName(letter, kLastTransferNumber) +
+                        ".\r\nRestart the server (Edit > Recall > Restart Server) to go on.",
+                    dialogues::RuntimeFileError{6, "Overflow"}) {}
+
+std::int32_t NextTransferNumber(std::int32_t counter, char letter) {
+  if (counter >= kLastTransferNumber) throw TransferCounterError(letter);
+  return counter + 1;
+}
+
 PreparedCommand PrepareCommand(std::string_view text) {
   PreparedCommand command;
   command.text = std::string(text);

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -60,6 +61,20 @@ class TransferError : public std::runtime_error {
  private:
   dialogues::RuntimeFileError error_;
 };
+
+// The largest number of a transfer file; a counter never goes past it.
+inline constexpr std::int32_t kLastTransferNumber = std::numeric_limits<std::int32_t>::max();
+
+// A counter at kLastTransferNumber has no next number (the old runtime's overflow, 6). Only a
+// restart of the server, which counts from 1 again, goes on; the message says so.
+class TransferCounterError : public TransferError {
+ public:
+  explicit TransferCounterError(char letter);
+};
+
+// The number after `counter`, the counter of the files named by `letter`; TransferCounterError
+// when there is none.
+std::int32_t NextTransferNumber(std::int32_t counter, char letter);
 
 // The old runtime's number of an error the link reports as unexpected: a transfer file's own
 // number, else RuntimeErrorNumberOf.

@@ -74,7 +74,7 @@ class MenusTest : public ::testing::Test {
   CompletingDialogue* sort_ = nullptr;
 };
 
-TEST_F(MenusTest, OpeningWorksheetsFillsTheRecentFilesAndRefusesASecondOfTheSameName) {
+TEST_F(MenusTest, OpeningWorksheetsFillsTheRecentFilesAndGivesASecondOfTheSameNameItsOwnCopy) {
   const std::string a = MakeWorksheet(installation_.Root().string() + "/a/crops.wor");
   const std::string b = MakeWorksheet(installation_.Root().string() + "/b/crops.wor");
   run_.main->Link()->SendCommand("CLOse");
@@ -86,18 +86,20 @@ TEST_F(MenusTest, OpeningWorksheetsFillsTheRecentFilesAndRefusesASecondOfTheSame
   ASSERT_TRUE(run_.WaitForPanel("ws", "Current Worksheet: crops.wor "));
   EXPECT_THAT(run_.Recorded(), EndsWith("OPEn @" + installation_.TransferFolder() + "crops.wor;TEMP:DED ON\r\n\r\n"));
 
-  // The server works on the copy "crops.wor": another file of that name cannot be opened now.
+  // The server works on the copy "crops.wor": another file of that name gets a copy of its own.
   run_.prompts.AnswerFile(b);
-  run_.prompts.Answer(Reply::Ok, "This worksheet is already open");
   Choose("mnuFileOpenWorksheet");
-  ASSERT_EQ(run_.main->Config().fileList.size(), 1u);
-  EXPECT_EQ(run_.main->Menus().Find("mnuFileList", 1)->Tag(), a + ":DED ON");
+  ASSERT_TRUE(run_.WaitForPanel("ws", "Current Worksheet: crops_2.wor "));
+  EXPECT_THAT(run_.Recorded(), EndsWith("OPEn @" + installation_.TransferFolder() + "crops_2.wor;TEMP:DED ON\r\n\r\n"));
+  ASSERT_EQ(run_.main->Config().fileList.size(), 2u);
+  EXPECT_EQ(run_.main->Menus().Find("mnuFileList", 1)->Tag(), b + ":DED ON");
+  EXPECT_EQ(run_.main->Menus().Find("mnuFileList", 2)->Tag(), a + ":DED ON");
 
   // A recent file that is gone says so and stays in the list.
-  fs::remove(a);
+  fs::remove(b);
   run_.prompts.Answer(Reply::Ok, "The requested worksheet no longer exists");
   Choose("mnuFileList", 1);
-  EXPECT_EQ(run_.main->Config().fileList.size(), 1u);
+  EXPECT_EQ(run_.main->Config().fileList.size(), 2u);
 
   run_.prompts.Answer(Reply::Ok, "The specified worksheet does not exist");
   run_.main->OpenWorksheetFile("gone.wor", false, false);

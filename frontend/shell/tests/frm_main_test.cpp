@@ -233,17 +233,9 @@ TEST(StartupTest, TheSplashShowsTheVersionAndGoesOnAClick) {
 }
 
 TEST(StartupTest, ADialogueThatFailsGivesTheUnexpectedErrorBox) {
-  class BrokenDialogue final : public ui::Form {
-   public:
-    BrokenDialogue() : Form("dlg_Sort") {}
-
-   protected:
-    void CreateControls() override { SetCaption("Sort"); }
-    void Form_Load() override { throw std::invalid_argument("The column list could not be filled"); }
-  };
   Installation installation;
   ProgramRun run(installation);
-  run.main->Dialogues().Register("dlg_Sort", [] { return std::make_unique<BrokenDialogue>(); });
+  run.RegisterBrokenSortDialogue();
   run.Start();
   ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: UNTITLED.WOR "));
 

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -22,6 +23,7 @@
 #include "frontend/shell/frm_main.h"
 #include "platform/system/desktop.h"
 #include "platform/system/processes.h"
+#include "platform/ui/form.h"
 #include "platform/ui/help.h"
 #include "platform/ui/testing/qt_application.h"
 #include "platform/ui/testing/scripted_prompts.h"
@@ -133,6 +135,19 @@ class ProgramRun {
   bool WaitUntilReady() { return WaitForPanel("server", "Server ready"); }
 
   ui::Help& HelpService() { return help_; }
+
+  // Manage > Sort shows a dialogue whose load fails with "The column list could not be filled".
+  void RegisterBrokenSortDialogue() {
+    class BrokenDialogue final : public ui::Form {
+     public:
+      BrokenDialogue() : Form("dlg_Sort") {}
+
+     protected:
+      void CreateControls() override { SetCaption("Sort"); }
+      void Form_Load() override { throw std::invalid_argument("The column list could not be filled"); }
+    };
+    main->Dialogues().Register("dlg_Sort", [] { return std::make_unique<BrokenDialogue>(); });
+  }
 
   ui::test::ScriptedPrompts prompts;
   std::vector<std::string> opened;

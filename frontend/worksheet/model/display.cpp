@@ -90,10 +90,13 @@ std::string WorksheetWindowModel::CellText(std::int32_t column, std::int32_t ite
   const ColumnState& state = columnStates_[static_cast<std::size_t>(column) - 1];
   if (c.type == kFactor && state.labelColumn > 0 && !factorLevelsAsOrdinals_) {
     const LabelColumn& labels = ws_.labelColumns[static_cast<std::size_t>(state.labelColumn) - 1];
+    // The value itself must lie within the labels (2.4 of two levels is no level); only then
+    // does it name the level it rounds to.
     const double level = std::nearbyint(value);
-    if (value > 0 && level >= 1 && level <= static_cast<double>(labels.labels.size()))
+    if (value > 0 && value <= static_cast<double>(labels.labels.size()) && level >= 1)
       return labels.labels[static_cast<std::size_t>(level) - 1];
-    return conv::CStr(value);
+    // Plain text in the single precision the file holds: 2.4, not 2.40000000037253.
+    return conv::CStrSingle(static_cast<float>(value));
   }
   return dialogues::FormatNumber(value, state.format);
 }

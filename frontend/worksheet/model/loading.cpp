@@ -7,8 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
+#include "frontend/dialogues/support/model/number_format.h"
+#include "frontend/dialogues/support/model/text_files.h"
 #include "frontend/dialogues/support/model/text_utils.h"
 #include "frontend/worksheet/model/worksheet_window_model.h"
 #include "platform/conventions/ascii_case.h"
@@ -16,7 +17,7 @@
 namespace tolvar::worksheet {
 namespace {
 
-constexpr std::string_view kReadContext = "Error when opening or reading a worksheet: ";
+constexpr std::string_view kReadContext = "when opening or reading a worksheet";
 
 bool IsFileReadOnly(const std::string& path) {
   struct stat info {};
@@ -57,19 +58,20 @@ std::vector<std::pair<std::int32_t, T>> ReadMarked(const WorksheetFileReader& re
 }  // namespace
 
 bool WorksheetWindowModel::ReadFileImage(const std::string& path, std::vector<std::uint8_t>& bytes) {
-  const auto fail = [&](const std::string& reason) {
-    ReportReadError(std::string(kReadContext) + path + ": " + reason);
+  const auto fail = [&](int systemError) {
+    const dialogues::RuntimeFileError error = dialogues::RuntimeFileErrorFrom(systemError, path);
+    ReportReadError(error.number, error.description);
     return false;
   };
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return fail(std::strerror(errno));
+  if (fd < 0) return fail(errno);
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
   } closer{fd};
   struct stat info {};
-  if (::fstat(fd, &info) != 0) return fail(std::strerror(errno));
-  if (!S_ISREG(info.st_mode)) return fail("not a regular file");
+  if (::fstat(fd, &info) != 0) return fail(errno);
+  if (!S_ISREG(info.st_mode)) return fail(EISDIR);  // a folder, device or pipe
   // Reading into a buffer kept from the last file saves clearing and allocating it again.
   const auto expected = static_cast<std::size_t>(info.st_size);
   bytes.resize(expected);
@@ -80,7 +82,7 @@ bool WorksheetWindowModel::ReadFileImage(const std::string& path, std::vector<st
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      return fail(std::strerror(errno));
+      return fail(errno);
     }
     got += static_cast<std::size_t>(n);
   }
@@ -88,8 +90,12 @@ bool WorksheetWindowModel::ReadFileImage(const std::string& path, std::vector<st
   return true;
 }
 
-void WorksheetWindowModel::ReportReadError(const std::string& message) {
-  host_.ShowMessage(message, kEditWorksheetTitle);
+void WorksheetWindowModel::ReportReadError(std::int32_t number, const std::string& description) {
+  host_.ShowMessage(dialogues::ReportErrorText(number, kReadContext, description), kEditWorksheetTitle);
+}
+
+void WorksheetWindowModel::ReportReadError(const std::exception& error) {
+  ReportReadError(dialogues::RuntimeErrorNumberOf(error), error.what());
 }
 
 bool WorksheetWindowModel::LoadWorksheetFile(const std::string& path) {
@@ -103,7 +109,7 @@ bool WorksheetWindowModel::LoadWorksheetFile(const std::string& path) {
     ParseWorksheetImage(image_);
   } catch (const std::exception& error) {
     // A damaged file: the window keeps what it showed.
-    ReportReadError(std::string(kReadContext) + path + ": " + error.what());
+    ReportReadError(error);
     return false;
   }
   filePath_ = path;
@@ -304,7 +310,7 @@ void WorksheetWindowModel::UpdateWorksheet(const std::string& wsName, int dataTy
         break;
     }
   } catch (const std::exception& error) {
-    ReportReadError(std::string(kReadContext) + wsName + ": " + error.what());
+    ReportReadError(error);
     return;
   }
   changed_ = true;

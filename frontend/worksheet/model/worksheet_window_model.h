@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <span>
@@ -228,7 +229,9 @@ class WorksheetWindowModel {
   // Parsing (worksheet_read.cpp); `mayTrim` lets a pending import trim take effect.
   void ParseWorksheetImage(std::span<const std::uint8_t> bytes, bool mayTrim = true);
   bool ReadFileImage(const std::string& path, std::vector<std::uint8_t>& bytes);
-  void ReportReadError(const std::string& message);
+  // "Error <number> when opening or reading a worksheet: <description>" in the "Edit Worksheet" box.
+  void ReportReadError(std::int32_t number, const std::string& description);
+  void ReportReadError(const std::exception& error);
   void ParseColumn(Column column, std::int32_t n, bool trimForImport);
   void RenewStructure(const Worksheet& structure, AttributeArea attributes);
   void CompareAndReadColumns(const WorksheetFileReader& reader);

@@ -143,6 +143,32 @@ TEST_F(PollingTest, AfterACancelledShutdownTheServerIsReadAgain) {
   EXPECT_THAT(h->log.CallsStartingWith("AppendText"), ElementsAre("AppendText(\"kept\r\n\", \"\", 0, false)"));
 }
 
+TEST(PollingLostData, ALostFinalBlockDoesNotLeaveTheServerBusy) {
+  // The stand-in holds on to these commands, so every block after them is written here.
+  LinkHarness h({.fixtures = "when NOTe hold*\n  delay 600000\nend\n"});
+  h.StartAndWaitReady();
+  h.link->SendCommand("NOTe hold one");
+  const int lost = h.link->Counters().output;
+  WriteWholeFile(h.Transfer(TransferFileName('D', lost)), "");  // its final block is gone
+  h.log.Clear();
+  h.prompts.Answer(ui::Reply::Ok, "Error 53 while opening " + h.Transfer(TransferFileName('C', lost)))
+      .Answer(ui::Reply::Yes, "Some of Tolvar's output is missing. Do you want to continue?");
+  h.link->PollingTick();
+  EXPECT_EQ(h.link->State(), ServerState::Ready);
+  const std::vector<std::string> ended{"OnStatusPanel(server, \"Server ready\")", "OnInterruptMacroEnabled(false)"};
+  EXPECT_THAT(h.log.Calls(), ::testing::IsSupersetOf(ended));
+  EXPECT_EQ(h.timer.restarts.back(), h.timing.readyPoll);
+
+  // The next command ends with its own final block.
+  h.link->SendCommand("NOTe hold two");
+  EXPECT_EQ(h.link->State(), ServerState::Busy);
+  WriteWholeFile(h.Transfer(TransferFileName('C', lost + 1)), "two\r\n\t\r\n");
+  WriteWholeFile(h.Transfer(TransferFileName('D', lost + 1)), "");
+  h.link->PollingTick();
+  EXPECT_EQ(h.link->State(), ServerState::Ready);
+  EXPECT_THAT(h.log.OutputText(), HasSubstr("two\r\n"));
+}
+
 // An output window that cannot keep the text once `full` is set, as on a full disk.
 class FullDiskOutput final : public OutputWindow {
  public:

@@ -121,7 +121,8 @@ TEST(ServerSession, KilledServerIsNoticedAndRestartedCountingFromOne) {
   LinkHarness h;
   h.StartAndWaitReady();
   h.Run("CREate @first");
-  ASSERT_FALSE(h.link->CurrentWorksheetPath().empty());
+  const std::string worksheet = h.link->CurrentWorksheetPath();
+  ASSERT_FALSE(worksheet.empty());
   const pid_t old = h.link->ServerProcessId();
   // A block the old server might have left beyond the counters: the new server must never
   // have it read as its own.
@@ -134,7 +135,15 @@ TEST(ServerSession, KilledServerIsNoticedAndRestartedCountingFromOne) {
   ASSERT_TRUE(h.Pump([&] { return h.link->ServerProcessId() != old; }));
   EXPECT_EQ(h.prompts.Questions().back().icon, ui::MessageIcon::Critical);
   EXPECT_FALSE(h.processes.IsProcessRunning(old));
-  EXPECT_THAT(h.log.Calls(), Contains("OnReopenWorksheet()"));
+  // While the question is open the server is shown as not running; the new server has no
+  // worksheet until it reports one open, and the window is asked to have its copy reopened.
+  const std::vector<std::string> restarted{"OnServerState(\"not running\")",
+                                           "OnStatusPanel(server, \"Server not running\")",
+                                           "OnStatusPanel(ws, \"No Current Worksheet \")",
+                                           "OnWorksheetMenusEnabled(false)", "OnReopenWorksheet(" + worksheet + ")"};
+  EXPECT_THAT(h.log.Calls(), ::testing::IsSupersetOf(restarted));
+  EXPECT_EQ(h.link->CurrentWorksheetPath(), "");
+  EXPECT_TRUE(h.link->ServerClosedWorksheet());
   // The restart sent "QUIt" to the old folder, then counted again from 1: the settings are
   // the new server's first command.
   EXPECT_EQ(h.link->Counters().command, 2);
@@ -148,6 +157,32 @@ TEST(ServerSession, KilledServerIsNoticedAndRestartedCountingFromOne) {
   EXPECT_THAT(h.log.OutputText(), HasSubstr(kReadyBanner));
   EXPECT_THAT(h.log.OutputText(), Not(HasSubstr("COL 1 0")));
   EXPECT_THAT(h.log.OutputText(), HasSubstr("\r\nafter 5\r\n"));
+
+  // The reopened copy is the worksheet the window shows: it reads only what differs, keeping
+  // its own file name and unsaved state. An open of anything after that is read afresh.
+  h.log.Clear();
+  h.Run("OPEn @" + worksheet + ";TEMP");
+  EXPECT_EQ(h.link->CurrentWorksheetPath(), worksheet);
+  EXPECT_FALSE(h.link->ServerClosedWorksheet());
+  EXPECT_THAT(h.log.Calls(), Contains("UpdateWorksheet(" + worksheet + ", -1, 1, \"\")"));
+  EXPECT_THAT(h.log.CallsStartingWith("ReadCurrent"), ::testing::IsEmpty());
+  EXPECT_THAT(h.log.Calls(), Contains("OnStatusPanel(ws, \"Current Worksheet: first \")"));
+  h.log.Clear();
+  h.Run("OPEn @" + worksheet + ";TEMP");
+  EXPECT_THAT(h.log.Calls(), Contains("ReadCurrent(" + worksheet + ", " + worksheet + ", false)"));
+}
+
+TEST(ServerSession, ADeadServerIsShownNotRunningAndNoEndsTheProgram) {
+  LinkHarness h;
+  h.StartAndWaitReady();
+  h.log.Clear();
+  ASSERT_EQ(::kill(h.link->ServerProcessId(), SIGKILL), 0);
+  h.prompts.Answer(ui::Reply::No, "The Tolvar Server is not running.");
+  ASSERT_TRUE(h.Pump([&] { return !h.prompts.Questions().empty(); }));
+  EXPECT_EQ(h.link->State(), ServerState::NotRunning);
+  EXPECT_THAT(h.log.Calls(), ::testing::ElementsAre("OnServerState(\"not running\")",
+                                                    "OnStatusPanel(server, \"Server not running\")",
+                                                    "OnInterruptMacroEnabled(false)", "OnShutDown()"));
 }
 
 TEST(ServerSession, RestartEndsAServerThatDoesNotQuit) {

@@ -87,6 +87,22 @@ TEST_F(SubmitCommandTest, ACommandThatCannotBeWrittenLeavesNothingBehind) {
   EXPECT_EQ(h.link->State(), ServerState::None);
 }
 
+TEST(TransferCounters, StopAtTheirLastNumberWithAMessage) {
+  EXPECT_EQ(NextTransferNumber(1, 'A'), 2);
+  EXPECT_EQ(NextTransferNumber(kLastTransferNumber - 1, 'C'), kLastTransferNumber);
+  for (const char letter : {'A', 'C', 'E', 'G'}) {
+    try {
+      NextTransferNumber(kLastTransferNumber, letter);
+      ADD_FAILURE() << letter << ": no error at the last number";
+    } catch (const TransferCounterError& error) {
+      EXPECT_EQ(std::string(error.what()), "The transfer files have reached their last number, " + std::string(1, letter) +
+                                               "2147483647.tra.\r\nRestart the server (Edit > Recall > Restart Server) "
+                                               "to go on.");
+      EXPECT_EQ(UnexpectedErrorNumber(error), 6);  // the box tells an overflow
+    }
+  }
+}
+
 TEST_F(SubmitCommandTest, RepliesWriteTheirTextAndMarker) {
   EXPECT_TRUE(h.link->ReplyToServer(""));
   EXPECT_TRUE(h.link->ReplyToServer("Y"));

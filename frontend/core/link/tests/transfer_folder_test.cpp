@@ -119,6 +119,7 @@ TEST(StartServer, AServerThatCannotStartIsAskedAboutOnEveryTick) {
   h.StartServer();
   EXPECT_EQ(h.link->ServerProcessId(), 0);
   EXPECT_EQ(h.link->State(), ServerState::NotRunning);
+  EXPECT_THAT(h.log.Calls(), Contains("OnStatusPanel(server, \"Server not running\")"));
   EXPECT_EQ(h.prompts.Questions().back().icon, ui::MessageIcon::Critical);
   // The polling notices no server and asks; No ends the program.
   h.prompts.Answer(ui::Reply::No, "The Tolvar Server is not running.");

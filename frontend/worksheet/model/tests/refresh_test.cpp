@@ -39,12 +39,15 @@ TEST_F(Display, AValueThatDiffersFromACodeOnlyBeyondSinglePrecisionShowsAsMissin
   EXPECT_EQ(Shown(1, 1), "**");
   EXPECT_EQ(Shown(1, 2), "-9997.99");
   EXPECT_EQ(Shown(1, 3), "0.1");
-  // A level past the labels, and level 0, show as numbers.
-  ws.columns[1].values = {3, 0, 2};
+  // A value within the labels names the level it rounds to; one past the labels (2.4 of two
+  // levels, too), level 0 and below show as numbers.
+  const std::pair<double, const char*> levels[] = {{3, "3"},    {0, "0"},     {2, "High"}, {1.4, "Low"}, {1.5, "High"},
+                                                   {2.4, "2.4"}, {2.5, "2.5"}, {0.4, "0.4"}, {-1, "-1"}};
+  ws.columns[1].values.clear();
+  for (const auto& [value, shown] : levels) ws.columns[1].values.push_back(value);
   Open(Write(ws, "levels.wor"));
-  EXPECT_EQ(Shown(2, 1), "3");
-  EXPECT_EQ(Shown(2, 2), "0");
-  EXPECT_EQ(Shown(2, 3), "High");
+  for (std::size_t i = 0; i < std::size(levels); ++i)
+    EXPECT_EQ(Shown(2, static_cast<std::int32_t>(i + 1)), levels[i].second) << levels[i].first;
 }
 
 TEST_F(Display, HeadingsAndNames) {
@@ -200,11 +203,11 @@ TEST_F(Refresh, AFileThatCannotBeReadLeavesTheLastGoodState) {
   struct Damage {
     const char* what;
     std::function<void()> apply;
-    const char* reason;
+    std::string message;
   };
   const Damage damages[] = {
       {"truncated", [&] { testkit::WriteWholeFile(path, std::string(good.begin(), good.begin() + 400)); },
-       kNotAWorksheet},
+       std::string("Error 5 when opening or reading a worksheet: ") + kNotAWorksheet},
       {"offsets past the end",
        [&] {
          std::string bytes(good.begin(), good.end());
@@ -212,9 +215,11 @@ TEST_F(Refresh, AFileThatCannotBeReadLeavesTheLastGoodState) {
          bytes[200 + 5 * 20 + 3] = '\x7F';
          testkit::WriteWholeFile(path, bytes);
        },
-       kNotAWorksheet},
-      {"vanished", [&] { std::filesystem::remove(path); }, "No such file or directory"},
-      {"a folder", [&] { std::filesystem::remove(path); std::filesystem::create_directory(path); }, "not a regular file"},
+       std::string("Error 5 when opening or reading a worksheet: ") + kNotAWorksheet},
+      {"vanished", [&] { std::filesystem::remove(path); },
+       "Error 53 when opening or reading a worksheet: File not found"},
+      {"a folder", [&] { std::filesystem::remove(path); std::filesystem::create_directory(path); },
+       "Error 75 when opening or reading a worksheet: Path/File access error"},
   };
   for (const Damage& d : damages) {
     host.messages.clear();
@@ -223,8 +228,7 @@ TEST_F(Refresh, AFileThatCannotBeReadLeavesTheLastGoodState) {
     model.UpdateWorksheet(path, -1, 1, "");
     ASSERT_EQ(host.messages.size(), 2u) << d.what;
     EXPECT_EQ(host.messages[0].title, kEditWorksheetTitle) << d.what;
-    EXPECT_EQ(host.messages[0].text.rfind("Error when opening or reading a worksheet: " + path + ": ", 0), 0u) << d.what;
-    EXPECT_NE(host.messages[0].text.find(d.reason), std::string::npos) << host.messages[0].text;
+    EXPECT_EQ(host.messages[0].text, d.message) << d.what;
     EXPECT_EQ(Shown(1, 1), "5") << d.what;
     EXPECT_EQ(model.GetColumnName(1), "Height") << d.what;
     EXPECT_EQ(model.GetAValue(3, 0), 7) << d.what;

@@ -1,0 +1,156 @@
+// The server's working copies of worksheets in the transfer folder, with the real stand-in and
+// the real worksheet window: a restart after the server died reopens the copy the window shows,
+// changes kept; and a second file of the same name never overwrites the copy the server has open.
+
+#include <gmock/gmock.h>
+
+#include <signal.h>
+#include <stdlib.h>
+
+#include "frontend/shell/tests/program_fixture.h"
+#include "frontend/shell/worksheet_window_host.h"
+#include "frontend/worksheet/file/worksheet_file.h"
+#include "platform/ui/menus.h"
+
+namespace tolvar::shell::test {
+namespace {
+
+using ::testing::HasSubstr;
+using ui::Reply;
+
+// The column names of a worksheet file, as the server left it.
+std::vector<std::string> ColumnNames(const std::string& path, std::size_t count) {
+  const worksheet::ReadResult read = worksheet::LoadWorksheetFile(path);
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < count && i < read.worksheet.columns.size(); ++i)
+    names.push_back(read.worksheet.columns[i].name);
+  return names;
+}
+
+// A small worksheet file of the user's.
+std::string UserWorksheet(const std::string& folder, const std::string& title) {
+  fs::create_directories(folder);
+  worksheet::WorksheetSizes sizes;
+  sizes.columns = 4;
+  sizes.columnLength = 10;
+  worksheet::Worksheet ws = worksheet::NewWorksheet(sizes);
+  ws.title = title;
+  const std::string path = folder + "survey.wor";
+  worksheet::SaveWorksheetFile(ws, path);
+  return path;
+}
+
+MainWindowOptions WithWorksheetWindow() {
+  MainWindowOptions options = Quiet();
+  options.worksheetWindowFactory = ProgramWorksheetWindow();
+  return options;
+}
+
+class WorksheetCopies : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    run.Start();
+    ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: UNTITLED.WOR "));
+    ASSERT_TRUE(run.WaitUntilReady());
+    // The servers started from here on record into the same file.
+    ::setenv("TLVSTART_RECORD", run.RecordFile().c_str(), 1);
+  }
+  void TearDown() override { ::unsetenv("TLVSTART_RECORD"); }
+
+  link::ServerLink& Link() { return *run.main->Link(); }
+  WorksheetWindowHost& Window() { return *run.main->WorksheetWindow(); }
+  std::string Transfer(const std::string& name) const { return installation.TransferFolder() + name; }
+
+  // Sends the command and waits until the server has carried it out.
+  void Run(const std::string& command) {
+    Link().SendCommand(command);
+    ASSERT_TRUE(WaitFor([&] { return Link().State() == link::ServerState::Ready; })) << command;
+  }
+
+  // Kills the server and answers Yes to the restart: the new server is up and has had its
+  // settings (and whatever the reopening sent).
+  void KillAndRestart() {
+    const pid_t old = Link().ServerProcessId();
+    ASSERT_EQ(::kill(old, SIGKILL), 0);
+    run.prompts.Answer(Reply::Yes, "The Tolvar Server is not running.");
+    ASSERT_TRUE(WaitFor([&] { return Link().ServerProcessId() != old; }));
+    ASSERT_TRUE(run.WaitUntilReady());
+  }
+
+  Installation installation;
+  ProgramRun run{installation, WithWorksheetWindow()};
+};
+
+TEST_F(WorksheetCopies, ARestartReopensTheUntitledWorksheetWithItsChanges) {
+  Run("NAMe X1 'Before'");
+  KillAndRestart();
+  ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: UNTITLED.WOR "));
+  EXPECT_THAT(run.Recorded(), HasSubstr("NAMe X1 'Before'\r\n\r\nOPEn @" + Transfer("UNTITLED.WOR") +
+                                        ";TEMP:DED ON\r\n\r\nCOL "));
+  EXPECT_EQ(Link().CurrentWorksheetPath(), Transfer("UNTITLED.WOR"));
+
+  // The new server works on the same worksheet: a change now joins the one from before.
+  Run("NAMe X2 'After'");
+  EXPECT_THAT(ColumnNames(Transfer("UNTITLED.WOR"), 2), ::testing::ElementsAre("Before", "After"));
+  EXPECT_EQ(Window().View().GetColumnName(1), "Before");
+  EXPECT_EQ(Window().View().GetColumnName(2), "After");
+  EXPECT_TRUE(Window().HasUnsavedChanges());
+  EXPECT_TRUE(Window().Window().IsLoaded());
+}
+
+TEST_F(WorksheetCopies, ARestartReopensTheCopyOfAFileNotTheFileItself) {
+  const std::string file = UserWorksheet(installation.Root().string() + "/data/", "On disk");
+  run.main->OpenWorksheetFile(file, false, false);
+  ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: survey.wor "));
+  ASSERT_TRUE(run.WaitUntilReady());
+  Run("NAMe X1 'Unsaved'");
+
+  KillAndRestart();
+  ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: survey.wor "));
+  EXPECT_THAT(run.Recorded(), HasSubstr("OPEn @" + Transfer("survey.wor") + ";TEMP:DED ON\r\n\r\nCOL "));
+  Run("NAMe X2 'After'");
+  EXPECT_THAT(ColumnNames(Transfer("survey.wor"), 2), ::testing::ElementsAre("Unsaved", "After"));
+  EXPECT_THAT(ColumnNames(file, 2), ::testing::ElementsAre("", ""));  // the user's file as it was
+  EXPECT_TRUE(Window().HasUnsavedChanges());
+  // No question but the restart's: nothing was refused as "already open".
+  EXPECT_EQ(run.prompts.Questions().size(), 1u);
+}
+
+TEST_F(WorksheetCopies, ACopyThatIsGoneIsNotClaimedAfterARestart) {
+  fs::remove(Transfer("UNTITLED.WOR"));
+  run.prompts.Answer(Reply::Yes, "The Tolvar Server is not running.")
+      .Answer(Reply::Ok, "The worksheet UNTITLED.WOR could not be opened again after the restart of the server");
+  const pid_t old = Link().ServerProcessId();
+  ASSERT_EQ(::kill(old, SIGKILL), 0);
+  ASSERT_TRUE(WaitFor([&] { return Link().ServerProcessId() != old; }));
+  ASSERT_TRUE(run.WaitUntilReady());
+  EXPECT_EQ(run.Panel("ws"), "No Current Worksheet ");
+  EXPECT_EQ(Link().CurrentWorksheetPath(), "");
+  EXPECT_FALSE(Window().Window().IsLoaded());
+  EXPECT_FALSE(run.main->Menus().Find("mnuManage")->Enabled());
+  EXPECT_THAT(run.Recorded(), ::testing::Not(HasSubstr("OPEn @")));
+}
+
+TEST_F(WorksheetCopies, AnotherFileOfTheSameNameGetsACopyOfItsOwn) {
+  const std::string first = UserWorksheet(installation.Root().string() + "/a/", "First");
+  const std::string second = UserWorksheet(installation.Root().string() + "/b/", "Second");
+  run.main->OpenWorksheetFile(first, false, false);
+  ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: survey.wor "));
+  Run("NAMe X1 'Edited'");
+
+  run.main->OpenWorksheetFile(second, false, false);
+  ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: survey_2.wor "));
+  EXPECT_THAT(run.Recorded(), HasSubstr("OPEn @" + Transfer("survey_2.wor") + ";TEMP:DED ON\r\n\r\n"));
+  EXPECT_EQ(Window().View().GetTitle(), "Second");
+  // The first worksheet's copy, which the server had open, keeps its change.
+  EXPECT_THAT(ColumnNames(Transfer("survey.wor"), 1), ::testing::ElementsAre("Edited"));
+  EXPECT_EQ(worksheet::LoadWorksheetFile(Transfer("survey.wor")).worksheet.title, "First");
+
+  // Opening the first again while the second is current uses the plain name once more.
+  run.main->OpenWorksheetFile(first, false, false);
+  ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: survey.wor "));
+  EXPECT_TRUE(run.prompts.Questions().empty());
+}
+
+}  // namespace
+}  // namespace tolvar::shell::test
