@@ -156,12 +156,7 @@ void frmMain::OpenWorksheetFile(std::string path, bool noRecent, bool asUntitled
     const std::string backup = path.substr(0, path.size() - lastOpenExtension_.size()) + ".bak";
     fs::copy_file(path, backup, fs::copy_options::overwrite_existing, error);  // a failed backup is not reported
   }
-  std::string serverForm = copy;
-  try {
-    if (const std::string shortForm = session_.Paths().ShortPathName(copy); !shortForm.empty()) serverForm = shortForm;
-  } catch (const std::exception&) {
-  }
-  link->SubmitCommand("OPEn @" + serverForm + ";TEMP:DED ON", false);
+  OpenTransferCopy(*link, copy);
   if (!noRecent) {
     const std::string real = session_.Paths().LongPathName(path);
     AddToRecentFiles(real.empty() ? path : real);
@@ -220,14 +215,18 @@ void frmMain::OnReopenWorksheet(const std::string& worksheetCopy) {
     worksheetSlot_.Unload();
     return;
   }
-  std::string serverForm = worksheetCopy;
+  OpenTransferCopy(*link, worksheetCopy);
+}
+
+// The server opens a worksheet copy in the transfer folder as a temporary worksheet.
+void frmMain::OpenTransferCopy(link::ServerLink& link, const std::string& copy) {
+  std::string serverForm = copy;
   try {
-    if (const std::string shortForm = session_.Paths().ShortPathName(worksheetCopy); !shortForm.empty())
-      serverForm = shortForm;
+    if (const std::string shortForm = session_.Paths().ShortPathName(copy); !shortForm.empty()) serverForm = shortForm;
   } catch (const std::exception&) {
     // The transfer folder is private and its names are safe; the path as it is then.
   }
-  link->SubmitCommand("OPEn @" + serverForm + ";TEMP:DED ON", false);
+  link.SubmitCommand("OPEn @" + serverForm + ";TEMP:DED ON", false);
 }
 
 void frmMain::mnuFileCloseWorksheet_Click() {

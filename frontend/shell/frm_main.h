@@ -184,6 +184,7 @@ class frmMain final : public ui::MdiFrame, public link::LinkEvents, public dialo
   void mnuFileClose_Click();
   void RunOdbcProgram();
   std::string CopyWorksheetToTemp(const std::string& path, bool asUntitled);
+  void OpenTransferCopy(link::ServerLink& link, const std::string& copy);
   void EditOnActiveWindow(std::string_view action);
   void mnuEditOutputFont_Click();
   void mnuEditFlags_Click(int index);
