@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,9 +22,14 @@ using testing::WriteFile;
 using ProgramRun = testing::ProcessRun;
 
 // Runs the program in `folder` with `arguments` (an argument list, no shell).
-ProgramRun Sheetmill(const std::filesystem::path& folder, std::vector<std::string> arguments) {
+ProgramRun Sheetmill(const std::filesystem::path& folder, std::vector<std::string> arguments,
+                     std::optional<uid_t> asUser = std::nullopt) {
   arguments.insert(arguments.begin(), SHEETMILL_PATH);
-  return testing::RunProcess(arguments, folder);
+  return testing::RunProcess(arguments, folder, false, asUser);
+}
+
+std::filesystem::perms Mode(const std::filesystem::path& path) {
+  return std::filesystem::status(path).permissions() & std::filesystem::perms::mask;
 }
 
 bool HasTemporaryFiles(const std::filesystem::path& folder) {
@@ -136,12 +143,97 @@ TEST(Program, FailedOutputsLeaveTheOldFile) {
             "Error: Too many columns in wide.csv to save.\nTolvar has a maximum of 127 columns.\n"
             " Output file not written! (No valid records?).\n");
   EXPECT_EQ(ReadFile(folder / "old.wor"), "keep me");
-  std::filesystem::create_directories(folder / "taken.csv");
-  WriteFile(folder / "taken.csv" / "inside", "x");
-  WriteFile(folder / "small.csv", "a\n1\n");
-  const ProgramRun blocked = Sheetmill(folder.path(), {"small.csv", "taken.csv"});
-  EXPECT_EQ(blocked.exitCode, 6);
-  EXPECT_TRUE(blocked.output.starts_with("Error: Output File taken.csv could not be replaced")) << blocked.output;
+  EXPECT_FALSE(HasTemporaryFiles(folder.path()));
+}
+
+// Every kind of output target and input: what is written, what is refused with which
+// message, and that what was there stays as it was.
+TEST(Program, OutputTargetsAndInputs) {
+  namespace fs = std::filesystem;
+  using fs::perms;
+  TempFolder folder;
+  WriteFile(folder / "t1.csv", "a,b\n1,2\n");
+  ASSERT_EQ(Sheetmill(folder.path(), {"t1.csv", "fresh.csv"}).exitCode, 0);
+  const std::string converted = ReadFile(folder / "fresh.csv");
+  ASSERT_FALSE(converted.empty());
+
+  WriteFile(folder / "regular.csv", "old");
+  fs::permissions(folder / "regular.csv", perms::owner_read | perms::owner_write | perms::group_read);
+  WriteFile(folder / "readonly.csv", "old");
+  fs::permissions(folder / "readonly.csv", perms::owner_read | perms::group_read | perms::others_read);
+  fs::create_directories(folder / "real");
+  WriteFile(folder / "real" / "target.csv", "old");
+  fs::permissions(folder / "real" / "target.csv", perms::owner_read | perms::owner_write);
+  fs::create_symlink("real/target.csv", folder / "link.csv");
+  fs::create_symlink("nowhere.csv", folder / "dangling.csv");
+  ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0644), 0);
+  fs::create_directories(folder / "folder.csv");
+  fs::create_directories(folder / "locked");
+  fs::permissions(folder / "locked", perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
+                                         perms::others_read | perms::others_exec);
+  // The superuser may write anywhere: the unwritable folder is tried as an ordinary user.
+  const std::optional<uid_t> ordinaryUser = ::geteuid() == 0 ? std::optional<uid_t>(65534) : std::nullopt;
+
+  struct Case {
+    std::string input, output;
+    int exitCode;
+    std::string message;
+    bool asOrdinaryUser = false;
+  };
+  const Case cases[] = {
+      {"t1.csv", "regular.csv", 0, " 1 records transferred.\n"},
+      {"t1.csv", "readonly.csv", 0, " 1 records transferred.\n"},
+      {"t1.csv", "link.csv", 0, " 1 records transferred.\n"},
+      {"t1.csv", "dangling.csv", 6, "Error: Output File dangling.csv is a link to nowhere.csv, which does not exist!\n"},
+      {"t1.csv", "fifo", 6, "Error: Output File fifo is a FIFO, not a file!\n"},
+      {"t1.csv", "folder.csv", 6, "Error: Output File folder.csv is a folder, not a file!\n"},
+      {"t1.csv", "missing/out.wor", 6,
+       "Error: In Write TOLVAR File - could not open file missing/out.wor\nError: The folder missing does not exist!\n"},
+      {"t1.csv", "locked/out.xls", 6, "Write XLS File - could not open file locked/out.xls\nError: Permission denied!\n",
+       true},
+      {"t1.csv", "new.xls/a=Sheet Nine9", 6,
+       "Error: Could not open file new.xls/a=Sheet Nine9\nError: The folder new.xls does not exist!\n"
+       "Note: new.xls/a=Sheet Nine9 was taken as one file name: a sheet name holding blanks must be quoted "
+       "(/a=\"Sheet One\").\n"},
+      {"fifo", "out.csv", 2, "Error: Input File fifo is a FIFO, not a file!\n"},
+      {"folder.csv", "out.csv", 2, "Error: Input File folder.csv is a folder, not a file!\n"},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun run =
+        Sheetmill(folder.path(), {c.input, c.output}, c.asOrdinaryUser ? ordinaryUser : std::nullopt);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.input << " " << c.output;
+    EXPECT_EQ(run.output, c.message) << c.input << " " << c.output;
+  }
+  EXPECT_EQ(ReadFile(folder / "regular.csv"), converted);
+  EXPECT_EQ(Mode(folder / "regular.csv"), perms::owner_read | perms::owner_write | perms::group_read);
+  EXPECT_EQ(ReadFile(folder / "readonly.csv"), converted);
+  EXPECT_EQ(Mode(folder / "readonly.csv"), perms::owner_read | perms::group_read | perms::others_read);
+  EXPECT_TRUE(fs::is_symlink(folder / "link.csv"));
+  EXPECT_EQ(ReadFile(folder / "real" / "target.csv"), converted);
+  EXPECT_EQ(Mode(folder / "real" / "target.csv"), perms::owner_read | perms::owner_write);
+  EXPECT_TRUE(fs::is_symlink(folder / "dangling.csv"));
+  EXPECT_FALSE(fs::exists(folder / "nowhere.csv"));
+  EXPECT_TRUE(fs::is_fifo(folder / "fifo"));
+  EXPECT_TRUE(fs::is_empty(folder / "folder.csv"));
+  EXPECT_TRUE(fs::is_empty(folder / "locked"));
+  EXPECT_FALSE(fs::exists(folder / "out.csv"));
+  EXPECT_FALSE(HasTemporaryFiles(folder.path()));
+  EXPECT_FALSE(HasTemporaryFiles(folder / "real"));
+}
+
+// A device as the output is refused and stays a device; only the superuser can make one.
+TEST(Program, DeviceOutputIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "making a device needs the superuser; the device case is not run";
+  TempFolder folder;
+  WriteFile(folder / "t1.csv", "a,b\n1,2\n");
+  ASSERT_EQ(::mknod((folder / "mynull").c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+  const ProgramRun run = Sheetmill(folder.path(), {"t1.csv", "mynull"});
+  EXPECT_EQ(run.exitCode, 6);
+  EXPECT_EQ(run.output, "Error: Output File mynull is a device, not a file!\n");
+  struct stat st {};
+  ASSERT_EQ(::stat((folder / "mynull").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
+  EXPECT_EQ(st.st_rdev, ::makedev(1, 3));
   EXPECT_FALSE(HasTemporaryFiles(folder.path()));
 }
 

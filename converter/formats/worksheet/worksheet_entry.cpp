@@ -67,7 +67,7 @@ bool IsWorksheetFile(const DetectionSample& sample) { return sample.Starts({0x40
 FormatFamily WorksheetFamily() {
   return {"worksheet",
           {{FileType::Worksheet, IsWorksheetFile, ReadWorksheetFile}},
-          {{FileType::Worksheet, {".wor"}, 224, WriteWorksheetFile}},
+          {{FileType::Worksheet, {".wor"}, 224, WriteWorksheetFile, "Error: In Write TOLVAR File - could not open file %.100s\n"}},
           {{ArgumentSide::Input, 10, 'm', ScanMissingCodes, ApplyMissingCodes},
            {ArgumentSide::Input, 20, 'f', ScanFlag, ApplyFactors}}};
 }
