@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <random>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -219,6 +223,47 @@ TEST(Program, OutputTargetsAndInputs) {
   EXPECT_FALSE(fs::exists(folder / "out.csv"));
   EXPECT_FALSE(HasTemporaryFiles(folder.path()));
   EXPECT_FALSE(HasTemporaryFiles(folder / "real"));
+}
+
+// Numbers written as text read back as the same doubles, bit for bit, and so through the
+// Excel writer: CSV -> .tab, .csv, .txt, .xls -> read again.
+TEST(Program, NumbersKeepEveryDigit) {
+  std::vector<double> values = {0.1, 1.0 / 3, 1e-300, 6.02e23, 9007199254740993.0, -0.0, 0.123456789012,
+                                -2.5e-8, 123456.7, 1e306, 4.9e-324};
+  std::mt19937_64 random(20261213);
+  while (values.size() < 300) {
+    const double v = std::bit_cast<double>(random());
+    if (std::isfinite(v) && std::fabs(v) < 1e306) values.push_back(v);
+  }
+  std::string csv = "x\n";
+  for (double v : values) {
+    char buffer[64];
+    csv.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr).push_back('\n');
+  }
+  TempFolder folder;
+  WriteFile(folder / "in.csv", csv);
+  const FormatRegistry& formats = BuiltInFormats();
+  for (const char* output : {"out.tab", "out.csv", "out.txt", "out.xls"}) {
+    SCOPED_TRACE(output);
+    const testing::ConverterRun run = testing::RunConverter({(folder / "in.csv").string(), (folder / output).string()},
+                                                            folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.messages;
+    const std::filesystem::path written = folder / output;
+    FileBytes bytes;
+    std::string error;
+    ASSERT_TRUE(bytes.Load(written, error)) << error;
+    testing::TestState t(folder.path());
+    const InputFormat* reader = formats.FindReader(formats.DetectInputFileType(written));
+    ASSERT_NE(reader, nullptr);
+    ASSERT_FALSE(reader->read(t.state, ByteSource{written.string(), bytes.bytes()}));
+    ASSERT_TRUE(t.state.current);
+    const DataSet& back = *t.state.current;
+    ASSERT_EQ(back.ColumnCount(), 1);
+    ASSERT_EQ(back.columns[1]->numbers.size(), values.size());
+    for (std::size_t i = 0; i < values.size(); ++i)
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(back.columns[1]->numbers[i]), std::bit_cast<std::uint64_t>(values[i]))
+          << i << ": " << values[i] << " read back as " << back.columns[1]->numbers[i];
+  }
 }
 
 // A device as the output is refused and stays a device; only the superuser can make one.

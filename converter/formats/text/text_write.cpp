@@ -57,14 +57,14 @@ class ColumnTexts {
         case LevelKind::LevelValues:
           if (code <= missing) return "*";
           if (whole && code <= static_cast<double>(c.levelValues.size()))
-            return FormatNumberText(c.levelValues[static_cast<std::size_t>(code) - 1], c.displayFormat, c.decimals,
+            return FormatNumberTextExact(c.levelValues[static_cast<std::size_t>(code) - 1], c.displayFormat, c.decimals,
                                     missing, date_);
           return {};
         case LevelKind::CodesOnly:
           return FormatNumberText(code, DisplayFormat::Fixed, 0, missing);
       }
     }
-    return FormatNumberText(v, c.displayFormat, c.decimals, missing, date_);
+    return FormatNumberTextExact(v, c.displayFormat, c.decimals, missing, date_);
   }
 
   bool LeftAligned() const {
