@@ -266,6 +266,68 @@ TEST(Program, NumbersKeepEveryDigit) {
   }
 }
 
+// Every value a conversion changes is said on the console and in the warnings file; what
+// is written keeps distinct values distinct.
+TEST(Program, WarningsForChangedValues) {
+  TempFolder folder;
+  const std::string longText(100, 'x');
+  struct Case {
+    std::string input;
+    const char* output;
+    std::string warning;     // on the console and in the warnings file
+    std::string readBack;    // the output converted to .tab ("" when not checked)
+  };
+  const Case cases[] = {
+      {"name!\nDolores\nDolores Jr\n", "out.wor",
+       "Warning: 1 labels of column name cut to 8 characters would equal others: they end in a number instead!\n",
+       "name\r\nDolores\r\nDolores2\r\n"},
+      {"name\n\xE4\xB8\xAD\xE6\x96\x87\n\xE6\x97\xA5\xE6\x9C\xAC\n", "out.wor",
+       "Warning: Texts of column name with characters that a Tolvar worksheet cannot hold (such as \"\xE4\xB8\xAD\") were "
+       "written with \"?\" in their place!\n",
+       "name\r\n??\r\n??2\r\n"},
+      {"x\n1\n-9999\n5\n", "out.wor",
+       "Warning: 1 values of column x equal the missing code -9999 and will be read as missing!\n", ""},
+      {"when\n2023-02-28\n2023-02-29\n", "out.tab", "Column when Row    2: 2023-02-29 read as *\n", ""},
+      {"name,n\n\"a\nb\",1\nc,2\n", "out.tab", "Warning: Line breaks in texts of column name were written as blanks!\n",
+       ""},
+      {"name,n\n\"a\nb\",1\nc,2\n", "out.txt", "Warning: Line breaks in texts of column name were written as blanks!\n",
+       ""},
+      {"t,n\n" + longText + ",1\n", "out.csv", "Warning: Texts of column t longer than 90 characters were cut!\n", ""},
+      // (a stray byte among the first bytes makes the file no text for detection)
+      {"name\nZ\xC3\xBCrich\n" + longText.substr(0, 60) + "\nK\xF6ln\n", "out.csv",
+       "Warning: in.csv is UTF-8 with 1 bytes that are not: read as Windows-1252!\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.warning);
+    WriteFile(folder / "in.csv", c.input);
+    const ProgramRun run = Sheetmill(folder.path(), {"in.csv", c.output});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    if (c.warning.starts_with("Warning"))
+      EXPECT_NE(run.output.find(c.warning), std::string::npos) << run.output;
+    EXPECT_TRUE(run.output.ends_with(" Text Conversion Warnings are given in file: TxtToNum.ERR!\n")) << run.output;
+    EXPECT_NE(ReadFile(folder / "TxtToNum.ERR").find(c.warning), std::string::npos) << ReadFile(folder / "TxtToNum.ERR");
+    if (!c.readBack.empty()) {
+      ASSERT_EQ(Sheetmill(folder.path(), {c.output, "back.tab"}).exitCode, 0);
+      EXPECT_EQ(ReadFile(folder / "back.tab"), c.readBack);
+    }
+  }
+  // In comma-separated text a line break stays, quoted; the file reads back as two rows.
+  WriteFile(folder / "in.csv", "name,n\n\"a\nb\",1\nc,2\n");
+  const ProgramRun csv = Sheetmill(folder.path(), {"in.csv", "out.csv"});
+  EXPECT_EQ(csv.output, " 2 records transferred.\n");
+  EXPECT_EQ(ReadFile(folder / "out.csv"), "name, n\r\n\"a\nb\",1\r\n'c'  ,2\r\n");
+  ASSERT_EQ(Sheetmill(folder.path(), {"out.csv", "back.tab"}).exitCode, 0);
+  EXPECT_EQ(ReadFile(folder / "back.tab"), "name\tn\r\na b\t1\r\nc\t2\r\n");
+}
+
+// Names are cut short only for the outputs that need short names.
+TEST(Program, LongNamesStayWhole) {
+  TempFolder folder;
+  WriteFile(folder / "in.csv", "Temperature1,Temperature2\n1,2\n");
+  ASSERT_EQ(Sheetmill(folder.path(), {"in.csv", "out.tab"}).exitCode, 0);
+  EXPECT_EQ(ReadFile(folder / "out.tab"), "Temperature1\tTemperature2\r\n1\t2\r\n");
+}
+
 // A device as the output is refused and stays a device; only the superuser can make one.
 TEST(Program, DeviceOutputIsRefused) {
   if (::geteuid() != 0) GTEST_SKIP() << "making a device needs the superuser; the device case is not run";

@@ -168,7 +168,7 @@ class RecordWalker {
 
 // The text of a field as a cell holds it: leading blanks gone, at most 90 characters, one
 // level of closed quotes removed (doubled quotes made single), trimmed when asked.
-std::string CellText(std::string_view raw, const Dialect& dialect, bool trim) {
+std::string CellText(std::string_view raw, const Dialect& dialect, bool trim, bool* cut = nullptr) {
   std::size_t i = 0;
   while (i < raw.size() && IsBlank(raw[i])) ++i;
   raw.remove_prefix(i);
@@ -188,6 +188,8 @@ std::string CellText(std::string_view raw, const Dialect& dialect, bool trim) {
   } else {
     text.assign(Utf8Prefix(raw, 2 * kMaxTextLength + 2));
   }
+  if (cut != nullptr)
+    *cut = text.size() > kMaxTextLength && Utf8Length(trim ? TrimSpaces(text, 2 * kMaxTextLength + 2) : text) > kMaxTextLength;
   if (trim) return TrimSpaces(text, kMaxTextLength);
   return std::string(Utf8Prefix(text, kMaxTextLength));
 }
@@ -251,6 +253,12 @@ struct ScanResult {
   std::vector<std::vector<double>> numbers;  // the values of number and date columns, by row
   std::int64_t rows = 0;
   bool header = false;
+  struct BadDate {
+    std::size_t column;
+    std::int64_t row;
+    std::string text;
+  };
+  std::vector<BadDate> impossibleDates;  // ISO dates of days that do not exist
 
   // A line with more fields than any before it starts a new, undecided column.
   void MakeRoomForColumn(std::size_t k) {
@@ -473,6 +481,7 @@ void ScanField(std::string_view field, std::int64_t row, std::size_t k, const Sc
     } else if (c == FieldClass::Text) {
       kind = kTextKind;
     } else if (c == FieldClass::Date) {
+      if (value <= kMissingValue) scan.impossibleDates.push_back({k, row, std::string(field)});
       if (kind == kUndecided && values.size() == static_cast<std::size_t>(row) &&
           std::all_of(values.begin(), values.end(), [](double v) { return v <= kMissingValue; }))
         kind = kDateKind;
@@ -578,13 +587,16 @@ std::string ColumnNameFromField(ConverterState& state, std::string_view raw, con
   return name;
 }
 
-// The second pass: the names of the names line and the cells of text columns.
+// The second pass: the names of the names line and the cells of text columns; in
+// `textsCut` the columns whose texts were cut to the longest text.
 void FillNamesAndTexts(ConverterState& state, DataSet& dataSet, std::string_view body, const Dialect& dialect,
-                       bool trim, bool header, bool anyText, const std::vector<DataColumn*>& columns) {
+                       bool trim, bool header, bool anyText, const std::vector<DataColumn*>& columns,
+                       std::vector<char>& textsCut) {
   RecordWalker fill(body, dialect);
   std::string_view line;
   std::int64_t row = 0;
   bool onHeader = header;
+
   while (fill.Next(line)) {
     if (!onHeader && !anyText) break;
     FieldSplitter fields(line, dialect);
@@ -596,7 +608,9 @@ void FillNamesAndTexts(ConverterState& state, DataSet& dataSet, std::string_view
       if (onHeader) {
         if (std::string name = ColumnNameFromField(state, raw, dialect, trim); !name.empty()) column.name = name;
       } else if (column.kind == ColumnKind::Text && row < dataSet.rowCount) {
-        const std::string cell = CellText(raw, dialect, trim);
+        bool cut = false;
+        const std::string cell = CellText(raw, dialect, trim, &cut);
+        textsCut[k] |= cut;
         if (!cell.empty()) {
           column.texts.Set(static_cast<std::size_t>(row), cell);
           column.levelCount = std::max<std::int32_t>(column.levelCount, static_cast<std::int32_t>(Utf8Length(cell)));
@@ -652,9 +666,19 @@ ReadResult ReadDelimitedText(ConverterState& state, const ByteSource& input) {
   CreateRowIndex(dataSet);
   bool anyText = false;
   const std::vector<DataColumn*> columns = MakeColumns(state, dataSet, scan, maxFields, anyText);
-  FillNamesAndTexts(state, dataSet, body, dialect, trim, scan.header, anyText, columns);
+  std::vector<char> textsCut(columns.size(), 0);
+  FillNamesAndTexts(state, dataSet, body, dialect, trim, scan.header, anyText, columns, textsCut);
   FinishColumns(state, scan, columns, trim);
-  MakeShortNamesUnique(dataSet);
+  // Short names only where the output needs them: the driver makes them for those outputs.
+  MakeNamesDistinct(dataSet);
+  for (std::size_t k = 0; k < columns.size(); ++k)
+    if (textsCut[k])
+      state.Warn(Sprintf("Warning: Texts of column %s longer than %d characters were cut!\n", columns[k]->name.c_str(),
+                         kMaxTextLength));
+  for (const ScanResult::BadDate& bad : scan.impossibleDates)
+    if (bad.column < columns.size() && columns[bad.column]->displayFormat == DisplayFormat::Date)
+      state.warnings.ColumnWarning(columns[bad.column]->name, static_cast<long>(bad.row + 1), bad.text, kMissingValue,
+                                   kMissingValue);
   return std::nullopt;
 }
 
