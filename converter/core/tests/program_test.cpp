@@ -48,6 +48,7 @@ TEST(Program, ExitCodesAndMessages) {
   WriteFile(folder / "random.bin", std::string("\x01\x02\x03\xC8\xC9\x00\xFF", 7));
   WriteFile(folder / "a.csv", "x,y\n1,2\n3,4\n");
   ASSERT_EQ(Sheetmill(folder.path(), {"a.csv", "a.wor"}).exitCode, 0);
+  ASSERT_EQ(Sheetmill(folder.path(), {"a.csv", "a.xls"}).exitCode, 0);
   struct Case {
     std::vector<std::string> arguments;
     int exitCode;
@@ -60,6 +61,7 @@ TEST(Program, ExitCodesAndMessages) {
       {{"random.bin", "out.wor"}, 3, "Error: Unknown File type!\n"},
       {{"a.wor", "a.wor"}, 6, "Error: Output File a.wor is the same as the input file!\n"},
       {{"a.wor", "./a.wor"}, 6, "Error: Output File ./a.wor is the same as the input file!\n"},
+      {{"a.xls", "out.csv", "1", "Z100:Z200"}, 4, " Warning: No valid data found in file or specified sheet/range!\n"},
       {{"a.csv"}, 0, "Note: Writing data to SheetMill.WOR by default.\n 2 records transferred.\n"},
       {{"a.csv/w"}, 0, " 2 records transferred.\n"},
       {{"a.csv", "out.dbf"}, 6,
@@ -132,21 +134,25 @@ TEST(Program, MissingCodesNamesFileAndWarnings) {
   EXPECT_EQ(ReadFile(folder / "TxtToNum.ERR"), "Text to Number Conversion Warnings\n \nColumn m Row    1: x read as *\n");
 }
 
+// More columns than a worksheet file holds are refused whole, however many: nothing is cut.
 TEST(Program, FailedOutputsLeaveTheOldFile) {
   TempFolder folder;
-  std::string wide;
-  for (int k = 0; k < 128; ++k) wide += (k ? ",c" : "c") + std::to_string(k);
-  wide += "\n";
-  for (int k = 0; k < 128; ++k) wide += (k ? ",1" : "1");
-  wide += "\n";
-  WriteFile(folder / "wide.csv", wide);
   WriteFile(folder / "old.wor", "keep me");
-  const ProgramRun refused = Sheetmill(folder.path(), {"wide.csv", "old.wor"});
-  EXPECT_EQ(refused.exitCode, 6);
-  EXPECT_EQ(refused.output,
-            "Error: Too many columns in wide.csv to save.\nTolvar has a maximum of 127 columns.\n"
-            " Output file not written! (No valid records?).\n");
-  EXPECT_EQ(ReadFile(folder / "old.wor"), "keep me");
+  for (int columns : {128, 300}) {
+    std::string wide;
+    for (int k = 0; k < columns; ++k) wide += (k ? ",c" : "c") + std::to_string(k);
+    wide += "\n";
+    for (int k = 0; k < columns; ++k) wide += (k ? ",1" : "1");
+    wide += "\n";
+    WriteFile(folder / "wide.csv", wide);
+    const ProgramRun refused = Sheetmill(folder.path(), {"wide.csv", "old.wor"});
+    EXPECT_EQ(refused.exitCode, 6);
+    EXPECT_EQ(refused.output,
+              "Error: Too many columns in wide.csv to save.\nTolvar has a maximum of 127 columns.\n"
+              " Output file not written! (No valid records?).\n")
+        << columns;
+    EXPECT_EQ(ReadFile(folder / "old.wor"), "keep me");
+  }
   EXPECT_FALSE(HasTemporaryFiles(folder.path()));
 }
 
