@@ -178,15 +178,25 @@ TEST(TextWriter, CommaOutputReadsBackTheSameValues) {
   }
 }
 
-// A file written by python3-pandas (tests/testdata/make_pandas_csv.py) and pandas' own reading
-// of it, one cell per line: column, row, kind, value.
-TEST(TextReader, FileWrittenByPandas) {
-  const std::filesystem::path data = std::filesystem::path(TOLVAR_SOURCE_DIR) / "converter/formats/text/tests/testdata";
-  const std::string csv = testing::ReadFile(data / "pandas_mixed.csv");
-  ASSERT_FALSE(csv.empty());
-  TestState t;
-  const DataSet& ds = Read(t, csv);
-  std::ifstream expected(data / "pandas_mixed.expected");
+std::string Unescaped(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\' || i + 1 == text.size()) {
+      out.push_back(text[i]);
+      continue;
+    }
+    const char c = text[++i];
+    out.push_back(c == 'n' ? '\n' : c == 'r' ? '\r' : c == 't' ? '\t' : c);
+  }
+  return out;
+}
+
+// Compares a data set with pandas' reading of the same file, one cell per line: column, row,
+// kind ("number", "date" or "text"), value ("<NA>" when missing; line ends, tabs and
+// backslashes in texts escaped as in C). Numbers are compared within `tolerance` (relative),
+// bit for bit when it is 0. Returns the number of cells compared.
+int ExpectPandasReading(const DataSet& ds, const std::filesystem::path& expectedFile, double tolerance) {
+  std::ifstream expected(expectedFile);
   std::string line;
   int checked = 0;
   while (std::getline(expected, line)) {
@@ -201,23 +211,42 @@ TEST(TextReader, FileWrittenByPandas) {
     const DataColumn* c = nullptr;
     for (const auto& candidate : ds.columns)
       if (candidate->name == column) c = candidate.get();
-    ASSERT_NE(c, nullptr) << column;
+    EXPECT_NE(c, nullptr) << column;
+    if (c == nullptr) return checked;
     const auto r = static_cast<std::size_t>(row);
     if (kind == "text") {
-      ASSERT_EQ(c->kind, ColumnKind::Text) << column;
-      EXPECT_EQ(c->texts[r], value == "<NA>" ? "" : value) << column << " " << row;
+      EXPECT_EQ(c->kind, ColumnKind::Text) << column;
+      if (c->kind != ColumnKind::Text) return checked;
+      EXPECT_EQ(c->texts[r], value == "<NA>" ? "" : Unescaped(value)) << column << " " << row;
     } else if (value == "<NA>") {
       EXPECT_LE(c->numbers[r], M) << column << " " << row;
     } else {
-      ASSERT_NE(c->kind, ColumnKind::Text) << column;
+      EXPECT_NE(c->kind, ColumnKind::Text) << column;
+      if (c->kind == ColumnKind::Text) return checked;
       const double v = std::stod(value);
-      EXPECT_NEAR(c->numbers[r], v, std::fabs(v) * 1e-12 + 1e-9) << column << " " << row;
+      if (tolerance == 0) {
+        EXPECT_EQ(c->numbers[r], v) << column << " " << row;
+      } else {
+        EXPECT_NEAR(c->numbers[r], v, std::fabs(v) * tolerance + 1e-9) << column << " " << row;
+      }
       if (kind == "date") {
         EXPECT_EQ(c->displayFormat, DisplayFormat::Date) << column;
       }
     }
     ++checked;
   }
+  return checked;
+}
+
+// A file written by python3-pandas (tests/testdata/make_pandas_csv.py) and pandas' own reading
+// of it, one cell per line: column, row, kind, value.
+TEST(TextReader, FileWrittenByPandas) {
+  const std::filesystem::path data = std::filesystem::path(TOLVAR_SOURCE_DIR) / "converter/formats/text/tests/testdata";
+  const std::string csv = testing::ReadFile(data / "pandas_mixed.csv");
+  ASSERT_FALSE(csv.empty());
+  TestState t;
+  const DataSet& ds = Read(t, csv);
+  const int checked = ExpectPandasReading(ds, data / "pandas_mixed.expected", 1e-12);
   EXPECT_GT(checked, 100);
 }
 
@@ -251,18 +280,6 @@ TEST(TextReader, StrayBytesUnclosedQuotesAndOneColumn) {
   }
 }
 
-std::string Unescaped(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\\' || i + 1 == text.size()) {
-      out.push_back(text[i]);
-      continue;
-    }
-    const char c = text[++i];
-    out.push_back(c == 'n' ? '\n' : c == 'r' ? '\r' : c == 't' ? '\t' : c);
-  }
-  return out;
-}
 
 // Files written by pandas.to_csv in the dialects other programs use (tests/testdata/
 // make_pandas_dialects.py, run now with Debian's python3-pandas): each reads into the
@@ -281,34 +298,7 @@ TEST(TextReader, PandasDialects) {
     const DataSet& ds = Read(t, csv);
     EXPECT_EQ(ds.ColumnCount(), 5);
     EXPECT_EQ(ds.rowCount, 60);
-    std::ifstream expected(folder / (std::string(variant) + ".expected"));
-    std::string line;
-    int checked = 0;
-    while (std::getline(expected, line)) {
-      std::istringstream fields(line);
-      std::string column, kind, value;
-      int row = 0;
-      std::getline(fields, column, '\t');
-      fields >> row;
-      fields.ignore();
-      std::getline(fields, kind, '\t');
-      std::getline(fields, value);
-      const DataColumn* c = nullptr;
-      for (const auto& candidate : ds.columns)
-        if (candidate->name == column) c = candidate.get();
-      ASSERT_NE(c, nullptr) << column;
-      const auto r = static_cast<std::size_t>(row);
-      if (kind == "text") {
-        ASSERT_EQ(c->kind, ColumnKind::Text) << column;
-        EXPECT_EQ(c->texts[r], value == "<NA>" ? "" : Unescaped(value)) << column << " " << row;
-      } else if (value == "<NA>") {
-        EXPECT_LE(c->numbers[r], M) << column << " " << row;
-      } else {
-        ASSERT_EQ(c->kind, ColumnKind::Variate) << column;
-        EXPECT_EQ(c->numbers[r], std::stod(value)) << column << " " << row;
-      }
-      ++checked;
-    }
+    const int checked = ExpectPandasReading(ds, folder / (std::string(variant) + ".expected"), 0);
     EXPECT_EQ(checked, 300);
   }
 }
