@@ -29,8 +29,8 @@ std::string DoubleApostrophes(std::string_view text) {
 
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
-// A text with a line break, for comma-separated output: in double quotes (doubled inside),
-// which a reader takes across lines; other control characters dropped.
+// A text in double quotes (doubled inside), which a reader takes whole, across lines too;
+// control characters other than line ends dropped.
 std::string DoubleQuoted(std::string_view text) {
   std::string out = "\"";
   for (char c : text) {
@@ -107,6 +107,8 @@ class ColumnTexts {
       lineBreaksReplaced_ = true;
       return LineBreaksAsBlanks(text);
     }
+    // A text that begins with a double quote would be read as quoted (perhaps across lines).
+    if (!quote_ && mode_ != Mode::Plain && !text.empty() && text[0] == '"') return DoubleQuoted(text);
     if (!quote_) return std::string(text);
     return std::string("'").append(DoubleApostrophes(text)).append("'");
   }

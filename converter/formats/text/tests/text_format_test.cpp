@@ -268,6 +268,17 @@ TEST(TextReader, StrayBytesUnclosedQuotesAndOneColumn) {
   EXPECT_EQ(unclosed.columns[1]->texts[0], "\"x,1");
   EXPECT_EQ(unclosed.columns[2]->numbers, (std::vector<double>{M, 3}));
 
+  // Texts that begin with a double quote come back from tab-separated text as they were.
+  TestState q;
+  DataSet& quotes = const_cast<DataSet&>(Read(q, "name,n\n'\"abc',1\n'def\"',2\n"));
+  const std::string tab = Write(q, quotes, "out.tab");
+  EXPECT_EQ(tab, "name\tn\r\n\"\"\"abc\"\t1\r\ndef\"\t2\r\n");
+  TestState r;
+  const DataSet& back = Read(r, tab);
+  ASSERT_EQ(back.rowCount, 2);
+  EXPECT_EQ(back.columns[1]->texts[0], "\"abc");
+  EXPECT_EQ(back.columns[1]->texts[1], "def\"");
+
   std::string text = "name\nnorth\neast, far\nit's\n";
   std::string first;
   for (int round = 0; round < 3; ++round) {
