@@ -326,12 +326,12 @@ TEST(Program, WarningsForChangedValues) {
   EXPECT_EQ(ReadFile(folder / "back.tab"), "name\tn\r\na b\t1\r\nc\t2\r\n");
 }
 
-// Names are cut short only for the outputs that need short names.
+// Names are cut short only for the outputs that need short names; equal names still differ.
 TEST(Program, LongNamesStayWhole) {
   TempFolder folder;
-  WriteFile(folder / "in.csv", "Temperature1,Temperature2\n1,2\n");
+  WriteFile(folder / "in.csv", "Temperature1,Temperature2,temperature1\n1,2,3\n");
   ASSERT_EQ(Sheetmill(folder.path(), {"in.csv", "out.tab"}).exitCode, 0);
-  EXPECT_EQ(ReadFile(folder / "out.tab"), "Temperature1\tTemperature2\r\n1\t2\r\n");
+  EXPECT_EQ(ReadFile(folder / "out.tab"), "Temperature1\tTemperature2\ttemperature1_2\r\n1\t2\t3\r\n");
 }
 
 // A device as the output is refused and stays a device; only the superuser can make one.
