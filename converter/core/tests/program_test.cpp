@@ -308,8 +308,10 @@ TEST(Program, WarningsForChangedValues) {
     WriteFile(folder / "in.csv", c.input);
     const ProgramRun run = Sheetmill(folder.path(), {"in.csv", c.output});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    if (c.warning.starts_with("Warning"))
+    // Lines of unreadable values are in the file only, as they always were.
+    if (c.warning.starts_with("Warning")) {
       EXPECT_NE(run.output.find(c.warning), std::string::npos) << run.output;
+    }
     EXPECT_TRUE(run.output.ends_with(" Text Conversion Warnings are given in file: TxtToNum.ERR!\n")) << run.output;
     EXPECT_NE(ReadFile(folder / "TxtToNum.ERR").find(c.warning), std::string::npos) << ReadFile(folder / "TxtToNum.ERR");
     if (!c.readBack.empty()) {
