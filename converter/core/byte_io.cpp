@@ -14,7 +14,8 @@ FileBytes::~FileBytes() {
 }
 
 bool FileBytes::Load(const std::filesystem::path& path, std::string& error) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Never wait for a writer: a FIFO given as input is refused below.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     error = std::strerror(errno);
     return false;

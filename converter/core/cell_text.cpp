@@ -134,6 +134,20 @@ std::string FormatNumberText(double value, DisplayFormat format, std::int32_t de
   }
 }
 
+std::string FormatNumberTextExact(double value, DisplayFormat format, std::int32_t decimals, double missing,
+                                  DateStyle date) {
+  std::string text = FormatNumberText(value, format, decimals, missing, date);
+  if ((format != DisplayFormat::General && format != DisplayFormat::SignificantDigits) || value <= missing ||
+      !std::isfinite(value))
+    return text;
+  double back = 0;
+  const auto r = std::from_chars(text.data(), text.data() + text.size(), back);
+  if (r.ec == std::errc() && r.ptr == text.data() + text.size() && back == value) return text;
+  char buffer[64];
+  const auto shortest = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general);
+  return std::string(buffer, shortest.ptr);
+}
+
 DateStyle ColumnDateStyle(const DataColumn& column) {
   if (column.dateLayout == 0 && column.dataSet != nullptr)
     return DateStyle{column.dataSet->settings.dateBase, column.dataSet->settings.dateLayout};

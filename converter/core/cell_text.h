@@ -21,6 +21,12 @@ bool IsMissingText(std::string_view text, std::string_view missingText);
 std::string FormatNumberText(double value, DisplayFormat format, std::int32_t decimals, double missing,
                              DateStyle date = {});
 
+// As FormatNumberText, except that a value shown in significant digits (the general and
+// significant-digits formats) whose text would read back as another double is given in the
+// shortest text that reads back the same, in the same style: what text output writes.
+std::string FormatNumberTextExact(double value, DisplayFormat format, std::int32_t decimals, double missing,
+                                  DateStyle date = {});
+
 // The date style a column is formatted with (a column without a layout takes the settings').
 DateStyle ColumnDateStyle(const DataColumn& column);
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <set>
 #include <tuple>
 
 namespace tolvar::converter {
@@ -305,6 +306,27 @@ bool Clashes(const ShortName& a, const ShortName& b) {
 }
 
 }  // namespace
+
+void MakeNamesDistinct(DataSet& dataSet) {
+  std::set<std::string> taken;
+  std::map<std::string, long> nextNumber;  // where the search for a base's free number goes on
+  const auto key = [](std::string name) {
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+  };
+  for (std::size_t k = 1; k < dataSet.columns.size(); ++k) {
+    std::string& name = dataSet.columns[k]->name;
+    if (taken.insert(key(name)).second) continue;
+    long& n = nextNumber.try_emplace(key(name), 2).first->second;
+    for (;; ++n) {
+      const std::string candidate = name + "_" + std::to_string(n);
+      if (taken.insert(key(candidate)).second) {
+        name = candidate;
+        break;
+      }
+    }
+  }
+}
 
 // A backstop for the search of a free numbered name; real files need a few thousand at most.
 constexpr long kMaxRenameNumbers = 1'000'000;

@@ -189,6 +189,9 @@ struct IdentifierCounters {
 void MakeValidIdentifier(std::string& name, ConverterSettings& settings, IdentifierCounters& counters);
 // Names of at most 8 characters, made unique with numeric endings.
 void MakeShortNamesUnique(DataSet& dataSet);
+// Names kept whole, a name equal (without regard to case) to an earlier one ending in
+// "_2", "_3", ...: for the outputs that do not need short names.
+void MakeNamesDistinct(DataSet& dataSet);
 std::int32_t ComputeColumnWidth(DataColumn& column);
 
 bool IsConverterMissing(double value);

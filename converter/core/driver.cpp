@@ -4,15 +4,11 @@
 #include "converter/core/errors.h"
 #include "converter/core/names_file.h"
 #include "converter/core/options.h"
+#include "converter/core/output_file.h"
 #include "converter/core/state.h"
 #include "converter/core/text_format.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tolvar::converter {
 
@@ -52,23 +48,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A new file beside the output, created exclusively; -1 when none can be made.
-int CreateTemporaryBeside(const fs::path& output, fs::path& created) {
-  fs::path folder = output.parent_path();
-  if (folder.empty()) folder = ".";
-  std::string pattern = (folder / std::string(".").append(output.filename().string()).append(".XXXXXX.$$$")).string();
-  std::vector<char> buffer(pattern.begin(), pattern.end());
-  buffer.push_back('\0');
-  const int fd = ::mkstemps(buffer.data(), 4);
-  if (fd < 0) return -1;
-  created = fs::path(buffer.data());
-  // The new file gets the permissions an ordinary new file would get.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
-  return fd;
-}
-
 fs::path WithExtension(const fs::path& p, const char* extension) {
   fs::path out = p;
   out.replace_extension(extension);
@@ -83,6 +62,10 @@ int Convert(std::span<const std::string> args, ConverterState& state, const Form
   std::string inputName =
       inputArgument.name + ApplyOptions(inputArgument.optionText, ArgumentSide::Input, state, options);
 
+  if (const auto refused = CheckInputFile(inputName)) {
+    state.Print(*refused);
+    return static_cast<int>(ExitCode::InputNotFound);
+  }
   const FileType inputType = formats.DetectInputFileType(inputName);
   if (inputType == FileType::NotFound) {
     state.Print(Sprintf("Error: Input File %s not found!\n", inputName.c_str()));
@@ -111,6 +94,11 @@ int Convert(std::span<const std::string> args, ConverterState& state, const Form
       state.Print(Sprintf("Error: Output File %s is the same as the input file!\n", outputName.c_str()));
       return static_cast<int>(ExitCode::OutputFailed);
     }
+  }
+  OutputFile output;
+  if (const auto refused = OutputFile::Check(outputName, output)) {
+    state.Print(*refused);
+    return static_cast<int>(ExitCode::OutputFailed);
   }
   if (args.size() >= 3) state.sheet = args[2].substr(0, 256);
   if (args.size() >= 4) state.range = args[3].substr(0, 256);
@@ -166,43 +154,40 @@ int Convert(std::span<const std::string> args, ConverterState& state, const Form
   }
   if (state.options.fixedDecimals) SetFixedDecimals(dataSet);
 
-  const fs::path output(outputName);
-  fs::path temporary;
-  const int fd = CreateTemporaryBeside(output, temporary);
+  std::string reason;
+  const int fd = output.CreateTemporary(reason);
+  if (fd < 0) {
+    state.Print(Sprintf(writer->openFailure, outputName.c_str()));
+    state.Print(Sprintf("Error: %s!\n", reason.c_str()));
+    if (outputName.find("/a=") != std::string::npos)
+      state.Print(Sprintf("Note: %s was taken as one file name: a sheet name holding blanks must be quoted "
+                          "(/a=\"Sheet One\").\n",
+                          outputName.c_str()));
+    return static_cast<int>(ExitCode::OutputFailed);
+  }
   bool written = false;
-  if (fd >= 0) {
+  {
     FileSink sink(fd);
-    const OutputTarget target{output, outputType.type};
+    const OutputTarget target{outputName, outputType.type};
     try {
       written = writer->write(state, dataSet, target, sink);
     } catch (...) {
       sink.Close();
-      std::error_code ignored;
-      fs::remove(temporary, ignored);
+      output.Discard();
       throw;
     }
     written = sink.Close() && written;
   }
   if (!written) {
-    if (!temporary.empty()) {
-      std::error_code ignored;
-      fs::remove(temporary, ignored);
-    }
+    output.Discard();
     state.Print(" Output file not written! (No valid records?).\n");
     return static_cast<int>(ExitCode::OutputFailed);
   }
-  if (state.outputPermissions) {
-    std::error_code ignored;
-    fs::permissions(temporary, *state.outputPermissions, ignored);
-  }
-  if (std::rename(temporary.c_str(), output.c_str()) != 0) {
-    const std::string reason = std::strerror(errno);
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
+  if (!output.Replace(state.outputPermissions, reason)) {
     state.Print(Sprintf("Error: Output File %s could not be replaced (%s)!\n", outputName.c_str(), reason.c_str()));
     return static_cast<int>(ExitCode::OutputFailed);
   }
-  if (state.options.namesOutput) WriteVarNamesFile(dataSet, WithExtension(output, ".$V$"));
+  if (state.options.namesOutput) WriteVarNamesFile(dataSet, WithExtension(outputName, ".$V$"));
   state.Print(Sprintf(" %li records transferred.\n", static_cast<long>(dataSet.rowCount)));
   if (state.warnings.WasOpened()) {
     state.warnings.Close();

@@ -60,6 +60,8 @@ struct OutputFormat {
   std::vector<std::string_view> endings;  // lower case, with the dot: ".wor"
   std::int32_t columnLimit;
   WriteFunction write;
+  // The writer's own line for an output file that cannot be made ("%.100s": the path).
+  const char* openFailure = "Error: Could not open file %.100s\n";
 };
 
 struct FormatFamily {

@@ -74,6 +74,11 @@ class ConverterState {
   std::optional<std::filesystem::perms> outputPermissions;  // a writer that replaces a file keeps its mode
 
   void Print(std::string_view text) { messages_ << text; }
+  // A value the conversion had to change: said on the console and in the warnings file.
+  void Warn(std::string_view line) {
+    Print(line);
+    warnings.Write(line);
+  }
 
   // The state of one format family (its options and what its reader leaves for later),
   // made on first use. `T` is a type of the family's own.

@@ -7,6 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <random>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,9 +26,14 @@ using testing::WriteFile;
 using ProgramRun = testing::ProcessRun;
 
 // Runs the program in `folder` with `arguments` (an argument list, no shell).
-ProgramRun Sheetmill(const std::filesystem::path& folder, std::vector<std::string> arguments) {
+ProgramRun Sheetmill(const std::filesystem::path& folder, std::vector<std::string> arguments,
+                     std::optional<uid_t> asUser = std::nullopt) {
   arguments.insert(arguments.begin(), SHEETMILL_PATH);
-  return testing::RunProcess(arguments, folder);
+  return testing::RunProcess(arguments, folder, false, asUser);
+}
+
+std::filesystem::perms Mode(const std::filesystem::path& path) {
+  return std::filesystem::status(path).permissions() & std::filesystem::perms::mask;
 }
 
 bool HasTemporaryFiles(const std::filesystem::path& folder) {
@@ -37,6 +48,7 @@ TEST(Program, ExitCodesAndMessages) {
   WriteFile(folder / "random.bin", std::string("\x01\x02\x03\xC8\xC9\x00\xFF", 7));
   WriteFile(folder / "a.csv", "x,y\n1,2\n3,4\n");
   ASSERT_EQ(Sheetmill(folder.path(), {"a.csv", "a.wor"}).exitCode, 0);
+  ASSERT_EQ(Sheetmill(folder.path(), {"a.csv", "a.xls"}).exitCode, 0);
   struct Case {
     std::vector<std::string> arguments;
     int exitCode;
@@ -49,6 +61,7 @@ TEST(Program, ExitCodesAndMessages) {
       {{"random.bin", "out.wor"}, 3, "Error: Unknown File type!\n"},
       {{"a.wor", "a.wor"}, 6, "Error: Output File a.wor is the same as the input file!\n"},
       {{"a.wor", "./a.wor"}, 6, "Error: Output File ./a.wor is the same as the input file!\n"},
+      {{"a.xls", "out.csv", "1", "Z100:Z200"}, 4, " Warning: No valid data found in file or specified sheet/range!\n"},
       {{"a.csv"}, 0, "Note: Writing data to SheetMill.WOR by default.\n 2 records transferred.\n"},
       {{"a.csv/w"}, 0, " 2 records transferred.\n"},
       {{"a.csv", "out.dbf"}, 6,
@@ -121,27 +134,221 @@ TEST(Program, MissingCodesNamesFileAndWarnings) {
   EXPECT_EQ(ReadFile(folder / "TxtToNum.ERR"), "Text to Number Conversion Warnings\n \nColumn m Row    1: x read as *\n");
 }
 
+// More columns than a worksheet file holds are refused whole, however many: nothing is cut.
 TEST(Program, FailedOutputsLeaveTheOldFile) {
   TempFolder folder;
-  std::string wide;
-  for (int k = 0; k < 128; ++k) wide += (k ? ",c" : "c") + std::to_string(k);
-  wide += "\n";
-  for (int k = 0; k < 128; ++k) wide += (k ? ",1" : "1");
-  wide += "\n";
-  WriteFile(folder / "wide.csv", wide);
   WriteFile(folder / "old.wor", "keep me");
-  const ProgramRun refused = Sheetmill(folder.path(), {"wide.csv", "old.wor"});
-  EXPECT_EQ(refused.exitCode, 6);
-  EXPECT_EQ(refused.output,
-            "Error: Too many columns in wide.csv to save.\nTolvar has a maximum of 127 columns.\n"
-            " Output file not written! (No valid records?).\n");
-  EXPECT_EQ(ReadFile(folder / "old.wor"), "keep me");
-  std::filesystem::create_directories(folder / "taken.csv");
-  WriteFile(folder / "taken.csv" / "inside", "x");
-  WriteFile(folder / "small.csv", "a\n1\n");
-  const ProgramRun blocked = Sheetmill(folder.path(), {"small.csv", "taken.csv"});
-  EXPECT_EQ(blocked.exitCode, 6);
-  EXPECT_TRUE(blocked.output.starts_with("Error: Output File taken.csv could not be replaced")) << blocked.output;
+  for (int columns : {128, 300}) {
+    std::string wide;
+    for (int k = 0; k < columns; ++k) wide += (k ? ",c" : "c") + std::to_string(k);
+    wide += "\n";
+    for (int k = 0; k < columns; ++k) wide += (k ? ",1" : "1");
+    wide += "\n";
+    WriteFile(folder / "wide.csv", wide);
+    const ProgramRun refused = Sheetmill(folder.path(), {"wide.csv", "old.wor"});
+    EXPECT_EQ(refused.exitCode, 6);
+    EXPECT_EQ(refused.output,
+              "Error: Too many columns in wide.csv to save.\nTolvar has a maximum of 127 columns.\n"
+              " Output file not written! (No valid records?).\n")
+        << columns;
+    EXPECT_EQ(ReadFile(folder / "old.wor"), "keep me");
+  }
+  EXPECT_FALSE(HasTemporaryFiles(folder.path()));
+}
+
+// Every kind of output target and input: what is written, what is refused with which
+// message, and that what was there stays as it was.
+TEST(Program, OutputTargetsAndInputs) {
+  namespace fs = std::filesystem;
+  using fs::perms;
+  TempFolder folder;
+  WriteFile(folder / "t1.csv", "a,b\n1,2\n");
+  ASSERT_EQ(Sheetmill(folder.path(), {"t1.csv", "fresh.csv"}).exitCode, 0);
+  const std::string converted = ReadFile(folder / "fresh.csv");
+  ASSERT_FALSE(converted.empty());
+
+  WriteFile(folder / "regular.csv", "old");
+  fs::permissions(folder / "regular.csv", perms::owner_read | perms::owner_write | perms::group_read);
+  WriteFile(folder / "readonly.csv", "old");
+  fs::permissions(folder / "readonly.csv", perms::owner_read | perms::group_read | perms::others_read);
+  fs::create_directories(folder / "real");
+  WriteFile(folder / "real" / "target.csv", "old");
+  fs::permissions(folder / "real" / "target.csv", perms::owner_read | perms::owner_write);
+  fs::create_symlink("real/target.csv", folder / "link.csv");
+  fs::create_symlink("nowhere.csv", folder / "dangling.csv");
+  ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0644), 0);
+  fs::create_directories(folder / "folder.csv");
+  fs::create_directories(folder / "locked");
+  fs::permissions(folder / "locked", perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
+                                         perms::others_read | perms::others_exec);
+  // The superuser may write anywhere: the unwritable folder is tried as an ordinary user.
+  const std::optional<uid_t> ordinaryUser = ::geteuid() == 0 ? std::optional<uid_t>(65534) : std::nullopt;
+
+  struct Case {
+    std::string input, output;
+    int exitCode;
+    std::string message;
+    bool asOrdinaryUser = false;
+  };
+  const Case cases[] = {
+      {"t1.csv", "regular.csv", 0, " 1 records transferred.\n"},
+      {"t1.csv", "readonly.csv", 0, " 1 records transferred.\n"},
+      {"t1.csv", "link.csv", 0, " 1 records transferred.\n"},
+      {"t1.csv", "dangling.csv", 6, "Error: Output File dangling.csv is a link to nowhere.csv, which does not exist!\n"},
+      {"t1.csv", "fifo", 6, "Error: Output File fifo is a FIFO, not a file!\n"},
+      {"t1.csv", "folder.csv", 6, "Error: Output File folder.csv is a folder, not a file!\n"},
+      {"t1.csv", "missing/out.wor", 6,
+       "Error: In Write TOLVAR File - could not open file missing/out.wor\nError: The folder missing does not exist!\n"},
+      {"t1.csv", "locked/out.xls", 6, "Write XLS File - could not open file locked/out.xls\nError: Permission denied!\n",
+       true},
+      {"t1.csv", "new.xls/a=Sheet Nine9", 6,
+       "Error: Could not open file new.xls/a=Sheet Nine9\nError: The folder new.xls does not exist!\n"
+       "Note: new.xls/a=Sheet Nine9 was taken as one file name: a sheet name holding blanks must be quoted "
+       "(/a=\"Sheet One\").\n"},
+      {"fifo", "out.csv", 2, "Error: Input File fifo is a FIFO, not a file!\n"},
+      {"folder.csv", "out.csv", 2, "Error: Input File folder.csv is a folder, not a file!\n"},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun run =
+        Sheetmill(folder.path(), {c.input, c.output}, c.asOrdinaryUser ? ordinaryUser : std::nullopt);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.input << " " << c.output;
+    EXPECT_EQ(run.output, c.message) << c.input << " " << c.output;
+  }
+  EXPECT_EQ(ReadFile(folder / "regular.csv"), converted);
+  EXPECT_EQ(Mode(folder / "regular.csv"), perms::owner_read | perms::owner_write | perms::group_read);
+  EXPECT_EQ(ReadFile(folder / "readonly.csv"), converted);
+  EXPECT_EQ(Mode(folder / "readonly.csv"), perms::owner_read | perms::group_read | perms::others_read);
+  EXPECT_TRUE(fs::is_symlink(folder / "link.csv"));
+  EXPECT_EQ(ReadFile(folder / "real" / "target.csv"), converted);
+  EXPECT_EQ(Mode(folder / "real" / "target.csv"), perms::owner_read | perms::owner_write);
+  EXPECT_TRUE(fs::is_symlink(folder / "dangling.csv"));
+  EXPECT_FALSE(fs::exists(folder / "nowhere.csv"));
+  EXPECT_TRUE(fs::is_fifo(folder / "fifo"));
+  EXPECT_TRUE(fs::is_empty(folder / "folder.csv"));
+  EXPECT_TRUE(fs::is_empty(folder / "locked"));
+  EXPECT_FALSE(fs::exists(folder / "out.csv"));
+  EXPECT_FALSE(HasTemporaryFiles(folder.path()));
+  EXPECT_FALSE(HasTemporaryFiles(folder / "real"));
+}
+
+// Numbers written as text read back as the same doubles, bit for bit, and so through the
+// Excel writer: CSV -> .tab, .csv, .txt, .xls -> read again.
+TEST(Program, NumbersKeepEveryDigit) {
+  std::vector<double> values = {0.1, 1.0 / 3, 1e-300, 6.02e23, 9007199254740993.0, -0.0, 0.123456789012,
+                                -2.5e-8, 123456.7, 1e306, 4.9e-324};
+  std::mt19937_64 random(20261213);
+  while (values.size() < 300) {
+    const double v = std::bit_cast<double>(random());
+    if (std::isfinite(v) && std::fabs(v) < 1e306) values.push_back(v);
+  }
+  std::string csv = "x\n";
+  for (double v : values) {
+    char buffer[64];
+    csv.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr).push_back('\n');
+  }
+  TempFolder folder;
+  WriteFile(folder / "in.csv", csv);
+  const FormatRegistry& formats = BuiltInFormats();
+  for (const char* output : {"out.tab", "out.csv", "out.txt", "out.xls"}) {
+    SCOPED_TRACE(output);
+    const testing::ConverterRun run = testing::RunConverter({(folder / "in.csv").string(), (folder / output).string()},
+                                                            folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.messages;
+    const std::filesystem::path written = folder / output;
+    FileBytes bytes;
+    std::string error;
+    ASSERT_TRUE(bytes.Load(written, error)) << error;
+    testing::TestState t(folder.path());
+    const InputFormat* reader = formats.FindReader(formats.DetectInputFileType(written));
+    ASSERT_NE(reader, nullptr);
+    ASSERT_FALSE(reader->read(t.state, ByteSource{written.string(), bytes.bytes()}));
+    ASSERT_TRUE(t.state.current);
+    const DataSet& back = *t.state.current;
+    ASSERT_EQ(back.ColumnCount(), 1);
+    ASSERT_EQ(back.columns[1]->numbers.size(), values.size());
+    for (std::size_t i = 0; i < values.size(); ++i)
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(back.columns[1]->numbers[i]), std::bit_cast<std::uint64_t>(values[i]))
+          << i << ": " << values[i] << " read back as " << back.columns[1]->numbers[i];
+  }
+}
+
+// Every value a conversion changes is said on the console and in the warnings file; what
+// is written keeps distinct values distinct.
+TEST(Program, WarningsForChangedValues) {
+  TempFolder folder;
+  const std::string longText(100, 'x');
+  struct Case {
+    std::string input;
+    const char* output;
+    std::string warning;     // on the console and in the warnings file
+    std::string readBack;    // the output converted to .tab ("" when not checked)
+  };
+  const Case cases[] = {
+      {"name!\nDolores\nDolores Jr\n", "out.wor",
+       "Warning: 1 labels of column name cut to 8 characters would equal others: they end in a number instead!\n",
+       "name\r\nDolores\r\nDolores2\r\n"},
+      {"name\n\xE4\xB8\xAD\xE6\x96\x87\n\xE6\x97\xA5\xE6\x9C\xAC\n", "out.wor",
+       "Warning: Texts of column name with characters that a Tolvar worksheet cannot hold (such as \"\xE4\xB8\xAD\") were "
+       "written with \"?\" in their place!\n",
+       "name\r\n??\r\n??2\r\n"},
+      {"x\n1\n-9999\n5\n", "out.wor",
+       "Warning: 1 values of column x equal the missing code -9999 and will be read as missing!\n", ""},
+      {"when\n2023-02-28\n2023-02-29\n", "out.tab", "Column when Row    2: 2023-02-29 read as *\n", ""},
+      {"name,n\n\"a\nb\",1\nc,2\n", "out.tab", "Warning: Line breaks in texts of column name were written as blanks!\n",
+       ""},
+      {"name,n\n\"a\nb\",1\nc,2\n", "out.txt", "Warning: Line breaks in texts of column name were written as blanks!\n",
+       ""},
+      {"t,n\n" + longText + ",1\n", "out.csv", "Warning: Texts of column t longer than 90 characters were cut!\n", ""},
+      // (a stray byte among the first bytes makes the file no text for detection)
+      {"name\nZ\xC3\xBCrich\n" + longText.substr(0, 60) + "\nK\xF6ln\n", "out.csv",
+       "Warning: in.csv is UTF-8 with 1 bytes that are not: read as Windows-1252!\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.warning);
+    WriteFile(folder / "in.csv", c.input);
+    const ProgramRun run = Sheetmill(folder.path(), {"in.csv", c.output});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // Lines of unreadable values are in the file only, as they always were.
+    if (c.warning.starts_with("Warning")) {
+      EXPECT_NE(run.output.find(c.warning), std::string::npos) << run.output;
+    }
+    EXPECT_TRUE(run.output.ends_with(" Text Conversion Warnings are given in file: TxtToNum.ERR!\n")) << run.output;
+    EXPECT_NE(ReadFile(folder / "TxtToNum.ERR").find(c.warning), std::string::npos) << ReadFile(folder / "TxtToNum.ERR");
+    if (!c.readBack.empty()) {
+      ASSERT_EQ(Sheetmill(folder.path(), {c.output, "back.tab"}).exitCode, 0);
+      EXPECT_EQ(ReadFile(folder / "back.tab"), c.readBack);
+    }
+  }
+  // In comma-separated text a line break stays, quoted; the file reads back as two rows.
+  WriteFile(folder / "in.csv", "name,n\n\"a\nb\",1\nc,2\n");
+  const ProgramRun csv = Sheetmill(folder.path(), {"in.csv", "out.csv"});
+  EXPECT_EQ(csv.output, " 2 records transferred.\n");
+  EXPECT_EQ(ReadFile(folder / "out.csv"), "name, n\r\n\"a\nb\",1\r\n'c'  ,2\r\n");
+  ASSERT_EQ(Sheetmill(folder.path(), {"out.csv", "back.tab"}).exitCode, 0);
+  EXPECT_EQ(ReadFile(folder / "back.tab"), "name\tn\r\na b\t1\r\nc\t2\r\n");
+}
+
+// Names are cut short only for the outputs that need short names; equal names still differ.
+TEST(Program, LongNamesStayWhole) {
+  TempFolder folder;
+  WriteFile(folder / "in.csv", "Temperature1,Temperature2,temperature1\n1,2,3\n");
+  ASSERT_EQ(Sheetmill(folder.path(), {"in.csv", "out.tab"}).exitCode, 0);
+  EXPECT_EQ(ReadFile(folder / "out.tab"), "Temperature1\tTemperature2\ttemperature1_2\r\n1\t2\t3\r\n");
+}
+
+// A device as the output is refused and stays a device; only the superuser can make one.
+TEST(Program, DeviceOutputIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "making a device needs the superuser; the device case is not run";
+  TempFolder folder;
+  WriteFile(folder / "t1.csv", "a,b\n1,2\n");
+  ASSERT_EQ(::mknod((folder / "mynull").c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+  const ProgramRun run = Sheetmill(folder.path(), {"t1.csv", "mynull"});
+  EXPECT_EQ(run.exitCode, 6);
+  EXPECT_EQ(run.output, "Error: Output File mynull is a device, not a file!\n");
+  struct stat st {};
+  ASSERT_EQ(::stat((folder / "mynull").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
+  EXPECT_EQ(st.st_rdev, ::makedev(1, 3));
   EXPECT_FALSE(HasTemporaryFiles(folder.path()));
 }
 

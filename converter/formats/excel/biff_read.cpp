@@ -152,8 +152,9 @@ ReadResult ReadSheetList(ConverterState& state, const ByteSource& input, Workboo
   return std::nullopt;
 }
 
-// Builds the cell grid of the sheet and hands it to the range extraction.
-bool HandOver(ConverterState& state, const ByteSource& input, Workbook& book, SheetCells& sheet) {
+// Builds the cell grid of the sheet and hands it to the range extraction, which makes the
+// current data set (none when the chosen sheet or range holds no data).
+void HandOver(ConverterState& state, const ByteSource& input, Workbook& book, SheetCells& sheet) {
   const SheetSelection& selection = book.selection;
   const UsedRange used = sheet.used;
   // The grid spans the sheet's bounds, but only as far as the extraction looks: up to the
@@ -170,7 +171,7 @@ bool HandOver(ConverterState& state, const ByteSource& input, Workbook& book, Sh
   }
   std::vector<SheetCell>().swap(sheet.cells);
   std::vector<std::string>().swap(sheet.texts);
-  return ExtractSheetRange(state, book.selection, input.name, grid, sheet.notes, used, 5);
+  ExtractSheetRange(state, book.selection, input.name, grid, sheet.notes, used, 5);
 }
 
 }  // namespace
@@ -268,7 +269,8 @@ ReadResult ReadExcelFile(ConverterState& state, const ByteSource& input) {
   if (cells.passwordProtected)
     return NoDataIn(
         Sprintf("Error: Sheet %s of %s is protected by a password!\n", sheet->name.c_str(), input.name.c_str()));
-  if (!HandOver(state, input, book, cells)) return ReadError{ExitCode::ReadFailed, {}};
+  // A chosen sheet or range without data builds no data set: the driver says so (exit 4).
+  HandOver(state, input, book, cells);
   return std::nullopt;
 }
 

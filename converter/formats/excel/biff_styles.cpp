@@ -6,7 +6,6 @@
 #include "platform/conventions/ascii_case.h"
 
 #include <algorithm>
-#include <random>
 
 namespace tolvar::converter::excel {
 namespace {
@@ -210,31 +209,18 @@ std::string ValidSheetName(std::string_view name) {
   return out.empty() ? std::string(kDefaultSheetName) : out;
 }
 
-std::string NextSheetName(const std::string& name) {
-  if (name.empty()) return "1";
-  std::size_t last = name.size() - 1;
-  while (last > 0 && (static_cast<unsigned char>(name[last]) & 0xC0) == 0x80) --last;
-  const auto c = static_cast<unsigned char>(name[last]);
-  char next;
-  if (c == ' ' || c <= '0' || c >= 'z') next = '1';
-  else if (c >= '9' && c <= '@') next = 'A';
-  else if (c >= 'Z' && c <= '`') next = 'a';
-  else next = static_cast<char>(c + 1);
-  return name.substr(0, last) + next;
-}
-
 std::string UniqueSheetName(std::string name, const std::vector<std::string>& existing) {
   auto clashes = [&](const std::string& n) {
     return std::any_of(existing.begin(), existing.end(), [&](const std::string& e) { return conv::EqualsIgnoreCase(e, n); });
   };
-  for (int pass = 0; pass < 63; ++pass) {
-    if (!clashes(name)) return name;
-    name = NextSheetName(name);
-  }
-  std::random_device random;
-  for (;;) {
-    name = ValidSheetName("MS" + std::to_string(random() % 1000000000u));
-    if (!clashes(name)) return name;
+  if (!clashes(name)) return name;
+  // The whole name and a number: among n + 1 numbers one is free.
+  for (std::size_t n = 2;; ++n) {
+    const std::string number = " " + std::to_string(n);
+    std::string base(Utf8Prefix(name, kMaxSheetNameLength - number.size()));
+    while (!base.empty() && base.back() == ' ') base.pop_back();
+    const std::string candidate = base + number;
+    if (!clashes(candidate)) return candidate;
   }
 }
 

@@ -141,10 +141,8 @@ void PlaceSheet(BuiltSheet& sheet, Flavour flavour, std::uint32_t base);
 // The sheet name as Excel allows it: at most 31 characters, none of : \ / ? * [ ], not
 // empty.
 std::string ValidSheetName(std::string_view name);
-// Changes the last character of a sheet name (blank, up to "0" or from "z" on gives "1";
-// "9" to "@" gives "A"; "Z" to "`" gives "a"; otherwise the next character).
-std::string NextSheetName(const std::string& name);
-// A name that none of `existing` has (ignoring letter case).
+// A name that none of `existing` has (ignoring letter case): the name itself, or the whole
+// name (cut to fit) with " 2", " 3", ... after it.
 std::string UniqueSheetName(std::string name, const std::vector<std::string>& existing);
 
 // The new workbook's globals with the sheet at their end, in a compound file.

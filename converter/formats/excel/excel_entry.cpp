@@ -45,7 +45,7 @@ void ApplyAppend(std::string& s, ConverterState& state) {
 FormatFamily ExcelFamily() {
   return {"Excel workbook",
           {{FileType::Excel, IsExcelFile, ReadExcelFile}},
-          {{FileType::Excel, {".xls"}, 255, WriteExcelFile}},
+          {{FileType::Excel, {".xls"}, 255, WriteExcelFile, "Write XLS File - could not open file %.100s\n"}},
           {{ArgumentSide::Input, 40, 'l', ScanOptionalDigits,
             ApplyTraitOption<&ExcelState::traitLayout, &ExcelState::traitRangeNumber>},
            {ArgumentSide::Output, 20, 'a', ScanAppend, ApplyAppend},

@@ -22,20 +22,39 @@ constexpr int kTextKind = 3;
 constexpr int kNumberKind = 4;
 constexpr int kDateKind = 5;  // every non-empty field is an ISO date
 
+// One delimiter per file, chosen from the names line and the first lines (see
+// ChooseDialect). Double quotes open a quoted field in every file; apostrophes only where
+// fields are separated by ",", ";" or "|" (or not at all), as in files of the text writer.
 struct Dialect {
-  std::array<bool, 256> delimiter{};
-  bool quoteMode = false;
-  bool IsDelimiter(char c) const { return delimiter[static_cast<unsigned char>(c)]; }
+  char delimiter = '\t';
+  bool apostrophes = false;
+  char lineEnd = '\n';  // '\r' in files whose lines end in a carriage return alone
+  bool IsDelimiter(char c) const { return c == delimiter; }
+  bool IsQuote(char c) const { return c == '"' || (apostrophes && c == '\''); }
 };
 
-// One field of a line: [begin, end) after leading blanks, and where the next field starts.
+// One field of a record: [begin, end) after leading blanks.
 struct Field {
   std::size_t begin;
   std::size_t end;
 };
 
-// Splits lines into fields. A quote opens a quoted field only at the start of a field,
-// so words such as O'Brien stay in their field.
+// The first quote `q` at or after `from` that is not doubled; npos when there is none.
+std::size_t ClosingQuote(std::string_view s, std::size_t from, char q) {
+  for (std::size_t j = from;;) {
+    const std::size_t close = s.find(q, j);
+    if (close == std::string_view::npos) return close;
+    if (close + 1 < s.size() && s[close + 1] == q) {
+      j = close + 2;
+      continue;
+    }
+    return close;
+  }
+}
+
+// Splits a record into fields. A quote opens a quoted field only at the start of a field,
+// so words such as O'Brien stay in their field; a quote that is never closed makes the rest
+// of the record one field.
 class FieldSplitter {
  public:
   FieldSplitter(std::string_view line, const Dialect& dialect) : line_(line), dialect_(dialect) {}
@@ -45,24 +64,14 @@ class FieldSplitter {
     std::size_t i = at_;
     while (i < line_.size() && line_[i] == ' ') ++i;
     field.begin = i;
-    if (dialect_.quoteMode && i < line_.size() && (line_[i] == '"' || line_[i] == '\'')) {
-      const char q = line_[i];
-      std::size_t j = i + 1;
-      for (;;) {
-        const std::size_t close = line_.find(q, j);
-        if (close == std::string_view::npos) {
-          // Never closed: the rest of the line is this field.
-          field.end = line_.size();
-          done_ = true;
-          return true;
-        }
-        if (close + 1 < line_.size() && line_[close + 1] == q) {
-          j = close + 2;
-          continue;
-        }
-        i = close + 1;
-        break;
+    if (i < line_.size() && dialect_.IsQuote(line_[i])) {
+      const std::size_t close = ClosingQuote(line_, i + 1, line_[i]);
+      if (close == std::string_view::npos) {
+        field.end = line_.size();
+        done_ = true;
+        return true;
       }
+      i = close + 1;
     }
     while (i < line_.size() && !dialect_.IsDelimiter(line_[i])) ++i;
     field.end = i;
@@ -80,54 +89,107 @@ class FieldSplitter {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Iterates the lines of the text: split at line feeds, one carriage return before the
-// line feed dropped, a last line without a line end included.
-class LineWalker {
+// Iterates the records of the text: one per line, except that a double-quoted field may
+// hold line ends (a quote never closed before the end of the file holds none). Lines end at
+// the dialect's line end; in files of line feeds, one carriage return before it is dropped.
+class RecordWalker {
  public:
-  explicit LineWalker(std::string_view text) : text_(text) {}
-  bool Next(std::string_view& line) {
+  RecordWalker(std::string_view text, const Dialect& dialect) : text_(text), dialect_(dialect) {}
+
+  bool Next(std::string_view& record) {
     if (at_ >= text_.size()) return false;
-    const void* nl = std::memchr(text_.data() + at_, '\n', text_.size() - at_);
-    std::size_t end = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - text_.data()) : text_.size();
-    line = text_.substr(at_, end - at_);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::size_t end = LineEnd(at_);
+    // Most lines hold no double quote: nothing can span them.
+    if (std::memchr(text_.data() + at_, '"', end - at_) != nullptr) end = QuotedRecordEnd(end);
+    record = text_.substr(at_, end - at_);
+    if (dialect_.lineEnd == '\n' && !record.empty() && record.back() == '\r') record.remove_suffix(1);
     at_ = end + 1;
     return true;
   }
+  // Where the next record starts.
+  std::size_t position() const { return at_; }
 
  private:
-  std::string_view text_;
-  std::size_t at_ = 0;
-};
+  std::size_t LineEnd(std::size_t from) const {
+    const void* nl = std::memchr(text_.data() + from, dialect_.lineEnd, text_.size() - from);
+    return nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - text_.data()) : text_.size();
+  }
 
-// The text of a field as a cell holds it: leading blanks gone, at most 90 characters,
-// one level of quotes removed (doubled quotes made single), trimmed when asked.
-std::string CellText(std::string_view raw, const Dialect& dialect, bool trim) {
-  std::size_t i = 0;
-  while (i < raw.size() && (raw[i] == ' ' || (dialect.quoteMode && raw[i] == '\t'))) ++i;
-  // The limit holds for the text, not its quotes: a text of the longest length that the
-  // writer quoted reads back whole. Twice the limit of the field covers doubled quotes.
-  std::string_view s = Utf8Prefix(raw.substr(i), 2 * kMaxTextLength + 2);
-  std::string text;
-  if (dialect.quoteMode && !s.empty() && (s[0] == '"' || s[0] == '\'')) {
-    const char q = s[0];
-    s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    if (!s.empty() && s.back() == q) s.remove_suffix(1);
-    if (s.find_first_of("\"'") != std::string_view::npos) {
-      for (std::size_t k = 0; k < s.size(); ++k) {
-        if (s[k] == q && k > 0 && s[k - 1] == q && !text.empty() && text.back() == q) {
-          // the second of a doubled quote (only the field's own quote is doubled)
+  // The closing double quote of a field whose text starts at `from`; npos when none follows.
+  // Once a search reached the end of the file, every later quote past its start pairs up,
+  // except in the run of quotes where a later search starts: only that run is looked at.
+  std::size_t ClosingDoubleQuote(std::size_t from) {
+    if (from > unclosedFrom_) {
+      std::size_t run = 0;
+      while (from + run < text_.size() && text_[from + run] == '"') ++run;
+      return run % 2 == 1 ? from + run - 1 : std::string_view::npos;
+    }
+    const std::size_t close = ClosingQuote(text_, from, '"');
+    if (close == std::string_view::npos) unclosedFrom_ = std::min(unclosedFrom_, from);
+    return close;
+  }
+
+  // The end of a record from at_ whose first line ends at `end`, following quoted fields.
+  std::size_t QuotedRecordEnd(std::size_t end) {
+    std::size_t i = at_;
+    bool fieldStart = true;
+    while (i < end) {
+      const char c = text_[i];
+      if (fieldStart && c == ' ') {
+        ++i;
+        continue;
+      }
+      if (fieldStart && dialect_.IsQuote(c)) {
+        fieldStart = false;
+        if (c == '\'') {
+          // Apostrophes quote within a line only.
+          const std::size_t close = ClosingQuote(text_.substr(0, end), i + 1, '\'');
+          if (close == std::string_view::npos) return end;
+          i = close + 1;
           continue;
         }
-        text.push_back(s[k]);
+        const std::size_t close = ClosingDoubleQuote(i + 1);
+        if (close == std::string_view::npos) return end;  // the rest of the line is the field
+        if (close >= end) end = LineEnd(close);
+        i = close + 1;
+        continue;
       }
-    } else {
-      text.assign(s);
+      fieldStart = dialect_.IsDelimiter(c);
+      ++i;
+    }
+    return end;
+  }
+
+  std::string_view text_;
+  const Dialect& dialect_;
+  std::size_t at_ = 0;
+  std::size_t unclosedFrom_ = std::string_view::npos;
+};
+
+// The text of a field as a cell holds it: leading blanks gone, at most 90 characters, one
+// level of closed quotes removed (doubled quotes made single), trimmed when asked.
+std::string CellText(std::string_view raw, const Dialect& dialect, bool trim, bool* cut = nullptr) {
+  std::size_t i = 0;
+  while (i < raw.size() && IsBlank(raw[i])) ++i;
+  raw.remove_prefix(i);
+  std::string text;
+  const char q = raw.empty() ? '\0' : raw[0];
+  std::string_view closed = raw;
+  while (!closed.empty() && IsBlank(closed.back())) closed.remove_suffix(1);
+  if (dialect.IsQuote(q) && closed.size() >= 2 && closed.back() == q) {
+    // The limit holds for the text, not its quotes: twice the limit covers doubled quotes.
+    std::string_view s = Utf8Prefix(closed.substr(1, closed.size() - 2), 2 * kMaxTextLength + 2);
+    text.reserve(s.size());
+    for (std::size_t k = 0; k < s.size(); ++k) {
+      // the second of a doubled quote (only the field's own quote is doubled)
+      if (s[k] == q && k > 0 && s[k - 1] == q && !text.empty() && text.back() == q) continue;
+      text.push_back(s[k]);
     }
   } else {
-    text.assign(s);
+    text.assign(Utf8Prefix(raw, 2 * kMaxTextLength + 2));
   }
+  if (cut != nullptr)
+    *cut = text.size() > kMaxTextLength && Utf8Length(trim ? TrimSpaces(text, 2 * kMaxTextLength + 2) : text) > kMaxTextLength;
   if (trim) return TrimSpaces(text, kMaxTextLength);
   return std::string(Utf8Prefix(text, kMaxTextLength));
 }
@@ -191,6 +253,12 @@ struct ScanResult {
   std::vector<std::vector<double>> numbers;  // the values of number and date columns, by row
   std::int64_t rows = 0;
   bool header = false;
+  struct BadDate {
+    std::size_t column;
+    std::int64_t row;
+    std::string text;
+  };
+  std::vector<BadDate> impossibleDates;  // ISO dates of days that do not exist
 
   // A line with more fields than any before it starts a new, undecided column.
   void MakeRoomForColumn(std::size_t k) {
@@ -231,9 +299,7 @@ std::string_view HeaderMarkText(std::string_view field, const Dialect& dialect, 
 bool FirstLineIsHeader(std::string_view line, const Dialect& dialect) {
   bool fieldStart = true;
   for (char c : line) {
-    if (!dialect.quoteMode && (c == '\t' || c == ' ')) {
-      fieldStart = true;
-    } else if (dialect.quoteMode && (c == ',' || c == ';' || c == '|')) {
+    if (dialect.IsDelimiter(c) || (dialect.delimiter == '\t' && c == ' ')) {
       fieldStart = true;
     } else if (c == '\t' || c == ' ' || c == ',' || c == ';' || c == '|') {
       // leaves the flag as it is
@@ -246,43 +312,126 @@ bool FirstLineIsHeader(std::string_view line, const Dialect& dialect) {
   return true;
 }
 
-// The text as UTF-8 without a byte order mark; anything that is not UTF-8 is taken as
-// Windows-1252 (converted into `storage`).
-std::string_view DecodedText(const ByteSource& input, std::string& storage) {
-  std::string_view text = input.text();
-  if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) text.remove_prefix(3);
-  if (!conv::IsValidUtf8(text)) {
-    storage = conv::Cp1252ToUtf8(text);
-    text = storage;
-  }
-  return text;
+// Length of a well-formed UTF-8 sequence of two to four bytes at i, or 0.
+std::size_t Utf8SequenceAt(std::string_view s, std::size_t i) {
+  const auto c = static_cast<std::uint8_t>(s[i]);
+  const std::size_t n = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+  if (n == 0 || i + n > s.size()) return 0;
+  for (std::size_t k = 1; k < n; ++k)
+    if ((static_cast<std::uint8_t>(s[i + k]) & 0xC0) != 0x80) return 0;
+  const auto c1 = static_cast<std::uint8_t>(s[i + 1]);
+  if ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 > 0x9F) || (c == 0xF0 && c1 < 0x90) || (c == 0xF4 && c1 > 0x8F))
+    return 0;
+  return n;
 }
 
-// A comma anywhere selects "," ";" "|" with quotes; otherwise fields are separated by tabs.
-Dialect ChooseDialect(std::string_view text) {
-  Dialect dialect;
-  dialect.quoteMode = text.find(',') != std::string_view::npos;
-  if (dialect.quoteMode) {
-    dialect.delimiter[','] = dialect.delimiter[';'] = dialect.delimiter['|'] = true;
-  } else {
-    dialect.delimiter['\t'] = true;
+// The text as UTF-8 without a byte order mark. A file that is not UTF-8 is Windows-1252;
+// one that holds UTF-8 letters and stray bytes besides keeps its UTF-8, the stray bytes
+// are read as Windows-1252 and a warning says so.
+std::string_view DecodedText(ConverterState& state, const ByteSource& input, std::string& storage) {
+  std::string_view text = input.text();
+  if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) text.remove_prefix(3);
+  bool multibyte = false;
+  if (conv::IsValidUtf8(text)) return text;
+  storage.reserve(text.size() + text.size() / 8);
+  long stray = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<std::uint8_t>(text[i]);
+    if (c < 0x80) {
+      storage.push_back(static_cast<char>(c));
+      ++i;
+    } else if (const std::size_t n = Utf8SequenceAt(text, i); n > 0) {
+      storage.append(text.substr(i, n));
+      multibyte = true;
+      i += n;
+    } else {
+      storage += conv::Cp1252ToUtf8(text.substr(i, 1));
+      ++stray;
+      ++i;
+    }
   }
+  if (!multibyte) {
+    storage = conv::Cp1252ToUtf8(text);
+  } else {
+    state.Warn(Sprintf("Warning: %s is UTF-8 with %li bytes that are not: read as Windows-1252!\n",
+                       input.name.c_str(), stray));
+  }
+  return storage;
+}
+
+// The number of fields of the first records of `text` (names line first) in `dialect`.
+std::vector<std::size_t> FieldCounts(std::string_view text, const Dialect& dialect, std::size_t records) {
+  std::vector<std::size_t> counts;
+  RecordWalker walker(text, dialect);
+  std::string_view record;
+  while (counts.size() < records && walker.Next(record)) {
+    if (record.empty()) continue;
+    FieldSplitter fields(record, dialect);
+    Field f;
+    std::size_t n = 0;
+    while (fields.Next(f)) ++n;
+    counts.push_back(n);
+  }
+  return counts;
+}
+
+// The delimiter that splits the names line and the first lines alike into the most fields:
+// the one whose lines all have the names line's count of two or more fields, the most
+// fields winning; failing that, the one most lines agree on; TAB when none separates
+// anything. Ties go to TAB, ",", ";", "|" in that order.
+Dialect ChooseDialect(std::string_view text) {
+  constexpr std::size_t kSampleRecords = 21;
+  Dialect dialect;
+  if (text.find('\n') == std::string_view::npos && text.find('\r') != std::string_view::npos) dialect.lineEnd = '\r';
+  const char candidates[] = {'\t', ',', ';', '|'};
+  char best = 0;
+  std::size_t bestAgreeing = 0, bestFields = 0;
+  bool bestAll = false;
+  for (char d : candidates) {
+    Dialect trial = dialect;
+    trial.delimiter = d;
+    trial.apostrophes = d != '\t';
+    const std::vector<std::size_t> counts = FieldCounts(text, trial, kSampleRecords);
+    if (counts.empty() || counts[0] < 2) continue;
+    const auto agreeing = static_cast<std::size_t>(std::count(counts.begin(), counts.end(), counts[0]));
+    const bool all = agreeing == counts.size();
+    const bool better = best == 0 || (all && !bestAll) ||
+                        (all == bestAll && (all ? counts[0] > bestFields
+                                                : agreeing > bestAgreeing ||
+                                                      (agreeing == bestAgreeing && counts[0] > bestFields)));
+    if (better) {
+      best = d;
+      bestAgreeing = agreeing;
+      bestFields = counts[0];
+      bestAll = all;
+    }
+  }
+  if (best == 0) {
+    // One column: nothing separates, and quotes the comma-separated writer put round texts go.
+    dialect.apostrophes = true;
+    return dialect;
+  }
+  dialect.delimiter = best;
+  dialect.apostrophes = best != '\t';
   return dialect;
 }
 
-// The text after the lines at the top that begin with a double quote (skipped without
-// quote mode).
+// The text after the lines at the top of a tab-separated file that begin with a double
+// quote and hold no tab (the title line of the plain text writer); none are skipped when
+// nothing would be left.
 std::string_view SkipQuotedPreamble(std::string_view text, const Dialect& dialect) {
+  if (dialect.delimiter != '\t') return text;
   std::size_t firstLineOffset = 0;
-  LineWalker probe(text);
+  Dialect lines = dialect;
+  lines.apostrophes = false;
+  RecordWalker probe(text, lines);
   std::string_view line;
   while (probe.Next(line)) {
-    if (dialect.quoteMode || line.empty() || line[0] != '"') break;
-    firstLineOffset = static_cast<std::size_t>(line.data() - text.data()) + line.size();
-    firstLineOffset = text.find('\n', firstLineOffset);
-    firstLineOffset = firstLineOffset == std::string_view::npos ? text.size() : firstLineOffset + 1;
+    if (line.empty() || line[0] != '"' || line.find('\t') != std::string_view::npos) break;
+    firstLineOffset = probe.position();
   }
-  return text.substr(firstLineOffset);
+  const std::string_view rest = text.substr(std::min(firstLineOffset, text.size()));
+  return rest.find_first_not_of(" \t\r\n") == std::string_view::npos ? text : rest;
 }
 
 enum class HeaderMode { Guess, Names, NoNames };
@@ -332,6 +481,7 @@ void ScanField(std::string_view field, std::int64_t row, std::size_t k, const Sc
     } else if (c == FieldClass::Text) {
       kind = kTextKind;
     } else if (c == FieldClass::Date) {
+      if (value <= kMissingValue) scan.impossibleDates.push_back({k, row, std::string(field)});
       if (kind == kUndecided && values.size() == static_cast<std::size_t>(row) &&
           std::all_of(values.begin(), values.end(), [](double v) { return v <= kMissingValue; }))
         kind = kDateKind;
@@ -356,7 +506,13 @@ std::size_t ScanDataLine(std::string_view line, const ScanContext& context, Scan
     scan.MakeRoomForColumn(k);
     if (static_cast<std::int64_t>(k) < context.columnLimit) {
       if (scan.numbers[k].capacity() == 0 && scan.kinds[k] != kTextKind) scan.numbers[k].reserve(context.lineEstimate);
-      ScanField(line.substr(f.begin, f.end - f.begin), row, k, context, scan);
+      const std::string_view raw = line.substr(f.begin, f.end - f.begin);
+      if (!raw.empty() && raw[0] == '"') {
+        // A number in double quotes is a number (apostrophes mark the writer's texts).
+        ScanField(CellText(raw, context.dialect, false), row, k, context, scan);
+      } else {
+        ScanField(raw, row, k, context, scan);
+      }
     }
     ++k;
   }
@@ -368,7 +524,7 @@ std::size_t ScanDataLine(std::string_view line, const ScanContext& context, Scan
 ScanResult ScanLines(std::string_view body, HeaderMode headerMode, bool trim, const ScanContext& context,
                      std::size_t& maxFields) {
   ScanResult scan;
-  LineWalker walker(body);
+  RecordWalker walker(body, context.dialect);
   std::string_view line;
   bool first = true;
   while (walker.Next(line)) {
@@ -431,13 +587,16 @@ std::string ColumnNameFromField(ConverterState& state, std::string_view raw, con
   return name;
 }
 
-// The second pass: the names of the names line and the cells of text columns.
+// The second pass: the names of the names line and the cells of text columns; in
+// `textsCut` the columns whose texts were cut to the longest text.
 void FillNamesAndTexts(ConverterState& state, DataSet& dataSet, std::string_view body, const Dialect& dialect,
-                       bool trim, bool header, bool anyText, const std::vector<DataColumn*>& columns) {
-  LineWalker fill(body);
+                       bool trim, bool header, bool anyText, const std::vector<DataColumn*>& columns,
+                       std::vector<char>& textsCut) {
+  RecordWalker fill(body, dialect);
   std::string_view line;
   std::int64_t row = 0;
   bool onHeader = header;
+
   while (fill.Next(line)) {
     if (!onHeader && !anyText) break;
     FieldSplitter fields(line, dialect);
@@ -449,7 +608,9 @@ void FillNamesAndTexts(ConverterState& state, DataSet& dataSet, std::string_view
       if (onHeader) {
         if (std::string name = ColumnNameFromField(state, raw, dialect, trim); !name.empty()) column.name = name;
       } else if (column.kind == ColumnKind::Text && row < dataSet.rowCount) {
-        const std::string cell = CellText(raw, dialect, trim);
+        bool cut = false;
+        const std::string cell = CellText(raw, dialect, trim, &cut);
+        textsCut[k] |= cut;
         if (!cell.empty()) {
           column.texts.Set(static_cast<std::size_t>(row), cell);
           column.levelCount = std::max<std::int32_t>(column.levelCount, static_cast<std::int32_t>(Utf8Length(cell)));
@@ -483,7 +644,7 @@ ReadError NothingToRead() { return {ExitCode::ReadFailed, {}}; }
 
 ReadResult ReadDelimitedText(ConverterState& state, const ByteSource& input) {
   std::string converted;
-  const std::string_view text = DecodedText(input, converted);
+  const std::string_view text = DecodedText(state, input, converted);
   if (text.empty()) return NothingToRead();
   const Dialect dialect = ChooseDialect(text);
   const bool trim = state.settings.trimTexts;
@@ -505,9 +666,19 @@ ReadResult ReadDelimitedText(ConverterState& state, const ByteSource& input) {
   CreateRowIndex(dataSet);
   bool anyText = false;
   const std::vector<DataColumn*> columns = MakeColumns(state, dataSet, scan, maxFields, anyText);
-  FillNamesAndTexts(state, dataSet, body, dialect, trim, scan.header, anyText, columns);
+  std::vector<char> textsCut(columns.size(), 0);
+  FillNamesAndTexts(state, dataSet, body, dialect, trim, scan.header, anyText, columns, textsCut);
   FinishColumns(state, scan, columns, trim);
-  MakeShortNamesUnique(dataSet);
+  // Short names only where the output needs them: the driver makes them for those outputs.
+  MakeNamesDistinct(dataSet);
+  for (std::size_t k = 0; k < columns.size(); ++k)
+    if (textsCut[k])
+      state.Warn(Sprintf("Warning: Texts of column %s longer than %d characters were cut!\n", columns[k]->name.c_str(),
+                         kMaxTextLength));
+  for (const ScanResult::BadDate& bad : scan.impossibleDates)
+    if (bad.column < columns.size() && columns[bad.column]->displayFormat == DisplayFormat::Date)
+      state.warnings.ColumnWarning(columns[bad.column]->name, static_cast<long>(bad.row + 1), bad.text, kMissingValue,
+                                   kMissingValue);
   return std::nullopt;
 }
 

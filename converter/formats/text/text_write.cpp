@@ -27,10 +27,37 @@ std::string DoubleApostrophes(std::string_view text) {
   return out;
 }
 
+bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+// A text in double quotes (doubled inside), which a reader takes whole, across lines too;
+// control characters other than line ends dropped.
+std::string DoubleQuoted(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if ((static_cast<unsigned char>(c) < 32 && c != '\r' && c != '\n') || c == 127) continue;
+    out.push_back(c);
+    if (c == '"') out.push_back('"');
+  }
+  return out.append("\"");
+}
+
+// Each line break (CR LF, CR or LF) as a blank.
+std::string LineBreaksAsBlanks(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    out.push_back(text[i] == '\r' || text[i] == '\n' ? ' ' : text[i]);
+  }
+  return out;
+}
+
 class ColumnTexts {
  public:
-  ColumnTexts(const DataSet& dataSet, const DataColumn& column, bool quote)
-      : dataSet_(dataSet), column_(column), quote_(quote), date_(ColumnDateStyle(column)) {}
+  ColumnTexts(const DataSet& dataSet, const DataColumn& column, Mode mode, bool quote)
+      : dataSet_(dataSet), column_(column), mode_(mode), quote_(quote), date_(ColumnDateStyle(column)) {}
+
+  // Whether a text of the column had its line breaks made blanks.
+  bool lineBreaksReplaced() const { return lineBreaksReplaced_; }
 
   // The text of row r ("" when the column has no value there).
   std::string Text(std::int64_t r) const {
@@ -57,14 +84,14 @@ class ColumnTexts {
         case LevelKind::LevelValues:
           if (code <= missing) return "*";
           if (whole && code <= static_cast<double>(c.levelValues.size()))
-            return FormatNumberText(c.levelValues[static_cast<std::size_t>(code) - 1], c.displayFormat, c.decimals,
+            return FormatNumberTextExact(c.levelValues[static_cast<std::size_t>(code) - 1], c.displayFormat, c.decimals,
                                     missing, date_);
           return {};
         case LevelKind::CodesOnly:
           return FormatNumberText(code, DisplayFormat::Fixed, 0, missing);
       }
     }
-    return FormatNumberText(v, c.displayFormat, c.decimals, missing, date_);
+    return FormatNumberTextExact(v, c.displayFormat, c.decimals, missing, date_);
   }
 
   bool LeftAligned() const {
@@ -75,15 +102,32 @@ class ColumnTexts {
 
  private:
   std::string Quoted(std::string_view text) const {
+    if (HasLineBreak(text)) {
+      if (mode_ == Mode::Comma) return DoubleQuoted(text);
+      lineBreaksReplaced_ = true;
+      return LineBreaksAsBlanks(text);
+    }
+    // A text that begins with a double quote would be read as quoted (perhaps across lines).
+    if (!quote_ && mode_ != Mode::Plain && !text.empty() && text[0] == '"') return DoubleQuoted(text);
     if (!quote_) return std::string(text);
     return std::string("'").append(DoubleApostrophes(text)).append("'");
   }
 
   const DataSet& dataSet_;
   const DataColumn& column_;
+  Mode mode_;
   bool quote_;
   DateStyle date_;
+  mutable bool lineBreaksReplaced_ = false;
 };
+
+// One warning per column whose texts lost their line breaks.
+void WarnOfLineBreaks(ConverterState& state, const std::vector<const DataColumn*>& columns,
+                      const std::vector<ColumnTexts>& texts) {
+  for (std::size_t k = 0; k < columns.size(); ++k)
+    if (texts[k].lineBreaksReplaced())
+      state.Warn(Sprintf("Warning: Line breaks in texts of column %s were written as blanks!\n", columns[k]->name.c_str()));
+}
 
 std::string CreationLine(const OutputTarget& target) {
   std::filesystem::path base = target.path;
@@ -111,7 +155,7 @@ bool WriteDelimitedText(ConverterState& state, DataSet& dataSet, const OutputTar
   std::vector<ColumnTexts> texts;
   for (std::size_t k = 1; k < dataSet.columns.size(); ++k) {
     columns.push_back(dataSet.columns[k].get());
-    texts.emplace_back(dataSet, *dataSet.columns[k], quote);
+    texts.emplace_back(dataSet, *dataSet.columns[k], mode, quote);
   }
   const std::int64_t rows = dataSet.rowCount;
   const std::string_view lineEnd = "\r\n";
@@ -133,6 +177,7 @@ bool WriteDelimitedText(ConverterState& state, DataSet& dataSet, const OutputTar
       }
       sink.Write(lineEnd);
     }
+    WarnOfLineBreaks(state, columns, texts);
     return sink.ok();
   }
 
@@ -215,6 +260,7 @@ bool WriteDelimitedText(ConverterState& state, DataSet& dataSet, const OutputTar
     line += lineEnd;
     sink.Write(line);
   }
+  WarnOfLineBreaks(state, columns, texts);
   return sink.ok();
 }
 

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 
 namespace tolvar::converter {
 namespace {
@@ -133,20 +135,89 @@ struct ColumnLayout {
   std::vector<DataColumnPlan> plans;
 };
 
+// Labels of at most 8 bytes of Windows-1252 for the texts of column `name`, distinct texts
+// giving distinct labels: a label that would equal an earlier one ends in a number instead.
+// Warnings name the column when texts were changed so.
+class LabelMaker {
+ public:
+  LabelMaker(ConverterState& state, std::string_view name) : state_(state), name_(name) {}
+  ~LabelMaker() {
+    if (!firstReplaced_.empty())
+      state_.Warn(Sprintf("Warning: Texts of column %s with characters that a Tolvar worksheet cannot hold (such as "
+                          "\"%s\") were written with \"?\" in their place!\n",
+                          name_.c_str(), firstReplaced_.c_str()));
+    if (renumbered_ > 0)
+      state_.Warn(Sprintf("Warning: %li labels of column %s cut to %d characters would equal others: they end in a "
+                          "number instead!\n",
+                          renumbered_, name_.c_str(), kWorksheetLabelWidth));
+  }
+  LabelMaker(const LabelMaker&) = delete;
+  LabelMaker& operator=(const LabelMaker&) = delete;
+
+  std::string Label(std::string_view text) {
+    const auto known = chosen_.find(std::string(text));
+    if (known != chosen_.end()) return known->second;
+    std::string replaced;
+    std::string label = conv::Utf8ToCp1252Lossy(text, '?', &replaced);
+    if (firstReplaced_.empty()) firstReplaced_ = replaced;
+    if (label.size() > static_cast<std::size_t>(kWorksheetLabelWidth)) label.resize(kWorksheetLabelWidth);
+    // Cells are filled with blanks: trailing blanks do not tell labels apart.
+    while (!label.empty() && label.back() == ' ') label.pop_back();
+    if (used_.count(label) != 0) {
+      ++renumbered_;
+      for (long n = 2;; ++n) {
+        const std::string number = std::to_string(n);
+        const std::string candidate =
+            label.substr(0, static_cast<std::size_t>(kWorksheetLabelWidth) - number.size()) + number;
+        if (used_.count(candidate) == 0) {
+          label = candidate;
+          break;
+        }
+      }
+    }
+    used_.insert(label);
+    chosen_.emplace(std::string(text), label);
+    return label;
+  }
+
+ private:
+  ConverterState& state_;
+  std::string name_;
+  std::map<std::string, std::string> chosen_;
+  std::set<std::string> used_;
+  std::string firstReplaced_;
+  long renumbered_ = 0;
+};
+
+// Values of number columns equal to a missing code of the file read back as missing: said
+// per column with their count.
+void WarnOfValuesEqualToMissingCodes(ConverterState& state, const DataSet& dataSet, const WorksheetMissingCodes& codes) {
+  const auto count = static_cast<std::size_t>(std::max(codes.count, 1));
+  for (std::size_t k = 1; k < dataSet.columns.size(); ++k) {
+    const DataColumn& c = *dataSet.columns[k];
+    if (IsTextKind(c.kind) || c.kind == ColumnKind::Factor) continue;
+    for (std::size_t m = 0; m < count; ++m) {
+      const double code = codes.codes[m];
+      if (IsConverterMissing(code) || std::find(codes.codes.begin(), codes.codes.begin() + m, code) != codes.codes.begin() + m)
+        continue;
+      const auto equal = std::count(c.numbers.begin(), c.numbers.end(), code);
+      if (equal > 0)
+        state.Warn(Sprintf("Warning: %li values of column %s equal the missing code %.12g and will be read as missing!\n",
+                           static_cast<long>(equal), c.name.c_str(), code));
+    }
+  }
+}
+
 ColumnLayout PlanColumns(ConverterState& state, DataSet& dataSet, bool factorFlag, LabelLimitNotice& notice) {
   const std::int32_t r = dataSet.rowCount;
-  const auto cut8 = [](std::string_view text) {
-    std::string s = conv::Utf8ToCp1252Lossy(text);
-    if (s.size() > static_cast<std::size_t>(kWorksheetLabelWidth)) s.resize(kWorksheetLabelWidth);
-    return s;
-  };
   ColumnLayout layout;
   for (std::size_t k = 1; k < dataSet.columns.size(); ++k) {
     DataColumn& c = *dataSet.columns[k];
     if (IsTextKind(c.kind)) {
       if (r >= 224) continue;
       LabelColumn lc{r, false, {}};
-      for (std::int32_t j = 0; j < r; ++j) lc.labels.push_back(cut8(c.texts[static_cast<std::size_t>(j)]));
+      LabelMaker labels(state, c.name);
+      for (std::int32_t j = 0; j < r; ++j) lc.labels.push_back(labels.Label(c.texts[static_cast<std::size_t>(j)]));
       layout.labelColumns.push_back(std::move(lc));
       continue;
     }
@@ -159,7 +230,8 @@ ColumnLayout PlanColumns(ConverterState& state, DataSet& dataSet, bool factorFla
         plan.truncated = true;
       }
       LabelColumn lc{std::min(count, kWorksheetMaxLabels), true, {}};
-      for (std::int32_t m = 0; m < lc.count; ++m) lc.labels.push_back(cut8(c.labels[static_cast<std::size_t>(m)]));
+      LabelMaker labels(state, c.name);
+      for (std::int32_t m = 0; m < lc.count; ++m) lc.labels.push_back(labels.Label(c.labels[static_cast<std::size_t>(m)]));
       plan.labelColumn = static_cast<std::int32_t>(layout.labelColumns.size());
       layout.labelColumns.push_back(std::move(lc));
     }
@@ -398,6 +470,7 @@ bool WriteWorksheetFile(ConverterState& state, DataSet& dataSet, const OutputTar
   LabelLimitNotice notice(state);
   PrepareFactors(state, dataSet, options.factors, notice);
   if (!WithinLimits(state, dataSet)) return false;
+  WarnOfValuesEqualToMissingCodes(state, dataSet, options.missing);
   const std::int32_t n = dataSet.ColumnCount();
   const std::int32_t r = dataSet.rowCount;
   const std::int32_t V = r > 1000 ? std::min(n + 10, 127) : n <= 14 ? 30 : std::min(((n + 5) / 10 + 2) * 10, 127);

@@ -67,7 +67,10 @@ bool IsWorksheetFile(const DetectionSample& sample) { return sample.Starts({0x40
 FormatFamily WorksheetFamily() {
   return {"worksheet",
           {{FileType::Worksheet, IsWorksheetFile, ReadWorksheetFile}},
-          {{FileType::Worksheet, {".wor"}, 224, WriteWorksheetFile}},
+          // The column limit lets every column through: the writer refuses more than the file
+          // holds (kWorksheetMaxColumns) rather than the reader cutting them off.
+          {{FileType::Worksheet, {".wor"}, 2048, WriteWorksheetFile,
+            "Error: In Write TOLVAR File - could not open file %.100s\n"}},
           {{ArgumentSide::Input, 10, 'm', ScanMissingCodes, ApplyMissingCodes},
            {ArgumentSide::Input, 20, 'f', ScanFlag, ApplyFactors}}};
 }

@@ -47,7 +47,7 @@ TEST(ExcelAppend, TwiceToGnumericWorkbooksKeepsTheirSheets) {
     fs::copy_file(Workbook(file), book);
     fs::permissions(book, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     WriteFile(folder / "in.csv", "Plot,Yield,Place\n1,2.5,Zürich\n2,*,Ελλάδα\n3,4.75,x\n");
-    for (const char* sheet : {"Datb", "Datc"}) {
+    for (const char* sheet : {"Data 2", "Data 3"}) {
       const ConverterRun run = RunConverter({(folder / "in.csv").string(), book.string() + "/a=Data"}, folder.path());
       EXPECT_EQ(run.exitCode, 0);
       const std::string replaced = std::string(file) == "gnumeric_biff5.xls"
@@ -64,7 +64,7 @@ TEST(ExcelAppend, TwiceToGnumericWorkbooksKeepsTheirSheets) {
     ASSERT_EQ(sheets.size(), 5u);
     for (std::size_t s = 0; s < 3; ++s) ExpectCells(sheets[s], original.sheets[s]);
     for (std::size_t s = 3; s < 5; ++s) {
-      EXPECT_EQ(sheets[s].name, s == 3 ? "DATB" : "DATC");
+      EXPECT_EQ(sheets[s].name, s == 3 ? "DATA 2" : "DATA 3");
       TestState t;
       t.state.sheet = std::to_string(s + 1);
       const auto bytes = ReadBytes(book);
@@ -76,7 +76,7 @@ TEST(ExcelAppend, TwiceToGnumericWorkbooksKeepsTheirSheets) {
       EXPECT_EQ(ds.columns[3]->texts[0], "Zürich");
     }
     const ConverterRun list = RunConverter({book.string() + "/w"}, folder.path());
-    EXPECT_EQ(list.messages, "File: " + book.string() + "\nSheets: 5\nDATA2\nDATA\nPLOTS\nDATB\nDATC\nNamed Ranges: 2\nBLOCK\nYIELDS\n");
+    EXPECT_EQ(list.messages, "File: " + book.string() + "\nSheets: 5\nDATA2\nDATA\nPLOTS\nDATA 2\nDATA 3\nNamed Ranges: 2\nBLOCK\nYIELDS\n");
 
     if (HavePythonModule("xlrd")) {
       const ProcessRun xlrd = RunProcess({"/usr/bin/python3", "-c",
@@ -88,7 +88,7 @@ TEST(ExcelAppend, TwiceToGnumericWorkbooksKeepsTheirSheets) {
                                           book.string()},
                                          ".", true);
       EXPECT_EQ(xlrd.exitCode, 0) << xlrd.output;
-      EXPECT_EQ(xlrd.output.substr(0, xlrd.output.find('\n')), "['DATA2', 'Data', 'Plots', 'Datb', 'Datc']");
+      EXPECT_EQ(xlrd.output.substr(0, xlrd.output.find('\n')), "['DATA2', 'Data', 'Plots', 'Data 2', 'Data 3']");
       EXPECT_NE(xlrd.output.find("[1.0, 2.5, '"), std::string::npos) << xlrd.output;
     }
     if (HaveSsconvert()) {
@@ -195,13 +195,15 @@ TEST(ExcelAppend, DatesGoIntoA1904WorkbookInItsOwnCount) {
   }
 }
 
-TEST(ExcelAppend, ClashingNamesChangeTheirLastCharacter) {
-  const std::pair<const char*, const char*> next[] = {{"Data", "Datb"}, {"Run9", "RunA"}, {"Runz", "Run1"},
-                                                      {"Run ", "Run1"}, {"RunZ", "Runa"}, {"Run0", "Run1"},
-                                                      {"Ré", "R1"}};
-  for (const auto& [name, changed] : next) EXPECT_EQ(excel::NextSheetName(name), changed) << name;
-  EXPECT_EQ(excel::UniqueSheetName("data", {"DATA", "Datb", "datc"}), "datd");
+TEST(ExcelAppend, ClashingNamesKeepTheWholeNameAndGainANumber) {
+  EXPECT_EQ(excel::UniqueSheetName("First", {"First"}), "First 2");
+  EXPECT_EQ(excel::UniqueSheetName("first", {"FIRST", "First 2"}), "first 3");
   EXPECT_EQ(excel::UniqueSheetName("Other", {"DATA"}), "Other");
+  // A name of the longest length is cut to make room for the number, never in a character.
+  const std::string longest = "Ré" + std::string(29, 'x');
+  EXPECT_EQ(excel::UniqueSheetName(longest, {longest}), "Ré" + std::string(27, 'x') + " 2");
+  EXPECT_EQ(excel::UniqueSheetName("Run " + std::string(27, 'y'), {"Run " + std::string(27, 'y')}),
+            "Run " + std::string(25, 'y') + " 2");
 }
 
 }  // namespace

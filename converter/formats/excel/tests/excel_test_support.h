@@ -15,6 +15,8 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <grp.h>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -111,9 +113,10 @@ struct ProcessRun {
   std::string output;
 };
 
-// Runs a program with an argument list (no shell), in `folder`, collecting its output.
+// Runs a program with an argument list (no shell), in `folder`, collecting its output;
+// as the user `asUser` when given (the tests run as the superuser then).
 inline ProcessRun RunProcess(const std::vector<std::string>& arguments, const std::filesystem::path& folder = ".",
-                             bool withErrors = false) {
+                             bool withErrors = false, std::optional<uid_t> asUser = std::nullopt) {
   int pipeFds[2];
   if (::pipe(pipeFds) != 0) return {};
   const pid_t pid = ::fork();
@@ -123,6 +126,7 @@ inline ProcessRun RunProcess(const std::vector<std::string>& arguments, const st
     else ::close(2);
     ::close(pipeFds[0]);
     ::close(pipeFds[1]);
+    if (asUser && (::setgroups(0, nullptr) != 0 || ::setgid(*asUser) != 0 || ::setuid(*asUser) != 0)) ::_exit(122);
     if (::chdir(folder.c_str()) != 0) ::_exit(120);
     std::vector<std::string> copy = arguments;
     std::vector<char*> argv;

@@ -2,6 +2,7 @@
 #include "converter/core/cell_text.h"
 #include "converter/formats/text/delimited_text.h"
 #include "converter/core/tests/test_support.h"
+#include "converter/formats/excel/tests/excel_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -177,15 +178,25 @@ TEST(TextWriter, CommaOutputReadsBackTheSameValues) {
   }
 }
 
-// A file written by python3-pandas (tests/testdata/make_pandas_csv.py) and pandas' own reading
-// of it, one cell per line: column, row, kind, value.
-TEST(TextReader, FileWrittenByPandas) {
-  const std::filesystem::path data = std::filesystem::path(TOLVAR_SOURCE_DIR) / "converter/formats/text/tests/testdata";
-  const std::string csv = testing::ReadFile(data / "pandas_mixed.csv");
-  ASSERT_FALSE(csv.empty());
-  TestState t;
-  const DataSet& ds = Read(t, csv);
-  std::ifstream expected(data / "pandas_mixed.expected");
+std::string Unescaped(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\' || i + 1 == text.size()) {
+      out.push_back(text[i]);
+      continue;
+    }
+    const char c = text[++i];
+    out.push_back(c == 'n' ? '\n' : c == 'r' ? '\r' : c == 't' ? '\t' : c);
+  }
+  return out;
+}
+
+// Compares a data set with pandas' reading of the same file, one cell per line: column, row,
+// kind ("number", "date" or "text"), value ("<NA>" when missing; line ends, tabs and
+// backslashes in texts escaped as in C). Numbers are compared within `tolerance` (relative),
+// bit for bit when it is 0. Returns the number of cells compared.
+int ExpectPandasReading(const DataSet& ds, const std::filesystem::path& expectedFile, double tolerance) {
+  std::ifstream expected(expectedFile);
   std::string line;
   int checked = 0;
   while (std::getline(expected, line)) {
@@ -200,24 +211,107 @@ TEST(TextReader, FileWrittenByPandas) {
     const DataColumn* c = nullptr;
     for (const auto& candidate : ds.columns)
       if (candidate->name == column) c = candidate.get();
-    ASSERT_NE(c, nullptr) << column;
+    EXPECT_NE(c, nullptr) << column;
+    if (c == nullptr) return checked;
     const auto r = static_cast<std::size_t>(row);
     if (kind == "text") {
-      ASSERT_EQ(c->kind, ColumnKind::Text) << column;
-      EXPECT_EQ(c->texts[r], value == "<NA>" ? "" : value) << column << " " << row;
+      EXPECT_EQ(c->kind, ColumnKind::Text) << column;
+      if (c->kind != ColumnKind::Text) return checked;
+      EXPECT_EQ(c->texts[r], value == "<NA>" ? "" : Unescaped(value)) << column << " " << row;
     } else if (value == "<NA>") {
       EXPECT_LE(c->numbers[r], M) << column << " " << row;
     } else {
-      ASSERT_NE(c->kind, ColumnKind::Text) << column;
+      EXPECT_NE(c->kind, ColumnKind::Text) << column;
+      if (c->kind == ColumnKind::Text) return checked;
       const double v = std::stod(value);
-      EXPECT_NEAR(c->numbers[r], v, std::fabs(v) * 1e-12 + 1e-9) << column << " " << row;
+      if (tolerance == 0) {
+        EXPECT_EQ(c->numbers[r], v) << column << " " << row;
+      } else {
+        EXPECT_NEAR(c->numbers[r], v, std::fabs(v) * tolerance + 1e-9) << column << " " << row;
+      }
       if (kind == "date") {
         EXPECT_EQ(c->displayFormat, DisplayFormat::Date) << column;
       }
     }
     ++checked;
   }
+  return checked;
+}
+
+// A file written by python3-pandas (tests/testdata/make_pandas_csv.py) and pandas' own reading
+// of it, one cell per line: column, row, kind, value.
+TEST(TextReader, FileWrittenByPandas) {
+  const std::filesystem::path data = std::filesystem::path(TOLVAR_SOURCE_DIR) / "converter/formats/text/tests/testdata";
+  const std::string csv = testing::ReadFile(data / "pandas_mixed.csv");
+  ASSERT_FALSE(csv.empty());
+  TestState t;
+  const DataSet& ds = Read(t, csv);
+  const int checked = ExpectPandasReading(ds, data / "pandas_mixed.expected", 1e-12);
   EXPECT_GT(checked, 100);
+}
+
+// Where the rules of one file meet: stray bytes in UTF-8, a quote never closed, a single
+// column of the comma writer's quoted texts read again and again.
+TEST(TextReader, StrayBytesUnclosedQuotesAndOneColumn) {
+  TestState t;
+  const DataSet& mixed = Read(t, "name\nZ\xC3\xBCrich\nK\xF6ln\n");
+  EXPECT_EQ(mixed.columns[1]->texts[0], "Z\xC3\xBCrich");
+  EXPECT_EQ(mixed.columns[1]->texts[1], "K\xC3\xB6ln");
+  const std::string warning = "Warning: test.csv is UTF-8 with 1 bytes that are not: read as Windows-1252!\n";
+  EXPECT_EQ(t.messages.str(), warning);
+  t.state.warnings.Close();
+  EXPECT_NE(testing::ReadFile(t.state.warnings.path()).find(warning), std::string::npos);
+
+  TestState u;
+  const DataSet& unclosed = Read(u, "a,b\n\"x,1\n2,3\n");
+  ASSERT_EQ(unclosed.rowCount, 2);
+  EXPECT_EQ(unclosed.columns[1]->texts[0], "\"x,1");
+  EXPECT_EQ(unclosed.columns[2]->numbers, (std::vector<double>{M, 3}));
+
+  // Texts that begin with a double quote come back from tab-separated text as they were.
+  TestState q;
+  DataSet& quotes = const_cast<DataSet&>(Read(q, "name,n\n'\"abc',1\n'def\"',2\n"));
+  const std::string tab = Write(q, quotes, "out.tab");
+  EXPECT_EQ(tab, "name\tn\r\n\"\"\"abc\"\t1\r\ndef\"\t2\r\n");
+  TestState r;
+  const DataSet& back = Read(r, tab);
+  ASSERT_EQ(back.rowCount, 2);
+  EXPECT_EQ(back.columns[1]->texts[0], "\"abc");
+  EXPECT_EQ(back.columns[1]->texts[1], "def\"");
+
+  std::string text = "name\nnorth\neast, far\nit's\n";
+  std::string first;
+  for (int round = 0; round < 3; ++round) {
+    TestState w;
+    DataSet& ds = const_cast<DataSet&>(Read(w, text));
+    ASSERT_EQ(ds.columns[1]->texts[1], "east, far") << round;
+    text = Write(w, ds, "out.csv");
+    if (round == 0) first = text;
+    EXPECT_EQ(text, first);
+  }
+}
+
+
+// Files written by pandas.to_csv in the dialects other programs use (tests/testdata/
+// make_pandas_dialects.py, run now with Debian's python3-pandas): each reads into the
+// values pandas.read_csv reads with the right separator, numbers bit for bit.
+TEST(TextReader, PandasDialects) {
+  if (!testing::HavePythonModule("pandas")) GTEST_SKIP() << "python3-pandas is not installed (scripts/setup installs it)";
+  testing::TempFolder folder;
+  const std::filesystem::path script =
+      std::filesystem::path(TOLVAR_SOURCE_DIR) / "converter/formats/text/tests/testdata/make_pandas_dialects.py";
+  ASSERT_EQ(testing::RunProcess({"/usr/bin/python3", script.string(), folder.path().string()}).exitCode, 0);
+  for (const char* variant : {"default", "semicolon", "tab", "bar", "quote_all", "line_breaks", "delimiters_comma",
+                              "delimiters_semicolon", "delimiters_tab", "cr_line_ends"}) {
+    SCOPED_TRACE(variant);
+    const std::string csv = testing::ReadFile(folder / (std::string(variant) + ".csv"));
+    TestState t;
+    const DataSet& ds = Read(t, csv);
+    EXPECT_EQ(ds.ColumnCount(), 5);
+    EXPECT_EQ(ds.rowCount, 60);
+    const int checked = ExpectPandasReading(ds, folder / (std::string(variant) + ".expected"), 0);
+    EXPECT_EQ(checked, 300);
+  }
 }
 
 }  // namespace
