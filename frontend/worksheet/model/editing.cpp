@@ -7,6 +7,7 @@
 #include "frontend/dialogues/support/model/number_format.h"
 #include "frontend/worksheet/model/utf8_text.h"
 #include "frontend/worksheet/model/worksheet_window_model.h"
+#include "platform/conventions/codepage.h"
 #include "platform/conventions/command_text_checks.h"
 #include "platform/conventions/dates.h"
 #include "platform/conventions/numbers.h"
@@ -48,7 +49,16 @@ bool NameCharacterAllowed(char c) {
          kNameUnsafe.find(c) == std::string_view::npos;
 }
 
-enum class NumberCheck { kNotANumber, kRefused, kNumber };
+// Why a typed string (`quoted` false) or label (true) cannot be stored and sent as it stands:
+// it would end the command line or the quoted label, or holds a character that the worksheet
+// file and the command files, which are Windows-1252, cannot hold.
+std::optional<std::string> TextProblem(std::string_view text, std::string_view what, bool quoted) {
+  auto problem = quoted ? conv::QuotedTextProblem(text, what) : conv::DataLineProblem(text, what);
+  if (problem) return problem;
+  const std::string character = conv::FirstCharacterOutsideCp1252(text);
+  if (!character.empty()) return std::string(what) + " cannot contain the character \"" + character + "\"";
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -99,7 +109,7 @@ bool WorksheetWindowModel::ValidateCellEdit(std::string_view text, bool silent) 
 
 bool WorksheetWindowModel::ValidateStringCell(std::int32_t i, std::string_view t) {
   if (static_cast<std::size_t>(i) > ws_.strings.size()) return false;
-  if (auto problem = conv::DataLineProblem(t, "A string")) {
+  if (auto problem = TextProblem(t, "A string", false)) {
     ShowCellError(*problem);
     return false;
   }
@@ -122,7 +132,7 @@ bool WorksheetWindowModel::ValidateLabelCell(std::int32_t j, std::int32_t i, std
   if (static_cast<std::size_t>(j) > ws_.labelColumns.size() || i > ws_.entry(ElementKind::LabelColumn).length) return false;
   LabelColumn& column = ws_.labelColumns[static_cast<std::size_t>(j) - 1];
   if (column.lock != 0) return false;
-  if (auto problem = conv::QuotedTextProblem(t, "A label")) {
+  if (auto problem = TextProblem(t, "A label", true)) {
     if (!silent) ShowCellError(*problem);
     return false;
   }
@@ -261,7 +271,7 @@ bool WorksheetWindowModel::ValidateColumnCell(std::int32_t j, std::int32_t i, st
       const std::string label(TrimBlanks(Utf8Prefix(TrimBlanks(key), static_cast<std::size_t>(std::max(ws_.header[12], 0)))));
       const bool full = static_cast<std::int32_t>(labels.labels.size()) >= ws_.entry(ElementKind::LabelColumn).length;
       if (label.empty() || full || labels.lock != 0) return refuse(kInvalidFactorValue);
-      if (auto problem = conv::QuotedTextProblem(label, "A label")) return refuse(*problem);
+      if (auto problem = TextProblem(label, "A label", true)) return refuse(*problem);
       if (labels.labels.empty()) ++ws_.entry(ElementKind::LabelColumn).inUse;
       labels.labels.push_back(label);
       level = static_cast<std::int32_t>(labels.labels.size());
@@ -281,7 +291,7 @@ bool WorksheetWindowModel::ValidateColumnCell(std::int32_t j, std::int32_t i, st
     while (k < ws_.labelColumns.size() && (!ws_.labelColumns[k].labels.empty() || ws_.labelColumns[k].lock != 0)) ++k;
     if (k == ws_.labelColumns.size()) return refuse(kNoFreeLabelColumn);
     const std::string label(TrimBlanks(Utf8Prefix(t, static_cast<std::size_t>(std::max(ws_.header[12], 0)))));
-    if (auto problem = conv::QuotedTextProblem(label, "A label")) return refuse(*problem);
+    if (auto problem = TextProblem(label, "A label", true)) return refuse(*problem);
     ws_.labelColumns[k].labels = {label};
     Grid(kLabelsGrid).SetTextMatrix(1, static_cast<std::int32_t>(k + 1), label);
     labelStates_[k].changed = true;
