@@ -231,6 +231,42 @@ TEST_F(WorksheetSession, TypedEditsReachTheServerAndComeBackThroughTheRefresh) {
   EXPECT_EQ(Shown(1, 1), "4");
 }
 
+TEST_F(WorksheetSession, EveryKindOfEditIsCarriedOutByTheServer) {
+  Run("CREate @kinds.wor;COLumns 4 10");
+  Run("ENTer X4\r\n1\r\n2\r\n\r\nNAMe X4 'Gone'");
+  WorksheetWindowModel& model = window->Model();
+  const auto type = [&](int grid, std::int32_t row, std::int32_t col, const std::string& text) {
+    model.SetCurrentGridIndex(grid);
+    model.SetEditCell(row, col);
+    return model.ValidateCellEdit(text, false);
+  };
+  ASSERT_TRUE(type(kColumnsGrid, 2, 2, "north"));  // X2 becomes a factor labelled by L1
+  ASSERT_TRUE(type(kColumnsGrid, 3, 2, "south"));
+  ASSERT_TRUE(type(kColumnsGrid, 4, 2, "north"));
+  ASSERT_TRUE(type(kStringsGrid, 1, 1, "Rain: 2004; all"));
+  ASSERT_TRUE(type(kConstantsGrid, 1, 1, "-2.5"));
+  ASSERT_TRUE(type(kColumnsGrid, 3, 4, ""));  // X4 emptied: it goes, its name stays
+  ASSERT_TRUE(type(kColumnsGrid, 2, 4, ""));
+  window->SubmitGridChanges();
+  ASSERT_TRUE(Pump([&] { return serverLink->State() == link::ServerState::Ready; }));
+  EXPECT_THAT(prompts.Questions(), ::testing::IsEmpty());
+
+  const Worksheet filed = LoadWorksheetFile(serverLink->CurrentWorksheetPath()).worksheet;
+  EXPECT_EQ(filed.columns[1].values, (std::vector<double>{1, 2, 1}));
+  EXPECT_EQ(filed.columns[1].type, kFactor);
+  EXPECT_EQ(filed.LabelColumnOf(2), 1);
+  EXPECT_EQ(filed.labelColumns[0].labels, (std::vector<std::string>{"north", "south"}));
+  EXPECT_EQ(filed.strings[0], "Rain: 2004; all");
+  EXPECT_EQ(filed.constants[0], -2.5);
+  EXPECT_TRUE(filed.columns[3].values.empty());
+  EXPECT_EQ(filed.columns[3].name, "Gone");
+  // The window shows what the server holds.
+  EXPECT_EQ(Shown(2, 2), "south");
+  EXPECT_EQ(model.Grid(kColumnsGrid).TextMatrix(0, 2), "X2 - F");
+  EXPECT_EQ(model.GetColumnName(4), "Gone");
+  EXPECT_EQ(model.Grid(kStringsGrid).TextMatrix(1, 1), "Rain: 2004; all");
+}
+
 TEST_F(WorksheetSession, GrowingTheMatrixAreaReturnsOnceTheServerHasReopenedTheWorksheet) {
   Run("CREate @matrix.wor;COLumns 6 10");
   const std::string serverFile = serverLink->CurrentWorksheetPath();
