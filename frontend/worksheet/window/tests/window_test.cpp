@@ -144,6 +144,7 @@ TEST_F(TypingIntoTheGrid, EnterStoresTheValueAndMovesDown) {
   // A factor's levels by name, from the cell's list.
   Focus(kColumnsGrid, 3, 2);
   ASSERT_TRUE(columns->EditCell());
+  SaveScreenshot("worksheet_factor_levels");
   columns->SetEditText("High");
   ui::test::PressKey(Qt::Key_Tab);
   EXPECT_EQ(Value(2, 2), 2);
