@@ -99,7 +99,9 @@ std::string WorksheetWindowModel::GridChangesText() const {
 }
 
 void WorksheetWindowModel::SubmitGridChanges() {
-  if (!showsServerWorksheet_) return;
+  // While the server has no worksheet open (closed, or on its way back from a resize) the
+  // commands would fail: the edits wait.
+  if (!showsServerWorksheet_ || reloadPending_ || host_.ServerClosedWorksheet()) return;
   const std::string text = GridChangesText();
   pendingCommandText_.clear();
   stringChanged_.assign(stringChanged_.size(), false);

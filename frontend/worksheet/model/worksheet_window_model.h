@@ -127,7 +127,8 @@ class WorksheetWindowModel {
   // Sends the queued lines and every changed element to the server as one command text (its
   // output discarded), framed by "WARn OFF"/"WARn ON" while warnings are on and by "LOG" /
   // "LOG @<log>;APP" while a log runs; then nothing is pending. Nothing is sent when nothing
-  // changed, nor for a window that does not show the server's worksheet (its edits wait).
+  // changed, nor for a window that does not show the server's worksheet, nor while the server
+  // has it closed (the edits wait).
   void SubmitGridChanges();
   // The command text SubmitGridChanges would send now ("" when nothing is pending).
   std::string GridChangesText() const;

@@ -255,6 +255,11 @@ TEST_F(Editing, FactorsLogsAndEmptiedColumns) {
 
 TEST_F(Editing, AWorksheetNotTheServersKeepsItsEdits) {
   ASSERT_TRUE(TypeValue(1, 1, "6"));
+  host.serverClosed = true;  // the server has closed it: the edits wait
+  model.SubmitGridChanges();
+  EXPECT_TRUE(host.commands.empty());
+  EXPECT_TRUE(model.HasPendingGridChanges());
+  host.serverClosed = false;
   // Another worksheet read as a file of its own (the worksheet editor) sends nothing.
   WorksheetWindowModel own(host);
   own.LoadWorksheetFile(Write(SampleWorksheet(), "own.wor"));

@@ -187,6 +187,15 @@ TEST_F(TypingIntoTheGrid, StringsAndConstantsAreTypedInTheirGrids) {
   EXPECT_EQ(host.messages.back().text, "Constants must be numeric");
   ui::test::PressKey(Qt::Key_Escape);
   EXPECT_FALSE(window.Model().Data().constants[1].has_value());
+
+  // Submitting ends the edit still open, so what is being typed goes too.
+  Focus(kConstantsGrid, 2, 1);
+  TypeKeys("7");
+  ASSERT_TRUE(window.GridControl(kConstantsGrid)->IsEditing());
+  window.SubmitGridChanges();
+  EXPECT_FALSE(window.GridControl(kConstantsGrid)->IsEditing());
+  ASSERT_EQ(host.commands.size(), 1u);
+  EXPECT_EQ(host.commands[0], "ENT S2\rRain: all\rENT K2\r 7\r [discard]");
 }
 
 TEST_F(WorksheetWindow, ResetOriginChoosesTheGridAndScrolls) {
