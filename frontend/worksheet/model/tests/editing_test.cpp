@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "frontend/worksheet/model/tests/model_test_support.h"
+#include "testing/locales.h"
 
 namespace tolvar::worksheet::test {
 namespace {
@@ -220,11 +221,14 @@ TEST_F(Editing, TheEditsGoAsOneCommandTextInTheirOrder) {
   ASSERT_TRUE(Type(kConstantsGrid, 3, 1, ""));
   ASSERT_TRUE(Type(kLabelsGrid, 3, 3, "c"));
   EXPECT_TRUE(model.HasPendingGridChanges());
+  const std::string expected =
+      "WARn OFF\rNAM X7 'Rain'\rENT S2\rhello\rENT K1\r-2.5\rENT K2\r .5\rREM K3\rENT L3\r\"\"\r\"\"\r\"c\"\r\r"
+      "ENT X7\r 1.5\r-2\r\rWARn ON\r";
+  // Numbers in commands take "." whatever the locale.
+  testkit::UnderEachLocale([&] { EXPECT_EQ(model.GridChangesText(), expected); });
   model.SubmitGridChanges();
   ASSERT_EQ(host.commands.size(), 1u);
-  EXPECT_EQ(host.commands[0],
-            "WARn OFF\rNAM X7 'Rain'\rENT S2\rhello\rENT K1\r-2.5\rENT K2\r .5\rREM K3\rENT L3\r\"\"\r\"\"\r\"c\"\r\r"
-            "ENT X7\r 1.5\r-2\r\rWARn ON\r [discard]");
+  EXPECT_EQ(host.commands[0], expected + " [discard]");
   EXPECT_FALSE(model.HasPendingGridChanges());
   model.SubmitGridChanges();  // nothing changed since: nothing sent
   EXPECT_EQ(host.commands.size(), 1u);
