@@ -91,6 +91,7 @@ std::optional<WorksheetWindowModel::CursorMove> WorksheetWindowModel::Navigation
       }
       return move;
     case kKeyTab:
+      if (ctrl) return std::nullopt;  // Ctrl+Tab belongs to the window frame
       move.extend = false;
       if (withShift) {
         if (move.col > firstCol) {
@@ -99,7 +100,7 @@ std::optional<WorksheetWindowModel::CursorMove> WorksheetWindowModel::Navigation
           move.col = lastCol;
           move.row = move.row > g.FixedRows() ? move.row - 1 : lastRow;
         }
-      } else if (!ctrl && move.col < lastCol) {
+      } else if (move.col < lastCol) {
         ++move.col;
       }
       return move;

@@ -2,6 +2,7 @@
 // message, what an accepted text changes; and the command text that carries the edits to the
 // server.
 
+#include <algorithm>
 #include <functional>
 
 #include "frontend/worksheet/model/tests/model_test_support.h"
@@ -275,6 +276,22 @@ TEST_F(Editing, AWorksheetNotTheServersKeepsItsEdits) {
   EXPECT_TRUE(own.HasPendingGridChanges());
 }
 
+TEST_F(Editing, TheLastRowOfTheLongestColumnTakesAValue) {
+  WorksheetSizes sizes;
+  sizes.columns = 2;
+  sizes.columnLength = kMaxColumnLength;
+  Open(Write(NewWorksheet(sizes, kM0), "long.wor"));
+  ASSERT_TRUE(TypeValue(2, kMaxColumnLength, "1.25"));
+  EXPECT_EQ(model.GetElementLength(3, 2), kMaxColumnLength);
+  EXPECT_EQ(Shown(2, kMaxColumnLength - 1), "*");
+  EXPECT_FALSE(TypeValue(2, kMaxColumnLength + 1, "1"));  // no such row
+  model.SubmitGridChanges();
+  ASSERT_EQ(host.commands.size(), 1u);
+  const std::string& text = host.commands[0];
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), kMaxColumnLength + 2);
+  EXPECT_TRUE(text.ends_with("\r 1.25\r\r [discard]"));
+}
+
 // ---- moving the cursor --------------------------------------------------------------------
 
 TEST_F(Editing, DataEntryKeysMoveTheCursor) {
@@ -307,6 +324,7 @@ TEST_F(Editing, DataEntryKeysMoveTheCursor) {
   EXPECT_EQ(g.Row(), 2);
   EXPECT_EQ(g.Col(), g.Cols() - 1);
   EXPECT_FALSE(press(36, 0));  // plain Home is the grid's
+  EXPECT_FALSE(press(9, 2));   // Ctrl+Tab the window frame's
   EXPECT_FALSE(press(38, 0));  // so are the arrows outside the editor
   const auto escape = model.NavigationMove(kColumnsGrid, 27, 0, true);
   ASSERT_TRUE(escape);
