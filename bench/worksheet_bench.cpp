@@ -1,17 +1,23 @@
 // Writing and reading the largest worksheet a file can hold: 127 columns of 50,175 values,
 // random reals with every fourth value a whole number. Rates are in MB/s (10^6 bytes) of
 // the file, or of the column block for the decoding alone, as bench/worksheet_numpy.py
-// reports them.
+// reports them. And the command text that carries 50,000 values typed or pasted into the
+// worksheet window (10 columns of 5,000) to the server, which bench/edits_pandas.py sets
+// beside pandas writing the same values as CSV.
 //
-//   worksheet_bench [--write_file=PATH] [benchmark options]
-// writes the benchmark's file to PATH first, for the numpy comparison.
+//   worksheet_bench [--write_file=PATH] [--write_edit_values=PATH] [benchmark options]
+// writes the benchmark's file to PATH first, for the numpy comparison, and the edited values
+// (float64, column after column), for the pandas comparison.
 
 #include "frontend/worksheet/file/worksheet_file.h"
+#include "frontend/worksheet/model/worksheet_window_model.h"
 
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
@@ -88,7 +94,99 @@ void BM_DecodeColumns(benchmark::State& state) {
   SetRate(state, static_cast<std::size_t>(columns) * kMaxColumnLength * 5);
 }
 
+// The worksheet window over a server worksheet of 10 columns of 5,000 values; every column is
+// changed, so each submission sends all 50,000 values.
+class EditHost final : public WorksheetHost {
+ public:
+  explicit EditHost(std::string path) : path_(std::move(path)) {}
+  void SubmitCommand(std::string_view text, bool) override { sent = text.size(); }
+  void ShowMessage(std::string_view text, std::string_view) override {
+    std::fprintf(stderr, "message: %.*s\n", static_cast<int>(text.size()), text.data());
+  }
+  bool ServerClosedWorksheet() const override { return false; }
+  void SetServerClosedWorksheet(bool) override {}
+  std::string CurrentWorksheetPath() const override { return path_; }
+  std::string TransferFolder() const override { return "/nonexistent/"; }
+  std::string WorkingFolder() const override { return "/nonexistent/"; }
+  bool FactorLevelsAsOrdinals() const override { return false; }
+  bool ImportTrimPending() const override { return false; }
+  void ClearImportTrimPending() override {}
+  bool WarningsOn() const override { return true; }
+  std::size_t sent = 0;
+
+ private:
+  std::string path_;
+};
+
+constexpr std::int32_t kEditColumns = 10;
+constexpr std::int32_t kEditRows = 5000;
+
+struct EditedWorksheet {
+  std::unique_ptr<EditHost> host;
+  std::unique_ptr<WorksheetWindowModel> model;
+};
+
+EditedWorksheet& Edited() {
+  static EditedWorksheet edited = [] {
+    WorksheetSizes sizes;
+    sizes.columns = kEditColumns;
+    sizes.columnLength = kEditRows;
+    Worksheet ws = NewWorksheet(sizes);
+    std::mt19937_64 random(7);
+    std::normal_distribution<double> normal(100.0, 30.0);
+    for (Column& column : ws.columns) {
+      column.type = kVariate;
+      for (std::int32_t r = 0; r < kEditRows; ++r) column.values.push_back(r % 4 == 0 ? std::round(normal(random)) : normal(random));
+    }
+    std::string folder = (std::filesystem::temp_directory_path() / "edits-bench-XXXXXX").string();
+    if (!::mkdtemp(folder.data())) throw std::runtime_error("cannot make a temporary folder");
+    const std::string path = folder + "/edits.wor";
+    SaveWorksheetFile(ws, path);
+    EditedWorksheet e;
+    e.host = std::make_unique<EditHost>(path);
+    e.model = std::make_unique<WorksheetWindowModel>(*e.host);
+    e.model->ReadCurrent(path, path, true);
+    std::filesystem::remove_all(folder);
+    return e;
+  }();
+  return edited;
+}
+
+// Marks every column changed by typing into its first cell (another value each time).
+void TouchEveryColumn(WorksheetWindowModel& model, int round) {
+  model.SetCurrentGridIndex(kColumnsGrid);
+  for (std::int32_t c = 1; c <= kEditColumns; ++c) {
+    model.SetEditCell(2, c);
+    model.ValidateCellEdit(round % 2 == 0 ? "101" : "102", false);
+  }
+}
+
+void BM_SubmitGridChanges(benchmark::State& state) {
+  EditedWorksheet& edited = Edited();
+  int round = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    TouchEveryColumn(*edited.model, ++round);
+    state.ResumeTiming();
+    edited.model->SubmitGridChanges();
+  }
+  state.counters["bytes"] = static_cast<double>(edited.host->sent);
+  state.counters["values"] = kEditColumns * kEditRows;
+}
+
+bool WriteEditValues(const char* path) {
+  EditedWorksheet& edited = Edited();
+  TouchEveryColumn(*edited.model, 0);
+  std::ofstream out(path, std::ios::binary);
+  for (std::int32_t c = 1; c <= kEditColumns; ++c) {
+    const std::span<const double> values = edited.model->GetDataArray(c);
+    out.write(reinterpret_cast<const char*>(values.data()), static_cast<std::streamsize>(values.size_bytes()));
+  }
+  return static_cast<bool>(out);
+}
+
 BENCHMARK(BM_WriteWorksheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SubmitGridChanges)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadWorksheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeColumns)->Unit(benchmark::kMillisecond);
 
@@ -98,6 +196,14 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   for (int i = 1; i < argc; ++i) {
     constexpr const char* kWriteFile = "--write_file=";
+    constexpr const char* kWriteEditValues = "--write_edit_values=";
+    if (std::strncmp(argv[i], kWriteEditValues, std::strlen(kWriteEditValues)) == 0) {
+      if (!WriteEditValues(argv[i] + std::strlen(kWriteEditValues))) {
+        std::fprintf(stderr, "cannot write %s\n", argv[i] + std::strlen(kWriteEditValues));
+        return 1;
+      }
+      continue;
+    }
     if (std::strncmp(argv[i], kWriteFile, std::strlen(kWriteFile)) != 0) {
       std::fprintf(stderr, "unknown option %s\n", argv[i]);
       return 2;

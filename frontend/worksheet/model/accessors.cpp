@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "frontend/worksheet/model/utf8_text.h"
 #include "frontend/worksheet/model/worksheet_window_model.h"
 #include "platform/conventions/ascii_case.h"
 
@@ -15,12 +16,6 @@ constexpr int kBias = 32;
 
 [[noreturn]] void IndexError(std::string_view what, int index) {
   throw std::out_of_range(std::string(what) + " index " + std::to_string(index) + " is out of range");
-}
-
-std::int32_t CharacterCount(std::string_view utf8) {
-  std::int32_t count = 0;
-  for (const unsigned char c : utf8) count += (c & 0xC0) != 0x80;
-  return count;
 }
 
 }  // namespace
@@ -69,7 +64,7 @@ std::int32_t WorksheetWindowModel::GetElementLength(int dataType, std::int32_t e
   if (!IsValidElement(dataType, elementNo)) return 0;
   const auto i = static_cast<std::size_t>(elementNo) - 1;
   switch (dataType) {
-    case 0: return i < ws_.strings.size() ? CharacterCount(ws_.strings[i]) : 0;
+    case 0: return i < ws_.strings.size() ? static_cast<std::int32_t>(Utf8Length(ws_.strings[i])) : 0;
     case 1: return i < ws_.labelColumns.size() ? static_cast<std::int32_t>(ws_.labelColumns[i].labels.size()) : 0;
     case 2: return i < ws_.constants.size() && ws_.constants[i] ? 1 : 0;
     case 3: return i < ws_.columns.size() ? static_cast<std::int32_t>(ws_.columns[i].values.size()) : 0;

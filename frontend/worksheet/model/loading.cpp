@@ -115,6 +115,7 @@ bool WorksheetWindowModel::LoadWorksheetFile(const std::string& path) {
   filePath_ = path;
   changed_ = false;
   editRow_ = editCol_ = 0;
+  pendingCommandText_.clear();  // lines queued for the worksheet shown before
   SetCurrentGridIndex(kColumnsGrid);
   grid::GridModel& columns = Grid(kColumnsGrid);
   columns.SetTopRow(std::min(columns.FixedRows(), columns.Rows() - 1));

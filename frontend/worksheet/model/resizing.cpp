@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "frontend/worksheet/model/utf8_text.h"
 #include "frontend/worksheet/model/worksheet_window_model.h"
 
 namespace tolvar::worksheet {
@@ -20,21 +21,6 @@ constexpr std::string_view kWriteFailedMessage =
 constexpr int kNumberWordBytes = 5;
 
 bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
-
-// Characters of a UTF-8 text (a worksheet file stores one byte per character).
-std::size_t CharacterCount(std::string_view text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
-}
-
-// The first `count` characters of a UTF-8 text.
-std::string FirstCharacters(const std::string& text, std::size_t count) {
-  std::size_t seen = 0;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && seen++ == count) return text.substr(0, i);
-  return text;
-}
 
 // Distinct missing-value codes, as the header's C13 counts them.
 std::int32_t DistinctCodes(const std::array<double, 3>& codes) {
@@ -58,7 +44,7 @@ Worksheet Resized(Worksheet ws, const SizeRecord& sizes, const std::array<float,
   ws.header[13] = DistinctCodes(ws.missingCodes);
 
   ws.strings.resize(count(0));
-  for (std::string& text : ws.strings) text = FirstCharacters(text, static_cast<std::size_t>(length(0)));
+  for (std::string& text : ws.strings) text = Utf8Prefix(text, static_cast<std::size_t>(length(0)));
   ws.labelColumns.resize(count(1));
   for (LabelColumn& column : ws.labelColumns)
     if (column.labels.size() > static_cast<std::size_t>(length(1))) column.labels.resize(static_cast<std::size_t>(length(1)));
@@ -197,7 +183,7 @@ bool WorksheetWindowModel::ResizeWouldLoseData(int kind, std::int32_t newCount, 
   switch (kind) {
     case 0:
       return beyond(ws_.strings, [](const std::string& text) { return !IsBlank(text); }) ||
-             longer(ws_.strings, [&](const std::string& text) { return CharacterCount(text) > keep; });
+             longer(ws_.strings, [&](const std::string& text) { return Utf8Length(text) > keep; });
     case 1: {
       const auto anyLabel = [](const LabelColumn& column, std::size_t first) {
         for (std::size_t j = first; j < column.labels.size(); ++j)

@@ -47,6 +47,13 @@ class WorksheetHost {
   virtual void ClearImportTrimPending() = 0;
   // The real path behind a path the server reported (aliases mapped back).
   virtual std::string LongPathName(const std::string& path) const { return path; }
+
+  // ---- What the commands built from typed edits frame themselves with ----------------------
+  // The server's current log file, "" when none: the edits are not logged as commands.
+  virtual std::string LogFileName() const { return {}; }
+  // Whether the server's warnings are on (the "warn" panel reads "Warnings On "): they are
+  // turned off while the edits run.
+  virtual bool WarningsOn() const { return false; }
 };
 
 }  // namespace tolvar::worksheet

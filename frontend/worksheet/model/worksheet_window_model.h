@@ -106,6 +106,47 @@ class WorksheetWindowModel {
   // ReloadPending clears. False, doing nothing, unless the window shows a server worksheet.
   bool ResizeSSPMatrix(std::int32_t size);
 
+  // ---- Cell editing and the commands built from it (editing.cpp, navigation.cpp,
+  //      grid_commands.cpp) ------------------------------------------------------------------
+
+  // The cell that ValidateCellEdit works on: a row and column of the current grid.
+  void SetEditCell(std::int32_t row, std::int32_t col);
+  // Checks a text typed (or pasted) into the edit cell of the current grid and, when it is
+  // accepted, stores it in the worksheet in memory, shows it, marks the element changed (a
+  // column name queues its "NAM" line) and answers true. A refused text changes nothing; its
+  // message is shown unless `silent` (a number out of the storable range is always told).
+  // Text that would break the command carrying it (a line break, a double quote in a label,
+  // ":", ";", "@", quotes or characters outside plain ASCII in a name) is refused.
+  bool ValidateCellEdit(std::string_view text, bool silent);
+  // The command lines queued so far (each ended by CR), in the order they were queued.
+  const std::string& PendingCommandText() const { return pendingCommandText_; }
+  // Queues one command line (without its CR) to go with the next submission.
+  void QueueCommandLine(std::string_view line);
+  // Whether anything waits to be submitted: queued lines or changed elements.
+  bool HasPendingGridChanges() const;
+  // Sends the queued lines and every changed element to the server as one command text (its
+  // output discarded), framed by "WARn OFF"/"WARn ON" while warnings are on and by "LOG" /
+  // "LOG @<log>;APP" while a log runs; then nothing is pending. Nothing is sent when nothing
+  // changed, nor for a window that does not show the server's worksheet, nor while the server
+  // has it closed (the edits wait).
+  void SubmitGridChanges();
+  // The command text SubmitGridChanges would send now ("" when nothing is pending).
+  std::string GridChangesText() const;
+
+  // Data-entry cursor movement. A navigation key of a grid (KeyDown codes: Enter 13, Tab 9,
+  // Escape 27, Page Up 33, Page Down 34, End 35, Home 36, Up 38, Down 40; `shift` bits 1 Shift,
+  // 2 Ctrl, 4 Alt), pressed while the cell editor is open (`editing`) or not, gives where the
+  // cursor goes; nothing for a key left to the grid. `dropEdit`: the typed text is dropped.
+  struct CursorMove {
+    std::int32_t row = 0;
+    std::int32_t col = 0;
+    bool extend = false;
+    bool dropEdit = false;
+  };
+  std::optional<CursorMove> NavigationMove(int grid, int keyCode, int shift, bool editing) const;
+  // Moves the cursor of grid `grid` (or extends its selection) to a cell, held inside the grid.
+  void MoveCursorTo(int grid, const CursorMove& move);
+
   // ---- Window state ---------------------------------------------------------------------------
 
   bool Changed() const { return changed_; }
@@ -256,6 +297,16 @@ class WorksheetWindowModel {
   bool ResizeWouldLoseLockedData(int kind, std::int32_t newCount, std::int32_t newLength) const;
   Worksheet ForSaving() const;
 
+  // Cell editing (editing.cpp)
+  bool CheckNumberRange(std::string_view text, std::optional<double>& value);
+  void ShowCellError(std::string_view message);
+  bool ValidateStringCell(std::int32_t i, std::string_view t);
+  bool ValidateLabelCell(std::int32_t j, std::int32_t i, std::string_view t, bool silent);
+  bool ValidateConstantCell(std::int32_t i, std::string_view text, std::string_view t, bool silent);
+  bool ValidateColumnName(std::int32_t j, std::string_view t, bool silent);
+  bool ValidateColumnCell(std::int32_t j, std::int32_t i, std::string_view text, std::string_view t, bool silent);
+  void ShowColumnCell(std::int32_t j, std::int32_t i, std::string text);
+
   // Accessors (worksheet_accessors.cpp)
   bool IsValidElement(int dataType, std::int32_t elementNo) const;
   double ValueAt(std::int32_t column, std::int32_t row) const;
@@ -286,6 +337,7 @@ class WorksheetWindowModel {
   int currentGridIndex_ = kColumnsGrid;
   std::int32_t editRow_ = 0;
   std::int32_t editCol_ = 0;
+  std::string pendingCommandText_;
 };
 
 }  // namespace tolvar::worksheet

@@ -69,6 +69,11 @@ void frmWorksheet::CreateControls() {
     grid.OnBeforeEdit = [this, g](std::int32_t row, std::int32_t col, bool& cancel) {
       flgGrid_BeforeEdit(g, row, col, cancel);
     };
+    grid.OnKeyDown = [this, g](ui::KeyArgs& args) { flgGrid_KeyDown(g, args, false); };
+    grid.OnKeyDownEdit = [this, g](std::int32_t, std::int32_t, ui::KeyArgs& args) { flgGrid_KeyDown(g, args, true); };
+    grid.OnValidateEdit = [this, g](std::int32_t row, std::int32_t col, bool& cancel) {
+      flgGrid_ValidateEdit(g, row, col, cancel);
+    };
   }
   TabStrip1->OnClick = [this] { TabStrip1_Click(); };
 }
@@ -218,10 +223,45 @@ void frmWorksheet::flgGrid_EnterCell(int index) {
   g.SetColComboList(col, g.Row() > 1 ? model_.FactorDropDownList(col) : std::string());
 }
 
-void frmWorksheet::flgGrid_BeforeEdit(int, std::int32_t, std::int32_t, bool& cancel) {
-  // Typed cells reach the worksheet only through the cell validation and the commands built
-  // from it; until the window has them, its grids are not edited.
-  cancel = true;
+void frmWorksheet::flgGrid_BeforeEdit(int index, std::int32_t row, std::int32_t col, bool& cancel) {
+  // The values of a locked column stay as they are (its name may change); a worksheet on its
+  // way back from a resize is not edited until the server has it again.
+  if (!model_.HasWorksheet() || model_.ReloadPending() || !model_.CellEditAllowed(index, row, col)) cancel = true;
+}
+
+void frmWorksheet::flgGrid_KeyDown(int index, ui::KeyArgs& args, bool editing) {
+  const auto move = model_.NavigationMove(index, args.KeyCode, args.Shift, editing);
+  if (!move) return;
+  args.KeyCode = 0;
+  ui::FlexGrid* grid = GridControl(index);
+  if (!grid) return;
+  // Leaving the cell ends its edit: a refused text keeps the cursor where it is.
+  if (editing && !grid->FinishEditing(!move->dropEdit)) return;
+  model_.MoveCursorTo(index, *move);
+  const grid::GridModel& g = model_.Grid(index);
+  if (move->extend)
+    grid->ShowCell(g.RowSel(), g.ColSel());
+  else
+    grid->ShowCell(g.Row(), g.Col());
+}
+
+void frmWorksheet::flgGrid_ValidateEdit(int index, std::int32_t row, std::int32_t col, bool& cancel) {
+  ui::FlexGrid* grid = GridControl(index);
+  if (!grid) return;
+  model_.SetCurrentGridIndex(index);
+  model_.SetEditCell(row, col);
+  if (!model_.ValidateCellEdit(grid->EditText(), false)) {
+    cancel = true;
+    return;
+  }
+  // The cell keeps the value in its display form ("*", a label, a date).
+  grid->SetEditText(model_.Grid(index).TextMatrix(row, col));
+}
+
+void frmWorksheet::SubmitGridChanges() {
+  for (ui::FlexGrid* grid : flgGrid)
+    if (IsLoaded() && grid && grid->IsEditing()) grid->FinishEditing(true);
+  model_.SubmitGridChanges();
 }
 
 }  // namespace tolvar::worksheet

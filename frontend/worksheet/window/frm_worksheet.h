@@ -60,6 +60,11 @@ class frmWorksheet final : public ui::ChildForm {
   // worksheet. Throws std::runtime_error when the window does not show the server's worksheet
   // or the server does not reopen it in time.
   void ResizeSSPMatrix(std::int32_t size);
+  // Sends the edits typed since the last submission to the server (a cell still being edited is
+  // ended first, as if the user had left it); see WorksheetWindowModel::SubmitGridChanges.
+  // Called when the window loses the activation and before the worksheet is saved.
+  void SubmitGridChanges();
+
   // Font and text colour (a COLORREF) of all four grids.
   void SetFont(double fontSize, const std::string& fontName, bool bold, bool italic, std::uint32_t colour);
 
@@ -83,6 +88,8 @@ class frmWorksheet final : public ui::ChildForm {
   void txtTitleBox_Change();
   void flgGrid_EnterCell(int index);
   void flgGrid_BeforeEdit(int index, std::int32_t row, std::int32_t col, bool& cancel);
+  void flgGrid_KeyDown(int index, ui::KeyArgs& args, bool editing);
+  void flgGrid_ValidateEdit(int index, std::int32_t row, std::int32_t col, bool& cancel);
   void ShowGrid(int index);
   void ShowModelState();
   void DetachGrids();

@@ -61,6 +61,9 @@ std::string LinkWorksheetHost::CurrentWorksheetPath() const { return link_.Curre
 std::string LinkWorksheetHost::TransferFolder() const { return link_.TransferFolder(); }
 std::string LinkWorksheetHost::WorkingFolder() const { return link_.WorkingFolder(); }
 
+std::string LinkWorksheetHost::LogFileName() const { return link_.LogFileName(); }
+bool LinkWorksheetHost::WarningsOn() const { return link_.WarningsOn(); }
+
 std::string LinkWorksheetHost::LongPathName(const std::string& path) const {
   if (!paths_) return path;
   const std::string real = paths_->LongPathName(path);

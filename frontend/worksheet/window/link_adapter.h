@@ -67,6 +67,8 @@ class LinkWorksheetHost final : public WorksheetHost {
   bool ImportTrimPending() const override { return flags_.importTrimPending; }
   void ClearImportTrimPending() override { flags_.importTrimPending = false; }
   std::string LongPathName(const std::string& path) const override;
+  std::string LogFileName() const override;
+  bool WarningsOn() const override;
 
  private:
   link::ServerLink& link_;

@@ -603,7 +603,10 @@ bool FlexGridView::EditCell(std::optional<std::string> initial) {
   if (line) line->installEventFilter(this);
   editRow_ = row;
   editCol_ = col;
-  Editor()->setFont(LookOfCell(*grid_, row, col, look_, GridFont(*grid_, look_), text.toStdString()).font);
+  const CellLook cell = LookOfCell(*grid_, row, col, look_, GridFont(*grid_, look_), text.toStdString());
+  Editor()->setFont(cell.font);
+  // The text being typed stands where the cell shows its value.
+  if (line) line->setAlignment((cell.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
   PlaceEditor();
   Editor()->show();
   Editor()->setFocus(Qt::OtherFocusReason);

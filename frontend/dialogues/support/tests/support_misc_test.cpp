@@ -70,19 +70,6 @@ TEST(LastDialogues, MostRecentFirstByCaptionAtMostTen) {
   EXPECT_TRUE(list.Empty());
 }
 
-TEST(CommandText, TypedTextCannotEndTheCommandOrStartAnother) {
-  const std::string what = "The data";
-  EXPECT_EQ(TypedTextProblem("X1-X3, 'Height'", what), std::nullopt);
-  EXPECT_EQ(TypedTextProblem("'a:b;c'", what), std::nullopt);  // inside a name
-  EXPECT_EQ(TypedTextProblem("X1\r\nQUIt", what), "The data cannot contain a line break");
-  EXPECT_EQ(TypedTextProblem("X1\nQUIt", what), "The data cannot contain a line break");
-  EXPECT_EQ(TypedTextProblem("X1:QUIt", what), "The data cannot contain \":\" or \";\" outside a name in apostrophes");
-  EXPECT_EQ(TypedTextProblem("2;PRI 9", what), "The data cannot contain \":\" or \";\" outside a name in apostrophes");
-  EXPECT_EQ(TypedTextProblem("'abc", what), "The data has a name without its closing apostrophe");
-  EXPECT_EQ(QuotedTextProblem("Rain \"2004\"", "The title"), "The title cannot contain a double quote (\")");
-  EXPECT_EQ(QuotedTextProblem("Rain: 2004; all", "The title"), std::nullopt);
-}
-
 TEST(PlotCommands, LinesSymbolsAndPlots) {
   GraphDefaults defaults;
   defaults.lineStyle = 1;

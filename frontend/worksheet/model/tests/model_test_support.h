@@ -50,6 +50,8 @@ class RecordingHost final : public WorksheetHost {
   bool FactorLevelsAsOrdinals() const override { return ordinals; }
   bool ImportTrimPending() const override { return importTrim; }
   void ClearImportTrimPending() override { importTrim = false; }
+  std::string LogFileName() const override { return logFile; }
+  bool WarningsOn() const override { return warningsOn; }
 
   std::vector<std::string> commands;
   std::vector<Message> messages;
@@ -60,6 +62,8 @@ class RecordingHost final : public WorksheetHost {
   bool ordinals = false;
   bool importTrim = false;
   bool answerYes = true;
+  std::string logFile;
+  bool warningsOn = false;
   std::function<void(SizeExchange&)> sizesDialogue;
   int sizesDialogueShown = 0;
 };

@@ -13,6 +13,7 @@
 #include "frontend/worksheet/window/tests/window_test_support.h"
 #include "frontend/worksheet/file/worksheet_file.h"
 #include "platform/ui/testing/user_actions.h"
+#include "platform/conventions/numbers.h"
 #include "testing/files.h"
 
 namespace tolvar::worksheet::test {
@@ -183,6 +184,87 @@ TEST_F(WorksheetSession, AResizedWorksheetGoesToTheServerAndComesBack) {
   EXPECT_EQ(window->Model().GetElementLength(3, 8), 22);
   EXPECT_EQ(Shown(8, 22), "22");
   EXPECT_EQ(Shown(1, 2), "2");
+}
+
+TEST_F(WorksheetSession, TypedEditsReachTheServerAndComeBackThroughTheRefresh) {
+  Run("CREate @edit.wor;COLumns 6 20");
+  Run("WARn ON");
+  ASSERT_TRUE(serverLink->WarningsOn());
+  ui::FlexGrid* columns = window->GridControl(kColumnsGrid);
+  grid::GridModel& g = window->Model().Grid(kColumnsGrid);
+  const auto type = [&](std::int32_t row, std::int32_t col, const std::string& text) {
+    g.Select(row, col, row, col);
+    if (!columns->EditCell()) return false;
+    columns->SetEditText(text);
+    return columns->FinishEditing(true);
+  };
+  ASSERT_TRUE(type(3, 3, "3.5"));  // X3, value 2
+  ASSERT_TRUE(type(1, 5, "Rain"));
+  EXPECT_EQ(Shown(3, 1), "*");
+  const std::string before = testkit::ReadWholeFile(RecordFile());
+  window->SubmitGridChanges();
+  ASSERT_TRUE(Pump([&] { return serverLink->State() == link::ServerState::Ready; }));
+
+  const std::string missing = conv::Str(window->Model().GetMissingValue(0));
+  const std::string sent = testkit::ReadWholeFile(RecordFile()).substr(before.size());
+  // Byte for byte, with the link's end of a command file.
+  EXPECT_EQ(sent, "WARn OFF\rNAM X5 'Rain'\rENT X3\r" + missing + "\r 3.5\r\rWARn ON\r\r\n\r\n");
+  // The server's file holds the edits, and the window shows what it read back from it.
+  const Worksheet filed = LoadWorksheetFile(serverLink->CurrentWorksheetPath()).worksheet;
+  EXPECT_EQ(filed.columns[2].values, (std::vector<double>{window->Model().GetMissingValue(0), 3.5}));
+  EXPECT_EQ(filed.columns[4].name, "Rain");
+  const std::vector<std::int32_t>& reread = window->Model().Reads().lastColumns;
+  EXPECT_NE(std::find(reread.begin(), reread.end(), 3), reread.end());
+  EXPECT_EQ(Shown(3, 2), "3.5");
+  EXPECT_EQ(Shown(3, 1), "*");
+  EXPECT_EQ(window->Model().GetColumnName(5), "Rain");
+  EXPECT_EQ(window->Model().GetElementLength(3, 3), 2);
+  EXPECT_TRUE(serverLink->WarningsOn());
+  EXPECT_FALSE(window->Model().HasPendingGridChanges());
+
+  // A locked column's values are not typed into.
+  Run("ENTer X1\r\n4\r\n\r\nLOCk X1");
+  EXPECT_EQ(g.TextMatrix(0, 1), "X1*");
+  g.Select(2, 1, 2, 1);
+  EXPECT_FALSE(columns->EditCell());
+  EXPECT_FALSE(window->Model().HasPendingGridChanges());
+  EXPECT_EQ(Shown(1, 1), "4");
+}
+
+TEST_F(WorksheetSession, EveryKindOfEditIsCarriedOutByTheServer) {
+  Run("CREate @kinds.wor;COLumns 4 10");
+  Run("ENTer X4\r\n1\r\n2\r\n\r\nNAMe X4 'Gone'");
+  WorksheetWindowModel& model = window->Model();
+  const auto type = [&](int grid, std::int32_t row, std::int32_t col, const std::string& text) {
+    model.SetCurrentGridIndex(grid);
+    model.SetEditCell(row, col);
+    return model.ValidateCellEdit(text, false);
+  };
+  ASSERT_TRUE(type(kColumnsGrid, 2, 2, "north"));  // X2 becomes a factor labelled by L1
+  ASSERT_TRUE(type(kColumnsGrid, 3, 2, "south"));
+  ASSERT_TRUE(type(kColumnsGrid, 4, 2, "north"));
+  ASSERT_TRUE(type(kStringsGrid, 1, 1, "Rain: 2004; all"));
+  ASSERT_TRUE(type(kConstantsGrid, 1, 1, "-2.5"));
+  ASSERT_TRUE(type(kColumnsGrid, 3, 4, ""));  // X4 emptied: it goes, its name stays
+  ASSERT_TRUE(type(kColumnsGrid, 2, 4, ""));
+  window->SubmitGridChanges();
+  ASSERT_TRUE(Pump([&] { return serverLink->State() == link::ServerState::Ready; }));
+  EXPECT_THAT(prompts.Questions(), ::testing::IsEmpty());
+
+  const Worksheet filed = LoadWorksheetFile(serverLink->CurrentWorksheetPath()).worksheet;
+  EXPECT_EQ(filed.columns[1].values, (std::vector<double>{1, 2, 1}));
+  EXPECT_EQ(filed.columns[1].type, kFactor);
+  EXPECT_EQ(filed.LabelColumnOf(2), 1);
+  EXPECT_EQ(filed.labelColumns[0].labels, (std::vector<std::string>{"north", "south"}));
+  EXPECT_EQ(filed.strings[0], "Rain: 2004; all");
+  EXPECT_EQ(filed.constants[0], -2.5);
+  EXPECT_TRUE(filed.columns[3].values.empty());
+  EXPECT_EQ(filed.columns[3].name, "Gone");
+  // The window shows what the server holds.
+  EXPECT_EQ(Shown(2, 2), "south");
+  EXPECT_EQ(model.Grid(kColumnsGrid).TextMatrix(0, 2), "X2 - F");
+  EXPECT_EQ(model.GetColumnName(4), "Gone");
+  EXPECT_EQ(model.Grid(kStringsGrid).TextMatrix(1, 1), "Rain: 2004; all");
 }
 
 TEST_F(WorksheetSession, GrowingTheMatrixAreaReturnsOnceTheServerHasReopenedTheWorksheet) {

@@ -1,7 +1,10 @@
 // The worksheet window with its widgets: the grid controls draw the model's grids, the tabs
 // choose the grid, and the window's members scroll, show factor levels and number its windows.
 
+#include <QApplication>
 #include <QTest>
+
+#include <cstdlib>
 
 #include "frontend/worksheet/model/tests/model_test_support.h"
 #include "frontend/worksheet/window/frm_worksheet.h"
@@ -77,8 +80,122 @@ TEST_F(WorksheetWindow, EnteringAFactorCellOffersItsLevels) {
   EXPECT_EQ(g.ColComboList(5), "|1|2|3");
   g.Select(4, 1, 4, 1);
   EXPECT_EQ(g.ColComboList(1), "");
-  // Until cell validation comes, the grids are not edited.
-  EXPECT_FALSE(window.GridControl(kColumnsGrid)->EditCell());
+}
+
+// Typing as a user does: keys go to the focused grid, then to its cell editor.
+class TypingIntoTheGrid : public WorksheetWindow {
+ protected:
+  void Focus(int grid, std::int32_t row, std::int32_t col) {
+    ui::FlexGrid* control = window.GridControl(grid);
+    control->Model().Select(row, col, row, col);
+    control->View().setFocus();
+    ui::test::ProcessEvents();
+  }
+  void TypeKeys(std::string_view text) {
+    for (const char c : text) {
+      QWidget* target = QApplication::focusWidget();
+      ASSERT_NE(target, nullptr);
+      QTest::keyClicks(target, QString(QChar(c)));
+    }
+  }
+  // Saves a picture of the window to $TOLVAR_SCREENSHOTS/<file>.png when that is set.
+  void SaveScreenshot(const std::string& file) {
+    const char* folder = std::getenv("TOLVAR_SCREENSHOTS");
+    if (!folder || !*folder) return;
+    ui::test::ProcessEvents();
+    ASSERT_TRUE(frame.Window()->grab().save(QString::fromStdString(std::string(folder) + "/" + file + ".png")));
+  }
+  std::string Shown(std::int32_t column, std::int32_t item) const {
+    return window.Model().Grid(kColumnsGrid).TextMatrix(item + 1, column);
+  }
+  double Value(std::int32_t column, std::int32_t item) const {
+    return window.Model().Data().columns[static_cast<std::size_t>(column) - 1].values.at(static_cast<std::size_t>(item) - 1);
+  }
+};
+
+TEST_F(TypingIntoTheGrid, EnterStoresTheValueAndMovesDown) {
+  ui::FlexGrid* columns = window.GridControl(kColumnsGrid);
+  const grid::GridModel& g = window.Model().Grid(kColumnsGrid);
+  Focus(kColumnsGrid, 3, 1);  // X1, value 2
+  TypeKeys("3.5");
+  ASSERT_TRUE(columns->IsEditing());
+  EXPECT_EQ(columns->EditText(), "3.5");
+  SaveScreenshot("worksheet_editing");
+  ui::test::PressKey(Qt::Key_Return);
+  EXPECT_FALSE(columns->IsEditing());
+  EXPECT_EQ(Value(1, 2), 3.5);
+  EXPECT_EQ(Shown(1, 2), "3.5");
+  EXPECT_EQ(g.Row(), 4);
+  EXPECT_TRUE(window.Model().Changed());
+
+  // A refused text keeps the editor open on its cell, with the message.
+  TypeKeys("abc");
+  ui::test::PressKey(Qt::Key_Return);
+  EXPECT_TRUE(columns->IsEditing());
+  EXPECT_EQ(g.Row(), 4);
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_EQ(host.messages.back().text, "Column data must be numeric");
+  // Escape drops the text and moves on.
+  ui::test::PressKey(Qt::Key_Escape);
+  EXPECT_FALSE(columns->IsEditing());
+  EXPECT_EQ(g.Row(), 5);
+  EXPECT_EQ(Value(1, 3), kM0);
+
+  // A factor's levels by name, from the cell's list.
+  Focus(kColumnsGrid, 3, 2);
+  ASSERT_TRUE(columns->EditCell());
+  SaveScreenshot("worksheet_factor_levels");
+  columns->SetEditText("High");
+  ui::test::PressKey(Qt::Key_Tab);
+  EXPECT_EQ(Value(2, 2), 2);
+  EXPECT_EQ(g.Col(), 3);
+
+  // Nothing goes to the server before the window submits; then one command text.
+  EXPECT_TRUE(host.commands.empty());
+  window.SubmitGridChanges();
+  ASSERT_EQ(host.commands.size(), 1u);
+  EXPECT_EQ(host.commands[0].substr(0, 7), "ENT X1\r");
+}
+
+TEST_F(TypingIntoTheGrid, ALockedColumnKeepsItsValuesButTakesAName) {
+  ui::FlexGrid* columns = window.GridControl(kColumnsGrid);
+  Focus(kColumnsGrid, 3, 3);  // X3 is locked
+  TypeKeys("7");
+  EXPECT_FALSE(columns->IsEditing());
+  EXPECT_EQ(Value(3, 2), 0);
+  Focus(kColumnsGrid, 1, 3);
+  TypeKeys("Keep");
+  ui::test::PressKey(Qt::Key_Return);
+  EXPECT_EQ(window.Model().GetColumnName(3), "Keep");
+  EXPECT_EQ(window.Model().PendingCommandText(), "NAM X3 'Keep'\r");
+  // A locked label column likewise.
+  window.ResetOrigin(1, 0, 0, true);
+  Focus(kLabelsGrid, 1, 2);
+  EXPECT_FALSE(window.GridControl(kLabelsGrid)->EditCell());
+}
+
+TEST_F(TypingIntoTheGrid, StringsAndConstantsAreTypedInTheirGrids) {
+  window.ResetOrigin(0, 0, 0, true);
+  Focus(kStringsGrid, 2, 1);
+  TypeKeys("Rain: all");
+  ui::test::PressKey(Qt::Key_Return);
+  EXPECT_EQ(window.Model().Data().strings[1], "Rain: all");
+  window.ResetOrigin(2, 0, 0, true);
+  Focus(kConstantsGrid, 2, 1);
+  TypeKeys("x");
+  ui::test::PressKey(Qt::Key_Return);
+  EXPECT_EQ(host.messages.back().text, "Constants must be numeric");
+  ui::test::PressKey(Qt::Key_Escape);
+  EXPECT_FALSE(window.Model().Data().constants[1].has_value());
+
+  // Submitting ends the edit still open, so what is being typed goes too.
+  Focus(kConstantsGrid, 2, 1);
+  TypeKeys("7");
+  ASSERT_TRUE(window.GridControl(kConstantsGrid)->IsEditing());
+  window.SubmitGridChanges();
+  EXPECT_FALSE(window.GridControl(kConstantsGrid)->IsEditing());
+  ASSERT_EQ(host.commands.size(), 1u);
+  EXPECT_EQ(host.commands[0], "ENT S2\rRain: all\rENT K2\r 7\r [discard]");
 }
 
 TEST_F(WorksheetWindow, ResetOriginChoosesTheGridAndScrolls) {
