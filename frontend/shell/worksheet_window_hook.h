@@ -66,6 +66,12 @@ struct WorksheetWindowContext {
   // Shows the worksheet sizes dialogue modally over the area (the window's layer has no
   // dialogues of its own); none: the resize is cancelled.
   std::function<void(worksheet::SizeExchange&)> showSizesDialogue = {};
+  // Saving: the save box for a worksheet proposing a name ("" when cancelled), and the recent
+  // files a saved worksheet joins; none: saving an untitled worksheet is cancelled.
+  std::function<std::string(const std::string& name)> chooseWorksheetToSave = {};
+  std::function<void(const std::string& path)> addToRecentFiles = {};
+  // The window unloaded, minimised or not (the first recent file remembers which).
+  std::function<void(bool minimised)> worksheetClosed = {};
 };
 
 using WorksheetWindowFactory = std::function<std::unique_ptr<WorksheetWindowHost>(const WorksheetWindowContext&)>;
