@@ -334,6 +334,7 @@ bool WorksheetWindowModel::EditNew() {
     return false;
   }
   title_.clear();
+  caption_.clear();  // the window's own name
   filePath_.clear();
   showsServerWorksheet_ = reloadPending_ = false;
   tag_ = kUntitledWorksheet;

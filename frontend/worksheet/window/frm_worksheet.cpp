@@ -232,6 +232,7 @@ bool frmWorksheet::EditNew() {
   if (!IsLoaded()) Load();
   const bool made = model_.EditNew();
   if (made) {
+    SetCaption(ownName_);
     ShowModelState();
     Show();
   }

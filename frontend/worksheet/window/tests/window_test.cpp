@@ -188,6 +188,7 @@ TEST_F(WorksheetWindow, TheStandAloneModeEditsAFileOfItsOwn) {
     area.sizes.length[3] = 12;
   };
   ASSERT_TRUE(alone.EditNew());
+  EXPECT_EQ(alone.Caption(), "Worksheet2");
   EXPECT_EQ(alone.GridControl(kColumnsGrid)->Model().Cols(), 5);
   EXPECT_EQ(alone.Find<ui::TextBox>("txtTitleBox")->Text(), "");
   host.chosenFile = Path("fresh.wor");
