@@ -269,5 +269,19 @@ TEST_F(SavingWorksheets, ClosingAChangedWorksheetFromTheUsersFileAsksAndSavesIt)
   EXPECT_EQ(run.main->Config().fileList.at(0).tag, file + ":DED OFF");
 }
 
+TEST_F(SavingWorksheets, WindowResetSizePutsTheWorksheetWindowBackInItsStoredPlace) {
+  ui::ChildForm& window = Window().Window();
+  ASSERT_TRUE(WaitFor([&] { return window.IsShown(); }));
+  const int left = window.Left();
+  const int top = window.Top();
+  const int width = window.Width();
+  window.Move(left + 900, top + 600, width / 2, window.Height() / 2);
+  ASSERT_NE(window.Left(), left);
+  Trigger("mnuWindowResetSize");
+  EXPECT_EQ(window.Left(), left);
+  EXPECT_EQ(window.Top(), top);
+  EXPECT_EQ(window.Width(), width);
+}
+
 }  // namespace
 }  // namespace tolvar::shell::test
