@@ -142,12 +142,12 @@ bool WorksheetWindowModel::CloseForm(bool windowNormal, bool programEnding) {
     if (host_.AskYesNo(kSaveQuestion, kSaveQuestionTitle) && !SaveForm(false, windowNormal)) return false;
     changed_ = false;
   }
-  if (programEnding || !showsServerWorksheet_) return true;
   if (serverFile && !host_.ServerClosedWorksheet()) {
-    // The server writes its own file as it closes it: the edits go first.
+    // The server writes its own file as it closes it (or quits): the edits go first.
     SubmitTitle();
     SubmitGridChanges();
   }
+  if (programEnding || !showsServerWorksheet_) return true;
   if (!host_.KeepWorksheetCopy() &&
       conv::EqualsIgnoreCase(current, host_.TransferFolder() + dialogues::FileNameFromPath(current)))
     tempWorksheetToDelete_ = current;

@@ -201,6 +201,7 @@ TEST_F(Saving, ClosingAsksAboutSavingAndClosesTheServersWorksheet) {
       {"a copy the server keeps", copy, user, true, false, false, true, {"CLOse"}, ""},
       {"a worksheet the server closed", copy, user, false, true, false, true, {}, copy},
       {"the program ending", copy, user, false, false, true, true, {}, ""},
+      {"the program ending on the server's own file", user, user, false, false, true, false, {"LOC X1\r [discard]"}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -221,7 +222,7 @@ TEST_F(Saving, ClosingAsksAboutSavingAndClosesTheServersWorksheet) {
     }
     EXPECT_EQ(host.commands, c.commands);
     EXPECT_EQ(model.TempWorksheetToDelete(), c.deleted);
-    if (!c.programEnding) {
+    if (!c.programEnding) {  // the server closes the worksheet as it quits
       EXPECT_TRUE(host.serverClosed);
       EXPECT_EQ(host.currentPath, "");
       EXPECT_FALSE(host.keepCopy);
