@@ -47,6 +47,9 @@ class WorksheetWindowHost {
   virtual bool HasUnsavedChanges() const = 0;
   // Close Worksheet: unloads the window, which asks and sends what it must.
   virtual void Close() = 0;
+  // Before File > New or Open replaces the worksheet: asks whether to save its changes; false
+  // when the user asked to save and it did not happen (nothing is to be replaced then).
+  virtual bool AskToSaveChanges() = 0;
   // Manage > Resize Worksheet: the sizes dialogue, the worksheet resized and handed back to the
   // server; true when it changed.
   virtual bool ResizeWorksheet() = 0;

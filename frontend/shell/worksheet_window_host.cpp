@@ -99,6 +99,10 @@ class ProgramWorksheetWindowHost final : public WorksheetWindowHost {
     families_.windowList.Remove(window_);
     if (window_.IsLoaded()) window_.Unload(ui::UnloadMode::Code);
   }
+  bool AskToSaveChanges() override {
+    return !window_.IsLoaded() ||
+           window_.Model().AskToSaveChanges(window_.GetWindowState() == ui::WindowState::Normal);
+  }
   bool ResizeWorksheet() override { return window_.ResizeWorksheet(); }
   void ResizeSSPMatrix(std::int32_t size) override { window_.ResizeSSPMatrix(size); }
 

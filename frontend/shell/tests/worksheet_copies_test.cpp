@@ -140,6 +140,7 @@ TEST_F(WorksheetCopies, AnotherFileOfTheSameNameGetsACopyOfItsOwn) {
   ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: survey.wor "));
   Run("NAMe X1 'Edited'");
 
+  run.prompts.Answer(Reply::No, "Do you want to save  the changes to the current worksheet?");
   run.main->OpenWorksheetFile(second, false, false);
   ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: survey_2.wor "));
   EXPECT_THAT(run.Recorded(), HasSubstr("OPEn @" + Transfer("survey_2.wor") + ";TEMP:DED ON\r\n\r\n"));
@@ -151,7 +152,7 @@ TEST_F(WorksheetCopies, AnotherFileOfTheSameNameGetsACopyOfItsOwn) {
   // Opening the first again while the second is current uses the plain name once more.
   run.main->OpenWorksheetFile(first, false, false);
   ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: survey.wor "));
-  EXPECT_TRUE(run.prompts.Questions().empty());
+  EXPECT_EQ(run.prompts.Questions().size(), 1u);  // only whether to save the edited first one
 }
 
 // ---- File > Save, Save As and Close Worksheet ------------------------------------------------
@@ -267,6 +268,23 @@ TEST_F(SavingWorksheets, ClosingAChangedWorksheetFromTheUsersFileAsksAndSavesIt)
   EXPECT_FALSE(Window().Window().IsLoaded());
   // Reopening from the recent files shows the window as it was: minimised.
   EXPECT_EQ(run.main->Config().fileList.at(0).tag, file + ":DED OFF");
+}
+
+TEST_F(SavingWorksheets, ANewWorksheetAsksWhetherToSaveTheChangedOne) {
+  Run("NAMe X1 'Typed'");
+  const std::string before = run.Recorded();
+  // Yes, then the name box is cancelled: nothing is replaced.
+  run.prompts.Answer(Reply::Yes, "Do you want to save  the changes to the current worksheet?").AnswerFile(std::nullopt);
+  Trigger("mnuFileNewWorksheet");
+  EXPECT_EQ(run.Recorded(), before);
+  EXPECT_TRUE(Window().HasUnsavedChanges());
+  EXPECT_EQ(Window().View().GetColumnName(1), "Typed");
+
+  run.prompts.Answer(Reply::No, "Do you want to save  the changes to the current worksheet?");
+  Trigger("mnuFileNewWorksheet");
+  ASSERT_TRUE(WaitFor([&] { return Window().View().GetColumnName(1).empty(); }));
+  EXPECT_THAT(run.Recorded().substr(before.size()), HasSubstr("CREate @"));
+  EXPECT_EQ(run.prompts.Questions().size(), 3u);
 }
 
 TEST_F(SavingWorksheets, WindowResetSizePutsTheWorksheetWindowBackInItsStoredPlace) {

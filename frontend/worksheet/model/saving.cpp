@@ -135,13 +135,9 @@ bool WorksheetWindowModel::SaveFormAs(const std::string& fileName, bool windowNo
 bool WorksheetWindowModel::CloseForm(bool windowNormal, bool programEnding) {
   if (!programEnding && KeepForReload(windowNormal)) return false;
   tempWorksheetToDelete_.clear();
+  if (!AskToSaveChanges(windowNormal)) return false;
   const std::string current = host_.CurrentWorksheetPath();
   const bool serverFile = showsServerWorksheet_ && !current.empty() && tag_ == current;
-  if (changed_ && loaded_ && !serverFile) {
-    // A save that did not happen (cancelled, refused) keeps the window and its changes.
-    if (host_.AskYesNo(kSaveQuestion, kSaveQuestionTitle) && !SaveForm(false, windowNormal)) return false;
-    changed_ = false;
-  }
   if (serverFile && !host_.ServerClosedWorksheet()) {
     // The server writes its own file as it closes it (or quits): the edits go first.
     SubmitTitle();
@@ -157,6 +153,16 @@ bool WorksheetWindowModel::CloseForm(bool windowNormal, bool programEnding) {
     host_.SetServerClosedWorksheet(true);
   }
   host_.ClearCurrentWorksheetPath();
+  return true;
+}
+
+bool WorksheetWindowModel::AskToSaveChanges(bool windowNormal) {
+  const std::string current = host_.CurrentWorksheetPath();
+  const bool serverFile = showsServerWorksheet_ && !current.empty() && tag_ == current;
+  if (!changed_ || !loaded_ || serverFile) return true;
+  // A save that did not happen (cancelled, refused) keeps the worksheet and its changes.
+  if (host_.AskYesNo(kSaveQuestion, kSaveQuestionTitle) && !SaveForm(false, windowNormal)) return false;
+  changed_ = false;
   return true;
 }
 

@@ -119,9 +119,15 @@ class WorksheetWindowModel {
   // File > Save As (no name: the user is asked), and the server opening the saved file.
   bool SaveFormAs(const std::string& fileName = "", bool windowNormal = true);
   // Asked before the window closes; false keeps it (a resized worksheet waiting for the
-  // server's reload). Asks whether to save a changed worksheet that is not the server's own
-  // file, and closes the server's worksheet ("CLOse"). When the program ends, only the question.
+  // server's reload, a save the user asked for that did not happen). Asks whether to save a
+  // changed worksheet that is not the server's own file (AskToSaveChanges), sends the edits of
+  // the server's own file, and closes the server's worksheet ("CLOse"), except when the program
+  // ends (the server quits).
   bool CloseForm(bool windowNormal, bool programEnding = false);
+  // Before the worksheet is closed or replaced (File > New, Open): a changed worksheet that is
+  // not the server's own file asks "Do you want to save  the changes to the current
+  // worksheet?"; Yes saves. False when the user asked to save and it did not happen.
+  bool AskToSaveChanges(bool windowNormal);
   // The window lost the activation: the title and the grid edits go to the server.
   void Deactivate();
   // The title box's text as typed. A title that would break the command that sends it (a double
