@@ -26,6 +26,8 @@ namespace {
 constexpr std::string_view kSaveQuestion = "Do you want to save  the changes to the current worksheet?";
 constexpr std::string_view kSaveQuestionTitle = "Save ";
 constexpr std::string_view kLeftAsItWas = "\r\n\r\nThe worksheet was not saved; the file keeps what it held before.";
+constexpr std::string_view kServerCannotOpen =
+    "The worksheet was saved, but the server goes on with the worksheet it had: it cannot be given the path ";
 constexpr std::string_view kFileInUse =
     "The worksheet cannot be opened as it is already open for writing by another process";
 constexpr std::string_view kTitleTooLong = "The title holds at most 80 characters";
@@ -107,8 +109,13 @@ bool WorksheetWindowModel::SaveForm(bool reopen, bool windowNormal) {
   temporaryCopyPath_.clear();
   changed_ = false;
   host_.AddToRecentFiles(name);
-  if (reopen && showsServerWorksheet_)
-    host_.SubmitCommand("OPEn @" + host_.ServerPathName(name) + (windowNormal ? ":DED ON" : ""), true);
+  if (reopen && showsServerWorksheet_) {
+    const std::string serverName = host_.ServerPathName(name);
+    if (serverName.empty())
+      host_.ShowMessage(std::string(kServerCannotOpen) + name, "");
+    else
+      host_.SubmitCommand("OPEn @" + serverName + (windowNormal ? ":DED ON" : ""), true);
+  }
   return true;
 }
 

@@ -57,7 +57,8 @@ class WorksheetHost {
   virtual std::string ChooseWorksheetToEdit(const std::string& /*folder*/) { return {}; }
   // A file the user saved joins the File menu's recent files.
   virtual void AddToRecentFiles(const std::string& /*path*/) {}
-  // The form of a path to put into a command (safe for the server's command language).
+  // The form of an existing file's path to put into a command (safe for the server's command
+  // language); "" when there is none.
   virtual std::string ServerPathName(const std::string& path) const { return path; }
   // The server's last close message said "KEEP": its worksheet file is not to be deleted.
   virtual bool KeepWorksheetCopy() const { return false; }

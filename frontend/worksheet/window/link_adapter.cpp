@@ -70,13 +70,12 @@ void LinkWorksheetHost::AddToRecentFiles(const std::string& path) {
 }
 
 std::string LinkWorksheetHost::ServerPathName(const std::string& path) const {
-  if (!paths_) return path;
+  // A path the server's command language cannot carry goes through an alias, or not at all.
+  if (!paths_) return sys::ServerPaths::IsSafeForServer(path) ? path : std::string();
   try {
-    // A path the server's command language cannot carry goes through an alias.
-    const std::string shortForm = paths_->ShortPathName(path);
-    return shortForm.empty() ? path : shortForm;
+    return paths_->ShortPathName(path);
   } catch (const sys::UnsafePathError&) {
-    return path;
+    return {};
   }
 }
 

@@ -62,7 +62,10 @@ class RecordingHost final : public WorksheetHost {
     return chosenFile;
   }
   void AddToRecentFiles(const std::string& path) override { recentFiles.push_back(path); }
-  std::string ServerPathName(const std::string& path) const override { return "short:" + path; }
+  // A path with ";" cannot be given to the server.
+  std::string ServerPathName(const std::string& path) const override {
+    return path.find(';') == std::string::npos ? "short:" + path : std::string();
+  }
   bool KeepWorksheetCopy() const override { return keepCopy; }
   void ClearKeepWorksheetCopy() override { keepCopy = false; }
   void ClearCurrentWorksheetPath() override { currentPath.clear(); }

@@ -87,6 +87,16 @@ TEST_F(Saving, SaveAsWritesTheGridAndTheServerOpensTheFile) {
   EXPECT_EQ(other.Title(), "Second survey");
 }
 
+TEST_F(Saving, AFileTheServerCannotBeGivenIsSavedAndNotOpened) {
+  Open(Write(SampleWorksheet()));
+  host.chosenFile = Path("a;b.wor");
+  ASSERT_TRUE(model.SaveFormAs());
+  EXPECT_TRUE(fs::exists(Path("a;b.wor")));
+  EXPECT_THAT(host.commands, IsEmpty());  // no "OPEn" that the ";" would cut
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_THAT(host.messages[0].text, HasSubstr("the server goes on with the worksheet it had"));
+}
+
 TEST_F(Saving, AFileThatCannotBeWrittenKeepsWhatItHeld) {
   struct Case {
     const char* what;
