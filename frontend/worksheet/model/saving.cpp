@@ -211,7 +211,7 @@ bool WorksheetWindowModel::SetEditedTitle(const std::string& title) {
 void WorksheetWindowModel::SubmitTitle() {
   if (!titleEdited_ || !showsServerWorksheet_ || host_.ServerClosedWorksheet()) return;
   titleEdited_ = false;
-  if (title_ == ws_.title) return;
+  // Sent even when it reads as the server's title did: an earlier one may be on its way.
   host_.SubmitCommand("TITle \"" + title_ + "\"", true);
 }
 

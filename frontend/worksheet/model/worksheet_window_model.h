@@ -134,8 +134,8 @@ class WorksheetWindowModel {
   // quote, a line break or another control character, more than 80 characters) is refused with
   // a message and changes nothing (false).
   bool SetEditedTitle(const std::string& title);
-  // Sends a typed title to the server ("TITle" with the title in double quotes) when it differs
-  // from the server's; until then a refresh keeps it.
+  // Sends a typed title to the server ("TITle" with the title in double quotes); until then a
+  // refresh keeps it.
   void SubmitTitle();
   // The transfer-folder copy to delete when the window unloads ("" for none), and deleting it.
   const std::string& TempWorksheetToDelete() const { return tempWorksheetToDelete_; }
