@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -51,6 +53,10 @@ std::string TrimBlanks(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+std::size_t ImageHash(const std::vector<std::uint8_t>& bytes) {
+  return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
 bool FileExists(const std::string& path) {
   std::error_code error;
   return std::filesystem::exists(path, error);
@@ -71,12 +77,23 @@ bool WorksheetWindowModel::WriteTo(const std::string& path) {
     return false;
   }
   try {
+    const std::vector<std::uint8_t> bytes = WriteWorksheet(ForSaving());
     SaveWorksheetFile(ForSaving(), path);
+    savedFile_ = {path, ImageHash(bytes)};
   } catch (const std::exception& error) {
     host_.ShowMessage(std::string(error.what()) + std::string(kLeftAsItWas), "");
     return false;
   }
   return true;
+}
+
+bool WorksheetWindowModel::SameAsSaved() const {
+  if (!savedFile_ || savedFile_->path != tag_) return false;
+  try {
+    return ImageHash(WriteWorksheet(ForSaving())) == savedFile_->hash;
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
 bool WorksheetWindowModel::SaveForm(bool reopen, bool windowNormal) {
@@ -167,6 +184,11 @@ bool WorksheetWindowModel::AskToSaveChanges(bool windowNormal) {
   const std::string current = host_.CurrentWorksheetPath();
   const bool serverFile = showsServerWorksheet_ && !current.empty() && tag_ == current;
   if (!changed_ || !loaded_ || serverFile) return true;
+  // The server's refresh of edits sent as the worksheet was saved marks it changed again.
+  if (SameAsSaved()) {
+    changed_ = false;
+    return true;
+  }
   // A save that did not happen (cancelled, refused) keeps the worksheet and its changes.
   if (host_.AskYesNo(kSaveQuestion, kSaveQuestionTitle) && !SaveForm(false, windowNormal)) return false;
   changed_ = false;

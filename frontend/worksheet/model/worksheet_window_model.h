@@ -346,6 +346,13 @@ class WorksheetWindowModel {
 
   // Saving, closing and the stand-alone mode (saving.cpp)
   bool WriteTo(const std::string& path);
+  // Whether the worksheet is as it was last written into the Tag's file.
+  bool SameAsSaved() const;
+  struct SavedFile {
+    std::string path;
+    std::size_t hash = 0;  // of the bytes written
+  };
+  std::optional<SavedFile> savedFile_;
   std::vector<std::int32_t> MarkedColumns() const;
   bool titleEdited_ = false;  // the title box holds a title the server has not been sent
   std::string tempWorksheetToDelete_;

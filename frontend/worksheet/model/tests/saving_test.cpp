@@ -249,6 +249,35 @@ TEST_F(Saving, ClosingAsksAboutSavingAndClosesTheServersWorksheet) {
   EXPECT_EQ(model.TempWorksheetToDelete(), "");
 }
 
+TEST_F(Saving, TheRefreshOfEditsSentWhileSavingAsksNothingMore) {
+  host.transferFolder = Path("Transfer/");
+  fs::create_directories(host.transferFolder);
+  const std::string user = Write(SampleWorksheet(), "mine.wor");
+  const std::string copy = Write(SampleWorksheet(), "Transfer/mine.wor");
+  OpenCopy(copy, user);
+  SelectColumns(1, 1);
+  model.SetLock();
+  ASSERT_TRUE(model.SaveForm());
+  EXPECT_THAT(host.commands, ElementsAre("LOC X1\r [discard]"));
+  EXPECT_EQ(LoadWorksheetFile(user).worksheet.columns[0].lock, 1);
+  // The server carries the edit out and the window reads it again.
+  Worksheet locked = SampleWorksheet();
+  locked.columns[0].lock = 1;
+  Write(locked, "Transfer/mine.wor");
+  model.UpdateWorksheet(copy, 3, 1, "!");
+  EXPECT_TRUE(model.Changed());
+  EXPECT_TRUE(model.AskToSaveChanges(true));
+  EXPECT_THAT(host.messages, IsEmpty());
+  EXPECT_FALSE(model.Changed());
+  // A change the file does not hold asks again.
+  locked.columns[1].values = {2, 2};
+  Write(locked, "Transfer/mine.wor");
+  model.UpdateWorksheet(copy, 3, 1, " !");
+  host.answerYes = false;
+  EXPECT_TRUE(model.AskToSaveChanges(true));
+  EXPECT_THAT(Texts(), ElementsAre(kSaveQuestion));
+}
+
 TEST_F(Saving, YesToTheQuestionSavesAndASaveThatDoesNotHappenKeepsTheWindow) {
   const std::string path = Write(SampleWorksheet(), "UNTITLED.WOR");
   host.currentPath = path;
