@@ -20,6 +20,7 @@
 #include "frontend/dialogues/support/model/text_utils.h"
 #include "frontend/worksheet/model/worksheet_window_model.h"
 #include "platform/conventions/ascii_case.h"
+#include "platform/conventions/atomic_file.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::worksheet {
@@ -27,7 +28,8 @@ namespace {
 
 constexpr std::string_view kSaveQuestion = "Do you want to save  the changes to the current worksheet?";
 constexpr std::string_view kSaveQuestionTitle = "Save ";
-constexpr std::string_view kLeftAsItWas = "\r\n\r\nThe worksheet was not saved; the file keeps what it held before.";
+constexpr std::string_view kNotSaved = "The worksheet could not be written. ";
+constexpr std::string_view kLeftAsItWas = "\r\n\r\nThe worksheet was not saved: the file keeps what it held before.";
 constexpr std::string_view kServerCannotOpen =
     "The worksheet was saved, but the server goes on with the worksheet it had: it cannot be given the path ";
 constexpr std::string_view kFileInUse =
@@ -78,10 +80,10 @@ bool WorksheetWindowModel::WriteTo(const std::string& path) {
   }
   try {
     const std::vector<std::uint8_t> bytes = WriteWorksheet(ForSaving());
-    SaveWorksheetFile(ForSaving(), path);
+    conv::WriteFileAtomically(path, bytes);  // a temporary file beside it, renamed over it
     savedFile_ = {path, ImageHash(bytes)};
   } catch (const std::exception& error) {
-    host_.ShowMessage(std::string(error.what()) + std::string(kLeftAsItWas), "");
+    host_.ShowMessage(std::string(kNotSaved) + error.what() + std::string(kLeftAsItWas), "");
     return false;
   }
   return true;
