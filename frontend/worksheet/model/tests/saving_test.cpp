@@ -85,6 +85,10 @@ TEST_F(Saving, SaveAsWritesTheGridAndTheServerOpensTheFile) {
   other.ReadCurrent(Path("saved.wor"), Path("saved.wor"), false);
   EXPECT_EQ(GridTexts(other), GridTexts(model));
   EXPECT_EQ(other.Title(), "Second survey");
+
+  // A minimised or maximised window: the server opens the file without showing it anew.
+  ASSERT_TRUE(model.SaveFormAs(Path("minimised.wor"), false));
+  EXPECT_EQ(host.commands.back(), "OPEn @short:" + Path("minimised.wor") + " [discard]");
 }
 
 TEST_F(Saving, AFileTheServerCannotBeGivenIsSavedAndNotOpened) {
