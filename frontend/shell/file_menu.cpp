@@ -78,6 +78,8 @@ bool frmMain::RunFileMenu(const std::string& name, int index) {
 void frmMain::mnuFileNewWorksheet_Click() {
   link::ServerLink* link = Link();
   if (!link) return;
+  // The worksheet shown is replaced: its changes are saved first when the user wants.
+  if (worksheet_ && !worksheet_->AskToSaveChanges()) return;
   const std::string untitled = session_.UntitledWorksheetPath();
   std::error_code ignored;
   fs::remove(untitled, ignored);
@@ -150,6 +152,7 @@ void frmMain::OpenWorksheetFile(std::string path, bool noRecent, bool asUntitled
     services_.prompts.MessageBox("The specified worksheet does not exist");
     return;
   }
+  if (worksheet_ && !worksheet_->AskToSaveChanges()) return;
   const std::string copy = CopyWorksheetToTemp(path, asUntitled);
   if (copy.empty()) return;
   if (session_.Config().backupOnOpen.current) {

@@ -171,7 +171,16 @@ bool frmMain::RunStartup() {
   if (options_.worksheetWindowFactory) {
     worksheet_ = options_.worksheetWindowFactory(
         WorksheetWindowContext{*this, session_.Config(), link, services_.prompts, session_.Paths(), families_,
-                               worksheetFlags_, [this](worksheet::SizeExchange& area) { ShowSizesDialogue(area); }});
+                               worksheetFlags_, [this](worksheet::SizeExchange& area) { ShowSizesDialogue(area); },
+                               [this](const std::string& name) {
+                                 return files_.ChooseOutputFile(0, "", name, ".wor", "Worksheets (*.wor)|*.wor", 1,
+                                                                "Save Worksheet As", 0);
+                               },
+                               [this](const std::string& path) { AddToRecentFiles(path); },
+                               [this](bool minimised) {
+                                 if (MarkRecentWorksheetDisplay(session_.Config().fileList, minimised))
+                                   RefreshRecentFilesMenu(Menus(), session_.Config().fileList);
+                               }});
     if (worksheet_) worksheetSlot_.Attach(&worksheet_->LinkWindow(), worksheet_.get());
   }
   link.SetWarningStatus();

@@ -47,6 +47,14 @@ bool AddToRecentFiles(std::vector<config::MenuListEntry>& entries, const std::st
   return true;
 }
 
+bool MarkRecentWorksheetDisplay(std::vector<config::MenuListEntry>& entries, bool worksheetMinimised) {
+  if (entries.empty()) return false;
+  std::string& tag = entries.front().tag;
+  if (const std::size_t display = tag.find(":DED"); display != std::string::npos) tag.resize(display);
+  tag += worksheetMinimised ? ":DED OFF" : ":DED ON";
+  return true;
+}
+
 void RefreshRecentFilesMenu(ui::MenuBar& menus, const std::vector<config::MenuListEntry>& entries) {
   if (ui::MenuItem* separator = menus.Find(kRecentArray, 0); separator && !entries.empty()) separator->SetVisible(true);
   int index = 1;

@@ -21,6 +21,11 @@ namespace tolvar::shell {
 bool AddToRecentFiles(std::vector<config::MenuListEntry>& entries, const std::string& path, bool worksheetMinimised,
                       const std::string& transferFolder);
 
+// The worksheet window closed: the first entry's tag ends with ":DED OFF" when the window was
+// minimised, else ":DED ON", so that reopening it shows the worksheet as it was. False when the
+// list is empty.
+bool MarkRecentWorksheetDisplay(std::vector<config::MenuListEntry>& entries, bool worksheetMinimised);
+
 // The File menu's items mnuFileList(1..n) follow the entries; the separator mnuFileList(0)
 // shows once there are any.
 void RefreshRecentFilesMenu(ui::MenuBar& menus, const std::vector<config::MenuListEntry>& entries);

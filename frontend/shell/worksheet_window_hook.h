@@ -47,6 +47,9 @@ class WorksheetWindowHost {
   virtual bool HasUnsavedChanges() const = 0;
   // Close Worksheet: unloads the window, which asks and sends what it must.
   virtual void Close() = 0;
+  // Before File > New or Open replaces the worksheet: asks whether to save its changes; false
+  // when the user asked to save and it did not happen (nothing is to be replaced then).
+  virtual bool AskToSaveChanges() = 0;
   // Manage > Resize Worksheet: the sizes dialogue, the worksheet resized and handed back to the
   // server; true when it changed.
   virtual bool ResizeWorksheet() = 0;
@@ -66,6 +69,12 @@ struct WorksheetWindowContext {
   // Shows the worksheet sizes dialogue modally over the area (the window's layer has no
   // dialogues of its own); none: the resize is cancelled.
   std::function<void(worksheet::SizeExchange&)> showSizesDialogue = {};
+  // Saving: the save box for a worksheet proposing a name ("" when cancelled), and the recent
+  // files a saved worksheet joins; none: saving an untitled worksheet is cancelled.
+  std::function<std::string(const std::string& name)> chooseWorksheetToSave = {};
+  std::function<void(const std::string& path)> addToRecentFiles = {};
+  // The window unloaded, minimised or not (the first recent file remembers which).
+  std::function<void(bool minimised)> worksheetClosed = {};
 };
 
 using WorksheetWindowFactory = std::function<std::unique_ptr<WorksheetWindowHost>(const WorksheetWindowContext&)>;

@@ -67,6 +67,26 @@ class ProgramWorksheetWindowHost final : public WorksheetWindowHost {
         view_(window_.Model(), host_),
         families_(context.families) {
     host_.SetSizesDialogue(context.showSizesDialogue);
+    config::Configuration& config = context.config;
+    host_.SetSaveCalls(context.chooseWorksheetToSave, context.addToRecentFiles, [&config] {
+      worksheet::SizeExchange area;
+      area.sizes.number = config.standardSizes.current.number;
+      area.sizes.length = config.standardSizes.current.length;
+      for (std::size_t i = 0; i < area.missingCodes.size(); ++i)
+        area.missingCodes[i] = static_cast<float>(config.missingCodes.current[i]);
+      return area;
+    });
+    window_.OnClosed = [this, closed = context.worksheetClosed](bool minimised) {
+      families_.windowList.Remove(window_);
+      if (closed) closed(minimised);
+    };
+    // Window > Reset Size: the worksheet window's stored place.
+    ui::MdiFrame& frame = context.frame;
+    window_.Commands().ResetSize = [this, &frame, &config] {
+      const auto kind = static_cast<std::size_t>(config::WindowKind::Worksheet);
+      config.windowPositions[kind] = config.savedWindowPositions[kind];
+      if (window_.IsLoaded()) PlaceChildWindow(window_, frame, config.windowPositions[kind], 0);
+    };
   }
   ~ProgramWorksheetWindowHost() override { families_.windowList.Remove(window_); }
 
@@ -78,6 +98,10 @@ class ProgramWorksheetWindowHost final : public WorksheetWindowHost {
   void Close() override {
     families_.windowList.Remove(window_);
     if (window_.IsLoaded()) window_.Unload(ui::UnloadMode::Code);
+  }
+  bool AskToSaveChanges() override {
+    return !window_.IsLoaded() ||
+           window_.Model().AskToSaveChanges(window_.GetWindowState() == ui::WindowState::Normal);
   }
   bool ResizeWorksheet() override { return window_.ResizeWorksheet(); }
   void ResizeSSPMatrix(std::int32_t size) override { window_.ResizeSSPMatrix(size); }

@@ -194,6 +194,8 @@ class ServerLink {
   const std::string& ActiveWorksheetFile() const { return activeWorksheetFile_; }
   void SetActiveWorksheetFile(std::string path) { activeWorksheetFile_ = std::move(path); }
   bool KeepWorksheetCopy() const { return keepWorksheetCopy_; }
+  // The worksheet window clears it once it has closed the worksheet.
+  void SetKeepWorksheetCopy(bool keep) { keepWorksheetCopy_ = keep; }
   // Set when the server closed the worksheet; the worksheet window clears it when it reads one.
   bool ServerClosedWorksheet() const { return serverClosedWorksheet_; }
   void SetServerClosedWorksheet(bool closed) { serverClosedWorksheet_ = closed; }

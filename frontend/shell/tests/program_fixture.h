@@ -112,6 +112,10 @@ class ProgramRun {
   ~ProgramRun() {
     if (main && main->IsLoaded()) {
       main->Config().saveOutputOnExit.current = false;
+      // The user keeps a changed worksheet's file as it is.
+      if (main->WorksheetWindow() && main->WorksheetWindow()->Window().IsLoaded() &&
+          main->WorksheetWindow()->HasUnsavedChanges())
+        prompts.Answer(ui::Reply::No, "Do you want to save  the changes to the current worksheet?");
       main->Unload();
     }
     main.reset();

@@ -5,11 +5,13 @@
 #include <gmock/gmock.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <stdlib.h>
 
 #include "frontend/shell/tests/program_fixture.h"
 #include "frontend/shell/worksheet_window_host.h"
 #include "frontend/worksheet/file/worksheet_file.h"
+#include "platform/conventions/numbers.h"
 #include "platform/ui/menus.h"
 
 namespace tolvar::shell::test {
@@ -138,6 +140,7 @@ TEST_F(WorksheetCopies, AnotherFileOfTheSameNameGetsACopyOfItsOwn) {
   ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: survey.wor "));
   Run("NAMe X1 'Edited'");
 
+  run.prompts.Answer(Reply::No, "Do you want to save  the changes to the current worksheet?");
   run.main->OpenWorksheetFile(second, false, false);
   ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: survey_2.wor "));
   EXPECT_THAT(run.Recorded(), HasSubstr("OPEn @" + Transfer("survey_2.wor") + ";TEMP:DED ON\r\n\r\n"));
@@ -149,7 +152,153 @@ TEST_F(WorksheetCopies, AnotherFileOfTheSameNameGetsACopyOfItsOwn) {
   // Opening the first again while the second is current uses the plain name once more.
   run.main->OpenWorksheetFile(first, false, false);
   ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: survey.wor "));
-  EXPECT_TRUE(run.prompts.Questions().empty());
+  EXPECT_EQ(run.prompts.Questions().size(), 1u);  // only whether to save the edited first one
+}
+
+// ---- File > Save, Save As and Close Worksheet ------------------------------------------------
+
+// The rows of a text file (CR LF, CR or LF line ends), each cut at its commas.
+std::vector<std::vector<std::string>> CsvRows(const std::string& text) {
+  std::vector<std::vector<std::string>> rows;
+  std::string line;
+  const auto endLine = [&] {
+    if (line.empty()) return;
+    std::vector<std::string> fields(1);
+    for (const char c : line) {
+      if (c == ',') fields.emplace_back();
+      else if (c != '"') fields.back() += c;
+    }
+    rows.push_back(std::move(fields));
+    line.clear();
+  };
+  for (const char c : text) {
+    if (c == '\r' || c == '\n') endLine();
+    else line += c;
+  }
+  endLine();
+  return rows;
+}
+
+class SavingWorksheets : public WorksheetCopies {
+ protected:
+  void Trigger(const char* item) {
+    run.main->ActivateChild(Window().Window());
+    run.main->Menus().Find(item)->Trigger();
+  }
+  std::string Shown(std::int32_t column, std::int32_t row) const {
+    const worksheet::WorksheetValue value = run.main->WorksheetWindow()->View().GetDataValue(3, column, row);
+    if (const double* number = std::get_if<double>(&value)) return conv::CStr(*number);
+    return {};
+  }
+};
+
+TEST_F(SavingWorksheets, SaveAsWritesWhatBothWorksheetReadersReadAndTheServerOpensIt) {
+  Run("ENTer X1\r\n1.5\r\n2\r\n-3.25\r\n\r\nENTer X2\r\n10\r\n20\r\n30\r\n\r\nNAMe X1 'Height' X2 'Site'");
+  const std::string data = installation.Root().string() + "/data/";
+  fs::create_directories(data);
+  const std::string saved = data + "survey.wor";
+  run.prompts.AnswerFile(saved);
+  Trigger("mnuFileSaveAs");
+  ASSERT_EQ(run.prompts.Questions().size(), 1u);
+  EXPECT_EQ(run.prompts.Questions()[0].file.title, "Save Worksheet As");
+  EXPECT_EQ(run.prompts.Questions()[0].file.fileName, "*.wor");  // UNTITLED.WOR is no name to propose
+  ASSERT_TRUE(WaitFor([&] { return Link().CurrentWorksheetPath() == saved; }));
+  ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: survey.wor "));
+  EXPECT_THAT(run.Recorded(), HasSubstr("OPEn @" + saved + ":DED ON\r\n"));
+
+  // The front end's reader.
+  const worksheet::Worksheet ws = worksheet::LoadWorksheetFile(saved).worksheet;
+  for (std::int32_t c = 1; c <= 2; ++c)
+    for (std::int32_t r = 1; r <= 3; ++r)
+      EXPECT_EQ(conv::CStr(ws.columns[static_cast<std::size_t>(c) - 1].values.at(static_cast<std::size_t>(r) - 1)),
+                Shown(c, r))
+          << "X" << c << " row " << r;
+  // The converter's reader, through the converter itself.
+  const std::string csv = installation.Root().string() + "/survey.csv";
+  ASSERT_EQ(std::system(("\"" SHEETMILL_PATH "\" \"" + saved + "\" \"" + csv + "\" >/dev/null").c_str()), 0);
+  const auto rows = CsvRows(ReadWholeFile(csv));
+  ASSERT_GE(rows.size(), 4u);
+  EXPECT_EQ(rows[0].at(0), "Height");
+  EXPECT_EQ(rows[0].at(1), "Site");
+  for (std::size_t r = 1; r <= 3; ++r)
+    for (std::size_t c = 0; c < 2; ++c)
+      EXPECT_EQ(conv::Val(rows[r].at(c)), conv::Val(Shown(static_cast<std::int32_t>(c + 1), static_cast<std::int32_t>(r))))
+          << "row " << r << " column " << c + 1;
+
+  // The server works on the saved file now: Save submits the edits, closing asks nothing.
+  Run("NAMe X3 'Later'");
+  Trigger("mnuFileCloseWorksheet");
+  ASSERT_TRUE(run.WaitForPanel("ws", "No Current Worksheet "));
+  EXPECT_EQ(run.prompts.Questions().size(), 1u);
+  EXPECT_EQ(worksheet::LoadWorksheetFile(saved).worksheet.columns[2].name, "Later");
+  EXPECT_EQ(run.main->Config().fileList.at(0).tag, saved + ":DED ON");
+}
+
+TEST_F(SavingWorksheets, ASaveTheDiskRefusesLeavesTheOldFileAndSaysSo) {
+  const std::string shut = installation.Root().string() + "/shut/";
+  const std::string old = UserWorksheet(shut, "Old contents");
+  const std::string before = ReadWholeFile(old);
+  ::chmod(shut.c_str(), 0555);
+  Run("NAMe X1 'New'");
+  run.prompts.AnswerFile(old).Answer(Reply::Ok, "the file keeps what it held before");
+  Trigger("mnuFileSave");
+  ::chmod(shut.c_str(), 0755);
+  ASSERT_EQ(run.prompts.Questions().size(), 2u);
+  EXPECT_THAT(run.prompts.Questions()[1].text, HasSubstr("Error 75 while opening " + old + " for Binary Write"));
+  EXPECT_EQ(ReadWholeFile(old), before);
+  EXPECT_TRUE(Window().HasUnsavedChanges());
+  EXPECT_EQ(Link().CurrentWorksheetPath(), Transfer("UNTITLED.WOR"));
+}
+
+TEST_F(SavingWorksheets, ClosingAChangedWorksheetFromTheUsersFileAsksAndSavesIt) {
+  const std::string file = UserWorksheet(installation.Root().string() + "/data/", "On disk");
+  run.main->OpenWorksheetFile(file, false, false);
+  ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: survey.wor "));
+  ASSERT_TRUE(run.WaitUntilReady());
+  Run("NAMe X1 'Changed'");
+  run.prompts.Answer(Reply::Yes, "Do you want to save  the changes to the current worksheet?");
+  Window().Window().SetWindowState(ui::WindowState::Minimized);
+  Trigger("mnuFileCloseWorksheet");
+  ASSERT_TRUE(run.WaitForPanel("ws", "No Current Worksheet "));
+  ASSERT_TRUE(run.WaitUntilReady());
+  EXPECT_EQ(run.prompts.Questions().at(0).title, "Save ");
+  EXPECT_THAT(ColumnNames(file, 1), ::testing::ElementsAre("Changed"));  // Yes: the user's file
+  EXPECT_FALSE(fs::exists(Transfer("survey.wor")));                       // the copy went with the window
+  EXPECT_THAT(run.Recorded(), HasSubstr("CLOse\r\n"));
+  EXPECT_FALSE(Window().Window().IsLoaded());
+  // Reopening from the recent files shows the window as it was: minimised.
+  EXPECT_EQ(run.main->Config().fileList.at(0).tag, file + ":DED OFF");
+}
+
+TEST_F(SavingWorksheets, ANewWorksheetAsksWhetherToSaveTheChangedOne) {
+  Run("NAMe X1 'Typed'");
+  const std::string before = run.Recorded();
+  // Yes, then the name box is cancelled: nothing is replaced.
+  run.prompts.Answer(Reply::Yes, "Do you want to save  the changes to the current worksheet?").AnswerFile(std::nullopt);
+  Trigger("mnuFileNewWorksheet");
+  EXPECT_EQ(run.Recorded(), before);
+  EXPECT_TRUE(Window().HasUnsavedChanges());
+  EXPECT_EQ(Window().View().GetColumnName(1), "Typed");
+
+  run.prompts.Answer(Reply::No, "Do you want to save  the changes to the current worksheet?");
+  Trigger("mnuFileNewWorksheet");
+  ASSERT_TRUE(WaitFor([&] { return Window().View().GetColumnName(1).empty(); }));
+  EXPECT_THAT(run.Recorded().substr(before.size()), HasSubstr("CREate @"));
+  EXPECT_EQ(run.prompts.Questions().size(), 3u);
+}
+
+TEST_F(SavingWorksheets, WindowResetSizePutsTheWorksheetWindowBackInItsStoredPlace) {
+  ui::ChildForm& window = Window().Window();
+  ASSERT_TRUE(WaitFor([&] { return window.IsShown(); }));
+  const int left = window.Left();
+  const int top = window.Top();
+  const int width = window.Width();
+  window.Move(left + 900, top + 600, width / 2, window.Height() / 2);
+  ASSERT_NE(window.Left(), left);
+  Trigger("mnuWindowResetSize");
+  EXPECT_EQ(window.Left(), left);
+  EXPECT_EQ(window.Top(), top);
+  EXPECT_EQ(window.Width(), width);
 }
 
 }  // namespace

@@ -98,11 +98,11 @@ void WorksheetWindowModel::ReportReadError(const std::exception& error) {
   ReportReadError(dialogues::RuntimeErrorNumberOf(error), error.what());
 }
 
-bool WorksheetWindowModel::LoadWorksheetFile(const std::string& path) {
+bool WorksheetWindowModel::LoadWorksheetFile(const std::string& path, bool forServer) {
   if (!ReadFileImage(path, image_)) return false;
   if (image_.empty() || image_[0] != '@') {
     host_.ShowMessage(kNotAWorksheet, "");
-    host_.SubmitCommand("CLO", true);
+    if (forServer) host_.SubmitCommand("CLO", true);
     return false;
   }
   try {
@@ -113,6 +113,8 @@ bool WorksheetWindowModel::LoadWorksheetFile(const std::string& path) {
     return false;
   }
   filePath_ = path;
+  titleEdited_ = false;
+  title_ = ws_.title;
   changed_ = false;
   editRow_ = editCol_ = 0;
   pendingCommandText_.clear();  // lines queued for the worksheet shown before
@@ -153,7 +155,7 @@ void WorksheetWindowModel::ParseWorksheetImage(std::span<const std::uint8_t> byt
   attributes_ = std::move(attributes);
   reads_ = std::move(reads);
   loaded_ = true;
-  title_ = ws_.title;
+  if (!titleEdited_) title_ = ws_.title;  // a typed title not yet sent stays
   stringChanged_.assign(ws_.strings.size(), false);
   labelStates_.assign(ws_.labelColumns.size(), LabelState{});
   for (std::size_t i = 0; i < labelStates_.size(); ++i)
@@ -194,7 +196,7 @@ void WorksheetWindowModel::RenewStructure(const Worksheet& structure, AttributeA
   ws_.table = structure.table;
   ws_.links = structure.links;
   attributes_ = std::move(attributes);
-  title_ = ws_.title;
+  if (!titleEdited_) title_ = ws_.title;  // a typed title not yet sent stays
 }
 
 void WorksheetWindowModel::ReadCurrent(const std::string& currentWs, const std::string& originalWs, bool create) {

@@ -3,6 +3,7 @@
 // program-wide values, and the message boxes. The window's Qt side implements it over the
 // server link and the prompt service; tests implement it directly.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,38 @@ class WorksheetHost {
   // Whether the server's warnings are on (the "warn" panel reads "Warnings On "): they are
   // turned off while the edits run.
   virtual bool WarningsOn() const { return false; }
+
+  // ---- Saving, closing and the stand-alone mode ----------------------------------------------
+  // The save box titled "Save Worksheet As" for worksheets (".wor"), proposing `name`; "" when
+  // the user cancelled. Without a way to ask, the user cancels.
+  virtual std::string ChooseWorksheetToSave(const std::string& /*name*/) { return {}; }
+  // The open box titled "Edit Worksheet" for worksheets, starting in `folder`; "" when cancelled.
+  virtual std::string ChooseWorksheetToEdit(const std::string& /*folder*/) { return {}; }
+  // A file the user saved joins the File menu's recent files.
+  virtual void AddToRecentFiles(const std::string& /*path*/) {}
+  // The form of an existing file's path to put into a command (safe for the server's command
+  // language); "" when there is none.
+  virtual std::string ServerPathName(const std::string& path) const { return path; }
+  // The server's last close message said "KEEP": its worksheet file is not to be deleted.
+  virtual bool KeepWorksheetCopy() const { return false; }
+  virtual void ClearKeepWorksheetCopy() {}
+  // The window closed the server's worksheet: no worksheet is current any more.
+  virtual void ClearCurrentWorksheetPath() {}
+  // The sizes and missing-value codes of a new worksheet (the program's standard sizes).
+  virtual SizeExchange StandardSizes() const;
+  // A text the user types, with OK and Cancel; nothing when cancelled. Without a way to ask,
+  // the user cancels.
+  virtual std::optional<std::string> AskText(std::string_view /*prompt*/, std::string_view /*title*/) {
+    return std::nullopt;
+  }
 };
+
+inline SizeExchange WorksheetHost::StandardSizes() const {
+  SizeExchange area;
+  area.sizes.number = {10, 10, 100, 30, 0};
+  area.sizes.length = {80, 50, 1, 1000, 0};
+  area.missingCodes = {-9999.0F, -9999.0F, -9999.0F};
+  return area;
+}
 
 }  // namespace tolvar::worksheet

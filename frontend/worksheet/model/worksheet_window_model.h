@@ -81,8 +81,9 @@ class WorksheetWindowModel {
   // kind (strings and constants are re-read as a whole kind), any other kind compares every
   // column with the file. A file that cannot be read is reported and changes nothing.
   void UpdateWorksheet(const std::string& wsName, int dataType, int noOfChanges, std::string_view changeString);
-  // Reads a whole worksheet file into the window; false (after a message) when it cannot.
-  bool LoadWorksheetFile(const std::string& path);
+  // Reads a whole worksheet file into the window; false (after a message) when it cannot. A
+  // file of the server's that is no worksheet has the server close it.
+  bool LoadWorksheetFile(const std::string& path, bool forServer = true);
   // Fills the four grids again from memory (after FactorLevelsAsOrdinals changed).
   void RefreshDisplay();
 
@@ -146,6 +147,58 @@ class WorksheetWindowModel {
   std::optional<CursorMove> NavigationMove(int grid, int keyCode, int shift, bool editing) const;
   // Moves the cursor of grid `grid` (or extends its selection) to a cell, held inside the grid.
   void MoveCursorTo(int grid, const CursorMove& move);
+
+  // ---- Saving, closing and the stand-alone mode (saving.cpp) --------------------------------
+
+  // File > Save. The server's own file (the Tag is the server's current worksheet) is saved by
+  // the server: the edits are submitted. Otherwise the worksheet is written into the Tag's file,
+  // atomically, asking for a name first for an untitled worksheet, and for a copy from the
+  // transfer folder whose working-folder name already holds a file. A file that cannot be
+  // written is reported and keeps what it held; `Changed` then stays. With `reopen`, the server
+  // then opens the saved file ("OPEn @<file>", ":DED ON" when `windowNormal`). True when saved.
+  bool SaveForm(bool reopen = false, bool windowNormal = true);
+  // File > Save As (no name: the user is asked), and the server opening the saved file.
+  bool SaveFormAs(const std::string& fileName = "", bool windowNormal = true);
+  // Asked before the window closes; false keeps it (a resized worksheet waiting for the
+  // server's reload, a save the user asked for that did not happen). Asks whether to save a
+  // changed worksheet that is not the server's own file (AskToSaveChanges), sends the edits of
+  // the server's own file, and closes the server's worksheet ("CLOse"), except when the program
+  // ends (the server quits).
+  bool CloseForm(bool windowNormal, bool programEnding = false);
+  // Before the worksheet is closed or replaced (File > New, Open): a changed worksheet that is
+  // not the server's own file asks "Do you want to save  the changes to the current
+  // worksheet?"; Yes saves. False when the user asked to save and it did not happen.
+  bool AskToSaveChanges(bool windowNormal);
+  // The window lost the activation: the title and the grid edits go to the server.
+  void Deactivate();
+  // The title box's text as typed. A title that would break the command that sends it (a double
+  // quote, a line break or another control character, more than 80 characters) is refused with
+  // a message and changes nothing (false).
+  bool SetEditedTitle(const std::string& title);
+  // Sends a typed title to the server ("TITle" with the title in double quotes); until then a
+  // refresh keeps it.
+  void SubmitTitle();
+  // The transfer-folder copy to delete when the window unloads ("" for none), and deleting it.
+  const std::string& TempWorksheetToDelete() const { return tempWorksheetToDelete_; }
+  void DeleteTempWorksheet();
+  // Lock, unlock, make factors of or make variates of the columns from the grid's cursor
+  // column to the selection's last one, while the columns grid shows; remove the matrix. Each
+  // queues its command lines for the server's next submission.
+  void SetLock();
+  void UnsetLock();
+  void SetFactor();
+  void UnsetFactor();
+  void ClearSSP();
+  // The stand-alone mode: a new worksheet of the sizes the sizes dialogue gives (false when
+  // cancelled), or a worksheet file (asked for when `fileName` is empty; false when cancelled,
+  // in use elsewhere or unreadable). `windowName` ends the caption ("crops.wor - Worksheet1").
+  bool EditNew();
+  bool EditExisting(std::string fileName, std::string directory, const std::string& windowName);
+  const std::string& LastEditFolder() const { return lastEditFolder_; }
+  // Whether another process holds the file open for writing (a write lock on it); says so. A
+  // missing or read-only file is free, and nothing is created.
+  bool CheckFileFree(const std::string& path);
+
 
   // ---- Window state ---------------------------------------------------------------------------
 
@@ -337,6 +390,20 @@ class WorksheetWindowModel {
   int currentGridIndex_ = kColumnsGrid;
   std::int32_t editRow_ = 0;
   std::int32_t editCol_ = 0;
+
+  // Saving, closing and the stand-alone mode (saving.cpp)
+  bool WriteTo(const std::string& path);
+  // Whether the worksheet is as it was last written into the Tag's file.
+  bool SameAsSaved() const;
+  struct SavedFile {
+    std::string path;
+    std::size_t hash = 0;  // of the bytes written
+  };
+  std::optional<SavedFile> savedFile_;
+  std::vector<std::int32_t> MarkedColumns() const;
+  bool titleEdited_ = false;  // the title box holds a title the server has not been sent
+  std::string tempWorksheetToDelete_;
+  std::string lastEditFolder_;
   std::string pendingCommandText_;
 };
 

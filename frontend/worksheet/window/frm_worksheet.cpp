@@ -5,6 +5,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "platform/ui/menus.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/waiting.h"
 
@@ -25,6 +26,7 @@ constexpr std::array<Tab, 4> kTabs = {{{"Columns", "X Data array", kColumnsGrid}
 constexpr int kTitleHeight = 330;  // twips
 constexpr int kTitleLabelWidth = 600;
 constexpr int kMargin = 60;
+constexpr int kTitleMaximum = 80;  // characters; the server keeps no more
 
 // How long growing the matrix area waits for the server to close and reopen the worksheet, and
 // how often it looks.
@@ -40,7 +42,11 @@ int TabOfGrid(int grid) {
 }  // namespace
 
 frmWorksheet::frmWorksheet(ui::MdiFrame& frame, WorksheetHost& host, WorksheetWindowCounters& counters)
-    : ChildForm("frmWorksheet", frame), model_(host), host_(host), counters_(counters) {}
+    : ChildForm("frmWorksheet", frame), model_(host), host_(host), counters_(counters) {
+  commands_.SaveForm = [this] { SaveForm(); };
+  commands_.SaveFormAs = [this] { SaveFormAs(); };
+  commands_.Deactivate = [this] { Deactivate(); };
+}
 
 frmWorksheet::~frmWorksheet() { DetachGrids(); }
 
@@ -53,6 +59,7 @@ void frmWorksheet::CreateControls() {
   txtTitleLabel = &Add<ui::Label>("txtTitleLabel");
   txtTitleLabel->SetCaption("Title:");
   txtTitleBox = &Add<ui::TextBox>("txtTitleBox");
+  txtTitleBox->SetMaxLength(kTitleMaximum);
   txtTitleBox->OnChange = [this] { txtTitleBox_Change(); };
   TabStrip1 = &Add<ui::TabContainer>("TabStrip1");
   for (const Tab& tab : kTabs) {
@@ -79,7 +86,8 @@ void frmWorksheet::CreateControls() {
 }
 
 void frmWorksheet::Form_Load() {
-  SetCaption("Worksheet" + std::to_string(counters_.next));
+  ownName_ = "Worksheet" + std::to_string(counters_.next);
+  SetCaption(ownName_);
   ++counters_.next;
   ++counters_.open;
   if (font_) SetFont(font_->size, font_->name, font_->bold, font_->italic, font_->colour);
@@ -87,7 +95,23 @@ void frmWorksheet::Form_Load() {
   Form_Resize();
 }
 
-void frmWorksheet::Form_Activate() { host_.SetServerClosedWorksheet(false); }
+void frmWorksheet::Form_Activate() {
+  host_.SetServerClosedWorksheet(false);
+  EnableTextSearchItems(false);  // they serve the text windows
+}
+
+void frmWorksheet::Form_Deactivate() {
+  Deactivate();
+  EnableTextSearchItems(true);
+}
+
+void frmWorksheet::EnableTextSearchItems(bool enabled) {
+  if (!Frame().IsLoaded()) return;
+  for (const char* name : {"mnuEditFind", "mnuEditReplace"})
+    if (ui::MenuItem* item = Frame().Menus().Find(name)) item->SetEnabled(enabled);
+}
+
+bool frmWorksheet::WindowNormal() const { return GetWindowState() == ui::WindowState::Normal; }
 
 void frmWorksheet::Form_Resize() {
   if (!IsLoaded()) return;
@@ -109,12 +133,15 @@ void frmWorksheet::Form_Resize() {
 
 void frmWorksheet::Form_QueryUnload(bool& cancel, ui::UnloadMode mode) {
   // A resized worksheet waiting for its reload keeps the window: the server's closing it is
-  // the moment to write the server's file. When the program ends, nothing waits.
-  if (mode != ui::UnloadMode::MdiForm && model_.KeepForReload(GetWindowState() == ui::WindowState::Normal)) cancel = true;
+  // the moment to write the server's file. When the program ends, nothing waits and the server
+  // is not told to close: only the question about saving is asked.
+  if (!model_.CloseForm(WindowNormal(), mode == ui::UnloadMode::MdiForm)) cancel = true;
 }
 
 void frmWorksheet::Form_Unload(bool&) {
   --counters_.open;
+  if (OnClosed) OnClosed(GetWindowState() == ui::WindowState::Minimized);
+  model_.DeleteTempWorksheet();
   // The grid controls go with the window; the grid models stay with the worksheet.
   DetachGrids();
 }
@@ -192,6 +219,44 @@ void frmWorksheet::ResizeSSPMatrix(std::int32_t size) {
   }
 }
 
+bool frmWorksheet::SaveForm() {
+  const bool saved = model_.SaveForm(false, WindowNormal());
+  ShowModelState();
+  return saved;
+}
+
+bool frmWorksheet::SaveFormAs(const std::string& fileName) {
+  const bool saved = model_.SaveFormAs(fileName, WindowNormal());
+  ShowModelState();
+  return saved;
+}
+
+void frmWorksheet::Deactivate() { model_.Deactivate(); }
+
+bool frmWorksheet::EditNew() {
+  if (!IsLoaded()) Load();
+  const bool made = model_.EditNew();
+  if (made) {
+    SetCaption(ownName_);
+    ShowModelState();
+    Show();
+  }
+  return made;
+}
+
+bool frmWorksheet::EditExisting(const std::string& fileName, const std::string& directory) {
+  if (!IsLoaded()) Load();
+  const bool hadWorksheet = model_.HasWorksheet();
+  const bool read = model_.EditExisting(fileName, directory, ownName_);
+  if (read) {
+    ShowModelState();
+    Show();
+  } else if (fileName.empty() && !hadWorksheet) {
+    Unload();  // nothing chosen for a window that shows nothing yet
+  }
+  return read;
+}
+
 void frmWorksheet::SetFont(double fontSize, const std::string& fontName, bool bold, bool italic, std::uint32_t colour) {
   font_ = GridFont{fontSize, fontName, bold, italic, colour};
   if (!IsLoaded()) return;
@@ -210,8 +275,11 @@ void frmWorksheet::TabStrip1_Click() {
 
 void frmWorksheet::txtTitleBox_Change() {
   if (showingTitle_) return;
-  model_.SetTitle(txtTitleBox->Text());
-  model_.SetChanged(true);
+  if (model_.SetEditedTitle(txtTitleBox->Text())) return;
+  // A title that would break its command is refused: the box shows the title as it was.
+  showingTitle_ = true;
+  txtTitleBox->SetText(model_.Title());
+  showingTitle_ = false;
 }
 
 void frmWorksheet::flgGrid_EnterCell(int index) {

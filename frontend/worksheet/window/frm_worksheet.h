@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -65,6 +66,19 @@ class frmWorksheet final : public ui::ChildForm {
   // Called when the window loses the activation and before the worksheet is saved.
   void SubmitGridChanges();
 
+
+  // Saving and closing (the model's members, with the window's state): File > Save and Save As,
+  // and the window losing the activation. The File menu reaches them as the window's commands.
+  bool SaveForm();
+  bool SaveFormAs(const std::string& fileName = "");
+  void Deactivate();
+  // The stand-alone mode: a new worksheet of the sizes the sizes dialogue gives, or a worksheet
+  // file (asked for when `fileName` is empty; cancelling the box unloads the window).
+  bool EditNew();
+  bool EditExisting(const std::string& fileName = "", const std::string& directory = "");
+  // Called as the window unloads, with whether it was minimised (the main window marks its
+  // first recent file with it).
+  std::function<void(bool minimised)> OnClosed;
   // Font and text colour (a COLORREF) of all four grids.
   void SetFont(double fontSize, const std::string& fontName, bool bold, bool italic, std::uint32_t colour);
 
@@ -72,6 +86,7 @@ class frmWorksheet final : public ui::ChildForm {
   void CreateControls() override;
   void Form_Load() override;
   void Form_Activate() override;
+  void Form_Deactivate() override;
   void Form_Resize() override;
   void Form_QueryUnload(bool& cancel, ui::UnloadMode mode) override;
   void Form_Unload(bool& cancel) override;
@@ -92,6 +107,8 @@ class frmWorksheet final : public ui::ChildForm {
   void flgGrid_ValidateEdit(int index, std::int32_t row, std::int32_t col, bool& cancel);
   void ShowGrid(int index);
   void ShowModelState();
+  bool WindowNormal() const;
+  void EnableTextSearchItems(bool enabled);
   void DetachGrids();
 
   WorksheetWindowModel model_;
@@ -99,6 +116,7 @@ class frmWorksheet final : public ui::ChildForm {
   WorksheetWindowCounters& counters_;
   std::optional<GridFont> font_;
   bool showingTitle_ = false;
+  std::string ownName_;  // "Worksheet1", the caption Form_Load gives
 
   ui::Label* txtTitleLabel = nullptr;
   ui::TextBox* txtTitleBox = nullptr;

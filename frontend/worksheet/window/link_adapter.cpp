@@ -35,7 +35,7 @@ void WorksheetLinkAdapter::Unload() {
 }
 
 LinkWorksheetHost::LinkWorksheetHost(link::ServerLink& link, ui::Prompts& prompts, WorksheetFlags& flags,
-                                     const sys::ServerPaths* paths)
+                                     sys::ServerPaths* paths)
     : link_(link), prompts_(prompts), flags_(flags), paths_(paths) {}
 
 void LinkWorksheetHost::SubmitCommand(std::string_view text, bool discard) { link_.SubmitCommand(text, discard); }
@@ -63,6 +63,37 @@ std::string LinkWorksheetHost::WorkingFolder() const { return link_.WorkingFolde
 
 std::string LinkWorksheetHost::LogFileName() const { return link_.LogFileName(); }
 bool LinkWorksheetHost::WarningsOn() const { return link_.WarningsOn(); }
+
+std::string LinkWorksheetHost::ChooseWorksheetToSave(const std::string& name) {
+  return chooseWorksheetToSave_ ? chooseWorksheetToSave_(name) : std::string();
+}
+
+void LinkWorksheetHost::AddToRecentFiles(const std::string& path) {
+  if (addToRecentFiles_) addToRecentFiles_(path);
+}
+
+std::string LinkWorksheetHost::ServerPathName(const std::string& path) const {
+  // A path the server's command language cannot carry goes through an alias, or not at all.
+  if (!paths_) return sys::ServerPaths::IsSafeForServer(path) ? path : std::string();
+  try {
+    return paths_->ShortPathName(path);
+  } catch (const sys::UnsafePathError&) {
+    return {};
+  }
+}
+
+bool LinkWorksheetHost::KeepWorksheetCopy() const { return link_.KeepWorksheetCopy(); }
+void LinkWorksheetHost::ClearKeepWorksheetCopy() { link_.SetKeepWorksheetCopy(false); }
+void LinkWorksheetHost::ClearCurrentWorksheetPath() { link_.SetCurrentWorksheetPath(""); }
+
+SizeExchange LinkWorksheetHost::StandardSizes() const {
+  return standardSizes_ ? standardSizes_() : WorksheetHost::StandardSizes();
+}
+
+std::optional<std::string> LinkWorksheetHost::AskText(std::string_view prompt, std::string_view title) {
+  // Cancel gives "", which the callers refuse as they refuse an empty answer.
+  return prompts_.InputBox(std::string(prompt), std::string(title));
+}
 
 std::string LinkWorksheetHost::LongPathName(const std::string& path) const {
   if (!paths_) return path;

@@ -49,7 +49,7 @@ class WorksheetLinkAdapter final : public link::WorksheetWindow {
 class LinkWorksheetHost final : public WorksheetHost {
  public:
   LinkWorksheetHost(link::ServerLink& link, ui::Prompts& prompts, WorksheetFlags& flags,
-                    const sys::ServerPaths* paths = nullptr);
+                    sys::ServerPaths* paths = nullptr);
 
   void SubmitCommand(std::string_view text, bool discard) override;
   void ShowMessage(std::string_view text, std::string_view title) override;
@@ -58,6 +58,23 @@ class LinkWorksheetHost final : public WorksheetHost {
   // says how, the resize is cancelled.
   void SetSizesDialogue(std::function<void(SizeExchange&)> show) { sizesDialogue_ = std::move(show); }
   void ShowSizesDialogue(SizeExchange& area) override;
+  // What the main window does for saving: the save box and the recent files (none: saving an
+  // untitled worksheet is cancelled, nothing joins the list), and the standard sizes.
+  void SetSaveCalls(std::function<std::string(const std::string&)> chooseWorksheetToSave,
+                    std::function<void(const std::string&)> addToRecentFiles,
+                    std::function<SizeExchange()> standardSizes = {}) {
+    chooseWorksheetToSave_ = std::move(chooseWorksheetToSave);
+    addToRecentFiles_ = std::move(addToRecentFiles);
+    standardSizes_ = std::move(standardSizes);
+  }
+  std::string ChooseWorksheetToSave(const std::string& name) override;
+  void AddToRecentFiles(const std::string& path) override;
+  std::string ServerPathName(const std::string& path) const override;
+  bool KeepWorksheetCopy() const override;
+  void ClearKeepWorksheetCopy() override;
+  void ClearCurrentWorksheetPath() override;
+  SizeExchange StandardSizes() const override;
+  std::optional<std::string> AskText(std::string_view prompt, std::string_view title) override;
   bool ServerClosedWorksheet() const override;
   void SetServerClosedWorksheet(bool closed) override;
   std::string CurrentWorksheetPath() const override;
@@ -74,8 +91,11 @@ class LinkWorksheetHost final : public WorksheetHost {
   link::ServerLink& link_;
   ui::Prompts& prompts_;
   WorksheetFlags& flags_;
-  const sys::ServerPaths* paths_;
+  sys::ServerPaths* paths_;
   std::function<void(SizeExchange&)> sizesDialogue_;
+  std::function<std::string(const std::string&)> chooseWorksheetToSave_;
+  std::function<void(const std::string&)> addToRecentFiles_;
+  std::function<SizeExchange()> standardSizes_;
 };
 
 }  // namespace tolvar::worksheet

@@ -53,8 +53,38 @@ class RecordingHost final : public WorksheetHost {
   std::string LogFileName() const override { return logFile; }
   bool WarningsOn() const override { return warningsOn; }
 
+  // Saving and closing: the save and open boxes choose `chosenFile` ("" cancels), each asked
+  // name recorded; the input box answers `typedText` (nothing: cancelled).
+  std::string ChooseWorksheetToSave(const std::string& name) override {
+    proposedNames.push_back(name);
+    return chosenFile;
+  }
+  std::string ChooseWorksheetToEdit(const std::string& folder) override {
+    proposedNames.push_back(folder);
+    return chosenFile;
+  }
+  void AddToRecentFiles(const std::string& path) override { recentFiles.push_back(path); }
+  // A path with ";" cannot be given to the server.
+  std::string ServerPathName(const std::string& path) const override {
+    return path.find(';') == std::string::npos ? "short:" + path : std::string();
+  }
+  bool KeepWorksheetCopy() const override { return keepCopy; }
+  void ClearKeepWorksheetCopy() override { keepCopy = false; }
+  void ClearCurrentWorksheetPath() override { currentPath.clear(); }
+  SizeExchange StandardSizes() const override { return standardSizes; }
+  std::optional<std::string> AskText(std::string_view prompt, std::string_view title) override {
+    messages.push_back({std::string(prompt), std::string(title)});
+    return typedText;
+  }
+
   std::vector<std::string> commands;
   std::vector<Message> messages;
+  std::string chosenFile;
+  std::vector<std::string> proposedNames;
+  std::vector<std::string> recentFiles;
+  bool keepCopy = false;
+  SizeExchange standardSizes = WorksheetHost::StandardSizes();
+  std::optional<std::string> typedText;
   bool serverClosed = false;
   std::string currentPath;
   std::string transferFolder = "/nonexistent/Transfer/";

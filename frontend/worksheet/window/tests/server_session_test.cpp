@@ -53,8 +53,9 @@ class WorksheetSession : public ::testing::Test {
     ASSERT_TRUE(Pump([&] { return serverLink->State() == link::ServerState::Ready; })) << "the server never became ready";
   }
   void TearDown() override {
-    serverLink.reset();  // asks the server to quit
+    // The window closes the server's worksheet while the link is there, as in the program.
     if (window && window->IsLoaded()) window->Unload();
+    serverLink.reset();  // asks the server to quit
     frame.Unload();
     ui::test::ProcessEvents();
   }
@@ -281,6 +282,63 @@ TEST_F(WorksheetSession, GrowingTheMatrixAreaReturnsOnceTheServerHasReopenedTheW
   EXPECT_EQ(window->Model().GetAValue(4, 0), 4);
   EXPECT_EQ(LoadWorksheetFile(serverFile).worksheet.entry(ElementKind::Matrix).count, 4);
   EXPECT_EQ(serverLink->CurrentWorksheetPath(), serverFile);
+}
+
+TEST_F(WorksheetSession, SaveAsWritesTheFileAndTheServerWorksOnItAfterwards) {
+  Run("CREate @first.wor;COLumns 4 10");
+  Run("ENTer X2\r\n7\r\n-1.25\r\n\r\nNAMe X2 'Yield'");
+  const std::string saved = root.Path().string() + "/Working/kept.wor";
+  host->SetSaveCalls([&](const std::string& name) {
+    EXPECT_EQ(name, "first.wor");
+    return saved;
+  }, {});
+  ASSERT_TRUE(window->SaveFormAs());
+  ASSERT_TRUE(Pump([&] { return serverLink->State() == link::ServerState::Ready && serverLink->CurrentWorksheetPath() == saved; }))
+      << "the server did not open the saved file";
+  const std::string record = testkit::ReadWholeFile(RecordFile());
+  EXPECT_NE(record.find("OPEn @kept.wor:DED ON"), std::string::npos) << record;  // inside the working folder
+  // The window now shows the server's own file: saving submits the edits, closing asks nothing.
+  EXPECT_EQ(window->Model().Tag(), saved);
+  EXPECT_EQ(LoadWorksheetFile(saved).worksheet.columns[1].values, (std::vector<double>{7, -1.25}));
+  Run("NAMe X1 'Plot'");
+  EXPECT_TRUE(window->Model().Changed());
+  window->Unload();
+  ASSERT_TRUE(Pump([&] { return serverLink->State() == link::ServerState::Ready; }));
+  EXPECT_THAT(prompts.Questions(), ::testing::IsEmpty());
+  EXPECT_EQ(serverLink->CurrentWorksheetPath(), "");
+  EXPECT_TRUE(std::filesystem::exists(saved));  // the user's file is never deleted
+  EXPECT_EQ(LoadWorksheetFile(saved).worksheet.columns[0].name, "Plot");
+}
+
+TEST_F(WorksheetSession, ClosingAChangedWorksheetOfTheUsersAsksAndTheServerClosesIt) {
+  // The user's file, opened as the File menu opens it: the server works on a copy.
+  const std::string user = root.Path().string() + "/Working/mine.wor";
+  WorksheetSizes sizes;
+  sizes.columns = 3;
+  sizes.columnLength = 5;
+  SaveWorksheetFile(NewWorksheet(sizes), user);
+  const std::string copy = serverLink->TransferFolder() + "mine.wor";
+  std::filesystem::copy_file(user, copy);
+  serverLink->SetActiveWorksheetFile(user);
+  Run("OPEn @" + copy + ";TEMP");
+  ASSERT_EQ(window->Model().Tag(), user);
+  // A title typed in the title box goes to the server when the window loses the activation.
+  window->Find<ui::TextBox>("txtTitleBox")->SetText("Typed title");
+  window->Deactivate();
+  ASSERT_TRUE(Pump([&] { return serverLink->State() == link::ServerState::Ready; }));
+  EXPECT_EQ(LoadWorksheetFile(copy).worksheet.title, "Typed title");
+  EXPECT_EQ(window->Find<ui::TextBox>("txtTitleBox")->Text(), "Typed title");
+  ASSERT_TRUE(window->Model().Changed());
+
+  prompts.Answer(ui::Reply::No, "Do you want to save  the changes to the current worksheet?");
+  window->Unload();
+  EXPECT_FALSE(window->IsLoaded());
+  ASSERT_TRUE(Pump([&] { return serverLink->State() == link::ServerState::Ready; }));
+  EXPECT_EQ(prompts.Questions().at(0).title, "Save ");
+  EXPECT_NE(testkit::ReadWholeFile(RecordFile()).find("CLOse"), std::string::npos);
+  EXPECT_EQ(serverLink->CurrentWorksheetPath(), "");
+  EXPECT_FALSE(std::filesystem::exists(copy));  // the transfer copy goes with the window
+  EXPECT_EQ(LoadWorksheetFile(user).worksheet.title, "");  // No: the user's file as it was
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The worksheet window with its widgets: the grid controls draw the model's grids, the tabs
 // choose the grid, and the window's members scroll, show factor levels and number its windows.
 
+#include <gmock/gmock.h>
+
 #include <QApplication>
 #include <QTest>
+#include <QWidget>
 
 #include <cstdlib>
 
@@ -247,6 +250,73 @@ TEST_F(WorksheetWindow, WindowsAreNumberedAndKeepTheirWorksheet) {
   EXPECT_EQ(window.Caption(), "sample.wor - Current Worksheet");
   EXPECT_EQ(counters.next, 3);
   EXPECT_EQ(&window.GridControl(kColumnsGrid)->Model(), &window.Model().Grid(kColumnsGrid));
+}
+
+TEST_F(WorksheetWindow, TheTitleBoxRefusesWhatWouldBreakItsCommandAndFileSaveWritesTheTitle) {
+  auto* title = window.Find<ui::TextBox>("txtTitleBox");
+  ui::test::TypeLikeUser(*title, "\"");
+  EXPECT_EQ(title->Text(), "Sample survey");
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, "The title cannot contain a double quote (\")");
+  EXPECT_FALSE(window.Model().Changed());
+  title->SetText("Survey 2");
+  EXPECT_TRUE(window.Model().Changed());
+
+  // File > Save through the window's commands: the server's own file (the Tag is the server's
+  // worksheet) is saved by submitting the edits; the title goes first.
+  ASSERT_TRUE(window.Commands().SaveForm);
+  window.Commands().SaveForm();
+  EXPECT_THAT(host.commands, ::testing::ElementsAre("TITle \"Survey 2\" [discard]"));
+  EXPECT_FALSE(window.Model().Changed());
+  // Save As asks for a name and has the server open the file it wrote.
+  host.chosenFile = Path("copy.wor");
+  window.Commands().SaveFormAs();
+  EXPECT_EQ(LoadWorksheetFile(Path("copy.wor")).worksheet.title, "Survey 2");
+  EXPECT_EQ(host.commands.back(), "OPEn @short:" + Path("copy.wor") + ":DED ON [discard]");
+
+  // How the window looks, for a person to check: the title box, the tabs and the grid.
+  if (const char* shots = std::getenv("TOLVAR_SCREENSHOTS"); shots && *shots) {
+    frame.Window()->resize(900, 520);
+    window.Move(0, 0, 12000, 6000);
+    ui::test::ProcessEvents();
+    ASSERT_TRUE(frame.Window()->grab().save(QString::fromStdString(std::string(shots) + "/worksheet_window.png")));
+  }
+}
+
+TEST_F(WorksheetWindow, TheStandAloneModeEditsAFileOfItsOwn) {
+  frmWorksheet alone{frame, host, counters};
+  host.commands.clear();
+  ASSERT_TRUE(alone.EditExisting(path));
+  EXPECT_EQ(alone.Caption(), "sample.wor - Worksheet2");
+  EXPECT_TRUE(alone.IsShown());
+  EXPECT_EQ(alone.Find<ui::TextBox>("txtTitleBox")->Text(), "Sample survey");
+  alone.Find<ui::TextBox>("txtTitleBox")->SetText("Alone");
+  alone.Deactivate();
+  ASSERT_TRUE(alone.SaveForm());
+  EXPECT_EQ(LoadWorksheetFile(path).worksheet.title, "Alone");
+  EXPECT_THAT(host.commands, ::testing::IsEmpty());  // a stand-alone window never talks to the server
+
+  // A new worksheet of the sizes the sizes dialogue gives.
+  host.sizesDialogue = [](SizeExchange& area) {
+    area.cancelled = false;
+    area.sizes.number[3] = 4;
+    area.sizes.length[3] = 12;
+  };
+  ASSERT_TRUE(alone.EditNew());
+  EXPECT_EQ(alone.Caption(), "Worksheet2");
+  EXPECT_EQ(alone.GridControl(kColumnsGrid)->Model().Cols(), 5);
+  EXPECT_EQ(alone.Find<ui::TextBox>("txtTitleBox")->Text(), "");
+  host.chosenFile = Path("fresh.wor");
+  ASSERT_TRUE(alone.SaveForm());
+  EXPECT_EQ(LoadWorksheetFile(Path("fresh.wor")).worksheet.columns.size(), 4u);
+  alone.Unload();
+  EXPECT_THAT(host.commands, ::testing::IsEmpty());
+
+  // Cancelling the open box of a window that shows nothing unloads it.
+  frmWorksheet empty{frame, host, counters};
+  host.chosenFile.clear();
+  EXPECT_FALSE(empty.EditExisting());
+  EXPECT_FALSE(empty.IsLoaded());
 }
 
 }  // namespace

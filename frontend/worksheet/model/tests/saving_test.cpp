@@ -1,0 +1,494 @@
+// Saving the worksheet (atomically, never over another file without asking), closing the
+// window, the typed title reaching the server, the lock and factor attributes, and the
+// stand-alone mode over a worksheet file of the window's own.
+
+#include <gmock/gmock.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "frontend/worksheet/model/tests/model_test_support.h"
+#include "testing/files.h"
+
+namespace tolvar::worksheet::test {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+constexpr const char* kSaveQuestion = "Do you want to save  the changes to the current worksheet?";
+
+class Saving : public ModelFixture {
+ protected:
+  // The server opened a copy of the user's file `original` at `copy`.
+  void OpenCopy(const std::string& copy, const std::string& original) {
+    host.currentPath = copy;
+    model.ReadCurrent(copy, original, false);
+  }
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> texts;
+    for (const auto& m : host.messages) texts.push_back(m.text);
+    return texts;
+  }
+  // Every cell text of the four grids.
+  static std::vector<std::string> GridTexts(const WorksheetWindowModel& m) {
+    std::vector<std::string> texts;
+    for (int g = 0; g < kGridCount; ++g) {
+      const grid::GridModel& grid = m.Grid(g);
+      for (std::int32_t r = 0; r < grid.Rows(); ++r)
+        for (std::int32_t c = 0; c < grid.Cols(); ++c) texts.push_back(grid.TextMatrix(r, c));
+    }
+    return texts;
+  }
+  void SelectColumns(std::int32_t first, std::int32_t last) {
+    grid::GridModel& g = model.Grid(kColumnsGrid);
+    g.Select(2, first, 2, last);
+  }
+};
+
+TEST_F(Saving, SaveAsWritesTheGridAndTheServerOpensTheFile) {
+  const std::string path = Write(SampleWorksheet());
+  Open(path);
+  ASSERT_TRUE(model.SetEditedTitle("Second survey"));
+  host.chosenFile = Path("saved.wor");
+  ASSERT_TRUE(model.SaveFormAs());
+
+  EXPECT_THAT(host.proposedNames, ElementsAre("sample.wor"));
+  EXPECT_THAT(host.commands, ElementsAre("TITle \"Second survey\" [discard]",
+                                         "OPEn @short:" + Path("saved.wor") + ":DED ON [discard]"));
+  EXPECT_EQ(model.Tag(), Path("saved.wor"));
+  EXPECT_FALSE(model.Changed());
+  EXPECT_THAT(host.recentFiles, ElementsAre(Path("saved.wor")));
+
+  // Read back: the typed worksheet equals the one in memory, and a window reading the file
+  // shows the same grids.
+  const Worksheet saved = LoadWorksheetFile(Path("saved.wor")).worksheet;
+  EXPECT_EQ(saved.title, "Second survey");
+  const Worksheet& shown = model.Data();
+  ASSERT_EQ(saved.columns.size(), shown.columns.size());
+  for (std::size_t i = 0; i < saved.columns.size(); ++i) {
+    EXPECT_EQ(saved.columns[i].values, shown.columns[i].values) << "X" << i + 1;
+    EXPECT_EQ(saved.columns[i].name, shown.columns[i].name) << "X" << i + 1;
+    EXPECT_EQ(saved.columns[i].type, shown.columns[i].type) << "X" << i + 1;
+    EXPECT_EQ(saved.columns[i].lock, shown.columns[i].lock) << "X" << i + 1;
+  }
+  EXPECT_EQ(saved.strings, shown.strings);
+  EXPECT_EQ(saved.constants, shown.constants);
+  EXPECT_EQ(saved.links, shown.links);
+  EXPECT_EQ(saved.matrix.packed, shown.matrix.packed);
+  RecordingHost otherHost;
+  WorksheetWindowModel other(otherHost);
+  otherHost.currentPath = Path("saved.wor");
+  other.ReadCurrent(Path("saved.wor"), Path("saved.wor"), false);
+  EXPECT_EQ(GridTexts(other), GridTexts(model));
+  EXPECT_EQ(other.Title(), "Second survey");
+
+  // A minimised or maximised window: the server opens the file without showing it anew.
+  ASSERT_TRUE(model.SaveFormAs(Path("minimised.wor"), false));
+  EXPECT_EQ(host.commands.back(), "OPEn @short:" + Path("minimised.wor") + " [discard]");
+}
+
+TEST_F(Saving, AFileTheServerCannotBeGivenIsSavedAndNotOpened) {
+  Open(Write(SampleWorksheet()));
+  host.chosenFile = Path("a;b.wor");
+  ASSERT_TRUE(model.SaveFormAs());
+  EXPECT_TRUE(fs::exists(Path("a;b.wor")));
+  EXPECT_THAT(host.commands, IsEmpty());  // no "OPEn" that the ";" would cut
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_THAT(host.messages[0].text, HasSubstr("the server goes on with the worksheet it had"));
+}
+
+TEST_F(Saving, AFileThatCannotBeWrittenKeepsWhatItHeld) {
+  struct Case {
+    const char* what;
+    std::function<std::string()> target;  // prepares the refusal and names the file
+  };
+  const Case cases[] = {
+      {"a read-only file",
+       [&] {
+         const std::string file = Write(SampleWorksheet(), "locked.wor");
+         ::chmod(file.c_str(), 0444);
+         return file;
+       }},
+      {"a read-only folder",
+       [&] {
+         fs::create_directories(Path("shut"));
+         const std::string file = Write(SampleWorksheet(), "shut/inside.wor");
+         ::chmod(Path("shut").c_str(), 0555);
+         return file;
+       }},
+      {"a folder that does not exist", [&] { return Path("gone/new.wor"); }},
+  };
+  Open(Write(SampleWorksheet()));
+  ASSERT_TRUE(model.SetEditedTitle("Changed title"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host.messages.clear();
+    const std::string file = c.target();
+    const bool existed = fs::exists(file);
+    const std::string before = existed ? testkit::ReadWholeFile(file) : std::string();
+    EXPECT_FALSE(model.SaveFormAs(file));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_THAT(host.messages[0].text, HasSubstr("the file keeps what it held before"));
+    if (existed) EXPECT_EQ(testkit::ReadWholeFile(file), before);
+    else EXPECT_FALSE(fs::exists(file));
+    EXPECT_TRUE(model.Changed());
+    EXPECT_EQ(model.Tag(), Path("sample.wor"));
+  }
+  ::chmod(Path("shut").c_str(), 0755);
+  for (const auto& entry : fs::directory_iterator(folder.Path()))
+    EXPECT_FALSE(entry.path().filename().string().ends_with(".tmp")) << "a temporary file was left behind";
+}
+
+TEST_F(Saving, AnUntitledWorksheetAsksForANameAndCancelChangesNothing) {
+  const std::string path = Write(SampleWorksheet(), "UNTITLED.WOR");
+  host.currentPath = path;
+  model.ReadCurrent(path, kUntitledWorksheet, true);
+  model.SetChanged(true);
+  EXPECT_FALSE(model.SaveForm());
+  EXPECT_THAT(host.proposedNames, ElementsAre(""));  // "UNTITLED.WOR" is no name to propose
+  EXPECT_TRUE(model.Changed());
+  EXPECT_THAT(host.commands, IsEmpty());
+
+  host.chosenFile = Path("named.wor");
+  EXPECT_TRUE(model.SaveForm());
+  EXPECT_TRUE(fs::exists(Path("named.wor")));
+  EXPECT_EQ(model.Tag(), Path("named.wor"));
+  EXPECT_THAT(host.commands, IsEmpty());  // Save, unlike Save As, leaves the server on its copy
+}
+
+TEST_F(Saving, AWorksheetFromATemporaryCopyDoesNotOverwriteTheWorkingFolderFile) {
+  host.transferFolder = Path("Transfer/");
+  host.workingFolder = Path("Working/");
+  fs::create_directories(host.transferFolder);
+  fs::create_directories(host.workingFolder);
+  const std::string copy = Write(SampleWorksheet(), "Transfer/survey.wor");
+  Worksheet other = SampleWorksheet();
+  other.title = "Another worksheet";
+  const std::string working = Write(other, "Working/survey.wor");
+  const std::string before = testkit::ReadWholeFile(working);
+  OpenCopy(copy, copy);
+  EXPECT_EQ(model.Tag(), working);
+
+  EXPECT_FALSE(model.SaveForm());  // asked, and cancelled
+  EXPECT_THAT(host.proposedNames, ElementsAre(working));
+  EXPECT_EQ(testkit::ReadWholeFile(working), before);
+
+  host.chosenFile = working;  // the user chose to replace it
+  EXPECT_TRUE(model.SaveForm());
+  EXPECT_EQ(LoadWorksheetFile(working).worksheet.title, "Sample survey");
+  // From now on the file is the user's: saving asks nothing.
+  host.chosenFile.clear();
+  EXPECT_TRUE(model.SaveForm());
+  EXPECT_EQ(host.proposedNames.size(), 2u);
+
+  // Without a file of that name, the copy is saved there at once.
+  fs::remove(working);
+  OpenCopy(copy, copy);
+  EXPECT_TRUE(model.SaveForm());
+  EXPECT_EQ(host.proposedNames.size(), 2u);
+  EXPECT_TRUE(fs::exists(working));
+}
+
+TEST_F(Saving, ClosingAsksAboutSavingAndClosesTheServersWorksheet) {
+  host.transferFolder = Path("Transfer/");
+  fs::create_directories(host.transferFolder);
+  const std::string user = Write(SampleWorksheet(), "mine.wor");
+  const std::string copy = Write(SampleWorksheet(), "Transfer/mine.wor");
+  struct Case {
+    const char* what;
+    std::string current;      // the server's file
+    std::string original;     // the file the window is to save to
+    bool keep = false;        // the server's close message said KEEP
+    bool serverClosed = false;
+    bool programEnding = false;
+    bool asked;
+    std::vector<std::string> commands;
+    std::string deleted;
+  };
+  const Case cases[] = {
+      {"the user's file", copy, user, false, false, false, true, {"CLOse"}, copy},
+      {"the server's own file", user, user, false, false, false, false, {"LOC X1\r [discard]", "CLOse"}, ""},
+      {"a copy the server keeps", copy, user, true, false, false, true, {"CLOse"}, ""},
+      {"a worksheet the server closed", copy, user, false, true, false, true, {}, copy},
+      {"the program ending", copy, user, false, false, true, true, {}, ""},
+      {"the program ending on the server's own file", user, user, false, false, true, false, {"LOC X1\r [discard]"}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OpenCopy(c.current, c.original);
+    SelectColumns(1, 1);
+    model.SetLock();
+    host.commands.clear();
+    host.messages.clear();
+    host.answerYes = false;
+    host.keepCopy = c.keep;
+    host.serverClosed = c.serverClosed;
+    ASSERT_TRUE(model.Changed());
+    EXPECT_TRUE(model.CloseForm(true, c.programEnding));
+    EXPECT_EQ(!host.messages.empty(), c.asked);
+    if (c.asked) {
+      EXPECT_EQ(host.messages[0].text, kSaveQuestion);
+      EXPECT_EQ(host.messages[0].title, "Save ");
+    }
+    EXPECT_EQ(host.commands, c.commands);
+    EXPECT_EQ(model.TempWorksheetToDelete(), c.deleted);
+    if (!c.programEnding) {  // the server closes the worksheet as it quits
+      EXPECT_TRUE(host.serverClosed);
+      EXPECT_EQ(host.currentPath, "");
+      EXPECT_FALSE(host.keepCopy);
+    }
+    model.SubmitGridChanges();  // the queue of a case that did not send it
+  }
+  // Deleting the copy when the window unloads.
+  OpenCopy(copy, user);
+  host.answerYes = false;
+  host.serverClosed = false;
+  ASSERT_TRUE(model.CloseForm(true));
+  model.DeleteTempWorksheet();
+  EXPECT_FALSE(fs::exists(copy));
+  EXPECT_EQ(model.TempWorksheetToDelete(), "");
+}
+
+TEST_F(Saving, TheRefreshOfEditsSentWhileSavingAsksNothingMore) {
+  host.transferFolder = Path("Transfer/");
+  fs::create_directories(host.transferFolder);
+  const std::string user = Write(SampleWorksheet(), "mine.wor");
+  const std::string copy = Write(SampleWorksheet(), "Transfer/mine.wor");
+  OpenCopy(copy, user);
+  SelectColumns(1, 1);
+  model.SetLock();
+  ASSERT_TRUE(model.SaveForm());
+  EXPECT_THAT(host.commands, ElementsAre("LOC X1\r [discard]"));
+  EXPECT_EQ(LoadWorksheetFile(user).worksheet.columns[0].lock, 1);
+  // The server carries the edit out and the window reads it again.
+  Worksheet locked = SampleWorksheet();
+  locked.columns[0].lock = 1;
+  Write(locked, "Transfer/mine.wor");
+  model.UpdateWorksheet(copy, 3, 1, "!");
+  EXPECT_TRUE(model.Changed());
+  EXPECT_TRUE(model.AskToSaveChanges(true));
+  EXPECT_THAT(host.messages, IsEmpty());
+  EXPECT_FALSE(model.Changed());
+  // A change the file does not hold asks again.
+  locked.columns[1].values = {2, 2};
+  Write(locked, "Transfer/mine.wor");
+  model.UpdateWorksheet(copy, 3, 1, " !");
+  host.answerYes = false;
+  EXPECT_TRUE(model.AskToSaveChanges(true));
+  EXPECT_THAT(Texts(), ElementsAre(kSaveQuestion));
+}
+
+TEST_F(Saving, YesToTheQuestionSavesAndASaveThatDoesNotHappenKeepsTheWindow) {
+  const std::string path = Write(SampleWorksheet(), "UNTITLED.WOR");
+  host.currentPath = path;
+  model.ReadCurrent(path, kUntitledWorksheet, true);
+  model.SetChanged(true);
+  host.answerYes = true;
+  EXPECT_FALSE(model.CloseForm(true));  // the name box was cancelled
+  EXPECT_TRUE(model.Changed());
+  EXPECT_THAT(host.commands, IsEmpty());
+
+  host.chosenFile = Path("kept.wor");
+  EXPECT_TRUE(model.CloseForm(true));
+  EXPECT_TRUE(fs::exists(Path("kept.wor")));
+  EXPECT_FALSE(model.Changed());
+  EXPECT_THAT(host.commands, ElementsAre("CLOse"));
+}
+
+TEST_F(Saving, ATypedTitleReachesTheServerAndSurvivesARefresh) {
+  const std::string path = Write(SampleWorksheet());
+  Open(path);
+  for (const std::string& bad : std::vector<std::string>{"say \"hi\"", "two\r\nlines", std::string(81, 'a')}) {
+    host.messages.clear();
+    EXPECT_FALSE(model.SetEditedTitle(bad)) << bad;
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(model.Title(), "Sample survey");
+  }
+  EXPECT_THAT(Texts(), ElementsAre("The title holds at most 80 characters"));
+  EXPECT_FALSE(model.Changed());
+
+  ASSERT_TRUE(model.SetEditedTitle("Rain: 1990; wet 'days'"));
+  EXPECT_TRUE(model.Changed());
+  // A command changes X1; the refresh keeps the typed title.
+  Worksheet changed = SampleWorksheet();
+  changed.columns[0].values = {1, 2};
+  Write(changed);
+  model.UpdateWorksheet(path, 3, 1, "!");
+  EXPECT_EQ(model.Title(), "Rain: 1990; wet 'days'");
+  EXPECT_EQ(Shown(1, 2), "2");
+
+  model.Deactivate();
+  EXPECT_THAT(host.commands, ElementsAre("TITle \"Rain: 1990; wet 'days'\" [discard]"));
+  model.Deactivate();
+  EXPECT_EQ(host.commands.size(), 1u);
+  // The server's refresh after the command brings the title back from the file.
+  changed.title = "Rain: 1990; wet 'days'";
+  Write(changed);
+  model.UpdateWorksheet(path, -1, 1, "");
+  EXPECT_EQ(model.Title(), "Rain: 1990; wet 'days'");
+}
+
+TEST_F(Saving, LockAndFactorAttributesQueueTheirCommands) {
+  Open(Write(SampleWorksheet()));
+  SelectColumns(1, 3);  // X3 is locked already
+  model.SetLock();
+  EXPECT_EQ(model.PendingCommandText(), "LOC X1\rLOC X2\r");
+  EXPECT_EQ(model.Grid(kColumnsGrid).TextMatrix(0, 1), "X1*");
+  SelectColumns(3, 3);
+  model.UnsetLock();
+  EXPECT_EQ(model.GetElementLock(3, 3), 0);
+  SelectColumns(3, 1);  // a selection to the left of the cursor marks nothing
+  model.SetLock();
+  EXPECT_EQ(model.PendingCommandText(), "LOC X1\rLOC X2\rUNL X3\r");
+  model.SubmitGridChanges();
+  EXPECT_THAT(host.commands, ElementsAre("LOC X1\rLOC X2\rUNL X3\r [discard]"));
+  EXPECT_EQ(model.PendingCommandText(), "");
+
+  struct Case {
+    std::int32_t column;
+    std::optional<std::string> answer;
+    std::string message;  // "" when the column becomes a factor
+    std::string queued;
+  };
+  const Case cases[] = {
+      {1, "3", "At least one data value exceeds the number of levels", ""},  // X1 holds 9
+      {1, "L1", "Insufficient number of label values", ""},                 // L1 has 2 labels
+      {1, "L9", "Invalid label", ""},
+      {1, "", "Invalid label", ""},
+      {1, std::nullopt, "", ""},  // cancelled: nothing at all
+      {5, "L2", "", "FAC X5 L2\r"},
+      {4, " 12 ", "", "FAC X4 12\r"},  // X4's largest value is 4.25; the codes do not count
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.column);
+    host.messages.clear();
+    host.typedText = c.answer;
+    SelectColumns(c.column, c.column);
+    model.SetFactor();
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages[0].title, "Set X" + std::to_string(c.column) + " as a Factor");
+    if (c.message.empty()) {
+      EXPECT_EQ(host.messages.size(), 1u);
+    } else {
+      ASSERT_EQ(host.messages.size(), 2u);
+      EXPECT_EQ(host.messages[1].text, c.message);
+    }
+    EXPECT_EQ(model.PendingCommandText(), c.queued);
+    model.SubmitGridChanges();
+  }
+  EXPECT_EQ(model.GetElementType(3, 5), "F");
+  EXPECT_EQ(model.GetElementDf(3, 5), 2);
+  EXPECT_EQ(model.GetElementLabel(3, 5), 2);
+  EXPECT_EQ(Shown(5, 1), "a");
+  EXPECT_EQ(model.GetElementDf(3, 4), 11);
+  EXPECT_EQ(model.Grid(kColumnsGrid).TextMatrix(0, 4), "X4 - F");
+
+  SelectColumns(1, 2);  // X1 is a variate, X2 a factor
+  model.UnsetFactor();
+  EXPECT_EQ(model.PendingCommandText(), "X2 = X2\r");
+  EXPECT_EQ(model.GetElementType(3, 2), "V");
+  EXPECT_EQ(Shown(2, 1), "1");
+
+  model.ClearSSP();
+  model.ClearSSP();  // no matrix left: nothing more
+  EXPECT_EQ(model.PendingCommandText(), "X2 = X2\rREM V1\r");
+  EXPECT_EQ(model.GetAValue(4, 5), 0);
+  // Nothing is marked while another grid shows.
+  model.SetCurrentGridIndex(kStringsGrid);
+  model.SetLock();
+  EXPECT_EQ(model.PendingCommandText(), "X2 = X2\rREM V1\r");
+}
+
+TEST_F(Saving, EditNewMakesAWorksheetOfTheSizesTheDialogueGives) {
+  SizeExchange shown;
+  host.sizesDialogue = [&](SizeExchange& area) {
+    shown = area;
+    area.cancelled = false;
+    area.sizes.number[3] = 5;
+    area.sizes.length[3] = 20;
+    area.missingCodes = {-1.0F, -2.0F, -2.0F};
+  };
+  ASSERT_TRUE(model.EditNew());
+  EXPECT_EQ(shown.sizes, host.standardSizes.sizes);
+  EXPECT_EQ(model.GetAValue(3, 0), 5);
+  EXPECT_EQ(model.GetAValue(3, 1), 20);
+  EXPECT_EQ(model.GetMissingValue(2), -2.0);
+  EXPECT_EQ(model.GetCValue(13), 2);
+  EXPECT_EQ(model.GetElementType(3, 1), " ");
+  EXPECT_EQ(model.Grid(kColumnsGrid).Cols(), 6);
+  EXPECT_TRUE(model.Changed());
+  EXPECT_FALSE(model.ShowsServerWorksheet());
+
+  // Saving asks for a name, writes the file and sends nothing: no server works on it.
+  host.chosenFile = Path("new.wor");
+  ASSERT_TRUE(model.SaveFormAs());
+  EXPECT_THAT(host.commands, IsEmpty());
+  const Worksheet saved = LoadWorksheetFile(Path("new.wor")).worksheet;
+  EXPECT_EQ(saved.columns.size(), 5u);
+  EXPECT_EQ(saved.entry(ElementKind::Column).length, 20);
+  EXPECT_EQ(saved.missingCodes[1], -2.0);
+
+  host.sizesDialogue = nullptr;  // Cancel
+  EXPECT_FALSE(model.EditNew());
+  EXPECT_EQ(model.GetAValue(3, 0), 5);
+}
+
+TEST_F(Saving, EditExistingEditsAndSavesTheFileInPlace) {
+  const std::string path = Write(SampleWorksheet());
+  ASSERT_TRUE(model.EditExisting(path, "", "Worksheet1"));
+  EXPECT_EQ(model.Caption(), "sample.wor - Worksheet1");
+  EXPECT_EQ(model.LastEditFolder(), folder.Path().string() + "/");
+  EXPECT_EQ(model.Tag(), path);
+  EXPECT_EQ(model.Title(), "Sample survey");
+  SelectColumns(1, 1);
+  model.SetLock();
+  ASSERT_TRUE(model.SetEditedTitle("Edited alone"));
+  model.Deactivate();
+  ASSERT_TRUE(model.SaveForm());
+  EXPECT_THAT(host.commands, IsEmpty());
+  const Worksheet saved = LoadWorksheetFile(path).worksheet;
+  EXPECT_EQ(saved.title, "Edited alone");
+  EXPECT_EQ(saved.columns[0].lock, 1);
+  EXPECT_EQ(saved.columns[0].values, SampleWorksheet().columns[0].values);
+  EXPECT_TRUE(model.CloseForm(true));  // nothing to ask, nothing to close on a server
+  EXPECT_THAT(host.messages, IsEmpty());
+
+  // Without a name the open box asks, starting in the last folder.
+  host.chosenFile = "";
+  EXPECT_FALSE(model.EditExisting("", "", "Worksheet1"));
+  EXPECT_THAT(host.proposedNames, ElementsAre(folder.Path().string() + "/"));
+  // A file that is no worksheet is refused, and no server is told anything.
+  testkit::WriteWholeFile(Path("notes.wor"), "plain text");
+  EXPECT_FALSE(model.EditExisting(Path("notes.wor"), "", "Worksheet1"));
+  EXPECT_THAT(Texts(), ElementsAre("This is not a valid worksheet"));
+  EXPECT_THAT(host.commands, IsEmpty());
+}
+
+TEST_F(Saving, CheckFileFreeFindsAWriterWithoutCreatingTheFile) {
+  EXPECT_FALSE(model.CheckFileFree(Path("missing.wor")));
+  EXPECT_FALSE(fs::exists(Path("missing.wor")));
+  const std::string path = Write(SampleWorksheet());
+  EXPECT_FALSE(model.CheckFileFree(path));
+  EXPECT_THAT(host.messages, IsEmpty());
+
+  // Another writer holds a lock on the file.
+  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  ASSERT_EQ(::fcntl(fd, F_OFD_SETLK, &lock), 0);
+  EXPECT_TRUE(model.CheckFileFree(path));
+  EXPECT_THAT(Texts(), ElementsAre("The worksheet cannot be opened as it is already open for writing by another process"));
+  EXPECT_FALSE(model.EditExisting(path, "", "Worksheet1"));
+  EXPECT_FALSE(model.HasWorksheet());
+  ::close(fd);
+  EXPECT_FALSE(model.CheckFileFree(path));
+}
+
+}  // namespace
+}  // namespace tolvar::worksheet::test
