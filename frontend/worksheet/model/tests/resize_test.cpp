@@ -175,6 +175,49 @@ TEST_F(ResizeUnlocked, DataGoesOnlyAfterYes) {
   EXPECT_EQ(host.commands.front(), "REM V1:CLO [discard]");
 }
 
+TEST_F(ResizeUnlocked, SixtyColumnsOfTwentyThousandRowsAndBackKeepTheData) {
+  const Worksheet before = LoadWorksheetFile(host.currentPath).worksheet;
+  // Out to 60 columns of 20,000 rows, through the server's round trip.
+  Answer([](SizeExchange& area) {
+    area.sizes.number[3] = 60;
+    area.sizes.length[3] = 20000;
+  });
+  ASSERT_TRUE(model.ResizeWorksheet());
+  host.serverClosed = true;
+  ASSERT_TRUE(model.KeepForReload(true));
+  model.ReadCurrent(host.currentPath, host.currentPath, false);
+  Open(host.currentPath);
+  EXPECT_EQ(model.GetAValue(3, 0), 60);
+  EXPECT_EQ(model.GetAValue(3, 1), 20000);
+  EXPECT_EQ(model.Grid(kColumnsGrid).Rows(), 20002);
+  EXPECT_THAT(Texts(), IsEmpty());
+
+  // Back to the former sizes: every value fits, so nothing is asked and nothing is lost.
+  Answer([&](SizeExchange& area) {
+    area.sizes.number[3] = static_cast<std::int16_t>(before.columns.size());
+    area.sizes.length[3] = before.entry(ElementKind::Column).length;
+  });
+  ASSERT_TRUE(model.ResizeWorksheet());
+  EXPECT_THAT(Texts(), IsEmpty());
+  host.serverClosed = true;
+  ASSERT_TRUE(model.KeepForReload(true));
+  const Worksheet after = LoadWorksheetFile(host.currentPath).worksheet;
+  ASSERT_EQ(after.columns.size(), before.columns.size());
+  for (std::size_t i = 0; i < before.columns.size(); ++i) {
+    EXPECT_EQ(after.columns[i].values, before.columns[i].values) << "X" << i + 1;
+    EXPECT_EQ(after.columns[i].name, before.columns[i].name) << "X" << i + 1;
+  }
+
+  // Shorter than the values: asked first, and No keeps everything.
+  model.ReadCurrent(host.currentPath, host.currentPath, false);
+  Open(host.currentPath);
+  host.answerYes = false;
+  Answer([](SizeExchange& area) { area.sizes.length[3] = 2; });
+  EXPECT_FALSE(model.ResizeWorksheet());
+  EXPECT_THAT(Texts(), ElementsAre(kQuestion));
+  EXPECT_EQ(model.GetAValue(3, 1), before.entry(ElementKind::Column).length);
+}
+
 TEST_F(ResizeUnlocked, FewerColumnsDropTheirLinksAndNoMatrixDropsIt) {
   Answer([](SizeExchange& area) {
     area.sizes.number[3] = 4;
