@@ -147,6 +147,64 @@ class WorksheetWindowModel {
   // Moves the cursor of grid `grid` (or extends its selection) to a cell, held inside the grid.
   void MoveCursorTo(int grid, const CursorMove& move);
 
+  // ---- Clipboard editing (clipboard.cpp) ----------------------------------------------------
+  // The Edit menu's members on the selected block of the grid that is showing; the window works
+  // on the open cell editor's text itself. Every cell cleared or filled goes through
+  // ValidateCellEdit, so it is checked and queued for the server like a typed one. Block text:
+  // cells separated by TAB, each row ended by CR; text to paste may end its lines with CR, CR LF
+  // or LF, and a last line without an end is a row too. One level of undo.
+  //
+  //   clipboard.SetText(ws.Copy());
+  //   ws.Paste(clipboard.Text());   // asks before overwriting, refuses locked columns
+  //   ws.Undo();                    // the block as it was before the paste
+
+  // Grid rows and columns of a block, first <= last.
+  struct GridBlock {
+    std::int32_t firstRow = 0;
+    std::int32_t lastRow = 0;
+    std::int32_t firstCol = 0;
+    std::int32_t lastCol = 0;
+  };
+  // How a text to paste measures: rows (complete lines), cells of the first line, and the
+  // separator to split its lines with (TAB, or a blank for a columns-grid line without TAB).
+  struct TextMeasure {
+    std::int32_t rows = 0;
+    std::int32_t cols = 0;
+    char separator = '\t';
+  };
+
+  // The selection's text for the clipboard; afterwards there is nothing to undo.
+  std::string Copy();
+  // Empties the selected cells, keeping their text for Undo, and answers that text (for the
+  // clipboard). Nothing when the selection touches a locked column (after the message).
+  std::optional<std::string> Cut();
+  // Cut without the clipboard.
+  void Clear() { (void)Cut(); }
+  // Puts the last cut or pasted-over block back, from the selection's top left cell.
+  void Undo();
+  // Puts `text` into the grid from the selection's top left cell: over the selection when it is
+  // more than one cell, else as far as the grid reaches. Asks before losing what does not fit
+  // and before overwriting; refuses locked columns. Text without any cell pastes nothing.
+  void Paste(std::string_view text);
+  // Selects every cell of the grid (the names row included).
+  void SelectAll();
+  const std::string& UndoText() const { return undoText_; }
+
+  // The block routines the members above are made of (also used to test them).
+  GridBlock GetSelectionBounds() const;
+  // The block's text: 0 rows (columns) for the selection's own extent, n > 0 for n from its
+  // first row (column); with `clearCells` each cell is emptied through the validation after it
+  // is read.
+  std::string GetSelectionText(std::int32_t rowCount, std::int32_t colCount, bool clearCells);
+  bool SelectionHasLockedColumns(std::int32_t colCount) const;
+  bool BlockHasText(int grid, const GridBlock& block) const;
+  // `text` with its line ends made CR (see above).
+  static std::string NormaliseLineEnds(std::string_view text);
+  TextMeasure MeasureClipboardText(std::string_view text) const;
+  // The last line that holds a cell, and the highest field of any line that holds one.
+  static void MeasureTextBlock(std::string_view text, char separator, std::int32_t& lastLine, std::int32_t& lastField);
+  void PasteTextIntoBlock(std::string_view text, std::int32_t rowCount, std::int32_t colCount, char separator);
+
   // ---- Window state ---------------------------------------------------------------------------
 
   bool Changed() const { return changed_; }
@@ -338,6 +396,7 @@ class WorksheetWindowModel {
   std::int32_t editRow_ = 0;
   std::int32_t editCol_ = 0;
   std::string pendingCommandText_;
+  std::string undoText_;  // the block Undo puts back (clipboard.cpp)
 };
 
 }  // namespace tolvar::worksheet
