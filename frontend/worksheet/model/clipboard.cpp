@@ -223,17 +223,20 @@ std::string WorksheetWindowModel::Copy() {
   return text;
 }
 
+bool WorksheetWindowModel::RefuseLockedCut() {
+  if (!SelectionHasLockedColumns(0)) return false;
+  host_.ShowMessage(kCutLocked, "");
+  return true;
+}
+
 std::optional<std::string> WorksheetWindowModel::Cut() {
-  if (SelectionHasLockedColumns(0)) {
-    host_.ShowMessage(kCutLocked, "");
-    return std::nullopt;
-  }
+  if (!loaded_ || reloadPending_ || RefuseLockedCut()) return std::nullopt;
   undoText_ = GetSelectionText(0, 0, true);
   return undoText_;
 }
 
 void WorksheetWindowModel::Undo() {
-  if (undoText_.empty()) return;
+  if (undoText_.empty() || !loaded_ || reloadPending_) return;
   const std::string text = std::move(undoText_);
   undoText_.clear();
   const TextMeasure m = MeasureClipboardText(text);
@@ -241,7 +244,8 @@ void WorksheetWindowModel::Undo() {
 }
 
 void WorksheetWindowModel::Paste(std::string_view clipboardText) {
-  if (!loaded_) return;
+  // A worksheet on its way back from a resize is not edited until the server has it again.
+  if (!loaded_ || reloadPending_) return;
   const std::string text = NormaliseLineEnds(clipboardText);
   TextMeasure m = MeasureClipboardText(text);
   if (m.rows == 0) return;

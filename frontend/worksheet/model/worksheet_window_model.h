@@ -178,6 +178,8 @@ class WorksheetWindowModel {
   // Empties the selected cells, keeping their text for Undo, and answers that text (for the
   // clipboard). Nothing when the selection touches a locked column (after the message).
   std::optional<std::string> Cut();
+  // Whether the selection touches a locked column, which a cut may not empty (after telling so).
+  bool RefuseLockedCut();
   // Cut without the clipboard.
   void Clear() { (void)Cut(); }
   // Puts the last cut or pasted-over block back, from the selection's top left cell.
@@ -364,6 +366,7 @@ class WorksheetWindowModel {
   bool ValidateColumnName(std::int32_t j, std::string_view t, bool silent);
   bool ValidateColumnCell(std::int32_t j, std::int32_t i, std::string_view text, std::string_view t, bool silent);
   void ShowColumnCell(std::int32_t j, std::int32_t i, std::string text);
+  void ShowStoredColumnCell(std::int32_t j, std::int32_t i);  // display.cpp
 
   // Accessors (worksheet_accessors.cpp)
   bool IsValidElement(int dataType, std::int32_t elementNo) const;
