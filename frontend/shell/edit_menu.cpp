@@ -88,9 +88,14 @@ bool frmMain::RunEditMenu(const std::string& name, int index) {
 }
 
 // Undo, Cut, Copy, Paste, Clear and Select All act on the text control that has the focus, else
-// on the active window's own members.
+// on the active window's own members (a worksheet window's always).
 void frmMain::EditOnActiveWindow(std::string_view action) {
   QWidget* focus = QApplication::focusWidget();
+  ui::ChildForm* active = ActiveChild();
+  // The worksheet window edits its title box and cell editor itself (a locked column refuses a
+  // cut, Undo abandons the cell's edit).
+  if (active && active->Name() == "frmWorksheet" && focus && active->Window() && active->Window()->isAncestorOf(focus))
+    focus = nullptr;
   if (auto* rich = qobject_cast<QTextEdit*>(focus)) {
     if (action == "Undo") rich->undo();
     else if (action == "Cut") rich->cut();
@@ -118,7 +123,6 @@ void frmMain::EditOnActiveWindow(std::string_view action) {
     else if (action == "Clear" && line->hasSelectedText()) line->del();
     return;
   }
-  ui::ChildForm* active = ActiveChild();
   if (!active) return;
   ui::ChildCommands& commands = active->Commands();
   if (action == "Undo") ui::Offer(commands.Undo);

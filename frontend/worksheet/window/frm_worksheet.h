@@ -14,6 +14,7 @@
 #include <string>
 
 #include "frontend/worksheet/model/worksheet_window_model.h"
+#include "platform/ui/clipboard.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_text.h"
 #include "platform/ui/controls_views.h"
@@ -65,6 +66,18 @@ class frmWorksheet final : public ui::ChildForm {
   // Called when the window loses the activation and before the worksheet is saved.
   void SubmitGridChanges();
 
+  // The Edit menu's members, offered to the main window through Commands(): on the title box
+  // while it has the focus, on the cell editor's text while a grid edits a cell, otherwise on
+  // the selected block of the grid that shows (WorksheetWindowModel's clipboard members).
+  void Copy();
+  void Cut(bool sendToClipboard = true);
+  void Clear();
+  void Undo();
+  void Paste();
+  void SelectAll();
+  // The clipboard the members use (the desktop's unless a test sets another).
+  void SetClipboard(ui::Clipboard& clipboard) { clipboard_ = &clipboard; }
+
   // Font and text colour (a COLORREF) of all four grids.
   void SetFont(double fontSize, const std::string& fontName, bool bold, bool italic, std::uint32_t colour);
 
@@ -93,12 +106,16 @@ class frmWorksheet final : public ui::ChildForm {
   void ShowGrid(int index);
   void ShowModelState();
   void DetachGrids();
+  // The grid whose cell editor is open, if any; whether the title box has the focus.
+  ui::FlexGrid* EditingGrid() const;
+  bool TitleHasFocus() const;
 
   WorksheetWindowModel model_;
   WorksheetHost& host_;
   WorksheetWindowCounters& counters_;
   std::optional<GridFont> font_;
   bool showingTitle_ = false;
+  ui::Clipboard* clipboard_ = &ui::SystemClipboard();
 
   ui::Label* txtTitleLabel = nullptr;
   ui::TextBox* txtTitleBox = nullptr;
