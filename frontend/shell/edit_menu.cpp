@@ -124,6 +124,21 @@ void frmMain::EditOnActiveWindow(std::string_view action) {
     return;
   }
   if (!active) return;
+  if (active->Name() == "frmWorksheet") {
+    // What the worksheet's members leave to undo or paste.
+    const auto enable = [this](const char* item, bool enabled) {
+      if (ui::MenuItem* found = Menus().Find(item)) found->SetEnabled(enabled);
+    };
+    if (action == "Copy") {
+      enable("mnuEditPaste", true);
+      enable("mnuEditUndo", false);
+    } else if (action == "Cut") {
+      enable("mnuEditPaste", true);
+      enable("mnuEditUndo", true);
+    } else if (action == "Paste" || action == "Clear") {
+      enable("mnuEditUndo", true);
+    }
+  }
   ui::ChildCommands& commands = active->Commands();
   if (action == "Undo") ui::Offer(commands.Undo);
   else if (action == "Cut") ui::Offer(commands.Cut);
