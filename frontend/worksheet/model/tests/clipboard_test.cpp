@@ -143,6 +143,32 @@ TEST_F(Clipboard, PastedNamesAndLabelsPassTheCellChecks) {
   EXPECT_EQ(model.GridChangesText().find("hi"), std::string::npos);
 }
 
+// Text that would end or change the command carrying it is refused with the cell's message and
+// never queued for the server.
+TEST_F(Clipboard, PastedTextThatWouldBreakACommandIsRefused) {
+  struct Case {
+    const char* what;
+    int grid;
+    std::int32_t row;
+    std::int32_t col;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"a name with @", kColumnsGrid, 1, 7, "a@b\r"},
+      {"a name with ;", kColumnsGrid, 1, 7, "x;QUIt\r"},
+      {"a label with a double quote", kLabelsGrid, 3, 1, "5\" in\r"},
+      {"a string with a control character", kStringsGrid, 2, 1, std::string("bell\x07") + "\r"},
+  };
+  for (const Case& c : cases) {
+    host.messages.clear();
+    const std::string before = model.GridChangesText();
+    Select(c.grid, c.row, c.col, c.row, c.col);
+    model.Paste(c.text);
+    EXPECT_EQ(host.messages.size(), 1u) << c.what;
+    EXPECT_EQ(model.GridChangesText(), before) << c.what;
+  }
+}
+
 // A worksheet of plain empty columns.
 class PlainPaste : public ModelFixture {
  protected:
@@ -186,6 +212,26 @@ TEST_F(PlainPaste, LinesEndedByLfCrLfOrCrPasteAlike) {
   PasteAt(1, 1, 1, 1, "");  // an empty clipboard pastes nothing and clears nothing
   EXPECT_TRUE(model.UndoText().empty());
   EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(PlainPaste, RefusalsInAColumnAreToldOnceUntilACellIsAccepted) {
+  OpenPlain(1, 10);
+  PasteAt(1, 1, 1, 1, "1\n");
+  host.messages.clear();
+  PasteAt(2, 1, 2, 1, "x\ny\n");
+  EXPECT_EQ(host.messages.size(), 1u);
+  host.messages.clear();
+  PasteAt(2, 1, 2, 1, "x\n2\ny\n");
+  EXPECT_EQ(host.messages.size(), 2u);
+  EXPECT_EQ(Values(1), (std::vector<double>{1, kM0, 2}));
+}
+
+TEST_F(PlainPaste, RowsPastTheSixteenBitRangeTakePastedValues) {
+  OpenPlain(2, 50175);
+  PasteAt(50174, 1, 50174, 1, "1\t2\n3\t4\n");
+  EXPECT_EQ(Values(1).size(), 50175u);
+  EXPECT_EQ(Values(2).back(), 4);
+  EXPECT_EQ(model.UndoText(), "\t\r\t\r");
 }
 
 // Runs the system's python3 (the one with Debian's pandas) with `script`; false when it or
