@@ -97,7 +97,8 @@ void BM_DecodeColumns(benchmark::State& state) {
   SetRate(state, static_cast<std::size_t>(columns) * kMaxColumnLength * 5);
 }
 
-// The worksheet window over a server worksheet of 10 columns of 5,000 values; every column is
+// What the worksheet window asks of the program, answering Yes to every question. The edits
+// bench runs it over a server worksheet of 10 columns of 5,000 values; every column is
 // changed, so each submission sends all 50,000 values.
 class EditHost final : public WorksheetHost {
  public:
@@ -106,6 +107,7 @@ class EditHost final : public WorksheetHost {
   void ShowMessage(std::string_view text, std::string_view) override {
     std::fprintf(stderr, "message: %.*s\n", static_cast<int>(text.size()), text.data());
   }
+  bool AskYesNo(std::string_view, std::string_view) override { return true; }
   bool ServerClosedWorksheet() const override { return false; }
   void SetServerClosedWorksheet(bool) override {}
   std::string CurrentWorksheetPath() const override { return path_; }
@@ -213,27 +215,6 @@ const std::string& PasteText() {
   return text;
 }
 
-class PasteHost final : public WorksheetHost {
- public:
-  explicit PasteHost(std::string path) : path_(std::move(path)) {}
-  void SubmitCommand(std::string_view, bool) override {}
-  void ShowMessage(std::string_view text, std::string_view) override {
-    std::fprintf(stderr, "message: %.*s\n", static_cast<int>(text.size()), text.data());
-  }
-  bool AskYesNo(std::string_view, std::string_view) override { return true; }
-  bool ServerClosedWorksheet() const override { return false; }
-  void SetServerClosedWorksheet(bool) override {}
-  std::string CurrentWorksheetPath() const override { return path_; }
-  std::string TransferFolder() const override { return "/nonexistent/"; }
-  std::string WorkingFolder() const override { return "/nonexistent/"; }
-  bool FactorLevelsAsOrdinals() const override { return false; }
-  bool ImportTrimPending() const override { return false; }
-  void ClearImportTrimPending() override {}
-
- private:
-  std::string path_;
-};
-
 // Each round pastes into a freshly read worksheet of empty columns at X1 row 1.
 void BM_PasteBlock(benchmark::State& state) {
   WorksheetSizes sizes;
@@ -243,7 +224,7 @@ void BM_PasteBlock(benchmark::State& state) {
   if (!::mkdtemp(folder.data())) throw std::runtime_error("cannot make a temporary folder");
   const std::string path = folder + "/paste.wor";
   SaveWorksheetFile(NewWorksheet(sizes), path);
-  PasteHost host(path);
+  EditHost host(path);
   const std::string& text = PasteText();
   for (auto _ : state) {
     state.PauseTiming();
