@@ -49,6 +49,19 @@ void ApplyCount(std::int32_t count, std::int32_t first, std::int32_t& last, std:
   last = std::min(last, limit - 1);
 }
 
+// Holds a grid's drawing while a block changes cell by cell: the view is told once, at the end.
+class HeldRedraw {
+ public:
+  explicit HeldRedraw(grid::GridModel& g) : g_(g), redraw_(g.Redraw()) { g_.SetRedraw(false); }
+  ~HeldRedraw() { g_.SetRedraw(redraw_); }
+  HeldRedraw(const HeldRedraw&) = delete;
+  HeldRedraw& operator=(const HeldRedraw&) = delete;
+
+ private:
+  grid::GridModel& g_;
+  bool redraw_;
+};
+
 }  // namespace
 
 WorksheetWindowModel::GridBlock WorksheetWindowModel::GetSelectionBounds() const {
@@ -86,6 +99,8 @@ std::string WorksheetWindowModel::GetSelectionText(std::int32_t rowCount, std::i
     if (column.type == kFactor || ws_.MissingCodeOf(value) != 0) return g.TextMatrix(row, col);
     return conv::CStr(value);
   };
+  std::optional<HeldRedraw> held;
+  if (clearCells) held.emplace(g);
   std::string text;
   for (std::int32_t i = b.firstRow; i <= b.lastRow; ++i) {
     for (std::int32_t j = b.firstCol; j <= b.lastCol; ++j) {
@@ -182,10 +197,11 @@ void WorksheetWindowModel::MeasureTextBlock(std::string_view text, char separato
 
 void WorksheetWindowModel::PasteTextIntoBlock(std::string_view text, std::int32_t rowCount, std::int32_t colCount,
                                               char separator) {
-  const grid::GridModel& g = Grid(currentGridIndex_);
+  grid::GridModel& g = Grid(currentGridIndex_);
   GridBlock b = GetSelectionBounds();
   ApplyCount(rowCount, b.firstRow, b.lastRow, g.Rows());
   ApplyCount(colCount, b.firstCol, b.lastCol, g.Cols());
+  const HeldRedraw held(g);
   // Per block column: the last cell validated there was refused, so the next refusal is silent.
   std::vector<bool> refused(static_cast<std::size_t>(std::max(b.lastCol - b.firstCol + 1, 0)), false);
   const bool namesRow = currentGridIndex_ == kColumnsGrid;

@@ -331,10 +331,17 @@ void frmWorksheet::Undo() {
 }
 
 void frmWorksheet::Paste() {
+  // A cell copied from a spreadsheet program comes with its line end: one line goes into a
+  // one-line box without it.
+  const auto oneLine = [this] {
+    std::string text = clipboard_->Text();
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    return text;
+  };
   if (TitleHasFocus()) {
-    txtTitleBox->SetSelText(clipboard_->Text());
+    txtTitleBox->SetSelText(oneLine());
   } else if (ui::FlexGrid* grid = EditingGrid()) {
-    grid->SetEditSelText(clipboard_->Text());
+    grid->SetEditSelText(oneLine());
   } else {
     model_.Paste(clipboard_->Text());
   }

@@ -278,7 +278,7 @@ TEST_F(WorksheetWindow, EditMembersWorkOnTheBlockTheCellEditorAndTheTitle) {
   columns->SetEditSelLength(0);
   ui::Offer(commands.Clear);
   EXPECT_EQ(columns->EditText(), "2");
-  clipboard.SetText("4");
+  clipboard.SetText("4\n");  // one cell copied from a spreadsheet program
   ui::Offer(commands.Paste);
   EXPECT_EQ(columns->EditText(), "42");
   ui::Offer(commands.Undo);
