@@ -3,9 +3,12 @@
 // that Undo puts back exactly what was there, and that a block copied from a spreadsheet program
 // gives the same numbers as pandas reading the same text.
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -234,11 +237,20 @@ TEST_F(PlainPaste, RowsPastTheSixteenBitRangeTakePastedValues) {
   EXPECT_EQ(model.UndoText(), "\t\r\t\r");
 }
 
-// Runs the system's python3 (the one with Debian's pandas) with `script`; false when it or
-// pandas is missing.
-bool RunPython(const std::string& script) {
+// Runs the system's python3 (the one with Debian's pandas) on `script` with `arguments`; its
+// exit status, 77 when pandas is missing, -1 when python3 cannot be run.
+int RunPython(const std::string& script, const std::vector<std::string>& arguments) {
   const std::string python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-  return std::system((python + " -c 'import pandas' 2>/dev/null && " + python + " -c \"" + script + "\"").c_str()) == 0;
+  std::vector<std::string> words = {python, "-c", script};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, python.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
 }
 
 std::string ReadAll(const std::string& path) {
@@ -251,16 +263,22 @@ TEST_F(PlainPaste, SpreadsheetBlockOfTenThousandRowsEqualsPandasAndUndoesExactly
   const std::string parsed = Path("block.f64");
   // Whole numbers, decimals, negatives, exponents and empty cells, with LF line ends.
   const std::string script =
-      "import numpy as np, pandas as pd, io\n"
+      "import sys, io\n"
+      "try:\n"
+      "    import numpy as np, pandas as pd\n"
+      "except ImportError:\n"
+      "    sys.exit(77)\n"
       "r = np.random.default_rng(28)\n"
       "s = 10.0 ** r.integers(0, 5, (10000, 10))\n"
       "v = (np.round(r.normal(0, 1000, (10000, 10)) * s) / s).astype(object)\n"
       "v[r.random((10000, 10)) < 0.02] = ''\n"
       "v[::997, 3] = 1.5e-20\n"
       "t = '\\n'.join('\\t'.join(str(x) for x in row) for row in v) + '\\n'\n"
-      "open('" + tsv + "', 'w').write(t)\n"
-      "pd.read_csv(io.StringIO(t), sep='\\t', header=None).to_numpy(dtype='float64').tofile('" + parsed + "')\n";
-  if (!RunPython(script)) GTEST_SKIP() << "python3 with pandas is missing (scripts/setup installs python3-pandas)";
+      "open(sys.argv[1], 'w').write(t)\n"
+      "pd.read_csv(io.StringIO(t), sep='\\t', header=None).to_numpy(dtype='float64').tofile(sys.argv[2])\n";
+  const int status = RunPython(script, {tsv, parsed});
+  if (status == 77 || status == -1) GTEST_SKIP() << "python3 with pandas is missing (scripts/setup installs python3-pandas)";
+  ASSERT_EQ(status, 0);
   const std::string text = ReadAll(tsv);
   const std::string bytes = ReadAll(parsed);
   ASSERT_EQ(bytes.size(), 10000u * 10u * sizeof(double));
