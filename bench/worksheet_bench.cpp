@@ -3,11 +3,14 @@
 // the file, or of the column block for the decoding alone, as bench/worksheet_numpy.py
 // reports them. And the command text that carries 50,000 values typed or pasted into the
 // worksheet window (10 columns of 5,000) to the server, which bench/edits_pandas.py sets
-// beside pandas writing the same values as CSV.
+// beside pandas writing the same values as CSV. And pasting a block of 10,000 rows of 10 cells
+// copied from a spreadsheet program (TAB-separated, LF line ends) into the columns grid, which
+// bench/paste_pandas.py sets beside pandas reading the same text.
 //
-//   worksheet_bench [--write_file=PATH] [--write_edit_values=PATH] [benchmark options]
-// writes the benchmark's file to PATH first, for the numpy comparison, and the edited values
-// (float64, column after column), for the pandas comparison.
+//   worksheet_bench [--write_file=PATH] [--write_edit_values=PATH] [--write_paste_text=PATH]
+//                   [benchmark options]
+// writes the benchmark's file to PATH first, for the numpy comparison, the edited values
+// (float64, column after column) and the pasted text, for the pandas comparisons.
 
 #include "frontend/worksheet/file/worksheet_file.h"
 #include "frontend/worksheet/model/worksheet_window_model.h"
@@ -94,7 +97,8 @@ void BM_DecodeColumns(benchmark::State& state) {
   SetRate(state, static_cast<std::size_t>(columns) * kMaxColumnLength * 5);
 }
 
-// The worksheet window over a server worksheet of 10 columns of 5,000 values; every column is
+// What the worksheet window asks of the program, answering Yes to every question. The edits
+// bench runs it over a server worksheet of 10 columns of 5,000 values; every column is
 // changed, so each submission sends all 50,000 values.
 class EditHost final : public WorksheetHost {
  public:
@@ -103,6 +107,7 @@ class EditHost final : public WorksheetHost {
   void ShowMessage(std::string_view text, std::string_view) override {
     std::fprintf(stderr, "message: %.*s\n", static_cast<int>(text.size()), text.data());
   }
+  bool AskYesNo(std::string_view, std::string_view) override { return true; }
   bool ServerClosedWorksheet() const override { return false; }
   void SetServerClosedWorksheet(bool) override {}
   std::string CurrentWorksheetPath() const override { return path_; }
@@ -185,6 +190,61 @@ bool WriteEditValues(const char* path) {
   return static_cast<bool>(out);
 }
 
+constexpr std::int32_t kPasteColumns = 10;
+constexpr std::int32_t kPasteRows = 10000;
+
+// Decimals of up to four places, whole numbers and negatives, as a spreadsheet copies them.
+const std::string& PasteText() {
+  static const std::string text = [] {
+    std::mt19937_64 random(28);
+    std::normal_distribution<double> normal(0.0, 1000.0);
+    std::uniform_int_distribution<int> places(0, 4);
+    std::string t;
+    char cell[32];
+    for (std::int32_t r = 0; r < kPasteRows; ++r) {
+      for (std::int32_t c = 0; c < kPasteColumns; ++c) {
+        const int p = places(random);
+        std::snprintf(cell, sizeof cell, "%.*f", p, normal(random));
+        if (c > 0) t += '\t';
+        t += cell;
+      }
+      t += '\n';
+    }
+    return t;
+  }();
+  return text;
+}
+
+// Each round pastes into a freshly read worksheet of empty columns at X1 row 1.
+void BM_PasteBlock(benchmark::State& state) {
+  WorksheetSizes sizes;
+  sizes.columns = kPasteColumns;
+  sizes.columnLength = kPasteRows;
+  std::string folder = (std::filesystem::temp_directory_path() / "paste-bench-XXXXXX").string();
+  if (!::mkdtemp(folder.data())) throw std::runtime_error("cannot make a temporary folder");
+  const std::string path = folder + "/paste.wor";
+  SaveWorksheetFile(NewWorksheet(sizes), path);
+  EditHost host(path);
+  const std::string& text = PasteText();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto model = std::make_unique<WorksheetWindowModel>(host);
+    model->ReadCurrent(path, path, true);
+    model->SetCurrentGridIndex(kColumnsGrid);
+    model->Grid(kColumnsGrid).Select(2, 1, 2, 1);
+    state.ResumeTiming();
+    model->Paste(text);
+    benchmark::DoNotOptimize(model->GetDataArray(kPasteColumns).data());
+    state.PauseTiming();
+    if (model->GetDataArray(kPasteColumns).size() != kPasteRows) state.SkipWithError("the paste did not fill the block");
+    model.reset();
+    state.ResumeTiming();
+  }
+  std::filesystem::remove_all(folder);
+  state.counters["cells"] = kPasteColumns * kPasteRows;
+}
+
+BENCHMARK(BM_PasteBlock)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteWorksheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SubmitGridChanges)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadWorksheet)->Unit(benchmark::kMillisecond);
@@ -200,6 +260,16 @@ int main(int argc, char** argv) {
     if (std::strncmp(argv[i], kWriteEditValues, std::strlen(kWriteEditValues)) == 0) {
       if (!WriteEditValues(argv[i] + std::strlen(kWriteEditValues))) {
         std::fprintf(stderr, "cannot write %s\n", argv[i] + std::strlen(kWriteEditValues));
+        return 1;
+      }
+      continue;
+    }
+    constexpr const char* kWritePasteText = "--write_paste_text=";
+    if (std::strncmp(argv[i], kWritePasteText, std::strlen(kWritePasteText)) == 0) {
+      std::ofstream out(argv[i] + std::strlen(kWritePasteText), std::ios::binary);
+      out << PasteText();
+      if (!out) {
+        std::fprintf(stderr, "cannot write %s\n", argv[i] + std::strlen(kWritePasteText));
         return 1;
       }
       continue;

@@ -88,9 +88,14 @@ bool frmMain::RunEditMenu(const std::string& name, int index) {
 }
 
 // Undo, Cut, Copy, Paste, Clear and Select All act on the text control that has the focus, else
-// on the active window's own members.
+// on the active window's own members (a worksheet window's always).
 void frmMain::EditOnActiveWindow(std::string_view action) {
   QWidget* focus = QApplication::focusWidget();
+  ui::ChildForm* active = ActiveChild();
+  // The worksheet window edits its title box and cell editor itself (a locked column refuses a
+  // cut, Undo abandons the cell's edit).
+  if (active && active->Name() == "frmWorksheet" && focus && active->Window() && active->Window()->isAncestorOf(focus))
+    focus = nullptr;
   if (auto* rich = qobject_cast<QTextEdit*>(focus)) {
     if (action == "Undo") rich->undo();
     else if (action == "Cut") rich->cut();
@@ -118,8 +123,22 @@ void frmMain::EditOnActiveWindow(std::string_view action) {
     else if (action == "Clear" && line->hasSelectedText()) line->del();
     return;
   }
-  ui::ChildForm* active = ActiveChild();
   if (!active) return;
+  if (active->Name() == "frmWorksheet") {
+    // What the worksheet's members leave to undo or paste.
+    const auto enable = [this](const char* item, bool enabled) {
+      if (ui::MenuItem* found = Menus().Find(item)) found->SetEnabled(enabled);
+    };
+    if (action == "Copy") {
+      enable("mnuEditPaste", true);
+      enable("mnuEditUndo", false);
+    } else if (action == "Cut") {
+      enable("mnuEditPaste", true);
+      enable("mnuEditUndo", true);
+    } else if (action == "Paste" || action == "Clear") {
+      enable("mnuEditUndo", true);
+    }
+  }
   ui::ChildCommands& commands = active->Commands();
   if (action == "Undo") ui::Offer(commands.Undo);
   else if (action == "Cut") ui::Offer(commands.Cut);

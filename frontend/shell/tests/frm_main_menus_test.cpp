@@ -10,7 +10,9 @@
 #include "frontend/shell/worksheet_window_host.h"
 #include "frontend/shell/tests/program_fixture.h"
 #include "platform/ui/controls_buttons.h"
+#include "platform/ui/clipboard.h"
 #include "platform/ui/controls_text.h"
+#include "platform/ui/grid/flex_grid.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/richtext/rich_text_box.h"
 #include "platform/ui/testing/user_actions.h"
@@ -209,6 +211,51 @@ TEST(ProgramDialoguesTest, ManageDisplayOpensTheDisplayDialogueOverTheWorksheetW
 
   EXPECT_EQ(CaptionShownBy(run, *run.main->Menus().Find("mnuManageDisplay"), "dlg_Display"), "Display data");
   EXPECT_EQ(run.main->LastDialogueForm()->Name(), "dlg_Display");
+  EXPECT_TRUE(run.prompts.Questions().empty());
+}
+
+// The Edit menu's items act on the worksheet window's grid through the window's own members,
+// its cell editor included; Paste leaves something to undo, Copy nothing.
+TEST(ProgramDialoguesTest, EditMenuCopiesPastesAndUndoesInTheWorksheetGrid) {
+  Installation installation;
+  MainWindowOptions options = Quiet();
+  options.worksheetWindowFactory = ProgramWorksheetWindow();
+  ProgramRun run(installation, std::move(options));
+  run.Start();
+  ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: UNTITLED.WOR "));
+  ASSERT_TRUE(run.WaitUntilReady());
+  ui::ChildForm& window = run.main->WorksheetWindow()->Window();
+  ASSERT_TRUE(WaitFor([&] { return window.IsShown(); }));
+  auto* grid = dynamic_cast<ui::FlexGrid*>(window.FindControl("flgGrid", 3));
+  ASSERT_NE(grid, nullptr);
+  grid->SetFocus();
+  ui::test::ProcessEvents();
+  ui::MenuItem& undo = *run.main->Menus().Find("mnuEditUndo");
+  const worksheet::WorksheetView& view = run.main->WorksheetWindow()->View();
+
+  grid->Model().Select(2, 1, 2, 1);  // X1, value 1
+  ui::SystemClipboard().SetText("1.5\n-2\n");
+  run.main->Menus().Find("mnuEditPaste")->Trigger();
+  EXPECT_EQ(view.GetDataValue(3, 1, 2), worksheet::WorksheetValue(-2.0));
+  EXPECT_TRUE(undo.Enabled());
+
+  // Undo in the cell editor abandons the edit: the cell keeps its value.
+  ASSERT_TRUE(grid->EditCell());
+  grid->SetEditText("7");
+  undo.Trigger();
+  EXPECT_FALSE(grid->IsEditing());
+  EXPECT_EQ(view.GetDataValue(3, 1, 1), worksheet::WorksheetValue(1.5));
+  // Outside the editor it puts back what the paste overwrote.
+  undo.Trigger();
+  EXPECT_EQ(view.GetElementLength(3, 1), 0);
+
+  grid->Model().Select(2, 1, 2, 1);
+  ui::SystemClipboard().SetText("8\n");
+  run.main->Menus().Find("mnuEditPaste")->Trigger();
+  ui::SystemClipboard().SetText("");
+  run.main->Menus().Find("mnuEditCopy")->Trigger();
+  EXPECT_EQ(ui::SystemClipboard().Text(), "8\r");
+  EXPECT_FALSE(undo.Enabled());
   EXPECT_TRUE(run.prompts.Questions().empty());
 }
 

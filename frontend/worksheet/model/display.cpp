@@ -25,9 +25,14 @@ class WorksheetWindowModel::ColumnTexts final : public grid::ColumnTextProvider 
     return model_.CellText(column_, row - 1);
   }
   bool SetText(std::int32_t row, std::string_view text) override {
-    typed_[row] = std::string(text);
+    if (showStored_)
+      typed_.erase(row);
+    else
+      typed_[row] = std::string(text);
     return true;
   }
+  // While set, SetText drops the cell's typed text, so that it shows its stored value again.
+  bool showStored_ = false;
   void Reset() { typed_.clear(); }
 
  private:
@@ -173,6 +178,18 @@ void WorksheetWindowModel::ShowColumn(std::int32_t n) {
   if (!state.texts) state.texts = std::make_shared<ColumnTexts>(*this, n);
   state.texts->Reset();
   g.SetColumnProvider(n, state.texts, ColumnTexts::kFirstRow);
+}
+
+void WorksheetWindowModel::ShowStoredColumnCell(std::int32_t j, std::int32_t i) {
+  grid::GridModel& g = Grid(kColumnsGrid);
+  const std::int32_t row = i + g.FixedRows() + g.FrozenRows() - 1;
+  if (j >= g.Cols() || row >= g.Rows() || static_cast<std::size_t>(j) > columnStates_.size()) return;
+  ColumnTexts* texts = columnStates_[static_cast<std::size_t>(j) - 1].texts.get();
+  if (!texts) return;
+  // Formatted when drawn, like every cell that was not typed into.
+  texts->showStored_ = true;
+  g.SetTextMatrix(row, j, {});
+  texts->showStored_ = false;
 }
 
 // ---- headings --------------------------------------------------------------------------------

@@ -311,7 +311,7 @@ bool WorksheetWindowModel::ValidateColumnCell(std::int32_t j, std::int32_t i, st
   std::int32_t& inUse = ws_.entry(ElementKind::Column).inUse;
   if (values.empty()) ++inUse;
   if (values.size() < static_cast<std::size_t>(i)) {
-    for (auto r = static_cast<std::int32_t>(values.size()) + 1; r < i; ++r) ShowColumnCell(j, r, "*");
+    for (auto r = static_cast<std::int32_t>(values.size()) + 1; r < i; ++r) ShowStoredColumnCell(j, r);  // "*"
     values.resize(static_cast<std::size_t>(i), ws_.missingCodes[0]);
   }
   values[static_cast<std::size_t>(i) - 1] = v;
@@ -335,7 +335,10 @@ bool WorksheetWindowModel::ValidateColumnCell(std::int32_t j, std::int32_t i, st
     SetColumnHeading(j);
     Grid(kColumnsGrid).SetTextMatrix(1, j, column.name);  // a name typed before stays
   }
-  ShowColumnCell(j, i, cleared ? std::string() : CellText(j, i));
+  if (cleared)
+    ShowColumnCell(j, i, {});
+  else
+    ShowStoredColumnCell(j, i);
   return true;
 }
 

@@ -218,6 +218,7 @@ void WorksheetWindowModel::ReadCurrent(const std::string& currentWs, const std::
     // A file that could not be read leaves the window as it was, caption and file name included.
     caption_ = caption;
     showsServerWorksheet_ = true;
+    undoText_.clear();  // a block of the last worksheet is no undo for this one
     tag_ = kUntitledWorksheet;
     temporaryCopyPath_.clear();
     if (originalWs != kUntitledWorksheet && !IsFileReadOnly(originalWs)) tag_ = originalWs;

@@ -200,6 +200,66 @@ class WorksheetWindowModel {
   bool CheckFileFree(const std::string& path);
 
 
+  // ---- Clipboard editing (clipboard.cpp) ----------------------------------------------------
+  // The Edit menu's members on the selected block of the grid that is showing; the window works
+  // on the open cell editor's text itself. Every cell cleared or filled goes through
+  // ValidateCellEdit, so it is checked and queued for the server like a typed one. Block text:
+  // cells separated by TAB, each row ended by CR; text to paste may end its lines with CR, CR LF
+  // or LF, and a last line without an end is a row too. One level of undo.
+  //
+  //   clipboard.SetText(ws.Copy());
+  //   ws.Paste(clipboard.Text());   // asks before overwriting, refuses locked columns
+  //   ws.Undo();                    // the block as it was before the paste
+
+  // Grid rows and columns of a block, first <= last.
+  struct GridBlock {
+    std::int32_t firstRow = 0;
+    std::int32_t lastRow = 0;
+    std::int32_t firstCol = 0;
+    std::int32_t lastCol = 0;
+  };
+  // How a text to paste measures: rows (complete lines), cells of the first line, and the
+  // separator to split its lines with (TAB, or a blank for a columns-grid line without TAB).
+  struct TextMeasure {
+    std::int32_t rows = 0;
+    std::int32_t cols = 0;
+    char separator = '\t';
+  };
+
+  // The selection's text for the clipboard; afterwards there is nothing to undo.
+  std::string Copy();
+  // Empties the selected cells, keeping their text for Undo, and answers that text (for the
+  // clipboard). Nothing when the selection touches a locked column (after the message).
+  std::optional<std::string> Cut();
+  // Whether the selection touches a locked column, which a cut may not empty (after telling so).
+  bool RefuseLockedCut();
+  // Cut without the clipboard.
+  void Clear() { (void)Cut(); }
+  // Puts the last cut or pasted-over block back, from the selection's top left cell.
+  void Undo();
+  // Puts `text` into the grid from the selection's top left cell: over the selection when it is
+  // more than one cell, else as far as the grid reaches. Asks before losing what does not fit
+  // and before overwriting; refuses locked columns. Text without any cell pastes nothing.
+  void Paste(std::string_view text);
+  // Selects every cell of the grid (the names row included).
+  void SelectAll();
+  const std::string& UndoText() const { return undoText_; }
+
+  // The block routines the members above are made of (also used to test them).
+  GridBlock GetSelectionBounds() const;
+  // The block's text: 0 rows (columns) for the selection's own extent, n > 0 for n from its
+  // first row (column); with `clearCells` each cell is emptied through the validation after it
+  // is read.
+  std::string GetSelectionText(std::int32_t rowCount, std::int32_t colCount, bool clearCells);
+  bool SelectionHasLockedColumns(std::int32_t colCount) const;
+  bool BlockHasText(int grid, const GridBlock& block) const;
+  // `text` with its line ends made CR (see above).
+  static std::string NormaliseLineEnds(std::string_view text);
+  TextMeasure MeasureClipboardText(std::string_view text) const;
+  // The last line that holds a cell, and the highest field of any line that holds one.
+  static void MeasureTextBlock(std::string_view text, char separator, std::int32_t& lastLine, std::int32_t& lastField);
+  void PasteTextIntoBlock(std::string_view text, std::int32_t rowCount, std::int32_t colCount, char separator);
+
   // ---- Window state ---------------------------------------------------------------------------
 
   bool Changed() const { return changed_; }
@@ -359,6 +419,7 @@ class WorksheetWindowModel {
   bool ValidateColumnName(std::int32_t j, std::string_view t, bool silent);
   bool ValidateColumnCell(std::int32_t j, std::int32_t i, std::string_view text, std::string_view t, bool silent);
   void ShowColumnCell(std::int32_t j, std::int32_t i, std::string text);
+  void ShowStoredColumnCell(std::int32_t j, std::int32_t i);  // display.cpp
 
   // Accessors (worksheet_accessors.cpp)
   bool IsValidElement(int dataType, std::int32_t elementNo) const;
@@ -405,6 +466,7 @@ class WorksheetWindowModel {
   std::string tempWorksheetToDelete_;
   std::string lastEditFolder_;
   std::string pendingCommandText_;
+  std::string undoText_;  // the block Undo puts back (clipboard.cpp)
 };
 
 }  // namespace tolvar::worksheet

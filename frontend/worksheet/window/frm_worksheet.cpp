@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/ui/menus.h"
+#include "frontend/worksheet/model/utf8_text.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/waiting.h"
 
@@ -46,6 +47,13 @@ frmWorksheet::frmWorksheet(ui::MdiFrame& frame, WorksheetHost& host, WorksheetWi
   commands_.SaveForm = [this] { SaveForm(); };
   commands_.SaveFormAs = [this] { SaveFormAs(); };
   commands_.Deactivate = [this] { Deactivate(); };
+  ui::ChildCommands& commands = Commands();
+  commands.Copy = [this] { Copy(); };
+  commands.Cut = [this] { Cut(); };
+  commands.Clear = [this] { Clear(); };
+  commands.Undo = [this] { Undo(); };
+  commands.Paste = [this] { Paste(); };
+  commands.SelectAll = [this] { SelectAll(); };
 }
 
 frmWorksheet::~frmWorksheet() { DetachGrids(); }
@@ -330,6 +338,92 @@ void frmWorksheet::SubmitGridChanges() {
   for (ui::FlexGrid* grid : flgGrid)
     if (IsLoaded() && grid && grid->IsEditing()) grid->FinishEditing(true);
   model_.SubmitGridChanges();
+}
+
+// ---- clipboard editing -----------------------------------------------------------------------
+
+ui::FlexGrid* frmWorksheet::EditingGrid() const {
+  ui::FlexGrid* grid = GridControl(model_.CurrentGridIndex());
+  return grid && grid->IsEditing() ? grid : nullptr;
+}
+
+bool frmWorksheet::TitleHasFocus() const { return IsLoaded() && txtTitleBox->HasFocus(); }
+
+void frmWorksheet::Copy() {
+  if (TitleHasFocus()) {
+    clipboard_->SetText(txtTitleBox->SelText());
+  } else if (ui::FlexGrid* grid = EditingGrid()) {
+    clipboard_->SetText(grid->EditSelText());
+  } else {
+    clipboard_->SetText(model_.Copy());
+  }
+}
+
+void frmWorksheet::Cut(bool sendToClipboard) {
+  if (TitleHasFocus()) {
+    clipboard_->SetText(txtTitleBox->SelText());
+    txtTitleBox->SetSelText("");
+    return;
+  }
+  // A locked column refuses a cut of its cell editor's text too.
+  if (model_.RefuseLockedCut()) return;
+  if (ui::FlexGrid* grid = EditingGrid()) {
+    clipboard_->SetText(grid->EditSelText());
+    grid->SetEditSelText("");
+  } else if (const auto text = model_.Cut(); text && sendToClipboard) {
+    clipboard_->SetText(*text);
+  }
+}
+
+void frmWorksheet::Clear() {
+  if (TitleHasFocus()) {
+    if (txtTitleBox->SelLength() == 0) txtTitleBox->SetSelLength(1);
+    txtTitleBox->SetSelText("");
+  } else if (ui::FlexGrid* grid = EditingGrid()) {
+    // Nothing selected: the character after the caret goes.
+    if (grid->EditSelLength() == 0) grid->SetEditSelLength(1);
+    grid->SetEditSelText("");
+  } else {
+    Cut(false);
+  }
+}
+
+void frmWorksheet::Undo() {
+  if (TitleHasFocus()) return;
+  // An open edit is abandoned: the cell keeps what it held.
+  if (ui::FlexGrid* grid = EditingGrid())
+    grid->FinishEditing(false);
+  else
+    model_.Undo();
+}
+
+void frmWorksheet::Paste() {
+  // A cell copied from a spreadsheet program comes with its line end: one line goes into a
+  // one-line box without it.
+  const auto oneLine = [this] {
+    std::string text = clipboard_->Text();
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    return text;
+  };
+  if (TitleHasFocus()) {
+    txtTitleBox->SetSelText(oneLine());
+  } else if (ui::FlexGrid* grid = EditingGrid()) {
+    grid->SetEditSelText(oneLine());
+  } else {
+    model_.Paste(clipboard_->Text());
+  }
+}
+
+void frmWorksheet::SelectAll() {
+  if (TitleHasFocus()) {
+    txtTitleBox->SetSelStart(0);
+    txtTitleBox->SetSelLength(static_cast<int>(Utf8Length(txtTitleBox->Text())));
+  } else if (ui::FlexGrid* grid = EditingGrid()) {
+    grid->SetEditSelStart(0);
+    grid->SetEditSelLength(static_cast<int>(Utf8Length(grid->EditText())));
+  } else {
+    model_.SelectAll();
+  }
 }
 
 }  // namespace tolvar::worksheet

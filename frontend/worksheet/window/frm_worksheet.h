@@ -15,6 +15,7 @@
 #include <string>
 
 #include "frontend/worksheet/model/worksheet_window_model.h"
+#include "platform/ui/clipboard.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_text.h"
 #include "platform/ui/controls_views.h"
@@ -79,6 +80,18 @@ class frmWorksheet final : public ui::ChildForm {
   // Called as the window unloads, with whether it was minimised (the main window marks its
   // first recent file with it).
   std::function<void(bool minimised)> OnClosed;
+  // The Edit menu's members, offered to the main window through Commands(): on the title box
+  // while it has the focus, on the cell editor's text while a grid edits a cell, otherwise on
+  // the selected block of the grid that shows (WorksheetWindowModel's clipboard members).
+  void Copy();
+  void Cut(bool sendToClipboard = true);
+  void Clear();
+  void Undo();
+  void Paste();
+  void SelectAll();
+  // The clipboard the members use (the desktop's unless a test sets another).
+  void SetClipboard(ui::Clipboard& clipboard) { clipboard_ = &clipboard; }
+
   // Font and text colour (a COLORREF) of all four grids.
   void SetFont(double fontSize, const std::string& fontName, bool bold, bool italic, std::uint32_t colour);
 
@@ -110,6 +123,9 @@ class frmWorksheet final : public ui::ChildForm {
   bool WindowNormal() const;
   void EnableTextSearchItems(bool enabled);
   void DetachGrids();
+  // The grid whose cell editor is open, if any; whether the title box has the focus.
+  ui::FlexGrid* EditingGrid() const;
+  bool TitleHasFocus() const;
 
   WorksheetWindowModel model_;
   WorksheetHost& host_;
@@ -117,6 +133,7 @@ class frmWorksheet final : public ui::ChildForm {
   std::optional<GridFont> font_;
   bool showingTitle_ = false;
   std::string ownName_;  // "Worksheet1", the caption Form_Load gives
+  ui::Clipboard* clipboard_ = &ui::SystemClipboard();
 
   ui::Label* txtTitleLabel = nullptr;
   ui::TextBox* txtTitleBox = nullptr;

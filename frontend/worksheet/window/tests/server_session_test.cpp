@@ -268,6 +268,41 @@ TEST_F(WorksheetSession, EveryKindOfEditIsCarriedOutByTheServer) {
   EXPECT_EQ(model.Grid(kStringsGrid).TextMatrix(1, 1), "Rain: 2004; all");
 }
 
+TEST_F(WorksheetSession, APastedBlockReachesTheServersFile) {
+  Run("CREate @paste.wor;COLumns 4 10");
+  ui::MemoryClipboard clipboard;
+  window->SetClipboard(clipboard);
+  // A block as a spreadsheet program on Linux puts it on the clipboard, names row included.
+  clipboard.SetText("Rain\tSun\n1.5\t7\n\t8\n-2\t9\n");
+  grid::GridModel& g = window->Model().Grid(kColumnsGrid);
+  window->GridControl(kColumnsGrid)->SetFocus();  // the title box has it first
+  ui::test::ProcessEvents();
+  g.Select(1, 2, 1, 2);  // X2's name
+  ui::Offer(window->Commands().Paste);
+  window->SubmitGridChanges();
+  ASSERT_TRUE(Pump([&] { return serverLink->State() == link::ServerState::Ready; }));
+  EXPECT_THAT(prompts.Questions(), ::testing::IsEmpty());
+
+  const double missing = window->Model().GetMissingValue(0);
+  const Worksheet filed = LoadWorksheetFile(serverLink->CurrentWorksheetPath()).worksheet;
+  EXPECT_EQ(filed.columns[1].name, "Rain");
+  EXPECT_EQ(filed.columns[2].name, "Sun");
+  EXPECT_EQ(filed.columns[1].values, (std::vector<double>{1.5, missing, -2}));
+  EXPECT_EQ(filed.columns[2].values, (std::vector<double>{7, 8, 9}));
+  EXPECT_EQ(Shown(2, 3), "-2");
+
+  // Copy X3's values and paste them into X4 through the clipboard.
+  g.Select(2, 3, 4, 3);
+  ui::Offer(window->Commands().Copy);
+  EXPECT_EQ(clipboard.Text(), "7\r8\r9\r");
+  g.Select(2, 4, 2, 4);
+  ui::Offer(window->Commands().Paste);
+  window->SubmitGridChanges();
+  ASSERT_TRUE(Pump([&] { return serverLink->State() == link::ServerState::Ready; }));
+  EXPECT_EQ(LoadWorksheetFile(serverLink->CurrentWorksheetPath()).worksheet.columns[3].values,
+            (std::vector<double>{7, 8, 9}));
+}
+
 TEST_F(WorksheetSession, GrowingTheMatrixAreaReturnsOnceTheServerHasReopenedTheWorksheet) {
   Run("CREate @matrix.wor;COLumns 6 10");
   const std::string serverFile = serverLink->CurrentWorksheetPath();

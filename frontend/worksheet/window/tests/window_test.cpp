@@ -319,5 +319,59 @@ TEST_F(WorksheetWindow, TheStandAloneModeEditsAFileOfItsOwn) {
   EXPECT_FALSE(empty.IsLoaded());
 }
 
+// The Edit menu's members through the commands the window offers the main window: on the
+// selected block, on the open cell editor's text, and on the title box.
+TEST_F(WorksheetWindow, EditMembersWorkOnTheBlockTheCellEditorAndTheTitle) {
+  ui::MemoryClipboard clipboard;
+  window.SetClipboard(clipboard);
+  const ui::ChildCommands& commands = window.Commands();
+  grid::GridModel& g = window.Model().Grid(kColumnsGrid);
+  ui::FlexGrid* columns = window.GridControl(kColumnsGrid);
+  ASSERT_NE(columns, nullptr);
+  columns->SetFocus();  // the title box has it first
+  ui::test::ProcessEvents();
+
+  g.Select(2, 1, 3, 1);  // X1 values 1 and 2
+  ui::Offer(commands.Copy);
+  EXPECT_EQ(clipboard.Text(), "5\r3\r");
+  ui::Offer(commands.SelectAll);
+  EXPECT_EQ(g.Row(), 1);
+  EXPECT_EQ(g.RowSel(), g.Rows() - 1);
+  EXPECT_EQ(g.ColSel(), g.Cols() - 1);
+
+  // The cell editor: paste into its selection, Clear deletes the character after the caret,
+  // Undo abandons the edit and the cell keeps its value.
+  g.Select(2, 1, 2, 1);
+  ASSERT_TRUE(columns->EditCell());
+  columns->SetEditText("12");
+  columns->SetEditSelStart(0);
+  columns->SetEditSelLength(0);
+  ui::Offer(commands.Clear);
+  EXPECT_EQ(columns->EditText(), "2");
+  clipboard.SetText("4\n");  // one cell copied from a spreadsheet program
+  ui::Offer(commands.Paste);
+  EXPECT_EQ(columns->EditText(), "42");
+  ui::Offer(commands.Undo);
+  EXPECT_FALSE(columns->IsEditing());
+  EXPECT_EQ(g.TextMatrix(2, 1), "5");
+
+  // A locked column refuses a cut of its cells.
+  g.Select(2, 3, 2, 3);
+  ui::Offer(commands.Cut);
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_EQ(host.messages.back().text, "Some of the marked columns are locked, and so cannot be deleted");
+  EXPECT_EQ(g.TextMatrix(2, 3), "1");
+
+  // The title box, while it has the focus.
+  auto* title = window.Find<ui::TextBox>("txtTitleBox");
+  ASSERT_NE(title, nullptr);
+  title->SetFocus();
+  ui::test::ProcessEvents();
+  if (!title->HasFocus()) GTEST_SKIP() << "the offscreen platform gave no focus";
+  ui::Offer(commands.SelectAll);
+  ui::Offer(commands.Copy);
+  EXPECT_EQ(clipboard.Text(), "Sample survey");
+}
+
 }  // namespace
 }  // namespace tolvar::worksheet::test
