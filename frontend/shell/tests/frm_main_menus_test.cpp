@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
+
 #include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/shell/frm_output.h"
 #include "frontend/shell/menu_map.h"
@@ -198,13 +200,24 @@ std::string CaptionShownBy(ProgramRun& run, ui::MenuItem& item, std::string_view
   return caption;
 }
 
-TEST(ProgramDialoguesTest, ManageDisplayOpensTheDisplayDialogueOverTheWorksheetWindow) {
+// The program with its worksheet window, started on an untitled worksheet.
+class ProgramDialoguesTest : public ::testing::Test {
+ protected:
+  bool Start() {
+    MainWindowOptions options = Quiet();
+    options.worksheetWindowFactory = ProgramWorksheetWindow();
+    program = std::make_unique<ProgramRun>(installation, std::move(options));
+    program->Start();
+    return program->WaitForPanel("ws", "Current Worksheet: UNTITLED.WOR ");
+  }
+
   Installation installation;
-  MainWindowOptions options = Quiet();
-  options.worksheetWindowFactory = ProgramWorksheetWindow();
-  ProgramRun run(installation, std::move(options));
-  run.Start();
-  ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: UNTITLED.WOR "));
+  std::unique_ptr<ProgramRun> program;
+};
+
+TEST_F(ProgramDialoguesTest, ManageDisplayOpensTheDisplayDialogueOverTheWorksheetWindow) {
+  ASSERT_TRUE(Start());
+  ProgramRun& run = *program;
   ASSERT_NE(run.main->WorksheetWindow(), nullptr);
   EXPECT_TRUE(WaitFor([&] { return run.main->WorksheetWindow()->Window().IsShown(); }));
   EXPECT_TRUE(run.main->Families().windowList.Contains(run.main->WorksheetWindow()->Window().Caption()));
@@ -216,13 +229,9 @@ TEST(ProgramDialoguesTest, ManageDisplayOpensTheDisplayDialogueOverTheWorksheetW
 
 // The Edit menu's items act on the worksheet window's grid through the window's own members,
 // its cell editor included; Paste leaves something to undo, Copy nothing.
-TEST(ProgramDialoguesTest, EditMenuCopiesPastesAndUndoesInTheWorksheetGrid) {
-  Installation installation;
-  MainWindowOptions options = Quiet();
-  options.worksheetWindowFactory = ProgramWorksheetWindow();
-  ProgramRun run(installation, std::move(options));
-  run.Start();
-  ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: UNTITLED.WOR "));
+TEST_F(ProgramDialoguesTest, EditMenuCopiesPastesAndUndoesInTheWorksheetGrid) {
+  ASSERT_TRUE(Start());
+  ProgramRun& run = *program;
   ASSERT_TRUE(run.WaitUntilReady());
   ui::ChildForm& window = run.main->WorksheetWindow()->Window();
   ASSERT_TRUE(WaitFor([&] { return window.IsShown(); }));
@@ -259,13 +268,9 @@ TEST(ProgramDialoguesTest, EditMenuCopiesPastesAndUndoesInTheWorksheetGrid) {
   EXPECT_TRUE(run.prompts.Questions().empty());
 }
 
-TEST(ProgramDialoguesTest, ManageResizeWorksheetResizesTheServersWorksheetThroughTheSizesDialogue) {
-  Installation installation;
-  MainWindowOptions options = Quiet();
-  options.worksheetWindowFactory = ProgramWorksheetWindow();
-  ProgramRun run(installation, std::move(options));
-  run.Start();
-  ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: UNTITLED.WOR "));
+TEST_F(ProgramDialoguesTest, ManageResizeWorksheetResizesTheServersWorksheetThroughTheSizesDialogue) {
+  ASSERT_TRUE(Start());
+  ProgramRun& run = *program;
   ASSERT_TRUE(run.WaitUntilReady());
   const worksheet::WorksheetView& view = run.main->WorksheetWindow()->View();
   const std::int32_t columns = view.GetAValue(3, 0);
@@ -299,13 +304,9 @@ TEST(ProgramDialoguesTest, ManageResizeWorksheetResizesTheServersWorksheetThroug
   EXPECT_TRUE(run.prompts.Questions().empty());
 }
 
-TEST(ProgramDialoguesTest, ImportAsciiOpensTheReadDialogue) {
-  Installation installation;
-  MainWindowOptions options = Quiet();
-  options.worksheetWindowFactory = ProgramWorksheetWindow();
-  ProgramRun run(installation, std::move(options));
-  run.Start();
-  ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: UNTITLED.WOR "));
+TEST_F(ProgramDialoguesTest, ImportAsciiOpensTheReadDialogue) {
+  ASSERT_TRUE(Start());
+  ProgramRun& run = *program;
   ui::MenuItem* item = run.main->Menus().Find("mnuFileImpExp", 0);
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(MenuPathOf(*item), "File > Import/Export > Import ASCII");
@@ -316,14 +317,10 @@ TEST(ProgramDialoguesTest, ImportAsciiOpensTheReadDialogue) {
   EXPECT_TRUE(run.prompts.Questions().empty());
 }
 
-TEST(ProgramDialoguesTest, OpeningATextFileImportsItAndTheServerOpensTheWorksheet) {
-  Installation installation;
+TEST_F(ProgramDialoguesTest, OpeningATextFileImportsItAndTheServerOpensTheWorksheet) {
   fs::create_symlink(SHEETMILL_PATH, fs::path(installation.environment.programFolder) / "Sheetmill");
-  MainWindowOptions options = Quiet();
-  options.worksheetWindowFactory = ProgramWorksheetWindow();
-  ProgramRun run(installation, std::move(options));
-  run.Start();
-  ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: UNTITLED.WOR "));
+  ASSERT_TRUE(Start());
+  ProgramRun& run = *program;
   ASSERT_TRUE(run.WaitUntilReady());
   fs::create_directories(installation.WorkingFolder());
   const std::string csv = installation.WorkingFolder() + "crops; 2:a.csv";
