@@ -130,6 +130,14 @@ std::string CStrSingle(float value) { return PlainText(value, 7); }
 std::string Str(double value) { return SignText(value, 15); }
 std::string StrSingle(float value) { return SignText(value, 7); }
 
+std::optional<double> ValInRange(std::string_view text) {
+  try {
+    return Val(text);
+  } catch (const std::overflow_error&) {
+    return std::nullopt;
+  }
+}
+
 double Val(std::string_view text) {
   // Blanks do not interrupt a number, so gather the significant characters first.
   std::string chars;

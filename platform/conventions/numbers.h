@@ -39,6 +39,9 @@ std::string StrSingle(float value);
 // Val("abc") = 0. Throws std::overflow_error for a magnitude beyond the double range or a
 // "&H"/"&O" number beyond 32 bits, as the runtime raised its overflow error.
 double Val(std::string_view text);
+// Val, or nothing where Val throws (a magnitude beyond the double range): the leading number of
+// a text typed by a user, for callers that refuse or bound such a number themselves.
+std::optional<double> ValInRange(std::string_view text);
 
 // What the runtime accepted as a number, for texts typed by users: blanks and tabs around,
 // an optional sign, digits with at most one decimal separator, which may be "." or ","

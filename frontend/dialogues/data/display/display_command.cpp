@@ -11,19 +11,10 @@
 namespace tolvar::dialogues::data {
 namespace {
 
-// The leading number of a text (0 when there is none), or nothing when it is too large.
-std::optional<double> LeadingNumber(const std::string& text) {
-  try {
-    return conv::Val(text);
-  } catch (const std::overflow_error&) {
-    return std::nullopt;
-  }
-}
-
 // A row typed by the user: its leading number to the nearest whole number, halves to the even
 // one (2.5 gives 2, 3.5 gives 4). Rows are 32-bit, as worksheet columns hold more than 32,767.
 std::optional<std::int32_t> RowNumber(const std::string& text) {
-  const std::optional<double> value = LeadingNumber(text);
+  const std::optional<double> value = conv::ValInRange(text);
   if (!value) return std::nullopt;
   const double rounded = std::nearbyint(*value);
   if (!(std::fabs(rounded) <= std::numeric_limits<std::int32_t>::max())) return std::nullopt;
@@ -67,8 +58,8 @@ CommandOutcome DisplayCommand(const ControlValues& v) {
   }
 
   if (v.Ticked("chkLayoutOptions")) {
-    if (LeadingNumber(v.Text("txtField")).value_or(0) > 0) typed(";FIE ", v.Text("txtField"), "The field width");
-    if (LeadingNumber(v.Text("txtLine")).value_or(0) > 0) typed(";PRI ", v.Text("txtLine"), "The line width");
+    if (conv::ValInRange(v.Text("txtField")).value_or(0) > 0) typed(";FIE ", v.Text("txtField"), "The field width");
+    if (conv::ValInRange(v.Text("txtLine")).value_or(0) > 0) typed(";PRI ", v.Text("txtLine"), "The line width");
   }
 
   if (refusal) return CommandOutcome::Refuse(*refusal);

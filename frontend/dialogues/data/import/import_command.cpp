@@ -14,8 +14,6 @@
 namespace tolvar::dialogues::data {
 namespace {
 
-constexpr std::string_view kNotANumber = "A value that you have specified is not a valid number";
-
 // The shortest text that reads back as the same double, "." as decimal point.
 std::string ShortestText(double value) {
   char buffer[64];
@@ -48,12 +46,9 @@ bool IsSpreadsheet(std::string_view importPath) {
 std::optional<std::string> MissingValueOption(const std::string (&boxes)[3]) {
   double m[3];
   for (int i = 0; i < 3; ++i) {
-    try {
-      m[i] = conv::Val(TrimBlanks(boxes[i]));
-    } catch (const std::overflow_error&) {
-      return std::nullopt;
-    }
-    if (!std::isfinite(m[i])) return std::nullopt;
+    const std::optional<double> value = conv::ValInRange(TrimBlanks(boxes[i]));
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    m[i] = *value;
   }
   if (m[0] == 0) m[0] = kDefaultMissingValue;
   if (m[1] == 0) m[1] = m[0];
@@ -101,7 +96,7 @@ ImportPlan PlanImport(const ControlValues& values, const ImportSituation& situat
     const std::string boxes[3] = {values.Text("txtMissing", 0), values.Text("txtMissing", 1),
                                   values.Text("txtMissing", 2)};
     const std::optional<std::string> missing = MissingValueOption(boxes);
-    if (!missing) return refuse(std::string(kNotANumber));
+    if (!missing) return refuse(std::string(kNotANumberMessage));
     options = *missing;
     if (withSheetPart && sheetChosen && !sheet.empty()) {
       if (auto problem = QuotedTextProblem(sheet, "The sheet name")) return refuse(*problem);
@@ -153,12 +148,7 @@ SheetList ParseSheetList(std::string_view text) {
   }
   auto count = [](std::string_view rest) -> std::size_t {
     rest = rest.substr(0, rest.find('\t'));
-    double n = 0;
-    try {
-      n = conv::Val(rest);
-    } catch (const std::overflow_error&) {
-    }
-    n = std::round(n);
+    const double n = std::round(conv::ValInRange(rest).value_or(0));
     return n > 0 && n < 1e9 ? static_cast<std::size_t>(n) : 0;
   };
   SheetList list;

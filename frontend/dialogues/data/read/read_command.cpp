@@ -43,11 +43,8 @@ std::string Trimmed(std::string_view text) {
 // The leading number of a typed text is above 0; a number beyond the double range counts by
 // its sign.
 bool NumberAbove0(std::string_view text) {
-  try {
-    return conv::Val(text) > 0;
-  } catch (const std::overflow_error&) {
-    return Trimmed(text).rfind('-', 0) != 0;
-  }
+  if (const std::optional<double> value = conv::ValInRange(text)) return *value > 0;
+  return Trimmed(text).rfind('-', 0) != 0;
 }
 
 // How many values the data column that a combo box's text refers to holds.
@@ -275,12 +272,9 @@ ServerFile ServerFileOf(std::string_view typed, const std::function<std::string(
 }
 
 std::string ProposedTargetColumns(const WorksheetView& ws, std::string_view fields) {
-  double count = 0;
-  try {
-    count = std::nearbyint(conv::Val(fields));
-  } catch (const std::overflow_error&) {
-    return {};
-  }
+  const std::optional<double> typed = conv::ValInRange(fields);
+  if (!typed) return {};
+  const double count = std::nearbyint(*typed);
   if (!(count >= 1)) return {};
   const std::size_t free = CollectElementNames(ws, kColumns, {.withData = false, .locked = false}).size();
   if (count > static_cast<double>(free)) return {};

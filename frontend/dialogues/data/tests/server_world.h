@@ -1,8 +1,9 @@
 #pragma once
 // A dialogue's services over the stand-in server: the server link over a real transfer folder
-// with the server's recorder log, the worksheet model that reads the worksheet the server has
-// open, and recording for the rest. `OpenWorksheet` writes a worksheet file, has the server open
-// it and reads it as the worksheet window would; `Saved` reads the file the server rewrote.
+// with the server's recorder log (and the fixtures the options give), the program's own path
+// forms, the worksheet model that reads the worksheet the server has open, and recording for the
+// rest. `OpenWorksheet` writes a worksheet file, has the server open it and reads it as the
+// worksheet window would; `Saved` reads the file the server rewrote.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,9 @@
 namespace tolvar::dialogues::testing {
 
 struct ServerWorld {
-  ServerWorld() : harness({.record = true}) {}
+  explicit ServerWorld(link::test::HarnessOptions options = {.record = true}) : harness(std::move(options)) {
+    program.serverPaths = harness.paths.get();
+  }
 
   void OpenWorksheet(const worksheet::Worksheet& ws, const std::string& name) {
     worksheet::SaveWorksheetFile(ws, harness.Working(name));

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "frontend/dialogues/support/model/command_text.h"
 #include "frontend/dialogues/support/model/worksheet_view.h"
 #include "platform/ui/prompts.h"
 
@@ -33,7 +34,6 @@ inline constexpr std::string_view kProgramTitle = "Tolvar";
 // The dialogues' help files in the help folder.
 inline constexpr std::string_view kDialogueHelpFile = "Dialogue.hlp";
 inline constexpr std::string_view kDialogueHtmlHelpFile = "dialogues.chm";
-inline constexpr std::string_view kNotANumberMessage = "A value that you have specified is not a valid number";
 
 // Where dialogues hand their commands: the server link in the program (link_command_sink.h),
 // a recorder in tests.

@@ -13,6 +13,9 @@
 
 namespace tolvar::dialogues {
 
+// The message for a typed number that is none.
+inline constexpr std::string_view kNotANumberMessage = "A value that you have specified is not a valid number";
+
 // How the frame shows a message of the outcome.
 enum class BoxStyle : std::uint8_t {
   kValidation,   // OK and Cancel, titled with the dialogue's caption (the dialogues' validation messages)

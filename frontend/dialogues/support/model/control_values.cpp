@@ -50,12 +50,7 @@ const std::string& ControlValues::Text(std::string_view name, int index) const {
 
 std::int32_t ControlValues::Value(std::string_view name, int index) const {
   const std::string& text = Text(name, index);
-  double value = 0;
-  try {
-    value = conv::Val(text);
-  } catch (const std::overflow_error&) {
-    return 0;
-  }
+  const double value = conv::ValInRange(text).value_or(0);
   if (!(std::fabs(value) < 2147483647.0)) return 0;
   return static_cast<std::int32_t>(std::nearbyint(value));
 }

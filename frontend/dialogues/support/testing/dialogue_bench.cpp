@@ -52,12 +52,21 @@ BenchProgram::BenchProgram(ui::Prompts& prompts, std::filesystem::path folder)
       utilityFolder((folder / "utility").string() + "/"),
       workingFolder((folder / "work").string() + "/"),
       settingsFolder((folder / "settings").string() + "/"),
-      choosers(prompts, [this] { return workingFolder; }) {
+      choosers(prompts, [this] { return WorkingFolder(); }) {
   for (const std::string& made : {programFolder, utilityFolder, workingFolder, settingsFolder})
     std::filesystem::create_directories(made);
 }
 
+std::string BenchProgram::WorkingFolder() const {
+  return serverPaths ? serverPaths->WorkingFolder() : workingFolder;
+}
+
+std::string BenchProgram::LongPathName(const std::string& path) const {
+  return serverPaths ? serverPaths->LongPathName(path) : path;
+}
+
 std::string BenchProgram::ServerPathName(const std::string& path) const {
+  if (serverPaths) return serverPaths->ShortPathName(path);
   const std::string full = InWorkingFolder(*this, path);
   if (full.starts_with(workingFolder)) return full.substr(workingFolder.size());
   return full;

@@ -31,6 +31,7 @@
 #include "frontend/dialogues/support/testing/model_worksheet.h"
 #include "frontend/worksheet/file/worksheet.h"
 #include "platform/system/desktop.h"
+#include "platform/system/server_paths.h"
 #include "platform/ui/help.h"
 #include "platform/ui/testing/scripted_prompts.h"
 #include "testing/temporary_folder.h"
@@ -96,19 +97,20 @@ class LastDialoguesRecorder final : public DialogueEvents {
 // <folder>/program/ and <folder>/utility/ (empty; `InstallConverter` puts the real converter into
 // the program folder), the working folder <folder>/work/, the settings folder
 // <folder>/settings/. Paths go to the server as they are, relative to the working folder when
-// they lie there.
+// they lie there; with `serverPaths` set, in the program's own path forms over that object
+// (its working folder, aliases for names a command cannot carry).
 class BenchProgram final : public ProgramContext {
  public:
   BenchProgram(ui::Prompts& prompts, std::filesystem::path folder);
 
   std::string ProgramFolder() const override { return programFolder; }
   std::string UtilityFolder() const override { return utilityFolder; }
-  std::string WorkingFolder() const override { return workingFolder; }
+  std::string WorkingFolder() const override;
   std::string SettingsFolder() const override { return settingsFolder; }
   bool WarningsOn() const override { return warningsOn; }
   std::array<float, 3> StandardMissingValues() const override { return standardMissingValues; }
   std::string ServerPathName(const std::string& path) const override;
-  std::string LongPathName(const std::string& path) const override { return path; }
+  std::string LongPathName(const std::string& path) const override;
   FileChoosers& Choosers() override { return choosers; }
   DataExchange& Exchange() override { return exchange; }
 
@@ -120,6 +122,7 @@ class BenchProgram final : public ProgramContext {
   std::array<float, 3> standardMissingValues{-9999.0f, -9999.0f, -9999.0f};
   FileChoosers choosers;
   DataExchange exchange;
+  sys::ServerPaths* serverPaths = nullptr;
 };
 
 class DialogueBench {

@@ -5,10 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frontend/core/link/tests/link_test_support.h"
 #include "frontend/dialogues/data/display/dlg_display.h"
 #include "frontend/dialogues/data/display/tests/worked_example.h"
-#include "frontend/dialogues/support/frame/link_command_sink.h"
+#include "frontend/dialogues/data/tests/server_world.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/worksheet/file/worksheet_file.h"
@@ -26,29 +25,10 @@ constexpr std::string_view kDisplayAnswer = R"(when DISplay *
 end
 )";
 
-struct DisplayWorld {
-  DisplayWorld() : harness({.fixtures = std::string(kDisplayAnswer), .record = true}) {}
-
-  link::test::LinkHarness harness;
-  testing::ModelWorksheet worksheet;
-  testing::RecordingWorksheetWindow worksheetWindow;
-  LinkCommandSink commands{*harness.link};
-  sys::Desktop desktop{[](const QUrl&) { return true; }};
-  ui::Help help{desktop};
-  testing::LastDialoguesRecorder events;
-  testkit::TemporaryFolder folder{"display-e2e"};
-  testing::BenchProgram program{harness.prompts, folder.Path()};
-  DialogueServices services{worksheet.View(), worksheetWindow, commands, harness.log, harness.prompts, help, events, "/opt/tolvar/Help/", program};
-};
-
 TEST(DisplayEndToEnd, TheServerReceivesTheWorkedExampleByteForByte) {
-  DisplayWorld w;
+  testing::ServerWorld w({.fixtures = std::string(kDisplayAnswer), .record = true});
   link::test::LinkHarness& h = w.harness;
-  worksheet::SaveWorksheetFile(testing::WorksheetWithColumns({{"Height", 20}, {"", 20}, {"", 20}}), h.Working("rain.wor"));
-  h.StartAndWaitReady();
-  h.Run("OPEn @rain.wor");
-  ASSERT_FALSE(h.link->CurrentWorksheetPath().empty()) << "the server opened no worksheet";
-  w.worksheet.Open(h.link->CurrentWorksheetPath());
+  w.OpenWorksheet(testing::WorksheetWithColumns({{"Height", 20}, {"", 20}, {"", 20}}), "rain.wor");
   h.log.Clear();
 
   dlg_Display dialogue(w.services);
@@ -57,7 +37,7 @@ TEST(DisplayEndToEnd, TheServerReceivesTheWorkedExampleByteForByte) {
   testing::EnterWorkedExample(d);
   d.PressOk();
   EXPECT_FALSE(d.IsOpen());
-  ASSERT_TRUE(h.Pump([&] { return h.link->State() == link::ServerState::Ready; })) << "the command never ended";
+  w.WaitForServer();
 
   EXPECT_EQ(testkit::ReadWholeFile(h.RecordFile()),
             "OPEn @rain.wor\r\n\r\nDIS X1-X3;FROm 5;TO 20;SER;BOT 2;DEC 3;PRI 80\r\n\r\n");

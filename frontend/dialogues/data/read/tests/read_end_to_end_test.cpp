@@ -10,10 +10,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "frontend/core/link/tests/link_test_support.h"
 #include "frontend/dialogues/data/read/dlg_read.h"
 #include "frontend/dialogues/data/read/tests/worked_example.h"
-#include "frontend/dialogues/support/frame/link_command_sink.h"
+#include "frontend/dialogues/data/tests/server_world.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/worksheet/file/worksheet_file.h"
@@ -26,60 +25,15 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using testing::DialogueDriver;
 
-// The bench's program with the path forms of the program: relative to the server's working
-// folder, aliases for names a command cannot carry.
-class LinkedProgram final : public ProgramContext {
- public:
-  LinkedProgram(testing::BenchProgram& bench, sys::ServerPaths& paths) : bench_(bench), paths(&paths) {}
-
-  std::string ProgramFolder() const override { return bench_.ProgramFolder(); }
-  std::string UtilityFolder() const override { return bench_.UtilityFolder(); }
-  std::string WorkingFolder() const override { return paths->WorkingFolder(); }
-  std::string SettingsFolder() const override { return bench_.SettingsFolder(); }
-  bool WarningsOn() const override { return bench_.WarningsOn(); }
-  std::array<float, 3> StandardMissingValues() const override { return bench_.StandardMissingValues(); }
-  std::string ServerPathName(const std::string& path) const override { return paths->ShortPathName(path); }
-  std::string LongPathName(const std::string& path) const override { return paths->LongPathName(path); }
-  FileChoosers& Choosers() override { return bench_.Choosers(); }
-  DataExchange& Exchange() override { return bench_.Exchange(); }
-
- private:
-  testing::BenchProgram& bench_;
-
- public:
-  sys::ServerPaths* paths;
-};
-
-struct ReadWorld {
-  ReadWorld() : harness({.record = true}) {}
-
-  link::test::LinkHarness harness;
-  testing::ModelWorksheet worksheet;
-  testing::RecordingWorksheetWindow worksheetWindow;
-  LinkCommandSink commands{*harness.link};
-  sys::Desktop desktop{[](const QUrl&) { return true; }};
-  ui::Help help{desktop};
-  testing::LastDialoguesRecorder events;
-  testkit::TemporaryFolder folder{"read-e2e"};
-  testing::BenchProgram bench{harness.prompts, folder.Path()};
-  LinkedProgram program{bench, *harness.paths};
-  DialogueServices services{worksheet.View(), worksheetWindow, commands, harness.log, harness.prompts, help, events, "/opt/tolvar/Help/", program};
-};
-
 std::string WriteText(const std::string& path) {
   std::ofstream(path, std::ios::binary) << "skip\r\nskip\r\n  12.5  3.1   7\r\n";
   return path;
 }
 
 TEST(ReadEndToEnd, TheServerReceivesTheWorkedExampleByteForByte) {
-  ReadWorld w;
+  testing::ServerWorld w;
   link::test::LinkHarness& h = w.harness;
-  worksheet::SaveWorksheetFile(testing::WorksheetWithColumns({{"", 0}, {"", 0}, {"", 0}, {"", 0}, {"", 0}, {"", 0}}),
-                               h.Working("rain.wor"));
-  h.StartAndWaitReady();
-  h.Run("OPEn @rain.wor");
-  ASSERT_FALSE(h.link->CurrentWorksheetPath().empty()) << "the server opened no worksheet";
-  w.worksheet.Open(h.link->CurrentWorksheetPath());
+  w.OpenWorksheet(testing::WorksheetWithColumns({{"", 0}, {"", 0}, {"", 0}, {"", 0}, {"", 0}, {"", 0}}), "rain.wor");
   h.log.Clear();
 
   dlg_Read dialogue(w.services);
@@ -88,7 +42,7 @@ TEST(ReadEndToEnd, TheServerReceivesTheWorkedExampleByteForByte) {
   testing::EnterReadWorkedExample(d, WriteText(h.Working("survey.txt")));
   d.PressOk();
   EXPECT_FALSE(d.IsOpen());
-  ASSERT_TRUE(h.Pump([&] { return h.link->State() == link::ServerState::Ready; })) << "the command never ended";
+  w.WaitForServer();
 
   EXPECT_EQ(testkit::ReadWholeFile(h.RecordFile()),
             "OPEn @rain.wor\r\n\r\n"
@@ -102,12 +56,9 @@ TEST(ReadEndToEnd, TheServerReceivesTheWorkedExampleByteForByte) {
 }
 
 TEST(ReadEndToEnd, AFileNameACommandCannotCarryGoesByItsAlias) {
-  ReadWorld w;
+  testing::ServerWorld w;
   link::test::LinkHarness& h = w.harness;
-  worksheet::SaveWorksheetFile(testing::WorksheetWithColumns({{"", 0}, {"", 0}}), h.Working("rain.wor"));
-  h.StartAndWaitReady();
-  h.Run("OPEn @rain.wor");
-  w.worksheet.Open(h.link->CurrentWorksheetPath());
+  w.OpenWorksheet(testing::WorksheetWithColumns({{"", 0}, {"", 0}}), "rain.wor");
 
   const std::string file = WriteText(h.Working("field data; 2024.txt"));
   dlg_Read dialogue(w.services);
@@ -116,7 +67,7 @@ TEST(ReadEndToEnd, AFileNameACommandCannotCarryGoesByItsAlias) {
   d.SetText("txtImportFile", file);
   d.Tick("OptType", 1);
   d.PressOk();
-  ASSERT_TRUE(h.Pump([&] { return h.link->State() == link::ServerState::Ready; })) << "the command never ended";
+  w.WaitForServer();
 
   const std::string alias = h.paths->ShortPathName(file);
   EXPECT_TRUE(sys::ServerPaths::IsSafeForServer(alias)) << alias;
@@ -136,7 +87,7 @@ TEST(ReadEndToEnd, AFileNameACommandCannotCarryGoesByItsAlias) {
   std::filesystem::create_directories(badPrivate);
   sys::ServerPaths unsafe(badPrivate);
   unsafe.SetWorkingFolder(h.Working());
-  w.program.paths = &unsafe;
+  w.program.serverPaths = &unsafe;
   d.SetText("txtImportFile", file);
   h.prompts.Answer(ui::Reply::Ok, "cannot be named in a command: The private temporary folder");
   d.PressOk();
@@ -144,7 +95,7 @@ TEST(ReadEndToEnd, AFileNameACommandCannotCarryGoesByItsAlias) {
   EXPECT_EQ(d.Text("txtImportFile"), file);
   EXPECT_EQ(h.prompts.Questions().back().title, "Tolvar");
   d.PressCancel();
-  w.program.paths = h.paths.get();
+  w.program.serverPaths = h.paths.get();
   EXPECT_EQ(testkit::ReadWholeFile(h.RecordFile()), before);
 }
 
