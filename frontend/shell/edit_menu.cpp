@@ -247,4 +247,6 @@ void frmMain::mnuManageResize_Click() {
   if (ui::Form* dialogue = dialogues_.Instance("dlg_Resize")) lastDialogueForm_ = dialogue;
 }
 
+void frmMain::OpenTextWindow(const std::string& /*path*/, bool /*readOnly*/) { ShowNotAvailable("Text windows"); }
+
 }  // namespace tolvar::shell

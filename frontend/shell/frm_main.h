@@ -121,6 +121,9 @@ class frmMain final : public ui::MdiFrame, public link::LinkEvents, public dialo
   // maximum sizes as limits: `request`'s sizes and codes go in and come back as OK wrote them;
   // Cancel (or a dialogue that cannot show) sets its `cancelled`.
   void ShowSizesDialogue(worksheet::SizeExchange& request);
+  // A text file in a text window of its own (`path` "": a new, empty command window); a
+  // read-only window shows the file and refuses edits.
+  void OpenTextWindow(const std::string& path, bool readOnly);
 
   // File menu
   void mnuFileNewWorksheet_Click();
