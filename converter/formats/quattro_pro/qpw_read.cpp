@@ -180,6 +180,7 @@ ReadResult ReadNotebook(const ConverterState& state, std::span<const std::uint8_
   const std::int32_t sheetCount = static_cast<std::int16_t>(record.body[12] | record.body[13] << 8);
   if (sheetCount <= 0) return NotANotebook(0);
   // Sheets that have no sheet record hold no cells: their number matches no record.
+  book.selection.sheets.reserve(static_cast<std::size_t>(sheetCount));
   for (std::int32_t i = 0; i < sheetCount; ++i) book.selection.AddSheet(ColumnLetters(i), 0, -1);
   std::int32_t nextSheet = 0;
   while (records.Next(record)) {

@@ -5,6 +5,7 @@
 
 #include "converter/core/format_registry.h"
 #include "converter/core/state.h"
+#include "converter/formats/excel/excel_format.h"
 
 #include <cstdint>
 #include <optional>
@@ -20,13 +21,8 @@ ReadResult ReadQuattroProFile(ConverterState& state, const ByteSource& input);
 
 namespace quattro_pro {
 
-// One cell as the reader keeps it.
-struct Cell {
-  std::int32_t row = 0, column = 0;
-  bool isText = false;
-  double number = 0.0;
-  std::string text;
-};
+// One cell as the reader keeps it (the spreadsheet readers share the form).
+using Cell = excel::CellValue;
 
 // The cells of the sheet at `sheetIndex` in the notebook's sheet list (for tests that
 // compare with other programs); nothing when the stream is no readable notebook.

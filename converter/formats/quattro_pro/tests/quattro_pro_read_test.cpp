@@ -394,20 +394,10 @@ TEST(QuattroProRead, DamagedRealNotebooksAreRefusedCleanly) {
   }
 
   // The compound file whose notebook stream stops in the middle of a record.
-  auto file = ReadBytes(Notebook("write_9.qpw"));
-  const excel::CompoundFile compound(file);
-  const excel::DirectoryEntry* entry = compound.FindStream("NativeContent_MAIN");
-  ASSERT_NE(entry, nullptr);
   TempFolder folder;
-  std::vector<excel::WriteEntry> entries(2);
-  entries[0].entry.name = u"Root Entry";
-  entries[0].entry.type = excel::EntryType::Root;
-  entries[0].entry.child = 1;
-  entries[1].entry.name = u"NativeContent_MAIN";
-  entries[1].entry.type = excel::EntryType::Stream;
-  const auto whole = NotebookStream(file);
-  entries[1].data.assign(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() - 5));
-  const auto cutFile = excel::WriteCompoundFile(entries);
+  auto cutStream = NotebookStream(ReadBytes(Notebook("write_9.qpw")));
+  cutStream.resize(cutStream.size() - 5);
+  const auto cutFile = OneStreamCompoundFile(u"NativeContent_MAIN", cutStream);
   WriteFile(folder / "cut.qpw", std::string(cutFile.begin(), cutFile.end()));
   const Conversion run = Convert({(folder / "cut.qpw").string()});
   EXPECT_EQ(run.code, static_cast<int>(ExitCode::ReadFailed)) << run.messages;
