@@ -16,7 +16,9 @@
 //   cmake --build build-fuzz --target converter_text_fuzz
 //   corpus=$(mktemp -d) && for f in converter/formats/text/tests/testdata/*.csv; do printf '\0' | cat - "$f" > "$corpus/$(basename "$f")"; done
 //   build-fuzz/fuzz/converter_text_fuzz "$corpus" -max_total_time=300 -rss_limit_mb=2048
-// (converter_reader_fuzz takes one more leading byte: the family.)
+// (converter_reader_fuzz takes one more leading byte: the family.) Quattro Pro notebooks are
+// fuzzed as their notebook stream: seed converter_quattro_pro_fuzz with the "NativeContent_MAIN"
+// streams of converter/formats/quattro_pro/tests/testdata/*.qpw (python3-olefile extracts them).
 
 #include "fuzz/converter_fuzz_support.h"
 #include "converter/core/dataset.h"
@@ -54,7 +56,10 @@ void CheckShape(const DataSet& ds) {
   if (ds.rowCount <= 0) std::abort();
   for (const auto& column : ds.columns) {
     const std::size_t count = IsTextKind(column->kind) ? column->texts.size() : column->numbers.size();
-    if (count != static_cast<std::size_t>(ds.rowCount)) std::abort();
+    // A column of a symmetric matrix holds the rows from its own position down.
+    const std::int64_t above =
+        column->kind == ColumnKind::SymmetricColumn ? column->position - ds.labelColumnCount : 0;
+    if (above < 0 || static_cast<std::int64_t>(count) != ds.rowCount - above) std::abort();
   }
 }
 

@@ -154,6 +154,13 @@ class DataSet {
   bool locked = false;
   double missingValue = 0.0;
   std::int32_t columnLimit = 2048;  // the output type's limit, columns other than "Row"
+  // Header attributes of the other package's spreadsheet file, kept by its reader for its
+  // writer: the file version, the header flag, the second table flag, and whether the
+  // classifying factors of a table with margins already hold the margin level.
+  std::int32_t morvaskVersion = 0;
+  bool morvaskHeaderFlag = false;
+  bool secondTable = false;
+  bool marginLevelsPresent = false;
 
   std::int32_t ColumnCount() const { return static_cast<std::int32_t>(columns.size()) - 1; }
   DataColumn* ColumnAt(std::int32_t position) const {

@@ -39,11 +39,6 @@ namespace {
 using S = DetectionSample;
 
 // The rules of the types that no format family reads yet.
-bool MorvaskSpreadsheet(const S& s) {
-  return s.Starts({0x03, 0x87, 0x2D, 0x03}) || s.Starts({0x14, 0xAE, 0x2D, 0x03}) ||
-         s.Starts({0x51, 0x50, 0x3E, 0x03}) || s.Starts({0x03, 0x2D, 0x87, 0x03}) ||
-         s.Starts({0x03, 0x2D, 0xAE, 0x14}) || s.Starts({0x03, 0x3E, 0x50, 0x51});
-}
 bool SplusDump(const S& s) { return s.Starts({0x00, 'S', ' ', 'd', 'a', 't', 'a', 0x01}); }
 bool Systat(const S& s) { return s.Starts({0x4B, 0x06, 0x1E, 0, 0, 0, 0, 0}); }
 bool Gauss(const S& s) {
@@ -95,7 +90,7 @@ bool Bitmap(const S& s) { return s.StartsText("BM"); }
 bool Wave(const S& s) { return s.StartsText("RIFF"); }
 
 constexpr DetectionRule kOrder[] = {
-    {FileType::MorvaskSpreadsheet, MorvaskSpreadsheet},
+    {FileType::MorvaskSpreadsheet, nullptr},
     {FileType::SplusDump, SplusDump},
     {FileType::Systat, Systat},
     {FileType::Gauss, Gauss},

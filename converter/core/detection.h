@@ -52,6 +52,8 @@ enum class FileType : int {
   MinitabPortable = 38,
   Arff = 39,
   BrelmontTablet = 40,
+  // Types of this program only (no detection rule: reached through another reader).
+  QuattroPro = 101,  // the notebook stream of a Quattro Pro compound file
 };
 
 inline constexpr std::size_t kDetectionBytes = 100;

@@ -30,7 +30,7 @@ struct ForeignStream {
 constexpr ForeignStream kForeignStreams[] = {
     {"PerfectOffice_MAIN", FileType::Quattro, &SourceNames::quattro},
     {"Worksheet", FileType::MinitabWorksheet, &SourceNames::minitab},
-    {"NativeContent_MAIN", FileType::Quattro, &SourceNames::quattroPro},
+    {"NativeContent_MAIN", FileType::QuattroPro, &SourceNames::quattroPro},
     {"Contents", FileType::StatisticaSpreadsheet, &SourceNames::statistica},
 };
 

@@ -135,14 +135,8 @@ TEST(ExcelAppend, WorkbooksThatCannotTakeASheetStayAsTheyWere) {
 
   // A workbook stream without any sheet: there is no sheet list to add to.
   const fs::path empty = folder / "empty.xls";
-  std::vector<excel::WriteEntry> entries(2);
-  entries[0].entry.name = u"Root Entry";
-  entries[0].entry.type = excel::EntryType::Root;
-  entries[0].entry.child = 1;
-  entries[1].entry.name = u"Book";
-  entries[1].entry.type = excel::EntryType::Stream;
-  entries[1].data = {0x09, 0x08, 0x08, 0x00, 0x00, 0x05, 0x05, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x00, 0x00};
-  const auto bytes = excel::WriteCompoundFile(entries);
+  const auto bytes = OneStreamCompoundFile(
+      u"Book", {0x09, 0x08, 0x08, 0x00, 0x00, 0x05, 0x05, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x00, 0x00});
   WriteFile(empty, std::string(bytes.begin(), bytes.end()));
   run = RunConverter({input, empty.string() + "/a"}, folder.path());
   EXPECT_EQ(run.exitCode, 6);

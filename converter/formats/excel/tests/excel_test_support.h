@@ -4,6 +4,7 @@
 
 #include "converter/core/byte_io.h"
 #include "converter/core/driver.h"
+#include "converter/formats/excel/ole2.h"
 #include "converter/formats/formats.h"
 #include "converter/core/tests/test_support.h"
 
@@ -102,6 +103,18 @@ inline const ExpectedBook& Expected(const std::string& file) {
   ADD_FAILURE() << "no expected values for " << file;
   static const ExpectedBook none;
   return none;
+}
+
+// A compound file holding one stream.
+inline std::vector<std::uint8_t> OneStreamCompoundFile(const std::u16string& name, std::vector<std::uint8_t> data) {
+  std::vector<excel::WriteEntry> entries(2);
+  entries[0].entry.name = u"Root Entry";
+  entries[0].entry.type = excel::EntryType::Root;
+  entries[0].entry.child = 1;
+  entries[1].entry.name = name;
+  entries[1].entry.type = excel::EntryType::Stream;
+  entries[1].data = std::move(data);
+  return excel::WriteCompoundFile(std::move(entries));
 }
 
 inline bool NearlyEqual(double a, double b) {
