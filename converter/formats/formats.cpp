@@ -1,6 +1,8 @@
 #include "converter/formats/formats.h"
 
 #include "converter/formats/excel/excel_format.h"
+#include "converter/formats/lotus/lotus_format.h"
+#include "converter/formats/quattro/quattro_format.h"
 #include "converter/formats/text/delimited_text.h"
 #include "converter/formats/worksheet/worksheet_format.h"
 
@@ -12,6 +14,8 @@ FormatRegistry BuiltInFormats() {
   registry.Add(WorksheetFamily());
   registry.Add(TextFamily());
   registry.Add(ExcelFamily());
+  registry.Add(LotusFamily());
+  registry.Add(QuattroFamily());
   return registry;
 }
 

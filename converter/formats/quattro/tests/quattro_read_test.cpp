@@ -1,0 +1,2 @@
+// Quattro reader tests.
+#include "converter/formats/quattro/quattro_format.h"
