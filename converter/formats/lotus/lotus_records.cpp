@@ -41,11 +41,13 @@ double F64(std::span<const std::uint8_t> body, std::size_t at) {
   return value;
 }
 
-std::string BodyText(std::span<const std::uint8_t> body, std::size_t at) {
+std::string BodyText(std::span<const std::uint8_t> body, std::size_t at, bool counted) {
   if (at >= body.size()) return {};
   std::span<const std::uint8_t> text = body.subspan(at);
-  if (text[0] == text.size() - 1 && text.back() != 0) {
+  if (counted && text[0] == text.size() - 1 && text.back() != 0) {
     text = text.subspan(1);
+  } else if (counted && text.size() >= 2 && text[0] == text.size() - 2 && text.back() == 0) {
+    text = text.subspan(1, text.size() - 2);
   } else if (const auto zero = std::find(text.begin(), text.end(), std::uint8_t{0}); zero != text.end()) {
     text = text.first(static_cast<std::size_t>(zero - text.begin()));
   }
@@ -87,7 +89,8 @@ std::optional<Cell> ReadCell(const Record& record, const CellLayout& layout, boo
       break;
     default:
       cell.kind = CellKind::Text;
-      cell.text = BodyText(body, record.type == rec::kLabel ? layout.labelTextAt : layout.stringTextAt);
+      cell.text =
+          BodyText(body, record.type == rec::kLabel ? layout.labelTextAt : layout.stringTextAt, layout.countedTexts);
       break;
   }
   return cell;

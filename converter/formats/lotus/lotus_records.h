@@ -63,10 +63,11 @@ class RecordStream {
 std::uint16_t U16(std::span<const std::uint8_t> body, std::size_t at);
 double F64(std::span<const std::uint8_t> body, std::size_t at);
 
-// A text of a LABEL or STRING body from `at` to the end, in either layout: a count byte
-// followed by that many bytes (Quattro DOS), or bytes ending in a zero byte (Lotus, and the
-// labels this program writes). Windows-1252 in the file, UTF-8 returned.
-std::string BodyText(std::span<const std::uint8_t> body, std::size_t at);
+// A text of a LABEL or STRING body from `at` to the end: bytes ending in a zero byte (Lotus
+// and the notebooks) or, where `counted`, also a count byte followed by that many bytes
+// (Quattro DOS), with or without a zero byte after them (this program writes one).
+// Windows-1252 in the file, UTF-8 returned.
+std::string BodyText(std::span<const std::uint8_t> body, std::size_t at, bool counted);
 
 // Whether a number read from a cell is kept: not a NaN, finite and above the missing value.
 bool KeepsNumber(double value);
@@ -85,9 +86,11 @@ struct CellLayout {
   std::size_t labelTextAt;   // after the alignment prefix
   std::size_t stringTextAt;  // STRING: the formula's text value
   bool sheetInColumn;        // the column word's high byte is the sheet number
+  bool countedTexts;         // texts may begin with their length (see BodyText)
 };
-inline constexpr CellLayout kLotusLayout{1, 3, 5, 6, 5, false};
-inline constexpr CellLayout kNotebookLayout{0, 2, 6, 7, 7, true};
+inline constexpr CellLayout kLotusLayout{1, 3, 5, 6, 5, false, false};
+inline constexpr CellLayout kWq1Layout{1, 3, 5, 6, 5, false, true};
+inline constexpr CellLayout kNotebookLayout{0, 2, 6, 7, 7, true, false};
 
 // The cell of a cell record (INTEGER, NUMBER, LABEL, FORMULA, and STRING when `strings`);
 // nothing for another record. Returns false in `complete` when the body is shorter than the

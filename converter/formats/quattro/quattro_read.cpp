@@ -78,7 +78,7 @@ std::variant<Notebook, ReadError> ReadNotebook(const ByteSource& input, std::str
     if (record->type > kLastQuattroType)
       return bad(Sprintf("record type %u is not of a Quattro file", record->type), record->offset);
     if (body.size() > kMaxQuattroBody) return bad(Sprintf("record %u is %zu bytes long", record->type, body.size()), record->offset);
-    const lotus::CellLayout& layout = book.wq1 ? lotus::kLotusLayout : lotus::kNotebookLayout;
+    const lotus::CellLayout& layout = book.wq1 ? lotus::kWq1Layout : lotus::kNotebookLayout;
     switch (record->type) {
       case rec::kBof:
         if (!first) return bad("a second BOF record", record->offset);
@@ -156,9 +156,10 @@ std::int32_t ChooseSheet(const SheetSelection& selection, std::string_view argum
     const bool sheetsOnly = arg.rfind("S:", 0) == 0, rangesOnly = arg.rfind("R:", 0) == 0;
     const std::string_view wanted = sheetsOnly || rangesOnly ? std::string_view(arg).substr(2) : std::string_view(arg);
     std::size_t best = 0;
+    // Of equal counts, a name matched to its end wins: "S:BUDGET" chooses BUDGET over BUDGET2.
     auto consider = [&](std::string_view name, std::int32_t index) {
       const std::size_t count = CommonPrefix(name, wanted);
-      if (count > best || (count == best && name.size() == wanted.size())) {
+      if (count > best || (count == best && name.size() == count)) {
         best = count;
         chosen = index;
       }

@@ -14,6 +14,7 @@ namespace {
 namespace rec = lotus::rec;
 
 constexpr std::uint8_t kFormatByte = 0xFF;
+constexpr std::size_t kMaxLabelBytes = 254;  // a count byte holds the length
 
 class Wq1Records {
  public:
@@ -34,12 +35,15 @@ class Wq1Records {
     for (int i = 0; i < 8; ++i) sink_.Put(static_cast<char>((bits >> (8 * i)) & 0xFF));
   }
 
-  // A left-aligned label ending in a zero byte, as Lotus and Quattro both read it.
+  // A left-aligned label: the text's length in a byte, as Quattro writes it, then the text
+  // and a zero byte, for readers that take it as ending there.
   void Label(std::int32_t column, std::int32_t row, std::string_view cp1252) {
-    Start(rec::kLabel, static_cast<std::uint16_t>(cp1252.size() + 7));
+    const std::string_view text = cp1252.substr(0, kMaxLabelBytes);
+    Start(rec::kLabel, static_cast<std::uint16_t>(text.size() + 8));
     Cell(column, row);
     sink_.Put('\'');
-    sink_.Write(cp1252);
+    sink_.Put(static_cast<char>(text.size()));
+    sink_.Write(text);
     sink_.Put('\0');
   }
 

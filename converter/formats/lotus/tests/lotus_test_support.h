@@ -101,7 +101,8 @@ inline bool HaveOutsideReader(OutsideReader reader) {
 // formats), or wks2csv's texts (its first line names the columns).
 inline CellMap OutsideCells(OutsideReader reader, const std::filesystem::path& file, const std::filesystem::path& folder) {
   if (reader == OutsideReader::Wks2csv) {
-    const ProcessRun run = RunProcess({"/usr/bin/wks2csv", file.string()});
+    // Quattro DOS and Lotus files are read as Windows-1252, as this program writes them.
+    const ProcessRun run = RunProcess({"/usr/bin/wks2csv", "-e", "CP1252", file.string()});
     return CsvCells(run.output, 1);
   }
   const std::filesystem::path csv = folder / "out.csv";
