@@ -28,9 +28,9 @@ std::variant<LotusCells, ReadError> ReadLotusCells(const ByteSource& input) {
     if (record->body.size() > kMaxLotusBody)
       return bad(Sprintf("record %u is %zu bytes long", record->type, record->body.size()), record->offset);
     if (record->type == rec::kBof) {
+      if (!first) return bad("a second BOF record", record->offset);
       const std::uint16_t version = U16(record->body, 0);
-      if (!first || !IsLotusVersion(version))
-        return bad(Sprintf("BOF record of version 0x%04X", version), record->offset);
+      if (!IsLotusVersion(version)) return bad(Sprintf("BOF record of version 0x%04X", version), record->offset);
       continue;
     }
     if (record->type == rec::kRange) {

@@ -137,6 +137,8 @@ TEST(LotusRead, DamagedFilesGiveCleanErrors) {
        "Error: Not a valid Lotus file bad.wk1: the file does not begin with a BOF record at byte 0!\n"},
       {"wrong version", Bof(0x0407) + Range(0, 0, 1, 1), ExitCode::ReadFailed,
        "Error: Not a valid Lotus file bad.wk1: BOF record of version 0x0407 at byte 0!\n"},
+      {"second BOF", start + LotusRecord(0, ""), ExitCode::ReadFailed,
+       "Error: Not a valid Lotus file bad.wk1: a second BOF record at byte 18!\n"},
       {"cell before RANGE", Bof() + Number(0, 0, 1), ExitCode::ReadFailed,
        "Error: Not a valid Lotus file bad.wk1: cell record before the RANGE record at byte 6!\n"},
       {"cell outside", start + Number(4, 0, 1), ExitCode::ReadFailed,
