@@ -16,7 +16,9 @@
 //   cmake --build build-fuzz --target converter_text_fuzz
 //   corpus=$(mktemp -d) && for f in converter/formats/text/tests/testdata/*.csv; do printf '\0' | cat - "$f" > "$corpus/$(basename "$f")"; done
 //   build-fuzz/fuzz/converter_text_fuzz "$corpus" -max_total_time=300 -rss_limit_mb=2048
-// (converter_reader_fuzz takes one more leading byte: the family.)
+// (converter_reader_fuzz takes one more leading byte: the family.) The Lotus and Quattro
+// targets (converter_lotus_fuzz, converter_quattro_fuzz) are seeded the same way from
+// converter/formats/lotus/tests/testdata/ and converter/formats/quattro/tests/testdata/.
 
 #include "fuzz/converter_fuzz_support.h"
 #include "converter/core/dataset.h"
