@@ -20,12 +20,6 @@ lotus::LotusCells ReadCells(const std::vector<std::uint8_t>& bytes, const std::s
   return std::get<lotus::LotusCells>(read);
 }
 
-struct RealFile {
-  const char* name;
-  OutsideReader reader;
-  std::set<std::pair<int, int>> skipped;  // (row, column)
-};
-
 // Known differences, skipped: formula cells whose value is a text (B2 of the CRLF files):
 // ssconvert computes the formula again and wks2csv prints "nan", while this reader keeps the
 // stored value, which is no number, so the cell is empty; and wks2csv leaves a formula whose
@@ -43,17 +37,9 @@ TEST(LotusRead, RealFilesMatchOtherReaders) {
       {"crlfq9.wk1", OutsideReader::Ssconvert, {{1, 1}}},
       {"crlfq9.wk1", OutsideReader::Wks2csv, {{1, 1}}},
   };
-  TempFolder folder;
-  int compared = 0;
-  for (const RealFile& file : files) {
-    if (!HaveOutsideReader(file.reader)) continue;
-    const auto bytes = ReadBytes(LotusFile(file.name));
-    const CellMap ours = OurCells(ReadCells(bytes, file.name).cells);
-    EXPECT_FALSE(ours.empty()) << file.name;
-    ExpectSameCells(ours, OutsideCells(file.reader, LotusFile(file.name), folder.path()), file.skipped, file.name);
-    ++compared;
-  }
-  if (compared == 0) GTEST_SKIP() << "needs gnumeric (ssconvert) or libwps-tools (wks2csv); scripts/setup installs them";
+  CompareWithOutsideReaders(files, LotusFile(""), [](const std::filesystem::path& path) {
+    return ReadCells(ReadBytes(path), path.filename().string()).cells;
+  });
 }
 
 // The whole conversion of a real file: names from the first row, a date kept as its day number.

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -139,6 +140,29 @@ inline void ExpectSameCells(const CellMap& ours, const CellMap& theirs, const st
     EXPECT_TRUE(ours.count(at)) << what << ": cell " << ColumnLetters(at.second) << at.first + 1 << " (\"" << text
                                   << "\") is missing";
   }
+}
+
+struct RealFile {
+  const char* name;
+  OutsideReader reader;
+  std::set<std::pair<int, int>> skipped;  // (row, column): cells the programs read differently
+};
+
+// Each file's cells as `readCells(path)` gives them against the outside reader's; skips
+// the test when neither outside reader is installed.
+template <class ReadCells>
+void CompareWithOutsideReaders(std::span<const RealFile> files, const std::filesystem::path& folder,
+                               ReadCells readCells) {
+  TempFolder scratch;
+  int compared = 0;
+  for (const RealFile& file : files) {
+    if (!HaveOutsideReader(file.reader)) continue;
+    const CellMap ours = OurCells(readCells(folder / file.name));
+    EXPECT_FALSE(ours.empty()) << file.name;
+    ExpectSameCells(ours, OutsideCells(file.reader, folder / file.name, scratch.path()), file.skipped, file.name);
+    ++compared;
+  }
+  if (compared == 0) GTEST_SKIP() << "needs gnumeric (ssconvert) or libwps-tools (wks2csv); scripts/setup installs them";
 }
 
 }  // namespace tolvar::converter::testing

@@ -25,11 +25,6 @@ quattro::Notebook ReadBook(const std::string& bytes, const std::string& name) {
 // leaves a formula whose value is 0 empty or prints "nan" for one whose value is a text,
 // which this reader takes from the STRING record after the formula (as ssconvert does).
 TEST(QuattroRead, RealFilesMatchOtherReaders) {
-  struct RealFile {
-    const char* name;
-    OutsideReader reader;
-    std::set<std::pair<int, int>> skipped;
-  };
   const RealFile files[] = {
       {"write_qpdos.wq1", OutsideReader::Wks2csv, {{1, 1}}},  // ssconvert cannot read WQ1
       {"crlfq9.wq1", OutsideReader::Wks2csv, {{1, 1}}},
@@ -39,17 +34,9 @@ TEST(QuattroRead, RealFilesMatchOtherReaders) {
       {"crlfq9.wb2", OutsideReader::Ssconvert, {}},
       {"write_6.wb2", OutsideReader::Ssconvert, {}},
   };
-  TempFolder folder;
-  int compared = 0;
-  for (const RealFile& file : files) {
-    if (!HaveOutsideReader(file.reader)) continue;
-    const quattro::Notebook book = ReadBook(ReadFile(QuattroFile(file.name)), file.name);
-    const CellMap ours = OurCells(book.cells);
-    EXPECT_FALSE(ours.empty()) << file.name;
-    ExpectSameCells(ours, OutsideCells(file.reader, QuattroFile(file.name), folder.path()), file.skipped, file.name);
-    ++compared;
-  }
-  if (compared == 0) GTEST_SKIP() << "needs gnumeric (ssconvert) or libwps-tools (wks2csv); scripts/setup installs them";
+  CompareWithOutsideReaders(files, QuattroFile(""), [](const std::filesystem::path& path) {
+    return ReadBook(ReadFile(path), path.filename().string()).cells;
+  });
 }
 
 // Whole conversions: a WQ1 file, a notebook, and the notebook stream of a compound file

@@ -9,18 +9,6 @@ namespace {
 
 constexpr double M = kMissingValue;
 
-DataSet& NewSheet(TestState& t, std::int32_t rows) {
-  t.state.columnLimit = 255;
-  DataSet& ds = t.state.NewCurrentDataSet();
-  ds.rowCount = rows;
-  CreateRowIndex(ds);
-  return ds;
-}
-
-DataColumn& Add(DataSet& ds, ColumnKind kind, const std::string& name) {
-  return *NewColumnWithValues(ds, kind, name, ds.rowCount);
-}
-
 // Names, a fixed-decimals variate, a date variate, a text column and a labelled factor.
 void FillMixed(DataSet& ds) {
   DataColumn& name = Add(ds, ColumnKind::Text, "Name");
