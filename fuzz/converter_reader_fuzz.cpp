@@ -19,6 +19,9 @@
 // (converter_reader_fuzz takes one more leading byte: the family.) Quattro Pro notebooks are
 // fuzzed as their notebook stream: seed converter_quattro_pro_fuzz with the "NativeContent_MAIN"
 // streams of converter/formats/quattro_pro/tests/testdata/*.qpw (python3-olefile extracts them).
+// (converter_reader_fuzz takes one more leading byte: the family.) The Lotus and Quattro
+// targets (converter_lotus_fuzz, converter_quattro_fuzz) are seeded the same way from
+// converter/formats/lotus/tests/testdata/ and converter/formats/quattro/tests/testdata/.
 
 #include "fuzz/converter_fuzz_support.h"
 #include "converter/core/dataset.h"

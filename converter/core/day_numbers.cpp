@@ -71,8 +71,11 @@ double DayCountToSpreadsheetDay(double value, double missing) {
   return n;
 }
 
+constexpr double kLastDayNumber = 1e13;
+
 std::string FormatDateText(double value, DateStyle style) {
-  if (!(value >= 0)) return "*";
+  // No calendar date past some 27 billion years; far beyond, the century would overflow.
+  if (!(value >= 0) || value > kLastDayNumber) return "*";
   const int layout = style.layout;
   double whole = std::floor(value);
   long hours = 0, minutes = 0, seconds = 0, hundredths = 0;

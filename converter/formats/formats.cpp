@@ -3,6 +3,8 @@
 #include "converter/formats/excel/excel_format.h"
 #include "converter/formats/morvask/morvask_format.h"
 #include "converter/formats/quattro_pro/quattro_pro_format.h"
+#include "converter/formats/lotus/lotus_format.h"
+#include "converter/formats/quattro/quattro_format.h"
 #include "converter/formats/text/delimited_text.h"
 #include "converter/formats/worksheet/worksheet_format.h"
 
@@ -16,6 +18,8 @@ FormatRegistry BuiltInFormats() {
   registry.Add(ExcelFamily());
   registry.Add(MorvaskFamily());
   registry.Add(QuattroProFamily());
+  registry.Add(LotusFamily());
+  registry.Add(QuattroFamily());
   return registry;
 }
 

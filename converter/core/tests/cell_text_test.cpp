@@ -54,6 +54,7 @@ TEST(DateText, Layouts) {
   };
   for (const Case& c : cases) EXPECT_EQ(FormatDateText(c.value, DateStyle{0, c.layout}), c.text) << c.layout;
   EXPECT_EQ(FormatDateText(146038, DateStyle{1, 27}), "2000-01-01");
+  EXPECT_EQ(FormatDateText(1.57e218, DateStyle{0, 1}), "*");  // a cell value read as a date
 }
 
 TEST(NumberText, DisplayFormats) {

@@ -185,6 +185,20 @@ inline bool HavePythonModule(const char* module) {
 }
 inline bool HaveSsconvert() { return ::access("/usr/bin/ssconvert", X_OK) == 0; }
 
+// A current data set of `rows` rows (and its "Row" column) for a writer, with a column
+// limit of 255; `Add` appends a column with a value per row.
+inline DataSet& NewSheet(TestState& t, std::int32_t rows) {
+  t.state.columnLimit = 255;
+  DataSet& ds = t.state.NewCurrentDataSet();
+  ds.rowCount = rows;
+  CreateRowIndex(ds);
+  return ds;
+}
+
+inline DataColumn& Add(DataSet& ds, ColumnKind kind, const std::string& name) {
+  return *NewColumnWithValues(ds, kind, name, ds.rowCount);
+}
+
 // One converter run in this process (give absolute paths); its warnings file goes to `folder`.
 struct ConverterRun {
   int exitCode = -1;

@@ -21,18 +21,6 @@ using excel::ReadU16;
 using excel::ReadU32;
 constexpr double M = kMissingValue;
 
-DataSet& NewSheet(TestState& t, std::int32_t rows) {
-  t.state.columnLimit = 255;
-  DataSet& ds = t.state.NewCurrentDataSet();
-  ds.rowCount = rows;
-  CreateRowIndex(ds);
-  return ds;
-}
-
-DataColumn& Add(DataSet& ds, ColumnKind kind, const std::string& name) {
-  return *NewColumnWithValues(ds, kind, name, ds.rowCount);
-}
-
 std::vector<std::uint8_t> Write(TestState& t, const std::string& path = "out.xls") {
   MemorySink sink;
   OutputTarget target{path, FileType::Excel};

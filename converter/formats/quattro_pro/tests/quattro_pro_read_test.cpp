@@ -380,7 +380,9 @@ TEST(QuattroProRead, DamagedRealNotebooksAreRefusedCleanly) {
     TestState t;
     const ReadResult result = ReadQuattroProFile(t.state, ByteSource{"cut.qpw", part});
     EXPECT_EQ(result.has_value(), !boundaries.contains(cut)) << cut;
-    if (result) EXPECT_EQ(result->code, ExitCode::ReadFailed);
+    if (result) {
+      EXPECT_EQ(result->code, ExitCode::ReadFailed);
+    }
   }
   for (std::size_t at = 0; at + 1 < stream.size(); at += 13) {
     auto damaged = stream;
