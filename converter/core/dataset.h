@@ -38,6 +38,20 @@ inline bool IsTextKind(ColumnKind k) { return k == ColumnKind::Text || k == Colu
 inline bool IsRowLabelKind(ColumnKind k) {
   return k == ColumnKind::TextRowLabels || k == ColumnKind::NumericRowLabels;
 }
+// A kind whose values are numbers (factors hold codes and are not among them).
+inline bool IsNumericKind(ColumnKind k) {
+  switch (k) {
+    case ColumnKind::Scalar:
+    case ColumnKind::Variate:
+    case ColumnKind::MatrixColumn:
+    case ColumnKind::DiagonalColumn:
+    case ColumnKind::SymmetricColumn:
+    case ColumnKind::TableBody:
+    case ColumnKind::OtherNumeric:
+    case ColumnKind::NumericRowLabels: return true;
+    default: return false;
+  }
+}
 
 enum class DisplayFormat : std::int32_t {
   SignificantDigits = 1,

@@ -11,21 +11,6 @@ bool IsColumnKindCode(std::int32_t kind) {
   return (kind >= 1 && kind <= 8) || kind == kRestrictionKind || kind == 22 || kind == -3 || kind == -4;
 }
 
-bool IsNumericKind(ColumnKind kind) {
-  switch (kind) {
-    case ColumnKind::Scalar:
-    case ColumnKind::Variate:
-    case ColumnKind::MatrixColumn:
-    case ColumnKind::DiagonalColumn:
-    case ColumnKind::SymmetricColumn:
-    case ColumnKind::TableBody:
-    case ColumnKind::OtherNumeric:
-    case ColumnKind::NumericRowLabels:
-      return true;
-    default:
-      return false;
-  }
-}
 
 std::optional<std::string> StructureRefuses(const DataSet& dataSet, std::int32_t number, std::int32_t kind,
                                             std::int64_t valueCount, std::int32_t labelColumns) {

@@ -29,7 +29,6 @@ inline constexpr std::int32_t kMaxWidth = 90;
 inline constexpr std::size_t kMaxNameCharacters = 40;
 
 bool IsColumnKindCode(std::int32_t kind);
-bool IsNumericKind(ColumnKind kind);
 
 // Why a column record does not fit the data set's structure, or nothing when it does:
 // `number` counts the column records from 1, `labelColumns` is the data set's label-column

@@ -66,18 +66,6 @@ class Wq1Records {
   OutputSink& sink_;
 };
 
-bool IsNumericKind(ColumnKind kind) {
-  switch (kind) {
-    case ColumnKind::Scalar:
-    case ColumnKind::Variate:
-    case ColumnKind::MatrixColumn:
-    case ColumnKind::DiagonalColumn:
-    case ColumnKind::SymmetricColumn:
-    case ColumnKind::TableBody:
-    case ColumnKind::NumericRowLabels: return true;
-    default: return false;
-  }
-}
 
 // The name row's text: the name and, unless /u, the display and factor suffixes.
 std::string HeaderText(const DataColumn& column, bool plainNames) {

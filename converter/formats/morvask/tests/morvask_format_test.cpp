@@ -319,15 +319,23 @@ void ExpectSameColumns(const DataSet& a, const DataSet& b, int version) {
     SCOPED_TRACE(x.name);
     EXPECT_EQ(x.kind, y.kind);
     EXPECT_EQ(x.name, y.name);
-    if (version >= 3) EXPECT_EQ(x.description, y.description);
-    if (version >= 3 || x.displayFormat != DisplayFormat::Date) EXPECT_EQ(x.displayFormat, y.displayFormat);
-    if (version >= 2) EXPECT_EQ(x.alignment, y.alignment);
+    if (version >= 3) {
+      EXPECT_EQ(x.description, y.description);
+    }
+    if (version >= 3 || x.displayFormat != DisplayFormat::Date) {
+      EXPECT_EQ(x.displayFormat, y.displayFormat);
+    }
+    if (version >= 2) {
+      EXPECT_EQ(x.alignment, y.alignment);
+    }
     EXPECT_EQ(std::min(x.width, version == 1 ? 40 : 60), std::min(y.width, version == 1 ? 40 : 60));
     EXPECT_EQ(x.decimals, y.decimals);
     EXPECT_EQ(x.levelCount, y.levelCount);
     EXPECT_EQ(x.levelValues, y.levelValues);
     EXPECT_EQ(x.labels, y.labels);
-    if (version >= 2) EXPECT_EQ(x.levelKind, y.levelKind);
+    if (version >= 2) {
+      EXPECT_EQ(x.levelKind, y.levelKind);
+    }
     EXPECT_EQ(x.numbers, y.numbers);
     ASSERT_EQ(x.texts.size(), y.texts.size());
     for (std::size_t i = 0; i < x.texts.size(); ++i) EXPECT_EQ(x.texts[i], y.texts[i]);
