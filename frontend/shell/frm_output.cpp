@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "frontend/dialogues/support/frame/file_choosers.h"
+#include "frontend/shell/keyword_help_key.h"
 #include "frontend/shell/window_families.h"
 #include "frontend/shell/window_placement.h"
 #include "platform/conventions/atomic_file.h"
@@ -42,23 +43,6 @@ std::string Banner(const std::string& versionText) {
   banner.append(locale.toString(now.time(), timeFormat.trimmed()).toStdString()).append("\r\n\r\n");
   return banner;
 }
-
-// F1 goes to the box (for the keyword search) instead of the Help menu's shortcut when at least
-// three letters of a command have been typed.
-class KeywordHelpKey final : public QObject {
- public:
-  explicit KeywordHelpKey(std::function<bool()> wanted) : wanted_(std::move(wanted)) {}
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 && wanted_()) {
-      event->accept();
-      return true;
-    }
-    return false;
-  }
-
- private:
-  std::function<bool()> wanted_;
-};
 
 }  // namespace
 
