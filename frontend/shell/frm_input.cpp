@@ -6,6 +6,7 @@
 #include "frontend/dialogues/support/frame/file_choosers.h"
 #include "frontend/dialogues/support/model/text_files.h"
 #include "frontend/dialogues/support/model/text_utils.h"
+#include "frontend/shell/document_members.h"
 #include "frontend/shell/keyword_help_key.h"
 #include "frontend/shell/text_controls.h"
 #include "frontend/shell/window_placement.h"
@@ -36,13 +37,7 @@ std::string ExtensionOf(const std::string& path) {
 
 frmInput::frmInput(ui::MdiFrame& frame, TextWindowServices services)
     : ChildForm("frmInput", frame), services_(std::move(services)) {
-  commands_.SaveForm = [this] { SaveForm(); };
-  commands_.SaveFormAs = [this] { SaveFormAs(); };
-  commands_.CloseForm = [this] { return CloseForm(); };
-  commands_.ResetSize = [this] { ResetSize(); };
-  commands_.SetFont = [this](double size, std::string_view name, bool bold, bool italic, long colour) {
-    SetFont(size, name, bold, italic, static_cast<std::uint32_t>(colour));
-  };
+  OfferDocumentMembers(commands_, *this);
   // The Edit menu reaches the text box through these when the focus is elsewhere in the window.
   for (auto [member, action] : {std::pair{&commands_.Undo, "Undo"}, {&commands_.Cut, "Cut"}, {&commands_.Copy, "Copy"},
                                 {&commands_.Paste, "Paste"}, {&commands_.Clear, "Clear"},
@@ -168,11 +163,7 @@ void frmInput::SetInteractive(bool interactive) {
 
 void frmInput::SetFont(double fontSize, std::string_view fontName, bool bold, bool italic, std::uint32_t colour) {
   if (!IsLoaded()) return;
-  rtbInput->SetSelFontSize(fontSize);
-  rtbInput->SetSelFontName(fontName);
-  rtbInput->SetSelBold(bold);
-  rtbInput->SetSelItalic(italic);
-  rtbInput->SetSelColor(colour);
+  SetSelectionFont(*rtbInput, fontSize, fontName, bold, italic, colour);
 }
 
 bool frmInput::SaveForm() {

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "frontend/dialogues/support/frame/file_choosers.h"
+#include "frontend/shell/document_members.h"
 #include "frontend/shell/keyword_help_key.h"
 #include "frontend/shell/window_families.h"
 #include "frontend/shell/window_placement.h"
@@ -48,13 +49,7 @@ std::string Banner(const std::string& versionText) {
 
 frmOutput::frmOutput(ui::MdiFrame& frame, OutputWindowServices services)
     : ChildForm("frmOutput", frame), services_(std::move(services)) {
-  commands_.SaveForm = [this] { SaveForm(); };
-  commands_.SaveFormAs = [this] { SaveFormAs(); };
-  commands_.CloseForm = [this] { return CloseForm(); };
-  commands_.ResetSize = [this] { ResetSize(); };
-  commands_.SetFont = [this](double size, std::string_view name, bool bold, bool italic, long colour) {
-    SetFont(size, name, bold, italic, static_cast<std::uint32_t>(colour));
-  };
+  OfferDocumentMembers(commands_, *this);
 }
 
 frmOutput::~frmOutput() = default;
@@ -187,11 +182,7 @@ void frmOutput::AppendText(std::string_view text, std::string_view fontName, int
 
 void frmOutput::SetFont(double fontSize, std::string_view fontName, bool bold, bool italic, std::uint32_t colour) {
   if (!IsLoaded()) Load();
-  rtbOutput->SetSelFontSize(fontSize);
-  rtbOutput->SetSelFontName(fontName);
-  rtbOutput->SetSelBold(bold);
-  rtbOutput->SetSelItalic(italic);
-  rtbOutput->SetSelColor(colour);
+  SetSelectionFont(*rtbOutput, fontSize, fontName, bold, italic, colour);
 }
 
 bool frmOutput::SaveForm() {

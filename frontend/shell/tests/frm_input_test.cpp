@@ -15,6 +15,7 @@
 #include "frontend/shell/frm_output.h"
 #include "frontend/shell/tests/program_fixture.h"
 #include "frontend/shell/worksheet_window_host.h"
+#include "platform/ui/help.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/controls_text.h"
 #include "platform/ui/grid/flex_grid.h"
@@ -186,6 +187,16 @@ TEST_F(TextWindowTest, InteractiveModeSendsTheCaretsWholeLineOnEnter) {
   ui::test::PressKey(Qt::Key_Return);
   ui::test::ProcessEvents();
   EXPECT_EQ(run_.Recorded().size(), after);  // Enter only edits now
+
+  // F1 looks up the caret line's first three letters; on a shorter line it opens the contents.
+  window.InputBox()->SetSelStart(0);
+  ui::test::PressKey(Qt::Key_F1);
+  window.InputBox()->SetText("ab");
+  ui::test::PressKey(Qt::Key_F1);
+  std::vector<std::string> calls;
+  for (const ui::Help::Call& call : run_.HelpService().Calls())
+    calls.push_back(fs::path(call.file).filename().string() + " " + call.topic);
+  EXPECT_THAT(calls, ::testing::ElementsAre("Refguide.hlp NOT", "Tolvar.chm tolvar.htm"));
 
   // With the output window active the item is hidden and does nothing.
   ui::test::ShowAndActivate(run_.main->OutputForm());
