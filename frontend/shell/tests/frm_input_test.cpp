@@ -286,7 +286,9 @@ TEST_F(TextWindowTest, ClosingAChangedWindowAsksOnceAndAFailedSaveKeepsItOpen) {
   run_.prompts.Answer(Reply::Yes, "Do you want to save  the edited text?").AnswerFile(std::nullopt);
   Choose("mnuFileClose");
   EXPECT_TRUE(unnamed.IsLoaded());
-  // Yes with a file: saved without a line break added, then closed.
+  // Yes with a file: the whole text saved, not only the selection, without a line break added.
+  unnamed.InputBox()->SetSelStart(0);
+  unnamed.InputBox()->SetSelLength(4);
   const std::string saved = (installation_.Root() / "one.tlv").string();
   run_.prompts.Answer(Reply::Yes, "Do you want to save  the edited text?").AnswerFile(saved, 2);
   Choose("mnuFileClose");
