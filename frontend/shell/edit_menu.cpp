@@ -3,9 +3,7 @@
 // few special items of the Submit, Manage and Climatic menus.
 
 #include <QApplication>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
+#include <QWidget>
 
 #include <cmath>
 
@@ -14,6 +12,8 @@
 #include "frontend/shell/frm_output.h"
 #include "frontend/shell/menu_map.h"
 #include "frontend/shell/not_available_yet.h"
+#include "frontend/shell/text_controls.h"
+#include "platform/ui/clipboard.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/richtext/rich_text_box.h"
@@ -58,8 +58,8 @@ void frmMain::MenuChosen(const ui::MenuItem& item, std::string_view dialogue) {
 
 bool frmMain::RunMenuHandler(const std::string& name, int index) {
   if (IsMenuItemNotAvailableYet(name, index)) return false;
-  return RunFileMenu(name, index) || RunEditMenu(name, index) || RunWindowMenu(name, index) ||
-         RunHelpMenu(name, index);
+  return RunFileMenu(name, index) || RunEditMenu(name, index) || RunSubmitMenu(name, index) ||
+         RunWindowMenu(name, index) || RunHelpMenu(name, index);
 }
 
 bool frmMain::RunEditMenu(const std::string& name, int index) {
@@ -70,6 +70,7 @@ bool frmMain::RunEditMenu(const std::string& name, int index) {
   else if (name == "mnuEditPaste") EditOnActiveWindow("Paste");
   else if (name == "mnuEditClear") EditOnActiveWindow("Clear");
   else if (name == "mnuEditSelectAll") EditOnActiveWindow("SelectAll");
+  else if (name == "mnuEditText") mnuEditText_Click(index);
   else if (name == "mnuEditOutputFont") mnuEditOutputFont_Click();
   else if (name == "mnuEditFlags") mnuEditFlags_Click(index);
   else if (name == "mnuEditRecall") mnuEditRecall_Click(index);
@@ -77,7 +78,6 @@ bool frmMain::RunEditMenu(const std::string& name, int index) {
   else if (name == "mnuLastDialoguesClear") mnuLastDialoguesClear_Click();
   else if (name == "mnuEditLog" && index == 1) { if (link) link->SubmitCommand("LOG", false); }
   else if (name == "mnuEditSpool" && index == 1) { if (link) link->SubmitCommand("SPO", false); }
-  else if (name == "mnuSubmitInterruptMacro") { if (link) link->InterruptMacro(); }
   else if (name == "mnuManageInformation") mnuManageInformation_Click();
   else if (name == "mnuManageResize") mnuManageResize_Click();
   else if (name == "mnuClimaticFileConfiguration") {
@@ -88,57 +88,36 @@ bool frmMain::RunEditMenu(const std::string& name, int index) {
 }
 
 // Undo, Cut, Copy, Paste, Clear and Select All act on the text control that has the focus, else
-// on the active window's own members (a worksheet window's always).
+// on the active window's own members (a worksheet window's always). Copy empties the clipboard
+// first, so that nothing old is left there when nothing is copied.
 void frmMain::EditOnActiveWindow(std::string_view action) {
   QWidget* focus = QApplication::focusWidget();
   ui::ChildForm* active = ActiveChild();
   // The worksheet window edits its title box and cell editor itself (a locked column refuses a
   // cut, Undo abandons the cell's edit).
-  if (active && active->Name() == "frmWorksheet" && focus && active->Window() && active->Window()->isAncestorOf(focus))
-    focus = nullptr;
-  if (auto* rich = qobject_cast<QTextEdit*>(focus)) {
-    if (action == "Undo") rich->undo();
-    else if (action == "Cut") rich->cut();
-    else if (action == "Copy") rich->copy();
-    else if (action == "Paste") rich->paste();
-    else if (action == "SelectAll") rich->selectAll();
-    else if (action == "Clear" && !rich->isReadOnly()) rich->textCursor().removeSelectedText();
-    return;
+  const bool worksheet = active && active->Name() == "frmWorksheet";
+  if (worksheet && focus && active->Window() && active->Window()->isAncestorOf(focus)) focus = nullptr;
+  // What is left to undo or paste afterwards.
+  const auto enable = [this](const char* item, bool enabled) {
+    if (ui::MenuItem* found = Menus().Find(item)) found->SetEnabled(enabled);
+  };
+  if (action == "Copy") ui::SystemClipboard().SetText("");
+  if (action == "Cut") {
+    enable("mnuEditPaste", true);
+    enable("mnuEditUndo", true);
   }
-  if (auto* plain = qobject_cast<QPlainTextEdit*>(focus)) {
-    if (action == "Undo") plain->undo();
-    else if (action == "Cut") plain->cut();
-    else if (action == "Copy") plain->copy();
-    else if (action == "Paste") plain->paste();
-    else if (action == "SelectAll") plain->selectAll();
-    else if (action == "Clear" && !plain->isReadOnly()) plain->textCursor().removeSelectedText();
-    return;
-  }
-  if (auto* line = qobject_cast<QLineEdit*>(focus)) {
-    if (action == "Undo") line->undo();
-    else if (action == "Cut") line->cut();
-    else if (action == "Copy") line->copy();
-    else if (action == "Paste") line->paste();
-    else if (action == "SelectAll") line->selectAll();
-    else if (action == "Clear" && line->hasSelectedText()) line->del();
-    return;
-  }
-  if (!active) return;
-  if (active->Name() == "frmWorksheet") {
-    // What the worksheet's members leave to undo or paste.
-    const auto enable = [this](const char* item, bool enabled) {
-      if (ui::MenuItem* found = Menus().Find(item)) found->SetEnabled(enabled);
-    };
+  const bool textControl = focus && EditTextControl(focus, action);
+  if (textControl || worksheet) {
     if (action == "Copy") {
       enable("mnuEditPaste", true);
       enable("mnuEditUndo", false);
-    } else if (action == "Cut") {
-      enable("mnuEditPaste", true);
-      enable("mnuEditUndo", true);
     } else if (action == "Paste" || action == "Clear") {
       enable("mnuEditUndo", true);
+    } else if (textControl && (action == "Undo" || action == "SelectAll")) {
+      enable("mnuEditUndo", false);
     }
   }
+  if (textControl || !active) return;
   ui::ChildCommands& commands = active->Commands();
   if (action == "Undo") ui::Offer(commands.Undo);
   else if (action == "Cut") ui::Offer(commands.Cut);
@@ -246,7 +225,5 @@ void frmMain::mnuManageResize_Click() {
   // Edit > Recall > Last Dialog reopens the sizes dialogue, whether or not it was shown.
   if (ui::Form* dialogue = dialogues_.Instance("dlg_Resize")) lastDialogueForm_ = dialogue;
 }
-
-void frmMain::OpenTextWindow(const std::string& /*path*/, bool /*readOnly*/) { ShowNotAvailable("Text windows"); }
 
 }  // namespace tolvar::shell

@@ -14,6 +14,7 @@
 #include "frontend/core/link/server_link.h"
 #include "frontend/dialogues/support/frame/link_command_sink.h"
 #include "frontend/shell/dialogue_catalogue.h"
+#include "frontend/shell/frm_input.h"
 #include "frontend/shell/frm_output.h"
 #include "frontend/shell/menu_map.h"
 #include "frontend/shell/not_available_yet.h"
@@ -80,6 +81,7 @@ frmMain::~frmMain() {
   splash_.reset();
   worksheetSlot_.Attach(nullptr);
   worksheet_.reset();
+  textWindows_.clear();
   output_.reset();
 }
 
@@ -164,7 +166,7 @@ bool frmMain::RunStartup() {
                                       }};
   output_ = std::make_unique<frmOutput>(*this, std::move(outputServices));
 
-  link::ServerLink& link = session_.CreateLink({worksheetSlot_, *output_, otherWindows_, otherWindows_, otherWindows_},
+  link::ServerLink& link = session_.CreateLink({worksheetSlot_, *output_, otherWindows_, otherWindows_, *this},
                                                *this, *pollingTimer_, static_cast<std::int64_t>(Window()->winId()),
                                                options_.timing);
   pollingTimer_->Connect(link);

@@ -7,7 +7,8 @@
 // server's answers.
 //
 // The handlers live in separate files by menu: file_menu.cpp, edit_menu.cpp, window_menu.cpp,
-// help_menu.cpp (with the toolbar); start-up and shutdown in frm_main.cpp.
+// help_menu.cpp (with the toolbar), text_windows.cpp (the command and text windows and the
+// Submit menu's items that send their text); start-up and shutdown in frm_main.cpp.
 
 #include <QPointer>
 #include <QWidget>
@@ -17,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frontend/core/link/link_interfaces.h"
 #include "frontend/core/link/recording_windows.h"
@@ -50,8 +52,10 @@ struct LinkTiming;
 
 namespace tolvar::shell {
 
+class frmInput;
 class frmOutput;
 class dlg_Splash;
+struct DisplayFileOptions;
 
 struct ProgramServices {
   ui::Prompts& prompts;
@@ -72,7 +76,10 @@ struct MainWindowOptions {
   bool showSplash = true;
 };
 
-class frmMain final : public ui::MdiFrame, public link::LinkEvents, public dialogues::DialogueEvents {
+class frmMain final : public ui::MdiFrame,
+                      public link::LinkEvents,
+                      public link::TextWindows,
+                      public dialogues::DialogueEvents {
  public:
   frmMain(ProgramServices services, startup::SessionEnvironment environment, MainWindowOptions options = {});
   ~frmMain() override;
@@ -124,6 +131,11 @@ class frmMain final : public ui::MdiFrame, public link::LinkEvents, public dialo
   // A text file in a text window of its own (`path` "": a new, empty command window); a
   // read-only window shows the file and refuses edits.
   void OpenTextWindow(const std::string& path, bool readOnly);
+  // A new command or text window, loaded but not shown: its DisplayFile or DisplayText fills
+  // and shows it.
+  frmInput& NewTextWindow();
+  // The text windows loaded now, in the order they were opened.
+  std::vector<frmInput*> TextWindows() const;
 
   // File menu
   void mnuFileNewWorksheet_Click();
@@ -155,6 +167,11 @@ class frmMain final : public ui::MdiFrame, public link::LinkEvents, public dialo
   void OnShutDown() override;
   void OnExitRequested() override;
   void OnUnexpectedError(const std::string& context, std::int32_t number, const std::string& description) override;
+
+  // ---- TextWindows (text_windows.cpp): the server's EDI and VIE ----
+  void DisplayFileInCommandWindow(const link::DisplayFileRequest& request) override;
+  void DisplayFileInNewWindow(const link::DisplayFileRequest& request) override;
+  void DisplayTextInNewWindow(const std::string& text, const std::string& caption, bool readOnly) override;
 
  protected:
   void CreateControls() override;
@@ -196,6 +213,14 @@ class frmMain final : public ui::MdiFrame, public link::LinkEvents, public dialo
   void mnuLastDialoguesClear_Click();
   void mnuManageInformation_Click();
   void mnuManageResize_Click();
+  // Text windows and the Submit menu (text_windows.cpp)
+  bool RunSubmitMenu(const std::string& name, int index);
+  void mnuEditText_Click(int index);
+  void mnuSubmitText_Click(std::string_view item);
+  void mnuSubmitInteractive_Click();
+  void mnuSubmitInterruptMacro_Click();
+  void SubmitText(std::string_view text);
+  void TextWindowActivated(frmInput& window, bool active);
   void mnuWindowSaveWindowPositions_Click();
   void ArrangeWindows(std::string_view how);
   // Toolbar and status bar
@@ -213,6 +238,11 @@ class frmMain final : public ui::MdiFrame, public link::LinkEvents, public dialo
   ui::Form* lastDialogueForm_ = nullptr;
   std::string lastDialogueTag_;
   std::unique_ptr<frmOutput> output_;
+  std::vector<std::unique_ptr<frmInput>> textWindows_;  // unloaded ones go at the next opening
+  int openTextWindows_ = 0;
+  frmInput* commandWindow_ = nullptr;  // the window the server's EDI loads macros into
+  std::string lastTextFolder_;
+  std::string lastLibraryTextFolder_;
   std::unique_ptr<dialogues::CommandSink> commandSink_;
   std::unique_ptr<dialogues::DialogueServices> dialogueServices_;
   std::unique_ptr<SessionProgram> program_;
@@ -220,7 +250,7 @@ class frmMain final : public ui::MdiFrame, public link::LinkEvents, public dialo
   std::unique_ptr<dlg_Splash> splash_;
   WorksheetWindowSlot worksheetSlot_;
   std::unique_ptr<WorksheetWindowHost> worksheet_;
-  // The windows of later parts (graphs, tables, text windows): their calls are kept, not shown.
+  // The windows of later parts (graphs, tables): their calls are kept, not shown.
   link::LinkCallLog otherWindows_;
   std::unique_ptr<link::FormPollingTimer> pollingTimer_;
   ui::Timer* Polling = nullptr;

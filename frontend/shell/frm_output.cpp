@@ -11,6 +11,8 @@
 #include <algorithm>
 
 #include "frontend/dialogues/support/frame/file_choosers.h"
+#include "frontend/shell/document_members.h"
+#include "frontend/shell/keyword_help_key.h"
 #include "frontend/shell/window_families.h"
 #include "frontend/shell/window_placement.h"
 #include "platform/conventions/atomic_file.h"
@@ -43,34 +45,11 @@ std::string Banner(const std::string& versionText) {
   return banner;
 }
 
-// F1 goes to the box (for the keyword search) instead of the Help menu's shortcut when at least
-// three letters of a command have been typed.
-class KeywordHelpKey final : public QObject {
- public:
-  explicit KeywordHelpKey(std::function<bool()> wanted) : wanted_(std::move(wanted)) {}
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 && wanted_()) {
-      event->accept();
-      return true;
-    }
-    return false;
-  }
-
- private:
-  std::function<bool()> wanted_;
-};
-
 }  // namespace
 
 frmOutput::frmOutput(ui::MdiFrame& frame, OutputWindowServices services)
     : ChildForm("frmOutput", frame), services_(std::move(services)) {
-  commands_.SaveForm = [this] { SaveForm(); };
-  commands_.SaveFormAs = [this] { SaveFormAs(); };
-  commands_.CloseForm = [this] { return CloseForm(); };
-  commands_.ResetSize = [this] { ResetSize(); };
-  commands_.SetFont = [this](double size, std::string_view name, bool bold, bool italic, long colour) {
-    SetFont(size, name, bold, italic, static_cast<std::uint32_t>(colour));
-  };
+  OfferDocumentMembers(commands_, *this);
 }
 
 frmOutput::~frmOutput() = default;
@@ -203,11 +182,7 @@ void frmOutput::AppendText(std::string_view text, std::string_view fontName, int
 
 void frmOutput::SetFont(double fontSize, std::string_view fontName, bool bold, bool italic, std::uint32_t colour) {
   if (!IsLoaded()) Load();
-  rtbOutput->SetSelFontSize(fontSize);
-  rtbOutput->SetSelFontName(fontName);
-  rtbOutput->SetSelBold(bold);
-  rtbOutput->SetSelItalic(italic);
-  rtbOutput->SetSelColor(colour);
+  SetSelectionFont(*rtbOutput, fontSize, fontName, bold, italic, colour);
 }
 
 bool frmOutput::SaveForm() {

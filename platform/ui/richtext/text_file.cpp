@@ -50,10 +50,17 @@ DecodedText DecodeTextFile(std::string_view bytes) {
 
 std::string EncodeTextFile(std::string_view text, const TextFileFormat& format) {
   std::string lines = format.lineEnd == "\r\n" ? std::string(text) : Replace(text, "\r\n", format.lineEnd);
-  if (!format.utf8)
-    if (std::optional<std::string> cp1252 = conv::Utf8ToCp1252(lines)) return std::move(*cp1252);
-  // UTF-8 was asked for, or a character has no Windows-1252 form: nothing is replaced.
-  return (format.byteOrderMark ? std::string(kByteOrderMark) : std::string()) + lines;
+  if (!format.utf8) {
+    if (std::optional<std::string> cp1252 = conv::Utf8ToCp1252(lines)) {
+      bool multibyte = false;
+      // Bytes that are also UTF-8 would be read as UTF-8.
+      if (!(conv::IsValidUtf8(*cp1252, &multibyte) && multibyte)) return std::move(*cp1252);
+    }
+  }
+  // UTF-8 was asked for, or Windows-1252 would not read back: nothing is replaced. A text that
+  // begins with the mark's character keeps it behind a mark of its own.
+  const bool mark = format.byteOrderMark || lines.starts_with(kByteOrderMark);
+  return (mark ? std::string(kByteOrderMark) : std::string()) + lines;
 }
 
 RichDocument DocumentFromFile(std::string_view path, std::string_view bytes, const CharFormat& textFormat,

@@ -1,10 +1,15 @@
 #pragma once
 // The bytes of the text and rich text files of the output and command windows.
 //
-// A text file is read in Windows-1252, or as UTF-8 when its bytes are valid UTF-8, and its line
-// ends (CR LF, LF or CR) are noted; inside, lines are joined by CR LF. Writing it back uses the
-// same code and line ends, so loading and saving a file changes none of its bytes. A new file is
-// written in Windows-1252 with CR LF, or in UTF-8 when a character does not fit Windows-1252.
+// One rule for every text file the program reads or writes: a file is UTF-8 when its bytes are
+// valid UTF-8 holding at least one multi-byte character (or begin with the UTF-8 mark), else
+// Windows-1252, the code the server reads its macros in. Its line ends (CR LF, LF or CR) are
+// noted; inside, lines are joined by CR LF. Writing it back uses the same code and line ends,
+// so loading and saving a file changes none of its bytes. A new file is written in
+// Windows-1252 with CR LF; the program writes UTF-8 instead whenever the Windows-1252 bytes
+// would not read back as the same text (a character outside Windows-1252, or bytes that are
+// also valid UTF-8, such as "\xD7\xB1" for "×±"). Whatever the program writes thus reads back
+// exactly, and bytes that fit both codes are read as the UTF-8 the program would have written.
 
 #include <string>
 #include <string_view>

@@ -137,5 +137,29 @@ TEST(TextFileTest, LoadingAndSavingKeepsEveryByte) {
   EXPECT_EQ(EncodeTextFile("\u4E2D\r\n"), "\u4E2D\r\n");
 }
 
+// What the program writes reads back as the same text: Windows-1252 bytes that are also valid
+// UTF-8 ("\xD7\xB1" is both "×±" and "ױ") are written as UTF-8 instead, and bytes that fit
+// both codes are read as UTF-8.
+TEST(TextFileTest, WhatTheProgramWritesReadsBackAsTheSameText) {
+  const std::string texts[] = {
+      "5\u00D7\u00B1 2\r\n",             // Windows-1252 D7 B1 is UTF-8 too
+      "caf\u00E9 and \u20AC\r\n",         // Windows-1252 only
+      "\u00EF\u00BB\u00BFthree letters",   // Windows-1252 EF BB BF is the UTF-8 mark
+      "\uFEFFa mark as text",
+      "\u03B1 and \u00D7\r\nsecond line",
+      "plain",
+  };
+  for (const std::string& text : texts)
+    for (const TextFileFormat& format : {TextFileFormat{}, TextFileFormat{true, false, "\n"},
+                                         TextFileFormat{false, false, "\r"}, TextFileFormat{true, true, "\r\n"}}) {
+      const std::string bytes = EncodeTextFile(text, format);
+      const DecodedText decoded = DecodeTextFile(bytes);
+      EXPECT_EQ(decoded.text, text);
+      EXPECT_EQ(EncodeTextFile(decoded.text, decoded.format), bytes) << text;
+    }
+  EXPECT_EQ(EncodeTextFile("5\u00D7\u00B1 2"), "5\xC3\x97\xC2\xB1 2");
+  EXPECT_EQ(DecodeTextFile("5\xC3\x97\xC2\xB1 2").text, "5\u00D7\u00B1 2");
+}
+
 }  // namespace
 }  // namespace tolvar::ui::richtext
