@@ -128,22 +128,29 @@ void MacroDialogue::RecentChosen() {
   FileNameChanged();  // the help file of the macro's own folder
 }
 
-void MacroDialogue::Browse() {
-  const std::string chosen = Services().program.Choosers().ChooseFile(
-      ui::FileMode::Open, BrowseFlags(), macroFolder_, ".tlv", std::string(kMacroFilter), 1, "Macro", kHelpContents);
+void BrowseForMacroInto(FileChoosers& choosers, std::uint32_t flags, const std::string& folder, ui::TextBox& box) {
+  const std::string chosen =
+      choosers.ChooseFile(ui::FileMode::Open, flags, folder, ".tlv", std::string(kMacroFilter), 1, "Macro", kHelpContents);
   if (chosen.empty()) return;
   // The full path: the macro is taken from the folder where the user found it.
-  auto& name = Named<ui::TextBox>("txtFileName");
-  name.SetText(chosen);
-  name.SetSelStart(static_cast<int>(chosen.size()));
+  box.SetText(chosen);
+  box.SetSelStart(static_cast<int>(chosen.size()));
+}
+
+void MacroDialogue::Browse() {
+  BrowseForMacroInto(Services().program.Choosers(), BrowseFlags(), macroFolder_, Named<ui::TextBox>("txtFileName"));
+}
+
+FileErrorReport MacroDialogue::WarningReport() const {
+  return [this](const std::string& message) {
+    Services().prompts.MessageBox(message, ui::MessageButtons::Ok, ui::MessageIcon::Exclamation,
+                                  std::string(kProgramTitle));
+  };
 }
 
 void MacroDialogue::ShowAid() {
   if (aidFileName_.empty()) return;
-  const FileErrorReport report = [this](const std::string& message) {
-    Services().prompts.MessageBox(message, ui::MessageButtons::Ok, ui::MessageIcon::Exclamation,
-                                  std::string(kProgramTitle));
-  };
+  const FileErrorReport report = WarningReport();
   if (OpenFile file = OpenFileChecked(MacroPathOf(aidFileName_), FileOpenMode::Input, report))
     host_.MacroHelpText() = ReadAllText(file, report);
   aid_.ShowModal();
@@ -219,11 +226,7 @@ bool dlg_EditMacro::CarryOut() {
     if (ShowMessage(Services().prompts, "The specified file does not exist. \r\nDo you want to create it?", 4) !=
         ui::Reply::Yes)
       return true;  // nothing opened, nothing remembered
-    const FileErrorReport report = [this](const std::string& message) {
-      Services().prompts.MessageBox(message, ui::MessageButtons::Ok, ui::MessageIcon::Exclamation,
-                                    std::string(kProgramTitle));
-    };
-    OpenFileChecked(path, FileOpenMode::Output, report);  // closed again at once
+    OpenFileChecked(path, FileOpenMode::Output, WarningReport());  // closed again at once
   }
   Remember(path);
   Hide();

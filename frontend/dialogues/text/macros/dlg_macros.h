@@ -12,6 +12,7 @@
 #include <string>
 
 #include "frontend/dialogues/support/frame/dialogue.h"
+#include "frontend/dialogues/support/model/text_files.h"
 #include "frontend/dialogues/text/macros/macro_commands.h"
 #include "frontend/dialogues/text/macros/macro_host.h"
 #include "platform/ui/form.h"
@@ -20,7 +21,15 @@ namespace tolvar::ui {
 class TextBox;
 }
 
+namespace tolvar::dialogues {
+class FileChoosers;
+}
+
 namespace tolvar::dialogues::text {
+
+// Browse...: the Open box for a macro ("Open Macro", ".tlv", "Macros (*.tlv)|*.tlv") from
+// `folder`; a chosen file goes into `box` with its full path, caret at the end.
+void BrowseForMacroInto(FileChoosers& choosers, std::uint32_t flags, const std::string& folder, ui::TextBox& box);
 
 // The macro help window: one multi-line box over the whole window.
 class dlg_RunMacroAid final : public ui::Form {
@@ -61,6 +70,8 @@ class MacroDialogue : public Dialogue {
   std::string MacroPathOf(const std::string& name) const { return MacroPath(macroFolder_, name); }
   void Remember(const std::string& path) { RememberMacro(recent_, path); }
   MacroHost& Host() const { return host_; }
+  // A file error in a warning box under the program's title.
+  FileErrorReport WarningReport() const;
 
  private:
   MacroFolder SelectedFolder() const;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "frontend/dialogues/support/frame/file_choosers.h"
 #include "frontend/dialogues/support/frame/program_context.h"
+#include "frontend/dialogues/text/macros/dlg_macros.h"
 #include "platform/conventions/command_text_checks.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
@@ -106,13 +106,8 @@ void dlg_AddMacro::ParametersChosen() {
 }
 
 void dlg_AddMacro::Browse() {
-  const std::string chosen = Services().program.Choosers().ChooseFile(
-      ui::FileMode::Open, ui::kFileMustExist | ui::kFileHideReadOnly, macroFolder_, ".tlv", "Macros (*.tlv)|*.tlv", 1,
-      "Macro", kHelpContents);
-  if (chosen.empty()) return;
-  auto& name = Named<ui::TextBox>("txtFileName");
-  name.SetText(chosen);
-  name.SetSelStart(static_cast<int>(chosen.size()));
+  BrowseForMacroInto(Services().program.Choosers(), ui::kFileMustExist | ui::kFileHideReadOnly, macroFolder_,
+                     Named<ui::TextBox>("txtFileName"));
 }
 
 CommandOutcome dlg_AddMacro::BuildCommand(const ControlValues& /*values*/, const WorksheetView& /*worksheet*/) const {
