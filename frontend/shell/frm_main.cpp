@@ -13,9 +13,11 @@
 #include "frontend/core/link/form_polling_timer.h"
 #include "frontend/core/link/server_link.h"
 #include "frontend/dialogues/support/frame/link_command_sink.h"
+#include "frontend/dialogues/text/replace/dlg_replace.h"
 #include "frontend/shell/dialogue_catalogue.h"
 #include "frontend/shell/frm_input.h"
 #include "frontend/shell/frm_output.h"
+#include "frontend/shell/macro_menus.h"
 #include "frontend/shell/menu_map.h"
 #include "frontend/shell/not_available_yet.h"
 #include "frontend/shell/recent_files.h"
@@ -43,19 +45,6 @@ constexpr int kServerPanelTwips = 2200;
 constexpr int kWorksheetPanelTwips = 6000;
 constexpr int kWarningsPanelTwips = 1800;
 
-// The user-macro menus: their arrays and the lists of the configuration they show.
-void FillUserMacroMenu(ui::MenuBar& menus, std::string_view array, const std::vector<config::MenuListEntry>& entries) {
-  if (entries.empty()) return;
-  if (ui::MenuItem* separator = menus.Find(array, 0)) separator->SetVisible(true);
-  int index = 1;
-  for (const config::MenuListEntry& entry : entries) {
-    ui::MenuItem& item = menus.LoadArrayItem(array, index++);
-    item.SetCaption(MenuCaptionOf(entry.caption));
-    item.SetTag(entry.tag);
-    item.SetVisible(entry.visible);
-  }
-}
-
 bool IsWorksheetFileName(const fs::path& path) {
   return conv::EqualsIgnoreCase(path.extension().string(), ".wor");
 }
@@ -81,6 +70,7 @@ frmMain::~frmMain() {
   splash_.reset();
   worksheetSlot_.Attach(nullptr);
   worksheet_.reset();
+  replaceDialogue_.reset();
   textWindows_.clear();
   output_.reset();
 }
@@ -205,8 +195,8 @@ void frmMain::ApplyConfigurationToWindow() {
   ui::MenuBar& menus = Menus();
   if (ui::MenuItem* climatic = menus.Find("mnuClimatic")) climatic->SetVisible(config.showClimaticMenu.current);
   RefreshRecentFilesMenu(menus, config.fileList);
-  FillUserMacroMenu(menus, "mnuSubmitUserMacro", config.macroList);
-  FillUserMacroMenu(menus, "mnuClimaticUserMacro", config.climaticList);
+  ShowUserMacroMenu(menus, dialogues::text::kSubmitUserMacroArray, config.macroList);
+  ShowUserMacroMenu(menus, dialogues::text::kClimaticUserMacroArray, config.climaticList);
   if (ui::MenuItem* warnings = menus.Find("mnuEditFlags", 0))
     warnings->SetCaption(config.warningsOn.current ? "Disable &Warnings" : "Enable &Warnings");
 }

@@ -50,10 +50,19 @@ class ServerLink;
 struct LinkTiming;
 }  // namespace tolvar::link
 
+namespace tolvar::dialogues::text {
+class MacroHost;
+class dlg_Replace;
+}  // namespace tolvar::dialogues::text
+namespace tolvar::ui {
+class RichTextBox;
+}
+
 namespace tolvar::shell {
 
 class frmInput;
 class frmOutput;
+class MainMacroHost;
 class dlg_Splash;
 struct DisplayFileOptions;
 
@@ -137,6 +146,14 @@ class frmMain final : public ui::MdiFrame,
   // The text windows loaded now, in the order they were opened.
   std::vector<frmInput*> TextWindows() const;
 
+  // Macros and find and replace (macro_menus.cpp): what the macro dialogues reach of the main
+  // window; running the user macro item `index` of a user macro array; the find and replace
+  // dialogue (Find, or Replace with `replace`) over the active window's rich text box.
+  dialogues::text::MacroHost& Macros();
+  void RunUserMacro(std::string_view array, int index);
+  void mnuEditFind_Click(bool replace);
+  dialogues::text::dlg_Replace* ReplaceDialogue() { return replaceDialogue_.get(); }
+
   // File menu
   void mnuFileNewWorksheet_Click();
   void mnuFileOpenWorksheet_Click();
@@ -200,6 +217,8 @@ class frmMain final : public ui::MdiFrame,
   bool RunEditMenu(const std::string& name, int index);
   bool RunWindowMenu(const std::string& name, int index);
   bool RunHelpMenu(const std::string& name, int index);
+  bool RunMacroMenu(const std::string& name, int index);
+  ui::RichTextBox* ActiveRichTextBox();
   void mnuFileOpenFromLibrary_Click();
   void mnuFileClose_Click();
   void RunOdbcProgram();
@@ -243,6 +262,8 @@ class frmMain final : public ui::MdiFrame,
   frmInput* commandWindow_ = nullptr;  // the window the server's EDI loads macros into
   std::string lastTextFolder_;
   std::string lastLibraryTextFolder_;
+  std::unique_ptr<MainMacroHost> macroHost_;
+  std::unique_ptr<dialogues::text::dlg_Replace> replaceDialogue_;
   std::unique_ptr<dialogues::CommandSink> commandSink_;
   std::unique_ptr<dialogues::DialogueServices> dialogueServices_;
   std::unique_ptr<SessionProgram> program_;

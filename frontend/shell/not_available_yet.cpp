@@ -16,9 +16,7 @@ constexpr std::pair<std::string_view, int> kMenuItems[] = {
     // Printing
     {"mnuFilePrint", -1}, {"mnuFilePrintPreview", -1},
     // The text and command windows, macros and the worksheet editor
-    {"mnuEditFind", -1}, {"mnuEditReplace", -1}, {"mnuEditRunGridpad", -1},
-    {"mnuEditMacro", 0}, {"mnuEditLog", 2}, {"mnuEditSpool", 2},
-    {"mnuSubmitUserMacro", -1}, {"mnuClimaticUserMacro", -1},
+    {"mnuEditRunGridpad", -1}, {"mnuEditLog", 2}, {"mnuEditSpool", 2},
     // What needs the worksheet window's display
     {"mnuEditFlags", 1}, {"mnuEditFlags", 2},
     // Graph and table windows

@@ -1,0 +1,56 @@
+#pragma once
+// Add Macro to Menu and Remove Macro from Menu (Submit menu): the user macro items at the end
+// of the Submit and Climatic menus. Adding inserts an item before a chosen one (or after the
+// last) with the macro's tag (macro_commands.h); removing hides every item of the chosen
+// caption. The main window shows the change at once, and its configuration keeps the visible
+// items for the next start.
+
+#include "frontend/dialogues/support/frame/dialogue.h"
+#include "frontend/dialogues/text/macros/macro_host.h"
+
+namespace tolvar::dialogues::text {
+
+class dlg_AddMacro final : public Dialogue {
+ public:
+  static const DialogueForm kForm;
+  dlg_AddMacro(DialogueServices& services, MacroHost& host);
+
+ protected:
+  void WireControls() override;
+  void FillLists() override;
+  void AfterLoad() override;
+  bool CarryOut() override;
+  bool StateFollowsWorksheet() const override { return false; }
+  bool EchoesCaption() const override { return false; }
+  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
+
+ private:
+  void MenuChosen();
+  void ParametersChosen();
+  void Browse();
+
+  MacroHost& host_;
+  std::string macroFolder_;
+};
+
+class dlg_RemoveMacro final : public Dialogue {
+ public:
+  static const DialogueForm kForm;
+  dlg_RemoveMacro(DialogueServices& services, MacroHost& host);
+
+ protected:
+  void WireControls() override;
+  void FillLists() override;
+  void AfterLoad() override;
+  bool CarryOut() override;
+  bool EchoesCaption() const override { return false; }
+  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
+
+ private:
+  void MenuChosen();
+  void ItemChanged();
+
+  MacroHost& host_;
+};
+
+}  // namespace tolvar::dialogues::text
