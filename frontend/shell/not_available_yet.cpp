@@ -18,11 +18,11 @@ constexpr std::pair<std::string_view, int> kMenuItems[] = {
     // The text and command windows, macros and the worksheet editor
     {"mnuEditFind", -1}, {"mnuEditReplace", -1}, {"mnuEditRunGridpad", -1},
     {"mnuEditText", 0}, {"mnuEditText", 1}, {"mnuEditText", 2}, {"mnuEditText", 3},
-    {"mnuEditMacro", 0}, {"mnuEditLog", 2}, {"mnuEditSpool", 2},
+    {"mnuEditMacro", 0},
     {"mnuSubmitInputWindow", -1}, {"mnuSubmitCurrentLine", -1}, {"mnuSubmitSelection", -1},
     {"mnuSubmitInteractive", -1}, {"mnuSubmitUserMacro", -1}, {"mnuClimaticUserMacro", -1},
     // What needs the worksheet window's display
-    {"mnuEditFlags", 1}, {"mnuEditFlags", 2},
+    {"mnuEditFlags", 1},
     // Graph and table windows
     {"mnuLoadGraph", -1}, {"mnuStatisticsTablesLoad", -1},
 };
