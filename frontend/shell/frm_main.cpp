@@ -443,7 +443,10 @@ void frmMain::OnStatusPanel(link::StatusPanel panel, const std::string& text) {
 void frmMain::OnServerState(link::ServerState state) {
   if (state != link::ServerState::Ready || !startupOutputPending_) return;
   startupOutputPending_ = false;
-  if (output_) output_->ForgetChanges();
+  // The link shows the last command's output right after it turns ready: forgotten after it.
+  QTimer::singleShot(0, Window(), [this] {
+    if (output_) output_->ForgetChanges();
+  });
 }
 
 void frmMain::OnInterruptMacroEnabled(bool enabled) {

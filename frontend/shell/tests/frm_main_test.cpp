@@ -189,7 +189,7 @@ TEST(StartupTest, CancellingTheShutdownAtTheSaveQuestionKeepsReadingTheServer) {
   ASSERT_TRUE(run.WaitUntilReady());
   run.main->Config().saveOutputOnExit.current = true;
   // The output of the start (the new worksheet) alone is no reason to ask; output asked for is.
-  EXPECT_FALSE(run.main->OutputForm().Changed());
+  EXPECT_TRUE(WaitFor([&] { return !run.main->OutputForm().Changed(); }));
   run.main->Link()->SendCommand("NOTe asked for");
   ASSERT_TRUE(run.WaitUntilReady());
   EXPECT_TRUE(run.main->OutputForm().Changed());
