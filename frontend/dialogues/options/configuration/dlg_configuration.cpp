@@ -161,6 +161,9 @@ void dlg_Configuration::WireControls() {
 }
 
 void dlg_Configuration::LayOutStandardButtons() {
+  // The frame's OK and Cancel, hidden, take no room.
+  cmdOkay->Move(0, 0, 0, 0);
+  cmdCancel->Move(0, 0, 0, 0);
   const int left = ScaleWidth() - kButtonWidth - kButtonGap;
   int top = kButtonsTop;
   for (std::string_view name : {"cmdApply", "cmdApplyDefault", "cmdReset", "cmdResetDefault", "cmdHelp", "cmdClose"}) {
