@@ -4,12 +4,15 @@
 
 #include "frontend/dialogues/data/catalogue.h"
 #include "frontend/dialogues/text/catalogue.h"
+#include "frontend/dialogues/options/catalogue.h"
 #include "frontend/shell/dialogue_registry.h"
 #include "frontend/shell/frm_main.h"
 
 namespace tolvar::shell {
 
-std::vector<std::span<const dialogues::CatalogueEntry>> DialogueAreas() { return {dialogues::data::DataDialogues()}; }
+std::vector<std::span<const dialogues::CatalogueEntry>> DialogueAreas() {
+  return {dialogues::data::DataDialogues(), dialogues::options::OptionsDialogues()};
+}
 
 void RegisterProgramDialogues(DialogueRegistry& registry, frmMain& main) {
   for (const std::span<const dialogues::CatalogueEntry> area : DialogueAreas())

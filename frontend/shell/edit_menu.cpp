@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "frontend/core/link/server_link.h"
+#include "frontend/dialogues/options/configuration/dlg_configuration.h"
 #include "frontend/shell/frm_main.h"
 #include "frontend/shell/frm_output.h"
 #include "frontend/shell/menu_map.h"
@@ -77,11 +78,15 @@ bool frmMain::RunEditMenu(const std::string& name, int index) {
   else if (name == "mnuLastDialogItem") mnuLastDialogItem_Click(index);
   else if (name == "mnuLastDialoguesClear") mnuLastDialoguesClear_Click();
   else if (name == "mnuEditLog" && index == 1) { if (link) link->SubmitCommand("LOG", false); }
+  else if (name == "mnuEditLog" && index == 2) mnuEditLogView_Click();
   else if (name == "mnuEditSpool" && index == 1) { if (link) link->SubmitCommand("SPO", false); }
+  else if (name == "mnuEditSpool" && index == 2) mnuEditSpoolView_Click();
   else if (name == "mnuManageInformation") mnuManageInformation_Click();
   else if (name == "mnuManageResize") mnuManageResize_Click();
   else if (name == "mnuClimaticFileConfiguration") {
     optionsTab_ = 4;  // the Options dialogue opens on its "Climatic" tab
+    if (auto* options = dynamic_cast<dialogues::options::dlg_Configuration*>(dialogues_.Instance("dlg_Configuration")))
+      options->SetStartTab(optionsTab_);
     ShowDialogueByName("dlg_Configuration", "Climatic > Manage > Options");
   } else return false;
   return true;
@@ -149,6 +154,13 @@ void frmMain::mnuEditOutputFont_Click() {
 void frmMain::mnuEditFlags_Click(int index) {
   link::ServerLink* link = Link();
   ui::MenuItem* item = Menus().Find("mnuEditFlags", index);
+  if (index == 2 && item) {
+    // Factor levels as ordinals: the worksheet's factor cells show level numbers.
+    item->SetChecked(!item->Checked());
+    worksheetFlags_.factorLevelsAsOrdinals = item->Checked();
+    if (worksheet_) worksheet_->RefreshDisplay();
+    return;
+  }
   if (index != 0 || !link || !item) return;
   // The state changes only when the server reports it (its WAR message).
   if (link->WarningsOn()) {
@@ -167,6 +179,9 @@ void frmMain::mnuEditRecall_Click(int index) {
       if (link && output_) {
         if (!output_->IsLoaded()) output_->Load();
         output_->OutputBox()->SetSelText(link->LastCommandLine());
+        // The user goes on editing it there.
+        ActivateChild(*output_);
+        output_->OutputBox()->SetFocus();
       }
       break;
     case 1: EditRecallDialog(); break;
@@ -224,6 +239,30 @@ void frmMain::mnuManageResize_Click() {
   if (!CurrentWorksheetPath().empty() && worksheet_) worksheet_->ResizeWorksheet();
   // Edit > Recall > Last Dialog reopens the sizes dialogue, whether or not it was shown.
   if (ui::Form* dialogue = dialogues_.Instance("dlg_Resize")) lastDialogueForm_ = dialogue;
+}
+
+// View Log File: the log the server reported, read-only; else a log file the user chooses.
+void frmMain::mnuEditLogView_Click() {
+  link::ServerLink* link = Link();
+  std::string path = link ? link->LogFileName() : std::string();
+  if (!path.empty()) path = Program().LongPathName(path);  // relative, or an alias of this run
+  if (path.empty())
+    path = files_.ChooseInputFile(true, 0, session_.Config().workingFolder.saved, ".log", "Log files (*.log)|*.log", 1,
+                                  "Log File", 0);
+  if (!path.empty()) OpenTextWindow(path, true);
+}
+
+// View Spool File: while spooling the server shows the current spool file (its VIE message);
+// else a spool file the user chooses, read-only.
+void frmMain::mnuEditSpoolView_Click() {
+  link::ServerLink* link = Link();
+  if (link && !link->SpoolFileName().empty()) {
+    link->SubmitCommand("VIEw", false);
+    return;
+  }
+  const std::string path = files_.ChooseInputFile(true, 0, session_.Config().workingFolder.saved, ".spo",
+                                                  "Spool files (*.spo)|*.spo", 1, "Spool File", 0);
+  if (!path.empty()) OpenTextWindow(path, true);
 }
 
 }  // namespace tolvar::shell

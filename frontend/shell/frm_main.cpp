@@ -180,7 +180,10 @@ bool frmMain::RunStartup() {
   const startup::ServerStart start = session_.StartServer();
   if (start == startup::ServerStart::EndProgram || shutDownPending_) return false;
   if (start == startup::ServerStart::WithoutServer) SetPanel("server", "Server not running");
-  if (start == startup::ServerStart::Ready) OpenFirstWorksheet();
+  if (start == startup::ServerStart::Ready) {
+    OpenFirstWorksheet();
+    startupOutputPending_ = link.State() == link::ServerState::Busy;
+  }
 
   PlaceMainWindow(*this, session_.Config().windowPositions[MainRecord()]);
   // The splash window comes up over the main window as soon as that shows (first activation).
@@ -389,8 +392,22 @@ void frmMain::DialogueCompleted(ui::Form& /*dialogue*/) {
 }
 
 SessionProgram& frmMain::Program() {
-  if (!program_) program_ = std::make_unique<SessionProgram>(session_, files_);
+  if (!program_)
+    program_ = std::make_unique<SessionProgram>(
+        session_, files_,
+        MainWindowSettingsCalls{[this] { ShowAppliedSettings(); },
+                                [this](worksheet::SizeExchange& request) { ShowSizesDialogue(request); }});
   return *program_;
+}
+
+void frmMain::ShowAppliedSettings() {
+  const config::Configuration& config = session_.Config();
+  if (firstActivationDone_) {
+    ToolBar().SetVisible(config.showToolbar.current);
+    Status().SetVisible(config.showStatusbar.current);
+  }
+  if (ui::MenuItem* climatic = Menus().Find("mnuClimatic")) climatic->SetVisible(config.showClimaticMenu.current);
+  if (link::ServerLink* link = Link()) link->SetWarningStatus();
 }
 
 dialogues::DialogueServices& frmMain::DialogueServicesFor() {
@@ -413,6 +430,15 @@ void frmMain::ReportUnexpectedError(std::string_view context, const ErrorReport&
 
 void frmMain::OnStatusPanel(link::StatusPanel panel, const std::string& text) {
   SetPanel(link::StatusPanelKey(panel), text);
+}
+
+void frmMain::OnServerState(link::ServerState state) {
+  if (state != link::ServerState::Ready || !startupOutputPending_) return;
+  startupOutputPending_ = false;
+  // The link shows the last command's output right after it turns ready: forgotten after it.
+  QTimer::singleShot(0, Window(), [this] {
+    if (output_) output_->ForgetChanges();
+  });
 }
 
 void frmMain::OnInterruptMacroEnabled(bool enabled) {

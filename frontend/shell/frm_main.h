@@ -175,6 +175,7 @@ class frmMain final : public ui::MdiFrame,
 
   // ---- LinkEvents ----
   void OnStatusPanel(link::StatusPanel panel, const std::string& text) override;
+  void OnServerState(link::ServerState state) override;
   void OnInterruptMacroEnabled(bool enabled) override;
   void OnWorksheetMenusEnabled(bool enabled) override;
   void OnWorkingFolderChanged(const std::string& folder) override;
@@ -205,6 +206,8 @@ class frmMain final : public ui::MdiFrame,
   bool RunStartup();
   void OpenFirstWorksheet();
   void ApplyConfigurationToWindow();
+  // The Options dialogue applied settings: toolbar, status bar and Climatic menu as they say.
+  void ShowAppliedSettings();
   void EndStartup();
   // Shutdown: the server's copy of the current worksheet in the transfer folder, when it holds
   // no unsaved changes; "" otherwise.
@@ -228,6 +231,8 @@ class frmMain final : public ui::MdiFrame,
   void mnuEditOutputFont_Click();
   void mnuEditFlags_Click(int index);
   void mnuEditRecall_Click(int index);
+  void mnuEditLogView_Click();
+  void mnuEditSpoolView_Click();
   void mnuLastDialogItem_Click(int index);
   void mnuLastDialoguesClear_Click();
   void mnuManageInformation_Click();
@@ -284,6 +289,9 @@ class frmMain final : public ui::MdiFrame,
   bool askToSaveGraphs_ = false;
   bool autoCascadeGraphs_ = true;
   int optionsTab_ = 0;
+  // The start-up's own commands (the first worksheet) have not ended yet: their output does not
+  // count as the user's at exit.
+  bool startupOutputPending_ = false;
   std::string lastOpenExtension_;
   QPointer<QWidget> savedFocus_;
 };

@@ -76,6 +76,9 @@ class frmOutput final : public ui::ChildForm, public link::OutputWindow {
   void ResetSize();
 
   bool Changed() const { return changed_; }
+  // What the window holds so far is no reason to ask about saving at exit (the output of the
+  // program's own start-up commands).
+  void ForgetChanges() { changed_ = false; }
   bool Loading() const { return loading_; }
   bool Typing() const { return typing_; }
   // How much of the text is output (positions as the rich text box counts them).

@@ -16,9 +16,9 @@ constexpr std::pair<std::string_view, int> kMenuItems[] = {
     // Printing
     {"mnuFilePrint", -1}, {"mnuFilePrintPreview", -1},
     // The text and command windows, macros and the worksheet editor
-    {"mnuEditRunGridpad", -1}, {"mnuEditLog", 2}, {"mnuEditSpool", 2},
+    {"mnuEditRunGridpad", -1},
     // What needs the worksheet window's display
-    {"mnuEditFlags", 1}, {"mnuEditFlags", 2},
+    {"mnuEditFlags", 1},
     // Graph and table windows
     {"mnuLoadGraph", -1}, {"mnuStatisticsTablesLoad", -1},
 };

@@ -1,5 +1,7 @@
 #include "frontend/shell/session_program.h"
 
+#include "frontend/core/link/server_link.h"
+#include "frontend/core/settingsfile/settings_file.h"
 #include "frontend/core/startup/program_session.h"
 #include "platform/system/server_paths.h"
 
@@ -23,6 +25,43 @@ std::string SessionProgram::ServerPathName(const std::string& path) const {
 std::string SessionProgram::LongPathName(const std::string& path) const {
   const std::string real = session_.Paths().LongPathName(path);
   return real.empty() ? path : real;
+}
+
+config::Configuration& SessionProgram::Settings() {
+  // The server's WAR and COM messages change the link's states: the settings show them.
+  config::Configuration& config = session_.Config();
+  if (const link::ServerLink* link = session_.Link()) {
+    config.warningsOn.current = link->WarningsOn();
+    config.echoCommands = link->EchoCommands();
+  }
+  return config;
+}
+
+void SessionProgram::SettingsApplied() {
+  const config::Configuration& config = session_.Config();
+  if (link::ServerLink* link = session_.Link()) {
+    link->SetWarningsOn(config.warningsOn.current);
+    link->SetEchoCommands(config.echoCommands);
+  }
+  if (calls_.settingsApplied) calls_.settingsApplied();
+}
+
+std::string SessionProgram::SaveSettings() { return session_.SaveConfigurationNow(); }
+
+std::string SessionProgram::ServerFolderName(const std::string& folder) const {
+  return session_.Paths().ShortPathName(folder, "", true);
+}
+
+std::string SessionProgram::ServerSettingsFile() const {
+  const std::string& folder = session_.ServerSettingsFolder();
+  return folder.empty() ? std::string() : folder + settings::kSettingsFileName;
+}
+
+void SessionProgram::EditSizes(worksheet::SizeExchange& request) {
+  if (calls_.editSizes)
+    calls_.editSizes(request);
+  else
+    request.cancelled = true;
 }
 
 }  // namespace tolvar::shell

@@ -3,6 +3,8 @@
 // the session's folders and options, the server's path forms, the main window's file choosers
 // and the exchange areas of the import and worksheet sizes dialogues.
 
+#include <functional>
+
 #include "frontend/dialogues/support/frame/program_context.h"
 
 namespace tolvar::startup {
@@ -11,10 +13,17 @@ class ProgramSession;
 
 namespace tolvar::shell {
 
+// What the main window does for the Options dialogue.
+struct MainWindowSettingsCalls {
+  std::function<void()> settingsApplied;                       // shows toolbar, status bar, menus
+  std::function<void(worksheet::SizeExchange&)> editSizes;    // the worksheet sizes dialogue
+};
+
 class SessionProgram final : public dialogues::ProgramContext {
  public:
-  SessionProgram(startup::ProgramSession& session, dialogues::FileChoosers& choosers)
-      : session_(session), choosers_(choosers) {}
+  SessionProgram(startup::ProgramSession& session, dialogues::FileChoosers& choosers,
+                 MainWindowSettingsCalls calls = {})
+      : session_(session), choosers_(choosers), calls_(std::move(calls)) {}
 
   std::string ProgramFolder() const override;
   std::string UtilityFolder() const override;
@@ -26,10 +35,17 @@ class SessionProgram final : public dialogues::ProgramContext {
   std::string LongPathName(const std::string& path) const override;
   dialogues::FileChoosers& Choosers() override { return choosers_; }
   dialogues::DataExchange& Exchange() override { return exchange_; }
+  config::Configuration& Settings() override;
+  void SettingsApplied() override;
+  std::string SaveSettings() override;
+  std::string ServerFolderName(const std::string& folder) const override;
+  std::string ServerSettingsFile() const override;
+  void EditSizes(worksheet::SizeExchange& request) override;
 
  private:
   startup::ProgramSession& session_;
   dialogues::FileChoosers& choosers_;
+  MainWindowSettingsCalls calls_;
   dialogues::DataExchange exchange_;
 };
 

@@ -56,6 +56,8 @@ class WorksheetWindowHost {
   // Grows the matrix area and returns once the server has reopened the worksheet (throws when it
   // cannot).
   virtual void ResizeSSPMatrix(std::int32_t size) = 0;
+  // Fills the grids again from memory (after the flag of factor levels as ordinals changed).
+  virtual void RefreshDisplay() {}
 };
 
 struct WorksheetWindowContext {

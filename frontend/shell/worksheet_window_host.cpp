@@ -105,6 +105,7 @@ class ProgramWorksheetWindowHost final : public WorksheetWindowHost {
   }
   bool ResizeWorksheet() override { return window_.ResizeWorksheet(); }
   void ResizeSSPMatrix(std::int32_t size) override { window_.ResizeSSPMatrix(size); }
+  void RefreshDisplay() override { window_.RefreshDisplay(); }
 
  private:
   worksheet::WorksheetWindowCounters counters_;

@@ -71,15 +71,52 @@ bool HasBothFiles(const std::string& folder) {
   return IsFile(folder + std::string(kConfigFileName)) && IsFile(folder + settings::kSettingsFileName);
 }
 
-void CopyDefaultsInto(const std::string& settingsFolder, const StoreFolders& folders) {
-  std::string source = folders.programFolder;
+// Where the shipped settings come from: the all-users defaults when they hold both files, else
+// the program folder.
+std::string DefaultsSource(const StoreFolders& folders) {
   if (!folders.commonAppDataFolder.empty()) {
     const std::string common = WithSlash(folders.commonAppDataFolder) + std::string(kSettingsVendorFolder) + "/" +
                                std::string(kSettingsProgramFolder) + "/";
-    if (HasBothFiles(common)) source = common;
+    if (HasBothFiles(common)) return common;
   }
+  return WithSlash(folders.programFolder);
+}
+
+void CopyDefaultsInto(const std::string& settingsFolder, const StoreFolders& folders) {
+  const std::string source = DefaultsSource(folders);
   for (const std::string& name : {std::string(settings::kSettingsFileName), std::string(kConfigFileName)})
     fs::copy_file(source + name, settingsFolder + name, fs::copy_options::overwrite_existing);
+}
+
+// A name beside `path` that is free: path + ".corrupt", else with ".2", ".3" ... behind it.
+std::string FreeAsideName(const std::string& path) {
+  std::string aside = path + ".corrupt";
+  std::error_code error;
+  for (int n = 2; fs::symlink_status(aside, error).type() != fs::file_type::not_found; ++n)
+    aside = path + ".corrupt." + std::to_string(n);
+  return aside;
+}
+
+// The user's file `name` cannot be read: it is kept aside under a new name, and the shipped copy
+// takes its place, so the next start finds a sound file. The user is told once. False when the
+// shipped copy could not be put there (the file is then left where it was).
+bool RebuildUserFile(const std::string& settingsFolder, std::string_view name, const StoreFolders& folders,
+                     const StoreHooks& hooks, const std::string& reason) {
+  const std::string path = settingsFolder + std::string(name);
+  const std::string aside = FreeAsideName(path);
+  std::error_code error;
+  fs::rename(path, aside, error);
+  const bool keptAside = !error;
+  fs::copy_file(DefaultsSource(folders) + std::string(name), path, fs::copy_options::overwrite_existing, error);
+  if (error) {
+    if (keptAside) fs::rename(aside, path, error);
+    return false;
+  }
+  std::string message = "Your Tolvar settings file " + path + " could not be read:\r\n" + reason + "\r\n";
+  if (keptAside) message += "It has been kept as " + aside + ".\r\n";
+  message += "Your settings have been made anew from the program's default settings.";
+  Tell(hooks, message);
+  return true;
 }
 
 // Settles the working folder; "" when none can be found (the user was told).
@@ -153,14 +190,20 @@ LoadedConfiguration LoadConfiguration(const StoreFolders& folders, const StoreHo
 
   // The configuration text: from the settings folder, else once from the program folder, else
   // the built-in defaults.
+  // A user's file that cannot be read is rebuilt from the shipped one first; the program folder
+  // is only ever read, and a run that reads its settings there saves none.
   std::string text;
   bool haveText = false;
-  for (int attempt = 0; attempt < 2 && !haveText; ++attempt) {
+  bool rebuilt = false;
+  for (int attempt = 0; attempt < 3 && !haveText; ++attempt) {
     try {
       text = DecodeConfigurationBytes(ReadWholeFile(settingsFolder + std::string(kConfigFileName)));
       haveText = true;
     } catch (const std::exception& error) {
-      if (settingsFolder != programFolder) {
+      if (settingsFolder != programFolder && !rebuilt &&
+          RebuildUserFile(settingsFolder, kConfigFileName, folders, hooks, error.what())) {
+        rebuilt = true;
+      } else if (settingsFolder != programFolder) {
         Tell(hooks, ConfigurationProblemMessage("Unable to read "));
         settingsFolder = programFolder;
       } else {
@@ -198,6 +241,9 @@ LoadedConfiguration LoadConfiguration(const StoreFolders& folders, const StoreHo
   // The binary settings: the same folder, else once the program folder, else built-in.
   std::string reason;
   std::optional<settings::SettingsFile> binary = TryLoadSettingsFile(settingsFolder, reason);
+  if (!binary && settingsFolder != programFolder &&
+      RebuildUserFile(settingsFolder, settings::kSettingsFileName, folders, hooks, reason))
+    binary = TryLoadSettingsFile(settingsFolder, reason);
   if (!binary && settingsFolder != programFolder) {
     Tell(hooks, ConfigurationProblemMessage("Unable to read ") + "\r\n\r\n" + reason);
     settingsFolder = programFolder;
@@ -225,6 +271,10 @@ std::string SaveConfiguration(const Configuration& config, const std::string& se
   const std::string settingsFolder = WithSlash(settingsFolderIn);
   const std::string programFolder = WithSlash(programFolderIn);
   const std::string textPath = settingsFolder + std::string(kConfigFileName);
+  std::error_code same;
+  // The program folder's files are the shipped defaults of every user: never this user's.
+  if (settingsFolder.empty() || settingsFolder == programFolder || fs::equivalent(programFolder, settingsFolder, same))
+    return "Your settings cannot be saved: Tolvar found no settings folder of your own.";
   try {
     // An existing file keeps its permissions.
     struct stat before {};
@@ -233,11 +283,7 @@ std::string SaveConfiguration(const Configuration& config, const std::string& se
     if (existed) ::chmod(textPath.c_str(), before.st_mode & 07777);
 
     const std::string binaryPath = settingsFolder + settings::kSettingsFileName;
-    std::error_code same;
-    if (!fs::equivalent(programFolder, settingsFolder, same)) {
-      const std::string shipped = ReadWholeFile(programFolder + settings::kSettingsFileName);
-      conv::WriteFileAtomically(binaryPath, shipped);
-    }
+    conv::WriteFileAtomically(binaryPath, ReadWholeFile(programFolder + settings::kSettingsFileName));
     settings::WriteSettingsFile(binaryPath, config.missingCodes.saved, config.standardSizes.saved,
                                 config.maximumSizes.saved, config.warningsOn.saved);
   } catch (const std::exception& error) {

@@ -4,9 +4,11 @@
 // The user's settings folder is "VQX/Tolvar/" in the user's settings folder (XDG config home).
 // When either file is missing there, both are copied from the all-users defaults ("VQX/Tolvar/"
 // in the shared settings folder) when that holds both, else from the program folder, which
-// ships "Tlvdata.dat" and "Tlvdata.bbc". Whatever cannot be found, copied or read there is taken
-// from the program folder instead, once; when the program folder's copy is unusable too, the
-// built-in defaults are used. Every such step is reported.
+// ships "Tlvdata.dat" and "Tlvdata.bbc". A user's file that cannot be read is kept aside
+// ("Tlvdata.bbc.corrupt") and made anew from the shipped one. Whatever still cannot be found,
+// copied or read is taken from the program folder instead, once; when the program folder's copy
+// is unusable too, the built-in defaults are used. Every such step is reported. Nothing is ever
+// saved into the program folder: its files are every user's defaults.
 //
 // "Tlvdata.dat" is stored as UTF-8; a file in Windows-1252 (any file that is not valid UTF-8)
 // is read as that. Saving writes a new file beside the old one and renames it into place.
@@ -54,7 +56,7 @@ LoadedConfiguration LoadConfiguration(const StoreFolders& folders, const StoreHo
 // Writes "Tlvdata.dat" (the saved values) into the settings folder, then refreshes its
 // "Tlvdata.bbc": the program folder's copy with the saved missing-value codes, sizes and
 // warnings flag (so the echo flag is the shipped one). Stops at the first failure and returns
-// what failed; "" when all was written.
+// what failed; "" when all was written. A settings folder that is the program folder is refused.
 std::string SaveConfiguration(const Configuration& config, const std::string& settingsFolder,
                               const std::string& programFolder);
 

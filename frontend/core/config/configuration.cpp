@@ -111,7 +111,10 @@ std::vector<MenuListEntry> ReadMenuPairs(const std::string& value, bool macroTag
   for (std::size_t i = 0; i + 1 <= pieces.size(); i += 2) {
     if (pieces[i].empty()) break;
     const std::string tag = i + 1 < pieces.size() ? pieces[i + 1] : std::string();
-    entries.push_back({pieces[i], macroTags ? UnescapeMacroTag(tag) : tag, true});
+    if (macroTags)
+      entries.push_back({pieces[i], UnescapeMacroTag(tag), true});
+    else
+      entries.push_back({UnescapeConfigPath(pieces[i]), UnescapeConfigPath(tag), true});
   }
   return entries;
 }
@@ -170,6 +173,45 @@ std::string EscapeMacroTag(std::string_view tag) {
   return stored;
 }
 
+std::string EscapeConfigPath(std::string_view path) {
+  std::string stored;
+  for (const char c : path) {
+    switch (c) {
+      case '\\': stored += "\\\\"; break;
+      case '\t': stored += "\\t"; break;
+      case '\r': stored += "\\r"; break;
+      case '\n': stored += "\\n"; break;
+      default: stored += c; break;
+    }
+  }
+  return stored;
+}
+
+std::string UnescapeConfigPath(std::string_view stored) {
+  std::string path;
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    const char c = stored[i];
+    const char next = i + 1 < stored.size() ? stored[i + 1] : '\0';
+    const char* meant = nullptr;
+    if (c == '\\') {
+      switch (next) {
+        case '\\': meant = "\\"; break;
+        case 't': meant = "\t"; break;
+        case 'r': meant = "\r"; break;
+        case 'n': meant = "\n"; break;
+        default: break;
+      }
+    }
+    if (meant) {
+      path += *meant;
+      ++i;
+    } else {
+      path += c;
+    }
+  }
+  return path;
+}
+
 std::string UnescapeMacroTag(std::string_view stored) {
   std::string tag;
   for (std::size_t i = 0; i < stored.size(); ++i) {
@@ -198,9 +240,9 @@ ReadResult ReadConfiguration(std::string_view text, const ReadOptions& options) 
   c.versionText = read.Text(kSystem, "Tolvar", "");
   c.serverMemory.SetBoth(read.Int16(kSystem, "Memory", 4));
 
-  const std::string working = read.Text(kDirectory, "Working", "");
-  c.workingFolder.SetBoth(working);
-  c.libraryFolder.SetBoth(read.Text(kDirectory, "Library", options.defaultLibraryFolder));
+  c.workingFolder.SetBoth(UnescapeConfigPath(read.Text(kDirectory, "Working", "")));
+  c.libraryFolder.SetBoth(
+      config.Has(kDirectory, "Library") ? UnescapeConfigPath(config.Value(kDirectory, "Library")) : options.defaultLibraryFolder);
 
   const std::string main(WindowName(WindowKind::Main));
   c.showToolbar.SetBoth(read.Bool(main, "Toolbar", true));
@@ -290,8 +332,8 @@ std::string WriteConfiguration(const Configuration& c) {
   ConfigWriter w;
   w.WriteValue(kSystem, "Tolvar", c.versionText);
   w.WriteValue(kSystem, "Memory", Whole(c.serverMemory.saved));
-  w.WriteValue(kDirectory, "Working", c.workingFolder.saved);
-  w.WriteValue(kDirectory, "Library", c.libraryFolder.saved);
+  w.WriteValue(kDirectory, "Working", EscapeConfigPath(c.workingFolder.saved));
+  w.WriteValue(kDirectory, "Library", EscapeConfigPath(c.libraryFolder.saved));
 
   const std::string main(WindowName(WindowKind::Main));
   w.WriteValue(main, "Toolbar", Boolean(c.showToolbar.saved));
@@ -336,7 +378,8 @@ std::string WriteConfiguration(const Configuration& c) {
 
   w.WriteValue(kMenu, "Climatic", Boolean(c.showClimaticMenu.saved));
   std::string files;
-  for (const MenuListEntry& entry : c.fileList) files += entry.caption + kTab + entry.tag + kTab;
+  for (const MenuListEntry& entry : c.fileList)
+    files += EscapeConfigPath(entry.caption) + kTab + EscapeConfigPath(entry.tag) + kTab;
   w.WriteValue(kMenu, "FileList", files);
   for (const auto& [key, list] : {std::pair<std::string_view, const std::vector<MenuListEntry>*>{"MacroList", &c.macroList},
                                   {"ClimaticList", &c.climaticList}}) {

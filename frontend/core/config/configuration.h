@@ -146,6 +146,13 @@ std::string WriteConfiguration(const Configuration& config);
 // The part of a recent-file tag that names the file: up to ":DED" (letter case ignored).
 std::string RecentFilePath(std::string_view tag);
 
+// A path (folder or recent file, and the recent file's caption) as the file stores it: "\"
+// written "\\", TAB "\t", CR "\r", LF "\n", so that any name the system allows survives a line
+// of its own and the TABs between list entries.
+std::string EscapeConfigPath(std::string_view path);
+// The reverse; a "\" before any other character stays as it is.
+std::string UnescapeConfigPath(std::string_view stored);
+
 // A user-macro tag as the file stores it: "\" written "\\", a line break "\n", a TAB "\t".
 std::string EscapeMacroTag(std::string_view tag);
 // The reverse; a "\" before any other character stays as it is.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "frontend/dialogues/support/model/text_utils.h"
+#include "platform/system/server_paths.h"
 #include "platform/ui/prompts.h"
 
 namespace tolvar::link {
@@ -127,10 +128,14 @@ void ServerLink::OnSpool(const SpoolSetting& message) {
   CloseSpoolFile();
   if (!message.on) return;
   std::string name = WithExtension(message.file, ".spo");
-  // The server takes relative names in the working folder; the spool file is the same file.
+  // The server takes relative names in the working folder; the spool file is the same file. A
+  // name this run gave the server as an alias is opened as the real path behind it, and a
+  // link in the file's own place is refused.
   if (!name.empty() && name.front() != '/') name = folders_.workingFolder + name;
+  if (const std::string real = services_.serverPaths.LongPathName(name); !real.empty()) name = real;
   spoolFile_ = dialogues::OpenFileChecked(
-      name, message.append ? dialogues::FileOpenMode::Append : dialogues::FileOpenMode::Output, FileErrorReporter());
+      name, message.append ? dialogues::FileOpenMode::Append : dialogues::FileOpenMode::Output, FileErrorReporter(),
+      false);
   if (spoolFile_) spoolFileName_ = name;
 }
 

@@ -166,7 +166,7 @@ void ProgramSession::ShutDown() {
       // The link ends a server that is still there when it goes.
     }
   }
-  saveProblem_ = config::SaveConfiguration(config_, settingsFolder_, folders_.programFolder);
+  saveProblem_ = SaveConfigurationNow();
 
   if (!serverSettingsFolder_.empty() && !SameFolder(serverSettingsFolder_, settingsFolder_) &&
       !SameFolder(serverSettingsFolder_, folders_.programFolder)) {
@@ -175,6 +175,11 @@ void ProgramSession::ShutDown() {
     std::error_code ignored;
     fs::remove(copy, ignored);
   }
+}
+
+std::string ProgramSession::SaveConfigurationNow() {
+  if (settingsFolder_.empty()) return "The configuration was never loaded.";
+  return config::SaveConfiguration(config_, settingsFolder_, folders_.programFolder);
 }
 
 std::string StripPathQuotes(std::string_view path) {

@@ -95,6 +95,9 @@ class ProgramSession {
   // copy of "Tlvdata.bbc" removed (unless it is the settings file itself). The configuration is
   // saved also when no server ever ran.
   void ShutDown();
+  // Writes the configuration's saved values now (as ShutDown does), also when no server runs;
+  // "" when all was written, else what failed.
+  std::string SaveConfigurationNow();
   // What the last ShutDown's saving reported; "" when all was written.
   const std::string& SaveProblem() const { return saveProblem_; }
   // ShutDown sent "QUIt" to a running server: the run ended normally.

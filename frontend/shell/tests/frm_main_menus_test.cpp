@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QApplication>
+
 #include <memory>
 
 #include "frontend/dialogues/support/frame/dialogue.h"
@@ -18,6 +20,7 @@
 #include "platform/ui/menus.h"
 #include "platform/ui/richtext/rich_text_box.h"
 #include "platform/ui/testing/user_actions.h"
+#include "platform/ui/controls_views.h"
 #include "platform/ui/toolbar.h"
 
 namespace tolvar::shell::test {
@@ -141,6 +144,24 @@ TEST_F(MenusTest, RecallPutsTheLastCommandIntoTheOutputWindowAndFlagsSwitchWarni
   ASSERT_TRUE(run_.WaitUntilReady());
   Choose("mnuEditRecall", 0);
   EXPECT_THAT(run_.main->OutputForm().OutputBox()->Text(), EndsWith("TITle 'Rain'"));
+  // The user edits it there: the output window is active and its text has the focus.
+  EXPECT_EQ(run_.main->ActiveChild(), &run_.main->OutputForm());
+  if (QApplication::focusWidget()) {
+    EXPECT_EQ(QApplication::focusWidget(), run_.main->OutputForm().OutputBox()->Editor());
+  }
+
+  Choose("mnuEditFlags", 2);  // factor levels as ordinals: a check mark that toggles
+  EXPECT_TRUE(run_.main->Menus().Find("mnuEditFlags", 2)->Checked());
+  Choose("mnuEditFlags", 2);
+  EXPECT_FALSE(run_.main->Menus().Find("mnuEditFlags", 2)->Checked());
+
+  // With no log or spool file reported, View asks for a file in the working folder.
+  run_.prompts.AnswerFile(std::nullopt).AnswerFile(std::nullopt);
+  Choose("mnuEditLog", 2);
+  Choose("mnuEditSpool", 2);
+  ASSERT_EQ(run_.prompts.Questions().size(), 2u);
+  EXPECT_EQ(run_.prompts.Questions()[0].file.title, "Log File");
+  EXPECT_EQ(run_.prompts.Questions()[1].file.title, "Spool File");
 
   Choose("mnuEditFlags", 0);  // warnings are on: the item turns them off
   EXPECT_TRUE(WaitFor([&] { return run_.Recorded().ends_with("WARn Off\r\n\r\n"); }));
@@ -224,6 +245,27 @@ TEST_F(ProgramDialoguesTest, ManageDisplayOpensTheDisplayDialogueOverTheWorkshee
 
   EXPECT_EQ(CaptionShownBy(run, *run.main->Menus().Find("mnuManageDisplay"), "dlg_Display"), "Display data");
   EXPECT_EQ(run.main->LastDialogueForm()->Name(), "dlg_Display");
+  EXPECT_TRUE(run.prompts.Questions().empty());
+}
+
+// The Options dialogue is registered: Edit > Options opens it, the Climatic menu's Options on its
+// Climatic tab. Log > Start opens the log dialogue.
+TEST_F(ProgramDialoguesTest, OptionsAndLogDialoguesOpenFromTheirMenus) {
+  ASSERT_TRUE(Start());
+  ProgramRun& run = *program;
+  ASSERT_TRUE(run.WaitUntilReady());
+  EXPECT_EQ(CaptionShownBy(run, *run.main->Menus().Find("mnuEditConfiguration"), "dlg_Configuration"), "Options");
+  int tab = 0;
+  QTimer::singleShot(100, [&] {
+    ui::Form* dialogue = run.main->Dialogues().Instance("dlg_Configuration");
+    if (auto* tabs = dynamic_cast<ui::TabContainer*>(dialogue ? dialogue->FindControl("TabStrip1") : nullptr))
+      tab = tabs->CurrTab() + 1;
+    if (dialogue) dialogue->Unload();
+  });
+  run.main->Menus().Find("mnuClimaticFileConfiguration")->Trigger();
+  EXPECT_EQ(tab, 4);
+  EXPECT_EQ(CaptionShownBy(run, *run.main->Menus().Find("mnuEditLog", 0), "dlg_LogStart"),
+            "Start Logging Commands to a File");
   EXPECT_TRUE(run.prompts.Questions().empty());
 }
 

@@ -188,6 +188,11 @@ TEST(StartupTest, CancellingTheShutdownAtTheSaveQuestionKeepsReadingTheServer) {
   run.Start();
   ASSERT_TRUE(run.WaitUntilReady());
   run.main->Config().saveOutputOnExit.current = true;
+  // The output of the start (the new worksheet) alone is no reason to ask; output asked for is.
+  EXPECT_TRUE(WaitFor([&] { return !run.main->OutputForm().Changed(); }));
+  run.main->Link()->SendCommand("NOTe asked for");
+  ASSERT_TRUE(run.WaitUntilReady());
+  EXPECT_TRUE(run.main->OutputForm().Changed());
   run.prompts.Answer(Reply::Cancel, "Do you want to save  the session output file?");
   run.main->Link()->ShutDown();  // as the server's QUI message does
   ASSERT_TRUE(WaitFor([&] { return !run.prompts.Questions().empty(); }));

@@ -130,24 +130,57 @@ TEST_F(ConfigStoreTest, WorkingFolderFallsBackToTheTemporaryFolderThenToTheChoos
   EXPECT_EQ(told_.back(), "!Unable to start Tolvar as a working directory could not be found");
 }
 
-TEST_F(ConfigStoreTest, ShortOrCorruptSettingsFilesAreReportedAndReplacedOnce) {
+// A user's settings file that cannot be read is kept aside and made anew from the shipped one,
+// with one message; the program folder is never the place settings are saved to.
+TEST_F(ConfigStoreTest, CorruptUserSettingsAreKeptAsideAndRebuiltFromTheShippedOnes) {
   fs::create_directories(UserFolder());
   fs::copy_file(folders_.programFolder + "Tlvdata.dat", UserFolder() + "Tlvdata.dat");
   WriteWholeFile(UserFolder() + "Tlvdata.bbc", std::string(100, 'x'));  // far too short
+  const std::string shippedBinary = ReadWholeFile(folders_.programFolder + "Tlvdata.bbc");
+  const std::string shippedText = ReadWholeFile(folders_.programFolder + "Tlvdata.dat");
   LoadedConfiguration loaded = LoadConfiguration(folders_, hooks_);
   ASSERT_THAT(told_, SizeIs(1));
-  EXPECT_THAT(told_[0], HasSubstr("Unable to read your Tolvar configuration. \r\n"
-                                  "The system default configuration will be used."));
   EXPECT_THAT(told_[0], HasSubstr("100 bytes long"));
-  EXPECT_EQ(loaded.settingsFolder, folders_.programFolder);
+  EXPECT_THAT(told_[0], HasSubstr("kept as " + UserFolder() + "Tlvdata.bbc.corrupt"));
+  EXPECT_EQ(ReadWholeFile(UserFolder() + "Tlvdata.bbc.corrupt"), std::string(100, 'x'));
+  EXPECT_EQ(ReadWholeFile(UserFolder() + "Tlvdata.bbc"), shippedBinary);
+  EXPECT_EQ(loaded.settingsFolder, UserFolder());
   EXPECT_TRUE(loaded.config.warningsOn.current);  // the shipped file's
 
-  // The shipped copy corrupt too: the built-in settings, after one more message.
+  // Saving goes to the user's folder and leaves the program folder as shipped; the next start
+  // finds sound files and says nothing.
+  loaded.config.fileList = {{"a.wor", "/w/a.wor", true}};
+  loaded.config.warningsOn.saved = false;
+  ASSERT_EQ(SaveConfiguration(loaded.config, loaded.settingsFolder, folders_.programFolder), "");
+  EXPECT_EQ(ReadWholeFile(folders_.programFolder + "Tlvdata.bbc"), shippedBinary);
+  EXPECT_EQ(ReadWholeFile(folders_.programFolder + "Tlvdata.dat"), shippedText);
   told_.clear();
-  WriteWholeFile(folders_.programFolder + "Tlvdata.bbc", std::string(1184, '\0'));
   loaded = LoadConfiguration(folders_, hooks_);
-  ASSERT_THAT(told_, SizeIs(2));
-  EXPECT_THAT(told_[1], HasSubstr("The built-in default settings will be used."));
+  EXPECT_THAT(told_, IsEmpty());
+  EXPECT_FALSE(loaded.config.warningsOn.current);
+
+  // An unreadable text file goes aside under a name of its own, the first one kept.
+  WriteWholeFile(UserFolder() + "Tlvdata.dat", std::string(5u << 20, '['));
+  loaded = LoadConfiguration(folders_, hooks_);
+  ASSERT_THAT(told_, SizeIs(1));
+  EXPECT_THAT(told_[0], HasSubstr("kept as " + UserFolder() + "Tlvdata.dat.corrupt"));
+  EXPECT_EQ(ReadWholeFile(UserFolder() + "Tlvdata.dat"), shippedText);
+  EXPECT_TRUE(fs::exists(UserFolder() + "Tlvdata.bbc.corrupt"));
+  EXPECT_EQ(loaded.settingsFolder, UserFolder());
+
+  // Never into the program folder.
+  EXPECT_THAT(SaveConfiguration(loaded.config, folders_.programFolder, folders_.programFolder),
+              HasSubstr("cannot be saved"));
+  EXPECT_EQ(ReadWholeFile(folders_.programFolder + "Tlvdata.dat"), shippedText);
+}
+
+TEST_F(ConfigStoreTest, ShippedSettingsThatCannotBeReadGiveTheBuiltInOnes) {
+  fs::create_directories(UserFolder());
+  fs::copy_file(folders_.programFolder + "Tlvdata.dat", UserFolder() + "Tlvdata.dat");
+  WriteWholeFile(UserFolder() + "Tlvdata.bbc", std::string(100, 'x'));
+  WriteWholeFile(folders_.programFolder + "Tlvdata.bbc", std::string(1184, '\0'));
+  const LoadedConfiguration loaded = LoadConfiguration(folders_, hooks_);
+  EXPECT_THAT(told_.back(), HasSubstr("The built-in default settings will be used."));
   EXPECT_EQ(loaded.config.standardSizes.current, settings::DefaultSettingsFile().standardSizes);
 }
 

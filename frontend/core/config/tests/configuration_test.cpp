@@ -45,6 +45,27 @@ TEST(ConfigurationTest, DefaultsGiveTheGoldenFile) {
   EXPECT_EQ(WriteConfiguration(config), GoldenDefaultFile());
 }
 
+// Linux allows every byte but "/" and NUL in a name: TAB, CR, LF and "\" in folders and recent
+// files survive saving and reading, and the entries behind them keep their places.
+TEST(ConfigurationTest, OddPathsSurviveARoundTrip) {
+  const std::string oddNames[] = {"/w/a\tb.wor", "/w/line\nbreak/", "/w/cr\rhere.wor", "/w/back\\slash\\t.wor",
+                                  "/w/ends\\", "/w/[Menu]\r\nFileList=x\t.wor", "/w/plain.wor"};
+  for (const std::string& odd : oddNames) {
+    SCOPED_TRACE(odd);
+    Configuration config = DefaultConfiguration();
+    config.workingFolder.SetBoth(odd);
+    config.libraryFolder.SetBoth(odd + "lib/");
+    config.fileList = {{"a" + odd, odd, true}, {"b.wor", "/w/b.wor", true}, {"c.wor", odd + ":DED ON", true}};
+    const ReadResult read = ReadConfiguration(WriteConfiguration(config), AllFilesExist());
+    EXPECT_EQ(read.config.workingFolder.saved, odd);
+    EXPECT_EQ(read.config.libraryFolder.saved, odd + "lib/");
+    EXPECT_EQ(read.config.fileList, config.fileList);
+  }
+  // What the escapes look like in the file, and a "\" before another letter as it stands.
+  EXPECT_EQ(EscapeConfigPath("a\tb\r\nc\\d"), "a\\tb\\r\\nc\\\\d");
+  EXPECT_EQ(UnescapeConfigPath("C:\\Data\\x.wor"), "C:\\Data\\x.wor");
+}
+
 TEST(ConfigurationTest, SavedSettingsReadBackEqual) {
   Configuration config = DefaultConfiguration();
   config.versionText = "Version 0.1";

@@ -174,6 +174,14 @@ TEST_F(HandlerTest, MacrosAreLookedForInTheFolders) {
   Send("SPO\t0\t0\t0\t");
   EXPECT_FALSE(h.link->Spooling());
 
+  // A link planted in the spool file's place is not written through.
+  WriteWholeFile(h.Working("target.txt"), "kept");
+  std::filesystem::create_symlink(h.Working("target.txt"), h.Working("planted.spo"));
+  h.prompts.Answer(ui::Reply::Ok, "Path/File access error");
+  Send("SPO\t0\t0\t1\tplanted");
+  EXPECT_FALSE(h.link->Spooling());
+  EXPECT_EQ(ReadWholeFile(h.Working("target.txt")), "kept");
+
   // DED is checked only while a worksheet is current.
   Send("DED\tx\ty");
   EXPECT_THAT(h.log.Calls(), IsEmpty());

@@ -260,17 +260,6 @@ CommandOutcome ReadCommand(const ControlValues& values, const WorksheetView& ws,
   return CommandOutcome::Send(parts.Text());
 }
 
-ServerFile ServerFileOf(std::string_view typed, const std::function<std::string(const std::string&)>& serverPathName) {
-  const std::string path = Trimmed(typed);
-  try {
-    std::string form = serverPathName(path);
-    if (form.empty()) return {{}, "The file " + path + " cannot be found: neither it nor its folder exists"};
-    return {std::move(form), {}};
-  } catch (const std::exception& error) {
-    return {{}, "The file " + path + " cannot be named in a command: " + error.what()};
-  }
-}
-
 std::string ProposedTargetColumns(const WorksheetView& ws, std::string_view fields) {
   const std::optional<double> typed = conv::ValInRange(fields);
   if (!typed) return {};

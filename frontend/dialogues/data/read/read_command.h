@@ -24,21 +24,10 @@
 
 #include "frontend/dialogues/support/model/command_text.h"
 #include "frontend/dialogues/support/model/control_values.h"
+#include "frontend/dialogues/support/model/server_file.h"
 #include "frontend/dialogues/support/model/worksheet_view.h"
 
 namespace tolvar::dialogues::data {
-
-// The file to read as the command names it: the server's form of its path, or why there is
-// none (the user is told, nothing is sent).
-struct ServerFile {
-  std::string path;
-  std::string problem;
-};
-
-// The server's form of the typed path (blanks around it dropped) from `serverPathName` (the
-// program's ServerPathName): when that gives "" (neither the file nor its folder exists) or
-// throws (no safe form can be made), the problem says so.
-ServerFile ServerFileOf(std::string_view typed, const std::function<std::string(const std::string&)>& serverPathName);
 
 // The pieces of the command: data-entry lines for typed lists, the read command, the removal of
 // a temporary label column, the removal of the temporary data columns; or why it is refused.

@@ -11,6 +11,10 @@
 
 #include "frontend/worksheet/view/size_exchange.h"
 
+namespace tolvar::config {
+struct Configuration;
+}
+
 namespace tolvar::dialogues {
 
 class FileChoosers;
@@ -52,6 +56,23 @@ class ProgramContext {
   virtual std::string LongPathName(const std::string& path) const = 0;
   virtual FileChoosers& Choosers() = 0;
   virtual DataExchange& Exchange() = 0;
+
+  // ---- What the Options dialogue changes ----
+  // The configuration: every setting's current and saved value.
+  virtual config::Configuration& Settings() = 0;
+  // The current values of the main window's own settings (toolbar, status bar, Climatic menu)
+  // changed: the main window shows them.
+  virtual void SettingsApplied() {}
+  // Writes the saved values into the user's configuration files at once; "" when written,
+  // else why not.
+  virtual std::string SaveSettings() { return {}; }
+  // The form of a folder for the server's CD command: as ServerPathName, never relative.
+  virtual std::string ServerFolderName(const std::string& folder) const { return folder; }
+  // The server's copy of the binary settings file, in the working folder; "" when none.
+  virtual std::string ServerSettingsFile() const { return {}; }
+  // The worksheet sizes dialogue over `request` (as the worksheet window's resize shows it,
+  // with the current maximum sizes as limits); `cancelled` tells a Cancel.
+  virtual void EditSizes(worksheet::SizeExchange& request) { request.cancelled = true; }
 };
 
 // The converter's full path: in the program folder, else in the utility folder; "" when it is

@@ -111,8 +111,9 @@ void OpenFile::Close() {
   descriptor_ = -1;
 }
 
-OpenFile OpenFileChecked(const std::string& path, FileOpenMode mode, const FileErrorReport& report) {
+OpenFile OpenFileChecked(const std::string& path, FileOpenMode mode, const FileErrorReport& report, bool followLink) {
   int flags = O_CLOEXEC;
+  if (!followLink) flags |= O_NOFOLLOW;
   switch (mode) {
     case FileOpenMode::Input: flags |= O_RDONLY; break;
     case FileOpenMode::Output: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;

@@ -76,8 +76,11 @@ class OpenFile {
   FileOpenMode mode_ = FileOpenMode::Input;
 };
 
-// Opens the file; on failure reports OpenErrorMessage and returns a closed OpenFile.
-OpenFile OpenFileChecked(const std::string& path, FileOpenMode mode, const FileErrorReport& report);
+// Opens the file; on failure reports OpenErrorMessage and returns a closed OpenFile. With
+// `followLink` false a symbolic link in the file's place is refused (a file the program fills
+// on another's word, such as the spool file, never writes through a planted link).
+OpenFile OpenFileChecked(const std::string& path, FileOpenMode mode, const FileErrorReport& report,
+                         bool followLink = true);
 
 // The rest of the file as it is stored; nothing after a reported read error.
 std::optional<std::string> ReadAllBytes(OpenFile& file, const FileErrorReport& report);

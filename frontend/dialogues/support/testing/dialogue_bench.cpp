@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "frontend/core/config/config_store.h"
 #include "frontend/dialogues/support/frame/control_state.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/worksheet/file/worksheet_file.h"
@@ -70,6 +71,17 @@ std::string BenchProgram::ServerPathName(const std::string& path) const {
   const std::string full = InWorkingFolder(*this, path);
   if (full.starts_with(workingFolder)) return full.substr(workingFolder.size());
   return full;
+}
+
+std::string BenchProgram::SaveSettings() {
+  if (settingsSaveFolder.empty()) return {};
+  return config::SaveConfiguration(settings, settingsSaveFolder, programFolder);
+}
+
+void BenchProgram::EditSizes(worksheet::SizeExchange& request) {
+  sizesRequests.push_back(request);
+  request.cancelled = !sizesAnswer;
+  if (sizesAnswer) sizesAnswer(request);
 }
 
 void BenchProgram::InstallConverter(const std::string& builtConverter) {

@@ -18,11 +18,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "frontend/core/config/configuration.h"
 #include "frontend/core/link/link_interfaces.h"
 #include "frontend/dialogues/support/frame/dialogue_services.h"
 #include "frontend/dialogues/support/frame/file_choosers.h"
@@ -113,6 +115,14 @@ class BenchProgram final : public ProgramContext {
   std::string LongPathName(const std::string& path) const override;
   FileChoosers& Choosers() override { return choosers; }
   DataExchange& Exchange() override { return exchange; }
+  config::Configuration& Settings() override { return settings; }
+  void SettingsApplied() override { ++settingsApplied; }
+  std::string SaveSettings() override;
+  std::string ServerFolderName(const std::string& folder) const override {
+    return serverPaths ? serverPaths->ShortPathName(folder, "", true) : folder;
+  }
+  std::string ServerSettingsFile() const override { return serverSettingsFile; }
+  void EditSizes(worksheet::SizeExchange& request) override;
 
   // Links the converter built with the tests (SHEETMILL_PATH) into the program folder.
   void InstallConverter(const std::string& builtConverter);
@@ -123,6 +133,16 @@ class BenchProgram final : public ProgramContext {
   FileChoosers choosers;
   DataExchange exchange;
   sys::ServerPaths* serverPaths = nullptr;
+
+  // The Options dialogue's side: the configuration, how often its window settings were applied,
+  // where SaveSettings writes ("": nowhere) and what it reported, the server's settings copy,
+  // and the sizes dialogue: each request is recorded and answered by `sizesAnswer` (none: Cancel).
+  config::Configuration settings = config::DefaultConfiguration();
+  int settingsApplied = 0;
+  std::string settingsSaveFolder;
+  std::string serverSettingsFile;
+  std::vector<worksheet::SizeExchange> sizesRequests;
+  std::function<void(worksheet::SizeExchange&)> sizesAnswer;
 };
 
 class DialogueBench {
