@@ -169,5 +169,20 @@ TEST_F(WorksheetCommands, RemoveNameLockAndTitle) {
   EXPECT_THAT(D().Run("TITle " + std::string(81, 'x')).Output(), StartsWith("Error: A title holds at most 80"));
 }
 
+// The lines as the remove and names dialogues write them: an empty name removes a column's
+// name, the matrix's removal may stand alone before an empty command, constants go too.
+TEST_F(WorksheetCommands, NameRemovalAndTheMatrixAlone) {
+  Quiet("ENTer X1;DATa 1 2\r\nENTer K1;DATa 5\r\nENTer K3;DATa 7\r\nNAMe X1 'Rain1'\r\nNAMe X2 'Rain2'");
+  Quiet("NAMe X1 ''");
+  EXPECT_EQ(ReadSheet().columns[0].name, "");
+  EXPECT_EQ(ReadSheet().columns[1].name, "Rain2");
+  Quiet("REMove V1:");
+  Quiet("REMove K1 K3");
+  const worksheet::Worksheet ws = ReadSheet();
+  EXPECT_FALSE(ws.constants[0].has_value());
+  EXPECT_FALSE(ws.constants[2].has_value());
+  EXPECT_THAT(ws.columns[0].values, ElementsAre(1, 2));
+}
+
 }  // namespace
 }  // namespace tolvar::standin::testing

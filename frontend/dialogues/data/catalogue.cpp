@@ -7,6 +7,10 @@
 #include "frontend/dialogues/data/resize/dlg_resize.h"
 #include "frontend/dialogues/data/export/dlg_export.h"
 #include "frontend/dialogues/data/import/dlg_import.h"
+#include "frontend/dialogues/data/remove/dlg_remove.h"
+#include "frontend/dialogues/data/sort/dlg_sort.h"
+#include "frontend/dialogues/data/lock/dlg_lock.h"
+#include "frontend/dialogues/data/names/dlg_names.h"
 
 namespace tolvar::dialogues::data {
 
@@ -19,6 +23,10 @@ std::span<const CatalogueEntry> DataDialogues() {
       Catalogued<dlg_Read>("mnuFileImpExp"),
       Catalogued<dlg_Import>(""),
       Catalogued<dlg_Export>("mnuFileImpExp"),
+      Catalogued<dlg_Remove>("mnuManageRemove"),
+      Catalogued<dlg_Sort>("mnuManageSort"),
+      Catalogued<dlg_Lock>("mnuManageColumnLock"),
+      Catalogued<dlg_Names>("mnuManageColumnName"),
   };
   return kDialogues;
 }

@@ -32,6 +32,19 @@ struct ServerWorld {
   void WaitForServer() {
     ASSERT_TRUE(harness.Pump([&] { return harness.link->State() == link::ServerState::Ready; })) << "the command never ended";
   }
+  // The worksheet window model re-reads what the server's commands changed: every change the
+  // link has told the worksheet window of (and the harness recorded) is handed to the model.
+  void ShowServerChanges() {
+    for (const std::string& call : harness.log.CallsStartingWith("UpdateWorksheet(")) {
+      // UpdateWorksheet(<file>, <kind>, <count>, "<change string>")
+      const std::size_t quote = call.rfind(", \"");
+      const std::string changes = call.substr(quote + 3, call.size() - quote - 5);
+      const std::size_t countAt = call.rfind(", ", quote - 1);
+      const std::size_t kindAt = call.rfind(", ", countAt - 1);
+      const std::string file = call.substr(16, kindAt - 16);
+      worksheet.Update(file, std::stoi(call.substr(kindAt + 2)), std::stoi(call.substr(countAt + 2)), changes);
+    }
+  }
   worksheet::Worksheet Saved() const {
     return worksheet::LoadWorksheetFile(harness.link->CurrentWorksheetPath()).worksheet;
   }

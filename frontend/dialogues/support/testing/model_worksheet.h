@@ -23,7 +23,14 @@ class ModelWorksheet {
   // No worksheet is current (the model keeps what it showed, as the window does).
   void Close() { host_.currentPath.clear(); }
   const worksheet::WorksheetView& View() const { return view_; }
+  // A command changed the worksheet file `path`: the model re-reads what the change string
+  // marks, as the window does when the link tells it at the command's end.
+  void Update(const std::string& path, int dataType, int noOfChanges, const std::string& changes) {
+    model_.UpdateWorksheet(path, dataType, noOfChanges, changes);
+  }
   const worksheet::WorksheetWindowModel& Model() const { return model_; }
+  // For typing into the grids as a user would.
+  worksheet::WorksheetWindowModel& Model() { return model_; }
   // Messages the model showed (a file it could not read).
   const std::vector<std::string>& Messages() const { return host_.messages; }
 

@@ -1,0 +1,14 @@
+#include "frontend/dialogues/data/lock/lock_command.h"
+
+#include <string>
+
+namespace tolvar::dialogues::data {
+
+CommandOutcome LockCommand(const ControlValues& v) {
+  const std::string& data = v.Text("txtData");
+  if (data.empty()) return CommandOutcome::Refuse("You must specify the columns to be locked or unlocked");
+  if (auto problem = TypedTextProblem(data, "The data columns")) return CommandOutcome::Refuse(*problem);
+  return CommandOutcome::Send((v.Ticked("optLock") ? "LOCk " : "UNLock ") + data);
+}
+
+}  // namespace tolvar::dialogues::data
