@@ -25,7 +25,9 @@
 #include "platform/system/processes.h"
 #include "platform/ui/help.h"
 #include "platform/ui/menus.h"
+#include "platform/ui/printing/print_service.h"
 #include "platform/ui/prompts.h"
+#include "platform/ui/richtext/rich_text_box.h"
 #include "platform/ui/timer.h"
 #include "platform/ui/toolbar.h"
 
@@ -70,7 +72,8 @@ frmMain::frmMain(ProgramServices services, startup::SessionEnvironment environme
       services_(services),
       options_(std::move(options)),
       session_(startup::SessionServices{services.prompts, services.processes}, std::move(environment)),
-      files_(services.prompts, [this] { return session_.Config().workingFolder.saved; }) {
+      files_(services.prompts, [this] { return session_.Config().workingFolder.saved; }),
+      print_(std::make_unique<ui::printing::PrintService>(services.prompts)) {
   RegisterProgramDialogues(dialogues_, *this);
 }
 
@@ -163,6 +166,9 @@ bool frmMain::RunStartup() {
                                           item->SetEnabled(active);
                                       }};
   output_ = std::make_unique<frmOutput>(*this, std::move(outputServices));
+  output_->Commands().PrintThisForm = [this](bool preview) {
+    if (ui::RichTextBox* box = output_->OutputBox()) print_->PrintRichText(*box, preview);
+  };
 
   link::ServerLink& link = session_.CreateLink({worksheetSlot_, *output_, otherWindows_, otherWindows_, otherWindows_},
                                                *this, *pollingTimer_, static_cast<std::int64_t>(Window()->winId()),
@@ -180,7 +186,8 @@ bool frmMain::RunStartup() {
                                [this](bool minimised) {
                                  if (MarkRecentWorksheetDisplay(session_.Config().fileList, minimised))
                                    RefreshRecentFilesMenu(Menus(), session_.Config().fileList);
-                               }});
+                               },
+                               print_.get()});
     if (worksheet_) worksheetSlot_.Attach(&worksheet_->LinkWindow(), worksheet_.get());
   }
   link.SetWarningStatus();

@@ -42,6 +42,9 @@ class Prompts;
 class Timer;
 class ToolbarButton;
 }  // namespace tolvar::ui
+namespace tolvar::ui::printing {
+class PrintService;
+}  // namespace tolvar::ui::printing
 namespace tolvar::link {
 class FormPollingTimer;
 class ServerLink;
@@ -96,6 +99,8 @@ class frmMain final : public ui::MdiFrame, public link::LinkEvents, public dialo
   WindowFamilies& Families() { return families_; }
   dialogues::FileChoosers& Files() { return files_; }
   WorksheetWindowHost* WorksheetWindow() { return worksheet_.get(); }
+  // Printing, preview and page setup for every document window (their PrintThisForm).
+  ui::printing::PrintService& Printing() { return *print_; }
   // The server's current worksheet file; "" for none.
   std::string CurrentWorksheetPath() const;
 
@@ -132,6 +137,7 @@ class frmMain final : public ui::MdiFrame, public link::LinkEvents, public dialo
   void mnuFileCloseWorksheet_Click();
   void mnuFileSave_Click();
   void mnuFilePrint_Click();
+  void mnuFilePrintPreview_Click();
   void mnuFileList_Click(int index);
   void OpenWorksheetFile(std::string path, bool noRecent, bool asUntitled);
   void AddToRecentFiles(const std::string& path);
@@ -212,6 +218,7 @@ class frmMain final : public ui::MdiFrame, public link::LinkEvents, public dialo
   LastDialogues lastDialogues_;
   ui::Form* lastDialogueForm_ = nullptr;
   std::string lastDialogueTag_;
+  std::unique_ptr<ui::printing::PrintService> print_;
   std::unique_ptr<frmOutput> output_;
   std::unique_ptr<dialogues::CommandSink> commandSink_;
   std::unique_ptr<dialogues::DialogueServices> dialogueServices_;
