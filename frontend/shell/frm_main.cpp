@@ -198,8 +198,13 @@ bool frmMain::RunStartup() {
   if (start == startup::ServerStart::Ready) OpenFirstWorksheet();
 
   PlaceMainWindow(*this, session_.Config().windowPositions[MainRecord()]);
-  // The splash window comes up over the main window as soon as that shows (first activation).
-  if (options_.showSplash) splash_ = std::make_unique<dlg_Splash>(session_.Config().versionText, Window());
+  // The splash window shows in place of the main window, which shows when the splash closes.
+  if (options_.showSplash) {
+    splash_ = std::make_unique<dlg_Splash>(session_.Config().versionText, Window());
+    splash_->OnClose = [this] {
+      if (IsLoaded()) MdiFrame::ShowWindowWidget();
+    };
+  }
   link.SetWarningStatus();
   lastDialogues_.Clear();
   return true;
@@ -268,12 +273,18 @@ void frmMain::Form_Activate() {
       output_->Show();
       PlaceChildWindow(*output_, *this, session_.Config().windowPositions[OutputRecord()], 0);
     }
-    if (splash_ && !splash_->IsLoaded()) {
-      splash_->Show();
-      if (QWidget* window = splash_->Window()) window->raise();
-    }
   }
   if (link::ServerLink* link = Link(); link && !shutDownPending_) link->RestartPolling();
+}
+
+void frmMain::ShowWindowWidget() {
+  if (splash_ && !splashShown_) {
+    splashShown_ = true;
+    splash_->Show();
+    if (QWidget* window = splash_->Window()) window->raise();
+    return;
+  }
+  MdiFrame::ShowWindowWidget();
 }
 
 void frmMain::Form_Deactivate() {

@@ -167,6 +167,8 @@ class frmMain final : public ui::MdiFrame, public link::LinkEvents, public dialo
   void Form_Load() override;
   void Form_Activate() override;
   void Form_Deactivate() override;
+  // While the splash shows, the main window stays hidden.
+  void ShowWindowWidget() override;
   void Form_Resize() override;
   void Form_QueryUnload(bool& cancel, ui::UnloadMode mode) override;
   void Form_Unload(bool& cancel) override;
@@ -235,6 +237,7 @@ class frmMain final : public ui::MdiFrame, public link::LinkEvents, public dialo
   bool loading_ = false;
   bool startupStopped_ = false;
   bool firstActivationDone_ = false;
+  bool splashShown_ = false;
   bool shutDownPending_ = false;
   bool ended_ = false;
   bool askToSaveGraphs_ = false;
