@@ -150,6 +150,11 @@ bool frmMain::RunStartup() {
   if (!session_.LoadConfiguration()) return false;
   services_.help.SetApplicationHelpFile(config::ApplicationHelpFile(session_.Folders()));
   AttachHelp(&services_.help);
+  services_.help.OnNothingOpened = [this](const ui::Help::Call& call) {
+    if (quietHelp_) return;
+    services_.prompts.MessageBox(std::string(kNoHelpText) + fs::path(call.file).parent_path().string() + ".",
+                                 ui::MessageButtons::Ok, ui::MessageIcon::Information, Caption());
+  };
   ApplyConfigurationToWindow();
 
   OutputWindowServices outputServices{services_.prompts,

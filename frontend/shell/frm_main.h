@@ -56,6 +56,9 @@ namespace tolvar::shell {
 class frmOutput;
 class dlg_Splash;
 
+// Said when a help page is asked for and none is installed; the help folder follows.
+inline constexpr std::string_view kNoHelpText = "The help is not installed on this computer.\r\n\r\nIts pages are looked for in ";
+
 struct ProgramServices {
   ui::Prompts& prompts;
   ui::Help& help;
@@ -238,6 +241,7 @@ class frmMain final : public ui::MdiFrame, public link::LinkEvents, public dialo
   bool startupStopped_ = false;
   bool firstActivationDone_ = false;
   bool splashShown_ = false;
+  bool quietHelp_ = false;  // a help call that has another to fall back on
   bool shutDownPending_ = false;
   bool ended_ = false;
   bool askToSaveGraphs_ = false;
