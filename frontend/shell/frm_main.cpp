@@ -292,6 +292,12 @@ void frmMain::ShowWindowWidget() {
   MdiFrame::ShowWindowWidget();
 }
 
+void frmMain::ActiveChildChanged(ui::ChildForm* child) {
+  const bool worksheet = child && child->Name() == "frmWorksheet";
+  for (const char* name : {"mnuEditFind", "mnuEditReplace"})
+    if (ui::MenuItem* item = Menus().Find(name)) item->SetEnabled(!worksheet);
+}
+
 void frmMain::Form_Deactivate() {
   ui::ChildForm* active = ActiveChild();
   if (active && active->Name() == "frmWorksheet") ui::Offer(active->Commands().Deactivate);

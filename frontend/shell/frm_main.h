@@ -172,6 +172,8 @@ class frmMain final : public ui::MdiFrame, public link::LinkEvents, public dialo
   void Form_Deactivate() override;
   // While the splash shows, the main window stays hidden.
   void ShowWindowWidget() override;
+  // Find and Replace are for text: off while the worksheet window is active.
+  void ActiveChildChanged(ui::ChildForm* child) override;
   void Form_Resize() override;
   void Form_QueryUnload(bool& cancel, ui::UnloadMode mode) override;
   void Form_Unload(bool& cancel) override;

@@ -18,7 +18,8 @@ namespace {
 
 class DocumentWindow final : public ui::ChildForm {
  public:
-  DocumentWindow(std::string caption, ui::MdiFrame& frame) : ChildForm("frmTable", frame), caption_(std::move(caption)) {}
+  DocumentWindow(std::string caption, ui::MdiFrame& frame, std::string name = "frmTable")
+      : ChildForm(std::move(name), frame), caption_(std::move(caption)) {}
 
  protected:
   void CreateControls() override { SetCaption(caption_); }
@@ -40,8 +41,8 @@ class WindowMenuTest : public ::testing::Test {
       window->Unload();
     }
   }
-  DocumentWindow& Open(const std::string& caption) {
-    windows_.push_back(std::make_unique<DocumentWindow>(caption, *run_.main));
+  DocumentWindow& Open(const std::string& caption, std::string name = "frmTable") {
+    windows_.push_back(std::make_unique<DocumentWindow>(caption, *run_.main, std::move(name)));
     windows_.back()->Show();
     run_.main->Families().windowList.Add(caption, *windows_.back());
     return *windows_.back();
@@ -94,6 +95,17 @@ TEST_F(WindowMenuTest, TheToolbarsCopyGoesToTheActiveWindowsOwnHandlerElseTheMai
   run_.main->ToolBar().Click("Copy");
   EXPECT_EQ(plainCopy, 1);
   EXPECT_EQ(ownHandler, 1);
+}
+
+TEST_F(WindowMenuTest, FindAndReplaceAreOffWhileTheWorksheetWindowIsActive) {
+  DocumentWindow& worksheet = Open("Worksheet", "frmWorksheet");
+  const auto enabled = [&](const char* name) { return run_.main->Menus().Find(name)->Enabled(); };
+  run_.main->ActivateChild(worksheet);
+  EXPECT_FALSE(enabled("mnuEditFind"));
+  EXPECT_FALSE(enabled("mnuEditReplace"));
+  run_.main->ActivateChild(run_.main->OutputForm());
+  EXPECT_TRUE(enabled("mnuEditFind"));
+  EXPECT_TRUE(enabled("mnuEditReplace"));
 }
 
 }  // namespace
