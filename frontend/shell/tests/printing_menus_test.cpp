@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -16,39 +15,20 @@
 #include "platform/ui/printing/dlg_printer.h"
 #include "platform/ui/printing/print_service.h"
 #include "platform/ui/printing/printout.h"
+#include "platform/ui/testing/printed_text.h"
 
 namespace tolvar::shell::test {
 namespace {
 
 using ui::Reply;
 
-std::string PdfText(const fs::path& pdf) {
-  QProcess process;
-  process.start(QStandardPaths::findExecutable("pdftotext"), {"-layout", QString::fromStdString(pdf.string()), "-"});
-  process.waitForFinished(30000);
-  return process.readAllStandardOutput().toStdString();
-}
-
-bool InOrder(const std::string& text, const std::vector<std::string>& words) {
-  std::size_t at = 0;
-  for (const std::string& word : words) {
-    at = text.find(word, at);
-    if (at == std::string::npos) return false;
-    at += word.size();
-  }
-  return true;
-}
+using ui::test::InOrder;
+using ui::test::PdfText;
 
 std::string SecondPage(const std::string& text) {
   const std::size_t first = text.find('\f');
   if (first == std::string::npos) return {};
   return text.substr(first + 1, text.find('\f', first + 1) - first - 1);
-}
-
-ui::PrintChoice ToFile() {
-  ui::PrintChoice choice;
-  choice.toFile = true;
-  return choice;
 }
 
 class PrintingMenusTest : public ::testing::Test {
@@ -79,7 +59,7 @@ TEST_F(PrintingMenusTest, TheOutputWindowPrintsToAPdfFileUnderTheRunningLine) {
   for (int i = 1; i <= 120; ++i) output.AppendText("Result line " + std::to_string(1000 + i) + "\r\n");
   run.main->ActivateChild(output);
   const fs::path pdf = installation.Root() / "output.pdf";
-  run.prompts.AnswerPrint(ToFile()).AnswerFile(pdf.string());
+  run.prompts.AnswerPrint(ui::test::PrintToFileChoice()).AnswerFile(pdf.string());
   Choose("mnuFilePrint");
   const std::string text = PdfText(pdf);
   EXPECT_TRUE(InOrder(text, {runningLine, "Page 1", "Result line 1001", "Result line 1002"})) << text;
@@ -103,7 +83,7 @@ TEST_F(PrintingMenusTest, TheWorksheetGridPrintsItsCellsInOrderAndPreviewsFirst)
   run.main->ActivateChild(window);
 
   const fs::path pdf = installation.Root() / "grid.pdf";
-  run.prompts.AnswerPrint(ToFile()).AnswerFile(pdf.string());
+  run.prompts.AnswerPrint(ui::test::PrintToFileChoice()).AnswerFile(pdf.string());
   int previewPages = 0;
   QTimer::singleShot(0, [&] {
     ui::printing::dlg_Printer* preview = run.main->Printing().PreviewWindow();

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QStandardPaths>
 
 #include <filesystem>
 
 #include "platform/ui/printing/print_service.h"
 #include "platform/ui/richtext/grid_table.h"
+#include "platform/ui/testing/printed_text.h"
 #include "platform/ui/testing/qt_application.h"
 #include "platform/ui/testing/scripted_prompts.h"
 #include "testing/files.h"
@@ -23,29 +23,9 @@ namespace fs = std::filesystem;
 using tolvar::grid::GridModel;
 using tolvar::grid::MergeMode;
 
-struct ToolRun {
-  int exitCode = -1;
-  std::string out, err;
-};
-
-ToolRun RunTool(const char* name, const QStringList& arguments) {
-  const QString tool = QStandardPaths::findExecutable(name);
-  if (tool.isEmpty()) return {};
-  QProcess process;
-  process.start(tool, arguments);
-  process.waitForFinished(30000);
-  return {process.exitCode(), process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
-}
-
-bool InOrder(const std::string& text, const std::vector<std::string>& words) {
-  std::size_t at = 0;
-  for (const std::string& word : words) {
-    at = text.find(word, at);
-    if (at == std::string::npos) return false;
-    at += word.size();
-  }
-  return true;
-}
+using test::InOrder;
+using test::RunTool;
+using test::ToolRun;
 
 // A table with merged headings, odd characters, a hidden row, a hidden column and one of width 0.
 void FillTable(GridModel& grid) {

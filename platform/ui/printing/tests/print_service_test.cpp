@@ -6,7 +6,6 @@
 #include <QPdfWriter>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QTimer>
@@ -17,6 +16,7 @@
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/printing/dlg_printer.h"
 #include "platform/ui/printing/print_service.h"
+#include "platform/ui/testing/printed_text.h"
 #include "platform/ui/testing/qt_application.h"
 #include "platform/ui/testing/scripted_prompts.h"
 #include "testing/files.h"
@@ -27,46 +27,12 @@ namespace tolvar::ui::printing {
 namespace {
 
 namespace fs = std::filesystem;
+using test::InOrder;
+using test::PdfText;
 using test::ScriptedPrompts;
 using testkit::ScratchFolder;
 
 const QDate kDay(2007, 3, 5);
-
-// The text of a PDF file, pages separated by form feeds; skips the test without pdftotext.
-std::string PdfText(const fs::path& pdf) {
-  const QString tool = QStandardPaths::findExecutable("pdftotext");
-  if (tool.isEmpty()) return {};
-  QProcess process;
-  process.start(tool, {"-layout", QString::fromStdString(pdf.string()), "-"});
-  process.waitForFinished(30000);
-  return process.readAllStandardOutput().toStdString();
-}
-
-std::vector<std::string> Pages(const std::string& text) {
-  std::vector<std::string> pages;
-  std::size_t start = 0;
-  for (std::size_t ff; (ff = text.find('\f', start)) != std::string::npos; start = ff + 1)
-    pages.push_back(text.substr(start, ff - start));
-  if (start < text.size() && text.find_first_not_of(" \n", start) != std::string::npos) pages.push_back(text.substr(start));
-  return pages;
-}
-
-// Whether `words` stand in `text` in this order.
-bool InOrder(const std::string& text, const std::vector<std::string>& words) {
-  std::size_t at = 0;
-  for (const std::string& word : words) {
-    at = text.find(word, at);
-    if (at == std::string::npos) return false;
-    at += word.size();
-  }
-  return true;
-}
-
-PrintChoice ToFile() {
-  PrintChoice choice;
-  choice.toFile = true;
-  return choice;
-}
 
 class PrintServiceTest : public ::testing::Test {
  protected:
@@ -96,12 +62,12 @@ TEST(RunningLineTest, TheDateIsDayMonthYearInEnglishWhateverTheLocale) {
 
 TEST_F(PrintServiceTest, RichTextToAPdfFileHasTheRunningLineOnEveryPageAndTheLinesInOrder) {
   const fs::path pdf = folder.Path() / "output.pdf";
-  prompts.AnswerPrint(ToFile()).AnswerFile(pdf.string());
+  prompts.AnswerPrint(test::PrintToFileChoice()).AnswerFile(pdf.string());
   const auto document = OutputLines(150);
   EXPECT_EQ(service.PrintRichText(*document), PrintOutcome::Printed);
   ASSERT_EQ(prompts.Questions().size(), 2u);
   EXPECT_EQ(prompts.Questions()[1].title, "Print to file");
-  const std::vector<std::string> pages = Pages(PdfText(pdf));
+  const std::vector<std::string> pages = test::PdfPages(PdfText(pdf));
   ASSERT_GE(pages.size(), 2u);
   for (std::size_t i = 0; i < pages.size(); ++i) {
     EXPECT_NE(pages[i].find("Tolvar+ Printout on 05-Mar-07"), std::string::npos) << "page " << i + 1;
@@ -122,9 +88,9 @@ TEST_F(PrintServiceTest, AGridPrintsItsCellsInOrderOverPages) {
     grid.SetTextMatrix(r, 2, "w" + std::to_string(2000 + r));
   }
   const fs::path pdf = folder.Path() / "grid.pdf";
-  prompts.AnswerPrint(ToFile()).AnswerFile(pdf.string());
+  prompts.AnswerPrint(test::PrintToFileChoice()).AnswerFile(pdf.string());
   EXPECT_EQ(service.PrintTable(grid, ui::grid::GridLook{}), PrintOutcome::Printed);
-  const std::vector<std::string> pages = Pages(PdfText(pdf));
+  const std::vector<std::string> pages = test::PdfPages(PdfText(pdf));
   ASSERT_GE(pages.size(), 2u);
   EXPECT_TRUE(InOrder(pages[0], {"Tolvar+ Printout on 05-Mar-07", "Page 1", "Height", "Weight", "h1001", "w2001",
                                  "h1002", "w2002"}));
@@ -135,13 +101,13 @@ TEST_F(PrintServiceTest, AGridPrintsItsCellsInOrderOverPages) {
 
 TEST_F(PrintServiceTest, APageRangePrintsOnlyThosePages) {
   const fs::path pdf = folder.Path() / "range.pdf";
-  PrintChoice choice = ToFile();
+  PrintChoice choice = test::PrintToFileChoice();
   choice.fromPage = 2;
   choice.toPage = 2;
   prompts.AnswerPrint(choice).AnswerFile(pdf.string());
   const auto document = OutputLines(150);
   EXPECT_EQ(service.PrintRichText(*document), PrintOutcome::Printed);
-  const std::vector<std::string> pages = Pages(PdfText(pdf));
+  const std::vector<std::string> pages = test::PdfPages(PdfText(pdf));
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_NE(pages[0].find("Page 2"), std::string::npos);
 }
@@ -150,11 +116,11 @@ TEST_F(PrintServiceTest, AFileThatExistsIsReplacedOnlyWhenTheUserSaysSo) {
   const fs::path pdf = folder.Path() / "kept.pdf";
   testkit::WriteWholeFile(pdf, "not a pdf");
   const auto document = OutputLines(3);
-  prompts.AnswerPrint(ToFile()).AnswerFile(pdf.string()).Answer(Reply::No, "already exists");
+  prompts.AnswerPrint(test::PrintToFileChoice()).AnswerFile(pdf.string()).Answer(Reply::No, "already exists");
   EXPECT_EQ(service.PrintRichText(*document), PrintOutcome::Cancelled);
   EXPECT_EQ(testkit::ReadWholeFile(pdf), "not a pdf");
 
-  prompts.AnswerPrint(ToFile()).AnswerFile(pdf.string()).Answer(Reply::Yes, "already exists");
+  prompts.AnswerPrint(test::PrintToFileChoice()).AnswerFile(pdf.string()).Answer(Reply::Yes, "already exists");
   EXPECT_EQ(service.PrintRichText(*document), PrintOutcome::Printed);
   EXPECT_NE(PdfText(pdf).find("Output line 003"), std::string::npos);
 }
@@ -164,14 +130,14 @@ TEST_F(PrintServiceTest, CancellingAnyQuestionPrintsNothing) {
   prompts.AnswerPrint(std::nullopt);
   EXPECT_EQ(service.PrintRichText(*document), PrintOutcome::Cancelled);
   EXPECT_EQ(prompts.Questions().size(), 1u);
-  prompts.AnswerPrint(ToFile()).AnswerFile(std::nullopt);
+  prompts.AnswerPrint(test::PrintToFileChoice()).AnswerFile(std::nullopt);
   EXPECT_EQ(service.PrintRichText(*document), PrintOutcome::Cancelled);
   EXPECT_TRUE(fs::is_empty(folder.Path()));
 }
 
 TEST_F(PrintServiceTest, AFileThatCannotBeWrittenIsReported) {
   const fs::path pdf = folder.Path() / "no such folder" / "out.pdf";
-  prompts.AnswerPrint(ToFile()).AnswerFile(pdf.string()).Answer(Reply::Ok, "Unable to print to the file");
+  prompts.AnswerPrint(test::PrintToFileChoice()).AnswerFile(pdf.string()).Answer(Reply::Ok, "Unable to print to the file");
   const auto document = OutputLines(3);
   EXPECT_EQ(service.PrintRichText(*document), PrintOutcome::Failed);
   EXPECT_EQ(prompts.Questions().back().icon, MessageIcon::Exclamation);
@@ -188,9 +154,9 @@ TEST_F(PrintServiceTest, APictureFillsThePageWidthUnderTheRunningLine) {
   QImage picture(400, 200, QImage::Format_RGB32);
   picture.fill(Qt::darkBlue);
   const fs::path pdf = folder.Path() / "picture.pdf";
-  prompts.AnswerPrint(ToFile()).AnswerFile(pdf.string());
+  prompts.AnswerPrint(test::PrintToFileChoice()).AnswerFile(pdf.string());
   EXPECT_EQ(service.PrintPicture(picture), PrintOutcome::Printed);
-  const std::vector<std::string> pages = Pages(PdfText(pdf));
+  const std::vector<std::string> pages = test::PdfPages(PdfText(pdf));
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_TRUE(InOrder(pages[0], {"Tolvar+ Printout on 05-Mar-07", "Page 1"}));
 }
@@ -200,7 +166,7 @@ TEST_F(PrintServiceTest, ThePreviewShowsThePagesAndStaysOpenWhenPrintingIsCancel
   int pagesShown = 0;
   std::string caption;
   bool stillOpen = false;
-  prompts.AnswerPrint(ToFile()).AnswerFile(std::nullopt);  // the user gives up at the file box
+  prompts.AnswerPrint(test::PrintToFileChoice()).AnswerFile(std::nullopt);  // the user gives up at the file box
   QTimer::singleShot(0, [&] {
     dlg_Printer* window = service.PreviewWindow();
     ASSERT_NE(window, nullptr);
@@ -225,7 +191,7 @@ TEST_F(PrintServiceTest, PrintingFromThePreviewClosesItAndPageSetupLaysTheDocume
   PageSettings landscape;
   landscape.landscape = true;
   int portraitPages = 0, landscapePages = 0;
-  prompts.AnswerPageSetup(landscape).AnswerPrint(ToFile()).AnswerFile(pdf.string());
+  prompts.AnswerPageSetup(landscape).AnswerPrint(test::PrintToFileChoice()).AnswerFile(pdf.string());
   QTimer::singleShot(0, [&] {
     dlg_Printer* window = service.PreviewWindow();
     ASSERT_NE(window, nullptr);
@@ -237,7 +203,7 @@ TEST_F(PrintServiceTest, PrintingFromThePreviewClosesItAndPageSetupLaysTheDocume
   EXPECT_EQ(service.PrintRichText(*document, true), PrintOutcome::Printed);
   EXPECT_GT(landscapePages, portraitPages);
   EXPECT_TRUE(service.Page().landscape);
-  EXPECT_EQ(static_cast<int>(Pages(PdfText(pdf)).size()), landscapePages);
+  EXPECT_EQ(static_cast<int>(test::PdfPages(PdfText(pdf)).size()), landscapePages);
 }
 
 }  // namespace
