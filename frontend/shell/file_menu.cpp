@@ -69,7 +69,9 @@ bool frmMain::RunFileMenu(const std::string& name, int index) {
   else if (name == "mnuFileSave") mnuFileSave_Click();
   else if (name == "mnuFileSaveAs") {
     if (ui::ChildForm* active = ActiveChild()) ui::Offer(active->Commands().SaveFormAs);
-  } else if (name == "mnuFileExit") ShutDown();
+  } else if (name == "mnuFilePrint") mnuFilePrint_Click();
+  else if (name == "mnuFilePrintPreview") mnuFilePrintPreview_Click();
+  else if (name == "mnuFileExit") ShutDown();
   else if (name == "mnuFileList" && index > 0) mnuFileList_Click(index);
   else return false;
   return true;
@@ -258,7 +260,13 @@ void frmMain::mnuFileSave_Click() {
   if (ui::ChildForm* active = ActiveChild()) ui::Offer(active->Commands().SaveForm);
 }
 
-void frmMain::mnuFilePrint_Click() { ShowNotAvailable("File > Print"); }
+void frmMain::mnuFilePrint_Click() {
+  if (ui::ChildForm* active = ActiveChild()) ui::Offer(active->Commands().PrintThisForm, false);
+}
+
+void frmMain::mnuFilePrintPreview_Click() {
+  if (ui::ChildForm* active = ActiveChild()) ui::Offer(active->Commands().PrintThisForm, true);
+}
 
 void frmMain::RunOdbcProgram() {
   const config::ProgramFolders& folders = session_.Folders();

@@ -28,7 +28,9 @@
 #include "platform/system/processes.h"
 #include "platform/ui/help.h"
 #include "platform/ui/menus.h"
+#include "platform/ui/printing/print_service.h"
 #include "platform/ui/prompts.h"
+#include "platform/ui/richtext/rich_text_box.h"
 #include "platform/ui/timer.h"
 #include "platform/ui/toolbar.h"
 
@@ -60,7 +62,8 @@ frmMain::frmMain(ProgramServices services, startup::SessionEnvironment environme
       services_(services),
       options_(std::move(options)),
       session_(startup::SessionServices{services.prompts, services.processes}, std::move(environment)),
-      files_(services.prompts, [this] { return session_.Config().workingFolder.saved; }) {
+      files_(services.prompts, [this] { return session_.Config().workingFolder.saved; }),
+      print_(std::make_unique<ui::printing::PrintService>(services.prompts)) {
   RegisterProgramDialogues(dialogues_, *this);
 }
 
@@ -139,6 +142,11 @@ bool frmMain::RunStartup() {
   if (!session_.LoadConfiguration()) return false;
   services_.help.SetApplicationHelpFile(config::ApplicationHelpFile(session_.Folders()));
   AttachHelp(&services_.help);
+  services_.help.OnNothingOpened = [this](const ui::Help::Call& call) {
+    if (quietHelp_) return;
+    services_.prompts.MessageBox(std::string(kNoHelpText) + fs::path(call.file).parent_path().string() + ".",
+                                 ui::MessageButtons::Ok, ui::MessageIcon::Information, Caption());
+  };
   ApplyConfigurationToWindow();
 
   OutputWindowServices outputServices{services_.prompts,
@@ -155,6 +163,9 @@ bool frmMain::RunStartup() {
                                           item->SetEnabled(active);
                                       }};
   output_ = std::make_unique<frmOutput>(*this, std::move(outputServices));
+  output_->Commands().PrintThisForm = [this](bool preview) {
+    if (ui::RichTextBox* box = output_->OutputBox()) print_->PrintRichText(*box, preview);
+  };
 
   link::ServerLink& link = session_.CreateLink({worksheetSlot_, *output_, otherWindows_, otherWindows_, *this},
                                                *this, *pollingTimer_, static_cast<std::int64_t>(Window()->winId()),
@@ -172,7 +183,8 @@ bool frmMain::RunStartup() {
                                [this](bool minimised) {
                                  if (MarkRecentWorksheetDisplay(session_.Config().fileList, minimised))
                                    RefreshRecentFilesMenu(Menus(), session_.Config().fileList);
-                               }});
+                               },
+                               print_.get()});
     if (worksheet_) worksheetSlot_.Attach(&worksheet_->LinkWindow(), worksheet_.get());
   }
   link.SetWarningStatus();
@@ -186,8 +198,13 @@ bool frmMain::RunStartup() {
   }
 
   PlaceMainWindow(*this, session_.Config().windowPositions[MainRecord()]);
-  // The splash window comes up over the main window as soon as that shows (first activation).
-  if (options_.showSplash) splash_ = std::make_unique<dlg_Splash>(session_.Config().versionText, Window());
+  // The splash window shows in place of the main window, which shows when the splash closes.
+  if (options_.showSplash) {
+    splash_ = std::make_unique<dlg_Splash>(session_.Config().versionText, Window());
+    splash_->OnClose = [this] {
+      if (IsLoaded()) MdiFrame::ShowWindowWidget();
+    };
+  }
   link.SetWarningStatus();
   lastDialogues_.Clear();
   return true;
@@ -256,12 +273,24 @@ void frmMain::Form_Activate() {
       output_->Show();
       PlaceChildWindow(*output_, *this, session_.Config().windowPositions[OutputRecord()], 0);
     }
-    if (splash_ && !splash_->IsLoaded()) {
-      splash_->Show();
-      if (QWidget* window = splash_->Window()) window->raise();
-    }
   }
   if (link::ServerLink* link = Link(); link && !shutDownPending_) link->RestartPolling();
+}
+
+void frmMain::ShowWindowWidget() {
+  if (splash_ && !splashShown_) {
+    splashShown_ = true;
+    splash_->Show();
+    if (QWidget* window = splash_->Window()) window->raise();
+    return;
+  }
+  MdiFrame::ShowWindowWidget();
+}
+
+void frmMain::ActiveChildChanged(ui::ChildForm* child) {
+  const bool worksheet = child && child->Name() == "frmWorksheet";
+  for (const char* name : {"mnuEditFind", "mnuEditReplace"})
+    if (ui::MenuItem* item = Menus().Find(name)) item->SetEnabled(!worksheet);
 }
 
 void frmMain::Form_Deactivate() {

@@ -44,6 +44,9 @@ class Prompts;
 class Timer;
 class ToolbarButton;
 }  // namespace tolvar::ui
+namespace tolvar::ui::printing {
+class PrintService;
+}  // namespace tolvar::ui::printing
 namespace tolvar::link {
 class FormPollingTimer;
 class ServerLink;
@@ -65,6 +68,9 @@ class frmOutput;
 class MainMacroHost;
 class dlg_Splash;
 struct DisplayFileOptions;
+
+// Said when a help page is asked for and none is installed; the help folder follows.
+inline constexpr std::string_view kNoHelpText = "The help is not installed on this computer.\r\n\r\nIts pages are looked for in ";
 
 struct ProgramServices {
   ui::Prompts& prompts;
@@ -112,6 +118,8 @@ class frmMain final : public ui::MdiFrame,
   WindowFamilies& Families() { return families_; }
   dialogues::FileChoosers& Files() { return files_; }
   WorksheetWindowHost* WorksheetWindow() { return worksheet_.get(); }
+  // Printing, preview and page setup for every document window (their PrintThisForm).
+  ui::printing::PrintService& Printing() { return *print_; }
   // The server's current worksheet file; "" for none.
   std::string CurrentWorksheetPath() const;
 
@@ -161,6 +169,7 @@ class frmMain final : public ui::MdiFrame,
   void mnuFileCloseWorksheet_Click();
   void mnuFileSave_Click();
   void mnuFilePrint_Click();
+  void mnuFilePrintPreview_Click();
   void mnuFileList_Click(int index);
   void OpenWorksheetFile(std::string path, bool noRecent, bool asUntitled);
   void AddToRecentFiles(const std::string& path);
@@ -196,6 +205,10 @@ class frmMain final : public ui::MdiFrame,
   void Form_Load() override;
   void Form_Activate() override;
   void Form_Deactivate() override;
+  // While the splash shows, the main window stays hidden.
+  void ShowWindowWidget() override;
+  // Find and Replace are for text: off while the worksheet window is active.
+  void ActiveChildChanged(ui::ChildForm* child) override;
   void Form_Resize() override;
   void Form_QueryUnload(bool& cancel, ui::UnloadMode mode) override;
   void Form_Unload(bool& cancel) override;
@@ -261,6 +274,7 @@ class frmMain final : public ui::MdiFrame,
   LastDialogues lastDialogues_;
   ui::Form* lastDialogueForm_ = nullptr;
   std::string lastDialogueTag_;
+  std::unique_ptr<ui::printing::PrintService> print_;
   std::unique_ptr<frmOutput> output_;
   std::vector<std::unique_ptr<frmInput>> textWindows_;  // unloaded ones go at the next opening
   int openTextWindows_ = 0;
@@ -284,6 +298,8 @@ class frmMain final : public ui::MdiFrame,
   bool loading_ = false;
   bool startupStopped_ = false;
   bool firstActivationDone_ = false;
+  bool splashShown_ = false;
+  bool quietHelp_ = false;  // a help call that has another to fall back on
   bool shutDownPending_ = false;
   bool ended_ = false;
   bool askToSaveGraphs_ = false;

@@ -62,22 +62,35 @@ bool frmMain::RunHelpMenu(const std::string& name, int index) {
   const auto html = [&](const char* topic) { dialogues::ShowHtmlHelpTopic(help, folder, "Tolvar", topic); };
   const auto winHelp = [&](const char* file) { dialogues::ShowWinHelpTopic(help, folder, file); };
   const auto pdf = [&](const char* file) { services_.desktop.OpenDocument(folder + file + ".pdf"); };
+  // Items with both kinds of help: the help file only when the page is not there, and one
+  // message when neither is.
+  const auto both = [&](const char* topic, const char* file) {
+    quietHelp_ = true;
+    html(topic);
+    quietHelp_ = false;
+    if (help.Calls().back().opened.empty()) winHelp(file);
+  };
   if (name == "mnuHelpContents") html("tolvar.htm");
-  else if (name == "mnuHelpGettingStarted") { html("getting_started.htm"); winHelp("GetStart"); }
+  else if (name == "mnuHelpGettingStarted") both("getting_started.htm", "GetStart");
   else if (name == "mnuUsingHelp") {
     if (help.ApplicationHelpFile().empty())
       services_.prompts.MessageBox("Unable to display Help on Help. There is no Help associated with this project.",
                                    ui::MessageButtons::Ok, ui::MessageIcon::Information, Caption());
     else
       help.ShowHelpOnHelp(help.ApplicationHelpFile());
-  } else if (name == "mnuHelpIntro") { html("intro_guide.htm"); winHelp("Intro"); }
-  else if (name == "mnuHelpDialogue") { html("dialogues.htm"); winHelp("Dialogue"); }
+  } else if (name == "mnuHelpIntro") both("intro_guide.htm", "Intro");
+  else if (name == "mnuHelpDialogue") both("dialogues.htm", "Dialogue");
   else if (name == "mnuHelpTutorial") html("tutorial_guide.htm");
-  else if (name == "mnuHelpReference") { html("reference_guide.htm"); winHelp("Refguide"); }
+  else if (name == "mnuHelpReference") both("reference_guide.htm", "Refguide");
   else if (name == "mnuHelpTeaching") {
     switch (index) {
-      case 0: html("teaching_guide.htm"); winHelp("Teaching"); break;
-      case 1: html("teaching_guide.htm"); help.ShowContext(folder + "Teaching.hlp", kCaseStudiesContext); break;
+      case 0: both("teaching_guide.htm", "Teaching"); break;
+      case 1:
+        quietHelp_ = true;
+        html("teaching_guide.htm");
+        quietHelp_ = false;
+        if (help.Calls().back().opened.empty()) help.ShowContext(folder + "Teaching.hlp", kCaseStudiesContext);
+        break;
       case 2: html("stat_guides.htm"); break;
       case 3: help.ShowContext(folder + "Dialogue.hlp", kResourcesContext); break;
       default: break;

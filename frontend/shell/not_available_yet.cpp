@@ -13,8 +13,6 @@ namespace {
 constexpr std::string_view kDialoguesOpenedByHandlers[] = {"dlg_About", "dlg_Import", "dlg_Info", "dlg_Resize"};
 
 constexpr std::pair<std::string_view, int> kMenuItems[] = {
-    // Printing
-    {"mnuFilePrint", -1}, {"mnuFilePrintPreview", -1},
     // The text and command windows, macros and the worksheet editor
     {"mnuEditRunGridpad", -1},
     // What needs the worksheet window's display

@@ -114,6 +114,7 @@ void dlg_Splash::Form_Load() {
 void dlg_Splash::CloseSplash() {
   if (!IsLoaded()) return;
   Unload();
+  if (OnClose) OnClose();
   if (mainWindow_) {
     mainWindow_->show();
     mainWindow_->raise();

@@ -1,6 +1,7 @@
 #pragma once
-// The splash window that start-up shows over the main window: the program's name and its version
-// text. It closes itself after four seconds, or at once on a click or a key.
+// The splash window that start-up shows while the main window stays hidden: the program's name and
+// its version text. It closes itself after four seconds, or at once on a click or a key, and then
+// the main window shows.
 
 #include <QPointer>
 
@@ -26,6 +27,9 @@ class dlg_Splash final : public ui::Form {
   // is centred over and brought back to when it closes.
   dlg_Splash(std::string versionText, QWidget* mainWindow);
   ~dlg_Splash() override;
+
+  // Runs when the splash closes; without it the main window is shown as it is.
+  std::function<void()> OnClose;
 
  protected:
   void CreateControls() override;

@@ -22,6 +22,9 @@ class ChildForm;
 class MdiFrame;
 class Prompts;
 }  // namespace tolvar::ui
+namespace tolvar::ui::printing {
+class PrintService;
+}
 namespace tolvar::link {
 class ServerLink;
 }
@@ -77,6 +80,8 @@ struct WorksheetWindowContext {
   std::function<void(const std::string& path)> addToRecentFiles = {};
   // The window unloaded, minimised or not (the first recent file remembers which).
   std::function<void(bool minimised)> worksheetClosed = {};
+  // File > Print and Print Preview print the grid that shows; none: the window offers no printing.
+  ui::printing::PrintService* print = nullptr;
 };
 
 using WorksheetWindowFactory = std::function<std::unique_ptr<WorksheetWindowHost>(const WorksheetWindowContext&)>;

@@ -7,6 +7,8 @@
 #include "frontend/worksheet/window/frm_worksheet.h"
 #include "frontend/worksheet/model/worksheet_view.h"
 #include "frontend/worksheet/window/link_adapter.h"
+#include "platform/ui/grid/flex_grid_view.h"
+#include "platform/ui/printing/print_service.h"
 
 namespace tolvar::shell {
 namespace {
@@ -80,6 +82,11 @@ class ProgramWorksheetWindowHost final : public WorksheetWindowHost {
       families_.windowList.Remove(window_);
       if (closed) closed(minimised);
     };
+    if (ui::printing::PrintService* print = context.print)
+      window_.Commands().PrintThisForm = [this, print](bool preview) {
+        if (const ui::FlexGrid* grid = window_.GridControl(window_.Model().CurrentGridIndex()))
+          print->PrintTable(grid->Model(), grid->View().Look(), preview);
+      };
     // Window > Reset Size: the worksheet window's stored place.
     ui::MdiFrame& frame = context.frame;
     window_.Commands().ResetSize = [this, &frame, &config] {

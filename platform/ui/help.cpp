@@ -66,6 +66,7 @@ std::string PageFromMap(const std::string& folder, std::string_view mapName, cha
 void Help::Record(Call call, const std::string& page) {
   if (!page.empty() && desktop_.OpenDocument(page)) call.opened = page;
   calls_.push_back(std::move(call));
+  if (calls_.back().opened.empty() && OnNothingOpened) OnNothingOpened(calls_.back());
 }
 
 void Help::ShowContext(std::string_view file, std::int64_t contextId) {

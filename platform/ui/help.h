@@ -7,8 +7,11 @@
 //   <base>/<page>                     a named page
 //   <base>/contexts.txt               lines "<context id> <page>"
 //   <base>/keywords.txt               lines "<keyword><TAB><page>"
-// A page that is installed opens in the desktop's viewer; when none is, nothing visible
-// happens. Every call is recorded, opened or not, so tests can check them.
+// A page that is installed opens in the desktop's viewer; when none is, OnNothingOpened is told
+// (the program says so to the user). Every call is recorded, opened or not, so tests can check
+// them.
+
+#include <functional>
 
 #include <cstdint>
 #include <string>
@@ -46,6 +49,8 @@ class Help {
   void ShowHelpOnHelp(std::string_view file);
 
   const std::vector<Call>& Calls() const { return calls_; }
+  // Runs after a call that found no page to open (the help is not installed).
+  std::function<void(const Call& call)> OnNothingOpened;
 
  private:
   void Record(Call call, const std::string& page);

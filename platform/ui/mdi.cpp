@@ -136,6 +136,7 @@ void MdiFrame::SetActive(ChildForm* child) {
   ShowMenuBarOf(child);
   if (previous) previous->RaiseActivated(false);
   if (child) child->RaiseActivated(true);
+  ActiveChildChanged(child);
 }
 
 void MdiFrame::ShowMenuBarOf(ChildForm* child) {

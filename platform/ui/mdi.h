@@ -56,6 +56,8 @@ class MdiFrame : public Form {
   // unloads; any of them can cancel.
   bool ConfirmUnload(UnloadMode mode) override;
   bool CompleteUnload() override;
+  // Another child window became the active one (null: none is), after its activation event.
+  virtual void ActiveChildChanged(ChildForm* /*child*/) {}
 
  private:
   friend class ChildForm;

@@ -110,4 +110,20 @@ std::optional<Colour> Prompts::ChooseColour(const Colour& initial, std::string t
   return AskColour(initial, title);
 }
 
+std::optional<PrintChoice> Prompts::ChoosePrint(PrintRequest request) {
+  if (request.title.empty()) request.title = DefaultTitle();
+  return AskPrint(request);
+}
+
+std::optional<PageSettings> Prompts::ChoosePageSetup(const PageSettings& initial, std::string title) {
+  if (title.empty()) title = DefaultTitle();
+  return AskPageSetup(initial, title);
+}
+
+std::optional<PrintChoice> Prompts::AskPrint(const PrintRequest& /*request*/) { return std::nullopt; }
+
+std::optional<PageSettings> Prompts::AskPageSetup(const PageSettings& /*initial*/, const std::string& /*title*/) {
+  return std::nullopt;
+}
+
 }  // namespace tolvar::ui

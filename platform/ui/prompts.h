@@ -108,6 +108,31 @@ struct Colour {
   friend bool operator==(const Colour&, const Colour&) = default;
 };
 
+// The print dialogue: which printer, the page range, or printing to a file.
+struct PrintRequest {
+  std::string title;   // empty: the active window's caption
+  int pageCount = 1;   // the pages the document has
+};
+
+struct PrintChoice {
+  std::string printer;     // the printer's name; "" when none is installed
+  bool toFile = false;     // print to a file (a PDF) instead of the printer
+  std::string fileName;    // a file already named in the dialogue, else ""
+  int fromPage = 0;        // 0: from the first page
+  int toPage = 0;          // 0: to the last page
+  int copies = 1;
+  friend bool operator==(const PrintChoice&, const PrintChoice&) = default;
+};
+
+// Paper and margins, as the page-setup dialogue shows them.
+struct PageSettings {
+  std::string paper = "A4";
+  double widthMm = 210, heightMm = 297;  // portrait
+  bool landscape = false;
+  double leftMm = 15, topMm = 15, rightMm = 15, bottomMm = 15;
+  friend bool operator==(const PageSettings&, const PageSettings&) = default;
+};
+
 class Prompts {
  public:
   virtual ~Prompts() = default;
@@ -127,6 +152,10 @@ class Prompts {
   // text and a Cancel button. True when the wait ended by itself, false when the user
   // cancelled (the caller then stops what it waited for).
   bool WaitWhile(WaitRequest request, const std::function<bool()>& running);
+  // The print dialogue; nothing when the user cancelled.
+  std::optional<PrintChoice> ChoosePrint(PrintRequest request);
+  // The page-setup dialogue; nothing when the user cancelled.
+  std::optional<PageSettings> ChoosePageSetup(const PageSettings& initial, std::string title = {});
 
  protected:
   virtual Reply AskMessage(const MessageRequest& request) = 0;
@@ -137,6 +166,9 @@ class Prompts {
   virtual std::optional<Colour> AskColour(const Colour& initial, const std::string& title) = 0;
   // By default the wait shows nothing and cannot be cancelled.
   virtual bool AskWait(const WaitRequest& request, const std::function<bool()>& running);
+  // By default printing is cancelled (a prompt service that cannot ask prints nothing).
+  virtual std::optional<PrintChoice> AskPrint(const PrintRequest& request);
+  virtual std::optional<PageSettings> AskPageSetup(const PageSettings& initial, const std::string& title);
   // The title of a box that was given none: the active window's caption, else the program's name.
   virtual std::string DefaultTitle() const;
 };

@@ -7,6 +7,11 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QProgressDialog>
 #include <QStringList>
 
@@ -176,6 +181,50 @@ bool QtPrompts::AskWait(const WaitRequest& request, const std::function<bool()>&
     Pause(std::chrono::milliseconds(20));
   }
   return true;
+}
+
+std::optional<PrintChoice> QtPrompts::AskPrint(const PrintRequest& request) {
+  QPrinter printer;
+  QPrintDialog dialog(&printer, Owner());
+  dialog.setWindowTitle(ToQt(request.title));
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                    QAbstractPrintDialog::PrintShowPageSize);
+  dialog.setMinMax(1, std::max(1, request.pageCount));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  PrintChoice choice;
+  choice.printer = printer.printerName().toStdString();
+  choice.toFile = printer.outputFormat() == QPrinter::PdfFormat || !printer.outputFileName().isEmpty();
+  choice.fileName = printer.outputFileName().toStdString();
+  if (printer.printRange() == QPrinter::PageRange) {
+    choice.fromPage = printer.fromPage();
+    choice.toPage = printer.toPage();
+  }
+  choice.copies = printer.copyCount();
+  return choice;
+}
+
+std::optional<PageSettings> QtPrompts::AskPageSetup(const PageSettings& initial, const std::string& title) {
+  QPrinter printer;
+  const QPageSize size(QSizeF(initial.widthMm, initial.heightMm), QPageSize::Millimeter);
+  printer.setPageLayout(QPageLayout(size, initial.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                    QMarginsF(initial.leftMm, initial.topMm, initial.rightMm, initial.bottomMm),
+                                    QPageLayout::Millimeter));
+  QPageSetupDialog dialog(&printer, Owner());
+  dialog.setWindowTitle(ToQt(title));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QPageLayout layout = printer.pageLayout();
+  const QSizeF mm = layout.pageSize().size(QPageSize::Millimeter);
+  const QMarginsF margins = layout.margins(QPageLayout::Millimeter);
+  PageSettings chosen;
+  chosen.paper = layout.pageSize().name().toStdString();
+  chosen.widthMm = mm.width();
+  chosen.heightMm = mm.height();
+  chosen.landscape = layout.orientation() == QPageLayout::Landscape;
+  chosen.leftMm = margins.left();
+  chosen.topMm = margins.top();
+  chosen.rightMm = margins.right();
+  chosen.bottomMm = margins.bottom();
+  return chosen;
 }
 
 }  // namespace tolvar::ui

@@ -189,6 +189,9 @@ TEST_F(TextWindowTest, InteractiveModeSendsTheCaretsWholeLineOnEnter) {
   EXPECT_EQ(run_.Recorded().size(), after);  // Enter only edits now
 
   // F1 looks up the caret line's first three letters; on a shorter line it opens the contents.
+  // No help is installed here: each says so.
+  run_.prompts.Answer(Reply::Ok, "The help is not installed on this computer.")
+      .Answer(Reply::Ok, "The help is not installed on this computer.");
   window.InputBox()->SetSelStart(0);
   ui::test::PressKey(Qt::Key_F1);
   window.InputBox()->SetText("ab");

@@ -180,8 +180,13 @@ TEST_F(MenusTest, WindowPositionsHelpAndTheToolbar) {
   Choose("mnuWindowResetDefaultPositions");
   EXPECT_EQ(config.windowPositions[2], saved);
 
+  // No help is installed: each item says so once, and its folder.
+  run_.prompts.Answer(Reply::Ok, "The help is not installed on this computer.")
+      .Answer(Reply::Ok, "The help is not installed on this computer.");
   Choose("mnuHelpContents");
   Choose("mnuHelpTeaching", 1);
+  EXPECT_NE(run_.prompts.Questions().back().text.find(fs::path(run_.main->Session().Folders().helpFolder).parent_path().string()),
+            std::string::npos);
   std::vector<std::string> calls;
   for (const ui::Help::Call& call : run_.HelpService().Calls())
     calls.push_back(fs::path(call.file).filename().string() + " " + call.topic + std::to_string(call.context));
@@ -194,10 +199,26 @@ TEST_F(MenusTest, WindowPositionsHelpAndTheToolbar) {
   EXPECT_EQ(run_.prompts.Questions().back().file.title, "Save Commands and Output As");
 }
 
+TEST_F(MenusTest, HelpItemsOpenTheInstalledPageOrSayOnceThatNoneIsInstalled) {
+  std::size_t asked = run_.prompts.Questions().size();
+  run_.prompts.Answer(Reply::Ok, "The help is not installed on this computer.");
+  Choose("mnuHelpGettingStarted");  // neither the page nor the help file: one message
+  EXPECT_EQ(run_.prompts.Questions().size(), asked + 1);
+  EXPECT_EQ(run_.prompts.Questions().back().icon, ui::MessageIcon::Information);
+
+  testkit::WriteWholeFile(run_.main->Session().Folders().helpFolder + "Tolvar/getting_started.htm", "<p>Start</p>");
+  asked = run_.prompts.Questions().size();
+  Choose("mnuHelpGettingStarted");
+  EXPECT_EQ(run_.prompts.Questions().size(), asked);
+  ASSERT_FALSE(run_.HelpService().Calls().empty());
+  EXPECT_THAT(run_.HelpService().Calls().back().opened, EndsWith("getting_started.htm"));
+}
+
 TEST_F(MenusTest, F1InTheOutputWindowSearchesForTheTypedCommandOtherwiseOpensTheContents) {
   ui::test::ShowAndActivate(*run_.main);
   run_.main->ActivateChild(run_.main->OutputForm());
   ui::test::TypeLikeUser(*run_.main->OutputForm().OutputBox(), "DESc");
+  run_.prompts.Answer(Reply::Ok, "The help is not installed").Answer(Reply::Ok, "The help is not installed");
   ui::test::PressKey(Qt::Key_F1);
   ui::test::TypeLikeUser(*run_.main->OutputForm().OutputBox(), "\r");
   ASSERT_TRUE(run_.WaitUntilReady());

@@ -96,6 +96,9 @@ TEST(StartupTest, ASecondInstanceRefusesToStart) {
 TEST(StartupTest, MenusFollowTheWorksheetThatTheServerCreatesAndCloses) {
   Installation installation;
   ProgramRun run(installation);
+  // Before any worksheet the worksheet menus are disabled (the dialogues rely on it).
+  run.main->Load();
+  for (const auto& [name, index] : WorksheetMenuItems()) EXPECT_FALSE(Enabled(*run.main, name, index)) << name;
   run.Start();
   ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: UNTITLED.WOR "));
   for (const auto& [name, index] : WorksheetMenuItems()) EXPECT_TRUE(Enabled(*run.main, name, index)) << name;
@@ -216,6 +219,16 @@ TEST(StartupTest, WithoutAServerTheConfigurationIsStillSaved) {
   EXPECT_FALSE(fs::exists(installation.WorkingFolder() + "Tlvdata.bbc"));
 }
 
+TEST(StartupTest, WithoutAServerTheWorksheetMenusStayDisabled) {
+  Installation installation(false);
+  ProgramRun run(installation);
+  run.prompts.Answer(Reply::Yes, "The Tolvar server could not be started. Do you want to continue?");
+  run.Start();
+  ASSERT_TRUE(run.main->IsLoaded());
+  for (const char* name : {"mnuManage", "mnuStatistics", "mnuGraphics"}) EXPECT_FALSE(Enabled(*run.main, name)) << name;
+  for (const auto& [name, index] : WorksheetMenuItems()) EXPECT_FALSE(Enabled(*run.main, name, index)) << name;
+}
+
 TEST(StartupTest, TheSplashShowsTheVersionAndGoesOnAClick) {
   Installation installation;
   MainWindowOptions options = Quiet();
@@ -227,6 +240,7 @@ TEST(StartupTest, TheSplashShowsTheVersionAndGoesOnAClick) {
   for (QWidget* window : QApplication::topLevelWidgets())
     if (window->isVisible() && window->windowFlags().testFlag(Qt::SplashScreen)) splash = window;
   ASSERT_NE(splash, nullptr);
+  EXPECT_FALSE(run.main->Window()->isVisible());  // hidden until the splash closes
   const QList<QLabel*> labels = splash->findChildren<QLabel*>();
   EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel* l) { return l->text() == " Version 0.1"; }));
   QTest::mouseClick(splash, Qt::LeftButton);
@@ -235,6 +249,8 @@ TEST(StartupTest, TheSplashShowsTheVersionAndGoesOnAClick) {
       if (window->isVisible() && window->windowFlags().testFlag(Qt::SplashScreen)) return false;
     return true;
   }));
+  EXPECT_TRUE(run.main->Window()->isVisible());
+  EXPECT_TRUE(run.main->OutputForm().IsShown());
 }
 
 TEST(StartupTest, ADialogueThatFailsGivesTheUnexpectedErrorBox) {

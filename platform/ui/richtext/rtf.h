@@ -22,6 +22,10 @@ class RtfError : public std::runtime_error {
 
 std::string WriteRtf(const RichDocument& document);
 
+// Appends UTF-8 `text` as RTF text: "\\", "{" and "}" escaped, Windows-1252 characters as \'hh,
+// the others as \u escapes, a line feed as \line.
+void AppendRtfText(std::string& out, std::string_view text);
+
 // Throws RtfError when the text is not RTF ("{\rtf" at its start) or its groups do not close.
 RichDocument ReadRtf(std::string_view rtf);
 

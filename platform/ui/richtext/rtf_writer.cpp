@@ -92,6 +92,8 @@ std::string FontTableName(std::string_view name) {
 
 }  // namespace
 
+void AppendRtfText(std::string& out, std::string_view text) { AppendText(out, text); }
+
 std::string WriteRtf(const RichDocument& document) {
   std::vector<std::string> fonts;
   std::map<std::string, std::size_t> fontIndex;

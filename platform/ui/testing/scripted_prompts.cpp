@@ -14,6 +14,8 @@ const char* KindName(ScriptedPrompts::Kind kind) {
     case ScriptedPrompts::Kind::Font: return "font box";
     case ScriptedPrompts::Kind::Colour: return "colour box";
     case ScriptedPrompts::Kind::Wait: return "wait";
+    case ScriptedPrompts::Kind::Print: return "print dialogue";
+    case ScriptedPrompts::Kind::PageSetup: return "page-setup dialogue";
   }
   return "box";
 }
@@ -40,37 +42,37 @@ ScriptedPrompts::~ScriptedPrompts() {
 }
 
 ScriptedPrompts& ScriptedPrompts::Answer(Reply reply, std::string expected) {
-  answers_.push_back({Kind::Message, std::move(expected), reply, {}, 1, {}, {}});
+  answers_.push_back({Kind::Message, std::move(expected), reply, {}, 1, {}, {}, {}, {}});
   return *this;
 }
 
 ScriptedPrompts& ScriptedPrompts::AnswerInput(std::optional<std::string> text, std::string expected) {
-  answers_.push_back({Kind::Input, std::move(expected), Reply::Ok, std::move(text), 1, {}, {}});
+  answers_.push_back({Kind::Input, std::move(expected), Reply::Ok, std::move(text), 1, {}, {}, {}, {}});
   return *this;
 }
 
 ScriptedPrompts& ScriptedPrompts::AnswerFile(std::optional<std::string> path, int filterIndex) {
-  answers_.push_back({Kind::File, {}, Reply::Ok, std::move(path), filterIndex, {}, {}});
+  answers_.push_back({Kind::File, {}, Reply::Ok, std::move(path), filterIndex, {}, {}, {}, {}});
   return *this;
 }
 
 ScriptedPrompts& ScriptedPrompts::AnswerFolder(std::optional<std::string> folder) {
-  answers_.push_back({Kind::Folder, {}, Reply::Ok, std::move(folder), 1, {}, {}});
+  answers_.push_back({Kind::Folder, {}, Reply::Ok, std::move(folder), 1, {}, {}, {}, {}});
   return *this;
 }
 
 ScriptedPrompts& ScriptedPrompts::AnswerFont(std::optional<FontChoice> font) {
-  answers_.push_back({Kind::Font, {}, Reply::Ok, {}, 1, std::move(font), {}});
+  answers_.push_back({Kind::Font, {}, Reply::Ok, {}, 1, std::move(font), {}, {}, {}});
   return *this;
 }
 
 ScriptedPrompts& ScriptedPrompts::AnswerColour(std::optional<Colour> colour) {
-  answers_.push_back({Kind::Colour, {}, Reply::Ok, {}, 1, {}, colour});
+  answers_.push_back({Kind::Colour, {}, Reply::Ok, {}, 1, {}, colour, {}, {}});
   return *this;
 }
 
 ScriptedPrompts& ScriptedPrompts::CancelWait(std::string expected) {
-  answers_.push_back({Kind::Wait, std::move(expected), Reply::Cancel, {}, 1, {}, {}});
+  answers_.push_back({Kind::Wait, std::move(expected), Reply::Cancel, {}, 1, {}, {}, {}, {}});
   return *this;
 }
 
@@ -142,6 +144,31 @@ std::optional<FontChoice> ScriptedPrompts::AskFont(const FontChoice& initial, co
 std::optional<Colour> ScriptedPrompts::AskColour(const Colour&, const std::string& title) {
   const auto answer = Take({Kind::Colour, {}, title, MessageButtons::OkCancel, MessageIcon::None, {}});
   return answer ? answer->colour : std::nullopt;
+}
+
+ScriptedPrompts& ScriptedPrompts::AnswerPrint(std::optional<PrintChoice> choice) {
+  Scripted answer{Kind::Print, {}, Reply::Ok, {}, 1, {}, {}, {}, {}};
+  answer.print = std::move(choice);
+  answers_.push_back(std::move(answer));
+  return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::AnswerPageSetup(std::optional<PageSettings> settings) {
+  Scripted answer{Kind::PageSetup, {}, Reply::Ok, {}, 1, {}, {}, {}, {}};
+  answer.page = std::move(settings);
+  answers_.push_back(std::move(answer));
+  return *this;
+}
+
+std::optional<PrintChoice> ScriptedPrompts::AskPrint(const PrintRequest& request) {
+  const auto answer = Take({Kind::Print, std::to_string(request.pageCount) + " pages", request.title,
+                            MessageButtons::OkCancel, MessageIcon::None, {}});
+  return answer ? answer->print : std::nullopt;
+}
+
+std::optional<PageSettings> ScriptedPrompts::AskPageSetup(const PageSettings& initial, const std::string& title) {
+  const auto answer = Take({Kind::PageSetup, initial.paper, title, MessageButtons::OkCancel, MessageIcon::None, {}});
+  return answer ? answer->page : std::nullopt;
 }
 
 }  // namespace tolvar::ui::test

@@ -20,7 +20,7 @@ namespace tolvar::ui::test {
 
 class ScriptedPrompts final : public Prompts {
  public:
-  enum class Kind { Message, Input, File, Folder, Font, Colour, Wait };
+  enum class Kind { Message, Input, File, Folder, Font, Colour, Wait, Print, PageSetup };
 
   struct Question {
     Kind kind;
@@ -46,6 +46,10 @@ class ScriptedPrompts final : public Prompts {
   // Waits are recorded as questions but need no answer: they last until what runs has ended.
   // This makes the next wait end at once as if the user pressed Cancel (`expected` as above).
   ScriptedPrompts& CancelWait(std::string expected = {});
+  // The next print dialogue chooses `choice` (nothing: cancelled).
+  ScriptedPrompts& AnswerPrint(std::optional<PrintChoice> choice);
+  // The next page-setup dialogue chooses `settings` (nothing: cancelled).
+  ScriptedPrompts& AnswerPageSetup(std::optional<PageSettings> settings);
 
   // The title given to boxes without one; by default the active window's caption.
   void SetDefaultTitle(std::string title) { defaultTitle_ = std::move(title); }
@@ -61,6 +65,8 @@ class ScriptedPrompts final : public Prompts {
   std::optional<FontChoice> AskFont(const FontChoice& initial, const std::string& title) override;
   std::optional<Colour> AskColour(const Colour& initial, const std::string& title) override;
   bool AskWait(const WaitRequest& request, const std::function<bool()>& running) override;
+  std::optional<PrintChoice> AskPrint(const PrintRequest& request) override;
+  std::optional<PageSettings> AskPageSetup(const PageSettings& initial, const std::string& title) override;
   std::string DefaultTitle() const override;
 
  private:
@@ -72,6 +78,8 @@ class ScriptedPrompts final : public Prompts {
     int filterIndex = 1;
     std::optional<FontChoice> font;
     std::optional<Colour> colour;
+    std::optional<PrintChoice> print;
+    std::optional<PageSettings> page;
   };
   // The answer for `question`, or nothing when none was scripted for it (the test has failed).
   std::optional<Scripted> Take(const Question& question);

@@ -1,5 +1,5 @@
 // Everything that asks the user goes through the prompt service: no code outside platform/ui
-// may show Qt's message, input, file, colour or font boxes itself.
+// may show Qt's message, input, file, colour, font, print or page-setup boxes itself.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 TEST(PromptUseCheck, NoCodeOutsideThePlatformLayerShowsQtsBoxes) {
   const fs::path root(TOLVAR_SOURCE_DIR);
-  const std::regex box(R"(\bQ(MessageBox|FileDialog|InputDialog|ColorDialog|FontDialog|ErrorMessage)\b)");
+  const std::regex box(R"(\bQ(MessageBox|FileDialog|InputDialog|ColorDialog|FontDialog|ErrorMessage|PrintDialog|PageSetupDialog)\b)");
   std::vector<std::string> offenders;
   std::size_t checked = 0;
   for (const fs::path& relative : testkit::SourceFiles(root)) {

@@ -1,0 +1,106 @@
+// File > Print and Print Preview on the output window and the worksheet window, printed to a
+// PDF file and read back with pdftotext (poppler-utils).
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include "frontend/shell/frm_output.h"
+#include "frontend/shell/tests/program_fixture.h"
+#include "frontend/shell/worksheet_window_host.h"
+#include "platform/ui/controls_buttons.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/printing/dlg_printer.h"
+#include "platform/ui/printing/print_service.h"
+#include "platform/ui/printing/printout.h"
+#include "platform/ui/testing/printed_text.h"
+
+namespace tolvar::shell::test {
+namespace {
+
+using ui::Reply;
+
+using ui::test::InOrder;
+using ui::test::PdfText;
+
+std::string SecondPage(const std::string& text) {
+  const std::size_t first = text.find('\f');
+  if (first == std::string::npos) return {};
+  return text.substr(first + 1, text.find('\f', first + 1) - first - 1);
+}
+
+class PrintingMenusTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+      GTEST_SKIP() << "pdftotext is not installed (scripts/setup installs poppler-utils)";
+    MainWindowOptions options = Quiet();
+    options.worksheetWindowFactory = ProgramWorksheetWindow();
+    program = std::make_unique<ProgramRun>(installation, std::move(options));
+    program->Start();
+    ASSERT_TRUE(program->WaitForPanel("ws", "Current Worksheet: UNTITLED.WOR "));
+    ASSERT_TRUE(program->WaitUntilReady());
+  }
+  void Choose(std::string_view name) {
+    ui::MenuItem* item = program->main->Menus().Find(name);
+    ASSERT_NE(item, nullptr) << name;
+    item->Trigger();
+  }
+  const std::string runningLine = ui::printing::RunningLineText(QDate::currentDate());
+  Installation installation;
+  std::unique_ptr<ProgramRun> program;
+};
+
+TEST_F(PrintingMenusTest, TheOutputWindowPrintsToAPdfFileUnderTheRunningLine) {
+  ProgramRun& run = *program;
+  frmOutput& output = run.main->OutputForm();
+  for (int i = 1; i <= 120; ++i) output.AppendText("Result line " + std::to_string(1000 + i) + "\r\n");
+  run.main->ActivateChild(output);
+  const fs::path pdf = installation.Root() / "output.pdf";
+  run.prompts.AnswerPrint(ui::test::PrintToFileChoice()).AnswerFile(pdf.string());
+  Choose("mnuFilePrint");
+  const std::string text = PdfText(pdf);
+  EXPECT_TRUE(InOrder(text, {runningLine, "Page 1", "Result line 1001", "Result line 1002"})) << text;
+  EXPECT_TRUE(InOrder(SecondPage(text), {runningLine, "Page 2", "Result line"}));
+  EXPECT_TRUE(InOrder(text, {"Result line 1001", "Result line 1060", "Result line 1120"}));
+}
+
+TEST_F(PrintingMenusTest, TheWorksheetGridPrintsItsCellsInOrderAndPreviewsFirst) {
+  ProgramRun& run = *program;
+  std::string values;
+  for (int i = 1; i <= 150; ++i) values += " " + std::to_string(5000 + i);
+  const fs::path data = installation.Root() / "data" / "print.wor";
+  fs::create_directories(data.parent_path());
+  run.main->Link()->SendCommand("CREate @" + data.string() + ";COLumns 3 150");
+  ASSERT_TRUE(WaitFor([&] { return run.Panel("ws").find("print.wor") != std::string::npos; })) << run.Panel("ws");
+  ASSERT_TRUE(run.WaitUntilReady());
+  run.main->Link()->SendCommand("ENTer X1;DATa" + values);
+  ASSERT_TRUE(run.WaitUntilReady());
+  ui::ChildForm& window = run.main->WorksheetWindow()->Window();
+  ASSERT_TRUE(WaitFor([&] { return window.IsShown(); }));
+  run.main->ActivateChild(window);
+
+  const fs::path pdf = installation.Root() / "grid.pdf";
+  run.prompts.AnswerPrint(ui::test::PrintToFileChoice()).AnswerFile(pdf.string());
+  int previewPages = 0;
+  QTimer::singleShot(0, [&] {
+    ui::printing::dlg_Printer* preview = run.main->Printing().PreviewWindow();
+    ASSERT_NE(preview, nullptr);
+    previewPages = preview->PageCount();
+    preview->Find<ui::CommandButton>("cmdPrint")->Click();
+  });
+  Choose("mnuFilePrintPreview");
+  EXPECT_EQ(run.main->Printing().PreviewWindow(), nullptr);
+  const std::string text = PdfText(pdf);
+  EXPECT_GE(previewPages, 2);
+  EXPECT_TRUE(InOrder(text, {runningLine, "Page 1", "X1", "5001", "5002", "5003"})) << text;
+  EXPECT_TRUE(InOrder(SecondPage(text), {runningLine, "Page 2", "X1"}));
+  EXPECT_TRUE(InOrder(text, {"5001", "5075", "5150"}));
+  run.main->Link()->SendCommand("CLOse");
+  EXPECT_TRUE(WaitFor([&] { return !window.IsLoaded(); }));
+}
+
+}  // namespace
+}  // namespace tolvar::shell::test
