@@ -25,4 +25,16 @@ std::string SessionProgram::LongPathName(const std::string& path) const {
   return real.empty() ? path : real;
 }
 
+int SessionProgram::StartMonth() const { return session_.Config().startMonth.current; }
+
+ui::richtext::RichDocument SessionProgram::OutputSelection() const {
+  return outputSelection ? outputSelection() : ui::richtext::RichDocument{};
+}
+
+ui::Clipboard& SessionProgram::Clipboard() { return ui::SystemClipboard(); }
+
+void SessionProgram::ClipboardFilled() {
+  if (clipboardFilled) clipboardFilled();
+}
+
 }  // namespace tolvar::shell

@@ -1,7 +1,10 @@
 #pragma once
 // What the dialogues reach of the program beyond the worksheet (dialogues::ProgramContext):
-// the session's folders and options, the server's path forms, the main window's file choosers
-// and the exchange areas of the import and worksheet sizes dialogues.
+// the session's folders and options, the server's path forms, the main window's file choosers,
+// the exchange areas of the import and worksheet sizes dialogues, the output window's selection
+// and the clipboard.
+
+#include <functional>
 
 #include "frontend/dialogues/support/frame/program_context.h"
 
@@ -26,6 +29,15 @@ class SessionProgram final : public dialogues::ProgramContext {
   std::string LongPathName(const std::string& path) const override;
   dialogues::FileChoosers& Choosers() override { return choosers_; }
   dialogues::DataExchange& Exchange() override { return exchange_; }
+  int StartMonth() const override;
+  ui::richtext::RichDocument OutputSelection() const override;
+  ui::Clipboard& Clipboard() override;
+  void ClipboardFilled() override;
+
+  // What the main window supplies: its output window's selection, and the menu items to set
+  // once the clipboard was filled.
+  std::function<ui::richtext::RichDocument()> outputSelection;
+  std::function<void()> clipboardFilled;
 
  private:
   startup::ProgramSession& session_;

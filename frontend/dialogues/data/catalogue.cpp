@@ -7,6 +7,10 @@
 #include "frontend/dialogues/data/resize/dlg_resize.h"
 #include "frontend/dialogues/data/export/dlg_export.h"
 #include "frontend/dialogues/data/import/dlg_import.h"
+#include "frontend/dialogues/data/column_format/dlg_column_format.h"
+#include "frontend/dialogues/data/column_alignment/dlg_column_alignment.h"
+#include "frontend/dialogues/data/copy_special/dlg_copy_special.h"
+#include "frontend/dialogues/data/info/dlg_info.h"
 
 namespace tolvar::dialogues::data {
 
@@ -19,6 +23,10 @@ std::span<const CatalogueEntry> DataDialogues() {
       Catalogued<dlg_Read>("mnuFileImpExp"),
       Catalogued<dlg_Import>(""),
       Catalogued<dlg_Export>("mnuFileImpExp"),
+      Catalogued<dlg_ColumnFormat>("mnuManageColumnPresentation"),
+      Catalogued<dlg_ColumnAlignment>("mnuManageColumnAlignment"),
+      Catalogued<dlg_CopySpecial>("mnuEditCopySpecial"),
+      Catalogued<dlg_Info>(""),  // shown by the main window's Manage > Worksheet Information
   };
   return kDialogues;
 }

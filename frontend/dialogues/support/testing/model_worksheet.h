@@ -24,6 +24,8 @@ class ModelWorksheet {
   void Close() { host_.currentPath.clear(); }
   const worksheet::WorksheetView& View() const { return view_; }
   const worksheet::WorksheetWindowModel& Model() const { return model_; }
+  // For tests that edit the grids as the worksheet window does (pasting, typing).
+  worksheet::WorksheetWindowModel& Model() { return model_; }
   // Messages the model showed (a file it could not read).
   const std::vector<std::string>& Messages() const { return host_.messages; }
 
