@@ -26,6 +26,7 @@
 #include "platform/ui/help.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/prompts.h"
+#include "platform/ui/richtext/rich_text_box.h"
 #include "platform/ui/timer.h"
 #include "platform/ui/toolbar.h"
 

@@ -333,6 +333,10 @@ TEST_F(ProgramDialoguesTest, ColumnPropertiesCopySpecialAndWorksheetInformation)
   output.SetSelStart(0);
   output.SetSelLength(static_cast<int>(output.Text().size()));
   ui::SystemClipboard().SetText("");
+  // Edit > Copy Special is there while the output window is the active one.
+  run.main->ActivateChild(run.main->OutputForm());
+  ui::test::ProcessEvents();
+  ASSERT_TRUE(run.main->Menus().Find("mnuEditCopySpecial")->Enabled());
   answer("dlg_CopySpecial",
          [](ui::Form& dialogue) { dynamic_cast<ui::CheckBox&>(*dialogue.FindControl("chkTab")).SetValue(1); });
   run.main->Menus().Find("mnuEditCopySpecial")->Trigger();
