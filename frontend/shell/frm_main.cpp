@@ -421,11 +421,21 @@ void frmMain::DialogueCompleted(ui::Form& /*dialogue*/) {
 }
 
 SessionProgram& frmMain::Program() {
-  if (!program_)
+  if (!program_) {
     program_ = std::make_unique<SessionProgram>(
         session_, files_,
         MainWindowSettingsCalls{[this] { ShowAppliedSettings(); },
                                 [this](worksheet::SizeExchange& request) { ShowSizesDialogue(request); }});
+    // Copy Special copies the output window's selection and leaves Paste to do, nothing to undo.
+    program_->outputSelection = [this] {
+      ui::RichTextBox* box = output_ ? output_->OutputBox() : nullptr;
+      return box ? box->SelDocument() : ui::richtext::RichDocument{};
+    };
+    program_->clipboardFilled = [this] {
+      if (ui::MenuItem* paste = Menus().Find("mnuEditPaste")) paste->SetEnabled(true);
+      if (ui::MenuItem* undo = Menus().Find("mnuEditUndo")) undo->SetEnabled(false);
+    };
+  }
   return *program_;
 }
 

@@ -64,4 +64,16 @@ void SessionProgram::EditSizes(worksheet::SizeExchange& request) {
     request.cancelled = true;
 }
 
+int SessionProgram::StartMonth() const { return session_.Config().startMonth.current; }
+
+ui::richtext::RichDocument SessionProgram::OutputSelection() const {
+  return outputSelection ? outputSelection() : ui::richtext::RichDocument{};
+}
+
+ui::Clipboard& SessionProgram::Clipboard() { return ui::SystemClipboard(); }
+
+void SessionProgram::ClipboardFilled() {
+  if (clipboardFilled) clipboardFilled();
+}
+
 }  // namespace tolvar::shell

@@ -1,7 +1,10 @@
 #pragma once
 // What the dialogues reach of the program beyond the worksheet (dialogues::ProgramContext):
-// the session's folders and options, the server's path forms, the main window's file choosers
-// and the exchange areas of the import and worksheet sizes dialogues.
+// the session's folders and options, the server's path forms, the main window's file choosers,
+// the exchange areas of the import and worksheet sizes dialogues, the output window's selection
+// and the clipboard.
+
+#include <functional>
 
 #include <functional>
 
@@ -41,6 +44,15 @@ class SessionProgram final : public dialogues::ProgramContext {
   std::string ServerFolderName(const std::string& folder) const override;
   std::string ServerSettingsFile() const override;
   void EditSizes(worksheet::SizeExchange& request) override;
+  int StartMonth() const override;
+  ui::richtext::RichDocument OutputSelection() const override;
+  ui::Clipboard& Clipboard() override;
+  void ClipboardFilled() override;
+
+  // What the main window supplies: its output window's selection, and the menu items to set
+  // once the clipboard was filled.
+  std::function<ui::richtext::RichDocument()> outputSelection;
+  std::function<void()> clipboardFilled;
 
  private:
   startup::ProgramSession& session_;

@@ -61,6 +61,9 @@ class WorksheetWindowHost {
   virtual void ResizeSSPMatrix(std::int32_t size) = 0;
   // Fills the grids again from memory (after the flag of factor levels as ordinals changed).
   virtual void RefreshDisplay() {}
+  // The display format of a constant and the width of a data column (twips), for the dialogues.
+  virtual void SetConstantFormat(std::int32_t constant, const std::string& format) = 0;
+  virtual std::int32_t GetColumnWidth(std::int32_t column) const = 0;
 };
 
 struct WorksheetWindowContext {
@@ -119,6 +122,12 @@ class WorksheetWindowSlot final : public link::WorksheetWindow, public dialogues
   }
   void SetColumnAlignment(std::int32_t column, std::int32_t alignment, std::int32_t columnWidth) override {
     if (window_) window_->SetColumnAlignment(column, alignment, columnWidth);
+  }
+  void SetConstantFormat(std::int32_t constant, const std::string& format) override {
+    if (host_) host_->SetConstantFormat(constant, format);
+  }
+  std::int32_t GetColumnWidth(std::int32_t column) const override {
+    return host_ ? host_->GetColumnWidth(column) : 0;
   }
   void Unload() override {
     if (window_) window_->Unload();

@@ -113,6 +113,10 @@ class ProgramWorksheetWindowHost final : public WorksheetWindowHost {
   bool ResizeWorksheet() override { return window_.ResizeWorksheet(); }
   void ResizeSSPMatrix(std::int32_t size) override { window_.ResizeSSPMatrix(size); }
   void RefreshDisplay() override { window_.RefreshDisplay(); }
+  void SetConstantFormat(std::int32_t constant, const std::string& format) override {
+    window_.SetConstantFormat(constant, format);
+  }
+  std::int32_t GetColumnWidth(std::int32_t column) const override { return window_.Model().GetColumnWidth(column); }
 
  private:
   worksheet::WorksheetWindowCounters counters_;

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
 namespace tolvar::ui {
 namespace {
@@ -16,6 +17,22 @@ class QtClipboard final : public Clipboard {
     if (QClipboard* clipboard = QGuiApplication::clipboard())
       clipboard->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   }
+  void SetRichText(std::string_view rtf) override {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) return;
+    auto* data = new QMimeData;  // the clipboard takes it
+    data->setData(QString::fromLatin1(kRtfMimeType), QByteArray(rtf.data(), static_cast<qsizetype>(rtf.size())));
+    clipboard->setMimeData(data);
+  }
+  std::string RichText() const override {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    if (!data) return {};
+    return data->data(QString::fromLatin1(kRtfMimeType)).toStdString();
+  }
+
+ private:
+  static constexpr const char* kRtfMimeType = "text/rtf";
 };
 
 }  // namespace

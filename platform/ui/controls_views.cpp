@@ -93,6 +93,15 @@ void ListView::AddColumn(std::string_view heading, int widthTwips) {
 
 int ListView::ColumnCount() const { return tree_->columnCount(); }
 
+std::string ListView::ColumnHeading(int column) const {
+  return column >= 0 && column < tree_->columnCount() ? tree_->headerItem()->text(column).toStdString() : std::string();
+}
+
+void ListView::ClearColumns() {
+  Clear();
+  tree_->setColumnCount(0);
+}
+
 int ListView::AddItem(std::string_view text) {
   auto* item = new QTreeWidgetItem(tree_);
   item->setText(0, ToQt(text));

@@ -43,6 +43,9 @@ class ListView final : public Control {
 
   void AddColumn(std::string_view heading, int widthTwips = 1440);
   int ColumnCount() const;
+  std::string ColumnHeading(int column) const;
+  // Removes the rows and the columns.
+  void ClearColumns();
   int AddItem(std::string_view text);  // returns its row
   void SetSubItem(int row, int column, std::string_view text);  // column 0 is the item's text
   std::string SubItem(int row, int column) const;

@@ -11,6 +11,10 @@
 #include "frontend/dialogues/data/sort/dlg_sort.h"
 #include "frontend/dialogues/data/lock/dlg_lock.h"
 #include "frontend/dialogues/data/names/dlg_names.h"
+#include "frontend/dialogues/data/column_format/dlg_column_format.h"
+#include "frontend/dialogues/data/column_alignment/dlg_column_alignment.h"
+#include "frontend/dialogues/data/copy_special/dlg_copy_special.h"
+#include "frontend/dialogues/data/info/dlg_info.h"
 
 namespace tolvar::dialogues::data {
 
@@ -27,6 +31,10 @@ std::span<const CatalogueEntry> DataDialogues() {
       Catalogued<dlg_Sort>("mnuManageSort"),
       Catalogued<dlg_Lock>("mnuManageColumnLock"),
       Catalogued<dlg_Names>("mnuManageColumnName"),
+      Catalogued<dlg_ColumnFormat>("mnuManageColumnPresentation"),
+      Catalogued<dlg_ColumnAlignment>("mnuManageColumnAlignment"),
+      Catalogued<dlg_CopySpecial>("mnuEditCopySpecial"),
+      Catalogued<dlg_Info>(""),  // shown by the main window's Manage > Worksheet Information
   };
   return kDialogues;
 }

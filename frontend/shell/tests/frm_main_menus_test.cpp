@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include <functional>
 #include <memory>
 
 #include "frontend/dialogues/support/frame/dialogue.h"
@@ -364,6 +365,50 @@ TEST_F(ProgramDialoguesTest, ManageResizeWorksheetResizesTheServersWorksheetThro
   run.main->Link()->SendCommand("ENTer X" + std::to_string(grown) + ";DATa 4 5");
   EXPECT_TRUE(WaitFor([&] { return view.GetElementLength(3, grown) == 2; }));
   EXPECT_TRUE(run.main->WorksheetWindow()->Window().IsLoaded());
+  EXPECT_TRUE(run.prompts.Questions().empty());
+}
+
+// The column properties dialogues reach the worksheet window itself, Copy Special the output
+// window's selection and the desktop's clipboard, and Worksheet Information opens on the
+// current worksheet.
+TEST_F(ProgramDialoguesTest, ColumnPropertiesCopySpecialAndWorksheetInformation) {
+  ASSERT_TRUE(Start());
+  ProgramRun& run = *program;
+  ASSERT_TRUE(run.WaitUntilReady());
+  ASSERT_TRUE(WaitFor([&] { return run.main->WorksheetWindow()->Window().IsShown(); }));
+  const auto answer = [&](std::string_view form, std::function<void(ui::Form&)> fill) {
+    QTimer::singleShot(100, [&run, form, fill] {
+      ui::Form* dialogue = run.main->Dialogues().Instance(form);
+      if (!dialogue || !dialogue->IsShown()) return;
+      fill(*dialogue);
+      if (auto* okay = dynamic_cast<ui::CommandButton*>(dialogue->FindControl("cmdOkay"))) okay->Click();
+    });
+  };
+  answer("dlg_ColumnAlignment", [](ui::Form& dialogue) {
+    dynamic_cast<ui::TextBox&>(*dialogue.FindControl("txtData")).SetText("X1");
+    dynamic_cast<ui::TextBox&>(*dialogue.FindControl("txtWidth")).SetText("2000");
+  });
+  run.main->Menus().Find("mnuManageColumnAlignment")->Trigger();
+  EXPECT_EQ(run.main->WorksheetWindow()->GetColumnWidth(1), 2000);
+
+  ui::RichTextBox& output = *run.main->OutputForm().OutputBox();
+  output.SetText("Mean    12.5     3");
+  output.SetSelStart(0);
+  output.SetSelLength(static_cast<int>(output.Text().size()));
+  ui::SystemClipboard().SetText("");
+  // Edit > Copy Special is there while the output window is the active one.
+  run.main->ActivateChild(run.main->OutputForm());
+  ui::test::ProcessEvents();
+  ASSERT_TRUE(run.main->Menus().Find("mnuEditCopySpecial")->Enabled());
+  answer("dlg_CopySpecial",
+         [](ui::Form& dialogue) { dynamic_cast<ui::CheckBox&>(*dialogue.FindControl("chkTab")).SetValue(1); });
+  run.main->Menus().Find("mnuEditCopySpecial")->Trigger();
+  EXPECT_THAT(ui::SystemClipboard().Text(), ::testing::StartsWith("Mean\t12.5\t3"));
+  EXPECT_TRUE(run.main->Menus().Find("mnuEditPaste")->Enabled());
+  EXPECT_FALSE(run.main->Menus().Find("mnuEditUndo")->Enabled());
+
+  EXPECT_EQ(CaptionShownBy(run, *run.main->Menus().Find("mnuManageInformation"), "dlg_Info"),
+            "Current Worksheet Information");
   EXPECT_TRUE(run.prompts.Questions().empty());
 }
 

@@ -67,7 +67,8 @@ class WorksheetView {
   virtual std::int32_t GetCurrentColumnNo() const = 0;
 };
 
-// What others ask the worksheet window to do (scrolling, growing the matrix area).
+// What others ask the worksheet window to do (scrolling, growing the matrix area, the display of
+// columns and constants).
 class WorksheetWindowActions {
  public:
   virtual ~WorksheetWindowActions() = default;
@@ -76,6 +77,15 @@ class WorksheetWindowActions {
   virtual void ResetOrigin(int dataType, std::int32_t row, std::int32_t column, bool moveIfVisible) = 0;
   // Grows the matrix area to order `size` and returns once the server has taken the change.
   virtual void ResizeSSPMatrix(std::int32_t size) = 0;
+  // The display format of data column `column` or of constant `constant` ("" shows the values as
+  // the window does by default); numbers outside the grids change nothing.
+  virtual void SetColumnFormat(std::int32_t column, const std::string& format) = 0;
+  virtual void SetConstantFormat(std::int32_t constant, const std::string& format) = 0;
+  // The alignment of data column `column` (0 left, 1 centre, 2 right, 3 general, -1 unchanged)
+  // and its width in twips (0: unchanged); only while the window shows its columns grid.
+  virtual void SetColumnAlignment(std::int32_t column, std::int32_t alignment, std::int32_t width) = 0;
+  // The width of data column `column` in twips; 0 for a column the grid does not have.
+  virtual std::int32_t GetColumnWidth(std::int32_t column) const = 0;
 };
 
 }  // namespace tolvar::worksheet

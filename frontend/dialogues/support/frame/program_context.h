@@ -1,15 +1,17 @@
 #pragma once
 // What the data exchange dialogues use of the program beyond the worksheet and the server:
 // its folders and options, the form in which a path goes into a command, the file choosers,
-// and the areas through which the main window and the worksheet window exchange values with
-// the import and worksheet sizes dialogues. The main window implements it over the session;
-// the test bench over a folder of its own.
+// the areas through which the main window and the worksheet window exchange values with
+// the import and worksheet sizes dialogues, and the output window's selection and the clipboard.
+// The main window implements it over the session; the test bench over a folder of its own.
 
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "frontend/worksheet/view/size_exchange.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/richtext/rich_document.h"
 
 namespace tolvar::config {
 struct Configuration;
@@ -73,6 +75,14 @@ class ProgramContext {
   // The worksheet sizes dialogue over `request` (as the worksheet window's resize shows it,
   // with the current maximum sizes as limits); `cancelled` tells a Cancel.
   virtual void EditSizes(worksheet::SizeExchange& request) { request.cancelled = true; }
+  // The month (1 to 12) with which the configuration starts the climatic year.
+  virtual int StartMonth() const = 0;
+  // The output window's selection, with its formats (its plain text ends lines with CR LF).
+  virtual ui::richtext::RichDocument OutputSelection() const = 0;
+  // The clipboard the program's windows share.
+  virtual ui::Clipboard& Clipboard() = 0;
+  // A dialogue put something on the clipboard: Edit > Paste is enabled and Edit > Undo disabled.
+  virtual void ClipboardFilled() = 0;
 };
 
 // The converter's full path: in the program folder, else in the utility folder; "" when it is

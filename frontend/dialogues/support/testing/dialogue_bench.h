@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -76,7 +77,9 @@ class RecordingOutputWindow final : public link::OutputWindow {
 };
 
 // The worksheet window's side: where it was asked to scroll, "ResetOrigin <kind> <row> <column>"
-// (with " move" when it moves even if they show), and the matrix sizes asked for.
+// (with " move" when it moves even if they show), the matrix sizes asked for, and the display
+// of columns and constants ("SetColumnFormat 2 0.00", "SetConstantFormat 1 0.00",
+// "SetColumnAlignment 3 2 1500"). The column widths it answers are those of `widths` (0 else).
 class RecordingWorksheetWindow final : public WorksheetWindowActions {
  public:
   void ResetOrigin(int dataType, std::int32_t row, std::int32_t column, bool moveIfVisible) override {
@@ -84,7 +87,22 @@ class RecordingWorksheetWindow final : public WorksheetWindowActions {
                     (moveIfVisible ? " move" : ""));
   }
   void ResizeSSPMatrix(std::int32_t size) override { calls.push_back("ResizeSSPMatrix " + std::to_string(size)); }
+  void SetColumnFormat(std::int32_t column, const std::string& format) override {
+    calls.push_back("SetColumnFormat " + std::to_string(column) + " " + format);
+  }
+  void SetConstantFormat(std::int32_t constant, const std::string& format) override {
+    calls.push_back("SetConstantFormat " + std::to_string(constant) + " " + format);
+  }
+  void SetColumnAlignment(std::int32_t column, std::int32_t alignment, std::int32_t width) override {
+    calls.push_back("SetColumnAlignment " + std::to_string(column) + " " + std::to_string(alignment) + " " +
+                    std::to_string(width));
+  }
+  std::int32_t GetColumnWidth(std::int32_t column) const override {
+    const auto found = widths.find(column);
+    return found == widths.end() ? 0 : found->second;
+  }
   std::vector<std::string> calls;
+  std::map<std::int32_t, std::int32_t> widths;
 };
 
 // The main window's side: completed dialogues go to a last-dialogues list.
@@ -123,6 +141,10 @@ class BenchProgram final : public ProgramContext {
   }
   std::string ServerSettingsFile() const override { return serverSettingsFile; }
   void EditSizes(worksheet::SizeExchange& request) override;
+  int StartMonth() const override { return startMonth; }
+  ui::richtext::RichDocument OutputSelection() const override { return outputSelection; }
+  ui::Clipboard& Clipboard() override { return clipboard; }
+  void ClipboardFilled() override { ++clipboardFilled; }
 
   // Links the converter built with the tests (SHEETMILL_PATH) into the program folder.
   void InstallConverter(const std::string& builtConverter);
@@ -143,6 +165,10 @@ class BenchProgram final : public ProgramContext {
   std::string serverSettingsFile;
   std::vector<worksheet::SizeExchange> sizesRequests;
   std::function<void(worksheet::SizeExchange&)> sizesAnswer;
+  int startMonth = 1;
+  ui::richtext::RichDocument outputSelection;
+  ui::MemoryClipboard clipboard;
+  int clipboardFilled = 0;  // how often a dialogue said it filled the clipboard
 };
 
 class DialogueBench {

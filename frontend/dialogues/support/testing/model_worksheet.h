@@ -29,7 +29,7 @@ class ModelWorksheet {
     model_.UpdateWorksheet(path, dataType, noOfChanges, changes);
   }
   const worksheet::WorksheetWindowModel& Model() const { return model_; }
-  // For typing into the grids as a user would.
+  // For tests that edit the grids as the worksheet window does (pasting, typing).
   worksheet::WorksheetWindowModel& Model() { return model_; }
   // Messages the model showed (a file it could not read).
   const std::vector<std::string>& Messages() const { return host_.messages; }

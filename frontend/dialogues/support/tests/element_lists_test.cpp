@@ -142,6 +142,10 @@ class RecordingWindow final : public WorksheetWindowActions {
                     std::to_string(column) + (moveIfVisible ? " move" : ""));
   }
   void ResizeSSPMatrix(std::int32_t size) override { calls.push_back("ResizeSSPMatrix " + std::to_string(size)); }
+  void SetColumnFormat(std::int32_t, const std::string&) override {}
+  void SetConstantFormat(std::int32_t, const std::string&) override {}
+  void SetColumnAlignment(std::int32_t, std::int32_t, std::int32_t) override {}
+  std::int32_t GetColumnWidth(std::int32_t) const override { return 0; }
   std::vector<std::string> calls;
 };
 

@@ -1,0 +1,67 @@
+#include "frontend/dialogues/data/column_alignment/column_alignment_calls.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "frontend/dialogues/support/model/element_references.h"
+#include "platform/conventions/numbers.h"
+
+namespace tolvar::dialogues::data {
+namespace {
+
+constexpr std::array<std::string_view, 4> kAlignments = {"Left", "Centre", "Right", "General"};
+
+// The width typed, in whole twips; nothing when it is no number or out of range; 0 when empty.
+std::optional<std::int32_t> TypedWidth(std::string_view text) {
+  if (text.find_first_not_of(" \t") == std::string_view::npos) return 0;
+  const std::optional<double> width = conv::ParseNumber(text);
+  if (!width || !std::isfinite(*width)) return std::nullopt;
+  const double rounded = std::nearbyint(*width);
+  if (rounded < 0 || rounded > kMaxColumnWidth) return std::nullopt;
+  return static_cast<std::int32_t>(rounded);
+}
+
+}  // namespace
+
+std::int32_t AlignmentCode(std::string_view item) {
+  for (std::size_t i = 0; i < kAlignments.size(); ++i)
+    if (kAlignments[i] == item) return static_cast<std::int32_t>(i);
+  return -1;
+}
+
+AlignmentOutcome ColumnAlignmentCalls(const ControlValues& values) {
+  AlignmentOutcome outcome;
+  const std::optional<std::int32_t> width = TypedWidth(values.Text("txtWidth"));
+  if (!width) {
+    outcome.refusal = kWidthMessage;
+    return outcome;
+  }
+  const std::int32_t alignment = AlignmentCode(values.Text("cboAlign"));
+  for (const std::string& reference : ElementNames(values.Text("txtData"))) {
+    if (reference.front() == '\'') continue;  // a column by name has no number
+    if (reference.front() != 'X') {
+      outcome.calls.clear();
+      outcome.refusal = "Only data columns (X) can be aligned: " + reference + " is not one";
+      return outcome;
+    }
+    outcome.calls.push_back({ElementNumber(reference), alignment, *width});
+  }
+  return outcome;
+}
+
+std::string ProposedColumnWidth(std::string_view elements, std::string width, const WorksheetWindowActions& window) {
+  for (const std::string& reference : ElementNames(elements)) {
+    const std::int32_t columnWidth = window.GetColumnWidth(ElementNumber(reference));
+    if (width.empty()) {
+      width = std::to_string(columnWidth);
+      continue;
+    }
+    const std::optional<double> typed = conv::ParseNumber(width);
+    if (typed && *typed == columnWidth) continue;
+    return {};
+  }
+  return width;
+}
+
+}  // namespace tolvar::dialogues::data
