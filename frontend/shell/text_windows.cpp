@@ -17,7 +17,9 @@
 #include "frontend/shell/frm_main.h"
 #include "frontend/shell/text_controls.h"
 #include "platform/ui/menus.h"
+#include "platform/ui/printing/print_service.h"
 #include "platform/ui/prompts.h"
+#include "platform/ui/richtext/rich_text_box.h"
 
 namespace tolvar::shell {
 
@@ -37,7 +39,11 @@ frmInput& frmMain::NewTextWindow() {
                               },
                               openTextWindows_};
   textWindows_.push_back(std::make_unique<frmInput>(*this, std::move(services)));
-  return *textWindows_.back();
+  frmInput& window = *textWindows_.back();
+  window.Commands().PrintThisForm = [this, &window](bool preview) {
+    if (const ui::RichTextBox* box = window.InputBox()) print_->PrintRichText(*box, preview);
+  };
+  return window;
 }
 
 std::vector<frmInput*> frmMain::TextWindows() const {

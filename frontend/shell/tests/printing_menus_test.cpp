@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include "frontend/shell/frm_input.h"
 #include "frontend/shell/frm_output.h"
 #include "frontend/shell/tests/program_fixture.h"
 #include "frontend/shell/worksheet_window_host.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/printing/dlg_printer.h"
 #include "platform/ui/printing/print_service.h"
 #include "platform/ui/printing/printout.h"
+#include "platform/ui/richtext/rich_text_box.h"
 #include "platform/ui/testing/printed_text.h"
 
 namespace tolvar::shell::test {
@@ -65,6 +67,24 @@ TEST_F(PrintingMenusTest, TheOutputWindowPrintsToAPdfFileUnderTheRunningLine) {
   EXPECT_TRUE(InOrder(text, {runningLine, "Page 1", "Result line 1001", "Result line 1002"})) << text;
   EXPECT_TRUE(InOrder(SecondPage(text), {runningLine, "Page 2", "Result line"}));
   EXPECT_TRUE(InOrder(text, {"Result line 1001", "Result line 1060", "Result line 1120"}));
+}
+
+TEST_F(PrintingMenusTest, ACommandWindowPrintsItsText) {
+  ProgramRun& run = *program;
+  run.main->OpenTextWindow("", false);
+  ASSERT_FALSE(run.main->TextWindows().empty());
+  frmInput& window = *run.main->TextWindows().back();
+  std::string text;
+  for (int i = 1; i <= 90; ++i) text += "PRInt X" + std::to_string(i) + "\r\n";
+  window.InputBox()->SetText(text);
+  run.main->ActivateChild(window);
+  const fs::path pdf = installation.Root() / "commands.pdf";
+  run.prompts.AnswerPrint(ui::test::PrintToFileChoice()).AnswerFile(pdf.string());
+  Choose("mnuFilePrint");
+  const std::string printed = PdfText(pdf);
+  EXPECT_TRUE(InOrder(printed, {runningLine, "Page 1", "PRInt X1", "PRInt X2"})) << printed;
+  EXPECT_TRUE(InOrder(SecondPage(printed), {runningLine, "Page 2", "PRInt X"}));
+  if (window.Changed()) run.prompts.Answer(ui::Reply::No, "Do you want to save  the edited text?");
 }
 
 TEST_F(PrintingMenusTest, TheWorksheetGridPrintsItsCellsInOrderAndPreviewsFirst) {
