@@ -1,6 +1,7 @@
 #include "server/interpreter.h"
 
 #include "platform/conventions/ascii_case.h"
+#include "platform/conventions/codepage.h"
 #include "server/channel.h"
 #include "server/command_text.h"
 #include "server/errors.h"
@@ -165,7 +166,8 @@ void Interpreter::RunMacro(const std::string& command, int depth) {
   if (!std::filesystem::exists(path, ec) && !path.has_extension()) path += ".tlv";
   const std::string bytes = ReadMacroFile(path, file.name);
   const std::vector<std::string> parameters = Tokenize(file.rest);
-  Source macro{SplitLines(FromTransferText(bytes)), 0, true};
+  // A macro file is a text file like those the program's command windows write.
+  Source macro{SplitLines(conv::TextFileToUtf8(bytes)), 0, true};
   for (std::string& line : macro.lines) line = SubstituteParameters(line, parameters);
   RunLines(macro, depth + 1);
 }

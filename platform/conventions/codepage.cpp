@@ -120,4 +120,16 @@ bool IsValidUtf8(std::string_view text, bool* hasMultibyte) {
   return true;
 }
 
+std::string TextFileToUtf8(std::string_view bytes, bool* utf8, bool* mark) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  const bool marked = bytes.starts_with(kByteOrderMark);
+  const std::string_view body = marked ? bytes.substr(kByteOrderMark.size()) : bytes;
+  bool multibyte = false;
+  // A mark before bytes that are no UTF-8 is Windows-1252 text like the rest, so it stays.
+  const bool isUtf8 = IsValidUtf8(body, &multibyte) && (marked || multibyte);
+  if (utf8) *utf8 = isUtf8;
+  if (mark) *mark = isUtf8 && marked;
+  return isUtf8 ? std::string(body) : Cp1252ToUtf8(bytes);
+}
+
 }  // namespace tolvar::conv

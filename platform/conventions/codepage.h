@@ -30,4 +30,10 @@ std::string FirstCharacterOutsideCp1252(std::string_view utf8);
 // took more than one byte (a file of plain ASCII says nothing about its encoding).
 bool IsValidUtf8(std::string_view text, bool* hasMultibyte = nullptr);
 
+// The one rule for the program's text files (command windows, macros the server runs): the
+// bytes are UTF-8 when they are valid UTF-8 holding a multi-byte character or starting with
+// the UTF-8 mark, else Windows-1252. The text as UTF-8, without the mark; `utf8` and `mark`,
+// when given, tell what the file held.
+std::string TextFileToUtf8(std::string_view bytes, bool* utf8 = nullptr, bool* mark = nullptr);
+
 }  // namespace tolvar::conv

@@ -280,6 +280,13 @@ TEST_F(RunningServer, MacrosTakeParametersAndNest) {
   EXPECT_THAT(c.Messages(), ElementsAre("UPD\t0\t3\t1\t" + Blanks(3) + "!" + Blanks(26)));
   EXPECT_EQ(ReadSheet().columns[3].name, "Rain");
 
+  // Macro files follow the program's text-file rule: UTF-8 when they are, else Windows-1252.
+  // (The output comes back in the transfer files' Windows-1252.)
+  WriteWholeFile(D().Working() / "utf8.tlv", "NOTe 5\xC3\x97\xC2\xB1 2\r\n");
+  WriteWholeFile(D().Working() / "cp1252.tlv", "NOTe caf\xE9 20\xB0\r\n");
+  EXPECT_EQ(D().Run("@utf8").Output(), "5\xD7\xB1 2\r\n");
+  EXPECT_EQ(D().Run("@cp1252").Output(), "caf\xE9 20\xB0\r\n");
+
   WriteWholeFile(D().Working() / "loop.tlv", "@loop\r\n");
   EXPECT_THAT(D().Run("@loop").Output(), HasSubstr("Error: Macros call each other more than 16 deep"));
 }

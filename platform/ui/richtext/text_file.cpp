@@ -26,14 +26,7 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 
 DecodedText DecodeTextFile(std::string_view bytes) {
   DecodedText decoded;
-  const bool mark = bytes.starts_with(kByteOrderMark);
-  const std::string_view body = mark ? bytes.substr(kByteOrderMark.size()) : bytes;
-  bool multibyte = false;
-  const bool valid = conv::IsValidUtf8(body, &multibyte);
-  // A mark before bytes that are no UTF-8 is Windows-1252 text like the rest, so it stays.
-  decoded.format.utf8 = valid && (mark || multibyte);
-  decoded.format.byteOrderMark = decoded.format.utf8 && mark;
-  std::string text = decoded.format.utf8 ? std::string(body) : conv::Cp1252ToUtf8(bytes);
+  std::string text = conv::TextFileToUtf8(bytes, &decoded.format.utf8, &decoded.format.byteOrderMark);
 
   if (text.find("\r\n") == std::string::npos) {
     if (text.find('\n') != std::string::npos) {
