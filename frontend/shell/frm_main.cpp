@@ -21,6 +21,7 @@
 #include "frontend/shell/menu_map.h"
 #include "frontend/shell/not_available_yet.h"
 #include "frontend/shell/recent_files.h"
+#include "frontend/shell/dlg_about.h"
 #include "frontend/shell/splash.h"
 #include "frontend/shell/window_placement.h"
 #include "platform/conventions/ascii_case.h"
@@ -65,6 +66,9 @@ frmMain::frmMain(ProgramServices services, startup::SessionEnvironment environme
       files_(services.prompts, [this] { return session_.Config().workingFolder.saved; }),
       print_(std::make_unique<ui::printing::PrintService>(services.prompts)) {
   RegisterProgramDialogues(dialogues_, *this);
+  dialogues_.Register("dlg_About", [this] {
+    return std::make_unique<dlg_About>(session_.Config().versionText, session_.Folders().helpFolder, services_.help);
+  });
 }
 
 frmMain::~frmMain() {
@@ -288,6 +292,7 @@ void frmMain::ShowWindowWidget() {
 }
 
 void frmMain::ActiveChildChanged(ui::ChildForm* child) {
+  ShowZoomBoxFor(child);
   const bool worksheet = child && child->Name() == "frmWorksheet";
   for (const char* name : {"mnuEditFind", "mnuEditReplace"})
     if (ui::MenuItem* item = Menus().Find(name)) item->SetEnabled(!worksheet);

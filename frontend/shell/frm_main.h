@@ -42,6 +42,7 @@ namespace tolvar::ui {
 class Help;
 class Prompts;
 class Timer;
+class Toolbar;
 class ToolbarButton;
 }  // namespace tolvar::ui
 namespace tolvar::ui::printing {
@@ -83,6 +84,10 @@ struct ProgramServices {
 // request, this cannot be refused while windows are still open, so every road that unloads the
 // main window ends the process.
 std::function<void()> ProgramEndHandler();
+
+// The zoom box's percentage: its text without surrounding blanks and a last "%", as a 16-bit
+// whole number above 0; nothing for any other text.
+std::optional<int> ZoomPercent(std::string_view text);
 
 struct MainWindowOptions {
   std::string commandLine;                      // the worksheet to open first
@@ -263,6 +268,9 @@ class frmMain final : public ui::MdiFrame,
   // Toolbar and status bar
   void BuildToolbar();
   void Toolbar1_ButtonClick(ui::ToolbarButton& button);
+  void AddZoomBox(ui::Toolbar& toolbar);
+  void cmbZoom_Click();
+  void ShowZoomBoxFor(const ui::ChildForm* child);
   void SetPanel(std::string_view key, const std::string& text);
 
   ProgramServices services_;

@@ -1,13 +1,22 @@
 // The Help menu (help pages, help files and printable guides of the help folder) and the
 // toolbar, whose buttons prefer the active window's own handler to the main window's.
 
+#include <QComboBox>
+#include <QWidget>
+
+#include <cmath>
+#include <exception>
+
 #include "frontend/shell/frm_main.h"
 #include "frontend/shell/toolbar_icons.h"
+#include "platform/conventions/numbers.h"
 #include "platform/system/desktop.h"
+#include "platform/ui/controls_lists.h"
 #include "platform/ui/help.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/toolbar.h"
+#include "platform/ui/twips.h"
 
 namespace tolvar::shell {
 namespace {
@@ -37,7 +46,7 @@ constexpr ToolbarEntry kToolbar[] = {
     {"Sep2", "", ""},
     {"EditLastDlg", "Edit last dialogue", "EditLastDlg", false},
     {"Last10Dlgs", "Show last 10 dialogues", "LastXDlgs"},
-    {"Sep3", "", ""},
+    {"Sep3", "", ""},  // the zoom box follows it
     {"Submit", "Submit to Tolvar", "Submit", true, false},
     {"Sep4", "", "", true, false},
     {"Undo", "Undo changes to chart", "Undo", true, false},
@@ -111,8 +120,51 @@ void frmMain::BuildToolbar() {
                                                        : toolbar.AddButton(entry.key, entry.toolTip, ToolbarIcon(entry.image));
     button.SetEnabled(entry.enabled);
     button.SetVisible(entry.visible);
+    if (button.Key() == "Sep3") AddZoomBox(toolbar);
   }
   toolbar.OnButtonClick = [this](ui::ToolbarButton& button) { Toolbar1_ButtonClick(button); };
+}
+
+// The zoom box, shown while a graph window is active.
+void frmMain::AddZoomBox(ui::Toolbar& toolbar) {
+  ui::ComboBox& zoom = Add<ui::ComboBox>("cmbZoom");
+  for (const char* percent : {"400%", "200%", "150%", "100%", "75%", "50%", "25%"}) zoom.AddItem(percent);
+  zoom.SetText("100%");
+  zoom.Widget()->setFixedWidth(zoom.Widget()->fontMetrics().horizontalAdvance(QStringLiteral("0000%")) + 40);
+  zoom.Widget()->setToolTip(QStringLiteral("Zoom"));
+  zoom.OnClick = [this] { cmbZoom_Click(); };
+  zoom.OnLostFocus = [this](ui::Control*) { cmbZoom_Click(); };
+  toolbar.AddPlaceholder("cmbZoom", zoom.Widget()).SetVisible(false);
+}
+
+void frmMain::ShowZoomBoxFor(const ui::ChildForm* child) {
+  if (ui::ToolbarButton* zoom = ToolBar().Button("cmbZoom")) zoom->SetVisible(child && child->Name() == "frmGraph");
+}
+
+std::optional<int> ZoomPercent(std::string_view text) {
+  std::string_view t = text;
+  const std::size_t first = t.find_first_not_of(" \t");
+  t = first == std::string_view::npos ? std::string_view() : t.substr(first, t.find_last_not_of(" \t") - first + 1);
+  if (!t.empty() && t.back() == '%') t.remove_suffix(1);
+  try {
+    const int z = conv::CInt(t);
+    if (z > 0) return z;
+  } catch (const std::exception&) {
+  }
+  return std::nullopt;
+}
+
+void frmMain::cmbZoom_Click() {
+  const auto* zoom = Find<ui::ComboBox>("cmbZoom");
+  ui::ChildForm* graph = ActiveChild();
+  if (!zoom || !graph || graph->Name() != "frmGraph") return;
+  const std::optional<int> z = ZoomPercent(zoom->Text());
+  ui::Control* chart = graph->FindControl("MSChart1");
+  if (!z || !chart) return;  // silent, as every zoom failure
+  const QWidget* window = graph->Window();
+  const auto scaled = [&](int size) { return static_cast<int>(std::floor(static_cast<double>(size) * *z / 100)); };
+  chart->Move(chart->Left(), chart->Top(), ui::PixelsToTwips(scaled(window->frameGeometry().width())),
+              ui::PixelsToTwips(scaled(window->frameGeometry().height())));
 }
 
 void frmMain::Toolbar1_ButtonClick(ui::ToolbarButton& button) {

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/ui/folder_browse.h"
 #include "platform/ui/waiting.h"
 
 namespace tolvar::ui {
@@ -141,10 +142,11 @@ FileChoice QtPrompts::AskFile(const FileRequest& request) {
 }
 
 std::optional<std::string> QtPrompts::AskFolder(const FolderRequest& request) {
-  const QString folder = QFileDialog::getExistingDirectory(Owner(), ToQt(request.title), ToQt(request.startFolder),
-                                                           QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
-  if (folder.isEmpty()) return std::nullopt;
-  return folder.toStdString();
+  dlg_FolderBrowse chooser(*this);
+  chooser.FolderBrowseResult = request.startFolder;
+  chooser.ShowModal();
+  if (chooser.FolderBrowseResult.empty()) return std::nullopt;
+  return chooser.FolderBrowseResult;
 }
 
 std::optional<FontChoice> QtPrompts::AskFont(const FontChoice& initial, const std::string& title) {

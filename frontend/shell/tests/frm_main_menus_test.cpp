@@ -215,6 +215,31 @@ TEST_F(MenusTest, HelpItemsOpenTheInstalledPageOrSayOnceThatNoneIsInstalled) {
   EXPECT_THAT(run_.HelpService().Calls().back().opened, EndsWith("getting_started.htm"));
 }
 
+// Help > About shows the About box without waiting, with the program's version; Details opens
+// the getting-started help and OK closes the box.
+TEST_F(MenusTest, AboutShowsTheVersionAndOpensTheGettingStartedHelp) {
+  Choose("mnuHelpAbout");  // returns at once: the box is not modal
+  ui::Form* about = run_.main->Dialogues().Instance("dlg_About");
+  ASSERT_NE(about, nullptr);
+  ASSERT_TRUE(about->IsShown());
+  EXPECT_EQ(about->Caption(), "About Tolvar");
+  auto caption = [&](std::string_view name) { return about->Find<ui::Label>(name)->Caption(); };
+  EXPECT_EQ(caption("lblTitle"), "Tolvar+ for Windows");
+  EXPECT_EQ(caption("lblDescription"), "The Windows version of Tolvar, \n- an interactive statistics package");
+  EXPECT_EQ(caption("lblVersion"), " " + run_.main->Config().versionText);
+  EXPECT_THAT(caption("lblVersion"), ::testing::StartsWith(" Version "));
+  if (const char* folder = std::getenv("TOLVAR_SCREENSHOTS"))
+    about->Window()->grab().save(QString::fromStdString(std::string(folder) + "/dlg_About.png"));
+
+  run_.prompts.Answer(Reply::Ok, "The help is not installed on this computer.");
+  ui::test::ClickLikeUser(*about->Find<ui::CommandButton>("cmdMore"));
+  ASSERT_FALSE(run_.HelpService().Calls().empty());
+  EXPECT_EQ(run_.HelpService().Calls().back().file, run_.main->Session().Folders().helpFolder + "GetStart.hlp");
+  EXPECT_EQ(run_.HelpService().Calls().back().kind, ui::Help::Kind::Contents);
+  ui::test::ClickLikeUser(*about->Find<ui::CommandButton>("cmdOK"));
+  EXPECT_FALSE(about->IsLoaded());
+}
+
 TEST_F(MenusTest, F1InTheOutputWindowSearchesForTheTypedCommandOtherwiseOpensTheContents) {
   ui::test::ShowAndActivate(*run_.main);
   run_.main->ActivateChild(run_.main->OutputForm());

@@ -3,15 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <memory>
 #include <set>
 
 #include "frontend/shell/frm_output.h"
 #include "frontend/shell/tests/program_fixture.h"
 #include "platform/ui/mdi.h"
+#include "platform/ui/controls_buttons.h"
+#include "platform/ui/controls_lists.h"
 #include "platform/ui/menus.h"
+#include "platform/ui/testing/user_actions.h"
 #include "platform/ui/toolbar.h"
+#include "platform/ui/twips.h"
 
 namespace tolvar::shell::test {
 namespace {
@@ -22,7 +30,10 @@ class DocumentWindow final : public ui::ChildForm {
       : ChildForm(std::move(name), frame), caption_(std::move(caption)) {}
 
  protected:
-  void CreateControls() override { SetCaption(caption_); }
+  void CreateControls() override {
+    SetCaption(caption_);
+    if (Name() == "frmGraph") Add<ui::Label>("MSChart1").Move(0, 0, 1500, 1500);  // the chart
+  }
 
  private:
   std::string caption_;
@@ -75,6 +86,55 @@ TEST_F(WindowMenuTest, FiveWindowsTileInTwoRowsOfThree) {
     EXPECT_EQ(window->Left(), 0);
     EXPECT_NEAR(window->Height(), height / 5, 60);
   }
+}
+
+TEST(ZoomPercentTest, ReadsAWholePercentageAndNothingElse) {
+  const std::pair<const char*, std::optional<int>> cases[] = {
+      {"150", 150}, {"150%", 150}, {" 75% ", 75}, {"400%", 400}, {"abc", std::nullopt}, {"%", std::nullopt},
+      {"", std::nullopt}, {"0", std::nullopt}, {"-50%", std::nullopt}, {"99999", std::nullopt}, {"12%%", std::nullopt}};
+  for (const auto& [text, percent] : cases) EXPECT_EQ(ZoomPercent(text), percent) << text;
+}
+
+// The zoom box shows only while a graph window is active; it sizes the active graph's chart
+// from the window's own size, and a text that is not a number changes nothing.
+TEST_F(WindowMenuTest, TheZoomBoxShowsForGraphWindowsAndScalesTheirChart) {
+  ui::ToolbarButton& box = *run_.main->ToolBar().Button("cmbZoom");
+  auto& zoom = *run_.main->Find<ui::ComboBox>("cmbZoom");
+  EXPECT_FALSE(box.Visible());
+  EXPECT_EQ(zoom.Text(), "100%");
+  std::vector<std::string> items;
+  for (int i = 0; i < zoom.ListCount(); ++i) items.push_back(zoom.List(i));
+  EXPECT_EQ(items, (std::vector<std::string>{"400%", "200%", "150%", "100%", "75%", "50%", "25%"}));
+
+  DocumentWindow& table = Open("Table 1");
+  DocumentWindow& graph = Open("Graph 1", "frmGraph");
+  graph.Move(0, 0, 4000, 3000);
+  run_.main->ActivateChild(graph);
+  EXPECT_TRUE(box.Visible());
+  ui::test::ProcessEvents();
+  EXPECT_TRUE(zoom.Widget()->isVisible());
+  if (const char* folder = std::getenv("TOLVAR_SCREENSHOTS"))
+    run_.main->ToolBar().Widget()->grab().save(QString::fromStdString(std::string(folder) + "/toolbar_zoom.png"));
+
+  ui::Control& chart = *graph.FindControl("MSChart1");
+  const QRect outer = graph.Window()->frameGeometry();
+  zoom.SetText(" 150 ");
+  zoom.OnLostFocus(nullptr);  // leaving the box
+  EXPECT_EQ(chart.Width(), ui::PixelsToTwips(outer.width() * 3 / 2));
+  EXPECT_EQ(chart.Height(), ui::PixelsToTwips(outer.height() * 3 / 2));
+  zoom.SetText("abc");
+  zoom.OnLostFocus(nullptr);
+  EXPECT_EQ(chart.Width(), ui::PixelsToTwips(outer.width() * 3 / 2));
+  ui::test::ChooseLikeUser(zoom, 6);  // "25%"
+  EXPECT_EQ(chart.Width(), ui::PixelsToTwips(outer.width() / 4));
+
+  run_.main->ActivateChild(table);
+  EXPECT_FALSE(box.Visible());
+  EXPECT_EQ(zoom.Text(), "25%") << "the box keeps its text between graph windows";
+  run_.main->ActivateChild(graph);
+  EXPECT_TRUE(box.Visible());
+  run_.main->ActivateChild(run_.main->OutputForm());
+  EXPECT_FALSE(box.Visible());
 }
 
 TEST_F(WindowMenuTest, TheToolbarsCopyGoesToTheActiveWindowsOwnHandlerElseTheMainWindows) {
