@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QTimer>
 #include <QVariant>
 
@@ -20,6 +21,22 @@ namespace tolvar::ui {
 namespace {
 
 constexpr char kFormProperty[] = "tolvarForm";
+
+// The window a dialogue belongs over: the program's visible main window, else the active one.
+QWidget* OwnerWindow(const QWidget* window) {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top != window && top->isVisible() && qobject_cast<QMainWindow*>(top)) return top;
+  QWidget* active = QApplication::activeWindow();
+  return active != window ? active : nullptr;
+}
+
+void CentreOverOwner(QWidget* window) {
+  const QWidget* owner = OwnerWindow(window);
+  if (!owner) return;
+  QRect frame = window->frameGeometry();
+  frame.moveCenter(owner->frameGeometry().center());
+  window->move(frame.topLeft());
+}
 
 // Controls of a window that was unloaded go once the event loop is back, so that a handler
 // that unloaded its own form finishes on a live adapter.
@@ -117,6 +134,7 @@ bool Form::IsShown() const { return OuterWidget() && OuterWidget()->isVisible();
 QWidget* Form::CreateWindowWidget() { return new detail::DialogWindow(*this); }
 
 void Form::ShowWindowWidget() {
+  if (centredOnOwner_ && state_ == WindowState::Normal && !window_->isVisible()) CentreOverOwner(window_);
   switch (state_) {
     case WindowState::Minimized: window_->showMinimized(); break;
     case WindowState::Maximized: window_->showMaximized(); break;
@@ -176,6 +194,7 @@ void Form::ShowModal() {
   auto* dialog = qobject_cast<QDialog*>(window_.data());
   if (!dialog) throw std::logic_error("Form " + name_ + " is not a dialogue and cannot be shown modally");
   dialog->setWindowModality(Qt::ApplicationModal);
+  if (centredOnOwner_ && !dialog->isVisible()) CentreOverOwner(dialog);
   dialog->exec();
 }
 

@@ -77,6 +77,9 @@ class Form : public Container {
   int Width() const;
   int Height() const;
   void Move(int left, int top, int width = -1, int height = -1);
+  // When set, each showing of a new window puts it in the middle of the program's main window
+  // (or of the active window when there is none), whatever Move said before.
+  void SetCentredOnOwner(bool centred) { centredOnOwner_ = centred; }
   // Inner size, in twips.
   int ScaleWidth() const;
   int ScaleHeight() const;
@@ -195,6 +198,7 @@ class Form : public Container {
 
   QPointer<QWidget> window_;
   bool loaded_ = false;
+  bool centredOnOwner_ = false;
   bool creating_ = false;
   bool unloading_ = false;
   bool active_ = false;

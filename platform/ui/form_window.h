@@ -19,10 +19,14 @@ class WindowEvents {
   static void Event(Form& form, QWidget* window, QEvent* event);
 };
 
-// A dialogue's window. Enter, Esc and the close box are the form's business, not QDialog's.
+// A dialogue's window: a title, the system menu and the close box, no minimise or maximise.
+// Enter, Esc and the close box are the form's business, not QDialog's.
 class DialogWindow final : public QDialog {
  public:
-  explicit DialogWindow(Form& form) : form_(form) {}
+  explicit DialogWindow(Form& form) : form_(form) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+  }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

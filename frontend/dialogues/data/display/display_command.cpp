@@ -37,10 +37,10 @@ CommandOutcome DisplayCommand(const ControlValues& v) {
     if (*last > 0 && *last >= *first) command += ";TO " + std::to_string(*last);
   }
 
-  // A typed text that goes in as typed, once checked.
+  // A typed number that goes in as typed, once checked.
   std::optional<std::string> refusal;
-  const auto typed = [&](std::string_view option, const std::string& text, std::string_view what) {
-    if (auto problem = TypedTextProblem(text, what); problem && !refusal) refusal = std::move(problem);
+  const auto typed = [&](std::string_view option, const std::string& text) {
+    if (auto problem = TypedNumberProblem(text); problem && !refusal) refusal = std::move(problem);
     command += std::string(option) + text;
   };
 
@@ -48,18 +48,18 @@ CommandOutcome DisplayCommand(const ControlValues& v) {
     if (v.Ticked("chkColumn")) command += ";COL";
     if (v.Ticked("chkSerial")) {
       command += ";SER";
-      if (!v.Text("txtSep").empty()) typed(";BOT ", v.Text("txtSep"), "The number of separating lines");
+      if (!v.Text("txtSep").empty()) typed(";BOT ", v.Text("txtSep"));
     }
     if (v.Ticked("chkLabels")) command += ";LAB";
     if (!v.Text("txtDecimal").empty() && v.Ticked("chkDecimal"))
-      typed(";DEC ", v.Text("txtDecimal"), "The number of decimal places");
+      typed(";DEC ", v.Text("txtDecimal"));
     if (!v.Text("txtSigFigs").empty() && v.Ticked("chkSigFigs"))
-      typed(";ACC ", v.Text("txtSigFigs"), "The number of significant figures");
+      typed(";ACC ", v.Text("txtSigFigs"));
   }
 
   if (v.Ticked("chkLayoutOptions")) {
-    if (conv::ValInRange(v.Text("txtField")).value_or(0) > 0) typed(";FIE ", v.Text("txtField"), "The field width");
-    if (conv::ValInRange(v.Text("txtLine")).value_or(0) > 0) typed(";PRI ", v.Text("txtLine"), "The line width");
+    if (conv::ValInRange(v.Text("txtField")).value_or(0) > 0) typed(";FIE ", v.Text("txtField"));
+    if (conv::ValInRange(v.Text("txtLine")).value_or(0) > 0) typed(";PRI ", v.Text("txtLine"));
   }
 
   if (refusal) return CommandOutcome::Refuse(*refusal);

@@ -23,7 +23,7 @@ constexpr ControlRow kControls[] = {
     {.name = "txtData", .kind = kTextBox, .at = {120, 420, 5700, 315}},
     {.name = "cmdData", .kind = kCommandButton, .caption = "<", .at = {5880, 420, 315, 315}},
 
-    {.name = "chkRows", .kind = kCheckBox, .caption = "Display specified rows ", .at = {120, 3060, 2400, 315}},
+    {.name = "chkRows", .kind = kCheckBox, .caption = "Display specified rows ", .at = {120, 3060, 2460, 315}},
     {.name = "lblFrom", .kind = kLabel, .caption = "from", .at = {2580, 3090, 480, 255}, .visible = false},
     {.name = "txtFrom", .kind = kTextBox, .at = {3060, 3060, 900, 315}, .visible = false},
     {.name = "lblTo", .kind = kLabel, .caption = "to", .at = {4080, 3090, 300, 255}, .visible = false},
@@ -31,15 +31,16 @@ constexpr ControlRow kControls[] = {
 
     {.name = "chkDataOptions", .kind = kCheckBox, .caption = "Data options", .at = {120, 3480, 1800, 315}},
     {.name = "fraDataOptions", .kind = kFrame, .caption = "Data options", .at = {120, 3840, 4200, 2160}, .visible = false},
-    {.name = "chkColumn", .kind = kCheckBox, .caption = "Display as columns", .at = {120, 240, 2400, 285}, .in = "fraDataOptions"},
-    {.name = "chkSerial", .kind = kCheckBox, .caption = "Display serially", .at = {120, 570, 1800, 285}, .in = "fraDataOptions"},
-    {.name = "lblSep", .kind = kLabel, .caption = "separated by xxxxx lines", .at = {1860, 600, 2300, 255}, .in = "fraDataOptions", .visible = false},
-    {.name = "txtSep", .kind = kTextBox, .at = {3090, 570, 540, 285}, .in = "fraDataOptions", .visible = false},
-    {.name = "chkLabels", .kind = kCheckBox, .caption = "Display factors with labels", .at = {120, 900, 3000, 285}, .in = "fraDataOptions"},
-    {.name = "chkDecimal", .kind = kCheckBox, .caption = "No. of decimal places", .at = {120, 1230, 2400, 285}, .in = "fraDataOptions"},
-    {.name = "txtDecimal", .kind = kTextBox, .at = {2580, 1230, 540, 285}, .in = "fraDataOptions", .visible = false},
-    {.name = "chkSigFigs", .kind = kCheckBox, .caption = "No. of sig. figures", .at = {120, 1560, 2400, 285}, .in = "fraDataOptions"},
-    {.name = "txtSigFigs", .kind = kTextBox, .at = {2580, 1560, 540, 285}, .in = "fraDataOptions", .visible = false},
+    {.name = "chkColumn", .kind = kCheckBox, .caption = "Display as columns", .at = {120, 330, 2400, 285}, .in = "fraDataOptions"},
+    {.name = "chkSerial", .kind = kCheckBox, .caption = "Display serially", .at = {120, 660, 1800, 285}, .in = "fraDataOptions"},
+    {.name = "lblSep", .kind = kLabel, .caption = "separated by", .at = {1920, 690, 1230, 255}, .in = "fraDataOptions", .visible = false},
+    {.name = "txtSep", .kind = kTextBox, .at = {3180, 660, 480, 285}, .in = "fraDataOptions", .visible = false},
+    {.name = "lblSepLines", .kind = kLabel, .caption = "lines", .at = {3720, 690, 450, 255}, .in = "fraDataOptions", .visible = false},
+    {.name = "chkLabels", .kind = kCheckBox, .caption = "Display factors with labels", .at = {120, 990, 3000, 285}, .in = "fraDataOptions"},
+    {.name = "chkDecimal", .kind = kCheckBox, .caption = "No. of decimal places", .at = {120, 1320, 2400, 285}, .in = "fraDataOptions"},
+    {.name = "txtDecimal", .kind = kTextBox, .at = {2580, 1320, 540, 285}, .in = "fraDataOptions", .visible = false},
+    {.name = "chkSigFigs", .kind = kCheckBox, .caption = "No. of sig. figures", .at = {120, 1650, 2400, 285}, .in = "fraDataOptions"},
+    {.name = "txtSigFigs", .kind = kTextBox, .at = {2580, 1650, 540, 285}, .in = "fraDataOptions", .visible = false},
 
     {.name = "chkLayoutOptions", .kind = kCheckBox, .caption = "Layout options", .at = {4440, 3480, 1800, 315}},
     {.name = "fraLayoutOptions", .kind = kFrame, .at = {4440, 3840, 2400, 1080}, .visible = false},
@@ -69,7 +70,7 @@ void dlg_Display::WireControls() {
   ShowWhileTicked("chkRows", {"lblFrom", "txtFrom", "lblTo", "txtTo"});
   ShowWhileTicked("chkDataOptions", {"fraDataOptions"});
   ShowWhileTicked("chkLayoutOptions", {"fraLayoutOptions"});
-  ShowWhileTicked("chkSerial", {"lblSep", "txtSep"});
+  ShowWhileTicked("chkSerial", {"lblSep", "txtSep", "lblSepLines"});
   ShowWhileTicked("chkDecimal", {"txtDecimal"});
   ShowWhileTicked("chkSigFigs", {"txtSigFigs"});
   ExcludeEachOther("chkSerial", "chkColumn");

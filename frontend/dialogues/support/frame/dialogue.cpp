@@ -20,7 +20,6 @@ constexpr int kButtonWidth = 1215;  // twips
 constexpr int kButtonHeight = 375;
 constexpr int kButtonGap = 120;
 constexpr int kOkOnlyStyle = 0;
-constexpr int kOkCancelStyle = 1;
 
 template <class Each>
 void ForEachItem(std::string_view items, Each each) {
@@ -93,6 +92,7 @@ void Dialogue::CreateControls() {
   SetCaption(std::string(form_.caption));
   SetHelpContextID(form_.helpContextId);
   if (form_.size.width > 0) Move(0, 0, form_.size.width, form_.size.height);
+  SetCentredOnOwner(true);
   CreateStandardButtons();
   BuildFromTable();
   WireControls();
@@ -300,9 +300,11 @@ ControlValues Dialogue::CurrentValues() const {
   return ReadControlValues(controls);
 }
 
+// Whatever the user answers, a refusal keeps the dialogue open and a note lets the command go:
+// OK is the only button.
 void Dialogue::ShowBox(const std::string& text, BoxStyle style) const {
-  if (style == BoxStyle::kInformation) ShowMessage(services_.prompts, text, kOkOnlyStyle, std::string(kProgramTitle));
-  else ShowMessage(services_.prompts, text, kOkCancelStyle, Caption());
+  ShowMessage(services_.prompts, text, kOkOnlyStyle,
+              style == BoxStyle::kInformation ? std::string(kProgramTitle) : Caption());
 }
 
 bool Dialogue::CarryOut() {

@@ -18,7 +18,7 @@ inline constexpr std::string_view kNotANumberMessage = "A value that you have sp
 
 // How the frame shows a message of the outcome.
 enum class BoxStyle : std::uint8_t {
-  kValidation,   // OK and Cancel, titled with the dialogue's caption (the dialogues' validation messages)
+  kValidation,   // OK only, titled with the dialogue's caption (the dialogues' validation messages)
   kInformation,  // OK only, titled with the program's name
 };
 
@@ -74,5 +74,13 @@ struct CommandOutcome {
 // uses them too.
 using conv::QuotedTextProblem;
 using conv::TypedTextProblem;
+
+// The same check for an entry that holds a number (a width, a count of lines or places): a
+// text that would end the command is refused with the message that a number is wanted, since
+// the entry's own words make no sense there.
+inline std::optional<std::string> TypedNumberProblem(std::string_view typed) {
+  if (TypedTextProblem(typed, "")) return std::string(kNotANumberMessage);
+  return std::nullopt;
+}
 
 }  // namespace tolvar::dialogues

@@ -5,6 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QMainWindow>
+
+#include <cstdlib>
 #include <functional>
 
 #include "frontend/dialogues/support/frame/control_state.h"
@@ -215,11 +218,11 @@ TEST_F(DialogueFrameTest, ARefusalShowsItsMessageAndKeepsTheDialogueOpen) {
   EXPECT_TRUE(d.IsOpen());
   ASSERT_EQ(bench.prompts.Questions().size(), 1u);
   EXPECT_EQ(bench.prompts.Questions()[0].title, "Sample Statistics");
-  EXPECT_EQ(bench.prompts.Questions()[0].buttons, ui::MessageButtons::OkCancel);
+  EXPECT_EQ(bench.prompts.Questions()[0].buttons, ui::MessageButtons::Ok);  // Cancel would do the same
 
   // Typed text that would start another command is refused too.
   d.SetText("txtData", "X1:QUIt");
-  bench.prompts.Answer(ui::Reply::Cancel, "cannot contain \":\"");
+  bench.prompts.Answer(ui::Reply::Ok, "cannot contain \":\"");
   d.PressOk();
   EXPECT_TRUE(d.IsOpen());
 
@@ -394,11 +397,11 @@ TEST_F(DialogueFrameTest, NotesAreShownAndTheCommandStillGoesThenTheWorksheetScr
   DialogueDriver d(dialogue);
   d.Open();
   d.SetText("txtData", "X1");
-  bench.prompts.Answer(ui::Reply::Cancel, "The receiving worksheet holds 3 columns");  // the answer does not matter
+  bench.prompts.Answer(ui::Reply::Ok, "The receiving worksheet holds 3 columns");
   d.PressOk();
   EXPECT_FALSE(d.IsOpen());
   ASSERT_EQ(bench.prompts.Questions().size(), 1u);
-  EXPECT_EQ(bench.prompts.Questions()[0].buttons, ui::MessageButtons::OkCancel);
+  EXPECT_EQ(bench.prompts.Questions()[0].buttons, ui::MessageButtons::Ok);  // the command goes whatever is answered
   EXPECT_EQ(bench.prompts.Questions()[0].title, "Duplicate");
   EXPECT_THAT(bench.commands.Sent(), ElementsAre("INPut @B.WOR X1;INTo X2 'Height'"));
   EXPECT_THAT(bench.output.appends, IsEmpty());  // this dialogue echoes nothing
@@ -529,6 +532,27 @@ TEST_F(DialogueFrameTest, ListControlsFillChooseAndPick) {
   SetControlsEnabled(false, {form.lstData});
   EXPECT_FALSE(form.lstData->Enabled());
   form.Unload();
+}
+
+TEST_F(DialogueFrameTest, OpensInTheMiddleOfTheMainWindowWithoutMinimiseOrMaximise) {
+  QMainWindow main;
+  main.setGeometry(140, 90, 1024, 740);
+  main.show();
+  dlg_Sample dialogue(bench.services, "Sample Statistics");
+  DialogueDriver d(dialogue);
+  d.Open();
+  dialogue.Show();
+  const QWidget* window = dialogue.Window();
+  ASSERT_NE(window, nullptr);
+  const QPoint offset = window->frameGeometry().center() - main.frameGeometry().center();
+  // Within the rounding of odd sizes.
+  EXPECT_LE(std::abs(offset.x()), 2) << offset.x();
+  EXPECT_LE(std::abs(offset.y()), 2) << offset.y();
+  const Qt::WindowFlags flags = window->windowFlags();
+  EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+  EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  d.PressCancel();
 }
 
 }  // namespace

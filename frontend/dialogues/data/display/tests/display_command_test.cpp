@@ -74,9 +74,9 @@ TEST(DisplayCommand, TypedTextThatWouldEndTheCommandIsRefused) {
       {{{"txtData", "X1\r\nREMove X1"}}, "The data to be displayed cannot contain a line break"},
       {{{"txtData", "'Height"}}, "The data to be displayed has a name without its closing apostrophe"},
       {{{"txtData", "X1"}, {"chkDataOptions", "1"}, {"chkSerial", "1"}, {"txtSep", "2\nQUIt"}},
-       "The number of separating lines cannot contain a line break"},
+       std::string(kNotANumberMessage)},
       {{{"txtData", "X1"}, {"chkLayoutOptions", "1"}, {"txtLine", "80;COL"}},
-       "The line width cannot contain \":\" or \";\" outside a name in apostrophes"},
+       std::string(kNotANumberMessage)},
       {{{"txtData", "X1"}, {"chkRows", "1"}, {"txtFrom", "1e400"}},
        "The rows to display are beyond the rows of a worksheet"},
   };
