@@ -5,13 +5,15 @@
 #include "frontend/dialogues/data/catalogue.h"
 #include "frontend/dialogues/text/catalogue.h"
 #include "frontend/dialogues/options/catalogue.h"
+#include "frontend/dialogues/manage/catalogue.h"
 #include "frontend/shell/dialogue_registry.h"
 #include "frontend/shell/frm_main.h"
 
 namespace tolvar::shell {
 
 std::vector<std::span<const dialogues::CatalogueEntry>> DialogueAreas() {
-  return {dialogues::data::DataDialogues(), dialogues::options::OptionsDialogues()};
+  return {dialogues::data::DataDialogues(), dialogues::options::OptionsDialogues(),
+          dialogues::manage::ManageDialogues()};
 }
 
 void RegisterProgramDialogues(DialogueRegistry& registry, frmMain& main) {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/dialogues/data/copy_special/dlg_copy_special.h"
-#include "frontend/dialogues/data/tests/server_world.h"
+#include "frontend/dialogues/support/testing/server_world.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/worksheet/file/worksheet_file.h"

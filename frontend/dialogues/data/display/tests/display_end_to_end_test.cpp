@@ -7,7 +7,7 @@
 
 #include "frontend/dialogues/data/display/dlg_display.h"
 #include "frontend/dialogues/data/display/tests/worked_example.h"
-#include "frontend/dialogues/data/tests/server_world.h"
+#include "frontend/dialogues/support/testing/server_world.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/worksheet/file/worksheet_file.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/dialogues/data/enter_data/dlg_enter_data.h"
-#include "frontend/dialogues/data/tests/server_world.h"
+#include "frontend/dialogues/support/testing/server_world.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 
 namespace tolvar::dialogues::data {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/dialogues/data/names/dlg_names.h"
-#include "frontend/dialogues/data/tests/server_world.h"
+#include "frontend/dialogues/support/testing/server_world.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 
 namespace tolvar::dialogues::data {

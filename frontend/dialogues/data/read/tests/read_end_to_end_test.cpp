@@ -12,7 +12,7 @@
 
 #include "frontend/dialogues/data/read/dlg_read.h"
 #include "frontend/dialogues/data/read/tests/worked_example.h"
-#include "frontend/dialogues/data/tests/server_world.h"
+#include "frontend/dialogues/support/testing/server_world.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/worksheet/file/worksheet_file.h"

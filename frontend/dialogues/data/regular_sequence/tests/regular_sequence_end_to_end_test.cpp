@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/dialogues/data/regular_sequence/dlg_regular_sequence.h"
-#include "frontend/dialogues/data/tests/server_world.h"
+#include "frontend/dialogues/support/testing/server_world.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "platform/ui/controls_range.h"
 
