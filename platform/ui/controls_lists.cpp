@@ -1,5 +1,6 @@
 #include "platform/ui/controls_lists.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,6 +30,21 @@ int InsertPosition(int count, int index, const std::string& what) {
   return index < 0 ? count : index;
 }
 
+// A combo box whose open list shows its items whole, also when the box itself is narrow (a box
+// that is only its arrow beside a text box, say).
+class WholeItemsComboBox final : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+  void showPopup() override {
+    QComboBox::showPopup();
+    QWidget* popup = view()->window();
+    if (!popup || popup == window()) return;
+    const int needed = view()->sizeHintForColumn(0) + (popup->width() - view()->viewport()->width());
+    if (popup->width() < needed) popup->resize(needed, popup->height());
+  }
+};
+
 void CheckIndex(int index, int count, const std::string& what) {
   if (index < -1 || index >= count) throw std::out_of_range(what + ": invalid list index " + std::to_string(index));
 }
@@ -38,7 +54,7 @@ void CheckIndex(int index, int count, const std::string& what) {
 // ---- ComboBox
 
 ComboBox::ComboBox(const ControlSite& site)
-    : Control(site, ControlKind::ComboBox, new QComboBox(site.parent)), box_(static_cast<QComboBox*>(Widget())) {
+    : Control(site, ControlKind::ComboBox, new WholeItemsComboBox(site.parent)), box_(static_cast<QComboBox*>(Widget())) {
   box_->setEditable(true);
   box_->setInsertPolicy(QComboBox::NoInsert);
   box_->setDuplicatesEnabled(true);

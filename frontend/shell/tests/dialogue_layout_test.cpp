@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -35,21 +34,6 @@ namespace {
 
 using dialogues::testing::DialogueBench;
 using dialogues::testing::WorksheetWithColumns;
-
-// Findings still to be fixed, each as the test words it. Keep this list short: a layout fault
-// that is not here fails the test.
-const std::set<std::string> kKnownFindings = {
-    "dlg_AddMacro: lblBefore overlaps cboBefore",
-    "dlg_AddMacro: lblMenus overlaps cboMenus",
-    "dlg_AddMacro: lblMenus reaches into the caption or border of its frame",
-    "dlg_CopySpecial: chkTab: the caption needs 278 pixels, the control is 272",
-    "dlg_EnterData: cboFormula overlaps txtFormula",
-    "dlg_Import: optRange: the caption needs 101 pixels, the control is 100",
-    "dlg_Info: OptType(2): the caption needs 107 pixels, the control is 104",
-    "dlg_Info: OptType(4): the caption needs 111 pixels, the control is 104",
-    "dlg_Info: lblWsFilename: the caption needs 120 pixels, the control is 116",
-    "dlg_Read: ChkFields: the caption needs 132 pixels, the control is 124",
-};
 
 std::string ControlKeyText(const ui::Control& control) {
   return control.Name() + (control.IsArrayMember() ? "(" + std::to_string(control.Index()) + ")" : "");
@@ -177,13 +161,7 @@ TEST_F(DialogueLayoutTest, NoControlOverlapsAnotherAndEveryCaptionFits) {
 
   std::sort(findings.begin(), findings.end());
   findings.erase(std::unique(findings.begin(), findings.end()), findings.end());
-  std::set<std::string> stillKnown;
-  for (const std::string& finding : findings) {
-    if (kKnownFindings.count(finding)) stillKnown.insert(finding);
-    else ADD_FAILURE() << finding;
-  }
-  for (const std::string& known : kKnownFindings)
-    if (!stillKnown.count(known)) ADD_FAILURE() << "Fixed, take it off the known list: " << known;
+  for (const std::string& finding : findings) ADD_FAILURE() << finding;
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
+
 #include <stdexcept>
 
 #include "platform/ui/controls_lists.h"
@@ -90,6 +93,19 @@ TEST_F(ListsTest, SettingTheTextOfADropDownListChoosesTheItem) {
   EXPECT_EQ(form.choice->ListIndex(), 3) << "the blank item";
   EXPECT_THROW(form.choice->SetListIndex(4), std::out_of_range);
   EXPECT_THROW(form.choice->SetListIndex(-2), std::out_of_range);
+}
+
+TEST_F(ListsTest, TheOpenListOfANarrowBoxShowsItsItemsWhole) {
+  form.Window()->show();
+  form.choice->Move(0, 0, 315, 315);  // only the arrow shows
+  form.choice->AddItem("MEAN(X1) + 2 * SQRT(X2) - LOG(X3)");
+  auto* box = static_cast<QComboBox*>(form.choice->Widget());
+  box->showPopup();
+  ProcessEvents();
+  const QWidget* popup = box->view()->window();
+  EXPECT_GE(box->view()->viewport()->width(), box->view()->sizeHintForColumn(0));
+  EXPECT_GT(popup->width(), box->width());
+  box->hidePopup();
 }
 
 TEST_F(ListsTest, SortedListsPlaceItemsIgnoringLetterCase) {

@@ -31,7 +31,7 @@ constexpr std::string_view kTipSeparator = "Successive numbers, etc can be separ
 constexpr std::string_view kTipBlank = "Use in calculations that refer to the row number";
 
 // The four entry frames lie on top of each other; only the chosen type's shows. txtFormula
-// covers the edit field of its history list and leaves the arrow free.
+// is the edit field of its history list, whose arrow sits at its right end.
 // clang-format off
 constexpr ControlRow kControls[] = {
     {.name = "fraType", .kind = kFrame, .caption = "Type of data", .at = {120, 120, 2160, 1800}},
@@ -73,7 +73,7 @@ constexpr ControlRow kControls[] = {
     {.name = "fraTypes", .kind = kFrame, .index = 3, .caption = "Column (X)", .at = {2400, 120, 6000, 4080}},
     {.name = "lblValues", .kind = kLabel, .index = 3, .caption = "Values", .at = {120, 300, 3000, 255}, .in = "fraTypes", .inIndex = 3},
     {.name = "lblInto", .kind = kLabel, .index = 3, .caption = "Into", .at = {3960, 300, 1500, 255}, .in = "fraTypes", .inIndex = 3},
-    {.name = "cboFormula", .kind = kComboBox, .at = {120, 570, 3720, 315}, .in = "fraTypes", .inIndex = 3, .comboStyle = ComboStyle::DropDownList},
+    {.name = "cboFormula", .kind = kComboBox, .at = {3525, 570, 315, 315}, .in = "fraTypes", .inIndex = 3, .comboStyle = ComboStyle::DropDownList},
     {.name = "txtFormula", .kind = kTextBox, .at = {120, 570, 3405, 315}, .in = "fraTypes", .inIndex = 3, .toolTip = kFormulaTip},
     {.name = "cboInto", .kind = kComboBox, .at = {3960, 570, 1500, 315}, .in = "fraTypes", .inIndex = 3},
     {.name = "lblDataAvailable", .kind = kLabel, .caption = "X's Available", .at = {120, 1080, 1500, 255}, .in = "fraTypes", .inIndex = 3},
