@@ -15,6 +15,7 @@
 #include "frontend/shell/not_available_yet.h"
 #include "frontend/shell/text_controls.h"
 #include "platform/ui/clipboard.h"
+#include "platform/ui/grid/flex_grid.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/richtext/rich_text_box.h"
@@ -132,28 +133,85 @@ void frmMain::EditOnActiveWindow(std::string_view action) {
   else if (action == "SelectAll") ui::Offer(commands.SelectAll);
 }
 
+namespace {
+
+struct ControlFont {
+  ui::FontChoice font;
+  std::uint32_t colour = 0;
+};
+
+// The font a rich text box's selection or a grid shows; of a selection that mixes fonts, the
+// values it leaves open stay those of `seed`. Nothing for a control of another kind.
+std::optional<ControlFont> FontOfControl(const ui::Control& control, ControlFont seed) {
+  if (const auto* box = dynamic_cast<const ui::RichTextBox*>(&control)) {
+    if (auto name = box->SelFontName()) seed.font.name = *name;
+    if (auto size = box->SelFontSize()) seed.font.size = std::nearbyint(*size);
+    if (auto bold = box->SelBold()) seed.font.bold = *bold;
+    if (auto italic = box->SelItalic()) seed.font.italic = *italic;
+    if (auto colour = box->SelColor()) seed.colour = *colour;
+    return seed;
+  }
+  if (const auto* grid = dynamic_cast<const ui::FlexGrid*>(&control)) {
+    seed.font.name = grid->FontName();
+    seed.font.size = std::nearbyint(grid->FontSize());
+    seed.font.bold = grid->FontBold();
+    seed.font.italic = grid->FontItalic();
+    seed.colour = grid->ForeColor().value_or(0);
+    return seed;
+  }
+  return std::nullopt;
+}
+
+void ApplyFont(ui::ChildForm& window, const ControlFont& font, double sizeChange) {
+  if (window.Commands().SetFont)
+    window.Commands().SetFont(font.font.size + sizeChange, font.font.name, font.font.bold, font.font.italic,
+                              static_cast<long>(font.colour));
+}
+
+}  // namespace
+
+// Edit > Font: the first rich text box or grid of the active window seeds the font dialogue, and
+// the window applies the choice.
 void frmMain::mnuEditOutputFont_Click() {
   ui::ChildForm* active = ActiveChild();
   if (!active || !active->Commands().SetFont) return;
-  ui::RichTextBox* box = nullptr;
-  for (ui::Control* control : active->Controls())
-    if ((box = dynamic_cast<ui::RichTextBox*>(control))) break;
-  if (!box) return;
-  ui::FontChoice font;
-  std::uint32_t colour = 0;
-  if (auto name = box->SelFontName()) font.name = *name;
-  if (auto size = box->SelFontSize()) font.size = std::nearbyint(*size);
-  if (auto bold = box->SelBold()) font.bold = *bold;
-  if (auto italic = box->SelItalic()) font.italic = *italic;
-  if (auto chosen = box->SelColor()) colour = *chosen;
-  const std::optional<ui::FontChoice> choice = services_.prompts.ChooseFont(font);
+  std::optional<ControlFont> seed;
+  for (const ui::Control* control : active->Controls())
+    if ((seed = FontOfControl(*control, {}))) break;
+  if (!seed) return;
+  const std::optional<ui::FontChoice> choice = services_.prompts.ChooseFont(seed->font);
   if (!choice) return;
-  active->Commands().SetFont(choice->size, choice->name, choice->bold, choice->italic, static_cast<long>(colour));
+  ApplyFont(*active, {*choice, seed->colour}, 0);
+}
+
+// Presentation mode: the worksheet's grids and the output window's text 2 points larger, or back.
+// Each step is taken whatever became of the other.
+void frmMain::PresentationMode(bool on) {
+  presentationMode_ = on;
+  const double change = on ? 2 : -2;
+  ControlFont font;
+  if (worksheet_ && worksheet_->Window().IsLoaded()) {
+    ui::ChildForm& window = worksheet_->Window();
+    for (const ui::Control* control : window.Controls())
+      if (control->Name() == "flgGrid" && control->Index() == 3)
+        if (std::optional<ControlFont> grid = FontOfControl(*control, font)) {
+          font = *grid;
+          ApplyFont(window, font, change);
+        }
+  }
+  if (output_ && output_->IsLoaded() && output_->OutputBox())
+    if (std::optional<ControlFont> text = FontOfControl(*output_->OutputBox(), font))
+      ApplyFont(*output_, *text, change);
 }
 
 void frmMain::mnuEditFlags_Click(int index) {
   link::ServerLink* link = Link();
   ui::MenuItem* item = Menus().Find("mnuEditFlags", index);
+  if (index == 1 && item) {
+    item->SetChecked(!item->Checked());
+    PresentationMode(item->Checked());
+    return;
+  }
   if (index == 2 && item) {
     // Factor levels as ordinals: the worksheet's factor cells show level numbers.
     item->SetChecked(!item->Checked());

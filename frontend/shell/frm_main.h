@@ -123,6 +123,8 @@ class frmMain final : public ui::MdiFrame,
   WindowFamilies& Families() { return families_; }
   dialogues::FileChoosers& Files() { return files_; }
   WorksheetWindowHost* WorksheetWindow() { return worksheet_.get(); }
+  // Presentation mode is on (Edit > Flags): graph windows enlarge their texts.
+  bool PresentationModeFlag() const { return presentationMode_; }
   // Printing, preview and page setup for every document window (their PrintThisForm).
   ui::printing::PrintService& Printing() { return *print_; }
   // The server's current worksheet file; "" for none.
@@ -248,6 +250,7 @@ class frmMain final : public ui::MdiFrame,
   void EditOnActiveWindow(std::string_view action);
   void mnuEditOutputFont_Click();
   void mnuEditFlags_Click(int index);
+  void PresentationMode(bool on);
   void mnuEditRecall_Click(int index);
   void mnuEditLogView_Click();
   void mnuEditSpoolView_Click();
@@ -295,6 +298,7 @@ class frmMain final : public ui::MdiFrame,
   std::unique_ptr<dialogues::DialogueServices> dialogueServices_;
   std::unique_ptr<SessionProgram> program_;
   worksheet::WorksheetFlags worksheetFlags_;
+  bool presentationMode_ = false;  // Edit > Flags > Presentation Mode; graph windows enlarge their texts
   std::unique_ptr<dlg_Splash> splash_;
   WorksheetWindowSlot worksheetSlot_;
   std::unique_ptr<WorksheetWindowHost> worksheet_;

@@ -15,8 +15,6 @@ constexpr std::string_view kDialoguesOpenedByHandlers[] = {"dlg_About", "dlg_Imp
 constexpr std::pair<std::string_view, int> kMenuItems[] = {
     // The text and command windows, macros and the worksheet editor
     {"mnuEditRunGridpad", -1},
-    // What needs the worksheet window's display
-    {"mnuEditFlags", 1},
     // Graph and table windows
     {"mnuLoadGraph", -1}, {"mnuStatisticsTablesLoad", -1},
 };

@@ -318,6 +318,47 @@ TEST_F(ProgramDialoguesTest, OptionsAndLogDialoguesOpenFromTheirMenus) {
 
 // The Edit menu's items act on the worksheet window's grid through the window's own members,
 // its cell editor included; Paste leaves something to undo, Copy nothing.
+TEST_F(ProgramDialoguesTest, PresentationModeEnlargesTheGridsAndTheOutputTextAndEditFontReachesTheGrids) {
+  ASSERT_TRUE(Start());
+  ProgramRun& run = *program;
+  ASSERT_TRUE(WaitFor([&] { return run.main->WorksheetWindow()->Window().IsShown(); }));
+  ui::ChildForm& worksheet = run.main->WorksheetWindow()->Window();
+  ASSERT_TRUE(worksheet.IsLoaded());
+  std::vector<const ui::FlexGrid*> grids;
+  for (const ui::Control* control : worksheet.Controls())
+    if (const auto* grid = dynamic_cast<const ui::FlexGrid*>(control)) grids.push_back(grid);
+  ASSERT_EQ(grids.size(), 4u);
+  const double gridSize = grids[3]->FontSize();
+  const std::string gridFont = grids[0]->FontName();
+  ui::RichTextBox& output = *run.main->OutputForm().OutputBox();
+  const double outputSize = output.SelFontSize().value_or(0);
+
+  run.main->Menus().Find("mnuEditFlags", 1)->Trigger();
+  EXPECT_TRUE(run.main->Menus().Find("mnuEditFlags", 1)->Checked());
+  EXPECT_TRUE(run.main->PresentationModeFlag());
+  for (const ui::FlexGrid* grid : grids) EXPECT_EQ(grid->FontSize(), gridSize + 2);
+  EXPECT_EQ(output.SelFontSize(), outputSize + 2);
+  run.main->Menus().Find("mnuEditFlags", 1)->Trigger();
+  EXPECT_FALSE(run.main->Menus().Find("mnuEditFlags", 1)->Checked());
+  EXPECT_FALSE(run.main->PresentationModeFlag());
+  for (const ui::FlexGrid* grid : grids) EXPECT_EQ(grid->FontSize(), gridSize);
+  EXPECT_EQ(output.SelFontSize(), outputSize);
+
+  // Edit > Font over the worksheet window: the dialogue opens with its first grid's font, and
+  // the choice goes to every grid.
+  run.main->ActivateChild(worksheet);
+  run.prompts.AnswerFont(ui::FontChoice{.name = "Courier New", .size = 14, .bold = true});
+  run.main->Menus().Find("mnuEditOutputFont")->Trigger();
+  ASSERT_EQ(run.prompts.Questions().back().kind, ui::test::ScriptedPrompts::Kind::Font);
+  EXPECT_EQ(run.prompts.Questions().back().font.name, gridFont);
+  EXPECT_EQ(run.prompts.Questions().back().font.size, gridSize);
+  for (const ui::FlexGrid* grid : grids) {
+    EXPECT_EQ(grid->FontName(), "Courier New");
+    EXPECT_EQ(grid->FontSize(), 14);
+    EXPECT_TRUE(grid->FontBold());
+  }
+}
+
 TEST_F(ProgramDialoguesTest, EditMenuCopiesPastesAndUndoesInTheWorksheetGrid) {
   ASSERT_TRUE(Start());
   ProgramRun& run = *program;

@@ -54,6 +54,9 @@ frmWorksheet::frmWorksheet(ui::MdiFrame& frame, WorksheetHost& host, WorksheetWi
   commands.Undo = [this] { Undo(); };
   commands.Paste = [this] { Paste(); };
   commands.SelectAll = [this] { SelectAll(); };
+  commands.SetFont = [this](double size, std::string_view name, bool bold, bool italic, long colour) {
+    SetFont(size, std::string(name), bold, italic, static_cast<std::uint32_t>(colour));
+  };
 }
 
 frmWorksheet::~frmWorksheet() { DetachGrids(); }

@@ -57,6 +57,11 @@ void FlexGrid::SetFont(double size, std::string_view name, bool bold, bool itali
   view_->SetLook(look);
 }
 
+std::string FlexGrid::FontName() const { return view_->Look().font.family().toStdString(); }
+double FlexGrid::FontSize() const { return view_->Look().font.pointSizeF(); }
+bool FlexGrid::FontBold() const { return view_->Look().font.bold(); }
+bool FlexGrid::FontItalic() const { return view_->Look().font.italic(); }
+
 void FlexGrid::SetForeColor(tolvar::grid::Colorref colour) {
   foreColor_ = colour;
   grid::GridLook look = view_->Look();

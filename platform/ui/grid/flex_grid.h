@@ -60,6 +60,10 @@ class FlexGrid final : public Control {
   // The grid's font and text colour (ForeColor, a COLORREF); the model's font size and name
   // apply as well.
   void SetFont(double size, std::string_view name, bool bold, bool italic);
+  std::string FontName() const;
+  double FontSize() const;
+  bool FontBold() const;
+  bool FontItalic() const;
   void SetForeColor(tolvar::grid::Colorref colour);
   std::optional<tolvar::grid::Colorref> ForeColor() const { return foreColor_; }
 

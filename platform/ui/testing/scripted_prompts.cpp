@@ -137,7 +137,7 @@ std::optional<std::string> ScriptedPrompts::AskFolder(const FolderRequest& reque
 }
 
 std::optional<FontChoice> ScriptedPrompts::AskFont(const FontChoice& initial, const std::string& title) {
-  const auto answer = Take({Kind::Font, initial.name, title, MessageButtons::OkCancel, MessageIcon::None, {}});
+  const auto answer = Take({Kind::Font, initial.name, title, MessageButtons::OkCancel, MessageIcon::None, {}, initial});
   return answer ? answer->font : std::nullopt;
 }
 
