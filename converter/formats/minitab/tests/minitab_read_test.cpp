@@ -2,6 +2,9 @@
 // double precision files, release 13 streams) built field by field: values, names, factors,
 // Minitab's missing value, text stored as numbers, and files that break one rule each.
 #include "converter/core/tests/test_support.h"
+#include "converter/formats/excel/excel_format.h"
+#include "converter/formats/excel/tests/excel_test_support.h"
+#include "converter/formats/formats.h"
 #include "converter/formats/little_endian_builder.h"
 #include "converter/formats/minitab/minitab_format.h"
 
@@ -164,6 +167,26 @@ TEST(MinitabWorksheet, Release13StreamNamesItsContainer) {
   const Outcome corrupt = Read(ReadMinitabWorksheet, Release13(300), true, "book.xls");
   ASSERT_TRUE(corrupt.result);
   EXPECT_EQ(corrupt.result->message, "Minitab column name to long.Minitab Worksheet: book.xls is corrupt.");
+}
+
+TEST(MinitabWorksheet, StreamOfACompoundFile) {
+  // The Excel reader hands the "Worksheet" stream on; messages name the compound file.
+  const FormatRegistry formats = BuiltInFormats();
+  for (const bool corrupt : {false, true}) {
+    const std::string stream = Release13(corrupt ? 300 : 3);
+    TestState t;
+    t.state.formats = &formats;
+    const auto file = OneStreamCompoundFile(u"Worksheet", std::vector<std::uint8_t>(stream.begin(), stream.end()));
+    const ReadResult result = ReadExcelFile(t.state, ByteSource{"book.mtw", file});
+    EXPECT_EQ(t.state.sourceNames.minitab, "");
+    if (corrupt) {
+      ASSERT_TRUE(result);
+      EXPECT_EQ(result->message, "Minitab column name to long.Minitab Worksheet: book.mtw is corrupt.");
+    } else {
+      ASSERT_FALSE(result) << result->message;
+      EXPECT_EQ(t.state.current->ColumnAt(2)->texts[0], "Bern");
+    }
+  }
 }
 
 TEST(MinitabWorksheet, Refusals) {
