@@ -1,7 +1,13 @@
 #pragma once
-// Building little-endian binary files field by field in tests.
+// Building little-endian binary files field by field in tests, and reading them with a
+// reader of the registry.
+
+#include "converter/core/format_registry.h"
+#include "converter/core/tests/test_support.h"
 
 #include <bit>
+#include <functional>
+#include <memory>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -46,5 +52,24 @@ class LittleEndianBuilder {
   }
   std::string bytes_;
 };
+
+// What a reader made of some bytes: its data set (or none), its result and its messages.
+struct ReadOutcome {
+  std::unique_ptr<DataSet> data;
+  ReadResult result;
+  std::string messages;
+};
+
+// Reads `bytes` named `name` with `reader`; `prepare` may set up the state first.
+inline ReadOutcome ReadWith(ReadFunction reader, std::string_view bytes, std::string name,
+                            const std::function<void(ConverterState&)>& prepare = {}) {
+  TestState t;
+  if (prepare) prepare(t.state);
+  ReadOutcome o;
+  o.result = reader(t.state, Bytes(bytes, std::move(name)));
+  o.data = std::move(t.state.current);
+  o.messages = t.messages.str();
+  return o;
+}
 
 }  // namespace tolvar::converter::testing

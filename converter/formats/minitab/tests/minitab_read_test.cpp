@@ -20,21 +20,13 @@ using minitab::DecodeMinitabText;
 using minitab::Precision;
 constexpr double M = kMissingValue;
 
-struct Outcome {
-  std::unique_ptr<DataSet> data;
-  ReadResult result;
-  std::string messages;
-};
+using Outcome = ReadOutcome;
 
 Outcome Read(ReadFunction reader, const std::string& bytes, bool trim = true, const std::string& container = "") {
-  TestState t;
-  t.state.settings.trimTexts = trim;
-  t.state.sourceNames.minitab = container;
-  Outcome o;
-  o.result = reader(t.state, Bytes(bytes, "t.mtw"));
-  o.data = std::move(t.state.current);
-  o.messages = t.messages.str();
-  EXPECT_EQ(t.state.sourceNames.minitab, "");
+  Outcome o = ReadWith(reader, bytes, "t.mtw", [&](ConverterState& s) {
+    s.settings.trimTexts = trim;
+    s.sourceNames.minitab = container;
+  });
   return o;
 }
 

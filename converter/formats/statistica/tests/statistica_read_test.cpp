@@ -56,21 +56,10 @@ std::string DataFile(const DataFileShape& s) {
   return f.str();
 }
 
-struct Outcome {
-  std::unique_ptr<DataSet> data;
-  ReadResult result;
-  std::string messages;
-};
+using Outcome = ReadOutcome;
 
-template <class Reader>
-Outcome Read(Reader reader, const std::string& bytes, std::int32_t columnLimit = 2048) {
-  TestState t;
-  t.state.columnLimit = columnLimit;
-  Outcome o;
-  o.result = reader(t.state, Bytes(bytes, "t.sta"));
-  o.data = std::move(t.state.current);
-  o.messages = t.messages.str();
-  return o;
+Outcome Read(ReadFunction reader, const std::string& bytes, std::int32_t columnLimit = 2048) {
+  return ReadWith(reader, bytes, "t.sta", [&](ConverterState& s) { s.columnLimit = columnLimit; });
 }
 
 TEST(StatisticaDataFile, EveryVersionReadsItsSections) {

@@ -48,20 +48,10 @@ std::string Doubles(std::initializer_list<double> values) {
   return b.str();
 }
 
-struct Outcome {
-  std::unique_ptr<DataSet> data;
-  ReadResult result;
-  std::string messages;
-};
+using Outcome = ReadOutcome;
 
 Outcome Read(const std::string& bytes, std::int32_t columnLimit = 2048) {
-  TestState t;
-  t.state.columnLimit = columnLimit;
-  Outcome o;
-  o.result = ReadSystatFile(t.state, Bytes(bytes, "t.syd"));
-  o.data = std::move(t.state.current);
-  o.messages = t.messages.str();
-  return o;
+  return ReadWith(ReadSystatFile, bytes, "t.syd", [&](ConverterState& s) { s.columnLimit = columnLimit; });
 }
 
 TEST(SystatRead, SingleAndDoublePrecisionRecordsOfThreeNumbersAndAString) {
