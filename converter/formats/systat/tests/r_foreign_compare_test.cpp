@@ -1,10 +1,11 @@
 // Real Systat and Minitab portable files read here and by R's "foreign" package
 // (read.systat, read.mtp): the same column names, values and labels. The Systat files are
 // the ones the Debian package r-cran-foreign installs (GPL, so not copied here); the Minitab
-// portable files are one written here and, when TOLVAR_MINITAB_SAMPLES names a folder that
+// portable files are one written here (with a Systat file of continued blocks) and, when TOLVAR_MINITAB_SAMPLES names a folder that
 // holds it, foreign's own test file ex1-51.mtp (GPL too). Skipped without Rscript and foreign.
 #include "converter/core/tests/test_support.h"
 #include "converter/formats/excel/tests/excel_test_support.h"
+#include "converter/formats/little_endian_builder.h"
 #include "converter/formats/minitab/minitab_format.h"
 #include "converter/formats/systat/systat_format.h"
 
@@ -59,6 +60,28 @@ double Significant6(double v) {
   return std::strtod(text, nullptr);
 }
 
+// A Systat file whose records of 20 numbers and a string (172 bytes) run over two blocks,
+// the first continued; foreign wants a comment record and the closing byte 130.
+std::string ContinuedSystatFile() {
+  LittleEndianBuilder f;
+  f.Bytes({0x4B, 0x06, 0x1E, 0, 0, 0, 0, 0, 0x06});
+  const auto block = [&](const std::string& data) {
+    std::size_t at = 0;
+    for (; data.size() - at > 128; at += 128) f.U8(129).Text(data.substr(at, 128)).U8(129);
+    f.U8(static_cast<unsigned>(data.size() - at)).Text(data.substr(at)).U8(static_cast<unsigned>(data.size() - at));
+  };
+  block(std::string(72, '$'));
+  block(LittleEndianBuilder().I16(21).I16(1).I16(2).str());
+  for (int i = 0; i < 20; ++i) block(LittleEndianBuilder().Padded("V" + std::to_string(i), 12).str());
+  block(LittleEndianBuilder().Padded("NAME$", 12).str());
+  for (int r = 0; r < 3; ++r) {
+    LittleEndianBuilder record;
+    for (int i = 0; i < 20; ++i) record.F64(r * 100 + i + 0.25);
+    block(record.Padded("Row " + std::to_string(r), 12).str());
+  }
+  return f.U8(130).str();
+}
+
 std::string RightTrimmed(std::string s) {
   s.erase(s.find_last_not_of(' ') + 1);
   return s;
@@ -105,8 +128,9 @@ TEST(RealFilesAgainstRForeign, SystatAndMinitabPortable) {
   const std::filesystem::path rFiles =
       RunProcess({kRscript, "-e", "cat(system.file('files', package = 'foreign'))"}).output;
   TempFolder folder;
-  // Written here in Minitab's own layout: a numeric column of 10 values (one of them
-  // negative, so that two values touch) and one of 12.
+  // Written here: a Systat file of records over continued blocks, and a Minitab portable
+  // worksheet in Minitab's own layout with a numeric column of 10 values (one negative, so
+  // that two values touch) and one of 12.
   WriteFile(folder / "written.mtp",
             "Minitab Portable Worksheet P1.1             1994 522 Release 9.1               .\n"
             "%      3      1     10      0 Short\n"
@@ -116,6 +140,7 @@ TEST(RealFilesAgainstRForeign, SystatAndMinitabPortable) {
             " 1.000000000E+00 2.000000000E+00 3.000000000E+00 4.000000000E+00 5.000000000E+00\n"
             " 6.000000000E+00 7.000000000E+00 8.000000000E+00 9.000000000E+00 1.000000000E+01\n"
             " 1.100000000E+01 1.234567890E+02\n");
+  WriteFile(folder / "continued.syd", ContinuedSystatFile());
   struct Case {
     const char* reader;
     std::filesystem::path file;
@@ -123,6 +148,7 @@ TEST(RealFilesAgainstRForeign, SystatAndMinitabPortable) {
   std::vector<Case> cases = {
       {"systat", rFiles / "HillRace.SYD"},
       {"systat", rFiles / "Iris.syd"},
+      {"systat", folder / "continued.syd"},
       {"mtp", folder / "written.mtp"},
   };
   if (const char* samples = std::getenv("TOLVAR_MINITAB_SAMPLES"); samples && *samples)
