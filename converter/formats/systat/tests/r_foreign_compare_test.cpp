@@ -1,8 +1,9 @@
 // Real Systat and Minitab portable files read here and by R's "foreign" package
-// (read.systat, read.mtp): the same column names, values and labels. The Systat files are
-// the ones the Debian package r-cran-foreign installs (GPL, so not copied here); the Minitab
-// portable files are one written here (with a Systat file of continued blocks) and, when TOLVAR_MINITAB_SAMPLES names a folder that
-// holds it, foreign's own test file ex1-51.mtp (GPL too). Skipped without Rscript and foreign.
+// (read.systat, read.mtp): the same column names, values and labels. The real Systat files
+// are the ones the Debian package r-cran-foreign installs (GPL, so not copied here); a
+// Systat file of continued blocks and a Minitab portable worksheet are written here; when
+// TOLVAR_MINITAB_SAMPLES names a folder that holds it, foreign's own test file ex1-51.mtp
+// (GPL too) is read as well. Skipped without Rscript and foreign.
 #include "converter/core/tests/test_support.h"
 #include "converter/formats/excel/tests/excel_test_support.h"
 #include "converter/formats/little_endian_builder.h"
