@@ -98,15 +98,29 @@ void CheckWriteReadWrite(ConverterState& state, const InputFormat& reader, const
   if (!Write(back, writer)) std::abort();
 }
 
+// The family's first reader, or with CONVERTER_FUZZ_INPUT the reader of that input type.
+const InputFormat* Reader(const FormatFamily& family) {
+#ifdef CONVERTER_FUZZ_INPUT
+  for (const InputFormat& input : family.inputs)
+    if (static_cast<int>(input.type) == CONVERTER_FUZZ_INPUT) return &input;
+  std::abort();  // built for a type the family does not read
+#else
+  return family.inputs.empty() ? nullptr : &family.inputs.front();
+#endif
+}
+
 void Run(const FormatFamily& family, std::uint8_t choice, const ByteSource& input) {
-  if (family.inputs.empty()) return;
-  const InputFormat& reader = family.inputs.front();
+  const InputFormat* chosen = Reader(family);
+  if (chosen == nullptr) return;
+  const InputFormat& reader = *chosen;
   std::ostringstream messages;
   ConverterState state(messages, WarningsPath());
   state.formats = &Formats();
   ApplyOptions(kOptionTexts[choice & 0x07], ArgumentSide::Input, state, Options());
   state.settings.dateBase = (choice & 0x08) != 0 ? 1 : 0;
   if ((choice & 0x10) != 0) state.columnLimit = 3;
+  // As if the bytes were a stream that the Excel reader handed on from a compound file.
+  if ((choice & 0x20) != 0) state.sourceNames = {"container", "container", "container", "container"};
   ReadResult result;
   try {
     result = reader.read(state, input);

@@ -7,6 +7,10 @@
 #include "converter/formats/quattro/quattro_format.h"
 #include "converter/formats/text/delimited_text.h"
 #include "converter/formats/worksheet/worksheet_format.h"
+#include "converter/formats/systat/systat_format.h"
+#include "converter/formats/statistica/statistica_format.h"
+#include "converter/formats/minitab/minitab_format.h"
+#include "converter/formats/versioned_columns/versioned_columns_format.h"
 
 namespace tolvar::converter {
 
@@ -20,6 +24,10 @@ FormatRegistry BuiltInFormats() {
   registry.Add(QuattroProFamily());
   registry.Add(LotusFamily());
   registry.Add(QuattroFamily());
+  registry.Add(SystatFamily());
+  registry.Add(StatisticaFamily());
+  registry.Add(MinitabFamily());
+  registry.Add(VersionedColumnsFamily());
   return registry;
 }
 
