@@ -5,7 +5,7 @@
 #include "converter/formats/excel/excel_format.h"
 #include "converter/formats/excel/tests/excel_test_support.h"
 #include "converter/formats/formats.h"
-#include "converter/formats/little_endian_builder.h"
+#include "converter/formats/testing/little_endian_builder.h"
 #include "converter/formats/minitab/minitab_format.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // header field and section read, missing-data codes, case names, long names, value labels,
 // and files that break one rule each.
 #include "converter/core/tests/test_support.h"
-#include "converter/formats/little_endian_builder.h"
+#include "converter/formats/testing/little_endian_builder.h"
 #include "converter/formats/statistica/statistica_format.h"
 
 #include <gtest/gtest.h>

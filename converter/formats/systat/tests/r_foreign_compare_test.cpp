@@ -6,7 +6,7 @@
 // (GPL too) is read as well. Skipped without Rscript and foreign.
 #include "converter/core/tests/test_support.h"
 #include "converter/formats/excel/tests/excel_test_support.h"
-#include "converter/formats/little_endian_builder.h"
+#include "converter/formats/testing/little_endian_builder.h"
 #include "converter/formats/minitab/minitab_format.h"
 #include "converter/formats/systat/systat_format.h"
 

@@ -2,7 +2,7 @@
 // string variables, variable labels, records of continued blocks, the column limit, and
 // files that break one rule each.
 #include "converter/core/tests/test_support.h"
-#include "converter/formats/little_endian_builder.h"
+#include "converter/formats/testing/little_endian_builder.h"
 #include "converter/formats/systat/systat_format.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // variables, the records of the ".dat" file beside it (found whatever its letter case, also
 // deep in a long path), numbers in the Microsoft Binary Format, and what is refused.
 #include "converter/core/tests/test_support.h"
-#include "converter/formats/little_endian_builder.h"
+#include "converter/formats/testing/little_endian_builder.h"
 #include "converter/formats/versioned_columns/versioned_columns_format.h"
 
 #include <gtest/gtest.h>
