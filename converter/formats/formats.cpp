@@ -6,6 +6,9 @@
 #include "converter/formats/lotus/lotus_format.h"
 #include "converter/formats/quattro/quattro_format.h"
 #include "converter/formats/text/delimited_text.h"
+#include "converter/formats/sas/sas_format.h"
+#include "converter/formats/stata/stata_format.h"
+#include "converter/formats/xport/xport_format.h"
 #include "converter/formats/worksheet/worksheet_format.h"
 
 namespace tolvar::converter {
@@ -20,6 +23,9 @@ FormatRegistry BuiltInFormats() {
   registry.Add(QuattroProFamily());
   registry.Add(LotusFamily());
   registry.Add(QuattroFamily());
+  registry.Add(SasFamily());
+  registry.Add(SasTransportFamily());
+  registry.Add(StataFamily());
   return registry;
 }
 
