@@ -39,7 +39,7 @@ using IbmBytes = std::array<std::uint8_t, 8>;
 double XportToIeee(const IbmBytes& ibm);
 
 // A real as IBM floating point. Values too small for the format (below about 5.4e-79) are
-// written as 0 and values too large (above about 7.2e75) as missing; `lost` then says so.
+// written as 0 and values too large (above about 7.2e75) as missing; `fit` then says so.
 enum class Fit { Exact, Underflow, Overflow };
 IbmBytes IeeeToXport(double value, Fit* fit = nullptr);
 

@@ -57,7 +57,7 @@ IbmBytes IeeeToXport(double value, Fit* fit) {
     if (fit != nullptr) *fit = Fit::Underflow;
     return {};
   }
-  if (e > 1271) {
+  if (e > 1274) {  // the IBM exponent would pass 127
     if (fit != nullptr) *fit = Fit::Overflow;
     return {'.', 0, 0, 0, 0, 0, 0, 0};
   }

@@ -203,9 +203,10 @@ ReadResult ReadSasTransportFile(ConverterState& state, const ByteSource& input) 
   if (variableCount > limit)
     state.Print(Sprintf("Too many variables in SAS dataset, only the first %i will be imported.", limit));
 
-  // Rows; blank rows in the last record are its padding.
+  // Rows.
   const auto L = static_cast<std::size_t>(observationLength);
-  const std::int64_t lastFullRow = (static_cast<std::int64_t>(dataBytes / kRecord * kRecord) - 80) / observationLength + 1;
+  // Padding is shorter than a record: rows of blanks that begin in the last record are padding.
+  const std::int64_t paddingFrom = static_cast<std::int64_t>(dataBytes) - static_cast<std::int64_t>(kRecord);
   std::int64_t overflows = 0;
   bool cut = false;
   const double missing = ds.missingValue;
@@ -215,7 +216,7 @@ ReadResult ReadSasTransportFile(ConverterState& state, const ByteSource& input) 
   std::int64_t rowsRead = 0;
   for (std::int64_t r = 0; r < rowCount; ++r) {
     const std::span<const std::uint8_t> row = input.bytes.subspan(dataStart + static_cast<std::size_t>(r) * L, L);
-    if (r > lastFullRow && AllBlank(row)) break;
+    if (r * observationLength > paddingFrom && AllBlank(row)) break;
     for (const Field& f : fields) {
       const Namestr& v = *f.namestr;
       const std::uint8_t* p = row.data() + v.position;

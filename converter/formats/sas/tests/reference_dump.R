@@ -1,9 +1,9 @@
 # Prints what R reads from a Stata file (foreign's read.dta, the reader of the releases up to
-# 110) or a SAS transport file (haven's read_xpt), in the form the SAS and Stata tests compare
+# 110) or a SAS transport file (haven's read_xpt, or foreign's read.xport for "xptf"), in the form the SAS and Stata tests compare
 # with: a line of names, a line of variable labels, then one line per row, fields separated
 # by tabs. Numbers with 17 digits, "NA" for missing; labelled values as their label (the
 # value where it has none); dates, date-times (UTC) and times of day as text; texts that are
-# not UTF-8 read as Latin-1. Usage: Rscript reference_dump.R dta|xpt FILE
+# not UTF-8 read as Latin-1. Usage: Rscript reference_dump.R dta|xpt|xptf FILE
 args <- commandArgs(TRUE)
 text <- function(x) {
   x[is.na(x)] <- ""
@@ -37,6 +37,13 @@ if (args[1] == "dta") {
     name <- valueLabels[k]
     cell(d[[k]], if (!is.na(name) && nzchar(name) && !is.null(tables[[name]])) tables[[name]] else NULL)
   })
+} else if (args[1] == "xptf") {
+  # foreign's read.xport: the first member of a file of several (haven reads them as one).
+  suppressMessages(library(foreign))
+  d <- read.xport(args[2])
+  if (!is.data.frame(d)) d <- d[[1]]
+  variableLabels <- rep("", length(d))
+  cols <- lapply(d, cell)
 } else {
   suppressMessages(library(haven))
   d <- read_xpt(args[2])

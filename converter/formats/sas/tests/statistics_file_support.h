@@ -64,6 +64,20 @@ inline std::string WithoutTrailingBlanks(std::string_view s) {
   return std::string(end == std::string_view::npos ? std::string_view() : s.substr(0, end + 1));
 }
 
+// The proleptic Gregorian date of a day counted from 1 January 1970 ("2026-12-13").
+inline std::string CivilDate(long days) {
+  days += 719468;
+  const long era = (days >= 0 ? days : days - 146096) / 146097;
+  const long dayOfEra = days - era * 146097;
+  const long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const long mp = (5 * dayOfYear + 2) / 153;
+  const long d = dayOfYear - (153 * mp + 2) / 5 + 1;
+  const long m = mp < 10 ? mp + 3 : mp - 9;
+  const long y = yearOfEra + era * 400 + (m <= 2 ? 1 : 0);
+  return Sprintf("%04ld-%02ld-%02ld", y, m, d);
+}
+
 // One cell of our data set as reference_dump.R writes it.
 inline std::string OurCell(const DataColumn& c, std::size_t row, double missing) {
   if (IsTextKind(c.kind)) return std::string(c.texts[row]);
@@ -71,12 +85,13 @@ inline std::string OurCell(const DataColumn& c, std::size_t row, double missing)
   if (v <= missing) return "NA";
   if (c.IsFactor()) return FactorLevelText(c, static_cast<std::int64_t>(v)).value_or("?");
   if (c.displayFormat != DisplayFormat::Date) return Sprintf("%.17g", v);
-  const DateStyle style{c.dateBase, 27};
-  if (c.dateLayout == 10) return FormatDateText(v, style);
-  const long seconds = std::lround((v - std::floor(v)) * 86400.0);
+  // Day numbers as calendar dates (also before 1600, where the converter's own texts stop).
+  const double day = c.dateBase != 0 ? v - DayCount(1, 1, 1970) : v - 25569;  // days from 1970
+  const long seconds = std::lround((day - std::floor(day)) * 86400.0);
   const std::string time = Sprintf("%02ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60, seconds % 60);
   if (c.dateLayout == 36) return time;
-  return FormatDateText(std::floor(v), style) + " " + time;
+  const std::string date = CivilDate(static_cast<long>(std::floor(day)));
+  return c.dateLayout == 10 ? date : date + " " + time;
 }
 
 inline Table OurTable(const DataSet& ds) {
