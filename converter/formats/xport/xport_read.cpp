@@ -253,6 +253,10 @@ ReadResult ReadSasTransportFile(ConverterState& state, const ByteSource& input) 
     }
     rowsRead = r + 1;
   }
+  if (rowsRead == 0) {
+    state.current.reset();
+    return Failed(Sprintf("SAS transport file %.100s is empty.\n", input.name.c_str()) + kCannotRead, dataStart);
+  }
   if (rowsRead < rowCount) {
     ds.rowCount = static_cast<std::int32_t>(rowsRead);
     ds.rows.resize(static_cast<std::size_t>(rowsRead));
