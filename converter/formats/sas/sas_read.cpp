@@ -232,7 +232,9 @@ ReadResult ReadLayoutB(ConverterState& state, const SasInput& in) {
   const std::size_t secondAt = std::get<std::size_t>(where);
   const bool secondIsName = second->length >= 4 && in.Text(secondAt, 4) == "NAME";
   std::uint64_t pointerIndex = secondIsName ? 1 : 2;
-  std::uint32_t lastOffset = second->offset;
+  // The loop compares each pointer with the subheader it read last on the page; the two read
+  // above do not count (else the first variable would end the descriptions at once).
+  std::uint32_t lastOffset = 0;
 
   DataSet& ds = NewSasDataSet(state, n);
   const auto recordLength = static_cast<std::uint32_t>(n.recordLength);
@@ -295,7 +297,9 @@ ReadResult ReadLayoutB(ConverterState& state, const SasInput& in) {
   // Rows, page after page.
   std::size_t at = *rowsAt;
   for (std::int64_t r = 0; r < n.rows; ++r) {
-    if (rowEntry == page->entries) {
+    // A page whose entries are used up (also a descriptor page that the descriptions
+    // filled to its last pointer) hands on to the next page.
+    if (rowEntry >= page->entries) {
       page = file.PageAt(++pageIndex);
       if (!page) return Failed("the file ends among the rows", in.size());
       rowEntry = 0;
