@@ -72,6 +72,14 @@ bool IsDateFormat(std::string_view format) {
   return format.starts_with("d") || format.starts_with("td");
 }
 
+// A text that is stored as it is: ASCII, and when trimming, without blanks to remove.
+bool IsPlainText(std::string_view text, bool trim) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  if (!trim || text.empty()) return true;
+  return text.front() != ' ' && text.back() != ' ' && text.find("  ") == std::string_view::npos;
+}
+
 ReadError Refused(std::string message, std::size_t offset = 0) {
   return ReadError{ExitCode::ReadFailed, std::move(message), static_cast<std::int64_t>(offset)};
 }
@@ -240,6 +248,7 @@ ReadResult ReadStataFile(ConverterState& state, const ByteSource& input) {
       used = k;
       break;
     }
+    if (kind == ColumnKind::Text) v.column->texts.Reserve(static_cast<std::size_t>(rows) * std::min<std::size_t>(v.width, 16));
     if (!v.label.empty()) v.column->description = std::string(Utf8Prefix(v.label, kMaxLabelLength));
     if (kind == ColumnKind::Variate && v.labelName.empty() && IsDateFormat(v.format)) {
       v.column->displayFormat = DisplayFormat::Date;
@@ -259,9 +268,14 @@ ReadResult ReadStataFile(ConverterState& state, const ByteSource& input) {
       DataColumn& c = *v.column;
       if (v.type >= 128) {
         std::string_view raw(reinterpret_cast<const char*>(p), std::min<std::size_t>(v.width, kMaxTextLength));
-        std::string text = FieldText(raw);
-        c.texts.Set(static_cast<std::size_t>(r), trim ? TrimSpaces(text, kMaxTextLength)
-                                                      : std::string(Utf8Prefix(text, kMaxTextLength)));
+        raw = raw.substr(0, raw.find('\0'));
+        if (IsPlainText(raw, trim)) {
+          c.texts.Set(static_cast<std::size_t>(r), raw);
+        } else {
+          std::string text = FieldText(raw);
+          c.texts.Set(static_cast<std::size_t>(r), trim ? TrimSpaces(text, kMaxTextLength)
+                                                        : std::string(Utf8Prefix(text, kMaxTextLength)));
+        }
       } else {
         double x = NumericValue(p, v.type, big, missing);
         if (x > missing && c.displayFormat == DisplayFormat::Date) x += kStataDayZero;
