@@ -239,6 +239,7 @@ ReadResult ReadLayoutB(ConverterState& state, const SasInput& in) {
   DataSet& ds = NewSasDataSet(state, n);
   const auto recordLength = static_cast<std::uint32_t>(n.recordLength);
   std::vector<Variable> variables;
+  std::uint64_t variableBytes = 0;
   std::uint64_t pageIndex = 0;
   std::optional<std::size_t> rowsAt;
   std::uint64_t rowEntry = 0;
@@ -287,6 +288,9 @@ ReadResult ReadLayoutB(ConverterState& state, const SasInput& in) {
     v.offset = in.U32(at + 64);
     if (auto e = AddVariable(state, ds, v, in.Text(at + 4, 8), in.Text(at + 20, 40), k - 1u, recordLength, at))
       return e;
+    // Variables may not overlap (which also bounds the values made to the bytes of the file).
+    variableBytes += v.length;
+    if (variableBytes > recordLength) return Failed("variables overlap in the row", at);
     variables.push_back(v);
   }
   if (!rowsAt) {

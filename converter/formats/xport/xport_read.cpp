@@ -138,11 +138,15 @@ ReadResult ReadSasTransportFile(ConverterState& state, const ByteSource& input) 
     return Failed(std::string("No Data header found in SAS transport file\n") + kCannotRead, in.offset());
 
   // The observation length is where the furthest field ends (the fields need not be in order).
-  std::int64_t observationLength = 0;
+  // Fields may not overlap: their lengths add up to at most that (which also bounds the
+  // values made to the bytes of the file).
+  std::int64_t observationLength = 0, fieldBytes = 0;
   for (const Namestr& v : namestrs) {
-    if (v.position < 0 || v.length < 0) return Failed(kCannotRead, 7 * kRecord + kRecord);
+    if (v.position < 0 || v.length < 0) return Failed(kCannotRead, 8 * kRecord);
     observationLength = std::max(observationLength, v.position + v.length);
+    fieldBytes += v.length;
   }
+  if (fieldBytes > observationLength) return Failed(kCannotRead, 8 * kRecord);
   const std::size_t dataStart = in.offset();
   const std::size_t dataEnd = ObservationsEnd(input.bytes, dataStart);
   const std::size_t dataBytes = dataEnd - dataStart;

@@ -100,6 +100,7 @@ TEST(SasRead, DamagedFilesFailCleanly) {
       {patched(b, [](std::string& f) { PutU16(f, NameAt(f, 1) + 70, 0); }), "variable number 0"},
       {patched(b, [](std::string& f) { PutU16(f, NameAt(f, 1) + 70, 6); }), "variable number 6"},
       {patched(b, [](std::string& f) { PutU32(f, NameAt(f, 2) + 64, 1000); }), "a variable lies outside the row"},
+      {patched(b, [](std::string& f) { PutU16(f, NameAt(f, 1) + 68, 12); }), "variables overlap in the row"},
       {patched(b, [](std::string& f) { PutU16(f, 256 + 10, 256); }), "the first page holds data"},
       {b.substr(0, b.size() - 1024), "the file ends among the rows"},
   };

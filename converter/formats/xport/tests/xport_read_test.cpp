@@ -158,6 +158,7 @@ TEST(XportRead, RefusedFiles) {
     b.replace(at, text.size(), text);
     return b;
   };
+  const std::vector<XportVariable> overlapping = {{1, 8, "A", "", "", 0, 0}, {1, 8, "B", "", "", 0, 0}};
   const std::string notTransport = "The file is not a SAS transport file.\n";
   const std::string cannot = "Cannot successfully read SAS transport file\n";
   const std::pair<std::string, std::string> cases[] = {
@@ -168,6 +169,7 @@ TEST(XportRead, RefusedFiles) {
       {good.substr(0, 5 * 80), notTransport},
       {with(8 * 80 + 4, Be16(9)), cannot},
       {with(8 * 80 + 84, Be32(-8)), cannot},
+      {XportFile(overlapping, Ibm(1)), cannot},
       {good.substr(0, 10 * 80), std::string("No Data header found in SAS transport file\n") + cannot},
       {good.substr(0, 11 * 80), std::string("SAS transport file test.xpt is empty.\n") + cannot},
       {ReadFile(std::filesystem::path(TOLVAR_SOURCE_DIR) / "converter/core/tests/testdata/example.xpt"),
