@@ -37,7 +37,7 @@ measure() {
     rm -f "$work/out.csv"
     local log="$work/time.log" start end
     start=$(date +%s%N)
-    (cd "$work" && /usr/bin/time -f "%U %S %M" -o "$log" "$@" >/dev/null) || { echo "$name failed"; return 1; }
+    (cd "$work" && /usr/bin/time -f "%U %S %M" -o "$log" "$@" >/dev/null 2>&1) || { echo "$name failed"; return 1; }
     end=$(date +%s%N)
     local seconds used rss
     seconds=$(awk -v a="$start" -v b="$end" 'BEGIN {printf "%.4f", (b - a) / 1e9}')
