@@ -6,6 +6,9 @@
 #include "converter/formats/lotus/lotus_format.h"
 #include "converter/formats/quattro/quattro_format.h"
 #include "converter/formats/text/delimited_text.h"
+#include "converter/formats/sas/sas_format.h"
+#include "converter/formats/stata/stata_format.h"
+#include "converter/formats/xport/xport_format.h"
 #include "converter/formats/worksheet/worksheet_format.h"
 #include "converter/formats/systat/systat_format.h"
 #include "converter/formats/statistica/statistica_format.h"
@@ -28,6 +31,9 @@ FormatRegistry BuiltInFormats() {
   registry.Add(StatisticaFamily());
   registry.Add(MinitabFamily());
   registry.Add(VersionedColumnsFamily());
+  registry.Add(SasFamily());
+  registry.Add(SasTransportFamily());
+  registry.Add(StataFamily());
   return registry;
 }
 

@@ -1,0 +1,145 @@
+// The SAS data set reader: the samples of both layouts (testdata/make_sas_samples.py), the
+// edge cases of the format made from them, damaged files, and the refusal of the data sets
+// of later releases (one written by readstat).
+#include "converter/formats/sas/sas_format.h"
+#include "converter/formats/sas/tests/statistics_file_support.h"
+
+#include <gtest/gtest.h>
+
+namespace tolvar::converter::testing {
+namespace {
+
+constexpr double M = kMissingValue;
+
+std::string Sample(const std::string& name) {
+  return ReadFile(std::filesystem::path(TOLVAR_SOURCE_DIR) / "converter/formats/sas/tests/testdata" / name);
+}
+
+struct SasRead {
+  std::unique_ptr<TestState> t = std::make_unique<TestState>();
+  ReadResult result;
+  DataSet* ds = nullptr;
+};
+
+SasRead Read(const std::string& bytes, std::int32_t columnLimit = 2048) {
+  SasRead r;
+  r.t->state.columnLimit = columnLimit;
+  r.result = ReadSasDataSet(r.t->state, Bytes(bytes, "test.sd2"));
+  r.ds = r.t->state.current.get();
+  return r;
+}
+
+void PutU16(std::string& b, std::size_t at, std::uint16_t v) {
+  b[at] = static_cast<char>(v & 0xFF);
+  b[at + 1] = static_cast<char>(v >> 8);
+}
+void PutU32(std::string& b, std::size_t at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<char>(v >> (8 * i));
+}
+
+// Where a sample's subheaders are: the first "NAME" subheader and the counts before it.
+std::size_t NameAt(const std::string& file, int n = 0) {
+  std::size_t at = file.find("NAME");
+  for (int i = 0; i < n; ++i) at = file.find("NAME", at + 1);
+  return at;
+}
+
+const char* const kSamples[] = {"layout_a.sd2", "layout_b_mixed.sd2", "layout_b_pages.sd2"};
+
+TEST(SasRead, SamplesOfBothLayouts) {
+  for (const char* name : kSamples) {
+    SCOPED_TRACE(name);
+    SasRead r = Read(Sample(name));
+    ASSERT_FALSE(r.result) << r.result->message;
+    const DataSet& ds = *r.ds;
+    ASSERT_EQ(ds.rowCount, 4);
+    // The variable of type 3 makes no column; the one after it still reads its own bytes.
+    ASSERT_EQ(ds.ColumnCount(), 4);
+    EXPECT_EQ(ds.columns[1]->name, "NUM");
+    EXPECT_EQ(ds.columns[1]->description, "A number");
+    EXPECT_EQ(ds.columns[1]->numbers, (std::vector<double>{1.5, M, -2.25, M}));  // "." and ".A"
+    EXPECT_EQ(ds.columns[2]->numbers, (std::vector<double>{1, 2, 3, 4}));        // 4 bytes: 00 00 F0 3F is 1
+    const DataColumn& text = *ds.columns[3];
+    EXPECT_EQ(text.kind, ColumnKind::Text);
+    EXPECT_EQ(text.texts[0], "first text" + std::string(77, 'x'));  // 90 of the 120 bytes, trimmed
+    EXPECT_EQ(text.texts[2], "b");
+    EXPECT_EQ(text.levelCount, 90);
+    EXPECT_EQ(ds.columns[4]->name, "C4");  // a blank name: its position from 0
+    EXPECT_EQ(ds.columns[4]->numbers, (std::vector<double>{10, 20, 30, 40}));
+  }
+}
+
+TEST(SasRead, ColumnLimitKeepsTheFirstVariables) {
+  for (const char* name : kSamples) {
+    SasRead r = Read(Sample(name), 2);
+    ASSERT_FALSE(r.result) << name;
+    EXPECT_EQ(r.ds->ColumnCount(), 2) << name;
+    EXPECT_EQ(r.ds->columns[2]->numbers, (std::vector<double>{1, 2, 3, 4})) << name;
+    EXPECT_EQ(r.t->messages.str(), "Warning Columns above 2 NOT transfered!\n");
+  }
+}
+
+TEST(SasRead, DamagedFilesFailCleanly) {
+  const std::string a = Sample("layout_a.sd2"), b = Sample("layout_b_mixed.sd2");
+  const auto patched = [](std::string file, auto change) {
+    change(file);
+    return file;
+  };
+  const std::size_t firstPointer = 256 + 16;  // pointer 0 leads to the counts
+  const std::size_t counts = 256 + (static_cast<unsigned char>(b[firstPointer]) | static_cast<unsigned char>(b[firstPointer + 1]) << 8);
+  const std::pair<std::string, std::string> cases[] = {
+      {patched(a, [](std::string& f) { PutU16(f, 122, 0); }), "0 variables, 4 rows of 144 bytes"},
+      {patched(a, [](std::string& f) { PutU32(f, 126, 100000); }), "100000 rows of 144 bytes do not fit in the file"},
+      {patched(a, [](std::string& f) { PutU16(f, 216 + 4, 9); }), "numeric length 9"},
+      {patched(a, [](std::string& f) { PutU16(f, 216 + 2 * 106 + 4, 201); }), "character length 201"},
+      {patched(a, [](std::string& f) { PutU16(f, 124, 20); }), "a variable lies outside the row"},
+      {a.substr(0, a.size() - 1), "the file ends among the rows"},
+      {patched(b, [&](std::string& f) { f.replace(counts + 112, 3, "CMP"); }),
+       "the data set is compressed, which is not supported"},
+      {patched(b, [&](std::string& f) { PutU32(f, firstPointer + 4, 513); }), "a subheader of 513 bytes"},
+      {patched(b, [](std::string& f) { PutU16(f, NameAt(f, 1) + 70, 0); }), "variable number 0"},
+      {patched(b, [](std::string& f) { PutU16(f, NameAt(f, 1) + 70, 6); }), "variable number 6"},
+      {patched(b, [](std::string& f) { PutU32(f, NameAt(f, 2) + 64, 1000); }), "a variable lies outside the row"},
+      {patched(b, [](std::string& f) { PutU16(f, NameAt(f, 1) + 68, 12); }), "variables overlap in the row"},
+      {patched(b, [](std::string& f) { PutU16(f, 256 + 10, 256); }), "the first page holds data"},
+      {b.substr(0, b.size() - 1024), "the file ends among the rows"},
+  };
+  for (const auto& [bytes, why] : cases) {
+    SasRead r = Read(bytes);
+    ASSERT_TRUE(r.result) << why;
+    EXPECT_NE(r.result->message.find(why), std::string::npos) << r.result->message;
+    EXPECT_EQ(r.t->state.current, nullptr);
+  }
+  // Every truncation of every sample reads or fails cleanly.
+  for (const char* name : kSamples) {
+    const std::string whole = Sample(name);
+    for (std::size_t n = 0; n < whole.size(); n += 7) Read(whole.substr(0, n));
+  }
+}
+
+TEST(SasRead, OtherReleases) {
+  TempFolder folder;
+  // A release that is none of the eight: no data (exit code 4).
+  std::string other = Sample("layout_a.sd2");
+  other.replace(8, 4, "6.05");
+  WriteFile(folder / "other.sd2", other);
+  ConverterRun run = RunConverter({(folder / "other.sd2").string(), (folder / "o.csv").string()}, folder.path());
+  EXPECT_EQ(run.exitCode, 4);
+  EXPECT_EQ(run.messages.substr(0, 37), "Note: SAS data set of release 6.05 is");
+  // A data set of release 7 and later, written by readstat: refused (exit code 5).
+  if (::access("/usr/bin/readstat", X_OK) != 0 || !HaveR({"foreign"}))
+    GTEST_SKIP() << "needs readstat and R with foreign (readstat, r-cran-foreign); scripts/setup installs them";
+  const std::string dta = (folder / "a.dta").string(), sas = (folder / "a.sas7bdat").string();
+  ASSERT_EQ(RunProcess({"/usr/bin/Rscript", "-e",
+                        "foreign::write.dta(data.frame(a = 1:3), commandArgs(TRUE)[1], version = 7L)", dta})
+                .exitCode,
+            0);
+  ASSERT_EQ(RunProcess({"/usr/bin/readstat", dta, sas}).exitCode, 0);
+  run = RunConverter({sas, (folder / "o.csv").string()}, folder.path());
+  EXPECT_EQ(run.exitCode, 5);
+  EXPECT_EQ(run.messages, "Sorry, SAS Version 7/8 files not yet supported.\n Error: No valid data in input file " +
+                              sas + "!\n");
+}
+
+}  // namespace
+}  // namespace tolvar::converter::testing

@@ -1,0 +1,46 @@
+#pragma once
+// Stata data files (".dta") of format releases 103 to 110, in either byte order: numeric
+// variables become variates, string variables text columns, variables with a value label
+// table factors with labelled levels, variables shown as dates date columns of day numbers.
+// Later releases are recognised and refused.
+
+#include "converter/core/format_registry.h"
+#include "converter/core/state.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tolvar::converter {
+
+FormatFamily StataFamily();
+
+ReadResult ReadStataFile(ConverterState& state, const ByteSource& input);
+
+namespace stata {
+
+// One value label table: values and their labels (at most 80 characters each).
+struct LabelTable {
+  std::string name;
+  std::vector<double> values;
+  std::vector<std::string> labels;
+};
+
+inline constexpr std::int32_t kMaxLabelTableLength = 5823712;
+inline constexpr std::int32_t kMaxLabelCount = 65536;
+inline constexpr std::size_t kMaxValueLabelLength = 80;
+
+// The value label tables from `at` to the end of the file; stops at the first bad table
+// (its message printed) and keeps the tables before it.
+std::vector<LabelTable> ReadLabelTables(ConverterState& state, std::span<const std::uint8_t> bytes, std::size_t at,
+                                        bool bigEndian, int release);
+
+// Turns a variate into a factor whose levels are its distinct values, labelled from the
+// table (or unlabelled when there is none).
+void MakeLabelledFactor(DataColumn& column, const LabelTable* table);
+
+// True for a value that Stata or the converter take as missing.
+bool IsStataMissing(double missing, double x);
+
+}  // namespace stata
+}  // namespace tolvar::converter

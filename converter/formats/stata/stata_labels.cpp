@@ -1,0 +1,139 @@
+// The value label tables of a Stata file and the labelled factors made from them. The old
+// layout (releases up to 106) holds 16-bit values and 8-character labels; the new one
+// (108 and 110) a length, the name, offsets into a text block and 32-bit values.
+#include "converter/core/kind_conversions.h"
+#include "converter/core/text_format.h"
+#include "converter/formats/sas/binary_cursor.h"
+#include "converter/formats/stata/stata_format.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tolvar::converter::stata {
+namespace {
+
+constexpr const char* kIllegalTable = "Error: Illegal label table in Stata file!\n";
+constexpr const char* kIllegalCount = "Error: Illegal number of labels in Stata file!\n";
+
+std::string LabelText(std::string_view raw) {
+  return std::string(Utf8Prefix(FieldText(raw), kMaxValueLabelLength));
+}
+
+// One table of the old layout; false at the end of the file or a table cut short.
+bool ReadOldTable(BinaryCursor& in, LabelTable& table) {
+  std::uint16_t count;
+  std::string_view name;
+  if (!in.U16(count) || !in.Text(10, name)) return false;
+  if (in.left() / 10 < count) return false;
+  table.name = FieldText(name);
+  for (std::uint16_t k = 0; k < count; ++k) {
+    std::int16_t v = 0;
+    in.I16(v);
+    table.values.push_back(v);
+  }
+  for (std::uint16_t k = 0; k < count; ++k) {
+    std::string_view label;
+    in.Text(8, label);
+    table.labels.push_back(LabelText(label));
+  }
+  return true;
+}
+
+enum class TableEnd { Read, Stop };
+
+// One table of the new layout.
+TableEnd ReadNewTable(ConverterState& state, BinaryCursor& in, std::size_t nameField, LabelTable& table) {
+  std::int32_t length;
+  std::string_view name;
+  if (!in.I32(length) || length == 0) return TableEnd::Stop;
+  if (length < 0 || length > kMaxLabelTableLength) {
+    state.Print(kIllegalTable);
+    return TableEnd::Stop;
+  }
+  if (!in.Text(nameField + 3, name)) return TableEnd::Stop;
+  std::span<const std::uint8_t> body;
+  if (!in.Take(static_cast<std::uint32_t>(length), body)) return TableEnd::Stop;
+  BinaryCursor t(body, in.bigEndian());
+  std::int32_t count, textLength;
+  if (!t.I32(count) || !t.I32(textLength)) {
+    state.Print(kIllegalTable);
+    return TableEnd::Stop;
+  }
+  if (count <= 0 || count > kMaxLabelCount) {
+    state.Print(kIllegalCount);
+    return TableEnd::Stop;
+  }
+  // Offsets, values and the text block must lie inside the table.
+  const auto n = static_cast<std::size_t>(count);
+  if (textLength < 0 || t.left() < 8 * n || t.left() - 8 * n < static_cast<std::size_t>(textLength)) {
+    state.Print(kIllegalTable);
+    return TableEnd::Stop;
+  }
+  std::span<const std::uint8_t> offsets, values, text;
+  t.Take(4 * n, offsets);
+  t.Take(4 * n, values);
+  t.Take(static_cast<std::uint32_t>(textLength), text);
+  const std::string_view block(reinterpret_cast<const char*>(text.data()), text.size());
+  table.name = FieldText(name.substr(0, nameField));
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::uint32_t at = LoadU32(offsets.data() + 4 * k, in.bigEndian());
+    if (at >= block.size()) {
+      state.Print(kIllegalTable);
+      return TableEnd::Stop;
+    }
+    table.values.push_back(static_cast<std::int32_t>(LoadU32(values.data() + 4 * k, in.bigEndian())));
+    table.labels.push_back(LabelText(block.substr(at)));
+  }
+  return TableEnd::Read;
+}
+
+}  // namespace
+
+std::vector<LabelTable> ReadLabelTables(ConverterState& state, std::span<const std::uint8_t> bytes, std::size_t at,
+                                        bool bigEndian, int release) {
+  std::vector<LabelTable> tables;
+  BinaryCursor in(bytes, bigEndian);
+  in.Seek(at);
+  const std::size_t nameField = release == 110 ? 33 : 9;
+  while (!in.AtEnd()) {
+    LabelTable table;
+    if (release >= 108) {
+      if (ReadNewTable(state, in, nameField, table) == TableEnd::Stop) break;
+    } else if (!ReadOldTable(in, table)) {
+      break;
+    }
+    tables.push_back(std::move(table));
+  }
+  return tables;
+}
+
+void MakeLabelledFactor(DataColumn& column, const LabelTable* table) {
+  // The levels are the sorted distinct values, whatever the input option /u says.
+  DataSet* ds = column.dataSet;
+  const bool sorted = ds != nullptr && ds->settings.sortLabels;
+  if (ds != nullptr) ds->settings.sortLabels = true;
+  const bool made = ConvertVariateToFactor(column, true);
+  if (ds != nullptr) ds->settings.sortLabels = sorted;
+  if (!made || table == nullptr) return;
+  column.labels.clear();
+  std::size_t widest = 0;
+  for (std::int32_t level = 1; level <= column.levelCount; ++level) {
+    const auto k = static_cast<std::size_t>(level - 1);
+    const double value = k < column.levelValues.size() ? column.levelValues[k] : level;
+    std::string label;
+    for (std::size_t e = 0; e < table->values.size(); ++e) {
+      if (std::fabs(table->values[e] - value) < 1e-12) {
+        label = std::string(Utf8Prefix(table->labels[e], kMaxLabelLength));
+        break;
+      }
+    }
+    if (label.empty()) label = Sprintf("%.12g", value);
+    widest = std::max(widest, Utf8Length(label));
+    column.labels.push_back(std::move(label));
+  }
+  column.levelKind = LevelKind::TextLabels;
+  column.labelWidth = static_cast<std::int32_t>(widest);
+  column.itemSize = 41;
+}
+
+}  // namespace tolvar::converter::stata

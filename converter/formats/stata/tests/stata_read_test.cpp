@@ -1,0 +1,270 @@
+// The Stata reader: files of R's foreign package and real files compared with what R's foreign
+// reads, the edge cases of the format in files made here, and damaged files.
+#include "converter/formats/sas/tests/statistics_file_support.h"
+#include "converter/formats/stata/stata_format.h"
+#include "converter/formats/stata/tests/stata_file_builder.h"
+
+#include <gtest/gtest.h>
+
+namespace tolvar::converter::testing {
+namespace {
+
+struct StataRead {
+  std::unique_ptr<TestState> t = std::make_unique<TestState>();
+  ReadResult result;
+  DataSet* ds = nullptr;
+};
+
+StataRead Read(const std::string& bytes, const std::string& options = "") {
+  StataRead r;
+  if (options == "/k") r.t->state.settings.trimTexts = false;
+  if (options == "/u") r.t->state.settings.sortLabels = false;
+  const ByteSource source{"test.dta", {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}};
+  r.result = ReadStataFile(r.t->state, source);
+  r.ds = r.t->state.current.get();
+  return r;
+}
+
+const DataColumn& Column(const DataSet& ds, const std::string& name) {
+  for (const auto& c : ds.columns)
+    if (c->name == name) return *c;
+  throw std::runtime_error("no column " + name);
+}
+
+StataVariable Var(int type, std::string name, std::string format = "%9.0g", std::string labelName = "",
+                  std::string label = "") {
+  return {static_cast<std::uint8_t>(type), std::move(name), std::move(format), std::move(labelName), std::move(label)};
+}
+
+// The variables of the format's edge cases, three rows.
+StataFile EdgeFile(int release, bool big) {
+  StataFile f;
+  f.release = release;
+  f.bigEndian = big;
+  f.dataLabel = "Edge cases";
+  f.variables = {Var('i', "count"),
+                 Var('f', "ratio"),
+                 Var('d', "big", "%10.0g", "", "Large values"),
+                 Var(127 + 12, "word", "%12s"),
+                 Var('b', "answer", "%8.0g", "yesno"),
+                 Var('b', "other", "%8.0g", "nosuch"),
+                 Var('l', "day", "%d")};
+  const double p127 = std::ldexp(1.0, 127), p1023 = std::ldexp(1.0, 1023);
+  f.rows = {{32767.0, p127, p1023, std::string("  x"), 0.0, 5.0, 0.0},
+            {32766.0, 1.5, 1e150, std::string("a  b"), 1.0, 6.0, 1.0},
+            {-5.0, -2.25, -0.125, std::string(""), 2.0, 5.0, 2147483647.0}};
+  f.tables = {{"other", {{5, "five"}}}, {"YesNo", {{0, "no"}, {1, "yes"}}}};
+  return f;
+}
+
+TEST(StataRead, EdgeCasesInEveryReleaseAndByteOrder) {
+  const double missing = kMissingValue;
+  for (int release : {104, 105, 108, 110}) {
+    for (bool big : {false, true}) {
+      SCOPED_TRACE(Sprintf("release %d, %s", release, big ? "big-endian" : "little-endian"));
+      StataRead r = Read(EdgeFile(release, big).Bytes());
+      ASSERT_FALSE(r.result) << r.result->message;
+      const DataSet& ds = *r.ds;
+      ASSERT_EQ(ds.rowCount, 3);
+      ASSERT_EQ(ds.ColumnCount(), 7);
+      EXPECT_EQ(ds.notes.at(0), "Edge cases");
+      // The types' missing codes; 2^1023 is missing, a large double that is not stays.
+      EXPECT_EQ(Column(ds, "count").numbers, (std::vector<double>{missing, 32766, -5}));
+      EXPECT_EQ(Column(ds, "ratio").numbers, (std::vector<double>{missing, 1.5, -2.25}));
+      EXPECT_EQ(Column(ds, "big").numbers, (std::vector<double>{missing, 1e150, -0.125}));
+      EXPECT_EQ(Column(ds, "big").description, "Large values");
+      const DataColumn& word = Column(ds, "word");
+      EXPECT_EQ(word.kind, ColumnKind::Text);
+      EXPECT_EQ(word.texts[0], "x");
+      EXPECT_EQ(word.texts[1], "a b");
+      EXPECT_EQ(word.texts[2], "");
+      // A labelled variable: levels 0, 1, 2, the last without a label of its own.
+      const DataColumn& answer = Column(ds, "answer");
+      ASSERT_EQ(answer.kind, ColumnKind::Factor);
+      EXPECT_EQ(answer.levelKind, LevelKind::TextLabels);
+      EXPECT_EQ(answer.labels, (std::vector<std::string>{"no", "yes", "2"}));
+      EXPECT_EQ(answer.numbers, (std::vector<double>{1, 2, 3}));
+      // A label name no table has: an unlabelled factor of the distinct values.
+      const DataColumn& other = Column(ds, "other");
+      EXPECT_EQ(other.kind, ColumnKind::Factor);
+      EXPECT_TRUE(other.labels.empty());
+      EXPECT_EQ(other.levelValues, (std::vector<double>{5, 6}));
+      // "%d": days from 1 January 1960, as the converter's day count.
+      const DataColumn& day = Column(ds, "day");
+      EXPECT_EQ(day.displayFormat, DisplayFormat::Date);
+      EXPECT_EQ(FormatDateText(day.numbers[0], {day.dateBase, 27}), "1960-01-01");
+      EXPECT_EQ(FormatDateText(day.numbers[1], {day.dateBase, 27}), "1960-01-02");
+      EXPECT_EQ(day.numbers[2], missing);
+    }
+  }
+}
+
+TEST(StataRead, BigEndianFileReadsAsItsLittleEndianTwin) {
+  for (int release : {105, 108, 110}) {
+    StataRead little = Read(EdgeFile(release, false).Bytes());
+    StataRead big = Read(EdgeFile(release, true).Bytes());
+    ASSERT_TRUE(little.ds && big.ds);
+    EXPECT_EQ(OurTable(*little.ds), OurTable(*big.ds)) << release;
+  }
+}
+
+TEST(StataRead, TrimmingAndLevelOrderFollowTheOptions) {
+  StataRead kept = Read(EdgeFile(110, false).Bytes(), "/k");
+  EXPECT_EQ(Column(*kept.ds, "word").texts[0], "  x");
+  // Labelled levels are sorted whatever /u says; /u itself is left as it was.
+  StataFile f = EdgeFile(110, false);
+  f.rows[0][4] = 2.0;
+  f.rows[2][4] = 0.0;
+  StataRead unsorted = Read(f.Bytes(), "/u");
+  EXPECT_EQ(Column(*unsorted.ds, "answer").labels, (std::vector<std::string>{"no", "yes", "2"}));
+  EXPECT_FALSE(unsorted.ds->settings.sortLabels);
+}
+
+TEST(StataRead, ColumnLimitKeepsTheFirstVariables) {
+  TestState t;
+  t.state.columnLimit = 2;
+  const std::string bytes = EdgeFile(110, false).Bytes();
+  ASSERT_FALSE(ReadStataFile(t.state, Bytes(bytes, "x.dta")));
+  EXPECT_EQ(t.state.current->ColumnCount(), 2);
+  EXPECT_NE(t.messages.str().find("Warning Columns above 2 NOT transfered!\n"), std::string::npos);
+}
+
+// Files the reader refuses, through the whole program: exit code 5 and the reason.
+TEST(StataRead, RefusedFilesEndWithTheirReason) {
+  const std::string good = EdgeFile(110, false).Bytes();
+  const auto with = [&](std::size_t at, char byte) {
+    std::string b = good;
+    b[at] = byte;
+    return b;
+  };
+  StataFile none = EdgeFile(110, false);
+  none.observationCount = 0;
+  const std::pair<std::string, std::string> cases[] = {
+      {with(0, 111), "Error: Stata file release 111: unsupported version (releases 103 to 110 are read)!\n"},
+      {with(0, 114), "Error: Stata file release 114: unsupported version (releases 103 to 110 are read)!\n"},
+      {"<stata_dta><header><release>117</release><byteorder>LSF</byteorder></header>" + std::string(40, ' '),
+       "Error: This Stata file is of release 117 or later: unsupported version (releases 103 to 110 are read)!\n"},
+      {with(0, 107), "Error: Stata file release 107: unsupported version (releases 103 to 110 are read)!\n"},
+      {none.Bytes(), "Error: Stata file holds 7 variables and 0 observations!\n"},
+      {with(4 + 2 + 4 + 81 + 18, 'x'), "Error: Stata file has an unknown variable type 120!\n"},
+      {good.substr(0, 200), "Error: Stata file ends inside its variable descriptions (byte 109)!\n"},
+  };
+  TempFolder folder;
+  for (const auto& [bytes, message] : cases) {
+    WriteFile(folder / "in.dta", bytes);
+    const ConverterRun run = RunConverter({(folder / "in.dta").string(), (folder / "out.csv").string()}, folder.path());
+    EXPECT_EQ(run.exitCode, 5) << message;
+    EXPECT_EQ(run.messages.substr(0, message.size()), message);
+  }
+}
+
+TEST(StataRead, BadLabelTablesStopTheLabelsCleanly) {
+  // The first table is read; a bad second one stops there with its message.
+  const auto withSecond = [](const std::string& second) {
+    StataFile f = EdgeFile(110, false);
+    f.tables = {{"yesno", {{0, "no"}, {1, "yes"}}}};
+    return f.Bytes() + second;
+  };
+  const auto le32 = [](std::uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+  const std::string name(36, '\0');
+  const std::pair<std::string, std::string> cases[] = {
+      {le32(5823713), "Error: Illegal label table in Stata file!\n"},
+      {le32(0x80000000u), "Error: Illegal label table in Stata file!\n"},
+      {le32(16) + name + le32(0) + le32(0) + le32(0) + le32(0), "Error: Illegal number of labels in Stata file!\n"},
+      {le32(16) + name + le32(70000) + le32(0) + le32(0) + le32(0), "Error: Illegal number of labels in Stata file!\n"},
+      // A label's offset outside the text, and a count larger than the table.
+      {le32(17) + name + le32(1) + le32(2) + le32(7) + le32(1) + "a", "Error: Illegal label table in Stata file!\n"},
+      {le32(17) + name + le32(100) + le32(2) + le32(0) + le32(1) + "a", "Error: Illegal label table in Stata file!\n"},
+      // A table cut short by the end of the file: no message, the tables before are kept.
+      {le32(400) + name + le32(1), ""},
+  };
+  for (const auto& [second, message] : cases) {
+    StataRead r = Read(withSecond(second));
+    ASSERT_FALSE(r.result);
+    EXPECT_EQ(r.t->messages.str(), message);
+    EXPECT_EQ(Column(*r.ds, "answer").labels, (std::vector<std::string>{"no", "yes", "2"}));
+  }
+}
+
+TEST(StataRead, EveryTruncationReadsOrFailsCleanly) {
+  for (int release : {104, 108, 110}) {
+    const std::string whole = EdgeFile(release, release == 108).Bytes();
+    for (std::size_t n = 0; n < whole.size(); ++n) {
+      StataRead r = Read(whole.substr(0, n));
+      if (!r.result) {
+        ASSERT_NE(r.ds, nullptr);
+        EXPECT_GE(r.ds->rowCount, 1);
+      }
+    }
+  }
+  // Cut among the observations: the observations present are kept, with a warning.
+  const std::string whole = EdgeFile(110, false).Bytes();
+  StataRead r = Read(whole.substr(0, whole.find("YesNo") - 36 - 4 - 2 * 31));
+  ASSERT_FALSE(r.result);
+  EXPECT_EQ(r.ds->rowCount, 1);
+  EXPECT_NE(r.t->messages.str().find("Warning: Stata file ends after 1 of its 3 observations!\n"), std::string::npos);
+}
+
+// R's foreign package writes releases 108 (version 6) and 110 (version 7) and reads them back.
+TEST(StataRead, FilesWrittenByRForeignReadAsRReadsThem) {
+  if (!HaveR({"foreign"})) GTEST_SKIP() << "needs R with foreign (r-cran-foreign); scripts/setup installs it";
+  TempFolder folder;
+  const std::string script = R"(
+    args <- commandArgs(TRUE)
+    suppressMessages(library(foreign))
+    d <- data.frame(
+      id = 1:6,
+      score = c(1.5, -2.25, NA, 1e10, 0.1, 3),
+      small = c(1L, NA, 3L, -4L, 100L, 0L),
+      word = c("alpha", "  beta", " ", "gamma delta", "x", iconv("caf\u00e9", "UTF-8", "latin1")),
+      grade = factor(c("low", "high", NA, "mid", "low", "high"), levels = c("low", "mid", "high")),
+      when = as.Date(c("1960-01-01", "2026-12-13", NA, "1899-12-31", "2000-02-29", "1582-10-15")),
+      stringsAsFactors = FALSE)
+    attr(d, "var.labels") <- c("Identifier", "A score", "Small numbers", "Some words", "Grade", "Day")
+    write.dta(d, args[1], version = as.integer(args[2]), convert.dates = TRUE))";
+  for (const auto& [version, release] : {std::pair{"6", 108}, std::pair{"7", 110}}) {
+    const std::filesystem::path file = folder / (std::string("foreign_") + version + ".dta");
+    const ProcessRun made = RunProcess({"/usr/bin/Rscript", "-e", script, file.string(), version}, ".", true);
+    ASSERT_EQ(made.exitCode, 0) << made.output;
+    const std::vector<std::uint8_t> bytes = ReadBytes(file);
+    ASSERT_EQ(bytes.at(0), release);
+    const std::optional<Table> reference = ReferenceTable("dta", file);
+    ASSERT_TRUE(reference);
+    TestState t;
+    ASSERT_FALSE(ReadStataFile(t.state, Source(bytes, file.string())));
+    ExpectSameAsReference(t.state, *t.state.current, *reference, true, file.filename().string());
+  }
+}
+
+// Real files of other programs (all under the GPL, so not copied here): set
+// TOLVAR_STATA_SAMPLES to a folder holding pc5.dta (release 105), sun6.dta (108, big-endian),
+// datefactor.dta (110) and stata7se.dta (111).
+TEST(StataRead, RealFilesReadAsRReadsThem) {
+  const auto folder = SampleFolder("TOLVAR_STATA_SAMPLES");
+  if (!folder) GTEST_SKIP() << "TOLVAR_STATA_SAMPLES names no folder of Stata files";
+  if (!HaveR({"foreign"})) GTEST_SKIP() << "needs R with foreign (r-cran-foreign); scripts/setup installs it";
+  std::optional<Table> first;
+  for (const char* name : {"pc5.dta", "sun6.dta", "datefactor.dta"}) {
+    const std::filesystem::path file = *folder / name;
+    if (!std::filesystem::exists(file)) GTEST_SKIP() << "no file " << file;
+    const std::optional<Table> reference = ReferenceTable("dta", file);
+    ASSERT_TRUE(reference) << name;
+    TestState t;
+    const std::vector<std::uint8_t> bytes = ReadBytes(file);
+    ASSERT_FALSE(ReadStataFile(t.state, Source(bytes, name)));
+    ExpectSameAsReference(t.state, *t.state.current, *reference, true, name);
+    // The PC file and the Sun file hold the same data.
+    if (!first) {
+      first = OurTable(*t.state.current);
+    } else if (std::string(name) == "sun6.dta") {
+      EXPECT_EQ(OurTable(*t.state.current), *first);
+    }
+  }
+  TempFolder out;
+  const ConverterRun refused = RunConverter({(*folder / "stata7se.dta").string(), (out / "o.csv").string()}, out.path());
+  EXPECT_EQ(refused.exitCode, 5);
+  EXPECT_NE(refused.messages.find("release 111: unsupported version"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tolvar::converter::testing

@@ -1,0 +1,239 @@
+// The SAS transport reader: IBM floating point, real files and files of R's haven compared
+// with what haven reads, the format's edge cases in files made here, and damaged files.
+#include "converter/formats/sas/tests/statistics_file_support.h"
+#include "converter/formats/xport/tests/xport_file_builder.h"
+#include "converter/formats/xport/xport_format.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace tolvar::converter::testing {
+namespace {
+
+using xport::IbmBytes;
+
+std::filesystem::path XportData(const std::string& name) {
+  return std::filesystem::path(TOLVAR_SOURCE_DIR) / "converter/formats/xport/tests/testdata" / name;
+}
+
+struct XportRead {
+  std::unique_ptr<TestState> t = std::make_unique<TestState>();
+  ReadResult result;
+  DataSet* ds = nullptr;
+};
+
+XportRead Read(const std::string& bytes, std::int32_t columnLimit = 2048) {
+  XportRead r;
+  r.t->state.columnLimit = columnLimit;
+  r.result = ReadSasTransportFile(r.t->state, Bytes(bytes, "test.xpt"));
+  r.ds = r.t->state.current.get();
+  return r;
+}
+
+IbmBytes Hex(std::uint64_t v) {
+  IbmBytes b;
+  for (int i = 7; i >= 0; --i, v >>= 8) b[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v);
+  return b;
+}
+
+TEST(XportNumbers, IbmFloatingPointBothWays) {
+  EXPECT_EQ(xport::IeeeToXport(1.0), Hex(0x4110000000000000));
+  EXPECT_EQ(xport::IeeeToXport(-1.0), Hex(0xC110000000000000));
+  EXPECT_EQ(xport::IeeeToXport(0.0), Hex(0));
+  EXPECT_EQ(xport::IeeeToXport(100.0), Hex(0x4264000000000000));
+  EXPECT_EQ(xport::XportToIeee(Hex(0x4110000000000000)), 1.0);
+  EXPECT_EQ(xport::XportToIeee(Hex(0xC110000000000000)), -1.0);
+  EXPECT_EQ(xport::XportToIeee(Hex(0x4264000000000000)), 100.0);
+  EXPECT_TRUE(std::isnan(xport::XportToIeee(Hex(0x2E00000000000000))));  // "."
+  EXPECT_TRUE(std::isnan(xport::XportToIeee(Hex(0x5F00000000000000))));  // "._"
+  // Every double the format can hold goes there and back unchanged.
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> exponent(-75, 74), mantissa(-10, 10);
+  for (int i = 0; i < 100000; ++i) {
+    const double v = mantissa(random) * std::pow(10.0, exponent(random));
+    ASSERT_EQ(xport::XportToIeee(xport::IeeeToXport(v)), v) << v;
+  }
+  // Outside the format's range: 0 below, missing above, and said so.
+  xport::Fit fit;
+  EXPECT_EQ(xport::IeeeToXport(1e-80, &fit), Hex(0));
+  EXPECT_EQ(fit, xport::Fit::Underflow);
+  EXPECT_EQ(xport::IeeeToXport(-1e80, &fit), Hex(0x2E00000000000000));
+  EXPECT_EQ(fit, xport::Fit::Overflow);
+}
+
+TEST(XportNumbers, SpecialPatternsAreOverflows) {
+  const std::pair<std::uint64_t, double> cases[] = {
+      {0xFFFFFFFFFFFFFFFF, 0.0}, {0x7FFFFFFFFFFFFFFF, NAN}, {0x0010000000000000, NAN}, {0x8010000000000000, NAN}};
+  for (auto [bits, value] : cases) {
+    bool special = false;
+    const double v = xport::ReadXportNumber(Hex(bits), special);
+    EXPECT_TRUE(special) << std::hex << bits;
+    EXPECT_TRUE(std::isnan(value) ? std::isnan(v) : v == value) << std::hex << bits;
+  }
+  bool special = true;
+  EXPECT_TRUE(std::isnan(xport::ReadXportNumber(Hex(0x2E00000000000000), special)));
+  EXPECT_FALSE(special);
+}
+
+TEST(XportRead, FieldsOfTheFormat) {
+  // NAMESTRs of 136 bytes, five of them (680 bytes and 40 of padding); a numeric field of
+  // 4 bytes; a text of 120 characters; the fields out of order; three rows of 10 bytes and
+  // the 50 blanks after them.
+  const std::vector<XportVariable> variables = {
+      {1, 4, "SHORT", "Four bytes", "", 0, 0},       {2, 3, "TXT", "", "", 0, 4},
+      {1, 3, "TINY", "", "", 0, 7},                  {0, 0, "", "", "", 0, 10},
+      {2, 120, "LONG", "", "", 0, 200},
+  };
+  std::string rows;
+  for (int r = 0; r < 3; ++r) {
+    std::string row(320, ' ');
+    row.replace(0, 4, Ibm(r + 1.0).substr(0, 4));
+    row.replace(4, 3, r == 1 ? "ab " : "xyz");
+    row.replace(7, 3, r == 2 ? std::string(".\0\0", 3) : Ibm(-0.5).substr(0, 3));
+    row.replace(200, 120, std::string(100, 'a') + std::string(20, 'b'));
+    rows += row;
+  }
+  XportRead r = Read(XportFile(variables, rows, 136));
+  ASSERT_FALSE(r.result) << r.result->message;
+  const DataSet& ds = *r.ds;
+  ASSERT_EQ(ds.rowCount, 3);
+  ASSERT_EQ(ds.ColumnCount(), 4);
+  EXPECT_EQ(ds.columns[1]->numbers, (std::vector<double>{1, 2, 3}));
+  EXPECT_EQ(ds.columns[1]->description, "Four bytes");
+  EXPECT_EQ(ds.columns[2]->texts[1], "ab");
+  EXPECT_EQ(ds.columns[3]->numbers, (std::vector<double>{-0.5, -0.5, kMissingValue}));
+  EXPECT_EQ(ds.columns[4]->texts[0], std::string(90, 'a').substr(0, 90));
+  EXPECT_EQ(r.t->messages.str(), "Columns containing text longer than 90 have been truncated to this length.\n");
+}
+
+TEST(XportRead, BlankPaddingIsNotReadAsRows) {
+  std::string rows;
+  for (double v : {1.0, 2.0, 3.0}) rows += Ibm(v) + "ab";
+  XportRead r = Read(XportFile({{1, 8, "X", "", "", 0, 0}, {2, 2, "Y", "", "", 0, 8}}, rows));
+  ASSERT_FALSE(r.result);
+  EXPECT_EQ(r.ds->rowCount, 3);
+  EXPECT_EQ(r.ds->columns[0]->numbers.size(), 3u);
+  EXPECT_EQ(r.ds->columns[1]->numbers, (std::vector<double>{1, 2, 3}));
+}
+
+TEST(XportRead, OnlyTheFirstMemberIsRead) {
+  const std::vector<XportVariable> one = {{1, 8, "X", "", "", 0, 0}};
+  std::string first = XportFile(one, Ibm(1) + Ibm(2));
+  std::string second = XportFile(one, Ibm(3));
+  second.erase(0, 3 * 80);  // a member follows the library headers once
+  XportRead r = Read(first + second);
+  ASSERT_FALSE(r.result);
+  EXPECT_EQ(r.ds->columns[1]->numbers, (std::vector<double>{1, 2}));
+}
+
+TEST(XportRead, ColumnLimit) {
+  const std::vector<XportVariable> three = {
+      {1, 8, "A", "", "", 0, 0}, {1, 8, "B", "", "", 0, 8}, {1, 8, "C", "", "", 0, 16}};
+  const std::string file = XportFile(three, Ibm(1) + Ibm(2) + Ibm(3));
+  XportRead all = Read(file, 3);
+  EXPECT_EQ(all.ds->ColumnCount(), 3);
+  EXPECT_EQ(all.t->messages.str(), "");
+  XportRead two = Read(file, 2);
+  EXPECT_EQ(two.ds->ColumnCount(), 2);
+  EXPECT_EQ(two.t->messages.str(), "Too many variables in SAS dataset, only the first 2 will be imported.");
+}
+
+TEST(XportRead, OverflowsAreCountedAndReported) {
+  std::string rows = Ibm(1) + std::string(8, '\xFF') + std::string("\x7F\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 8);
+  XportRead r = Read(XportFile({{1, 8, "V", "", "", 0, 0}}, rows));
+  ASSERT_FALSE(r.result);
+  EXPECT_EQ(r.ds->columns[1]->numbers, (std::vector<double>{1, 0, kMissingValue}));
+  EXPECT_NE(r.t->messages.str().find("2 values in: test.xpt\noverflowed the 7 bit exponent"), std::string::npos);
+  EXPECT_EQ(SasTransportStateOf(r.t->state).commandFileLines,
+            (std::vector<std::string>{"      SAS Transport: Exponent overflow in Column V at row 2\n",
+                                      "      SAS Transport: Exponent overflow in Column V at row 3\n"}));
+}
+
+TEST(XportRead, RefusedFiles) {
+  const std::vector<XportVariable> one = {{1, 8, "X", "", "", 0, 0}};
+  const std::string good = XportFile(one, Ibm(1));
+  const auto with = [&](std::size_t at, const std::string& text) {
+    std::string b = good;
+    b.replace(at, text.size(), text);
+    return b;
+  };
+  const std::vector<XportVariable> overlapping = {{1, 8, "A", "", "", 0, 0}, {1, 8, "B", "", "", 0, 0}};
+  const std::string notTransport = "The file is not a SAS transport file.\n";
+  const std::string cannot = "Cannot successfully read SAS transport file\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {ReadFile(XportData("dates_xpt_v8.xpt")),
+       "Sorry, SAS transport files of version 8: unsupported version (version 5 is read).\n"},
+      {with(80, "XYZ"), notTransport},
+      {with(3 * 80 + 75, "139"), notTransport},
+      {good.substr(0, 5 * 80), notTransport},
+      {with(8 * 80 + 4, Be16(9)), cannot},
+      {with(8 * 80 + 84, Be32(-8)), cannot},
+      {XportFile(overlapping, Ibm(1)), cannot},
+      {good.substr(0, 10 * 80), std::string("No Data header found in SAS transport file\n") + cannot},
+      {good.substr(0, 11 * 80), std::string("SAS transport file test.xpt is empty.\n") + cannot},
+      {ReadFile(std::filesystem::path(TOLVAR_SOURCE_DIR) / "converter/core/tests/testdata/example.xpt"),
+       std::string("SAS transport file test.xpt is empty.\n") + cannot},
+  };
+  for (const auto& [bytes, message] : cases) {
+    XportRead r = Read(bytes);
+    ASSERT_TRUE(r.result) << message;
+    EXPECT_EQ(r.result->message.substr(0, message.size()), message);
+  }
+  // Every truncation of a file reads what is there or fails cleanly.
+  for (std::size_t n = 0; n < good.size(); ++n) Read(good.substr(0, n));
+}
+
+TEST(XportRead, VersionEightIsRefusedByTheProgram) {
+  TempFolder folder;
+  const ConverterRun run = RunConverter({XportData("dates_xpt_v8.xpt").string(), (folder / "o.csv").string()}, folder.path());
+  EXPECT_EQ(run.exitCode, 5);
+  EXPECT_EQ(run.messages.substr(0, 9), "Sorry, SA");
+}
+
+void ExpectReadAsR(const std::filesystem::path& file, const std::string& reader = "xpt") {
+  const std::optional<Table> reference = ReferenceTable(reader, file);
+  ASSERT_TRUE(reference) << file;
+  TestState t;
+  const std::vector<std::uint8_t> bytes = ReadBytes(file);
+  ASSERT_FALSE(ReadSasTransportFile(t.state, Source(bytes, file.string())));
+  ExpectSameAsReference(t.state, *t.state.current, *reference, false, file.filename().string());
+}
+
+TEST(XportRead, RealFilesReadAsRReadsThem) {
+  if (!HaveR({"haven", "foreign"}))
+    GTEST_SKIP() << "needs R with haven and foreign (r-cran-haven, r-cran-foreign); scripts/setup installs them";
+  ExpectReadAsR(XportData("sample.xpt"));
+  // Files under the GPL, from a folder of their own: set TOLVAR_XPORT_SAMPLES.
+  if (const auto folder = SampleFolder("TOLVAR_XPORT_SAMPLES")) {
+    for (const char* name : {"Alfalfa.xpt", "test.xpt"})
+      if (std::filesystem::exists(*folder / name)) ExpectReadAsR(*folder / name);
+    // Three members: haven reads the later members' headers as rows, foreign does not.
+    if (std::filesystem::exists(*folder / "testEmpty.xpt")) ExpectReadAsR(*folder / "testEmpty.xpt", "xptf");
+  }
+}
+
+TEST(XportRead, FilesWrittenByHavenReadAsHavenReadsThem) {
+  if (!HaveR({"haven"})) GTEST_SKIP() << "needs R with haven (r-cran-haven); scripts/setup installs it";
+  TempFolder folder;
+  const std::string script = R"(
+    args <- commandArgs(TRUE)
+    suppressMessages(library(haven))
+    d <- data.frame(
+      ID = 1:5,
+      SCORE = c(1.5, -2.25, NA, 1e70, 1/3),
+      WORD = c("alpha", "beta gamma", "", "x", "last"),
+      DAY = as.Date(c("1960-01-01", "2026-12-13", NA, "1899-12-31", "2000-02-29")),
+      STAMP = as.POSIXct(c("2018-05-06 10:10:10", NA, "1960-01-01 00:00:00", "1999-12-31 23:59:59",
+                           "2026-12-13 12:00:00"), tz = "UTC"),
+      stringsAsFactors = FALSE)
+    attr(d$SCORE, "label") <- "A score"
+    write_xpt(d, args[1], version = 5, name = "HAVEN"))";
+  const std::filesystem::path file = folder / "haven.xpt";
+  const ProcessRun made = RunProcess({"/usr/bin/Rscript", "-e", script, file.string()}, ".", true);
+  ASSERT_EQ(made.exitCode, 0) << made.output;
+  ExpectReadAsR(file);
+}
+
+}  // namespace
+}  // namespace tolvar::converter::testing

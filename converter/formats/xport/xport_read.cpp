@@ -1,0 +1,286 @@
+// Reading the first member of a SAS transport file: the library and member headers, one
+// NAMESTR per variable, then observations of the observation length up to the next
+// member's header or the end of the file.
+#include "converter/core/cell_text.h"
+#include "converter/core/errors.h"
+#include "converter/core/text_format.h"
+#include "converter/formats/sas/binary_cursor.h"
+#include "converter/formats/xport/xport_format.h"
+#include "platform/conventions/ascii_case.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tolvar::converter {
+namespace {
+
+using namespace xport;
+
+constexpr const char* kNotTransport = "The file is not a SAS transport file.\n";
+constexpr const char* kCannotRead = "Cannot successfully read SAS transport file\n";
+constexpr std::string_view kVersion8 = "HEADER RECORD*******LIBV8   HEADER RECORD!!!!!!!";
+constexpr std::string_view kMemberHeader = "HEADER RECORD*******MEMBER  HEADER RECORD!!!!!!!";
+
+// The command file writer keeps at most this much of the overflow lines.
+constexpr std::size_t kMaxCommandFileText = 128000;
+
+struct Namestr {
+  std::int16_t type = 0;
+  std::int16_t length = 0;
+  std::string name, label, format;
+  std::int16_t formatDecimals = 0;
+  std::int64_t position = 0;
+};
+
+ReadError Failed(std::string message, std::size_t offset) {
+  return ReadError{ExitCode::ReadFailed, std::move(message), static_cast<std::int64_t>(offset)};
+}
+
+bool IsHeader(std::string_view record) { return record.starts_with(kHeaderStart); }
+
+// The number in `digits` (blanks around it allowed); -1 when there is none.
+long RecordNumber(std::string_view digits) {
+  long v = 0;
+  bool any = false;
+  for (char c : digits) {
+    if (c == ' ') continue;
+    if (c < '0' || c > '9') return -1;
+    v = v * 10 + (c - '0');
+    any = true;
+  }
+  return any ? v : -1;
+}
+
+Namestr ParseNamestr(std::span<const std::uint8_t> b) {
+  const auto text = [&](std::size_t at, std::size_t n) {
+    return std::string_view(reinterpret_cast<const char*>(b.data() + at), n);
+  };
+  Namestr v;
+  v.type = static_cast<std::int16_t>(LoadU16(b.data(), true));
+  v.length = static_cast<std::int16_t>(LoadU16(b.data() + 4, true));
+  v.name = std::string(text(8, 8));
+  v.label = std::string(text(16, 40));
+  v.format = std::string(text(56, 8));
+  v.formatDecimals = static_cast<std::int16_t>(LoadU16(b.data() + 66, true));
+  v.position = static_cast<std::int32_t>(LoadU32(b.data() + 84, true));
+  return v;
+}
+
+// The date layout of a format name, or 0 for a format that is not a date. Names of three
+// letters match only when the field has a zero byte after them.
+std::int32_t DateLayoutOf(std::string_view format) {
+  struct Name {
+    std::string_view text;
+    std::size_t compared;
+    std::int32_t layout;
+  };
+  static constexpr Name kNames[] = {
+      {"DATETIME", 8, 33}, {"TOD", 4, 33},     {"DATE", 4, 10},    {"DDMMYY", 6, 10}, {"MMDDYY", 6, 10},
+      {"YYMMDD", 6, 10},   {"WEEK", 4, 10},    {"MONTH", 5, 10},   {"YEAR", 4, 10},   {"MONNAME", 7, 10},
+      {"DOWNAME", 7, 10},  {"WORDDAT", 7, 10}, {"JULDAY", 6, 10},  {"JULIAN", 6, 10}, {"DAY", 4, 10},
+      {"YYMON", 5, 10},    {"MONYY", 5, 10},   {"MMYY", 4, 10},    {"YYMM", 4, 10},   {"YYQR", 4, 10},
+      {"YYQ", 4, 10},      {"QTR", 3, 10},     {"NENGO", 5, 10},   {"TIME", 4, 36},   {"HOUR", 4, 36},
+      {"HHMM", 4, 36}};
+  for (const Name& n : kNames) {
+    std::string wanted(n.text);
+    wanted.push_back('\0');
+    if (format.size() >= n.compared && conv::EqualsIgnoreCase(format.substr(0, n.compared), wanted.substr(0, n.compared)))
+      return n.layout;
+  }
+  return 0;
+}
+
+// Where the observations of the member end: at the next member's header, else at the end.
+std::size_t ObservationsEnd(std::span<const std::uint8_t> bytes, std::size_t start) {
+  for (std::size_t at = start; at + kRecord <= bytes.size(); at += kRecord) {
+    const std::string_view record(reinterpret_cast<const char*>(bytes.data() + at), kMemberHeader.size());
+    if (record == kMemberHeader) return at;
+  }
+  return bytes.size();
+}
+
+bool AllBlank(std::span<const std::uint8_t> row) {
+  return std::all_of(row.begin(), row.end(), [](std::uint8_t c) { return c == ' '; });
+}
+
+}  // namespace
+
+ReadResult ReadSasTransportFile(ConverterState& state, const ByteSource& input) {
+  BinaryCursor in(input.bytes, true);
+  std::string_view record[8];
+  for (int r = 0; r < 8; ++r) {
+    if (!in.Text(kRecord, record[r])) return Failed(kNotTransport, in.offset());
+    if (r == 0 && record[0].starts_with(kVersion8))
+      return Failed("Sorry, SAS transport files of version 8: unsupported version (version 5 is read).\n", 0);
+  }
+  const bool headersOk = IsHeader(record[0]) && IsHeader(record[3]) && IsHeader(record[4]) && IsHeader(record[7]);
+  const bool sasOk = conv::EqualsIgnoreCase(record[1].substr(0, 3), "SAS") &&
+                     conv::EqualsIgnoreCase(record[1].substr(8, 3), "SAS") && record[5].starts_with("SAS");
+  const long namestrLength = RecordNumber(record[3].substr(75, 3));
+  if (!headersOk || !sasOk || (namestrLength != 136 && namestrLength != 140))
+    return Failed(kNotTransport, in.offset());
+
+  const long variableCount = RecordNumber(record[7].substr(54, 4));
+  if (variableCount < 0) return Failed(kNotTransport, 7 * kRecord);
+  const auto length = static_cast<std::size_t>(namestrLength);
+  if (in.left() / length < static_cast<std::size_t>(variableCount)) return Failed(kCannotRead, in.offset());
+  std::vector<Namestr> namestrs;
+  namestrs.reserve(static_cast<std::size_t>(variableCount));
+  for (long i = 0; i < variableCount; ++i) {
+    std::span<const std::uint8_t> b;
+    in.Take(length, b);
+    namestrs.push_back(ParseNamestr(b));
+  }
+  const std::size_t namestrBytes = static_cast<std::size_t>(variableCount) * length;
+  if (namestrBytes % kRecord != 0 && !in.Skip(kRecord - namestrBytes % kRecord)) return Failed(kCannotRead, in.offset());
+  std::string_view observationHeader;
+  if (!in.Text(kRecord, observationHeader) || !IsHeader(observationHeader))
+    return Failed(std::string("No Data header found in SAS transport file\n") + kCannotRead, in.offset());
+
+  // The observation length is where the furthest field ends (the fields need not be in order).
+  // Fields may not overlap: their lengths add up to at most that (which also bounds the
+  // values made to the bytes of the file).
+  std::int64_t observationLength = 0, fieldBytes = 0;
+  for (const Namestr& v : namestrs) {
+    if (v.position < 0 || v.length < 0) return Failed(kCannotRead, 8 * kRecord);
+    observationLength = std::max(observationLength, v.position + v.length);
+    fieldBytes += v.length;
+  }
+  if (fieldBytes > observationLength) return Failed(kCannotRead, 8 * kRecord);
+  const std::size_t dataStart = in.offset();
+  const std::size_t dataEnd = ObservationsEnd(input.bytes, dataStart);
+  const std::size_t dataBytes = dataEnd - dataStart;
+  const std::int64_t rowCount = observationLength > 0 ? static_cast<std::int64_t>(dataBytes) / observationLength : 0;
+  if (rowCount <= 0 || variableCount <= 0 || observationLength <= 0)
+    return Failed(Sprintf("SAS transport file %.100s is empty.\n", input.name.c_str()) + kCannotRead, dataStart);
+  if (rowCount > 0x7FFFFFFF) return Failed(kCannotRead, dataStart);
+
+  DataSet& ds = state.NewCurrentDataSet();
+  ds.rowCount = static_cast<std::int32_t>(rowCount);
+  CreateRowIndex(ds);
+
+  struct Field {
+    const Namestr* namestr;
+    DataColumn* column;
+    std::int32_t dateLayout;
+  };
+  std::vector<Field> fields;
+  bool truncatedNoted = false;
+  const std::int32_t limit = state.columnLimit;
+  for (std::size_t i = 0; i < namestrs.size() && static_cast<std::int64_t>(i) < limit; ++i) {
+    const Namestr& v = namestrs[i];
+    if (v.type == 1) {
+      if (v.length < 3 || v.length > 8) return Failed(kCannotRead, 8 * kRecord + i * length);
+    } else if (v.type == 2) {
+      if (v.length < 1 || v.length > 200) return Failed(kCannotRead, 8 * kRecord + i * length);
+      if (v.length > kMaxTextLength && !truncatedNoted) {
+        state.Print(Sprintf("Columns containing text longer than %i have been truncated to this length.\n",
+                            kMaxTextLength));
+        truncatedNoted = true;
+      }
+    } else {
+      continue;
+    }
+    std::string name = v.name[0] == '\0' || v.name[0] == ' ' ? Sprintf("C%zu", i) : FieldText(v.name);
+    state.MakeValid(name);
+    DataColumn* c = NewColumn(ds, v.type == 1 ? ColumnKind::Variate : ColumnKind::Text, name, v.type == 1 ? 25 : 90);
+    if (c == nullptr) break;
+    c->description = TrimSpaces(FieldText(v.label), kMaxLabelLength);
+    if (c->description == " ") c->description.clear();
+    AllocColumnValues(*c, ds.rowCount);
+    std::int32_t dateLayout = 0;
+    if (v.type == 1) {
+      c->decimals = v.formatDecimals > 0 ? v.formatDecimals : -1;
+      if (v.formatDecimals > 0) c->displayFormat = DisplayFormat::Fixed;
+      dateLayout = DateLayoutOf(v.format);
+      if (dateLayout != 0) {
+        c->displayFormat = DisplayFormat::Date;
+        c->dateBase = 1;
+        c->dateLayout = dateLayout;
+      }
+    } else {
+      c->decimals = 0;
+      c->levelCount = std::min<std::int32_t>(v.length, kMaxTextLength);
+    }
+    fields.push_back({&v, c, dateLayout});
+  }
+  if (variableCount > limit)
+    state.Print(Sprintf("Too many variables in SAS dataset, only the first %i will be imported.", limit));
+
+  // Rows.
+  const auto L = static_cast<std::size_t>(observationLength);
+  // Padding is shorter than a record: rows of blanks that begin in the last record are padding.
+  const std::int64_t paddingFrom = static_cast<std::int64_t>(dataBytes) - static_cast<std::int64_t>(kRecord);
+  std::int64_t overflows = 0;
+  bool cut = false;
+  const double missing = ds.missingValue;
+  const double dayZero = SasDayZero();
+  SasTransportState& shared = SasTransportStateOf(state);
+  std::size_t sharedCharacters = 0;
+  std::int64_t rowsRead = 0;
+  for (std::int64_t r = 0; r < rowCount; ++r) {
+    const std::span<const std::uint8_t> row = input.bytes.subspan(dataStart + static_cast<std::size_t>(r) * L, L);
+    if (r * observationLength > paddingFrom && AllBlank(row)) break;
+    for (const Field& f : fields) {
+      const Namestr& v = *f.namestr;
+      const std::uint8_t* p = row.data() + v.position;
+      DataColumn& c = *f.column;
+      if (v.type == 2) {
+        std::string_view raw(reinterpret_cast<const char*>(p), std::min<std::size_t>(v.length, kMaxTextLength));
+        std::size_t end = raw.find_last_not_of(' ');
+        raw = raw.substr(0, end == std::string_view::npos ? 1 : end + 1);
+        c.texts.Set(static_cast<std::size_t>(r), std::string(Utf8Prefix(FieldText(raw), kMaxTextLength)));
+        continue;
+      }
+      IbmBytes field{};
+      std::copy(p, p + v.length, field.begin());
+      bool special = false;
+      double x = ReadXportNumber(field, special);
+      if (special) {
+        ++overflows;
+        if (sharedCharacters < kMaxCommandFileText) {
+          sharedCharacters += 64;
+          shared.commandFileLines.push_back(Sprintf("      SAS Transport: Exponent overflow in Column %s at row %li\n",
+                                                  c.name.c_str(), static_cast<long>(r + 1)));
+        }
+      }
+      if (std::isnan(x) || x < missing) {
+        x = missing;
+      } else {
+        if (x > kLargestValue) {
+          x = kLargestValue;
+          cut = true;
+        }
+        if (f.dateLayout != 0) x = (f.dateLayout == 10 ? x : x / 86400.0) + dayZero;
+      }
+      c.numbers[static_cast<std::size_t>(r)] = x;
+    }
+    rowsRead = r + 1;
+  }
+  if (rowsRead == 0) {
+    state.current.reset();
+    return Failed(Sprintf("SAS transport file %.100s is empty.\n", input.name.c_str()) + kCannotRead, dataStart);
+  }
+  if (rowsRead < rowCount) {
+    ds.rowCount = static_cast<std::int32_t>(rowsRead);
+    ds.rows.resize(static_cast<std::size_t>(rowsRead));
+    for (auto& column : ds.columns) {
+      if (IsTextKind(column->kind)) {
+        TextValues kept(static_cast<std::size_t>(rowsRead));
+        for (std::size_t i = 0; i < kept.size(); ++i) kept.Set(i, column->texts[i]);
+        column->texts = std::move(kept);
+      } else {
+        column->numbers.resize(static_cast<std::size_t>(rowsRead));
+      }
+    }
+  }
+  if (cut) state.Print(Sprintf("Numbers greater than %s have been set to this value!\n", "9.99999E+307"));
+  if (overflows > 0)
+    state.Print(Sprintf("%li values in: %.100s\noverflowed the 7 bit exponent in the SAS XPORT numerical format.\n"
+                        "The values where abs(X) > 1e+76 or abs(X) < 1e-76\nhave been set to missing or zero "
+                        "respectively.\nA summary of the changes is detailed in the Output window.\n",
+                        static_cast<long>(overflows), input.name.c_str()));
+  return std::nullopt;
+}
+
+}  // namespace tolvar::converter
