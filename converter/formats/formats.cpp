@@ -2,6 +2,7 @@
 
 #include "converter/formats/excel/excel_format.h"
 #include "converter/formats/dbase/dbase_format.h"
+#include "converter/formats/matlab/matlab_format.h"
 #include "converter/formats/morvask/morvask_format.h"
 #include "converter/formats/quattro_pro/quattro_pro_format.h"
 #include "converter/formats/lotus/lotus_format.h"
@@ -21,6 +22,7 @@ FormatRegistry BuiltInFormats() {
   registry.Add(QuattroProFamily());
   registry.Add(LotusFamily());
   registry.Add(QuattroFamily());
+  registry.Add(MatlabFamily());
   registry.Add(DbaseFamily());
   return registry;
 }
