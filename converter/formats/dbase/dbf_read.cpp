@@ -345,7 +345,14 @@ ReadResult ReadDbfTable(ConverterState& state, const ByteSource& table, const st
 ReadResult ReadDbfFile(ConverterState& state, const ByteSource& input) {
   std::optional<MemoFile> memo;
   FileBytes memoBytes;
-  if (!input.name.empty()) {
+  // The memo file is looked for only when the table has memo fields.
+  bool memoFields = false;
+  try {
+    const Header h = ReadHeader(input.bytes);
+    memoFields = std::any_of(h.fields.begin(), h.fields.end(), [](const Field& f) { return f.type == 'M'; });
+  } catch (const ReadError&) {
+  }
+  if (memoFields && !input.name.empty()) {
     if (const auto dbt = FindSiblingFile(input.name, ".dbt")) {
       std::string reason;
       if (memoBytes.Load(*dbt, reason)) memo = MemoFile{dbt->string(), memoBytes.bytes()};
