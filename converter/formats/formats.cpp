@@ -10,6 +10,7 @@
 #include "converter/formats/tables/tables_format.h"
 #include "converter/formats/matlab/matlab_format.h"
 #include "converter/formats/dbase/dbase_format.h"
+#include "converter/formats/epiinfo/epiinfo_format.h"
 
 namespace tolvar::converter {
 
@@ -26,6 +27,7 @@ FormatRegistry BuiltInFormats() {
   registry.Add(TablesFamily());
   registry.Add(MatlabFamily());
   registry.Add(DbaseFamily());
+  registry.Add(EpiInfoFamily());
   return registry;
 }
 

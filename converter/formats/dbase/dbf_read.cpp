@@ -261,10 +261,12 @@ ReadResult ReadDbfTable(ConverterState& state, const ByteSource& table, const st
   for (std::size_t r = 0; r < available; ++r)
     if (record(r)[0] != '*') ++rows;
 
+  // A table whose records are all deleted (or missing) holds no data.
+  if (rows == 0) return std::nullopt;
   DataSet& ds = state.NewCurrentDataSet();
   ds.structureKind = StructureKind::Columns;
   ds.rowCount = rows;
-  if (rows > 0) CreateRowIndex(ds);
+  CreateRowIndex(ds);
   const std::int16_t dateBase = ds.settings.dateBase;
   const double missing = ds.missingValue;
 

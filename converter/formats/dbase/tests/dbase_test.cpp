@@ -321,7 +321,7 @@ TEST(DbaseReader, FieldValues) {
 }
 
 // A table that ends before its record count gives the records it holds, and a table of
-// deleted records only gives its columns and no rows.
+// deleted records only holds no data.
 TEST(DbaseReader, ShortAndDeletedTables) {
   std::string bytes = Table({{"A", 'N', 3}}, {"   1", "   2", "   3"});
   bytes.resize(bytes.size() - 2);
@@ -332,9 +332,8 @@ TEST(DbaseReader, ShortAndDeletedTables) {
   EXPECT_NE(t.messages.str().find("ends after 2 of its 3 records"), std::string::npos);
 
   TestState d;
-  const DataSet& none = ReadTable(d, Table({{"A", 'N', 3}}, {"*  1", "*  2"}));
-  EXPECT_EQ(none.rowCount, 0);
-  EXPECT_EQ(none.ColumnCount(), 1);
+  EXPECT_FALSE(ReadDbfTable(d.state, Source(Table({{"A", 'N', 3}}, {"*  1", "*  2"})), std::nullopt));
+  EXPECT_FALSE(d.state.current);
 }
 
 TEST(DbaseReader, ColumnLimit) {
