@@ -11,6 +11,7 @@
 #include "converter/formats/matlab/matlab_format.h"
 #include "converter/formats/dbase/dbase_format.h"
 #include "converter/formats/epiinfo/epiinfo_format.h"
+#include "converter/formats/tablet/tablet_format.h"
 
 namespace tolvar::converter {
 
@@ -28,6 +29,7 @@ FormatRegistry BuiltInFormats() {
   registry.Add(MatlabFamily());
   registry.Add(DbaseFamily());
   registry.Add(EpiInfoFamily());
+  registry.Add(TabletFamily());
   return registry;
 }
 
