@@ -441,7 +441,8 @@ class PageBuilder {
     if (column.kind == ColumnKind::Text) {
       std::int32_t longest = 0;
       for (std::size_t i = 0; i < n; ++i) {
-        const std::string_view text = Utf8Prefix(c.values.texts[i].value_or(""), kMaxTextLength);
+        const std::optional<std::string>& value = c.values.texts[i];
+        const std::string_view text = value ? Utf8Prefix(*value, kMaxTextLength) : std::string_view();
         column.texts.Set(i, text);
         longest = std::max(longest, static_cast<std::int32_t>(Utf8Length(text)));
       }
