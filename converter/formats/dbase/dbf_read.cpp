@@ -279,6 +279,8 @@ ReadResult ReadDbfTable(ConverterState& state, const ByteSource& table, const st
     f.column = NewColumn(ds, text ? ColumnKind::Text : ColumnKind::Variate, name, text ? 90 : 25);
     if (f.column == nullptr) break;
     AllocColumnValues(*f.column, rows);
+    // The texts' pool at once: they take at most their field's bytes (within the file's size).
+    if (f.kind == FieldKind::Text) f.column->texts.Reserve(static_cast<std::size_t>(rows) * std::min<std::size_t>(f.length, 4 * kMaxTextLength));
     f.column->displayFormat = text ? DisplayFormat::General : DisplayFormat::SignificantDigits;
     f.column->decimals = text ? -1 : f.decimals;
   }
