@@ -2,10 +2,10 @@
 // the values, the attribute values) is read and checked first, then the chosen page becomes
 // the data set: a table of columns, or a symmetric or diagonal matrix.
 #include "converter/core/kind_conversions.h"
+#include "converter/core/sheet_range.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/tablet/tablet_format.h"
 #include "platform/conventions/ascii_case.h"
-#include "platform/conventions/atomic_file.h"
 
 #include <algorithm>
 #include <bit>
@@ -527,15 +527,7 @@ void ListPages(ConverterState& state, const std::vector<Page>& pages, const std:
     list += Sprintf("%s (%li columns x %li rows)\n",
                     pages[i].name ? pages[i].name->c_str() : Sprintf("Page %li", static_cast<long>(i + 1)).c_str(),
                     static_cast<long>(pages[i].columns.size()), static_cast<long>(pages[i].Rows()));
-  if (!state.sheetListFile.empty()) {
-    try {
-      conv::WriteFileAtomically(state.sheetListFile, std::string_view(list));
-    } catch (const conv::FileWriteError& error) {
-      state.Print(Sprintf("Error: Sheet list not written: %s!\n", error.what()));
-    }
-  }
-  state.Print(list);
-  state.sheetsListed = true;
+  ShowSheetList(state, list);
 }
 
 }  // namespace
