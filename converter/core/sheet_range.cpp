@@ -69,9 +69,13 @@ void ListSheets(ConverterState& state, const SheetSelection& selection, std::str
   for (const SheetEntry& sheet : selection.sheets) list.append(sheet.name).push_back('\n');
   list += Sprintf("Named Ranges: %li\n", static_cast<long>(selection.namedRanges.size()));
   for (const NamedRangeEntry& range : selection.namedRanges) list.append(range.name).push_back('\n');
+  ShowSheetList(state, list);
+}
+
+void ShowSheetList(ConverterState& state, std::string_view list) {
   if (!state.sheetListFile.empty()) {
     try {
-      conv::WriteFileAtomically(state.sheetListFile, std::string_view(list));
+      conv::WriteFileAtomically(state.sheetListFile, list);
     } catch (const conv::FileWriteError& error) {
       state.Print(Sprintf("Error: Sheet list not written: %s!\n", error.what()));
     }

@@ -103,6 +103,9 @@ bool ExtractSheetRange(ConverterState& state, SheetSelection& selection, std::st
 // Ranges:", the range names), writes it to the state's sheet list file when the driver
 // named one, and marks the run as ended.
 void ListSheets(ConverterState& state, const SheetSelection& selection, std::string_view sourceName);
+// Prints a list of a file's sheets or pages (input option /w), writes it to the list file when
+// one was named, and ends the run after the reading.
+void ShowSheetList(ConverterState& state, std::string_view list);
 
 // Applies the "!" part of a names-cell note (labels, level values or level order).
 bool ApplyFactorNote(DataColumn& factor, std::string_view note);

@@ -14,6 +14,11 @@
 #include "converter/formats/statistica/statistica_format.h"
 #include "converter/formats/minitab/minitab_format.h"
 #include "converter/formats/versioned_columns/versioned_columns_format.h"
+#include "converter/formats/tables/tables_format.h"
+#include "converter/formats/matlab/matlab_format.h"
+#include "converter/formats/dbase/dbase_format.h"
+#include "converter/formats/epiinfo/epiinfo_format.h"
+#include "converter/formats/tablet/tablet_format.h"
 
 namespace tolvar::converter {
 
@@ -34,6 +39,11 @@ FormatRegistry BuiltInFormats() {
   registry.Add(SasFamily());
   registry.Add(SasTransportFamily());
   registry.Add(StataFamily());
+  registry.Add(TablesFamily());
+  registry.Add(MatlabFamily());
+  registry.Add(DbaseFamily());
+  registry.Add(EpiInfoFamily());
+  registry.Add(TabletFamily());
   return registry;
 }
 

@@ -1,6 +1,7 @@
 // Whole runs of the Sheetmill program: arguments, messages byte for byte, exit codes and
 // the files it leaves.
 #include "converter/core/driver.h"
+#include "converter/formats/formats.h"
 #include "converter/formats/excel/tests/excel_test_support.h"
 #include "converter/core/tests/test_support.h"
 #include "frontend/worksheet/file/worksheet_file.h"
@@ -64,14 +65,23 @@ TEST(Program, ExitCodesAndMessages) {
       {{"a.xls", "out.csv", "1", "Z100:Z200"}, 4, " Warning: No valid data found in file or specified sheet/range!\n"},
       {{"a.csv"}, 0, "Note: Writing data to SheetMill.WOR by default.\n 2 records transferred.\n"},
       {{"a.csv/w"}, 0, " 2 records transferred.\n"},
-      {{"a.csv", "out.dbf"}, 6,
-       "Error: This version of SheetMill cannot write files of this type!\n"
-       " Output file not written! (No valid records?).\n"},
   };
   for (const Case& c : cases) {
     const ProgramRun run = Sheetmill(folder.path(), c.arguments);
     EXPECT_EQ(run.exitCode, c.exitCode) << (c.arguments.empty() ? "" : c.arguments[0]);
     EXPECT_EQ(run.output, c.output) << (c.arguments.empty() ? "" : c.arguments[0]);
+  }
+  // An output type that no format writes yet (while there is one).
+  const FormatRegistry formats = BuiltInFormats();
+  for (const char* ending : {".mvc", ".fmt", ".sdd", ".tpt", ".arf"}) {
+    if (formats.FindWriter(OutputTypeForName(formats, ending).type) != nullptr) continue;
+    const ProgramRun run = Sheetmill(folder.path(), {"a.csv", std::string("out") + ending});
+    EXPECT_EQ(run.exitCode, 6) << ending;
+    EXPECT_EQ(run.output,
+              "Error: This version of SheetMill cannot write files of this type!\n"
+              " Output file not written! (No valid records?).\n")
+        << ending;
+    break;
   }
   EXPECT_TRUE(std::filesystem::exists(folder / "SheetMill.WOR"));
   EXPECT_FALSE(std::filesystem::exists(folder / "TxtToNum.ERR"));

@@ -21,10 +21,6 @@ ReadResult ReadVersionedColumnFile(ConverterState& state, const ByteSource& inpu
 // The same with the data file's bytes given; `data` null when there is no data file.
 ReadResult ReadVersionedColumnFiles(ConverterState& state, const ByteSource& descriptor, const ByteSource* data);
 
-// The file beside `path` with its extension replaced by `extension` (".dat"), or with
-// `extension` added when it has none. Found whatever the letter case of its name, as a
-// file system that ignores case would find it; nothing when there is no such file.
-std::optional<std::filesystem::path> FindSiblingFile(const std::filesystem::path& path, std::string_view extension);
 
 namespace versioned {
 

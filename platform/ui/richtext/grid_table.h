@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/conventions/markup_text.h"
 #include "platform/grid/grid_model.h"
 
 namespace tolvar::ui::richtext {
@@ -35,7 +36,7 @@ std::string GridToHtml(const tolvar::grid::GridModel& grid, const std::string& t
 void SaveGridAsRtf(const tolvar::grid::GridModel& grid, const std::filesystem::path& file, const GridTableColours& colours = {});
 void SaveGridAsHtml(const tolvar::grid::GridModel& grid, const std::filesystem::path& file, const GridTableColours& colours = {});
 
-// "&", "<", ">" and '"' as HTML entities.
-std::string EscapeHtml(std::string_view text);
+// "&", "<", ">" and '"' as HTML entities (platform/conventions/markup_text.h).
+using conv::EscapeHtml;
 
 }  // namespace tolvar::ui::richtext

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/conventions/markup_text.h"
 #include "platform/ui/richtext/rich_document.h"
 
 namespace tolvar::ui::richtext {
@@ -22,9 +23,8 @@ class RtfError : public std::runtime_error {
 
 std::string WriteRtf(const RichDocument& document);
 
-// Appends UTF-8 `text` as RTF text: "\\", "{" and "}" escaped, Windows-1252 characters as \'hh,
-// the others as \u escapes, a line feed as \line.
-void AppendRtfText(std::string& out, std::string_view text);
+// RTF text escapes (platform/conventions/markup_text.h).
+using conv::AppendRtfText;
 
 // Throws RtfError when the text is not RTF ("{\rtf" at its start) or its groups do not close.
 RichDocument ReadRtf(std::string_view rtf);

@@ -5,71 +5,11 @@
 
 #include "platform/conventions/ascii_case.h"
 #include "platform/conventions/codepage.h"
+#include "platform/conventions/markup_text.h"
 #include "platform/ui/richtext/rtf.h"
 
 namespace tolvar::ui::richtext {
 namespace {
-
-// Decodes one UTF-8 character at `i` (advancing it); malformed bytes give U+FFFD.
-char32_t NextCodePoint(std::string_view text, std::size_t& i) {
-  const auto c = static_cast<unsigned char>(text[i++]);
-  if (c < 0x80) return c;
-  int more = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
-  if (more < 0) return 0xFFFD;
-  char32_t value = c & (0x3F >> more);
-  for (; more > 0; --more) {
-    if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0xFFFD;
-    value = (value << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
-  }
-  return value;
-}
-
-void AppendHexByte(std::string& out, unsigned char byte) {
-  char hex[8];
-  std::snprintf(hex, sizeof hex, "\\'%02x", byte);
-  out += hex;
-}
-
-void AppendUtf16Escape(std::string& out, char32_t code) {
-  const auto unit = [&out](unsigned value) {
-    // \u takes a signed 16-bit number; the escaped "?" after it is what readers without
-    // Unicode show (written escaped, as some readers drop a blank that follows a plain "?").
-    out += "\\u" + std::to_string(static_cast<int>(static_cast<std::int16_t>(value))) + "\\'3f";
-  };
-  if (code > 0xFFFF) {
-    code -= 0x10000;
-    unit(0xD800 + (code >> 10));
-    unit(0xDC00 + (code & 0x3FF));
-  } else {
-    unit(code);
-  }
-}
-
-void AppendText(std::string& out, std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const std::size_t start = i;
-    const char32_t code = NextCodePoint(text, i);
-    switch (code) {
-      case '\\': out += "\\\\"; continue;
-      case '{': out += "\\{"; continue;
-      case '}': out += "\\}"; continue;
-      case '\t': out += "\\tab "; continue;
-      case '\n': out += "\\line "; continue;
-      default: break;
-    }
-    if (code >= 0x20 && code < 0x80) {
-      out += static_cast<char>(code);
-      continue;
-    }
-    const std::optional<std::string> single = code == 0xFFFD ? std::nullopt : conv::Utf8ToCp1252(text.substr(start, i - start));
-    if (single && single->size() == 1) {
-      AppendHexByte(out, static_cast<unsigned char>((*single)[0]));
-    } else {
-      AppendUtf16Escape(out, code);
-    }
-  }
-}
 
 // A font name as the font table holds it: ";" ends the name, so it cannot be in it; control
 // characters and the blanks at either end, which readers drop as layout, are written as \'hh.
@@ -82,17 +22,15 @@ std::string FontTableName(std::string_view name) {
   for (std::size_t i = 0; i < kept.size(); ++i) {
     const auto c = static_cast<unsigned char>(kept[i]);
     if (c >= 0x20 && !(c == ' ' && (i == 0 || i + 1 == kept.size()))) continue;
-    AppendText(result, std::string_view(kept).substr(plain, i - plain));
-    AppendHexByte(result, c);
+    conv::AppendRtfText(result, std::string_view(kept).substr(plain, i - plain));
+    conv::AppendRtfHexByte(result, c);
     plain = i + 1;
   }
-  AppendText(result, std::string_view(kept).substr(plain));
+  conv::AppendRtfText(result, std::string_view(kept).substr(plain));
   return result;
 }
 
 }  // namespace
-
-void AppendRtfText(std::string& out, std::string_view text) { AppendText(out, text); }
 
 std::string WriteRtf(const RichDocument& document) {
   std::vector<std::string> fonts;
@@ -133,7 +71,7 @@ std::string WriteRtf(const RichDocument& document) {
         current = f;
         haveFormat = true;
       }
-      AppendText(out, run.text);
+      conv::AppendRtfText(out, run.text);
     }
     if (p + 1 < document.paragraphs.size()) out += "\\par\r\n";
   }

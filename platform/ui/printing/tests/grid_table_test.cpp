@@ -115,7 +115,9 @@ TEST(GridTableTest, RichTextReadsBackInUnrtfAndPandocWithTheCellTexts) {
   // unrtf writes the text in Latin-1 and leaves out what it does not have.
   EXPECT_TRUE(InOrder(unrtf.out, {"Rain & sun", "Site", "Jan", "Feb", "Brace {a}\\b", "15", "-1.25"})) << unrtf.out;
   const ToolRun pandoc = RunTool("pandoc", {"-f", "rtf", "-t", "plain", QString::fromStdString(file.string())});
-  if (pandoc.exitCode >= 0) EXPECT_TRUE(InOrder(pandoc.out, cells)) << pandoc.out;
+  if (pandoc.exitCode >= 0) {
+    EXPECT_TRUE(InOrder(pandoc.out, cells)) << pandoc.out;
+  }
 }
 
 TEST(GridTableTest, TheServiceReportsAFileItCannotSave) {

@@ -1,12 +1,12 @@
-// Finding a file's sibling by extension, as a file system that ignores letter case would.
-#include "converter/formats/versioned_columns/versioned_columns_format.h"
+#include "converter/formats/sibling_file.h"
+
 #include "platform/conventions/ascii_case.h"
 
 namespace tolvar::converter {
 
-std::optional<std::filesystem::path> FindSiblingFile(const std::filesystem::path& path, std::string_view extension) {
+std::optional<std::filesystem::path> FindSiblingFile(const std::filesystem::path& path, std::string_view ending) {
   std::filesystem::path wanted = path;
-  wanted.replace_extension(extension);
+  wanted.replace_extension(std::string(ending));
   std::error_code error;
   if (std::filesystem::is_regular_file(wanted, error)) return wanted;
   const std::filesystem::path folder = wanted.has_parent_path() ? wanted.parent_path() : std::filesystem::path(".");

@@ -1,0 +1,369 @@
+// Reading a dBase table: the dBase II header or the dBase III header (III, IV and the
+// compatibles), the records that are not deleted, and the texts of memo fields from the
+// table's ".dbt".
+#include "converter/core/cell_text.h"
+#include "converter/core/day_numbers.h"
+#include "converter/core/number_text.h"
+#include "converter/core/text_format.h"
+#include "converter/formats/dbase/dbase_format.h"
+#include "converter/formats/sibling_file.h"
+#include "platform/conventions/ascii_case.h"
+#include "platform/conventions/codepage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tolvar::converter {
+namespace {
+
+constexpr std::size_t kDbase2Header = 521;      // descriptors from 8, terminator at 520
+constexpr std::size_t kDbase2MaxFields = 32;
+constexpr std::size_t kDbase3Header = 32;
+constexpr std::size_t kDbase3Descriptor = 32;
+constexpr std::uint8_t kHeaderEnd = 0x0D;
+constexpr std::size_t kMemoBlock = 512;          // dBase III memo blocks; dBase IV gives its own
+// A text keeps at most 90 characters: that many UTF-8 characters never take more bytes.
+constexpr std::size_t kMemoScanBytes = 4 * kMaxTextLength;
+
+enum class FieldKind { Text, Number, Date, Logical, Memo, Skipped };
+
+struct Field {
+  std::string name;
+  char type = 0;
+  FieldKind kind = FieldKind::Skipped;
+  std::uint32_t offset = 0;  // in the record, after the deletion flag
+  std::uint32_t length = 0;
+  std::int32_t decimals = 0;
+  DataColumn* column = nullptr;
+  std::int32_t width = 0;  // the widest value seen
+};
+
+std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
+  return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
+}
+std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
+  return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
+         static_cast<std::uint32_t>(b[at + 2]) << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
+}
+
+ReadError Refused(std::int64_t offset) { return ReadError{ExitCode::ReadFailed, "", offset}; }
+
+// Code pages that say the table's texts are Windows-1252 (language drivers 0x03 and 0x57).
+bool AnsiLanguageDriver(std::uint8_t driver) { return driver == 0x03 || driver == 0x57; }
+
+// Text bytes as UTF-8: Windows-1252 tables converted; otherwise UTF-8 kept when the bytes
+// are valid UTF-8, else taken as Windows-1252.
+std::string TextOf(std::string_view bytes, bool ansi) {
+  const std::size_t nul = bytes.find('\0');
+  if (nul != std::string_view::npos) bytes = bytes.substr(0, nul);
+  if (!ansi && conv::IsValidUtf8(bytes)) return std::string(bytes);
+  return conv::Cp1252ToUtf8(bytes);
+}
+
+std::string CellText(std::string_view bytes, bool ansi, bool trim) {
+  const std::string text = TextOf(bytes, ansi);
+  if (trim) {
+    std::string trimmed = TrimSpaces(text, kMaxTextLength);
+    return trimmed == " " ? std::string() : trimmed;
+  }
+  std::string_view kept = Utf8Prefix(text, kMaxTextLength);
+  while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
+  return std::string(kept);
+}
+
+// A decimal integer after leading blanks; 0 without digits.
+int IntegerAt(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  int value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && value < 100000; ++i) value = value * 10 + (text[i] - '0');
+  return negative ? -value : value;
+}
+
+std::string_view Part(std::string_view text, std::size_t from, std::size_t count) {
+  return from < text.size() ? text.substr(from, count) : std::string_view();
+}
+
+double Limited(double v, double missing) {
+  if (v > kLargestValue) return kLargestValue;
+  return v < missing ? missing : v;
+}
+
+// The memo file's texts by block number.
+class MemoTexts {
+ public:
+  MemoTexts(const MemoFile& memo, std::uint8_t version) : bytes_(memo.bytes) {
+    // dBase IV memo files give their block size at byte 20; dBase III ones use 512.
+    if (version != 0x83 && bytes_.size() >= 22 && U16(bytes_, 20) >= 64) blockSize_ = U16(bytes_, 20);
+  }
+
+  // The text of the memo that a field points to (its block number, as digits or, in a
+  // four-byte field, binary); empty for no memo or a block outside the file.
+  std::string_view At(std::string_view field) const {
+    std::uint64_t block = 0;
+    if (field.size() == 4) {
+      block = U32({reinterpret_cast<const std::uint8_t*>(field.data()), 4}, 0);
+    } else {
+      const int n = IntegerAt(field);
+      if (n <= 0) return {};
+      block = static_cast<std::uint64_t>(n);
+    }
+    const std::uint64_t at = block * blockSize_;
+    if (block == 0 || at >= bytes_.size()) return {};
+    std::size_t begin = static_cast<std::size_t>(at);
+    std::size_t end = std::min(bytes_.size(), begin + kMemoScanBytes);
+    // A dBase IV memo starts with FF FF 08 00 and its length, those eight bytes included.
+    if (end - begin >= 8 && bytes_[begin] == 0xFF && bytes_[begin + 1] == 0xFF && bytes_[begin + 2] == 0x08 &&
+        bytes_[begin + 3] == 0x00) {
+      const std::uint64_t length = U32(bytes_, begin + 4);
+      end = static_cast<std::size_t>(std::min<std::uint64_t>(end, length < 8 ? begin + 8 : begin + length));
+      begin += 8;
+      end = std::max(begin, end);
+    }
+    std::string_view text(reinterpret_cast<const char*>(bytes_.data()) + begin, end - begin);
+    const std::size_t stop = text.find('\x1A');
+    return stop == std::string_view::npos ? text : text.substr(0, stop);
+  }
+
+ private:
+  std::span<const std::uint8_t> bytes_;
+  std::size_t blockSize_ = kMemoBlock;
+};
+
+struct Header {
+  std::uint8_t version = 0;
+  std::uint32_t recordCount = 0;
+  std::uint32_t recordLength = 0;
+  std::size_t dataStart = 0;
+  bool ansi = false;
+  std::vector<Field> fields;
+};
+
+FieldKind KindOf(char type, bool haveMemo) {
+  switch (type) {
+    case 'C': return FieldKind::Text;
+    case 'N':
+    case 'F': return FieldKind::Number;
+    case 'D': return FieldKind::Date;
+    case 'L': return FieldKind::Logical;
+    case 'M': return haveMemo ? FieldKind::Memo : FieldKind::Skipped;
+    case 'B':
+    case 'G':
+    case 'P': return FieldKind::Skipped;
+    default: throw Refused(-1);
+  }
+}
+
+Field Descriptor(std::span<const std::uint8_t> b, std::size_t at, std::size_t typeAt, std::size_t lengthAt,
+                 std::size_t decimalsAt) {
+  Field f;
+  const char* name = reinterpret_cast<const char*>(b.data() + at);
+  f.name.assign(name, std::find(name, name + 11, '\0'));
+  f.length = b[at + lengthAt];
+  f.decimals = b[at + decimalsAt];
+  f.type = static_cast<char>(b[at + typeAt]);
+  return f;
+}
+
+// The header of either layout; throws a ReadError for a refused header.
+Header ReadHeader(std::span<const std::uint8_t> b) {
+  Header h;
+  if (b.empty()) throw Refused(0);
+  h.version = b[0];
+  std::size_t terminator = 0;
+  if (h.version == 2) {
+    if (b.size() < kDbase2Header) throw Refused(static_cast<std::int64_t>(b.size()));
+    h.recordCount = U16(b, 1);
+    h.recordLength = U16(b, 6);
+    for (std::size_t i = 0; i < kDbase2MaxFields; ++i) {
+      const std::size_t at = 8 + 16 * i;
+      if (b[at] == kHeaderEnd) break;
+      h.fields.push_back(Descriptor(b, at, 11, 12, 15));
+    }
+    terminator = kDbase2Header - 1;
+    if (b[terminator] != kHeaderEnd && b[terminator] != 0) throw ReadError{ExitCode::ReadFailed, "Header termination incorrect in DBF file.", static_cast<std::int64_t>(terminator)};
+    h.dataStart = kDbase2Header;
+  } else {
+    // The year byte is not tested: every table written since 2011 has one above 110.
+    if (b.size() < kDbase3Header || b[2] > 12 || b[3] > 31) throw Refused(0);
+    h.recordCount = U32(b, 4);
+    const std::size_t headerLength = U16(b, 8);
+    h.recordLength = U16(b, 10);
+    h.ansi = AnsiLanguageDriver(b[29]);
+    const std::size_t declared = headerLength / kDbase3Descriptor > 0 ? headerLength / kDbase3Descriptor - 1 : 0;
+    // The descriptors end at the terminator byte, also where the header length counts more
+    // (Visual FoxPro keeps a back link after them).
+    std::size_t at = kDbase3Header;
+    while (h.fields.size() < declared && at + kDbase3Descriptor <= b.size() && b[at] != kHeaderEnd) {
+      h.fields.push_back(Descriptor(b, at, 11, 16, 17));
+      at += kDbase3Descriptor;
+    }
+    terminator = at;
+    if (terminator >= b.size() || b[terminator] != kHeaderEnd)
+      throw ReadError{ExitCode::ReadFailed, "Header termination incorrect in DBF file.", static_cast<std::int64_t>(terminator)};
+    h.dataStart = std::max(terminator + 1, headerLength);
+  }
+  return h;
+}
+
+}  // namespace
+
+std::int32_t EstimateDigitWidth(double value) {
+  const double a = std::fabs(value);
+  if (a == 0.0) return 3;
+  if (a > 1e-12 && a < 1e12) return static_cast<std::int32_t>(std::fabs(std::trunc(std::log10(a)))) + 3;
+  return 15;
+}
+
+ReadResult ReadDbfTable(ConverterState& state, const ByteSource& table, const std::optional<MemoFile>& memo) {
+  const std::span<const std::uint8_t> b = table.bytes;
+  const bool trim = state.settings.trimTexts;
+  Header h;
+  try {
+    h = ReadHeader(b);
+    for (Field& f : h.fields) f.kind = KindOf(f.type, memo.has_value());
+  } catch (const ReadError& refused) {
+    return refused;
+  }
+  if (h.recordCount == 0) return ReadError{ExitCode::ReadFailed, "DBF file is empty.", 4};
+  if (h.recordLength == 0) return Refused(10);
+
+  std::optional<MemoTexts> memoTexts;
+  if (memo) memoTexts.emplace(*memo, h.version);
+  if (!memo && std::any_of(h.fields.begin(), h.fields.end(), [](const Field& f) { return f.type == 'M'; })) {
+    std::filesystem::path dbt(table.name);
+    dbt.replace_extension(".dbt");
+    state.Print(Sprintf("Warning: Memo file %s not found: memo fields left out!\n", dbt.string().c_str()));
+  }
+
+  // Offsets in the record; the fields past the record length are not read.
+  std::uint32_t offset = 1;
+  for (Field& f : h.fields) {
+    f.offset = offset;
+    offset += f.length;
+  }
+
+  const std::int64_t limit = state.columnLimit;
+  if (static_cast<std::int64_t>(h.fields.size()) > limit) {
+    state.Print(Sprintf("Warning Columns above %li NOT transfered!\n", static_cast<long>(limit)));
+    h.fields.resize(static_cast<std::size_t>(limit));
+  }
+
+  // The records the file holds: a file that ends early gives the rows it has.
+  const std::uint64_t inFile = h.dataStart < b.size() ? (b.size() - h.dataStart) / h.recordLength : 0;
+  const auto available = static_cast<std::size_t>(std::min<std::uint64_t>(h.recordCount, inFile));
+  if (available < h.recordCount)
+    state.Print(Sprintf("Warning: The DBF file ends after %lu of its %lu records!\n", static_cast<unsigned long>(available),
+                        static_cast<unsigned long>(h.recordCount)));
+  const auto record = [&](std::size_t r) { return b.data() + h.dataStart + r * h.recordLength; };
+  std::int32_t rows = 0;
+  for (std::size_t r = 0; r < available; ++r)
+    if (record(r)[0] != '*') ++rows;
+
+  // A table whose records are all deleted (or missing) holds no data.
+  if (rows == 0) return std::nullopt;
+  DataSet& ds = state.NewCurrentDataSet();
+  ds.structureKind = StructureKind::Columns;
+  ds.rowCount = rows;
+  CreateRowIndex(ds);
+  const std::int16_t dateBase = ds.settings.dateBase;
+  const double missing = ds.missingValue;
+
+  for (Field& f : h.fields) {
+    if (f.kind == FieldKind::Skipped) continue;
+    std::string name = f.name;
+    state.MakeValid(name);
+    name = std::string(Utf8Prefix(name, 11));
+    const bool text = f.kind == FieldKind::Text || f.kind == FieldKind::Memo;
+    f.column = NewColumn(ds, text ? ColumnKind::Text : ColumnKind::Variate, name, text ? 90 : 25);
+    if (f.column == nullptr) break;
+    AllocColumnValues(*f.column, rows);
+    // The texts' pool at once: they take at most their field's bytes (within the file's size).
+    if (f.kind == FieldKind::Text) f.column->texts.Reserve(static_cast<std::size_t>(rows) * std::min<std::size_t>(f.length, 4 * kMaxTextLength));
+    f.column->displayFormat = text ? DisplayFormat::General : DisplayFormat::SignificantDigits;
+    f.column->decimals = text ? -1 : f.decimals;
+  }
+
+  std::int32_t row = 0;
+  for (std::size_t r = 0; r < available; ++r) {
+    const std::uint8_t* rec = record(r);
+    if (rec[0] == '*') continue;
+    for (Field& f : h.fields) {
+      if (f.offset + static_cast<std::uint64_t>(f.length) > h.recordLength) break;
+      if (f.column == nullptr) continue;
+      const std::string_view bytes(reinterpret_cast<const char*>(rec) + f.offset, f.length);
+      const std::string_view field = bytes.substr(0, std::min(bytes.find('\0'), bytes.size()));
+      DataColumn& c = *f.column;
+      const auto i = static_cast<std::size_t>(row);
+      switch (f.kind) {
+        case FieldKind::Text:
+        case FieldKind::Memo: {
+          const std::string value = CellText(f.kind == FieldKind::Memo ? memoTexts->At(bytes) : field, h.ansi, trim);
+          f.width = std::max(f.width, static_cast<std::int32_t>(Utf8Length(value)));
+          c.texts.Set(i, value);
+          break;
+        }
+        case FieldKind::Date: {
+          const int year = IntegerAt(Part(field, 0, 4)), month = IntegerAt(Part(field, 4, 2)), day = IntegerAt(Part(field, 6, 2));
+          c.numbers[i] = month > 12 || day > 31 || year > 9000 ? missing : DayNumberFromDate(day, month, year, dateBase, missing);
+          f.width = std::max(f.width, 8);
+          break;
+        }
+        case FieldKind::Number: {
+          double v = missing;
+          if (field.find_first_not_of(' ') != std::string_view::npos) {
+            const LeadingNumber n = ReadLeadingNumber(field);
+            if (n.found && !n.outOfRange) v = Limited(n.value, missing);
+          }
+          c.numbers[i] = v;
+          f.width = std::max(f.width, v <= missing ? 1 : EstimateDigitWidth(v));
+          break;
+        }
+        case FieldKind::Logical: {
+          const char first = field.empty() ? ' ' : field[0];
+          c.numbers[i] = first == 'T' || first == 't' || first == 'Y' || first == 'y'   ? 1.0
+                         : first == 'F' || first == 'f' || first == 'N' || first == 'n' ? 0.0
+                                                                                          : missing;
+          f.width = std::max(f.width, 1);
+          break;
+        }
+        case FieldKind::Skipped: break;
+      }
+    }
+    ++row;
+  }
+
+  for (const Field& f : h.fields) {
+    if (f.column == nullptr) continue;
+    DataColumn& c = *f.column;
+    std::int32_t width = f.width;
+    if (IsTextKind(c.kind)) c.levelCount = f.width;
+    else width = f.width + std::max(0, c.decimals) + 1;
+    width = std::max(width, static_cast<std::int32_t>(Utf8Length(c.name)) + 1);
+    c.width = std::clamp(width, 3, 90);
+  }
+  return std::nullopt;
+}
+
+ReadResult ReadDbfFile(ConverterState& state, const ByteSource& input) {
+  std::optional<MemoFile> memo;
+  FileBytes memoBytes;
+  // The memo file is looked for only when the table has memo fields.
+  bool memoFields = false;
+  try {
+    const Header h = ReadHeader(input.bytes);
+    memoFields = std::any_of(h.fields.begin(), h.fields.end(), [](const Field& f) { return f.type == 'M'; });
+  } catch (const ReadError&) {
+  }
+  if (memoFields && !input.name.empty()) {
+    if (const auto dbt = FindSiblingFile(input.name, ".dbt")) {
+      std::string reason;
+      if (memoBytes.Load(*dbt, reason)) memo = MemoFile{dbt->string(), memoBytes.bytes()};
+    }
+  }
+  return ReadDbfTable(state, input, memo);
+}
+
+}  // namespace tolvar::converter

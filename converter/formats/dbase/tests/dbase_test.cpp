@@ -1,0 +1,458 @@
+// The dBase reader and writer: real tables against python3-dbfread, tables made by shapelib,
+// malformed headers, the reading rules on small tables built here, and the writer's output
+// read back by this reader, dbfread and ogr2ogr.
+#include "converter/core/day_numbers.h"
+#include "converter/core/tests/test_support.h"
+#include "converter/formats/dbase/dbase_format.h"
+#include "converter/formats/excel/tests/excel_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+
+#include <sstream>
+
+namespace tolvar::converter {
+namespace {
+
+using testing::TestState;
+constexpr double M = kMissingValue;
+
+std::filesystem::path TestData() {
+  return std::filesystem::path(TOLVAR_SOURCE_DIR) / "converter/formats/dbase/tests/testdata";
+}
+
+ByteSource Source(const std::string& bytes, std::string name = "t.dbf") {
+  return ByteSource{std::move(name), {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}};
+}
+
+// Reads a file as the driver does (its memo found beside it).
+ReadResult ReadPath(TestState& t, const std::filesystem::path& path) {
+  FileBytes bytes;
+  std::string reason;
+  EXPECT_TRUE(bytes.Load(path, reason)) << path;
+  return ReadDbfFile(t.state, ByteSource{path.string(), bytes.bytes()});
+}
+
+struct FieldSpec {
+  std::string name;
+  char type;
+  int length;
+  int decimals = 0;
+};
+
+void Put16(std::string& s, std::size_t at, unsigned v) {
+  s[at] = static_cast<char>(v & 0xFF);
+  s[at + 1] = static_cast<char>(v >> 8);
+}
+
+// A dBase III table; each record is its deletion flag and its fields' bytes.
+std::string Table(const std::vector<FieldSpec>& fields, const std::vector<std::string>& records, int year = 126) {
+  std::string s(32, '\0');
+  s[0] = 3;
+  s[1] = static_cast<char>(year);
+  s[2] = 12;
+  s[3] = 31;
+  const unsigned n = static_cast<unsigned>(records.size());
+  s[4] = static_cast<char>(n & 0xFF);
+  s[5] = static_cast<char>(n >> 8);
+  unsigned recordLength = 1;
+  for (const FieldSpec& f : fields) recordLength += static_cast<unsigned>(f.length);
+  Put16(s, 8, static_cast<unsigned>(32 * fields.size() + 33));
+  Put16(s, 10, recordLength);
+  for (const FieldSpec& f : fields) {
+    std::string d(32, '\0');
+    d.replace(0, f.name.size(), f.name);
+    d[11] = f.type;
+    d[16] = static_cast<char>(f.length);
+    d[17] = static_cast<char>(f.decimals);
+    s += d;
+  }
+  s += '\x0D';
+  for (const std::string& r : records) s += r;
+  return s;
+}
+
+// One record: its flag and each value left-aligned in its field.
+std::string Record(const std::vector<FieldSpec>& fields, const std::vector<std::string>& values, char flag = ' ') {
+  std::string r(1, flag);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    std::string v = i < values.size() ? values[i] : "";
+    v.resize(static_cast<std::size_t>(fields[i].length), ' ');
+    r += v;
+  }
+  return r;
+}
+
+const DataSet& ReadTable(TestState& t, const std::string& bytes) {
+  EXPECT_FALSE(ReadDbfTable(t.state, Source(bytes), std::nullopt));
+  EXPECT_TRUE(t.state.current);
+  return *t.state.current;
+}
+
+// ---- Real tables against python3-dbfread ---------------------------------------------------
+
+std::vector<std::vector<std::string>> SplitLines(const std::string& text) {
+  std::vector<std::vector<std::string>> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    std::vector<std::string> cells;
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+      cells.push_back(line.substr(start, tab - start));
+    cells.push_back(line.substr(start));
+    lines.push_back(cells);
+  }
+  return lines;
+}
+
+std::string Unescaped(const std::string& s) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '\\' || i + 1 == s.size()) {
+      out += s[i];
+      continue;
+    }
+    const char c = s[++i];
+    out += c == 'n' ? '\n' : c == 'r' ? '\r' : c == 't' ? '\t' : c;
+  }
+  return out;
+}
+
+// Every cell of the data set equals dbfread's reading of the table; returns the cells compared.
+int ExpectDbfreadReading(TestState& t, const DataSet& ds, const std::filesystem::path& table, bool memo = true) {
+  std::vector<std::string> arguments = {"/usr/bin/python3", (TestData() / "dbf_expected.py").string(), table.string()};
+  if (!memo) arguments.push_back("--no-memo");
+  const testing::ProcessRun run = testing::RunProcess(arguments);
+  EXPECT_EQ(run.exitCode, 0) << table;
+  const auto lines = SplitLines(run.output);
+  if (lines.empty()) return 0;
+  const std::vector<std::string>& names = lines[0];
+  EXPECT_EQ(static_cast<std::size_t>(ds.ColumnCount()), names.size() - 1) << table;
+  EXPECT_EQ(static_cast<std::size_t>(ds.rowCount), lines.size() - 1) << table;
+  if (static_cast<std::size_t>(ds.ColumnCount()) != names.size() - 1 || static_cast<std::size_t>(ds.rowCount) != lines.size() - 1)
+    return 0;
+  int compared = 0;
+  for (std::size_t k = 1; k < names.size(); ++k) {
+    const DataColumn& c = *ds.ColumnAt(static_cast<std::int32_t>(k));
+    std::string name = names[k];
+    t.state.MakeValid(name);
+    EXPECT_EQ(c.name, std::string(Utf8Prefix(name, 11))) << table;
+    for (std::size_t r = 1; r < lines.size(); ++r) {
+      SCOPED_TRACE(table.filename().string() + " column " + c.name + " row " + std::to_string(r));
+      const std::string& want = lines[r][k];
+      const std::size_t i = r - 1;
+      if (IsTextKind(c.kind)) {
+        EXPECT_EQ(c.texts[i], Unescaped(want));
+      } else if (want == "*") {
+        EXPECT_EQ(c.numbers[i], M);
+      } else if (std::count(want.begin(), want.end(), '-') == 2 && want.find('.') == std::string::npos && want[0] != '-') {
+        int y = 0, m = 0, d = 0;
+        std::sscanf(want.c_str(), "%d-%d-%d", &y, &m, &d);
+        EXPECT_EQ(c.numbers[i], DayNumberFromDate(d, m, y, ds.settings.dateBase, M));
+      } else {
+        EXPECT_EQ(c.numbers[i], std::strtod(want.c_str(), nullptr));
+      }
+      ++compared;
+    }
+  }
+  return compared;
+}
+
+bool HaveDbfread() { return testing::HavePythonModule("dbfread"); }
+
+TEST(DbaseReader, RealTablesEqualDbfread) {
+  if (!HaveDbfread()) GTEST_SKIP() << "python3-dbfread is not installed (scripts/setup installs it)";
+  struct Case {
+    const char* file;
+    std::int32_t rows, columns;
+  };
+  // dbase_83 and dbase_8b have memo fields (dBase III and dBase IV memo files).
+  for (const Case& c : {Case{"dbase_03.dbf", 14, 31}, Case{"dbase_03_cyrillic.dbf", 2, 2}, Case{"dbase_83.dbf", 67, 15},
+                        Case{"dbase_8b.dbf", 10, 6}, Case{"weird_header_length.dbf", 1, 1},
+                        Case{"padding_after_field_defns.dbf", 1, 2}}) {
+    SCOPED_TRACE(c.file);
+    TestState t;
+    ASSERT_FALSE(ReadPath(t, TestData() / c.file));
+    const DataSet& ds = *t.state.current;
+    EXPECT_EQ(ds.rowCount, c.rows);
+    EXPECT_EQ(ds.ColumnCount(), c.columns);
+    EXPECT_EQ(ExpectDbfreadReading(t, ds, TestData() / c.file), c.rows * c.columns);
+  }
+}
+
+// The memo file is found whatever the letter case of its ending; without one the memo
+// fields are left out with a warning and the other fields keep their values.
+TEST(DbaseReader, MemoFileBesideTheTable) {
+  testing::TempFolder folder;
+  std::filesystem::copy_file(TestData() / "dbase_8b.dbf", folder / "memo.dbf");
+  std::filesystem::copy_file(TestData() / "dbase_8b.dbt", folder / "memo.DBT");
+  TestState t;
+  ASSERT_FALSE(ReadPath(t, folder / "memo.dbf"));
+  EXPECT_EQ(t.state.current->ColumnCount(), 6);
+  EXPECT_EQ(t.state.current->ColumnAt(6)->texts[0], "First memo\r\n");
+
+  std::filesystem::copy_file(TestData() / "dbase_8b.dbf", folder / "alone.dbf");
+  TestState u;
+  ASSERT_FALSE(ReadPath(u, folder / "alone.dbf"));
+  EXPECT_NE(u.messages.str().find("Warning: Memo file"), std::string::npos);
+  EXPECT_EQ(u.state.current->ColumnCount(), 5);
+  if (HaveDbfread()) ExpectDbfreadReading(u, *u.state.current, folder / "alone.dbf", false);
+}
+
+// A table made by shapelib's dbfcreate and dbfadd, blank values included.
+TEST(DbaseReader, ShapelibTable) {
+  if (::access("/usr/bin/dbfcreate", X_OK) != 0 || !HaveDbfread())
+    GTEST_SKIP() << "needs shapelib (dbfcreate, dbfadd) and python3-dbfread; scripts/setup installs them";
+  testing::TempFolder folder;
+  const std::string file = (folder / "made.dbf").string();
+  ASSERT_EQ(testing::RunProcess({"/usr/bin/dbfcreate", file, "-s", "Name", "24", "-n", "Count", "8", "0", "-n", "Share", "12", "4"}).exitCode, 0);
+  const std::vector<std::vector<std::string>> rows = {
+      {"North  east", "12", "0.1250"}, {"", "", ""}, {"  Ünïcode wörds ", "-40", "-1234.5678"}, {"x", "99999999", "1e5"}};
+  for (const auto& r : rows) {
+    std::vector<std::string> arguments = {"/usr/bin/dbfadd", file};
+    arguments.insert(arguments.end(), r.begin(), r.end());
+    ASSERT_EQ(testing::RunProcess(arguments).exitCode, 0);
+  }
+  TestState t;
+  ASSERT_FALSE(ReadPath(t, file));
+  EXPECT_EQ(ExpectDbfreadReading(t, *t.state.current, file), 12);
+  EXPECT_EQ(t.state.current->ColumnAt(1)->texts[0], "North east");
+  EXPECT_EQ(t.state.current->ColumnAt(2)->numbers[1], M);
+}
+
+// The dBase II layout (no other reader here reads it): values checked by hand.
+TEST(DbaseReader, DbaseTwoTable) {
+  TestState t;
+  ASSERT_FALSE(ReadPath(t, TestData() / "dbase_02.dbf"));
+  const DataSet& ds = *t.state.current;
+  EXPECT_EQ(ds.rowCount, 9);
+  ASSERT_EQ(ds.ColumnCount(), 14);
+  EXPECT_EQ(ds.ColumnAt(1)->name, "EMP_NMBR");
+  EXPECT_EQ(ds.ColumnAt(1)->numbers[0], 2);
+  EXPECT_EQ(ds.ColumnAt(2)->texts[0], "Stegman");
+  EXPECT_EQ(ds.ColumnAt(9)->texts[0], "07/31/82");
+}
+
+// Headers and files that are refused, each with its message (none where the reader gives
+// none) and no data set; the year byte is never a reason.
+TEST(DbaseReader, RefusedFiles) {
+  const std::string good = Table({{"A", 'C', 2}}, {" ab"});
+  std::string month = good;
+  month[2] = 13;
+  std::string day = good;
+  day[3] = 32;
+  std::string terminator = good;
+  terminator[64] = 'x';
+  std::string zeroLength = good;
+  Put16(zeroLength, 10, 0);
+  std::string type = good;
+  type[32 + 11] = 'Q';
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* message;
+  };
+  const std::string dbase31 = testing::ReadFile(TestData() / "dbase_31.dbf");
+  const std::string dbase8c = testing::ReadFile(TestData() / "dbase_8c.dbf");
+  for (const Case& c : {Case{"empty file", "", ""}, Case{"short header", good.substr(0, 20), ""},
+                        Case{"month 13", month, ""}, Case{"day 32", day, ""},
+                        Case{"wrong terminator", terminator, "Header termination incorrect in DBF file."},
+                        Case{"no records", Table({{"A", 'C', 2}}, {}), "DBF file is empty."},
+                        Case{"record length 0", zeroLength, ""}, Case{"unknown field type", type, ""},
+                        Case{"Visual FoxPro integer fields", dbase31, ""},
+                        Case{"dBase 7 descriptors", dbase8c, "Header termination incorrect in DBF file."},
+                        Case{"dBase II cut short", testing::ReadFile(TestData() / "dbase_02.dbf").substr(0, 300), ""}}) {
+    SCOPED_TRACE(c.what);
+    TestState t;
+    const ReadResult r = ReadDbfTable(t.state, Source(c.bytes), std::nullopt);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->code, ExitCode::ReadFailed);
+    EXPECT_EQ(r->message, c.message);
+    EXPECT_FALSE(t.state.current);
+  }
+  for (int year : {99, 111, 126, 255}) {
+    TestState t;
+    EXPECT_FALSE(ReadDbfTable(t.state, Source(Table({{"A", 'C', 2}}, {" ab"}, year)), std::nullopt)) << year;
+  }
+}
+
+TEST(DbaseReader, FieldValues) {
+  const std::vector<FieldSpec> fields = {{"NAME", 'C', 12}, {"NOTE", 'M', 10}, {"CITY", 'C', 6}, {"WHEN", 'D', 8},
+                                         {"N", 'N', 8, 1},   {"F", 'F', 6},    {"OK", 'L', 1}};
+  TestState t;
+  const DataSet& ds = ReadTable(
+      t, Table(fields, {Record(fields, {" north  east", "         1", "Paris", "19991231", "  -12.5", "1e999", "T"}),
+                        Record(fields, {"deleted", "", "", "19990101", "1", "1", "F"}, '*'),
+                        Record(fields, {"", "", "", "20010231", "letters", "  -2.5", "?"}),
+                        Record(fields, {"   a  ", "", "", "nonsense", "", "", ""}),
+                        Record(fields, {"last", "", "", "19990101", "0", "0", "y"})}));
+  // The memo field is stepped over (no memo file); the deleted record is not a row.
+  ASSERT_EQ(ds.ColumnCount(), 6);
+  EXPECT_EQ(ds.rowCount, 4);
+  const auto& name = ds.ColumnAt(1)->texts;
+  EXPECT_EQ(name[0], "north east");
+  EXPECT_EQ(name[1], "");
+  EXPECT_EQ(name[2], "a");
+  EXPECT_EQ(name[3], "last");
+  EXPECT_EQ(ds.ColumnAt(2)->texts[0], "Paris");
+  const auto& when = ds.ColumnAt(3)->numbers;
+  EXPECT_EQ(when[0], DayNumberFromDate(31, 12, 1999, 0, M));
+  EXPECT_EQ(when[1], M);  // 31 February
+  EXPECT_EQ(when[2], M);  // not a date
+  const auto& n = ds.ColumnAt(4)->numbers;
+  EXPECT_EQ(n[0], -12.5);
+  EXPECT_EQ(n[1], M);  // letters
+  EXPECT_EQ(n[2], M);  // blanks
+  EXPECT_EQ(ds.ColumnAt(4)->decimals, 1);
+  EXPECT_EQ(ds.ColumnAt(5)->numbers[0], M);  // 1e999 is out of range
+  EXPECT_EQ(ds.ColumnAt(5)->numbers[1], -2.5);
+  const auto& ok = ds.ColumnAt(6)->numbers;
+  EXPECT_EQ(ok[0], 1);
+  EXPECT_EQ(ok[1], M);  // "?"
+  EXPECT_EQ(ok[2], M);  // blank
+  EXPECT_EQ(ok[3], 1);  // "y"
+  EXPECT_EQ(ds.ColumnAt(1)->levelCount, 10);
+
+  // Without trimming only the trailing blanks go.
+  TestState k;
+  k.state.settings.trimTexts = false;
+  EXPECT_EQ(ReadTable(k, Table({{"NAME", 'C', 12}}, {"  north  east"})).ColumnAt(1)->texts[0], " north  east");
+}
+
+// A table that ends before its record count gives the records it holds, and a table of
+// deleted records only holds no data.
+TEST(DbaseReader, ShortAndDeletedTables) {
+  std::string bytes = Table({{"A", 'N', 3}}, {"   1", "   2", "   3"});
+  bytes.resize(bytes.size() - 2);
+  TestState t;
+  const DataSet& ds = ReadTable(t, bytes);
+  EXPECT_EQ(ds.rowCount, 2);
+  EXPECT_EQ(ds.ColumnAt(1)->numbers, (std::vector<double>{1, 2}));
+  EXPECT_NE(t.messages.str().find("ends after 2 of its 3 records"), std::string::npos);
+
+  TestState d;
+  EXPECT_FALSE(ReadDbfTable(d.state, Source(Table({{"A", 'N', 3}}, {"*  1", "*  2"})), std::nullopt));
+  EXPECT_FALSE(d.state.current);
+}
+
+TEST(DbaseReader, ColumnLimit) {
+  std::vector<FieldSpec> fields;
+  std::string record = " ";
+  for (int i = 0; i < 600; ++i) {
+    fields.push_back({"F" + std::to_string(i), 'N', 2});
+    record += std::to_string(i % 100).insert(0, i % 100 < 10 ? " " : "");
+  }
+  TestState t;
+  t.state.columnLimit = 511;
+  const DataSet& ds = ReadTable(t, Table(fields, {record}));
+  EXPECT_EQ(ds.ColumnCount(), 511);
+  EXPECT_EQ(ds.ColumnAt(511)->numbers[0], 10);
+  EXPECT_NE(t.messages.str().find("Warning Columns above 511 NOT transfered!\n"), std::string::npos);
+}
+
+// ---- The writer ----------------------------------------------------------------------------
+
+std::string Write(TestState& t, DataSet& ds) {
+  MemorySink sink;
+  EXPECT_TRUE(WriteDbfFile(t.state, ds, OutputTarget{"out.dbf", FileType::Dbase}, sink));
+  EXPECT_TRUE(sink.Close());
+  return sink.data();
+}
+
+TEST(DbaseWriter, Layout) {
+  TestState t;
+  DataSet& ds = testing::NewSheet(t, 2);
+  DataColumn& temperature = testing::Add(ds, ColumnKind::Variate, "Temperature");
+  temperature.numbers = {1.5, 22.25};
+  const std::string out = Write(t, ds);
+  EXPECT_EQ(out.substr(32, 11), std::string("Temperatur\0", 11));
+  EXPECT_EQ(out[32 + 11], 'N');
+  EXPECT_EQ(out[32 + 16], 11);  // max(3, 4) + 6 digits, plus the blank
+  EXPECT_EQ(out[32 + 17], 6);   // the decimals written
+  EXPECT_EQ(out.substr(65, 12), "   1.500000 ");
+  EXPECT_EQ(out.size(), 65u + 2 * 12);
+
+  TestState u;
+  DataSet& one = testing::NewSheet(u, 1);
+  testing::Add(one, ColumnKind::Text, "T").texts.Set(0, "ab");
+  const std::string text = Write(u, one);
+  EXPECT_EQ(text[8] | text[9] << 8, 65);
+  EXPECT_EQ(text[10] | text[11] << 8, 4);
+  EXPECT_EQ(text.substr(65), " ab ");
+  EXPECT_GT(static_cast<unsigned char>(text[1]), 110);  // this year: read back below
+}
+
+// Numeric fields stay within 20 bytes (a number that needs more is written in exponent form,
+// said once), records over 65,535 bytes are refused.
+TEST(DbaseWriter, FieldAndRecordLimits) {
+  TestState t;
+  DataSet& ds = testing::NewSheet(t, 2);
+  DataColumn& big = testing::Add(ds, ColumnKind::Variate, "Big");
+  big.numbers = {1.25e300, -3};
+  big.decimals = 4;
+  const std::string out = Write(t, ds);
+  EXPECT_EQ(out[32 + 16], 20);
+  EXPECT_NE(t.messages.str().find("exponent form"), std::string::npos);
+  TestState back;
+  const DataSet& read = ReadTable(back, out);
+  EXPECT_NEAR(read.ColumnAt(1)->numbers[0] / 1.25e300, 1.0, 1e-12);
+  EXPECT_EQ(read.ColumnAt(1)->numbers[1], -3);
+
+  TestState w;
+  DataSet& wide = testing::NewSheet(w, 1);
+  wide.columnLimit = 511;
+  for (int i = 0; i < 300; ++i) testing::Add(wide, ColumnKind::Text, "T" + std::to_string(i)).texts.Set(0, std::string(300, 'x'));
+  MemorySink sink;
+  EXPECT_FALSE(WriteDbfFile(w.state, wide, OutputTarget{"out.dbf", FileType::Dbase}, sink));
+  EXPECT_NE(w.messages.str().find("dBase allows 65535"), std::string::npos);
+  EXPECT_EQ(wide.ColumnAt(1)->texts[0].size(), 300u);
+}
+
+// A data set of every column kind written and read back by this reader, dbfread and ogr2ogr.
+TEST(DbaseWriter, ReadsBackEqual) {
+  TestState t;
+  DataSet& ds = testing::NewSheet(t, 4);
+  DataColumn& x = testing::Add(ds, ColumnKind::Variate, "Height");
+  x.numbers = {1.5, M, -0.000125, 123456.75};
+  x.decimals = -1;
+  DataColumn& s = testing::Add(ds, ColumnKind::Text, "Place");
+  for (int i = 0; i < 4; ++i) s.texts.Set(static_cast<std::size_t>(i), std::vector<std::string>{"Zürich", "", "a b", "x"}[static_cast<std::size_t>(i)]);
+  DataColumn& f = testing::Add(ds, ColumnKind::Factor, "Sex");
+  f.numbers = {1, 2, M, 2};
+  f.levelKind = LevelKind::TextLabels;
+  f.labels = {"female", "male"};
+  f.levelCount = 2;
+  DataColumn& g = testing::Add(ds, ColumnKind::Factor, "Dose");
+  g.numbers = {2, 1, 1, M};
+  g.levelKind = LevelKind::LevelValues;
+  g.levelValues = {0.5, 10};
+  g.levelCount = 2;
+  g.decimals = 2;
+  const std::string out = Write(t, ds);
+
+  TestState back;
+  const DataSet& read = ReadTable(back, out);
+  ASSERT_EQ(read.ColumnCount(), 4);
+  EXPECT_EQ(read.ColumnAt(1)->numbers, (std::vector<double>{1.5, M, -0.000125, 123456.75}));
+  EXPECT_EQ(read.ColumnAt(2)->texts[0], "Zürich");
+  EXPECT_EQ(read.ColumnAt(3)->texts[1], "male");
+  EXPECT_EQ(read.ColumnAt(3)->texts[2], "");
+  EXPECT_EQ(read.ColumnAt(4)->numbers, (std::vector<double>{10, 0.5, 0.5, M}));
+
+  testing::TempFolder folder;
+  testing::WriteFile(folder / "out.dbf", out);
+  if (HaveDbfread()) {
+    EXPECT_EQ(ExpectDbfreadReading(back, read, folder / "out.dbf"), 16);
+  }
+  if (::access("/usr/bin/ogr2ogr", X_OK) == 0) {
+    const testing::ProcessRun run =
+        testing::RunProcess({"/usr/bin/ogr2ogr", "-f", "CSV", (folder / "out.csv").string(), (folder / "out.dbf").string()});
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(testing::ReadFile(folder / "out.csv"),
+              "Height,Place,Sex,Dose\n1.500000,Zürich,female,10.00\n,,male,0.50\n-0.000125,a b,,0.50\n123456.750000,x,male,\n");
+  }
+}
+
+}  // namespace
+}  // namespace tolvar::converter
