@@ -7,6 +7,11 @@
 #include "converter/formats/quattro/quattro_format.h"
 #include "converter/formats/text/delimited_text.h"
 #include "converter/formats/worksheet/worksheet_format.h"
+// Paradox, shapefiles, MapInfo interchange, bitmaps and wave files.
+#include "converter/formats/mapinfo/mapinfo_format.h"
+#include "converter/formats/media/media_format.h"
+#include "converter/formats/paradox/paradox_format.h"
+#include "converter/formats/shapefile/shapefile_format.h"
 
 namespace tolvar::converter {
 
@@ -20,6 +25,11 @@ FormatRegistry BuiltInFormats() {
   registry.Add(QuattroProFamily());
   registry.Add(LotusFamily());
   registry.Add(QuattroFamily());
+  registry.Add(ParadoxFamily());
+  registry.Add(ShapefileFamily());
+  registry.Add(MapInfoFamily());
+  registry.Add(BitmapFamily());
+  registry.Add(WaveFamily());
   return registry;
 }
 
