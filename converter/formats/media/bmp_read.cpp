@@ -54,10 +54,7 @@ ReadResult ReadBmpFile(ConverterState& state, const ByteSource& input) {
     compression = U32(info, 16);
     coloursUsed = U32(info, 32);
   }
-  if (compression != 0) {
-    state.Print("Sorry: RLE Compressed Bitmaps not yet supported!\n");
-    return Unreadable(30);
-  }
+  if (compression != 0) return ReadError{ExitCode::ReadFailed, "Sorry: RLE Compressed Bitmaps not yet supported!\n", 30};
   if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return Unreadable(28);
 
   // The palette follows the information header; it holds the colours used when the header

@@ -19,6 +19,7 @@ using media::U32;
 constexpr std::size_t kFormatStart = 20;  // the format chunk's data
 constexpr std::uint32_t kShortestFormat = 16;
 constexpr std::uint16_t kPcm = 1;
+constexpr std::uint16_t kExtensible = 0xFFFE;
 constexpr int kLargestSample = 4;
 
 ReadError Failed(std::string message, std::size_t at) {
@@ -26,6 +27,15 @@ ReadError Failed(std::string message, std::size_t at) {
 }
 
 bool Is(std::span<const std::uint8_t> b, std::size_t at, const char* id) { return std::memcmp(b.data() + at, id, 4) == 0; }
+
+// The extensible format (written for more than 2 channels or 16 bits) whose sub-format is
+// integer PCM holds the same samples.
+bool IsExtensiblePcm(std::span<const std::uint8_t> b, std::int32_t formatSize) {
+  static constexpr std::uint8_t kPcmSubFormat[16] = {1, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
+  constexpr std::size_t kSubFormatAt = kFormatStart + 24;
+  return U16(b, kFormatStart) == kExtensible && formatSize >= 40 && b.size() >= kSubFormatAt + 16 &&
+         std::memcmp(b.data() + kSubFormatAt, kPcmSubFormat, 16) == 0;
+}
 
 // One sample of `size` bytes: 1 byte unsigned, more bytes signed.
 double Sample(const std::uint8_t* p, int size) {
@@ -56,7 +66,7 @@ ReadResult ReadWaveFile(ConverterState& state, const ByteSource& input) {
     return Failed(Sprintf("Error: WAVE Format data Size is Invalid (%li)\n", static_cast<long>(formatSize)), 16);
   if (b.size() < kFormatStart + kShortestFormat) return Failed("", 20);
   const std::uint16_t tag = U16(b, 20);
-  if (tag != kPcm) return Failed(Sprintf("Error: WAVE Format is not of PC origin (Type %i)\n", tag), 20);
+  if (tag != kPcm && !IsExtensiblePcm(b, formatSize)) return Failed(Sprintf("Error: WAVE Format is not of PC origin (Type %i)\n", tag), 20);
   const int channels = U16(b, 22);
   if (channels != 1 && channels != 2 && channels != 4)
     return Failed(Sprintf("Error: WAVE Invalid number of channels (%i)\n", channels), 22);
