@@ -248,6 +248,12 @@ ReadResult ReadParadoxTable(ConverterState& state, const ByteSource& input) {
     f.column->decimals = -1;
   }
 
+  // A table of memo, binary and similar fields only has nothing to convert.
+  if (ds.ColumnCount() == 0) {
+    state.current.reset();
+    return NoData();
+  }
+
   // The block chain, each block visited once, until the rows are filled.
   const std::size_t blockCount = (b.size() - std::min(b.size(), headerSize)) / blockSize + 1;
   std::vector<bool> visited(blockCount + 1, false);
