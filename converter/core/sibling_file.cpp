@@ -41,4 +41,18 @@ std::optional<fs::path> FindSiblingFile(std::string_view base, std::string_view 
   return std::nullopt;
 }
 
+std::size_t EndingPosition(std::string_view path, std::string_view ending) {
+  const std::string upper = conv::AsciiUpper(path.substr(0, 400));
+  const std::size_t dot = upper.rfind('.');
+  return dot == std::string::npos ? std::string::npos : upper.find(ending, dot);
+}
+
+bool SiblingFile::Load(std::string_view base, std::string_view ending, std::string_view caseLike) {
+  const auto found = FindSiblingFile(base, ending, caseLike);
+  std::string error;
+  if (!found || !bytes_.Load(*found, error)) return false;
+  source_ = ByteSource{found->string(), bytes_.bytes()};
+  return true;
+}
+
 }  // namespace tolvar::converter

@@ -373,24 +373,16 @@ ReadResult ReadMif(ConverterState& state, const ByteSource& mif, const ByteSourc
 
 ReadResult ReadMifFile(ConverterState& state, const ByteSource& input) {
   const std::string& path = input.name;
-  const std::string upper = conv::AsciiUpper(path.substr(0, 400));
-  const std::size_t dot = upper.rfind('.');
-  const std::size_t ending = dot == std::string::npos ? std::string::npos : upper.find(".MIF", dot);
+  const std::size_t ending = EndingPosition(path, ".MIF");
   if (ending == std::string::npos)
     return ReadError{ExitCode::ReadFailed, Sprintf("MapInfo File %s must use the extension .MIF", path.c_str())};
   if (ending > mapinfo::kLongestPathBeforeEnding)
     return ReadError{ExitCode::ReadFailed, Sprintf("MapInfo Filename %.200s is too long", path.c_str())};
   const std::string base = path.substr(0, ending);
-  FileBytes data;
-  std::optional<ByteSource> mid;
-  const auto found = FindSiblingFile(base, ".MID", path.substr(ending, 4));
-  std::string error;
-  if (found && data.Load(*found, error)) {
-    mid = ByteSource{found->string(), data.bytes()};
-  } else {
+  SiblingFile data;
+  if (!data.Load(base, ".MID", path.substr(ending, 4)))
     state.Print(Sprintf("MapInfo Data record file %s was not found", (base + ".MID").c_str()));
-  }
-  return mapinfo::ReadMif(state, input, mid ? &*mid : nullptr);
+  return mapinfo::ReadMif(state, input, data.source());
 }
 
 }  // namespace tolvar::converter

@@ -330,25 +330,16 @@ ReadResult ReadShapes(ConverterState& state, const ByteSource& main, const ByteS
 
 ReadResult ReadShapeFile(ConverterState& state, const ByteSource& input) {
   const std::string& path = input.name;
-  const std::string upper = conv::AsciiUpper(path.substr(0, 400));
-  const std::size_t dot = upper.rfind('.');
-  const std::size_t ending = dot == std::string::npos ? std::string::npos : upper.find(".SHP", dot);
+  const std::size_t ending = EndingPosition(path, ".SHP");
   if (ending == std::string::npos)
     return ReadError{ExitCode::ReadFailed, Sprintf("Shape File %s must use the extension .SHP", path.c_str())};
   if (ending > shapefile::kLongestPathBeforeEnding)
     return ReadError{ExitCode::ReadFailed, Sprintf("Shape Filename %.340s is too long", path.c_str())};
-
   const std::string base = path.substr(0, ending);
-  FileBytes table;
-  std::optional<ByteSource> attributes;
-  const auto found = FindSiblingFile(base, ".DBF", path.substr(ending, 4));
-  std::string error;
-  if (found && table.Load(*found, error)) {
-    attributes = ByteSource{found->string(), table.bytes()};
-  } else {
+  SiblingFile table;
+  if (!table.Load(base, ".DBF", path.substr(ending, 4)))
     state.Print(Sprintf("Shape dBASE table %s was not found", (base + ".DBF").c_str()));
-  }
-  return shapefile::ReadShapes(state, input, attributes ? &*attributes : nullptr);
+  return shapefile::ReadShapes(state, input, table.source());
 }
 
 }  // namespace tolvar::converter
