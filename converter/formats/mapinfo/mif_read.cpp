@@ -114,7 +114,12 @@ class ObjectReader {
     v.resize(std::max(v.size(), count), missing_);
     return v;
   }
-  void AddPoint(double x, double y, std::int32_t part, std::int32_t number) { points.push_back({x, y, part, number}); }
+  void AddPoint(double x, double y, std::int32_t part, std::int32_t number) {
+    // Each point becomes a row: past the converter's limit on a column, stop here.
+    if (points.size() >= kMaxAllocationBytes / sizeof(double))
+      throw ConversionAbort(ExitCode::DataTooLarge, kDataTooLargeMessage);
+    points.push_back({x, y, part, number});
+  }
   Object& Begin(Kind kind, int objectLevel) {
     level = std::max(level, objectLevel);
     objects.push_back({});

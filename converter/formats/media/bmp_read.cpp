@@ -75,7 +75,7 @@ ReadResult ReadBmpFile(ConverterState& state, const ByteSource& input) {
   const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
   const std::uint64_t rowLength = (static_cast<std::uint64_t>(bits) * static_cast<std::uint64_t>(width) + 31) / 32 * 4;
   // Every row must be there before anything is made: the file bounds the picture.
-  if (pixelOffset > b.size() || rowLength * static_cast<std::uint64_t>(height) > b.size() - pixelOffset)
+  if (pixelOffset > b.size() || rowLength > (b.size() - pixelOffset) / static_cast<std::uint64_t>(height))
     return Unreadable(b.size());
   if (pixels > static_cast<std::uint64_t>(INT32_MAX)) throw ConversionAbort(ExitCode::DataTooLarge, kDataTooLargeMessage);
   CheckBlockSize(pixels, sizeof(double));

@@ -179,14 +179,18 @@ std::size_t BytesDecoded(const Field& f) {
 ReadError Failed(std::size_t at, std::string message = "") {
   return ReadError{ExitCode::ReadFailed, std::move(message), static_cast<std::int64_t>(at)};
 }
-ReadError NoData() { return ReadError{ExitCode::NoData, ""}; }
+// A table without data: read, with no data set (the driver says that no data was found).
+ReadResult NoData(ConverterState& state) {
+  state.current.reset();
+  return std::nullopt;
+}
 
 }  // namespace
 
 ReadResult ReadParadoxTable(ConverterState& state, const ByteSource& input) {
   const std::span<const std::uint8_t> b = input.bytes;
   const bool trim = state.settings.trimTexts;
-  if (b.size() <= kFieldCountAt) return NoData();
+  if (b.size() <= kFieldCountAt) return NoData(state);
   const std::size_t recordSize = U16(b, 0);
   const std::size_t headerSize = U16(b, 2);
   const std::size_t blockSize = static_cast<std::size_t>(b[5]) * 1024;
@@ -194,7 +198,7 @@ ReadResult ReadParadoxTable(ConverterState& state, const ByteSource& input) {
   const std::uint16_t fileBlocks = U16(b, 12);
   const std::uint16_t firstBlock = U16(b, 14);
   std::size_t fieldCount = b[kFieldCountAt];
-  if (records == 0 || fileBlocks == 0 || fieldCount == 0) return NoData();
+  if (records == 0 || fileBlocks == 0 || fieldCount == 0) return NoData(state);
 
   if (b.size() >= kLaterEncryptionAt + 4) {
     const std::uint32_t first = U32(b, kEncryptionAt), later = U32(b, kLaterEncryptionAt);
@@ -222,13 +226,13 @@ ReadResult ReadParadoxTable(ConverterState& state, const ByteSource& input) {
   if (failed) return Failed(88);
   if (!fields) fields = ReadFields(b, Layout::Later, tableFields, headerSize, failed);
   if (failed) return Failed(120);
-  if (!fields) return NoData();
+  if (!fields) return NoData(state);
   fields->resize(fieldCount);
 
   // Rows: the header's count, but no more than the file can hold.
   const std::size_t capacity = b.size() > headerSize ? (b.size() - headerSize) / recordSize : 0;
   const std::size_t rows = std::min<std::size_t>(records, capacity);
-  if (rows == 0) return NoData();
+  if (rows == 0) return NoData(state);
   CheckBlockSize(rows, sizeof(double));
 
   for (const Field& f : *fields)
@@ -249,10 +253,7 @@ ReadResult ReadParadoxTable(ConverterState& state, const ByteSource& input) {
   }
 
   // A table of memo, binary and similar fields only has nothing to convert.
-  if (ds.ColumnCount() == 0) {
-    state.current.reset();
-    return NoData();
-  }
+  if (ds.ColumnCount() == 0) return NoData(state);
 
   // The block chain, each block visited once, until the rows are filled.
   const std::size_t blockCount = (b.size() - std::min(b.size(), headerSize)) / blockSize + 1;

@@ -167,8 +167,9 @@ struct Shape {
 void CheckRings(ConverterState& state, const ShapeType& type, std::span<const std::uint8_t> b, const Geometry& g) {
   for (std::int32_t part = 0; part < g.parts; ++part) {
     const std::int64_t first = Int32(b, g.partStarts + 4 * static_cast<std::size_t>(part));
-    const std::int64_t last =
-        (part + 1 < g.parts ? Int32(b, g.partStarts + 4 * static_cast<std::size_t>(part) + 4) : g.points) - 1;
+    const std::int64_t next =
+        part + 1 < g.parts ? Int32(b, g.partStarts + 4 * static_cast<std::size_t>(part) + 4) : g.points;
+    const std::int64_t last = next - 1;
     if (first < 0 || last < first || last >= g.points) continue;  // a damaged index is not a ring
     const std::size_t a = g.xy + 16 * static_cast<std::size_t>(first), z = g.xy + 16 * static_cast<std::size_t>(last);
     bool closed = Real(b, a) == Real(b, z) && Real(b, a + 8) == Real(b, z + 8);

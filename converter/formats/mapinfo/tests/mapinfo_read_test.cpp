@@ -79,9 +79,13 @@ void ExpectSameAsOgr(const fs::path& file) {
       const DataColumn* c = ColumnNamed(ds, names[a]);
       ASSERT_NE(c, nullptr) << names[a];
       for (std::size_t r : mine) {
-        if (c->kind == ColumnKind::Text) EXPECT_EQ(c->texts[r], feature[a]) << names[a] << " object " << object;
-        else if (feature[a].empty()) EXPECT_TRUE(ds.IsMissing(c->numbers[r])) << names[a];
-        else EXPECT_EQ(c->numbers[r], OgrValue(feature[a])) << names[a] << " object " << object;
+        if (c->kind == ColumnKind::Text) {
+          EXPECT_EQ(c->texts[r], feature[a]) << names[a] << " object " << object;
+        } else if (feature[a].empty()) {
+          EXPECT_TRUE(ds.IsMissing(c->numbers[r])) << names[a];
+        } else {
+          EXPECT_EQ(c->numbers[r], OgrValue(feature[a])) << names[a] << " object " << object;
+        }
       }
     }
   }

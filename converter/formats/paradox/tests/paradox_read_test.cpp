@@ -122,8 +122,8 @@ TEST(ParadoxRead, ColumnLimitAndNoData) {
   std::string empty = Table({{3, 2, "A"}}, {"ab"});
   empty[6] = 0;  // no records
   const Read none = ReadTable(empty);
-  ASSERT_TRUE(none.result);
-  EXPECT_EQ(none.result->code, ExitCode::NoData);
+  EXPECT_FALSE(none.result);
+  EXPECT_EQ(none.t->state.current, nullptr);
 }
 
 TEST(ParadoxRead, DamagedTablesStayBounded) {
@@ -218,8 +218,8 @@ TEST(ParadoxRead, RealTables) {
   EXPECT_NE(encrypted.result->message.find("is encrypted"), std::string::npos);
   for (const char* name : {"fk1.db", "bcd.db", "timestamp.db"}) {
     const GeoRead r = ReadWith(ReadParadoxTable, folder / name);
-    ASSERT_TRUE(r.result) << name;
-    EXPECT_EQ(r.result->code, ExitCode::NoData) << name;
+    EXPECT_FALSE(r.result) << name;
+    EXPECT_EQ(r.data(), nullptr) << name;
   }
 }
 

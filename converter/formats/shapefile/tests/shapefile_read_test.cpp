@@ -83,9 +83,15 @@ void ExpectSameAsOutsideReaders(const fs::path& file) {
       const std::vector<double>& v = shape.vertices[i];
       EXPECT_EQ(x->numbers[row], v[0]) << "row " << row;
       EXPECT_EQ(y->numbers[row], v[1]) << "row " << row;
-      if (z && v.size() >= 3) EXPECT_EQ(z->numbers[row], v[2]) << "row " << row;
-      if (m && v.size() >= 4 && v[3] > -1e38) EXPECT_EQ(m->numbers[row], v[3]) << "row " << row;
-      if (pnt && !ColumnNamed(ds, "PART")) EXPECT_EQ(NumberAt(*pnt, row), static_cast<double>(i + 1));
+      if (z && v.size() >= 3) {
+        EXPECT_EQ(z->numbers[row], v[2]) << "row " << row;
+      }
+      if (m && v.size() >= 4 && v[3] > -1e38) {
+        EXPECT_EQ(m->numbers[row], v[3]) << "row " << row;
+      }
+      if (pnt && !ColumnNamed(ds, "PART")) {
+        EXPECT_EQ(NumberAt(*pnt, row), static_cast<double>(i + 1));
+      }
       if (attributes.size() <= 1) continue;
       const auto& names = attributes[0];
       const auto& values = attributes[shape.record + 1];
@@ -294,6 +300,14 @@ TEST(ShapefileRead, PartsRingsAndForeignRecords) {
     EXPECT_EQ(m.messages, "Mixed Shape Types within a file not yet supported!");
     EXPECT_EQ(Numbers(m, "REC"), (std::vector<double>{1, 1, 4, 4, 4}));
     EXPECT_EQ(Numbers(m, "X"), (std::vector<double>{0, 1, 2, 3, 2}));
+  }
+  // Part indexes outside the points (the smallest integer among them): no ring is tested, and
+  // the first point has reached the second part's index.
+  {
+    const Made m = ReadMade(MainFile(5, PartsRecord(1, 5, {0, INT32_MIN, 7}, {{0, 0}, {1, 1}, {0, 0}})));
+    ASSERT_FALSE(m.error);
+    EXPECT_EQ(Numbers(m, "PART"), (std::vector<double>{2, 2, 2}));
+    EXPECT_EQ(m.messages, "");
   }
   // Counts that ask for more points than the record holds: said, and the record gives no rows;
   // the next record is read.
