@@ -89,6 +89,8 @@ class TextValues {
   }
   // Stores the text (the caller has cut it to its limit).
   void Set(std::size_t i, std::string_view text);
+  // Row i holds the same text as row `from` (one copy in the pool).
+  void SetSameAs(std::size_t i, std::size_t from) { refs_[i] = refs_[from]; }
   void Erase(std::size_t i) { refs_.erase(refs_.begin() + static_cast<std::ptrdiff_t>(i)); }
   void Reserve(std::size_t poolBytes) { pool_.reserve(poolBytes); }
 

@@ -19,6 +19,11 @@
 #include "converter/formats/dbase/dbase_format.h"
 #include "converter/formats/epiinfo/epiinfo_format.h"
 #include "converter/formats/tablet/tablet_format.h"
+// Paradox, shapefiles, MapInfo interchange, bitmaps and wave files.
+#include "converter/formats/mapinfo/mapinfo_format.h"
+#include "converter/formats/media/media_format.h"
+#include "converter/formats/paradox/paradox_format.h"
+#include "converter/formats/shapefile/shapefile_format.h"
 
 namespace tolvar::converter {
 
@@ -44,6 +49,11 @@ FormatRegistry BuiltInFormats() {
   registry.Add(DbaseFamily());
   registry.Add(EpiInfoFamily());
   registry.Add(TabletFamily());
+  registry.Add(ParadoxFamily());
+  registry.Add(ShapefileFamily());
+  registry.Add(MapInfoFamily());
+  registry.Add(BitmapFamily());
+  registry.Add(WaveFamily());
   return registry;
 }
 

@@ -6,7 +6,7 @@
 #include "converter/core/number_text.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/dbase/dbase_format.h"
-#include "converter/formats/sibling_file.h"
+#include "converter/core/sibling_file.h"
 #include "platform/conventions/ascii_case.h"
 #include "platform/conventions/codepage.h"
 

@@ -7,7 +7,7 @@
 #include "converter/core/text_format.h"
 #include "converter/formats/little_endian_input.h"
 #include "converter/formats/versioned_columns/versioned_columns_format.h"
-#include "converter/formats/sibling_file.h"
+#include "converter/core/sibling_file.h"
 #include "platform/conventions/codepage.h"
 
 #include <algorithm>

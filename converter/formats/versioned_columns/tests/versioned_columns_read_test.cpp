@@ -4,7 +4,7 @@
 #include "converter/core/tests/test_support.h"
 #include "converter/formats/testing/little_endian_builder.h"
 #include "converter/formats/versioned_columns/versioned_columns_format.h"
-#include "converter/formats/sibling_file.h"
+#include "converter/core/sibling_file.h"
 
 #include <gtest/gtest.h>
 

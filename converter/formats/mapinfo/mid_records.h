@@ -1,0 +1,33 @@
+#pragma once
+// The text of MapInfo files: the ".mif" file's non-empty lines, and the ".mid" file's
+// records, each a line except where a quoted field runs on over line ends.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvar::converter::mapinfo {
+
+// Lines of any length without their line ends (LF, CR LF or CR LF LF).
+class LineReader {
+ public:
+  explicit LineReader(std::string_view text) : text_(text) {}
+  // The next line that is not empty; nothing at the end.
+  std::optional<std::string_view> NextNonEmpty();
+  // The next line, empty or not; nothing at the end.
+  std::optional<std::string_view> Next();
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
+// The next record of a ".mid" file: one line, or more while a quoted field is open.
+std::optional<std::string> NextMidRecord(LineReader& lines);
+
+// The fields of a record split at `delimiter` outside quotes; a quoted field loses its
+// quotes ("" inside it stands for one).
+std::vector<std::string> SplitMidRecord(std::string_view record, char delimiter);
+
+}  // namespace tolvar::converter::mapinfo

@@ -1,0 +1,393 @@
+// The MapInfo reader: the ".mif" header and objects, then the ".mid" records, then one row
+// per point of each object.
+#include "converter/formats/mapinfo/mapinfo_format.h"
+#include "converter/formats/mapinfo/mid_records.h"
+
+#include "converter/core/byte_io.h"
+#include "converter/core/dataset.h"
+#include "converter/core/kind_conversions.h"
+#include "converter/core/number_text.h"
+#include "converter/core/sibling_file.h"
+#include "converter/core/state.h"
+#include "converter/core/text_format.h"
+#include "converter/formats/shapefile/attribute_table.h"
+#include "converter/formats/shapefile/level_names.h"
+#include "platform/conventions/ascii_case.h"
+#include "platform/conventions/codepage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tolvar::converter {
+
+namespace mapinfo {
+namespace {
+
+constexpr std::size_t kLongestPathBeforeEnding = 252;
+
+enum class Kind { Null = 1, Point, Line, PolyLine, Region, Arc, Text, Rectangle, RoundedRectangle, Ellipse };
+constexpr const char* kKindNames[] = {"Null", "Point", "Line",      "PolyLine",          "Region",
+                                      "Arc",  "Text",  "Rectangle", "Rounded Rectangle", "Elipse"};
+
+enum class ColumnType { None, Text, Number, Date, Logical };
+
+struct MidColumn {
+  std::string name;
+  ColumnType type = ColumnType::None;
+  DataColumn* column = nullptr;
+};
+
+struct Point {
+  double x, y;
+  std::int32_t part, number;
+};
+
+struct Object {
+  Kind kind = Kind::Null;
+  std::size_t firstPoint = 0, pointCount = 0;  // a Null object has no point but one row
+  std::string text;                             // Text
+  double special[2] = {0, 0};                   // Arc: the angles; rounded rectangle: the radius
+};
+
+std::string_view SkipBlanks(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  return s;
+}
+
+// The numbers of a text, in order, as far as they read.
+std::vector<double> Numbers(std::string_view text, double missing) {
+  std::vector<double> out;
+  for (;;) {
+    const LeadingNumber n = ReadLeadingNumber(text);
+    if (!n.found) return out;
+    out.push_back(n.outOfRange || std::isnan(n.value) ? missing : std::clamp(n.value, missing, kLargestValue));
+    text.remove_prefix(n.end);
+    if (!text.empty() && text.front() == ',') text.remove_prefix(1);
+  }
+}
+
+// The first word of a line and the rest after it.
+std::pair<std::string_view, std::string_view> FirstWord(std::string_view line) {
+  line = SkipBlanks(line);
+  std::size_t end = 0;
+  while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
+  return {line.substr(0, end), line.substr(end)};
+}
+
+bool Keyword(std::string_view word, std::string_view keyword, std::size_t letters) {
+  return word.size() >= letters && conv::EqualsIgnoreCase(word.substr(0, letters), keyword.substr(0, letters));
+}
+
+ColumnType TypeOf(std::string_view type) {
+  if (Keyword(type, "char", 4)) return ColumnType::Text;
+  if (Keyword(type, "integer", 4) || Keyword(type, "smallint", 4) || Keyword(type, "float", 4) ||
+      Keyword(type, "decimal", 4))
+    return ColumnType::Number;
+  if (Keyword(type, "date", 4)) return ColumnType::Date;
+  if (Keyword(type, "logical", 4)) return ColumnType::Logical;
+  return ColumnType::None;
+}
+
+// The objects of the ".mif" file after "DATA".
+class ObjectReader {
+ public:
+  ObjectReader(LineReader& lines, double missing) : lines_(lines), missing_(missing) {}
+
+  void ReadAll() {
+    while (const auto line = lines_.NextNonEmpty()) Read(*line);
+  }
+  std::vector<Object> objects;
+  std::vector<Point> points;
+  int level = 0;
+  bool hasText = false, hasArc = false, hasRounded = false;
+
+ private:
+  // `count` numbers from the rest of the keyword line, or else from the next line.
+  std::vector<double> Values(std::string_view rest, std::size_t count) {
+    std::vector<double> v = Numbers(rest, missing_);
+    if (v.size() < count) {
+      if (const auto next = lines_.NextNonEmpty()) v = Numbers(*next, missing_);
+    }
+    v.resize(std::max(v.size(), count), missing_);
+    return v;
+  }
+  void AddPoint(double x, double y, std::int32_t part, std::int32_t number) {
+    // Each point becomes a row: past the converter's limit on a column, stop here.
+    if (points.size() >= kMaxAllocationBytes / sizeof(double))
+      throw ConversionAbort(ExitCode::DataTooLarge, kDataTooLargeMessage);
+    points.push_back({x, y, part, number});
+  }
+  Object& Begin(Kind kind, int objectLevel) {
+    level = std::max(level, objectLevel);
+    objects.push_back({});
+    objects.back().kind = kind;
+    objects.back().firstPoint = points.size();
+    return objects.back();
+  }
+  void End() { objects.back().pointCount = points.size() - objects.back().firstPoint; }
+  void Corners(const std::vector<double>& c) {
+    AddPoint(c[0], c[1], 1, 1);
+    AddPoint(c[0], c[3], 1, 2);
+    AddPoint(c[2], c[3], 1, 3);
+    AddPoint(c[2], c[1], 1, 4);
+  }
+  // `sections` sections, each a line with its number of points and then the points.
+  void Sections(std::size_t sections) {
+    for (std::size_t s = 1; s <= sections; ++s) {
+      const auto countLine = lines_.NextNonEmpty();
+      if (!countLine) return;
+      const std::vector<double> count = Numbers(*countLine, missing_);
+      ReadPoints(count.empty() || count[0] < 0 ? 0 : static_cast<std::size_t>(std::min(count[0], 1e12)),
+                 static_cast<std::int32_t>(s));
+    }
+  }
+  void ReadPoints(std::size_t count, std::int32_t part) {
+    for (std::size_t i = 1; i <= count; ++i) {
+      const auto line = lines_.NextNonEmpty();
+      if (!line) return;
+      const std::vector<double> xy = Values(*line, 0);
+      AddPoint(xy.size() > 0 ? xy[0] : missing_, xy.size() > 1 ? xy[1] : missing_, part, static_cast<std::int32_t>(i));
+    }
+  }
+
+  void Read(std::string_view line) {
+    const auto [word, rest] = FirstWord(line);
+    if (Keyword(word, "NONE", 4)) {
+      Begin(Kind::Null, 1);
+    } else if (Keyword(word, "POINT", 4)) {
+      Begin(Kind::Point, 2);
+      const auto v = Values(rest, 2);
+      AddPoint(v[0], v[1], 1, 1);
+    } else if (Keyword(word, "LINE", 4)) {
+      Begin(Kind::Line, 3);
+      const auto v = Values(rest, 4);
+      AddPoint(v[0], v[1], 1, 1);
+      AddPoint(v[2], v[3], 1, 2);
+    } else if (Keyword(word, "PLINE", 4)) {
+      Begin(Kind::PolyLine, 4);
+      const auto [second, after] = FirstWord(rest);
+      if (Keyword(second, "MULTIPLE", 8)) {
+        const auto n = Values(after, 1);
+        Sections(n[0] > 0 ? static_cast<std::size_t>(std::min(n[0], 1e12)) : 0);
+      } else {
+        const auto n = Values(rest, 1);
+        ReadPoints(n[0] > 0 ? static_cast<std::size_t>(std::min(n[0], 1e12)) : 0, 1);
+      }
+    } else if (Keyword(word, "REGION", 4)) {
+      Begin(Kind::Region, 4);
+      const auto n = Values(rest, 1);
+      Sections(n[0] > 0 ? static_cast<std::size_t>(std::min(n[0], 1e12)) : 0);
+    } else if (Keyword(word, "ARC", 3)) {
+      Object& o = Begin(Kind::Arc, 3);
+      hasArc = true;
+      const auto v = Numbers(rest, missing_);
+      AddPoint(v.size() > 0 ? v[0] : missing_, v.size() > 1 ? v[1] : missing_, 1, 1);
+      AddPoint(v.size() > 2 ? v[2] : missing_, v.size() > 3 ? v[3] : missing_, 1, 2);
+      const auto angles = v.size() >= 6 ? std::vector<double>{v[4], v[5]} : Values("", 2);
+      o.special[0] = angles[0];
+      o.special[1] = angles[1];
+    } else if (Keyword(word, "TEXT", 4)) {
+      Object& o = Begin(Kind::Text, 3);
+      hasText = true;
+      const std::size_t open = rest.find('"');
+      if (open != std::string_view::npos) {
+        const std::size_t close = rest.find('"', open + 1);
+        const std::string_view text = rest.substr(open + 1, close == std::string_view::npos ? close : close - open - 1);
+        o.text = std::string(Utf8Prefix(conv::TextFileToUtf8(text), kMaxTextLength));
+      }
+      const auto v = Values("", 4);
+      AddPoint(v[0], v[1], 1, 1);
+      AddPoint(v[2], v[3], 1, 2);
+    } else if (Keyword(word, "RECTANGLE", 4)) {
+      Begin(Kind::Rectangle, 4);
+      Corners(Values(rest, 4));
+    } else if (Keyword(word, "ROUNDED RECTANGLE", 4)) {
+      Object& o = Begin(Kind::RoundedRectangle, 3);
+      hasRounded = true;
+      const auto v = Numbers(rest, missing_);
+      std::vector<double> c = v;
+      c.resize(4, missing_);
+      Corners(c);
+      o.special[0] = v.size() >= 5 ? v[4] : Values("", 1)[0];
+    } else if (Keyword(word, "ELLIPSE", 4)) {
+      Begin(Kind::Ellipse, 3);
+      Corners(Values(rest, 4));
+    } else {
+      return;  // pen, brush, symbol and other clauses
+    }
+    End();
+  }
+
+  LineReader& lines_;
+  double missing_;
+};
+
+double DecodeNumber(ColumnType type, std::string_view field, std::int16_t dateBase, double missing) {
+  if (type == ColumnType::Date) return shapefile::DateFromDigits(field, dateBase, missing);
+  if (type == ColumnType::Logical) {
+    const std::string_view f = SkipBlanks(field);
+    if (!f.empty() && (f[0] == 'T' || f[0] == 't')) return 1;
+    if (!f.empty() && (f[0] == 'F' || f[0] == 'f')) return 0;
+  }
+  const LeadingNumber n = ReadLeadingNumber(field);
+  if (!n.found || n.outOfRange || std::isnan(n.value)) return missing;
+  return std::clamp(n.value, missing, kLargestValue);
+}
+
+}  // namespace
+
+ReadResult ReadMif(ConverterState& state, const ByteSource& mif, const ByteSource* mid) {
+  const char* name = mif.name.c_str();
+  const ReadError silent{ExitCode::ReadFailed, ""};
+  LineReader lines(mif.text());
+  const auto first = lines.NextNonEmpty();
+  if (!first || !conv::StartsWithIgnoreCase(SkipBlanks(*first), "VERSION"))
+    return ReadError{ExitCode::ReadFailed, Sprintf("%s is not a valid MapInfo file", name), 0};
+
+  char delimiter = '\t';
+  std::vector<MidColumn> columns;
+  for (;;) {
+    const auto line = lines.NextNonEmpty();
+    if (!line) return silent;
+    const auto [word, rest] = FirstWord(*line);
+    if (Keyword(word, "DATA", 4)) break;
+    if (Keyword(word, "DELIMITER", 4)) {
+      const std::size_t quote = rest.find('"');
+      if (quote != std::string_view::npos && quote + 1 < rest.size()) delimiter = rest[quote + 1];
+    } else if (Keyword(word, "COLUMNS", 4)) {
+      const std::vector<double> n = Numbers(rest, kMissingValue);
+      const double count = n.empty() ? 0 : n[0];
+      for (double i = 0; i < count; ++i) {
+        const auto columnLine = lines.NextNonEmpty();
+        if (!columnLine) return silent;
+        const std::string_view text = SkipBlanks(*columnLine);
+        const std::size_t blank = text.find_first_of(" \t");
+        if (blank == std::string_view::npos) return silent;
+        const std::string columnName = conv::TextFileToUtf8(text.substr(0, blank));
+        columns.push_back({std::string(Utf8Prefix(columnName, kMaxNameLength)), TypeOf(SkipBlanks(text.substr(blank))), nullptr});
+      }
+    }
+  }
+
+  ObjectReader reader(lines, kMissingValue);
+  reader.ReadAll();
+
+  // Each object's data record, in order.
+  std::vector<std::string> records;
+  if (mid != nullptr) {
+    if (columns.size() > static_cast<std::size_t>(state.columnLimit)) {
+      state.Print(Sprintf("Maximum number of columns (%i) exceeded.\nIgnoring extra columns.", state.columnLimit));
+      columns.resize(static_cast<std::size_t>(state.columnLimit));
+    }
+    LineReader midLines(mid->text());
+    while (records.size() < reader.objects.size()) {
+      auto record = NextMidRecord(midLines);
+      if (!record) break;
+      records.push_back(std::move(*record));
+    }
+  }
+
+  std::uint64_t rows = 0;
+  for (const Object& o : reader.objects) rows += std::max<std::size_t>(o.pointCount, 1);
+  if (rows == 0) return silent;
+  if (rows > static_cast<std::uint64_t>(INT32_MAX)) throw ConversionAbort(ExitCode::DataTooLarge, kDataTooLargeMessage);
+  CheckBlockSize(rows, sizeof(double));
+  DataSet& ds = state.NewCurrentDataSet();
+  ds.rowCount = static_cast<std::int32_t>(rows);
+  if (!CreateRowIndex(ds)) return silent;
+
+  auto make = [&](ColumnKind kind, const std::string& columnName) {
+    return NewColumnWithValues(ds, kind, columnName, ds.rowCount);
+  };
+  const int level = reader.level;
+  DataColumn* feature = level >= 2 ? make(ColumnKind::Variate, "Feature") : nullptr;
+  DataColumn* rec = level >= 2 ? make(ColumnKind::Variate, "REC") : nullptr;
+  DataColumn* part = level >= 4 ? make(ColumnKind::Variate, "PART") : nullptr;
+  DataColumn* pnt = level >= 3 ? make(ColumnKind::Variate, "PNT") : nullptr;
+  DataColumn* x = level >= 2 ? make(ColumnKind::Variate, "X") : nullptr;
+  DataColumn* y = level >= 2 ? make(ColumnKind::Variate, "Y") : nullptr;
+  DataColumn* textLabel = reader.hasText ? make(ColumnKind::Text, "TextLabel") : nullptr;
+  DataColumn* arcAngle = reader.hasArc ? make(ColumnKind::Variate, "ArcAngle") : nullptr;
+  DataColumn* rectRound = reader.hasRounded ? make(ColumnKind::Variate, "RectRound") : nullptr;
+  for (MidColumn& c : columns) {
+    c.column = make(c.type == ColumnType::Text ? ColumnKind::Text : ColumnKind::Variate, c.name);
+    if (c.column == nullptr) break;
+  }
+
+  bool truncated = false;
+  const std::int16_t dateBase = ds.settings.dateBase;
+  std::size_t row = 0;
+  for (std::size_t index = 0; index < reader.objects.size(); ++index) {
+    const Object& o = reader.objects[index];
+    const std::size_t first = row;
+    const std::size_t count = std::max<std::size_t>(o.pointCount, 1);
+    for (std::size_t i = 0; i < count; ++i, ++row) {
+      const bool hasPoint = i < o.pointCount;
+      const Point* p = hasPoint ? &reader.points[o.firstPoint + i] : nullptr;
+      if (feature) feature->numbers[row] = static_cast<double>(o.kind);
+      if (rec) rec->numbers[row] = static_cast<double>(index + 1);
+      if (part) part->numbers[row] = p ? p->part : 1;
+      if (pnt) pnt->numbers[row] = p ? p->number : 1;
+      if (x && p) x->numbers[row] = p->x;
+      if (y && p) y->numbers[row] = p->y;
+      if (textLabel && o.kind == Kind::Text) {
+        if (i == 0) textLabel->texts.Set(row, o.text);
+        else textLabel->texts.SetSameAs(row, first);
+      }
+      if (arcAngle && o.kind == Kind::Arc && i < 2) arcAngle->numbers[row] = o.special[i];
+      if (rectRound && o.kind == Kind::RoundedRectangle) rectRound->numbers[row] = o.special[0];
+    }
+    if (index >= records.size()) continue;
+    const std::vector<std::string> fields = SplitMidRecord(records[index], delimiter);
+    for (std::size_t c = 0; c < columns.size() && c < fields.size(); ++c) {
+      const MidColumn& column = columns[c];
+      if (column.column == nullptr) break;
+      if (column.type == ColumnType::None)
+        return ReadError{ExitCode::ReadFailed,
+                         Sprintf("Error: MapInfo column %s is of a type that cannot be read!\n", column.name.c_str())};
+      const std::string value = conv::TextFileToUtf8(fields[c]);
+      if (Utf8Length(value) > static_cast<std::size_t>(kMaxTextLength)) truncated = true;
+      const std::string_view kept = Utf8Prefix(value, kMaxTextLength);
+      if (column.type == ColumnType::Text) {
+        column.column->texts.Set(first, kept);
+        for (std::size_t r = first + 1; r < row; ++r) column.column->texts.SetSameAs(r, first);
+      } else {
+        std::fill(column.column->numbers.begin() + static_cast<std::ptrdiff_t>(first),
+                  column.column->numbers.begin() + static_cast<std::ptrdiff_t>(row),
+                  DecodeNumber(column.type, kept, dateBase, ds.missingValue));
+      }
+    }
+  }
+
+  for (DataColumn* factor : {feature, rec, part, pnt}) {
+    if (factor == nullptr) continue;
+    ConvertVariateToFactor(*factor, true);
+    MarkColumnChanged(*factor, false);
+  }
+  if (feature) LabelLevelsByName(*feature, kKindNames);
+  ds.changed = true;
+  if (truncated)
+    state.Print(Sprintf("Some Text columns from MapInfo File %s\n were truncated to %i characters", name, kMaxTextLength));
+  return std::nullopt;
+}
+
+}  // namespace mapinfo
+
+ReadResult ReadMifFile(ConverterState& state, const ByteSource& input) {
+  const std::string& path = input.name;
+  const std::size_t ending = EndingPosition(path, ".MIF");
+  if (ending == std::string::npos)
+    return ReadError{ExitCode::ReadFailed, Sprintf("MapInfo File %s must use the extension .MIF", path.c_str())};
+  if (ending > mapinfo::kLongestPathBeforeEnding)
+    return ReadError{ExitCode::ReadFailed, Sprintf("MapInfo Filename %.200s is too long", path.c_str())};
+  const std::string base = path.substr(0, ending);
+  SiblingFile data;
+  if (!data.Load(base, ".MID", path.substr(ending, 4)))
+    state.Print(Sprintf("MapInfo Data record file %s was not found", (base + ".MID").c_str()));
+  return mapinfo::ReadMif(state, input, data.source());
+}
+
+}  // namespace tolvar::converter

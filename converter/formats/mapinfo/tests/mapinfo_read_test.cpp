@@ -1,0 +1,239 @@
+// The MapInfo reader: real interchange files of other programs and files written here by
+// GDAL, each object's points and data against GDAL's ogr2ogr; the object kinds one by one;
+// damaged files.
+#include "converter/formats/mapinfo/mapinfo_format.h"
+#include "converter/formats/mapinfo/mid_records.h"
+#include "converter/formats/shapefile/tests/geo_test_support.h"
+
+#include "converter/core/day_numbers.h"
+
+#include <cstdio>
+#include <map>
+#include <sstream>
+
+namespace tolvar::converter::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path MifData(const std::string& name) {
+  return fs::path(TOLVAR_SOURCE_DIR) / "converter/formats/mapinfo/tests/testdata" / name;
+}
+
+// The numbers of a WKT text in order.
+std::vector<double> WktNumbers(const std::string& wkt) {
+  std::vector<double> out;
+  for (std::size_t i = 0; i < wkt.size();) {
+    const char c = wkt[i];
+    if ((c >= '0' && c <= '9') || c == '-' || c == '.') {
+      char* end = nullptr;
+      out.push_back(std::strtod(wkt.c_str() + i, &end));
+      i = static_cast<std::size_t>(end - wkt.c_str());
+    } else {
+      ++i;
+    }
+  }
+  return out;
+}
+
+double OgrValue(const std::string& text) {
+  int year = 0, month = 0, day = 0;
+  if (std::sscanf(text.c_str(), "%d/%d/%d", &year, &month, &day) == 3)
+    return DayNumberFromDate(day, month, year, 0, kMissingValue);
+  if (text == "T") return 1;
+  if (text == "F") return 0;
+  return std::strtod(text.c_str(), nullptr);
+}
+
+// Each object's points (when ogr2ogr gives the same points: points, lines, polylines and
+// regions) and its data values against ogr2ogr's feature.
+void ExpectSameAsOgr(const fs::path& file) {
+  SCOPED_TRACE(file.filename().string());
+  const GeoRead read = ReadWith(ReadMifFile, file);
+  ASSERT_FALSE(read.result) << read.result->message;
+  const DataSet& ds = *read.data();
+  const auto features = OgrCsv(file, {"-lco", "GEOMETRY=AS_WKT"});
+  ASSERT_GE(features.size(), 1u);
+  const auto& names = features[0];
+  const DataColumn *rec = ColumnNamed(ds, "REC"), *x = ColumnNamed(ds, "X"), *y = ColumnNamed(ds, "Y");
+  // The rows of each object.
+  std::map<std::size_t, std::vector<std::size_t>> rows;
+  for (std::size_t r = 0; r < static_cast<std::size_t>(ds.rowCount); ++r)
+    rows[rec ? static_cast<std::size_t>(NumberAt(*rec, r)) : r + 1].push_back(r);
+  ASSERT_EQ(rows.size(), features.size() - 1);
+  for (std::size_t object = 1; object < features.size(); ++object) {
+    const auto& feature = features[object];
+    const std::vector<std::size_t>& mine = rows[object];
+    const std::string& wkt = feature[0];
+    if (x && (wkt.rfind("POINT", 0) == 0 || wkt.find("LINESTRING") != std::string::npos || wkt.rfind("POLYGON", 0) == 0 ||
+              wkt.rfind("MULTIPOLYGON", 0) == 0)) {
+      const std::vector<double> numbers = WktNumbers(wkt);
+      ASSERT_EQ(numbers.size(), 2 * mine.size()) << wkt;
+      for (std::size_t i = 0; i < mine.size(); ++i) {
+        EXPECT_EQ(x->numbers[mine[i]], numbers[2 * i]) << "object " << object;
+        EXPECT_EQ(y->numbers[mine[i]], numbers[2 * i + 1]) << "object " << object;
+      }
+    }
+    for (std::size_t a = 1; a < names.size() && a < feature.size(); ++a) {
+      if (names[a].empty()) continue;
+      const DataColumn* c = ColumnNamed(ds, names[a]);
+      ASSERT_NE(c, nullptr) << names[a];
+      for (std::size_t r : mine) {
+        if (c->kind == ColumnKind::Text) {
+          EXPECT_EQ(c->texts[r], feature[a]) << names[a] << " object " << object;
+        } else if (feature[a].empty()) {
+          EXPECT_TRUE(ds.IsMissing(c->numbers[r])) << names[a];
+        } else {
+          EXPECT_EQ(c->numbers[r], OgrValue(feature[a])) << names[a] << " object " << object;
+        }
+      }
+    }
+  }
+}
+
+bool HaveOgr() { return HaveProgram("/usr/bin/ogr2ogr"); }
+
+TEST(MapInfoRead, RealFilesMatchOgr) {
+  if (!HaveOgr()) GTEST_SKIP() << "ogr2ogr (gdal-bin) is missing; scripts/setup installs it";
+  for (const char* name : {"small.mif", "utf8.mif", "multilinemid.mif", "single_field.mif",
+                           "empty_first_field_with_tab_delimiter.mif"})
+    ExpectSameAsOgr(MifData(name));
+}
+
+// ogr2ogr writes MIF files of points, lines, multi-part lines and polygons with holes, with
+// text, whole-number, real and date columns, a comma delimiter and quotes (GDAL writes no
+// logical column; T and F are read in the real file multilinemid.mif).
+TEST(MapInfoRead, GeneratedFilesMatchOgr) {
+  if (!HaveOgr()) GTEST_SKIP() << "ogr2ogr (gdal-bin) is missing; scripts/setup installs it";
+  TempFolder folder;
+  WriteFile(folder / "source.csv",
+            "WKT,NAME,COUNT,SIZE,WHEN\n"
+            "\"POINT (1.5 -2)\",\"a, \"\"quoted\"\" name\",3,2.25,2024/02/29\n"
+            "\"LINESTRING (0 0,1 1,2 0)\",plain,-7,1e-3,1999/12/31\n"
+            "\"MULTILINESTRING ((0 0,1 1),(5 5,6 6,7 5))\",,0,-0.5,\n"
+            "\"POLYGON ((0 0,0 5,5 5,5 0,0 0),(1 1,2 1,2 2,1 1))\",last,12,4.5,2000/01/01\n"
+            "\"MULTIPOLYGON (((0 0,0 1,1 1,0 0)),((5 5,5 6,6 6,5 5)))\",multi,1,1,2010/10/10\n");
+  WriteFile(folder / "source.csvt", "WKT,String,Integer,Real,Date\n");
+  const fs::path mif = folder / "made.mif";
+  const ProcessRun run = RunProcess({"/usr/bin/ogr2ogr", "-f", "MapInfo File", "-dsco", "FORMAT=MIF", mif.string(),
+                                     (folder / "source.csv").string(), "-oo", "GEOM_POSSIBLE_NAMES=WKT", "-oo",
+                                     "KEEP_GEOM_COLUMNS=NO"},
+                                    folder.path(), true);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ExpectSameAsOgr(mif);
+}
+
+// Every object kind of the format in one file: rows, parts, points and special values.
+TEST(MapInfoRead, ObjectKinds) {
+  const GeoRead read = ReadWith(ReadMifFile, MifData("all_geoms.mif"));
+  ASSERT_FALSE(read.result);
+  EXPECT_EQ(read.messages(), "MapInfo Data record file " + MifData("all_geoms.MID").string() + " was not found");
+  const DataSet& ds = *read.data();
+  std::vector<std::string> names;
+  for (const auto& c : ds.columns) names.push_back(c->name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Row", "Feature", "REC", "PART", "PNT", "X", "Y", "TextLabel", "ArcAngle",
+                                             "RectRound"}));
+  const DataColumn &feature = *ColumnNamed(ds, "Feature"), &rec = *ColumnNamed(ds, "REC"),
+                   &part = *ColumnNamed(ds, "PART"), &pnt = *ColumnNamed(ds, "PNT"), &x = *ColumnNamed(ds, "X"),
+                   &y = *ColumnNamed(ds, "Y");
+  // One line per row: kind, object, part, point, x, y.
+  std::ostringstream rows;
+  for (std::size_t r = 0; r < static_cast<std::size_t>(ds.rowCount); ++r)
+    rows << feature.labels[static_cast<std::size_t>(feature.numbers[r]) - 1] << ' ' << NumberAt(rec, r) << ' '
+         << NumberAt(part, r) << ' ' << NumberAt(pnt, r) << ' ' << x.numbers[r] << ' ' << y.numbers[r] << '\n';
+  const std::string all = rows.str();
+  // The multi-section polyline: sections 1 and 2, points counted in each.
+  EXPECT_NE(all.find("PolyLine 7 1 1 0 1\nPolyLine 7 1 2 2 3\nPolyLine 7 2 1 3 4\nPolyLine 7 2 2 5 6\n"), std::string::npos)
+      << all;
+  // The rectangle's corners in order; the rounded rectangle's radius on the keyword line.
+  EXPECT_NE(all.find("Rectangle 8 1 1 -1 -1\nRectangle 8 1 2 -1 1\nRectangle 8 1 3 1 1\nRectangle 8 1 4 1 -1\n"),
+            std::string::npos);
+  const DataColumn &text = *ColumnNamed(ds, "TextLabel"), &angle = *ColumnNamed(ds, "ArcAngle"),
+                   &round = *ColumnNamed(ds, "RectRound");
+  std::vector<double> angles, radii;
+  std::vector<std::string> texts;
+  for (std::size_t r = 0; r < static_cast<std::size_t>(ds.rowCount); ++r) {
+    if (!ds.IsMissing(angle.numbers[r])) angles.push_back(angle.numbers[r]);
+    if (!ds.IsMissing(round.numbers[r])) radii.push_back(round.numbers[r]);
+    if (!text.texts[r].empty()) texts.push_back(std::string(text.texts[r]));
+  }
+  // Two arcs (angles on the next line, then on the keyword line), one rounded rectangle, one text.
+  EXPECT_EQ(angles, (std::vector<double>{0, 360, 0, 360}));
+  EXPECT_EQ(radii, (std::vector<double>{1, 1, 1, 1}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"text", "text"}));
+  EXPECT_NE(all.find("Elipse 10 1 1 -1 -1\n"), std::string::npos);
+  EXPECT_NE(all.find("Region "), std::string::npos);
+}
+
+TEST(MapInfoRead, MidRecordsKeepQuotesAndLines) {
+  mapinfo::LineReader lines("\"a\nb\",1\r\n\r\nlast,\"x,y\"\n");
+  std::vector<std::string> records;
+  while (auto r = mapinfo::NextMidRecord(lines)) records.push_back(*r);
+  EXPECT_EQ(records, (std::vector<std::string>{"\"a\nb\",1", "", "last,\"x,y\""}));
+  EXPECT_EQ(mapinfo::SplitMidRecord("last,\"x,\"\"y\"\"\",,3", ','), (std::vector<std::string>{"last", "x,\"y\"", "", "3"}));
+  // A line of any length is one line.
+  const std::string longLine(100000, 'a');
+  const std::string text = longLine + "\n";
+  mapinfo::LineReader one(text);
+  EXPECT_EQ(one.NextNonEmpty()->size(), longLine.size());
+}
+
+struct Made {
+  std::unique_ptr<TestState> t = std::make_unique<TestState>();
+  ReadResult result;
+};
+Made ReadMade(const std::string& mif, const std::optional<std::string>& mid) {
+  Made m;
+  const ByteSource data = Bytes(mid ? std::string_view(*mid) : std::string_view(), "made.mid");
+  m.result = mapinfo::ReadMif(m.t->state, Bytes(mif, "made.mif"), mid ? &data : nullptr);
+  return m;
+}
+
+TEST(MapInfoRead, DataRecords) {
+  const std::string header = "VERSION 300\nDelimiter \",\"\nColumns 4\n  Name Char(10)\n  Size Float\n  Day Date\n"
+                             "  Ok Logical\nData\n";
+  const std::string objects = "Point 1 2\nNone\nPoint 3 4\n";
+  // A short record leaves the last columns missing; a text over 90 characters is cut and said.
+  const std::string longText(120, 'x');
+  const Made m = ReadMade(header + objects, "\"a,b\",1.5,20240229,T\n" + longText + ",-2\n\"c\",x,2024,F\n");
+  ASSERT_FALSE(m.result);
+  const DataSet& ds = *m.t->state.current;
+  EXPECT_EQ(ds.rowCount, 3);
+  EXPECT_EQ(ColumnNamed(ds, "Name")->texts[0], "a,b");
+  EXPECT_EQ(ColumnNamed(ds, "Name")->texts[1], std::string(90, 'x'));
+  EXPECT_EQ(ColumnNamed(ds, "Size")->numbers, (std::vector<double>{1.5, -2, kMissingValue}));
+  EXPECT_EQ(ColumnNamed(ds, "Day")->numbers, (std::vector<double>{45351, kMissingValue, kMissingValue}));
+  EXPECT_EQ(ColumnNamed(ds, "Ok")->numbers, (std::vector<double>{1, kMissingValue, 0}));
+  EXPECT_EQ(m.t->messages.str(), "Some Text columns from MapInfo File made.mif\n were truncated to 90 characters");
+}
+
+TEST(MapInfoRead, DamagedFilesAreRefused) {
+  struct Case {
+    const char* what;
+    std::string mif;
+    std::optional<std::string> mid;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"no version", "Columns 0\nData\nPoint 1 2\n", std::nullopt, "made.mif is not a valid MapInfo file"},
+      {"no data line", "Version 300\nColumns 0\n", std::nullopt, ""},
+      {"column without a type", "Version 300\nColumns 1\n  Name\nData\nPoint 1 2\n", std::nullopt, ""},
+      {"columns cut short", "Version 300\nColumns 3\n  Name Char(4)\n", std::nullopt, ""},
+      {"no objects", "Version 300\nColumns 0\nData\n  Pen (1,2,3)\n", std::nullopt, ""},
+      {"column of an unknown type", "Version 300\nColumns 1\n  Big LargeInt\nData\nPoint 1 2\n", "1\n",
+       "Error: MapInfo column Big is of a type that cannot be read!\n"},
+  };
+  for (const Case& c : cases) {
+    const Made m = ReadMade(c.mif, c.mid);
+    ASSERT_TRUE(m.result) << c.what;
+    EXPECT_EQ(m.result->message, c.message) << c.what;
+    EXPECT_EQ(m.result->code, ExitCode::ReadFailed) << c.what;
+  }
+  // Counts that promise more points than the file has: the points there are.
+  const Made m = ReadMade("Version 300\nColumns 0\nData\nPline 1000000000\n1 2\n3 4\n", std::nullopt);
+  ASSERT_FALSE(m.result);
+  EXPECT_EQ(m.t->state.current->rowCount, 2);
+}
+
+}  // namespace
+}  // namespace tolvar::converter::testing

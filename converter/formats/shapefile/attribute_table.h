@@ -1,0 +1,56 @@
+#pragma once
+// The attribute table of a shapefile: the dBase III table beside the main file, read by a
+// reader of its own (not the general dBase reader). Record i holds the attributes of the
+// main file's record i, null shapes included; its fields become the data set's attribute
+// columns, each value repeated on every row of its shape.
+
+#include "converter/core/format_registry.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace tolvar::converter {
+
+class ConverterState;
+class DataColumn;
+class DataSet;
+
+namespace shapefile {
+
+// The day number of a date written as the digits YYYYMMDD, each part read as a decimal
+// integer; missing unless the month is 1 to 12, the day 1 to 31 and the year at most 9000.
+double DateFromDigits(std::string_view text, std::int16_t dateBase, double missing);
+
+class AttributeTable {
+ public:
+  // Reads the header, the field descriptors and the records; messages of dropped fields
+  // are printed, a table that cannot be used is an error.
+  static std::variant<AttributeTable, ReadError> Read(ConverterState& state, std::span<const std::uint8_t> bytes);
+
+  // Makes one column for each kept field (until the column limit).
+  void MakeColumns(DataSet& dataSet);
+  // Writes the attributes of record `record` into the rows first .. first + count - 1;
+  // a deleted or absent record leaves them missing (or empty).
+  void Fill(std::size_t record, std::int64_t first, std::int64_t count) const;
+
+ private:
+  struct Field {
+    std::string name;
+    char type = 'C';
+    std::uint32_t offset = 0;  // in the record, after the deletion flag
+    std::uint32_t length = 0;
+    DataColumn* column = nullptr;
+  };
+  std::vector<Field> fields_;
+  std::vector<std::span<const std::uint8_t>> records_;  // empty: deleted
+  std::int16_t dateBase_ = 0;
+  double missing_ = 0;
+};
+
+}  // namespace shapefile
+}  // namespace tolvar::converter
