@@ -5,6 +5,7 @@
 #include "converter/formats/quattro_pro/quattro_pro_format.h"
 #include "converter/formats/lotus/lotus_format.h"
 #include "converter/formats/quattro/quattro_format.h"
+#include "converter/formats/spss/spss_format.h"
 #include "converter/formats/text/delimited_text.h"
 #include "converter/formats/worksheet/worksheet_format.h"
 
@@ -20,6 +21,7 @@ FormatRegistry BuiltInFormats() {
   registry.Add(QuattroProFamily());
   registry.Add(LotusFamily());
   registry.Add(QuattroFamily());
+  registry.Add(SpssFamily());
   return registry;
 }
 
