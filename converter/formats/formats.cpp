@@ -6,6 +6,7 @@
 #include "converter/formats/lotus/lotus_format.h"
 #include "converter/formats/quattro/quattro_format.h"
 #include "converter/formats/spss/spss_format.h"
+#include "converter/formats/morvask_command/morvask_command_format.h"
 #include "converter/formats/text/delimited_text.h"
 #include "converter/formats/worksheet/worksheet_format.h"
 
@@ -22,6 +23,7 @@ FormatRegistry BuiltInFormats() {
   registry.Add(LotusFamily());
   registry.Add(QuattroFamily());
   registry.Add(SpssFamily());
+  registry.Add(MorvaskCommandFamily());
   return registry;
 }
 
