@@ -217,7 +217,8 @@ void JoinVeryLongStrings(Dictionary& d) {
 std::optional<ReadError> ReadDictionary(std::span<const std::uint8_t> bytes, Dictionary& d) {
   Input in(bytes);
   std::string_view magic, product;
-  if (!in.Bytes(4, magic) || magic != "$FL2") return Broken(in, "not a system file");
+  if (!in.Bytes(4, magic) || (magic != "$FL2" && magic != "$FL3")) return Broken(in, "not a system file");
+  d.zlib = magic == "$FL3";
   if (!in.Bytes(60, product)) return Broken(in, "header cut short");
   d.productWarning = product.substr(0, 19) != "@(#) SPSS DATA FILE";
   std::int32_t layout;
@@ -233,6 +234,7 @@ std::optional<ReadError> ReadDictionary(std::span<const std::uint8_t> bytes, Dic
       !in.Real(d.bias) || !in.Skip(84))
     return Broken(in, "header cut short");
   d.compressed = compression != 0;
+  if (d.zlib && compression != 2) return Broken(in, "a ZLIB file without ZLIB compression");
   if (d.caseCount == 0 || d.caseCount < -1) return Broken(in, "no cases");
 
   for (;;) {

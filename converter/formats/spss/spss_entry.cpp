@@ -5,8 +5,8 @@
 namespace tolvar::converter {
 namespace {
 
-// A system file, and the two kinds this reader recognises only to refuse them clearly:
-// ZLIB-compressed files and encrypted files.
+// A system file (with ZLIB-compressed data too), and an encrypted one, which the reader
+// recognises only to refuse it clearly.
 bool IsSpssFile(const DetectionSample& s) {
   return s.StartsText("$FL2") || s.StartsText("$FL3") || s.StartsText("ENCRYPTEDSAV", 8);
 }

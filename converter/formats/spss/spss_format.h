@@ -1,5 +1,5 @@
 #pragma once
-// SPSS system files ("$FL2"): a dictionary of variable records, value labels and extension
+// SPSS system files ("$FL2", and "$FL3" with ZLIB-compressed data): a dictionary of variable records, value labels and extension
 // records, then the cases, uncompressed or bytecode-compressed, in either byte order.
 // Every variable becomes one column: numbers variates, strings texts, variables with value
 // labels factors whose levels carry the labels; dates become day numbers.
@@ -66,6 +66,7 @@ struct ValueLabelSet {
 struct Dictionary {
   bool bigEndian = false;
   bool compressed = false;
+  bool zlib = false;  // "$FL3": the bytecode stream in ZLIB blocks
   std::int32_t headerCaseSize = 0;
   std::int32_t caseCount = -1;
   double bias = 100.0;
@@ -78,6 +79,10 @@ struct Dictionary {
 
 // Reads the header and the dictionary; the error when the file breaks a rule.
 std::optional<ReadError> ReadDictionary(std::span<const std::uint8_t> bytes, Dictionary& dictionary);
+
+// The bytecode stream of a ZLIB-compressed file, inflated.
+std::optional<ReadError> InflateZlibData(std::span<const std::uint8_t> bytes, const Dictionary& dictionary,
+                                         std::vector<std::uint8_t>& data);
 
 // The number a numeric format type gives dates: the layout, or 0 when it is no date.
 std::int32_t DateLayoutOfFormat(std::int32_t formatType);

@@ -233,11 +233,6 @@ ReadResult ReadSpssFile(ConverterState& state, const ByteSource& input) {
   if (starts("ENCRYPTEDSAV", 8))
     return ReadError{ExitCode::ReadFailed,
                      Sprintf("Error: %s is an encrypted SPSS file - cannot read data!\n", input.name.c_str()), 0};
-  if (starts("$FL3", 0))
-    return ReadError{ExitCode::ReadFailed,
-                     Sprintf("Error: %s is a ZLIB-compressed SPSS file - this version cannot read it!\n",
-                             input.name.c_str()),
-                     0};
 
   Dictionary d;
   if (auto error = ReadDictionary(bytes, d)) return error;
@@ -247,7 +242,12 @@ ReadResult ReadSpssFile(ConverterState& state, const ByteSource& input) {
   const bool trim = state.settings.trimTexts;
   const bool keepUserMissing = state.settings.ignoreFileMissingCodes;
   const std::size_t units = d.variables.size();
-  const std::span<const std::uint8_t> data = bytes.subspan(d.dataStart);
+  std::vector<std::uint8_t> inflated;
+  if (d.zlib) {
+    if (auto error = InflateZlibData(bytes, d, inflated)) return error;
+  }
+  const std::span<const std::uint8_t> data =
+      d.zlib ? std::span<const std::uint8_t>(inflated) : bytes.subspan(d.dataStart);
 
   // Cases: at most what the bytes can hold (a compressed unit takes at least its code).
   const std::uint64_t room = d.compressed ? data.size() / units : data.size() / (units * 8);

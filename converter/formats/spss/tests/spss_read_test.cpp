@@ -6,7 +6,7 @@
 namespace tolvar::converter::testing {
 namespace {
 
-// Compressed and uncompressed files with discrete and ranged user-missing values, variable
+// Compressed (bytecode and ZLIB) and uncompressed files with discrete and ranged user-missing values, variable
 // and value labels (numbers and strings), DATE and ADATE dates (before 1900 too), a long
 // name and a very long string, written by pspp.
 constexpr const char* kPsppSyntax = R"(DATA LIST LIST /id (F4.0) score (F8.2) grade (A4) city (A20) born (DATE11)
@@ -23,6 +23,7 @@ VALUE LABELS code 1 'One' 2 'Two' /grade 'M' 'Male' 'F' 'Female'.
 MISSING VALUES score (8, 9) /code (90 THRU 99, 0).
 SAVE OUTFILE='compressed.sav' /COMPRESSED.
 SAVE OUTFILE='uncompressed.sav' /UNCOMPRESSED.
+SAVE OUTFILE='zlib.zsav' /ZCOMPRESSED.
 )";
 
 // pspp's files in `folder`; false (the test skips) without pspp.
@@ -39,9 +40,10 @@ TEST(SpssRead, FilesOfOtherProgramsReadAsPsppReadsThem) {
   ASSERT_TRUE(MakePsppFiles(folder.path()));
   // Real files: ReadStat (uncompressed), SPSS 19 to 24 (string labels, encodings, dates,
   // missing ranges with a discrete value); see testdata/MANIFEST.md.
-  for (const char* name : {"iris.sav", "labelled-str.sav", "umlauts.sav", "datetime.sav", "simple_alltypes.sav"})
+  for (const char* name :
+       {"iris.sav", "labelled-str.sav", "umlauts.sav", "datetime.sav", "simple_alltypes.sav", "sample.zsav"})
     ExpectSameAsPspp(ReadFile(SpssFile(name)), SpssFile(name), name);
-  for (const char* name : {"compressed.sav", "uncompressed.sav"})
+  for (const char* name : {"compressed.sav", "uncompressed.sav", "zlib.zsav"})
     ExpectSameAsPspp(ReadFile(folder / name), folder / name, name);
 }
 
@@ -56,7 +58,7 @@ TEST(SpssRead, SharedFixturesWhenPresent) {
   if (!std::filesystem::exists(shared)) GTEST_SKIP() << "no shared fixture folder " << shared;
   if (!HavePspp()) GTEST_SKIP() << "needs pspp (pspp-convert); scripts/setup installs it";
   // A big-endian file, an old compressed one, missing ranges, very long strings.
-  for (const char* name : {"spss_long.sav", "electric.sav", "mval_bug.sav", "personnel.sav", "v13.sav"})
+  for (const char* name : {"spss_long.sav", "electric.sav", "mval_bug.sav", "personnel.sav", "v13.sav", "llz.zsav"})
     ExpectSameAsPspp(ReadFile(shared / name), shared / name, name);
   // Damaged files are read or refused, never a crash; encrypted and ZLIB files are refused.
   for (const char* name : {"CVE-2017-10791.sav", "CVE-2017-10792.sav"}) {
@@ -73,7 +75,7 @@ TEST(SpssRead, GeneratedFileKeepsNamesLabelsMissingValuesAndDates) {
   if (!HavePspp()) GTEST_SKIP() << "needs pspp; scripts/setup installs it";
   TempFolder folder;
   ASSERT_TRUE(MakePsppFiles(folder.path()));
-  for (const char* file : {"compressed.sav", "uncompressed.sav"}) {
+  for (const char* file : {"compressed.sav", "uncompressed.sav", "zlib.zsav"}) {
     SCOPED_TRACE(file);
     TestState t;
     ASSERT_TRUE(ReadSpss(t, ReadFile(folder / file)));
@@ -255,8 +257,8 @@ TEST(SpssRead, DamagedFilesAreRefusedWithTheirReason) {
       {"dictionary cut", Cut(good, 250), "Error: SPSS file: variable record cut short at byte 248!\n"},
       {"encrypted", std::string("\x1c\0\0\0\0\0\0\0ENCRYPTEDSAV", 20) + std::string(100, '\0'),
        "Error: test.sav is an encrypted SPSS file - cannot read data!\n"},
-      {"ZLIB", ReadFile(SpssFile("sample.zsav")),
-       "Error: test.sav is a ZLIB-compressed SPSS file - this version cannot read it!\n"},
+      {"ZLIB trailer past the end", Cut(ReadFile(SpssFile("sample.zsav")), 1600),
+       "Error: SPSS file: bad ZLIB trailer place at byte 1443!\n"},
   };
   for (const auto& c : cases) {
     TestState t;
