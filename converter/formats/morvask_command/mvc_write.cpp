@@ -144,6 +144,8 @@ class Writer {
 
   bool Columns();
   bool Column(DataColumn& c);
+  void LevelsAndLabels(std::size_t L, const std::vector<std::string>& levels, const std::vector<std::string>& labels,
+                       std::string_view nvalues);
   void Factor(DataColumn& c, std::int64_t values);
   void ClassificationFactor(const std::vector<DataColumn*>& valueColumns, bool numericNames);
   void WorksheetExtras();
@@ -164,50 +166,57 @@ class Writer {
   std::int32_t tableFactorCounter_ = 0;  // "_tfc_n" and "_tf1_n" of the run
 };
 
-void Writer::Factor(DataColumn& c, std::int64_t values) {
-  const auto L = static_cast<std::size_t>(std::max(c.levelCount, 0));
-  const std::size_t V = c.levelValues.size(), B = c.labels.size();
+// "FACTOR [modify=yes" and the options of its levels and labels: inline lists, or, past a
+// threshold, the auxiliary structures "_levels_" and "_labels_" read as data.
+void Writer::LevelsAndLabels(std::size_t L, const std::vector<std::string>& levels,
+                             const std::vector<std::string>& labels, std::string_view nvalues) {
+  const std::size_t V = levels.size(), B = labels.size();
   const bool hasLevels = V > 0, hasLabels = B > 0;
   const std::size_t T = hasLabels ? (hasLevels ? 57 : 88) : (hasLevels ? 133 : 1000000);
-  const auto nvalues = [&] {
-    if (ds_.structureKind == StructureKind::Table) return;
-    out_.Statement(values > 0 ? Sprintf(";nvalues=%lli", static_cast<long long>(values)) : ";nvalues=*");
-  };
   const char* print = state_.options.quiet ? "READ [print=*] " : "READ ";
   if (L > T) {
     if (hasLevels) {
       out_.Statement("DELETE [redefine=yes] _levels_\nVARIATE [nvalues=");
-      out_.Statement(Sprintf("%li] _levels_\n%s_levels_\n", static_cast<long>(V), print));
-      for (double v : c.levelValues) out_.Data(Number(v, c) + " ");
+      out_.Statement(Sprintf("%zu] _levels_\n%s_levels_\n", V, print));
+      for (const std::string& v : levels) out_.Data(v + " ");
       out_.Data(":\n");
     }
     if (hasLabels) {
       out_.Statement("DELETE [redefine=yes] _labels_\nTEXT [nvalues=");
-      out_.Statement(Sprintf("%li] _labels_\n%s_labels_\n", static_cast<long>(B), print));
-      for (const std::string& label : c.labels) out_.Data("'" + QuoteMorvaskText(label, kMaxLabelLength) + "' ");
+      out_.Statement(Sprintf("%zu] _labels_\n%s_labels_\n", B, print));
+      for (const std::string& label : labels) out_.Data("'" + QuoteMorvaskText(label, kMaxLabelLength) + "' ");
       out_.Data(":\n");
     }
     out_.Statement("FACTOR [modify=yes");
-    nvalues();
+    out_.Statement(nvalues);
     if (T < V) out_.Statement(";levels=!(#_levels_)");
     if (T < B) out_.Statement(";labels=!t(#_labels_)");
-  } else {
-    out_.Statement("FACTOR [modify=yes");
-    nvalues();
-    if (!hasLevels) {
-      out_.Statement(Sprintf(";levels=%li", static_cast<long>(L)));
-    } else {
-      out_.Statement(";levels=!(");
-      for (std::size_t i = 0; i < V; ++i) out_.Statement((i ? "," : "") + Number(c.levelValues[i], c));
-      out_.Statement(")");
-    }
-    if (hasLabels) {
-      out_.Statement(";labels=!t(");
-      for (std::size_t i = 0; i < B; ++i)
-        out_.Statement((i ? ",'" : "'") + QuoteMorvaskText(c.labels[i], kMaxLabelLength) + "'");
-      out_.Statement(")");
-    }
+    return;
   }
+  out_.Statement("FACTOR [modify=yes");
+  out_.Statement(nvalues);
+  if (!hasLevels) {
+    out_.Statement(Sprintf(";levels=%zu", L));
+  } else {
+    out_.Statement(";levels=!(");
+    for (std::size_t i = 0; i < V; ++i) out_.Statement((i ? "," : "") + levels[i]);
+    out_.Statement(")");
+  }
+  if (hasLabels) {
+    out_.Statement(";labels=!t(");
+    for (std::size_t i = 0; i < B; ++i)
+      out_.Statement((i ? ",'" : "'") + QuoteMorvaskText(labels[i], kMaxLabelLength) + "'");
+    out_.Statement(")");
+  }
+}
+
+void Writer::Factor(DataColumn& c, std::int64_t values) {
+  std::vector<std::string> levels;
+  for (double v : c.levelValues) levels.push_back(Number(v, c));
+  std::string nvalues;
+  if (ds_.structureKind != StructureKind::Table)
+    nvalues = values > 0 ? Sprintf(";nvalues=%lli", static_cast<long long>(values)) : ";nvalues=*";
+  LevelsAndLabels(static_cast<std::size_t>(std::max(c.levelCount, 0)), levels, c.labels, nvalues);
   out_.Statement(c.name.empty() ? Sprintf("] F%li", static_cast<long>(c.position)) : "] " + c.name);
   Options(c);
   out_.Statement("\n");
@@ -477,7 +486,6 @@ bool Writer::DiagonalMatrix() {
 // The classification of a table's value columns: one level per column, its values and
 // labels by the data set's naming mode.
 void Writer::ClassificationFactor(const std::vector<DataColumn*>& valueColumns, bool numericNames) {
-  const std::size_t L = valueColumns.size();
   std::vector<std::string> levels, labels;
   const int mode = ds_.namingMode;
   for (DataColumn* c : valueColumns) {
@@ -493,40 +501,7 @@ void Writer::ClassificationFactor(const std::vector<DataColumn*>& valueColumns, 
     if (mode == 2) labels.push_back(c->name);
     if (mode == 3) labels.push_back(c->alternativeName.empty() ? c->name : c->alternativeName);
   }
-  const bool hasLevels = !levels.empty(), hasLabels = !labels.empty();
-  const std::size_t T = hasLabels ? (hasLevels ? 57 : 88) : (hasLevels ? 133 : 1000000);
-  const char* print = state_.options.quiet ? "READ [print=*] " : "READ ";
-  if (L > T) {
-    if (hasLevels) {
-      out_.Statement("DELETE [redefine=yes] _levels_\nVARIATE [nvalues=");
-      out_.Statement(Sprintf("%zu] _levels_\n%s_levels_\n", levels.size(), print));
-      for (const std::string& v : levels) out_.Data(v + " ");
-      out_.Data(":\n");
-    }
-    if (hasLabels) {
-      out_.Statement("DELETE [redefine=yes] _labels_\nTEXT [nvalues=");
-      out_.Statement(Sprintf("%zu] _labels_\n%s_labels_\n", labels.size(), print));
-      for (const std::string& l : labels) out_.Data("'" + QuoteMorvaskText(l, kMaxLabelLength) + "' ");
-      out_.Data(":\n");
-    }
-    out_.Statement("FACTOR [modify=yes");
-    if (hasLevels) out_.Statement(";levels=!(#_levels_)");
-    if (hasLabels) out_.Statement(";labels=!t(#_labels_)");
-  } else {
-    out_.Statement("FACTOR [modify=yes");
-    if (hasLevels) {
-      out_.Statement(";levels=!(");
-      for (std::size_t i = 0; i < levels.size(); ++i) out_.Statement((i ? "," : "") + levels[i]);
-      out_.Statement(")");
-    }
-    if (hasLabels) {
-      out_.Statement(";labels=!t(");
-      for (std::size_t i = 0; i < labels.size(); ++i)
-        out_.Statement((i ? ",'" : "'") + QuoteMorvaskText(labels[i], kMaxLabelLength) + "'");
-      out_.Statement(")");
-    }
-    if (!hasLevels && !hasLabels) out_.Statement(Sprintf(";levels=%zu", L));
-  }
+  LevelsAndLabels(valueColumns.size(), levels, labels, "");
   out_.Statement("] " + ds_.secondName + "\n");
 }
 

@@ -1,6 +1,7 @@
 // The header and the dictionary of an SPSS system file. The byte order comes from the
 // layout code; every count and length is checked against the bytes left before anything is
 // allocated or looped over, so a damaged dictionary is refused at the byte where it breaks.
+#include "converter/core/endian_input.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/spss/spss_format.h"
 #include "platform/conventions/ascii_case.h"
@@ -29,48 +30,7 @@ enum ExtensionSubtype : std::int32_t {
   kCharacterEncoding = 20,
 };
 
-class Input {
- public:
-  explicit Input(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-  void SetBigEndian(bool big) { big_ = big; }
-  std::size_t left() const { return bytes_.size() - at_; }
-  std::size_t offset() const { return at_; }
-
-  bool Int(std::int32_t& v) {
-    std::uint32_t u;
-    if (!Raw(&u, 4)) return false;
-    v = static_cast<std::int32_t>(big_ ? __builtin_bswap32(u) : u);
-    return true;
-  }
-  bool Real(double& v) {
-    std::uint64_t u;
-    if (!Raw(&u, 8)) return false;
-    v = std::bit_cast<double>(big_ ? __builtin_bswap64(u) : u);
-    return true;
-  }
-  bool Bytes(std::size_t n, std::string_view& out) {
-    if (left() < n) return false;
-    out = std::string_view(reinterpret_cast<const char*>(bytes_.data() + at_), n);
-    at_ += n;
-    return true;
-  }
-  bool Raw(void* out, std::size_t n) {
-    if (left() < n) return false;
-    std::memcpy(out, bytes_.data() + at_, n);
-    at_ += n;
-    return true;
-  }
-  bool Skip(std::uint64_t n) {
-    if (n > left()) return false;
-    at_ += static_cast<std::size_t>(n);
-    return true;
-  }
-
- private:
-  std::span<const std::uint8_t> bytes_;
-  std::size_t at_ = 0;
-  bool big_ = false;
-};
+using Input = EndianInput;
 
 std::string_view TrimRight(std::string_view s) {
   while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.remove_suffix(1);
@@ -247,7 +207,7 @@ std::optional<ReadError> ReadDictionary(std::span<const std::uint8_t> bytes, Dic
       case kLabelVariablesRecord: error = ReadLabelVariables(in, d); break;
       case kDocumentRecord: {
         std::int32_t lines;
-        if (!in.Int(lines) || (lines > 0 && !in.Skip(80ull * static_cast<std::uint64_t>(lines))))
+        if (!in.Int(lines) || (lines > 0 && !in.Skip(80ll * lines)))
           return Broken(in, "document record cut short");
         break;
       }

@@ -143,6 +143,29 @@ TEST(MvcWrite, OneWayTablesShareTheGeneratedFactor) {
             "DELETE [redefine=yes] b\nTABLE [class=_tfc_1;margins=no] b\nREAD b\n1 2 :\n\n");
 }
 
+// A two-way table: the row factor from its first column, the column classification from
+// the value columns' names (labels), the values row by row.
+TEST(MvcWrite, TwoWayTableClassifiesItsValueColumns) {
+  TestState t;
+  DataSet& ds = NewSheet(t, 2);
+  ds.structureKind = StructureKind::Table;
+  ds.tableVariant = 2;
+  ds.name = "T";
+  ds.secondName = "Sex";
+  ds.namingMode = 2;
+  DataColumn& rows = Factor(ds, "Year", 2, false, true);
+  rows.changed = true;
+  for (const char* name : {"Male", "Female"}) {
+    DataColumn& c = Add(ds, ColumnKind::TableBody, name);
+    c.numbers = {1, 2};
+  }
+  t.state.options.noReturn = true;
+  EXPECT_EQ(Written(t, ds),
+            "FACTOR [modify=yes;levels=2;labels=!t('L1','L2')] Year\n"
+            "FACTOR [modify=yes;levels=2;labels=!t('Male','Female')] Sex\n"
+            "DELETE [redefine=yes] T\nTABLE [class=Year,Sex;margins=no] T\nREAD T\n1 1 2 2 :\n\n");
+}
+
 TEST(MvcWrite, MatricesAndScalars) {
   TestState t;
   DataSet& ds = NewSheet(t, 2);
