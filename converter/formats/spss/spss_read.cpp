@@ -265,7 +265,6 @@ ReadResult ReadSpssFile(ConverterState& state, const ByteSource& input) {
 
   DataSet& dataSet = state.NewCurrentDataSet();
   dataSet.rowCount = static_cast<std::int32_t>(caseCount);
-  CheckBlockSize(static_cast<std::uint64_t>(caseCount) * static_cast<std::uint64_t>(std::min(wanted, limit)), 8);
   if (!CreateRowIndex(dataSet)) return ReadError{ExitCode::ReadFailed, ""};
   const double missing = dataSet.missingValue;
 
