@@ -74,8 +74,12 @@ std::optional<ReadError> ReadVariable(Input& in, Dictionary& d) {
     v.label = std::string(label.substr(0, std::min<std::size_t>(static_cast<std::size_t>(n), kMaxLabelBytes)));
   }
   const int values = std::abs(missingCount);
-  for (int i = 0; i < values; ++i)
-    if (!in.Real(v.missing[static_cast<std::size_t>(i)])) return Broken(in, "missing values cut short");
+  for (std::size_t i = 0; i < static_cast<std::size_t>(values); ++i) {
+    if (!in.Raw(v.missingBytes[i].data(), 8)) return Broken(in, "missing values cut short");
+    std::uint64_t bits;
+    std::memcpy(&bits, v.missingBytes[i].data(), 8);
+    v.missing[i] = std::bit_cast<double>(d.bigEndian ? __builtin_bswap64(bits) : bits);
+  }
   d.variables.push_back(std::move(v));
   return std::nullopt;
 }

@@ -38,6 +38,7 @@ struct Variable {
   std::int32_t width = 0;  // 0 numeric, 1..255 string, -1 continuation
   std::int32_t missingCount = 0;  // 0..3 discrete, -2 range, -3 range and one value
   std::array<double, 3> missing{};
+  std::array<std::array<std::uint8_t, 8>, 3> missingBytes{};  // of a string variable
   std::uint32_t printFormat = 0, writeFormat = 0;
   std::string shortName;  // as stored, blanks trimmed
   std::string longName;   // from the long names record, else empty

@@ -110,6 +110,16 @@ bool IsSpssMissing(const Variable& v, double threshold, bool keepUserMissing, do
   return false;
 }
 
+// A string variable's user-missing values are up to three values of its width (at most 8).
+bool IsStringMissing(const Variable& v, bool keepUserMissing, std::string_view raw) {
+  if (keepUserMissing || v.missingCount <= 0 || raw.size() > 8) return false;
+  for (int i = 0; i < v.missingCount; ++i) {
+    const auto& m = v.missingBytes[static_cast<std::size_t>(i)];
+    if (std::memcmp(m.data(), raw.data(), raw.size()) == 0) return true;
+  }
+  return false;
+}
+
 double ReadReal(const std::uint8_t* p, bool bigEndian) {
   std::uint64_t bits;
   std::memcpy(&bits, p, 8);
@@ -319,6 +329,7 @@ ReadResult ReadSpssFile(ConverterState& state, const ByteSource& input) {
       const std::uint8_t* p = buffer.data() + s.unit * 8;
       if (s.column->kind == ColumnKind::Text) {
         std::string_view raw(reinterpret_cast<const char*>(p), s.bytes);
+        if (IsStringMissing(*s.variable, keepUserMissing, raw)) continue;
         const std::size_t zero = raw.find('\0');
         if (zero != std::string_view::npos) raw = raw.substr(0, zero);
         // More than 90 characters are never kept (a character takes at most 4 bytes).

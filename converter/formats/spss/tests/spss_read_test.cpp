@@ -20,7 +20,7 @@ BEGIN DATA.
 END DATA.
 VARIABLE LABELS score 'Test score' city 'Home city'.
 VALUE LABELS code 1 'One' 2 'Two' /grade 'M' 'Male' 'F' 'Female'.
-MISSING VALUES score (8, 9) /code (90 THRU 99, 0).
+MISSING VALUES score (8, 9) /code (90 THRU 99, 0) /grade ('X').
 SAVE OUTFILE='compressed.sav' /COMPRESSED.
 SAVE OUTFILE='uncompressed.sav' /UNCOMPRESSED.
 SAVE OUTFILE='zlib.zsav' /ZCOMPRESSED.
@@ -58,7 +58,7 @@ TEST(SpssRead, SharedFixturesWhenPresent) {
   if (!std::filesystem::exists(shared)) GTEST_SKIP() << "no shared fixture folder " << shared;
   if (!HavePspp()) GTEST_SKIP() << "needs pspp (pspp-convert); scripts/setup installs it";
   // A big-endian file, an old compressed one, missing ranges, very long strings.
-  for (const char* name : {"spss_long.sav", "electric.sav", "mval_bug.sav", "personnel.sav", "v13.sav", "llz.zsav"})
+  for (const char* name : {"spss_long.sav", "electric.sav", "mval_bug.sav", "personnel.sav", "v13.sav", "llz.zsav", "testdata.sav"})
     ExpectSameAsPspp(ReadFile(shared / name), shared / name, name);
   // Damaged files are read or refused, never a crash; encrypted and ZLIB files are refused.
   for (const char* name : {"CVE-2017-10791.sav", "CVE-2017-10792.sav"}) {
@@ -85,12 +85,12 @@ TEST(SpssRead, GeneratedFileKeepsNamesLabelsMissingValuesAndDates) {
     EXPECT_EQ(ds.ColumnAt(2)->description, "Test score");
     // Discrete missing values 8 and 9.
     EXPECT_EQ(ds.ColumnAt(2)->numbers, (std::vector<double>{1.5, kMissingValue, kMissingValue, 2.25, kMissingValue}));
-    // Labels of a string variable; X has none and keeps its text.
+    // Labels of a string variable; its user-missing value X is missing.
     const DataColumn& grade = *ds.ColumnAt(3);
     ASSERT_TRUE(grade.IsFactor());
     EXPECT_EQ(*GetCellText(ds, 3, 0), "Male");
     EXPECT_EQ(*GetCellText(ds, 3, 1), "Female");
-    EXPECT_EQ(*GetCellText(ds, 3, 3), "X");
+    EXPECT_TRUE(ds.IsMissing(grade.numbers[3]));
     // A range 90 to 99 with the discrete value 0: 95 and 0 are missing; 3 has no label.
     const DataColumn& code = *ds.ColumnAt(7);
     ASSERT_TRUE(code.IsFactor());
@@ -120,6 +120,7 @@ TEST(SpssRead, GeneratedFileKeepsNamesLabelsMissingValuesAndDates) {
   ASSERT_TRUE(ReadSpss(keep, ReadFile(folder / "compressed.sav")));
   EXPECT_EQ(keep.state.current->ColumnAt(2)->numbers[1], 8.0);
   EXPECT_EQ(keep.state.current->ColumnAt(2)->numbers[2], 9.0);
+  EXPECT_EQ(*GetCellText(*keep.state.current, 3, 3), "X");
 }
 
 // A small file of a number with labels, a 20-byte string with string labels, and a date, in
