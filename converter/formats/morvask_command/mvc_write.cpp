@@ -122,7 +122,8 @@ class Writer {
   std::string Number(double v, const DataColumn& c) const { return FormatMorvaskNumber(v, ds_.missingValue, DateFlag(c)); }
   // "; decimals=", "; extra=" and "; drep=" where they apply.
   void Options(const DataColumn& c, bool drep = true) {
-    if (c.decimals >= 0) out_.Statement(Sprintf("; decimals=%li", static_cast<long>(c.decimals)));
+    // A text structure has no decimals.
+    if (c.decimals >= 0 && !IsTextKind(c.kind)) out_.Statement(Sprintf("; decimals=%li", static_cast<long>(c.decimals)));
     if (!c.description.empty()) out_.Statement("; extra='" + QuoteMorvaskText(c.description, 90) + "'");
     if (drep && c.displayFormat == DisplayFormat::Date)
       out_.Statement(Sprintf("; drep=%li", static_cast<long>(c.dateLayout)));
@@ -392,26 +393,17 @@ std::string Writer::RowIdentifiers(bool anywhere) {
                                    : std::min<std::size_t>(ds_.columns.size(), static_cast<std::size_t>(std::max(ds_.labelColumnCount, 1)));
   for (std::size_t i = 1; i < end; ++i) {
     DataColumn& c = *ds_.columns[i];
-    if (c.kind == ColumnKind::NumericRowLabels) {
-      Delete("_rows_");
-      out_.Statement("VARIATE [nvalues=");
-      out_.Statement(Sprintf("%li] _rows_", static_cast<long>(ds_.rowCount)));
-      Options(c);
-      out_.Statement(Read("_rows_"));
-      Values(c, 0, static_cast<std::size_t>(ds_.rowCount));
-      out_.Data(":\n");
-      return "!(#_rows_)";
-    }
-    if (c.kind == ColumnKind::TextRowLabels) {
-      Delete("_trows_");
-      out_.Statement("TEXT [nvalues=");
-      out_.Statement(Sprintf("%li] _trows_", static_cast<long>(ds_.rowCount)));
-      Options(c);
-      out_.Statement(Read("_trows_"));
-      Values(c, 0, static_cast<std::size_t>(ds_.rowCount));
-      out_.Data(":\n");
-      return "!t(#_trows_)";
-    }
+    if (!IsRowLabelKind(c.kind)) continue;
+    const bool text = c.kind == ColumnKind::TextRowLabels;
+    const char* name = text ? "_trows_" : "_rows_";
+    Delete(name);
+    out_.Statement(text ? "TEXT [nvalues=" : "VARIATE [nvalues=");
+    out_.Statement(Sprintf("%li] %s", static_cast<long>(ds_.rowCount), name));
+    Options(c);
+    out_.Statement(Read(name));
+    Values(c, 0, static_cast<std::size_t>(ds_.rowCount));
+    out_.Data(":\n");
+    return text ? "!t(#_trows_)" : "!(#_rows_)";
   }
   return Sprintf("%li", static_cast<long>(ds_.rowCount));
 }

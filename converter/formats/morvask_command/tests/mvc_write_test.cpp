@@ -178,6 +178,22 @@ TEST(MvcWrite, MatricesAndScalars) {
   t.state.options.noReturn = true;
   EXPECT_EQ(Written(t, ds), "DELETE [redefine=yes] S\nSYMMETRICMATRIX [rows=2] S\nREAD S\n1 2 3 :\n");
 
+  TestState m;
+  DataSet& matrix = NewSheet(m, 2);
+  matrix.structureKind = StructureKind::Matrix;
+  matrix.name = "M";
+  DataColumn& rowNames = Add(matrix, ColumnKind::TextRowLabels, "r");
+  rowNames.texts.Set(0, "a");
+  rowNames.texts.Set(1, "b");
+  for (const char* name : {"p", "q"}) {
+    DataColumn& c = Add(matrix, ColumnKind::MatrixColumn, name);
+    c.numbers = {1, 2};
+  }
+  m.state.options.noReturn = true;
+  EXPECT_EQ(Written(m, matrix),
+            "DELETE [redefine=yes] M\nDELETE [redefine=yes] _trows_\nTEXT [nvalues=2] _trows_\nREAD _trows_\n'a' 'b' :\n"
+            "MATRIX [rows=!t(#_trows_);columns=2] M\nREAD M\n1 1 2 2 :\n");
+
   TestState s;
   DataSet& scalars = NewSheet(s, 1);
   scalars.structureKind = StructureKind::Scalars;
