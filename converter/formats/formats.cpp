@@ -5,6 +5,8 @@
 #include "converter/formats/quattro_pro/quattro_pro_format.h"
 #include "converter/formats/lotus/lotus_format.h"
 #include "converter/formats/quattro/quattro_format.h"
+#include "converter/formats/spss/spss_format.h"
+#include "converter/formats/morvask_command/morvask_command_format.h"
 #include "converter/formats/text/delimited_text.h"
 #include "converter/formats/sas/sas_format.h"
 #include "converter/formats/stata/stata_format.h"
@@ -54,6 +56,8 @@ FormatRegistry BuiltInFormats() {
   registry.Add(MapInfoFamily());
   registry.Add(BitmapFamily());
   registry.Add(WaveFamily());
+  registry.Add(SpssFamily());
+  registry.Add(MorvaskCommandFamily());
   return registry;
 }
 

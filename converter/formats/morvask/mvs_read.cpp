@@ -1,6 +1,7 @@
 // Reading the other package's spreadsheet file: the header, the structure part and one
 // record per column. Every count and length is checked against the bytes left before
 // anything is allocated; a field that does not fit its range refuses the file.
+#include "converter/core/endian_input.h"
 #include "converter/core/errors.h"
 #include "converter/core/number_text.h"
 #include "converter/core/text_format.h"
@@ -18,51 +19,18 @@ namespace {
 using namespace mvs;
 
 // The fields of the file in its byte order; a read past the end fails.
-class MvsInput {
+class MvsInput : public EndianInput {
  public:
-  explicit MvsInput(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-  void SetBigEndian(bool big) { big_ = big; }
-  std::size_t left() const { return bytes_.size() - at_; }
-  std::size_t offset() const { return at_; }
-
-  bool Int(std::int32_t& v) {
-    std::uint32_t u;
-    if (!Raw(&u, 4)) return false;
-    v = static_cast<std::int32_t>(big_ ? __builtin_bswap32(u) : u);
-    return true;
-  }
-  bool Real(double& v) {
-    std::uint64_t u;
-    if (!Raw(&u, 8)) return false;
-    v = std::bit_cast<double>(big_ ? __builtin_bswap64(u) : u);
-    return true;
-  }
+  using EndianInput::EndianInput;
   // A text: its length (0 or more, within the file), then that many bytes of which the
   // first `keep` characters are kept.
   bool Text(std::string& out, std::size_t keep) {
     std::int32_t length;
-    if (!Int(length) || length < 0 || static_cast<std::size_t>(length) > left()) return false;
-    const auto n = static_cast<std::size_t>(length);
-    out = conv::Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(bytes_.data() + at_), std::min(n, keep)));
-    at_ += n;
+    std::string_view bytes;
+    if (!Int(length) || length < 0 || !Bytes(static_cast<std::size_t>(length), bytes)) return false;
+    out = conv::Cp1252ToUtf8(bytes.substr(0, std::min(bytes.size(), keep)));
     return true;
   }
-  bool Skip(std::int64_t n) {
-    if (n < 0 || static_cast<std::uint64_t>(n) > left()) return false;
-    at_ += static_cast<std::size_t>(n);
-    return true;
-  }
-
- private:
-  bool Raw(void* out, std::size_t n) {
-    if (left() < n) return false;
-    std::memcpy(out, bytes_.data() + at_, n);
-    at_ += n;
-    return true;
-  }
-  std::span<const std::uint8_t> bytes_;
-  std::size_t at_ = 0;
-  bool big_ = false;
 };
 
 bool IsTextKindCode(std::int32_t kind) { return kind == 3 || kind == -3; }

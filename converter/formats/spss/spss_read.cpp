@@ -1,0 +1,366 @@
+// Reading an SPSS system file: the dictionary (spss_dictionary.cpp), then the cases into
+// one column per variable, then value labels that turn columns into labelled factors.
+#include "converter/core/cell_text.h"
+#include "converter/core/day_numbers.h"
+#include "converter/core/errors.h"
+#include "converter/core/kind_conversions.h"
+#include "converter/core/text_format.h"
+#include "converter/formats/spss/spss_format.h"
+#include "platform/conventions/codepage.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+namespace tolvar::converter {
+namespace spss {
+
+int CaseDecoder::Next(std::uint8_t* out, std::size_t units) {
+  std::size_t& produced = produced_;
+  produced = 0;
+  const auto endOfData = [&] { return produced > 0 ? -1 : 0; };
+  if (ended_) return 0;
+  while (produced < units) {
+    if (next_ == 8) {
+      if (data_.size() - at_ < 8) {
+        ended_ = true;
+        return endOfData();
+      }
+      std::memcpy(block_.data(), data_.data() + at_, 8);
+      at_ += 8;
+      next_ = 0;
+    }
+    const std::uint8_t code = block_[next_++];
+    std::uint8_t* unit = out + produced * 8;
+    switch (code) {
+      case 0: continue;
+      case 252:
+        ended_ = true;
+        return endOfData();
+      case 253:
+        if (data_.size() - at_ < 8) {
+          ended_ = true;
+          return 0;
+        }
+        std::memcpy(unit, data_.data() + at_, 8);
+        at_ += 8;
+        break;
+      case 254: std::memset(unit, ' ', 8); break;
+      case 255: std::memset(unit, 0xFF, 8); break;  // not a number in either byte order
+      default: {
+        const double value = code - bias_;
+        std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+        if (bigEndian_) bits = __builtin_bswap64(bits);
+        std::memcpy(unit, &bits, 8);
+        break;
+      }
+    }
+    ++produced;
+  }
+  return 1;
+}
+
+}  // namespace spss
+
+namespace {
+
+using namespace spss;
+
+// A variable that takes a column, with the column it fills.
+struct ColumnSource {
+  const Variable* variable;
+  DataColumn* column;
+  std::size_t unit;   // its first 8-byte unit in a case
+  std::size_t bytes;  // the bytes of its value within the case
+  std::int32_t dateLayout;
+  bool duration;
+};
+
+std::string Decode(std::string_view raw, bool utf8) {
+  if (utf8 && conv::IsValidUtf8(raw)) return std::string(raw);
+  if (utf8) {
+    // A UTF-8 text cut inside a character: drop the partial character at the end.
+    std::size_t end = raw.size();
+    std::size_t back = 0;
+    while (end > 0 && back < 3 && (static_cast<unsigned char>(raw[end - 1]) & 0xC0) == 0x80) {
+      --end;
+      ++back;
+    }
+    if (end > 0 && static_cast<unsigned char>(raw[end - 1]) >= 0xC0 && conv::IsValidUtf8(raw.substr(0, end - 1)))
+      return std::string(raw.substr(0, end - 1));
+  }
+  return conv::Cp1252ToUtf8(raw);
+}
+
+std::string DecodeLabel(std::string_view raw, bool utf8) {
+  return std::string(Utf8Prefix(Decode(raw, utf8), kMaxLabelCharacters));
+}
+
+bool IsSpssMissing(const Variable& v, double threshold, bool keepUserMissing, double x) {
+  if (!std::isfinite(x) || x <= threshold) return true;
+  if (keepUserMissing) return false;
+  if (v.missingCount > 0) {
+    for (int i = 0; i < v.missingCount; ++i)
+      if (x == v.missing[static_cast<std::size_t>(i)]) return true;
+    return false;
+  }
+  if (v.missingCount == -2) return v.missing[0] <= x && x <= v.missing[1];
+  if (v.missingCount == -3) return x == v.missing[2] || (v.missing[0] <= x && x <= v.missing[1]);
+  return false;
+}
+
+// A string variable's user-missing values are up to three values of its width (at most 8).
+bool IsStringMissing(const Variable& v, bool keepUserMissing, std::string_view raw) {
+  if (keepUserMissing || v.missingCount <= 0 || raw.size() > 8) return false;
+  for (int i = 0; i < v.missingCount; ++i) {
+    const auto& m = v.missingBytes[static_cast<std::size_t>(i)];
+    if (std::memcmp(m.data(), raw.data(), raw.size()) == 0) return true;
+  }
+  return false;
+}
+
+double ReadReal(const std::uint8_t* p, bool bigEndian) {
+  std::uint64_t bits;
+  std::memcpy(&bits, p, 8);
+  if (bigEndian) bits = __builtin_bswap64(bits);
+  return std::bit_cast<double>(bits);
+}
+
+// SPSS dates count seconds from 14 October 1582; durations count seconds.
+double ToDays(double seconds, bool duration) {
+  const double days = seconds / kSecondsPerDay;
+  return duration ? days : days - kCalendarStartToDayCount;
+}
+
+// The number of cases in the data: counted when the header does not say, or says more than
+// the bytes could hold.
+std::int64_t CountCases(const Dictionary& d, std::span<const std::uint8_t> data, std::size_t units) {
+  if (!d.compressed) return static_cast<std::int64_t>(data.size() / (units * 8));
+  CaseDecoder decoder(data, d.bias, d.bigEndian);
+  std::vector<std::uint8_t> buffer(units * 8);
+  std::int64_t count = 0;
+  for (;;) {
+    const int r = decoder.Next(buffer.data(), units);
+    if (r == 0) break;
+    ++count;
+    if (r < 0) break;
+  }
+  return count;
+}
+
+// Date columns hold day numbers: spreadsheet day numbers, or the converter's own day count
+// when the column holds a day before 1900 (which has no spreadsheet day number).
+void MakeDateColumn(DataColumn& column, const ColumnSource& source, double missing) {
+  column.displayFormat = DisplayFormat::Date;
+  column.dateLayout = source.dateLayout;
+  bool before1900 = false;
+  if (!source.duration)
+    for (double v : column.numbers)
+      if (v > missing && v < kSpreadsheetDayOffset + 2) before1900 = true;
+  column.dateBase = before1900 ? 1 : 0;
+  if (source.duration || before1900) return;
+  for (double& v : column.numbers)
+    if (v > missing) v = DayCountToSpreadsheetDay(v, missing);
+}
+
+double LabelValue(const std::array<std::uint8_t, 8>& raw, const Dictionary& d, const ColumnSource& source) {
+  double v = ReadReal(raw.data(), d.bigEndian);
+  if (source.dateLayout != 0 && std::isfinite(v)) {
+    v = ToDays(v, source.duration);
+    if (!source.duration && source.column->dateBase == 0) v = DayCountToSpreadsheetDay(v, kMissingValue);
+  }
+  return v;
+}
+
+void LabelNumericColumn(DataColumn& column, const ValueLabelSet& set, const Dictionary& d,
+                        const ColumnSource& source) {
+  std::vector<double> setValues;
+  setValues.reserve(set.values.size());
+  for (const auto& raw : set.values) setValues.push_back(LabelValue(raw, d, source));
+  if (!ConvertVariateToFactor(column, true)) return;
+  column.labels.assign(static_cast<std::size_t>(column.levelCount), std::string());
+  for (std::int32_t k = 1; k <= column.levelCount; ++k) {
+    const double level = static_cast<std::size_t>(k) <= column.levelValues.size()
+                             ? column.levelValues[static_cast<std::size_t>(k - 1)]
+                             : static_cast<double>(k);
+    std::string label = Sprintf("%.12g", level);
+    for (std::size_t i = 0; i < setValues.size(); ++i) {
+      if (std::fabs(setValues[i] - level) < 1e-12) {
+        label = DecodeLabel(set.labels[i], d.utf8);
+        break;
+      }
+    }
+    column.labels[static_cast<std::size_t>(k - 1)] = std::move(label);
+  }
+}
+
+void LabelTextColumn(DataColumn& column, const ValueLabelSet& set, const Dictionary& d, bool trim) {
+  if (!ConvertTextToFactor(column, false, trim)) return;
+  std::vector<std::string> values;
+  for (const auto& raw : set.values) {
+    std::string_view text(reinterpret_cast<const char*>(raw.data()), 8);
+    // Values shorter than 8 bytes are padded with blanks, by some writers with zeros.
+    while (text.size() > 1 && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
+    values.push_back(Decode(text, d.utf8));
+  }
+  for (std::string& label : column.labels)
+    for (std::size_t i = 0; i < values.size(); ++i)
+      if (label == values[i]) {
+        label = DecodeLabel(set.labels[i], d.utf8);
+        break;
+      }
+}
+
+void ApplyValueLabels(const std::vector<ColumnSource>& sources, const Dictionary& d, bool trim) {
+  for (const ColumnSource& source : sources) {
+    const std::int32_t set = source.variable->labelSet;
+    if (set < 0 || static_cast<std::size_t>(set) >= d.labelSets.size()) continue;
+    DataColumn& column = *source.column;
+    if (column.kind == ColumnKind::Variate) {
+      LabelNumericColumn(column, d.labelSets[static_cast<std::size_t>(set)], d, source);
+    } else {
+      LabelTextColumn(column, d.labelSets[static_cast<std::size_t>(set)], d, trim);
+    }
+    if (column.kind != ColumnKind::Factor) continue;
+    std::int32_t width = 0;
+    for (const std::string& label : column.labels)
+      width = std::max(width, static_cast<std::int32_t>(Utf8Length(label)));
+    column.labelWidth = width;
+    column.itemSize = 41;
+    column.levelKind = LevelKind::TextLabels;
+    column.width = std::max(column.width, width + 2);
+  }
+}
+
+}  // namespace
+
+ReadResult ReadSpssFile(ConverterState& state, const ByteSource& input) {
+  const std::span<const std::uint8_t> bytes = input.bytes;
+  const auto starts = [&](std::string_view text, std::size_t at) {
+    return bytes.size() >= at + text.size() && std::memcmp(bytes.data() + at, text.data(), text.size()) == 0;
+  };
+  if (starts("ENCRYPTEDSAV", 8))
+    return ReadError{ExitCode::ReadFailed,
+                     Sprintf("Error: %s is an encrypted SPSS file - cannot read data!\n", input.name.c_str()), 0};
+
+  Dictionary d;
+  if (auto error = ReadDictionary(bytes, d)) return error;
+  if (d.productWarning)
+    state.Print(Sprintf("Warning: %s may not be in standard SPSS windows format!\n", input.name.c_str()));
+
+  const bool trim = state.settings.trimTexts;
+  const bool keepUserMissing = state.settings.ignoreFileMissingCodes;
+  const std::size_t units = d.variables.size();
+  std::vector<std::uint8_t> inflated;
+  if (d.zlib) {
+    if (auto error = InflateZlibData(bytes, d, inflated)) return error;
+  }
+  const std::span<const std::uint8_t> data =
+      d.zlib ? std::span<const std::uint8_t>(inflated) : bytes.subspan(d.dataStart);
+
+  // Cases: at most what the bytes can hold (a compressed unit takes at least its code).
+  const std::uint64_t room = d.compressed ? data.size() / units : data.size() / (units * 8);
+  std::int64_t caseCount = d.caseCount;
+  if (caseCount < 0 || static_cast<std::uint64_t>(caseCount) > room) caseCount = CountCases(d, data, units);
+  if (caseCount <= 0)
+    return ReadError{ExitCode::ReadFailed, "Error: SPSS file: no cases!\n", static_cast<std::int64_t>(d.dataStart)};
+
+  // The variables that take columns, up to the column limit.
+  std::int32_t wanted = 0;
+  for (const Variable& v : d.variables)
+    if (!v.IsContinuation() && !v.segment) ++wanted;
+  const std::int32_t limit = state.columnLimit;
+  if (wanted > limit) state.Print(Sprintf("Warning Columns above %li NOT transfered!\n", static_cast<long>(limit)));
+
+  DataSet& dataSet = state.NewCurrentDataSet();
+  dataSet.rowCount = static_cast<std::int32_t>(caseCount);
+  if (!CreateRowIndex(dataSet)) return ReadError{ExitCode::ReadFailed, ""};
+  const double missing = dataSet.missingValue;
+
+  std::vector<ColumnSource> sources;
+  for (std::size_t i = 0; i < d.variables.size(); ++i) {
+    const Variable& v = d.variables[i];
+    if (v.IsContinuation()) continue;
+    if (v.segment) {
+      // The bytes of a further segment belong to the very long string before it.
+      continue;
+    }
+    std::string name = Decode(v.longName.empty() ? v.shortName : v.longName, d.utf8);
+    state.MakeValid(name);
+    if (v.longName.empty() && name.size() > 8) name.resize(8);
+    DataColumn* column = NewColumnWithValues(dataSet, v.IsString() ? ColumnKind::Text : ColumnKind::Variate,
+                                             name, dataSet.rowCount);
+    if (column == nullptr) break;
+    if (v.hasLabel) column->description = DecodeLabel(v.label, d.utf8);
+    column->decimals = std::min(v.FormatDecimals(), 16);
+    const std::int32_t nameWidth = static_cast<std::int32_t>(Utf8Length(column->name)) + 2;
+    column->width = std::min(v.FormatWidth(), kMaxTextLength);
+    if (column->width <= nameWidth) column->width = nameWidth;
+    ColumnSource source{&v, column, i, v.IsString() ? static_cast<std::size_t>(v.width) : 8, 0, false};
+    if (!v.IsString()) {
+      source.dateLayout = DateLayoutOfFormat(v.FormatType());
+      source.duration = IsDurationFormat(v.FormatType());
+    }
+    sources.push_back(source);
+  }
+
+  // The cases.
+  std::vector<std::uint8_t> buffer(units * 8);
+  CaseDecoder decoder(data, d.bias, d.bigEndian);
+  std::size_t plainAt = 0;
+  std::string text;
+  for (std::int64_t row = 0; row < caseCount; ++row) {
+    int got = 1;
+    if (d.compressed) {
+      std::fill(buffer.begin(), buffer.end(), std::uint8_t{0});
+      got = decoder.Next(buffer.data(), units);
+      if (got == 0) break;
+    } else {
+      if (data.size() - plainAt < buffer.size()) break;
+      std::memcpy(buffer.data(), data.data() + plainAt, buffer.size());
+      plainAt += buffer.size();
+    }
+    const auto r = static_cast<std::size_t>(row);
+    // A last case cut short fills only the variables it reached; the others stay missing.
+    const std::size_t filled = d.compressed ? decoder.produced() : units;
+    for (const ColumnSource& s : sources) {
+      if (s.unit + (s.bytes + 7) / 8 > filled) break;
+      const std::uint8_t* p = buffer.data() + s.unit * 8;
+      if (s.column->kind == ColumnKind::Text) {
+        std::string_view raw(reinterpret_cast<const char*>(p), s.bytes);
+        if (IsStringMissing(*s.variable, keepUserMissing, raw)) continue;
+        const std::size_t zero = raw.find('\0');
+        if (zero != std::string_view::npos) raw = raw.substr(0, zero);
+        // More than 90 characters are never kept (a character takes at most 4 bytes).
+        raw = raw.substr(0, std::min<std::size_t>(raw.size(), 4 * kMaxTextLength));
+        text = Decode(raw, d.utf8);
+        if (trim) {
+          text = TrimSpaces(text, kMaxTextLength);
+          if (text == " ") text.clear();
+        } else {
+          text = std::string(Utf8Prefix(text, kMaxTextLength));
+          while (!text.empty() && text.back() == ' ') text.pop_back();
+        }
+        s.column->texts.Set(r, text);
+      } else {
+        double x = ReadReal(p, d.bigEndian);
+        if (IsSpssMissing(*s.variable, missing, keepUserMissing, x)) {
+          x = missing;
+        } else {
+          if (s.dateLayout != 0) x = ToDays(x, s.duration);
+          if (x > kLargestValue) x = kLargestValue;
+        }
+        s.column->numbers[r] = x;
+      }
+    }
+    if (got < 0) break;
+  }
+
+  for (const ColumnSource& s : sources)
+    if (s.dateLayout != 0) MakeDateColumn(*s.column, s, missing);
+  ApplyValueLabels(sources, d, trim);
+  return std::nullopt;
+}
+
+}  // namespace tolvar::converter

@@ -1,0 +1,296 @@
+// The SPSS reader: real files of other programs and files pspp makes at test time, read equal
+// to pspp-convert's reading; the reader's own rules on files built record by record (both
+// byte orders, missing values, labels, dates); and damaged files refused with their message.
+#include "converter/formats/spss/tests/spss_test_support.h"
+
+namespace tolvar::converter::testing {
+namespace {
+
+// Compressed (bytecode and ZLIB) and uncompressed files with discrete and ranged user-missing values, variable
+// and value labels (numbers and strings), DATE and ADATE dates (before 1900 too), a long
+// name and a very long string, written by pspp.
+constexpr const char* kPsppSyntax = R"(DATA LIST LIST /id (F4.0) score (F8.2) grade (A4) city (A20) born (DATE11)
+  seen (ADATE10) code (F2.0) a_rather_long_variable_name (F8.3) note (A300).
+BEGIN DATA.
+1 1.5 M "New  York" 01-JAN-1990 02/03/2001 1 0.125 "short"
+2 8 F "Paris" 29-FEB-1904 12/31/1899 2 -7 "x"
+3 9 M "it's" 15-OCT-1950 07/04/1776 3 1e10 "y"
+4 2.25 X "" 31-DEC-2099 01/01/1900 95 . "z"
+5 . F "  lead" 01-MAR-1900 03/01/1900 0 3 "w"
+END DATA.
+VARIABLE LABELS score 'Test score' city 'Home city'.
+VALUE LABELS code 1 'One' 2 'Two' /grade 'M' 'Male' 'F' 'Female'.
+MISSING VALUES score (8, 9) /code (90 THRU 99, 0) /grade ('X').
+SAVE OUTFILE='compressed.sav' /COMPRESSED.
+SAVE OUTFILE='uncompressed.sav' /UNCOMPRESSED.
+SAVE OUTFILE='zlib.zsav' /ZCOMPRESSED.
+)";
+
+// pspp's files in `folder`; false (the test skips) without pspp.
+bool MakePsppFiles(const std::filesystem::path& folder) {
+  if (!HavePspp()) return false;
+  WriteFile(folder / "make.sps", kPsppSyntax);
+  RunProcess({"/usr/bin/pspp", "make.sps"}, folder);
+  return std::filesystem::exists(folder / "compressed.sav") && std::filesystem::exists(folder / "uncompressed.sav");
+}
+
+TEST(SpssRead, FilesOfOtherProgramsReadAsPsppReadsThem) {
+  if (!HavePspp()) GTEST_SKIP() << "needs pspp (pspp-convert); scripts/setup installs it";
+  TempFolder folder;
+  ASSERT_TRUE(MakePsppFiles(folder.path()));
+  // Real files: ReadStat (uncompressed), SPSS 19 to 24 (string labels, encodings, dates,
+  // missing ranges with a discrete value); see testdata/MANIFEST.md.
+  for (const char* name :
+       {"iris.sav", "labelled-str.sav", "umlauts.sav", "datetime.sav", "simple_alltypes.sav", "sample.zsav"})
+    ExpectSameAsPspp(ReadFile(SpssFile(name)), SpssFile(name), name);
+  for (const char* name : {"compressed.sav", "uncompressed.sav", "zlib.zsav"})
+    ExpectSameAsPspp(ReadFile(folder / name), folder / name, name);
+}
+
+// The fixtures that may not be copied into this repository (copyleft, damaged or encrypted
+// files), read when the shared fixture folder is there: ../shared/fixtures beside the
+// checkout, or the folder the environment variable TOLVAR_SHARED_FIXTURES names.
+TEST(SpssRead, SharedFixturesWhenPresent) {
+  const char* named = std::getenv("TOLVAR_SHARED_FIXTURES");
+  const std::filesystem::path shared =
+      (named && *named ? std::filesystem::path(named) : std::filesystem::path(TOLVAR_SOURCE_DIR) / "../shared/fixtures") /
+      "spss";
+  if (!std::filesystem::exists(shared)) GTEST_SKIP() << "no shared fixture folder " << shared;
+  if (!HavePspp()) GTEST_SKIP() << "needs pspp (pspp-convert); scripts/setup installs it";
+  // A big-endian file, an old compressed one, missing ranges, very long strings.
+  for (const char* name : {"spss_long.sav", "electric.sav", "mval_bug.sav", "personnel.sav", "v13.sav", "llz.zsav", "testdata.sav"})
+    ExpectSameAsPspp(ReadFile(shared / name), shared / name, name);
+  // Damaged files are read or refused, never a crash; encrypted and ZLIB files are refused.
+  for (const char* name : {"CVE-2017-10791.sav", "CVE-2017-10792.sav"}) {
+    TestState t;
+    ReadSpss(t, ReadFile(shared / name), name);
+  }
+  TestState t;
+  const auto refused = ReadSpssFile(t.state, Bytes(ReadFile(shared / "hotel-encrypted.sav"), "hotel-encrypted.sav"));
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_EQ(refused->message, "Error: hotel-encrypted.sav is an encrypted SPSS file - cannot read data!\n");
+}
+
+TEST(SpssRead, GeneratedFileKeepsNamesLabelsMissingValuesAndDates) {
+  if (!HavePspp()) GTEST_SKIP() << "needs pspp; scripts/setup installs it";
+  TempFolder folder;
+  ASSERT_TRUE(MakePsppFiles(folder.path()));
+  for (const char* file : {"compressed.sav", "uncompressed.sav", "zlib.zsav"}) {
+    SCOPED_TRACE(file);
+    TestState t;
+    ASSERT_TRUE(ReadSpss(t, ReadFile(folder / file)));
+    const DataSet& ds = *t.state.current;
+    ASSERT_EQ(ds.ColumnCount(), 9);  // the 300-byte string is one column
+    EXPECT_EQ(ds.ColumnAt(8)->name, "a_rather_long_variable_name");
+    EXPECT_EQ(ds.ColumnAt(2)->description, "Test score");
+    // Discrete missing values 8 and 9.
+    EXPECT_EQ(ds.ColumnAt(2)->numbers, (std::vector<double>{1.5, kMissingValue, kMissingValue, 2.25, kMissingValue}));
+    // Labels of a string variable; its user-missing value X is missing.
+    const DataColumn& grade = *ds.ColumnAt(3);
+    ASSERT_TRUE(grade.IsFactor());
+    EXPECT_EQ(*GetCellText(ds, 3, 0), "Male");
+    EXPECT_EQ(*GetCellText(ds, 3, 1), "Female");
+    EXPECT_TRUE(ds.IsMissing(grade.numbers[3]));
+    // A range 90 to 99 with the discrete value 0: 95 and 0 are missing; 3 has no label.
+    const DataColumn& code = *ds.ColumnAt(7);
+    ASSERT_TRUE(code.IsFactor());
+    EXPECT_EQ(code.labels, (std::vector<std::string>{"One", "Two", "3"}));
+    EXPECT_TRUE(ds.IsMissing(code.numbers[3]));
+    EXPECT_TRUE(ds.IsMissing(code.numbers[4]));
+    // Dates are day numbers: spreadsheet days, or the day count in a column that reaches
+    // back before 1900.
+    const DataColumn& born = *ds.ColumnAt(5);
+    EXPECT_EQ(born.displayFormat, DisplayFormat::Date);
+    EXPECT_EQ(born.dateLayout, 1);
+    EXPECT_EQ(born.dateBase, 0);
+    EXPECT_EQ(born.numbers[0], 32874.0);  // 1 January 1990
+    EXPECT_EQ(born.numbers[4], 61.0);     // 1 March 1900
+    const DataColumn& seen = *ds.ColumnAt(6);
+    EXPECT_EQ(seen.dateLayout, 24);
+    EXPECT_EQ(seen.dateBase, 1);
+    EXPECT_EQ(FormatDateText(seen.numbers[2], ColumnDateStyle(seen)), "07/04/1776");
+    EXPECT_EQ(FormatDateText(seen.numbers[1], ColumnDateStyle(seen)), "12/31/1899");
+    // Texts trimmed, inner blanks shrunk (input option /k keeps them).
+    EXPECT_EQ(ds.ColumnAt(4)->texts[0], "New York");
+    EXPECT_EQ(ds.ColumnAt(4)->texts[4], "lead");
+  }
+  // Input option /i keeps user-missing values.
+  TestState keep;
+  keep.state.settings.ignoreFileMissingCodes = true;
+  ASSERT_TRUE(ReadSpss(keep, ReadFile(folder / "compressed.sav")));
+  EXPECT_EQ(keep.state.current->ColumnAt(2)->numbers[1], 8.0);
+  EXPECT_EQ(keep.state.current->ColumnAt(2)->numbers[2], 9.0);
+  EXPECT_EQ(*GetCellText(*keep.state.current, 3, 3), "X");
+}
+
+// A small file of a number with labels, a 20-byte string with string labels, and a date, in
+// the given byte order.
+std::string LabelledFile(bool big, bool compressed) {
+  SavBuilder b(big);
+  b.Header(6, compressed, 3)
+      .Variable(0, "N", "", {8, 9}, 2)
+      .Variable(20, "S", "A string", {}, 0, 1, 20, 0)
+      .Continuation()
+      .Continuation()
+      .Variable(4, "T", "", {}, 0, 1, 4, 0)
+      .Variable(0, "D", "", {}, 0, 20, 11, 0)
+      .NumberLabels({{1, "one"}, {2, "two"}})
+      .LabelVariables({1})
+      .StringLabels({{"M", "Male"}, {"F", "Female"}})
+      .LabelVariables({5})
+      .End();
+  const double day = (2001 - 1582) * 0.0 + 13166064000.0;  // 1 January 2000 in SPSS seconds
+  using U = SavBuilder::Unit;
+  const std::vector<U> units = {
+      {U::Number, 1},  {U::Text, 0, "a string"}, {U::Text, 0, " of 20 b"}, {U::Text, 0, "ytes"}, {U::Text, 0, "M"},
+      {U::Number, day},
+      {U::Number, 8},  {U::Text, 0, "b"},        {U::Text, 0, ""},          {U::Text, 0, ""},     {U::Text, 0, "F"},
+      {U::Missing},
+      {U::Number, 3},  {U::Text, 0, "c"},        {U::Text, 0, ""},          {U::Text, 0, ""},     {U::Text, 0, "Q"},
+      {U::Number, day + 86400}};
+  if (compressed) return b.Compressed(units).bytes();
+  for (const U& u : units) {
+    if (u.kind == U::Text) b.Padded(u.text, 8);
+    else b.Real(u.kind == U::Missing ? -1.7976931348623157e308 : u.number);
+  }
+  return b.bytes();
+}
+
+TEST(SpssRead, BothByteOrdersAndBothLayoutsReadTheSame) {
+  for (bool compressed : {false, true}) {
+    TestState little, big;
+    ASSERT_TRUE(ReadSpss(little, LabelledFile(false, compressed))) << little.messages.str();
+    ASSERT_TRUE(ReadSpss(big, LabelledFile(true, compressed))) << big.messages.str();
+    for (const TestState* t : {&little, &big}) {
+      const DataSet& ds = *t->state.current;
+      ASSERT_EQ(ds.ColumnCount(), 4);
+      EXPECT_EQ(ds.rowCount, 3);
+      // The 20-byte string takes one column and moves the case on by 24 bytes.
+      EXPECT_EQ(ds.ColumnAt(2)->texts[0], "a string of 20 bytes");
+      EXPECT_EQ(ds.ColumnAt(2)->description, "A string");
+      EXPECT_EQ(*GetCellText(ds, 1, 0), "one");
+      EXPECT_TRUE(ds.IsMissing(ds.ColumnAt(1)->numbers[1]));  // 8 is user-missing
+      EXPECT_EQ(*GetCellText(ds, 1, 2), "3");
+      // String labels match their values in both byte orders.
+      EXPECT_EQ(*GetCellText(ds, 3, 0), "Male");
+      EXPECT_EQ(*GetCellText(ds, 3, 1), "Female");
+      EXPECT_EQ(*GetCellText(ds, 3, 2), "Q");
+      EXPECT_EQ(ds.ColumnAt(4)->numbers[0], 36526.0);  // 1 January 2000
+      EXPECT_TRUE(ds.IsMissing(ds.ColumnAt(4)->numbers[1]));
+      EXPECT_EQ(ds.ColumnAt(4)->numbers[2], 36527.0);
+    }
+  }
+}
+
+TEST(SpssRead, UnknownCaseCountIsCounted) {
+  using U = SavBuilder::Unit;
+  SavBuilder b;
+  b.Header(2, true, -1).Variable(0, "A").Variable(0, "B").End();
+  // Two whole cases and a third that the end code cuts short: three cases.
+  b.Compressed({{U::Number, 1}, {U::Number, 2}, {U::Number, 3}, {U::Number, 4}, {U::Number, 5}});
+  TestState t;
+  ASSERT_TRUE(ReadSpss(t, b.bytes()));
+  EXPECT_EQ(t.state.current->rowCount, 3);
+  EXPECT_EQ(t.state.current->ColumnAt(1)->numbers, (std::vector<double>{1, 3, 5}));
+  EXPECT_TRUE(t.state.current->IsMissing(t.state.current->ColumnAt(2)->numbers[2]));
+
+  // A case count larger than the data could hold is counted as well.
+  SavBuilder plain;
+  plain.Header(1, false, 1000000000).Variable(0, "A").End().Real(1).Real(2);
+  TestState p;
+  ASSERT_TRUE(ReadSpss(p, plain.bytes()));
+  EXPECT_EQ(p.state.current->rowCount, 2);
+}
+
+TEST(SpssRead, ColumnWidthsFollowTheWriteFormat) {
+  SavBuilder b;
+  b.Header(2, false, 1).Variable(0, "LONGNAME", "", {}, 0, 5, 3, 0).Variable(0, "W", "", {}, 0, 5, 120, 20).End();
+  b.Real(1).Real(2);
+  TestState t;
+  ASSERT_TRUE(ReadSpss(t, b.bytes()));
+  EXPECT_EQ(t.state.current->ColumnAt(1)->width, 10);
+  EXPECT_EQ(t.state.current->ColumnAt(2)->width, 90);
+  EXPECT_EQ(t.state.current->ColumnAt(2)->decimals, 16);
+}
+
+std::string Cut(const std::string& s, std::size_t n) { return s.substr(0, n); }
+
+TEST(SpssRead, DamagedFilesAreRefusedWithTheirReason) {
+  const std::string good = LabelledFile(false, true);
+  SavBuilder layout3;
+  layout3.Header(1, false, 1, 3).Variable(0, "A").End().Real(1);
+  SavBuilder badWidth;
+  badWidth.Header(1, false, 1).Variable(256, "A").End();
+  SavBuilder hugeLabels;
+  hugeLabels.Header(1, false, 1).Variable(0, "A").Int(3).Int(0x7FFFFFFF);
+  SavBuilder hugeDocument;
+  hugeDocument.Header(1, false, 1).Variable(0, "A").Int(6).Int(0x7FFFFFFF);
+  SavBuilder hugeExtension;
+  hugeExtension.Header(1, false, 1).Variable(0, "A").Int(7).Int(13).Int(0x10000).Int(0x10000);
+  SavBuilder unknownRecord;
+  unknownRecord.Header(1, false, 1).Variable(0, "A").Int(5);
+  SavBuilder zeroCases;
+  zeroCases.Header(1, false, 0).Variable(0, "A").End();
+  SavBuilder noData;
+  noData.Header(1, false, -1).Variable(0, "A").End();
+  SavBuilder noContinuation;
+  noContinuation.Header(1, false, 1).Variable(20, "S").End().Padded("a", 8);
+  SavBuilder continuationFirst;
+  continuationFirst.Header(1, false, 1).Continuation().End().Real(1);
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* message;
+  } cases[] = {
+      {"layout code 3 in both orders", layout3.bytes(), "Error: SPSS file: unknown layout code at byte 68!\n"},
+      {"string wider than 255", badWidth.bytes(), "Error: SPSS file: bad variable width at byte 208!\n"},
+      {"2^31 value labels", hugeLabels.bytes(), "Error: SPSS file: value labels cut short at byte 216!\n"},
+      {"2^31 document lines", hugeDocument.bytes(), "Error: SPSS file: document record cut short at byte 216!\n"},
+      {"4 GB extension record", hugeExtension.bytes(), "Error: SPSS file: extension record cut short at byte 224!\n"},
+      {"record type 5", unknownRecord.bytes(), "Error: SPSS file: unknown dictionary record at byte 212!\n"},
+      {"case count 0", zeroCases.bytes(), "Error: SPSS file: no cases at byte 176!\n"},
+      {"no case data", noData.bytes(), "Error: SPSS file: no cases!\n"},
+      {"continuation first", continuationFirst.bytes(),
+       "Error: SPSS file: a continuation record opens the dictionary at byte 216!\n"},
+      {"20-byte string without continuations", noContinuation.bytes(),
+       "Error: SPSS file: a string lacks its continuation records at byte 216!\n"},
+      {"header cut", Cut(good, 100), "Error: SPSS file: header cut short at byte 92!\n"},
+      {"dictionary cut", Cut(good, 250), "Error: SPSS file: variable record cut short at byte 248!\n"},
+      {"encrypted", std::string("\x1c\0\0\0\0\0\0\0ENCRYPTEDSAV", 20) + std::string(100, '\0'),
+       "Error: test.sav is an encrypted SPSS file - cannot read data!\n"},
+      {"ZLIB trailer past the end", Cut(ReadFile(SpssFile("sample.zsav")), 1600),
+       "Error: SPSS file: bad ZLIB trailer place at byte 1443!\n"},
+  };
+  for (const auto& c : cases) {
+    TestState t;
+    EXPECT_FALSE(ReadSpss(t, c.bytes)) << c.what;
+    const auto result = ReadSpssFile(t.state, Bytes(c.bytes, "test.sav"));
+    ASSERT_TRUE(result.has_value()) << c.what;
+    EXPECT_EQ(result->message, c.message) << c.what;
+  }
+}
+
+// Data that end before the case count leave the rows not read missing; a dictionary cut
+// anywhere is refused; no cut crashes.
+TEST(SpssRead, EveryTruncationIsReadOrRefused) {
+  const std::string file = LabelledFile(false, true);
+  for (std::size_t n = 0; n < file.size(); ++n) {
+    TestState t;
+    if (ReadSpss(t, Cut(file, n))) {
+      EXPECT_EQ(t.state.current->rowCount, 3) << n;
+    }
+  }
+}
+
+TEST(SpssRead, ColumnLimitKeepsTheFirstColumns) {
+  SavBuilder b;
+  b.Header(3, false, 1).Variable(0, "A").Variable(0, "B").Variable(0, "C").End().Real(1).Real(2).Real(3);
+  TestState t;
+  t.state.columnLimit = 2;
+  ASSERT_TRUE(ReadSpss(t, b.bytes()));
+  EXPECT_EQ(t.state.current->ColumnCount(), 2);
+  EXPECT_EQ(t.messages.str(), "Warning Columns above 2 NOT transfered!\n");
+}
+
+}  // namespace
+}  // namespace tolvar::converter::testing
