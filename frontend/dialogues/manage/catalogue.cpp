@@ -1,10 +1,14 @@
 #include "frontend/dialogues/manage/catalogue.h"
 
+#include "frontend/dialogues/manage/calc/dlg_calc.h"
+
 namespace tolvar::dialogues::manage {
 
 std::span<const CatalogueEntry> ManageDialogues() {
-  // The dialogues are listed here as they come: Catalogued<dlg_X>("mnuX"), one line each.
-  return {};
+  static const CatalogueEntry kDialogues[] = {
+      Catalogued<dlg_Calc>("mnuManageCalculate"),
+  };
+  return kDialogues;
 }
 
 }  // namespace tolvar::dialogues::manage
