@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "frontend/dialogues/manage/calc/dlg_calc.h"
+#include "frontend/dialogues/support/frame/list_controls.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "platform/ui/controls_buttons.h"
@@ -27,10 +28,7 @@ using testing::DialogueDriver;
 
 template <class List>
 std::vector<std::string> Items(DialogueDriver& d, std::string_view name) {
-  auto& list = static_cast<List&>(d.Control(name));
-  std::vector<std::string> items;
-  for (int i = 0; i < list.ListCount(); ++i) items.push_back(list.List(i));
-  return items;
+  return GetListItems(static_cast<List&>(d.Control(name)));
 }
 
 ui::TextBox& Formula(DialogueDriver& d) { return static_cast<ui::TextBox&>(d.Control("txtFormula")); }
@@ -69,6 +67,12 @@ TEST_F(CalcDialogueTest, ListsOfferTheDataInUseAndTheFreeElementsForTheResult) {
   EXPECT_EQ(d.Text("cboResult"), "X3");  // the first free column
   d.SetValue("optResult", 1, 0);
   EXPECT_THAT(Items<ui::ComboBox>(d, "cboResult"), ElementsAre("K1", "K3", "K4"));
+  // "Save result" shows only while the result box holds a text.
+  d.SetText("cboResult", "");
+  EXPECT_FALSE(d.Usable("chkResult"));
+  EXPECT_TRUE(d.Usable("cboResult"));
+  d.SetText("cboResult", "K4");
+  EXPECT_TRUE(d.Usable("chkResult"));
   d.Untick("chkResult");
   EXPECT_FALSE(d.Usable("cboResult"));
 

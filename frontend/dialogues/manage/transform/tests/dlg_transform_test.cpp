@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/dialogues/manage/transform/dlg_transform.h"
+#include "frontend/dialogues/support/frame/list_controls.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "platform/ui/controls_buttons.h"
@@ -23,10 +24,7 @@ using testing::DialogueBench;
 using testing::DialogueDriver;
 
 std::vector<std::string> Items(DialogueDriver& d, std::string_view name) {
-  auto& list = static_cast<ui::ComboBox&>(d.Control(name));
-  std::vector<std::string> items;
-  for (int i = 0; i < list.ListCount(); ++i) items.push_back(list.List(i));
-  return items;
+  return GetListItems(static_cast<ui::ComboBox&>(d.Control(name)));
 }
 
 std::string Caption(DialogueDriver& d, std::string_view name, int index = -1) {
