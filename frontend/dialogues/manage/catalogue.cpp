@@ -1,10 +1,16 @@
 #include "frontend/dialogues/manage/catalogue.h"
 
+#include "frontend/dialogues/manage/calc/dlg_calc.h"
+#include "frontend/dialogues/manage/transform/dlg_transform.h"
+
 namespace tolvar::dialogues::manage {
 
 std::span<const CatalogueEntry> ManageDialogues() {
-  // The dialogues are listed here as they come: Catalogued<dlg_X>("mnuX"), one line each.
-  return {};
+  static const CatalogueEntry kDialogues[] = {
+      Catalogued<dlg_Calc>("mnuManageCalculate"),
+      Catalogued<dlg_Transform>("mnuManageTransform"),
+  };
+  return kDialogues;
 }
 
 }  // namespace tolvar::dialogues::manage

@@ -1,0 +1,54 @@
+#pragma once
+// Calculate (Manage > Calculations...): the user writes a formula of the server's expression
+// language with a keypad, function buttons on five tabs, the data in use and the last formulas,
+// and has it displayed or stored in a column or constant. Apply sends one line and stays open
+// for the next formula; OK sends the current one (unless Apply just did) and closes. Enter
+// presses OK, Esc presses Apply; Alt+Right and Alt+Left in the formula select the next and the
+// previous argument of a function.
+
+#include <string>
+
+#include "frontend/dialogues/manage/recent_commands.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
+
+namespace tolvar::dialogues::manage {
+
+class SelectionKeeper;
+
+class dlg_Calc final : public Dialogue {
+ public:
+  static const DialogueForm kForm;
+  explicit dlg_Calc(DialogueServices& services) : Dialogue(kForm, services) {}
+
+  // The last four formulas sent, newest first; kept for the whole run.
+  const RecentCommands& Formulas() const { return formulas_; }
+  // The result elements Apply has stored into since the dialogue opened.
+  const std::string& UsedResults() const { return usedResults_; }
+
+ protected:
+  void WireControls() override;
+  void FillLists() override;
+  void AfterLoad() override;
+  bool CarryOut() override;
+  bool HasApply() const override { return true; }
+  bool EchoesCaption() const override { return false; }
+  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
+
+ private:
+  void ShowFurtherFunctions();
+  void RefillResults();
+  void RefreshFormulaList();
+  // The text replaces the formula's selection (the one it had before a button took the focus).
+  void InsertText(const std::string& text);
+  // Inserts a function and selects its first argument.
+  void InsertFunctionText(const std::string& text);
+  void SelectInFormula(int start, int length);
+  void FormulaKeyDown(ui::KeyArgs& key);
+
+  RecentCommands formulas_;
+  std::string usedResults_;
+  int initialScaleHeight_ = 0;  // twips, the form's inside as built
+  SelectionKeeper* keeper_ = nullptr;  // lives with the formula box, made at each load
+};
+
+}  // namespace tolvar::dialogues::manage

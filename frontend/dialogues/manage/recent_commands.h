@@ -1,0 +1,39 @@
+#pragma once
+// The last four formulas or commands a dialogue sent, newest first, kept for the whole run
+// (the calculator's formula picker, the transformations' earlier commands).
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/conventions/ascii_case.h"
+
+namespace tolvar::dialogues::manage {
+
+class RecentCommands {
+ public:
+  static constexpr int kLength = 4;
+
+  // The text becomes the newest entry, the oldest dropping out, unless it equals one of the three
+  // newest without regard to case (then nothing changes).
+  void Remember(std::string_view text) {
+    for (int i = 0; i < kLength - 1; ++i)
+      if (conv::EqualsIgnoreCase(entries_[i], text)) return;
+    for (int i = kLength - 1; i > 0; --i) entries_[i] = std::move(entries_[i - 1]);
+    entries_[0] = std::string(text);
+  }
+  const std::string& Newest() const { return entries_[0]; }
+  // The entries that hold a text, newest first.
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> texts;
+    for (const std::string& entry : entries_)
+      if (!entry.empty()) texts.push_back(entry);
+    return texts;
+  }
+
+ private:
+  std::array<std::string, kLength> entries_;
+};
+
+}  // namespace tolvar::dialogues::manage

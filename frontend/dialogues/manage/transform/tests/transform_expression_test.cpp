@@ -1,0 +1,214 @@
+// The transformations' expression builder and OK's command: the choices and boxes in, the exact
+// command line out, for every transformation in both directions, under the C locale and one
+// with "," as the decimal separator; numbers typed with "," written with "."; typed text that
+// would end the command refused.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "frontend/dialogues/manage/transform/dlg_transform.h"
+#include "frontend/dialogues/manage/transform/transform_command.h"
+#include "frontend/dialogues/manage/transform/transform_expression.h"
+#include "frontend/dialogues/support/tests/comma_locale.h"
+
+namespace tolvar::dialogues::manage {
+namespace {
+
+enum Block { kCommon = 0, kOther = 1 };
+enum Type { kNonNegative = 0, kPercentage = 1, kProportion = 2, kCircular = 3 };
+enum Trans { kSqrt = 0, kLn = 1, kLog10 = 2, kPower = 3 };
+enum Transp { kAngular = 0, kLogit = 1, kProbit = 2 };
+enum Other { kNone = -1, kRank = 0, kNormal = 1, kStandardise = 2, kNotUsed = 3, kSort = 4, kLag = 5, kDiff = 6 };
+
+// The dialogue's choices: one option of each array, Inverse, and the boxes that differ from
+// their design values (From X1 and Into X5 unless given).
+struct Choice {
+  int block = kCommon;
+  int type = kNonNegative;
+  int trans = kSqrt;
+  int transp = kAngular;
+  int other = kNone;
+  int circular = 0;
+  bool inverse = false;
+  std::map<std::string, std::string> boxes = {};
+};
+
+void Pick(ControlValues& values, std::string_view array, int count, int chosen) {
+  for (int i = 0; i < count; ++i) values.Set(ControlKey(array, i), i == chosen ? "1" : "0");
+}
+
+ControlValues Values(const Choice& c) {
+  ControlValues values = DesignValues(dlg_Transform::kForm);
+  values.Set("cboFrom", "X1");
+  values.Set("cboInto", "X5");
+  values.Set("txtPreview", "");
+  Pick(values, "optBlock", 2, c.block);
+  Pick(values, "OptDataType", 4, c.type);
+  Pick(values, "optTrans", 4, c.trans);
+  Pick(values, "optTransp", 3, c.transp);
+  Pick(values, "OptType1", 7, c.other);
+  Pick(values, "optCircular", 2, c.circular);
+  values.Set("chkInverse", c.inverse ? "1" : "0");
+  for (const auto& [key, value] : c.boxes) {
+    if (!values.Find(key)) ADD_FAILURE() << "the dialogue has no box " << key;
+    values.Set(key, value);
+  }
+  return values;
+}
+
+struct Golden {
+  Choice choice;
+  std::string command;
+};
+
+TEST(TransformExpression, EveryTransformationBothWays) {
+  const std::vector<Golden> cases = {
+      // Non-negative data; Z carries its own sign, and the inverse forms end with a blank and Z.
+      {{.boxes = {{"txttrans0", "0.5"}}}, "X5 = sqr(X1+0.5)"},
+      {{.inverse = true, .boxes = {{"txttrans0", "0.5"}}}, "X5 = X1 * X1 -0.5"},
+      {{}, "X5 = sqr(X1)"},
+      {{.inverse = true}, "X5 = X1 * X1 "},
+      {{.trans = kLn, .boxes = {{"txttrans0", "-1"}}}, "X5 = ln(X1-1)"},
+      {{.trans = kLn, .inverse = true, .boxes = {{"txttrans0", "-1"}}}, "X5 = exp(X1) +1"},
+      {{.trans = kLog10, .boxes = {{"txttrans0", "1"}}}, "X5 = log(X1+1)"},
+      {{.trans = kLog10, .inverse = true}, "X5 = exp(X1 * ln(10)) "},
+      {{.trans = kLog10, .inverse = true, .boxes = {{"txttrans0", "1"}}}, "X5 = exp(X1 * ln(10)) -1"},
+      {{.trans = kPower, .boxes = {{"txttrans1", "-2"}}}, "X5 = 1/(X1)^2"},
+      {{.trans = kPower, .inverse = true, .boxes = {{"txttrans1", "-2"}}}, "X5 = 1/(X1)^(1/2) "},
+      {{.trans = kPower, .boxes = {{"txttrans1", "1/3"}}}, "X5 = (X1)^(1/3)"},
+      {{.trans = kPower, .inverse = true, .boxes = {{"txttrans1", "1/3"}}}, "X5 = (X1)^3 "},
+      {{.trans = kPower, .boxes = {{"txttrans1", "1"}}}, "X5 = (X1)"},
+      {{.trans = kPower, .boxes = {{"txttrans1", "0"}}}, "X5 = ln(X1)"},
+      {{.trans = kPower, .boxes = {{"txttrans1", ""}}}, "X5 = ln(X1)"},
+      {{.trans = kPower, .boxes = {{"txttrans0", "1"}, {"txttrans1", "2"}}}, "X5 = (X1+1)^2"},
+      {{.trans = kPower, .inverse = true, .boxes = {{"txttrans0", "1"}, {"txttrans1", "2"}}}, "X5 = (X1)^(1/2) -1"},
+      {{.trans = kPower, .boxes = {{"txttrans1", "-1/3"}}}, "X5 = 1/(X1)^(1/3)"},
+      // Percentages and proportions.
+      {{.type = kPercentage}, "X5 = deg(asn(sqr(X1/100)))"},
+      {{.type = kPercentage, .inverse = true}, "X5 = 100*(sin(rad(X1)))^2"},
+      {{.type = kProportion}, "X5 = deg(asn(sqr(X1)))"},
+      {{.type = kProportion, .inverse = true}, "X5 = (sin(rad(X1)))^2"},
+      {{.type = kPercentage, .transp = kLogit, .boxes = {{"txttransp", "0.5"}}}, "X5 = ln((X1 + 0.5)/(100 + 0.5-X1))"},
+      {{.type = kPercentage, .transp = kLogit, .inverse = true, .boxes = {{"txttransp", "0.5"}}},
+       "X5 = ((100+0.5)* exp(X1) - 0.5)/(1 + exp(X1))"},
+      {{.type = kPercentage, .transp = kLogit}, "X5 = ln((X1)/(100 - X1))"},
+      {{.type = kPercentage, .transp = kLogit, .inverse = true}, "X5 = (100* exp(X1))/(1 + exp(X1))"},
+      {{.type = kProportion, .transp = kLogit, .boxes = {{"txttransp", "0.01"}}}, "X5 = ln((X1 + 0.01)/(1 + 0.01-X1))"},
+      {{.type = kProportion, .transp = kLogit, .inverse = true, .boxes = {{"txttransp", "0.01"}}},
+       "X5 = ((1 + 0.01)* exp(X1) - 0.01)/(1 + exp(X1))"},
+      {{.type = kProportion, .transp = kLogit}, "X5 = ln((X1)/(1 - X1))"},
+      {{.type = kProportion, .transp = kLogit, .inverse = true}, "X5 = exp(X1)/(1 + exp(X1))"},
+      {{.type = kPercentage, .transp = kProbit, .boxes = {{"txttransp", "0.5"}}},
+       "X5 = nde(X1/100 +0.5* (X1= 100 ) -0.5* (X1= 0 ))"},
+      {{.type = kPercentage, .transp = kProbit}, "X5 = nde(X1/100 )"},
+      {{.type = kPercentage, .transp = kProbit, .inverse = true, .boxes = {{"txttransp", "0.5"}}}, "X5 = 100*npr(X1)"},
+      {{.type = kProportion, .transp = kProbit, .boxes = {{"txttransp", "0.01"}}},
+       "X5 = nde(X1 +0.01* (X1= 1 ) -0.01* (X1= 0 ))"},
+      {{.type = kProportion, .transp = kProbit}, "X5 = nde(X1)"},
+      {{.type = kProportion, .transp = kProbit, .inverse = true}, "X5 = npr(X1)"},
+      // An adjustment typed with "-" is taken without it.
+      {{.type = kPercentage, .transp = kLogit, .boxes = {{"txttransp", "-0.5"}}}, "X5 = ln((X1 + 0.5)/(100 + 0.5-X1))"},
+      // Circular data: twice the harmonic, halves to the even number; Inverse is not read.
+      {{.type = kCircular, .boxes = {{"txtHarmonic", "2"}, {"cboCycle", "365"}}}, "X5 = sin(4*pi*X1/365)"},
+      {{.type = kCircular, .circular = 1, .inverse = true, .boxes = {{"cboCycle", "24"}}}, "X5 = cos(2*pi*X1/24)"},
+      {{.type = kCircular, .boxes = {{"txtHarmonic", "1.25"}}}, "X5 = sin(2*pi*X1/360)"},
+      {{.type = kCircular, .boxes = {{"txtHarmonic", "1.75"}}}, "X5 = sin(4*pi*X1/360)"},
+      // Other transformations; none chosen builds Rank.
+      {{.block = kOther}, "RANk X1 X5"},
+      {{.block = kOther, .other = kRank}, "RANk X1 X5"},
+      {{.block = kOther, .other = kNormal}, "NORm X1 X5"},
+      {{.block = kOther, .other = kStandardise, .boxes = {{"cboFrom", "X1(Height)"}}},
+       "X5=('Height' - MEA('Height'))/SDE('Height')"},
+      {{.block = kOther, .other = kSort}, "SORt X1 X5"},
+      {{.block = kOther, .other = kLag}, "LAG X1 X5"},
+      {{.block = kOther, .other = kLag, .boxes = {{"txtLag", "3"}}}, "LAG X1 X5;lag 3"},
+      {{.block = kOther, .other = kDiff, .boxes = {{"txtLag", "2"}}}, "DIFference X1 X5;lag 2"},
+      {{.block = kOther, .other = kDiff, .boxes = {{"txtLag", "1.5"}}}, "DIFference X1 X5;lag 1.5"},
+      {{.block = kOther, .other = kLag, .boxes = {{"txtLag", "1.4"}}}, "LAG X1 X5"},
+      {{.block = kOther, .other = kNotUsed}, ""},
+      // Named columns go in by their names, the target too.
+      {{.boxes = {{"cboFrom", "X1(Height)"}, {"cboInto", "X5(Root)"}}}, "'Root' = sqr('Height')"},
+      {{.block = kOther, .other = kSort, .boxes = {{"cboFrom", "'Height'"}, {"cboInto", "X5(Root)"}}},
+       "SORt 'Height' 'Root'"},
+      // Numbers typed with "," go in with "."; what is no number goes as typed.
+      {{.boxes = {{"txttrans0", "0,5"}}}, "X5 = sqr(X1+0.5)"},
+      {{.trans = kLn, .inverse = true, .boxes = {{"txttrans0", "-0,25"}}}, "X5 = exp(X1) +0.25"},
+      {{.trans = kPower, .boxes = {{"txttrans1", "0,5"}}}, "X5 = (X1)^0.5"},
+      {{.type = kPercentage, .transp = kLogit, .boxes = {{"txttransp", "0,5"}}}, "X5 = ln((X1 + 0.5)/(100 + 0.5-X1))"},
+      {{.type = kCircular, .boxes = {{"txtHarmonic", "1,5"}, {"cboCycle", "365,25"}}}, "X5 = sin(3*pi*X1/365.25)"},
+      {{.block = kOther, .other = kLag, .boxes = {{"txtLag", "2,5"}}}, "LAG X1 X5;lag 2.5"},
+      {{.trans = kPower, .boxes = {{"txttrans1", "a"}}}, "X5 = ln(X1)"},
+      {{.boxes = {{"txttrans0", "2x"}}}, "X5 = sqr(X1+2x)"},
+  };
+  testing::UnderCAndCommaLocale([&] {
+    for (const Golden& c : cases) {
+      const TransformExpression built = BuildTransformExpression(Values(c.choice));
+      EXPECT_EQ(built.refusal, "") << c.command;
+      EXPECT_EQ(built.command, c.command);
+    }
+  });
+}
+
+TEST(TransformExpression, AnAdjustmentTypedWithAMinusLosesItInItsBox) {
+  const auto adjustment = [](int transp, bool inverse) {
+    return BuildTransformExpression(
+               Values({.type = kPercentage, .transp = transp, .inverse = inverse, .boxes = {{"txttransp", "-0.5"}}}))
+        .adjustment;
+  };
+  EXPECT_EQ(adjustment(kLogit, false), "0.5");
+  EXPECT_EQ(adjustment(kLogit, true), "0.5");
+  EXPECT_EQ(adjustment(kProbit, false), "0.5");
+  EXPECT_EQ(adjustment(kProbit, true), std::nullopt);  // the inverse probit takes no adjustment
+  EXPECT_EQ(adjustment(kAngular, false), std::nullopt);
+  EXPECT_EQ(BuildTransformExpression(Values({.type = kPercentage, .transp = kLogit, .boxes = {{"txttransp", "0.5"}}}))
+                .adjustment,
+            std::nullopt);
+}
+
+TEST(TransformExpression, TextThatWouldEndTheCommandIsRefused) {
+  const std::vector<std::pair<Choice, std::string>> cases = {
+      {{.boxes = {{"cboFrom", "X1:QUIt"}}}, "The column to transform cannot contain \":\" or \";\" outside a name in apostrophes"},
+      {{.boxes = {{"cboInto", "X5\nREMove X1"}}}, "The column to receive the result cannot contain a line break"},
+      {{.boxes = {{"cboFrom", "'Height"}}}, "The column to transform has a name without its closing apostrophe"},
+      {{.boxes = {{"txttrans0", "0.5;QUIt"}}}, std::string(kNotANumberMessage)},
+      {{.trans = kPower, .boxes = {{"txttrans1", "2\r\nQUIt"}}}, std::string(kNotANumberMessage)},
+      {{.type = kProportion, .transp = kProbit, .boxes = {{"txttransp", "1:QUIt"}}}, std::string(kNotANumberMessage)},
+      {{.type = kCircular, .boxes = {{"cboCycle", "365:QUIt"}}}, std::string(kNotANumberMessage)},
+      {{.type = kCircular, .boxes = {{"txtHarmonic", "1e300"}}}, std::string(kNotANumberMessage)},
+      {{.block = kOther, .other = kLag, .boxes = {{"txtLag", "3;DEScending"}}}, std::string(kNotANumberMessage)},
+  };
+  for (const auto& [choice, message] : cases) {
+    const TransformExpression built = BuildTransformExpression(Values(choice));
+    EXPECT_EQ(built.refusal, message);
+    EXPECT_EQ(built.command, "");
+  }
+  // A box that the chosen transformation does not read is no reason to refuse.
+  EXPECT_EQ(BuildTransformExpression(Values({.boxes = {{"txtLag", "3;x"}, {"txttransp", ":"}}})).command, "X5 = sqr(X1)");
+}
+
+TEST(TransformCommand, ThePreviewIsSentAsEditedAndTheWorksheetScrollsToTheTarget) {
+  ControlValues values = Values({.boxes = {{"txttrans0", "0.5"}}});
+  CommandOutcome outcome = TransformCommand(values);
+  EXPECT_EQ(outcome.text, "X5 = sqr(X1+0.5)");
+  ASSERT_TRUE(outcome.scrollTo);
+  EXPECT_EQ(outcome.scrollTo->elements, "X5");
+
+  values.Set("txtPreview", "X6 = sqr(X1+0.25)");
+  EXPECT_EQ(TransformCommand(values).text, "X6 = sqr(X1+0.25)");
+  values.Set("txtPreview", "LAG 'a;b' X5;lag 3");  // options of the command itself are fine
+  EXPECT_EQ(TransformCommand(values).text, "LAG 'a;b' X5;lag 3");
+  values.Set("txtPreview", "X5 = X1:REMove X2");
+  EXPECT_EQ(TransformCommand(values).refusal,
+            "The command cannot contain \":\" or \";\" outside a name in apostrophes");
+  values.Set("txtPreview", "X5 = X1\r\nREMove X2");
+  EXPECT_EQ(TransformCommand(values).refusal, "The command cannot contain a line break");
+
+  // The hidden option builds nothing: the command built before stays.
+  const ControlValues unused = Values({.block = kOther, .other = kNotUsed});
+  EXPECT_EQ(TransformCommand(unused, "SORt X1 X5").text, "SORt X1 X5");
+  EXPECT_EQ(TransformCommand(unused).refusal, "Choose a transformation");
+}
+
+}  // namespace
+}  // namespace tolvar::dialogues::manage

@@ -1,0 +1,17 @@
+#pragma once
+// The command that the transformations dialogue's OK sends: the preview box's text when it holds
+// one (the built command as the user edited it, or an earlier command picked from the list), else
+// the command built from the choices (transform_expression.h). The worksheet then scrolls to the
+// Into column.
+
+#include <string_view>
+
+#include "frontend/dialogues/support/model/command_text.h"
+#include "frontend/dialogues/support/model/control_values.h"
+
+namespace tolvar::dialogues::manage {
+
+// `previous` is the command built or sent last, which a choice that builds nothing leaves in place.
+CommandOutcome TransformCommand(const ControlValues& values, std::string_view previous = {});
+
+}  // namespace tolvar::dialogues::manage

@@ -1,0 +1,227 @@
+#include "frontend/dialogues/manage/transform/transform_expression.h"
+
+#include <cmath>
+
+#include "frontend/dialogues/support/model/command_text.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "platform/conventions/numbers.h"
+
+namespace tolvar::dialogues::manage {
+namespace {
+
+enum DataType { kNonNegative = 0, kPercentage = 1, kProportion = 2, kCircular = 3 };
+enum Common { kSquareRoot = 0, kLogNatural = 1, kLog10 = 2, kPower = 3 };
+enum Percent { kAngular = 0, kLogit = 1, kProbit = 2 };
+enum Other { kRank = 0, kNormalScore = 1, kStandardise = 2, kNotUsed = 3, kSort = 4, kLag = 5, kDifference = 6 };
+
+// The chosen member of an array of option buttons; `none` when none is chosen.
+int Chosen(const ControlValues& values, std::string_view array, int count, int none = 0) {
+  for (int i = 0; i < count; ++i)
+    if (values.Ticked(array, i)) return i;
+  return none;
+}
+
+bool Contains(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
+std::string After(std::string_view text, char c) { return std::string(text.substr(text.find(c) + 1)); }
+bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
+
+// A box's value: the number it holds, with "." or "," as the decimal separator, or else the
+// number at its start; 0 without one.
+double Value(std::string_view typed) {
+  if (const auto number = conv::ParseNumber(typed)) return *number;
+  return conv::ValInRange(typed).value_or(0);
+}
+
+// The text as it goes into the command: a number written with "," is written with ".".
+std::string Written(std::string_view typed) {
+  std::string text(typed);
+  if (Contains(text, ',') && conv::ParseNumber(text))
+    for (char& c : text)
+      if (c == ',') c = '.';
+  return text;
+}
+
+// Nearest whole number, a half going to the even one.
+double Rounded(double value) { return std::nearbyint(value); }
+
+class Builder {
+ public:
+  explicit Builder(const ControlValues& values)
+      : v_(values),
+        inverse_(values.Ticked("chkInverse")),
+        percentage_(values.Ticked("OptDataType", kPercentage)),
+        from_(NameFromListItem(values.Text("cboFrom"))),
+        into_(NameFromListItem(values.Text("cboInto"))),
+        prefix_(into_ + " = ") {
+    Check(values.Text("cboFrom"), "The column to transform");
+    Check(values.Text("cboInto"), "The column to receive the result");
+  }
+
+  TransformExpression Build() {
+    std::string command;
+    if (!v_.Ticked("optBlock", 1)) {
+      switch (Chosen(v_, "OptDataType", 4)) {
+        case kNonNegative: command = NonNegative(); break;
+        case kCircular: command = Circular(); break;
+        default: command = PercentagesAndProportions(); break;
+      }
+    } else {
+      command = OtherTransformation();
+    }
+    if (!refusal_.empty()) return {.refusal = refusal_};
+    return {.command = std::move(command), .adjustment = adjustment_};
+  }
+
+ private:
+  void Check(std::string_view typed, std::string_view what) {
+    if (refusal_.empty())
+      if (auto problem = TypedTextProblem(typed, what)) refusal_ = *problem;
+  }
+  void CheckNumber(std::string_view typed) {
+    if (refusal_.empty())
+      if (auto problem = TypedNumberProblem(typed)) refusal_ = *problem;
+  }
+  // A number box's text as it goes into the command.
+  std::string Number(std::string_view key, int index = kNotInArray) {
+    const std::string& typed = v_.Text(key, index);
+    CheckNumber(typed);
+    return Written(typed);
+  }
+
+  // Z, the zero adjustment or constant, with its own sign.
+  std::string ZeroAdjustment() {
+    const std::string t = Number("txttrans", 0);
+    if (t.empty() || Value(t) == 0) return {};
+    if (!inverse_) return Contains(t, '-') ? t : "+" + t;
+    return Contains(t, '-') ? "+" + After(t, '-') : "-" + t;
+  }
+
+  // E, the exponent of a power text p.
+  std::string Exponent(const std::string& p) const {
+    const bool root = StartsWith(p, "1/");
+    if (p.empty() || (!root && Value(p) == 1)) return {};
+    if (!inverse_) return root ? "^(" + p + ")" : "^" + p;
+    return root ? "^" + p.substr(2) : "^(1/" + p + ")";
+  }
+
+  // A, the adjustment of percentages and proportions: a "-" typed before it is dropped, in the
+  // box too.
+  std::string Adjustment() {
+    const std::string& typed = v_.Text("txttransp");
+    CheckNumber(typed);
+    std::string a = typed;
+    if (Contains(a, '-')) {
+      a = After(a, '-');
+      adjustment_ = a;
+    }
+    if (a.empty() || Value(a) == 0) return {};
+    return Written(a);
+  }
+
+  std::string NonNegative() {
+    const std::string& f = from_;
+    switch (Chosen(v_, "optTrans", 4)) {
+      case kSquareRoot: {
+        const std::string z = ZeroAdjustment();
+        return inverse_ ? prefix_ + f + " * " + f + " " + z : prefix_ + "sqr(" + f + z + ")";
+      }
+      case kLog10: {
+        const std::string z = ZeroAdjustment();
+        return inverse_ ? prefix_ + "exp(" + f + " * ln(10)) " + z : prefix_ + "log(" + f + z + ")";
+      }
+      case kPower: {
+        std::string p = Number("txttrans", 1);
+        if (Value(p) == 0) return LogNatural();
+        std::string reciprocal;
+        if (StartsWith(p, "-")) {
+          reciprocal = "1/";
+          p = p.substr(1);
+        }
+        const std::string z = ZeroAdjustment();
+        const std::string e = Exponent(p);
+        return inverse_ ? prefix_ + reciprocal + "(" + f + ")" + e + " " + z
+                        : prefix_ + reciprocal + "(" + f + z + ")" + e;
+      }
+      default: return LogNatural();
+    }
+  }
+
+  std::string LogNatural() {
+    const std::string z = ZeroAdjustment();
+    return inverse_ ? prefix_ + "exp(" + from_ + ") " + z : prefix_ + "ln(" + from_ + z + ")";
+  }
+
+  std::string PercentagesAndProportions() {
+    const std::string& f = from_;
+    const std::string s = percentage_ ? "100*" : "";
+    const std::string d = percentage_ ? "/100" : "";
+    const std::string whole = percentage_ ? "100" : "1";
+    switch (Chosen(v_, "optTransp", 3)) {
+      case kLogit: {
+        const std::string a = Adjustment();
+        if (!inverse_) {
+          if (a.empty()) return prefix_ + "ln((" + f + ")/(" + whole + " - " + f + "))";
+          return prefix_ + "ln((" + f + " + " + a + ")/(" + whole + " + " + a + "-" + f + "))";
+        }
+        if (a.empty())
+          return percentage_ ? prefix_ + "(100" + "* exp(" + f + "))/(1 + exp(" + f + "))"
+                             : prefix_ + "exp(" + f + ")/(1 + exp(" + f + "))";
+        return prefix_ + "((" + (percentage_ ? "100+" : "1 + ") + a + ")* exp(" + f + ") - " + a + ")/(1 + exp(" + f +
+               "))";
+      }
+      case kProbit: {
+        if (inverse_) return prefix_ + s + "npr(" + f + ")";
+        const std::string a = Adjustment();
+        if (a.empty()) return prefix_ + "nde(" + f + (percentage_ ? "/100 )" : ")");
+        return prefix_ + "nde(" + f + (percentage_ ? "/100" : "") + " +" + a + "* (" + f + "= " + whole + " ) -" + a +
+               "* (" + f + "= 0 ))";
+      }
+      default:
+        return inverse_ ? prefix_ + s + "(sin(rad(" + f + ")))^2" : prefix_ + "deg(asn(sqr(" + f + d + ")))";
+    }
+  }
+
+  std::string Circular() {
+    const std::string harmonicText = Number("txtHarmonic");
+    const double harmonic = Rounded(2 * Value(harmonicText));
+    if (!std::isfinite(harmonic) || std::fabs(harmonic) > 1e15) {
+      if (refusal_.empty()) refusal_ = std::string(kNotANumberMessage);
+      return {};
+    }
+    const std::string cycle = Number("cboCycle");
+    return prefix_ + (v_.Ticked("optCircular", 1) ? "cos(" : "sin(") + conv::CStr(harmonic) + "*pi*" + from_ + "/" +
+           cycle + ")";
+  }
+
+  std::string OtherTransformation() {
+    const std::string& f = from_;
+    const std::string& t = into_;
+    switch (Chosen(v_, "OptType1", 7, kRank)) {
+      case kNormalScore: return "NORm " + f + " " + t;
+      case kStandardise: return t + "=(" + f + " - MEA(" + f + "))/SDE(" + f + ")";
+      case kNotUsed: return {};
+      case kSort: return "SORt " + f + " " + t;
+      case kLag: return "LAG " + f + " " + t + Lag();
+      case kDifference: return "DIFference " + f + " " + t + Lag();
+      default: return "RANk " + f + " " + t;
+    }
+  }
+
+  std::string Lag() {
+    const std::string lag = Number("txtLag");
+    return Rounded(Value(lag)) > 1 ? ";lag " + lag : "";
+  }
+
+  const ControlValues& v_;
+  bool inverse_;
+  bool percentage_;
+  std::string from_, into_, prefix_;
+  std::string refusal_;
+  std::optional<std::string> adjustment_;
+};
+
+}  // namespace
+
+TransformExpression BuildTransformExpression(const ControlValues& values) { return Builder(values).Build(); }
+
+}  // namespace tolvar::dialogues::manage

@@ -1,0 +1,38 @@
+#pragma once
+// The transformations dialogue's expression builder: from the dialogue's choices, the one
+// command line that transforms the From column into the Into column.
+//
+//   X5 = sqr(X1+0.5)                       square root with the constant 0.5
+//   X5 = 1/(X1)^(1/2)                      inverse of the power -2
+//   X5 = ln((X1 + 0.5)/(100 + 0.5-X1))     logit of percentages, adjustment 0.5
+//   X5 = sin(4*pi*X1/365)                  circular, second harmonic of a 365-day cycle
+//   X5=('Height' - MEA('Height'))/SDE('Height')
+//   LAG X1 X5;lag 3
+//
+// Columns go in by reference, a named column by its name in apostrophes. The numbers typed into
+// the boxes go in as typed, except that a number written with "," as its decimal separator is
+// written with "."; a box's value is the number it holds ("0,5" is 0.5) or else the number at
+// its start ("1/3" is 1). Boxes that are not numbers go in as typed and the server reports
+// them; only text that would end the command or start another is refused.
+
+#include <optional>
+#include <string>
+
+#include "frontend/dialogues/support/model/control_values.h"
+
+namespace tolvar::dialogues::manage {
+
+struct TransformExpression {
+  std::string command;     // "" when the choice builds nothing (the hidden option "Not used")
+  std::string refusal;     // why a typed text cannot go into a command; "" when it can
+  // The adjustment box's text after the build: an adjustment typed with "-" is taken without it
+  // and the box shows what was taken. Nothing when the box stays as it is.
+  std::optional<std::string> adjustment;
+};
+
+// From the values of the dialogue's controls (optBlock, OptDataType, optTrans, optTransp,
+// OptType1, optCircular, chkInverse, cboFrom, cboInto, txttrans, txttransp, txtLag, txtHarmonic,
+// cboCycle).
+TransformExpression BuildTransformExpression(const ControlValues& values);
+
+}  // namespace tolvar::dialogues::manage
