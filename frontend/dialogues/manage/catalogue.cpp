@@ -1,10 +1,23 @@
 #include "frontend/dialogues/manage/catalogue.h"
 
+#include "frontend/dialogues/manage/duplicates/dlg_check_duplicates.h"
+#include "frontend/dialogues/manage/factor/dlg_factor.h"
+#include "frontend/dialogues/manage/grouping/dlg_group.h"
+#include "frontend/dialogues/manage/indicator/dlg_indicator.h"
+#include "frontend/dialogues/manage/recode/dlg_recode.h"
+
 namespace tolvar::dialogues::manage {
 
 std::span<const CatalogueEntry> ManageDialogues() {
   // The dialogues are listed here as they come: Catalogued<dlg_X>("mnuX"), one line each.
-  return {};
+  static const CatalogueEntry kDialogues[] = {
+      Catalogued<dlg_Factor>("mnuManageFactorDefine"),
+      Catalogued<dlg_Recode>("mnuManageRecode"),
+      Catalogued<dlg_Indicator>("mnuManageIndicator"),
+      Catalogued<dlg_CheckDuplicates>("mnuStatisticsCheckDuplicates"),
+      Catalogued<dlg_Group>("mnuStatisticsSummaryGroup"),
+  };
+  return kDialogues;
 }
 
 }  // namespace tolvar::dialogues::manage
