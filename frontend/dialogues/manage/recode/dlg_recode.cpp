@@ -16,7 +16,7 @@ namespace {
 
 using ui::ComboStyle;
 
-constexpr std::int32_t kColumnWidth = 1140;  // twips
+constexpr std::int32_t kColumnWidth = 1110;  // twips: the three fit beside the scroll bar
 constexpr std::string_view kHeadings[] = {"Range Start", "Range End", "New Value"};
 
 // clang-format off
@@ -137,6 +137,8 @@ void dlg_Recode::MoveFrom(GridKey key) {
   model.Select(row, col, row, col);
   // Only a grid on screen knows what it shows; one that is not yet shown scrolls when it shows.
   if (grid.Widget() && grid.Widget()->isVisible()) grid.ShowCell(row, col);
+  // The three columns always fit side by side: the grid never scrolls sideways.
+  model.SetLeftCol(0);
 }
 
 CommandOutcome dlg_Recode::BuildCommand(const ControlValues& values, const WorksheetView& /*worksheet*/) const {

@@ -48,6 +48,7 @@ TEST(GroupingCommand, GoldenCommands) {
       {{{"txtData", "X1"}, {"chkOmitGroups", "1"}}, "GROup X1\r\n"},
       {{{"txtData", "X1"}, {"chkOmitGroups", "1"}, {"txtOmitGroups", "-2"}}, "GROup X1\r\n"},
       {{{"txtData", "X1"}, {"chkOmitGroups", "1"}, {"txtOmitGroups", "abc"}}, "GROup X1\r\n"},
+      {{{"txtData", "X1"}, {"chkOmitGroups", "1"}, {"txtOmitGroups", "3;DIF"}}, "GROup X1\r\n"},
       {{{"txtData", "X1"}, {"chkOmitGroups", "1"}, {"txtOmitGroups", "3"}}, "GROup X1;OMIt 3\r\n"},
       {{{"txtData", "X1"}, {"chkOmitGroups", "1"}, {"txtOmitGroups", "2,5"}}, "GROup X1;OMIt 2.5\r\n"},
       // "Omit cumulative" only with percentages.
@@ -72,7 +73,6 @@ TEST(GroupingCommand, MessagesSendNothing) {
       {{{"txtData", "X1 X2"}, {"chkSave", "1"}, {"txtInto", "X10"}}, std::string(kOneGroupColumnEachMessage)},
       {{{"txtData", "X1"}, {"chkBound", "1"}, {"optWhere0", "0"}, {"optWhere1", "1"}, {"txtBound", "1 2:QUIt"}},
        "The boundaries or values cannot contain \":\" or \";\" outside a name in apostrophes"},
-      {{{"txtData", "X1"}, {"chkOmitGroups", "1"}, {"txtOmitGroups", "3;DIF"}}, std::string(kNotANumberMessage)},
   };
   for (const auto& [changes, message] : cases) {
     const CommandOutcome outcome = GroupingCommand(Values(changes));
