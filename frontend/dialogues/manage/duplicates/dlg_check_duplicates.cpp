@@ -18,13 +18,13 @@ constexpr ControlRow kControls[] = {
     {.name = "txtData", .kind = kTextBox, .at = {120, 375, 2085, 315}},
     {.name = "cmdData", .kind = kCommandButton, .caption = "<", .at = {2205, 375, 315, 315}},
     {.name = "lstData", .kind = kListBox, .at = {120, 690, 2400, 1815}, .select = MultiSelect::Extended},
-    {.name = "chkSave", .kind = kCheckBox, .caption = "Save results", .at = {2760, 120, 2400, 285}},
+    {.name = "chkSave", .kind = kCheckBox, .caption = "Save results", .at = {2760, 90, 2400, 255}},
     {.name = "txtInto", .kind = kTextBox, .at = {2760, 375, 2085, 315}, .visible = false},
     {.name = "cmdInto", .kind = kCommandButton, .caption = "<", .at = {4845, 375, 315, 315}, .visible = false},
     {.name = "lstInto", .kind = kListBox, .at = {2760, 690, 2400, 1815}, .visible = false, .select = MultiSelect::Extended},
     {.name = "chkCumulative", .kind = kCheckBox, .caption = "Cumulative frequencies", .at = {120, 2700, 2640, 285}},
-    {.name = "chkGap", .kind = kCheckBox, .caption = "Report gaps >=", .at = {120, 3060, 1800, 285}},
-    {.name = "txtGapSize", .kind = kTextBox, .at = {1980, 3045, 600, 315}, .value = "1"},
+    {.name = "chkGap", .kind = kCheckBox, .caption = "Report gaps >=", .at = {120, 3060, 2040, 285}},
+    {.name = "txtGapSize", .kind = kTextBox, .at = {2220, 3045, 600, 315}, .value = "1"},
 };
 
 constexpr std::string_view kKept[] = {"txtData", "chkSave", "chkCumulative", "chkGap", "txtGapSize"};
