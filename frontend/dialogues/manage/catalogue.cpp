@@ -2,6 +2,11 @@
 
 #include "frontend/dialogues/manage/calc/dlg_calc.h"
 #include "frontend/dialogues/manage/transform/dlg_transform.h"
+#include "frontend/dialogues/manage/duplicates/dlg_check_duplicates.h"
+#include "frontend/dialogues/manage/factor/dlg_factor.h"
+#include "frontend/dialogues/manage/grouping/dlg_group.h"
+#include "frontend/dialogues/manage/indicator/dlg_indicator.h"
+#include "frontend/dialogues/manage/recode/dlg_recode.h"
 
 namespace tolvar::dialogues::manage {
 
@@ -9,6 +14,11 @@ std::span<const CatalogueEntry> ManageDialogues() {
   static const CatalogueEntry kDialogues[] = {
       Catalogued<dlg_Calc>("mnuManageCalculate"),
       Catalogued<dlg_Transform>("mnuManageTransform"),
+      Catalogued<dlg_Factor>("mnuManageFactorDefine"),
+      Catalogued<dlg_Recode>("mnuManageRecode"),
+      Catalogued<dlg_Indicator>("mnuManageIndicator"),
+      Catalogued<dlg_CheckDuplicates>("mnuStatisticsCheckDuplicates"),
+      Catalogued<dlg_Group>("mnuStatisticsSummaryGroup"),
   };
   return kDialogues;
 }

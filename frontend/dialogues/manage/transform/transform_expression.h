@@ -23,11 +23,11 @@
 namespace tolvar::dialogues::manage {
 
 struct TransformExpression {
-  std::string command;     // "" when the choice builds nothing (the hidden option "Not used")
-  std::string refusal;     // why a typed text cannot go into a command; "" when it can
+  std::string command{};   // "" when the choice builds nothing (the hidden option "Not used")
+  std::string refusal{};   // why a typed text cannot go into a command; "" when it can
   // The adjustment box's text after the build: an adjustment typed with "-" is taken without it
   // and the box shows what was taken. Nothing when the box stays as it is.
-  std::optional<std::string> adjustment;
+  std::optional<std::string> adjustment{};
 };
 
 // From the values of the dialogue's controls (optBlock, OptDataType, optTrans, optTransp,

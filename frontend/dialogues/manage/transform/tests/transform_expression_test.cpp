@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "frontend/dialogues/manage/transform/dlg_transform.h"
 #include "frontend/dialogues/manage/transform/transform_command.h"
@@ -31,7 +32,7 @@ struct Choice {
   int other = kNone;
   int circular = 0;
   bool inverse = false;
-  std::map<std::string, std::string> boxes = {};
+  std::vector<std::pair<std::string, std::string>> boxes = {};
 };
 
 void Pick(ControlValues& values, std::string_view array, int count, int chosen) {

@@ -1,0 +1,64 @@
+#include "frontend/dialogues/manage/grouping/grouping_command.h"
+
+#include <cmath>
+
+#include "frontend/dialogues/manage/typed_entries.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/support/model/element_references.h"
+#include "platform/conventions/numbers.h"
+
+namespace tolvar::dialogues::manage {
+
+CommandOutcome GroupingCommand(const ControlValues& v) {
+  const std::string& data = v.Text("txtData");
+  const std::vector<std::string> columns = ElementNames(data);
+  if (columns.empty()) return CommandOutcome::Refuse(std::string(kGroupsNotRecognisedMessage), BoxStyle::kInformation);
+  if (auto problem = TypedTextProblem(data, "The data to be grouped")) return CommandOutcome::Refuse(*problem);
+  const bool save = v.Ticked("chkSave");
+  const bool saveLevels = save && v.Ticked("chkSaveLevels");
+  const std::vector<std::string> groups = ElementNames(v.Text("txtInto"));
+  const std::vector<std::string> levels = ElementNames(v.Text("txtLevelsInto"));
+  if (save && groups.size() != columns.size())
+    return CommandOutcome::Refuse(std::string(kOneGroupColumnEachMessage), BoxStyle::kInformation);
+
+  std::string options;
+  if (v.Ticked("chkBound") || v.Ticked("chkValue")) {
+    const std::string keyword = v.Ticked("chkBound") ? ";BOU " : ";VAL ";
+    const std::string& column = v.Text("cboBound");
+    const std::string& typed = v.Text("txtBound");
+    if (v.Ticked("optWhere", 0) && !column.empty()) {
+      if (auto problem = TypedTextProblem(column, "The column of boundaries or values")) return CommandOutcome::Refuse(*problem);
+      options += keyword + NameFromListItem(column);
+    } else if (v.Ticked("optWhere", 1) && !typed.empty()) {
+      if (auto problem = TypedTextProblem(typed, "The boundaries or values")) return CommandOutcome::Refuse(*problem);
+      options += keyword + typed;
+    }
+  }
+  if (v.Ticked("chkDisplay")) {
+    options += ";PER";
+    if (v.Ticked("chkOmit")) options += ";NOC";
+  }
+  if (v.Ticked("chkOmitGroups")) {
+    const std::string& limit = v.Text("txtOmitGroups");
+    const double value = conv::ParseNumber(limit).value_or(0);
+    if (value > 0 && std::isfinite(value)) {
+      const std::optional<std::string> text = TypedNumberText(limit);
+      if (!text) return CommandOutcome::Refuse(std::string(kNotANumberMessage));
+      options += ";OMIt " + *text;
+    }
+  }
+  if (v.Ticked("chkDifferences")) options += ";DIF";
+
+  std::string command;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    command += "GROup " + ElementFromListItem(columns[i]);
+    if (save) {
+      command += " " + ElementFromListItem(groups[i]);
+      if (saveLevels && i < levels.size()) command += " " + ElementFromListItem(levels[i]);
+    }
+    command += options + "\r\n";
+  }
+  return CommandOutcome::Send(command).ScrollTo(v.Text("txtInto"));
+}
+
+}  // namespace tolvar::dialogues::manage

@@ -1,0 +1,39 @@
+#include "frontend/dialogues/manage/indicator/indicator_command.h"
+
+#include "frontend/dialogues/manage/typed_entries.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+
+namespace tolvar::dialogues::manage {
+namespace {
+
+bool Blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+}  // namespace
+
+CommandOutcome IndicatorCommand(const ControlValues& v) {
+  const std::string& factor = v.Text("cboData");
+  const std::string& into = v.Text("txtInto");
+  if (auto problem = TypedTextProblem(factor, "The factor")) return CommandOutcome::Refuse(*problem);
+  if (Blank(into)) return CommandOutcome::Refuse(std::string(kNoIndicatorColumnsMessage));
+  if (auto problem = TypedTextProblem(into, "The columns for the indicators")) return CommandOutcome::Refuse(*problem);
+  std::string command = "INDicator " + NameFromListItem(factor) + " " + into;
+
+  const std::string& variable = v.Text("cboData2");
+  if (v.Ticked("chkOptions") && !Blank(variable)) {
+    if (auto problem = TypedTextProblem(variable, "The x variable")) return CommandOutcome::Refuse(*problem);
+    command += ";VARiable " + NameFromListItem(variable);
+  }
+
+  if (v.Ticked("optFirst")) {
+    command += ";FIRst";
+  } else if (v.Ticked("optLast")) {
+    command += ";LASt";
+  } else if (v.Ticked("optLevel") && !Blank(v.Text("txtLevel"))) {
+    const std::optional<std::string> level = TypedNumberText(v.Text("txtLevel"));
+    if (!level) return CommandOutcome::Refuse(std::string(kNotANumberMessage));
+    command += ";BASe " + *level;
+  }
+  return CommandOutcome::Send(command).ScrollTo(into);
+}
+
+}  // namespace tolvar::dialogues::manage

@@ -1,0 +1,133 @@
+// The indicator columns dialogue: its command from control values (under the C locale and a ","
+// locale), and the form driven by name: proposed columns, x variables of the factor's length,
+// and too few free columns.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "frontend/dialogues/manage/indicator/dlg_indicator.h"
+#include "frontend/dialogues/manage/indicator/indicator_command.h"
+#include "frontend/dialogues/support/tests/comma_locale.h"
+#include "frontend/dialogues/support/tests/sample_worksheets.h"
+#include "frontend/dialogues/support/testing/dialogue_bench.h"
+#include "platform/ui/controls_lists.h"
+
+namespace tolvar::dialogues::manage {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using testing::DialogueBench;
+using testing::DialogueDriver;
+
+ControlValues Values(const std::map<std::string, std::string>& changes) {
+  ControlValues values = DesignValues(dlg_Indicator::kForm);
+  values.Set("cboData", "X2");
+  values.Set("txtInto", "X5-X7");
+  for (const auto& [key, value] : changes) values.Set(key, value);
+  return values;
+}
+
+TEST(IndicatorCommand, GoldenCommands) {
+  const std::vector<std::pair<std::map<std::string, std::string>, std::string>> cases = {
+      {{}, "INDicator X2 X5-X7;LASt"},
+      {{{"optLast", "0"}, {"optNone", "1"}, {"txtInto", "X5-X8"}}, "INDicator X2 X5-X8"},
+      {{{"optLast", "0"}, {"optLevel", "1"}}, "INDicator X2 X5-X7"},
+      {{{"optLast", "0"}, {"optLevel", "1"}, {"txtLevel", "2"}}, "INDicator X2 X5-X7;BASe 2"},
+      {{{"optLast", "0"}, {"optLevel", "1"}, {"txtLevel", "2,0"}}, "INDicator X2 X5-X7;BASe 2"},
+      {{{"optLast", "0"}, {"optFirst", "1"}, {"chkOptions", "1"}, {"cboData2", "X1"}},
+       "INDicator X2 X5-X7;VARiable X1;FIRst"},
+      {{{"chkOptions", "0"}, {"cboData2", "X1"}}, "INDicator X2 X5-X7;LASt"},
+      {{{"cboData", "X2(Height)"}, {"chkOptions", "1"}, {"cboData2", "X1(Weight)"}},
+       "INDicator 'Height' X5-X7;VARiable 'Weight';LASt"},
+  };
+  testing::UnderCAndCommaLocale([&] {
+    for (const auto& [changes, command] : cases) {
+      const CommandOutcome outcome = IndicatorCommand(Values(changes));
+      EXPECT_EQ(outcome.refusal, "") << command;
+      EXPECT_EQ(outcome.text, command);
+      ASSERT_TRUE(outcome.scrollTo);
+      EXPECT_EQ(outcome.scrollTo->elements, Values(changes).Text("txtInto"));
+    }
+  });
+  EXPECT_EQ(IndicatorCommand(Values({{"txtInto", ""}})).refusal, kNoIndicatorColumnsMessage);
+  EXPECT_EQ(IndicatorCommand(Values({{"txtInto", "X5:QUIt"}})).refusal,
+            "The columns for the indicators cannot contain \":\" or \";\" outside a name in apostrophes");
+  EXPECT_EQ(IndicatorCommand(Values({{"optLast", "0"}, {"optLevel", "1"}, {"txtLevel", "2;FIRst"}})).refusal,
+            kNotANumberMessage);
+}
+
+// X1 a variate of 20 values, X2 a factor of 4 levels (20 values), X3 a variate of 50 values,
+// X4 a factor of 50 values, X5 onwards free.
+worksheet::Worksheet IndicatorSample(int freeColumns) {
+  std::vector<testing::ColumnSpec> columns = {
+      {"", 20}, {"", 20, 0, worksheet::kFactor}, {"", 50}, {"", 50, 0, worksheet::kFactor}};
+  for (int i = 0; i < freeColumns; ++i) columns.push_back({"", 0});
+  worksheet::Worksheet ws = testing::WorksheetWithColumns(columns);
+  ws.columns[1].degreesOfFreedom = 3;
+  for (double& v : ws.columns[1].values) v = 1 + static_cast<int>(v) % 4;
+  ws.columns[3].degreesOfFreedom = 1;
+  for (double& v : ws.columns[3].values) v = 1 + static_cast<int>(v) % 2;
+  return ws;
+}
+
+std::vector<std::string> Items(DialogueDriver& d, std::string_view name) {
+  auto& combo = static_cast<ui::ComboBox&>(d.Control(name));
+  std::vector<std::string> items;
+  for (int i = 0; i < combo.ListCount(); ++i) items.push_back(combo.List(i));
+  return items;
+}
+
+TEST(IndicatorDialogue, ProposesFreeColumnsAndXVariablesOfTheFactorsLength) {
+  DialogueBench bench;
+  bench.OpenWorksheet(IndicatorSample(6));
+  dlg_Indicator dialogue(bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  EXPECT_EQ(dialogue.Caption(), "Indicator (dummy) variables");
+  EXPECT_FALSE(d.Usable("cmdOkay"));
+  EXPECT_THAT(Items(d, "cboData"), ElementsAre("X2", "X4", ""));
+  d.Choose("cboData", "X2");
+  EXPECT_EQ(d.Text("txtInto"), "X5-X7");
+  d.Tick("optNone");
+  EXPECT_EQ(d.Text("txtInto"), "X5-X8");
+  d.Tick("optFirst");
+  d.Tick("chkOptions");
+  EXPECT_THAT(Items(d, "cboData2"), ElementsAre("X1", ""));
+  d.Choose("cboData2", "X1");
+  d.SaveScreenshot("dlg_Indicator");
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("INDicator X2 X5-X7;VARiable X1;FIRst"));
+  EXPECT_THAT(bench.output.appends, IsEmpty());
+  EXPECT_THAT(bench.worksheetWindow.calls, ElementsAre("ResetOrigin 3 1 5"));
+
+  d.Open();
+  EXPECT_EQ(d.Text("optFirst"), "1");
+  d.Choose("cboData", "X4");
+  EXPECT_THAT(Items(d, "cboData2"), ElementsAre("X3", ""));
+  d.Tick("optLevel");
+  EXPECT_TRUE(d.Usable("txtLevel"));
+  d.PressCancel();
+}
+
+TEST(IndicatorDialogue, TooFewFreeColumnsAreSaidAndNothingIsSent) {
+  DialogueBench bench;
+  bench.OpenWorksheet(IndicatorSample(2));
+  dlg_Indicator dialogue(bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.Choose("cboData", "X2");
+  EXPECT_EQ(d.Text("txtInto"), "");
+  bench.prompts.Answer(ui::Reply::Ok, std::string(kNoIndicatorColumnsMessage));
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent(), IsEmpty());
+  ASSERT_EQ(bench.prompts.Questions().size(), 1u);
+  EXPECT_EQ(bench.prompts.Questions()[0].text, kNoIndicatorColumnsMessage);
+  d.PressCancel();
+}
+
+}  // namespace
+}  // namespace tolvar::dialogues::manage

@@ -1,0 +1,106 @@
+#include "frontend/dialogues/manage/recode/recode_command.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "platform/conventions/numbers.h"
+
+namespace tolvar::dialogues::manage {
+namespace {
+
+constexpr std::int32_t kFixedRows = 1;
+constexpr std::int32_t kFixedCols = 0;
+
+std::string Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
+
+// A cell as its data line carries it: a number with ".", anything else as typed.
+std::string CellItem(const std::string& cell) {
+  const std::string item = Trimmed(cell);
+  if (const std::optional<double> value = conv::ParseNumber(item); value && std::isfinite(*value))
+    return conv::CStr(*value);
+  return item;
+}
+
+}  // namespace
+
+CommandOutcome RecodeCommand(const ControlValues& v, std::span<const RecodeRow> rows) {
+  const std::string& from = v.Text("cboFrom");
+  const std::string& into = v.Text("cboInto");
+  if (auto problem = TypedTextProblem(from, "The column to recode")) return CommandOutcome::Refuse(*problem);
+  if (auto problem = TypedTextProblem(into, "The column for the result")) return CommandOutcome::Refuse(*problem);
+  const std::string intoColumn = ElementFromListItem(into);
+  std::string command = "RECode " + ElementFromListItem(from) + " " + intoColumn;
+  if (v.Ticked("chkFactor")) {
+    command += ";FAC";
+    const std::string label = Trimmed(v.Text("cboLabel"));
+    if (v.Ticked("chkLabel") && !label.empty()) {
+      if (auto problem = TypedTextProblem(label, "The label column")) return CommandOutcome::Refuse(*problem);
+      command += " " + label;
+    }
+  }
+  for (const RecodeRow& row : rows) {
+    for (const std::string& cell : row)
+      if (auto problem = conv::DataLineProblem(cell, "A value of the recoding table")) return CommandOutcome::Refuse(*problem);
+    const std::string start = CellItem(row[0]);
+    if (start.empty()) continue;
+    const std::string end = CellItem(row[1]);
+    command += "\r\n" + start;
+    if (!end.empty()) command += " " + end;
+    command += " " + CellItem(row[2]);
+  }
+  return CommandOutcome::Send(command + "\r\n\r\n").ScrollTo(intoColumn);
+}
+
+std::string RecodeRangeText(std::span<const RecodeRow> rows) {
+  std::string text;
+  for (const RecodeRow& row : rows) text += row[0] + "\t" + row[1] + "\t" + row[2] + "\r";
+  return text;
+}
+
+std::vector<std::vector<std::string>> RangeTextCells(std::string_view text) {
+  std::vector<std::vector<std::string>> cells;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    std::vector<std::string>& row = cells.emplace_back();
+    const std::string_view line = text.substr(start, end - start);
+    for (std::size_t cell = 0;;) {
+      const std::size_t tab = line.find('\t', cell);
+      row.emplace_back(line.substr(cell, tab == std::string_view::npos ? std::string_view::npos : tab - cell));
+      if (tab == std::string_view::npos || row.size() == 3) break;
+      cell = tab + 1;
+    }
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  return cells;
+}
+
+std::pair<std::int32_t, std::int32_t> NextRecodeCell(GridKey key, std::int32_t row, std::int32_t col,
+                                                     std::int32_t rows, std::int32_t cols) {
+  if (key == GridKey::kEnter) {
+    if (row < rows - 1) {
+      ++row;
+    } else {
+      row = kFixedRows;
+      col = col < cols - 1 ? col + 1 : kFixedCols;
+    }
+  } else {
+    if (col < cols - 1) {
+      ++col;
+    } else {
+      col = kFixedCols;
+      row = row < rows - 1 ? row + 1 : kFixedRows;
+    }
+  }
+  row = std::clamp(row, kFixedRows, rows - 1);
+  col = std::clamp(col, kFixedCols, cols - 1);
+  return {row, col};
+}
+
+}  // namespace tolvar::dialogues::manage

@@ -1,0 +1,52 @@
+// Typed data lines and typed numbers as the commands carry them: nothing typed can end a data
+// block early, and numbers always reach the command with "." whatever the locale.
+
+#include <gtest/gtest.h>
+
+#include "frontend/dialogues/manage/typed_entries.h"
+#include "frontend/dialogues/support/tests/comma_locale.h"
+
+namespace tolvar::dialogues::manage {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(TypedDataLines, EmptyLinesAreDroppedAndLineEndsOfEveryKindSplit) {
+  const std::vector<std::pair<std::string, Lines>> cases = {
+      {"Low\r\nHigh\r\n", {"Low", "High"}},
+      {"Low\n\nHigh", {"Low", "High"}},
+      {"Low\r\rHigh\r\n\r\n\r\n", {"Low", "High"}},
+      {"  \r\n\t\r\nLow \r\n", {"Low "}},  // blank lines would end the block as well
+      {"a\tb", {"a\tb"}},
+      {"", {}},
+  };
+  for (const auto& [typed, lines] : cases) {
+    const auto result = TypedDataLines(typed, "A label");
+    ASSERT_TRUE(std::holds_alternative<Lines>(result)) << typed;
+    EXPECT_EQ(std::get<Lines>(result), lines) << typed;
+  }
+  EXPECT_EQ(DataBlock({"Low", "High"}), "Low\r\nHigh\r\n\r\n");
+  EXPECT_EQ(DataBlock({}), "\r\n");
+}
+
+TEST(TypedDataLines, OtherControlCharactersAreRefused) {
+  for (const std::string& typed : std::vector<std::string>{"Lo\x1bw", std::string("Lo\0w", 4), "Low\x7f"}) {
+    const auto result = TypedDataLines(typed, "A label");
+    ASSERT_TRUE(std::holds_alternative<std::string>(result));
+    EXPECT_EQ(std::get<std::string>(result), "A label cannot contain a line break");
+  }
+}
+
+TEST(TypedNumberText, NumbersGoWithAPointWhateverTheLocale) {
+  const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
+      {"5", "5"},       {"2,5", "2.5"}, {"2.5", "2.5"},   {" 1,25 ", "1.25"}, {"-0,5", "-0.5"},
+      {"1e3", "1000"},  {"abc", "abc"}, {"", ""},         {"5;GAP", std::nullopt},
+      {"5\r\nQUIt", std::nullopt},
+  };
+  testing::UnderCAndCommaLocale([&] {
+    for (const auto& [typed, text] : cases) EXPECT_EQ(TypedNumberText(typed), text) << typed;
+  });
+}
+
+}  // namespace
+}  // namespace tolvar::dialogues::manage

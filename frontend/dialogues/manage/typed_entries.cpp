@@ -1,0 +1,39 @@
+#include "frontend/dialogues/manage/typed_entries.h"
+
+#include <cmath>
+
+#include "platform/conventions/command_text_checks.h"
+#include "platform/conventions/numbers.h"
+
+namespace tolvar::dialogues::manage {
+
+std::variant<std::vector<std::string>, std::string> TypedDataLines(std::string_view typed, std::string_view what) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start <= typed.size()) {
+    std::size_t end = typed.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = typed.size();
+    const std::string_view line = typed.substr(start, end - start);
+    if (line.find_first_not_of(" \t") != std::string_view::npos) {
+      if (auto problem = conv::DataLineProblem(line, what)) return *problem;
+      lines.emplace_back(line);
+    }
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string DataBlock(const std::vector<std::string>& lines) {
+  std::string block;
+  for (const std::string& line : lines) block += line + "\r\n";
+  return block + "\r\n";
+}
+
+std::optional<std::string> TypedNumberText(std::string_view typed) {
+  if (conv::TypedTextProblem(typed, "")) return std::nullopt;
+  if (const std::optional<double> value = conv::ParseNumber(typed); value && std::isfinite(*value))
+    return conv::CStr(*value);
+  return std::string(typed);
+}
+
+}  // namespace tolvar::dialogues::manage

@@ -1,0 +1,29 @@
+#pragma once
+// Typed entries of the Manage dialogues that go into commands: the data lines that follow a
+// command such as "ENTer" or "RECode" (the server reads every line up to the first empty or
+// blank one as data, so a typed text that held an empty line would end the block early and the
+// rest would run as commands), and typed numbers, which the command always carries with "."
+// as the decimal point.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace tolvar::dialogues::manage {
+
+// The lines of a typed text as data lines: split at CR, LF or CR LF, lines of blanks and tabs
+// dropped, each line checked for any other control character. The lines, or the message that
+// refuses the text (naming it by `what`).
+std::variant<std::vector<std::string>, std::string> TypedDataLines(std::string_view typed, std::string_view what);
+
+// The lines, each followed by CR LF, and the empty line that ends the block.
+std::string DataBlock(const std::vector<std::string>& lines);
+
+// A typed entry that holds a number, as the command carries it: a number typed with "." or ","
+// as the decimal separator is written with "."; any other text goes as typed, for the server to
+// judge. Nothing when the text could end the command (kNotANumberMessage then applies).
+std::optional<std::string> TypedNumberText(std::string_view typed);
+
+}  // namespace tolvar::dialogues::manage
