@@ -7,6 +7,10 @@
 #include "converter/formats/quattro/quattro_format.h"
 #include "converter/formats/text/delimited_text.h"
 #include "converter/formats/worksheet/worksheet_format.h"
+#include "converter/formats/splus/splus_format.h"
+#include "converter/formats/gauss/gauss_format.h"
+#include "converter/formats/arff/arff_format.h"
+#include "converter/formats/splus_text/splus_text_format.h"
 
 namespace tolvar::converter {
 
@@ -20,6 +24,10 @@ FormatRegistry BuiltInFormats() {
   registry.Add(QuattroProFamily());
   registry.Add(LotusFamily());
   registry.Add(QuattroFamily());
+  registry.Add(SplusFamily());
+  registry.Add(GaussFamily());
+  registry.Add(ArffFamily());
+  registry.Add(SplusTextFamily());
   return registry;
 }
 
