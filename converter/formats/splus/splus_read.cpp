@@ -269,7 +269,7 @@ class SplusReader {
     if (dim.mode != kInteger || dim.length != 2 || !in_.Int(dim.offset, rows) || !in_.Int(dim.offset + 4, columns))
       return dim.offset;
     if (data.mode == kCharacter || data.mode == kComplex) return data.offset;
-    if (rows < 0 || columns < 0) return dim.offset;
+    if (rows < 1 || columns < 0) return dim.offset;
     // Every column of the values must be in the file.
     if (IsNumberMode(data.mode) &&
         !in_.Fits(data.offset, static_cast<std::int64_t>(rows) * columns, ValueSize(data.mode)))
@@ -287,7 +287,9 @@ class SplusReader {
         namesFromFile_ = true;
       }
     }
-    for (std::int32_t j = 0; j < columns; ++j) {
+    // Columns past the limit are not read (one more tells that there were more).
+    const std::int32_t planned = static_cast<std::int32_t>(std::min<std::int64_t>(columns, std::max(state_.columnLimit, 0) + 1LL));
+    for (std::int32_t j = 0; j < planned; ++j) {
       ColumnPlan plan;
       plan.type = IsNumberMode(data.mode) ? ColumnPlan::Type::Numbers : ColumnPlan::Type::Skip;
       plan.mode = data.mode;
@@ -420,12 +422,13 @@ class SplusReader {
       highest = std::max(highest, code);
     }
     if (highest > 0) column.levelCount = highest;
-    if (plan.labels && plan.labels->length == highest && highest > 0 && plan.labels->mode == kCharacter) {
-      const auto labels = ReadTexts(in_, plan.labels->offset, highest);
-      if (!labels) return false;
+    // Levels that no row uses still have their labels: at least the highest code.
+    if (plan.labels && plan.labels->length >= highest && plan.labels->length > 0 && plan.labels->mode == kCharacter) {
+      const auto labels = ReadTexts(in_, plan.labels->offset, plan.labels->length);
+      if (!labels || static_cast<std::int64_t>(labels->size()) < highest) return false;
       column.labels.clear();
       for (const std::string& label : *labels) column.labels.emplace_back(Utf8Prefix(label, kMaxLabelLength));
-      column.labels.resize(static_cast<std::size_t>(highest));
+      column.levelCount = static_cast<std::int32_t>(column.labels.size());
       column.levelKind = LevelKind::TextLabels;
       column.displayFormat = DisplayFormat::General;
       column.alignment = 0;

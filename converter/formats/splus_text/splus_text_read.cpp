@@ -139,6 +139,7 @@ class DumpReader {
     std::int64_t rows = 0;
     for (const Element& component : root.elements) {
       if (conv::EqualsIgnoreCase(component.name, ".Data")) {
+        if (data_ != nullptr) continue;  // a second ".Data" is skipped as other components are
         if (!component.Is("list") || component.count == 0) return Fail(component.line);
         data_ = &component;
         for (const Element& column : component.elements) {
@@ -234,8 +235,8 @@ class DumpReader {
     return ok;
   }
 
-  // Codes in ".Data" (NA and codes below 1 missing), then ".Label": as many labels as the
-  // highest code.
+  // Codes in ".Data" (NA and codes below 1 missing), then ".Label": at least as many labels
+  // as the highest code.
   bool ReadFactor(DataColumn& column, const Element& factor) {
     std::int64_t highest = 0;
     for (const Element& part : factor.elements) {
@@ -248,9 +249,9 @@ class DumpReader {
           column.numbers[i] = static_cast<double>(code);
           highest = std::max(highest, code);
         }
-        if (highest > 0) column.levelCount = static_cast<std::int32_t>(highest);
       } else if (conv::EqualsIgnoreCase(part.name, ".Label")) {
-        if (!part.Is("character") || part.count != highest) return false;
+        // Levels that no row uses still have their labels: at least the highest code.
+        if (!part.Is("character") || part.count < highest) return false;
         column.labels.clear();
         for (std::string_view label : part.values) column.labels.push_back(CleanText(label, kMaxLabelLength));
         if (!column.labels.empty()) {
@@ -260,7 +261,10 @@ class DumpReader {
         }
       }
     }
-    return true;
+    // Labels may come first; codes beyond them have no level.
+    if (!column.labels.empty()) column.levelCount = static_cast<std::int32_t>(column.labels.size());
+    else if (highest > 0) column.levelCount = static_cast<std::int32_t>(highest);
+    return column.labels.empty() || highest <= static_cast<std::int64_t>(column.labels.size());
   }
 
   // Days from the origin (1 January 1960 unless "origin" says otherwise); only NA is

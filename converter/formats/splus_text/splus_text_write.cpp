@@ -78,6 +78,8 @@ bool WriteSplusDump(ConverterState& state, DataSet& ds, const OutputTarget& targ
       written.push_back(column);
     }
   }
+  // A dump without columns is no data frame that can be read back.
+  if (written.empty()) return false;
   const long n = ds.rowCount;
   DumpLines out(sink);
   out.Line(ObjectName(target.path));
