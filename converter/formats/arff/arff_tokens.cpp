@@ -42,4 +42,10 @@ std::string QuotedWhereNeeded(std::string_view text) {
   return out;
 }
 
+std::string QuotedName(std::string_view text) {
+  if (text.find('\'') != std::string_view::npos && text.find_first_of("\"\\\r\n") == std::string_view::npos)
+    return "\"" + std::string(text) + "\"";
+  return QuotedWhereNeeded(text);
+}
+
 }  // namespace tolvar::converter::arff

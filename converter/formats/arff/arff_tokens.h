@@ -20,5 +20,9 @@ Token NextToken(std::string_view& rest, std::string_view endings);
 // A name or value as the file holds it: quoted with "'" and escaped when it could not be
 // read back bare.
 std::string QuotedWhereNeeded(std::string_view text);
+// A relation or attribute name: as a value, except that a name with apostrophes and no
+// double quotes goes in double quotes unescaped (readers that take names without their
+// escapes read it whole).
+std::string QuotedName(std::string_view text);
 
 }  // namespace tolvar::converter::arff

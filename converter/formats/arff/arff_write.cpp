@@ -135,13 +135,13 @@ bool WriteArffFile(ConverterState& state, DataSet& ds, const OutputTarget& targe
   for (const std::string& note : ds.notes) line((note.starts_with(' ') ? "%" : "% ") + note);
   line("%");
   if (ds.name.empty()) ds.name = FileStem(target.path);
-  std::string relation = arff::QuotedWhereNeeded(ds.name);
-  if (relation.front() != '\'') relation = "'" + relation + "'";
+  std::string relation = arff::QuotedName(ds.name);
+  if (relation.front() != '\'' && relation.front() != '"') relation = "'" + relation + "'";
   line("@RELATION " + relation);
   line("");
   for (std::int32_t p = 1; p <= ds.ColumnCount(); ++p) {
     const DataColumn& column = *ds.ColumnAt(p);
-    line("@ATTRIBUTE " + arff::QuotedWhereNeeded(column.name) + AttributeType(column));
+    line("@ATTRIBUTE " + arff::QuotedName(column.name) + AttributeType(column));
   }
   line("");
   line("@DATA");
