@@ -6,6 +6,7 @@
 #include "converter/core/state.h"
 #include "converter/core/tests/test_support.h"
 #include "converter/formats/arff/arff_format.h"
+#include "converter/formats/arff/tests/writer_test_support.h"
 #include "converter/formats/excel/tests/excel_test_support.h"
 
 #include <gtest/gtest.h>
@@ -149,12 +150,7 @@ DataSet& Tricky(TestState& t, bool date = true, bool remarks = true) {
   return ds;
 }
 
-std::string Write(TestState& t, const std::string& path = "out/data.arff") {
-  MemorySink sink;
-  EXPECT_TRUE(WriteArffFile(t.state, *t.state.current, OutputTarget{path, FileType::Arff}, sink));
-  sink.Close();
-  return sink.data();
-}
+std::string Write(TestState& t) { return WrittenBytes(WriteArffFile, t.state, "out/data.arff", FileType::Arff); }
 
 TEST(ArffWrite, HeaderQuotingAndValues) {
   TestState t;
@@ -210,26 +206,13 @@ TEST(ArffWrite, SymmetricMatrixAsAWholeMatrix) {
   EXPECT_NE(file.find("@DATA\r\n11,21,31\r\n21,22,32\r\n31,32,33\r\n"), std::string::npos) << file;
 }
 
-class FullDisk : public OutputSink {
- public:
-  bool Close() override {
-    Flush();
-    return ok();
-  }
-
- protected:
-  void WriteThrough(std::string_view) override { Fail(); }
-};
-
 TEST(ArffWrite, RefusesEmptyAndFailsOnAFullDisk) {
   TestState t;
   DataSet& ds = NewSheet(t, 2);
   MemorySink sink;
   EXPECT_FALSE(WriteArffFile(t.state, ds, OutputTarget{"o.arff", FileType::Arff}, sink));
   Tricky(t);
-  FullDisk full;
-  const bool written = WriteArffFile(t.state, *t.state.current, OutputTarget{"o.arff", FileType::Arff}, full);
-  EXPECT_FALSE(written && full.Close());
+  EXPECT_FALSE(WritesOnAFullDisk(WriteArffFile, t.state, FileType::Arff));
 }
 
 // What we write, liac-arff reads: names, labels and values with quotes and backslashes.

@@ -5,6 +5,7 @@
 #include "converter/core/state.h"
 #include "converter/core/tests/test_support.h"
 #include "converter/formats/excel/tests/excel_test_support.h"
+#include "converter/formats/arff/tests/writer_test_support.h"
 #include "converter/formats/gauss/gauss_format.h"
 
 #include <gtest/gtest.h>
@@ -229,12 +230,7 @@ TEST(GaussRead, RefusesCountsBeyondTheFile) {
   }
 }
 
-std::string Write(TestState& t) {
-  MemorySink sink;
-  EXPECT_TRUE(WriteGaussMatrixFile(t.state, *t.state.current, OutputTarget{"o.fmt", FileType::Gauss}, sink));
-  sink.Close();
-  return sink.data();
-}
+std::string Write(TestState& t) { return WrittenBytes(WriteGaussMatrixFile, t.state, "o.fmt", FileType::Gauss); }
 
 TEST(GaussWrite, HeaderValuesAndMissingPattern) {
   TestState t;
@@ -286,6 +282,7 @@ TEST(GaussWrite, RefusesAndFails) {
   Add(ds, ColumnKind::Text, "only");
   EXPECT_FALSE(WriteGaussMatrixFile(t.state, ds, OutputTarget{"o.fmt", FileType::Gauss}, sink));  // nothing numeric
   Add(ds, ColumnKind::Variate, "v");
+  EXPECT_FALSE(WritesOnAFullDisk(WriteGaussMatrixFile, t.state, FileType::Gauss));
   ds.structureKind = StructureKind::SymmetricMatrix;
   EXPECT_FALSE(WriteGaussMatrixFile(t.state, ds, OutputTarget{"o.fmt", FileType::Gauss}, sink));
 }

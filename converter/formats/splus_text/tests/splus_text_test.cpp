@@ -4,6 +4,7 @@
 #include "converter/core/state.h"
 #include "converter/core/tests/test_support.h"
 #include "converter/formats/excel/tests/excel_test_support.h"
+#include "converter/formats/arff/tests/writer_test_support.h"
 #include "converter/formats/splus_text/splus_text_format.h"
 
 #include <gtest/gtest.h>
@@ -143,12 +144,7 @@ DataSet& Mixed(TestState& t) {
   return ds;
 }
 
-std::string Write(TestState& t, const std::string& path = "out/mydata.sdd") {
-  MemorySink sink;
-  EXPECT_TRUE(WriteSplusDump(t.state, *t.state.current, OutputTarget{path, FileType::SplusTextDump}, sink));
-  sink.Close();
-  return sink.data();
-}
+std::string Write(TestState& t) { return WrittenBytes(WriteSplusDump, t.state, "out/mydata.sdd", FileType::SplusTextDump); }
 
 TEST(SplusTextWrite, WritesTheDumpLineByLine) {
   TestState t;
@@ -202,24 +198,10 @@ TEST(SplusTextWrite, RefusesWhatItCannotWrite) {
   EXPECT_FALSE(WriteSplusDump(t.state, labelsOnly, OutputTarget{"m.sdd", FileType::SplusTextDump}, sink));
 }
 
-// Every write reaches the sink; a sink that fails makes the writer fail.
-class FullDisk : public OutputSink {
- public:
-  bool Close() override {
-    Flush();
-    return ok();
-  }
-
- protected:
-  void WriteThrough(std::string_view) override { Fail(); }
-};
-
 TEST(SplusTextWrite, FullDiskIsAFailure) {
   TestState t;
   Mixed(t);
-  FullDisk sink;
-  const bool written = WriteSplusDump(t.state, *t.state.current, OutputTarget{"m.sdd", FileType::SplusTextDump}, sink);
-  EXPECT_FALSE(written && sink.Close());
+  EXPECT_FALSE(WritesOnAFullDisk(WriteSplusDump, t.state, FileType::SplusTextDump));
 }
 
 }  // namespace
