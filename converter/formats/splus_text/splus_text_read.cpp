@@ -20,6 +20,7 @@ namespace {
 
 constexpr std::int64_t kNaMarker = 0x7FF00001;
 constexpr int kMaxDepth = 64;  // nesting of lists and structures
+constexpr std::int64_t kHighestFactorCode = 99999;  // as in the binary data files
 constexpr std::uint64_t kMaxCells = 200'000'000;
 
 // One element: its name, mode and count, and its elements or the lines of its values.
@@ -235,8 +236,8 @@ class DumpReader {
     return ok;
   }
 
-  // Codes in ".Data" (NA and codes below 1 missing), then ".Label": at least as many labels
-  // as the highest code.
+  // Codes in ".Data" (NA and codes outside 1 to 99999 missing), then ".Label": at least as
+  // many labels as the highest code.
   bool ReadFactor(DataColumn& column, const Element& factor) {
     std::int64_t highest = 0;
     for (const Element& part : factor.elements) {
@@ -245,7 +246,7 @@ class DumpReader {
         const std::size_t n = std::min(part.values.size(), column.numbers.size());
         for (std::size_t i = 0; i < n; ++i) {
           const std::int64_t code = CountOf(part.values[i]);
-          if (code == kNaMarker || code < 1 || code > INT32_MAX) continue;
+          if (code == kNaMarker || code < 1 || code > kHighestFactorCode) continue;
           column.numbers[i] = static_cast<double>(code);
           highest = std::max(highest, code);
         }

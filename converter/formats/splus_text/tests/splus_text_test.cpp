@@ -40,7 +40,7 @@ TEST(SplusTextRead, ValuesLettersAndMissing) {
 
 TEST(SplusTextRead, FactorsDatesTextsAndRowNames) {
   const std::string columns =
-      "grade\nstructure\n3\n.Data\ninteger\n4\n2\n1\nN\n0\n.Label\ncharacter\n2\n low\nhigh  \nclass\ncharacter\n1\nfactor\n"
+      "grade\nstructure\n3\n.Data\ninteger\n4\n2\n1\nN\n100000\n.Label\ncharacter\n2\n low\nhigh  \nclass\ncharacter\n1\nfactor\n"
       "when\nstructure\n2\n.Data\ninteger\n4\n1\n0\n-1\nN\nclass\ncharacter\n2\nAsIs\ndates\n"
       "since\nstructure\n3\n.Data\ninteger\n1\n3\norigin\nstructure\n1\n.Data\nnumeric\n3\n28\n2\n2000\n"
       "class\ncharacter\n1\ndates\n"
