@@ -26,6 +26,10 @@
 #include "converter/formats/media/media_format.h"
 #include "converter/formats/paradox/paradox_format.h"
 #include "converter/formats/shapefile/shapefile_format.h"
+#include "converter/formats/splus/splus_format.h"
+#include "converter/formats/gauss/gauss_format.h"
+#include "converter/formats/arff/arff_format.h"
+#include "converter/formats/splus_text/splus_text_format.h"
 
 namespace tolvar::converter {
 
@@ -58,6 +62,10 @@ FormatRegistry BuiltInFormats() {
   registry.Add(WaveFamily());
   registry.Add(SpssFamily());
   registry.Add(MorvaskCommandFamily());
+  registry.Add(SplusFamily());
+  registry.Add(GaussFamily());
+  registry.Add(ArffFamily());
+  registry.Add(SplusTextFamily());
   return registry;
 }
 

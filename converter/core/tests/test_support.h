@@ -6,6 +6,7 @@
 #include "converter/core/format_registry.h"
 #include "converter/core/state.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -63,6 +64,17 @@ class TempFolder {
  private:
   std::filesystem::path path_;
 };
+
+// The folder of the shared test files that may not be copied into this repository (copyleft,
+// damaged or encrypted files) for one family: `family` under ../shared/fixtures beside the
+// checkout, or under the folder that TOLVAR_SHARED_FIXTURES names. Tests that read it skip
+// when it is not there.
+inline std::filesystem::path SharedFixtures(std::string_view family) {
+  const char* named = std::getenv("TOLVAR_SHARED_FIXTURES");
+  const std::filesystem::path root = named && *named ? std::filesystem::path(named)
+                                                     : std::filesystem::path(TOLVAR_SOURCE_DIR) / "../shared/fixtures";
+  return root / family;
+}
 
 inline void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary);

@@ -166,15 +166,9 @@ TEST(ParadoxRead, DamagedTablesStayBounded) {
   }
 }
 
-// The real tables: from the shared fixtures folder beside the repository (or the folder that
-// TOLVAR_SHARED_FIXTURES names).
-fs::path SharedParadoxFolder() {
-  if (const char* env = std::getenv("TOLVAR_SHARED_FIXTURES")) return fs::path(env) / "paradox";
-  return fs::path(TOLVAR_SOURCE_DIR) / "../shared/fixtures/paradox";
-}
-
+// The real tables, from the shared fixtures.
 TEST(ParadoxRead, RealTables) {
-  const fs::path folder = SharedParadoxFolder();
+  const fs::path folder = SharedFixtures("paradox");
   if (!fs::exists(folder / "EMPLOYEE.DB")) GTEST_SKIP() << "the Paradox tables are not there: " << folder;
   auto read = [&](const char* name) {
     GeoRead r = ReadWith(ReadParadoxTable, folder / name);

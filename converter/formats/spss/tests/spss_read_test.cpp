@@ -51,10 +51,7 @@ TEST(SpssRead, FilesOfOtherProgramsReadAsPsppReadsThem) {
 // files), read when the shared fixture folder is there: ../shared/fixtures beside the
 // checkout, or the folder the environment variable TOLVAR_SHARED_FIXTURES names.
 TEST(SpssRead, SharedFixturesWhenPresent) {
-  const char* named = std::getenv("TOLVAR_SHARED_FIXTURES");
-  const std::filesystem::path shared =
-      (named && *named ? std::filesystem::path(named) : std::filesystem::path(TOLVAR_SOURCE_DIR) / "../shared/fixtures") /
-      "spss";
+  const std::filesystem::path shared = SharedFixtures("spss");
   if (!std::filesystem::exists(shared)) GTEST_SKIP() << "no shared fixture folder " << shared;
   if (!HavePspp()) GTEST_SKIP() << "needs pspp (pspp-convert); scripts/setup installs it";
   // A big-endian file, an old compressed one, missing ranges, very long strings.

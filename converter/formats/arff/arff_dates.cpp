@@ -1,0 +1,252 @@
+// Dates of ARFF files: the converter's numbered date layouts by name, the month names and
+// abbreviations, and the reading of a date (and time) text in one layout.
+#include "converter/core/cell_text.h"
+#include "converter/core/day_numbers.h"
+#include "converter/core/number_text.h"
+#include "converter/core/settings.h"
+#include "converter/formats/arff/arff_format.h"
+#include "platform/conventions/ascii_case.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <vector>
+#include <cmath>
+#include <cstdlib>
+
+namespace tolvar::converter::arff {
+namespace {
+
+constexpr std::array<std::string_view, 39> kLayoutNames = {
+    "dd-mm-yy",    "dd-mm-yyyy",   "d-m-yy",      "d-m-yyyy",  "ddmmyy",     "ddmmyyyy",  "ddmmmyy",
+    "ddmmmyyyy",   "dd-mmm-yy",    "dd-mmm-yyyy", "dmmmyy",    "dmmmyyyy",   "d-mmm-yy",  "d-mmm-yyyy",
+    "d-mmmm-yy",   "d-mmmm-yyyy",  "yymmdd",      "yyyymmdd",  "yy-mm-dd",   "yyyy-mm-dd", "mmddyy",
+    "mmddyyyy",    "mm-dd-yy",     "mm-dd-yyyy",  "mmm-dd-yy", "mmm-dd-yyyy", "yyyy-mm-dd", "weekday,  dth mmmm yyyy",
+    "weekday",     "mmm-yy",       "yy",          "yyyy",      "dd-mmm-yyyy hh-mm-ss", "yyyy-mm-dd hh-mm-ss",
+    "dd-mmm-yyyy hh-mm-ss", "hh-mm-ss", "hh-mm-ss", "hh", "ss",
+};
+constexpr std::int32_t kDefaultLayout = 34;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsSep(char c) { return c == '/' || c == ' ' || c == '-'; }
+
+// A whole number read from the text (digits after an optional sign); nothing without digits.
+struct Number {
+  bool found = false;
+  long value = 0;
+};
+Number NumberAt(std::string_view text, std::size_t at, std::size_t maxChars = std::string_view::npos) {
+  Number n;
+  if (at >= text.size()) return n;
+  std::string_view s = text.substr(at, maxChars);
+  std::size_t i = 0;
+  while (i < s.size() && s[i] == ' ') ++i;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
+  for (; i < s.size() && IsDigit(s[i]) && n.value < 100'000'000; ++i) {
+    n.found = true;
+    n.value = n.value * 10 + (s[i] - '0');
+  }
+  if (negative) n.value = -n.value;
+  return n;
+}
+long Two(std::string_view text, std::size_t at) { return NumberAt(text, at, 2).value; }
+
+// The position after the first of `separators` from `from`; npos when there is none.
+std::size_t After(std::string_view text, std::string_view separators, std::size_t from = 0) {
+  const std::size_t p = text.find_first_of(separators, from);
+  return p == std::string_view::npos ? p : p + 1;
+}
+
+struct DateParts {
+  long day = 0, month = 0, year = 0;
+  bool yearFound = false;
+  double hours = 0, minutes = 0, seconds = 0;
+  void Year(Number n) {
+    year = n.value;
+    yearFound = n.found;
+  }
+};
+
+constexpr std::string_view kFieldSeparators = "/-:., ";
+
+// Hours after the first blank (or the "T" of a combined date and time), then minutes and
+// seconds after colons.
+void ReadTime(std::string_view text, std::size_t from, DateParts& p) {
+  std::size_t at = text.find_first_of(" T", from);
+  if (at == std::string_view::npos) return;
+  p.hours = static_cast<double>(NumberAt(text, at + 1).value);
+  at = After(text, ":", at + 1);
+  if (at == std::string_view::npos) return;
+  p.minutes = static_cast<double>(NumberAt(text, at).value);
+  at = After(text, ":", at);
+  if (at == std::string_view::npos) return;
+  const LeadingNumber s = ReadLeadingNumber(text.substr(at));
+  if (s.found && !s.outOfRange) p.seconds = s.value;
+}
+
+// Day, month and year as layouts 1 and 2 read them (day first; layout 23 and 24 with day
+// and month exchanged).
+void DayMonthYear(std::string_view t, DateParts& p, bool monthFirst) {
+  const std::size_t m = t.size() > 1 && IsSep(t[1]) ? 2 : 3;
+  long first = Two(t, 0), second = Two(t, m);
+  const std::size_t y = m + 2 + (m + 1 < t.size() && IsSep(t[m + 1]) ? 0 : 1);
+  p.day = monthFirst ? second : first;
+  p.month = monthFirst ? first : second;
+  p.Year(NumberAt(t, y));
+}
+
+void ByLayout(std::string_view t, std::int32_t layout, DateParts& p, const ConverterSettings& settings) {
+  const auto abbr = [&](std::size_t at) { return at < t.size() ? MonthFromAbbreviation(t.substr(at, 3), settings) : 0; };
+  switch (layout) {
+    case 3: case 4: case 13: case 14: case 15: case 16: {
+      p.day = Two(t, 0);
+      const std::size_t m = After(t, "/-:., ");
+      if (m == std::string_view::npos) return;
+      if (layout <= 4) p.month = Two(t, m);
+      else if (layout <= 14) p.month = abbr(m);
+      else p.month = MonthFromName(t.substr(m, 22), settings);
+      const std::size_t y = After(t, "/-:., ", m);
+      if (y != std::string_view::npos) p.Year(NumberAt(t, y));
+      return;
+    }
+    case 5: case 6: p.day = Two(t, 0), p.month = Two(t, 2), p.Year(NumberAt(t, 4)); return;
+    case 7: case 8: p.day = Two(t, 0), p.month = abbr(2), p.Year(NumberAt(t, 5)); return;
+    case 9: case 10: {
+      const std::size_t m = t.size() > 1 && IsSep(t[1]) ? 2 : 3;
+      p.day = Two(t, 0), p.month = abbr(m), p.Year(NumberAt(t, m + 4));
+      return;
+    }
+    case 11: case 12: {
+      const std::size_t m = t.size() > 1 && IsDigit(t[1]) ? 2 : 1;
+      p.day = NumberAt(t, 0, m).value, p.month = abbr(m), p.Year(NumberAt(t, m + 3));
+      return;
+    }
+    case 17: p.Year(NumberAt(t, 0, 2)), p.month = Two(t, 2), p.day = NumberAt(t, 4).value; return;
+    case 18: p.Year(NumberAt(t, 0, 4)), p.month = Two(t, 4), p.day = NumberAt(t, 6).value; return;
+    case 19: {
+      p.Year(NumberAt(t, 0, 2));
+      const std::size_t m = t.size() > 1 && IsSep(t[1]) ? 2 : 3;
+      p.month = Two(t, m);
+      p.day = NumberAt(t, m + (m + 1 < t.size() && IsSep(t[m + 1]) ? 2 : 3)).value;
+      return;
+    }
+    case 20: case 27: case 34: {
+      // A missing month or day (a format of year and month only) is the first.
+      p.Year(NumberAt(t, 0, 4));
+      const Number month = NumberAt(t, 5, 2);
+      p.month = month.found ? month.value : 1;
+      const Number day = NumberAt(t, t.size() > 6 && IsSep(t[6]) ? 7 : 8, 2);
+      p.day = day.found ? day.value : 1;
+      if (layout == 34) ReadTime(t, 0, p);
+      return;
+    }
+    case 21: case 22: p.month = Two(t, 0), p.day = Two(t, 2), p.Year(NumberAt(t, 4)); return;
+    case 23: case 24: DayMonthYear(t, p, true); return;
+    case 25: case 26:
+      p.month = abbr(0), p.day = Two(t, 4), p.Year(NumberAt(t, t.size() > 5 && IsSep(t[5]) ? 6 : 7));
+      return;
+    case 28: {
+      std::vector<std::string_view> words;
+      for (std::size_t at = 0; at < t.size();) {
+        const std::size_t end = std::min(t.find(' ', at), t.size());
+        if (end > at) words.push_back(t.substr(at, end - at));
+        at = end + 1;
+      }
+      if (words.size() < 2) return DayMonthYear(t, p, false);
+      p.day = NumberAt(words[1], 0).value;
+      if (words.size() > 2) p.month = MonthFromName(words[2], settings);
+      if (words.size() > 3) p.Year(NumberAt(words[3], 0));
+      return;
+    }
+    case 30: {
+      p.day = 1, p.month = abbr(0);
+      const std::size_t y = After(t, "/- ");
+      if (y != std::string_view::npos) p.Year(NumberAt(t, y));
+      return;
+    }
+    case 31: case 32: p.day = 1, p.month = 1, p.Year(NumberAt(t, 0)); return;
+    case 33: {
+      const std::size_t m = t.size() > 1 && (t[1] == '/' || t[1] == '-') ? 2 : 3;
+      p.day = Two(t, 0), p.month = Two(t, m);
+      p.Year(NumberAt(t, m + (m + 1 < t.size() && (t[m + 1] == '/' || t[m + 1] == '-') ? 2 : 3)));
+      ReadTime(t, 0, p);
+      return;
+    }
+    default: DayMonthYear(t, p, false); return;
+  }
+}
+
+int BestMonth(std::string_view text, std::span<const std::string> names, std::size_t maxChars) {
+  int best = 0;
+  std::size_t bestLength = 0;
+  for (int month = 1; month <= 12; ++month) {
+    const std::string_view name = names[static_cast<std::size_t>(month)];
+    const std::size_t n = std::min({text.size(), name.size(), maxChars});
+    std::size_t same = 0;
+    while (same < n && conv::AsciiLower(text[same]) == conv::AsciiLower(name[same])) ++same;
+    if (same > 0 && same == n) return month;
+    if (same > bestLength) best = month, bestLength = same;
+  }
+  return best;
+}
+
+}  // namespace
+
+std::int32_t DateLayoutForFormat(std::string_view format) {
+  std::string f(format.substr(0, 40));
+  for (char& c : f)
+    if (c == ',' || c == '.' || c == '/' || c == ':' || c == ';') c = '-';
+  for (std::size_t i = 0; i < kLayoutNames.size(); ++i)
+    if (conv::EqualsIgnoreCase(f, kLayoutNames[i])) return static_cast<std::int32_t>(i + 1);
+  return kDefaultLayout;
+}
+
+int MonthFromAbbreviation(std::string_view text, const ConverterSettings& settings) {
+  std::array<std::string, 14> abbreviations;
+  for (int m = 1; m <= 12; ++m) abbreviations[static_cast<std::size_t>(m)] = settings.MonthAbbreviation(m);
+  return BestMonth(text.substr(0, 3), abbreviations, 3);
+}
+
+int MonthFromName(std::string_view text, const ConverterSettings& settings) {
+  return BestMonth(text, settings.monthNames, std::string_view::npos);
+}
+
+std::optional<double> ParseDateText(std::string_view text, std::int16_t base, std::int32_t layout, double missing,
+                                    const ConverterSettings& settings) {
+  const std::string t = TrimSpaces(text, kMaxTextLength);
+  if (t.empty() || t == " " || t.front() == '*') return missing;
+  if (layout == 36 || layout == 37 || layout == 38) {
+    DateParts p;
+    ReadTime(" " + t, 0, p);
+    return ((p.seconds / 60 + p.minutes) / 60 + p.hours) / 24;
+  }
+  if (layout == 39) {
+    const LeadingNumber s = ReadLeadingNumber(t);
+    if (!s.found || s.outOfRange) return std::nullopt;
+    return s.value / 86400;
+  }
+  DateParts p;
+  ByLayout(t, layout, p, settings);
+  if (p.day < 1 || p.day > 31 || p.month < 1 || p.month > 12 || p.year < 0 || p.year > 9999 || !p.yearFound) {
+    const std::size_t sep = t.find_first_of("/-:,\\ ");
+    if (sep == std::string::npos) {
+      const LeadingNumber n = ReadLeadingNumber(t);
+      if (n.found && !n.outOfRange && n.value > 0) return n.value;
+      return std::nullopt;
+    }
+    if (sep == 0) return std::nullopt;
+    p.day = Two(t, 0);
+    p.month = Two(t, sep + 1);
+    const std::size_t y = After(t, "/-:., ", sep + 1);
+    if (y == std::string::npos) return std::nullopt;
+    p.Year(NumberAt(t, y));
+    p.hours = p.minutes = p.seconds = 0;
+  }
+  const double day = DayNumberFromDate(static_cast<int>(p.day), static_cast<int>(p.month), static_cast<int>(p.year), base, missing);
+  if (day <= missing) return std::nullopt;
+  if (layout > 32) return day + ((p.seconds / 60 + p.minutes) / 60 + p.hours) / 24;
+  return day;
+}
+
+}  // namespace tolvar::converter::arff

@@ -1,0 +1,245 @@
+// Reading an ARFF file: comments before the header become notes, "@RELATION" names the
+// data set, each "@ATTRIBUTE" makes a column (numbers, texts, nominal values as a factor,
+// dates), and each line after "@DATA" is a row, dense or sparse. Quoted names and values
+// may hold blanks, commas and backslash escapes (\' \" \\).
+#include "converter/core/cell_text.h"
+#include "converter/core/number_text.h"
+#include "converter/core/state.h"
+#include "converter/formats/arff/arff_format.h"
+#include "converter/formats/arff/arff_tokens.h"
+#include "platform/conventions/ascii_case.h"
+#include "platform/conventions/codepage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tolvar::converter {
+namespace {
+
+using arff::Token;
+
+enum class AttributeType { Number, Text, Nominal, Date };
+
+struct Attribute {
+  std::string name;
+  AttributeType type = AttributeType::Number;
+  std::vector<std::string> labels;
+  std::int32_t layout = 34;
+};
+
+// The file's lines: line feeds, carriage returns and zero bytes end a line, other control
+// characters become blanks, trailing blanks are dropped.
+std::vector<std::string> ArffLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::string line;
+  const auto end = [&] {
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    lines.push_back(std::move(line));
+    line.clear();
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\n' || c == '\0') end();
+    else if (c == '\r') {
+      end();
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else line.push_back(static_cast<unsigned char>(c) < 32 ? ' ' : c);
+  }
+  if (!line.empty()) end();
+  return lines;
+}
+
+bool IsKeyword(std::string_view line, std::string_view keyword) {
+  return conv::StartsWithIgnoreCase(line, keyword) && line.size() > keyword.size() && line[keyword.size()] == ' ';
+}
+
+std::string_view SkipBlanks(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  return s;
+}
+
+// A name: quoted (to the closing quote) or up to the next blank; the rest after it.
+std::string NameOf(std::string_view& rest) {
+  rest = SkipBlanks(rest);
+  Token token = arff::NextToken(rest, " ");
+  return TrimSpaces(Utf8Prefix(token.text, kMaxNameLength), kMaxNameLength);
+}
+
+std::optional<Attribute> ParseAttribute(std::string_view line) {
+  std::string_view rest = line.substr(std::string_view("@ATTRIBUTE").size());
+  Attribute a;
+  a.name = NameOf(rest);
+  rest = SkipBlanks(rest);
+  if (rest.empty()) return std::nullopt;
+  switch (conv::AsciiUpper(rest.front())) {
+    case 'N': case 'R': case 'I': a.type = AttributeType::Number; break;
+    case '{': {
+      a.type = AttributeType::Nominal;
+      std::string_view list = rest.substr(1, rest.rfind('}') == std::string_view::npos ? std::string_view::npos : rest.rfind('}') - 1);
+      while (!SkipBlanks(list).empty()) {
+        list = SkipBlanks(list);
+        const Token value = arff::NextToken(list, ",");
+        const std::string text = value.quoted ? value.text : TrimSpaces(value.text, value.text.size());
+        a.labels.emplace_back(Utf8Prefix(text, kMaxLabelLength));
+      }
+      break;
+    }
+    case 'D': {
+      a.type = AttributeType::Date;
+      const std::size_t blank = rest.find(' ');
+      std::string_view format = blank == std::string_view::npos ? std::string_view() : SkipBlanks(rest.substr(blank));
+      if (!format.empty() && (format.front() == '"' || format.front() == '\'')) {
+        const std::size_t close = format.find(format.front(), 1);
+        format = format.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
+      }
+      a.layout = arff::DateLayoutForFormat(format);
+      break;
+    }
+    default: a.type = AttributeType::Text; break;
+  }
+  return a;
+}
+
+class ArffReader {
+ public:
+  explicit ArffReader(ConverterState& state) : state_(state) {}
+
+  ReadResult Read(const std::vector<std::string>& lines) {
+    std::size_t at = 0;
+    bool header = false, data = false;
+    std::string relation;
+    for (; at < lines.size() && !data; ++at) {
+      const std::string& line = lines[at];
+      if (!header && !line.empty() && line.front() == '%') {
+        if (line.size() > 1) notes_.push_back(line.substr(1));
+        continue;
+      }
+      if (!line.empty() && line.front() == '@') header = true;
+      if (IsKeyword(line, "@RELATION")) {
+        std::string_view rest = SkipBlanks(std::string_view(line).substr(9));
+        relation = rest.empty() || (rest.front() != '"' && rest.front() != '\'')
+                       ? TrimSpaces(Utf8Prefix(rest, kMaxNameLength), kMaxNameLength)
+                       : NameOf(rest);
+      } else if (IsKeyword(line, "@ATTRIBUTE")) {
+        if (static_cast<std::int64_t>(attributes_.size()) >= state_.columnLimit) continue;
+        if (auto a = ParseAttribute(line)) attributes_.push_back(std::move(*a));
+      } else if (conv::StartsWithIgnoreCase(line, "@DATA")) {
+        data = true;
+      }
+    }
+    std::vector<std::string_view> rows;
+    for (; at < lines.size(); ++at)
+      if (!lines[at].empty() && lines[at].front() != '%') rows.push_back(lines[at]);
+    if (attributes_.empty())
+      return ReadError{ExitCode::ReadFailed, "No valid data found in WEKA ARFF file!\n"};
+    if (rows.empty() || rows.size() > INT32_MAX) return ReadError{ExitCode::ReadFailed, ""};
+    DataSet& ds = state_.NewCurrentDataSet();
+    ds.name = relation;
+    for (const std::string& note : notes_) AppendDataSetNote(ds, note);
+    ds.rowCount = static_cast<std::int32_t>(rows.size());
+    if (!CreateRowIndex(ds)) return ReadError{ExitCode::ReadFailed, "No valid data found in WEKA ARFF file!\n"};
+    MakeColumns(ds);
+    for (std::size_t r = 0; r < rows.size(); ++r) ReadRow(rows[r], r);
+    for (DataColumn* column : columns_) {
+      ComputeColumnWidth(*column);
+      MarkColumnChanged(*column, false);
+    }
+    return std::nullopt;
+  }
+
+ private:
+  void MakeColumns(DataSet& ds) {
+    for (const Attribute& a : attributes_) {
+      std::string name = a.name;
+      state_.MakeValid(name);
+      const ColumnKind kind = a.type == AttributeType::Text      ? ColumnKind::Text
+                              : a.type == AttributeType::Nominal ? ColumnKind::Factor
+                                                                 : ColumnKind::Variate;
+      DataColumn* column = NewColumnWithValues(ds, kind, name, ds.rowCount);
+      if (column == nullptr) break;
+      if (a.type == AttributeType::Nominal && !a.labels.empty()) {
+        column->labels = a.labels;
+        column->levelCount = static_cast<std::int32_t>(a.labels.size());
+        column->levelKind = LevelKind::TextLabels;
+        column->displayFormat = DisplayFormat::General;
+      } else if (a.type == AttributeType::Date) {
+        column->displayFormat = DisplayFormat::Date;
+        column->dateBase = 1;
+        column->dateLayout = a.layout;
+      }
+      columns_.push_back(column);
+    }
+  }
+
+  void ReadRow(std::string_view line, std::size_t row) {
+    if (line.front() != '{') {
+      for (DataColumn* column : columns_) {
+        if (line.empty()) break;
+        Store(*column, row, arff::NextToken(line, ","));
+      }
+      return;
+    }
+    for (DataColumn* column : columns_) {
+      if (column->IsFactor()) column->numbers[row] = 1;
+      else if (IsTextKind(column->kind)) column->texts.Set(row, " ");
+      else column->numbers[row] = 0;
+    }
+    line.remove_prefix(1);
+    while (true) {
+      line = SkipBlanks(line);
+      const LeadingNumber index = ReadLeadingNumber(line);
+      if (!index.found || index.value < 0 || index.value >= static_cast<double>(columns_.size()) ||
+          index.value != std::floor(index.value))
+        return;
+      line.remove_prefix(index.end);
+      line = SkipBlanks(line);
+      Store(*columns_[static_cast<std::size_t>(index.value)], row, arff::NextToken(line, ",}"));
+    }
+  }
+
+  void Store(DataColumn& column, std::size_t row, const Token& value) {
+    const bool missing = !value.quoted && !value.text.empty() && value.text.front() == '?';
+    if (column.IsFactor()) {
+      const std::string text = value.quoted ? value.text : TrimSpaces(value.text, value.text.size());
+      double code = column.dataSet->missingValue;
+      if (!missing)
+        for (std::size_t i = 0; i < column.labels.size(); ++i)
+          if (column.labels[i] == Utf8Prefix(text, kMaxLabelLength)) {
+            code = static_cast<double>(i + 1);
+            break;
+          }
+      column.numbers[row] = code;
+    } else if (IsTextKind(column.kind)) {
+      if (missing && value.text == "?") return column.texts.Set(row, "");
+      std::string_view text = Utf8Prefix(value.text, kMaxTextLength);
+      if (state_.settings.trimTexts) return column.texts.Set(row, TrimSpaces(text, kMaxTextLength));
+      while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+      column.texts.Set(row, text);
+    } else {
+      const double missingValue = column.dataSet->missingValue;
+      double v = missingValue;
+      if (missing) {
+      } else if (column.displayFormat == DisplayFormat::Date) {
+        v = arff::ParseDateText(value.text, column.dateBase, column.dateLayout, missingValue, state_.settings)
+                .value_or(missingValue);
+      } else if (const LeadingNumber n = ReadLeadingNumber(value.text); n.found) {
+        v = n.outOfRange ? (n.value > 0 ? kLargestValue : missingValue) : n.value;
+      }
+      column.numbers[row] = v <= missingValue ? missingValue : std::min(v, kLargestValue);
+    }
+  }
+
+  ConverterState& state_;
+  std::vector<std::string> notes_;
+  std::vector<Attribute> attributes_;
+  std::vector<DataColumn*> columns_;
+};
+
+}  // namespace
+
+ReadResult ReadArffFile(ConverterState& state, const ByteSource& input) {
+  const std::vector<std::string> lines = ArffLines(conv::TextFileToUtf8(input.text()));
+  return ArffReader(state).Read(lines);
+}
+
+}  // namespace tolvar::converter

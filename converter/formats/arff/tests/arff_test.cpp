@@ -1,0 +1,273 @@
+// ARFF files: the date layouts of ParseDateText, the reader's header and row rules (nominal,
+// date, sparse and quoted values, comments, short rows), the writer's exact header and
+// quoting, and writer → reader round trips, through our reader and through liac-arff.
+#include "converter/core/cell_text.h"
+#include "converter/core/day_numbers.h"
+#include "converter/core/state.h"
+#include "converter/core/tests/test_support.h"
+#include "converter/formats/arff/arff_format.h"
+#include "converter/formats/arff/tests/writer_test_support.h"
+#include "converter/formats/excel/tests/excel_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace tolvar::converter {
+namespace {
+
+using namespace testing;
+
+double Day(int d, int m, int y) { return DayNumberFromDate(d, m, y, 1, kMissingValue); }
+
+TEST(ArffDates, ParseDateTextByLayout) {
+  const ConverterSettings settings;
+  const struct {
+    std::int32_t layout;
+    const char* text;
+    double expected;
+  } cases[] = {
+      {1, "03/02/01", Day(3, 2, 1901)},        {2, "3-2-2001", Day(3, 2, 2001)},
+      {4, "3.2.2001", Day(3, 2, 2001)},        {6, "03022001", Day(3, 2, 2001)},
+      {8, "03Feb2001", Day(3, 2, 2001)},       {10, "03-feb-2001", Day(3, 2, 2001)},
+      {12, "3FEB2001", Day(3, 2, 2001)},       {14, "3-Feb-2001", Day(3, 2, 2001)},
+      {16, "3-February-2001", Day(3, 2, 2001)}, {17, "010203", Day(3, 2, 1901)},
+      {18, "20010203", Day(3, 2, 2001)},       {19, "01-02-03", Day(3, 2, 1901)},
+      {20, "2001-02-03", Day(3, 2, 2001)},     {22, "02032001", Day(3, 2, 2001)},
+      {24, "02/03/2001", Day(3, 2, 2001)},     {26, "Feb-03-2001", Day(3, 2, 2001)},
+      {28, "Saturday, 3rd February 2001", Day(3, 2, 2001)},
+      {32, "2001", Day(1, 1, 2001)},           {34, "2001-02", Day(1, 2, 2001)},
+      {34, "2001-02-03 14:05:06", Day(3, 2, 2001) + ((6.0 / 60 + 5) / 60 + 14) / 24},
+      {34, "2001-02-03T12:00:00", Day(3, 2, 2001) + 0.5},
+      {36, "06:00:00", 0.25},                  {39, "43200", 0.5},
+      // A text that the layout does not fit: day, month and year at separators, or a day number.
+      {18, "3/2/2001", Day(3, 2, 2001)},       {1, "400", 400},
+      {1, "", kMissingValue},                  {1, "*", kMissingValue},
+  };
+  for (const auto& c : cases) {
+    const std::optional<double> v = arff::ParseDateText(c.text, 1, c.layout, kMissingValue, settings);
+    ASSERT_TRUE(v) << c.layout << " " << c.text;
+    EXPECT_NEAR(*v, c.expected, 1e-9) << c.layout << " " << c.text;
+  }
+  for (const char* text : {"abc", "-5", "/1/2", "31/02/2001", "1/2"})
+    EXPECT_FALSE(arff::ParseDateText(text, 1, 1, kMissingValue, settings)) << text;
+  EXPECT_EQ(arff::DateLayoutForFormat("yyyy-MM-dd HH:mm:ss"), 34);
+  EXPECT_EQ(arff::DateLayoutForFormat("dd.MM.yyyy"), 2);
+  EXPECT_EQ(arff::DateLayoutForFormat("YYYY"), 32);
+  EXPECT_EQ(arff::DateLayoutForFormat("yyyy-MM-dd'T'HH:mm:ss"), 34);
+  EXPECT_EQ(arff::MonthFromAbbreviation("feb", settings), 2);
+  EXPECT_EQ(arff::MonthFromAbbreviation("Ju", settings), 6);
+  EXPECT_EQ(arff::MonthFromAbbreviation("xyz", settings), 0);
+  EXPECT_EQ(arff::MonthFromName("Sept", settings), 9);
+}
+
+std::unique_ptr<DataSet> Read(const std::string& text, TestState& t) {
+  const ReadResult result = ReadArffFile(t.state, Bytes(text, "t.arff"));
+  if (result) {
+    t.state.Print(result->message);
+    return nullptr;
+  }
+  return std::move(t.state.current);
+}
+
+TEST(ArffRead, HeaderRowsAndValues) {
+  TestState t;
+  const auto ds = Read(
+      "% Crop trial\r\n%\r\n% second note\r\n@relation 'trial one'\r\n"
+      "@attribute sex {male, female}\n@ATTRIBUTE 'plot name' string\n@attribute n INTEGER\n"
+      "@attribute sown date \"yyyy-MM-dd HH:mm:ss\"\n@attribute notype\n@attribute city string\n"
+      "@data\n"
+      "female,'A, b',1.5,'2001-02-03 14:05:06','New York'\n"
+      "?,?,?,?,'O\\'Brien'\n"
+      "% a comment row\n\n"
+      "{1 X,3 '2001-02-03 00:00:00'}\n"
+      "male,short\n",
+      t);
+  ASSERT_TRUE(ds) << t.messages.str();
+  EXPECT_EQ(ds->name, "trial one");
+  EXPECT_EQ(ds->notes, (std::vector<std::string>{" Crop trial", " second note"}));
+  EXPECT_EQ(ds->rowCount, 4);
+  ASSERT_EQ(ds->ColumnCount(), 5);
+  const double M = ds->missingValue;
+  const DataColumn &sex = *ds->ColumnAt(1), &plot = *ds->ColumnAt(2), &n = *ds->ColumnAt(3), &sown = *ds->ColumnAt(4),
+                   &city = *ds->ColumnAt(5);
+  EXPECT_EQ(sex.labels, (std::vector<std::string>{"male", "female"}));
+  EXPECT_EQ(sex.numbers, (std::vector<double>{2, M, 1, 1}));  // the sparse row's default is the first label
+  EXPECT_EQ(plot.name, "plot_name");
+  EXPECT_EQ(plot.texts[0], "A, b");
+  EXPECT_EQ(plot.texts[1], "");
+  EXPECT_EQ(plot.texts[2], "X");
+  EXPECT_EQ(n.kind, ColumnKind::Variate);
+  EXPECT_EQ(n.numbers, (std::vector<double>{1.5, M, 0, M}));
+  EXPECT_EQ(sown.displayFormat, DisplayFormat::Date);
+  EXPECT_EQ(sown.dateBase, 1);
+  EXPECT_NEAR(sown.numbers[0], Day(3, 2, 2001) + ((6.0 / 60 + 5) / 60 + 14) / 24, 1e-9);
+  EXPECT_EQ(sown.numbers[2], Day(3, 2, 2001));
+  EXPECT_EQ(FormatDateText(sown.numbers[0], DateStyle{1, 34}), "2001-02-03 14:05:06");
+  EXPECT_EQ(city.texts[0], "New York");
+  EXPECT_EQ(city.texts[1], "O'Brien");
+  EXPECT_EQ(city.texts[2], " ");  // a sparse row's text default
+  EXPECT_EQ(city.texts[3], "");   // a short row leaves the rest missing
+}
+
+TEST(ArffRead, RefusesFilesWithoutAttributesOrRows) {
+  TestState a;
+  EXPECT_FALSE(Read("@relation r\n@data\n1\n", a));
+  EXPECT_EQ(a.messages.str(), "No valid data found in WEKA ARFF file!\n");
+  TestState b;
+  EXPECT_FALSE(Read("@relation r\n@attribute a numeric\n@data\n% none\n", b));
+  TestState c;
+  c.state.columnLimit = 1;
+  const auto ds = Read("@relation r\n@attribute a numeric\n@attribute b numeric\n@data\n1,2\n", c);
+  ASSERT_TRUE(ds);
+  EXPECT_EQ(ds->ColumnCount(), 1);
+}
+
+// Texts with quotes, blanks, commas and backslashes; a text column that is a classification
+// and one that is not; a date; a factor with level values; missing values.
+// (liac-arff reads no dates and scipy no texts: `date` and `remarks` leave them out.)
+DataSet& Tricky(TestState& t, bool date = true, bool remarks = true) {
+  DataSet& ds = NewSheet(t, 6);
+  ds.name = "it's";
+  AppendDataSetNote(ds, "Crop trial");
+  AppendDataSetNote(ds, " indented");
+  DataColumn& answer = Add(ds, ColumnKind::Text, "answer");
+  DataColumn* remark = remarks ? &Add(ds, ColumnKind::Text, "O'Neil remark") : nullptr;
+  DataColumn& v = Add(ds, ColumnKind::Variate, "v");
+  DataColumn* when = date ? &Add(ds, ColumnKind::Variate, "when") : nullptr;
+  if (when) when->displayFormat = DisplayFormat::Date;
+  DataColumn& dose = Add(ds, ColumnKind::Factor, "dose");
+  dose.levelKind = LevelKind::LevelValues;
+  dose.levelValues = {0.5, 2};
+  dose.levelCount = 2;
+  const char* answers[] = {"yes", "no", "yes", "yes", "no", "yes"};
+  const char* remarkTexts[] = {"it's fine", "a, b", "back\\slash", "?", "", "{x}"};
+  v.numbers = {1e-17, 0.1, 0.2, 0.1 + 0.2, kMissingValue, 0.5};
+  for (std::size_t i = 0; i < 6; ++i) {
+    answer.texts.Set(i, answers[i]);
+    if (remark) remark->texts.Set(i, remarkTexts[i]);
+    if (when) when->numbers[i] = i == 3 ? kMissingValue : 36526 + static_cast<double>(i);
+    dose.numbers[i] = i == 5 ? kMissingValue : 1 + static_cast<double>(i % 2);
+  }
+  return ds;
+}
+
+std::string Write(TestState& t) { return WrittenBytes(WriteArffFile, t.state, "out/data.arff", FileType::Arff); }
+
+TEST(ArffWrite, HeaderQuotingAndValues) {
+  TestState t;
+  Tricky(t);
+  const std::string file = Write(t);
+  const std::string header =
+      "%\r\n% Written by Sheetmill\r\n%\r\n% Crop trial\r\n% indented\r\n%\r\n@RELATION \"it's\"\r\n\r\n"
+      "@ATTRIBUTE answer {no,yes}\r\n@ATTRIBUTE \"O'Neil remark\" STRING\r\n@ATTRIBUTE v NUMERIC\r\n"
+      "@ATTRIBUTE when DATE \"yyyy-MM-dd HH:mm:ss\"\r\n@ATTRIBUTE dose NUMERIC\r\n\r\n@DATA\r\n";
+  ASSERT_EQ(file.substr(0, header.size()), header);
+  EXPECT_EQ(file.substr(header.size()),
+            "yes,'it\\'s fine',1e-17,'2000-01-01 00:00:00',0.5\r\n"
+            "no,'a, b',0.1,'2000-01-02 00:00:00',2\r\n"
+            "yes,'back\\\\slash',0.2,'2000-01-03 00:00:00',0.5\r\n"
+            "yes,'?',0.30000000000000004,?,2\r\n"
+            "no,?,?,'2000-01-05 00:00:00',0.5\r\n"
+            "yes,'{x}',0.5,'2000-01-06 00:00:00',?\r\n");
+}
+
+TEST(ArffWrite, ReadsBackEqual) {
+  TestState t;
+  Tricky(t);
+  const std::string file = Write(t);
+  TestState back;
+  const auto ds = Read(file, back);
+  ASSERT_TRUE(ds) << back.messages.str();
+  const DataSet& original = *t.state.current;
+  ASSERT_EQ(ds->ColumnCount(), original.ColumnCount());
+  EXPECT_EQ(ds->name, "it's");
+  EXPECT_EQ(ds->ColumnAt(2)->name, "O_Neil_remark");
+  for (std::int32_t p = 1; p <= original.ColumnCount(); ++p)
+    for (std::int64_t r = 0; r < original.rowCount; ++r) {
+      const DataColumn& a = *original.ColumnAt(p);
+      std::string expected = GetCellText(original, p, r).value();
+      std::string got = GetCellText(*ds, p, r).value();
+      if (a.displayFormat == DisplayFormat::Date && !original.IsMissing(a.numbers[static_cast<std::size_t>(r)])) {
+        expected = FormatDateText(a.numbers[static_cast<std::size_t>(r)], DateStyle{a.dateBase, 34});
+        got = FormatDateText(ds->ColumnAt(p)->numbers[static_cast<std::size_t>(r)], DateStyle{1, 34});
+      }
+      EXPECT_EQ(got, expected) << a.name << " row " << r;
+    }
+}
+
+TEST(ArffWrite, SymmetricMatrixAsAWholeMatrix) {
+  TestState t;
+  DataSet& ds = NewSheet(t, 3);
+  ds.structureKind = StructureKind::SymmetricMatrix;
+  for (int c = 0; c < 3; ++c) {
+    DataColumn& col = *NewColumn(ds, ColumnKind::SymmetricColumn, std::to_string(c + 1), 25);
+    for (int r = c; r < 3; ++r) col.numbers.push_back(10 * (r + 1) + c + 1);
+  }
+  const std::string file = Write(t);
+  EXPECT_NE(file.find("@DATA\r\n11,21,31\r\n21,22,32\r\n31,32,33\r\n"), std::string::npos) << file;
+}
+
+TEST(ArffWrite, RefusesEmptyAndFailsOnAFullDisk) {
+  TestState t;
+  DataSet& ds = NewSheet(t, 2);
+  MemorySink sink;
+  EXPECT_FALSE(WriteArffFile(t.state, ds, OutputTarget{"o.arff", FileType::Arff}, sink));
+  Tricky(t);
+  EXPECT_FALSE(WritesOnAFullDisk(WriteArffFile, t.state, FileType::Arff));
+}
+
+// What we write, liac-arff reads: names, labels and values with quotes and backslashes.
+TEST(ArffWrite, LiacArffReadsWhatWeWrite) {
+  if (!HavePythonModule("arff")) GTEST_SKIP() << "needs python3-liac-arff; scripts/setup installs it";
+  TestState t;
+  Tricky(t, false);
+  TempFolder folder;
+  WriteFile(folder / "w.arff", Write(t));
+  const ProcessRun run = RunProcess(
+      {"/usr/bin/python3", "-c",
+       "import sys, arff\n"
+       "d = arff.load(open(sys.argv[1], encoding='utf-8'))\n"
+       "print(d['relation'])\n"
+       "for n, k in d['attributes']: print(n, '|', k if isinstance(k, str) else ','.join(k))\n"
+       "for row in d['data']: print('|'.join('NA' if v is None else (v if isinstance(v, str) else '%.17g' % v) for v in row))\n",
+       (folder / "w.arff").string()},
+      ".", true);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output,
+            "it's\n"
+            "answer | no,yes\nO'Neil remark | STRING\nv | NUMERIC\ndose | NUMERIC\n"
+            "yes|it's fine|1.0000000000000001e-17|0.5\n"
+            "no|a, b|0.10000000000000001|2\n"
+            "yes|back\\slash|0.20000000000000001|0.5\n"
+            "yes|?|0.30000000000000004|2\n"
+            "no|NA|NA|0.5\n"
+            "yes|{x}|0.5|NA\n");
+}
+
+// scipy.io.arff reads our dates, nominal values and numbers.
+TEST(ArffWrite, ScipyReadsWhatWeWrite) {
+  if (!HavePythonModule("scipy.io.arff")) GTEST_SKIP() << "needs python3-scipy; scripts/setup installs it";
+  TestState t;
+  Tricky(t, true, false);
+  TempFolder folder;
+  WriteFile(folder / "w.arff", Write(t));
+  const ProcessRun run = RunProcess(
+      {"/usr/bin/python3", "-c",
+       "import sys, numpy as np\n"
+       "from scipy.io import arff\n"
+       "data, meta = arff.loadarff(sys.argv[1])\n"
+       "for row in data: print('|'.join(str(v.astype('datetime64[s]')) if isinstance(v, np.datetime64) else "
+       "(v.decode() if isinstance(v, bytes) else '%.17g' % v) for v in row))\n",
+       (folder / "w.arff").string()},
+      ".", true);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output,
+            "yes|1.0000000000000001e-17|2000-01-01T00:00:00|0.5\n"
+            "no|0.10000000000000001|2000-01-02T00:00:00|2\n"
+            "yes|0.20000000000000001|2000-01-03T00:00:00|0.5\n"
+            "yes|0.30000000000000004|NaT|2\n"
+            "no|nan|2000-01-05T00:00:00|0.5\n"
+            "yes|0.5|2000-01-06T00:00:00|nan\n");
+}
+
+}  // namespace
+}  // namespace tolvar::converter

@@ -1,0 +1,173 @@
+// Real S-PLUS data files and dumps and ARFF files read by us and by other programs: R's
+// foreign package (read.S, data.restore), liac-arff and scipy.io.arff. Both sides print
+// every column as its name and its cells (numbers with 15 significant digits, labels,
+// texts, dates as yyyy-mm-dd hh:mm:ss, "NA" for a missing number, level or date) and the
+// texts must be equal. A case whose program is missing is skipped with a message.
+#include "converter/core/cell_text.h"
+#include "converter/core/day_numbers.h"
+#include "converter/core/state.h"
+#include "converter/core/tests/test_support.h"
+#include "converter/core/text_format.h"
+#include "converter/formats/arff/arff_format.h"
+#include "converter/formats/excel/tests/excel_test_support.h"
+#include "converter/formats/splus/splus_format.h"
+#include "converter/formats/splus_text/splus_text_format.h"
+
+#include <gtest/gtest.h>
+
+namespace tolvar::converter {
+namespace {
+
+using namespace testing;
+
+// The S-PLUS files come from the tests of R's foreign package, which is copyleft: they are read
+// from the shared fixtures.
+std::filesystem::path Testdata(std::string_view family) {
+  if (family == "splus" || family == "splus_text") return SharedFixtures("splus");
+  return std::filesystem::path(TOLVAR_SOURCE_DIR) / "converter/formats" / family / "tests/testdata";
+}
+
+constexpr const char* kRProgram = R"(
+args <- commandArgs(TRUE)
+suppressMessages(library(foreign))
+if (args[1] == "S") { x <- read.S(args[2]) } else {
+  e <- new.env(); data.restore(args[2], print = FALSE, env = e); x <- get(ls(e)[1], envir = e) }
+cells <- function(v) {
+  if (is.factor(v)) return(ifelse(is.na(v), "NA", as.character(v)))
+  if (is.logical(v)) v <- as.integer(v)
+  if (is.numeric(v)) return(ifelse(is.na(v), "NA", sprintf("%.15g", as.numeric(v))))
+  ifelse(is.na(v), "", v) }
+cat(paste(c("RowName", row.names(x)), collapse = "\t"), "\n", sep = "")
+for (n in names(x)) cat(paste(c(n, cells(x[[n]])), collapse = "\t"), "\n", sep = "")
+)";
+
+constexpr const char* kLiacProgram = R"(
+import sys, arff
+d = arff.load(open(sys.argv[1], encoding="utf-8"))
+for i, (name, kind) in enumerate(d["attributes"]):
+    out = [name]
+    for row in d["data"]:
+        v = row[i]
+        if v is None: out.append("" if kind == "STRING" else "NA")
+        elif isinstance(v, str): out.append(v)
+        else: out.append("%.15g" % v)
+    print("\t".join(out))
+)";
+
+constexpr const char* kScipyProgram = R"(
+import sys, numpy as np
+from scipy.io import arff
+data, meta = arff.loadarff(sys.argv[1])
+for name in meta.names():
+    kind = meta[name][0]
+    out = [name]
+    for v in data[name]:
+        if kind == "date": out.append("NA" if np.isnat(v) else str(v.astype("datetime64[s]")).replace("T", " "))
+        elif kind == "nominal":
+            s = v.decode() if isinstance(v, bytes) else str(v)
+            out.append("NA" if s == "?" else s)
+        else: out.append("NA" if np.isnan(v) else "%.15g" % v)
+    print("\t".join(out))
+)";
+
+// Our side of the comparison, in the same form.
+std::string OurCells(const DataSet& ds) {
+  std::string text;
+  for (std::int32_t p = 1; p <= ds.ColumnCount(); ++p) {
+    const DataColumn& c = *ds.ColumnAt(p);
+    text += c.name;
+    for (std::size_t r = 0; r < static_cast<std::size_t>(ds.rowCount); ++r) {
+      text += '\t';
+      if (IsTextKind(c.kind)) {
+        text += c.texts[r];
+        continue;
+      }
+      const double v = c.numbers[r];
+      if (ds.IsMissing(v)) text += "NA";
+      else if (c.IsFactor() && c.levelKind == LevelKind::TextLabels) text += c.labels.at(static_cast<std::size_t>(v) - 1);
+      else if (c.displayFormat == DisplayFormat::Date) text += FormatDateText(v, DateStyle{c.dateBase, 34});
+      else text += Sprintf("%.15g", v);
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+enum class Outside { RReadS, RDataRestore, LiacArff, Scipy };
+
+struct Case {
+  const char* family;
+  const char* file;
+  ReadFunction read;
+  Outside outside;
+};
+
+ProcessRun RunOutside(Outside outside, const std::filesystem::path& file) {
+  switch (outside) {
+    case Outside::RReadS: return RunProcess({"/usr/bin/Rscript", "-e", kRProgram, "S", file.string()});
+    case Outside::RDataRestore: return RunProcess({"/usr/bin/Rscript", "-e", kRProgram, "dump", file.string()});
+    case Outside::LiacArff: return RunProcess({"/usr/bin/python3", "-c", kLiacProgram, file.string()});
+    case Outside::Scipy: return RunProcess({"/usr/bin/python3", "-c", kScipyProgram, file.string()});
+  }
+  return {};
+}
+
+bool Available(Outside outside) {
+  static const bool r = ::access("/usr/bin/Rscript", X_OK) == 0 &&
+                        RunProcess({"/usr/bin/Rscript", "-e", "library(foreign)"}).exitCode == 0;
+  if (outside == Outside::RReadS || outside == Outside::RDataRestore) return r;
+  return HavePythonModule(outside == Outside::LiacArff ? "arff" : "scipy.io.arff");
+}
+
+TEST(ReferenceReaders, SameCellsAsOtherPrograms) {
+  const Case cases[] = {
+      {"splus", "mySobj", ReadSplusDataFile, Outside::RReadS},
+      {"splus_text", "dumpdata", ReadSplusTextDump, Outside::RDataRestore},
+      {"arff", "missing.arff", ReadArffFile, Outside::LiacArff},
+      {"arff", "quoted_nominal_spaces.arff", ReadArffFile, Outside::Scipy},
+      {"arff", "test5.arff", ReadArffFile, Outside::LiacArff},
+      {"arff", "test7.arff", ReadArffFile, Outside::Scipy},
+  };
+  int compared = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::filesystem::path path = Testdata(c.family) / c.file;
+    if (!Available(c.outside) || !std::filesystem::exists(path)) continue;
+    const ProcessRun outside = RunOutside(c.outside, path);
+    ASSERT_EQ(outside.exitCode, 0) << outside.output;
+    TestState t;
+    t.state.settings.dateBase = 1;
+    FileBytes bytes;
+    std::string error;
+    ASSERT_TRUE(bytes.Load(path, error)) << error;
+    ASSERT_FALSE(c.read(t.state, ByteSource{path.string(), bytes.bytes()}));
+    ExpectSameLines(OurCells(*t.state.current), outside.output);
+    ++compared;
+  }
+  if (compared < static_cast<int>(std::size(cases)))
+    GTEST_SKIP() << "compared " << compared << " of " << std::size(cases)
+                 << " files; needs r-base-core, r-cran-foreign, python3-liac-arff and python3-scipy (scripts/setup)"
+                 << " and the S-PLUS files of the shared fixtures (" << SharedFixtures("splus") << ")";
+}
+
+// Files that no data frame or no data: refused by us as the other programs find no table.
+TEST(ReferenceReaders, RefusesFilesWithoutATable) {
+  const Case cases[] = {
+      {"splus_text", "tsdumpdata", ReadSplusTextDump, Outside::RDataRestore},
+      {"arff", "nodata.arff", ReadArffFile, Outside::LiacArff},
+  };
+  for (const Case& c : cases) {
+    const std::filesystem::path path = Testdata(c.family) / c.file;
+    if (!std::filesystem::exists(path)) continue;  // a shared fixture that is not there
+    FileBytes bytes;
+    std::string error;
+    ASSERT_TRUE(bytes.Load(path, error)) << error;
+    TestState t;
+    const ReadResult result = c.read(t.state, ByteSource{path.string(), bytes.bytes()});
+    ASSERT_TRUE(result) << c.file;
+    EXPECT_EQ(result->code, ExitCode::ReadFailed) << c.file;
+  }
+}
+
+}  // namespace
+}  // namespace tolvar::converter
