@@ -67,6 +67,9 @@ class ConverterState {
   WarningsFile warnings;
   SourceNames sourceNames;
   std::string subtitle;  // the "Data read from" line of a spreadsheet range
+  // Lines a reader leaves to lead the other package's command file (".mvc"); no other writer
+  // writes them.
+  std::vector<std::string> commandFileNotes;
   const FormatRegistry* formats = nullptr;  // for readers that hand a stream on to another reader
   std::filesystem::path sheetListFile;      // input option /w with an output name holding ".out"
   bool sheetsListed = false;                // a reader listed the sheets (/w): the run ends here

@@ -666,6 +666,8 @@ bool Writer::Write() {
 
 bool WriteMorvaskCommandFile(ConverterState& state, DataSet& dataSet, const OutputTarget& target, OutputSink& sink) {
   CommandText out(sink);
+  // What the reader left for the top of the file (a transport file's overflowed values).
+  for (const std::string& note : state.commandFileNotes) out.Data(note);
   Writer writer(state, dataSet, out);
   const bool ok = writer.Write();
   if (state.options.breakFlag) out.Statement("ENDBREAK\n\n");

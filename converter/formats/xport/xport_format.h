@@ -19,12 +19,6 @@ FormatFamily SasTransportFamily();
 ReadResult ReadSasTransportFile(ConverterState& state, const ByteSource& input);
 bool WriteSasTransportFile(ConverterState& state, DataSet& dataSet, const OutputTarget& target, OutputSink& sink);
 
-// What the reader leaves for the command file writer: the overflow lines it writes first.
-struct SasTransportState {
-  std::vector<std::string> commandFileLines;
-};
-inline SasTransportState& SasTransportStateOf(ConverterState& state) { return state.Family<SasTransportState>(); }
-
 namespace xport {
 
 inline constexpr std::size_t kRecord = 80;

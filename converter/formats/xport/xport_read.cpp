@@ -215,7 +215,6 @@ ReadResult ReadSasTransportFile(ConverterState& state, const ByteSource& input) 
   bool cut = false;
   const double missing = ds.missingValue;
   const double dayZero = SasDayZero();
-  SasTransportState& shared = SasTransportStateOf(state);
   std::size_t sharedCharacters = 0;
   std::int64_t rowsRead = 0;
   for (std::int64_t r = 0; r < rowCount; ++r) {
@@ -240,7 +239,7 @@ ReadResult ReadSasTransportFile(ConverterState& state, const ByteSource& input) 
         ++overflows;
         if (sharedCharacters < kMaxCommandFileText) {
           sharedCharacters += 64;
-          shared.commandFileLines.push_back(Sprintf("      SAS Transport: Exponent overflow in Column %s at row %li\n",
+          state.commandFileNotes.push_back(Sprintf("      SAS Transport: Exponent overflow in Column %s at row %li\n",
                                                   c.name.c_str(), static_cast<long>(r + 1)));
         }
       }

@@ -68,6 +68,14 @@ TEST(MvcWrite, VariateTextAndOptions) {
   }
 }
 
+TEST(MvcWrite, WhatTheReaderLeftLeadsTheFile) {
+  TestState t;
+  t.state.commandFileNotes = {"      SAS Transport: Exponent overflow in Column V at row 2\n"};
+  DataSet& ds = NewSheet(t, 1);
+  Add(ds, ColumnKind::Variate, "V").numbers = {1};
+  EXPECT_TRUE(Written(t, ds).starts_with("      SAS Transport: Exponent overflow in Column V at row 2\nDELETE"));
+}
+
 TEST(MvcWrite, FactorsInlineOrInStructuresByTheirSize) {
   TestState t;
   DataSet& ds = NewSheet(t, 2);

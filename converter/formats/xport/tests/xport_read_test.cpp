@@ -145,7 +145,7 @@ TEST(XportRead, OverflowsAreCountedAndReported) {
   ASSERT_FALSE(r.result);
   EXPECT_EQ(r.ds->columns[1]->numbers, (std::vector<double>{1, 0, kMissingValue}));
   EXPECT_NE(r.t->messages.str().find("2 values in: test.xpt\noverflowed the 7 bit exponent"), std::string::npos);
-  EXPECT_EQ(SasTransportStateOf(r.t->state).commandFileLines,
+  EXPECT_EQ(r.t->state.commandFileNotes,
             (std::vector<std::string>{"      SAS Transport: Exponent overflow in Column V at row 2\n",
                                       "      SAS Transport: Exponent overflow in Column V at row 3\n"}));
 }
