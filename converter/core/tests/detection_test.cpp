@@ -92,11 +92,9 @@ TEST(Detection, RealFilesOfOtherPrograms) {
 }
 
 // Every Stata file we know of that another program wrote is under the GPL, so none is copied
-// here: a developer who has such files names their folder in TOLVAR_STATA_SAMPLES.
+// here: it is read from the shared fixtures when they are there.
 TEST(Detection, RealStataFile) {
-  const char* folder = std::getenv("TOLVAR_STATA_SAMPLES");
-  if (!folder || !*folder) GTEST_SKIP() << "TOLVAR_STATA_SAMPLES names no folder of Stata files (pc5.dta)";
-  const std::filesystem::path stata = folder;
+  const std::filesystem::path stata = testing::SharedFixtures("stata");
   if (!std::filesystem::exists(stata / "pc5.dta")) GTEST_SKIP() << "no file " << (stata / "pc5.dta").string();
   EXPECT_EQ(DetectInputFileType(stata / "pc5.dta"), FileType::Stata);
 }

@@ -236,12 +236,12 @@ TEST(StataRead, FilesWrittenByRForeignReadAsRReadsThem) {
   }
 }
 
-// Real files of other programs (all under the GPL, so not copied here): set
-// TOLVAR_STATA_SAMPLES to a folder holding pc5.dta (release 105), sun6.dta (108, big-endian),
-// datefactor.dta (110) and stata7se.dta (111).
+// Real files of other programs (all under the GPL, so not copied here), from the shared
+// fixtures: pc5.dta (release 105), sun6.dta (108, big-endian), datefactor.dta (110) and
+// stata7se.dta (111).
 TEST(StataRead, RealFilesReadAsRReadsThem) {
-  const auto folder = SampleFolder("TOLVAR_STATA_SAMPLES");
-  if (!folder) GTEST_SKIP() << "TOLVAR_STATA_SAMPLES names no folder of Stata files";
+  const auto folder = SampleFolder("stata");
+  if (!folder) GTEST_SKIP() << "no shared fixtures folder " << SharedFixtures("stata");
   if (!HaveR({"foreign"})) GTEST_SKIP() << "needs R with foreign (r-cran-foreign); scripts/setup installs it";
   std::optional<Table> first;
   for (const char* name : {"pc5.dta", "sun6.dta", "datefactor.dta"}) {

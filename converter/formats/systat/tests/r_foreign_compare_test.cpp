@@ -1,9 +1,8 @@
 // Real Systat and Minitab portable files read here and by R's "foreign" package
 // (read.systat, read.mtp): the same column names, values and labels. The real Systat files
 // are the ones the Debian package r-cran-foreign installs (GPL, so not copied here); a
-// Systat file of continued blocks and a Minitab portable worksheet are written here; when
-// TOLVAR_MINITAB_SAMPLES names a folder that holds it, foreign's own test file ex1-51.mtp
-// (GPL too) is read as well. Skipped without Rscript and foreign.
+// Systat file of continued blocks and a Minitab portable worksheet are written here; when the
+// shared fixtures are there, foreign's own test file ex1-51.mtp (GPL too) is read as well. Skipped without Rscript and foreign.
 #include "converter/core/tests/test_support.h"
 #include "converter/formats/excel/tests/excel_test_support.h"
 #include "converter/formats/testing/little_endian_builder.h"
@@ -152,8 +151,8 @@ TEST(RealFilesAgainstRForeign, SystatAndMinitabPortable) {
       {"systat", folder / "continued.syd"},
       {"mtp", folder / "written.mtp"},
   };
-  if (const char* samples = std::getenv("TOLVAR_MINITAB_SAMPLES"); samples && *samples)
-    cases.push_back({"mtp", std::filesystem::path(samples) / "ex1-51.mtp"});
+  if (const auto minitab = SharedFixtures("minitab") / "ex1-51.mtp"; std::filesystem::exists(minitab))
+    cases.push_back({"mtp", minitab});
   for (const Case& c : cases) {
     if (!std::filesystem::exists(c.file)) {
       ADD_FAILURE() << "no file " << c.file;

@@ -204,8 +204,8 @@ TEST(XportRead, RealFilesReadAsRReadsThem) {
   if (!HaveR({"haven", "foreign"}))
     GTEST_SKIP() << "needs R with haven and foreign (r-cran-haven, r-cran-foreign); scripts/setup installs them";
   ExpectReadAsR(XportData("sample.xpt"));
-  // Files under the GPL, from a folder of their own: set TOLVAR_XPORT_SAMPLES.
-  if (const auto folder = SampleFolder("TOLVAR_XPORT_SAMPLES")) {
+  // Files under the GPL, from the shared fixtures when they are there.
+  if (const auto folder = SampleFolder("xpt")) {
     for (const char* name : {"Alfalfa.xpt", "test.xpt"})
       if (std::filesystem::exists(*folder / name)) ExpectReadAsR(*folder / name);
     // Three members: haven reads the later members' headers as rows, foreign does not.
