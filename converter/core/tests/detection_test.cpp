@@ -95,7 +95,7 @@ TEST(Detection, RealFilesOfOtherPrograms) {
 // here: it is read from the shared fixtures when they are there.
 TEST(Detection, RealStataFile) {
   const std::filesystem::path stata = testing::SharedFixtures("stata");
-  if (!std::filesystem::exists(stata / "pc5.dta")) GTEST_SKIP() << "no file " << (stata / "pc5.dta").string();
+  if (stata.empty() || !std::filesystem::exists(stata / "pc5.dta")) GTEST_SKIP() << testing::SharedFixturesMissing("stata");
   EXPECT_EQ(DetectInputFileType(stata / "pc5.dta"), FileType::Stata);
 }
 

@@ -132,7 +132,7 @@ TEST(ReferenceReaders, SameCellsAsOtherPrograms) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     const std::filesystem::path path = Testdata(c.family) / c.file;
-    if (!Available(c.outside) || !std::filesystem::exists(path)) continue;
+    if (!Available(c.outside) || path.parent_path().empty() || !std::filesystem::exists(path)) continue;
     const ProcessRun outside = RunOutside(c.outside, path);
     ASSERT_EQ(outside.exitCode, 0) << outside.output;
     TestState t;
@@ -147,7 +147,7 @@ TEST(ReferenceReaders, SameCellsAsOtherPrograms) {
   if (compared < static_cast<int>(std::size(cases)))
     GTEST_SKIP() << "compared " << compared << " of " << std::size(cases)
                  << " files; needs r-base-core, r-cran-foreign, python3-liac-arff and python3-scipy (scripts/setup)"
-                 << " and the S-PLUS files of the shared fixtures (" << SharedFixtures("splus") << ")";
+                 << " and the S-PLUS files (" << SharedFixturesMissing("splus") << ")";
 }
 
 // Files that no data frame or no data: refused by us as the other programs find no table.
@@ -158,7 +158,7 @@ TEST(ReferenceReaders, RefusesFilesWithoutATable) {
   };
   for (const Case& c : cases) {
     const std::filesystem::path path = Testdata(c.family) / c.file;
-    if (!std::filesystem::exists(path)) continue;  // a shared fixture that is not there
+    if (path.parent_path().empty() || !std::filesystem::exists(path)) continue;  // a shared file that is not there
     FileBytes bytes;
     std::string error;
     ASSERT_TRUE(bytes.Load(path, error)) << error;

@@ -169,7 +169,7 @@ TEST(ParadoxRead, DamagedTablesStayBounded) {
 // The real tables, from the shared fixtures.
 TEST(ParadoxRead, RealTables) {
   const fs::path folder = SharedFixtures("paradox");
-  if (!fs::exists(folder / "EMPLOYEE.DB")) GTEST_SKIP() << "the Paradox tables are not there: " << folder;
+  if (folder.empty() || !fs::exists(folder / "EMPLOYEE.DB")) GTEST_SKIP() << SharedFixturesMissing("paradox");
   auto read = [&](const char* name) {
     GeoRead r = ReadWith(ReadParadoxTable, folder / name);
     EXPECT_FALSE(r.result) << name << ": " << (r.result ? r.result->message : "");

@@ -141,7 +141,7 @@ inline void ExpectSameAsReference(ConverterState& state, const DataSet& ds, cons
 // that may not be copied here), or nothing.
 inline std::optional<std::filesystem::path> SampleFolder(std::string_view family) {
   const std::filesystem::path folder = SharedFixtures(family);
-  if (!std::filesystem::is_directory(folder)) return std::nullopt;
+  if (folder.empty() || !std::filesystem::is_directory(folder)) return std::nullopt;
   return folder;
 }
 

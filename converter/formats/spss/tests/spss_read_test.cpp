@@ -48,11 +48,10 @@ TEST(SpssRead, FilesOfOtherProgramsReadAsPsppReadsThem) {
 }
 
 // The fixtures that may not be copied into this repository (copyleft, damaged or encrypted
-// files), read when the shared fixture folder is there: ../shared/fixtures beside the
-// checkout, or the folder the environment variable TOLVAR_SHARED_FIXTURES names.
+// files), read when the environment variable TOLVAR_SHARED_FIXTURES names their folder.
 TEST(SpssRead, SharedFixturesWhenPresent) {
   const std::filesystem::path shared = SharedFixtures("spss");
-  if (!std::filesystem::exists(shared)) GTEST_SKIP() << "no shared fixture folder " << shared;
+  if (shared.empty() || !std::filesystem::exists(shared)) GTEST_SKIP() << SharedFixturesMissing("spss");
   if (!HavePspp()) GTEST_SKIP() << "needs pspp (pspp-convert); scripts/setup installs it";
   // A big-endian file, an old compressed one, missing ranges, very long strings.
   for (const char* name : {"spss_long.sav", "electric.sav", "mval_bug.sav", "personnel.sav", "v13.sav", "llz.zsav", "testdata.sav"})

@@ -241,7 +241,7 @@ TEST(StataRead, FilesWrittenByRForeignReadAsRReadsThem) {
 // stata7se.dta (111).
 TEST(StataRead, RealFilesReadAsRReadsThem) {
   const auto folder = SampleFolder("stata");
-  if (!folder) GTEST_SKIP() << "no shared fixtures folder " << SharedFixtures("stata");
+  if (!folder) GTEST_SKIP() << SharedFixturesMissing("stata");
   if (!HaveR({"foreign"})) GTEST_SKIP() << "needs R with foreign (r-cran-foreign); scripts/setup installs it";
   std::optional<Table> first;
   for (const char* name : {"pc5.dta", "sun6.dta", "datefactor.dta"}) {

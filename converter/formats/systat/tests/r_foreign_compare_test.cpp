@@ -151,8 +151,8 @@ TEST(RealFilesAgainstRForeign, SystatAndMinitabPortable) {
       {"systat", folder / "continued.syd"},
       {"mtp", folder / "written.mtp"},
   };
-  if (const auto minitab = SharedFixtures("minitab") / "ex1-51.mtp"; std::filesystem::exists(minitab))
-    cases.push_back({"mtp", minitab});
+  if (const auto folder = SharedFixtures("minitab"); !folder.empty() && std::filesystem::exists(folder / "ex1-51.mtp"))
+    cases.push_back({"mtp", folder / "ex1-51.mtp"});
   for (const Case& c : cases) {
     if (!std::filesystem::exists(c.file)) {
       ADD_FAILURE() << "no file " << c.file;
