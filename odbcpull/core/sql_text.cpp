@@ -167,17 +167,6 @@ std::string NormalizeWhereText(const std::vector<std::string>& lines) {
   return text;
 }
 
-std::string InsertAtCaret(std::string_view text, std::size_t selectionStart, std::size_t selectionEnd,
-                          std::string_view inserted, std::size_t* caret) {
-  std::size_t at = std::min(selectionStart, text.size());
-  if (selectionStart == 0 && selectionEnd == 0 && !text.empty()) at = text.size();
-  std::string out(text.substr(0, at));
-  out.append(inserted);
-  out.append(text.substr(at));
-  if (caret) *caret = at + inserted.size();
-  return out;
-}
-
 std::optional<std::string> InsertedName(std::string_view name, const NamingRules& rules) {
   return QuoteIdentifier(name, rules);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The texts of SQL that the program writes and checks: names written between the driver's
 // identifier quotes, the composed SELECT, the list lines of the windows, the where clause
-// as the user typed it, insertion at the caret, and the check that a statement is one query.
+// as the user typed it, qualified names, and the check that a statement is one query.
 
 #include "odbcpull/core/query_context.h"
 
@@ -43,12 +43,6 @@ std::string ColumnLine(const ColumnEntry& column);
 // ends dropped and runs of blanks outside quotes made one; a leading "WHERE " (any case)
 // is dropped. Empty: no condition.
 std::string NormalizeWhereText(const std::vector<std::string>& lines);
-
-// The text with `inserted` placed at the caret: at `selectionStart`, except that a caret at
-// the very start of a non-empty text (nothing selected) appends at the end. Nothing is
-// replaced. `caret` receives the position after the inserted text.
-std::string InsertAtCaret(std::string_view text, std::size_t selectionStart, std::size_t selectionEnd,
-                          std::string_view inserted, std::size_t* caret = nullptr);
 
 // The form a double-clicked name takes: quoted when it is not plain (nothing when it cannot be).
 std::optional<std::string> InsertedName(std::string_view name, const NamingRules& rules);

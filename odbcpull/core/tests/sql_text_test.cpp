@@ -89,16 +89,6 @@ TEST(NormalizeWhereText, CollapsesBlanksOutsideQuotesOnlyAndDropsWhere) {
   EXPECT_EQ(NormalizeWhereText({"wherever = 1"}), "wherever = 1");
 }
 
-TEST(InsertAtCaret, InsertsAtTheCaretAndAppendsWhenTheCaretIsAtTheVeryStart) {
-  std::size_t caret = 0;
-  EXPECT_EQ(InsertAtCaret("", 0, 0, " = ", &caret), " = ");
-  EXPECT_EQ(caret, 3u);
-  EXPECT_EQ(InsertAtCaret("ab", 0, 0, " = ", &caret), "ab = ");
-  EXPECT_EQ(caret, 5u);
-  EXPECT_EQ(InsertAtCaret("ab", 1, 1, "X"), "aXb");
-  EXPECT_EQ(InsertAtCaret("ab", 1, 2, "X"), "aXb");  // nothing is replaced
-}
-
 TEST(QualifiedName, JoinsSchemaTableAndColumnQuotedAsNeeded) {
   QueryContext context;
   context.naming = Rules();
