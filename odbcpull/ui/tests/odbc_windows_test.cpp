@@ -3,6 +3,7 @@
 #include "odbcpull/core/sql_text.h"
 #include "odbcpull/core/tests/odbc_test_databases.h"
 #include "odbcpull/ui/odbc_windows.h"
+#include "odbcpull/ui/task_window.h"
 #include "platform/ui/testing/qt_application.h"
 #include "platform/ui/testing/scripted_prompts.h"
 #include "platform/ui/testing/user_actions.h"
@@ -213,6 +214,35 @@ TEST(OdbcProgram, RerunsARetrievalFileIntoAWorksheetInBatch) {
                                 {}, folder / "errors.txt").status,
             1);
   EXPECT_FALSE(std::filesystem::exists(folder / "bad.wor"));
+}
+
+// A retrieval file named on the command line: rerun, the note, the worksheet proposed beside
+// it, written, and the program ends (close after save).
+TEST(TaskWindow, RerunsTheCommandLinesRetrievalFileAndSavesBesideIt) {
+  testing::OdbcRegistry registry;
+  if (!registry.HasSqlite()) GTEST_SKIP() << "the SQLite ODBC driver (libsqliteodbc) is not installed";
+  testing::SqliteDatabase database("CREATE TABLE t (a INTEGER, b TEXT); INSERT INTO t VALUES (1, 'x'), (2, 'y');");
+  if (!database.Made()) GTEST_SKIP() << "the sqlite3 shell is not installed";
+  registry.AddDataSource("odbcpull_task", testing::kSqliteDriver, {"Database=" + database.File().string()});
+  testkit::TemporaryFolder folder("odbcpull-task");
+  testing::WriteText(folder / "query.tdb", "ODBC Data\nDSN=odbcpull_task;\nSELECT a, b FROM t\n");
+  ui::test::ScriptedPrompts prompts;
+  prompts.Answer(ui::Reply::Ok, "Retrieved 2 columns by 2 rows of data from ODBC Query");
+  prompts.AnswerFile((folder / "query.WOR").string());
+  CommandLine line = ParseCommandLine({"/c", "first.wor", (folder / "query.tdb").string()});
+  line.worksheet.clear();  // not a batch: the window asks
+  frmOdbcTask task(prompts, line);
+  bool ended = false;
+  task.OnEnd = [&] { ended = true; };
+  task.Load();
+  task.Start();
+  EXPECT_TRUE(ended);
+  EXPECT_TRUE(std::filesystem::exists(folder / "query.WOR"));
+  ASSERT_EQ(prompts.Questions().size(), 2u);
+  EXPECT_EQ(prompts.Questions()[1].file.title, "Tolvar Save ODBC data in Worksheet");
+  EXPECT_EQ(prompts.Questions()[1].file.fileName, "query.WOR");
+  EXPECT_EQ(prompts.Unanswered(), 0u);
+  task.Unload();
 }
 
 }  // namespace
