@@ -11,7 +11,7 @@
 #include "odbcpull/core/retrieval_file.h"
 #include "odbcpull/core/sql_text.h"
 #include "odbcpull/core/worksheet_output.h"
-#include "odbcpull/core/tests/odbc_test_databases.h"
+#include "odbcpull/core/testing/odbc_test_databases.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

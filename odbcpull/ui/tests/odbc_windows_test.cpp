@@ -1,7 +1,7 @@
 // The windows of a retrieval, driven by control name, and the program itself in batch.
 #include "odbcpull/core/retrieval_file.h"
 #include "odbcpull/core/sql_text.h"
-#include "odbcpull/core/tests/odbc_test_databases.h"
+#include "odbcpull/core/testing/odbc_test_databases.h"
 #include "odbcpull/ui/odbc_windows.h"
 #include "odbcpull/ui/task_window.h"
 #include "platform/ui/testing/qt_application.h"
