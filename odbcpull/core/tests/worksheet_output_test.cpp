@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
 namespace tolvar::odbcpull {
@@ -79,6 +80,29 @@ TEST(OdbcWorksheet, TextsOfManyValuesBecomeLevelNumbersWithOneWarningAndMissingS
   EXPECT_EQ(back.columns[2]->kind, converter::ColumnKind::Variate);
   EXPECT_TRUE(back.IsMissing(back.columns[1]->numbers[5]));
   EXPECT_EQ(back.columns[1]->numbers[6], 0);
+}
+
+TEST(OdbcWorksheet, ManyLongNamesAreShortenedToFitTheNameBlocksAndStayDistinct) {
+  testkit::TemporaryFolder folder("odbcpull-wor");
+  RecordingUi ui;
+  auto set = Numbers(4, 127);
+  for (std::size_t c = 1; c < set->columns.size(); ++c)
+    set->columns[c]->name = "measurement_of_the_day_number_" + std::to_string(c);
+  ASSERT_TRUE(WriteOdbcWorksheet(*set, folder / "names.wor", ui));
+  std::ostringstream said;
+  converter::ConverterState state(said, std::filesystem::path());
+  converter::FileBytes bytes;
+  std::string error;
+  ASSERT_TRUE(bytes.Load(folder / "names.wor", error));
+  ASSERT_FALSE(converter::ReadWorksheetFile(state, converter::ByteSource{"names.wor", bytes.bytes()}));
+  const converter::DataSet& back = *state.current;
+  ASSERT_EQ(back.ColumnCount(), 127);
+  EXPECT_EQ(back.columns[127]->numbers, (std::vector<double>{126, 126, 126, 126}));
+  EXPECT_LT(back.columns[127]->name.size(), 30u);
+  std::set<std::string> distinct;
+  for (std::size_t c = 1; c < back.columns.size(); ++c) distinct.insert(back.columns[c]->name);
+  EXPECT_EQ(distinct.size(), 127u);
+  EXPECT_EQ(back.columns[1]->name.rfind("measu", 0), 0u);
 }
 
 }  // namespace
