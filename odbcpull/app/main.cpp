@@ -8,13 +8,18 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <filesystem>
 #include <iostream>
 
 int main(int argc, char* argv[]) {
   using namespace tolvar;
   std::vector<std::string> arguments(argv + 1, argv + argc);
   const odbcpull::CommandLine line = odbcpull::ParseCommandLine(arguments);
-  if (line.IsBatch()) return odbcpull::RunBatch(line.retrievalFile, line.worksheet, std::cerr);
+  if (line.IsBatch()) {
+    std::error_code ignored;  // a start folder that does not exist leaves the current one
+    if (!line.startFolder.empty()) std::filesystem::current_path(line.startFolder, ignored);
+    return odbcpull::RunBatch(line.retrievalFile, line.worksheet, std::cerr);
+  }
 
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tolvar ODBC Query"));

@@ -209,6 +209,9 @@ TEST(OdbcProgram, RerunsARetrievalFileIntoAWorksheetInBatch) {
   EXPECT_EQ(run.status, 0) << testing::RunProgram({"cat", (folder / "errors.txt").string()}).output;
   EXPECT_TRUE(std::filesystem::exists(folder / "out.wor"));
   EXPECT_EQ(std::filesystem::path(ODBCPULL_PATH).parent_path().filename(), "Tolvar");
+  // Relative names are taken in the start folder.
+  EXPECT_EQ(testing::RunProgram({ODBCPULL_PATH, "-d=" + folder.Path().string(), "-c", "relative.wor", "q.tdb"}).status, 0);
+  EXPECT_TRUE(std::filesystem::exists(folder / "relative.wor"));
   testing::WriteText(folder / "bad.tdb", "ODBC Data\nDRIVER=/tmp/x.so;\nSELECT a FROM t\n");
   EXPECT_EQ(testing::RunProgram({ODBCPULL_PATH, "-c", (folder / "bad.wor").string(), (folder / "bad.tdb").string()},
                                 {}, folder / "errors.txt").status,
