@@ -1,0 +1,34 @@
+// ODBCPULL: rows of an ODBC data source into a worksheet. With "/c", a worksheet and a
+// retrieval file on the command line it reruns the retrieval without any window.
+#include "odbcpull/core/command_line.h"
+#include "odbcpull/core/retrieval.h"
+#include "odbcpull/ui/task_window.h"
+#include "platform/ui/qt_prompts.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <filesystem>
+#include <iostream>
+
+int main(int argc, char* argv[]) {
+  using namespace tolvar;
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  const odbcpull::CommandLine line = odbcpull::ParseCommandLine(arguments);
+  if (line.IsBatch()) {
+    std::error_code ignored;  // a start folder that does not exist leaves the current one
+    if (!line.startFolder.empty()) std::filesystem::current_path(line.startFolder, ignored);
+    return odbcpull::RunBatch(line.retrievalFile, line.worksheet, std::cerr);
+  }
+
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Tolvar ODBC Query"));
+  ui::QtPrompts prompts;
+  odbcpull::frmOdbcTask task(prompts, line);
+  task.OnEnd = [] { QTimer::singleShot(0, [] { QApplication::exit(0); }); };
+  task.Show();
+  QTimer::singleShot(0, [&task] { task.Start(); });
+  const int code = QApplication::exec();
+  task.Unload();
+  return code;
+}

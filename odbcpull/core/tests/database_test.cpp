@@ -1,0 +1,442 @@
+// Whole retrievals against real databases: SQLite through its ODBC driver always, and a
+// PostgreSQL server of the test's own when PostgreSQL is installed. The worksheets written
+// are read back with the converter's worksheet reader and compared with what the
+// databases' own shells (sqlite3, psql) print for the same rows.
+#include "converter/core/byte_io.h"
+#include "converter/core/state.h"
+#include "converter/formats/worksheet/worksheet_format.h"
+#include "odbcpull/core/fetch.h"
+#include "odbcpull/core/odbc_session.h"
+#include "odbcpull/core/retrieval.h"
+#include "odbcpull/core/retrieval_file.h"
+#include "odbcpull/core/sql_text.h"
+#include "odbcpull/core/worksheet_output.h"
+#include "odbcpull/core/testing/odbc_test_databases.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <deque>
+#include <functional>
+#include <sstream>
+
+namespace tolvar::odbcpull {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::OdbcRegistry;
+using testing::PostgresServer;
+using testing::SqliteDatabase;
+
+// Answers a retrieval's questions from the test; records every message.
+class ScriptedUi final : public RetrievalUi {
+ public:
+  void Error(const std::string& text) override { messages.push_back(text); }
+  void Note(const std::string& text) override { messages.push_back(text); }
+  void ShowDiagnostics(const std::vector<Diagnostic>& records, bool) override {
+    for (const auto& d : records) messages.push_back("ODBC " + d.state + ": " + d.message);
+  }
+  bool Ask(const std::string& question, const std::string&, const std::string&) override {
+    asked.push_back(question);
+    if (answers.empty()) return false;
+    const bool a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  std::optional<std::string> ChooseConnection() override { return connection; }
+  std::optional<std::string> AskPassword(const std::string& source) override {
+    passwordAskedFor.push_back(source);
+    return password;
+  }
+  void SelectData(QueryContext& context) override {
+    if (select) select(context);
+    else context.currentTable = -1;
+  }
+  void EditSql(QueryContext& context) override {
+    if (edit) edit(context);
+    else context.currentTable = -1;
+  }
+  std::optional<std::string> ChooseRetrievalFile(const std::string&, const std::string&) override { return saveAs; }
+
+  std::optional<std::string> connection, password, saveAs;
+  std::function<void(QueryContext&)> select, edit;
+  std::deque<bool> answers;
+  std::vector<std::string> messages, asked, passwordAskedFor;
+};
+
+OdbcRegistry& Registry() {
+  static OdbcRegistry registry;
+  return registry;
+}
+
+// The columns every database's test table holds, in this order.
+constexpr const char* kColumns[] = {"id", "amount", "label", "day", "stamp", "note"};
+
+std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
+  std::vector<std::vector<std::string>> rows;
+  std::vector<std::string> row;
+  std::string field;
+  bool quoted = false, any = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') field += '"', ++i;
+      else if (c == '"') quoted = false;
+      else field += c;
+      continue;
+    }
+    if (c == '"') quoted = any = true;
+    else if (c == ',') row.push_back(field), field.clear();
+    else if (c == '\r') continue;
+    else if (c == '\n') {
+      row.push_back(field);
+      rows.push_back(row);
+      row.clear();
+      field.clear();
+    } else field += c, any = true;
+  }
+  if (!field.empty() || !row.empty()) row.push_back(field), rows.push_back(row);
+  return rows;
+}
+
+std::unique_ptr<converter::DataSet> ReadBack(const fs::path& worksheet) {
+  std::ostringstream messages;
+  converter::ConverterState state(messages, fs::path());
+  converter::FileBytes bytes;
+  std::string error;
+  if (!bytes.Load(worksheet, error)) return nullptr;
+  const auto result = converter::ReadWorksheetFile(state, converter::ByteSource{worksheet.string(), bytes.bytes()});
+  if (result) return nullptr;
+  return std::move(state.current);
+}
+
+bool IsMissing(const converter::DataSet& set, double v) { return v <= set.missingValue || converter::IsConverterMissing(v); }
+
+// Compares the worksheet's columns with the shell's CSV: numbers within the worksheet's
+// precision, texts as the factor's labels of 8 characters, empty fields as missing.
+void ExpectWorksheetEquals(const converter::DataSet& set, const std::vector<std::vector<std::string>>& expected,
+                           const std::vector<bool>& textColumns) {
+  ASSERT_EQ(set.rowCount, static_cast<std::int32_t>(expected.size()));
+  ASSERT_EQ(set.ColumnCount(), static_cast<std::int32_t>(textColumns.size()));
+  for (std::size_t c = 0; c < textColumns.size(); ++c) {
+    const converter::DataColumn& column = *set.columns[c + 1];
+    for (std::size_t r = 0; r < expected.size(); ++r) {
+      const std::string& want = expected[r][c];
+      const double v = column.numbers.at(r);
+      SCOPED_TRACE(column.name + " row " + std::to_string(r + 1) + " expected '" + want + "'");
+      if (want.empty()) {
+        EXPECT_TRUE(IsMissing(set, v)) << v;
+        continue;
+      }
+      if (textColumns[c]) {
+        ASSERT_EQ(column.kind, converter::ColumnKind::Factor);
+        ASSERT_GE(v, 1);
+        EXPECT_EQ(column.labels.at(static_cast<std::size_t>(v) - 1), std::string(converter::Utf8Prefix(want, 8)));
+      } else {
+        const double w = std::stod(want);
+        EXPECT_NEAR(v, w, std::max(1e-9, std::fabs(w) * 1e-9));
+      }
+    }
+  }
+}
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void SelectTable(QueryContext& context, const std::string& name, bool save) {
+  for (std::size_t i = 0; i < context.tables.size(); ++i)
+    if (context.tables[i].name == name) context.currentTable = static_cast<int>(i);
+  ASSERT_TRUE(context.EnsureColumns(*context.CurrentTable()));
+  context.saveRetrieval = save;
+}
+
+const std::string kSqliteScript = R"(
+CREATE TABLE measures (id INTEGER, amount REAL, label TEXT, day DATE, stamp TIMESTAMP, note TEXT);
+INSERT INTO measures VALUES (1, 2.5, 'Ångström', '2001-03-01', '2001-03-01 12:30:00', NULL);
+INSERT INTO measures VALUES (2, -0.001, 'naïve café', '1999-12-31', '1999-12-31 23:59:59', 'x');
+INSERT INTO measures VALUES (3, NULL, NULL, NULL, NULL, 'y');
+INSERT INTO measures VALUES (4, 123456789.125, 'plain', '2020-02-29', '2020-02-29 00:00:00', 'z');
+CREATE TABLE "odd names" ("my col" INTEGER, "say ""hi""" INTEGER, "select" INTEGER, "Mixed" INTEGER, "it's" INTEGER);
+INSERT INTO "odd names" VALUES (1, 2, 3, 4, 5);
+INSERT INTO "odd names" VALUES (6, 7, 8, 9, 10);
+CREATE TABLE edges (n REAL, t TEXT, blank TEXT);
+INSERT INTO edges VALUES (1e38, 'long', '');
+INSERT INTO edges VALUES (-1e38, ')" + std::string(100, 'w') + R"(', '');
+CREATE TABLE big (id INTEGER);
+WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 1000) INSERT INTO big SELECT i FROM k;
+)";
+
+// Day numbers printed by the shell itself.
+const char* const kSqliteExpected =
+    "SELECT id, amount, label, julianday(day) - julianday('1899-12-30'), julianday(stamp) - julianday('1899-12-30'), note "
+    "FROM measures ORDER BY id";
+
+class SqliteRetrieval : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Registry();
+    if (!Registry().HasSqlite()) GTEST_SKIP() << "the SQLite ODBC driver (libsqliteodbc) is not installed";
+    database_ = std::make_unique<SqliteDatabase>(kSqliteScript);
+    if (!database_->Made()) GTEST_SKIP() << "the sqlite3 shell is not installed";
+    source_ = "odbcpull_sqlite_" + std::to_string(++serial_);
+    Registry().AddDataSource(source_, testing::kSqliteDriver, {"Database=" + database_->File().string()});
+  }
+  std::string RowCount(const std::string& table) const { return database_->Csv("SELECT count(*) FROM " + table); }
+
+  std::unique_ptr<SqliteDatabase> database_;
+  std::string source_;
+  testkit::TemporaryFolder folder_{"odbcpull-run"};
+  static inline int serial_ = 0;
+};
+
+TEST_F(SqliteRetrieval, FetchedWorksheetHoldsWhatTheShellPrintsAndRerunsFromItsRetrievalFile) {
+  ScriptedUi ui;
+  ui.connection = "DSN=" + source_;
+  ui.select = [](QueryContext& c) { SelectTable(c, "measures", true); };
+  ui.saveAs = (folder_ / "measures.tdb").string();
+  converter::ConverterSettings settings;
+  Retrieval retrieval(ui, settings);
+  auto dataSet = retrieval.Run(std::nullopt);
+  ASSERT_TRUE(dataSet) << ::testing::PrintToString(ui.messages);
+  ASSERT_TRUE(WriteOdbcWorksheet(*dataSet, folder_ / "first.wor", ui));
+  auto readBack = ReadBack(folder_ / "first.wor");
+  ASSERT_TRUE(readBack);
+  ExpectWorksheetEquals(*readBack, ParseCsv(database_->Csv(kSqliteExpected)), {false, false, true, false, false, true});
+  EXPECT_EQ(readBack->columns[1]->name, "id");
+
+  struct stat info {};
+  ASSERT_EQ(::stat((folder_ / "measures.tdb").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600);
+  std::ostringstream messages;
+  EXPECT_EQ(RunBatch(folder_ / "measures.tdb", folder_ / "second.wor", messages), 0) << messages.str();
+  EXPECT_EQ(Slurp(folder_ / "first.wor"), Slurp(folder_ / "second.wor"));
+}
+
+TEST_F(SqliteRetrieval, CraftedRetrievalFilesAreRefusedAndTheDatabaseStaysAsItWas) {
+  const std::string connection = "DSN=" + source_ + ";";
+  const std::string cases[][2] = {
+      {"DRIVER=/tmp/x.so;Database=" + database_->File().string(), "SELECT * FROM measures"},
+      {"DRIVER={" + std::string(testing::kSqliteDriver) + "};Database=" + database_->File().string() +
+           ";LoadExt=/tmp/x.so", "SELECT * FROM measures"},
+      {"FILEDSN=/tmp/x.dsn", "SELECT * FROM measures"},
+      {connection, "DELETE FROM measures"},
+      {connection, "SELECT 1; DELETE FROM measures"},
+      {connection, "SELECT * FROM measures;\nDROP TABLE measures"},
+  };
+  for (const auto& [conn, sql] : cases) {
+    testing::WriteText(folder_ / "crafted.tdb", "ODBC Data\n" + conn + "\n" + sql + "\n");
+    std::ostringstream messages;
+    EXPECT_EQ(RunBatch(folder_ / "crafted.tdb", folder_ / "crafted.wor", messages), 1) << conn << " " << sql;
+    EXPECT_FALSE(fs::exists(folder_ / "crafted.wor"));
+    EXPECT_EQ(RowCount("measures"), "4\n");
+  }
+}
+
+TEST_F(SqliteRetrieval, TheConnectionItselfRefusesChangesThatPassTheQueryCheck) {
+  OdbcSession session;
+  ASSERT_EQ(session.Connect("DSN=" + source_), ConnectOutcome::Connected);
+  ScriptedUi ui;
+  converter::ConverterSettings settings;
+  EXPECT_FALSE(FetchOdbcData(session, "DELETE FROM measures", ui, settings));
+  session.Close();
+  EXPECT_EQ(RowCount("measures"), "4\n");
+}
+
+TEST_F(SqliteRetrieval, NamesWithBlanksQuotesAndReservedWordsAreQuoted) {
+  OdbcSession session;
+  ASSERT_EQ(session.Connect("DSN=" + source_), ConnectOutcome::Connected);
+  QueryContext context;
+  context.naming = session.ReadNamingRules();
+  ASSERT_TRUE(session.ListTables(context.naming, context.tables));
+  auto it = std::find_if(context.tables.begin(), context.tables.end(), [](auto& t) { return t.name == "odd names"; });
+  ASSERT_NE(it, context.tables.end());
+  ASSERT_TRUE(session.ListColumns(context.naming, *it));
+  ASSERT_EQ(it->columns.size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i) it->columns[i].selected = i != 0;
+  const Composition composed = ComposeSelect(*it, context.naming);
+  ASSERT_FALSE(composed.error);
+  EXPECT_EQ(composed.sql, "SELECT \"say \"\"hi\"\"\",\"select\",Mixed,\"it's\" FROM \"odd names\"");
+  ScriptedUi ui;
+  converter::ConverterSettings settings;
+  auto dataSet = FetchOdbcData(session, composed.sql, ui, settings);
+  ASSERT_TRUE(dataSet) << ::testing::PrintToString(ui.messages);
+  ASSERT_EQ(dataSet->ColumnCount(), 4);
+  EXPECT_EQ(dataSet->columns[1]->numbers, (std::vector<double>{2, 7}));
+  EXPECT_EQ(dataSet->columns[4]->numbers, (std::vector<double>{5, 10}));
+  EXPECT_EQ(dataSet->columns[1]->name, "say_hi_");
+}
+
+TEST_F(SqliteRetrieval, LargeNumbersAreClippedBothWaysLongTextsCutAndEmptyTextsStayText) {
+  OdbcSession session;
+  ASSERT_EQ(session.Connect("DSN=" + source_), ConnectOutcome::Connected);
+  ScriptedUi ui;
+  converter::ConverterSettings settings;
+  auto dataSet = FetchOdbcData(session, "SELECT n, t, blank FROM edges", ui, settings);
+  ASSERT_TRUE(dataSet);
+  EXPECT_EQ(dataSet->columns[1]->numbers, (std::vector<double>{1e35, -1e35}));
+  EXPECT_EQ(dataSet->columns[2]->texts[1], std::string(80, 'w'));
+  EXPECT_EQ(dataSet->columns[3]->kind, converter::ColumnKind::Text);
+  ASSERT_EQ(ui.messages.size(), 2u) << ::testing::PrintToString(ui.messages);
+  EXPECT_NE(ui.messages[0].find("1E+35"), std::string::npos);
+  EXPECT_NE(ui.messages[1].find("80 characters"), std::string::npos);
+}
+
+TEST_F(SqliteRetrieval, TheWorksheetWriterAsksBeforeReplacingAFile) {
+  OdbcSession session;
+  ASSERT_EQ(session.Connect("DSN=" + source_), ConnectOutcome::Connected);
+  ScriptedUi ui;
+  converter::ConverterSettings settings;
+  auto dataSet = FetchOdbcData(session, "SELECT id FROM big", ui, settings);
+  ASSERT_TRUE(dataSet);
+  testing::WriteText(folder_ / "old.wor", "keep me");
+  EXPECT_FALSE(WriteOdbcWorksheet(*dataSet, folder_ / "old.wor", ui));
+  EXPECT_EQ(Slurp(folder_ / "old.wor"), "keep me");
+  ASSERT_EQ(ui.asked.size(), 1u);
+  EXPECT_EQ(ui.asked[0].rfind("Warning: Overwriting ", 0), 0u);
+  ui.answers = {true};
+  EXPECT_TRUE(WriteOdbcWorksheet(*dataSet, folder_ / "old.wor", ui));
+  auto readBack = ReadBack(folder_ / "old.wor");
+  ASSERT_TRUE(readBack);
+  EXPECT_EQ(readBack->rowCount, 1000);
+}
+
+// PostgreSQL: one server for the suite, with a password for its superuser.
+class PostgresRetrieval : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    Registry();
+    if (!Registry().HasPostgres()) return;
+    server_ = new PostgresServer();
+    if (!server_->Running()) return;
+    ready_ = server_->RunScript(R"(
+CREATE TABLE measures (id integer, amount double precision, label text, day date, stamp timestamp, note text);
+INSERT INTO measures VALUES (1, 2.5, 'Ångström', '2001-03-01', '2001-03-01 12:30:00', NULL),
+  (2, -0.001, 'naïve café', '1999-12-31', '1999-12-31 23:59:59', 'x'),
+  (3, NULL, NULL, NULL, NULL, 'y'),
+  (4, 123456789.125, 'plain', '2020-02-29', '2020-02-29 00:00:00', 'z');
+CREATE TABLE "odd names" ("my col" integer, "say ""hi""" integer, "select" integer, "Mixed" integer, "it's" integer);
+INSERT INTO "odd names" VALUES (1, 2, 3, 4, 5), (6, 7, 8, 9, 10);
+)");
+    Registry().AddDataSource("odbcpull_pg", testing::kPostgresDriver,
+                             {"Servername=" + server_->SocketFolder(), "Port=" + std::to_string(server_->Port()),
+                              "Database=postgres"});
+  }
+  static void TearDownTestSuite() {
+    delete server_;
+    server_ = nullptr;
+  }
+  void SetUp() override {
+    if (!Registry().HasPostgres()) GTEST_SKIP() << "the PostgreSQL ODBC driver (odbc-postgresql) is not installed";
+    if (!server_->Running()) GTEST_SKIP() << "no PostgreSQL server: " << server_->WhyNot();
+    ASSERT_TRUE(ready_) << "the test tables could not be made";
+  }
+  static std::string RowCount() { return server_->Csv("SELECT count(*) FROM measures"); }
+
+  static inline PostgresServer* server_ = nullptr;
+  static inline bool ready_ = false;
+  testkit::TemporaryFolder folder_{"odbcpull-run"};
+};
+
+TEST_F(PostgresRetrieval, FetchedWorksheetHoldsWhatPsqlPrintsAndTheRerunAsksForThePassword) {
+  ScriptedUi ui;
+  ui.connection = std::string("DSN=odbcpull_pg;UID=postgres;PWD=") + testing::kPostgresPassword;
+  ui.select = [](QueryContext& c) { SelectTable(c, "measures", true); };
+  ui.saveAs = (folder_ / "pg.tdb").string();
+  converter::ConverterSettings settings;
+  Retrieval retrieval(ui, settings);
+  auto dataSet = retrieval.Run(std::nullopt);
+  ASSERT_TRUE(dataSet) << ::testing::PrintToString(ui.messages);
+  ASSERT_TRUE(WriteOdbcWorksheet(*dataSet, folder_ / "first.wor", ui));
+  auto readBack = ReadBack(folder_ / "first.wor");
+  ASSERT_TRUE(readBack);
+  const std::string expected = server_->Csv(
+      "SELECT id, amount, label, day - date '1899-12-30', "
+      "extract(epoch FROM stamp - timestamp '1899-12-30') / 86400, note FROM measures ORDER BY id");
+  ExpectWorksheetEquals(*readBack, ParseCsv(expected), {false, false, true, false, false, true});
+
+  const std::string saved = Slurp(folder_ / "pg.tdb");
+  EXPECT_EQ(saved.find(testing::kPostgresPassword), std::string::npos) << saved;
+  struct stat info {};
+  ASSERT_EQ(::stat((folder_ / "pg.tdb").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600);
+
+  // The batch has no one to ask for the password; the window's rerun asks.
+  std::ostringstream messages;
+  EXPECT_EQ(RunBatch(folder_ / "pg.tdb", folder_ / "batch.wor", messages), 1);
+  EXPECT_NE(messages.str().find("password"), std::string::npos) << messages.str();
+  ScriptedUi rerun;
+  rerun.password = testing::kPostgresPassword;
+  Retrieval again(rerun, settings);
+  auto second = again.Run(folder_ / "pg.tdb");
+  ASSERT_TRUE(second) << ::testing::PrintToString(rerun.messages);
+  EXPECT_EQ(rerun.passwordAskedFor, std::vector<std::string>{"odbcpull_pg"});
+  ASSERT_TRUE(WriteOdbcWorksheet(*second, folder_ / "second.wor", rerun));
+  EXPECT_EQ(Slurp(folder_ / "first.wor"), Slurp(folder_ / "second.wor"));
+}
+
+TEST_F(PostgresRetrieval, StatementsThatChangeDataAreRefusedAndTheTableStaysAsItWas) {
+  const std::string connection = std::string("DSN=odbcpull_pg;UID=postgres;PWD=") + testing::kPostgresPassword;
+  for (const char* sql : {"DELETE FROM measures", "SELECT 1; DELETE FROM measures",
+                          "WITH d AS (DELETE FROM measures RETURNING *) SELECT * FROM d"}) {
+    testing::WriteText(folder_ / "crafted.tdb", "ODBC Data\n" + connection + "\n" + sql + "\n");
+    std::ostringstream messages;
+    EXPECT_EQ(RunBatch(folder_ / "crafted.tdb", folder_ / "crafted.wor", messages), 1) << sql;
+    EXPECT_EQ(RowCount(), "4\n");
+  }
+  OdbcSession session;
+  ASSERT_EQ(session.Connect(connection), ConnectOutcome::Connected);
+  ScriptedUi ui;
+  converter::ConverterSettings settings;
+  EXPECT_FALSE(FetchOdbcData(session, "DELETE FROM measures", ui, settings));
+  session.Close();
+  EXPECT_EQ(RowCount(), "4\n");
+}
+
+TEST_F(PostgresRetrieval, NamesWithBlanksQuotesAndReservedWordsAreQuoted) {
+  OdbcSession session;
+  ASSERT_EQ(session.Connect(std::string("DSN=odbcpull_pg;UID=postgres;PWD=") + testing::kPostgresPassword),
+            ConnectOutcome::Connected);
+  QueryContext context;
+  context.naming = session.ReadNamingRules();
+  ASSERT_TRUE(session.ListTables(context.naming, context.tables));
+  auto it = std::find_if(context.tables.begin(), context.tables.end(), [](auto& t) { return t.name == "odd names"; });
+  ASSERT_NE(it, context.tables.end());
+  ASSERT_TRUE(session.ListColumns(context.naming, *it));
+  ASSERT_EQ(it->columns.size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i) it->columns[i].selected = i != 0;
+  const Composition composed = ComposeSelect(*it, context.naming);
+  ASSERT_FALSE(composed.error);
+  EXPECT_EQ(composed.sql, "SELECT \"say \"\"hi\"\"\",\"select\",\"Mixed\",\"it's\" FROM public.\"odd names\"");
+  ScriptedUi ui;
+  converter::ConverterSettings settings;
+  auto dataSet = FetchOdbcData(session, composed.sql, ui, settings);
+  ASSERT_TRUE(dataSet) << ::testing::PrintToString(ui.messages);
+  EXPECT_EQ(dataSet->columns[3]->numbers, (std::vector<double>{4, 9}));
+}
+
+TEST_F(PostgresRetrieval, ADriverErrorAfterSomeRowsAsksWhetherToKeepThem) {
+  OdbcSession session;
+  // Rows come from a cursor 100 at a time, so the division by zero of row 501 fails a later fetch.
+  ASSERT_EQ(session.Connect(std::string("DSN=odbcpull_pg;UID=postgres;UseDeclareFetch=1;Fetch=100;PWD=") +
+                            testing::kPostgresPassword),
+            ConnectOutcome::Connected);
+  const std::string sql = "SELECT CASE WHEN i > 500 THEN 1 / (i - i) ELSE i END AS v FROM generate_series(1, 1000) i";
+  converter::ConverterSettings settings;
+  ScriptedUi keep;
+  keep.answers = {true};
+  auto kept = FetchOdbcData(session, sql, keep, settings);
+  ASSERT_TRUE(kept) << ::testing::PrintToString(keep.messages);
+  ASSERT_EQ(keep.asked.size(), 1u);
+  EXPECT_NE(keep.asked[0].find("incomplete"), std::string::npos);
+  EXPECT_EQ(kept->rowCount, 500);
+  EXPECT_EQ(kept->columns[1]->numbers.back(), 500);
+  ScriptedUi refuse;
+  EXPECT_FALSE(FetchOdbcData(session, sql, refuse, settings));
+  EXPECT_EQ(refuse.asked.size(), 1u);
+}
+
+}  // namespace
+}  // namespace tolvar::odbcpull

@@ -1,0 +1,117 @@
+// Quoting, SELECT composition, the where clause, caret insertion and the single-query check.
+#include "odbcpull/core/sql_text.h"
+
+#include <gtest/gtest.h>
+
+namespace tolvar::odbcpull {
+namespace {
+
+NamingRules Rules(std::string quote = "\"", IdentifierCase folding = IdentifierCase::Mixed) {
+  NamingRules rules;
+  rules.quote = std::move(quote);
+  rules.identifierCase = folding;
+  return rules;
+}
+
+TEST(QuoteIdentifier, WritesNamesThatAreNotPlainBetweenQuotesWithQuotesDoubled) {
+  struct Case {
+    std::string name;
+    NamingRules rules;
+    std::optional<std::string> expected;
+  };
+  const Case cases[] = {
+      {"amount", Rules(), "amount"},
+      {"my col", Rules(), "\"my col\""},
+      {"my_col", Rules(), "\"my_col\""},
+      {"a.b", Rules(), "\"a.b\""},
+      {"say \"hi\"", Rules(), "\"say \"\"hi\"\"\""},
+      {"it's", Rules(), "\"it's\""},
+      {"select", Rules(), "\"select\""},
+      {"Order", Rules(), "\"Order\""},
+      {"2nd", Rules(), "\"2nd\""},
+      {"Größe", Rules(), "\"Größe\""},
+      {"Amount", Rules("\"", IdentifierCase::Lower), "\"Amount\""},
+      {"amount", Rules("\"", IdentifierCase::Upper), "\"amount\""},
+      {"AMOUNT", Rules("\"", IdentifierCase::Upper), "AMOUNT"},
+      {"my col", Rules("`"), "`my col`"},
+      {"a`b", Rules("`"), "`a``b`"},
+      // A blank or missing quote character is no quoting: such names cannot be written.
+      {"my col", Rules(" "), std::nullopt},
+      {"my col", Rules(""), std::nullopt},
+      {"plain", Rules(" "), "plain"},
+      {"line\nbreak", Rules(), std::nullopt},
+      {"", Rules(), std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(QuoteIdentifier(c.name, c.rules), c.expected) << c.name;
+}
+
+TableRecord Table(std::string name, std::string schema, std::vector<std::pair<std::string, bool>> columns) {
+  TableRecord t;
+  t.name = std::move(name);
+  t.schema = std::move(schema);
+  t.type = "TABLE";
+  for (auto& [n, s] : columns) t.columns.push_back({n, 'N', 4, s});
+  return t;
+}
+
+TEST(ComposeSelect, ListsSelectedColumnsInTableOrderOrStarForNoneOrAll) {
+  EXPECT_EQ(ComposeSelect(Table("t", "sa", {{"a", false}, {"b", true}, {"c", true}}), Rules()).sql, "SELECT b,c FROM sa.t");
+  EXPECT_EQ(ComposeSelect(Table("t", "", {{"a", true}, {"b", true}}), Rules()).sql, "SELECT * FROM t");
+  EXPECT_EQ(ComposeSelect(Table("t", "", {{"a", false}}), Rules()).sql, "SELECT * FROM t");
+  // A one-character schema counts as none.
+  EXPECT_EQ(ComposeSelect(Table("t", "x", {{"a", true}, {"b", false}}), Rules()).sql, "SELECT a FROM t");
+  TableRecord withWhere = Table("my table", "", {{"my col", true}, {"b", false}});
+  withWhere.where = "b > 1";
+  EXPECT_EQ(ComposeSelect(withWhere, Rules()).sql, "SELECT \"my col\" FROM \"my table\" WHERE b > 1");
+}
+
+TEST(ComposeSelect, RefusesANameTheDriverCannotQuote) {
+  const Composition c = ComposeSelect(Table("t", "", {{"my col", true}, {"b", false}}), Rules(" "));
+  ASSERT_TRUE(c.error);
+  EXPECT_EQ(c.error->name, "my col");
+}
+
+TEST(ListLines, ShowTypeSchemaAndName) {
+  TableRecord t = Table("sales", "public", {});
+  t.type = "SYSTEM TABLE";
+  EXPECT_EQ(TableLine(t), "SYSTEM: public.sales");
+  t.schema.clear();
+  EXPECT_EQ(TableLine(t), "SYSTEM: sales");
+  EXPECT_EQ(ColumnLine({"price", 'N', 8, false}), "N: price");
+}
+
+TEST(NormalizeWhereText, CollapsesBlanksOutsideQuotesOnlyAndDropsWhere) {
+  EXPECT_EQ(NormalizeWhereText({"where x > 1"}), "x > 1");
+  EXPECT_EQ(NormalizeWhereText({"  WHERE   x   >  1  "}), "x > 1");
+  EXPECT_EQ(NormalizeWhereText({"a = 1", "and", "b = 2 "}), "a = 1 and b = 2");
+  EXPECT_EQ(NormalizeWhereText({"name = 'a   b'  and  \"my  col\" = 1"}), "name = 'a   b' and \"my  col\" = 1");
+  EXPECT_EQ(NormalizeWhereText({"   "}), "");
+  EXPECT_EQ(NormalizeWhereText({"wherever = 1"}), "wherever = 1");
+}
+
+TEST(QualifiedName, JoinsSchemaTableAndColumnQuotedAsNeeded) {
+  QueryContext context;
+  context.naming = Rules();
+  context.tables.push_back(Table("my table", "sch", {{"a", false}, {"b c", false}}));
+  context.currentTable = 0;
+  context.currentColumn = 1;
+  EXPECT_EQ(QualifiedName(context, true), "sch.\"my table\".\"b c\" ");
+  EXPECT_EQ(QualifiedName(context, false), "sch.\"my table\" ");
+  context.currentTable = -1;
+  EXPECT_EQ(QualifiedName(context, false), std::nullopt);
+}
+
+TEST(SingleQueryProblem, AcceptsOneQueryAndRefusesEverythingElse) {
+  for (const char* ok : {"SELECT * FROM t", "select a from t;", "  WITH x AS (SELECT 1) SELECT * FROM x ; ",
+                         "SELECT 'DELETE; DROP' FROM t", "SELECT \"update\" FROM t -- DELETE\n",
+                         "SELECT /* ; DROP */ a FROM t"})
+    EXPECT_EQ(SingleQueryProblem(ok), "") << ok;
+  for (const char* refused :
+       {"DELETE FROM t", "SELECT 1; DELETE FROM t", "SELECT 1;SELECT 2", "WITH d AS (DELETE FROM t RETURNING *) SELECT * FROM d",
+        "SELECT * INTO t2 FROM t", "", "  ;  ", "SELECT 'open", "SELECT 1 /* open", "PRAGMA writable_schema=1",
+        "SELECT 1; COMMIT"})
+    EXPECT_NE(SingleQueryProblem(refused), "") << refused;
+}
+
+}  // namespace
+}  // namespace tolvar::odbcpull

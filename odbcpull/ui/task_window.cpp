@@ -1,0 +1,195 @@
+// The task window and the windowed answers of a retrieval.
+#include "odbcpull/ui/task_window.h"
+
+#include "converter/core/text_format.h"
+#include "odbcpull/core/worksheet_output.h"
+#include "odbcpull/ui/odbc_windows.h"
+#include "platform/ui/menus.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace tolvar::odbcpull {
+
+namespace fs = std::filesystem;
+
+void WindowedRetrievalUi::Error(const std::string& text) {
+  prompts_.MessageBox(text, ui::MessageButtons::Ok, ui::MessageIcon::Exclamation);
+}
+
+void WindowedRetrievalUi::Note(const std::string& text) {
+  prompts_.MessageBox(text, ui::MessageButtons::Ok, ui::MessageIcon::Information);
+}
+
+void WindowedRetrievalUi::ShowDiagnostics(const std::vector<Diagnostic>& records, bool warning) {
+  for (const Diagnostic& d : records) {
+    char code[32];
+    std::snprintf(code, sizeof code, "%lX", static_cast<unsigned long>(static_cast<std::uint32_t>(d.nativeError)));
+    prompts_.MessageBox("SQL Error: " + d.state + "\nError Code: " + code + "\n\nODBC Error Message:\n" + d.message,
+                        ui::MessageButtons::Ok, warning ? ui::MessageIcon::Exclamation : ui::MessageIcon::Critical,
+                        warning ? "Tolvar ODBC Warning Message" : "Tolvar ODBC Error Message");
+  }
+}
+
+bool WindowedRetrievalUi::Ask(const std::string& question, const std::string& first, const std::string& second) {
+  ui::MessageRequest request;
+  request.text = question;
+  request.buttons = ui::MessageButtons::YesNo;
+  request.icon = ui::MessageIcon::Question;
+  // Replacing a file is never the default answer.
+  request.defaultButton = first == "No" && second == "Overwrite" ? 1 : 0;
+  return prompts_.MessageBox(request) == ui::Reply::Yes;
+}
+
+std::optional<std::string> WindowedRetrievalUi::ChooseConnection() {
+  dlgDataSource dialogue(ListDataSources());
+  dialogue.ShowModal();
+  return dialogue.Result();
+}
+
+std::optional<std::string> WindowedRetrievalUi::AskPassword(const std::string& dataSource) {
+  dlgDataSource dialogue({}, dataSource);
+  dialogue.ShowModal();
+  return dialogue.Result();
+}
+
+void WindowedRetrievalUi::SelectData(QueryContext& context) {
+  frmSelectData window(context, prompts_);
+  window.ShowModal();
+}
+
+void WindowedRetrievalUi::EditSql(QueryContext& context) {
+  frmEditSql window(context, prompts_);
+  window.ShowModal();
+}
+
+std::optional<std::string> WindowedRetrievalUi::ChooseRetrievalFile(const std::string& folder, const std::string& name) {
+  ui::FileRequest request;
+  request.mode = ui::FileMode::Save;
+  request.title = "Save Tolvar ODBC Data Retrieval file:";
+  request.filter = "ODBC retrieval file (*.tdb)|*.tdb";
+  request.initialFolder = folder;
+  request.fileName = name;
+  request.defaultExtension = "tdb";
+  request.flags = ui::kFileOverwritePrompt;
+  const ui::FileChoice choice = prompts_.ChooseFile(request);
+  if (choice.cancelled) return std::nullopt;
+  return choice.path;
+}
+
+frmOdbcTask::frmOdbcTask(ui::Prompts& prompts, CommandLine commandLine)
+    : MdiFrame("frmOdbcTask"),
+      prompts_(prompts),
+      commandLine_(std::move(commandLine)),
+      retrievalUi_(prompts),
+      retrieval_(retrievalUi_, settings_) {}
+
+frmOdbcTask::~frmOdbcTask() = default;
+
+void frmOdbcTask::CreateControls() {
+  SetCaption("Tolvar ODBC Query");
+  int width = 250, height = 100, top = 0, left = 0;
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    top = (area.height() - height) / 5;
+    left = (area.width() - width) / 5;
+  }
+  if (commandLine_.window) {
+    const auto& w = *commandLine_.window;
+    top = w[0], left = w[1], width = w[2], height = w[3];
+  }
+  Move(left * 15, top * 15, std::max(width, 250) * 15, std::max(height, 100) * 15);
+  ui::MenuBar& menus = Menus();
+  ui::MenuItem& query = menus.AddMenu(nullptr, "mnuQuery", "&Query");
+  ui::MenuItem& database = menus.AddMenu(&query, "mnuDatabase", "&Database...");
+  database.SetShortcut("F2");
+  database.OnClick = [this] { Database(); };
+  ui::MenuItem& rerun = menus.AddMenu(&query, "mnuRerun", "&Rerun Saved...");
+  rerun.SetShortcut("F3");
+  rerun.OnClick = [this] { RerunSaved(); };
+  menus.AddMenu(&query, "mnuSeparator", "-");
+  ui::MenuItem& exit = menus.AddMenu(&query, "mnuExit", "E&xit");
+  exit.OnClick = [this] {
+    if (OnEnd) OnEnd();
+  };
+  ui::MenuItem& help = menus.AddMenu(nullptr, "mnuHelp", "&Help");
+  ui::MenuItem& about = menus.AddMenu(&help, "mnuAbout", "&About...");
+  about.OnClick = [this] {
+    prompts_.MessageBox("ODBCPULL\nTolvar ODBC Query: rows of an ODBC data source into a Tolvar worksheet.",
+                        ui::MessageButtons::Ok, ui::MessageIcon::Information, "About Tolvar ODBC Query");
+  };
+}
+
+void frmOdbcTask::Start() {
+  if (!commandLine_.startFolder.empty()) {
+    std::error_code ec;
+    fs::current_path(commandLine_.startFolder, ec);
+  }
+  if (commandLine_.retrievalFile.empty()) {
+    Database();
+    return;
+  }
+  const fs::path file(commandLine_.retrievalFile);
+  auto dataSet = Retrieve(file);
+  if (dataSet) SaveRetrieved(std::move(dataSet), file, true);
+}
+
+std::unique_ptr<converter::DataSet> frmOdbcTask::Retrieve(const std::optional<fs::path>& file) {
+  current_.reset();
+  auto dataSet = retrieval_.Run(file);
+  if (dataSet)
+    for (auto& column : dataSet->columns) converter::MarkColumnChanged(*column, true);
+  return dataSet;
+}
+
+void frmOdbcTask::Database() {
+  auto dataSet = Retrieve(std::nullopt);
+  if (dataSet) SaveRetrieved(std::move(dataSet), std::nullopt, true);
+}
+
+void frmOdbcTask::RerunSaved() {
+  ui::FileRequest request;
+  request.title = "Tolvar Open ODBC data retrieval file";
+  request.filter = "ODBC retrieval file (*.tdb)|*.tdb";
+  std::error_code ec;
+  request.initialFolder = fs::current_path(ec).string();
+  request.flags = ui::kFileMustExist;
+  const ui::FileChoice choice = prompts_.ChooseFile(request);
+  if (choice.cancelled) return;
+  const fs::path file(choice.path);
+  auto dataSet = Retrieve(file);
+  if (dataSet) SaveRetrieved(std::move(dataSet), file, fixedWorksheet_.empty());
+}
+
+void frmOdbcTask::SaveRetrieved(std::unique_ptr<converter::DataSet> dataSet, const std::optional<fs::path>& from,
+                                bool noteFirst) {
+  current_ = std::move(dataSet);
+  if (noteFirst)
+    retrievalUi_.Note(converter::Sprintf("Retrieved %li columns by %li rows of data from ODBC Query",
+                                         static_cast<long>(current_->ColumnCount()), static_cast<long>(current_->rowCount)));
+  fs::path target = fixedWorksheet_;
+  if (target.empty()) {
+    ui::FileRequest request;
+    request.mode = ui::FileMode::Save;
+    request.title = "Tolvar Save ODBC data in Worksheet";
+    request.filter = "Tolvar worksheet (*.wor)|*.wor";
+    request.defaultExtension = "WOR";
+    std::error_code ec;
+    if (from) {
+      const fs::path proposed = WorksheetNameFor(*from);
+      request.initialFolder = proposed.parent_path().string();
+      request.fileName = proposed.filename().string();
+    } else {
+      request.initialFolder = fs::current_path(ec).string();
+      request.fileName = converter::Sprintf("Sheet%li.WOR", worksheetCounter_++);
+    }
+    const ui::FileChoice choice = prompts_.ChooseFile(request);
+    if (choice.cancelled) return;
+    target = choice.path;
+    if (from && from->string() == commandLine_.retrievalFile) fixedWorksheet_ = target.string();
+  }
+  if (!WriteOdbcWorksheet(*current_, target, retrievalUi_)) return;
+  if (commandLine_.closeAfterSave && OnEnd) OnEnd();
+}
+
+}  // namespace tolvar::odbcpull

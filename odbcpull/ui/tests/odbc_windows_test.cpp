@@ -1,0 +1,252 @@
+// The windows of a retrieval, driven by control name, and the program itself in batch.
+#include "odbcpull/core/retrieval_file.h"
+#include "odbcpull/core/sql_text.h"
+#include "odbcpull/core/testing/odbc_test_databases.h"
+#include "odbcpull/ui/odbc_windows.h"
+#include "odbcpull/ui/task_window.h"
+#include "platform/ui/testing/qt_application.h"
+#include "platform/ui/testing/scripted_prompts.h"
+#include "platform/ui/testing/user_actions.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace tolvar::odbcpull {
+namespace {
+
+namespace uit = tolvar::ui::test;
+
+QueryContext SampleContext() {
+  QueryContext context;
+  TableRecord sales;
+  sales.name = "sales";
+  sales.type = "TABLE";
+  sales.schema = "public";
+  sales.columnsListed = true;
+  for (const char* name : {"region", "my col", "amount", "day"}) sales.columns.push_back({name, 'C', 12, false});
+  sales.columns[2].typeTag = 'N';
+  sales.columns[3].typeTag = 'D';
+  TableRecord view;
+  view.name = "totals";
+  view.type = "VIEW";
+  view.columnsListed = true;
+  view.columns.push_back({"total", 'N', 8, false});
+  context.tables = {sales, view};
+  return context;
+}
+
+template <class T>
+T& ControlOf(ui::Form& form, const char* name) {
+  auto* control = form.Find<T>(name);
+  if (control == nullptr) throw std::runtime_error(std::string("no control ") + name);
+  return *control;
+}
+
+void SaveScreenshot(ui::Form& form, const char* name) {
+  if (const char* folder = std::getenv("TOLVAR_SCREENSHOTS"))
+    form.Window()->grab().save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
+}
+
+TEST(SelectDataWindow, ChosenColumnsComposeTheStatementInTableOrder) {
+  QueryContext context = SampleContext();
+  ui::test::ScriptedPrompts prompts;
+  frmSelectData window(context, prompts);
+  uit::RunModal(window, [&] {
+    EXPECT_EQ(ControlOf<ui::ComboBox>(window, "cboTable").List(0), "TABLE: public.sales");
+    EXPECT_EQ(ControlOf<ui::ComboBox>(window, "cboTable").List(1), "VIEW: totals");
+    auto& columns = ControlOf<ui::ListBox>(window, "lstColumns");
+    EXPECT_EQ(columns.List(1), "C: my col");
+    uit::ChooseLikeUser(columns, 2);
+    columns.OnDblClick();
+    uit::ChooseLikeUser(columns, 1);
+    columns.OnDblClick();
+    columns.OnDblClick();  // twice in the field, selected once
+    auto& selected = ControlOf<ui::TextBox>(window, "txtSelected");
+    selected.SetText(selected.Text() + "\r\nREGION");  // differs in case only: no match
+    uit::ClickLikeUser(ControlOf<ui::CheckBox>(window, "chkSave"));
+    SaveScreenshot(window, "frmSelectData");
+    uit::ClickLikeUser(ControlOf<ui::CommandButton>(window, "cmdOK"));
+  });
+  EXPECT_EQ(context.currentTable, 0);
+  EXPECT_TRUE(context.saveRetrieval);
+  EXPECT_EQ(ComposeSelect(context.tables[0], context.naming).sql, "SELECT \"my col\",amount FROM public.sales");
+}
+
+TEST(SelectDataWindow, EachTableKeepsItsChoicesAndNoColumnAsksBeforeCancelling) {
+  QueryContext context = SampleContext();
+  context.tables[0].columns[0].selected = true;
+  ui::test::ScriptedPrompts prompts;
+  prompts.Answer(ui::Reply::No, "WARNING! No columns have been selected!");
+  prompts.Answer(ui::Reply::Yes, "Do you want to CANCEL opening ODBC data?");
+  frmSelectData window(context, prompts);
+  uit::RunModal(window, [&] {
+    auto& tables = ControlOf<ui::ComboBox>(window, "cboTable");
+    auto& selected = ControlOf<ui::TextBox>(window, "txtSelected");
+    EXPECT_EQ(selected.Text(), "region");
+    uit::ChooseLikeUser(tables, 1);
+    EXPECT_EQ(selected.Text(), "");
+    uit::ChooseLikeUser(tables, 0);
+    EXPECT_EQ(selected.Text(), "region");
+    uit::ClickLikeUser(ControlOf<ui::CommandButton>(window, "cmdClear"));
+    uit::ClickLikeUser(ControlOf<ui::CommandButton>(window, "cmdOK"));  // "No": stays open
+    EXPECT_TRUE(window.IsLoaded());
+    uit::ClickLikeUser(ControlOf<ui::CommandButton>(window, "cmdOK"));  // "Yes": cancels
+  });
+  EXPECT_EQ(context.currentTable, -1);
+  EXPECT_EQ(prompts.Unanswered(), 0u);
+}
+
+TEST(SelectDataWindow, SelectAllGivesStarAndTheCloseBoxCancels) {
+  QueryContext context = SampleContext();
+  ui::test::ScriptedPrompts prompts;
+  {
+    frmSelectData window(context, prompts);
+    uit::RunModal(window, [&] {
+      uit::ClickLikeUser(ControlOf<ui::CommandButton>(window, "cmdSelectAll"));
+      uit::ClickLikeUser(ControlOf<ui::CommandButton>(window, "cmdOK"));
+    });
+  }
+  EXPECT_EQ(ComposeSelect(context.tables[0], context.naming).sql, "SELECT * FROM public.sales");
+  frmSelectData again(context, prompts);
+  uit::RunModal(again, [&] { uit::CloseWithCloseBox(again); });
+  EXPECT_EQ(context.currentTable, -1);
+}
+
+TEST(WhereClauseWindow, KeepsBlanksInsideQuotesAndQuotesInsertedNames) {
+  QueryContext context = SampleContext();
+  ui::test::ScriptedPrompts prompts;
+  frmWhereClause window(context, prompts);
+  uit::RunModal(window, [&] {
+    auto& text = ControlOf<ui::TextBox>(window, "txtWhere");
+    uit::TypeLikeUser(text, "WHERE  region = 'North   East'  and");
+    auto& columns = ControlOf<ui::ListBox>(window, "lstColumns");
+    uit::ChooseLikeUser(columns, 1);
+    columns.OnDblClick();
+    auto& operators = ControlOf<ui::ListBox>(window, "lstOperators");
+    EXPECT_EQ(operators.List(4), "Less or equal to");
+    uit::ChooseLikeUser(operators, 4);
+    operators.OnDblClick();
+    uit::TypeLikeUser(text, "3");
+    SaveScreenshot(window, "frmWhereClause");
+    uit::ClickLikeUser(ControlOf<ui::CommandButton>(window, "cmdOK"));
+  });
+  ASSERT_TRUE(context.tables[0].where);
+  EXPECT_EQ(*context.tables[0].where, "region = 'North   East' and\"my col\" <= 3");
+}
+
+TEST(EditSqlWindow, GivesTheStatementBackExactlyAndAsksWhenItIsEmpty) {
+  QueryContext context = SampleContext();
+  context.sql = "SELECT a,b ,  c FROM t WHERE x = 'a  b'";
+  ui::test::ScriptedPrompts prompts;
+  {
+    frmEditSql window(context, prompts);
+    uit::RunModal(window, [&] {
+      EXPECT_EQ(ControlOf<ui::TextBox>(window, "txtSql").Text(), context.sql);
+      SaveScreenshot(window, "frmEditSql");
+      uit::ClickLikeUser(ControlOf<ui::CommandButton>(window, "cmdOK"));
+    });
+  }
+  EXPECT_EQ(context.sql, "SELECT a,b ,  c FROM t WHERE x = 'a  b'");
+  prompts.Answer(ui::Reply::Yes, "WARNING! No SQL statement has been entered!");
+  frmEditSql window(context, prompts);
+  uit::RunModal(window, [&] {
+    ControlOf<ui::TextBox>(window, "txtSql").SetText("  ");
+    uit::ClickLikeUser(ControlOf<ui::CommandButton>(window, "cmdOK"));
+  });
+  EXPECT_EQ(context.currentTable, -1);
+  EXPECT_EQ(context.sql, "SELECT a,b ,  c FROM t WHERE x = 'a  b'");
+}
+
+TEST(InsertNameDialogue, AFieldChoiceGivesTheQualifiedName) {
+  QueryContext context = SampleContext();
+  context.currentTable = 0;
+  context.currentColumn = 0;
+  ui::test::ScriptedPrompts prompts;
+  dlgInsertName dialogue(context, prompts, true);
+  uit::RunModal(dialogue, [&] {
+    EXPECT_EQ(dialogue.Caption(), "ODBC Insert Field Name");
+    auto& fields = ControlOf<ui::ListBox>(dialogue, "lstFields");
+    uit::ChooseLikeUser(fields, 1);
+    uit::ClickLikeUser(ControlOf<ui::CommandButton>(dialogue, "cmdOK"));
+  });
+  EXPECT_TRUE(dialogue.Confirmed());
+  EXPECT_EQ(QualifiedName(context, true), "public.sales.\"my col\" ");
+}
+
+TEST(DataSourceDialogue, BuildsTheConnectionStringFromTheChosenSource) {
+  dlgDataSource dialogue({{"sales", "SQLite3"}, {"stock; x", ""}});
+  uit::RunModal(dialogue, [&] {
+    auto& ok = ControlOf<ui::CommandButton>(dialogue, "cmdOK");
+    EXPECT_FALSE(ok.Enabled());
+    uit::ChooseLikeUser(ControlOf<ui::ListBox>(dialogue, "lstSources"), 1);
+    uit::TypeLikeUser(ControlOf<ui::TextBox>(dialogue, "txtUser"), "ann");
+    uit::TypeLikeUser(ControlOf<ui::TextBox>(dialogue, "txtPassword"), "p;w");
+    SaveScreenshot(dialogue, "dlgDataSource");
+    uit::ClickLikeUser(ok);
+  });
+  ASSERT_TRUE(dialogue.Result());
+  EXPECT_EQ(*dialogue.Result(), "DSN={stock; x};UID=ann;PWD={p;w};");
+  dlgDataSource password({}, std::string("sales"));
+  uit::RunModal(password, [&] {
+    uit::ClickLikeUser(ControlOf<ui::CommandButton>(password, "cmdCancel"));
+  });
+  EXPECT_FALSE(password.Result());
+}
+
+// The program built into the program folder reruns a retrieval file in batch.
+TEST(OdbcProgram, RerunsARetrievalFileIntoAWorksheetInBatch) {
+  testing::OdbcRegistry registry;
+  if (!registry.HasSqlite()) GTEST_SKIP() << "the SQLite ODBC driver (libsqliteodbc) is not installed";
+  testing::SqliteDatabase database("CREATE TABLE t (a INTEGER, b TEXT); INSERT INTO t VALUES (1, 'x'), (2, 'y');");
+  if (!database.Made()) GTEST_SKIP() << "the sqlite3 shell is not installed";
+  registry.AddDataSource("odbcpull_batch", testing::kSqliteDriver, {"Database=" + database.File().string()});
+  testkit::TemporaryFolder folder("odbcpull-batch");
+  testing::WriteText(folder / "q.tdb", "ODBC Data\nDSN=odbcpull_batch;\nSELECT a, b\nFROM t\n");
+  const auto run = testing::RunProgram({ODBCPULL_PATH, "-c", (folder / "out.wor").string(), (folder / "q.tdb").string()},
+                                       {}, folder / "errors.txt");
+  EXPECT_EQ(run.status, 0) << testing::RunProgram({"cat", (folder / "errors.txt").string()}).output;
+  EXPECT_TRUE(std::filesystem::exists(folder / "out.wor"));
+  EXPECT_EQ(std::filesystem::path(ODBCPULL_PATH).parent_path().filename(), "Tolvar");
+  // Relative names are taken in the start folder.
+  EXPECT_EQ(testing::RunProgram({ODBCPULL_PATH, "-d=" + folder.Path().string(), "-c", "relative.wor", "q.tdb"}).status, 0);
+  EXPECT_TRUE(std::filesystem::exists(folder / "relative.wor"));
+  testing::WriteText(folder / "bad.tdb", "ODBC Data\nDRIVER=/tmp/x.so;\nSELECT a FROM t\n");
+  EXPECT_EQ(testing::RunProgram({ODBCPULL_PATH, "-c", (folder / "bad.wor").string(), (folder / "bad.tdb").string()},
+                                {}, folder / "errors.txt").status,
+            1);
+  EXPECT_FALSE(std::filesystem::exists(folder / "bad.wor"));
+}
+
+// A retrieval file named on the command line: rerun, the note, the worksheet proposed beside
+// it, written, and the program ends (close after save).
+TEST(TaskWindow, RerunsTheCommandLinesRetrievalFileAndSavesBesideIt) {
+  testing::OdbcRegistry registry;
+  if (!registry.HasSqlite()) GTEST_SKIP() << "the SQLite ODBC driver (libsqliteodbc) is not installed";
+  testing::SqliteDatabase database("CREATE TABLE t (a INTEGER, b TEXT); INSERT INTO t VALUES (1, 'x'), (2, 'y');");
+  if (!database.Made()) GTEST_SKIP() << "the sqlite3 shell is not installed";
+  registry.AddDataSource("odbcpull_task", testing::kSqliteDriver, {"Database=" + database.File().string()});
+  testkit::TemporaryFolder folder("odbcpull-task");
+  testing::WriteText(folder / "query.tdb", "ODBC Data\nDSN=odbcpull_task;\nSELECT a, b FROM t\n");
+  ui::test::ScriptedPrompts prompts;
+  prompts.Answer(ui::Reply::Ok, "Retrieved 2 columns by 2 rows of data from ODBC Query");
+  prompts.AnswerFile((folder / "query.WOR").string());
+  CommandLine line = ParseCommandLine({"/c", "first.wor", (folder / "query.tdb").string()});
+  line.worksheet.clear();  // not a batch: the window asks
+  frmOdbcTask task(prompts, line);
+  bool ended = false;
+  task.OnEnd = [&] { ended = true; };
+  task.Load();
+  task.Start();
+  EXPECT_TRUE(ended);
+  EXPECT_TRUE(std::filesystem::exists(folder / "query.WOR"));
+  ASSERT_EQ(prompts.Questions().size(), 2u);
+  EXPECT_EQ(prompts.Questions()[1].file.title, "Tolvar Save ODBC data in Worksheet");
+  EXPECT_EQ(prompts.Questions()[1].file.fileName, "query.WOR");
+  EXPECT_EQ(prompts.Unanswered(), 0u);
+  task.Unload();
+}
+
+}  // namespace
+}  // namespace tolvar::odbcpull
