@@ -1,0 +1,48 @@
+#include "frontend/dialogues/tables/common/table_request.h"
+
+#include "frontend/dialogues/support/model/element_references.h"
+#include "frontend/tables/engine/tables_backend.h"
+#include "platform/grid/grid_model.h"
+
+namespace tolvar::dialogues::tables {
+
+std::string Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+std::optional<std::int32_t> FilterColumnOf(const ControlValues& values, std::string_view box, std::string_view combo) {
+  if (!values.Ticked(box)) return 0;
+  const std::string text = Trimmed(values.Text(combo));
+  const std::int32_t column = ElementNumber(text);
+  if (!text.empty() && column == 0) return std::nullopt;
+  return column;
+}
+
+void BuildTable(TablesBackend& engine, const TableRequest& request) {
+  engine.bFactors = false;
+  for (const std::string& factor : request.factors) engine.AddFactors(factor, -1);
+  engine.bStatistics = false;
+  for (const StatisticRequest& s : request.statistics) {
+    engine.AddStatistics(s.columns, s.code, s.weight, s.factorIndex, s.requiredValue, s.dataColumnFactor, -1, -1, -1,
+                         false);
+  }
+  engine.FilterColumn = request.filterColumn;
+  engine.DecPlace = request.decimals;
+}
+
+std::string LayOutTable(TablesBackend& engine, const TableRequest& request, grid::GridModel& grid) {
+  std::int32_t second = 0, number = 0;
+  std::string message;
+  if (engine.GetLength(second, message, number) < 1) return message.empty() ? "The table cannot be made" : message;
+  if (request.dataColumnMargin) engine.ApplyDataColumnMargin();
+  engine.NumColFac = request.columnFactors;
+  engine.bMargins = request.margins;
+  if (!engine.FillTwoWayGrid(grid)) return engine.ErrorMessage.empty() ? "The table cannot be made" : engine.ErrorMessage;
+  engine.ApplyHide(grid);
+  engine.ReportToOutputWindow(0, "");
+  return {};
+}
+
+}  // namespace tolvar::dialogues::tables
