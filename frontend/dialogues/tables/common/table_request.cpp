@@ -2,7 +2,10 @@
 
 #include "frontend/dialogues/support/model/element_references.h"
 #include "frontend/tables/engine/tables_backend.h"
+#include "platform/conventions/numbers.h"
 #include "platform/grid/grid_model.h"
+
+#include <cmath>
 
 namespace tolvar::dialogues::tables {
 
@@ -10,6 +13,30 @@ std::string Trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+std::vector<StatisticLevel> StatisticLevels(const TablesBackend& engine) {
+  std::shared_ptr<tolvar::tables::FrontFactor> statistics;
+  for (const auto& factor : *engine.Factor) {
+    if (factor->IsData) statistics = factor;
+  }
+  std::vector<StatisticLevel> levels;
+  if (!statistics) return levels;
+  const auto& all = *statistics->Level;
+  for (std::int32_t p = 0; p < all.Count(); ++p) {
+    const auto& level = all.Item(all.GetLevelIndex(p, 1));
+    levels.push_back({level->Name, level->LevelIndex(0)});
+  }
+  return levels;
+}
+
+std::optional<double> TypedNumber(std::string_view text, double blank) {
+  const std::string t = Trimmed(text);
+  if (t.empty()) return blank;
+  // "1,5" is 1.5, as the numeric test reads it, not the 1 of the leading number.
+  const std::optional<double> value = conv::ParseNumber(t);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
+  return value;
 }
 
 std::optional<std::int32_t> FilterColumnOf(const ControlValues& values, std::string_view box, std::string_view combo) {

@@ -69,6 +69,20 @@ void BuildTable(TablesBackend& engine, const TableRequest& request);
 // out.
 std::string LayOutTable(TablesBackend& engine, const TableRequest& request, grid::GridModel& grid);
 
+// The levels of the table's statistics factor (the last factor whose IsData is set) in their
+// display order: each level's name and the index of its statistic (0 to NumStatistics - 1).
+struct StatisticLevel {
+  std::string name;
+  std::int32_t statistic = 0;
+  friend bool operator==(const StatisticLevel&, const StatisticLevel&) = default;
+};
+std::vector<StatisticLevel> StatisticLevels(const TablesBackend& engine);
+
+// A number typed into a box or a grid cell: blank gives `blank`; a text the runtime's numeric
+// test refuses (or a magnitude beyond the double range) gives nothing. "." or "," is the
+// decimal point whatever the locale.
+std::optional<double> TypedNumber(std::string_view text, double blank);
+
 // The text with blanks around it removed.
 std::string Trimmed(std::string_view text);
 
