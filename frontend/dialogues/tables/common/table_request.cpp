@@ -57,6 +57,13 @@ void BuildTable(TablesBackend& engine, const TableRequest& request) {
   }
   engine.FilterColumn = request.filterColumn;
   engine.DecPlace = request.decimals;
+  for (std::size_t k = 0; k < request.omitMissing.size() && k < 3; ++k) {
+    engine.MissingData.SetMissingAction(request.omitMissing[k] ? -1 : 0, static_cast<std::int32_t>(k));
+  }
+  if (request.tableNumberIncluded) {
+    engine.TableNumberIncluded = *request.tableNumberIncluded;
+    if (*request.tableNumberIncluded) engine.TableSubNumber = 0;
+  }
 }
 
 std::string LayOutTable(TablesBackend& engine, const TableRequest& request, grid::GridModel& grid) {
