@@ -4,7 +4,6 @@
 // its caption, fitting it to the table, showing it, and its level sort. The table-creating
 // dialogues get a new, hidden window from `TableWindowMaker`; only their OK shows it. No Qt.
 
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,11 +34,14 @@ class TableHost {
                                   const std::vector<std::pair<std::string, std::string>>& levels, int sortType) = 0;
 };
 
-// Makes the hidden table window, with its own new engine, that a table-creating dialogue fills.
+// Makes the hidden table window, with its own new engine, that a table-creating dialogue fills;
+// the maker (the main window's family of table windows) owns it. A window that is not shown is
+// dropped again.
 class TableWindowMaker {
  public:
   virtual ~TableWindowMaker() = default;
-  virtual std::unique_ptr<TableHost> NewTableWindow() = 0;
+  virtual TableHost& NewTableWindow() = 0;
+  virtual void DropTableWindow(TableHost& window) = 0;
 };
 
 }  // namespace tolvar::dialogues::tables

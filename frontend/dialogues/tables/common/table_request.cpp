@@ -39,6 +39,13 @@ std::optional<double> TypedNumber(std::string_view text, double blank) {
   return value;
 }
 
+int ChosenOption(const ControlValues& values, std::string_view name, int count, int fallback) {
+  for (int i = 0; i < count; ++i) {
+    if (values.Ticked(name, i)) return i;
+  }
+  return fallback;
+}
+
 std::optional<std::int32_t> FilterColumnOf(const ControlValues& values, std::string_view box, std::string_view combo) {
   if (!values.Ticked(box)) return 0;
   const std::string text = Trimmed(values.Text(combo));

@@ -86,6 +86,10 @@ std::vector<StatisticLevel> StatisticLevels(const TablesBackend& engine);
 // decimal point whatever the locale.
 std::optional<double> TypedNumber(std::string_view text, double blank);
 
+// The index of the first chosen member of an option array of `count` members; `fallback` when
+// none is chosen.
+int ChosenOption(const ControlValues& values, std::string_view name, int count, int fallback = 0);
+
 // The text with blanks around it removed.
 std::string Trimmed(std::string_view text);
 

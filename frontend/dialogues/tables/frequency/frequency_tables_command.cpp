@@ -15,14 +15,6 @@ std::string Weight(const ControlValues& v) {
   return v.Text("cboWeights");
 }
 
-// The option chosen: 0, 1 or 2 (the first chosen one; 0 when none is).
-int ChosenOption(const ControlValues& v) {
-  for (int i = 0; i < 3; ++i) {
-    if (v.Ticked("optPercent", i)) return i;
-  }
-  return 0;
-}
-
 }  // namespace
 
 ControlValues FrequencyTablesDesignValues() {
@@ -34,7 +26,7 @@ ControlValues FrequencyTablesDesignValues() {
 TableRequest FrequencyTablesRequest(const ControlValues& v) {
   TableRequest r;
   r.factors = dialogues::ElementNames(v.Text("txtData"));
-  const int option = ChosenOption(v);
+  const int option = ChosenOption(v, "optPercent", 3);
   std::int32_t factorIndex = -1;
   if (option == 2) {
     // The engine's index of the factor cboTotal names: its place in the factor list.

@@ -14,13 +14,6 @@ namespace {
 
 using namespace tolvar::tables;
 
-int Chosen(const ControlValues& v, std::string_view name, int count, int fallback) {
-  for (int i = 0; i < count; ++i) {
-    if (v.Ticked(name, i)) return i;
-  }
-  return fallback;
-}
-
 int Category(const ControlValues& v) {
   const std::string text = Trimmed(v.Text("CboStatistics"));
   for (int i = 0; i < 8; ++i) {
@@ -39,15 +32,15 @@ std::optional<Statistic> StatisticOf(const ControlValues& v) {
   switch (Category(v)) {
     case 0: {
       constexpr Statistic counts[] = {{kCount, "Counts("}, {kMissing, "Missing("}, {kAllcount, "AllCounts("}};
-      return counts[Chosen(v, "OptCounts", 3, 0)];
+      return counts[ChosenOption(v, "OptCounts", 3, 0)];
     }
     case 1: return Statistic{kPercent, "Percents("};
     case 2: return Statistic{kSum, "Totals("};
-    case 3: return Chosen(v, "OptAverage", 2, 0) == 1 ? Statistic{kMedian, "Medians("} : Statistic{kMean, "Means("};
-    case 4: return Chosen(v, "OptExtreme", 2, 1) == 0 ? Statistic{kMin, "Minima("} : Statistic{kMax, "Maxima("};
+    case 3: return ChosenOption(v, "OptAverage", 2, 0) == 1 ? Statistic{kMedian, "Medians("} : Statistic{kMean, "Means("};
+    case 4: return ChosenOption(v, "OptExtreme", 2, 1) == 0 ? Statistic{kMin, "Minima("} : Statistic{kMax, "Maxima("};
     case 5: {
       constexpr Statistic spread[] = {{kVar, "Variances("}, {kStdDev, "St. Devs.("}, {kIqr, "IQRs("}, {kRange, "Ranges("}};
-      return spread[Chosen(v, "OptSpread", 4, 1)];
+      return spread[ChosenOption(v, "OptSpread", 4, 1)];
     }
     case 6: return Statistic{kPercentile, "%iles("};
     case 7: {

@@ -22,13 +22,7 @@ ControlValues MarginsOpeningValues(const TablesBackend& engine) {
 MarginChange MarginsChange(const ControlValues& v, const std::vector<MarginRow>& rows) {
   MarginChange change;
   if (!v.Ticked("OptDisplay", 1)) {
-    int k = 0;
-    for (int i = 0; i < 3; ++i) {
-      if (v.Ticked("optMargin", i)) {
-        k = i;
-        break;
-      }
-    }
+    const int k = ChosenOption(v, "optMargin", 3);
     change.hideAllInner = k != 0;
     change.hideRowOuter = change.hideColumnOuter = k == 2;
     return change;

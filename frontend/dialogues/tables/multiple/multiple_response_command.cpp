@@ -6,17 +6,6 @@
 #include "platform/grid/grid_model.h"
 
 namespace tolvar::dialogues::tables {
-namespace {
-
-int Chosen(const ControlValues& v, std::string_view name, int count) {
-  for (int i = 0; i < count; ++i) {
-    if (v.Ticked(name, i)) return i;
-  }
-  return 0;
-}
-
-}  // namespace
-
 ControlValues MultipleResponseDesignValues() {
   ControlValues v{{"chkUnique", "1"},     {"TxtRfactor", ""},      {"cboRfactor", ""},        {"cboFactorValue", ""},
                   {"cboFactorValueIndex", "-1"},                   {"cboLinkrfactor", ""},    {"chkMultipleLevels", "0"},
@@ -32,21 +21,21 @@ ControlValues MultipleResponseDesignValues() {
 }
 
 bool MultipleResponseOkEnabled(const ControlValues& v) {
-  if (Chosen(v, "optType", 3) == 2) return !v.Text("cboRfactor").empty() && !v.Text("cboLinkrfactor").empty();
+  if (ChosenOption(v, "optType", 3) == 2) return !v.Text("cboRfactor").empty() && !v.Text("cboLinkrfactor").empty();
   return !v.Text("TxtRfactor").empty();
 }
 
 MultipleOutcome MultipleResponseOk(const ControlValues& v) {
   MultipleOutcome out;
   MultipleRequest& r = out.request;
-  const int type = Chosen(v, "optType", 3);
-  const int percent = Chosen(v, "optPercent", 4);
+  const int type = ChosenOption(v, "optType", 3);
+  const int percent = ChosenOption(v, "optPercent", 4);
   r.multiType = type;
   r.list = type == 2 ? v.Text("cboRfactor") : v.Text("TxtRfactor");
   r.factorList = v.Text("txtFactor");
   r.probType = percent == 0 ? 0 : percent == 3 ? 2 : (v.Ticked("chkShowTotals") ? -1 : 1);
   r.hundredType = percent == 0 ? (v.Ticked("chkRespondents", 0) ? 1 : 0) + (v.Ticked("chkRespondents", 1) ? 2 : 0)
-                               : Chosen(v, "opt100", 3);
+                               : ChosenOption(v, "opt100", 3);
   r.factorCol = percent == 2 ? v.Text("cboTotal") : "";
   r.uniqueValues = v.Ticked("chkUnique") && type != 0 ? 1 : 0;
   r.weights = v.Ticked("ChkWeights") ? v.Text("cboWeights") : "";

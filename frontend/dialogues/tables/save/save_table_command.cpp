@@ -17,13 +17,6 @@ namespace {
 
 constexpr std::string_view kEnd = "\r\n";
 
-int Chosen(const ControlValues& v, std::string_view name, int count) {
-  for (int i = 0; i < count; ++i) {
-    if (v.Ticked(name, i)) return i;
-  }
-  return 0;
-}
-
 // The column a factor came from, or 0 when its key is no column number.
 std::int32_t SourceColumn(const TablesBackend& engine, std::int32_t factor) {
   std::int32_t column = 0;
@@ -139,7 +132,7 @@ std::vector<std::string> FactorComboEntries(const TablesBackend& engine, std::in
 
 std::int32_t ProposedColumnCount(const ControlValues& v, const SaveTableShape& shape, const SaveWorksheet& ws) {
   const bool newWorksheet = v.Ticked("optWs", 1);
-  const bool standard = Chosen(v, "optType", 2) == 0;
+  const bool standard = ChosenOption(v, "optType", 2) == 0;
   std::int32_t c = shape.statistics;
   std::int32_t f = shape.factors;
   if (!newWorksheet && !standard) {
@@ -147,7 +140,7 @@ std::int32_t ProposedColumnCount(const ControlValues& v, const SaveTableShape& s
     c = column ? column->levels : 0;
     if (shape.statistics == 1) --f;
   }
-  switch (Chosen(v, "Optsave", 3)) {
+  switch (ChosenOption(v, "Optsave", 3)) {
     case 1: return c;
     case 2: return f;
     default: return c + f;
@@ -163,8 +156,8 @@ std::string StandardLayoutTooltip(const SaveTableShape& shape) {
 CommandOutcome SaveTableScript(const ControlValues& v, TablesBackend& engine, const SaveWorksheet& ws) {
   const SaveTableShape shape = ShapeOf(engine);
   const bool newWorksheet = v.Ticked("optWs", 1);
-  const int what = newWorksheet ? 0 : Chosen(v, "Optsave", 3);
-  const bool standard = newWorksheet || Chosen(v, "optType", 2) == 0;
+  const int what = newWorksheet ? 0 : ChosenOption(v, "Optsave", 3);
+  const bool standard = newWorksheet || ChosenOption(v, "optType", 2) == 0;
   const std::int32_t F = shape.factors, S = shape.statistics;
 
   if (F < 1 || S < 1) return CommandOutcome::Refuse(std::string(kNoFactorToSave));

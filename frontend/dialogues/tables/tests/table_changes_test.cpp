@@ -9,7 +9,7 @@
 #include "frontend/dialogues/tables/scale/scale_command.h"
 #include "frontend/dialogues/tables/weights/weights_command.h"
 #include "frontend/tables/engine/statistics.h"
-#include "frontend/tables/tests/table_test_support.h"
+#include "frontend/dialogues/tables/tests/dialogue_tables.h"
 
 namespace tolvar::dialogues::tables {
 namespace {
@@ -17,18 +17,8 @@ namespace {
 using namespace tolvar::tables;
 
 // Sex x Site with the mean and the sum of Yield, margins on, laid out.
-struct OpenTable {
-  tolvar::tables::testing::SmallTable t;
-  OpenTable() {
-    TablesBackend& e = *t;
-    e.AddFactors("X1 X2");
-    e.AddStatistics("X3", kMean, "", -1, 0, false);
-    e.AddStatistics("X3", kSum, "", -1, 0, false);
-    e.NumColFac = 1;
-    e.bMargins = true;
-    EXPECT_TRUE(e.FillTwoWayGrid(t.fg));
-  }
-  TablesBackend& Engine() { return *t; }
+struct OpenTable : testing::LaidOutTable {
+  OpenTable() : LaidOutTable({kMean, kSum}) {}
   double Cell(const std::string& sex, const std::string& site, const std::string& statistic) {
     std::int32_t r = 0, c = 0;
     if (!Engine().FindCell(t.fg, {{"Sex", sex}, {"Site", site}, {"Summary", statistic}}, r, c)) return -1e300;
@@ -37,11 +27,7 @@ struct OpenTable {
 };
 
 ControlValues With(ControlValues v, const std::map<std::string, std::string>& changes) {
-  for (const auto& [key, value] : changes) {
-    if (!v.Find(key)) ADD_FAILURE() << "no control " << key;
-    v.Set(key, value);
-  }
-  return v;
+  return testing::Changed(std::move(v), changes);
 }
 
 TEST(Margins, ChoicesGiveTheChange) {

@@ -6,24 +6,15 @@
 #include "frontend/dialogues/tables/factor_lists/factor_lists_command.h"
 #include "frontend/dialogues/tables/level_order/level_order_command.h"
 #include "frontend/tables/engine/statistics.h"
-#include "frontend/tables/tests/table_test_support.h"
+#include "frontend/dialogues/tables/tests/dialogue_tables.h"
 
 namespace tolvar::dialogues::tables {
 namespace {
 
 using namespace tolvar::tables;
 
-struct LaidOut {
-  tolvar::tables::testing::SmallTable t;
-  LaidOut() {
-    TablesBackend& e = *t;
-    e.AddFactors("X1 X2");
-    e.AddStatistics("X3", kSum, "", -1, 0, false);
-    e.NumColFac = 1;
-    e.bMargins = true;
-    EXPECT_TRUE(e.FillTwoWayGrid(t.fg));
-  }
-  TablesBackend& Engine() { return *t; }
+struct LaidOut : testing::LaidOutTable {
+  LaidOut() : LaidOutTable({kSum}) {}
 };
 
 TEST(FactorLists, RowsRulesAndApply) {

@@ -8,6 +8,7 @@
 
 #include "frontend/dialogues/tables/general/general_tables_command.h"
 #include "frontend/tables/engine/statistics.h"
+#include "frontend/dialogues/tables/tests/dialogue_tables.h"
 #include "frontend/tables/tests/table_test_support.h"
 #include "platform/conventions/numbers.h"
 #include "testing/locales.h"
@@ -17,14 +18,7 @@ namespace {
 
 using namespace tolvar::tables;
 
-ControlValues Values(const std::map<std::string, std::string>& changes) {
-  ControlValues v = GeneralTablesDesignValues();
-  for (const auto& [key, value] : changes) {
-    if (!v.Find(key)) ADD_FAILURE() << "the dialogue has no control " << key;
-    v.Set(key, value);
-  }
-  return v;
-}
+ControlValues Values(const std::map<std::string, std::string>& changes) { return testing::Changed(GeneralTablesDesignValues(), changes); }
 
 TEST(GeneralTables, EntriesOfAddStatistic) {
   struct Case {

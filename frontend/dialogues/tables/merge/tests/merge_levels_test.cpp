@@ -4,7 +4,7 @@
 
 #include "frontend/dialogues/tables/merge/merge_levels_command.h"
 #include "frontend/tables/engine/statistics.h"
-#include "frontend/tables/tests/table_test_support.h"
+#include "frontend/dialogues/tables/tests/dialogue_tables.h"
 
 namespace tolvar::dialogues::tables {
 namespace {
@@ -12,13 +12,9 @@ namespace {
 using namespace tolvar::tables;
 
 TEST(MergeLevels, ListsMergesAndDeletions) {
-  tolvar::tables::testing::SmallTable t;
-  TablesBackend& e = *t;
-  e.AddFactors("X1 X2");
-  e.AddStatistics("X3", kSum, "", -1, 0, false);
-  e.NumColFac = 1;
-  e.bMargins = true;
-  ASSERT_TRUE(e.FillTwoWayGrid(t.fg));
+  testing::LaidOutTable table({kSum});
+  tolvar::tables::testing::SmallTable& t = table.t;
+  TablesBackend& e = table.Engine();
   const std::vector<std::string> factors = MergeableFactors(e);
   ASSERT_EQ(factors, (std::vector<std::string>{"Sex", "Site"}));  // not the statistics factor
   EXPECT_EQ(LevelLists(e, "Site").original, (std::vector<std::string>{"a", "b", "c"}));

@@ -6,19 +6,13 @@
 #include <map>
 
 #include "frontend/dialogues/tables/multiple/multiple_response_command.h"
+#include "frontend/dialogues/tables/tests/dialogue_tables.h"
 #include "frontend/tables/tests/table_test_support.h"
 
 namespace tolvar::dialogues::tables {
 namespace {
 
-ControlValues Values(const std::map<std::string, std::string>& changes) {
-  ControlValues v = MultipleResponseDesignValues();
-  for (const auto& [key, value] : changes) {
-    if (!v.Find(key)) ADD_FAILURE() << "the dialogue has no control " << key;
-    v.Set(key, value);
-  }
-  return v;
-}
+ControlValues Values(const std::map<std::string, std::string>& changes) { return testing::Changed(MultipleResponseDesignValues(), changes); }
 
 TEST(MultipleResponse, ChoicesGiveTheEngineCodes) {
   struct Case {
@@ -86,7 +80,7 @@ TEST(MultipleResponse, ResponsesCountedByHand) {
     ASSERT_EQ(LayOutMultipleTable(*t, ok.request, t.fg), "");
     const std::map<std::pair<std::string, std::string>, double> expected = {
         {{"M", "tv"}, 2}, {{"M", "radio"}, 2}, {{"M", "paper"}, 2},
-        {{"F", "tv"}, unique ? 3 : 4}, {{"F", "radio"}, 1}, {{"F", "paper"}, 1}};
+        {{"F", "tv"}, unique ? 3.0 : 4.0}, {{"F", "radio"}, 1}, {{"F", "paper"}, 1}};
     for (const auto& [cell, count] : expected) {
       std::int32_t r = 0, c = 0;
       ASSERT_TRUE(t->FindCell(t.fg, {{"Sex", cell.first}, {"Summary", cell.second}}, r, c)) << cell.first << cell.second;

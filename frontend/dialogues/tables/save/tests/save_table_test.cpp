@@ -8,7 +8,7 @@
 
 #include "frontend/dialogues/tables/save/save_table_command.h"
 #include "frontend/tables/engine/statistics.h"
-#include "frontend/tables/tests/table_test_support.h"
+#include "frontend/dialogues/tables/tests/dialogue_tables.h"
 #include "testing/locales.h"
 
 namespace tolvar::dialogues::tables {
@@ -18,16 +18,9 @@ using namespace tolvar::tables;
 
 // Sex (X1: M, F) x Site (X2: a, b, c; label column L3) with the mean, sum and maximum of Yield:
 // 2 factors, 3 statistics, 18 cells, 6 rows per statistic.
-struct SavedTable {
-  tolvar::tables::testing::SmallTable t;
+struct SavedTable : testing::LaidOutTable {
   SaveWorksheet ws;
-  explicit SavedTable(std::vector<std::int32_t> codes = {kMean, kSum, kMax}, const char* factors = "X1 X2") {
-    TablesBackend& e = *t;
-    e.AddFactors(factors);
-    for (const std::int32_t code : codes) e.AddStatistics("X3", code, "", -1, 0, false);
-    e.NumColFac = 1;
-    e.bMargins = false;
-    EXPECT_TRUE(e.FillTwoWayGrid(t.fg));
+  explicit SavedTable(std::vector<std::int32_t> codes = {kMean, kSum, kMax}) : LaidOutTable(codes, false) {
     ws.path = "C:\\data\\test.wor";
     ws.columnLength = 12;
     ws.columns = {{1, {"Sex", 0, 2}}, {2, {"Site", 3, 3}}, {3, {"Yield", 0, 0}}};
@@ -38,7 +31,6 @@ struct SavedTable {
       return path.empty() ? "" : path;
     };
   }
-  TablesBackend& Engine() { return *t; }
 };
 
 ControlValues Choices(const std::map<std::string, std::string>& changes) {
@@ -46,11 +38,7 @@ ControlValues Choices(const std::map<std::string, std::string>& changes) {
                   {"Optsave2", "0"},    {"optType0", "1"},  {"optType1", "0"}, {"cboMeans", "X 1"},
                   {"ChkSummary", "0"},  {"OptReturn0", "1"}, {"OptReturn1", "0"}, {"txtInto", ""},
                   {"txtImportFile", ""}};
-  for (const auto& [key, value] : changes) {
-    if (!v.Find(key)) ADD_FAILURE() << "no control " << key;
-    v.Set(key, value);
-  }
-  return v;
+  return testing::Changed(std::move(v), changes);
 }
 
 // The lines joined, each ended by CR LF.
@@ -133,7 +121,7 @@ TEST(SaveTable, Refusals) {
 
 // A table without a factor besides its statistics (only the statistics dimension) is refused.
 TEST(SaveTable, ATableWithoutFactorsIsRefused) {
-  SavedTable s({kMean}, "X1");
+  SavedTable s({kMean});
   s.Engine().numFactors = 1;
   EXPECT_EQ(SaveTableScript(Choices({{"txtInto", "X10"}}), s.Engine(), s.ws).refusal, kNoFactorToSave);
 }

@@ -4,7 +4,7 @@
 
 #include "frontend/dialogues/tables/sort/sort_factor_command.h"
 #include "frontend/tables/engine/statistics.h"
-#include "frontend/tables/tests/table_test_support.h"
+#include "frontend/dialogues/tables/tests/dialogue_tables.h"
 
 namespace tolvar::dialogues::tables {
 namespace {
@@ -12,14 +12,8 @@ namespace {
 using namespace tolvar::tables;
 
 TEST(SortFactor, FactorsLevelsAndTheSortArguments) {
-  tolvar::tables::testing::SmallTable t;
-  TablesBackend& e = *t;
-  e.AddFactors("X1 X2");
-  e.AddStatistics("X3", kSum, "", -1, 0, false);
-  e.AddStatistics("X3", kMean, "", -1, 0, false);
-  e.NumColFac = 1;
-  e.bMargins = true;
-  ASSERT_TRUE(e.FillTwoWayGrid(t.fg));
+  testing::LaidOutTable table({kSum, kMean});
+  TablesBackend& e = table.Engine();
   const std::string all = e.MarginName;
   const std::vector<std::string> factors = SortableFactors(e);
   ASSERT_EQ(factors.size(), 3u);  // Sex, Site and the statistics

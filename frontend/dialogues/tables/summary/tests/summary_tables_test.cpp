@@ -9,6 +9,7 @@
 
 #include "frontend/dialogues/tables/summary/summary_tables_command.h"
 #include "frontend/tables/engine/statistics.h"
+#include "frontend/dialogues/tables/tests/dialogue_tables.h"
 #include "frontend/tables/tests/table_test_support.h"
 #include "platform/conventions/numbers.h"
 #include "testing/locales.h"
@@ -18,14 +19,7 @@ namespace {
 
 using namespace tolvar::tables;
 
-ControlValues Values(const std::map<std::string, std::string>& changes) {
-  ControlValues v = SummaryTablesDesignValues();
-  for (const auto& [key, value] : changes) {
-    if (!v.Find(key)) ADD_FAILURE() << "the dialogue has no control " << key;
-    v.Set(key, value);
-  }
-  return v;
-}
+ControlValues Values(const std::map<std::string, std::string>& changes) { return testing::Changed(SummaryTablesDesignValues(), changes); }
 
 TEST(SummaryTables, ChoicesGiveTheSpecification) {
   struct Case {
