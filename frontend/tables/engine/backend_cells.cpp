@@ -517,17 +517,19 @@ TotalValue TablesBackend::SummarizedCell(const StatisticInfo& s, std::int32_t st
   const double count = total.w + total.rowsW;
   const auto variance = [&] {
     if (!merged.hasM2) {
-      // Within-cell plus between-cell squares about the common mean.
+      // Two passes, as the standalone routine: squares about the mean of every value of the
+      // cells (a one-pass update loses digits on values far from zero).
       const double mean = total.w > 0 ? total.sum / total.w : 0;
       double m2 = 0;
       for (std::int32_t cell : cellsOf()) {
-        const CellSummary& c = summarize(cell).summary;
-        if (c.w > 0) m2 += c.m2 + c.w * (c.mean - mean) * (c.mean - mean);
+        const StatisticCells::Entry& own = summarize(cell);
+        const auto begin = sc.values.begin() + static_cast<std::ptrdiff_t>(own.first);
+        for (auto v = begin; v != begin + own.summary.cases; ++v) m2 += v->w * (v->x - mean) * (v->x - mean);
       }
-      merged.total.m2 = m2;
+      merged.m2 = m2;
       merged.hasM2 = true;
     }
-    return total.w > 1 ? total.m2 / (total.w - 1) : std::numeric_limits<double>::quiet_NaN();
+    return total.w > 1 ? merged.m2 / (total.w - 1) : std::numeric_limits<double>::quiet_NaN();
   };
   const auto quantile = [&](double p) {
     for (const auto& [q, v] : merged.quantiles) {

@@ -19,8 +19,6 @@ namespace tolvar::tables {
 struct CellSummary {
   double w = 0;      // weight of the present values
   double sum = 0;    // sum of weight x value
-  double mean = 0;   // weighted mean and sum of squared deviations (merged by Chan's rule)
-  double m2 = 0;
   double min = std::numeric_limits<double>::infinity();
   double max = -std::numeric_limits<double>::infinity();
   double below = 0;  // weight of the values below the statistic's threshold
@@ -35,15 +33,12 @@ struct CellSummary {
     ++cases;
     w += weight;
     sum += weight * x;
-    const double delta = x - mean;
-    mean += delta * weight / w;
-    m2 += weight * delta * (x - mean);
     if (x < min) min = x;
     if (x > max) max = x;
     if (x < threshold) below += weight;
   }
 
-  // Adds another cell's counts, sums and extremes; mean and m2 are left to the caller.
+  // Adds another cell's counts, sums and extremes.
   void Add(const CellSummary& o) {
     w += o.w;
     sum += o.sum;
@@ -79,6 +74,7 @@ struct TextHash {
 struct MergedCells {
   CellSummary total;
   bool hasM2 = false;
+  double m2 = 0;  // sum of weight x squared deviation from the mean, once computed
   std::vector<std::pair<double, double>> quantiles;  // (p, value)
 };
 

@@ -230,76 +230,9 @@ bool ListHasValue(const KeyValueList& list, std::string_view key, std::string_vi
 
 // ---- element references ----------------------------------------------------------------------
 
-std::int32_t ElementNumber(std::string_view text) {
-  text = Trim(text);
-  if (text.size() < 2) return 0;
-  const char kind = conv::AsciiUpper(text[0]);
-  if (kind != 'S' && kind != 'L' && kind != 'K' && kind != 'X' && kind != 'V') return 0;
-  std::string_view number = text.substr(1);
-  if (const auto bracket = number.find('('); bracket != std::string_view::npos) number = number.substr(0, bracket);
-  number = Trim(number);
-  std::int32_t n = 0;
-  const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), n);
-  if (ec != std::errc{} || end != number.data() + number.size() || n < 0) return 0;
-  return n;
-}
-
 std::string ElementFromListItem(std::string_view item) {
   const auto bracket = item.find('(');
   return std::string(bracket == std::string_view::npos ? item : item.substr(0, bracket));
-}
-
-std::vector<std::string> ElementNames(std::string_view list) {
-  std::vector<std::string> names;
-  std::size_t i = 0;
-  const auto isSeparator = [](char c) { return c == ' ' || c == ',' || c == '\t' || c == '\r' || c == '\n'; };
-  while (i < list.size()) {
-    const char c = list[i];
-    if (isSeparator(c)) {
-      ++i;
-    } else if (c == '(') {  // a name in brackets after a reference
-      const auto close = list.find(')', i);
-      i = close == std::string_view::npos ? list.size() : close + 1;
-    } else if (c == '\'') {
-      const auto close = list.find('\'', i + 1);
-      const std::size_t end = close == std::string_view::npos ? list.size() : close + 1;
-      names.emplace_back(list.substr(i, end - i));
-      i = end;
-    } else {
-      std::size_t end = i;
-      while (end < list.size() && !isSeparator(list[end]) && list[end] != '(' && list[end] != '\'') ++end;
-      const std::string_view word = list.substr(i, end - i);
-      i = end;
-      const auto dash = word.find('-', 1);
-      if (dash != std::string_view::npos) {
-        const std::string_view first = word.substr(0, dash);
-        std::string_view last = word.substr(dash + 1);
-        const std::int32_t from = ElementNumber(first);
-        std::int32_t to = ElementNumber(last);
-        if (to == 0) ParseWholeNumber(last, to);  // X1-5
-        const bool sameKind = last.empty() || !std::isalpha(static_cast<unsigned char>(last[0])) ||
-                              conv::AsciiUpper(last[0]) == conv::AsciiUpper(first[0]);
-        if (from > 0 && to >= from && sameKind && to - from < 100000) {
-          const std::string kind(1, conv::AsciiUpper(first[0]));
-          for (std::int32_t n = from; n <= to; ++n) names.push_back(kind + std::to_string(n));
-          continue;
-        }
-      }
-      names.emplace_back(word);
-    }
-  }
-  return names;
-}
-
-std::int32_t CountElements(std::string_view list) { return static_cast<std::int32_t>(ElementNames(list).size()); }
-
-std::string NextElementName(std::string_view list, std::int32_t& position) {
-  const std::vector<std::string> names = ElementNames(list);
-  if (position < 1 || position > static_cast<std::int32_t>(names.size())) {
-    position = static_cast<std::int32_t>(names.size()) + 1;
-    return {};
-  }
-  return names[static_cast<std::size_t>(position++) - 1];
 }
 
 bool SplitHeading(std::string_view data, std::string& factor, std::string& level) {

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "frontend/dialogues/support/model/element_references.h"
+
 namespace tolvar::tables {
 
 std::string NextListItem(std::string_view list, std::int32_t& position, char delimiter = ',');
@@ -45,16 +47,13 @@ void SetListValue(KeyValueList& list, std::string_view key, std::string_view val
 bool ListHasValue(const KeyValueList& list, std::string_view key, std::string_view value);
 
 // ---- element references ("X12", "X12 (Rain)", ranges "X1-X5", quoted names 'Rain') ----------
+// Read as the dialogues read them, with the one reader of element lists.
+using dialogues::CountElements;
+using dialogues::ElementNames;
+using dialogues::ElementNumber;
 
-// The number of a reference whose letter is S, L, K, X or V (any case); 0 otherwise.
-std::int32_t ElementNumber(std::string_view text);
 // The part of a list item before its first "(", unchanged.
 std::string ElementFromListItem(std::string_view item);
-// The element names of a list, ranges expanded, texts in brackets skipped.
-std::vector<std::string> ElementNames(std::string_view list);
-std::int32_t CountElements(std::string_view list);
-// The next element name; `position` counts names from 1. "" at the end.
-std::string NextElementName(std::string_view list, std::int32_t& position);
 
 // Whole-number reading of a text item ("3", " 3 "); nothing for other texts.
 bool ParseWholeNumber(std::string_view text, std::int32_t& out);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "frontend/tables/engine/lists.h"
 #include "platform/conventions/numbers.h"
@@ -121,30 +122,45 @@ void SortSample(Sample& s) {
   std::sort(s.values.begin(), s.values.end(), [](const WeightedValue& a, const WeightedValue& b) { return a.x < b.x; });
 }
 
-double SortedQuantile(const Sample& sorted, double p) {
-  // The (n + 1)p rule (R's type 6) on the data with each value repeated by its weight:
-  // position h = (W + 1)p, between the values at positions floor(h) and floor(h) + 1, where
-  // the value at position k is the first whose running weight reaches k.
-  const auto& v = sorted.values;
-  if (v.empty()) return kNaN;
-  const double h = p * (sorted.totalWeight + 1);
-  double j = std::floor(h + kFuzz);
+namespace {
+
+// Every quantile of the engine: R's type 6 on the data with each value repeated by its weight,
+// read on cumulative weights so that fractional weights need no repeating. The position is
+// h = (W + 1)p; the quantile lies between the values at positions j = floor(h) and j + 1, where
+// the value at position k (k >= 1) is the smallest value whose running weight, in ascending
+// order, reaches k, and a position below 1 holds the smallest value. `valuesAt(j)` gives the
+// values at positions j and j + 1.
+template <class ValuesAt>
+double Type6Quantile(double totalWeight, double p, ValuesAt valuesAt) {
+  const double h = p * (totalWeight + 1);
+  const double j = std::floor(h + kFuzz);
   double frac = h - j;
   if (std::fabs(frac) < kFuzz) frac = 0;
-  const auto valueAt = [&](double k) {
-    if (k <= 1) return v.front().x;
-    double running = 0;
-    for (const auto& e : v) {
-      running += e.w;
-      if (running >= k - kFuzz * k) return e.x;
-    }
-    return v.back().x;
-  };
-  const double lo = valueAt(j);
-  if (frac == 0) return lo;
-  const double hi = valueAt(j + 1);
-  if (frac >= 1 || lo == hi) return frac >= 1 ? hi : lo;
+  const auto [lo, hi] = valuesAt(j);
+  if (frac == 0 || lo == hi) return lo;
+  if (frac >= 1) return hi;
   return (1 - frac) * lo + frac * hi;
+}
+
+bool Reaches(double running, double position) { return running >= position - kFuzz * position; }
+
+}  // namespace
+
+double SortedQuantile(const Sample& sorted, double p) {
+  const auto& v = sorted.values;
+  if (v.empty()) return kNaN;
+  return Type6Quantile(sorted.totalWeight, p, [&](double j) {
+    const auto valueAt = [&](double k) {
+      if (k < 1) return v.front().x;
+      double running = 0;
+      for (const auto& e : v) {
+        running += e.w;
+        if (Reaches(running, k)) return e.x;
+      }
+      return v.back().x;
+    };
+    return std::pair{valueAt(j), valueAt(j + 1)};
+  });
 }
 
 namespace {
@@ -156,8 +172,8 @@ struct Positions {
   double at, next;
 };
 Positions ValuesAtPositions(std::span<WeightedValue> v, double k, double lowest, double highest) {
-  const auto reaches = [](double running, double position) { return running >= position - kFuzz * position; };
-  if (k < 1) return {lowest, lowest};
+  const auto reaches = Reaches;
+  if (k < 1) return {lowest, ValuesAtPositions(v, 1, lowest, highest).at};
   std::size_t lo = 0, hi = v.size(), rightEnd = v.size();
   double below = 0;  // weight of the values known to lie below the range
   while (lo < hi) {
@@ -208,14 +224,10 @@ double SelectQuantile(std::span<WeightedValue> values, double totalWeight, doubl
 
 double SelectQuantile(std::span<WeightedValue> values, double totalWeight, double p, double lowest, double highest) {
   if (values.empty()) return kNaN;
-  const double h = p * (totalWeight + 1);
-  const double j = std::floor(h + kFuzz);
-  double frac = h - j;
-  if (std::fabs(frac) < kFuzz) frac = 0;
-  const Positions at = ValuesAtPositions(values, j, lowest, highest);
-  if (frac == 0 || at.at == at.next) return at.at;
-  if (frac >= 1) return at.next;
-  return (1 - frac) * at.at + frac * at.next;
+  return Type6Quantile(totalWeight, p, [&](double j) {
+    const Positions at = ValuesAtPositions(values, j, lowest, highest);
+    return std::pair{at.at, at.next};
+  });
 }
 
 double SampleProportionBelow(const Sample& s, double v) {
@@ -306,8 +318,7 @@ double MultiQuantile(const DataView& d, RowList r, ColList c, std::string_view w
 double MultiMedian(const DataView& d, RowList r, ColList c, std::string_view w) { return MultiQuantile(d, r, c, w, 0.5); }
 double MultiIQR(const DataView& d, RowList r, ColList c, std::string_view w) {
   Sample s = Many(d, r, c, w);
-  SortSample(s);
-  return SortedQuantile(s, 0.75) - SortedQuantile(s, 0.25);
+  return Quantile(s, 0.75) - Quantile(std::move(s), 0.25);
 }
 double MultiRange(const DataView& d, RowList r, ColList c, std::string_view w) {
   const Sample s = Many(d, r, c, w);

@@ -174,6 +174,20 @@ TEST(TablesBackend, ValidationErrors) {
   EXPECT_EQ(message, "Weight column of different length\r\nOpen Tolvar worksheet for this table, test.wor, and try again.");
 }
 
+// Lists written with blanks around a range's "-" or as a descending range read as the
+// dialogues read them: X1 - X2 is two factors, X4-X3 two statistics.
+TEST(TablesBackend, FactorAndStatisticListsUseTheElementListReader) {
+  SmallTable t;
+  t->Setup("X1 - X2", "X4-X3", kMean, "", "", false, -1, 0, false);
+  std::int32_t second = 0, number = 0;
+  std::string message;
+  EXPECT_GT(t->GetLength(second, message, number), 0) << message;
+  EXPECT_EQ(number, 0);
+  ASSERT_EQ(t->Factors().size(), 2u);
+  EXPECT_EQ(t->Factors()[1].Name, "Site");
+  EXPECT_EQ(t->NumStatistics, 2);
+}
+
 TEST(TablesBackend, AFactorColumnThatDoesNotExistFailsValidation) {
   SmallTable t;
   t.ws.columns[7] = {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, "F", "Gone", {"x"}};

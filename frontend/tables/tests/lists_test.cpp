@@ -60,10 +60,22 @@ TEST(Lists, ElementReferences) {
   EXPECT_EQ(ElementNames("X1-X3 X7 (Rain), 'Yield'"), (std::vector<std::string>{"X1", "X2", "X3", "X7", "'Yield'"}));
   EXPECT_EQ(CountElements(""), 0);
   EXPECT_EQ(ListToColumnNumbers("3,X4,X5 (wt),z"), (std::vector<std::int32_t>{3, 4, 5, 0}));
-  std::int32_t position = 1;
-  EXPECT_EQ(NextElementName("X1 X2", position), "X1");
-  EXPECT_EQ(NextElementName("X1 X2", position), "X2");
-  EXPECT_EQ(NextElementName("X1 X2", position), "");
+}
+
+// The engine reads element lists as the dialogues write them: ranges with blanks around the
+// "-", descending and cross-letter ranges as their two ends, names in parentheses passed over.
+TEST(Lists, ElementListsReadAsTheDialoguesWriteThem) {
+  using Names = std::vector<std::string>;
+  const std::pair<const char*, Names> cases[] = {
+      {"X1 - X3", {"X1", "X2", "X3"}},
+      {"X5-X3", {"X5", "X3"}},
+      {"X1-K4", {"X1", "K4"}},
+      {"X1X2", {"X1", "X2"}},
+      {"LOG(X1) X2", {"X2"}},
+      {"x3, k12", {"X3", "K12"}},
+      {"X0 X4 X40000", {"X4"}},
+  };
+  for (const auto& [text, names] : cases) EXPECT_EQ(ElementNames(text), names) << text;
 }
 
 }  // namespace

@@ -71,6 +71,39 @@ TEST(Statistics, WeightedResultsEqualThoseOfRepeatedValues) {
   }
 }
 
+// Values 1, 4, 5.25, 9.25, 11.5 with weights 0.5, 0.5, 1.75, 1, 0.5 (W = 4.25): the value at
+// position k is the smallest whose running weight reaches k, so position 1 holds 4, not the
+// smallest value; a position below 1 holds the smallest value. Every routine gives the same.
+TEST(Statistics, FractionalWeightsGiveOneQuantileEverywhere) {
+  const Data d({9.25, 1, 11.5, 5.25, 4}, {1, 0.5, 0.5, 1.75, 0.5});
+  const DataView v = d.View();
+  const std::pair<double, double> expected[] = {
+      {0.1, 0.475 * 1 + 0.525 * 4},          // h = 0.525: between the smallest value and position 1
+      {0.25, 0.6875 * 4 + 0.3125 * 5.25},    // h = 1.3125
+      {0.5, 0.375 * 5.25 + 0.625 * 9.25},    // h = 2.625
+      {0.75, 0.0625 * 9.25 + 0.9375 * 11.5}, // h = 3.9375
+      {0.95, 11.5},
+  };
+  Sample sorted;
+  CollectSample(v, d.rows, kCol1, RowWeights(v, "X2"), sorted);
+  SortSample(sorted);
+  for (const auto& [p, q] : expected) {
+    EXPECT_DOUBLE_EQ(MultiQuantile(v, d.rows, kCol1, "X2", p), q) << p;
+    EXPECT_DOUBLE_EQ(WeightedQuantile(v, d.rows, 1, "X2", p), q) << p;
+    EXPECT_DOUBLE_EQ(SortedQuantile(sorted, p), q) << p;
+  }
+  EXPECT_DOUBLE_EQ(MultiIQR(v, d.rows, kCol1, "X2"), 6.96875);
+  EXPECT_DOUBLE_EQ(MultiMedian(v, d.rows, kCol1, "X2"), 7.75);
+}
+
+// R: var(c(1000000007.25, 1000000004.25, 1000000012.25)) is 16.333333333333336.
+TEST(Statistics, VarianceKeepsItsDigitsFarFromZero) {
+  const Data d({1000000007.25, 1000000004.25, 1000000012.25});
+  EXPECT_NEAR(MultiVariance(d.View(), d.rows, kCol1, ""), 16.333333333333336, 1e-12 * 16.34);
+  const double values[] = {1000000007.25, 1000000004.25, 1000000012.25};
+  EXPECT_NEAR(ArrayVariance(values), 16.333333333333336, 1e-12 * 16.34);
+}
+
 TEST(Statistics, MissingValuesAndWeightsStayOut) {
   Data d({1, 2, 100, 3}, {1, 1, 1, 0.5});
   const double m1 = d.ws.codes[1];

@@ -2,9 +2,12 @@
 // Shared helpers of the table engine tests: a recording service object and a small engine
 // over an in-memory worksheet.
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "frontend/tables/engine/tables_backend.h"
 #include "platform/grid/grid_model.h"
@@ -49,5 +52,26 @@ struct SmallTable {
     return fg.TextMatrix(r, c);
   }
 };
+
+// The rows of a CSV file of the engine's peer data (frontend/tables/tests/data), without its
+// header line; fields in double quotes may hold commas.
+inline std::vector<std::vector<std::string>> ReadPeerCsv(const std::string& name) {
+  std::ifstream in(std::string(TOLVAR_SOURCE_DIR) + "/frontend/tables/tests/data/" + name);
+  EXPECT_TRUE(in) << name;
+  std::vector<std::vector<std::string>> rows;
+  std::string line;
+  std::getline(in, line);  // header
+  while (std::getline(in, line)) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (char c : line) {
+      if (c == '"') quoted = !quoted;
+      else if (c == ',' && !quoted) fields.emplace_back();
+      else if (c != '\r') fields.back() += c;
+    }
+    rows.push_back(std::move(fields));
+  }
+  return rows;
+}
 
 }  // namespace tolvar::tables::testing

@@ -166,11 +166,11 @@ std::int32_t ElementNumberFromReference(const WorksheetView& worksheet, std::str
     }
   }
   if (r.empty() || !HasWorksheet(worksheet)) return 0;
-  if (r.front() == '\'') {
-    r.remove_prefix(1);
-    if (!r.empty() && r.back() == '\'') r.remove_suffix(1);
-  }
+  // A quoted name loses its first and last character whatever they are: 'height, without its
+  // closing apostrophe, names the column heigh.
+  if (r.front() == '\'') r = r.size() < 2 ? std::string_view() : r.substr(1, r.size() - 2);
   const std::string wanted = conv::AsciiUpper(Trim(r));
+  if (wanted.empty()) return 0;  // '' or ' names no column, not the first unnamed one
   const std::int32_t columns = WsGetElementCapacity(worksheet, kColumns);
   for (std::int32_t n = 1; n <= columns; ++n)
     if (conv::AsciiUpper(Trim(worksheet.GetColumnName(n))) == wanted) return n;

@@ -145,6 +145,8 @@ TEST(ElementReferences, ColumnNumbersFromReferencesAndNames) {
   files.Open(view, testing::WorksheetWithColumns({{"Rain", 5}, {"Height", 5}, {"", 0}}));
   EXPECT_EQ(ElementNumberFromReference(view, "'height'"), 2);
   EXPECT_EQ(ElementNumberFromReference(view, " 'HEIGHT' "), 2);
+  EXPECT_EQ(ElementNumberFromReference(view, "'height"), 0);  // the last character goes, not an apostrophe
+  EXPECT_EQ(ElementNumberFromReference(view, "'"), 0);
   EXPECT_EQ(ElementNumberFromReference(view, "rain"), 1);
   EXPECT_EQ(ElementNumberFromReference(view, "X12(Height)"), 12);
   EXPECT_EQ(ElementNumberFromReference(view, "'Wind'"), 0);

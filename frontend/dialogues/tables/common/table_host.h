@@ -1,0 +1,47 @@
+#pragma once
+// What the table dialogues need of a table window, so that the window can implement it and the
+// dialogues' forms can be written and tested against a stand-in: the window's engine and grid,
+// its caption, fitting it to the table, showing it, and its level sort. The table-creating
+// dialogues get a new, hidden window from `TableWindowMaker`; only their OK shows it. No Qt.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tolvar::tables {
+class TablesBackend;
+}
+namespace tolvar::grid {
+class GridModel;
+}
+
+namespace tolvar::dialogues::tables {
+
+class TableHost {
+ public:
+  virtual ~TableHost() = default;
+  // False for a table grid read from a file, which has no engine.
+  virtual bool HasEngine() const = 0;
+  virtual tolvar::tables::TablesBackend& Engine() = 0;
+  virtual grid::GridModel& Grid() = 0;
+  virtual void SetCaption(const std::string& caption) = 0;
+  virtual void AdjustWindowSizeToTable() = 0;
+  // Shows the window as a document window of the main window (not modally).
+  virtual void ShowTable() = 0;
+  // Reorders the levels of `factor` by the values read at the other factors' `levels`
+  // ((factor name, level text) for every factor of the table); sortType 0 ascending, 1 descending.
+  virtual void SortSeriesByFactor(const std::string& factor,
+                                  const std::vector<std::pair<std::string, std::string>>& levels, int sortType) = 0;
+};
+
+// Makes the hidden table window, with its own new engine, that a table-creating dialogue fills;
+// the maker (the main window's family of table windows) owns it. A window that is not shown is
+// dropped again.
+class TableWindowMaker {
+ public:
+  virtual ~TableWindowMaker() = default;
+  virtual TableHost& NewTableWindow() = 0;
+  virtual void DropTableWindow(TableHost& window) = 0;
+};
+
+}  // namespace tolvar::dialogues::tables

@@ -1,0 +1,55 @@
+#include "frontend/dialogues/tables/factor_lists/factor_lists_command.h"
+
+#include "frontend/tables/engine/lists.h"
+#include "frontend/tables/engine/tables_backend.h"
+
+namespace tolvar::dialogues::tables {
+namespace {
+
+FactorListRow RowOf(const TablesBackend& engine, const std::string& key) {
+  const auto& f = engine.Factor->Item(key);
+  return {f->Name, key, f->Hidden ? "No" : "Yes", f->HideTitles ? "No" : "Yes", f->HasMargin()};
+}
+
+}  // namespace
+
+std::vector<FactorListRow> FactorListRows(const TablesBackend& engine) {
+  std::vector<FactorListRow> rows;
+  rows.push_back({std::string(kRowFactorsHeading), "", "", "", true});
+  for (std::int32_t i = 0; i < engine.NumRowFactors; ++i) rows.push_back(RowOf(engine, engine.GetRowFactor(i)));
+  rows.push_back({std::string(kColumnFactorsHeading), "", "", "", true});
+  for (std::int32_t i = 0; i < engine.NumColFactors; ++i) rows.push_back(RowOf(engine, engine.GetColFactor(i)));
+  return rows;
+}
+
+void ClickFactorListCell(std::vector<FactorListRow>& rows, std::size_t row, int column) {
+  if (row >= rows.size() || (column != 1 && column != 2)) return;
+  FactorListRow& r = rows[row];
+  if (column == 1 && !r.hasMargin) return;
+  std::string& cell = column == 1 ? r.include : r.titles;
+  if (cell == "Yes") cell = "No";
+  else if (cell == "No") cell = "Yes";
+}
+
+bool FactorListMoveAllowed(std::size_t from, std::size_t to) { return from != 0 && to != 0; }
+
+std::string ApplyFactorLists(TablesBackend& engine, const std::vector<FactorListRow>& rows) {
+  std::vector<std::string> rowFactors, columnFactors;
+  std::size_t k = 1;
+  for (; k < rows.size() && rows[k].text != kColumnFactorsHeading; ++k) rowFactors.push_back(rows[k].text);
+  for (++k; k < rows.size(); ++k) columnFactors.push_back(rows[k].text);
+  if (rowFactors.empty() || columnFactors.empty() || !engine.SetRowColFactors(rowFactors, columnFactors)) {
+    return std::string(kCouldNotOrderFactors);
+  }
+  for (const FactorListRow& row : rows) {
+    if (tolvar::tables::CountListItems(row.key, ',') != 1 || !engine.Factor->IsIndex(row.key)) continue;
+    const auto& f = engine.Factor->Item(row.key);
+    if (row.include == "Yes") f->Hidden = false;
+    else if (row.include == "No") f->Hidden = true;
+    if (row.titles == "Yes") f->HideTitles = false;
+    else if (row.titles == "No") f->HideTitles = true;
+  }
+  return {};
+}
+
+}  // namespace tolvar::dialogues::tables

@@ -1,0 +1,41 @@
+#pragma once
+// The Factor lists dialogue ("Layout and inclusion of table factors and data ") without its
+// form: its grid as rows, the click and drag rules, and Apply. Nothing reaches the engine
+// before Apply or OK; a refused order applies nothing, the switches included.
+
+#include <vector>
+
+#include "frontend/dialogues/tables/common/table_request.h"
+
+namespace tolvar::dialogues::tables {
+
+inline constexpr std::string_view kRowFactorsHeading = "   Row Factors";
+inline constexpr std::string_view kColumnFactorsHeading = "   Column Factors";
+inline constexpr std::string_view kCouldNotOrderFactors = "Could Not implement the given order.";
+
+// A grid row below the header: a heading row (empty key) or a factor.
+struct FactorListRow {
+  std::string text;
+  std::string key;
+  std::string include;  // "Yes" / "No"; "" on heading rows
+  std::string titles;
+  bool hasMargin = true;
+  friend bool operator==(const FactorListRow&, const FactorListRow&) = default;
+};
+
+// "   Row Factors", the row factors, "   Column Factors", the column factors.
+std::vector<FactorListRow> FactorListRows(const TablesBackend& engine);
+
+// A click on column 1 ("Include") or 2 ("Titles") of row `row` (0 = the first row below the
+// header): "Yes" and "No" swap; "Include" only for a factor with margins.
+void ClickFactorListCell(std::vector<FactorListRow>& rows, std::size_t row, int column);
+
+// A drag from `from` to `to` (0 = the first row below the header) is allowed unless either is
+// the "   Row Factors" row's place.
+bool FactorListMoveAllowed(std::size_t from, std::size_t to);
+
+// Apply: the factor lists and then the switches; "" when applied (the window lays the table
+// out again), else "Could Not implement the given order." with nothing changed.
+std::string ApplyFactorLists(TablesBackend& engine, const std::vector<FactorListRow>& rows);
+
+}  // namespace tolvar::dialogues::tables

@@ -1,0 +1,57 @@
+#include "frontend/dialogues/tables/level_order/level_order_command.h"
+
+#include "frontend/tables/engine/lists.h"
+#include "frontend/tables/engine/tables_backend.h"
+
+namespace tolvar::dialogues::tables {
+
+LevelGrid LevelGridOf(const TablesBackend& engine, std::string_view factor) {
+  LevelGrid grid;
+  if (factor.empty() || !engine.Factor->IsIndex(factor)) return grid;
+  const auto& f = engine.Factor->Item(factor);
+  const auto& levels = *f->Level;
+  for (std::int32_t p = 0; p < levels.Count(); ++p) {
+    const std::string key = levels.GetLevelIndex(p, 1);
+    const auto& level = levels.Item(key);
+    grid.rows.push_back({level->Name, level->Excluded, !level->Hidden, level->IsMargin, std::string(factor) + "," + key});
+  }
+  grid.excludeShown = !f->IsData;
+  return grid;
+}
+
+void ClickLevelCell(LevelGrid& grid, std::size_t row, int column) {
+  if (row >= grid.rows.size()) return;
+  LevelOrderRow& r = grid.rows[row];
+  if (column == 1 && grid.excludeShown) {
+    r.excluded = !r.excluded;
+    if (r.excluded) r.visible = false;
+  } else if (column == 2) {
+    r.visible = !r.visible;
+  }
+}
+
+bool LevelMoveAllowed(const LevelGrid& grid, std::size_t from, std::size_t to, std::string_view marginName) {
+  if (grid.rows.empty()) return false;
+  const std::size_t last = grid.rows.size() - 1;
+  return !((from == last || to == last) && grid.rows[last].name == marginName);
+}
+
+std::string ApplyLevelOrder(TablesBackend& engine, std::string_view factor, const LevelGrid& grid) {
+  if (factor.empty()) return {};
+  if (!engine.Factor->IsIndex(factor)) return std::string(kCouldNotOrderLevels);
+  std::vector<std::string> order;
+  for (const LevelOrderRow& row : grid.rows) order.push_back(row.name);
+  const auto& levels = engine.Factor->Item(factor)->Level;
+  if (!levels->SetOrder(order)) return std::string(kCouldNotOrderLevels);
+  for (const LevelOrderRow& row : grid.rows) {
+    std::string factorKey, levelKey;
+    if (tolvar::tables::CountListItems(row.data, ',') != 2 || !tolvar::tables::SplitHeading(row.data, factorKey, levelKey)) continue;
+    if (!engine.Factor->IsIndex(factorKey) || !engine.Factor->Item(factorKey)->Level->IsIndex(levelKey)) continue;
+    const auto& level = engine.Factor->Item(factorKey)->Level->Item(levelKey);
+    level->Excluded = row.excluded;
+    level->Hidden = !row.visible;
+  }
+  return {};
+}
+
+}  // namespace tolvar::dialogues::tables

@@ -1,0 +1,43 @@
+#pragma once
+// The Level order dialogue ("Order and visibility of factor levels") without its form: the
+// level grid of one factor as rows, the click and drag rules, and Apply. Nothing reaches the
+// engine before Apply or OK.
+
+#include <vector>
+
+#include "frontend/dialogues/tables/common/table_request.h"
+
+namespace tolvar::dialogues::tables {
+
+inline constexpr std::string_view kCouldNotOrderLevels = "Could Not implement the given order";
+
+struct LevelOrderRow {
+  std::string name;     // the level's key
+  bool excluded = false;
+  bool visible = true;
+  bool hidden = false;  // a margin row: kept in the order, not shown
+  std::string data;     // "factor key,level key"
+  friend bool operator==(const LevelOrderRow&, const LevelOrderRow&) = default;
+};
+
+struct LevelGrid {
+  std::vector<LevelOrderRow> rows;  // in the display order
+  bool excludeShown = true;         // not for the data and statistics factors
+};
+
+// The factor's levels; no rows for a name that is no factor of the table.
+LevelGrid LevelGridOf(const TablesBackend& engine, std::string_view factor);
+
+// A click on column 1 (Exclude) or 2 (Visible) of row `row` (0 = the first level row): the
+// tick flips; ticking Exclude clears Visible.
+void ClickLevelCell(LevelGrid& grid, std::size_t row, int column);
+
+// A drag is refused when the last row is the margin (its name the engine's MarginName) and
+// either end of the drag is that row.
+bool LevelMoveAllowed(const LevelGrid& grid, std::size_t from, std::size_t to, std::string_view marginName);
+
+// Apply: the order, then the flags; "" when stored (the window lays the table out again), else
+// "Could Not implement the given order" with nothing changed.
+std::string ApplyLevelOrder(TablesBackend& engine, std::string_view factor, const LevelGrid& grid);
+
+}  // namespace tolvar::dialogues::tables

@@ -1,0 +1,42 @@
+#pragma once
+// The Margins dialogue without its form. Opening reads the engine and changes nothing; the
+// choices become a MarginChange that only Apply and OK hand to the engine (ApplyMargins, then
+// the window's ApplyHide), so Cancel leaves the table as it was.
+//
+// Simple view (OptDisplay0), optMargin0..2: "All" shows every margin, "Outside" only the two
+// outer margins, "None" none. Detailed view: chkRowMargins, chkColMargins and one row per
+// factor with margins, shown or not.
+
+#include <vector>
+
+#include "frontend/dialogues/tables/common/table_request.h"
+
+namespace tolvar::dialogues::tables {
+
+struct MarginRow {
+  std::string key;  // the factor's key in the engine's Factor collection, also its shown name
+  bool shown = true;
+  friend bool operator==(const MarginRow&, const MarginRow&) = default;
+};
+
+// The detailed view's rows: each factor with margin levels, in the engine's order.
+std::vector<MarginRow> MarginRows(const TablesBackend& engine);
+
+// The controls at opening: the simple view with "Outside", the outer-margin checks as the
+// engine holds them.
+ControlValues MarginsOpeningValues(const TablesBackend& engine);
+
+struct MarginChange {
+  std::optional<bool> hideAllInner;  // the simple view's HideAllMargins
+  bool hideRowOuter = false;
+  bool hideColumnOuter = false;
+  std::vector<MarginRow> rows;       // the detailed view's factors
+  friend bool operator==(const MarginChange&, const MarginChange&) = default;
+};
+
+MarginChange MarginsChange(const ControlValues& values, const std::vector<MarginRow>& rows);
+
+// Hands the change to the engine; rows whose key holds a "," are passed over.
+void ApplyMargins(TablesBackend& engine, const MarginChange& change);
+
+}  // namespace tolvar::dialogues::tables

@@ -1,0 +1,25 @@
+#include "frontend/dialogues/tables/missing/missing_command.h"
+
+#include "frontend/tables/engine/tables_backend.h"
+
+namespace tolvar::dialogues::tables {
+
+std::array<bool, 3> MissingKindsShown(const std::array<double, 3>& codes) {
+  if (codes[1] != codes[2]) return {true, true, true};
+  return {true, codes[0] != codes[1], false};
+}
+
+ControlValues MissingOpeningValues(const TablesBackend& engine) {
+  ControlValues v;
+  for (int k = 0; k < 3; ++k) v.Add(ControlKey("chkMissOpt", k), engine.MissingData.Omits(k) ? "1" : "0");
+  return v;
+}
+
+void ApplyMissing(TablesBackend& engine, const ControlValues& v, const std::array<bool, 3>& shown) {
+  for (int k = 0; k < 3; ++k) {
+    // The engine's action: -1 omits the row, 0 keeps it for the other summaries.
+    if (shown[static_cast<std::size_t>(k)]) engine.MissingData.SetMissingAction(v.Ticked("chkMissOpt", k) ? -1 : 0, k);
+  }
+}
+
+}  // namespace tolvar::dialogues::tables

@@ -1,0 +1,25 @@
+#pragma once
+// The Missing-data dialogue ("Options for Missing values") without its form: which of the three
+// missing-value kinds it offers, its boxes at opening, and the actions Apply stores. Opening
+// changes nothing; Apply and OK store the actions of the boxes shown (then the window rebuilds).
+
+#include <array>
+
+#include "frontend/dialogues/tables/common/table_request.h"
+
+namespace tolvar::dialogues::tables {
+
+inline constexpr std::string_view kMissingExplanation =
+    "When checked the row (case) is omitted if any variate is missing.\r\nOtherwise each variate is treated separately.";
+
+// Kind 0 always; kind 2 when codes 1 and 2 differ (kind 1 then too); kind 1 alone when codes 0
+// and 1 differ.
+std::array<bool, 3> MissingKindsShown(const std::array<double, 3>& codes);
+
+// chkMissOpt0..2 checked where the engine omits the row for that kind.
+ControlValues MissingOpeningValues(const TablesBackend& engine);
+
+// Stores the action of every kind shown; the others stay as they were.
+void ApplyMissing(TablesBackend& engine, const ControlValues& values, const std::array<bool, 3>& shown);
+
+}  // namespace tolvar::dialogues::tables

@@ -1,0 +1,53 @@
+#pragma once
+// The Multiple-response tables dialogue ("Tabulating Multiple Responses") without its form:
+// control values in, the engine's multiple-response specification out, and OK's part on a new
+// engine. A change of the response column (cboRfactor) only renews the linking-column list; it
+// pastes nothing into the other-factors box.
+
+#include <cstdint>
+#include <string>
+
+#include "frontend/dialogues/tables/common/table_request.h"
+
+namespace tolvar::dialogues::tables {
+
+// The arguments of the engine's SetupMultiple and what OK sets after it.
+struct MultipleRequest {
+  std::string list;          // the response columns
+  std::string factorList;    // the other factors
+  std::int32_t multiType = 0;    // 0 dichotomies, 1 multiple columns, 2 separate table
+  std::int32_t probType = 0;     // 0 counts, 1 percentages (-1 with totals), 2 of multiple responses
+  std::int32_t hundredType = 0;
+  std::string factorCol;
+  std::int32_t uniqueValues = 0;
+  std::string weights;
+  std::string index = "1";
+  std::string decimals;      // as typed; DecPlace is made from it
+  std::int32_t linkCol = -1;
+  std::string responsesWeights;
+  bool dataColumnFactor = true;
+  std::int32_t filterColumn = 0;
+  bool margins = true;
+  friend bool operator==(const MultipleRequest&, const MultipleRequest&) = default;
+};
+
+struct MultipleOutcome {
+  MultipleRequest request;
+  std::string refusal;
+  bool Refused() const { return !refusal.empty(); }
+};
+
+// The dialogue's controls at their design values.
+ControlValues MultipleResponseDesignValues();
+
+// OK enabled: response columns (types 0, 1), or the response and linking columns (type 2).
+bool MultipleResponseOkEnabled(const ControlValues& values);
+
+// OK's request; "Filter column name not recognised" for a ticked filter that names no column.
+MultipleOutcome MultipleResponseOk(const ControlValues& values);
+
+// OK's part on a new engine: the specification, the check (the engine's message when it
+// fails), then the layout in `grid` and the report. "" when the table is laid out.
+std::string LayOutMultipleTable(TablesBackend& engine, const MultipleRequest& request, grid::GridModel& grid);
+
+}  // namespace tolvar::dialogues::tables

@@ -1,0 +1,93 @@
+// The Multiple-response tables dialogue without its form: the engine codes of the choices, and
+// a table of multiple response columns against counts made by hand.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "frontend/dialogues/tables/multiple/multiple_response_command.h"
+#include "frontend/dialogues/tables/tests/dialogue_tables.h"
+#include "frontend/tables/tests/table_test_support.h"
+
+namespace tolvar::dialogues::tables {
+namespace {
+
+ControlValues Values(const std::map<std::string, std::string>& changes) { return testing::Changed(MultipleResponseDesignValues(), changes); }
+
+TEST(MultipleResponse, ChoicesGiveTheEngineCodes) {
+  struct Case {
+    std::map<std::string, std::string> changes;
+    std::int32_t multiType, probType, hundredType, unique;
+    std::string index;
+    bool dataColumnFactor;
+  };
+  const std::vector<Case> cases = {
+      // Dichotomies: unique never; the level chosen (from 1); an empty factor box: the data factor.
+      {{{"TxtRfactor", "X2-X4"}, {"cboFactorValueIndex", "2"}}, 0, 0, 0, 0, "3", true},
+      {{{"TxtRfactor", "X2-X4"}, {"cboFactorValueIndex", "0"}, {"txtFactor", "X1"}}, 0, 0, 0, 0, "1", false},
+      {{{"TxtRfactor", "X2-X4"}, {"chkMultipleLevels", "1"}}, 0, 0, 0, 0, "1;2;1,2", true},
+      // Multiple columns, both respondent counts; percentages with totals; of multiple responses.
+      {{{"optType0", "0"}, {"optType1", "1"}, {"TxtRfactor", "X2 X3"}, {"chkRespondents0", "1"}, {"chkRespondents1", "1"}},
+       1, 0, 3, 1, "1", true},
+      {{{"optType0", "0"}, {"optType1", "1"}, {"TxtRfactor", "X2 X3"}, {"optPercent0", "0"}, {"optPercent1", "1"},
+        {"chkShowTotals", "1"}, {"opt100_0", "0"}},
+       1, -1, 0, 1, "1", true},
+      {{{"optType0", "0"}, {"optType2", "1"}, {"cboRfactor", "X5"}, {"cboLinkrfactor", "X6"}, {"optPercent0", "0"},
+        {"optPercent3", "1"}, {"chkUnique", "0"}, {"opt100_0", "0"}, {"opt1001", "1"}},
+       2, 2, 1, 0, "1", true},
+  };
+  for (const Case& c : cases) {
+    std::map<std::string, std::string> changes;
+    for (const auto& [k, value] : c.changes) {
+      if (k != "opt100_0") changes[k] = value;
+    }
+    if (c.changes.count("opt100_0")) changes["opt1000"] = "0";
+    const MultipleOutcome out = MultipleResponseOk(Values(changes));
+    ASSERT_FALSE(out.Refused());
+    EXPECT_EQ(out.request.multiType, c.multiType);
+    EXPECT_EQ(out.request.probType, c.probType);
+    EXPECT_EQ(out.request.hundredType, c.hundredType);
+    EXPECT_EQ(out.request.uniqueValues, c.unique);
+    EXPECT_EQ(out.request.index, c.index);
+    EXPECT_EQ(out.request.dataColumnFactor, c.dataColumnFactor);
+  }
+  const MultipleOutcome separate = MultipleResponseOk(
+      Values({{"optType0", "0"}, {"optType2", "1"}, {"cboRfactor", "X5"}, {"cboLinkrfactor", "X6 (id)"}, {"ChkWeights", "1"},
+              {"cboWeights", "X7"}, {"CboRWeights", "X8"}}));
+  EXPECT_EQ(separate.request.list, "X5");
+  EXPECT_EQ(separate.request.linkCol, 6);
+  EXPECT_EQ(separate.request.responsesWeights, "X8");
+  EXPECT_TRUE(MultipleResponseOkEnabled(Values({{"optType0", "0"}, {"optType2", "1"}, {"cboRfactor", "X5"}, {"cboLinkrfactor", "X6"}})));
+  EXPECT_FALSE(MultipleResponseOkEnabled(Values({{"optType0", "0"}, {"optType2", "1"}, {"cboRfactor", "X5"}})));
+  EXPECT_EQ(MultipleResponseOk(Values({{"TxtRfactor", "X2"}, {"Chkfilter", "1"}, {"CboFilter", "Keep"}})).refusal,
+            "Filter column name not recognised");
+}
+
+// Six respondents, two response columns of (tv, radio, paper), by sex. By hand: men name tv 2,
+// radio 2, paper 2 times; women tv 4, radio 1, paper 1 times, and tv 3 times counting each
+// respondent's answer once.
+TEST(MultipleResponse, ResponsesCountedByHand) {
+  for (const bool unique : {false, true}) {
+    tolvar::tables::testing::SmallTable t;
+    t.ws.columns.clear();
+    const std::vector<std::string> media = {"tv", "radio", "paper"};
+    t.ws.AddFactor(1, "Sex", {1, 1, 1, 2, 2, 2}, {"M", "F"});
+    t.ws.AddFactor(2, "First", {1, 2, 1, 3, 2, 1}, media);
+    t.ws.AddFactor(3, "Second", {2, 3, 3, 1, 1, 1}, media);
+    const MultipleOutcome ok = MultipleResponseOk(Values({{"optType0", "0"}, {"optType1", "1"}, {"TxtRfactor", "X2 X3"},
+                                                          {"txtFactor", "X1"}, {"chkUnique", unique ? "1" : "0"}}));
+    ASSERT_FALSE(ok.Refused());
+    ASSERT_EQ(LayOutMultipleTable(*t, ok.request, t.fg), "");
+    const std::map<std::pair<std::string, std::string>, double> expected = {
+        {{"M", "tv"}, 2}, {{"M", "radio"}, 2}, {{"M", "paper"}, 2},
+        {{"F", "tv"}, unique ? 3.0 : 4.0}, {{"F", "radio"}, 1}, {{"F", "paper"}, 1}};
+    for (const auto& [cell, count] : expected) {
+      std::int32_t r = 0, c = 0;
+      ASSERT_TRUE(t->FindCell(t.fg, {{"Sex", cell.first}, {"Summary", cell.second}}, r, c)) << cell.first << cell.second;
+      EXPECT_EQ(t.fg.TextMatrix(r, c), std::to_string(static_cast<int>(count))) << cell.first << " " << cell.second;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tolvar::dialogues::tables

@@ -1,0 +1,67 @@
+#include "frontend/dialogues/tables/scale/scale_command.h"
+
+#include "frontend/tables/engine/tables_backend.h"
+#include "platform/conventions/numbers.h"
+
+namespace tolvar::dialogues::tables {
+
+std::vector<ScaleRow> ScaleRows(const TablesBackend& engine) {
+  std::vector<ScaleRow> rows;
+  for (const StatisticLevel& level : StatisticLevels(engine)) {
+    rows.push_back({level.name, conv::CStr(engine.GetOriginValue(level.statistic)),
+                    conv::CStr(engine.GetScalingValue(level.statistic)), level.statistic});
+  }
+  return rows;
+}
+
+ControlValues ScaleOpeningValues(const TablesBackend& engine) {
+  const std::vector<StatisticLevel> levels = StatisticLevels(engine);
+  ControlValues v{{"OptNumStats0", "1"}, {"OptNumStats1", "0"}, {"TxtScale", "1"}, {"ChkOrigin", "0"}, {"TxtOrigin", "0"}};
+  if (levels.size() == 1) {
+    v.Set("TxtScale", conv::CStr(engine.GetScalingValue(levels[0].statistic)));
+    v.Set("TxtOrigin", conv::CStr(engine.GetOriginValue(levels[0].statistic)));
+  }
+  return v;
+}
+
+ScaleChange ScalingChange(const ControlValues& v, const std::vector<ScaleRow>& rows, std::int32_t statistics) {
+  ScaleChange change;
+  if (!v.Ticked("OptNumStats", 1)) {
+    const std::optional<double> scale = TypedNumber(v.Text("TxtScale"), 1);
+    if (!scale) {
+      change.refusal = kScaleNotNumeric;
+      return change;
+    }
+    std::optional<double> origin;
+    if (v.Ticked("ChkOrigin")) {
+      origin = TypedNumber(v.Text("TxtOrigin"), 0);
+      if (!origin) {
+        change.refusal = kOriginNotNumeric;
+        return change;
+      }
+    }
+    for (std::int32_t i = 0; i < statistics; ++i) change.settings.push_back({i, *scale, origin});
+    return change;
+  }
+  for (const ScaleRow& row : rows) {
+    const std::optional<double> scale = TypedNumber(row.scale, 1);
+    const std::optional<double> origin = TypedNumber(row.origin, 0);
+    if (!scale || !origin) {
+      change.settings.clear();
+      change.refusal = std::string(!scale ? kScaleNotNumeric : kOriginNotNumeric) + " (" + row.name + ")";
+      return change;
+    }
+    change.settings.push_back({row.statistic, *scale, *origin});
+  }
+  return change;
+}
+
+void ApplyScaling(TablesBackend& engine, const ScaleChange& change) {
+  for (const ScaleSetting& s : change.settings) {
+    if (s.statistic < 0 || s.statistic >= engine.NumStatistics) continue;
+    if (s.origin) engine.SetOriginValue(s.statistic, *s.origin);
+    engine.SetScalingValue(s.statistic, s.scale);
+  }
+}
+
+}  // namespace tolvar::dialogues::tables

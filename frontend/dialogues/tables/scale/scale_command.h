@@ -1,0 +1,51 @@
+#pragma once
+// The Scale dialogue ("Scaling of data in table") without its form. Each statistic i is shown
+// as value x scale(i) + origin(i). "Overall" (OptNumStats0) gives every statistic the scale of
+// TxtScale and, with ChkOrigin, the origin of TxtOrigin; "For individual statistics" takes a
+// scale and an origin per row of the grid, each row naming its statistic. The grid's cells are
+// checked as the text boxes are: "Scaling value is not numeric", "Origin value is not numeric",
+// and nothing is stored then. Opening changes nothing; only Apply and OK store.
+
+#include <vector>
+
+#include "frontend/dialogues/tables/common/table_request.h"
+
+namespace tolvar::dialogues::tables {
+
+inline constexpr std::string_view kScaleNotNumeric = "Scaling value is not numeric";
+inline constexpr std::string_view kOriginNotNumeric = "Origin value is not numeric";
+
+// A grid row as the user left it.
+struct ScaleRow {
+  std::string name;
+  std::string origin;
+  std::string scale;
+  std::int32_t statistic = 0;  // the row's statistic index
+  friend bool operator==(const ScaleRow&, const ScaleRow&) = default;
+};
+
+// The grid at opening: one row per statistic in the display order, with its origin and scale.
+std::vector<ScaleRow> ScaleRows(const TablesBackend& engine);
+
+// The controls at opening: "Overall", scale "1", origin "0"; for a single statistic its own
+// scale and origin, and "For individual statistics" is then not offered.
+ControlValues ScaleOpeningValues(const TablesBackend& engine);
+
+struct ScaleSetting {
+  std::int32_t statistic = 0;
+  double scale = 1;
+  std::optional<double> origin;  // nothing: the origin stays
+  friend bool operator==(const ScaleSetting&, const ScaleSetting&) = default;
+};
+
+struct ScaleChange {
+  std::vector<ScaleSetting> settings;
+  std::string refusal;
+  bool Refused() const { return !refusal.empty(); }
+};
+
+ScaleChange ScalingChange(const ControlValues& values, const std::vector<ScaleRow>& rows, std::int32_t statistics);
+
+void ApplyScaling(TablesBackend& engine, const ScaleChange& change);
+
+}  // namespace tolvar::dialogues::tables

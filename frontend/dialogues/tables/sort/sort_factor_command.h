@@ -1,0 +1,33 @@
+#pragma once
+// The Factor level sorting dialogue ("Sort Table by Factor") without its form: the factors it
+// offers, the levels at which the other factors are read, and the arguments of the window's
+// level sort. The user's level choices are kept by factor name, so each factor is read at the
+// level chosen for it.
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "frontend/dialogues/tables/common/table_request.h"
+
+namespace tolvar::dialogues::tables {
+
+// The factors that are not hidden, in the engine's order.
+std::vector<std::string> SortableFactors(const TablesBackend& engine);
+
+// The grid: every factor that is not hidden and not the one sorted (compared without regard to
+// case, blanks around it ignored), with its default level: its margin, else its first level.
+std::vector<std::pair<std::string, std::string>> OtherFactorLevels(const TablesBackend& engine, std::string_view sorted);
+
+// The level list a grid cell of `factor` offers ("A|B|C"); "" for no factor of the table.
+std::string LevelPickList(const TablesBackend& engine, std::string_view factor);
+
+// OK's table: every factor (hidden and sorted ones too) with the level chosen for it, else its
+// margin, else its first level.
+std::vector<std::pair<std::string, std::string>> SortLevelTable(const TablesBackend& engine,
+                                                                const std::map<std::string, std::string>& choices);
+
+// 0 for optAscending, 1 otherwise.
+int SortType(const ControlValues& values);
+
+}  // namespace tolvar::dialogues::tables

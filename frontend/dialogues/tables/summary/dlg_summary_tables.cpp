@@ -1,0 +1,114 @@
+#include "frontend/dialogues/tables/summary/dlg_summary_tables.h"
+
+#include "frontend/dialogues/support/frame/list_controls.h"
+#include "frontend/dialogues/tables/summary/summary_tables_command.h"
+#include "frontend/tables/engine/tables_backend.h"
+#include "platform/ui/controls_buttons.h"
+#include "platform/ui/controls_lists.h"
+
+namespace tolvar::dialogues::tables {
+namespace {
+
+using ui::MultiSelect;
+
+// clang-format off
+constexpr ControlRow kControls[] = {
+    {.name = "lblDatAvailable", .kind = kLabel, .caption = "Factors", .at = {120, 0, 1500, 240}},
+    {.name = "txtFactor", .kind = kTextBox, .at = {120, 240, 1185, 315}},
+    {.name = "cmdFactor", .kind = kCommandButton, .caption = "<", .at = {1305, 240, 315, 315}},
+    {.name = "lstFactor", .kind = kListBox, .at = {120, 555, 1500, 1095}, .select = MultiSelect::Extended},
+    {.name = "Label2", .kind = kLabel, .caption = "Summary columns", .at = {1920, 0, 1600, 240}},
+    {.name = "txtData", .kind = kTextBox, .at = {1920, 240, 1185, 315}},
+    {.name = "cmdData", .kind = kCommandButton, .caption = "<", .at = {3105, 240, 315, 315}},
+    {.name = "lstData", .kind = kListBox, .at = {1920, 555, 1500, 1095}, .select = MultiSelect::Extended},
+    {.name = "ChkWeights", .kind = kCheckBox, .caption = "Weights", .at = {600, 1750, 1200, 285}},
+    {.name = "cboWeights", .kind = kComboBox, .at = {1920, 1720, 1500, 315}, .visible = false},
+    {.name = "Chkfilter", .kind = kCheckBox, .caption = "Filter", .at = {600, 2075, 1200, 285}},
+    {.name = "CboFilter", .kind = kComboBox, .at = {1920, 2045, 1500, 315}, .visible = false},
+
+    {.name = "fraSummary", .kind = kFrame, .caption = "Summary statistics", .at = {3600, 20, 1900, 3315}},
+    {.name = "chkStats", .kind = kCheckBox, .index = 0, .caption = "Totals", .at = {120, 270, 1700, 285}, .in = "fraSummary"},
+    {.name = "chkStats", .kind = kCheckBox, .index = 9, .caption = "%'s of total", .at = {120, 570, 1700, 285}, .in = "fraSummary"},
+    {.name = "chkStats", .kind = kCheckBox, .index = 1, .caption = "Means", .at = {120, 870, 1700, 285}, .in = "fraSummary"},
+    {.name = "chkStats", .kind = kCheckBox, .index = 2, .caption = "Minima", .at = {120, 1170, 1700, 285}, .in = "fraSummary"},
+    {.name = "chkStats", .kind = kCheckBox, .index = 3, .caption = "Lower Quartiles", .at = {120, 1470, 1700, 285}, .in = "fraSummary"},
+    {.name = "chkStats", .kind = kCheckBox, .index = 4, .caption = "Medians", .at = {120, 1770, 1700, 285}, .in = "fraSummary"},
+    {.name = "chkStats", .kind = kCheckBox, .index = 5, .caption = "Upper Quartiles", .at = {120, 2070, 1700, 285}, .in = "fraSummary"},
+    {.name = "chkStats", .kind = kCheckBox, .index = 6, .caption = "Maxima", .at = {120, 2370, 1700, 285}, .in = "fraSummary"},
+    {.name = "chkStats", .kind = kCheckBox, .index = 7, .caption = "St. Deviations", .at = {120, 2670, 1700, 285}, .in = "fraSummary"},
+    {.name = "chkStats", .kind = kCheckBox, .index = 8, .caption = "Variances", .at = {120, 2970, 1700, 285}, .in = "fraSummary"},
+    {.name = "chkCounts", .kind = kCheckBox, .caption = "Counts", .at = {3720, 3480, 1400, 285}},
+
+    {.name = "fraDisplay", .kind = kFrame, .caption = "Two-way table(s)", .at = {0, 2450, 2100, 1365}},
+    {.name = "Label4", .kind = kLabel, .caption = "Decimals", .at = {120, 300, 900, 240}, .in = "fraDisplay"},
+    {.name = "txtDecimal", .kind = kTextBox, .at = {1440, 270, 540, 285}, .in = "fraDisplay", .value = "1"},
+    {.name = "lblNumColFac", .kind = kLabel, .caption = "Column Factors", .at = {120, 630, 1300, 240}, .in = "fraDisplay"},
+    {.name = "txtNumColFac", .kind = kTextBox, .at = {1440, 600, 540, 285}, .in = "fraDisplay", .value = "1"},
+    {.name = "chkMargin", .kind = kCheckBox, .caption = "Display margins", .at = {120, 960, 1860, 285}, .in = "fraDisplay", .value = "1"},
+    {.name = "FraOneWay", .kind = kFrame, .caption = "One-way table", .at = {2160, 2450, 1380, 1365}},
+    {.name = "OptOneWay", .kind = kOptionButton, .index = 0, .caption = "Hidden", .at = {120, 300, 1300, 285}, .in = "FraOneWay", .value = "1"},
+    {.name = "chkDataAsFactor", .kind = kCheckBox, .caption = "Treat data columns as a separate factor", .at = {0, 3960, 3900, 285}},
+    {.name = "chkDataColumnWithMargin", .kind = kCheckBox, .caption = "With Margin", .at = {3960, 3960, 1400, 285}, .visible = false},
+};
+
+constexpr std::string_view kKept[] = {
+    "chkStats", "OptOneWay", "txtData", "txtFactor", "chkCounts", "chkMargin", "txtDecimal", "txtNumColFac",
+    "cboWeights", "ChkWeights", "Chkfilter", "CboFilter", "chkDataAsFactor", "chkDataColumnWithMargin",
+};
+// clang-format on
+
+constexpr std::int32_t kHelpContents = 0;
+
+}  // namespace
+
+constinit const DialogueForm dlg_SummaryTables::kForm = {
+    "dlg_SummaryTables", "Summary Tables", kHelpContents, {0, 0, 7200, 4900}, kControls, kKept};
+
+void dlg_SummaryTables::WireControls() {
+  PickInto("txtFactor", "lstFactor", "cmdFactor");
+  PickInto("txtData", "lstData", "cmdData");
+  ShowWhileTicked("ChkWeights", {"cboWeights"});
+  ShowWhileTicked("Chkfilter", {"CboFilter"});
+  ShowWhileTicked("chkDataAsFactor", {"chkDataColumnWithMargin"});
+  for (const char* name : {"txtFactor", "txtData"}) OnChange(name, [this] { UpdateOkay(); });
+  OnClick("chkStats", [this](int) { UpdateOkay(); });
+  OnClick("chkDataAsFactor", [this] { UpdateOkay(); });
+}
+
+void dlg_SummaryTables::UpdateOkay() { cmdOkay->SetEnabled(SummaryTablesOkEnabled(CurrentValues())); }
+
+void dlg_SummaryTables::FillLists() {
+  FillElementList(Named<ui::ListBox>("lstFactor"), Worksheet(), kColumns, {.withData = true, .factor = true});
+  FillElementList(Named<ui::ListBox>("lstData"), Worksheet(), kColumns, {.withData = true, .factor = false});
+  FillElementList(Named<ui::ComboBox>("cboWeights"), Worksheet(), kColumns, {.withData = true, .factor = false});
+  FillElementList(Named<ui::ComboBox>("CboFilter"), Worksheet(), kColumns, {.withData = true, .factor = false});
+  UpdateOkay();
+}
+
+CommandOutcome dlg_SummaryTables::BuildCommand(const ControlValues& values, const WorksheetView& /*worksheet*/) const {
+  // OK builds a table (CarryOut); no command goes to the server.
+  const TableOutcome ok = SummaryTablesOk(values);
+  return ok.Refused() ? CommandOutcome::Refuse(ok.refusal) : CommandOutcome{};
+}
+
+bool dlg_SummaryTables::CarryOut() {
+  const TableOutcome ok = SummaryTablesOk(CurrentValues());
+  if (ok.Refused()) {
+    ShowBox(ok.refusal);
+    return false;
+  }
+  TableHost& window = windows_.NewTableWindow();
+  tolvar::tables::TablesBackend& engine = window.Engine();
+  BuildTable(engine, ok.request);
+  if (const std::string problem = LayOutTable(engine, ok.request, window.Grid()); !problem.empty()) {
+    windows_.DropTableWindow(window);
+    ShowBox(problem);
+    return false;
+  }
+  window.SetCaption(engine.Title);
+  window.AdjustWindowSizeToTable();
+  window.ShowTable();
+  return true;
+}
+
+}  // namespace tolvar::dialogues::tables

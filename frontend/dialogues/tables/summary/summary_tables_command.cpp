@@ -1,0 +1,109 @@
+#include "frontend/dialogues/tables/summary/summary_tables_command.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "frontend/dialogues/support/model/element_references.h"
+#include "frontend/tables/engine/lists.h"
+#include "frontend/tables/engine/statistics.h"
+#include "platform/conventions/numbers.h"
+
+namespace tolvar::dialogues::tables {
+namespace {
+
+using namespace tolvar::tables;
+
+struct Box {
+  std::int32_t code;
+  double requiredValue;
+};
+constexpr std::array<Box, kSummaryStatisticBoxes> kBoxes = {{
+    {kSum, 0}, {kMean, 0}, {kMin, 0}, {kPercentile, 0.25}, {kMedian, 0.5},
+    {kPercentile, 0.75}, {kMax, 0}, {kStdDev, 0}, {kVar, 0}, {kPercent, 0},
+}};
+
+std::string Weight(const ControlValues& v) {
+  if (!v.Ticked("ChkWeights") || dialogues::CountElements(v.Text("cboWeights")) != 1) return {};
+  return Trimmed(v.Text("cboWeights"));
+}
+
+bool AnyStatisticBox(const ControlValues& v) {
+  for (int i = 0; i < kSummaryStatisticBoxes; ++i) {
+    if (v.Ticked("chkStats", i)) return true;
+  }
+  return false;
+}
+
+// A whole number typed into a box ("1", " 2 "); 0 for anything else.
+std::int32_t WholeNumber(std::string_view text) {
+  std::int32_t n = 0;
+  return ParseWholeNumber(text, n) ? n : 0;
+}
+
+}  // namespace
+
+ControlValues SummaryTablesDesignValues() {
+  ControlValues v{{"txtFactor", ""},   {"txtData", ""},          {"chkCounts", "0"},   {"ChkWeights", "0"},
+                  {"cboWeights", ""},  {"Chkfilter", "0"},       {"CboFilter", ""},    {"chkDataAsFactor", "0"},
+                  {"chkDataColumnWithMargin", "0"},              {"txtDecimal", "1"},  {"txtNumColFac", "1"},
+                  {"chkMargin", "1"},  {"OptOneWay0", "1"},      {"OptOneWay1", "0"},  {"OptOneWay2", "0"}};
+  for (int i = 0; i < kSummaryStatisticBoxes; ++i) v.Add(ControlKey("chkStats", i), "0");
+  return v;
+}
+
+TableRequest SummaryTablesRequest(const ControlValues& v, bool forOk) {
+  TableRequest r;
+  r.factors = dialogues::ElementNames(v.Text("txtFactor"));
+  const std::string weight = Weight(v);
+  if (v.Ticked("chkCounts")) r.statistics.push_back({"", kCount, weight, -1, 0, false});
+  const std::string& data = v.Text("txtData");
+  if (!Trimmed(data).empty()) {
+    const bool dataAsFactor = forOk && v.Ticked("chkDataAsFactor");
+    for (int i = 0; i < kSummaryStatisticBoxes; ++i) {
+      if (v.Ticked("chkStats", i)) r.statistics.push_back({data, kBoxes[i].code, weight, -1, kBoxes[i].requiredValue, dataAsFactor});
+    }
+  }
+  r.filterColumn = FilterColumnOf(v, "Chkfilter", "CboFilter").value_or(0);
+  r.decimals = DecimalPlacesFormat(v.Text("txtDecimal"));
+  r.columnFactors = WholeNumber(v.Text("txtNumColFac"));
+  r.margins = v.Ticked("chkMargin");
+  r.dataColumnMargin = forOk && v.Ticked("chkDataColumnWithMargin") && v.Ticked("chkDataAsFactor");
+  return r;
+}
+
+bool SummaryTablesOkEnabled(const ControlValues& v) {
+  const bool factor = !Trimmed(v.Text("txtFactor")).empty() || v.Ticked("chkDataAsFactor");
+  return factor && dialogues::CountElements(Trimmed(v.Text("txtData"))) > 0 && AnyStatisticBox(v);
+}
+
+TableOutcome SummaryTablesOk(const ControlValues& v) {
+  TableOutcome out;
+  const bool dataAsFactor = v.Ticked("chkDataAsFactor");
+  const std::int32_t factors = dialogues::CountElements(v.Text("txtFactor"));
+  if (factors < 1 && !dataAsFactor) {
+    out.refusal = "Not enough factors for twoway display";
+    return out;
+  }
+  double columnFactors = 0;
+  try {
+    columnFactors = conv::Val(v.Text("txtNumColFac"));
+  } catch (const std::overflow_error&) {
+    columnFactors = 1e300;
+  }
+  if (columnFactors > factors + 1 || (columnFactors > factors && !dataAsFactor)) {
+    out.refusal = "Must have no more column factors than factors overall";
+    return out;
+  }
+  if (!FilterColumnOf(v, "Chkfilter", "CboFilter")) {
+    out.refusal = std::string(kFilterNotRecognised);
+    return out;
+  }
+  out.request = SummaryTablesRequest(v, true);
+  return out;
+}
+
+std::string ProposedColumnFactors(const ControlValues& v, std::int32_t engineStatistics) {
+  return !v.Ticked("chkDataAsFactor") && engineStatistics >= 2 ? "0" : "1";
+}
+
+}  // namespace tolvar::dialogues::tables

@@ -1,0 +1,52 @@
+#pragma once
+// The Weights and filter dialogue ("Weights or Filters for current table ") without its form.
+// "Overall weights" (OptNumStats0) gives every statistic the weight column of cboWeights,
+// "Separate weights" takes one per row of the grid, "Filter" sets the filter column of
+// cboFilter. For a table whose responses are rows of a separate table, CboRWeights (the
+// response-level weights) is stored for every statistic too. Opening changes nothing; only
+// Apply and OK store. A filter text that names no column is refused ("Filter column name not
+// recognised"): nothing is stored and the dialogue stays open, OK included.
+
+#include <functional>
+#include <vector>
+
+#include "frontend/dialogues/tables/common/table_request.h"
+
+namespace tolvar::dialogues::tables {
+
+// "x 5(yield)": x, the number with a leading blank, the name in brackets when there is one;
+// "" for a number below 1.
+std::string ColumnDisplayText(std::int32_t column, std::string_view name);
+
+// The grid row of a statistic: its name, the weight column's text, its index.
+struct WeightRow {
+  std::string name;
+  std::string weight;
+  std::int32_t statistic = 0;
+  friend bool operator==(const WeightRow&, const WeightRow&) = default;
+};
+
+// What the dialogue shows of a table at opening.
+struct WeightsOpening {
+  ControlValues values;            // OptNumStats0..2, cboWeights, cboFilter, CboRWeights
+  std::vector<WeightRow> rows;
+  bool separateOffered = true;     // "Separate weights": several statistics, no multiple responses
+  bool respondentWeighting = false;  // responses in a separate table: the response-level list shows
+};
+// `columnName` gives a data column's name ("" for none).
+WeightsOpening WeightsOpeningOf(const TablesBackend& engine, const std::function<std::string(std::int32_t)>& columnName);
+
+struct WeightsChange {
+  std::vector<std::pair<std::int32_t, std::string>> weights;           // statistic, weight text
+  std::vector<std::pair<std::int32_t, std::string>> responseWeights;   // statistic, weight text
+  std::optional<std::int32_t> filterColumn;
+  std::string refusal;
+  bool Refused() const { return !refusal.empty(); }
+};
+
+WeightsChange WeightsFilterChange(const ControlValues& values, const std::vector<WeightRow>& rows,
+                                  std::int32_t statistics, bool respondentWeighting);
+
+void ApplyWeightsFilter(TablesBackend& engine, const WeightsChange& change);
+
+}  // namespace tolvar::dialogues::tables
