@@ -56,7 +56,9 @@ struct SmallTable {
 // The rows of a CSV file of the engine's peer data (frontend/tables/tests/data), without its
 // header line; fields in double quotes may hold commas.
 inline std::vector<std::vector<std::string>> ReadPeerCsv(const std::string& name) {
-  std::ifstream in(std::string(TOLVAR_SOURCE_DIR) + "/frontend/tables/tests/data/" + name);
+  std::string path = TOLVAR_SOURCE_DIR;
+  path.append("/frontend/tables/tests/data/").append(name);
+  std::ifstream in(path);
   EXPECT_TRUE(in) << name;
   std::vector<std::vector<std::string>> rows;
   std::string line;

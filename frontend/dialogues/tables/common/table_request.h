@@ -45,8 +45,8 @@ struct TableRequest {
   std::int32_t columnFactors = 1;
   bool margins = true;
   bool dataColumnMargin = false;
-  std::vector<bool> omitMissing;            // the action of missing kinds 0, 1 ...; empty: the engine's
-  std::optional<bool> tableNumberIncluded;  // nothing: the engine's
+  std::vector<bool> omitMissing{};          // the action of missing kinds 0, 1 ...; empty: the engine's
+  std::optional<bool> tableNumberIncluded{};  // nothing: the engine's
   bool resetTableNumbers = false;           // the program's table counter restarts (the window's part)
   friend bool operator==(const TableRequest&, const TableRequest&) = default;
 };
