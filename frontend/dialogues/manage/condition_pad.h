@@ -65,4 +65,16 @@ constexpr std::array<ControlRow, kPadKeyCount> ConditionPadRows(PadTips tips, st
   return rows;
 }
 
+// The form's rows followed by the keypad's.
+template <std::size_t N>
+constexpr std::array<ControlRow, N + kPadKeyCount> WithConditionPad(const ControlRow (&main)[N], PadTips tips,
+                                                                    std::string_view frame, int left, int top) {
+  const std::array<ControlRow, kPadKeyCount> pad = ConditionPadRows(tips, frame, left, top);
+  std::array<ControlRow, N + kPadKeyCount> rows{};
+  std::size_t n = 0;
+  for (const ControlRow& row : main) rows[n++] = row;
+  for (const ControlRow& row : pad) rows[n++] = row;
+  return rows;
+}
+
 }  // namespace tolvar::dialogues::manage

@@ -69,6 +69,9 @@ void dlg_Duplicate::WireControls() {
   OnClick("cmdBrowse", [this] { Browse(); });
 }
 
+// The lists follow the kind chosen; Reset may choose the other one again.
+void dlg_Duplicate::FillLists() { KindChosen(Ticked("optType", 1) ? 1 : 0); }
+
 void dlg_Duplicate::KindChosen(int index) {
   const int kind = index == 1 ? kLabelColumns : kColumns;
   auto& transpose = Named<ui::CheckBox>("chkTranspose");

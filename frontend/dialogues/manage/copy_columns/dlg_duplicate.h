@@ -17,6 +17,7 @@ class dlg_Duplicate final : public Dialogue {
 
  protected:
   void WireControls() override;
+  void FillLists() override;
   bool CarryOut() override;
   bool EchoesCaption() const override { return false; }
   CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;

@@ -1,5 +1,3 @@
-#include <QString>
-
 #include "frontend/dialogues/manage/select/dlg_select.h"
 
 #include "frontend/dialogues/manage/select/select_command.h"
@@ -24,16 +22,16 @@ constexpr ControlRow kMain[] = {
     {.name = "fraMethod", .kind = kFrame, .at = {120, 0, 5520, 465}},
     {.name = "optMethod", .kind = kOptionButton, .index = 0, .caption = "Select by condition", .at = {120, 150, 2400, 255}, .in = "fraMethod", .value = "1"},
     {.name = "optMethod", .kind = kOptionButton, .index = 1, .caption = "Select by factor values", .at = {2640, 150, 2700, 255}, .in = "fraMethod"},
-    {.name = "lblDatAvailable", .kind = kLabel, .caption = "Available data", .at = {120, 540, 2400, 255}},
-    {.name = "txtData", .kind = kTextBox, .at = {120, 795, 2085, 315}},
-    {.name = "cmdData", .kind = kCommandButton, .caption = "<", .at = {2205, 795, 315, 315}},
-    {.name = "lstData", .kind = kListBox, .at = {120, 1110, 2400, 1035}, .select = MultiSelect::Extended},
-    {.name = "lblInto", .kind = kLabel, .caption = "Into", .at = {2760, 540, 2400, 255}},
-    {.name = "txtInto", .kind = kTextBox, .at = {2760, 795, 2085, 315}},
-    {.name = "cmdInto", .kind = kCommandButton, .caption = "<", .at = {4845, 795, 315, 315}},
-    {.name = "lstInto", .kind = kListBox, .at = {2760, 1110, 2400, 1035}, .select = MultiSelect::Extended},
-    {.name = "chkAppend", .kind = kCheckBox, .caption = "Append", .at = {5400, 795, 1500, 285}},
-    {.name = "chkTranspose", .kind = kCheckBox, .caption = "Transpose", .at = {5400, 1155, 1500, 285}},
+    {.name = "lblDatAvailable", .kind = kLabel, .caption = "Available data", .at = {120, 540, 2040, 255}},
+    {.name = "txtData", .kind = kTextBox, .at = {120, 795, 1725, 315}},
+    {.name = "cmdData", .kind = kCommandButton, .caption = "<", .at = {1845, 795, 315, 315}},
+    {.name = "lstData", .kind = kListBox, .at = {120, 1110, 2040, 1035}, .select = MultiSelect::Extended},
+    {.name = "lblInto", .kind = kLabel, .caption = "Into", .at = {2280, 540, 2040, 255}},
+    {.name = "txtInto", .kind = kTextBox, .at = {2280, 795, 1725, 315}},
+    {.name = "cmdInto", .kind = kCommandButton, .caption = "<", .at = {4005, 795, 315, 315}},
+    {.name = "lstInto", .kind = kListBox, .at = {2280, 1110, 2040, 1035}, .select = MultiSelect::Extended},
+    {.name = "chkAppend", .kind = kCheckBox, .caption = "Append", .at = {4440, 795, 1320, 285}},
+    {.name = "chkTranspose", .kind = kCheckBox, .caption = "Transpose", .at = {4440, 1155, 1320, 285}},
     {.name = "fraCondition", .kind = kFrame, .caption = "Condition for selection", .at = {120, 2220, 5520, 1080}},
     {.name = "txtFormula", .kind = kTextBox, .at = {120, 300, 4950, 315}, .in = "fraCondition"},
     {.name = "cboFormula", .kind = kComboBox, .at = {5070, 300, 330, 315}, .in = "fraCondition",
@@ -52,15 +50,7 @@ constexpr ControlRow kMain[] = {
 };
 // clang-format on
 
-constexpr auto kPad = ConditionPadRows(PadTips::kSelection, "fraCalc2", 1740, 300);
-
-constexpr std::array<ControlRow, std::size(kMain) + kPad.size()> kControls = [] {
-  std::array<ControlRow, std::size(kMain) + kPad.size()> rows{};
-  std::size_t n = 0;
-  for (const ControlRow& row : kMain) rows[n++] = row;
-  for (const ControlRow& row : kPad) rows[n++] = row;
-  return rows;
-}();
+constexpr auto kControls = WithConditionPad(kMain, PadTips::kSelection, "fraCalc2", 1740, 300);
 
 constexpr std::string_view kKept[] = {"optMethod", "txtData", "txtFormula", "chkTranspose", "cboFactor",
                                       "txtFactorValue", "lstFactorValue"};
@@ -72,8 +62,11 @@ constexpr std::int32_t kHelpContents = 0;
 constinit const DialogueForm dlg_Select::kForm = {"dlg_Select", "Select", kHelpContents, {0, 0, 7200, 3835},
                                                   kControls, kKept};
 
+dlg_Select::dlg_Select(DialogueServices& services)
+    : ConditionDialogue(kForm, services, [](std::string_view item) { return ElementFromListItem(item); }) {}
+
 void dlg_Select::WireControls() {
-  initialScaleHeight_ = ScaleHeight();
+  WireCondition();
   OkWhileFilled({"txtData", "txtInto"});
   PickInto("txtData", "lstData", "cmdData");
   PickInto("txtInto", "lstInto", "cmdInto");
@@ -86,18 +79,6 @@ void dlg_Select::WireControls() {
   };
   OnClick("cmdFactorvalue", pickLevels);
   OnDblClick("lstFactorValue", pickLevels);
-  OnClick("chkShowcalc", [this] { ShowCalculator(); });
-  OnClick("cboFormula", [this] {
-    auto& examples = Named<ui::ComboBox>("cboFormula");
-    if (examples.ListIndex() >= 0) Named<ui::TextBox>("txtFormula").SetText(examples.Text());
-  });
-  OnClick("lstDataAvailable", [this] {
-    auto& data = Named<ui::ListBox>("lstDataAvailable");
-    if (data.ListIndex() < 0) return;
-    InsertIntoCondition(ElementFromListItem(data.Text()));
-    data.SetListIndex(-1);  // so that the same element can be inserted again
-  });
-  OnClick("cmddigit", [this](int index) { InsertIntoCondition(Named<ui::CommandButton>("cmddigit", index).Caption()); });
 }
 
 void dlg_Select::FillLists() {
@@ -111,14 +92,11 @@ void dlg_Select::FillLists() {
   FillElementList(into, Worksheet(), kColumns, {.withData = false, .locked = false});
   FillColumnList(available, Worksheet());
   FillElementList(available, Worksheet(), kConstants, {.withData = true});
-  auto& examples = Named<ui::ComboBox>("cboFormula");
-  for (const std::string& condition : conditions_.Listed()) examples.AddItem(condition);
+  ListConditions();
 }
 
 void dlg_Select::AfterLoad() {
-  auto& formula = Named<ui::TextBox>("txtFormula");
-  formula.SetSelStart(0);
-  formula.SetSelLength(static_cast<int>(QString::fromStdString(formula.Text()).size()));
+  ConditionDialogue::AfterLoad();
   MethodChanged();
 }
 
@@ -159,21 +137,6 @@ void dlg_Select::FactorChosen() {
     levels.AddItem(level);
 }
 
-void dlg_Select::ShowCalculator() {
-  auto& pad = NamedControl("fraCalc2");
-  const bool shown = Ticked("chkShowcalc");
-  pad.SetVisible(shown);
-  // The outer height follows from the inside, whatever the window's decoration adds.
-  const int inside = shown ? pad.Top() + pad.Height() + 120 : initialScaleHeight_;
-  Move(Left(), Top(), Width(), Height() - ScaleHeight() + inside);
-}
-
-void dlg_Select::InsertIntoCondition(const std::string& text) {
-  auto& formula = Named<ui::TextBox>("txtFormula");
-  formula.SetSelText(text);
-  formula.SetFocus();
-}
-
 bool dlg_Select::CarryOut() {
   const CommandOutcome outcome = BuildCommand(CurrentValues(), Worksheet());
   if (outcome.refusal == kSameLengthMessage) {
@@ -181,9 +144,7 @@ bool dlg_Select::CarryOut() {
     Named<ui::TextBox>("txtData").SetText("");
     return false;
   }
-  if (!Dialogue::CarryOut()) return false;
-  conditions_.Push(Named<ui::TextBox>("txtFormula").Text());
-  return true;
+  return ConditionDialogue::CarryOut();
 }
 
 CommandOutcome dlg_Select::BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const {

@@ -1,5 +1,3 @@
-#include <QString>
-
 #include "frontend/dialogues/manage/select_stack/dlg_select_and_stack.h"
 
 #include "frontend/dialogues/manage/select_stack/select_stack_command.h"
@@ -35,25 +33,17 @@ constexpr ControlRow kMain[] = {
     {.name = "txtFirst", .kind = kTextBox, .index = 1, .at = {2460, 240, 480, 315}, .in = "fraSelect", .value = "1"},
     {.name = "OptSel", .kind = kOptionButton, .index = 2, .caption = "All", .at = {3240, 255, 780, 285}, .in = "fraSelect"},
     {.name = "fracalc", .kind = kFrame, .caption = "Condition for selection", .at = {120, 2700, 5160, 660}},
-    {.name = "txtFormula", .kind = kTextBox, .at = {120, 240, 3000, 315}, .in = "fracalc"},
-    {.name = "cboFormula", .kind = kComboBox, .at = {3120, 240, 330, 315}, .in = "fracalc",
+    {.name = "txtFormula", .kind = kTextBox, .at = {120, 240, 2760, 315}, .in = "fracalc"},
+    {.name = "cboFormula", .kind = kComboBox, .at = {2880, 240, 330, 315}, .in = "fracalc",
      .items = "col>0|col=max(col)|(x1<92) and (col>=20)|(row<92) and (col<-4)", .comboStyle = ComboStyle::DropDownList},
-    {.name = "chkShowcalc", .kind = kCheckBox, .caption = "Show calculator", .at = {3600, 255, 1440, 285}, .in = "fracalc"},
+    {.name = "chkShowcalc", .kind = kCheckBox, .caption = "Show calculator", .at = {3360, 255, 1740, 285}, .in = "fracalc"},
     {.name = "fraCalc2", .kind = kFrame, .at = {120, 3480, 6600, 2160}, .visible = false},
     {.name = "Label2", .kind = kLabel, .caption = "Data Available", .at = {120, 240, 1500, 255}, .in = "fraCalc2"},
     {.name = "lstDataAvailable", .kind = kListBox, .at = {120, 495, 1500, 1560}, .in = "fraCalc2"},
 };
 // clang-format on
 
-constexpr auto kPad = ConditionPadRows(PadTips::kSelectAndStack, "fraCalc2", 1740, 300);
-
-constexpr std::array<ControlRow, std::size(kMain) + kPad.size()> kControls = [] {
-  std::array<ControlRow, std::size(kMain) + kPad.size()> rows{};
-  std::size_t n = 0;
-  for (const ControlRow& row : kMain) rows[n++] = row;
-  for (const ControlRow& row : kPad) rows[n++] = row;
-  return rows;
-}();
+constexpr auto kControls = WithConditionPad(kMain, PadTips::kSelectAndStack, "fraCalc2", 1740, 300);
 
 constexpr std::string_view kKept[] = {"txtData", "txtFormula", "chkShowcalc", "OptSel", "txtFirst"};
 
@@ -64,10 +54,12 @@ constexpr std::int32_t kHelpContents = 0;
 constinit const DialogueForm dlg_SelectAndStack::kForm = {
     "dlg_SelectAndStack", "Select into single column", kHelpContents, {0, 0, 6840, 3820}, kControls, kKept};
 
+dlg_SelectAndStack::dlg_SelectAndStack(DialogueServices& services)
+    : ConditionDialogue(kForm, services, [](std::string_view item) { return NameFromListItem(item); }) {}
+
 void dlg_SelectAndStack::WireControls() {
-  initialScaleHeight_ = ScaleHeight();
+  WireCondition();
   PickInto("txtData", "lstData", "cmdData");
-  OnClick("chkShowcalc", [this] { ShowCalculator(); });
   auto carryChanged = [this] {
     const std::string carry = Named<ui::ComboBox>("cboCarry").Text();
     Named<ui::ComboBox>("cboCarryInto")
@@ -76,17 +68,6 @@ void dlg_SelectAndStack::WireControls() {
   };
   OnClick("cboCarry", carryChanged);
   OnChange("cboCarry", carryChanged);
-  OnClick("cboFormula", [this] {
-    auto& examples = Named<ui::ComboBox>("cboFormula");
-    if (examples.ListIndex() >= 0) Named<ui::TextBox>("txtFormula").SetText(examples.Text());
-  });
-  OnClick("lstDataAvailable", [this] {
-    auto& data = Named<ui::ListBox>("lstDataAvailable");
-    if (data.ListIndex() < 0) return;
-    InsertIntoCondition(NameFromListItem(data.Text()));
-    data.SetListIndex(-1);  // so that the same element can be inserted again
-  });
-  OnClick("cmddigit", [this](int index) { InsertIntoCondition(Named<ui::CommandButton>("cmddigit", index).Caption()); });
 }
 
 void dlg_SelectAndStack::FillLists() {
@@ -103,35 +84,7 @@ void dlg_SelectAndStack::FillLists() {
                   {.clearFirst = true, .addBlank = false});
   FillElementList(Named<ui::ComboBox>("cboCarryInto"), Worksheet(), kColumns, {.withData = false, .locked = false},
                   {.clearFirst = true, .addBlank = false});
-  auto& examples = Named<ui::ComboBox>("cboFormula");
-  for (const std::string& condition : conditions_.Listed()) examples.AddItem(condition);
-}
-
-void dlg_SelectAndStack::AfterLoad() {
-  auto& formula = Named<ui::TextBox>("txtFormula");
-  formula.SetSelStart(0);
-  formula.SetSelLength(static_cast<int>(QString::fromStdString(formula.Text()).size()));
-}
-
-void dlg_SelectAndStack::ShowCalculator() {
-  auto& pad = NamedControl("fraCalc2");
-  const bool shown = Ticked("chkShowcalc");
-  pad.SetVisible(shown);
-  // The outer height follows from the inside, whatever the window's decoration adds.
-  const int inside = shown ? pad.Top() + pad.Height() + 120 : initialScaleHeight_;
-  Move(Left(), Top(), Width(), Height() - ScaleHeight() + inside);
-}
-
-void dlg_SelectAndStack::InsertIntoCondition(const std::string& text) {
-  auto& formula = Named<ui::TextBox>("txtFormula");
-  formula.SetSelText(text);
-  formula.SetFocus();
-}
-
-bool dlg_SelectAndStack::CarryOut() {
-  if (!Dialogue::CarryOut()) return false;
-  conditions_.Push(Named<ui::TextBox>("txtFormula").Text());
-  return true;
+  ListConditions();
 }
 
 CommandOutcome dlg_SelectAndStack::BuildCommand(const ControlValues& values, const WorksheetView& /*worksheet*/) const {

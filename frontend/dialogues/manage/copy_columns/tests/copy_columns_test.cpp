@@ -11,8 +11,8 @@
 #include "frontend/dialogues/manage/copy_columns/dlg_duplicate.h"
 #include "frontend/dialogues/support/tests/comma_locale.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
+#include "frontend/dialogues/manage/tests/control_items.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
-#include "platform/ui/controls_lists.h"
 
 namespace tolvar::dialogues::manage {
 namespace {
@@ -21,6 +21,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using testing::DialogueBench;
 using testing::DialogueDriver;
+using testing::ItemsOf;
 
 // X1 to X3 of 5 values, X4 to X14 free.
 worksheet::Worksheet CopySample() {
@@ -94,13 +95,6 @@ TEST(CopyColumnsCommand, MessagesSendNothing) {
   }
 }
 
-std::vector<std::string> ListItems(DialogueDriver& d, std::string_view name) {
-  auto& list = static_cast<ui::ListBox&>(d.Control(name));
-  std::vector<std::string> items;
-  for (int i = 0; i < list.ListCount(); ++i) items.push_back(list.List(i));
-  return items;
-}
-
 TEST(CopyColumnsDialogue, ProposesTargetsOfTheKindAndSendsTheCopy) {
   DialogueBench bench;
   bench.OpenWorksheet(CopySample());
@@ -110,6 +104,7 @@ TEST(CopyColumnsDialogue, ProposesTargetsOfTheKindAndSendsTheCopy) {
   EXPECT_EQ(dialogue.Caption(), "Duplicate (copy/paste) columns");
   EXPECT_FALSE(d.Usable("cmdOkay"));
   EXPECT_FALSE(d.Usable("txtFileName"));
+  EXPECT_THAT(ItemsOf(d, "lstData"), ElementsAre("X1", "X2(Height)", "X3"));
   d.SetText("txtData", "X1-X3");
   EXPECT_EQ(d.Text("txtInto"), "X4-X6");
   d.SetText("txtInto", "X10-X11");
@@ -135,7 +130,7 @@ TEST(CopyColumnsDialogue, ProposesTargetsOfTheKindAndSendsTheCopy) {
   d.Tick("optType", 1);
   EXPECT_EQ(d.Text("chkTranspose"), "0");
   EXPECT_FALSE(d.Usable("chkTranspose"));
-  EXPECT_THAT(ListItems(d, "lstInto"), ElementsAre("L1", "L2", "X4", "X5", "X6", "X7", "X8", "X9", "X10", "X11", "X12",
+  EXPECT_THAT(ItemsOf(d, "lstInto"), ElementsAre("L1", "L2", "X4", "X5", "X6", "X7", "X8", "X9", "X10", "X11", "X12",
                                                    "X13", "X14"));
   d.PressCancel();
 }

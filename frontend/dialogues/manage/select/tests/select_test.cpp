@@ -11,8 +11,8 @@
 #include "frontend/dialogues/manage/select/select_command.h"
 #include "frontend/dialogues/support/tests/comma_locale.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
+#include "frontend/dialogues/manage/tests/control_items.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
-#include "platform/ui/controls_lists.h"
 
 namespace tolvar::dialogues::manage {
 namespace {
@@ -21,6 +21,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using testing::DialogueBench;
 using testing::DialogueDriver;
+using testing::ItemsOf;
 
 // X1, X2 variates of 10 values, X3 a factor of 10 values with 3 levels, X4 of 5 values, X5 to
 // X14 free.
@@ -105,13 +106,6 @@ TEST(SelectCommand, MessagesSendNothing) {
             kNoScratchColumnMessage);
 }
 
-std::vector<std::string> ComboItems(DialogueDriver& d, std::string_view name) {
-  auto& combo = static_cast<ui::ComboBox&>(d.Control(name));
-  std::vector<std::string> items;
-  for (int i = 0; i < combo.ListCount(); ++i) items.push_back(combo.List(i));
-  return items;
-}
-
 TEST(SelectDialogue, ProposesTargetsAndSendsTheColumnRoute) {
   DialogueBench bench;
   bench.OpenWorksheet(SelectSample());
@@ -123,7 +117,7 @@ TEST(SelectDialogue, ProposesTargetsAndSendsTheColumnRoute) {
   EXPECT_FALSE(d.Usable("fraCalc2"));
   d.SetText("txtData", "X1-X2");
   EXPECT_EQ(d.Text("txtInto"), "X5, X6");
-  EXPECT_THAT(ComboItems(d, "cboFactor"), ElementsAre("X3(Site)"));
+  EXPECT_THAT(ItemsOf(d, "cboFactor"), ElementsAre("X3(Site)"));
   d.Tick("chkTranspose");
   EXPECT_EQ(d.Text("txtInto"), "X5-X14");  // one target per row
   d.Untick("chkTranspose");
@@ -144,7 +138,7 @@ TEST(SelectDialogue, ProposesTargetsAndSendsTheColumnRoute) {
 
   // The condition used comes after the examples next time.
   d.Open();
-  EXPECT_THAT(ComboItems(d, "cboFormula"),
+  EXPECT_THAT(ItemsOf(d, "cboFormula"),
               ElementsAre("x1>=4", "x6>mean(x6)", "x3<(x1+x2)/2", "(row<10) and (x3>0)", "col>0"));
   d.PressCancel();
 }
@@ -182,6 +176,15 @@ TEST(SelectDialogue, FactorLevelsArePickedByPosition) {
   d.Select("lstFactorValue", {"1", "3"});
   d.Click("cmdFactorvalue");
   EXPECT_EQ(d.Text("txtFactorValue"), " 1  3");
+  // Columns of different lengths are refused and the data emptied.
+  d.SetText("txtData", "X1 X4");
+  bench.prompts.Answer(ui::Reply::Ok, std::string(kSameLengthMessage));
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+  EXPECT_EQ(d.Text("txtData"), "");
+  EXPECT_THAT(bench.commands.Sent(), IsEmpty());
+  d.SetText("txtData", "X1");
+  d.SetText("txtInto", "X5");
   d.PressOk();
   EXPECT_THAT(bench.commands.Sent(),
               ElementsAre("RECode X3(Site) X14\r\n1 0\r\n3 0\r\n\r\nNAMe X14 'X14'\r\nSELect X1;INTo X5;IF X14=0\r\n"

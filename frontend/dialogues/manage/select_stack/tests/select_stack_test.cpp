@@ -10,8 +10,8 @@
 #include "frontend/dialogues/manage/select_stack/select_stack_command.h"
 #include "frontend/dialogues/support/tests/comma_locale.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
+#include "frontend/dialogues/manage/tests/control_items.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
-#include "platform/ui/controls_lists.h"
 
 namespace tolvar::dialogues::manage {
 namespace {
@@ -20,6 +20,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using testing::DialogueBench;
 using testing::DialogueDriver;
+using testing::ItemsOf;
 
 ControlValues Values(const std::map<std::string, std::string>& changes) {
   ControlValues values = DesignValues(dlg_SelectAndStack::kForm);
@@ -59,13 +60,6 @@ TEST(SelectAndStackCommand, GoldenCommands) {
   EXPECT_EQ(SelectAndStackCommand(Values(with({{"txtFirst0", "1;QUIt"}}))).refusal, kNotANumberMessage);
 }
 
-std::vector<std::string> ComboItems(DialogueDriver& d, std::string_view name) {
-  auto& combo = static_cast<ui::ComboBox&>(d.Control(name));
-  std::vector<std::string> items;
-  for (int i = 0; i < combo.ListCount(); ++i) items.push_back(combo.List(i));
-  return items;
-}
-
 TEST(SelectAndStackDialogue, CarriesIntoTheNextFreeColumnAndRemembersTheCondition) {
   DialogueBench bench;
   std::vector<testing::ColumnSpec> columns = {{"", 10}, {"", 10}, {"", 10}, {"", 10}, {"Year", 10}};
@@ -94,7 +88,7 @@ TEST(SelectAndStackDialogue, CarriesIntoTheNextFreeColumnAndRemembersTheConditio
   EXPECT_THAT(bench.worksheetWindow.calls, ElementsAre("ResetOrigin 3 1 6"));
 
   d.Open();
-  EXPECT_THAT(ComboItems(d, "cboFormula"),
+  EXPECT_THAT(ItemsOf(d, "cboFormula"),
               ElementsAre("col>0", "col=max(col)", "(x1<92) and (col>=20)", "(row<92) and (col<-4)", "col>5"));
   EXPECT_EQ(d.Text("chkShowcalc"), "1");
   EXPECT_TRUE(d.Usable("fraCalc2"));

@@ -11,10 +11,10 @@
 #include "frontend/dialogues/manage/stack/stack_command.h"
 #include "frontend/dialogues/support/tests/comma_locale.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
+#include "frontend/dialogues/manage/tests/control_items.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/model/worksheet_accessors.h"
 #include "platform/conventions/numbers.h"
-#include "platform/ui/controls_lists.h"
 
 namespace tolvar::dialogues::manage {
 namespace {
@@ -23,6 +23,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using testing::DialogueBench;
 using testing::DialogueDriver;
+using testing::ItemsOf;
 
 // X1 to X3 of 10 values, X4 of 10, X5 of 6, X6 to X14 free; missing-value codes -9999, 1E+30
 // and 0.25.
@@ -91,13 +92,6 @@ TEST(StackCommand, MessagesSendNothing) {
   }
 }
 
-std::vector<std::string> ListItems(DialogueDriver& d, std::string_view name) {
-  auto& list = static_cast<ui::ListBox&>(d.Control(name));
-  std::vector<std::string> items;
-  for (int i = 0; i < list.ListCount(); ++i) items.push_back(list.List(i));
-  return items;
-}
-
 TEST(StackDialogue, ProposesFreeColumnsAndSendsTheStack) {
   DialogueBench bench;
   bench.OpenWorksheet(StackSample());
@@ -110,7 +104,7 @@ TEST(StackDialogue, ProposesFreeColumnsAndSendsTheStack) {
   d.SetText("txtData", "X1-X3");
   EXPECT_TRUE(d.Usable("cmdOkay"));
   d.Tick("chkRepeat");
-  EXPECT_THAT(ListItems(d, "lstData1"), ElementsAre("X4", "X5"));
+  EXPECT_THAT(ItemsOf(d, "lstData1"), ElementsAre("X4", "X5"));
   d.SetText("txtData1", "X4");
   EXPECT_EQ(d.Text("txtInto1"), "X7");
   d.Tick("chkSubscripts");
@@ -131,9 +125,9 @@ TEST(StackDialogue, ProposesFreeColumnsAndSendsTheStack) {
   d.Open();
   EXPECT_EQ(d.Text("chkSubscripts"), "1");
   d.SetText("txtData", "X5");
-  EXPECT_THAT(ListItems(d, "lstData1"), IsEmpty());
+  EXPECT_THAT(ItemsOf(d, "lstData1"), IsEmpty());
   d.SetText("txtData", "X1");
-  EXPECT_THAT(ListItems(d, "lstData1"), ElementsAre("X2", "X3", "X4"));
+  EXPECT_THAT(ItemsOf(d, "lstData1"), ElementsAre("X2", "X3", "X4"));
   d.Untick("chkSubscripts");
   EXPECT_EQ(d.Text("cboSubscripts"), "");
   EXPECT_FALSE(d.Usable("chkLabel"));

@@ -11,8 +11,8 @@
 #include "frontend/dialogues/manage/unstack/unstack_command.h"
 #include "frontend/dialogues/support/tests/comma_locale.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
+#include "frontend/dialogues/manage/tests/control_items.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
-#include "platform/ui/controls_lists.h"
 
 namespace tolvar::dialogues::manage {
 namespace {
@@ -21,6 +21,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using testing::DialogueBench;
 using testing::DialogueDriver;
+using testing::ItemsOf;
 
 ControlValues Values(const std::map<std::string, std::string>& changes) {
   ControlValues values = DesignValues(dlg_Unstack::kForm);
@@ -72,13 +73,6 @@ worksheet::Worksheet UnstackSample() {
   return ws;
 }
 
-std::vector<std::string> ComboItems(DialogueDriver& d, std::string_view name) {
-  auto& combo = static_cast<ui::ComboBox&>(d.Control(name));
-  std::vector<std::string> items;
-  for (int i = 0; i < combo.ListCount(); ++i) items.push_back(combo.List(i));
-  return items;
-}
-
 TEST(UnstackDialogue, FactorsOfTheColumnsLengthAndOneTargetPerLevel) {
   DialogueBench bench;
   bench.OpenWorksheet(UnstackSample());
@@ -88,7 +82,7 @@ TEST(UnstackDialogue, FactorsOfTheColumnsLengthAndOneTargetPerLevel) {
   EXPECT_EQ(dialogue.Caption(), "Unstack (Split) Columns");
   EXPECT_FALSE(d.Usable("cmdOkay"));
   d.Choose("cboData", "X1");
-  EXPECT_THAT(ComboItems(d, "cboFactor"), ElementsAre("X2(Site)", "X3"));
+  EXPECT_THAT(ItemsOf(d, "cboFactor"), ElementsAre("X2(Site)", "X3"));
   d.Choose("cboFactor", "X2(Site)");
   EXPECT_EQ(d.Text("txtInto"), "X6-X8");
   d.Tick("chkCarry");
