@@ -7,6 +7,13 @@
 #include "frontend/dialogues/manage/grouping/dlg_group.h"
 #include "frontend/dialogues/manage/indicator/dlg_indicator.h"
 #include "frontend/dialogues/manage/recode/dlg_recode.h"
+// Reshaping
+#include "frontend/dialogues/manage/select/dlg_select.h"
+#include "frontend/dialogues/manage/copy_columns/dlg_duplicate.h"
+#include "frontend/dialogues/manage/stack/dlg_stack.h"
+#include "frontend/dialogues/manage/unstack/dlg_unstack.h"
+#include "frontend/dialogues/manage/merge/dlg_merge.h"
+#include "frontend/dialogues/manage/select_stack/dlg_select_and_stack.h"
 
 namespace tolvar::dialogues::manage {
 
@@ -19,6 +26,13 @@ std::span<const CatalogueEntry> ManageDialogues() {
       Catalogued<dlg_Indicator>("mnuManageIndicator"),
       Catalogued<dlg_CheckDuplicates>("mnuStatisticsCheckDuplicates"),
       Catalogued<dlg_Group>("mnuStatisticsSummaryGroup"),
+      // Reshaping
+      Catalogued<dlg_Select>("mnuManageSelect"),
+      Catalogued<dlg_Duplicate>("mnuManageCopy"),
+      Catalogued<dlg_Stack>("mnuManageReshapeStack"),
+      Catalogued<dlg_Unstack>("mnuManageReshapeUnstack"),
+      Catalogued<dlg_Merge>("mnuManageReshapeMerge"),
+      Catalogued<dlg_SelectAndStack>("mnuManageSelectAndStack"),
   };
   return kDialogues;
 }

@@ -1,0 +1,41 @@
+#pragma once
+// The part the two selection dialogues (Select, Select and stack) share around their condition:
+// the condition box `txtFormula` with its example list `cboFormula` (the examples, then the last
+// four conditions sent), the keypad `cmddigit` and the list `lstDataAvailable` in the frame
+// `fraCalc2` that "Show calculator" (`chkShowcalc`) shows by making the form taller.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "frontend/dialogues/manage/condition_pad.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
+
+namespace tolvar::dialogues::manage {
+
+class ConditionDialogue : public Dialogue {
+ protected:
+  // `availableItem` turns a clicked item of lstDataAvailable into the text inserted.
+  ConditionDialogue(const DialogueForm& form, DialogueServices& services,
+                    std::function<std::string(std::string_view)> availableItem)
+      : Dialogue(form, services), availableItem_(std::move(availableItem)) {}
+
+  // Wires the condition's controls; call from WireControls.
+  void WireCondition();
+  // Appends the remembered conditions to the example list; call from FillLists.
+  void ListConditions();
+  void AfterLoad() override;
+  // Sends, then remembers the condition.
+  bool CarryOut() override;
+  bool EchoesCaption() const override { return false; }
+  void ShowCalculator();
+
+ private:
+  void InsertIntoCondition(const std::string& text);
+
+  std::function<std::string(std::string_view)> availableItem_;
+  ConditionHistory conditions_;
+  int initialScaleHeight_ = 0;  // twips, the form's inside as built
+};
+
+}  // namespace tolvar::dialogues::manage

@@ -1,0 +1,174 @@
+// The copy columns dialogue: its commands from control values (under the C locale and a ","
+// locale), its messages, and the form driven by name: proposed targets, the kinds, the other
+// worksheet's controls and the question before a whole worksheet goes into a filled one.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "frontend/dialogues/manage/copy_columns/copy_columns_command.h"
+#include "frontend/dialogues/manage/copy_columns/dlg_duplicate.h"
+#include "frontend/dialogues/support/tests/comma_locale.h"
+#include "frontend/dialogues/support/tests/sample_worksheets.h"
+#include "frontend/dialogues/manage/tests/control_items.h"
+#include "frontend/dialogues/support/testing/dialogue_bench.h"
+
+namespace tolvar::dialogues::manage {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using testing::DialogueBench;
+using testing::DialogueDriver;
+using testing::ItemsOf;
+
+// X1 to X3 of 5 values, X4 to X14 free.
+worksheet::Worksheet CopySample() {
+  std::vector<testing::ColumnSpec> columns = {{"", 5}, {"Height", 5}, {"", 5}};
+  for (int i = 0; i < 11; ++i) columns.push_back({"", 0});
+  return testing::WorksheetWithColumns(columns);
+}
+
+ControlValues Values(const std::map<std::string, std::string>& changes) {
+  ControlValues values = DesignValues(dlg_Duplicate::kForm);
+  values.Set("txtInto", "");
+  for (const auto& [key, value] : changes) values.Set(key, value);
+  return values;
+}
+
+const std::map<std::string, std::string> kAnother = {{"optCurrent", "0"}, {"optAnother", "1"}};
+
+std::map<std::string, std::string> Another(std::map<std::string, std::string> changes) {
+  changes.insert(kAnother.begin(), kAnother.end());
+  return changes;
+}
+
+TEST(CopyColumnsCommand, GoldenCommands) {
+  DialogueBench bench;
+  bench.OpenWorksheet(CopySample());
+  const ServerFile rain{"rain.wor", ""};
+  const std::vector<std::pair<std::map<std::string, std::string>, std::string>> cases = {
+      {{{"txtData", "X1-X3"}, {"txtInto", "X10-X12"}}, "COPy X1-X3;INTo X10-X12"},
+      {{{"txtData", "X1"}, {"txtInto", "X10-X14"}, {"chkTranspose", "1"}}, "SELect X1;TRA;INTo X10-X14"},
+      {{{"optType0", "0"}, {"optType1", "1"}, {"txtData", "L1"}, {"txtInto", "L2"}}, "COPy L1;INTo L2"},
+      {Another({{"txtFileName", "rain.wor"}, {"chkWhole", "1"}}), "INPut @rain.wor"},
+      {Another({{"txtFileName", "rain.wor"}, {"txtData", "X2"}, {"txtInto", "X5"}}), "INPut @rain.wor X2;INTo X5"},
+      {Another({{"txtFileName", "rain.wor"}, {"txtData", "X2"}, {"txtInto", "X5-X9"}, {"chkTranspose", "1"}}),
+       "INPut @rain.wor X2;INTo X5-X9;TRA"},
+  };
+  testing::UnderCAndCommaLocale([&] {
+    for (const auto& [changes, command] : cases) {
+      const CommandOutcome outcome = CopyColumnsCommand(Values(changes), bench.services.worksheet, rain);
+      EXPECT_EQ(outcome.refusal, "") << command;
+      EXPECT_EQ(outcome.text, command);
+    }
+  });
+}
+
+TEST(CopyColumnsCommand, MessagesSendNothing) {
+  DialogueBench bench;
+  bench.OpenWorksheet(CopySample());
+  const ServerFile rain{"rain.wor", ""};
+  const ServerFile unsafe{"", "The file /tmp/a;b.wor cannot be named in a command: no alias can be made"};
+  struct Case {
+    std::map<std::string, std::string> changes;
+    ServerFile file;
+    std::string message;
+    BoxStyle style = BoxStyle::kValidation;
+  };
+  const Case cases[] = {
+      {{{"txtData", "X1-X3"}, {"txtInto", "X10-X11"}}, rain, "3" + std::string(kColumnsNeededMessage)},
+      {{{"txtData", "X1"}, {"txtInto", "X10-X13"}, {"chkTranspose", "1"}}, rain, "5" + std::string(kColumnsNeededMessage)},
+      {Another({{"txtFileName", " "}, {"chkWhole", "1"}}), rain, std::string(kNoWorksheetNameMessage)},
+      {Another({{"txtFileName", "/tmp/a;b.wor"}, {"chkWhole", "1"}}), unsafe, unsafe.problem, BoxStyle::kInformation},
+      {Another({{"txtFileName", "rain.wor"}, {"txtData", "'Height'"}, {"txtInto", "X5"}}), rain,
+       std::string(kNoOtherNamesMessage), BoxStyle::kInformation},
+      {{{"txtData", "X1;QUIt"}, {"txtInto", "X10"}}, rain,
+       "The columns to copy cannot contain \":\" or \";\" outside a name in apostrophes"},
+  };
+  for (const Case& c : cases) {
+    const CommandOutcome outcome = CopyColumnsCommand(Values(c.changes), bench.services.worksheet, c.file);
+    EXPECT_EQ(outcome.refusal, c.message);
+    EXPECT_EQ(outcome.refusalStyle, c.style) << c.message;
+    EXPECT_EQ(outcome.text, "");
+  }
+}
+
+TEST(CopyColumnsDialogue, ProposesTargetsOfTheKindAndSendsTheCopy) {
+  DialogueBench bench;
+  bench.OpenWorksheet(CopySample());
+  dlg_Duplicate dialogue(bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  EXPECT_EQ(dialogue.Caption(), "Duplicate (copy/paste) columns");
+  EXPECT_FALSE(d.Usable("cmdOkay"));
+  EXPECT_FALSE(d.Usable("txtFileName"));
+  EXPECT_THAT(ItemsOf(d, "lstData"), ElementsAre("X1", "X2(Height)", "X3"));
+  d.SetText("txtData", "X1-X3");
+  EXPECT_EQ(d.Text("txtInto"), "X4-X6");
+  d.SetText("txtInto", "X10-X11");
+  bench.prompts.Answer(ui::Reply::Ok, "3" + std::string(kColumnsNeededMessage));
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent(), IsEmpty());
+  d.SetText("txtInto", "X10-X12");
+  d.SaveScreenshot("dlg_Duplicate");
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("COPy X1-X3;INTo X10-X12"));
+  EXPECT_THAT(bench.output.appends, IsEmpty());
+  EXPECT_THAT(bench.worksheetWindow.calls, ElementsAre("ResetOrigin 3 1 10"));
+
+  // Transposing proposes one free column per row of the first column; labels cannot transpose
+  // and list free label columns first.
+  d.Open();
+  d.Tick("chkTranspose");
+  d.SetText("txtData", "X2");
+  EXPECT_EQ(d.Text("txtInto"), "X4-X8");
+  d.SetText("txtData", "");
+  EXPECT_EQ(d.Text("txtInto"), "");
+  d.Tick("optType", 1);
+  EXPECT_EQ(d.Text("chkTranspose"), "0");
+  EXPECT_FALSE(d.Usable("chkTranspose"));
+  EXPECT_THAT(ItemsOf(d, "lstInto"), ElementsAre("L1", "L2", "X4", "X5", "X6", "X7", "X8", "X9", "X10", "X11", "X12",
+                                                   "X13", "X14"));
+  d.PressCancel();
+}
+
+TEST(CopyColumnsDialogue, AWholeWorksheetIntoAFilledOneIsAskedAndCancelSendsNothing) {
+  DialogueBench bench;
+  bench.OpenWorksheet(CopySample());
+  const std::string other = (bench.Folder() / "other.wor").string();
+  worksheet::SaveWorksheetFile(CopySample(), other);
+  dlg_Duplicate dialogue(bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.Tick("optAnother");
+  EXPECT_FALSE(d.Usable("lstData"));
+  EXPECT_EQ(d.Control("txtData").ToolTipText(),
+            "When copying from another worksheet, you need to know what to copy over.");
+  d.SetText("txtFileName", other);
+  d.Tick("chkWhole");
+  EXPECT_TRUE(d.Usable("cmdOkay"));
+  EXPECT_FALSE(d.Usable("txtInto"));
+  bench.prompts.Answer(ui::Reply::Cancel, std::string(kReceiverNotEmptyMessage));
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent(), IsEmpty());
+  bench.prompts.Answer(ui::Reply::Ok, std::string(kReceiverNotEmptyMessage));
+  d.PressOk();
+  EXPECT_FALSE(d.IsOpen());
+  ASSERT_EQ(bench.commands.Sent().size(), 1u);
+  EXPECT_THAT(bench.commands.Sent()[0], ::testing::StartsWith("INPut @"));
+  EXPECT_THAT(bench.commands.Sent()[0], ::testing::EndsWith("other.wor"));
+
+  // Reset brings the other worksheet back; choosing it again empties the data.
+  d.Open();
+  EXPECT_EQ(d.Text("optAnother"), "1");
+  EXPECT_EQ(d.Text("txtFileName"), other);
+  EXPECT_EQ(d.Text("chkWhole"), "1");
+  d.PressCancel();
+}
+
+}  // namespace
+}  // namespace tolvar::dialogues::manage

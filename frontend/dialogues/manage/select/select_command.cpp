@@ -1,0 +1,87 @@
+#include "frontend/dialogues/manage/select/select_command.h"
+
+#include "frontend/dialogues/manage/column_placeholder.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/support/model/element_references.h"
+#include "frontend/dialogues/support/model/free_elements.h"
+#include "frontend/dialogues/support/model/text_utils.h"
+#include "frontend/dialogues/support/model/worksheet_accessors.h"
+
+namespace tolvar::dialogues::manage {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+std::string Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+std::string Options(const ControlValues& v) {
+  return std::string(v.Ticked("chkTranspose") ? ";TRA" : "") + (v.Ticked("chkAppend") ? ";APP" : "");
+}
+
+// One line per pair of a data column and a target column, up to the shorter list.
+std::string LinePerColumn(const ControlValues& v, const std::string& condition) {
+  const std::string& data = v.Text("txtData");
+  const std::string& into = v.Text("txtInto");
+  std::string lines;
+  ElementCursor dataCursor, intoCursor;
+  std::int32_t dataAt = 1, intoAt = 1;
+  for (;;) {
+    const std::string column = ElementFromListItem(NextElementName(data, dataAt, dataCursor));
+    const std::string target = ElementFromListItem(NextElementName(into, intoAt, intoCursor));
+    if (column.empty() || target.empty()) break;
+    lines += "SELect " + column + ";INTo " + target + ";IF " + ReplaceColumnPlaceholder(condition, column) +
+             (v.Ticked("chkAppend") ? ";APP" : "") + std::string(kLineEnd);
+  }
+  return lines;
+}
+
+CommandOutcome ByCondition(const ControlValues& v) {
+  const std::string& condition = v.Text("txtFormula");
+  if (condition.empty() && !v.Ticked("chkTranspose")) return CommandOutcome::Refuse(std::string(kNoConditionMessage));
+  if (auto problem = TypedTextProblem(condition, "The condition")) return CommandOutcome::Refuse(*problem);
+  if (!HasColumnPlaceholder(condition))
+    return CommandOutcome::Send("SELect " + v.Text("txtData") + ";INTo " + v.Text("txtInto") +
+                                (condition.empty() ? "" : ";IF " + condition) + Options(v));
+  if (v.Ticked("chkTranspose")) return CommandOutcome::Refuse(std::string(kColAndTransposeMessage));
+  return CommandOutcome::Send(LinePerColumn(v, condition));
+}
+
+CommandOutcome ByFactorValues(const ControlValues& v, const WorksheetView& ws) {
+  const std::string& into = v.Text("txtInto");
+  const std::string scratch = ElementFromListItem(LastElementNotInList(ws, kColumns, into));
+  const std::string levels = Trimmed(v.Text("txtFactorValue"));
+  if (levels.empty()) return CommandOutcome::Refuse(std::string(kNoFactorValueMessage));
+  if (auto problem = TypedTextProblem(levels, "The factor values")) return CommandOutcome::Refuse(*problem);
+  const std::string& factor = v.Text("cboFactor");
+  if (auto problem = TypedTextProblem(factor, "The factor")) return CommandOutcome::Refuse(*problem);
+  if (scratch.empty()) return CommandOutcome::Refuse(std::string(kNoScratchColumnMessage));
+
+  std::string text = "RECode " + factor + " " + scratch + std::string(kLineEnd);
+  std::int32_t at = 1;
+  for (std::string level = NextToken(levels, at); !level.empty(); level = NextToken(levels, at))
+    text += level + " 0" + std::string(kLineEnd);
+  text += std::string(kLineEnd);
+  text += "NAMe " + scratch + " '" + scratch + "'" + std::string(kLineEnd);
+  text += "SELect " + v.Text("txtData") + ";INTo " + into + ";IF " + scratch + "=0" + Options(v) + std::string(kLineEnd);
+  text += "REMove " + scratch;
+  return CommandOutcome::Send(std::move(text));
+}
+
+}  // namespace
+
+CommandOutcome SelectCommand(const ControlValues& v, const WorksheetView& ws) {
+  const std::string& data = v.Text("txtData");
+  const std::string& into = v.Text("txtInto");
+  if (auto problem = TypedTextProblem(data, "The data columns")) return CommandOutcome::Refuse(*problem);
+  if (auto problem = TypedTextProblem(into, "The columns to select into")) return CommandOutcome::Refuse(*problem);
+  if (!data.empty() && CommonColumnLength(ws, data) == 0) return CommandOutcome::Refuse(std::string(kSameLengthMessage));
+  CommandOutcome outcome = v.Ticked("optMethod", 1) ? ByFactorValues(v, ws) : ByCondition(v);
+  if (!outcome.Refused()) outcome.ScrollTo(into);
+  return outcome;
+}
+
+}  // namespace tolvar::dialogues::manage

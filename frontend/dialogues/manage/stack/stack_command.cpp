@@ -1,0 +1,63 @@
+#include "frontend/dialogues/manage/stack/stack_command.h"
+
+#include "frontend/dialogues/manage/typed_entries.h"
+#include "frontend/dialogues/support/model/element_references.h"
+#include "frontend/dialogues/support/model/worksheet_accessors.h"
+#include "platform/conventions/numbers.h"
+
+namespace tolvar::dialogues::manage {
+namespace {
+
+std::string Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+// The value to leave out as the command carries it; nothing when it is no number.
+std::optional<std::string> OmittedValue(std::string_view typed, const WorksheetView& ws) {
+  const std::string value = Trimmed(typed);
+  if (value == "*" || value == "**" || value == "***")
+    return conv::CStr(WsGetMissingValue(ws, static_cast<int>(value.size()) - 1));
+  return TypedNumberText(value);
+}
+
+}  // namespace
+
+CommandOutcome StackCommand(const ControlValues& v, const WorksheetView& ws) {
+  const std::string& data = v.Text("txtData");
+  const std::string& into = v.Text("cboInto");
+  if (auto problem = TypedTextProblem(data, "The columns to stack")) return CommandOutcome::Refuse(*problem);
+  if (auto problem = TypedTextProblem(into, "The column to stack into")) return CommandOutcome::Refuse(*problem);
+  std::string command = "JOIn " + data + ";INTo " + into;
+
+  const std::string& factor = v.Text("cboSubscripts");
+  if (v.Ticked("chkSubscripts") && !factor.empty()) {
+    if (auto problem = TypedTextProblem(factor, "The factor column")) return CommandOutcome::Refuse(*problem);
+    command += ";FACtor " + factor;
+    const std::string& label = v.Text("cboLabel");
+    if (v.Ticked("chkLabel") && !label.empty()) {
+      if (auto problem = TypedTextProblem(label, "The label column")) return CommandOutcome::Refuse(*problem);
+      command += " " + label;
+    }
+  }
+
+  const std::string& repeat = v.Text("txtData1");
+  const std::string& repeatInto = v.Text("txtInto1");
+  if (v.Ticked("chkRepeat") && !repeat.empty() && !repeatInto.empty()) {
+    if (auto problem = TypedTextProblem(repeat, "The columns to repeat")) return CommandOutcome::Refuse(*problem);
+    if (auto problem = TypedTextProblem(repeatInto, "The columns to repeat into")) return CommandOutcome::Refuse(*problem);
+    if (CountElements(repeat) != CountElements(repeatInto))
+      return CommandOutcome::Refuse(std::string(kRepeatCountMessage));
+    command += ";REPeat " + repeat + ";RINto " + repeatInto;
+  }
+
+  if (v.Ticked("chkOmit") && !Trimmed(v.Text("TxtOmit")).empty()) {
+    const std::optional<std::string> omitted = OmittedValue(v.Text("TxtOmit"), ws);
+    if (!omitted) return CommandOutcome::Refuse(std::string(kNotANumberMessage));
+    command += ";omit " + *omitted;
+  }
+  return CommandOutcome::Send(command).ScrollTo(into);
+}
+
+}  // namespace tolvar::dialogues::manage

@@ -1,0 +1,30 @@
+#include "frontend/dialogues/manage/unstack/unstack_command.h"
+
+#include "frontend/dialogues/support/model/element_lists.h"
+
+namespace tolvar::dialogues::manage {
+
+CommandOutcome UnstackCommand(const ControlValues& v) {
+  const std::pair<const char*, const char*> checked[] = {
+      {"cboData", "The column to be split"}, {"txtInto", "The columns to split into"}, {"cboFactor", "The factor"}};
+  for (const auto& [name, what] : checked)
+    if (auto problem = TypedTextProblem(v.Text(name), what)) return CommandOutcome::Refuse(*problem);
+  const std::string& into = v.Text("txtInto");
+  std::string command = "SPLit " + NameFromListItem(v.Text("cboData")) + ";INTo " + into + ";BY " +
+                        NameFromListItem(v.Text("cboFactor"));
+  const std::string& rows = v.Text("cboRow");
+  if (v.Ticked("chkRow") && !rows.empty()) {
+    if (auto problem = TypedTextProblem(rows, "The column that defines the rows")) return CommandOutcome::Refuse(*problem);
+    command += ";ROW " + rows;
+  }
+  const std::string& carry = v.Text("txtCarry");
+  const std::string& carryInto = v.Text("txtCarryInto");
+  if (v.Ticked("chkCarry") && !carry.empty() && !carryInto.empty()) {
+    if (auto problem = TypedTextProblem(carry, "The columns to be carried")) return CommandOutcome::Refuse(*problem);
+    if (auto problem = TypedTextProblem(carryInto, "The columns to carry into")) return CommandOutcome::Refuse(*problem);
+    command += ";CARry " + carry + ";CINto " + carryInto;
+  }
+  return CommandOutcome::Send(command).ScrollTo(into);
+}
+
+}  // namespace tolvar::dialogues::manage
