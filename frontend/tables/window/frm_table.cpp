@@ -8,6 +8,7 @@
 
 #include <exception>
 
+#include "frontend/tables/window/format/format_dialogues.h"
 #include "frontend/tables/window/model/table_file.h"
 #include "frontend/tables/window/model/window_size.h"
 #include "frontend/tables/window/table_windows.h"
@@ -286,15 +287,8 @@ void frmTable::mnuFileSave_Click() { SaveTable(FileName); }
 bool frmTable::SaveTable(const std::string& name) {
   std::string target = name;
   if (target.empty()) {
-    ui::FileRequest request;
-    request.mode = ui::FileMode::Save;
-    request.title = "Save Table As";
-    request.filter = std::string(kSaveFilter);
-    request.filterIndex = 1;
-    request.helpContextId = 8846886;
-    const ui::FileChoice choice = list_.Context().prompts.ChooseFile(request);
-    if (choice.cancelled || choice.path.empty()) return false;
-    target = choice.path;
+    target = list_.ChooseTableFile(ui::FileMode::Save, "Save Table As", kSaveFilter, 8846886);
+    if (target.empty()) return false;
   }
   try {
     switch (TableFileKindFor(target)) {
@@ -381,6 +375,18 @@ void frmTable::ShowTableDialogue(ui::Form& dialogue, bool modal) {
 
 void frmTable::MenuDialogue(std::string_view name, bool gate) {
   if (gate && WithBackend && !CheckTableValid()) return;
+  if (name == "dlg_TableFormatGrid") {
+    dlg_TableFormatGrid& dialogue = list_.FormatGridDialogue();
+    dialogue.Caller = this;
+    ShowTableDialogue(dialogue, true);
+    return;
+  }
+  if (name == "dlg_TableFormatData") {
+    dlg_TableFormatData& dialogue = list_.FormatDataDialogue();
+    dialogue.Caller = this;
+    ShowTableDialogue(dialogue, true);
+    return;
+  }
   const auto& show = list_.Context().showDialogue;
   if (!show || !show(*this, name)) Report("This command is not available yet.");
 }

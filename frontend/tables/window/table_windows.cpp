@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frontend/tables/window/format/format_dialogues.h"
 #include "frontend/tables/window/model/table_file.h"
 #include "platform/ui/prompts.h"
 
@@ -11,7 +12,19 @@ TableWindowList::TableWindowList(TableWindowContext context)
     : context_(std::move(context)), geometry_(context_.defaultGeometry()) {}
 
 TableWindowList::~TableWindowList() {
+  for (ui::Form* dialogue : {static_cast<ui::Form*>(formatGrid_.get()), static_cast<ui::Form*>(formatData_.get())})
+    if (dialogue && dialogue->IsLoaded()) dialogue->Unload();
   for (frmTable* window : std::vector<frmTable*>(loaded_)) window->Unload();
+}
+
+dlg_TableFormatGrid& TableWindowList::FormatGridDialogue() {
+  if (!formatGrid_) formatGrid_ = std::make_unique<dlg_TableFormatGrid>();
+  return *formatGrid_;
+}
+
+dlg_TableFormatData& TableWindowList::FormatDataDialogue() {
+  if (!formatData_) formatData_ = std::make_unique<dlg_TableFormatData>();
+  return *formatData_;
 }
 
 void TableWindowList::Purge() {
@@ -101,20 +114,26 @@ bool TableWindowList::ShowTable(const TableStructure& structure) {
   return true;
 }
 
-frmTable* TableWindowList::LoadTableFile() {
+std::string TableWindowList::ChooseTableFile(ui::FileMode mode, std::string title, std::string_view filter,
+                                             std::int32_t helpContext) {
   ui::FileRequest request;
-  request.mode = ui::FileMode::Open;
-  request.title = "Table";
-  request.filter = std::string(kLoadFilter);
+  request.mode = mode;
+  request.title = std::move(title);
+  request.filter = std::string(filter);
   request.filterIndex = 1;
-  request.helpContextId = 8847684;
+  request.helpContextId = helpContext;
   const ui::FileChoice choice = context_.prompts.ChooseFile(request);
-  if (choice.cancelled || choice.path.empty()) return nullptr;
+  return choice.cancelled ? std::string() : choice.path;
+}
+
+frmTable* TableWindowList::LoadTableFile() {
+  const std::string path = ChooseTableFile(ui::FileMode::Open, "Table", kLoadFilter, 8847684);
+  if (path.empty()) return nullptr;
   std::unique_ptr<grid::GridModel> grid;
   try {
-    grid = window::LoadTableFile(choice.path);
+    grid = window::LoadTableFile(path);
   } catch (const std::exception& error) {
-    context_.prompts.MessageBox("The table file " + choice.path + " could not be read.\r\n\r\n" + error.what());
+    context_.prompts.MessageBox("The table file " + path + " could not be read.\r\n\r\n" + error.what());
     return nullptr;
   }
   frmTable& window = NewWindow();

@@ -15,11 +15,11 @@
 #include "frontend/core/link/link_interfaces.h"
 #include "frontend/tables/engine/tables_backend.h"
 #include "frontend/tables/window/frm_table.h"
+#include "platform/ui/prompts.h"
 
 namespace tolvar::ui {
 class Clipboard;
 class Help;
-class Prompts;
 }  // namespace tolvar::ui
 namespace tolvar::ui::printing {
 class PrintService;
@@ -27,7 +27,16 @@ class PrintService;
 
 namespace tolvar::tables::window {
 
+class dlg_TableFormatData;
+class dlg_TableFormatGrid;
+
 struct TableWindowContext {
+  TableWindowContext(ui::MdiFrame& frame, ui::Prompts& prompts, ui::Clipboard& clipboard,
+                     ui::printing::PrintService& printing, ui::Help& help, std::string helpFile,
+                     const ColumnSource& worksheet, TableServices& services, TableCounter& tableCounter)
+      : frame(frame), prompts(prompts), clipboard(clipboard), printing(printing), help(help),
+        helpFile(std::move(helpFile)), worksheet(worksheet), services(services), tableCounter(tableCounter) {}
+
   ui::MdiFrame& frame;
   ui::Prompts& prompts;
   ui::Clipboard& clipboard;
@@ -41,6 +50,9 @@ struct TableWindowContext {
   // The configured geometry of table windows ("frmTable"), and how a child window is placed at
   // a geometry record with a cascade index. Without one the window keeps its place.
   std::function<config::WindowGeometry()> defaultGeometry = [] { return config::WindowGeometry{}; };
+  // The geometry in force, shared with the main window's configuration; without one the list
+  // keeps its own, starting from the configured one.
+  std::function<config::WindowGeometry&()> currentGeometry;
   std::function<void(ui::Form&, const config::WindowGeometry&, int cascadeIndex)> place;
   // Told when a window loads and unloads (the main window's family of table windows).
   std::function<void(const std::string& key, ui::ChildForm&)> added;
@@ -57,7 +69,7 @@ class TableWindowList final : public link::TableWindows {
 
   TableWindowContext& Context() { return context_; }
   // The current geometry of table windows (left and top shared, size per table).
-  config::WindowGeometry& Geometry() { return geometry_; }
+  config::WindowGeometry& Geometry() { return context_.currentGeometry ? context_.currentGeometry() : geometry_; }
 
   // A new window, not loaded (WithBackend false, no engine).
   frmTable& NewWindow();
@@ -73,6 +85,9 @@ class TableWindowList final : public link::TableWindows {
   // Null when the user cancels or the file cannot be read (then said); no window is left.
   frmTable* LoadTableFile();
 
+  // The file chooser of saving and loading tables (the first filter chosen); "" when cancelled.
+  std::string ChooseTableFile(ui::FileMode mode, std::string title, std::string_view filter, std::int32_t helpContext);
+
   // The loaded windows in load order.
   std::vector<frmTable*> Windows() const;
   void CloseAll();
@@ -84,6 +99,10 @@ class TableWindowList final : public link::TableWindows {
   void Unregister(frmTable& window);
   std::int32_t Counter() const { return counter_; }
 
+  // The Format menu's dialogues, one each for the whole run (made at the first use).
+  dlg_TableFormatGrid& FormatGridDialogue();
+  dlg_TableFormatData& FormatDataDialogue();
+
  private:
   void Purge();
 
@@ -92,6 +111,8 @@ class TableWindowList final : public link::TableWindows {
   std::int32_t counter_ = 0;
   std::vector<std::unique_ptr<frmTable>> windows_;
   std::vector<frmTable*> loaded_;
+  std::unique_ptr<dlg_TableFormatGrid> formatGrid_;
+  std::unique_ptr<dlg_TableFormatData> formatData_;
 };
 
 }  // namespace tolvar::tables::window

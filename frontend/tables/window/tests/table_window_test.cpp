@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "frontend/core/link/tests/link_test_support.h"
+#include "frontend/tables/window/format/format_dialogues.h"
 #include "frontend/tables/window/model/table_file.h"
 #include "frontend/tables/window/table_windows.h"
 #include "platform/system/desktop.h"
@@ -86,22 +87,22 @@ class TableWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ui::test::ShowAndActivate(frame);
-    list = std::make_unique<TableWindowList>(TableWindowContext{
-        frame, prompts, clipboard, printing, help, "/help/Dialogue.hlp", worksheet, services, counter,
-        [] { return TableSettings{}; }, [] { return config::WindowGeometry{0, 0, 6000, 6000}; },
-        [this](ui::Form& window, const config::WindowGeometry& g, int index) {
-          // As the main window places its children: shares of its inner area, 350 twips a step.
-          placed.push_back({g.width, g.height, index});
-          const int w = frame.ScaleWidth(), h = frame.ScaleHeight();
-          window.Move(g.left * w / 10000 + 350 * index, g.top * h / 10000 + 350 * index, g.width * w / 10000,
-                      g.height * h / 10000);
-        },
-        [this](const std::string& key, ui::ChildForm&) { family.push_back(key); },
-        [this](const std::string& key) { std::erase(family, key); },
-        [this](frmTable&, std::string_view name) {
-          dialogues.emplace_back(name);
-          return true;
-        }});
+    TableWindowContext context(frame, prompts, clipboard, printing, help, "/help/Dialogue.hlp", worksheet, services, counter);
+    context.defaultGeometry = [] { return config::WindowGeometry{0, 0, 6000, 6000}; };
+    context.place = [this](ui::Form& window, const config::WindowGeometry& g, int index) {
+      // As the main window places its children: shares of its inner area, 350 twips a step.
+      placed.push_back({g.width, g.height, index});
+      const int w = frame.ScaleWidth(), h = frame.ScaleHeight();
+      window.Move(g.left * w / 10000 + 350 * index, g.top * h / 10000 + 350 * index, g.width * w / 10000,
+                  g.height * h / 10000);
+    };
+    context.added = [this](const std::string& key, ui::ChildForm&) { family.push_back(key); };
+    context.removed = [this](const std::string& key) { std::erase(family, key); };
+    context.showDialogue = [this](frmTable&, std::string_view name) {
+      dialogues.emplace_back(name);
+      return true;
+    };
+    list = std::make_unique<TableWindowList>(std::move(context));
   }
   void TearDown() override {
     list.reset();
@@ -128,6 +129,15 @@ class TableWindowTest : public ::testing::Test {
         if (!g.ColHidden(c)) rows.back().push_back(g.DisplayedText(r, c));
     }
     return rows;
+  }
+
+  // A picture of a window, into $TOLVAR_SCREENSHOTS (or the test's folder) to be looked at.
+  void SaveShot(QWidget* widget, const std::string& name) {
+    const char* dir = std::getenv("TOLVAR_SCREENSHOTS");
+    const std::filesystem::path shots = dir ? dir : folder.Path().string();
+    std::filesystem::create_directories(shots);
+    ui::test::ProcessEvents();
+    EXPECT_TRUE(widget->grab().save(QString::fromStdString((shots / (name + ".png")).string())));
   }
 
   struct Placement {
@@ -170,12 +180,7 @@ TEST_F(TableWindowTest, AnEngineTableOpensInItsOwnWindowWithItsOwnMenus) {
   EXPECT_TRUE(w.Menu("mnuPlotGraphFromData")->Visible()) << "the table has a data variate";
   for (std::string_view key : frmTable::kDisabledButtons) EXPECT_FALSE(frame.ToolBar().Button(key)->Enabled()) << key;
 
-  const char* dir = std::getenv("TOLVAR_SCREENSHOTS");
-  const std::filesystem::path shots = dir ? dir : folder.Path().string();
-  std::filesystem::create_directories(shots);
-  ui::test::ProcessEvents();
-  const QPixmap shot = frame.ContentWidget()->grab();
-  EXPECT_TRUE(shot.save(QString::fromStdString((shots / "frmTable.png").string())));
+  SaveShot(frame.ContentWidget(), "frmTable");
 
   frmTable& second = ShowMeans();
   EXPECT_EQ(second.WindowKey(), "Table2");
@@ -312,9 +317,12 @@ TEST_F(TableWindowTest, WebPageAndRichTextReadInTidyAndPandoc) {
   const ui::test::ToolRun pandoc = ui::test::RunTool("pandoc", {"-f", "rtf", "-t", "plain", QString::fromStdString(rtf.string())});
   if (pandoc.exitCode == -1) GTEST_SKIP() << "pandoc is not installed";
   ASSERT_EQ(pandoc.exitCode, 0) << pandoc.err;
-  for (const auto& row : VisibleTexts(w.fg()))
-    for (const std::string& text : row)
-      if (!text.empty()) EXPECT_THAT(pandoc.out, HasSubstr(text));
+  for (const auto& row : VisibleTexts(w.fg())) {
+    for (const std::string& text : row) {
+      if (text.empty()) continue;
+      EXPECT_THAT(pandoc.out, HasSubstr(text));
+    }
+  }
 }
 
 TEST_F(TableWindowTest, PrintingToAPdfShowsTheTableUnderTheRunningLine) {
@@ -392,14 +400,82 @@ TEST_F(TableWindowTest, DuplicateSharesTheEngineAndRebuildRecomputes) {
 
 TEST_F(TableWindowTest, GatedMenusShowTheEnginesMessageForAnInvalidTable) {
   frmTable& w = ShowMeans();
-  w.Menu("mnuFormatGridSize")->Trigger();
-  EXPECT_EQ(dialogues, (std::vector<std::string>{"dlg_TableFormatGrid"}));
+  w.Menu("mnuPlotGraphFromSummaries")->Trigger();
+  EXPECT_EQ(dialogues, (std::vector<std::string>{"dlg_GraphFromTableSummaries"}));
   w.Backend->FilterColumn = 99;  // no such column: the table is no longer valid
   prompts.Answer(ui::Reply::Ok);
   w.Menu("mnuStructureMargins")->Trigger();
   EXPECT_EQ(dialogues.size(), 1u) << "the gate stops it";
   w.Menu("mnuStructureSort")->Trigger();
   EXPECT_EQ(dialogues.back(), "dlg_SortFactor") << "Sort has no gate";
+}
+
+TEST_F(TableWindowTest, GridFormatWithAnEngineFixesTheSizesUntilResetToAutomatic) {
+  frmTable& w = ShowMeans();
+  dlg_TableFormatGrid& d = list->FormatGridDialogue();
+  d.Caller = &w;
+  d.Load();
+  const grid::GridModel& g = w.fg();
+  EXPECT_EQ(d.ColumnWidth(), g.ColWidth(0));
+  d.SldWidth->SetValue(1500);
+  d.SldHeight->SetValue(400);
+  d.txtFontSize->SetText("12");
+  d.txtFontSize->SetText("twelve");  // no size: the last good one stays
+  SaveShot(d.Window(), "dlg_TableFormatGrid");
+  d.cmdApply->Click();
+  EXPECT_FALSE(w.Backend->AutomaticTableSizing);
+  EXPECT_EQ(w.Backend->TableFontSize, 12);
+  EXPECT_EQ(g.ColWidth(g.FixedCols()), 1500);
+  EXPECT_EQ(g.RowHeight(g.FixedRows()), 400);
+  EXPECT_NE(g.RowHeight(0), 400) << "with an engine the heading rows keep their fitted heights";
+  d.cmdResetFormats->Click();
+  EXPECT_TRUE(w.Backend->AutomaticTableSizing);
+  EXPECT_NE(g.ColWidth(g.FixedCols()), 1500);
+  EXPECT_EQ(d.ColumnWidth(), g.ColWidth(g.FrozenCols())) << "the controls show the new sizes";
+  d.Unload();
+}
+
+TEST_F(TableWindowTest, GridFormatWithoutAnEngineSizesEveryRow) {
+  frmTable& source = ShowMeans();
+  const auto file = folder.Path() / "t.ttb";
+  ASSERT_TRUE(source.SaveTable(file.string()));
+  prompts.AnswerFile(file.string());
+  frmTable* w = list->LoadTableFile();
+  ASSERT_NE(w, nullptr);
+  dlg_TableFormatGrid& d = list->FormatGridDialogue();
+  d.Caller = w;
+  d.Load();
+  d.SldHeight->SetValue(500);
+  d.SldWidth->SetValue(1200);
+  d.cmdOK->Click();
+  const grid::GridModel& g = w->fg();
+  for (std::int32_t r = 0; r < g.Rows(); ++r) EXPECT_EQ(g.RowHeight(r), 500) << r;
+  EXPECT_EQ(g.ColWidth(g.Cols() - 1), 1200);
+  d.Unload();
+}
+
+TEST_F(TableWindowTest, DataFormatRelaysTheTableAndIsOfferedAgain) {
+  frmTable& w = ShowMeans();
+  dlg_TableFormatData& d = list->FormatDataDialogue();
+  d.Caller = &w;
+  d.Load();
+  EXPECT_FALSE(d.cboMonth->Visible());
+  d.cboFormat->SetText("Day of year");
+  EXPECT_TRUE(d.cboMonth->Visible());
+  d.cboMonth->SetListIndex(2);
+  EXPECT_EQ(d.ChosenFormat(), "Day of year3");
+  SaveShot(d.Window(), "dlg_TableFormatData");
+  d.cboFormat->SetText("0.000");
+  EXPECT_FALSE(d.cboMonth->Visible());
+  d.cmdOkay->Click();
+  EXPECT_EQ(w.Backend->DecPlace, "0.000");
+  const grid::GridModel& g = w.fg();
+  const std::string shown = g.DisplayedText(g.FixedRows(), g.FixedCols());
+  EXPECT_EQ(shown.size() - shown.find('.'), 4u) << shown;
+  d.Unload();
+  d.Load();
+  EXPECT_EQ(d.cboFormat->Text(), "0.000") << "the same worksheet: the last format is offered";
+  d.Unload();
 }
 
 // The stand-in server answers the command with a TAB message; the link hands the description to
