@@ -92,6 +92,15 @@ Samples TableLines() {
           "FIX 2;COL 2;HIDE X1 1 0 2;MERGE X2 Young -1 0,1;SORT X2 -1;STA X4 2 0 1 X5 -1 1 2 1 -1;TABEND"};
 }
 
+Samples TableFiles() {
+  return {"Tolvar table file\t1\r\nsize\t3\t3\t1\t1\r\ngrid\t8.25\tArial\t5\t1\t1\r\n"
+          "col\t0\t1200\t9\t0\t1\t\tSite\r\ncol\t1\t960\t7\t0\t0\t0.00\t\r\ncol\t2\t960\t9\t1\t0\t\t\r\n"
+          "row\t0\t255\t0\t1\tSummary\r\nrow\t1\t255\t0\t0\t\r\nrow\t2\t-1\t1\t0\t\r\n"
+          "cell\t0\t1\tSum Yield\tSummary,Sum Yield\r\ncell\t1\t0\ta\\tb\\\\c\t\r\ncell\t1\t1\t2.5\t0,-1;0\r\n"
+          "style\t1\t1\t0\t7\t14737632\t255\t65280\t-50\t10\t1\t0\t0\t1\tCourier\r\nend\r\n",
+          "Tolvar table file\t1\r\nsize\t0\t0\t0\t0\r\ngrid\t8\t\t0\t0\t0\r\nend\r\n"};
+}
+
 Samples StandinFiles() {
   return {Mode('\0', "/home/ann/TolvarWorking+\r\n/opt/Tolvar\r\n/tmp/tolvar\r\n4\r\n 123456 \r\n"),
           Mode('\1',
@@ -127,6 +136,7 @@ int main(int argc, char** argv) {
   else if (target == "table_description_fuzz") samples = TableLines();
   else if (target == "standin_files_fuzz") samples = StandinFiles();
   else if (target == "standin_command_fuzz") samples = StandinCommands();
+  else if (target == "table_file_fuzz") samples = TableFiles();
   else {
     std::fprintf(stderr, "%s: no seeds for %s\n", argv[0], argv[1]);
     return 2;

@@ -3,6 +3,8 @@
 
 #include "frontend/shell/frm_main.h"
 
+#include "frontend/shell/table_windows_host.h"
+
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -171,7 +173,8 @@ bool frmMain::RunStartup() {
     if (ui::RichTextBox* box = output_->OutputBox()) print_->PrintRichText(*box, preview);
   };
 
-  link::ServerLink& link = session_.CreateLink({worksheetSlot_, *output_, otherWindows_, otherWindows_, *this},
+  tableWindows_ = std::make_unique<ProgramTableWindows>(*this);
+  link::ServerLink& link = session_.CreateLink({worksheetSlot_, *output_, otherWindows_, tableWindows_->List(), *this},
                                                *this, *pollingTimer_, static_cast<std::int64_t>(Window()->winId()),
                                                options_.timing);
   pollingTimer_->Connect(link);

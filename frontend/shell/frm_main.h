@@ -66,6 +66,7 @@ namespace tolvar::shell {
 
 class frmInput;
 class frmOutput;
+class ProgramTableWindows;
 class MainMacroHost;
 class dlg_Splash;
 struct DisplayFileOptions;
@@ -125,6 +126,8 @@ class frmMain final : public ui::MdiFrame,
   WorksheetWindowHost* WorksheetWindow() { return worksheet_.get(); }
   // Presentation mode is on (Edit > Flags): graph windows enlarge their texts.
   bool PresentationModeFlag() const { return presentationMode_; }
+  // The table windows (table_windows_host.cpp).
+  ProgramTableWindows& TableWindows() { return *tableWindows_; }
   // Printing, preview and page setup for every document window (their PrintThisForm).
   ui::printing::PrintService& Printing() { return *print_; }
   // The server's current worksheet file; "" for none.
@@ -241,6 +244,7 @@ class frmMain final : public ui::MdiFrame,
   bool RunWindowMenu(const std::string& name, int index);
   bool RunHelpMenu(const std::string& name, int index);
   bool RunMacroMenu(const std::string& name, int index);
+  bool RunTableMenu(const std::string& name, int index);
   ui::RichTextBox* ActiveRichTextBox();
   void mnuFileOpenFromLibrary_Click();
   void mnuFileClose_Click();
@@ -302,8 +306,9 @@ class frmMain final : public ui::MdiFrame,
   std::unique_ptr<dlg_Splash> splash_;
   WorksheetWindowSlot worksheetSlot_;
   std::unique_ptr<WorksheetWindowHost> worksheet_;
-  // The windows of later parts (graphs, tables): their calls are kept, not shown.
+  // The windows of later parts (graphs): their calls are kept, not shown.
   link::LinkCallLog otherWindows_;
+  std::unique_ptr<ProgramTableWindows> tableWindows_;
   std::unique_ptr<link::FormPollingTimer> pollingTimer_;
   ui::Timer* Polling = nullptr;
 

@@ -31,6 +31,9 @@ class ServerLink;
 namespace tolvar::worksheet {
 struct WorksheetFlags;
 }
+namespace tolvar::tables {
+class ColumnSource;
+}
 
 namespace tolvar::shell {
 
@@ -43,6 +46,8 @@ class WorksheetWindowHost {
   virtual link::WorksheetWindow& LinkWindow() = 0;
   // The worksheet as the dialogues read it.
   virtual const worksheet::WorksheetView& View() const = 0;
+  // The worksheet's columns as the table engines read them; null when there are none.
+  virtual const tables::ColumnSource* Columns() const { return nullptr; }
   // The window's form (its name is "frmWorksheet").
   virtual ui::ChildForm& Window() = 0;
   virtual bool IsMinimised() const = 0;

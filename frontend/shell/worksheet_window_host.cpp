@@ -5,6 +5,7 @@
 #include "frontend/shell/window_families.h"
 #include "frontend/shell/window_placement.h"
 #include "frontend/worksheet/window/frm_worksheet.h"
+#include "frontend/worksheet/model/column_source.h"
 #include "frontend/worksheet/model/worksheet_view.h"
 #include "frontend/worksheet/window/link_adapter.h"
 #include "platform/ui/grid/flex_grid_view.h"
@@ -99,6 +100,7 @@ class ProgramWorksheetWindowHost final : public WorksheetWindowHost {
 
   link::WorksheetWindow& LinkWindow() override { return placing_; }
   const worksheet::WorksheetView& View() const override { return view_; }
+  const tables::ColumnSource* Columns() const override { return &columns_; }
   ui::ChildForm& Window() override { return window_; }
   bool IsMinimised() const override { return window_.GetWindowState() == ui::WindowState::Minimized; }
   bool HasUnsavedChanges() const override { return window_.Model().Changed(); }
@@ -126,6 +128,7 @@ class ProgramWorksheetWindowHost final : public WorksheetWindowHost {
   PlacingLinkWindow placing_;
   worksheet::WorksheetModelView view_;
   WindowFamilies& families_;
+  worksheet::WorksheetColumnSource columns_{window_.Model()};
 };
 
 }  // namespace
