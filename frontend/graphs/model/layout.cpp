@@ -208,7 +208,7 @@ ChartLayout LayOutChart(const Chart& chart, double width, double height, const T
   double legendWidth = 0;
   if (chart.legend.visible) {
     const double lineHeight = measure.height(chart.legend.fontSize) + 2;
-    const double marker = 24 + (chart.legend.checkBoxes ? lineHeight : 0);
+    const double marker = 18 * pixelsPerPoint + 8 + (chart.legend.checkBoxes ? lineHeight + 4 : 0);
     for (std::size_t i = 0; i < chart.series.size(); ++i) {
       const Series& s = chart.series[i];
       if (!s.inLegend) continue;
