@@ -1,11 +1,33 @@
 #include "frontend/graphs/model/graph_description.h"
 
 #include <cmath>
+#include <fstream>
 
 #include "platform/conventions/ascii_case.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::graphs {
+
+bool ReadDescriptionFile(const std::string& path, std::string& text, std::string& error) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    error = "cannot open " + path;
+    return false;
+  }
+  file.seekg(0, std::ios::end);
+  const std::streamoff size = file.tellg();
+  if (size < 0 || static_cast<std::uint64_t>(size) > kMaxDescriptionBytes) {
+    error = size < 0 ? "cannot read " + path : path + " is too large for a graph description";
+    return false;
+  }
+  file.seekg(0);
+  text.assign(static_cast<std::size_t>(size), '\0');
+  if (!file.read(text.data(), size)) {
+    error = "cannot read " + path;
+    return false;
+  }
+  return true;
+}
 
 std::optional<std::string_view> DescriptionCursor::NextLine() {
   const std::size_t end = text_.find('\r', position_);

@@ -23,6 +23,10 @@ class DescriptionError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The whole text of a description file; false with `error` set when the file cannot be opened
+// or read, or is larger than kMaxDescriptionBytes.
+bool ReadDescriptionFile(const std::string& path, std::string& text, std::string& error);
+
 class DescriptionCursor {
  public:
   explicit DescriptionCursor(std::string_view text) : text_(text) {}

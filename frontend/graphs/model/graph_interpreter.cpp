@@ -45,6 +45,13 @@ std::string Trimmed(std::string_view text) {
 
 int Modulo(int value, int base) { return value % base; }  // keeps the sign, as the runtime's Mod
 
+// A whole number from a computed value, or a broken rule when it does not fit.
+int WholeNumber(double value) {
+  const double rounded = std::nearbyint(value);
+  if (!(rounded >= -2147483647.0 && rounded <= 2147483647.0)) throw DescriptionError("a value too large for its use");
+  return static_cast<int>(rounded);
+}
+
 struct Block {
   std::vector<double> x, y, group;
   bool symbolGiven = false;
@@ -276,7 +283,7 @@ class Interpreter {
     std::string label;
     bool firstGroup = true;
     for (std::size_t i = 0; i < block.x.size(); ++i) {
-      const long code = std::lrint(block.group[i]);
+      const long code = WholeNumber(block.group[i]);
       if (i == 0 || code != current) {
         current = code;
         NewSeries(block.group[i], firstGroup, symbolGiven, i > 0);
@@ -322,7 +329,7 @@ class Interpreter {
       if (symbolStyle_ != 0) symbolStyle_ = symbolStyle_ >= 15 ? 1 : symbolStyle_ + 1;
       blockLineColour_ = NextColourIndex(blockLineColour_, backColour_);
     }
-    if (weights_) symbolSize_ = groupCode > 0 ? static_cast<int>(std::floor(std::sqrt(groupCode))) : 0;
+    if (weights_) symbolSize_ = groupCode > 0 ? WholeNumber(std::floor(std::sqrt(groupCode))) : 0;
     symbolColour_ = LegibleColour(symbolColour_, backColour_);
     blockLineColour_ = LegibleColour(blockLineColour_, backColour_);
     symbolStyle_ = Modulo(symbolStyle_, 16);
@@ -444,12 +451,12 @@ class Interpreter {
       if (factorAxis_ && xax_.maximum <= 10) {
         bottom.automatic = bottom.automaticMinimum = bottom.automaticMaximum = false;
         bottom.minimum = xax_.minimum - 1, bottom.maximum = xax_.maximum + 1;
-        bottom.intervals = static_cast<int>(std::nearbyint(xax_.maximum - xax_.minimum + 2));
+        bottom.intervals = WholeNumber(xax_.maximum - xax_.minimum + 2);
       }
     } else {
       bottom.automatic = bottom.automaticMinimum = bottom.automaticMaximum = false;
       bottom.minimum = xax_.minimum, bottom.maximum = xax_.maximum;
-      bottom.intervals = factorAxis_ ? static_cast<int>(std::nearbyint(xax_.maximum - xax_.minimum)) : xax_.intervals;
+      bottom.intervals = factorAxis_ ? WholeNumber(xax_.maximum - xax_.minimum) : xax_.intervals;
     }
     bottom.gridVisible = false;
     result_.show = true;
@@ -469,7 +476,7 @@ class Interpreter {
       if (firstFactor_ && yax_.maximum <= 10) {
         left.automatic = left.automaticMinimum = left.automaticMaximum = false;
         left.minimum = yax_.minimum - 1, left.maximum = yax_.maximum + 1, left.increment = 1;
-        left.intervals = static_cast<int>(std::nearbyint(left.maximum - left.minimum));
+        left.intervals = WholeNumber(left.maximum - left.minimum);
       }
     } else {
       left.automatic = left.automaticMinimum = left.automaticMaximum = false;

@@ -193,6 +193,7 @@ TEST(InterpreterTest, BrokenDescriptionsAreCountedAndTheRestIsDrawn) {
       {"BY level beyond its names", Description({"PLO", "BY|f|1|a", "DAT|1|y", "1|1|5", ""}), 1, 1},
       {"no final CR", Description({"PLO", "DAT|1|y"}).substr(0, 11) + "DAT\t1\ty", 0, 0},
       {"BYE is no BY line", Description({"PLO", "BYE|f|1|a", "DAT|1|y", "1|1|5", ""}), 0, 1},
+      {"a weight too large for a symbol size", Description({"PLO", "WEI", "DAT|1|y", "1|1|5555555555555555555555555555555555", ""}), 1, 0},
       {"a missing count is a short block", Description({"PLO", "DAT|3|y", "1|1", ""}), 0, 1},
   };
   for (const Case& c : cases) {
