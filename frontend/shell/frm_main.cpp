@@ -171,7 +171,8 @@ bool frmMain::RunStartup() {
     if (ui::RichTextBox* box = output_->OutputBox()) print_->PrintRichText(*box, preview);
   };
 
-  link::ServerLink& link = session_.CreateLink({worksheetSlot_, *output_, otherWindows_, otherWindows_, *this},
+  CreateGraphWindows();
+  link::ServerLink& link = session_.CreateLink({worksheetSlot_, *output_, *graphs_, otherWindows_, *this},
                                                *this, *pollingTimer_, static_cast<std::int64_t>(Window()->winId()),
                                                options_.timing);
   pollingTimer_->Connect(link);
@@ -311,7 +312,7 @@ void frmMain::Form_Resize() {
 
 void frmMain::Form_QueryUnload(bool& /*cancel*/, ui::UnloadMode /*mode*/) {
   // The graph windows then ask once whether to save graphs, as they close.
-  askToSaveGraphs_ = true;
+  if (graphs_) graphs_->askToSaveGraphs = true;
 }
 
 void frmMain::Form_Unload(bool& /*cancel*/) {

@@ -8,20 +8,12 @@
 #include "frontend/graphs/model/graph_description.h"
 #include "frontend/graphs/model/graph_interpreter.h"
 #include "frontend/graphs/model/house_style.h"
+#include "frontend/graphs/tests/chart_fixtures.h"
 
 namespace tolvar::graphs {
 namespace {
 
-// Lines written with "|" for TAB, each ended by CR LF.
-std::string Description(std::initializer_list<std::string> lines) {
-  std::string text;
-  for (std::string line : lines) {
-    for (char& c : line)
-      if (c == '|') c = '\t';
-    text += line + "\r\n";
-  }
-  return text;
-}
+using testing::Description;
 
 struct Outcome {
   Chart chart;

@@ -9,6 +9,11 @@ namespace tolvar::graphs {
 GraphWindowFamily::GraphWindowFamily(GraphWindowServices services) : services_(std::move(services)) {}
 
 GraphWindowFamily::~GraphWindowFamily() {
+  // The program is ending: no questions, and the main window's lists and toolbar are left alone.
+  askToSaveGraphs = saveAllGraphs = false;
+  services_.toolbarForGraph = {};
+  services_.added = {};
+  services_.removed = {};
   for (auto& window : windows_)
     if (window->IsLoaded()) window->Unload();
 }
