@@ -101,6 +101,15 @@ Samples TableFiles() {
           "Tolvar table file\t1\r\nsize\t0\t0\t0\t0\r\ngrid\t8\t\t0\t0\t0\r\nend\r\n"};
 }
 
+Samples GraphDescriptions() {
+  return {"PLO\r\nTIT\tHeight\tWeight\t\r\nCOL\t1\t0\t4\t7\t12\t0\t8\r\nXAX\t0\t1.5\t3.5\t2\t0\r\n"
+          "YAX\t1\t0\t100\t5\t0\r\nHRE\t50\r\nDAT\t3\tWeight\r\nSYM\t1\t2\t64\r\nLIN\t0\t1\t64\r\n"
+          "1.5\t20\r\n2.5\t40\r\n3.5\t60\r\n\r\n",
+          "HIS\r\nCOL\t4\t1\t0\t7\t0\t0\t8\r\nMIS\t-1\r\nDAT\t3\tYield\r\n0\t3\r\n2\t5\r\n4\t1\r\n\r\n",
+          "PLO\rBY\tSex\t2\tMale\tFemale\rFAC\t2\tA\tB\rOVE\rRIG\rWEI\rVRE\t2\t3\rDAT\t5\ty\rLIN\t2\t3\t66\r"
+          "1\t1\t1\r2\t2\t1\r3\t3\t2\r4\t4\t2\r5\t5\t1\r\rFUN\t2\tfit\r1\t1\r5\t5\r\r"};
+}
+
 Samples StandinFiles() {
   return {Mode('\0', "/home/ann/TolvarWorking+\r\n/opt/Tolvar\r\n/tmp/tolvar\r\n4\r\n 123456 \r\n"),
           Mode('\1',
@@ -134,6 +143,7 @@ int main(int argc, char** argv) {
   else if (target == "text_file_fuzz") samples = TextFiles();
   else if (target == "rtf_reader_fuzz") samples = RtfFiles();
   else if (target == "table_description_fuzz") samples = TableLines();
+  else if (target == "graph_description_fuzz") samples = GraphDescriptions();
   else if (target == "standin_files_fuzz") samples = StandinFiles();
   else if (target == "standin_command_fuzz") samples = StandinCommands();
   else if (target == "table_file_fuzz") samples = TableFiles();

@@ -60,7 +60,7 @@ void frmMain::MenuChosen(const ui::MenuItem& item, std::string_view dialogue) {
 
 bool frmMain::RunMenuHandler(const std::string& name, int index) {
   if (IsMenuItemNotAvailableYet(name, index)) return false;
-  return RunFileMenu(name, index) || RunEditMenu(name, index) || RunSubmitMenu(name, index) ||
+  return RunFileMenu(name, index) || RunEditMenu(name, index) || RunGraphMenu(name) || RunSubmitMenu(name, index) ||
          RunWindowMenu(name, index) || RunHelpMenu(name, index) || RunMacroMenu(name, index) ||
          RunTableMenu(name, index);
 }

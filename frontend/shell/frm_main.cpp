@@ -174,7 +174,8 @@ bool frmMain::RunStartup() {
   };
 
   tableWindows_ = std::make_unique<ProgramTableWindows>(*this);
-  link::ServerLink& link = session_.CreateLink({worksheetSlot_, *output_, otherWindows_, tableWindows_->List(), *this},
+  CreateGraphWindows();
+  link::ServerLink& link = session_.CreateLink({worksheetSlot_, *output_, *graphs_, tableWindows_->List(), *this},
                                                *this, *pollingTimer_, static_cast<std::int64_t>(Window()->winId()),
                                                options_.timing);
   pollingTimer_->Connect(link);
@@ -314,7 +315,7 @@ void frmMain::Form_Resize() {
 
 void frmMain::Form_QueryUnload(bool& /*cancel*/, ui::UnloadMode /*mode*/) {
   // The graph windows then ask once whether to save graphs, as they close.
-  askToSaveGraphs_ = true;
+  if (graphs_) graphs_->askToSaveGraphs = true;
 }
 
 void frmMain::Form_Unload(bool& /*cancel*/) {

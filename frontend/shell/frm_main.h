@@ -23,6 +23,7 @@
 #include "frontend/core/link/link_interfaces.h"
 #include "frontend/core/link/recording_windows.h"
 #include "frontend/core/startup/program_session.h"
+#include "frontend/graphs/window/graph_windows.h"
 #include "frontend/dialogues/support/frame/dialogue_services.h"
 #include "frontend/shell/dialogue_registry.h"
 #include "frontend/shell/error_box.h"
@@ -130,6 +131,7 @@ class frmMain final : public ui::MdiFrame,
   ProgramTableWindows& TableWindows() { return *tableWindows_; }
   // Printing, preview and page setup for every document window (their PrintThisForm).
   ui::printing::PrintService& Printing() { return *print_; }
+  graphs::GraphWindowFamily& GraphWindows() { return *graphs_; }
   // The server's current worksheet file; "" for none.
   std::string CurrentWorksheetPath() const;
 
@@ -306,9 +308,12 @@ class frmMain final : public ui::MdiFrame,
   std::unique_ptr<dlg_Splash> splash_;
   WorksheetWindowSlot worksheetSlot_;
   std::unique_ptr<WorksheetWindowHost> worksheet_;
-  // The windows of later parts (graphs): their calls are kept, not shown.
-  link::LinkCallLog otherWindows_;
   std::unique_ptr<ProgramTableWindows> tableWindows_;
+  // The graph windows (graph_windows_host.cpp).
+  std::unique_ptr<graphs::GraphWindowFamily> graphs_;
+  void CreateGraphWindows();
+  void ToolbarForGraph(bool active);
+  bool RunGraphMenu(const std::string& name);
   std::unique_ptr<link::FormPollingTimer> pollingTimer_;
   ui::Timer* Polling = nullptr;
 
@@ -319,7 +324,6 @@ class frmMain final : public ui::MdiFrame,
   bool quietHelp_ = false;  // a help call that has another to fall back on
   bool shutDownPending_ = false;
   bool ended_ = false;
-  bool askToSaveGraphs_ = false;
   bool autoCascadeGraphs_ = true;
   int optionsTab_ = 0;
   // The start-up's own commands (the first worksheet) have not ended yet: their output does not

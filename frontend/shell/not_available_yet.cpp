@@ -16,7 +16,6 @@ constexpr std::pair<std::string_view, int> kMenuItems[] = {
     // The text and command windows, macros and the worksheet editor
     {"mnuEditRunGridpad", -1},
     // Graph and table windows
-    {"mnuLoadGraph", -1},
 };
 
 }  // namespace

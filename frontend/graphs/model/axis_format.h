@@ -1,0 +1,35 @@
+#pragma once
+// Axis label formats from worksheet column formats: the format text a chart axis labels a
+// column's values with, and, for day-of-year and percent columns, the value to be labelled.
+// No Qt.
+
+#include <string>
+
+namespace tolvar::graphs {
+
+// A value of a column: a number, a date serial (after a day-of-year conversion) or a text.
+struct LabelValue {
+  enum class Kind { Number, Date, Text };
+  Kind kind = Kind::Number;
+  double number = 0;  // the number, or the date serial
+  std::string text;
+
+  static LabelValue Of(double value) { return {Kind::Number, value, {}}; }
+  bool IsNumeric() const { return kind == Kind::Number; }
+};
+
+// The label format for a column format name. Significant-figure formats ("3 sig figs")
+// replace `format` by the computed format text; "Day of year<m>" turns a numeric `value` into
+// the date of day `value` of the year starting in month m; "Percent" multiplies it by 100.
+// An empty result means no special format.
+std::string AxisLabelFormat(std::string& format, LabelValue& value);
+
+inline constexpr const char* kDayAxisLabelFormat = "dd mmm";
+
+// The text of one axis label: `value` through the axis's value format (or its date format when
+// the values are dates; "dd mmm" labels on day-of-year axes go through the worksheet format of
+// the column, `dayAxisFormat`). Never locale-dependent.
+std::string AxisLabelText(double value, const std::string& valueFormat, bool dates, const std::string& dateTimeFormat,
+                          bool dayOfYear, const std::string& dayAxisFormat);
+
+}  // namespace tolvar::graphs

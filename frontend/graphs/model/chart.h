@@ -1,0 +1,134 @@
+#pragma once
+// The chart a graph window shows, as plain values: series with their points, the three axes,
+// titles, the legend and the panel. The description interpreter, the chart file and the chart
+// builders fill it; the layout step and the painter read it. No Qt.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tolvar::graphs {
+
+struct Rgb {
+  std::uint8_t r = 0, g = 0, b = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// Series classes by the numbers the chart builders use.
+enum class SeriesKind : int { Line = 0, Bar = 1, Area = 2, Pie = 5, BoxPlot = 27, Histogram = 29 };
+
+// Pen styles by number: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 "ditted" (fine
+// dots), 6 dash-dit, 7 dash-dit-dit.
+inline constexpr int kSolidPen = 0;
+inline constexpr int kDottedPen = 2;
+inline constexpr int kPenStyleCount = 8;
+// Fill style 1 draws no fill; 0 is solid; other numbers are hatchings.
+inline constexpr int kSolidFill = 0;
+inline constexpr int kNoFill = 1;
+
+// Symbol shapes of a line series' points.
+enum class PointerShape : int {
+  Rectangle = 0, Circle = 1, Triangle = 2, DownTriangle = 3, Cross = 4, DiagonalCross = 5, Star = 6, Diamond = 7,
+  SmallDot = 8
+};
+
+struct Pointer {
+  bool visible = false;
+  PointerShape shape = PointerShape::Rectangle;
+  int width = 4, height = 4;  // in pixels at 100 %
+  Rgb outline;
+  bool filled = false;  // filled in the outline colour, else drawn hollow
+  friend bool operator==(const Pointer&, const Pointer&) = default;
+};
+
+struct Pen {
+  bool visible = true;
+  int style = kSolidPen;
+  int width = 1;
+  friend bool operator==(const Pen&, const Pen&) = default;
+};
+
+struct ChartPoint {
+  double x = 0, y = 0;
+  std::string label;
+  Rgb colour;
+  bool missing = false;  // a gap: not drawn, and a line breaks there
+  friend bool operator==(const ChartPoint&, const ChartPoint&) = default;
+};
+
+struct Series {
+  SeriesKind kind = SeriesKind::Line;
+  std::string title;
+  Rgb colour;  // the line colour of a line series
+  std::vector<ChartPoint> points;
+  Pointer pointer;
+  Pen line;
+  bool onRightAxis = false;
+  bool inLegend = true;  // reference lines stay out of the legend
+  bool shown = true;     // the legend's check box
+  bool xDates = false, yDates = false;
+  // Bars and histograms.
+  Rgb fillColour;
+  int fillStyle = kSolidFill;
+  bool outlineVisible = true;
+  Rgb outlineColour;
+  friend bool operator==(const Series&, const Series&) = default;
+};
+
+struct TextStyle {
+  std::string text;
+  int fontSize = 12;
+  Rgb colour;
+  friend bool operator==(const TextStyle&, const TextStyle&) = default;
+};
+
+struct CustomLabel {
+  double value = 0;
+  std::string text;
+  int fontSize = 12;
+  friend bool operator==(const CustomLabel&, const CustomLabel&) = default;
+};
+
+struct Axis {
+  // Automatic scaling as a whole, and of each end apart when the whole is off.
+  bool automatic = true;
+  bool automaticMinimum = true, automaticMaximum = true;
+  double minimum = 0, maximum = 0;
+  int intervals = 0;  // a tick every (maximum - minimum) / intervals on a fixed scale; 0 = nice ticks
+  double increment = 0;
+  bool gridVisible = false;
+  Rgb gridColour{128, 128, 128};
+  int gridStyle = kDottedPen;
+  bool axisLineVisible = true;
+  bool minorTicksVisible = true;
+  TextStyle title;
+  std::string valueFormat = "#0.#";
+  std::string dateTimeFormat;  // used when the series' values on this axis are dates
+  int labelAngle = 0;          // 0 or 90
+  int labelFontSize = 12;
+  bool labelsVisible = true;
+  std::vector<CustomLabel> customLabels;  // when present, the only labels
+  // Day-of-year labels: values are day numbers; the worksheet format names the start month.
+  bool dayOfYear = false;
+  std::string dayAxisFormat;
+  friend bool operator==(const Axis&, const Axis&) = default;
+};
+
+struct Legend {
+  bool visible = false;
+  bool checkBoxes = false;
+  int fontSize = 12;
+  friend bool operator==(const Legend&, const Legend&) = default;
+};
+
+struct Chart {
+  TextStyle title{"", 14, {}};
+  Rgb panelColour{255, 255, 255};
+  Rgb windowColour{255, 255, 255};
+  Axis bottom, left, right;
+  Legend legend;
+  std::vector<Series> series;
+  friend bool operator==(const Chart&, const Chart&) = default;
+};
+
+}  // namespace tolvar::graphs

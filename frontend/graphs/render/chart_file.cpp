@@ -1,0 +1,252 @@
+#include "frontend/graphs/render/chart_file.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace tolvar::graphs {
+namespace {
+
+constexpr const char* kFormatName = "tolvar-chart";
+
+class Refusal : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+QString ColourText(Rgb c) { return QString::asprintf("#%02x%02x%02x", c.r, c.g, c.b); }
+
+Rgb ColourFrom(const QJsonValue& v) {
+  const QString text = v.toString();
+  bool ok = text.size() == 7 && text[0] == '#';
+  const unsigned value = ok ? text.mid(1).toUInt(&ok, 16) : 0;
+  if (!ok) throw Refusal("a colour is not written as #rrggbb");
+  return {static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)};
+}
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+std::string Text(const QJsonValue& v) { return v.toString().toStdString(); }
+
+double Number(const QJsonValue& v, double fallback = 0) {
+  if (v.isUndefined()) return fallback;
+  if (!v.isDouble()) throw Refusal("a number is not a number");
+  return v.toDouble();
+}
+
+int Whole(const QJsonValue& v, int low, int high, int fallback) {
+  if (v.isUndefined()) return fallback;
+  const double d = Number(v);
+  if (!(d >= low && d <= high) || d != std::floor(d)) throw Refusal("a whole number is outside its range");
+  return static_cast<int>(d);
+}
+
+bool Flag(const QJsonValue& v, bool fallback) { return v.isBool() ? v.toBool() : fallback; }
+
+QJsonObject Write(const TextStyle& t) {
+  return {{"text", Text(t.text)}, {"fontSize", t.fontSize}, {"colour", ColourText(t.colour)}};
+}
+TextStyle ReadText(const QJsonObject& o) {
+  return {Text(o["text"]), Whole(o["fontSize"], 1, 200, 12), o.contains("colour") ? ColourFrom(o["colour"]) : Rgb{}};
+}
+
+QJsonObject Write(const Axis& a) {
+  QJsonArray labels;
+  for (const CustomLabel& l : a.customLabels)
+    labels.append(QJsonObject{{"value", l.value}, {"text", Text(l.text)}, {"fontSize", l.fontSize}});
+  return {{"automatic", a.automatic},         {"automaticMinimum", a.automaticMinimum},
+          {"automaticMaximum", a.automaticMaximum}, {"minimum", a.minimum},
+          {"maximum", a.maximum},             {"intervals", a.intervals},
+          {"increment", a.increment},         {"gridVisible", a.gridVisible},
+          {"gridColour", ColourText(a.gridColour)}, {"gridStyle", a.gridStyle},
+          {"axisLineVisible", a.axisLineVisible}, {"minorTicksVisible", a.minorTicksVisible},
+          {"title", Write(a.title)},          {"valueFormat", Text(a.valueFormat)},
+          {"dateTimeFormat", Text(a.dateTimeFormat)}, {"labelAngle", a.labelAngle},
+          {"labelFontSize", a.labelFontSize}, {"labelsVisible", a.labelsVisible},
+          {"dayOfYear", a.dayOfYear},         {"dayAxisFormat", Text(a.dayAxisFormat)},
+          {"customLabels", labels}};
+}
+
+Axis ReadAxis(const QJsonObject& o) {
+  Axis a;
+  a.automatic = Flag(o["automatic"], a.automatic);
+  a.automaticMinimum = Flag(o["automaticMinimum"], a.automaticMinimum);
+  a.automaticMaximum = Flag(o["automaticMaximum"], a.automaticMaximum);
+  a.minimum = Number(o["minimum"]);
+  a.maximum = Number(o["maximum"]);
+  a.intervals = Whole(o["intervals"], 0, 100000, 0);
+  a.increment = Number(o["increment"]);
+  a.gridVisible = Flag(o["gridVisible"], false);
+  if (o.contains("gridColour")) a.gridColour = ColourFrom(o["gridColour"]);
+  a.gridStyle = Whole(o["gridStyle"], 0, kPenStyleCount - 1, a.gridStyle);
+  a.axisLineVisible = Flag(o["axisLineVisible"], true);
+  a.minorTicksVisible = Flag(o["minorTicksVisible"], true);
+  a.title = ReadText(o["title"].toObject());
+  a.valueFormat = o.contains("valueFormat") ? Text(o["valueFormat"]) : a.valueFormat;
+  a.dateTimeFormat = Text(o["dateTimeFormat"]);
+  a.labelAngle = Whole(o["labelAngle"], 0, 90, 0);
+  a.labelFontSize = Whole(o["labelFontSize"], 1, 200, 12);
+  a.labelsVisible = Flag(o["labelsVisible"], true);
+  a.dayOfYear = Flag(o["dayOfYear"], false);
+  a.dayAxisFormat = Text(o["dayAxisFormat"]);
+  for (const QJsonValue& v : o["customLabels"].toArray()) {
+    const QJsonObject l = v.toObject();
+    a.customLabels.push_back({Number(l["value"]), Text(l["text"]), Whole(l["fontSize"], 1, 200, 12)});
+  }
+  return a;
+}
+
+bool KnownKind(int kind) {
+  switch (static_cast<SeriesKind>(kind)) {
+    case SeriesKind::Line: case SeriesKind::Bar: case SeriesKind::Area: case SeriesKind::Pie:
+    case SeriesKind::BoxPlot: case SeriesKind::Histogram: return true;
+  }
+  return false;
+}
+
+QJsonObject Write(const Series& s) {
+  QJsonArray points;
+  for (const ChartPoint& p : s.points)
+    points.append(QJsonArray{p.x, p.y, Text(p.label), ColourText(p.colour), p.missing});
+  return {{"kind", static_cast<int>(s.kind)},
+          {"title", Text(s.title)},
+          {"colour", ColourText(s.colour)},
+          {"onRightAxis", s.onRightAxis},
+          {"inLegend", s.inLegend},
+          {"shown", s.shown},
+          {"xDates", s.xDates},
+          {"yDates", s.yDates},
+          {"fillColour", ColourText(s.fillColour)},
+          {"fillStyle", s.fillStyle},
+          {"outlineVisible", s.outlineVisible},
+          {"outlineColour", ColourText(s.outlineColour)},
+          {"pointer", QJsonObject{{"visible", s.pointer.visible}, {"shape", static_cast<int>(s.pointer.shape)},
+                                  {"width", s.pointer.width}, {"height", s.pointer.height},
+                                  {"outline", ColourText(s.pointer.outline)}, {"filled", s.pointer.filled}}},
+          {"line", QJsonObject{{"visible", s.line.visible}, {"style", s.line.style}, {"width", s.line.width}}},
+          {"points", points}};
+}
+
+Series ReadSeries(const QJsonObject& o) {
+  Series s;
+  const int kind = Whole(o["kind"], 0, 100, 0);
+  if (!KnownKind(kind)) throw Refusal("a series of an unknown class");
+  s.kind = static_cast<SeriesKind>(kind);
+  s.title = Text(o["title"]);
+  s.colour = ColourFrom(o["colour"]);
+  s.onRightAxis = Flag(o["onRightAxis"], false);
+  s.inLegend = Flag(o["inLegend"], true);
+  s.shown = Flag(o["shown"], true);
+  s.xDates = Flag(o["xDates"], false);
+  s.yDates = Flag(o["yDates"], false);
+  s.fillColour = ColourFrom(o["fillColour"]);
+  s.fillStyle = Whole(o["fillStyle"], 0, 100, kSolidFill);
+  s.outlineVisible = Flag(o["outlineVisible"], true);
+  s.outlineColour = ColourFrom(o["outlineColour"]);
+  const QJsonObject pointer = o["pointer"].toObject();
+  s.pointer.visible = Flag(pointer["visible"], false);
+  s.pointer.shape = static_cast<PointerShape>(Whole(pointer["shape"], 0, static_cast<int>(PointerShape::SmallDot), 0));
+  s.pointer.width = Whole(pointer["width"], 0, 1000, 4);
+  s.pointer.height = Whole(pointer["height"], 0, 1000, 4);
+  s.pointer.outline = ColourFrom(pointer["outline"]);
+  s.pointer.filled = Flag(pointer["filled"], false);
+  const QJsonObject line = o["line"].toObject();
+  s.line = {Flag(line["visible"], true), Whole(line["style"], 0, kPenStyleCount - 1, kSolidPen),
+            Whole(line["width"], 0, 100, 1)};
+  const QJsonArray points = o["points"].toArray();
+  s.points.reserve(static_cast<std::size_t>(points.size()));
+  for (const QJsonValue& v : points) {
+    const QJsonArray p = v.toArray();
+    if (p.size() != 5) throw Refusal("a point is not [x, y, label, colour, missing]");
+    s.points.push_back({Number(p[0]), Number(p[1]), Text(p[2]), ColourFrom(p[3]), Flag(p[4], false)});
+  }
+  return s;
+}
+
+}  // namespace
+
+QByteArray ChartToJson(const Chart& chart) {
+  QJsonArray series;
+  for (const Series& s : chart.series) series.append(Write(s));
+  const QJsonObject body{{"title", Write(chart.title)},
+                         {"panelColour", ColourText(chart.panelColour)},
+                         {"windowColour", ColourText(chart.windowColour)},
+                         {"bottom", Write(chart.bottom)},
+                         {"left", Write(chart.left)},
+                         {"right", Write(chart.right)},
+                         {"legend", QJsonObject{{"visible", chart.legend.visible},
+                                                {"checkBoxes", chart.legend.checkBoxes},
+                                                {"fontSize", chart.legend.fontSize}}},
+                         {"series", series}};
+  return QJsonDocument(QJsonObject{{"format", kFormatName}, {"version", kChartFileVersion}, {"chart", body}})
+      .toJson(QJsonDocument::Compact);
+}
+
+bool ChartFromJson(const QByteArray& bytes, Chart& chart, std::string& error) {
+  if (static_cast<std::size_t>(bytes.size()) > kMaxChartFileBytes) {
+    error = "the chart file is too large";
+    return false;
+  }
+  QJsonParseError parse;
+  const QJsonDocument document = QJsonDocument::fromJson(bytes, &parse);
+  if (parse.error != QJsonParseError::NoError || !document.isObject()) {
+    error = "not a chart file: " + parse.errorString().toStdString();
+    return false;
+  }
+  const QJsonObject root = document.object();
+  if (root["format"].toString() != kFormatName) {
+    error = "not a chart file";
+    return false;
+  }
+  if (!root["version"].isDouble() || root["version"].toInt() < 1 || root["version"].toInt() > kChartFileVersion) {
+    error = "a chart file of a later version (" + QString::number(root["version"].toInt()).toStdString() + ")";
+    return false;
+  }
+  try {
+    const QJsonObject o = root["chart"].toObject();
+    Chart read;
+    read.title = ReadText(o["title"].toObject());
+    read.panelColour = ColourFrom(o["panelColour"]);
+    read.windowColour = ColourFrom(o["windowColour"]);
+    read.bottom = ReadAxis(o["bottom"].toObject());
+    read.left = ReadAxis(o["left"].toObject());
+    read.right = ReadAxis(o["right"].toObject());
+    const QJsonObject legend = o["legend"].toObject();
+    read.legend = {Flag(legend["visible"], false), Flag(legend["checkBoxes"], false),
+                   Whole(legend["fontSize"], 1, 200, 12)};
+    for (const QJsonValue& v : o["series"].toArray()) read.series.push_back(ReadSeries(v.toObject()));
+    chart = std::move(read);
+    return true;
+  } catch (const Refusal& refusal) {
+    error = std::string("a damaged chart file: ") + refusal.what();
+    return false;
+  }
+}
+
+bool SaveChartFile(const Chart& chart, const QString& path, std::string& error) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(ChartToJson(chart)) < 0 || !file.commit()) {
+    error = file.errorString().toStdString();
+    return false;
+  }
+  return true;
+}
+
+bool LoadChartFile(const QString& path, Chart& chart, std::string& error) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    error = file.errorString().toStdString();
+    return false;
+  }
+  if (static_cast<std::size_t>(file.size()) > kMaxChartFileBytes) {
+    error = "the chart file is too large";
+    return false;
+  }
+  return ChartFromJson(file.readAll(), chart, error);
+}
+
+}  // namespace tolvar::graphs

@@ -1,0 +1,435 @@
+#include "frontend/graphs/render/chart_painter.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QPixmap>
+#include <QPolygonF>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace tolvar::graphs {
+namespace {
+
+// More points than this are drawn as a stamped picture of the symbol, not shape by shape.
+constexpr std::size_t kStampedSymbolsFrom = 200;
+
+QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+// Texts are sized in pixels from their points, as the layout measured them, whatever
+// resolution the paint device claims.
+QFont ChartFont(int pointSize, double pixelsPerPoint) {
+  QFont font(kChartFontFamily);
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(pointSize * pixelsPerPoint))));
+  return font;
+}
+
+Qt::PenStyle PenStyleOf(int style, QPen& pen) {
+  switch (style) {
+    case 1: return Qt::DashLine;
+    case 2: return Qt::DotLine;
+    case 3: return Qt::DashDotLine;
+    case 4: return Qt::DashDotDotLine;
+    case 5: pen.setDashPattern({1, 1}); return Qt::CustomDashLine;
+    case 6: pen.setDashPattern({6, 2, 1, 2}); return Qt::CustomDashLine;
+    case 7: pen.setDashPattern({6, 2, 1, 2, 1, 2}); return Qt::CustomDashLine;
+    default: return Qt::SolidLine;
+  }
+}
+
+QPen MakePen(Rgb colour, int style, double width) {
+  QPen pen(ToQColor(colour));
+  pen.setWidthF(width);
+  const Qt::PenStyle s = PenStyleOf(style, pen);
+  if (s != Qt::CustomDashLine) pen.setStyle(s);
+  pen.setCapStyle(Qt::FlatCap);
+  return pen;
+}
+
+QBrush FillBrush(Rgb colour, int fillStyle) {
+  switch (fillStyle) {
+    case kNoFill: return Qt::NoBrush;
+    case 2: return QBrush(ToQColor(colour), Qt::HorPattern);
+    case 3: return QBrush(ToQColor(colour), Qt::VerPattern);
+    case 4: return QBrush(ToQColor(colour), Qt::FDiagPattern);
+    case 5: return QBrush(ToQColor(colour), Qt::BDiagPattern);
+    case 6: return QBrush(ToQColor(colour), Qt::CrossPattern);
+    case 7: return QBrush(ToQColor(colour), Qt::DiagCrossPattern);
+    default: return QBrush(ToQColor(colour));
+  }
+}
+
+QPainterPath SymbolPath(PointerShape shape, double w, double h) {
+  QPainterPath path;
+  const double x = w / 2, y = h / 2;
+  switch (shape) {
+    case PointerShape::Circle: path.addEllipse(QPointF(0, 0), x, y); break;
+    case PointerShape::Triangle: path.addPolygon(QPolygonF({{-x, y}, {x, y}, {0, -y}, {-x, y}})); break;
+    case PointerShape::DownTriangle: path.addPolygon(QPolygonF({{-x, -y}, {x, -y}, {0, y}, {-x, -y}})); break;
+    case PointerShape::Diamond: path.addPolygon(QPolygonF({{0, -y}, {x, 0}, {0, y}, {-x, 0}, {0, -y}})); break;
+    case PointerShape::Cross:
+      path.moveTo(-x, 0), path.lineTo(x, 0), path.moveTo(0, -y), path.lineTo(0, y);
+      break;
+    case PointerShape::DiagonalCross:
+      path.moveTo(-x, -y), path.lineTo(x, y), path.moveTo(-x, y), path.lineTo(x, -y);
+      break;
+    case PointerShape::Star:
+      path.moveTo(-x, 0), path.lineTo(x, 0), path.moveTo(0, -y), path.lineTo(0, y);
+      path.moveTo(-x * 0.7, -y * 0.7), path.lineTo(x * 0.7, y * 0.7);
+      path.moveTo(-x * 0.7, y * 0.7), path.lineTo(x * 0.7, -y * 0.7);
+      break;
+    case PointerShape::SmallDot: path.addEllipse(QPointF(0, 0), 1, 1); break;
+    case PointerShape::Rectangle: path.addRect(QRectF(-x, -y, w, h)); break;
+  }
+  return path;
+}
+
+bool IsOpenShape(PointerShape shape) {
+  return shape == PointerShape::Cross || shape == PointerShape::DiagonalCross || shape == PointerShape::Star;
+}
+
+void PaintSymbol(QPainter& p, const QPainterPath& path, const Pointer& pointer) {
+  p.setPen(QPen(ToQColor(pointer.outline), 1));
+  p.setBrush(pointer.filled && !IsOpenShape(pointer.shape) ? QBrush(ToQColor(pointer.outline)) : Qt::NoBrush);
+  p.drawPath(path);
+}
+
+void PaintSymbols(QPainter& p, const Series& s, const PlacedSeries& placed, double scale) {
+  const double w = std::max(1.0, s.pointer.width * scale), h = std::max(1.0, s.pointer.height * scale);
+  const QPainterPath path = SymbolPath(s.pointer.shape, w, h);
+  std::size_t count = 0;
+  for (const auto& run : placed.runs) count += run.size();
+  if (count >= kStampedSymbolsFrom && p.device()->devType() == QInternal::Image) {
+    // Many points: draw the symbol once and stamp it.
+    const int side = static_cast<int>(std::ceil(std::max(w, h))) + 3;
+    QImage stamp(side, side, QImage::Format_ARGB32_Premultiplied);
+    stamp.fill(Qt::transparent);
+    {
+      QPainter sp(&stamp);
+      sp.setRenderHint(QPainter::Antialiasing);
+      sp.translate(side / 2.0, side / 2.0);
+      PaintSymbol(sp, path, s.pointer);
+    }
+    const double half = side / 2.0;
+    for (const auto& run : placed.runs)
+      for (const PointF& pt : run) p.drawImage(QPointF(std::round(pt.x - half), std::round(pt.y - half)), stamp);
+    return;
+  }
+  for (const auto& run : placed.runs)
+    for (const PointF& pt : run) {
+      p.save();
+      p.translate(pt.x, pt.y);
+      PaintSymbol(p, path, s.pointer);
+      p.restore();
+    }
+}
+
+void PaintLine(QPainter& p, const Series& s, const PlacedSeries& placed, double scale) {
+  p.setPen(MakePen(s.colour, s.line.style, std::max(1.0, s.line.width * scale)));
+  p.setBrush(Qt::NoBrush);
+  for (const auto& run : placed.runs) {
+    if (run.size() < 2) continue;
+    QPolygonF polygon;
+    polygon.reserve(static_cast<int>(run.size()));
+    for (const PointF& pt : run) polygon.append(QPointF(pt.x, pt.y));
+    p.drawPolyline(polygon);
+  }
+}
+
+void PaintBars(QPainter& p, const Series& s, const PlacedSeries& placed) {
+  p.setPen(s.outlineVisible ? QPen(ToQColor(s.outlineColour), 1) : QPen(Qt::NoPen));
+  for (std::size_t k = 0; k < placed.bars.size(); ++k) {
+    const Rect& r = placed.bars[k];
+    const Rgb colour = s.fillStyle == kNoFill ? s.fillColour : s.points.size() > k ? s.points[k].colour : s.fillColour;
+    p.setBrush(FillBrush(s.kind == SeriesKind::Histogram ? s.fillColour : colour, s.fillStyle));
+    if (s.kind == SeriesKind::Histogram && s.fillStyle != kNoFill) p.setBrush(FillBrush(colour, s.fillStyle));
+    p.drawRect(QRectF(r.x, r.y, r.width, r.height));
+  }
+}
+
+void PaintText(QPainter& p, const QRectF& box, int flags, const std::string& text) {
+  p.drawText(box, flags, QString::fromStdString(text));
+}
+
+void PaintAxes(QPainter& p, const Chart& chart, const ChartLayout& layout, double scale) {
+  const Rect& plot = layout.plot;
+  const QColor black(0, 0, 0);
+  const double tick = 4 * scale;
+  // Grids first, behind the series.
+  auto grid = [&](const Axis& axis, const AxisLayout& al, bool vertical) {
+    if (!axis.gridVisible) return;
+    p.setPen(MakePen(axis.gridColour, axis.gridStyle, 1));
+    for (const Tick& t : al.ticks) {
+      if (vertical) p.drawLine(QPointF(plot.x, t.position), QPointF(plot.Right(), t.position));
+      else p.drawLine(QPointF(t.position, plot.y), QPointF(t.position, plot.Bottom()));
+    }
+  };
+  grid(chart.left, layout.left, true);
+  grid(chart.bottom, layout.bottom, false);
+
+  p.setPen(QPen(black, 1));
+  p.setBrush(Qt::NoBrush);
+  if (chart.left.axisLineVisible) p.drawLine(QPointF(plot.x, plot.y), QPointF(plot.x, plot.Bottom()));
+  if (chart.bottom.axisLineVisible) p.drawLine(QPointF(plot.x, plot.Bottom()), QPointF(plot.Right(), plot.Bottom()));
+  if (layout.right.used) p.drawLine(QPointF(plot.Right(), plot.y), QPointF(plot.Right(), plot.Bottom()));
+
+  const double pps = layout.pixelsPerPoint;
+  // Bottom labels.
+  p.setFont(ChartFont(chart.bottom.labelFontSize, pps));
+  const double labelHeight = QFontMetricsF(p.font()).height();
+  double labelsBottom = plot.Bottom() + tick + labelHeight;
+  for (const Tick& t : layout.bottom.ticks) {
+    p.setPen(black);
+    p.drawLine(QPointF(t.position, plot.Bottom()), QPointF(t.position, plot.Bottom() + tick));
+    if (chart.bottom.labelAngle == 90) {
+      const double w = QFontMetricsF(p.font()).horizontalAdvance(QString::fromStdString(t.text));
+      p.save();
+      p.translate(t.position + labelHeight / 2 - 2, plot.Bottom() + tick + 2);
+      p.rotate(-90);
+      PaintText(p, QRectF(-w, 0, w, labelHeight), Qt::AlignRight | Qt::AlignTop, t.text);
+      p.restore();
+      labelsBottom = std::max(labelsBottom, plot.Bottom() + tick + 2 + w);
+    } else {
+      PaintText(p, QRectF(t.position - 200, plot.Bottom() + tick, 400, labelHeight), Qt::AlignHCenter | Qt::AlignTop,
+                t.text);
+    }
+  }
+  // Left and right labels.
+  auto verticalLabels = [&](const Axis& axis, const AxisLayout& al, bool right) {
+    for (const Tick& t : al.ticks) {
+      p.setFont(ChartFont(axis.customLabels.empty() ? axis.labelFontSize : 12, pps));
+      const double h = QFontMetricsF(p.font()).height();
+      p.setPen(black);
+      if (right) {
+        p.drawLine(QPointF(plot.Right(), t.position), QPointF(plot.Right() + tick, t.position));
+        PaintText(p, QRectF(plot.Right() + tick + 2, t.position - h / 2, 1000, h), Qt::AlignLeft | Qt::AlignVCenter,
+                  t.text);
+      } else {
+        p.drawLine(QPointF(plot.x - tick, t.position), QPointF(plot.x, t.position));
+        PaintText(p, QRectF(plot.x - tick - 2 - 1000, t.position - h / 2, 1000, h), Qt::AlignRight | Qt::AlignVCenter,
+                  t.text);
+      }
+    }
+  };
+  verticalLabels(chart.left, layout.left, false);
+  if (layout.right.used) verticalLabels(chart.right, layout.right, true);
+
+  // Axis titles.
+  if (!chart.bottom.title.text.empty()) {
+    p.setFont(ChartFont(chart.bottom.title.fontSize, pps));
+    p.setPen(ToQColor(chart.bottom.title.colour));
+    const double h = QFontMetricsF(p.font()).height();
+    PaintText(p, QRectF(plot.x, labelsBottom + 2, plot.width, h), Qt::AlignHCenter | Qt::AlignTop,
+              chart.bottom.title.text);
+  }
+  auto verticalTitle = [&](const TextStyle& title, double x, bool right) {
+    if (title.text.empty()) return;
+    p.setFont(ChartFont(title.fontSize, pps));
+    p.setPen(ToQColor(title.colour));
+    const double h = QFontMetricsF(p.font()).height();
+    p.save();
+    p.translate(x, plot.y + plot.height / 2);
+    p.rotate(right ? 90 : -90);
+    PaintText(p, QRectF(-plot.height / 2, -h / 2, plot.height, h), Qt::AlignCenter, title.text);
+    p.restore();
+  };
+  verticalTitle(chart.left.title, layout.area.x + 8 + QFontMetricsF(ChartFont(chart.left.title.fontSize, pps)).height() / 2,
+                false);
+  if (layout.right.used) {
+    double widest = 0;
+    const QFontMetricsF fm(ChartFont(chart.right.labelFontSize, pps));
+    for (const Tick& t : layout.right.ticks) widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(t.text)));
+    verticalTitle(chart.right.title,
+                  plot.Right() + tick + widest + 6 + QFontMetricsF(ChartFont(chart.right.title.fontSize, pps)).height() / 2,
+                  true);
+  }
+}
+
+void PaintLegend(QPainter& p, const Chart& chart, const ChartLayout& layout, double scale) {
+  if (layout.legend.empty()) return;
+  const double pps = layout.pixelsPerPoint;
+  const Rect& box = layout.legendBox;
+  p.setPen(QPen(QColor(0, 0, 0), 1));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(box.x, box.y, box.width, box.height));
+  p.setFont(ChartFont(chart.legend.fontSize, pps));
+  for (const LegendEntry& entry : layout.legend) {
+    const Series& s = chart.series[entry.series];
+    const Rect& r = entry.box;
+    double x = r.x;
+    const double mid = r.y + r.height / 2;
+    if (chart.legend.checkBoxes) {
+      const double side = std::min(r.height - 4, 10 * scale);
+      const QRectF check(x, mid - side / 2, side, side);
+      p.setPen(QPen(QColor(0, 0, 0), 1));
+      p.setBrush(Qt::white);
+      p.drawRect(check);
+      if (s.shown) {
+        p.drawLine(QPointF(check.left() + 2, check.center().y()), QPointF(check.center().x(), check.bottom() - 2));
+        p.drawLine(QPointF(check.center().x(), check.bottom() - 2), QPointF(check.right() - 2, check.top() + 2));
+      }
+      x += side + 4;
+    }
+    const QRectF sample(x, mid - 6 * scale, 20 * scale, 12 * scale);
+    if (s.kind == SeriesKind::Histogram || s.kind == SeriesKind::Bar) {
+      p.setPen(QPen(ToQColor(s.outlineColour), 1));
+      p.setBrush(FillBrush(s.fillColour, s.fillStyle));
+      p.drawRect(sample.adjusted(3, 1, -3, -1));
+    } else {
+      if (s.line.visible) {
+        p.setPen(MakePen(s.colour, s.line.style, std::max(1.0, s.line.width * scale)));
+        p.drawLine(QPointF(sample.left(), mid), QPointF(sample.right(), mid));
+      }
+      if (s.pointer.visible) {
+        p.save();
+        p.translate(sample.center());
+        PaintSymbol(p, SymbolPath(s.pointer.shape, s.pointer.width * scale, s.pointer.height * scale), s.pointer);
+        p.restore();
+      }
+    }
+    p.setPen(QColor(0, 0, 0));
+    PaintText(p, QRectF(sample.right() + 4, r.y, r.Right() - sample.right() - 4, r.height),
+              Qt::AlignLeft | Qt::AlignVCenter, s.title);
+  }
+}
+
+}  // namespace
+
+TextMeasure FontMeasure(double dotsPerInch) {
+  auto metrics = [dotsPerInch](int size) {
+    QFont font(kChartFontFamily);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(size * dotsPerInch / 72.0))));
+    return QFontMetricsF(font);
+  };
+  return {[metrics](std::string_view text, int size) {
+            return metrics(size).horizontalAdvance(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+          },
+          [metrics](int size) { return metrics(size).height(); }};
+}
+
+ChartLayout PaintChart(const Chart& chart, QPainter& painter, const QRectF& area, double dotsPerInch, int zoomPercent) {
+  const double zoom = std::clamp(zoomPercent, 10, 1000) / 100.0;
+  // Font points are given to Qt against the device's own resolution; symbols and pens scale with
+  // the device's pixels per 96-dpi pixel.
+  const double pixelScale = dotsPerInch / 96.0 * zoom;
+  TextMeasure measure = FontMeasure(dotsPerInch * zoom);
+  ChartLayout layout = LayOutChart(chart, area.width(), area.height(), measure, dotsPerInch * zoom / 72.0);
+
+  painter.save();
+  painter.translate(area.topLeft());
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  painter.fillRect(QRectF(0, 0, area.width(), area.height()), ToQColor(chart.panelColour));
+
+  if (!chart.title.text.empty()) {
+    painter.setFont(ChartFont(chart.title.fontSize, layout.pixelsPerPoint));
+    painter.setPen(ToQColor(chart.title.colour));
+    const Rect& t = layout.titleBox;
+    PaintText(painter, QRectF(t.x, t.y, t.width, t.height), Qt::AlignHCenter | Qt::AlignTop, chart.title.text);
+  }
+  PaintAxes(painter, chart, layout, pixelScale);
+
+  painter.save();
+  const Rect& plot = layout.plot;
+  // Symbols on the edge of the scale stay whole.
+  const double reach = 8 * pixelScale;
+  painter.setClipRect(QRectF(plot.x - reach, plot.y - reach, plot.width + 2 * reach, plot.height + 2 * reach));
+  for (const PlacedSeries& placed : layout.series) {
+    const Series& s = chart.series[placed.series];
+    if (!placed.bars.empty()) {
+      PaintBars(painter, s, placed);
+      continue;
+    }
+    // Many points: the line without antialiasing keeps a 50,000-point chart fast.
+    std::size_t count = 0;
+    for (const auto& run : placed.runs) count += run.size();
+    painter.setRenderHint(QPainter::Antialiasing, count < 5000);
+    if (s.line.visible) PaintLine(painter, s, placed, pixelScale);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    if (s.pointer.visible) PaintSymbols(painter, s, placed, pixelScale);
+  }
+  painter.restore();
+  PaintLegend(painter, chart, layout, pixelScale);
+  painter.restore();
+  return layout;
+}
+
+QImage RenderChartImage(const Chart& chart, QSize size) {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.setDotsPerMeterX(3780);  // 96 dots per inch
+  image.setDotsPerMeterY(3780);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  PaintChart(chart, painter, QRectF(0, 0, size.width(), size.height()), 96);
+  return image;
+}
+
+bool PictureFormatOf(const QString& path, PictureFormat& format) {
+  const QString lower = path.trimmed().toLower();
+  if (lower.endsWith(".png")) format = PictureFormat::Png;
+  else if (lower.endsWith(".svg")) format = PictureFormat::Svg;
+  else if (lower.endsWith(".pdf")) format = PictureFormat::Pdf;
+  else return false;
+  return true;
+}
+
+bool ExportChart(const Chart& chart, PictureFormat format, const QString& path, QSize size, std::string& error) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    error = file.errorString().toStdString();
+    return false;
+  }
+  bool painted = true;
+  switch (format) {
+    case PictureFormat::Png: painted = RenderChartImage(chart, size).save(&file, "PNG"); break;
+    case PictureFormat::Svg: {
+      QSvgGenerator svg;
+      svg.setOutputDevice(&file);
+      svg.setSize(size);
+      svg.setViewBox(QRect(QPoint(0, 0), size));
+      svg.setResolution(96);
+      svg.setTitle(QString::fromStdString(chart.title.text));
+      QPainter painter;
+      painted = painter.begin(&svg);
+      if (painted) PaintChart(chart, painter, QRectF(0, 0, size.width(), size.height()), 96);
+      painter.end();
+      break;
+    }
+    case PictureFormat::Pdf: {
+      QPdfWriter pdf(&file);
+      pdf.setResolution(300);
+      pdf.setPageSize(QPageSize(QPageSize::A4));
+      pdf.setPageOrientation(QPageLayout::Landscape);
+      pdf.setTitle(QString::fromStdString(chart.title.text));
+      QPainter painter;
+      painted = painter.begin(&pdf);
+      if (painted) {
+        const QRect page = painter.viewport();
+        const double aspect = static_cast<double>(size.height()) / std::max(size.width(), 1);
+        const double w = page.width(), h = std::min<double>(page.height(), w * aspect);
+        PaintChart(chart, painter, QRectF(0, 0, w, h), 300);
+      }
+      painter.end();
+      break;
+    }
+  }
+  if (!painted) {
+    file.cancelWriting();
+    error = "the picture could not be drawn";
+    return false;
+  }
+  if (!file.commit()) {
+    error = file.errorString().toStdString();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tolvar::graphs

@@ -1,0 +1,82 @@
+// Axis label formats from column formats, and the label texts the layout writes with them.
+
+#include <gtest/gtest.h>
+
+#include "frontend/graphs/model/axis_format.h"
+#include "platform/conventions/dates.h"
+
+namespace tolvar::graphs {
+namespace {
+
+TEST(AxisLabelFormatTest, SignificantFiguresFollowTheValuesMagnitude) {
+  struct Case {
+    double value;
+    const char* result;
+  };
+  const Case cases[] = {
+      {123.4, "000"},           {12.34, "00.0"},           {1.234, "0.00"},         {0.1234, "\"0\".000"},
+      {0.01234, "\"0\".0000"}, {12345, "\"0\".000E+"},    {-12.34, "00.0"},
+  };
+  for (const Case& c : cases) {
+    std::string format = "3 sig figs";
+    LabelValue value = LabelValue::Of(c.value);
+    EXPECT_EQ(AxisLabelFormat(format, value), c.result) << c.value;
+    EXPECT_EQ(format, c.result) << "the format variable takes the computed text";
+  }
+  std::string format = "3 sig figs";
+  LabelValue zero = LabelValue::Of(0);
+  EXPECT_EQ(AxisLabelFormat(format, zero), "");
+  EXPECT_EQ(format, "3 sig figs");
+  LabelValue text{LabelValue::Kind::Text, 0, "abc"};
+  EXPECT_EQ(AxisLabelFormat(format, text), "3 sig figs");
+}
+
+TEST(AxisLabelFormatTest, NamedFormatsAndFormatsThatStartWithNoDigit) {
+  struct Case {
+    const char* format;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"Long Date", "dddd, mmm d yyyy"}, {"General Date", "dd/mm/yyyy"}, {"Medium Date", "dd-mmm-yy"},
+      {"Short Date", "dd/mm/yy"},        {"General Number", ""},         {"Fixed", "#0.00"},
+      {"Standard", "0.00"},              {"Scientific", "#.00E+00"},     {"Yes/No", ""},
+      {"0.00", "0.00"},                  {"0.000", "0.000"},             {"0.00E+", "0.00E+"},
+      {"\"0\".000E+", "\"0\".000E+"},    {"", ""},                       {"long date", "long date"},
+  };
+  for (const Case& c : cases) {
+    std::string format = c.format;
+    LabelValue value = LabelValue::Of(5);
+    EXPECT_EQ(AxisLabelFormat(format, value), c.result) << c.format;
+    EXPECT_EQ(value.number, 5) << c.format;
+  }
+  std::string percent = "Percent";
+  LabelValue quarter = LabelValue::Of(0.25);
+  EXPECT_EQ(AxisLabelFormat(percent, quarter), "#0.00%");
+  EXPECT_EQ(quarter.number, 25);
+}
+
+TEST(AxisLabelFormatTest, DayOfYearTurnsTheValueIntoADateOfTheStartMonthsYear) {
+  struct Case {
+    const char* format;
+    double day;
+    double date;
+  };
+  const Case cases[] = {
+      {"Day of year", 1, conv::DateSerial(1904, 1, 1)},
+      {"Day of year3", 1, conv::DateSerial(1903, 3, 1)},
+      {"Day of year3", 366, conv::DateSerial(1904, 2, 29)},
+      {"Day of year2", 1, conv::DateSerial(1904, 2, 1)},
+  };
+  for (const Case& c : cases) {
+    std::string format = c.format;
+    LabelValue value = LabelValue::Of(c.day);
+    EXPECT_EQ(AxisLabelFormat(format, value), "dd mmm") << c.format;
+    EXPECT_EQ(value.kind, LabelValue::Kind::Date);
+    EXPECT_EQ(value.number, c.date) << c.format << " " << c.day;
+  }
+  EXPECT_EQ(AxisLabelText(366, "", false, "", true, "Day of year3"), "29 Feb");
+  EXPECT_EQ(AxisLabelText(32, "", false, "", true, "Day of year"), "01 Feb");
+}
+
+}  // namespace
+}  // namespace tolvar::graphs

@@ -1,0 +1,86 @@
+// The painter's pictures: the worked plot and a histogram exported as PNG, SVG and PDF, read
+// back with Qt's image reader, an XML reader and pdftotext.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include "frontend/graphs/model/graph_interpreter.h"
+#include "frontend/graphs/render/chart_painter.h"
+#include "frontend/graphs/tests/chart_fixtures.h"
+#include "platform/ui/testing/qt_application.h"
+
+namespace tolvar::graphs {
+namespace {
+
+QStringList SvgTexts(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  QXmlStreamReader xml(&file);
+  QStringList texts;
+  while (!xml.atEnd()) {
+    if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
+      texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  return texts;
+}
+
+TEST(ChartPainterTest, ExportsCarryTheTitlesInEveryFormat) {
+  const Chart chart = testing::ScatterWithReference();
+  QTemporaryDir dir;
+  std::string error;
+  const QString png = dir.filePath("plot.png"), svg = dir.filePath("plot.svg"), pdf = dir.filePath("plot.pdf");
+  ASSERT_TRUE(ExportChart(chart, PictureFormat::Png, png, {800, 500}, error)) << error;
+  ASSERT_TRUE(ExportChart(chart, PictureFormat::Svg, svg, {800, 500}, error)) << error;
+  ASSERT_TRUE(ExportChart(chart, PictureFormat::Pdf, pdf, {800, 500}, error)) << error;
+
+  const QImage image(png);
+  ASSERT_EQ(image.size(), QSize(800, 500));
+  // The panel is white and something dark blue (the symbols) was drawn.
+  EXPECT_EQ(image.pixelColor(2, 2), QColor(255, 255, 255));
+  bool darkBlue = false;
+  for (int y = 0; y < image.height() && !darkBlue; ++y)
+    for (int x = 0; x < image.width() && !darkBlue; ++x) darkBlue = image.pixelColor(x, y) == QColor(0, 0, 128);
+  EXPECT_TRUE(darkBlue);
+
+  const QStringList texts = SvgTexts(svg);
+  for (const char* expected : {"Growth", "Height", "Weight", "Weight of plants"})
+    EXPECT_TRUE(texts.contains(expected)) << expected << " in " << texts.join("|").toStdString();
+
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
+  QProcess process;
+  process.start("pdftotext", {pdf, "-"});
+  ASSERT_TRUE(process.waitForFinished(30000));
+  const QString text = QString::fromUtf8(process.readAllStandardOutput());
+  for (const char* expected : {"Growth", "Height", "Weight of plants"}) EXPECT_TRUE(text.contains(expected)) << expected;
+}
+
+TEST(ChartPainterTest, AnUnwritableTargetIsReportedAndLeavesNothing) {
+  QTemporaryDir dir;
+  std::string error;
+  const QString path = dir.filePath("no such folder/plot.png");
+  EXPECT_FALSE(ExportChart(testing::ScatterWithReference(), PictureFormat::Png, path, {200, 100}, error));
+  EXPECT_FALSE(error.empty());
+  PictureFormat format;
+  EXPECT_TRUE(PictureFormatOf(" Plot.SVG ", format));
+  EXPECT_EQ(format, PictureFormat::Svg);
+  EXPECT_FALSE(PictureFormatOf("plot.tgt", format));
+}
+
+// With TOLVAR_SCREENSHOTS set, the two typical charts are saved there as pictures to look at.
+TEST(ChartPainterTest, SavesTheTypicalChartsForALook) {
+  const QString folder = qEnvironmentVariable("TOLVAR_SCREENSHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "TOLVAR_SCREENSHOTS is not set";
+  QDir().mkpath(folder);
+  EXPECT_TRUE(RenderChartImage(testing::ScatterWithReference(), {800, 500}).save(folder + "/chart_scatter.png"));
+  EXPECT_TRUE(RenderChartImage(testing::Histogram(), {800, 500}).save(folder + "/chart_histogram.png"));
+}
+
+}  // namespace
+}  // namespace tolvar::graphs

@@ -1,0 +1,191 @@
+// The graph window on a small MDI frame: the server's descriptions open windows, Load Graph,
+// saving and its names, per-window undo, export and the close question.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <memory>
+
+#include "frontend/graphs/render/chart_file.h"
+#include "frontend/graphs/tests/chart_fixtures.h"
+#include "frontend/graphs/window/frm_graph.h"
+#include "frontend/graphs/window/graph_windows.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/testing/qt_application.h"
+#include "platform/ui/testing/scripted_prompts.h"
+
+namespace tolvar::graphs {
+namespace {
+
+using ui::Reply;
+using ui::test::ScriptedPrompts;
+
+class TestFrame final : public ui::MdiFrame {
+ public:
+  TestFrame() : MdiFrame("frmMain") {}
+
+ protected:
+  void CreateControls() override {
+    SetCaption("Tolvar+ for Windows");
+    Menus().AddMenu(nullptr, "mnuFile", "&File");
+  }
+};
+
+class GraphWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    frame_.Show();
+    frame_.Move(0, 0, 14000, 10000);
+    family_ = std::make_unique<GraphWindowFamily>(GraphWindowServices{
+        frame_, prompts_, [] { return nullptr; }, [this](const QImage& picture) { copied_ = picture; }, {},
+        [](ui::Form& window, int cascade, bool) { window.Move(cascade * 350, cascade * 350, 9000, 6000); },
+        [this](const std::string& key, ui::ChildForm&) { listed_.push_back(key); }, {},
+        [this] { return dir_.path().toStdString(); }, {}, {}});
+  }
+  void TearDown() override { family_.reset(); }
+
+  std::string Write(const std::string& name, const std::string& text) {
+    const std::string path = dir_.filePath(QString::fromStdString(name)).toStdString();
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+
+  QTemporaryDir dir_;
+  TestFrame frame_;
+  ScriptedPrompts prompts_;
+  std::unique_ptr<GraphWindowFamily> family_;
+  QImage copied_;
+  std::vector<std::string> listed_;
+};
+
+TEST_F(GraphWindowTest, AServerDescriptionOpensAShownWindowWithItsChart) {
+  family_->ShowGraphFile(Write("I12.tra", testing::ScatterDescription()));
+  ASSERT_EQ(family_->Windows().size(), 1u);
+  frmGraph& window = *family_->Windows()[0];
+  EXPECT_TRUE(window.IsShown());
+  EXPECT_EQ(window.Caption(), "Graph1: Weight of plants");
+  EXPECT_EQ(window.CurrentChart().series.size(), 3u);
+  EXPECT_EQ(window.OwnMenuBar()->Find("mnuFileSaveAs")->Caption(), "Save &As...");
+  EXPECT_FALSE(window.OwnMenuBar()->Find("mnuChartTemplates")->Visible());
+  EXPECT_EQ(listed_, (std::vector<std::string>{"Graph1"}));
+  EXPECT_NE(window.FindControl("MSChart1"), nullptr);
+
+  // An unreadable file is reported and leaves no window; a broken description is reported once.
+  prompts_.Answer(Reply::Ok, "when opening or reading input file");
+  family_->ShowGraphFile(dir_.filePath("I13.tra").toStdString());
+  EXPECT_EQ(family_->Windows().size(), 1u);
+  prompts_.Answer(Reply::Ok, kGraphErrorText);
+  family_->ShowGraphFile(Write("I14.tra", testing::Description({"PLO", "DAT|x|y", "DAT|1|y", "1|1", "", "COL|a"})));
+  ASSERT_EQ(family_->Windows().size(), 2u);
+  EXPECT_EQ(family_->Windows()[1]->BaseCaption(), "Graph3");  // numbers are never reused
+  EXPECT_EQ(family_->Windows()[1]->CurrentChart().series.size(), 1u);
+}
+
+TEST_F(GraphWindowTest, UndoBringsBackThatWindowsOwnChart) {
+  family_->ShowGraphFile(Write("I1.tra", testing::ScatterDescription()));
+  family_->ShowGraphFile(Write("I2.tra", testing::HistogramDescription()));
+  frmGraph& scatter = *family_->Windows()[0];
+  frmGraph& histogram = *family_->Windows()[1];
+  const Chart scatterAtFinish = scatter.CurrentChart();
+  const Chart histogramAtFinish = histogram.CurrentChart();
+  scatter.MutableChart().title.text = "Edited";
+  scatter.MutableChart().left.gridVisible = true;
+  histogram.MutableChart().series[0].fillColour = {1, 2, 3};
+  scatter.UndoChanges();
+  EXPECT_TRUE(scatter.CurrentChart() == scatterAtFinish);
+  EXPECT_FALSE(histogram.CurrentChart() == histogramAtFinish);  // the other window keeps its edit
+  scatter.UndoChanges();
+  EXPECT_TRUE(scatter.CurrentChart() == scatterAtFinish);
+  histogram.UndoChanges();
+  EXPECT_TRUE(histogram.CurrentChart() == histogramAtFinish);
+}
+
+TEST_F(GraphWindowTest, ACancelledLoadGraphLeavesNoWindowAndAChartFileLoads) {
+  prompts_.AnswerFile(std::nullopt);
+  EXPECT_EQ(family_->LoadGraph(), nullptr);
+  EXPECT_TRUE(family_->Windows().empty());
+
+  const std::string tgt = dir_.filePath("yield.tgt").toStdString();
+  std::string error;
+  ASSERT_TRUE(SaveChartFile(testing::Histogram(), QString::fromStdString(tgt), error));
+  prompts_.AnswerFile(tgt);
+  frmGraph* window = family_->LoadGraph();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->CurrentChart() == testing::Histogram());
+  EXPECT_EQ(window->Caption(), "Graph2 - yield.tgt");
+  window->MutableChart().series.clear();
+  window->UndoChanges();  // to the state in which it was loaded
+  EXPECT_TRUE(window->CurrentChart() == testing::Histogram());
+
+  // A damaged chart file is a message and no window.
+  prompts_.AnswerFile(Write("bad.tgt", "{\"format\":\"tolvar-chart\",\"version\":1,\"chart\":{\"series\":[{\"kind\":3}]}}"));
+  prompts_.Answer(Reply::Ok, "cannot be read");
+  EXPECT_EQ(family_->LoadGraph(), nullptr);
+  EXPECT_EQ(family_->Windows().size(), 1u);
+}
+
+TEST_F(GraphWindowTest, AnOldGraphFileIsNeverOverwrittenWithChartBytes) {
+  const std::string tgr = Write("rain.tgr", testing::HistogramDescription());
+  prompts_.AnswerFile(tgr + "  ");
+  frmGraph* window = family_->LoadGraph();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Caption(), "Graph1: Histogram of Rainfall (mm) - rain.tgr");
+  // Save asks for a chart file name and forces its ending.
+  prompts_.AnswerFile(dir_.filePath("rain").toStdString());
+  window->SaveForm();
+  EXPECT_EQ(prompts_.Questions().back().file.title, "Save Graph As");
+  EXPECT_EQ(window->SaveName(), dir_.filePath("rain.tgt").toStdString());
+  EXPECT_EQ(window->Caption(), "Graph1 - rain.tgt");
+  std::ifstream description(tgr, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(description), {}), testing::HistogramDescription());
+  // Save again writes without asking; Save As left without a name arms the close question.
+  window->SaveForm();
+  EXPECT_TRUE(QFile::exists(dir_.filePath("rain.tgt")));
+  prompts_.AnswerFile(std::nullopt);
+  window->SaveFormAs();
+  EXPECT_TRUE(family_->askToSaveGraphs);
+  // A failed save is reported.
+  prompts_.AnswerFile(dir_.filePath("missing folder/x.tgt").toStdString());
+  prompts_.Answer(Reply::Ok, "cannot be saved");
+  window->SaveFormAs();
+}
+
+TEST_F(GraphWindowTest, CloseAllAsksOnceAndCancelKeepsTheWindows) {
+  family_->ShowGraphFile(Write("I1.tra", testing::ScatterDescription()));
+  family_->ShowGraphFile(Write("I2.tra", testing::HistogramDescription()));
+  family_->askToSaveGraphs = true;
+  prompts_.Answer(Reply::Cancel, "Do you want to save any of the graphs?");
+  family_->Windows()[0]->Unload();
+  EXPECT_EQ(family_->Windows().size(), 2u);
+  prompts_.Answer(Reply::No, "Do you want to save any of the graphs?");
+  family_->CloseAllGraphs();
+  EXPECT_TRUE(family_->Windows().empty());
+  EXPECT_EQ(family_->openCount, 0);
+}
+
+TEST_F(GraphWindowTest, ExportCopyAndAScreenshotOfEachTypicalChart) {
+  family_->ShowGraphFile(Write("I1.tra", testing::ScatterDescription()));
+  family_->ShowGraphFile(Write("I2.tra", testing::HistogramDescription()));
+  frmGraph& scatter = *family_->Windows()[0];
+  prompts_.AnswerFile(dir_.filePath("scatter").toStdString(), 2);
+  scatter.ExportPicture();
+  EXPECT_TRUE(QFile::exists(dir_.filePath("scatter.svg")));
+  scatter.CopyToClipboard();
+  EXPECT_FALSE(copied_.isNull());
+
+  const QString folder = qEnvironmentVariable("TOLVAR_SCREENSHOTS");
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  for (frmGraph* window : family_->Windows()) {
+    frame_.ActivateChild(*window);
+    window->Window()->grab().save(folder + "/frmGraph_" + QString::fromStdString(window->BaseCaption()) + ".png");
+  }
+  frame_.Window()->grab().save(folder + "/frmGraph_main.png");
+}
+
+}  // namespace
+}  // namespace tolvar::graphs

@@ -1,0 +1,156 @@
+// The layout step: axis ranges, nice ticks and their label texts, the plot rectangle, and
+// points mapped into it, for a table of axis cases.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "frontend/graphs/model/layout.h"
+#include "platform/conventions/dates.h"
+
+namespace tolvar::graphs {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+std::vector<std::string> Texts(const std::vector<Tick>& ticks) {
+  std::vector<std::string> texts;
+  for (const Tick& t : ticks) texts.push_back(t.text);
+  return texts;
+}
+
+TEST(NiceStepTest, RoundsUpToOneTwoOrFiveTimesAPowerOfTen) {
+  const std::pair<double, double> cases[] = {{0.7, 1}, {1, 1}, {1.2, 2}, {3, 5}, {7, 10}, {0.013, 0.02},
+                                             {4.2e-7, 5e-7}, {3.3e12, 5e12}, {0, 1}, {kNaN, 1}};
+  for (const auto& [raw, step] : cases) EXPECT_DOUBLE_EQ(NiceStep(raw), step) << raw;
+}
+
+TEST(AxisScaleTest, AxisCasesGiveTheirRangesTicksAndLabels) {
+  struct Case {
+    const char* what;
+    Axis axis;
+    double low, high;
+    bool dates;
+    std::vector<std::string> labels;
+  };
+  Axis automatic;
+  automatic.valueFormat = "0.###";
+  Axis fixed = automatic;
+  fixed.automatic = fixed.automaticMinimum = fixed.automaticMaximum = false;
+  fixed.minimum = 0, fixed.maximum = 100, fixed.intervals = 5;
+  Axis fixedFactor = fixed;
+  fixedFactor.minimum = 0.5, fixedFactor.maximum = 3.5, fixedFactor.intervals = 3;
+  Axis histogram = automatic;
+  histogram.automatic = false, histogram.automaticMinimum = false, histogram.minimum = 0;
+  Axis percent = automatic;
+  percent.valueFormat = "#0.00%";
+  Axis sig = automatic;
+  sig.valueFormat = "\"0\".000E+";
+  Axis dated = automatic;
+  dated.dateTimeFormat = "dd-mmm-yy";
+  Axis days = automatic;
+  days.dayOfYear = true, days.dayAxisFormat = "Day of year";
+  Axis house = automatic;
+  house.valueFormat = "#0.#";
+  const Case cases[] = {
+      {"crossing 0", automatic, -3.2, 4.1, false, {"-4", "-2", "0", "2", "4", "6"}},
+      {"tiny (a format too coarse gives way to plain numbers)", automatic, 0.00012, 0.00047, false, {"0.0001", "0.0002", "0.0003", "0.0004", "0.0005"}},
+      {"huge", automatic, 2.1e9, 7.9e9, false, {"2000000000", "4000000000", "6000000000", "8000000000"}},
+      {"single value", automatic, 5, 5, false, {"4.4", "4.6", "4.8", "5", "5.2", "5.4", "5.6"}},
+      {"single zero", automatic, 0, 0, false, {"-1", "-0.5", "0", "0.5", "1"}},
+      {"all missing", automatic, kNaN, kNaN, false, {"0", "0.2", "0.4", "0.6", "0.8", "1"}},
+      {"fixed with intervals", fixed, 3, 40, false, {"0", "20", "40", "60", "80", "100"}},
+      {"factor axis", fixedFactor, 1, 3, false, {"0.5", "1.5", "2.5", "3.5"}},
+      {"histogram from 0", histogram, 2, 37, false, {"0", "10", "20", "30", "40"}},
+      {"percent", percent, 0.1, 0.4, false, {"10.00%", "20.00%", "30.00%", "40.00%"}},
+      {"significant figures", sig, 12000, 16000, false, {"0.120E+5", "0.130E+5", "0.140E+5", "0.150E+5", "0.160E+5"}},
+      {"dates", dated, conv::DateSerial(2004, 3, 1), conv::DateSerial(2004, 3, 4), true,
+       {"01-Mar-04", "02-Mar-04", "03-Mar-04", "04-Mar-04"}},
+      {"day of year", days, 30, 90, false, {"20 Jan", "09 Feb", "29 Feb", "20 Mar", "09 Apr"}},
+      {"house format", house, 0, 2, false, {"0", "0.5", "1", "1.5", "2"}},
+  };
+  for (const Case& c : cases) {
+    const AxisRange range = ScaleAxis(c.axis, c.low, c.high, 5);
+    EXPECT_EQ(Texts(AxisTicks(c.axis, range, c.dates)), c.labels) << c.what;
+    if (!std::isnan(c.low)) {
+      EXPECT_LE(range.minimum, c.low) << c.what;
+      EXPECT_GE(range.maximum, c.high) << c.what;
+    }
+  }
+}
+
+TEST(AxisScaleTest, TinyMagnitudesKeepTheirDigitsUnderAFormatThatShowsThem) {
+  Axis axis;
+  axis.valueFormat = "0.00E+00";
+  const AxisRange range = ScaleAxis(axis, 1.2e-7, 4.7e-7, 4);
+  EXPECT_EQ(Texts(AxisTicks(axis, range, false)), (std::vector<std::string>{"1.00E-07", "2.00E-07", "3.00E-07",
+                                                                            "4.00E-07", "5.00E-07"}));
+}
+
+Chart Scatter() {
+  Chart chart;
+  chart.title.text = "Weight";
+  chart.bottom.title.text = "Height";
+  chart.left.title.text = "Weight";
+  chart.bottom.valueFormat = chart.left.valueFormat = "0.###";
+  Series s;
+  s.points = {{1.5, 20, "", {}, false}, {2.5, 40, "", {}, true}, {3.5, 60, "", {}, false}, {4.5, 80, "", {}, false}};
+  chart.series.push_back(s);
+  return chart;
+}
+
+TEST(LayoutTest, PointsMapIntoThePlotAndAMissingPointBreaksTheLine) {
+  const ChartLayout layout = LayOutChart(Scatter(), 800, 500, TextMeasure::Estimate(96.0 / 72.0));
+  ASSERT_EQ(layout.series.size(), 1u);
+  const auto& runs = layout.series[0].runs;
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].size(), 1u);
+  EXPECT_EQ(runs[1].size(), 2u);
+  const Rect& plot = layout.plot;
+  EXPECT_GT(plot.x, 8);
+  EXPECT_LT(plot.Right(), 800);
+  EXPECT_GT(plot.y, layout.titleBox.Bottom());
+  for (const auto& run : runs)
+    for (const PointF& p : run) {
+      EXPECT_GE(p.x, plot.x - 1e-9);
+      EXPECT_LE(p.x, plot.Right() + 1e-9);
+      EXPECT_GE(p.y, plot.y - 1e-9);
+      EXPECT_LE(p.y, plot.Bottom() + 1e-9);
+    }
+  EXPECT_DOUBLE_EQ(layout.left.Map(layout.left.range.minimum), plot.Bottom());
+  EXPECT_DOUBLE_EQ(layout.bottom.Map(layout.bottom.range.maximum), plot.Right());
+  // Neighbouring bottom labels do not overlap.
+  const TextMeasure measure = TextMeasure::Estimate(96.0 / 72.0);
+  for (std::size_t k = 1; k < layout.bottom.ticks.size(); ++k) {
+    const Tick& a = layout.bottom.ticks[k - 1];
+    const Tick& b = layout.bottom.ticks[k];
+    EXPECT_LT(a.position + measure.width(a.text, 12) / 2, b.position - measure.width(b.text, 12) / 2);
+  }
+}
+
+TEST(LayoutTest, HistogramBarsStandOnZeroAndTheLegendKeepsReferenceLinesOut) {
+  Chart chart;
+  chart.legend.visible = true;
+  Series bars;
+  bars.kind = SeriesKind::Histogram;
+  bars.title = "Yield";
+  bars.points = {{0, 3, "1", {}, false}, {2, 5, "3", {}, false}, {4, 1, "5", {}, false}};
+  Series reference;
+  reference.inLegend = false;
+  reference.points = {{0, 4, "", {}, false}, {6, 4, "", {}, false}};
+  chart.series = {reference, bars};
+  const ChartLayout layout = LayOutChart(chart, 640, 400, TextMeasure::Estimate(1));
+  ASSERT_EQ(layout.legend.size(), 1u);
+  EXPECT_EQ(layout.legend[0].series, 1u);
+  EXPECT_GE(layout.legendBox.x, layout.plot.Right());
+  const PlacedSeries& placed = layout.series[1];
+  ASSERT_EQ(placed.bars.size(), 3u);
+  EXPECT_DOUBLE_EQ(placed.bars[0].Bottom(), layout.left.Map(0));
+  EXPECT_NEAR(placed.bars[1].x, placed.bars[0].Right(), 1e-9);
+  // The bottom axis is labelled by the bars' centre labels.
+  EXPECT_EQ(Texts(layout.bottom.ticks), (std::vector<std::string>{"1", "3", "5"}));
+}
+
+}  // namespace
+}  // namespace tolvar::graphs

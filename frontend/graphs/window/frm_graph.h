@@ -1,0 +1,103 @@
+#pragma once
+// The graph window `frmGraph`: an MDI child that shows one chart on its chart control
+// `MSChart1`, with its own menu bar while it is active. It reads graph descriptions and chart
+// files, saves, exports, prints and copies its chart, and keeps its own undo snapshot.
+
+#include <QImage>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "frontend/graphs/model/chart.h"
+#include "frontend/graphs/model/graph_interpreter.h"
+#include "platform/ui/mdi.h"
+
+class QToolBar;
+
+namespace tolvar::ui {
+class Prompts;
+namespace printing {
+class PrintService;
+}
+class MenuBar;
+class MenuItem;
+}  // namespace tolvar::ui
+
+namespace tolvar::graphs {
+
+class ChartControl;
+class GraphWindowFamily;
+
+inline constexpr const char* kGraphFileFilter = "Tolvar 3.x Graphs (*.tgt)|*.tgt";
+inline constexpr const char* kOldGraphFileFilter = "Tolvar 1.x and 2.x Graphs (*.tgr)|*.tgr";
+inline constexpr const char* kExportFilter =
+    "PNG picture (*.png)|*.png|SVG picture (*.svg)|*.svg|PDF document (*.pdf)|*.pdf";
+inline constexpr const char* kGraphErrorText = "The graph cannot be displayed due to an error in the graph (.tgr) file";
+
+class frmGraph final : public ui::ChildForm {
+ public:
+  frmGraph(GraphWindowFamily& family, ui::MdiFrame& frame);
+  ~frmGraph() override;
+
+  const std::string& BaseCaption() const { return baseCaption_; }
+  int CascadeIndex() const { return cascadeIndex_; }
+  int LegendFlag = 0;
+
+  // The chart on show; edits go through MutableChart and Refresh.
+  const Chart& CurrentChart() const { return chart_; }
+  Chart& MutableChart() { return chart_; }
+  void Refresh();
+
+  // Reads a description file and draws it; a file that cannot be read, and a description with
+  // errors, are reported. False when the file could not be read.
+  bool ReadGraphFile(const std::string& fileName);
+  // Load Graph: chooses a chart file (".tgt") or an old graph file (".tgr") and loads it.
+  // False when nothing was loaded (the chooser was left, or the file could not be read).
+  bool OpenGraphFile();
+  // The same for a given file name.
+  bool LoadGraphFrom(const std::string& path);
+  // Records the finished chart as this window's undo snapshot.
+  void Finish();
+  // Brings back the chart of the last Finish (or load) of this window.
+  void UndoChanges();
+  void SaveForm();
+  void SaveFormAs();
+  bool CloseForm();
+  void PrintThisForm(bool preview);
+  void CopyToClipboard();
+  void ExportPicture();
+  void ResetSize();
+  // The picture of the chart at the window's size.
+  QImage Picture() const;
+
+  // The save name (kept in the form's Tag).
+  const std::string& SaveName() const { return Tag(); }
+
+ protected:
+  void CreateControls() override;
+  void Form_Load() override;
+  void Form_Activate() override;
+  void Form_Deactivate() override;
+  void Form_Resize() override;
+  void Form_QueryUnload(bool& cancel, ui::UnloadMode mode) override;
+  void Form_Unload(bool& cancel) override;
+
+ private:
+  void BuildMenus(ui::MenuBar& menus);
+  bool SaveChartFile(const std::string& fileName);
+  void SetCaptionForFile(const std::string& fileName);
+  void TogglePresetToolbar();
+
+  GraphWindowFamily& family_;
+  std::string baseCaption_;
+  int cascadeIndex_ = 0;
+  Chart chart_;
+  QByteArray snapshot_;  // the chart at Finish, in the chart file's format
+  ChartControl* MSChart1 = nullptr;
+  QToolBar* tlbTemplates = nullptr;
+  ui::MenuItem* autoCascadeItem_ = nullptr;
+  ui::MenuItem* presetItem_ = nullptr;
+};
+
+}  // namespace tolvar::graphs

@@ -1,0 +1,89 @@
+#pragma once
+// The open graph windows and what they share: the caption counter, Auto Cascade, the
+// once-per-close question about saving, and the services the windows use. The server link
+// reaches it as its `GraphWindows`; the main window as the owner of the graph windows.
+
+#include <QImage>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frontend/core/link/link_interfaces.h"
+#include "frontend/graphs/model/graph_interpreter.h"
+
+namespace tolvar::ui {
+class ChildForm;
+class Form;
+class MdiFrame;
+class Prompts;
+namespace printing {
+class PrintService;
+}
+}  // namespace tolvar::ui
+
+namespace tolvar::graphs {
+
+class frmGraph;
+
+// What the graph windows take from the main program.
+struct GraphWindowServices {
+  ui::MdiFrame& frame;
+  ui::Prompts& prompts;
+  std::function<ui::printing::PrintService*()> printing;             // null: no print service
+  std::function<void(const QImage&)> copyPicture;          // the picture onto the clipboard
+  std::function<InterpreterSettings()> interpreterSettings;  // defaults, presentation mode, columns
+  // Places a window by the graph windows' geometry, `cascade` steps along; `reset` first makes
+  // the default geometry the current one.
+  std::function<void(ui::Form&, int cascade, bool reset)> place;
+  std::function<void(const std::string& key, ui::ChildForm&)> added;  // the main window's lists
+  std::function<void(ui::ChildForm&)> removed;
+  std::function<std::string()> workingFolder;
+  std::function<void(bool graphActive)> toolbarForGraph;  // Activate/Deactivate's main toolbar changes
+  std::function<void()> showHelp;
+};
+
+class GraphWindowFamily final : public link::GraphWindows {
+ public:
+  explicit GraphWindowFamily(GraphWindowServices services);
+  ~GraphWindowFamily() override;
+
+  // HIS and PLO: a new window reads the description, is finished and shown.
+  void ShowGraphFile(const std::string& graphFile) override;
+  // BOX, FPL, ROS: the charts drawn from worksheet data come later; an empty message is Load
+  // Graph.
+  void OpenGraphWindow(const std::string& messageLine) override;
+  // Load Graph: a new window and the graph file chooser; a chooser left without a file (or a
+  // file that cannot be read) closes the new window again.
+  frmGraph* LoadGraph();
+  frmGraph& NewWindow();
+
+  // The loaded windows in the order they opened.
+  std::vector<frmGraph*> Windows() const;
+  void CloseAllGraphs();
+  void SaveAllGraphs();
+
+  GraphWindowServices& Services() { return services_; }
+
+  // Shared state of the windows.
+  std::int32_t captionCounter = 1;
+  std::int32_t openCount = 0;
+  bool autoCascade = true;
+  bool askToSaveGraphs = false;
+  bool saveAllGraphs = false;
+  std::string lastFolder;
+
+ private:
+  friend class frmGraph;
+  void Loaded(frmGraph& window);
+  void Unloaded(frmGraph& window);
+  void DropUnloaded();
+
+  GraphWindowServices services_;
+  std::vector<std::unique_ptr<frmGraph>> windows_;  // unloaded ones go at the next opening
+  std::vector<frmGraph*> loaded_;
+};
+
+}  // namespace tolvar::graphs

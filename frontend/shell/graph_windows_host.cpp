@@ -1,0 +1,69 @@
+// The main window's side of the graph windows: their family, what they take from the program,
+// the main toolbar while one is active, and Graphics > Load Graph.
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "frontend/graphs/window/frm_graph.h"
+#include "frontend/graphs/window/graph_windows.h"
+#include "frontend/shell/frm_main.h"
+#include "frontend/shell/window_placement.h"
+#include "platform/ui/toolbar.h"
+
+namespace tolvar::shell {
+namespace {
+
+constexpr std::size_t GraphRecord() { return static_cast<std::size_t>(config::WindowKind::Graph); }
+
+}  // namespace
+
+void frmMain::CreateGraphWindows() {
+  config::Configuration& config = session_.Config();
+  graphs_ = std::make_unique<graphs::GraphWindowFamily>(graphs::GraphWindowServices{
+      *this,
+      services_.prompts,
+      [this] { return print_.get(); },
+      [](const QImage& picture) {
+        if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setImage(picture);
+      },
+      [this, &config] {
+        graphs::InterpreterSettings settings;
+        settings.defaultLineType = config.graphLineType.current;
+        settings.defaultLineStyle = config.graphLineStyle.current;
+        settings.defaultSymbolType = config.graphSymbolType.current;
+        settings.defaultSymbolSize = config.graphSymbolSize.current;
+        settings.presentationMode = presentationMode_ ? 1 : 0;
+        return settings;
+      },
+      [this, &config](ui::Form& window, int cascade, bool reset) {
+        if (reset) config.windowPositions[GraphRecord()] = config.savedWindowPositions[GraphRecord()];
+        PlaceChildWindow(window, *this, config.windowPositions[GraphRecord()], cascade);
+      },
+      [this](const std::string& key, ui::ChildForm& window) { families_.graphWindows.Add(key, window); },
+      [this](ui::ChildForm& window) { families_.graphWindows.Remove(window); },
+      [&config] { return config.workingFolder.current; },
+      [this](bool active) { ToolbarForGraph(active); },
+      {}});
+}
+
+// While a graph window is active the worksheet buttons are off and the chart buttons show.
+void frmMain::ToolbarForGraph(bool active) {
+  ui::Toolbar& toolbar = ToolBar();
+  for (const char* key : {"New", "Open", "OpenExcel", "Cut", "Paste", "Delete", "Submit"})
+    if (ui::ToolbarButton* button = toolbar.Button(key)) button->SetEnabled(!active);
+  if (!active)
+    if (ui::ToolbarButton* button = toolbar.Button("EditLastDlg")) button->SetEnabled(true);
+  if (active)
+    if (ui::ToolbarButton* button = toolbar.Button("Sep4")) button->SetVisible(true);
+  for (const char* key : {"Undo", "ChartGrid", "FillStyle", "LineStyle", "SymbolStyle", "XAxis", "YAxis", "Axes",
+                          "Titles", "Legend", "Sep5"})
+    if (ui::ToolbarButton* button = toolbar.Button(key)) button->SetVisible(active);
+}
+
+bool frmMain::RunGraphMenu(const std::string& name) {
+  if (name != "mnuLoadGraph" || !graphs_) return false;
+  graphs_->LoadGraph();
+  return true;
+}
+
+}  // namespace tolvar::shell
