@@ -169,6 +169,26 @@ TEST_F(Gridpad, TwoFilesEditedResizedAndSavedReadBackAsEdited) {
   EXPECT_FALSE(worksheet::WorksheetLock::InUse(plain));
 }
 
+// A file cut off inside its matrix block opens with the corrupt-pointer message; saving it
+// writes a valid worksheet without a matrix and says so.
+TEST_F(Gridpad, AMatrixThatCouldNotBeReadIsSavedAsNoMatrixAndTold) {
+  const std::string path = Save(testing::SmallWorksheet(3), "cut.wor");
+  fs::resize_file(path, fs::file_size(path) - 10);
+  prompts.Answer(ui::Reply::Ok, "SSP pointer seems to be corrupt");
+  worksheet::frmWorksheet* window = main.OpenWorksheet(path);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(testing::Type(window->Model(), kColumnsGrid, 2, 1, "6"));
+  prompts.Answer(ui::Reply::Ok, "so it was saved without a matrix");
+  EXPECT_TRUE(window->SaveForm());
+  const worksheet::ReadResult saved = worksheet::LoadWorksheetFile(path);
+  EXPECT_TRUE(saved.warnings.empty());
+  EXPECT_EQ(saved.worksheet.matrix.order, 0);
+  EXPECT_EQ(saved.worksheet.entry(worksheet::ElementKind::Matrix).inUse, 0);
+  const ConverterRead read(path);
+  EXPECT_THAT(read.Column(1).numbers, ElementsAre(6, 2, 3));
+  EXPECT_EQ(prompts.Unanswered(), 0u);
+}
+
 TEST_F(Gridpad, AWorksheetTheServerHoldsOpensReadOnly) {
   testkit::TransferDriver driver(TLVSTART_PATH);
   driver.Start();
