@@ -10,7 +10,9 @@
 #include "frontend/core/config/configuration.h"
 #include "frontend/dialogues/support/frame/window_arrangement.h"
 #include "platform/ui/help.h"
+#include "platform/ui/grid/flex_grid.h"
 #include "platform/ui/menus.h"
+#include "platform/ui/printing/print_service.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/toolbar.h"
 
@@ -95,6 +97,7 @@ frmMain::frmMain(ui::Prompts& prompts, ui::Help& help, GridpadFolders folders, G
       folders_(std::move(folders)),
       host_(prompts, folders_, settings.newWorksheet, [this](worksheet::SizeExchange& area) { sizes_.Show(area); }),
       sizes_(prompts, help, folders_, host_),
+      print_(std::make_unique<ui::printing::PrintService>(prompts)),
       recent_(std::move(settings.recentFiles)) {
   SetHelpContextID(kGridpadHelp);
 }
@@ -175,7 +178,13 @@ worksheet::frmWorksheet* frmMain::MakeWindow() {
   // Windows closed earlier go now, outside their own events.
   std::erase_if(windows_, [](const std::unique_ptr<worksheet::frmWorksheet>& w) { return !w->IsLoaded(); });
   windows_.push_back(std::make_unique<worksheet::frmWorksheet>(*this, host_, counters_));
-  return windows_.back().get();
+  worksheet::frmWorksheet* window = windows_.back().get();
+  // File > Print and Print Preview: the grid that shows, as the main program prints it.
+  window->Commands().PrintThisForm = [this, window](bool preview) {
+    if (const ui::FlexGrid* grid = window->GridControl(window->Model().CurrentGridIndex()))
+      print_->PrintTable(grid->Model(), grid->View().Look(), preview);
+  };
+  return window;
 }
 
 std::vector<worksheet::frmWorksheet*> frmMain::Worksheets() const {

@@ -22,6 +22,9 @@
 namespace tolvar::ui {
 class Help;
 class Prompts;
+namespace printing {
+class PrintService;
+}
 }  // namespace tolvar::ui
 
 namespace tolvar::gridpad {
@@ -74,6 +77,7 @@ class frmMain final : public ui::MdiFrame {
   GridpadFolders folders_;
   GridpadHost host_;
   SizesDialogue sizes_;
+  std::unique_ptr<ui::printing::PrintService> print_;
   RecentFiles recent_;
   worksheet::WorksheetWindowCounters counters_;
   std::vector<std::unique_ptr<worksheet::frmWorksheet>> windows_;

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -37,6 +38,26 @@ TEST(GridpadStart, FoldersComeAsTwoItemsOrAsTheMainProgramsOneText) {
     EXPECT_EQ(folders.settings, c.settings);
     EXPECT_EQ(folders.library, kDefaults.library);
   }
+}
+
+// Without arguments: the main program's settings folder in the XDG config home, the working
+// folder its settings name, the library and help of the installation.
+TEST(GridpadStart, WithoutArgumentsTheFoldersAreThoseOfTheMainProgram) {
+  testkit::TemporaryFolder home;
+  const std::string saved = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+  ::setenv("XDG_CONFIG_HOME", home.Path().c_str(), 1);
+  const fs::path settings = home.Path() / "VQX/Tolvar";
+  fs::create_directories(settings);
+  std::ofstream(settings / "Tlvdata.dat", std::ios::binary) << "[Directory]\r\nWorking=/data/Rain fall/\r\n";
+  const GridpadFolders folders = DefaultFolders("/opt/tolvar/Tolvar/");
+  if (saved.empty())
+    ::unsetenv("XDG_CONFIG_HOME");
+  else
+    ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  EXPECT_EQ(folders.settings, settings.string() + "/");
+  EXPECT_EQ(folders.working, "/data/Rain fall/");
+  EXPECT_EQ(folders.library, "/opt/tolvar/Tolvarws/");
+  EXPECT_EQ(folders.help, "/opt/tolvar/Help/");
 }
 
 TEST(GridpadStart, SettingsAreReadFromWholeKeysAndNothingIsWritten) {

@@ -269,6 +269,14 @@ TEST_F(Gridpad, MenusAndToolbarAreThoseOfTheEditor) {
   EXPECT_FALSE(menus.Find("mnuEditUndo")->Enabled());
   EXPECT_FALSE(menus.Find("mnuEditPaste")->Enabled());
   EXPECT_EQ(main.ToolBar().Button("Save")->ToolTipText(), "Save current Window");
+  // File > Print prints the grid that shows (here the print box is cancelled).
+  worksheet::frmWorksheet* window = main.OpenWorksheet(Save(testing::SmallWorksheet(), "print.wor"));
+  ASSERT_NE(window, nullptr);
+  prompts.AnswerPrint(std::nullopt);
+  main.RunMenu("mnuFilePrint");
+  ASSERT_FALSE(prompts.Questions().empty());
+  EXPECT_EQ(prompts.Questions().back().kind, ui::test::ScriptedPrompts::Kind::Print);
+  window->Unload();
   // No window: the Edit items do nothing.
   main.RunMenu("mnuEditCopy");
   EXPECT_FALSE(menus.Find("mnuEditPaste")->Enabled());
