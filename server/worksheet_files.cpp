@@ -164,6 +164,9 @@ void Create(CommandContext& ctx, const ParsedCommand& cmd) {
   ws.missingCodes = codes;
   ws.header[13] = DistinctCodes(codes);
   ws.title = title;
+  // A worksheet another program has open (worksheet_lock.h) is not written over.
+  if (path != ctx.state.worksheet.Path() && worksheet::WorksheetLock::InUse(path.string()))
+    throw CommandError("Cannot create the worksheet: the file is open in another program", file.name);
   try {
     worksheet::SaveWorksheetFile(ws, path);
   } catch (const std::exception& e) {

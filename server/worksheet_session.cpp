@@ -26,11 +26,14 @@ const worksheet::Worksheet& WorksheetSession::Current() const {
 void WorksheetSession::Open(worksheet::Worksheet ws, std::filesystem::path path) {
   worksheet_ = std::move(ws);
   path_ = std::move(path);
+  lock_.reset();  // a worksheet opened again is locked anew
+  lock_ = worksheet::WorksheetLock::Take(path_.string());
   pending_ = {};
 }
 
 void WorksheetSession::Close() {
   worksheet_.reset();
+  lock_.reset();
   path_.clear();
   pending_ = {};
 }
@@ -50,6 +53,7 @@ void WorksheetSession::Flush(Channel& channel) {
   if (!worksheet_ || pending_.Empty()) return;
   try {
     worksheet::SaveWorksheetFile(*worksheet_, path_);
+    if (lock_) lock_->Renew();  // the save put a new file in place
   } catch (const std::exception& e) {
     channel.OutputLine(std::string("Error: the worksheet file could not be written: ") + e.what());
     channel.SendMessage(ErrMessage(0, path_.string()));

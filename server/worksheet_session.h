@@ -7,6 +7,7 @@
 // front end look at the file (a question, closing or replacing the worksheet).
 
 #include "frontend/worksheet/file/worksheet.h"
+#include "frontend/worksheet/file/worksheet_lock.h"
 
 #include <array>
 #include <filesystem>
@@ -48,6 +49,8 @@ class WorksheetSession {
  private:
   std::optional<worksheet::Worksheet> worksheet_;
   std::filesystem::path path_;
+  // The open worksheet's file is in use (worksheet_lock.h) until it is closed.
+  std::optional<worksheet::WorksheetLock> lock_;
   ChangeSet pending_;
 };
 

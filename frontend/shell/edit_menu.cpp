@@ -74,6 +74,7 @@ bool frmMain::RunEditMenu(const std::string& name, int index) {
   else if (name == "mnuEditClear") EditOnActiveWindow("Clear");
   else if (name == "mnuEditSelectAll") EditOnActiveWindow("SelectAll");
   else if (name == "mnuEditText") mnuEditText_Click(index);
+  else if (name == "mnuEditRunGridpad") RunWorksheetEditor();
   else if (name == "mnuEditOutputFont") mnuEditOutputFont_Click();
   else if (name == "mnuEditFlags") mnuEditFlags_Click(index);
   else if (name == "mnuEditRecall") mnuEditRecall_Click(index);

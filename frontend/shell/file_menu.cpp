@@ -30,6 +30,7 @@ constexpr std::int32_t kOpenWorksheetHelp = 8798069;
 constexpr std::int32_t kOpenExcelHelp = 8736569;
 constexpr std::int32_t kOpenFromLibraryHelp = 8798076;
 constexpr std::string_view kOdbcProgramName = "ODBCPULL";
+constexpr std::string_view kWorksheetEditorName = "Gridpad";
 
 // The extension from the last "." of the file's name (not of a folder's); "" without one.
 std::string ExtensionOf(const std::string& path) {
@@ -268,16 +269,25 @@ void frmMain::mnuFilePrintPreview_Click() {
   if (ui::ChildForm* active = ActiveChild()) ui::Offer(active->Commands().PrintThisForm, true);
 }
 
-void frmMain::RunOdbcProgram() {
+void frmMain::RunOdbcProgram() { StartUtility(kOdbcProgramName, {}, "Could not load the ODBC program"); }
+
+void frmMain::RunWorksheetEditor() {
+  // The working folder and the settings folder, each an argument of its own.
+  StartUtility(kWorksheetEditorName, {session_.Config().workingFolder.saved, session_.SettingsFolder()},
+               "Could not load Worksheet Editor");
+}
+
+void frmMain::StartUtility(std::string_view name, const std::vector<std::string>& arguments,
+                           std::string_view failure) {
   const config::ProgramFolders& folders = session_.Folders();
-  std::string program = folders.programFolder + std::string(kOdbcProgramName);
+  std::string program = folders.programFolder + std::string(name);
   std::error_code error;
-  if (!fs::is_regular_file(program, error)) program = folders.utilityFolder + std::string(kOdbcProgramName);
+  if (!fs::is_regular_file(program, error)) program = folders.utilityFolder + std::string(name);
   try {
     if (!fs::is_regular_file(program, error)) throw sys::ProcessStartError(program);
-    services_.processes.StartProgram(program, {}, sys::WindowStyle::NormalFocus);
+    services_.processes.StartProgram(program, arguments, sys::WindowStyle::NormalFocus);  // not waited for
   } catch (const std::exception&) {
-    services_.prompts.MessageBox("Could not load the ODBC program");
+    services_.prompts.MessageBox(std::string(failure));
   }
 }
 

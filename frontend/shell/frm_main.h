@@ -251,6 +251,11 @@ class frmMain final : public ui::MdiFrame,
   void mnuFileOpenFromLibrary_Click();
   void mnuFileClose_Click();
   void RunOdbcProgram();
+  // Edit > Run Worksheet Editor: Gridpad, started with the working and settings folders.
+  void RunWorksheetEditor();
+  // Starts a program of the system from the program folder, else the utility folder, without
+  // waiting; `failure` tells the user when it cannot.
+  void StartUtility(std::string_view name, const std::vector<std::string>& arguments, std::string_view failure);
   std::string CopyWorksheetToTemp(const std::string& path, bool asUntitled);
   void OpenTransferCopy(link::ServerLink& link, const std::string& copy);
   void EditOnActiveWindow(std::string_view action);

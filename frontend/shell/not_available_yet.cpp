@@ -13,8 +13,6 @@ namespace {
 constexpr std::string_view kDialoguesOpenedByHandlers[] = {"dlg_About", "dlg_Import", "dlg_Info", "dlg_Resize"};
 
 constexpr std::pair<std::string_view, int> kMenuItems[] = {
-    // The text and command windows, macros and the worksheet editor
-    {"mnuEditRunGridpad", -1},
     // Graph and table windows
 };
 

@@ -3,6 +3,9 @@
 
 #include "server/tests/running_server.h"
 
+#include "frontend/worksheet/file/worksheet_lock.h"
+#include "testing/files.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -71,6 +74,25 @@ TEST_F(WorksheetCommands, CloseAndReopenAsTheResizeRoundTripDoes) {
   EXPECT_THAT(Values(40), ElementsAre(1));
   EXPECT_THAT(Values(1), ElementsAre(7));
   EXPECT_THAT(Quiet("CLO;KEEP").Messages(), ElementsAre("CLO\t0\tKEEP"));
+}
+
+// The worksheet the server has open is in use for other programs (its worksheet lock), also
+// after each command wrote it anew; closing lets go; a worksheet another program holds is not
+// created over.
+TEST_F(WorksheetCommands, TheOpenWorksheetIsHeldInUseUntilItIsClosed) {
+  EXPECT_TRUE(worksheet::WorksheetLock::InUse(Sheet().string()));
+  Quiet("ENT X1\r 7\r\r");  // written by a rename: the lock goes over to the new file
+  EXPECT_TRUE(worksheet::WorksheetLock::InUse(Sheet().string()));
+  Quiet("CLO");
+  EXPECT_FALSE(worksheet::WorksheetLock::InUse(Sheet().string()));
+
+  const std::filesystem::path other = D().Working() / "other.wor";
+  worksheet::SaveWorksheetFile(ReadSheet(), other);
+  std::optional<worksheet::WorksheetLock> held = worksheet::WorksheetLock::Take(other.string());
+  ASSERT_TRUE(held.has_value());
+  const std::string before = testkit::ReadWholeFile(other);
+  EXPECT_THAT(D().Run("CREate @other.wor").Output(), HasSubstr("the file is open in another program"));
+  EXPECT_EQ(testkit::ReadWholeFile(other), before);
 }
 
 TEST_F(WorksheetCommands, EnterWithDataOption) {

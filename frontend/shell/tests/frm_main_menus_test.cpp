@@ -170,6 +170,22 @@ TEST_F(MenusTest, RecallPutsTheLastCommandIntoTheOutputWindowAndFlagsSwitchWarni
   ASSERT_TRUE(run_.WaitForPanel("warn", "Warnings Off "));
 }
 
+// Edit > Run Worksheet Editor starts Gridpad from the program folder, not waiting, with the
+// working folder and the settings folder as two arguments; without the program it says so.
+TEST_F(MenusTest, RunWorksheetEditorStartsGridpadWithTheTwoFolders) {
+  run_.prompts.Answer(Reply::Ok, "Could not load Worksheet Editor");
+  Choose("mnuEditRunGridpad");
+  ASSERT_FALSE(run_.prompts.Questions().empty());
+  EXPECT_EQ(run_.prompts.Questions().back().text, "Could not load Worksheet Editor");
+  const fs::path program = fs::path(installation_.environment.programFolder) / "Gridpad";
+  const fs::path record = installation_.Root() / "gridpad arguments.txt";
+  testkit::WriteWholeFile(program, "#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" '" + record.string() + "'\n");
+  fs::permissions(program, fs::perms::owner_all);
+  Choose("mnuEditRunGridpad");
+  ASSERT_TRUE(WaitFor([&] { return fs::exists(record); }));
+  EXPECT_EQ(testkit::ReadWholeFile(record), run_.main->Config().workingFolder.saved + "|" + installation_.SettingsFolder() + "|");
+}
+
 TEST_F(MenusTest, WindowPositionsHelpAndTheToolbar) {
   config::Configuration& config = run_.main->Config();
   const config::WindowGeometry saved = config.savedWindowPositions[2];

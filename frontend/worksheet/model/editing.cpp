@@ -188,7 +188,9 @@ bool WorksheetWindowModel::ValidateConstantCell(std::int32_t i, std::string_view
   ConstantState& state = constantStates_[static_cast<std::size_t>(i) - 1];
   state.changed = true;
   changed_ = true;
-  g.SetTextMatrix(editRow_, editCol_, constant ? dialogues::FormatNumber(*constant, state.format) : std::string());
+  // The worksheet editor shows an edited constant without its display format.
+  const std::string format = host_.WorksheetEditor() ? std::string() : state.format;
+  g.SetTextMatrix(editRow_, editCol_, constant ? dialogues::FormatNumber(*constant, format) : std::string());
   return true;
 }
 
@@ -238,12 +240,14 @@ bool WorksheetWindowModel::ValidateColumnCell(std::int32_t j, std::int32_t i, st
 
   const bool factor = column.type == kFactor;
   const std::int32_t levels = column.degreesOfFreedom + 1;
+  // The worksheet editor's rules (WorksheetHost::WorksheetEditor).
+  const bool editor = host_.WorksheetEditor();
   double v = ws_.missingCodes[0];
   bool cleared = false;
   bool becameFactor = false;
   std::optional<double> date;
   // A date in a factor column would be no level: there it is read as a label.
-  if (!number && !factor) date = conv::ParseDate(t);
+  if (!number && !factor && !editor) date = conv::ParseDate(t);
   if (date) {
     v = *date;
     if (column.values.empty()) state.format = kDateFormat;
@@ -251,7 +255,15 @@ bool WorksheetWindowModel::ValidateColumnCell(std::int32_t j, std::int32_t i, st
     v = *number;
     if (factor && ws_.MissingCodeOf(v) == 0) {
       v = std::nearbyint(v);  // halves to the even level
-      if (v > levels) return refuse(kInvalidFactorValue);
+      if (v > levels && !editor) return refuse(kInvalidFactorValue);
+      if (v > levels) {
+        // A level the factor does not have: the column becomes a variate.
+        column.type = kVariate;
+        column.degreesOfFreedom = 0;
+        state.labelColumn = 0;
+        std::erase_if(ws_.links, [&](const Link& link) { return link.from == ElementRef{ElementKind::Column, j}; });
+        becameFactor = true;  // the heading changes
+      }
     }
   } else if (t == "*" || t.empty()) {
     cleared = t.empty();
@@ -267,6 +279,7 @@ bool WorksheetWindowModel::ValidateColumnCell(std::int32_t j, std::int32_t i, st
     std::int32_t level = 0;
     for (std::size_t n = 0; n < labels.labels.size(); ++n)
       if (labels.labels[n] == key) level = static_cast<std::int32_t>(n + 1);
+    if (level == 0 && editor) return refuse(kInvalidFactorValue);
     if (level == 0) {
       const std::string label(TrimBlanks(Utf8Prefix(TrimBlanks(key), static_cast<std::size_t>(std::max(ws_.header[12], 0)))));
       const bool full = static_cast<std::int32_t>(labels.labels.size()) >= ws_.entry(ElementKind::LabelColumn).length;
@@ -281,9 +294,9 @@ bool WorksheetWindowModel::ValidateColumnCell(std::int32_t j, std::int32_t i, st
       column.degreesOfFreedom = std::max(column.degreesOfFreedom + 1, level - 1);
     }
     v = level;
-  } else if (factor) {
+  } else if (factor && !editor) {
     return refuse(kInvalidFactorValue);  // a factor without labels takes level numbers only
-  } else if (!column.values.empty()) {
+  } else if (!column.values.empty() || editor) {
     return refuse(kColumnDataNumeric);
   } else {
     // An empty column becomes a factor labelled by the first free label column.

@@ -166,6 +166,7 @@ void WorksheetWindowModel::ParseWorksheetImage(std::span<const std::uint8_t> byt
   const bool trim = mayTrim && host_.ImportTrimPending();
   for (std::size_t i = 0; i < columns.size(); ++i) ParseColumn(std::move(columns[i]), static_cast<std::int32_t>(i + 1), trim);
   if (trim) host_.ClearImportTrimPending();
+  matrixNotRead_ = std::find(warnings.begin(), warnings.end(), kCorruptMatrixWarning) != warnings.end();
   for (const std::string& warning : warnings) host_.ShowMessage(warning, "");
   RefreshDisplay();
   InitialiseGrids();
@@ -231,6 +232,10 @@ void WorksheetWindowModel::ReadCurrent(const std::string& currentWs, const std::
     } else {
       changed_ = false;
     }
+    // The file the user opened is in use while the server works on a copy of it.
+    fileLock_.reset();
+    if (originalWs != currentWs && originalWs != kUntitledWorksheet && temporaryCopyPath_.empty())
+      fileLock_ = WorksheetLock::Take(originalWs);
   }
   host_.SetServerClosedWorksheet(false);
 }

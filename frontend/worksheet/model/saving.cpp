@@ -2,7 +2,6 @@
 // factor attributes, and the stand-alone mode over a worksheet file of the window's own.
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -34,6 +33,11 @@ constexpr std::string_view kServerCannotOpen =
     "The worksheet was saved, but the server goes on with the worksheet it had: it cannot be given the path ";
 constexpr std::string_view kFileInUse =
     "The worksheet cannot be opened as it is already open for writing by another process";
+constexpr std::string_view kEditorSaveQuestion = "Do you want to save  the worksheet?";
+constexpr std::string_view kSavedInUse =
+    "The worksheet cannot be saved under this name as the file is open in another program";
+constexpr std::string_view kSavedWithoutMatrix =
+    "The worksheet's SSP matrix could not be read from its file, so it was saved without a matrix.";
 constexpr std::string_view kTitleTooLong = "The title holds at most 80 characters";
 constexpr std::size_t kTitleMaximum = 80;
 constexpr std::string_view kFactorPrompt =
@@ -78,6 +82,11 @@ bool WorksheetWindowModel::WriteTo(const std::string& path) {
                       "");
     return false;
   }
+  const bool ownFile = fileLock_ && fileLock_->Path() == path;
+  if (!ownFile && WorksheetLock::InUse(path)) {
+    host_.ShowMessage(std::string(kSavedInUse) + std::string(kLeftAsItWas), "");
+    return false;
+  }
   try {
     const std::vector<std::uint8_t> bytes = WriteWorksheet(ForSaving());
     conv::WriteFileAtomically(path, bytes);  // a temporary file beside it, renamed over it
@@ -85,6 +94,16 @@ bool WorksheetWindowModel::WriteTo(const std::string& path) {
   } catch (const std::exception& error) {
     host_.ShowMessage(std::string(kNotSaved) + error.what() + std::string(kLeftAsItWas), "");
     return false;
+  }
+  // The rename put a new file in place: the lock goes over to it.
+  if (ownFile) {
+    fileLock_->Renew();
+  } else if (!showsServerWorksheet_) {
+    fileLock_ = WorksheetLock::Take(path);
+  }
+  if (matrixNotRead_) {
+    host_.ShowMessage(kSavedWithoutMatrix, "");
+    matrixNotRead_ = false;
   }
   return true;
 }
@@ -127,6 +146,8 @@ bool WorksheetWindowModel::SaveForm(bool reopen, bool windowNormal) {
   tag_ = name;
   temporaryCopyPath_.clear();
   changed_ = false;
+  if (!showsServerWorksheet_ && !windowName_.empty())
+    caption_ = dialogues::FileNameFromPath(host_.LongPathName(name)) + " - " + windowName_;
   host_.AddToRecentFiles(name);
   if (reopen && showsServerWorksheet_) {
     const std::string serverName = host_.ServerPathName(name);
@@ -159,6 +180,17 @@ bool WorksheetWindowModel::SaveFormAs(const std::string& fileName, bool windowNo
 // ---- closing -----------------------------------------------------------------------------------
 
 bool WorksheetWindowModel::CloseForm(bool windowNormal, bool programEnding) {
+  if (host_.WorksheetEditor() && !showsServerWorksheet_) {
+    if (changed_ && loaded_) {
+      const std::optional<bool> save = host_.AskYesNoCancel(kEditorSaveQuestion, kSaveQuestionTitle);
+      if (!save) return false;
+      // A save that did not happen (cancelled, refused) keeps the window and its changes.
+      if (*save && !SaveForm(false, windowNormal)) return false;
+      changed_ = false;
+    }
+    fileLock_.reset();
+    return true;
+  }
   if (!programEnding && KeepForReload(windowNormal)) return false;
   tempWorksheetToDelete_.clear();
   if (!AskToSaveChanges(windowNormal)) return false;
@@ -169,7 +201,11 @@ bool WorksheetWindowModel::CloseForm(bool windowNormal, bool programEnding) {
     SubmitTitle();
     SubmitGridChanges();
   }
-  if (programEnding || !showsServerWorksheet_) return true;
+  if (programEnding || !showsServerWorksheet_) {
+    if (!showsServerWorksheet_) fileLock_.reset();
+    return true;
+  }
+  fileLock_.reset();
   if (!host_.KeepWorksheetCopy() &&
       conv::EqualsIgnoreCase(current, host_.TransferFolder() + dialogues::FileNameFromPath(current)))
     tempWorksheetToDelete_ = current;
@@ -343,7 +379,7 @@ void WorksheetWindowModel::ClearSSP() {
 
 // ---- the stand-alone mode ----------------------------------------------------------------------
 
-bool WorksheetWindowModel::EditNew() {
+bool WorksheetWindowModel::EditNew(const std::string& windowName) {
   SizeExchange area = host_.StandardSizes();
   area.cancelled = false;
   host_.ShowSizesDialogue(area);
@@ -372,6 +408,9 @@ bool WorksheetWindowModel::EditNew() {
   }
   title_.clear();
   caption_.clear();  // the window's own name
+  windowName_ = windowName;
+  fileLock_.reset();
+  matrixNotRead_ = false;
   filePath_.clear();
   showsServerWorksheet_ = reloadPending_ = false;
   tag_ = kUntitledWorksheet;
@@ -391,13 +430,18 @@ bool WorksheetWindowModel::EditExisting(std::string fileName, std::string direct
     if (fileName.empty()) return false;
     readOnly = dialogues::IsFileWriteBarred(fileName);
   }
-  if (!readOnly && CheckFileFree(fileName)) return false;
+  // A file open in another program is not opened, or in the worksheet editor shown read-only.
+  const bool inUse = !readOnly && CheckFileFree(fileName);
+  if (inUse && !host_.WorksheetEditor()) return false;
   if (!LoadWorksheetFile(fileName, false)) return false;
   showsServerWorksheet_ = reloadPending_ = false;
   temporaryCopyPath_.clear();
   pendingCommandText_.clear();
+  windowName_ = windowName;
   // A file that may not be written is saved under another name.
-  tag_ = dialogues::IsFileWriteBarred(fileName) ? std::string(kUntitledWorksheet) : fileName;
+  fileLock_.reset();
+  if (!inUse && !dialogues::IsFileWriteBarred(fileName)) fileLock_ = WorksheetLock::Take(fileName);
+  tag_ = fileLock_ ? fileName : std::string(kUntitledWorksheet);
   caption_ = dialogues::FileNameFromPath(host_.LongPathName(fileName)) + " - " + windowName;
   if (const std::size_t slash = fileName.rfind('/'); slash != std::string::npos)
     lastEditFolder_ = fileName.substr(0, slash + 1);
@@ -405,16 +449,8 @@ bool WorksheetWindowModel::EditExisting(std::string fileName, std::string direct
 }
 
 bool WorksheetWindowModel::CheckFileFree(const std::string& path) {
-  // Opened for writing without being created; a file that is missing or may not be written
-  // cannot be written over by this window either.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return false;
-  struct flock probe {};
-  probe.l_type = F_WRLCK;
-  probe.l_whence = SEEK_SET;
-  bool inUse = ::fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
-  if (!inUse && ::flock(fd, LOCK_EX | LOCK_NB) != 0) inUse = errno == EWOULDBLOCK;
-  ::close(fd);  // closing lets go of the probe's own lock
+  // This window's own lock does not count.
+  const bool inUse = !(fileLock_ && fileLock_->Path() == path) && WorksheetLock::InUse(path);
   if (inUse) host_.ShowMessage(kFileInUse, "");
   return inUse;
 }

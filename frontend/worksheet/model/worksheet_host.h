@@ -79,6 +79,18 @@ class WorksheetHost {
   virtual std::optional<std::string> AskText(std::string_view /*prompt*/, std::string_view /*title*/) {
     return std::nullopt;
   }
+
+  // ---- The stand-alone worksheet editor's build of the window ------------------------------
+  // True in the worksheet editor: typed cells follow the editor's rules (no dates; a factor
+  // takes only the labels its label column holds; a level above the factor's levels makes the
+  // column a variate; text in any other column is refused; constants show without a format),
+  // closing a changed window asks "Do you want to save  the worksheet?" with Yes, No and
+  // Cancel, and a file open in another program opens read-only (without a file name).
+  virtual bool WorksheetEditor() const { return false; }
+  // A question with Yes, No and Cancel: true, false, nothing. Without a way to ask, Cancel.
+  virtual std::optional<bool> AskYesNoCancel(std::string_view /*text*/, std::string_view /*title*/) {
+    return std::nullopt;
+  }
 };
 
 inline SizeExchange WorksheetHost::StandardSizes() const {

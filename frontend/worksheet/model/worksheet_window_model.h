@@ -31,6 +31,7 @@
 
 #include "frontend/worksheet/file/worksheet.h"
 #include "frontend/worksheet/file/worksheet_file.h"
+#include "frontend/worksheet/file/worksheet_lock.h"
 #include "frontend/worksheet/model/attribute_area.h"
 #include "frontend/worksheet/model/worksheet_host.h"
 #include "frontend/worksheet/view/worksheet_view.h"
@@ -192,11 +193,13 @@ class WorksheetWindowModel {
   // The stand-alone mode: a new worksheet of the sizes the sizes dialogue gives (false when
   // cancelled), or a worksheet file (asked for when `fileName` is empty; false when cancelled,
   // in use elsewhere or unreadable). `windowName` ends the caption ("crops.wor - Worksheet1").
-  bool EditNew();
+  // While a stand-alone window has a file, it holds the file's lock (worksheet_lock.h); a file
+  // in use in another program is not opened, or in the worksheet editor opened read-only.
+  bool EditNew(const std::string& windowName = "");
   bool EditExisting(std::string fileName, std::string directory, const std::string& windowName);
   const std::string& LastEditFolder() const { return lastEditFolder_; }
-  // Whether another process holds the file open for writing (a write lock on it); says so. A
-  // missing or read-only file is free, and nothing is created.
+  // Whether another program (or window) has the file open (its worksheet lock, or a write lock
+  // on it); says so. A missing file is free, and nothing is created.
   bool CheckFileFree(const std::string& path);
 
 
@@ -465,6 +468,11 @@ class WorksheetWindowModel {
   bool titleEdited_ = false;  // the title box holds a title the server has not been sent
   std::string tempWorksheetToDelete_;
   std::string lastEditFolder_;
+  std::string windowName_;  // of a stand-alone window: the caption's end after a save
+  // The lock on the file this window has open: a stand-alone window's own file, or the file
+  // the user opened that the server works on a copy of.
+  std::optional<WorksheetLock> fileLock_;
+  bool matrixNotRead_ = false;  // the file's matrix ran past its end: it is saved without one
   std::string pendingCommandText_;
   std::string undoText_;  // the block Undo puts back (clipboard.cpp)
 };

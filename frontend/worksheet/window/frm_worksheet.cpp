@@ -246,7 +246,7 @@ void frmWorksheet::Deactivate() { model_.Deactivate(); }
 
 bool frmWorksheet::EditNew() {
   if (!IsLoaded()) Load();
-  const bool made = model_.EditNew();
+  const bool made = model_.EditNew(ownName_);
   if (made) {
     SetCaption(ownName_);
     ShowModelState();

@@ -490,5 +490,19 @@ TEST_F(Saving, CheckFileFreeFindsAWriterWithoutCreatingTheFile) {
   EXPECT_FALSE(model.CheckFileFree(path));
 }
 
+// The user's file that the server works on a copy of is in use for other programs (its
+// worksheet lock) until the window closes the worksheet; the window itself still saves it.
+TEST_F(Saving, TheFileTheServerHasACopyOfIsInUseUntilClosed) {
+  const std::string original = Write(SampleWorksheet());
+  const std::string copy = Path("copy.wor");
+  fs::copy_file(original, copy);
+  OpenCopy(copy, original);
+  EXPECT_TRUE(WorksheetLock::InUse(original));
+  EXPECT_FALSE(WorksheetLock::InUse(copy)) << "the server's own file is the server's to hold";
+  host.currentPath.clear();
+  EXPECT_TRUE(model.CloseForm(true));
+  EXPECT_FALSE(WorksheetLock::InUse(original));
+}
+
 }  // namespace
 }  // namespace tolvar::worksheet::test
