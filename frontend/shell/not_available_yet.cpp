@@ -1,6 +1,7 @@
 #include "frontend/shell/not_available_yet.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "frontend/shell/dialogue_registry.h"
@@ -12,9 +13,8 @@ namespace {
 // The dialogues that the main window's handlers open by name, besides those of the menu map.
 constexpr std::string_view kDialoguesOpenedByHandlers[] = {"dlg_About", "dlg_Import", "dlg_Info", "dlg_Resize"};
 
-constexpr std::pair<std::string_view, int> kMenuItems[] = {
-    // Graph and table windows
-};
+// Every menu item without a dialogue has its handler now.
+constexpr std::array<std::pair<std::string_view, int>, 0> kMenuItems{};
 
 }  // namespace
 
@@ -33,7 +33,7 @@ std::span<const std::pair<std::string_view, int>> MenuItemsNotAvailableYet() { r
 
 bool IsMenuItemNotAvailableYet(std::string_view name, int index) {
   // The user-macro arrays are listed as a whole.
-  return std::any_of(std::begin(kMenuItems), std::end(kMenuItems), [&](const auto& item) {
+  return std::any_of(kMenuItems.begin(), kMenuItems.end(), [&](const auto& item) {
     return item.first == name && (item.second == index || (item.second == -1 && index > 0));
   });
 }
