@@ -7,6 +7,12 @@
 #include "frontend/dialogues/manage/grouping/dlg_group.h"
 #include "frontend/dialogues/manage/indicator/dlg_indicator.h"
 #include "frontend/dialogues/manage/recode/dlg_recode.h"
+// Daily climatic data
+#include "frontend/dialogues/manage/calendar/dlg_calendar.h"
+#include "frontend/dialogues/manage/climatic_columns/dlg_make.h"
+#include "frontend/dialogues/manage/join_dates/dlg_join_dates.h"
+#include "frontend/dialogues/manage/shift/dlg_shift.h"
+#include "frontend/dialogues/manage/split_dates/dlg_split_dates.h"
 
 namespace tolvar::dialogues::manage {
 
@@ -19,6 +25,12 @@ std::span<const CatalogueEntry> ManageDialogues() {
       Catalogued<dlg_Indicator>("mnuManageIndicator"),
       Catalogued<dlg_CheckDuplicates>("mnuStatisticsCheckDuplicates"),
       Catalogued<dlg_Group>("mnuStatisticsSummaryGroup"),
+      // Daily climatic data (the calendar picker is shown by the climatic dialogues)
+      Catalogued<dlg_Calendar>(""),
+      Catalogued<dlg_Make>("mnuClimaticFileMake"),
+      Catalogued<dlg_Shift>("mnuClimaticShift"),
+      Catalogued<dlg_JoinDates>("mnuClimaticManageJoin"),
+      Catalogued<dlg_SplitDates>("mnuClimaticManageSplit"),
   };
   return kDialogues;
 }
