@@ -17,20 +17,20 @@ constexpr std::string_view kMonthTip = " Select the month ";
 
 // clang-format off
 constexpr ControlRow kControls[] = {
-    {.name = "lblMonth1", .kind = kLabel, .caption = "The first month in the worksheet is", .at = {120, 180, 2760, 255},
+    {.name = "lblMonth1", .kind = kLabel, .caption = "The first month in the worksheet is", .at = {120, 180, 3000, 255},
      .toolTip = "Use Climatic Options to change this"},
-    {.name = "cboMonth1", .kind = kComboBox, .at = {2940, 150, 1560, 315}, .items = kMonthItems,
+    {.name = "cboMonth1", .kind = kComboBox, .at = {3180, 150, 1560, 315}, .items = kMonthItems,
      .comboStyle = ComboStyle::DropDownList, .toolTip = kMonthTip},
     {.name = "lblMonth", .kind = kLabel, .caption = "Month", .at = {120, 720, 1500, 255}},
     {.name = "cboMonth", .kind = kComboBox, .at = {120, 990, 1560, 315}, .items = kMonthItems,
      .comboStyle = ComboStyle::DropDownList, .toolTip = kMonthTip},
-    {.name = "lblDayOfMonth", .kind = kLabel, .caption = "Day of the month", .at = {1860, 720, 1500, 255}},
+    {.name = "lblDayOfMonth", .kind = kLabel, .caption = "Day of the month", .at = {1860, 720, 1620, 255}},
     {.name = "txtDayOfMonth", .kind = kTextBox, .at = {1860, 990, 660, 315}, .value = "1",
      .toolTip = " Select the day of the month "},
     {.name = "UpDownDay", .kind = kUpDown, .at = {2520, 990, 255, 315}},
-    {.name = "lblDayNo", .kind = kLabel, .caption = " Day of the year", .at = {3180, 720, 1500, 255}},
-    {.name = "txtDayNumber", .kind = kTextBox, .at = {3240, 990, 660, 315}, .value = "1"},
-    {.name = "UpDownDoY", .kind = kUpDown, .at = {3900, 990, 255, 315}},
+    {.name = "lblDayNo", .kind = kLabel, .caption = " Day of the year", .at = {3540, 720, 1500, 255}},
+    {.name = "txtDayNumber", .kind = kTextBox, .at = {3600, 990, 660, 315}, .value = "1"},
+    {.name = "UpDownDoY", .kind = kUpDown, .at = {4260, 990, 255, 315}},
 };
 
 constexpr std::string_view kKept[] = {"cboMonth1", "cboMonth", "txtDayOfMonth", "txtDayNumber"};
@@ -41,7 +41,7 @@ constexpr std::int32_t kHelpContents = 0;
 }  // namespace
 
 constinit const DialogueForm dlg_Calendar::kForm = {
-    "dlg_Calendar", "Pick a date", kHelpContents, {0, 0, 6180, 1980}, kControls, kKept};
+    "dlg_Calendar", "Pick a date", kHelpContents, {0, 0, 6480, 1980}, kControls, kKept};
 
 void dlg_Calendar::WireControls() {
   auto& day = Named<ui::UpDown>("UpDownDay");
