@@ -9,8 +9,10 @@
 namespace tolvar::shell {
 namespace {
 
-// The dialogues that the main window's handlers open by name, besides those of the menu map.
-constexpr std::string_view kDialoguesOpenedByHandlers[] = {"dlg_About", "dlg_Import", "dlg_Info", "dlg_Resize"};
+// The dialogues that the main window's handlers open by name, besides those of the menu map, and
+// those that other dialogues show (the climatic dialogues' calendar picker).
+constexpr std::string_view kDialoguesOpenedByHandlers[] = {"dlg_About", "dlg_Import", "dlg_Info", "dlg_Resize",
+                                                           "dlg_Calendar"};
 
 constexpr std::pair<std::string_view, int> kMenuItems[] = {
     // The text and command windows, macros and the worksheet editor

@@ -17,9 +17,9 @@ constexpr std::string_view kMonthTip = " Select the month ";
 
 // clang-format off
 constexpr ControlRow kControls[] = {
-    {.name = "lblMonth1", .kind = kLabel, .caption = "The first month in the worksheet is", .at = {120, 180, 3000, 255},
+    {.name = "lblMonth1", .kind = kLabel, .caption = "The first month in the worksheet is", .at = {120, 180, 3300, 255},
      .toolTip = "Use Climatic Options to change this"},
-    {.name = "cboMonth1", .kind = kComboBox, .at = {3180, 150, 1560, 315}, .items = kMonthItems,
+    {.name = "cboMonth1", .kind = kComboBox, .at = {3480, 150, 1560, 315}, .items = kMonthItems,
      .comboStyle = ComboStyle::DropDownList, .toolTip = kMonthTip},
     {.name = "lblMonth", .kind = kLabel, .caption = "Month", .at = {120, 720, 1500, 255}},
     {.name = "cboMonth", .kind = kComboBox, .at = {120, 990, 1560, 315}, .items = kMonthItems,
@@ -41,7 +41,7 @@ constexpr std::int32_t kHelpContents = 0;
 }  // namespace
 
 constinit const DialogueForm dlg_Calendar::kForm = {
-    "dlg_Calendar", "Pick a date", kHelpContents, {0, 0, 6480, 1980}, kControls, kKept};
+    "dlg_Calendar", "Pick a date", kHelpContents, {0, 0, 6780, 1980}, kControls, kKept};
 
 void dlg_Calendar::WireControls() {
   auto& day = Named<ui::UpDown>("UpDownDay");

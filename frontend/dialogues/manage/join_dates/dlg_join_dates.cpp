@@ -22,7 +22,7 @@ constexpr ControlRow kControls[] = {
     {.name = "lstData", .kind = kListBox, .at = {120, 780, 2400, 2100}, .select = MultiSelect::Extended},
     {.name = "Label1", .kind = kLabel, .index = 1, .caption = "Save joined values into", .at = {3120, 120, 2400, 255}},
     {.name = "cboInto", .kind = kComboBox, .at = {3120, 400, 1560, 315}},
-    {.name = "chkDate", .kind = kCheckBox, .caption = "Save dates into", .at = {3120, 840, 1740, 285}},
+    {.name = "chkDate", .kind = kCheckBox, .caption = "Save dates into", .at = {3120, 840, 2040, 285}},
     {.name = "cboDate", .kind = kComboBox, .at = {3120, 1170, 1560, 315}, .visible = false},
     {.name = "Label2", .kind = kLabel, .caption = "Starting date", .at = {3120, 1620, 1740, 255}},
     {.name = "dtFrom", .kind = ui::ControlKind::DatePicker, .at = {3120, 1900, 1740, 315}, .value = "2000-01-01",
@@ -74,9 +74,11 @@ void dlg_JoinDates::FillLists() {
   FillElementList(into, Worksheet(), kColumns, {.withData = false, .locked = false}, {.selectIndex = 0});
 }
 
-void dlg_JoinDates::AfterLoad() { WorksheetChanged(); }
+// Opening tells nothing yet: the value column is proposed, and a lack of free columns is told
+// when the user chooses the worksheet or asks for dates.
+void dlg_JoinDates::AfterLoad() { WorksheetChanged(false); }
 
-void dlg_JoinDates::WorksheetChanged() {
+void dlg_JoinDates::WorksheetChanged(bool tell) {
   const bool other = Ticked("optWs", 1);
   SetControlsVisible(other, {&NamedControl("cmdBrowse"), &NamedControl("txtWsName"), &NamedControl("lblColumns"),
                              &NamedControl("txtColumns"), &NamedControl("updColumns")});
@@ -88,7 +90,7 @@ void dlg_JoinDates::WorksheetChanged() {
     FillElementList(into, Worksheet(), kColumns, {.withData = false, .locked = false}, {.selectIndex = 0});
     const std::string column = NextFreeElement(Worksheet(), kColumns);
     into.SetText(column);
-    if (column.empty()) ShowBox(std::string(kNotEnoughFreeColumnsMessage));
+    if (column.empty() && tell) ShowBox(std::string(kNotEnoughFreeColumnsMessage));
   }
   DateChanged();
 }

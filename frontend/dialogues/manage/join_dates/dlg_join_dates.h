@@ -21,7 +21,7 @@ class dlg_JoinDates final : public Dialogue {
   CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
 
  private:
-  void WorksheetChanged();
+  void WorksheetChanged(bool tell = true);
   void DateChanged();
   void Browse();
 };

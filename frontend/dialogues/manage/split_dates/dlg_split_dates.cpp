@@ -21,15 +21,15 @@ using ui::MultiSelect;
 
 // clang-format off
 constexpr ControlRow kControls[] = {
-    {.name = "lblDatavailable", .kind = kLabel, .caption = "Column to be split", .at = {120, 150, 2400, 255}},
-    {.name = "cboValues", .kind = kComboBox, .at = {2580, 120, 1560, 315}},
-    {.name = "lblUsing", .kind = kLabel, .caption = "Date column", .at = {120, 570, 2400, 255}},
-    {.name = "cboDate", .kind = kComboBox, .at = {2580, 540, 1560, 315}},
+    {.name = "lblDatavailable", .kind = kLabel, .caption = "Column to be split", .at = {120, 150, 2520, 255}},
+    {.name = "cboValues", .kind = kComboBox, .at = {2700, 120, 1560, 315}},
+    {.name = "lblUsing", .kind = kLabel, .caption = "Date column", .at = {120, 570, 2520, 255}},
+    {.name = "cboDate", .kind = kComboBox, .at = {2700, 540, 1560, 315}},
     {.name = "lblMonth", .kind = kLabel, .caption = "Starting Month:", .at = {4080, 150, 1380, 255}, .visible = false},
     {.name = "cboMonth", .kind = kComboBox, .at = {4080, 420, 1560, 315}, .visible = false, .items = kMonthItems,
      .comboStyle = ComboStyle::DropDownList},
-    {.name = "Label2", .kind = kLabel, .caption = "Number of output columns", .at = {120, 990, 2400, 255}},
-    {.name = "txtColumns", .kind = kTextBox, .at = {2580, 960, 660, 315}},
+    {.name = "Label2", .kind = kLabel, .caption = "Number of output columns", .at = {120, 990, 2520, 255}},
+    {.name = "txtColumns", .kind = kTextBox, .at = {2700, 960, 660, 315}},
     {.name = "Label1", .kind = kLabel, .index = 1, .caption = "Into", .at = {120, 1410, 1800, 255}},
     {.name = "txtInto", .kind = kTextBox, .at = {120, 1680, 2400, 315}},
     {.name = "cmdInto", .kind = kCommandButton, .caption = "<", .at = {2580, 1680, 315, 315}},

@@ -148,7 +148,14 @@ TEST_F(JoinDatesDialogueTest, AsksBeforeWritingIntoAWorksheetThatExists) {
   d.Open();
   d.SetText("txtData", "X1-X2");
   d.Tick("optWs", 1);
-  d.SetText("txtWsName", "old.wor");
+  // Browse: a file that exists empties the value column, so OK waits for one to be named.
+  bench.prompts.AnswerFile(bench.program.workingFolder + "old.wor");
+  d.Click("cmdBrowse");
+  EXPECT_EQ(bench.prompts.Questions().back().file.title, "Select Worksheet");
+  EXPECT_EQ(d.Text("txtWsName"), bench.program.workingFolder + "old.wor");
+  EXPECT_EQ(d.Text("cboInto"), "");
+  EXPECT_FALSE(d.Usable("cmdOkay"));
+  d.SetText("cboInto", "X1");
   bench.prompts.Answer(ui::Reply::No, "exists already");
   d.PressOk();
   EXPECT_TRUE(d.IsOpen());
