@@ -10,8 +10,10 @@
 namespace tolvar::shell {
 namespace {
 
-// The dialogues that the main window's handlers open by name, besides those of the menu map.
-constexpr std::string_view kDialoguesOpenedByHandlers[] = {"dlg_About", "dlg_Import", "dlg_Info", "dlg_Resize"};
+// The dialogues that the main window's handlers open by name, besides those of the menu map, and
+// those that other dialogues show (the climatic dialogues' calendar picker).
+constexpr std::string_view kDialoguesOpenedByHandlers[] = {"dlg_About", "dlg_Import", "dlg_Info", "dlg_Resize",
+                                                           "dlg_Calendar"};
 
 // Every menu item without a dialogue has its handler now.
 constexpr std::array<std::pair<std::string_view, int>, 0> kMenuItems{};

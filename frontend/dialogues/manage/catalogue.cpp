@@ -14,6 +14,12 @@
 #include "frontend/dialogues/manage/unstack/dlg_unstack.h"
 #include "frontend/dialogues/manage/merge/dlg_merge.h"
 #include "frontend/dialogues/manage/select_stack/dlg_select_and_stack.h"
+// Daily climatic data
+#include "frontend/dialogues/manage/calendar/dlg_calendar.h"
+#include "frontend/dialogues/manage/climatic_columns/dlg_make.h"
+#include "frontend/dialogues/manage/join_dates/dlg_join_dates.h"
+#include "frontend/dialogues/manage/shift/dlg_shift.h"
+#include "frontend/dialogues/manage/split_dates/dlg_split_dates.h"
 
 namespace tolvar::dialogues::manage {
 
@@ -33,6 +39,12 @@ std::span<const CatalogueEntry> ManageDialogues() {
       Catalogued<dlg_Unstack>("mnuManageReshapeUnstack"),
       Catalogued<dlg_Merge>("mnuManageReshapeMerge"),
       Catalogued<dlg_SelectAndStack>("mnuManageSelectAndStack"),
+      // Daily climatic data (the calendar picker is shown by the climatic dialogues)
+      Catalogued<dlg_Calendar>(""),
+      Catalogued<dlg_Make>("mnuClimaticFileMake"),
+      Catalogued<dlg_Shift>("mnuClimaticShift"),
+      Catalogued<dlg_JoinDates>("mnuClimaticManageJoin"),
+      Catalogued<dlg_SplitDates>("mnuClimaticManageSplit"),
   };
   return kDialogues;
 }

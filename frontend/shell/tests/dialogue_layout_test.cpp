@@ -133,6 +133,8 @@ class DialogueLayoutTest : public ::testing::Test {
     form.Load();
     ASSERT_TRUE(form.IsLoaded()) << form.Name();
     for (const std::string& finding : LayoutFindings(form)) findings.push_back(form.Name() + ": " + finding);
+    // Join dates tells that no column is free for the dates once "Save dates into" is ticked.
+    if (form.Name() == "dlg_JoinDates") bench.prompts.Answer(ui::Reply::Ok, "not enough free columns");
     TickEveryBox(form);
     for (const std::string& finding : LayoutFindings(form)) findings.push_back(form.Name() + ": " + finding);
     if (form.Name() == "dlg_Configuration") bench.prompts.Answer(ui::Reply::No, "Do you want to apply the changes");

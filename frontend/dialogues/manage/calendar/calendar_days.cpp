@@ -1,0 +1,39 @@
+#include "frontend/dialogues/manage/calendar/calendar_days.h"
+
+#include <cmath>
+
+#include "frontend/dialogues/support/model/number_format.h"
+#include "platform/conventions/numbers.h"
+
+namespace tolvar::dialogues::manage {
+
+int CumulativeDays(int position) {
+  return position > 12 ? DaysBeforeMonth(position - 12) + 366 : DaysBeforeMonth(position);
+}
+
+int DaysInMonth(int month) {
+  if (month == 2) return 29;
+  return month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31;
+}
+
+int DayNumberOfDate(int startMonth, int month, int day) {
+  if (month < startMonth) month += 12;
+  return day + CumulativeDays(month) - CumulativeDays(startMonth);
+}
+
+MonthDay DateOfDayNumber(int startMonth, int dayNumber) {
+  const int c = dayNumber + CumulativeDays(startMonth);
+  int k = startMonth;
+  while (k < 24 && c > CumulativeDays(k + 1)) ++k;
+  return {k > 12 ? k - 12 : k, c - CumulativeDays(k)};
+}
+
+std::optional<int> TypedDay(std::string_view text, int low, int high) {
+  const std::optional<double> value = conv::ParseNumber(text);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
+  const double rounded = std::nearbyint(*value);
+  if (rounded < low || rounded > high) return std::nullopt;
+  return static_cast<int>(rounded);
+}
+
+}  // namespace tolvar::dialogues::manage

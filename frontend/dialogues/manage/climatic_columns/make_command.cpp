@@ -1,0 +1,82 @@
+#include "frontend/dialogues/manage/climatic_columns/make_command.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "frontend/dialogues/manage/shift/new_worksheet_frame.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/support/model/element_references.h"
+#include "frontend/dialogues/support/model/free_elements.h"
+#include "frontend/dialogues/support/model/worksheet_accessors.h"
+#include "platform/conventions/numbers.h"
+
+namespace tolvar::dialogues::manage {
+namespace {
+
+std::string Trim(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
+
+// The typed number of periods as a whole number; nothing for a text that is none.
+std::optional<std::int32_t> Periods(std::string_view typed) {
+  const std::optional<double> value = conv::ParseNumber(typed);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
+  try {
+    return conv::CLng(*value);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+CommandOutcome MakeCommand(const ControlValues& v, const WorksheetView& ws) {
+  int p = 6;
+  for (int i = 0; i < 6; ++i)
+    if (v.Ticked("optPeriod", i)) {
+      p = i;
+      break;
+    }
+  const std::string into = ElementFromListItem(Trim(v.Text("cboInto")));
+  if (auto problem = TypedTextProblem(into, "The column to save into")) return CommandOutcome::Refuse(*problem);
+  const std::string periodText = Trim(v.Text("txtPeriod"));
+  std::optional<std::int32_t> periods;
+  if (!periodText.empty()) {
+    periods = Periods(periodText);
+    if (!periods) return CommandOutcome::Refuse(std::string(kNotANumberMessage));
+  }
+
+  std::string command = "MAKe " + into;
+  const std::string label = ElementFromListItem(Trim(v.Text("cboLabel")));
+  if (v.Ticked("chkLabel") && !label.empty()) {
+    if (auto problem = TypedTextProblem(label, "The label column")) return CommandOutcome::Refuse(*problem);
+    command += " " + label;
+    if (periods.value_or(0) > WsGetKindLength(ws, kLabelColumns))
+      return CommandOutcome::Refuse(std::string(kLabelsTooShortMessage));
+  }
+  const int month = MonthNumber(v.Text("cboMonths"));
+  if (month > 1) command += ";STArt " + std::to_string(month);
+  command += ";" + std::string(kPeriodTags[static_cast<std::size_t>(p)]);
+  if (v.Ticked("optMethod", 0)) {
+    if (periods && (month > 1 || *periods < kPeriodCounts[static_cast<std::size_t>(p)]))
+      command += " " + std::to_string(*periods);
+  } else {
+    const std::string date = ElementFromListItem(Trim(v.Text("cboDate")));
+    if (date.empty()) return CommandOutcome::Refuse(std::string(kNoDateColumnMessage));
+    if (auto problem = TypedTextProblem(date, "The column of dates")) return CommandOutcome::Refuse(*problem);
+    command += ";DATe " + date;
+  }
+
+  // The worksheet shows the lower of the new column (when it exists already) and the first free one.
+  std::int32_t scrollTo = ElementNumberFromReference(ws, into);
+  const std::int32_t firstFree = ElementNumber(NextFreeElement(ws, kColumns));
+  if (scrollTo <= 0 || (firstFree > 0 && firstFree < scrollTo)) scrollTo = firstFree;
+  CommandOutcome outcome = CommandOutcome::Send(command);
+  if (scrollTo > 0) outcome.ScrollTo("X" + std::to_string(scrollTo));
+  return outcome;
+}
+
+}  // namespace tolvar::dialogues::manage

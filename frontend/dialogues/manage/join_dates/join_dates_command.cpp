@@ -1,0 +1,70 @@
+#include "frontend/dialogues/manage/join_dates/join_dates_command.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "frontend/dialogues/support/model/element_references.h"
+#include "frontend/dialogues/support/model/worksheet_accessors.h"
+#include "platform/conventions/numbers.h"
+
+namespace tolvar::dialogues::manage {
+namespace {
+
+// The columns of a new worksheet as typed: a whole number from 1 to 127.
+std::optional<int> NewWorksheetColumns(std::string_view typed) {
+  const std::optional<double> value = conv::ParseNumber(typed);
+  if (!value || *value != std::floor(*value) || *value < 1 || *value > 127) return std::nullopt;
+  return static_cast<int>(*value);
+}
+
+// The rows of the year columns together: the length of each column named, ranges included.
+std::int32_t RowsToJoin(const WorksheetView& ws, std::string_view data) {
+  std::int32_t rows = 0;
+  for (const std::string& reference : ElementNames(data))
+    if (const std::int32_t column = ElementNumberFromReference(ws, reference); column > 0)
+      rows += WsGetElementLength(ws, kColumns, column);
+  return rows;
+}
+
+// ";DATe" with the starting date: the year, then the month and the day as far as they differ
+// from 1 January (the day needs the month before it, also in January).
+std::string DatePart(const std::string& column, std::string_view date) {
+  // yyyy-mm-dd
+  const int year = static_cast<int>(conv::Val(date.substr(0, 4)));
+  const int month = date.size() >= 7 ? static_cast<int>(conv::Val(date.substr(5, 2))) : 1;
+  const int day = date.size() >= 10 ? static_cast<int>(conv::Val(date.substr(8, 2))) : 1;
+  std::string part = ";DATe " + column + " " + std::to_string(year);
+  if (month != 1 || day != 1) part += " " + std::to_string(month);
+  if (day != 1) part += " " + std::to_string(day);
+  return part;
+}
+
+}  // namespace
+
+CommandOutcome JoinDatesCommand(const ControlValues& v, const WorksheetView& ws, const WorksheetFiles& files) {
+  const std::string& data = v.Text("txtData");
+  const std::string& into = v.Text("cboInto");
+  const std::string& dateColumn = v.Text("cboDate");
+  if (auto problem = TypedTextProblem(data, "The year columns to join")) return CommandOutcome::Refuse(*problem);
+  if (auto problem = TypedTextProblem(into, "The column for the joined values")) return CommandOutcome::Refuse(*problem);
+  const bool withDates = v.Ticked("chkDate") && !dateColumn.empty();
+  if (withDates)
+    if (auto problem = TypedTextProblem(dateColumn, "The column for the dates")) return CommandOutcome::Refuse(*problem);
+
+  std::string command = "JOIn " + data + ";INTo " + into + ";OMIt " +
+                        conv::CStrSingle(static_cast<float>(WsGetMissingValue(ws, 2)));
+  if (withDates) command += DatePart(dateColumn, v.Text("dtFrom"));
+
+  if (v.Ticked("optWs", 1)) {
+    const std::optional<int> columns = NewWorksheetColumns(v.Text("txtColumns"));
+    const OtherWorksheet other = NameOtherWorksheet(files, v.Text("txtWsName"));
+    if (!other.refusal.empty()) return CommandOutcome::Refuse(other.refusal);
+    if (!other.exists && !columns) return CommandOutcome::Refuse(std::string(kNewWorksheetColumnsMessage));
+    command = FrameWithColumns(command, other, columns ? std::to_string(*columns) : std::string(),
+                               RowsToJoin(ws, data));
+  }
+  return std::move(CommandOutcome::Send(command).ScrollTo(into));
+}
+
+}  // namespace tolvar::dialogues::manage

@@ -1,0 +1,47 @@
+#include "frontend/dialogues/manage/split_dates/split_dates_command.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/support/model/element_references.h"
+#include "frontend/dialogues/support/model/worksheet_accessors.h"
+#include "platform/conventions/numbers.h"
+
+namespace tolvar::dialogues::manage {
+
+std::int32_t SplitColumnCount(std::string_view typed, std::int32_t valueRows) {
+  std::int32_t count = 0;
+  if (const std::optional<double> value = conv::ParseNumber(typed); value && std::isfinite(*value)) {
+    const double rounded = std::nearbyint(*value);
+    // A count beyond any worksheet's columns is no count.
+    if (rounded > 0 && rounded <= 32767) count = static_cast<std::int32_t>(rounded);
+  }
+  if (count > 0) return count;
+  if (valueRows <= 0) return 0;
+  return 1 + (valueRows + 365) / 366;
+}
+
+CommandOutcome SplitDatesCommand(const ControlValues& v, const WorksheetView& ws, const WorksheetFiles& files) {
+  const std::string values = NameFromListItem(v.Text("cboValues"));
+  const std::string dates = NameFromListItem(v.Text("cboDate"));
+  const std::string& into = v.Text("txtInto");
+  if (auto problem = TypedTextProblem(values, "The column to be split")) return CommandOutcome::Refuse(*problem);
+  if (auto problem = TypedTextProblem(dates, "The date column")) return CommandOutcome::Refuse(*problem);
+  if (auto problem = TypedTextProblem(into, "The columns to split into")) return CommandOutcome::Refuse(*problem);
+
+  std::string command = "SPLit " + values + ";INTo " + into + ";DATe " + dates;
+  if (const int month = MonthNumber(v.Text("cboMonth")); month != 1) command += " " + std::to_string(month);
+
+  if (v.Ticked("optWs", 1)) {
+    const OtherWorksheet other = NameOtherWorksheet(files, v.Text("txtWsName"));
+    if (!other.refusal.empty()) return CommandOutcome::Refuse(other.refusal);
+    const std::int32_t column = ElementNumberFromReference(ws, values);
+    const std::int32_t length = column > 0 ? WsGetElementLength(ws, kColumns, column) : 0;
+    command = FrameWithColumns(command, other, std::to_string(SplitColumnCount(v.Text("txtColumns"), length)), 366);
+  }
+  return std::move(CommandOutcome::Send(command).ScrollTo(into));
+}
+
+}  // namespace tolvar::dialogues::manage
