@@ -189,30 +189,19 @@ TEST_F(Gridpad, AMatrixThatCouldNotBeReadIsSavedAsNoMatrixAndTold) {
   EXPECT_EQ(prompts.Unanswered(), 0u);
 }
 
-TEST_F(Gridpad, AWorksheetTheServerHoldsOpensReadOnly) {
+TEST_F(Gridpad, AWorksheetTheServerHoldsIsNotOpened) {
   testkit::TransferDriver driver(TLVSTART_PATH);
   driver.Start();
   ASSERT_TRUE(driver.Collect().ended);
   const std::string path = (driver.Working() / "held.wor").string();
   worksheet::SaveWorksheetFile(testing::SmallWorksheet(), path);
   ASSERT_TRUE(driver.Run("OPEn @held.wor").ended);
+  const std::vector<std::uint8_t> before = Bytes(path);
 
   prompts.Answer(ui::Reply::Ok, kInUse);
-  worksheet::frmWorksheet* held = main.OpenWorksheet(path);
-  ASSERT_NE(held, nullptr) << "shown read-only";
+  EXPECT_EQ(main.OpenWorksheet(path), nullptr);
   ASSERT_EQ(prompts.Questions().size(), 1u);
   EXPECT_EQ(prompts.Questions()[0].text, kInUse);
-  EXPECT_EQ(held->Model().Tag(), worksheet::kUntitledWorksheet) << "saving asks for another name";
-  const std::vector<std::uint8_t> before = Bytes(path);
-  EXPECT_TRUE(testing::Type(held->Model(), kColumnsGrid, 2, 1, "9"));
-  prompts.AnswerFile((folder.Path() / "copy.wor").string());
-  EXPECT_TRUE(held->SaveForm());
-  EXPECT_EQ(Bytes(path), before) << "the held file is untouched";
-  EXPECT_EQ(worksheet::LoadWorksheetFile(folder.Path() / "copy.wor").worksheet.columns[0].values[0], 9);
-
-  // Saving over the held file under its own name is refused, and keeps the file.
-  prompts.AnswerFile(path).Answer(ui::Reply::Ok, "The worksheet cannot be saved under this name as the file is open");
-  EXPECT_FALSE(held->SaveFormAs());
   EXPECT_EQ(Bytes(path), before);
 
   // Once the server has closed it, it opens for writing.

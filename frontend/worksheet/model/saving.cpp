@@ -430,9 +430,8 @@ bool WorksheetWindowModel::EditExisting(std::string fileName, std::string direct
     if (fileName.empty()) return false;
     readOnly = dialogues::IsFileWriteBarred(fileName);
   }
-  // A file open in another program is not opened, or in the worksheet editor shown read-only.
-  const bool inUse = !readOnly && CheckFileFree(fileName);
-  if (inUse && !host_.WorksheetEditor()) return false;
+  // A file open in another program is not opened.
+  if (!readOnly && CheckFileFree(fileName)) return false;
   if (!LoadWorksheetFile(fileName, false)) return false;
   showsServerWorksheet_ = reloadPending_ = false;
   temporaryCopyPath_.clear();
@@ -440,7 +439,7 @@ bool WorksheetWindowModel::EditExisting(std::string fileName, std::string direct
   windowName_ = windowName;
   // A file that may not be written is saved under another name.
   fileLock_.reset();
-  if (!inUse && !dialogues::IsFileWriteBarred(fileName)) fileLock_ = WorksheetLock::Take(fileName);
+  if (!dialogues::IsFileWriteBarred(fileName)) fileLock_ = WorksheetLock::Take(fileName);
   tag_ = fileLock_ ? fileName : std::string(kUntitledWorksheet);
   caption_ = dialogues::FileNameFromPath(host_.LongPathName(fileName)) + " - " + windowName;
   if (const std::size_t slash = fileName.rfind('/'); slash != std::string::npos)
