@@ -50,8 +50,8 @@ struct Pen {
 
 struct ChartPoint {
   double x = 0, y = 0;
-  std::string label;
-  Rgb colour;
+  std::string label{};
+  Rgb colour{};
   bool missing = false;  // a gap: not drawn, and a line breaks there
   friend bool operator==(const ChartPoint&, const ChartPoint&) = default;
 };

@@ -218,7 +218,8 @@ bool frmGraph::OpenGraphFile() {
   ui::FileRequest request;
   request.mode = ui::FileMode::Open;
   request.title = "Graph";
-  request.filter = std::string(kGraphFileFilter) + "|" + kOldGraphFileFilter + "|All Files (*.*)|*.*";
+  request.filter = kGraphFileFilter;
+  request.filter.append("|").append(kOldGraphFileFilter).append("|All Files (*.*)|*.*");
   request.filterIndex = 1;
   request.defaultExtension = ".tgt";
   request.helpContextId = kOpenGraphHelp;
@@ -281,7 +282,8 @@ void frmGraph::SaveForm() {
     ui::FileRequest request;
     request.mode = ui::FileMode::Save;
     request.title = "Save Graph As";
-    request.filter = std::string(kGraphFileFilter) + "|All Files (*.*)|*.*";
+    request.filter = kGraphFileFilter;
+    request.filter.append("|All Files (*.*)|*.*");
     request.filterIndex = 1;
     request.fileName = "*.tgt";
     request.defaultExtension = ".tgt";

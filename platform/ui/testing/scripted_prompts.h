@@ -29,7 +29,7 @@ class ScriptedPrompts final : public Prompts {
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::None;
     FileRequest file;   // for Kind::File
-    FontChoice font;    // for Kind::Font: what the dialogue was opened with
+    FontChoice font{};  // for Kind::Font: what the dialogue was opened with
   };
 
   ScriptedPrompts() = default;
