@@ -1,14 +1,18 @@
 #pragma once
 // Helpers of the table dialogues' tests: control values from a dialogue's design values with
-// changes, and a laid-out table of the engine's small test worksheet (Sex x Site).
+// changes, a laid-out table of the engine's small test worksheet (Sex x Site), and table windows
+// without a window (a TableHost over such a table, and a TableWindowMaker of them).
 
 #include <gtest/gtest.h>
 
+#include <list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frontend/dialogues/support/model/control_values.h"
+#include "frontend/dialogues/tables/common/table_host.h"
 #include "frontend/tables/engine/statistics.h"
 #include "frontend/tables/tests/table_test_support.h"
 
@@ -35,6 +39,32 @@ struct LaidOutTable {
     EXPECT_TRUE(e.FillTwoWayGrid(t.fg));
   }
   tolvar::tables::TablesBackend& Engine() { return *t; }
+};
+
+// A table window without a window: an engine over the small table of the engine's tests.
+struct StandInWindow : TableHost {
+  tolvar::tables::testing::SmallTable table;
+  std::string caption;
+  bool shown = false;
+  int resized = 0;
+  bool HasEngine() const override { return true; }
+  tolvar::tables::TablesBackend& Engine() override { return *table; }
+  grid::GridModel& Grid() override { return table.fg; }
+  void SetCaption(const std::string& text) override { caption = text; }
+  void AdjustWindowSizeToTable() override { ++resized; }
+  void ShowTable() override { shown = true; }
+  void SortSeriesByFactor(const std::string&, const std::vector<std::pair<std::string, std::string>>&, int) override {}
+};
+
+// The maker of such windows, keeping every window made and counting the dropped ones.
+struct StandInWindows : TableWindowMaker {
+  std::list<StandInWindow> windows;
+  int dropped = 0;
+  TableHost& NewTableWindow() override { return windows.emplace_back(); }
+  void DropTableWindow(TableHost& window) override {
+    ++dropped;
+    windows.remove_if([&](const StandInWindow& w) { return &w == &window; });
+  }
 };
 
 }  // namespace tolvar::dialogues::tables::testing

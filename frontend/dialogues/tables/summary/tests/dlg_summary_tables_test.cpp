@@ -4,11 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <list>
-
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/tables/summary/dlg_summary_tables.h"
+#include "frontend/dialogues/tables/tests/dialogue_tables.h"
 #include "frontend/tables/tests/table_test_support.h"
 #include "platform/grid/grid_model.h"
 #include "platform/ui/testing/qt_application.h"
@@ -16,38 +15,16 @@
 namespace tolvar::dialogues::tables {
 namespace {
 
-using testing::DialogueBench;
-using testing::DialogueDriver;
-
-// A table window without a window: an engine over the small table of the engine's tests.
-struct StandInWindow : TableHost {
-  tolvar::tables::testing::SmallTable table;
-  std::string caption;
-  bool shown = false;
-  bool HasEngine() const override { return true; }
-  tolvar::tables::TablesBackend& Engine() override { return *table; }
-  grid::GridModel& Grid() override { return table.fg; }
-  void SetCaption(const std::string& text) override { caption = text; }
-  void AdjustWindowSizeToTable() override {}
-  void ShowTable() override { shown = true; }
-  void SortSeriesByFactor(const std::string&, const std::vector<std::pair<std::string, std::string>>&, int) override {}
-};
-
-struct StandInWindows : TableWindowMaker {
-  std::list<StandInWindow> windows;
-  int dropped = 0;
-  TableHost& NewTableWindow() override { return windows.emplace_back(); }
-  void DropTableWindow(TableHost& window) override {
-    ++dropped;
-    windows.remove_if([&](const StandInWindow& w) { return &w == &window; });
-  }
-};
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
+using tables::testing::StandInWindow;
+using tables::testing::StandInWindows;
 
 class SummaryTablesForm : public ::testing::Test {
  protected:
   void SetUp() override {
     // Sex and Site are factors, Yield and Rain variates, as in the stand-in's engine.
-    worksheet::Worksheet ws = testing::WorksheetWithColumns(
+    worksheet::Worksheet ws = dialogues::testing::WorksheetWithColumns(
         {{"Sex", 12, 0, worksheet::kFactor}, {"Site", 12, 0, worksheet::kFactor}, {"Yield", 12}, {"Rain", 12}, {"Weight", 12}});
     bench.OpenWorksheet(ws, "crops.wor");
   }
