@@ -17,30 +17,30 @@ using ui::MultiSelect;
 
 // clang-format off
 constexpr ControlRow kControls[] = {
-    {.name = "lblDatAvailable", .kind = kLabel, .caption = "Factors", .at = {60, 0, 1400, 240}},
-    {.name = "txtData", .kind = kTextBox, .at = {60, 240, 1400, 315}},
-    {.name = "cmdData", .kind = kCommandButton, .caption = "<", .at = {1145, 240, 315, 315}},
-    {.name = "lstData", .kind = kListBox, .at = {60, 555, 1400, 1005}, .select = MultiSelect::Extended},
+    {.name = "lblDatAvailable", .kind = kLabel, .caption = "Factors", .at = {60, 0, 1640, 240}},
+    {.name = "txtData", .kind = kTextBox, .at = {60, 240, 1640, 315}},
+    {.name = "cmdData", .kind = kCommandButton, .caption = "<", .at = {1385, 240, 315, 315}},
+    {.name = "lstData", .kind = kListBox, .at = {60, 555, 1640, 1005}, .select = MultiSelect::Extended},
 
-    {.name = "fraSummmary", .kind = kFrame, .caption = "Display", .at = {1540, 0, 3040, 1380}},
-    {.name = "optPercent", .kind = kOptionButton, .index = 0, .caption = "Counts", .at = {120, 270, 2800, 285}, .in = "fraSummmary", .value = "1"},
-    {.name = "optPercent", .kind = kOptionButton, .index = 1, .caption = "Percentages of overall total", .at = {120, 600, 2800, 285}, .in = "fraSummmary"},
-    {.name = "optPercent", .kind = kOptionButton, .index = 2, .caption = "Percentages of factor", .at = {120, 930, 1900, 285}, .in = "fraSummmary"},
-    {.name = "cboTotal", .kind = kComboBox, .at = {2040, 900, 900, 315}, .in = "fraSummmary", .visible = false},
+    {.name = "fraSummmary", .kind = kFrame, .caption = "Display", .at = {1860, 0, 4620, 1380}},
+    {.name = "optPercent", .kind = kOptionButton, .index = 0, .caption = "Counts", .at = {120, 270, 3600, 285}, .in = "fraSummmary", .value = "1"},
+    {.name = "optPercent", .kind = kOptionButton, .index = 1, .caption = "Percentages of overall total", .at = {120, 600, 3600, 285}, .in = "fraSummmary"},
+    {.name = "optPercent", .kind = kOptionButton, .index = 2, .caption = "Percentages of factor", .at = {120, 930, 2520, 285}, .in = "fraSummmary"},
+    {.name = "cboTotal", .kind = kComboBox, .at = {2700, 900, 1800, 315}, .in = "fraSummmary", .visible = false},
 
-    {.name = "ChkWeights", .kind = kCheckBox, .caption = "Weights", .at = {120, 1650, 1200, 285}},
-    {.name = "cboWeights", .kind = kComboBox, .at = {1440, 1620, 1400, 315}, .visible = false},
-    {.name = "Chkfilter", .kind = kCheckBox, .caption = "Filter", .at = {120, 2070, 1200, 285}},
-    {.name = "CboFilter", .kind = kComboBox, .at = {1440, 2040, 1400, 315}, .visible = false},
+    {.name = "ChkWeights", .kind = kCheckBox, .caption = "Weights", .at = {120, 1650, 1260, 285}},
+    {.name = "cboWeights", .kind = kComboBox, .at = {1440, 1620, 1860, 315}, .visible = false},
+    {.name = "Chkfilter", .kind = kCheckBox, .caption = "Filter", .at = {120, 2070, 1260, 285}},
+    {.name = "CboFilter", .kind = kComboBox, .at = {1440, 2040, 1860, 315}, .visible = false},
 
-    {.name = "FraDisplay", .kind = kFrame, .at = {2895, 1440, 1685, 1320}},
-    {.name = "chkMargin", .kind = kCheckBox, .caption = "Display margins", .at = {120, 210, 1500, 285}, .in = "FraDisplay", .value = "1"},
-    {.name = "lblNumColFac", .kind = kLabel, .caption = "Column Factors", .at = {120, 600, 1000, 240}, .in = "FraDisplay"},
-    {.name = "txtNumColFac", .kind = kTextBox, .at = {1100, 570, 300, 285}, .in = "FraDisplay", .value = "1"},
-    {.name = "UpDown8", .kind = kUpDown, .index = 1, .at = {1400, 570, 240, 285}, .in = "FraDisplay", .enabled = false},
-    {.name = "lblDecimals", .kind = kLabel, .caption = "Decimals", .at = {120, 960, 1000, 240}, .in = "FraDisplay"},
-    {.name = "txtDecimal", .kind = kTextBox, .at = {1100, 930, 300, 285}, .in = "FraDisplay", .value = "0"},
-    {.name = "UpDown8", .kind = kUpDown, .index = 0, .at = {1400, 930, 240, 285}, .in = "FraDisplay"},
+    {.name = "FraDisplay", .kind = kFrame, .at = {3480, 1440, 3000, 1320}},
+    {.name = "chkMargin", .kind = kCheckBox, .caption = "Display margins", .at = {120, 210, 2760, 285}, .in = "FraDisplay", .value = "1"},
+    {.name = "lblNumColFac", .kind = kLabel, .caption = "Column Factors", .at = {120, 600, 1680, 240}, .in = "FraDisplay"},
+    {.name = "txtNumColFac", .kind = kTextBox, .at = {1920, 570, 420, 285}, .in = "FraDisplay", .value = "1"},
+    {.name = "UpDown8", .kind = kUpDown, .index = 1, .at = {2340, 570, 240, 285}, .in = "FraDisplay", .enabled = false},
+    {.name = "lblDecimals", .kind = kLabel, .caption = "Decimals", .at = {120, 960, 1680, 240}, .in = "FraDisplay"},
+    {.name = "txtDecimal", .kind = kTextBox, .at = {1920, 930, 420, 285}, .in = "FraDisplay", .value = "0"},
+    {.name = "UpDown8", .kind = kUpDown, .index = 0, .at = {2340, 930, 240, 285}, .in = "FraDisplay"},
 };
 
 // Restored in this order: the weights before the options (choosing a weight runs the option's
@@ -56,7 +56,7 @@ constexpr int kButtonTop = 2850;
 }  // namespace
 
 constinit const DialogueForm dlg_FreqTables::kForm = {
-    "dlg_FreqTables", "Frequency Tables", kHelpContents, {0, 0, 4787, 3710}, kControls, kKept};
+    "dlg_FreqTables", "Frequency Tables", kHelpContents, {0, 0, 6720, 3710}, kControls, kKept};
 
 void dlg_FreqTables::WireControls() {
   auto& decimals = Named<ui::UpDown>("UpDown8", 0);
@@ -88,9 +88,10 @@ void dlg_FreqTables::AfterLoad() {
 }
 
 void dlg_FreqTables::LayOutStandardButtons() {
-  int left = 90;
+  // Help, Reset, Cancel and OK in a row at the bottom right.
+  int left = ScaleWidth() - 4 * 1210;
   for (ui::CommandButton* button : {cmdHelp, cmdReset, cmdCancel, cmdOkay}) {
-    button->Move(left, kButtonTop, 900, 360);
+    button->Move(left, kButtonTop, 1100, 360);
     left += 1210;
   }
 }

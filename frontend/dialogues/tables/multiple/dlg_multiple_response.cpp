@@ -19,59 +19,59 @@ using ui::MultiSelect;
 
 // clang-format off
 constexpr ControlRow kControls[] = {
-    {.name = "fraType", .kind = kFrame, .caption = "Type of multiple response columns", .at = {120, 0, 2640, 1380}},
-    {.name = "optType", .kind = kOptionButton, .index = 0, .caption = "Dichotomy", .at = {120, 270, 2400, 285}, .in = "fraType", .value = "1"},
-    {.name = "optType", .kind = kOptionButton, .index = 1, .caption = "Multiple", .at = {120, 540, 2400, 285}, .in = "fraType"},
-    {.name = "optType", .kind = kOptionButton, .index = 2, .caption = "Separate table", .at = {120, 810, 2400, 285}, .in = "fraType"},
-    {.name = "chkUnique", .kind = kCheckBox, .caption = "Unique responses", .at = {120, 1050, 2400, 285}, .in = "fraType", .value = "1", .visible = false,
+    {.name = "fraType", .kind = kFrame, .caption = "Type of multiple response columns", .at = {120, 0, 3240, 1380}},
+    {.name = "optType", .kind = kOptionButton, .index = 0, .caption = "Dichotomy", .at = {120, 270, 3000, 285}, .in = "fraType", .value = "1"},
+    {.name = "optType", .kind = kOptionButton, .index = 1, .caption = "Multiple", .at = {120, 540, 3000, 285}, .in = "fraType"},
+    {.name = "optType", .kind = kOptionButton, .index = 2, .caption = "Separate table", .at = {120, 810, 3000, 285}, .in = "fraType"},
+    {.name = "chkUnique", .kind = kCheckBox, .caption = "Unique responses", .at = {120, 1050, 3000, 285}, .in = "fraType", .value = "1", .visible = false,
      .toolTip = "Count the same response by any respondent only once"},
-    {.name = "lblRfactoravailable", .kind = kLabel, .caption = "Multiple responses", .at = {120, 1470, 2640, 240}},
-    {.name = "TxtRfactor", .kind = kTextBox, .at = {120, 1710, 2640, 315},
+    {.name = "lblRfactoravailable", .kind = kLabel, .caption = "Multiple responses", .at = {120, 1470, 3240, 240}},
+    {.name = "TxtRfactor", .kind = kTextBox, .at = {120, 1710, 3240, 315},
      .toolTip = "These factors must all have the same meaning for each level, or the same set of labels"},
-    {.name = "cmdRfactor", .kind = kCommandButton, .caption = "<", .at = {2445, 1710, 315, 315}},
-    {.name = "lstRfactor", .kind = kListBox, .at = {120, 2025, 2640, 1170}, .select = MultiSelect::Extended},
-    {.name = "cboRfactor", .kind = kComboBox, .at = {120, 1710, 2640, 315}, .visible = false},
-    {.name = "lblExtra", .kind = kLabel, .index = 0, .caption = "Level", .at = {120, 3270, 2640, 240}},
-    {.name = "cboFactorValue", .kind = kComboBox, .at = {120, 3510, 2640, 315}, .comboStyle = ComboStyle::DropDownList},
-    {.name = "cboLinkrfactor", .kind = kComboBox, .at = {120, 3510, 2640, 315}, .visible = false,
+    {.name = "cmdRfactor", .kind = kCommandButton, .caption = "<", .at = {3045, 1710, 315, 315}},
+    {.name = "lstRfactor", .kind = kListBox, .at = {120, 2025, 3240, 1170}, .select = MultiSelect::Extended},
+    {.name = "cboRfactor", .kind = kComboBox, .at = {120, 1710, 3240, 315}, .visible = false},
+    {.name = "lblExtra", .kind = kLabel, .index = 0, .caption = "Level", .at = {120, 3270, 3240, 240}},
+    {.name = "cboFactorValue", .kind = kComboBox, .at = {120, 3510, 3240, 315}, .comboStyle = ComboStyle::DropDownList},
+    {.name = "cboLinkrfactor", .kind = kComboBox, .at = {120, 3510, 3240, 315}, .visible = false,
      .toolTip = "Contains repeated values, one for each response."},
-    {.name = "lblMultipleLevels", .kind = kLabel, .caption = "Levels to be counted eg 1;2;1,2 ", .at = {120, 3270, 2640, 240}, .visible = false},
-    {.name = "txtMultipleLevels", .kind = kTextBox, .at = {120, 3510, 2640, 315}, .value = "1;2;1,2", .visible = false},
-    {.name = "chkMultipleLevels", .kind = kCheckBox, .caption = "Count more than one level", .at = {120, 3900, 2640, 285}},
+    {.name = "lblMultipleLevels", .kind = kLabel, .caption = "Levels to be counted eg 1;2;1,2 ", .at = {120, 3270, 3240, 240}, .visible = false},
+    {.name = "txtMultipleLevels", .kind = kTextBox, .at = {120, 3510, 3240, 315}, .value = "1;2;1,2", .visible = false},
+    {.name = "chkMultipleLevels", .kind = kCheckBox, .caption = "Count more than one level", .at = {120, 3900, 3240, 285}},
 
-    {.name = "lblDatAvailable", .kind = kLabel, .caption = "Other Factors", .at = {2940, 0, 2520, 240}},
-    {.name = "txtFactor", .kind = kTextBox, .at = {2940, 240, 2520, 315}},
-    {.name = "cmdFactor", .kind = kCommandButton, .caption = "<", .at = {5145, 240, 315, 315}},
-    {.name = "lstFactor", .kind = kListBox, .at = {2940, 555, 2520, 1170}, .select = MultiSelect::Extended},
-    {.name = "chkDataAsFactor", .kind = kCheckBox, .caption = "Treat data columns as a separate factor", .at = {2940, 1770, 3120, 285}, .visible = false},
-    {.name = "ChkWeights", .kind = kCheckBox, .caption = "Weights", .at = {2940, 2160, 2520, 285}},
-    {.name = "LblWeights", .kind = kLabel, .index = 0, .caption = "Response level weights", .at = {2940, 2460, 2520, 240}, .visible = false},
-    {.name = "CboRWeights", .kind = kComboBox, .at = {2940, 2700, 2520, 315}, .visible = false},
-    {.name = "LblWeights", .kind = kLabel, .index = 1, .caption = "Respondent level weights", .at = {2940, 3060, 2520, 240}, .visible = false},
-    {.name = "cboWeights", .kind = kComboBox, .at = {2940, 2460, 2520, 315}, .visible = false},
-    {.name = "Chkfilter", .kind = kCheckBox, .caption = "Filter", .at = {2940, 3690, 900, 285}},
-    {.name = "CboFilter", .kind = kComboBox, .at = {3840, 3660, 1620, 315}, .visible = false},
-    {.name = "chkMargin", .kind = kCheckBox, .caption = "Display margins", .at = {2940, 4020, 2520, 285}, .value = "1"},
+    {.name = "lblDatAvailable", .kind = kLabel, .caption = "Other Factors", .at = {3480, 0, 2640, 240}},
+    {.name = "txtFactor", .kind = kTextBox, .at = {3480, 240, 2640, 315}},
+    {.name = "cmdFactor", .kind = kCommandButton, .caption = "<", .at = {5805, 240, 315, 315}},
+    {.name = "lstFactor", .kind = kListBox, .at = {3480, 555, 2640, 1170}, .select = MultiSelect::Extended},
+    {.name = "ChkWeights", .kind = kCheckBox, .caption = "Weights", .at = {3480, 1800, 2640, 285}},
+    {.name = "LblWeights", .kind = kLabel, .index = 0, .caption = "Response level weights", .at = {3480, 2100, 2640, 240}, .visible = false},
+    {.name = "CboRWeights", .kind = kComboBox, .at = {3480, 2340, 2640, 315}, .visible = false},
+    {.name = "LblWeights", .kind = kLabel, .index = 1, .caption = "Respondent level weights", .at = {3480, 2700, 2640, 240}, .visible = false},
+    {.name = "cboWeights", .kind = kComboBox, .at = {3480, 2100, 2640, 315}, .visible = false},
+    {.name = "Chkfilter", .kind = kCheckBox, .caption = "Filter", .at = {3480, 3390, 900, 285}},
+    {.name = "CboFilter", .kind = kComboBox, .at = {4380, 3360, 1740, 315}, .visible = false},
+    {.name = "chkMargin", .kind = kCheckBox, .caption = "Display margins", .at = {3480, 3750, 2640, 285}, .value = "1"},
+    {.name = "chkDataAsFactor", .kind = kCheckBox, .caption = "Treat data columns as a separate factor", .at = {3480, 4110, 4440, 285}, .visible = false},
 
-    {.name = "fraSummmary", .kind = kFrame, .caption = "Display", .at = {5640, 0, 3240, 2820}},
-    {.name = "optPercent", .kind = kOptionButton, .index = 0, .caption = "Counts", .at = {120, 270, 3000, 285}, .in = "fraSummmary", .value = "1"},
-    {.name = "optPercent", .kind = kOptionButton, .index = 1, .caption = "Percentages of overall total", .at = {120, 540, 3000, 285}, .in = "fraSummmary"},
-    {.name = "optPercent", .kind = kOptionButton, .index = 2, .caption = "Percentages of factor", .at = {120, 810, 3000, 285}, .in = "fraSummmary"},
-    {.name = "optPercent", .kind = kOptionButton, .index = 3, .caption = "Percentages of multiple responses", .at = {120, 1080, 3000, 285}, .in = "fraSummmary"},
-    {.name = "cboTotal", .kind = kComboBox, .at = {360, 1380, 2760, 315}, .in = "fraSummmary", .visible = false},
-    {.name = "chkShowTotals", .kind = kCheckBox, .caption = "Show total counts with percentages", .at = {120, 1770, 3000, 285}, .in = "fraSummmary", .visible = false},
-    {.name = "chkRespondents", .kind = kCheckBox, .index = 0, .caption = "All respondents", .at = {120, 1770, 3000, 285}, .in = "fraSummmary"},
-    {.name = "chkRespondents", .kind = kCheckBox, .index = 1, .caption = "All +ve respondents", .at = {120, 2040, 3000, 285}, .in = "fraSummmary"},
-    {.name = "Label4", .kind = kLabel, .caption = "Decimals", .at = {120, 2400, 1000, 240}, .in = "fraSummmary", .visible = false},
+    {.name = "fraSummmary", .kind = kFrame, .caption = "Display", .at = {6240, 0, 3840, 2820}},
+    {.name = "optPercent", .kind = kOptionButton, .index = 0, .caption = "Counts", .at = {120, 270, 3600, 285}, .in = "fraSummmary", .value = "1"},
+    {.name = "optPercent", .kind = kOptionButton, .index = 1, .caption = "Percentages of overall total", .at = {120, 540, 3600, 285}, .in = "fraSummmary"},
+    {.name = "optPercent", .kind = kOptionButton, .index = 2, .caption = "Percentages of factor", .at = {120, 810, 3600, 285}, .in = "fraSummmary"},
+    {.name = "optPercent", .kind = kOptionButton, .index = 3, .caption = "Percentages of multiple responses", .at = {120, 1080, 3600, 285}, .in = "fraSummmary"},
+    {.name = "cboTotal", .kind = kComboBox, .at = {360, 1380, 3360, 315}, .in = "fraSummmary", .visible = false},
+    {.name = "chkShowTotals", .kind = kCheckBox, .caption = "Show total counts with percentages", .at = {120, 1770, 3600, 285}, .in = "fraSummmary", .visible = false},
+    {.name = "chkRespondents", .kind = kCheckBox, .index = 0, .caption = "All respondents", .at = {120, 1770, 3600, 285}, .in = "fraSummmary"},
+    {.name = "chkRespondents", .kind = kCheckBox, .index = 1, .caption = "All +ve respondents", .at = {120, 2040, 3600, 285}, .in = "fraSummmary"},
+    {.name = "Label4", .kind = kLabel, .caption = "Decimals", .at = {120, 2400, 1080, 240}, .in = "fraSummmary", .visible = false},
     {.name = "txtDecimal", .kind = kTextBox, .at = {1200, 2370, 420, 285}, .in = "fraSummmary", .value = "0", .visible = false},
     {.name = "UpDown8", .kind = kUpDown, .at = {1620, 2370, 240, 285}, .in = "fraSummmary", .visible = false},
-    {.name = "fra100", .kind = kFrame, .caption = "100% represents all", .at = {5640, 2940, 3240, 1140}, .visible = false},
-    {.name = "opt100", .kind = kOptionButton, .index = 0, .caption = "responses", .at = {120, 270, 3000, 285}, .in = "fra100", .value = "1"},
-    {.name = "opt100", .kind = kOptionButton, .index = 1, .caption = "respondents", .at = {120, 540, 3000, 285}, .in = "fra100"},
-    {.name = "opt100", .kind = kOptionButton, .index = 2, .caption = "active respondents", .at = {120, 810, 3000, 285}, .in = "fra100"},
+    {.name = "fra100", .kind = kFrame, .caption = "100% represents all", .at = {6240, 2940, 3840, 1080}, .visible = false},
+    {.name = "opt100", .kind = kOptionButton, .index = 0, .caption = "responses", .at = {120, 240, 3600, 255}, .in = "fra100", .value = "1"},
+    {.name = "opt100", .kind = kOptionButton, .index = 1, .caption = "respondents", .at = {120, 495, 3600, 255}, .in = "fra100"},
+    {.name = "opt100", .kind = kOptionButton, .index = 2, .caption = "active respondents", .at = {120, 750, 3600, 255}, .in = "fra100"},
 
-    {.name = "lblTitle", .kind = kLabel, .caption = "Title", .at = {120, 4440, 600, 240}},
-    {.name = "txtTitle", .kind = kTextBox, .at = {720, 4410, 4740, 315}},
+    {.name = "lblTitle", .kind = kLabel, .caption = "Title", .at = {120, 4530, 600, 240}},
+    {.name = "txtTitle", .kind = kTextBox, .at = {720, 4500, 5400, 315}},
 };
 
 // Restored in this order (the title is not kept).
@@ -83,14 +83,14 @@ constexpr std::string_view kKept[] = {
 // clang-format on
 
 constexpr std::int32_t kHelpContents = 0;
-constexpr int kButtonTop = 4920;
-constexpr int kWeightsTop = 2460;          // the respondents' weights, alone
-constexpr int kWeightsUnderResponses = 3300;  // under the response table's weights
+constexpr int kButtonTop = 4980;
+constexpr int kWeightsTop = 2100;             // the respondents' weights, alone
+constexpr int kWeightsUnderResponses = 2940;  // under the response table's weights
 
 }  // namespace
 
 constinit const DialogueForm dlg_MultResponse::kForm = {
-    "dlg_MultResponse", "Tabulating Multiple Responses", kHelpContents, {0, 0, 9120, 5790}, kControls, kKept};
+    "dlg_MultResponse", "Tabulating Multiple Responses", kHelpContents, {0, 0, 10320, 5850}, kControls, kKept};
 
 void dlg_MultResponse::WireControls() {
   auto& decimals = Named<ui::UpDown>("UpDown8");
@@ -139,7 +139,8 @@ void dlg_MultResponse::AfterLoad() {
 }
 
 void dlg_MultResponse::LayOutStandardButtons() {
-  int left = ScaleWidth() - 4 * 1210 - 120;
+  // Help, Reset, Cancel and OK in a row at the bottom right.
+  int left = ScaleWidth() - 4 * 1210;
   for (ui::CommandButton* button : {cmdHelp, cmdReset, cmdCancel, cmdOkay}) {
     button->Move(left, kButtonTop, 1100, 360);
     left += 1210;

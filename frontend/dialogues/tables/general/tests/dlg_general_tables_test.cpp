@@ -131,6 +131,7 @@ TEST_F(GeneralTablesForm, OkMakesTheTableAndRefusalsMakeNone) {
   d.Tick("chkMissOpt", 1);
   d.Tick("ChkTableNumberReset");
   d.SetText("txtTitle", "Crops");
+  d.SaveScreenshot("dlg_GeneralTables_missing");
   d.PressOk();
   EXPECT_FALSE(d.IsOpen());
   ASSERT_EQ(windows.windows.size(), 1u);

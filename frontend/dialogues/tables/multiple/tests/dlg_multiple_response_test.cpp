@@ -131,6 +131,10 @@ TEST_F(MultipleResponseForm, TheResponseColumnDoesNotPasteIntoTheFactors) {
   EXPECT_FALSE(d.Usable("cmdOkay"));
   d.Choose("cboLinkrfactor", "X4");
   EXPECT_TRUE(d.Usable("cmdOkay"));
+  d.Tick("ChkWeights");
+  EXPECT_TRUE(d.Usable("CboRWeights"));
+  EXPECT_TRUE(d.Usable("cboWeights"));
+  d.SaveScreenshot("dlg_MultResponse_separate");
 }
 
 // Each percentage option starts the decimals at 0; "Percentages of multiple responses" with
