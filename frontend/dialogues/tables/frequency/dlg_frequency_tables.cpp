@@ -2,6 +2,7 @@
 
 #include "frontend/dialogues/support/frame/list_controls.h"
 #include "frontend/dialogues/support/model/element_references.h"
+#include "frontend/dialogues/tables/common/factor_choices.h"
 #include "frontend/dialogues/tables/common/new_table_window.h"
 #include "frontend/dialogues/tables/frequency/frequency_tables_command.h"
 #include "frontend/tables/engine/lists.h"
@@ -111,16 +112,8 @@ void dlg_FreqTables::FactorsChanged() {
     auto& box = Named<ui::TextBox>("txtNumColFac");
     if (tolvar::tables::ParseWholeNumber(box.Text(), typed) && typed > n) box.SetText(std::to_string(n));
   }
-  if (text.empty()) {
-    auto& list = Named<ui::ListBox>("lstData");
-    list.Clear();
-    FillElementList(list, Worksheet(), kColumns, {.withData = true, .factor = true});
-  }
-  auto& total = Named<ui::ComboBox>("cboTotal");
-  const int position = total.ListIndex();
-  total.Clear();
-  for (const std::string& name : ElementNames(text)) total.AddItem(name);
-  if (position >= 0 && position < total.ListCount()) total.SetListIndex(position);
+  OfferFactorsAgain(Named<ui::ListBox>("lstData"), text, Worksheet());
+  OfferNamedFactors(Named<ui::ComboBox>("cboTotal"), text, true);
 }
 
 void dlg_FreqTables::PercentChosen(int index) {

@@ -3,6 +3,7 @@
 #include "frontend/dialogues/support/frame/list_controls.h"
 #include "frontend/dialogues/support/model/element_references.h"
 #include "frontend/dialogues/support/model/worksheet_accessors.h"
+#include "frontend/dialogues/tables/common/factor_choices.h"
 #include "frontend/dialogues/tables/common/new_table_window.h"
 #include "frontend/dialogues/tables/general/general_tables_command.h"
 #include "platform/ui/controls_buttons.h"
@@ -182,14 +183,8 @@ void dlg_GeneralTables::SummaryColumnsPicked() {
 void dlg_GeneralTables::FactorsChanged() {
   const std::string text = Named<ui::TextBox>("txtFactor").Text();
   UpdateOkay();
-  if (text.empty()) {
-    auto& list = Named<ui::ListBox>("lstFactor");
-    list.Clear();
-    FillElementList(list, Worksheet(), kColumns, {.withData = true, .factor = true});
-  }
-  auto& total = Named<ui::ComboBox>("cboTotal");
-  total.Clear();
-  for (const std::string& name : ElementNames(text)) total.AddItem(name);
+  OfferFactorsAgain(Named<ui::ListBox>("lstFactor"), text, Worksheet());
+  OfferNamedFactors(Named<ui::ComboBox>("cboTotal"), text, false);  // nothing chosen afterwards
 }
 
 // The options of the chosen category; a text that names no category shows none.

@@ -4,6 +4,7 @@
 #include "frontend/dialogues/support/model/element_references.h"
 #include "frontend/dialogues/support/model/text_utils.h"
 #include "frontend/dialogues/support/model/worksheet_accessors.h"
+#include "frontend/dialogues/tables/common/factor_choices.h"
 #include "frontend/dialogues/tables/common/new_table_window.h"
 #include "frontend/dialogues/tables/multiple/multiple_response_command.h"
 #include "platform/ui/controls_buttons.h"
@@ -231,16 +232,8 @@ void dlg_MultResponse::WeightsClicked() {
 
 void dlg_MultResponse::FactorsChanged() {
   const std::string text = Named<ui::TextBox>("txtFactor").Text();
-  if (text.empty()) {
-    auto& list = Named<ui::ListBox>("lstFactor");
-    list.Clear();
-    FillElementList(list, Worksheet(), kColumns, {.withData = true, .factor = true});
-  }
-  auto& total = Named<ui::ComboBox>("cboTotal");
-  const int position = total.ListIndex();
-  total.Clear();
-  for (const std::string& name : ElementNames(text)) total.AddItem(name);
-  if (position >= 0 && position < total.ListCount()) total.SetListIndex(position);
+  OfferFactorsAgain(Named<ui::ListBox>("lstFactor"), text, Worksheet());
+  OfferNamedFactors(Named<ui::ComboBox>("cboTotal"), text, true);
   WeightsClicked();
   UpdateOkay();
   NamedControl("chkDataAsFactor").SetVisible(!text.empty());
@@ -249,11 +242,7 @@ void dlg_MultResponse::FactorsChanged() {
 // The levels offered as the mark of a response are those of the first response column.
 void dlg_MultResponse::ResponsesChanged() {
   const std::string text = Named<ui::TextBox>("TxtRfactor").Text();
-  if (text.empty()) {
-    auto& list = Named<ui::ListBox>("lstRfactor");
-    list.Clear();
-    FillElementList(list, Worksheet(), kColumns, {.withData = true, .factor = true});
-  }
+  OfferFactorsAgain(Named<ui::ListBox>("lstRfactor"), text, Worksheet());
   auto& levels = Named<ui::ComboBox>("cboFactorValue");
   levels.Clear();
   const std::vector<std::string> columns = ElementNames(text);

@@ -114,6 +114,35 @@ TEST_F(FrequencyTablesForm, OkMakesTheTableAndNothingBefore) {
   ExpectCrosstab(w, "count", "Count", 0);
 }
 
+// Opening again after OK brings back the choices of that OK, but not the decimals.
+TEST_F(FrequencyTablesForm, ReopeningRestoresTheChoices) {
+  dlg_FreqTables dialogue(bench.services, windows);
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.SetText("txtData", "X2 X3");
+  d.Tick("ChkWeights");
+  d.Choose("cboWeights", "X4");
+  d.Tick("optPercent", 2);
+  d.Choose("cboTotal", "X3");
+  d.SetText("txtDecimal", "2");
+  d.Untick("chkMargin");
+  d.PressOk();
+  ASSERT_EQ(windows.windows.size(), 1u);
+  d.Open();
+  EXPECT_EQ(windows.windows.size(), 1u);
+  EXPECT_EQ(d.Text("txtData"), "X2 X3");
+  EXPECT_EQ(d.Text("optPercent", 2), "1");
+  EXPECT_TRUE(d.Usable("cboTotal"));
+  EXPECT_EQ(d.Text("cboTotal"), "X3");
+  EXPECT_TRUE(d.Usable("cboWeights"));
+  EXPECT_EQ(d.Text("cboWeights"), "X4(weight)");
+  EXPECT_EQ(d.Text("chkMargin"), "0");
+  EXPECT_EQ(d.Text("txtDecimal"), "0");
+  EXPECT_TRUE(d.Usable("cmdOkay"));
+  d.PressCancel();
+  EXPECT_EQ(windows.windows.size(), 1u);
+}
+
 // Each display option, unweighted and with esoph's frequency weights, as the user sets it.
 TEST_F(FrequencyTablesForm, EsophEqualsPandasCrosstabWithMargins) {
   struct Option {
