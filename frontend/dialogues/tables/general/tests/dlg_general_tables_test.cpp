@@ -146,6 +146,24 @@ TEST_F(GeneralTablesForm, OkMakesTheTableAndRefusalsMakeNone) {
   EXPECT_EQ(w.Engine().NumStatistics, 2);
   EXPECT_EQ(w.table.At({{"Sex", "F"}, {"Site", "c"}, {"Summary", "Mean Yield"}}), "11.5");
   EXPECT_EQ(w.table.At({{"Sex", "M"}, {"Site", "a"}, {"Summary", "Median Yield"}}), "1.5");
+
+  // Opening again brings the choices back, but not the entries; the table is numbered and the
+  // numbers not restarted, whatever was kept.
+  d.Open();
+  EXPECT_EQ(d.Text("txtFactor"), "X1 X2");
+  EXPECT_EQ(d.Text("CboStatistics"), "Averages");
+  EXPECT_TRUE(d.Usable("FraStatistic", 3));
+  EXPECT_EQ(d.Text("OptAverage", 1), "1");
+  EXPECT_EQ(d.Text("txtTitle"), "Crops");
+  EXPECT_TRUE(d.Usable("chkMissOpt", 1));
+  EXPECT_EQ(d.Text("chkMissOpt", 0), "0");
+  EXPECT_EQ(d.Text("chkMissOpt", 1), "1");
+  EXPECT_EQ(d.Text("ChkTableNumber"), "1");
+  EXPECT_EQ(d.Text("ChkTableNumberReset"), "0");
+  EXPECT_TRUE(Entries(dialogue).empty());
+  EXPECT_FALSE(d.Usable("cmdOkay"));
+  d.PressCancel();
+  EXPECT_EQ(windows.windows.size(), 1u);
 }
 
 TEST_F(GeneralTablesForm, AFailedValidationDropsTheWindow) {

@@ -87,6 +87,37 @@ TEST_F(MultipleResponseForm, OkMakesTheTableCountedByHand) {
   }
 }
 
+// Opening again after OK brings back the choices of that OK, but not the title.
+TEST_F(MultipleResponseForm, ReopeningRestoresTheChoices) {
+  dlg_MultResponse dialogue(bench.services, windows);
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.Tick("optType", 1);
+  d.SetText("TxtRfactor", "X2 X3");
+  d.SetText("txtFactor", "X1");
+  d.Tick("chkDataAsFactor");
+  d.Tick("optPercent", 2);
+  d.Choose("cboTotal", "X1");
+  d.SetText("txtDecimal", "1");
+  d.SetText("txtTitle", "Media");
+  d.PressOk();
+  ASSERT_EQ(windows.windows.size(), 1u);
+  d.Open();
+  EXPECT_EQ(d.Text("optType", 1), "1");
+  EXPECT_TRUE(d.Usable("chkUnique"));
+  EXPECT_EQ(d.Text("TxtRfactor"), "X2 X3");
+  EXPECT_EQ(d.Text("txtFactor"), "X1");
+  EXPECT_TRUE(d.Usable("chkDataAsFactor"));
+  EXPECT_EQ(d.Text("chkDataAsFactor"), "1");
+  EXPECT_TRUE(d.Usable("cboTotal"));
+  EXPECT_EQ(d.Text("cboTotal"), "X1");
+  EXPECT_EQ(d.Text("txtDecimal"), "1");
+  EXPECT_EQ(d.Text("txtTitle"), "");
+  EXPECT_TRUE(d.Usable("cmdOkay"));
+  d.PressCancel();
+  EXPECT_EQ(windows.windows.size(), 1u);
+}
+
 TEST_F(MultipleResponseForm, RefusedOkMakesNoWindow) {
   dlg_MultResponse dialogue(bench.services, windows);
   DialogueDriver d(dialogue);
