@@ -12,6 +12,7 @@
 #include "frontend/dialogues/tables/tests/dialogue_tables.h"
 #include "platform/grid/grid_model.h"
 #include "platform/ui/controls_lists.h"
+#include "platform/ui/controls_text.h"
 #include "platform/ui/testing/qt_application.h"
 
 namespace tolvar::dialogues::tables {
@@ -64,7 +65,16 @@ TEST_F(GeneralTablesForm, AddStatisticWritesTheEntries) {
   d.Click("CmdAdd");
   EXPECT_EQ(d.Text("txtNumColFac"), "0");
   d.Choose("CboStatistics", "Percentiles");
-  d.SetText("txtPercentile", "25");
+  // Leaving the percentile box: 0 to 100 pass, anything else keeps the focus there.
+  auto& percentile = static_cast<ui::TextBox&>(d.Control("txtPercentile"));
+  for (const char* text : {"100.5", "-1", "0", "100", "25"}) {
+    const bool refused = text[0] == '-' || std::string(text) == "100.5";
+    if (refused) bench.prompts.Answer(ui::Reply::Ok, "The percent value must be between 0 and 100");
+    d.SetText("txtPercentile", text);
+    bool cancel = false;
+    percentile.OnValidate(cancel);
+    EXPECT_EQ(cancel, refused) << text;
+  }
   d.Click("CmdAdd");
   d.Choose("CboStatistics", "Percentages");
   d.Tick("optOverall", 1);
