@@ -1,12 +1,20 @@
 #include "frontend/dialogues/tables/catalogue.h"
 
 #include "frontend/dialogues/tables/summary/dlg_summary_tables.h"
+// The frequency, general and multiple-response tables.
+#include "frontend/dialogues/tables/frequency/dlg_frequency_tables.h"
+#include "frontend/dialogues/tables/general/dlg_general_tables.h"
+#include "frontend/dialogues/tables/multiple/dlg_multiple_response.h"
 
 namespace tolvar::dialogues::tables {
 
 std::span<const TableDialogueEntry> TableDialogues() {
   static const TableDialogueEntry kDialogues[] = {
       MakesTables<dlg_SummaryTables>("mnuStatisticsTablesSummary"),
+      // The frequency, general and multiple-response tables.
+      MakesTables<dlg_FreqTables>("mnuStatisticsTablesFrequency"),
+      MakesTables<dlg_GeneralTables>("mnuStatisticsTablesGeneral"),
+      MakesTables<dlg_MultResponse>("mnuStatisticsTablesPresentation"),
   };
   return kDialogues;
 }

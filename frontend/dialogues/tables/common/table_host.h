@@ -32,6 +32,11 @@ class TableHost {
   // ((factor name, level text) for every factor of the table); sortType 0 ascending, 1 descending.
   virtual void SortSeriesByFactor(const std::string& factor,
                                   const std::vector<std::pair<std::string, std::string>>& levels, int sortType) = 0;
+
+  // ---- For the General tables dialogue ------------------------------------------------------
+  // Restarts the program's running table number (the TableCounter every engine shares), so that
+  // the next numbered table is table 1.
+  virtual void RestartTableNumbers() {}
 };
 
 // Makes the hidden table window, with its own new engine, that a table-creating dialogue fills;

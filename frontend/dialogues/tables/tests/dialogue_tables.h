@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
@@ -15,6 +16,7 @@
 #include "frontend/dialogues/tables/common/table_host.h"
 #include "frontend/tables/engine/statistics.h"
 #include "frontend/tables/tests/table_test_support.h"
+#include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::tables::testing {
 
@@ -54,17 +56,42 @@ struct StandInWindow : TableHost {
   void AdjustWindowSizeToTable() override { ++resized; }
   void ShowTable() override { shown = true; }
   void SortSeriesByFactor(const std::string&, const std::vector<std::pair<std::string, std::string>>&, int) override {}
+  void RestartTableNumbers() override { table.counter = {}; }
 };
 
-// The maker of such windows, keeping every window made and counting the dropped ones.
+// The maker of such windows, keeping every window made and counting the dropped ones. With
+// `columns`, a new window's engine reads the columns it puts there instead of the small table's.
 struct StandInWindows : TableWindowMaker {
   std::list<StandInWindow> windows;
   int dropped = 0;
-  TableHost& NewTableWindow() override { return windows.emplace_back(); }
+  std::function<void(tolvar::tables::MemoryColumnSource&)> columns;
+  TableHost& NewTableWindow() override {
+    StandInWindow& window = windows.emplace_back();
+    if (columns) {
+      window.table.ws.columns.clear();
+      columns(window.table.ws);
+      window.table.Reset();
+    }
+    return window;
+  }
   void DropTableWindow(TableHost& window) override {
     ++dropped;
     windows.remove_if([&](const StandInWindow& w) { return &w == &window; });
   }
 };
+
+// R's esoph (the engine's peer data, frontend/tables/tests/data): agegp (X2) and alcgp (X3),
+// factors, and the frequency weight (X4) of its 88 rows.
+inline void AddEsoph(tolvar::tables::MemoryColumnSource& ws) {
+  std::vector<double> age, alcohol, weight;
+  for (const auto& r : tolvar::tables::testing::ReadPeerCsv("esoph.csv")) {
+    age.push_back(conv::CDbl(r[1]));
+    alcohol.push_back(conv::CDbl(r[2]));
+    weight.push_back(conv::CDbl(r[3]));
+  }
+  ws.AddFactor(2, "agegp", age, {"25-34", "35-44", "45-54", "55-64", "65-74", "75+"});
+  ws.AddFactor(3, "alcgp", alcohol, {"0-39g/day", "40-79", "80-119", "120+"});
+  ws.AddVariate(4, "weight", weight);
+}
 
 }  // namespace tolvar::dialogues::tables::testing

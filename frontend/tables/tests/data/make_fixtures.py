@@ -3,7 +3,9 @@
 For each dataset written by make_fixtures.R: count, sum, mean, standard deviation and median of
 the value over rows x columns with margins (pandas pivot_table(..., margins=True)), and the
 row, column and total percentages of the counts (crosstab normalisations with margins),
-unweighted and with frequency weights (each row repeated by its weight). Cells that the engine
+unweighted and with frequency weights (each row repeated by its weight). Into
+expected_crosstab.csv, for the frequency tables of esoph: the crosstab of the rows with
+margins, its counts and its three percentages, unweighted and weighted. Cells that the engine
 shows empty by rule stay empty here: counts and sums of no rows are 0, a variance of fewer
 than two cases is empty.
 """
@@ -65,7 +67,27 @@ def main():
             cells(pd.crosstab(rows_all[rows], rows_all[cols], margins=True, dropna=False, normalize="columns") * 100,
                   "colpct", weighted, name, out)
             cells(tab / tab.loc["All", "All"] * 100, "totpct", weighted, name, out)
-    with open("expected_pandas.csv", "w", newline="") as f:
+    write("expected_pandas.csv", out)
+    write("expected_crosstab.csv", crosstabs(labels, "esoph"))
+
+
+def crosstabs(labels, name):
+    """Counts of rows (no value needed) by the two factors, and their percentages."""
+    _, rows, cols = TABLES[name]
+    frame = labelled(name, labels)
+    out = []
+    for weighted in (0, 1):
+        data = frame.loc[frame.index.repeat(frame.weight)] if weighted else frame
+        tab = lambda normalize=False: pd.crosstab(data[rows], data[cols], margins=True, dropna=False, normalize=normalize)
+        cells(tab(), "count", weighted, name, out)
+        cells(tab("index") * 100, "rowpct", weighted, name, out)
+        cells(tab("columns") * 100, "colpct", weighted, name, out)
+        cells(tab("all") * 100, "totpct", weighted, name, out)
+    return out
+
+
+def write(file, out):
+    with open(file, "w", newline="") as f:
         w = csv.writer(f)
         w.writerow(["dataset", "weighted", "statistic", "row", "col", "value"])
         for name, weighted, statistic, r, c, v in out:

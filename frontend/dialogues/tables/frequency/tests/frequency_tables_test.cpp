@@ -51,15 +51,7 @@ TEST(FrequencyTables, ChoicesGiveTheSpecification) {
 TEST(FrequencyTables, EsophMatchesPandasCrosstab) {
   tolvar::tables::testing::SmallTable t;
   t.ws.columns.clear();
-  std::vector<double> age, alcohol, weight;
-  for (const auto& r : tolvar::tables::testing::ReadPeerCsv("esoph.csv")) {
-    age.push_back(conv::CDbl(r[1]));
-    alcohol.push_back(conv::CDbl(r[2]));
-    weight.push_back(conv::CDbl(r[3]));
-  }
-  t.ws.AddFactor(2, "agegp", age, {"25-34", "35-44", "45-54", "55-64", "65-74", "75+"});
-  t.ws.AddFactor(3, "alcgp", alcohol, {"0-39g/day", "40-79", "80-119", "120+"});
-  t.ws.AddVariate(4, "weight", weight);
+  testing::AddEsoph(t.ws);
 
   struct Option {
     std::map<std::string, std::string> changes;
