@@ -1,8 +1,8 @@
 #include "frontend/dialogues/tables/summary/dlg_summary_tables.h"
 
 #include "frontend/dialogues/support/frame/list_controls.h"
+#include "frontend/dialogues/tables/common/new_table_window.h"
 #include "frontend/dialogues/tables/summary/summary_tables_command.h"
-#include "frontend/tables/engine/tables_backend.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
 
@@ -93,22 +93,16 @@ CommandOutcome dlg_SummaryTables::BuildCommand(const ControlValues& values, cons
 
 bool dlg_SummaryTables::CarryOut() {
   const TableOutcome ok = SummaryTablesOk(CurrentValues());
-  if (ok.Refused()) {
-    ShowBox(ok.refusal);
-    return false;
+  std::string problem = ok.refusal;
+  if (problem.empty()) {
+    problem = MakeTableWindow(windows_, [&ok](TableHost& window) {
+      BuildTable(window.Engine(), ok.request);
+      return LayOutTable(window.Engine(), ok.request, window.Grid());
+    });
   }
-  TableHost& window = windows_.NewTableWindow();
-  tolvar::tables::TablesBackend& engine = window.Engine();
-  BuildTable(engine, ok.request);
-  if (const std::string problem = LayOutTable(engine, ok.request, window.Grid()); !problem.empty()) {
-    windows_.DropTableWindow(window);
-    ShowBox(problem);
-    return false;
-  }
-  window.SetCaption(engine.Title);
-  window.AdjustWindowSizeToTable();
-  window.ShowTable();
-  return true;
+  if (problem.empty()) return true;
+  ShowBox(problem);
+  return false;
 }
 
 }  // namespace tolvar::dialogues::tables
