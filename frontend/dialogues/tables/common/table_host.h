@@ -5,6 +5,7 @@
 // dialogues get a new, hidden window from `TableWindowMaker`; only their OK shows it. No Qt.
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,9 @@ class TablesBackend;
 }
 namespace tolvar::grid {
 class GridModel;
+}
+namespace tolvar::dialogues {
+struct DialogueState;
 }
 
 namespace tolvar::dialogues::tables {
@@ -32,6 +36,12 @@ class TableHost {
   // ((factor name, level text) for every factor of the table); sortType 0 ascending, 1 descending.
   virtual void SortSeriesByFactor(const std::string& factor,
                                   const std::vector<std::pair<std::string, std::string>>& levels, int sortType) = 0;
+
+  // ---- Kept settings of the table windows' dialogues (the interactive editor) ----
+  // The values a dialogue of a table window keeps from one opening to the next, for the whole
+  // run and across table windows: one store per form name ("dlg_TablesInteractive"), owned by
+  // the family of table windows. nullptr: the dialogue keeps nothing between openings.
+  virtual DialogueState* KeptDialogueState(std::string_view /*form*/) { return nullptr; }
 };
 
 // Makes the hidden table window, with its own new engine, that a table-creating dialogue fills;
