@@ -25,25 +25,25 @@ constexpr ControlRow kControls[] = {
     {.name = "optMargin", .kind = kOptionButton, .index = 2, .caption = "None", .at = {1980, 270, 840, 285}, .in = "fraMargins"},
     {.name = "cmdMargins", .kind = kCommandButton, .caption = "Simple Margins", .at = {4800, 120, 2880, 495}},
 
-    {.name = "lblweights", .kind = kLabel, .caption = "Weight column", .at = {4800, 960, 1260, 285}, .visible = false},
-    {.name = "cboWeights", .kind = kComboBox, .at = {6120, 900, 1560, 315}, .visible = false, .comboStyle = ComboStyle::DropDownList},
+    {.name = "lblweights", .kind = kLabel, .caption = "Weight column", .at = {4800, 960, 1380, 285}, .visible = false},
+    {.name = "cboWeights", .kind = kComboBox, .at = {6240, 900, 1440, 315}, .visible = false, .comboStyle = ComboStyle::DropDownList},
     {.name = "cmdWeights", .kind = kCommandButton, .caption = "Use or change weights", .at = {4800, 870, 2880, 375}},
 
-    {.name = "lblfilter", .kind = kLabel, .caption = "Filtert column", .at = {4800, 1440, 1260, 285}, .visible = false},
-    {.name = "cboFilter", .kind = kComboBox, .at = {6120, 1380, 1560, 315}, .visible = false, .comboStyle = ComboStyle::DropDownList},
+    {.name = "lblfilter", .kind = kLabel, .caption = "Filtert column", .at = {4800, 1440, 1380, 285}, .visible = false},
+    {.name = "cboFilter", .kind = kComboBox, .at = {6240, 1380, 1440, 315}, .visible = false, .comboStyle = ComboStyle::DropDownList},
     {.name = "CmdFilter", .kind = kCommandButton, .caption = "Use or change filter column", .at = {4800, 1350, 2880, 375}},
 
-    {.name = "Label4", .kind = kLabel, .caption = "Decimals", .at = {4800, 1920, 1260, 285}, .visible = false},
-    {.name = "txtDecimal", .kind = kTextBox, .at = {6120, 1860, 1290, 315}, .value = "0", .visible = false},
+    {.name = "Label4", .kind = kLabel, .caption = "Decimals", .at = {4800, 1920, 1380, 285}, .visible = false},
+    {.name = "txtDecimal", .kind = kTextBox, .at = {6240, 1860, 1170, 315}, .value = "0", .visible = false},
     {.name = "UpDown8", .kind = kUpDown, .at = {7410, 1860, 270, 315}, .visible = false},
     {.name = "cmdDecimals", .kind = kCommandButton, .caption = "Decimals", .at = {4800, 1830, 2880, 375}},
 
-    {.name = "LblScale", .kind = kLabel, .caption = "Scale", .at = {4800, 2400, 1260, 285}, .visible = false},
-    {.name = "txtScale", .kind = kTextBox, .at = {6120, 2340, 1560, 315}, .value = "1", .visible = false},
+    {.name = "LblScale", .kind = kLabel, .caption = "Scale", .at = {4800, 2400, 1380, 285}, .visible = false},
+    {.name = "txtScale", .kind = kTextBox, .at = {6240, 2340, 1440, 315}, .value = "1", .visible = false},
     {.name = "cmdScale", .kind = kCommandButton, .caption = "Scale", .at = {4800, 2310, 2880, 375}},
 
-    {.name = "lblFlood", .kind = kLabel, .caption = "Future level", .at = {4800, 2880, 1260, 285}, .visible = false},
-    {.name = "TxtPriority", .kind = kTextBox, .at = {6120, 2820, 1560, 315}, .value = "0", .visible = false},
+    {.name = "lblFlood", .kind = kLabel, .caption = "Future level", .at = {4800, 2880, 1380, 285}, .visible = false},
+    {.name = "TxtPriority", .kind = kTextBox, .at = {6240, 2820, 1440, 315}, .value = "0", .visible = false},
     {.name = "cmdPriority", .kind = kCommandButton, .caption = "Colour priority", .at = {4800, 2790, 2880, 375}},
 
     {.name = "cmdFlood", .kind = kCommandButton, .caption = "Flood (percent)", .at = {4800, 3270, 2880, 375}},

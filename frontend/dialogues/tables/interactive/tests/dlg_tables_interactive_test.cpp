@@ -124,6 +124,9 @@ TEST_F(InteractiveForm, SwitchesChangeTheTableAtOnce) {
   ClickTree(d, dialogue, "All", kTreeIncluded);
   ClickTree(d, dialogue, "Column Factors", kTreeVisible);
   EXPECT_EQ(w.resized, resized);
+  grid::ToggleNode(dialogue.Tree(), 2);
+  grid::ToggleNode(dialogue.Tree(), 8);
+  d.SaveScreenshot("dlg_TablesInteractive_switched");
   // Closing undoes nothing.
   d.PressCancel();
   EXPECT_TRUE(w.Engine().Factor->Item("Sex")->Level->Item("M")->Hidden);
@@ -178,6 +181,8 @@ TEST_F(InteractiveForm, DecimalsAndScaleAreCheckedBeforeTheTable) {
     EXPECT_EQ(w.Engine().GetScalingValue(0), 2) << refused;
   }
   EXPECT_EQ(w.resized, 0);  // neither resizes the window
+  for (const char* button : {"cmdMargins", "cmdWeights", "CmdFilter", "cmdPriority"}) d.Click(button);
+  d.SaveScreenshot("dlg_TablesInteractive_uncovered");
 }
 
 TEST_F(InteractiveForm, CancellingTheColourChooserChangesNothing) {
