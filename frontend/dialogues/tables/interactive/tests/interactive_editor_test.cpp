@@ -190,6 +190,18 @@ TEST(InteractiveTree, ColourCellOfALevelAsksForAColour) {
   EXPECT_EQ(tree.TextMatrix(f, kTreeColour), "Applied");
 }
 
+TEST(InteractiveTree, FloodColourCoversTheTable) {
+  EditedTable w;
+  ASSERT_TRUE(FloodTable(w, 0x00FF00, 2));
+  std::int32_t r = 0, c = 0;
+  ASSERT_TRUE(w.Engine().FindCell(w.Grid(), {{"Sex", "F"}, {"Site", "c"}, {"Summary", "Mean Yield"}}, r, c));
+  EXPECT_EQ(w.Grid().Style(r, c).floodColor, grid::Colorref{0x00FF00});
+  ASSERT_TRUE(w.Grid().Style(r, c).floodPercent);
+  EXPECT_GT(*w.Grid().Style(r, c).floodPercent, 0);
+  ResetColours(w);
+  EXPECT_FALSE(w.Grid().Style(r, c).floodPercent.value_or(0) > 0);
+}
+
 TEST(InteractiveTree, AFactorCalledRowIsAFactor) {
   EditedTable w;
   w.table.ws.AddFactor(6, "Row", {1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2}, {"p", "q"});
