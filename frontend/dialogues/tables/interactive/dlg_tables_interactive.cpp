@@ -137,6 +137,13 @@ void dlg_TablesInteractive::Uncover(std::string_view button, std::initializer_li
 
 // ---- Opening and closing ---------------------------------------------------------------------
 
+std::vector<ui::Control*> dlg_TablesInteractive::KeptControls() const {
+  std::vector<ui::Control*> controls;
+  for (const std::string_view name : kKept)
+    for (ui::Control* control : NamedControls(name)) controls.push_back(control);
+  return controls;
+}
+
 void dlg_TablesInteractive::AfterLoad() {
   opened_ = false;
   keeps_ = false;
@@ -151,10 +158,7 @@ void dlg_TablesInteractive::AfterLoad() {
   if (const DialogueState* kept = table_.KeptDialogueState(kForm.name);
       kept && !kept->worksheet.empty() && kept->worksheet == CurrentWorksheetName(Worksheet())) {
     opening_ = true;
-    std::vector<ui::Control*> controls;
-    for (const std::string_view name : kKept)
-      for (ui::Control* control : NamedControls(name)) controls.push_back(control);
-    RestoreControlValues(kept->values, controls);
+    RestoreControlValues(kept->values, KeptControls());
     opening_ = false;
   }
   keeps_ = true;
@@ -176,10 +180,7 @@ void dlg_TablesInteractive::AfterLoad() {
 
 void dlg_TablesInteractive::Form_Unload(bool& /*cancel*/) {
   if (DialogueState* kept = keeps_ ? table_.KeptDialogueState(kForm.name) : nullptr) {
-    std::vector<ui::Control*> controls;
-    for (const std::string_view name : kKept)
-      for (ui::Control* control : NamedControls(name)) controls.push_back(control);
-    kept->values = ReadControlValues(controls);
+    kept->values = ReadControlValues(KeptControls());
     kept->worksheet = CurrentWorksheetName(Worksheet());
   }
   if (opened_) ReportEditorChanges(table_, changes_);

@@ -37,6 +37,7 @@ class dlg_TablesInteractive final : public Dialogue {
   void Form_Unload(bool& cancel) override;
 
  private:
+  std::vector<ui::Control*> KeptControls() const;
   void TreeClicked();
   void Uncover(std::string_view button, std::initializer_list<std::string_view> controls);
   void ApplyMarginChoice();
