@@ -1,5 +1,6 @@
 #include "frontend/dialogues/tables/catalogue.h"
 
+#include "frontend/dialogues/tables/interactive/dlg_tables_interactive.h"
 #include "frontend/dialogues/tables/summary/dlg_summary_tables.h"
 // The frequency, general and multiple-response tables.
 #include "frontend/dialogues/tables/frequency/dlg_frequency_tables.h"
@@ -15,6 +16,7 @@ std::span<const TableDialogueEntry> TableDialogues() {
       MakesTables<dlg_FreqTables>("mnuStatisticsTablesFrequency"),
       MakesTables<dlg_GeneralTables>("mnuStatisticsTablesGeneral"),
       MakesTables<dlg_MultResponse>("mnuStatisticsTablesPresentation"),
+      ChangesTable<dlg_TablesInteractive>(),
   };
   return kDialogues;
 }

@@ -10,6 +10,9 @@ FlexGrid::FlexGrid(const ControlSite& site)
   view_->onEnterCell = [this](bool fromUser) {
     if (OnEnterCell) Dispatch(fromUser, [this] { OnEnterCell(); });
   };
+  view_->onClick = [this] {
+    if (OnClick) Dispatch(true, [this] { OnClick(); });
+  };
   view_->onBeforeEdit = [this](std::int32_t row, std::int32_t col, bool& cancel) {
     if (OnBeforeEdit) Dispatch(true, [&] { OnBeforeEdit(row, col, cancel); });
   };
@@ -25,6 +28,7 @@ FlexGrid::~FlexGrid() {
   // The window may outlive the control for a moment (deferred deletion): it must not call back.
   if (view_ && Widget()) {
     view_->onEnterCell = nullptr;
+    view_->onClick = nullptr;
     view_->onBeforeEdit = nullptr;
     view_->onKeyDownEdit = nullptr;
     view_->onValidateEdit = nullptr;

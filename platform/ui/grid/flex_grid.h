@@ -67,6 +67,10 @@ class FlexGrid final : public Control {
   void SetForeColor(tolvar::grid::Colorref colour);
   std::optional<tolvar::grid::Colorref> ForeColor() const { return foreColor_; }
 
+  // An outline tree in the model's OutlineCol (FlexGridView::SetOutlineButtons); the control's
+  // OnClick then follows each click that made a cell current.
+  void SetOutlineButtons(bool shown) { view_->SetOutlineButtons(shown); }
+
   grid::FlexGridView& View() const { return *view_; }
 
   std::function<void()> OnEnterCell;

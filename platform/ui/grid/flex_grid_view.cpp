@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/grid/grid_outline.h"
 #include "platform/ui/twips.h"
 
 namespace tolvar::ui::grid {
@@ -518,6 +519,10 @@ void FlexGridView::mousePressEvent(QMouseEvent* event) {
   setFocus(Qt::MouseFocusReason);
   const Cell cell = CellAt(event->position().toPoint());
   if (cell.row < 0 || event->button() != Qt::LeftButton) return;
+  if (look_.outlineButtons) {
+    OutlineTreeClick(cell, event->position().toPoint());
+    return;
+  }
   if (IsEditing()) {
     if (cell.row == editRow_ && cell.col == editCol_) return;
     if (!FinishEditing(true)) return;
@@ -537,6 +542,27 @@ void FlexGridView::mousePressEvent(QMouseEvent* event) {
     MoveTo(cell.row, cell.col, extend);
     dragging_ = true;
   }
+}
+
+void FlexGridView::SetOutlineButtons(bool shown) {
+  GridLook look = look_;
+  look.outlineButtons = shown;
+  SetLook(std::move(look));
+}
+
+void FlexGridView::OutlineTreeClick(const Cell& cell, const QPoint& point) {
+  if (cell.row < grid_->FixedRows()) return;
+  if (IsEditing() && !FinishEditing(true)) return;
+  if (cell.col == grid_->OutlineCol() && grid_->IsSubtotal(cell.row) &&
+      tolvar::grid::OutlineEnd(*grid_, cell.row) > cell.row + 1) {
+    const QRect button = OutlineButtonRect(CellRect(cell.row, cell.col), grid_->RowOutlineLevel(cell.row));
+    if (button.adjusted(-2, -2, 2, 2).contains(point)) {
+      tolvar::grid::ToggleNode(*grid_, cell.row);
+      return;
+    }
+  }
+  grid_->Select(cell.row, cell.col, cell.row, cell.col);
+  if (onClick) onClick();
 }
 
 void FlexGridView::mouseMoveEvent(QMouseEvent* event) {

@@ -74,6 +74,16 @@ class FlexGridView final : public QAbstractItemView, public tolvar::grid::GridOb
   void SetEditSelText(std::string_view text);
   QWidget* Editor() const;
 
+  // ---- An outline tree in the grid's OutlineCol ----
+  // With outline buttons, the outline column shows each row's caption indented by its outline
+  // level and an open/close button on node rows (IsSubtotal). A click on a button opens or
+  // closes the node (grid_outline.h); a click on any other cell below the fixed rows, the fixed
+  // columns included, makes that one cell the cursor cell, whatever AllowSelection says, and
+  // raises onClick. Clicks on the fixed rows do nothing.
+  void SetOutlineButtons(bool shown);
+  bool OutlineButtons() const { return look_.outlineButtons; }
+  std::function<void()> onClick;
+
   // Events; the owner runs them through its error handling. `fromUser` tells whether the
   // user's input caused them.
   std::function<void(bool fromUser)> onEnterCell;
@@ -135,6 +145,7 @@ class FlexGridView final : public QAbstractItemView, public tolvar::grid::GridOb
   void CloseEditor();
   bool EditorKey(QKeyEvent* event);
   void CheckEnterCell(bool fromUser);
+  void OutlineTreeClick(const Cell& cell, const QPoint& point);
 
   tolvar::grid::GridModel* grid_ = nullptr;
   std::unique_ptr<tolvar::grid::GridModel> ownGrid_;

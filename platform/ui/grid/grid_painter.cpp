@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "platform/grid/grid_outline.h"
+
 namespace tolvar::ui::grid {
 
 using tolvar::grid::Alignment;
@@ -26,6 +28,36 @@ Qt::Alignment ToQtAlignment(Alignment alignment, bool isNumber) {
     case Alignment::General: break;
   }
   return (isNumber ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+namespace {
+constexpr int kOutlineStep = 14;  // pixels per outline level
+constexpr int kOutlineButton = 9;
+
+// The outline of one row in the outline column: its button, when it is a node, and the place of
+// its caption.
+void PaintOutline(QPainter& painter, const QRect& rect, const GridModel& model, std::int32_t row, const QColor& fore,
+                  QRect& textRect) {
+  const std::int32_t level = model.RowOutlineLevel(row);
+  textRect.setLeft(OutlineTextLeft(rect, level));
+  // A node that holds no rows has nothing to open.
+  if (!model.IsSubtotal(row) || tolvar::grid::OutlineEnd(model, row) == row + 1) return;
+  const QRect button = OutlineButtonRect(rect, level);
+  painter.setPen(fore);
+  painter.drawRect(button.adjusted(0, 0, -1, -1));
+  const QPoint centre = button.center();
+  painter.drawLine(button.left() + 2, centre.y(), button.right() - 2, centre.y());
+  if (model.IsCollapsed(row)) painter.drawLine(centre.x(), button.top() + 2, centre.x(), button.bottom() - 2);
+}
+}  // namespace
+
+QRect OutlineButtonRect(const QRect& cell, std::int32_t level) {
+  const int left = cell.left() + 3 + level * kOutlineStep;
+  return {left, cell.center().y() - kOutlineButton / 2, kOutlineButton, kOutlineButton};
+}
+
+int OutlineTextLeft(const QRect& cell, std::int32_t level) {
+  return cell.left() + 3 + (level + 1) * kOutlineStep;
 }
 
 QFont GridFont(const GridModel& model, const GridLook& look) {
@@ -84,10 +116,12 @@ void PaintCell(QPainter& painter, const QRect& rect, const GridModel& model, con
       flood.setLeft(rect.right() - width + 1);
     painter.fillRect(flood, *cell.flood);
   }
+  QRect inner = rect.adjusted(3, 1, -3, -1);
+  if (look.outlineButtons && col == model.OutlineCol() && row >= model.FixedRows())
+    PaintOutline(painter, rect, model, row, fore, inner);
   if (!text.empty()) {
     if (painter.font() != cell.font) painter.setFont(cell.font);
     painter.setPen(fore);
-    const QRect inner = rect.adjusted(3, 1, -3, -1);
     painter.drawText(inner, static_cast<int>(cell.alignment) | Qt::TextSingleLine,
                      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   }

@@ -25,7 +25,15 @@ struct GridLook {
   QFont font;                    // the grid's font; the model's size and name apply on top
   std::optional<QColor> foreColor;  // text colour of the grid, else the palette's
   QPalette palette;
+  // The outline column (the model's OutlineCol) as a tree: captions indented by their outline
+  // level, an open/close button on node rows (OutlineButtonRect).
+  bool outlineButtons = false;
 };
+
+// Where the open/close button of an outline node row is drawn in its cell, and where the
+// caption of a row of that outline level starts.
+QRect OutlineButtonRect(const QRect& cell, std::int32_t level);
+int OutlineTextLeft(const QRect& cell, std::int32_t level);
 
 // The font, colours and alignment of one cell.
 struct CellLook {

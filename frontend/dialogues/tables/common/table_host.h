@@ -5,6 +5,7 @@
 // dialogues get a new, hidden window from `TableWindowMaker`; only their OK shows it. No Qt.
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,9 @@ class TablesBackend;
 }
 namespace tolvar::grid {
 class GridModel;
+}
+namespace tolvar::dialogues {
+struct DialogueState;
 }
 
 namespace tolvar::dialogues::tables {
@@ -37,6 +41,11 @@ class TableHost {
   // Restarts the program's running table number (the TableCounter every engine shares), so that
   // the next numbered table is table 1.
   virtual void RestartTableNumbers() {}
+  // ---- Kept settings of the table windows' dialogues (the interactive editor) ----
+  // The values a dialogue of a table window keeps from one opening to the next, for the whole
+  // run and across table windows: one store per form name ("dlg_TablesInteractive"), owned by
+  // the family of table windows. nullptr: the dialogue keeps nothing between openings.
+  virtual DialogueState* KeptDialogueState(std::string_view /*form*/) { return nullptr; }
 };
 
 // Makes the hidden table window, with its own new engine, that a table-creating dialogue fills;

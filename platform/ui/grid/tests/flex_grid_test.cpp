@@ -17,6 +17,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/grid/flex_grid.h"
 #include "platform/ui/grid/grid_item_model.h"
+#include "platform/grid/grid_outline.h"
 #include "platform/ui/grid/grid_printing.h"
 #include "platform/ui/testing/qt_application.h"
 #include "platform/ui/testing/user_actions.h"
@@ -274,6 +275,41 @@ TEST_F(GridView, AFullWorksheetGridAsksOnlyForTheCellsOnScreen) {
   EXPECT_GT(texts->calls.load(), 0);
   EXPECT_LT(texts->calls.load(), 5000);
   EXPECT_EQ(View().verticalScrollBar()->value(), 40'000 - 2);
+}
+
+TEST_F(GridView, AnOutlineTreeOpensNodesAndTakesClicksAsCurrentCells) {
+  Show(6, 3);
+  // H (heading), F (factor) with levels a and b, M (a node holding nothing).
+  const std::int32_t levels[] = {0, 0, 1, 2, 2, 1};
+  for (std::int32_t r = 1; r < 6; ++r) {
+    grid->SetRowOutlineLevel(r, levels[r]);
+    grid->SetIsSubtotal(r, levels[r] < 2);
+  }
+  tolvar::grid::CollapseOutlineTo(*grid, 1);
+  grid->SetAllowSelection(false);
+  form.flgGrid->SetOutlineButtons(true);
+  int clicks = 0;
+  form.flgGrid->OnClick = [&] { ++clicks; };
+  ProcessEvents();
+  ASSERT_TRUE(grid->RowHidden(3));
+  QWidget* viewport = View().viewport();
+  QTest::mouseClick(viewport, Qt::LeftButton, {}, grid::OutlineButtonRect(View().CellRect(2, 0), 1).center());
+  EXPECT_FALSE(grid->RowHidden(3));
+  EXPECT_FALSE(grid->RowHidden(4));
+  EXPECT_EQ(clicks, 0);  // the button only opens the node
+  // A cell, though the grid allows no selection, and a cell of the fixed tree column.
+  QTest::mouseClick(viewport, Qt::LeftButton, {}, View().CellRect(3, 2).center());
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(grid->Selection(), (tolvar::grid::CellRange{3, 2, 3, 2}));
+  QTest::mouseClick(viewport, Qt::LeftButton, {}, View().CellRect(4, 0).bottomRight() - QPoint(2, 2));
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(grid->Selection(), (tolvar::grid::CellRange{4, 0, 4, 0}));
+  // The header row does nothing.
+  QTest::mouseClick(viewport, Qt::LeftButton, {}, View().CellRect(0, 1).center());
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(grid->Row(), 4);
+  QTest::mouseClick(viewport, Qt::LeftButton, {}, grid::OutlineButtonRect(View().CellRect(2, 0), 1).center());
+  EXPECT_TRUE(grid->RowHidden(3));
 }
 
 TEST(GridPrinting, PagesRepeatTheFixedPartsAndCoverEveryCell) {

@@ -1,0 +1,268 @@
+#include "frontend/dialogues/tables/interactive/dlg_tables_interactive.h"
+
+#include "frontend/dialogues/support/frame/control_state.h"
+#include "frontend/dialogues/support/frame/list_controls.h"
+#include "frontend/dialogues/support/model/worksheet_accessors.h"
+#include "frontend/tables/engine/tables_backend.h"
+#include "platform/ui/controls_buttons.h"
+#include "platform/ui/controls_lists.h"
+#include "platform/ui/controls_range.h"
+#include "platform/ui/controls_text.h"
+#include "platform/ui/grid/flex_grid.h"
+
+namespace tolvar::dialogues::tables {
+namespace {
+
+using ui::ComboStyle;
+
+// Each covering button lies over what it reveals; the revealed controls are hidden until it is
+// clicked (and so out of reach as well as out of sight).
+// clang-format off
+constexpr ControlRow kControls[] = {
+    {.name = "fraMargins", .kind = kFrame, .caption = "Display Margins", .at = {4800, 60, 2880, 660}, .visible = false},
+    {.name = "optMargin", .kind = kOptionButton, .index = 0, .caption = "All", .at = {120, 270, 780, 285}, .in = "fraMargins"},
+    {.name = "optMargin", .kind = kOptionButton, .index = 1, .caption = "Outside", .at = {930, 270, 1000, 285}, .in = "fraMargins", .value = "1"},
+    {.name = "optMargin", .kind = kOptionButton, .index = 2, .caption = "None", .at = {1980, 270, 840, 285}, .in = "fraMargins"},
+    {.name = "cmdMargins", .kind = kCommandButton, .caption = "Simple Margins", .at = {4800, 120, 2880, 495}},
+
+    {.name = "lblweights", .kind = kLabel, .caption = "Weight column", .at = {4800, 960, 1380, 285}, .visible = false},
+    {.name = "cboWeights", .kind = kComboBox, .at = {6240, 900, 1440, 315}, .visible = false, .comboStyle = ComboStyle::DropDownList},
+    {.name = "cmdWeights", .kind = kCommandButton, .caption = "Use or change weights", .at = {4800, 870, 2880, 375}},
+
+    {.name = "lblfilter", .kind = kLabel, .caption = "Filtert column", .at = {4800, 1440, 1380, 285}, .visible = false},
+    {.name = "cboFilter", .kind = kComboBox, .at = {6240, 1380, 1440, 315}, .visible = false, .comboStyle = ComboStyle::DropDownList},
+    {.name = "CmdFilter", .kind = kCommandButton, .caption = "Use or change filter column", .at = {4800, 1350, 2880, 375}},
+
+    {.name = "Label4", .kind = kLabel, .caption = "Decimals", .at = {4800, 1920, 1380, 285}, .visible = false},
+    {.name = "txtDecimal", .kind = kTextBox, .at = {6240, 1860, 1170, 315}, .value = "0", .visible = false},
+    {.name = "UpDown8", .kind = kUpDown, .at = {7410, 1860, 270, 315}, .visible = false},
+    {.name = "cmdDecimals", .kind = kCommandButton, .caption = "Decimals", .at = {4800, 1830, 2880, 375}},
+
+    {.name = "LblScale", .kind = kLabel, .caption = "Scale", .at = {4800, 2400, 1380, 285}, .visible = false},
+    {.name = "txtScale", .kind = kTextBox, .at = {6240, 2340, 1440, 315}, .value = "1", .visible = false},
+    {.name = "cmdScale", .kind = kCommandButton, .caption = "Scale", .at = {4800, 2310, 2880, 375}},
+
+    {.name = "lblFlood", .kind = kLabel, .caption = "Future level", .at = {4800, 2880, 1380, 285}, .visible = false},
+    {.name = "TxtPriority", .kind = kTextBox, .at = {6240, 2820, 1440, 315}, .value = "0", .visible = false},
+    {.name = "cmdPriority", .kind = kCommandButton, .caption = "Colour priority", .at = {4800, 2790, 2880, 375}},
+
+    {.name = "cmdFlood", .kind = kCommandButton, .caption = "Flood (percent)", .at = {4800, 3270, 2880, 375}},
+    {.name = "cmdColourReset", .kind = kCommandButton, .caption = "Reset colours", .at = {4800, 3750, 2880, 375}},
+};
+
+// Restored in this order; none of them reaches the table at opening.
+constexpr std::string_view kKept[] = {"optMargin", "txtDecimal", "txtScale", "TxtPriority"};
+// clang-format on
+
+constexpr std::int32_t kHelpContents = 0;
+constexpr Bounds kTreeBounds = {120, 120, 4500, 4530};
+constexpr int kCloseTop = 4275;
+// The columns' width that fills the tree beside a vertical scroll bar.
+constexpr std::int32_t kTreeRoom = kTreeBounds.width - 360;
+
+}  // namespace
+
+// The frame restores nothing itself: the kept values live with the table windows (TableHost).
+constinit const DialogueForm dlg_TablesInteractive::kForm = {
+    "dlg_TablesInteractive", "Change table properties interactively", kHelpContents, {0, 0, 7950, 5205}, kControls, {}};
+
+grid::GridModel& dlg_TablesInteractive::Tree() const { return fg_->Model(); }
+
+void dlg_TablesInteractive::FillTree() {
+  grid::GridModel& tree = Tree();
+  tables::FillTree(tree, table_.Engine());
+  // The tree column takes the room the switch columns leave.
+  std::int32_t used = 0;
+  for (std::int32_t c = 0; c < tree.Cols(); ++c) used += tree.ColWidth(c);
+  if (used < kTreeRoom) tree.SetColWidth(0, tree.ColWidth(0) + kTreeRoom - used);
+}
+
+void dlg_TablesInteractive::WireControls() {
+  fg_ = &Add<ui::FlexGrid>("fg");
+  fg_->Move(kTreeBounds.left, kTreeBounds.top, kTreeBounds.width, kTreeBounds.height);
+  fg_->SetOutlineButtons(true);
+  fg_->OnClick = [this] { TreeClicked(); };
+
+  auto& upDown = Named<ui::UpDown>("UpDown8");
+  upDown.SetMin(0);
+  upDown.SetMax(kMaxTableDecimals);
+  upDown.SetBuddy(&Named<ui::TextBox>("txtDecimal"));
+
+  OnClick("cmdMargins", [this] {
+    Uncover("cmdMargins", {"fraMargins"});
+    ApplyMarginChoice();
+  });
+  OnClick("optMargin", [this](int) { ApplyMarginChoice(); });
+  OnClick("cmdWeights", [this] { Uncover("cmdWeights", {"lblweights", "cboWeights"}); });
+  OnClick("CmdFilter", [this] { Uncover("CmdFilter", {"lblfilter", "cboFilter"}); });
+  OnClick("cmdPriority", [this] { Uncover("cmdPriority", {"lblFlood", "TxtPriority"}); });
+  OnClick("cmdDecimals", [this] {
+    Uncover("cmdDecimals", {"Label4", "txtDecimal", "UpDown8"});
+    DecimalsChanged();
+  });
+  OnClick("cmdScale", [this] {
+    Uncover("cmdScale", {"LblScale", "txtScale"});
+    ScaleChanged();
+  });
+  OnClick("cboWeights", [this] { WeightsChosen(); });
+  OnClick("cboFilter", [this] { FilterChosen(); });
+  OnChange("txtDecimal", [this] { DecimalsChanged(); });
+  OnChange("txtScale", [this] { ScaleChanged(); });
+  OnChange("TxtPriority", [this] { PriorityChanged(); });
+  OnClick("cmdFlood", [this] { FloodClicked(); });
+  OnClick("cmdColourReset", [this] {
+    if (!opening_) ResetColours(table_);
+  });
+}
+
+void dlg_TablesInteractive::LayOutStandardButtons() {
+  // No OK and no Reset: every change is made at once, and closing undoes nothing.
+  cmdOkay->SetDefault(false);
+  cmdOkay->SetVisible(false);
+  cmdReset->SetVisible(false);
+  cmdCancel->SetCaption("&Close");
+  cmdCancel->Move(4800, kCloseTop, 1380, 375);
+  cmdHelp->Move(6300, kCloseTop, 1380, 375);
+}
+
+CommandOutcome dlg_TablesInteractive::BuildCommand(const ControlValues&, const WorksheetView&) const {
+  return {};  // the editor sends no command
+}
+
+void dlg_TablesInteractive::Uncover(std::string_view button, std::initializer_list<std::string_view> controls) {
+  NamedControl(button).SetVisible(false);
+  for (const std::string_view name : controls)
+    for (ui::Control* control : NamedControls(name)) control->SetVisible(true);
+}
+
+// ---- Opening and closing ---------------------------------------------------------------------
+
+std::vector<ui::Control*> dlg_TablesInteractive::KeptControls() const {
+  std::vector<ui::Control*> controls;
+  for (const std::string_view name : kKept)
+    for (ui::Control* control : NamedControls(name)) controls.push_back(control);
+  return controls;
+}
+
+void dlg_TablesInteractive::AfterLoad() {
+  opened_ = false;
+  keeps_ = false;
+  changes_ = {};
+  if (!table_.HasEngine()) {
+    Unload();
+    return;
+  }
+  FillTree();
+  // The kept values are shown as they were left on this worksheet; each reaches the table only
+  // when the user uncovers its box (or chooses again), so opening never changes the table.
+  if (const DialogueState* kept = table_.KeptDialogueState(kForm.name);
+      kept && !kept->worksheet.empty() && kept->worksheet == CurrentWorksheetName(Worksheet())) {
+    opening_ = true;
+    RestoreControlValues(kept->values, KeptControls());
+    opening_ = false;
+  }
+  keeps_ = true;
+  std::int32_t secondLength = 0, errorNumber = 0;
+  std::string problem;
+  const std::int32_t length = table_.Engine().GetLength(secondLength, problem, errorNumber);
+  if (length < 0) {
+    ShowBox(problem, BoxStyle::kInformation);
+    Unload();
+    return;
+  }
+  const ElementFilters columns{.withData = true, .length = length};
+  for (const char* list : {"cboWeights", "cboFilter"})
+    FillElementList(Named<ui::ComboBox>(list), Worksheet(), kColumns, columns, {.addBlank = true, .selectIndex = -1});
+  PriorityChanged();
+  changes_ = {};
+  opened_ = true;
+}
+
+void dlg_TablesInteractive::Form_Unload(bool& /*cancel*/) {
+  if (DialogueState* kept = keeps_ ? table_.KeptDialogueState(kForm.name) : nullptr) {
+    kept->values = ReadControlValues(KeptControls());
+    kept->worksheet = CurrentWorksheetName(Worksheet());
+  }
+  if (opened_) ReportEditorChanges(table_, changes_);
+  opened_ = false;
+  keeps_ = false;
+}
+
+// ---- The tree ----------------------------------------------------------------------------------
+
+void dlg_TablesInteractive::TreeClicked() {
+  NamedControl("cmdMargins").SetVisible(true);
+  NamedControl("fraMargins").SetVisible(false);
+  if (!opened_) return;
+  grid::GridModel& tree = Tree();
+  const std::int32_t row = tree.Row();
+  const TreeClick click = ClickTree(tree, table_.Engine(), row, tree.Col());
+  if (click.chooseColour) {
+    if (const std::optional<std::uint32_t> colour = ChosenColour())
+      ColourLevel(table_, tree, row, click, *colour, priority_);
+  }
+  if (click.redraw) RedrawTable(table_);
+}
+
+// ---- The buttons and boxes ---------------------------------------------------------------------
+
+void dlg_TablesInteractive::ApplyMarginChoice() {
+  if (opening_ || !opened_) return;
+  int option = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (Ticked("optMargin", i)) {
+      option = i;
+      break;
+    }
+  }
+  ApplyMarginOption(table_, option);
+  FillTree();
+}
+
+void dlg_TablesInteractive::WeightsChosen() {
+  if (opening_ || !opened_) return;
+  SetTableWeights(table_, Named<ui::ComboBox>("cboWeights").Text());
+  changes_.weights = true;
+}
+
+void dlg_TablesInteractive::FilterChosen() {
+  if (opening_ || !opened_) return;
+  const std::optional<std::int32_t> column = FilterColumnOfItem(Named<ui::ComboBox>("cboFilter").Text());
+  if (!column) {
+    ShowBox(std::string(kFilterNotRecognised), BoxStyle::kInformation);
+    return;
+  }
+  SetTableFilter(table_, *column);
+  changes_.filter = true;
+}
+
+void dlg_TablesInteractive::DecimalsChanged() {
+  if (opening_ || !opened_) return;
+  if (const std::optional<std::string> format = DecimalsFormatOf(Named<ui::TextBox>("txtDecimal").Text()))
+    SetTableDecimals(table_, *format);
+}
+
+void dlg_TablesInteractive::ScaleChanged() {
+  if (opening_ || !opened_) return;
+  if (const std::optional<double> scale = ScaleOf(Named<ui::TextBox>("txtScale").Text())) {
+    SetTableScale(table_, *scale);
+    changes_.scaling = true;
+  }
+}
+
+void dlg_TablesInteractive::PriorityChanged() {
+  if (const std::optional<double> priority = PriorityOf(Named<ui::TextBox>("TxtPriority").Text())) priority_ = *priority;
+}
+
+std::optional<std::uint32_t> dlg_TablesInteractive::ChosenColour() {
+  const std::optional<ui::Colour> colour = Services().prompts.ChooseColour(ui::Colour{});
+  if (!colour) return std::nullopt;  // Cancel: nothing changes
+  return colour->ToNumber();
+}
+
+void dlg_TablesInteractive::FloodClicked() {
+  if (opening_ || !opened_) return;
+  if (const std::optional<std::uint32_t> colour = ChosenColour()) FloodTable(table_, *colour, priority_);
+}
+
+}  // namespace tolvar::dialogues::tables
