@@ -5,8 +5,11 @@
 // dialogues get a new, hidden window from `TableWindowMaker`; only their OK shows it. No Qt.
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#include "frontend/dialogues/support/model/control_values.h"
 
 namespace tolvar::tables {
 class TablesBackend;
@@ -32,6 +35,12 @@ class TableHost {
   // ((factor name, level text) for every factor of the table); sortType 0 ascending, 1 descending.
   virtual void SortSeriesByFactor(const std::string& factor,
                                   const std::vector<std::pair<std::string, std::string>>& levels, int sortType) = 0;
+
+  // ---- The saved values of the window's dialogues (margins, weights and filter) ----
+  // A window's dialogue is made anew at each opening, but the values its OK saved come back at
+  // its next opening, in any table window of the run: one DialogueState per dialogue form,
+  // kept by the family of table windows for the whole run. nullptr: nothing is kept.
+  virtual DialogueState* KeptDialogueState(std::string_view /*form*/) { return nullptr; }
 };
 
 // Makes the hidden table window, with its own new engine, that a table-creating dialogue fills;
