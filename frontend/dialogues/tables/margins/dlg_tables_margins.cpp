@@ -37,8 +37,8 @@ constinit const DialogueForm dlg_TablesMargins::kForm = {
 void dlg_TablesMargins::WireControls() {
   ui::FlexGrid& grid = AddGrid({120, 480, 3360, 1800}, 2, false);
   grid::GridModel& model = grid.Model();
-  model.SetColWidth(0, 1700);
-  model.SetColWidth(1, 1500);
+  model.SetColWidth(0, 1200);
+  model.SetColWidth(1, 2040);
   model.SetTextMatrix(0, 1, "Visible Inner Margins");
   // A cell is True or False: chosen from the two, or flipped with the space bar.
   model.SetColComboList(1, std::string(kShown) + "|" + std::string(kHidden));

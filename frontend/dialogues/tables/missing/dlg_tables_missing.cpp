@@ -14,8 +14,8 @@ constexpr std::string_view kOmitTip = "If unchecked then the row is still includ
 
 // clang-format off
 constexpr ControlRow kControls[] = {
-    {.name = "txtMissing", .kind = kTextBox, .at = {120, 120, 3960, 720}},
-    {.name = "fraMiss", .kind = kFrame, .caption = "Omit missing row", .at = {120, 960, 2160, 1320}, .toolTip = kOmitTip},
+    {.name = "txtMissing", .kind = kTextBox, .at = {120, 120, 4200, 1020}},
+    {.name = "fraMiss", .kind = kFrame, .caption = "Omit missing row", .at = {120, 1260, 2160, 1320}, .toolTip = kOmitTip},
     {.name = "LblMiss", .kind = kLabel, .index = 0, .caption = " * ", .at = {240, 300, 480, 255}, .in = "fraMiss"},
     {.name = "chkMissOpt", .kind = kCheckBox, .index = 0, .at = {840, 285, 300, 285}, .in = "fraMiss", .toolTip = kOmitTip},
     {.name = "LblMiss", .kind = kLabel, .index = 1, .caption = " **", .at = {240, 630, 480, 255}, .in = "fraMiss"},
@@ -31,7 +31,7 @@ constexpr std::int32_t kHelpContents = 0;
 
 // Nothing is kept from one opening to the next: the engine holds the choice.
 constinit const DialogueForm dlg_TablesMissing::kForm = {
-    "dlg_TablesMissing", "Options for Missing values", kHelpContents, {0, 0, 5760, 2880}, kControls, {}};
+    "dlg_TablesMissing", "Options for Missing values", kHelpContents, {0, 0, 5880, 3120}, kControls, {}};
 
 void dlg_TablesMissing::WireControls() {
   auto& explanation = Named<ui::TextBox>("txtMissing");

@@ -18,18 +18,18 @@ constexpr std::int32_t kGridColumnWidth = 1300;  // twips
 
 // clang-format off
 constexpr ControlRow kControls[] = {
-    {.name = "OptNumStats", .kind = kOptionButton, .index = 0, .caption = "Overall weights", .at = {120, 120, 1740, 285}, .value = "1"},
-    {.name = "OptNumStats", .kind = kOptionButton, .index = 1, .caption = "Separate weights", .at = {1920, 120, 1800, 285}},
-    {.name = "OptNumStats", .kind = kOptionButton, .index = 2, .caption = "Filter", .at = {3780, 120, 900, 285}},
-    {.name = "FraOverall", .kind = kFrame, .at = {120, 480, 4560, 1680}},
+    {.name = "OptNumStats", .kind = kOptionButton, .index = 0, .caption = "Overall weights", .at = {120, 120, 1800, 285}, .value = "1"},
+    {.name = "OptNumStats", .kind = kOptionButton, .index = 1, .caption = "Separate weights", .at = {1980, 120, 2040, 285}},
+    {.name = "OptNumStats", .kind = kOptionButton, .index = 2, .caption = "Filter", .at = {4080, 120, 900, 285}},
+    {.name = "FraOverall", .kind = kFrame, .at = {120, 480, 4860, 1680}},
     {.name = "lblweights", .kind = kLabel, .index = 0, .caption = "Weight column", .at = {120, 300, 2160, 255}, .in = "FraOverall"},
-    {.name = "cboWeights", .kind = kComboBox, .at = {2340, 240, 2040, 315}, .in = "FraOverall"},
+    {.name = "cboWeights", .kind = kComboBox, .at = {2460, 240, 2220, 315}, .in = "FraOverall"},
     {.name = "lblweights", .kind = kLabel, .index = 1, .caption = "Response level weights", .at = {120, 720, 2160, 255}, .in = "FraOverall", .visible = false},
-    {.name = "CboRWeights", .kind = kComboBox, .at = {2340, 660, 2040, 315}, .in = "FraOverall", .visible = false},
+    {.name = "CboRWeights", .kind = kComboBox, .at = {2460, 660, 2220, 315}, .in = "FraOverall", .visible = false},
     {.name = "Label2", .kind = kLabel, .caption = "Leave blank to remove weights", .at = {120, 1200, 4200, 255}, .in = "FraOverall"},
-    {.name = "FraFilter", .kind = kFrame, .at = {120, 480, 4560, 1680}, .visible = false},
+    {.name = "FraFilter", .kind = kFrame, .at = {120, 480, 4860, 1680}, .visible = false},
     {.name = "lblfilter", .kind = kLabel, .caption = "Filter column", .at = {120, 300, 2160, 255}, .in = "FraFilter"},
-    {.name = "cboFilter", .kind = kComboBox, .at = {2340, 240, 2040, 315}, .in = "FraFilter"},
+    {.name = "cboFilter", .kind = kComboBox, .at = {2460, 240, 2220, 315}, .in = "FraFilter"},
     {.name = "Label1", .kind = kLabel, .caption = "Leave blank to remove filter", .at = {120, 720, 4200, 255}, .in = "FraFilter"},
 };
 
@@ -47,10 +47,10 @@ void FillColumns(ui::ComboBox& combo, const WorksheetView& ws, std::int32_t leng
 }  // namespace
 
 constinit const DialogueForm dlg_TablesWeights::kForm = {
-    "dlg_TablesWeights", "Weights or Filters for current table ", kHelpContents, {0, 0, 6360, 2760}, kControls, kKept};
+    "dlg_TablesWeights", "Weights or Filters for current table ", kHelpContents, {0, 0, 6600, 2760}, kControls, kKept};
 
 void dlg_TablesWeights::WireControls() {
-  ui::FlexGrid& grid = AddGrid({120, 480, 4560, 1680}, 2, false);
+  ui::FlexGrid& grid = AddGrid({120, 480, 4860, 1680}, 2, false);
   grid::GridModel& model = grid.Model();
   model.SetColWidth(0, kGridColumnWidth);
   model.SetColWidth(kWeightCol, kGridColumnWidth);
