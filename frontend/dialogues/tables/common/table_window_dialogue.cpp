@@ -73,6 +73,15 @@ void TableWindowDialogue::AfterReset() {
   if (host_.HasEngine()) AfterRestore();
 }
 
+void TableWindowDialogue::AfterLoad() {
+  if (!host_.HasEngine() || OnFailedTable() == FailedTable::kNotChecked) return;
+  std::string problem;
+  if (TableLength(problem) >= 1) return;
+  ShowBox(problem, BoxStyle::kInformation);
+  cmdOkay->SetEnabled(false);
+  if (OnFailedTable() == FailedTable::kCancelOnly) cmdApply->SetEnabled(false);
+}
+
 bool TableWindowDialogue::CarryOut() { return host_.HasEngine() && FinishGridEdit() && ApplyToTable(); }
 
 CommandOutcome TableWindowDialogue::BuildCommand(const ControlValues& /*values*/, const WorksheetView& /*worksheet*/) const {

@@ -34,6 +34,9 @@ class TableWindowDialogue : public Dialogue {
   virtual void AfterRestore() {}
   // After OK has applied and closed, with the values the controls held (the engine's report).
   virtual void AfterOk(const ControlValues& /*values*/) {}
+  // What a table that fails the engine's check at opening leaves usable, after its message.
+  enum class FailedTable { kNotChecked, kApplyAndCancel, kCancelOnly };
+  virtual FailedTable OnFailedTable() const { return FailedTable::kNotChecked; }
 
   TableHost& Host() const { return host_; }
   tolvar::tables::TablesBackend& Engine() const { return host_.Engine(); }
@@ -50,6 +53,7 @@ class TableWindowDialogue : public Dialogue {
   bool RebuildTable();
 
   void AfterReset() final;
+  void AfterLoad() final;
   bool CarryOut() final;
   bool HasApply() const final { return true; }
   bool JoinsLastDialogues() const final { return false; }

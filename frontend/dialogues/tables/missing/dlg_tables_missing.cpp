@@ -53,14 +53,6 @@ void dlg_TablesMissing::FillFromTable() {
   }
 }
 
-void dlg_TablesMissing::AfterLoad() {
-  if (!Host().HasEngine()) return;
-  std::string problem;
-  if (TableLength(problem) >= 1) return;
-  ShowBox(problem, BoxStyle::kInformation);
-  cmdOkay->SetEnabled(false);  // Apply stays: the rebuild says what it can of such a table
-}
-
 bool dlg_TablesMissing::ApplyToTable() {
   ApplyMissing(Engine(), CurrentValues(), shown_);
   return RebuildTable();

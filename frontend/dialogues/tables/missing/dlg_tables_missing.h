@@ -18,7 +18,7 @@ class dlg_TablesMissing final : public TableWindowDialogue {
  protected:
   void WireControls() override;
   void FillFromTable() override;
-  void AfterLoad() override;
+  FailedTable OnFailedTable() const override { return FailedTable::kApplyAndCancel; }
   bool ApplyToTable() override;
 
  private:

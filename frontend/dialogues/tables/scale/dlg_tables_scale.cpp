@@ -72,15 +72,6 @@ void dlg_TablesScale::FillFromTable() {
   ShowMode();
 }
 
-void dlg_TablesScale::AfterLoad() {
-  if (!Host().HasEngine()) return;
-  std::string problem;
-  if (TableLength(problem) >= 1) return;
-  ShowBox(problem, BoxStyle::kInformation);
-  cmdOkay->SetEnabled(false);
-  cmdApply->SetEnabled(false);
-}
-
 std::vector<ScaleRow> dlg_TablesScale::GridRows() const {
   const grid::GridModel& model = Grid().Model();
   std::vector<ScaleRow> rows;

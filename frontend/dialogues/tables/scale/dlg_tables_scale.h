@@ -23,7 +23,7 @@ class dlg_TablesScale final : public TableWindowDialogue {
  protected:
   void WireControls() override;
   void FillFromTable() override;
-  void AfterLoad() override;
+  FailedTable OnFailedTable() const override { return FailedTable::kCancelOnly; }
   bool ApplyToTable() override;
   void AfterOk(const ControlValues& values) override;
 

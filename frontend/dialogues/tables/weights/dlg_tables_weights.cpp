@@ -68,7 +68,8 @@ void dlg_TablesWeights::ShowMode() {
 
 void dlg_TablesWeights::FillFromTable() {
   std::int32_t responseLength = 0;
-  const std::int32_t length = TableLength(lengthProblem_, &responseLength);
+  std::string problem;  // shown once the form is loaded
+  const std::int32_t length = TableLength(problem, &responseLength);
   auto& weights = Named<ui::ComboBox>("cboWeights");
   auto& filter = Named<ui::ComboBox>("cboFilter");
   FillColumns(weights, Worksheet(), length);
@@ -116,13 +117,6 @@ void dlg_TablesWeights::AfterRestore() {
   }
   if (model.Rows() > 1) model.Select(1, kWeightCol, 1, kWeightCol);
   ShowMode();
-}
-
-void dlg_TablesWeights::AfterLoad() {
-  if (!Host().HasEngine() || lengthProblem_.empty()) return;
-  ShowBox(lengthProblem_, BoxStyle::kInformation);
-  cmdOkay->SetEnabled(false);
-  cmdApply->SetEnabled(false);
 }
 
 std::vector<WeightRow> dlg_TablesWeights::GridRows() const {

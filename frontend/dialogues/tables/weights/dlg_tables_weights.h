@@ -26,7 +26,7 @@ class dlg_TablesWeights final : public TableWindowDialogue {
   void WireControls() override;
   void FillFromTable() override;
   void AfterRestore() override;
-  void AfterLoad() override;
+  FailedTable OnFailedTable() const override { return FailedTable::kCancelOnly; }
   bool ApplyToTable() override;
   void AfterOk(const ControlValues& values) override;
 
@@ -35,7 +35,6 @@ class dlg_TablesWeights final : public TableWindowDialogue {
   void ShowRespondentWeights(std::int32_t responseLength);
 
   WeightsOpening opening_;
-  std::string lengthProblem_;
 };
 
 }  // namespace tolvar::dialogues::tables

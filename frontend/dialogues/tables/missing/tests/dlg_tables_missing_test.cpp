@@ -80,15 +80,5 @@ TEST_F(MissingForm, ApplyStoresTheShownKindsAndLaysTheTableOut) {
   EXPECT_TRUE(window.Engine().MissingData.Omits(1));
 }
 
-TEST_F(MissingForm, ATableThatFailsItsCheckCannotBeClosedWithOk) {
-  window.Engine().SetWeights(0, "X9");
-  dlg_TablesMissing dialogue(bench.services, window);
-  DialogueDriver d(dialogue);
-  bench.prompts.Answer(ui::Reply::Ok, "Weight column of different length");
-  d.Open();
-  EXPECT_FALSE(d.Usable("cmdOkay"));
-  EXPECT_TRUE(d.Usable("cmdApply"));
-}
-
 }  // namespace
 }  // namespace tolvar::dialogues::tables

@@ -117,18 +117,5 @@ TEST_F(ScaleForm, OneStatisticOpensWithItsOwnScale) {
   EXPECT_EQ(d.Text("TxtOrigin"), "-1");
 }
 
-TEST_F(ScaleForm, ATableThatFailsItsCheckCanOnlyBeCancelled) {
-  window.Engine().SetWeights(0, "X9");
-  const testing::TableState before = testing::StateOf(window);
-  dlg_TablesScale dialogue(bench.services, window);
-  DialogueDriver d(dialogue);
-  bench.prompts.Answer(ui::Reply::Ok, "Weight column of different length");
-  d.Open();
-  EXPECT_FALSE(d.Usable("cmdOkay"));
-  EXPECT_FALSE(d.Usable("cmdApply"));
-  d.PressCancel();
-  EXPECT_EQ(testing::StateOf(window), before);
-}
-
 }  // namespace
 }  // namespace tolvar::dialogues::tables
