@@ -8,6 +8,7 @@
 #include "frontend/dialogues/tables/tests/table_window_forms.h"
 #include "frontend/dialogues/tables/weights/dlg_tables_weights.h"
 #include "frontend/dialogues/support/frame/list_controls.h"
+#include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
 #include "platform/ui/grid/flex_grid.h"
 
@@ -126,6 +127,43 @@ TEST_F(WeightsForm, SeparateWeightsGoToEachRowsStatistic) {
   EXPECT_FALSE(d3.Usable("OptNumStats", 1));
   EXPECT_EQ(d3.Text("OptNumStats", 0), "1");
   EXPECT_TRUE(d3.Usable("cboWeights"));
+}
+
+TEST_F(WeightsForm, ResponsesInASeparateTableShowTheirOwnWeights) {
+  // Answers kept as rows of their own (X6), linked to the respondents by X7, weighted by X8.
+  bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"Sex", 12, 0, worksheet::kFactor},
+                                                                {"Site", 12, 0, worksheet::kFactor},
+                                                                {"Yield", 12},
+                                                                {"Rain", 12},
+                                                                {"Weight", 12},
+                                                                {"Answer", 6, 0, worksheet::kFactor},
+                                                                {"Who", 6},
+                                                                {"RWeight", 6}}),
+                      "answers.wor");
+  testing::StandInWindow answers;
+  answers.table.ws.AddFactor(6, "Answer", {1, 2, 1, 3, 2, 1}, {"p", "q", "r"});
+  answers.table.ws.AddVariate(7, "Who", {1, 1, 2, 3, 3, 4});
+  answers.table.ws.AddVariate(8, "RWeight", {1, 2, 1, 1, 2, 1});
+  answers.Engine().AddFactors("X1");
+  answers.Engine().AddMultipleFactors("X6", tolvar::tables::kCount, 3, 0, "", "", 0, 0, "X5", -1, 7, "X8", false);
+
+  dlg_TablesWeights dialogue(bench.services, answers);
+  DialogueDriver d(dialogue);
+  d.Open();
+  EXPECT_EQ(static_cast<ui::Label&>(d.Control("lblweights", 0)).Caption(), "Respondent level weights ");
+  EXPECT_TRUE(d.Usable("CboRWeights"));
+  EXPECT_EQ(d.Text("cboWeights"), "x 5(Weight)");
+  EXPECT_EQ(d.Text("CboRWeights"), "x 8(RWeight)");
+  // The response-level list holds the columns of the responses' length.
+  EXPECT_EQ(dialogues::GetListItems(static_cast<ui::ComboBox&>(d.Control("CboRWeights"))),
+            (std::vector<std::string>{"X7(Who)", "X8(RWeight)", ""}));
+  EXPECT_FALSE(d.Usable("OptNumStats", 1));  // multiple responses: no separate weights
+  // The response-level choice is stored with the respondents' weights.
+  d.SetText("CboRWeights", "X7(Who)");
+  d.SetText("cboWeights", "");
+  d.PressApply();
+  EXPECT_EQ(answers.Engine().GetResponsesWeights(0), 7);
+  EXPECT_EQ(answers.Engine().GetWeights(0), 0);
 }
 
 }  // namespace
