@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frontend/dialogues/support/tests/comma_locale.h"
 #include "frontend/dialogues/tables/margins/margins_command.h"
 #include "frontend/dialogues/tables/missing/missing_command.h"
 #include "frontend/dialogues/tables/scale/scale_command.h"
@@ -148,13 +149,15 @@ TEST(Scale, RefusalsNameTheirEntry) {
       {individual, {{"A", "x", "y", 0}}, "Scaling value is not numeric", 0, true},  // the scale first
       {individual, {{"A", "", "", 0}}, "", -1, false},                              // blank: 1 and 0
   };
-  for (const Case& c : cases) {
-    const ScaleChange change = ScalingChange(c.values, c.rows, 2);
-    EXPECT_EQ(change.refusal, c.refusal);
-    EXPECT_EQ(change.refusedRow, c.row);
-    if (change.Refused()) EXPECT_EQ(change.refusedScale, c.scale);
-    if (change.Refused()) EXPECT_TRUE(change.settings.empty());
-  }
+  dialogues::testing::UnderCAndCommaLocale([&] {
+    for (const Case& c : cases) {
+      const ScaleChange change = ScalingChange(c.values, c.rows, 2);
+      EXPECT_EQ(change.refusal, c.refusal);
+      EXPECT_EQ(change.refusedRow, c.row);
+      if (change.Refused()) EXPECT_EQ(change.refusedScale, c.scale);
+      if (change.Refused()) EXPECT_TRUE(change.settings.empty());
+    }
+  });
   EXPECT_EQ(ScalingChange(individual, {{"A", "", "", 0}}, 2).settings, (std::vector<ScaleSetting>{{0, 1, 0.0}}));
 }
 

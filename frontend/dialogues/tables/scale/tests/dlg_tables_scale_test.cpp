@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frontend/dialogues/support/tests/comma_locale.h"
 #include "frontend/dialogues/tables/scale/dlg_tables_scale.h"
 #include "frontend/dialogues/tables/tests/table_window_forms.h"
 #include "platform/ui/grid/flex_grid.h"
@@ -108,13 +109,21 @@ TEST_F(ScaleForm, OneStatisticOpensWithItsOwnScale) {
   testing::WindowWithTable one({kMean});
   one.Engine().SetScalingValue(0, 2.5);
   one.Engine().SetOriginValue(0, -1);
-  dlg_TablesScale dialogue(bench.services, one);
-  DialogueDriver d(dialogue);
-  d.Open();
-  EXPECT_FALSE(d.Usable("OptNumStats", 1));
-  EXPECT_EQ(d.Text("TxtScale"), "2.5");
-  d.Tick("ChkOrigin");
-  EXPECT_EQ(d.Text("TxtOrigin"), "-1");
+  // The numbers are written with "." whatever the locale.
+  dialogues::testing::UnderCAndCommaLocale([&] {
+    dlg_TablesScale dialogue(bench.services, one);
+    DialogueDriver d(dialogue);
+    d.Open();
+    EXPECT_FALSE(d.Usable("OptNumStats", 1));
+    EXPECT_EQ(d.Text("TxtScale"), "2.5");
+    d.Tick("ChkOrigin");
+    EXPECT_EQ(d.Text("TxtOrigin"), "-1");
+    d.SetText("TxtScale", "0,25");
+    d.PressOk();
+    EXPECT_EQ(one.Engine().GetScalingValue(0), 0.25);
+    EXPECT_EQ(one.Engine().GetOriginValue(0), -1);
+    one.Engine().SetScalingValue(0, 2.5);
+  });
 }
 
 }  // namespace
