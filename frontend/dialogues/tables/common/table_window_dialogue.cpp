@@ -24,6 +24,22 @@ ui::FlexGrid& TableWindowDialogue::AddGrid(Bounds at, std::int32_t cols, bool vi
   return grid;
 }
 
+void TableWindowDialogue::ClearGridRows() const { Grid().Model().SetRows(Grid().Model().FixedRows()); }
+
+void TableWindowDialogue::AppendGridRow(std::initializer_list<std::string_view> cells, std::string_view data) const {
+  grid::GridModel& model = Grid().Model();
+  const std::int32_t row = model.Rows();
+  model.SetRows(row + 1);
+  std::int32_t col = 0;
+  for (const std::string_view cell : cells) model.SetTextMatrix(row, col++, cell);
+  model.SetRowData(row, data);
+}
+
+void TableWindowDialogue::CursorToFirstRow(std::int32_t col) const {
+  grid::GridModel& model = Grid().Model();
+  if (model.Rows() > model.FixedRows()) model.Select(model.FixedRows(), col, model.FixedRows(), col);
+}
+
 bool TableWindowDialogue::FinishGridEdit() const {
   ui::FlexGrid* grid = Find<ui::FlexGrid>("fg");
   return !grid || !grid->IsEditing() || grid->FinishEditing(true);

@@ -5,8 +5,11 @@
 // table as the last Apply left it. The values OK saves outlive the dialogue object (the window
 // makes one per opening) through the window's KeptDialogueState.
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/tables/common/table_host.h"
@@ -43,6 +46,11 @@ class TableWindowDialogue : public Dialogue {
 
   // The grid "fg", made at `at` with `cols` columns and a header row, hidden or not.
   ui::FlexGrid& AddGrid(Bounds at, std::int32_t cols, bool visible);
+  // The grid cut back to its header row; a row appended with its cells from column 0 and its
+  // row data; the cursor put on the first row's cell in `col` when there is a row.
+  void ClearGridRows() const;
+  void AppendGridRow(std::initializer_list<std::string_view> cells, std::string_view data) const;
+  void CursorToFirstRow(std::int32_t col) const;
   // Ends an open cell edit, keeping its text; false when the grid refused it.
   bool FinishGridEdit() const;
   // The engine's length check: the table's length (below 1 when it cannot be computed, with the

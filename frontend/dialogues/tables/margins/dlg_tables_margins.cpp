@@ -65,16 +65,9 @@ void dlg_TablesMargins::FlipCell() {
 }
 
 void dlg_TablesMargins::FillFromTable() {
-  grid::GridModel& model = Grid().Model();
-  model.SetRows(1);
-  for (const MarginRow& row : MarginRows(Engine())) {
-    const std::int32_t r = model.Rows();
-    model.SetRows(r + 1);
-    model.SetTextMatrix(r, 0, row.key);
-    model.SetRowData(r, row.key);
-    model.SetTextMatrix(r, 1, row.shown ? kShown : kHidden);
-  }
-  if (model.Rows() > 1) model.Select(1, 1, 1, 1);
+  ClearGridRows();
+  for (const MarginRow& row : MarginRows(Engine())) AppendGridRow({row.key, row.shown ? kShown : kHidden}, row.key);
+  CursorToFirstRow(1);
   const ControlValues opening = MarginsOpeningValues(Engine());
   for (const char* name : {"chkRowMargins", "chkColMargins"}) RestoreControlValue(NamedControl(name), opening.Text(name));
 }

@@ -58,17 +58,9 @@ void dlg_TablesScale::FillFromTable() {
     RestoreControlValue(NamedControl("OptNumStats", 0), "1");
     NamedControl("OptNumStats", 1).SetEnabled(false);
   }
-  grid::GridModel& model = Grid().Model();
-  model.SetRows(1);
-  for (const ScaleRow& row : rows) {
-    const std::int32_t r = model.Rows();
-    model.SetRows(r + 1);
-    model.SetTextMatrix(r, 0, row.name);
-    model.SetTextMatrix(r, kOriginCol, row.origin);
-    model.SetTextMatrix(r, kScaleCol, row.scale);
-    model.SetRowData(r, std::to_string(row.statistic));
-  }
-  if (model.Rows() > 1) model.Select(1, kOriginCol, 1, kOriginCol);
+  ClearGridRows();
+  for (const ScaleRow& row : rows) AppendGridRow({row.name, row.origin, row.scale}, std::to_string(row.statistic));
+  CursorToFirstRow(kOriginCol);
   ShowMode();
 }
 

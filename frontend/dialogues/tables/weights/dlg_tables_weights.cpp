@@ -106,16 +106,9 @@ void dlg_TablesWeights::AfterRestore() {
   if (Engine().FilterColumn > 0) Named<ui::ComboBox>("cboFilter").SetText(opening_.values.Text("cboFilter"));
   // The weights come from the engine, whatever was restored.
   Named<ui::ComboBox>("cboWeights").SetText(opening_.values.Text("cboWeights"));
-  grid::GridModel& model = Grid().Model();
-  model.SetRows(1);
-  for (const WeightRow& row : opening_.rows) {
-    const std::int32_t r = model.Rows();
-    model.SetRows(r + 1);
-    model.SetTextMatrix(r, 0, row.name);
-    model.SetTextMatrix(r, kWeightCol, row.weight);
-    model.SetRowData(r, std::to_string(row.statistic));
-  }
-  if (model.Rows() > 1) model.Select(1, kWeightCol, 1, kWeightCol);
+  ClearGridRows();
+  for (const WeightRow& row : opening_.rows) AppendGridRow({row.name, row.weight}, std::to_string(row.statistic));
+  CursorToFirstRow(kWeightCol);
   ShowMode();
 }
 
