@@ -6,7 +6,6 @@
 // makes one per opening) through the window's KeptDialogueState.
 
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
