@@ -6,6 +6,11 @@
 #include "frontend/dialogues/tables/frequency/dlg_frequency_tables.h"
 #include "frontend/dialogues/tables/general/dlg_general_tables.h"
 #include "frontend/dialogues/tables/multiple/dlg_multiple_response.h"
+// The table window's margins, missing-data, scale and weights dialogues.
+#include "frontend/dialogues/tables/margins/dlg_tables_margins.h"
+#include "frontend/dialogues/tables/missing/dlg_tables_missing.h"
+#include "frontend/dialogues/tables/scale/dlg_tables_scale.h"
+#include "frontend/dialogues/tables/weights/dlg_tables_weights.h"
 
 namespace tolvar::dialogues::tables {
 
@@ -17,6 +22,11 @@ std::span<const TableDialogueEntry> TableDialogues() {
       MakesTables<dlg_GeneralTables>("mnuStatisticsTablesGeneral"),
       MakesTables<dlg_MultResponse>("mnuStatisticsTablesPresentation"),
       ChangesTable<dlg_TablesInteractive>(),
+      // The table window's margins, missing-data, scale and weights dialogues.
+      ChangesTable<dlg_TablesMargins>(),
+      ChangesTable<dlg_TablesMissing>(),
+      ChangesTable<dlg_TablesScale>(),
+      ChangesTable<dlg_TablesWeights>(),
   };
   return kDialogues;
 }

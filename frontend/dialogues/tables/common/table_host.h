@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "frontend/dialogues/support/model/control_values.h"
+
 namespace tolvar::tables {
 class TablesBackend;
 }
@@ -41,10 +43,10 @@ class TableHost {
   // Restarts the program's running table number (the TableCounter every engine shares), so that
   // the next numbered table is table 1.
   virtual void RestartTableNumbers() {}
-  // ---- Kept settings of the table windows' dialogues (the interactive editor) ----
-  // The values a dialogue of a table window keeps from one opening to the next, for the whole
-  // run and across table windows: one store per form name ("dlg_TablesInteractive"), owned by
-  // the family of table windows. nullptr: the dialogue keeps nothing between openings.
+  // ---- The kept values of the window's dialogues (margins, weights, the interactive editor) ----
+  // A window's dialogue is made anew at each opening, but the values it keeps come back at its
+  // next opening, in any table window of the run: one DialogueState per dialogue form, kept by
+  // the family of table windows for the whole run. nullptr: nothing is kept.
   virtual DialogueState* KeptDialogueState(std::string_view /*form*/) { return nullptr; }
 };
 

@@ -30,6 +30,7 @@ ScaleChange ScalingChange(const ControlValues& v, const std::vector<ScaleRow>& r
     const std::optional<double> scale = TypedNumber(v.Text("TxtScale"), 1);
     if (!scale) {
       change.refusal = kScaleNotNumeric;
+      change.refusedScale = true;
       return change;
     }
     std::optional<double> origin;
@@ -43,12 +44,15 @@ ScaleChange ScalingChange(const ControlValues& v, const std::vector<ScaleRow>& r
     for (std::int32_t i = 0; i < statistics; ++i) change.settings.push_back({i, *scale, origin});
     return change;
   }
-  for (const ScaleRow& row : rows) {
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const ScaleRow& row = rows[r];
     const std::optional<double> scale = TypedNumber(row.scale, 1);
     const std::optional<double> origin = TypedNumber(row.origin, 0);
     if (!scale || !origin) {
       change.settings.clear();
-      change.refusal = std::string(!scale ? kScaleNotNumeric : kOriginNotNumeric) + " (" + row.name + ")";
+      change.refusal = !scale ? kScaleNotNumeric : kOriginNotNumeric;
+      change.refusedRow = static_cast<std::int32_t>(r);
+      change.refusedScale = !scale;
       return change;
     }
     change.settings.push_back({row.statistic, *scale, *origin});

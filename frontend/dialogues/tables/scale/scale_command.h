@@ -4,7 +4,7 @@
 // TxtScale and, with ChkOrigin, the origin of TxtOrigin; "For individual statistics" takes a
 // scale and an origin per row of the grid, each row naming its statistic. The grid's cells are
 // checked as the text boxes are: "Scaling value is not numeric", "Origin value is not numeric",
-// and nothing is stored then. Opening changes nothing; only Apply and OK store.
+// and nothing is stored then; the refusal names the row it found, the scale before the origin. Opening changes nothing; only Apply and OK store.
 
 #include <vector>
 
@@ -41,6 +41,8 @@ struct ScaleSetting {
 struct ScaleChange {
   std::vector<ScaleSetting> settings;
   std::string refusal;
+  std::int32_t refusedRow = -1;  // the grid row (from 0) of a refused cell; -1 for a text box
+  bool refusedScale = false;     // the refused entry is a scale (else an origin)
   bool Refused() const { return !refusal.empty(); }
 };
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frontend/dialogues/support/tests/comma_locale.h"
 #include "frontend/dialogues/tables/margins/margins_command.h"
 #include "frontend/dialogues/tables/missing/missing_command.h"
 #include "frontend/dialogues/tables/scale/scale_command.h"
@@ -127,6 +128,55 @@ TEST(Scale, ChoicesChecksAndTheScaledTable) {
   ASSERT_TRUE(o.Engine().MakeTwoWayGridWithData(o.t.fg));
   EXPECT_EQ(o.Cell("M", "a", "Mean Yield"), 13);
   EXPECT_EQ(o.Cell("M", "a", "Sum Yield"), 3);
+}
+
+TEST(Scale, RefusalsNameTheirEntry) {
+  const ControlValues overall = ScaleOpeningValues(OpenTable().Engine());
+  const ControlValues individual = With(overall, {{"OptNumStats0", "0"}, {"OptNumStats1", "1"}});
+  struct Case {
+    ControlValues values;
+    std::vector<ScaleRow> rows;
+    std::string refusal;
+    std::int32_t row;
+    bool scale;
+  };
+  const std::vector<Case> cases = {
+      // An unticked "Origin" reads no origin, whatever its box holds.
+      {With(overall, {{"TxtOrigin", "y"}}), {}, "", -1, false},
+      {With(overall, {{"TxtScale", "x"}}), {}, "Scaling value is not numeric", -1, true},
+      {individual, {{"A", "x", "1", 0}, {"B", "0", "1", 1}}, "Origin value is not numeric", 0, false},
+      {individual, {{"A", "0", "1", 0}, {"B", "0", "2x", 1}}, "Scaling value is not numeric", 1, true},
+      {individual, {{"A", "x", "y", 0}}, "Scaling value is not numeric", 0, true},  // the scale first
+      {individual, {{"A", "", "", 0}}, "", -1, false},                              // blank: 1 and 0
+  };
+  dialogues::testing::UnderCAndCommaLocale([&] {
+    for (const Case& c : cases) {
+      const ScaleChange change = ScalingChange(c.values, c.rows, 2);
+      EXPECT_EQ(change.refusal, c.refusal);
+      EXPECT_EQ(change.refusedRow, c.row);
+      if (change.Refused()) EXPECT_EQ(change.refusedScale, c.scale);
+      if (change.Refused()) EXPECT_TRUE(change.settings.empty());
+    }
+  });
+  EXPECT_EQ(ScalingChange(individual, {{"A", "", "", 0}}, 2).settings, (std::vector<ScaleSetting>{{0, 1, 0.0}}));
+}
+
+TEST(WeightsFilter, BlankWeightsAndTakingAChoiceBack) {
+  OpenTable o;
+  o.Engine().SetWeights(0, "X5");
+  o.Engine().SetWeights(1, "X4");
+  o.Engine().FilterColumn = 4;
+  const WeightsChange before = WeightsFilterOf(o.Engine());
+  const WeightsOpening opening = WeightsOpeningOf(o.Engine(), [](std::int32_t) { return std::string(); });
+  // Blank overall weights: every statistic loses its weights; the filter stays.
+  ApplyWeightsFilter(o.Engine(), WeightsFilterChange(With(opening.values, {{"cboWeights", "  "}}), opening.rows, 2, false));
+  EXPECT_EQ(o.Engine().GetWeights(0), 0);
+  EXPECT_EQ(o.Engine().GetWeights(1), 0);
+  EXPECT_EQ(o.Engine().FilterColumn, 4);
+  ApplyWeightsFilter(o.Engine(), before);
+  EXPECT_EQ(o.Engine().GetWeights(0), 5);
+  EXPECT_EQ(o.Engine().GetWeights(1), 4);
+  EXPECT_EQ(o.Engine().FilterColumn, 4);
 }
 
 TEST(WeightsFilter, ChoicesAndTheirEffect) {

@@ -65,4 +65,15 @@ void ApplyWeightsFilter(TablesBackend& engine, const WeightsChange& change) {
   if (change.filterColumn) engine.FilterColumn = *change.filterColumn;
 }
 
+WeightsChange WeightsFilterOf(const TablesBackend& engine) {
+  const auto reference = [](std::int32_t column) { return column > 0 ? "X" + std::to_string(column) : std::string(); };
+  WeightsChange change;
+  for (std::int32_t i = 0; i < engine.NumStatistics; ++i) {
+    change.weights.emplace_back(i, reference(engine.GetWeights(i)));
+    change.responseWeights.emplace_back(i, reference(engine.GetResponsesWeights(i)));
+  }
+  change.filterColumn = engine.FilterColumn;
+  return change;
+}
+
 }  // namespace tolvar::dialogues::tables

@@ -49,4 +49,8 @@ WeightsChange WeightsFilterChange(const ControlValues& values, const std::vector
 
 void ApplyWeightsFilter(TablesBackend& engine, const WeightsChange& change);
 
+// The engine's weights, response-level weights and filter as a change that puts them back
+// (Apply restores them when the table's check refuses what it stored).
+WeightsChange WeightsFilterOf(const TablesBackend& engine);
+
 }  // namespace tolvar::dialogues::tables

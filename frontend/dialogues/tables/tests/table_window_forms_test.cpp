@@ -1,0 +1,63 @@
+// What the table window's dialogues share: the catalogue makes each for a window, and a table
+// that fails the engine's check at opening gives its message and leaves only what may run.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "frontend/dialogues/tables/catalogue.h"
+#include "frontend/dialogues/tables/margins/dlg_tables_margins.h"
+#include "frontend/dialogues/tables/missing/dlg_tables_missing.h"
+#include "frontend/dialogues/tables/scale/dlg_tables_scale.h"
+#include "frontend/dialogues/tables/tests/table_window_forms.h"
+#include "frontend/dialogues/tables/weights/dlg_tables_weights.h"
+#include "platform/ui/form.h"
+
+namespace tolvar::dialogues::tables {
+namespace {
+
+using dialogues::testing::DialogueDriver;
+
+class TableWindowForms : public testing::TableWindowForm {
+ protected:
+  struct Usable {
+    bool ok = false, apply = false;
+    friend bool operator==(const Usable&, const Usable&) = default;
+  };
+  template <class Form>
+  Usable OpenOverFailedTable() {
+    Form dialogue(bench.services, window);
+    DialogueDriver d(dialogue);
+    d.Open();
+    const Usable usable{d.Usable("cmdOkay"), d.Usable("cmdApply")};
+    d.PressCancel();
+    return usable;
+  }
+};
+
+TEST_F(TableWindowForms, TheCatalogueMakesEachForItsWindow) {
+  for (const std::string_view name : {"dlg_TablesMargins", "dlg_TablesMissing", "dlg_TablesScale", "dlg_TablesWeights"}) {
+    const auto entries = TableDialogues();
+    const auto entry = std::find_if(entries.begin(), entries.end(), [&](const TableDialogueEntry& e) { return e.form == name; });
+    ASSERT_NE(entry, entries.end()) << name;
+    ASSERT_TRUE(entry->changeTable) << name;
+    EXPECT_EQ(entry->changeTable(bench.services, window)->Name(), name);
+  }
+}
+
+TEST_F(TableWindowForms, ATableThatFailsItsCheckAtOpening) {
+  window.Engine().SetWeights(0, "X9");
+  const testing::TableState before = testing::StateOf(window);
+  // Missing data: Apply may still rebuild what the engine can; scale and weights: only Cancel.
+  for (int i = 0; i < 3; ++i) bench.prompts.Answer(ui::Reply::Ok, "Weight column of different length");
+  EXPECT_EQ(OpenOverFailedTable<dlg_TablesMissing>(), (Usable{false, true}));
+  EXPECT_EQ(OpenOverFailedTable<dlg_TablesScale>(), (Usable{false, false}));
+  EXPECT_EQ(OpenOverFailedTable<dlg_TablesWeights>(), (Usable{false, false}));
+  // Margins only hides cells of the grid shown: no check, no message.
+  EXPECT_EQ(OpenOverFailedTable<dlg_TablesMargins>(), (Usable{true, true}));
+  EXPECT_EQ(testing::StateOf(window), before);
+}
+
+}  // namespace
+}  // namespace tolvar::dialogues::tables
