@@ -1,0 +1,106 @@
+#include "frontend/dialogues/tables/factor_lists/dlg_factor_lists.h"
+
+#include "frontend/dialogues/tables/common/grid_mouse.h"
+#include "frontend/tables/engine/tables_backend.h"
+#include "platform/ui/controls_buttons.h"
+#include "platform/ui/controls_text.h"
+#include "platform/ui/grid/flex_grid.h"
+
+namespace tolvar::dialogues::tables {
+namespace {
+
+// clang-format off
+constexpr ControlRow kControls[] = {
+    {.name = "txtExplain", .kind = kTextBox, .at = {120, 3480, 4440, 735}},
+};
+// clang-format on
+
+constexpr std::int32_t kHelpContents = 0;
+constexpr grid::Colorref kNoMarginColour = 0x00FFFF;  // RGB 255, 255, 0
+constexpr std::int32_t kNameSpare = 300;              // twips beside the longest name
+constexpr std::string_view kExplanation =
+    "Drag the items to specify the factors for the rows and columns.\r\n"
+    "Click on the Yes/No text to change what is to be included in the table.";
+
+}  // namespace
+
+constinit const DialogueForm dlg_TablesSetFactorLists::kForm = {
+    "dlg_TablesSetFactorLists", "Layout and inclusion of table factors and data ", kHelpContents, {0, 0, 6240, 4800},
+    kControls, {}};
+
+ui::FlexGrid& dlg_TablesSetFactorLists::Grid() const { return Named<ui::FlexGrid>("fg"); }
+
+void dlg_TablesSetFactorLists::WireControls() {
+  auto& grid = Add<ui::FlexGrid>("fg");
+  grid.Move(120, 120, 4440, 3240);
+  WatchGridMouse(grid, {[this](std::int32_t row, std::int32_t col) { ClickCell(row, col); },
+                        [this](std::int32_t from, std::int32_t to) { DragRow(from, to); }});
+  auto& explain = Named<ui::TextBox>("txtExplain");
+  explain.SetMultiLine(true);
+  explain.SetLocked(true);
+  cmdReset->SetVisible(false);  // this dialogue has no Reset
+}
+
+void dlg_TablesSetFactorLists::FillLists() {
+  rows_ = table_.HasEngine() ? FactorListRows(table_.Engine()) : std::vector<FactorListRow>{};
+  ShowRows();
+}
+
+void dlg_TablesSetFactorLists::AfterLoad() { Named<ui::TextBox>("txtExplain").SetText(kExplanation); }
+
+void dlg_TablesSetFactorLists::ShowRows() {
+  grid::GridModel& g = Grid().Model();
+  g.SetRedraw(false);
+  g.SetRows(0);
+  g.SetCols(3);
+  g.SetRows(1 + static_cast<std::int32_t>(rows_.size()));
+  g.SetFixedRows(1);
+  g.SetFixedCols(1);
+  g.SetTextMatrix(0, 1, "Include");
+  g.SetTextMatrix(0, 2, "Titles");
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    const FactorListRow& row = rows_[i];
+    const auto r = static_cast<std::int32_t>(i) + 1;
+    g.SetTextMatrix(r, 0, row.text);
+    g.SetRowData(r, row.key);
+    g.SetTextMatrix(r, 1, row.include);
+    g.SetTextMatrix(r, 2, row.titles);
+    if (row.key.empty()) g.SetCell(grid::CellProperty::FontBold, r, 0, true);
+    else if (!row.hasMargin) g.SetCell(grid::CellProperty::BackColor, r, 1, static_cast<double>(kNoMarginColour));
+  }
+  g.SetAllowSelection(false);
+  g.AutoSizeColumns(0, 0);
+  g.SetColWidth(0, g.ColWidth(0) + kNameSpare);
+  g.SetRedraw(true);
+}
+
+void dlg_TablesSetFactorLists::ClickCell(std::int32_t row, std::int32_t col) {
+  if (row < 1 || static_cast<std::size_t>(row) > rows_.size()) return;
+  ClickFactorListCell(rows_, static_cast<std::size_t>(row - 1), col);
+  ShowRows();
+}
+
+void dlg_TablesSetFactorLists::DragRow(std::int32_t from, std::int32_t to) {
+  if (from < 1 || to < 1 || !FactorListMoveAllowed(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - 1))) {
+    return;
+  }
+  MoveItem(rows_, static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - 1));
+  ShowRows();
+}
+
+CommandOutcome dlg_TablesSetFactorLists::BuildCommand(const ControlValues& /*values*/, const WorksheetView& /*worksheet*/) const {
+  return {};  // the lists change the table (CarryOut); no command goes to the server
+}
+
+bool dlg_TablesSetFactorLists::CarryOut() {
+  if (!table_.HasEngine()) return true;
+  if (const std::string problem = ApplyFactorLists(table_.Engine(), rows_); !problem.empty()) {
+    ShowBox(problem, BoxStyle::kInformation);
+    return false;
+  }
+  table_.Engine().MakeTwoWayGrid(table_.Grid());
+  table_.AdjustWindowSizeToTable();
+  return true;
+}
+
+}  // namespace tolvar::dialogues::tables
