@@ -1,6 +1,6 @@
 #include "frontend/dialogues/tables/factor_lists/dlg_factor_lists.h"
 
-#include "frontend/dialogues/tables/common/grid_mouse.h"
+#include "frontend/dialogues/tables/common/dialogue_grids.h"
 #include "frontend/tables/engine/tables_backend.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_text.h"
@@ -11,13 +11,12 @@ namespace {
 
 // clang-format off
 constexpr ControlRow kControls[] = {
-    {.name = "txtExplain", .kind = kTextBox, .at = {120, 3480, 4440, 735}},
+    {.name = "txtExplain", .kind = kTextBox, .at = {120, 3000, 4440, 1215}},
 };
 // clang-format on
 
 constexpr std::int32_t kHelpContents = 0;
 constexpr grid::Colorref kNoMarginColour = 0x00FFFF;  // RGB 255, 255, 0
-constexpr std::int32_t kNameSpare = 300;              // twips beside the longest name
 constexpr std::string_view kExplanation =
     "Drag the items to specify the factors for the rows and columns.\r\n"
     "Click on the Yes/No text to change what is to be included in the table.";
@@ -32,13 +31,18 @@ ui::FlexGrid& dlg_TablesSetFactorLists::Grid() const { return Named<ui::FlexGrid
 
 void dlg_TablesSetFactorLists::WireControls() {
   auto& grid = Add<ui::FlexGrid>("fg");
-  grid.Move(120, 120, 4440, 3240);
+  grid.Move(120, 120, 4440, 2760);
   WatchGridMouse(grid, {[this](std::int32_t row, std::int32_t col) { ClickCell(row, col); },
                         [this](std::int32_t from, std::int32_t to) { DragRow(from, to); }});
   auto& explain = Named<ui::TextBox>("txtExplain");
   explain.SetMultiLine(true);
   explain.SetLocked(true);
   cmdReset->SetVisible(false);  // this dialogue has no Reset
+}
+
+void dlg_TablesSetFactorLists::LayOutStandardButtons() {
+  Dialogue::LayOutStandardButtons();
+  cmdHelp->Move(cmdReset->Left(), cmdReset->Top());  // into the place of the Reset it lacks
 }
 
 void dlg_TablesSetFactorLists::FillLists() {
@@ -69,8 +73,7 @@ void dlg_TablesSetFactorLists::ShowRows() {
     else if (!row.hasMargin) g.SetCell(grid::CellProperty::BackColor, r, 1, static_cast<double>(kNoMarginColour));
   }
   g.SetAllowSelection(false);
-  g.AutoSizeColumns(0, 0);
-  g.SetColWidth(0, g.ColWidth(0) + kNameSpare);
+  FitColumns(g, 0, 0);
   g.SetRedraw(true);
 }
 

@@ -30,6 +30,7 @@ class dlg_TablesSetFactorLists final : public Dialogue {
 
  protected:
   void WireControls() override;
+  void LayOutStandardButtons() override;
   void FillLists() override;
   void AfterLoad() override;
   bool CarryOut() override;

@@ -1,6 +1,6 @@
 #include "frontend/dialogues/tables/level_order/dlg_level_order.h"
 
-#include "frontend/dialogues/tables/common/grid_mouse.h"
+#include "frontend/dialogues/tables/common/dialogue_grids.h"
 #include "frontend/tables/engine/tables_backend.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
@@ -41,6 +41,11 @@ void dlg_TablesLevelOrder::WireControls() {
   explain.SetLocked(true);
   OnClick("CboFactor", [this] { FillLevelGrid(); });
   cmdReset->SetVisible(false);  // this dialogue has no Reset
+}
+
+void dlg_TablesLevelOrder::LayOutStandardButtons() {
+  Dialogue::LayOutStandardButtons();
+  cmdHelp->Move(cmdReset->Left(), cmdReset->Top());  // into the place of the Reset it lacks
 }
 
 void dlg_TablesLevelOrder::FillLists() {
@@ -85,7 +90,7 @@ void dlg_TablesLevelOrder::ShowLevels() {
     g.SetRowHidden(r, level.hidden);
   }
   g.SetColHidden(1, !levels_.excludeShown);
-  g.AutoSizeColumns(0, 2);
+  FitColumns(g, 0, 2);
   g.SetRedraw(true);
 }
 

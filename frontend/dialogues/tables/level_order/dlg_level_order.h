@@ -30,6 +30,7 @@ class dlg_TablesLevelOrder final : public Dialogue {
 
  protected:
   void WireControls() override;
+  void LayOutStandardButtons() override;
   void FillLists() override;
   bool CarryOut() override;
   CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;

@@ -1,5 +1,6 @@
 #include "frontend/dialogues/tables/sort/dlg_sort_factor.h"
 
+#include "frontend/dialogues/tables/common/dialogue_grids.h"
 #include "frontend/dialogues/tables/sort/sort_factor_command.h"
 #include "frontend/tables/engine/tables_backend.h"
 #include "platform/ui/controls_buttons.h"
@@ -85,7 +86,7 @@ void dlg_SortFactor::FillOtherFactorsGrid() {
     g.SetTextMatrix(r, 0, factor);
     g.SetTextMatrix(r, 1, level);
   }
-  g.AutoSizeColumns(0, 1);
+  FitColumns(g, 0, 1);
 }
 
 CommandOutcome dlg_SortFactor::BuildCommand(const ControlValues& /*values*/, const WorksheetView& /*worksheet*/) const {

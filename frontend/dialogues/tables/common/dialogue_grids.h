@@ -1,8 +1,9 @@
 #pragma once
-// The mouse on the grids of the table dialogues whose rows the user rearranges (factor lists,
-// level order): a press and a release on the same cell is a click on that cell; a press on a
-// row's name (the fixed first column) released over another row drags that row there. The
-// dialogue decides in its handlers whether a click changes a cell or a drag moves a row.
+// The grids of the table dialogues. The mouse on the grids whose rows the user rearranges
+// (factor lists, level order): a press and a release on the same cell is a click on that cell;
+// a press on a row's name (the fixed first column) released over another row drags that row
+// there. The dialogue decides in its handlers whether a click changes a cell or a drag moves a
+// row. And columns sized to their texts with room to spare.
 
 #include <cstdint>
 #include <functional>
@@ -10,6 +11,9 @@
 
 namespace tolvar::ui {
 class FlexGrid;
+}
+namespace tolvar::grid {
+class GridModel;
 }
 
 namespace tolvar::dialogues::tables {
@@ -21,6 +25,9 @@ struct GridMouseHandlers {
 
 // Watches the mouse on the grid's cells for as long as the grid exists.
 void WatchGridMouse(ui::FlexGrid& grid, GridMouseHandlers handlers);
+
+// Columns col1..col2 sized to their texts, each with room to spare for the font the view draws.
+void FitColumns(grid::GridModel& grid, std::int32_t col1, std::int32_t col2);
 
 // `items` with the item at `from` moved to position `to` (the others close up behind it);
 // unchanged when either is out of range.

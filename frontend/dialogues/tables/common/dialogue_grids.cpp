@@ -1,4 +1,4 @@
-#include "frontend/dialogues/tables/common/grid_mouse.h"
+#include "frontend/dialogues/tables/common/dialogue_grids.h"
 
 #include <QMouseEvent>
 #include <QObject>
@@ -41,6 +41,12 @@ class GridMouseWatcher final : public QObject {
 };
 
 }  // namespace
+
+void FitColumns(grid::GridModel& grid, std::int32_t col1, std::int32_t col2) {
+  constexpr std::int32_t kSpare = 300;  // twips
+  grid.AutoSizeColumns(col1, col2);
+  for (std::int32_t c = col1; c <= col2; ++c) grid.SetColWidth(c, grid.ColWidth(c) + kSpare);
+}
 
 void WatchGridMouse(ui::FlexGrid& grid, GridMouseHandlers handlers) {
   ui::grid::FlexGridView& view = grid.View();
