@@ -2,8 +2,6 @@
 
 #include "frontend/dialogues/tables/common/dialogue_grids.h"
 #include "frontend/tables/engine/tables_backend.h"
-#include "platform/ui/controls_buttons.h"
-#include "platform/ui/controls_text.h"
 #include "platform/ui/grid/flex_grid.h"
 
 namespace tolvar::dialogues::tables {
@@ -11,15 +9,14 @@ namespace {
 
 // clang-format off
 constexpr ControlRow kControls[] = {
-    {.name = "txtExplain", .kind = kTextBox, .at = {120, 3000, 4440, 1215}},
+    {.name = "txtExplain", .kind = kTextBox, .at = {120, 3000, 4440, 1215},
+     .value = "Drag the items to specify the factors for the rows and columns.\r\n"
+              "Click on the Yes/No text to change what is to be included in the table."},
 };
 // clang-format on
 
 constexpr std::int32_t kHelpContents = 0;
 constexpr grid::Colorref kNoMarginColour = 0x00FFFF;  // RGB 255, 255, 0
-constexpr std::string_view kExplanation =
-    "Drag the items to specify the factors for the rows and columns.\r\n"
-    "Click on the Yes/No text to change what is to be included in the table.";
 
 }  // namespace
 
@@ -27,30 +24,13 @@ constinit const DialogueForm dlg_TablesSetFactorLists::kForm = {
     "dlg_TablesSetFactorLists", "Layout and inclusion of table factors and data ", kHelpContents, {0, 0, 6240, 4800},
     kControls, {}};
 
-ui::FlexGrid& dlg_TablesSetFactorLists::Grid() const { return Named<ui::FlexGrid>("fg"); }
-
-void dlg_TablesSetFactorLists::WireControls() {
-  auto& grid = Add<ui::FlexGrid>("fg");
-  grid.Move(120, 120, 4440, 2760);
-  WatchGridMouse(grid, {[this](std::int32_t row, std::int32_t col) { ClickCell(row, col); },
-                        [this](std::int32_t from, std::int32_t to) { DragRow(from, to); }});
-  auto& explain = Named<ui::TextBox>("txtExplain");
-  explain.SetMultiLine(true);
-  explain.SetLocked(true);
-  cmdReset->SetVisible(false);  // this dialogue has no Reset
-}
-
-void dlg_TablesSetFactorLists::LayOutStandardButtons() {
-  Dialogue::LayOutStandardButtons();
-  cmdHelp->Move(cmdReset->Left(), cmdReset->Top());  // into the place of the Reset it lacks
-}
+dlg_TablesSetFactorLists::dlg_TablesSetFactorLists(DialogueServices& services, TableHost& table)
+    : RowGridDialogue(kForm, services, table, {120, 120, 4440, 2760}) {}
 
 void dlg_TablesSetFactorLists::FillLists() {
   rows_ = table_.HasEngine() ? FactorListRows(table_.Engine()) : std::vector<FactorListRow>{};
   ShowRows();
 }
-
-void dlg_TablesSetFactorLists::AfterLoad() { Named<ui::TextBox>("txtExplain").SetText(kExplanation); }
 
 void dlg_TablesSetFactorLists::ShowRows() {
   grid::GridModel& g = Grid().Model();
@@ -91,18 +71,13 @@ void dlg_TablesSetFactorLists::DragRow(std::int32_t from, std::int32_t to) {
   ShowRows();
 }
 
-CommandOutcome dlg_TablesSetFactorLists::BuildCommand(const ControlValues& /*values*/, const WorksheetView& /*worksheet*/) const {
-  return {};  // the lists change the table (CarryOut); no command goes to the server
-}
-
 bool dlg_TablesSetFactorLists::CarryOut() {
   if (!table_.HasEngine()) return true;
   if (const std::string problem = ApplyFactorLists(table_.Engine(), rows_); !problem.empty()) {
     ShowBox(problem, BoxStyle::kInformation);
     return false;
   }
-  table_.Engine().MakeTwoWayGrid(table_.Grid());
-  table_.AdjustWindowSizeToTable();
+  LayOutTable();
   return true;
 }
 

@@ -2,9 +2,7 @@
 
 #include "frontend/dialogues/tables/common/dialogue_grids.h"
 #include "frontend/tables/engine/tables_backend.h"
-#include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
-#include "platform/ui/controls_text.h"
 #include "platform/ui/grid/flex_grid.h"
 
 namespace tolvar::dialogues::tables {
@@ -29,23 +27,12 @@ std::string_view TruthText(bool value) { return value ? "True" : "False"; }
 constinit const DialogueForm dlg_TablesLevelOrder::kForm = {
     "dlg_TablesLevelOrder", "Order and visibility of factor levels", kHelpContents, {0, 0, 6240, 5160}, kControls, {}};
 
-ui::FlexGrid& dlg_TablesLevelOrder::Grid() const { return Named<ui::FlexGrid>("fg"); }
+dlg_TablesLevelOrder::dlg_TablesLevelOrder(DialogueServices& services, TableHost& table)
+    : RowGridDialogue(kForm, services, table, {120, 1020, 4440, 2760}) {}
 
 void dlg_TablesLevelOrder::WireControls() {
-  auto& grid = Add<ui::FlexGrid>("fg");
-  grid.Move(120, 1020, 4440, 2760);
-  WatchGridMouse(grid, {[this](std::int32_t row, std::int32_t col) { ClickCell(row, col); },
-                        [this](std::int32_t from, std::int32_t to) { DragRow(from, to); }});
-  auto& explain = Named<ui::TextBox>("txtExplain");
-  explain.SetMultiLine(true);
-  explain.SetLocked(true);
+  RowGridDialogue::WireControls();
   OnClick("CboFactor", [this] { FillLevelGrid(); });
-  cmdReset->SetVisible(false);  // this dialogue has no Reset
-}
-
-void dlg_TablesLevelOrder::LayOutStandardButtons() {
-  Dialogue::LayOutStandardButtons();
-  cmdHelp->Move(cmdReset->Left(), cmdReset->Top());  // into the place of the Reset it lacks
 }
 
 void dlg_TablesLevelOrder::FillLists() {
@@ -108,18 +95,13 @@ void dlg_TablesLevelOrder::DragRow(std::int32_t from, std::int32_t to) {
   ShowLevels();
 }
 
-CommandOutcome dlg_TablesLevelOrder::BuildCommand(const ControlValues& /*values*/, const WorksheetView& /*worksheet*/) const {
-  return {};  // the order changes the table (CarryOut); no command goes to the server
-}
-
 bool dlg_TablesLevelOrder::CarryOut() {
   if (!table_.HasEngine() || factor_.empty()) return true;
   if (const std::string problem = ApplyLevelOrder(table_.Engine(), factor_, levels_); !problem.empty()) {
     ShowBox(problem, BoxStyle::kInformation);
     return false;
   }
-  table_.Engine().MakeTwoWayGrid(table_.Grid());
-  table_.AdjustWindowSizeToTable();
+  LayOutTable();
   return true;
 }
 

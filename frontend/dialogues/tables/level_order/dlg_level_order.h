@@ -7,41 +7,28 @@
 #include <cstdint>
 #include <string>
 
-#include "frontend/dialogues/support/frame/dialogue.h"
-#include "frontend/dialogues/tables/common/table_host.h"
+#include "frontend/dialogues/tables/common/table_window_dialogue.h"
 #include "frontend/dialogues/tables/level_order/level_order_command.h"
-
-namespace tolvar::ui {
-class FlexGrid;
-}
 
 namespace tolvar::dialogues::tables {
 
-class dlg_TablesLevelOrder final : public Dialogue {
+class dlg_TablesLevelOrder final : public RowGridDialogue {
  public:
   static const DialogueForm kForm;
-  dlg_TablesLevelOrder(DialogueServices& services, TableHost& table) : Dialogue(kForm, services), table_(table) {}
+  dlg_TablesLevelOrder(DialogueServices& services, TableHost& table);
 
-  // What the mouse does on the grid (grid rows and columns, the header being row 0): a click on
-  // a cell, and a row dragged by its name to another row.
-  void ClickCell(std::int32_t row, std::int32_t col);
-  void DragRow(std::int32_t from, std::int32_t to);
-  ui::FlexGrid& Grid() const;
+  void ClickCell(std::int32_t row, std::int32_t col) override;
+  void DragRow(std::int32_t from, std::int32_t to) override;
 
  protected:
   void WireControls() override;
-  void LayOutStandardButtons() override;
   void FillLists() override;
   bool CarryOut() override;
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
-  bool HasApply() const override { return true; }
-  bool JoinsLastDialogues() const override { return false; }
 
  private:
   void FillLevelGrid();
   void ShowLevels();
 
-  TableHost& table_;
   std::string factor_;  // CurrentFactor: the factor whose levels the grid shows
   LevelGrid levels_;
 };

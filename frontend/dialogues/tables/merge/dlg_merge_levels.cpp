@@ -121,15 +121,6 @@ void dlg_TablesMergeLevels::UnselectTerms() {
   terms.SetFocus();
 }
 
-void dlg_TablesMergeLevels::LayOutTable() {
-  table_.Engine().MakeTwoWayGrid(table_.Grid());
-  table_.AdjustWindowSizeToTable();
-}
-
-CommandOutcome dlg_TablesMergeLevels::BuildCommand(const ControlValues& /*values*/, const WorksheetView& /*worksheet*/) const {
-  return {};  // the merge changes the table (CarryOut); no command goes to the server
-}
-
 bool dlg_TablesMergeLevels::CarryOut() {
   const std::vector<std::string> terms = Items(Named<ui::ListBox>("lstTerms"));
   if (!table_.HasEngine()) return true;

@@ -6,23 +6,20 @@
 
 #include <string>
 
-#include "frontend/dialogues/support/frame/dialogue.h"
-#include "frontend/dialogues/tables/common/table_host.h"
+#include "frontend/dialogues/tables/common/table_window_dialogue.h"
 
 namespace tolvar::dialogues::tables {
 
-class dlg_TablesMergeLevels final : public Dialogue {
+class dlg_TablesMergeLevels final : public TableWindowDialogue {
  public:
   static const DialogueForm kForm;
-  dlg_TablesMergeLevels(DialogueServices& services, TableHost& table) : Dialogue(kForm, services), table_(table) {}
+  dlg_TablesMergeLevels(DialogueServices& services, TableHost& table) : TableWindowDialogue(kForm, services, table) {}
 
  protected:
   void WireControls() override;
   void FillLists() override;
   bool CarryOut() override;
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
   bool HasApply() const override { return true; }
-  bool JoinsLastDialogues() const override { return false; }
 
  private:
   void FillMergeLists();
@@ -30,9 +27,7 @@ class dlg_TablesMergeLevels final : public Dialogue {
   void SelectLevels();
   void UnselectTerms();
   void DeleteMerged();
-  void LayOutTable();
 
-  TableHost& table_;
   std::string factor_;  // the factor of the lists: CboFactor's text at their last filling
 };
 

@@ -89,10 +89,6 @@ void dlg_SortFactor::FillOtherFactorsGrid() {
   FitColumns(g, 0, 1);
 }
 
-CommandOutcome dlg_SortFactor::BuildCommand(const ControlValues& /*values*/, const WorksheetView& /*worksheet*/) const {
-  return {};  // the window sorts (CarryOut); no command goes to the server
-}
-
 bool dlg_SortFactor::CarryOut() {
   const std::string factor = Named<ui::ComboBox>("cboFactor").Text();
   if (table_.HasEngine() && table_.Engine().Factor->IsIndex(factor)) {

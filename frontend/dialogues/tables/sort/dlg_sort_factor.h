@@ -7,8 +7,7 @@
 #include <map>
 #include <string>
 
-#include "frontend/dialogues/support/frame/dialogue.h"
-#include "frontend/dialogues/tables/common/table_host.h"
+#include "frontend/dialogues/tables/common/table_window_dialogue.h"
 
 namespace tolvar::ui {
 class FlexGrid;
@@ -16,10 +15,10 @@ class FlexGrid;
 
 namespace tolvar::dialogues::tables {
 
-class dlg_SortFactor final : public Dialogue {
+class dlg_SortFactor final : public TableWindowDialogue {
  public:
   static const DialogueForm kForm;
-  dlg_SortFactor(DialogueServices& services, TableHost& table) : Dialogue(kForm, services), table_(table) {}
+  dlg_SortFactor(DialogueServices& services, TableHost& table) : TableWindowDialogue(kForm, services, table) {}
 
   ui::FlexGrid& Grid() const;
 
@@ -28,14 +27,11 @@ class dlg_SortFactor final : public Dialogue {
   void FillLists() override;
   void AfterLoad() override;
   bool CarryOut() override;
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
-  bool JoinsLastDialogues() const override { return false; }
 
  private:
   void FactorChanged();
   void FillOtherFactorsGrid();
 
-  TableHost& table_;
   std::map<std::string, std::string> choices_;  // the level chosen in the grid, by factor name
 };
 

@@ -27,6 +27,13 @@ inline ControlValues Changed(ControlValues values, const std::map<std::string, s
   return values;
 }
 
+// Column `col` of a dialogue grid's rows below its header.
+inline std::vector<std::string> GridColumn(const grid::GridModel& g, std::int32_t col) {
+  std::vector<std::string> texts;
+  for (std::int32_t r = 1; r < g.Rows(); ++r) texts.push_back(g.TextMatrix(r, col));
+  return texts;
+}
+
 // Sex (X1) x Site (X2) with the given statistics of Yield (X3), laid out with one column factor.
 inline void LayOutSmallTable(tolvar::tables::testing::SmallTable& t, const std::vector<std::int32_t>& codes,
                              bool margins = true, const char* factors = "X1 X2") {

@@ -17,12 +17,8 @@ using dialogues::testing::DialogueBench;
 using dialogues::testing::DialogueDriver;
 using tables::testing::StandInWindow;
 
-// Column `col` of the level rows (hidden ones too).
 std::vector<std::string> Column(const dlg_TablesLevelOrder& dialogue, std::int32_t col) {
-  const grid::GridModel& g = dialogue.Grid().Model();
-  std::vector<std::string> texts;
-  for (std::int32_t r = 1; r < g.Rows(); ++r) texts.push_back(g.TextMatrix(r, col));
-  return texts;
+  return tables::testing::GridColumn(dialogue.Grid().Model(), col);
 }
 
 class LevelOrderForm : public ::testing::Test {
