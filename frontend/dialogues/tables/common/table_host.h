@@ -32,6 +32,11 @@ class TableHost {
   // ((factor name, level text) for every factor of the table); sortType 0 ascending, 1 descending.
   virtual void SortSeriesByFactor(const std::string& factor,
                                   const std::vector<std::pair<std::string, std::string>>& levels, int sortType) = 0;
+
+  // ---- The level sorting dialogue ----
+  // Whether the sorting dialogue last opened was closed without its OK: true from its opening
+  // on, false once OK has run.
+  virtual void SetCancelled(bool /*cancelled*/) {}
 };
 
 // Makes the hidden table window, with its own new engine, that a table-creating dialogue fills;

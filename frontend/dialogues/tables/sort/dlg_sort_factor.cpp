@@ -67,6 +67,7 @@ void dlg_SortFactor::FillLists() {
 }
 
 void dlg_SortFactor::AfterLoad() {
+  table_.SetCancelled(true);  // until OK runs: Cancel, Escape and closing the window all cancel
   choices_.clear();
   FactorChanged();
 }
@@ -90,6 +91,7 @@ void dlg_SortFactor::FillOtherFactorsGrid() {
 }
 
 bool dlg_SortFactor::CarryOut() {
+  table_.SetCancelled(false);
   const std::string factor = Named<ui::ComboBox>("cboFactor").Text();
   if (table_.HasEngine() && table_.Engine().Factor->IsIndex(factor)) {
     table_.SortSeriesByFactor(factor, SortLevelTable(table_.Engine(), choices_), SortType(CurrentValues()));

@@ -78,6 +78,8 @@ struct StandInWindow : TableHost {
     int sortType = 0;
   };
   std::vector<SortCall> sorts;
+  bool cancelled = false;
+  void SetCancelled(bool value) override { cancelled = value; }
   void SortSeriesByFactor(const std::string& factor, const std::vector<std::pair<std::string, std::string>>& levels,
                           int sortType) override {
     sorts.push_back({factor, levels, sortType});

@@ -84,8 +84,10 @@ TEST_F(SortFactorForm, OkHandsTheWindowItsSort) {
   d.SaveScreenshot("dlg_SortFactor");
   EXPECT_TRUE(window.sorts.empty());  // nothing sorted before OK
 
+  EXPECT_TRUE(window.cancelled);
   d.PressOk();
   EXPECT_FALSE(d.IsOpen());
+  EXPECT_FALSE(window.cancelled);
   ASSERT_EQ(window.sorts.size(), 1u);
   EXPECT_EQ(window.sorts[0].factor, "Site");
   EXPECT_EQ(window.sorts[0].levels, (Levels{{"Sex", "F"}, {"Site", margin}, {"Summary", "Mean Yield"}}));
@@ -122,6 +124,7 @@ TEST_F(SortFactorForm, HiddenFactorsUnknownNamesAndCancel) {
   EXPECT_TRUE(d.Usable("cmdOkay"));
   d.PressCancel();
   EXPECT_TRUE(window.sorts.empty());
+  EXPECT_TRUE(window.cancelled);
 
   dlg_SortFactor again(bench.services, window);
   DialogueDriver d2(again);
@@ -129,6 +132,7 @@ TEST_F(SortFactorForm, HiddenFactorsUnknownNamesAndCancel) {
   d2.SetText("cboFactor", "Rain");  // no factor of the table: OK sorts nothing and closes
   d2.PressOk();
   EXPECT_FALSE(d2.IsOpen());
+  EXPECT_FALSE(window.cancelled);
   EXPECT_TRUE(window.sorts.empty());
   dlg_SortFactor third(bench.services, window);
   DialogueDriver d3(third);
