@@ -1,6 +1,11 @@
 #include "frontend/dialogues/tables/catalogue.h"
 
 #include "frontend/dialogues/tables/interactive/dlg_tables_interactive.h"
+// The factor and level dialogues of the table window.
+#include "frontend/dialogues/tables/factor_lists/dlg_factor_lists.h"
+#include "frontend/dialogues/tables/level_order/dlg_level_order.h"
+#include "frontend/dialogues/tables/merge/dlg_merge_levels.h"
+#include "frontend/dialogues/tables/sort/dlg_sort_factor.h"
 #include "frontend/dialogues/tables/summary/dlg_summary_tables.h"
 // The frequency, general and multiple-response tables.
 #include "frontend/dialogues/tables/frequency/dlg_frequency_tables.h"
@@ -27,6 +32,11 @@ std::span<const TableDialogueEntry> TableDialogues() {
       ChangesTable<dlg_TablesMissing>(),
       ChangesTable<dlg_TablesScale>(),
       ChangesTable<dlg_TablesWeights>(),
+      // The factor and level dialogues of the table window.
+      ChangesTable<dlg_TablesMergeLevels>(),
+      ChangesTable<dlg_TablesSetFactorLists>(),
+      ChangesTable<dlg_TablesLevelOrder>(),
+      ChangesTable<dlg_SortFactor>(),
   };
   return kDialogues;
 }

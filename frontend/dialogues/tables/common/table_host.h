@@ -48,6 +48,10 @@ class TableHost {
   // next opening, in any table window of the run: one DialogueState per dialogue form, kept by
   // the family of table windows for the whole run. nullptr: nothing is kept.
   virtual DialogueState* KeptDialogueState(std::string_view /*form*/) { return nullptr; }
+  // ---- The level sorting dialogue ----
+  // Whether the sorting dialogue last opened was closed without its OK: true from its opening
+  // on, false once OK has run.
+  virtual void SetCancelled(bool /*cancelled*/) {}
 };
 
 // Makes the hidden table window, with its own new engine, that a table-creating dialogue fills;

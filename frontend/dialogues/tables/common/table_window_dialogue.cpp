@@ -4,15 +4,42 @@
 
 #include "frontend/dialogues/support/frame/control_state.h"
 #include "frontend/dialogues/support/model/worksheet_accessors.h"
+#include "frontend/dialogues/tables/common/dialogue_grids.h"
 #include "frontend/tables/engine/tables_backend.h"
 #include "platform/ui/controls_buttons.h"
+#include "platform/ui/controls_text.h"
 #include "platform/ui/grid/flex_grid.h"
 
 namespace tolvar::dialogues::tables {
 
 ui::FlexGrid& TableWindowDialogue::Grid() const { return Named<ui::FlexGrid>("fg"); }
 
-ui::FlexGrid& TableWindowDialogue::AddGrid(Bounds at, std::int32_t cols, bool visible) {
+CommandOutcome TableWindowDialogue::BuildCommand(const ControlValues& /*values*/, const WorksheetView& /*worksheet*/) const {
+  return {};  // the change goes to the table (CarryOut); no command goes to the server
+}
+
+void TableWindowDialogue::LayOutTable() {
+  table_.Engine().MakeTwoWayGrid(table_.Grid());
+  table_.AdjustWindowSizeToTable();
+}
+
+void RowGridDialogue::WireControls() {
+  auto& grid = Add<ui::FlexGrid>("fg");
+  grid.Move(gridAt_.left, gridAt_.top, gridAt_.width, gridAt_.height);
+  WatchGridMouse(grid, {[this](std::int32_t row, std::int32_t col) { ClickCell(row, col); },
+                        [this](std::int32_t from, std::int32_t to) { DragRow(from, to); }});
+  auto& explain = Named<ui::TextBox>("txtExplain");
+  explain.SetMultiLine(true);
+  explain.SetLocked(true);
+  cmdReset->SetVisible(false);
+}
+
+void RowGridDialogue::LayOutStandardButtons() {
+  Dialogue::LayOutStandardButtons();
+  cmdHelp->Move(cmdReset->Left(), cmdReset->Top());  // into the place of the Reset it lacks
+}
+
+ui::FlexGrid& ApplyingTableDialogue::AddGrid(Bounds at, std::int32_t cols, bool visible) {
   auto& grid = Add<ui::FlexGrid>("fg");
   grid.Move(at.left, at.top, at.width, at.height);
   grid::GridModel& model = grid.Model();
@@ -24,9 +51,9 @@ ui::FlexGrid& TableWindowDialogue::AddGrid(Bounds at, std::int32_t cols, bool vi
   return grid;
 }
 
-void TableWindowDialogue::ClearGridRows() const { Grid().Model().SetRows(Grid().Model().FixedRows()); }
+void ApplyingTableDialogue::ClearGridRows() const { Grid().Model().SetRows(Grid().Model().FixedRows()); }
 
-void TableWindowDialogue::AppendGridRow(std::initializer_list<std::string_view> cells, std::string_view data) const {
+void ApplyingTableDialogue::AppendGridRow(std::initializer_list<std::string_view> cells, std::string_view data) const {
   grid::GridModel& model = Grid().Model();
   const std::int32_t row = model.Rows();
   model.SetRows(row + 1);
@@ -35,17 +62,17 @@ void TableWindowDialogue::AppendGridRow(std::initializer_list<std::string_view> 
   model.SetRowData(row, data);
 }
 
-void TableWindowDialogue::CursorToFirstRow(std::int32_t col) const {
+void ApplyingTableDialogue::CursorToFirstRow(std::int32_t col) const {
   grid::GridModel& model = Grid().Model();
   if (model.Rows() > model.FixedRows()) model.Select(model.FixedRows(), col, model.FixedRows(), col);
 }
 
-bool TableWindowDialogue::FinishGridEdit() const {
+bool ApplyingTableDialogue::FinishGridEdit() const {
   ui::FlexGrid* grid = Find<ui::FlexGrid>("fg");
   return !grid || !grid->IsEditing() || grid->FinishEditing(true);
 }
 
-std::int32_t TableWindowDialogue::TableLength(std::string& problem, std::int32_t* secondLength) const {
+std::int32_t ApplyingTableDialogue::TableLength(std::string& problem, std::int32_t* secondLength) const {
   std::int32_t second = 0, number = 0;
   problem.clear();
   const std::int32_t length = Engine().GetLength(second, problem, number);
@@ -54,14 +81,14 @@ std::int32_t TableWindowDialogue::TableLength(std::string& problem, std::int32_t
   return length;
 }
 
-bool TableWindowDialogue::RebuildTable() {
+bool ApplyingTableDialogue::RebuildTable() {
   const bool made = Engine().MakeTwoWayGridWithData(Host().Grid());
   Host().SetCaption(Engine().Title);
   Host().AdjustWindowSizeToTable();
   return made;
 }
 
-void TableWindowDialogue::FillLists() {
+void ApplyingTableDialogue::FillLists() {
   savedAtOpening_ = SavedState();
   // OK applies (unless Apply just did), saves and closes; what follows a closing OK comes after.
   cmdOkay->OnClick = [this, ok = std::move(cmdOkay->OnClick)] {
@@ -69,7 +96,7 @@ void TableWindowDialogue::FillLists() {
     ok();
     if (!IsLoaded()) AfterOk(values);
   };
-  if (!host_.HasEngine()) {
+  if (!table_.HasEngine()) {
     // A table read from a file has no engine to change.
     cmdOkay->SetEnabled(false);
     cmdApply->SetEnabled(false);
@@ -78,19 +105,19 @@ void TableWindowDialogue::FillLists() {
   FillFromTable();
 }
 
-void TableWindowDialogue::AfterReset() {
-  const DialogueState* kept = host_.KeptDialogueState(Table().name);
+void ApplyingTableDialogue::AfterReset() {
+  const DialogueState* kept = table_.KeptDialogueState(Table().name);
   if (kept && !kept->worksheet.empty() && kept->worksheet == CurrentWorksheetName(Worksheet())) {
     std::vector<ui::Control*> controls;
     for (const std::string_view name : Table().kept)
       for (ui::Control* control : NamedControls(name)) controls.push_back(control);
     RestoreControlValues(kept->values, controls);
   }
-  if (host_.HasEngine()) AfterRestore();
+  if (table_.HasEngine()) AfterRestore();
 }
 
-void TableWindowDialogue::AfterLoad() {
-  if (!host_.HasEngine() || OnFailedTable() == FailedTable::kNotChecked) return;
+void ApplyingTableDialogue::AfterLoad() {
+  if (!table_.HasEngine() || OnFailedTable() == FailedTable::kNotChecked) return;
   std::string problem;
   if (TableLength(problem) >= 1) return;
   ShowBox(problem, BoxStyle::kInformation);
@@ -98,16 +125,12 @@ void TableWindowDialogue::AfterLoad() {
   if (OnFailedTable() == FailedTable::kCancelOnly) cmdApply->SetEnabled(false);
 }
 
-bool TableWindowDialogue::CarryOut() { return host_.HasEngine() && FinishGridEdit() && ApplyToTable(); }
+bool ApplyingTableDialogue::CarryOut() { return table_.HasEngine() && FinishGridEdit() && ApplyToTable(); }
 
-CommandOutcome TableWindowDialogue::BuildCommand(const ControlValues& /*values*/, const WorksheetView& /*worksheet*/) const {
-  return {};  // Apply and OK change the table; no command goes to the server
-}
-
-void TableWindowDialogue::Form_Unload(bool& /*cancel*/) {
+void ApplyingTableDialogue::Form_Unload(bool& /*cancel*/) {
   const DialogueState& saved = SavedState();
   if (saved.values == savedAtOpening_.values && saved.worksheet == savedAtOpening_.worksheet) return;
-  if (DialogueState* kept = host_.KeptDialogueState(Table().name)) *kept = saved;
+  if (DialogueState* kept = table_.KeptDialogueState(Table().name)) *kept = saved;
 }
 
 }  // namespace tolvar::dialogues::tables

@@ -1,9 +1,13 @@
 #pragma once
-// The frame of a dialogue of one table window (margins, missing data, scale, weights and
-// filter): Apply and OK change the window's table and send nothing to the server, Cancel closes.
-// Opening only reads the engine; nothing reaches it before Apply or OK, so Cancel leaves the
-// table as the last Apply left it. The values OK saves outlive the dialogue object (the window
-// makes one per opening) through the window's KeptDialogueState.
+// The bases of the dialogues of one table window. They send no command to the server: Apply and
+// OK change the window's engine and lay its table out again; the window keeps its own last
+// dialogue, so they stay out of the main window's list.
+// - ApplyingTableDialogue (margins, missing data, scale, weights and filter): Apply and OK change
+//   the table and Cancel closes. Opening only reads the engine; nothing reaches it before Apply
+//   or OK, so Cancel leaves the table as the last Apply left it. The values OK saves outlive the
+//   dialogue object (the window makes one per opening) through the window's KeptDialogueState.
+// - RowGridDialogue (factor lists, level order): the grid whose rows the user drags by their
+//   names and whose cells a click switches, an Apply button and no Reset.
 
 #include <cstdint>
 #include <initializer_list>
@@ -21,11 +25,27 @@ namespace tolvar::dialogues::tables {
 
 class TableWindowDialogue : public Dialogue {
  public:
-  TableWindowDialogue(const DialogueForm& form, DialogueServices& services, TableHost& host)
-      : Dialogue(form, services), host_(host) {}
-
   // The form's grid "fg" (for the forms that have one).
   ui::FlexGrid& Grid() const;
+
+ protected:
+  TableWindowDialogue(const DialogueForm& form, DialogueServices& services, TableHost& table)
+      : Dialogue(form, services), table_(table) {}
+
+  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
+  bool JoinsLastDialogues() const override { return false; }
+  TableHost& Host() const { return table_; }
+  tolvar::tables::TablesBackend& Engine() const { return table_.Engine(); }
+  // The engine's table laid out again in the window's grid, the window fitted to it.
+  void LayOutTable();
+
+  TableHost& table_;
+};
+
+class ApplyingTableDialogue : public TableWindowDialogue {
+ public:
+  ApplyingTableDialogue(const DialogueForm& form, DialogueServices& services, TableHost& host)
+      : TableWindowDialogue(form, services, host) {}
 
  protected:
   // What the form does with an engine: fill its controls at opening (before the saved values
@@ -39,9 +59,6 @@ class TableWindowDialogue : public Dialogue {
   // What a table that fails the engine's check at opening leaves usable, after its message.
   enum class FailedTable { kNotChecked, kApplyAndCancel, kCancelOnly };
   virtual FailedTable OnFailedTable() const { return FailedTable::kNotChecked; }
-
-  TableHost& Host() const { return host_; }
-  tolvar::tables::TablesBackend& Engine() const { return host_.Engine(); }
 
   // The grid "fg", made at `at` with `cols` columns and a header row, hidden or not.
   ui::FlexGrid& AddGrid(Bounds at, std::int32_t cols, bool visible);
@@ -63,15 +80,32 @@ class TableWindowDialogue : public Dialogue {
   void AfterLoad() final;
   bool CarryOut() final;
   bool HasApply() const final { return true; }
-  bool JoinsLastDialogues() const final { return false; }
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const final;
   void Form_Unload(bool& cancel) override;
 
  private:
   void FillLists() final;
 
-  TableHost& host_;
   DialogueState savedAtOpening_;
+};
+
+class RowGridDialogue : public TableWindowDialogue {
+ public:
+  // What the mouse does on the grid "fg" (grid rows and columns, the header being row 0): a
+  // click on a cell, and a row dragged by its name to another row.
+  virtual void ClickCell(std::int32_t row, std::int32_t col) = 0;
+  virtual void DragRow(std::int32_t from, std::int32_t to) = 0;
+
+ protected:
+  RowGridDialogue(const DialogueForm& form, DialogueServices& services, TableHost& table, Bounds gridAt)
+      : TableWindowDialogue(form, services, table), gridAt_(gridAt) {}
+
+  // The grid, and the form's "txtExplain" made a read-only box of several lines.
+  void WireControls() override;
+  void LayOutStandardButtons() override;
+  bool HasApply() const override { return true; }
+
+ private:
+  Bounds gridAt_;
 };
 
 }  // namespace tolvar::dialogues::tables

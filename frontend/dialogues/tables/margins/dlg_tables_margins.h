@@ -12,10 +12,10 @@
 
 namespace tolvar::dialogues::tables {
 
-class dlg_TablesMargins final : public TableWindowDialogue {
+class dlg_TablesMargins final : public ApplyingTableDialogue {
  public:
   static const DialogueForm kForm;
-  dlg_TablesMargins(DialogueServices& services, TableHost& table) : TableWindowDialogue(kForm, services, table) {}
+  dlg_TablesMargins(DialogueServices& services, TableHost& table) : ApplyingTableDialogue(kForm, services, table) {}
 
   // The detailed view's rows as the grid holds them.
   std::vector<MarginRow> GridRows() const;

@@ -10,10 +10,10 @@
 
 namespace tolvar::dialogues::tables {
 
-class dlg_TablesMissing final : public TableWindowDialogue {
+class dlg_TablesMissing final : public ApplyingTableDialogue {
  public:
   static const DialogueForm kForm;
-  dlg_TablesMissing(DialogueServices& services, TableHost& table) : TableWindowDialogue(kForm, services, table) {}
+  dlg_TablesMissing(DialogueServices& services, TableHost& table) : ApplyingTableDialogue(kForm, services, table) {}
 
  protected:
   void WireControls() override;

@@ -12,10 +12,10 @@
 
 namespace tolvar::dialogues::tables {
 
-class dlg_TablesScale final : public TableWindowDialogue {
+class dlg_TablesScale final : public ApplyingTableDialogue {
  public:
   static const DialogueForm kForm;
-  dlg_TablesScale(DialogueServices& services, TableHost& table) : TableWindowDialogue(kForm, services, table) {}
+  dlg_TablesScale(DialogueServices& services, TableHost& table) : ApplyingTableDialogue(kForm, services, table) {}
 
   // The grid's rows as the user left them.
   std::vector<ScaleRow> GridRows() const;

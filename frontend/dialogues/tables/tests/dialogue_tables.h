@@ -29,16 +29,27 @@ inline ControlValues Changed(ControlValues values, const std::map<std::string, s
   return values;
 }
 
+// Column `col` of a dialogue grid's rows below its header.
+inline std::vector<std::string> GridColumn(const grid::GridModel& g, std::int32_t col) {
+  std::vector<std::string> texts;
+  for (std::int32_t r = 1; r < g.Rows(); ++r) texts.push_back(g.TextMatrix(r, col));
+  return texts;
+}
+
 // Sex (X1) x Site (X2) with the given statistics of Yield (X3), laid out with one column factor.
+inline void LayOutSmallTable(tolvar::tables::testing::SmallTable& t, const std::vector<std::int32_t>& codes,
+                             bool margins = true, const char* factors = "X1 X2") {
+  tolvar::tables::TablesBackend& e = *t;
+  e.AddFactors(factors);
+  for (const std::int32_t code : codes) e.AddStatistics("X3", code, "", -1, 0, false);
+  e.NumColFac = 1;
+  e.bMargins = margins;
+  EXPECT_TRUE(e.FillTwoWayGrid(t.fg));
+}
 struct LaidOutTable {
   tolvar::tables::testing::SmallTable t;
   explicit LaidOutTable(const std::vector<std::int32_t>& codes, bool margins = true, const char* factors = "X1 X2") {
-    tolvar::tables::TablesBackend& e = *t;
-    e.AddFactors(factors);
-    for (const std::int32_t code : codes) e.AddStatistics("X3", code, "", -1, 0, false);
-    e.NumColFac = 1;
-    e.bMargins = margins;
-    EXPECT_TRUE(e.FillTwoWayGrid(t.fg));
+    LayOutSmallTable(t, codes, margins, factors);
   }
   tolvar::tables::TablesBackend& Engine() { return *t; }
 };
@@ -52,11 +63,30 @@ struct StandInWindow : TableHost {
   bool HasEngine() const override { return true; }
   tolvar::tables::TablesBackend& Engine() override { return *table; }
   grid::GridModel& Grid() override { return table.fg; }
+  // The text of the body cell at the levels as the window shows it: "<none>" when the table
+  // has no such cell, "<hidden>" when its row or column is hidden.
+  std::string Shown(const tolvar::tables::KeyValueList& levels) {
+    std::int32_t r = 0, c = 0;
+    if (!table->FindCell(table.fg, levels, r, c)) return "<none>";
+    return table.fg.RowHidden(r) || table.fg.ColHidden(c) ? "<hidden>" : table.fg.TextMatrix(r, c);
+  }
   void SetCaption(const std::string& text) override { caption = text; }
   void AdjustWindowSizeToTable() override { ++resized; }
   void ShowTable() override { shown = true; }
-  void SortSeriesByFactor(const std::string&, const std::vector<std::pair<std::string, std::string>>&, int) override {}
   void RestartTableNumbers() override { table.counter = {}; }
+  // Each level sort asked for: the factor, the levels the others are read at, the sort type.
+  struct SortCall {
+    std::string factor;
+    std::vector<std::pair<std::string, std::string>> levels;
+    int sortType = 0;
+  };
+  std::vector<SortCall> sorts;
+  bool cancelled = false;
+  void SetCancelled(bool value) override { cancelled = value; }
+  void SortSeriesByFactor(const std::string& factor, const std::vector<std::pair<std::string, std::string>>& levels,
+                          int sortType) override {
+    sorts.push_back({factor, levels, sortType});
+  }
 };
 
 // The maker of such windows, keeping every window made and counting the dropped ones. With

@@ -154,8 +154,10 @@ TEST(Scale, RefusalsNameTheirEntry) {
       const ScaleChange change = ScalingChange(c.values, c.rows, 2);
       EXPECT_EQ(change.refusal, c.refusal);
       EXPECT_EQ(change.refusedRow, c.row);
-      if (change.Refused()) EXPECT_EQ(change.refusedScale, c.scale);
-      if (change.Refused()) EXPECT_TRUE(change.settings.empty());
+      if (change.Refused()) {
+        EXPECT_EQ(change.refusedScale, c.scale);
+        EXPECT_TRUE(change.settings.empty());
+      }
     }
   });
   EXPECT_EQ(ScalingChange(individual, {{"A", "", "", 0}}, 2).settings, (std::vector<ScaleSetting>{{0, 1, 0.0}}));

@@ -14,10 +14,10 @@
 
 namespace tolvar::dialogues::tables {
 
-class dlg_TablesWeights final : public TableWindowDialogue {
+class dlg_TablesWeights final : public ApplyingTableDialogue {
  public:
   static const DialogueForm kForm;
-  dlg_TablesWeights(DialogueServices& services, TableHost& table) : TableWindowDialogue(kForm, services, table) {}
+  dlg_TablesWeights(DialogueServices& services, TableHost& table) : ApplyingTableDialogue(kForm, services, table) {}
 
   // The grid's rows as the user left them.
   std::vector<WeightRow> GridRows() const;

@@ -1,0 +1,42 @@
+#pragma once
+// The grids of the table dialogues. The mouse on the grids whose rows the user rearranges
+// (factor lists, level order): a press and a release on the same cell is a click on that cell;
+// a press on a row's name (the fixed first column) released over another row drags that row
+// there. The dialogue decides in its handlers whether a click changes a cell or a drag moves a
+// row. And columns sized to their texts with room to spare.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace tolvar::ui {
+class FlexGrid;
+}
+namespace tolvar::grid {
+class GridModel;
+}
+
+namespace tolvar::dialogues::tables {
+
+struct GridMouseHandlers {
+  std::function<void(std::int32_t row, std::int32_t col)> click;
+  std::function<void(std::int32_t from, std::int32_t to)> drag;
+};
+
+// Watches the mouse on the grid's cells for as long as the grid exists.
+void WatchGridMouse(ui::FlexGrid& grid, GridMouseHandlers handlers);
+
+// Columns col1..col2 sized to their texts, each with room to spare for the font the view draws.
+void FitColumns(grid::GridModel& grid, std::int32_t col1, std::int32_t col2);
+
+// `items` with the item at `from` moved to position `to` (the others close up behind it);
+// unchanged when either is out of range.
+template <class T>
+void MoveItem(std::vector<T>& items, std::size_t from, std::size_t to) {
+  if (from >= items.size() || to >= items.size() || from == to) return;
+  T moved = std::move(items[from]);
+  items.erase(items.begin() + static_cast<std::ptrdiff_t>(from));
+  items.insert(items.begin() + static_cast<std::ptrdiff_t>(to), std::move(moved));
+}
+
+}  // namespace tolvar::dialogues::tables
