@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHelpEvent>
+#include <QStyle>
 #include <QToolTip>
 #include <QWidget>
 
@@ -259,7 +260,12 @@ void frmTable::AdjustWindowSizeToTable() {
   frame.mainHeight = area ? ui::PixelsToTwips(area->height()) : 0;
   if (frame.mainWidth <= 0 || frame.mainHeight <= 0) return;
   config::WindowGeometry copy = list_.Geometry();
-  const TableWindowSpan span = SpanForTable(*model_, frame);
+  TableWindowSpan span = SpanForTable(*model_, frame);
+  if (span.width >= 10000 && grid_) {
+    // A table wider than the main window scrolls across: its last row stays above the scroll bar.
+    frame.outerHeight += ui::PixelsToTwips(grid_->View().style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    span = SpanForTable(*model_, frame);
+  }
   copy.width = span.width;
   copy.height = span.height;
   c.place(*this, copy, windowIndex_);
