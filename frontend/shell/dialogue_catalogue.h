@@ -4,9 +4,14 @@
 // a dialogue of the menus that no area lists is "not available yet" (not_available_yet.h).
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "frontend/dialogues/support/frame/catalogue.h"
+
+namespace tolvar::dialogues::tables {
+struct TableDialogueEntry;
+}
 
 namespace tolvar::shell {
 
@@ -19,5 +24,9 @@ std::vector<std::span<const dialogues::CatalogueEntry>> DialogueAreas();
 // Registers every dialogue of every area; each is made on its first use, once start-up has made
 // the services.
 void RegisterProgramDialogues(DialogueRegistry& registry, frmMain& main);
+
+// The name under which a dialogue that makes tables opens from the main menu: the dialogue the
+// menu map gives its menu item, or its form's name when the map has no such item.
+std::string_view TableDialogueName(const dialogues::tables::TableDialogueEntry& entry);
 
 }  // namespace tolvar::shell

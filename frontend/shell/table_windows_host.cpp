@@ -1,10 +1,13 @@
 #include "frontend/shell/table_windows_host.h"
 
+#include <stdexcept>
+
 #include "frontend/core/link/server_link.h"
 #include "frontend/shell/frm_main.h"
 #include "frontend/shell/frm_output.h"
 #include "frontend/shell/window_placement.h"
 #include "platform/ui/clipboard.h"
+#include "platform/ui/help.h"
 #include "platform/ui/prompts.h"
 
 namespace tolvar::shell {
@@ -67,10 +70,39 @@ ProgramTableWindows::ProgramTableWindows(frmMain& main)
   };
   context.added = [&main](const std::string& key, ui::ChildForm& window) { main.Families().tableWindows.Add(key, window); };
   context.removed = [&main](const std::string& key) { main.Families().tableWindows.Remove(key); };
+  context.showDialogue = [&main](tables::window::frmTable& window, std::string_view name) {
+    return ShowWindowDialogue(main, window, name, dialogues::tables::TableDialogues());
+  };
   list_ = std::make_unique<tables::window::TableWindowList>(std::move(context));
 }
 
 ProgramTableWindows::~ProgramTableWindows() = default;
+
+dialogues::tables::TableHost& ProgramTableWindows::NewTableWindow() {
+  tables::window::frmTable& window = list_->NewWindow();
+  window.WithBackend = true;
+  window.Backend = list_->NewEngine();
+  return window;
+}
+
+void ProgramTableWindows::DropTableWindow(dialogues::tables::TableHost& window) {
+  auto* table = dynamic_cast<tables::window::frmTable*>(&window);
+  if (!table) throw std::logic_error("only a window of this program's table windows can be dropped");
+  list_->DropWindow(*table);
+}
+
+bool ShowWindowDialogue(frmMain& main, tables::window::frmTable& window, std::string_view name,
+                        std::span<const dialogues::tables::TableDialogueEntry> catalogue) {
+  for (const dialogues::tables::TableDialogueEntry& entry : catalogue) {
+    if (entry.form != name || !entry.changeTable) continue;
+    // Each opening makes the dialogue for this window; the window keeps it until it closes.
+    std::unique_ptr<ui::Form> dialogue = entry.changeTable(main.DialogueServicesFor(), window);
+    dialogue->AttachHelp(&main.HelpService());
+    window.ShowOwnDialogue(std::move(dialogue), true);
+    return true;
+  }
+  return false;
+}
 
 // The main window's menu items of the table windows.
 bool frmMain::RunTableMenu(const std::string& name, int /*index*/) {

@@ -3,10 +3,14 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHelpEvent>
+#include <QStyle>
 #include <QToolTip>
 #include <QWidget>
 
+#include <algorithm>
 #include <exception>
+#include <stdexcept>
+#include <utility>
 
 #include "frontend/tables/window/format/format_dialogues.h"
 #include "frontend/tables/window/model/table_file.h"
@@ -224,6 +228,9 @@ void frmTable::Form_Resize() {
 }
 
 void frmTable::Form_Unload(bool& /*cancel*/) {
+  // A dialogue of this window still open goes with it.
+  for (const std::unique_ptr<ui::Form>& dialogue : ownDialogues_)
+    if (dialogue->IsLoaded()) dialogue->Unload();
   EnableToolbarButtons(true, true);
   list_.Unregister(*this);
   if (grid_) grid_->View().viewport()->removeEventFilter(tooltipFilter_.get());
@@ -253,7 +260,12 @@ void frmTable::AdjustWindowSizeToTable() {
   frame.mainHeight = area ? ui::PixelsToTwips(area->height()) : 0;
   if (frame.mainWidth <= 0 || frame.mainHeight <= 0) return;
   config::WindowGeometry copy = list_.Geometry();
-  const TableWindowSpan span = SpanForTable(*model_, frame);
+  TableWindowSpan span = SpanForTable(*model_, frame);
+  if (span.width >= 10000 && grid_) {
+    // A table wider than the main window scrolls across: its last row stays above the scroll bar.
+    frame.outerHeight += ui::PixelsToTwips(grid_->View().style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    span = SpanForTable(*model_, frame);
+  }
   copy.width = span.width;
   copy.height = span.height;
   c.place(*this, copy, windowIndex_);
@@ -373,6 +385,22 @@ void frmTable::ShowTableDialogue(ui::Form& dialogue, bool modal) {
   }
 }
 
+ui::Form& frmTable::ShowOwnDialogue(std::unique_ptr<ui::Form> dialogue, bool modal) {
+  const auto same = std::find_if(ownDialogues_.begin(), ownDialogues_.end(),
+                                 [&](const std::unique_ptr<ui::Form>& kept) { return kept->Name() == dialogue->Name(); });
+  std::unique_ptr<ui::Form> replaced;  // goes once LastDialog names the new one
+  ui::Form* shown = nullptr;
+  if (same == ownDialogues_.end()) {
+    ownDialogues_.push_back(std::move(dialogue));
+    shown = ownDialogues_.back().get();
+  } else {
+    if (!(*same)->IsLoaded()) replaced = std::exchange(*same, std::move(dialogue));
+    shown = same->get();
+  }
+  ShowTableDialogue(*shown, modal);
+  return *shown;
+}
+
 void frmTable::MenuDialogue(std::string_view name, bool gate) {
   if (gate && WithBackend && !CheckTableValid()) return;
   if (name == "dlg_TableFormatGrid") {
@@ -413,6 +441,17 @@ void frmTable::mnuDataRebuild_Click() {
   } else {
     Report(message);
   }
+}
+
+TablesBackend& frmTable::Engine() {
+  if (!Backend) throw std::logic_error("a table window read from a file has no table engine");
+  return *Backend;
+}
+
+void frmTable::SortSeriesByFactor(const std::string& factor,
+                                  const std::vector<std::pair<std::string, std::string>>& levels, int sortType) {
+  KeyValueList indecies = levels;
+  SortSeriesByFactor(factor, indecies, sortType);
 }
 
 bool frmTable::SortSeriesByFactor(const std::string& factorVar, KeyValueList& indecies, std::int32_t sortType) {

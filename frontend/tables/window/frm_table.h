@@ -8,13 +8,19 @@
 // Creating one (every creator keeps this order): TableWindowList::NewWindow, set WithBackend
 // and Backend, use fg() (the first use loads the window), let the engine lay the table out,
 // set the caption, AdjustWindowSizeToTable, Show.
+//
+// The window is the TableHost of the table dialogues: the dialogues of its menus are made for it
+// (TableWindowContext::showDialogue) and kept by it (ShowOwnDialogue) until it closes.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "frontend/dialogues/tables/common/table_host.h"
 #include "frontend/tables/engine/tables_backend.h"
 #include "frontend/tables/window/model/table_data.h"
 #include "frontend/tables/window/model/value_tips.h"
@@ -33,7 +39,7 @@ inline constexpr std::string_view kSaveFilter =
 inline constexpr std::string_view kLoadFilter = "Tolvar table format (*.ttb)|*.ttb";
 inline constexpr std::int64_t kTableHelpContext = 8846566;
 
-class frmTable final : public ui::ChildForm {
+class frmTable final : public ui::ChildForm, public dialogues::tables::TableHost {
  public:
   explicit frmTable(TableWindowList& list);
   ~frmTable() override;
@@ -67,7 +73,18 @@ class frmTable final : public ui::ChildForm {
                           const KeyValueList& indecies, const std::string& seriesTitle, bool noCluster);
   void mnuHelpContents_Click();
   void ResetSize();
-  void AdjustWindowSizeToTable();
+  void AdjustWindowSizeToTable() override;
+
+  // ---- what the table dialogues know of the window (TableHost) ----
+  bool HasEngine() const override { return WithBackend && Backend; }
+  // The window's Backend; std::logic_error for a window without one.
+  TablesBackend& Engine() override;
+  grid::GridModel& Grid() override { return fg(); }
+  void SetCaption(const std::string& caption) override { ChildForm::SetCaption(caption); }
+  // Shown as a document window of the main window.
+  void ShowTable() override { Show(); }
+  void SortSeriesByFactor(const std::string& factor, const std::vector<std::pair<std::string, std::string>>& levels,
+                          int sortType) override;
 
   // File > Save (the window's FileName) and Save As (""): asks for a name when there is none;
   // true when the table was written. Every failure is reported; a failed write keeps FileName.
@@ -84,6 +101,10 @@ class frmTable final : public ui::ChildForm {
   bool CheckTableValid();
   // Records the dialogue as LastDialog and shows it; the toolbar's "EditLastDlg" is enabled after.
   void ShowTableDialogue(ui::Form& dialogue, bool modal = true);
+  // A dialogue made for this window: kept (the earlier one of its name replaced, unless that one
+  // is still open, which is shown again instead) and shown with ShowTableDialogue. The window
+  // unloads its dialogues when it unloads and they go with it: none outlives its window.
+  ui::Form& ShowOwnDialogue(std::unique_ptr<ui::Form> dialogue, bool modal = true);
 
   // The tooltip of the cell under the pointer (row, col; -1 for none), as the grid's tooltip
   // update finds it; the text the grid shows.
@@ -131,6 +152,7 @@ class frmTable final : public ui::ChildForm {
   bool sizePending_ = false;
   class TooltipFilter;
   std::unique_ptr<TooltipFilter> tooltipFilter_;
+  std::vector<std::unique_ptr<ui::Form>> ownDialogues_;
 };
 
 }  // namespace tolvar::tables::window

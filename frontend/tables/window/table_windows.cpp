@@ -1,6 +1,7 @@
 #include "frontend/tables/window/table_windows.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "frontend/tables/window/format/format_dialogues.h"
 #include "frontend/tables/window/model/table_file.h"
@@ -43,6 +44,12 @@ frmTable& TableWindowList::NewWindow() {
 
 std::shared_ptr<TablesBackend> TableWindowList::NewEngine() {
   return std::make_shared<TablesBackend>(context_.worksheet, context_.services, context_.tableCounter, context_.settings());
+}
+
+void TableWindowList::DropWindow(frmTable& window) {
+  if (window.IsShown()) throw std::logic_error("a table window that is shown is closed, not dropped");
+  if (window.IsLoaded()) window.Unload();
+  std::erase_if(windows_, [&](const std::unique_ptr<frmTable>& w) { return w.get() == &window; });
 }
 
 std::pair<std::string, std::int32_t> TableWindowList::Register(frmTable& window) {

@@ -57,8 +57,9 @@ struct TableWindowContext {
   // Told when a window loads and unloads (the main window's family of table windows).
   std::function<void(const std::string& key, ui::ChildForm&)> added;
   std::function<void(const std::string& key)> removed;
-  // The dialogues the table window's menus open, by name ("dlg_TableFormatGrid" ...); false when
-  // the program has none of that name yet (the window then says so).
+  // The dialogues the table window's menus open, by name ("dlg_TablesMargins" ...): made for that
+  // window and shown with its ShowOwnDialogue; false when the program has none of that name yet
+  // (the window then says so).
   std::function<bool(frmTable&, std::string_view dialogue)> showDialogue;
 };
 
@@ -75,6 +76,10 @@ class TableWindowList final : public link::TableWindows {
   frmTable& NewWindow();
   // A new engine over the current worksheet.
   std::shared_ptr<TablesBackend> NewEngine();
+  // A window that was never shown goes again: unloaded when its grid was used (its key leaves
+  // the family; the counter only grows, so the key is never given again) and destroyed.
+  // std::logic_error for a shown window, which the user closes instead.
+  void DropWindow(frmTable& window);
   // The server's TAB message: a window whose new engine builds itself from the description;
   // false (and no window) when the table cannot be built.
   bool ShowTable(const TableStructure& structure) override;
