@@ -73,6 +73,11 @@ ProgramTableWindows::ProgramTableWindows(frmMain& main)
   context.showDialogue = [&main](tables::window::frmTable& window, std::string_view name) {
     return ShowWindowDialogue(main, window, name, dialogues::tables::TableDialogues());
   };
+  context.keptDialogueState = [this](std::string_view form) -> dialogues::DialogueState* {
+    auto found = keptStates_.find(form);
+    if (found == keptStates_.end()) found = keptStates_.emplace(std::string(form), dialogues::DialogueState{}).first;
+    return &found->second;
+  };
   list_ = std::make_unique<tables::window::TableWindowList>(std::move(context));
 }
 

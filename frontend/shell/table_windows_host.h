@@ -6,10 +6,13 @@
 // the table dialogues of the windows' menus (the tables catalogue). It is the maker of the hidden
 // table windows that the Statistics > Tables dialogues fill.
 
+#include <map>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
+#include "frontend/dialogues/support/model/control_values.h"
 #include "frontend/dialogues/tables/catalogue.h"
 #include "frontend/dialogues/tables/common/table_host.h"
 #include "frontend/tables/engine/tables_backend.h"
@@ -37,6 +40,9 @@ class ProgramTableWindows final : public dialogues::tables::TableWindowMaker {
   std::unique_ptr<CurrentColumns> columns_;
   std::unique_ptr<Services> services_;
   tables::TableCounter counter_;
+  // The kept values of the table windows' dialogues, by form name, for the whole run (before
+  // the list, whose windows' dialogues write them as they close).
+  std::map<std::string, dialogues::DialogueState, std::less<>> keptStates_;
   std::unique_ptr<tables::window::TableWindowList> list_;
 };
 

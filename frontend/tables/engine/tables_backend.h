@@ -51,6 +51,8 @@ class TableCounter {
  public:
   std::int32_t Next() { return ++count_; }
   std::int32_t Current() const { return count_; }
+  // The next table is table 1 again.
+  void Restart() { count_ = 0; }
 
  private:
   std::int32_t count_ = 0;

@@ -294,6 +294,13 @@ void frmTable::ResetSize() {
 
 // ---- files, copy and print ----
 
+void frmTable::RestartTableNumbers() { list_.Context().tableCounter.Restart(); }
+
+dialogues::DialogueState* frmTable::KeptDialogueState(std::string_view form) {
+  const auto& kept = list_.Context().keptDialogueState;
+  return kept ? kept(form) : nullptr;
+}
+
 void frmTable::mnuFileSave_Click() { SaveTable(FileName); }
 
 bool frmTable::SaveTable(const std::string& name) {

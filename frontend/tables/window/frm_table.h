@@ -85,6 +85,9 @@ class frmTable final : public ui::ChildForm, public dialogues::tables::TableHost
   void ShowTable() override { Show(); }
   void SortSeriesByFactor(const std::string& factor, const std::vector<std::pair<std::string, std::string>>& levels,
                           int sortType) override;
+  void RestartTableNumbers() override;
+  dialogues::DialogueState* KeptDialogueState(std::string_view form) override;
+  void SetCancelled(bool cancelled) override { Cancelled = cancelled; }
 
   // File > Save (the window's FileName) and Save As (""): asks for a name when there is none;
   // true when the table was written. Every failure is reported; a failed write keeps FileName.

@@ -61,6 +61,9 @@ struct TableWindowContext {
   // window and shown with its ShowOwnDialogue; false when the program has none of that name yet
   // (the window then says so).
   std::function<bool(frmTable&, std::string_view dialogue)> showDialogue;
+  // The values a window's dialogue keeps from one opening to the next, one store per form name
+  // for the whole run (TableHost::KeptDialogueState); without one nothing is kept.
+  std::function<dialogues::DialogueState*(std::string_view form)> keptDialogueState;
 };
 
 class TableWindowList final : public link::TableWindows {
