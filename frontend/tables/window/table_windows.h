@@ -17,6 +17,8 @@
 #include "frontend/tables/window/frm_table.h"
 #include "platform/ui/prompts.h"
 
+class QImage;
+
 namespace tolvar::ui {
 class Clipboard;
 class Help;
@@ -27,6 +29,8 @@ class PrintService;
 
 namespace tolvar::tables::window {
 
+class dlg_TableFormatCell;
+class dlg_TableFormatCellNoBackend;
 class dlg_TableFormatData;
 class dlg_TableFormatGrid;
 
@@ -60,6 +64,9 @@ struct TableWindowContext {
   // The dialogues the table window's menus open, by name ("dlg_TableFormatGrid" ...); false when
   // the program has none of that name yet (the window then says so).
   std::function<bool(frmTable&, std::string_view dialogue)> showDialogue;
+  // Edit > Copy's picture of the table, put on the clipboard together with the copied text
+  // (the desktop's clipboard holds one set of formats). Without one only the text is copied.
+  std::function<void(const QImage& picture, std::string_view text)> copyPicture;
 };
 
 class TableWindowList final : public link::TableWindows {
@@ -102,6 +109,8 @@ class TableWindowList final : public link::TableWindows {
   // The Format menu's dialogues, one each for the whole run (made at the first use).
   dlg_TableFormatGrid& FormatGridDialogue();
   dlg_TableFormatData& FormatDataDialogue();
+  dlg_TableFormatCell& FormatCellDialogue();
+  dlg_TableFormatCellNoBackend& FormatCellNoBackendDialogue();
 
  private:
   void Purge();
@@ -113,6 +122,8 @@ class TableWindowList final : public link::TableWindows {
   std::vector<frmTable*> loaded_;
   std::unique_ptr<dlg_TableFormatGrid> formatGrid_;
   std::unique_ptr<dlg_TableFormatData> formatData_;
+  std::unique_ptr<dlg_TableFormatCell> formatCell_;
+  std::unique_ptr<dlg_TableFormatCellNoBackend> formatCellNoBackend_;
 };
 
 }  // namespace tolvar::tables::window

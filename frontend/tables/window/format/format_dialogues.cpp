@@ -50,10 +50,10 @@ void dlg_TableFormatGrid::CreateControls() {
   lblFontSize.SetCaption("Font size");
   lblFontSize.Move(660, 3120, 900, 255);
   txtFontSize = &Add<ui::TextBox>("txtFontSize");
-  txtFontSize->Move(1620, 3090, 600, 315);
+  txtFontSize->Move(1620, 3090, 960, 315);
   txtFontSize->SetText("10");
   UpDown8 = &Add<ui::UpDown>("UpDown8");
-  UpDown8->Move(2220, 3090, 255, 315);
+  UpDown8->Move(2580, 3090, 255, 315);
   UpDown8->SetMin(1);
   UpDown8->SetMax(72);
   UpDown8->SetBuddy(txtFontSize);
