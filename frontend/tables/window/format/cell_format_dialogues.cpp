@@ -33,25 +33,15 @@ std::optional<double> StoredNumber(const std::string& value) { return conv::Pars
 void dlg_TableFormatCell::CreateOwnControls() {
   Move(0, 0, kNarrowCellFormatWidth, kDialogueHeight);
   CreatePanel({"Overall", "Margins", "Factor level", "Headings"}, 2040);
-  cboFactor = &Add<ui::ComboBox>("cboFactor", ui::kNoIndex, fraApply);
-  cboFactor->SetStyle(ui::ComboStyle::DropDownList);
-  cboFactor->Move(1620, 630, 1500, 315);
-  CboLevel = &Add<ui::ComboBox>("CboLevel", ui::kNoIndex, fraApply);
-  CboLevel->SetStyle(ui::ComboStyle::DropDownList);
-  CboLevel->Move(1620, 990, 1500, 315);
-  chkConditionalFormat = &Add<ui::CheckBox>("chkConditionalFormat", ui::kNoIndex, fraApply);
-  chkConditionalFormat->SetCaption("Conditional formatting");
-  chkConditionalFormat->Move(120, 1620, 2900, 285);
+  cboFactor = &AddDropDownList("cboFactor", fraApply, {1620, 630, 1500, 315});
+  CboLevel = &AddDropDownList("CboLevel", fraApply, {1620, 990, 1500, 315});
+  chkConditionalFormat = &AddCheckBox("chkConditionalFormat", "Conditional formatting", fraApply, {120, 1620, 2900, 285});
 
-  fraPriority = &Add<ui::Frame>("fraPriority");
-  fraPriority->Move(3480, 3600, 1260, 900);
-  auto& lblPriority = Add<ui::Label>("lblPriority", ui::kNoIndex, fraPriority);
-  lblPriority.SetCaption("Priority");
-  lblPriority.Move(120, 150, 1000, 255);
-  TxtPriority = &Add<ui::TextBox>("TxtPriority", ui::kNoIndex, fraPriority);
-  TxtPriority->Move(120, 450, 780, 315);
-  TxtPriority->SetText("0");
-  TxtPriority->SetToolTipText("Higher values take priority when the order of applying a format is important");
+  fraPriority = &AddFrame("fraPriority", "", nullptr, {3480, 3600, 1260, 900});
+  AddLabel("lblPriority", "Priority", fraPriority, {120, 150, 1000, 255});
+  TxtPriority = &AddTextBox("TxtPriority", "0",
+                            "Higher values take priority when the order of applying a format is important", fraPriority,
+                            {120, 450, 780, 315});
   updPriority = &Add<ui::UpDown>("updPriority", ui::kNoIndex, fraPriority);
   updPriority->Move(900, 450, 255, 315);
   updPriority->SetMin(0);
@@ -59,34 +49,18 @@ void dlg_TableFormatCell::CreateOwnControls() {
   updPriority->SetIncrement(1);
   updPriority->SetBuddy(TxtPriority);
 
-  fraCondition = &Add<ui::Frame>("fraCondition");
-  fraCondition->Move(4920, 120, 1920, 3960);
+  fraCondition = &AddFrame("fraCondition", "", nullptr, {4920, 120, 1920, 3960});
   fraCondition->SetVisible(false);
-  auto& lblCondition = Add<ui::Label>("lblCondition", ui::kNoIndex, fraCondition);
-  lblCondition.SetCaption("Current conditions");
-  lblCondition.Move(120, 180, 1680, 255);
-  cboCondition = &Add<ui::ComboBox>("cboCondition", ui::kNoIndex, fraCondition);
-  cboCondition->SetStyle(ui::ComboStyle::DropDownList);
-  cboCondition->Move(120, 480, 1680, 315);
-  auto& lblOperation = Add<ui::Label>("lblOperation", ui::kNoIndex, fraCondition);
-  lblOperation.SetCaption("Operation");
-  lblOperation.Move(120, 960, 1680, 255);
-  CboOperation = &Add<ui::ComboBox>("CboOperation", ui::kNoIndex, fraCondition);
-  CboOperation->SetStyle(ui::ComboStyle::DropDownList);
-  CboOperation->Move(120, 1260, 1680, 315);
+  AddLabel("lblCondition", "Current conditions", fraCondition, {120, 180, 1680, 255});
+  cboCondition = &AddDropDownList("cboCondition", fraCondition, {120, 480, 1680, 315});
+  AddLabel("lblOperation", "Operation", fraCondition, {120, 960, 1680, 255});
+  CboOperation = &AddDropDownList("CboOperation", fraCondition, {120, 1260, 1680, 315});
   for (const char* operation : kConditionOperations) CboOperation->AddItem(operation);
-  auto& lblValues = Add<ui::Label>("lblValues", ui::kNoIndex, fraCondition);
-  lblValues.SetCaption("Value(s)");
-  lblValues.Move(120, 1740, 1680, 255);
-  TxtValues = &Add<ui::TextBox>("TxtValues", ui::kNoIndex, fraCondition);
-  TxtValues->Move(120, 2040, 1680, 315);
-  ChkInverseOperation = &Add<ui::CheckBox>("ChkInverseOperation", ui::kNoIndex, fraCondition);
-  ChkInverseOperation->SetCaption("Not");
+  AddLabel("lblValues", "Value(s)", fraCondition, {120, 1740, 1680, 255});
+  TxtValues = &AddTextBox("TxtValues", "", "", fraCondition, {120, 2040, 1680, 315});
+  ChkInverseOperation = &AddCheckBox("ChkInverseOperation", "Not", fraCondition, {120, 2520, 1680, 285});
   ChkInverseOperation->SetToolTipText("Reverses the operation if checked. For example = becomes (not equal)");
-  ChkInverseOperation->Move(120, 2520, 1680, 285);
-  CmdRemoveCondition = &Add<ui::CommandButton>("CmdRemoveCondition", ui::kNoIndex, fraCondition);
-  CmdRemoveCondition->SetCaption("Remove Condition");
-  CmdRemoveCondition->Move(120, 3000, 1680, 375);
+  CmdRemoveCondition = &AddButton("CmdRemoveCondition", "Remove Condition", fraCondition, {120, 3000, 1680, 375});
 
   cboFactor->OnClick = [this] { FillLevelList(); };
   CboLevel->OnClick = [this] { CboLevel_Click(); };

@@ -45,99 +45,98 @@ void CellFormatDialogue::CreateControls() {
   CreateOwnControls();
 }
 
+ui::Label& CellFormatDialogue::AddLabel(std::string name, std::string_view caption, ui::Container* in, Place at) {
+  auto& label = Add<ui::Label>(std::move(name), ui::kNoIndex, in);
+  label.SetCaption(caption);
+  label.Move(at.left, at.top, at.width, at.height);
+  return label;
+}
+
+ui::CommandButton& CellFormatDialogue::AddButton(std::string name, std::string_view caption, ui::Container* in, Place at) {
+  auto& button = Add<ui::CommandButton>(std::move(name), ui::kNoIndex, in);
+  button.SetCaption(caption);
+  button.Move(at.left, at.top, at.width, at.height);
+  return button;
+}
+
+ui::CheckBox& CellFormatDialogue::AddCheckBox(std::string name, std::string_view caption, ui::Container* in, Place at) {
+  auto& box = Add<ui::CheckBox>(std::move(name), ui::kNoIndex, in);
+  box.SetCaption(caption);
+  box.Move(at.left, at.top, at.width, at.height);
+  return box;
+}
+
+ui::ComboBox& CellFormatDialogue::AddDropDownList(std::string name, ui::Container* in, Place at) {
+  auto& list = Add<ui::ComboBox>(std::move(name), ui::kNoIndex, in);
+  list.SetStyle(ui::ComboStyle::DropDownList);
+  list.Move(at.left, at.top, at.width, at.height);
+  return list;
+}
+
+ui::TextBox& CellFormatDialogue::AddTextBox(std::string name, std::string_view text, std::string_view tip,
+                                            ui::Container* in, Place at) {
+  auto& box = Add<ui::TextBox>(std::move(name), ui::kNoIndex, in);
+  box.SetText(text);
+  if (!tip.empty()) box.SetToolTipText(tip);
+  box.Move(at.left, at.top, at.width, at.height);
+  return box;
+}
+
+ui::Frame& CellFormatDialogue::AddFrame(std::string name, std::string_view caption, ui::Container* in, Place at) {
+  auto& frame = Add<ui::Frame>(std::move(name), ui::kNoIndex, in);
+  frame.SetCaption(caption);
+  frame.Move(at.left, at.top, at.width, at.height);
+  return frame;
+}
+
 void CellFormatDialogue::CreatePanel(std::initializer_list<const char*> regions, int applyHeight) {
-  fraFormat = &Add<ui::Frame>("fraFormat");
-  fraFormat->SetCaption("Cell formatting");
-  fraFormat->Move(120, 120, 3240, 3960);
-  const auto check = [&](ui::CheckBox*& box, const char* name, const char* caption, int left, int top, ui::Container* in) {
-    box = &Add<ui::CheckBox>(name, ui::kNoIndex, in);
-    box->SetCaption(caption);
-    box->Move(left, top, 1440, 285);
-  };
-  check(chkBold, "chkBold", "Bold", 120, 300, fraFormat);
-  check(chkItalic, "chkItalic", "Italic", 1680, 300, fraFormat);
-  check(chkUnderline, "chkUnderline", "Underline", 120, 600, fraFormat);
-  check(chkStrikeout, "chkStrikeout", "Strikeout", 1680, 600, fraFormat);
-  cmdChangeBackColour = &Add<ui::CommandButton>("cmdChangeBackColour", ui::kNoIndex, fraFormat);
-  cmdChangeBackColour->SetCaption("Background colour");
-  cmdChangeBackColour->Move(120, 960, 1800, 375);
-  cmdChangeTextColour = &Add<ui::CommandButton>("cmdChangeTextColour", ui::kNoIndex, fraFormat);
-  cmdChangeTextColour->SetCaption("Text colour");
-  cmdChangeTextColour->Move(1980, 960, 1140, 375);
-  auto& lblAlignment = Add<ui::Label>("lblAlignment", ui::kNoIndex, fraFormat);
-  lblAlignment.SetCaption("Alignment");
-  lblAlignment.Move(120, 1500, 1000, 255);
-  CboAlignment = &Add<ui::ComboBox>("CboAlignment", ui::kNoIndex, fraFormat);
-  CboAlignment->SetStyle(ui::ComboStyle::DropDownList);
-  CboAlignment->Move(1140, 1440, 1980, 315);
+  fraFormat = &AddFrame("fraFormat", "Cell formatting", nullptr, {120, 120, 3240, 3960});
+  chkBold = &AddCheckBox("chkBold", "Bold", fraFormat, {120, 300, 1440, 285});
+  chkItalic = &AddCheckBox("chkItalic", "Italic", fraFormat, {1680, 300, 1440, 285});
+  chkUnderline = &AddCheckBox("chkUnderline", "Underline", fraFormat, {120, 600, 1440, 285});
+  chkStrikeout = &AddCheckBox("chkStrikeout", "Strikeout", fraFormat, {1680, 600, 1440, 285});
+  cmdChangeBackColour = &AddButton("cmdChangeBackColour", "Background colour", fraFormat, {120, 960, 1800, 375});
+  cmdChangeTextColour = &AddButton("cmdChangeTextColour", "Text colour", fraFormat, {1980, 960, 1140, 375});
+  AddLabel("lblAlignment", "Alignment", fraFormat, {120, 1500, 1000, 255});
+  CboAlignment = &AddDropDownList("CboAlignment", fraFormat, {1140, 1440, 1980, 315});
   for (std::size_t i = 0; i < kAlignmentItems.size(); ++i) {
     CboAlignment->AddItem(kAlignmentItems[i]);
     CboAlignment->SetItemData(CboAlignment->NewIndex(), static_cast<std::int32_t>(i));
   }
-  auto& lblStyle = Add<ui::Label>("lblStyle", ui::kNoIndex, fraFormat);
-  lblStyle.SetCaption("Text Style");
-  lblStyle.Move(120, 1920, 1000, 255);
-  cboStyle = &Add<ui::ComboBox>("cboStyle", ui::kNoIndex, fraFormat);
-  cboStyle->SetStyle(ui::ComboStyle::DropDownList);
-  cboStyle->Move(1140, 1860, 1980, 315);
+  AddLabel("lblStyle", "Text Style", fraFormat, {120, 1920, 1000, 255});
+  cboStyle = &AddDropDownList("cboStyle", fraFormat, {1140, 1860, 1980, 315});
   for (std::size_t i = 0; i < kTextStyleItems.size(); ++i) {
     cboStyle->AddItem(kTextStyleItems[i]);
     cboStyle->SetItemData(cboStyle->NewIndex(), kTextStyleValues[i]);
   }
-  check(chkFlood, "chkFlood", "Flood", 120, 2310, fraFormat);
-  fraFlood = &Add<ui::Frame>("fraFlood", ui::kNoIndex, fraFormat);
-  fraFlood->Move(120, 2640, 3000, 1200);
+  chkFlood = &AddCheckBox("chkFlood", "Flood", fraFormat, {120, 2310, 1440, 285});
+  fraFlood = &AddFrame("fraFlood", "", fraFormat, {120, 2640, 3000, 1200});
   fraFlood->SetVisible(false);
-  cmdChangeFloodColour = &Add<ui::CommandButton>("cmdChangeFloodColour", ui::kNoIndex, fraFlood);
-  cmdChangeFloodColour->SetCaption("Flood colour");
-  cmdChangeFloodColour->Move(120, 150, 1380, 375);
-  check(chkReverseFlood, "chkReverseFlood", "Reverse", 1680, 195, fraFlood);
+  cmdChangeFloodColour = &AddButton("cmdChangeFloodColour", "Flood colour", fraFlood, {120, 150, 1380, 375});
+  chkReverseFlood = &AddCheckBox("chkReverseFlood", "Reverse", fraFlood, {1680, 195, 1200, 285});
   chkReverseFlood->SetToolTipText("If checked, then the flooding is from right to left");
-  auto& lblFrom = Add<ui::Label>("lblFrom", ui::kNoIndex, fraFlood);
-  lblFrom.SetCaption("From");
-  lblFrom.Move(120, 720, 540, 255);
-  txtFloodMin = &Add<ui::TextBox>("txtFloodMin", ui::kNoIndex, fraFlood);
-  txtFloodMin->Move(660, 660, 780, 315);
-  txtFloodMin->SetText("0");
-  txtFloodMin->SetToolTipText("Minimum value. Any values less than this are not flooded");
-  auto& lblTo = Add<ui::Label>("lblTo", ui::kNoIndex, fraFlood);
-  lblTo.SetCaption("To");
-  lblTo.Move(1680, 720, 360, 255);
-  txtFloodMax = &Add<ui::TextBox>("txtFloodMax", ui::kNoIndex, fraFlood);
-  txtFloodMax->Move(2040, 660, 780, 315);
-  txtFloodMax->SetText("100");
-  txtFloodMax->SetToolTipText("Any values greater than this are fully flooded");
+  AddLabel("lblFrom", "From", fraFlood, {120, 720, 540, 255});
+  txtFloodMin = &AddTextBox("txtFloodMin", "0", "Minimum value. Any values less than this are not flooded", fraFlood,
+                            {660, 660, 780, 315});
+  AddLabel("lblTo", "To", fraFlood, {1680, 720, 360, 255});
+  txtFloodMax = &AddTextBox("txtFloodMax", "100", "Any values greater than this are fully flooded", fraFlood,
+                            {2040, 660, 780, 315});
 
-  cmdApply = &Add<ui::CommandButton>("cmdApply");
-  cmdApply->SetCaption("Apply");
-  cmdOK = &Add<ui::CommandButton>("cmdOK");
-  cmdOK->SetCaption("&OK");
+  cmdApply = &AddButton("cmdApply", "Apply", nullptr, {3480, 180, 1260, 375});
+  cmdOK = &AddButton("cmdOK", "&OK", nullptr, {3480, 660, 1260, 375});
   cmdOK->SetDefault(true);
-  cmdCancel = &Add<ui::CommandButton>("cmdCancel");
-  cmdCancel->SetCaption("&Cancel");
+  cmdCancel = &AddButton("cmdCancel", "&Cancel", nullptr, {3480, 1140, 1260, 375});
   cmdCancel->SetCancel(true);
   cmdCancel->SetCausesValidation(false);
-  cmdHelp = &Add<ui::CommandButton>("cmdHelp");
-  cmdHelp->SetCaption("&Help");
+  cmdHelp = &AddButton("cmdHelp", "&Help", nullptr, {3480, 1620, 1260, 375});
   cmdHelp->SetCausesValidation(false);
-  int top = 180;
-  for (ui::CommandButton* b : {cmdApply, cmdOK, cmdCancel, cmdHelp}) {
-    b->Move(3480, top, 1260, 375);
-    top += 480;
-  }
-  FraSample = &Add<ui::Frame>("FraSample");
-  FraSample->SetCaption("Sample");
-  FraSample->Move(3480, 2100, 1260, 1380);
+  FraSample = &AddFrame("FraSample", "Sample", nullptr, {3480, 2100, 1260, 1380});
   fg = &Add<ui::FlexGrid>("fg", ui::kNoIndex, FraSample);
   fg->Move(120, 300, 1020, 435);
-  cmdResetFormats = &Add<ui::CommandButton>("cmdResetFormats", ui::kNoIndex, FraSample);
-  cmdResetFormats->SetCaption("Reset");
+  cmdResetFormats = &AddButton("cmdResetFormats", "Reset", FraSample, {120, 870, 1020, 375});
   cmdResetFormats->SetToolTipText("Return to the default formats");
-  cmdResetFormats->Move(120, 870, 1020, 375);
 
-  fraApply = &Add<ui::Frame>("fraApply");
-  fraApply->SetCaption("Apply");
-  fraApply->Move(120, 4200, 3240, applyHeight);
+  fraApply = &AddFrame("fraApply", "Apply", nullptr, {120, 4200, 3240, applyHeight});
   optMode.clear();
   int index = 0;
   for (const char* caption : regions) {

@@ -79,6 +79,18 @@ class CellFormatDialogue : public ui::Form {
   // leaves room in the region frame for a dialogue's own controls.
   void CreatePanel(std::initializer_list<const char*> regions, int applyHeight);
 
+  // A control of the form in `in` (the form itself when null), with its caption or text and its
+  // place in twips.
+  struct Place {
+    int left, top, width, height;
+  };
+  ui::Label& AddLabel(std::string name, std::string_view caption, ui::Container* in, Place at);
+  ui::CommandButton& AddButton(std::string name, std::string_view caption, ui::Container* in, Place at);
+  ui::CheckBox& AddCheckBox(std::string name, std::string_view caption, ui::Container* in, Place at);
+  ui::ComboBox& AddDropDownList(std::string name, ui::Container* in, Place at);
+  ui::TextBox& AddTextBox(std::string name, std::string_view text, std::string_view tip, ui::Container* in, Place at);
+  ui::Frame& AddFrame(std::string name, std::string_view caption, ui::Container* in, Place at);
+
   // The dialogue's own parts of the shared handlers.
   virtual void optMode_Click(int index) = 0;
   virtual bool cmdApply_Click() = 0;  // false when nothing was applied (the user was told why)

@@ -299,7 +299,23 @@ TEST_F(CellFormatTest, FloodBoundsAreCheckedAndShowAgainAsEntered) {
   }
   const grid::GridModel& g = w.fg();
   EXPECT_EQ(g.Style(g.FixedRows(), g.FixedCols()).floodColor, (ui::Colour{0, 128, 255}.ToNumber()));
-  d.cmdCancel->Click();
+
+  // Leaving a bound that fails the check says so once and keeps the focus there; Cancel
+  // does not check.
+  d.Show();
+  ui::test::ShowAndActivate(d);
+  d.txtFloodMax->SetFocus();
+  d.txtFloodMax->SetText("5");
+  prompts.Answer(ui::Reply::Ok, "Min and max flood values must be numeric, and min < max");
+  const std::size_t asked = prompts.Questions().size();
+  ui::test::ClickLikeUser(*d.txtFloodMin);
+  EXPECT_EQ(prompts.Questions().size(), asked + 1);
+  EXPECT_EQ(d.ActiveControl(), d.txtFloodMax);
+  ui::test::ProcessEvents();
+  EXPECT_EQ(prompts.Questions().size(), asked + 1);
+  ui::test::ClickLikeUser(*d.cmdCancel);
+  EXPECT_EQ(prompts.Questions().size(), asked + 1) << "Cancel does not check";
+  EXPECT_FALSE(d.IsLoaded());
 }
 
 TEST_F(CellFormatTest, ResetGivesTheDefaultFormatsAtOnce) {
@@ -334,6 +350,7 @@ TEST_F(CellFormatTest, WithoutAnEngineTheSelectionOrTheBodyIsFormattedInTheGrid)
   d.cmdChangeFloodColour->Click();
   prompts.AnswerColour(std::nullopt);
   d.cmdChangeFloodColour->Click();
+  EXPECT_EQ(d.SampleColour(grid::CellProperty::FloodColor), (ui::Colour{0, 200, 0}.ToNumber())) << "Cancel keeps it";
   d.txtFloodMin->SetText("0");
   d.txtFloodMax->SetText("100");
   SaveShot(d.Window(), "dlg_TableFormatCellNoBackend");
