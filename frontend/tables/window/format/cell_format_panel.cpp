@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frontend/tables/window/format/format_dialogues.h"
 #include "frontend/tables/window/frm_table.h"
 #include "frontend/tables/window/table_windows.h"
 #include "platform/conventions/numbers.h"
@@ -45,27 +46,6 @@ void CellFormatDialogue::CreateControls() {
   CreateOwnControls();
 }
 
-ui::Label& CellFormatDialogue::AddLabel(std::string name, std::string_view caption, ui::Container* in, Place at) {
-  auto& label = Add<ui::Label>(std::move(name), ui::kNoIndex, in);
-  label.SetCaption(caption);
-  label.Move(at.left, at.top, at.width, at.height);
-  return label;
-}
-
-ui::CommandButton& CellFormatDialogue::AddButton(std::string name, std::string_view caption, ui::Container* in, Place at) {
-  auto& button = Add<ui::CommandButton>(std::move(name), ui::kNoIndex, in);
-  button.SetCaption(caption);
-  button.Move(at.left, at.top, at.width, at.height);
-  return button;
-}
-
-ui::CheckBox& CellFormatDialogue::AddCheckBox(std::string name, std::string_view caption, ui::Container* in, Place at) {
-  auto& box = Add<ui::CheckBox>(std::move(name), ui::kNoIndex, in);
-  box.SetCaption(caption);
-  box.Move(at.left, at.top, at.width, at.height);
-  return box;
-}
-
 ui::ComboBox& CellFormatDialogue::AddDropDownList(std::string name, ui::Container* in, Place at) {
   auto& list = Add<ui::ComboBox>(std::move(name), ui::kNoIndex, in);
   list.SetStyle(ui::ComboStyle::DropDownList);
@@ -80,13 +60,6 @@ ui::TextBox& CellFormatDialogue::AddTextBox(std::string name, std::string_view t
   if (!tip.empty()) box.SetToolTipText(tip);
   box.Move(at.left, at.top, at.width, at.height);
   return box;
-}
-
-ui::Frame& CellFormatDialogue::AddFrame(std::string name, std::string_view caption, ui::Container* in, Place at) {
-  auto& frame = Add<ui::Frame>(std::move(name), ui::kNoIndex, in);
-  frame.SetCaption(caption);
-  frame.Move(at.left, at.top, at.width, at.height);
-  return frame;
 }
 
 void CellFormatDialogue::CreatePanel(std::initializer_list<const char*> regions, int applyHeight) {
@@ -151,15 +124,9 @@ void CellFormatDialogue::CreatePanel(std::initializer_list<const char*> regions,
   optMode.front()->SetValue(true);
 
   grid::GridModel& sample = fg->Model();
-  sample.SetRows(1);
-  sample.SetCols(1);
-  sample.SetFixedRows(0);
-  sample.SetFixedCols(0);
-  sample.SetAllowSelection(false);
-  sample.SetHighLight(grid::HighLight::Never);
+  MakeSampleCell(sample);
   sample.SetColWidth(0, 960);
   sample.SetRowHeight(0, 375);
-  sample.SetColFormat(0, "###.#");
 
   for (ui::CheckBox* box : {chkBold, chkItalic, chkUnderline, chkStrikeout, chkReverseFlood})
     box->OnClick = [this] { RefreshSample(); };

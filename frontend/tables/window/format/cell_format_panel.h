@@ -84,12 +84,27 @@ class CellFormatDialogue : public ui::Form {
   struct Place {
     int left, top, width, height;
   };
-  ui::Label& AddLabel(std::string name, std::string_view caption, ui::Container* in, Place at);
-  ui::CommandButton& AddButton(std::string name, std::string_view caption, ui::Container* in, Place at);
-  ui::CheckBox& AddCheckBox(std::string name, std::string_view caption, ui::Container* in, Place at);
+  template <class T>
+  T& AddCaptioned(std::string name, std::string_view caption, ui::Container* in, Place at) {
+    T& control = Add<T>(std::move(name), ui::kNoIndex, in);
+    control.SetCaption(caption);
+    control.Move(at.left, at.top, at.width, at.height);
+    return control;
+  }
+  ui::Label& AddLabel(std::string name, std::string_view caption, ui::Container* in, Place at) {
+    return AddCaptioned<ui::Label>(std::move(name), caption, in, at);
+  }
+  ui::CommandButton& AddButton(std::string name, std::string_view caption, ui::Container* in, Place at) {
+    return AddCaptioned<ui::CommandButton>(std::move(name), caption, in, at);
+  }
+  ui::CheckBox& AddCheckBox(std::string name, std::string_view caption, ui::Container* in, Place at) {
+    return AddCaptioned<ui::CheckBox>(std::move(name), caption, in, at);
+  }
+  ui::Frame& AddFrame(std::string name, std::string_view caption, ui::Container* in, Place at) {
+    return AddCaptioned<ui::Frame>(std::move(name), caption, in, at);
+  }
   ui::ComboBox& AddDropDownList(std::string name, ui::Container* in, Place at);
   ui::TextBox& AddTextBox(std::string name, std::string_view text, std::string_view tip, ui::Container* in, Place at);
-  ui::Frame& AddFrame(std::string name, std::string_view caption, ui::Container* in, Place at);
 
   // The dialogue's own parts of the shared handlers.
   virtual void optMode_Click(int index) = 0;

@@ -26,6 +26,16 @@ std::optional<std::int32_t> TypedFontSize(const std::string& text) {
 
 }  // namespace
 
+void MakeSampleCell(grid::GridModel& sample) {
+  sample.SetRows(1);
+  sample.SetCols(1);
+  sample.SetFixedRows(0);
+  sample.SetFixedCols(0);
+  sample.SetAllowSelection(false);
+  sample.SetHighLight(grid::HighLight::Never);
+  sample.SetColFormat(0, "###.#");
+}
+
 // ---- Cell width and height ----
 
 void dlg_TableFormatGrid::CreateControls() {
@@ -103,13 +113,7 @@ void dlg_TableFormatGrid::CreateControls() {
 
 void dlg_TableFormatGrid::ShowGridSettings() {
   grid::GridModel& sample = fg->Model();
-  sample.SetRows(1);
-  sample.SetCols(1);
-  sample.SetFixedRows(0);
-  sample.SetFixedCols(0);
-  sample.SetAllowSelection(false);
-  sample.SetHighLight(grid::HighLight::Never);
-  sample.SetColFormat(0, "###.#");
+  MakeSampleCell(sample);
   sample.SetTextMatrix(0, 0, "30");
   if (!Caller) return;
   grid::GridModel& table = Caller->fg();
