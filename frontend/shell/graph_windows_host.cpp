@@ -1,13 +1,11 @@
 // The main window's side of the graph windows: their family, what they take from the program,
 // the main toolbar while one is active, and Graphics > Load Graph.
 
-#include <QClipboard>
-#include <QGuiApplication>
-
 #include "frontend/graphs/window/frm_graph.h"
 #include "frontend/graphs/window/graph_windows.h"
 #include "frontend/shell/frm_main.h"
 #include "frontend/shell/window_placement.h"
+#include "platform/ui/clipboard.h"
 #include "platform/ui/toolbar.h"
 
 namespace tolvar::shell {
@@ -23,9 +21,7 @@ void frmMain::CreateGraphWindows() {
       *this,
       services_.prompts,
       [this] { return print_.get(); },
-      [](const QImage& picture) {
-        if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setImage(picture);
-      },
+      [](const QImage& picture) { ui::PutPictureOnSystemClipboard(picture); },
       [this, &config] {
         graphs::InterpreterSettings settings;
         settings.defaultLineType = config.graphLineType.current;

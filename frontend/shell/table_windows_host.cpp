@@ -68,6 +68,7 @@ ProgramTableWindows::ProgramTableWindows(frmMain& main)
   context.place = [&main](ui::Form& window, const config::WindowGeometry& geometry, int cascadeIndex) {
     PlaceChildWindow(window, main, geometry, cascadeIndex);
   };
+  context.copyPicture = [](const QImage& picture, std::string_view text) { ui::PutPictureOnSystemClipboard(picture, text); };
   context.added = [&main](const std::string& key, ui::ChildForm& window) { main.Families().tableWindows.Add(key, window); };
   context.removed = [&main](const std::string& key) { main.Families().tableWindows.Remove(key); };
   context.showDialogue = [&main](tables::window::frmTable& window, std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
 
 namespace tolvar::ui {
@@ -36,6 +37,15 @@ class QtClipboard final : public Clipboard {
 };
 
 }  // namespace
+
+void PutPictureOnSystemClipboard(const QImage& picture, std::string_view text) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard) return;
+  auto* data = new QMimeData;  // the clipboard takes it
+  data->setImageData(picture);
+  if (!text.empty()) data->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  clipboard->setMimeData(data);
+}
 
 Clipboard& SystemClipboard() {
   static QtClipboard clipboard;

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+class QImage;
+
 namespace tolvar::ui {
 
 class Clipboard {
@@ -26,6 +28,10 @@ class Clipboard {
 
 // The desktop's clipboard (needs the application object).
 Clipboard& SystemClipboard();
+
+// Clears the desktop's clipboard and puts the picture on it, with the text beside it when one
+// is given (a copied table, for instance, pastes as a picture or as text).
+void PutPictureOnSystemClipboard(const QImage& picture, std::string_view text = {});
 
 // A clipboard of the process's own, for tests.
 class MemoryClipboard final : public Clipboard {

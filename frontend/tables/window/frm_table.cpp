@@ -3,21 +3,26 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHelpEvent>
+#include <QImage>
+#include <QPainter>
 #include <QStyle>
 #include <QToolTip>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <stdexcept>
 #include <utility>
 
+#include "frontend/tables/window/format/cell_format_dialogues.h"
 #include "frontend/tables/window/format/format_dialogues.h"
 #include "frontend/tables/window/model/table_file.h"
 #include "frontend/tables/window/model/window_size.h"
 #include "frontend/tables/window/table_windows.h"
 #include "platform/conventions/atomic_file.h"
 #include "platform/ui/clipboard.h"
+#include "platform/ui/grid/grid_printing.h"
 #include "platform/ui/help.h"
 #include "platform/ui/printing/print_service.h"
 #include "platform/ui/prompts.h"
@@ -337,9 +342,37 @@ void frmTable::Copy() {
   clipboardText_ = SelectionText(*model_);
   try {
     list_.Context().clipboard.SetText(clipboardText_);
+    if (const auto& copyPicture = list_.Context().copyPicture) {
+      const QImage picture = Picture();
+      if (!picture.isNull()) copyPicture(picture, clipboardText_);
+    }
   } catch (const std::exception& error) {
     Report(std::string("The table could not be copied.\r\n\r\n") + error.what());
   }
+}
+
+QImage frmTable::Picture() const {
+  // Screen resolution; a table larger than kMaxSide pixels either way is drawn smaller, so a
+  // huge table never asks for a huge image.
+  constexpr double kScreenDpi = 96, kTwipsPerInch = 1440, kMaxSide = 8000;
+  const grid::GridModel& g = *model_;
+  double width = 0, height = 0;
+  for (std::int32_t c = 0; c < g.Cols(); ++c) width += g.ColHidden(c) ? 0 : g.ColWidth(c);
+  for (std::int32_t r = 0; r < g.Rows(); ++r) height += g.RowHidden(r) ? 0 : g.RowHeight(r);
+  double dpi = kScreenDpi;
+  const double side = std::max(width, height) * dpi / kTwipsPerInch;
+  if (side > kMaxSide) dpi *= kMaxSide / side;
+  const int w = static_cast<int>(std::ceil(width * dpi / kTwipsPerInch));
+  const int h = static_cast<int>(std::ceil(height * dpi / kTwipsPerInch));
+  if (w <= 0 || h <= 0) return {};
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  const ui::grid::GridLook look = grid_ ? grid_->View().Look() : ui::grid::GridLook{};
+  const std::int32_t fixedRows = std::min(g.FixedRows() + g.FrozenRows(), g.Rows());
+  const std::int32_t fixedCols = std::min(g.FixedCols() + g.FrozenCols(), g.Cols());
+  ui::grid::RenderGridPage(painter, g, {fixedRows, g.Rows() - 1, fixedCols, g.Cols() - 1}, look, dpi);
+  return image;
 }
 
 void frmTable::mnuEditSelectAll_Click() {
@@ -418,6 +451,13 @@ void frmTable::MenuDialogue(std::string_view name, bool gate) {
   }
   if (name == "dlg_TableFormatData") {
     dlg_TableFormatData& dialogue = list_.FormatDataDialogue();
+    dialogue.Caller = this;
+    ShowTableDialogue(dialogue, true);
+    return;
+  }
+  if (name == "dlg_TableFormatCell" || name == "dlg_TableFormatCellNoBackend") {
+    CellFormatDialogue& dialogue = name == "dlg_TableFormatCell" ? static_cast<CellFormatDialogue&>(list_.FormatCellDialogue())
+                                                                  : list_.FormatCellNoBackendDialogue();
     dialogue.Caller = this;
     ShowTableDialogue(dialogue, true);
     return;

@@ -28,6 +28,8 @@
 #include "platform/ui/grid/flex_grid.h"
 #include "platform/ui/mdi.h"
 
+class QImage;
+
 namespace tolvar::tables::window {
 
 class TableWindowList;
@@ -61,7 +63,11 @@ class frmTable final : public ui::ChildForm, public dialogues::tables::TableHost
   void mnuFileSave_Click();
   void mnuFilePrint_Click();
   void mnuEditCopy_Click() { Copy(); }
+  // The copied text onto the clipboard, and the table's picture as well (TableWindowContext).
   void Copy();
+  // The whole table drawn as the grid shows it (hidden rows and columns left out); a null
+  // image for a table without cells. A very large table is drawn smaller.
+  QImage Picture() const;
   void mnuEditDuplicate_Click();
   bool SortSeriesByFactor(const std::string& factorVar, KeyValueList& indecies, std::int32_t sortType);
   static bool CheckValue(double currentValue, double newValue, std::int32_t sortType) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "frontend/tables/window/format/cell_format_dialogues.h"
 #include "frontend/tables/window/format/format_dialogues.h"
 #include "frontend/tables/window/model/table_file.h"
 #include "platform/ui/prompts.h"
@@ -13,7 +14,8 @@ TableWindowList::TableWindowList(TableWindowContext context)
     : context_(std::move(context)), geometry_(context_.defaultGeometry()) {}
 
 TableWindowList::~TableWindowList() {
-  for (ui::Form* dialogue : {static_cast<ui::Form*>(formatGrid_.get()), static_cast<ui::Form*>(formatData_.get())})
+  for (ui::Form* dialogue : {static_cast<ui::Form*>(formatGrid_.get()), static_cast<ui::Form*>(formatData_.get()),
+                             static_cast<ui::Form*>(formatCell_.get()), static_cast<ui::Form*>(formatCellNoBackend_.get())})
     if (dialogue && dialogue->IsLoaded()) dialogue->Unload();
   for (frmTable* window : std::vector<frmTable*>(loaded_)) window->Unload();
 }
@@ -26,6 +28,16 @@ dlg_TableFormatGrid& TableWindowList::FormatGridDialogue() {
 dlg_TableFormatData& TableWindowList::FormatDataDialogue() {
   if (!formatData_) formatData_ = std::make_unique<dlg_TableFormatData>();
   return *formatData_;
+}
+
+dlg_TableFormatCell& TableWindowList::FormatCellDialogue() {
+  if (!formatCell_) formatCell_ = std::make_unique<dlg_TableFormatCell>(context_);
+  return *formatCell_;
+}
+
+dlg_TableFormatCellNoBackend& TableWindowList::FormatCellNoBackendDialogue() {
+  if (!formatCellNoBackend_) formatCellNoBackend_ = std::make_unique<dlg_TableFormatCellNoBackend>(context_);
+  return *formatCellNoBackend_;
 }
 
 void TableWindowList::Purge() {

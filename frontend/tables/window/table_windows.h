@@ -17,6 +17,8 @@
 #include "frontend/tables/window/frm_table.h"
 #include "platform/ui/prompts.h"
 
+class QImage;
+
 namespace tolvar::ui {
 class Clipboard;
 class Help;
@@ -27,6 +29,8 @@ class PrintService;
 
 namespace tolvar::tables::window {
 
+class dlg_TableFormatCell;
+class dlg_TableFormatCellNoBackend;
 class dlg_TableFormatData;
 class dlg_TableFormatGrid;
 
@@ -64,6 +68,9 @@ struct TableWindowContext {
   // The values a window's dialogue keeps from one opening to the next, one store per form name
   // for the whole run (TableHost::KeptDialogueState); without one nothing is kept.
   std::function<dialogues::DialogueState*(std::string_view form)> keptDialogueState;
+  // Edit > Copy's picture of the table, put on the clipboard together with the copied text
+  // (the desktop's clipboard holds one set of formats). Without one only the text is copied.
+  std::function<void(const QImage& picture, std::string_view text)> copyPicture;
 };
 
 class TableWindowList final : public link::TableWindows {
@@ -110,6 +117,8 @@ class TableWindowList final : public link::TableWindows {
   // The Format menu's dialogues, one each for the whole run (made at the first use).
   dlg_TableFormatGrid& FormatGridDialogue();
   dlg_TableFormatData& FormatDataDialogue();
+  dlg_TableFormatCell& FormatCellDialogue();
+  dlg_TableFormatCellNoBackend& FormatCellNoBackendDialogue();
 
  private:
   void Purge();
@@ -121,6 +130,8 @@ class TableWindowList final : public link::TableWindows {
   std::vector<frmTable*> loaded_;
   std::unique_ptr<dlg_TableFormatGrid> formatGrid_;
   std::unique_ptr<dlg_TableFormatData> formatData_;
+  std::unique_ptr<dlg_TableFormatCell> formatCell_;
+  std::unique_ptr<dlg_TableFormatCellNoBackend> formatCellNoBackend_;
 };
 
 }  // namespace tolvar::tables::window

@@ -10,9 +10,7 @@
 namespace tolvar::tables::window {
 
 std::optional<double> ReadTypedNumber(std::string_view text) {
-  std::string dotted(text);
-  std::replace(dotted.begin(), dotted.end(), ',', '.');
-  const std::optional<double> value = conv::ParseNumber(dotted);
+  const std::optional<double> value = conv::ParseNumber(text);
   if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
@@ -49,13 +47,12 @@ std::optional<int> TextStylePosition(int value) {
 std::string ConditionProblem(std::string_view operation, std::string_view values) {
   const std::vector<std::string> items = SplitList(values, ',');
   for (const std::string& item : items) {
-    if (!conv::ParseNumber(item)) return std::string(kConditionValuesMessage);
+    if (!ReadTypedNumber(item)) return std::string(kConditionValuesMessage);
   }
   const bool pair = operation == "Between" || operation == "Outside";
   const std::size_t wanted = pair ? 2 : 1;
   if (items.size() != wanted) {
-    return pair ? "\"" + std::string(operation) + "\" needs two values separated by a comma"
-                : "\"" + std::string(operation) + "\" needs one value";
+    return "\"" + std::string(operation) + (pair ? "\" needs two values separated by a comma" : "\" needs one value");
   }
   return {};
 }

@@ -26,6 +26,16 @@ std::optional<std::int32_t> TypedFontSize(const std::string& text) {
 
 }  // namespace
 
+void MakeSampleCell(grid::GridModel& sample) {
+  sample.SetRows(1);
+  sample.SetCols(1);
+  sample.SetFixedRows(0);
+  sample.SetFixedCols(0);
+  sample.SetAllowSelection(false);
+  sample.SetHighLight(grid::HighLight::Never);
+  sample.SetColFormat(0, "###.#");
+}
+
 // ---- Cell width and height ----
 
 void dlg_TableFormatGrid::CreateControls() {
@@ -50,10 +60,10 @@ void dlg_TableFormatGrid::CreateControls() {
   lblFontSize.SetCaption("Font size");
   lblFontSize.Move(660, 3120, 900, 255);
   txtFontSize = &Add<ui::TextBox>("txtFontSize");
-  txtFontSize->Move(1620, 3090, 600, 315);
+  txtFontSize->Move(1620, 3090, 960, 315);
   txtFontSize->SetText("10");
   UpDown8 = &Add<ui::UpDown>("UpDown8");
-  UpDown8->Move(2220, 3090, 255, 315);
+  UpDown8->Move(2580, 3090, 255, 315);
   UpDown8->SetMin(1);
   UpDown8->SetMax(72);
   UpDown8->SetBuddy(txtFontSize);
@@ -103,13 +113,7 @@ void dlg_TableFormatGrid::CreateControls() {
 
 void dlg_TableFormatGrid::ShowGridSettings() {
   grid::GridModel& sample = fg->Model();
-  sample.SetRows(1);
-  sample.SetCols(1);
-  sample.SetFixedRows(0);
-  sample.SetFixedCols(0);
-  sample.SetAllowSelection(false);
-  sample.SetHighLight(grid::HighLight::Never);
-  sample.SetColFormat(0, "###.#");
+  MakeSampleCell(sample);
   sample.SetTextMatrix(0, 0, "30");
   if (!Caller) return;
   grid::GridModel& table = Caller->fg();

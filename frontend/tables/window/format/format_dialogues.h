@@ -25,6 +25,9 @@ namespace tolvar::tables::window {
 
 class frmTable;
 
+// The format dialogues' sample: one cell, not selectable, showing numbers as "###.#".
+void MakeSampleCell(grid::GridModel& sample);
+
 class dlg_TableFormatGrid final : public ui::Form {
  public:
   dlg_TableFormatGrid() : Form("dlg_TableFormatGrid") {}

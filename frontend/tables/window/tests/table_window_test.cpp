@@ -15,12 +15,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 #include "frontend/core/link/tests/link_test_support.h"
 #include "frontend/tables/window/format/format_dialogues.h"
 #include "frontend/tables/window/model/table_file.h"
 #include "frontend/tables/window/table_windows.h"
+#include "frontend/tables/window/tests/table_window_fixture.h"
 #include "platform/system/desktop.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/help.h"
@@ -37,127 +39,7 @@ namespace {
 
 using ::testing::HasSubstr;
 
-class MainWindow final : public ui::MdiFrame {
- public:
-  MainWindow() : MdiFrame("frmMain") {}
-
- protected:
-  void CreateControls() override {
-    SetCaption("Tolvar+ for Windows");
-    Menus().AddMenu(nullptr, "mnuFile", "&File");
-    for (const char* key : {"New", "Open", "OpenExcel", "Cut", "Paste", "Delete", "Submit", "EditLastDlg"})
-      ToolBar().AddButton(key, key);
-    Move(0, 0, 14400, 10800);
-  }
-};
-
-class Services final : public TableServices {
- public:
-  void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
-  void AppendOutput(std::string_view) override {}
-  std::vector<std::string> messages;
-};
-
-// R's warpbreaks: breaks by wool (A, B) and tension (L, M, H), 54 rows (the engine tests' data).
-MemoryColumnSource Warpbreaks() {
-  MemoryColumnSource ws;
-  std::ifstream in(std::string(TOLVAR_SOURCE_DIR) + "/frontend/tables/tests/data/warpbreaks.csv");
-  std::string line;
-  std::getline(in, line);
-  std::vector<double> breaks, wool, tension, weight;
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
-    std::string f;
-    std::vector<double> v;
-    while (std::getline(fields, f, ',')) v.push_back(std::stod(f));
-    if (v.size() < 4) continue;
-    breaks.push_back(v[0]);
-    wool.push_back(v[1]);
-    tension.push_back(v[2]);
-    weight.push_back(v[3]);
-  }
-  ws.AddVariate(1, "breaks", breaks);
-  ws.AddFactor(2, "wool", wool, {"A", "B"});
-  ws.AddFactor(3, "tension", tension, {"L", "M", "H"});
-  ws.AddVariate(4, "weight", weight);
-  return ws;
-}
-
-class TableWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ui::test::ShowAndActivate(frame);
-    TableWindowContext context(frame, prompts, clipboard, printing, help, "/help/Dialogue.hlp", worksheet, services, counter);
-    context.defaultGeometry = [] { return config::WindowGeometry{0, 0, 6000, 6000}; };
-    context.place = [this](ui::Form& window, const config::WindowGeometry& g, int index) {
-      // As the main window places its children: shares of its inner area, 350 twips a step.
-      placed.push_back({g.width, g.height, index});
-      const int w = frame.ScaleWidth(), h = frame.ScaleHeight();
-      window.Move(g.left * w / 10000 + 350 * index, g.top * h / 10000 + 350 * index, g.width * w / 10000,
-                  g.height * h / 10000);
-    };
-    context.added = [this](const std::string& key, ui::ChildForm&) { family.push_back(key); };
-    context.removed = [this](const std::string& key) { std::erase(family, key); };
-    context.showDialogue = [this](frmTable&, std::string_view name) {
-      dialogues.emplace_back(name);
-      return true;
-    };
-    list = std::make_unique<TableWindowList>(std::move(context));
-  }
-  void TearDown() override {
-    list.reset();
-    frame.Unload();
-    ui::test::ProcessEvents();
-  }
-
-  // Mean breaks by wool down the rows and tension across, with margins.
-  frmTable& ShowMeans() {
-    auto engine = list->NewEngine();
-    engine->Setup("X2 X3", "X1", kMean, "", DecimalPlacesFormat("2"), false, -1, 0, false);
-    engine->NumColFac = 1;
-    engine->bMargins = true;
-    frmTable* window = list->ShowEngineTable(engine);
-    EXPECT_NE(window, nullptr);
-    return *window;
-  }
-  static std::vector<std::vector<std::string>> VisibleTexts(const grid::GridModel& g) {
-    std::vector<std::vector<std::string>> rows;
-    for (std::int32_t r = 0; r < g.Rows(); ++r) {
-      if (g.RowHidden(r)) continue;
-      rows.emplace_back();
-      for (std::int32_t c = 0; c < g.Cols(); ++c)
-        if (!g.ColHidden(c)) rows.back().push_back(g.DisplayedText(r, c));
-    }
-    return rows;
-  }
-
-  // A picture of a window, into $TOLVAR_SCREENSHOTS (or the test's folder) to be looked at.
-  void SaveShot(QWidget* widget, const std::string& name) {
-    const char* dir = std::getenv("TOLVAR_SCREENSHOTS");
-    const std::filesystem::path shots = dir ? dir : folder.Path().string();
-    std::filesystem::create_directories(shots);
-    ui::test::ProcessEvents();
-    EXPECT_TRUE(widget->grab().save(QString::fromStdString((shots / (name + ".png")).string())));
-  }
-
-  struct Placement {
-    int width, height, index;
-  };
-  MainWindow frame;
-  ui::test::ScriptedPrompts prompts;
-  ui::MemoryClipboard clipboard;
-  ui::printing::PrintService printing{prompts, [] { return QDate(2026, 12, 13); }};
-  sys::Desktop desktop{[](const QUrl&) { return false; }};
-  ui::Help help{desktop};
-  MemoryColumnSource worksheet = Warpbreaks();
-  Services services;
-  TableCounter counter;
-  std::unique_ptr<TableWindowList> list;
-  std::vector<Placement> placed;
-  std::vector<std::string> family;
-  std::vector<std::string> dialogues;
-  testkit::TemporaryFolder folder{"table-window"};
-};
+using test::TableWindowTest;
 
 TEST_F(TableWindowTest, AnEngineTableOpensInItsOwnWindowWithItsOwnMenus) {
   frmTable& w = ShowMeans();
@@ -349,6 +231,36 @@ TEST_F(TableWindowTest, CopyTakesTheWholeTableForOneCellAndTheBlockOtherwise) {
   w.Copy();
   EXPECT_THAT(clipboard.Text(), Not(HasSubstr("tension")));
   EXPECT_EQ(w.ClipboardText(), clipboard.Text());
+}
+
+// Copy puts the table's picture beside the text: the whole grid, drawn, not a blank image.
+TEST_F(TableWindowTest, CopyPutsThePictureOfTheTableWithTheText) {
+  frmTable& w = ShowMeans();
+  QImage copied;
+  std::string copiedText;
+  list->Context().copyPicture = [&](const QImage& picture, std::string_view text) {
+    copied = picture;
+    copiedText = text;
+  };
+  w.Copy();
+  ASSERT_FALSE(copied.isNull());
+  EXPECT_EQ(copiedText, clipboard.Text());
+  const grid::GridModel& g = w.fg();
+  std::int64_t width = 0;
+  for (std::int32_t c = 0; c < g.Cols(); ++c) width += g.ColHidden(c) ? 0 : g.ColWidth(c);
+  EXPECT_NEAR(copied.width(), width / 15.0, 2) << "the whole table at screen size";
+  // Drawn: the picture holds more than the white ground (cell texts, grid lines, headings).
+  std::set<QRgb> colours;
+  for (int y = 0; y < copied.height(); y += 2)
+    for (int x = 0; x < copied.width(); x += 2) colours.insert(copied.pixel(x, y));
+  EXPECT_GT(colours.size(), 3u);
+  SaveShot(nullptr, "frmTable_copied", &copied);
+
+  // A table of no cells copies its (empty) text and no picture.
+  copied = QImage();
+  w.fg().SetRows(0);
+  w.Copy();
+  EXPECT_TRUE(copied.isNull());
 }
 
 TEST_F(TableWindowTest, TooltipsExplainStatisticsHeadingsAndListValuesByMode) {
