@@ -255,7 +255,7 @@ TEST_F(TableDialoguesTest, AWindowMenuOpensItsDialogueMadeForThatWindow) {
   // The program's own catalogue: a name it lacks keeps the window's "not available" box, and
   // each of its window dialogues opens made for this window.
   run.prompts.Answer(ui::Reply::Ok, "This command is not available yet.");
-  window.Menu("mnuStructureInteractive")->Trigger();
+  window.Menu("mnuPlotGraphFromSummaries")->Trigger();
   EXPECT_EQ(run.prompts.Unanswered(), 0u);
   for (const dialogues::tables::TableDialogueEntry& entry : dialogues::tables::TableDialogues()) {
     if (!entry.changeTable) continue;
