@@ -7,12 +7,23 @@
 namespace tolvar::standin {
 namespace {
 
+bool IsNameCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
 // Advances over a quoted run starting at text[i]; returns the index after its closing quote
-// (or the end when it is not closed).
+// (or the end when it is not closed). A name may be left open ("name x1 'Sex:name x2 'Site",
+// as the table window names a new worksheet's columns): an apostrophe followed at once by a
+// letter or digit opens the next name rather than closing this one, and a name left open ends
+// at the first blank, ":" or ";".
 std::size_t SkipQuoted(std::string_view text, std::size_t i) {
   const char quote = text[i];
   const std::size_t close = text.find(quote, i + 1);
-  return close == std::string_view::npos ? text.size() : close + 1;
+  const bool opensNext = quote == '\'' && close != std::string_view::npos && close + 1 < text.size() &&
+                         IsNameCharacter(text[close + 1]);
+  if (!opensNext) return close == std::string_view::npos ? text.size() : close + 1;
+  const std::size_t end = text.find_first_of(" \t:;", i + 1);
+  return end == std::string_view::npos || end > close ? close : end;
 }
 
 bool IsQuote(char c) { return c == '\'' || c == '"'; }

@@ -127,7 +127,8 @@ void Interpreter::RunLine(const std::string& line, Source& source, int depth) {
   }
 }
 
-void Interpreter::RunCommand(const std::string& command, Source& source, int depth) {
+void Interpreter::RunCommand(const std::string& typed, Source& source, int depth) {
+  const std::string command = WithServerParameters(typed, state_.parameters);
   CommandContext ctx{channel_, state_, lifeline_, [this, &source] { return NextLine(source); }};
   if (fixtures_) {
     if (const FixtureRule* rule = fixtures_->Match(command)) {
@@ -146,7 +147,8 @@ void Interpreter::RunCommand(const std::string& command, Source& source, int dep
     return;
   }
   if (TryColumnCopy(ctx, command)) return;
-  for (const auto table : {WorksheetFileCommands(), WorksheetEditCommands(), StateCommands(), QuestionCommands()}) {
+  for (const auto table : {WorksheetFileCommands(), WorksheetEditCommands(), StateCommands(), QuestionCommands(),
+                           SaveTableCommands()}) {
     for (const CommandEntry& entry : table) {
       if (MatchesWord(parsed.word, entry.spelling)) {
         entry.run(ctx, parsed);

@@ -7,6 +7,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -39,6 +40,8 @@ struct ServerState {
   std::optional<LogState> log;
   WorksheetSession worksheet;
   std::deque<std::string> recentCommands;
+  // Parameters set by "PARameter n;MISsing", written "%p0" ... in later commands.
+  std::map<int, std::string> parameters;
 
   // A file name from a command: absolute names stay, others are taken in the working folder.
   std::filesystem::path Resolve(std::string_view name) const;
@@ -65,6 +68,17 @@ std::span<const CommandEntry> WorksheetFileCommands();
 std::span<const CommandEntry> WorksheetEditCommands();
 std::span<const CommandEntry> StateCommands();
 std::span<const CommandEntry> QuestionCommands();
+// The commands of the table window's save into worksheet columns (save_commands.cpp).
+std::span<const CommandEntry> SaveTableCommands();
+
+// The standard sizes and missing-value codes of a new worksheet ("Tlvdata.bbc" in the folder
+// the server was started in, the built-in defaults without one), and a worksheet file read
+// (warnings go to the output; an unreadable file is a CommandError naming it).
+std::pair<worksheet::WorksheetSizes, std::array<double, 3>> StandardSizes(CommandContext& ctx);
+worksheet::Worksheet LoadWorksheet(CommandContext& ctx, const std::filesystem::path& path, const std::string& name);
+
+// "%p0" to "%p9" in a command become the parameters that PARameter set (unset ones stay).
+std::string WithServerParameters(const std::string& command, const std::map<int, std::string>& parameters);
 
 // "Xa = Xb" (also with names): column a becomes a copy of column b as a variate; "Xn = Xn"
 // makes a factor a variate again. False when the command is no such line.

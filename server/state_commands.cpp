@@ -100,7 +100,7 @@ void ChangeFolder(CommandContext& ctx, const ParsedCommand& cmd) {
 }
 
 constexpr CommandEntry kCommands[] = {
-    {"WARn", Warnings}, {"COM", Echo}, {"LOG", Log}, {"SPO", Spool}, {"VIEw", View},
+    {"WARn", Warnings}, {"COMm", Echo}, {"LOG", Log}, {"SPO", Spool}, {"VIEw", View},
     {"CD", ChangeFolder}, {"DED", Display},
 };
 

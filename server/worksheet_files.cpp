@@ -84,6 +84,8 @@ std::int32_t SizeArgument(const Option& option, std::size_t index, std::size_t c
 
 int DistinctCodes(const std::array<double, 3>& c) { return 1 + (c[1] != c[0]) + (c[2] != c[0] && c[2] != c[1]); }
 
+}  // namespace
+
 // The standard sizes and codes of a new worksheet from the settings file in the folder
 // the server was started in; the built-in defaults when there is none.
 std::pair<worksheet::WorksheetSizes, std::array<double, 3>> StandardSizes(CommandContext& ctx) {
@@ -110,6 +112,8 @@ Worksheet LoadWorksheet(CommandContext& ctx, const std::filesystem::path& path, 
     throw CommandError(std::string(e.what()) + ": " + path.string(), name);
   }
 }
+
+namespace {
 
 void Create(CommandContext& ctx, const ParsedCommand& cmd) {
   const AtFile file = ParseAtFile(cmd.arguments, "the new worksheet");

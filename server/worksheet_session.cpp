@@ -32,6 +32,7 @@ void WorksheetSession::Open(worksheet::Worksheet ws, std::filesystem::path path)
 }
 
 void WorksheetSession::Close() {
+  if (worksheet_) lastMissingCodes_ = worksheet_->missingCodes;
   worksheet_.reset();
   lock_.reset();
   path_.clear();

@@ -33,6 +33,9 @@ class WorksheetSession {
   // Throws CommandError when no worksheet is open.
   const worksheet::Worksheet& Current() const;
   const std::filesystem::path& Path() const { return path_; }
+  // The missing-value codes of the worksheet closed last (a save into a new worksheet closes
+  // the current one first and then asks for its code); nothing before any was closed.
+  const std::optional<std::array<double, 3>>& LastMissingCodes() const { return lastMissingCodes_; }
 
   // A worksheet just created or opened from `path`; nothing is pending for it.
   void Open(worksheet::Worksheet ws, std::filesystem::path path);
@@ -52,6 +55,7 @@ class WorksheetSession {
   // The open worksheet's file is in use (worksheet_lock.h) until it is closed.
   std::optional<worksheet::WorksheetLock> lock_;
   ChangeSet pending_;
+  std::optional<std::array<double, 3>> lastMissingCodes_;
 };
 
 }  // namespace tolvar::standin

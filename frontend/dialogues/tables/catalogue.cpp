@@ -6,6 +6,7 @@
 #include "frontend/dialogues/tables/level_order/dlg_level_order.h"
 #include "frontend/dialogues/tables/merge/dlg_merge_levels.h"
 #include "frontend/dialogues/tables/sort/dlg_sort_factor.h"
+#include "frontend/dialogues/tables/save/dlg_table_tolvar.h"
 #include "frontend/dialogues/tables/summary/dlg_summary_tables.h"
 // The frequency, general and multiple-response tables.
 #include "frontend/dialogues/tables/frequency/dlg_frequency_tables.h"
@@ -37,6 +38,7 @@ std::span<const TableDialogueEntry> TableDialogues() {
       ChangesTable<dlg_TablesSetFactorLists>(),
       ChangesTable<dlg_TablesLevelOrder>(),
       ChangesTable<dlg_SortFactor>(),
+      ChangesTable<dlg_TableTolvar>(),
   };
   return kDialogues;
 }

@@ -6,11 +6,15 @@
 #include <optional>
 
 #include "frontend/dialogues/support/model/element_references.h"
+#include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/dialogues/support/model/server_file.h"
+#include "frontend/dialogues/support/model/text_utils.h"
+#include "frontend/dialogues/support/model/worksheet_accessors.h"
 #include "frontend/dialogues/tables/common/table_request.h"
 #include "frontend/tables/engine/lists.h"
 #include "frontend/tables/engine/tables_backend.h"
 #include "platform/conventions/numbers.h"
+#include "platform/system/server_paths.h"
 
 namespace tolvar::dialogues::tables {
 namespace {
@@ -100,10 +104,47 @@ std::optional<std::string> ServerForm(Script& script, const SaveWorksheet& ws, s
     script.Refuse(file.problem);
     return std::nullopt;
   }
+  if (!sys::ServerPaths::IsSafeForServer(file.path)) {
+    script.Refuse("The file " + std::string(Trimmed(path)) +
+                  " cannot be named in a command: its name holds characters that a command cannot carry");
+    return std::nullopt;
+  }
   return file.path;
 }
 
+CommandOutcome BuildScript(const ControlValues& v, TablesBackend& engine, const SaveWorksheet& ws);
+
 }  // namespace
+
+SaveWorksheet SaveWorksheetOf(const WorksheetView& worksheet, const TablesBackend& engine,
+                              std::function<std::string(const std::string&)> serverPathName) {
+  SaveWorksheet ws;
+  ws.path = CurrentWorksheetName(worksheet);
+  ws.columnLength = WsGetKindLength(worksheet, kColumns);
+  ws.labelColumns = WsGetElementCapacity(worksheet, kLabelColumns);
+  ws.labelLength = WsGetKindLength(worksheet, kLabelColumns);
+  ws.freeLabelColumn = NextFreeElement(worksheet, kLabelColumns);
+  ws.serverPathName = std::move(serverPathName);
+  if (!HasWorksheet(worksheet)) return ws;
+  for (std::int32_t factor = 0; factor < std::max(engine.numFactors - 1, 0); ++factor) {
+    const std::int32_t k = SourceColumn(engine, factor);
+    if (k < 1 || k > WsGetElementCapacity(worksheet, kColumns)) continue;
+    SaveWorksheet::Column column;
+    column.name = WsGetColumnName(worksheet, k);
+    column.labelColumn = WsGetElementLabel(worksheet, kColumns, k);
+    tolvar::tables::ParseWholeNumber(WsGetNoOfFactorLevels(worksheet, k), column.levels);
+    if (column.labelColumn > 0 && !ws.labelTexts.contains(column.labelColumn)) {
+      std::vector<std::string>& texts = ws.labelTexts[column.labelColumn];
+      for (std::int32_t level = 1; level <= column.levels; ++level) {
+        const WorksheetValue value = WsGetDataValue(worksheet, kLabelColumns, column.labelColumn, level);
+        const std::string* text = std::get_if<std::string>(&value);
+        texts.push_back(text ? *text : std::string());
+      }
+    }
+    ws.columns[k] = std::move(column);
+  }
+  return ws;
+}
 
 const SaveWorksheet::Column* SaveWorksheet::Find(std::int32_t column) const {
   const auto it = columns.find(column);
@@ -154,6 +195,14 @@ std::string StandardLayoutTooltip(const SaveTableShape& shape) {
 }
 
 CommandOutcome SaveTableScript(const ControlValues& v, TablesBackend& engine, const SaveWorksheet& ws) {
+  CommandOutcome outcome = BuildScript(v, engine, ws);
+  outcome.refusalStyle = BoxStyle::kInformation;
+  return outcome;
+}
+
+namespace {
+
+CommandOutcome BuildScript(const ControlValues& v, TablesBackend& engine, const SaveWorksheet& ws) {
   const SaveTableShape shape = ShapeOf(engine);
   const bool newWorksheet = v.Ticked("optWs", 1);
   const int what = newWorksheet ? 0 : ChosenOption(v, "Optsave", 3);
@@ -246,6 +295,10 @@ CommandOutcome SaveTableScript(const ControlValues& v, TablesBackend& engine, co
 
   // The opening part for a new worksheet.
   if (Trimmed(v.Text("txtImportFile")).empty()) return CommandOutcome::Refuse(std::string(kNoNewWorksheet));
+  if (const std::string name = FileNameFromPath(Trimmed(v.Text("txtImportFile"))); !sys::ServerPaths::IsSafeForServer(name)) {
+    return CommandOutcome::Refuse("The worksheet name " + name +
+                                  " cannot be used: give a name of letters, digits and the characters . _ + ~ -");
+  }
   const auto file = ServerForm(script, ws, v.Text("txtImportFile"));
   if (!file) return CommandOutcome::Refuse(script.refusal);
   std::string opening = "par 0;miss\r\nCREate @" + *file + ";miss %p0";
@@ -284,5 +337,7 @@ CommandOutcome SaveTableScript(const ControlValues& v, TablesBackend& engine, co
   }
   return CommandOutcome::Send(text);
 }
+
+}  // namespace
 
 }  // namespace tolvar::dialogues::tables

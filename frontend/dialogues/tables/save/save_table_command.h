@@ -17,9 +17,12 @@
 // worksheet or the table (column names, labels, statistic names) is checked before it goes
 // into a line: a line break, ":" or ";" would end the command or start another, an apostrophe
 // would end a name, so such a text is refused with a message. Paths go in through the server's
-// form of a path (ServerPathName). Cases the layout cannot answer soundly are refused: a target
+// form of a path (ServerPathName), and a new worksheet's own file name must be one a command
+// carries (the server replaces the file it creates, so an alias of the file itself would
+// receive the worksheet instead). Cases the layout cannot answer soundly are refused: a target
 // list that runs out of names, a table without factors besides its statistics, a by-factor
-// whose level count in the worksheet differs from the table's.
+// whose level count in the worksheet differs from the table's. Every refusal is shown with an
+// OK button under the program's name.
 
 #include <cstdint>
 #include <functional>
@@ -29,6 +32,7 @@
 
 #include "frontend/dialogues/support/model/command_text.h"
 #include "frontend/dialogues/support/model/control_values.h"
+#include "frontend/dialogues/support/model/worksheet_view.h"
 
 namespace tolvar::tables {
 class TablesBackend;
@@ -70,6 +74,11 @@ struct SaveWorksheet {
 
   const Column* Find(std::int32_t column) const;
 };
+
+// What saving reads of the current worksheet: its sizes, the first free label column, and the
+// names, label columns, level counts and labels of the columns the table's factors came from.
+SaveWorksheet SaveWorksheetOf(const WorksheetView& worksheet, const TablesBackend& engine,
+                              std::function<std::string(const std::string&)> serverPathName);
 
 // The table's factors without the statistics dimension, its statistics and its cells.
 struct SaveTableShape {

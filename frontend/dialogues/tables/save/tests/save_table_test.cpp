@@ -21,13 +21,13 @@ using namespace tolvar::tables;
 struct SavedTable : testing::LaidOutTable {
   SaveWorksheet ws;
   explicit SavedTable(std::vector<std::int32_t> codes = {kMean, kSum, kMax}) : LaidOutTable(codes, false) {
-    ws.path = "C:\\data\\test.wor";
+    ws.path = "/data/test.wor";
     ws.columnLength = 12;
     ws.columns = {{1, {"Sex", 0, 2}}, {2, {"Site", 3, 3}}, {3, {"Yield", 0, 0}}};
     ws.labelTexts = {{3, {"a", "b", "c"}}};
     ws.serverPathName = [](const std::string& path) -> std::string {
       if (path.find('|') != std::string::npos) throw std::runtime_error("it holds a character a command cannot carry");
-      if (path.rfind("C:\\data\\", 0) == 0) return path.substr(8);
+      if (path.rfind("/data/", 0) == 0) return path.substr(6);
       return path.empty() ? "" : path;
     };
   }
@@ -89,12 +89,19 @@ TEST(SaveTable, Refusals) {
       // By factor: a list that runs out; a factor whose worksheet levels differ from the table's.
       {{{"optType0", "0"}, {"optType1", "1"}, {"cboMeans", "X 2"}, {"txtInto", "X10-X13"}}, std::string(kInconsistentColumns)},
       {{{"optWs0", "0"}, {"optWs1", "1"}, {"txtImportFile", "  "}}, std::string(kNoNewWorksheet)},
-      {{{"optWs0", "0"}, {"optWs1", "1"}, {"txtImportFile", "C:\\data\\a|b.wor"}},
-       "The file C:\\data\\a|b.wor cannot be named in a command: it holds a character a command cannot carry"},
+      // The new worksheet's own name must be one a command carries; its folder goes by the path
+      // rule, which may refuse it, and a form that a command cannot carry is never sent.
+      {{{"optWs0", "0"}, {"optWs1", "1"}, {"txtImportFile", "/data/a;DEL X1.wor"}},
+       "The worksheet name a;DEL X1.wor cannot be used: give a name of letters, digits and the characters . _ + ~ -"},
+      {{{"optWs0", "0"}, {"optWs1", "1"}, {"txtImportFile", "/da|ta/new.wor"}},
+       "The file /da|ta/new.wor cannot be named in a command: it holds a character a command cannot carry"},
+      {{{"optWs0", "0"}, {"optWs1", "1"}, {"txtImportFile", "/other data/new.wor"}},
+       "The file /other data/new.wor cannot be named in a command: its name holds characters that a command cannot carry"},
   };
   for (const Case& c : cases) {
     const CommandOutcome out = SaveTableScript(Choices(c.changes), s.Engine(), s.ws);
     EXPECT_EQ(out.refusal, c.refusal);
+    EXPECT_EQ(out.refusalStyle, BoxStyle::kInformation);  // OK only, under the program's name
     EXPECT_EQ(out.text, "");
   }
   SaveWorksheet mismatched = s.ws;
@@ -115,7 +122,7 @@ TEST(SaveTable, Refusals) {
                             s.Engine(), badLabel).refusal, "");
   SaveWorksheet badName = s.ws;
   badName.columns[1].name = "Sex:DEL";
-  EXPECT_NE(SaveTableScript(Choices({{"optWs0", "0"}, {"optWs1", "1"}, {"txtImportFile", "C:\\data\\new.wor"}}), s.Engine(),
+  EXPECT_NE(SaveTableScript(Choices({{"optWs0", "0"}, {"optWs1", "1"}, {"txtImportFile", "/data/new.wor"}}), s.Engine(),
                             badName).refusal, "");
 }
 
@@ -154,7 +161,7 @@ TEST(SaveTable, NewWorksheet) {
   s.ws.labelColumns = 4;
   s.ws.labelLength = 20;
   const CommandOutcome reopen =
-      SaveTableScript(Choices({{"optWs0", "0"}, {"optWs1", "1"}, {"txtImportFile", " C:\\data\\new.wor "}}), s.Engine(), s.ws);
+      SaveTableScript(Choices({{"optWs0", "0"}, {"optWs1", "1"}, {"txtImportFile", " /data/new.wor "}}), s.Engine(), s.ws);
   ASSERT_FALSE(reopen.Refused()) << reopen.refusal;
   EXPECT_EQ(reopen.text, "CLO;KEEP\r\npar 0;miss\r\nCREate @new.wor;miss %p0;lab 4 20;COL  40  50\r\n\r\n"
                          "input @test.wor L3;into L3\r\nname x1 'Sex:name x2 'Site\r\nrestore:comm off\r\n"
@@ -166,7 +173,7 @@ TEST(SaveTable, NewWorksheet) {
   s.ws.columns[1] = {"", 0, 2};
   s.ws.columns[2] = {"", 0, 3};
   const CommandOutcome stay = SaveTableScript(
-      Choices({{"optWs0", "0"}, {"optWs1", "1"}, {"txtImportFile", "C:\\data\\new.wor"}, {"OptReturn0", "0"}, {"OptReturn1", "1"}}),
+      Choices({{"optWs0", "0"}, {"optWs1", "1"}, {"txtImportFile", "/data/new.wor"}, {"OptReturn0", "0"}, {"OptReturn1", "1"}}),
       s.Engine(), s.ws);
   EXPECT_EQ(stay.text.rfind("par 0;miss\r\nCREate @new.wor;miss %p0;COL  40  50\r\n\r\n\r\nrestore:", 0), 0u) << stay.text;
   EXPECT_EQ(stay.text.substr(stay.text.size() - 8), "ded on\r\n");

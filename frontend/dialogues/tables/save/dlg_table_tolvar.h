@@ -1,0 +1,40 @@
+#pragma once
+// Save table into worksheet (the table window's File > Save to Worksheet): the table of the
+// window goes into worksheet columns, of the current worksheet or of a new worksheet file.
+// The dialogue proposes free target columns for what is saved and the layout; OK sends the
+// script of server commands that enters the columns (save_table_command.h), and the server
+// does the writing. Opening and Cancel send nothing and leave the table as it was.
+
+#include "frontend/dialogues/support/frame/dialogue.h"
+#include "frontend/dialogues/tables/common/table_host.h"
+#include "frontend/dialogues/tables/save/save_table_command.h"
+
+namespace tolvar::dialogues::tables {
+
+class dlg_TableTolvar final : public Dialogue {
+ public:
+  static const DialogueForm kForm;
+  dlg_TableTolvar(DialogueServices& services, TableHost& table) : Dialogue(kForm, services), table_(table) {}
+
+ protected:
+  void WireControls() override;
+  void FillLists() override;
+  void AfterReset() override;
+  bool CarryOut() override;
+  // The main window's last-dialogues list cannot open a dialogue of a table window again.
+  bool JoinsLastDialogues() const override { return false; }
+  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
+
+ private:
+  SaveWorksheet CurrentWorksheet() const;
+  // The free target columns for what is saved, in the chosen layout.
+  void ProposeColumns();
+  void ShowLayout();
+  void ShowTarget();
+  void BrowseForWorksheet();
+
+  TableHost& table_;
+  SaveTableShape shape_;
+};
+
+}  // namespace tolvar::dialogues::tables
