@@ -6,7 +6,8 @@
 // worksheet of 50,000 rows. One run builds the table with a new engine, lays it out in a new
 // table window's grid, sizes and shows the window and paints it once (grab). Beside it, the same
 // texts go into a plain QTableWidget of the same size, which is shown and painted once.
-// Prints the median and worst milliseconds of both over `runs` runs (default 15).
+// Prints the median, best and worst milliseconds of both over `runs` runs (default 15), and the
+// processor time of each, which a busy machine does not stretch.
 
 #include <QApplication>
 #include <QMdiArea>
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/table_window/offscreen_table_bench.h"
 #include "frontend/tables/window/table_windows.h"
 #include "platform/system/desktop.h"
 #include "platform/ui/clipboard.h"
@@ -30,21 +32,9 @@
 namespace {
 
 using namespace tolvar;
-using Clock = std::chrono::steady_clock;
-
-class MainFrame final : public ui::MdiFrame {
- public:
-  MainFrame() : MdiFrame("frmMain") {}
-
- protected:
-  void CreateControls() override { Move(0, 0, 19200, 14400); }
-};
-
-class QuietServices final : public tables::TableServices {
- public:
-  void ShowMessage(std::string_view) override {}
-  void AppendOutput(std::string_view) override {}
-};
+using tolvar::bench::Clock;
+using tolvar::bench::CpuMilliseconds;
+using tolvar::bench::Milliseconds;
 
 tables::MemoryColumnSource Worksheet() {
   tables::MemoryColumnSource ws;
@@ -64,13 +54,6 @@ tables::MemoryColumnSource Worksheet() {
   return ws;
 }
 
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-void Print(const char* what, std::vector<double> times) {
-  std::sort(times.begin(), times.end());
-  std::printf("%-34s median %8.1f ms   worst %8.1f ms\n", what, times[times.size() / 2], times.back());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,7 +61,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
 
-  MainFrame frame;
+  tolvar::bench::BenchMainFrame frame;
   frame.Show();
   ui::QtPrompts prompts;
   ui::MemoryClipboard clipboard;
@@ -86,7 +69,7 @@ int main(int argc, char** argv) {
   sys::Desktop desktop([](const QUrl&) { return false; });
   ui::Help help(desktop);
   const tables::MemoryColumnSource worksheet = Worksheet();
-  QuietServices services;
+  tolvar::bench::QuietTableServices services;
   tables::TableCounter counter;
   tables::window::TableWindowContext context(frame, prompts, clipboard, printing, help, "", worksheet, services, counter);
   context.place = [&frame](ui::Form& window, const config::WindowGeometry& g, int) {
@@ -94,9 +77,10 @@ int main(int argc, char** argv) {
   };
   tables::window::TableWindowList list(std::move(context));
 
-  std::vector<double> window, plain;
+  std::vector<double> window, plain, windowCpu, plainCpu;
   std::vector<std::vector<std::string>> texts;
   for (int run = 0; run < runs; ++run) {
+    const double cpuStart = CpuMilliseconds();
     const auto start = Clock::now();
     auto engine = list.NewEngine();
     engine->Setup("X1 X2", "X3", tables::kMean, "", tables::DecimalPlacesFormat("2"), false, -1, 0, false);
@@ -109,6 +93,7 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     const QPixmap shot = frame.MdiArea()->grab();
     window.push_back(Milliseconds(Clock::now() - start));
+    windowCpu.push_back(CpuMilliseconds() - cpuStart);
     if (texts.empty()) {
       const grid::GridModel& g = w->fg();
       texts.assign(static_cast<std::size_t>(g.Rows()), std::vector<std::string>(static_cast<std::size_t>(g.Cols())));
@@ -119,6 +104,7 @@ int main(int argc, char** argv) {
     w->Unload();
     QApplication::processEvents();
 
+    const double plainCpuStart = CpuMilliseconds();
     const auto plainStart = Clock::now();
     auto* table = new QTableWidget(static_cast<int>(texts.size()), static_cast<int>(texts[0].size()));
     for (std::size_t r = 0; r < texts.size(); ++r)
@@ -131,12 +117,15 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     const QPixmap plainShot = frame.MdiArea()->grab();
     plain.push_back(Milliseconds(Clock::now() - plainStart));
+    plainCpu.push_back(CpuMilliseconds() - plainCpuStart);
     sub->close();
     delete sub;
     QApplication::processEvents();
   }
-  Print("table window (engine + layout + paint)", window);
-  Print("plain QTableWidget (fill + paint)", plain);
+  tolvar::bench::PrintTimes("table window (engine + layout + paint)", window);
+  tolvar::bench::PrintTimes("plain QTableWidget (fill + paint)", plain);
+  tolvar::bench::PrintTimes("  processor time, table window", windowCpu);
+  tolvar::bench::PrintTimes("  processor time, plain QTableWidget", plainCpu);
   frame.Unload();
   return 0;
 }

@@ -181,7 +181,12 @@ std::string GridModel::DisplayedText(std::int32_t row, std::int32_t col) const {
   const std::string& format = cols_[col].format;
   if (format.empty()) return text;
   const auto number = ParseNumber(text);
-  return number ? FormatForDisplay(*number, format) : text;
+  if (!number) return text;
+  try {
+    return FormatForDisplay(*number, format);
+  } catch (const std::overflow_error&) {
+    return text;  // a date pattern over a number beyond the date range: shown as typed
+  }
 }
 
 std::string GridModel::CellData(std::int32_t row, std::int32_t col) const {

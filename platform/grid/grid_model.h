@@ -80,7 +80,8 @@ class GridModel {
   // Texts.
   std::string TextMatrix(std::int32_t row, std::int32_t col) const;
   void SetTextMatrix(std::int32_t row, std::int32_t col, std::string_view text);
-  // The text as shown: a number through the column's display format, else the text.
+  // The text as shown: a number through the column's display format, else the text (also for
+  // a number that a date format cannot show).
   std::string DisplayedText(std::int32_t row, std::int32_t col) const;
   // The hidden value kept with a cell (numbers are kept as their text).
   std::string CellData(std::int32_t row, std::int32_t col) const;

@@ -1,8 +1,13 @@
 // Whole-grid operations of the grid model: clearing, sorting rows, merged cells and sizing to
 // the contents.
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/conventions/ascii_case.h"
 #include "platform/grid/grid_model.h"
@@ -130,10 +135,44 @@ void GridModel::SetTextMetrics(std::shared_ptr<const TextMetrics> metrics) {
   metrics_ = metrics ? std::move(metrics) : std::make_shared<ApproximateTextMetrics>();
 }
 
+namespace {
+
+// The widths of the texts measured in one sizing, by font size and weight: a table repeats its
+// texts (counts, rounded means, level names), and measuring one costs more than looking it up.
+class MeasuredTexts {
+ public:
+  explicit MeasuredTexts(const TextMetrics& metrics) : metrics_(metrics) {}
+  std::int32_t Width(std::string_view text, double fontSize, bool bold) {
+    auto font = std::find_if(fonts_.begin(), fonts_.end(),
+                             [&](const Font& f) { return f.fontSize == fontSize && f.bold == bold; });
+    if (font == fonts_.end()) font = fonts_.insert(fonts_.end(), Font{fontSize, bold, {}});
+    if (const auto found = font->widths.find(text); found != font->widths.end()) return found->second;
+    const std::int32_t width = metrics_.TextWidth(text, fontSize, bold);
+    font->widths.emplace(std::string(text), width);
+    return width;
+  }
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+  };
+  struct Font {
+    double fontSize;
+    bool bold;
+    std::unordered_map<std::string, std::int32_t, Hash, std::equal_to<>> widths;
+  };
+  const TextMetrics& metrics_;
+  std::vector<Font> fonts_;
+};
+
+}  // namespace
+
 void GridModel::AutoSizeColumns(std::int32_t col1, std::int32_t col2) {
   if (col1 > col2) std::swap(col1, col2);
   CheckCol(col1);
   CheckCol(col2);
+  MeasuredTexts measured(*metrics_);
   for (std::int32_t c = col1; c <= col2; ++c) {
     std::int32_t width = 0;
     const ColumnState& column = cols_[c];
@@ -149,7 +188,7 @@ void GridModel::AutoSizeColumns(std::int32_t col1, std::int32_t col2) {
       }
       if (text.empty()) continue;
       const CellStyle& s = Style(r, c);
-      width = std::max(width, metrics_->TextWidth(text, s.fontSize.value_or(fontSize_), s.bold.value_or(false)));
+      width = std::max(width, measured.Width(text, s.fontSize.value_or(fontSize_), s.bold.value_or(false)));
     }
     cols_[c].width = width > 0 ? width : -1;
   }

@@ -414,6 +414,7 @@ TotalValue TablesBackend::SummarizedCell(const StatisticInfo& s, std::int32_t st
         sc.threshold = threshold ? s.RequiredValue : 0;
         sc.step = std::max<std::int64_t>(TotalStep(), 1);
         sc.dense.resize(static_cast<std::size_t>((GetNewLength() + sc.step - 1) / sc.step));
+        sc.values.reserve(cellRows_.size() * sc.cols.size());  // at most one value a row and column
       }
       byStat = &sc;
     }
@@ -537,6 +538,7 @@ TotalValue TablesBackend::SummarizedCell(const StatisticInfo& s, std::int32_t st
     }
     auto& values = cache_->sample.values;
     values.clear();
+    values.reserve(sc.values.size());  // once for the fill: a margin holds up to every value
     for (std::int32_t cell : cellsOf()) {
       const StatisticCells::Entry& own = summarize(cell);
       const auto begin = sc.values.begin() + static_cast<std::ptrdiff_t>(own.first);

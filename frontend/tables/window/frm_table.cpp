@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -60,13 +61,24 @@ class ViewTextMetrics final : public grid::TextMetrics {
   std::int32_t LineHeight(double fontSize) const override { return ui::PixelsToTwips(Metrics(fontSize, false).height() + 3); }
 
  private:
-  QFontMetrics Metrics(double fontSize, bool bold) const {
+  // The metrics of each size and weight, made once: making them costs more than measuring a
+  // text, and a table is sized cell by cell.
+  const QFontMetrics& Metrics(double fontSize, bool bold) const {
+    for (const Made& m : made_) {
+      if (m.fontSize == fontSize && m.bold == bold) return m.metrics;
+    }
     QFont font = font_;
     if (fontSize > 0) font.setPointSizeF(fontSize);
     font.setBold(bold);
-    return QFontMetrics(font);
+    return made_.emplace_back(Made{fontSize, bold, QFontMetrics(font)}).metrics;
   }
+  struct Made {
+    double fontSize;
+    bool bold;
+    QFontMetrics metrics;
+  };
   QFont font_;
+  mutable std::deque<Made> made_;  // a deque keeps the references it gave out
 };
 
 frmTable::frmTable(TableWindowList& list) : ChildForm("frmTable", list.Context().frame), list_(list) {}

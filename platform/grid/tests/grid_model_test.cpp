@@ -75,6 +75,10 @@ TEST(GridModel, TextsAndDataSurviveShrinkOnlyInsideAndDisplayThroughTheColumnFor
   EXPECT_EQ(ValueText(g.Cell(CellProperty::TextDisplay, 5, 1)), "0.3");
   g.SetTextMatrix(6, 1, "n/a");
   EXPECT_EQ(g.DisplayedText(6, 1), "n/a");
+  g.SetColFormat(1, "dd/mm/yyyy");
+  g.SetTextMatrix(7, 1, "2.5e57");  // beyond the dates a date format can show
+  EXPECT_EQ(g.DisplayedText(7, 1), "2.5e57");
+  EXPECT_EQ(g.DisplayedText(5, 1), "30/12/1899");
 }
 
 TEST(GridModel, CellPropertiesOverABlockAcceptNumbersAndTheirTexts) {

@@ -140,6 +140,27 @@ class Record {
   std::vector<std::string> fields_;
 };
 
+// The lines of a file one at a time, numbered from 1, each without its "\n" or "\r\n".
+class Lines {
+ public:
+  explicit Lines(std::string_view bytes) : bytes_(bytes) {}
+  bool Next(std::string_view& line) {
+    if (start_ >= bytes_.size()) return false;
+    const std::size_t end = bytes_.find('\n', start_);
+    line = bytes_.substr(start_, end == std::string_view::npos ? end : end - start_);
+    start_ = end == std::string_view::npos ? bytes_.size() : end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    ++number_;
+    return true;
+  }
+  std::int64_t Number() const { return number_; }
+
+ private:
+  std::string_view bytes_;
+  std::size_t start_ = 0;
+  std::int64_t number_ = 0;
+};
+
 constexpr std::int64_t kMaxTwips = 1'000'000;
 constexpr std::int64_t kMaxColour = 0xFFFFFF;
 
@@ -189,31 +210,37 @@ std::string TableFileText(const grid::GridModel& grid) {
 }
 
 std::unique_ptr<grid::GridModel> ReadTableFileText(std::string_view bytes) {
-  std::vector<Record> records;
-  std::int64_t number = 0;
-  std::size_t start = 0;
-  bool ended = false;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
-    std::string_view line = bytes.substr(start, end == std::string_view::npos ? end : end - start);
-    start = end == std::string_view::npos ? bytes.size() : end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    ++number;
-    if (ended) {
-      if (!line.empty()) throw TableFileError("The table file goes on after its end (line " + std::to_string(number) + ").");
-      continue;
-    }
-    records.emplace_back(line, number);
-    if (records.back().Tag() == "end") ended = true;
-  }
-  if (records.empty() || records[0].Tag() != kMagic) throw TableFileError("This is not a table file.");
-  if (records[0].Size() != 2 || records[0].Text(1) != kVersion)
+  // First the frame of the file (its first line, its end, nothing after it) without keeping any
+  // line, then one record at a time: a file asking for a large grid costs that grid, not a
+  // copy of every line.
+  Lines scan(bytes);
+  std::string_view line;
+  if (!scan.Next(line)) throw TableFileError("This is not a table file.");
+  const Record magic(line, scan.Number());
+  if (magic.Tag() != kMagic) throw TableFileError("This is not a table file.");
+  if (magic.Size() != 2 || magic.Text(1) != kVersion)
     throw TableFileError("The table file was written by a later version of the program.");
-  if (!ended) throw TableFileError("The table file is incomplete: its end is missing.");
-  if (records.size() < 3 || records[1].Tag() != "size" || records[2].Tag() != "grid")
-    throw TableFileError("The table file has no sizes.");
+  std::int64_t endLine = 0;
+  while (scan.Next(line)) {
+    if (endLine == 0) {
+      if (line == "end") endLine = scan.Number();
+    } else if (!line.empty()) {
+      throw TableFileError("The table file goes on after its end (line " + std::to_string(scan.Number()) + ").");
+    }
+  }
+  if (endLine == 0) throw TableFileError("The table file is incomplete: its end is missing.");
 
-  const Record& size = records[1];
+  Lines lines(bytes);
+  lines.Next(line);
+  const auto next = [&] {
+    lines.Next(line);
+    return Record(line, lines.Number());
+  };
+  if (endLine < 4) throw TableFileError("The table file has no sizes.");
+  const Record size = next();
+  const Record settings = next();
+  if (size.Tag() != "size" || settings.Tag() != "grid") throw TableFileError("The table file has no sizes.");
+
   size.Expect(5);
   const auto rows = static_cast<std::int32_t>(size.Whole(1, 0, grid::GridModel::kMaxRows));
   const auto cols = static_cast<std::int32_t>(size.Whole(2, 0, grid::GridModel::kMaxCols));
@@ -223,7 +250,6 @@ std::unique_ptr<grid::GridModel> ReadTableFileText(std::string_view bytes) {
 
   auto grid = std::make_unique<grid::GridModel>(rows, cols, fixedRows, fixedCols);
   grid->SetRedraw(false);
-  const Record& settings = records[2];
   settings.Expect(6);
   grid->SetFontSize(settings.Real(1, 1, 400));
   grid->SetFontName(settings.Text(2));
@@ -231,8 +257,8 @@ std::unique_ptr<grid::GridModel> ReadTableFileText(std::string_view bytes) {
   grid->SetAllowSelection(settings.Flag(4));
   grid->SetHighLight(static_cast<grid::HighLight>(settings.Whole(5, 0, 2)));
 
-  for (std::size_t i = 3; i + 1 < records.size(); ++i) {
-    const Record& r = records[i];
+  while (lines.Number() + 1 < endLine) {
+    const Record r = next();
     const std::string& tag = r.Tag();
     if (tag == "col") {
       r.Expect(8);
@@ -278,8 +304,11 @@ std::unique_ptr<grid::GridModel> ReadTableFileText(std::string_view bytes) {
       r.Fail("is no record of a table file");
     }
   }
-  grid->Select(fixedRows < rows ? fixedRows : 0, fixedCols < cols ? fixedCols : 0, fixedRows < rows ? fixedRows : 0,
-               fixedCols < cols ? fixedCols : 0);
+  // A grid without rows or columns has no cell to put the cursor on.
+  if (rows > 0 && cols > 0) {
+    const std::int32_t row = fixedRows < rows ? fixedRows : 0, col = fixedCols < cols ? fixedCols : 0;
+    grid->Select(row, col, row, col);
+  }
   grid->SetRedraw(true);
   return grid;
 }

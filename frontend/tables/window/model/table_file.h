@@ -15,8 +15,8 @@
 //   style	<row>	<col>	<text style>	<alignment>	<back>	<fore>	<flood>	<flood %>	<size>	<bold>	<italic>	<underline>	<strike>	<font>
 //   end
 //
-// An unset style field is empty. Reading checks every field and count before the grid is
-// touched: a damaged file is a TableFileError naming the line, never a partly read grid.
+// An unset style field is empty. Reading checks every field and count before it is used, one
+// record at a time: a damaged file is a TableFileError naming the line, never a partly read grid.
 
 #include <cstdint>
 #include <filesystem>

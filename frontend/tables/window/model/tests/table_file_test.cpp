@@ -102,6 +102,35 @@ TEST(TableFile, DamagedFilesAreRefusedWithAReason) {
   for (const auto& c : cases) EXPECT_THROW(ReadTableFileText(c.bytes), TableFileError) << c.name;
 }
 
+// Files the fuzzer (fuzz/table_file_fuzz.cpp) found crashing the reader or the texts made from
+// what it read: each reads, writes back the same and gives its texts.
+TEST(TableFile, FilesOnceFoundCrashingReadAndGiveTheirTexts) {
+  const std::string magic = "Tolvar table file\t1\r\n";
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string csv;
+  } cases[] = {
+      // No cell for the cursor.
+      {"no rows or columns", magic + "size\t0\t0\t0\t0\r\ngrid\t8\t\t0\t0\t0\r\nend\r\n", ""},
+      {"rows without columns", magic + "size\t2\t0\t0\t0\r\ngrid\t8\t\t0\t0\t0\r\nend\r\n", "\r\n\r\n"},
+      {"columns without rows", magic + "size\t0\t3\t0\t0\r\ngrid\t8\t\t0\t0\t0\r\nend\r\n", ""},
+      // A date format over a number no date reaches: the text as it stands.
+      {"date beyond the calendar",
+       magic + "size\t1\t2\t0\t0\r\ngrid\t8\t\t0\t1\t1\r\ncol\t1\t-1\t0\t0\t0\tq\t\r\n"
+               "cell\t0\t0\t2\t\r\ncell\t0\t1\t2222222222222222222222222222222222222222222222221\t\r\nend\r\n",
+       "2,2222222222222222222222222222222222222222222222221\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto grid = ReadTableFileText(c.bytes);
+    EXPECT_EQ(GridToCsvText(*grid), c.csv);
+    EXPECT_EQ(SelectionText(*grid), GridToTabText(*grid));
+    const std::string once = TableFileText(*grid);
+    EXPECT_EQ(TableFileText(*ReadTableFileText(once)), once);
+  }
+}
+
 TEST(TableFile, EveryCutOfAGoodFileIsReadOrRefusedNeverMisread) {
   LaidOut t;
   const std::string text = TableFileText(t.fg);
