@@ -18,4 +18,12 @@ std::string MakeTableWindow(TableWindowMaker& windows, const std::function<std::
   return {};
 }
 
+std::string MakeRequestedTable(TableWindowMaker& windows, const TableOutcome& ok) {
+  if (ok.Refused()) return ok.refusal;
+  return MakeTableWindow(windows, [&ok](TableHost& window) {
+    BuildTable(window.Engine(), ok.request);
+    return LayOutTable(window.Engine(), ok.request, window.Grid());
+  });
+}
+
 }  // namespace tolvar::dialogues::tables

@@ -16,4 +16,9 @@ namespace tolvar::dialogues::tables {
 std::string MakeTableWindow(TableWindowMaker& windows, const std::function<std::string(TableHost&)>& fill,
                             const std::string& title = {});
 
+struct TableOutcome;
+// OK of a dialogue whose choices give a TableRequest: its refusal, or the request built and laid
+// out in a new window ("" when the window shows it).
+std::string MakeRequestedTable(TableWindowMaker& windows, const TableOutcome& ok);
+
 }  // namespace tolvar::dialogues::tables

@@ -135,13 +135,7 @@ CommandOutcome dlg_FreqTables::BuildCommand(const ControlValues& values, const W
 
 bool dlg_FreqTables::CarryOut() {
   const TableOutcome ok = FrequencyTablesOk(CurrentValues());
-  std::string problem = ok.refusal;
-  if (problem.empty()) {
-    problem = MakeTableWindow(windows_, [&ok](TableHost& window) {
-      BuildTable(window.Engine(), ok.request);
-      return LayOutTable(window.Engine(), ok.request, window.Grid());
-    });
-  }
+  const std::string problem = MakeRequestedTable(windows_, ok);
   if (problem.empty()) return true;
   ShowBox(problem);
   return false;

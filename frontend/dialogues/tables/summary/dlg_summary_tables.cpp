@@ -17,7 +17,7 @@ constexpr ControlRow kControls[] = {
     {.name = "txtFactor", .kind = kTextBox, .at = {120, 240, 1185, 315}},
     {.name = "cmdFactor", .kind = kCommandButton, .caption = "<", .at = {1305, 240, 315, 315}},
     {.name = "lstFactor", .kind = kListBox, .at = {120, 555, 1500, 1095}, .select = MultiSelect::Extended},
-    {.name = "Label2", .kind = kLabel, .caption = "Summary columns", .at = {1920, 0, 1600, 240}},
+    {.name = "Label2", .kind = kLabel, .caption = "Summary columns", .at = {1920, 0, 1680, 240}},
     {.name = "txtData", .kind = kTextBox, .at = {1920, 240, 1185, 315}},
     {.name = "cmdData", .kind = kCommandButton, .caption = "<", .at = {3105, 240, 315, 315}},
     {.name = "lstData", .kind = kListBox, .at = {1920, 555, 1500, 1095}, .select = MultiSelect::Extended},
@@ -31,9 +31,9 @@ constexpr ControlRow kControls[] = {
     {.name = "chkStats", .kind = kCheckBox, .index = 9, .caption = "%'s of total", .at = {120, 570, 1700, 285}, .in = "fraSummary"},
     {.name = "chkStats", .kind = kCheckBox, .index = 1, .caption = "Means", .at = {120, 870, 1700, 285}, .in = "fraSummary"},
     {.name = "chkStats", .kind = kCheckBox, .index = 2, .caption = "Minima", .at = {120, 1170, 1700, 285}, .in = "fraSummary"},
-    {.name = "chkStats", .kind = kCheckBox, .index = 3, .caption = "Lower Quartiles", .at = {120, 1470, 1700, 285}, .in = "fraSummary"},
+    {.name = "chkStats", .kind = kCheckBox, .index = 3, .caption = "Lower Quartiles", .at = {120, 1470, 1760, 285}, .in = "fraSummary"},
     {.name = "chkStats", .kind = kCheckBox, .index = 4, .caption = "Medians", .at = {120, 1770, 1700, 285}, .in = "fraSummary"},
-    {.name = "chkStats", .kind = kCheckBox, .index = 5, .caption = "Upper Quartiles", .at = {120, 2070, 1700, 285}, .in = "fraSummary"},
+    {.name = "chkStats", .kind = kCheckBox, .index = 5, .caption = "Upper Quartiles", .at = {120, 2070, 1760, 285}, .in = "fraSummary"},
     {.name = "chkStats", .kind = kCheckBox, .index = 6, .caption = "Maxima", .at = {120, 2370, 1700, 285}, .in = "fraSummary"},
     {.name = "chkStats", .kind = kCheckBox, .index = 7, .caption = "St. Deviations", .at = {120, 2670, 1700, 285}, .in = "fraSummary"},
     {.name = "chkStats", .kind = kCheckBox, .index = 8, .caption = "Variances", .at = {120, 2970, 1700, 285}, .in = "fraSummary"},
@@ -41,14 +41,14 @@ constexpr ControlRow kControls[] = {
 
     {.name = "fraDisplay", .kind = kFrame, .caption = "Two-way table(s)", .at = {0, 2450, 2100, 1365}},
     {.name = "Label4", .kind = kLabel, .caption = "Decimals", .at = {120, 300, 900, 240}, .in = "fraDisplay"},
-    {.name = "txtDecimal", .kind = kTextBox, .at = {1440, 270, 540, 285}, .in = "fraDisplay", .value = "1"},
-    {.name = "lblNumColFac", .kind = kLabel, .caption = "Column Factors", .at = {120, 630, 1300, 240}, .in = "fraDisplay"},
-    {.name = "txtNumColFac", .kind = kTextBox, .at = {1440, 600, 540, 285}, .in = "fraDisplay", .value = "1"},
+    {.name = "txtDecimal", .kind = kTextBox, .at = {1560, 270, 420, 285}, .in = "fraDisplay", .value = "1"},
+    {.name = "lblNumColFac", .kind = kLabel, .caption = "Column Factors", .at = {120, 630, 1420, 240}, .in = "fraDisplay"},
+    {.name = "txtNumColFac", .kind = kTextBox, .at = {1560, 600, 420, 285}, .in = "fraDisplay", .value = "1"},
     {.name = "chkMargin", .kind = kCheckBox, .caption = "Display margins", .at = {120, 960, 1860, 285}, .in = "fraDisplay", .value = "1"},
-    {.name = "FraOneWay", .kind = kFrame, .caption = "One-way table", .at = {2160, 2450, 1380, 1365}},
+    {.name = "FraOneWay", .kind = kFrame, .caption = "One-way table", .at = {2160, 2450, 1440, 1365}},
     {.name = "OptOneWay", .kind = kOptionButton, .index = 0, .caption = "Hidden", .at = {120, 300, 1300, 285}, .in = "FraOneWay", .value = "1"},
-    {.name = "chkDataAsFactor", .kind = kCheckBox, .caption = "Treat data columns as a separate factor", .at = {0, 3960, 3900, 285}},
-    {.name = "chkDataColumnWithMargin", .kind = kCheckBox, .caption = "With Margin", .at = {3960, 3960, 1400, 285}, .visible = false},
+    {.name = "chkDataAsFactor", .kind = kCheckBox, .caption = "Treat data columns as a separate factor", .at = {0, 3960, 3960, 285}},
+    {.name = "chkDataColumnWithMargin", .kind = kCheckBox, .caption = "With Margin", .at = {4020, 3960, 1500, 285}, .visible = false},
 };
 
 constexpr std::string_view kKept[] = {
@@ -93,13 +93,7 @@ CommandOutcome dlg_SummaryTables::BuildCommand(const ControlValues& values, cons
 
 bool dlg_SummaryTables::CarryOut() {
   const TableOutcome ok = SummaryTablesOk(CurrentValues());
-  std::string problem = ok.refusal;
-  if (problem.empty()) {
-    problem = MakeTableWindow(windows_, [&ok](TableHost& window) {
-      BuildTable(window.Engine(), ok.request);
-      return LayOutTable(window.Engine(), ok.request, window.Grid());
-    });
-  }
+  const std::string problem = MakeRequestedTable(windows_, ok);
   if (problem.empty()) return true;
   ShowBox(problem);
   return false;
