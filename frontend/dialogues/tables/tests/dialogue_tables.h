@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frontend/dialogues/support/model/control_values.h"
+#include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/tables/common/table_host.h"
 #include "frontend/tables/engine/statistics.h"
 #include "frontend/tables/tests/table_test_support.h"
@@ -122,6 +123,17 @@ inline void AddEsoph(tolvar::tables::MemoryColumnSource& ws) {
   ws.AddFactor(2, "agegp", age, {"25-34", "35-44", "45-54", "55-64", "65-74", "75+"});
   ws.AddFactor(3, "alcgp", alcohol, {"0-39g/day", "40-79", "80-119", "120+"});
   ws.AddVariate(4, "weight", weight);
+}
+
+// OK refused with the message answered: the dialogue stays open, no window is kept, and
+// `dropped` windows were made and dropped again in all.
+inline void ExpectRefusedOk(dialogues::testing::DialogueDriver& d, dialogues::testing::DialogueBench& bench,
+                            const StandInWindows& windows, const std::string& message, int dropped) {
+  bench.prompts.Answer(ui::Reply::Ok, message);
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+  EXPECT_TRUE(windows.windows.empty());
+  EXPECT_EQ(windows.dropped, dropped);
 }
 
 }  // namespace tolvar::dialogues::tables::testing

@@ -89,19 +89,11 @@ TEST_F(FrequencyTablesForm, OkMakesTheTableAndNothingBefore) {
   // dialogue stays open.
   d.Tick("Chkfilter");
   d.SetText("CboFilter", "Keep");
-  bench.prompts.Answer(ui::Reply::Ok, "Filter column name not recognised");
-  d.PressOk();
-  EXPECT_TRUE(d.IsOpen());
-  EXPECT_TRUE(windows.windows.empty());
-  EXPECT_EQ(windows.dropped, 0);
+  tables::testing::ExpectRefusedOk(d, bench, windows, "Filter column name not recognised", 0);
   d.Untick("Chkfilter");
   d.Tick("ChkWeights");
   d.SetText("cboWeights", "X9");
-  bench.prompts.Answer(ui::Reply::Ok, "");
-  d.PressOk();
-  EXPECT_TRUE(d.IsOpen());
-  EXPECT_TRUE(windows.windows.empty());
-  EXPECT_EQ(windows.dropped, 1);
+  tables::testing::ExpectRefusedOk(d, bench, windows, "", 1);
 
   d.Untick("ChkWeights");
   d.PressOk();

@@ -125,11 +125,7 @@ TEST_F(GeneralTablesForm, OkMakesTheTableAndRefusalsMakeNone) {
   d.SetText("txtNumColFac", "1");
   d.Tick("Chkfilter");
   d.SetText("CboFilter", "Keep");
-  bench.prompts.Answer(ui::Reply::Ok, "Filter column name not recognised");
-  d.PressOk();
-  EXPECT_TRUE(d.IsOpen());
-  EXPECT_TRUE(windows.windows.empty());
-  EXPECT_EQ(windows.dropped, 0);
+  tables::testing::ExpectRefusedOk(d, bench, windows, "Filter column name not recognised", 0);
   d.SetText("CboFilter", "");  // a ticked, empty filter: none
 
   // The missing-data options, one per distinct code: the second kind omitted, the first not.
@@ -186,11 +182,7 @@ TEST_F(GeneralTablesForm, AFailedValidationDropsTheWindow) {
   d.Tick("ChkWeights");
   d.SetText("cboWeights", "X9");
   d.Click("CmdAdd");
-  bench.prompts.Answer(ui::Reply::Ok, "");
-  d.PressOk();
-  EXPECT_TRUE(d.IsOpen());
-  EXPECT_TRUE(windows.windows.empty());
-  EXPECT_EQ(windows.dropped, 1);
+  tables::testing::ExpectRefusedOk(d, bench, windows, "", 1);
 }
 
 }  // namespace

@@ -126,20 +126,12 @@ TEST_F(MultipleResponseForm, RefusedOkMakesNoWindow) {
   d.SetText("TxtRfactor", "X2 X3");
   d.Tick("Chkfilter");
   d.SetText("CboFilter", "Keep");
-  bench.prompts.Answer(ui::Reply::Ok, "Filter column name not recognised");
-  d.PressOk();
-  EXPECT_TRUE(d.IsOpen());
-  EXPECT_TRUE(windows.windows.empty());
-  EXPECT_EQ(windows.dropped, 0);
+  tables::testing::ExpectRefusedOk(d, bench, windows, "Filter column name not recognised", 0);
 
   // The engine refuses a response column the worksheet lacks: the window made is dropped.
   d.Untick("Chkfilter");
   d.SetText("TxtRfactor", "X2 X9");
-  bench.prompts.Answer(ui::Reply::Ok, "");
-  d.PressOk();
-  EXPECT_TRUE(d.IsOpen());
-  EXPECT_TRUE(windows.windows.empty());
-  EXPECT_EQ(windows.dropped, 1);
+  tables::testing::ExpectRefusedOk(d, bench, windows, "", 1);
   d.PressCancel();
   EXPECT_TRUE(windows.windows.empty());
 }
