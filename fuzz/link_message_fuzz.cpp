@@ -5,7 +5,7 @@
 
 #include "frontend/core/link/server_messages.h"
 #include "frontend/core/link/transfer_files.h"
-#include "frontend/dialogues/support/model/text_files.h"
+#include "frontend/core/text/text_files.h"
 #include "platform/conventions/codepage.h"
 
 #include <cstdint>

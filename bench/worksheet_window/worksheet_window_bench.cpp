@@ -23,8 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "frontend/core/text/number_format.h"
 #include "frontend/worksheet/file/worksheet_file.h"
-#include "frontend/dialogues/support/model/number_format.h"
 #include "frontend/worksheet/window/frm_worksheet.h"
 #include "platform/conventions/numbers.h"
 #include "platform/ui/mdi.h"

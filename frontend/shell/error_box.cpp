@@ -3,7 +3,7 @@
 #include <new>
 
 #include "frontend/core/link/server_link.h"
-#include "frontend/dialogues/support/model/text_files.h"
+#include "frontend/core/text/text_files.h"
 #include "platform/ui/prompts.h"
 
 namespace tolvar::shell {

@@ -4,10 +4,10 @@
 #include <filesystem>
 
 #include "frontend/core/link/server_link.h"
-#include "frontend/dialogues/support/model/text_files.h"
-#include "frontend/shell/frm_main.h"
+#include "frontend/core/text/text_files.h"
 #include "frontend/shell/dialogue_registry.h"
 #include "frontend/shell/error_box.h"
+#include "frontend/shell/frm_main.h"
 #include "frontend/shell/recent_files.h"
 #include "frontend/shell/session_program.h"
 #include "platform/conventions/ascii_case.h"

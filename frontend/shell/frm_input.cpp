@@ -3,9 +3,9 @@
 #include <QTextEdit>
 
 #include "frontend/core/link/server_link.h"
+#include "frontend/core/text/text_files.h"
+#include "frontend/core/text/text_utils.h"
 #include "frontend/dialogues/support/frame/file_choosers.h"
-#include "frontend/dialogues/support/model/text_files.h"
-#include "frontend/dialogues/support/model/text_utils.h"
 #include "frontend/shell/document_members.h"
 #include "frontend/shell/keyword_help_key.h"
 #include "frontend/shell/text_controls.h"

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "frontend/dialogues/support/model/text_utils.h"
+#include "frontend/core/text/text_utils.h"
 #include "platform/system/server_paths.h"
 #include "platform/ui/prompts.h"
 

@@ -33,7 +33,7 @@
 #include "frontend/core/link/link_interfaces.h"
 #include "frontend/core/link/server_messages.h"
 #include "frontend/core/link/transfer_files.h"
-#include "frontend/dialogues/support/model/text_files.h"
+#include "frontend/core/text/text_files.h"
 #include "frontend/tables/engine/table_structure.h"
 
 namespace tolvar::sys {

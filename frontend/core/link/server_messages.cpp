@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "frontend/dialogues/support/model/text_utils.h"
-#include "frontend/tables/engine/lists.h"
+#include "frontend/core/text/text_utils.h"
+#include "frontend/worksheet/elements/element_references.h"
 #include "platform/conventions/ascii_case.h"
 #include "platform/conventions/numbers.h"
 
@@ -166,7 +166,7 @@ MessageBody Body(MessageCode code, const std::string& line) {
       return WholeLine{line};
     case MessageCode::Tid: {
       ColumnDisplay c;
-      c.column = tables::ElementNumber(f.Next());
+      c.column = dialogues::ElementNumber(f.Next());
       std::string month = "1";
       for (;;) {
         const std::string key = f.Next();

@@ -23,7 +23,7 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/dialogues/support/model/text_files.h"
+#include "frontend/core/text/text_files.h"
 
 namespace tolvar::link {
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "frontend/dialogues/support/model/element_references.h"
+#include "frontend/worksheet/elements/element_references.h"
 
 namespace tolvar::tables {
 

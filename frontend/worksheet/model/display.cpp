@@ -4,7 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "frontend/dialogues/support/model/number_format.h"
+#include "frontend/core/text/number_format.h"
 #include "frontend/worksheet/model/worksheet_window_model.h"
 #include "platform/conventions/numbers.h"
 

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "frontend/dialogues/support/model/number_format.h"
-#include "frontend/dialogues/support/model/text_files.h"
-#include "frontend/dialogues/support/model/text_utils.h"
+#include "frontend/core/text/number_format.h"
+#include "frontend/core/text/text_files.h"
+#include "frontend/core/text/text_utils.h"
 #include "frontend/worksheet/model/worksheet_window_model.h"
 #include "platform/conventions/ascii_case.h"
 

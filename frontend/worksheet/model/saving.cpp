@@ -14,12 +14,12 @@
 #include <thread>
 #include <utility>
 
-#include "platform/conventions/command_text_checks.h"
-#include "frontend/dialogues/support/model/text_files.h"
-#include "frontend/dialogues/support/model/text_utils.h"
+#include "frontend/core/text/text_files.h"
+#include "frontend/core/text/text_utils.h"
 #include "frontend/worksheet/model/worksheet_window_model.h"
 #include "platform/conventions/ascii_case.h"
 #include "platform/conventions/atomic_file.h"
+#include "platform/conventions/command_text_checks.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::worksheet {

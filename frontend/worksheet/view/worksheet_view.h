@@ -10,7 +10,7 @@
 // from 1. A getter asked for an element that does not exist answers 0 or "".
 //
 // Dialogues do not call these getters directly: the accessors of
-// frontend/dialogues/support/model/worksheet_accessors.h answer their neutral values (0, "",
+// frontend/worksheet/elements/worksheet_accessors.h answer their neutral values (0, "",
 // Null) when no worksheet is current.
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "frontend/dialogues/support/model/element_references.h"
+#include "frontend/worksheet/elements/element_references.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::data {

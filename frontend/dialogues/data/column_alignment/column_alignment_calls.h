@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "frontend/dialogues/support/model/control_values.h"
-#include "frontend/dialogues/support/model/worksheet_view.h"
+#include "frontend/worksheet/elements/element_kinds.h"
 
 namespace tolvar::dialogues::data {
 

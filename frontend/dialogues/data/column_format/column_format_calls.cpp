@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "frontend/dialogues/support/model/element_references.h"
+#include "frontend/worksheet/elements/element_references.h"
 
 namespace tolvar::dialogues::data {
 namespace {

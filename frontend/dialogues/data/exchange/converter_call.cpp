@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <optional>
 
+#include "frontend/core/text/number_format.h"
 #include "frontend/dialogues/support/frame/dialogue_services.h"
 #include "frontend/dialogues/support/frame/program_context.h"
 #include "frontend/dialogues/support/frame/program_runs.h"
-#include "frontend/dialogues/support/model/number_format.h"
 
 namespace tolvar::dialogues::data {
 namespace {

@@ -1,11 +1,11 @@
 #include "frontend/dialogues/data/export/dlg_export.h"
 
+#include "frontend/core/text/text_utils.h"
 #include "frontend/dialogues/data/exchange/converter_call.h"
 #include "frontend/dialogues/data/export/export_command.h"
 #include "frontend/dialogues/support/frame/file_choosers.h"
 #include "frontend/dialogues/support/frame/program_context.h"
-#include "frontend/dialogues/support/model/text_utils.h"
-#include "frontend/dialogues/support/model/worksheet_accessors.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/ui/controls_text.h"
 
 namespace tolvar::dialogues::data {

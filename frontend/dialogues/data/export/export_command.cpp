@@ -1,8 +1,8 @@
 #include "frontend/dialogues/data/export/export_command.h"
 
+#include "frontend/core/text/text_utils.h"
 #include "frontend/dialogues/data/exchange/converter_arguments.h"
 #include "frontend/dialogues/support/model/command_text.h"
-#include "frontend/dialogues/support/model/text_utils.h"
 
 namespace tolvar::dialogues::data {
 

@@ -4,12 +4,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "frontend/core/text/text_utils.h"
 #include "frontend/dialogues/data/exchange/converter_call.h"
 #include "frontend/dialogues/data/import/import_command.h"
 #include "frontend/dialogues/support/frame/file_choosers.h"
 #include "frontend/dialogues/support/frame/program_context.h"
-#include "frontend/dialogues/support/model/text_utils.h"
-#include "frontend/dialogues/support/model/worksheet_accessors.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/numbers.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "frontend/core/text/text_utils.h"
 #include "frontend/dialogues/data/exchange/converter_arguments.h"
 #include "frontend/dialogues/support/model/command_text.h"
-#include "frontend/dialogues/support/model/text_utils.h"
 #include "platform/conventions/ascii_case.h"
 #include "platform/conventions/numbers.h"
 

@@ -4,7 +4,7 @@
 
 #include "frontend/dialogues/data/info/worksheet_information.h"
 #include "frontend/dialogues/support/model/element_lists.h"
-#include "frontend/dialogues/support/model/worksheet_accessors.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_text.h"
 #include "platform/ui/controls_views.h"

@@ -1,7 +1,7 @@
 #include "frontend/dialogues/data/info/worksheet_information.h"
 
 #include "frontend/dialogues/support/model/element_lists.h"
-#include "frontend/dialogues/support/model/worksheet_accessors.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/ascii_case.h"
 #include "platform/conventions/numbers.h"
 

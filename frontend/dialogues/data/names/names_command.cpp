@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "frontend/dialogues/support/model/element_lists.h"
-#include "frontend/dialogues/support/model/element_references.h"
-#include "frontend/dialogues/support/model/worksheet_accessors.h"
-#include "platform/conventions/numbers.h"
+#include "frontend/worksheet/elements/element_references.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/ascii_case.h"
+#include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::data {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "frontend/dialogues/data/regular_sequence/sequence_command.h"
 #include "frontend/dialogues/support/frame/list_controls.h"
-#include "frontend/dialogues/support/model/worksheet_accessors.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
 #include "platform/ui/controls_text.h"

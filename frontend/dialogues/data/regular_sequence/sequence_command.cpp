@@ -9,7 +9,7 @@
 #include <variant>
 
 #include "frontend/dialogues/support/model/element_lists.h"
-#include "frontend/dialogues/support/model/worksheet_accessors.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/dates.h"
 #include "platform/conventions/format.h"
 #include "platform/conventions/numbers.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "frontend/dialogues/support/model/worksheet_view.h"
+#include "frontend/worksheet/elements/element_kinds.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::data {

@@ -16,7 +16,7 @@
 
 #include "frontend/dialogues/support/model/command_text.h"
 #include "frontend/dialogues/support/model/control_values.h"
-#include "frontend/dialogues/support/model/worksheet_view.h"
+#include "frontend/worksheet/elements/element_kinds.h"
 
 namespace tolvar::dialogues::manage {
 

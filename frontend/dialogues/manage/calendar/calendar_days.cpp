@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "frontend/dialogues/support/model/number_format.h"
+#include "frontend/core/text/number_format.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::manage {

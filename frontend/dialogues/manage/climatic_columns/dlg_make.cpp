@@ -4,7 +4,7 @@
 #include "frontend/dialogues/manage/shift/new_worksheet_frame.h"
 #include "frontend/dialogues/support/frame/list_controls.h"
 #include "frontend/dialogues/support/model/free_elements.h"
-#include "frontend/dialogues/support/model/worksheet_accessors.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
 #include "platform/ui/controls_range.h"

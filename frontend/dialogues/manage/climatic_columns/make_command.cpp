@@ -6,9 +6,9 @@
 
 #include "frontend/dialogues/manage/shift/new_worksheet_frame.h"
 #include "frontend/dialogues/support/model/element_lists.h"
-#include "frontend/dialogues/support/model/element_references.h"
 #include "frontend/dialogues/support/model/free_elements.h"
-#include "frontend/dialogues/support/model/worksheet_accessors.h"
+#include "frontend/worksheet/elements/element_references.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::manage {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/core/text/text_utils.h"
 #include "frontend/dialogues/support/frame/list_controls.h"
-#include "frontend/dialogues/support/model/element_references.h"
-#include "frontend/dialogues/support/model/text_utils.h"
-#include "frontend/dialogues/support/model/worksheet_accessors.h"
+#include "frontend/worksheet/elements/element_references.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/numbers.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"

@@ -6,7 +6,7 @@
 
 #include "frontend/dialogues/manage/typed_entries.h"
 #include "frontend/dialogues/support/model/element_lists.h"
-#include "frontend/dialogues/support/model/worksheet_accessors.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::manage {

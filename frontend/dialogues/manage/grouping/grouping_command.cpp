@@ -4,7 +4,7 @@
 
 #include "frontend/dialogues/manage/typed_entries.h"
 #include "frontend/dialogues/support/model/element_lists.h"
-#include "frontend/dialogues/support/model/element_references.h"
+#include "frontend/worksheet/elements/element_references.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::manage {

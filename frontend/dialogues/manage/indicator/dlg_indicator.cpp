@@ -2,9 +2,9 @@
 
 #include "frontend/dialogues/manage/indicator/indicator_command.h"
 #include "frontend/dialogues/support/frame/list_controls.h"
-#include "frontend/dialogues/support/model/element_references.h"
 #include "frontend/dialogues/support/model/free_elements.h"
-#include "frontend/dialogues/support/model/worksheet_accessors.h"
+#include "frontend/worksheet/elements/element_references.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/numbers.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "frontend/dialogues/support/model/element_references.h"
-#include "frontend/dialogues/support/model/worksheet_accessors.h"
+#include "frontend/worksheet/elements/element_references.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::manage {

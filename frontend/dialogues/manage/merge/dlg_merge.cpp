@@ -2,8 +2,8 @@
 
 #include "frontend/dialogues/manage/merge/merge_command.h"
 #include "frontend/dialogues/support/frame/list_controls.h"
-#include "frontend/dialogues/support/model/element_references.h"
 #include "frontend/dialogues/support/model/free_elements.h"
+#include "frontend/worksheet/elements/element_references.h"
 #include "platform/ui/controls_lists.h"
 #include "platform/ui/controls_text.h"
 

@@ -1,11 +1,11 @@
 #include "frontend/dialogues/manage/select/select_command.h"
 
+#include "frontend/core/text/text_utils.h"
 #include "frontend/dialogues/manage/column_placeholder.h"
 #include "frontend/dialogues/support/model/element_lists.h"
-#include "frontend/dialogues/support/model/element_references.h"
 #include "frontend/dialogues/support/model/free_elements.h"
-#include "frontend/dialogues/support/model/text_utils.h"
-#include "frontend/dialogues/support/model/worksheet_accessors.h"
+#include "frontend/worksheet/elements/element_references.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 
 namespace tolvar::dialogues::manage {
 namespace {

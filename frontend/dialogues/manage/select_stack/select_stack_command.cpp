@@ -3,7 +3,7 @@
 #include "frontend/dialogues/manage/column_placeholder.h"
 #include "frontend/dialogues/manage/typed_entries.h"
 #include "frontend/dialogues/support/model/element_lists.h"
-#include "frontend/dialogues/support/model/element_references.h"
+#include "frontend/worksheet/elements/element_references.h"
 
 namespace tolvar::dialogues::manage {
 

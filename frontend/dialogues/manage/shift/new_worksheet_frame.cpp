@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "frontend/dialogues/support/model/text_utils.h"
+#include "frontend/core/text/text_utils.h"
 #include "platform/system/server_paths.h"
 
 namespace tolvar::dialogues::manage {

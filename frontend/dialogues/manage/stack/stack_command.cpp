@@ -1,8 +1,8 @@
 #include "frontend/dialogues/manage/stack/stack_command.h"
 
 #include "frontend/dialogues/manage/typed_entries.h"
-#include "frontend/dialogues/support/model/element_references.h"
-#include "frontend/dialogues/support/model/worksheet_accessors.h"
+#include "frontend/worksheet/elements/element_references.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::manage {

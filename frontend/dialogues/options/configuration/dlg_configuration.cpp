@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "frontend/core/settingsfile/settings_file.h"
+#include "frontend/core/text/text_files.h"
 #include "frontend/dialogues/support/frame/program_context.h"
-#include "frontend/dialogues/support/model/text_files.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
 #include "platform/ui/controls_range.h"

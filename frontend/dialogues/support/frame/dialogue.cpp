@@ -5,7 +5,7 @@
 
 #include "frontend/dialogues/support/frame/control_state.h"
 #include "frontend/dialogues/support/frame/list_controls.h"
-#include "frontend/dialogues/support/model/worksheet_accessors.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/ascii_case.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"

@@ -10,8 +10,8 @@
 #include <system_error>
 
 #include "frontend/core/link/link_interfaces.h"
-#include "frontend/dialogues/support/model/number_format.h"
-#include "frontend/dialogues/support/model/worksheet_accessors.h"
+#include "frontend/core/text/number_format.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/numbers.h"
 #include "platform/ui/control.h"
 #include "platform/ui/form.h"

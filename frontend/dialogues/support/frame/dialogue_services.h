@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "frontend/dialogues/support/model/command_text.h"
-#include "frontend/dialogues/support/model/worksheet_view.h"
+#include "frontend/worksheet/elements/element_kinds.h"
 #include "platform/ui/prompts.h"
 
 namespace tolvar::link {

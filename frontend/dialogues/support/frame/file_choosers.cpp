@@ -1,7 +1,7 @@
 #include "frontend/dialogues/support/frame/file_choosers.h"
 
+#include "frontend/core/text/text_files.h"
 #include "frontend/dialogues/support/model/file_filters.h"
-#include "frontend/dialogues/support/model/text_files.h"
 #include "platform/conventions/atomic_file.h"
 #include "platform/ui/help.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "frontend/dialogues/support/model/element_lists.h"
-#include "frontend/dialogues/support/model/worksheet_view.h"
+#include "frontend/worksheet/elements/element_kinds.h"
 
 namespace tolvar::ui {
 class ComboBox;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "frontend/dialogues/support/model/element_lists.h"
-#include "frontend/dialogues/support/model/element_references.h"
-#include "frontend/dialogues/support/model/worksheet_accessors.h"
+#include "frontend/worksheet/elements/element_references.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 
 namespace tolvar::dialogues {
 namespace {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "frontend/dialogues/support/model/worksheet_view.h"
+#include "frontend/worksheet/elements/element_kinds.h"
 #include "frontend/worksheet/file/worksheet.h"
 
 namespace tolvar::dialogues::testing {

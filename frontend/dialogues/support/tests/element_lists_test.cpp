@@ -8,7 +8,7 @@
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/dialogues/support/testing/model_worksheet.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
-#include "frontend/dialogues/support/model/worksheet_accessors.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 
 namespace tolvar::dialogues {
 namespace {

@@ -1,7 +1,7 @@
 #include "frontend/dialogues/tables/common/factor_choices.h"
 
 #include "frontend/dialogues/support/frame/list_controls.h"
-#include "frontend/dialogues/support/model/element_references.h"
+#include "frontend/worksheet/elements/element_references.h"
 #include "platform/ui/controls_lists.h"
 
 namespace tolvar::dialogues::tables {

@@ -1,7 +1,7 @@
 #include "frontend/dialogues/tables/common/table_request.h"
 
-#include "frontend/dialogues/support/model/element_references.h"
 #include "frontend/tables/engine/tables_backend.h"
+#include "frontend/worksheet/elements/element_references.h"
 #include "platform/conventions/numbers.h"
 #include "platform/grid/grid_model.h"
 

@@ -1,8 +1,8 @@
 #include "frontend/dialogues/tables/frequency/frequency_tables_command.h"
 
-#include "frontend/dialogues/support/model/element_references.h"
 #include "frontend/tables/engine/lists.h"
 #include "frontend/tables/engine/statistics.h"
+#include "frontend/worksheet/elements/element_references.h"
 
 namespace tolvar::dialogues::tables {
 namespace {

@@ -1,11 +1,11 @@
 #include "frontend/dialogues/tables/general/dlg_general_tables.h"
 
 #include "frontend/dialogues/support/frame/list_controls.h"
-#include "frontend/dialogues/support/model/element_references.h"
-#include "frontend/dialogues/support/model/worksheet_accessors.h"
 #include "frontend/dialogues/tables/common/factor_choices.h"
 #include "frontend/dialogues/tables/common/new_table_window.h"
 #include "frontend/dialogues/tables/general/general_tables_command.h"
+#include "frontend/worksheet/elements/element_references.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
 #include "platform/ui/controls_range.h"

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "frontend/dialogues/support/model/command_text.h"
-#include "frontend/dialogues/support/model/element_references.h"
 #include "frontend/tables/engine/lists.h"
 #include "frontend/tables/engine/statistics.h"
+#include "frontend/worksheet/elements/element_references.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::tables {

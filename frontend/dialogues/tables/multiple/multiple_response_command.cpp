@@ -1,8 +1,8 @@
 #include "frontend/dialogues/tables/multiple/multiple_response_command.h"
 
-#include "frontend/dialogues/support/model/element_references.h"
 #include "frontend/tables/engine/lists.h"
 #include "frontend/tables/engine/tables_backend.h"
+#include "frontend/worksheet/elements/element_references.h"
 #include "platform/grid/grid_model.h"
 
 namespace tolvar::dialogues::tables {

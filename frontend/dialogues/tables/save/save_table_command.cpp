@@ -5,14 +5,14 @@
 #include <limits>
 #include <optional>
 
-#include "frontend/dialogues/support/model/element_references.h"
+#include "frontend/core/text/text_utils.h"
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/dialogues/support/model/server_file.h"
-#include "frontend/dialogues/support/model/text_utils.h"
-#include "frontend/dialogues/support/model/worksheet_accessors.h"
 #include "frontend/dialogues/tables/common/table_request.h"
 #include "frontend/tables/engine/lists.h"
 #include "frontend/tables/engine/tables_backend.h"
+#include "frontend/worksheet/elements/element_references.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/numbers.h"
 #include "platform/system/server_paths.h"
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <stdexcept>
 
-#include "frontend/dialogues/support/model/element_references.h"
 #include "frontend/tables/engine/lists.h"
 #include "frontend/tables/engine/statistics.h"
+#include "frontend/worksheet/elements/element_references.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::tables {

@@ -1,9 +1,9 @@
 #include "frontend/dialogues/text/macros/dlg_macros.h"
 
+#include "frontend/core/text/text_files.h"
+#include "frontend/core/text/text_utils.h"
 #include "frontend/dialogues/support/frame/file_choosers.h"
 #include "frontend/dialogues/support/frame/program_context.h"
-#include "frontend/dialogues/support/model/text_files.h"
-#include "frontend/dialogues/support/model/text_utils.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
 #include "platform/ui/controls_text.h"

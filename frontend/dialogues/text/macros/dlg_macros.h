@@ -11,8 +11,8 @@
 
 #include <string>
 
+#include "frontend/core/text/text_files.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
-#include "frontend/dialogues/support/model/text_files.h"
 #include "frontend/dialogues/text/macros/macro_commands.h"
 #include "frontend/dialogues/text/macros/macro_host.h"
 #include "platform/ui/form.h"

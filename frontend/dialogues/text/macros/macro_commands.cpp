@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frontend/dialogues/support/model/text_utils.h"
+#include "frontend/core/text/text_utils.h"
 #include "platform/conventions/ascii_case.h"
 #include "platform/conventions/command_text_checks.h"
 #include "platform/system/server_paths.h"

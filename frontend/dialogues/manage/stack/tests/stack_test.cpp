@@ -9,11 +9,11 @@
 
 #include "frontend/dialogues/manage/stack/dlg_stack.h"
 #include "frontend/dialogues/manage/stack/stack_command.h"
-#include "frontend/dialogues/support/tests/comma_locale.h"
-#include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/manage/tests/control_items.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
-#include "frontend/dialogues/support/model/worksheet_accessors.h"
+#include "frontend/dialogues/support/tests/comma_locale.h"
+#include "frontend/dialogues/support/tests/sample_worksheets.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::manage {

@@ -13,8 +13,8 @@
 
 #include "frontend/core/config/config_store.h"
 #include "frontend/core/settingsfile/settings_file.h"
+#include "frontend/core/text/text_files.h"
 #include "frontend/dialogues/options/tests/server_services.h"
-#include "frontend/dialogues/support/model/text_files.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "platform/ui/controls_views.h"
 #include "platform/ui/testing/qt_application.h"

@@ -6,12 +6,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/support/model/worksheet_accessors.h"
 #include "frontend/dialogues/support/testing/server_world.h"
 #include "frontend/dialogues/tables/save/dlg_table_tolvar.h"
 #include "frontend/dialogues/tables/save/tests/crops_table.h"
 #include "frontend/dialogues/tables/tests/dialogue_tables.h"
 #include "frontend/tables/engine/statistics.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "frontend/worksheet/file/worksheet_file.h"
 
 namespace tolvar::dialogues::tables {

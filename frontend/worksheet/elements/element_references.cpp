@@ -1,10 +1,10 @@
-#include "frontend/dialogues/support/model/element_references.h"
+#include "frontend/worksheet/elements/element_references.h"
 
 #include <cfenv>
 #include <cmath>
 #include <stdexcept>
 
-#include "frontend/dialogues/support/model/worksheet_accessors.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/ascii_case.h"
 #include "platform/conventions/numbers.h"
 

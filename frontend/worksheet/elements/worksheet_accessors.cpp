@@ -1,8 +1,8 @@
-#include "frontend/dialogues/support/model/worksheet_accessors.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 
 #include <limits>
 
-#include "frontend/dialogues/support/model/element_references.h"
+#include "frontend/worksheet/elements/element_references.h"
 
 namespace tolvar::dialogues {
 

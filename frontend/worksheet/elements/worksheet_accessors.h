@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/dialogues/support/model/worksheet_view.h"
+#include "frontend/worksheet/elements/element_kinds.h"
 
 namespace tolvar::dialogues {
 

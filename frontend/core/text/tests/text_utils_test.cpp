@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "frontend/dialogues/support/model/text_files.h"
-#include "frontend/dialogues/support/model/text_utils.h"
+#include "frontend/core/text/text_files.h"
+#include "frontend/core/text/text_utils.h"
 #include "testing/files.h"
 #include "testing/temporary_folder.h"
 

@@ -1,4 +1,4 @@
-#include "frontend/dialogues/support/model/text_utils.h"
+#include "frontend/core/text/text_utils.h"
 
 namespace tolvar::dialogues {
 

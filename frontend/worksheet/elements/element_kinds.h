@@ -1,7 +1,7 @@
 #pragma once
-// The current worksheet as the dialogue support library reads it: the worksheet layer's view
-// interface (frontend/worksheet/view/worksheet_view.h) under the dialogues' names, and the
-// numbers of the element kinds that dialogues pass as `dataType`.
+// The numbers of the element kinds that element references, the worksheet accessors and the
+// dialogues pass as `dataType`, and the worksheet view (frontend/worksheet/view/worksheet_view.h)
+// under the names they use.
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "frontend/dialogues/support/model/text_files.h"
+#include "frontend/core/text/text_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "frontend/dialogues/support/model/number_format.h"
+#include "frontend/core/text/number_format.h"
 
 #include <cfloat>
 #include <cmath>

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/support/model/number_format.h"
-#include "frontend/dialogues/support/tests/comma_locale.h"
+#include "frontend/core/text/number_format.h"
+#include "testing/locales.h"
 
 namespace tolvar::dialogues {
 namespace {
@@ -50,7 +50,7 @@ TEST(NumberFormat, FormatNumberUnderEveryKindOfFormat) {
       {2.675, "0.00", "2.68"},
       {38058.0, "Medium Date", "12-Mar-04"},
   };
-  testing::UnderCAndCommaLocale([&] {
+  testkit::UnderEachLocale([&] {
     for (const FormatCase& c : cases)
       EXPECT_EQ(FormatNumber(c.value, c.format), c.text) << ::testing::PrintToString(c.format);
   });
