@@ -14,8 +14,8 @@
 
 #include "frontend/dialogues/support/model/control_values.h"
 #include "frontend/dialogues/tables/catalogue.h"
-#include "frontend/dialogues/tables/common/table_host.h"
 #include "frontend/tables/engine/tables_backend.h"
+#include "frontend/tables/window/model/table_host.h"
 #include "frontend/tables/window/table_windows.h"
 
 namespace tolvar::shell {

@@ -20,9 +20,9 @@
 #include <utility>
 #include <vector>
 
-#include "frontend/dialogues/tables/common/table_host.h"
 #include "frontend/tables/engine/tables_backend.h"
 #include "frontend/tables/window/model/table_data.h"
+#include "frontend/tables/window/model/table_host.h"
 #include "frontend/tables/window/model/value_tips.h"
 #include "platform/grid/grid_model.h"
 #include "platform/ui/grid/flex_grid.h"

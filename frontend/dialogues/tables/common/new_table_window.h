@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "frontend/dialogues/tables/common/table_host.h"
+#include "frontend/tables/window/model/table_host.h"
 
 namespace tolvar::dialogues::tables {
 

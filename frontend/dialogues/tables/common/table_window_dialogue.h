@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "frontend/dialogues/support/frame/dialogue.h"
-#include "frontend/dialogues/tables/common/table_host.h"
+#include "frontend/tables/window/model/table_host.h"
 
 namespace tolvar::ui {
 class FlexGrid;

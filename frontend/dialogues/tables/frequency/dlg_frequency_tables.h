@@ -6,7 +6,7 @@
 // OK, and Cancel makes nothing.
 
 #include "frontend/dialogues/support/frame/dialogue.h"
-#include "frontend/dialogues/tables/common/table_host.h"
+#include "frontend/tables/window/model/table_host.h"
 
 namespace tolvar::dialogues::tables {
 

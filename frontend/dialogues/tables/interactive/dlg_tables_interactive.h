@@ -9,8 +9,8 @@
 // opening on the same worksheet; opening shows them again but applies none of them.
 
 #include "frontend/dialogues/support/frame/dialogue.h"
-#include "frontend/dialogues/tables/common/table_host.h"
 #include "frontend/dialogues/tables/interactive/interactive_editor.h"
+#include "frontend/tables/window/model/table_host.h"
 
 namespace tolvar::ui {
 class FlexGrid;

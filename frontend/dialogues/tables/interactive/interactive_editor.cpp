@@ -3,10 +3,10 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "frontend/dialogues/tables/common/table_host.h"
 #include "frontend/dialogues/tables/margins/margins_command.h"
 #include "frontend/tables/engine/lists.h"
 #include "frontend/tables/engine/tables_backend.h"
+#include "frontend/tables/window/model/table_host.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "platform/conventions/numbers.h"
 #include "platform/grid/grid_outline.h"

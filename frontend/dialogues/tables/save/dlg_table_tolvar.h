@@ -6,8 +6,8 @@
 // does the writing. Opening and Cancel send nothing and leave the table as it was.
 
 #include "frontend/dialogues/support/frame/dialogue.h"
-#include "frontend/dialogues/tables/common/table_host.h"
 #include "frontend/dialogues/tables/save/save_table_command.h"
+#include "frontend/tables/window/model/table_host.h"
 
 namespace tolvar::dialogues::tables {
 

@@ -14,9 +14,9 @@
 
 #include "frontend/dialogues/support/model/control_values.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
-#include "frontend/dialogues/tables/common/table_host.h"
 #include "frontend/tables/engine/statistics.h"
 #include "frontend/tables/tests/table_test_support.h"
+#include "frontend/tables/window/model/table_host.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::tables::testing {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "frontend/worksheet/file/worksheet.h"
-#include "frontend/dialogues/tables/common/table_host.h"
 #include "frontend/tables/engine/tables_backend.h"
+#include "frontend/tables/window/model/table_host.h"
+#include "frontend/worksheet/file/worksheet.h"
 
 namespace tolvar::dialogues::tables::testing {
 

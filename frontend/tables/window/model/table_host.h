@@ -9,8 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "frontend/dialogues/support/model/control_values.h"
-
 namespace tolvar::tables {
 class TablesBackend;
 }
