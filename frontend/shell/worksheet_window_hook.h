@@ -30,8 +30,6 @@ class ServerLink;
 }
 namespace tolvar::worksheet {
 struct WorksheetFlags;
-}
-namespace tolvar::tables {
 class ColumnSource;
 }
 
@@ -47,7 +45,7 @@ class WorksheetWindowHost {
   // The worksheet as the dialogues read it.
   virtual const worksheet::WorksheetView& View() const = 0;
   // The worksheet's columns as the table engines read them; null when there are none.
-  virtual const tables::ColumnSource* Columns() const { return nullptr; }
+  virtual const worksheet::ColumnSource* Columns() const { return nullptr; }
   // The window's form (its name is "frmWorksheet").
   virtual ui::ChildForm& Window() = 0;
   virtual bool IsMinimised() const = 0;

@@ -100,7 +100,7 @@ class ProgramWorksheetWindowHost final : public WorksheetWindowHost {
 
   link::WorksheetWindow& LinkWindow() override { return placing_; }
   const worksheet::WorksheetView& View() const override { return view_; }
-  const tables::ColumnSource* Columns() const override { return &columns_; }
+  const worksheet::ColumnSource* Columns() const override { return &columns_; }
   ui::ChildForm& Window() override { return window_; }
   bool IsMinimised() const override { return window_.GetWindowState() == ui::WindowState::Minimized; }
   bool HasUnsavedChanges() const override { return window_.Model().Changed(); }

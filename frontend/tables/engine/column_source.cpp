@@ -6,7 +6,7 @@
 
 namespace tolvar::tables {
 
-std::string ColumnSource::ShownText(std::int32_t column, std::int32_t row) const {
+std::string MemoryColumnSource::ShownText(std::int32_t column, std::int32_t row) const {
   const double v = DataView::At(Values(column), row);
   if (v != v) return {};
   const auto codes = MissingCodes();

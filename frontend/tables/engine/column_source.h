@@ -1,8 +1,7 @@
 #pragma once
-// What the table engine reads of the current worksheet: data columns of doubles (missing
-// cells hold one of three missing-value codes), their kinds, names, level counts and level
-// labels. The worksheet window implements it; tests and benchmarks use MemoryColumnSource.
-// Columns and rows count from 1 as in the worksheet.
+// What the table engine reads of the current worksheet: the worksheet view's ColumnSource
+// (frontend/worksheet/view/column_source.h), the engine's reading of it with the missing-value
+// codes (DataView), and a worksheet in memory for tests and benchmarks (MemoryColumnSource).
 
 #include <array>
 #include <cstdint>
@@ -12,27 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "frontend/worksheet/view/column_source.h"
+
 namespace tolvar::tables {
 
-class ColumnSource {
- public:
-  virtual ~ColumnSource() = default;
-  // The current worksheet's file name with folder; "" when no worksheet is open.
-  virtual std::string WorksheetName() const = 0;
-  virtual std::array<double, 3> MissingCodes() const = 0;
-  // The values of data column `column`; empty when it does not exist.
-  virtual std::span<const double> Values(std::int32_t column) const = 0;
-  // "F" factor, "I" the other kind with levels, "V" variate, " " untyped; "" when it does not exist.
-  virtual std::string ColumnType(std::int32_t column) const = 0;
-  virtual std::string ColumnName(std::int32_t column) const = 0;
-  virtual std::int32_t LevelCount(std::int32_t column) const = 0;
-  virtual std::vector<std::string> LevelLabels(std::int32_t column) const = 0;
-  // The text the worksheet window shows for a value (labels for factors, "*" for missing ...).
-  virtual std::string ShownText(std::int32_t column, std::int32_t row) const;
-
-  std::int32_t Length(std::int32_t column) const { return static_cast<std::int32_t>(Values(column).size()); }
-  bool IsOpen() const { return !WorksheetName().empty(); }
-};
+using worksheet::ColumnSource;
 
 // Reads values with the worksheet's missing codes; rows outside a column read as missing.
 class DataView {
@@ -83,6 +66,8 @@ class MemoryColumnSource : public ColumnSource {
   std::string ColumnName(std::int32_t column) const override;
   std::int32_t LevelCount(std::int32_t column) const override;
   std::vector<std::string> LevelLabels(std::int32_t column) const override;
+  // Labels for factor levels, "*", "**", "***" for the missing-value codes, else the number.
+  std::string ShownText(std::int32_t column, std::int32_t row) const override;
 };
 
 }  // namespace tolvar::tables

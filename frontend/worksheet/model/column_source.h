@@ -1,12 +1,12 @@
 #pragma once
 // The worksheet window's worksheet as the table engine reads it.
 
-#include "frontend/tables/engine/column_source.h"
 #include "frontend/worksheet/model/worksheet_window_model.h"
+#include "frontend/worksheet/view/column_source.h"
 
 namespace tolvar::worksheet {
 
-class WorksheetColumnSource final : public tables::ColumnSource {
+class WorksheetColumnSource final : public ColumnSource {
  public:
   explicit WorksheetColumnSource(const WorksheetWindowModel& model) : model_(model) {}
 
