@@ -1,7 +1,7 @@
 #include "frontend/dialogues/manage/calendar/dlg_calendar.h"
 
 #include "frontend/dialogues/manage/calendar/calendar_days.h"
-#include "frontend/dialogues/manage/shift/new_worksheet_frame.h"
+#include "frontend/dialogues/manage/common/new_worksheet_frame.h"
 #include "frontend/dialogues/support/frame/program_context.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"

@@ -1,7 +1,7 @@
 #include "frontend/dialogues/manage/climatic_columns/dlg_make.h"
 
 #include "frontend/dialogues/manage/climatic_columns/make_command.h"
-#include "frontend/dialogues/manage/shift/new_worksheet_frame.h"
+#include "frontend/dialogues/manage/common/new_worksheet_frame.h"
 #include "frontend/dialogues/support/frame/list_controls.h"
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"

@@ -1,7 +1,7 @@
 #include "frontend/dialogues/manage/join_dates/dlg_join_dates.h"
 
+#include "frontend/dialogues/manage/common/other_worksheet_choice.h"
 #include "frontend/dialogues/manage/join_dates/join_dates_command.h"
-#include "frontend/dialogues/manage/shift/other_worksheet_choice.h"
 #include "frontend/dialogues/support/frame/list_controls.h"
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "platform/ui/controls_buttons.h"

@@ -3,7 +3,7 @@
 // whose factor has one of the chosen levels, go into other columns, optionally transposed or
 // appended. A keypad helps to write the condition; the last four conditions are offered again.
 
-#include "frontend/dialogues/manage/condition_dialogue.h"
+#include "frontend/dialogues/manage/common/condition_dialogue.h"
 
 namespace tolvar::dialogues::manage {
 

@@ -1,7 +1,7 @@
 #include "frontend/dialogues/manage/select/select_command.h"
 
 #include "frontend/core/text/text_utils.h"
-#include "frontend/dialogues/manage/column_placeholder.h"
+#include "frontend/dialogues/manage/common/column_placeholder.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/element_references.h"

@@ -4,7 +4,7 @@
 // another column's values into a second target. A keypad helps to write the condition, in which
 // "col" stands for each source column; the last four conditions are offered again.
 
-#include "frontend/dialogues/manage/condition_dialogue.h"
+#include "frontend/dialogues/manage/common/condition_dialogue.h"
 
 namespace tolvar::dialogues::manage {
 

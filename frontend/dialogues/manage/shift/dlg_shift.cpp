@@ -1,6 +1,6 @@
 #include "frontend/dialogues/manage/shift/dlg_shift.h"
 
-#include "frontend/dialogues/manage/shift/other_worksheet_choice.h"
+#include "frontend/dialogues/manage/common/other_worksheet_choice.h"
 #include "frontend/dialogues/manage/shift/shift_command.h"
 #include "frontend/dialogues/support/frame/list_controls.h"
 #include "frontend/dialogues/support/frame/program_context.h"

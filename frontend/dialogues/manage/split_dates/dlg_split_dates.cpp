@@ -1,6 +1,6 @@
 #include "frontend/dialogues/manage/split_dates/dlg_split_dates.h"
 
-#include "frontend/dialogues/manage/shift/other_worksheet_choice.h"
+#include "frontend/dialogues/manage/common/other_worksheet_choice.h"
 #include "frontend/dialogues/manage/split_dates/split_dates_command.h"
 #include "frontend/dialogues/support/frame/list_controls.h"
 #include "frontend/dialogues/support/frame/program_context.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "frontend/dialogues/manage/shift/new_worksheet_frame.h"
+#include "frontend/dialogues/manage/common/new_worksheet_frame.h"
 #include "frontend/dialogues/support/model/command_text.h"
 #include "frontend/dialogues/support/model/control_values.h"
 #include "frontend/worksheet/elements/element_kinds.h"

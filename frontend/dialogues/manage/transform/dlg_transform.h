@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "frontend/dialogues/manage/recent_commands.h"
+#include "frontend/dialogues/manage/common/recent_commands.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 
 namespace tolvar::dialogues::manage {

@@ -6,12 +6,12 @@
 
 #include <map>
 
+#include "frontend/dialogues/manage/common/tests/control_items.h"
 #include "frontend/dialogues/manage/select_stack/dlg_select_and_stack.h"
 #include "frontend/dialogues/manage/select_stack/select_stack_command.h"
+#include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/tests/comma_locale.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
-#include "frontend/dialogues/manage/tests/control_items.h"
-#include "frontend/dialogues/support/testing/dialogue_bench.h"
 
 namespace tolvar::dialogues::manage {
 namespace {

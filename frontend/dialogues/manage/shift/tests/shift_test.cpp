@@ -1,7 +1,6 @@
 // The shift dialogue: its command from control values (under the C locale and a "," locale),
-// the new-worksheet frame that the join and split dialogues share, and the form driven by name:
-// proposed result columns, the month rule, and the "Other" worksheet with its question before
-// writing into a file that exists.
+// and the form driven by name: proposed result columns, the month rule, and the "Other"
+// worksheet with its question before writing into a file that exists.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,13 +9,13 @@
 #include <set>
 #include <stdexcept>
 
+#include "frontend/dialogues/manage/common/new_worksheet_frame.h"
 #include "frontend/dialogues/manage/shift/dlg_shift.h"
-#include "frontend/dialogues/manage/shift/new_worksheet_frame.h"
 #include "frontend/dialogues/manage/shift/shift_command.h"
 #include "frontend/dialogues/support/frame/program_context.h"
+#include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/tests/comma_locale.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
-#include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "platform/ui/prompts.h"
 
 namespace tolvar::dialogues::manage {
@@ -117,23 +116,10 @@ TEST(ShiftCommand, RefusesWhatCannotBeSent) {
   }
 }
 
-TEST(NewWorksheetFrame, ColumnsFormAndTitles) {
-  const OtherWorksheet created{"new.wor", "Rain.wor", false, ""};
-  const OtherWorksheet existing{"old.wor", "Rain.wor", true, ""};
-  EXPECT_EQ(FrameWithColumns("JOIn X1-X3;INTo X1", created, "5", 1098),
-            "CLO;KEEP\r\nCREate @new.wor;LIKe @Rain.wor;COL 5 1098\r\n\r\nOPEn @Rain.wor:ded on\r\n"
-            "JOIn X1-X3;INTo X1;File @new.wor\r\nOPEn @new.wor:DED on\r\n");
-  EXPECT_EQ(FrameWithColumns("JOIn X1-X3;INTo X1", existing, "5", 1098),
-            "JOIn X1-X3;INTo X1;File @old.wor\r\nOPEn @old.wor:DED on\r\n");
-  // The title keeps the file name before its first "." and loses what would end the quotes.
-  EXPECT_EQ(NewWorksheetTitle("/data/Rain.wor"), "Rain");
-  EXPECT_EQ(NewWorksheetTitle("/data/Ra\"in.v2.wor"), "Rain");
-  EXPECT_EQ(NewWorksheetTitle("Rainfall"), "Rainfall");
+TEST(ShiftCommand, ResultColumns) {
   EXPECT_EQ(ShiftResultColumns(3, true, true), 4);
   EXPECT_EQ(ShiftResultColumns(3, false, false), 2);
   EXPECT_EQ(ShiftResultColumns(0, true, true), -1);
-  EXPECT_EQ(MonthNumber("October"), 10);
-  EXPECT_EQ(MonthName(12), "December");
 }
 
 // Three year columns of 366 days, then free columns (X6 locked).

@@ -7,9 +7,9 @@
 
 #include <map>
 
+#include "frontend/dialogues/manage/common/tests/control_items.h"
 #include "frontend/dialogues/manage/stack/dlg_stack.h"
 #include "frontend/dialogues/manage/stack/stack_command.h"
-#include "frontend/dialogues/manage/tests/control_items.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/tests/comma_locale.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"

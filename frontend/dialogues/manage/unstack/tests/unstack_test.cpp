@@ -7,12 +7,12 @@
 
 #include <map>
 
+#include "frontend/dialogues/manage/common/tests/control_items.h"
 #include "frontend/dialogues/manage/unstack/dlg_unstack.h"
 #include "frontend/dialogues/manage/unstack/unstack_command.h"
+#include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/tests/comma_locale.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
-#include "frontend/dialogues/manage/tests/control_items.h"
-#include "frontend/dialogues/support/testing/dialogue_bench.h"
 
 namespace tolvar::dialogues::manage {
 namespace {

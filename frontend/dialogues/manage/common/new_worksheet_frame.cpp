@@ -1,4 +1,4 @@
-#include "frontend/dialogues/manage/shift/new_worksheet_frame.h"
+#include "frontend/dialogues/manage/common/new_worksheet_frame.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "frontend/dialogues/manage/column_placeholder.h"
+#include "frontend/dialogues/manage/common/column_placeholder.h"
 
 #include "platform/conventions/ascii_case.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/dialogues/manage/shift/new_worksheet_frame.h"
+#include "frontend/dialogues/manage/common/new_worksheet_frame.h"
 #include "frontend/dialogues/support/frame/dialogue_services.h"
 
 namespace tolvar::dialogues::manage {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/manage/column_placeholder.h"
+#include "frontend/dialogues/manage/common/column_placeholder.h"
 
 namespace tolvar::dialogues::manage {
 namespace {

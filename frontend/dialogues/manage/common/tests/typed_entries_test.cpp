@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/manage/typed_entries.h"
+#include "frontend/dialogues/manage/common/typed_entries.h"
 #include "frontend/dialogues/support/tests/comma_locale.h"
 
 namespace tolvar::dialogues::manage {

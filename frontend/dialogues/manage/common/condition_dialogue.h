@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/dialogues/manage/condition_pad.h"
+#include "frontend/dialogues/manage/common/condition_pad.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 
 namespace tolvar::dialogues::manage {

@@ -1,4 +1,4 @@
-#include "frontend/dialogues/manage/shift/other_worksheet_choice.h"
+#include "frontend/dialogues/manage/common/other_worksheet_choice.h"
 
 #include "frontend/dialogues/support/frame/file_choosers.h"
 #include "frontend/dialogues/support/frame/program_context.h"

@@ -1,4 +1,4 @@
-#include "frontend/dialogues/manage/condition_dialogue.h"
+#include "frontend/dialogues/manage/common/condition_dialogue.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "frontend/dialogues/manage/typed_entries.h"
+#include "frontend/dialogues/manage/common/typed_entries.h"
 
 #include <cmath>
 
