@@ -26,7 +26,7 @@ void ConditionDialogue::WireCondition() {
 
 void ConditionDialogue::ListConditions() {
   auto& examples = Named<ui::ComboBox>("cboFormula");
-  for (const std::string& condition : conditions_.Listed()) examples.AddItem(condition);
+  for (const std::string& condition : conditions_.Entries()) examples.AddItem(condition);
 }
 
 void ConditionDialogue::AfterLoad() {

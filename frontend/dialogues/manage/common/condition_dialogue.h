@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "frontend/dialogues/manage/common/condition_pad.h"
+#include "frontend/dialogues/manage/common/recent_commands.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 
 namespace tolvar::dialogues::manage {
@@ -34,7 +35,7 @@ class ConditionDialogue : public Dialogue {
   void InsertIntoCondition(const std::string& text);
 
   std::function<std::string(std::string_view)> availableItem_;
-  ConditionHistory conditions_;
+  RecentCommands conditions_;  // every condition sent is pushed, also an empty or repeated one
   int initialScaleHeight_ = 0;  // twips, the form's inside as built
 };
 

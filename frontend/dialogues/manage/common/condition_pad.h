@@ -1,37 +1,14 @@
 #pragma once
-// What the two selection dialogues (Select, Select and stack) share around their condition: the
-// calculator keypad, whose keys insert their caption into the condition, and the last four
-// conditions sent.
+// The calculator keypad of the two selection dialogues (Select, Select and stack), whose keys
+// insert their caption into the condition.
 
 #include <array>
 #include <cstddef>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "frontend/dialogues/support/frame/control_table.h"
 
 namespace tolvar::dialogues::manage {
-
-// The last four conditions, newest first, kept for the whole run. Each command sent pushes the
-// condition it used, also an empty one or one already remembered; only the texts are listed.
-class ConditionHistory {
- public:
-  static constexpr std::size_t kLength = 4;
-  void Push(std::string condition) {
-    for (std::size_t i = kLength - 1; i > 0; --i) entries_[i] = std::move(entries_[i - 1]);
-    entries_[0] = std::move(condition);
-  }
-  std::vector<std::string> Listed() const {
-    std::vector<std::string> texts;
-    for (const std::string& entry : entries_)
-      if (!entry.empty()) texts.push_back(entry);
-    return texts;
-  }
-
- private:
-  std::array<std::string, kLength> entries_;
-};
 
 // The keypad's keys by index: captions and tooltips. The two dialogues word a few tooltips
 // differently: PadTips says whose.

@@ -1,6 +1,7 @@
 #pragma once
-// The last four formulas or commands a dialogue sent, newest first, kept for the whole run
-// (the calculator's formula picker, the transformations' earlier commands).
+// The last four formulas, commands or conditions a dialogue sent, newest first, kept for the
+// whole run (the calculator's formula picker, the transformations' earlier commands, the
+// selection dialogues' last conditions).
 
 #include <array>
 #include <string>
@@ -20,8 +21,13 @@ class RecentCommands {
   void Remember(std::string_view text) {
     for (int i = 0; i < kLength - 1; ++i)
       if (conv::EqualsIgnoreCase(entries_[i], text)) return;
+    Push(std::string(text));
+  }
+  // The text becomes the newest entry, the oldest dropping out, whatever it is (also an empty
+  // text or one already remembered).
+  void Push(std::string text) {
     for (int i = kLength - 1; i > 0; --i) entries_[i] = std::move(entries_[i - 1]);
-    entries_[0] = std::string(text);
+    entries_[0] = std::move(text);
   }
   const std::string& Newest() const { return entries_[0]; }
   // The entries that hold a text, newest first.
