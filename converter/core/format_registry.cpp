@@ -5,26 +5,6 @@
 #include <algorithm>
 
 namespace tolvar::converter {
-namespace {
-
-// The endings of the output types that no format family writes yet: they select the type,
-// and the driver then says it cannot write it.
-struct CoreEnding {
-  const char* ending;
-  FileType type;
-  std::int32_t limit;
-};
-constexpr CoreEnding kCoreEndings[] = {
-    {".mvc", FileType::MorvaskCommand, 2048}, {".mvs", FileType::MorvaskSpreadsheet, 250},
-    {".fmt", FileType::Gauss, 2048},          {".dbf", FileType::Dbase, 511},
-    {".wq1", FileType::Quattro, 255},         {".sdd", FileType::SplusTextDump, 2048},
-    {".mat", FileType::Matlab, 2048},         {".tpt", FileType::SasTransport, 2048},
-    {".rtf", FileType::RtfTable, 2048},       {".htm", FileType::HtmlTable, 2048},
-    {".html", FileType::HtmlTable, 2048},     {".arf", FileType::Arff, 2048},
-    {".arff", FileType::Arff, 2048},          {".btb", FileType::BrelmontTablet, 2048},
-};
-
-}  // namespace
 
 const InputFormat* FormatRegistry::FindReader(FileType type) const {
   for (const FormatFamily& family : families_)
@@ -85,8 +65,6 @@ OutputType OutputTypeForName(const FormatRegistry& formats, std::string_view nam
     for (const OutputFormat& output : family.outputs)
       for (std::string_view ending : output.endings)
         if (conv::EndsWithIgnoreCase(name, ending)) return {output.type, output.columnLimit};
-  for (const CoreEnding& e : kCoreEndings)
-    if (formats.FindWriter(e.type) == nullptr && conv::EndsWithIgnoreCase(name, e.ending)) return {e.type, e.limit};
   return {FileType::Text, 2048};
 }
 

@@ -71,18 +71,6 @@ TEST(Program, ExitCodesAndMessages) {
     EXPECT_EQ(run.exitCode, c.exitCode) << (c.arguments.empty() ? "" : c.arguments[0]);
     EXPECT_EQ(run.output, c.output) << (c.arguments.empty() ? "" : c.arguments[0]);
   }
-  // An output type that no format writes yet (while there is one).
-  const FormatRegistry formats = BuiltInFormats();
-  for (const char* ending : {".mvc", ".fmt", ".sdd", ".tpt", ".arf"}) {
-    if (formats.FindWriter(OutputTypeForName(formats, ending).type) != nullptr) continue;
-    const ProgramRun run = Sheetmill(folder.path(), {"a.csv", std::string("out") + ending});
-    EXPECT_EQ(run.exitCode, 6) << ending;
-    EXPECT_EQ(run.output,
-              "Error: This version of SheetMill cannot write files of this type!\n"
-              " Output file not written! (No valid records?).\n")
-        << ending;
-    break;
-  }
   EXPECT_TRUE(std::filesystem::exists(folder / "SheetMill.WOR"));
   EXPECT_FALSE(std::filesystem::exists(folder / "TxtToNum.ERR"));
   EXPECT_FALSE(HasTemporaryFiles(folder.path()));
