@@ -5,11 +5,12 @@
 #include <QWidget>
 
 #include <cmath>
-#include <exception>
+#include <cstdint>
+#include <limits>
 
 #include "frontend/shell/frm_main.h"
 #include "frontend/shell/toolbar_icons.h"
-#include "platform/conventions/numbers.h"
+#include "platform/conventions/typed_whole_number.h"
 #include "platform/system/desktop.h"
 #include "platform/ui/controls_lists.h"
 #include "platform/ui/help.h"
@@ -146,12 +147,7 @@ std::optional<int> ZoomPercent(std::string_view text) {
   const std::size_t first = t.find_first_not_of(" \t");
   t = first == std::string_view::npos ? std::string_view() : t.substr(first, t.find_last_not_of(" \t") - first + 1);
   if (!t.empty() && t.back() == '%') t.remove_suffix(1);
-  try {
-    const int z = conv::CInt(t);
-    if (z > 0) return z;
-  } catch (const std::exception&) {
-  }
-  return std::nullopt;
+  return conv::TypedWholeNumber(t, 1, std::numeric_limits<std::int16_t>::max());
 }
 
 void frmMain::cmbZoom_Click() {

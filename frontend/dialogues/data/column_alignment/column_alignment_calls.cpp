@@ -1,11 +1,11 @@
 #include "frontend/dialogues/data/column_alignment/column_alignment_calls.h"
 
 #include <array>
-#include <cmath>
 #include <optional>
 
 #include "frontend/worksheet/elements/element_references.h"
 #include "platform/conventions/numbers.h"
+#include "platform/conventions/typed_whole_number.h"
 
 namespace tolvar::dialogues::data {
 namespace {
@@ -15,11 +15,7 @@ constexpr std::array<std::string_view, 4> kAlignments = {"Left", "Centre", "Righ
 // The width typed, in whole twips; nothing when it is no number or out of range; 0 when empty.
 std::optional<std::int32_t> TypedWidth(std::string_view text) {
   if (text.find_first_not_of(" \t") == std::string_view::npos) return 0;
-  const std::optional<double> width = conv::ParseNumber(text);
-  if (!width || !std::isfinite(*width)) return std::nullopt;
-  const double rounded = std::nearbyint(*width);
-  if (rounded < 0 || rounded > kMaxColumnWidth) return std::nullopt;
-  return static_cast<std::int32_t>(rounded);
+  return conv::TypedWholeNumber(text, 0, kMaxColumnWidth);
 }
 
 }  // namespace

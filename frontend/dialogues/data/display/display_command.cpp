@@ -1,12 +1,11 @@
 #include "frontend/dialogues/data/display/display_command.h"
 
-#include <cmath>
-#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "platform/conventions/numbers.h"
+#include "platform/conventions/typed_whole_number.h"
 
 namespace tolvar::dialogues::data {
 namespace {
@@ -14,11 +13,8 @@ namespace {
 // A row typed by the user: its leading number to the nearest whole number, halves to the even
 // one (2.5 gives 2, 3.5 gives 4). Rows are 32-bit, as worksheet columns hold more than 32,767.
 std::optional<std::int32_t> RowNumber(const std::string& text) {
-  const std::optional<double> value = conv::ValInRange(text);
-  if (!value) return std::nullopt;
-  const double rounded = std::nearbyint(*value);
-  if (!(std::fabs(rounded) <= std::numeric_limits<std::int32_t>::max())) return std::nullopt;
-  return static_cast<std::int32_t>(rounded);
+  return conv::TypedWholeNumber(text, -conv::kWholeNumberMax, conv::kWholeNumberMax,
+                                {.reading = conv::TypedReading::kLeadingNumber});
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "frontend/dialogues/data/read/read_command.h"
 
-#include <cmath>
+#include <algorithm>
 #include <stdexcept>
 
 #include "frontend/core/text/text_utils.h"
@@ -9,6 +9,7 @@
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/numbers.h"
+#include "platform/conventions/typed_whole_number.h"
 
 namespace tolvar::dialogues::data {
 namespace {
@@ -261,13 +262,12 @@ CommandOutcome ReadCommand(const ControlValues& values, const WorksheetView& ws,
 }
 
 std::string ProposedTargetColumns(const WorksheetView& ws, std::string_view fields) {
-  const std::optional<double> typed = conv::ValInRange(fields);
-  if (!typed) return {};
-  const double count = std::nearbyint(*typed);
-  if (!(count >= 1)) return {};
   const std::size_t free = CollectElementNames(ws, kColumns, {.withData = false, .locked = false}).size();
-  if (count > static_cast<double>(free)) return {};
-  return FreeElementList(ws, kColumns, static_cast<std::int32_t>(count));
+  const std::optional<std::int32_t> count =
+      conv::TypedWholeNumber(fields, 1, static_cast<std::int32_t>(std::min<std::size_t>(free, conv::kWholeNumberMax)),
+                             {.reading = conv::TypedReading::kLeadingNumber});
+  if (!count) return {};
+  return FreeElementList(ws, kColumns, *count);
 }
 
 }  // namespace tolvar::dialogues::data

@@ -13,6 +13,7 @@
 #include "platform/conventions/dates.h"
 #include "platform/conventions/format.h"
 #include "platform/conventions/numbers.h"
+#include "platform/conventions/typed_whole_number.h"
 
 namespace tolvar::dialogues::data {
 namespace {
@@ -74,16 +75,12 @@ std::optional<double> WholeNumber(std::string_view text) {
 }
 
 std::optional<std::int32_t> RepeatCount(std::string_view text) {
-  const std::optional<double> count = WholeNumber(text);
-  if (!count || *count < 1 || *count > kLargestCount) return std::nullopt;
-  return static_cast<std::int32_t>(*count);
+  return conv::TypedWholeNumber(text, 1, kLargestCount, {.reading = conv::TypedReading::kLeadingNumber});
 }
 
 // The row to start from: a whole number from 1 to the column length.
 std::optional<std::int32_t> StartRow(std::string_view text, std::int32_t columnLength) {
-  const std::optional<double> row = conv::ParseNumber(text);
-  if (!row || *row != std::floor(*row) || *row < 1 || *row > columnLength) return std::nullopt;
-  return static_cast<std::int32_t>(*row);
+  return conv::TypedWholeNumber(text, 1, columnLength, {.refuseFractions = true});
 }
 
 CommandOutcome BadStartRow(std::int32_t columnLength) {

@@ -1,9 +1,6 @@
 #include "frontend/dialogues/manage/calendar/calendar_days.h"
 
-#include <cmath>
-
 #include "frontend/core/text/number_format.h"
-#include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::manage {
 
@@ -26,14 +23,6 @@ MonthDay DateOfDayNumber(int startMonth, int dayNumber) {
   int k = startMonth;
   while (k < 24 && c > CumulativeDays(k + 1)) ++k;
   return {k > 12 ? k - 12 : k, c - CumulativeDays(k)};
-}
-
-std::optional<int> TypedDay(std::string_view text, int low, int high) {
-  const std::optional<double> value = conv::ParseNumber(text);
-  if (!value || !std::isfinite(*value)) return std::nullopt;
-  const double rounded = std::nearbyint(*value);
-  if (rounded < low || rounded > high) return std::nullopt;
-  return static_cast<int>(rounded);
 }
 
 }  // namespace tolvar::dialogues::manage

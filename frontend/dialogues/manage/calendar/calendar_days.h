@@ -3,9 +3,6 @@
 // the first of a chosen month (February always has 29 days), and the date of a day number. A
 // year that starts after January runs on into the next calendar year.
 
-#include <optional>
-#include <string_view>
-
 namespace tolvar::dialogues::manage {
 
 struct MonthDay {
@@ -27,9 +24,5 @@ int DayNumberOfDate(int startMonth, int month, int day);
 
 // The date of day number `dayNumber` (1 to 366) of the year starting in `startMonth`.
 MonthDay DateOfDayNumber(int startMonth, int dayNumber);
-
-// A day or day number typed by the user, as a whole number in `low` to `high`; nothing for an
-// empty text, a text that is no number, or one outside the range.
-std::optional<int> TypedDay(std::string_view text, int low, int high);
 
 }  // namespace tolvar::dialogues::manage

@@ -3,6 +3,7 @@
 #include "frontend/dialogues/manage/calendar/calendar_days.h"
 #include "frontend/dialogues/manage/common/new_worksheet_frame.h"
 #include "frontend/dialogues/support/frame/program_context.h"
+#include "platform/conventions/typed_whole_number.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
 #include "platform/ui/controls_range.h"
@@ -80,7 +81,7 @@ void dlg_Calendar::DateChanged() {
   if (month < 1 || start < 1) return;
   Named<ui::UpDown>("UpDownDay").SetMax(DaysInMonth(month));
   // A day that is no number (or none) leaves the day number as it stands.
-  const std::optional<int> day = TypedDay(Named<ui::TextBox>("txtDayOfMonth").Text(), 1, 31);
+  const std::optional<int> day = conv::TypedWholeNumber(Named<ui::TextBox>("txtDayOfMonth").Text(), 1, 31);
   if (!day) return;
   Named<ui::TextBox>("txtDayNumber").SetText(std::to_string(DayNumberOfDate(start, month, *day)));
 }

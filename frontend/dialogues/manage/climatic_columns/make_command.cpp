@@ -1,6 +1,5 @@
 #include "frontend/dialogues/manage/climatic_columns/make_command.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
 
@@ -9,7 +8,7 @@
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
-#include "platform/conventions/numbers.h"
+#include "platform/conventions/typed_whole_number.h"
 
 namespace tolvar::dialogues::manage {
 namespace {
@@ -18,17 +17,6 @@ std::string Trim(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
   return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
-}
-
-// The typed number of periods as a whole number; nothing for a text that is none.
-std::optional<std::int32_t> Periods(std::string_view typed) {
-  const std::optional<double> value = conv::ParseNumber(typed);
-  if (!value || !std::isfinite(*value)) return std::nullopt;
-  try {
-    return conv::CLng(*value);
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
 }
 
 }  // namespace
@@ -45,7 +33,7 @@ CommandOutcome MakeCommand(const ControlValues& v, const WorksheetView& ws) {
   const std::string periodText = Trim(v.Text("txtPeriod"));
   std::optional<std::int32_t> periods;
   if (!periodText.empty()) {
-    periods = Periods(periodText);
+    periods = conv::TypedWholeNumber(periodText, conv::kWholeNumberMin, conv::kWholeNumberMax);
     if (!periods) return CommandOutcome::Refuse(std::string(kNotANumberMessage));
   }
 

@@ -1,22 +1,15 @@
 #include "frontend/dialogues/manage/join_dates/join_dates_command.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
 
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/numbers.h"
+#include "platform/conventions/typed_whole_number.h"
 
 namespace tolvar::dialogues::manage {
 namespace {
-
-// The columns of a new worksheet as typed: a whole number from 1 to 127.
-std::optional<int> NewWorksheetColumns(std::string_view typed) {
-  const std::optional<double> value = conv::ParseNumber(typed);
-  if (!value || *value != std::floor(*value) || *value < 1 || *value > 127) return std::nullopt;
-  return static_cast<int>(*value);
-}
 
 // The rows of the year columns together: the length of each column named, ranges included.
 std::int32_t RowsToJoin(const WorksheetView& ws, std::string_view data) {
@@ -57,7 +50,9 @@ CommandOutcome JoinDatesCommand(const ControlValues& v, const WorksheetView& ws,
   if (withDates) command += DatePart(dateColumn, v.Text("dtFrom"));
 
   if (v.Ticked("optWs", 1)) {
-    const std::optional<int> columns = NewWorksheetColumns(v.Text("txtColumns"));
+    // A whole number from 1 to 127, as typed.
+    const std::optional<int> columns =
+        conv::TypedWholeNumber(v.Text("txtColumns"), 1, 127, {.refuseFractions = true});
     const OtherWorksheet other = NameOtherWorksheet(files, v.Text("txtWsName"));
     if (!other.refusal.empty()) return CommandOutcome::Refuse(other.refusal);
     if (!other.exists && !columns) return CommandOutcome::Refuse(std::string(kNewWorksheetColumnsMessage));

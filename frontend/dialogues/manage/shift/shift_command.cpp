@@ -1,28 +1,11 @@
 #include "frontend/dialogues/manage/shift/shift_command.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
 
-#include "platform/conventions/numbers.h"
+#include "platform/conventions/typed_whole_number.h"
 
 namespace tolvar::dialogues::manage {
-namespace {
-
-// The typed number of days to the nearest whole number (halves to the even one); nothing for a
-// text that is no number or too large to be a count of rows.
-std::optional<std::int32_t> Days(std::string_view typed) {
-  const std::optional<double> value = conv::ParseNumber(typed);
-  if (!value || !std::isfinite(*value)) return std::nullopt;
-  try {
-    return conv::CLng(*value);
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-}
-
-}  // namespace
-
 std::int32_t ShiftResultColumns(std::int32_t yearColumns, bool firstPartialYear, bool lastPartialYear) {
   if (yearColumns <= 0) return -1;
   return yearColumns - 1 + (firstPartialYear ? 1 : 0) + (lastPartialYear ? 1 : 0);
@@ -44,7 +27,9 @@ CommandOutcome ShiftCommand(const ControlValues& v, const WorksheetFiles& files)
     if (original != 1) command += ";ORIg " + std::to_string(original);
     titleEnd = " starting from " + MonthName(start);
   } else {
-    const std::optional<std::int32_t> days = Days(v.Text("txtDays"));
+    // The days to the nearest whole number; a text that is no number or beyond 32 bits is none.
+    const std::optional<std::int32_t> days =
+        conv::TypedWholeNumber(v.Text("txtDays"), conv::kWholeNumberMin, conv::kWholeNumberMax);
     if (!days || *days <= 0) return CommandOutcome::Refuse(std::string(kNoDaysMessage));
     command += ";ROWs " + std::to_string(*days);
     titleEnd = " shifted by " + std::to_string(*days) + " days";

@@ -1,24 +1,18 @@
 #include "frontend/dialogues/manage/split_dates/split_dates_command.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
 
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
-#include "platform/conventions/numbers.h"
+#include "platform/conventions/typed_whole_number.h"
 
 namespace tolvar::dialogues::manage {
 
 std::int32_t SplitColumnCount(std::string_view typed, std::int32_t valueRows) {
-  std::int32_t count = 0;
-  if (const std::optional<double> value = conv::ParseNumber(typed); value && std::isfinite(*value)) {
-    const double rounded = std::nearbyint(*value);
-    // A count beyond any worksheet's columns is no count.
-    if (rounded > 0 && rounded <= 32767) count = static_cast<std::int32_t>(rounded);
-  }
-  if (count > 0) return count;
+  // A count beyond any worksheet's columns is no count.
+  if (const std::optional<std::int32_t> count = conv::TypedWholeNumber(typed, 1, 32767)) return *count;
   if (valueRows <= 0) return 0;
   return 1 + (valueRows + 365) / 366;
 }

@@ -9,6 +9,7 @@
 #include "frontend/tables/window/model/table_host.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "platform/conventions/numbers.h"
+#include "platform/conventions/typed_whole_number.h"
 #include "platform/grid/grid_outline.h"
 
 namespace tolvar::dialogues::tables {
@@ -202,8 +203,7 @@ void SetTableFilter(TableHost& window, std::int32_t column) {
 
 std::optional<std::string> DecimalsFormatOf(std::string_view text) {
   const std::string t = Trimmed(text);
-  const std::optional<double> places = conv::ParseNumber(t);
-  if (!places || *places != std::nearbyint(*places) || *places < 0 || *places > kMaxTableDecimals) return std::nullopt;
+  if (!conv::TypedWholeNumber(t, 0, kMaxTableDecimals, {.refuseFractions = true})) return std::nullopt;
   return tolvar::tables::DecimalPlacesFormat(t);
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "frontend/tables/window/frm_table.h"
+#include "platform/conventions/typed_whole_number.h"
 #include "platform/grid/grid_types.h"
 
 namespace tolvar::tables::window {
@@ -17,11 +18,11 @@ constexpr const char* kMonths[] = {"January", "February", "March",     "April", 
 constexpr const char* kFormats[] = {"0",           "0.0",       "0.00",        "0.000",     "0.0000",
                                     "General Date", "Long Date", "Medium Date", "Short Date"};
 
-// A font size typed into the box: a whole number from 1 to 72, else nothing.
+// A font size typed into the box: a number from 1 to 72 written with "." as the grid reads its
+// cells, to the nearest whole number; else nothing.
 std::optional<std::int32_t> TypedFontSize(const std::string& text) {
-  const std::optional<double> value = grid::ParseNumber(text);
-  if (!value || !(*value >= 1 && *value <= 72)) return std::nullopt;
-  return static_cast<std::int32_t>(std::nearbyint(*value));
+  return conv::TypedWholeNumber(text, 1, 72,
+                                {.reading = conv::TypedReading::kPointNumber, .rangeBeforeRounding = true});
 }
 
 }  // namespace

@@ -39,10 +39,6 @@ TEST(CalendarDays, DayNumbersBothWays) {
       ASSERT_LE(date.day, DaysInMonth(date.month));
       ASSERT_EQ(DayNumberOfDate(start, date.month, date.day), number) << start << " " << number;
     }
-  EXPECT_EQ(TypedDay("15", 1, 31), 15);
-  EXPECT_EQ(TypedDay("abc", 1, 31), std::nullopt);
-  EXPECT_EQ(TypedDay("", 1, 31), std::nullopt);
-  EXPECT_EQ(TypedDay("99999999999999999999", 1, 31), std::nullopt);
 }
 
 class CalendarDialogueTest : public ::testing::Test {
