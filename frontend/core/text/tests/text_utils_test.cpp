@@ -1,4 +1,4 @@
-// The dialogue support library's text and file utilities.
+// The front end's text and file utilities.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
