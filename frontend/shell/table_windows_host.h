@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/dialogues/support/model/control_values.h"
+#include "frontend/dialogues/support/model/dialogue_form.h"
 #include "frontend/dialogues/tables/catalogue.h"
 #include "frontend/dialogues/tables/common/table_host.h"
 #include "frontend/tables/engine/tables_backend.h"

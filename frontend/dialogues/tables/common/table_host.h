@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "frontend/dialogues/support/model/control_values.h"
+#include "frontend/dialogues/support/model/dialogue_form.h"
 
 namespace tolvar::tables {
 class TablesBackend;

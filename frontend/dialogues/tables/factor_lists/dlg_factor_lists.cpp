@@ -60,6 +60,7 @@ void dlg_TablesSetFactorLists::ShowRows() {
 void dlg_TablesSetFactorLists::ClickCell(std::int32_t row, std::int32_t col) {
   if (row < 1 || static_cast<std::size_t>(row) > rows_.size()) return;
   ClickFactorListCell(rows_, static_cast<std::size_t>(row - 1), col);
+  NoteChange();
   ShowRows();
 }
 
@@ -68,6 +69,7 @@ void dlg_TablesSetFactorLists::DragRow(std::int32_t from, std::int32_t to) {
     return;
   }
   MoveItem(rows_, static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - 1));
+  NoteChange();
   ShowRows();
 }
 

@@ -6,10 +6,10 @@
 
 #include "frontend/dialogues/data/display/dlg_display.h"
 #include "frontend/dialogues/data/display/tests/worked_example.h"
-#include "frontend/dialogues/support/frame/control_state.h"
-#include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
+#include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "platform/ui/controls_lists.h"
+#include "platform/ui/forms/control_state.h"
 #include "platform/ui/testing/qt_application.h"
 
 namespace tolvar::dialogues::data {

@@ -7,9 +7,9 @@
 
 #include <map>
 
-#include "frontend/dialogues/support/model/control_values.h"
-#include "frontend/dialogues/support/tests/sample_worksheets.h"
+#include "frontend/dialogues/support/model/dialogue_form.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
+#include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/tables/interactive/dlg_tables_interactive.h"
 #include "frontend/dialogues/tables/interactive/tests/edited_table.h"
 #include "frontend/tables/engine/tables_backend.h"
