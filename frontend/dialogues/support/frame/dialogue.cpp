@@ -61,7 +61,7 @@ ProgramFacts FactsOf(const DialogueServices& services) {
   return facts;
 }
 
-Dialogue::Dialogue(const DialogueForm& form, DialogueServices& services)
+Dialogue::Dialogue(const DialogueForm& form, const DialogueServices& services)
     : TableForm(form), form_(form), services_(services) {}
 
 StandardButtons Dialogue::Buttons() const {

@@ -45,7 +45,7 @@ ProgramFacts FactsOf(const DialogueServices& services);
 
 class Dialogue : public ui::TableForm {
  public:
-  Dialogue(const DialogueForm& form, DialogueServices& services);
+  Dialogue(const DialogueForm& form, const DialogueServices& services);
 
   const DialogueForm& Table() const { return form_; }
 
@@ -97,7 +97,8 @@ class Dialogue : public ui::TableForm {
 
  private:
   const DialogueForm& form_;
-  DialogueServices& services_;
+  // Its own copy: a window's dialogue is made with services that name its window.
+  mutable DialogueServices services_;
   Trigger trigger_ = Trigger::kOk;
 };
 

@@ -79,6 +79,24 @@ void BenchProgram::InstallConverter(const std::string& builtConverter) {
 DialogueBench::DialogueBench()
     : services{worksheet.View(), worksheetWindow, commands, output, prompts, help, events, "/opt/tolvar/Help/", program} {}
 
+DialogueServices& DialogueBench::With(tables::TableHost& table) {
+  withArea_.push_back(services);
+  withArea_.back().table = &table;
+  return withArea_.back();
+}
+
+DialogueServices& DialogueBench::With(tables::TableWindowMaker& windows) {
+  withArea_.push_back(services);
+  withArea_.back().tableWindows = &windows;
+  return withArea_.back();
+}
+
+DialogueServices& DialogueBench::With(text::MacroHost& macros) {
+  withArea_.push_back(services);
+  withArea_.back().macros = &macros;
+  return withArea_.back();
+}
+
 std::string DialogueBench::OpenWorksheet(const worksheet::Worksheet& ws, const std::string& name) {
   const std::filesystem::path path = folder_.Path() / name;
   worksheet::SaveWorksheetFile(ws, path);

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -178,6 +179,13 @@ class DialogueBench {
   DialogueBench(const DialogueBench&) = delete;
   DialogueBench& operator=(const DialogueBench&) = delete;
 
+  // The bench's services with an area's service: for the table dialogues (a table window, the
+  // maker of table windows) and the macro dialogues. Each call gives a new copy that lives as
+  // long as the bench.
+  DialogueServices& With(tables::TableHost& table);
+  DialogueServices& With(tables::TableWindowMaker& windows);
+  DialogueServices& With(text::MacroHost& macros);
+
   // Writes the worksheet as a real file in the bench's private folder, reads it into the
   // worksheet window model and makes it current.
   std::string OpenWorksheet(const worksheet::Worksheet& ws, const std::string& name = "sample.wor");
@@ -198,6 +206,9 @@ class DialogueBench {
  public:
   BenchProgram program{prompts, folder_.Path()};
   DialogueServices services;
+
+ private:
+  std::deque<DialogueServices> withArea_;
 };
 
 // The driver of forms by control name, under the dialogues' name.

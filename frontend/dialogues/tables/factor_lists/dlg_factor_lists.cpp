@@ -24,8 +24,8 @@ constinit const DialogueForm dlg_TablesSetFactorLists::kForm = {
     "dlg_TablesSetFactorLists", "Layout and inclusion of table factors and data ", kHelpContents, {0, 0, 6240, 4800},
     kControls, {}};
 
-dlg_TablesSetFactorLists::dlg_TablesSetFactorLists(DialogueServices& services, TableHost& table)
-    : RowGridDialogue(kForm, services, table, {120, 120, 4440, 2760}) {}
+dlg_TablesSetFactorLists::dlg_TablesSetFactorLists(DialogueServices& services)
+    : RowGridDialogue(kForm, services, {120, 120, 4440, 2760}) {}
 
 void dlg_TablesSetFactorLists::FillLists() {
   rows_ = table_.HasEngine() ? FactorListRows(table_.Engine()) : std::vector<FactorListRow>{};

@@ -27,8 +27,8 @@ std::string_view TruthText(bool value) { return value ? "True" : "False"; }
 constinit const DialogueForm dlg_TablesLevelOrder::kForm = {
     "dlg_TablesLevelOrder", "Order and visibility of factor levels", kHelpContents, {0, 0, 6240, 5160}, kControls, {}};
 
-dlg_TablesLevelOrder::dlg_TablesLevelOrder(DialogueServices& services, TableHost& table)
-    : RowGridDialogue(kForm, services, table, {120, 1020, 4440, 2760}) {}
+dlg_TablesLevelOrder::dlg_TablesLevelOrder(DialogueServices& services)
+    : RowGridDialogue(kForm, services, {120, 1020, 4440, 2760}) {}
 
 void dlg_TablesLevelOrder::WireControls() {
   RowGridDialogue::WireControls();
