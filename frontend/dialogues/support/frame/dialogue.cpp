@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "frontend/dialogues/support/frame/list_controls.h"
+#include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/frame/program_context.h"
 #include "frontend/dialogues/support/model/element_references.h"
 #include "frontend/dialogues/support/model/free_elements.h"
@@ -138,12 +139,17 @@ void Dialogue::WireHostRule(const FormRule& rule) {
 }
 
 void Dialogue::FillList(ui::Control& list, const ListFill& fill) {
-  const int kind = fill.source - 1;
-  const FillOptions options{.addBlank = fill.addBlank,
-                            .selectIndex = fill.select == ListFill::kKeepChoice ? -1 : fill.select};
-  if (auto* listBox = dynamic_cast<ui::ListBox*>(&list)) FillElementList(*listBox, Worksheet(), kind, FiltersOf(fill), options);
-  else if (auto* combo = dynamic_cast<ui::ComboBox*>(&list)) FillElementList(*combo, Worksheet(), kind, FiltersOf(fill), options);
-  else throw std::logic_error(Name() + ": " + ControlKeyOf(list) + " is no list to fill");
+  const std::vector<std::string> items = CollectElementNames(Worksheet(), fill.source - 1, FiltersOf(fill));
+  if (auto* listBox = dynamic_cast<ui::ListBox*>(&list)) {
+    FillListControl(*listBox, items);
+  } else if (auto* combo = dynamic_cast<ui::ComboBox*>(&list)) {
+    if (items.empty()) return;
+    const std::optional<int> choose =
+        fill.select == ListFill::kKeepChoice ? std::nullopt : std::optional<int>(fill.select);
+    FillListControl(*combo, items, choose, fill.addBlank);
+  } else {
+    throw std::logic_error(Name() + ": " + ControlKeyOf(list) + " is no list to fill");
+  }
 }
 
 std::optional<std::string> Dialogue::StateOwner() const {

@@ -21,7 +21,7 @@ const WorksheetView& NoWorksheet() {
   return none;
 }
 
-CommandOutcome BuildFrom(const DialogueForm& form, const ControlValues& values, const WorksheetView& worksheet,
+CommandOutcome BuildFromValues(const DialogueForm& form, const ControlValues& values, const WorksheetView& worksheet,
                          const ProgramFacts& facts) {
   if (!form.build) {
     ADD_FAILURE() << form.name << " has no builder";
@@ -32,7 +32,7 @@ CommandOutcome BuildFrom(const DialogueForm& form, const ControlValues& values, 
 
 CommandOutcome BuildFrom(const DialogueForm& form, const Changes& changes, const WorksheetView& worksheet,
                          const ProgramFacts& facts) {
-  return BuildFrom(form, ValuesFrom(form, changes), worksheet, facts);
+  return BuildFromValues(form, ValuesFrom(form, changes), worksheet, facts);
 }
 
 void ExpectGolden(const DialogueForm& form, std::span<const GoldenRow> rows, const WorksheetView& worksheet,

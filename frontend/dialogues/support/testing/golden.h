@@ -28,7 +28,7 @@ ControlValues ValuesFrom(const DialogueForm& form, const Changes& changes);
 const WorksheetView& NoWorksheet();
 
 // The form's builder over the values.
-CommandOutcome BuildFrom(const DialogueForm& form, const ControlValues& values,
+CommandOutcome BuildFromValues(const DialogueForm& form, const ControlValues& values,
                          const WorksheetView& worksheet = NoWorksheet(), const ProgramFacts& facts = {});
 CommandOutcome BuildFrom(const DialogueForm& form, const Changes& changes,
                          const WorksheetView& worksheet = NoWorksheet(), const ProgramFacts& facts = {});
