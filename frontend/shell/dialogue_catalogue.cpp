@@ -14,32 +14,26 @@
 
 namespace tolvar::shell {
 
-std::string_view TableDialogueName(const dialogues::tables::TableDialogueEntry& entry) {
+std::string_view TableDialogueName(const dialogues::CatalogueEntry& entry) {
   for (const MenuMapEntry& item : MainMenuMap())
     if (item.name == entry.menuItem && !item.dialogue.empty()) return item.dialogue;
   return entry.form;
 }
 
 std::vector<std::span<const dialogues::CatalogueEntry>> DialogueAreas() {
-  return {dialogues::data::DataDialogues(), dialogues::options::OptionsDialogues(),
-          dialogues::manage::ManageDialogues()};
+  return {dialogues::data::DataDialogues(), dialogues::options::OptionsDialogues(), dialogues::manage::ManageDialogues(),
+          dialogues::text::MacroDialogues(), dialogues::tables::TableDialogues()};
 }
 
 void RegisterProgramDialogues(DialogueRegistry& registry, frmMain& main) {
+  const std::span<const dialogues::CatalogueEntry> makingTables = dialogues::tables::TableDialogues();
   for (const std::span<const dialogues::CatalogueEntry> area : DialogueAreas())
-    for (const dialogues::CatalogueEntry& entry : area)
-      registry.Register(std::string(entry.form), [&main, make = entry.make] { return make(main.DialogueServicesFor()); });
-  // The macro dialogues also reach the main window's macro services.
-  for (const dialogues::text::MacroCatalogueEntry& entry : dialogues::text::MacroDialogues())
-    registry.Register(std::string(entry.form),
-                      [&main, make = entry.make] { return make(main.DialogueServicesFor(), main.Macros()); });
-  // The dialogues that make tables also reach the maker of table windows; those of one table
-  // window are made by the window's menus (ShowWindowDialogue).
-  for (const dialogues::tables::TableDialogueEntry& entry : dialogues::tables::TableDialogues())
-    if (entry.makeTable)
-      registry.Register(std::string(TableDialogueName(entry)), [&main, make = entry.makeTable] {
-        return make(main.DialogueServicesFor(), main.TableWindows());
-      });
+    for (const dialogues::CatalogueEntry& entry : area) {
+      // A table-making dialogue opens under the name the menu map gives its item.
+      const bool makesTables = area.data() == makingTables.data();
+      registry.Register(std::string(makesTables ? TableDialogueName(entry) : entry.form),
+                        [&main, make = entry.make] { return make(main.DialogueServicesFor()); });
+    }
 }
 
 }  // namespace tolvar::shell

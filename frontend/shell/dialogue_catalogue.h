@@ -9,16 +9,13 @@
 
 #include "frontend/dialogues/support/frame/catalogue.h"
 
-namespace tolvar::dialogues::tables {
-struct TableDialogueEntry;
-}
-
 namespace tolvar::shell {
 
 class DialogueRegistry;
 class frmMain;
 
-// The catalogues of the areas, one span per area.
+// The catalogues of the areas, one span per area (the table windows' own dialogues are made by
+// the windows, ShowWindowDialogue).
 std::vector<std::span<const dialogues::CatalogueEntry>> DialogueAreas();
 
 // Registers every dialogue of every area; each is made on its first use, once start-up has made
@@ -27,6 +24,6 @@ void RegisterProgramDialogues(DialogueRegistry& registry, frmMain& main);
 
 // The name under which a dialogue that makes tables opens from the main menu: the dialogue the
 // menu map gives its menu item, or its form's name when the map has no such item.
-std::string_view TableDialogueName(const dialogues::tables::TableDialogueEntry& entry);
+std::string_view TableDialogueName(const dialogues::CatalogueEntry& entry);
 
 }  // namespace tolvar::shell

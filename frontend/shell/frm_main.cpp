@@ -467,6 +467,8 @@ dialogues::DialogueServices& frmMain::DialogueServicesFor() {
   dialogueServices_ = std::make_unique<dialogues::DialogueServices>(dialogues::DialogueServices{
       worksheet_->View(), worksheetSlot_, *commandSink_, *output_, services_.prompts, services_.help, *this,
       session_.Folders().helpFolder, Program()});
+  dialogueServices_->tableWindows = tableWindows_.get();
+  dialogueServices_->macros = &Macros();
   return *dialogueServices_;
 }
 

@@ -72,7 +72,7 @@ ProgramTableWindows::ProgramTableWindows(frmMain& main)
   context.added = [&main](const std::string& key, ui::ChildForm& window) { main.Families().tableWindows.Add(key, window); };
   context.removed = [&main](const std::string& key) { main.Families().tableWindows.Remove(key); };
   context.showDialogue = [&main](tables::window::frmTable& window, std::string_view name) {
-    return ShowWindowDialogue(main, window, name, dialogues::tables::TableDialogues());
+    return ShowWindowDialogue(main, window, name, dialogues::tables::TableWindowDialogues());
   };
   context.keptDialogueState = [this](std::string_view form) -> dialogues::DialogueState* {
     auto found = keptStates_.find(form);
@@ -98,11 +98,14 @@ void ProgramTableWindows::DropTableWindow(dialogues::tables::TableHost& window) 
 }
 
 bool ShowWindowDialogue(frmMain& main, tables::window::frmTable& window, std::string_view name,
-                        std::span<const dialogues::tables::TableDialogueEntry> catalogue) {
-  for (const dialogues::tables::TableDialogueEntry& entry : catalogue) {
-    if (entry.form != name || !entry.changeTable) continue;
-    // Each opening makes the dialogue for this window; the window keeps it until it closes.
-    std::unique_ptr<ui::Form> dialogue = entry.changeTable(main.DialogueServicesFor(), window);
+                        std::span<const dialogues::CatalogueEntry> catalogue) {
+  for (const dialogues::CatalogueEntry& entry : catalogue) {
+    if (entry.form != name) continue;
+    // Each opening makes the dialogue for this window, with services that name it; the window
+    // keeps it until it closes.
+    dialogues::DialogueServices services = main.DialogueServicesFor();
+    services.table = &window;
+    std::unique_ptr<ui::Form> dialogue = entry.make(services);
     dialogue->AttachHelp(&main.HelpService());
     window.ShowOwnDialogue(std::move(dialogue), true);
     return true;

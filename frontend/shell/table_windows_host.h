@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/dialogues/support/model/control_values.h"
+#include "frontend/dialogues/support/model/dialogue_form.h"
 #include "frontend/dialogues/tables/catalogue.h"
 #include "frontend/tables/engine/tables_backend.h"
 #include "frontend/tables/window/model/table_host.h"
@@ -50,6 +50,6 @@ class ProgramTableWindows final : public dialogues::tables::TableWindowMaker {
 // dialogues::tables::TableDialogues()): made for that window and shown modally through it
 // (frmTable::ShowOwnDialogue); false when the catalogue has no dialogue of that name for a window.
 bool ShowWindowDialogue(frmMain& main, tables::window::frmTable& window, std::string_view name,
-                        std::span<const dialogues::tables::TableDialogueEntry> catalogue);
+                        std::span<const dialogues::CatalogueEntry> catalogue);
 
 }  // namespace tolvar::shell

@@ -19,18 +19,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/forms/control_kinds.h"
+
 class QEvent;
 
 namespace tolvar::ui {
 
 class Form;
 
-inline constexpr int kNoIndex = -1;  // a control that is not a member of a control array
-
-enum class ControlKind {
-  TextBox, Label, Frame, CommandButton, CheckBox, OptionButton, ComboBox, ListBox,
-  UpDown, DatePicker, Slider, TabContainer, ListView, Timer, Grid
-};
 
 // Shift state of key and mouse events.
 inline constexpr int kShiftMask = 1;

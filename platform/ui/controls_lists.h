@@ -17,8 +17,6 @@ class QListWidget;
 
 namespace tolvar::ui {
 
-enum class ComboStyle { DropDownCombo = 0, SimpleCombo = 1, DropDownList = 2 };
-
 class ComboBox final : public Control {
  public:
   explicit ComboBox(const ControlSite& site);
@@ -54,8 +52,6 @@ class ComboBox final : public Control {
   bool sorted_ = false;
   int newIndex_ = -1;
 };
-
-enum class MultiSelect { None = 0, Simple = 1, Extended = 2 };
 
 // OnClick when the selection changes; OnDblClick on a double click on an item.
 class ListBox final : public Control {

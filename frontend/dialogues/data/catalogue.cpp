@@ -1,6 +1,6 @@
 #include "frontend/dialogues/data/catalogue.h"
 
-#include "frontend/dialogues/data/display/dlg_display.h"
+#include "frontend/dialogues/data/display/display_form.h"
 #include "frontend/dialogues/data/enter_data/dlg_enter_data.h"
 #include "frontend/dialogues/data/regular_sequence/dlg_regular_sequence.h"
 #include "frontend/dialogues/data/read/dlg_read.h"
@@ -20,7 +20,7 @@ namespace tolvar::dialogues::data {
 
 std::span<const CatalogueEntry> DataDialogues() {
   static const CatalogueEntry kDialogues[] = {
-      Catalogued<dlg_Display>("mnuManageDisplay"),
+      Catalogued<kDisplayForm>("mnuManageDisplay"),
       Catalogued<dlg_RegularSequence>("mnuManageRegularSequence"),
       Catalogued<dlg_EnterData>("mnuManageEnterData"),
       Catalogued<dlg_Resize>(""),  // shown by the worksheet window's resize

@@ -20,25 +20,30 @@
 
 namespace tolvar::dialogues::tables {
 
-std::span<const TableDialogueEntry> TableDialogues() {
-  static const TableDialogueEntry kDialogues[] = {
-      MakesTables<dlg_SummaryTables>("mnuStatisticsTablesSummary"),
-      // The frequency, general and multiple-response tables.
-      MakesTables<dlg_FreqTables>("mnuStatisticsTablesFrequency"),
-      MakesTables<dlg_GeneralTables>("mnuStatisticsTablesGeneral"),
-      MakesTables<dlg_MultResponse>("mnuStatisticsTablesPresentation"),
-      ChangesTable<dlg_TablesInteractive>(),
+std::span<const CatalogueEntry> TableDialogues() {
+  static const CatalogueEntry kDialogues[] = {
+      Catalogued<dlg_SummaryTables>("mnuStatisticsTablesSummary"),
+      Catalogued<dlg_FreqTables>("mnuStatisticsTablesFrequency"),
+      Catalogued<dlg_GeneralTables>("mnuStatisticsTablesGeneral"),
+      Catalogued<dlg_MultResponse>("mnuStatisticsTablesPresentation"),
+  };
+  return kDialogues;
+}
+
+std::span<const CatalogueEntry> TableWindowDialogues() {
+  static const CatalogueEntry kDialogues[] = {
+      Catalogued<dlg_TablesInteractive>(""),
       // The table window's margins, missing-data, scale and weights dialogues.
-      ChangesTable<dlg_TablesMargins>(),
-      ChangesTable<dlg_TablesMissing>(),
-      ChangesTable<dlg_TablesScale>(),
-      ChangesTable<dlg_TablesWeights>(),
+      Catalogued<dlg_TablesMargins>(""),
+      Catalogued<dlg_TablesMissing>(""),
+      Catalogued<dlg_TablesScale>(""),
+      Catalogued<dlg_TablesWeights>(""),
       // The factor and level dialogues of the table window.
-      ChangesTable<dlg_TablesMergeLevels>(),
-      ChangesTable<dlg_TablesSetFactorLists>(),
-      ChangesTable<dlg_TablesLevelOrder>(),
-      ChangesTable<dlg_SortFactor>(),
-      ChangesTable<dlg_TableTolvar>(),
+      Catalogued<dlg_TablesMergeLevels>(""),
+      Catalogued<dlg_TablesSetFactorLists>(""),
+      Catalogued<dlg_TablesLevelOrder>(""),
+      Catalogued<dlg_SortFactor>(""),
+      Catalogued<dlg_TableTolvar>(""),
   };
   return kDialogues;
 }

@@ -237,10 +237,10 @@ class dlg_WindowDialogue final : public ui::Form {
   void CreateControls() override { SetCaption("Margins"); }
 };
 
-const dialogues::tables::TableDialogueEntry kWindowDialogues[] = {
-    {"dlg_TablesMargins", "", nullptr,
-     [](dialogues::DialogueServices& services, TableHost& table) -> std::unique_ptr<ui::Form> {
-       return std::make_unique<dlg_WindowDialogue>(services, table);
+const dialogues::CatalogueEntry kWindowDialogues[] = {
+    {"dlg_TablesMargins", "",
+     [](dialogues::DialogueServices& services) -> std::unique_ptr<ui::Form> {
+       return std::make_unique<dlg_WindowDialogue>(services, *services.table);
      }},
 };
 
@@ -257,8 +257,7 @@ TEST_F(TableDialoguesTest, AWindowMenuOpensItsDialogueMadeForThatWindow) {
   run.prompts.Answer(ui::Reply::Ok, "This command is not available yet.");
   window.Menu("mnuPlotGraphFromSummaries")->Trigger();
   EXPECT_EQ(run.prompts.Unanswered(), 0u);
-  for (const dialogues::tables::TableDialogueEntry& entry : dialogues::tables::TableDialogues()) {
-    if (!entry.changeTable) continue;
+  for (const dialogues::CatalogueEntry& entry : dialogues::tables::TableWindowDialogues()) {
     WhileModal([&] { ASSERT_TRUE(window.LastDialog && window.LastDialog->IsShown()); window.LastDialog->Unload(); },
                [&] { EXPECT_TRUE(Tables().Context().showDialogue(window, entry.form)) << entry.form; },
                [&] { return window.LastDialog; });
@@ -284,7 +283,9 @@ TEST_F(TableDialoguesTest, AWindowMenuOpensItsDialogueMadeForThatWindow) {
   }
 
   // Shown without waiting, it stays while the window lives, and goes with the window.
-  ui::Form& open = window.ShowOwnDialogue(kWindowDialogues[0].changeTable(run.main->DialogueServicesFor(), window), false);
+  dialogues::DialogueServices services = run.main->DialogueServicesFor();
+  services.table = &window;
+  ui::Form& open = window.ShowOwnDialogue(kWindowDialogues[0].make(services), false);
   EXPECT_TRUE(open.IsShown());
   EXPECT_EQ(dlg_WindowDialogue::alive, 1);
   window.Unload();
@@ -295,9 +296,7 @@ TEST_F(TableDialoguesTest, AWindowMenuOpensItsDialogueMadeForThatWindow) {
 
 // Every dialogue of the tables catalogue that makes tables opens from its main menu item.
 TEST(TableDialogueCatalogue, EveryTableMakingDialogueHasItsMenuItem) {
-  for (const dialogues::tables::TableDialogueEntry& entry : dialogues::tables::TableDialogues()) {
-    EXPECT_NE(entry.makeTable == nullptr, entry.changeTable == nullptr) << entry.form;
-    if (!entry.makeTable) continue;
+  for (const dialogues::CatalogueEntry& entry : dialogues::tables::TableDialogues()) {
     const bool inMap = std::any_of(MainMenuMap().begin(), MainMenuMap().end(), [&](const MenuMapEntry& item) {
       return item.name == entry.menuItem && item.dialogue == TableDialogueName(entry);
     });

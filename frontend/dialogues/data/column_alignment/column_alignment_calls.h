@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frontend/dialogues/support/model/control_values.h"
+#include "frontend/dialogues/support/model/dialogue_form.h"
 #include "frontend/worksheet/elements/element_kinds.h"
 
 namespace tolvar::dialogues::data {

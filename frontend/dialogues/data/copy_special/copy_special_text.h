@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/dialogues/support/model/control_values.h"
+#include "frontend/dialogues/support/model/dialogue_form.h"
 #include "platform/ui/richtext/rich_document.h"
 
 namespace tolvar::dialogues::data {

@@ -19,7 +19,8 @@ std::optional<std::int32_t> RowNumber(const std::string& text) {
 
 }  // namespace
 
-CommandOutcome DisplayCommand(const ControlValues& v) {
+CommandOutcome DisplayCommand(const CommandInputs& inputs) {
+  const ControlValues& v = inputs.values;
   const std::string& data = v.Text("txtData");
   if (data.empty()) return CommandOutcome::Refuse("You must specify the data to be displayed");
   if (auto problem = TypedTextProblem(data, "The data to be displayed")) return CommandOutcome::Refuse(*problem);

@@ -1,5 +1,5 @@
 #pragma once
-// The command of the Display data dialogue: control values in, one "DIS" command out.
+// The command of the Display data dialogue: its values in, one "DIS" command out.
 //
 //   DIS X1-X3;FROm 5;TO 20;SER;BOT 2;DEC 3;PRI 80
 //
@@ -9,11 +9,10 @@
 // locale); the other texts go in as typed, after the check that they cannot end the command or
 // start another.
 
-#include "frontend/dialogues/support/model/command_text.h"
-#include "frontend/dialogues/support/model/control_values.h"
+#include "frontend/dialogues/support/model/dialogue_form.h"
 
 namespace tolvar::dialogues::data {
 
-CommandOutcome DisplayCommand(const ControlValues& values);
+CommandOutcome DisplayCommand(const CommandInputs& inputs);
 
 }  // namespace tolvar::dialogues::data

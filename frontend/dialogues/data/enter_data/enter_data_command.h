@@ -11,7 +11,7 @@
 // Values and targets go in as typed, once checked: none may end the command or start another.
 
 #include "frontend/dialogues/support/model/command_text.h"
-#include "frontend/dialogues/support/model/control_values.h"
+#include "frontend/dialogues/support/model/dialogue_form.h"
 
 namespace tolvar::dialogues::data {
 

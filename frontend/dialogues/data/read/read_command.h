@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "frontend/dialogues/support/model/command_text.h"
-#include "frontend/dialogues/support/model/control_values.h"
+#include "frontend/dialogues/support/model/dialogue_form.h"
 #include "frontend/dialogues/support/model/server_file.h"
 #include "frontend/worksheet/elements/element_kinds.h"
 

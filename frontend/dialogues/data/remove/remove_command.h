@@ -10,7 +10,7 @@
 // another. A first row that is not a positive number refuses the command: nothing is sent.
 
 #include "frontend/dialogues/support/model/command_text.h"
-#include "frontend/dialogues/support/model/control_values.h"
+#include "frontend/dialogues/support/model/dialogue_form.h"
 
 namespace tolvar::dialogues::data {
 

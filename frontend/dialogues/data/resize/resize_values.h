@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "frontend/dialogues/support/model/control_values.h"
+#include "frontend/dialogues/support/model/dialogue_form.h"
 #include "frontend/worksheet/view/size_exchange.h"
 
 namespace tolvar::dialogues::data {

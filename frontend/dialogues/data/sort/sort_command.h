@@ -8,7 +8,7 @@
 // end the command or start another; the server judges their lengths.
 
 #include "frontend/dialogues/support/model/command_text.h"
-#include "frontend/dialogues/support/model/control_values.h"
+#include "frontend/dialogues/support/model/dialogue_form.h"
 
 namespace tolvar::dialogues::data {
 

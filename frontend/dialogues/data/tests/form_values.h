@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "frontend/dialogues/support/frame/control_table.h"
+#include "frontend/dialogues/support/model/dialogue_form.h"
 
 namespace tolvar::dialogues::testing {
 

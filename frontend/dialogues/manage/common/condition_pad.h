@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "frontend/dialogues/support/frame/control_table.h"
+#include "frontend/dialogues/support/model/dialogue_form.h"
 
 namespace tolvar::dialogues::manage {
 

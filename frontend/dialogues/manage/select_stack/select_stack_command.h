@@ -8,7 +8,7 @@
 //   SELect X2 ;INTo X10 ;IF X2>0;APP;FIRst 1
 
 #include "frontend/dialogues/support/model/command_text.h"
-#include "frontend/dialogues/support/model/control_values.h"
+#include "frontend/dialogues/support/model/dialogue_form.h"
 
 namespace tolvar::dialogues::manage {
 

@@ -8,7 +8,7 @@
 
 #include "frontend/dialogues/manage/common/new_worksheet_frame.h"
 #include "frontend/dialogues/support/model/command_text.h"
-#include "frontend/dialogues/support/model/control_values.h"
+#include "frontend/dialogues/support/model/dialogue_form.h"
 
 namespace tolvar::dialogues::manage {
 

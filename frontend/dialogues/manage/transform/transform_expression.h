@@ -18,7 +18,7 @@
 #include <optional>
 #include <string>
 
-#include "frontend/dialogues/support/model/control_values.h"
+#include "frontend/dialogues/support/model/dialogue_form.h"
 
 namespace tolvar::dialogues::manage {
 

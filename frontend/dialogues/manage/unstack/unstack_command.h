@@ -7,7 +7,7 @@
 // A chosen column with a name goes by its name; the rows column goes as its list item.
 
 #include "frontend/dialogues/support/model/command_text.h"
-#include "frontend/dialogues/support/model/control_values.h"
+#include "frontend/dialogues/support/model/dialogue_form.h"
 
 namespace tolvar::dialogues::manage {
 

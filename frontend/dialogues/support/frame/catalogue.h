@@ -1,11 +1,14 @@
 #pragma once
-// The dialogues of one area (data, statistics, graphs, ...) as its catalogue lists them: the
-// main window registers whole areas, each from its one catalogue file, and shows every dialogue
-// of its menus that no area lists as not available yet.
+// The dialogues of one area (data, statistics, graphs, tables, ...) as its catalogue lists them:
+// the main window registers whole areas, each from its one catalogue file, and shows every
+// dialogue of its menus that no area lists as not available yet. A window's own dialogues (a
+// table window's Structure menu) are listed the same way, without a menu item; the window makes
+// them with services that name it (DialogueServices::table).
 //
 //   std::span<const CatalogueEntry> DataDialogues() {
 //     static const CatalogueEntry kDialogues[] = {
-//         Catalogued<dlg_Display>("mnuManageDisplay"),
+//         Catalogued<kDisplayForm>("mnuManageDisplay"),   // a form that is all table
+//         Catalogued<dlg_Factor>("mnuManageFactor"),       // a dialogue class of its own
 //     };
 //     return kDialogues;
 //   }
@@ -13,6 +16,7 @@
 #include <memory>
 #include <string_view>
 
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/frame/dialogue_services.h"
 
 namespace tolvar::ui {
@@ -32,6 +36,13 @@ template <class D>
 CatalogueEntry Catalogued(std::string_view menuItem) {
   return {D::kForm.name, menuItem,
           [](DialogueServices& services) -> std::unique_ptr<ui::Form> { return std::make_unique<D>(services); }};
+}
+
+// The entry of a dialogue that is all table: the frame with its form.
+template <const DialogueForm& Form>
+CatalogueEntry Catalogued(std::string_view menuItem) {
+  return {Form.name, menuItem,
+          [](DialogueServices& services) -> std::unique_ptr<ui::Form> { return std::make_unique<Dialogue>(Form, services); }};
 }
 
 }  // namespace tolvar::dialogues

@@ -3,67 +3,20 @@
 #include <stdexcept>
 #include <utility>
 
-#include "frontend/dialogues/support/frame/control_state.h"
 #include "frontend/dialogues/support/frame/list_controls.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/support/frame/program_context.h"
+#include "frontend/worksheet/elements/element_references.h"
+#include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
-#include "platform/conventions/ascii_case.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
-#include "platform/ui/controls_range.h"
 #include "platform/ui/controls_text.h"
-#include "platform/ui/controls_views.h"
 
 namespace tolvar::dialogues {
 namespace {
 
-constexpr int kButtonWidth = 1215;  // twips
-constexpr int kButtonHeight = 375;
-constexpr int kButtonGap = 120;
 constexpr int kOkOnlyStyle = 0;
-
-template <class Each>
-void ForEachItem(std::string_view items, Each each) {
-  if (items.empty()) return;
-  for (std::size_t start = 0;;) {
-    const std::size_t bar = items.find('|', start);
-    each(items.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
-    if (bar == std::string_view::npos) return;
-    start = bar + 1;
-  }
-}
-
-// The row's design settings on the control just made.
-void ApplyRow(ui::Control& control, const ControlRow& row) {
-  switch (row.kind) {
-    case ui::ControlKind::Label: static_cast<ui::Label&>(control).SetCaption(row.caption); break;
-    case ui::ControlKind::Frame: static_cast<ui::Frame&>(control).SetCaption(row.caption); break;
-    case ui::ControlKind::CommandButton: static_cast<ui::CommandButton&>(control).SetCaption(row.caption); break;
-    case ui::ControlKind::CheckBox: static_cast<ui::CheckBox&>(control).SetCaption(row.caption); break;
-    case ui::ControlKind::OptionButton: static_cast<ui::OptionButton&>(control).SetCaption(row.caption); break;
-    case ui::ControlKind::TabContainer: static_cast<ui::TabContainer&>(control).SetTabCaptions(row.caption); break;
-    case ui::ControlKind::ListBox: {
-      auto& list = static_cast<ui::ListBox&>(control);
-      list.SetMultiSelect(row.select);
-      ForEachItem(row.items, [&](std::string_view item) { list.AddItem(item); });
-      break;
-    }
-    case ui::ControlKind::ComboBox: {
-      auto& combo = static_cast<ui::ComboBox&>(control);
-      combo.SetStyle(row.comboStyle);
-      ForEachItem(row.items, [&](std::string_view item) { combo.AddItem(item); });
-      break;
-    }
-    default: break;
-  }
-  if (row.at.width > 0 || row.at.height > 0) control.Move(row.at.left, row.at.top, row.at.width, row.at.height);
-  // Handlers do not run while the form is built, so the value is set as a restore would.
-  if (!row.value.empty() && !RestoreControlValue(control, row.value))
-    throw std::logic_error(control.Owner().Name() + ": " + ControlKeyOf(control) + " refuses its value " +
-                           std::string(row.value));
-  if (!row.toolTip.empty()) control.SetToolTipText(row.toolTip);
-  if (!row.visible) control.SetVisible(false);
-  if (!row.enabled) control.SetEnabled(false);
-}
 
 bool IsTicked(const ui::Control& control) {
   if (const auto* box = dynamic_cast<const ui::CheckBox*>(&control)) return box->Value() != 0;
@@ -79,148 +32,46 @@ void AddSelection(const ui::Control& list, ui::TextBox& box) {
   else throw std::logic_error(list.Owner().Name() + ": " + ControlKeyOf(list) + " is no list");
 }
 
+ElementFilters FiltersOf(const ListFill& fill) {
+  auto test = [&fill](ElementProperty property) -> std::optional<bool> {
+    if ((fill.require & property) != 0) return true;
+    if ((fill.refuse & property) != 0) return false;
+    return std::nullopt;
+  };
+  return {.withData = test(kWithData),
+          .variate = test(kVariate),
+          .factor = test(kFactor),
+          .interaction = test(kInteraction),
+          .locked = test(kLocked)};
+}
+
 }  // namespace
 
-Dialogue::Dialogue(const DialogueForm& form, DialogueServices& services)
-    : Form(std::string(form.name)), form_(form), services_(services) {}
-
-// ---- Building ----------------------------------------------------------------------------------
-
-void Dialogue::CreateControls() {
-  CheckDialogueForm(form_);
-  rules_.clear();
-  SetCaption(std::string(form_.caption));
-  SetHelpContextID(form_.helpContextId);
-  if (form_.size.width > 0) Move(0, 0, form_.size.width, form_.size.height);
-  SetCentredOnOwner(true);
-  CreateStandardButtons();
-  BuildFromTable();
-  WireControls();
-  LayOutStandardButtons();
-  for (const auto& rule : rules_) rule();
+ProgramFacts FactsOf(const DialogueServices& services) {
+  ProgramContext& program = services.program;
+  ProgramFacts facts;
+  facts.workingFolder = program.WorkingFolder();
+  facts.programFolder = program.ProgramFolder();
+  facts.settingsFolder = program.SettingsFolder();
+  facts.warningsOn = program.WarningsOn();
+  facts.startMonth = program.StartMonth();
+  facts.standardMissingValues = program.StandardMissingValues();
+  facts.currentWorksheet = CurrentWorksheetName(services.worksheet);
+  facts.serverPathName = [&program](const std::string& path) { return program.ServerPathName(path); };
+  facts.fileExists = [&program](const std::string& path) { return FileExists(InWorkingFolder(program, path)); };
+  return facts;
 }
 
-void Dialogue::CreateStandardButtons() {
-  cmdApply = nullptr;
-  cmdOkay = &Add<ui::CommandButton>("cmdOkay");
-  cmdOkay->SetCaption("&OK");
-  cmdOkay->SetDefault(true);
-  cmdOkay->OnClick = [this] { OkClick(); };
-  cmdCancel = &Add<ui::CommandButton>("cmdCancel");
-  cmdCancel->SetCaption("&Cancel");
-  cmdCancel->SetCancel(true);
-  cmdCancel->SetCausesValidation(false);
-  cmdCancel->OnClick = [this] { Unload(); };
-  cmdHelp = &Add<ui::CommandButton>("cmdHelp");
-  cmdHelp->SetCaption("&Help");
-  cmdHelp->SetCausesValidation(false);
-  cmdHelp->OnClick = [this] { ShowDialogueHelp(services_.help, services_.helpFolder, *this); };
-  cmdReset = &Add<ui::CommandButton>("cmdReset");
-  cmdReset->SetCaption("Reset");
-  cmdReset->OnClick = [this] { Reset(); };
-  if (HasApply()) {
-    cmdApply = &Add<ui::CommandButton>("cmdApply");
-    cmdApply->SetCaption("Apply");
-    cmdApply->OnClick = [this] { ApplyClick(); };
-    // Apply, then OK straight away: OK closes without sending again. Apply, then anything
-    // else: the next OK sends anew.
-    cmdApply->OnLostFocus = [this](ui::Control* next) {
-      if (next == cmdOkay) cmdOkay->Click();
-      else if (std::exchange(applied_, false)) AfterApplyLeft();
-    };
-  }
+Dialogue::Dialogue(const DialogueForm& form, const DialogueServices& services)
+    : TableForm(form), form_(form), services_(services) {}
+
+StandardButtons Dialogue::Buttons() const {
+  StandardButtons buttons = TableForm::Buttons();
+  if (HasApply() && buttons.apply.empty()) buttons.apply = "cmdApply";
+  return buttons;
 }
 
-void Dialogue::BuildFromTable() {
-  for (const ControlRow& row : form_.controls) {
-    ui::Container* in = nullptr;
-    if (!row.in.empty()) {
-      ui::Control& holder = NamedControl(row.in, row.inIndex);
-      if (auto* tabs = dynamic_cast<ui::TabContainer*>(&holder)) in = &tabs->Page(row.page);
-      else in = dynamic_cast<ui::Frame*>(&holder);
-    }
-    const std::string name(row.name);
-    ui::Control* control = nullptr;
-    switch (row.kind) {
-      case ui::ControlKind::TextBox: control = &Add<ui::TextBox>(name, row.index, in); break;
-      case ui::ControlKind::Label: control = &Add<ui::Label>(name, row.index, in); break;
-      case ui::ControlKind::Frame: control = &Add<ui::Frame>(name, row.index, in); break;
-      case ui::ControlKind::CommandButton: control = &Add<ui::CommandButton>(name, row.index, in); break;
-      case ui::ControlKind::CheckBox: control = &Add<ui::CheckBox>(name, row.index, in); break;
-      case ui::ControlKind::OptionButton: control = &Add<ui::OptionButton>(name, row.index, in); break;
-      case ui::ControlKind::ComboBox: control = &Add<ui::ComboBox>(name, row.index, in); break;
-      case ui::ControlKind::ListBox: control = &Add<ui::ListBox>(name, row.index, in); break;
-      case ui::ControlKind::UpDown: control = &Add<ui::UpDown>(name, row.index, in); break;
-      case ui::ControlKind::DatePicker: control = &Add<ui::DatePicker>(name, row.index, in); break;
-      case ui::ControlKind::Slider: control = &Add<ui::Slider>(name, row.index, in); break;
-      case ui::ControlKind::TabContainer: control = &Add<ui::TabContainer>(name, row.index, in); break;
-      case ui::ControlKind::ListView: control = &Add<ui::ListView>(name, row.index, in); break;
-      default: throw std::logic_error(Name() + ": the table cannot make " + ControlKey(row.name, row.index));
-    }
-    ApplyRow(*control, row);
-  }
-}
-
-void Dialogue::LayOutStandardButtons() {
-  const int left = ScaleWidth() - kButtonWidth - kButtonGap;
-  int top = kButtonGap;
-  for (ui::CommandButton* button : {cmdOkay, cmdCancel, cmdApply, cmdReset, cmdHelp}) {
-    if (!button) continue;
-    button->Move(left, top, kButtonWidth, kButtonHeight);
-    top += kButtonHeight + kButtonGap;
-  }
-}
-
-// ---- Controls by name, handlers and rules ------------------------------------------------------
-
-ui::Control& Dialogue::NamedControl(std::string_view name, int index) const {
-  ui::Control* control = FindControl(name, index);
-  if (!control) throw std::logic_error(Name() + " has no control " + ControlKey(name, index));
-  return *control;
-}
-
-std::vector<ui::Control*> Dialogue::NamedControls(std::string_view name) const {
-  if (ui::Control* single = FindControl(name)) return {single};
-  std::vector<ui::Control*> members = ControlArray(name);
-  if (members.empty()) throw std::logic_error(Name() + " has no control " + std::string(name));
-  return members;
-}
-
-bool Dialogue::Ticked(std::string_view name, int index) const { return IsTicked(NamedControl(name, index)); }
-
-void Dialogue::On(Event event, std::string_view name, std::function<void(int index)> handler) {
-  for (ui::Control* control : NamedControls(name)) {
-    const int index = control->IsArrayMember() ? control->Index() : kNotInArray;
-    Chain(event, *control, [handler, index] { handler(index); });
-  }
-}
-
-void Dialogue::Chain(Event event, ui::Control& control, std::function<void()> handler) {
-  std::function<void()>& slot = event == Event::kClick    ? control.OnClick
-                                : event == Event::kChange ? control.OnChange
-                                                          : control.OnDblClick;
-  if (slot) handler = [first = std::move(slot), then = std::move(handler)] {
-    first();
-    then();
-  };
-  slot = std::move(handler);
-}
-
-void Dialogue::OnClick(std::string_view name, std::function<void()> handler) {
-  On(Event::kClick, name, [handler = std::move(handler)](int) { handler(); });
-}
-void Dialogue::OnChange(std::string_view name, std::function<void()> handler) {
-  On(Event::kChange, name, [handler = std::move(handler)](int) { handler(); });
-}
-void Dialogue::OnDblClick(std::string_view name, std::function<void()> handler) {
-  On(Event::kDblClick, name, [handler = std::move(handler)](int) { handler(); });
-}
-void Dialogue::OnClick(std::string_view array, std::function<void(int index)> handler) {
-  On(Event::kClick, array, std::move(handler));
-}
-void Dialogue::OnDblClick(std::string_view array, std::function<void(int index)> handler) {
-  On(Event::kDblClick, array, std::move(handler));
-}
+// ---- Rules in code -------------------------------------------------------------------------
 
 void Dialogue::ShowWhileTicked(std::string_view box, std::initializer_list<std::string_view> controls) {
   std::vector<ui::Control*> group;
@@ -229,7 +80,7 @@ void Dialogue::ShowWhileTicked(std::string_view box, std::initializer_list<std::
   ui::Control* ticked = &NamedControl(box);
   auto rule = [ticked, group] { SetControlsVisible(IsTicked(*ticked), group); };
   OnClick(box, rule);
-  rules_.push_back(rule);
+  RunWhenBuilt(rule);
 }
 
 void Dialogue::ExcludeEachOther(std::string_view box, std::string_view other) {
@@ -258,7 +109,7 @@ void Dialogue::OkWhileFilled(std::initializer_list<std::string_view> boxes) {
     const ui::ControlKind kind = NamedControls(name).front()->Kind();
     if (kind == ui::ControlKind::ComboBox || kind == ui::ControlKind::ListBox) OnClick(name, rule);
   }
-  rules_.push_back(rule);
+  RunWhenBuilt(rule);
 }
 
 void Dialogue::PickInto(std::string_view textBox, std::string_view lists, std::string_view button) {
@@ -267,38 +118,52 @@ void Dialogue::PickInto(std::string_view textBox, std::string_view lists, std::s
   OnClick(button, [box, members] {
     for (const ui::Control* list : members) AddSelection(*list, *box);
   });
-  for (ui::Control* list : members) Chain(Event::kDblClick, *list, [box, list] { AddSelection(*list, *box); });
+  OnDblClick(lists, [this, box, lists = std::string(lists)](int index) { AddSelection(NamedControl(lists, index), *box); });
 }
 
-// ---- Load, Reset, OK, Apply ------------------------------------------------------------------
+// ---- The kit's hooks -----------------------------------------------------------------------
 
-void Dialogue::Form_Load() {
-  applied_ = false;
-  FillLists();
-  Reset();
-  AfterLoad();
-}
-
-std::vector<ui::Control*> Dialogue::KeptControls() const {
-  std::vector<ui::Control*> controls;
-  for (const std::string_view name : form_.kept)
-    for (ui::Control* control : NamedControls(name)) controls.push_back(control);
-  return controls;
-}
-
-void Dialogue::Reset() {
-  if (!StateFollowsWorksheet() ||
-      (!state_.worksheet.empty() && state_.worksheet == CurrentWorksheetName(services_.worksheet))) {
-    const std::vector<ui::Control*> controls = KeptControls();
-    RestoreControlValues(state_.values, controls);
+void Dialogue::WireHostRule(const FormRule& rule) {
+  switch (rule.hostRule) {
+    case kPickInto: PickInto(rule.target, rule.source, rule.button); return;
+    case kProposeFreeColumns: {
+      auto* into = &Named<ui::TextBox>(rule.target);
+      auto* from = &Named<ui::TextBox>(rule.source);
+      OnChange(rule.source, [this, into, from] {
+        into->SetText(FreeElementList(Worksheet(), kColumns, CountElements(from->Text())));
+      });
+      return;
+    }
+    default: TableForm::WireHostRule(rule);
   }
-  AfterReset();
 }
 
-ControlValues Dialogue::CurrentValues() const {
-  const std::vector<ui::Control*> controls = Controls();
-  return ReadControlValues(controls);
+void Dialogue::FillList(ui::Control& list, const ListFill& fill) {
+  const std::vector<std::string> items = CollectElementNames(Worksheet(), fill.source - 1, FiltersOf(fill));
+  if (auto* listBox = dynamic_cast<ui::ListBox*>(&list)) {
+    FillListControl(*listBox, items);
+  } else if (auto* combo = dynamic_cast<ui::ComboBox*>(&list)) {
+    if (items.empty()) return;
+    const std::optional<int> choose =
+        fill.select == ListFill::kKeepChoice ? std::nullopt : std::optional<int>(fill.select);
+    FillListControl(*combo, items, choose, fill.addBlank);
+  } else {
+    throw std::logic_error(Name() + ": " + ControlKeyOf(list) + " is no list to fill");
+  }
 }
+
+std::optional<std::string> Dialogue::StateOwner() const {
+  if (!StateFollowsWorksheet()) return std::nullopt;
+  return CurrentWorksheetName(services_.worksheet);
+}
+
+void Dialogue::ShowHelp() { ShowDialogueHelp(services_.help, services_.helpFolder, *this); }
+
+void Dialogue::AfterOk() {
+  if (JoinsLastDialogues()) services_.events.DialogueCompleted(*this);
+}
+
+// ---- Building and sending ------------------------------------------------------------------
 
 // Whatever the user answers, a refusal keeps the dialogue open and a note lets the command go:
 // OK is the only button.
@@ -307,13 +172,37 @@ void Dialogue::ShowBox(const std::string& text, BoxStyle style) const {
               style == BoxStyle::kInformation ? std::string(kProgramTitle) : Caption());
 }
 
-bool Dialogue::CarryOut() {
-  const CommandOutcome outcome = BuildCommand(CurrentValues(), services_.worksheet);
+CommandOutcome Dialogue::BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const {
+  if (!form_.build) throw std::logic_error(Name() + " has no builder");
+  const ProgramFacts facts = FactsOf(services_);
+  return form_.build({values, worksheet, facts});
+}
+
+CommandOutcome Dialogue::BuildOutcome() const { return BuildCommand(CurrentValues(), services_.worksheet); }
+
+bool Dialogue::CarryOut(Trigger trigger) {
+  trigger_ = trigger;
+  return CarryOut();
+}
+
+bool Dialogue::CarryOut() { return Send(BuildOutcome()); }
+
+bool Dialogue::Send(const CommandOutcome& outcome) {
   for (const CommandNote& note : outcome.notes) ShowBox(note.text, note.style);
   if (outcome.Refused()) {
     ShowBox(outcome.refusal, outcome.refusalStyle);
+    if (!outcome.focus.empty() && IsLoaded()) {
+      ui::Control& control = NamedControl(outcome.focus);
+      if (outcome.clearFocus)
+        if (auto* box = dynamic_cast<ui::TextBox*>(&control)) box->SetText("");
+      if (control.Showing() && control.Enabled()) control.SetFocus();
+    }
     return false;
   }
+  if (!outcome.question.empty() &&
+      services_.prompts.MessageBox(outcome.question, ui::MessageButtons::YesNo, ui::MessageIcon::Question, Caption()) !=
+          ui::Reply::Yes)
+    return false;
   try {
     services_.commands.SendCommand(outcome.text);
   } catch (const std::exception& error) {
@@ -325,23 +214,6 @@ bool Dialogue::CarryOut() {
     ScrollWorksheetToElements(services_.worksheet, services_.worksheetWindow, outcome.scrollTo->elements,
                               outcome.scrollTo->row);
   return true;
-}
-
-void Dialogue::ApplyClick() {
-  if (CarryOut()) applied_ = true;
-}
-
-void Dialogue::OkClick() {
-  if (!applied_ && !CarryOut()) return;  // refused or not sent: the dialogue stays open
-  SaveState();
-  if (JoinsLastDialogues()) services_.events.DialogueCompleted(*this);
-  Unload();
-}
-
-void Dialogue::SaveState() {
-  const std::vector<ui::Control*> controls = KeptControls();
-  state_.values = ReadControlValues(controls);
-  state_.worksheet = CurrentWorksheetName(services_.worksheet);
 }
 
 }  // namespace tolvar::dialogues

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,13 @@ class Help;
 namespace tolvar::dialogues {
 
 class ProgramContext;
+namespace tables {
+class TableHost;
+class TableWindowMaker;
+}  // namespace tables
+namespace text {
+class MacroHost;
+}
 
 // The title of boxes that belong to the program rather than to one window.
 inline constexpr std::string_view kProgramTitle = "Tolvar";
@@ -67,7 +75,21 @@ struct DialogueServices {
   std::string helpFolder;  // ends with "/"
   // Folders, options, file choosers and the exchange areas (program_context.h).
   ProgramContext& program;
+
+  // The services of one area, where the program has them (null where it has none): the maker of
+  // table windows, the table window a window's dialogue is made for, the macro services.
+  tables::TableWindowMaker* tableWindows = nullptr;
+  tables::TableHost* table = nullptr;
+  text::MacroHost* macros = nullptr;
 };
+
+// The area service a dialogue needs; std::logic_error naming the dialogue when the services
+// lack it.
+template <class Service>
+Service& AreaService(Service* service, std::string_view dialogue) {
+  if (!service) throw std::logic_error(std::string(dialogue) + " is made without the services of its area");
+  return *service;
+}
 
 // Appends CR LF, the title, CR LF, CR LF to the output window in bold Arial, 4 points larger
 // than the window's text: the heading of the command's output.

@@ -38,15 +38,19 @@ struct ScrollTarget {
 };
 
 // The result of a dialogue's builder, which the frame carries out: the notes are shown in their
-// order; then a refusal is shown and nothing is sent (the dialogue stays open), or the command
-// text (lines separated by CR LF) goes to the server, the caption is echoed and the worksheet
-// scrolls to `scrollTo`.
+// order; then a refusal is shown and nothing is sent (the dialogue stays open; the control it
+// names gets the focus, emptied when it says so); or the question is asked, and No keeps the
+// dialogue open; or the command text (lines separated by CR LF) goes to the server, the caption
+// is echoed and the worksheet scrolls to `scrollTo`.
 struct CommandOutcome {
   std::string text;
   std::string refusal;  // "" when the command is sent
   BoxStyle refusalStyle = BoxStyle::kValidation;
   std::vector<CommandNote> notes;
   std::optional<ScrollTarget> scrollTo;
+  std::string question;     // asked with Yes and No, titled with the caption, before sending
+  std::string focus;        // with a refusal: the control that gets the focus
+  bool clearFocus = false;  // and is emptied first
 
   static CommandOutcome Send(std::string text) {
     CommandOutcome outcome;
@@ -65,6 +69,15 @@ struct CommandOutcome {
   }
   CommandOutcome& ScrollTo(std::string elements, std::int32_t row = 1) {
     scrollTo = ScrollTarget{std::move(elements), row};
+    return *this;
+  }
+  CommandOutcome& Ask(std::string yesNoQuestion) {
+    question = std::move(yesNoQuestion);
+    return *this;
+  }
+  CommandOutcome& FocusOn(std::string control, bool clear = false) {
+    focus = std::move(control);
+    clearFocus = clear;
     return *this;
   }
   bool Refused() const { return !refusal.empty(); }

@@ -52,14 +52,6 @@ std::vector<std::string> ColumnListItems(const WorksheetView& ws) {
   return CollectElementNames(ws, kColumns, {.withData = true});
 }
 
-std::int32_t FindListIndex(std::span<const std::string> items, std::string_view text) {
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const std::string_view item = items[i];
-    if (item == text || item.substr(0, item.find('(')) == text) return static_cast<std::int32_t>(i);
-  }
-  return -1;
-}
-
 std::int32_t FindListIndexOfElement(std::span<const std::string> items, std::int32_t elementNo) {
   for (std::size_t i = 0; i < items.size(); ++i) {
     const std::string_view item = items[i];

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "frontend/worksheet/elements/element_kinds.h"
+#include "platform/forms/control_values.h"
 
 namespace tolvar::dialogues {
 
@@ -40,7 +41,7 @@ std::vector<std::string> ColumnListItems(const WorksheetView& ws);
 
 // The index of the first item equal to `text` or whose part before its first "(" equals it
 // (exact case); -1 when none. X3 and X3(Height) both find the item X3(Height).
-std::int32_t FindListIndex(std::span<const std::string> items, std::string_view text);
+using ui::FindListIndex;
 // The index of the first item whose number (from its second character up to "(") equals
 // `elementNo`, whatever its letter; -1 when none.
 std::int32_t FindListIndexOfElement(std::span<const std::string> items, std::int32_t elementNo);

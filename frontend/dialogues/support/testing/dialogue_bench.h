@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -35,6 +36,7 @@
 #include "frontend/worksheet/file/worksheet.h"
 #include "platform/system/desktop.h"
 #include "platform/system/server_paths.h"
+#include "platform/ui/forms/testing/form_driver.h"
 #include "platform/ui/help.h"
 #include "platform/ui/testing/scripted_prompts.h"
 #include "testing/temporary_folder.h"
@@ -177,6 +179,13 @@ class DialogueBench {
   DialogueBench(const DialogueBench&) = delete;
   DialogueBench& operator=(const DialogueBench&) = delete;
 
+  // The bench's services with an area's service: for the table dialogues (a table window, the
+  // maker of table windows) and the macro dialogues. Each call gives a new copy that lives as
+  // long as the bench.
+  DialogueServices& With(tables::TableHost& table);
+  DialogueServices& With(tables::TableWindowMaker& windows);
+  DialogueServices& With(text::MacroHost& macros);
+
   // Writes the worksheet as a real file in the bench's private folder, reads it into the
   // worksheet window model and makes it current.
   std::string OpenWorksheet(const worksheet::Worksheet& ws, const std::string& name = "sample.wor");
@@ -197,45 +206,12 @@ class DialogueBench {
  public:
   BenchProgram program{prompts, folder_.Path()};
   DialogueServices services;
-};
-
-// Drives a dialogue by the names of its controls. Every step checks what a user could do: a
-// control that is hidden or disabled cannot be set or pressed (the test fails).
-class DialogueDriver {
- public:
-  explicit DialogueDriver(ui::Form& dialogue) : dialogue_(dialogue) {}
-
-  // Loads the dialogue as showing it would (lists filled, Reset run); the window stays hidden.
-  void Open();
-  bool IsOpen() const;
-
-  ui::Control& Control(std::string_view name, int index = -1) const;
-  std::string Text(std::string_view name, int index = -1) const;  // the value it keeps
-  bool Usable(std::string_view name, int index = -1) const;        // showing and enabled
-
-  void SetText(std::string_view name, std::string_view text, int index = -1);
-  void SetValue(std::string_view name, int value, int index = -1);  // check box, option (1), spinner
-  void Tick(std::string_view name, int index = -1) { SetValue(name, 1, index); }
-  void Untick(std::string_view name, int index = -1) { SetValue(name, 0, index); }
-  // A list or combo box chooses the item with this text (or whose part before "(" is it).
-  void Choose(std::string_view name, std::string_view item, int index = -1);
-  // A multiple-choice list box: exactly these items are selected.
-  void Select(std::string_view name, const std::vector<std::string>& items, int index = -1);
-  void Click(std::string_view name, int index = -1);
-  void DoubleClick(std::string_view name, int index = -1);
-
-  // Saves a picture of the dialogue as it stands to $TOLVAR_SCREENSHOTS/<file>.png when that
-  // variable names a folder (nothing otherwise), so that a person can look at the form.
-  void SaveScreenshot(std::string_view file) const;
-
-  void PressOk() { Click("cmdOkay"); }
-  void PressCancel() { Click("cmdCancel"); }
-  void PressApply() { Click("cmdApply"); }
-  void PressReset() { Click("cmdReset"); }
 
  private:
-  ui::Control& Usable(std::string_view name, int index, std::string_view action) const;
-  ui::Form& dialogue_;
+  std::deque<DialogueServices> withArea_;
 };
+
+// The driver of forms by control name, under the dialogues' name.
+using DialogueDriver = ui::test::FormDriver;
 
 }  // namespace tolvar::dialogues::testing

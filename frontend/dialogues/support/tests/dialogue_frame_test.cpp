@@ -10,16 +10,16 @@
 #include <cstdlib>
 #include <functional>
 
-#include "frontend/dialogues/support/frame/control_state.h"
-#include "frontend/dialogues/support/frame/control_table.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/frame/list_controls.h"
+#include "frontend/dialogues/support/model/dialogue_form.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
 #include "platform/ui/controls_text.h"
+#include "platform/ui/forms/control_state.h"
 #include "platform/ui/testing/qt_application.h"
 
 namespace tolvar::dialogues {
@@ -337,13 +337,13 @@ TEST(DialogueFormTableTest, FaultsOfATableAreNamed) {
   };
   for (const auto& [form, message] : cases) {
     try {
-      CheckDialogueForm(form);
+      CheckFormTable(form);
       ADD_FAILURE() << "no fault found: " << message;
     } catch (const std::logic_error& error) {
       EXPECT_EQ(error.what(), message);
     }
   }
-  EXPECT_NO_THROW(CheckDialogueForm({"dlg_T", "T", 0, {}, kGood, kNone}));
+  EXPECT_NO_THROW(CheckFormTable({"dlg_T", "T", 0, {}, kGood, kNone}));
 }
 
 TEST_F(DialogueFrameTest, RulesShowExcludeEnableAndPick) {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/dialogues/support/model/command_text.h"
-#include "frontend/dialogues/support/model/control_values.h"
+#include "frontend/dialogues/support/model/dialogue_form.h"
 #include "frontend/dialogues/support/model/file_filters.h"
 #include "frontend/dialogues/support/model/last_dialogues.h"
 #include "frontend/dialogues/support/model/plot_commands.h"

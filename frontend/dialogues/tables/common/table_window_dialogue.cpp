@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "frontend/dialogues/support/frame/control_state.h"
 #include "frontend/dialogues/tables/common/dialogue_grids.h"
 #include "frontend/tables/engine/tables_backend.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_text.h"
+#include "platform/ui/forms/control_state.h"
 #include "platform/ui/grid/flex_grid.h"
 
 namespace tolvar::dialogues::tables {

@@ -29,8 +29,9 @@ class TableWindowDialogue : public Dialogue {
   ui::FlexGrid& Grid() const;
 
  protected:
-  TableWindowDialogue(const DialogueForm& form, DialogueServices& services, TableHost& table)
-      : Dialogue(form, services), table_(table) {}
+  // The window is the one the services name (DialogueServices::table).
+  TableWindowDialogue(const DialogueForm& form, DialogueServices& services)
+      : Dialogue(form, services), table_(AreaService(services.table, form.name)) {}
 
   CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
   bool JoinsLastDialogues() const override { return false; }
@@ -44,8 +45,7 @@ class TableWindowDialogue : public Dialogue {
 
 class ApplyingTableDialogue : public TableWindowDialogue {
  public:
-  ApplyingTableDialogue(const DialogueForm& form, DialogueServices& services, TableHost& host)
-      : TableWindowDialogue(form, services, host) {}
+  ApplyingTableDialogue(const DialogueForm& form, DialogueServices& services) : TableWindowDialogue(form, services) {}
 
  protected:
   // What the form does with an engine: fill its controls at opening (before the saved values
@@ -96,8 +96,8 @@ class RowGridDialogue : public TableWindowDialogue {
   virtual void DragRow(std::int32_t from, std::int32_t to) = 0;
 
  protected:
-  RowGridDialogue(const DialogueForm& form, DialogueServices& services, TableHost& table, Bounds gridAt)
-      : TableWindowDialogue(form, services, table), gridAt_(gridAt) {}
+  RowGridDialogue(const DialogueForm& form, DialogueServices& services, Bounds gridAt)
+      : TableWindowDialogue(form, services), gridAt_(gridAt) {}
 
   // The grid, and the form's "txtExplain" made a read-only box of several lines.
   void WireControls() override;

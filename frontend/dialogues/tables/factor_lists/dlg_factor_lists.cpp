@@ -24,8 +24,8 @@ constinit const DialogueForm dlg_TablesSetFactorLists::kForm = {
     "dlg_TablesSetFactorLists", "Layout and inclusion of table factors and data ", kHelpContents, {0, 0, 6240, 4800},
     kControls, {}};
 
-dlg_TablesSetFactorLists::dlg_TablesSetFactorLists(DialogueServices& services, TableHost& table)
-    : RowGridDialogue(kForm, services, table, {120, 120, 4440, 2760}) {}
+dlg_TablesSetFactorLists::dlg_TablesSetFactorLists(DialogueServices& services)
+    : RowGridDialogue(kForm, services, {120, 120, 4440, 2760}) {}
 
 void dlg_TablesSetFactorLists::FillLists() {
   rows_ = table_.HasEngine() ? FactorListRows(table_.Engine()) : std::vector<FactorListRow>{};
@@ -60,6 +60,7 @@ void dlg_TablesSetFactorLists::ShowRows() {
 void dlg_TablesSetFactorLists::ClickCell(std::int32_t row, std::int32_t col) {
   if (row < 1 || static_cast<std::size_t>(row) > rows_.size()) return;
   ClickFactorListCell(rows_, static_cast<std::size_t>(row - 1), col);
+  NoteChange();
   ShowRows();
 }
 
@@ -68,6 +69,7 @@ void dlg_TablesSetFactorLists::DragRow(std::int32_t from, std::int32_t to) {
     return;
   }
   MoveItem(rows_, static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - 1));
+  NoteChange();
   ShowRows();
 }
 

@@ -15,7 +15,7 @@ namespace tolvar::dialogues::tables {
 class dlg_TablesSetFactorLists final : public RowGridDialogue {
  public:
   static const DialogueForm kForm;
-  dlg_TablesSetFactorLists(DialogueServices& services, TableHost& table);
+  explicit dlg_TablesSetFactorLists(DialogueServices& services);
 
   void ClickCell(std::int32_t row, std::int32_t col) override;
   void DragRow(std::int32_t from, std::int32_t to) override;

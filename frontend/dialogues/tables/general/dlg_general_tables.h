@@ -13,7 +13,8 @@ namespace tolvar::dialogues::tables {
 class dlg_GeneralTables final : public Dialogue {
  public:
   static const DialogueForm kForm;
-  dlg_GeneralTables(DialogueServices& services, TableWindowMaker& windows) : Dialogue(kForm, services), windows_(windows) {}
+  explicit dlg_GeneralTables(DialogueServices& services)
+      : Dialogue(kForm, services), windows_(AreaService(services.tableWindows, kForm.name)) {}
 
  protected:
   void WireControls() override;

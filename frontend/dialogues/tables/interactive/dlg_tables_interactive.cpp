@@ -1,6 +1,5 @@
 #include "frontend/dialogues/tables/interactive/dlg_tables_interactive.h"
 
-#include "frontend/dialogues/support/frame/control_state.h"
 #include "frontend/dialogues/support/frame/list_controls.h"
 #include "frontend/tables/engine/tables_backend.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
@@ -8,6 +7,7 @@
 #include "platform/ui/controls_lists.h"
 #include "platform/ui/controls_range.h"
 #include "platform/ui/controls_text.h"
+#include "platform/ui/forms/control_state.h"
 #include "platform/ui/grid/flex_grid.h"
 
 namespace tolvar::dialogues::tables {

@@ -21,7 +21,8 @@ namespace tolvar::dialogues::tables {
 class dlg_TablesInteractive final : public Dialogue {
  public:
   static const DialogueForm kForm;
-  dlg_TablesInteractive(DialogueServices& services, TableHost& table) : Dialogue(kForm, services), table_(table) {}
+  explicit dlg_TablesInteractive(DialogueServices& services)
+      : Dialogue(kForm, services), table_(AreaService(services.table, kForm.name)) {}
 
   // The tree of the window's table, rebuilt from its engine.
   void FillTree();

@@ -27,8 +27,8 @@ std::string_view TruthText(bool value) { return value ? "True" : "False"; }
 constinit const DialogueForm dlg_TablesLevelOrder::kForm = {
     "dlg_TablesLevelOrder", "Order and visibility of factor levels", kHelpContents, {0, 0, 6240, 5160}, kControls, {}};
 
-dlg_TablesLevelOrder::dlg_TablesLevelOrder(DialogueServices& services, TableHost& table)
-    : RowGridDialogue(kForm, services, table, {120, 1020, 4440, 2760}) {}
+dlg_TablesLevelOrder::dlg_TablesLevelOrder(DialogueServices& services)
+    : RowGridDialogue(kForm, services, {120, 1020, 4440, 2760}) {}
 
 void dlg_TablesLevelOrder::WireControls() {
   RowGridDialogue::WireControls();
@@ -84,6 +84,7 @@ void dlg_TablesLevelOrder::ShowLevels() {
 void dlg_TablesLevelOrder::ClickCell(std::int32_t row, std::int32_t col) {
   if (row < 1 || static_cast<std::size_t>(row) > levels_.rows.size()) return;
   ClickLevelCell(levels_, static_cast<std::size_t>(row - 1), col);
+  NoteChange();
   ShowLevels();
 }
 
@@ -92,6 +93,7 @@ void dlg_TablesLevelOrder::DragRow(std::int32_t from, std::int32_t to) {
   const auto a = static_cast<std::size_t>(from - 1), b = static_cast<std::size_t>(to - 1);
   if (!LevelMoveAllowed(levels_, a, b, table_.Engine().MarginName)) return;
   MoveItem(levels_.rows, a, b);
+  NoteChange();
   ShowLevels();
 }
 

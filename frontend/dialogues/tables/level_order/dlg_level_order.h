@@ -15,7 +15,7 @@ namespace tolvar::dialogues::tables {
 class dlg_TablesLevelOrder final : public RowGridDialogue {
  public:
   static const DialogueForm kForm;
-  dlg_TablesLevelOrder(DialogueServices& services, TableHost& table);
+  explicit dlg_TablesLevelOrder(DialogueServices& services);
 
   void ClickCell(std::int32_t row, std::int32_t col) override;
   void DragRow(std::int32_t from, std::int32_t to) override;

@@ -1,8 +1,8 @@
 #include "frontend/dialogues/tables/margins/dlg_tables_margins.h"
 
-#include "frontend/dialogues/support/frame/control_state.h"
 #include "frontend/tables/engine/tables_backend.h"
 #include "platform/ui/controls_buttons.h"
+#include "platform/ui/forms/control_state.h"
 #include "platform/ui/grid/flex_grid.h"
 
 namespace tolvar::dialogues::tables {

@@ -15,7 +15,7 @@ namespace tolvar::dialogues::tables {
 class dlg_TablesMargins final : public ApplyingTableDialogue {
  public:
   static const DialogueForm kForm;
-  dlg_TablesMargins(DialogueServices& services, TableHost& table) : ApplyingTableDialogue(kForm, services, table) {}
+  explicit dlg_TablesMargins(DialogueServices& services) : ApplyingTableDialogue(kForm, services) {}
 
   // The detailed view's rows as the grid holds them.
   std::vector<MarginRow> GridRows() const;

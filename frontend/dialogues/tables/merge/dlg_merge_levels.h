@@ -13,7 +13,7 @@ namespace tolvar::dialogues::tables {
 class dlg_TablesMergeLevels final : public TableWindowDialogue {
  public:
   static const DialogueForm kForm;
-  dlg_TablesMergeLevels(DialogueServices& services, TableHost& table) : TableWindowDialogue(kForm, services, table) {}
+  explicit dlg_TablesMergeLevels(DialogueServices& services) : TableWindowDialogue(kForm, services) {}
 
  protected:
   void WireControls() override;

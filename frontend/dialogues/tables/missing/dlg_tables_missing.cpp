@@ -1,11 +1,11 @@
 #include "frontend/dialogues/tables/missing/dlg_tables_missing.h"
 
-#include "frontend/dialogues/support/frame/control_state.h"
 #include "frontend/dialogues/tables/missing/missing_command.h"
 #include "frontend/tables/engine/tables_backend.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_text.h"
+#include "platform/ui/forms/control_state.h"
 
 namespace tolvar::dialogues::tables {
 namespace {

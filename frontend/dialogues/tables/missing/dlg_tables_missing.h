@@ -13,7 +13,7 @@ namespace tolvar::dialogues::tables {
 class dlg_TablesMissing final : public ApplyingTableDialogue {
  public:
   static const DialogueForm kForm;
-  dlg_TablesMissing(DialogueServices& services, TableHost& table) : ApplyingTableDialogue(kForm, services, table) {}
+  explicit dlg_TablesMissing(DialogueServices& services) : ApplyingTableDialogue(kForm, services) {}
 
  protected:
   void WireControls() override;

@@ -14,7 +14,8 @@ namespace tolvar::dialogues::tables {
 class dlg_MultResponse final : public Dialogue {
  public:
   static const DialogueForm kForm;
-  dlg_MultResponse(DialogueServices& services, TableWindowMaker& windows) : Dialogue(kForm, services), windows_(windows) {}
+  explicit dlg_MultResponse(DialogueServices& services)
+      : Dialogue(kForm, services), windows_(AreaService(services.tableWindows, kForm.name)) {}
 
  protected:
   void WireControls() override;

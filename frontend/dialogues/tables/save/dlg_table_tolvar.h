@@ -14,7 +14,8 @@ namespace tolvar::dialogues::tables {
 class dlg_TableTolvar final : public Dialogue {
  public:
   static const DialogueForm kForm;
-  dlg_TableTolvar(DialogueServices& services, TableHost& table) : Dialogue(kForm, services), table_(table) {}
+  explicit dlg_TableTolvar(DialogueServices& services)
+      : Dialogue(kForm, services), table_(AreaService(services.table, kForm.name)) {}
 
  protected:
   void WireControls() override;

@@ -1,9 +1,9 @@
 #include "frontend/dialogues/tables/scale/dlg_tables_scale.h"
 
-#include "frontend/dialogues/support/frame/control_state.h"
 #include "frontend/tables/engine/tables_backend.h"
 #include "platform/conventions/numbers.h"
 #include "platform/ui/controls_buttons.h"
+#include "platform/ui/forms/control_state.h"
 #include "platform/ui/grid/flex_grid.h"
 
 namespace tolvar::dialogues::tables {

@@ -15,7 +15,7 @@ namespace tolvar::dialogues::tables {
 class dlg_TablesScale final : public ApplyingTableDialogue {
  public:
   static const DialogueForm kForm;
-  dlg_TablesScale(DialogueServices& services, TableHost& table) : ApplyingTableDialogue(kForm, services, table) {}
+  explicit dlg_TablesScale(DialogueServices& services) : ApplyingTableDialogue(kForm, services) {}
 
   // The grid's rows as the user left them.
   std::vector<ScaleRow> GridRows() const;

@@ -18,7 +18,7 @@ namespace tolvar::dialogues::tables {
 class dlg_SortFactor final : public TableWindowDialogue {
  public:
   static const DialogueForm kForm;
-  dlg_SortFactor(DialogueServices& services, TableHost& table) : TableWindowDialogue(kForm, services, table) {}
+  explicit dlg_SortFactor(DialogueServices& services) : TableWindowDialogue(kForm, services) {}
 
   ui::FlexGrid& Grid() const;
 

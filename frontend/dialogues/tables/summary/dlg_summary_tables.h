@@ -12,7 +12,8 @@ namespace tolvar::dialogues::tables {
 class dlg_SummaryTables final : public Dialogue {
  public:
   static const DialogueForm kForm;
-  dlg_SummaryTables(DialogueServices& services, TableWindowMaker& windows) : Dialogue(kForm, services), windows_(windows) {}
+  explicit dlg_SummaryTables(DialogueServices& services)
+      : Dialogue(kForm, services), windows_(AreaService(services.tableWindows, kForm.name)) {}
 
  protected:
   void WireControls() override;

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "frontend/dialogues/support/model/control_values.h"
+#include "frontend/dialogues/support/model/dialogue_form.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/tables/engine/statistics.h"
 #include "frontend/tables/tests/table_test_support.h"

@@ -27,7 +27,7 @@ class TableWindowForms : public testing::TableWindowForm {
   };
   template <class Form>
   Usable OpenOverFailedTable() {
-    Form dialogue(bench.services, window);
+    Form dialogue(bench.With(window));
     DialogueDriver d(dialogue);
     d.Open();
     const Usable usable{d.Usable("cmdOkay"), d.Usable("cmdApply")};
@@ -38,11 +38,10 @@ class TableWindowForms : public testing::TableWindowForm {
 
 TEST_F(TableWindowForms, TheCatalogueMakesEachForItsWindow) {
   for (const std::string_view name : {"dlg_TablesMargins", "dlg_TablesMissing", "dlg_TablesScale", "dlg_TablesWeights"}) {
-    const auto entries = TableDialogues();
-    const auto entry = std::find_if(entries.begin(), entries.end(), [&](const TableDialogueEntry& e) { return e.form == name; });
+    const auto entries = TableWindowDialogues();
+    const auto entry = std::find_if(entries.begin(), entries.end(), [&](const CatalogueEntry& e) { return e.form == name; });
     ASSERT_NE(entry, entries.end()) << name;
-    ASSERT_TRUE(entry->changeTable) << name;
-    EXPECT_EQ(entry->changeTable(bench.services, window)->Name(), name);
+    EXPECT_EQ(entry->make(bench.With(window))->Name(), name);
   }
 }
 

@@ -17,7 +17,7 @@ namespace tolvar::dialogues::tables {
 class dlg_TablesWeights final : public ApplyingTableDialogue {
  public:
   static const DialogueForm kForm;
-  dlg_TablesWeights(DialogueServices& services, TableHost& table) : ApplyingTableDialogue(kForm, services, table) {}
+  explicit dlg_TablesWeights(DialogueServices& services) : ApplyingTableDialogue(kForm, services) {}
 
   // The grid's rows as the user left them.
   std::vector<WeightRow> GridRows() const;

@@ -72,8 +72,8 @@ void dlg_RunMacroAid::Form_Resize() {
 
 // ---- What both dialogues share ----------------------------------------------------------------
 
-MacroDialogue::MacroDialogue(const DialogueForm& form, DialogueServices& services, MacroHost& host)
-    : Dialogue(form, services), host_(host), aid_(host.MacroHelpText()) {
+MacroDialogue::MacroDialogue(const DialogueForm& form, DialogueServices& services)
+    : Dialogue(form, services), host_(AreaService(services.macros, form.name)), aid_(host_.MacroHelpText()) {
   SetTag(std::string(kNoWorksheetTag));
 }
 
@@ -166,7 +166,7 @@ void MacroDialogue::FillMacroFileList() {
 
 // ---- Run macro --------------------------------------------------------------------------------
 
-dlg_RunMacro::dlg_RunMacro(DialogueServices& services, MacroHost& host) : MacroDialogue(kForm, services, host) {}
+dlg_RunMacro::dlg_RunMacro(DialogueServices& services) : MacroDialogue(kForm, services) {}
 
 void dlg_RunMacro::WireControls() {
   MacroDialogue::WireControls();
@@ -200,7 +200,7 @@ bool dlg_RunMacro::CarryOut() {
 
 // ---- Edit macro -------------------------------------------------------------------------------
 
-dlg_EditMacro::dlg_EditMacro(DialogueServices& services, MacroHost& host) : MacroDialogue(kForm, services, host) {}
+dlg_EditMacro::dlg_EditMacro(DialogueServices& services) : MacroDialogue(kForm, services) {}
 
 std::string dlg_EditMacro::FolderOf(MacroFolder folder) {
   if (folder != MacroFolder::kCurrent) return MacroDialogue::FolderOf(folder);

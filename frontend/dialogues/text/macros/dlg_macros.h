@@ -50,7 +50,7 @@ class dlg_RunMacroAid final : public ui::Form {
 // help on the macro.
 class MacroDialogue : public Dialogue {
  public:
-  MacroDialogue(const DialogueForm& form, DialogueServices& services, MacroHost& host);
+  MacroDialogue(const DialogueForm& form, DialogueServices& services);
   const RecentMacros& Recent() const { return recent_; }
   const std::string& CurrentMacroFolder() const { return macroFolder_; }
   dlg_RunMacroAid& HelpWindow() { return aid_; }
@@ -92,7 +92,7 @@ class MacroDialogue : public Dialogue {
 class dlg_RunMacro final : public MacroDialogue {
  public:
   static const DialogueForm kForm;
-  dlg_RunMacro(DialogueServices& services, MacroHost& host);
+  explicit dlg_RunMacro(DialogueServices& services);
 
  protected:
   void WireControls() override;
@@ -105,7 +105,7 @@ class dlg_RunMacro final : public MacroDialogue {
 class dlg_EditMacro final : public MacroDialogue {
  public:
   static const DialogueForm kForm;
-  dlg_EditMacro(DialogueServices& services, MacroHost& host);
+  explicit dlg_EditMacro(DialogueServices& services);
 
  protected:
   bool CarryOut() override;

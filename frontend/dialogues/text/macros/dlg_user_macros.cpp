@@ -70,7 +70,8 @@ constinit const DialogueForm dlg_RemoveMacro::kForm = {"dlg_RemoveMacro", "Remov
 
 // ---- Add Macro to Menu ------------------------------------------------------------------------
 
-dlg_AddMacro::dlg_AddMacro(DialogueServices& services, MacroHost& host) : Dialogue(kForm, services), host_(host) {
+dlg_AddMacro::dlg_AddMacro(DialogueServices& services)
+    : Dialogue(kForm, services), host_(AreaService(services.macros, kForm.name)) {
   SetTag(std::string(kNoWorksheetTag));
 }
 
@@ -142,8 +143,8 @@ bool dlg_AddMacro::CarryOut() {
 
 // ---- Remove Macro from Menu -------------------------------------------------------------------
 
-dlg_RemoveMacro::dlg_RemoveMacro(DialogueServices& services, MacroHost& host)
-    : Dialogue(kForm, services), host_(host) {
+dlg_RemoveMacro::dlg_RemoveMacro(DialogueServices& services)
+    : Dialogue(kForm, services), host_(AreaService(services.macros, kForm.name)) {
   SetTag(std::string(kNoWorksheetTag));
 }
 

@@ -13,7 +13,7 @@ namespace tolvar::dialogues::text {
 class dlg_AddMacro final : public Dialogue {
  public:
   static const DialogueForm kForm;
-  dlg_AddMacro(DialogueServices& services, MacroHost& host);
+  explicit dlg_AddMacro(DialogueServices& services);
 
  protected:
   void WireControls() override;
@@ -36,7 +36,7 @@ class dlg_AddMacro final : public Dialogue {
 class dlg_RemoveMacro final : public Dialogue {
  public:
   static const DialogueForm kForm;
-  dlg_RemoveMacro(DialogueServices& services, MacroHost& host);
+  explicit dlg_RemoveMacro(DialogueServices& services);
 
  protected:
   void WireControls() override;

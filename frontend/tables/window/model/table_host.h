@@ -15,8 +15,12 @@ class TablesBackend;
 namespace tolvar::grid {
 class GridModel;
 }
-namespace tolvar::dialogues {
+// The kept values of a form (platform/forms/control_values.h), as the dialogues name them.
+namespace tolvar::ui {
 struct DialogueState;
+}
+namespace tolvar::dialogues {
+using ui::DialogueState;
 }
 
 namespace tolvar::dialogues::tables {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "frontend/dialogues/data/column_format/dlg_column_format.h"
-#include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
+#include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "platform/ui/controls_lists.h"
 #include "platform/ui/testing/qt_application.h"
 
@@ -69,7 +69,7 @@ TEST_F(ColumnFormatDialogueTest, ListsColumnsThenConstantsAndFormatsThem) {
   d.PressCancel();
 }
 
-TEST_F(ColumnFormatDialogueTest, ApplyThenOkFormatsOnceAndAgainAfterTheFocusMoved) {
+TEST_F(ColumnFormatDialogueTest, ApplyThenOkFormatsOnceAndAgainOnlyAfterAChange) {
   dlg_ColumnFormat dialogue(bench.services);
   DialogueDriver d(dialogue);
   d.Open();
@@ -83,9 +83,16 @@ TEST_F(ColumnFormatDialogueTest, ApplyThenOkFormatsOnceAndAgainAfterTheFocusMove
   bench.worksheetWindow.calls.clear();
   d.Open();
   d.PressApply();
-  d.Control("txtData").SetFocus();  // the user goes on elsewhere
+  d.Control("txtData").SetFocus();  // the user goes on elsewhere and changes nothing
   d.PressOk();
-  EXPECT_THAT(bench.worksheetWindow.calls, ElementsAre("SetColumnFormat 1 0.00", "SetColumnFormat 1 0.00"));
+  EXPECT_THAT(bench.worksheetWindow.calls, ElementsAre("SetColumnFormat 1 0.00"));
+
+  bench.worksheetWindow.calls.clear();
+  d.Open();
+  d.PressApply();
+  d.SetText("txtData", "X2");
+  d.PressOk();
+  EXPECT_THAT(bench.worksheetWindow.calls, ElementsAre("SetColumnFormat 1 0.00", "SetColumnFormat 2 0.00"));
 }
 
 TEST_F(ColumnFormatDialogueTest, LabelColumnIsRefusedAndTheDialogueStaysOpen) {

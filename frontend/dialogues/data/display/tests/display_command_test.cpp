@@ -3,32 +3,20 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
-#include "frontend/dialogues/data/display/display_command.h"
-#include "frontend/dialogues/data/display/dlg_display.h"
-#include "frontend/dialogues/support/tests/comma_locale.h"
+#include "frontend/dialogues/data/display/display_form.h"
+#include "frontend/dialogues/support/model/command_text.h"
+#include "frontend/dialogues/support/testing/golden.h"
 
 namespace tolvar::dialogues::data {
 namespace {
 
-// The dialogue's kept controls at their design values, changed by `changes`.
-ControlValues Values(const std::map<std::string, std::string>& changes) {
-  ControlValues values = DesignValues(dlg_Display::kForm);
-  for (const auto& [key, value] : changes) {
-    if (!values.Find(key)) ADD_FAILURE() << "the dialogue keeps no control " << key;
-    values.Set(key, value);
-  }
-  return values;
-}
-
-struct Golden {
-  std::map<std::string, std::string> changes;
-  std::string command;
-};
+using testing::BuildFrom;
+using testing::Changes;
+using testing::ExpectGolden;
+using testing::GoldenRow;
 
 TEST(DisplayCommand, GoldenCommands) {
-  const std::vector<Golden> cases = {
+  const GoldenRow cases[] = {
       // The worked example.
       {{{"txtData", "X1-X3"}, {"chkRows", "1"}, {"txtFrom", "5"}, {"txtTo", "20"}, {"chkDataOptions", "1"},
         {"chkSerial", "1"}, {"txtSep", "2"}, {"chkDecimal", "1"}, {"txtDecimal", "3"}, {"chkLayoutOptions", "1"},
@@ -58,17 +46,11 @@ TEST(DisplayCommand, GoldenCommands) {
       {{{"txtData", "X1"}, {"chkLayoutOptions", "1"}, {"txtField", "0"}, {"txtLine", "abc"}}, "DIS X1"},
       {{{"txtData", "X1"}, {"chkLayoutOptions", "1"}, {"txtField", "10"}, {"txtLine", "72"}}, "DIS X1;FIE 10;PRI 72"},
   };
-  testing::UnderCAndCommaLocale([&] {
-    for (const Golden& c : cases) {
-      const CommandOutcome outcome = DisplayCommand(Values(c.changes));
-      EXPECT_EQ(outcome.refusal, "") << c.command;
-      EXPECT_EQ(outcome.text, c.command);
-    }
-  });
+  ExpectGolden(kDisplayForm, cases);
 }
 
 TEST(DisplayCommand, TypedTextThatWouldEndTheCommandIsRefused) {
-  const std::vector<std::pair<std::map<std::string, std::string>, std::string>> cases = {
+  const std::vector<std::pair<Changes, std::string>> cases = {
       {{{"txtData", ""}}, "You must specify the data to be displayed"},
       {{{"txtData", "X1:QUIt"}}, "The data to be displayed cannot contain \":\" or \";\" outside a name in apostrophes"},
       {{{"txtData", "X1\r\nREMove X1"}}, "The data to be displayed cannot contain a line break"},
@@ -81,12 +63,12 @@ TEST(DisplayCommand, TypedTextThatWouldEndTheCommandIsRefused) {
        "The rows to display are beyond the rows of a worksheet"},
   };
   for (const auto& [changes, message] : cases) {
-    const CommandOutcome outcome = DisplayCommand(Values(changes));
+    const CommandOutcome outcome = BuildFrom(kDisplayForm, changes);
     EXPECT_EQ(outcome.refusal, message);
     EXPECT_EQ(outcome.text, "");
   }
   // A refused text in a box that does not count is no reason to refuse.
-  EXPECT_EQ(DisplayCommand(Values({{"txtData", "X1"}, {"txtSep", "2:QUIt"}})).text, "DIS X1");
+  EXPECT_EQ(BuildFrom(kDisplayForm, {{"txtData", "X1"}, {"txtSep", "2:QUIt"}}).text, "DIS X1");
 }
 
 }  // namespace

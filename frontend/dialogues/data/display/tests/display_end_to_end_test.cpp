@@ -5,7 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/data/display/dlg_display.h"
+#include "frontend/dialogues/data/display/display_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/data/display/tests/worked_example.h"
 #include "frontend/dialogues/support/testing/server_world.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
@@ -31,7 +32,7 @@ TEST(DisplayEndToEnd, TheServerReceivesTheWorkedExampleByteForByte) {
   w.OpenWorksheet(testing::WorksheetWithColumns({{"Height", 20}, {"", 20}, {"", 20}}), "rain.wor");
   h.log.Clear();
 
-  dlg_Display dialogue(w.services);
+  Dialogue dialogue(kDisplayForm, w.services);
   DialogueDriver d(dialogue);
   d.Open();
   testing::EnterWorkedExample(d);

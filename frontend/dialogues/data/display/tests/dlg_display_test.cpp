@@ -4,12 +4,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/data/display/dlg_display.h"
+#include "frontend/dialogues/data/display/display_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/data/display/tests/worked_example.h"
-#include "frontend/dialogues/support/frame/control_state.h"
-#include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
+#include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "platform/ui/controls_lists.h"
+#include "platform/ui/forms/control_state.h"
 #include "platform/ui/testing/qt_application.h"
 
 namespace tolvar::dialogues::data {
@@ -46,7 +47,7 @@ class DisplayDialogueTest : public ::testing::Test {
 };
 
 TEST_F(DisplayDialogueTest, ListsOfferTheElementsThatHoldData) {
-  dlg_Display dialogue(bench.services);
+  Dialogue dialogue(kDisplayForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Display data");
@@ -69,7 +70,7 @@ TEST_F(DisplayDialogueTest, ListsOfferTheElementsThatHoldData) {
 }
 
 TEST_F(DisplayDialogueTest, BoxesShowTheirEntriesAndExcludeEachOther) {
-  dlg_Display dialogue(bench.services);
+  Dialogue dialogue(kDisplayForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   for (const char* hidden : {"txtFrom", "txtTo", "chkSerial", "txtLine"}) EXPECT_FALSE(d.Usable(hidden)) << hidden;
@@ -105,7 +106,7 @@ TEST_F(DisplayDialogueTest, BoxesShowTheirEntriesAndExcludeEachOther) {
 }
 
 TEST_F(DisplayDialogueTest, WorkedExampleThroughOkAndBackAtTheNextOpening) {
-  dlg_Display dialogue(bench.services);
+  Dialogue dialogue(kDisplayForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   EnterWorkedExample(d);
@@ -144,7 +145,7 @@ TEST_F(DisplayDialogueTest, WorkedExampleThroughOkAndBackAtTheNextOpening) {
 }
 
 TEST_F(DisplayDialogueTest, TypedTextThatWouldStartAnotherCommandKeepsTheDialogueOpen) {
-  dlg_Display dialogue(bench.services);
+  Dialogue dialogue(kDisplayForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   d.SetText("txtData", "X1");

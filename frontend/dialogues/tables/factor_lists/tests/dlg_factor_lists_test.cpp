@@ -39,7 +39,7 @@ class FactorListsForm : public ::testing::Test {
 };
 
 TEST_F(FactorListsForm, DragClickAndApply) {
-  dlg_TablesSetFactorLists dialogue(bench.services, window);
+  dlg_TablesSetFactorLists dialogue(bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Layout and inclusion of table factors and data ");
@@ -113,7 +113,7 @@ TEST_F(FactorListsForm, DragClickAndApply) {
 }
 
 TEST_F(FactorListsForm, CancelAppliesNothing) {
-  dlg_TablesSetFactorLists dialogue(bench.services, window);
+  dlg_TablesSetFactorLists dialogue(bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   dialogue.ClickCell(2, 1);  // Sex's Include to "No"
@@ -127,7 +127,7 @@ TEST_F(FactorListsForm, CancelAppliesNothing) {
 // The mouse on the grid: a press and release on a Yes/No cell switches it; a row's name pressed
 // and released over another row drags it there.
 TEST_F(FactorListsForm, TheMouseClicksAndDrags) {
-  dlg_TablesSetFactorLists dialogue(bench.services, window);
+  dlg_TablesSetFactorLists dialogue(bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   dialogue.Show();

@@ -54,7 +54,7 @@ class FrequencyTablesForm : public ::testing::Test {
 };
 
 TEST_F(FrequencyTablesForm, OkMakesTheTableAndNothingBefore) {
-  dlg_FreqTables dialogue(bench.services, windows);
+  dlg_FreqTables dialogue(bench.With(windows));
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Frequency Tables");
@@ -108,7 +108,7 @@ TEST_F(FrequencyTablesForm, OkMakesTheTableAndNothingBefore) {
 
 // Opening again after OK brings back the choices of that OK, but not the decimals.
 TEST_F(FrequencyTablesForm, ReopeningRestoresTheChoices) {
-  dlg_FreqTables dialogue(bench.services, windows);
+  dlg_FreqTables dialogue(bench.With(windows));
   DialogueDriver d(dialogue);
   d.Open();
   d.SetText("txtData", "X2 X3");
@@ -153,7 +153,7 @@ TEST_F(FrequencyTablesForm, EsophEqualsPandasCrosstabWithMargins) {
     for (const Option& o : options) {
       SCOPED_TRACE(o.statistic + (weighted ? " weighted" : ""));
       windows.windows.clear();
-      dlg_FreqTables dialogue(bench.services, windows);
+      dlg_FreqTables dialogue(bench.With(windows));
       DialogueDriver d(dialogue);
       d.Open();
       d.SetText("txtData", "X2 X3");

@@ -41,7 +41,7 @@ class GeneralTablesForm : public ::testing::Test {
 };
 
 TEST_F(GeneralTablesForm, AddStatisticWritesTheEntries) {
-  dlg_GeneralTables dialogue(bench.services, windows);
+  dlg_GeneralTables dialogue(bench.With(windows));
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "General tables");
@@ -107,7 +107,7 @@ TEST_F(GeneralTablesForm, AddStatisticWritesTheEntries) {
 }
 
 TEST_F(GeneralTablesForm, OkMakesTheTableAndRefusalsMakeNone) {
-  dlg_GeneralTables dialogue(bench.services, windows);
+  dlg_GeneralTables dialogue(bench.With(windows));
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_TRUE(windows.windows.empty());  // opening makes no table
@@ -173,7 +173,7 @@ TEST_F(GeneralTablesForm, OkMakesTheTableAndRefusalsMakeNone) {
 }
 
 TEST_F(GeneralTablesForm, AFailedValidationDropsTheWindow) {
-  dlg_GeneralTables dialogue(bench.services, windows);
+  dlg_GeneralTables dialogue(bench.With(windows));
   DialogueDriver d(dialogue);
   d.Open();
   d.SetText("txtFactor", "X1");

@@ -7,9 +7,9 @@
 
 #include <map>
 
-#include "frontend/dialogues/support/model/control_values.h"
-#include "frontend/dialogues/support/tests/sample_worksheets.h"
+#include "frontend/dialogues/support/model/dialogue_form.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
+#include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/tables/interactive/dlg_tables_interactive.h"
 #include "frontend/dialogues/tables/interactive/tests/edited_table.h"
 #include "frontend/tables/engine/tables_backend.h"
@@ -66,7 +66,7 @@ class InteractiveForm : public ::testing::Test {
 TEST_F(InteractiveForm, OpeningShowsTheTreeAndChangesNothing) {
   KeepingWindow w(store);
   const std::string before = w.ShownRows() + "/" + w.ShownColumns();
-  dlg_TablesInteractive dialogue(bench.services, w);
+  dlg_TablesInteractive dialogue(bench.With(w));
   DialogueDriver d(dialogue);
   d.Open();
   ASSERT_TRUE(d.IsOpen());
@@ -103,7 +103,7 @@ TEST_F(InteractiveForm, OpeningShowsTheTreeAndChangesNothing) {
 
 TEST_F(InteractiveForm, SwitchesChangeTheTableAtOnce) {
   KeepingWindow w(store);
-  dlg_TablesInteractive dialogue(bench.services, w);
+  dlg_TablesInteractive dialogue(bench.With(w));
   DialogueDriver d(dialogue);
   d.Open();
   ClickTree(d, dialogue, "M", kTreeVisible);
@@ -135,7 +135,7 @@ TEST_F(InteractiveForm, SwitchesChangeTheTableAtOnce) {
 
 TEST_F(InteractiveForm, MarginOptionsAndTheTreeFollowing) {
   KeepingWindow w(store);
-  dlg_TablesInteractive dialogue(bench.services, w);
+  dlg_TablesInteractive dialogue(bench.With(w));
   DialogueDriver d(dialogue);
   d.Open();
   d.Click("cmdMargins");  // uncovers the options and applies "Outside"
@@ -160,7 +160,7 @@ TEST_F(InteractiveForm, MarginOptionsAndTheTreeFollowing) {
 
 TEST_F(InteractiveForm, DecimalsAndScaleAreCheckedBeforeTheTable) {
   KeepingWindow w(store);
-  dlg_TablesInteractive dialogue(bench.services, w);
+  dlg_TablesInteractive dialogue(bench.With(w));
   DialogueDriver d(dialogue);
   d.Open();
   d.Click("cmdDecimals");  // applies the box's "0"
@@ -187,7 +187,7 @@ TEST_F(InteractiveForm, DecimalsAndScaleAreCheckedBeforeTheTable) {
 
 TEST_F(InteractiveForm, CancellingTheColourChooserChangesNothing) {
   KeepingWindow w(store);
-  dlg_TablesInteractive dialogue(bench.services, w);
+  dlg_TablesInteractive dialogue(bench.With(w));
   DialogueDriver d(dialogue);
   d.Open();
   std::int32_t r = 0, c = 0;
@@ -220,7 +220,7 @@ TEST_F(InteractiveForm, ClosingReportsWeightsFilterAndScaling) {
   KeepingWindow w(store);
   w.Engine().ReportToOutputWindow(0, "");  // the table's own first report, when it was made
   w.table.services.output.clear();
-  dlg_TablesInteractive dialogue(bench.services, w);
+  dlg_TablesInteractive dialogue(bench.With(w));
   DialogueDriver d(dialogue);
   d.Open();
   d.Click("cmdWeights");
@@ -245,7 +245,7 @@ TEST_F(InteractiveForm, ClosingReportsWeightsFilterAndScaling) {
   KeepingWindow v(store);
   v.Engine().ReportToOutputWindow(0, "");
   v.table.services.output.clear();
-  dlg_TablesInteractive again(bench.services, v);
+  dlg_TablesInteractive again(bench.With(v));
   DialogueDriver e(again);
   e.Open();
   e.Click("CmdFilter");
@@ -261,7 +261,7 @@ TEST_F(InteractiveForm, ClosingReportsWeightsFilterAndScaling) {
 TEST_F(InteractiveForm, KeptValuesComeBackWithoutChangingTheNextTable) {
   {
     KeepingWindow first(store);
-    dlg_TablesInteractive dialogue(bench.services, first);
+    dlg_TablesInteractive dialogue(bench.With(first));
     DialogueDriver d(dialogue);
     d.Open();
     d.Click("cmdMargins");
@@ -274,7 +274,7 @@ TEST_F(InteractiveForm, KeptValuesComeBackWithoutChangingTheNextTable) {
   second.Engine().HideAllMargins(true);
   second.Engine().ApplyHide(second.Grid());
   const std::string before = second.ShownRows() + "/" + second.ShownColumns();
-  dlg_TablesInteractive dialogue(bench.services, second);
+  dlg_TablesInteractive dialogue(bench.With(second));
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(d.Text("optMargin", 0), "1");
@@ -291,7 +291,7 @@ TEST_F(InteractiveForm, KeptValuesComeBackWithoutChangingTheNextTable) {
   // Another worksheet: the design values.
   bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"Other", 12}}), "other.wor");
   KeepingWindow third(store);
-  dlg_TablesInteractive other(bench.services, third);
+  dlg_TablesInteractive other(bench.With(third));
   DialogueDriver e(other);
   e.Open();
   EXPECT_EQ(e.Text("optMargin", 1), "1");
@@ -301,7 +301,7 @@ TEST_F(InteractiveForm, KeptValuesComeBackWithoutChangingTheNextTable) {
 TEST_F(InteractiveForm, ATableThatFailsItsCheckIsRefused) {
   KeepingWindow w(store);
   w.table.Reset();  // a new engine with no factors
-  dlg_TablesInteractive dialogue(bench.services, w);
+  dlg_TablesInteractive dialogue(bench.With(w));
   DialogueDriver d(dialogue);
   bench.prompts.Answer(ui::Reply::Ok, "No factor columns to form table");
   d.Open();
@@ -313,7 +313,7 @@ TEST_F(InteractiveForm, ATableThatFailsItsCheckIsRefused) {
     using KeepingWindow::KeepingWindow;
     bool HasEngine() const override { return false; }
   } file(store);
-  dlg_TablesInteractive other(bench.services, file);
+  dlg_TablesInteractive other(bench.With(file));
   DialogueDriver e(other);
   e.Open();
   EXPECT_FALSE(e.IsOpen());

@@ -39,7 +39,7 @@ class LevelOrderForm : public ::testing::Test {
 
 TEST_F(LevelOrderForm, ReorderExcludeAndApply) {
   const std::string margin = window.Engine().MarginName;
-  dlg_TablesLevelOrder dialogue(bench.services, window);
+  dlg_TablesLevelOrder dialogue(bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Order and visibility of factor levels");
@@ -108,7 +108,7 @@ TEST_F(LevelOrderForm, ReorderExcludeAndApply) {
 }
 
 TEST_F(LevelOrderForm, CancelKeepsTheOrder) {
-  dlg_TablesLevelOrder dialogue(bench.services, window);
+  dlg_TablesLevelOrder dialogue(bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   dialogue.DragRow(2, 1);

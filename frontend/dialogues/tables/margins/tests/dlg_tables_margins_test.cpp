@@ -37,7 +37,7 @@ class MarginsForm : public testing::TableWindowForm {
 TEST_F(MarginsForm, OnlyApplyAndOkChangeTheTable) {
   EXPECT_EQ(MarginsShown(), (std::array<bool, 3>{true, true, true}));
   const testing::TableState before = testing::StateOf(window);
-  dlg_TablesMargins dialogue(bench.services, window);
+  dlg_TablesMargins dialogue(bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Margins");
@@ -70,7 +70,7 @@ TEST_F(MarginsForm, OnlyApplyAndOkChangeTheTable) {
 }
 
 TEST_F(MarginsForm, DetailedViewAndTheValuesOkSaves) {
-  dlg_TablesMargins dialogue(bench.services, window);
+  dlg_TablesMargins dialogue(bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   d.Tick("OptDisplay", 1);
@@ -102,7 +102,7 @@ TEST_F(MarginsForm, DetailedViewAndTheValuesOkSaves) {
   // A new dialogue (the window makes one per opening): the saved view and checks, the grid as
   // the engine holds it; opening changes nothing.
   const testing::TableState after = testing::StateOf(window);
-  dlg_TablesMargins again(bench.services, window);
+  dlg_TablesMargins again(bench.With(window));
   DialogueDriver d2(again);
   d2.Open();
   EXPECT_EQ(d2.Text("OptDisplay", 1), "1");

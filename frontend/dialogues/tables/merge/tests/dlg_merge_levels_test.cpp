@@ -40,7 +40,7 @@ class MergeLevelsForm : public ::testing::Test {
 };
 
 TEST_F(MergeLevelsForm, ApplyAndOkMergeDeleteRestores) {
-  dlg_TablesMergeLevels dialogue(bench.services, window);
+  dlg_TablesMergeLevels dialogue(bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Merging factor levels");
@@ -103,7 +103,7 @@ TEST_F(MergeLevelsForm, ApplyAndOkMergeDeleteRestores) {
   EXPECT_EQ(window.resized, 2);
 
   // Opened again: Delete with "Visible levels" ticked shows a and b again.
-  dlg_TablesMergeLevels again(bench.services, window);
+  dlg_TablesMergeLevels again(bench.With(window));
   DialogueDriver d2(again);
   d2.Open();
   d2.Choose("CboFactor", "Site");
@@ -127,7 +127,7 @@ TEST_F(MergeLevelsForm, ApplyAndOkMergeDeleteRestores) {
 }
 
 TEST_F(MergeLevelsForm, CancelMergesNothing) {
-  dlg_TablesMergeLevels dialogue(bench.services, window);
+  dlg_TablesMergeLevels dialogue(bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   d.Select("lstData", {"M", "F"});

@@ -34,7 +34,7 @@ TEST_F(MissingForm, KindsOfferedFollowTheWorksheetsCodes) {
   };
   for (const Case& c : cases) {
     OpenWithCodes(c.codes);
-    dlg_TablesMissing dialogue(bench.services, window);
+    dlg_TablesMissing dialogue(bench.With(window));
     DialogueDriver d(dialogue);
     d.Open();
     for (int k = 0; k < 3; ++k) {
@@ -48,7 +48,7 @@ TEST_F(MissingForm, KindsOfferedFollowTheWorksheetsCodes) {
 TEST_F(MissingForm, ApplyStoresTheShownKindsAndLaysTheTableOut) {
   OpenWithCodes({-9999, -9998, -9998});
   const testing::TableState before = testing::StateOf(window);
-  dlg_TablesMissing dialogue(bench.services, window);
+  dlg_TablesMissing dialogue(bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Options for Missing values");

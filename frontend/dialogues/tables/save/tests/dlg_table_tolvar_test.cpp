@@ -33,7 +33,7 @@ class SaveTableForm : public ::testing::Test {
 };
 
 TEST_F(SaveTableForm, TheProposalFollowsTheChoices) {
-  dlg_TableTolvar dialogue(bench.services, window);
+  dlg_TableTolvar dialogue(bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Save table into Tolvar worksheet");
@@ -87,7 +87,7 @@ TEST_F(SaveTableForm, TheProposalFollowsTheChoices) {
 
 TEST_F(SaveTableForm, OkSendsTheScriptAndScrolls) {
   const std::int64_t cells = window.Engine().GetNewLength();
-  dlg_TableTolvar dialogue(bench.services, window);
+  dlg_TableTolvar dialogue(bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   d.Tick("Optsave", 2);
@@ -118,7 +118,7 @@ TEST_F(SaveTableForm, OkSendsTheScriptAndScrolls) {
 }
 
 TEST_F(SaveTableForm, UnsettledCasesAreRefusedAndSendNothing) {
-  dlg_TableTolvar dialogue(bench.services, window);
+  dlg_TableTolvar dialogue(bench.With(window));
   DialogueDriver d(dialogue);
 
   // A target list too short for the table.
@@ -150,7 +150,7 @@ TEST_F(SaveTableForm, UnsettledCasesAreRefusedAndSendNothing) {
   StandInWindow bare;
   testing::BuildTable(bare, {kMean});
   bare.Engine().numFactors = 1;
-  dlg_TableTolvar alone(bench.services, bare);
+  dlg_TableTolvar alone(bench.With(bare));
   DialogueDriver a(alone);
   a.Open();
   a.SetText("txtInto", "X6");
@@ -163,7 +163,7 @@ TEST_F(SaveTableForm, UnsettledCasesAreRefusedAndSendNothing) {
 }
 
 TEST_F(SaveTableForm, ANewWorksheetIsNeverTheCurrentOneAndReplacesAFileOnlyWhenAsked) {
-  dlg_TableTolvar dialogue(bench.services, window);
+  dlg_TableTolvar dialogue(bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   d.Tick("optWs", 1);
@@ -193,7 +193,7 @@ TEST_F(SaveTableForm, ANewWorksheetIsNeverTheCurrentOneAndReplacesAFileOnlyWhenA
 TEST_F(SaveTableForm, OpeningAndCancelChangeNothing) {
   const std::int64_t cells = window.Engine().GetNewLength();
   const std::string title = window.Engine().Title;
-  dlg_TableTolvar dialogue(bench.services, window);
+  dlg_TableTolvar dialogue(bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   d.Tick("optType", 1);

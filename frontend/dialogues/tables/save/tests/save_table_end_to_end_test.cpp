@@ -36,7 +36,9 @@ TEST(SaveTableEndToEnd, TheScriptReachesTheServerAndTheWorksheetShowsTheColumns)
   StandInWindow window;
   testing::BuildTable(window, {kMean, kSum, kMax});
 
-  dlg_TableTolvar dialogue(w.services, window);
+  DialogueServices services = w.services;
+  services.table = &window;
+  dlg_TableTolvar dialogue(services);
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(d.Text("txtInto"), "X6-X10");
@@ -71,7 +73,9 @@ TEST(SaveTableEndToEnd, ANewWorksheetReceivesTheTableAndTheOriginalComesBack) {
   StandInWindow window;
   testing::BuildTable(window, {kMean, kSum, kMax});
 
-  dlg_TableTolvar dialogue(w.services, window);
+  DialogueServices services = w.services;
+  services.table = &window;
+  dlg_TableTolvar dialogue(services);
   DialogueDriver d(dialogue);
   d.Open();
   d.Tick("optWs", 1);

@@ -22,7 +22,7 @@ const tolvar::tables::KeyValueList kSumMa = {{"Sex", "M"}, {"Site", "a"}, {"Summ
 
 TEST_F(ScaleForm, BoxesAndCellsAreCheckedAndOnlyApplyScales) {
   const testing::TableState before = testing::StateOf(window);
-  dlg_TablesScale dialogue(bench.services, window);
+  dlg_TablesScale dialogue(bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Scaling of data in table");
@@ -97,7 +97,7 @@ TEST_F(ScaleForm, BoxesAndCellsAreCheckedAndOnlyApplyScales) {
 
   // Opening again shows what the engine holds now; Cancel then changes nothing.
   const testing::TableState scaled = testing::StateOf(window);
-  dlg_TablesScale again(bench.services, window);
+  dlg_TablesScale again(bench.With(window));
   DialogueDriver d2(again);
   d2.Open();
   EXPECT_EQ(again.GridRows(), (std::vector<ScaleRow>{{"Mean Yield", "0", "3", 0}, {"Sum Yield", "0", "0.5", 1}}));
@@ -111,7 +111,7 @@ TEST_F(ScaleForm, OneStatisticOpensWithItsOwnScale) {
   one.Engine().SetOriginValue(0, -1);
   // The numbers are written with "." whatever the locale.
   dialogues::testing::UnderCAndCommaLocale([&] {
-    dlg_TablesScale dialogue(bench.services, one);
+    dlg_TablesScale dialogue(bench.With(one));
     DialogueDriver d(dialogue);
     d.Open();
     EXPECT_FALSE(d.Usable("OptNumStats", 1));

@@ -59,7 +59,7 @@ class SortFactorForm : public ::testing::Test {
 
 TEST_F(SortFactorForm, OkHandsTheWindowItsSort) {
   const std::string margin = window.Engine().MarginName;
-  dlg_SortFactor dialogue(bench.services, window);
+  dlg_SortFactor dialogue(bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Sort Table by Factor");
@@ -108,7 +108,7 @@ TEST_F(SortFactorForm, OkHandsTheWindowItsSort) {
 TEST_F(SortFactorForm, HiddenFactorsUnknownNamesAndCancel) {
   const std::string margin = window.Engine().MarginName;
   window.Engine().Factor->Item("Sex")->Hidden = true;
-  dlg_SortFactor dialogue(bench.services, window);
+  dlg_SortFactor dialogue(bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   // A hidden factor is offered neither as the factor nor in the grid, but read at its margin.
@@ -126,7 +126,7 @@ TEST_F(SortFactorForm, HiddenFactorsUnknownNamesAndCancel) {
   EXPECT_TRUE(window.sorts.empty());
   EXPECT_TRUE(window.cancelled);
 
-  dlg_SortFactor again(bench.services, window);
+  dlg_SortFactor again(bench.With(window));
   DialogueDriver d2(again);
   d2.Open();
   d2.SetText("cboFactor", "Rain");  // no factor of the table: OK sorts nothing and closes
@@ -134,7 +134,7 @@ TEST_F(SortFactorForm, HiddenFactorsUnknownNamesAndCancel) {
   EXPECT_FALSE(d2.IsOpen());
   EXPECT_FALSE(window.cancelled);
   EXPECT_TRUE(window.sorts.empty());
-  dlg_SortFactor third(bench.services, window);
+  dlg_SortFactor third(bench.With(window));
   DialogueDriver d3(third);
   d3.Open();
   d3.Choose("cboFactor", "Site");

@@ -33,7 +33,7 @@ class SummaryTablesForm : public ::testing::Test {
 };
 
 TEST_F(SummaryTablesForm, OkMakesTheTableAndNothingBefore) {
-  dlg_SummaryTables dialogue(bench.services, windows);
+  dlg_SummaryTables dialogue(bench.With(windows));
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Summary Tables");
@@ -68,7 +68,7 @@ TEST_F(SummaryTablesForm, OkMakesTheTableAndNothingBefore) {
 }
 
 TEST_F(SummaryTablesForm, AFailedValidationDropsTheWindow) {
-  dlg_SummaryTables dialogue(bench.services, windows);
+  dlg_SummaryTables dialogue(bench.With(windows));
   DialogueDriver d(dialogue);
   d.Open();
   d.SetText("txtFactor", "X1");

@@ -25,7 +25,7 @@ const tolvar::tables::KeyValueList kMeanFc = {{"Sex", "F"}, {"Site", "c"}, {"Sum
 
 TEST_F(WeightsForm, OverallWeightsTheFilterAndWhatIsRefused) {
   const testing::TableState before = testing::StateOf(window);
-  dlg_TablesWeights dialogue(bench.services, window);
+  dlg_TablesWeights dialogue(bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Weights or Filters for current table ");
@@ -71,7 +71,7 @@ TEST_F(WeightsForm, OverallWeightsTheFilterAndWhatIsRefused) {
   EXPECT_NE(window.table.services.output.back().find("Weight"), std::string::npos);
 
   // The next opening shows the engine's weights; a filter column, then none.
-  dlg_TablesWeights again(bench.services, window);
+  dlg_TablesWeights again(bench.With(window));
   DialogueDriver d2(again);
   d2.Open();
   EXPECT_EQ(d2.Text("cboWeights"), "x 5(Weight)");
@@ -83,7 +83,7 @@ TEST_F(WeightsForm, OverallWeightsTheFilterAndWhatIsRefused) {
   // The mode applied stays for the rest of this opening.
   for (int k = 0; k < 3; ++k) EXPECT_FALSE(d2.Usable("OptNumStats", k));
   d2.PressCancel();
-  dlg_TablesWeights third(bench.services, window);
+  dlg_TablesWeights third(bench.With(window));
   DialogueDriver d3(third);
   d3.Open();
   EXPECT_EQ(d3.Text("cboFilter"), "X 4");
@@ -95,7 +95,7 @@ TEST_F(WeightsForm, OverallWeightsTheFilterAndWhatIsRefused) {
 }
 
 TEST_F(WeightsForm, SeparateWeightsGoToEachRowsStatistic) {
-  dlg_TablesWeights dialogue(bench.services, window);
+  dlg_TablesWeights dialogue(bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   d.Tick("OptNumStats", 1);
@@ -110,7 +110,7 @@ TEST_F(WeightsForm, SeparateWeightsGoToEachRowsStatistic) {
   EXPECT_EQ(window.At(kMeanFc), "11.5");
 
   // OK saved "Separate weights": it comes back, and the grid shows the engine's weights.
-  dlg_TablesWeights again(bench.services, window);
+  dlg_TablesWeights again(bench.With(window));
   DialogueDriver d2(again);
   d2.Open();
   EXPECT_EQ(d2.Text("OptNumStats", 1), "1");
@@ -121,7 +121,7 @@ TEST_F(WeightsForm, SeparateWeightsGoToEachRowsStatistic) {
   // "Overall weights".
   testing::WindowWithTable one({kMean});
   one.kept = window.kept;
-  dlg_TablesWeights single(bench.services, one);
+  dlg_TablesWeights single(bench.With(one));
   DialogueDriver d3(single);
   d3.Open();
   EXPECT_FALSE(d3.Usable("OptNumStats", 1));
@@ -147,7 +147,7 @@ TEST_F(WeightsForm, ResponsesInASeparateTableShowTheirOwnWeights) {
   answers.Engine().AddFactors("X1");
   answers.Engine().AddMultipleFactors("X6", tolvar::tables::kCount, 3, 0, "", "", 0, 0, "X5", -1, 7, "X8", false);
 
-  dlg_TablesWeights dialogue(bench.services, answers);
+  dlg_TablesWeights dialogue(bench.With(answers));
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(static_cast<ui::Label&>(d.Control("lblweights", 0)).Caption(), "Respondent level weights ");

@@ -48,7 +48,7 @@ class MacroDialoguesTest : public ::testing::Test {
 TEST_F(MacroDialoguesTest, AMacroWithAHelpFileAndTwoParameterValues) {
   WriteWholeFile(Local() + "rain.tlv", "PRInt %1 %2\r\n");
   WriteWholeFile(Local() + "rain.aid", "Prints two columns.\r\n");
-  dlg_RunMacro dialogue(bench.services, host);
+  dlg_RunMacro dialogue(bench.With(host));
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Run macro");
@@ -82,7 +82,7 @@ TEST_F(MacroDialoguesTest, AMacroWithAHelpFileAndTwoParameterValues) {
 TEST_F(MacroDialoguesTest, HelpOnMacroFollowsTheFolderAndARecentMacroBringsItsFolder) {
   WriteWholeFile(Work() + "a.tlv", "");
   WriteWholeFile(Work() + "a.aid", "help of a");
-  dlg_RunMacro dialogue(bench.services, host);
+  dlg_RunMacro dialogue(bench.With(host));
   DialogueDriver d(dialogue);
   d.Open();
   d.SetText("txtFileName", "a");  // no ".": "a.aid"
@@ -114,7 +114,7 @@ TEST_F(MacroDialoguesTest, HelpOnMacroFollowsTheFolderAndARecentMacroBringsItsFo
 TEST_F(MacroDialoguesTest, BrowseKeepsTheFolderWhereTheMacroWasFound) {
   const std::string elsewhere = (bench.Folder() / "elsewhere/").string();
   WriteWholeFile(elsewhere + "storm.tlv", "PRInt X1\r\n");
-  dlg_RunMacro dialogue(bench.services, host);
+  dlg_RunMacro dialogue(bench.With(host));
   DialogueDriver d(dialogue);
   d.Open();
   bench.prompts.AnswerFile(elsewhere + "storm.tlv");
@@ -129,7 +129,7 @@ TEST_F(MacroDialoguesTest, BrowseKeepsTheFolderWhereTheMacroWasFound) {
 }
 
 TEST_F(MacroDialoguesTest, AValueThatWouldEndTheCommandIsRefused) {
-  dlg_RunMacro dialogue(bench.services, host);
+  dlg_RunMacro dialogue(bench.With(host));
   DialogueDriver d(dialogue);
   d.Open();
   d.SetText("txtFileName", "a.tlv");
@@ -143,7 +143,7 @@ TEST_F(MacroDialoguesTest, AValueThatWouldEndTheCommandIsRefused) {
 }
 
 TEST_F(MacroDialoguesTest, EditMacroCreatesAMacroOnRequestAndOpensItForEditing) {
-  dlg_EditMacro dialogue(bench.services, host);
+  dlg_EditMacro dialogue(bench.With(host));
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Edit macro");
@@ -167,7 +167,7 @@ TEST_F(MacroDialoguesTest, EditMacroCreatesAMacroOnRequestAndOpensItForEditing) 
 TEST_F(MacroDialoguesTest, EditMacroTakesATextHelpFileAndKeepsItsFirstCurrentFolder) {
   WriteWholeFile(Work() + "rain.tlv", "");
   WriteWholeFile(Work() + "rain.txt", "text help");
-  dlg_EditMacro dialogue(bench.services, host);
+  dlg_EditMacro dialogue(bench.With(host));
   DialogueDriver d(dialogue);
   d.Open();
   d.SetText("txtFileName", "rain.tlv");

@@ -40,7 +40,7 @@ class UserMacroDialoguesTest : public ::testing::Test {
 };
 
 TEST_F(UserMacroDialoguesTest, AddingItemsWithTheirParametersBeforeAChosenItem) {
-  dlg_AddMacro dialogue(bench.services, host);
+  dlg_AddMacro dialogue(bench.With(host));
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Add Macro to Menu");
@@ -87,7 +87,7 @@ TEST_F(UserMacroDialoguesTest, AddingItemsWithTheirParametersBeforeAChosenItem) 
 }
 
 TEST_F(UserMacroDialoguesTest, BrowseGivesTheFullPathAndWhatTheConfigurationCannotKeepIsRefused) {
-  dlg_AddMacro dialogue(bench.services, host);
+  dlg_AddMacro dialogue(bench.With(host));
   DialogueDriver d(dialogue);
   d.Open();
   bench.prompts.AnswerFile("/elsewhere/storm.tlv");
@@ -106,7 +106,7 @@ TEST_F(UserMacroDialoguesTest, BrowseGivesTheFullPathAndWhatTheConfigurationCann
 TEST_F(UserMacroDialoguesTest, RemovingHidesEveryItemOfTheCaption) {
   host.submit = {{"Rain", "/m/a.tlv", true}, {"Heat", "/m/b.tlv", true}, {"Rain", "/m/c.tlv", true}};
   host.climatic = {{"Spells", "/m/s.tlv", true}};
-  dlg_RemoveMacro dialogue(bench.services, host);
+  dlg_RemoveMacro dialogue(bench.With(host));
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Remove Macro from Menu");

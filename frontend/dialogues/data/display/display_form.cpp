@@ -1,7 +1,6 @@
-#include "frontend/dialogues/data/display/dlg_display.h"
+#include "frontend/dialogues/data/display/display_form.h"
 
 #include "frontend/dialogues/data/display/display_command.h"
-#include "frontend/dialogues/support/frame/list_controls.h"
 
 namespace tolvar::dialogues::data {
 namespace {
@@ -13,13 +12,13 @@ using ui::MultiSelect;
 constexpr ControlRow kControls[] = {
     {.name = "Label1", .kind = kLabel, .caption = "Data to be displayed", .at = {120, 120, 3000, 255}},
     {.name = "lblData", .kind = kLabel, .index = 0, .caption = "Strings", .at = {120, 840, 1500, 255}},
-    {.name = "lstData", .kind = kListBox, .index = 0, .at = {120, 1095, 1500, 1815}, .select = MultiSelect::Extended},
+    {.name = "lstData", .kind = kListBox, .index = 0, .at = {120, 1095, 1500, 1815}, .select = MultiSelect::Extended, .fill = Strings{.withData = true}},
     {.name = "lblData", .kind = kLabel, .index = 1, .caption = "Labels", .at = {1740, 840, 1500, 255}},
-    {.name = "lstData", .kind = kListBox, .index = 1, .at = {1740, 1095, 1500, 1815}, .select = MultiSelect::Extended},
+    {.name = "lstData", .kind = kListBox, .index = 1, .at = {1740, 1095, 1500, 1815}, .select = MultiSelect::Extended, .fill = LabelColumns{.withData = true}},
     {.name = "lblData", .kind = kLabel, .index = 2, .caption = "Constants", .at = {3360, 840, 1500, 255}},
-    {.name = "lstData", .kind = kListBox, .index = 2, .at = {3360, 1095, 1500, 1815}, .select = MultiSelect::Extended},
+    {.name = "lstData", .kind = kListBox, .index = 2, .at = {3360, 1095, 1500, 1815}, .select = MultiSelect::Extended, .fill = Constants{.withData = true}},
     {.name = "lblData", .kind = kLabel, .index = 3, .caption = "Data columns", .at = {4980, 840, 1500, 255}},
-    {.name = "lstData", .kind = kListBox, .index = 3, .at = {4980, 1095, 1500, 1815}, .select = MultiSelect::Extended},
+    {.name = "lstData", .kind = kListBox, .index = 3, .at = {4980, 1095, 1500, 1815}, .select = MultiSelect::Extended, .fill = Columns{.withData = true}},
     {.name = "txtData", .kind = kTextBox, .at = {120, 420, 5700, 315}},
     {.name = "cmdData", .kind = kCommandButton, .caption = "<", .at = {5880, 420, 315, 315}},
 
@@ -54,39 +53,24 @@ constexpr std::string_view kKept[] = {
     "txtData", "chkRows", "txtFrom", "txtTo", "chkDataOptions", "chkColumn", "chkSerial", "txtSep",
     "chkLabels", "chkDecimal", "txtDecimal", "chkSigFigs", "txtSigFigs", "chkLayoutOptions", "txtField", "txtLine",
 };
-// clang-format on
 
-// The dialogue has no help topic of its own, so Help opens the contents.
-constexpr std::int32_t kHelpContents = 0;
+constexpr FormRule kRules[] = {
+    OkWhileFilled("txtData"),
+    PickInto("txtData", "lstData", "cmdData"),
+    ShowWhileTicked("chkRows", "lblFrom|txtFrom|lblTo|txtTo"),
+    ShowWhileTicked("chkDataOptions", "fraDataOptions"),
+    ShowWhileTicked("chkLayoutOptions", "fraLayoutOptions"),
+    ShowWhileTicked("chkSerial", "lblSep|txtSep|lblSepLines"),
+    ShowWhileTicked("chkDecimal", "txtDecimal"),
+    ShowWhileTicked("chkSigFigs", "txtSigFigs"),
+    ExcludeEachOther("chkSerial", "chkColumn"),
+    ExcludeEachOther("chkDecimal", "chkSigFigs"),
+};
+// clang-format on
 
 }  // namespace
 
-constinit const DialogueForm dlg_Display::kForm = {
-    "dlg_Display", "Display data", kHelpContents, {0, 0, 8640, 6720}, kControls, kKept};
-
-void dlg_Display::WireControls() {
-  OkWhileFilled({"txtData"});
-  PickInto("txtData", "lstData", "cmdData");
-  ShowWhileTicked("chkRows", {"lblFrom", "txtFrom", "lblTo", "txtTo"});
-  ShowWhileTicked("chkDataOptions", {"fraDataOptions"});
-  ShowWhileTicked("chkLayoutOptions", {"fraLayoutOptions"});
-  ShowWhileTicked("chkSerial", {"lblSep", "txtSep", "lblSepLines"});
-  ShowWhileTicked("chkDecimal", {"txtDecimal"});
-  ShowWhileTicked("chkSigFigs", {"txtSigFigs"});
-  ExcludeEachOther("chkSerial", "chkColumn");
-  ExcludeEachOther("chkDecimal", "chkSigFigs");
-}
-
-void dlg_Display::FillLists() {
-  for (int kind = kStrings; kind <= kColumns; ++kind) {
-    auto& list = Named<ui::ListBox>("lstData", kind);
-    list.Clear();
-    FillElementList(list, Worksheet(), kind, {.withData = true});
-  }
-}
-
-CommandOutcome dlg_Display::BuildCommand(const ControlValues& values, const WorksheetView& /*worksheet*/) const {
-  return DisplayCommand(values);
-}
+constinit const DialogueForm kDisplayForm = {.name = "dlg_Display", .caption = "Display data", .size = {0, 0, 8640, 6720},
+                                            .controls = kControls, .kept = kKept, .rules = kRules, .build = DisplayCommand};
 
 }  // namespace tolvar::dialogues::data

@@ -11,38 +11,43 @@
 // handler and the dialogue's visibility and enabling rules follow; controls are restored in the
 // order given. A list box, and a combo box that is a list (styles 1 and 2), choose the item
 // that FindListIndex finds for the saved text (X3 finds X3(Height)), or none.
+//
+// A grid or list whose row says `cellValues` gives its cells or items too (control_values.h);
+// they are read, never restored.
 
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "frontend/dialogues/support/model/control_values.h"
+#include "platform/forms/control_values.h"
 
 namespace tolvar::ui {
-class Control;
-}
 
-namespace tolvar::dialogues {
+class Control;
 
 // The key of a control in control values: its name, and for a member of a control array its
 // index (optType0).
-std::string ControlKeyOf(const ui::Control& control);
+std::string ControlKeyOf(const Control& control);
 
 // The value the control keeps, or nothing for a control that keeps none.
-std::optional<std::string> ControlValueText(const ui::Control& control);
+std::optional<std::string> ControlValueText(const Control& control);
 
 // Puts the value back; false, leaving the control as it was, when it keeps no value or
 // refuses this one (a check box value other than 0, 1, 2; a tab or spinner value out of range;
 // a date that does not exist).
-bool RestoreControlValue(ui::Control& control, std::string_view value);
+bool RestoreControlValue(Control& control, std::string_view value);
 
 // The values of the controls (null entries and controls that keep nothing are passed over).
 // A control whose key comes a second time is passed over too.
-ControlValues ReadControlValues(std::span<ui::Control* const> controls);
+ControlValues ReadControlValues(std::span<Control* const> controls);
+
+// Adds the cells of a grid, or the items (texts and item data) of a list or combo box, under
+// the control's key.
+void AddCellValues(const Control& control, ControlValues& values);
 
 // Puts back, in the order of `controls`, each value that `values` holds; a control without a
 // saved value (added to the dialogue after the values were saved) is left as it is.
-void RestoreControlValues(const ControlValues& values, std::span<ui::Control* const> controls);
+void RestoreControlValues(const ControlValues& values, std::span<Control* const> controls);
 
-}  // namespace tolvar::dialogues
+}  // namespace tolvar::ui

@@ -1,0 +1,166 @@
+#pragma once
+// A menu dialogue's form: the kit's table (platform/forms/form_table.h) whose builder is a pure
+// function from the form's values, the worksheet and the program's facts to a command outcome.
+// All of it is Qt-free, so a dialogue's table, rules and builder are tested without windows:
+//
+//   CommandOutcome SortCommand(const CommandInputs& in);   // sort_command.cpp
+//   constinit const DialogueForm kSortForm = {.name = "dlg_Sort", .caption = "Sort", .size = {0, 0, 6840, 4200},
+//       .controls = kControls, .kept = kKept, .rules = kRules, .build = SortCommand};
+//
+// The kit's names are the dialogues' names too (ControlRow, ShowWhileTicked, ...), and the
+// dialogues' own rules and list fills are declared here: PickInto, ProposeFreeColumns and the
+// worksheet's elements as a list's fill (`.fill = Columns{.withData = true}`).
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "frontend/dialogues/support/model/command_text.h"
+#include "frontend/worksheet/elements/element_kinds.h"
+#include "platform/forms/form_table.h"
+
+namespace tolvar::dialogues {
+
+// The kit's names.
+using ui::Bounds;
+using ui::CheckFormTable;
+using ui::Condition;
+using ui::ControlKey;
+using ui::ControlRow;
+using ui::ControlValues;
+using ui::DesignValues;
+using ui::DialogueState;
+using ui::FormLayout;
+using ui::FormRule;
+using ui::GridShape;
+using ui::IsFormValueKey;
+using ui::KeepsValue;
+using ui::ListFill;
+using ui::ListItem;
+using ui::Range;
+using ui::RowsNamed;
+using ui::StandardButtons;
+using ui::kNotInArray;
+using ui::kWithApply;
+using ui::kCheckBox;
+using ui::kComboBox;
+using ui::kCommandButton;
+using ui::kDatePicker;
+using ui::kFrame;
+using ui::kGrid;
+using ui::kLabel;
+using ui::kListBox;
+using ui::kListView;
+using ui::kOptionButton;
+using ui::kSlider;
+using ui::kTabContainer;
+using ui::kTextBox;
+using ui::kUpDown;
+using ui::Chosen;
+using ui::EnableWhile;
+using ui::EnableWhileTicked;
+using ui::EndGroup;
+using ui::Equals;
+using ui::ExcludeEachOther;
+using ui::Filled;
+using ui::InGroup;
+using ui::Not;
+using ui::OkWhile;
+using ui::OkWhileFilled;
+using ui::ShowWhile;
+using ui::ShowWhileChosen;
+using ui::ShowWhileTicked;
+using ui::Ticked;
+using ui::When;
+
+// What a builder knows of the program besides the form and the worksheet.
+struct ProgramFacts {
+  std::string workingFolder;   // each folder ends with "/"
+  std::string programFolder;
+  std::string settingsFolder;
+  bool warningsOn = true;      // questions before overwriting files
+  int startMonth = 1;          // the month that starts the climatic year
+  std::array<float, 3> standardMissingValues{-9999.0f, -9999.0f, -9999.0f};
+  std::string currentWorksheet;  // the current worksheet's path; "" for none
+  // The server's form of a path: "" when neither the file nor its folder exists; throws
+  // std::runtime_error (with a message for the user) when no safe form can be made. Without
+  // one, paths go as they are.
+  std::function<std::string(const std::string&)> serverPathName;
+  // Whether a file of that path exists (a relative one in the working folder).
+  std::function<bool(const std::string&)> fileExists;
+};
+
+// What a dialogue's builder receives.
+struct CommandInputs {
+  const ControlValues& values;
+  const WorksheetView& worksheet;
+  const ProgramFacts& program;
+};
+
+using CommandBuilder = CommandOutcome (*)(const CommandInputs& inputs);
+using DialogueForm = ui::FormTable<CommandBuilder>;
+
+// ---- The dialogues' own rules -------------------------------------------------------------
+
+enum DialogueRule : int {
+  kPickInto = 1,
+  kProposeFreeColumns,
+};
+
+// The button adds the selections of the lists (an array: of all its members) to the text box;
+// a double click on a list adds its own selection.
+constexpr FormRule PickInto(std::string_view textBox, std::string_view lists, std::string_view button) {
+  return ui::HostRule(kPickInto, textBox, lists, button);
+}
+// Every change of `from` puts into `into` as many free data columns as `from` names (nothing
+// when too few are free).
+constexpr FormRule ProposeFreeColumns(std::string_view into, std::string_view from) {
+  return ui::HostRule(kProposeFreeColumns, into, from);
+}
+
+// ---- The worksheet's elements as a list's fill ---------------------------------------------
+
+// The properties an element may be asked to have or not to have (ElementFilters).
+enum ElementProperty : std::uint8_t {
+  kWithData = 1,
+  kVariate = 2,
+  kFactor = 4,
+  kInteraction = 8,
+  kLocked = 16,
+};
+
+// The current worksheet's elements of one kind (kStrings ... kColumns) that pass every test
+// given, as element_lists.h's items: `.fill = Columns{.withData = true, .locked = false}`.
+template <int Kind>
+struct ElementsOf {
+  std::optional<bool> withData{};
+  std::optional<bool> variate{};
+  std::optional<bool> factor{};
+  std::optional<bool> interaction{};
+  std::optional<bool> locked{};
+  std::int8_t select = ListFill::kKeepChoice;  // combo boxes: the item chosen after filling
+  bool addBlank = true;
+
+  constexpr operator ListFill() const {
+    ListFill fill{.source = static_cast<std::uint8_t>(Kind + 1), .select = select, .addBlank = addBlank};
+    auto test = [&fill](const std::optional<bool>& wanted, ElementProperty property) {
+      if (!wanted) return;
+      (*wanted ? fill.require : fill.refuse) |= property;
+    };
+    test(withData, kWithData);
+    test(variate, kVariate);
+    test(factor, kFactor);
+    test(interaction, kInteraction);
+    test(locked, kLocked);
+    return fill;
+  }
+};
+using Strings = ElementsOf<kStrings>;
+using LabelColumns = ElementsOf<kLabelColumns>;
+using Constants = ElementsOf<kConstants>;
+using Columns = ElementsOf<kColumns>;
+
+}  // namespace tolvar::dialogues

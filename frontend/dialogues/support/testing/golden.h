@@ -1,0 +1,48 @@
+#pragma once
+// Golden tests of a dialogue's form and builder, without windows: values in, the exact command
+// text out.
+//
+//   const GoldenRow kGolden[] = {
+//       {{{"txtData", "X1-X3"}, {"chkRows", "1"}, {"txtFrom", "5"}}, "DIS X1-X3;FROm 5"},
+//       {{{"txtData", ""}}, {}, "You must specify the data to be displayed"},   // a refusal
+//   };
+//   ExpectGolden(kDisplayForm, kGolden);   // under the C locale and a "," locale
+//
+// Values start from the form's own (StartValues: every control at its design value); a change
+// of a key the form cannot hold fails the test, so a golden row cannot drift from the form.
+
+#include <map>
+#include <span>
+#include <string>
+
+#include "frontend/dialogues/support/model/dialogue_form.h"
+
+namespace tolvar::dialogues::testing {
+
+using Changes = std::map<std::string, std::string>;
+
+// The form's start values with the changes.
+ControlValues ValuesFrom(const DialogueForm& form, const Changes& changes);
+
+// A view with no current worksheet.
+const WorksheetView& NoWorksheet();
+
+// The form's builder over the values.
+CommandOutcome BuildFromValues(const DialogueForm& form, const ControlValues& values,
+                         const WorksheetView& worksheet = NoWorksheet(), const ProgramFacts& facts = {});
+CommandOutcome BuildFrom(const DialogueForm& form, const Changes& changes,
+                         const WorksheetView& worksheet = NoWorksheet(), const ProgramFacts& facts = {});
+
+// One case: the changes, and the command text, or else the refusal.
+struct GoldenRow {
+  Changes changes;
+  std::string command;
+  std::string refusal = {};
+};
+
+// Each row through the form's builder, under the C locale and under a locale with "," as the
+// decimal separator (commands always use ".").
+void ExpectGolden(const DialogueForm& form, std::span<const GoldenRow> rows,
+                  const WorksheetView& worksheet = NoWorksheet(), const ProgramFacts& facts = {});
+
+}  // namespace tolvar::dialogues::testing

@@ -1,0 +1,118 @@
+#pragma once
+// The rules of a form, one line each in its table: what shows, what is enabled and when OK may
+// be pressed, as conditions on the form's current values. The form applies them once it is
+// built, after every Click or Change of any of its controls (after the control's handlers) and
+// after Reset, so a rule always states how things stand:
+//
+//   constexpr FormRule kRules[] = {
+//       OkWhileFilled("txtData"),
+//       ShowWhileTicked("chkRows", "lblFrom|txtFrom|lblTo|txtTo"),
+//       ShowWhile(Chosen("optType", {1, 2}), "fraFactor"),
+//       EnableWhile(Not(Filled("cboResult")), "chkResult"),
+//       OkWhile(When(SummaryTablesOkEnabled)),     // a pure test of the values
+//       ExcludeEachOther("chkSerial", "chkColumn"),
+//   };
+//
+// A name stands for the control or, for a control array, for all its members; "a|b" lists
+// several. A control should be shown (or enabled) by one rule only; several OkWhile rules must
+// all hold. Rules that need more than the form's values (the dialogues' element pickers, for
+// example) are the owner's: `HostRule`, which the form hands to its owner when it is built.
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "platform/forms/control_values.h"
+
+namespace tolvar::ui {
+
+struct Condition {
+  enum class Kind : std::uint8_t { kAlways, kTicked, kChosen, kFilled, kEquals, kTest };
+  Kind kind = Kind::kAlways;
+  std::string_view controls = {};  // kTicked: the box; kChosen: the option array; kFilled: "a|b" (all filled)
+  std::uint32_t members = 0;       // kChosen: bit k for member k of the array
+  std::string_view text = {};      // kEquals: the control's value
+  bool negated = false;
+  bool (*test)(const ControlValues&) = nullptr;  // kTest
+};
+
+// A check box is ticked (an option button chosen).
+constexpr Condition Ticked(std::string_view box) { return {.kind = Condition::Kind::kTicked, .controls = box}; }
+// One of these members of an option-button array is chosen.
+constexpr Condition Chosen(std::string_view options, std::initializer_list<int> members) {
+  std::uint32_t bits = 0;
+  for (const int member : members) bits |= 1u << member;
+  return {.kind = Condition::Kind::kChosen, .controls = options, .members = bits};
+}
+constexpr Condition Chosen(std::string_view options, int member) { return Chosen(options, {member}); }
+// Every one of the controls holds a value that is not empty (text, a list's choice).
+constexpr Condition Filled(std::string_view controls) { return {.kind = Condition::Kind::kFilled, .controls = controls}; }
+// The control's value is exactly this text.
+constexpr Condition Equals(std::string_view control, std::string_view text) {
+  return {.kind = Condition::Kind::kEquals, .controls = control, .text = text};
+}
+// A pure test of all the form's values.
+constexpr Condition When(bool (*test)(const ControlValues&)) { return {.kind = Condition::Kind::kTest, .test = test}; }
+constexpr Condition Not(Condition condition) {
+  condition.negated = !condition.negated;
+  return condition;
+}
+
+// Whether the condition holds for these values; a value the map lacks counts as empty ("0"
+// for a box). Throws std::logic_error for a condition that names no control.
+bool Holds(const Condition& condition, const ControlValues& values);
+
+enum class RuleEffect : std::uint8_t { kShow, kEnable, kEnableOk, kExclude, kHost };
+
+struct FormRule {
+  RuleEffect effect;
+  Condition when = {};
+  std::string_view controls = {};  // kShow, kEnable: what it shows or enables; kExclude: "box|other"
+  // kHost: the owner's rule number and the names it works on.
+  int hostRule = 0;
+  std::string_view target = {};
+  std::string_view source = {};
+  std::string_view button = {};
+};
+
+constexpr FormRule ShowWhile(Condition when, std::string_view controls) {
+  return {.effect = RuleEffect::kShow, .when = when, .controls = controls};
+}
+constexpr FormRule EnableWhile(Condition when, std::string_view controls) {
+  return {.effect = RuleEffect::kEnable, .when = when, .controls = controls};
+}
+// OK (and Apply) can be pressed only while the condition holds.
+constexpr FormRule OkWhile(Condition when) { return {.effect = RuleEffect::kEnableOk, .when = when}; }
+
+constexpr FormRule ShowWhileTicked(std::string_view box, std::string_view controls) {
+  return ShowWhile(Ticked(box), controls);
+}
+constexpr FormRule EnableWhileTicked(std::string_view box, std::string_view controls) {
+  return EnableWhile(Ticked(box), controls);
+}
+constexpr FormRule ShowWhileChosen(std::string_view options, int member, std::string_view controls) {
+  return ShowWhile(Chosen(options, member), controls);
+}
+constexpr FormRule OkWhileFilled(std::string_view boxes) { return OkWhile(Filled(boxes)); }
+// Ticking one of the two check boxes unticks the other.
+constexpr FormRule ExcludeEachOther(std::string_view box, std::string_view other) {
+  return {.effect = RuleEffect::kExclude, .when = Ticked(box), .controls = box, .target = other};
+}
+// A rule the form's owner carries out (its meaning is the owner's).
+constexpr FormRule HostRule(int rule, std::string_view target, std::string_view source = {},
+                            std::string_view button = {}) {
+  return {.effect = RuleEffect::kHost, .hostRule = rule, .target = target, .source = source, .button = button};
+}
+
+// Calls `each` with every name of a list "a|b|c" (an empty list: none).
+template <class Each>
+constexpr void ForEachName(std::string_view names, Each each) {
+  while (!names.empty()) {
+    const std::size_t bar = names.find('|');
+    each(names.substr(0, bar));
+    if (bar == std::string_view::npos) return;
+    names.remove_prefix(bar + 1);
+  }
+}
+
+}  // namespace tolvar::ui

@@ -1,0 +1,197 @@
+#pragma once
+// A form as a table: its caption, help topic, size, every control with its kind, caption, place
+// and initial state, the names of the controls whose values OK keeps, its rules
+// (form_rules.h), its standard buttons and what OK builds. The form is built from it at each
+// load (platform/ui/forms/table_form.h); the saved state, the test driver and the golden tests
+// read the same names, so a control's name is written once, in its row.
+//
+//   constexpr ControlRow kControls[] = {
+//       {.name = "txtData", .kind = kTextBox, .at = {120, 420, 5700, 315}},
+//       {.name = "lstData", .kind = kListBox, .at = {120, 780, 3000, 1800}, .fill = Columns{.withData = true}},
+//       {.name = "chkRows", .kind = kCheckBox, .caption = "Display specified rows ", .at = {120, 3060, 2400, 315}},
+//       {.name = "fraOptions", .kind = kFrame, .caption = "Options", .at = {120, 3840, 4200, 2160}, .visible = false},
+//       {.name = "chkLabels", .kind = kCheckBox, .caption = "Labels", .at = {120, 240, 2400, 285}, .in = "fraOptions"},
+//       {.name = "optType", .kind = kOptionButton, .index = 0, .caption = "Columns", .at = {...}, .value = "1"},
+//       {.name = "updSize", .kind = kUpDown, .at = {...}, .range = {1, 72}, .buddy = "txtSize"},
+//       {.name = "tabMain", .kind = kTabContainer, .caption = "&Regress|&Plot", .at = {...}},
+//       InGroup("tabMain", 0),      // the rows below, up to the next group, are on page 0
+//       {...},
+//       InGroup("tabMain", 1),
+//       {...},
+//       EndGroup(),
+//   };
+//   constexpr std::string_view kKept[] = {"txtData", "chkRows", "chkLabels", "optType"};
+//   constinit const DialogueForm dlg_Example::kForm = {.name = "dlg_Example", .caption = "Example",
+//       .size = {0, 0, 7200, 4800}, .controls = kControls, .kept = kKept, .rules = kRules, .build = ExampleCommand};
+//
+// Rows come in the order of creation (the order of the Tab key); a container comes before what
+// it holds. Values are written as control values write them (control_values.h): a text, "1" for
+// a ticked box or a chosen option, a list's item text.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/forms/control_kinds.h"
+#include "platform/forms/control_values.h"
+#include "platform/forms/form_rules.h"
+
+namespace tolvar::ui {
+
+// Twips within the container.
+struct Bounds {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// A spinner's or slider's range and steps (a range of 0 to 0 is not set).
+struct Range {
+  int min = 0;
+  int max = 0;
+  int smallChange = 0;  // sliders; 0: the control's own
+  int largeChange = 0;
+};
+
+// What fills a list or combo box at each opening. The form's owner gives it its meaning (the
+// dialogues: the current worksheet's elements of one kind that pass tests, see
+// frontend/dialogues/support/frame/list_fills.h); source 0 fills nothing.
+struct ListFill {
+  std::uint8_t source = 0;
+  std::uint8_t require = 0;  // properties, as the owner numbers them, that every item has
+  std::uint8_t refuse = 0;   // and that no item has
+  std::int8_t select = kKeepChoice;  // combo boxes: the item chosen after filling (-1: none)
+  bool addBlank = true;              // a drop-down list gets an empty item after the items
+  static constexpr std::int8_t kKeepChoice = -2;  // the item matching the text it had before
+};
+
+// A grid's design counts.
+struct GridShape {
+  std::int32_t rows = 0;
+  std::int32_t cols = 0;
+  std::int32_t fixedRows = 0;
+  std::int32_t fixedCols = 0;
+};
+
+inline constexpr ControlKind kTextBox = ControlKind::TextBox;
+inline constexpr ControlKind kLabel = ControlKind::Label;
+inline constexpr ControlKind kFrame = ControlKind::Frame;
+inline constexpr ControlKind kCommandButton = ControlKind::CommandButton;
+inline constexpr ControlKind kCheckBox = ControlKind::CheckBox;
+inline constexpr ControlKind kOptionButton = ControlKind::OptionButton;
+inline constexpr ControlKind kComboBox = ControlKind::ComboBox;
+inline constexpr ControlKind kListBox = ControlKind::ListBox;
+inline constexpr ControlKind kUpDown = ControlKind::UpDown;
+inline constexpr ControlKind kSlider = ControlKind::Slider;
+inline constexpr ControlKind kDatePicker = ControlKind::DatePicker;
+inline constexpr ControlKind kTabContainer = ControlKind::TabContainer;
+inline constexpr ControlKind kListView = ControlKind::ListView;
+inline constexpr ControlKind kGrid = ControlKind::Grid;
+
+struct ControlRow {
+  std::string_view name;          // "" only for a group (InGroup, EndGroup)
+  ControlKind kind = ControlKind::Label;
+  int index = kNotInArray;        // a member of a control array
+  std::string_view caption = {};  // tab containers: the page captions, "&Regress|&Plot"
+  Bounds at = {};
+  std::string_view in = {};       // the frame or tab container that holds it; "" for the form
+  int inIndex = kNotInArray;      // the member of a control array of frames that holds it
+  int page = 0;                   // the page, when `in` is a tab container
+  std::string_view value = {};    // the initial value; check boxes, options, spinners: "0" when empty
+  bool visible = true;
+  bool enabled = true;
+  std::string_view items = {};    // the fixed items of a list or combo box, "Mean|Median"
+  MultiSelect select = MultiSelect::None;            // list boxes
+  ComboStyle comboStyle = ComboStyle::DropDownCombo;  // combo boxes
+  std::string_view toolTip = {};
+  Range range = {};               // spinners and sliders
+  std::string_view buddy = {};    // spinners: the text box that shows the value
+  ListFill fill = {};             // lists and combo boxes
+  bool multiLine = false;         // text boxes
+  bool readOnly = false;          // text boxes: shown, selectable, not typed into
+  bool vertical = false;          // sliders
+  GridShape grid = {};            // grids
+  bool cellValues = false;        // grids and lists: their cells or items join the values (control_values.h)
+};
+
+// The rows after it that name no container of their own go into `in` (its page `page`, or its
+// member `inIndex` of an array of frames), up to the next group.
+constexpr ControlRow InGroup(std::string_view in, int page = 0, int inIndex = kNotInArray) {
+  return {.name = {}, .in = in, .inIndex = inIndex, .page = page};
+}
+// The rows after it go on the form again.
+constexpr ControlRow EndGroup() { return {.name = {}}; }
+
+// The buttons the form adds by name and routes (OK, Cancel, Help, Reset, Apply); an empty name
+// means the form has none. A row of that name places and labels the button; without one the
+// form makes it, with its standard caption, in the column at the right edge.
+struct StandardButtons {
+  std::string_view ok = "cmdOkay";
+  std::string_view cancel = "cmdCancel";
+  std::string_view help = "cmdHelp";
+  std::string_view reset = "cmdReset";
+  std::string_view apply = {};
+};
+inline constexpr StandardButtons kWithApply = {.apply = "cmdApply"};
+
+// The form's table without its builder.
+struct FormLayout {
+  std::string_view name;
+  std::string_view caption;
+  std::int32_t helpContextId = 0;  // 0: the help file's contents
+  Bounds size = {};                // the form's outer size (left and top are 0)
+  std::span<const ControlRow> controls;
+  // The controls whose values OK saves and Reset restores, in the order of restoring (a restored
+  // value raises the control's handler, so order matters); an array's name stands for all its
+  // members in the order of their indexes.
+  std::span<const std::string_view> kept = {};
+  std::span<const FormRule> rules = {};
+  StandardButtons buttons = {};
+};
+
+// The table with what OK builds (the dialogues: a pure function from the form's values and the
+// worksheet to a command, frontend/dialogues/support/frame/dialogue.h).
+template <class Build = std::nullptr_t>
+struct FormTable {
+  std::string_view name;
+  std::string_view caption;
+  std::int32_t helpContextId = 0;
+  Bounds size = {};
+  std::span<const ControlRow> controls;
+  std::span<const std::string_view> kept = {};
+  std::span<const FormRule> rules = {};
+  StandardButtons buttons = {};
+  Build build = {};
+
+  constexpr operator FormLayout() const { return {name, caption, helpContextId, size, controls, kept, rules, buttons}; }
+};
+
+// The control rows with every group resolved: each row names its own container; no group rows.
+std::vector<ControlRow> PlacedRows(std::span<const ControlRow> rows);
+
+// The rows of `name`: the control, or the members of the array in the order of their indexes.
+std::vector<const ControlRow*> RowsNamed(const FormLayout& form, std::string_view name);
+
+// The kept controls' values as the form starts, before any saved value comes back.
+ControlValues DesignValues(const FormLayout& form);
+
+// Every value the form holds as it starts (before lists are filled and saved values come back):
+// each control that keeps a value, and the items (or the empty grid) of the rows whose cells or
+// items join the values. What golden tests start from.
+ControlValues StartValues(const FormLayout& form);
+
+// Whether `key` is one the form's values may hold: a control's that keeps a value, or a cell,
+// item or count of a row with `cellValues`.
+bool IsFormValueKey(const FormLayout& form, std::string_view key);
+
+// Throws std::logic_error naming the fault: a name given twice, a container that is not a
+// frame or tab container or comes after what it holds, a kept name the table lacks or gives
+// twice, a kept control that keeps no value, a rule or buddy naming no control.
+void CheckFormTable(const FormLayout& form);
+
+// Whether a control of this kind keeps a value (platform/ui/forms/control_state.h).
+bool KeepsValue(ControlKind kind);
+
+}  // namespace tolvar::ui

@@ -1,0 +1,164 @@
+// The form table without windows: conditions of rules over values, groups of rows, design
+// values with cells and items, the checks that name a table's faults, and the keys of cells.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/forms/form_table.h"
+
+namespace tolvar::ui {
+namespace {
+
+bool SecondFilled(const ControlValues& v) { return !v.Text("txtB").empty(); }
+
+TEST(FormRules, ConditionsHoldOverValues) {
+  const ControlValues values = {{"chkA", "1"}, {"chkB", "0"}, {"optType0", "0"}, {"optType1", "0"}, {"optType2", "1"},
+                                {"txtA", "X1"}, {"txtB", ""}, {"cboKind", "Day of year"}};
+  struct Case {
+    Condition condition;
+    bool holds;
+  };
+  const Case cases[] = {
+      {Ticked("chkA"), true},
+      {Ticked("chkB"), false},
+      {Ticked("chkNone"), false},  // a value the map lacks is empty
+      {Not(Ticked("chkB")), true},
+      {Chosen("optType", 2), true},
+      {Chosen("optType", {0, 1}), false},
+      {Chosen("optType", {1, 2}), true},
+      {Filled("txtA"), true},
+      {Filled("txtA|txtB"), false},
+      {Not(Filled("txtB")), true},
+      {Equals("cboKind", "Day of year"), true},
+      {Equals("cboKind", "Day"), false},
+      {When(SecondFilled), false},
+      {Not(When(SecondFilled)), true},
+      {{}, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Holds(c.condition, values), c.holds) << c.condition.controls;
+  EXPECT_THROW(Holds(Condition{.kind = Condition::Kind::kTicked}, values), std::logic_error);
+  EXPECT_THROW(Holds(Condition{.kind = Condition::Kind::kTest}, values), std::logic_error);
+}
+
+// clang-format off
+constexpr ControlRow kRows[] = {
+    {.name = "txtData", .kind = kTextBox},
+    {.name = "tabMain", .kind = kTabContainer, .caption = "One|Two"},
+    InGroup("tabMain", 1),
+    {.name = "chkA", .kind = kCheckBox},
+    {.name = "fraIn", .kind = kFrame},
+    {.name = "chkB", .kind = kCheckBox, .in = "fraIn"},
+    EndGroup(),
+    {.name = "optType", .kind = kOptionButton, .index = 1},
+    {.name = "optType", .kind = kOptionButton, .index = 0, .value = "1"},
+    {.name = "lstOrder", .kind = kListBox, .items = "b|a", .cellValues = true},
+    {.name = "fg", .kind = kGrid, .grid = {.cols = 2}, .cellValues = true},
+    {.name = "updN", .kind = kUpDown, .range = {1, 9}, .buddy = "txtData"},
+};
+constexpr std::string_view kKept[] = {"txtData", "chkA", "optType", "updN"};
+constexpr FormRule kRules[] = {ShowWhileTicked("chkA", "fraIn"), OkWhileFilled("txtData")};
+// clang-format on
+constexpr FormLayout kForm = {.name = "frmT", .caption = "T", .controls = kRows, .kept = kKept, .rules = kRules};
+
+TEST(FormTable, GroupsPlaceTheirRowsAndEndWhereTheNextBegins) {
+  const std::vector<ControlRow> rows = PlacedRows(kRows);
+  ASSERT_EQ(rows.size(), 10u);
+  auto row = [&](std::string_view name) {
+    for (const ControlRow& r : rows)
+      if (r.name == name) return r;
+    throw std::out_of_range(std::string(name));
+  };
+  EXPECT_EQ(row("chkA").in, "tabMain");
+  EXPECT_EQ(row("chkA").page, 1);
+  EXPECT_EQ(row("chkB").in, "fraIn");  // its own container wins over the group's
+  EXPECT_EQ(row("optType").in, "");
+  EXPECT_NO_THROW(CheckFormTable(kForm));
+}
+
+TEST(FormTable, DesignAndStartValues) {
+  const ControlValues design = DesignValues(kForm);  // the kept controls only
+  EXPECT_EQ(design.Text("txtData"), "");
+  EXPECT_EQ(design.Text("chkA"), "0");
+  EXPECT_EQ(design.Text("optType0"), "1");
+  EXPECT_EQ(design.Text("optType1"), "0");
+  EXPECT_EQ(design.Text("updN"), "0");
+  EXPECT_FALSE(design.Find("chkB"));
+  EXPECT_FALSE(design.Find("fg[]"));
+
+  const ControlValues start = StartValues(kForm);  // every value, cells and items too
+  EXPECT_EQ(start.Text("chkB"), "0");
+  EXPECT_EQ(start.Text("tabMain"), "0");
+  EXPECT_EQ(start.Rows("fg"), 0);
+  EXPECT_EQ(start.Items("lstOrder"), (std::vector<ListItem>{{"b", 0}, {"a", 0}}));
+  EXPECT_EQ(start.Text("lstOrder"), "");  // its choice
+
+  EXPECT_TRUE(IsFormValueKey(kForm, "chka"));
+  EXPECT_TRUE(IsFormValueKey(kForm, "chkB"));
+  EXPECT_TRUE(IsFormValueKey(kForm, "fg[2,1]"));
+  EXPECT_TRUE(IsFormValueKey(kForm, "lstOrder[]"));
+  EXPECT_FALSE(IsFormValueKey(kForm, "fraIn"));
+  EXPECT_FALSE(IsFormValueKey(kForm, "txtData[1]"));
+  EXPECT_FALSE(IsFormValueKey(kForm, "fg"));
+}
+
+TEST(FormTable, CellsAndItemsGoInAndComeOutUnderTheirKeys) {
+  ControlValues values;
+  values.SetRows("fg", 2);
+  values.SetCell("fg", 1, 0, "X1");
+  values.SetItems("lst", {{"Low", 2}, {"High", 0}});
+  EXPECT_EQ(values.Text("fg[1,0]"), "X1");
+  EXPECT_EQ(values.Cell("fg", 1, 0), "X1");
+  EXPECT_EQ(values.Rows("fg"), 2);
+  EXPECT_EQ(values.Text("lst[1]"), "High");
+  EXPECT_EQ(values.Text("lst[0]:data"), "2");
+  EXPECT_EQ(values.Items("lst"), (std::vector<ListItem>{{"Low", 2}, {"High", 0}}));
+  EXPECT_THROW(values.Cell("fg", 0, 0), std::out_of_range);
+  EXPECT_THROW(values.Items("none"), std::out_of_range);
+}
+
+TEST(FormTable, FaultsOfATableAreNamed) {
+  constexpr ControlRow kTwice[] = {{.name = "txtA", .kind = kTextBox}, {.name = "TXTA", .kind = kTextBox}};
+  constexpr ControlRow kLateFrame[] = {{.name = "chkA", .kind = kCheckBox, .in = "fraA"}, {.name = "fraA", .kind = kFrame}};
+  constexpr ControlRow kBadGroup[] = {{.name = "chkA", .kind = kCheckBox}, InGroup("chkA"), {.name = "chkB", .kind = kCheckBox}};
+  constexpr ControlRow kBuddy[] = {{.name = "updA", .kind = kUpDown, .buddy = "txtNone"}};
+  constexpr ControlRow kOne[] = {{.name = "lblA", .kind = kLabel}, {.name = "chkA", .kind = kCheckBox}};
+  constexpr std::string_view kKeepsLabel[] = {"lblA"};
+  constexpr std::string_view kKeepsNone[] = {"chkNone"};
+  constexpr FormRule kRuleOnNothing[] = {ShowWhileTicked("chkA", "fraNone")};
+  constexpr FormRule kConditionOnNothing[] = {ShowWhileTicked("chkNone", "lblA")};
+  struct Case {
+    FormLayout form;
+    std::string fault;
+  };
+  const Case cases[] = {
+      {{.name = "f", .controls = kTwice}, "f: the control TXTA is declared twice"},
+      {{.name = "f", .controls = kLateFrame}, "f: chkA is in fraA, which is no frame or tab container declared before it"},
+      {{.name = "f", .controls = kBadGroup}, "f: a group is in chkA, which is no frame or tab container"},
+      {{.name = "f", .controls = kBuddy}, "f: the buddy txtNone of updA is not declared"},
+      {{.name = "f", .controls = kOne, .kept = kKeepsLabel}, "f: the kept control lblA keeps no value"},
+      {{.name = "f", .controls = kOne, .kept = kKeepsNone}, "f: the kept control chkNone is not declared"},
+      {{.name = "f", .controls = kOne, .rules = kRuleOnNothing}, "f: a rule names fraNone, which is not declared"},
+      {{.name = "f", .controls = kOne, .rules = kConditionOnNothing}, "f: a rule names chkNone, which is not declared"},
+  };
+  for (const Case& c : cases) {
+    try {
+      CheckFormTable(c.form);
+      ADD_FAILURE() << "no fault found: " << c.fault;
+    } catch (const std::logic_error& error) {
+      EXPECT_EQ(error.what(), c.fault);
+    }
+  }
+}
+
+TEST(FormTable, ASavedListChoiceFindsItsItemByTheReferenceBeforeTheName) {
+  const std::vector<std::string> items = {"X1", "X3(Height)", "X30"};
+  EXPECT_EQ(FindListIndex(items, "X3"), 1);
+  EXPECT_EQ(FindListIndex(items, "X3(Height)"), 1);
+  EXPECT_EQ(FindListIndex(items, "x3"), -1);
+  EXPECT_EQ(FindListIndex(items, ""), -1);
+}
+
+}  // namespace
+}  // namespace tolvar::ui

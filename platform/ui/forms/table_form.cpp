@@ -1,0 +1,410 @@
+#include "platform/ui/forms/table_form.h"
+
+#include <QSlider>
+
+#include <utility>
+
+#include "platform/conventions/ascii_case.h"
+#include "platform/ui/controls_buttons.h"
+#include "platform/ui/controls_lists.h"
+#include "platform/ui/controls_range.h"
+#include "platform/ui/controls_text.h"
+#include "platform/ui/controls_views.h"
+#include "platform/ui/forms/control_state.h"
+#include "platform/ui/grid/flex_grid.h"
+
+namespace tolvar::ui {
+namespace {
+
+constexpr int kButtonWidth = 1215;  // twips
+constexpr int kButtonHeight = 375;
+constexpr int kButtonGap = 120;
+
+// The row's design settings on the control just made.
+void ApplyRow(Control& control, const ControlRow& row) {
+  switch (row.kind) {
+    case ControlKind::Label: static_cast<Label&>(control).SetCaption(row.caption); break;
+    case ControlKind::Frame: static_cast<Frame&>(control).SetCaption(row.caption); break;
+    case ControlKind::CommandButton: static_cast<CommandButton&>(control).SetCaption(row.caption); break;
+    case ControlKind::CheckBox: static_cast<CheckBox&>(control).SetCaption(row.caption); break;
+    case ControlKind::OptionButton: static_cast<OptionButton&>(control).SetCaption(row.caption); break;
+    case ControlKind::TabContainer: static_cast<TabContainer&>(control).SetTabCaptions(row.caption); break;
+    case ControlKind::TextBox: {
+      auto& box = static_cast<TextBox&>(control);
+      if (row.multiLine) box.SetMultiLine(true);
+      if (row.readOnly) box.SetLocked(true);
+      break;
+    }
+    case ControlKind::ListBox: {
+      auto& list = static_cast<ListBox&>(control);
+      list.SetMultiSelect(row.select);
+      ForEachName(row.items, [&](std::string_view item) { list.AddItem(item); });
+      break;
+    }
+    case ControlKind::ComboBox: {
+      auto& combo = static_cast<ComboBox&>(control);
+      combo.SetStyle(row.comboStyle);
+      ForEachName(row.items, [&](std::string_view item) { combo.AddItem(item); });
+      break;
+    }
+    case ControlKind::UpDown: {
+      auto& spinner = static_cast<UpDown&>(control);
+      if (row.range.min != 0 || row.range.max != 0) {
+        spinner.SetMin(row.range.min);
+        spinner.SetMax(row.range.max);
+      }
+      break;
+    }
+    case ControlKind::Slider: {
+      auto& slider = static_cast<Slider&>(control);
+      if (row.vertical)
+        if (auto* widget = qobject_cast<QSlider*>(slider.Widget())) widget->setOrientation(Qt::Vertical);
+      if (row.range.min != 0 || row.range.max != 0) {
+        slider.SetMin(row.range.min);
+        slider.SetMax(row.range.max);
+      }
+      if (row.range.smallChange > 0) slider.SetSmallChange(row.range.smallChange);
+      if (row.range.largeChange > 0) slider.SetLargeChange(row.range.largeChange);
+      break;
+    }
+    case ControlKind::Grid: {
+      tolvar::grid::GridModel& model = static_cast<FlexGrid&>(control).Model();
+      if (row.grid.cols > 0) model.SetCols(row.grid.cols);
+      if (row.grid.rows > 0) model.SetRows(row.grid.rows);
+      model.SetFixedRows(row.grid.fixedRows);
+      model.SetFixedCols(row.grid.fixedCols);
+      break;
+    }
+    default: break;
+  }
+  if (row.at.width > 0 || row.at.height > 0) control.Move(row.at.left, row.at.top, row.at.width, row.at.height);
+  // Handlers do not run while the form is built, so the value is set as a restore would.
+  if (!row.value.empty() && !RestoreControlValue(control, row.value))
+    throw std::logic_error(control.Owner().Name() + ": " + ControlKeyOf(control) + " refuses its value " +
+                           std::string(row.value));
+  if (!row.toolTip.empty()) control.SetToolTipText(row.toolTip);
+  if (!row.visible) control.SetVisible(false);
+  if (!row.enabled) control.SetEnabled(false);
+}
+
+}  // namespace
+
+TableForm::TableForm(const FormLayout& table) : Form(std::string(table.name)), table_(table) {}
+
+// ---- Building ----------------------------------------------------------------------------------
+
+void TableForm::CreateControls() {
+  CheckFormTable(table_);
+  rows_ = PlacedRows(table_.controls);
+  handlers_.clear();
+  whenBuilt_.clear();
+  SetCaption(std::string(table_.caption));
+  SetHelpContextID(table_.helpContextId);
+  if (table_.size.width > 0) Move(0, 0, table_.size.width, table_.size.height);
+  SetCentredOnOwner(true);
+  CreateStandardButtons();
+  BuildFromTable();
+  WireTableRules();
+  WireControls();
+  LayOutStandardButtons();
+  for (const auto& step : whenBuilt_) step();
+}
+
+void TableForm::CreateStandardButtons() {
+  madeButtons_.clear();
+  cmdOkay = cmdCancel = cmdHelp = cmdReset = cmdApply = nullptr;
+  struct Standard {
+    std::string_view name;
+    std::string_view caption;
+    CommandButton** field;
+  };
+  const StandardButtons buttons = Buttons();
+  const Standard standard[] = {{buttons.ok, "&OK", &cmdOkay},
+                               {buttons.cancel, "&Cancel", &cmdCancel},
+                               {buttons.apply, "Apply", &cmdApply},
+                               {buttons.reset, "Reset", &cmdReset},
+                               {buttons.help, "&Help", &cmdHelp}};
+  // The form makes those the table does not place, before the table's controls (the order of
+  // the Tab key puts them first, as the dialogues always had them).
+  for (const Standard& s : standard) {
+    if (s.name.empty() || HasRow(s.name)) continue;
+    auto& button = Add<CommandButton>(std::string(s.name));
+    button.SetCaption(s.caption);
+    *s.field = &button;
+    madeButtons_.push_back(&button);
+  }
+}
+
+void TableForm::BuildFromTable() {
+  for (const ControlRow& row : rows_) {
+    Container* in = nullptr;
+    if (!row.in.empty()) {
+      Control& holder = NamedControl(row.in, row.inIndex);
+      if (auto* tabs = dynamic_cast<TabContainer*>(&holder)) in = &tabs->Page(row.page);
+      else in = dynamic_cast<Frame*>(&holder);
+    }
+    const std::string name(row.name);
+    Control* control = nullptr;
+    switch (row.kind) {
+      case ControlKind::TextBox: control = &Add<TextBox>(name, row.index, in); break;
+      case ControlKind::Label: control = &Add<Label>(name, row.index, in); break;
+      case ControlKind::Frame: control = &Add<Frame>(name, row.index, in); break;
+      case ControlKind::CommandButton: control = &Add<CommandButton>(name, row.index, in); break;
+      case ControlKind::CheckBox: control = &Add<CheckBox>(name, row.index, in); break;
+      case ControlKind::OptionButton: control = &Add<OptionButton>(name, row.index, in); break;
+      case ControlKind::ComboBox: control = &Add<ComboBox>(name, row.index, in); break;
+      case ControlKind::ListBox: control = &Add<ListBox>(name, row.index, in); break;
+      case ControlKind::UpDown: control = &Add<UpDown>(name, row.index, in); break;
+      case ControlKind::DatePicker: control = &Add<DatePicker>(name, row.index, in); break;
+      case ControlKind::Slider: control = &Add<Slider>(name, row.index, in); break;
+      case ControlKind::TabContainer: control = &Add<TabContainer>(name, row.index, in); break;
+      case ControlKind::ListView: control = &Add<ListView>(name, row.index, in); break;
+      case ControlKind::Grid: control = &Add<FlexGrid>(name, row.index, in); break;
+      default: throw std::logic_error(Name() + ": the table cannot make " + ControlKey(row.name, row.index));
+    }
+    ApplyRow(*control, row);
+  }
+  for (const ControlRow& row : rows_)
+    if (!row.buddy.empty()) Named<UpDown>(row.name, row.index).SetBuddy(&Named<TextBox>(row.buddy));
+
+  // The standard buttons the table places.
+  auto placed = [this](std::string_view name, CommandButton*& field) {
+    if (!name.empty() && HasRow(name)) field = &Named<CommandButton>(name);
+  };
+  const StandardButtons buttons = Buttons();
+  placed(buttons.ok, cmdOkay);
+  placed(buttons.cancel, cmdCancel);
+  placed(buttons.apply, cmdApply);
+  placed(buttons.reset, cmdReset);
+  placed(buttons.help, cmdHelp);
+  // Every control of the form raises its handlers and then the rules; a standard button's own
+  // routing is its first handler.
+  for (Control* control : Controls()) {
+    control->OnClick = [this, control] { Dispatch(control, Event::kClick); };
+    control->OnChange = [this, control] { Dispatch(control, Event::kChange); };
+  }
+  if (cmdOkay) {
+    cmdOkay->SetDefault(true);
+    OnClick(cmdOkay->Name(), [this] { OkClick(); });
+  }
+  if (cmdCancel) {
+    cmdCancel->SetCancel(true);
+    cmdCancel->SetCausesValidation(false);
+    OnClick(cmdCancel->Name(), [this] { Unload(); });
+  }
+  if (cmdHelp) {
+    cmdHelp->SetCausesValidation(false);
+    OnClick(cmdHelp->Name(), [this] { ShowHelp(); });
+  }
+  if (cmdReset) OnClick(cmdReset->Name(), [this] { Reset(); });
+  if (cmdApply) {
+    OnClick(cmdApply->Name(), [this] { ApplyClick(); });
+    // Apply, then OK straight away: OK closes without carrying out again. Apply, then anything
+    // else: the form may prepare its next one.
+    cmdApply->OnLostFocus = [this](Control* next) {
+      if (next && next == cmdOkay) cmdOkay->Click();
+      else if (std::exchange(leavingApply_, false)) AfterApplyLeft();
+    };
+  }
+}
+
+void TableForm::WireTableRules() {
+  for (const FormRule& rule : table_.rules) {
+    if (rule.effect == RuleEffect::kHost) {
+      WireHostRule(rule);
+    } else if (rule.effect == RuleEffect::kExclude) {
+      auto* first = &Named<CheckBox>(rule.controls);
+      auto* second = &Named<CheckBox>(rule.target);
+      OnClick(rule.controls, [first, second] {
+        if (first->Value() != 0) second->SetValue(0);
+      });
+      OnClick(rule.target, [first, second] {
+        if (second->Value() != 0) first->SetValue(0);
+      });
+    }
+  }
+}
+
+void TableForm::WireHostRule(const FormRule& rule) {
+  throw std::logic_error(Name() + ": the form has no owner that knows the rule on " + std::string(rule.target));
+}
+
+void TableForm::LayOutStandardButtons() {
+  const int left = ScaleWidth() - kButtonWidth - kButtonGap;
+  int top = kButtonGap;
+  for (CommandButton* button : madeButtons_) {
+    button->Move(left, top, kButtonWidth, kButtonHeight);
+    top += kButtonHeight + kButtonGap;
+  }
+}
+
+bool TableForm::HasRow(std::string_view name) const {
+  for (const ControlRow& row : table_.controls)
+    if (!row.name.empty() && conv::EqualsIgnoreCase(row.name, name)) return true;
+  return false;
+}
+
+// ---- Controls by name, handlers and rules ------------------------------------------------------
+
+Control& TableForm::NamedControl(std::string_view name, int index) const {
+  Control* control = FindControl(name, index);
+  if (!control) throw std::logic_error(Name() + " has no control " + ControlKey(name, index));
+  return *control;
+}
+
+std::vector<Control*> TableForm::NamedControls(std::string_view name) const {
+  if (Control* single = FindControl(name)) return {single};
+  std::vector<Control*> members = ControlArray(name);
+  if (members.empty()) throw std::logic_error(Name() + " has no control " + std::string(name));
+  return members;
+}
+
+bool TableForm::Ticked(std::string_view name, int index) const {
+  const Control& control = NamedControl(name, index);
+  if (const auto* box = dynamic_cast<const CheckBox*>(&control)) return box->Value() != 0;
+  if (const auto* option = dynamic_cast<const OptionButton*>(&control)) return option->Value();
+  throw std::logic_error(Name() + ": " + ControlKeyOf(control) + " is no check box or option button");
+}
+
+void TableForm::Dispatch(Control* control, Event event) {
+  const auto found = handlers_.find({control, event});
+  if (found != handlers_.end()) {
+    // A handler may add handlers; those run from the next event on.
+    const std::vector<std::function<void()>> handlers = found->second;
+    for (const auto& handler : handlers) {
+      handler();
+      if (!IsLoaded()) return;
+    }
+  }
+  if (event != Event::kDblClick) ApplyRules();
+}
+
+void TableForm::On(Event event, std::string_view name, std::function<void(int index)> handler) {
+  for (Control* control : NamedControls(name)) {
+    const int index = control->IsArrayMember() ? control->Index() : kNotInArray;
+    handlers_[{control, event}].push_back([handler, index] { handler(index); });
+    // A member of an array made after the table also dispatches.
+    std::function<void()>& slot = event == Event::kClick    ? control->OnClick
+                                  : event == Event::kChange ? control->OnChange
+                                                            : control->OnDblClick;
+    slot = [this, control, event] { Dispatch(control, event); };
+  }
+}
+
+void TableForm::OnClick(std::string_view name, std::function<void()> handler) {
+  On(Event::kClick, name, [handler = std::move(handler)](int) { handler(); });
+}
+void TableForm::OnChange(std::string_view name, std::function<void()> handler) {
+  On(Event::kChange, name, [handler = std::move(handler)](int) { handler(); });
+}
+void TableForm::OnDblClick(std::string_view name, std::function<void()> handler) {
+  On(Event::kDblClick, name, [handler = std::move(handler)](int) { handler(); });
+}
+void TableForm::OnClick(std::string_view array, std::function<void(int index)> handler) {
+  On(Event::kClick, array, std::move(handler));
+}
+void TableForm::OnChange(std::string_view array, std::function<void(int index)> handler) {
+  On(Event::kChange, array, std::move(handler));
+}
+void TableForm::OnDblClick(std::string_view array, std::function<void(int index)> handler) {
+  On(Event::kDblClick, array, std::move(handler));
+}
+
+void TableForm::ApplyRules() {
+  if (!IsLoaded() || table_.rules.empty()) return;
+  const ControlValues values = CurrentValues();
+  bool okEnabled = true;
+  bool hasOkRule = false;
+  for (const FormRule& rule : table_.rules)
+    if (rule.effect == RuleEffect::kEnableOk) {
+      hasOkRule = true;
+      okEnabled = okEnabled && Holds(rule.when, values);
+    }
+  if (hasOkRule) {
+    if (cmdOkay) cmdOkay->SetEnabled(okEnabled);
+    if (cmdApply) cmdApply->SetEnabled(okEnabled);
+  }
+  for (const FormRule& rule : table_.rules) {
+    if (rule.effect != RuleEffect::kShow && rule.effect != RuleEffect::kEnable) continue;
+    const bool holds = Holds(rule.when, values);
+    ForEachName(rule.controls, [&](std::string_view name) {
+      for (Control* control : NamedControls(name)) {
+        if (rule.effect == RuleEffect::kShow) control->SetVisible(holds);
+        else control->SetEnabled(holds);
+      }
+    });
+  }
+}
+
+// ---- Values, Load, Reset, OK, Apply ------------------------------------------------------------
+
+ControlValues TableForm::CurrentValues() const {
+  const std::vector<Control*> controls = Controls();
+  ControlValues values = ReadControlValues(controls);
+  for (const ControlRow& row : rows_)
+    if (row.cellValues) AddCellValues(NamedControl(row.name, row.index), values);
+  return values;
+}
+
+std::vector<Control*> TableForm::KeptControls() const {
+  std::vector<Control*> controls;
+  for (const std::string_view name : table_.kept)
+    for (Control* control : NamedControls(name)) controls.push_back(control);
+  return controls;
+}
+
+ControlValues TableForm::KeptValues() const {
+  const std::vector<Control*> controls = KeptControls();
+  return ReadControlValues(controls);
+}
+
+void TableForm::Form_Load() {
+  applied_ = false;
+  leavingApply_ = false;
+  for (const ControlRow& row : rows_)
+    if (row.fill.source != 0) FillList(NamedControl(row.name, row.index), row.fill);
+  FillLists();
+  Reset();
+  AfterLoad();
+  ApplyRules();
+}
+
+void TableForm::Reset() {
+  const DialogueState& state = KeptState();
+  const std::optional<std::string> owner = StateOwner();
+  if (!owner || (!state.worksheet.empty() && state.worksheet == *owner)) {
+    const std::vector<Control*> controls = KeptControls();
+    RestoreControlValues(state.values, controls);
+  }
+  AfterReset();
+  ApplyRules();
+}
+
+void TableForm::ApplyClick() {
+  if (!CarryOut(Trigger::kApply)) return;
+  if (!IsLoaded()) return;
+  applied_ = true;
+  leavingApply_ = true;
+  appliedValues_ = CurrentValues();
+}
+
+void TableForm::OkClick() {
+  const bool unchangedSinceApply = applied_ && CurrentValues() == appliedValues_;
+  if (!unchangedSinceApply) {
+    carryingOutOk_ = true;
+    const bool done = CarryOut(Trigger::kOk);
+    carryingOutOk_ = false;
+    if (!done) return;  // refused or not carried out: the form stays open
+  }
+  SaveState();
+  AfterOk();
+  Unload();
+}
+
+void TableForm::SaveState() {
+  DialogueState& state = KeptState();
+  state.values = KeptValues();
+  state.worksheet = StateOwner().value_or("");
+}
+
+}  // namespace tolvar::ui

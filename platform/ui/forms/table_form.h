@@ -1,0 +1,163 @@
+#pragma once
+// A form built from its table (platform/forms/form_table.h), with its rules, its kept values and
+// its standard buttons. Every dialogue of every program is one: the menu dialogues (on the
+// command frame of frontend/dialogues/support/frame), the table and graph windows' dialogues,
+// and the forms of Gridpad and ODBCPULL.
+//
+//   Load    the controls are made from the table at their design values; the owner's rules
+//           (HostRule) are wired, then the form's own handlers (WireControls); the lists are
+//           filled (the rows' fills, then FillLists); Reset; AfterLoad(); the rules applied.
+//   Reset   the values OK saved come back, in the kept order, while what they were saved for is
+//           what StateOwner says now; then AfterReset().
+//   OK      CarryOut(kOk); false keeps the form open and saves nothing. Else the kept values are
+//           saved, AfterOk() runs and the form unloads. Right after a successful Apply, with no
+//           value changed since, OK does not carry out again: it saves and closes.
+//   Apply   CarryOut(kApply); the form stays open. When the focus then goes from Apply to OK,
+//           OK is pressed at once; to anything else, AfterApplyLeft() may prepare the next one.
+//   Cancel  unloads; nothing is carried out or saved.
+//   Help    ShowHelp().
+//
+// Rules (form_rules.h) run after every Click or Change of a control, after the handlers the
+// form put on it. Handlers go on by name (OnClick, OnChange, OnDblClick); a control is reached
+// with Named<T>(name).
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/forms/form_table.h"
+#include "platform/ui/form.h"
+
+namespace tolvar::ui {
+
+class CommandButton;
+
+class TableForm : public Form {
+ public:
+  explicit TableForm(const FormLayout& table);
+
+  const FormLayout& Layout() const { return table_; }
+
+  enum class Trigger { kOk, kApply };
+
+  // The value of every control that keeps one, with the cells and items of the rows that give
+  // theirs (control_values.h): what a form's builder receives.
+  ControlValues CurrentValues() const;
+  // The kept controls' values: what OK saves.
+  ControlValues KeptValues() const;
+  // The values the last completed OK saved, and what they belong to.
+  const DialogueState& SavedState() const { return const_cast<TableForm*>(this)->KeptState(); }
+  // Puts the last OK's values back while they belong to what StateOwner says now.
+  void Reset();
+  // The rules as the values stand now (a form's own handler that changed what a rule reads
+  // without raising an event calls it).
+  void ApplyRules();
+
+  // The standard buttons the table names; null while unloaded or when the form has none.
+  CommandButton* cmdOkay = nullptr;
+  CommandButton* cmdCancel = nullptr;
+  CommandButton* cmdHelp = nullptr;
+  CommandButton* cmdReset = nullptr;
+  CommandButton* cmdApply = nullptr;
+
+ protected:
+  // ---- What a form supplies ------------------------------------------------------------------
+
+  // What OK and Apply carry out; false (after the form said why) keeps the form open.
+  virtual bool CarryOut(Trigger /*trigger*/) { return true; }
+  // After a completed OK saved the values, before the form unloads.
+  virtual void AfterOk() {}
+  // Help's click.
+  virtual void ShowHelp() {}
+  // The owner's meaning of a row's `fill` (nothing by default).
+  virtual void FillList(Control& /*list*/, const ListFill& /*fill*/) {}
+  // A rule the table hands to its owner (HostRule); an owner that knows none refuses it.
+  virtual void WireHostRule(const FormRule& rule);
+  // The form's own handlers, by name, once the table made the controls (and what the table
+  // cannot say). Handlers do not run while the form is being built.
+  virtual void WireControls() {}
+  // Fills what the rows' fills do not, at every opening, before Reset.
+  virtual void FillLists() {}
+  // What the saved values belong to: Reset brings them back only while it is the same. Nothing:
+  // they belong to nothing and always come back.
+  virtual std::optional<std::string> StateOwner() const { return std::nullopt; }
+  // Where OK saves the values (a window that makes a form at each opening keeps them itself).
+  virtual DialogueState& KeptState() { return state_; }
+  // After Reset: mend what a restore cannot know (a picker naming columns that are gone).
+  virtual void AfterReset() {}
+  // After the whole load sequence.
+  virtual void AfterLoad() {}
+  // Apply carried out and the focus went elsewhere than OK.
+  virtual void AfterApplyLeft() {}
+  // The standard buttons the form made itself go in a column at the right edge.
+  virtual void LayOutStandardButtons();
+
+  // ---- For the form's handlers ---------------------------------------------------------------
+  // A name stands for the control or, for an array, for all its members.
+
+  void OnClick(std::string_view name, std::function<void()> handler);
+  void OnChange(std::string_view name, std::function<void()> handler);
+  void OnDblClick(std::string_view name, std::function<void()> handler);
+  void OnClick(std::string_view array, std::function<void(int index)> handler);
+  void OnChange(std::string_view array, std::function<void(int index)> handler);
+  void OnDblClick(std::string_view array, std::function<void(int index)> handler);
+  // A control by name while the form is loaded; std::logic_error when the form has none of that
+  // name and kind.
+  template <class T>
+  T& Named(std::string_view name, int index = kNotInArray) const {
+    T* control = dynamic_cast<T*>(&NamedControl(name, index));
+    if (!control) throw std::logic_error(Name() + ": " + ControlKey(name, index) + " is not of the kind asked for");
+    return *control;
+  }
+  Control& NamedControl(std::string_view name, int index = kNotInArray) const;
+  // The control or the members of the array (std::logic_error when there is none).
+  std::vector<Control*> NamedControls(std::string_view name) const;
+  // A check box's or option button's value is not 0.
+  bool Ticked(std::string_view name, int index = kNotInArray) const;
+  // Whether the form was made from a row of this name (not a standard button it made itself).
+  bool HasRow(std::string_view name) const;
+  // A change the values do not show (state the form keeps itself): the next OK carries out even
+  // right after Apply.
+  void NoteChange() { applied_ = false; }
+  // Whether OK was pressed and is carrying out (false during Apply).
+  bool CarryingOutOk() const { return carryingOutOk_; }
+  // Runs once the form is built (after WireControls), before it loads: the state a handler keeps
+  // up from then on.
+  void RunWhenBuilt(std::function<void()> step) { whenBuilt_.push_back(std::move(step)); }
+  // The standard buttons: the table's by default.
+  virtual StandardButtons Buttons() const { return table_.buttons; }
+
+ private:
+  enum class Event { kClick, kChange, kDblClick };
+
+  void CreateControls() final;
+  void Form_Load() final;
+
+  void CreateStandardButtons();
+  void BuildFromTable();
+  void WireTableRules();
+  void Dispatch(Control* control, Event event);
+  void On(Event event, std::string_view name, std::function<void(int index)> handler);
+  std::vector<Control*> KeptControls() const;
+  void OkClick();
+  void ApplyClick();
+  void SaveState();
+
+  FormLayout table_;
+  std::vector<ControlRow> rows_;  // the table's rows, groups resolved
+  DialogueState state_;
+  std::map<std::pair<const Control*, Event>, std::vector<std::function<void()>>> handlers_;
+  std::vector<CommandButton*> madeButtons_;  // the standard buttons the form made (in layout order)
+  std::vector<std::function<void()>> whenBuilt_;
+  bool applied_ = false;       // Apply carried out since the opening (appliedValues_ its values)
+  bool leavingApply_ = false;  // the focus has not yet left Apply since it carried out
+  bool carryingOutOk_ = false;
+  ControlValues appliedValues_;
+};
+
+}  // namespace tolvar::ui

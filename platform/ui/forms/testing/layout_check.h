@@ -1,0 +1,20 @@
+#pragma once
+// The layout check of forms: no visible control overlaps a visible sibling, no caption is wider
+// than its control, and no control inside a frame reaches up into the frame's caption and
+// border. Tests look at a form as it opens and again with every check box ticked, since
+// ticking shows the controls that belong to it.
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/form.h"
+
+namespace tolvar::ui::test {
+
+// The layout faults of the form as it stands now, one text each ("chkA overlaps txtB").
+std::vector<std::string> LayoutFindings(const Form& form);
+
+// Ticks every check box the user could tick now, each as the user would, until none is left.
+void TickEveryBox(Form& form);
+
+}  // namespace tolvar::ui::test

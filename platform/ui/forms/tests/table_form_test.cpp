@@ -1,0 +1,267 @@
+// The form kit on a small form of its own: the form built from its table (groups, ranges,
+// buddies, standard buttons made or placed by rows), the rules of the table after every event
+// and after Reset, OK and Apply with what triggered them, the kept values, the owner's fills
+// and rules, and the cells and items that join the values.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QSlider>
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/controls_buttons.h"
+#include "platform/ui/controls_lists.h"
+#include "platform/ui/controls_range.h"
+#include "platform/ui/controls_text.h"
+#include "platform/ui/controls_views.h"
+#include "platform/ui/forms/table_form.h"
+#include "platform/ui/forms/testing/form_driver.h"
+#include "platform/ui/forms/testing/layout_check.h"
+#include "platform/ui/grid/flex_grid.h"
+#include "platform/ui/testing/qt_application.h"
+
+namespace tolvar::ui {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using test::FormDriver;
+
+bool BothRanges(const ControlValues& v) { return v.Text("txtLow") != "" && v.Text("txtHigh") != ""; }
+
+// clang-format off
+constexpr ControlRow kControls[] = {
+    {.name = "txtData", .kind = kTextBox, .at = {120, 120, 3000, 315}},
+    {.name = "chkRange", .kind = kCheckBox, .caption = "Range", .at = {120, 540, 1500, 285}},
+    {.name = "fraRange", .kind = kFrame, .caption = "Range", .at = {120, 900, 3600, 900}, .visible = false},
+    InGroup("fraRange"),
+    {.name = "txtLow", .kind = kTextBox, .at = {120, 300, 900, 315}},
+    {.name = "txtHigh", .kind = kTextBox, .at = {1200, 300, 900, 315}},
+    EndGroup(),
+    {.name = "optKind", .kind = kOptionButton, .index = 0, .caption = "Plain", .at = {120, 1900, 1200, 285}, .value = "1"},
+    {.name = "optKind", .kind = kOptionButton, .index = 1, .caption = "Lagged", .at = {1320, 1900, 1200, 285}},
+    {.name = "optKind", .kind = kOptionButton, .index = 2, .caption = "Circular", .at = {2520, 1900, 1200, 285}},
+    {.name = "lblLag", .kind = kLabel, .caption = "Lag", .at = {120, 2300, 600, 255}},
+    {.name = "txtLag", .kind = kTextBox, .at = {720, 2280, 600, 315}, .value = "1"},
+    {.name = "updLag", .kind = kUpDown, .at = {1320, 2280, 255, 315}, .value = "1", .range = {1, 12}, .buddy = "txtLag"},
+    {.name = "chkInverse", .kind = kCheckBox, .caption = "Inverse", .at = {120, 2700, 1500, 285}},
+    {.name = "sldSize", .kind = kSlider, .at = {3900, 120, 420, 2400}, .value = "300", .range = {100, 1500, 15, 150}, .vertical = true},
+    {.name = "lstOrder", .kind = kListBox, .at = {4500, 120, 1500, 1200}, .items = "Low|Mid|High", .cellValues = true},
+    {.name = "lstFill", .kind = kListBox, .at = {4500, 1440, 1500, 1200}, .fill = {.source = 7}},
+    {.name = "fg", .kind = kGrid, .at = {120, 3100, 3600, 900}, .grid = {.rows = 2, .cols = 2, .fixedRows = 1}, .cellValues = true},
+    {.name = "txtMemo", .kind = kTextBox, .at = {3900, 3100, 2100, 900}, .multiLine = true, .readOnly = true},
+};
+constexpr std::string_view kKept[] = {"txtData", "chkRange", "txtLow", "txtHigh", "optKind", "txtLag"};
+constexpr FormRule kRules[] = {
+    OkWhileFilled("txtData"),
+    ShowWhileTicked("chkRange", "fraRange"),
+    ShowWhile(Chosen("optKind", 1), "lblLag|txtLag|updLag"),
+    EnableWhile(Not(Chosen("optKind", 2)), "chkInverse"),
+    EnableWhile(When(BothRanges), "lstOrder"),
+};
+// clang-format on
+constexpr FormTable<> kForm = {.name = "frmSample", .caption = "Sample", .size = {0, 0, 7800, 4600},
+                               .controls = kControls, .kept = kKept, .rules = kRules, .buttons = kWithApply};
+
+class frmSample final : public TableForm {
+ public:
+  explicit frmSample(const FormLayout& layout = kForm) : TableForm(layout) {}
+
+  std::vector<std::string> carried;  // "ok X1", "apply X1"
+  bool refuse = false;
+  std::string owner;
+  std::vector<std::string> fills;
+  int helps = 0;
+  int appliedLeft = 0;
+
+  using TableForm::CurrentValues;
+
+ protected:
+  bool CarryOut(Trigger trigger) override {
+    if (refuse) return false;
+    carried.push_back(std::string(trigger == Trigger::kOk ? "ok " : "apply ") +
+                      CurrentValues().Find("txtData").value_or(""));
+    return true;
+  }
+  void ShowHelp() override { ++helps; }
+  void FillList(Control& list, const ListFill& fill) override {
+    fills.push_back(list.Name() + " " + std::to_string(fill.source));
+    static_cast<ListBox&>(list).AddItem("filled");
+  }
+  std::optional<std::string> StateOwner() const override {
+    if (owner.empty()) return std::nullopt;
+    return owner;
+  }
+  void AfterApplyLeft() override { ++appliedLeft; }
+};
+
+class TableFormTest : public ::testing::Test {
+ protected:
+  frmSample form;
+  FormDriver d{form};
+};
+
+TEST_F(TableFormTest, TheFormIsBuiltFromItsTable) {
+  d.Open();
+  EXPECT_EQ(form.Caption(), "Sample");
+  // The group put the range boxes into the frame; the spinner drives its buddy in its range.
+  EXPECT_EQ(d.Control("txtLow").Widget()->parentWidget(), d.Control("fraRange").Widget());
+  const UpDown* lag = form.Find<UpDown>("updLag");
+  EXPECT_EQ(lag->Min(), 1);
+  EXPECT_EQ(lag->Max(), 12);
+  auto* slider = qobject_cast<QSlider*>(d.Control("sldSize").Widget());
+  ASSERT_NE(slider, nullptr);
+  EXPECT_EQ(slider->orientation(), Qt::Vertical);
+  EXPECT_EQ(slider->singleStep(), 15);
+  EXPECT_EQ(d.Text("sldSize"), "300");
+  EXPECT_TRUE(form.Find<TextBox>("txtMemo")->Locked());
+  EXPECT_EQ(form.Find<FlexGrid>("fg")->Model().Rows(), 2);
+  // The standard buttons the form made, and the owner's fill of the row that asks for one.
+  for (const char* button : {"cmdOkay", "cmdCancel", "cmdApply", "cmdReset", "cmdHelp"})
+    EXPECT_NE(form.FindControl(button), nullptr) << button;
+  EXPECT_THAT(form.fills, ElementsAre("lstFill 7"));
+  EXPECT_THAT(test::LayoutFindings(form), IsEmpty());
+}
+
+TEST_F(TableFormTest, RulesFollowEveryChangeAndTheOpening) {
+  d.Open();
+  EXPECT_FALSE(d.Usable("cmdOkay"));
+  EXPECT_FALSE(d.Usable("cmdApply"));
+  EXPECT_FALSE(d.Usable("txtLow"));
+  EXPECT_FALSE(d.Usable("txtLag"));
+  EXPECT_TRUE(d.Usable("chkInverse"));
+
+  d.SetText("txtData", "X1");
+  EXPECT_TRUE(d.Usable("cmdOkay"));
+  EXPECT_TRUE(d.Usable("cmdApply"));
+  d.Tick("chkRange");
+  EXPECT_TRUE(d.Usable("txtLow"));
+  EXPECT_FALSE(d.Usable("lstOrder"));
+  d.SetText("txtLow", "1");
+  d.SetText("txtHigh", "9");
+  EXPECT_TRUE(d.Usable("lstOrder"));  // a pure test of the values
+  d.SetValue("optKind", 1, 1);
+  EXPECT_TRUE(d.Usable("txtLag"));
+  EXPECT_TRUE(d.Usable("updLag"));
+  d.SetValue("optKind", 1, 2);
+  EXPECT_FALSE(d.Usable("txtLag"));
+  EXPECT_FALSE(d.Usable("chkInverse"));
+
+  // The values OK kept come back at the next opening, and the rules with them.
+  d.PressOk();
+  EXPECT_THAT(form.carried, ElementsAre("ok X1"));
+  d.Open();
+  EXPECT_EQ(d.Text("txtLow"), "1");
+  EXPECT_TRUE(d.Usable("txtLow"));
+  EXPECT_FALSE(d.Usable("chkInverse"));
+  EXPECT_TRUE(d.Usable("cmdOkay"));
+}
+
+TEST_F(TableFormTest, OkAfterApplyCarriesOutAgainOnlyWhenAValueChanged) {
+  d.Open();
+  d.SetText("txtData", "X1");
+  d.PressApply();
+  d.Control("chkRange").SetFocus();  // the focus leaves Apply for another control
+  EXPECT_EQ(form.appliedLeft, 1);
+  d.PressOk();  // nothing changed since Apply
+  EXPECT_FALSE(d.IsOpen());
+  EXPECT_THAT(form.carried, ElementsAre("apply X1"));
+  EXPECT_EQ(form.SavedState().values.Text("txtData"), "X1");
+
+  form.carried.clear();
+  d.Open();
+  d.PressApply();
+  d.SetText("txtData", "X2");
+  d.PressOk();
+  EXPECT_THAT(form.carried, ElementsAre("apply X1", "ok X2"));
+
+  // Apply handing straight over to OK closes without carrying out again.
+  form.carried.clear();
+  d.Open();
+  d.PressApply();
+  d.PressOk();
+  EXPECT_THAT(form.carried, ElementsAre("apply X2"));
+}
+
+TEST_F(TableFormTest, ARefusedOkKeepsTheFormOpenAndSavesNothing) {
+  d.Open();
+  d.SetText("txtData", "X1");
+  form.refuse = true;
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+  EXPECT_TRUE(form.SavedState().values.Empty());
+  d.PressCancel();
+  EXPECT_FALSE(d.IsOpen());
+  EXPECT_TRUE(form.SavedState().values.Empty());
+}
+
+TEST_F(TableFormTest, SavedValuesComeBackOnlyForTheirOwner) {
+  form.owner = "a.wor";
+  d.Open();
+  d.SetText("txtData", "X3");
+  d.PressOk();
+  EXPECT_EQ(form.SavedState().worksheet, "a.wor");
+  form.owner = "b.wor";
+  d.Open();
+  EXPECT_EQ(d.Text("txtData"), "");
+  d.PressCancel();
+  form.owner = "a.wor";
+  d.Open();
+  EXPECT_EQ(d.Text("txtData"), "X3");
+  d.Click("cmdHelp");
+  EXPECT_EQ(form.helps, 1);
+}
+
+TEST_F(TableFormTest, CellsAndItemsJoinTheValuesInTheirOrder) {
+  d.Open();
+  auto& order = *form.Find<ListBox>("lstOrder");
+  order.RemoveItem(0);
+  order.AddItem("Low", 2);
+  order.SetItemData(2, 5);
+  form.Find<FlexGrid>("fg")->Model().SetTextMatrix(1, 1, "X7");
+  const ControlValues values = form.CurrentValues();
+  EXPECT_EQ(values.Items("lstOrder"), (std::vector<ListItem>{{"Mid", 0}, {"High", 0}, {"Low", 5}}));
+  EXPECT_EQ(values.Rows("fg"), 2);
+  EXPECT_EQ(values.Cell("fg", 1, 1), "X7");
+}
+
+// A table that places its own standard buttons by rows, names them as it likes and has no Help.
+// clang-format off
+constexpr ControlRow kPlacedButtons[] = {
+    {.name = "txtWhere", .kind = kTextBox, .at = {120, 120, 3000, 315}},
+    {.name = "cmdOK", .kind = kCommandButton, .caption = "OK", .at = {120, 600, 1200, 375}},
+    {.name = "cmdCancel", .kind = kCommandButton, .caption = "Cancel", .at = {1440, 600, 1200, 375}},
+};
+// clang-format on
+constexpr FormTable<> kPlacedForm = {.name = "frmPlaced", .caption = "Placed", .size = {0, 0, 3600, 1500},
+                                     .controls = kPlacedButtons,
+                                     .buttons = {.ok = "cmdOK", .cancel = "cmdCancel", .help = {}, .reset = {}}};
+
+TEST(TableFormButtons, RowsPlaceTheStandardButtonsAndNamesLeftEmptyAreNotMade) {
+  frmSample form(kPlacedForm);
+  FormDriver d(form);
+  d.Open();
+  EXPECT_EQ(form.cmdOkay, form.FindControl("cmdOK"));
+  EXPECT_EQ(form.cmdOkay->Left(), 120);
+  EXPECT_TRUE(form.cmdOkay->Default());
+  EXPECT_EQ(form.cmdHelp, nullptr);
+  EXPECT_EQ(form.FindControl("cmdReset"), nullptr);
+  d.SetText("txtWhere", "a = 1");
+  d.Click("cmdOK");
+  EXPECT_FALSE(d.IsOpen());
+  EXPECT_THAT(form.carried, ElementsAre("ok "));
+}
+
+TEST(TableFormButtons, ARuleOfAnOwnerThatKnowsNoneIsRefusedAtTheFirstLoad) {
+  static constexpr ControlRow kRows[] = {{.name = "txtA", .kind = kTextBox}};
+  static constexpr FormRule kHost[] = {HostRule(1, "txtA")};
+  constexpr FormTable<> kHostForm = {.name = "frmHost", .caption = "H", .controls = kRows, .rules = kHost};
+  frmSample form(kHostForm);
+  EXPECT_THROW(form.Load(), std::logic_error);
+  EXPECT_FALSE(form.IsLoaded());
+}
+
+}  // namespace
+}  // namespace tolvar::ui
