@@ -42,7 +42,9 @@ void ExpectGolden(const DialogueForm& form, std::span<const GoldenRow> rows, con
       const CommandOutcome outcome = BuildFrom(form, row.changes, worksheet, facts);
       const std::string expected = row.refusal.empty() ? row.command : row.refusal;
       EXPECT_EQ(outcome.refusal, row.refusal) << expected;
-      if (row.refusal.empty()) EXPECT_EQ(outcome.text, row.command);
+      if (row.refusal.empty()) {
+        EXPECT_EQ(outcome.text, row.command);
+      }
     }
   });
 }
