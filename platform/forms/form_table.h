@@ -138,11 +138,11 @@ inline constexpr StandardButtons kWithApply = {.apply = "cmdApply"};
 
 // The form's table without its builder.
 struct FormLayout {
-  std::string_view name;
-  std::string_view caption;
+  std::string_view name = {};
+  std::string_view caption = {};
   std::int32_t helpContextId = 0;  // 0: the help file's contents
   Bounds size = {};                // the form's outer size (left and top are 0)
-  std::span<const ControlRow> controls;
+  std::span<const ControlRow> controls = {};
   // The controls whose values OK saves and Reset restores, in the order of restoring (a restored
   // value raises the control's handler, so order matters); an array's name stands for all its
   // members in the order of their indexes.
@@ -155,11 +155,11 @@ struct FormLayout {
 // worksheet to a command, frontend/dialogues/support/frame/dialogue.h).
 template <class Build = std::nullptr_t>
 struct FormTable {
-  std::string_view name;
-  std::string_view caption;
+  std::string_view name = {};
+  std::string_view caption = {};
   std::int32_t helpContextId = 0;
   Bounds size = {};
-  std::span<const ControlRow> controls;
+  std::span<const ControlRow> controls = {};
   std::span<const std::string_view> kept = {};
   std::span<const FormRule> rules = {};
   StandardButtons buttons = {};
