@@ -169,10 +169,31 @@ TEST(InsertNameDialogue, AFieldChoiceGivesTheQualifiedName) {
     EXPECT_EQ(dialogue.Caption(), "ODBC Insert Field Name");
     auto& fields = ControlOf<ui::ListBox>(dialogue, "lstFields");
     uit::ChooseLikeUser(fields, 1);
+    SaveScreenshot(dialogue, "dlgInsertName_fields");
     uit::ClickLikeUser(ControlOf<ui::CommandButton>(dialogue, "cmdOK"));
   });
   EXPECT_TRUE(dialogue.Confirmed());
   EXPECT_EQ(QualifiedName(context, true), "public.sales.\"my col\" ");
+}
+
+TEST(InsertNameDialogue, ATableChoiceGivesTheTableNameAndCancelConfirmsNothing) {
+  QueryContext context = SampleContext();
+  context.currentTable = 0;
+  context.currentColumn = -1;
+  ui::test::ScriptedPrompts prompts;
+  dlgInsertName dialogue(context, prompts, false);
+  uit::RunModal(dialogue, [&] {
+    EXPECT_EQ(dialogue.Caption(), "ODBC Insert Table Name");
+    EXPECT_FALSE(ControlOf<ui::ListBox>(dialogue, "lstFields").Showing());
+    uit::ChooseLikeUser(ControlOf<ui::ListBox>(dialogue, "lstTables"), 1);
+    SaveScreenshot(dialogue, "dlgInsertName_tables");
+    uit::ClickLikeUser(ControlOf<ui::CommandButton>(dialogue, "cmdOK"));
+  });
+  EXPECT_TRUE(dialogue.Confirmed());
+  EXPECT_EQ(QualifiedName(context, false), "totals ");
+  dlgInsertName cancelled(context, prompts, false);
+  uit::RunModal(cancelled, [&] { uit::ClickLikeUser(ControlOf<ui::CommandButton>(cancelled, "cmdCancel")); });
+  EXPECT_FALSE(cancelled.Confirmed());
 }
 
 TEST(DataSourceDialogue, BuildsTheConnectionStringFromTheChosenSource) {
@@ -190,6 +211,7 @@ TEST(DataSourceDialogue, BuildsTheConnectionStringFromTheChosenSource) {
   EXPECT_EQ(*dialogue.Result(), "DSN={stock; x};UID=ann;PWD={p;w};");
   dlgDataSource password({}, std::string("sales"));
   uit::RunModal(password, [&] {
+    SaveScreenshot(password, "dlgDataSource_password");
     uit::ClickLikeUser(ControlOf<ui::CommandButton>(password, "cmdCancel"));
   });
   EXPECT_FALSE(password.Result());
