@@ -155,7 +155,7 @@ void CheckFormTable(const FormLayout& form) {
     };
     ForEachName(rule.controls, check);
     if (rule.when.kind != Condition::Kind::kTest) ForEachName(rule.when.controls, check);
-    if (rule.effect == RuleEffect::kExclude) check(rule.target);
+    if (!rule.target.empty()) check(rule.target);
   }
 }
 

@@ -254,6 +254,53 @@ TEST(TableFormButtons, RowsPlaceTheStandardButtonsAndNamesLeftEmptyAreNotMade) {
   EXPECT_THAT(form.carried, ElementsAre("ok "));
 }
 
+// A double click inserts the list's item at the caret; the form may change or refuse the text.
+class frmInsert final : public TableForm {
+ public:
+  using TableForm::TableForm;
+
+ protected:
+  std::optional<std::string> TextToInsert(const ListBox& list, int item) override {
+    if (list.Name() == "lstOperators") return item == 0 ? std::optional<std::string>(" = ") : std::nullopt;
+    return TableForm::TextToInsert(list, item);
+  }
+};
+
+TEST(TableFormRules, ADoubleClickInsertsTheItemAtTheCaretWithoutReplacing) {
+  // clang-format off
+  static constexpr ControlRow kRows[] = {
+      {.name = "txtWhere", .kind = kTextBox, .at = {120, 120, 3000, 315}},
+      {.name = "lstColumns", .kind = kListBox, .at = {120, 600, 1400, 900}, .items = "a|b"},
+      {.name = "lstOperators", .kind = kListBox, .at = {1640, 600, 1400, 900}, .items = "Equals =|Refused"},
+  };
+  static constexpr FormRule kRules[] = {InsertOnDblClick("lstColumns|lstOperators", "txtWhere")};
+  // clang-format on
+  constexpr FormTable<> kInsertForm = {.name = "frmInsert", .caption = "Insert", .size = {0, 0, 4800, 2400},
+                                       .controls = kRows, .rules = kRules};
+  frmInsert form(kInsertForm);
+  FormDriver d(form);
+  d.Open();
+  auto& box = *form.Find<TextBox>("txtWhere");
+  d.DoubleClick("lstColumns");  // nothing chosen: nothing inserted
+  EXPECT_EQ(d.Text("txtWhere"), "");
+  d.Choose("lstColumns", "a");
+  d.DoubleClick("lstColumns");
+  d.Choose("lstOperators", "Equals =");
+  d.DoubleClick("lstOperators");  // the form's own text in place of the item
+  EXPECT_EQ(d.Text("txtWhere"), "a = ");
+  box.SetSelStart(0);  // the caret at the very start appends
+  d.Choose("lstColumns", "b");
+  d.DoubleClick("lstColumns");
+  EXPECT_EQ(d.Text("txtWhere"), "a = b");
+  box.SetSelStart(1);
+  box.SetSelLength(2);  // a selection is not replaced
+  d.DoubleClick("lstColumns");
+  EXPECT_EQ(d.Text("txtWhere"), "ab = b");
+  d.Choose("lstOperators", "Refused");
+  d.DoubleClick("lstOperators");
+  EXPECT_EQ(d.Text("txtWhere"), "ab = b");
+}
+
 TEST(TableFormButtons, ARuleOfAnOwnerThatKnowsNoneIsRefusedAtTheFirstLoad) {
   static constexpr ControlRow kRows[] = {{.name = "txtA", .kind = kTextBox}};
   static constexpr FormRule kHost[] = {HostRule(1, "txtA")};
