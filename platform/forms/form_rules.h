@@ -12,6 +12,7 @@
 //       OkWhile(When(SummaryTablesOkEnabled)),     // a pure test of the values
 //       ExcludeEachOther("chkSerial", "chkColumn"),
 //       InsertOnDblClick("lstColumns|lstOperators", "txtWhere"),
+//       OkOnDblClick("lstSources"),
 //   };
 //
 // A name stands for the control or, for a control array, for all its members; "a|b" lists
@@ -63,13 +64,13 @@ constexpr Condition Not(Condition condition) {
 // for a box). Throws std::logic_error for a condition that names no control.
 bool Holds(const Condition& condition, const ControlValues& values);
 
-enum class RuleEffect : std::uint8_t { kShow, kEnable, kEnableOk, kExclude, kHost, kInsert };
+enum class RuleEffect : std::uint8_t { kShow, kEnable, kEnableOk, kExclude, kHost, kInsert, kOkOnDblClick };
 
 struct FormRule {
   RuleEffect effect;
   Condition when = {};
   std::string_view controls = {};  // kShow, kEnable: what it shows or enables; kExclude: "box|other";
-                                   // kInsert: the lists
+                                   // kInsert, kOkOnDblClick: the lists
   // kHost: the owner's rule number and the names it works on; kInsert: the text box (target).
   int hostRule = 0;
   std::string_view target = {};
@@ -106,6 +107,8 @@ constexpr FormRule ExcludeEachOther(std::string_view box, std::string_view other
 constexpr FormRule InsertOnDblClick(std::string_view lists, std::string_view textBox) {
   return {.effect = RuleEffect::kInsert, .controls = lists, .target = textBox};
 }
+// A double click on one of the lists presses OK (while OK can be pressed).
+constexpr FormRule OkOnDblClick(std::string_view lists) { return {.effect = RuleEffect::kOkOnDblClick, .controls = lists}; }
 // A rule the form's owner carries out (its meaning is the owner's).
 constexpr FormRule HostRule(int rule, std::string_view target, std::string_view source = {},
                             std::string_view button = {}) {

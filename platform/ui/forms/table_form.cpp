@@ -230,6 +230,12 @@ void TableForm::WireTableRules() {
           if (const std::optional<std::string> text = TextToInsert(list, item)) InsertAtCaret(*box, *text);
         });
       });
+    } else if (rule.effect == RuleEffect::kOkOnDblClick) {
+      ForEachName(rule.controls, [&](std::string_view name) {
+        OnDblClick(name, [this] {
+          if (cmdOkay && cmdOkay->Enabled()) OkClick();
+        });
+      });
     } else if (rule.effect == RuleEffect::kExclude) {
       auto* first = &Named<CheckBox>(rule.controls);
       auto* second = &Named<CheckBox>(rule.target);

@@ -301,6 +301,22 @@ TEST(TableFormRules, ADoubleClickInsertsTheItemAtTheCaretWithoutReplacing) {
   EXPECT_EQ(d.Text("txtWhere"), "ab = b");
 }
 
+TEST(TableFormRules, ADoubleClickOnAListPressesOkWhileOkCanBePressed) {
+  static constexpr ControlRow kRows[] = {{.name = "lstSources", .kind = kListBox, .at = {120, 120, 3000, 900}, .items = "a|b"}};
+  static constexpr FormRule kRules[] = {OkWhileFilled("lstSources"), OkOnDblClick("lstSources")};
+  constexpr FormTable<> kChooseForm = {.name = "frmChoose", .caption = "Choose", .size = {0, 0, 4800, 1800},
+                                       .controls = kRows, .rules = kRules};
+  frmSample form(kChooseForm);
+  FormDriver d(form);
+  d.Open();
+  d.DoubleClick("lstSources");  // nothing chosen: OK cannot be pressed
+  EXPECT_TRUE(d.IsOpen());
+  d.Choose("lstSources", "b");
+  d.DoubleClick("lstSources");
+  EXPECT_FALSE(d.IsOpen());
+  EXPECT_THAT(form.carried, ElementsAre("ok "));
+}
+
 TEST(TableFormButtons, ARuleOfAnOwnerThatKnowsNoneIsRefusedAtTheFirstLoad) {
   static constexpr ControlRow kRows[] = {{.name = "txtA", .kind = kTextBox}};
   static constexpr FormRule kHost[] = {HostRule(1, "txtA")};
