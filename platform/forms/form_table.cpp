@@ -156,6 +156,7 @@ void CheckFormTable(const FormLayout& form) {
     ForEachName(rule.controls, check);
     if (rule.when.kind != Condition::Kind::kTest) ForEachName(rule.when.controls, check);
     if (!rule.target.empty()) check(rule.target);
+    if (!rule.button.empty()) check(rule.button);
   }
 }
 

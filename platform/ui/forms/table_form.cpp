@@ -236,6 +236,12 @@ void TableForm::WireTableRules() {
           if (cmdOkay && cmdOkay->Enabled()) OkClick();
         });
       });
+    } else if (rule.effect == RuleEffect::kClear) {
+      std::vector<TextBox*> boxes;
+      ForEachName(rule.controls, [&](std::string_view name) { boxes.push_back(&Named<TextBox>(name)); });
+      OnClick(rule.button, [boxes] {
+        for (TextBox* box : boxes) box->SetText("");
+      });
     } else if (rule.effect == RuleEffect::kExclude) {
       auto* first = &Named<CheckBox>(rule.controls);
       auto* second = &Named<CheckBox>(rule.target);

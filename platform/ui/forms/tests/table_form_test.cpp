@@ -301,6 +301,27 @@ TEST(TableFormRules, ADoubleClickInsertsTheItemAtTheCaretWithoutReplacing) {
   EXPECT_EQ(d.Text("txtWhere"), "ab = b");
 }
 
+TEST(TableFormRules, AClearButtonEmptiesItsBoxesAndTheRulesFollow) {
+  // clang-format off
+  static constexpr ControlRow kRows[] = {
+      {.name = "txtWhere", .kind = kTextBox, .at = {120, 120, 3000, 315}, .value = "a = 1"},
+      {.name = "txtOther", .kind = kTextBox, .at = {120, 600, 3000, 315}, .value = "kept"},
+      {.name = "cmdClear", .kind = kCommandButton, .caption = "Clear", .at = {120, 1080, 1200, 375}},
+  };
+  static constexpr FormRule kRules[] = {OkWhileFilled("txtWhere"), ClearOnClick("cmdClear", "txtWhere")};
+  // clang-format on
+  constexpr FormTable<> kClearForm = {.name = "frmClear", .caption = "Clear", .size = {0, 0, 4800, 1800},
+                                      .controls = kRows, .rules = kRules};
+  frmSample form(kClearForm);
+  FormDriver d(form);
+  d.Open();
+  EXPECT_TRUE(d.Usable("cmdOkay"));
+  d.Click("cmdClear");
+  EXPECT_EQ(d.Text("txtWhere"), "");
+  EXPECT_EQ(d.Text("txtOther"), "kept");
+  EXPECT_FALSE(d.Usable("cmdOkay"));
+}
+
 TEST(TableFormRules, ADoubleClickOnAListPressesOkWhileOkCanBePressed) {
   static constexpr ControlRow kRows[] = {{.name = "lstSources", .kind = kListBox, .at = {120, 120, 3000, 900}, .items = "a|b"}};
   static constexpr FormRule kRules[] = {OkWhileFilled("lstSources"), OkOnDblClick("lstSources")};
