@@ -1,5 +1,6 @@
 #include "platform/ui/forms/table_form.h"
 
+#include <QLineEdit>
 #include <QSlider>
 
 #include <utility>
@@ -33,6 +34,8 @@ void ApplyRow(Control& control, const ControlRow& row) {
       auto& box = static_cast<TextBox&>(control);
       if (row.multiLine) box.SetMultiLine(true);
       if (row.readOnly) box.SetLocked(true);
+      if (row.password)
+        if (auto* line = qobject_cast<QLineEdit*>(box.Widget())) line->setEchoMode(QLineEdit::Password);
       break;
     }
     case ControlKind::ListBox: {

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QSlider>
 
 #include <string>
@@ -52,6 +53,7 @@ constexpr ControlRow kControls[] = {
     {.name = "lstFill", .kind = kListBox, .at = {4500, 1440, 1500, 1200}, .fill = {.source = 7}},
     {.name = "fg", .kind = kGrid, .at = {120, 3100, 3600, 900}, .grid = {.rows = 2, .cols = 2, .fixedRows = 1}, .cellValues = true},
     {.name = "txtMemo", .kind = kTextBox, .at = {3900, 3100, 2100, 900}, .multiLine = true, .readOnly = true},
+    {.name = "txtPassword", .kind = kTextBox, .at = {120, 4100, 3600, 315}, .password = true},
 };
 constexpr std::string_view kKept[] = {"txtData", "chkRange", "txtLow", "txtHigh", "optKind", "txtLag"};
 constexpr FormRule kRules[] = {
@@ -62,7 +64,7 @@ constexpr FormRule kRules[] = {
     EnableWhile(When(BothRanges), "lstOrder"),
 };
 // clang-format on
-constexpr FormTable<> kForm = {.name = "frmSample", .caption = "Sample", .size = {0, 0, 7800, 4600},
+constexpr FormTable<> kForm = {.name = "frmSample", .caption = "Sample", .size = {0, 0, 7800, 4900},
                                .controls = kControls, .kept = kKept, .rules = kRules, .buttons = kWithApply};
 
 class frmSample final : public TableForm {
@@ -117,6 +119,9 @@ TEST_F(TableFormTest, TheFormIsBuiltFromItsTable) {
   EXPECT_EQ(slider->singleStep(), 15);
   EXPECT_EQ(d.Text("sldSize"), "300");
   EXPECT_TRUE(form.Find<TextBox>("txtMemo")->Locked());
+  auto* password = qobject_cast<QLineEdit*>(d.Control("txtPassword").Widget());
+  ASSERT_NE(password, nullptr);
+  EXPECT_EQ(password->echoMode(), QLineEdit::Password);
   EXPECT_EQ(form.Find<FlexGrid>("fg")->Model().Rows(), 2);
   // The standard buttons the form made, and the owner's fill of the row that asks for one.
   for (const char* button : {"cmdOkay", "cmdCancel", "cmdApply", "cmdReset", "cmdHelp"})
