@@ -1,15 +1,14 @@
 #pragma once
-// The modal windows of a retrieval, each working on the retrieval's query context: the
-// select-data window, the where-clause window, the edit-SQL window with its insert-name
-// dialogue, and the data-source dialogue (with its password form) that stands in for the
-// driver manager's. Every question goes through the prompt service.
+// The modal windows of a retrieval, each a form of the kit (platform/ui/forms) working on the
+// retrieval's query context: the select-data window, the where-clause window, the edit-SQL window
+// with its insert-name dialogue, and the data-source dialogue (with its password form) that
+// stands in for the driver manager's. Each is its table and rules, what OK does, and the handlers
+// no rule can say; what they make of the user's input is odbcpull/core/query_choices.h. Every
+// question goes through the prompt service.
 
 #include "odbcpull/core/odbc_session.h"
 #include "odbcpull/core/query_context.h"
-#include "platform/ui/controls_buttons.h"
-#include "platform/ui/controls_lists.h"
-#include "platform/ui/controls_text.h"
-#include "platform/ui/form.h"
+#include "platform/ui/forms/table_form.h"
 #include "platform/ui/prompts.h"
 
 #include <optional>
@@ -18,93 +17,82 @@
 
 namespace tolvar::odbcpull {
 
-// The lines of a multi-line text box (CR LF or LF).
-std::vector<std::string> TextLines(std::string_view text);
-
-// Inserts `text` at the caret of the box: nothing is replaced, and a caret at the very start
-// of a box that holds text appends at the end.
-void InsertTextAtCaret(ui::TextBox& box, std::string_view text);
-
-class frmWhereClause final : public ui::Form {
+// The row condition of the current table: typed, or built by double-clicking columns, functions
+// and operators into it.
+class frmWhereClause final : public ui::TableForm {
  public:
   frmWhereClause(QueryContext& context, ui::Prompts& prompts);
 
  protected:
-  void CreateControls() override;
-  void Form_Load() override;
+  bool CarryOut(Trigger trigger) override;
+  std::optional<std::string> TextToInsert(const ui::ListBox& list, int item) override;
+  void FillLists() override;
+  void AfterLoad() override;
 
  private:
-  void cmdOK_Click();
   QueryContext& context_;
   ui::Prompts& prompts_;
-  ui::TextBox* txtWhere = nullptr;
-  ui::ListBox* lstColumns = nullptr;
-  ui::ListBox* lstFunctions = nullptr;
-  ui::ListBox* lstOperators = nullptr;
 };
 
-class frmSelectData final : public ui::Form {
+// The table, its columns to fetch, the where clause, and whether to edit and to save.
+class frmSelectData final : public ui::TableForm {
  public:
   frmSelectData(QueryContext& context, ui::Prompts& prompts);
 
  protected:
-  void CreateControls() override;
-  void Form_Load() override;
+  bool CarryOut(Trigger trigger) override;
+  void WireControls() override;
+  void FillLists() override;
+  void AfterLoad() override;
   void Form_Unload(bool& cancel) override;
 
  private:
   void ShowTable(int index);
-  void AppendName(const std::string& name);
-  void cmdOK_Click();
+  void AddNames(const std::vector<std::string>& names);
   QueryContext& context_;
   ui::Prompts& prompts_;
   bool cancelled_ = true;
-  ui::ComboBox* cboTable = nullptr;
-  ui::ListBox* lstColumns = nullptr;
-  ui::TextBox* txtSelected = nullptr;
-  ui::CheckBox* chkEditSql = nullptr;
-  ui::CheckBox* chkSave = nullptr;
 };
 
-class dlgInsertName final : public ui::Form {
+// A table, or in field mode a table and one of its fields, whose name the edit-SQL window inserts.
+class dlgInsertName final : public ui::TableForm {
  public:
   dlgInsertName(QueryContext& context, ui::Prompts& prompts, bool fieldMode);
   bool Confirmed() const { return confirmed_; }
 
  protected:
-  void CreateControls() override;
-  void Form_Load() override;
+  bool CarryOut(Trigger trigger) override;
+  void WireControls() override;
+  void FillLists() override;
+  void AfterLoad() override;
 
  private:
   void ListFields();
-  void Confirm();
   QueryContext& context_;
   ui::Prompts& prompts_;
   bool fieldMode_;
   bool confirmed_ = false;
-  ui::ListBox* lstTables = nullptr;
-  ui::ListBox* lstFields = nullptr;
 };
 
-class frmEditSql final : public ui::Form {
+// The statement before it runs, with the names of tables and fields to insert.
+class frmEditSql final : public ui::TableForm {
  public:
   frmEditSql(QueryContext& context, ui::Prompts& prompts);
 
  protected:
-  void CreateControls() override;
-  void Form_Load() override;
+  bool CarryOut(Trigger trigger) override;
+  void WireControls() override;
+  void AfterLoad() override;
+  void Form_Unload(bool& cancel) override;
 
  private:
   void InsertName(bool fieldMode);
-  void cmdOK_Click();
   QueryContext& context_;
   ui::Prompts& prompts_;
-  ui::TextBox* txtSql = nullptr;
-  ui::CheckBox* chkSave = nullptr;
 };
 
 // The data source and login (or only the password, for a source that refused the login).
-class dlgDataSource final : public ui::Form {
+class dlgDataSource final : public ui::TableForm {
  public:
   // With `passwordFor` set, only the password is asked, for that data source.
   dlgDataSource(std::vector<DataSourceEntry> sources, std::optional<std::string> passwordFor = std::nullopt);
@@ -112,18 +100,14 @@ class dlgDataSource final : public ui::Form {
   const std::optional<std::string>& Result() const { return result_; }
 
  protected:
-  void CreateControls() override;
-  void Form_Load() override;
+  bool CarryOut(Trigger trigger) override;
+  void FillLists() override;
+  void AfterLoad() override;
 
  private:
-  void cmdOK_Click();
   std::vector<DataSourceEntry> sources_;
   std::optional<std::string> passwordFor_;
   std::optional<std::string> result_;
-  ui::ListBox* lstSources = nullptr;
-  ui::TextBox* txtUser = nullptr;
-  ui::TextBox* txtPassword = nullptr;
-  ui::CommandButton* cmdOK = nullptr;
 };
 
 }  // namespace tolvar::odbcpull

@@ -11,6 +11,9 @@
 //       EnableWhile(Not(Filled("cboResult")), "chkResult"),
 //       OkWhile(When(SummaryTablesOkEnabled)),     // a pure test of the values
 //       ExcludeEachOther("chkSerial", "chkColumn"),
+//       InsertOnDblClick("lstColumns|lstOperators", "txtWhere"),
+//       OkOnDblClick("lstSources"),
+//       ClearOnClick("cmdClear", "txtWhere"),
 //   };
 //
 // A name stands for the control or, for a control array, for all its members; "a|b" lists
@@ -62,13 +65,14 @@ constexpr Condition Not(Condition condition) {
 // for a box). Throws std::logic_error for a condition that names no control.
 bool Holds(const Condition& condition, const ControlValues& values);
 
-enum class RuleEffect : std::uint8_t { kShow, kEnable, kEnableOk, kExclude, kHost };
+enum class RuleEffect : std::uint8_t { kShow, kEnable, kEnableOk, kExclude, kHost, kInsert, kOkOnDblClick, kClear };
 
 struct FormRule {
   RuleEffect effect;
   Condition when = {};
-  std::string_view controls = {};  // kShow, kEnable: what it shows or enables; kExclude: "box|other"
-  // kHost: the owner's rule number and the names it works on.
+  std::string_view controls = {};  // kShow, kEnable: what it shows or enables; kExclude: "box|other";
+                                   // kInsert, kOkOnDblClick: the lists; kClear: the text boxes
+  // kHost: the owner's rule number and the names it works on; kInsert: the text box (target).
   int hostRule = 0;
   std::string_view target = {};
   std::string_view source = {};
@@ -97,6 +101,18 @@ constexpr FormRule OkWhileFilled(std::string_view boxes) { return OkWhile(Filled
 // Ticking one of the two check boxes unticks the other.
 constexpr FormRule ExcludeEachOther(std::string_view box, std::string_view other) {
   return {.effect = RuleEffect::kExclude, .when = Ticked(box), .controls = box, .target = other};
+}
+// A double click on one of the lists inserts its chosen item at the caret of the text box
+// (InsertAtCaret, platform/ui/forms/table_form.h); the form may put another text in its place or
+// refuse the item (TableForm::TextToInsert).
+constexpr FormRule InsertOnDblClick(std::string_view lists, std::string_view textBox) {
+  return {.effect = RuleEffect::kInsert, .controls = lists, .target = textBox};
+}
+// A double click on one of the lists presses OK (while OK can be pressed).
+constexpr FormRule OkOnDblClick(std::string_view lists) { return {.effect = RuleEffect::kOkOnDblClick, .controls = lists}; }
+// The button empties the text boxes.
+constexpr FormRule ClearOnClick(std::string_view button, std::string_view textBoxes) {
+  return {.effect = RuleEffect::kClear, .controls = textBoxes, .button = button};
 }
 // A rule the form's owner carries out (its meaning is the owner's).
 constexpr FormRule HostRule(int rule, std::string_view target, std::string_view source = {},

@@ -155,7 +155,8 @@ void CheckFormTable(const FormLayout& form) {
     };
     ForEachName(rule.controls, check);
     if (rule.when.kind != Condition::Kind::kTest) ForEachName(rule.when.controls, check);
-    if (rule.effect == RuleEffect::kExclude) check(rule.target);
+    if (!rule.target.empty()) check(rule.target);
+    if (!rule.button.empty()) check(rule.button);
   }
 }
 

@@ -111,6 +111,7 @@ struct ControlRow {
   ListFill fill = {};             // lists and combo boxes
   bool multiLine = false;         // text boxes
   bool readOnly = false;          // text boxes: shown, selectable, not typed into
+  bool password = false;          // text boxes: what is typed shows as dots
   bool vertical = false;          // sliders
   GridShape grid = {};            // grids
   bool cellValues = false;        // grids and lists: their cells or items join the values (control_values.h)

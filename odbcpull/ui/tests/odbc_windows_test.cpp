@@ -4,11 +4,17 @@
 #include "odbcpull/core/testing/odbc_test_databases.h"
 #include "odbcpull/ui/odbc_windows.h"
 #include "odbcpull/ui/task_window.h"
+#include "platform/ui/controls_buttons.h"
+#include "platform/ui/controls_lists.h"
+#include "platform/ui/controls_text.h"
+#include "platform/ui/forms/testing/form_driver.h"
+#include "platform/ui/forms/testing/layout_check.h"
 #include "platform/ui/testing/qt_application.h"
 #include "platform/ui/testing/scripted_prompts.h"
 #include "platform/ui/testing/user_actions.h"
 
 #include <QWidget>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -136,6 +142,30 @@ TEST(WhereClauseWindow, KeepsBlanksInsideQuotesAndQuotesInsertedNames) {
   EXPECT_EQ(*context.tables[0].where, "region = 'North   East' and\"my col\" <= 3");
 }
 
+TEST(WhereClauseWindow, ANameTheDataSourceCannotQuoteIsRefusedAndClearEmptiesTheField) {
+  QueryContext context = SampleContext();
+  context.naming.quote = " ";  // no quoting: "my col" cannot be written
+  context.tables[0].where = "amount > 1";
+  ui::test::ScriptedPrompts prompts;
+  prompts.Answer(ui::Reply::Ok, "Error: The name my col cannot be written in a statement of this data source.");
+  frmWhereClause window(context, prompts);
+  ui::test::FormDriver d(window);
+  d.Open();
+  EXPECT_EQ(d.Text("txtWhere"), "amount > 1");
+  d.Choose("lstColumns", "my col");
+  d.DoubleClick("lstColumns");
+  EXPECT_EQ(d.Text("txtWhere"), "amount > 1");
+  d.Choose("lstFunctions", "Absolute value(x)");
+  d.DoubleClick("lstFunctions");
+  EXPECT_EQ(d.Text("txtWhere"), "amount > 1 ABS() ");
+  d.Click("cmdClear");
+  EXPECT_EQ(d.Text("txtWhere"), "");
+  d.Click("cmdOK");
+  EXPECT_FALSE(d.IsOpen());
+  EXPECT_FALSE(context.tables[0].where);  // an empty field removes the condition
+  EXPECT_EQ(prompts.Unanswered(), 0u);
+}
+
 TEST(EditSqlWindow, GivesTheStatementBackExactlyAndAsksWhenItIsEmpty) {
   QueryContext context = SampleContext();
   context.sql = "SELECT a,b ,  c FROM t WHERE x = 'a  b'";
@@ -169,10 +199,31 @@ TEST(InsertNameDialogue, AFieldChoiceGivesTheQualifiedName) {
     EXPECT_EQ(dialogue.Caption(), "ODBC Insert Field Name");
     auto& fields = ControlOf<ui::ListBox>(dialogue, "lstFields");
     uit::ChooseLikeUser(fields, 1);
+    SaveScreenshot(dialogue, "dlgInsertName_fields");
     uit::ClickLikeUser(ControlOf<ui::CommandButton>(dialogue, "cmdOK"));
   });
   EXPECT_TRUE(dialogue.Confirmed());
   EXPECT_EQ(QualifiedName(context, true), "public.sales.\"my col\" ");
+}
+
+TEST(InsertNameDialogue, ATableChoiceGivesTheTableNameAndCancelConfirmsNothing) {
+  QueryContext context = SampleContext();
+  context.currentTable = 0;
+  context.currentColumn = -1;
+  ui::test::ScriptedPrompts prompts;
+  dlgInsertName dialogue(context, prompts, false);
+  uit::RunModal(dialogue, [&] {
+    EXPECT_EQ(dialogue.Caption(), "ODBC Insert Table Name");
+    EXPECT_FALSE(ControlOf<ui::ListBox>(dialogue, "lstFields").Showing());
+    uit::ChooseLikeUser(ControlOf<ui::ListBox>(dialogue, "lstTables"), 1);
+    SaveScreenshot(dialogue, "dlgInsertName_tables");
+    uit::ClickLikeUser(ControlOf<ui::CommandButton>(dialogue, "cmdOK"));
+  });
+  EXPECT_TRUE(dialogue.Confirmed());
+  EXPECT_EQ(QualifiedName(context, false), "totals ");
+  dlgInsertName cancelled(context, prompts, false);
+  uit::RunModal(cancelled, [&] { uit::ClickLikeUser(ControlOf<ui::CommandButton>(cancelled, "cmdCancel")); });
+  EXPECT_FALSE(cancelled.Confirmed());
 }
 
 TEST(DataSourceDialogue, BuildsTheConnectionStringFromTheChosenSource) {
@@ -190,9 +241,32 @@ TEST(DataSourceDialogue, BuildsTheConnectionStringFromTheChosenSource) {
   EXPECT_EQ(*dialogue.Result(), "DSN={stock; x};UID=ann;PWD={p;w};");
   dlgDataSource password({}, std::string("sales"));
   uit::RunModal(password, [&] {
+    SaveScreenshot(password, "dlgDataSource_password");
     uit::ClickLikeUser(ControlOf<ui::CommandButton>(password, "cmdCancel"));
   });
   EXPECT_FALSE(password.Result());
+}
+
+// Every form of a retrieval, each way it opens, as it opens and with every box ticked.
+TEST(OdbcWindowsLayout, NoControlOverlapsAnotherOrClipsItsCaption) {
+  QueryContext context = SampleContext();
+  ui::test::ScriptedPrompts prompts;
+  frmSelectData select(context, prompts);
+  frmWhereClause where(context, prompts);
+  frmEditSql edit(context, prompts);
+  dlgInsertName tables(context, prompts, false);
+  dlgInsertName fields(context, prompts, true);
+  dlgDataSource sources({{"sales", "SQLite3"}, {"stock", ""}});
+  dlgDataSource password({}, std::string("sales"));
+  for (ui::TableForm* form :
+       std::initializer_list<ui::TableForm*>{&select, &where, &edit, &tables, &fields, &sources, &password}) {
+    context = SampleContext();
+    ui::test::FormDriver(*form).Open();
+    EXPECT_THAT(ui::test::LayoutFindings(*form), ::testing::IsEmpty()) << form->Caption();
+    ui::test::TickEveryBox(*form);
+    EXPECT_THAT(ui::test::LayoutFindings(*form), ::testing::IsEmpty()) << form->Caption() << ", every box ticked";
+    form->Unload();
+  }
 }
 
 // The program built into the program folder reruns a retrieval file in batch.

@@ -128,6 +128,7 @@ TEST(FormTable, FaultsOfATableAreNamed) {
   constexpr std::string_view kKeepsNone[] = {"chkNone"};
   constexpr FormRule kRuleOnNothing[] = {ShowWhileTicked("chkA", "fraNone")};
   constexpr FormRule kConditionOnNothing[] = {ShowWhileTicked("chkNone", "lblA")};
+  constexpr FormRule kInsertIntoNothing[] = {InsertOnDblClick("lblA", "txtNone")};
   struct Case {
     FormLayout form;
     std::string fault;
@@ -141,6 +142,7 @@ TEST(FormTable, FaultsOfATableAreNamed) {
       {{.name = "f", .controls = kOne, .kept = kKeepsNone}, "f: the kept control chkNone is not declared"},
       {{.name = "f", .controls = kOne, .rules = kRuleOnNothing}, "f: a rule names fraNone, which is not declared"},
       {{.name = "f", .controls = kOne, .rules = kConditionOnNothing}, "f: a rule names chkNone, which is not declared"},
+      {{.name = "f", .controls = kOne, .rules = kInsertIntoNothing}, "f: a rule names txtNone, which is not declared"},
   };
   for (const Case& c : cases) {
     try {

@@ -1,5 +1,6 @@
 #include "platform/ui/forms/table_form.h"
 
+#include <QLineEdit>
 #include <QSlider>
 
 #include <utility>
@@ -33,6 +34,8 @@ void ApplyRow(Control& control, const ControlRow& row) {
       auto& box = static_cast<TextBox&>(control);
       if (row.multiLine) box.SetMultiLine(true);
       if (row.readOnly) box.SetLocked(true);
+      if (row.password)
+        if (auto* line = qobject_cast<QLineEdit*>(box.Widget())) line->setEchoMode(QLineEdit::Password);
       break;
     }
     case ControlKind::ListBox: {
@@ -88,6 +91,14 @@ void ApplyRow(Control& control, const ControlRow& row) {
 }
 
 }  // namespace
+
+void InsertAtCaret(TextBox& box, std::string_view text) {
+  if (box.SelStart() == 0 && box.SelLength() == 0 && !box.Text().empty())
+    box.SetSelStart(static_cast<int>(QString::fromStdString(box.Text()).size()));
+  box.SetSelLength(0);
+  box.SetSelText(text);
+  box.SetFocus();
+}
 
 TableForm::TableForm(const FormLayout& table) : Form(std::string(table.name)), table_(table) {}
 
@@ -212,6 +223,28 @@ void TableForm::WireTableRules() {
   for (const FormRule& rule : table_.rules) {
     if (rule.effect == RuleEffect::kHost) {
       WireHostRule(rule);
+    } else if (rule.effect == RuleEffect::kInsert) {
+      auto* box = &Named<TextBox>(rule.target);
+      ForEachName(rule.controls, [&](std::string_view name) {
+        OnDblClick(name, [this, box, name](int index) {
+          const auto& list = Named<ListBox>(name, index);
+          const int item = list.ListIndex();
+          if (item < 0) return;
+          if (const std::optional<std::string> text = TextToInsert(list, item)) InsertAtCaret(*box, *text);
+        });
+      });
+    } else if (rule.effect == RuleEffect::kOkOnDblClick) {
+      ForEachName(rule.controls, [&](std::string_view name) {
+        OnDblClick(name, [this] {
+          if (cmdOkay && cmdOkay->Enabled()) OkClick();
+        });
+      });
+    } else if (rule.effect == RuleEffect::kClear) {
+      std::vector<TextBox*> boxes;
+      ForEachName(rule.controls, [&](std::string_view name) { boxes.push_back(&Named<TextBox>(name)); });
+      OnClick(rule.button, [boxes] {
+        for (TextBox* box : boxes) box->SetText("");
+      });
     } else if (rule.effect == RuleEffect::kExclude) {
       auto* first = &Named<CheckBox>(rule.controls);
       auto* second = &Named<CheckBox>(rule.target);
@@ -224,6 +257,8 @@ void TableForm::WireTableRules() {
     }
   }
 }
+
+std::optional<std::string> TableForm::TextToInsert(const ListBox& list, int item) { return list.List(item); }
 
 void TableForm::WireHostRule(const FormRule& rule) {
   throw std::logic_error(Name() + ": the form has no owner that knows the rule on " + std::string(rule.target));

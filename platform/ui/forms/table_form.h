@@ -36,6 +36,13 @@
 namespace tolvar::ui {
 
 class CommandButton;
+class ListBox;
+class TextBox;
+
+// Inserts `text` at the caret of the box and gives the box the focus: nothing is replaced, and a
+// caret at the very start of a box that holds text (one the user never clicked into) appends at
+// the end, so that items double-clicked one after another come in order.
+void InsertAtCaret(TextBox& box, std::string_view text);
 
 class TableForm : public Form {
  public:
@@ -74,6 +81,9 @@ class TableForm : public Form {
   virtual void AfterOk() {}
   // Help's click.
   virtual void ShowHelp() {}
+  // What a double click on the list's item `item` inserts (InsertOnDblClick): the item's text
+  // by default; nothing refuses it (after the form said why).
+  virtual std::optional<std::string> TextToInsert(const ListBox& list, int item);
   // The owner's meaning of a row's `fill` (nothing by default).
   virtual void FillList(Control& /*list*/, const ListFill& /*fill*/) {}
   // A rule the table hands to its owner (HostRule); an owner that knows none refuses it.

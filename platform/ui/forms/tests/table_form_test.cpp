@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QSlider>
 
 #include <string>
@@ -52,6 +53,7 @@ constexpr ControlRow kControls[] = {
     {.name = "lstFill", .kind = kListBox, .at = {4500, 1440, 1500, 1200}, .fill = {.source = 7}},
     {.name = "fg", .kind = kGrid, .at = {120, 3100, 3600, 900}, .grid = {.rows = 2, .cols = 2, .fixedRows = 1}, .cellValues = true},
     {.name = "txtMemo", .kind = kTextBox, .at = {3900, 3100, 2100, 900}, .multiLine = true, .readOnly = true},
+    {.name = "txtPassword", .kind = kTextBox, .at = {120, 4100, 3600, 315}, .password = true},
 };
 constexpr std::string_view kKept[] = {"txtData", "chkRange", "txtLow", "txtHigh", "optKind", "txtLag"};
 constexpr FormRule kRules[] = {
@@ -62,7 +64,7 @@ constexpr FormRule kRules[] = {
     EnableWhile(When(BothRanges), "lstOrder"),
 };
 // clang-format on
-constexpr FormTable<> kForm = {.name = "frmSample", .caption = "Sample", .size = {0, 0, 7800, 4600},
+constexpr FormTable<> kForm = {.name = "frmSample", .caption = "Sample", .size = {0, 0, 7800, 4900},
                                .controls = kControls, .kept = kKept, .rules = kRules, .buttons = kWithApply};
 
 class frmSample final : public TableForm {
@@ -117,6 +119,9 @@ TEST_F(TableFormTest, TheFormIsBuiltFromItsTable) {
   EXPECT_EQ(slider->singleStep(), 15);
   EXPECT_EQ(d.Text("sldSize"), "300");
   EXPECT_TRUE(form.Find<TextBox>("txtMemo")->Locked());
+  auto* password = qobject_cast<QLineEdit*>(d.Control("txtPassword").Widget());
+  ASSERT_NE(password, nullptr);
+  EXPECT_EQ(password->echoMode(), QLineEdit::Password);
   EXPECT_EQ(form.Find<FlexGrid>("fg")->Model().Rows(), 2);
   // The standard buttons the form made, and the owner's fill of the row that asks for one.
   for (const char* button : {"cmdOkay", "cmdCancel", "cmdApply", "cmdReset", "cmdHelp"})
@@ -250,6 +255,90 @@ TEST(TableFormButtons, RowsPlaceTheStandardButtonsAndNamesLeftEmptyAreNotMade) {
   EXPECT_EQ(form.FindControl("cmdReset"), nullptr);
   d.SetText("txtWhere", "a = 1");
   d.Click("cmdOK");
+  EXPECT_FALSE(d.IsOpen());
+  EXPECT_THAT(form.carried, ElementsAre("ok "));
+}
+
+// A double click inserts the list's item at the caret; the form may change or refuse the text.
+class frmInsert final : public TableForm {
+ public:
+  using TableForm::TableForm;
+
+ protected:
+  std::optional<std::string> TextToInsert(const ListBox& list, int item) override {
+    if (list.Name() == "lstOperators") return item == 0 ? std::optional<std::string>(" = ") : std::nullopt;
+    return TableForm::TextToInsert(list, item);
+  }
+};
+
+TEST(TableFormRules, ADoubleClickInsertsTheItemAtTheCaretWithoutReplacing) {
+  // clang-format off
+  static constexpr ControlRow kRows[] = {
+      {.name = "txtWhere", .kind = kTextBox, .at = {120, 120, 3000, 315}},
+      {.name = "lstColumns", .kind = kListBox, .at = {120, 600, 1400, 900}, .items = "a|b"},
+      {.name = "lstOperators", .kind = kListBox, .at = {1640, 600, 1400, 900}, .items = "Equals =|Refused"},
+  };
+  static constexpr FormRule kRules[] = {InsertOnDblClick("lstColumns|lstOperators", "txtWhere")};
+  // clang-format on
+  constexpr FormTable<> kInsertForm = {.name = "frmInsert", .caption = "Insert", .size = {0, 0, 4800, 2400},
+                                       .controls = kRows, .rules = kRules};
+  frmInsert form(kInsertForm);
+  FormDriver d(form);
+  d.Open();
+  auto& box = *form.Find<TextBox>("txtWhere");
+  d.DoubleClick("lstColumns");  // nothing chosen: nothing inserted
+  EXPECT_EQ(d.Text("txtWhere"), "");
+  d.Choose("lstColumns", "a");
+  d.DoubleClick("lstColumns");
+  d.Choose("lstOperators", "Equals =");
+  d.DoubleClick("lstOperators");  // the form's own text in place of the item
+  EXPECT_EQ(d.Text("txtWhere"), "a = ");
+  box.SetSelStart(0);  // the caret at the very start appends
+  d.Choose("lstColumns", "b");
+  d.DoubleClick("lstColumns");
+  EXPECT_EQ(d.Text("txtWhere"), "a = b");
+  box.SetSelStart(1);
+  box.SetSelLength(2);  // a selection is not replaced
+  d.DoubleClick("lstColumns");
+  EXPECT_EQ(d.Text("txtWhere"), "ab = b");
+  d.Choose("lstOperators", "Refused");
+  d.DoubleClick("lstOperators");
+  EXPECT_EQ(d.Text("txtWhere"), "ab = b");
+}
+
+TEST(TableFormRules, AClearButtonEmptiesItsBoxesAndTheRulesFollow) {
+  // clang-format off
+  static constexpr ControlRow kRows[] = {
+      {.name = "txtWhere", .kind = kTextBox, .at = {120, 120, 3000, 315}, .value = "a = 1"},
+      {.name = "txtOther", .kind = kTextBox, .at = {120, 600, 3000, 315}, .value = "kept"},
+      {.name = "cmdClear", .kind = kCommandButton, .caption = "Clear", .at = {120, 1080, 1200, 375}},
+  };
+  static constexpr FormRule kRules[] = {OkWhileFilled("txtWhere"), ClearOnClick("cmdClear", "txtWhere")};
+  // clang-format on
+  constexpr FormTable<> kClearForm = {.name = "frmClear", .caption = "Clear", .size = {0, 0, 4800, 1800},
+                                      .controls = kRows, .rules = kRules};
+  frmSample form(kClearForm);
+  FormDriver d(form);
+  d.Open();
+  EXPECT_TRUE(d.Usable("cmdOkay"));
+  d.Click("cmdClear");
+  EXPECT_EQ(d.Text("txtWhere"), "");
+  EXPECT_EQ(d.Text("txtOther"), "kept");
+  EXPECT_FALSE(d.Usable("cmdOkay"));
+}
+
+TEST(TableFormRules, ADoubleClickOnAListPressesOkWhileOkCanBePressed) {
+  static constexpr ControlRow kRows[] = {{.name = "lstSources", .kind = kListBox, .at = {120, 120, 3000, 900}, .items = "a|b"}};
+  static constexpr FormRule kRules[] = {OkWhileFilled("lstSources"), OkOnDblClick("lstSources")};
+  constexpr FormTable<> kChooseForm = {.name = "frmChoose", .caption = "Choose", .size = {0, 0, 4800, 1800},
+                                       .controls = kRows, .rules = kRules};
+  frmSample form(kChooseForm);
+  FormDriver d(form);
+  d.Open();
+  d.DoubleClick("lstSources");  // nothing chosen: OK cannot be pressed
+  EXPECT_TRUE(d.IsOpen());
+  d.Choose("lstSources", "b");
+  d.DoubleClick("lstSources");
   EXPECT_FALSE(d.IsOpen());
   EXPECT_THAT(form.carried, ElementsAre("ok "));
 }
