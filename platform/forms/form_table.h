@@ -28,6 +28,8 @@
 // it holds. Values are written as control values write them (control_values.h): a text, "1" for
 // a ticked box or a chosen option, a list's item text.
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -123,6 +125,17 @@ constexpr ControlRow InGroup(std::string_view in, int page = 0, int inIndex = kN
 }
 // The rows after it go on the form again.
 constexpr ControlRow EndGroup() { return {.name = {}}; }
+
+// One table of several blocks (of rows, rules or kept names), in their order: a block that forms
+// share is declared once and joined into each of their tables.
+//   constexpr auto kControls = Joined(kSharedPanel, kOwnRows);
+template <class T, std::size_t... N>
+constexpr std::array<T, (N + ...)> Joined(const T (&... blocks)[N]) {
+  std::array<T, (N + ...)> all{};
+  auto at = all.begin();
+  ((at = std::copy(std::begin(blocks), std::end(blocks), at)), ...);
+  return all;
+}
 
 // The buttons the form adds by name and routes (OK, Cancel, Help, Reset, Apply); an empty name
 // means the form has none. A row of that name places and labels the button; without one the
