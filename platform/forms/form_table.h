@@ -69,12 +69,16 @@ struct ListFill {
   static constexpr std::int8_t kKeepChoice = -2;  // the item matching the text it had before
 };
 
-// A grid's design counts.
+// A grid's design counts, and how its cells look.
 struct GridShape {
   std::int32_t rows = 0;
   std::int32_t cols = 0;
   std::int32_t fixedRows = 0;
   std::int32_t fixedCols = 0;
+  bool preview = false;             // only shows (a sample): nothing is selected or highlighted
+  std::string_view colFormat = {};  // every column's number format, "###.#"
+  std::int32_t colWidth = 0;        // twips, every column; 0: the grid's own
+  std::int32_t rowHeight = 0;       // twips, every row; 0: the grid's own
 };
 
 inline constexpr ControlKind kTextBox = ControlKind::TextBox;

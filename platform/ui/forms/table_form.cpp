@@ -73,6 +73,16 @@ void ApplyRow(Control& control, const ControlRow& row) {
       if (row.grid.rows > 0) model.SetRows(row.grid.rows);
       model.SetFixedRows(row.grid.fixedRows);
       model.SetFixedCols(row.grid.fixedCols);
+      if (row.grid.preview) {
+        model.SetAllowSelection(false);
+        model.SetHighLight(tolvar::grid::HighLight::Never);
+      }
+      for (std::int32_t c = 0; c < model.Cols(); ++c) {
+        if (!row.grid.colFormat.empty()) model.SetColFormat(c, row.grid.colFormat);
+        if (row.grid.colWidth > 0) model.SetColWidth(c, row.grid.colWidth);
+      }
+      if (row.grid.rowHeight > 0)
+        for (std::int32_t r = 0; r < model.Rows(); ++r) model.SetRowHeight(r, row.grid.rowHeight);
       break;
     }
     default: break;

@@ -254,6 +254,25 @@ TEST(TableFormButtons, RowsPlaceTheStandardButtonsAndNamesLeftEmptyAreNotMade) {
   EXPECT_THAT(form.carried, ElementsAre("ok "));
 }
 
+TEST(TableFormGrids, APreviewGridShowsItsCellsAsTheRowSaysAndSelectsNothing) {
+  static constexpr ControlRow kRows[] = {
+      {.name = "fg", .kind = kGrid, .at = {120, 120, 1500, 600},
+       .grid = {.rows = 1, .cols = 2, .preview = true, .colFormat = "###.#", .colWidth = 600, .rowHeight = 375}}};
+  constexpr FormTable<> kPreviewForm = {.name = "frmPreview", .caption = "P", .size = {0, 0, 3600, 1500}, .controls = kRows};
+  frmSample form(kPreviewForm);
+  FormDriver d(form);
+  d.Open();
+  const tolvar::grid::GridModel& sample = form.Find<FlexGrid>("fg")->Model();
+  EXPECT_EQ(sample.FixedRows(), 0);
+  EXPECT_FALSE(sample.AllowSelection());
+  EXPECT_EQ(sample.HighLightMode(), tolvar::grid::HighLight::Never);
+  for (std::int32_t c = 0; c < 2; ++c) {
+    EXPECT_EQ(sample.ColFormat(c), "###.#");
+    EXPECT_EQ(sample.ColWidth(c), 600);
+  }
+  EXPECT_EQ(sample.RowHeight(0), 375);
+}
+
 TEST(TableFormButtons, ARuleOfAnOwnerThatKnowsNoneIsRefusedAtTheFirstLoad) {
   static constexpr ControlRow kRows[] = {{.name = "txtA", .kind = kTextBox}};
   static constexpr FormRule kHost[] = {HostRule(1, "txtA")};
