@@ -120,6 +120,7 @@ struct ControlRow {
   bool vertical = false;          // sliders
   GridShape grid = {};            // grids
   bool cellValues = false;        // grids and lists: their cells or items join the values (control_values.h)
+  bool choosesColour = false;     // command buttons: a click chooses a colour, the button's value (table_form.h)
 };
 
 // The rows after it that name no container of their own go into `in` (its page `page`, or its
@@ -195,11 +196,11 @@ std::vector<const ControlRow*> RowsNamed(const FormLayout& form, std::string_vie
 ControlValues DesignValues(const FormLayout& form);
 
 // Every value the form holds as it starts (before lists are filled and saved values come back):
-// each control that keeps a value, and the items (or the empty grid) of the rows whose cells or
+// each control that gives a value, and the items (or the empty grid) of the rows whose cells or
 // items join the values. What golden tests start from.
 ControlValues StartValues(const FormLayout& form);
 
-// Whether `key` is one the form's values may hold: a control's that keeps a value, or a cell,
+// Whether `key` is one the form's values may hold: a control's that gives a value, or a cell,
 // item or count of a row with `cellValues`.
 bool IsFormValueKey(const FormLayout& form, std::string_view key);
 
@@ -210,5 +211,7 @@ void CheckFormTable(const FormLayout& form);
 
 // Whether a control of this kind keeps a value (platform/ui/forms/control_state.h).
 bool KeepsValue(ControlKind kind);
+// Whether the row's control gives the form a value: one that keeps a value, or a colour button.
+bool GivesValue(const ControlRow& row);
 
 }  // namespace tolvar::ui
