@@ -151,6 +151,8 @@ TEST_F(TableFormTest, RulesFollowEveryChangeAndTheOpening) {
   d.SetText("txtHigh", "9");
   EXPECT_TRUE(d.Usable("lstOrder"));  // a pure test of the values
   d.SetValue("optKind", 1, 1);
+  d.SetValue("sldSize", 900);
+  EXPECT_EQ(d.Text("sldSize"), "900");
   EXPECT_TRUE(d.Usable("txtLag"));
   EXPECT_TRUE(d.Usable("updLag"));
   d.SetValue("optKind", 1, 2);
