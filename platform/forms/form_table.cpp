@@ -18,6 +18,7 @@ bool IsGroup(const ControlRow& row) { return row.name.empty(); }
 std::string DesignValue(const ControlRow& row) {
   switch (row.kind) {
     case ControlKind::CheckBox:
+    case ControlKind::CommandButton:  // a colour button: none is 0
     case ControlKind::UpDown:
     case ControlKind::Slider:
     case ControlKind::TabContainer:
@@ -53,6 +54,8 @@ bool KeepsValue(ControlKind kind) {
       return false;
   }
 }
+
+bool GivesValue(const ControlRow& row) { return KeepsValue(row.kind) || row.choosesColour; }
 
 std::vector<ControlRow> PlacedRows(std::span<const ControlRow> rows) {
   std::vector<ControlRow> placed;
@@ -95,7 +98,7 @@ ControlValues StartValues(const FormLayout& form) {
   for (const ControlRow& row : form.controls) {
     if (IsGroup(row)) continue;
     const std::string key = ControlKey(row.name, row.index);
-    if (KeepsValue(row.kind)) values.Add(key, DesignValue(row));
+    if (GivesValue(row)) values.Add(key, DesignValue(row));
     if (!row.cellValues) continue;
     if (row.kind == kGrid) values.SetRows(key, row.grid.rows);
     else values.SetItems(key, DesignItems(row.items));
@@ -108,7 +111,7 @@ bool IsFormValueKey(const FormLayout& form, std::string_view key) {
   const std::string_view control = key.substr(0, bracket);
   for (const ControlRow& row : form.controls) {
     if (IsGroup(row) || !conv::EqualsIgnoreCase(ControlKey(row.name, row.index), control)) continue;
-    if (bracket == std::string_view::npos ? KeepsValue(row.kind) : row.cellValues) return true;
+    if (bracket == std::string_view::npos ? GivesValue(row) : row.cellValues) return true;
   }
   return false;
 }

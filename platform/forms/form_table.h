@@ -28,6 +28,8 @@
 // it holds. Values are written as control values write them (control_values.h): a text, "1" for
 // a ticked box or a chosen option, a list's item text.
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -67,12 +69,16 @@ struct ListFill {
   static constexpr std::int8_t kKeepChoice = -2;  // the item matching the text it had before
 };
 
-// A grid's design counts.
+// A grid's design counts, and how its cells look.
 struct GridShape {
   std::int32_t rows = 0;
   std::int32_t cols = 0;
   std::int32_t fixedRows = 0;
   std::int32_t fixedCols = 0;
+  bool preview = false;             // only shows (a sample): nothing is selected or highlighted
+  std::string_view colFormat = {};  // every column's number format, "###.#"
+  std::int32_t colWidth = 0;        // twips, every column; 0: the grid's own
+  std::int32_t rowHeight = 0;       // twips, every row; 0: the grid's own
 };
 
 inline constexpr ControlKind kTextBox = ControlKind::TextBox;
@@ -115,6 +121,7 @@ struct ControlRow {
   bool vertical = false;          // sliders
   GridShape grid = {};            // grids
   bool cellValues = false;        // grids and lists: their cells or items join the values (control_values.h)
+  bool choosesColour = false;     // command buttons: a click chooses a colour, the button's value (table_form.h)
 };
 
 // The rows after it that name no container of their own go into `in` (its page `page`, or its
@@ -124,6 +131,17 @@ constexpr ControlRow InGroup(std::string_view in, int page = 0, int inIndex = kN
 }
 // The rows after it go on the form again.
 constexpr ControlRow EndGroup() { return {.name = {}}; }
+
+// One table of several blocks (of rows, rules or kept names), in their order: a block that forms
+// share is declared once and joined into each of their tables.
+//   constexpr auto kControls = Joined(kSharedPanel, kOwnRows);
+template <class T, std::size_t... N>
+constexpr std::array<T, (N + ...)> Joined(const T (&... blocks)[N]) {
+  std::array<T, (N + ...)> all{};
+  auto at = all.begin();
+  ((at = std::copy(std::begin(blocks), std::end(blocks), at)), ...);
+  return all;
+}
 
 // The buttons the form adds by name and routes (OK, Cancel, Help, Reset, Apply); an empty name
 // means the form has none. A row of that name places and labels the button; without one the
@@ -179,11 +197,11 @@ std::vector<const ControlRow*> RowsNamed(const FormLayout& form, std::string_vie
 ControlValues DesignValues(const FormLayout& form);
 
 // Every value the form holds as it starts (before lists are filled and saved values come back):
-// each control that keeps a value, and the items (or the empty grid) of the rows whose cells or
+// each control that gives a value, and the items (or the empty grid) of the rows whose cells or
 // items join the values. What golden tests start from.
 ControlValues StartValues(const FormLayout& form);
 
-// Whether `key` is one the form's values may hold: a control's that keeps a value, or a cell,
+// Whether `key` is one the form's values may hold: a control's that gives a value, or a cell,
 // item or count of a row with `cellValues`.
 bool IsFormValueKey(const FormLayout& form, std::string_view key);
 
@@ -194,5 +212,7 @@ void CheckFormTable(const FormLayout& form);
 
 // Whether a control of this kind keeps a value (platform/ui/forms/control_state.h).
 bool KeepsValue(ControlKind kind);
+// Whether the row's control gives the form a value: one that keeps a value, or a colour button.
+bool GivesValue(const ControlRow& row);
 
 }  // namespace tolvar::ui

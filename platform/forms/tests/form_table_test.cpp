@@ -154,6 +154,37 @@ TEST(FormTable, FaultsOfATableAreNamed) {
   }
 }
 
+// A block of rows and one of rules, shared by two tables, joined in order with each form's own.
+constexpr ControlRow kSharedRows[] = {
+    {.name = "fraShared", .kind = kFrame},
+    InGroup("fraShared"),
+    {.name = "chkShared", .kind = kCheckBox},
+    EndGroup(),
+};
+constexpr ControlRow kOwnRows[] = {{.name = "txtOwn", .kind = kTextBox}, InGroup("fraShared"), {.name = "txtIn", .kind = kTextBox}};
+constexpr FormRule kSharedRules[] = {ShowWhileTicked("chkShared", "txtIn")};
+constexpr FormRule kOwnRules[] = {OkWhileFilled("txtOwn")};
+constexpr auto kJoinedRows = Joined(kSharedRows, kOwnRows);
+constexpr auto kJoinedRules = Joined(kSharedRules, kOwnRules);
+constexpr std::string_view kOwnKept[] = {"txtOwn"};
+constexpr std::string_view kSharedKept[] = {"chkShared"};
+constexpr auto kJoinedKept = Joined(kSharedKept, kOwnKept);
+
+TEST(FormTable, SharedBlocksJoinIntoOneTableInTheirOrder) {
+  static_assert(kJoinedRows.size() == 7 && kJoinedRules.size() == 2 && kJoinedKept.size() == 2);
+  const FormTable<> form = {.name = "frmJoined", .controls = kJoinedRows, .kept = kJoinedKept, .rules = kJoinedRules};
+  EXPECT_NO_THROW(CheckFormTable(form));
+  const std::vector<ControlRow> placed = PlacedRows(form.controls);
+  ASSERT_EQ(placed.size(), 4u);
+  EXPECT_EQ(placed[1].in, "fraShared");
+  EXPECT_EQ(placed[2].name, "txtOwn");
+  EXPECT_EQ(placed[2].in, "") << "the shared block's group ends with it";
+  EXPECT_EQ(placed[3].in, "fraShared");
+  EXPECT_EQ(kJoinedRules[0].effect, RuleEffect::kShow);
+  EXPECT_EQ(kJoinedRules[1].effect, RuleEffect::kEnableOk);
+  EXPECT_EQ(DesignValues(form).Keys(), (std::vector<std::string>{"chkShared", "txtOwn"}));
+}
+
 TEST(FormTable, ASavedListChoiceFindsItsItemByTheReferenceBeforeTheName) {
   const std::vector<std::string> items = {"X1", "X3(Height)", "X30"};
   EXPECT_EQ(FindListIndex(items, "X3"), 1);

@@ -76,13 +76,23 @@ void ApplyRow(Control& control, const ControlRow& row) {
       if (row.grid.rows > 0) model.SetRows(row.grid.rows);
       model.SetFixedRows(row.grid.fixedRows);
       model.SetFixedCols(row.grid.fixedCols);
+      if (row.grid.preview) {
+        model.SetAllowSelection(false);
+        model.SetHighLight(tolvar::grid::HighLight::Never);
+      }
+      for (std::int32_t c = 0; c < model.Cols(); ++c) {
+        if (!row.grid.colFormat.empty()) model.SetColFormat(c, row.grid.colFormat);
+        if (row.grid.colWidth > 0) model.SetColWidth(c, row.grid.colWidth);
+      }
+      if (row.grid.rowHeight > 0)
+        for (std::int32_t r = 0; r < model.Rows(); ++r) model.SetRowHeight(r, row.grid.rowHeight);
       break;
     }
     default: break;
   }
   if (row.at.width > 0 || row.at.height > 0) control.Move(row.at.left, row.at.top, row.at.width, row.at.height);
   // Handlers do not run while the form is built, so the value is set as a restore would.
-  if (!row.value.empty() && !RestoreControlValue(control, row.value))
+  if (!row.value.empty() && !row.choosesColour && !RestoreControlValue(control, row.value))
     throw std::logic_error(control.Owner().Name() + ": " + ControlKeyOf(control) + " refuses its value " +
                            std::string(row.value));
   if (!row.toolTip.empty()) control.SetToolTipText(row.toolTip);
@@ -208,6 +218,15 @@ void TableForm::BuildFromTable() {
     OnClick(cmdHelp->Name(), [this] { ShowHelp(); });
   }
   if (cmdReset) OnClick(cmdReset->Name(), [this] { Reset(); });
+  colours_.clear();
+  for (const ControlRow& row : rows_) {
+    if (!row.choosesColour) continue;
+    const Control* button = &Named<CommandButton>(row.name, row.index);
+    colours_[button] = row.value.empty() ? 0 : static_cast<std::uint32_t>(std::stoul(std::string(row.value)));
+    OnClick(row.name, [this, button, name = std::string(row.name)] {
+      if (const std::optional<std::uint32_t> chosen = ChooseColour(colours_[button])) SetColour(name, *chosen);
+    });
+  }
   if (cmdApply) {
     OnClick(cmdApply->Name(), [this] { ApplyClick(); });
     // Apply, then OK straight away: OK closes without carrying out again. Apply, then anything
@@ -294,6 +313,20 @@ std::vector<Control*> TableForm::NamedControls(std::string_view name) const {
   return members;
 }
 
+std::uint32_t TableForm::Colour(std::string_view button) const {
+  const auto found = colours_.find(&NamedControl(button));
+  if (found == colours_.end()) throw std::logic_error(Name() + ": " + std::string(button) + " is no colour button");
+  return found->second;
+}
+
+void TableForm::SetColour(std::string_view button, std::uint32_t colour) {
+  Control* control = &NamedControl(button);
+  const auto found = colours_.find(control);
+  if (found == colours_.end()) throw std::logic_error(Name() + ": " + std::string(button) + " is no colour button");
+  found->second = colour;
+  Dispatch(control, Event::kChange);
+}
+
 bool TableForm::Ticked(std::string_view name, int index) const {
   const Control& control = NamedControl(name, index);
   if (const auto* box = dynamic_cast<const CheckBox*>(&control)) return box->Value() != 0;
@@ -378,6 +411,7 @@ ControlValues TableForm::CurrentValues() const {
   ControlValues values = ReadControlValues(controls);
   for (const ControlRow& row : rows_)
     if (row.cellValues) AddCellValues(NamedControl(row.name, row.index), values);
+  for (const auto& [button, colour] : colours_) values.Add(ControlKeyOf(*button), std::to_string(colour));
   return values;
 }
 

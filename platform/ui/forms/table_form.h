@@ -18,9 +18,11 @@
 //   Help    ShowHelp().
 //
 // Rules (form_rules.h) run after every Click or Change of a control, after the handlers the
-// form put on it. Handlers go on by name (OnClick, OnChange, OnDblClick); a control is reached
+// form put on it. A colour button (a row's `choosesColour`) asks ChooseColour at its click and
+// keeps the colour as its value. Handlers go on by name (OnClick, OnChange, OnDblClick); a control is reached
 // with Named<T>(name).
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -84,6 +86,9 @@ class TableForm : public Form {
   // What a double click on the list's item `item` inserts (InsertOnDblClick): the item's text
   // by default; nothing refuses it (after the form said why).
   virtual std::optional<std::string> TextToInsert(const ListBox& list, int item);
+  // A colour button's click: the colour the user chose, starting from `current` (colour numbers,
+  // 0 for none); nothing when the user cancelled, and by default.
+  virtual std::optional<std::uint32_t> ChooseColour(std::uint32_t /*current*/) { return std::nullopt; }
   // The owner's meaning of a row's `fill` (nothing by default).
   virtual void FillList(Control& /*list*/, const ListFill& /*fill*/) {}
   // A rule the table hands to its owner (HostRule); an owner that knows none refuses it.
@@ -127,6 +132,10 @@ class TableForm : public Form {
   Control& NamedControl(std::string_view name, int index = kNotInArray) const;
   // The control or the members of the array (std::logic_error when there is none).
   std::vector<Control*> NamedControls(std::string_view name) const;
+  // A colour button's colour (0: none), and a new one, which raises the button's Change handlers
+  // and the rules as a choice by the user does.
+  std::uint32_t Colour(std::string_view button) const;
+  void SetColour(std::string_view button, std::uint32_t colour);
   // A check box's or option button's value is not 0.
   bool Ticked(std::string_view name, int index = kNotInArray) const;
   // Whether the form was made from a row of this name (not a standard button it made itself).
@@ -163,6 +172,7 @@ class TableForm : public Form {
   DialogueState state_;
   std::map<std::pair<const Control*, Event>, std::vector<std::function<void()>>> handlers_;
   std::vector<CommandButton*> madeButtons_;  // the standard buttons the form made (in layout order)
+  std::map<const Control*, std::uint32_t> colours_;  // the colour buttons' values
   std::vector<std::function<void()>> whenBuilt_;
   bool applied_ = false;       // Apply carried out since the opening (appliedValues_ its values)
   bool leavingApply_ = false;  // the focus has not yet left Apply since it carried out

@@ -10,6 +10,10 @@
 #include "frontend/tables/window/table_windows.h"
 #include "platform/conventions/ascii_case.h"
 #include "platform/conventions/numbers.h"
+#include "platform/ui/controls_buttons.h"
+#include "platform/ui/controls_lists.h"
+#include "platform/ui/controls_text.h"
+#include "platform/ui/grid/flex_grid.h"
 #include "platform/ui/prompts.h"
 
 namespace tolvar::tables::window {
@@ -18,106 +22,142 @@ using grid::CellProperty;
 
 namespace {
 
+using ui::ComboStyle, ui::ControlRow, ui::EndGroup, ui::FormRule, ui::FormTable, ui::InGroup, ui::Joined;
+using ui::Chosen, ui::ShowWhile, ui::ShowWhileTicked;
+using ui::kCheckBox, ui::kComboBox, ui::kCommandButton, ui::kFrame, ui::kLabel, ui::kOptionButton, ui::kTextBox, ui::kUpDown;
+
 // The nine properties Apply stores, in its order: flood colour, alignment, text style, text
 // colour, background colour, bold, italic, underline, strikeout.
 constexpr std::int32_t kStoredFormats[] = {9, 2, 1, 7, 6, 13, 14, 15, 16};
-constexpr int kDialogueHeight = 6480;
-constexpr int kNoBackendHeight = 5640;
 
 std::optional<double> StoredNumber(const std::string& value) { return conv::ParseNumber(value); }
+
+// With an engine: the regions with the factor and level lists and conditional formatting, the
+// priority, and the condition frame that widens the form while it shows.
+// clang-format off
+constexpr ControlRow kEngineRows[] = {
+    {.name = "fraApply", .kind = kFrame, .caption = "Apply", .at = {120, 4200, 3240, 2040}},
+    InGroup("fraApply"),
+    {.name = "optMode", .kind = kOptionButton, .index = dlg_TableFormatCell::kOverall, .caption = "Overall", .at = {120, 300, 1440, 285}, .value = "1"},
+    {.name = "optMode", .kind = kOptionButton, .index = dlg_TableFormatCell::kMargins, .caption = "Margins", .at = {120, 630, 1440, 285}},
+    {.name = "optMode", .kind = kOptionButton, .index = dlg_TableFormatCell::kFactorLevel, .caption = "Factor level", .at = {120, 960, 1440, 285}},
+    {.name = "optMode", .kind = kOptionButton, .index = dlg_TableFormatCell::kHeadings, .caption = "Headings", .at = {120, 1290, 1440, 285}},
+    {.name = "cboFactor", .kind = kComboBox, .at = {1620, 630, 1500, 315}, .comboStyle = ComboStyle::DropDownList},
+    {.name = "CboLevel", .kind = kComboBox, .at = {1620, 990, 1500, 315}, .comboStyle = ComboStyle::DropDownList},
+    {.name = "chkConditionalFormat", .kind = kCheckBox, .caption = "Conditional formatting", .at = {120, 1620, 2900, 285}},
+    EndGroup(),
+    {.name = "fraPriority", .kind = kFrame, .at = {3480, 3600, 1260, 900}},
+    InGroup("fraPriority"),
+    {.name = "lblPriority", .kind = kLabel, .caption = "Priority", .at = {120, 150, 1000, 255}},
+    {.name = "TxtPriority", .kind = kTextBox, .at = {120, 450, 780, 315}, .value = "0",
+     .toolTip = "Higher values take priority when the order of applying a format is important"},
+    {.name = "updPriority", .kind = kUpDown, .at = {900, 450, 255, 315}, .range = {0, 99}, .buddy = "TxtPriority"},
+    EndGroup(),
+    {.name = "fraCondition", .kind = kFrame, .at = {4920, 120, 1920, 3960}, .visible = false},
+    InGroup("fraCondition"),
+    {.name = "lblCondition", .kind = kLabel, .caption = "Current conditions", .at = {120, 180, 1680, 255}},
+    {.name = "cboCondition", .kind = kComboBox, .at = {120, 480, 1680, 315}, .comboStyle = ComboStyle::DropDownList},
+    {.name = "lblOperation", .kind = kLabel, .caption = "Operation", .at = {120, 960, 1680, 255}},
+    {.name = "CboOperation", .kind = kComboBox, .at = {120, 1260, 1680, 315}, .items = kConditionOperationList,
+     .comboStyle = ComboStyle::DropDownList},
+    {.name = "lblValues", .kind = kLabel, .caption = "Value(s)", .at = {120, 1740, 1680, 255}},
+    {.name = "TxtValues", .kind = kTextBox, .at = {120, 2040, 1680, 315}},
+    {.name = "ChkInverseOperation", .kind = kCheckBox, .caption = "Not", .at = {120, 2520, 1680, 285},
+     .toolTip = "Reverses the operation if checked. For example = becomes (not equal)"},
+    // A little wider than the lists above it, so that its caption is not clipped.
+    {.name = "CmdRemoveCondition", .kind = kCommandButton, .caption = "Remove Condition", .at = {120, 3000, 1740, 375}},
+    EndGroup(),
+};
+constexpr std::string_view kEngineKept[] = {"TxtPriority", "CboOperation", "cboFactor", "CboLevel", "ChkInverseOperation",
+                                            "TxtValues", "chkConditionalFormat"};
+constexpr FormRule kEngineRules[] = {
+    ShowWhile(Chosen("optMode", dlg_TableFormatCell::kFactorLevel), "cboFactor|CboLevel"),
+    ShowWhile(Chosen("optMode", {dlg_TableFormatCell::kOverall, dlg_TableFormatCell::kFactorLevel}), "chkConditionalFormat"),
+    ShowWhileTicked("chkConditionalFormat", "fraCondition"),
+};
+// clang-format on
+constexpr auto kEngineControls = Joined(kCellFormatPanel, kEngineRows);
+constexpr auto kEngineAllKept = Joined(kCellFormatPanelKept, kEngineKept);
+constexpr auto kEngineAllRules = Joined(kCellFormatPanelRules, kEngineRules);
+constinit const FormTable<> kEngineForm = {.name = "dlg_TableFormatCell", .caption = kCellFormatCaption,
+                                           .size = {0, 0, kNarrowCellFormatWidth, 6480}, .controls = kEngineControls,
+                                           .kept = kEngineAllKept, .rules = kEngineAllRules, .buttons = kCellFormatButtons};
+
+// Without an engine: the whole body or the selection.
+// clang-format off
+constexpr ControlRow kNoEngineRows[] = {
+    {.name = "fraApply", .kind = kFrame, .caption = "Apply", .at = {120, 4200, 3240, 1200}},
+    InGroup("fraApply"),
+    {.name = "optMode", .kind = kOptionButton, .index = dlg_TableFormatCellNoBackend::kOverall, .caption = "Overall", .at = {120, 300, 1440, 285}, .value = "1"},
+    {.name = "optMode", .kind = kOptionButton, .index = dlg_TableFormatCellNoBackend::kSelection, .caption = "Selection", .at = {120, 630, 1440, 285}},
+    EndGroup(),
+};
+// clang-format on
+constexpr auto kNoEngineControls = Joined(kCellFormatPanel, kNoEngineRows);
+constinit const FormTable<> kNoEngineForm = {.name = "dlg_TableFormatCellNoBackend", .caption = kCellFormatCaption,
+                                             .size = {0, 0, kNarrowCellFormatWidth, 5640}, .controls = kNoEngineControls,
+                                             .kept = kCellFormatPanelKept, .rules = kCellFormatPanelRules,
+                                             .buttons = kCellFormatButtons};
 
 }  // namespace
 
 // ---- with an engine ----
 
-void dlg_TableFormatCell::CreateOwnControls() {
-  Move(0, 0, kNarrowCellFormatWidth, kDialogueHeight);
-  CreatePanel({"Overall", "Margins", "Factor level", "Headings"}, 2040);
-  cboFactor = &AddDropDownList("cboFactor", fraApply, {1620, 630, 1500, 315});
-  CboLevel = &AddDropDownList("CboLevel", fraApply, {1620, 990, 1500, 315});
-  chkConditionalFormat = &AddCheckBox("chkConditionalFormat", "Conditional formatting", fraApply, {120, 1620, 2900, 285});
+dlg_TableFormatCell::dlg_TableFormatCell(TableWindowContext& context) : CellFormatDialogue(kEngineForm, context) {}
 
-  fraPriority = &AddFrame("fraPriority", "", nullptr, {3480, 3600, 1260, 900});
-  AddLabel("lblPriority", "Priority", fraPriority, {120, 150, 1000, 255});
-  TxtPriority = &AddTextBox("TxtPriority", "0",
-                            "Higher values take priority when the order of applying a format is important", fraPriority,
-                            {120, 450, 780, 315});
-  updPriority = &Add<ui::UpDown>("updPriority", ui::kNoIndex, fraPriority);
-  updPriority->Move(900, 450, 255, 315);
-  updPriority->SetMin(0);
-  updPriority->SetMax(99);
-  updPriority->SetIncrement(1);
-  updPriority->SetBuddy(TxtPriority);
-
-  fraCondition = &AddFrame("fraCondition", "", nullptr, {4920, 120, 1920, 3960});
-  fraCondition->SetVisible(false);
-  AddLabel("lblCondition", "Current conditions", fraCondition, {120, 180, 1680, 255});
-  cboCondition = &AddDropDownList("cboCondition", fraCondition, {120, 480, 1680, 315});
-  AddLabel("lblOperation", "Operation", fraCondition, {120, 960, 1680, 255});
-  CboOperation = &AddDropDownList("CboOperation", fraCondition, {120, 1260, 1680, 315});
-  for (const char* operation : kConditionOperations) CboOperation->AddItem(operation);
-  AddLabel("lblValues", "Value(s)", fraCondition, {120, 1740, 1680, 255});
-  TxtValues = &AddTextBox("TxtValues", "", "", fraCondition, {120, 2040, 1680, 315});
-  ChkInverseOperation = &AddCheckBox("ChkInverseOperation", "Not", fraCondition, {120, 2520, 1680, 285});
-  ChkInverseOperation->SetToolTipText("Reverses the operation if checked. For example = becomes (not equal)");
-  CmdRemoveCondition = &AddButton("CmdRemoveCondition", "Remove Condition", fraCondition, {120, 3000, 1680, 375});
-
-  cboFactor->OnClick = [this] { FillLevelList(); };
-  CboLevel->OnClick = [this] { CboLevel_Click(); };
-  chkConditionalFormat->OnClick = [this] { chkConditionalFormat_Click(); };
-  cboCondition->OnClick = [this] {
+void dlg_TableFormatCell::WireControls() {
+  CellFormatDialogue::WireControls();
+  OnClick("cboFactor", [this] { FillLevelList(); });
+  OnClick("CboLevel", [this] { CboLevel_Click(); });
+  OnClick("chkConditionalFormat", [this] { chkConditionalFormat_Click(); });
+  OnClick("cboCondition", [this] {
     if (!Updating) ShowChosenCondition();
-  };
-  CboOperation->OnClick = [this] {
+  });
+  for (const char* entry : {"CboOperation", "ChkInverseOperation"})
+    OnClick(entry, [this] {
+      if (!Updating) MatchConditionEntry();
+    });
+  OnChange("TxtValues", [this] {
     if (!Updating) MatchConditionEntry();
-  };
-  TxtValues->OnChange = [this] {
-    if (!Updating) MatchConditionEntry();
-  };
-  ChkInverseOperation->OnClick = [this] {
-    if (!Updating) MatchConditionEntry();
-  };
-  CmdRemoveCondition->OnClick = [this] { CmdRemoveCondition_Click(); };
+  });
+  OnClick("CmdRemoveCondition", [this] { CmdRemoveCondition_Click(); });
 }
 
 TablesBackend* dlg_TableFormatCell::Engine() const { return Caller ? Caller->Backend.get() : nullptr; }
 
-std::vector<ui::Control*> dlg_TableFormatCell::SavedControls() const {
-  std::vector<ui::Control*> controls(optMode.begin(), optMode.end());
-  for (ui::Control* c : std::initializer_list<ui::Control*>{txtFloodMax, txtFloodMin, TxtPriority, CboOperation, cboFactor,
-                                                            CboLevel, ChkInverseOperation, TxtValues, chkConditionalFormat})
-    controls.push_back(c);
-  return controls;
-}
+ui::ComboBox& dlg_TableFormatCell::Combo(std::string_view name) const { return Named<ui::ComboBox>(name); }
 
-void dlg_TableFormatCell::Form_Load() {
+void dlg_TableFormatCell::FillLists() {
   ListedFactor.clear();
   currentFormat_.reset();
   removals_.clear();
+  ui::ComboBox& factors = Combo("cboFactor");
   if (TablesBackend* engine = Engine()) {
     for (std::int32_t i = 1; i <= engine->Factor->Count(); ++i) {
-      cboFactor->AddItem(engine->Factor->Item(i)->Name);
-      cboFactor->SetItemData(cboFactor->NewIndex(), i);
+      factors.AddItem(engine->Factor->Item(i)->Name);
+      factors.SetItemData(factors.NewIndex(), i);
     }
   }
-  if (cboFactor->ListCount() > 0) cboFactor->SetListIndex(0);
-  CboOperation->SetListIndex(0);
-  Updating = true;
-  RestoreControls(SavedControls());
+  if (factors.ListCount() > 0) factors.SetListIndex(0);
+  Combo("CboOperation").SetListIndex(0);
+  Updating = true;  // the kept values come back next, without the condition handlers
+}
+
+void dlg_TableFormatCell::AfterReset() {
   Updating = false;
   optMode_Click(Region());
 }
 
-void dlg_TableFormatCell::SaveState() { SaveControls(SavedControls()); }
-
 bool dlg_TableFormatCell::ChosenLevelKeys(std::string& factorKey, std::string& levelKey) const {
   const TablesBackend* engine = Engine();
-  if (!engine || cboFactor->ListIndex() < 0 || CboLevel->ListIndex() < 0) return false;
-  const std::int32_t factorAt = cboFactor->ItemData(cboFactor->ListIndex());
+  const ui::ComboBox& factors = Combo("cboFactor");
+  const ui::ComboBox& levels = Combo("CboLevel");
+  if (!engine || factors.ListIndex() < 0 || levels.ListIndex() < 0) return false;
+  const std::int32_t factorAt = factors.ItemData(factors.ListIndex());
   if (factorAt < 1 || factorAt > engine->Factor->Count()) return false;
   const auto& factor = engine->Factor->Item(factorAt);
-  const std::int32_t levelAt = CboLevel->ItemData(CboLevel->ListIndex());
-  if (factor->Name != cboFactor->Text() || levelAt < 1 || levelAt > factor->Level->Count()) return false;
+  const std::int32_t levelAt = levels.ItemData(levels.ListIndex());
+  if (factor->Name != factors.Text() || levelAt < 1 || levelAt > factor->Level->Count()) return false;
   factorKey = engine->Factor->KeyAt(factorAt);
   levelKey = factor->Level->KeyAt(levelAt);
   return true;
@@ -132,15 +172,11 @@ std::shared_ptr<GeneralFormat> dlg_TableFormatCell::ChosenLevelFormat() const {
 
 void dlg_TableFormatCell::optMode_Click(int index) {
   currentFormat_.reset();
-  const bool factorLevel = index == kFactorLevel;
-  cboFactor->SetVisible(factorLevel);
-  CboLevel->SetVisible(factorLevel);
-  const bool conditions = index == kOverall || index == kFactorLevel;
-  chkConditionalFormat->SetVisible(conditions);
-  if (!conditions) {
+  // The rules show the factor lists and conditional formatting for the regions that have them.
+  if (index != kOverall && index != kFactorLevel) {
     const bool updating = Updating;
     Updating = true;  // cleared here; the region handler below shows the result
-    chkConditionalFormat->SetValue(0);
+    Named<ui::CheckBox>("chkConditionalFormat").SetValue(0);
     Updating = updating;
   }
   if (TablesBackend* engine = Engine()) {
@@ -164,31 +200,33 @@ void dlg_TableFormatCell::optMode_Click(int index) {
 }
 
 void dlg_TableFormatCell::FillLevelList() {
-  if (cboFactor->Text() == ListedFactor) return;
-  ListedFactor = cboFactor->Text();
-  CboLevel->Clear();
+  const ui::ComboBox& factors = Combo("cboFactor");
+  ui::ComboBox& levelList = Combo("CboLevel");
+  if (factors.Text() == ListedFactor) return;
+  ListedFactor = factors.Text();
+  levelList.Clear();
   TablesBackend* engine = Engine();
-  if (ListedFactor.empty() || !engine || cboFactor->ListIndex() < 0) return;
-  const std::int32_t factorAt = cboFactor->ItemData(cboFactor->ListIndex());
+  if (ListedFactor.empty() || !engine || factors.ListIndex() < 0) return;
+  const std::int32_t factorAt = factors.ItemData(factors.ListIndex());
   if (factorAt < 1 || factorAt > engine->Factor->Count()) return;
   const auto& levels = engine->Factor->Item(factorAt)->Level;
   for (std::int32_t i = 1; i <= levels->Count(); ++i) {
-    CboLevel->AddItem(levels->Item(i)->Name);
-    CboLevel->SetItemData(CboLevel->NewIndex(), i);
+    levelList.AddItem(levels->Item(i)->Name);
+    levelList.SetItemData(levelList.NewIndex(), i);
   }
-  if (CboLevel->ListCount() > 0) CboLevel->SetListIndex(0);
+  if (levelList.ListCount() > 0) levelList.SetListIndex(0);
 }
 
 void dlg_TableFormatCell::CboLevel_Click() {
   if (Region() == kFactorLevel) currentFormat_ = ChosenLevelFormat();
-  if (chkConditionalFormat->Value() == 1) FillConditionList();
+  if (Ticked("chkConditionalFormat")) FillConditionList();
   ShowRegionFormat();
 }
 
 void dlg_TableFormatCell::chkConditionalFormat_Click() {
   ShowRegionFormat();
-  const bool ticked = chkConditionalFormat->Value() == 1;
-  fraCondition->SetVisible(ticked);
+  const bool ticked = Ticked("chkConditionalFormat");
+  // The condition frame (shown by the rules) widens the form.
   Move(Left(), Top(), ticked ? kWideCellFormatWidth : kNarrowCellFormatWidth, Height());
   if (ticked && !Updating) FillConditionList();
 }
@@ -203,13 +241,14 @@ bool dlg_TableFormatCell::ConditionShown(const std::string& name) const {
 }
 
 void dlg_TableFormatCell::FillConditionList() {
-  cboCondition->Clear();
-  cboCondition->AddItem("New");
-  cboCondition->SetListIndex(0);
+  ui::ComboBox& conditions = Combo("cboCondition");
+  conditions.Clear();
+  conditions.AddItem("New");
+  conditions.SetListIndex(0);
   const TablesBackend* engine = Engine();
   if (!currentFormat_ || !engine || !engine->IsFormatSet) return;
   for (const auto& condition : *currentFormat_->GetConditionalFormats()) {
-    if (ConditionShown(condition->Name())) cboCondition->AddItem(condition->Name());
+    if (ConditionShown(condition->Name())) conditions.AddItem(condition->Name());
   }
   MatchConditionEntry();
 }
@@ -217,12 +256,12 @@ void dlg_TableFormatCell::FillConditionList() {
 void dlg_TableFormatCell::ShowChosenCondition() {
   const TablesBackend* engine = Engine();
   if (!currentFormat_) return;
-  if (engine && engine->IsFormatSet && ConditionShown(cboCondition->Text())) {
-    const auto& condition = currentFormat_->GetConditionalFormats()->Item(cboCondition->Text());
+  if (engine && engine->IsFormatSet && ConditionShown(Combo("cboCondition").Text())) {
+    const auto& condition = currentFormat_->GetConditionalFormats()->Item(Combo("cboCondition").Text());
     Updating = true;
-    CboOperation->SetText(condition->Operation);
-    TxtValues->SetText(condition->Values);
-    ChkInverseOperation->SetValue(condition->InverseOperation ? 1 : 0);
+    Combo("CboOperation").SetText(condition->Operation);
+    Named<ui::TextBox>("TxtValues").SetText(condition->Values);
+    Named<ui::CheckBox>("ChkInverseOperation").SetValue(condition->InverseOperation ? 1 : 0);
     Updating = false;
   }
   ShowRegionFormat();
@@ -230,10 +269,12 @@ void dlg_TableFormatCell::ShowChosenCondition() {
 
 void dlg_TableFormatCell::MatchConditionEntry() {
   Updating = true;
-  if (cboCondition->ListCount() > 0) cboCondition->SetListIndex(0);
-  const std::string text = ConditionText(CboOperation->Text(), TxtValues->Text(), ChkInverseOperation->Value() == 1);
-  for (int i = 0; i < cboCondition->ListCount(); ++i)
-    if (cboCondition->List(i) == text) cboCondition->SetListIndex(i);
+  ui::ComboBox& conditions = Combo("cboCondition");
+  if (conditions.ListCount() > 0) conditions.SetListIndex(0);
+  const std::string values = Named<ui::TextBox>("TxtValues").Text();
+  const std::string text = ConditionText(Combo("CboOperation").Text(), values, Ticked("ChkInverseOperation"));
+  for (int i = 0; i < conditions.ListCount(); ++i)
+    if (conditions.List(i) == text) conditions.SetListIndex(i);
   Updating = false;
   ShowRegionFormat();
 }
@@ -242,8 +283,8 @@ void dlg_TableFormatCell::ShowRegionFormat() {
   ResetSampleControls();
   if (!currentFormat_) return;
   std::shared_ptr<Formats> shown = currentFormat_->GetFormats();
-  if (chkConditionalFormat->Value() == 1 && ConditionShown(cboCondition->Text()))
-    shown = currentFormat_->GetConditionalFormats()->Item(cboCondition->Text())->FormatsToApply;
+  if (Ticked("chkConditionalFormat") && ConditionShown(Combo("cboCondition").Text()))
+    shown = currentFormat_->GetConditionalFormats()->Item(Combo("cboCondition").Text())->FormatsToApply;
   for (const auto& f : *shown) {
     const std::optional<double> number = StoredNumber(f->Value);
     const auto colour = [&] { return number && *number > 0 && *number <= 0xFFFFFFFF ? static_cast<std::uint32_t>(*number) : 0u; };
@@ -252,15 +293,15 @@ void dlg_TableFormatCell::ShowRegionFormat() {
         if (const std::optional<DecodedFlood> flood = DecodeFlood(f->FloodMax, f->FloodMin)) {
           // The stored flood says whether it runs from the right: Reverse follows it, so the
           // bounds read back as they were entered.
-          chkReverseFlood->SetValue(flood->reverse ? 1 : 0);
-          txtFloodMax->SetText(conv::CStr(flood->bounds.to));
-          txtFloodMin->SetText(conv::CStr(flood->bounds.from));
-          SetColour(CellProperty::FloodColor, colour());
-          chkFlood->SetValue(1);
+          Named<ui::CheckBox>("chkReverseFlood").SetValue(flood->reverse ? 1 : 0);
+          Named<ui::TextBox>("txtFloodMax").SetText(conv::CStr(flood->bounds.to));
+          Named<ui::TextBox>("txtFloodMin").SetText(conv::CStr(flood->bounds.from));
+          SetSampleColour(CellProperty::FloodColor, colour());
+          Named<ui::CheckBox>("chkFlood").SetValue(1);
         } else {
-          chkFlood->SetValue(0);
-          txtFloodMax->SetText("100");
-          txtFloodMin->SetText("0");
+          Named<ui::CheckBox>("chkFlood").SetValue(0);
+          Named<ui::TextBox>("txtFloodMax").SetText("100");
+          Named<ui::TextBox>("txtFloodMin").SetText("0");
         }
         break;
       case 2:
@@ -269,34 +310,34 @@ void dlg_TableFormatCell::ShowRegionFormat() {
       case 1:
         if (number) SetTextStyleValue(static_cast<int>(*number));
         break;
-      case 7: SetColour(CellProperty::ForeColor, colour()); break;
-      case 6: SetColour(CellProperty::BackColor, colour()); break;
+      case 7: SetSampleColour(CellProperty::ForeColor, colour()); break;
+      case 6: SetSampleColour(CellProperty::BackColor, colour()); break;
       case 13:
       case 14:
       case 15:
       case 16: {
-        ui::CheckBox* box = f->FormatType == 13 ? chkBold : f->FormatType == 14 ? chkItalic : f->FormatType == 15 ? chkUnderline : chkStrikeout;
+        constexpr const char* kBoxes[] = {"chkBold", "chkItalic", "chkUnderline", "chkStrikeout"};
         bool on = false;
         try {
           on = conv::CBool(f->Value);
         } catch (const std::exception&) {
         }
-        box->SetValue(on ? 1 : 0);
+        Named<ui::CheckBox>(kBoxes[f->FormatType - 13]).SetValue(on ? 1 : 0);
         break;
       }
       default: break;
     }
-    TxtPriority->SetText(conv::CStr(f->PriorityLevel));
+    Named<ui::TextBox>("TxtPriority").SetText(conv::CStr(f->PriorityLevel));
   }
   RefreshSample();
 }
 
 void dlg_TableFormatCell::CmdRemoveCondition_Click() {
-  if (ConditionShown(cboCondition->Text())) {
-    removals_.push_back({currentFormat_->GetConditionalFormats(), cboCondition->Text()});
+  if (ConditionShown(Combo("cboCondition").Text())) {
+    removals_.push_back({currentFormat_->GetConditionalFormats(), Combo("cboCondition").Text()});
     Updating = true;
-    cboCondition->RemoveItem(cboCondition->ListIndex());
-    cboCondition->SetListIndex(0);
+    Combo("cboCondition").RemoveItem(Combo("cboCondition").ListIndex());
+    Combo("cboCondition").SetListIndex(0);
     Updating = false;
   }
   ShowRegionFormat();
@@ -313,7 +354,10 @@ void dlg_TableFormatCell::StoreCellFormat(std::int32_t formatType, const FloodEn
       if (colour != 0) value = conv::CStr(colour);  // none: the grid's own colour
       break;
     }
-    default: value = grid::ValueText(fg->Model().Cell(static_cast<CellProperty>(formatType), 0, 0));
+    default: {
+      const grid::GridModel& sample = Named<ui::FlexGrid>("fg").Model();
+      value = grid::ValueText(sample.Cell(static_cast<CellProperty>(formatType), 0, 0));
+    }
   }
   std::string factorKey, levelKey;
   switch (Region()) {
@@ -324,33 +368,33 @@ void dlg_TableFormatCell::StoreCellFormat(std::int32_t formatType, const FloodEn
       break;
     default: break;
   }
-  if (chkConditionalFormat->Value() == 1) {
+  if (Ticked("chkConditionalFormat")) {
     auto formats = std::make_shared<Formats>();
     formats->Add(value, priority, formatType, flood.floodMax, flood.floodMin);
-    engine.AddConditionalFormat(factorKey, levelKey, formats, CboOperation->Text(), TxtValues->Text(),
-                                ChkInverseOperation->Value() == 1);
+    engine.AddConditionalFormat(factorKey, levelKey, formats, Combo("CboOperation").Text(),
+                                Named<ui::TextBox>("TxtValues").Text(), Ticked("ChkInverseOperation"));
   } else {
     engine.AddFormat(factorKey, levelKey, value, priority, formatType, flood.floodMax, flood.floodMin);
   }
 }
 
-bool dlg_TableFormatCell::cmdApply_Click() {
+bool dlg_TableFormatCell::ApplyToTable() {
   TablesBackend* engine = Engine();
   if (!engine || !Caller) return false;
   // Everything is checked before anything is stored, each with one message.
   FloodEncoding flood;
-  if (chkFlood->Value() == 1) {
+  if (Ticked("chkFlood")) {
     const std::optional<FloodBounds> bounds = CheckedFloodBounds();
     if (!bounds) return false;
-    flood = EncodeFlood(*bounds, chkReverseFlood->Value() == 1);
+    flood = EncodeFlood(*bounds, Ticked("chkReverseFlood"));
   }
-  const std::optional<double> priority = ReadTypedNumber(TxtPriority->Text());
+  const std::optional<double> priority = ReadTypedNumber(Named<ui::TextBox>("TxtPriority").Text());
   if (!priority) {
     context_.prompts.MessageBox(std::string(kNotANumberMessage));
     return false;
   }
-  if (chkConditionalFormat->Value() == 1) {
-    const std::string problem = ConditionProblem(CboOperation->Text(), TxtValues->Text());
+  if (Ticked("chkConditionalFormat")) {
+    const std::string problem = ConditionProblem(Combo("CboOperation").Text(), Named<ui::TextBox>("TxtValues").Text());
     if (!problem.empty()) {
       context_.prompts.MessageBox(problem);
       return false;
@@ -377,29 +421,17 @@ void dlg_TableFormatCell::cmdResetFormats_Click() {
 
 // ---- without an engine ----
 
-void dlg_TableFormatCellNoBackend::CreateOwnControls() {
-  Move(0, 0, kNarrowCellFormatWidth, kNoBackendHeight);
-  CreatePanel({"Overall", "Selection"}, 1200);
-}
+dlg_TableFormatCellNoBackend::dlg_TableFormatCellNoBackend(TableWindowContext& context)
+    : CellFormatDialogue(kNoEngineForm, context) {}
 
-std::vector<ui::Control*> dlg_TableFormatCellNoBackend::SavedControls() const {
-  std::vector<ui::Control*> controls(optMode.begin(), optMode.end());
-  controls.push_back(txtFloodMax);
-  controls.push_back(txtFloodMin);
-  return controls;
-}
-
-void dlg_TableFormatCellNoBackend::Form_Load() {
-  RestoreControls(SavedControls());
+void dlg_TableFormatCellNoBackend::AfterLoad() {
   if (!Caller) return;
   const grid::CellRange selection = Caller->fg().Selection();
   const bool single = selection.row1 == selection.row2 && selection.col1 == selection.col2;
   const int region = single ? kOverall : kSelection;
-  optMode[static_cast<std::size_t>(region)]->SetValue(true);
+  Named<ui::OptionButton>("optMode", region).SetValue(true);
   optMode_Click(region);
 }
-
-void dlg_TableFormatCellNoBackend::SaveState() { SaveControls(SavedControls()); }
 
 void dlg_TableFormatCellNoBackend::optMode_Click(int index) {
   if (!Caller) return;
@@ -430,30 +462,30 @@ void dlg_TableFormatCellNoBackend::ShowRangeFormat() {
   ResetSampleControls();
   if (!RangeValid()) return;
   const grid::CellStyle& cell = Caller->fg().Style(RangeRow1, RangeCol1);
-  SetColour(CellProperty::FloodColor, cell.floodColor.value_or(0));
+  SetSampleColour(CellProperty::FloodColor, cell.floodColor.value_or(0));
   if (cell.floodColor.value_or(0) != 0) {
-    chkReverseFlood->SetValue(cell.floodPercent.value_or(0) < 0 ? 1 : 0);
-    chkFlood->SetValue(1);
+    Named<ui::CheckBox>("chkReverseFlood").SetValue(cell.floodPercent.value_or(0) < 0 ? 1 : 0);
+    Named<ui::CheckBox>("chkFlood").SetValue(1);
   }
   SetAlignmentPosition(static_cast<int>(cell.alignment.value_or(Caller->fg().ColAlignment(RangeCol1))));
   if (cell.textStyle) SetTextStyleValue(*cell.textStyle);
-  SetColour(CellProperty::ForeColor, cell.foreColor.value_or(0));
-  SetColour(CellProperty::BackColor, cell.backColor.value_or(0));
-  chkBold->SetValue(cell.bold.value_or(false) ? 1 : 0);
-  chkItalic->SetValue(cell.italic.value_or(false) ? 1 : 0);
-  chkUnderline->SetValue(cell.underline.value_or(false) ? 1 : 0);
-  chkStrikeout->SetValue(cell.strikethru.value_or(false) ? 1 : 0);
+  SetSampleColour(CellProperty::ForeColor, cell.foreColor.value_or(0));
+  SetSampleColour(CellProperty::BackColor, cell.backColor.value_or(0));
+  Named<ui::CheckBox>("chkBold").SetValue(cell.bold.value_or(false) ? 1 : 0);
+  Named<ui::CheckBox>("chkItalic").SetValue(cell.italic.value_or(false) ? 1 : 0);
+  Named<ui::CheckBox>("chkUnderline").SetValue(cell.underline.value_or(false) ? 1 : 0);
+  Named<ui::CheckBox>("chkStrikeout").SetValue(cell.strikethru.value_or(false) ? 1 : 0);
   RefreshSample();
 }
 
-bool dlg_TableFormatCellNoBackend::cmdApply_Click() {
+bool dlg_TableFormatCellNoBackend::ApplyToTable() {
   if (!RangeValid()) return Caller != nullptr;
   std::optional<FloodBounds> bounds;
-  const bool flood = chkFlood->Value() == 1;
+  const bool flood = Ticked("chkFlood");
   if (flood && !(bounds = CheckedFloodBounds())) return false;
   grid::GridModel& g = Caller->fg();
   const grid::CellStyle& sample = SampleStyle();
-  const bool reverse = chkReverseFlood->Value() == 1;
+  const bool reverse = Ticked("chkReverseFlood");
   g.SetRedraw(false);
   for (std::int32_t r = RangeRow1; r <= RangeRow2; ++r) {
     for (std::int32_t c = RangeCol1; c <= RangeCol2; ++c) {

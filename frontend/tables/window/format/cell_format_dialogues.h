@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frontend/tables/window/format/cell_format_panel.h"
@@ -21,40 +22,31 @@ class ConditionalFormats;
 class TablesBackend;
 }  // namespace tolvar::tables
 
+namespace tolvar::ui {
+class ComboBox;
+}
+
 namespace tolvar::tables::window {
 
 class dlg_TableFormatCell final : public CellFormatDialogue {
  public:
-  explicit dlg_TableFormatCell(TableWindowContext& context) : CellFormatDialogue("dlg_TableFormatCell", context) {}
+  explicit dlg_TableFormatCell(TableWindowContext& context);
 
   enum : int { kOverall = 0, kMargins = 1, kFactorLevel = 2, kHeadings = 3 };  // the regions (optMode)
 
   // The format of the chosen region as the engine holds it (its own object), or none.
   const std::shared_ptr<GeneralFormat>& CurrentFormat() const { return currentFormat_; }
 
-  ui::ComboBox* cboFactor = nullptr;
-  ui::ComboBox* CboLevel = nullptr;
-  ui::CheckBox* chkConditionalFormat = nullptr;
-  ui::Frame* fraCondition = nullptr;
-  ui::ComboBox* cboCondition = nullptr;
-  ui::ComboBox* CboOperation = nullptr;
-  ui::TextBox* TxtValues = nullptr;
-  ui::CheckBox* ChkInverseOperation = nullptr;
-  ui::CommandButton* CmdRemoveCondition = nullptr;
-  ui::Frame* fraPriority = nullptr;
-  ui::UpDown* updPriority = nullptr;
-  ui::TextBox* Priority() const { return TxtPriority; }
-
  private:
-  void CreateOwnControls() override;
-  void Form_Load() override;
+  void WireControls() override;
+  void FillLists() override;
+  void AfterReset() override;
   void optMode_Click(int index) override;
-  bool cmdApply_Click() override;
+  bool ApplyToTable() override;
   void cmdResetFormats_Click() override;
-  void SaveState() override;
-  std::vector<ui::Control*> SavedControls() const;
 
   TablesBackend* Engine() const;
+  ui::ComboBox& Combo(std::string_view name) const;
   void FillLevelList();
   void CboLevel_Click();
   void chkConditionalFormat_Click();
@@ -83,21 +75,17 @@ class dlg_TableFormatCell final : public CellFormatDialogue {
 
 class dlg_TableFormatCellNoBackend final : public CellFormatDialogue {
  public:
-  explicit dlg_TableFormatCellNoBackend(TableWindowContext& context)
-      : CellFormatDialogue("dlg_TableFormatCellNoBackend", context) {}
+  explicit dlg_TableFormatCellNoBackend(TableWindowContext& context);
 
   enum : int { kOverall = 0, kSelection = 1 };  // the regions (optMode)
 
   std::int32_t RangeRow1 = 0, RangeCol1 = 0, RangeRow2 = -1, RangeCol2 = -1;
 
  private:
-  void CreateOwnControls() override;
-  void Form_Load() override;
+  void AfterLoad() override;
   void optMode_Click(int index) override;
-  bool cmdApply_Click() override;
+  bool ApplyToTable() override;
   void cmdResetFormats_Click() override { ShowRangeFormat(); }
-  void SaveState() override;
-  std::vector<ui::Control*> SavedControls() const;
   void ShowRangeFormat();
   bool RangeValid() const;
 };

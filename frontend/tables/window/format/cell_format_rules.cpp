@@ -6,6 +6,8 @@
 
 #include "frontend/tables/engine/lists.h"
 #include "platform/conventions/numbers.h"
+#include "platform/forms/form_rules.h"
+#include "platform/grid/grid_types.h"
 
 namespace tolvar::tables::window {
 
@@ -42,6 +44,45 @@ std::optional<int> TextStylePosition(int value) {
   const auto at = std::find(kTextStyleValues.begin(), kTextStyleValues.end(), value);
   if (at == kTextStyleValues.end()) return std::nullopt;
   return static_cast<int>(at - kTextStyleValues.begin());
+}
+
+std::optional<int> ListPosition(std::string_view list, std::string_view item) {
+  int position = 0;
+  std::optional<int> found;
+  ui::ForEachName(list, [&](std::string_view entry) {
+    if (!found && entry == item) found = position;
+    ++position;
+  });
+  return found;
+}
+
+grid::CellStyle SampleLook(const ui::ControlValues& values, std::string_view sampleText) {
+  const auto ticked = [&](std::string_view box) { return values.Value(box) == 1; };
+  const auto colour = [&](std::string_view button) -> std::optional<std::uint32_t> {
+    const std::uint32_t number = static_cast<std::uint32_t>(std::stoul(values.Text(button)));
+    if (number == 0) return std::nullopt;  // none: the grid's own
+    return number;
+  };
+  grid::CellStyle style;
+  style.bold = ticked("chkBold");
+  style.italic = ticked("chkItalic");
+  style.underline = ticked("chkUnderline");
+  style.strikethru = ticked("chkStrikeout");
+  style.backColor = colour("cmdChangeBackColour");
+  style.foreColor = colour("cmdChangeTextColour");
+  style.floodColor = colour("cmdChangeFloodColour");
+  if (const std::optional<int> at = ListPosition(kAlignmentList, values.Text("CboAlignment")))
+    style.alignment = static_cast<grid::Alignment>(*at);
+  if (const std::optional<int> at = ListPosition(kTextStyleList, values.Text("cboStyle")))
+    style.textStyle = kTextStyleValues[static_cast<std::size_t>(*at)];
+  style.floodPercent = 0.0;
+  if (ticked("chkFlood")) {
+    const std::optional<FloodBounds> bounds = ReadFloodBounds(values.Text("txtFloodMin"), values.Text("txtFloodMax"));
+    const std::optional<double> value = grid::ParseNumber(sampleText);
+    if (bounds && value)
+      style.floodPercent = std::clamp(FloodPercent(*value, *bounds, ticked("chkReverseFlood")), -100.0, 100.0);
+  }
+  return style;
 }
 
 std::string ConditionProblem(std::string_view operation, std::string_view values) {

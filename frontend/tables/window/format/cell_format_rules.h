@@ -1,12 +1,16 @@
 #pragma once
 // The rules of the cell format dialogues that need no window: how the From and To boxes of a
 // flood are stored in an engine's format and read back, the flood a value gets, the text
-// styles the style list offers, and the check of a format condition as the user enters it.
+// styles the style list offers, the sample's look from the panel's values, and the check of a
+// format condition as the user enters it.
 
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/forms/control_values.h"
+#include "platform/grid/cell_style.h"
 
 namespace tolvar::tables::window {
 
@@ -41,16 +45,22 @@ std::optional<DecodedFlood> DecodeFlood(double floodMax, double floodMin);
 double FloodPercent(double value, const FloodBounds& bounds, bool reverse);
 
 // The text style list: its items and the grid's text-style value of each position.
-inline constexpr std::array<const char*, 5> kTextStyleItems = {"Flat", "Slightly Raised", "Raised", "Slightly Inset",
-                                                               "Inset"};
+inline constexpr std::string_view kTextStyleList = "Flat|Slightly Raised|Raised|Slightly Inset|Inset";
 inline constexpr std::array<int, 5> kTextStyleValues = {0, 3, 1, 4, 2};
 // The list position of a grid text style; nothing for a value the list does not offer.
 std::optional<int> TextStylePosition(int value);
 
-inline constexpr std::array<const char*, 10> kAlignmentItems = {
-    "Top Left",      "Middle Left", "Bottom Left",  "Top Centre",   "Middle Centre",
-    "Bottom Centre", "Top Right",   "Middle Right", "Bottom Right", "General"};
-inline constexpr std::array<const char*, 5> kConditionOperations = {"<", ">", "=", "Between", "Outside"};
+// The alignment list: the position of an item is the grid's alignment.
+inline constexpr std::string_view kAlignmentList =
+    "Top Left|Middle Left|Bottom Left|Top Centre|Middle Centre|Bottom Centre|Top Right|Middle Right|Bottom Right|General";
+inline constexpr std::string_view kConditionOperationList = "<|>|=|Between|Outside";
+
+// The position of `item` in a list "a|b|c"; nothing when it is not there.
+std::optional<int> ListPosition(std::string_view list, std::string_view item);
+
+// The sample cell's look as the formatting panel's values give it (check boxes, colour buttons,
+// alignment and text style lists, flood), for the value the sample shows.
+grid::CellStyle SampleLook(const ui::ControlValues& values, std::string_view sampleText);
 
 // What is wrong with a condition as entered: values that are not numbers, or not as many as
 // its operation compares with (one for <, > and =; two for Between and Outside). "" when it

@@ -1,120 +1,119 @@
 #include "frontend/tables/window/format/format_dialogues.h"
 
-#include <QSlider>
-
 #include <algorithm>
 #include <cmath>
 
 #include "frontend/tables/window/frm_table.h"
 #include "platform/conventions/typed_whole_number.h"
 #include "platform/grid/grid_types.h"
+#include "platform/ui/controls_lists.h"
+#include "platform/ui/controls_range.h"
+#include "platform/ui/controls_text.h"
+#include "platform/ui/grid/flex_grid.h"
 
 namespace tolvar::tables::window {
+
+using ui::ComboBox, ui::ControlValues, ui::FlexGrid, ui::Slider, ui::TextBox, ui::UpDown;
+
 namespace {
 
-constexpr std::string_view kDayOfYear = "Day of year";
-constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                                   "July",    "August",   "September", "October", "November", "December"};
-constexpr const char* kFormats[] = {"0",           "0.0",       "0.00",        "0.000",     "0.0000",
-                                    "General Date", "Long Date", "Medium Date", "Short Date"};
+using ui::ComboStyle, ui::ControlRow, ui::FormRule, ui::FormTable, ui::Equals, ui::ShowWhile;
+using ui::kComboBox, ui::kCommandButton, ui::kGrid, ui::kLabel, ui::kSlider, ui::kTextBox, ui::kUpDown;
 
-// A font size typed into the box: a number from 1 to 72 written with "." as the grid reads its
-// cells, to the nearest whole number; else nothing.
+constexpr std::string_view kDayOfYear = "Day of year";
+constexpr std::string_view kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                        "July",    "August",   "September", "October", "November", "December"};
+
+// clang-format off
+constexpr ControlRow kGridControls[] = {
+    {.name = "SldHeight", .kind = kSlider, .at = {120, 120, 420, 2400}, .range = {100, 1500, 15, 150}, .vertical = true},
+    {.name = "fg", .kind = kGrid, .at = {660, 120, 2880, 2400}, .grid = SampleCell()},
+    {.name = "SldWidth", .kind = kSlider, .at = {660, 2640, 2880, 360}, .range = {200, 4000, 15, 150}},
+    {.name = "lblFontSize", .kind = kLabel, .caption = "Font size", .at = {660, 3120, 900, 255}},
+    {.name = "txtFontSize", .kind = kTextBox, .at = {1620, 3090, 960, 315}, .value = "10"},
+    {.name = "UpDown8", .kind = kUpDown, .at = {2580, 3090, 255, 315}, .range = {1, 72}, .buddy = "txtFontSize"},
+    {.name = "cmdApply", .kind = kCommandButton, .caption = "Apply", .at = {3720, 120, 1935, 375}},
+    {.name = "cmdOK", .kind = kCommandButton, .caption = "OK", .at = {3720, 600, 1935, 375}},
+    {.name = "cmdCancel", .kind = kCommandButton, .caption = "&Cancel", .at = {3720, 1080, 1935, 375}},
+    {.name = "cmdHelp", .kind = kCommandButton, .caption = "&Help", .at = {3720, 1560, 1935, 375}},
+    {.name = "cmdResetFormats", .kind = kCommandButton, .caption = "Reset to automatic", .at = {3720, 2640, 1935, 375},
+     .toolTip = "Return to the default formats"},
+};
+// clang-format on
+constinit const FormTable<> kGridForm = {.name = "dlg_TableFormatGrid", .caption = "Cell width and height",
+                                         .size = {0, 0, 5880, 3720}, .controls = kGridControls,
+                                         .buttons = {.ok = "cmdOK", .reset = {}, .apply = "cmdApply"}};
+
+// clang-format off
+constexpr ControlRow kDataControls[] = {
+    {.name = "Label1", .kind = kLabel, .caption = "Required format", .at = {120, 180, 1500, 255}},
+    {.name = "cboFormat", .kind = kComboBox, .at = {1680, 120, 1500, 315},
+     .items = "0|0.0|0.00|0.000|0.0000|General Date|Long Date|Medium Date|Short Date"},
+    {.name = "lblMonth", .kind = kLabel, .caption = "Starting Month:", .at = {120, 660, 1500, 255}},
+    {.name = "cboMonth", .kind = kComboBox, .at = {1680, 600, 1500, 315},
+     .items = "January|February|March|April|May|June|July|August|September|October|November|December",
+     .comboStyle = ComboStyle::DropDownList},
+    {.name = "cmdOkay", .kind = kCommandButton, .caption = "&OK", .at = {3360, 120, 1215, 375}},
+    {.name = "cmdCancel", .kind = kCommandButton, .caption = "&Cancel", .at = {3360, 600, 1215, 375}},
+    {.name = "cmdHelp", .kind = kCommandButton, .caption = "&Help", .at = {3360, 1080, 1215, 375}},
+    {.name = "cmdReset", .kind = kCommandButton, .caption = "Reset", .at = {3360, 1560, 1215, 375}},
+};
+constexpr std::string_view kDataKept[] = {"cboFormat"};
+constexpr FormRule kDataRules[] = {
+    ShowWhile(Equals("cboFormat", kDayOfYear), "lblMonth|cboMonth"),
+};
+// clang-format on
+constinit const FormTable<> kDataForm = {.name = "dlg_TableFormatData", .caption = "Formatting of data in tables",
+                                         .size = {0, 0, 4800, 2400}, .controls = kDataControls, .kept = kDataKept,
+                                         .rules = kDataRules};
+
+}  // namespace
+
 std::optional<std::int32_t> TypedFontSize(const std::string& text) {
   return conv::TypedWholeNumber(text, 1, 72,
                                 {.reading = conv::TypedReading::kPointNumber, .rangeBeforeRounding = true});
 }
 
-}  // namespace
-
-void MakeSampleCell(grid::GridModel& sample) {
-  sample.SetRows(1);
-  sample.SetCols(1);
-  sample.SetFixedRows(0);
-  sample.SetFixedCols(0);
-  sample.SetAllowSelection(false);
-  sample.SetHighLight(grid::HighLight::Never);
-  sample.SetColFormat(0, "###.#");
+std::string ChosenDataFormat(const ControlValues& values) {
+  std::string format = values.Text("cboFormat");
+  if (format == kDayOfYear) {
+    const std::string& month = values.Text("cboMonth");
+    const auto* at = std::find(std::begin(kMonths), std::end(kMonths), month);
+    format += std::to_string(at == std::end(kMonths) ? 0 : at - std::begin(kMonths) + 1);
+  }
+  return format;
 }
+
+std::string KeptFor(std::string_view worksheet) { return worksheet.empty() ? "*" : std::string(worksheet); }
 
 // ---- Cell width and height ----
 
-void dlg_TableFormatGrid::CreateControls() {
-  SetCaption("Cell width and height");
-  Move(0, 0, 5880, 3720);
-  SldHeight = &Add<ui::Slider>("SldHeight");
-  if (auto* slider = qobject_cast<QSlider*>(SldHeight->Widget())) slider->setOrientation(Qt::Vertical);
-  SldHeight->Move(120, 120, 420, 2400);
-  SldHeight->SetMin(100);
-  SldHeight->SetMax(1500);
-  SldHeight->SetSmallChange(15);
-  SldHeight->SetLargeChange(150);
-  fg = &Add<ui::FlexGrid>("fg");
-  fg->Move(660, 120, 2880, 2400);
-  SldWidth = &Add<ui::Slider>("SldWidth");
-  SldWidth->Move(660, 2640, 2880, 360);
-  SldWidth->SetMin(200);
-  SldWidth->SetMax(4000);
-  SldWidth->SetSmallChange(15);
-  SldWidth->SetLargeChange(150);
-  auto& lblFontSize = Add<ui::Label>("lblFontSize");
-  lblFontSize.SetCaption("Font size");
-  lblFontSize.Move(660, 3120, 900, 255);
-  txtFontSize = &Add<ui::TextBox>("txtFontSize");
-  txtFontSize->Move(1620, 3090, 960, 315);
-  txtFontSize->SetText("10");
-  UpDown8 = &Add<ui::UpDown>("UpDown8");
-  UpDown8->Move(2580, 3090, 255, 315);
-  UpDown8->SetMin(1);
-  UpDown8->SetMax(72);
-  UpDown8->SetBuddy(txtFontSize);
-  cmdApply = &Add<ui::CommandButton>("cmdApply");
-  cmdApply->SetCaption("Apply");
-  cmdOK = &Add<ui::CommandButton>("cmdOK");
-  cmdOK->SetCaption("OK");
-  cmdOK->SetDefault(true);
-  cmdCancel = &Add<ui::CommandButton>("cmdCancel");
-  cmdCancel->SetCaption("&Cancel");
-  cmdCancel->SetCancel(true);
-  auto& cmdHelp = Add<ui::CommandButton>("cmdHelp");
-  cmdHelp.SetCaption("&Help");
-  cmdResetFormats = &Add<ui::CommandButton>("cmdResetFormats");
-  cmdResetFormats->SetCaption("Reset to automatic");
-  cmdResetFormats->SetToolTipText("Return to the default formats");
-  int top = 120;
-  for (ui::CommandButton* b : {cmdApply, cmdOK, cmdCancel, &cmdHelp}) {
-    b->Move(3720, top, 1935, 375);
-    top += 480;
-  }
-  cmdResetFormats->Move(3720, 2640, 1935, 375);
+dlg_TableFormatGrid::dlg_TableFormatGrid() : TableForm(kGridForm) {}
 
-  SldHeight->OnChange = [this] {
-    rowHeight_ = SldHeight->Value();
-    for (std::int32_t r = 0; r < fg->Model().Rows(); ++r) fg->Model().SetRowHeight(r, rowHeight_);
-  };
-  SldWidth->OnChange = [this] {
-    columnWidth_ = SldWidth->Value();
-    for (std::int32_t c = 0; c < fg->Model().Cols(); ++c) fg->Model().SetColWidth(c, columnWidth_);
-  };
-  txtFontSize->OnChange = [this] {
+FlexGrid& dlg_TableFormatGrid::Sample() const { return Named<FlexGrid>("fg"); }
+
+void dlg_TableFormatGrid::WireControls() {
+  // The sample cell shows the sizes as they are chosen.
+  OnChange("SldHeight", [this] {
+    rowHeight_ = Named<Slider>("SldHeight").Value();
+    Sample().Model().SetRowHeight(0, rowHeight_);
+  });
+  OnChange("SldWidth", [this] {
+    columnWidth_ = Named<Slider>("SldWidth").Value();
+    Sample().Model().SetColWidth(0, columnWidth_);
+  });
+  OnChange("txtFontSize", [this] {
     // A text that is no size leaves the last good one in force.
-    if (const auto size = TypedFontSize(txtFontSize->Text())) {
+    if (const auto size = TypedFontSize(Named<TextBox>("txtFontSize").Text())) {
       fontSize_ = *size;
-      fg->Model().SetFontSize(fontSize_);
+      Sample().Model().SetFontSize(fontSize_);
     }
-  };
-  cmdApply->OnClick = [this] { cmdApply_Click(); };
-  cmdOK->OnClick = [this] {
-    cmdApply_Click();
-    Hide();
-  };
-  cmdCancel->OnClick = [this] { Hide(); };
-  cmdResetFormats->OnClick = [this] { cmdResetFormats_Click(); };
+  });
+  OnClick("cmdResetFormats", [this] { ResetToAutomatic(); });
 }
 
 void dlg_TableFormatGrid::ShowGridSettings() {
-  grid::GridModel& sample = fg->Model();
-  MakeSampleCell(sample);
+  grid::GridModel& sample = Sample().Model();
   sample.SetTextMatrix(0, 0, "30");
   if (!Caller) return;
   grid::GridModel& table = Caller->fg();
@@ -130,15 +129,15 @@ void dlg_TableFormatGrid::ShowGridSettings() {
   }
   sample.SetRowHeight(0, rowHeight_);
   sample.SetColWidth(0, columnWidth_);
-  SldWidth->SetValue(columnWidth_);
-  SldHeight->SetValue(rowHeight_);
+  Named<Slider>("SldWidth").SetValue(columnWidth_);
+  Named<Slider>("SldHeight").SetValue(rowHeight_);
   sample.SetFontSize(fontSize_);
-  UpDown8->SetValue(fontSize_);
-  txtFontSize->SetText(std::to_string(fontSize_));
+  Named<UpDown>("UpDown8").SetValue(fontSize_);
+  Named<TextBox>("txtFontSize").SetText(std::to_string(fontSize_));
 }
 
-void dlg_TableFormatGrid::cmdApply_Click() {
-  if (!Caller) return;
+bool dlg_TableFormatGrid::CarryOut(Trigger /*trigger*/) {
+  if (!Caller) return true;
   grid::GridModel& table = Caller->fg();
   if (Caller->WithBackend && Caller->Backend) {
     TablesBackend& engine = *Caller->Backend;
@@ -160,9 +159,10 @@ void dlg_TableFormatGrid::cmdApply_Click() {
     table.SetMergeCells(grid::MergeMode::Never);
   }
   Caller->AdjustWindowSizeToTable();
+  return true;
 }
 
-void dlg_TableFormatGrid::cmdResetFormats_Click() {
+void dlg_TableFormatGrid::ResetToAutomatic() {
   if (!Caller) return;
   grid::GridModel& table = Caller->fg();
   if (Caller->WithBackend && Caller->Backend) {
@@ -178,82 +178,36 @@ void dlg_TableFormatGrid::cmdResetFormats_Click() {
     table.AutoSizeRows(0, table.Rows() - 1, 0);
   }
   Caller->AdjustWindowSizeToTable();
+  NoteChange();  // the table changed: OK after an Apply sizes it again
   ShowGridSettings();
 }
 
 // ---- Formatting of data in tables ----
 
-void dlg_TableFormatData::CreateControls() {
-  SetCaption("Formatting of data in tables");
-  Move(0, 0, 4800, 2400);
-  auto& label = Add<ui::Label>("Label1");
-  label.SetCaption("Required format");
-  label.Move(120, 180, 1500, 255);
-  cboFormat = &Add<ui::ComboBox>("cboFormat");
-  cboFormat->SetStyle(ui::ComboStyle::DropDownCombo);
-  cboFormat->Move(1680, 120, 1500, 315);
-  for (const char* f : kFormats) cboFormat->AddItem(f);
-  lblMonth = &Add<ui::Label>("lblMonth");
-  lblMonth->SetCaption("Starting Month:");
-  lblMonth->Move(120, 660, 1500, 255);
-  cboMonth = &Add<ui::ComboBox>("cboMonth");
-  cboMonth->SetStyle(ui::ComboStyle::DropDownList);
-  cboMonth->Move(1680, 600, 1500, 315);
-  for (const char* m : kMonths) cboMonth->AddItem(m);
-  cmdOkay = &Add<ui::CommandButton>("cmdOkay");
-  cmdOkay->SetCaption("&OK");
-  cmdOkay->SetDefault(true);
-  cmdCancel = &Add<ui::CommandButton>("cmdCancel");
-  cmdCancel->SetCaption("&Cancel");
-  cmdCancel->SetCancel(true);
-  auto& cmdHelp = Add<ui::CommandButton>("cmdHelp");
-  cmdHelp.SetCaption("&Help");
-  cmdReset = &Add<ui::CommandButton>("cmdReset");
-  cmdReset->SetCaption("Reset");
-  int top = 120;
-  for (ui::CommandButton* b : {cmdOkay, cmdCancel, &cmdHelp, cmdReset}) {
-    b->Move(3360, top, 1215, 375);
-    top += 480;
-  }
-  cboFormat->OnChange = [this] { cboFormat_Click(); };
-  cboFormat->OnClick = [this] { cboFormat_Click(); };
-  cmdOkay->OnClick = [this] { cmdOkay_Click(); };
-  cmdCancel->OnClick = [this] { Hide(); };
-  cmdReset->OnClick = [this] { cmdReset_Click(); };
+dlg_TableFormatData::dlg_TableFormatData() : TableForm(kDataForm) {}
+
+std::optional<std::string> dlg_TableFormatData::StateOwner() const {
+  return KeptFor(Caller && Caller->Backend ? Caller->Backend->TableWorksheet : "");
 }
 
-void dlg_TableFormatData::cboFormat_Click() {
-  const bool dayOfYear = cboFormat->Text() == kDayOfYear;
-  cboMonth->SetVisible(dayOfYear);
-  lblMonth->SetVisible(dayOfYear);
+void dlg_TableFormatData::AfterReset() {
+  // Nothing kept for this worksheet: Reset empties the format.
+  if (SavedState().worksheet != StateOwner()) Named<ComboBox>("cboFormat").SetText("");
 }
 
-std::string dlg_TableFormatData::ChosenFormat() const {
-  std::string f = cboFormat->Text();
-  if (f == kDayOfYear) f += std::to_string(cboMonth->ListIndex() + 1);
-  return f;
-}
-
-void dlg_TableFormatData::cmdOkay_Click() {
-  if (!Caller) return;
-  const std::string f = ChosenFormat();
+bool dlg_TableFormatData::CarryOut(Trigger /*trigger*/) {
+  if (!Caller) return false;
+  const std::string format = ChosenDataFormat(CurrentValues());
   grid::GridModel& table = Caller->fg();
   if (Caller->WithBackend && Caller->Backend) {
-    Caller->Backend->DecPlace = f;
+    Caller->Backend->DecPlace = format;
     Caller->Backend->SetupTwoWayGrid(table);
     Caller->AdjustWindowSizeToTable();
   } else {
-    for (std::int32_t c = std::max(table.FrozenCols(), std::int32_t{0}); c < table.Cols(); ++c) table.SetColFormat(c, f);
+    for (std::int32_t c = std::max(table.FrozenCols(), std::int32_t{0}); c < table.Cols(); ++c)
+      table.SetColFormat(c, format);
   }
-  savedFormat_ = cboFormat->Text();
-  savedWorksheet_ = Caller->Backend ? Caller->Backend->TableWorksheet : "";
-  Hide();
-}
-
-void dlg_TableFormatData::cmdReset_Click() {
-  const std::string worksheet = Caller && Caller->Backend ? Caller->Backend->TableWorksheet : "";
-  cboFormat->SetText(!savedFormat_.empty() && worksheet == savedWorksheet_ ? savedFormat_ : "");
-  cboFormat_Click();
+  return true;
 }
 
 }  // namespace tolvar::tables::window

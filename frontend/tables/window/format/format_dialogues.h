@@ -4,33 +4,45 @@
 // or back to automatic sizing) and "Formatting of data in tables" (dlg_TableFormatData: the
 // display format of the data cells). With an engine they change the engine's settings and let
 // it lay the grid out again; without one (a table read from a file) they change the grid itself.
-// Either way the window is then sized to its table. Each is one object for the whole run; the
-// table window sets `Caller` before showing it modally.
+// Either way the window is then sized to its table. Each is a form from its table, one object
+// for the whole run; the table window sets `Caller` before showing it modally.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
-#include "platform/ui/controls_buttons.h"
-#include "platform/ui/controls_lists.h"
-#include "platform/ui/controls_range.h"
-#include "platform/ui/controls_text.h"
-#include "platform/ui/form.h"
-#include "platform/ui/grid/flex_grid.h"
+#include "platform/ui/forms/table_form.h"
 
 namespace tolvar::ui {
-class Help;
+class FlexGrid;
 }
 
 namespace tolvar::tables::window {
 
 class frmTable;
 
-// The format dialogues' sample: one cell, not selectable, showing numbers as "###.#".
-void MakeSampleCell(grid::GridModel& sample);
+// The format dialogues' sample: one cell that selects nothing and shows numbers as "###.#",
+// `width` by `height` twips (0: the grid's own).
+constexpr ui::GridShape SampleCell(std::int32_t width = 0, std::int32_t height = 0) {
+  return {.rows = 1, .cols = 1, .preview = true, .colFormat = "###.#", .colWidth = width, .rowHeight = height};
+}
 
-class dlg_TableFormatGrid final : public ui::Form {
+// A font size typed into the box: a number from 1 to 72 written with "." as the grid reads its
+// cells, to the nearest whole number; else nothing.
+std::optional<std::int32_t> TypedFontSize(const std::string& text);
+
+// The format OK gives: the text of cboFormat; "Day of year" followed by the number of the
+// starting month (0 while none is chosen).
+std::string ChosenDataFormat(const ui::ControlValues& values);
+
+// What the window's format dialogues keep their values for: the worksheet's name, and for none a
+// name no worksheet has, so that what was kept without a worksheet comes back without one.
+std::string KeptFor(std::string_view worksheet);
+
+class dlg_TableFormatGrid final : public ui::TableForm {
  public:
-  dlg_TableFormatGrid() : Form("dlg_TableFormatGrid") {}
+  dlg_TableFormatGrid();
   frmTable* Caller = nullptr;
 
   // The values shown (and applied by Apply and OK).
@@ -38,56 +50,31 @@ class dlg_TableFormatGrid final : public ui::Form {
   std::int32_t ColumnWidth() const { return columnWidth_; }
   std::int32_t FontSize() const { return fontSize_; }
 
-  ui::Slider* SldWidth = nullptr;
-  ui::Slider* SldHeight = nullptr;
-  ui::TextBox* txtFontSize = nullptr;
-  ui::UpDown* UpDown8 = nullptr;
-  ui::CommandButton* cmdApply = nullptr;
-  ui::CommandButton* cmdOK = nullptr;
-  ui::CommandButton* cmdCancel = nullptr;
-  ui::CommandButton* cmdResetFormats = nullptr;
-
  protected:
-  void CreateControls() override;
-  void Form_Load() override { ShowGridSettings(); }
+  bool CarryOut(Trigger trigger) override;
+  void WireControls() override;
+  void AfterLoad() override { ShowGridSettings(); }
 
  private:
+  ui::FlexGrid& Sample() const;
   void ShowGridSettings();
-  void cmdApply_Click();
-  void cmdResetFormats_Click();
+  void ResetToAutomatic();
 
-  ui::FlexGrid* fg = nullptr;
+  // The table's sizes until a slider moves (a slider's range may not reach them), and the last
+  // size typed that is one.
   std::int32_t rowHeight_ = 0, columnWidth_ = 0, fontSize_ = 10;
   std::int32_t resetFontSize_ = 0;  // the table's automatic font size, before the user's change
 };
 
-class dlg_TableFormatData final : public ui::Form {
+class dlg_TableFormatData final : public ui::TableForm {
  public:
-  dlg_TableFormatData() : Form("dlg_TableFormatData") {}
+  dlg_TableFormatData();
   frmTable* Caller = nullptr;
 
-  ui::ComboBox* cboFormat = nullptr;
-  ui::ComboBox* cboMonth = nullptr;
-  ui::Label* lblMonth = nullptr;
-  ui::CommandButton* cmdOkay = nullptr;
-  ui::CommandButton* cmdCancel = nullptr;
-  ui::CommandButton* cmdReset = nullptr;
-
-  // The format OK gives: the text of cboFormat; "Day of year" followed by the month number.
-  std::string ChosenFormat() const;
-
  protected:
-  void CreateControls() override;
-  void Form_Load() override { cmdReset_Click(); }
-
- private:
-  void cboFormat_Click();
-  void cmdOkay_Click();
-  void cmdReset_Click();
-
-  // The saved value, offered again while the same worksheet is current.
-  std::string savedFormat_;
-  std::string savedWorksheet_;
+  bool CarryOut(Trigger trigger) override;
+  std::optional<std::string> StateOwner() const override;
+  void AfterReset() override;
 };
 
 }  // namespace tolvar::tables::window

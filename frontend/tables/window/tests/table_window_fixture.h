@@ -109,6 +109,16 @@ class TableWindowTest : public ::testing::Test {
     EXPECT_NE(window, nullptr);
     return *window;
   }
+  // The means saved to a table file and read back into a window without engine.
+  frmTable& LoadedCopyOfMeans() {
+    frmTable& source = ShowMeans();
+    const auto file = folder.Path() / "means.ttb";
+    EXPECT_TRUE(source.SaveTable(file.string()));
+    prompts.AnswerFile(file.string());
+    frmTable* loaded = list->LoadTableFile();
+    EXPECT_NE(loaded, nullptr);
+    return *loaded;
+  }
   static std::vector<std::vector<std::string>> VisibleTexts(const grid::GridModel& g) {
     std::vector<std::vector<std::string>> rows;
     for (std::int32_t r = 0; r < g.Rows(); ++r) {

@@ -19,7 +19,6 @@
 #include <sstream>
 
 #include "frontend/core/link/tests/link_test_support.h"
-#include "frontend/tables/window/format/format_dialogues.h"
 #include "frontend/tables/window/model/table_file.h"
 #include "frontend/tables/window/table_windows.h"
 #include "frontend/tables/window/tests/table_window_fixture.h"
@@ -320,74 +319,6 @@ TEST_F(TableWindowTest, GatedMenusShowTheEnginesMessageForAnInvalidTable) {
   EXPECT_EQ(dialogues.size(), 1u) << "the gate stops it";
   w.Menu("mnuStructureSort")->Trigger();
   EXPECT_EQ(dialogues.back(), "dlg_SortFactor") << "Sort has no gate";
-}
-
-TEST_F(TableWindowTest, GridFormatWithAnEngineFixesTheSizesUntilResetToAutomatic) {
-  frmTable& w = ShowMeans();
-  dlg_TableFormatGrid& d = list->FormatGridDialogue();
-  d.Caller = &w;
-  d.Load();
-  const grid::GridModel& g = w.fg();
-  EXPECT_EQ(d.ColumnWidth(), g.ColWidth(0));
-  d.SldWidth->SetValue(1500);
-  d.SldHeight->SetValue(400);
-  d.txtFontSize->SetText("12");
-  d.txtFontSize->SetText("twelve");  // no size: the last good one stays
-  SaveShot(d.Window(), "dlg_TableFormatGrid");
-  d.cmdApply->Click();
-  EXPECT_FALSE(w.Backend->AutomaticTableSizing);
-  EXPECT_EQ(w.Backend->TableFontSize, 12);
-  EXPECT_EQ(g.ColWidth(g.FixedCols()), 1500);
-  EXPECT_EQ(g.RowHeight(g.FixedRows()), 400);
-  EXPECT_NE(g.RowHeight(0), 400) << "with an engine the heading rows keep their fitted heights";
-  d.cmdResetFormats->Click();
-  EXPECT_TRUE(w.Backend->AutomaticTableSizing);
-  EXPECT_NE(g.ColWidth(g.FixedCols()), 1500);
-  EXPECT_EQ(d.ColumnWidth(), g.ColWidth(g.FrozenCols())) << "the controls show the new sizes";
-  d.Unload();
-}
-
-TEST_F(TableWindowTest, GridFormatWithoutAnEngineSizesEveryRow) {
-  frmTable& source = ShowMeans();
-  const auto file = folder.Path() / "t.ttb";
-  ASSERT_TRUE(source.SaveTable(file.string()));
-  prompts.AnswerFile(file.string());
-  frmTable* w = list->LoadTableFile();
-  ASSERT_NE(w, nullptr);
-  dlg_TableFormatGrid& d = list->FormatGridDialogue();
-  d.Caller = w;
-  d.Load();
-  d.SldHeight->SetValue(500);
-  d.SldWidth->SetValue(1200);
-  d.cmdOK->Click();
-  const grid::GridModel& g = w->fg();
-  for (std::int32_t r = 0; r < g.Rows(); ++r) EXPECT_EQ(g.RowHeight(r), 500) << r;
-  EXPECT_EQ(g.ColWidth(g.Cols() - 1), 1200);
-  d.Unload();
-}
-
-TEST_F(TableWindowTest, DataFormatRelaysTheTableAndIsOfferedAgain) {
-  frmTable& w = ShowMeans();
-  dlg_TableFormatData& d = list->FormatDataDialogue();
-  d.Caller = &w;
-  d.Load();
-  EXPECT_FALSE(d.cboMonth->Visible());
-  d.cboFormat->SetText("Day of year");
-  EXPECT_TRUE(d.cboMonth->Visible());
-  d.cboMonth->SetListIndex(2);
-  EXPECT_EQ(d.ChosenFormat(), "Day of year3");
-  SaveShot(d.Window(), "dlg_TableFormatData");
-  d.cboFormat->SetText("0.000");
-  EXPECT_FALSE(d.cboMonth->Visible());
-  d.cmdOkay->Click();
-  EXPECT_EQ(w.Backend->DecPlace, "0.000");
-  const grid::GridModel& g = w.fg();
-  const std::string shown = g.DisplayedText(g.FixedRows(), g.FixedCols());
-  EXPECT_EQ(shown.size() - shown.find('.'), 4u) << shown;
-  d.Unload();
-  d.Load();
-  EXPECT_EQ(d.cboFormat->Text(), "0.000") << "the same worksheet: the last format is offered";
-  d.Unload();
 }
 
 // The stand-in server answers the command with a TAB message; the link hands the description to

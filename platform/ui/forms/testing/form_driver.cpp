@@ -77,6 +77,7 @@ void FormDriver::SetValue(std::string_view name, int value, int index) {
   if (auto* check = dynamic_cast<CheckBox*>(&control)) check->SetValue(value);
   else if (auto* option = dynamic_cast<OptionButton*>(&control)) option->SetValue(value != 0);
   else if (auto* spinner = dynamic_cast<UpDown*>(&control)) spinner->SetValue(value);
+  else if (auto* slider = dynamic_cast<Slider*>(&control)) slider->SetValue(value);
   else ADD_FAILURE() << Describe(name, index) << " takes no value";
 }
 

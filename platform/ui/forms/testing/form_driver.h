@@ -33,7 +33,7 @@ class FormDriver {
   bool Usable(std::string_view name, int index = -1) const;        // showing and enabled
 
   void SetText(std::string_view name, std::string_view text, int index = -1);
-  void SetValue(std::string_view name, int value, int index = -1);  // check box, option (1), spinner
+  void SetValue(std::string_view name, int value, int index = -1);  // check box, option (1), spinner, slider
   void Tick(std::string_view name, int index = -1) { SetValue(name, 1, index); }
   void Untick(std::string_view name, int index = -1) { SetValue(name, 0, index); }
   // A list or combo box chooses the item with this text (or whose part before "(" is it).

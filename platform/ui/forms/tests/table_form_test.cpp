@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QSlider>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,8 @@ class frmSample final : public TableForm {
   bool refuse = false;
   std::string owner;
   std::vector<std::string> fills;
+  std::optional<std::uint32_t> colourAnswer;  // what the colour chooser answers
+  std::vector<std::uint32_t> colourAsked;     // the colours it started from
   int helps = 0;
   int appliedLeft = 0;
 
@@ -88,6 +92,10 @@ class frmSample final : public TableForm {
     return true;
   }
   void ShowHelp() override { ++helps; }
+  std::optional<std::uint32_t> ChooseColour(std::uint32_t current) override {
+    colourAsked.push_back(current);
+    return colourAnswer;
+  }
   void FillList(Control& list, const ListFill& fill) override {
     fills.push_back(list.Name() + " " + std::to_string(fill.source));
     static_cast<ListBox&>(list).AddItem("filled");
@@ -148,6 +156,8 @@ TEST_F(TableFormTest, RulesFollowEveryChangeAndTheOpening) {
   d.SetText("txtHigh", "9");
   EXPECT_TRUE(d.Usable("lstOrder"));  // a pure test of the values
   d.SetValue("optKind", 1, 1);
+  d.SetValue("sldSize", 900);
+  EXPECT_EQ(d.Text("sldSize"), "900");
   EXPECT_TRUE(d.Usable("txtLag"));
   EXPECT_TRUE(d.Usable("updLag"));
   d.SetValue("optKind", 1, 2);
@@ -341,6 +351,50 @@ TEST(TableFormRules, ADoubleClickOnAListPressesOkWhileOkCanBePressed) {
   d.DoubleClick("lstSources");
   EXPECT_FALSE(d.IsOpen());
   EXPECT_THAT(form.carried, ElementsAre("ok "));
+TEST(TableFormGrids, APreviewGridShowsItsCellsAsTheRowSaysAndSelectsNothing) {
+  static constexpr ControlRow kRows[] = {
+      {.name = "fg", .kind = kGrid, .at = {120, 120, 1500, 600},
+       .grid = {.rows = 1, .cols = 2, .preview = true, .colFormat = "###.#", .colWidth = 600, .rowHeight = 375}}};
+  constexpr FormTable<> kPreviewForm = {.name = "frmPreview", .caption = "P", .size = {0, 0, 3600, 1500}, .controls = kRows};
+  frmSample form(kPreviewForm);
+  FormDriver d(form);
+  d.Open();
+  const tolvar::grid::GridModel& sample = form.Find<FlexGrid>("fg")->Model();
+  EXPECT_EQ(sample.FixedRows(), 0);
+  EXPECT_FALSE(sample.AllowSelection());
+  EXPECT_EQ(sample.HighLightMode(), tolvar::grid::HighLight::Never);
+  for (std::int32_t c = 0; c < 2; ++c) {
+    EXPECT_EQ(sample.ColFormat(c), "###.#");
+    EXPECT_EQ(sample.ColWidth(c), 600);
+  }
+  EXPECT_EQ(sample.RowHeight(0), 375);
+}
+
+TEST(TableFormColours, AColourButtonKeepsTheChosenColourAsItsValueAndCancelKeepsIt) {
+  static constexpr ControlRow kRows[] = {
+      {.name = "cmdColour", .kind = kCommandButton, .caption = "Colour", .at = {120, 120, 1500, 375}, .choosesColour = true},
+      {.name = "lblChosen", .kind = kLabel, .caption = "Chosen", .at = {120, 600, 1500, 255}},
+  };
+  static constexpr FormRule kRules[] = {ShowWhile(Not(Equals("cmdColour", "0")), "lblChosen")};
+  constexpr FormTable<> kColourForm = {.name = "frmColour", .caption = "C", .size = {0, 0, 3600, 1500},
+                                       .controls = kRows, .rules = kRules};
+  EXPECT_EQ(StartValues(kColourForm).Text("cmdColour"), "0");
+  EXPECT_TRUE(IsFormValueKey(kColourForm, "cmdColour"));
+  frmSample form(kColourForm);
+  FormDriver d(form);
+  d.Open();
+  EXPECT_FALSE(d.Usable("lblChosen"));
+  form.colourAnswer = 0x00FFFF;
+  d.Click("cmdColour");
+  EXPECT_EQ(form.CurrentValues().Text("cmdColour"), "65535");
+  EXPECT_TRUE(d.Usable("lblChosen")) << "the rules follow the chosen colour";
+  form.colourAnswer = std::nullopt;  // the chooser's Cancel
+  d.Click("cmdColour");
+  EXPECT_THAT(form.colourAsked, ElementsAre(0u, 0x00FFFFu));
+  EXPECT_EQ(form.CurrentValues().Text("cmdColour"), "65535");
+  d.PressCancel();
+  d.Open();
+  EXPECT_EQ(form.CurrentValues().Text("cmdColour"), "0") << "each opening starts with none";
 }
 
 TEST(TableFormButtons, ARuleOfAnOwnerThatKnowsNoneIsRefusedAtTheFirstLoad) {
