@@ -351,6 +351,8 @@ TEST(TableFormRules, ADoubleClickOnAListPressesOkWhileOkCanBePressed) {
   d.DoubleClick("lstSources");
   EXPECT_FALSE(d.IsOpen());
   EXPECT_THAT(form.carried, ElementsAre("ok "));
+}
+
 TEST(TableFormGrids, APreviewGridShowsItsCellsAsTheRowSaysAndSelectsNothing) {
   static constexpr ControlRow kRows[] = {
       {.name = "fg", .kind = kGrid, .at = {120, 120, 1500, 600},
