@@ -10,58 +10,48 @@
 namespace tolvar::shell {
 namespace {
 
-// Places a control by pixels.
-void Place(ui::Control& control, int left, int top, int width, int height) {
-  control.Move(ui::PixelsToTwips(left), ui::PixelsToTwips(top), ui::PixelsToTwips(width), ui::PixelsToTwips(height));
-}
+using ui::ControlRow;
+using ui::kCommandButton;
+using ui::kLabel;
+
+constexpr int kInsideWidth = 6300;  // twips: the window's inside, which cannot be resized
+constexpr int kInsideHeight = 3450;
+
+// clang-format off
+constexpr ControlRow kControls[] = {
+    {.name = "lblTitle", .kind = kLabel, .caption = "Tolvar+ for Windows", .at = {300, 240, 5700, 510}},
+    // One text with a line break between its two lines.
+    {.name = "lblDescription", .kind = kLabel, .caption = "The Windows version of Tolvar, \n- an interactive statistics package", .at = {300, 840, 5700, 660}},
+    {.name = "lblVersion", .kind = kLabel, .at = {300, 1560, 5700, 330}},
+    {.name = "lblMaker", .kind = kLabel, .caption = "Made by the Tolvar developers, 2026.", .at = {300, 1950, 5700, 600}},
+    {.name = "cmdMore", .kind = kCommandButton, .caption = "Details", .at = {3150, 2760, 1350, 420}},
+    {.name = "cmdOK", .kind = kCommandButton, .caption = "OK", .at = {4650, 2760, 1350, 420}},
+};
+// clang-format on
+
+// OK is the default button and the cancel button too, so Enter and Esc both close the box.
+constinit const ui::FormLayout kAboutForm = {.name = "dlg_About", .caption = "About Tolvar", .controls = kControls,
+                                             .buttons = {.ok = "cmdOK", .cancel = "cmdOK", .help = {}, .reset = {}}};
 
 }  // namespace
 
 dlg_About::dlg_About(std::string versionText, std::string helpFolder, ui::Help& help)
-    : Form("dlg_About"), versionText_(std::move(versionText)), helpFolder_(std::move(helpFolder)), help_(help) {}
+    : TableForm(kAboutForm), versionText_(std::move(versionText)), helpFolder_(std::move(helpFolder)), help_(help) {}
 
-void dlg_About::CreateControls() {
-  SetCaption("About Tolvar");
-  Window()->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  Window()->setFixedSize(420, 230);
-
-  lblTitle = &Add<ui::Label>("lblTitle");
-  QFont title = lblTitle->Widget()->font();
-  title.setPointSizeF(title.pointSizeF() * 1.6);
-  title.setBold(true);
-  lblTitle->Widget()->setFont(title);
-  Place(*lblTitle, 20, 16, 380, 34);
-  lblDescription = &Add<ui::Label>("lblDescription");
-  lblDescription->SetWordWrap(true);
-  Place(*lblDescription, 20, 56, 380, 44);
-  lblVersion = &Add<ui::Label>("lblVersion");
-  Place(*lblVersion, 20, 104, 380, 22);
-  lblMaker = &Add<ui::Label>("lblMaker");
-  lblMaker->SetWordWrap(true);
-  Place(*lblMaker, 20, 130, 380, 40);
-
-  cmdMore = &Add<ui::CommandButton>("cmdMore");
-  cmdMore->SetCaption("Details");
-  Place(*cmdMore, 210, 184, 90, 28);
-  cmdMore->OnClick = [this] { cmdMore_Click(); };
-  cmdOK = &Add<ui::CommandButton>("cmdOK");
-  cmdOK->SetCaption("OK");
-  cmdOK->SetDefault(true);
-  cmdOK->SetCancel(true);
-  Place(*cmdOK, 310, 184, 90, 28);
-  cmdOK->OnClick = [this] { cmdOK_Click(); };
+void dlg_About::WireControls() {
+  QWidget* window = Window();
+  window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  window->setFixedSize(ui::TwipsToPixels(kInsideWidth), ui::TwipsToPixels(kInsideHeight));
+  QWidget* title = Named<ui::Label>("lblTitle").Widget();
+  QFont font = title->font();
+  font.setPointSizeF(font.pointSizeF() * 1.6);
+  font.setBold(true);
+  title->setFont(font);
+  Named<ui::Label>("lblDescription").SetWordWrap(true);
+  Named<ui::Label>("lblMaker").SetWordWrap(true);
+  OnClick("cmdMore", [this] { help_.ShowContents(helpFolder_ + "GetStart.hlp"); });
 }
 
-void dlg_About::Form_Load() {
-  lblTitle->SetCaption("Tolvar+ for Windows");
-  // One text with a line break between its two lines.
-  lblDescription->SetCaption("The Windows version of Tolvar, \n- an interactive statistics package");
-  lblVersion->SetCaption(" " + versionText_);
-  lblMaker->SetCaption("Made by the Tolvar developers, 2026.");
-}
-
-void dlg_About::cmdMore_Click() { help_.ShowContents(helpFolder_ + "GetStart.hlp"); }
-
-void dlg_About::cmdOK_Click() { Unload(); }
+void dlg_About::AfterLoad() { Named<ui::Label>("lblVersion").SetCaption(" " + versionText_); }
 
 }  // namespace tolvar::shell

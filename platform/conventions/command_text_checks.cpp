@@ -1,5 +1,7 @@
 #include "platform/conventions/command_text_checks.h"
 
+#include <algorithm>
+
 namespace tolvar::conv {
 namespace {
 
@@ -34,6 +36,14 @@ std::optional<std::string> DataLineProblem(std::string_view typed, std::string_v
   for (const char c : typed)
     if (IsControl(c)) return LineBreakProblem(what);
   return std::nullopt;
+}
+
+bool IsSafeForServer(std::string_view path) {
+  return std::all_of(path.begin(), path.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || c == '/' || c == '.' ||
+           c == '_' || c == '+' || c == '~' || c == '-';
+  });
 }
 
 }  // namespace tolvar::conv

@@ -28,4 +28,8 @@ std::optional<std::string> QuotedTextProblem(std::string_view typed, std::string
 // no line break or other control character.
 std::optional<std::string> DataLineProblem(std::string_view typed, std::string_view what);
 
+// Whether a path may go into a command as it stands: every character a letter, a digit or one
+// of "/ . _ + ~ -" (any other path goes to the server through an alias, platform/system).
+bool IsSafeForServer(std::string_view path);
+
 }  // namespace tolvar::conv

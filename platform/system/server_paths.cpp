@@ -3,24 +3,18 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
 
 #include "platform/conventions/ascii_case.h"
+#include "platform/conventions/command_text_checks.h"
 #include "platform/system/folders.h"
 
 namespace tolvar::sys {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool IsSafeCharacter(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  return (u < 128 && std::isalnum(u)) || c == '/' || c == '.' || c == '_' || c == '+' || c == '~' || c == '-';
-}
 
 bool Exists(const std::string& path) {
   std::error_code error;
@@ -40,7 +34,7 @@ std::string StripTrailingSlash(std::string path) {
 
 std::string SafeName(const std::string& name) {
   std::string result;
-  for (char c : name) result += (IsSafeCharacter(c) && c != '/') ? c : '_';
+  for (char c : name) result += (c != '/' && conv::IsSafeForServer(std::string_view(&c, 1))) ? c : '_';
   return result.empty() ? std::string("_") : result;
 }
 
@@ -70,9 +64,7 @@ ServerPaths::~ServerPaths() {
 
 void ServerPaths::SetWorkingFolder(std::string folder) { workingFolder_ = WithTrailingSlash(std::move(folder)); }
 
-bool ServerPaths::IsSafeForServer(std::string_view path) {
-  return std::all_of(path.begin(), path.end(), IsSafeCharacter);
-}
+bool ServerPaths::IsSafeForServer(std::string_view path) { return conv::IsSafeForServer(path); }
 
 std::string ServerPaths::Absolute(std::string_view path) const {
   std::string result(path);

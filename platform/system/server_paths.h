@@ -52,7 +52,8 @@ class ServerPaths {
   // Gives "" when neither the path nor its folder exists.
   std::string LongPathName(std::string_view path, std::string_view defaultExtension = {}) const;
 
-  // True when every character of `path` is a letter, a digit or one of "/ . _ + ~ -".
+  // True when every character of `path` is a letter, a digit or one of "/ . _ + ~ -"
+  // (conv::IsSafeForServer).
   static bool IsSafeForServer(std::string_view path);
 
  private:

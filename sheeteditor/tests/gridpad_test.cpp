@@ -1,5 +1,5 @@
 // Gridpad as its user meets it, offscreen: the main window over two worksheet files, typing,
-// renaming, resizing through the sizes dialogue and saving, with the saved files read back by
+// renaming, resizing through the sizes dialogue (and its layout) and saving, with the saved files read back by
 // the converter's worksheet reader; a file the stand-in server holds open; the recent files,
 // the menus and closing; and a picture of two worksheets tiled.
 
@@ -18,6 +18,7 @@
 #include "platform/system/desktop.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_text.h"
+#include "platform/ui/forms/testing/layout_check.h"
 #include "platform/ui/help.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/testing/qt_application.h"
@@ -233,6 +234,21 @@ TEST_F(Gridpad, ANewWorksheetTakesTheSizesOfTheDialogue) {
   EXPECT_EQ(worksheet::LoadWorksheetFile(path).worksheet.columns[0].values, std::vector<double>{3});
   EXPECT_EQ(prompts.Questions()[0].title, "Save ");
   EXPECT_EQ(prompts.Questions()[0].buttons, ui::MessageButtons::YesNoCancel);
+}
+
+// The sizes dialogue as Gridpad shows it: no control overlaps another and every caption fits,
+// as it opens and with every box ticked; Cancel leaves the sizes asked for.
+TEST_F(Gridpad, TheSizesDialogueIsLaidOutCleanly) {
+  worksheet::SizeExchange request;
+  QTimer::singleShot(0, [this] {
+    ui::Form& dialogue = main.Sizes().Form();
+    EXPECT_THAT(ui::test::LayoutFindings(dialogue), ::testing::IsEmpty());
+    ui::test::TickEveryBox(dialogue);
+    EXPECT_THAT(ui::test::LayoutFindings(dialogue), ::testing::IsEmpty());
+    ui::test::ClickLikeUser(*dialogue.Find<ui::CommandButton>("cmdCancel"));
+  });
+  main.Sizes().Show(request);
+  EXPECT_TRUE(request.cancelled);
 }
 
 TEST_F(Gridpad, ClosingAChangedWindowCanBeCancelledAndKeepsIt) {

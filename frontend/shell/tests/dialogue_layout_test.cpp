@@ -1,7 +1,8 @@
-// Every dialogue the program registers, built offscreen over a worksheet: no visible control
-// overlaps a visible sibling, no caption is wider than its control, and no control inside a
-// frame reaches up into the frame's caption and border. Each dialogue is looked at as it opens
-// and again with every check box ticked, since ticking shows the controls that belong to it.
+// Every dialogue the program registers, and the forms it makes itself (About, find and replace,
+// the macro help window), built offscreen over a worksheet: no visible control overlaps a
+// visible sibling, no caption is wider than its control, and no control inside a frame reaches
+// up into the frame's caption and border. Each form is looked at as it opens and again with
+// every check box ticked, since ticking shows the controls that belong to it.
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,11 @@
 #include "frontend/dialogues/tables/catalogue.h"
 #include "frontend/dialogues/tables/tests/dialogue_tables.h"
 #include "frontend/dialogues/text/catalogue.h"
+#include "frontend/dialogues/text/macros/dlg_macros.h"
 #include "frontend/dialogues/text/macros/tests/macro_host_recorder.h"
+#include "frontend/dialogues/text/replace/dlg_replace.h"
 #include "frontend/shell/dialogue_catalogue.h"
+#include "frontend/shell/dlg_about.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/form.h"
 #include "platform/ui/forms/testing/layout_check.h"
@@ -81,6 +85,21 @@ TEST_F(DialogueLayoutTest, NoControlOverlapsAnotherAndEveryCaptionFits) {
 
   std::sort(findings.begin(), findings.end());
   findings.erase(std::unique(findings.begin(), findings.end()), findings.end());
+  for (const std::string& finding : findings) ADD_FAILURE() << finding;
+}
+
+TEST_F(DialogueLayoutTest, TheFormsTheProgramMakesItselfToo) {
+  std::vector<std::string> findings;
+  dlg_About about("Version 0.1", "/opt/tolvar/Help/", bench.help);
+  Walk(about, findings);
+  const std::string helpText = "Prints two columns.\r\n";
+  dialogues::text::dlg_RunMacroAid aid(helpText);
+  Walk(aid, findings);
+  dialogues::text::dlg_Replace replace(bench.prompts);
+  Walk(replace, findings);
+  replace.cmdRepOptn_Click();  // the replace layout
+  for (const std::string& finding : LayoutFindings(replace)) findings.push_back("replace layout: " + finding);
+  replace.Unload();
   for (const std::string& finding : findings) ADD_FAILURE() << finding;
 }
 

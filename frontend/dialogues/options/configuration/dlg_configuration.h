@@ -10,9 +10,10 @@
 // server). The two Reset buttons fill the tab again from the current or the saved values.
 // Leaving a tab or closing with changes not applied asks once whether to apply them.
 //
-// The frame's OK and Cancel are not used: Close (and Esc) closes. The tab last shown is kept
+// The form (configuration_form.h) has no OK: Close (and Esc) closes. The tab last shown is kept
 // for the run; the Climatic menu's Options opens on the Climatic tab (SetStartTab).
 
+#include "frontend/dialogues/options/configuration/configuration_form.h"
 #include "frontend/dialogues/options/configuration/options_settings.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 
@@ -24,7 +25,7 @@ inline constexpr std::string_view kWorkingFolderReadOnly =
 
 class dlg_Configuration final : public Dialogue {
  public:
-  static const DialogueForm kForm;
+  static constexpr const DialogueForm& kForm = kConfigurationForm;
   explicit dlg_Configuration(DialogueServices& services) : Dialogue(kForm, services) {}
 
   // The tab the next opening shows (1 to 5); the Climatic menu's Options asks for 4.
@@ -38,12 +39,7 @@ class dlg_Configuration final : public Dialogue {
  protected:
   void WireControls() override;
   void AfterLoad() override;
-  bool CarryOut() override { return false; }
-  bool JoinsLastDialogues() const override { return false; }
-  bool EchoesCaption() const override { return false; }
-  bool StateFollowsWorksheet() const override { return false; }
   void LayOutStandardButtons() override;
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
   void Form_QueryUnload(bool& cancel, ui::UnloadMode mode) override;
 
  private:
@@ -57,7 +53,6 @@ class dlg_Configuration final : public Dialogue {
   void ConfirmPendingChanges();
   void TabStrip1_Click();
   void cmdApplyDefault_Click();
-  void cmdClose_Click();
   void BrowseFolder(std::string_view box, bool needsWriteAccess);
   void EditSizes(settings::WorksheetSizes& sizes, config::MissingCodes* missing, bool maximum);
   void cmdTableMarginColour_Click();

@@ -1,11 +1,15 @@
 #pragma once
 // Start Logging Commands to a File (dlg_LogStart) and Start Spooling Output to a File
-// (dlg_SpoolStart): a file name, Browse, and the options of the file. OK sends the command
-// (start_file_command.h); the server then writes the log, or tells the program to write the
-// spool file. Both need no worksheet (tag "NoWorksheet") and remember the last OK's values and
-// the folder last browsed for the whole run.
+// (dlg_SpoolStart): their forms and commands are start_file_forms.h and start_file_command.h;
+// the server then writes the log, or tells the program to write the spool file. Both need no
+// worksheet (tag "NoWorksheet") and remember the last OK's values and the folder last browsed
+// for the whole run.
+
+#include <string>
+#include <string_view>
 
 #include "frontend/dialogues/options/log_spool/start_file_command.h"
+#include "frontend/dialogues/options/log_spool/start_file_forms.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 
 namespace tolvar::dialogues::options {
@@ -16,9 +20,7 @@ class StartFileDialogue : public Dialogue {
                     std::string_view browseTitle, std::string_view browseFilter);
 
   void WireControls() override;
-  void AfterLoad() override;
   bool StateFollowsWorksheet() const override { return false; }
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
 
  private:
   void cmdBrowse_Click();
@@ -31,13 +33,13 @@ class StartFileDialogue : public Dialogue {
 
 class dlg_LogStart final : public StartFileDialogue {
  public:
-  static const DialogueForm kForm;
+  static constexpr const DialogueForm& kForm = kLogStartForm;
   explicit dlg_LogStart(DialogueServices& services);
 };
 
 class dlg_SpoolStart final : public StartFileDialogue {
  public:
-  static const DialogueForm kForm;
+  static constexpr const DialogueForm& kForm = kSpoolStartForm;
   explicit dlg_SpoolStart(DialogueServices& services);
 };
 

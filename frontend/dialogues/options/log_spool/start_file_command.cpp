@@ -8,23 +8,26 @@ namespace {
 constexpr StartFileOption kLogOptions[] = {{"chkAppend", ";APP"}, {"chkAll", ";ALL"}, {"chkPast", ";REView"}};
 constexpr StartFileOption kSpoolOptions[] = {{"chkAppend", ";APP"}};
 
-}  // namespace
-
-const StartFileKind kLogKind{"LOG @", ".log", kLogOptions};
-const StartFileKind kSpoolKind{"SPO @", ".spo", kSpoolOptions};
-
-CommandOutcome StartFileCommand(const StartFileKind& kind, const ControlValues& values,
-                                const std::function<std::string(const std::string&)>& serverPathName) {
+CommandOutcome StartFileCommand(const StartFileKind& kind, const CommandInputs& inputs) {
+  const ControlValues& values = inputs.values;
   std::string typed = values.Text("txtFileName");
   if (typed.find_first_not_of(' ') == std::string::npos)
     return CommandOutcome::Refuse("Please give the name of the file", BoxStyle::kInformation);
   if (typed.find('.') == std::string::npos) typed += kind.extension;
-  const ServerFile file = ServerFileOf(typed, serverPathName);
+  const ServerFile file = ServerFileOf(typed, inputs.program.serverPathName);
   if (!file.problem.empty()) return CommandOutcome::Refuse(file.problem, BoxStyle::kInformation);
   std::string command = std::string(kind.command) + file.path;
   for (const StartFileOption& option : kind.options)
     if (values.Ticked(option.box)) command += option.text;
   return CommandOutcome::Send(std::move(command));
 }
+
+}  // namespace
+
+const StartFileKind kLogKind{"LOG @", ".log", kLogOptions};
+const StartFileKind kSpoolKind{"SPO @", ".spo", kSpoolOptions};
+
+CommandOutcome LogStartCommand(const CommandInputs& inputs) { return StartFileCommand(kLogKind, inputs); }
+CommandOutcome SpoolStartCommand(const CommandInputs& inputs) { return StartFileCommand(kSpoolKind, inputs); }
 
 }  // namespace tolvar::dialogues::options

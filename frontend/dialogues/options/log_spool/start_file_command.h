@@ -10,9 +10,7 @@
 // folder. A file whose folder does not exist, or whose path cannot be named in a command, is
 // refused with a message (nothing is sent).
 
-#include <functional>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "frontend/dialogues/support/model/command_text.h"
@@ -34,7 +32,8 @@ struct StartFileKind {
 extern const StartFileKind kLogKind;
 extern const StartFileKind kSpoolKind;
 
-CommandOutcome StartFileCommand(const StartFileKind& kind, const ControlValues& values,
-                                const std::function<std::string(const std::string&)>& serverPathName);
+// The builders of the two forms (start_file_forms.h).
+CommandOutcome LogStartCommand(const CommandInputs& inputs);
+CommandOutcome SpoolStartCommand(const CommandInputs& inputs);
 
 }  // namespace tolvar::dialogues::options

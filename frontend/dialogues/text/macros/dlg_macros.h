@@ -1,8 +1,8 @@
 #pragma once
-// The macro dialogues: Run macro (Submit > Run Macro...) sends "@<macro> <values>", Edit macro
-// (Edit > View/Edit Macro > Open...) opens a macro file, created on request, in a text window,
-// and the macro help window (dlg_RunMacroAid) shows a macro's help text ("<name>.aid", for
-// Edit macro also "<name>.txt") from either of them.
+// The macro dialogues: Run macro sends "@<macro> <values>" (its form and builder: macro_forms.h,
+// macro_commands.h), Edit macro opens a macro file, created on request, in a text window, and
+// the macro help window (dlg_RunMacroAid) shows a macro's help text ("<name>.aid", for Edit
+// macro also "<name>.txt") from either of them.
 //
 // Each dialogue remembers for the run the four macros last run or opened (cboFileName offers
 // their file names; choosing one takes its folder) and, through Reset, its last OK's choices.
@@ -14,8 +14,9 @@
 #include "frontend/core/text/text_files.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/text/macros/macro_commands.h"
+#include "frontend/dialogues/text/macros/macro_forms.h"
 #include "frontend/dialogues/text/macros/macro_host.h"
-#include "platform/ui/form.h"
+#include "platform/ui/forms/table_form.h"
 
 namespace tolvar::ui {
 class TextBox;
@@ -32,14 +33,13 @@ namespace tolvar::dialogues::text {
 void BrowseForMacroInto(FileChoosers& choosers, std::uint32_t flags, const std::string& folder, ui::TextBox& box);
 
 // The macro help window: one multi-line box over the whole window.
-class dlg_RunMacroAid final : public ui::Form {
+class dlg_RunMacroAid final : public ui::TableForm {
  public:
-  explicit dlg_RunMacroAid(const std::string& text) : Form("dlg_RunMacroAid"), text_(text) {}
+  explicit dlg_RunMacroAid(const std::string& text);
   ui::TextBox* txtAid = nullptr;
 
  protected:
-  void CreateControls() override;
-  void Form_Load() override;
+  void AfterLoad() override;
   void Form_Resize() override;
 
  private:
@@ -52,7 +52,8 @@ class MacroDialogue : public Dialogue {
  public:
   MacroDialogue(const DialogueForm& form, DialogueServices& services);
   const RecentMacros& Recent() const { return recent_; }
-  const std::string& CurrentMacroFolder() const { return macroFolder_; }
+  // The folder the macro is taken from (txtMacroFolder).
+  std::string CurrentMacroFolder() const;
   dlg_RunMacroAid& HelpWindow() { return aid_; }
 
  protected:
@@ -63,19 +64,19 @@ class MacroDialogue : public Dialogue {
 
   // The folder of a button, as this dialogue reads it.
   virtual std::string FolderOf(MacroFolder folder);
-  // Which help file the name has, "" for none (cmdAid disabled); `visible` whether cmdAid shows.
-  virtual std::string AidFileFor(const std::string& name, MacroFolder folder, bool& visible) const = 0;
+  // Which help file the name has in the macro's folder, "" for none (cmdAid disabled).
+  virtual std::string AidFileFor(const std::string& name, MacroFolder folder) const = 0;
   virtual std::uint32_t BrowseFlags() const = 0;
 
-  std::string MacroPathOf(const std::string& name) const { return MacroPath(macroFolder_, name); }
+  std::string MacroPathOf(const std::string& name) const { return MacroPath(CurrentMacroFolder(), name); }
   void Remember(const std::string& path) { RememberMacro(recent_, path); }
   MacroHost& Host() const { return host_; }
   // A file error in a warning box under the program's title.
   FileErrorReport WarningReport() const;
 
  private:
-  MacroFolder SelectedFolder() const;
-  void DirectoryChosen(int index);
+  void SetMacroFolder(const std::string& folder);
+  void DirectoryChosen();
   void FileNameChanged();
   void RecentChosen();
   void Browse();
@@ -83,7 +84,6 @@ class MacroDialogue : public Dialogue {
   void FillMacroFileList();
 
   MacroHost& host_;
-  std::string macroFolder_;
   RecentMacros recent_;
   std::string aidFileName_;
   dlg_RunMacroAid aid_;
@@ -91,27 +91,24 @@ class MacroDialogue : public Dialogue {
 
 class dlg_RunMacro final : public MacroDialogue {
  public:
-  static const DialogueForm kForm;
-  explicit dlg_RunMacro(DialogueServices& services);
+  static constexpr const DialogueForm& kForm = kRunMacroForm;
+  explicit dlg_RunMacro(DialogueServices& services) : MacroDialogue(kForm, services) {}
 
  protected:
-  void WireControls() override;
-  bool CarryOut() override;
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
-  std::string AidFileFor(const std::string& name, MacroFolder folder, bool& visible) const override;
+  void AfterOk() override;
+  std::string AidFileFor(const std::string& name, MacroFolder folder) const override;
   std::uint32_t BrowseFlags() const override;
 };
 
 class dlg_EditMacro final : public MacroDialogue {
  public:
-  static const DialogueForm kForm;
-  explicit dlg_EditMacro(DialogueServices& services);
+  static constexpr const DialogueForm& kForm = kEditMacroForm;
+  explicit dlg_EditMacro(DialogueServices& services) : MacroDialogue(kForm, services) {}
 
  protected:
-  bool CarryOut() override;
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
+  bool CarryOut(Trigger trigger) override;
   std::string FolderOf(MacroFolder folder) override;
-  std::string AidFileFor(const std::string& name, MacroFolder folder, bool& visible) const override;
+  std::string AidFileFor(const std::string& name, MacroFolder folder) const override;
   std::uint32_t BrowseFlags() const override { return 0; }
 
  private:

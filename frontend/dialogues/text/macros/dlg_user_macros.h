@@ -3,52 +3,44 @@
 // of the Submit and Climatic menus. Adding inserts an item before a chosen one (or after the
 // last) with the macro's tag (macro_commands.h); removing hides every item of the chosen
 // caption. The main window shows the change at once, and its configuration keeps the visible
-// items for the next start.
+// items for the next start. Their forms: macro_forms.h.
 
 #include "frontend/dialogues/support/frame/dialogue.h"
+#include "frontend/dialogues/text/macros/macro_forms.h"
 #include "frontend/dialogues/text/macros/macro_host.h"
 
 namespace tolvar::dialogues::text {
 
 class dlg_AddMacro final : public Dialogue {
  public:
-  static const DialogueForm kForm;
+  static constexpr const DialogueForm& kForm = kAddMacroForm;
   explicit dlg_AddMacro(DialogueServices& services);
 
  protected:
   void WireControls() override;
   void FillLists() override;
-  void AfterLoad() override;
-  bool CarryOut() override;
+  bool CarryOut(Trigger trigger) override;
   bool StateFollowsWorksheet() const override { return false; }
-  bool EchoesCaption() const override { return false; }
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
 
  private:
   void MenuChosen();
-  void ParametersChosen();
-  void Browse();
+  std::string ChosenFolder() const;
 
   MacroHost& host_;
-  std::string macroFolder_;
 };
 
 class dlg_RemoveMacro final : public Dialogue {
  public:
-  static const DialogueForm kForm;
+  static constexpr const DialogueForm& kForm = kRemoveMacroForm;
   explicit dlg_RemoveMacro(DialogueServices& services);
 
  protected:
   void WireControls() override;
   void FillLists() override;
-  void AfterLoad() override;
-  bool CarryOut() override;
-  bool EchoesCaption() const override { return false; }
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
+  bool CarryOut(Trigger trigger) override;
 
  private:
   void MenuChosen();
-  void ItemChanged();
 
   MacroHost& host_;
 };

@@ -5,7 +5,6 @@
 #include "frontend/core/text/text_utils.h"
 #include "platform/conventions/ascii_case.h"
 #include "platform/conventions/command_text_checks.h"
-#include "platform/system/server_paths.h"
 
 namespace tolvar::dialogues::text {
 namespace {
@@ -67,6 +66,31 @@ std::vector<std::string> LinesUntilEmpty(std::string_view text) {
   return lines;
 }
 
+MacroFolder ChosenMacroFolder(const ControlValues& values) {
+  for (int index = 0; index < 4; ++index)
+    if (values.Ticked("optDirectory", index)) return static_cast<MacroFolder>(index);
+  return MacroFolder::kCurrent;
+}
+
+CommandOutcome RunMacroCommand(const CommandInputs& inputs) {
+  const ControlValues& v = inputs.values;
+  const std::vector<std::string> values =
+      v.Ticked("optRuntime") ? LinesUntilEmpty(v.Text("txtPrompts")) : std::vector<std::string>();
+  return MacroRunCommand(MacroPath(v.Text("txtMacroFolder"), v.Text("txtFileName")), values,
+                         inputs.program.serverPathName);
+}
+
+bool RunMacroAidShown(const ControlValues& values) {
+  const MacroFolder folder = ChosenMacroFolder(values);
+  return values.Text("txtFileName").empty() || folder == MacroFolder::kCurrent || folder == MacroFolder::kLocal;
+}
+
+std::string EditMacroPath(const std::string& folder, const std::string& name) {
+  std::string path = MacroPath(folder, name);
+  if (FileNameFromPath(path).find('.') == std::string::npos) path += ".tlv";
+  return path;
+}
+
 CommandOutcome MacroRunCommand(const std::string& macroPath, const std::vector<std::string>& values,
                                const ServerPathNamer& serverPathName) {
   std::string serverForm;
@@ -79,7 +103,7 @@ CommandOutcome MacroRunCommand(const std::string& macroPath, const std::vector<s
   if (serverForm.empty()) {
     // Neither the macro nor its folder exists: the server says so, as long as the command can
     // carry the name.
-    if (!sys::ServerPaths::IsSafeForServer(macroPath))
+    if (!conv::IsSafeForServer(macroPath))
       return CommandOutcome::Refuse("The macro " + macroPath + " cannot be found: neither it nor its folder exists",
                                     BoxStyle::kInformation);
     serverForm = macroPath;
@@ -173,6 +197,26 @@ int HideUserMacros(std::vector<config::MenuListEntry>& items, std::string_view c
       ++hidden;
     }
   return hidden;
+}
+
+UserMacroMenu ChosenUserMacroMenu(const ControlValues& values) {
+  return values.Text("cboMenus") == "Climatic" ? UserMacroMenu::kClimatic : UserMacroMenu::kSubmit;
+}
+
+UserMacroItem AddMacroItem(const ControlValues& values, const std::string& folder) {
+  const std::string path = MacroPath(folder, values.Text("txtFileName"));
+  const std::string& caption = values.Text("txtNewItem");
+  const bool fixed = values.Ticked("optFixed");
+  std::string problem = MacroTagPathProblem(path);
+  if (problem.empty()) problem = MenuCaptionProblem(caption);
+  if (problem.empty() && fixed)
+    if (auto typed = conv::TypedTextProblem(values.Text("txtParams"), "A macro parameter value")) problem = *typed;
+  if (!problem.empty()) return {.refusal = problem};
+  const MacroParameters parameters = fixed                           ? MacroParameters::kFixed
+                                     : values.Ticked("optRuntime") ? MacroParameters::kRuntime
+                                                                   : MacroParameters::kNone;
+  return {.menu = ChosenUserMacroMenu(values),
+          .entry = {caption, MakeUserMacroTag(path, parameters, values.Text("txtParams"), values.Text("txtPrompts")), true}};
 }
 
 }  // namespace tolvar::dialogues::text

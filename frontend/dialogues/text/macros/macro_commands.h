@@ -17,6 +17,7 @@
 
 #include "frontend/core/config/configuration.h"
 #include "frontend/dialogues/support/model/command_text.h"
+#include "frontend/dialogues/support/model/dialogue_form.h"
 
 namespace tolvar::dialogues::text {
 
@@ -51,6 +52,24 @@ using ServerPathNamer = std::function<std::string(const std::string&)>;
 // that could end the command, the outcome refuses with a plain box.
 CommandOutcome MacroRunCommand(const std::string& macroPath, const std::vector<std::string>& values,
                                const ServerPathNamer& serverPathName);
+
+// ---- The macro dialogues' values ------------------------------------------------------------
+// txtMacroFolder holds the folder the macro is taken from (macro_forms.h).
+
+// The folder of the chosen optDirectory button (kCurrent when none is).
+MacroFolder ChosenMacroFolder(const ControlValues& values);
+
+// Run macro's OK: the macro in its folder, then the lines of txtPrompts while "Parameter values"
+// is chosen.
+CommandOutcome RunMacroCommand(const CommandInputs& inputs);
+
+// Whether Run macro shows "Help on macro": while no name is typed, or while the chosen folder
+// is the working or the local library folder, the only ones that hold help files.
+bool RunMacroAidShown(const ControlValues& values);
+
+// The file Edit macro opens: the typed name in the folder, ".tlv" added to a file name without
+// any ".".
+std::string EditMacroPath(const std::string& folder, const std::string& name);
 
 // ---- User macro items -----------------------------------------------------------------------
 
@@ -91,5 +110,18 @@ std::vector<std::string> VisibleCaptions(const std::vector<config::MenuListEntry
 void InsertUserMacro(std::vector<config::MenuListEntry>& items, config::MenuListEntry entry, int before);
 // Hides every item whose caption is `caption` (exact comparison); the number hidden.
 int HideUserMacros(std::vector<config::MenuListEntry>& items, std::string_view caption);
+
+// The menu that cboMenus names (Add Macro to Menu, Remove Macro from Menu).
+UserMacroMenu ChosenUserMacroMenu(const ControlValues& values);
+
+// The item Add Macro to Menu inserts: the typed caption with the tag of the macro in `folder`
+// (the chosen folder button's) and its parameters; or why the configuration could not keep it or a command could not carry
+// it (refused now rather than when the item is used).
+struct UserMacroItem {
+  std::string refusal;
+  UserMacroMenu menu = UserMacroMenu::kSubmit;
+  config::MenuListEntry entry;
+};
+UserMacroItem AddMacroItem(const ControlValues& values, const std::string& folder);
 
 }  // namespace tolvar::dialogues::text

@@ -15,14 +15,44 @@
 namespace tolvar::dialogues::text {
 namespace {
 
+using ui::ControlRow;
+using ui::kCheckBox;
+using ui::kCommandButton;
+using ui::kLabel;
+using ui::kTextBox;
+
 constexpr std::string_view kSearchedMessage = "Required area has been searched";
 constexpr std::string_view kMessageTitle = "Tolvar+";
 
-// Twips.
-constexpr int kButtonLeft = 4800;
+// The button column: Close moves down a row in the replace layout.
+constexpr int kButtonLeft = 4800;  // twips
 constexpr int kButtonWidth = 1455;
 constexpr int kButtonHeight = 375;
-constexpr int kButtonStep = 480;
+constexpr int kCloseInReplaceLayout = 1560;
+
+// clang-format off
+constexpr ControlRow kControls[] = {
+    {.name = "lblFind", .kind = kLabel, .caption = "Find what:", .at = {120, 150, 1260, 255}},
+    {.name = "txtFind", .kind = kTextBox, .at = {1440, 120, 3180, 315}},
+    {.name = "lblReplace", .kind = kLabel, .caption = "Replace with:", .at = {120, 555, 1260, 255}, .visible = false},
+    {.name = "txtReplace", .kind = kTextBox, .at = {1440, 525, 3180, 315}, .visible = false},
+    {.name = "chkEnd", .kind = kCheckBox, .caption = "Search to end only", .at = {120, 1020, 3000, 255}},
+    {.name = "chkMatchCase", .kind = kCheckBox, .caption = "Match Case", .at = {120, 1320, 3000, 255}},
+    {.name = "chkWholeWrd", .kind = kCheckBox, .caption = "Find whole word only", .at = {120, 1620, 3000, 255}},
+    {.name = "cmdFind", .kind = kCommandButton, .caption = "Find Next", .at = {kButtonLeft, 120, kButtonWidth, kButtonHeight}},
+    {.name = "cmdReplace", .kind = kCommandButton, .caption = "Replace", .at = {kButtonLeft, 600, kButtonWidth, kButtonHeight}, .visible = false},
+    {.name = "cmdReplaceAll", .kind = kCommandButton, .caption = "Replace All", .at = {kButtonLeft, 1080, kButtonWidth, kButtonHeight}, .visible = false},
+    {.name = "cmdRepOptn", .kind = kCommandButton, .caption = "Replace...", .at = {kButtonLeft, 600, kButtonWidth, kButtonHeight}},
+    {.name = "CancelButton", .kind = kCommandButton, .caption = "Close", .at = {kButtonLeft, 1080, kButtonWidth, kButtonHeight}},
+};
+constexpr std::string_view kKept[] = {"txtFind", "txtReplace", "chkEnd", "chkMatchCase", "chkWholeWrd"};
+// clang-format on
+
+// The find layout, in which every opening starts (cmdRepOptn_Click switches to the replace
+// layout). Close (and Esc) closes; the dialogue has no OK, Help or Reset.
+constinit const ui::FormLayout kReplaceForm = {.name = "dlg_Replace", .caption = "Find", .size = {0, 0, 6480, 2340},
+                                           .controls = kControls, .kept = kKept,
+                                           .buttons = {.ok = {}, .cancel = "CancelButton", .help = {}, .reset = {}}};
 
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 
@@ -68,7 +98,7 @@ bool EditorFindTarget::Editable() const { return !editor_.isReadOnly(); }
 
 // ---- The dialogue -----------------------------------------------------------------------------
 
-dlg_Replace::dlg_Replace(ui::Prompts& prompts) : Form("dlg_Replace"), prompts_(prompts) {}
+dlg_Replace::dlg_Replace(ui::Prompts& prompts) : TableForm(kReplaceForm), prompts_(prompts) {}
 
 dlg_Replace::~dlg_Replace() { QObject::disconnect(gone_); }
 
@@ -78,85 +108,43 @@ void dlg_Replace::SetTarget(ui::RichTextBox& target) {
   gone_ = QObject::connect(editor_.data(), &QObject::destroyed, [this] { TargetGone(); });
 }
 
-void dlg_Replace::CreateControls() {
-  SetCaption("Find");
-  lblFind = &Add<ui::Label>("lblFind");
-  lblFind->SetCaption("Find what:");
-  lblFind->Move(120, 150, 1260, 255);
-  txtFind = &Add<ui::TextBox>("txtFind");
-  txtFind->Move(1440, 120, 3180, 315);
-  lblReplace = &Add<ui::Label>("lblReplace");
-  lblReplace->SetCaption("Replace with:");
-  lblReplace->Move(120, 555, 1260, 255);
-  txtReplace = &Add<ui::TextBox>("txtReplace");
-  txtReplace->Move(1440, 525, 3180, 315);
-  chkEnd = &Add<ui::CheckBox>("chkEnd");
-  chkEnd->SetCaption("Search to end only");
-  chkEnd->Move(120, 1020, 3000, 255);
-  chkMatchCase = &Add<ui::CheckBox>("chkMatchCase");
-  chkMatchCase->SetCaption("Match Case");
-  chkMatchCase->Move(120, 1320, 3000, 255);
-  chkWholeWrd = &Add<ui::CheckBox>("chkWholeWrd");
-  chkWholeWrd->SetCaption("Find whole word only");
-  chkWholeWrd->Move(120, 1620, 3000, 255);
-
-  const auto button = [this](const char* name, const char* caption, int row) {
-    ui::CommandButton& made = Add<ui::CommandButton>(name);
-    made.SetCaption(caption);
-    made.Move(kButtonLeft, 120 + row * kButtonStep, kButtonWidth, kButtonHeight);
-    return &made;
-  };
-  cmdFind = button("cmdFind", "Find Next", 0);
-  cmdFind->SetDefault(true);
-  cmdReplace = button("cmdReplace", "Replace", 1);
-  cmdReplaceAll = button("cmdReplaceAll", "Replace All", 2);
-  cmdRepOptn = button("cmdRepOptn", "Replace...", 1);
-  CancelButton = button("CancelButton", "Close", 3);
-  CancelButton->SetCancel(true);
-  Move(0, 0, 6480, 2340);
-
-  cmdFind->OnClick = [this] { cmdFind_Click(); };
-  cmdReplace->OnClick = [this] { cmdReplace_Click(); };
-  cmdReplaceAll->OnClick = [this] { cmdReplaceAll_Click(); };
-  cmdRepOptn->OnClick = [this] { cmdRepOptn_Click(); };
-  CancelButton->OnClick = [this] { Unload(); };
-}
-
-void dlg_Replace::LayOut(bool replaceLayout) {
-  replaceLayout_ = replaceLayout;
-  SetCaption(replaceLayout ? "Replace" : "Find");
-  SetControlsVisible(replaceLayout, {cmdReplace, cmdReplaceAll, lblReplace, txtReplace});
-  SetControlsVisible(!replaceLayout, {cmdRepOptn});
-  CancelButton->Move(kButtonLeft, 120 + (replaceLayout ? 3 : 2) * kButtonStep, kButtonWidth, kButtonHeight);
+void dlg_Replace::WireControls() {
+  Named<ui::CommandButton>("cmdFind").SetDefault(true);
+  OnClick("cmdFind", [this] { cmdFind_Click(); });
+  OnClick("cmdReplace", [this] { cmdReplace_Click(); });
+  OnClick("cmdReplaceAll", [this] { cmdReplaceAll_Click(); });
+  OnClick("cmdRepOptn", [this] { cmdRepOptn_Click(); });
 }
 
 void dlg_Replace::cmdRepOptn_Click() {
   if (!IsLoaded()) Load();
-  LayOut(true);
+  SetCaption("Replace");
+  for (const std::string_view name : {"cmdReplace", "cmdReplaceAll", "lblReplace", "txtReplace"})
+    NamedControl(name).SetVisible(true);
+  NamedControl("cmdRepOptn").SetVisible(false);
+  NamedControl("CancelButton").Move(kButtonLeft, kCloseInReplaceLayout, kButtonWidth, kButtonHeight);
 }
 
-void dlg_Replace::Form_Load() {
-  LayOut(false);
+void dlg_Replace::AfterLoad() {
+  // It opens in the corner of the screen, as it always did, not over the middle of the main
+  // window where the text it searches lies.
+  SetCentredOnOwner(false);
   SetTopMost(*this);
   if (editor_) {
     const EditorFindTarget target(*editor_);
     search_.Begin(target);
   }
-  txtFind->SetText(saved_.find);
-  txtReplace->SetText(saved_.replace);
-  chkEnd->SetValue(saved_.toEnd);
-  chkMatchCase->SetValue(saved_.matchCase);
-  chkWholeWrd->SetValue(saved_.wholeWord);
 }
 
+// Closed in any way, the values come back at the next opening.
 void dlg_Replace::Form_Unload(bool& /*cancel*/) {
-  saved_ = {txtFind->Text(), txtReplace->Text(), chkEnd->Value(), chkMatchCase->Value(), chkWholeWrd->Value()};
+  KeptState().values = KeptValues();
   QObject::disconnect(gone_);
   editor_.clear();
 }
 
 int dlg_Replace::Options() const {
-  return (chkMatchCase->Value() != 0 ? kFindMatchCase : 0) + (chkWholeWrd->Value() != 0 ? kFindWholeWord : 0);
+  return (Ticked("chkMatchCase") ? kFindMatchCase : 0) + (Ticked("chkWholeWrd") ? kFindWholeWord : 0);
 }
 
 bool dlg_Replace::TargetThere() {
@@ -179,7 +167,7 @@ void dlg_Replace::FocusTarget() {
 void dlg_Replace::cmdFind_Click() {
   if (!TargetThere()) return;
   EditorFindTarget target(*editor_);
-  if (!search_.FindNext(target, ToQt(txtFind->Text()), Options(), chkEnd->Value() != 0)) AreaSearched();
+  if (!search_.FindNext(target, ToQt(Named<ui::TextBox>("txtFind").Text()), Options(), Ticked("chkEnd"))) AreaSearched();
   FocusTarget();
 }
 
@@ -193,8 +181,8 @@ void dlg_Replace::AreaSearched() {
 void dlg_Replace::cmdReplace_Click() {
   if (!TargetThere()) return;
   EditorFindTarget target(*editor_);
-  if (search_.Replace(target, ToQt(txtFind->Text()), ToQt(txtReplace->Text()), Options(), chkEnd->Value() != 0) ==
-      FindReplaceSearch::ReplaceResult::kAreaSearched)
+  if (search_.Replace(target, ToQt(Named<ui::TextBox>("txtFind").Text()), ToQt(Named<ui::TextBox>("txtReplace").Text()),
+                      Options(), Ticked("chkEnd")) == FindReplaceSearch::ReplaceResult::kAreaSearched)
     AreaSearched();
   FocusTarget();
 }
@@ -202,7 +190,8 @@ void dlg_Replace::cmdReplace_Click() {
 void dlg_Replace::cmdReplaceAll_Click() {
   if (!TargetThere()) return;
   EditorFindTarget target(*editor_);
-  search_.ReplaceAll(target, ToQt(txtFind->Text()), ToQt(txtReplace->Text()), chkMatchCase->Value() != 0);
+  search_.ReplaceAll(target, ToQt(Named<ui::TextBox>("txtFind").Text()), ToQt(Named<ui::TextBox>("txtReplace").Text()),
+                     Ticked("chkMatchCase"));
   FocusTarget();
 }
 

@@ -4,24 +4,20 @@
 // nothing to the server. Find Next selects the next match; Replace replaces a selected match
 // (else finds one first); Replace All replaces every match of the whole text in one pass.
 // The dialogue closes with its target's window, and brings back its five values at the next
-// opening in the run.
+// opening in the run, however it was closed.
 
 #include <QPointer>
 
 #include <string>
 
 #include "frontend/dialogues/text/replace/find_replace.h"
-#include "platform/ui/form.h"
+#include "platform/ui/forms/table_form.h"
 
 class QTextEdit;
 
 namespace tolvar::ui {
-class CheckBox;
-class CommandButton;
-class Label;
 class Prompts;
 class RichTextBox;
-class TextBox;
 }  // namespace tolvar::ui
 
 namespace tolvar::dialogues::text {
@@ -43,7 +39,7 @@ class EditorFindTarget final : public FindTarget {
   QTextEdit& editor_;
 };
 
-class dlg_Replace final : public ui::Form {
+class dlg_Replace final : public ui::TableForm {
  public:
   explicit dlg_Replace(ui::Prompts& prompts);
   ~dlg_Replace() override;
@@ -55,30 +51,12 @@ class dlg_Replace final : public ui::Form {
   void cmdRepOptn_Click();
   const FindReplaceSearch& Search() const { return search_; }
 
-  ui::Label* lblFind = nullptr;
-  ui::TextBox* txtFind = nullptr;
-  ui::Label* lblReplace = nullptr;
-  ui::TextBox* txtReplace = nullptr;
-  ui::CheckBox* chkEnd = nullptr;
-  ui::CheckBox* chkMatchCase = nullptr;
-  ui::CheckBox* chkWholeWrd = nullptr;
-  ui::CommandButton* cmdFind = nullptr;
-  ui::CommandButton* cmdReplace = nullptr;
-  ui::CommandButton* cmdReplaceAll = nullptr;
-  ui::CommandButton* cmdRepOptn = nullptr;
-  ui::CommandButton* CancelButton = nullptr;
-
  protected:
-  void CreateControls() override;
-  void Form_Load() override;
+  void WireControls() override;
+  void AfterLoad() override;
   void Form_Unload(bool& cancel) override;
 
  private:
-  struct Saved {
-    std::string find, replace;
-    int toEnd = 0, matchCase = 0, wholeWord = 0;
-  };
-  void LayOut(bool replaceLayout);
   int Options() const;
   // False (and the dialogue closes) when the target's window has gone.
   bool TargetThere();
@@ -93,8 +71,6 @@ class dlg_Replace final : public ui::Form {
   QPointer<QTextEdit> editor_;
   QMetaObject::Connection gone_;
   FindReplaceSearch search_;
-  Saved saved_;
-  bool replaceLayout_ = false;
 };
 
 }  // namespace tolvar::dialogues::text

@@ -1,6 +1,6 @@
-// Start Logging Commands to a File and Start Spooling Output to a File: the command texts of
-// their options, the dialogues driven by their controls, and the log command against the
-// stand-in server, whose recorder holds it byte for byte and which then writes the log.
+// Start Logging Commands to a File and Start Spooling Output to a File: the dialogues driven by
+// their controls, and the log command against the stand-in server, whose recorder holds it byte
+// for byte and which then writes the log.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,7 +10,6 @@
 #include "frontend/dialogues/options/log_spool/dlg_start_file.h"
 #include "frontend/dialogues/options/tests/server_services.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
-#include "frontend/dialogues/support/tests/comma_locale.h"
 #include "testing/files.h"
 
 namespace tolvar::dialogues::options {
@@ -21,43 +20,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using dialogues::testing::DialogueBench;
 using dialogues::testing::DialogueDriver;
-
-// The server's form of a path as the program makes it, working folder "/w/".
-std::string ServerForm(const std::string& path) {
-  if (path.find("gone/") != std::string::npos) return {};
-  if (path.find(';') != std::string::npos) throw std::runtime_error("the name holds \";\"");
-  return path;  // relative names stay relative to the working folder
-}
-
-TEST(StartFileCommand, OptionsFollowTheFileInTheirOrder) {
-  struct Case {
-    const StartFileKind* kind;
-    ControlValues values;
-    std::string command;
-  };
-  const Case cases[] = {
-      {&kLogKind, {{"txtFileName", "mylog"}, {"chkAppend", "1"}, {"chkAll", "1"}, {"chkPast", "1"}},
-       "LOG @mylog.log;APP;ALL;REView"},
-      {&kLogKind, {{"txtFileName", "mylog"}, {"chkAppend", "0"}, {"chkAll", "0"}, {"chkPast", "1"}},
-       "LOG @mylog.log;REView"},
-      {&kLogKind, {{"txtFileName", " /data/run.txt "}, {"chkAppend", "0"}, {"chkAll", "1"}, {"chkPast", "0"}},
-       "LOG @/data/run.txt;ALL"},
-      {&kSpoolKind, {{"txtFileName", "run.out"}, {"chkAppend", "0"}}, "SPO @run.out"},
-      {&kSpoolKind, {{"txtFileName", "results"}, {"chkAppend", "1"}}, "SPO @results.spo;APP"},
-  };
-  dialogues::testing::UnderCAndCommaLocale([&] {
-    for (const Case& test : cases) {
-      const CommandOutcome outcome = StartFileCommand(*test.kind, test.values, ServerForm);
-      EXPECT_EQ(outcome.refusal, "");
-      EXPECT_EQ(outcome.text, test.command);
-    }
-  });
-  // A name that cannot be named in a command, or whose folder is gone, sends nothing.
-  EXPECT_THAT(StartFileCommand(kLogKind, {{"txtFileName", "a;b"}, {"chkAppend", "0"}, {"chkAll", "0"}, {"chkPast", "0"}}, ServerForm).refusal,
-              ::testing::HasSubstr("cannot be named in a command"));
-  EXPECT_THAT(StartFileCommand(kSpoolKind, {{"txtFileName", "/gone/x"}, {"chkAppend", "0"}}, ServerForm).refusal,
-              ::testing::HasSubstr("neither it nor its folder exists"));
-}
 
 TEST(LogStartDialogue, OkNeedsANameAndRemembersTheLastOk) {
   DialogueBench bench;

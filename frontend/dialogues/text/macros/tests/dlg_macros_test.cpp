@@ -35,6 +35,7 @@ class MacroDialoguesTest : public ::testing::Test {
     QTimer::singleShot(0, [&] {
       dlg_RunMacroAid& aid = dialogue.HelpWindow();
       if (aid.IsShown()) shown = aid.txtAid->Text() + " | " + aid.Caption();
+      DialogueDriver(aid).SaveScreenshot("dlg_RunMacroAid");
       aid.Unload();
     });
     d.Click("cmdAid");

@@ -110,7 +110,7 @@ TEST_F(UserMacroDialoguesTest, RemovingHidesEveryItemOfTheCaption) {
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Remove Macro from Menu");
-  EXPECT_FALSE(d.Control("cmdReset").Visible());
+  EXPECT_EQ(dialogue.FindControl("cmdReset"), nullptr);  // nothing is kept to put back
   EXPECT_THAT(Items(d, "cboItemName"), ElementsAre("Rain", "Heat", "Rain", ""));
   EXPECT_FALSE(d.Usable("cmdOkay"));
   d.Choose("cboMenus", "Climatic");

@@ -1,0 +1,12 @@
+#pragma once
+// The forms of Start Logging Commands to a File and Start Spooling Output to a File: a file
+// name, Browse, and the options of the file; OK sends the command (start_file_command.h).
+
+#include "frontend/dialogues/support/model/dialogue_form.h"
+
+namespace tolvar::dialogues::options {
+
+extern const DialogueForm kLogStartForm;
+extern const DialogueForm kSpoolStartForm;
+
+}  // namespace tolvar::dialogues::options
