@@ -135,6 +135,7 @@ void CheckFormTable(const FormLayout& form) {
                              ", which is no frame or tab container declared before it");
     if (IsContainer(row.kind)) containers.insert(conv::AsciiUpper(Describe(row)));
     names.insert(conv::AsciiUpper(row.name));
+    if (row.index != kNotInArray) names.insert(conv::AsciiUpper(ControlKey(row.name, row.index)));
   }
   auto declared = [&](std::string_view name) { return names.count(conv::AsciiUpper(name)) > 0; };
   std::set<std::string> kept;

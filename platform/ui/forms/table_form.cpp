@@ -309,6 +309,13 @@ Control& TableForm::NamedControl(std::string_view name, int index) const {
 std::vector<Control*> TableForm::NamedControls(std::string_view name) const {
   if (Control* single = FindControl(name)) return {single};
   std::vector<Control*> members = ControlArray(name);
+  if (members.empty()) {
+    // One member of an array, named by its key ("fraStatistic3").
+    const std::size_t digits = name.find_last_not_of("0123456789") + 1;
+    if (digits > 0 && digits < name.size())
+      if (Control* member = FindControl(name.substr(0, digits), std::stoi(std::string(name.substr(digits)))))
+        return {member};
+  }
   if (members.empty()) throw std::logic_error(Name() + " has no control " + std::string(name));
   return members;
 }

@@ -64,6 +64,7 @@ constexpr FormRule kRules[] = {
     ShowWhile(Chosen("optKind", 1), "lblLag|txtLag|updLag"),
     EnableWhile(Not(Chosen("optKind", 2)), "chkInverse"),
     EnableWhile(When(BothRanges), "lstOrder"),
+    EnableWhile(Not(Ticked("chkInverse")), "optKind2"),   // one member of the array, by its key
 };
 // clang-format on
 constexpr FormTable<> kForm = {.name = "frmSample", .caption = "Sample", .size = {0, 0, 7800, 4900},
@@ -160,6 +161,10 @@ TEST_F(TableFormTest, RulesFollowEveryChangeAndTheOpening) {
   EXPECT_EQ(d.Text("sldSize"), "900");
   EXPECT_TRUE(d.Usable("txtLag"));
   EXPECT_TRUE(d.Usable("updLag"));
+  d.Tick("chkInverse");
+  EXPECT_FALSE(d.Usable("optKind", 2));
+  EXPECT_TRUE(d.Usable("optKind", 0));
+  d.SetValue("chkInverse", 0);
   d.SetValue("optKind", 1, 2);
   EXPECT_FALSE(d.Usable("txtLag"));
   EXPECT_FALSE(d.Usable("chkInverse"));
