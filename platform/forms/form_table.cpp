@@ -137,6 +137,10 @@ void CheckFormTable(const FormLayout& form) {
     names.insert(conv::AsciiUpper(row.name));
     if (row.index != kNotInArray) names.insert(conv::AsciiUpper(ControlKey(row.name, row.index)));
   }
+  // The standard buttons the form makes may be named by rules too (EnableWhile on Apply).
+  for (const std::string_view button : {form.buttons.ok, form.buttons.cancel, form.buttons.help, form.buttons.reset,
+                                        form.buttons.apply})
+    if (!button.empty()) names.insert(conv::AsciiUpper(button));
   auto declared = [&](std::string_view name) { return names.count(conv::AsciiUpper(name)) > 0; };
   std::set<std::string> kept;
   for (const std::string_view name : form.kept) {

@@ -207,7 +207,8 @@ bool IsFormValueKey(const FormLayout& form, std::string_view key);
 
 // Throws std::logic_error naming the fault: a name given twice, a container that is not a
 // frame or tab container or comes after what it holds, a kept name the table lacks or gives
-// twice, a kept control that keeps no value, a rule or buddy naming no control.
+// twice, a kept control that keeps no value, a rule or buddy naming no control (the standard
+// buttons that `buttons` names count as controls).
 void CheckFormTable(const FormLayout& form);
 
 // Whether a control of this kind keeps a value (platform/ui/forms/control_state.h).

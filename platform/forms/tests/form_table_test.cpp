@@ -129,6 +129,7 @@ TEST(FormTable, FaultsOfATableAreNamed) {
   constexpr FormRule kRuleOnNothing[] = {ShowWhileTicked("chkA", "fraNone")};
   constexpr FormRule kConditionOnNothing[] = {ShowWhileTicked("chkNone", "lblA")};
   constexpr FormRule kInsertIntoNothing[] = {InsertOnDblClick("lblA", "txtNone")};
+  constexpr FormRule kEnablesApply[] = {EnableWhile(Ticked("chkA"), "cmdApply")};
   struct Case {
     FormLayout form;
     std::string fault;
@@ -143,7 +144,10 @@ TEST(FormTable, FaultsOfATableAreNamed) {
       {{.name = "f", .controls = kOne, .rules = kRuleOnNothing}, "f: a rule names fraNone, which is not declared"},
       {{.name = "f", .controls = kOne, .rules = kConditionOnNothing}, "f: a rule names chkNone, which is not declared"},
       {{.name = "f", .controls = kOne, .rules = kInsertIntoNothing}, "f: a rule names txtNone, which is not declared"},
+      {{.name = "f", .controls = kOne, .rules = kEnablesApply}, "f: a rule names cmdApply, which is not declared"},
   };
+  // A standard button the form makes is declared by the form's buttons.
+  EXPECT_NO_THROW(CheckFormTable({.name = "f", .controls = kOne, .rules = kEnablesApply, .buttons = kWithApply}));
   for (const Case& c : cases) {
     try {
       CheckFormTable(c.form);

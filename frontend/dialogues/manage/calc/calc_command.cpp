@@ -5,7 +5,8 @@
 
 namespace tolvar::dialogues::manage {
 
-CommandOutcome CalcCommand(const ControlValues& values, const WorksheetView& worksheet, std::string_view usedResults) {
+CommandOutcome CalcCommand(const CommandInputs& in) {
+  const ControlValues& values = in.values;
   const std::string& formula = values.Text("txtFormula");
   if (auto problem = TypedTextProblem(formula, "The formula")) return CommandOutcome::Refuse(*problem);
   const std::string& result = values.Text("cboResult");
@@ -19,7 +20,9 @@ CommandOutcome CalcCommand(const ControlValues& values, const WorksheetView& wor
   }
   // The user asked for the result to be kept and no element can take it: showing it instead
   // would look like success.
-  if (saving && NextFreeElement(worksheet, inColumn ? kColumns : kConstants, usedResults).empty())
+  std::string inUse;
+  for (const ListItem& item : values.Items("lstDataAvailable")) inUse += (inUse.empty() ? "" : ", ") + item.text;
+  if (saving && NextFreeElement(in.worksheet, inColumn ? kColumns : kConstants, inUse).empty())
     return CommandOutcome::Refuse(inColumn ? "There is no free column to save the result in"
                                            : "There is no free constant to save the result in");
   return CommandOutcome::Send("?" + formula);

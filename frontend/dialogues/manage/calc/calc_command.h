@@ -20,13 +20,13 @@
 
 namespace tolvar::dialogues::manage {
 
-// The command of the calculator's kept controls (txtFormula, chkResult, cboResult, optResult):
-// with "Save result" ticked and a result element given, the formula stored in it (scrolling the
-// worksheet to it when it is a column); with no result element, the formula displayed, unless no
-// free element of the chosen kind is left besides `usedResults` (the results already taken
-// since the dialogue opened): then nothing is sent and the user is told.
-CommandOutcome CalcCommand(const ControlValues& values, const WorksheetView& worksheet,
-                           std::string_view usedResults = {});
+// The command of the calculator (txtFormula, chkResult, cboResult, optResult): with "Save
+// result" ticked and a result element given, the formula stored in it (scrolling the worksheet
+// to it when it is a column); with no result element, the formula displayed, unless no free
+// element of the chosen kind is left besides those the items of lstDataAvailable name (the
+// results already stored since the dialogue opened among them, which the worksheet may not show
+// yet): then nothing is sent and the user is told.
+CommandOutcome CalcCommand(const CommandInputs& inputs);
 
 struct TextSelection {
   int start = 0;

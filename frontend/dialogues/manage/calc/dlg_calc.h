@@ -1,13 +1,13 @@
 #pragma once
-// Calculate (Manage > Calculations...): the user writes a formula of the server's expression
-// language with a keypad, function buttons on five tabs, the data in use and the last formulas,
-// and has it displayed or stored in a column or constant. Apply sends one line and stays open
-// for the next formula; OK sends the current one (unless Apply just did) and closes. Enter
-// presses OK, Esc presses Apply; Alt+Right and Alt+Left in the formula select the next and the
-// previous argument of a function.
+// Calculate (calc_form.h): what the form's table cannot say. The buttons insert into the
+// formula at its selection (a function with its first argument selected); the last four
+// formulas replace the examples; the function pad grows the form. Enter presses OK, Esc presses
+// Apply; Alt+Right and Alt+Left in the formula select the next and the previous argument of a
+// function.
 
 #include <string>
 
+#include "frontend/dialogues/manage/calc/calc_form.h"
 #include "frontend/dialogues/manage/common/recent_commands.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 
@@ -17,7 +17,7 @@ class SelectionKeeper;
 
 class dlg_Calc final : public Dialogue {
  public:
-  static const DialogueForm kForm;
+  static constexpr const DialogueForm& kForm = kCalcForm;
   explicit dlg_Calc(DialogueServices& services) : Dialogue(kForm, services) {}
 
   // The last four formulas sent, newest first; kept for the whole run.
@@ -29,10 +29,10 @@ class dlg_Calc final : public Dialogue {
   void WireControls() override;
   void FillLists() override;
   void AfterLoad() override;
-  bool CarryOut() override;
-  bool HasApply() const override { return true; }
   bool EchoesCaption() const override { return false; }
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
+  // After a sent formula: the formula joins the last four, a stored result joins the data in
+  // use, and the box is emptied for the next one.
+  bool CarryOut(Trigger trigger) override;
 
  private:
   void ShowFurtherFunctions();

@@ -1,18 +1,17 @@
 #pragma once
-// The calendar picker ("Pick a date"): turns a month and day into the day number of a 366-day
-// year that starts in a chosen month, and a day number back into the date. The climatic
-// dialogues show it modally from their "Calendar" buttons and read `gstrDayNumber` afterwards.
-// It sends nothing to the server.
+// The calendar picker (calendar_form.h): the month and day and the day number follow each
+// other; the climatic dialogues read `gstrDayNumber` after showing it.
 
 #include <string>
 
+#include "frontend/dialogues/manage/calendar/calendar_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 
 namespace tolvar::dialogues::manage {
 
 class dlg_Calendar final : public Dialogue {
  public:
-  static const DialogueForm kForm;
+  static constexpr const DialogueForm& kForm = kCalendarForm;
   explicit dlg_Calendar(DialogueServices& services) : Dialogue(kForm, services) {}
 
   // The day number chosen with OK, as typed; "" when the picker was cancelled or closed without
@@ -22,9 +21,9 @@ class dlg_Calendar final : public Dialogue {
  protected:
   void WireControls() override;
   void FillLists() override;
-  bool CarryOut() override;
+  // OK leaves the day number for the dialogue that showed the picker; nothing is sent.
+  bool CarryOut(Trigger trigger) override;
   bool JoinsLastDialogues() const override { return false; }
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
 
  private:
   void StartMonthChanged();

@@ -1,21 +1,19 @@
 #pragma once
-// Check duplication (Statistics > Summary > Check Duplicates...): asks the server to check data
-// columns for duplicated values, one "DUP" command a column, optionally saving the frequencies
-// of each value into free columns, as cumulative frequencies, and reporting gaps.
+// Check duplication (duplicates_form.h): what the form's table cannot say. The frequencies go
+// into as many free columns as columns are checked, followed by what the Into list has chosen.
 
+#include "frontend/dialogues/manage/duplicates/duplicates_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 
 namespace tolvar::dialogues::manage {
 
 class dlg_CheckDuplicates final : public Dialogue {
  public:
-  static const DialogueForm kForm;
+  static constexpr const DialogueForm& kForm = kDuplicatesForm;
   explicit dlg_CheckDuplicates(DialogueServices& services) : Dialogue(kForm, services) {}
 
  protected:
   void WireControls() override;
-  void FillLists() override;
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
 };
 
 }  // namespace tolvar::dialogues::manage

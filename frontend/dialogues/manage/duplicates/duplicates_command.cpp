@@ -9,7 +9,8 @@
 
 namespace tolvar::dialogues::manage {
 
-CommandOutcome DuplicatesCommand(const ControlValues& v) {
+CommandOutcome DuplicatesCommand(const CommandInputs& in) {
+  const ControlValues& v = in.values;
   const std::string& data = v.Text("txtData");
   const std::string& into = v.Text("txtInto");
   const bool save = v.Ticked("chkSave");

@@ -18,6 +18,6 @@ inline constexpr std::string_view kOneFrequencyColumnEachMessage =
 
 // Reads txtData, chkSave, txtInto, chkCumulative, chkGap and txtGapSize. Scrolls to the Into
 // columns.
-CommandOutcome DuplicatesCommand(const ControlValues& values);
+CommandOutcome DuplicatesCommand(const CommandInputs& inputs);
 
 }  // namespace tolvar::dialogues::manage

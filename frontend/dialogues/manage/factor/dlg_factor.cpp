@@ -15,66 +15,27 @@
 namespace tolvar::dialogues::manage {
 namespace {
 
-using ui::ComboStyle;
-
 constexpr int kOptionCount = 5;
 constexpr int kExistingLabels = 1;
 constexpr int kNewLabels = 2;
-constexpr int kUndoFactor = 3;
 constexpr int kLabelsFromData = 4;
-
-// The label list and its move buttons lie over the typed labels; only one of them shows.
-// clang-format off
-constexpr ControlRow kControls[] = {
-    {.name = "Label3", .kind = kLabel, .caption = "Data column", .at = {120, 120, 2520, 255}},
-    {.name = "cboData", .kind = kComboBox, .at = {120, 375, 2520, 315}},
-    {.name = "fraOptions", .kind = kFrame, .caption = "Make variable into a factor", .at = {120, 840, 4080, 2220}},
-    {.name = "optLevels", .kind = kOptionButton, .index = 0, .caption = "Number of levels", .at = {120, 300, 2460, 285}, .in = "fraOptions", .value = "1"},
-    {.name = "txtLevels", .kind = kTextBox, .at = {2700, 285, 900, 315}, .in = "fraOptions"},
-    {.name = "optLevels", .kind = kOptionButton, .index = 1, .caption = "Attach to existing label column", .at = {120, 690, 3840, 285}, .in = "fraOptions"},
-    {.name = "optLevels", .kind = kOptionButton, .index = 2, .caption = "Attach to new label column", .at = {120, 1050, 3840, 285}, .in = "fraOptions"},
-    {.name = "optLevels", .kind = kOptionButton, .index = 3, .caption = "Make factor into an ordinary variable", .at = {120, 1410, 3840, 285}, .in = "fraOptions", .visible = false},
-    {.name = "optLevels", .kind = kOptionButton, .index = 4, .caption = "Generate new label column from data", .at = {120, 1770, 3840, 285}, .in = "fraOptions"},
-    {.name = "cboExisting", .kind = kComboBox, .at = {4380, 840, 1680, 315}, .visible = false, .comboStyle = ComboStyle::DropDownList},
-    {.name = "cboNew", .kind = kComboBox, .at = {4380, 840, 1680, 315}, .visible = false, .comboStyle = ComboStyle::DropDownList},
-    {.name = "txtLabelData", .kind = kTextBox, .at = {4380, 1260, 1680, 1800}, .visible = false},
-    {.name = "lstLabels", .kind = kListBox, .at = {4380, 1260, 1680, 1800}, .visible = false},
-    {.name = "cmdMove", .kind = kCommandButton, .index = 0, .caption = "Top", .at = {6120, 1260, 840, 375}, .visible = false, .toolTip = "Move the label to the top"},
-    {.name = "cmdMove", .kind = kCommandButton, .index = 1, .caption = "Up", .at = {6120, 1680, 840, 375}, .visible = false, .toolTip = "Move the label up one place"},
-    {.name = "cmdMove", .kind = kCommandButton, .index = 2, .caption = "Down", .at = {6120, 2100, 840, 375}, .visible = false, .toolTip = "Move the label down one place"},
-    {.name = "cmdMove", .kind = kCommandButton, .index = 3, .caption = "Bottom", .at = {6120, 2520, 840, 375}, .visible = false, .toolTip = "Move the label to the bottom"},
-    {.name = "chkCopy", .kind = kCheckBox, .caption = "Copy result into a new column", .at = {120, 3240, 3360, 285}},
-    {.name = "cboCopy", .kind = kComboBox, .at = {3540, 3225, 1080, 315}, .visible = false, .comboStyle = ComboStyle::DropDownList},
-    {.name = "lblCopyLabel", .kind = kLabel, .caption = "with label", .at = {4800, 3255, 960, 255}, .visible = false},
-    {.name = "cboCopyLabel", .kind = kComboBox, .at = {5820, 3225, 1140, 315}, .visible = false, .comboStyle = ComboStyle::DropDownList},
-};
-
-constexpr std::string_view kKept[] = {"cboData", "optLevels", "txtLevels", "cboExisting"};
-// clang-format on
-
-constexpr std::int32_t kHelpContents = 0;
+constexpr int kUndoFactor = 3;
 
 }  // namespace
 
-constinit const DialogueForm dlg_Factor::kForm = {
-    "dlg_Factor", "Make or modify a factor column", kHelpContents, {0, 0, 8640, 4080}, kControls, kKept};
-
 void dlg_Factor::WireControls() {
-  Named<ui::TextBox>("txtLabelData").SetMultiLine(true);
   OnChange("cboData", [this] { ColumnChanged(); });
   OnClick("cboData", [this] { ColumnChanged(); });
   OnClick("optLevels", [this](int option) { OptionChanged(option); });
   OnChange("cboExisting", [this] { FillLabelList(); });
   OnClick("cboExisting", [this] { FillLabelList(); });
   OnClick("cmdMove", [this](int direction) { MoveLabel(direction); });
-  OnClick("chkCopy", [this] { ShowCopyControls(); });
-  // OK tells CarryOut that the dialogue closes after it.
-  cmdOkay->OnClick = [this, frameOk = cmdOkay->OnClick] {
-    okPressed_ = true;
-    frameOk();
-    okPressed_ = false;
-  };
+  OnClick("chkCopy", [this] { FillCopyLists(); });
 }
+
+void dlg_Factor::AfterReset() { SetMoved(false); }
+
+void dlg_Factor::SetMoved(bool moved) { Named<ui::CheckBox>("chkMoved").SetValue(moved ? 1 : 0); }
 
 void dlg_Factor::FillLists() {
   auto& data = Named<ui::ComboBox>("cboData");
@@ -116,8 +77,6 @@ std::int32_t LevelCount(const std::string& typed) {
 
 void dlg_Factor::ColumnChanged() {
   const std::string data = Trimmed(Named<ui::ComboBox>("cboData").Text());
-  cmdOkay->SetEnabled(!data.empty());
-  cmdApply->SetEnabled(!data.empty());
   dataColumnNumber_ = ElementNumber(data);
   dataColumnType_ = WsGetElementType(Worksheet(), kColumns, dataColumnNumber_);
   auto& existing = Named<ui::ComboBox>("cboExisting");
@@ -181,11 +140,8 @@ void dlg_Factor::SuggestLevels() {
 }
 
 void dlg_Factor::OptionChanged(int option) {
-  SetControlsVisible(false, {&NamedControl("lstLabels"), &NamedControl("txtLevels"), &NamedControl("cboExisting"),
-                             &NamedControl("cboNew"), &NamedControl("txtLabelData")});
-  SetControlsVisible(false, NamedControls("cmdMove"));
-  reordered_ = false;
-  cmdApply->SetEnabled(cmdOkay->Enabled());
+  NamedControl("txtLevels").SetVisible(false);
+  SetMoved(false);
   switch (option) {
     case 0:
       SuggestLevels();
@@ -193,28 +149,21 @@ void dlg_Factor::OptionChanged(int option) {
       break;
     case kExistingLabels: {
       auto& existing = Named<ui::ComboBox>("cboExisting");
-      existing.SetVisible(true);
       const int index = labelColumnNumber_ != 0 ? FindListIndexOfElement(GetListItems(existing), labelColumnNumber_) : -1;
       existing.SetListIndex(index);
-      NamedControl("lstLabels").SetVisible(true);
-      SetControlsVisible(true, NamedControls("cmdMove"));
       FillLabelList();
       break;
     }
     case kNewLabels: {
       auto& fresh = Named<ui::ComboBox>("cboNew");
-      fresh.SetVisible(true);
       NamedControl("optLevels", kNewLabels).SetEnabled(HasElements(fresh));
       const std::string labels =
           dataColumnType_ == "F" && labelColumnNumber_ != 0
               ? WsGetLabelValues(Worksheet(), labelColumnNumber_)
               : NumberedLevelLabels(LevelCount(Named<ui::TextBox>("txtLevels").Text()));
       Named<ui::TextBox>("txtLabelData").SetText(labels);
-      NamedControl("txtLabelData").SetVisible(true);
       break;
     }
-    case kUndoFactor: cmdApply->SetEnabled(false); break;
-    case kLabelsFromData: NamedControl("cboNew").SetVisible(true); break;
     default: break;
   }
 }
@@ -246,54 +195,35 @@ void dlg_Factor::MoveLabel(int direction) {
   list.AddItem(text, to);
   list.SetItemData(to, data);
   list.SetListIndex(to);
-  reordered_ = true;
-  ShowCopyControls();
+  SetMoved(true);
+  FillCopyLists();
 }
 
-void dlg_Factor::ShowCopyControls() {
-  auto& copy = Named<ui::ComboBox>("cboCopy");
-  auto& copyLabel = Named<ui::ComboBox>("cboCopyLabel");
-  const bool ticked = Ticked("chkCopy");
-  if (ticked) {
-    FillElementList(copy, Worksheet(), kColumns, {.withData = false, .locked = false}, {.clearFirst = true, .selectIndex = 0});
-    if (reordered_)
-      FillElementList(copyLabel, Worksheet(), kLabelColumns, {.withData = false, .locked = false},
-                      {.clearFirst = true, .selectIndex = 0});
-  }
-  copy.SetVisible(ticked);
-  copyLabel.SetVisible(ticked && reordered_);
-  NamedControl("lblCopyLabel").SetVisible(ticked && reordered_);
+// The free columns at the moment the copy is asked for.
+void dlg_Factor::FillCopyLists() {
+  if (!Ticked("chkCopy")) return;
+  FillElementList(Named<ui::ComboBox>("cboCopy"), Worksheet(), kColumns, {.withData = false, .locked = false},
+                  {.clearFirst = true, .selectIndex = 0});
+  if (Ticked("chkMoved"))
+    FillElementList(Named<ui::ComboBox>("cboCopyLabel"), Worksheet(), kLabelColumns,
+                    {.withData = false, .locked = false}, {.clearFirst = true, .selectIndex = 0});
 }
 
-LabelOrder dlg_Factor::CurrentLabelOrder() const {
-  LabelOrder order;
-  order.reordered = reordered_;
-  const auto& list = Named<ui::ListBox>("lstLabels");
-  for (int i = 0; i < list.ListCount(); ++i) order.firstPositions.push_back(list.ItemData(i));
-  return order;
-}
-
-CommandOutcome dlg_Factor::BuildCommand(const ControlValues& values, const WorksheetView& /*worksheet*/) const {
-  return FactorCommand(values, CurrentLabelOrder());
-}
-
-bool dlg_Factor::CarryOut() {
-  const CommandOutcome outcome = BuildCommand(CurrentValues(), Worksheet());
-  // OK after Apply, when the focus went elsewhere in between (a click on a list): what Apply sent,
-  // or what the dialogue proposed right after it, is not sent again; only a change is.
-  if (okPressed_ && !outcome.Refused() && std::ranges::find(applied_, outcome.text) != applied_.end()) return true;
-  if (!Dialogue::CarryOut()) {
-    // OK saves and closes also after the dialogue's own two messages.
-    return okPressed_ && (outcome.refusal == kLevelsMissingMessage || outcome.refusal == kReorderLabelMissingMessage);
-  }
-  reordered_ = false;
+bool dlg_Factor::CarryOut(Trigger trigger) {
+  const bool ok = trigger == Trigger::kOk;
+  const CommandOutcome outcome = BuildOutcome();
+  // OK after Apply, when the focus went elsewhere in between (a click on the label list): what
+  // Apply sent, or what the dialogue proposed right after it, is not sent again; only a change is.
+  if (ok && !outcome.Refused() && std::ranges::find(applied_, outcome.text) != applied_.end()) return true;
+  if (!Send(outcome)) return ok && OkClosesAfter(outcome);
+  // The worksheet as the command left it: the label list in its new order, nothing moved.
+  SetMoved(false);
   ColumnChanged();
+  ApplyRules();
   applied_.clear();
-  if (!okPressed_) {
-    applied_.push_back(outcome.text);
-    const CommandOutcome next = BuildCommand(CurrentValues(), Worksheet());
-    if (!next.Refused()) applied_.push_back(next.text);
-  }
+  if (ok) return true;
+  applied_.push_back(outcome.text);
+  if (const CommandOutcome next = BuildOutcome(); !next.Refused()) applied_.push_back(next.text);
   return true;
 }
 

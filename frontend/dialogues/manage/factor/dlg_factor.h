@@ -1,32 +1,33 @@
 #pragma once
-// Make or modify a factor column (Manage > Column Properties > Factor...): the user turns a data
-// column into a factor (a number of levels, an existing or a new label column, or labels made
-// from the data), changes an existing factor's labels, moves its labels into a new order, or
-// makes it an ordinary column again, optionally on a copy. Apply sends and stays open; OK right
-// after Apply closes without sending the same command again.
+// Make or modify a factor column (factor_form.h): what the form's table cannot say. The options
+// a column offers and the captions depend on the column chosen (a factor, with or without
+// labels); the number of levels and the labels are proposed from its data; the move buttons
+// reorder the label list. After Apply the dialogue shows what the worksheet holds now, and OK
+// closes without sending again what Apply sent or what the dialogue stood at right after it.
 
 #include <string>
 #include <vector>
 
 #include "frontend/dialogues/manage/factor/factor_command.h"
+#include "frontend/dialogues/manage/factor/factor_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 
 namespace tolvar::dialogues::manage {
 
 class dlg_Factor final : public Dialogue {
  public:
-  static const DialogueForm kForm;
+  static constexpr const DialogueForm& kForm = kFactorForm;
   explicit dlg_Factor(DialogueServices& services) : Dialogue(kForm, services) {}
 
  protected:
   void WireControls() override;
   void FillLists() override;
-  void AfterReset() override { reordered_ = false; }
+  void AfterReset() override;
   void AfterLoad() override;
-  bool HasApply() const override { return true; }
   bool EchoesCaption() const override { return false; }
-  bool CarryOut() override;
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
+  // OK closes without sending after Apply sent the same command, and after the builder's two
+  // messages that OkClosesAfter names.
+  bool CarryOut(Trigger trigger) override;
 
  private:
   void ColumnChanged();
@@ -34,14 +35,12 @@ class dlg_Factor final : public Dialogue {
   void OptionChanged(int option);
   void FillLabelList();
   void MoveLabel(int direction);
-  void ShowCopyControls();
-  LabelOrder CurrentLabelOrder() const;
+  void FillCopyLists();
+  void SetMoved(bool moved);
 
   std::int32_t dataColumnNumber_ = 0;
   std::string dataColumnType_;
   std::int32_t labelColumnNumber_ = 0;
-  bool reordered_ = false;
-  bool okPressed_ = false;
   // The command Apply sent while the dialogue is open, and the one the dialogue stood at after it.
   std::vector<std::string> applied_;
 };

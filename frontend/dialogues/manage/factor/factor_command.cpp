@@ -42,7 +42,8 @@ int ChosenLevelsOption(const ControlValues& v) {
   return -1;
 }
 
-CommandOutcome FactorCommand(const ControlValues& v, const LabelOrder& order) {
+CommandOutcome FactorCommand(const CommandInputs& in) {
+  const ControlValues& v = in.values;
   const std::string& data = v.Text("cboData");
   if (auto problem = TypedTextProblem(data, "The data column")) return CommandOutcome::Refuse(*problem);
   std::string column = NameFromListItem(Trimmed(data));
@@ -83,7 +84,7 @@ CommandOutcome FactorCommand(const ControlValues& v, const LabelOrder& order) {
   if (argument.empty()) return CommandOutcome::Refuse(std::string(kLevelsMissingMessage));
   command += " " + argument;
 
-  if (order.reordered) {
+  if (v.Ticked("chkMoved")) {
     command += "\r\nWARn OFF:RECode " + column + " " + column + ";REOrder ";
     if (copying) {
       const std::string copyLabels = ChosenElement(v, "cboCopyLabel");
@@ -91,8 +92,9 @@ CommandOutcome FactorCommand(const ControlValues& v, const LabelOrder& order) {
       command += copyLabels;
     }
     std::vector<std::string> pairs;
-    for (std::size_t i = 0; i < order.firstPositions.size(); ++i) {
-      const std::int32_t first = order.firstPositions[i];
+    const std::vector<ListItem> labels = v.Items("lstLabels");
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      const std::int32_t first = labels[i].data;
       if (first != static_cast<std::int32_t>(i))
         pairs.push_back(std::to_string(first + 1) + " " + std::to_string(i + 1));
     }
@@ -101,6 +103,10 @@ CommandOutcome FactorCommand(const ControlValues& v, const LabelOrder& order) {
     command += "\r\n" + DataBlock(pairs) + "WARn ON";
   }
   return CommandOutcome::Send(command).ScrollTo(data);
+}
+
+bool OkClosesAfter(const CommandOutcome& outcome) {
+  return outcome.refusal == kLevelsMissingMessage || outcome.refusal == kReorderLabelMissingMessage;
 }
 
 std::optional<std::int32_t> SuggestedLevelCount(const WorksheetView& ws, std::int32_t column) {

@@ -1,6 +1,6 @@
 #pragma once
-// The command of the factor definition dialogue: control values and the order of the label list
-// in, one command text of "FAC", "ENTer" and "RECode" lines out.
+// The command of the factor definition dialogue (factor_form.h): its values, the label list's
+// order among them, in; one command text of "FAC", "ENTer" and "RECode" lines out.
 //
 //   X7=X3                                  (copying into X7: the rest works on the copy)
 //   ENTer L2 / Low / High / (empty line)   (labels typed for a new label column)
@@ -32,21 +32,18 @@ inline constexpr std::string_view kNoCopyColumnMessage = "There is no free data 
 inline constexpr std::string_view kReorderLabelMissingMessage =
     "You must specify a new label column to contain the reordered labels";
 
-// The label list as the user left it: for each item, in list order, the position (from 0) it
-// had when the list was filled; `reordered` once a label was moved since the last option change.
-struct LabelOrder {
-  std::vector<std::int32_t> firstPositions;
-  bool reordered = false;
-};
-
 // The chosen member of optLevels (0 to 4), or -1 when none is chosen.
 int ChosenLevelsOption(const ControlValues& values);
 
 // Copying with no free data column chosen is refused (kNoCopyColumnMessage) rather than
 // changing the column itself.
-// Reads cboData, optLevels0-4, txtLevels, cboExisting, cboNew, txtLabelData, chkCopy, cboCopy
-// and cboCopyLabel. Scrolls to the column of cboData.
-CommandOutcome FactorCommand(const ControlValues& values, const LabelOrder& order);
+// Reads cboData, optLevels0-4, txtLevels, cboExisting, cboNew, txtLabelData, chkCopy, cboCopy,
+// cboCopyLabel, and while chkMoved is ticked the items of lstLabels (each item's data: the
+// position, from 0, it had when the list was filled). Scrolls to the column of cboData.
+CommandOutcome FactorCommand(const CommandInputs& inputs);
+
+// OK still closes (and keeps the values) after these two refusals; Apply stays open.
+bool OkClosesAfter(const CommandOutcome& outcome);
 
 // The number of levels the dialogue proposes for a data column that is no factor: the largest
 // value when every value that is not a missing-value code is a whole number from 1 to 223 and

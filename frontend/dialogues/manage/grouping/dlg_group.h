@@ -1,22 +1,20 @@
 #pragma once
-// Grouped Frequency Distribution (Statistics > Summary > Group...): one "GROup" command a data
-// column, with optional boundaries or group values (from a column or typed), percentages,
-// omission of small groups, grouping of differences, and columns that receive the group numbers
-// and the group levels.
+// Grouped Frequency Distribution (grouping_form.h): what the form's table cannot say. The group
+// columns proposed are as many free columns as columns are grouped; the level columns proposed
+// and offered are free columns other than the group columns.
 
+#include "frontend/dialogues/manage/grouping/grouping_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 
 namespace tolvar::dialogues::manage {
 
 class dlg_Group final : public Dialogue {
  public:
-  static const DialogueForm kForm;
+  static constexpr const DialogueForm& kForm = kGroupingForm;
   explicit dlg_Group(DialogueServices& services) : Dialogue(kForm, services) {}
 
  protected:
   void WireControls() override;
-  void FillLists() override;
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
 
  private:
   void GroupColumnsChanged();

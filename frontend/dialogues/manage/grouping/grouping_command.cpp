@@ -9,7 +9,8 @@
 
 namespace tolvar::dialogues::manage {
 
-CommandOutcome GroupingCommand(const ControlValues& v) {
+CommandOutcome GroupingCommand(const CommandInputs& in) {
+  const ControlValues& v = in.values;
   const std::string& data = v.Text("txtData");
   const std::vector<std::string> columns = ElementNames(data);
   if (columns.empty()) return CommandOutcome::Refuse(std::string(kGroupsNotRecognisedMessage), BoxStyle::kInformation);

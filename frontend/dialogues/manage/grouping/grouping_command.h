@@ -20,6 +20,6 @@ inline constexpr std::string_view kOneGroupColumnEachMessage =
 // Reads txtData, chkSave, txtInto, chkSaveLevels, txtLevelsInto, chkBound, chkValue, optWhere0,
 // optWhere1, cboBound, txtBound, chkDisplay, chkOmit, chkOmitGroups, txtOmitGroups and
 // chkDifferences. Scrolls to the group columns.
-CommandOutcome GroupingCommand(const ControlValues& values);
+CommandOutcome GroupingCommand(const CommandInputs& inputs);
 
 }  // namespace tolvar::dialogues::manage

@@ -1,23 +1,20 @@
 #pragma once
-// Indicator (dummy) variables (Manage > Manipulate > Indicator variables...): one indicator
-// column per level of a factor, or per level but the one left out, optionally multiplied by an
-// x variable; the dialogue proposes as many free columns as it makes and sends one "INDicator"
-// command.
+// Indicator (dummy) variables (indicator_form.h): what the form's table cannot say. The dialogue
+// proposes as many free columns as it makes, and x variables of the factor's length.
 
+#include "frontend/dialogues/manage/indicator/indicator_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 
 namespace tolvar::dialogues::manage {
 
 class dlg_Indicator final : public Dialogue {
  public:
-  static const DialogueForm kForm;
+  static constexpr const DialogueForm& kForm = kIndicatorForm;
   explicit dlg_Indicator(DialogueServices& services) : Dialogue(kForm, services) {}
 
  protected:
   void WireControls() override;
-  void FillLists() override;
   bool EchoesCaption() const override { return false; }
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
 
  private:
   void FactorChanged();

@@ -10,7 +10,8 @@ bool Blank(std::string_view text) { return text.find_first_not_of(' ') == std::s
 
 }  // namespace
 
-CommandOutcome IndicatorCommand(const ControlValues& v) {
+CommandOutcome IndicatorCommand(const CommandInputs& in) {
+  const ControlValues& v = in.values;
   const std::string& factor = v.Text("cboData");
   const std::string& into = v.Text("txtInto");
   if (auto problem = TypedTextProblem(factor, "The factor")) return CommandOutcome::Refuse(*problem);

@@ -20,6 +20,6 @@ inline constexpr std::string_view kNoIndicatorColumnsMessage =
 
 // Reads cboData, txtInto, chkOptions, cboData2, optFirst, optLast, optLevel and txtLevel.
 // Scrolls to the Into columns.
-CommandOutcome IndicatorCommand(const ControlValues& values);
+CommandOutcome IndicatorCommand(const CommandInputs& inputs);
 
 }  // namespace tolvar::dialogues::manage

@@ -1,14 +1,13 @@
 #pragma once
-// Recode (Manage > Manipulate > Recode...): the user types ranges of values and their new values
-// into a grid; OK sends one "RECode" command that maps the values of one data column into
-// another, optionally as a factor with a label column. Enter and Tab walk the grid's cells; a
-// block of cells pasted from the clipboard (Ctrl+V) fills the grid from the cursor. The table
+// Recode (recode_form.h): what the form's table cannot say. Enter and Tab walk the grid's cells;
+// a block of cells pasted from the clipboard (Ctrl+V) fills the grid from the cursor. The table
 // of the last OK comes back at the next opening, on any worksheet.
 
 #include <string>
 #include <vector>
 
 #include "frontend/dialogues/manage/recode/recode_command.h"
+#include "frontend/dialogues/manage/recode/recode_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 
 namespace tolvar::ui {
@@ -19,8 +18,7 @@ namespace tolvar::dialogues::manage {
 
 class dlg_Recode final : public Dialogue {
  public:
-  static const DialogueForm kForm;
-  static constexpr std::int32_t kValueRows = 20;
+  static constexpr const DialogueForm& kForm = kRecodeForm;
   explicit dlg_Recode(DialogueServices& services) : Dialogue(kForm, services) {}
 
   ui::FlexGrid& Grid() const;
@@ -32,15 +30,13 @@ class dlg_Recode final : public Dialogue {
 
  protected:
   void WireControls() override;
-  void FillLists() override;
   void AfterReset() override;
   bool EchoesCaption() const override { return false; }
-  bool CarryOut() override;
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
+  // OK first finishes the cell being edited, and keeps the table it sent.
+  bool CarryOut(Trigger trigger) override;
 
  private:
   void MoveFrom(GridKey key);
-  void LabelBoxes();
 
   std::string savedGridText_;  // the grid of the last OK, as a range text
 };

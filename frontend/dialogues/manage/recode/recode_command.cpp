@@ -28,7 +28,15 @@ std::string CellItem(const std::string& cell) {
 
 }  // namespace
 
-CommandOutcome RecodeCommand(const ControlValues& v, std::span<const RecodeRow> rows) {
+std::vector<RecodeRow> RecodeRows(const ControlValues& v) {
+  std::vector<RecodeRow> rows;
+  for (std::int32_t row = kFixedRows; row < v.Rows("fg"); ++row)
+    rows.push_back({v.Cell("fg", row, 0), v.Cell("fg", row, 1), v.Cell("fg", row, 2)});
+  return rows;
+}
+
+CommandOutcome RecodeCommand(const CommandInputs& in) {
+  const ControlValues& v = in.values;
   const std::string& from = v.Text("cboFrom");
   const std::string& into = v.Text("cboInto");
   if (auto problem = TypedTextProblem(from, "The column to recode")) return CommandOutcome::Refuse(*problem);
@@ -43,7 +51,7 @@ CommandOutcome RecodeCommand(const ControlValues& v, std::span<const RecodeRow> 
       command += " " + label;
     }
   }
-  for (const RecodeRow& row : rows) {
+  for (const RecodeRow& row : RecodeRows(v)) {
     for (const std::string& cell : row)
       if (auto problem = conv::DataLineProblem(cell, "A value of the recoding table")) return CommandOutcome::Refuse(*problem);
     const std::string start = CellItem(row[0]);

@@ -1,6 +1,7 @@
 #pragma once
-// The command of the Recode dialogue: the From and Into columns, the factor boxes and the rows
-// of the recoding table in, one "RECode" command with the ranges as its data lines out.
+// The command of the Recode dialogue (recode_form.h): the From and Into columns, the factor
+// boxes and the rows of the recoding grid in, one "RECode" command with the ranges as its data
+// lines out.
 //
 //   RECode X1 X5;FAC L2
 //   1 10 1          (values 1 to 10 become 1)
@@ -32,8 +33,12 @@ namespace tolvar::dialogues::manage {
 // Range start, range end and new value, as typed.
 using RecodeRow = std::array<std::string, 3>;
 
-// Reads cboFrom, cboInto, chkFactor, chkLabel and cboLabel. Scrolls to the Into column.
-CommandOutcome RecodeCommand(const ControlValues& values, std::span<const RecodeRow> rows);
+// Reads cboFrom, cboInto, chkFactor, chkLabel, cboLabel and the cells of fg. Scrolls to the
+// Into column.
+CommandOutcome RecodeCommand(const CommandInputs& inputs);
+
+// The value rows of the grid fg (its rows below the heading) as the values hold them.
+std::vector<RecodeRow> RecodeRows(const ControlValues& values);
 
 // The rows as a range text: "1\t10\t1\r11\t20\t2\r".
 std::string RecodeRangeText(std::span<const RecodeRow> rows);

@@ -1,21 +1,20 @@
 #pragma once
-// Transforming data (Manage > Manipulate > Transform...): one data column into another, by a
-// calculated transformation chosen by the type of the data (non-negative values, percentages,
-// proportions, circular values), optionally inverted, or by one of the other transformations
-// (rank, normal score, standardise, sort, lag, difference). Preview shows the command for
-// editing: going from the preview box straight to OK sends the edited text, going anywhere else
-// empties it. The last four commands can be picked again.
+// Transforming data (transform_form.h): what the form's table cannot say. Preview shows the
+// command for editing: going from the preview box straight to OK sends the edited text, going
+// anywhere else empties it. The captions of the adjustment boxes follow the choice, the lag
+// stops at the From column's length, and the last four commands can be picked again.
 
 #include <string>
 
 #include "frontend/dialogues/manage/common/recent_commands.h"
+#include "frontend/dialogues/manage/transform/transform_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 
 namespace tolvar::dialogues::manage {
 
 class dlg_Transform final : public Dialogue {
  public:
-  static const DialogueForm kForm;
+  static constexpr const DialogueForm& kForm = kTransformForm;
   explicit dlg_Transform(DialogueServices& services) : Dialogue(kForm, services) {}
 
   // The last four commands sent, newest first; kept for the whole run.
@@ -25,12 +24,13 @@ class dlg_Transform final : public Dialogue {
   void WireControls() override;
   void FillLists() override;
   void AfterReset() override;
-  bool CarryOut() override;
+  // OK shows the adjustment it sends, sends what a choice that builds nothing leaves in place,
+  // and keeps the command among the last four.
+  bool CarryOut(Trigger trigger) override;
   bool EchoesCaption() const override { return false; }
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
 
  private:
-  void ShowChosenControls();
+  void ShowCaptions();
   void LimitLag();
   void Preview();
 

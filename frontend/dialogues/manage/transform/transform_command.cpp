@@ -23,7 +23,9 @@ std::optional<std::string> PreviewProblem(std::string_view preview) {
 
 }  // namespace
 
-CommandOutcome TransformCommand(const ControlValues& values, std::string_view previous) {
+CommandOutcome TransformCommand(const CommandInputs& in) { return TransformCommandAfter(in.values, {}); }
+
+CommandOutcome TransformCommandAfter(const ControlValues& values, std::string_view previous) {
   const std::string& preview = values.Text("txtPreview");
   CommandOutcome outcome;
   if (!preview.empty()) {

@@ -11,7 +11,10 @@
 
 namespace tolvar::dialogues::manage {
 
-// `previous` is the command built or sent last, which a choice that builds nothing leaves in place.
-CommandOutcome TransformCommand(const ControlValues& values, std::string_view previous = {});
+// The form's builder (transform_form.h).
+CommandOutcome TransformCommand(const CommandInputs& inputs);
+// The same, where `previous` is the command built or sent last, which a choice that builds
+// nothing leaves in place (what the dialogue sends).
+CommandOutcome TransformCommandAfter(const ControlValues& values, std::string_view previous);
 
 }  // namespace tolvar::dialogues::manage

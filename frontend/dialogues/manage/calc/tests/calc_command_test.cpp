@@ -4,27 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "frontend/dialogues/manage/calc/calc_command.h"
-#include "frontend/dialogues/manage/calc/dlg_calc.h"
-#include "frontend/dialogues/support/tests/comma_locale.h"
+#include "frontend/dialogues/manage/calc/calc_form.h"
+#include "frontend/dialogues/support/testing/golden.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 
 namespace tolvar::dialogues::manage {
 namespace {
 
+using testing::BuildFrom;
+using testing::Changes;
+using testing::ExpectGolden;
+using testing::GoldenRow;
 using testing::WorksheetWithColumns;
-
-ControlValues Values(const std::map<std::string, std::string>& changes) {
-  ControlValues values = DesignValues(dlg_Calc::kForm);
-  values.Set("cboResult", "");  // the result box keeps no value of its own; the command reads it
-  for (const auto& [key, value] : changes) {
-    if (!values.Find(key)) ADD_FAILURE() << "the calculator has no kept control " << key;
-    values.Set(key, value);
-  }
-  return values;
-}
 
 class CalcCommandTest : public ::testing::Test {
  protected:
@@ -40,27 +32,20 @@ class CalcCommandTest : public ::testing::Test {
   testing::WorksheetFiles files;
 };
 
-struct Golden {
-  std::map<std::string, std::string> changes;
-  std::string command;
-  std::string scrollTo = {};  // "" for none
-};
-
 TEST_F(CalcCommandTest, GoldenCommands) {
-  const std::vector<Golden> cases = {
+  const GoldenRow cases[] = {
       // Displayed: the formula straight after "?".
       {{{"txtFormula", "2 + 3^4"}}, "?2 + 3^4"},
       {{{"txtFormula", "sqr(12)"}}, "?sqr(12)"},
       {{{"txtFormula", "1 - (x4>0) - (x4>1.75)"}}, "?1 - (x4>0) - (x4>1.75)"},
       {{{"txtFormula", "fde(0.95,2,10)"}}, "?fde(0.95,2,10)"},
       // Stored in the chosen column, and the worksheet scrolls to it.
-      {{{"txtFormula", "x1 + x2"}, {"chkResult", "1"}, {"cboResult", "X8"}}, "X8 = x1 + x2", "X8"},
+      {{{"txtFormula", "x1 + x2"}, {"chkResult", "1"}, {"cboResult", "X8"}}, "X8 = x1 + x2"},
       // A named column by its name.
-      {{{"txtFormula", "x1 + x2"}, {"chkResult", "1"}, {"cboResult", "X7(Height)"}}, "'Height' = x1 + x2",
-       "X7(Height)"},
+      {{{"txtFormula", "x1 + x2"}, {"chkResult", "1"}, {"cboResult", "X7(Height)"}}, "'Height' = x1 + x2"},
       // A typed reference or name goes as typed.
       {{{"txtFormula", "(x6 - mean(x6))/sde(x6)"}, {"chkResult", "1"}, {"cboResult", "'Score'"}},
-       "'Score' = (x6 - mean(x6))/sde(x6)", "'Score'"},
+       "'Score' = (x6 - mean(x6))/sde(x6)"},
       // In a constant: no scrolling.
       {{{"txtFormula", "mean(x1)"}, {"chkResult", "1"}, {"optResult1", "0"}, {"optResult0", "1"}, {"cboResult", "K2"}},
        "K2 = mean(x1)"},
@@ -74,18 +59,22 @@ TEST_F(CalcCommandTest, GoldenCommands) {
         {"optResult1", "0"}},
        "K3 = tpr(1.81,10)"},
   };
-  testing::UnderCAndCommaLocale([&] {
-    for (const Golden& c : cases) {
-      const CommandOutcome outcome = CalcCommand(Values(c.changes), view);
-      EXPECT_EQ(outcome.refusal, "") << c.command;
-      EXPECT_EQ(outcome.text, c.command);
-      EXPECT_EQ(outcome.scrollTo ? outcome.scrollTo->elements : "", c.scrollTo) << c.command;
-    }
-  });
+  ExpectGolden(kCalcForm, cases, view);
+  // A result stored in a column scrolls the worksheet to it; one in a constant does not.
+  const std::pair<Changes, std::string> scrolls[] = {
+      {{{"txtFormula", "x1 + x2"}, {"chkResult", "1"}, {"cboResult", "X7(Height)"}}, "X7(Height)"},
+      {{{"txtFormula", "1"}, {"chkResult", "1"}, {"cboResult", "'Score'"}}, "'Score'"},
+      {{{"txtFormula", "1"}, {"chkResult", "1"}, {"optResult1", "0"}, {"optResult0", "1"}, {"cboResult", "K2"}}, ""},
+      {{{"txtFormula", "1"}}, ""},
+  };
+  for (const auto& [changes, scrollTo] : scrolls) {
+    const CommandOutcome outcome = BuildFrom(kCalcForm, changes, view);
+    EXPECT_EQ(outcome.scrollTo ? outcome.scrollTo->elements : "", scrollTo);
+  }
 }
 
 TEST_F(CalcCommandTest, TextThatWouldEndTheCommandIsRefused) {
-  const std::vector<std::pair<std::map<std::string, std::string>, std::string>> cases = {
+  const std::vector<std::pair<Changes, std::string>> cases = {
       {{{"txtFormula", "2:QUIt"}}, "The formula cannot contain \":\" or \";\" outside a name in apostrophes"},
       {{{"txtFormula", "x1;REMove x2"}}, "The formula cannot contain \":\" or \";\" outside a name in apostrophes"},
       {{{"txtFormula", "x1\r\nREMove x2"}}, "The formula cannot contain a line break"},
@@ -94,36 +83,39 @@ TEST_F(CalcCommandTest, TextThatWouldEndTheCommandIsRefused) {
        "The result cannot contain \":\" or \";\" outside a name in apostrophes"},
   };
   for (const auto& [changes, message] : cases) {
-    const CommandOutcome outcome = CalcCommand(Values(changes), view);
+    const CommandOutcome outcome = BuildFrom(kCalcForm, changes, view);
     EXPECT_EQ(outcome.refusal, message);
     EXPECT_EQ(outcome.text, "");
   }
   // A name in apostrophes may hold what would otherwise end the command.
-  EXPECT_EQ(CalcCommand(Values({{"txtFormula", "'a;b' + 1"}}), view).text, "?'a;b' + 1");
+  EXPECT_EQ(BuildFrom(kCalcForm, {{"txtFormula", "'a;b' + 1"}}, view).text, "?'a;b' + 1");
   // An unticked result box does not count.
-  EXPECT_EQ(CalcCommand(Values({{"txtFormula", "1"}, {"cboResult", "X8;QUIt"}}), view).text, "?1");
+  EXPECT_EQ(BuildFrom(kCalcForm, {{"txtFormula", "1"}, {"cboResult", "X8;QUIt"}}, view).text, "?1");
 }
 
 TEST_F(CalcCommandTest, WithNoFreeElementLeftTheResultIsNotQuietlyDisplayed) {
-  const ControlValues column = Values({{"txtFormula", "x1 * 2"}, {"chkResult", "1"}});
+  const Changes column = {{"txtFormula", "x1 * 2"}, {"chkResult", "1"}};
   // X7 and X8 are free: an emptied result box displays the value, as asked.
-  EXPECT_EQ(CalcCommand(column, view).text, "?x1 * 2");
-  // Both were taken by earlier results: nothing is sent and the user is told.
-  const CommandOutcome taken = CalcCommand(column, view, "X7(Height), X8");
-  EXPECT_EQ(taken.refusal, "There is no free column to save the result in");
-  EXPECT_EQ(taken.text, "");
+  EXPECT_EQ(BuildFrom(kCalcForm, column, view).text, "?x1 * 2");
+  // Both were taken by earlier results, which the data list shows: nothing is sent and the user
+  // is told.
+  Changes taken = column;
+  taken.insert({{"lstDataAvailable[]", "3"}, {"lstDataAvailable[0]", "X1"}, {"lstDataAvailable[1]", "X7(Height)"},
+                {"lstDataAvailable[2]", "X8"}});
+  EXPECT_EQ(BuildFrom(kCalcForm, taken, view).refusal, "There is no free column to save the result in");
+  EXPECT_EQ(BuildFrom(kCalcForm, taken, view).text, "");
 
   worksheet::Worksheet full = WorksheetWithColumns({{"", 5}, {"", 5}});
   full.constants = {1, 2, 3, 4};
   files.Open(view, full, "full.wor");
-  EXPECT_EQ(CalcCommand(column, view).refusal, "There is no free column to save the result in");
-  ControlValues constant = column;
-  constant.Set("optResult0", "1");
-  constant.Set("optResult1", "0");
-  EXPECT_EQ(CalcCommand(constant, view).refusal, "There is no free constant to save the result in");
+  EXPECT_EQ(BuildFrom(kCalcForm, column, view).refusal, "There is no free column to save the result in");
+  Changes constant = column;
+  constant["optResult0"] = "1";
+  constant["optResult1"] = "0";
+  EXPECT_EQ(BuildFrom(kCalcForm, constant, view).refusal, "There is no free constant to save the result in");
   // A typed target is the user's choice.
-  constant.Set("cboResult", "K4");
-  EXPECT_EQ(CalcCommand(constant, view).text, "K4 = x1 * 2");
+  constant["cboResult"] = "K4";
+  EXPECT_EQ(BuildFrom(kCalcForm, constant, view).text, "K4 = x1 * 2");
 }
 
 TEST(FormulaArguments, FunctionButtonsSelectTheirFirstArgument) {

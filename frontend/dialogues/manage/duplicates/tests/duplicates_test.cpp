@@ -1,15 +1,11 @@
-// The duplicate check dialogue: its lines from control values (under the C locale and a ","
-// locale), its two messages, and the form driven by name: free columns proposed for the
-// frequencies, the echo and the scrolling.
+// The duplicate check dialogue driven by name: free columns proposed for the frequencies, the
+// echo and the scrolling.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "frontend/dialogues/manage/duplicates/dlg_check_duplicates.h"
 #include "frontend/dialogues/manage/duplicates/duplicates_command.h"
-#include "frontend/dialogues/support/tests/comma_locale.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 
@@ -20,52 +16,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using testing::DialogueBench;
 using testing::DialogueDriver;
-
-ControlValues Values(const std::map<std::string, std::string>& changes) {
-  ControlValues values = DesignValues(dlg_CheckDuplicates::kForm);
-  values.Set("txtInto", "");
-  for (const auto& [key, value] : changes) values.Set(key, value);
-  return values;
-}
-
-TEST(DuplicatesCommand, GoldenCommands) {
-  const std::vector<std::pair<std::map<std::string, std::string>, std::string>> cases = {
-      {{{"txtData", "X1 X2"}}, "DUP X1\r\nDUP X2\r\n"},
-      {{{"txtData", "X1 X2"}, {"chkSave", "1"}, {"txtInto", "X7 X8"}, {"chkCumulative", "1"}, {"chkGap", "1"},
-        {"txtGapSize", "5"}},
-       "DUP X1;FRE X7;CUM;GAP 5\r\nDUP X2;FRE X8;CUM;GAP 5\r\n"},
-      {{{"txtData", "X1"}, {"chkGap", "1"}}, "DUP X1;GAP\r\n"},
-      {{{"txtData", "X1"}, {"chkGap", "1"}, {"txtGapSize", "abc"}}, "DUP X1;GAP\r\n"},
-      {{{"txtData", "X1"}, {"chkGap", "1"}, {"txtGapSize", "-2"}}, "DUP X1;GAP\r\n"},
-      {{{"txtData", "X1"}, {"chkGap", "1"}, {"txtGapSize", "2,5"}}, "DUP X1;GAP 2.5\r\n"},
-      {{{"txtData", "X1"}, {"txtGapSize", "5"}}, "DUP X1\r\n"},
-      {{{"txtData", "X1-X3, 'Height'"}, {"chkSave", "1"}, {"txtInto", "X9-X12"}},
-       "DUP X1;FRE X9\r\nDUP X2;FRE X10\r\nDUP X3;FRE X11\r\nDUP 'Height';FRE X12\r\n"},
-      // Without "Save results" the Into box is not looked at.
-      {{{"txtData", "X1 X2"}, {"txtInto", "X7"}}, "DUP X1\r\nDUP X2\r\n"},
-  };
-  testing::UnderCAndCommaLocale([&] {
-    for (const auto& [changes, command] : cases) {
-      const CommandOutcome outcome = DuplicatesCommand(Values(changes));
-      EXPECT_EQ(outcome.refusal, "") << command;
-      EXPECT_EQ(outcome.text, command);
-    }
-  });
-}
-
-TEST(DuplicatesCommand, MessagesSendNothing) {
-  const std::vector<std::pair<std::map<std::string, std::string>, std::string>> cases = {
-      {{{"txtData", "X1-X3"}, {"chkSave", "1"}, {"txtInto", "X7 X8"}}, std::string(kOneFrequencyColumnEachMessage)},
-      {{{"txtData", "abc"}}, std::string(kColumnsNotRecognisedMessage)},
-      {{{"txtData", "X1;FRE X2"}}, "The data to be checked cannot contain \":\" or \";\" outside a name in apostrophes"},
-  };
-  for (const auto& [changes, message] : cases) {
-    const CommandOutcome outcome = DuplicatesCommand(Values(changes));
-    EXPECT_EQ(outcome.refusal, message);
-    EXPECT_EQ(outcome.text, "");
-  }
-  EXPECT_EQ(DuplicatesCommand(Values({{"txtData", "abc"}})).refusalStyle, BoxStyle::kInformation);
-}
 
 TEST(DuplicatesDialogue, ProposesFreeColumnsAndEchoesItsCaption) {
   DialogueBench bench;

@@ -1,15 +1,11 @@
-// The indicator columns dialogue: its command from control values (under the C locale and a ","
-// locale), and the form driven by name: proposed columns, x variables of the factor's length,
-// and too few free columns.
+// The indicator columns dialogue driven by name: proposed columns, x variables of the factor's
+// length, and too few free columns.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "frontend/dialogues/manage/indicator/dlg_indicator.h"
 #include "frontend/dialogues/manage/indicator/indicator_command.h"
-#include "frontend/dialogues/support/tests/comma_locale.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "platform/ui/controls_lists.h"
@@ -21,43 +17,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using testing::DialogueBench;
 using testing::DialogueDriver;
-
-ControlValues Values(const std::map<std::string, std::string>& changes) {
-  ControlValues values = DesignValues(dlg_Indicator::kForm);
-  values.Set("cboData", "X2");
-  values.Set("txtInto", "X5-X7");
-  for (const auto& [key, value] : changes) values.Set(key, value);
-  return values;
-}
-
-TEST(IndicatorCommand, GoldenCommands) {
-  const std::vector<std::pair<std::map<std::string, std::string>, std::string>> cases = {
-      {{}, "INDicator X2 X5-X7;LASt"},
-      {{{"optLast", "0"}, {"optNone", "1"}, {"txtInto", "X5-X8"}}, "INDicator X2 X5-X8"},
-      {{{"optLast", "0"}, {"optLevel", "1"}}, "INDicator X2 X5-X7"},
-      {{{"optLast", "0"}, {"optLevel", "1"}, {"txtLevel", "2"}}, "INDicator X2 X5-X7;BASe 2"},
-      {{{"optLast", "0"}, {"optLevel", "1"}, {"txtLevel", "2,0"}}, "INDicator X2 X5-X7;BASe 2"},
-      {{{"optLast", "0"}, {"optFirst", "1"}, {"chkOptions", "1"}, {"cboData2", "X1"}},
-       "INDicator X2 X5-X7;VARiable X1;FIRst"},
-      {{{"chkOptions", "0"}, {"cboData2", "X1"}}, "INDicator X2 X5-X7;LASt"},
-      {{{"cboData", "X2(Height)"}, {"chkOptions", "1"}, {"cboData2", "X1(Weight)"}},
-       "INDicator 'Height' X5-X7;VARiable 'Weight';LASt"},
-  };
-  testing::UnderCAndCommaLocale([&] {
-    for (const auto& [changes, command] : cases) {
-      const CommandOutcome outcome = IndicatorCommand(Values(changes));
-      EXPECT_EQ(outcome.refusal, "") << command;
-      EXPECT_EQ(outcome.text, command);
-      ASSERT_TRUE(outcome.scrollTo);
-      EXPECT_EQ(outcome.scrollTo->elements, Values(changes).Text("txtInto"));
-    }
-  });
-  EXPECT_EQ(IndicatorCommand(Values({{"txtInto", ""}})).refusal, kNoIndicatorColumnsMessage);
-  EXPECT_EQ(IndicatorCommand(Values({{"txtInto", "X5:QUIt"}})).refusal,
-            "The columns for the indicators cannot contain \":\" or \";\" outside a name in apostrophes");
-  EXPECT_EQ(IndicatorCommand(Values({{"optLast", "0"}, {"optLevel", "1"}, {"txtLevel", "2;FIRst"}})).refusal,
-            kNotANumberMessage);
-}
 
 // X1 a variate of 20 values, X2 a factor of 4 levels (20 values), X3 a variate of 50 values,
 // X4 a factor of 50 values, X5 onwards free.

@@ -1,65 +1,61 @@
-// The Recode command: columns, factor boxes and the rows of the table in, the exact command text
+// The Recode command: columns, factor boxes and the cells of the grid in, the exact command text
 // out, under the C locale and under a locale with "," as the decimal separator; the range text
 // the table is kept and pasted as; and where Enter and Tab move the grid's cursor.
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "frontend/dialogues/manage/recode/recode_command.h"
-#include "frontend/dialogues/support/tests/comma_locale.h"
+#include "frontend/dialogues/manage/recode/recode_form.h"
+#include "frontend/dialogues/support/testing/golden.h"
 
 namespace tolvar::dialogues::manage {
 namespace {
 
-ControlValues Values(const std::map<std::string, std::string>& changes) {
-  ControlValues values = {{"cboFrom", "X1"}, {"cboInto", "X5"}, {"chkFactor", "0"}, {"chkLabel", "0"}, {"cboLabel", ""}};
-  for (const auto& [key, value] : changes) {
-    if (!values.Find(key)) ADD_FAILURE() << "the builder reads no control " << key;
-    values.Set(key, value);
-  }
-  return values;
-}
+using testing::BuildFrom;
+using testing::Changes;
+using testing::ExpectGolden;
+using testing::GoldenRow;
 
 using Rows = std::vector<RecodeRow>;
 
 const Rows kExampleRows = {{"1", "10", "1"}, {"11", "20", "2"}, {"99", "", "3"}, {"", "", ""}};
 
-struct Golden {
-  std::map<std::string, std::string> changes;
-  Rows rows;
-  std::string command;
-};
+// From X1 into X5 with these value rows in the grid, changed by `changes`.
+Changes Table(const Rows& rows, Changes changes = {}) {
+  changes.emplace("cboFrom", "X1");
+  changes.emplace("cboInto", "X5");
+  changes["fg[]"] = std::to_string(rows.size() + 1);
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    for (std::int32_t c = 0; c < 3; ++c) changes[ui::CellKey("fg", static_cast<std::int32_t>(r) + 1, c)] = rows[r][c];
+  return changes;
+}
 
 TEST(RecodeCommand, GoldenCommands) {
-  const std::vector<Golden> cases = {
+  const GoldenRow cases[] = {
       // The worked example: five lines, the last one empty.
-      {{{"chkFactor", "1"}, {"chkLabel", "1"}, {"cboLabel", "L2"}}, kExampleRows,
+      {Table(kExampleRows, {{"chkFactor", "1"}, {"chkLabel", "1"}, {"cboLabel", "L2"}}),
        "RECode X1 X5;FAC L2\r\n1 10 1\r\n11 20 2\r\n99 3\r\n\r\n"},
-      {{}, kExampleRows, "RECode X1 X5\r\n1 10 1\r\n11 20 2\r\n99 3\r\n\r\n"},
+      {Table(kExampleRows), "RECode X1 X5\r\n1 10 1\r\n11 20 2\r\n99 3\r\n\r\n"},
       // A row without a start is left out whatever else it holds; no row at all.
-      {{}, {{"", "10", "1"}, {"5", "", "2"}}, "RECode X1 X5\r\n5 2\r\n\r\n"},
-      {{}, {}, "RECode X1 X5\r\n\r\n"},
-      {{}, {{" ", "", "7"}}, "RECode X1 X5\r\n\r\n"},
+      {Table({{"", "10", "1"}, {"5", "", "2"}}), "RECode X1 X5\r\n5 2\r\n\r\n"},
+      {Table({}), "RECode X1 X5\r\n\r\n"},
+      {Table({{" ", "", "7"}}), "RECode X1 X5\r\n\r\n"},
       // A row without a new value keeps its blank.
-      {{}, {{"3", "", ""}}, "RECode X1 X5\r\n3 \r\n\r\n"},
+      {Table({{"3", "", ""}}), "RECode X1 X5\r\n3 \r\n\r\n"},
       // "with label" without a label column; the label box counts only for a factor.
-      {{{"chkFactor", "1"}, {"chkLabel", "1"}}, {{"1", "", "2"}}, "RECode X1 X5;FAC\r\n1 2\r\n\r\n"},
-      {{{"chkLabel", "1"}, {"cboLabel", "L2"}}, {{"1", "", "2"}}, "RECode X1 X5\r\n1 2\r\n\r\n"},
+      {Table({{"1", "", "2"}}, {{"chkFactor", "1"}, {"chkLabel", "1"}}), "RECode X1 X5;FAC\r\n1 2\r\n\r\n"},
+      {Table({{"1", "", "2"}}, {{"chkLabel", "1"}, {"cboLabel", "L2"}}), "RECode X1 X5\r\n1 2\r\n\r\n"},
       // Numbers typed with "," go with "."; named columns by their reference; other texts as typed.
-      {{{"cboFrom", "X1(Height)"}, {"cboInto", "X5"}}, {{"0,5", "1,75", "1"}, {" 2.5 ", "", "-1,5"}},
+      {Table({{"0,5", "1,75", "1"}, {" 2.5 ", "", "-1,5"}}, {{"cboFrom", "X1(Height)"}}),
        "RECode X1 X5\r\n0.5 1.75 1\r\n2.5 -1.5\r\n\r\n"},
-      {{}, {{"*", "", "0"}}, "RECode X1 X5\r\n* 0\r\n\r\n"},
+      {Table({{"*", "", "0"}}), "RECode X1 X5\r\n* 0\r\n\r\n"},
+      {Table({}, {{"cboInto", "X5;FAC"}}), {},
+       "The column for the result cannot contain \":\" or \";\" outside a name in apostrophes"},
   };
-  testing::UnderCAndCommaLocale([&] {
-    for (const Golden& c : cases) {
-      const CommandOutcome outcome = RecodeCommand(Values(c.changes), c.rows);
-      EXPECT_EQ(outcome.refusal, "") << c.command;
-      EXPECT_EQ(outcome.text, c.command);
-      ASSERT_TRUE(outcome.scrollTo);
-      EXPECT_EQ(outcome.scrollTo->elements, "X5");
-    }
-  });
+  ExpectGolden(kRecodeForm, cases);
+  const CommandOutcome example = BuildFrom(kRecodeForm, Table(kExampleRows));
+  ASSERT_TRUE(example.scrollTo);
+  EXPECT_EQ(example.scrollTo->elements, "X5");
 }
 
 TEST(RecodeCommand, ACellThatWouldEndTheDataLinesIsRefused) {
@@ -67,14 +63,11 @@ TEST(RecodeCommand, ACellThatWouldEndTheDataLinesIsRefused) {
     for (std::size_t column = 0; column < 3; ++column) {
       RecodeRow row = {"1", "2", "3"};
       row[column] = cell;
-      const Rows rows = {row};
-      const CommandOutcome outcome = RecodeCommand(Values({}), rows);
+      const CommandOutcome outcome = BuildFrom(kRecodeForm, Table({row}));
       EXPECT_EQ(outcome.refusal, "A value of the recoding table cannot contain a line break");
       EXPECT_EQ(outcome.text, "");
     }
   }
-  EXPECT_EQ(RecodeCommand(Values({{"cboInto", "X5;FAC"}}), {}).refusal,
-            "The column for the result cannot contain \":\" or \";\" outside a name in apostrophes");
 }
 
 TEST(RecodeCommand, RangeTextsKeepAndPasteTheTable) {

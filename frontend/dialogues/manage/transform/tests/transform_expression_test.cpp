@@ -8,13 +8,17 @@
 #include <utility>
 #include <vector>
 
-#include "frontend/dialogues/manage/transform/dlg_transform.h"
 #include "frontend/dialogues/manage/transform/transform_command.h"
 #include "frontend/dialogues/manage/transform/transform_expression.h"
-#include "frontend/dialogues/support/tests/comma_locale.h"
+#include "frontend/dialogues/manage/transform/transform_form.h"
+#include "frontend/dialogues/support/testing/golden.h"
 
 namespace tolvar::dialogues::manage {
 namespace {
+
+using testing::Changes;
+using testing::ExpectGolden;
+using testing::GoldenRow;
 
 enum Block { kCommon = 0, kOther = 1 };
 enum Type { kNonNegative = 0, kPercentage = 1, kProportion = 2, kCircular = 3 };
@@ -35,28 +39,24 @@ struct Choice {
   std::vector<std::pair<std::string, std::string>> boxes = {};
 };
 
-void Pick(ControlValues& values, std::string_view array, int count, int chosen) {
-  for (int i = 0; i < count; ++i) values.Set(ControlKey(array, i), i == chosen ? "1" : "0");
+void Pick(Changes& changes, std::string_view array, int count, int chosen) {
+  for (int i = 0; i < count; ++i) changes[ControlKey(array, i)] = i == chosen ? "1" : "0";
 }
 
-ControlValues Values(const Choice& c) {
-  ControlValues values = DesignValues(dlg_Transform::kForm);
-  values.Set("cboFrom", "X1");
-  values.Set("cboInto", "X5");
-  values.Set("txtPreview", "");
-  Pick(values, "optBlock", 2, c.block);
-  Pick(values, "OptDataType", 4, c.type);
-  Pick(values, "optTrans", 4, c.trans);
-  Pick(values, "optTransp", 3, c.transp);
-  Pick(values, "OptType1", 7, c.other);
-  Pick(values, "optCircular", 2, c.circular);
-  values.Set("chkInverse", c.inverse ? "1" : "0");
-  for (const auto& [key, value] : c.boxes) {
-    if (!values.Find(key)) ADD_FAILURE() << "the dialogue has no box " << key;
-    values.Set(key, value);
-  }
-  return values;
+Changes ChangesOf(const Choice& c) {
+  Changes changes = {{"cboFrom", "X1"}, {"cboInto", "X5"}};
+  Pick(changes, "optBlock", 2, c.block);
+  Pick(changes, "OptDataType", 4, c.type);
+  Pick(changes, "optTrans", 4, c.trans);
+  Pick(changes, "optTransp", 3, c.transp);
+  Pick(changes, "OptType1", 7, c.other);
+  Pick(changes, "optCircular", 2, c.circular);
+  changes["chkInverse"] = c.inverse ? "1" : "0";
+  for (const auto& [key, value] : c.boxes) changes[key] = value;
+  return changes;
 }
+
+ControlValues Values(const Choice& c) { return testing::ValuesFrom(kTransformForm, ChangesOf(c)); }
 
 struct Golden {
   Choice choice;
@@ -142,13 +142,11 @@ TEST(TransformExpression, EveryTransformationBothWays) {
       {{.trans = kPower, .boxes = {{"txttrans1", "a"}}}, "X5 = ln(X1)"},
       {{.boxes = {{"txttrans0", "2x"}}}, "X5 = sqr(X1+2x)"},
   };
-  testing::UnderCAndCommaLocale([&] {
-    for (const Golden& c : cases) {
-      const TransformExpression built = BuildTransformExpression(Values(c.choice));
-      EXPECT_EQ(built.refusal, "") << c.command;
-      EXPECT_EQ(built.command, c.command);
-    }
-  });
+  std::vector<GoldenRow> rows;
+  // A choice that builds nothing sends nothing of its own.
+  for (const Golden& c : cases)
+    rows.push_back({ChangesOf(c.choice), c.command, c.command.empty() ? "Choose a transformation" : ""});
+  ExpectGolden(kTransformForm, rows);
 }
 
 TEST(TransformExpression, AnAdjustmentTypedWithAMinusLosesItInItsBox) {
@@ -190,25 +188,25 @@ TEST(TransformExpression, TextThatWouldEndTheCommandIsRefused) {
 
 TEST(TransformCommand, ThePreviewIsSentAsEditedAndTheWorksheetScrollsToTheTarget) {
   ControlValues values = Values({.boxes = {{"txttrans0", "0.5"}}});
-  CommandOutcome outcome = TransformCommand(values);
+  CommandOutcome outcome = TransformCommandAfter(values, {});
   EXPECT_EQ(outcome.text, "X5 = sqr(X1+0.5)");
   ASSERT_TRUE(outcome.scrollTo);
   EXPECT_EQ(outcome.scrollTo->elements, "X5");
 
   values.Set("txtPreview", "X6 = sqr(X1+0.25)");
-  EXPECT_EQ(TransformCommand(values).text, "X6 = sqr(X1+0.25)");
+  EXPECT_EQ(TransformCommandAfter(values, {}).text, "X6 = sqr(X1+0.25)");
   values.Set("txtPreview", "LAG 'a;b' X5;lag 3");  // options of the command itself are fine
-  EXPECT_EQ(TransformCommand(values).text, "LAG 'a;b' X5;lag 3");
+  EXPECT_EQ(TransformCommandAfter(values, {}).text, "LAG 'a;b' X5;lag 3");
   values.Set("txtPreview", "X5 = X1:REMove X2");
-  EXPECT_EQ(TransformCommand(values).refusal,
+  EXPECT_EQ(TransformCommandAfter(values, {}).refusal,
             "The command cannot contain \":\" or \";\" outside a name in apostrophes");
   values.Set("txtPreview", "X5 = X1\r\nREMove X2");
-  EXPECT_EQ(TransformCommand(values).refusal, "The command cannot contain a line break");
+  EXPECT_EQ(TransformCommandAfter(values, {}).refusal, "The command cannot contain a line break");
 
   // The hidden option builds nothing: the command built before stays.
   const ControlValues unused = Values({.block = kOther, .other = kNotUsed});
-  EXPECT_EQ(TransformCommand(unused, "SORt X1 X5").text, "SORt X1 X5");
-  EXPECT_EQ(TransformCommand(unused).refusal, "Choose a transformation");
+  EXPECT_EQ(TransformCommandAfter(unused, "SORt X1 X5").text, "SORt X1 X5");
+  EXPECT_EQ(TransformCommandAfter(unused, {}).refusal, "Choose a transformation");
 }
 
 }  // namespace
