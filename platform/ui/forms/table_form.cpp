@@ -310,11 +310,13 @@ std::vector<Control*> TableForm::NamedControls(std::string_view name) const {
   if (Control* single = FindControl(name)) return {single};
   std::vector<Control*> members = ControlArray(name);
   if (members.empty()) {
-    // One member of an array, named by its key ("fraStatistic3").
-    const std::size_t digits = name.find_last_not_of("0123456789") + 1;
-    if (digits > 0 && digits < name.size())
-      if (Control* member = FindControl(name.substr(0, digits), std::stoi(std::string(name.substr(digits)))))
-        return {member};
+    // One member of an array, named by its key ("fraStatistic3"; "UpDown81" is member 1 of
+    // UpDown8 before member 81 of UpDown).
+    const std::size_t start = name.find_last_not_of("0123456789") + 1;
+    for (std::size_t at = name.size(); at-- > std::max<std::size_t>(start, 1);) {
+      if (name.size() - at > 4) break;
+      if (Control* member = FindControl(name.substr(0, at), std::stoi(std::string(name.substr(at))))) return {member};
+    }
   }
   if (members.empty()) throw std::logic_error(Name() + " has no control " + std::string(name));
   return members;

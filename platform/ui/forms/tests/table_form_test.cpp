@@ -404,6 +404,26 @@ TEST(TableFormColours, AColourButtonKeepsTheChosenColourAsItsValueAndCancelKeeps
   EXPECT_EQ(form.CurrentValues().Text("cmdColour"), "0") << "each opening starts with none";
 }
 
+TEST(TableFormRules, AMemberKeyOfAnArrayWhoseNameEndsInADigitTakesTheShortestIndex) {
+  // clang-format off
+  static constexpr ControlRow kRows[] = {
+      {.name = "chkAll", .kind = kCheckBox, .caption = "All", .at = {120, 120, 1500, 285}},
+      {.name = "chkDay1", .kind = kCheckBox, .index = 0, .caption = "A", .at = {120, 480, 1500, 285}},
+      {.name = "chkDay1", .kind = kCheckBox, .index = 1, .caption = "B", .at = {120, 840, 1500, 285}},
+  };
+  static constexpr FormRule kRules[] = {EnableWhile(Ticked("chkAll"), "chkDay11")};
+  // clang-format on
+  constexpr FormTable<> kDays = {.name = "frmDays", .caption = "D", .size = {0, 0, 3000, 1500},
+                                 .controls = kRows, .rules = kRules};
+  frmSample form(kDays);
+  FormDriver d(form);
+  d.Open();
+  EXPECT_FALSE(d.Usable("chkDay1", 1));
+  EXPECT_TRUE(d.Usable("chkDay1", 0));
+  d.Tick("chkAll");
+  EXPECT_TRUE(d.Usable("chkDay1", 1));
+}
+
 TEST(TableFormButtons, ARuleOfAnOwnerThatKnowsNoneIsRefusedAtTheFirstLoad) {
   static constexpr ControlRow kRows[] = {{.name = "txtA", .kind = kTextBox}};
   static constexpr FormRule kHost[] = {HostRule(1, "txtA")};
