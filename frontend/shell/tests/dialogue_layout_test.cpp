@@ -75,8 +75,6 @@ TEST_F(DialogueLayoutTest, NoControlOverlapsAnotherAndEveryCaptionFits) {
   int walked = 0;
   for (const std::span<const dialogues::CatalogueEntry> area : DialogueAreas())
     for (const dialogues::CatalogueEntry& entry : area) {
-      // The table-making dialogues join the check once their forms are laid out anew.
-      if (area.data() == dialogues::tables::TableDialogues().data()) continue;
       const std::unique_ptr<ui::Form> form = entry.make(services);
       Walk(*form, findings);
       ++walked;

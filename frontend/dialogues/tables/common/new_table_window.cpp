@@ -18,12 +18,16 @@ std::string MakeTableWindow(TableWindowMaker& windows, const std::function<std::
   return {};
 }
 
-std::string MakeRequestedTable(TableWindowMaker& windows, const TableOutcome& ok) {
+std::string MakeRequestedTable(TableWindowMaker& windows, const TableOutcome& ok, const std::string& title) {
   if (ok.Refused()) return ok.refusal;
-  return MakeTableWindow(windows, [&ok](TableHost& window) {
-    BuildTable(window.Engine(), ok.request);
-    return LayOutTable(window.Engine(), ok.request, window.Grid());
-  });
+  return MakeTableWindow(
+      windows,
+      [&ok](TableHost& window) {
+        if (ok.request.resetTableNumbers) window.RestartTableNumbers();
+        BuildTable(window.Engine(), ok.request);
+        return LayOutTable(window.Engine(), ok.request, window.Grid());
+      },
+      title);
 }
 
 }  // namespace tolvar::dialogues::tables

@@ -18,7 +18,8 @@ std::string MakeTableWindow(TableWindowMaker& windows, const std::function<std::
 
 struct TableOutcome;
 // OK of a dialogue whose choices give a TableRequest: its refusal, or the request built and laid
-// out in a new window ("" when the window shows it).
-std::string MakeRequestedTable(TableWindowMaker& windows, const TableOutcome& ok);
+// out in a new window ("" when the window shows it), the table numbers restarted first when it
+// asks so; the caption as MakeTableWindow's.
+std::string MakeRequestedTable(TableWindowMaker& windows, const TableOutcome& ok, const std::string& title = {});
 
 }  // namespace tolvar::dialogues::tables

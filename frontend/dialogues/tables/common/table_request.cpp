@@ -86,4 +86,8 @@ std::string LayOutTable(TablesBackend& engine, const TableRequest& request, grid
   return {};
 }
 
+CommandOutcome TableCommandOutcome(const TableOutcome& ok) {
+  return ok.Refused() ? CommandOutcome::Refuse(ok.refusal) : CommandOutcome{};
+}
+
 }  // namespace tolvar::dialogues::tables

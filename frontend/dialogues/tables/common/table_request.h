@@ -58,6 +58,10 @@ struct TableOutcome {
   bool Refused() const { return !refusal.empty(); }
 };
 
+// What a table-making form's builder answers: the refusal, or no command at all (OK makes the
+// table in a new window; nothing goes to the server).
+CommandOutcome TableCommandOutcome(const TableOutcome& ok);
+
 // The filter column of a ticked filter box: ElementNumber of its trimmed text; 0 when the box
 // is unticked or empty. Nothing when the text names no column ("Filter column name not
 // recognised").

@@ -1,33 +1,30 @@
 #pragma once
-// Frequency Tables (Statistics > Tables > Frequency...): factor columns, and counts, percentages
-// of the overall total or percentages within the levels of one factor, with weights, filter,
-// decimals, margins and column factors. OK makes a new table window (through the
-// TableWindowMaker), builds the table there, lays it out and shows it; nothing is made before
-// OK, and Cancel makes nothing.
+// Frequency Tables (Statistics > Tables > Frequency...; its form: frequency_tables_form.h). OK
+// makes a new table window (through the TableWindowMaker), builds the table there, lays it out
+// and shows it. The dialogue keeps the factors offered for "Percentages of factor" and the
+// bound of the column factors in step with the factor box.
 
-#include "frontend/dialogues/support/frame/dialogue.h"
-#include "frontend/tables/window/model/table_host.h"
+#include "frontend/dialogues/tables/common/new_table_dialogue.h"
+#include "frontend/dialogues/tables/frequency/frequency_tables_command.h"
+#include "frontend/dialogues/tables/frequency/frequency_tables_form.h"
 
 namespace tolvar::dialogues::tables {
 
-class dlg_FreqTables final : public Dialogue {
+class dlg_FreqTables final : public NewTableDialogue {
  public:
-  static const DialogueForm kForm;
+  static constexpr const DialogueForm& kForm = kFrequencyTablesForm;
   explicit dlg_FreqTables(DialogueServices& services)
-      : Dialogue(kForm, services), windows_(AreaService(services.tableWindows, kForm.name)) {}
+      : NewTableDialogue(kForm, services,
+                         [](const ControlValues& v, const WorksheetView&) { return FrequencyTablesOk(v); }) {}
 
  protected:
   void WireControls() override;
-  void FillLists() override;
   void AfterLoad() override;
   void LayOutStandardButtons() override;
-  bool CarryOut() override;
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
 
  private:
   void FactorsChanged();
   void PercentChosen(int index);
-  TableWindowMaker& windows_;
 };
 
 }  // namespace tolvar::dialogues::tables

@@ -17,12 +17,6 @@ std::string Weight(const ControlValues& v) {
 
 }  // namespace
 
-ControlValues FrequencyTablesDesignValues() {
-  return {{"txtData", ""},     {"optPercent0", "1"}, {"optPercent1", "0"}, {"optPercent2", "0"},
-          {"cboTotal", ""},    {"ChkWeights", "0"},  {"cboWeights", ""},   {"Chkfilter", "0"},
-          {"CboFilter", ""},   {"txtDecimal", "0"},  {"txtNumColFac", "1"}, {"chkMargin", "1"}};
-}
-
 TableRequest FrequencyTablesRequest(const ControlValues& v) {
   TableRequest r;
   r.factors = dialogues::ElementNames(v.Text("txtData"));
@@ -56,5 +50,11 @@ TableOutcome FrequencyTablesOk(const ControlValues& v) {
   out.request = FrequencyTablesRequest(v);
   return out;
 }
+
+CommandOutcome FrequencyTablesCommand(const CommandInputs& in) {
+  return TableCommandOutcome(FrequencyTablesOk(in.values));
+}
+
+bool FrequencyTablesOkEnabled(const ControlValues& v) { return dialogues::CountElements(v.Text("txtData")) >= 1; }
 
 }  // namespace tolvar::dialogues::tables

@@ -7,15 +7,16 @@
 
 namespace tolvar::dialogues::tables {
 
-// The dialogue's controls at their design values ("Counts", no decimals, one column factor,
-// margins).
-ControlValues FrequencyTablesDesignValues();
-
 // The request as the dialogue keeps the engine while the user edits, and at OK.
 TableRequest FrequencyTablesRequest(const ControlValues& values);
 
 // OK's check ("Filter column name not recognised"), then the request. OK is disabled without
 // a factor, so that is no check here.
 TableOutcome FrequencyTablesOk(const ControlValues& values);
+// The form's builder: OK's refusal, else no command (OK makes the table).
+CommandOutcome FrequencyTablesCommand(const CommandInputs& in);
+
+// OK enabled: the factor box names a factor.
+bool FrequencyTablesOkEnabled(const ControlValues& values);
 
 }  // namespace tolvar::dialogues::tables

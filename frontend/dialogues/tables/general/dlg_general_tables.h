@@ -1,39 +1,34 @@
 #pragma once
-// General tables (Statistics > Tables > General...): the factors of the table, a list of
-// summary entries ("Add Statistic": summary columns, a statistic with its options, weights),
-// and the table's decimals, margins, column factors, title, number, filter and missing-data
-// handling. OK makes a new table window (through the TableWindowMaker), builds the table
-// there, lays it out and shows it; nothing is made before OK, and Cancel makes nothing.
+// General tables (Statistics > Tables > General...; its form: general_tables_form.h). "Add
+// Statistic" adds a summary entry to the list; OK makes a new table window (through the
+// TableWindowMaker) captioned with the title, builds the table there, lays it out and shows
+// it. The dialogue keeps the columns offered in step with the choices and the missing-data
+// options with the worksheet's codes.
 
-#include "frontend/dialogues/support/frame/dialogue.h"
-#include "frontend/tables/window/model/table_host.h"
+#include "frontend/dialogues/tables/common/new_table_dialogue.h"
+#include "frontend/dialogues/tables/general/general_tables_command.h"
+#include "frontend/dialogues/tables/general/general_tables_form.h"
 
 namespace tolvar::dialogues::tables {
 
-class dlg_GeneralTables final : public Dialogue {
+class dlg_GeneralTables final : public NewTableDialogue {
  public:
-  static const DialogueForm kForm;
+  static constexpr const DialogueForm& kForm = kGeneralTablesForm;
   explicit dlg_GeneralTables(DialogueServices& services)
-      : Dialogue(kForm, services), windows_(AreaService(services.tableWindows, kForm.name)) {}
+      : NewTableDialogue(
+            kForm, services, [](const ControlValues& v, const WorksheetView& ws) { return GeneralTablesOk(v, ws); },
+            "txtTitle") {}
 
  protected:
   void WireControls() override;
-  void FillLists() override;
   void AfterLoad() override;
-  bool CarryOut() override;
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
 
  private:
-  std::vector<std::string> Entries() const;
-  std::int32_t MissingOptions() const;
   void SummaryColumnsPicked();
   void FactorsChanged();
-  void CategoryChosen();
   void MissingClicked();
   void AddStatistic();
   void ClearStatistics();
-  void UpdateOkay();
-  TableWindowMaker& windows_;
 };
 
 }  // namespace tolvar::dialogues::tables

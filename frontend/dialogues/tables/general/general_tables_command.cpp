@@ -7,6 +7,7 @@
 #include "frontend/tables/engine/lists.h"
 #include "frontend/tables/engine/statistics.h"
 #include "frontend/worksheet/elements/element_references.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::tables {
@@ -58,20 +59,6 @@ std::optional<double> NumberIn(std::string_view text) {
 }
 
 }  // namespace
-
-ControlValues GeneralTablesDesignValues() {
-  ControlValues v{{"txtFactor", ""},     {"txtData", ""},       {"CboStatistics", "Counts"}, {"optOverall0", "1"},
-                  {"optOverall1", "0"},  {"cboTotal", ""},      {"OptAverage0", "1"},        {"OptAverage1", "0"},
-                  {"OptExtreme0", "0"},  {"OptExtreme1", "1"},  {"txtPercentile", ""},       {"chkProb0", "0"},
-                  {"txtProb", ""},       {"chkProb1", "0"},     {"ChkWeights", "0"},         {"cboWeights", ""},
-                  {"txtDecimal", "1"},   {"chkMargin", "1"},    {"txtNumColFac", "1"},       {"txtTitle", ""},
-                  {"ChkTableNumber", "1"}, {"ChkTableNumberReset", "0"}, {"Chkfilter", "0"}, {"CboFilter", ""},
-                  {"chkMiss", "0"}};
-  for (int i = 0; i < 3; ++i) v.Add(ControlKey("OptCounts", i), i == 0 ? "1" : "0");
-  for (int i = 0; i < 4; ++i) v.Add(ControlKey("OptSpread", i), i == 1 ? "1" : "0");
-  for (int i = 0; i < 3; ++i) v.Add(ControlKey("chkMissOpt", i), i == 0 ? "1" : "0");
-  return v;
-}
 
 std::optional<std::string> PercentileProblem(std::string_view text) {
   const std::optional<double> p = NumberIn(text);
@@ -189,5 +176,25 @@ TableOutcome GeneralTablesOk(const ControlValues& v, const std::vector<std::stri
 }
 
 std::string GeneralColumnFactors(std::size_t entries) { return entries < 2 ? "1" : "0"; }
+
+std::int32_t LastMissingOption(const WorksheetView& ws) {
+  return LastMissingOption({WsGetMissingValue(ws, 0), WsGetMissingValue(ws, 1), WsGetMissingValue(ws, 2)});
+}
+
+TableOutcome GeneralTablesOk(const ControlValues& v, const WorksheetView& worksheet) {
+  std::vector<std::string> entries;
+  for (const ListItem& item : v.Items("lstExisting")) entries.push_back(item.text);
+  return GeneralTablesOk(v, entries, LastMissingOption(worksheet));
+}
+
+CommandOutcome GeneralTablesCommand(const CommandInputs& in) {
+  return TableCommandOutcome(GeneralTablesOk(in.values, in.worksheet));
+}
+
+bool GeneralTablesHasEntries(const ControlValues& v) { return !v.Items("lstExisting").empty(); }
+
+bool GeneralTablesOkEnabled(const ControlValues& v) {
+  return !v.Text("txtFactor").empty() && GeneralTablesHasEntries(v);
+}
 
 }  // namespace tolvar::dialogues::tables

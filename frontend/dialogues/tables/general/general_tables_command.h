@@ -21,9 +21,6 @@ inline constexpr std::string_view kPercentRange = "The percent value must be bet
 inline constexpr std::string_view kGeneralCategories[] = {"Counts",  "Percentages", "Totals",      "Averages",
                                                           "Extremes", "Spread",     "Percentiles", "Proportions"};
 
-// The dialogue's controls at their design values.
-ControlValues GeneralTablesDesignValues();
-
 // Add Statistic: the entry text, or why nothing is added.
 struct EntryOutcome {
   std::string entry;
@@ -43,6 +40,19 @@ std::int32_t LastMissingOption(const std::array<double, 3>& codes);
 // "Filter column name not recognised". `entries` are the items of lstExisting.
 TableOutcome GeneralTablesOk(const ControlValues& values, const std::vector<std::string>& entries,
                              std::int32_t lastMissingOption);
+
+// OK over the form's values: the entries are lstExisting's items, the missing kinds those of
+// the worksheet's codes.
+TableOutcome GeneralTablesOk(const ControlValues& values, const WorksheetView& worksheet);
+// The form's builder: OK's refusal, else no command (OK makes the table).
+CommandOutcome GeneralTablesCommand(const CommandInputs& in);
+
+// The highest missing-data option in use: one per distinct missing-value code of the worksheet.
+std::int32_t LastMissingOption(const WorksheetView& worksheet);
+
+// lstExisting holds an entry (Clear Statistics enabled); OK enabled: a factor too.
+bool GeneralTablesHasEntries(const ControlValues& values);
+bool GeneralTablesOkEnabled(const ControlValues& values);
 
 // The proposal of Column Factors after an entry is added or the list cleared.
 std::string GeneralColumnFactors(std::size_t entries);

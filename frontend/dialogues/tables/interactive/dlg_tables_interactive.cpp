@@ -13,58 +13,11 @@
 namespace tolvar::dialogues::tables {
 namespace {
 
-using ui::ComboStyle;
-
-// Each covering button lies over what it reveals; the revealed controls are hidden until it is
-// clicked (and so out of reach as well as out of sight).
-// clang-format off
-constexpr ControlRow kControls[] = {
-    {.name = "fraMargins", .kind = kFrame, .caption = "Display Margins", .at = {4800, 60, 2880, 660}, .visible = false},
-    {.name = "optMargin", .kind = kOptionButton, .index = 0, .caption = "All", .at = {120, 270, 780, 285}, .in = "fraMargins"},
-    {.name = "optMargin", .kind = kOptionButton, .index = 1, .caption = "Outside", .at = {930, 270, 1000, 285}, .in = "fraMargins", .value = "1"},
-    {.name = "optMargin", .kind = kOptionButton, .index = 2, .caption = "None", .at = {1980, 270, 840, 285}, .in = "fraMargins"},
-    {.name = "cmdMargins", .kind = kCommandButton, .caption = "Simple Margins", .at = {4800, 120, 2880, 495}},
-
-    {.name = "lblweights", .kind = kLabel, .caption = "Weight column", .at = {4800, 960, 1380, 285}, .visible = false},
-    {.name = "cboWeights", .kind = kComboBox, .at = {6240, 900, 1440, 315}, .visible = false, .comboStyle = ComboStyle::DropDownList},
-    {.name = "cmdWeights", .kind = kCommandButton, .caption = "Use or change weights", .at = {4800, 870, 2880, 375}},
-
-    {.name = "lblfilter", .kind = kLabel, .caption = "Filtert column", .at = {4800, 1440, 1380, 285}, .visible = false},
-    {.name = "cboFilter", .kind = kComboBox, .at = {6240, 1380, 1440, 315}, .visible = false, .comboStyle = ComboStyle::DropDownList},
-    {.name = "CmdFilter", .kind = kCommandButton, .caption = "Use or change filter column", .at = {4800, 1350, 2880, 375}},
-
-    {.name = "Label4", .kind = kLabel, .caption = "Decimals", .at = {4800, 1920, 1380, 285}, .visible = false},
-    {.name = "txtDecimal", .kind = kTextBox, .at = {6240, 1860, 1170, 315}, .value = "0", .visible = false},
-    {.name = "UpDown8", .kind = kUpDown, .at = {7410, 1860, 270, 315}, .visible = false},
-    {.name = "cmdDecimals", .kind = kCommandButton, .caption = "Decimals", .at = {4800, 1830, 2880, 375}},
-
-    {.name = "LblScale", .kind = kLabel, .caption = "Scale", .at = {4800, 2400, 1380, 285}, .visible = false},
-    {.name = "txtScale", .kind = kTextBox, .at = {6240, 2340, 1440, 315}, .value = "1", .visible = false},
-    {.name = "cmdScale", .kind = kCommandButton, .caption = "Scale", .at = {4800, 2310, 2880, 375}},
-
-    {.name = "lblFlood", .kind = kLabel, .caption = "Future level", .at = {4800, 2880, 1380, 285}, .visible = false},
-    {.name = "TxtPriority", .kind = kTextBox, .at = {6240, 2820, 1440, 315}, .value = "0", .visible = false},
-    {.name = "cmdPriority", .kind = kCommandButton, .caption = "Colour priority", .at = {4800, 2790, 2880, 375}},
-
-    {.name = "cmdFlood", .kind = kCommandButton, .caption = "Flood (percent)", .at = {4800, 3270, 2880, 375}},
-    {.name = "cmdColourReset", .kind = kCommandButton, .caption = "Reset colours", .at = {4800, 3750, 2880, 375}},
-};
-
-// Restored in this order; none of them reaches the table at opening.
-constexpr std::string_view kKept[] = {"optMargin", "txtDecimal", "txtScale", "TxtPriority"};
-// clang-format on
-
-constexpr std::int32_t kHelpContents = 0;
-constexpr Bounds kTreeBounds = {120, 120, 4500, 4530};
 constexpr int kCloseTop = 4275;
-// The columns' width that fills the tree beside a vertical scroll bar.
-constexpr std::int32_t kTreeRoom = kTreeBounds.width - 360;
+// The columns' width that fills the tree (4500 twips wide) beside a vertical scroll bar.
+constexpr std::int32_t kTreeRoom = 4500 - 360;
 
 }  // namespace
-
-// The frame restores nothing itself: the kept values live with the table windows (TableHost).
-constinit const DialogueForm dlg_TablesInteractive::kForm = {
-    "dlg_TablesInteractive", "Change table properties interactively", kHelpContents, {0, 0, 7950, 5205}, kControls, {}};
 
 grid::GridModel& dlg_TablesInteractive::Tree() const { return fg_->Model(); }
 
@@ -78,15 +31,9 @@ void dlg_TablesInteractive::FillTree() {
 }
 
 void dlg_TablesInteractive::WireControls() {
-  fg_ = &Add<ui::FlexGrid>("fg");
-  fg_->Move(kTreeBounds.left, kTreeBounds.top, kTreeBounds.width, kTreeBounds.height);
+  fg_ = &Named<ui::FlexGrid>("fg");
   fg_->SetOutlineButtons(true);
-  fg_->OnClick = [this] { TreeClicked(); };
-
-  auto& upDown = Named<ui::UpDown>("UpDown8");
-  upDown.SetMin(0);
-  upDown.SetMax(kMaxTableDecimals);
-  upDown.SetBuddy(&Named<ui::TextBox>("txtDecimal"));
+  OnClick("fg", [this] { TreeClicked(); });
 
   OnClick("cmdMargins", [this] {
     Uncover("cmdMargins", {"fraMargins"});
@@ -125,10 +72,6 @@ void dlg_TablesInteractive::LayOutStandardButtons() {
   cmdHelp->Move(6300, kCloseTop, 1380, 375);
 }
 
-CommandOutcome dlg_TablesInteractive::BuildCommand(const ControlValues&, const WorksheetView&) const {
-  return {};  // the editor sends no command
-}
-
 void dlg_TablesInteractive::Uncover(std::string_view button, std::initializer_list<std::string_view> controls) {
   NamedControl(button).SetVisible(false);
   for (const std::string_view name : controls)
@@ -139,7 +82,7 @@ void dlg_TablesInteractive::Uncover(std::string_view button, std::initializer_li
 
 std::vector<ui::Control*> dlg_TablesInteractive::KeptControls() const {
   std::vector<ui::Control*> controls;
-  for (const std::string_view name : kKept)
+  for (const std::string_view name : InteractiveKept())
     for (ui::Control* control : NamedControls(name)) controls.push_back(control);
   return controls;
 }

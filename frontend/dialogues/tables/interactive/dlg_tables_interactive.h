@@ -10,6 +10,7 @@
 
 #include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/tables/interactive/interactive_editor.h"
+#include "frontend/dialogues/tables/interactive/interactive_form.h"
 #include "frontend/tables/window/model/table_host.h"
 
 namespace tolvar::ui {
@@ -20,7 +21,7 @@ namespace tolvar::dialogues::tables {
 
 class dlg_TablesInteractive final : public Dialogue {
  public:
-  static const DialogueForm kForm;
+  static constexpr const DialogueForm& kForm = kInteractiveForm;
   explicit dlg_TablesInteractive(DialogueServices& services)
       : Dialogue(kForm, services), table_(AreaService(services.table, kForm.name)) {}
 
@@ -34,7 +35,6 @@ class dlg_TablesInteractive final : public Dialogue {
   void LayOutStandardButtons() override;
   void AfterLoad() override;
   bool JoinsLastDialogues() const override { return false; }
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
   void Form_Unload(bool& cancel) override;
 
  private:

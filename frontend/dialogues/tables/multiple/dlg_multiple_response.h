@@ -1,32 +1,29 @@
 #pragma once
-// Tabulating Multiple Responses (Statistics > Tables > Multiple Response...): response columns
-// as dichotomies, as several columns of answers, or as a separate table of responses tied to
-// the respondents by a linking column; the other factors; counts or percentages; weights,
-// filter, decimals, margins and title. OK makes a new table window (through the
-// TableWindowMaker), sets the table up there, lays it out and shows it; nothing is made before
-// OK, and Cancel makes nothing.
+// Tabulating Multiple Responses (Statistics > Tables > Multiple Response...; its form:
+// multiple_response_form.h). OK makes a new table window (through the TableWindowMaker)
+// captioned with the title, sets the table up there, lays it out and shows it. The dialogue
+// keeps the captions, the levels, linking columns and weights offered, and what 100% may stand
+// for in step with the choices.
 
-#include "frontend/dialogues/support/frame/dialogue.h"
-#include "frontend/tables/window/model/table_host.h"
+#include "frontend/dialogues/tables/common/new_table_dialogue.h"
+#include "frontend/dialogues/tables/multiple/multiple_response_command.h"
+#include "frontend/dialogues/tables/multiple/multiple_response_form.h"
 
 namespace tolvar::dialogues::tables {
 
-class dlg_MultResponse final : public Dialogue {
+class dlg_MultResponse final : public NewTableDialogue {
  public:
-  static const DialogueForm kForm;
-  explicit dlg_MultResponse(DialogueServices& services)
-      : Dialogue(kForm, services), windows_(AreaService(services.tableWindows, kForm.name)) {}
+  static constexpr const DialogueForm& kForm = kMultipleResponseForm;
+  explicit dlg_MultResponse(DialogueServices& services) : NewTableDialogue(kForm, services, nullptr, "txtTitle") {}
 
  protected:
   void WireControls() override;
   void FillLists() override;
   void AfterLoad() override;
   void LayOutStandardButtons() override;
-  bool CarryOut() override;
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
+  std::string MakeTable(TableWindowMaker& windows, const ControlValues& values, const std::string& title) override;
 
  private:
-  ControlValues Values() const;
   int Chosen(std::string_view options, int count) const;
   void TypeChosen(int index);
   void PercentChosen(int index);
@@ -34,8 +31,6 @@ class dlg_MultResponse final : public Dialogue {
   void FactorsChanged();
   void ResponsesChanged();
   void ResponseColumnChanged();
-  void UpdateOkay();
-  TableWindowMaker& windows_;
 };
 
 }  // namespace tolvar::dialogues::tables

@@ -6,19 +6,6 @@
 #include "platform/grid/grid_model.h"
 
 namespace tolvar::dialogues::tables {
-ControlValues MultipleResponseDesignValues() {
-  ControlValues v{{"chkUnique", "1"},     {"TxtRfactor", ""},      {"cboRfactor", ""},        {"cboFactorValue", ""},
-                  {"cboFactorValueIndex", "-1"},                   {"cboLinkrfactor", ""},    {"chkMultipleLevels", "0"},
-                  {"txtMultipleLevels", "1;2;1,2"},                {"txtFactor", ""},         {"chkDataAsFactor", "0"},
-                  {"cboTotal", ""},       {"chkShowTotals", "0"},  {"txtDecimal", "0"},       {"ChkWeights", "0"},
-                  {"cboWeights", ""},     {"CboRWeights", ""},     {"Chkfilter", "0"},        {"CboFilter", ""},
-                  {"chkMargin", "1"},     {"txtTitle", ""}};
-  for (int i = 0; i < 3; ++i) v.Add(ControlKey("optType", i), i == 0 ? "1" : "0");
-  for (int i = 0; i < 4; ++i) v.Add(ControlKey("optPercent", i), i == 0 ? "1" : "0");
-  for (int i = 0; i < 2; ++i) v.Add(ControlKey("chkRespondents", i), "0");
-  for (int i = 0; i < 3; ++i) v.Add(ControlKey("opt100", i), i == 0 ? "1" : "0");
-  return v;
-}
 
 bool MultipleResponseOkEnabled(const ControlValues& v) {
   if (ChosenOption(v, "optType", 3) == 2) return !v.Text("cboRfactor").empty() && !v.Text("cboLinkrfactor").empty();
@@ -44,8 +31,10 @@ MultipleOutcome MultipleResponseOk(const ControlValues& v) {
       r.index = v.Text("txtMultipleLevels");
     } else {
       // The level chosen in cboFactorValue, from 1; the first or none counts level 1.
+      const std::vector<ListItem> levels = v.Items("cboFactorValue");
       std::int32_t i = -1;
-      tolvar::tables::ParseWholeNumber(v.Text("cboFactorValueIndex"), i);
+      for (std::size_t k = 0; k < levels.size() && i < 0; ++k)
+        if (levels[k].text == v.Text("cboFactorValue")) i = static_cast<std::int32_t>(k);
       if (i > 0) r.index = std::to_string(i + 1);
     }
   }
@@ -77,5 +66,32 @@ std::string LayOutMultipleTable(TablesBackend& engine, const MultipleRequest& r,
   engine.ReportToOutputWindow(0, r.list);
   return {};
 }
+
+CommandOutcome MultipleResponseCommand(const CommandInputs& in) {
+  const MultipleOutcome ok = MultipleResponseOk(in.values);
+  return ok.Refused() ? CommandOutcome::Refuse(ok.refusal) : CommandOutcome{};
+}
+
+namespace {
+
+int TypeOf(const ControlValues& v) { return ChosenOption(v, "optType", 3); }
+
+}  // namespace
+
+bool MultipleCountsOneLevel(const ControlValues& v) { return TypeOf(v) == 0 && !v.Ticked("chkMultipleLevels"); }
+
+bool MultipleCountsLevels(const ControlValues& v) { return TypeOf(v) == 0 && v.Ticked("chkMultipleLevels"); }
+
+bool MultipleExtraShown(const ControlValues& v) { return TypeOf(v) == 2 || MultipleCountsOneLevel(v); }
+
+bool MultipleHundredShown(const ControlValues& v) {
+  switch (ChosenOption(v, "optPercent", 4)) {
+    case 0: return false;
+    case 3: return !v.Ticked("chkUnique") && TypeOf(v) != 0;
+    default: return true;
+  }
+}
+
+bool MultipleResponseWeightsShown(const ControlValues& v) { return v.Ticked("ChkWeights") && TypeOf(v) == 2; }
 
 }  // namespace tolvar::dialogues::tables

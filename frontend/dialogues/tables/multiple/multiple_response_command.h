@@ -37,14 +37,24 @@ struct MultipleOutcome {
   bool Refused() const { return !refusal.empty(); }
 };
 
-// The dialogue's controls at their design values.
-ControlValues MultipleResponseDesignValues();
-
 // OK enabled: response columns (types 0, 1), or the response and linking columns (type 2).
 bool MultipleResponseOkEnabled(const ControlValues& values);
 
 // OK's request; "Filter column name not recognised" for a ticked filter that names no column.
+// The level counted of dichotomies is the position of cboFactorValue's text among its items.
 MultipleOutcome MultipleResponseOk(const ControlValues& values);
+// The form's builder: OK's refusal, else no command (OK makes the table).
+CommandOutcome MultipleResponseCommand(const CommandInputs& in);
+
+// What the form shows: one level of dichotomies to count (cboFactorValue) or several
+// (txtMultipleLevels); the label over the level or the linking column; what 100% stands for
+// (hidden for counts, and for percentages of responses counted once each); the response
+// table's weights (a separate table, weighted).
+bool MultipleCountsOneLevel(const ControlValues& values);
+bool MultipleCountsLevels(const ControlValues& values);
+bool MultipleExtraShown(const ControlValues& values);
+bool MultipleHundredShown(const ControlValues& values);
+bool MultipleResponseWeightsShown(const ControlValues& values);
 
 // OK's part on a new engine: the specification, the check (the engine's message when it
 // fails), then the layout in `grid` and the report. "" when the table is laid out.

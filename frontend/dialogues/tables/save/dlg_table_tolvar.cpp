@@ -17,41 +17,6 @@
 namespace tolvar::dialogues::tables {
 namespace {
 
-// clang-format off
-constexpr ControlRow kControls[] = {
-    {.name = "fraSave", .kind = kFrame, .caption = "Columns to save", .at = {120, 60, 3960, 2760}},
-    {.name = "Optsave", .kind = kOptionButton, .index = 0, .caption = "All", .at = {120, 270, 3600, 255}, .in = "fraSave", .value = "1"},
-    {.name = "Optsave", .kind = kOptionButton, .index = 1, .caption = "Summary values", .at = {120, 540, 3600, 255}, .in = "fraSave"},
-    {.name = "Optsave", .kind = kOptionButton, .index = 2, .caption = "Factor columns", .at = {120, 810, 3600, 255}, .in = "fraSave"},
-    {.name = "txtInto", .kind = kTextBox, .at = {120, 1140, 3360, 315}, .in = "fraSave"},
-    {.name = "cmdInto", .kind = kCommandButton, .caption = "<", .at = {3510, 1140, 315, 315}, .in = "fraSave"},
-    {.name = "lstInto", .kind = kListBox, .at = {120, 1455, 3360, 1170}, .in = "fraSave", .select = ui::MultiSelect::Extended},
-    // Shown in the place of "Columns to save" while a new worksheet is chosen.
-    {.name = "FraReturn", .kind = kFrame, .caption = "Following save", .at = {120, 60, 3960, 960}, .visible = false},
-    {.name = "OptReturn", .kind = kOptionButton, .index = 0, .caption = "Re-open original Tolvar worksheet", .at = {120, 270, 3720, 255}, .in = "FraReturn", .value = "1"},
-    {.name = "OptReturn", .kind = kOptionButton, .index = 1, .caption = "Use worksheet with summary", .at = {120, 570, 3720, 255}, .in = "FraReturn"},
-
-    {.name = "optType", .kind = kOptionButton, .index = 0, .caption = "Standard", .at = {4320, 120, 1800, 255}, .value = "1",
-     .toolTip = "The results are in column format."},
-    {.name = "optType", .kind = kOptionButton, .index = 1, .caption = "By factor", .at = {4320, 420, 1800, 255},
-     .toolTip = "There will be one column for each level of the specified factor"},
-    {.name = "fraFactor", .kind = kFrame, .caption = "Factor", .at = {4200, 780, 2520, 1140}, .visible = false},
-    {.name = "cboMeans", .kind = kComboBox, .at = {120, 270, 2280, 315}, .in = "fraFactor", .comboStyle = ui::ComboStyle::DropDownList},
-    {.name = "ChkSummary", .kind = kCheckBox, .caption = "Stack summaries", .at = {120, 690, 2280, 255}, .in = "fraFactor",
-     .toolTip = "If checked, then the different summaries will be separated, otherwise they will be the \"last\" factor "
-                "and therefore change with each row"},
-
-    {.name = "fraWs", .kind = kFrame, .caption = "Worksheet for summary data", .at = {120, 2940, 6600, 1020}},
-    {.name = "optWs", .kind = kOptionButton, .index = 0, .caption = "Same", .at = {120, 270, 900, 255}, .in = "fraWs", .value = "1"},
-    {.name = "optWs", .kind = kOptionButton, .index = 1, .caption = "New", .at = {120, 600, 900, 255}, .in = "fraWs"},
-    {.name = "cmdBrowseImport", .kind = kCommandButton, .caption = "Browse", .at = {1140, 210, 1000, 345}, .in = "fraWs", .visible = false},
-    {.name = "txtImportFile", .kind = kTextBox, .at = {1140, 570, 5340, 315}, .in = "fraWs", .visible = false},
-};
-
-constexpr std::string_view kKept[] = {"optWs", "OptReturn", "Optsave", "optType", "cboMeans", "ChkSummary"};
-// clang-format on
-
-constexpr std::int32_t kHelpContents = 0;
 constexpr std::string_view kWorksheetFilter = "Tolvar Worksheet Files (*.wor)|*.wor|";
 constexpr std::string_view kChooserTitle = "Select New Worksheet for Summary";
 constexpr std::string_view kNoEngine = "This table was read from a file, so it cannot be saved into worksheet columns";
@@ -68,13 +33,9 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
 
 }  // namespace
 
-constinit const DialogueForm dlg_TableTolvar::kForm = {
-    "dlg_TableTolvar", "Save table into Tolvar worksheet", kHelpContents, {0, 0, 8460, 4500}, kControls, kKept};
-
 void dlg_TableTolvar::WireControls() {
-  PickInto("txtInto", "lstInto", "cmdInto");
   OnClick("Optsave", [this](int) { ProposeColumns(); });
-  OnClick("optType", [this](int) { ShowLayout(); });
+  OnClick("optType", [this](int) { ProposeColumns(); });
   OnClick("optWs", [this](int) { ShowTarget(); });
   OnClick("cboMeans", [this] { ProposeColumns(); });
   OnChange("cboMeans", [this] { ProposeColumns(); });
@@ -82,7 +43,6 @@ void dlg_TableTolvar::WireControls() {
 }
 
 void dlg_TableTolvar::FillLists() {
-  FillElementList(Named<ui::ListBox>("lstInto"), Worksheet(), kColumns, {.withData = true});
   shape_ = table_.HasEngine() ? ShapeOf(table_.Engine()) : SaveTableShape{};
   Named<ui::OptionButton>("optType", 0).SetToolTipText(StandardLayoutTooltip(shape_));
   ui::ComboBox& factors = Named<ui::ComboBox>("cboMeans");
@@ -117,19 +77,9 @@ void dlg_TableTolvar::ProposeColumns() {
   Named<ui::TextBox>("txtInto").SetText(FreeElementList(Worksheet(), kColumns, count));
 }
 
-void dlg_TableTolvar::ShowLayout() {
-  Named<ui::Frame>("fraFactor").SetVisible(Ticked("optType", 1));
-  ProposeColumns();
-}
-
 // A new worksheet always takes the standard layout, with the factor columns and the summaries.
 void dlg_TableTolvar::ShowTarget() {
-  const bool newWorksheet = Ticked("optWs", 1);
-  for (const char* name : {"cmdBrowseImport", "txtImportFile"}) NamedControl(name).SetVisible(newWorksheet);
-  Named<ui::Frame>("FraReturn").SetVisible(newWorksheet);
-  Named<ui::Frame>("fraSave").SetVisible(!newWorksheet);
-  if (newWorksheet) Named<ui::OptionButton>("optType", 0).SetValue(true);
-  Named<ui::OptionButton>("optType", 1).SetEnabled(!newWorksheet);
+  if (Ticked("optWs", 1)) Named<ui::OptionButton>("optType", 0).SetValue(true);
 }
 
 void dlg_TableTolvar::BrowseForWorksheet() {

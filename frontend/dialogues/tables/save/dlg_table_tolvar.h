@@ -7,13 +7,14 @@
 
 #include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/tables/save/save_table_command.h"
+#include "frontend/dialogues/tables/save/save_table_form.h"
 #include "frontend/tables/window/model/table_host.h"
 
 namespace tolvar::dialogues::tables {
 
 class dlg_TableTolvar final : public Dialogue {
  public:
-  static const DialogueForm kForm;
+  static constexpr const DialogueForm& kForm = kSaveTableForm;
   explicit dlg_TableTolvar(DialogueServices& services)
       : Dialogue(kForm, services), table_(AreaService(services.table, kForm.name)) {}
 
@@ -30,7 +31,6 @@ class dlg_TableTolvar final : public Dialogue {
   SaveWorksheet CurrentWorksheet() const;
   // The free target columns for what is saved, in the chosen layout.
   void ProposeColumns();
-  void ShowLayout();
   void ShowTarget();
   void BrowseForWorksheet();
 

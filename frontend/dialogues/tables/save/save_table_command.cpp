@@ -13,8 +13,8 @@
 #include "frontend/tables/engine/tables_backend.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
+#include "platform/conventions/command_text_checks.h"
 #include "platform/conventions/numbers.h"
-#include "platform/system/server_paths.h"
 
 namespace tolvar::dialogues::tables {
 namespace {
@@ -104,7 +104,7 @@ std::optional<std::string> ServerForm(Script& script, const SaveWorksheet& ws, s
     script.Refuse(file.problem);
     return std::nullopt;
   }
-  if (!sys::ServerPaths::IsSafeForServer(file.path)) {
+  if (!conv::IsSafeForServer(file.path)) {
     script.Refuse("The file " + std::string(Trimmed(path)) +
                   " cannot be named in a command: its name holds characters that a command cannot carry");
     return std::nullopt;
@@ -295,7 +295,7 @@ CommandOutcome BuildScript(const ControlValues& v, TablesBackend& engine, const 
 
   // The opening part for a new worksheet.
   if (Trimmed(v.Text("txtImportFile")).empty()) return CommandOutcome::Refuse(std::string(kNoNewWorksheet));
-  if (const std::string name = FileNameFromPath(Trimmed(v.Text("txtImportFile"))); !sys::ServerPaths::IsSafeForServer(name)) {
+  if (const std::string name = FileNameFromPath(Trimmed(v.Text("txtImportFile"))); !conv::IsSafeForServer(name)) {
     return CommandOutcome::Refuse("The worksheet name " + name +
                                   " cannot be used: give a name of letters, digits and the characters . _ + ~ -");
   }

@@ -1,29 +1,20 @@
 #pragma once
-// Summary Tables (Statistics > Tables > Summary...): factor columns, summary columns, the
-// statistics of each, weights, filter, decimals, margins and column factors. OK makes a new
-// table window (through the TableWindowMaker), builds the table there, lays it out and shows
-// it; nothing is made before OK, and Cancel makes nothing.
+// Summary Tables (Statistics > Tables > Summary...; its form: summary_tables_form.h). OK makes
+// a new table window (through the TableWindowMaker), builds the table there, lays it out and
+// shows it.
 
-#include "frontend/dialogues/support/frame/dialogue.h"
-#include "frontend/tables/window/model/table_host.h"
+#include "frontend/dialogues/tables/common/new_table_dialogue.h"
+#include "frontend/dialogues/tables/summary/summary_tables_command.h"
+#include "frontend/dialogues/tables/summary/summary_tables_form.h"
 
 namespace tolvar::dialogues::tables {
 
-class dlg_SummaryTables final : public Dialogue {
+class dlg_SummaryTables final : public NewTableDialogue {
  public:
-  static const DialogueForm kForm;
+  static constexpr const DialogueForm& kForm = kSummaryTablesForm;
   explicit dlg_SummaryTables(DialogueServices& services)
-      : Dialogue(kForm, services), windows_(AreaService(services.tableWindows, kForm.name)) {}
-
- protected:
-  void WireControls() override;
-  void FillLists() override;
-  bool CarryOut() override;
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
-
- private:
-  void UpdateOkay();
-  TableWindowMaker& windows_;
+      : NewTableDialogue(kForm, services,
+                         [](const ControlValues& v, const WorksheetView&) { return SummaryTablesOk(v); }) {}
 };
 
 }  // namespace tolvar::dialogues::tables

@@ -42,15 +42,6 @@ std::int32_t WholeNumber(std::string_view text) {
 
 }  // namespace
 
-ControlValues SummaryTablesDesignValues() {
-  ControlValues v{{"txtFactor", ""},   {"txtData", ""},          {"chkCounts", "0"},   {"ChkWeights", "0"},
-                  {"cboWeights", ""},  {"Chkfilter", "0"},       {"CboFilter", ""},    {"chkDataAsFactor", "0"},
-                  {"chkDataColumnWithMargin", "0"},              {"txtDecimal", "1"},  {"txtNumColFac", "1"},
-                  {"chkMargin", "1"},  {"OptOneWay0", "1"},      {"OptOneWay1", "0"},  {"OptOneWay2", "0"}};
-  for (int i = 0; i < kSummaryStatisticBoxes; ++i) v.Add(ControlKey("chkStats", i), "0");
-  return v;
-}
-
 TableRequest SummaryTablesRequest(const ControlValues& v, bool forOk) {
   TableRequest r;
   r.factors = dialogues::ElementNames(v.Text("txtFactor"));
@@ -101,6 +92,8 @@ TableOutcome SummaryTablesOk(const ControlValues& v) {
   out.request = SummaryTablesRequest(v, true);
   return out;
 }
+
+CommandOutcome SummaryTablesCommand(const CommandInputs& in) { return TableCommandOutcome(SummaryTablesOk(in.values)); }
 
 std::string ProposedColumnFactors(const ControlValues& v, std::int32_t engineStatistics) {
   return !v.Ticked("chkDataAsFactor") && engineStatistics >= 2 ? "0" : "1";

@@ -16,10 +16,6 @@ namespace tolvar::dialogues::tables {
 
 inline constexpr int kSummaryStatisticBoxes = 10;
 
-// The dialogue's controls at their design values (nothing chosen, one decimal, one column
-// factor, margins).
-ControlValues SummaryTablesDesignValues();
-
 // The request while the user edits (forOk false) or at OK.
 TableRequest SummaryTablesRequest(const ControlValues& values, bool forOk);
 
@@ -30,6 +26,8 @@ bool SummaryTablesOkEnabled(const ControlValues& values);
 // OK's checks, then the request: "Not enough factors for twoway display", "Must have no more
 // column factors than factors overall", "Filter column name not recognised".
 TableOutcome SummaryTablesOk(const ControlValues& values);
+// The form's builder: OK's refusal, else no command (OK makes the table).
+CommandOutcome SummaryTablesCommand(const CommandInputs& in);
 
 // The column-factor count the dialogue proposes until the user moves a spinner: "0" for two or
 // more statistics in the engine without the data-columns factor, else "1".

@@ -7,9 +7,11 @@
 #include <cmath>
 #include <map>
 
+#include "frontend/dialogues/support/testing/golden.h"
 #include "frontend/dialogues/tables/frequency/frequency_tables_command.h"
+#include "frontend/dialogues/tables/frequency/frequency_tables_form.h"
+#include "frontend/dialogues/tables/tests/table_fixtures.h"
 #include "frontend/tables/engine/statistics.h"
-#include "frontend/dialogues/tables/tests/dialogue_tables.h"
 #include "frontend/tables/tests/table_test_support.h"
 #include "platform/conventions/numbers.h"
 
@@ -18,7 +20,9 @@ namespace {
 
 using namespace tolvar::tables;
 
-ControlValues Values(const std::map<std::string, std::string>& changes) { return testing::Changed(FrequencyTablesDesignValues(), changes); }
+ControlValues Values(const dialogues::testing::Changes& changes) {
+  return dialogues::testing::ValuesFrom(kFrequencyTablesForm, changes);
+}
 
 TEST(FrequencyTables, ChoicesGiveTheSpecification) {
   struct Case {

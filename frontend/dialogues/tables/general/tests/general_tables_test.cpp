@@ -6,9 +6,11 @@
 #include <cmath>
 #include <map>
 
+#include "frontend/dialogues/support/testing/golden.h"
 #include "frontend/dialogues/tables/general/general_tables_command.h"
+#include "frontend/dialogues/tables/general/general_tables_form.h"
+#include "frontend/dialogues/tables/tests/table_fixtures.h"
 #include "frontend/tables/engine/statistics.h"
-#include "frontend/dialogues/tables/tests/dialogue_tables.h"
 #include "frontend/tables/tests/table_test_support.h"
 #include "platform/conventions/numbers.h"
 #include "testing/locales.h"
@@ -18,7 +20,9 @@ namespace {
 
 using namespace tolvar::tables;
 
-ControlValues Values(const std::map<std::string, std::string>& changes) { return testing::Changed(GeneralTablesDesignValues(), changes); }
+ControlValues Values(const dialogues::testing::Changes& changes) {
+  return dialogues::testing::ValuesFrom(kGeneralTablesForm, changes);
+}
 
 TEST(GeneralTables, EntriesOfAddStatistic) {
   struct Case {
@@ -78,6 +82,17 @@ TEST(GeneralTables, OkChecksAndRequest) {
       {{{"txtFactor", "X1"}, {"Chkfilter", "1"}, {"CboFilter", "Keep"}}, entries, "Filter column name not recognised"},
   };
   for (const Case& c : refusals) EXPECT_EQ(GeneralTablesOk(Values(c.changes), c.entries, 2).refusal, c.refusal);
+
+  // The form's builder reads the entries from the list; OK and Clear Statistics follow them.
+  const dialogues::testing::GoldenRow kForm[] = {
+      {{{"txtFactor", "X1"}, {"lstExisting[]", "1"}, {"lstExisting[0]", "Means(4;0;;X3;)"}}, ""},
+      {{{"txtFactor", "X1"}}, "", "No summary statistics have been declared"},
+  };
+  dialogues::testing::ExpectGolden(kGeneralTablesForm, kForm);
+  EXPECT_FALSE(GeneralTablesHasEntries(Values({{"txtFactor", "X1"}})));
+  EXPECT_FALSE(GeneralTablesOkEnabled(Values({{"lstExisting[]", "1"}, {"lstExisting[0]", "Means(4;0;;X3;)"}})));
+  EXPECT_TRUE(GeneralTablesOkEnabled(
+      Values({{"txtFactor", "X1"}, {"lstExisting[]", "1"}, {"lstExisting[0]", "Means(4;0;;X3;)"}})));
 
   const TableOutcome ok = GeneralTablesOk(
       Values({{"txtFactor", "X1-X2"}, {"txtNumColFac", "2"}, {"ChkTableNumberReset", "1"}, {"chkMiss", "1"},

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/dialogues/tables/tests/dialogue_tables.h"
+#include "frontend/dialogues/tables/tests/table_fixtures.h"
 #include "frontend/tables/engine/statistics.h"
 
 namespace tolvar::dialogues::tables::testing {

@@ -5,14 +5,27 @@
 
 #include <map>
 
+#include "frontend/dialogues/support/testing/golden.h"
 #include "frontend/dialogues/tables/multiple/multiple_response_command.h"
-#include "frontend/dialogues/tables/tests/dialogue_tables.h"
+#include "frontend/dialogues/tables/multiple/multiple_response_form.h"
+#include "frontend/dialogues/tables/tests/table_fixtures.h"
 #include "frontend/tables/tests/table_test_support.h"
 
 namespace tolvar::dialogues::tables {
 namespace {
 
-ControlValues Values(const std::map<std::string, std::string>& changes) { return testing::Changed(MultipleResponseDesignValues(), changes); }
+ControlValues Values(const dialogues::testing::Changes& changes) {
+  return dialogues::testing::ValuesFrom(kMultipleResponseForm, changes);
+}
+
+// The levels of the first response column in cboFactorValue, `chosen` the one chosen.
+dialogues::testing::Changes WithLevels(dialogues::testing::Changes changes, const std::string& chosen) {
+  const std::vector<std::string> levels = {"no", "yes", "maybe"};
+  changes["cboFactorValue[]"] = std::to_string(levels.size());
+  for (std::size_t i = 0; i < levels.size(); ++i) changes["cboFactorValue[" + std::to_string(i) + "]"] = levels[i];
+  changes["cboFactorValue"] = chosen;
+  return changes;
+}
 
 TEST(MultipleResponse, ChoicesGiveTheEngineCodes) {
   struct Case {
@@ -23,18 +36,49 @@ TEST(MultipleResponse, ChoicesGiveTheEngineCodes) {
   };
   const std::vector<Case> cases = {
       // Dichotomies: unique never; the level chosen (from 1); an empty factor box: the data factor.
-      {{{"TxtRfactor", "X2-X4"}, {"cboFactorValueIndex", "2"}}, 0, 0, 0, 0, "3", true},
-      {{{"TxtRfactor", "X2-X4"}, {"cboFactorValueIndex", "0"}, {"txtFactor", "X1"}}, 0, 0, 0, 0, "1", false},
+      {WithLevels({{"TxtRfactor", "X2-X4"}}, "maybe"), 0, 0, 0, 0, "3", true},
+      {WithLevels({{"TxtRfactor", "X2-X4"}, {"txtFactor", "X1"}}, "no"), 0, 0, 0, 0, "1", false},
       {{{"TxtRfactor", "X2-X4"}, {"chkMultipleLevels", "1"}}, 0, 0, 0, 0, "1;2;1,2", true},
       // Multiple columns, both respondent counts; percentages with totals; of multiple responses.
-      {{{"optType0", "0"}, {"optType1", "1"}, {"TxtRfactor", "X2 X3"}, {"chkRespondents0", "1"}, {"chkRespondents1", "1"}},
-       1, 0, 3, 1, "1", true},
-      {{{"optType0", "0"}, {"optType1", "1"}, {"TxtRfactor", "X2 X3"}, {"optPercent0", "0"}, {"optPercent1", "1"},
-        {"chkShowTotals", "1"}, {"opt100_0", "0"}},
-       1, -1, 0, 1, "1", true},
-      {{{"optType0", "0"}, {"optType2", "1"}, {"cboRfactor", "X5"}, {"cboLinkrfactor", "X6"}, {"optPercent0", "0"},
-        {"optPercent3", "1"}, {"chkUnique", "0"}, {"opt100_0", "0"}, {"opt1001", "1"}},
-       2, 2, 1, 0, "1", true},
+      {{{"optType0", "0"},
+        {"optType1", "1"},
+        {"TxtRfactor", "X2 X3"},
+        {"chkRespondents0", "1"},
+        {"chkRespondents1", "1"}},
+       1,
+       0,
+       3,
+       1,
+       "1",
+       true},
+      {{{"optType0", "0"},
+        {"optType1", "1"},
+        {"TxtRfactor", "X2 X3"},
+        {"optPercent0", "0"},
+        {"optPercent1", "1"},
+        {"chkShowTotals", "1"},
+        {"opt100_0", "0"}},
+       1,
+       -1,
+       0,
+       1,
+       "1",
+       true},
+      {{{"optType0", "0"},
+        {"optType2", "1"},
+        {"cboRfactor", "X5"},
+        {"cboLinkrfactor", "X6"},
+        {"optPercent0", "0"},
+        {"optPercent3", "1"},
+        {"chkUnique", "0"},
+        {"opt100_0", "0"},
+        {"opt1001", "1"}},
+       2,
+       2,
+       1,
+       0,
+       "1",
+       true},
   };
   for (const Case& c : cases) {
     std::map<std::string, std::string> changes;
@@ -61,6 +105,45 @@ TEST(MultipleResponse, ChoicesGiveTheEngineCodes) {
   EXPECT_FALSE(MultipleResponseOkEnabled(Values({{"optType0", "0"}, {"optType2", "1"}, {"cboRfactor", "X5"}})));
   EXPECT_EQ(MultipleResponseOk(Values({{"TxtRfactor", "X2"}, {"Chkfilter", "1"}, {"CboFilter", "Keep"}})).refusal,
             "Filter column name not recognised");
+}
+
+// What the form shows follows the type and the display chosen.
+TEST(MultipleResponse, TheFormShowsWhatTheChoicesUse) {
+  struct Case {
+    dialogues::testing::Changes changes;
+    bool oneLevel, levels, extra, hundred, responseWeights;
+  };
+  const std::vector<Case> cases = {
+      {{}, true, false, true, false, false},
+      {{{"chkMultipleLevels", "1"}}, false, true, false, false, false},
+      // Percentages of multiple responses: 100% stands for the responses alone with dichotomies
+      // or responses counted once.
+      {{{"optPercent0", "0"}, {"optPercent3", "1"}}, true, false, true, false, false},
+      {{{"optType0", "0"}, {"optType1", "1"}, {"optPercent0", "0"}, {"optPercent3", "1"}},
+       false,
+       false,
+       false,
+       false,
+       false},
+      {{{"optType0", "0"}, {"optType1", "1"}, {"optPercent0", "0"}, {"optPercent3", "1"}, {"chkUnique", "0"}},
+       false,
+       false,
+       false,
+       true,
+       false},
+      {{{"optPercent0", "0"}, {"optPercent2", "1"}}, true, false, true, true, false},
+      // A separate table: the linking column's label, and the responses' weights when weighted.
+      {{{"optType0", "0"}, {"optType2", "1"}, {"chkMultipleLevels", "1"}}, false, false, true, false, false},
+      {{{"optType0", "0"}, {"optType2", "1"}, {"ChkWeights", "1"}}, false, false, true, false, true},
+  };
+  for (const Case& c : cases) {
+    const ControlValues v = Values(c.changes);
+    EXPECT_EQ(MultipleCountsOneLevel(v), c.oneLevel);
+    EXPECT_EQ(MultipleCountsLevels(v), c.levels);
+    EXPECT_EQ(MultipleExtraShown(v), c.extra);
+    EXPECT_EQ(MultipleHundredShown(v), c.hundred);
+    EXPECT_EQ(MultipleResponseWeightsShown(v), c.responseWeights);
+  }
 }
 
 // Six respondents, two response columns of (tv, radio, paper), by sex. By hand: men name tv 2,

@@ -6,9 +6,11 @@
 #include <map>
 #include <stdexcept>
 
+#include "frontend/dialogues/support/testing/golden.h"
 #include "frontend/dialogues/tables/save/save_table_command.h"
+#include "frontend/dialogues/tables/save/save_table_form.h"
+#include "frontend/dialogues/tables/tests/table_fixtures.h"
 #include "frontend/tables/engine/statistics.h"
-#include "frontend/dialogues/tables/tests/dialogue_tables.h"
 #include "testing/locales.h"
 
 namespace tolvar::dialogues::tables {
@@ -33,12 +35,10 @@ struct SavedTable : testing::LaidOutTable {
   }
 };
 
-ControlValues Choices(const std::map<std::string, std::string>& changes) {
-  ControlValues v{{"optWs0", "1"},      {"optWs1", "0"},    {"Optsave0", "1"}, {"Optsave1", "0"},
-                  {"Optsave2", "0"},    {"optType0", "1"},  {"optType1", "0"}, {"cboMeans", "X 1"},
-                  {"ChkSummary", "0"},  {"OptReturn0", "1"}, {"OptReturn1", "0"}, {"txtInto", ""},
-                  {"txtImportFile", ""}};
-  return testing::Changed(std::move(v), changes);
+// The form's values with the changes; the by-factor is the table's first factor unless changed.
+ControlValues Choices(dialogues::testing::Changes changes) {
+  changes.try_emplace("cboMeans", "X 1");
+  return dialogues::testing::ValuesFrom(kSaveTableForm, changes);
 }
 
 // The lines joined, each ended by CR LF.

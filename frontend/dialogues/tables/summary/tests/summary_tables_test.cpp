@@ -7,9 +7,11 @@
 #include <cmath>
 #include <map>
 
+#include "frontend/dialogues/support/testing/golden.h"
 #include "frontend/dialogues/tables/summary/summary_tables_command.h"
+#include "frontend/dialogues/tables/summary/summary_tables_form.h"
+#include "frontend/dialogues/tables/tests/table_fixtures.h"
 #include "frontend/tables/engine/statistics.h"
-#include "frontend/dialogues/tables/tests/dialogue_tables.h"
 #include "frontend/tables/tests/table_test_support.h"
 #include "platform/conventions/numbers.h"
 #include "testing/locales.h"
@@ -19,7 +21,11 @@ namespace {
 
 using namespace tolvar::tables;
 
-ControlValues Values(const std::map<std::string, std::string>& changes) { return testing::Changed(SummaryTablesDesignValues(), changes); }
+using dialogues::testing::GoldenRow;
+
+ControlValues Values(const dialogues::testing::Changes& changes) {
+  return dialogues::testing::ValuesFrom(kSummaryTablesForm, changes);
+}
 
 TEST(SummaryTables, ChoicesGiveTheSpecification) {
   struct Case {
@@ -62,25 +68,19 @@ TEST(SummaryTables, OkEnabledAndChecks) {
   EXPECT_TRUE(SummaryTablesOkEnabled(Values({{"chkDataAsFactor", "1"}, {"txtData", "X3"}, {"chkStats2", "1"}})));
   EXPECT_FALSE(SummaryTablesOkEnabled(Values({{"txtFactor", "X1"}, {"txtData", "  "}, {"chkStats2", "1"}})));
 
-  struct Case {
-    std::map<std::string, std::string> changes;
-    std::string refusal;
-  };
-  const std::vector<Case> cases = {
-      {{{"txtData", "X3"}, {"chkStats1", "1"}}, "Not enough factors for twoway display"},
-      {{{"txtFactor", "X1 X2"}, {"txtNumColFac", "3"}}, "Must have no more column factors than factors overall"},
+  // OK's refusals; the rest make a table and send nothing.
+  const GoldenRow kChecks[] = {
+      {{{"txtData", "X3"}, {"chkStats1", "1"}}, "", "Not enough factors for twoway display"},
+      {{{"txtFactor", "X1 X2"}, {"txtNumColFac", "3"}}, "", "Must have no more column factors than factors overall"},
       // The summary columns as a factor count as one more factor, even with no factor column.
       {{{"txtFactor", "X1 X2"}, {"txtNumColFac", "3"}, {"chkDataAsFactor", "1"}}, ""},
       {{{"chkDataAsFactor", "1"}, {"txtNumColFac", "1"}}, ""},
-      {{{"txtFactor", "X1"}, {"txtNumColFac", "1E400"}}, "Must have no more column factors than factors overall"},
-      {{{"txtFactor", "X1"}, {"Chkfilter", "1"}, {"CboFilter", "'Keep'"}}, "Filter column name not recognised"},
-      {{{"txtFactor", "X1"}, {"Chkfilter", "1"}, {"CboFilter", "Keep"}}, "Filter column name not recognised"},
+      {{{"txtFactor", "X1"}, {"txtNumColFac", "1E400"}}, "", "Must have no more column factors than factors overall"},
+      {{{"txtFactor", "X1"}, {"Chkfilter", "1"}, {"CboFilter", "'Keep'"}}, "", "Filter column name not recognised"},
+      {{{"txtFactor", "X1"}, {"Chkfilter", "1"}, {"CboFilter", "Keep"}}, "", "Filter column name not recognised"},
       {{{"txtFactor", "X1"}, {"Chkfilter", "1"}, {"CboFilter", "  "}}, ""},  // an empty filter box: no filter
   };
-  for (const Case& c : cases) {
-    const TableOutcome out = SummaryTablesOk(Values(c.changes));
-    EXPECT_EQ(out.refusal, c.refusal);
-  }
+  dialogues::testing::ExpectGolden(kSummaryTablesForm, kChecks);
   EXPECT_EQ(ProposedColumnFactors(Values({}), 2), "0");
   EXPECT_EQ(ProposedColumnFactors(Values({}), 1), "1");
   EXPECT_EQ(ProposedColumnFactors(Values({{"chkDataAsFactor", "1"}}), 3), "1");

@@ -1,10 +1,6 @@
-#include "frontend/dialogues/tables/summary/dlg_summary_tables.h"
+#include "frontend/dialogues/tables/summary/summary_tables_form.h"
 
-#include "frontend/dialogues/support/frame/list_controls.h"
-#include "frontend/dialogues/tables/common/new_table_window.h"
 #include "frontend/dialogues/tables/summary/summary_tables_command.h"
-#include "platform/ui/controls_buttons.h"
-#include "platform/ui/controls_lists.h"
 
 namespace tolvar::dialogues::tables {
 namespace {
@@ -16,24 +12,28 @@ constexpr ControlRow kControls[] = {
     {.name = "lblDatAvailable", .kind = kLabel, .caption = "Factors", .at = {120, 0, 1500, 240}},
     {.name = "txtFactor", .kind = kTextBox, .at = {120, 240, 1185, 315}},
     {.name = "cmdFactor", .kind = kCommandButton, .caption = "<", .at = {1305, 240, 315, 315}},
-    {.name = "lstFactor", .kind = kListBox, .at = {120, 555, 1500, 1095}, .select = MultiSelect::Extended},
+    {.name = "lstFactor", .kind = kListBox, .at = {120, 555, 1500, 1095}, .select = MultiSelect::Extended,
+     .fill = Columns{.withData = true, .factor = true}},
     {.name = "Label2", .kind = kLabel, .caption = "Summary columns", .at = {1920, 0, 1680, 240}},
     {.name = "txtData", .kind = kTextBox, .at = {1920, 240, 1185, 315}},
     {.name = "cmdData", .kind = kCommandButton, .caption = "<", .at = {3105, 240, 315, 315}},
-    {.name = "lstData", .kind = kListBox, .at = {1920, 555, 1500, 1095}, .select = MultiSelect::Extended},
+    {.name = "lstData", .kind = kListBox, .at = {1920, 555, 1500, 1095}, .select = MultiSelect::Extended,
+     .fill = Columns{.withData = true, .factor = false}},
     {.name = "ChkWeights", .kind = kCheckBox, .caption = "Weights", .at = {600, 1750, 1200, 285}},
-    {.name = "cboWeights", .kind = kComboBox, .at = {1920, 1720, 1500, 315}, .visible = false},
+    {.name = "cboWeights", .kind = kComboBox, .at = {1920, 1720, 1500, 315}, .visible = false,
+     .fill = Columns{.withData = true, .factor = false}},
     {.name = "Chkfilter", .kind = kCheckBox, .caption = "Filter", .at = {600, 2075, 1200, 285}},
-    {.name = "CboFilter", .kind = kComboBox, .at = {1920, 2045, 1500, 315}, .visible = false},
+    {.name = "CboFilter", .kind = kComboBox, .at = {1920, 2045, 1500, 315}, .visible = false,
+     .fill = Columns{.withData = true, .factor = false}},
 
-    {.name = "fraSummary", .kind = kFrame, .caption = "Summary statistics", .at = {3600, 20, 1900, 3315}},
+    {.name = "fraSummary", .kind = kFrame, .caption = "Summary statistics", .at = {3600, 20, 1980, 3315}},
     {.name = "chkStats", .kind = kCheckBox, .index = 0, .caption = "Totals", .at = {120, 270, 1700, 285}, .in = "fraSummary"},
     {.name = "chkStats", .kind = kCheckBox, .index = 9, .caption = "%'s of total", .at = {120, 570, 1700, 285}, .in = "fraSummary"},
     {.name = "chkStats", .kind = kCheckBox, .index = 1, .caption = "Means", .at = {120, 870, 1700, 285}, .in = "fraSummary"},
     {.name = "chkStats", .kind = kCheckBox, .index = 2, .caption = "Minima", .at = {120, 1170, 1700, 285}, .in = "fraSummary"},
-    {.name = "chkStats", .kind = kCheckBox, .index = 3, .caption = "Lower Quartiles", .at = {120, 1470, 1760, 285}, .in = "fraSummary"},
+    {.name = "chkStats", .kind = kCheckBox, .index = 3, .caption = "Lower Quartiles", .at = {120, 1470, 1820, 285}, .in = "fraSummary"},
     {.name = "chkStats", .kind = kCheckBox, .index = 4, .caption = "Medians", .at = {120, 1770, 1700, 285}, .in = "fraSummary"},
-    {.name = "chkStats", .kind = kCheckBox, .index = 5, .caption = "Upper Quartiles", .at = {120, 2070, 1760, 285}, .in = "fraSummary"},
+    {.name = "chkStats", .kind = kCheckBox, .index = 5, .caption = "Upper Quartiles", .at = {120, 2070, 1820, 285}, .in = "fraSummary"},
     {.name = "chkStats", .kind = kCheckBox, .index = 6, .caption = "Maxima", .at = {120, 2370, 1700, 285}, .in = "fraSummary"},
     {.name = "chkStats", .kind = kCheckBox, .index = 7, .caption = "St. Deviations", .at = {120, 2670, 1700, 285}, .in = "fraSummary"},
     {.name = "chkStats", .kind = kCheckBox, .index = 8, .caption = "Variances", .at = {120, 2970, 1700, 285}, .in = "fraSummary"},
@@ -55,48 +55,24 @@ constexpr std::string_view kKept[] = {
     "chkStats", "OptOneWay", "txtData", "txtFactor", "chkCounts", "chkMargin", "txtDecimal", "txtNumColFac",
     "cboWeights", "ChkWeights", "Chkfilter", "CboFilter", "chkDataAsFactor", "chkDataColumnWithMargin",
 };
+constexpr FormRule kRules[] = {
+    PickInto("txtFactor", "lstFactor", "cmdFactor"),
+    PickInto("txtData", "lstData", "cmdData"),
+    ShowWhileTicked("ChkWeights", "cboWeights"),
+    ShowWhileTicked("Chkfilter", "CboFilter"),
+    ShowWhileTicked("chkDataAsFactor", "chkDataColumnWithMargin"),
+    OkWhile(When(SummaryTablesOkEnabled)),
+};
 // clang-format on
-
-constexpr std::int32_t kHelpContents = 0;
 
 }  // namespace
 
-constinit const DialogueForm dlg_SummaryTables::kForm = {
-    "dlg_SummaryTables", "Summary Tables", kHelpContents, {0, 0, 7200, 4900}, kControls, kKept};
-
-void dlg_SummaryTables::WireControls() {
-  PickInto("txtFactor", "lstFactor", "cmdFactor");
-  PickInto("txtData", "lstData", "cmdData");
-  ShowWhileTicked("ChkWeights", {"cboWeights"});
-  ShowWhileTicked("Chkfilter", {"CboFilter"});
-  ShowWhileTicked("chkDataAsFactor", {"chkDataColumnWithMargin"});
-  for (const char* name : {"txtFactor", "txtData"}) OnChange(name, [this] { UpdateOkay(); });
-  OnClick("chkStats", [this](int) { UpdateOkay(); });
-  OnClick("chkDataAsFactor", [this] { UpdateOkay(); });
-}
-
-void dlg_SummaryTables::UpdateOkay() { cmdOkay->SetEnabled(SummaryTablesOkEnabled(CurrentValues())); }
-
-void dlg_SummaryTables::FillLists() {
-  FillElementList(Named<ui::ListBox>("lstFactor"), Worksheet(), kColumns, {.withData = true, .factor = true});
-  FillElementList(Named<ui::ListBox>("lstData"), Worksheet(), kColumns, {.withData = true, .factor = false});
-  FillElementList(Named<ui::ComboBox>("cboWeights"), Worksheet(), kColumns, {.withData = true, .factor = false});
-  FillElementList(Named<ui::ComboBox>("CboFilter"), Worksheet(), kColumns, {.withData = true, .factor = false});
-  UpdateOkay();
-}
-
-CommandOutcome dlg_SummaryTables::BuildCommand(const ControlValues& values, const WorksheetView& /*worksheet*/) const {
-  // OK builds a table (CarryOut); no command goes to the server.
-  const TableOutcome ok = SummaryTablesOk(values);
-  return ok.Refused() ? CommandOutcome::Refuse(ok.refusal) : CommandOutcome{};
-}
-
-bool dlg_SummaryTables::CarryOut() {
-  const TableOutcome ok = SummaryTablesOk(CurrentValues());
-  const std::string problem = MakeRequestedTable(windows_, ok);
-  if (problem.empty()) return true;
-  ShowBox(problem);
-  return false;
-}
+constinit const DialogueForm kSummaryTablesForm = {.name = "dlg_SummaryTables",
+                                                   .caption = "Summary Tables",
+                                                   .size = {0, 0, 7200, 4900},
+                                                   .controls = kControls,
+                                                   .kept = kKept,
+                                                   .rules = kRules,
+                                                   .build = SummaryTablesCommand};
 
 }  // namespace tolvar::dialogues::tables

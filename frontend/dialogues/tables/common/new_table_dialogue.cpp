@@ -1,0 +1,23 @@
+#include "frontend/dialogues/tables/common/new_table_dialogue.h"
+
+#include "frontend/dialogues/tables/common/new_table_window.h"
+
+namespace tolvar::dialogues::tables {
+
+bool NewTableDialogue::CarryOut(Trigger /*trigger*/) {
+  const CommandOutcome refused = BuildOutcome();
+  if (refused.Refused()) return Send(refused);
+  const ControlValues values = CurrentValues();
+  const std::string title = titleBox_.empty() ? std::string() : values.Text(titleBox_);
+  const std::string problem = MakeTable(windows_, values, title);
+  if (problem.empty()) return true;
+  ShowBox(problem);
+  return false;
+}
+
+std::string NewTableDialogue::MakeTable(TableWindowMaker& windows, const ControlValues& values,
+                                        const std::string& title) {
+  return MakeRequestedTable(windows, ok_(values, Worksheet()), title);
+}
+
+}  // namespace tolvar::dialogues::tables

@@ -1,0 +1,68 @@
+#include "frontend/dialogues/tables/frequency/frequency_tables_form.h"
+
+#include "frontend/dialogues/tables/frequency/frequency_tables_command.h"
+
+namespace tolvar::dialogues::tables {
+namespace {
+
+using ui::MultiSelect;
+
+// clang-format off
+constexpr ControlRow kControls[] = {
+    {.name = "lblDatAvailable", .kind = kLabel, .caption = "Factors", .at = {60, 0, 1640, 240}},
+    {.name = "txtData", .kind = kTextBox, .at = {60, 240, 1325, 315}},
+    {.name = "cmdData", .kind = kCommandButton, .caption = "<", .at = {1385, 240, 315, 315}},
+    {.name = "lstData", .kind = kListBox, .at = {60, 555, 1640, 1005}, .select = MultiSelect::Extended,
+     .fill = Columns{.withData = true, .factor = true}},
+
+    {.name = "fraSummmary", .kind = kFrame, .caption = "Display", .at = {1860, 0, 4620, 1380}},
+    {.name = "optPercent", .kind = kOptionButton, .index = 0, .caption = "Counts", .at = {120, 270, 3600, 285}, .in = "fraSummmary", .value = "1"},
+    {.name = "optPercent", .kind = kOptionButton, .index = 1, .caption = "Percentages of overall total", .at = {120, 600, 3600, 285}, .in = "fraSummmary"},
+    {.name = "optPercent", .kind = kOptionButton, .index = 2, .caption = "Percentages of factor", .at = {120, 930, 2520, 285}, .in = "fraSummmary"},
+    {.name = "cboTotal", .kind = kComboBox, .at = {2700, 900, 1800, 315}, .in = "fraSummmary", .visible = false},
+
+    {.name = "ChkWeights", .kind = kCheckBox, .caption = "Weights", .at = {120, 1650, 1260, 285}},
+    {.name = "cboWeights", .kind = kComboBox, .at = {1440, 1620, 1860, 315}, .visible = false,
+     .fill = Columns{.withData = true, .factor = false}},
+    {.name = "Chkfilter", .kind = kCheckBox, .caption = "Filter", .at = {120, 2070, 1260, 285}},
+    {.name = "CboFilter", .kind = kComboBox, .at = {1440, 2040, 1860, 315}, .visible = false,
+     .fill = Columns{.withData = true, .factor = false}},
+
+    {.name = "FraDisplay", .kind = kFrame, .at = {3480, 1440, 3000, 1320}},
+    {.name = "chkMargin", .kind = kCheckBox, .caption = "Display margins", .at = {120, 210, 2760, 285}, .in = "FraDisplay", .value = "1"},
+    {.name = "lblNumColFac", .kind = kLabel, .caption = "Column Factors", .at = {120, 600, 1680, 240}, .in = "FraDisplay"},
+    {.name = "txtNumColFac", .kind = kTextBox, .at = {1920, 570, 420, 285}, .in = "FraDisplay", .value = "1", .readOnly = true},
+    {.name = "UpDown8", .kind = kUpDown, .index = 1, .at = {2340, 570, 240, 285}, .in = "FraDisplay", .enabled = false,
+     .range = {0, 1}, .buddy = "txtNumColFac"},
+    {.name = "lblDecimals", .kind = kLabel, .caption = "Decimals", .at = {120, 960, 1680, 240}, .in = "FraDisplay"},
+    {.name = "txtDecimal", .kind = kTextBox, .at = {1920, 930, 420, 285}, .in = "FraDisplay", .value = "0"},
+    {.name = "UpDown8", .kind = kUpDown, .index = 0, .at = {2340, 930, 240, 285}, .in = "FraDisplay", .range = {0, 5},
+     .buddy = "txtDecimal"},
+};
+
+// Restored in this order: the weights before the options (choosing a weight runs the option's
+// click again), the factors before cboTotal (whose items they are).
+constexpr std::string_view kKept[] = {
+    "chkMargin", "ChkWeights", "cboWeights", "Chkfilter", "CboFilter", "optPercent", "txtData", "cboTotal", "txtNumColFac",
+};
+// The spinner of the column factors is usable up to the number of factors (dlg_FreqTables).
+constexpr FormRule kRules[] = {
+    PickInto("txtData", "lstData", "cmdData"),
+    ShowWhileTicked("ChkWeights", "cboWeights"),
+    ShowWhileTicked("Chkfilter", "CboFilter"),
+    ShowWhileChosen("optPercent", 2, "cboTotal"),
+    OkWhile(When(FrequencyTablesOkEnabled)),
+};
+// clang-format on
+
+}  // namespace
+
+constinit const DialogueForm kFrequencyTablesForm = {.name = "dlg_FreqTables",
+                                                     .caption = "Frequency Tables",
+                                                     .size = {0, 0, 6720, 3710},
+                                                     .controls = kControls,
+                                                     .kept = kKept,
+                                                     .rules = kRules,
+                                                     .build = FrequencyTablesCommand};
+
+}  // namespace tolvar::dialogues::tables

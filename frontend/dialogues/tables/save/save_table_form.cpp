@@ -1,0 +1,60 @@
+#include "frontend/dialogues/tables/save/save_table_form.h"
+
+namespace tolvar::dialogues::tables {
+namespace {
+
+// clang-format off
+constexpr ControlRow kControls[] = {
+    {.name = "fraSave", .kind = kFrame, .caption = "Columns to save", .at = {120, 60, 3960, 2760}},
+    {.name = "Optsave", .kind = kOptionButton, .index = 0, .caption = "All", .at = {120, 270, 3600, 255}, .in = "fraSave", .value = "1"},
+    {.name = "Optsave", .kind = kOptionButton, .index = 1, .caption = "Summary values", .at = {120, 540, 3600, 255}, .in = "fraSave"},
+    {.name = "Optsave", .kind = kOptionButton, .index = 2, .caption = "Factor columns", .at = {120, 810, 3600, 255}, .in = "fraSave"},
+    {.name = "txtInto", .kind = kTextBox, .at = {120, 1140, 3360, 315}, .in = "fraSave"},
+    {.name = "cmdInto", .kind = kCommandButton, .caption = "<", .at = {3510, 1140, 315, 315}, .in = "fraSave"},
+    {.name = "lstInto", .kind = kListBox, .at = {120, 1455, 3360, 1170}, .in = "fraSave", .select = ui::MultiSelect::Extended,
+     .fill = Columns{.withData = true}},
+    // Shown in the place of "Columns to save" while a new worksheet is chosen.
+    {.name = "FraReturn", .kind = kFrame, .caption = "Following save", .at = {120, 60, 3960, 960}, .visible = false},
+    {.name = "OptReturn", .kind = kOptionButton, .index = 0, .caption = "Re-open original Tolvar worksheet", .at = {120, 270, 3720, 255}, .in = "FraReturn", .value = "1"},
+    {.name = "OptReturn", .kind = kOptionButton, .index = 1, .caption = "Use worksheet with summary", .at = {120, 570, 3720, 255}, .in = "FraReturn"},
+
+    {.name = "optType", .kind = kOptionButton, .index = 0, .caption = "Standard", .at = {4320, 120, 1800, 255}, .value = "1",
+     .toolTip = "The results are in column format."},
+    {.name = "optType", .kind = kOptionButton, .index = 1, .caption = "By factor", .at = {4320, 420, 1800, 255},
+     .toolTip = "There will be one column for each level of the specified factor"},
+    {.name = "fraFactor", .kind = kFrame, .caption = "Factor", .at = {4200, 780, 2520, 1140}, .visible = false},
+    {.name = "cboMeans", .kind = kComboBox, .at = {120, 270, 2280, 315}, .in = "fraFactor", .comboStyle = ui::ComboStyle::DropDownList},
+    {.name = "ChkSummary", .kind = kCheckBox, .caption = "Stack summaries", .at = {120, 690, 2280, 255}, .in = "fraFactor",
+     .toolTip = "If checked, then the different summaries will be separated, otherwise they will be the \"last\" factor "
+                "and therefore change with each row"},
+
+    {.name = "fraWs", .kind = kFrame, .caption = "Worksheet for summary data", .at = {120, 2940, 6600, 1020}},
+    {.name = "optWs", .kind = kOptionButton, .index = 0, .caption = "Same", .at = {120, 270, 900, 255}, .in = "fraWs", .value = "1"},
+    {.name = "optWs", .kind = kOptionButton, .index = 1, .caption = "New", .at = {120, 600, 900, 255}, .in = "fraWs"},
+    {.name = "cmdBrowseImport", .kind = kCommandButton, .caption = "Browse", .at = {1140, 210, 1000, 345}, .in = "fraWs", .visible = false},
+    {.name = "txtImportFile", .kind = kTextBox, .at = {1140, 570, 5340, 315}, .in = "fraWs", .visible = false},
+};
+
+constexpr std::string_view kKept[] = {"optWs", "OptReturn", "Optsave", "optType", "cboMeans", "ChkSummary"};
+// A new worksheet takes the place of the columns to save, in the standard layout
+// (dlg_TableTolvar).
+constexpr FormRule kRules[] = {
+    PickInto("txtInto", "lstInto", "cmdInto"),
+    ShowWhileChosen("optType", 1, "fraFactor"),
+    ShowWhileChosen("optWs", 1, "cmdBrowseImport|txtImportFile|FraReturn"),
+    ShowWhileChosen("optWs", 0, "fraSave"),
+    EnableWhile(Chosen("optWs", 0), "optType1"),
+};
+// clang-format on
+
+}  // namespace
+
+// OK's script needs the table window's table: the dialogue builds it (dlg_TableTolvar).
+constinit const DialogueForm kSaveTableForm = {.name = "dlg_TableTolvar",
+                                               .caption = "Save table into Tolvar worksheet",
+                                               .size = {0, 0, 8460, 4500},
+                                               .controls = kControls,
+                                               .kept = kKept,
+                                               .rules = kRules};
+
+}  // namespace tolvar::dialogues::tables
