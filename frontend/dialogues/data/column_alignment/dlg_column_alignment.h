@@ -1,27 +1,24 @@
 #pragma once
-// Format current or selected columns (Manage > Column Properties > Alignment...): how the
-// worksheet window aligns the values of data columns and how wide the columns are. Nothing is
-// sent to the server: OK hands each chosen column to the worksheet window.
+// The alignment dialogue (column_alignment_form.h) on the frame: the width box follows the
+// listed columns' width in the worksheet window, and OK hands the columns to that window.
 
+#include "frontend/dialogues/data/column_alignment/column_alignment_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 
 namespace tolvar::dialogues::data {
 
 class dlg_ColumnAlignment final : public Dialogue {
  public:
-  static const DialogueForm kForm;
+  static constexpr const DialogueForm& kForm = kColumnAlignmentForm;
   explicit dlg_ColumnAlignment(DialogueServices& services) : Dialogue(kForm, services) {}
 
  protected:
   void WireControls() override;
-  void FillLists() override;
   void AfterReset() override;
-  void AfterLoad() override;
-  bool CarryOut() override;
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
+  bool CarryOut(Trigger trigger) override;
 
  private:
-  void txtData_Change();
+  void ProposeWidth();
 };
 
 }  // namespace tolvar::dialogues::data

@@ -1,27 +1,22 @@
 #pragma once
-// Format data (Manage > Column Properties > Format...): the display format with which the
-// worksheet window shows data columns and constants. Nothing is sent to the server: Apply and
-// OK hand the format of each chosen element to the worksheet window, which redraws it.
+// The Format data dialogue (column_format_form.h) on the frame: its list offers the data
+// columns and then the constants that hold data, its month starts at the configured start of
+// the climatic year, and Apply and OK hand the formats to the worksheet window.
 
+#include "frontend/dialogues/data/column_format/column_format_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 
 namespace tolvar::dialogues::data {
 
 class dlg_ColumnFormat final : public Dialogue {
  public:
-  static const DialogueForm kForm;
+  static constexpr const DialogueForm& kForm = kColumnFormatForm;
   explicit dlg_ColumnFormat(DialogueServices& services) : Dialogue(kForm, services) {}
 
  protected:
-  void WireControls() override;
   void FillLists() override;
   void AfterLoad() override;
-  bool HasApply() const override { return true; }
-  bool CarryOut() override;
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
-
- private:
-  void cboFormat_Click();
+  bool CarryOut(Trigger trigger) override;
 };
 
 }  // namespace tolvar::dialogues::data

@@ -1,22 +1,20 @@
 #pragma once
-// Copy output in special format (Edit > Copy Special): the output window's selection goes to
-// the clipboard as plain text or as rich text (RTF), optionally with the runs of blanks between
-// the columns of the server's tables made TAB characters. Nothing is sent to the server. The
-// dialogue always opens with its defaults; Reset puts back the choices of the last OK.
+// The Copy Special dialogue (copy_special_form.h) on the frame: it always opens with its
+// defaults, Reset puts back the choices of the last OK, and OK fills the clipboard.
 
+#include "frontend/dialogues/data/copy_special/copy_special_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 
 namespace tolvar::dialogues::data {
 
 class dlg_CopySpecial final : public Dialogue {
  public:
-  static const DialogueForm kForm;
+  static constexpr const DialogueForm& kForm = kCopySpecialForm;
   explicit dlg_CopySpecial(DialogueServices& services) : Dialogue(kForm, services) {}
 
  protected:
   void AfterLoad() override;
-  bool CarryOut() override;
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
+  bool CarryOut(Trigger trigger) override;
 };
 
 }  // namespace tolvar::dialogues::data

@@ -1,19 +1,19 @@
 #pragma once
-// Enter data (Manage > Enter...): values typed into up to three strings, three label columns,
-// three constants and one data column at a time, all sent by OK as one command text. The
-// data column has a keypad for the server's data notation, lists of the columns and constants
-// in use to pick references from, and the last four column entries.
+// The Enter data dialogue (enter_data_form.h) on the frame: the kinds the worksheet has no room
+// for cannot be chosen, the keypad and the lists write into the data column's entry, and the
+// last four column entries are offered again.
 
 #include <array>
 #include <string>
 
+#include "frontend/dialogues/data/enter_data/enter_data_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 
 namespace tolvar::dialogues::data {
 
 class dlg_EnterData final : public Dialogue {
  public:
-  static const DialogueForm kForm;
+  static constexpr const DialogueForm& kForm = kEnterDataForm;
   static constexpr int kHistoryLength = 4;
   explicit dlg_EnterData(DialogueServices& services) : Dialogue(kForm, services) {}
 
@@ -26,12 +26,10 @@ class dlg_EnterData final : public Dialogue {
   void FillLists() override;
   void AfterReset() override;
   void AfterLoad() override;
-  bool CarryOut() override;
+  void AfterOk() override;
   bool EchoesCaption() const override { return false; }
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
 
  private:
-  void ShowChosenFrame();
   // The text replaces the selection of txtFormula.
   void InsertIntoFormula(const std::string& text);
 

@@ -24,7 +24,8 @@ bool EntersColumn(const ControlValues& values) {
   return !values.Text("cboInto").empty() && !values.Text("txtFormula").empty();
 }
 
-CommandOutcome EnterDataCommand(const ControlValues& values) {
+CommandOutcome EnterDataCommand(const CommandInputs& inputs) {
+  const ControlValues& values = inputs.values;
   std::string command;
   for (const char kind : {'S', 'L', 'K'}) {
     const std::string box = std::string("txt") + kind, into = std::string("cbo") + kind;

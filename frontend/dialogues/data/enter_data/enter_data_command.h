@@ -22,6 +22,6 @@ bool EntersColumn(const ControlValues& values);
 
 // The command, scrolling to the data column's target at row 1; refused when no row is complete
 // or a typed text could end the command.
-CommandOutcome EnterDataCommand(const ControlValues& values);
+CommandOutcome EnterDataCommand(const CommandInputs& inputs);
 
 }  // namespace tolvar::dialogues::data

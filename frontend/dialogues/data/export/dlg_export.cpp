@@ -16,21 +16,6 @@ constexpr std::uint32_t kWorksheetChooserFlags = 0x41004;
 // Ask before overwriting, hide the read-only box.
 constexpr std::uint32_t kExportChooserFlags = 6;
 
-// clang-format off
-constexpr ControlRow kControls[] = {
-    {.name = "fraImport", .kind = kFrame, .caption = "Worksheet from which data will be exported", .at = {120, 60, 5640, 780}},
-    {.name = "lblImportFile", .kind = kLabel, .caption = "Worksheet:", .at = {120, 345, 1020, 255}, .in = "fraImport"},
-    {.name = "txtWorksheet", .kind = kTextBox, .at = {1200, 300, 3120, 315}, .in = "fraImport"},
-    {.name = "cmdBrowseWorksheet", .kind = kCommandButton, .caption = "Browse...", .at = {4440, 285, 1080, 345}, .in = "fraImport"},
-    {.name = "fraSaveAs", .kind = kFrame, .caption = "File to which data will be exported", .at = {120, 960, 5640, 780}},
-    {.name = "lblSaveAsFile", .kind = kLabel, .caption = "Export file:", .at = {120, 345, 1020, 255}, .in = "fraSaveAs"},
-    {.name = "txtExport", .kind = kTextBox, .at = {1200, 300, 3120, 315}, .in = "fraSaveAs"},
-    {.name = "cmdBrowseExport", .kind = kCommandButton, .caption = "Browse...", .at = {4440, 285, 1080, 345}, .in = "fraSaveAs"},
-};
-
-constexpr std::string_view kKept[] = {"txtWorksheet", "txtExport"};
-// clang-format on
-
 // The folder of a chosen file, with its "/"; "" when it has none.
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -39,12 +24,9 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-constinit const DialogueForm dlg_Export::kForm = {"dlg_Export", "Export", 0, {0, 0, 7440, 2340}, kControls, kKept};
-
 dlg_Export::dlg_Export(DialogueServices& services) : Dialogue(kForm, services) { SetTag("NoWorksheet"); }
 
 void dlg_Export::WireControls() {
-  OkWhileFilled({"txtWorksheet", "txtExport"});
   OnClick("cmdBrowseWorksheet", [this] {
     Browse("txtWorksheet", lastWorksheetFolder_, kWorksheetChooserFlags, ".wor", kWorksheetFilter,
            "Select Worksheet for Export");
@@ -64,6 +46,7 @@ void dlg_Export::Browse(std::string_view textBox, std::string& lastFolder, std::
 }
 
 void dlg_Export::AfterLoad() {
+  Dialogue::AfterLoad();
   auto& worksheet = Named<ui::TextBox>("txtWorksheet");
   if (!worksheet.Text().empty()) return;
   // Without a current worksheet the box stays empty, so OK waits for one to be given.
@@ -71,12 +54,8 @@ void dlg_Export::AfterLoad() {
     worksheet.SetText(Services().program.LongPathName(current));
 }
 
-CommandOutcome dlg_Export::BuildCommand(const ControlValues& /*values*/, const WorksheetView& /*worksheet*/) const {
-  // OK runs the converter (CarryOut); the note goes only once the export is written.
-  return CommandOutcome::Refuse("Export sends no command of its own");
-}
-
-bool dlg_Export::CarryOut() {
+// OK runs the converter; the note goes only once the export is written.
+bool dlg_Export::CarryOut(Trigger /*trigger*/) {
   ProgramContext& program = Services().program;
   const ExportPlan plan = PlanExport(CurrentValues(), program.WorkingFolder());
   if (!plan.refusal.empty()) {

@@ -1,26 +1,27 @@
 #pragma once
-// Export (File > Import/Export > Export as...): the converter writes a worksheet file out in the
-// format that the export file's extension names. OK waits for it; the server gets a note of
-// the export once the file is written, and a failure is shown with the converter's own words.
+// The Export dialogue (export_form.h) on the frame: its Browse buttons remember their folders,
+// it proposes the current worksheet, and OK runs the converter and waits for it; the server
+// gets a note of the export once the file is written, and a failure is shown with the
+// converter's own words.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "frontend/dialogues/data/export/export_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 
 namespace tolvar::dialogues::data {
 
 class dlg_Export final : public Dialogue {
  public:
-  static const DialogueForm kForm;
+  static constexpr const DialogueForm& kForm = kExportForm;
   explicit dlg_Export(DialogueServices& services);
 
  protected:
   void WireControls() override;
   void AfterLoad() override;
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
-  bool CarryOut() override;
+  bool CarryOut(Trigger trigger) override;
   bool EchoesCaption() const override { return false; }
 
  private:

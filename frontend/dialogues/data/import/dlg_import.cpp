@@ -20,40 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kMissingTip =
-    "Specify the numeric values in the Excel worksheet that are to be treated as Tolvar missing values";
 // A sheet list is a few lines; anything far larger is not one.
 constexpr std::uintmax_t kMaxSheetListBytes = 4 * 1024 * 1024;
-
-// clang-format off
-constexpr ControlRow kControls[] = {
-    {.name = "fraImport", .kind = kFrame, .caption = "File to be imported", .at = {120, 60, 5520, 720}},
-    {.name = "txtImportFile", .kind = kTextBox, .at = {120, 300, 5280, 315}, .in = "fraImport"},
-    {.name = "fraSaveAs", .kind = kFrame, .caption = "Worksheet to which data will be saved", .at = {120, 900, 5520, 720}},
-    {.name = "txtSaveAsFile", .kind = kTextBox, .at = {120, 300, 4080, 315}, .in = "fraSaveAs"},
-    {.name = "cmdBrowseOutput", .kind = kCommandButton, .caption = "Browse...", .at = {4320, 285, 1080, 345}, .in = "fraSaveAs"},
-    {.name = "chkSpread", .kind = kCheckBox, .caption = "Spreadsheet options", .at = {120, 1740, 2400, 285}, .value = "1",
-     .toolTip = "Default is from top of Sheet1"},
-    {.name = "fraSpread", .kind = kFrame, .at = {120, 2040, 5520, 2280}, .visible = false},
-    {.name = "optSheet", .kind = kOptionButton, .caption = "Sheet name", .at = {120, 240, 1560, 285}, .in = "fraSpread", .value = "1"},
-    {.name = "optRange", .kind = kOptionButton, .caption = "Range name", .at = {120, 600, 1560, 285}, .in = "fraSpread"},
-    {.name = "cboSheet", .kind = kComboBox, .at = {1740, 210, 3660, 315}, .in = "fraSpread"},
-    {.name = "cboNamedRange", .kind = kComboBox, .at = {1740, 210, 3660, 315}, .in = "fraSpread", .visible = false},
-    {.name = "lblRange", .kind = kLabel, .caption = "Cell range", .at = {1740, 630, 1020, 255}, .in = "fraSpread"},
-    {.name = "txtRange", .kind = kTextBox, .at = {2820, 600, 1500, 315}, .in = "fraSpread",
-     .toolTip = "Optionally specify the cell range within the worksheet, e.g. b3:e20"},
-    {.name = "Frame1", .kind = kFrame, .caption = "Missing values", .at = {120, 1080, 5280, 1080}, .in = "fraSpread",
-     .toolTip = kMissingTip},
-    {.name = "Label1", .kind = kLabel, .caption = "* ", .at = {120, 450, 300, 255}, .in = "Frame1"},
-    {.name = "txtMissing", .kind = kTextBox, .index = 0, .at = {420, 420, 1200, 315}, .in = "Frame1"},
-    {.name = "Label2", .kind = kLabel, .caption = "**", .at = {1800, 450, 300, 255}, .in = "Frame1"},
-    {.name = "txtMissing", .kind = kTextBox, .index = 1, .at = {2160, 420, 1200, 315}, .in = "Frame1"},
-    {.name = "Label3", .kind = kLabel, .caption = "***", .at = {3540, 450, 360, 255}, .in = "Frame1"},
-    {.name = "txtMissing", .kind = kTextBox, .index = 2, .at = {3960, 420, 1200, 315}, .in = "Frame1"},
-};
-
-constexpr std::string_view kKept[] = {"cboSheet", "cboNamedRange", "txtRange", "optSheet", "optRange", "txtMissing"};
-// clang-format on
 
 // The server works on a copy of the current worksheet named like its file, and a second file
 // of that name cannot be opened beside it: importing into one would overwrite a file only to
@@ -76,23 +44,15 @@ std::optional<std::string> ReadSheetListFile(const std::string& path) {
 
 }  // namespace
 
-constinit const DialogueForm dlg_Import::kForm = {"dlg_Import", "Import", 0, {0, 0, 7320, 4860}, kControls, kKept};
-
 dlg_Import::dlg_Import(DialogueServices& services) : Dialogue(kForm, services) { SetTag("NoWorksheet"); }
 
 void dlg_Import::WireControls() {
-  OkWhileFilled({"txtSaveAsFile", "txtImportFile"});
-  ShowWhileTicked("chkSpread", {"fraSpread"});
+  // Unticked, the sheet and cell range are forgotten.
   OnClick("chkSpread", [this] {
-    if (Ticked("chkSpread")) {
-      ShowSheetOrRange();
-    } else {
-      Named<ui::ComboBox>("cboSheet").SetText("");
-      Named<ui::TextBox>("txtRange").SetText("");
-    }
+    if (Ticked("chkSpread")) return;
+    Named<ui::ComboBox>("cboSheet").SetText("");
+    Named<ui::TextBox>("txtRange").SetText("");
   });
-  OnClick("optSheet", [this] { ShowSheetOrRange(); });
-  OnClick("optRange", [this] { ShowSheetOrRange(); });
   OnChange("cboSheet", [this] { NameOutputAfterSheet(); });
   OnClick("cboSheet", [this] { NameOutputAfterSheet(); });
   OnClick("cmdBrowseOutput", [this] {
@@ -101,12 +61,6 @@ void dlg_Import::WireControls() {
                                                                 "Save as Worksheet", 0));
     box.SetSelStart(static_cast<int>(box.Text().size()));
   });
-}
-
-void dlg_Import::ShowSheetOrRange() {
-  const bool range = Ticked("optRange");
-  SetControlsVisible(range, {&NamedControl("cboNamedRange")});
-  SetControlsVisible(!range, {&NamedControl("cboSheet"), &NamedControl("lblRange"), &NamedControl("txtRange")});
 }
 
 void dlg_Import::NameOutputAfterSheet() {
@@ -128,12 +82,7 @@ void dlg_Import::FillLists() {
   file.SetText(importPath);
   file.SetSelStart(static_cast<int>(importPath.size()));
   Named<ui::TextBox>("txtSaveAsFile").SetText(DefaultOutputName(importPath));
-  if (IsSpreadsheet(importPath)) {
-    SetControlsVisible(true, {&NamedControl("chkSpread")});
-    ListSheets(importPath);
-  } else {
-    SetControlsVisible(false, {&NamedControl("chkSpread"), &NamedControl("fraSpread")});
-  }
+  if (IsSpreadsheet(importPath)) ListSheets(importPath);
   const std::array<float, 3> missing = program.StandardMissingValues();
   for (int i = 0; i < 3; ++i) Named<ui::TextBox>("txtMissing", i).SetText(conv::CStrSingle(missing[static_cast<std::size_t>(i)]));
 }
@@ -179,12 +128,8 @@ void dlg_Import::ListSheets(const std::string& importPath) {
   }
 }
 
-CommandOutcome dlg_Import::BuildCommand(const ControlValues& /*values*/, const WorksheetView& /*worksheet*/) const {
-  // OK runs the converter (CarryOut); no command of the dialogue's own goes to the server.
-  return CommandOutcome::Refuse("Import sends no command of its own");
-}
-
-bool dlg_Import::CarryOut() {
+// OK runs the converter; no command of the dialogue's own goes to the server.
+bool dlg_Import::CarryOut(Trigger /*trigger*/) {
   ProgramContext& program = Services().program;
   DataExchange& exchange = program.Exchange();
   exchange.importFilePath.clear();

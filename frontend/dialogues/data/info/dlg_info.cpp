@@ -12,104 +12,27 @@
 namespace tolvar::dialogues::data {
 namespace {
 
-constexpr int kGeneralPage = 5;
 constexpr int kSpecific = 5;  // the index of the kind page's boxes in the text box arrays
 constexpr int kMatrixColumnTwips = 300;
 constexpr int kMatrixColumnsShown = 20;
 
-// The general grid of text boxes, one row per kind, and the kind page's boxes at index 5.
-// clang-format off
-constexpr ControlRow kControls[] = {
-    {.name = "fraType", .kind = kFrame, .caption = "Show", .at = {120, 120, 1800, 2520}},
-    {.name = "OptType", .kind = kOptionButton, .index = 0, .caption = "Strings (S)", .at = {100, 270, 1680, 285}, .in = "fraType"},
-    {.name = "OptType", .kind = kOptionButton, .index = 1, .caption = "Labels (L)", .at = {100, 630, 1680, 285}, .in = "fraType"},
-    {.name = "OptType", .kind = kOptionButton, .index = 2, .caption = "Constants (K)", .at = {100, 990, 1680, 285}, .in = "fraType"},
-    {.name = "OptType", .kind = kOptionButton, .index = 3, .caption = "Columns (X)", .at = {100, 1350, 1680, 285}, .in = "fraType"},
-    {.name = "OptType", .kind = kOptionButton, .index = 4, .caption = "SSP Matrix (V)", .at = {100, 1710, 1680, 285}, .in = "fraType"},
-    {.name = "OptType", .kind = kOptionButton, .index = 5, .caption = "General", .at = {100, 2070, 1680, 285}, .in = "fraType", .value = "1"},
-    {.name = "fraDisplay", .kind = kFrame, .caption = "List", .at = {120, 2760, 1800, 1080}},
-    {.name = "OptDisplay", .kind = kOptionButton, .index = 0, .caption = "Used", .at = {100, 270, 1680, 285}, .in = "fraDisplay", .value = "1"},
-    {.name = "OptDisplay", .kind = kOptionButton, .index = 1, .caption = "Free", .at = {100, 630, 1680, 285}, .in = "fraDisplay"},
-    {.name = "FraGeneral", .kind = kFrame, .at = {2040, 120, 6360, 4080}},
-    {.name = "lblWsFilename", .kind = kLabel, .caption = "Worksheet filename", .at = {120, 270, 1860, 255}, .in = "FraGeneral"},
-    {.name = "txtWsFilename", .kind = kTextBox, .at = {2040, 240, 4200, 285}, .in = "FraGeneral"},
-    {.name = "lblWsTitle", .kind = kLabel, .caption = "Title", .at = {120, 630, 1500, 255}, .in = "FraGeneral"},
-    {.name = "txtWsTitle", .kind = kTextBox, .at = {2040, 600, 4200, 285}, .in = "FraGeneral"},
-    {.name = "lblHeadNumber", .kind = kLabel, .caption = "Number", .at = {1680, 1050, 960, 255}, .in = "FraGeneral"},
-    {.name = "lblHeadLength", .kind = kLabel, .caption = " Length", .at = {2760, 1050, 960, 255}, .in = "FraGeneral"},
-    {.name = "lblHeadUnused", .kind = kLabel, .caption = " Unused", .at = {3840, 1050, 960, 255}, .in = "FraGeneral"},
-    {.name = "lblHeadInUse", .kind = kLabel, .caption = "In Use", .at = {4920, 1050, 960, 255}, .in = "FraGeneral"},
-    {.name = "lblKind", .kind = kLabel, .index = 0, .caption = "Strings", .at = {120, 1350, 1500, 255}, .in = "FraGeneral"},
-    {.name = "txtNumber", .kind = kTextBox, .index = 0, .at = {1680, 1320, 960, 285}, .in = "FraGeneral"},
-    {.name = "txtLength", .kind = kTextBox, .index = 0, .at = {2760, 1320, 960, 285}, .in = "FraGeneral"},
-    {.name = "txtUnused", .kind = kTextBox, .index = 0, .at = {3840, 1320, 960, 285}, .in = "FraGeneral"},
-    {.name = "txtInUse", .kind = kTextBox, .index = 0, .at = {4920, 1320, 960, 285}, .in = "FraGeneral"},
-    {.name = "lblKind", .kind = kLabel, .index = 1, .caption = "Labels", .at = {120, 1710, 1500, 255}, .in = "FraGeneral"},
-    {.name = "txtNumber", .kind = kTextBox, .index = 1, .at = {1680, 1680, 960, 285}, .in = "FraGeneral"},
-    {.name = "txtLength", .kind = kTextBox, .index = 1, .at = {2760, 1680, 960, 285}, .in = "FraGeneral"},
-    {.name = "txtUnused", .kind = kTextBox, .index = 1, .at = {3840, 1680, 960, 285}, .in = "FraGeneral"},
-    {.name = "txtInUse", .kind = kTextBox, .index = 1, .at = {4920, 1680, 960, 285}, .in = "FraGeneral"},
-    {.name = "lblKind", .kind = kLabel, .index = 2, .caption = "Constants", .at = {120, 2070, 1500, 255}, .in = "FraGeneral"},
-    {.name = "txtNumber", .kind = kTextBox, .index = 2, .at = {1680, 2040, 960, 285}, .in = "FraGeneral"},
-    {.name = "txtLength", .kind = kTextBox, .index = 2, .at = {2760, 2040, 960, 285}, .in = "FraGeneral"},
-    {.name = "txtUnused", .kind = kTextBox, .index = 2, .at = {3840, 2040, 960, 285}, .in = "FraGeneral"},
-    {.name = "txtInUse", .kind = kTextBox, .index = 2, .at = {4920, 2040, 960, 285}, .in = "FraGeneral"},
-    {.name = "lblKind", .kind = kLabel, .index = 3, .caption = "Columns", .at = {120, 2430, 1500, 255}, .in = "FraGeneral"},
-    {.name = "txtNumber", .kind = kTextBox, .index = 3, .at = {1680, 2400, 960, 285}, .in = "FraGeneral"},
-    {.name = "txtLength", .kind = kTextBox, .index = 3, .at = {2760, 2400, 960, 285}, .in = "FraGeneral"},
-    {.name = "txtUnused", .kind = kTextBox, .index = 3, .at = {3840, 2400, 960, 285}, .in = "FraGeneral"},
-    {.name = "txtInUse", .kind = kTextBox, .index = 3, .at = {4920, 2400, 960, 285}, .in = "FraGeneral"},
-    {.name = "lblKind", .kind = kLabel, .index = 4, .caption = "SSP matrix", .at = {120, 2790, 1500, 255}, .in = "FraGeneral"},
-    {.name = "txtNumber", .kind = kTextBox, .index = 4, .at = {1680, 2760, 960, 285}, .in = "FraGeneral"},
-    {.name = "txtLength", .kind = kTextBox, .index = 4, .at = {2760, 2760, 960, 285}, .in = "FraGeneral"},
-    {.name = "txtUnused", .kind = kTextBox, .index = 4, .at = {3840, 2760, 960, 285}, .in = "FraGeneral"},
-    {.name = "txtInUse", .kind = kTextBox, .index = 4, .at = {4920, 2760, 960, 285}, .in = "FraGeneral"},
-    {.name = "lblMissing", .kind = kLabel, .caption = "Missing value codes", .at = {120, 3240, 3000, 255}, .in = "FraGeneral"},
-    {.name = "lblM", .kind = kLabel, .index = 0, .caption = "M(0)", .at = {120, 3600, 480, 255}, .in = "FraGeneral"},
-    {.name = "txtMissing", .kind = kTextBox, .index = 0, .at = {600, 3570, 1320, 285}, .in = "FraGeneral"},
-    {.name = "lblM", .kind = kLabel, .index = 1, .caption = "M(1)", .at = {2160, 3600, 480, 255}, .in = "FraGeneral"},
-    {.name = "txtMissing", .kind = kTextBox, .index = 1, .at = {2640, 3570, 1320, 285}, .in = "FraGeneral"},
-    {.name = "lblM", .kind = kLabel, .index = 2, .caption = "M(2)", .at = {4200, 3600, 480, 255}, .in = "FraGeneral"},
-    {.name = "txtMissing", .kind = kTextBox, .index = 2, .at = {4680, 3570, 1320, 285}, .in = "FraGeneral"},
-    {.name = "FraSpecific", .kind = kFrame, .at = {2040, 120, 6360, 4080}, .visible = false},
-    {.name = "LblSpecific", .kind = kLabel, .at = {120, 240, 6000, 255}, .in = "FraSpecific"},
-    {.name = "lblNumber", .kind = kLabel, .at = {120, 630, 2040, 255}, .in = "FraSpecific"},
-    {.name = "txtNumber", .kind = kTextBox, .index = 5, .at = {2400, 600, 1200, 285}, .in = "FraSpecific"},
-    {.name = "lblLength", .kind = kLabel, .at = {120, 990, 2040, 255}, .in = "FraSpecific"},
-    {.name = "txtLength", .kind = kTextBox, .index = 5, .at = {2400, 960, 1200, 285}, .in = "FraSpecific"},
-    {.name = "lblInUse", .kind = kLabel, .at = {120, 1350, 2040, 255}, .in = "FraSpecific"},
-    {.name = "txtInUse", .kind = kTextBox, .index = 5, .at = {2400, 1320, 1200, 285}, .in = "FraSpecific"},
-    {.name = "lblUnused", .kind = kLabel, .at = {120, 1710, 2040, 255}, .in = "FraSpecific"},
-    {.name = "txtUnused", .kind = kTextBox, .index = 5, .at = {2400, 1680, 615, 285}, .in = "FraSpecific"},
-    {.name = "ListView1", .kind = ui::ControlKind::ListView, .at = {120, 2100, 6120, 1860}, .in = "FraSpecific"},
-};
-constexpr std::string_view kKept[] = {"OptType", "OptDisplay"};
-// clang-format on
-
-constexpr std::int32_t kHelpContents = 0;
-
 }  // namespace
 
-constinit const DialogueForm dlg_Info::kForm = {
-    "dlg_Info", "Current Worksheet Information", kHelpContents, {0, 0, 9960, 4560}, kControls, kKept};
-
 void dlg_Info::WireControls() {
-  cmdOkay->SetCaption("OK");
-  for (const std::string_view array : {"txtNumber", "txtLength", "txtUnused", "txtInUse", "txtMissing"})
-    for (ui::Control* box : NamedControls(array)) static_cast<ui::TextBox*>(box)->SetLocked(true);
-  for (const std::string_view box : {"txtWsFilename", "txtWsTitle"}) Named<ui::TextBox>(box).SetLocked(true);
   OnClick("OptType", [this](int kind) { OptType_Click(kind); });
   OnClick("OptDisplay", [this](int) { OptType_Click(SelectedPage()); });
 }
 
-// The only buttons are OK and Help.
+// The buttons a user sees are "OK" and Help under it; Cancel stays for Escape, unseen.
 void dlg_Info::LayOutStandardButtons() {
   Dialogue::LayOutStandardButtons();
-  for (ui::CommandButton* button : {cmdCancel, cmdReset}) button->SetVisible(false);
+  cmdOkay->SetCaption("OK");
+  cmdCancel->SetVisible(false);
   cmdHelp->Move(cmdOkay->Left(), cmdOkay->Top() + cmdOkay->Height() + 120);
 }
 
 void dlg_Info::AfterLoad() {
+  Dialogue::AfterLoad();
   const GeneralPage page = WorksheetGeneralPage(Worksheet());
   Named<ui::TextBox>("txtWsFilename").SetText(page.fileName);
   Named<ui::TextBox>("txtWsTitle").SetText(page.title);
@@ -130,11 +53,9 @@ int dlg_Info::SelectedPage() const {
   return kGeneralPage;
 }
 
+// The page of a kind, filled from the worksheet (which page shows is the form's rule).
 void dlg_Info::OptType_Click(int kind) {
-  const bool general = kind == kGeneralPage;
-  NamedControl("FraGeneral").SetVisible(general);
-  NamedControl("FraSpecific").SetVisible(!general);
-  if (general) return;
+  if (kind == kGeneralPage) return;
   Named<ui::Label>("LblSpecific").SetCaption(std::string(PageTitle(kind)));
   if (kind == kMatrix) ShowMatrixPage();
   else ShowKindPage(kind);
@@ -203,10 +124,6 @@ void dlg_Info::FillElementTable(int kind) {
     const int row = list.AddItem(cells.front());
     for (std::size_t c = 1; c < cells.size(); ++c) list.SetSubItem(row, static_cast<int>(c), cells[c]);
   }
-}
-
-CommandOutcome dlg_Info::BuildCommand(const ControlValues& /*values*/, const WorksheetView& /*worksheet*/) const {
-  return {};  // the dialogue only shows the worksheet
 }
 
 }  // namespace tolvar::dialogues::data

@@ -134,7 +134,19 @@ void Dialogue::WireHostRule(const FormRule& rule) {
       });
       return;
     }
+    case kEmptyWhenUnlisted: return;  // at opening (AfterLoad)
     default: TableForm::WireHostRule(rule);
+  }
+}
+
+void Dialogue::AfterLoad() {
+  for (const FormRule& rule : form_.rules) {
+    if (rule.effect != ui::RuleEffect::kHost || rule.hostRule != kEmptyWhenUnlisted) continue;
+    auto& box = Named<ui::TextBox>(rule.target);
+    ui::Control& list = NamedControl(rule.source);
+    if (auto* listBox = dynamic_cast<ui::ListBox*>(&list)) RemoveUnknownElements(*listBox, box);
+    else if (auto* combo = dynamic_cast<ui::ComboBox*>(&list)) RemoveUnknownElements(*combo, box);
+    else throw std::logic_error(Name() + ": " + ControlKeyOf(list) + " is no list");
   }
 }
 

@@ -8,7 +8,7 @@
 //       .controls = kControls, .kept = kKept, .rules = kRules, .build = SortCommand};
 //
 // The kit's names are the dialogues' names too (ControlRow, ShowWhileTicked, ...), and the
-// dialogues' own rules and list fills are declared here: PickInto, ProposeFreeColumns and the
+// dialogues' own rules and list fills are declared here: PickInto, ProposeFreeColumns, EmptyWhenUnlisted and the
 // worksheet's elements as a list's fill (`.fill = Columns{.withData = true}`).
 
 #include <array>
@@ -108,6 +108,7 @@ using DialogueForm = ui::FormTable<CommandBuilder>;
 enum DialogueRule : int {
   kPickInto = 1,
   kProposeFreeColumns,
+  kEmptyWhenUnlisted,
 };
 
 // The button adds the selections of the lists (an array: of all its members) to the text box;
@@ -119,6 +120,12 @@ constexpr FormRule PickInto(std::string_view textBox, std::string_view lists, st
 // when too few are free).
 constexpr FormRule ProposeFreeColumns(std::string_view into, std::string_view from) {
   return ui::HostRule(kProposeFreeColumns, into, from);
+}
+// At each opening, once the saved values are back, the text box is emptied (raising its
+// Change) when it names an element that the list does not offer, such as a column that no
+// longer holds data.
+constexpr FormRule EmptyWhenUnlisted(std::string_view textBox, std::string_view list) {
+  return ui::HostRule(kEmptyWhenUnlisted, textBox, list);
 }
 
 // ---- The worksheet's elements as a list's fill ---------------------------------------------

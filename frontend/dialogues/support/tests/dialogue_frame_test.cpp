@@ -534,6 +534,33 @@ TEST_F(DialogueFrameTest, ListControlsFillChooseAndPick) {
   form.Unload();
 }
 
+// A table form whose restored text may name columns that no longer hold data.
+CommandOutcome PickedCommand(const CommandInputs& in) { return CommandOutcome::Send("SAMple " + in.values.Text("txtData")); }
+constexpr ControlRow kPickedControls[] = {
+    {.name = "txtData", .kind = kTextBox, .at = {120, 120, 3000, 315}},
+    {.name = "lstData", .kind = kListBox, .at = {120, 435, 3000, 1500}, .fill = Columns{.withData = true}},
+};
+constexpr std::string_view kPickedKept[] = {"txtData"};
+constexpr FormRule kPickedRules[] = {EmptyWhenUnlisted("txtData", "lstData")};
+constinit const DialogueForm kPickedForm = {.name = "dlg_Picked", .caption = "Picked", .size = {0, 0, 4800, 2400},
+                                            .controls = kPickedControls, .kept = kPickedKept, .rules = kPickedRules,
+                                            .build = PickedCommand};
+
+TEST_F(DialogueFrameTest, ARestoredTextNamingWhatTheListLacksIsEmptiedAtOpening) {
+  Dialogue dialogue(kPickedForm, bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.SetText("txtData", "X2-X3");
+  d.PressOk();
+  d.Open();
+  EXPECT_EQ(d.Text("txtData"), "X2-X3");
+  d.PressCancel();
+  bench.OpenWorksheet(WorksheetWithColumns({{"", 10}, {"", 10}, {"Height", 0}}), "a.wor");  // X3 emptied
+  d.Open();
+  EXPECT_EQ(d.Text("txtData"), "");
+  d.PressCancel();
+}
+
 TEST_F(DialogueFrameTest, OpensInTheMiddleOfTheMainWindowWithoutMinimiseOrMaximise) {
   QMainWindow main;
   main.setGeometry(140, 90, 1024, 740);

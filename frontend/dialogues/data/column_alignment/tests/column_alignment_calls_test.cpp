@@ -6,19 +6,17 @@
 #include <map>
 
 #include "frontend/dialogues/data/column_alignment/column_alignment_calls.h"
-#include "frontend/dialogues/data/column_alignment/dlg_column_alignment.h"
-#include "frontend/dialogues/support/testing/dialogue_bench.h"
+#include "frontend/dialogues/data/column_alignment/column_alignment_form.h"
+#include "frontend/dialogues/support/testing/golden.h"
 #include "frontend/dialogues/support/tests/comma_locale.h"
 
 namespace tolvar::dialogues::data {
 namespace {
 
-ControlValues Values(const std::map<std::string, std::string>& changes) {
-  ControlValues values = DesignValues(dlg_ColumnAlignment::kForm);
-  values.Set("txtWidth", "");  // not kept, but read at OK
-  for (const auto& [key, value] : changes) values.Set(key, value);
-  return values;
-}
+using testing::Changes;
+using testing::ValuesFrom;
+
+AlignmentOutcome CallsFor(const Changes& changes) { return ColumnAlignmentCalls(ValuesFrom(kColumnAlignmentForm, changes)); }
 
 std::vector<std::string> Calls(const AlignmentOutcome& outcome) {
   std::vector<std::string> calls;
@@ -28,13 +26,23 @@ std::vector<std::string> Calls(const AlignmentOutcome& outcome) {
   return calls;
 }
 
-struct Golden {
-  std::map<std::string, std::string> changes;
-  std::vector<std::string> calls;
+// The worksheet window as far as the width proposal asks it.
+class ColumnWidths final : public WorksheetWindowActions {
+ public:
+  explicit ColumnWidths(std::map<std::int32_t, std::int32_t> widths) : widths_(std::move(widths)) {}
+  void ResetOrigin(int, std::int32_t, std::int32_t, bool) override {}
+  void ResizeSSPMatrix(std::int32_t) override {}
+  void SetColumnFormat(std::int32_t, const std::string&) override {}
+  void SetConstantFormat(std::int32_t, const std::string&) override {}
+  void SetColumnAlignment(std::int32_t, std::int32_t, std::int32_t) override {}
+  std::int32_t GetColumnWidth(std::int32_t column) const override { return widths_.contains(column) ? widths_.at(column) : 0; }
+
+ private:
+  std::map<std::int32_t, std::int32_t> widths_;
 };
 
 TEST(ColumnAlignmentCalls, GoldenCalls) {
-  const std::vector<Golden> cases = {
+  const std::vector<std::pair<Changes, std::vector<std::string>>> cases = {
       // No alignment chosen and width 2000: only the widths change.
       {{{"txtData", "X1-X2"}, {"cboAlign", ""}, {"txtWidth", "2000"}},
        {"SetColumnAlignment 1 -1 2000", "SetColumnAlignment 2 -1 2000"}},
@@ -49,10 +57,10 @@ TEST(ColumnAlignmentCalls, GoldenCalls) {
       {{{"txtData", "X7(Height), 'Site'"}, {"cboAlign", "Right"}}, {"SetColumnAlignment 7 2 0"}},
   };
   testing::UnderCAndCommaLocale([&] {
-    for (const Golden& c : cases) {
-      const AlignmentOutcome outcome = ColumnAlignmentCalls(Values(c.changes));
-      EXPECT_EQ(outcome.refusal, "") << c.changes.at("txtData");
-      EXPECT_EQ(Calls(outcome), c.calls) << c.changes.at("txtData");
+    for (const auto& [changes, calls] : cases) {
+      const AlignmentOutcome outcome = CallsFor(changes);
+      EXPECT_EQ(outcome.refusal, "") << changes.at("txtData");
+      EXPECT_EQ(Calls(outcome), calls) << changes.at("txtData");
     }
   });
 }
@@ -61,18 +69,17 @@ TEST(ColumnAlignmentCalls, GoldenCalls) {
 // conversion would wrap 40000 to a negative width or fail.
 TEST(ColumnAlignmentCalls, WidthsOutsideTheRangeAndOtherElementsAreRefused) {
   for (const char* width : {"40000", "32767.6", "-1", "abc", "12abc", "1e400"}) {
-    const AlignmentOutcome outcome = ColumnAlignmentCalls(Values({{"txtData", "X1"}, {"txtWidth", width}}));
+    const AlignmentOutcome outcome = CallsFor({{"txtData", "X1"}, {"txtWidth", width}});
     EXPECT_TRUE(outcome.calls.empty()) << width;
     EXPECT_EQ(outcome.refusal, kWidthMessage) << width;
   }
-  const AlignmentOutcome label = ColumnAlignmentCalls(Values({{"txtData", "X1 L2"}, {"cboAlign", "Left"}}));
+  const AlignmentOutcome label = CallsFor({{"txtData", "X1 L2"}, {"cboAlign", "Left"}});
   EXPECT_TRUE(label.calls.empty());
   EXPECT_EQ(label.refusal, "Only data columns (X) can be aligned: L2 is not one");
 }
 
 TEST(ColumnAlignmentCalls, ProposedWidthIsTheWidthAllColumnsShare) {
-  dialogues::testing::RecordingWorksheetWindow window;
-  window.widths = {{1, 1200}, {2, 1200}, {3, 1500}};
+  const ColumnWidths window({{1, 1200}, {2, 1200}, {3, 1500}});
   testing::UnderCAndCommaLocale([&] {
     EXPECT_EQ(ProposedColumnWidth("X1-X2", "", window), "1200");
     EXPECT_EQ(ProposedColumnWidth("X1-X3", "", window), "");  // emptied at X3

@@ -3,23 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "frontend/dialogues/data/column_format/column_format_calls.h"
-#include "frontend/dialogues/data/column_format/dlg_column_format.h"
+#include "frontend/dialogues/data/column_format/column_format_form.h"
+#include "frontend/dialogues/support/testing/golden.h"
 #include "frontend/dialogues/support/tests/comma_locale.h"
 
 namespace tolvar::dialogues::data {
 namespace {
 
-ControlValues Values(const std::map<std::string, std::string>& changes) {
-  ControlValues values = DesignValues(dlg_ColumnFormat::kForm);
-  for (const auto& [key, value] : changes) {
-    if (!values.Find(key)) ADD_FAILURE() << "the dialogue keeps no control " << key;
-    values.Set(key, value);
-  }
-  return values;
-}
+using testing::Changes;
+
+FormatOutcome CallsFor(const Changes& changes) { return ColumnFormatCalls(testing::ValuesFrom(kColumnFormatForm, changes)); }
 
 // The calls as the worksheet window's recorder writes them.
 std::vector<std::string> Calls(const FormatOutcome& outcome) {
@@ -30,13 +24,8 @@ std::vector<std::string> Calls(const FormatOutcome& outcome) {
   return calls;
 }
 
-struct Golden {
-  std::map<std::string, std::string> changes;
-  std::vector<std::string> calls;
-};
-
 TEST(ColumnFormatCalls, GoldenCalls) {
-  const std::vector<Golden> cases = {
+  const std::vector<std::pair<Changes, std::vector<std::string>>> cases = {
       {{{"txtData", "X1-X3 K2"}, {"cboFormat", "0.00"}},
        {"SetColumnFormat 1 0.00", "SetColumnFormat 2 0.00", "SetColumnFormat 3 0.00", "SetConstantFormat 2 0.00"}},
       // The month box's position is appended to "Day of year" only.
@@ -52,10 +41,10 @@ TEST(ColumnFormatCalls, GoldenCalls) {
       {{{"txtData", "'Height' X1"}, {"cboFormat", "0"}}, {"SetColumnFormat 1 0"}},
   };
   testing::UnderCAndCommaLocale([&] {
-    for (const Golden& c : cases) {
-      const FormatOutcome outcome = ColumnFormatCalls(Values(c.changes));
-      EXPECT_EQ(outcome.refusal, "") << c.changes.begin()->second;
-      EXPECT_EQ(Calls(outcome), c.calls) << c.changes.begin()->second;
+    for (const auto& [changes, calls] : cases) {
+      const FormatOutcome outcome = CallsFor(changes);
+      EXPECT_EQ(outcome.refusal, "") << changes.begin()->second;
+      EXPECT_EQ(Calls(outcome), calls) << changes.begin()->second;
     }
   });
 }
@@ -63,7 +52,7 @@ TEST(ColumnFormatCalls, GoldenCalls) {
 // Formatting the data column of an S, L or V element's number would change the wrong element.
 TEST(ColumnFormatCalls, ElementsThatAreNeitherColumnsNorConstantsAreRefused) {
   for (const char* list : {"L2", "X1 S3", "V1", "K1-K2 L1"}) {
-    const FormatOutcome outcome = ColumnFormatCalls(Values({{"txtData", list}, {"cboFormat", "0.0"}}));
+    const FormatOutcome outcome = CallsFor({{"txtData", list}, {"cboFormat", "0.0"}});
     EXPECT_TRUE(outcome.calls.empty()) << list;
     EXPECT_NE(outcome.refusal.find("Only data columns (X) and constants (K) can be formatted"), std::string::npos) << list;
   }

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "frontend/dialogues/data/copy_special/copy_special_form.h"
 #include "frontend/dialogues/data/copy_special/copy_special_text.h"
+#include "frontend/dialogues/support/testing/golden.h"
 #include "frontend/dialogues/support/tests/comma_locale.h"
 #include "platform/ui/richtext/rtf.h"
 
@@ -66,7 +68,7 @@ TEST(CopySpecialText, RichTextKeepsItsFormatsAroundTheTabs) {
 TEST(CopySpecialText, ContentFollowsTheChosenFormat) {
   const RichDocument selection = RichDocument::FromPlainText("Mean    12.5\r\n");
   const auto values = [](const char* text, const char* rtf, const char* tab) {
-    return ControlValues{{"optText", text}, {"optRTF", rtf}, {"chkTab", tab}};
+    return testing::ValuesFrom(kCopySpecialForm, {{"optText", text}, {"optRTF", rtf}, {"chkTab", tab}});
   };
   testing::UnderCAndCommaLocale([&] {
     EXPECT_EQ(CopySpecialContent(values("1", "0", "0"), selection), (ClipboardContent{false, "Mean    12.5\r\n"}));

@@ -4,35 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "frontend/dialogues/data/enter_data/enter_data_command.h"
-#include "frontend/dialogues/support/tests/comma_locale.h"
+#include "frontend/dialogues/data/enter_data/enter_data_form.h"
+#include "frontend/dialogues/support/testing/golden.h"
 
 namespace tolvar::dialogues::data {
 namespace {
 
-// Every row empty, changed by `changes`.
-ControlValues Values(const std::map<std::string, std::string>& changes) {
-  ControlValues values;
-  for (const char* box : {"txtS", "cboS", "txtL", "cboL", "txtK", "cboK"})
-    for (int row = 0; row < kEntryRows; ++row) values.Set(ControlKey(box, row), "");
-  values.Set("txtFormula", "");
-  values.Set("cboInto", "");
-  for (const auto& [key, value] : changes) {
-    if (!values.Find(key)) ADD_FAILURE() << "the dialogue has no entry " << key;
-    values.Set(key, value);
-  }
-  return values;
-}
-
-struct Golden {
-  std::map<std::string, std::string> changes;
-  std::string command;
-};
+using testing::BuildFrom;
+using testing::ExpectGolden;
+using testing::GoldenRow;
+using testing::ValuesFrom;
 
 TEST(EnterDataCommand, GoldenCommands) {
-  const std::vector<Golden> cases = {
+  const GoldenRow cases[] = {
       // The worked example.
       {{{"txtS0", "North"}, {"cboS0", "S1"}, {"txtK0", "3.5"}, {"cboK0", "K2"}, {"txtFormula", "1 2 3 (1]5)"}, {"cboInto", "X4"}},
        "ENTer S1;DATa North\r\nENTer K2;DATa 3.5\r\nENTer X4;DATa 1 2 3 (1]5)"},
@@ -50,40 +35,27 @@ TEST(EnterDataCommand, GoldenCommands) {
       {{{"txtK1", "1,5"}, {"cboK1", "K2"}}, "ENTer K2;DATa 1,5\r\n"},
       // A column chosen from the list goes in by its reference.
       {{{"txtFormula", "%1"}, {"cboInto", "X4(Total)"}}, "ENTer X4;DATa %1"},
+      // A row that is left out is not checked.
+      {{{"txtS0", "a:b"}, {"txtK0", "1"}, {"cboK0", "K1"}}, "ENTer K1;DATa 1\r\n"},
+      // Nothing to enter, or text that would end the command.
+      {{}, {}, "You must specify the values to enter and where to enter them"},
+      {{{"txtS0", "North"}, {"cboInto", "X4"}}, {}, "You must specify the values to enter and where to enter them"},
+      {{{"txtS0", "North: south"}, {"cboS0", "S1"}}, {},
+       "The entry for S1 cannot contain \":\" or \";\" outside a name in apostrophes"},
+      {{{"txtL0", "a b\r\nREMove X1"}, {"cboL0", "L1"}}, {}, "The entry for L1 cannot contain a line break"},
+      {{{"txtK0", "3"}, {"cboK0", "K1;DATa 4"}}, {},
+       "The element to enter into cannot contain \":\" or \";\" outside a name in apostrophes"},
+      {{{"txtFormula", "1 2 'Rain"}, {"cboInto", "X4"}}, {}, "The entry for X4 has a name without its closing apostrophe"},
+      {{{"txtFormula", "1 2"}, {"cboInto", "X4\nQUIt"}}, {}, "The element to enter into cannot contain a line break"},
   };
-  testing::UnderCAndCommaLocale([&] {
-    for (const Golden& c : cases) {
-      const CommandOutcome outcome = EnterDataCommand(Values(c.changes));
-      EXPECT_EQ(outcome.refusal, "") << c.command;
-      EXPECT_EQ(outcome.text, c.command);
-    }
-  });
-  const CommandOutcome example = EnterDataCommand(Values({{"txtFormula", "1"}, {"cboInto", "X4(Total)"}}));
-  EXPECT_EQ(example.scrollTo, (ScrollTarget{"X4", 1}));
-  EXPECT_TRUE(EntersColumn(Values({{"txtFormula", "1"}, {"cboInto", "X4"}})));
-  EXPECT_FALSE(EntersColumn(Values({{"txtFormula", "1"}})));
-  EXPECT_FALSE(EntersColumn(Values({{"cboInto", "X4"}})));
+  ExpectGolden(kEnterDataForm, cases);
 }
 
-TEST(EnterDataCommand, NothingToEnterOrTextThatWouldEndTheCommandIsRefused) {
-  const std::vector<std::pair<std::map<std::string, std::string>, std::string>> cases = {
-      {{}, "You must specify the values to enter and where to enter them"},
-      {{{"txtS0", "North"}, {"cboInto", "X4"}}, "You must specify the values to enter and where to enter them"},
-      {{{"txtS0", "North: south"}, {"cboS0", "S1"}},
-       "The entry for S1 cannot contain \":\" or \";\" outside a name in apostrophes"},
-      {{{"txtL0", "a b\r\nREMove X1"}, {"cboL0", "L1"}}, "The entry for L1 cannot contain a line break"},
-      {{{"txtK0", "3"}, {"cboK0", "K1;DATa 4"}},
-       "The element to enter into cannot contain \":\" or \";\" outside a name in apostrophes"},
-      {{{"txtFormula", "1 2 'Rain"}, {"cboInto", "X4"}}, "The entry for X4 has a name without its closing apostrophe"},
-      {{{"txtFormula", "1 2"}, {"cboInto", "X4\nQUIt"}}, "The element to enter into cannot contain a line break"},
-  };
-  for (const auto& [changes, message] : cases) {
-    const CommandOutcome outcome = EnterDataCommand(Values(changes));
-    EXPECT_EQ(outcome.refusal, message);
-    EXPECT_EQ(outcome.text, "");
-  }
-  // A row that is left out is not checked.
-  EXPECT_EQ(EnterDataCommand(Values({{"txtS0", "a:b"}, {"txtK0", "1"}, {"cboK0", "K1"}})).text, "ENTer K1;DATa 1\r\n");
+TEST(EnterDataCommand, TheWorksheetScrollsToTheColumnAndOnlyAFilledColumnLineCounts) {
+  EXPECT_EQ(BuildFrom(kEnterDataForm, {{"txtFormula", "1"}, {"cboInto", "X4(Total)"}}).scrollTo, (ScrollTarget{"X4", 1}));
+  EXPECT_TRUE(EntersColumn(ValuesFrom(kEnterDataForm, {{"txtFormula", "1"}, {"cboInto", "X4"}})));
+  EXPECT_FALSE(EntersColumn(ValuesFrom(kEnterDataForm, {{"txtFormula", "1"}})));
+  EXPECT_FALSE(EntersColumn(ValuesFrom(kEnterDataForm, {{"cboInto", "X4"}})));
 }
 
 }  // namespace

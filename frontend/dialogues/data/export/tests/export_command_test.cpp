@@ -3,18 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/data/export/dlg_export.h"
 #include "frontend/dialogues/data/export/export_command.h"
+#include "frontend/dialogues/data/export/export_form.h"
+#include "frontend/dialogues/support/testing/golden.h"
 #include "frontend/dialogues/support/tests/comma_locale.h"
 
 namespace tolvar::dialogues::data {
 namespace {
 
 ControlValues Values(const std::string& worksheet, const std::string& exportFile) {
-  ControlValues values = DesignValues(dlg_Export::kForm);
-  values.Set("txtWorksheet", worksheet);
-  values.Set("txtExport", exportFile);
-  return values;
+  return testing::ValuesFrom(kExportForm, {{"txtWorksheet", worksheet}, {"txtExport", exportFile}});
 }
 
 TEST(ExportCommand, GoldenArgumentsAndNotes) {

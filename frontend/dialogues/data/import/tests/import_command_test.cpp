@@ -10,8 +10,9 @@
 #include <set>
 
 #include "frontend/dialogues/data/exchange/converter_arguments.h"
-#include "frontend/dialogues/data/import/dlg_import.h"
 #include "frontend/dialogues/data/import/import_command.h"
+#include "frontend/dialogues/data/import/import_form.h"
+#include "frontend/dialogues/support/testing/golden.h"
 #include "frontend/dialogues/support/tests/comma_locale.h"
 
 namespace tolvar::dialogues::data {
@@ -20,16 +21,11 @@ namespace {
 using ::testing::ElementsAre;
 using Arguments = std::vector<std::string>;
 
-// The form's kept values at design, with the file boxes and the spreadsheet box that OK also
-// reads, changed by `changes`.
-ControlValues Values(const std::map<std::string, std::string>& changes) {
-  ControlValues values = DesignValues(dlg_Import::kForm);
-  values.Set("txtImportFile", "");
-  values.Set("txtSaveAsFile", "");
-  values.Set("chkSpread", "1");
-  for (int i = 0; i < 3; ++i) values.Set("txtMissing" + std::to_string(i), "-9999");
-  for (const auto& [key, value] : changes) values.Set(key, value);
-  return values;
+// The form's values with the missing-value boxes as the dialogue opens them (the standard
+// codes), changed by `changes`.
+ControlValues Values(std::map<std::string, std::string> changes) {
+  for (int i = 0; i < 3; ++i) changes.try_emplace("txtMissing" + std::to_string(i), "-9999");
+  return testing::ValuesFrom(kImportForm, changes);
 }
 
 ImportSituation Situation(std::set<std::string> existing = {}, std::string current = {}) {
@@ -179,6 +175,12 @@ TEST(ImportCommand, ProposedNamesAndSpreadsheets) {
   EXPECT_TRUE(IsSpreadsheet("/d/Book.XLSX"));
   EXPECT_TRUE(IsSpreadsheet("/d/a.xls.bak"));
   EXPECT_FALSE(IsSpreadsheet("/d/a.csv"));
+  // The spreadsheet box shows for a spreadsheet, its options while it is ticked too.
+  EXPECT_TRUE(ImportsSpreadsheet(Values({{"txtImportFile", "/d/a.xls"}, {"chkSpread", "0"}})));
+  EXPECT_FALSE(ImportsSpreadsheet(Values({{"txtImportFile", "/d/a.csv"}})));
+  EXPECT_TRUE(SpreadsheetOptionsShown(Values({{"txtImportFile", "/d/a.xls"}})));
+  EXPECT_FALSE(SpreadsheetOptionsShown(Values({{"txtImportFile", "/d/a.xls"}, {"chkSpread", "0"}})));
+  EXPECT_FALSE(SpreadsheetOptionsShown(Values({{"txtImportFile", "/d/a.csv"}})));
 }
 
 TEST(ImportCommand, FileArgumentsKeepOptionsApartFromNames) {

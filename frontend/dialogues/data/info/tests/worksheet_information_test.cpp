@@ -6,7 +6,7 @@
 
 #include "frontend/dialogues/data/info/tests/info_sample.h"
 #include "frontend/dialogues/data/info/worksheet_information.h"
-#include "frontend/dialogues/support/testing/dialogue_bench.h"
+#include "frontend/dialogues/support/testing/model_worksheet.h"
 #include "frontend/dialogues/support/tests/comma_locale.h"
 
 namespace tolvar::dialogues::data {
@@ -17,10 +17,18 @@ using Row = std::vector<std::string>;
 
 class WorksheetInformationTest : public ::testing::Test {
  protected:
-  void SetUp() override { path = bench.OpenWorksheet(testing::InfoSample(), "rain.wor"); }
-  const WorksheetView& View() const { return bench.worksheet.View(); }
+  void SetUp() override { path = Open(testing::InfoSample(), "rain.wor"); }
+  // The worksheet written to a file of that name and read by the window model: the current one.
+  std::string Open(const worksheet::Worksheet& ws, const std::string& name) {
+    const std::filesystem::path file = folder.Path() / name;
+    worksheet::SaveWorksheetFile(ws, file);
+    model.Open(file);
+    return file.string();
+  }
+  const WorksheetView& View() const { return model.View(); }
 
-  dialogues::testing::DialogueBench bench;
+  testkit::TemporaryFolder folder{"worksheet-information"};
+  dialogues::testing::ModelWorksheet model;
   std::string path;
 };
 
@@ -62,15 +70,13 @@ TEST_F(WorksheetInformationTest, ElementTablesListUsedAndFreeElements) {
   EXPECT_THAT(ElementTableOf(View(), kConstants, false).rows, ElementsAre(Row{"K3"}));
 }
 
-TEST(WorksheetInformation, NoneUsedAllUsedAndNoMatrix) {
-  dialogues::testing::DialogueBench bench;
-  bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"", 0}, {"", 0}}));
-  const WorksheetView& view = bench.worksheet.View();
-  EXPECT_THAT(ElementTableOf(view, kColumns, true).rows, ElementsAre(Row{"None used"}));
-  EXPECT_EQ(WorksheetGeneralPage(view).kinds[kMatrix], (KindRow{"0", "0", "0", "0"}));
+TEST_F(WorksheetInformationTest, NoneUsedAllUsedAndNoMatrix) {
+  Open(dialogues::testing::WorksheetWithColumns({{"", 0}, {"", 0}}), "empty.wor");
+  EXPECT_THAT(ElementTableOf(View(), kColumns, true).rows, ElementsAre(Row{"None used"}));
+  EXPECT_EQ(WorksheetGeneralPage(View()).kinds[kMatrix], (KindRow{"0", "0", "0", "0"}));
 
-  bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"a", 3}, {"b", 2}}), "full.wor");
-  EXPECT_THAT(ElementTableOf(bench.worksheet.View(), kColumns, false).rows, ElementsAre(Row{"All used"}));
+  Open(dialogues::testing::WorksheetWithColumns({{"a", 3}, {"b", 2}}), "full.wor");
+  EXPECT_THAT(ElementTableOf(View(), kColumns, false).rows, ElementsAre(Row{"All used"}));
 }
 
 TEST(WorksheetInformation, StatusAndTypeTexts) {
