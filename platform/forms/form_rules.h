@@ -14,6 +14,7 @@
 //       InsertOnDblClick("lstColumns|lstOperators", "txtWhere"),
 //       OkOnDblClick("lstSources"),
 //       ClearOnClick("cmdClear", "txtWhere"),
+//       CaptionWhile(Chosen("optType", 1), "lblName", "First name"),
 //   };
 //
 // A name stands for the control or, for a control array, for all its members; one member is
@@ -65,18 +66,20 @@ constexpr Condition Not(Condition condition) {
 // for a box). Throws std::logic_error for a condition that names no control.
 bool Holds(const Condition& condition, const ControlValues& values);
 
-enum class RuleEffect : std::uint8_t { kShow, kEnable, kEnableOk, kExclude, kHost, kInsert, kOkOnDblClick, kClear };
+enum class RuleEffect : std::uint8_t { kShow, kEnable, kEnableOk, kExclude, kHost, kInsert, kOkOnDblClick, kClear, kCaption };
 
 struct FormRule {
   RuleEffect effect;
   Condition when = {};
   std::string_view controls = {};  // kShow, kEnable: what it shows or enables; kExclude: "box|other";
-                                   // kInsert, kOkOnDblClick: the lists; kClear: the text boxes
+                                   // kInsert, kOkOnDblClick: the lists; kClear: the text boxes;
+                                   // kCaption: the controls whose caption it sets
   // kHost: the owner's rule number and the names it works on; kInsert: the text box (target).
   int hostRule = 0;
   std::string_view target = {};
   std::string_view source = {};
   std::string_view button = {};
+  std::string_view caption = {};  // kCaption: the caption shown while the condition holds
 };
 
 constexpr FormRule ShowWhile(Condition when, std::string_view controls) {
@@ -113,6 +116,11 @@ constexpr FormRule OkOnDblClick(std::string_view lists) { return {.effect = Rule
 // The button empties the text boxes.
 constexpr FormRule ClearOnClick(std::string_view button, std::string_view textBoxes) {
   return {.effect = RuleEffect::kClear, .controls = textBoxes, .button = button};
+}
+// While the condition holds the controls (labels, frames, buttons, boxes) show this caption;
+// while no caption rule of theirs holds, their row's caption. Of several that hold, the last.
+constexpr FormRule CaptionWhile(Condition when, std::string_view controls, std::string_view caption) {
+  return {.effect = RuleEffect::kCaption, .when = when, .controls = controls, .caption = caption};
 }
 // A rule the form's owner carries out (its meaning is the owner's).
 constexpr FormRule HostRule(int rule, std::string_view target, std::string_view source = {},

@@ -113,9 +113,9 @@ struct ControlRow {
   ComboStyle comboStyle = ComboStyle::DropDownCombo;  // combo boxes
   std::string_view toolTip = {};
   Range range = {};               // spinners and sliders
-  std::string_view buddy = {};    // spinners: the text box that shows the value
+  std::string_view buddy = {};    // spinners: the text box that shows the value (a member: its key)
   ListFill fill = {};             // lists and combo boxes
-  bool multiLine = false;         // text boxes
+  bool multiLine = false;         // text boxes; labels wrap their words
   bool readOnly = false;          // text boxes: shown, selectable, not typed into
   bool password = false;          // text boxes: what is typed shows as dots
   bool vertical = false;          // sliders

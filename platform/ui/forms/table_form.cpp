@@ -24,7 +24,10 @@ constexpr int kButtonGap = 120;
 // The row's design settings on the control just made.
 void ApplyRow(Control& control, const ControlRow& row) {
   switch (row.kind) {
-    case ControlKind::Label: static_cast<Label&>(control).SetCaption(row.caption); break;
+    case ControlKind::Label:
+      static_cast<Label&>(control).SetCaption(row.caption);
+      if (row.multiLine) static_cast<Label&>(control).SetWordWrap(true);
+      break;
     case ControlKind::Frame: static_cast<Frame&>(control).SetCaption(row.caption); break;
     case ControlKind::CommandButton: static_cast<CommandButton&>(control).SetCaption(row.caption); break;
     case ControlKind::CheckBox: static_cast<CheckBox&>(control).SetCaption(row.caption); break;
@@ -98,6 +101,16 @@ void ApplyRow(Control& control, const ControlRow& row) {
   if (!row.toolTip.empty()) control.SetToolTipText(row.toolTip);
   if (!row.visible) control.SetVisible(false);
   if (!row.enabled) control.SetEnabled(false);
+}
+
+// A caption rule's caption on a control that shows one.
+void SetCaptionOf(Control& control, std::string_view caption) {
+  if (auto* label = dynamic_cast<Label*>(&control)) label->SetCaption(caption);
+  else if (auto* frame = dynamic_cast<Frame*>(&control)) frame->SetCaption(caption);
+  else if (auto* button = dynamic_cast<CommandButton*>(&control)) button->SetCaption(caption);
+  else if (auto* box = dynamic_cast<CheckBox*>(&control)) box->SetCaption(caption);
+  else if (auto* option = dynamic_cast<OptionButton*>(&control)) option->SetCaption(caption);
+  else throw std::logic_error(control.Owner().Name() + ": " + ControlKeyOf(control) + " shows no caption");
 }
 
 }  // namespace
@@ -185,8 +198,13 @@ void TableForm::BuildFromTable() {
     }
     ApplyRow(*control, row);
   }
-  for (const ControlRow& row : rows_)
-    if (!row.buddy.empty()) Named<UpDown>(row.name, row.index).SetBuddy(&Named<TextBox>(row.buddy));
+  // A buddy may be one member of an array, named by its key ("txtSize3").
+  for (const ControlRow& row : rows_) {
+    if (row.buddy.empty()) continue;
+    auto* buddy = dynamic_cast<TextBox*>(NamedControls(row.buddy).front());
+    if (!buddy) throw std::logic_error(Name() + ": the buddy " + std::string(row.buddy) + " is no text box");
+    Named<UpDown>(row.name, row.index).SetBuddy(buddy);
+  }
 
   // The standard buttons the table places.
   auto placed = [this](std::string_view name, CommandButton*& field) {
@@ -290,6 +308,13 @@ void TableForm::LayOutStandardButtons() {
     button->Move(left, top, kButtonWidth, kButtonHeight);
     top += kButtonHeight + kButtonGap;
   }
+}
+
+const ControlRow& TableForm::RowOf(const Control& control) const {
+  const int index = control.IsArrayMember() ? control.Index() : kNotInArray;
+  for (const ControlRow& row : rows_)
+    if (row.index == index && conv::EqualsIgnoreCase(row.name, control.Name())) return row;
+  throw std::logic_error(Name() + ": " + ControlKeyOf(control) + " has no row");
 }
 
 bool TableForm::HasRow(std::string_view name) const {
@@ -401,6 +426,19 @@ void TableForm::ApplyRules() {
     if (cmdOkay) cmdOkay->SetEnabled(okEnabled);
     if (cmdApply) cmdApply->SetEnabled(okEnabled);
   }
+  // Each control's caption: its row's, or that of the last caption rule of it that holds.
+  std::map<Control*, std::string_view> captions;
+  for (const FormRule& rule : table_.rules) {
+    if (rule.effect != RuleEffect::kCaption) continue;
+    const bool holds = Holds(rule.when, values);
+    ForEachName(rule.controls, [&](std::string_view name) {
+      for (Control* control : NamedControls(name)) {
+        if (holds) captions[control] = rule.caption;
+        else captions.try_emplace(control, RowOf(*control).caption);
+      }
+    });
+  }
+  for (const auto& [control, caption] : captions) SetCaptionOf(*control, caption);
   for (const FormRule& rule : table_.rules) {
     if (rule.effect != RuleEffect::kShow && rule.effect != RuleEffect::kEnable) continue;
     const bool holds = Holds(rule.when, values);

@@ -163,6 +163,7 @@ class TableForm : public Form {
   void Dispatch(Control* control, Event event);
   void On(Event event, std::string_view name, std::function<void(int index)> handler);
   std::vector<Control*> KeptControls() const;
+  const ControlRow& RowOf(const Control& control) const;
   void OkClick();
   void ApplyClick();
   void SaveState();

@@ -4,7 +4,8 @@
 
 namespace tolvar::dialogues::data {
 
-CommandOutcome LockCommand(const ControlValues& v) {
+CommandOutcome LockCommand(const CommandInputs& inputs) {
+  const ControlValues& v = inputs.values;
   const std::string& data = v.Text("txtData");
   if (data.empty()) return CommandOutcome::Refuse("You must specify the columns to be locked or unlocked");
   if (auto problem = TypedTextProblem(data, "The data columns")) return CommandOutcome::Refuse(*problem);

@@ -4,11 +4,10 @@
 // offers, never the command. The columns go in as typed, after the check that they cannot end
 // the command or start another; the server judges them.
 
-#include "frontend/dialogues/support/model/command_text.h"
 #include "frontend/dialogues/support/model/dialogue_form.h"
 
 namespace tolvar::dialogues::data {
 
-CommandOutcome LockCommand(const ControlValues& values);
+CommandOutcome LockCommand(const CommandInputs& inputs);
 
 }  // namespace tolvar::dialogues::data

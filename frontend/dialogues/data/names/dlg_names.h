@@ -1,29 +1,26 @@
 #pragma once
-// Names for Data Columns (Manage > Column Properties > Name...): the user gives one data column
-// a name, or names a list of columns with a numbered sequence built from one name; OK sends
-// the "NAMe" lines. A name the worksheet cannot hold is refused before anything is sent.
+// The Names for Data Columns dialogue (names_form.h) with what its table cannot say: the
+// column chosen in the combo box proposes its name (none: the name is emptied), and while no
+// name is typed the first column of the sequence proposes its name from the worksheet.
 
+#include "frontend/dialogues/data/names/names_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 
 namespace tolvar::dialogues::data {
 
 class dlg_Names final : public Dialogue {
  public:
-  static const DialogueForm kForm;
+  static constexpr const DialogueForm& kForm = kNamesForm;
   explicit dlg_Names(DialogueServices& services) : Dialogue(kForm, services) {}
 
  protected:
   void WireControls() override;
-  void FillLists() override;
   void AfterLoad() override;
   bool EchoesCaption() const override { return false; }
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
 
  private:
-  void optType_Click(int index);
   void cboData_Click();
   void txtData_Change();
-  void UpdateOkButton();
 };
 
 }  // namespace tolvar::dialogues::data

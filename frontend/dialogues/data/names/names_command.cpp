@@ -103,7 +103,9 @@ std::optional<std::string> ColumnNameProblem(std::string_view name) {
   return std::nullopt;
 }
 
-CommandOutcome NamesCommand(const ControlValues& v, const WorksheetView& ws) {
+CommandOutcome NamesCommand(const CommandInputs& inputs) {
+  const ControlValues& v = inputs.values;
+  const WorksheetView& ws = inputs.worksheet;
   // The name as typed, without blanks around and without the apostrophes of a quoted name.
   std::string_view typed = TrimBlanks(v.Text("txtName"));
   if (!typed.empty() && typed.back() == '\'') typed.remove_suffix(1);

@@ -17,7 +17,6 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/dialogues/support/model/command_text.h"
 #include "frontend/dialogues/support/model/dialogue_form.h"
 #include "frontend/worksheet/elements/element_kinds.h"
 
@@ -37,6 +36,6 @@ SplitName SplitNumericEnding(std::string_view name);
 // Why the worksheet cannot hold `name` as a column name (characters and length), or nothing.
 std::optional<std::string> ColumnNameProblem(std::string_view name);
 
-CommandOutcome NamesCommand(const ControlValues& values, const WorksheetView& worksheet);
+CommandOutcome NamesCommand(const CommandInputs& inputs);
 
 }  // namespace tolvar::dialogues::data

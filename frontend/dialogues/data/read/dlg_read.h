@@ -1,19 +1,19 @@
 #pragma once
-// Import ASCII (File > Import/Export > Import ASCII...): the user names a text file, whether it
-// holds one case per line or values for one column, the target columns and the options for
-// skipping lines, reading some lines, taking some fields, fixed-width fields and recoding short
-// texts; OK sends one command text and the server reads the file (read_command.h). No heading
-// is echoed to the output window.
+// The Import ASCII dialogue (read_form.h) with what its table cannot say: the number of fields
+// proposes as many free columns as targets; a single column takes one field and drops the
+// options of data columns; Browse chooses the file from the folder last chosen. No heading is
+// echoed to the output window.
 
 #include <string>
 
+#include "frontend/dialogues/data/read/read_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 
 namespace tolvar::dialogues::data {
 
 class dlg_Read final : public Dialogue {
  public:
-  static const DialogueForm kForm;
+  static constexpr const DialogueForm& kForm = kReadForm;
   explicit dlg_Read(DialogueServices& services) : Dialogue(kForm, services) {}
 
   // The folder of the text file last chosen with Browse ("" at first), kept while the program
@@ -22,17 +22,14 @@ class dlg_Read final : public Dialogue {
 
  protected:
   void WireControls() override;
-  void FillLists() override;
-  void AfterReset() override;
-  void AfterLoad() override;
+  // The target columns are not kept: the number of fields proposes fresh ones at every opening.
+  void AfterReset() override { ProposeTargets(); }
   bool EchoesCaption() const override { return false; }
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
 
  private:
+  void ProposeTargets();
   void optType_Click(int index);
-  void txtColumns_Change();
   void cmdBrowseImport_Click();
-  void UpdateOkButton();
 
   std::string lastImportFolder_;
 };

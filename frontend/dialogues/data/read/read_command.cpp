@@ -1,6 +1,7 @@
 #include "frontend/dialogues/data/read/read_command.h"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include "frontend/core/text/text_utils.h"
@@ -255,8 +256,11 @@ ReadCommandParts ReadCommandPieces(const ControlValues& values, const WorksheetV
   return ReadCommandBuilder(values, ws).Build(file);
 }
 
-CommandOutcome ReadCommand(const ControlValues& values, const WorksheetView& ws, const ServerFile& file) {
-  const ReadCommandParts parts = ReadCommandPieces(values, ws, file);
+CommandOutcome ReadCommand(const CommandInputs& inputs) {
+  std::function<std::string(const std::string&)> serverPathName = inputs.program.serverPathName;
+  if (!serverPathName) serverPathName = [](const std::string& path) { return path; };
+  const ServerFile file = ServerFileOf(inputs.values.Text("txtImportFile"), serverPathName);
+  const ReadCommandParts parts = ReadCommandPieces(inputs.values, inputs.worksheet, file);
   if (!parts.refusal.empty()) return CommandOutcome::Refuse(parts.refusal, BoxStyle::kInformation);
   return CommandOutcome::Send(parts.Text());
 }

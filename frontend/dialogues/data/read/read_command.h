@@ -22,7 +22,6 @@
 #include <string_view>
 #include <vector>
 
-#include "frontend/dialogues/support/model/command_text.h"
 #include "frontend/dialogues/support/model/dialogue_form.h"
 #include "frontend/dialogues/support/model/server_file.h"
 #include "frontend/worksheet/elements/element_kinds.h"
@@ -43,7 +42,9 @@ struct ReadCommandParts {
 };
 
 ReadCommandParts ReadCommandPieces(const ControlValues& values, const WorksheetView& ws, const ServerFile& file);
-CommandOutcome ReadCommand(const ControlValues& values, const WorksheetView& ws, const ServerFile& file);
+// The file is txtImportFile in the server's form (ProgramFacts::serverPathName; without one, as
+// typed).
+CommandOutcome ReadCommand(const CommandInputs& inputs);
 
 // The target columns proposed for a number of fields typed by the user: that many free data
 // columns as a compressed list (X5-X7). A number is read as its leading value, rounded to the

@@ -1,36 +1,34 @@
 #pragma once
-// Entry of regular sequence (Manage > Regular Sequence...): fills one data column of the
-// current worksheet with a regular sequence of numbers, one value repeated, or a sequence of
-// dates, from the top, from a row on (overtyping) or after its present values. Apply sends and
-// stays open; once the focus leaves Apply for anything but OK, the next free column is
-// proposed. A preview at the right lists the values that fit.
+// The Entry of regular sequence dialogue (regular_sequence_form.h) with what its table cannot
+// say: a choice of action starts the sequence afresh; the target list follows where the values
+// go (free columns from the top, columns that hold data from a row or after their values); once
+// the focus leaves Apply for anything but OK, the next free column is proposed. A preview at
+// the right lists the values that fit. Apply and OK first write into the empty boxes what they
+// stand for, so that the user sees it.
 
 #include <string>
 
+#include "frontend/dialogues/data/regular_sequence/regular_sequence_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 
 namespace tolvar::dialogues::data {
 
 class dlg_RegularSequence final : public Dialogue {
  public:
-  static const DialogueForm kForm;
+  static constexpr const DialogueForm& kForm = kRegularSequenceForm;
   explicit dlg_RegularSequence(DialogueServices& services) : Dialogue(kForm, services) {}
 
  protected:
   void WireControls() override;
   void FillLists() override;
-  void AfterReset() override;
   void AfterLoad() override;
-  bool CarryOut() override;
+  bool CarryOut(Trigger trigger) override;
   void AfterApplyLeft() override;
-  bool HasApply() const override { return true; }
   bool EchoesCaption() const override { return false; }
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
 
  private:
   void ActionChosen();
   void WhereChosen();
-  void UpdateButtons();
   void CompleteEntries();
   void ShowPreview(bool shown);
   void BuildPreview();
@@ -40,7 +38,6 @@ class dlg_RegularSequence final : public Dialogue {
 
   int narrowWidth_ = 0;
   bool previewShown_ = false;
-  std::string sentTarget_;     // the target of the last command sent
   std::string filledColumns_;  // the targets Apply sent since the dialogue was loaded
 };
 

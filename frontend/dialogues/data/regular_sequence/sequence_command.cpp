@@ -329,7 +329,9 @@ std::vector<Completion> CompletedEntries(const ControlValues& values, const Work
   return completions;
 }
 
-CommandOutcome RegularSequenceCommand(const ControlValues& values, const WorksheetView& worksheet) {
+CommandOutcome RegularSequenceCommand(const CommandInputs& inputs) {
+  const ControlValues& values = inputs.values;
+  const WorksheetView& worksheet = inputs.worksheet;
   const ControlValues v = WithCompletions(values, CompletedEntries(values, worksheet));
   const std::string& typed = v.Text("cboInto");
   if (IsBlank(typed)) return CommandOutcome::Refuse(std::string(kNoTarget));

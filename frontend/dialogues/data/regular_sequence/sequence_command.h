@@ -84,7 +84,7 @@ std::vector<Completion> CompletedEntries(const ControlValues& values, const Work
 // Refused with a message, nothing sent: no target, a target or start row that could end the
 // command, a start row that is no row of the columns, a repeat count from 1 to 32767 that is
 // not, a date step beyond 16 bits, dates that are no dates, more dates than a column holds.
-CommandOutcome RegularSequenceCommand(const ControlValues& values, const WorksheetView& worksheet);
+CommandOutcome RegularSequenceCommand(const CommandInputs& inputs);
 
 // The preview: the values the command would enter, at most the available length of them; or
 // the refusal of the command. Nothing for a single value.

@@ -25,7 +25,8 @@ double TypedRow(const std::string& text) { return conv::ValInRange(text).value_o
 
 }  // namespace
 
-CommandOutcome RemoveCommand(const ControlValues& v) {
+CommandOutcome RemoveCommand(const CommandInputs& inputs) {
+  const ControlValues& v = inputs.values;
   const std::string& data = v.Text("txtData");
   const bool matrix = v.Ticked("chkvc");
   if (data.empty() && !matrix) return CommandOutcome::Refuse("You must specify the data to be removed");

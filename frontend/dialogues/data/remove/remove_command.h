@@ -9,13 +9,12 @@
 // The element list goes in as typed, after the check that it cannot end the command or start
 // another. A first row that is not a positive number refuses the command: nothing is sent.
 
-#include "frontend/dialogues/support/model/command_text.h"
 #include "frontend/dialogues/support/model/dialogue_form.h"
 
 namespace tolvar::dialogues::data {
 
 inline constexpr std::string_view kInvalidStartRow = "Invalid start row number";
 
-CommandOutcome RemoveCommand(const ControlValues& values);
+CommandOutcome RemoveCommand(const CommandInputs& inputs);
 
 }  // namespace tolvar::dialogues::data

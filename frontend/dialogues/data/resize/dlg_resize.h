@@ -6,6 +6,7 @@
 // (ProgramContext::Exchange().sizes), shows it modally and reads the area back. OK writes the
 // area; Cancel, Esc and the close box leave it as it was and set its `cancelled`.
 
+#include "frontend/dialogues/data/resize/resize_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/worksheet/view/size_exchange.h"
 
@@ -13,16 +14,16 @@ namespace tolvar::dialogues::data {
 
 class dlg_Resize final : public Dialogue {
  public:
-  static const DialogueForm kForm;
+  static constexpr const DialogueForm& kForm = kResizeForm;
   explicit dlg_Resize(DialogueServices& services) : Dialogue(kForm, services) {}
 
  protected:
   void WireControls() override;
   void AfterReset() override;
   void AfterLoad() override;
-  bool CarryOut() override;
+  // Writes the area from the boxes (SizesFromBoxes); nothing goes to the server.
+  bool CarryOut(Trigger trigger) override;
   bool JoinsLastDialogues() const override { return false; }
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
   void Form_QueryUnload(bool& cancel, ui::UnloadMode mode) override;
 
  private:

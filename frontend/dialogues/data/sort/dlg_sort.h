@@ -1,26 +1,20 @@
 #pragma once
-// Sort (Manage > Sort...): the user picks data columns to sort, in place or into other columns,
-// ascending or descending; OK sends one "SORt" command and the worksheet shows the columns that
-// receive the result. Every change of the columns to sort proposes as many free columns.
+// The Sort dialogue (sort_form.h) with what its table cannot say: at each opening, columns to
+// sort that no longer hold data empty the kept list, and with it the proposed target.
 
+#include "frontend/dialogues/data/sort/sort_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 
 namespace tolvar::dialogues::data {
 
 class dlg_Sort final : public Dialogue {
  public:
-  static const DialogueForm kForm;
+  static constexpr const DialogueForm& kForm = kSortForm;
   explicit dlg_Sort(DialogueServices& services) : Dialogue(kForm, services) {}
 
  protected:
-  void WireControls() override;
-  void FillLists() override;
   void AfterLoad() override;
   bool EchoesCaption() const override { return false; }
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
-
- private:
-  void txtData_Change();
 };
 
 }  // namespace tolvar::dialogues::data

@@ -4,7 +4,8 @@
 
 namespace tolvar::dialogues::data {
 
-CommandOutcome SortCommand(const ControlValues& v) {
+CommandOutcome SortCommand(const CommandInputs& inputs) {
+  const ControlValues& v = inputs.values;
   const std::string& data = v.Text("txtData");
   const std::string& into = v.Text("txtInto");
   if (data.empty()) return CommandOutcome::Refuse("You must specify the columns to be sorted");

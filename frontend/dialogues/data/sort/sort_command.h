@@ -7,11 +7,10 @@
 // The columns to sort and the target columns go in as typed, after the check that they cannot
 // end the command or start another; the server judges their lengths.
 
-#include "frontend/dialogues/support/model/command_text.h"
 #include "frontend/dialogues/support/model/dialogue_form.h"
 
 namespace tolvar::dialogues::data {
 
-CommandOutcome SortCommand(const ControlValues& values);
+CommandOutcome SortCommand(const CommandInputs& inputs);
 
 }  // namespace tolvar::dialogues::data

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
 
@@ -340,6 +341,57 @@ TEST(TableFormRules, AClearButtonEmptiesItsBoxesAndTheRulesFollow) {
   EXPECT_EQ(d.Text("txtWhere"), "");
   EXPECT_EQ(d.Text("txtOther"), "kept");
   EXPECT_FALSE(d.Usable("cmdOkay"));
+}
+
+TEST(TableFormRules, ACaptionRuleShowsItsCaptionWhileItHoldsElseTheRows) {
+  // clang-format off
+  static constexpr ControlRow kRows[] = {
+      {.name = "optMode", .kind = kOptionButton, .index = 0, .caption = "One", .at = {120, 120, 1200, 285}, .value = "1"},
+      {.name = "optMode", .kind = kOptionButton, .index = 1, .caption = "Many", .at = {1440, 120, 1200, 285}},
+      {.name = "optMode", .kind = kOptionButton, .index = 2, .caption = "All", .at = {2760, 120, 1200, 285}},
+      {.name = "lblName", .kind = kLabel, .caption = "Name", .at = {120, 600, 3600, 600}, .multiLine = true},
+      {.name = "chkKeep", .kind = kCheckBox, .caption = "Keep", .at = {120, 1320, 1500, 285}},
+  };
+  static constexpr FormRule kRules[] = {
+      CaptionWhile(Chosen("optMode", {1, 2}), "lblName|chkKeep", "First name"),
+      CaptionWhile(Chosen("optMode", 2), "lblName", "Every name, in order"),   // the last that holds
+  };
+  // clang-format on
+  constexpr FormTable<> kCaptionForm = {.name = "frmCaption", .caption = "Captions", .size = {0, 0, 5400, 2100},
+                                        .controls = kRows, .rules = kRules};
+  frmSample form(kCaptionForm);
+  FormDriver d(form);
+  d.Open();
+  auto caption = [&](std::string_view name) {
+    if (auto* label = dynamic_cast<Label*>(&d.Control(name))) return label->Caption();
+    return static_cast<CheckBox&>(d.Control(name)).Caption();
+  };
+  EXPECT_EQ(caption("lblName"), "Name");
+  EXPECT_TRUE(static_cast<QLabel*>(d.Control("lblName").Widget())->wordWrap());  // a label of several lines
+  const std::pair<int, std::pair<std::string, std::string>> cases[] = {
+      {1, {"First name", "First name"}}, {2, {"Every name, in order", "First name"}}, {0, {"Name", "Keep"}}};
+  for (const auto& [mode, shown] : cases) {
+    d.Tick("optMode", mode);
+    EXPECT_EQ(caption("lblName"), shown.first) << mode;
+    EXPECT_EQ(caption("chkKeep"), shown.second) << mode;
+  }
+}
+
+TEST(TableFormBuild, ASpinnersBuddyMayBeAMemberOfAnArray) {
+  // clang-format off
+  static constexpr ControlRow kRows[] = {
+      {.name = "txtSize", .kind = kTextBox, .index = 0, .at = {120, 120, 900, 315}, .value = "1"},
+      {.name = "txtSize", .kind = kTextBox, .index = 1, .at = {120, 600, 900, 315}, .value = "1"},
+      {.name = "updSize", .kind = kUpDown, .index = 1, .at = {1020, 600, 255, 315}, .value = "1", .range = {1, 9}, .buddy = "txtSize1"},
+  };
+  // clang-format on
+  constexpr FormTable<> kBuddyForm = {.name = "frmBuddy", .caption = "Buddy", .size = {0, 0, 3600, 1500}, .controls = kRows};
+  frmSample form(kBuddyForm);
+  FormDriver d(form);
+  d.Open();
+  d.SetValue("updSize", 4, 1);
+  EXPECT_EQ(d.Text("txtSize", 1), "4");
+  EXPECT_EQ(d.Text("txtSize", 0), "1");
 }
 
 TEST(TableFormRules, ADoubleClickOnAListPressesOkWhileOkCanBePressed) {

@@ -4,19 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <tuple>
 
-#include "frontend/dialogues/data/names/dlg_names.h"
 #include "frontend/dialogues/data/names/names_command.h"
-#include "frontend/dialogues/data/tests/form_values.h"
-#include "frontend/dialogues/support/tests/comma_locale.h"
+#include "frontend/dialogues/data/names/names_form.h"
+#include "frontend/dialogues/support/testing/golden.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 
 namespace tolvar::dialogues::data {
 namespace {
 
+using testing::BuildFrom;
 using testing::Changes;
+using testing::ExpectGolden;
+using testing::GoldenRow;
 
 class NamesCommandTest : public ::testing::Test {
  protected:
@@ -33,16 +34,14 @@ class NamesCommandTest : public ::testing::Test {
   static Changes Single(std::string item, std::string name) {
     return {{"optType0", "1"}, {"optType1", "0"}, {"cboData", std::move(item)}, {"txtName", std::move(name)}};
   }
-  CommandOutcome Build(const Changes& changes) const {
-    return NamesCommand(testing::FormValues(dlg_Names::kForm, changes), view);
-  }
+  CommandOutcome Build(const Changes& changes) const { return BuildFrom(kNamesForm, changes, view); }
 
   testing::WorksheetFiles files;
   testing::WorksheetFileView view;
 };
 
 TEST_F(NamesCommandTest, GoldenCommands) {
-  const std::vector<std::pair<Changes, std::string>> cases = {
+  const GoldenRow cases[] = {
       {Sequence("X1-X3", "Rain"), "NAMe X1 'Rain'\r\nNAMe X2 'Rain2'\r\nNAMe X3 'Rain3'"},
       {Sequence("X4 X5", "Year1"), "NAMe X4 'Year1'\r\nNAMe X5 'Year2'"},
       {Single("X3(Site)", "Weight"), "NAMe X3 'Weight'"},
@@ -67,13 +66,7 @@ TEST_F(NamesCommandTest, GoldenCommands) {
       // The option decides which input counts, whatever the other holds.
       {[] { Changes c = Single("X2", "Dose"); c["txtData"] = "X4-X5"; return c; }(), "NAMe X2 'Dose'"},
   };
-  testing::UnderCAndCommaLocale([&] {
-    for (const auto& [changes, command] : cases) {
-      const CommandOutcome outcome = Build(changes);
-      EXPECT_EQ(outcome.refusal, "") << command;
-      EXPECT_EQ(outcome.text, command);
-    }
-  });
+  ExpectGolden(kNamesForm, cases, view);
 }
 
 // What the worksheet cannot hold, or what would break the command, is refused whole: no line
@@ -111,6 +104,20 @@ TEST_F(NamesCommandTest, NamesTheWorksheetCannotHoldAreRefused) {
     if (!message.empty()) {
       EXPECT_EQ(outcome.text, "");
     }
+  }
+}
+
+TEST(NamesForm, OkFollowsTheInputOfTheOptionChosen) {
+  const std::pair<Changes, bool> cases[] = {
+      {{}, false},
+      {{{"txtData", "X1-X3"}}, true},
+      {{{"cboData", "X2"}}, false},
+      {{{"optType0", "1"}, {"optType1", "0"}, {"txtData", "X1"}}, false},
+      {{{"optType0", "1"}, {"optType1", "0"}, {"cboData", "X2"}}, true},
+  };
+  for (const auto& [changes, enabled] : cases) {
+    const ControlValues values = testing::ValuesFrom(kNamesForm, changes);
+    EXPECT_EQ(NamesOkEnabled(values), enabled) << values.Text("txtData") << values.Text("cboData");
   }
 }
 

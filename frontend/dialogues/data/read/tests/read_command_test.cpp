@@ -4,18 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <stdexcept>
 
-#include "frontend/dialogues/data/read/dlg_read.h"
 #include "frontend/dialogues/data/read/read_command.h"
+#include "frontend/dialogues/data/read/read_form.h"
+#include "frontend/dialogues/support/testing/golden.h"
 #include "frontend/dialogues/support/tests/comma_locale.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 
 namespace tolvar::dialogues::data {
 namespace {
 
-using testing::ColumnSpec;
+using testing::Changes;
+using testing::GoldenRow;
 using testing::WorksheetWithColumns;
 
 // X1-X7 empty, X8 named Fields with 4 values, X9 with 3 values, X10 empty; L1 empty, L2 holds
@@ -27,38 +28,33 @@ worksheet::Worksheet ReadSample() {
   return ws;
 }
 
-// The dialogue's kept controls at their design values with the targets X1-X3, changed by
-// `changes` (the targets are not kept, so they are set here).
-ControlValues Values(const std::map<std::string, std::string>& changes) {
-  ControlValues values = DesignValues(dlg_Read::kForm);
-  values.Set("txtInto", "X1-X3");
-  values.Set("txtImportFile", "survey.txt");
-  for (const auto& [key, value] : changes) {
-    if (!values.Find(key)) ADD_FAILURE() << "the dialogue keeps no control " << key;
-    values.Set(key, value);
-  }
-  return values;
+// The form's values with the targets X1-X3 and the file survey.txt, changed by `changes`.
+Changes Survey(Changes changes) {
+  changes.try_emplace("txtInto", "X1-X3");
+  changes.try_emplace("txtImportFile", "survey.txt");
+  return changes;
 }
 
-const ServerFile kSurvey{"survey.txt", ""};
+// The server's form of a path: the path itself, or none (neither the file nor its folder
+// exists).
+ProgramFacts FactsWhereFiles(bool exist) {
+  ProgramFacts facts;
+  facts.serverPathName = [exist](const std::string& path) { return exist ? path : std::string(); };
+  return facts;
+}
 
 class ReadCommandTest : public ::testing::Test {
  protected:
-  CommandOutcome Build(const std::map<std::string, std::string>& changes, const ServerFile& file = kSurvey) {
-    return ReadCommand(Values(changes), view, file);
+  CommandOutcome Build(const Changes& changes, bool filesExist = true) {
+    return testing::BuildFrom(kReadForm, Survey(changes), view, FactsWhereFiles(filesExist));
   }
   testing::WorksheetFiles files;
   testing::WorksheetFileView view;
 };
 
-struct Golden {
-  std::map<std::string, std::string> changes;
-  std::string command;
-};
-
 TEST_F(ReadCommandTest, GoldenCommands) {
   files.Open(view, ReadSample());
-  const std::vector<Golden> cases = {
+  const std::vector<GoldenRow> cases = {
       // The worked example: typed starts and widths go into the first free columns X4 and X5.
       {{{"ChkOmit", "1"}, {"TxtOmit0", "2"}, {"ChkFixed", "1"}, {"TxtStarts", "1 8 15"}, {"TxtLengths", "6 6 6"}},
        "ent X4;data 1 8 15\r\nent X5;data 6 6 6\r\nread X1-X3;omit 2;fixed X4 X5;file @survey.txt\r\nrem X4X5\r\n"},
@@ -107,21 +103,18 @@ TEST_F(ReadCommandTest, GoldenCommands) {
       // The temporary columns avoid the targets wherever they are.
       {{{"txtInto", "X2, X4"}, {"ChkFixed", "1"}, {"TxtStarts", "1 8"}}, "ent X1;data 1 8\r\nread X2, X4;fixed X1;file @survey.txt\r\nrem X1\r\n"},
   };
-  dialogues::testing::UnderCAndCommaLocale([&] {
-    for (const Golden& c : cases) {
-      const CommandOutcome outcome = Build(c.changes);
-      EXPECT_EQ(outcome.refusal, "") << c.command;
-      EXPECT_EQ(outcome.text, c.command);
-    }
-  });
+  std::vector<GoldenRow> rows;
+  for (const GoldenRow& row : cases) rows.push_back({Survey(row.changes), row.command});
+  testing::ExpectGolden(kReadForm, rows, view, FactsWhereFiles(true));
 }
 
 TEST_F(ReadCommandTest, TheTemporaryColumnsAreTheOnesRemovedAfterTheRead) {
   files.Open(view, ReadSample());
   const ReadCommandParts parts = ReadCommandPieces(
-      Values({{"ChkFixed", "1"}, {"TxtStarts", "1 8 15"}, {"TxtLengths", "6 6 6"}, {"ChkRecode", "1"}, {"txtTexts", "a b"},
-              {"OptRecode0", "0"}, {"OptRecode1", "1"}, {"txtNumbers", "1 2"}}),
-      view, kSurvey);
+      testing::ValuesFrom(kReadForm, Survey({{"ChkFixed", "1"}, {"TxtStarts", "1 8 15"}, {"TxtLengths", "6 6 6"},
+                                             {"ChkRecode", "1"}, {"txtTexts", "a b"}, {"OptRecode0", "0"},
+                                             {"OptRecode1", "1"}, {"txtNumbers", "1 2"}})),
+      view, {"survey.txt", ""});
   EXPECT_EQ(parts.temporaryColumns, (std::vector<std::string>{"X4", "X5", "X6"}));
   EXPECT_EQ(parts.temps, "rem X4X5X6\r\n");
   EXPECT_EQ(parts.post, "remove L1\r\n");
@@ -130,7 +123,7 @@ TEST_F(ReadCommandTest, TheTemporaryColumnsAreTheOnesRemovedAfterTheRead) {
 
 TEST_F(ReadCommandTest, EachCheckRefusesInItsOrderAndNothingIsBuilt) {
   files.Open(view, ReadSample());
-  const std::vector<std::pair<std::map<std::string, std::string>, std::string>> cases = {
+  const std::vector<std::pair<Changes, std::string>> cases = {
       {{{"txtInto", "X1-X3;fixed X8"}},
        "The columns to import into cannot contain \":\" or \";\" outside a name in apostrophes"},
       {{{"ChkOmit", "1"}, {"TxtOmit1", "say \"end\""}}, "The text to skip to cannot contain a double quote (\")"},
@@ -181,12 +174,14 @@ TEST_F(ReadCommandTest, EachCheckRefusesInItsOrderAndNothingIsBuilt) {
 
 TEST_F(ReadCommandTest, TheFileIsCheckedLast) {
   files.Open(view, ReadSample());
-  const ServerFile missing{"", "The file /gone/survey.txt cannot be found: neither it nor its folder exists"};
-  EXPECT_EQ(Build({}, missing).refusal, missing.problem);
-  EXPECT_EQ(Build({{"ChkFixed", "1"}}, missing).refusal,
+  const Changes gone = {{"txtImportFile", "/gone/survey.txt"}};
+  EXPECT_EQ(Build(gone, false).refusal, "The file /gone/survey.txt cannot be found: neither it nor its folder exists");
+  EXPECT_EQ(Build({{"txtImportFile", "/gone/survey.txt"}, {"ChkFixed", "1"}}, false).refusal,
             "For fixed format you must specify the starting point of each field to be imported");
-  EXPECT_EQ(Build({}, {"my;survey.txt", ""}).refusal,
+  EXPECT_EQ(Build({{"txtImportFile", "my;survey.txt"}}).refusal,
             "The file's name cannot contain \":\" or \";\" outside a name in apostrophes");
+  // Without the server's form of paths the file goes as typed.
+  EXPECT_EQ(testing::BuildFrom(kReadForm, Survey({}), view).text, "read X1-X3;file @survey.txt\r\n");
 }
 
 TEST_F(ReadCommandTest, TooFewFreeColumnsIsToldAfterTheOptionsChecks) {

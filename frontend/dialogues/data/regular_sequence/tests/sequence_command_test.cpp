@@ -5,11 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
-#include "frontend/dialogues/data/regular_sequence/dlg_regular_sequence.h"
+#include "frontend/dialogues/data/regular_sequence/regular_sequence_form.h"
 #include "frontend/dialogues/data/regular_sequence/sequence_command.h"
 #include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/support/testing/golden.h"
 #include "frontend/dialogues/support/tests/comma_locale.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "platform/conventions/dates.h"
@@ -26,24 +25,26 @@ using testing::WorksheetWithColumns;
 constexpr double k27Feb2024 = 45349;
 constexpr double k2Mar2024 = 45353;
 
-// The dialogue's values at their design state with X3 as the target, changed by `changes`.
-// "action" and "where" stand for the option arrays (optAction 0 to 2; OptWhere 0, 2, 3).
-ControlValues Values(const std::map<std::string, std::string>& changes) {
-  ControlValues values = DesignValues(dlg_RegularSequence::kForm);
-  values.Set("cboInto", "X3");
+// A case's changes with X3 as the target unless it names one; "action" and "where" stand for
+// the option arrays (optAction 0 to 2; OptWhere 0, 2, 3).
+testing::Changes Case(const testing::Changes& changes) {
+  testing::Changes expanded = {{"cboInto", "X3"}};
   for (const auto& [key, value] : changes) {
     if (key == "action") {
-      for (int i = 0; i < 3; ++i) values.Set(ControlKey("optAction", i), std::to_string(i) == value ? "1" : "0");
-      continue;
+      for (int i = 0; i < 3; ++i) expanded[ControlKey("optAction", i)] = std::to_string(i) == value ? "1" : "0";
+    } else if (key == "where") {
+      for (int i : {0, 2, 3}) expanded[ControlKey("OptWhere", i)] = std::to_string(i) == value ? "1" : "0";
+    } else {
+      expanded[key] = value;
     }
-    if (key == "where") {
-      for (int i : {0, 2, 3}) values.Set(ControlKey("OptWhere", i), std::to_string(i) == value ? "1" : "0");
-      continue;
-    }
-    if (!values.Find(key)) ADD_FAILURE() << "the dialogue has no control " << key;
-    values.Set(key, value);
   }
-  return values;
+  return expanded;
+}
+
+ControlValues Values(const testing::Changes& changes) { return testing::ValuesFrom(kRegularSequenceForm, Case(changes)); }
+
+CommandOutcome Build(const testing::Changes& changes, const WorksheetView& view) {
+  return testing::BuildFromValues(kRegularSequenceForm, Values(changes), view);
 }
 
 // 50 rows: X1 full, X2 with 10 values, X3 to X5 empty.
@@ -56,13 +57,8 @@ class SequenceCommandTest : public ::testing::Test {
   WorksheetFileView view;
 };
 
-struct Golden {
-  std::map<std::string, std::string> changes;
-  std::string command;
-};
-
 TEST_F(SequenceCommandTest, GoldenCommands) {
-  const std::vector<Golden> cases = {
+  const std::vector<testing::GoldenRow> cases = {
       // The notation: repeats above 1 and steps other than 1 are written.
       {{{"txtregular1", "10"}}, "ENTer X3\r\n(1]10)\r\n\r\n"},
       {{{"txtregular0", "2"}, {"txtregular1", "8"}, {"txtregular2", "2"}, {"txtregular3", "2"}, {"txtregular4", "3"}},
@@ -112,15 +108,15 @@ TEST_F(SequenceCommandTest, GoldenCommands) {
       {{{"action", "2"}, {"dtFrom", "2024-01-31"}, {"dtTo", "2024-04-30"}, {"cboStepType", "Months"}, {"where", "3"}},
        "ENTer X3\r\nX3\r\n45322\r\n45350\r\n45382\r\n45412\r\n\r\n"},
   };
-  UnderCAndCommaLocale([&] {
-    for (const Golden& c : cases) {
-      const CommandOutcome outcome = RegularSequenceCommand(Values(c.changes), view);
-      EXPECT_EQ(outcome.refusal, "") << c.command;
-      EXPECT_EQ(outcome.text, c.command);
-      ASSERT_TRUE(outcome.scrollTo.has_value()) << c.command;
-      EXPECT_EQ(*outcome.scrollTo, (ScrollTarget{ElementFromListItem(Values(c.changes).Text("cboInto")), 1}));
-    }
-  });
+  std::vector<testing::GoldenRow> rows;
+  for (const testing::GoldenRow& row : cases) rows.push_back({Case(row.changes), row.command});
+  testing::ExpectGolden(kRegularSequenceForm, rows, view);
+  // The worksheet scrolls to the target, by its reference, at row 1.
+  for (const testing::GoldenRow& row : rows) {
+    const CommandOutcome outcome = testing::BuildFrom(kRegularSequenceForm, row.changes, view);
+    ASSERT_TRUE(outcome.scrollTo.has_value()) << row.command;
+    EXPECT_EQ(*outcome.scrollTo, (ScrollTarget{ElementFromListItem(row.changes.at("cboInto")), 1}));
+  }
 }
 
 struct DateCase {
@@ -225,7 +221,7 @@ TEST_F(SequenceCommandTest, EntriesThatCannotGoAreRefused) {
   const std::string badRow = "The row to start from must be a whole number from 1 to 50";
   const std::string badRepeat = "The number of repeats must be a whole number from 1 to 32767";
   const std::string badStep = "The step between the dates must lie between -32768 and 32767 days or months";
-  const std::vector<std::pair<std::map<std::string, std::string>, std::string>> cases = {
+  const std::vector<std::pair<testing::Changes, std::string>> cases = {
       {{{"cboInto", ""}}, "You must specify the column to fill"},
       {{{"cboInto", "X3\r\nREMove X1"}}, "The column to fill cannot contain a line break"},
       {{{"cboInto", "X3:QUIt"}}, "The column to fill cannot contain \":\" or \";\" outside a name in apostrophes"},
@@ -262,22 +258,22 @@ TEST_F(SequenceCommandTest, EntriesThatCannotGoAreRefused) {
        "The dates make more values than the 50 rows of a column"},
   };
   for (const auto& [changes, message] : cases) {
-    const CommandOutcome outcome = RegularSequenceCommand(Values(changes), view);
+    const CommandOutcome outcome = Build(changes, view);
     EXPECT_EQ(outcome.refusal, message);
     EXPECT_EQ(outcome.refusalStyle, BoxStyle::kValidation) << message;
     EXPECT_EQ(outcome.text, "");
   }
   // The largest steps still go.
-  EXPECT_EQ(RegularSequenceCommand(Values({{"action", "2"}, {"dtFrom", "2024-01-01"}, {"dtTo", "2024-02-01"},
-                                           {"txtregular2", "4681"}, {"cboStepType", "Weeks"}}),
-                                   view)
+  EXPECT_EQ(Build({{"action", "2"}, {"dtFrom", "2024-01-01"}, {"dtTo", "2024-02-01"}, {"txtregular2", "4681"},
+                   {"cboStepType", "Weeks"}},
+                  view)
                 .text,
             "ENTer X3\r\n(45292]45323!32767)\r\n\r\n");
   // Dates that are no dates: OK only, under the program's name.
   for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
            {"", "2024-01-01"}, {"2023-02-29", "2024-01-01"}, {"2024-01-01", "0099-12-31"}, {"2024-13-01", "2024-01-01"},
            {"2024-1-1", "2024-01-01"}}) {
-    const CommandOutcome outcome = RegularSequenceCommand(Values({{"action", "2"}, {"dtFrom", from}, {"dtTo", to}}), view);
+    const CommandOutcome outcome = Build({{"action", "2"}, {"dtFrom", from}, {"dtTo", to}}, view);
     EXPECT_EQ(outcome.refusal, kInvalidDates) << from << " " << to;
     EXPECT_EQ(outcome.refusalStyle, BoxStyle::kInformation);
   }
@@ -289,10 +285,10 @@ TEST(SequenceCommand, RowsAndLengthsBeyond32767) {
   files.Open(view, WorksheetWithColumns({{"", 50175}, {"", 0}}));
   ControlValues values = Values({{"cboInto", "X2"}, {"txtregular1", ""}});
   EXPECT_EQ(AvailableLength(values, view), 50175);
-  EXPECT_EQ(RegularSequenceCommand(values, view).text, "ENTer X2\r\n(1]50175)\r\n\r\n");
+  EXPECT_EQ(testing::BuildFromValues(kRegularSequenceForm, values, view).text, "ENTer X2\r\n(1]50175)\r\n\r\n");
   values = Values({{"cboInto", "X2"}, {"where", "2"}, {"txtRow1", "40000"}});
   EXPECT_EQ(AvailableLength(values, view), 10176);
-  EXPECT_EQ(RegularSequenceCommand(values, view).text, "ENTer 40000 X2\r\n(1]10176)\r\n\r\n");
+  EXPECT_EQ(testing::BuildFromValues(kRegularSequenceForm, values, view).text, "ENTer 40000 X2\r\n(1]10176)\r\n\r\n");
   EXPECT_EQ(RegularSequencePreview(Values({{"cboInto", "X2"}, {"txtregular1", "60000"}}), view).values.count, 50175);
 }
 

@@ -3,35 +3,32 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
-#include "frontend/dialogues/data/remove/dlg_remove.h"
 #include "frontend/dialogues/data/remove/remove_command.h"
-#include "frontend/dialogues/data/tests/form_values.h"
-#include "frontend/dialogues/support/tests/comma_locale.h"
+#include "frontend/dialogues/data/remove/remove_form.h"
+#include "frontend/dialogues/support/testing/golden.h"
 
 namespace tolvar::dialogues::data {
 namespace {
 
-// The form's design values (data columns, whole columns, labels ticked) with the typed list
-// and the matrix box, changed by `changes`.
-ControlValues Values(const testing::Changes& changes) {
-  return testing::FormValues(dlg_Remove::kForm, changes, {{"txtData", ""}, {"chkvc", "0"}});
-}
+using testing::BuildFrom;
+using testing::Changes;
+using testing::ExpectGolden;
+using testing::GoldenRow;
 
-// The kind chosen: optType0 .. optType3.
-std::map<std::string, std::string> Kind(int kind, std::map<std::string, std::string> changes) {
+// The kind chosen: optType0 .. optType3 (the form starts with data columns, whole columns and
+// the labels box ticked).
+Changes Kind(int kind, Changes changes) {
   for (int i = 0; i < 4; ++i) changes[ControlKey("optType", i)] = i == kind ? "1" : "0";
   return changes;
 }
 // The mode chosen: OptColumn0 columns, 1 rows, 2 data.
-std::map<std::string, std::string> Mode(int mode, std::map<std::string, std::string> changes) {
+Changes Mode(int mode, Changes changes) {
   for (int i = 0; i < 3; ++i) changes[ControlKey("OptColumn", i)] = i == mode ? "1" : "0";
   return changes;
 }
 
 TEST(RemoveCommand, GoldenCommands) {
-  const std::vector<std::pair<std::map<std::string, std::string>, std::string>> cases = {
+  const GoldenRow cases[] = {
       {{{"txtData", "X1-X3 X7"}}, "REMove X1-X3 X7;lab"},
       {{{"txtData", "X5"}, {"chkLabel", "0"}}, "REMove X5"},
       // Other kinds never take ";lab", even with the box left ticked, nor rows.
@@ -49,14 +46,12 @@ TEST(RemoveCommand, GoldenCommands) {
       {Mode(1, {{"txtData", "X1"}, {"txtrow0", "12.0"}, {"txtrow1", "1.5e1"}}), "DELete 12 15 X1"},
       {Mode(2, {{"txtData", "X1"}, {"txtrow0", "2"}, {"txtrow1", "4"}, {"chkvc", "1"}}),
        "REMove V1:DELete 2 4 X1;MISsing inserted "},
+      // Typed text that would end the command is refused.
+      {{}, {}, "You must specify the data to be removed"},
+      {{{"txtData", "X1:QUIt"}}, {}, "The data to be removed cannot contain \":\" or \";\" outside a name in apostrophes"},
+      {Mode(1, {{"txtData", "X1\nREMove X2"}, {"txtrow0", "1"}}), {}, "The data to be removed cannot contain a line break"},
   };
-  testing::UnderCAndCommaLocale([&] {
-    for (const auto& [changes, command] : cases) {
-      const CommandOutcome outcome = RemoveCommand(Values(changes));
-      EXPECT_EQ(outcome.refusal, "") << command;
-      EXPECT_EQ(outcome.text, command);
-    }
-  });
+  ExpectGolden(kRemoveForm, cases);
 }
 
 // A first row that is not a positive number sends nothing, not even the matrix's removal: the
@@ -64,23 +59,10 @@ TEST(RemoveCommand, GoldenCommands) {
 TEST(RemoveCommand, InvalidStartRowSendsNothing) {
   for (const char* first : {"0", "-2", "abc", "", "1e400"}) {
     for (const char* matrix : {"0", "1"}) {
-      const CommandOutcome outcome = RemoveCommand(Values(Mode(1, {{"txtData", "X1"}, {"txtrow0", first}, {"chkvc", matrix}})));
-      EXPECT_EQ(outcome.refusal, "Invalid start row number") << first;
+      const CommandOutcome outcome = BuildFrom(kRemoveForm, Mode(1, {{"txtData", "X1"}, {"txtrow0", first}, {"chkvc", matrix}}));
+      EXPECT_EQ(outcome.refusal, kInvalidStartRow) << first;
       EXPECT_EQ(outcome.text, "");
     }
-  }
-}
-
-TEST(RemoveCommand, TypedTextThatWouldEndTheCommandIsRefused) {
-  const std::vector<std::pair<std::map<std::string, std::string>, std::string>> cases = {
-      {{}, "You must specify the data to be removed"},
-      {{{"txtData", "X1:QUIt"}}, "The data to be removed cannot contain \":\" or \";\" outside a name in apostrophes"},
-      {Mode(1, {{"txtData", "X1\nREMove X2"}, {"txtrow0", "1"}}), "The data to be removed cannot contain a line break"},
-  };
-  for (const auto& [changes, message] : cases) {
-    const CommandOutcome outcome = RemoveCommand(Values(changes));
-    EXPECT_EQ(outcome.refusal, message);
-    EXPECT_EQ(outcome.text, "");
   }
 }
 
