@@ -481,6 +481,7 @@ void TableForm::Form_Load() {
     if (row.fill.source != 0) FillList(NamedControl(row.name, row.index), row.fill);
   FillLists();
   Reset();
+  AfterRestore();
   AfterLoad();
   ApplyRules();
 }

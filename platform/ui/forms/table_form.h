@@ -105,6 +105,9 @@ class TableForm : public Form {
   virtual DialogueState& KeptState() { return state_; }
   // After Reset: mend what a restore cannot know (a picker naming columns that are gone).
   virtual void AfterReset() {}
+  // At each opening once the kept values are back, before AfterLoad: the owner's rules that act
+  // at opening (the dialogues' EmptyWhenUnlisted).
+  virtual void AfterRestore() {}
   // After the whole load sequence.
   virtual void AfterLoad() {}
   // Apply carried out and the focus went elsewhere than OK.

@@ -16,7 +16,6 @@ void dlg_ColumnFormat::FillLists() {
 
 // The month always starts at the configured start of the climatic year, whatever Reset put back.
 void dlg_ColumnFormat::AfterLoad() {
-  Dialogue::AfterLoad();
   auto& month = Named<ui::ComboBox>("cboMonth");
   const int start = Services().program.StartMonth();
   month.SetListIndex(start >= 1 && start <= month.ListCount() ? start - 1 : -1);

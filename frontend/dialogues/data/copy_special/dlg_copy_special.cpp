@@ -8,7 +8,6 @@ namespace tolvar::dialogues::data {
 
 // The choices of the last OK come back with Reset only.
 void dlg_CopySpecial::AfterLoad() {
-  Dialogue::AfterLoad();
   Named<ui::OptionButton>("optText").SetValue(true);
   Named<ui::CheckBox>("chkTab").SetValue(0);
 }

@@ -45,7 +45,6 @@ void dlg_EnterData::AfterReset() {
 }
 
 void dlg_EnterData::AfterLoad() {
-  Dialogue::AfterLoad();
   Named<ui::TextBox>("txtFormula").SetSelStart(0);
 }
 

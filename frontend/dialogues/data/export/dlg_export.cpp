@@ -46,7 +46,6 @@ void dlg_Export::Browse(std::string_view textBox, std::string& lastFolder, std::
 }
 
 void dlg_Export::AfterLoad() {
-  Dialogue::AfterLoad();
   auto& worksheet = Named<ui::TextBox>("txtWorksheet");
   if (!worksheet.Text().empty()) return;
   // Without a current worksheet the box stays empty, so OK waits for one to be given.

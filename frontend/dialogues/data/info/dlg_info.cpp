@@ -32,7 +32,6 @@ void dlg_Info::LayOutStandardButtons() {
 }
 
 void dlg_Info::AfterLoad() {
-  Dialogue::AfterLoad();
   const GeneralPage page = WorksheetGeneralPage(Worksheet());
   Named<ui::TextBox>("txtWsFilename").SetText(page.fileName);
   Named<ui::TextBox>("txtWsTitle").SetText(page.title);

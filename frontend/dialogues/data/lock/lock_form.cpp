@@ -24,6 +24,7 @@ constexpr std::string_view kKept[] = {"optLock", "optUnlock", "chkReserve"};
 constexpr FormRule kRules[] = {
     OkWhileFilled("txtData"),
     PickInto("txtData", "lstData", "cmdData"),
+    EmptyWhenUnlisted("txtData", "lstData"),
 };
 // clang-format on
 

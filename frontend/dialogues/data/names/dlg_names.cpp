@@ -17,7 +17,6 @@ void dlg_Names::WireControls() {
 
 void dlg_Names::AfterLoad() {
   cboData_Click();
-  RemoveUnknownElements(Named<ui::ListBox>("lstData"), Named<ui::TextBox>("txtData"));
   txtData_Change();
 }
 

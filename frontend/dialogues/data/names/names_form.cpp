@@ -28,6 +28,7 @@ constexpr std::string_view kKept[] = {"cboData", "txtName", "optType", "txtData"
 constexpr FormRule kRules[] = {
     OkWhile(When(NamesOkEnabled)),
     PickInto("txtData", "lstData", "cmdData"),
+    EmptyWhenUnlisted("txtData", "lstData"),
     ShowWhileChosen("optType", 0, "cboData"),
     ShowWhileChosen("optType", 1, "lstData|txtData|cmdData"),
     CaptionWhile(Chosen("optType", 1), "LblName", "First name"),

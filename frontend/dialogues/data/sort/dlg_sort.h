@@ -1,6 +1,5 @@
 #pragma once
-// The Sort dialogue (sort_form.h) with what its table cannot say: at each opening, columns to
-// sort that no longer hold data empty the kept list, and with it the proposed target.
+// The Sort dialogue (sort_form.h), whose command goes without the caption's echo.
 
 #include "frontend/dialogues/data/sort/sort_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
@@ -13,7 +12,6 @@ class dlg_Sort final : public Dialogue {
   explicit dlg_Sort(DialogueServices& services) : Dialogue(kForm, services) {}
 
  protected:
-  void AfterLoad() override;
   bool EchoesCaption() const override { return false; }
 };
 

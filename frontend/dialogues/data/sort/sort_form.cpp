@@ -26,6 +26,7 @@ constexpr std::string_view kKept[] = {"txtData", "optAscending", "optDescending"
 constexpr FormRule kRules[] = {
     OkWhileFilled("txtData|txtInto"),
     PickInto("txtData", "lstData", "cmdData"),
+    EmptyWhenUnlisted("txtData", "lstData"),
     PickInto("txtInto", "lstInto", "cmdInto"),
     ProposeFreeColumns("txtInto", "txtData"),
 };

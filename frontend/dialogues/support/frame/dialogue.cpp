@@ -134,12 +134,12 @@ void Dialogue::WireHostRule(const FormRule& rule) {
       });
       return;
     }
-    case kEmptyWhenUnlisted: return;  // at opening (AfterLoad)
+    case kEmptyWhenUnlisted: return;  // at opening (AfterRestore)
     default: TableForm::WireHostRule(rule);
   }
 }
 
-void Dialogue::AfterLoad() {
+void Dialogue::AfterRestore() {
   for (const FormRule& rule : form_.rules) {
     if (rule.effect != ui::RuleEffect::kHost || rule.hostRule != kEmptyWhenUnlisted) continue;
     auto& box = Named<ui::TextBox>(rule.target);

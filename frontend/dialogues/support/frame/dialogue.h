@@ -92,9 +92,8 @@ class Dialogue : public ui::TableForm {
   void ShowHelp() override;
   void FillList(ui::Control& list, const ListFill& fill) override;
   void WireHostRule(const FormRule& rule) override;
-  // The host rules that act at opening (EmptyWhenUnlisted); a dialogue that overrides this
-  // calls it first.
-  void AfterLoad() override;
+  // The host rules that act at opening (EmptyWhenUnlisted).
+  void AfterRestore() final;
   std::optional<std::string> StateOwner() const override;
   StandardButtons Buttons() const override;
 

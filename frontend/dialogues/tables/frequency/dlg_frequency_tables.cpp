@@ -24,7 +24,6 @@ void dlg_FreqTables::WireControls() {
 
 void dlg_FreqTables::AfterLoad() {
   FactorsChanged();
-  RemoveUnknownElements(Named<ui::ListBox>("lstData"), Named<ui::TextBox>("txtData"));
 }
 
 void dlg_FreqTables::LayOutStandardButtons() {

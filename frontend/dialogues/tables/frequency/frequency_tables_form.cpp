@@ -47,6 +47,7 @@ constexpr std::string_view kKept[] = {
 };
 // The spinner of the column factors is usable up to the number of factors (dlg_FreqTables).
 constexpr FormRule kRules[] = {
+    EmptyWhenUnlisted("txtData", "lstData"),
     PickInto("txtData", "lstData", "cmdData"),
     ShowWhileTicked("ChkWeights", "cboWeights"),
     ShowWhileTicked("Chkfilter", "CboFilter"),

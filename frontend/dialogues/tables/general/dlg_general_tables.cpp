@@ -30,8 +30,6 @@ void dlg_GeneralTables::WireControls() {
 void dlg_GeneralTables::AfterLoad() {
   Named<ui::CheckBox>("ChkTableNumberReset").SetValue(0);
   Named<ui::CheckBox>("ChkTableNumber").SetValue(1);
-  RemoveUnknownElements(Named<ui::ListBox>("lstFactor"), Named<ui::TextBox>("txtFactor"));
-  RemoveUnknownElements(Named<ui::ListBox>("lstData"), Named<ui::TextBox>("txtData"));
 }
 
 // After "<" the summary columns offered are the variates of the chosen column's length.

@@ -103,6 +103,8 @@ constexpr std::string_view kKept[] = {
 // The options of the chosen category; the missing kinds beyond the first follow the worksheet's
 // codes (dlg_GeneralTables).
 constexpr FormRule kRules[] = {
+    EmptyWhenUnlisted("txtFactor", "lstFactor"),
+    EmptyWhenUnlisted("txtData", "lstData"),
     PickInto("txtFactor", "lstFactor", "cmdFactor"),
     ShowWhileTicked("ChkWeights", "cboWeights"),
     ShowWhileTicked("Chkfilter", "CboFilter"),

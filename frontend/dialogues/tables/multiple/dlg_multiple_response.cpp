@@ -43,8 +43,6 @@ void dlg_MultResponse::FillLists() {
 
 void dlg_MultResponse::AfterLoad() {
   TypeChosen(Chosen("optType", 3));
-  RemoveUnknownElements(Named<ui::ListBox>("lstFactor"), Named<ui::TextBox>("txtFactor"));
-  RemoveUnknownElements(Named<ui::ListBox>("lstRfactor"), Named<ui::TextBox>("TxtRfactor"));
 }
 
 void dlg_MultResponse::LayOutStandardButtons() {

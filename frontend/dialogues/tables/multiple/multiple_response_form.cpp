@@ -81,6 +81,8 @@ constexpr std::string_view kKept[] = {
 // The captions that follow the type, the weights' place and lists, the factor levels offered and
 // what 100% may stand for: dlg_MultResponse.
 constexpr FormRule kRules[] = {
+    EmptyWhenUnlisted("txtFactor", "lstFactor"),
+    EmptyWhenUnlisted("TxtRfactor", "lstRfactor"),
     PickInto("txtFactor", "lstFactor", "cmdFactor"),
     PickInto("TxtRfactor", "lstRfactor", "cmdRfactor"),
     ShowWhile(Chosen("optType", {0, 1}), "lstRfactor|TxtRfactor|cmdRfactor"),
