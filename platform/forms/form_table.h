@@ -64,7 +64,7 @@ struct ListFill {
   std::uint8_t source = 0;
   std::uint8_t require = 0;  // properties, as the owner numbers them, that every item has
   std::uint8_t refuse = 0;   // and that no item has
-  std::int8_t select = kKeepChoice;  // combo boxes: the item chosen after filling (-1: none)
+  std::int8_t select = kKeepChoice;  // the item chosen after filling (-1: none); a list box: also selected
   bool addBlank = true;              // a drop-down list gets an empty item after the items
   static constexpr std::int8_t kKeepChoice = -2;  // the item matching the text it had before
 };

@@ -1,30 +1,24 @@
 #pragma once
-// Add factor for summary or display (Climatic > Manage > Make Factor...): a column of the month,
-// dekad, standard week, pentad, day number, day of the month or year of each day of a climatic
-// worksheet, from the row positions of a 366-day year or from a column of dates; one "MAKe"
-// line, with Apply.
+// The climatic columns dialogue (make_form.h) with what its table cannot say: the column offered
+// first ('Month', then the free columns), the column and standard count each period proposes
+// (years only from dates), and the free label column proposed or why there is none.
 
+#include "frontend/dialogues/manage/climatic_columns/make_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 
 namespace tolvar::dialogues::manage {
 
 class dlg_Make final : public Dialogue {
  public:
-  static const DialogueForm kForm;
+  static constexpr const DialogueForm& kForm = kMakeForm;
   explicit dlg_Make(DialogueServices& services) : Dialogue(kForm, services) {}
 
  protected:
   void WireControls() override;
   void FillLists() override;
-  void AfterReset() override;
-  bool HasApply() const override { return true; }
   bool EchoesCaption() const override { return false; }
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
 
  private:
-  int SelectedPeriod() const;
-  // Shows the controls the method and the period need.
-  void ShowForPeriod();
   // A period or method chosen: its column and standard count are proposed.
   void PeriodChosen();
   void LabelChanged();

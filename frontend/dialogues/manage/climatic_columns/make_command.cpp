@@ -21,7 +21,22 @@ std::string Trim(std::string_view text) {
 
 }  // namespace
 
-CommandOutcome MakeCommand(const ControlValues& v, const WorksheetView& ws) {
+int ChosenPeriod(const ControlValues& v) {
+  for (int i = 0; i < static_cast<int>(kPeriodTags.size()); ++i)
+    if (v.Ticked("optPeriod", i)) return i;
+  return 0;
+}
+
+bool ShowsNumberOfPeriods(const ControlValues& v) { return !v.Ticked("optMethod", 1) && ChosenPeriod(v) < 4; }
+bool ShowsNumberOfMonths(const ControlValues& v) { return !v.Ticked("optMethod", 1) && ChosenPeriod(v) >= 4; }
+bool ShowsLabelColumn(const ControlValues& v) {
+  const int period = ChosenPeriod(v);
+  return v.Ticked("chkLabel") && period != 4 && period != 5;
+}
+
+CommandOutcome MakeCommand(const CommandInputs& in) {
+  const ControlValues& v = in.values;
+  const WorksheetView& ws = in.worksheet;
   int p = 6;
   for (int i = 0; i < 6; ++i)
     if (v.Ticked("optPeriod", i)) {

@@ -31,6 +31,15 @@ inline constexpr std::array<std::string_view, 7> kPeriodTags = {"MON", "DEC", "W
 inline constexpr std::array<std::string_view, 7> kPeriodColumns = {"'Month'", "'Dekad'",  "'Week'", "'Pentad'",
                                                                    "'Day'",   "'Daymon'", "'Year'"};
 
-CommandOutcome MakeCommand(const ControlValues& values, const WorksheetView& worksheet);
+CommandOutcome MakeCommand(const CommandInputs& in);
+
+// The period option chosen (optPeriod), 0 when none is.
+int ChosenPeriod(const ControlValues& values);
+// What the form shows for the method and period chosen: the count is of periods (months,
+// dekads, weeks, pentads) or of months (day number, day in month), and only from row positions;
+// the label column goes with "Add labels" except for the day periods.
+bool ShowsNumberOfPeriods(const ControlValues& values);
+bool ShowsNumberOfMonths(const ControlValues& values);
+bool ShowsLabelColumn(const ControlValues& values);
 
 }  // namespace tolvar::dialogues::manage

@@ -2,13 +2,14 @@
 
 #include <QString>
 
+#include "frontend/dialogues/support/frame/list_controls.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
 #include "platform/ui/controls_text.h"
 
 namespace tolvar::dialogues::manage {
 
-void ConditionDialogue::WireCondition() {
+void ConditionDialogue::WireControls() {
   initialScaleHeight_ = ScaleHeight();
   OnClick("chkShowcalc", [this] { ShowCalculator(); });
   OnClick("cboFormula", [this] {
@@ -24,7 +25,8 @@ void ConditionDialogue::WireCondition() {
   OnClick("cmddigit", [this](int index) { InsertIntoCondition(Named<ui::CommandButton>("cmddigit", index).Caption()); });
 }
 
-void ConditionDialogue::ListConditions() {
+void ConditionDialogue::FillLists() {
+  FillElementList(Named<ui::ListBox>("lstDataAvailable"), Worksheet(), kConstants, {.withData = true});
   auto& examples = Named<ui::ComboBox>("cboFormula");
   for (const std::string& condition : conditions_.Entries()) examples.AddItem(condition);
 }
@@ -36,9 +38,8 @@ void ConditionDialogue::AfterLoad() {
 }
 
 void ConditionDialogue::ShowCalculator() {
-  auto& pad = NamedControl("fraCalc2");
+  const auto& pad = NamedControl("fraCalc2");
   const bool shown = Ticked("chkShowcalc");
-  pad.SetVisible(shown);
   // The outer height follows from the inside, whatever the window's decoration adds.
   const int inside = shown ? pad.Top() + pad.Height() + 120 : initialScaleHeight_;
   Move(Left(), Top(), Width(), Height() - ScaleHeight() + inside);
@@ -50,8 +51,8 @@ void ConditionDialogue::InsertIntoCondition(const std::string& text) {
   formula.SetFocus();
 }
 
-bool ConditionDialogue::CarryOut() {
-  if (!Dialogue::CarryOut()) return false;
+bool ConditionDialogue::CarryOut(Trigger trigger) {
+  if (!Dialogue::CarryOut(trigger)) return false;
   conditions_.Push(Named<ui::TextBox>("txtFormula").Text());
   return true;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The part the two selection dialogues (Select, Select and stack) share around their condition:
 // the condition box `txtFormula` with its example list `cboFormula` (the examples, then the last
-// four conditions sent), the keypad `cmddigit` and the list `lstDataAvailable` in the frame
-// `fraCalc2` that "Show calculator" (`chkShowcalc`) shows by making the form taller.
+// four conditions sent), the keypad `cmddigit` and the list `lstDataAvailable` (its row fills it
+// with the data columns; the constants follow) in the frame `fraCalc2`, which "Show calculator"
+// (`chkShowcalc`, kCalculatorRules) shows; the form grows to hold it.
 
 #include <functional>
 #include <string>
@@ -21,17 +22,16 @@ class ConditionDialogue : public Dialogue {
                     std::function<std::string(std::string_view)> availableItem)
       : Dialogue(form, services), availableItem_(std::move(availableItem)) {}
 
-  // Wires the condition's controls; call from WireControls.
-  void WireCondition();
-  // Appends the remembered conditions to the example list; call from FillLists.
-  void ListConditions();
+  void WireControls() override;
+  // The constants after the data columns; the remembered conditions after the examples.
+  void FillLists() override;
   void AfterLoad() override;
   // Sends, then remembers the condition.
-  bool CarryOut() override;
+  bool CarryOut(Trigger trigger) override;
   bool EchoesCaption() const override { return false; }
-  void ShowCalculator();
 
  private:
+  void ShowCalculator();
   void InsertIntoCondition(const std::string& text);
 
   std::function<std::string(std::string_view)> availableItem_;

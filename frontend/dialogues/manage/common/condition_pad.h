@@ -1,6 +1,6 @@
 #pragma once
 // The calculator keypad of the two selection dialogues (Select, Select and stack), whose keys
-// insert their caption into the condition.
+// insert their caption into the condition, and the rule both forms join into theirs.
 
 #include <array>
 #include <cstddef>
@@ -53,5 +53,8 @@ constexpr std::array<ControlRow, N + kPadKeyCount> WithConditionPad(const Contro
   for (const ControlRow& row : pad) rows[n++] = row;
   return rows;
 }
+
+// "Show calculator" shows the keypad's frame (the dialogue makes the form taller for it).
+inline constexpr FormRule kCalculatorRules[] = {ShowWhileTicked("chkShowcalc", "fraCalc2")};
 
 }  // namespace tolvar::dialogues::manage

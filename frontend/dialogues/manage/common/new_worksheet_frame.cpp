@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "frontend/core/text/text_utils.h"
-#include "platform/system/server_paths.h"
+#include "platform/conventions/command_text_checks.h"
 
 namespace tolvar::dialogues::manage {
 namespace {
@@ -18,17 +18,17 @@ std::string Trim(std::string_view text) {
 }
 
 // The server's form of `path`, or the refusal in `problem`.
-std::string ServerForm(const WorksheetFiles& files, const std::string& path, std::string& problem) {
+std::string ServerForm(const ProgramFacts& program, const std::string& path, std::string& problem) {
   std::string form;
   try {
-    form = files.serverPathName(path);
+    form = program.serverPathName ? program.serverPathName(path) : path;
   } catch (const std::exception& error) {
     problem = "The worksheet " + path + " cannot be named in a command: " + error.what();
     return {};
   }
   if (form.empty()) {
     problem = "The worksheet " + path + " cannot be created: its folder does not exist";
-  } else if (!sys::ServerPaths::IsSafeForServer(form)) {
+  } else if (!conv::IsSafeForServer(form)) {
     problem = "The worksheet " + path + " cannot be named in a command: its name holds characters that a command "
               "cannot carry";
   }
@@ -37,7 +37,7 @@ std::string ServerForm(const WorksheetFiles& files, const std::string& path, std
 
 }  // namespace
 
-OtherWorksheet NameOtherWorksheet(const WorksheetFiles& files, std::string_view typed) {
+OtherWorksheet NameOtherWorksheet(const ProgramFacts& program, std::string_view typed) {
   OtherWorksheet other;
   const std::string name = Trim(typed);
   if (name.empty()) {
@@ -46,14 +46,14 @@ OtherWorksheet NameOtherWorksheet(const WorksheetFiles& files, std::string_view 
   }
   // The server replaces a file it writes, so an alias of the file itself would receive the
   // result instead of the file: the file's own name must be one a command carries.
-  if (!sys::ServerPaths::IsSafeForServer(FileNameFromPath(name))) {
+  if (!conv::IsSafeForServer(FileNameFromPath(name))) {
     other.refusal = "The worksheet name " + FileNameFromPath(name) +
                     " cannot be used: give a name of letters, digits and the characters . _ + ~ -";
     return other;
   }
-  other.exists = files.exists(name);
-  other.target = ServerForm(files, name, other.refusal);
-  if (other.refusal.empty()) other.current = ServerForm(files, files.current, other.refusal);
+  other.exists = program.fileExists && program.fileExists(name);
+  other.target = ServerForm(program, name, other.refusal);
+  if (other.refusal.empty()) other.current = ServerForm(program, program.currentWorksheet, other.refusal);
   return other;
 }
 

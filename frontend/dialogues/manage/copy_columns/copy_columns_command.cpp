@@ -1,5 +1,6 @@
 #include "frontend/dialogues/manage/copy_columns/copy_columns_command.h"
 
+#include "frontend/dialogues/support/model/server_file.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 
@@ -49,16 +50,24 @@ std::int32_t NeededTargets(const ControlValues& v, const WorksheetView& ws) {
   return names.empty() ? 0 : WsGetElementLength(ws, CopiedKind(v), ElementNumber(names.front()));
 }
 
-CommandOutcome CopyColumnsCommand(const ControlValues& v, const WorksheetView& ws, const ServerFile& file) {
+CommandOutcome CopyColumnsCommand(const CommandInputs& in) {
+  const ControlValues& v = in.values;
+  const WorksheetView& ws = in.worksheet;
   const bool whole = FromAnother(v) && v.Ticked("chkWhole");
   if (!whole) {
     if (auto problem = TypedTextProblem(v.Text("txtData"), "The columns to copy")) return CommandOutcome::Refuse(*problem);
     if (auto problem = TypedTextProblem(v.Text("txtInto"), "The columns to paste into"))
       return CommandOutcome::Refuse(*problem);
   }
-  CommandOutcome outcome = FromAnother(v) ? FromAnotherWorksheet(v, file) : WithinTheWorksheet(v, ws);
+  CommandOutcome outcome = FromAnother(v)
+                               ? FromAnotherWorksheet(v, ServerFileOf(v.Text("txtFileName"), in.program.serverPathName))
+                               : WithinTheWorksheet(v, ws);
   if (!outcome.Refused() && !whole) outcome.ScrollTo(v.Text("txtInto"));
   return outcome;
+}
+
+bool CopyColumnsReady(const ControlValues& v) {
+  return (!v.Text("txtData").empty() && !v.Text("txtInto").empty()) || v.Ticked("chkWhole");
 }
 
 bool CopiesIntoAFilledWorksheet(const ControlValues& v, const WorksheetView& ws) {

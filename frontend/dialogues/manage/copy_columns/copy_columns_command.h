@@ -17,7 +17,6 @@
 
 #include "frontend/dialogues/support/model/command_text.h"
 #include "frontend/dialogues/support/model/dialogue_form.h"
-#include "frontend/dialogues/support/model/server_file.h"
 #include "frontend/worksheet/elements/element_kinds.h"
 
 namespace tolvar::dialogues::manage {
@@ -37,9 +36,12 @@ int CopiedKind(const ControlValues& values);
 // transposing within the current worksheet, else the count of elements named.
 std::int32_t NeededTargets(const ControlValues& values, const WorksheetView& worksheet);
 
-// Reads optType, optAnother, txtData, txtInto, chkTranspose, txtFileName and chkWhole; `file`
-// is the server's form of txtFileName (ServerFileOf). Scrolls to the Into elements.
-CommandOutcome CopyColumnsCommand(const ControlValues& values, const WorksheetView& worksheet, const ServerFile& file);
+// Reads optType, optAnother, txtData, txtInto, chkTranspose, txtFileName and chkWhole; the other
+// worksheet goes in the server's form of its path (ServerFileOf). Scrolls to the Into elements.
+CommandOutcome CopyColumnsCommand(const CommandInputs& in);
+
+// Whether OK can be pressed: data and targets are given, or a whole worksheet is copied.
+bool CopyColumnsReady(const ControlValues& values);
 
 // True when the command reads a whole worksheet into one that already holds data columns: the
 // dialogue asks first, and sends nothing when the user cancels.

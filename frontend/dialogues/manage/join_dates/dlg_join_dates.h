@@ -1,24 +1,23 @@
 #pragma once
-// Join data from individual years (Climatic > Manage > Stack Daily Data...): year columns of
-// daily data stacked into one column, with their dates when asked, into the current worksheet
-// or another worksheet file that the server creates; one "JOIn" command.
+// The join dates dialogue (join_dates_form.h) with what its table cannot say: the columns for the
+// values and the dates are proposed in the chosen worksheet (free ones here, X1 and X2 in
+// another; a lack of free columns is told when the user chooses), and Browse picks the other
+// worksheet.
 
+#include "frontend/dialogues/manage/join_dates/join_dates_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 
 namespace tolvar::dialogues::manage {
 
 class dlg_JoinDates final : public Dialogue {
  public:
-  static const DialogueForm kForm;
+  static constexpr const DialogueForm& kForm = kJoinDatesForm;
   explicit dlg_JoinDates(DialogueServices& services) : Dialogue(kForm, services) {}
 
  protected:
   void WireControls() override;
-  void FillLists() override;
   void AfterLoad() override;
-  bool CarryOut() override;
   bool EchoesCaption() const override { return false; }
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
 
  private:
   void WorksheetChanged(bool tell = true);

@@ -35,7 +35,9 @@ std::string DatePart(const std::string& column, std::string_view date) {
 
 }  // namespace
 
-CommandOutcome JoinDatesCommand(const ControlValues& v, const WorksheetView& ws, const WorksheetFiles& files) {
+CommandOutcome JoinDatesCommand(const CommandInputs& in) {
+  const ControlValues& v = in.values;
+  const WorksheetView& ws = in.worksheet;
   const std::string& data = v.Text("txtData");
   const std::string& into = v.Text("cboInto");
   const std::string& dateColumn = v.Text("cboDate");
@@ -49,17 +51,16 @@ CommandOutcome JoinDatesCommand(const ControlValues& v, const WorksheetView& ws,
                         conv::CStrSingle(static_cast<float>(WsGetMissingValue(ws, 2)));
   if (withDates) command += DatePart(dateColumn, v.Text("dtFrom"));
 
-  if (v.Ticked("optWs", 1)) {
-    // A whole number from 1 to 127, as typed.
-    const std::optional<int> columns =
-        conv::TypedWholeNumber(v.Text("txtColumns"), 1, 127, {.refuseFractions = true});
-    const OtherWorksheet other = NameOtherWorksheet(files, v.Text("txtWsName"));
-    if (!other.refusal.empty()) return CommandOutcome::Refuse(other.refusal);
-    if (!other.exists && !columns) return CommandOutcome::Refuse(std::string(kNewWorksheetColumnsMessage));
-    command = FrameWithColumns(command, other, columns ? std::to_string(*columns) : std::string(),
-                               RowsToJoin(ws, data));
-  }
-  return std::move(CommandOutcome::Send(command).ScrollTo(into));
+  return IntoChosenWorksheet(in, "txtWsName", std::move(command), into,
+                             [&](const std::string& text, const OtherWorksheet& other) {
+                               // A whole number from 1 to 127, as typed.
+                               const std::optional<int> columns =
+                                   conv::TypedWholeNumber(v.Text("txtColumns"), 1, 127, {.refuseFractions = true});
+                               if (!other.exists && !columns)
+                                 return CommandOutcome::Refuse(std::string(kNewWorksheetColumnsMessage));
+                               return CommandOutcome::Send(FrameWithColumns(
+                                   text, other, columns ? std::to_string(*columns) : std::string(), RowsToJoin(ws, data)));
+                             });
 }
 
 }  // namespace tolvar::dialogues::manage

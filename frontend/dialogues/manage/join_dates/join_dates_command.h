@@ -19,8 +19,8 @@ inline constexpr std::string_view kNewWorksheetColumnsMessage =
     "The number of columns in the new worksheet must be a whole number from 1 to 127";
 
 // From the dialogue's values and the worksheet (the rows joined, its third missing-value code);
-// `files` is used only for "Other".
-CommandOutcome JoinDatesCommand(const ControlValues& values, const WorksheetView& worksheet,
-                                const WorksheetFiles& files);
+// the program's facts name the other worksheet for "Other" (a file that exists is asked about
+// first).
+CommandOutcome JoinDatesCommand(const CommandInputs& in);
 
 }  // namespace tolvar::dialogues::manage

@@ -4,7 +4,8 @@
 
 namespace tolvar::dialogues::manage {
 
-CommandOutcome MergeCommand(const ControlValues& v) {
+CommandOutcome MergeCommand(const CommandInputs& in) {
+  const ControlValues& v = in.values;
   const std::pair<const char*, const char*> checked[] = {{"txtData", "The columns to copy"},
                                                          {"txtInto", "The columns to copy into"},
                                                          {"cboFrom", "The matching column"},

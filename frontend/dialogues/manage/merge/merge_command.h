@@ -13,6 +13,6 @@
 namespace tolvar::dialogues::manage {
 
 // Reads txtData, txtInto, optMatch, cboFrom and cboTo. Scrolls to the Into columns.
-CommandOutcome MergeCommand(const ControlValues& values);
+CommandOutcome MergeCommand(const CommandInputs& in);
 
 }  // namespace tolvar::dialogues::manage

@@ -1,27 +1,23 @@
 #pragma once
-// Select (Manage > Reshape > Select...): the rows of data columns that meet a condition, or
-// whose factor has one of the chosen levels, go into other columns, optionally transposed or
-// appended. A keypad helps to write the condition; the last four conditions are offered again.
+// The Select dialogue (select_form.h) with what its table cannot say: the targets proposed for
+// the data (one per row when transposing, refused at once for too long a column), the factors of
+// the data's length and their levels, and the condition pad and history (ConditionDialogue).
 
 #include "frontend/dialogues/manage/common/condition_dialogue.h"
+#include "frontend/dialogues/manage/select/select_form.h"
 
 namespace tolvar::dialogues::manage {
 
 class dlg_Select final : public ConditionDialogue {
  public:
-  static const DialogueForm kForm;
+  static constexpr const DialogueForm& kForm = kSelectForm;
   explicit dlg_Select(DialogueServices& services);
 
  protected:
   void WireControls() override;
-  void FillLists() override;
-  void AfterLoad() override;
-  bool CarryOut() override;
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
 
  private:
   void DataChanged();
-  void MethodChanged();
   void FactorChosen();
 };
 

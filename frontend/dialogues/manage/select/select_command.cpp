@@ -73,12 +73,15 @@ CommandOutcome ByFactorValues(const ControlValues& v, const WorksheetView& ws) {
 
 }  // namespace
 
-CommandOutcome SelectCommand(const ControlValues& v, const WorksheetView& ws) {
+CommandOutcome SelectCommand(const CommandInputs& in) {
+  const ControlValues& v = in.values;
+  const WorksheetView& ws = in.worksheet;
   const std::string& data = v.Text("txtData");
   const std::string& into = v.Text("txtInto");
   if (auto problem = TypedTextProblem(data, "The data columns")) return CommandOutcome::Refuse(*problem);
   if (auto problem = TypedTextProblem(into, "The columns to select into")) return CommandOutcome::Refuse(*problem);
-  if (!data.empty() && CommonColumnLength(ws, data) == 0) return CommandOutcome::Refuse(std::string(kSameLengthMessage));
+  if (!data.empty() && CommonColumnLength(ws, data) == 0)
+    return std::move(CommandOutcome::Refuse(std::string(kSameLengthMessage)).FocusOn("txtData", true));
   CommandOutcome outcome = v.Ticked("optMethod", 1) ? ByFactorValues(v, ws) : ByCondition(v);
   if (!outcome.Refused()) outcome.ScrollTo(into);
   return outcome;

@@ -35,7 +35,8 @@ inline constexpr std::string_view kNoScratchColumnMessage =
 inline constexpr int kMostTransposedRows = 127;
 
 // Reads optMethod, txtData, txtInto, txtFormula, chkTranspose, chkAppend, cboFactor and
-// txtFactorValue. Scrolls to the Into columns.
-CommandOutcome SelectCommand(const ControlValues& values, const WorksheetView& worksheet);
+// txtFactorValue. Scrolls to the Into columns. Data columns of different lengths are refused
+// with the data emptied.
+CommandOutcome SelectCommand(const CommandInputs& in);
 
 }  // namespace tolvar::dialogues::manage

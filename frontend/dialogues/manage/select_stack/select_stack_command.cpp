@@ -7,7 +7,8 @@
 
 namespace tolvar::dialogues::manage {
 
-CommandOutcome SelectAndStackCommand(const ControlValues& v) {
+CommandOutcome SelectAndStackCommand(const CommandInputs& in) {
+  const ControlValues& v = in.values;
   const std::pair<const char*, const char*> checked[] = {{"txtData", "The columns to select from"},
                                                          {"cboInto", "The column to select into"},
                                                          {"cboCarry", "The column to carry"},

@@ -14,6 +14,6 @@ namespace tolvar::dialogues::manage {
 
 // Reads txtData, cboInto, cboCarry, cboCarryInto, txtFormula, OptSel and txtFirst. One line per
 // source column, each ended by CR LF; no lines without source columns. Scrolls to the targets.
-CommandOutcome SelectAndStackCommand(const ControlValues& values);
+CommandOutcome SelectAndStackCommand(const CommandInputs& in);
 
 }  // namespace tolvar::dialogues::manage

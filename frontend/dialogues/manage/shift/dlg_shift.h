@@ -1,29 +1,25 @@
 #pragma once
-// Shift daily data (Climatic > Manage > Shift Daily Data...): year columns of 366 days re-cut
-// to start in another month or moved by a number of days, into free columns or into another
-// worksheet file that the server creates; one "SHIft" command.
+// The shift dialogue (shift_form.h) with what its table cannot say: the months start from the
+// program's climatic year, the result columns are proposed for the data and the partial years
+// (free columns here, X1 on in another worksheet), and Browse picks the other worksheet.
 
+#include "frontend/dialogues/manage/shift/shift_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 
 namespace tolvar::dialogues::manage {
 
 class dlg_Shift final : public Dialogue {
  public:
-  static const DialogueForm kForm;
+  static constexpr const DialogueForm& kForm = kShiftForm;
   explicit dlg_Shift(DialogueServices& services) : Dialogue(kForm, services) {}
 
  protected:
   void WireControls() override;
   void FillLists() override;
-  void AfterLoad() override;
-  bool CarryOut() override;
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
+  void AfterLoad() override { SuggestIntoColumns(); }
 
  private:
-  void MethodChanged();
-  void WorksheetChanged();
   void SuggestIntoColumns();
-  void UpdateOkEnabled();
   void Browse();
 };
 

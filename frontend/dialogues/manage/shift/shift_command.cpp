@@ -6,12 +6,19 @@
 #include "platform/conventions/typed_whole_number.h"
 
 namespace tolvar::dialogues::manage {
+
 std::int32_t ShiftResultColumns(std::int32_t yearColumns, bool firstPartialYear, bool lastPartialYear) {
   if (yearColumns <= 0) return -1;
   return yearColumns - 1 + (firstPartialYear ? 1 : 0) + (lastPartialYear ? 1 : 0);
 }
 
-CommandOutcome ShiftCommand(const ControlValues& v, const WorksheetFiles& files) {
+bool ShiftReady(const ControlValues& v) {
+  const bool monthsFit = !v.Ticked("optMonth") || v.Text("cboOriginalMonth") != v.Text("cboStartMonth");
+  return !v.Text("txtInto").empty() && !v.Text("txtData").empty() && monthsFit;
+}
+
+CommandOutcome ShiftCommand(const CommandInputs& in) {
+  const ControlValues& v = in.values;
   const std::string& data = v.Text("txtData");
   const std::string& into = v.Text("txtInto");
   if (into.empty()) return CommandOutcome::Refuse(std::string(kNoResultColumnsMessage));
@@ -37,12 +44,11 @@ CommandOutcome ShiftCommand(const ControlValues& v, const WorksheetFiles& files)
   if (v.Ticked("chkFirst")) command += ";FIRst";
   if (v.Ticked("chkLast")) command += ";LASt";
 
-  if (v.Ticked("optWs", 1)) {
-    const OtherWorksheet other = NameOtherWorksheet(files, v.Text("txtWorksheetName"));
-    if (!other.refusal.empty()) return CommandOutcome::Refuse(other.refusal);
-    command = FrameWithTitle(command, other, NewWorksheetTitle(files.current) + titleEnd);
-  }
-  return std::move(CommandOutcome::Send(command).ScrollTo(into));
+  const std::string title = NewWorksheetTitle(in.program.currentWorksheet) + titleEnd;
+  return IntoChosenWorksheet(in, "txtWorksheetName", std::move(command), into,
+                             [&title](const std::string& text, const OtherWorksheet& other) {
+                               return CommandOutcome::Send(FrameWithTitle(text, other, title));
+                             });
 }
 
 }  // namespace tolvar::dialogues::manage

@@ -23,7 +23,12 @@ inline constexpr std::string_view kNoDaysMessage = "Please specify a positive nu
 // kept; -1 when no year column is named.
 std::int32_t ShiftResultColumns(std::int32_t yearColumns, bool firstPartialYear, bool lastPartialYear);
 
-// From the dialogue's values; `files` is used only for "Other".
-CommandOutcome ShiftCommand(const ControlValues& values, const WorksheetFiles& files);
+// From the dialogue's values; the program's facts name the other worksheet for "Other" (a file
+// that exists is asked about first).
+CommandOutcome ShiftCommand(const CommandInputs& in);
+
+// Whether OK can be pressed: data and targets are given, and a shift by month has two different
+// months.
+bool ShiftReady(const ControlValues& values);
 
 }  // namespace tolvar::dialogues::manage

@@ -17,7 +17,9 @@ std::int32_t SplitColumnCount(std::string_view typed, std::int32_t valueRows) {
   return 1 + (valueRows + 365) / 366;
 }
 
-CommandOutcome SplitDatesCommand(const ControlValues& v, const WorksheetView& ws, const WorksheetFiles& files) {
+CommandOutcome SplitDatesCommand(const CommandInputs& in) {
+  const ControlValues& v = in.values;
+  const WorksheetView& ws = in.worksheet;
   const std::string values = NameFromListItem(v.Text("cboValues"));
   const std::string dates = NameFromListItem(v.Text("cboDate"));
   const std::string& into = v.Text("txtInto");
@@ -28,14 +30,13 @@ CommandOutcome SplitDatesCommand(const ControlValues& v, const WorksheetView& ws
   std::string command = "SPLit " + values + ";INTo " + into + ";DATe " + dates;
   if (const int month = MonthNumber(v.Text("cboMonth")); month != 1) command += " " + std::to_string(month);
 
-  if (v.Ticked("optWs", 1)) {
-    const OtherWorksheet other = NameOtherWorksheet(files, v.Text("txtWsName"));
-    if (!other.refusal.empty()) return CommandOutcome::Refuse(other.refusal);
-    const std::int32_t column = ElementNumberFromReference(ws, values);
-    const std::int32_t length = column > 0 ? WsGetElementLength(ws, kColumns, column) : 0;
-    command = FrameWithColumns(command, other, std::to_string(SplitColumnCount(v.Text("txtColumns"), length)), 366);
-  }
-  return std::move(CommandOutcome::Send(command).ScrollTo(into));
+  return IntoChosenWorksheet(in, "txtWsName", std::move(command), into,
+                             [&](const std::string& text, const OtherWorksheet& other) {
+                               const std::int32_t column = ElementNumberFromReference(ws, values);
+                               const std::int32_t length = column > 0 ? WsGetElementLength(ws, kColumns, column) : 0;
+                               return CommandOutcome::Send(FrameWithColumns(
+                                   text, other, std::to_string(SplitColumnCount(v.Text("txtColumns"), length)), 366));
+                             });
 }
 
 }  // namespace tolvar::dialogues::manage

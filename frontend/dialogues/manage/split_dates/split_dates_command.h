@@ -17,8 +17,8 @@ namespace tolvar::dialogues::manage {
 // values column is empty.
 std::int32_t SplitColumnCount(std::string_view typed, std::int32_t valueRows);
 
-// From the dialogue's values and the worksheet; `files` is used only for "Other".
-CommandOutcome SplitDatesCommand(const ControlValues& values, const WorksheetView& worksheet,
-                                 const WorksheetFiles& files);
+// From the dialogue's values and the worksheet; the program's facts name the other worksheet for
+// "Other" (a file that exists is asked about first).
+CommandOutcome SplitDatesCommand(const CommandInputs& in);
 
 }  // namespace tolvar::dialogues::manage

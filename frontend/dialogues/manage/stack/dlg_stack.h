@@ -1,22 +1,21 @@
 #pragma once
-// Stack (join) columns (Manage > Reshape > Stack...): several data columns one under another in a
-// single column, with an optional factor column (and label column) of where each value came
-// from, columns repeated alongside and a value left out.
+// The Stack dialogue (stack_form.h) with what its table cannot say: free columns proposed for the
+// factor, its label and the repeated columns, and the columns offered to repeat (those of the
+// stacked column's length when one column is stacked).
 
+#include "frontend/dialogues/manage/stack/stack_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 
 namespace tolvar::dialogues::manage {
 
 class dlg_Stack final : public Dialogue {
  public:
-  static const DialogueForm kForm;
+  static constexpr const DialogueForm& kForm = kStackForm;
   explicit dlg_Stack(DialogueServices& services) : Dialogue(kForm, services) {}
 
  protected:
   void WireControls() override;
-  void FillLists() override;
   bool EchoesCaption() const override { return false; }
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
 
  private:
   void RefreshRepeatList();

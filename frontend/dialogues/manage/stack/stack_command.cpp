@@ -24,7 +24,9 @@ std::optional<std::string> OmittedValue(std::string_view typed, const WorksheetV
 
 }  // namespace
 
-CommandOutcome StackCommand(const ControlValues& v, const WorksheetView& ws) {
+CommandOutcome StackCommand(const CommandInputs& in) {
+  const ControlValues& v = in.values;
+  const WorksheetView& ws = in.worksheet;
   const std::string& data = v.Text("txtData");
   const std::string& into = v.Text("cboInto");
   if (auto problem = TypedTextProblem(data, "The columns to stack")) return CommandOutcome::Refuse(*problem);

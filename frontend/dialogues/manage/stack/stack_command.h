@@ -21,6 +21,6 @@ inline constexpr std::string_view kRepeatCountMessage =
 
 // Reads txtData, cboInto, chkSubscripts, cboSubscripts, chkLabel, cboLabel, chkRepeat,
 // txtData1, txtInto1, chkOmit and TxtOmit. Scrolls to the Into column.
-CommandOutcome StackCommand(const ControlValues& values, const WorksheetView& worksheet);
+CommandOutcome StackCommand(const CommandInputs& in);
 
 }  // namespace tolvar::dialogues::manage

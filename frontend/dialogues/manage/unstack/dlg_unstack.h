@@ -1,22 +1,21 @@
 #pragma once
-// Unstack (Split) Columns (Manage > Reshape > Unstack...): one data column split into one column
-// per level of a factor, with the rows optionally set by another factor, or further columns
-// carried along into their own sets of columns (one or the other).
+// The Unstack dialogue (unstack_form.h) with what its table cannot say: the factors, rows columns
+// and carried columns offered follow the chosen column's length, a factor proposes one target per
+// level, and the carried columns' targets leave the split's own targets free.
 
+#include "frontend/dialogues/manage/unstack/unstack_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 
 namespace tolvar::dialogues::manage {
 
 class dlg_Unstack final : public Dialogue {
  public:
-  static const DialogueForm kForm;
+  static constexpr const DialogueForm& kForm = kUnstackForm;
   explicit dlg_Unstack(DialogueServices& services) : Dialogue(kForm, services) {}
 
  protected:
   void WireControls() override;
-  void FillLists() override;
   bool EchoesCaption() const override { return false; }
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
 
  private:
   void ColumnChosen();

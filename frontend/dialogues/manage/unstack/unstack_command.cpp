@@ -4,7 +4,8 @@
 
 namespace tolvar::dialogues::manage {
 
-CommandOutcome UnstackCommand(const ControlValues& v) {
+CommandOutcome UnstackCommand(const CommandInputs& in) {
+  const ControlValues& v = in.values;
   const std::pair<const char*, const char*> checked[] = {
       {"cboData", "The column to be split"}, {"txtInto", "The columns to split into"}, {"cboFactor", "The factor"}};
   for (const auto& [name, what] : checked)

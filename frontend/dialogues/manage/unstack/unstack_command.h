@@ -13,6 +13,6 @@ namespace tolvar::dialogues::manage {
 
 // Reads cboData, txtInto, cboFactor, chkRow, cboRow, chkCarry, txtCarry and txtCarryInto.
 // Scrolls to the Into columns.
-CommandOutcome UnstackCommand(const ControlValues& values);
+CommandOutcome UnstackCommand(const CommandInputs& in);
 
 }  // namespace tolvar::dialogues::manage

@@ -154,6 +154,7 @@ void Dialogue::FillList(ui::Control& list, const ListFill& fill) {
   const std::vector<std::string> items = CollectElementNames(Worksheet(), fill.source - 1, FiltersOf(fill));
   if (auto* listBox = dynamic_cast<ui::ListBox*>(&list)) {
     FillListControl(*listBox, items);
+    if (fill.select >= 0 && fill.select < listBox->ListCount()) listBox->SetSelected(fill.select, true);
   } else if (auto* combo = dynamic_cast<ui::ComboBox*>(&list)) {
     if (items.empty()) return;
     const std::optional<int> choose =

@@ -150,7 +150,7 @@ struct ElementsOf {
   std::optional<bool> factor{};
   std::optional<bool> interaction{};
   std::optional<bool> locked{};
-  std::int8_t select = ListFill::kKeepChoice;  // combo boxes: the item chosen after filling
+  std::int8_t select = ListFill::kKeepChoice;  // the item chosen after filling (a list box's: selected)
   bool addBlank = true;
 
   constexpr operator ListFill() const {

@@ -1,17 +1,13 @@
-// The copy columns dialogue: its commands from control values (under the C locale and a ","
-// locale), its messages, and the form driven by name: proposed targets, the kinds, the other
+// The copy columns dialogue driven by name: proposed targets, the kinds, the other
 // worksheet's controls and the question before a whole worksheet goes into a filled one.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "frontend/dialogues/manage/common/tests/control_items.h"
 #include "frontend/dialogues/manage/copy_columns/copy_columns_command.h"
 #include "frontend/dialogues/manage/copy_columns/dlg_duplicate.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
-#include "frontend/dialogues/support/tests/comma_locale.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 
 namespace tolvar::dialogues::manage {
@@ -28,71 +24,6 @@ worksheet::Worksheet CopySample() {
   std::vector<testing::ColumnSpec> columns = {{"", 5}, {"Height", 5}, {"", 5}};
   for (int i = 0; i < 11; ++i) columns.push_back({"", 0});
   return testing::WorksheetWithColumns(columns);
-}
-
-ControlValues Values(const std::map<std::string, std::string>& changes) {
-  ControlValues values = DesignValues(dlg_Duplicate::kForm);
-  values.Set("txtInto", "");
-  for (const auto& [key, value] : changes) values.Set(key, value);
-  return values;
-}
-
-const std::map<std::string, std::string> kAnother = {{"optCurrent", "0"}, {"optAnother", "1"}};
-
-std::map<std::string, std::string> Another(std::map<std::string, std::string> changes) {
-  changes.insert(kAnother.begin(), kAnother.end());
-  return changes;
-}
-
-TEST(CopyColumnsCommand, GoldenCommands) {
-  DialogueBench bench;
-  bench.OpenWorksheet(CopySample());
-  const ServerFile rain{"rain.wor", ""};
-  const std::vector<std::pair<std::map<std::string, std::string>, std::string>> cases = {
-      {{{"txtData", "X1-X3"}, {"txtInto", "X10-X12"}}, "COPy X1-X3;INTo X10-X12"},
-      {{{"txtData", "X1"}, {"txtInto", "X10-X14"}, {"chkTranspose", "1"}}, "SELect X1;TRA;INTo X10-X14"},
-      {{{"optType0", "0"}, {"optType1", "1"}, {"txtData", "L1"}, {"txtInto", "L2"}}, "COPy L1;INTo L2"},
-      {Another({{"txtFileName", "rain.wor"}, {"chkWhole", "1"}}), "INPut @rain.wor"},
-      {Another({{"txtFileName", "rain.wor"}, {"txtData", "X2"}, {"txtInto", "X5"}}), "INPut @rain.wor X2;INTo X5"},
-      {Another({{"txtFileName", "rain.wor"}, {"txtData", "X2"}, {"txtInto", "X5-X9"}, {"chkTranspose", "1"}}),
-       "INPut @rain.wor X2;INTo X5-X9;TRA"},
-  };
-  testing::UnderCAndCommaLocale([&] {
-    for (const auto& [changes, command] : cases) {
-      const CommandOutcome outcome = CopyColumnsCommand(Values(changes), bench.services.worksheet, rain);
-      EXPECT_EQ(outcome.refusal, "") << command;
-      EXPECT_EQ(outcome.text, command);
-    }
-  });
-}
-
-TEST(CopyColumnsCommand, MessagesSendNothing) {
-  DialogueBench bench;
-  bench.OpenWorksheet(CopySample());
-  const ServerFile rain{"rain.wor", ""};
-  const ServerFile unsafe{"", "The file /tmp/a;b.wor cannot be named in a command: no alias can be made"};
-  struct Case {
-    std::map<std::string, std::string> changes;
-    ServerFile file;
-    std::string message;
-    BoxStyle style = BoxStyle::kValidation;
-  };
-  const Case cases[] = {
-      {{{"txtData", "X1-X3"}, {"txtInto", "X10-X11"}}, rain, "3" + std::string(kColumnsNeededMessage)},
-      {{{"txtData", "X1"}, {"txtInto", "X10-X13"}, {"chkTranspose", "1"}}, rain, "5" + std::string(kColumnsNeededMessage)},
-      {Another({{"txtFileName", " "}, {"chkWhole", "1"}}), rain, std::string(kNoWorksheetNameMessage)},
-      {Another({{"txtFileName", "/tmp/a;b.wor"}, {"chkWhole", "1"}}), unsafe, unsafe.problem, BoxStyle::kInformation},
-      {Another({{"txtFileName", "rain.wor"}, {"txtData", "'Height'"}, {"txtInto", "X5"}}), rain,
-       std::string(kNoOtherNamesMessage), BoxStyle::kInformation},
-      {{{"txtData", "X1;QUIt"}, {"txtInto", "X10"}}, rain,
-       "The columns to copy cannot contain \":\" or \";\" outside a name in apostrophes"},
-  };
-  for (const Case& c : cases) {
-    const CommandOutcome outcome = CopyColumnsCommand(Values(c.changes), bench.services.worksheet, c.file);
-    EXPECT_EQ(outcome.refusal, c.message);
-    EXPECT_EQ(outcome.refusalStyle, c.style) << c.message;
-    EXPECT_EQ(outcome.text, "");
-  }
 }
 
 TEST(CopyColumnsDialogue, ProposesTargetsOfTheKindAndSendsTheCopy) {

@@ -1,20 +1,15 @@
-// The join dates dialogue: its "JOIn" command from control values (under the C locale and a ","
-// locale), with the starting date, the missing-value code and the new-worksheet frame, and the
-// form driven by name: proposed columns, the "Other" worksheet, the saved date picker.
+// The join dates dialogue driven by name: proposed columns, the "Other" worksheet and its question
+// before writing into a file that exists, the saved date picker.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <map>
 
 #include "frontend/dialogues/manage/join_dates/dlg_join_dates.h"
-#include "frontend/dialogues/manage/join_dates/join_dates_command.h"
+#include "frontend/dialogues/manage/join_dates/tests/join_years.h"
 #include "frontend/dialogues/support/frame/program_context.h"
-#include "frontend/dialogues/support/tests/comma_locale.h"
-#include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
-#include "frontend/dialogues/support/testing/worksheet_file_view.h"
 #include "platform/ui/controls_range.h"
 #include "platform/ui/prompts.h"
 
@@ -25,84 +20,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using testing::DialogueBench;
 using testing::DialogueDriver;
-
-// Thirty year columns of 366 days, then free columns; the third missing-value code -99.5.
-worksheet::Worksheet Years(int years, int freeColumns) {
-  std::vector<testing::ColumnSpec> columns(static_cast<std::size_t>(years), {"", 366});
-  for (int i = 0; i < freeColumns; ++i) columns.push_back({"", 0});
-  worksheet::Worksheet ws = testing::WorksheetWithColumns(columns);
-  ws.missingCodes[2] = -99.5;
-  return ws;
-}
-
-std::map<std::string, std::string> With(std::map<std::string, std::string> a, const std::map<std::string, std::string>& b) {
-  a.insert(b.begin(), b.end());
-  return a;
-}
-
-WorksheetFiles TableFiles(std::string current) {
-  return {[](const std::string& path) { return path == "/work/Rain.wor" ? std::string("Rain.wor") : path; },
-          [](const std::string& path) { return path == "old.wor"; }, std::move(current)};
-}
-
-ControlValues Values(const std::map<std::string, std::string>& changes) {
-  ControlValues values = DesignValues(dlg_JoinDates::kForm);
-  for (const auto& [key, value] : std::map<std::string, std::string>{
-           {"txtData", "X1-X30"}, {"cboInto", "X31"}, {"cboDate", "X32"}, {"txtWsName", ""}, {"txtColumns", "5"}})
-    values.Set(key, value);
-  for (const auto& [key, value] : changes) values.Set(key, value);
-  return values;
-}
-
-class JoinDatesCommandTest : public ::testing::Test {
- protected:
-  void SetUp() override { files.Open(view, Years(30, 4)); }
-  testing::WorksheetFileView view;
-  testing::WorksheetFiles files;
-};
-
-TEST_F(JoinDatesCommandTest, GoldenCommands) {
-  const std::map<std::string, std::string> other = {{"optWs0", "0"}, {"optWs1", "1"}, {"cboInto", "X1"},
-                                                    {"cboDate", "X2"}};
-  const std::vector<std::pair<std::map<std::string, std::string>, std::string>> cases = {
-      {{}, "JOIn X1-X30;INTo X31;OMIt -99.5"},
-      {{{"chkDate", "1"}, {"dtFrom", "1961-03-01"}}, "JOIn X1-X30;INTo X31;OMIt -99.5;DATe X32 1961 3"},
-      {{{"chkDate", "1"}, {"dtFrom", "1961-01-01"}}, "JOIn X1-X30;INTo X31;OMIt -99.5;DATe X32 1961"},
-      {{{"chkDate", "1"}, {"dtFrom", "1961-03-15"}}, "JOIn X1-X30;INTo X31;OMIt -99.5;DATe X32 1961 3 15"},
-      // A day in January needs its month before it: 15 January is not 1 January.
-      {{{"chkDate", "1"}, {"dtFrom", "1961-01-15"}}, "JOIn X1-X30;INTo X31;OMIt -99.5;DATe X32 1961 1 15"},
-      // Dates asked for but no column named: no ";DATe".
-      {{{"chkDate", "1"}, {"cboDate", ""}}, "JOIn X1-X30;INTo X31;OMIt -99.5"},
-      {With(other, {{"txtWsName", "new.wor"}, {"chkDate", "1"}}),
-       "CLO;KEEP\r\nCREate @new.wor;LIKe @Rain.wor;COL 5 10980\r\n\r\nOPEn @Rain.wor:ded on\r\n"
-       "JOIn X1-X30;INTo X1;OMIt -99.5;DATe X2 2000;File @new.wor\r\nOPEn @new.wor:DED on\r\n"},
-      {With(other, {{"txtWsName", "new.wor"}, {"txtData", "X1, X3"}, {"txtColumns", "2"}}),
-       "CLO;KEEP\r\nCREate @new.wor;LIKe @Rain.wor;COL 2 732\r\n\r\nOPEn @Rain.wor:ded on\r\n"
-       "JOIn X1, X3;INTo X1;OMIt -99.5;File @new.wor\r\nOPEn @new.wor:DED on\r\n"},
-      {With(other, {{"txtWsName", "old.wor"}}),
-       "JOIn X1-X30;INTo X1;OMIt -99.5;File @old.wor\r\nOPEn @old.wor:DED on\r\n"},
-  };
-  testing::UnderCAndCommaLocale([&] {
-    for (const auto& [changes, command] : cases) {
-      const CommandOutcome outcome = JoinDatesCommand(Values(changes), view, TableFiles("/work/Rain.wor"));
-      EXPECT_EQ(outcome.refusal, "") << command;
-      EXPECT_EQ(outcome.text, command);
-      ASSERT_TRUE(outcome.scrollTo);
-      EXPECT_EQ(outcome.scrollTo->elements, Values(changes).Text("cboInto"));
-    }
-  });
-  const std::map<std::string, std::string> otherNew = With(other, {{"txtWsName", "new.wor"}});
-  EXPECT_EQ(JoinDatesCommand(Values(With(other, {{"txtWsName", " "}})), view, TableFiles("/work/Rain.wor")).refusal,
-            kNoNewWorksheetMessage);
-  for (const std::string columns : {"", "0", "128", "2.5", "5;QUIt"})
-    EXPECT_EQ(JoinDatesCommand(Values(With(otherNew, {{"txtColumns", columns}})), view, TableFiles("/work/Rain.wor"))
-                  .refusal,
-              kNewWorksheetColumnsMessage)
-        << columns;
-  EXPECT_EQ(JoinDatesCommand(Values(With(other, {{"txtWsName", "a;b.wor"}})), view, TableFiles("/work/Rain.wor"))
-                .refusal.substr(0, 23),
-            "The worksheet name a;b.");
-}
 
 class JoinDatesDialogueTest : public ::testing::Test {
  protected:

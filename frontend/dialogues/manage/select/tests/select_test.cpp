@@ -1,18 +1,14 @@
-// The Select dialogue: its command texts from control values (under the C locale and a ","
-// locale), its messages, and the form driven by name: proposed targets, transposing, the factor
+// The Select dialogue driven by name: proposed targets, transposing, the factor
 // levels, the remembered conditions.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "frontend/dialogues/manage/common/tests/control_items.h"
 #include "frontend/dialogues/manage/select/dlg_select.h"
 #include "frontend/dialogues/manage/select/select_command.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
-#include "frontend/dialogues/support/tests/comma_locale.h"
-#include "frontend/dialogues/support/tests/sample_worksheets.h"
+#include "frontend/dialogues/manage/select/tests/select_sample.h"
 
 namespace tolvar::dialogues::manage {
 namespace {
@@ -22,89 +18,6 @@ using ::testing::IsEmpty;
 using testing::DialogueBench;
 using testing::DialogueDriver;
 using testing::ItemsOf;
-
-// X1, X2 variates of 10 values, X3 a factor of 10 values with 3 levels, X4 of 5 values, X5 to
-// X14 free.
-worksheet::Worksheet SelectSample() {
-  std::vector<testing::ColumnSpec> columns = {{"", 10}, {"", 10}, {"Site", 10, 0, worksheet::kFactor}, {"", 5}};
-  for (int i = 0; i < 10; ++i) columns.push_back({"", 0});
-  worksheet::Worksheet ws = testing::WorksheetWithColumns(columns);
-  ws.columns[2].degreesOfFreedom = 2;
-  for (double& v : ws.columns[2].values) v = 1 + static_cast<int>(v) % 3;
-  return ws;
-}
-
-ControlValues Values(const std::map<std::string, std::string>& changes) {
-  ControlValues values = DesignValues(dlg_Select::kForm);
-  values.Set("txtInto", "");
-  values.Set("chkAppend", "0");
-  for (const auto& [key, value] : changes) values.Set(key, value);
-  return values;
-}
-
-TEST(SelectCommand, GoldenCommands) {
-  DialogueBench bench;
-  bench.OpenWorksheet(SelectSample());
-  const std::vector<std::pair<std::map<std::string, std::string>, std::string>> cases = {
-      // The worked examples.
-      {{{"txtData", "X1-X2"}, {"txtInto", "X5-X6"}, {"txtFormula", "x1>0"}, {"chkAppend", "1"}},
-       "SELect X1-X2;INTo X5-X6;IF x1>0;APP"},
-      {{{"txtData", "X1 X2"}, {"txtInto", "X5 X6"}, {"txtFormula", "col>0"}},
-       "SELect X1;INTo X5;IF X1>0\r\nSELect X2;INTo X6;IF X2>0\r\n"},
-      // "col" as a word in any case; never inside a longer word or a name.
-      {{{"txtData", "X1-X2"}, {"txtInto", "X5-X6"}, {"txtFormula", "COL>0.5"}, {"chkAppend", "1"}},
-       "SELect X1;INTo X5;IF X1>0.5;APP\r\nSELect X2;INTo X6;IF X2>0.5;APP\r\n"},
-      {{{"txtData", "X1"}, {"txtInto", "X5"}, {"txtFormula", "'Colour'>1"}}, "SELect X1;INTo X5;IF 'Colour'>1"},
-      // Three data columns and two targets: two lines.
-      {{{"txtData", "X1-X3"}, {"txtInto", "X5-X6"}, {"txtFormula", "col>0"}},
-       "SELect X1;INTo X5;IF X1>0\r\nSELect X2;INTo X6;IF X2>0\r\n"},
-      // Transposing without a condition has no ";IF ".
-      {{{"txtData", "X1"}, {"txtInto", "X5-X12"}, {"chkTranspose", "1"}}, "SELect X1;INTo X5-X12;TRA"},
-      // By factor levels: the scratch column is the highest free one the targets do not name.
-      {{{"optMethod0", "0"}, {"optMethod1", "1"}, {"txtData", "X1-X2"}, {"txtInto", "X5-X6"},
-        {"cboFactor", "X3(Site)"}, {"txtFactorValue", " 1  3 "}, {"chkAppend", "1"}},
-       "RECode X3(Site) X14\r\n1 0\r\n3 0\r\n\r\nNAMe X14 'X14'\r\nSELect X1-X2;INTo X5-X6;IF X14=0;APP\r\nREMove X14"},
-  };
-  testing::UnderCAndCommaLocale([&] {
-    for (const auto& [changes, command] : cases) {
-      const CommandOutcome outcome = SelectCommand(Values(changes), bench.services.worksheet);
-      EXPECT_EQ(outcome.refusal, "") << command;
-      EXPECT_EQ(outcome.text, command);
-    }
-  });
-}
-
-TEST(SelectCommand, MessagesSendNothing) {
-  DialogueBench bench;
-  std::vector<testing::ColumnSpec> full(12, {"", 10});
-  bench.OpenWorksheet(SelectSample());
-  const std::vector<std::pair<std::map<std::string, std::string>, std::string>> cases = {
-      {{{"txtData", "X1 X4"}, {"txtInto", "X5-X6"}, {"txtFormula", "x1>0"}}, std::string(kSameLengthMessage)},
-      {{{"txtData", "X1"}, {"txtInto", "X5"}}, std::string(kNoConditionMessage)},
-      {{{"txtData", "X1"}, {"txtInto", "X5"}, {"txtFormula", "col>0"}, {"chkTranspose", "1"}},
-       std::string(kColAndTransposeMessage)},
-      {{{"optMethod0", "0"}, {"optMethod1", "1"}, {"txtData", "X1"}, {"txtInto", "X5"}, {"cboFactor", "X3"},
-        {"txtFactorValue", "  "}},
-       std::string(kNoFactorValueMessage)},
-      {{{"txtData", "X1"}, {"txtInto", "X5"}, {"txtFormula", "x1>0;QUIt"}},
-       "The condition cannot contain \":\" or \";\" outside a name in apostrophes"},
-      {{{"txtData", "X1"}, {"txtInto", "X5:REMove X1"}, {"txtFormula", "x1>0"}},
-       "The columns to select into cannot contain \":\" or \";\" outside a name in apostrophes"},
-  };
-  for (const auto& [changes, message] : cases) {
-    const CommandOutcome outcome = SelectCommand(Values(changes), bench.services.worksheet);
-    EXPECT_EQ(outcome.refusal, message);
-    EXPECT_EQ(outcome.text, "");
-  }
-
-  // Without a free column to mark the levels in, nothing is sent.
-  bench.OpenWorksheet(testing::WorksheetWithColumns(full), "full.wor");
-  EXPECT_EQ(SelectCommand(Values({{"optMethod0", "0"}, {"optMethod1", "1"}, {"txtData", "X1"}, {"txtInto", "X5"},
-                                  {"cboFactor", "X3"}, {"txtFactorValue", "1"}}),
-                          bench.services.worksheet)
-                .refusal,
-            kNoScratchColumnMessage);
-}
 
 TEST(SelectDialogue, ProposesTargetsAndSendsTheColumnRoute) {
   DialogueBench bench;

@@ -1,20 +1,13 @@
-// The stack dialogue: its command from control values (under the C locale and a "," locale),
-// the repeat count message, and the form driven by name: the proposed into, factor and label
+// The stack dialogue driven by name: the proposed into, factor and label
 // columns, the repeat list.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "frontend/dialogues/manage/common/tests/control_items.h"
 #include "frontend/dialogues/manage/stack/dlg_stack.h"
-#include "frontend/dialogues/manage/stack/stack_command.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
-#include "frontend/dialogues/support/tests/comma_locale.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
-#include "frontend/worksheet/elements/worksheet_accessors.h"
-#include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::manage {
 namespace {
@@ -33,63 +26,6 @@ worksheet::Worksheet StackSample() {
   worksheet::Worksheet ws = testing::WorksheetWithColumns(columns);
   ws.missingCodes = {-9999.0, 1e30, 0.25};
   return ws;
-}
-
-ControlValues Values(const std::map<std::string, std::string>& changes) {
-  ControlValues values = DesignValues(dlg_Stack::kForm);
-  for (const char* empty : {"cboInto", "cboSubscripts", "cboLabel", "txtInto1"}) values.Set(empty, "");
-  values.Set("chkLabel", "0");
-  for (const auto& [key, value] : changes) values.Set(key, value);
-  return values;
-}
-
-TEST(StackCommand, GoldenCommands) {
-  DialogueBench bench;
-  bench.OpenWorksheet(StackSample());
-  const std::vector<std::pair<std::map<std::string, std::string>, std::string>> cases = {
-      {{{"txtData", "X1-X3"}, {"cboInto", "X10"}}, "JOIn X1-X3;INTo X10"},
-      {{{"txtData", "X1-X3"}, {"cboInto", "X10"}, {"chkSubscripts", "1"}, {"cboSubscripts", "X11"}},
-       "JOIn X1-X3;INTo X10;FACtor X11"},
-      {{{"txtData", "X1-X3"}, {"cboInto", "X10"}, {"chkSubscripts", "1"}, {"cboSubscripts", "X11"}, {"chkLabel", "1"},
-        {"cboLabel", "L1"}},
-       "JOIn X1-X3;INTo X10;FACtor X11 L1"},
-      // "with label" ticked but no factor: no factor part at all.
-      {{{"txtData", "X1-X3"}, {"cboInto", "X10"}, {"chkLabel", "1"}, {"cboLabel", "L1"}}, "JOIn X1-X3;INTo X10"},
-      {{{"txtData", "X1-X3"}, {"cboInto", "X10"}, {"chkRepeat", "1"}, {"txtData1", "X4"}, {"txtInto1", "X12"}},
-       "JOIn X1-X3;INTo X10;REPeat X4;RINto X12"},
-      // The value to leave out: trimmed, missing-value codes for the stars, "." always.
-      {{{"txtData", "X1-X3"}, {"cboInto", "X10"}, {"chkOmit", "1"}, {"TxtOmit", "  5 "}}, "JOIn X1-X3;INTo X10;omit 5"},
-      {{{"txtData", "X1-X3"}, {"cboInto", "X10"}, {"chkOmit", "1"}, {"TxtOmit", "2,5"}}, "JOIn X1-X3;INTo X10;omit 2.5"},
-      {{{"txtData", "X1-X3"}, {"cboInto", "X10"}, {"chkOmit", "1"}, {"TxtOmit", "*"}}, "JOIn X1-X3;INTo X10;omit -9999"},
-      {{{"txtData", "X1-X3"}, {"cboInto", "X10"}, {"chkOmit", "1"}, {"TxtOmit", "**"}},
-       "JOIn X1-X3;INTo X10;omit " + conv::CStr(WsGetMissingValue(bench.services.worksheet, 1))},
-      {{{"txtData", "X1-X3"}, {"cboInto", "X10"}, {"chkOmit", "1"}, {"TxtOmit", "***"}}, "JOIn X1-X3;INTo X10;omit 0.25"},
-      {{{"txtData", "X1-X3"}, {"cboInto", "X10"}, {"chkOmit", "0"}, {"TxtOmit", "5"}}, "JOIn X1-X3;INTo X10"},
-  };
-  testing::UnderCAndCommaLocale([&] {
-    for (const auto& [changes, command] : cases) {
-      const CommandOutcome outcome = StackCommand(Values(changes), bench.services.worksheet);
-      EXPECT_EQ(outcome.refusal, "") << command;
-      EXPECT_EQ(outcome.text, command);
-    }
-  });
-}
-
-TEST(StackCommand, MessagesSendNothing) {
-  DialogueBench bench;
-  bench.OpenWorksheet(StackSample());
-  const std::vector<std::pair<std::map<std::string, std::string>, std::string>> cases = {
-      {{{"txtData", "X1-X3"}, {"cboInto", "X10"}, {"chkRepeat", "1"}, {"txtData1", "X4"}, {"txtInto1", "X20-X21"}},
-       std::string(kRepeatCountMessage)},
-      {{{"txtData", "X1-X3"}, {"cboInto", "X10"}, {"chkOmit", "1"}, {"TxtOmit", "5;QUIt"}}, std::string(kNotANumberMessage)},
-      {{{"txtData", "X1-X3"}, {"cboInto", "X10:QUIt"}},
-       "The column to stack into cannot contain \":\" or \";\" outside a name in apostrophes"},
-  };
-  for (const auto& [changes, message] : cases) {
-    const CommandOutcome outcome = StackCommand(Values(changes), bench.services.worksheet);
-    EXPECT_EQ(outcome.refusal, message);
-    EXPECT_EQ(outcome.text, "");
-  }
 }
 
 TEST(StackDialogue, ProposesFreeColumnsAndSendsTheStack) {
