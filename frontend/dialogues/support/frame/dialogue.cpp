@@ -1,5 +1,6 @@
 #include "frontend/dialogues/support/frame/dialogue.h"
 
+#include <cstdio>
 #include <stdexcept>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
 #include "platform/ui/controls_text.h"
+#include "platform/ui/grid/flex_grid.h"
 
 namespace tolvar::dialogues {
 namespace {
@@ -59,6 +61,7 @@ ProgramFacts FactsOf(const DialogueServices& services) {
   facts.currentWorksheet = CurrentWorksheetName(services.worksheet);
   facts.serverPathName = [&program](const std::string& path) { return program.ServerPathName(path); };
   facts.fileExists = [&program](const std::string& path) { return FileExists(InWorkingFolder(program, path)); };
+  facts.table = services.table;
   return facts;
 }
 
@@ -173,7 +176,8 @@ std::optional<std::string> Dialogue::StateOwner() const {
 void Dialogue::ShowHelp() { ShowDialogueHelp(services_.help, services_.helpFolder, *this); }
 
 void Dialogue::AfterOk() {
-  if (JoinsLastDialogues()) services_.events.DialogueCompleted(*this);
+  // A table window keeps its own last dialogue.
+  if (JoinsLastDialogues() && !services_.table) services_.events.DialogueCompleted(*this);
 }
 
 // ---- Building and sending ------------------------------------------------------------------
@@ -205,12 +209,26 @@ bool Dialogue::Send(const CommandOutcome& outcome) {
   if (outcome.Refused()) {
     ShowBox(outcome.refusal, outcome.refusalStyle);
     if (!outcome.focus.empty() && IsLoaded()) {
-      ui::Control& control = NamedControl(outcome.focus);
+      // A grid's cell ("fg[2,1]") gets the grid's cursor.
+      const std::size_t cell = outcome.focus.find('[');
+      ui::Control& control = NamedControl(outcome.focus.substr(0, cell));
       if (outcome.clearFocus)
         if (auto* box = dynamic_cast<ui::TextBox*>(&control)) box->SetText("");
+      if (auto* grid = dynamic_cast<ui::FlexGrid*>(&control); grid && cell != std::string::npos) {
+        int row = 0, col = 0;
+        if (std::sscanf(outcome.focus.c_str() + cell, "[%d,%d]", &row, &col) == 2) grid->Model().Select(row, col, row, col);
+      }
       if (control.Showing() && control.Enabled()) control.SetFocus();
     }
     return false;
+  }
+  if (outcome.change || (services_.table && outcome.text.empty())) {
+    // A change of a table window is carried out in place of a command; a table window's
+    // dialogue with nothing to send sends nothing.
+    if (!outcome.change) return true;
+    const std::optional<std::string> refusal = outcome.change();
+    if (refusal && !refusal->empty()) ShowBox(*refusal, BoxStyle::kInformation);
+    return !refusal;
   }
   if (!outcome.question.empty() &&
       services_.prompts.MessageBox(outcome.question, ui::MessageButtons::YesNo, ui::MessageIcon::Question, Caption()) !=

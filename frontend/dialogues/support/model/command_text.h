@@ -4,6 +4,7 @@
 // start another is refused with a message that says why, and the dialogue stays open.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,20 +42,32 @@ struct ScrollTarget {
 // order; then a refusal is shown and nothing is sent (the dialogue stays open; the control it
 // names gets the focus, emptied when it says so); or the question is asked, and No keeps the
 // dialogue open; or the command text (lines separated by CR LF) goes to the server, the caption
-// is echoed and the worksheet scrolls to `scrollTo`.
+// is echoed and the worksheet scrolls to `scrollTo`. An outcome with a `change` of a table window
+// sends nothing: the change is carried out instead.
 struct CommandOutcome {
+  // A change of a table window: nothing when it was made; else a refusal that keeps the
+  // dialogue open, its message (if any: the window may have said why itself) shown under the
+  // program's name.
+  using WindowChange = std::function<std::optional<std::string>()>;
+
   std::string text;
   std::string refusal;  // "" when the command is sent
   BoxStyle refusalStyle = BoxStyle::kValidation;
   std::vector<CommandNote> notes;
   std::optional<ScrollTarget> scrollTo;
   std::string question;     // asked with Yes and No, titled with the caption, before sending
-  std::string focus;        // with a refusal: the control that gets the focus
+  std::string focus;        // with a refusal: the control that gets the focus (a grid's cell key: its cursor too)
   bool clearFocus = false;  // and is emptied first
+  WindowChange change;      // a table window's dialogue: what OK and Apply carry out
 
   static CommandOutcome Send(std::string text) {
     CommandOutcome outcome;
     outcome.text = std::move(text);
+    return outcome;
+  }
+  static CommandOutcome ChangeWindow(WindowChange change) {
+    CommandOutcome outcome;
+    outcome.change = std::move(change);
     return outcome;
   }
   static CommandOutcome Refuse(std::string message, BoxStyle style = BoxStyle::kValidation) {

@@ -24,6 +24,10 @@
 
 namespace tolvar::dialogues {
 
+namespace tables {
+class TableHost;
+}
+
 // The kit's names.
 using ui::Bounds;
 using ui::CheckFormTable;
@@ -93,6 +97,10 @@ struct ProgramFacts {
   std::function<std::string(const std::string&)> serverPathName;
   // Whether a file of that path exists (a relative one in the working folder).
   std::function<bool(const std::string&)> fileExists;
+  // The table window a window's dialogue works on (DialogueServices::table); null for the
+  // dialogues of the menus. Its builder reads the window and gives back a change of it
+  // (CommandOutcome::ChangeWindow), which only OK and Apply carry out.
+  tables::TableHost* table = nullptr;
 };
 
 // What a dialogue's builder receives.

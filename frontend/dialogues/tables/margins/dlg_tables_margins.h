@@ -1,34 +1,36 @@
 #pragma once
-// Margins (the table window's Structure > Margins...): which margins of the window's table show.
-// The simple view offers "All", "Outside" or "None"; the detailed view a check per factor with
-// margins (the grid) and the outer margins of rows and columns. Apply and OK hand the choice to
-// the engine and hide the margins in the window's grid; choosing an option changes nothing
-// before that.
+// The Margins form (margins_form.h) on its table window: what it shows of the engine at
+// opening (a row of the detailed view per factor with margins, the outer-margin checks) and the
+// grid's True/False cells, chosen from the two or flipped with the space bar.
 
-#include <vector>
+#include "frontend/dialogues/support/frame/dialogue.h"
+#include "frontend/dialogues/tables/margins/margins_form.h"
+#include "frontend/tables/window/model/table_host.h"
 
-#include "frontend/dialogues/tables/common/table_window_dialogue.h"
-#include "frontend/dialogues/tables/margins/margins_command.h"
+namespace tolvar::ui {
+class FlexGrid;
+}
 
 namespace tolvar::dialogues::tables {
 
-class dlg_TablesMargins final : public ApplyingTableDialogue {
+class dlg_TablesMargins final : public Dialogue {
  public:
-  static const DialogueForm kForm;
-  explicit dlg_TablesMargins(DialogueServices& services) : ApplyingTableDialogue(kForm, services) {}
+  static constexpr const DialogueForm& kForm = kMarginsForm;
+  explicit dlg_TablesMargins(DialogueServices& services)
+      : Dialogue(kForm, services), window_(AreaService(services.table, kForm.name)) {}
 
-  // The detailed view's rows as the grid holds them.
-  std::vector<MarginRow> GridRows() const;
+  ui::FlexGrid& Grid() const;
 
  protected:
   void WireControls() override;
-  void FillFromTable() override;
-  void AfterRestore() override { ShowView(); }
-  bool ApplyToTable() override;
+  void FillLists() override;
+  void AfterLoad() override;
+  DialogueState& KeptState() override;
 
  private:
-  void ShowView();
   void FlipCell();
+
+  TableHost& window_;
 };
 
 }  // namespace tolvar::dialogues::tables

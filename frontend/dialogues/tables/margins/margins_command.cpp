@@ -1,5 +1,6 @@
 #include "frontend/dialogues/tables/margins/margins_command.h"
 
+#include "frontend/dialogues/tables/common/table_window_change.h"
 #include "frontend/tables/engine/lists.h"
 #include "frontend/tables/engine/tables_backend.h"
 
@@ -41,6 +42,23 @@ void ApplyMargins(TablesBackend& engine, const MarginChange& change) {
     if (tolvar::tables::CountListItems(row.key, ',') != 1 || !engine.Factor->IsIndex(row.key)) continue;
     engine.Factor->Item(row.key)->HideMargin(!row.shown);
   }
+}
+
+std::vector<MarginRow> MarginGridRows(const ControlValues& v) {
+  std::vector<MarginRow> rows;
+  for (std::int32_t r = 1; r < v.Rows("fg"); ++r) rows.push_back({v.Cell("fg", r, 0), v.Cell("fg", r, 1) == kMarginShown});
+  return rows;
+}
+
+CommandOutcome MarginsCommand(const CommandInputs& in) {
+  TableHost* window = WindowWithEngine(in);
+  if (!window) return {};
+  return CommandOutcome::ChangeWindow([window, change = MarginsChange(in.values, MarginGridRows(in.values))] {
+    ApplyMargins(window->Engine(), change);
+    window->Engine().ApplyHide(window->Grid());
+    window->AdjustWindowSizeToTable();
+    return std::optional<std::string>();
+  });
 }
 
 }  // namespace tolvar::dialogues::tables

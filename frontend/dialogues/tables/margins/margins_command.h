@@ -1,7 +1,7 @@
 #pragma once
-// The Margins dialogue without its form. Opening reads the engine and changes nothing; the
-// choices become a MarginChange that only Apply and OK hand to the engine (ApplyMargins, then
-// the window's ApplyHide), so Cancel leaves the table as it was.
+// The Margins dialogue's builder. Opening reads the engine and changes nothing; the choices
+// become a MarginChange that only Apply and OK hand to the engine (ApplyMargins, then the
+// window's ApplyHide), so Cancel leaves the table as it was.
 //
 // Simple view (OptDisplay0), optMargin0..2: "All" shows every margin, "Outside" only the two
 // outer margins, "None" none. Detailed view: chkRowMargins, chkColMargins and one row per
@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "frontend/dialogues/support/model/dialogue_form.h"
 #include "frontend/dialogues/tables/common/table_request.h"
 
 namespace tolvar::dialogues::tables {
@@ -38,5 +39,14 @@ MarginChange MarginsChange(const ControlValues& values, const std::vector<Margin
 
 // Hands the change to the engine; rows whose key holds a "," are passed over.
 void ApplyMargins(TablesBackend& engine, const MarginChange& change);
+
+// The detailed view's cells as the user left them: "True" in the grid's second column shows
+// the margin of the factor its row names.
+inline constexpr std::string_view kMarginShown = "True";
+inline constexpr std::string_view kMarginHidden = "False";
+std::vector<MarginRow> MarginGridRows(const ControlValues& values);
+
+// The change of the window's margins (nothing without an engine).
+CommandOutcome MarginsCommand(const CommandInputs& in);
 
 }  // namespace tolvar::dialogues::tables

@@ -1,28 +1,26 @@
 #pragma once
-// Options for Missing values (the table window's Data > Missing...): for each kind of missing
-// value the worksheet distinguishes, whether a row with a missing value of that kind is left
-// out of every summary of the table or only of the one it is missing from. Apply and OK store
-// the choice in the engine and lay the table out again.
+// The Missing-data form (missing_form.h) on its table window: at opening, a box for each kind
+// of missing value the worksheet distinguishes, ticked as the engine holds it; OK refused when
+// the table fails the engine's check.
 
-#include <array>
-
-#include "frontend/dialogues/tables/common/table_window_dialogue.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
+#include "frontend/dialogues/tables/missing/missing_form.h"
+#include "frontend/tables/window/model/table_host.h"
 
 namespace tolvar::dialogues::tables {
 
-class dlg_TablesMissing final : public ApplyingTableDialogue {
+class dlg_TablesMissing final : public Dialogue {
  public:
-  static const DialogueForm kForm;
-  explicit dlg_TablesMissing(DialogueServices& services) : ApplyingTableDialogue(kForm, services) {}
+  static constexpr const DialogueForm& kForm = kMissingForm;
+  explicit dlg_TablesMissing(DialogueServices& services)
+      : Dialogue(kForm, services), window_(AreaService(services.table, kForm.name)) {}
 
  protected:
-  void WireControls() override;
-  void FillFromTable() override;
-  FailedTable OnFailedTable() const override { return FailedTable::kApplyAndCancel; }
-  bool ApplyToTable() override;
+  void FillLists() override;
+  void AfterLoad() override;
 
  private:
-  std::array<bool, 3> shown_{true, false, false};
+  TableHost& window_;
 };
 
 }  // namespace tolvar::dialogues::tables

@@ -1,12 +1,20 @@
 #include "frontend/dialogues/tables/missing/missing_command.h"
 
+#include "frontend/dialogues/tables/common/table_window_change.h"
 #include "frontend/tables/engine/tables_backend.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 
 namespace tolvar::dialogues::tables {
 
 std::array<bool, 3> MissingKindsShown(const std::array<double, 3>& codes) {
   if (codes[1] != codes[2]) return {true, true, true};
   return {true, codes[0] != codes[1], false};
+}
+
+std::array<bool, 3> MissingKindsShown(const WorksheetView& worksheet) {
+  std::array<double, 3> codes{};
+  for (int k = 0; k < 3; ++k) codes[static_cast<std::size_t>(k)] = WsGetMissingValue(worksheet, k);
+  return MissingKindsShown(codes);
 }
 
 ControlValues MissingOpeningValues(const TablesBackend& engine) {
@@ -20,6 +28,15 @@ void ApplyMissing(TablesBackend& engine, const ControlValues& v, const std::arra
     // The engine's action: -1 omits the row, 0 keeps it for the other summaries.
     if (shown[static_cast<std::size_t>(k)]) engine.MissingData.SetMissingAction(v.Ticked("chkMissOpt", k) ? -1 : 0, k);
   }
+}
+
+CommandOutcome MissingCommand(const CommandInputs& in) {
+  TableHost* window = WindowWithEngine(in);
+  if (!window) return {};
+  return CommandOutcome::ChangeWindow([window, values = in.values, shown = MissingKindsShown(in.worksheet)] {
+    ApplyMissing(window->Engine(), values, shown);
+    return RebuildTable(*window) ? std::nullopt : std::optional<std::string>("");  // the engine said why
+  });
 }
 
 }  // namespace tolvar::dialogues::tables

@@ -1,5 +1,5 @@
 #pragma once
-// The Missing-data dialogue ("Options for Missing values") without its form: which of the three
+// The Missing-data dialogue's builder ("Options for Missing values"): which of the three
 // missing-value kinds it offers, its boxes at opening, and the actions Apply stores. Opening
 // changes nothing; Apply and OK store the actions of the boxes shown (then the window rebuilds).
 
@@ -16,10 +16,16 @@ inline constexpr std::string_view kMissingExplanation =
 // and 1 differ.
 std::array<bool, 3> MissingKindsShown(const std::array<double, 3>& codes);
 
+// The kinds the worksheet's missing-value codes distinguish.
+std::array<bool, 3> MissingKindsShown(const WorksheetView& worksheet);
+
 // chkMissOpt0..2 checked where the engine omits the row for that kind.
 ControlValues MissingOpeningValues(const TablesBackend& engine);
 
 // Stores the action of every kind shown; the others stay as they were.
 void ApplyMissing(TablesBackend& engine, const ControlValues& values, const std::array<bool, 3>& shown);
+
+// Stores the actions and rebuilds the window's table (nothing without an engine).
+CommandOutcome MissingCommand(const CommandInputs& in);
 
 }  // namespace tolvar::dialogues::tables

@@ -1,34 +1,35 @@
 #pragma once
-// Scaling of data in table (the table window's Data > Scale...): each statistic of the table is
-// shown as value x scale + origin. "Overall" gives every statistic one scale (and, with
-// "Origin", one origin); "For individual statistics" takes them per statistic from the grid,
-// whose cells are checked as the boxes are. Apply and OK store them and lay the table out again;
-// OK also reports the scaling to the output window.
+// The Scale form (scale_form.h) on its table window: at opening, the grid's row per statistic
+// and the boxes as the engine holds them ("For individual statistics" not offered for a single
+// statistic), OK and Apply refused when the table fails the engine's check; after OK, the
+// scaling reported to the output window.
 
-#include <vector>
+#include "frontend/dialogues/support/frame/dialogue.h"
+#include "frontend/dialogues/tables/scale/scale_form.h"
+#include "frontend/tables/window/model/table_host.h"
 
-#include "frontend/dialogues/tables/common/table_window_dialogue.h"
-#include "frontend/dialogues/tables/scale/scale_command.h"
+namespace tolvar::ui {
+class FlexGrid;
+}
 
 namespace tolvar::dialogues::tables {
 
-class dlg_TablesScale final : public ApplyingTableDialogue {
+class dlg_TablesScale final : public Dialogue {
  public:
-  static const DialogueForm kForm;
-  explicit dlg_TablesScale(DialogueServices& services) : ApplyingTableDialogue(kForm, services) {}
+  static constexpr const DialogueForm& kForm = kScaleForm;
+  explicit dlg_TablesScale(DialogueServices& services)
+      : Dialogue(kForm, services), window_(AreaService(services.table, kForm.name)) {}
 
-  // The grid's rows as the user left them.
-  std::vector<ScaleRow> GridRows() const;
+  ui::FlexGrid& Grid() const;
 
  protected:
   void WireControls() override;
-  void FillFromTable() override;
-  FailedTable OnFailedTable() const override { return FailedTable::kCancelOnly; }
-  bool ApplyToTable() override;
-  void AfterOk(const ControlValues& values) override;
+  void FillLists() override;
+  void AfterLoad() override;
+  void AfterOk() override;
 
  private:
-  void ShowMode();
+  TableHost& window_;
 };
 
 }  // namespace tolvar::dialogues::tables

@@ -1,5 +1,6 @@
 #include "frontend/dialogues/tables/scale/scale_command.h"
 
+#include "frontend/dialogues/tables/common/table_window_change.h"
 #include "frontend/tables/engine/tables_backend.h"
 #include "platform/conventions/numbers.h"
 
@@ -66,6 +67,33 @@ void ApplyScaling(TablesBackend& engine, const ScaleChange& change) {
     if (s.origin) engine.SetOriginValue(s.statistic, *s.origin);
     engine.SetScalingValue(s.statistic, s.scale);
   }
+}
+
+std::vector<ScaleRow> ScaleGridRows(const ControlValues& v, const TablesBackend& engine) {
+  const std::vector<ScaleRow> opening = ScaleRows(engine);
+  std::vector<ScaleRow> rows;
+  for (std::int32_t r = 1; r < v.Rows("fg") && static_cast<std::size_t>(r) <= opening.size(); ++r) {
+    rows.push_back({v.Cell("fg", r, 0), v.Cell("fg", r, kOriginCol), v.Cell("fg", r, kScaleCol),
+                    opening[static_cast<std::size_t>(r - 1)].statistic});
+  }
+  return rows;
+}
+
+CommandOutcome ScaleCommand(const CommandInputs& in) {
+  TableHost* window = WindowWithEngine(in);
+  if (!window) return {};
+  const TablesBackend& engine = window->Engine();
+  ScaleChange change = ScalingChange(in.values, ScaleGridRows(in.values, engine), engine.NumStatistics);
+  if (change.Refused()) {
+    CommandOutcome refused = CommandOutcome::Refuse(change.refusal, BoxStyle::kInformation);
+    if (change.refusedRow >= 0)
+      refused.FocusOn(ui::CellKey("fg", change.refusedRow + 1, change.refusedScale ? kScaleCol : kOriginCol));
+    return refused;
+  }
+  return CommandOutcome::ChangeWindow([window, change = std::move(change)] {
+    ApplyScaling(window->Engine(), change);
+    return RebuildTable(*window) ? std::nullopt : std::optional<std::string>("");  // the engine said why
+  });
 }
 
 }  // namespace tolvar::dialogues::tables

@@ -1,5 +1,5 @@
 #pragma once
-// The Scale dialogue ("Scaling of data in table") without its form. Each statistic i is shown
+// The Scale dialogue's builder ("Scaling of data in table"). Each statistic i is shown
 // as value x scale(i) + origin(i). "Overall" (OptNumStats0) gives every statistic the scale of
 // TxtScale and, with ChkOrigin, the origin of TxtOrigin; "For individual statistics" takes a
 // scale and an origin per row of the grid, each row naming its statistic. The grid's cells are
@@ -49,5 +49,14 @@ struct ScaleChange {
 ScaleChange ScalingChange(const ControlValues& values, const std::vector<ScaleRow>& rows, std::int32_t statistics);
 
 void ApplyScaling(TablesBackend& engine, const ScaleChange& change);
+
+// The grid "fg" as the user left it: a row per statistic, in the order of ScaleRows.
+inline constexpr std::int32_t kOriginCol = 1;
+inline constexpr std::int32_t kScaleCol = 2;
+std::vector<ScaleRow> ScaleGridRows(const ControlValues& values, const TablesBackend& engine);
+
+// Stores the scales and origins and rebuilds the window's table (nothing without an engine); a
+// refused cell gets the grid's cursor.
+CommandOutcome ScaleCommand(const CommandInputs& in);
 
 }  // namespace tolvar::dialogues::tables

@@ -13,6 +13,7 @@
 #include "frontend/dialogues/tables/tests/table_window_forms.h"
 #include "frontend/dialogues/tables/weights/dlg_tables_weights.h"
 #include "platform/ui/form.h"
+#include "platform/ui/forms/testing/layout_check.h"
 
 namespace tolvar::dialogues::tables {
 namespace {
@@ -56,6 +57,23 @@ TEST_F(TableWindowForms, ATableThatFailsItsCheckAtOpening) {
   // Margins only hides cells of the grid shown: no check, no message.
   EXPECT_EQ(OpenOverFailedTable<dlg_TablesMargins>(), (Usable{true, true}));
   EXPECT_EQ(testing::StateOf(window), before);
+}
+
+TEST_F(TableWindowForms, NoControlOverlapsAnotherAndEveryCaptionFits) {
+  std::vector<std::string> findings;
+  for (const std::string_view name : {"dlg_TablesMargins", "dlg_TablesMissing", "dlg_TablesScale", "dlg_TablesWeights"}) {
+    const auto entries = TableWindowDialogues();
+    const auto entry = std::find_if(entries.begin(), entries.end(), [&](const CatalogueEntry& e) { return e.form == name; });
+    ASSERT_NE(entry, entries.end()) << name;
+    const std::unique_ptr<ui::Form> form = entry->make(bench.With(window));
+    form->Load();
+    ASSERT_TRUE(form->IsLoaded()) << name;
+    for (const std::string& finding : ui::test::LayoutFindings(*form)) findings.push_back(std::string(name) + ": " + finding);
+    ui::test::TickEveryBox(*form);
+    for (const std::string& finding : ui::test::LayoutFindings(*form)) findings.push_back(std::string(name) + ": " + finding);
+    form->Unload();
+  }
+  for (const std::string& finding : findings) ADD_FAILURE() << finding;
 }
 
 }  // namespace

@@ -1,39 +1,43 @@
 #pragma once
-// Weights or Filters for current table (the table window's Data > Weights/Filter...): one
-// weight column for every statistic, one per statistic (the grid), or the filter column of the
-// table; for a table of responses kept in a separate table, the response-level weights too.
-// Apply and OK store the choice, check the table and lay it out again; a choice the check
-// refuses is taken back, and a filter text that names no column is refused before anything is
-// stored. After an Apply the mode stays as applied. OK also reports the weights or the filter
-// to the output window.
+// The Weights and filter form (weights_form.h) on its table window: at opening, the lists of the
+// columns of the table's length, the grid's row per statistic and the engine's weights and
+// filter ("Separate weights" offered for several statistics without multiple responses; for a
+// table of responses kept in a separate table, the response-level weights too); OK and Apply
+// refused when the table fails the engine's check. After an Apply the mode stays as applied;
+// after OK the weights or the filter are reported to the output window.
 
-#include <vector>
-
-#include "frontend/dialogues/tables/common/table_window_dialogue.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/tables/weights/weights_command.h"
+#include "frontend/dialogues/tables/weights/weights_form.h"
+#include "frontend/tables/window/model/table_host.h"
+
+namespace tolvar::ui {
+class FlexGrid;
+}
 
 namespace tolvar::dialogues::tables {
 
-class dlg_TablesWeights final : public ApplyingTableDialogue {
+class dlg_TablesWeights final : public Dialogue {
  public:
-  static const DialogueForm kForm;
-  explicit dlg_TablesWeights(DialogueServices& services) : ApplyingTableDialogue(kForm, services) {}
+  static constexpr const DialogueForm& kForm = kWeightsForm;
+  explicit dlg_TablesWeights(DialogueServices& services)
+      : Dialogue(kForm, services), window_(AreaService(services.table, kForm.name)) {}
 
-  // The grid's rows as the user left them.
-  std::vector<WeightRow> GridRows() const;
+  ui::FlexGrid& Grid() const;
 
  protected:
   void WireControls() override;
-  void FillFromTable() override;
-  void AfterRestore() override;
-  FailedTable OnFailedTable() const override { return FailedTable::kCancelOnly; }
-  bool ApplyToTable() override;
-  void AfterOk(const ControlValues& values) override;
+  void FillLists() override;
+  void AfterReset() override;
+  void AfterLoad() override;
+  DialogueState& KeptState() override;
+  bool CarryOut(Trigger trigger) override;
+  void AfterOk() override;
 
  private:
-  void ShowMode();
   void ShowRespondentWeights(std::int32_t responseLength);
 
+  TableHost& window_;
   WeightsOpening opening_;
 };
 

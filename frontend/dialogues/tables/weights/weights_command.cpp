@@ -1,6 +1,8 @@
 #include "frontend/dialogues/tables/weights/weights_command.h"
 
+#include "frontend/dialogues/tables/common/table_window_change.h"
 #include "frontend/tables/engine/tables_backend.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "platform/conventions/numbers.h"
 
@@ -74,6 +76,40 @@ WeightsChange WeightsFilterOf(const TablesBackend& engine) {
   }
   change.filterColumn = engine.FilterColumn;
   return change;
+}
+
+WeightsOpening WeightsOpeningIn(const TablesBackend& engine, const WorksheetView& worksheet) {
+  return WeightsOpeningOf(engine, [&worksheet](std::int32_t column) { return WsGetColumnName(worksheet, column); });
+}
+
+std::vector<WeightRow> WeightGridRows(const ControlValues& v, const WeightsOpening& opening) {
+  std::vector<WeightRow> rows;
+  for (std::int32_t r = 1; r < v.Rows("fg") && static_cast<std::size_t>(r) <= opening.rows.size(); ++r)
+    rows.push_back({v.Cell("fg", r, 0), v.Cell("fg", r, kWeightCol), opening.rows[static_cast<std::size_t>(r - 1)].statistic});
+  return rows;
+}
+
+CommandOutcome WeightsCommand(const CommandInputs& in) {
+  TableHost* window = WindowWithEngine(in);
+  if (!window) return {};
+  const TablesBackend& engine = window->Engine();
+  const WeightsOpening opening = WeightsOpeningIn(engine, in.worksheet);
+  WeightsChange change = WeightsFilterChange(in.values, WeightGridRows(in.values, opening), engine.NumStatistics,
+                                             opening.respondentWeighting);
+  if (change.Refused()) return CommandOutcome::Refuse(change.refusal, BoxStyle::kInformation);
+  return CommandOutcome::ChangeWindow([window, change = std::move(change)]() -> std::optional<std::string> {
+    TablesBackend& e = window->Engine();
+    const WeightsChange before = WeightsFilterOf(e);
+    ApplyWeightsFilter(e, change);
+    std::string problem;
+    if (TableLength(e, problem) < 1) {
+      // A table the check refuses could not be opened again to mend it: the old choice stays.
+      ApplyWeightsFilter(e, before);
+      return problem;
+    }
+    if (!RebuildTable(*window)) return std::string();  // the engine said why
+    return std::nullopt;
+  });
 }
 
 }  // namespace tolvar::dialogues::tables

@@ -1,5 +1,5 @@
 #pragma once
-// The Weights and filter dialogue ("Weights or Filters for current table ") without its form.
+// The Weights and filter dialogue's builder ("Weights or Filters for current table ").
 // "Overall weights" (OptNumStats0) gives every statistic the weight column of cboWeights,
 // "Separate weights" takes one per row of the grid, "Filter" sets the filter column of
 // cboFilter. For a table whose responses are rows of a separate table, CboRWeights (the
@@ -52,5 +52,15 @@ void ApplyWeightsFilter(TablesBackend& engine, const WeightsChange& change);
 // The engine's weights, response-level weights and filter as a change that puts them back
 // (Apply restores them when the table's check refuses what it stored).
 WeightsChange WeightsFilterOf(const TablesBackend& engine);
+
+// The opening of the window's table, its columns named as the worksheet names them.
+WeightsOpening WeightsOpeningIn(const TablesBackend& engine, const WorksheetView& worksheet);
+
+// The grid "fg" as the user left it: a row per statistic, in the order of the opening's rows.
+inline constexpr std::int32_t kWeightCol = 1;
+std::vector<WeightRow> WeightGridRows(const ControlValues& values, const WeightsOpening& opening);
+
+// Stores the weights or the filter and rebuilds the window's table (nothing without an engine).
+CommandOutcome WeightsCommand(const CommandInputs& in);
 
 }  // namespace tolvar::dialogues::tables

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/dialogues/tables/margins/dlg_tables_margins.h"
+#include "frontend/dialogues/tables/margins/margins_command.h"
 #include "frontend/dialogues/tables/tests/table_window_forms.h"
 #include "platform/ui/grid/flex_grid.h"
 
@@ -80,7 +81,7 @@ TEST_F(MarginsForm, DetailedViewAndTheValuesOkSaves) {
   EXPECT_EQ(d.Text("chkColMargins"), "1");
   grid::GridModel& grid = dialogue.Grid().Model();
   EXPECT_EQ(grid.TextMatrix(0, 1), "Visible Inner Margins");
-  ASSERT_EQ(dialogue.GridRows(), (std::vector<MarginRow>{{"Sex", true}, {"Site", true}}));
+  ASSERT_EQ(MarginGridRows(dialogue.CurrentValues()), (std::vector<MarginRow>{{"Sex", true}, {"Site", true}}));
   // The space bar flips the cursor's cell, never the header.
   grid.Select(2, 1, 2, 1);
   ui::KeyArgs space{ui::kKeySpace, 0};
@@ -108,7 +109,7 @@ TEST_F(MarginsForm, DetailedViewAndTheValuesOkSaves) {
   EXPECT_EQ(d2.Text("OptDisplay", 1), "1");
   EXPECT_TRUE(again.Grid().Visible());
   EXPECT_EQ(d2.Text("chkRowMargins"), "0");
-  EXPECT_EQ(again.GridRows(), (std::vector<MarginRow>{{"Sex", true}, {"Site", false}}));
+  EXPECT_EQ(MarginGridRows(again.CurrentValues()), (std::vector<MarginRow>{{"Sex", true}, {"Site", false}}));
   EXPECT_EQ(testing::StateOf(window), after);
   d2.PressCancel();
 }

@@ -6,6 +6,7 @@
 
 #include "frontend/dialogues/support/tests/comma_locale.h"
 #include "frontend/dialogues/tables/scale/dlg_tables_scale.h"
+#include "frontend/dialogues/tables/scale/scale_command.h"
 #include "frontend/dialogues/tables/tests/table_window_forms.h"
 #include "platform/ui/grid/flex_grid.h"
 
@@ -34,7 +35,7 @@ TEST_F(ScaleForm, BoxesAndCellsAreCheckedAndOnlyApplyScales) {
   const grid::GridModel& cells = dialogue.Grid().Model();
   EXPECT_EQ(cells.TextMatrix(0, 1), "Origin");
   EXPECT_EQ(cells.TextMatrix(0, 2), "Scale");
-  ASSERT_EQ(dialogue.GridRows(), (std::vector<ScaleRow>{{"Mean Yield", "0", "1", 0}, {"Sum Yield", "0", "1", 1}}));
+  ASSERT_EQ(ScaleGridRows(dialogue.CurrentValues(), window.Engine()), (std::vector<ScaleRow>{{"Mean Yield", "0", "1", 0}, {"Sum Yield", "0", "1", 1}}));
 
   // A refused box: a message, nothing stored, the dialogue open (OK too).
   d.SetText("TxtScale", "2x");
@@ -100,7 +101,7 @@ TEST_F(ScaleForm, BoxesAndCellsAreCheckedAndOnlyApplyScales) {
   dlg_TablesScale again(bench.With(window));
   DialogueDriver d2(again);
   d2.Open();
-  EXPECT_EQ(again.GridRows(), (std::vector<ScaleRow>{{"Mean Yield", "0", "3", 0}, {"Sum Yield", "0", "0.5", 1}}));
+  EXPECT_EQ(ScaleGridRows(again.CurrentValues(), window.Engine()), (std::vector<ScaleRow>{{"Mean Yield", "0", "3", 0}, {"Sum Yield", "0", "0.5", 1}}));
   d2.PressCancel();
   EXPECT_EQ(testing::StateOf(window), scaled);
 }

@@ -101,7 +101,7 @@ TEST_F(WeightsForm, SeparateWeightsGoToEachRowsStatistic) {
   d.Tick("OptNumStats", 1);
   EXPECT_TRUE(dialogue.Grid().Visible());
   EXPECT_FALSE(d.Usable("cboWeights"));
-  ASSERT_EQ(dialogue.GridRows(), (std::vector<WeightRow>{{"Mean Yield", "", 0}, {"Sum Yield", "", 1}}));
+  ASSERT_EQ(WeightGridRows(dialogue.CurrentValues(), WeightsOpeningIn(window.Engine(), bench.worksheet.View())), (std::vector<WeightRow>{{"Mean Yield", "", 0}, {"Sum Yield", "", 1}}));
   dialogue.Grid().Model().SetTextMatrix(2, 1, " X5(Weight) ");
   d.PressOk();
   EXPECT_EQ(window.Engine().GetWeights(0), 0);
@@ -114,7 +114,7 @@ TEST_F(WeightsForm, SeparateWeightsGoToEachRowsStatistic) {
   DialogueDriver d2(again);
   d2.Open();
   EXPECT_EQ(d2.Text("OptNumStats", 1), "1");
-  EXPECT_EQ(again.GridRows(), (std::vector<WeightRow>{{"Mean Yield", "", 0}, {"Sum Yield", "x 5(Weight)", 1}}));
+  EXPECT_EQ(WeightGridRows(again.CurrentValues(), WeightsOpeningIn(window.Engine(), bench.worksheet.View())), (std::vector<WeightRow>{{"Mean Yield", "", 0}, {"Sum Yield", "x 5(Weight)", 1}}));
   d2.PressCancel();
 
   // A table of one statistic offers no separate weights: the saved choice gives way to

@@ -1,0 +1,46 @@
+#pragma once
+// What the builders of a table window's dialogues share: the window they work on (the one the
+// services name, with an engine), the engine's length check, and laying the window's table out
+// again once a change is made. The builders read the window; only the change they give back,
+// carried out by OK and Apply, calls the parts that change it.
+
+#include <cstdint>
+#include <string>
+
+#include "frontend/dialogues/support/model/dialogue_form.h"
+#include "frontend/tables/window/model/table_host.h"
+
+namespace tolvar::tables {
+class TablesBackend;
+}
+
+namespace tolvar::dialogues::tables {
+
+// The window a table window's dialogue works on; null without one or when its table has no
+// engine (a table read from a file).
+TableHost* WindowWithEngine(const CommandInputs& in);
+
+// The engine's length check: the table's length (below 1 when it cannot be computed, with the
+// message in `problem`) and the second length of a table of responses.
+std::int32_t TableLength(const tolvar::tables::TablesBackend& engine, std::string& problem,
+                         std::int32_t* secondLength = nullptr);
+
+// What a dialogue that changes the window's table offers at opening: neither OK nor Apply for a
+// table without an engine; for a table that fails the engine's check (when the dialogue checks
+// it), the check's message, and no OK (Apply stays with kApplyAndCancel).
+enum class FailedTable { kNotChecked, kApplyAndCancel, kCancelOnly };
+struct ChangesOffered {
+  bool ok = true;
+  bool apply = true;
+  std::string problem;  // "" when there is nothing to say
+};
+ChangesOffered ChangesOfferedFor(TableHost& window, FailedTable failed);
+
+// The engine's table laid out again in the window's grid, the window fitted to it.
+void LayOutTable(TableHost& window);
+
+// The table laid out again with its data, then the window's caption and size; false when the
+// engine could not (it said why).
+bool RebuildTable(TableHost& window);
+
+}  // namespace tolvar::dialogues::tables

@@ -1,0 +1,35 @@
+#include "frontend/dialogues/tables/margins/margins_form.h"
+
+#include "frontend/dialogues/tables/margins/margins_command.h"
+
+namespace tolvar::dialogues::tables {
+namespace {
+
+// clang-format off
+constexpr ControlRow kControls[] = {
+    {.name = "OptDisplay", .kind = kOptionButton, .index = 0, .caption = "Simple ", .at = {120, 120, 1500, 285}, .value = "1"},
+    {.name = "OptDisplay", .kind = kOptionButton, .index = 1, .caption = "Detailed", .at = {1740, 120, 1500, 285}},
+    {.name = "fraMargins", .kind = kFrame, .caption = "Display Margins", .at = {120, 480, 3360, 1440}},
+    {.name = "optMargin", .kind = kOptionButton, .index = 0, .caption = "All", .at = {240, 300, 2000, 285}, .in = "fraMargins"},
+    {.name = "optMargin", .kind = kOptionButton, .index = 1, .caption = "Outside", .at = {240, 660, 2000, 285}, .in = "fraMargins", .value = "1"},
+    {.name = "optMargin", .kind = kOptionButton, .index = 2, .caption = "None", .at = {240, 1020, 2000, 285}, .in = "fraMargins"},
+    {.name = "fraOuterMargin", .kind = kFrame, .caption = "Show outer margins", .at = {120, 2400, 3360, 720}, .visible = false},
+    {.name = "chkRowMargins", .kind = kCheckBox, .caption = "Rows", .at = {240, 300, 1300, 285}, .in = "fraOuterMargin"},
+    {.name = "chkColMargins", .kind = kCheckBox, .caption = "Columns", .at = {1740, 300, 1400, 285}, .in = "fraOuterMargin"},
+    {.name = "fg", .kind = kGrid, .at = {120, 480, 3360, 1800}, .visible = false,
+     .grid = {.rows = 1, .cols = 2, .fixedRows = 1, .fixedCols = 1}, .cellValues = true},
+};
+constexpr std::string_view kKept[] = {"OptDisplay", "optMargin", "chkColMargins", "chkRowMargins"};
+constexpr FormRule kRules[] = {
+    ShowWhile(Not(Ticked("OptDisplay1")), "fraMargins"),
+    ShowWhile(Ticked("OptDisplay1"), "fg|fraOuterMargin"),
+};
+// clang-format on
+
+}  // namespace
+
+constinit const DialogueForm kMarginsForm = {.name = "dlg_TablesMargins", .caption = "Margins", .size = {0, 0, 5160, 3720},
+                                             .controls = kControls, .kept = kKept, .rules = kRules,
+                                             .buttons = kWithApply, .build = MarginsCommand};
+
+}  // namespace tolvar::dialogues::tables

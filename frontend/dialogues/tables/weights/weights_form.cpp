@@ -1,0 +1,40 @@
+#include "frontend/dialogues/tables/weights/weights_form.h"
+
+#include "frontend/dialogues/tables/weights/weights_command.h"
+
+namespace tolvar::dialogues::tables {
+namespace {
+
+// clang-format off
+constexpr ControlRow kControls[] = {
+    {.name = "OptNumStats", .kind = kOptionButton, .index = 0, .caption = "Overall weights", .at = {120, 120, 1800, 285}, .value = "1"},
+    {.name = "OptNumStats", .kind = kOptionButton, .index = 1, .caption = "Separate weights", .at = {1980, 120, 2040, 285}},
+    {.name = "OptNumStats", .kind = kOptionButton, .index = 2, .caption = "Filter", .at = {4080, 120, 900, 285}},
+    {.name = "FraOverall", .kind = kFrame, .at = {120, 480, 4860, 1680}},
+    {.name = "lblweights", .kind = kLabel, .index = 0, .caption = "Weight column", .at = {120, 300, 2160, 255}, .in = "FraOverall"},
+    {.name = "cboWeights", .kind = kComboBox, .at = {2460, 240, 2220, 315}, .in = "FraOverall"},
+    {.name = "lblweights", .kind = kLabel, .index = 1, .caption = "Response level weights", .at = {120, 720, 2160, 255}, .in = "FraOverall", .visible = false},
+    {.name = "CboRWeights", .kind = kComboBox, .at = {2460, 660, 2220, 315}, .in = "FraOverall", .visible = false},
+    {.name = "Label2", .kind = kLabel, .caption = "Leave blank to remove weights", .at = {120, 1200, 4200, 255}, .in = "FraOverall"},
+    {.name = "FraFilter", .kind = kFrame, .at = {120, 480, 4860, 1680}, .visible = false},
+    {.name = "lblfilter", .kind = kLabel, .caption = "Filter column", .at = {120, 300, 2160, 255}, .in = "FraFilter"},
+    {.name = "cboFilter", .kind = kComboBox, .at = {2460, 240, 2220, 315}, .in = "FraFilter"},
+    {.name = "Label1", .kind = kLabel, .caption = "Leave blank to remove filter", .at = {120, 720, 4200, 255}, .in = "FraFilter"},
+    {.name = "fg", .kind = kGrid, .at = {120, 480, 4860, 1680}, .visible = false,
+     .grid = {.rows = 1, .cols = 2, .fixedRows = 1, .fixedCols = 1}, .cellValues = true},
+};
+constexpr std::string_view kKept[] = {"cboWeights", "OptNumStats"};
+constexpr FormRule kRules[] = {
+    ShowWhile(Ticked("OptNumStats0"), "FraOverall"),
+    ShowWhile(Ticked("OptNumStats1"), "fg"),
+    ShowWhile(Ticked("OptNumStats2"), "FraFilter"),
+};
+// clang-format on
+
+}  // namespace
+
+constinit const DialogueForm kWeightsForm = {.name = "dlg_TablesWeights", .caption = "Weights or Filters for current table ",
+                                             .size = {0, 0, 6600, 2760}, .controls = kControls, .kept = kKept,
+                                             .rules = kRules, .buttons = kWithApply, .build = WeightsCommand};
+
+}  // namespace tolvar::dialogues::tables
