@@ -7,28 +7,19 @@
 namespace tolvar::dialogues::tables {
 namespace {
 
-// clang-format off
-constexpr ControlRow kControls[] = {
-    {.name = "txtExplain", .kind = kTextBox, .at = {120, 3000, 4440, 1215},
-     .value = "Drag the items to specify the factors for the rows and columns.\r\n"
-              "Click on the Yes/No text to change what is to be included in the table."},
-};
-// clang-format on
-
-constexpr std::int32_t kHelpContents = 0;
 constexpr grid::Colorref kNoMarginColour = 0x00FFFF;  // RGB 255, 255, 0
 
 }  // namespace
 
-constinit const DialogueForm dlg_TablesSetFactorLists::kForm = {
-    "dlg_TablesSetFactorLists", "Layout and inclusion of table factors and data ", kHelpContents, {0, 0, 6240, 4800},
-    kControls, {}};
+ui::FlexGrid& dlg_TablesSetFactorLists::Grid() const { return Named<ui::FlexGrid>("fg"); }
 
-dlg_TablesSetFactorLists::dlg_TablesSetFactorLists(DialogueServices& services)
-    : RowGridDialogue(kForm, services, {120, 120, 4440, 2760}) {}
+void dlg_TablesSetFactorLists::WireControls() {
+  WatchGridMouse(Grid(), {[this](std::int32_t row, std::int32_t col) { ClickCell(row, col); },
+                          [this](std::int32_t from, std::int32_t to) { DragRow(from, to); }});
+}
 
 void dlg_TablesSetFactorLists::FillLists() {
-  rows_ = table_.HasEngine() ? FactorListRows(table_.Engine()) : std::vector<FactorListRow>{};
+  rows_ = window_.HasEngine() ? FactorListRows(window_.Engine()) : std::vector<FactorListRow>{};
   ShowRows();
 }
 
@@ -60,7 +51,6 @@ void dlg_TablesSetFactorLists::ShowRows() {
 void dlg_TablesSetFactorLists::ClickCell(std::int32_t row, std::int32_t col) {
   if (row < 1 || static_cast<std::size_t>(row) > rows_.size()) return;
   ClickFactorListCell(rows_, static_cast<std::size_t>(row - 1), col);
-  NoteChange();
   ShowRows();
 }
 
@@ -69,18 +59,7 @@ void dlg_TablesSetFactorLists::DragRow(std::int32_t from, std::int32_t to) {
     return;
   }
   MoveItem(rows_, static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - 1));
-  NoteChange();
   ShowRows();
-}
-
-bool dlg_TablesSetFactorLists::CarryOut() {
-  if (!table_.HasEngine()) return true;
-  if (const std::string problem = ApplyFactorLists(table_.Engine(), rows_); !problem.empty()) {
-    ShowBox(problem, BoxStyle::kInformation);
-    return false;
-  }
-  LayOutTable();
-  return true;
 }
 
 }  // namespace tolvar::dialogues::tables

@@ -1,5 +1,6 @@
 #include "frontend/dialogues/tables/factor_lists/factor_lists_command.h"
 
+#include "frontend/dialogues/tables/common/table_window_change.h"
 #include "frontend/tables/engine/lists.h"
 #include "frontend/tables/engine/tables_backend.h"
 
@@ -50,6 +51,35 @@ std::string ApplyFactorLists(TablesBackend& engine, const std::vector<FactorList
     else if (row.titles == "No") f->HideTitles = true;
   }
   return {};
+}
+
+std::vector<FactorListRow> FactorListGridRows(const ControlValues& values, const std::vector<FactorListRow>& opening) {
+  std::vector<FactorListRow> rows;
+  std::vector<bool> taken(opening.size(), false);
+  for (std::int32_t r = 1; r < values.Rows("fg"); ++r) {
+    const std::string text = values.Cell("fg", r, 0);
+    for (std::size_t i = 0; i < opening.size(); ++i) {
+      if (taken[i] || opening[i].text != text) continue;
+      taken[i] = true;
+      FactorListRow row = opening[i];
+      row.include = values.Cell("fg", r, 1);
+      row.titles = values.Cell("fg", r, 2);
+      rows.push_back(std::move(row));
+      break;
+    }
+  }
+  return rows;
+}
+
+CommandOutcome FactorListsCommand(const CommandInputs& in) {
+  TableHost* window = WindowWithEngine(in);
+  if (!window) return {};
+  std::vector<FactorListRow> rows = FactorListGridRows(in.values, FactorListRows(window->Engine()));
+  return CommandOutcome::ChangeWindow([window, rows = std::move(rows)]() -> std::optional<std::string> {
+    if (std::string problem = ApplyFactorLists(window->Engine(), rows); !problem.empty()) return problem;
+    LayOutTable(*window);
+    return std::nullopt;
+  });
 }
 
 }  // namespace tolvar::dialogues::tables

@@ -38,4 +38,11 @@ bool FactorListMoveAllowed(std::size_t from, std::size_t to);
 // out again), else "Could Not implement the given order." with nothing changed.
 std::string ApplyFactorLists(TablesBackend& engine, const std::vector<FactorListRow>& rows);
 
+// The grid "fg" as the user left it: its rows below the header (text, include, titles), each
+// found among the opening's rows by its text; rows of no text the opening knows are left out.
+std::vector<FactorListRow> FactorListGridRows(const ControlValues& values, const std::vector<FactorListRow>& opening);
+
+// Apply and OK: the grid's order and switches stored, the table laid out again.
+CommandOutcome FactorListsCommand(const CommandInputs& in);
+
 }  // namespace tolvar::dialogues::tables

@@ -1,13 +1,12 @@
 #pragma once
-// Sort Table by Factor (a table window's Structure > Sort..., shown beside the window): the
-// levels of the chosen factor are put in the order of the values the table shows for them, read
-// at a level of every other factor chosen in the grid (by default its margin, else its first
-// level). OK has the window sort; Cancel sorts nothing.
+// The Sort Table by Factor form (sort_factor_form.h) on its table window: the factors offered at
+// opening, the grid of the other factors refilled with their default levels whenever the factor
+// changes, and a level cell offering the levels of its row's factor. Until OK runs the window
+// counts as cancelled (Cancel, Escape and closing the window all cancel).
 
-#include <map>
-#include <string>
-
-#include "frontend/dialogues/tables/common/table_window_dialogue.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
+#include "frontend/dialogues/tables/sort/sort_factor_form.h"
+#include "frontend/tables/window/model/table_host.h"
 
 namespace tolvar::ui {
 class FlexGrid;
@@ -15,10 +14,11 @@ class FlexGrid;
 
 namespace tolvar::dialogues::tables {
 
-class dlg_SortFactor final : public TableWindowDialogue {
+class dlg_SortFactor final : public Dialogue {
  public:
-  static const DialogueForm kForm;
-  explicit dlg_SortFactor(DialogueServices& services) : TableWindowDialogue(kForm, services) {}
+  static constexpr const DialogueForm& kForm = kSortFactorForm;
+  explicit dlg_SortFactor(DialogueServices& services)
+      : Dialogue(kForm, services), window_(AreaService(services.table, kForm.name)) {}
 
   ui::FlexGrid& Grid() const;
 
@@ -26,13 +26,11 @@ class dlg_SortFactor final : public TableWindowDialogue {
   void WireControls() override;
   void FillLists() override;
   void AfterLoad() override;
-  bool CarryOut() override;
 
  private:
-  void FactorChanged();
   void FillOtherFactorsGrid();
 
-  std::map<std::string, std::string> choices_;  // the level chosen in the grid, by factor name
+  TableHost& window_;
 };
 
 }  // namespace tolvar::dialogues::tables

@@ -1,5 +1,6 @@
 #include "frontend/dialogues/tables/sort/sort_factor_command.h"
 
+#include "frontend/dialogues/tables/common/table_window_change.h"
 #include "frontend/tables/engine/tables_backend.h"
 #include "platform/conventions/ascii_case.h"
 
@@ -50,5 +51,27 @@ std::vector<std::pair<std::string, std::string>> SortLevelTable(const TablesBack
 }
 
 int SortType(const ControlValues& values) { return values.Ticked("optAscending") ? 0 : 1; }
+
+std::map<std::string, std::string> GridLevelChoices(const ControlValues& values) {
+  std::map<std::string, std::string> choices;
+  for (std::int32_t r = 1; r < values.Rows("fg"); ++r) choices[values.Cell("fg", r, 0)] = values.Cell("fg", r, 1);
+  return choices;
+}
+
+CommandOutcome SortFactorCommand(const CommandInputs& in) {
+  TableHost* window = in.program.table;
+  if (!window) return {};
+  std::string factor = in.values.Text("cboFactor");
+  std::optional<std::vector<std::pair<std::string, std::string>>> levels;
+  if (TableHost* withEngine = WindowWithEngine(in); withEngine && withEngine->Engine().Factor->IsIndex(factor))
+    levels = SortLevelTable(withEngine->Engine(), GridLevelChoices(in.values));
+  const int sortType = SortType(in.values);
+  return CommandOutcome::ChangeWindow(
+      [window, factor = std::move(factor), levels = std::move(levels), sortType]() -> std::optional<std::string> {
+        window->SetCancelled(false);
+        if (levels) window->SortSeriesByFactor(factor, *levels, sortType);
+        return std::nullopt;  // OK closes whether or not anything was sorted
+      });
+}
 
 }  // namespace tolvar::dialogues::tables

@@ -1,8 +1,7 @@
 #pragma once
 // The Factor level sorting dialogue ("Sort Table by Factor") without its form: the factors it
 // offers, the levels at which the other factors are read, and the arguments of the window's
-// level sort. The user's level choices are kept by factor name, so each factor is read at the
-// level chosen for it.
+// level sort. Each factor is read at the level its grid row shows, found by the factor's name.
 
 #include <map>
 #include <utility>
@@ -29,5 +28,13 @@ std::vector<std::pair<std::string, std::string>> SortLevelTable(const TablesBack
 
 // 0 for optAscending, 1 otherwise.
 int SortType(const ControlValues& values);
+
+// The level chosen in each row of the grid "fg" (factor in column 0, level in column 1), by
+// factor name.
+std::map<std::string, std::string> GridLevelChoices(const ControlValues& values);
+
+// OK's change: the window no longer counts as cancelled, and sorts the levels of cboFactor when
+// it names a factor of the table (a name it does not know sorts nothing).
+CommandOutcome SortFactorCommand(const CommandInputs& in);
 
 }  // namespace tolvar::dialogues::tables

@@ -46,7 +46,7 @@ TEST_F(FactorListsForm, DragClickAndApply) {
   EXPECT_EQ(d.Text("txtExplain"),
             "Drag the items to specify the factors for the rows and columns.\r\n"
             "Click on the Yes/No text to change what is to be included in the table.");
-  EXPECT_FALSE(d.Usable("cmdReset"));
+  EXPECT_EQ(dialogue.FindControl("cmdReset"), nullptr);  // no Reset
   const grid::GridModel& g = dialogue.Grid().Model();
   EXPECT_EQ(g.TextMatrix(0, 1), "Include");
   EXPECT_EQ(g.TextMatrix(0, 2), "Titles");

@@ -137,7 +137,11 @@ TEST_F(SortFactorForm, HiddenFactorsUnknownNamesAndCancel) {
   dlg_SortFactor third(bench.With(window));
   DialogueDriver d3(third);
   d3.Open();
+  // A level picked for a factor whose row the next factor's grid fills anew is not read: the
+  // sort takes the levels the grid shows.
+  PickLevel(third, 2, "Mean Yield");
   d3.Choose("cboFactor", "Site");
+  EXPECT_EQ(GridRows(third), (Levels{{"Summary", "Sum Yield"}}));
   d3.PressOk();
   ASSERT_EQ(window.sorts.size(), 1u);
   EXPECT_EQ(window.sorts[0].levels, (Levels{{"Sex", margin}, {"Site", margin}, {"Summary", "Sum Yield"}}));

@@ -1,0 +1,30 @@
+#include "frontend/dialogues/tables/sort/sort_factor_form.h"
+
+#include "frontend/dialogues/tables/sort/sort_factor_command.h"
+
+namespace tolvar::dialogues::tables {
+namespace {
+
+// clang-format off
+constexpr ControlRow kControls[] = {
+    {.name = "lblDatAvailable", .kind = kLabel, .caption = "Factor", .at = {120, 120, 2400, 240}},
+    {.name = "cboFactor", .kind = kComboBox, .at = {120, 360, 2400, 315}},
+    {.name = "optAscending", .kind = kOptionButton, .caption = "Ascending", .at = {2760, 240, 1500, 285}, .value = "1"},
+    {.name = "optDescending", .kind = kOptionButton, .caption = "Descending", .at = {2760, 540, 1500, 285}},
+    {.name = "lblLevel", .kind = kLabel, .caption = "Levels of other factors", .at = {120, 900, 2400, 240}},
+    {.name = "fg", .kind = kGrid, .at = {120, 1140, 4140, 1935},
+     .grid = {.rows = 1, .cols = 2, .fixedRows = 1, .fixedCols = 1}, .cellValues = true},
+};
+constexpr std::string_view kKept[] = {"cboFactor", "optAscending", "optDescending"};
+constexpr FormRule kRules[] = {
+    OkWhileFilled("cboFactor"),
+};
+// clang-format on
+
+}  // namespace
+
+constinit const DialogueForm kSortFactorForm = {.name = "dlg_SortFactor", .caption = "Sort Table by Factor",
+                                                .size = {0, 0, 5880, 3600}, .controls = kControls, .kept = kKept,
+                                                .rules = kRules, .build = SortFactorCommand};
+
+}  // namespace tolvar::dialogues::tables
