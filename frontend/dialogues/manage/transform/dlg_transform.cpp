@@ -11,16 +11,8 @@
 #include "platform/ui/controls_text.h"
 
 namespace tolvar::dialogues::manage {
-namespace {
-
-enum DataType { kPercentage = 1, kProportion = 2 };
-
-}  // namespace
-
 void dlg_Transform::WireControls() {
   Named<ui::UpDown>("UpDownLag").SetValue(1);
-  for (const std::string_view options : {"OptDataType", "optTrans"})
-    OnClick(options, [this](int) { ShowCaptions(); });
   OnClick("cboFrom", [this] { LimitLag(); });
   OnChange("cboFrom", [this] { LimitLag(); });
   OnClick("cmdPreview", [this] { Preview(); });
@@ -42,18 +34,7 @@ void dlg_Transform::FillLists() {
   FillListControl(earlier, commands_.Entries(), -1, true);
 }
 
-void dlg_Transform::AfterReset() {
-  ShowCaptions();
-  LimitLag();
-}
-
-// The adjustment boxes' captions follow the type of data and the transformation.
-void dlg_Transform::ShowCaptions() {
-  if (Ticked("OptDataType", kPercentage)) Named<ui::Label>("lbltransp", 0).SetCaption("0% and 100% adjustment");
-  if (Ticked("OptDataType", kProportion)) Named<ui::Label>("lbltransp", 0).SetCaption("0 and 1 adjustment");
-  const bool logarithm = Ticked("optTrans", 1) || Ticked("optTrans", 2);
-  Named<ui::Label>("lbltrans", 0).SetCaption(logarithm ? "Zero adjustment" : "Constant");
-}
+void dlg_Transform::AfterReset() { LimitLag(); }
 
 void dlg_Transform::LimitLag() {
   const std::int32_t column = ElementNumber(Named<ui::ComboBox>("cboFrom").Text());

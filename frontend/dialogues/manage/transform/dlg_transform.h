@@ -30,7 +30,6 @@ class dlg_Transform final : public Dialogue {
   bool EchoesCaption() const override { return false; }
 
  private:
-  void ShowCaptions();
   void LimitLag();
   void Preview();
 

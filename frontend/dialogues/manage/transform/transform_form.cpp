@@ -94,6 +94,10 @@ constexpr FormRule kRules[] = {
     EnableWhile(Not(Chosen("OptDataType", 3)), "chkInverse"),
     ShowWhileChosen("optTrans", 3, "lbltrans1|txttrans1"),
     ShowWhile(Chosen("optTransp", {1, 2}), "lbltransp0|txttransp"),  // Logit and Probit
+    // The adjustment boxes' captions follow the type of data and the transformation.
+    CaptionWhile(Chosen("OptDataType", 1), "lbltransp0", "0% and 100% adjustment"),
+    CaptionWhile(Chosen("OptDataType", 2), "lbltransp0", "0 and 1 adjustment"),
+    CaptionWhile(Chosen("optTrans", {1, 2}), "lbltrans0", "Zero adjustment"),  // the logarithms
     ShowWhile(Chosen("OptType1", {5, 6}), "FraLag"),
 };
 // clang-format on

@@ -25,7 +25,7 @@ void dlg_MultResponse::WireControls() {
   OnChange("TxtRfactor", [this] { ResponsesChanged(); });
   OnChange("cboRfactor", [this] { ResponseColumnChanged(); });
   OnClick("cboRfactor", [this] { ResponseColumnChanged(); });
-  OnClick("optType", [this](int index) { TypeChosen(index); });
+  OnClick("optType", [this] { TypeChosen(); });
   OnClick("optPercent", [this](int index) { PercentChosen(index); });
   OnClick("chkUnique", [this] {
     if (Ticked("optPercent", 3)) PercentChosen(3);
@@ -42,7 +42,7 @@ void dlg_MultResponse::FillLists() {
 }
 
 void dlg_MultResponse::AfterLoad() {
-  TypeChosen(Chosen("optType", 3));
+  TypeChosen();
 }
 
 void dlg_MultResponse::LayOutStandardButtons() {
@@ -61,10 +61,8 @@ int dlg_MultResponse::Chosen(std::string_view options, int count) const {
   return 0;
 }
 
-// The captions follow the type.
-void dlg_MultResponse::TypeChosen(int index) {
-  Named<ui::Label>("lblExtra", 0).SetCaption(index == 2 ? "Linking column" : "Level");
-  Named<ui::Label>("lblRfactoravailable").SetCaption(index == 0 ? "Multiple dichotomies" : "Multiple responses");
+// Another type starts the percentages and weights again.
+void dlg_MultResponse::TypeChosen() {
   if (Ticked("optPercent", 3)) PercentChosen(3);
   WeightsClicked();
 }

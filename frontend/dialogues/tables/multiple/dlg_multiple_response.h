@@ -25,7 +25,7 @@ class dlg_MultResponse final : public NewTableDialogue {
 
  private:
   int Chosen(std::string_view options, int count) const;
-  void TypeChosen(int index);
+  void TypeChosen();
   void PercentChosen(int index);
   void WeightsClicked();
   void FactorsChanged();

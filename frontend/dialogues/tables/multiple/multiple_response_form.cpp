@@ -92,6 +92,8 @@ constexpr FormRule kRules[] = {
     ShowWhile(When(MultipleCountsOneLevel), "cboFactorValue"),
     ShowWhile(When(MultipleCountsLevels), "lblMultipleLevels|txtMultipleLevels"),
     ShowWhile(When(MultipleExtraShown), "lblExtra0"),
+    CaptionWhile(Chosen("optType", 2), "lblExtra0", "Linking column"),
+    CaptionWhile(Chosen("optType", 0), "lblRfactoravailable", "Multiple dichotomies"),
     ShowWhile(Chosen("optPercent", {1, 2, 3}), "Label4|txtDecimal|UpDown8"),
     ShowWhileChosen("optPercent", 2, "cboTotal"),
     ShowWhile(Chosen("optPercent", {1, 2}), "chkShowTotals"),
