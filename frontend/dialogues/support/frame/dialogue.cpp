@@ -20,14 +20,6 @@ namespace {
 
 constexpr int kOkOnlyStyle = 0;
 
-bool IsTicked(const ui::Control& control) {
-  if (const auto* box = dynamic_cast<const ui::CheckBox*>(&control)) return box->Value() != 0;
-  if (const auto* option = dynamic_cast<const ui::OptionButton*>(&control)) return option->Value();
-  throw std::logic_error(control.Owner().Name() + ": " + ControlKeyOf(control) + " is no check box or option button");
-}
-
-bool IsFilled(const ui::Control& control) { return !ControlValueText(control).value_or("").empty(); }
-
 void AddSelection(const ui::Control& list, ui::TextBox& box) {
   if (const auto* listBox = dynamic_cast<const ui::ListBox*>(&list)) AddSelectionToTextBox(*listBox, box);
   else if (const auto* combo = dynamic_cast<const ui::ComboBox*>(&list)) AddSelectionToTextBox(*combo, box);
@@ -68,54 +60,9 @@ ProgramFacts FactsOf(const DialogueServices& services) {
 Dialogue::Dialogue(const DialogueForm& form, const DialogueServices& services)
     : TableForm(form), form_(form), services_(services) {}
 
-StandardButtons Dialogue::Buttons() const {
-  StandardButtons buttons = TableForm::Buttons();
-  if (HasApply() && buttons.apply.empty()) buttons.apply = "cmdApply";
-  return buttons;
-}
+// ---- The kit's hooks -----------------------------------------------------------------------
 
-// ---- Rules in code -------------------------------------------------------------------------
-
-void Dialogue::ShowWhileTicked(std::string_view box, std::initializer_list<std::string_view> controls) {
-  std::vector<ui::Control*> group;
-  for (const std::string_view name : controls)
-    for (ui::Control* control : NamedControls(name)) group.push_back(control);
-  ui::Control* ticked = &NamedControl(box);
-  auto rule = [ticked, group] { SetControlsVisible(IsTicked(*ticked), group); };
-  OnClick(box, rule);
-  RunWhenBuilt(rule);
-}
-
-void Dialogue::ExcludeEachOther(std::string_view box, std::string_view other) {
-  auto* first = &Named<ui::CheckBox>(box);
-  auto* second = &Named<ui::CheckBox>(other);
-  OnClick(box, [first, second] {
-    if (first->Value() != 0) second->SetValue(0);
-  });
-  OnClick(other, [first, second] {
-    if (second->Value() != 0) first->SetValue(0);
-  });
-}
-
-void Dialogue::OkWhileFilled(std::initializer_list<std::string_view> boxes) {
-  std::vector<ui::Control*> watched;
-  for (const std::string_view name : boxes)
-    for (ui::Control* control : NamedControls(name)) watched.push_back(control);
-  auto rule = [this, watched] {
-    bool filled = true;
-    for (const ui::Control* control : watched) filled = filled && IsFilled(*control);
-    cmdOkay->SetEnabled(filled);
-  };
-  for (const std::string_view name : boxes) {
-    OnChange(name, rule);
-    // Lists and combo boxes change their choice with Click.
-    const ui::ControlKind kind = NamedControls(name).front()->Kind();
-    if (kind == ui::ControlKind::ComboBox || kind == ui::ControlKind::ListBox) OnClick(name, rule);
-  }
-  RunWhenBuilt(rule);
-}
-
-void Dialogue::PickInto(std::string_view textBox, std::string_view lists, std::string_view button) {
+void Dialogue::WirePickInto(std::string_view textBox, std::string_view lists, std::string_view button) {
   auto* box = &Named<ui::TextBox>(textBox);
   const std::vector<ui::Control*> members = NamedControls(lists);
   OnClick(button, [box, members] {
@@ -124,11 +71,9 @@ void Dialogue::PickInto(std::string_view textBox, std::string_view lists, std::s
   OnDblClick(lists, [this, box, lists = std::string(lists)](int index) { AddSelection(NamedControl(lists, index), *box); });
 }
 
-// ---- The kit's hooks -----------------------------------------------------------------------
-
 void Dialogue::WireHostRule(const FormRule& rule) {
   switch (rule.hostRule) {
-    case kPickInto: PickInto(rule.target, rule.source, rule.button); return;
+    case kPickInto: WirePickInto(rule.target, rule.source, rule.button); return;
     case kProposeFreeColumns: {
       auto* into = &Named<ui::TextBox>(rule.target);
       auto* from = &Named<ui::TextBox>(rule.source);
@@ -189,20 +134,13 @@ void Dialogue::ShowBox(const std::string& text, BoxStyle style) const {
               style == BoxStyle::kInformation ? std::string(kProgramTitle) : Caption());
 }
 
-CommandOutcome Dialogue::BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const {
+CommandOutcome Dialogue::BuildOutcome() const {
   if (!form_.build) throw std::logic_error(Name() + " has no builder");
   const ProgramFacts facts = FactsOf(services_);
-  return form_.build({values, worksheet, facts});
+  return form_.build({CurrentValues(), services_.worksheet, facts});
 }
 
-CommandOutcome Dialogue::BuildOutcome() const { return BuildCommand(CurrentValues(), services_.worksheet); }
-
-bool Dialogue::CarryOut(Trigger trigger) {
-  trigger_ = trigger;
-  return CarryOut();
-}
-
-bool Dialogue::CarryOut() { return Send(BuildOutcome()); }
+bool Dialogue::CarryOut(Trigger /*trigger*/) { return Send(BuildOutcome()); }
 
 bool Dialogue::Send(const CommandOutcome& outcome) {
   for (const CommandNote& note : outcome.notes) ShowBox(note.text, note.style);

@@ -50,43 +50,29 @@ class Dialogue : public ui::TableForm {
   const DialogueForm& Table() const { return form_; }
 
  protected:
-  // The outcome of the form's builder for the values now (BuildCommand, for a dialogue that
-  // builds in code of its own).
+  // The outcome of the form's builder for the values now.
   CommandOutcome BuildOutcome() const;
   // Carries out an outcome: notes, refusal (and its focus), question, the command to the server,
   // the echo, the scrolling; false when nothing was sent.
   bool Send(const CommandOutcome& outcome);
-  // Which of OK and Apply is carrying out.
-  Trigger CurrentTrigger() const { return trigger_; }
 
-  // A dialogue whose OK does something other than send (runs the converter, fills an exchange
-  // area for its caller) overrides this; by default: Send(BuildOutcome()).
-  virtual bool CarryOut();
-  // A builder in the dialogue's code, for a form without `build`.
-  virtual CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const;
   // Whether OK puts the dialogue at the front of the last-dialogues list (not for a dialogue that
   // another window shows for its own ends, such as the worksheet sizes).
   virtual bool JoinsLastDialogues() const { return true; }
-  // Whether the dialogue has an Apply button (a form says it with `.buttons = kWithApply`).
-  virtual bool HasApply() const { return false; }
   // Whether a sent command is headed by the caption in the output window.
   virtual bool EchoesCaption() const { return true; }
   // Whether Reset restores only for the worksheet the values were saved with (dialogues whose
   // settings belong to no worksheet, such as macros or logs, say false).
   virtual bool StateFollowsWorksheet() const { return true; }
 
-  // ---- Rules in code, for the forms not yet all table ------------------------------------
-  void ShowWhileTicked(std::string_view box, std::initializer_list<std::string_view> controls);
-  void ExcludeEachOther(std::string_view box, std::string_view other);
-  void OkWhileFilled(std::initializer_list<std::string_view> boxes);
-  void PickInto(std::string_view textBox, std::string_view lists, std::string_view button);
-
   const WorksheetView& Worksheet() const { return services_.worksheet; }
   DialogueServices& Services() const { return services_; }
   // A message in the dialogue's style (kValidation: OK only, titled with the caption).
   void ShowBox(const std::string& text, BoxStyle style = BoxStyle::kValidation) const;
 
-  // The kit's hooks, as the command frame fills them.
+  // The kit's hooks, as the command frame fills them. OK and Apply: Send(BuildOutcome()); a
+  // dialogue whose OK does something other than send (runs the converter, fills an exchange area
+  // for its caller) overrides CarryOut.
   bool CarryOut(Trigger trigger) override;
   void AfterOk() override;
   void ShowHelp() override;
@@ -95,13 +81,14 @@ class Dialogue : public ui::TableForm {
   // The host rules that act at opening (EmptyWhenUnlisted).
   void AfterRestore() final;
   std::optional<std::string> StateOwner() const override;
-  StandardButtons Buttons() const override;
 
  private:
+  // The host rule PickInto: the button and a double click add the lists' choice to the box.
+  void WirePickInto(std::string_view textBox, std::string_view lists, std::string_view button);
+
   const DialogueForm& form_;
   // Its own copy: a window's dialogue is made with services that name its window.
   mutable DialogueServices services_;
-  Trigger trigger_ = Trigger::kOk;
 };
 
 }  // namespace tolvar::dialogues

@@ -52,54 +52,72 @@ constexpr ControlRow kSampleControls[] = {
 // clang-format on
 constexpr std::string_view kSampleKept[] = {"txtData", "lstPick", "chkSave", "txtInto", "optType", "cboMethod"};
 
-// The form with the caption of each test (the base-from-member idiom, as the frame keeps a reference).
+CommandOutcome SampleCommand(const CommandInputs& in) {
+  const ControlValues& v = in.values;
+  if (v.Text("txtData").empty()) return CommandOutcome::Refuse("You must specify the data");
+  if (auto problem = TypedTextProblem(v.Text("txtData"), "The data")) return CommandOutcome::Refuse(*problem);
+  std::string text = "SAMple " + v.Text("txtData");
+  if (v.Ticked("chkSave")) text += ";SAVe " + v.Text("txtInto");
+  for (int i = 0; i < 3; ++i)
+    if (v.Ticked("optType", i)) text += ";TYPe " + std::to_string(i + 1);
+  return CommandOutcome::Send(text + ";METhod " + v.Text("cboMethod"));
+}
+
+constexpr FormRule kSampleRules[] = {
+    PickInto("txtData", "lstData", "cmdData"),
+    ShowWhileTicked("chkSave", "txtInto"),
+    ExcludeEachOther("chkUp", "chkDown"),
+};
+// The same, with OK only while txtData is filled.
+constexpr FormRule kSampleRulesNeedingData[] = {
+    PickInto("txtData", "lstData", "cmdData"),
+    ShowWhileTicked("chkSave", "txtInto"),
+    ExcludeEachOther("chkUp", "chkDown"),
+    OkWhileFilled("txtData"),
+};
+
+struct SampleOptions {
+  std::string caption = "Sample";
+  bool apply = false;
+  bool okNeedsData = false;
+  CommandBuilder build = SampleCommand;
+};
+
+// The form of each test (the base-from-member idiom, as the frame keeps a reference).
 struct SampleForm {
-  explicit SampleForm(std::string text)
-      : caption(std::move(text)), form{"dlg_Sample", caption, 4711, {0, 0, 7200, 4800}, kSampleControls, kSampleKept} {}
+  explicit SampleForm(SampleOptions options)
+      : caption(std::move(options.caption)),
+        form{.name = "dlg_Sample",
+             .caption = caption,
+             .helpContextId = 4711,
+             .size = {0, 0, 7200, 4800},
+             .controls = kSampleControls,
+             .kept = kSampleKept,
+             .rules = options.okNeedsData ? std::span<const FormRule>(kSampleRulesNeedingData) : kSampleRules,
+             .buttons = options.apply ? kWithApply : StandardButtons{},
+             .build = options.build} {}
   std::string caption;
   DialogueForm form;
 };
 
+// The sample's own code: a list it fills and a handler beside a rule on the same box.
 class dlg_Sample final : private SampleForm, public Dialogue {
  public:
-  dlg_Sample(DialogueServices& services, std::string caption = "Sample", bool apply = false)
-      : SampleForm(std::move(caption)), Dialogue(SampleForm::form, services), apply_(apply) {}
+  dlg_Sample(DialogueServices& services, SampleOptions options = {})
+      : SampleForm(std::move(options)), Dialogue(SampleForm::form, services) {}
 
   int loads = 0;
   int chkSaveClicks = 0;
-  bool okNeedsData = false;  // OK only while txtData is filled
   bool echo = true;
-  // When set, the outcome instead of the sample's command.
-  std::function<CommandOutcome(const ControlValues&, const WorksheetView&)> outcome;
 
  protected:
-  void WireControls() override {
-    PickInto("txtData", "lstData", "cmdData");
-    ShowWhileTicked("chkSave", {"txtInto"});
-    OnClick("chkSave", [this] { ++chkSaveClicks; });
-    ExcludeEachOther("chkUp", "chkDown");
-    if (okNeedsData) OkWhileFilled({"txtData"});
-  }
+  void WireControls() override { OnClick("chkSave", [this] { ++chkSaveClicks; }); }
   void FillLists() override {
     ++loads;
     FillElementList(Named<ui::ListBox>("lstData"), Worksheet(), kColumns, {.withData = true});
     FillElementList(Named<ui::ListBox>("lstPick"), Worksheet(), kColumns, {.withData = true});
   }
-  CommandOutcome BuildCommand(const ControlValues& v, const WorksheetView& ws) const override {
-    if (outcome) return outcome(v, ws);
-    if (v.Text("txtData").empty()) return CommandOutcome::Refuse("You must specify the data");
-    if (auto problem = TypedTextProblem(v.Text("txtData"), "The data")) return CommandOutcome::Refuse(*problem);
-    std::string text = "SAMple " + v.Text("txtData");
-    if (v.Ticked("chkSave")) text += ";SAVe " + v.Text("txtInto");
-    for (int i = 0; i < 3; ++i)
-      if (v.Ticked("optType", i)) text += ";TYPe " + std::to_string(i + 1);
-    return CommandOutcome::Send(text + ";METhod " + v.Text("cboMethod"));
-  }
-  bool HasApply() const override { return apply_; }
   bool EchoesCaption() const override { return echo; }
-
- private:
-  bool apply_;
 };
 
 class DialogueFrameTest : public ::testing::Test {
@@ -163,7 +181,7 @@ TEST_F(DialogueFrameTest, SavedValuesComeBackOnlyOnTheirWorksheet) {
 
   // On B: the design values. Another dialogue opened on B in between changes nothing for it.
   OpenB();
-  dlg_Sample other(bench.services, "Other");
+  dlg_Sample other(bench.services, {.caption = "Other"});
   DialogueDriver o(other);
   o.Open();
   o.PressCancel();
@@ -210,7 +228,7 @@ TEST_F(DialogueFrameTest, ResetPutsBackOnlyTheListedControlsAndSkipsMissingKeys)
 }
 
 TEST_F(DialogueFrameTest, ARefusalShowsItsMessageAndKeepsTheDialogueOpen) {
-  dlg_Sample dialogue(bench.services, "Sample Statistics");
+  dlg_Sample dialogue(bench.services, {.caption = "Sample Statistics"});
   DialogueDriver d(dialogue);
   d.Open();
   bench.prompts.Answer(ui::Reply::Ok, "You must specify the data");
@@ -262,7 +280,7 @@ TEST_F(DialogueFrameTest, CancelAndHelp) {
 }
 
 TEST_F(DialogueFrameTest, ApplyThenOkSendsOnceApplyThenAnotherControlSendsAgain) {
-  dlg_Sample dialogue(bench.services, "Sample", true);
+  dlg_Sample dialogue(bench.services, {.apply = true});
   DialogueDriver d(dialogue);
   d.Open();
   d.SetText("txtData", "X1");
@@ -284,7 +302,7 @@ TEST_F(DialogueFrameTest, ApplyThenOkSendsOnceApplyThenAnotherControlSendsAgain)
 }
 
 TEST_F(DialogueFrameTest, LastDialoguesListAfterABCAIsACB) {
-  dlg_Sample a(bench.services, "A"), b(bench.services, "B"), c(bench.services, "C");
+  dlg_Sample a(bench.services, {.caption = "A"}), b(bench.services, {.caption = "B"}), c(bench.services, {.caption = "C"});
   for (dlg_Sample* dialogue : {&a, &b, &c, &a}) {
     DialogueDriver d(*dialogue);
     d.Open();
@@ -347,8 +365,7 @@ TEST(DialogueFormTableTest, FaultsOfATableAreNamed) {
 }
 
 TEST_F(DialogueFrameTest, RulesShowExcludeEnableAndPick) {
-  dlg_Sample dialogue(bench.services);
-  dialogue.okNeedsData = true;
+  dlg_Sample dialogue(bench.services, {.okNeedsData = true});
   DialogueDriver d(dialogue);
   d.Open();
   // OK waits for the data, whichever way it comes.
@@ -387,13 +404,14 @@ TEST_F(DialogueFrameTest, RulesShowExcludeEnableAndPick) {
 }
 
 TEST_F(DialogueFrameTest, NotesAreShownAndTheCommandStillGoesThenTheWorksheetScrolls) {
-  dlg_Sample dialogue(bench.services, "Duplicate");
+  dlg_Sample dialogue(bench.services, {.caption = "Duplicate", .build = [](const CommandInputs& in) {
+                                          return CommandOutcome::Send("INPut @B.WOR " + in.values.Text("txtData") +
+                                                                      ";INTo X2 'Height'")
+                                              .Note("The receiving worksheet holds " +
+                                                    std::to_string(WsGetElementsInUse(in.worksheet, kColumns)) + " columns")
+                                              .ScrollTo("X2 'Height'");
+                                        }});
   dialogue.echo = false;
-  dialogue.outcome = [](const ControlValues& v, const WorksheetView& ws) {
-    return CommandOutcome::Send("INPut @B.WOR " + v.Text("txtData") + ";INTo X2 'Height'")
-        .Note("The receiving worksheet holds " + std::to_string(WsGetElementsInUse(ws, kColumns)) + " columns")
-        .ScrollTo("X2 'Height'");
-  };
   DialogueDriver d(dialogue);
   d.Open();
   d.SetText("txtData", "X1");
@@ -410,11 +428,11 @@ TEST_F(DialogueFrameTest, NotesAreShownAndTheCommandStillGoesThenTheWorksheetScr
 }
 
 TEST_F(DialogueFrameTest, AnOkOnlyRefusalKeepsTheDialogueOpenAndScrollsNothing) {
-  dlg_Sample dialogue(bench.services);
-  dialogue.outcome = [](const ControlValues&, const WorksheetView&) {
-    CommandOutcome outcome = CommandOutcome::Refuse("You can not use column names from that worksheet", BoxStyle::kInformation);
-    return outcome.ScrollTo("X1");
-  };
+  dlg_Sample dialogue(bench.services, {.build = [](const CommandInputs&) {
+                                          CommandOutcome outcome = CommandOutcome::Refuse(
+                                              "You can not use column names from that worksheet", BoxStyle::kInformation);
+                                          return outcome.ScrollTo("X1");
+                                        }});
   DialogueDriver d(dialogue);
   d.Open();
   bench.prompts.Answer(ui::Reply::Ok, "You can not use column names");
@@ -565,7 +583,7 @@ TEST_F(DialogueFrameTest, OpensInTheMiddleOfTheMainWindowWithoutMinimiseOrMaximi
   QMainWindow main;
   main.setGeometry(140, 90, 1024, 740);
   main.show();
-  dlg_Sample dialogue(bench.services, "Sample Statistics");
+  dlg_Sample dialogue(bench.services, {.caption = "Sample Statistics"});
   DialogueDriver d(dialogue);
   d.Open();
   dialogue.Show();

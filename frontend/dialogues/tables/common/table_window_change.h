@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "frontend/dialogues/support/model/dialogue_form.h"
 #include "frontend/tables/window/model/table_host.h"
@@ -35,6 +37,28 @@ struct ChangesOffered {
   std::string problem;  // "" when there is nothing to say
 };
 ChangesOffered ChangesOfferedFor(TableHost& window, FailedTable failed);
+
+// The rows of a grid as the user left them (its rows below the header): each found among the
+// rows the grid was filled with by the text of its first cell (`text` of the row), in the grid's
+// order, and handed to `update` with the grid's row number to read the cells the user switches;
+// grid rows of no text the filling knows are left out.
+template <class Row, class Update>
+std::vector<Row> GridRowsByText(const ControlValues& values, std::string_view grid, const std::vector<Row>& filled,
+                                std::string Row::*text, Update update) {
+  std::vector<Row> rows;
+  std::vector<bool> taken(filled.size(), false);
+  for (std::int32_t r = 1; r < values.Rows(grid); ++r) {
+    const std::string& shown = values.Cell(grid, r, 0);
+    for (std::size_t i = 0; i < filled.size(); ++i) {
+      if (taken[i] || filled[i].*text != shown) continue;
+      taken[i] = true;
+      rows.push_back(filled[i]);
+      update(rows.back(), r);
+      break;
+    }
+  }
+  return rows;
+}
 
 // The engine's table laid out again in the window's grid, the window fitted to it.
 void LayOutTable(TableHost& window);

@@ -54,21 +54,10 @@ std::string ApplyFactorLists(TablesBackend& engine, const std::vector<FactorList
 }
 
 std::vector<FactorListRow> FactorListGridRows(const ControlValues& values, const std::vector<FactorListRow>& opening) {
-  std::vector<FactorListRow> rows;
-  std::vector<bool> taken(opening.size(), false);
-  for (std::int32_t r = 1; r < values.Rows("fg"); ++r) {
-    const std::string text = values.Cell("fg", r, 0);
-    for (std::size_t i = 0; i < opening.size(); ++i) {
-      if (taken[i] || opening[i].text != text) continue;
-      taken[i] = true;
-      FactorListRow row = opening[i];
-      row.include = values.Cell("fg", r, 1);
-      row.titles = values.Cell("fg", r, 2);
-      rows.push_back(std::move(row));
-      break;
-    }
-  }
-  return rows;
+  return GridRowsByText(values, "fg", opening, &FactorListRow::text, [&values](FactorListRow& row, std::int32_t r) {
+    row.include = values.Cell("fg", r, 1);
+    row.titles = values.Cell("fg", r, 2);
+  });
 }
 
 CommandOutcome FactorListsCommand(const CommandInputs& in) {

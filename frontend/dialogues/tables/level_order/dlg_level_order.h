@@ -1,35 +1,44 @@
 #pragma once
-// Order and visibility of factor levels (a table window's Structure > Levels...): the levels of
-// the chosen factor as rows of a grid, dragged into a new order, with Exclude and Visible cells
-// that a click switches between "True" and "False". Only Apply and OK change the table; choosing
-// another factor drops what was not applied.
+// The Level order form (level_order_form.h) on its table window: the factors of the table in
+// CboFactor, the grid refilled with the chosen factor's levels as the table has them, and the
+// mouse on the grid: a click switches an Exclude or Visible cell, a level dragged by its name
+// moves there (never past the margin). The grid shows what Apply and OK store.
 
 #include <cstdint>
 #include <string>
 
-#include "frontend/dialogues/tables/common/table_window_dialogue.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/tables/level_order/level_order_command.h"
+#include "frontend/dialogues/tables/level_order/level_order_form.h"
+#include "frontend/tables/window/model/table_host.h"
+
+namespace tolvar::ui {
+class FlexGrid;
+}
 
 namespace tolvar::dialogues::tables {
 
-class dlg_TablesLevelOrder final : public RowGridDialogue {
+class dlg_TablesLevelOrder final : public Dialogue {
  public:
-  static const DialogueForm kForm;
-  explicit dlg_TablesLevelOrder(DialogueServices& services);
+  static constexpr const DialogueForm& kForm = kLevelOrderForm;
+  explicit dlg_TablesLevelOrder(DialogueServices& services)
+      : Dialogue(kForm, services), window_(AreaService(services.table, kForm.name)) {}
 
-  void ClickCell(std::int32_t row, std::int32_t col) override;
-  void DragRow(std::int32_t from, std::int32_t to) override;
+  ui::FlexGrid& Grid() const;
+  // What the mouse does on the grid (the header being row 0).
+  void ClickCell(std::int32_t row, std::int32_t col);
+  void DragRow(std::int32_t from, std::int32_t to);
 
  protected:
   void WireControls() override;
   void FillLists() override;
-  bool CarryOut() override;
 
  private:
   void FillLevelGrid();
   void ShowLevels();
 
-  std::string factor_;  // CurrentFactor: the factor whose levels the grid shows
+  TableHost& window_;
+  std::string factor_;  // the factor whose levels the grid shows
   LevelGrid levels_;
 };
 

@@ -1,5 +1,6 @@
 #include "frontend/dialogues/tables/level_order/level_order_command.h"
 
+#include "frontend/dialogues/tables/common/table_window_change.h"
 #include "frontend/tables/engine/lists.h"
 #include "frontend/tables/engine/tables_backend.h"
 
@@ -52,6 +53,28 @@ std::string ApplyLevelOrder(TablesBackend& engine, std::string_view factor, cons
     level->Hidden = !row.visible;
   }
   return {};
+}
+
+LevelGrid LevelGridRows(const ControlValues& values, const LevelGrid& opening) {
+  LevelGrid grid;
+  grid.excludeShown = opening.excludeShown;
+  grid.rows = GridRowsByText(values, "fg", opening.rows, &LevelOrderRow::name, [&values](LevelOrderRow& row, std::int32_t r) {
+    row.excluded = values.Cell("fg", r, 1) == "True";
+    row.visible = values.Cell("fg", r, 2) == "True";
+  });
+  return grid;
+}
+
+CommandOutcome LevelOrderCommand(const CommandInputs& in) {
+  TableHost* window = WindowWithEngine(in);
+  const std::string factor = in.values.Rows("fg") > 0 ? in.values.Cell("fg", 0, 0) : std::string();
+  if (!window || factor.empty()) return {};
+  LevelGrid grid = LevelGridRows(in.values, LevelGridOf(window->Engine(), factor));
+  return CommandOutcome::ChangeWindow([window, factor, grid = std::move(grid)]() -> std::optional<std::string> {
+    if (std::string problem = ApplyLevelOrder(window->Engine(), factor, grid); !problem.empty()) return problem;
+    LayOutTable(*window);
+    return std::nullopt;
+  });
 }
 
 }  // namespace tolvar::dialogues::tables

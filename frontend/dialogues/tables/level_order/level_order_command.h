@@ -40,4 +40,11 @@ bool LevelMoveAllowed(const LevelGrid& grid, std::size_t from, std::size_t to, s
 // "Could Not implement the given order" with nothing changed.
 std::string ApplyLevelOrder(TablesBackend& engine, std::string_view factor, const LevelGrid& grid);
 
+// The grid "fg" as the user left it: the factor in its corner and its level rows (name, Exclude,
+// Visible), each found among the factor's levels by its name; rows of no such level are left out.
+LevelGrid LevelGridRows(const ControlValues& values, const LevelGrid& opening);
+
+// Apply and OK: the order and flags of the factor the grid shows stored, the table laid out again.
+CommandOutcome LevelOrderCommand(const CommandInputs& in);
+
 }  // namespace tolvar::dialogues::tables

@@ -1,25 +1,25 @@
 #pragma once
-// Merging factor levels (a table window's Structure > Merge...): the levels of one factor of the
-// table are merged under a new name, and merged levels are deleted again. Apply and OK merge,
-// Delete deletes (each lays the table out again at once); opening changes nothing and Cancel
-// merges nothing.
+// The Merge levels form (merge_levels_form.h) on its table window: the factors and the lists of
+// the factor CboFactor names, refilled when another is chosen or typed and after each Apply; the
+// merge list's --> and <--; and Delete, which removes the chosen merged level at once.
 
 #include <string>
 
-#include "frontend/dialogues/tables/common/table_window_dialogue.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
+#include "frontend/dialogues/tables/merge/merge_levels_form.h"
+#include "frontend/tables/window/model/table_host.h"
 
 namespace tolvar::dialogues::tables {
 
-class dlg_TablesMergeLevels final : public TableWindowDialogue {
+class dlg_TablesMergeLevels final : public Dialogue {
  public:
-  static const DialogueForm kForm;
-  explicit dlg_TablesMergeLevels(DialogueServices& services) : TableWindowDialogue(kForm, services) {}
+  static constexpr const DialogueForm& kForm = kMergeLevelsForm;
+  explicit dlg_TablesMergeLevels(DialogueServices& services)
+      : Dialogue(kForm, services), window_(AreaService(services.table, kForm.name)) {}
 
  protected:
   void WireControls() override;
   void FillLists() override;
-  bool CarryOut() override;
-  bool HasApply() const override { return true; }
 
  private:
   void FillMergeLists();
@@ -28,6 +28,7 @@ class dlg_TablesMergeLevels final : public TableWindowDialogue {
   void UnselectTerms();
   void DeleteMerged();
 
+  TableHost& window_;
   std::string factor_;  // the factor of the lists: CboFactor's text at their last filling
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frontend/dialogues/tables/common/table_window_change.h"
 #include "frontend/tables/engine/lists.h"
 #include "frontend/tables/engine/tables_backend.h"
 
@@ -73,6 +74,23 @@ MergeResult ApplyMerge(TablesBackend& engine, std::string_view factor, const std
     return {false, {}};
   }
   return {true, {}};
+}
+
+CommandOutcome MergeLevelsCommand(const CommandInputs& in) {
+  TableHost* window = WindowWithEngine(in);
+  std::vector<std::string> terms;
+  for (const ListItem& item : in.values.Items("lstTerms")) terms.push_back(item.text);
+  if (!window || terms.empty()) return {};
+  if (Trimmed(in.values.Text("TxtNewName")).empty()) {
+    return CommandOutcome::Refuse(std::string(kMergeNeedsAName), BoxStyle::kInformation);
+  }
+  return CommandOutcome::ChangeWindow(
+      [window, factor = in.values.Text("CboFactor"), terms = std::move(terms), values = in.values]() -> std::optional<std::string> {
+        const MergeResult merged = ApplyMerge(window->Engine(), factor, terms, values);
+        if (!merged.ok) return merged.message;
+        if (!factor.empty()) LayOutTable(*window);
+        return std::nullopt;
+      });
 }
 
 bool DeleteMerge(TablesBackend& engine, std::string_view factor, std::string_view merged, const ControlValues& v) {

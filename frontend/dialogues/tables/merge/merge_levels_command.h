@@ -39,6 +39,10 @@ struct MergeResult {
 MergeResult ApplyMerge(TablesBackend& engine, std::string_view factor, const std::vector<std::string>& terms,
                        const ControlValues& values);
 
+// Apply and OK: the levels in the merge list lstTerms merged under TxtNewName in the factor
+// CboFactor names, the table laid out again; nothing when the list is empty.
+CommandOutcome MergeLevelsCommand(const CommandInputs& in);
+
 // Delete: removes the merged level, showing its components again when chkVisible is ticked.
 // False, with nothing changed, when the name is no merged level of the factor.
 bool DeleteMerge(TablesBackend& engine, std::string_view factor, std::string_view merged, const ControlValues& values);

@@ -1,8 +1,5 @@
 #include "frontend/dialogues/tables/save/dlg_table_tolvar.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "frontend/dialogues/support/frame/file_choosers.h"
 #include "frontend/dialogues/support/frame/list_controls.h"
 #include "frontend/dialogues/support/frame/program_context.h"
@@ -19,17 +16,6 @@ namespace {
 
 constexpr std::string_view kWorksheetFilter = "Tolvar Worksheet Files (*.wor)|*.wor|";
 constexpr std::string_view kChooserTitle = "Select New Worksheet for Summary";
-constexpr std::string_view kNoEngine = "This table was read from a file, so it cannot be saved into worksheet columns";
-
-// The path of a typed file name as the program reads it (relative names in the working folder).
-std::filesystem::path Resolved(const ProgramContext& program, const std::string& typed) {
-  return std::filesystem::path(InWorkingFolder(program, std::string(Trimmed(typed)))).lexically_normal();
-}
-
-bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
-  std::error_code error;
-  return std::filesystem::equivalent(a, b, error);
-}
 
 }  // namespace
 
@@ -92,36 +78,6 @@ void dlg_TableTolvar::BrowseForWorksheet() {
   } catch (const std::exception&) {
     // The chooser failed: the box keeps what it held.
   }
-}
-
-CommandOutcome dlg_TableTolvar::BuildCommand(const ControlValues& values, const WorksheetView& /*worksheet*/) const {
-  if (!table_.HasEngine()) return CommandOutcome::Refuse(std::string(kNoEngine), BoxStyle::kInformation);
-  return SaveTableScript(values, table_.Engine(), CurrentWorksheet());
-}
-
-// A new worksheet replaces the file it is created in: never the current worksheet, and another
-// existing file only when the user agrees.
-bool dlg_TableTolvar::CarryOut() {
-  if (table_.HasEngine() && Ticked("optWs", 1) && !Trimmed(Named<ui::TextBox>("txtImportFile").Text()).empty()) {
-    const std::string typed = Named<ui::TextBox>("txtImportFile").Text();
-    const std::filesystem::path target = Resolved(Services().program, typed);
-    const std::string current = CurrentWorksheetName(Worksheet());
-    if (!current.empty() && SameFile(target, current)) {
-      ShowBox("The new worksheet cannot be the current worksheet " + current +
-                  ": choose another file, or save the summary values into the same worksheet",
-              BoxStyle::kInformation);
-      return false;
-    }
-    std::error_code error;
-    if (std::filesystem::exists(target, error) &&
-        Services().prompts.MessageBox("The worksheet " + std::string(Trimmed(typed)) +
-                                          " exists already. Saving the table replaces it with a new worksheet.\r\n"
-                                          "Do you want to replace it?",
-                                      ui::MessageButtons::YesNo, ui::MessageIcon::Question, Caption()) != ui::Reply::Yes) {
-      return false;
-    }
-  }
-  return Dialogue::CarryOut();
 }
 
 }  // namespace tolvar::dialogues::tables

@@ -22,10 +22,6 @@ class dlg_TableTolvar final : public Dialogue {
   void WireControls() override;
   void FillLists() override;
   void AfterReset() override;
-  bool CarryOut() override;
-  // The main window's last-dialogues list cannot open a dialogue of a table window again.
-  bool JoinsLastDialogues() const override { return false; }
-  CommandOutcome BuildCommand(const ControlValues& values, const WorksheetView& worksheet) const override;
 
  private:
   SaveWorksheet CurrentWorksheet() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <optional>
 
@@ -9,6 +10,7 @@
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/dialogues/support/model/server_file.h"
 #include "frontend/dialogues/tables/common/table_request.h"
+#include "frontend/dialogues/tables/common/table_window_change.h"
 #include "frontend/tables/engine/lists.h"
 #include "frontend/tables/engine/tables_backend.h"
 #include "frontend/worksheet/elements/element_references.h"
@@ -339,5 +341,32 @@ CommandOutcome BuildScript(const ControlValues& v, TablesBackend& engine, const 
 }
 
 }  // namespace
+
+CommandOutcome SaveTableCommand(const CommandInputs& in) {
+  TableHost* window = WindowWithEngine(in);
+  if (!window) {
+    return CommandOutcome::Refuse("This table was read from a file, so it cannot be saved into worksheet columns",
+                                  BoxStyle::kInformation);
+  }
+  const std::string typed = Trimmed(in.values.Text("txtImportFile"));
+  const bool newWorksheet = in.values.Ticked("optWs", 1) && !typed.empty();
+  if (newWorksheet && !in.program.currentWorksheet.empty()) {
+    std::filesystem::path target(typed);
+    if (target.is_relative()) target = std::filesystem::path(in.program.workingFolder) / target;
+    std::error_code error;
+    if (std::filesystem::equivalent(target.lexically_normal(), in.program.currentWorksheet, error)) {
+      return CommandOutcome::Refuse("The new worksheet cannot be the current worksheet " + in.program.currentWorksheet +
+                                        ": choose another file, or save the summary values into the same worksheet",
+                                    BoxStyle::kInformation);
+    }
+  }
+  CommandOutcome outcome =
+      SaveTableScript(in.values, window->Engine(), SaveWorksheetOf(in.worksheet, window->Engine(), in.program.serverPathName));
+  if (!outcome.Refused() && newWorksheet && in.program.fileExists && in.program.fileExists(typed)) {
+    outcome.Ask("The worksheet " + typed + " exists already. Saving the table replaces it with a new worksheet.\r\n"
+                "Do you want to replace it?");
+  }
+  return outcome;
+}
 
 }  // namespace tolvar::dialogues::tables

@@ -104,4 +104,8 @@ std::string StandardLayoutTooltip(const SaveTableShape& shape);
 // ChkSummary, OptReturn0/1, txtInto, txtImportFile.
 CommandOutcome SaveTableScript(const ControlValues& values, TablesBackend& engine, const SaveWorksheet& worksheet);
 
+// OK: the script for the table of the window the dialogue works on. A new worksheet is never the
+// current worksheet's file, and replaces another existing file only when the user agrees.
+CommandOutcome SaveTableCommand(const CommandInputs& in);
+
 }  // namespace tolvar::dialogues::tables

@@ -1,5 +1,7 @@
 #include "frontend/dialogues/tables/save/save_table_form.h"
 
+#include "frontend/dialogues/tables/save/save_table_command.h"
+
 namespace tolvar::dialogues::tables {
 namespace {
 
@@ -49,12 +51,12 @@ constexpr FormRule kRules[] = {
 
 }  // namespace
 
-// OK's script needs the table window's table: the dialogue builds it (dlg_TableTolvar).
 constinit const DialogueForm kSaveTableForm = {.name = "dlg_TableTolvar",
                                                .caption = "Save table into Tolvar worksheet",
                                                .size = {0, 0, 8460, 4500},
                                                .controls = kControls,
                                                .kept = kKept,
-                                               .rules = kRules};
+                                               .rules = kRules,
+                                               .build = SaveTableCommand};
 
 }  // namespace tolvar::dialogues::tables

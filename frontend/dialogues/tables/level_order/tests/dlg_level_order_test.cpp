@@ -45,7 +45,7 @@ TEST_F(LevelOrderForm, ReorderExcludeAndApply) {
   EXPECT_EQ(dialogue.Caption(), "Order and visibility of factor levels");
   EXPECT_EQ(d.Text("txtExplain"),
             "Choose the factor. Then drag the levels to the required order.  Levels can also be excluded from the table.");
-  EXPECT_FALSE(d.Usable("cmdReset"));
+  EXPECT_EQ(dialogue.cmdReset, nullptr);
   const grid::GridModel& g = dialogue.Grid().Model();
   EXPECT_EQ(d.Text("CboFactor"), "Sex");
   EXPECT_EQ(g.TextMatrix(0, 0), "Sex");
@@ -101,10 +101,27 @@ TEST_F(LevelOrderForm, ReorderExcludeAndApply) {
   dialogue.DragRow(2, 1);
   EXPECT_EQ(Column(dialogue, 0), (std::vector<std::string>{"F", "M", margin}));
   d.Choose("CboFactor", "Site");
+  // The grid shows Site as applied: OK has nothing more to store and closes.
   d.PressOk();
   EXPECT_FALSE(d.IsOpen());
   EXPECT_EQ(Order("Sex"), (std::vector<std::string>{"M", "F", margin}));
-  EXPECT_EQ(window.resized, 2);
+  EXPECT_EQ(window.resized, 1);
+}
+
+TEST_F(LevelOrderForm, OkStoresTheFactorTheGridShows) {
+  const std::string margin = window.Engine().MarginName;
+  dlg_TablesLevelOrder dialogue(bench.With(window));
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.Choose("CboFactor", "Site");
+  dialogue.DragRow(2, 1);
+  dialogue.ClickCell(1, 2);  // b: not visible
+  d.PressOk();
+  EXPECT_FALSE(d.IsOpen());
+  EXPECT_EQ(Order("Site"), (std::vector<std::string>{"b", "a", "c", margin}));
+  EXPECT_TRUE(window.Engine().Factor->Item("Site")->Level->Item("b")->Hidden);
+  EXPECT_EQ(Order("Sex"), (std::vector<std::string>{"M", "F", margin}));
+  EXPECT_EQ(window.resized, 1);
 }
 
 TEST_F(LevelOrderForm, CancelKeepsTheOrder) {

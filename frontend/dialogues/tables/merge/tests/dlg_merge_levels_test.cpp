@@ -144,5 +144,24 @@ TEST_F(MergeLevelsForm, CancelMergesNothing) {
   EXPECT_EQ(Sum("M", "a"), "3");
 }
 
+// A factor typed into the box: the lists follow it, and OK merges in the factor it names.
+TEST_F(MergeLevelsForm, TypedFactorIsTheOneMerged) {
+  dlg_TablesMergeLevels dialogue(bench.With(window));
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.Select("lstData", {"M"});
+  d.Click("cmdSelect");
+  d.SetText("CboFactor", "Site");
+  EXPECT_EQ(Items(d, "lstData"), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_TRUE(Items(d, "lstTerms").empty());
+  d.Select("lstData", {"a", "c"});
+  d.Click("cmdSelect");
+  d.SetText("TxtNewName", "ac");
+  d.PressOk();
+  EXPECT_FALSE(d.IsOpen());
+  EXPECT_EQ(LevelLists(window.Engine(), "Site").merged, (std::vector<std::string>{"ac"}));
+  EXPECT_TRUE(LevelLists(window.Engine(), "Sex").merged.empty());
+}
+
 }  // namespace
 }  // namespace tolvar::dialogues::tables

@@ -1,0 +1,27 @@
+#include "frontend/dialogues/tables/level_order/level_order_form.h"
+
+#include "frontend/dialogues/tables/level_order/level_order_command.h"
+
+namespace tolvar::dialogues::tables {
+namespace {
+
+// clang-format off
+constexpr ControlRow kControls[] = {
+    {.name = "lblFactor", .kind = kLabel, .caption = "Factors in table", .at = {120, 120, 2400, 240}},
+    {.name = "CboFactor", .kind = kComboBox, .at = {120, 360, 2400, 315}},
+    {.name = "lblLevel", .kind = kLabel, .caption = "Levels of chosen factor", .at = {120, 780, 2400, 240}},
+    {.name = "txtExplain", .kind = kTextBox, .at = {120, 3900, 4440, 735},
+     .value = "Choose the factor. Then drag the levels to the required order.  Levels can also be excluded from the table.",
+     .multiLine = true, .readOnly = true},
+    {.name = "fg", .kind = kGrid, .at = {120, 1020, 4440, 2760},
+     .grid = {.rows = 1, .cols = 3, .fixedRows = 1, .fixedCols = 1}, .cellValues = true},
+};
+// clang-format on
+
+}  // namespace
+
+constinit const DialogueForm kLevelOrderForm = {
+    .name = "dlg_TablesLevelOrder", .caption = "Order and visibility of factor levels", .size = {0, 0, 6240, 5160},
+    .controls = kControls, .buttons = {.reset = {}, .apply = "cmdApply"}, .build = LevelOrderCommand};
+
+}  // namespace tolvar::dialogues::tables
