@@ -87,16 +87,9 @@ TEST(Detection, RealFilesOfOtherPrograms) {
       {"iris.sav", FileType::Spss},
       {"example.xpt", FileType::SasTransport},
       {"dbase_03.dbf", FileType::Dbase},
+      {"foreign7.dta", FileType::Stata},
   };
   for (auto [file, type] : cases) EXPECT_EQ(DetectInputFileType(testdata / file), type) << file;
-}
-
-// Every Stata file we know of that another program wrote is under the GPL, so none is copied
-// here: it is read from the shared fixtures when they are there.
-TEST(Detection, RealStataFile) {
-  const std::filesystem::path stata = testing::SharedFixtures("stata");
-  if (stata.empty() || !std::filesystem::exists(stata / "pc5.dta")) GTEST_SKIP() << testing::SharedFixturesMissing("stata");
-  EXPECT_EQ(DetectInputFileType(stata / "pc5.dta"), FileType::Stata);
 }
 
 }  // namespace

@@ -65,21 +65,6 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-// The folder of the test files that may not be copied into this repository (copyleft, damaged
-// or encrypted files) for one family: `family` under the folder that the environment variable
-// TOLVAR_SHARED_FIXTURES names; empty when it names none. Tests that read it skip with
-// `SharedFixturesMissing` when it is not there.
-inline std::filesystem::path SharedFixtures(std::string_view family) {
-  const char* named = std::getenv("TOLVAR_SHARED_FIXTURES");
-  if (!named || !*named) return {};
-  return std::filesystem::path(named) / family;
-}
-
-inline std::string SharedFixturesMissing(std::string_view family) {
-  return "no shared test files of " + std::string(family) +
-         ": TOLVAR_SHARED_FIXTURES names no folder that holds them";
-}
-
 inline void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -1,4 +1,4 @@
-// Real S-PLUS data files and dumps and ARFF files read by us and by other programs: R's
+// S-PLUS data files and dumps and real ARFF files read by us and by other programs: R's
 // foreign package (read.S, data.restore), liac-arff and scipy.io.arff. Both sides print
 // every column as its name and its cells (numbers with 15 significant digits, labels,
 // texts, dates as yyyy-mm-dd hh:mm:ss, "NA" for a missing number, level or date) and the
@@ -11,20 +11,62 @@
 #include "converter/formats/arff/arff_format.h"
 #include "converter/formats/excel/tests/excel_test_support.h"
 #include "converter/formats/splus/splus_format.h"
+#include "converter/formats/splus/tests/splus_file_builder.h"
 #include "converter/formats/splus_text/splus_text_format.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace tolvar::converter {
 namespace {
 
 using namespace testing;
 
-// The S-PLUS files come from the tests of R's foreign package, which is copyleft: they are read
-// from the shared fixtures.
-std::filesystem::path Testdata(std::string_view family) {
-  if (family == "splus" || family == "splus_text") return SharedFixtures("splus");
-  return std::filesystem::path(TOLVAR_SOURCE_DIR) / "converter/formats" / family / "tests/testdata";
+// The S-PLUS files are written here, as no program we may run writes them and the real ones
+// (the tests of R's foreign package) are copyleft: a binary data file built component by
+// component, a data frame dumped as S-PLUS dumps it, and a dumped time series.
+constexpr const char* kFrameDump =
+    "frame\nstructure\n4\n.Data\nlist\n5\n"
+    "grade\nstructure\n3\n.Data\ninteger\n4\n2\n1\nN\n3\n.Label\ncharacter\n3\nlow\nmid\nhigh\n"
+    "class\ncharacter\n1\nfactor\n"
+    "count\ninteger\n4\nN\n7\n-3\n100\n"
+    "size\nnumeric\n4\n1.5\n-2.25e+10\nN\n0.001\n"
+    "ok\nlogical\n4\n1\n0\nN\n1\n"
+    "town\ncharacter\n4\nBern\nZug\nChur\nSion\n"
+    ".Names\ncharacter\n5\ngrade\ncount\nsize\nok\ntown\n"
+    "row.names\ncharacter\n4\na\nb\nc\nd\n"
+    "class\ncharacter\n1\ndata.frame\n";
+constexpr const char* kSeriesDump =
+    "series\nstructure\n3\n.Data\nnumeric\n4\n1\n2\n3\n4\n"
+    ".Tsp\nnumeric\n3\n1990\n1993\n1\nclass\ncharacter\n1\nts\n";
+
+class SplusFiles {
+ public:
+  SplusFiles() {
+    // R's read.S takes S-PLUS's integer NA marker for a number: only the real column of the
+    // binary file holds a missing value.
+    const std::vector<std::uint8_t> frame = SdBuilder(false).File({
+        Structure(".Data", 6,
+                  {Factor("grade", {2, 1, 3, 3}, {"low", "mid", "high"}), Ints("count", 2, {5, 7, -3, 100}),
+                   Doubles("size", {1.5, -2.25e10, std::nan(""), 0.001}), Ints("ok", 1, {1, 0, 0, 1}),
+                   Texts("town", {"Bern", "Zug", "Chur", "Sion"})}),
+        Texts("row.names", {"a", "b", "c", "d"}),
+        Texts("class", {"data.frame"}),
+    });
+    WriteFile(folder_ / "frame.sdd", std::string_view(reinterpret_cast<const char*>(frame.data()), frame.size()));
+    WriteFile(folder_ / "dumpdata", kFrameDump);
+    WriteFile(folder_ / "tsdumpdata", kSeriesDump);
+  }
+  std::filesystem::path operator/(std::string_view name) const { return folder_ / name; }
+
+ private:
+  TempFolder folder_;
+};
+
+std::filesystem::path TestFile(const SplusFiles& splus, std::string_view family, const char* file) {
+  if (family == "splus" || family == "splus_text") return splus / file;
+  return std::filesystem::path(TOLVAR_SOURCE_DIR) / "converter/formats" / family / "tests/testdata" / file;
 }
 
 constexpr const char* kRProgram = R"(
@@ -121,18 +163,19 @@ bool Available(Outside outside) {
 
 TEST(ReferenceReaders, SameCellsAsOtherPrograms) {
   const Case cases[] = {
-      {"splus", "mySobj", ReadSplusDataFile, Outside::RReadS},
+      {"splus", "frame.sdd", ReadSplusDataFile, Outside::RReadS},
       {"splus_text", "dumpdata", ReadSplusTextDump, Outside::RDataRestore},
       {"arff", "missing.arff", ReadArffFile, Outside::LiacArff},
       {"arff", "quoted_nominal_spaces.arff", ReadArffFile, Outside::Scipy},
       {"arff", "test5.arff", ReadArffFile, Outside::LiacArff},
       {"arff", "test7.arff", ReadArffFile, Outside::Scipy},
   };
+  const SplusFiles splus;
   int compared = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    const std::filesystem::path path = Testdata(c.family) / c.file;
-    if (!Available(c.outside) || path.parent_path().empty() || !std::filesystem::exists(path)) continue;
+    if (!Available(c.outside)) continue;
+    const std::filesystem::path path = TestFile(splus, c.family, c.file);
     const ProcessRun outside = RunOutside(c.outside, path);
     ASSERT_EQ(outside.exitCode, 0) << outside.output;
     TestState t;
@@ -146,8 +189,7 @@ TEST(ReferenceReaders, SameCellsAsOtherPrograms) {
   }
   if (compared < static_cast<int>(std::size(cases)))
     GTEST_SKIP() << "compared " << compared << " of " << std::size(cases)
-                 << " files; needs r-base-core, r-cran-foreign, python3-liac-arff and python3-scipy (scripts/setup)"
-                 << " and the S-PLUS files (" << SharedFixturesMissing("splus") << ")";
+                 << " files; needs r-base-core, r-cran-foreign, python3-liac-arff and python3-scipy (scripts/setup)";
 }
 
 // Files that no data frame or no data: refused by us as the other programs find no table.
@@ -156,9 +198,9 @@ TEST(ReferenceReaders, RefusesFilesWithoutATable) {
       {"splus_text", "tsdumpdata", ReadSplusTextDump, Outside::RDataRestore},
       {"arff", "nodata.arff", ReadArffFile, Outside::LiacArff},
   };
+  const SplusFiles splus;
   for (const Case& c : cases) {
-    const std::filesystem::path path = Testdata(c.family) / c.file;
-    if (path.parent_path().empty() || !std::filesystem::exists(path)) continue;  // a shared file that is not there
+    const std::filesystem::path path = TestFile(splus, c.family, c.file);
     FileBytes bytes;
     std::string error;
     ASSERT_TRUE(bytes.Load(path, error)) << error;

@@ -1,6 +1,7 @@
 // The Paradox reader: tables made byte by byte for each field type, layout and damage, and
-// the real tables of another project's tests (read from the shared fixtures folder; their
-// licence keeps them out of this repository).
+// tables that gnumeric (through pxlib) writes at test time.
+#include "converter/core/day_numbers.h"
+#include "converter/core/text_format.h"
 #include "converter/formats/paradox/paradox_format.h"
 #include "converter/formats/shapefile/tests/geo_test_support.h"
 
@@ -166,54 +167,63 @@ TEST(ParadoxRead, DamagedTablesStayBounded) {
   }
 }
 
-// The real tables, from the shared fixtures.
-TEST(ParadoxRead, RealTables) {
-  const fs::path folder = SharedFixtures("paradox");
-  if (folder.empty() || !fs::exists(folder / "EMPLOYEE.DB")) GTEST_SKIP() << SharedFixturesMissing("paradox");
-  auto read = [&](const char* name) {
-    GeoRead r = ReadWith(ReadParadoxTable, folder / name);
-    EXPECT_FALSE(r.result) << name << ": " << (r.result ? r.result->message : "");
-    return r;
+// A table of every field type that gnumeric's Paradox export writes (a header cell names a
+// field as "name,type[,size]"), with enough records for a chain of several data blocks.
+// Timestamp and BCD fields are stepped over.
+TEST(ParadoxRead, TableWrittenByGnumeric) {
+  if (!HaveSsconvert()) GTEST_SKIP() << "needs gnumeric (ssconvert); scripts/setup installs it";
+  TempFolder folder;
+  std::string csv =
+      "\"Name,A,14\",\"Count,S\",\"Big,I\",\"Size,N\",\"Money,$\",\"Day,D\",\"Ok,L\",\"Clock,T\",\"Stamp,@\","
+      "\"Serial,+\",\"Packed,#,17\"\n"
+      " alpha  beta ,32767,2147483647,1e300,-0.01,2000-01-01,TRUE,23:59:59,2020-01-02 10:30:00,1,1.5\n"
+      ",-32767,-2147483647,-1.5e-300,1234567.89,1900-03-01,FALSE,00:00:00,,2,\n"
+      "x,,,,,,,,,3,\n";
+  const int kRows = 150;
+  for (int i = 0; i < kRows; ++i)
+    csv += Sprintf("r%d,%d,%d,%g,%d.25,%04d-%02d-%02d,%s,00:00:%02d,,%d,\n", i, i - 75, i * 70000, i / 8.0, i,
+                   1950 + i / 3, i % 12 + 1, i % 28 + 1, i % 2 ? "TRUE" : "FALSE", i % 60, i + 4);
+  WriteFile(folder / "in.csv", csv);
+  const ProcessRun made =
+      RunProcess({"/usr/bin/ssconvert", "-T", "Gnumeric_paradox:paradox", "in.csv", "table.db"}, folder.path(), true);
+  ASSERT_EQ(made.exitCode, 0) << made.output;
+  const GeoRead r = ReadWith(ReadParadoxTable, folder / "table.db");
+  ASSERT_FALSE(r.result) << r.result->message;
+  ASSERT_NE(r.data(), nullptr);
+  const DataSet& ds = *r.data();
+  std::vector<std::string> names;
+  for (const auto& c : ds.columns) names.push_back(c->name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Row", "Name", "Count", "Big", "Size", "Money", "Day", "Ok", "Clock", "Serial"}));
+  ASSERT_EQ(ds.rowCount, kRows + 3);
+  const auto column = [&](const char* name) { return ColumnNamed(ds, name); };
+  EXPECT_EQ(column("Name")->texts[0], "alpha beta");
+  EXPECT_EQ(column("Name")->texts[1], "");
+  const double m = kMissingValue;
+  const auto head = [&](const char* name) {
+    const std::vector<double>& v = column(name)->numbers;
+    return std::vector<double>(v.begin(), v.begin() + 3);
   };
-  {
-    const GeoRead r = read("EMPLOYEE.DB");  // Paradox 3
-    ASSERT_NE(r.data(), nullptr);
-    EXPECT_EQ(r.data()->rowCount, 21);
-    EXPECT_EQ(ColumnNamed(*r.data(), "Employee_Name")->texts[0], "Cynthia Elkins");
-    EXPECT_EQ(ColumnNamed(*r.data(), "Employee")->numbers[1], 2);
-  }
-  {
-    const GeoRead r = read("AMOUNT.DB");  // dates, money, numbers
-    ASSERT_NE(r.data(), nullptr);
-    EXPECT_EQ(r.data()->rowCount, 50);
-    EXPECT_EQ(ColumnNamed(*r.data(), "Date")->numbers[0], 32509);  // 1 January 1989
-    EXPECT_EQ(ColumnNamed(*r.data(), "Total_Rental_Fee")->numbers[1], 7);
-    EXPECT_EQ(ColumnNamed(*r.data(), "Sales_Tax_Amount")->numbers[1], 0.49);
-  }
-  {
-    const GeoRead r = read("CUSTOMER.DB");  // Paradox 7: names after the long table name
-    ASSERT_NE(r.data(), nullptr);
-    EXPECT_EQ(ColumnNamed(*r.data(), "FirstName")->texts[0], "Luke");
-    EXPECT_EQ(ColumnNamed(*r.data(), "CustNo")->numbers[19], 20);
-    EXPECT_EQ(ColumnNamed(*r.data(), "Comments"), nullptr);  // memo
-  }
-  for (const char* name : {"date35.db", "date4.db"}) {
-    const GeoRead r = read(name);
-    ASSERT_NE(r.data(), nullptr);
-    EXPECT_EQ(r.data()->columns[1]->numbers, (std::vector<double>{43101, 43132, 43102})) << name;
-  }
-  EXPECT_EQ(read("DECIMAL.DB").data()->columns[1]->numbers,
-            (std::vector<double>{-200, -20, -1, 1, 20, 200, 200.36, 1.37, -1.387}));
-  EXPECT_EQ(read("logical.db").data()->columns[1]->numbers.size(), 4u);
-  EXPECT_EQ(read("AREACODE.DB").data()->rowCount, 239);
-  // Encrypted: refused; no records, or only fields that give no column: no data.
-  const GeoRead encrypted = ReadWith(ReadParadoxTable, folder / "encrypted.db");
-  ASSERT_TRUE(encrypted.result);
-  EXPECT_NE(encrypted.result->message.find("is encrypted"), std::string::npos);
-  for (const char* name : {"fk1.db", "bcd.db", "timestamp.db"}) {
-    const GeoRead r = ReadWith(ReadParadoxTable, folder / name);
-    EXPECT_FALSE(r.result) << name;
-    EXPECT_EQ(r.data(), nullptr) << name;
+  EXPECT_EQ(head("Count"), (std::vector<double>{32767, -32767, m}));
+  EXPECT_EQ(head("Big"), (std::vector<double>{2147483647, -2147483647, m}));
+  EXPECT_EQ(head("Size"), (std::vector<double>{1e300, -1.5e-300, m}));
+  EXPECT_EQ(head("Money"), (std::vector<double>{-0.01, 1234567.89, m}));
+  EXPECT_EQ(column("Money")->decimals, 2);
+  EXPECT_EQ(head("Day"), (std::vector<double>{36526, 61, m}));
+  EXPECT_EQ(head("Ok"), (std::vector<double>{1, 0, m}));
+  EXPECT_EQ(head("Clock"), (std::vector<double>{86399, 0, m}));
+  EXPECT_EQ(head("Serial"), (std::vector<double>{1, 2, 3}));
+  for (int i = 0; i < kRows; ++i) {
+    const auto row = static_cast<std::size_t>(i + 3);
+    SCOPED_TRACE(Sprintf("record %d", i + 4));
+    EXPECT_EQ(column("Name")->texts[row], Sprintf("r%d", i));
+    EXPECT_EQ(column("Count")->numbers[row], i - 75);
+    EXPECT_EQ(column("Big")->numbers[row], i * 70000.0);
+    EXPECT_EQ(column("Size")->numbers[row], i / 8.0);
+    EXPECT_EQ(column("Money")->numbers[row], i + 0.25);
+    EXPECT_EQ(column("Day")->numbers[row], DayNumberFromDate(i % 28 + 1, i % 12 + 1, 1950 + i / 3, 0, m));
+    EXPECT_EQ(column("Ok")->numbers[row], i % 2);
+    EXPECT_NEAR(column("Clock")->numbers[row], i % 60, 0.002);  // gnumeric writes some a millisecond short
+    EXPECT_EQ(column("Serial")->numbers[row], i + 4);
   }
 }
 

@@ -137,12 +137,4 @@ inline void ExpectSameAsReference(ConverterState& state, const DataSet& ds, cons
   }
 }
 
-// The files of a folder named by an environment variable (real files of other programs
-// that may not be copied here), or nothing.
-inline std::optional<std::filesystem::path> SampleFolder(std::string_view family) {
-  const std::filesystem::path folder = SharedFixtures(family);
-  if (folder.empty() || !std::filesystem::is_directory(folder)) return std::nullopt;
-  return folder;
-}
-
 }  // namespace tolvar::converter::testing

@@ -47,24 +47,18 @@ TEST(SpssRead, FilesOfOtherProgramsReadAsPsppReadsThem) {
     ExpectSameAsPspp(ReadFile(folder / name), folder / name, name);
 }
 
-// The fixtures that may not be copied into this repository (copyleft, damaged or encrypted
-// files), read when the environment variable TOLVAR_SHARED_FIXTURES names their folder.
-TEST(SpssRead, SharedFixturesWhenPresent) {
-  const std::filesystem::path shared = SharedFixtures("spss");
-  if (shared.empty() || !std::filesystem::exists(shared)) GTEST_SKIP() << SharedFixturesMissing("spss");
+// System files that packages installed by scripts/setup carry: R's foreign (SPSS 6.1 for
+// Windows, bytecode-compressed; IBM SPSS 23 with very long strings and missing ranges) and
+// pspp's examples (written by five pspp releases from 0.8.4 to 1.5.2).
+TEST(SpssRead, FilesInstalledWithOtherProgramsReadAsPsppReadsThem) {
   if (!HavePspp()) GTEST_SKIP() << "needs pspp (pspp-convert); scripts/setup installs it";
-  // A big-endian file, an old compressed one, missing ranges, very long strings.
-  for (const char* name : {"spss_long.sav", "electric.sav", "mval_bug.sav", "personnel.sav", "v13.sav", "llz.zsav", "testdata.sav"})
-    ExpectSameAsPspp(ReadFile(shared / name), shared / name, name);
-  // Damaged files are read or refused, never a crash; encrypted and ZLIB files are refused.
-  for (const char* name : {"CVE-2017-10791.sav", "CVE-2017-10792.sav"}) {
-    TestState t;
-    ReadSpss(t, ReadFile(shared / name), name);
+  const std::filesystem::path foreign = "/usr/lib/R/library/foreign/files", pspp = "/usr/share/pspp/examples";
+  for (const std::filesystem::path& file :
+       {foreign / "electric.sav", foreign / "testdata.sav", pspp / "personnel.sav", pspp / "hotel.sav",
+        pspp / "horticulture.sav", pspp / "physiology.sav", pspp / "repairs.sav"}) {
+    ASSERT_TRUE(std::filesystem::exists(file)) << file << " is missing (r-cran-foreign, pspp; scripts/setup installs them)";
+    ExpectSameAsPspp(ReadFile(file), file, file.filename().string());
   }
-  TestState t;
-  const auto refused = ReadSpssFile(t.state, Bytes(ReadFile(shared / "hotel-encrypted.sav"), "hotel-encrypted.sav"));
-  ASSERT_TRUE(refused.has_value());
-  EXPECT_EQ(refused->message, "Error: hotel-encrypted.sav is an encrypted SPSS file - cannot read data!\n");
 }
 
 TEST(SpssRead, GeneratedFileKeepsNamesLabelsMissingValuesAndDates) {

@@ -1,5 +1,6 @@
-// The Stata reader: files of R's foreign package and real files compared with what R's foreign
-// reads, the edge cases of the format in files made here, and damaged files.
+// The Stata reader: files of R's foreign package compared with what R's foreign reads, later
+// releases of foreign and haven refused, the edge cases of the format in files made here, and
+// damaged files.
 #include "converter/formats/sas/tests/statistics_file_support.h"
 #include "converter/formats/stata/stata_format.h"
 #include "converter/formats/stata/tests/stata_file_builder.h"
@@ -205,13 +206,15 @@ TEST(StataRead, EveryTruncationReadsOrFailsCleanly) {
   EXPECT_NE(r.t->messages.str().find("Warning: Stata file ends after 1 of its 3 observations!\n"), std::string::npos);
 }
 
-// R's foreign package writes releases 108 (version 6) and 110 (version 7) and reads them back.
-TEST(StataRead, FilesWrittenByRForeignReadAsRReadsThem) {
-  if (!HaveR({"foreign"})) GTEST_SKIP() << "needs R with foreign (r-cran-foreign); scripts/setup installs it";
+// R's foreign package writes releases 108 (version 6) and 110 (version 7), read as R reads
+// them; the later releases that foreign (113, 114) and haven (115, 119) write, and the file
+// that haven installs (118), are refused with their release. One R run writes them all.
+TEST(StataRead, FilesWrittenByRReadAsRReadsThem) {
+  if (!HaveR({"foreign", "haven"}))
+    GTEST_SKIP() << "needs R with foreign and haven (r-cran-foreign, r-cran-haven); scripts/setup installs them";
   TempFolder folder;
   const std::string script = R"(
-    args <- commandArgs(TRUE)
-    suppressMessages(library(foreign))
+    suppressMessages({ library(foreign); library(haven) })
     d <- data.frame(
       id = 1:6,
       score = c(1.5, -2.25, NA, 1e10, 0.1, 3),
@@ -221,49 +224,34 @@ TEST(StataRead, FilesWrittenByRForeignReadAsRReadsThem) {
       when = as.Date(c("1960-01-01", "2026-12-13", NA, "1899-12-31", "2000-02-29", "1582-10-15")),
       stringsAsFactors = FALSE)
     attr(d, "var.labels") <- c("Identifier", "A score", "Small numbers", "Some words", "Grade", "Day")
-    write.dta(d, args[1], version = as.integer(args[2]), convert.dates = TRUE))";
-  for (const auto& [version, release] : {std::pair{"6", 108}, std::pair{"7", 110}}) {
-    const std::filesystem::path file = folder / (std::string("foreign_") + version + ".dta");
-    const ProcessRun made = RunProcess({"/usr/bin/Rscript", "-e", script, file.string(), version}, ".", true);
-    ASSERT_EQ(made.exitCode, 0) << made.output;
+    for (v in c(6, 7, 8, 10)) write.dta(d, paste0("foreign_", v, ".dta"), version = v, convert.dates = TRUE)
+    for (v in c(12, 15)) write_dta(d, paste0("haven_", v, ".dta"), version = v))";
+  const ProcessRun made = RunProcess({"/usr/bin/Rscript", "-e", script}, folder.path(), true);
+  ASSERT_EQ(made.exitCode, 0) << made.output;
+  for (const auto& [name, release] : {std::pair{"foreign_6.dta", 108}, std::pair{"foreign_7.dta", 110}}) {
+    const std::filesystem::path file = folder / name;
     const std::vector<std::uint8_t> bytes = ReadBytes(file);
     ASSERT_EQ(bytes.at(0), release);
     const std::optional<Table> reference = ReferenceTable("dta", file);
     ASSERT_TRUE(reference);
     TestState t;
     ASSERT_FALSE(ReadStataFile(t.state, Source(bytes, file.string())));
-    ExpectSameAsReference(t.state, *t.state.current, *reference, true, file.filename().string());
-  }
-}
-
-// Real files of other programs (all under the GPL, so not copied here), from the shared
-// fixtures: pc5.dta (release 105), sun6.dta (108, big-endian), datefactor.dta (110) and
-// stata7se.dta (111).
-TEST(StataRead, RealFilesReadAsRReadsThem) {
-  const auto folder = SampleFolder("stata");
-  if (!folder) GTEST_SKIP() << SharedFixturesMissing("stata");
-  if (!HaveR({"foreign"})) GTEST_SKIP() << "needs R with foreign (r-cran-foreign); scripts/setup installs it";
-  std::optional<Table> first;
-  for (const char* name : {"pc5.dta", "sun6.dta", "datefactor.dta"}) {
-    const std::filesystem::path file = *folder / name;
-    if (!std::filesystem::exists(file)) GTEST_SKIP() << "no file " << file;
-    const std::optional<Table> reference = ReferenceTable("dta", file);
-    ASSERT_TRUE(reference) << name;
-    TestState t;
-    const std::vector<std::uint8_t> bytes = ReadBytes(file);
-    ASSERT_FALSE(ReadStataFile(t.state, Source(bytes, name)));
     ExpectSameAsReference(t.state, *t.state.current, *reference, true, name);
-    // The PC file and the Sun file hold the same data.
-    if (!first) {
-      first = OurTable(*t.state.current);
-    } else if (std::string(name) == "sun6.dta") {
-      EXPECT_EQ(OurTable(*t.state.current), *first);
-    }
   }
-  TempFolder out;
-  const ConverterRun refused = RunConverter({(*folder / "stata7se.dta").string(), (out / "o.csv").string()}, out.path());
-  EXPECT_EQ(refused.exitCode, 5);
-  EXPECT_NE(refused.messages.find("release 111: unsupported version"), std::string::npos);
+  const std::pair<std::filesystem::path, std::string> refused[] = {
+      {folder / "foreign_8.dta", "Error: Stata file release 113: unsupported version"},
+      {folder / "foreign_10.dta", "Error: Stata file release 114: unsupported version"},
+      {folder / "haven_12.dta", "Error: Stata file release 115: unsupported version"},
+      {folder / "haven_15.dta", "Error: This Stata file is of release 117 or later: unsupported version"},
+      {"/usr/lib/R/site-library/haven/examples/iris.dta",
+       "Error: This Stata file is of release 117 or later: unsupported version"},
+  };
+  for (const auto& [file, message] : refused) {
+    ASSERT_TRUE(std::filesystem::exists(file)) << file;
+    const ConverterRun run = RunConverter({file.string(), (folder / "out.csv").string()}, folder.path());
+    EXPECT_EQ(run.exitCode, 5) << file;
+    EXPECT_EQ(run.messages.substr(0, message.size()), message) << file;
+  }
 }
 
 }  // namespace

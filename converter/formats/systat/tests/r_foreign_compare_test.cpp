@@ -1,8 +1,8 @@
 // Real Systat and Minitab portable files read here and by R's "foreign" package
 // (read.systat, read.mtp): the same column names, values and labels. The real Systat files
 // are the ones the Debian package r-cran-foreign installs (GPL, so not copied here); a
-// Systat file of continued blocks and a Minitab portable worksheet are written here; when the
-// shared fixtures are there, foreign's own test file ex1-51.mtp (GPL too) is read as well. Skipped without Rscript and foreign.
+// Systat file of continued blocks and a Minitab portable worksheet are written here. Skipped
+// without Rscript and foreign.
 #include "converter/core/tests/test_support.h"
 #include "converter/formats/excel/tests/excel_test_support.h"
 #include "converter/formats/testing/little_endian_builder.h"
@@ -145,14 +145,12 @@ TEST(RealFilesAgainstRForeign, SystatAndMinitabPortable) {
     const char* reader;
     std::filesystem::path file;
   };
-  std::vector<Case> cases = {
+  const Case cases[] = {
       {"systat", rFiles / "HillRace.SYD"},
       {"systat", rFiles / "Iris.syd"},
       {"systat", folder / "continued.syd"},
       {"mtp", folder / "written.mtp"},
   };
-  if (const auto folder = SharedFixtures("minitab"); !folder.empty() && std::filesystem::exists(folder / "ex1-51.mtp"))
-    cases.push_back({"mtp", folder / "ex1-51.mtp"});
   for (const Case& c : cases) {
     if (!std::filesystem::exists(c.file)) {
       ADD_FAILURE() << "no file " << c.file;

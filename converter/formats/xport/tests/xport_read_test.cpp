@@ -191,8 +191,8 @@ TEST(XportRead, VersionEightIsRefusedByTheProgram) {
   EXPECT_EQ(run.messages.substr(0, 9), "Sorry, SA");
 }
 
-void ExpectReadAsR(const std::filesystem::path& file, const std::string& reader = "xpt") {
-  const std::optional<Table> reference = ReferenceTable(reader, file);
+void ExpectReadAsR(const std::filesystem::path& file) {
+  const std::optional<Table> reference = ReferenceTable("xpt", file);
   ASSERT_TRUE(reference) << file;
   TestState t;
   const std::vector<std::uint8_t> bytes = ReadBytes(file);
@@ -201,16 +201,8 @@ void ExpectReadAsR(const std::filesystem::path& file, const std::string& reader 
 }
 
 TEST(XportRead, RealFilesReadAsRReadsThem) {
-  if (!HaveR({"haven", "foreign"}))
-    GTEST_SKIP() << "needs R with haven and foreign (r-cran-haven, r-cran-foreign); scripts/setup installs them";
+  if (!HaveR({"haven"})) GTEST_SKIP() << "needs R with haven (r-cran-haven); scripts/setup installs it";
   ExpectReadAsR(XportData("sample.xpt"));
-  // Files under the GPL, from the shared fixtures when they are there.
-  if (const auto folder = SampleFolder("xpt")) {
-    for (const char* name : {"Alfalfa.xpt", "test.xpt"})
-      if (std::filesystem::exists(*folder / name)) ExpectReadAsR(*folder / name);
-    // Three members: haven reads the later members' headers as rows, foreign does not.
-    if (std::filesystem::exists(*folder / "testEmpty.xpt")) ExpectReadAsR(*folder / "testEmpty.xpt", "xptf");
-  }
 }
 
 TEST(XportRead, FilesWrittenByHavenReadAsHavenReadsThem) {
