@@ -149,26 +149,21 @@ std::int64_t CountCases(const Dictionary& d, std::span<const std::uint8_t> data,
   return count;
 }
 
-// Date columns hold day numbers: spreadsheet day numbers, or the converter's own day count
-// when the column holds a day before 1900 (which has no spreadsheet day number).
+// Date columns hold spreadsheet day numbers (below 1 before 1900); times and durations
+// hold days.
 void MakeDateColumn(DataColumn& column, const ColumnSource& source, double missing) {
   column.displayFormat = DisplayFormat::Date;
   column.dateLayout = source.dateLayout;
-  bool before1900 = false;
-  if (!source.duration)
-    for (double v : column.numbers)
-      if (v > missing && v < kSpreadsheetDayOffset + 2) before1900 = true;
-  column.dateBase = before1900 ? 1 : 0;
-  if (source.duration || before1900) return;
-  for (double& v : column.numbers)
-    if (v > missing) v = DayCountToSpreadsheetDay(v, missing);
+  column.dateBase = 0;
+  if (source.duration) return;
+  for (double& v : column.numbers) v = DayCountToSpreadsheetDay(v, missing);
 }
 
 double LabelValue(const std::array<std::uint8_t, 8>& raw, const Dictionary& d, const ColumnSource& source) {
   double v = ReadReal(raw.data(), d.bigEndian);
   if (source.dateLayout != 0 && std::isfinite(v)) {
     v = ToDays(v, source.duration);
-    if (!source.duration && source.column->dateBase == 0) v = DayCountToSpreadsheetDay(v, kMissingValue);
+    if (!source.duration) v = DayCountToSpreadsheetDay(v, kMissingValue);
   }
   return v;
 }

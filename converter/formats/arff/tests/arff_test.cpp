@@ -98,10 +98,10 @@ TEST(ArffRead, HeaderRowsAndValues) {
   EXPECT_EQ(n.kind, ColumnKind::Variate);
   EXPECT_EQ(n.numbers, (std::vector<double>{1.5, M, 0, M}));
   EXPECT_EQ(sown.displayFormat, DisplayFormat::Date);
-  EXPECT_EQ(sown.dateBase, 1);
-  EXPECT_NEAR(sown.numbers[0], Day(3, 2, 2001) + ((6.0 / 60 + 5) / 60 + 14) / 24, 1e-9);
-  EXPECT_EQ(sown.numbers[2], Day(3, 2, 2001));
-  EXPECT_EQ(FormatDateText(sown.numbers[0], DateStyle{1, 34}), "2001-02-03 14:05:06");
+  EXPECT_EQ(sown.dateBase, 0);
+  EXPECT_NEAR(sown.numbers[0], DayNumberFromDate(3, 2, 2001, 0, M) + ((6.0 / 60 + 5) / 60 + 14) / 24, 1e-9);
+  EXPECT_EQ(sown.numbers[2], DayNumberFromDate(3, 2, 2001, 0, M));
+  EXPECT_EQ(FormatDateText(sown.numbers[0], DateStyle{0, 34}), "2001-02-03 14:05:06");
   EXPECT_EQ(city.texts[0], "New York");
   EXPECT_EQ(city.texts[1], "O'Brien");
   EXPECT_EQ(city.texts[2], " ");  // a sparse row's text default
@@ -188,7 +188,7 @@ TEST(ArffWrite, ReadsBackEqual) {
       std::string got = GetCellText(*ds, p, r).value();
       if (a.displayFormat == DisplayFormat::Date && !original.IsMissing(a.numbers[static_cast<std::size_t>(r)])) {
         expected = FormatDateText(a.numbers[static_cast<std::size_t>(r)], DateStyle{a.dateBase, 34});
-        got = FormatDateText(ds->ColumnAt(p)->numbers[static_cast<std::size_t>(r)], DateStyle{1, 34});
+        got = FormatDateText(ds->ColumnAt(p)->numbers[static_cast<std::size_t>(r)], DateStyle{0, 34});
       }
       EXPECT_EQ(got, expected) << a.name << " row " << r;
     }

@@ -91,6 +91,8 @@ TEST(StataRead, EdgeCasesInEveryReleaseAndByteOrder) {
       EXPECT_EQ(other.levelValues, (std::vector<double>{5, 6}));
       // "%d": days from 1 January 1960, as the converter's day count.
       const DataColumn& day = Column(ds, "day");
+      EXPECT_EQ(day.dateBase, 0);
+      EXPECT_EQ(day.numbers[0], 21916);
       EXPECT_EQ(day.displayFormat, DisplayFormat::Date);
       EXPECT_EQ(FormatDateText(day.numbers[0], {day.dateBase, 27}), "1960-01-01");
       EXPECT_EQ(FormatDateText(day.numbers[1], {day.dateBase, 27}), "1960-01-02");
