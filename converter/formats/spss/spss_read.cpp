@@ -168,26 +168,13 @@ double LabelValue(const std::array<std::uint8_t, 8>& raw, const Dictionary& d, c
   return v;
 }
 
-void LabelNumericColumn(DataColumn& column, const ValueLabelSet& set, const Dictionary& d,
-                        const ColumnSource& source) {
-  std::vector<double> setValues;
-  setValues.reserve(set.values.size());
-  for (const auto& raw : set.values) setValues.push_back(LabelValue(raw, d, source));
-  if (!ConvertVariateToFactor(column, true)) return;
-  column.labels.assign(static_cast<std::size_t>(column.levelCount), std::string());
-  for (std::int32_t k = 1; k <= column.levelCount; ++k) {
-    const double level = static_cast<std::size_t>(k) <= column.levelValues.size()
-                             ? column.levelValues[static_cast<std::size_t>(k - 1)]
-                             : static_cast<double>(k);
-    std::string label = Sprintf("%.12g", level);
-    for (std::size_t i = 0; i < setValues.size(); ++i) {
-      if (std::fabs(setValues[i] - level) < 1e-12) {
-        label = DecodeLabel(set.labels[i], d.utf8);
-        break;
-      }
-    }
-    column.labels[static_cast<std::size_t>(k - 1)] = std::move(label);
-  }
+// The labels of a numeric variable, their values as the column holds them.
+std::vector<ValueLabel> NumericLabels(const ValueLabelSet& set, const Dictionary& d, const ColumnSource& source) {
+  std::vector<ValueLabel> labels;
+  labels.reserve(set.values.size());
+  for (std::size_t i = 0; i < set.values.size(); ++i)
+    labels.push_back({LabelValue(set.values[i], d, source), DecodeLabel(set.labels[i], d.utf8)});
+  return labels;
 }
 
 void LabelTextColumn(DataColumn& column, const ValueLabelSet& set, const Dictionary& d, bool trim) {
@@ -207,15 +194,16 @@ void LabelTextColumn(DataColumn& column, const ValueLabelSet& set, const Diction
       }
 }
 
-void ApplyValueLabels(const std::vector<ColumnSource>& sources, const Dictionary& d, bool trim) {
+void ApplyValueLabels(ConverterState& state, const std::vector<ColumnSource>& sources, const Dictionary& d, bool trim) {
   for (const ColumnSource& source : sources) {
     const std::int32_t set = source.variable->labelSet;
     if (set < 0 || static_cast<std::size_t>(set) >= d.labelSets.size()) continue;
     DataColumn& column = *source.column;
+    const ValueLabelSet& labels = d.labelSets[static_cast<std::size_t>(set)];
     if (column.kind == ColumnKind::Variate) {
-      LabelNumericColumn(column, d.labelSets[static_cast<std::size_t>(set)], d, source);
+      LabelNumericColumn(state, column, NumericLabels(labels, d, source));
     } else {
-      LabelTextColumn(column, d.labelSets[static_cast<std::size_t>(set)], d, trim);
+      LabelTextColumn(column, labels, d, trim);
     }
     if (column.kind != ColumnKind::Factor) continue;
     std::int32_t width = 0;
@@ -354,7 +342,7 @@ ReadResult ReadSpssFile(ConverterState& state, const ByteSource& input) {
 
   for (const ColumnSource& s : sources)
     if (s.dateLayout != 0) MakeDateColumn(*s.column, s, missing);
-  ApplyValueLabels(sources, d, trim);
+  ApplyValueLabels(state, sources, d, trim);
   return std::nullopt;
 }
 

@@ -35,9 +35,9 @@ inline constexpr std::size_t kMaxValueLabelLength = 80;
 std::vector<LabelTable> ReadLabelTables(ConverterState& state, std::span<const std::uint8_t> bytes, std::size_t at,
                                         bool bigEndian, int release);
 
-// Turns a variate into a factor whose levels are its distinct values, labelled from the
-// table (or unlabelled when there is none).
-void MakeLabelledFactor(DataColumn& column, const LabelTable* table);
+// Gives a variate the labels of its table: a factor when they name every value it holds
+// (`LabelNumericColumn`), its levels the sorted distinct values.
+void LabelColumn(ConverterState& state, DataColumn& column, const LabelTable& table);
 
 // True for a value that Stata or the converter take as missing.
 bool IsStataMissing(double missing, double x);

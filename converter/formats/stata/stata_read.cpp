@@ -296,7 +296,7 @@ ReadResult ReadStataFile(ConverterState& state, const ByteSource& input) {
     const auto table = std::find_if(tables.begin(), tables.end(), [&](const stata::LabelTable& t) {
       return conv::EqualsIgnoreCase(t.name, v.labelName);
     });
-    stata::MakeLabelledFactor(*v.column, table == tables.end() ? nullptr : &*table);
+    if (table != tables.end()) stata::LabelColumn(state, *v.column, *table);
   }
   for (std::size_t k = 0; k < used; ++k) ComputeColumnWidth(*variables[k].column);
   return std::nullopt;

@@ -164,9 +164,8 @@ TEST(SpssRead, BothByteOrdersAndBothLayoutsReadTheSame) {
       // The 20-byte string takes one column and moves the case on by 24 bytes.
       EXPECT_EQ(ds.ColumnAt(2)->texts[0], "a string of 20 bytes");
       EXPECT_EQ(ds.ColumnAt(2)->description, "A string");
-      EXPECT_EQ(*GetCellText(ds, 1, 0), "one");
-      EXPECT_TRUE(ds.IsMissing(ds.ColumnAt(1)->numbers[1]));  // 8 is user-missing
-      EXPECT_EQ(*GetCellText(ds, 1, 2), "3");
+      // 3 has no label: the numbers stay.
+      EXPECT_EQ(ds.ColumnAt(1)->numbers, (std::vector<double>{1, kMissingValue, 3}));  // 8 is user-missing
       // String labels match their values in both byte orders.
       EXPECT_EQ(*GetCellText(ds, 3, 0), "Male");
       EXPECT_EQ(*GetCellText(ds, 3, 1), "Female");
