@@ -75,6 +75,9 @@ struct ColumnSource {
   std::size_t bytes;  // the bytes of its value within the case
   std::int32_t dateLayout;
   bool duration;
+  // A very long string's further segments: their first unit and the bytes of text each holds.
+  std::vector<std::pair<std::size_t, std::size_t>> segments;
+  std::size_t width = 0;  // a very long string's whole width
 };
 
 std::string Decode(std::string_view raw, bool utf8) {
@@ -91,6 +94,22 @@ std::string Decode(std::string_view raw, bool utf8) {
       return std::string(raw.substr(0, end - 1));
   }
   return conv::Cp1252ToUtf8(raw);
+}
+
+// A string value as its column keeps it: its first kMaxTextLength characters, trimmed when
+// asked; `cut` is set when more than blanks follow them.
+std::string CaseText(std::string_view raw, bool utf8, bool trim, bool& cut) {
+  const std::string text = Decode(raw, utf8);
+  const std::string_view kept = Utf8Prefix(text, kMaxTextLength);
+  if (text.find_first_not_of(' ', kept.size()) != std::string::npos) cut = true;
+  if (trim) {
+    std::string trimmed = TrimSpaces(kept, kMaxTextLength);
+    if (trimmed == " ") trimmed.clear();
+    return trimmed;
+  }
+  std::string_view plain = kept;
+  while (!plain.empty() && plain.back() == ' ') plain.remove_suffix(1);
+  return std::string(plain);
 }
 
 std::string DecodeLabel(std::string_view raw, bool utf8) {
@@ -280,7 +299,11 @@ ReadResult ReadSpssFile(ConverterState& state, const ByteSource& input) {
     const std::int32_t nameWidth = static_cast<std::int32_t>(Utf8Length(column->name)) + 2;
     column->width = std::min(v.FormatWidth(), kMaxTextLength);
     if (column->width <= nameWidth) column->width = nameWidth;
-    ColumnSource source{&v, column, i, v.IsString() ? static_cast<std::size_t>(v.width) : 8, 0, false};
+    ColumnSource source{&v, column, i, v.IsString() ? static_cast<std::size_t>(v.width) : 8, 0, false, {}, 0};
+    for (std::size_t j = i + 1; v.IsString() && j < units && (d.variables[j].IsContinuation() || d.variables[j].segment); ++j)
+      if (d.variables[j].segment)
+        source.segments.emplace_back(j, static_cast<std::size_t>(std::min(d.variables[j].width, kMaxStringWidth)));
+    if (!source.segments.empty()) source.width = static_cast<std::size_t>(v.longWidth);
     if (!v.IsString()) {
       source.dateLayout = DateLayoutOfFormat(v.FormatType());
       source.duration = IsDurationFormat(v.FormatType());
@@ -290,9 +313,10 @@ ReadResult ReadSpssFile(ConverterState& state, const ByteSource& input) {
 
   // The cases.
   std::vector<std::uint8_t> buffer(units * 8);
+  std::vector<char> textsCut(sources.size(), 0);
   CaseDecoder decoder(data, d.bias, d.bigEndian);
   std::size_t plainAt = 0;
-  std::string text;
+  std::string text, joined;
   for (std::int64_t row = 0; row < caseCount; ++row) {
     int got = 1;
     if (d.compressed) {
@@ -313,18 +337,18 @@ ReadResult ReadSpssFile(ConverterState& state, const ByteSource& input) {
       if (s.column->kind == ColumnKind::Text) {
         std::string_view raw(reinterpret_cast<const char*>(p), s.bytes);
         if (IsStringMissing(*s.variable, keepUserMissing, raw)) continue;
+        if (!s.segments.empty()) {
+          // A very long string: its segments' texts joined, up to its width.
+          joined.assign(raw);
+          for (const auto& [unit, bytes] : s.segments)
+            if (unit + (bytes + 7) / 8 <= filled) joined.append(reinterpret_cast<const char*>(buffer.data() + unit * 8), bytes);
+          raw = std::string_view(joined).substr(0, s.width);
+        }
         const std::size_t zero = raw.find('\0');
         if (zero != std::string_view::npos) raw = raw.substr(0, zero);
-        // More than 90 characters are never kept (a character takes at most 4 bytes).
-        raw = raw.substr(0, std::min<std::size_t>(raw.size(), 4 * kMaxTextLength));
-        text = Decode(raw, d.utf8);
-        if (trim) {
-          text = TrimSpaces(text, kMaxTextLength);
-          if (text == " ") text.clear();
-        } else {
-          text = std::string(Utf8Prefix(text, kMaxTextLength));
-          while (!text.empty() && text.back() == ' ') text.pop_back();
-        }
+        bool cut = false;
+        text = CaseText(raw, d.utf8, trim, cut);
+        if (cut) textsCut[static_cast<std::size_t>(&s - sources.data())] = 1;
         s.column->texts.Set(r, text);
       } else {
         double x = ReadReal(p, d.bigEndian);
@@ -340,6 +364,10 @@ ReadResult ReadSpssFile(ConverterState& state, const ByteSource& input) {
     if (got < 0) break;
   }
 
+  for (std::size_t k = 0; k < sources.size(); ++k)
+    if (textsCut[k])
+      state.Warn(Sprintf("Warning: Texts of column %s longer than %d characters were cut!\n",
+                         sources[k].column->name.c_str(), kMaxTextLength));
   for (const ColumnSource& s : sources)
     if (s.dateLayout != 0) MakeDateColumn(*s.column, s, missing);
   ApplyValueLabels(state, sources, d, trim);
