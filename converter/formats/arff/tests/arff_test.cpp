@@ -170,6 +170,25 @@ TEST(ArffWrite, HeaderQuotingAndValues) {
             "yes,'{x}',0.5,'2000-01-06 00:00:00',?\r\n");
 }
 
+// Days before 1900 are written as dates; a day before 1600, which has no date text, is
+// written as missing and the column named.
+TEST(ArffWrite, DatesBefore1900AndBefore1600) {
+  TestState t;
+  DataSet& ds = NewSheet(t, 3);
+  DataColumn& when = Add(ds, ColumnKind::Variate, "when");
+  when.displayFormat = DisplayFormat::Date;
+  const double march1600 = DayNumberFromDate(1, 3, 1600, 0, kMissingValue);
+  when.numbers = {-0.5, march1600, march1600 - 2};
+  const std::string file = Write(t);
+  EXPECT_EQ(file.substr(file.find("@DATA\r\n") + 7), "'1899-12-30 12:00:00'\r\n'1600-03-01 00:00:00'\r\n?\r\n");
+  EXPECT_EQ(t.messages.str(), "Warning: Dates of column when before the year 1600 were written as missing!\n");
+  TestState back;
+  const auto read = Read(file, back);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->ColumnAt(1)->numbers[0], -0.5);
+  EXPECT_EQ(read->ColumnAt(1)->numbers[1], march1600);
+}
+
 TEST(ArffWrite, ReadsBackEqual) {
   TestState t;
   Tricky(t);
