@@ -1,7 +1,8 @@
 #pragma once
 // Stata data files (".dta") of format releases 103 to 110, in either byte order: numeric
-// variables become variates, string variables text columns, variables with a value label
-// table factors with labelled levels, variables shown as dates date columns of day numbers.
+// variables become variates, string variables text columns, variables whose value label
+// table names every value they hold factors with labelled levels, variables shown as dates
+// date columns of spreadsheet day numbers.
 // Later releases are recognised and refused.
 
 #include "converter/core/format_registry.h"

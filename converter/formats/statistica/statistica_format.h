@@ -2,7 +2,8 @@
 // Statistica files: the older data file that begins with "CSS " and the spreadsheet file of
 // later releases (also found as the "Contents" stream of a compound file, which the Excel
 // reader hands on). Variables become variates or text columns, case names a "Case_ID"
-// column of row labels, and variables with value labels labelled factors. All integers
+// column of row labels, and variables whose value labels name every value they hold
+// labelled factors. All integers
 // are little-endian.
 
 #include "converter/core/format_registry.h"
