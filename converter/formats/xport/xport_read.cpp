@@ -2,6 +2,7 @@
 // NAMESTR per variable, then observations of the observation length up to the next
 // member's header or the end of the file.
 #include "converter/core/cell_text.h"
+#include "converter/core/day_numbers.h"
 #include "converter/core/errors.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/sas/binary_cursor.h"
@@ -195,7 +196,7 @@ ReadResult ReadSasTransportFile(ConverterState& state, const ByteSource& input) 
       dateLayout = DateLayoutOf(v.format);
       if (dateLayout != 0) {
         c->displayFormat = DisplayFormat::Date;
-        c->dateBase = 1;
+        c->dateBase = 0;
         c->dateLayout = dateLayout;
       }
     } else {
@@ -250,7 +251,11 @@ ReadResult ReadSasTransportFile(ConverterState& state, const ByteSource& input) 
           x = kLargestValue;
           cut = true;
         }
-        if (f.dateLayout != 0) x = (f.dateLayout == 10 ? x : x / 86400.0) + dayZero;
+        if (f.dateLayout != 0) {
+          // Dates and date-times as spreadsheet day numbers, times of day as the day's fraction.
+          const double days = f.dateLayout == 10 ? x : x / 86400.0;
+          x = IsTimeLayout(f.dateLayout) ? days : DayCountToSpreadsheetDay(days + dayZero, missing);
+        }
       }
       c.numbers[static_cast<std::size_t>(r)] = x;
     }

@@ -105,23 +105,22 @@ DateKind DateKindOf(const DataColumn& c, double missing) {
   const std::int32_t layout = c.dateLayout;
   if (layout < 33 || layout == 40) return DateKind::Date;
   if (layout < 36) return DateKind::DateTime;
-  const double zero = c.dateBase != 0 ? SasDayZero() : kSpreadsheetDayZero;
   bool any = false;
   for (double v : DateValuesOf(c)) {
     if (v <= missing) continue;
     any = true;
-    if (v > 60 && v - zero >= 60) return DateKind::DateTime;
+    if (v > 60 && v - kSpreadsheetDayZero >= 60) return DateKind::DateTime;
   }
   return any ? DateKind::Time : DateKind::None;
 }
 
-// A date value as SAS counts it: days (or seconds) from 1 January 1960.
+// A spreadsheet day number as SAS counts it: days (or seconds) from 1 January 1960, before
+// 1900 too.
 double SasDateValue(double v, const OutColumn& out, double missing) {
-  const DataColumn& c = *out.column;
   if (out.date == DateKind::Time) {
-    if (v > 60) v -= c.dateBase != 0 ? SasDayZero() : kSpreadsheetDayZero;
+    if (v > 60) v -= kSpreadsheetDayZero;
   } else {
-    if (c.dateBase == 0) v = SpreadsheetDayToDayCount(v, missing);
+    v = SpreadsheetDayToDayCount(v, missing);
     if (v <= missing) return v;
     v -= SasDayZero();
   }

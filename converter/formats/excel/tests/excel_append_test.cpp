@@ -1,6 +1,7 @@
 // Adding a sheet to an existing workbook (output option /a): old sheets stay intact, the new
 // sheet is readable by us and by other programs, clashing names change, and a workbook that
 // cannot take the sheet is left as it was.
+#include "converter/core/day_numbers.h"
 #include "converter/core/state.h"
 #include "converter/formats/excel/biff_write.h"
 #include "converter/formats/excel/excel_format.h"
@@ -168,15 +169,23 @@ TEST(ExcelAppend, DatesGoIntoA1904WorkbookInItsOwnCount) {
   TempFolder folder;
   const fs::path book = folder / "old.xls";
   fs::copy_file(Workbook("xlwt_1904.xls"), book);
-  WriteFile(folder / "in.csv", "Day,v\n2000-01-01,1.5\n2003-04-05,2\n");
+  // Days before 1904 (and before 1900) have no date there: they keep their number on the
+  // workbook's count, read back as the same days, and the column is named.
+  WriteFile(folder / "in.csv", "Day,v\n2000-01-01,1.5\n2003-04-05,2\n1903-06-01,3\n1899-03-15,4\n");
   const ConverterRun run = RunConverter({(folder / "in.csv").string(), book.string() + "/a=Added"}, folder.path());
   ASSERT_EQ(run.exitCode, 0) << run.messages;
+  EXPECT_NE(run.messages.find("Warning: Dates of column Day before 1904 cannot be shown as dates in the workbook and "
+                              "were written as day numbers!\n"),
+            std::string::npos)
+      << run.messages;
   const auto bytes = ReadBytes(book);
   TestState t;
   t.state.sheet = "Added";
   ASSERT_TRUE(Succeeded(ReadExcelFile(t.state, Source(bytes, "old.xls")), t.state));
-  EXPECT_EQ(t.state.current->columns[1]->numbers, (std::vector<double>{36526, 37716}));
-  EXPECT_EQ(t.state.current->columns[2]->numbers, (std::vector<double>{1.5, 2}));
+  EXPECT_EQ(t.state.current->columns[1]->numbers,
+            (std::vector<double>{36526, 37716, DayNumberFromDate(1, 6, 1903, 0, kMissingValue),
+                                 DayNumberFromDate(15, 3, 1899, 0, kMissingValue)}));
+  EXPECT_EQ(t.state.current->columns[2]->numbers, (std::vector<double>{1.5, 2, 3, 4}));
   if (HavePythonModule("xlrd")) {
     const ProcessRun xlrd = RunProcess({"/usr/bin/python3", "-c",
                                         "import sys, xlrd\n"

@@ -10,6 +10,8 @@ namespace {
 
 constexpr double M = kMissingValue;
 
+double Day(int d, int m, int y) { return DayNumberFromDate(d, m, y, 0, M); }
+
 // A data set of every kind the writer maps, four rows.
 DataSet& Sample(TestState& t) {
   DataSet& ds = NewSheet(t, 4);
@@ -36,9 +38,8 @@ DataSet& Sample(TestState& t) {
   for (std::size_t r = 0; r < 4; ++r) name.texts.Set(r, std::vector<std::string>{"a", "caf\xC3\xA9", "", "dddd"}[r]);
   DataColumn& day = Add(ds, ColumnKind::Variate, "Day");
   day.displayFormat = DisplayFormat::Date;
-  day.dateBase = 1;
   day.dateLayout = 1;
-  day.numbers = {DayCount(2, 1, 1960), DayCount(13, 12, 2026), M, DayCount(1, 3, 1900)};
+  day.numbers = {Day(2, 1, 1960), Day(13, 12, 2026), M, Day(15, 3, 1899)};
   return ds;
 }
 
@@ -118,8 +119,7 @@ TEST(XportWrite, ReadsBackAsWritten) {
   EXPECT_EQ(ds.columns[4]->numbers, (std::vector<double>{20.5, 10, 10, M}));
   EXPECT_EQ(ds.columns[5]->numbers, (std::vector<double>{3, M, 1, 2}));
   EXPECT_EQ(ds.columns[6]->texts[1], "caf\xC3\xA9");
-  EXPECT_EQ(ds.columns[7]->numbers, (std::vector<double>{DayCount(2, 1, 1960), DayCount(13, 12, 2026), M,
-                                                          DayCount(1, 3, 1900)}));
+  EXPECT_EQ(ds.columns[7]->numbers, (std::vector<double>{Day(2, 1, 1960), Day(13, 12, 2026), M, Day(15, 3, 1899)}));
 }
 
 TEST(XportWrite, TimesAndDateTimes) {
@@ -166,12 +166,12 @@ TEST(XportWrite, OtherProgramsReadOurFiles) {
   TestState t;
   TempFolder folder;
   WriteFile(folder / "survey.tpt", Written(t, Sample(t)));
-  // The numbers as SAS holds them: the day 2 January 1960 is 1.
+  // The numbers as SAS holds them: the day 2 January 1960 is 1, a day before 1900 negative.
   const Table raw = {{"Height_1", "Height_2", "Grade", "Level", "Code", "_Name", "Day"},
                      {"1", "NA", "abc", "20.5", "3", "a", "1"},
                      {"-1", "0.5", "defg", "10", "NA", "caf\xC3\xA9", "24453"},
                      {"NA", "1.0000000000000001e+70", "", "10", "1", "", "NA"},
-                     {"0", "-123456.75", "abc", "NA", "2", "dddd", "-21855"}};
+                     {"0", "-123456.75", "abc", "NA", "2", "dddd", "-22206"}};
   std::optional<Table> pandas = PandasTable(folder / "survey.tpt");
   ASSERT_TRUE(pandas);
   // pandas (1.5) reads the eight zero bytes of 0 as 2^-260, the smallest IBM value.
