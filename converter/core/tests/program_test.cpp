@@ -99,10 +99,10 @@ TEST(Program, RoundTripThroughTheWorksheet) {
   EXPECT_EQ(ReadFile(folder / "back.csv"), ReadFile(folder / "again.csv"));
   EXPECT_EQ(ReadFile(folder / "back.csv"),
             "Height!,Site!,Code,Yield\r\n"
-            "1,'north'   , 7,  2.5\r\n"
-            "2,'south'   , *,   -1\r\n"
-            "1,'east, fa', 9,    *\r\n"
-            "3,'north'   ,10,1e+06\r\n");
+            "1,north,7,2.5\r\n"
+            "2,south,,-1\r\n"
+            "1,\"east, fa\",9,\r\n"
+            "3,north,10,1e+06\r\n");
 }
 
 TEST(Program, MissingCodesNamesFileAndWarnings) {
@@ -321,7 +321,7 @@ TEST(Program, WarningsForChangedValues) {
   WriteFile(folder / "in.csv", "name,n\n\"a\nb\",1\nc,2\n");
   const ProgramRun csv = Sheetmill(folder.path(), {"in.csv", "out.csv"});
   EXPECT_EQ(csv.output, " 2 records transferred.\n");
-  EXPECT_EQ(ReadFile(folder / "out.csv"), "name, n\r\n\"a\nb\",1\r\n'c'  ,2\r\n");
+  EXPECT_EQ(ReadFile(folder / "out.csv"), "name,n\r\n\"a\nb\",1\r\nc,2\r\n");
   ASSERT_EQ(Sheetmill(folder.path(), {"out.csv", "back.tab"}).exitCode, 0);
   EXPECT_EQ(ReadFile(folder / "back.tab"), "name\tn\r\na b\t1\r\nc\t2\r\n");
 }

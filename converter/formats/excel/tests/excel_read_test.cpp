@@ -243,7 +243,7 @@ TEST(ExcelRead, WholeConversionToText) {
   const ConverterRun run = RunConverter({Workbook("minimal_112.xls").string(), out.string()}, folder.path());
   ASSERT_EQ(run.exitCode, 0) << run.messages;
   EXPECT_EQ(run.messages, "Data read from " + Workbook("minimal_112.xls").string() + " [SHEET 1]A1:B3\n 2 records transferred.\n");
-  EXPECT_EQ(ReadFile(out), "Sheet, JS\r\n123, 1.23\r\n  1,0.123\r\n");
+  EXPECT_EQ(ReadFile(out), "Sheet,JS\r\n123,1.23\r\n1,0.123\r\n");
 }
 
 }  // namespace
