@@ -202,26 +202,6 @@ int TwoDigits(std::string_view s, std::size_t at) {
 // The scan's verdict on one field of a column that is still undecided or dates.
 enum class FieldClass { Number, Date, Text };
 
-// Numbers the data set cannot hold as they are, per column: above the largest value it holds
-// (set to it), or at or below its missing value or past the range of a real (missing).
-struct RangeChanges {
-  long capped = 0;
-  long lost = 0;
-};
-
-// The value of a number read from a field, within the data set's range.
-double KeptNumber(const LeadingNumber& n, RangeChanges& changes) {
-  if (n.outOfRange || n.value <= kMissingValue) {
-    ++changes.lost;
-    return kMissingValue;
-  }
-  if (n.value > kLargestValue) {
-    ++changes.capped;
-    return kLargestValue;
-  }
-  return n.value;
-}
-
 }  // namespace
 
 bool ParseIsoDate(std::string_view s, std::int16_t dateBase, double missing, double& value, bool& hasTime) {
@@ -298,12 +278,12 @@ FieldClass ClassifyField(std::string_view field, const Dialect& dialect, std::in
   std::size_t rest = n.found ? n.end : 0;
   while (rest < field.size() && IsBlank(field[rest])) ++rest;
   if (rest >= field.size()) {
-    value = !n.found ? kMissingValue : KeptNumber(n, changes);
+    value = !n.found ? kMissingValue : changes.Keep(n);
     return FieldClass::Number;
   }
   // A "*" at the end of the field (or alone) marks a missing or doubtful value.
   if (field[rest] == '*' && (rest + 1 >= field.size() || dialect.IsDelimiter(field[rest + 1]))) {
-    value = !n.found || field[0] == '*' ? kMissingValue : KeptNumber(n, changes);
+    value = !n.found || field[0] == '*' ? kMissingValue : changes.Keep(n);
     return FieldClass::Number;
   }
   if (ParseIsoDate(field, dateBase, kMissingValue, value, hasTime)) return FieldClass::Date;
@@ -511,13 +491,13 @@ void ScanField(std::string_view field, std::int64_t row, std::size_t k, const Sc
   double value = kMissingValue;
   if (!field.empty()) {
     bool hasTime = false;
-    RangeChanges changes;
+    RangeChanges& changes = scan.rangeChanges[k];
     const FieldClass c = ClassifyField(field, context.dialect, context.dateBase, value, hasTime, changes);
     if (kind == kNumberKind) {
       // Forced numeric ("#"): the number at the start, the rest ignored.
       if (c != FieldClass::Number) {
         const LeadingNumber n = ReadLeadingNumber(field);
-        value = n.found && field[0] != '*' ? KeptNumber(n, changes) : kMissingValue;
+        value = n.found && field[0] != '*' ? changes.Keep(n) : kMissingValue;
       }
     } else if (c == FieldClass::Text) {
       kind = kTextKind;
@@ -531,10 +511,6 @@ void ScanField(std::string_view field, std::int64_t row, std::size_t k, const Sc
     } else if (kind == kDateKind && !(value <= kMissingValue && field.find_first_not_of(" *\t") == std::string_view::npos)) {
       // A number among dates.
       kind = kTextKind;
-    }
-    if (kind != kTextKind) {
-      scan.rangeChanges[k].capped += changes.capped;
-      scan.rangeChanges[k].lost += changes.lost;
     }
   }
   if (kind != kTextKind) values.push_back(value);
@@ -720,17 +696,8 @@ ReadResult ReadDelimitedText(ConverterState& state, const ByteSource& input) {
     if (textsCut[k])
       state.Warn(Sprintf("Warning: Texts of column %s longer than %d characters were cut!\n", columns[k]->name.c_str(),
                          kMaxTextLength));
-  for (std::size_t k = 0; k < columns.size(); ++k) {
-    if (scan.kinds[k] == kTextKind) continue;
-    const RangeChanges& changes = scan.rangeChanges[k];
-    if (changes.capped > 0)
-      state.Warn(Sprintf("Warning: %ld numbers of column %s above 9.99999e307 were set to 9.99999e307!\n", changes.capped,
-                         columns[k]->name.c_str()));
-    if (changes.lost > 0)
-      state.Warn(Sprintf("Warning: %ld numbers of column %s at or below -1e307 or beyond the range of a real were read "
-                         "as missing!\n",
-                         changes.lost, columns[k]->name.c_str()));
-  }
+  for (std::size_t k = 0; k < columns.size(); ++k)
+    if (scan.kinds[k] != kTextKind) scan.rangeChanges[k].Warn(state, columns[k]->name);
   for (const ScanResult::BadDate& bad : scan.impossibleDates)
     if (bad.column < columns.size() && columns[bad.column]->displayFormat == DisplayFormat::Date)
       state.warnings.ColumnWarning(columns[bad.column]->name, static_cast<long>(bad.row + 1), bad.text, kMissingValue,
