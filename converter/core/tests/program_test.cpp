@@ -101,7 +101,7 @@ TEST(Program, RoundTripThroughTheWorksheet) {
             "Height!,Site!,Code,Yield\r\n"
             "1,north,7,2.5\r\n"
             "2,south,,-1\r\n"
-            "1,\"east, fa\",9,\r\n"
+            "1,\"east, far\",9,\r\n"
             "3,north,10,1e+06\r\n");
 }
 
@@ -282,9 +282,9 @@ TEST(Program, WarningsForChangedValues) {
     std::string readBack;    // the output converted to .tab ("" when not checked)
   };
   const Case cases[] = {
-      {"name!\nDolores\nDolores Jr\n", "out.wor",
-       "Warning: 1 labels of column name cut to 8 characters would equal others: they end in a number instead!\n",
-       "name\r\nDolores\r\nDolores2\r\n"},
+      {"name\n" + std::string(45, 'y') + "\nDolores Jr\n", "out.wor",
+       "Warning: Texts of column name longer than 40 characters were cut to 40 for its labels!\n",
+       "name\r\n" + std::string(40, 'y') + "\r\nDolores Jr\r\n"},
       {"name\n\xE4\xB8\xAD\xE6\x96\x87\n\xE6\x97\xA5\xE6\x9C\xAC\n", "out.wor",
        "Warning: Texts of column name with characters that a Tolvar worksheet cannot hold (such as \"\xE4\xB8\xAD\") were "
        "written with \"?\" in their place!\n",
