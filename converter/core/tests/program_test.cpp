@@ -190,7 +190,9 @@ TEST(Program, OutputTargetsAndInputs) {
   };
   const Case cases[] = {
       {"t1.csv", "regular.csv", 0, " 1 records transferred.\n"},
-      {"t1.csv", "readonly.csv", 0, " 1 records transferred.\n"},
+      {"t1.csv", "readonly.csv", 6, "Error: Output File readonly.csv is write-protected (Permission denied), not replaced!\n"},
+      {"t1.csv", "readonly.csv", 6, "Error: Output File readonly.csv is write-protected (Permission denied), not replaced!\n",
+       true},
       {"t1.csv", "link.csv", 0, " 1 records transferred.\n"},
       {"t1.csv", "dangling.csv", 6, "Error: Output File dangling.csv is a link to nowhere.csv, which does not exist!\n"},
       {"t1.csv", "fifo", 6, "Error: Output File fifo is a FIFO, not a file!\n"},
@@ -214,7 +216,7 @@ TEST(Program, OutputTargetsAndInputs) {
   }
   EXPECT_EQ(ReadFile(folder / "regular.csv"), converted);
   EXPECT_EQ(Mode(folder / "regular.csv"), perms::owner_read | perms::owner_write | perms::group_read);
-  EXPECT_EQ(ReadFile(folder / "readonly.csv"), converted);
+  EXPECT_EQ(ReadFile(folder / "readonly.csv"), "old");
   EXPECT_EQ(Mode(folder / "readonly.csv"), perms::owner_read | perms::group_read | perms::others_read);
   EXPECT_TRUE(fs::is_symlink(folder / "link.csv"));
   EXPECT_EQ(ReadFile(folder / "real" / "target.csv"), converted);
