@@ -291,6 +291,9 @@ TEST(Program, WarningsForChangedValues) {
        "Warning: Texts of column name with characters that a Tolvar worksheet cannot hold (such as \"\xE4\xB8\xAD\") were "
        "written with \"?\" in their place!\n",
        "name\r\n??\r\n??2\r\n"},
+      {"name\nNorth\nnorth\nSouth\n", "out.wor",
+       "Warning: Texts of column name that differ in letter case only were written as one label!\n",
+       "name\r\nNorth\r\nNorth\r\nSouth\r\n"},
       {"x\n1\n-9999\n5\n", "out.wor",
        "Warning: 1 values of column x equal the missing code -9999 and will be read as missing!\n", ""},
       {"when\n2023-02-28\n2023-02-29\n", "out.tab", "Column when Row    2: 2023-02-29 read as *\n", ""},

@@ -7,6 +7,7 @@
 #include "converter/core/text_format.h"
 #include "converter/formats/worksheet/worksheet_format.h"
 #include "frontend/worksheet/file/number_word.h"
+#include "platform/conventions/ascii_case.h"
 #include "platform/conventions/codepage.h"
 
 #include <algorithm>
@@ -92,8 +93,20 @@ bool HasTextsLongerThanLabels(const DataColumn& c) {
   return false;
 }
 
-// Texts become factors (their labels hold 40 characters, said); factors the file cannot hold
-// become variates.
+// Whether two texts of the column differ in letter case only: they become one label.
+bool HasTextsDifferingInCaseOnly(const DataColumn& c) {
+  std::map<std::string, std::string> firstByLowerCase;
+  for (std::size_t i = 0; i < c.texts.size(); ++i) {
+    const std::string label(Utf8Prefix(TrimSpaces(c.texts[i], kMaxTextLength), kMaxLabelLength));
+    if (label.empty() || label == " ") continue;
+    const auto [known, added] = firstByLowerCase.emplace(conv::AsciiLower(label), label);
+    if (!added && known->second != label) return true;
+  }
+  return false;
+}
+
+// Texts become factors (their labels hold 40 characters, and texts that differ in letter case
+// only share one: both said); factors the file cannot hold become variates.
 void PrepareFactors(ConverterState& state, DataSet& dataSet, bool factorFlag, LabelLimitNotice& notice) {
   for (std::size_t k = 1; k < dataSet.columns.size(); ++k) {
     DataColumn& c = *dataSet.columns[k];
@@ -101,6 +114,9 @@ void PrepareFactors(ConverterState& state, DataSet& dataSet, bool factorFlag, La
       if (HasTextsLongerThanLabels(c))
         state.Warn(Sprintf("Warning: Texts of column %s longer than %d characters were cut to %d for its labels!\n",
                            c.name.c_str(), kMaxLabelLength, kMaxLabelLength));
+      if (HasTextsDifferingInCaseOnly(c))
+        state.Warn(Sprintf("Warning: Texts of column %s that differ in letter case only were written as one label!\n",
+                           c.name.c_str()));
       ChangeColumnKind(state, c, c.kind, ColumnKind::Factor, true, true);
     }
     if (c.kind != ColumnKind::Factor || IsUsableFactor(c)) continue;
