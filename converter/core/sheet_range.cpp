@@ -398,6 +398,7 @@ bool ExtractSheetRange(ConverterState& state, SheetSelection& selection, std::st
       AllocColumnValues(*column, dataSet.rowCount);
       column->description = std::string(Utf8Prefix(description, kMaxNameLength));
       ++made;
+      RangeChanges range;
       for (std::size_t j = 0; j < dataRows.size(); ++j) {
         const std::int32_t row = dataRows[j];
         const CellSlot* slot = grid.At(row, c);
@@ -405,7 +406,7 @@ bool ExtractSheetRange(ConverterState& state, SheetSelection& selection, std::st
         if (kind == ColumnKind::Variate) {
           double v = missing;
           if (cellKind == CellKind::Number) {
-            v = std::min(grid.Number(*slot), kLargestValue);
+            v = range.Keep(grid.Number(*slot));
           } else if (cellKind == CellKind::Text && !IsMissingText(grid.Text(*slot), missingText)) {
             const std::string& text = grid.Text(*slot);
             bool changed = false;
@@ -439,6 +440,7 @@ bool ExtractSheetRange(ConverterState& state, SheetSelection& selection, std::st
           column->texts.Set(j, Utf8Prefix(text, kMaxTextLength));
         }
       }
+      range.Warn(state, column->name);
       if (formatGiven && kind != ColumnKind::Text) {
         column->displayFormat = format;
         column->decimals = decimals;

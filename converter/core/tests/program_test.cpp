@@ -99,10 +99,10 @@ TEST(Program, RoundTripThroughTheWorksheet) {
   EXPECT_EQ(ReadFile(folder / "back.csv"), ReadFile(folder / "again.csv"));
   EXPECT_EQ(ReadFile(folder / "back.csv"),
             "Height!,Site!,Code,Yield\r\n"
-            "1,'north'   , 7,  2.5\r\n"
-            "2,'south'   , *,   -1\r\n"
-            "1,'east, fa', 9,    *\r\n"
-            "3,'north'   ,10,1e+06\r\n");
+            "1,north,7,2.5\r\n"
+            "2,south,,-1\r\n"
+            "1,\"east, far\",9,\r\n"
+            "3,north,10,1e+06\r\n");
 }
 
 TEST(Program, MissingCodesNamesFileAndWarnings) {
@@ -190,7 +190,9 @@ TEST(Program, OutputTargetsAndInputs) {
   };
   const Case cases[] = {
       {"t1.csv", "regular.csv", 0, " 1 records transferred.\n"},
-      {"t1.csv", "readonly.csv", 0, " 1 records transferred.\n"},
+      {"t1.csv", "readonly.csv", 6, "Error: Output File readonly.csv is write-protected (Permission denied), not replaced!\n"},
+      {"t1.csv", "readonly.csv", 6, "Error: Output File readonly.csv is write-protected (Permission denied), not replaced!\n",
+       true},
       {"t1.csv", "link.csv", 0, " 1 records transferred.\n"},
       {"t1.csv", "dangling.csv", 6, "Error: Output File dangling.csv is a link to nowhere.csv, which does not exist!\n"},
       {"t1.csv", "fifo", 6, "Error: Output File fifo is a FIFO, not a file!\n"},
@@ -214,7 +216,7 @@ TEST(Program, OutputTargetsAndInputs) {
   }
   EXPECT_EQ(ReadFile(folder / "regular.csv"), converted);
   EXPECT_EQ(Mode(folder / "regular.csv"), perms::owner_read | perms::owner_write | perms::group_read);
-  EXPECT_EQ(ReadFile(folder / "readonly.csv"), converted);
+  EXPECT_EQ(ReadFile(folder / "readonly.csv"), "old");
   EXPECT_EQ(Mode(folder / "readonly.csv"), perms::owner_read | perms::group_read | perms::others_read);
   EXPECT_TRUE(fs::is_symlink(folder / "link.csv"));
   EXPECT_EQ(ReadFile(folder / "real" / "target.csv"), converted);
@@ -282,13 +284,16 @@ TEST(Program, WarningsForChangedValues) {
     std::string readBack;    // the output converted to .tab ("" when not checked)
   };
   const Case cases[] = {
-      {"name!\nDolores\nDolores Jr\n", "out.wor",
-       "Warning: 1 labels of column name cut to 8 characters would equal others: they end in a number instead!\n",
-       "name\r\nDolores\r\nDolores2\r\n"},
+      {"name\n" + std::string(45, 'y') + "\nDolores Jr\n", "out.wor",
+       "Warning: Texts of column name longer than 40 characters were cut to 40 for its labels!\n",
+       "name\r\n" + std::string(40, 'y') + "\r\nDolores Jr\r\n"},
       {"name\n\xE4\xB8\xAD\xE6\x96\x87\n\xE6\x97\xA5\xE6\x9C\xAC\n", "out.wor",
        "Warning: Texts of column name with characters that a Tolvar worksheet cannot hold (such as \"\xE4\xB8\xAD\") were "
        "written with \"?\" in their place!\n",
        "name\r\n??\r\n??2\r\n"},
+      {"name\nNorth\nnorth\nSouth\n", "out.wor",
+       "Warning: Texts of column name that differ in letter case only were written as one label!\n",
+       "name\r\nNorth\r\nNorth\r\nSouth\r\n"},
       {"x\n1\n-9999\n5\n", "out.wor",
        "Warning: 1 values of column x equal the missing code -9999 and will be read as missing!\n", ""},
       {"when\n2023-02-28\n2023-02-29\n", "out.tab", "Column when Row    2: 2023-02-29 read as *\n", ""},
@@ -321,7 +326,7 @@ TEST(Program, WarningsForChangedValues) {
   WriteFile(folder / "in.csv", "name,n\n\"a\nb\",1\nc,2\n");
   const ProgramRun csv = Sheetmill(folder.path(), {"in.csv", "out.csv"});
   EXPECT_EQ(csv.output, " 2 records transferred.\n");
-  EXPECT_EQ(ReadFile(folder / "out.csv"), "name, n\r\n\"a\nb\",1\r\n'c'  ,2\r\n");
+  EXPECT_EQ(ReadFile(folder / "out.csv"), "name,n\r\n\"a\nb\",1\r\nc,2\r\n");
   ASSERT_EQ(Sheetmill(folder.path(), {"out.csv", "back.tab"}).exitCode, 0);
   EXPECT_EQ(ReadFile(folder / "back.tab"), "name\tn\r\na b\t1\r\nc\t2\r\n");
 }

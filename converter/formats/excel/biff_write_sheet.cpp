@@ -484,6 +484,15 @@ BuiltSheet BuildSheet(const SheetPlan& plan, Flavour flavour, TextEncoder& text,
   return SheetWriter(plan, flavour, text, strings, state).Run();
 }
 
+void WarnOfWhatTheSheetLost(ConverterState& state, const TextEncoder& text, const BuiltSheet& sheet) {
+  if (!text.firstReplaced().empty())
+    state.Warn(Sprintf("Warning: Texts with characters that an Excel 5/95 file cannot hold (such as \"%s\") were "
+                       "written with \"?\" in their place!\n",
+                       text.firstReplaced().c_str()));
+  if (sheet.notesDropped)
+    state.Warn("Warning: Factor labels and column descriptions are not kept as cell notes in an Excel 97 file!\n");
+}
+
 void PlaceSheet(BuiltSheet& sheet, Flavour flavour, std::uint32_t base) {
   std::vector<std::uint8_t>& b = sheet.records.bytes;
   const std::size_t first = sheet.indexAt + 4 + (flavour == Flavour::Biff8 ? 12 : 8);

@@ -55,7 +55,9 @@ TEST(ExcelAppend, TwiceToGnumericWorkbooksKeepsTheirSheets) {
                                        ? "Warning: Texts with characters that an Excel 5/95 file cannot hold (such as "
                                          "\"Ε\") were written with \"?\" in their place!\n"
                                        : "";
-      EXPECT_EQ(run.messages, replaced + "Adding sheet [" + sheet + "] to " + book.string() + "\n 3 records transferred.\n");
+      const std::string warnings = replaced.empty() ? "" : " Text Conversion Warnings are given in file: TxtToNum.ERR!\n";
+      EXPECT_EQ(run.messages,
+                replaced + "Adding sheet [" + sheet + "] to " + book.string() + "\n 3 records transferred.\n" + warnings);
     }
     EXPECT_EQ(fs::status(book).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);

@@ -95,6 +95,37 @@ TEST(XportWrite, RecordsNamesAndKinds) {
             "Warning: 1 values too large for a SAS transport file were written as missing!\n");
 }
 
+// Texts, labels and descriptions with characters Windows-1252 cannot hold are written with
+// "?" and said once per column; the names made unique are the dBase writer's rule at 8.
+TEST(XportWrite, CharactersOutsideTheCodePageAreSaid) {
+  TestState t;
+  DataSet& ds = NewSheet(t, 2);
+  DataColumn& text = Add(ds, ColumnKind::Text, "measurement_text");
+  text.texts.Set(0, "\xCE\xA9mega");
+  text.texts.Set(1, "plain");
+  DataColumn& kind = Add(ds, ColumnKind::Factor, "measurement_kind");
+  kind.levelKind = LevelKind::TextLabels;
+  kind.labels = {"\xE2\x86\x92 up", "down"};
+  kind.levelCount = 2;
+  kind.numbers = {1, 2};
+  kind.description = "Richtung \xE2\x86\x91";
+  const std::string file = Written(t, ds);
+  EXPECT_EQ(Namestr(file, 0).substr(8, 8), "measurem");
+  EXPECT_EQ(Namestr(file, 1).substr(8, 8), "measure2");
+  EXPECT_EQ(Namestr(file, 1).substr(16, 10), "Richtung ?");
+  EXPECT_EQ(t.messages.str(),
+            "Warning: Column descriptions with characters that a SAS transport file cannot hold (such as "
+            "\"\xE2\x86\x91\") were written with \"?\" in their place!\n"
+            "Warning: Texts of column measurement_text with characters that a SAS transport file cannot hold (such "
+            "as \"\xCE\xA9\") were written with \"?\" in their place!\n"
+            "Warning: Texts of column measurement_kind with characters that a SAS transport file cannot hold (such "
+            "as \"\xE2\x86\x92\") were written with \"?\" in their place!\n");
+  TestState back;
+  ASSERT_FALSE(ReadSasTransportFile(back.state, Bytes(file, "survey.tpt")));
+  EXPECT_EQ(back.state.current->columns[1]->texts[0], "?mega");
+  EXPECT_EQ(back.state.current->columns[2]->texts[0], "? up");
+}
+
 TEST(XportWrite, MemberNames) {
   const std::pair<const char*, const char*> cases[] = {
       {"/data/survey.tpt", "survey__"}, {"/data/.tpt", "MORVASK "}, {"C:\\DATA\\SURVEY.TPT", "CXXDATAX"},
