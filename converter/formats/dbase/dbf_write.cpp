@@ -144,10 +144,7 @@ bool IsDateColumn(const DataColumn& c) {
 std::optional<std::string> DateFieldText(double v, const DataColumn& c) {
   DateStyle style = ColumnDateStyle(c);
   double dayCount = std::floor(v);
-  if (style.base == 0) {
-    // Days before 31 December 1899 lie below 0 on the spreadsheet scale.
-    dayCount = dayCount >= 0 ? SpreadsheetDayToDayCount(dayCount, kMissingValue) : dayCount + kSpreadsheetDayOffset + 1;
-  }
+  if (style.base == 0) dayCount = SpreadsheetDayToDayCount(dayCount, kMissingValue);
   const std::string iso = FormatDateText(dayCount, DateStyle{1, 27});
   if (iso.size() != 10 || iso[4] != '-' || iso[0] < '0' || iso[0] > '9') return std::nullopt;
   return iso.substr(0, 4) + iso.substr(5, 2) + iso.substr(8, 2);
