@@ -203,7 +203,7 @@ int SheetmillMain(std::span<const std::string> arguments, std::ostream& messages
   ConverterState state(messages, settings.warningsFile);
   state.formats = &formats;
   if (arguments.empty()) {
-    state.Print(kUsageText);
+    messages << kUsageText;
     return static_cast<int>(ExitCode::Usage);
   }
   try {

@@ -127,7 +127,7 @@ TEST(MapInfoRead, GeneratedFilesMatchOgr) {
 TEST(MapInfoRead, ObjectKinds) {
   const GeoRead read = ReadWith(ReadMifFile, MifData("all_geoms.mif"));
   ASSERT_FALSE(read.result);
-  EXPECT_EQ(read.messages(), "MapInfo Data record file " + MifData("all_geoms.MID").string() + " was not found");
+  EXPECT_EQ(read.messages(), "MapInfo Data record file " + MifData("all_geoms.MID").string() + " was not found\n");
   const DataSet& ds = *read.data();
   std::vector<std::string> names;
   for (const auto& c : ds.columns) names.push_back(c->name);
@@ -204,7 +204,7 @@ TEST(MapInfoRead, DataRecords) {
   EXPECT_EQ(ColumnNamed(ds, "Size")->numbers, (std::vector<double>{1.5, -2, kMissingValue}));
   EXPECT_EQ(ColumnNamed(ds, "Day")->numbers, (std::vector<double>{45351, kMissingValue, kMissingValue}));
   EXPECT_EQ(ColumnNamed(ds, "Ok")->numbers, (std::vector<double>{1, kMissingValue, 0}));
-  EXPECT_EQ(m.t->messages.str(), "Some Text columns from MapInfo File made.mif\n were truncated to 90 characters");
+  EXPECT_EQ(m.t->messages.str(), "Some Text columns from MapInfo File made.mif\n were truncated to 90 characters\n");
 }
 
 TEST(MapInfoRead, DamagedFilesAreRefused) {

@@ -288,7 +288,7 @@ TEST(ShapefileRead, PartsRingsAndForeignRecords) {
     ASSERT_FALSE(m.error);
     EXPECT_EQ(Numbers(m, "PART"), (std::vector<double>{1, 1, 1, 1, 1, 2, 2, 2, 2}));
     EXPECT_EQ(Numbers(m, "PNT"), (std::vector<double>{1, 2, 3, 4, 5, 1, 2, 3, 4}));
-    EXPECT_EQ(m.messages, "Polygon not closed!");
+    EXPECT_EQ(m.messages, "Polygon not closed!\n");
   }
   // A polygon inside a polyline file is a partner; a point record inside it is foreign: said
   // once and left out, and the records after it are read from their own place.
@@ -297,7 +297,7 @@ TEST(ShapefileRead, PartsRingsAndForeignRecords) {
     const Made m = ReadMade(MainFile(3, line + PointRecord(2, 9, 9) + PointRecord(3, 8, 8) +
                                             PartsRecord(4, 5, {0}, {{2, 2}, {3, 3}, {2, 2}})));
     ASSERT_FALSE(m.error);
-    EXPECT_EQ(m.messages, "Mixed Shape Types within a file not yet supported!");
+    EXPECT_EQ(m.messages, "Mixed Shape Types within a file not yet supported!\n");
     EXPECT_EQ(Numbers(m, "REC"), (std::vector<double>{1, 1, 4, 4, 4}));
     EXPECT_EQ(Numbers(m, "X"), (std::vector<double>{0, 1, 2, 3, 2}));
   }
@@ -314,7 +314,7 @@ TEST(ShapefileRead, PartsRingsAndForeignRecords) {
   {
     const Made m = ReadMade(MainFile(3, PartsRecord(1, 3, {0}, {{0, 0}}, 1000000) + PartsRecord(2, 3, {0}, {{4, 4}})));
     ASSERT_FALSE(m.error);
-    EXPECT_EQ(m.messages, "Bad PolyLine Shape record!");
+    EXPECT_EQ(m.messages, "Bad PolyLine Shape record!\n");
     EXPECT_EQ(Numbers(m, "X"), (std::vector<double>{4}));
   }
 }
@@ -350,7 +350,7 @@ TEST(ShapefileRead, AttributesFollowTheirRecords) {
                                  Row(' ', "fourth", "-4.25")});
   const Made m = ReadMade(shp, &dbf);
   ASSERT_FALSE(m.error) << m.error->message;
-  EXPECT_EQ(m.messages, "Memo fields in DBF file not processed.");
+  EXPECT_EQ(m.messages, "Memo fields in DBF file not processed.\n");
   const DataSet& ds = *m.t->state.current;
   EXPECT_EQ(Numbers(m, "X"), (std::vector<double>{1, 3, 4}));
   EXPECT_EQ(Numbers(m, "AREA"), (std::vector<double>{12.5, kMissingValue, -4.25}));

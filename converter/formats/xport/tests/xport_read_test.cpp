@@ -136,7 +136,7 @@ TEST(XportRead, ColumnLimit) {
   EXPECT_EQ(all.t->messages.str(), "");
   XportRead two = Read(file, 2);
   EXPECT_EQ(two.ds->ColumnCount(), 2);
-  EXPECT_EQ(two.t->messages.str(), "Too many variables in SAS dataset, only the first 2 will be imported.");
+  EXPECT_EQ(two.t->messages.str(), "Too many variables in SAS dataset, only the first 2 will be imported.\n");
 }
 
 TEST(XportRead, OverflowsAreCountedAndReported) {
