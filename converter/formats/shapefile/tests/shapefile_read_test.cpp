@@ -378,15 +378,15 @@ TEST(ShapefileRead, DamagedFilesAreRefused) {
     const char* message;
   };
   const Case cases[] = {
-      {"short header", points.substr(0, 99), std::nullopt, ""},
-      {"not a shapefile", badCode, std::nullopt, "made.shp is not a valid Shapefile"},
-      {"no length", noLength, std::nullopt, "Bad File length indicator in shape file"},
-      {"null type", MainFile(0, ""), std::nullopt, "Shape file contains only NULL records\n- there is no data in it"},
-      {"unknown type", MainFile(7, ""), std::nullopt, "Unknown Shape Type (7) in Shape file"},
+      {"short header", points.substr(0, 99), std::nullopt, "Error: Shape file made.shp ends inside its header, at byte 99!\n"},
+      {"not a shapefile", badCode, std::nullopt, "made.shp is not a valid Shapefile\n"},
+      {"no length", noLength, std::nullopt, "Bad File length indicator in shape file\n"},
+      {"null type", MainFile(0, ""), std::nullopt, "Shape file contains only NULL records\n- there is no data in it\n"},
+      {"unknown type", MainFile(7, ""), std::nullopt, "Unknown Shape Type (7) in Shape file\n"},
       {"no points", MainFile(1, ""), std::nullopt, ""},
-      {"unknown field type", points, Table({Row(' ', "a", "1")}, 'X'), "Error in DBF file, unknown field type."},
-      {"bad terminator", points, badTerminator, "Header termination incorrect in Shape Attributes DBF file."},
-      {"no records", points, Table({}), "No records in database file."},
+      {"unknown field type", points, Table({Row(' ', "a", "1")}, 'X'), "Error in DBF file, unknown field type.\n"},
+      {"bad terminator", points, badTerminator, "Header termination incorrect in Shape Attributes DBF file.\n"},
+      {"no records", points, Table({}), "No records in database file.\n"},
   };
   for (const Case& c : cases) {
     const Made m = ReadMade(c.shp, c.dbf ? &*c.dbf : nullptr);
@@ -399,6 +399,56 @@ TEST(ShapefileRead, DamagedFilesAreRefused) {
   const GeoRead read = ReadWith(ReadShapeFile, ShapeData("buggymultipoly.shp"));
   ASSERT_TRUE(read.result);
   EXPECT_EQ(read.data(), nullptr);
+}
+
+// shapelib's cities (36 point records of 28 bytes after the 100-byte header; a table of 36
+// records of 89 bytes after its 161-byte header) cut short: a file that ends inside its
+// header is refused at the byte where it ends; inside the records the whole ones are read
+// and the cut is said.
+TEST(ShapefileRead, CutFilesKeepTheirWholeRecords) {
+  const std::string shp = ReadFile(ShapeData("cities.shp")), dbf = ReadFile(ShapeData("cities.dbf"));
+  const Made whole = ReadMade(shp, &dbf);
+  ASSERT_FALSE(whole.error);
+  const DataSet& all = *whole.t->state.current;
+  ASSERT_EQ(all.rowCount, 36);
+  constexpr std::size_t kNoTable = 0;
+  const struct {
+    std::size_t shpAt, dbfAt;  // where each file ends (kNoTable: no table)
+    std::string said;          // the error, or the warning when read
+    std::int32_t rows;         // 0: refused
+    std::int32_t rowsWithAttributes;
+  } cuts[] = {
+      {50, dbf.size(), "Error: Shape file made.shp ends inside its header, at byte 50!\n", 0, 0},
+      {100 + 3 * 28 + 10, dbf.size(), "Warning: Shape file ends after 3 of its 36 records!\n", 3, 3},
+      {100 + 3 * 28 + 10, kNoTable, "Warning: Shape file ends after 3 records, at byte 194 of the 1108 its header gives!\n",
+       3, 0},
+      {shp.size() - 1, dbf.size(), "Warning: Shape file ends after 35 of its 36 records!\n", 35, 35},
+      {shp.size(), 100, "Error: Shape attribute table made.dbf ends inside its header, at byte 100!\n", 0, 0},
+      {shp.size(), 161 + 10 * 89 + 40, "Warning: Shape attribute table made.dbf ends after 10 of its 36 records!\n", 36,
+       10},
+  };
+  for (const auto& cut : cuts) {
+    SCOPED_TRACE(std::to_string(cut.shpAt) + " " + std::to_string(cut.dbfAt));
+    const std::string table = dbf.substr(0, cut.dbfAt);
+    const Made m = ReadMade(shp.substr(0, cut.shpAt), cut.dbfAt == kNoTable ? nullptr : &table);
+    if (cut.rows == 0) {
+      ASSERT_TRUE(m.error);
+      EXPECT_EQ(m.error->message, cut.said);
+      continue;
+    }
+    ASSERT_FALSE(m.error) << m.error->message;
+    EXPECT_EQ(m.messages, cut.said);
+    const DataSet& ds = *m.t->state.current;
+    ASSERT_EQ(ds.rowCount, cut.rows);
+    if (cut.rowsWithAttributes > 0) {
+      EXPECT_EQ(FirstRowCells(ds, cut.rowsWithAttributes), FirstRowCells(all, cut.rowsWithAttributes));
+    }
+    EXPECT_EQ(Numbers(m, "X"), std::vector<double>(all.ColumnAt(2)->numbers.begin(),
+                                                   all.ColumnAt(2)->numbers.begin() + cut.rows));
+    if (const DataColumn* name = LastColumnNamed(ds, "NAME"); name && cut.rowsWithAttributes < cut.rows) {
+      EXPECT_EQ(name->texts[static_cast<std::size_t>(cut.rowsWithAttributes)], "");
+    }
+  }
 }
 
 }  // namespace
