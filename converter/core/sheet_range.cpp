@@ -59,8 +59,11 @@ void SheetSelection::AddNamedRange(std::string_view name, std::int32_t sheet, st
 
 std::string ColumnLetters(std::int32_t column) {
   if (column < 0) return "?";
-  if (column < 26) return std::string(1, static_cast<char>('A' + column));
-  return std::string{static_cast<char>('A' + column / 26 - 1), static_cast<char>('A' + column % 26)};
+  // Letters counted without a zero: A..Z, AA..ZZ, AAA..
+  std::string letters;
+  for (std::int64_t n = std::int64_t{column} + 1; n > 0; n = (n - 1) / 26)
+    letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
+  return letters;
 }
 
 void ListSheets(ConverterState& state, const SheetSelection& selection, std::string_view sourceName) {

@@ -253,8 +253,8 @@ ReadResult ReadDbfTable(ConverterState& state, const ByteSource& table, const st
   const std::uint64_t inFile = h.dataStart < b.size() ? (b.size() - h.dataStart) / h.recordLength : 0;
   const auto available = static_cast<std::size_t>(std::min<std::uint64_t>(h.recordCount, inFile));
   if (available < h.recordCount)
-    state.Print(Sprintf("Warning: The DBF file ends after %lu of its %lu records!\n", static_cast<unsigned long>(available),
-                        static_cast<unsigned long>(h.recordCount)));
+    WarnEndsEarly(state, "The DBF file", static_cast<std::int64_t>(available), static_cast<std::int64_t>(h.recordCount),
+                  "records");
   const auto record = [&](std::size_t r) { return b.data() + h.dataStart + r * h.recordLength; };
   std::int32_t rows = 0;
   for (std::size_t r = 0; r < available; ++r)

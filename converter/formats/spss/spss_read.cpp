@@ -152,16 +152,17 @@ double ToDays(double seconds, bool duration) {
   return duration ? days : days - kCalendarStartToDayCount;
 }
 
-// The number of cases in the data: counted when the header does not say, or says more than
-// the bytes could hold.
-std::int64_t CountCases(const Dictionary& d, std::span<const std::uint8_t> data, std::size_t units) {
-  if (!d.compressed) return static_cast<std::int64_t>(data.size() / (units * 8));
+// The number of cases in the data, at most `limit`: the whole cases, and with `partLast` a
+// last case that the end of the data cuts short.
+std::int64_t CountCases(const Dictionary& d, std::span<const std::uint8_t> data, std::size_t units,
+                        std::int64_t limit, bool partLast) {
+  if (!d.compressed) return std::min(limit, static_cast<std::int64_t>(data.size() / (units * 8)));
   CaseDecoder decoder(data, d.bias, d.bigEndian);
   std::vector<std::uint8_t> buffer(units * 8);
   std::int64_t count = 0;
-  for (;;) {
+  while (count < limit) {
     const int r = decoder.Next(buffer.data(), units);
-    if (r == 0) break;
+    if (r == 0 || (r < 0 && !partLast)) break;
     ++count;
     if (r < 0) break;
   }
@@ -261,10 +262,22 @@ ReadResult ReadSpssFile(ConverterState& state, const ByteSource& input) {
   const std::span<const std::uint8_t> data =
       d.zlib ? std::span<const std::uint8_t>(inflated) : bytes.subspan(d.dataStart);
 
-  // Cases: at most what the bytes can hold (a compressed unit takes at least its code).
-  const std::uint64_t room = d.compressed ? data.size() / units : data.size() / (units * 8);
+  // Cases: counted when the header does not give their number; a file that ends before the
+  // cases it gives keeps its whole cases.
   std::int64_t caseCount = d.caseCount;
-  if (caseCount < 0 || static_cast<std::uint64_t>(caseCount) > room) caseCount = CountCases(d, data, units);
+  if (caseCount < 0) {
+    caseCount = CountCases(d, data, units, INT64_MAX, true);
+  } else {
+    const std::int64_t whole = CountCases(d, data, units, caseCount, false);
+    if (whole == 0) {
+      const auto end = static_cast<std::int64_t>(bytes.size());
+      return ReadError{ExitCode::ReadFailed,
+                       Sprintf("Error: SPSS file ends before its first case, at byte %lld!\n", static_cast<long long>(end)),
+                       end};
+    }
+    if (whole < caseCount) WarnEndsEarly(state, "SPSS file", whole, caseCount, "cases");
+    caseCount = whole;
+  }
   if (caseCount <= 0)
     return ReadError{ExitCode::ReadFailed, "Error: SPSS file: no cases!\n", static_cast<std::int64_t>(d.dataStart)};
 

@@ -222,8 +222,7 @@ ReadResult ReadStataFile(ConverterState& state, const ByteSource& input) {
   const std::int64_t present = static_cast<std::int64_t>(in.left() / observationLength);
   if (present < rows) {
     if (present == 0) return Refused("Error: Stata file ends before its first observation!\n", dataStart);
-    state.Warn(Sprintf("Warning: Stata file ends after %lld of its %lld observations!\n",
-                       static_cast<long long>(present), static_cast<long long>(rows)));
+    WarnEndsEarly(state, "Stata file", present, rows, "observations");
     rows = present;
   }
 

@@ -19,7 +19,7 @@ namespace {
 using namespace testing;
 namespace fs = std::filesystem;
 
-constexpr const char* kNotWritten = " Output file not written! (No valid records?).\n";
+constexpr const char* kNotWritten = " Output file not written!\n";
 
 std::vector<excel::SheetValues> Sheets(const fs::path& path) {
   const auto bytes = ReadBytes(path);

@@ -225,7 +225,10 @@ TEST(ExcelRead, DamagedAndProtectedFiles) {
        "Error: Cannot read the compound file " + xls +
            "clusterfuzz-testcase-minimized-POIHSSFFuzzer-4819588401201152.xls: stream Workbook is larger than the "
            "file!\n Warning: No valid data found in file or specified sheet/range!\n"},
-      {"Test_git_issue_368_header.xls", 3, "Error: Unknown File type!\n"},
+      {"Test_git_issue_368_header.xls", 3,
+       "Error: Unknown File type: " + xls +
+           "Test_git_issue_368_header.xls begins with the bytes 09 08 06 00 00 00 10 00 00 00 1E 04 0A 00 00 00 "
+           "(\"................\"), which match none of the formats SheetMill reads!\n"},
   };
   for (const Case& c : cases) {
     const ConverterRun run = RunConverter({xls + c.file, (folder / "out.csv").string()}, folder.path());

@@ -1,6 +1,7 @@
 // The SPSS reader: real files of other programs and files pspp makes at test time, read equal
 // to pspp-convert's reading; the reader's own rules on files built record by record (both
 // byte orders, missing values, labels, dates); and damaged files refused with their message.
+#include "converter/formats/excel/tests/excel_test_support.h"
 #include "converter/formats/spss/tests/spss_test_support.h"
 
 namespace tolvar::converter::testing {
@@ -267,6 +268,8 @@ TEST(SpssRead, DamagedFilesAreRefusedWithTheirReason) {
   noContinuation.Header(1, false, 1).Variable(20, "S").End().Padded("a", 8);
   SavBuilder continuationFirst;
   continuationFirst.Header(1, false, 1).Continuation().End().Real(1);
+  std::string zeroTrailerPlace = ReadFile(SpssFile("sample.zsav"));
+  std::fill_n(zeroTrailerPlace.begin() + 1443 + 8, 8, '\0');
   const struct {
     const char* what;
     std::string bytes;
@@ -288,8 +291,7 @@ TEST(SpssRead, DamagedFilesAreRefusedWithTheirReason) {
       {"dictionary cut", Cut(good, 250), "Error: SPSS file: variable record cut short at byte 248!\n"},
       {"encrypted", std::string("\x1c\0\0\0\0\0\0\0ENCRYPTEDSAV", 20) + std::string(100, '\0'),
        "Error: test.sav is an encrypted SPSS file - cannot read data!\n"},
-      {"ZLIB trailer past the end", Cut(ReadFile(SpssFile("sample.zsav")), 1600),
-       "Error: SPSS file: bad ZLIB trailer place at byte 1443!\n"},
+      {"ZLIB trailer before its blocks", zeroTrailerPlace, "Error: SPSS file: bad ZLIB trailer place at byte 1443!\n"},
   };
   for (const auto& c : cases) {
     TestState t;
@@ -300,14 +302,92 @@ TEST(SpssRead, DamagedFilesAreRefusedWithTheirReason) {
   }
 }
 
-// Data that end before the case count leave the rows not read missing; a dictionary cut
-// anywhere is refused; no cut crashes.
-TEST(SpssRead, EveryTruncationIsReadOrRefused) {
-  const std::string file = LabelledFile(false, true);
-  for (std::size_t n = 0; n < file.size(); ++n) {
+// A file cut short anywhere in its cases keeps the whole cases before the cut and says how
+// many of the cases its header gives it holds; it is never read silently short. `what`
+// names the file; `caseBytes` is the length of an uncompressed case (0: compressed).
+void ExpectEveryCutInTheCasesSaid(const std::string& file, std::size_t dataStart, std::size_t caseBytes,
+                                  const std::string& what) {
+  TestState whole;
+  ASSERT_TRUE(ReadSpss(whole, file)) << what;
+  const DataSet& all = *whole.state.current;
+  std::int32_t before = 0;
+  for (std::size_t n = dataStart + 1; n < file.size(); ++n) {
+    SCOPED_TRACE(what + " cut at " + std::to_string(n));
     TestState t;
-    if (ReadSpss(t, Cut(file, n))) {
-      EXPECT_EQ(t.state.current->rowCount, 3) << n;
+    const ReadResult result = ReadSpssFile(t.state, Bytes(Cut(file, n), "cut.sav"));
+    if (result) {
+      EXPECT_EQ(result->message, Sprintf("Error: SPSS file ends before its first case, at byte %zu!\n", n));
+      EXPECT_EQ(before, 0);
+      continue;
+    }
+    const DataSet& ds = *t.state.current;
+    if (caseBytes > 0) {
+      EXPECT_EQ(ds.rowCount, static_cast<std::int32_t>((n - dataStart) / caseBytes));
+    }
+    EXPECT_GE(ds.rowCount, before);
+    before = ds.rowCount;
+    EXPECT_EQ(t.messages.str(), ds.rowCount < all.rowCount
+                                    ? Sprintf("Warning: SPSS file ends after %d of its %d cases!\n", ds.rowCount,
+                                              all.rowCount)
+                                    : "");
+    EXPECT_EQ(FirstRowCells(ds, ds.rowCount), FirstRowCells(all, ds.rowCount));
+  }
+  // A cut in the last case loses that case only.
+  EXPECT_GE(before, all.rowCount - 1) << what;
+}
+
+// Files of pspp cut short at each kind of place: inside the header or the dictionary they are
+// refused at the byte where they break; inside the cases their whole cases are read, and
+// the cases lost are said.
+TEST(SpssRead, CutFilesKeepTheirWholeCasesAndSayTheRest) {
+  if (!HavePspp()) GTEST_SKIP() << "needs pspp; scripts/setup installs it";
+  TempFolder folder;
+  ASSERT_TRUE(MakePsppFiles(folder.path()));
+  for (const char* name : {"compressed.sav", "uncompressed.sav", "zlib.zsav"}) {
+    const std::string file = ReadFile(folder / name);
+    spss::Dictionary d;
+    ASSERT_FALSE(spss::ReadDictionary(std::span(reinterpret_cast<const std::uint8_t*>(file.data()), file.size()), d));
+    const struct {
+      std::size_t at;
+      std::string message;
+    } refused[] = {
+        {40, "Error: SPSS file: header cut short at byte 4!\n"},
+        {150, "Error: SPSS file: header cut short at byte 92!\n"},
+        {d.dataStart - 2, Sprintf("Error: SPSS file: dictionary cut short at byte %zu!\n", d.dataStart - 4)},
+        {d.dataStart, d.zlib ? Sprintf("Error: SPSS file: ZLIB header cut short at byte %zu!\n", d.dataStart)
+                             : Sprintf("Error: SPSS file ends before its first case, at byte %zu!\n", d.dataStart)},
+    };
+    for (const auto& cut : refused) {
+      TestState t;
+      const ReadResult result = ReadSpssFile(t.state, Bytes(Cut(file, cut.at), "cut.sav"));
+      ASSERT_TRUE(result) << name << " cut at " << cut.at;
+      EXPECT_EQ(result->message, cut.message) << name << " cut at " << cut.at;
+    }
+    ExpectEveryCutInTheCasesSaid(file, d.zlib ? d.dataStart + 24 : d.dataStart,
+                                 d.compressed ? 0 : 8 * d.variables.size(), name);
+  }
+  // The whole program: the cases there are converted, the loss said on the console and in
+  // the warnings file.
+  const std::string file = ReadFile(folder / "uncompressed.sav");
+  WriteFile(folder / "cut.sav", Cut(file, file.size() - 1));
+  const ConverterRun run = RunConverter({(folder / "cut.sav").string(), (folder / "cut.csv").string()}, folder.path());
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.messages,
+            "Warning: SPSS file ends after 4 of its 5 cases!\n 4 records transferred.\n"
+            " Text Conversion Warnings are given in file: TxtToNum.ERR!\n");
+  EXPECT_NE(ReadFile(folder / "TxtToNum.ERR").find("ends after 4 of its 5 cases"), std::string::npos);
+}
+
+// Built files cut anywhere: read with the whole cases, or refused; no cut crashes.
+TEST(SpssRead, EveryTruncationIsReadOrRefused) {
+  for (bool compressed : {false, true}) {
+    const std::string file = LabelledFile(false, compressed);
+    for (std::size_t n = 0; n < file.size(); ++n) {
+      TestState t;
+      if (ReadSpss(t, Cut(file, n))) {
+        EXPECT_LE(t.state.current->rowCount, 3) << n;
+        EXPECT_EQ(t.messages.str().find("Warning: SPSS file ends after") == 0, t.state.current->rowCount < 3) << n;
+      }
     }
   }
 }
