@@ -326,10 +326,10 @@ void ExpectEveryCutInTheCasesSaid(const std::string& file, std::size_t dataStart
     }
     EXPECT_GE(ds.rowCount, before);
     before = ds.rowCount;
-    EXPECT_EQ(t.messages.str(), ds.rowCount < all.rowCount
-                                    ? Sprintf("Warning: SPSS file ends after %d of its %d cases!\n", ds.rowCount,
-                                              all.rowCount)
-                                    : "");
+    // The file's own warnings (its long text, its labels) follow the one about its end.
+    const std::string ends = Sprintf("Warning: SPSS file ends after %d of its %d cases!\n", ds.rowCount, all.rowCount);
+    if (ds.rowCount < all.rowCount) EXPECT_TRUE(t.messages.str().starts_with(ends)) << t.messages.str();
+    else EXPECT_EQ(t.messages.str().find("ends after"), std::string::npos) << t.messages.str();
     EXPECT_EQ(FirstRowCells(ds, ds.rowCount), FirstRowCells(all, ds.rowCount));
   }
   // A cut in the last case loses that case only.
@@ -372,9 +372,9 @@ TEST(SpssRead, CutFilesKeepTheirWholeCasesAndSayTheRest) {
   WriteFile(folder / "cut.sav", Cut(file, file.size() - 1));
   const ConverterRun run = RunConverter({(folder / "cut.sav").string(), (folder / "cut.csv").string()}, folder.path());
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.messages,
-            "Warning: SPSS file ends after 4 of its 5 cases!\n 4 records transferred.\n"
-            " Text Conversion Warnings are given in file: TxtToNum.ERR!\n");
+  EXPECT_TRUE(run.messages.starts_with("Warning: SPSS file ends after 4 of its 5 cases!\n")) << run.messages;
+  EXPECT_TRUE(run.messages.ends_with(" 4 records transferred.\n Text Conversion Warnings are given in file: TxtToNum.ERR!\n"))
+      << run.messages;
   EXPECT_NE(ReadFile(folder / "TxtToNum.ERR").find("ends after 4 of its 5 cases"), std::string::npos);
 }
 
