@@ -132,7 +132,8 @@ class Processes::EndWatch {
 
 Processes::Processes() = default;
 
-Processes::~Processes() = default;
+// Those that have ended are collected; those still running go on without an owner.
+Processes::~Processes() { CollectEnded(); }
 
 int Processes::ShellAndWait(const std::string& program, const std::vector<std::string>& arguments, WindowStyle) {
   const pid_t pid = SpawnSetup().Spawn(program, arguments);

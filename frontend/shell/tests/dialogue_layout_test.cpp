@@ -1,8 +1,9 @@
 // Every dialogue the program registers, and the forms it makes itself (About, find and replace,
 // the macro help window), shown offscreen over a worksheet: the window lies inside the screen,
 // no visible control overlaps a visible sibling, no caption is wider than its control, and no
-// control inside a frame reaches up into the frame's caption and border. Each form is looked at as it opens and again with
-// every check box ticked, since ticking shows the controls that belong to it.
+// control inside a frame reaches up into the frame's caption and border. Each form is looked at
+// as it opens and again with every check box ticked, since ticking shows the controls that
+// belong to it.
 
 #include <gtest/gtest.h>
 

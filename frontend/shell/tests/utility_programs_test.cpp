@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -143,9 +144,9 @@ char StateOf(pid_t pid) {
   return close == std::string::npos || close + 2 >= text.size() ? '\0' : text[close + 2];
 }
 
-// The children of this process running `name`.
-std::vector<pid_t> ChildrenNamed(const std::string& name) {
-  std::vector<pid_t> found;
+// The children of this process running `name`, defunct ones included.
+std::set<pid_t> ChildrenNamed(const std::string& name) {
+  std::set<pid_t> found;
   for (const fs::directory_entry& entry : fs::directory_iterator("/proc")) {
     const std::string id = entry.path().filename().string();
     if (id.find_first_not_of("0123456789") != std::string::npos) continue;
@@ -157,7 +158,7 @@ std::vector<pid_t> ChildrenNamed(const std::string& name) {
     char state = 0;
     pid_t parent = 0;
     rest >> state >> parent;
-    if (parent == ::getpid() && text.substr(open + 1, close - open - 1) == name) found.push_back(std::stoi(id));
+    if (parent == ::getpid() && text.substr(open + 1, close - open - 1) == name) found.insert(std::stoi(id));
   }
   return found;
 }
@@ -171,15 +172,22 @@ TEST(StartedPrograms, AnEndedWorksheetEditorLeavesNoDefunctChild) {
   ProgramRun run(installation);
   run.Start();
   ASSERT_TRUE(run.WaitUntilReady());
+  const std::set<pid_t> before = ChildrenNamed("Gridpad");
   run.main->Menus().Find("mnuEditRunGridpad")->Trigger();
-  std::vector<pid_t> editors;
-  ASSERT_TRUE(WaitFor([&] { return !(editors = ChildrenNamed("Gridpad")).empty(); }));
-  ASSERT_EQ(editors.size(), 1u);
-  const pid_t editor = editors.front();
-  ::kill(editor, SIGTERM);
-  EXPECT_TRUE(WaitFor([&] { return StateOf(editor) == '\0'; }, kGoneWithin))
-      << "Gridpad " << editor << " is left " << (StateOf(editor) == 'Z' ? "defunct" : "running");
-  if (StateOf(editor) != '\0') ::kill(editor, SIGKILL);
+  std::vector<pid_t> started;
+  EXPECT_TRUE(WaitFor([&] {
+    started.clear();
+    for (const pid_t pid : ChildrenNamed("Gridpad"))
+      if (!before.contains(pid)) started.push_back(pid);
+    return !started.empty();
+  }));
+  EXPECT_EQ(started.size(), 1u);
+  for (const pid_t editor : started) {
+    ::kill(editor, SIGTERM);
+    EXPECT_TRUE(WaitFor([&] { return StateOf(editor) == '\0'; }, kGoneWithin))
+        << "Gridpad " << editor << " is left " << (StateOf(editor) == 'Z' ? "defunct" : "running");
+    if (StateOf(editor) != '\0') ::kill(editor, SIGKILL);
+  }
 }
 
 }  // namespace

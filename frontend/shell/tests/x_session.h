@@ -104,8 +104,8 @@ class XSession {
       event.event = window;
       event.same_screen = 1;
       event.state = alt ? XCB_MOD_MASK_1 : 0;
-      xcb_send_event(connection_, 0, window, type == XCB_KEY_PRESS ? XCB_EVENT_MASK_KEY_PRESS : XCB_EVENT_MASK_KEY_RELEASE,
-                     reinterpret_cast<const char*>(&event));
+      const std::uint32_t mask = type == XCB_KEY_PRESS ? XCB_EVENT_MASK_KEY_PRESS : XCB_EVENT_MASK_KEY_RELEASE;
+      xcb_send_event(connection_, 0, window, mask, reinterpret_cast<const char*>(&event));
     }
     xcb_flush(connection_);
   }
@@ -157,8 +157,8 @@ class XSession {
   xcb_keycode_t KeycodeOf(std::uint32_t keysym) {
     const xcb_setup_t* setup = xcb_get_setup(connection_);
     const int count = setup->max_keycode - setup->min_keycode + 1;
-    xcb_get_keyboard_mapping_reply_t* mapping = xcb_get_keyboard_mapping_reply(
-        connection_, xcb_get_keyboard_mapping(connection_, setup->min_keycode, static_cast<std::uint8_t>(count)), nullptr);
+    const auto request = xcb_get_keyboard_mapping(connection_, setup->min_keycode, static_cast<std::uint8_t>(count));
+    xcb_get_keyboard_mapping_reply_t* mapping = xcb_get_keyboard_mapping_reply(connection_, request, nullptr);
     xcb_keycode_t code = 0;
     if (mapping) {
       const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(mapping);

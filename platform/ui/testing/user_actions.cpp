@@ -48,7 +48,8 @@ void AddKeys(const QAction& action, KeyOwners& owners) {
 // A widget that owns no keys now: inside an MDI child that is not the active one.
 bool InInactiveChild(const QWidget* widget, const QWidget* window) {
   for (const QWidget* w = widget; w && w != window; w = w->parentWidget())
-    if (const auto* sub = qobject_cast<const QMdiSubWindow*>(w); sub && sub->mdiArea() && sub->mdiArea()->activeSubWindow() != sub)
+    if (const auto* sub = qobject_cast<const QMdiSubWindow*>(w);
+        sub && sub->mdiArea() && sub->mdiArea()->activeSubWindow() != sub)
       return true;
   return false;
 }
@@ -70,7 +71,8 @@ std::vector<std::string> ShortcutClashes(const Form& form) {
   }
   for (const QShortcut* shortcut : window->findChildren<QShortcut*>()) {
     const auto* parent = qobject_cast<const QWidget*>(shortcut->parent());
-    if (!shortcut->isEnabled() || (parent && (!parent->isVisibleTo(window) || InInactiveChild(parent, window)))) continue;
+    const bool hidden = parent && (!parent->isVisibleTo(window) || InInactiveChild(parent, window));
+    if (!shortcut->isEnabled() || hidden) continue;
     for (const QKeySequence& key : shortcut->keys()) owners[key.toString(QKeySequence::PortableText)] << "a shortcut";
   }
   std::vector<std::string> clashes;

@@ -275,7 +275,7 @@ TEST_F(MdiTest, AChildWindowStaysInsideTheMainWindowsInnerArea) {
 }
 
 // A dialogue opens centred over the main window, over the screen when no main window shows,
-// and always inside the screen, also when moved beyond it.
+// and always lies inside the screen, also when moved beyond it; so does a main window.
 TEST_F(MdiTest, ADialogueOpensCentredOverItsOwnerAndInsideTheScreen) {
   class Box final : public Form {
    public:
@@ -295,9 +295,14 @@ TEST_F(MdiTest, ADialogueOpensCentredOverItsOwnerAndInsideTheScreen) {
   frame.Hide();
   box.Show();
   EXPECT_LE((centreOf(box) - screen.center()).manhattanLength(), 8);
-  box.Move(-3000, 900000, 900000, 3000);
+  const QSize size = box.Window()->frameGeometry().size();
+  box.Move(-3000, 900000);
   EXPECT_TRUE(screen.contains(box.Window()->frameGeometry()));
+  EXPECT_EQ(box.Window()->frameGeometry().size(), size) << "a dialogue keeps its laid-out size";
   box.Unload();
+  // A main window larger than the screen is made smaller.
+  frame.Move(-3000, -3000, 900000, 900000);
+  EXPECT_TRUE(screen.contains(frame.Window()->frameGeometry()));
 }
 
 }  // namespace

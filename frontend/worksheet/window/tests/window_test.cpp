@@ -91,8 +91,10 @@ TEST_F(WorksheetWindow, EnteringAFactorCellOffersItsLevels) {
 // maximised.
 TEST_F(WorksheetWindow, TheGridFillsTheWindowAtEverySize) {
   Worksheet big = NewWorksheet(WorksheetSizes{}, kM0);
-  for (std::size_t c = 0; c < big.columns.size(); ++c)
-    big.columns[c] = {std::vector<double>(1000, static_cast<double>(c + 1)), kVariate, 0, 0, "X" + std::to_string(c + 1)};
+  for (std::size_t c = 0; c < big.columns.size(); ++c) {
+    const double value = static_cast<double>(c + 1);
+    big.columns[c] = {std::vector<double>(1000, value), kVariate, 0, 0, "X" + std::to_string(c + 1)};
+  }
   window.Unload();
   const std::string bigPath = Write(big, "big.wor");
   host.currentPath = bigPath;
@@ -110,7 +112,8 @@ TEST_F(WorksheetWindow, TheGridFillsTheWindowAtEverySize) {
     for (const QScrollBar* bar : grid->findChildren<QScrollBar*>()) {
       if (!bar->isVisibleTo(inside)) continue;
       ++bars;
-      EXPECT_TRUE(area.contains(QRect(bar->mapTo(inside, QPoint(0, 0)), bar->size()))) << when << ": a scroll bar is cut off";
+      const QRect barPlace(bar->mapTo(inside, QPoint(0, 0)), bar->size());
+      EXPECT_TRUE(area.contains(barPlace)) << when << ": a scroll bar is cut off";
     }
     EXPECT_EQ(bars, 2) << when;
   };
