@@ -56,9 +56,7 @@ bool IsWorksheetFileName(const fs::path& path) {
 
 }  // namespace
 
-std::function<void()> ProgramEndHandler() {
-  return [] { QCoreApplication::exit(0); };
-}
+std::function<void()> ProgramEndHandler() { return ui::EndProgram; }
 
 frmMain::frmMain(ProgramServices services, startup::SessionEnvironment environment, MainWindowOptions options)
     : MdiFrame("frmMain"),
