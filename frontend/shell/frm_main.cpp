@@ -152,6 +152,9 @@ bool frmMain::RunStartup() {
                                  ui::MessageButtons::Ok, ui::MessageIcon::Information, Caption());
   };
   ApplyConfigurationToWindow();
+  print_->SetHelp([this](const ui::Form& window) {
+    dialogues::ShowDialogueHelp(services_.help, session_.Folders().helpFolder, window);
+  });
 
   OutputWindowServices outputServices{services_.prompts,
                                       services_.help,

@@ -256,6 +256,8 @@ class frmMain final : public ui::MdiFrame,
   // Starts a program of the system from the program folder, else the utility folder, without
   // waiting; `failure` tells the user when it cannot.
   void StartUtility(std::string_view name, const std::vector<std::string>& arguments, std::string_view failure);
+  // Help > Printable Guides: the guide in the desktop's viewer, or a message saying why not.
+  void OpenPrintableGuide(const std::string& path);
   std::string CopyWorksheetToTemp(const std::string& path, bool asUntitled);
   void OpenTransferCopy(link::ServerLink& link, const std::string& copy);
   void EditOnActiveWindow(std::string_view action);

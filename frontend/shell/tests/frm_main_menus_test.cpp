@@ -231,6 +231,27 @@ TEST_F(MenusTest, HelpItemsOpenTheInstalledPageOrSayOnceThatNoneIsInstalled) {
   EXPECT_THAT(run_.HelpService().Calls().back().opened, EndsWith("getting_started.htm"));
 }
 
+// Help > Printable Guides opens the guide in the desktop's viewer, and says why when it cannot:
+// the guide is not installed (and where it is looked for), or nothing shows PDF files.
+TEST_F(MenusTest, PrintableGuidesOpenTheGuideOrSayWhyNot) {
+  const std::string folder = run_.main->Session().Folders().helpFolder;
+  run_.prompts.Answer(Reply::Ok, "The printable guide Tutorial.pdf is not installed on this computer.");
+  Choose("mnuHelpPDF", 1);
+  EXPECT_NE(run_.prompts.Questions().back().text.find(fs::path(folder).parent_path().string()), std::string::npos);
+  EXPECT_TRUE(run_.opened.empty());
+
+  testkit::WriteWholeFile(folder + "Intro.pdf", "%PDF-1.4\n");
+  const std::size_t asked = run_.prompts.Questions().size();
+  Choose("mnuHelpPDF", 0);
+  EXPECT_EQ(run_.prompts.Questions().size(), asked);
+  ASSERT_EQ(run_.opened.size(), 1u);
+  EXPECT_THAT(run_.opened[0], EndsWith("Intro.pdf"));
+
+  run_.viewerTakes = false;
+  run_.prompts.Answer(Reply::Ok, "could not be opened: no program on this computer shows PDF files");
+  Choose("mnuHelpPDF", 0);
+}
+
 // Help > About shows the About box without waiting, with the program's version; Details opens
 // the getting-started help and OK closes the box.
 TEST_F(MenusTest, AboutShowsTheVersionAndOpensTheGettingStartedHelp) {

@@ -97,6 +97,7 @@ class ProgramRun {
   explicit ProgramRun(Installation& installation, MainWindowOptions options = Quiet())
       : installation_(installation),
         desktop_([this](const QUrl& url) {
+          if (!viewerTakes) return false;
           opened.push_back(url.toString().toStdString());
           return true;
         }),
@@ -154,7 +155,8 @@ class ProgramRun {
   }
 
   ui::test::ScriptedPrompts prompts;
-  std::vector<std::string> opened;
+  std::vector<std::string> opened;  // what the desktop's viewers took
+  bool viewerTakes = true;          // false: no viewer takes what it is handed
   std::unique_ptr<frmMain> main;
   bool ended = false;
 
