@@ -141,11 +141,7 @@ void frmMain::OpenWorksheetFile(std::string path, bool noRecent, bool asUntitled
     dialogues::DataExchange& exchange = Program().Exchange();
     exchange.importFilePath = path;
     ShowDialogue(*import, true);
-    if (exchange.worksheetJustImported) {
-      // The worksheet window's next reading drops the columns' trailing missing values.
-      worksheetFlags_.importTrimPending = true;
-      exchange.worksheetJustImported = false;
-    }
+    // From here on the new worksheet opens exactly as a worksheet file the user chose.
     path = exchange.importFilePath;
     if (path.empty()) return;
     lastOpenExtension_ = ExtensionOf(path);

@@ -401,7 +401,7 @@ bool WorksheetWindowModel::EditNew(const std::string& windowName) {
   try {
     image = WriteWorksheet(ws);  // proves that the sizes can be stored
     titleEdited_ = false;
-    ParseWorksheetImage(image, false);
+    ParseWorksheetImage(image);
   } catch (const std::exception& error) {
     host_.ShowMessage(error.what(), kEditWorksheetTitle);
     return false;

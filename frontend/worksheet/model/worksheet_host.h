@@ -11,10 +11,9 @@
 
 namespace tolvar::worksheet {
 
-// Display and import flags that the main window keeps (Edit > Flags, the import dialogue).
+// Display flags that the main window keeps (Edit > Flags).
 struct WorksheetFlags {
   bool factorLevelsAsOrdinals = false;
-  bool importTrimPending = false;
 };
 
 class WorksheetHost {
@@ -42,10 +41,6 @@ class WorksheetHost {
   virtual std::string WorkingFolder() const = 0;
   // Edit > Flags "Display Factor Levels as Ordinals".
   virtual bool FactorLevelsAsOrdinals() const = 0;
-  // Set by the import dialogue after the converter made a worksheet: the next reading of the
-  // columns drops their trailing missing values, then clears it.
-  virtual bool ImportTrimPending() const = 0;
-  virtual void ClearImportTrimPending() = 0;
   // The real path behind a path the server reported (aliases mapped back).
   virtual std::string LongPathName(const std::string& path) const { return path; }
 

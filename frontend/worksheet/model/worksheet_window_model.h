@@ -383,13 +383,13 @@ class WorksheetWindowModel {
     bool changed = false;
   };
 
-  // Parsing (worksheet_read.cpp); `mayTrim` lets a pending import trim take effect.
-  void ParseWorksheetImage(std::span<const std::uint8_t> bytes, bool mayTrim = true);
+  // Parsing (loading.cpp).
+  void ParseWorksheetImage(std::span<const std::uint8_t> bytes);
   bool ReadFileImage(const std::string& path, std::vector<std::uint8_t>& bytes);
   // "Error <number> when opening or reading a worksheet: <description>" in the "Edit Worksheet" box.
   void ReportReadError(std::int32_t number, const std::string& description);
   void ReportReadError(const std::exception& error);
-  void ParseColumn(Column column, std::int32_t n, bool trimForImport);
+  void ParseColumn(Column column, std::int32_t n);
   void RenewStructure(const Worksheet& structure, AttributeArea attributes);
   void CompareAndReadColumns(const WorksheetFileReader& reader);
 

@@ -81,8 +81,6 @@ class LinkWorksheetHost final : public WorksheetHost {
   std::string TransferFolder() const override;
   std::string WorkingFolder() const override;
   bool FactorLevelsAsOrdinals() const override { return flags_.factorLevelsAsOrdinals; }
-  bool ImportTrimPending() const override { return flags_.importTrimPending; }
-  void ClearImportTrimPending() override { flags_.importTrimPending = false; }
   std::string LongPathName(const std::string& path) const override;
   std::string LogFileName() const override;
   bool WarningsOn() const override;

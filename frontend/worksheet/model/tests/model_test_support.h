@@ -48,8 +48,6 @@ class RecordingHost final : public WorksheetHost {
   std::string TransferFolder() const override { return transferFolder; }
   std::string WorkingFolder() const override { return workingFolder; }
   bool FactorLevelsAsOrdinals() const override { return ordinals; }
-  bool ImportTrimPending() const override { return importTrim; }
-  void ClearImportTrimPending() override { importTrim = false; }
   std::string LogFileName() const override { return logFile; }
   bool WarningsOn() const override { return warningsOn; }
 
@@ -90,7 +88,6 @@ class RecordingHost final : public WorksheetHost {
   std::string transferFolder = "/nonexistent/Transfer/";
   std::string workingFolder = "/nonexistent/Working/";
   bool ordinals = false;
-  bool importTrim = false;
   bool answerYes = true;
   std::string logFile;
   bool warningsOn = false;
