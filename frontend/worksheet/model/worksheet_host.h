@@ -62,6 +62,10 @@ class WorksheetHost {
   // The form of an existing file's path to put into a command (safe for the server's command
   // language); "" when there is none.
   virtual std::string ServerPathName(const std::string& path) const { return path; }
+  // The server's working copy `path` has had its day (its worksheet was closed or replaced):
+  // it is deleted once the server has let go of it. A path that is no working copy in the
+  // transfer folder is left alone. Without a server there are no copies.
+  virtual void DiscardWorksheetCopy(const std::string& /*path*/) {}
   // The server's last close message said "KEEP": its worksheet file is not to be deleted.
   virtual bool KeepWorksheetCopy() const { return false; }
   virtual void ClearKeepWorksheetCopy() {}

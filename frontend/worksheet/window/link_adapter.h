@@ -70,6 +70,7 @@ class LinkWorksheetHost final : public WorksheetHost {
   std::string ChooseWorksheetToSave(const std::string& name) override;
   void AddToRecentFiles(const std::string& path) override;
   std::string ServerPathName(const std::string& path) const override;
+  void DiscardWorksheetCopy(const std::string& path) override { link_.DiscardWorksheetCopy(path); }
   bool KeepWorksheetCopy() const override;
   void ClearKeepWorksheetCopy() override;
   void ClearCurrentWorksheetPath() override;

@@ -66,6 +66,7 @@ class RecordingHost final : public WorksheetHost {
   std::string ServerPathName(const std::string& path) const override {
     return path.find(';') == std::string::npos ? "short:" + path : std::string();
   }
+  void DiscardWorksheetCopy(const std::string& path) override { discarded.push_back(path); }
   bool KeepWorksheetCopy() const override { return keepCopy; }
   void ClearKeepWorksheetCopy() override { keepCopy = false; }
   void ClearCurrentWorksheetPath() override { currentPath.clear(); }
@@ -81,6 +82,7 @@ class RecordingHost final : public WorksheetHost {
   std::vector<std::string> proposedNames;
   std::vector<std::string> recentFiles;
   bool keepCopy = false;
+  std::vector<std::string> discarded;  // the working copies handed back
   SizeExchange standardSizes = WorksheetHost::StandardSizes();
   std::optional<std::string> typedText;
   bool serverClosed = false;
