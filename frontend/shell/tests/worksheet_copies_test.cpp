@@ -42,12 +42,6 @@ std::string UserWorksheet(const std::string& folder, const std::string& title) {
   return path;
 }
 
-MainWindowOptions WithWorksheetWindow() {
-  MainWindowOptions options = Quiet();
-  options.worksheetWindowFactory = ProgramWorksheetWindow();
-  return options;
-}
-
 class WorksheetCopies : public ::testing::Test {
  protected:
   void SetUp() override {
