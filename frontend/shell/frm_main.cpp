@@ -322,25 +322,19 @@ void frmMain::Form_QueryUnload(bool& /*cancel*/, ui::UnloadMode /*mode*/) {
 void frmMain::Form_Unload(bool& /*cancel*/) {
   if (Polling) Polling->SetEnabled(false);
   if (splash_ && splash_->IsLoaded()) splash_->Unload();
-  const std::string worksheetCopy = WorksheetCopyToDiscard();
+  link::ServerLink* link = Link();
+  if (link) link->DiscardWorksheetCopy(WorksheetCopyToDiscard());
   session_.ShutDown();
-  // Left behind, the copy would be offered for re-opening at the next start as if this run had
+  // Left behind, the copies would be offered for re-opening at the next start as if this run had
   // not ended normally.
-  if (session_.QuitSent() && !worksheetCopy.empty()) {
-    std::error_code ignored;
-    fs::remove(worksheetCopy, ignored);
-  }
+  if (link && session_.QuitSent()) link->DeleteWaitingCopies();
   ended_ = true;
   if (OnProgramEnd && !startupStopped_) OnProgramEnd();
 }
 
 std::string frmMain::WorksheetCopyToDiscard() {
-  link::ServerLink* link = Link();
-  if (!link || !worksheet_ || worksheet_->HasUnsavedChanges()) return {};
-  const fs::path current = CurrentWorksheetPath();
-  std::error_code error;
-  if (current.empty() || !fs::equivalent(current.parent_path(), link->TransferFolder(), error)) return {};
-  return current.string();
+  if (!worksheet_ || worksheet_->HasUnsavedChanges()) return {};
+  return CurrentWorksheetPath();
 }
 
 void frmMain::Form_HandlerError(const ui::Control* /*control*/, const std::exception& error) {

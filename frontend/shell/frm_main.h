@@ -234,8 +234,8 @@ class frmMain final : public ui::MdiFrame,
   // The Options dialogue applied settings: toolbar, status bar and Climatic menu as they say.
   void ShowAppliedSettings();
   void EndStartup();
-  // Shutdown: the server's copy of the current worksheet in the transfer folder, when it holds
-  // no unsaved changes; "" otherwise.
+  // Shutdown: the server's current worksheet, when the window holds no unsaved changes (the link
+  // deletes it when it is a working copy); "" otherwise.
   std::string WorksheetCopyToDiscard();
   // Menus (edit_menu.cpp, file_menu.cpp, window_menu.cpp, help_menu.cpp)
   void ConnectMenus();

@@ -549,7 +549,6 @@ TEST_F(ProgramDialoguesTest, OpeningATextFileImportsItAndTheServerOpensTheWorksh
   const std::string worksheet = installation.WorkingFolder() + "crops; 2:a.wor";
   ASSERT_TRUE(fs::exists(worksheet));
   EXPECT_EQ(run.main->Program().Exchange().importFilePath, worksheet);
-  EXPECT_FALSE(run.main->Program().Exchange().worksheetJustImported);  // handed to the worksheet window
 
   // The note first, then the converted worksheet is opened and its columns shown.
   // The server gets the worksheet under an alias, since its name holds ";" and ":".
@@ -565,8 +564,8 @@ TEST_F(ProgramDialoguesTest, OpeningATextFileImportsItAndTheServerOpensTheWorksh
   EXPECT_TRUE(WaitFor([&] { return view.GetColumnName(1) == "Height"; }));
   EXPECT_EQ(view.GetColumnName(2), "Site");
   EXPECT_EQ(std::get<double>(view.GetDataValue(3, 2, 3)), 30);
-  // Just imported: the trailing missing value of Height is dropped on reading.
-  EXPECT_EQ(view.GetElementLength(3, 1), 2);
+  // The converter's worksheet as it is: Height ends with a missing value.
+  EXPECT_EQ(view.GetElementLength(3, 1), 3);
   EXPECT_EQ(view.GetElementLength(3, 2), 3);
   ASSERT_FALSE(run.main->Config().fileList.empty());
   EXPECT_EQ(run.main->Config().fileList.front().tag, worksheet + ":DED ON");  // the worksheet, not the text file

@@ -21,6 +21,7 @@
 
 #include "frontend/core/link/server_link.h"
 #include "frontend/shell/frm_main.h"
+#include "frontend/shell/worksheet_window_host.h"
 #include "platform/system/desktop.h"
 #include "platform/system/processes.h"
 #include "platform/ui/form.h"
@@ -88,6 +89,13 @@ inline MainWindowOptions Quiet(std::string commandLine = {}) {
   MainWindowOptions options;
   options.commandLine = std::move(commandLine);
   options.showSplash = false;
+  return options;
+}
+
+// The same with the program's worksheet window (the dialogues read the worksheet through it).
+inline MainWindowOptions WithWorksheetWindow() {
+  MainWindowOptions options = Quiet();
+  options.worksheetWindowFactory = ProgramWorksheetWindow();
   return options;
 }
 
