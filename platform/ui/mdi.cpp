@@ -172,11 +172,12 @@ QWidget* ChildForm::CreateWindowWidget() {
   auto* inner = new detail::ChildWindow(*this);
   sub_ = frame_.area_->addSubWindow(inner);
   sub_->setAttribute(Qt::WA_DeleteOnClose, false);
-  // The window's own menu closes it with Ctrl+F4 alone: the desktop's other key for closing,
-  // Ctrl+W, belongs to the program's menus (Submit > Current Window), one owner per key.
-  const QKeySequence closeKey(Qt::CTRL | Qt::Key_F4);
+  // The window's own menu closes it with Ctrl+F4 alone: the desktop's keys for closing (Ctrl+W
+  // on some desktops, Ctrl+F4 and Ctrl+W on others) give Ctrl+W to the program's menus
+  // (Submit > Current Window), one owner per key.
+  const QList<QKeySequence> desktopKeys = QKeySequence::keyBindings(QKeySequence::Close);
   for (QAction* action : sub_->actions())
-    if (action->shortcuts().contains(closeKey)) action->setShortcut(closeKey);
+    if (!desktopKeys.isEmpty() && action->shortcuts() == desktopKeys) action->setShortcut(Qt::CTRL | Qt::Key_F4);
   frame_.Attach(*this);
   return inner;
 }
