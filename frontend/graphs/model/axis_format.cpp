@@ -72,7 +72,7 @@ std::string AxisLabelText(double value, const std::string& valueFormat, bool dat
       std::string format = dayAxisFormat;
       LabelValue day = LabelValue::Of(std::round(value));
       AxisLabelFormat(format, day);
-      if (day.kind == LabelValue::Kind::Date) return conv::FormatDate(day.number, kDayAxisLabelFormat);
+      if (day.kind == LabelValue::Kind::Date) return conv::FormatDate(day.number, kDayLabelText);
       return conv::CStr(value);
     }
     if (dates) return conv::Format(value, dateTimeFormat.empty() ? "dd/mm/yyyy" : dateTimeFormat);

@@ -25,10 +25,13 @@ struct LabelValue {
 std::string AxisLabelFormat(std::string& format, LabelValue& value);
 
 inline constexpr const char* kDayAxisLabelFormat = "dd mmm";
+// What a day-of-year axis writes at each label: the day without a leading zero ("1 Feb").
+inline constexpr const char* kDayLabelText = "d mmm";
 
 // The text of one axis label: `value` through the axis's value format (or its date format when
-// the values are dates; "dd mmm" labels on day-of-year axes go through the worksheet format of
-// the column, `dayAxisFormat`). Never locale-dependent.
+// the values are dates; on a day-of-year axis the day number, rounded, becomes the date of that
+// day in the year the column's worksheet format `dayAxisFormat` starts, written "d mmm").
+// Never locale-dependent.
 std::string AxisLabelText(double value, const std::string& valueFormat, bool dates, const std::string& dateTimeFormat,
                           bool dayOfYear, const std::string& dayAxisFormat);
 

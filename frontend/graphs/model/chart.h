@@ -4,6 +4,7 @@
 // builders fill it; the layout step and the painter read it. No Qt.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,9 @@ inline constexpr int kNoFill = 1;
 // Symbol shapes of a line series' points.
 enum class PointerShape : int {
   Rectangle = 0, Circle = 1, Triangle = 2, DownTriangle = 3, Cross = 4, DiagonalCross = 5, Star = 6, Diamond = 7,
-  SmallDot = 8
+  SmallDot = 8, Nothing = 9, LeftTriangle = 10, RightTriangle = 11
 };
+inline constexpr int kPointerShapeCount = 12;
 
 struct Pointer {
   bool visible = false;
@@ -75,19 +77,56 @@ struct Series {
   friend bool operator==(const Series&, const Series&) = default;
 };
 
+// Font sizes are whole points from 1 to kMaxFontSize.
+inline constexpr int kMaxFontSize = 200;
+
+struct Font {
+  std::string face;  // empty: the house face, so pictures do not depend on the machine's fonts
+  int size = 12;     // points
+  bool bold = false, italic = false, underline = false;
+  Rgb colour;
+  friend bool operator==(const Font&, const Font&) = default;
+};
+
+// The house face at a size, in a colour.
+inline Font SizedFont(int size, Rgb colour = {}) {
+  Font font;
+  font.size = size;
+  font.colour = colour;
+  return font;
+}
+
 struct TextStyle {
   std::string text;
-  int fontSize = 12;
-  Rgb colour;
+  Font font;
   friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
 struct CustomLabel {
   double value = 0;
   std::string text;
-  int fontSize = 12;
+  Font font;
   friend bool operator==(const CustomLabel&, const CustomLabel&) = default;
 };
+
+// What an axis labels its ticks with, by the codes the axis editor offers. Auto: the custom
+// labels, else the points' labels (bottom axis), else the values; Value: always the values;
+// Text: only texts (custom labels, else point labels), none when there are none; None: no
+// labels at all.
+enum class AxisLabelStyle : int { Auto = 0, None = 1, Value = 2, Text = 4 };
+
+// The label style of a code: 0, 1, 2 and 4 as AxisLabelStyle, 3 read as Text; nothing else.
+inline std::optional<AxisLabelStyle> LabelStyleOfCode(int code) {
+  switch (code) {
+    case 0: return AxisLabelStyle::Auto;
+    case 1: return AxisLabelStyle::None;
+    case 2: return AxisLabelStyle::Value;
+    case 3:
+    case 4: return AxisLabelStyle::Text;
+    default: return std::nullopt;
+  }
+}
+inline int CodeOfLabelStyle(AxisLabelStyle style) { return static_cast<int>(style); }
 
 struct Axis {
   // Automatic scaling as a whole, and of each end apart when the whole is off.
@@ -95,6 +134,8 @@ struct Axis {
   bool automaticMinimum = true, automaticMaximum = true;
   double minimum = 0, maximum = 0;
   int intervals = 0;  // a tick every (maximum - minimum) / intervals on a fixed scale; 0 = nice ticks
+  // The smallest step between ticks when intervals do not rule; the step grows by 2, 5, 10, ...
+  // times it when labels would crowd. 0: nice steps.
   double increment = 0;
   bool gridVisible = false;
   Rgb gridColour{128, 128, 128};
@@ -104,9 +145,9 @@ struct Axis {
   TextStyle title;
   std::string valueFormat = "#0.#";
   std::string dateTimeFormat;  // used when the series' values on this axis are dates
-  int labelAngle = 0;          // 0 or 90
-  int labelFontSize = 12;
-  bool labelsVisible = true;
+  int labelAngle = 0;  // degrees counter-clockwise, 0 to 359
+  Font labelFont;
+  AxisLabelStyle labelStyle = AxisLabelStyle::Auto;
   std::vector<CustomLabel> customLabels;  // when present, the only labels
   // Day-of-year labels: values are day numbers; the worksheet format names the start month.
   bool dayOfYear = false;
@@ -122,7 +163,7 @@ struct Legend {
 };
 
 struct Chart {
-  TextStyle title{"", 14, {}};
+  TextStyle title{"", SizedFont(14)};
   Rgb panelColour{255, 255, 255};
   Rgb windowColour{255, 255, 255};
   Axis bottom, left, right;

@@ -307,7 +307,7 @@ class Interpreter {
     }
     if (overlay_ && right_ && !chart_.series.empty()) {
       chart_.series.back().onRightAxis = true;
-      chart_.right.title = {source_, PresentationSize(12), ColourOf(textColour_ % 16)};
+      chart_.right.title = {source_, SizedFont(PresentationSize(12), ColourOf(textColour_ % 16))};
     }
   }
 
@@ -443,8 +443,8 @@ class Interpreter {
 
   void TitlesAndBottomAxis() {
     const Rgb text = ColourOf(textColour_ % 16);
-    chart_.title = {graphTitle_, 14, text};
-    chart_.bottom.title = {xName_, PresentationSize(12), text};
+    chart_.title = {graphTitle_, SizedFont(14, text)};
+    chart_.bottom.title = {xName_, SizedFont(PresentationSize(12), text)};
     Axis& bottom = chart_.bottom;
     if (xax_.fixed == 0) {
       bottom.automatic = true;
@@ -468,7 +468,7 @@ class Interpreter {
     Axis& left = chart_.left;
     std::string yTitle = yName_;
     if (yTitle.empty() && dataBlocks_ == 1) yTitle = firstColumn_;
-    left.title = {yTitle, PresentationSize(12), text};
+    left.title = {yTitle, SizedFont(PresentationSize(12), text)};
     if (histogram) {
       left.automatic = false, left.automaticMaximum = true, left.automaticMinimum = false, left.minimum = 0;
     } else if (yax_.fixed == 0) {
@@ -486,11 +486,11 @@ class Interpreter {
     if (firstFactor_) {
       if (factorPositions_ == 1) {
         left.title.text.clear();
-        left.labelsVisible = false;
+        left.labelStyle = AxisLabelStyle::None;
       } else {
         for (int k = 1; k <= factorPositions_; ++k) {
           const std::size_t index = static_cast<std::size_t>(k - 1);
-          left.customLabels.push_back({static_cast<double>(k), index < factorNames_.size() ? factorNames_[index] : "", 12});
+          left.customLabels.push_back({static_cast<double>(k), index < factorNames_.size() ? factorNames_[index] : "", {}});
         }
       }
     }

@@ -54,8 +54,8 @@ void SetDefaults(Chart& chart, bool preserveData, int presentationMode) {
   const int size = 12 + 4 * presentationMode;
   for (Axis* axis : {&chart.bottom, &chart.left, &chart.right}) {
     axis->gridVisible = false;
-    axis->labelFontSize = size;
-    axis->title.fontSize = size;
+    axis->labelFont.size = size;
+    axis->title.font.size = size;
   }
   chart.bottom.valueFormat = "#0.#";
   chart.bottom.minorTicksVisible = false;

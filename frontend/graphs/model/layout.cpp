@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "frontend/graphs/model/axis_format.h"
 #include "platform/conventions/numbers.h"
@@ -11,7 +12,6 @@ namespace tolvar::graphs {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr int kMaxTicks = 200;  // a fixed scale with absurd intervals still draws in bounded time
 constexpr double kMargin = 8;    // pixels around the picture's parts
 
 struct Extent {
@@ -43,8 +43,10 @@ std::string TrimmedLabel(const std::string& text) {
 }  // namespace
 
 TextMeasure TextMeasure::Estimate(double pixelsPerPoint) {
-  return {[pixelsPerPoint](std::string_view text, int size) { return 0.6 * size * pixelsPerPoint * text.size(); },
-          [pixelsPerPoint](int size) { return 1.2 * size * pixelsPerPoint; }};
+  return {[pixelsPerPoint](std::string_view text, const Font& font) {
+            return (font.bold ? 0.66 : 0.6) * font.size * pixelsPerPoint * text.size();
+          },
+          [pixelsPerPoint](const Font& font) { return 1.2 * font.size * pixelsPerPoint; }};
 }
 
 double NiceStep(double rawStep) {
@@ -53,6 +55,13 @@ double NiceStep(double rawStep) {
   for (const double m : {1.0, 2.0, 5.0, 10.0})
     if (m * power >= rawStep * (1 - 1e-9)) return m * power;
   return 10 * power;
+}
+
+double IncrementStep(double increment, double rawStep) {
+  if (!(increment > 0) || !std::isfinite(increment)) return NiceStep(rawStep);
+  if (!(rawStep > increment)) return increment;
+  const double step = increment * NiceStep(rawStep / increment);
+  return std::isfinite(step) ? step : NiceStep(rawStep);
 }
 
 AxisRange ScaleAxis(const Axis& axis, double low, double high, int targetTicks) {
@@ -73,7 +82,7 @@ AxisRange ScaleAxis(const Axis& axis, double low, double high, int targetTicks) 
     range.step = (high - low) / axis.intervals;
     return range;
   }
-  range.step = NiceStep((high - low) / std::max(targetTicks, 1));
+  range.step = IncrementStep(axis.increment, (high - low) / std::max(targetTicks, 1));
   if (autoMin) range.minimum = std::floor(low / range.step + 1e-9) * range.step;
   if (autoMax) range.maximum = std::ceil(high / range.step - 1e-9) * range.step;
   return range;
@@ -84,20 +93,21 @@ std::vector<Tick> AxisTicks(const Axis& axis, const AxisRange& range, bool dates
   auto text = [&](double v) {
     return AxisLabelText(v, axis.valueFormat, dates, axis.dateTimeFormat, axis.dayOfYear, axis.dayAxisFormat);
   };
-  if (!axis.customLabels.empty()) {
+  if (!axis.customLabels.empty() && axis.labelStyle != AxisLabelStyle::Value) {
     for (const CustomLabel& label : axis.customLabels)
-      if (label.value >= range.minimum && label.value <= range.maximum) ticks.push_back({label.value, 0, label.text});
+      if (label.value >= range.minimum && label.value <= range.maximum)
+        ticks.push_back({label.value, 0, label.text, label.font});
     return ticks;
   }
   if (!(range.step > 0)) return ticks;
   const double first = std::ceil((range.minimum - range.step * 1e-9) / range.step);
   const bool fixedIntervals = std::fabs(std::remainder(range.minimum, range.step)) > range.step * 1e-9;
-  for (int k = 0; k <= kMaxTicks; ++k) {
+  for (int k = 0; k <= kMaxAxisTicks; ++k) {
     // A fixed scale with intervals ticks from its minimum; nice ticks sit on multiples of the step.
     double v = fixedIntervals ? range.minimum + k * range.step : (first + k) * range.step;
     if (v > range.maximum + range.step * 1e-9) break;
     if (std::fabs(v) < range.step * 1e-9) v = 0;  // no "-0" or 1E-17 from the sums
-    ticks.push_back({v, 0, text(v)});
+    ticks.push_back({v, 0, text(v), axis.labelFont});
   }
   // A format too coarse for the step would write the same text at every tick: the plain
   // numbers say more.
@@ -149,37 +159,56 @@ void CollectData(const Chart& chart, AxisData& bottom, AxisData& left, AxisData&
   }
 }
 
-double WidestLabel(const std::vector<Tick>& ticks, const Axis& axis, const TextMeasure& measure) {
-  double widest = 0;
-  for (const Tick& t : ticks) widest = std::max(widest, measure.width(t.text, axis.labelFontSize));
-  return widest;
+// The room the labels of an axis take along it (one label) and across it (the deepest label),
+// turned by the axis's label angle.
+struct LabelExtent {
+  double along = 0, across = 0;
+};
+
+LabelExtent LabelsExtent(const std::vector<Tick>& ticks, int angle, bool horizontal, const TextMeasure& measure) {
+  const double radians = angle * std::numbers::pi / 180;
+  const double c = std::fabs(std::cos(radians)), s = std::fabs(std::sin(radians));
+  LabelExtent extent;
+  for (const Tick& t : ticks) {
+    const double w = measure.width(t.text, t.font), h = measure.height(t.font);
+    const double wide = w * c + h * s, high = w * s + h * c;  // the turned label's box
+    extent.along = std::max(extent.along, horizontal ? wide : high);
+    extent.across = std::max(extent.across, horizontal ? high : wide);
+  }
+  return extent;
 }
 
-// Ticks of an axis `length` pixels long: the nice step grows until the labels no longer crowd.
+bool Upright(int angle) { return angle % 180 == 0; }
+
+// Ticks of an axis `length` pixels long: the step grows until the labels no longer crowd.
 void TickAxis(const Axis& axis, const AxisData& data, double length, bool horizontal, const TextMeasure& measure,
               AxisLayout& out) {
   out.used = data.used;
-  const double labelHeight = measure.height(axis.labelFontSize);
+  const double labelHeight = measure.height(axis.labelFont);
   int target = std::clamp(static_cast<int>(length / (horizontal ? 80 : 3 * labelHeight)), 2, 12);
   for (;;) {
     out.range = ScaleAxis(axis, data.extent.low, data.extent.high, target);
     out.ticks = AxisTicks(axis, out.range, data.dates);
     if (target <= 2 || out.ticks.size() < 2) break;
     const double gap = length / std::max<std::size_t>(out.ticks.size() - 1, 1);
-    const double need = horizontal && axis.labelAngle == 0 ? WidestLabel(out.ticks, axis, measure) + 6 : labelHeight + 2;
+    const double along = LabelsExtent(out.ticks, axis.labelAngle, horizontal, measure).along;
+    const double need = along + (horizontal && Upright(axis.labelAngle) ? 6 : 2);
     if (gap >= need || (!axis.automatic && axis.intervals > 0)) break;
     target = std::max(2, target / 2);
   }
-  if (axis.customLabels.empty() && !data.pointLabels.empty() && horizontal) {
+  const bool texts = axis.labelStyle == AxisLabelStyle::Auto || axis.labelStyle == AxisLabelStyle::Text;
+  if (texts && axis.customLabels.empty() && !data.pointLabels.empty() && horizontal) {
     out.ticks.clear();
     out.range.step = 0;
     for (const auto& [value, text] : data.pointLabels) {
       if (value < out.range.minimum || value > out.range.maximum) continue;
       if (!out.ticks.empty() && out.ticks.back().value == value) continue;
-      out.ticks.push_back({value, 0, text});
+      out.ticks.push_back({value, 0, text, axis.labelFont});
     }
+  } else if (axis.labelStyle == AxisLabelStyle::Text && axis.customLabels.empty()) {
+    out.ticks.clear();  // nothing to write but values, which this style does not show
   }
-  if (!axis.labelsVisible) out.ticks.clear();
+  if (axis.labelStyle == AxisLabelStyle::None) out.ticks.clear();
 }
 
 void PlaceTicks(AxisLayout& axis) {
@@ -199,7 +228,7 @@ ChartLayout LayOutChart(const Chart& chart, double width, double height, const T
 
   double top = kMargin;
   if (!chart.title.text.empty()) {
-    const double h = measure.height(chart.title.fontSize);
+    const double h = measure.height(chart.title.font);
     layout.titleBox = {0, top, width, h};
     top += h + kMargin / 2;
   }
@@ -207,12 +236,13 @@ ChartLayout LayOutChart(const Chart& chart, double width, double height, const T
   // The legend sits at the right, one entry per shown series that belongs in it.
   double legendWidth = 0;
   if (chart.legend.visible) {
-    const double lineHeight = measure.height(chart.legend.fontSize) + 2;
+    const Font legendFont = SizedFont(chart.legend.fontSize);
+    const double lineHeight = measure.height(legendFont) + 2;
     const double marker = 18 * pixelsPerPoint + 8 + (chart.legend.checkBoxes ? lineHeight + 4 : 0);
     for (std::size_t i = 0; i < chart.series.size(); ++i) {
       const Series& s = chart.series[i];
       if (!s.inLegend) continue;
-      legendWidth = std::max(legendWidth, marker + measure.width(s.title, chart.legend.fontSize) + 8);
+      legendWidth = std::max(legendWidth, marker + measure.width(s.title, legendFont) + 8);
       layout.legend.push_back({i, {}});
     }
     legendWidth = std::min(legendWidth, width / 3);
@@ -229,24 +259,27 @@ ChartLayout LayOutChart(const Chart& chart, double width, double height, const T
     TickAxis(chart.left, left, plot.height, false, measure, layout.left);
     TickAxis(chart.bottom, bottom, plot.width, true, measure, layout.bottom);
     if (right.used) TickAxis(chart.right, right, plot.height, false, measure, layout.right);
-    const double labelHeight = measure.height(chart.bottom.labelFontSize);
-    double leftSpace = WidestLabel(layout.left.ticks, chart.left, measure) + 8;
-    if (!chart.left.title.text.empty()) leftSpace += measure.height(chart.left.title.fontSize) + 4;
+    const LabelExtent leftLabels = LabelsExtent(layout.left.ticks, chart.left.labelAngle, false, measure);
+    double leftSpace = leftLabels.across + 8;
+    if (!chart.left.title.text.empty()) leftSpace += measure.height(chart.left.title.font) + 4;
     double rightSpace = 0;
     if (right.used) {
-      rightSpace = WidestLabel(layout.right.ticks, chart.right, measure) + 8;
-      if (!chart.right.title.text.empty()) rightSpace += measure.height(chart.right.title.fontSize) + 4;
+      rightSpace = LabelsExtent(layout.right.ticks, chart.right.labelAngle, false, measure).across + 8;
+      if (!chart.right.title.text.empty()) rightSpace += measure.height(chart.right.title.font) + 4;
     }
-    double bottomSpace = chart.bottom.labelAngle == 90 ? WidestLabel(layout.bottom.ticks, chart.bottom, measure) + 8
-                                                       : labelHeight + 6;
-    if (!chart.bottom.title.text.empty()) bottomSpace += measure.height(chart.bottom.title.fontSize) + 4;
-    // Half a label at each end of the bottom axis must stay inside the picture.
+    const bool bottomUpright = Upright(chart.bottom.labelAngle);
+    const double bottomLabels = layout.bottom.ticks.empty()
+                                    ? (bottomUpright ? measure.height(chart.bottom.labelFont) : 0)
+                                    : LabelsExtent(layout.bottom.ticks, chart.bottom.labelAngle, true, measure).across;
+    double bottomSpace = bottomLabels + (bottomUpright ? 6 : 8);
+    if (!chart.bottom.title.text.empty()) bottomSpace += measure.height(chart.bottom.title.font) + 4;
+    // Half an upright label at each end of the bottom axis must stay inside the picture.
     double edge = 0;
-    if (!layout.bottom.ticks.empty() && chart.bottom.labelAngle == 0)
-      edge = measure.width(layout.bottom.ticks.back().text, chart.bottom.labelFontSize) / 2;
+    if (!layout.bottom.ticks.empty() && bottomUpright)
+      edge = measure.width(layout.bottom.ticks.back().text, layout.bottom.ticks.back().font) / 2;
     const double x0 = kMargin + leftSpace;
     const double x1 = width - kMargin - (legendWidth > 0 ? legendWidth + kMargin : 0) - std::max(rightSpace, edge);
-    plot = {x0, top + measure.height(chart.left.labelFontSize) / 2, std::max(x1 - x0, 10.0), 0};
+    plot = {x0, top + measure.height(chart.left.labelFont) / 2, std::max(x1 - x0, 10.0), 0};
     plot.height = std::max(height - kMargin - bottomSpace - plot.y, 10.0);
   }
   layout.plot = plot;

@@ -22,18 +22,22 @@ struct PointF {
   double x = 0, y = 0;
 };
 
-// How wide a text is in device pixels at a font size in points; the painter gives its font
-// metrics, tests an estimate.
+// How wide and high a text is in device pixels in a font; the painter gives its font metrics,
+// tests an estimate.
 struct TextMeasure {
-  std::function<double(std::string_view text, int pointSize)> width;
-  std::function<double(int pointSize)> height;
+  std::function<double(std::string_view text, const Font& font)> width;
+  std::function<double(const Font& font)> height;
   static TextMeasure Estimate(double pixelsPerPoint);
 };
+
+// A fixed scale never draws more ticks than this, whatever its step.
+inline constexpr int kMaxAxisTicks = 200;
 
 struct Tick {
   double value = 0;
   double position = 0;  // device pixels along the axis
   std::string text;
+  Font font;  // the axis's label font, or the custom label's own
 };
 
 struct AxisRange {
@@ -48,7 +52,8 @@ struct AxisLayout {
   double start = 0, end = 0;  // device pixels of minimum and maximum
   double Map(double value) const {
     if (range.maximum == range.minimum) return start;
-    return start + (value - range.minimum) * (end - start) / (range.maximum - range.minimum);
+    // The fraction first: a span near the double range times the pixels would overflow.
+    return start + (value - range.minimum) / (range.maximum - range.minimum) * (end - start);
   }
 };
 
@@ -80,12 +85,17 @@ struct ChartLayout {
 // Nice tick steps: 1, 2 or 5 times a power of ten, the smallest at least `rawStep`.
 double NiceStep(double rawStep);
 
+// The tick step of an axis with an increment: the increment, or 2, 5, 10, ... times it, the
+// smallest at least `rawStep`.
+double IncrementStep(double increment, double rawStep);
+
 // The range of an axis over data from `low` to `high` (NaN when there is none): automatic ends
 // move out to the next multiple of the nice step; a fixed end stays. A single value gets a
 // range around it, no data the range 0 to 1.
 AxisRange ScaleAxis(const Axis& axis, double low, double high, int targetTicks);
 
-// The ticks of a range with their label texts (not yet placed).
+// The ticks of a range with their label texts (not yet placed): the custom labels unless the
+// label style asks for values; the label style's None and the point labels are the layout's.
 std::vector<Tick> AxisTicks(const Axis& axis, const AxisRange& range, bool dates);
 
 ChartLayout LayOutChart(const Chart& chart, double width, double height, const TextMeasure& measure,

@@ -47,17 +47,36 @@ int Whole(const QJsonValue& v, int low, int high, int fallback) {
 
 bool Flag(const QJsonValue& v, bool fallback) { return v.isBool() ? v.toBool() : fallback; }
 
-QJsonObject Write(const TextStyle& t) {
-  return {{"text", Text(t.text)}, {"fontSize", t.fontSize}, {"colour", ColourText(t.colour)}};
+QJsonObject Write(const Font& f) {
+  return {{"face", Text(f.face)},     {"size", f.size},           {"bold", f.bold},
+          {"italic", f.italic},       {"underline", f.underline}, {"colour", ColourText(f.colour)}};
 }
-TextStyle ReadText(const QJsonObject& o) {
-  return {Text(o["text"]), Whole(o["fontSize"], 1, 200, 12), o.contains("colour") ? ColourFrom(o["colour"]) : Rgb{}};
+
+// A font of version 2, or of version 1: a size under `sizeKey` and a colour beside it.
+Font ReadFont(const QJsonObject& o, const QString& key, const char* sizeKey) {
+  Font f;
+  if (o.contains(key)) {
+    const QJsonObject font = o[key].toObject();
+    f.face = Text(font["face"]);
+    f.size = Whole(font["size"], 1, kMaxFontSize, f.size);
+    f.bold = Flag(font["bold"], false);
+    f.italic = Flag(font["italic"], false);
+    f.underline = Flag(font["underline"], false);
+    if (font.contains("colour")) f.colour = ColourFrom(font["colour"]);
+    return f;
+  }
+  f.size = Whole(o[sizeKey], 1, kMaxFontSize, f.size);
+  if (o.contains("colour")) f.colour = ColourFrom(o["colour"]);
+  return f;
 }
+
+QJsonObject Write(const TextStyle& t) { return {{"text", Text(t.text)}, {"font", Write(t.font)}}; }
+TextStyle ReadText(const QJsonObject& o) { return {Text(o["text"]), ReadFont(o, "font", "fontSize")}; }
 
 QJsonObject Write(const Axis& a) {
   QJsonArray labels;
   for (const CustomLabel& l : a.customLabels)
-    labels.append(QJsonObject{{"value", l.value}, {"text", Text(l.text)}, {"fontSize", l.fontSize}});
+    labels.append(QJsonObject{{"value", l.value}, {"text", Text(l.text)}, {"font", Write(l.font)}});
   return {{"automatic", a.automatic},         {"automaticMinimum", a.automaticMinimum},
           {"automaticMaximum", a.automaticMaximum}, {"minimum", a.minimum},
           {"maximum", a.maximum},             {"intervals", a.intervals},
@@ -66,7 +85,7 @@ QJsonObject Write(const Axis& a) {
           {"axisLineVisible", a.axisLineVisible}, {"minorTicksVisible", a.minorTicksVisible},
           {"title", Write(a.title)},          {"valueFormat", Text(a.valueFormat)},
           {"dateTimeFormat", Text(a.dateTimeFormat)}, {"labelAngle", a.labelAngle},
-          {"labelFontSize", a.labelFontSize}, {"labelsVisible", a.labelsVisible},
+          {"labelFont", Write(a.labelFont)},  {"labelStyle", CodeOfLabelStyle(a.labelStyle)},
           {"dayOfYear", a.dayOfYear},         {"dayAxisFormat", Text(a.dayAxisFormat)},
           {"customLabels", labels}};
 }
@@ -88,14 +107,20 @@ Axis ReadAxis(const QJsonObject& o) {
   a.title = ReadText(o["title"].toObject());
   a.valueFormat = o.contains("valueFormat") ? Text(o["valueFormat"]) : a.valueFormat;
   a.dateTimeFormat = Text(o["dateTimeFormat"]);
-  a.labelAngle = Whole(o["labelAngle"], 0, 90, 0);
-  a.labelFontSize = Whole(o["labelFontSize"], 1, 200, 12);
-  a.labelsVisible = Flag(o["labelsVisible"], true);
+  a.labelAngle = Whole(o["labelAngle"], 0, 359, 0);
+  a.labelFont = ReadFont(o, "labelFont", "labelFontSize");
+  if (o.contains("labelStyle")) {
+    const std::optional<AxisLabelStyle> style = LabelStyleOfCode(Whole(o["labelStyle"], 0, 4, 0));
+    if (!style) throw Refusal("an unknown label style");
+    a.labelStyle = *style;
+  } else if (!Flag(o["labelsVisible"], true)) {
+    a.labelStyle = AxisLabelStyle::None;  // version 1
+  }
   a.dayOfYear = Flag(o["dayOfYear"], false);
   a.dayAxisFormat = Text(o["dayAxisFormat"]);
   for (const QJsonValue& v : o["customLabels"].toArray()) {
     const QJsonObject l = v.toObject();
-    a.customLabels.push_back({Number(l["value"]), Text(l["text"]), Whole(l["fontSize"], 1, 200, 12)});
+    a.customLabels.push_back({Number(l["value"]), Text(l["text"]), ReadFont(l, "font", "fontSize")});
   }
   return a;
 }
@@ -149,7 +174,7 @@ Series ReadSeries(const QJsonObject& o) {
   s.outlineColour = ColourFrom(o["outlineColour"]);
   const QJsonObject pointer = o["pointer"].toObject();
   s.pointer.visible = Flag(pointer["visible"], false);
-  s.pointer.shape = static_cast<PointerShape>(Whole(pointer["shape"], 0, static_cast<int>(PointerShape::SmallDot), 0));
+  s.pointer.shape = static_cast<PointerShape>(Whole(pointer["shape"], 0, kPointerShapeCount - 1, 0));
   s.pointer.width = Whole(pointer["width"], 0, 1000, 4);
   s.pointer.height = Whole(pointer["height"], 0, 1000, 4);
   s.pointer.outline = ColourFrom(pointer["outline"]);

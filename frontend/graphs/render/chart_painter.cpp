@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 namespace tolvar::graphs {
 namespace {
@@ -25,10 +26,25 @@ QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 // Texts are sized in pixels from their points, as the layout measured them, whatever
 // resolution the paint device claims.
-QFont ChartFont(int pointSize, double pixelsPerPoint) {
-  QFont font(kChartFontFamily);
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(pointSize * pixelsPerPoint))));
+QFont ChartFont(const Font& f, double pixelsPerPoint) {
+  QFont font(f.face.empty() ? QString(kChartFontFamily) : QString::fromStdString(f.face));
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(f.size * pixelsPerPoint))));
+  font.setBold(f.bold);
+  font.setItalic(f.italic);
+  font.setUnderline(f.underline);
   return font;
+}
+
+// A label turned by `angle` degrees counter-clockwise about `anchor`, ending there or starting
+// there, so that it hangs away from its axis.
+void PaintTurnedText(QPainter& p, QPointF anchor, int angle, bool endsAtAnchor, double width, double height,
+                     const QString& text) {
+  p.save();
+  p.translate(anchor);
+  p.rotate(-angle);
+  if (endsAtAnchor) p.drawText(QRectF(-width, -height / 2, width, height), Qt::AlignRight | Qt::AlignVCenter, text);
+  else p.drawText(QRectF(0, -height / 2, width, height), Qt::AlignLeft | Qt::AlignVCenter, text);
+  p.restore();
 }
 
 Qt::PenStyle PenStyleOf(int style, QPen& pen) {
@@ -85,8 +101,11 @@ QPainterPath SymbolPath(PointerShape shape, double w, double h) {
       path.moveTo(-x * 0.7, -y * 0.7), path.lineTo(x * 0.7, y * 0.7);
       path.moveTo(-x * 0.7, y * 0.7), path.lineTo(x * 0.7, -y * 0.7);
       break;
+    case PointerShape::LeftTriangle: path.addPolygon(QPolygonF({{x, -y}, {x, y}, {-x, 0}, {x, -y}})); break;
+    case PointerShape::RightTriangle: path.addPolygon(QPolygonF({{-x, -y}, {-x, y}, {x, 0}, {-x, -y}})); break;
     case PointerShape::SmallDot: path.addEllipse(QPointF(0, 0), 1, 1); break;
     case PointerShape::Rectangle: path.addRect(QRectF(-x, -y, w, h)); break;
+    case PointerShape::Nothing: break;
   }
   return path;
 }
@@ -102,6 +121,7 @@ void PaintSymbol(QPainter& p, const QPainterPath& path, const Pointer& pointer) 
 }
 
 void PaintSymbols(QPainter& p, const Series& s, const PlacedSeries& placed, double scale) {
+  if (s.pointer.shape == PointerShape::Nothing) return;
   const double w = std::max(1.0, s.pointer.width * scale), h = std::max(1.0, s.pointer.height * scale);
   const QPainterPath path = SymbolPath(s.pointer.shape, w, h);
   std::size_t count = 0;
@@ -182,37 +202,52 @@ void PaintAxes(QPainter& p, const Chart& chart, const ChartLayout& layout, doubl
 
   const double pps = layout.pixelsPerPoint;
   // Bottom labels.
-  p.setFont(ChartFont(chart.bottom.labelFontSize, pps));
-  const double labelHeight = QFontMetricsF(p.font()).height();
-  double labelsBottom = plot.Bottom() + tick + labelHeight;
+  double labelsBottom = plot.Bottom() + tick;
+  const int bottomAngle = chart.bottom.labelAngle;
   for (const Tick& t : layout.bottom.ticks) {
+    p.setFont(ChartFont(t.font, pps));
+    const QFontMetricsF metrics(p.font());
+    const double h = metrics.height(), w = metrics.horizontalAdvance(QString::fromStdString(t.text));
     p.setPen(black);
     p.drawLine(QPointF(t.position, plot.Bottom()), QPointF(t.position, plot.Bottom() + tick));
-    if (chart.bottom.labelAngle == 90) {
-      const double w = QFontMetricsF(p.font()).horizontalAdvance(QString::fromStdString(t.text));
+    p.setPen(ToQColor(t.font.colour));
+    if (bottomAngle == 90) {
       p.save();
-      p.translate(t.position + labelHeight / 2 - 2, plot.Bottom() + tick + 2);
+      p.translate(t.position + h / 2 - 2, plot.Bottom() + tick + 2);
       p.rotate(-90);
-      PaintText(p, QRectF(-w, 0, w, labelHeight), Qt::AlignRight | Qt::AlignTop, t.text);
+      PaintText(p, QRectF(-w, 0, w, h), Qt::AlignRight | Qt::AlignTop, t.text);
       p.restore();
       labelsBottom = std::max(labelsBottom, plot.Bottom() + tick + 2 + w);
+    } else if (bottomAngle == 0) {
+      PaintText(p, QRectF(t.position - 200, plot.Bottom() + tick, 400, h), Qt::AlignHCenter | Qt::AlignTop, t.text);
+      labelsBottom = std::max(labelsBottom, plot.Bottom() + tick + h);
     } else {
-      PaintText(p, QRectF(t.position - 200, plot.Bottom() + tick, 400, labelHeight), Qt::AlignHCenter | Qt::AlignTop,
-                t.text);
+      const double radians = bottomAngle * std::numbers::pi / 180;
+      const double s = std::sin(radians), c = std::fabs(std::cos(radians));
+      PaintTurnedText(p, QPointF(t.position, plot.Bottom() + tick + 2 + h * c / 2), bottomAngle, s > 0, w, h,
+                      QString::fromStdString(t.text));
+      labelsBottom = std::max(labelsBottom, plot.Bottom() + tick + 2 + w * std::fabs(s) + h * c);
     }
   }
   // Left and right labels.
   auto verticalLabels = [&](const Axis& axis, const AxisLayout& al, bool right) {
     for (const Tick& t : al.ticks) {
-      p.setFont(ChartFont(axis.customLabels.empty() ? axis.labelFontSize : 12, pps));
-      const double h = QFontMetricsF(p.font()).height();
+      p.setFont(ChartFont(t.font, pps));
+      const QFontMetricsF metrics(p.font());
+      const double h = metrics.height();
       p.setPen(black);
-      if (right) {
-        p.drawLine(QPointF(plot.Right(), t.position), QPointF(plot.Right() + tick, t.position));
+      if (right) p.drawLine(QPointF(plot.Right(), t.position), QPointF(plot.Right() + tick, t.position));
+      else p.drawLine(QPointF(plot.x - tick, t.position), QPointF(plot.x, t.position));
+      p.setPen(ToQColor(t.font.colour));
+      if (axis.labelAngle != 0) {
+        const double w = metrics.horizontalAdvance(QString::fromStdString(t.text));
+        const QPointF anchor = right ? QPointF(plot.Right() + tick + 2, t.position) : QPointF(plot.x - tick - 2, t.position);
+        const bool readsRightwards = std::cos(axis.labelAngle * std::numbers::pi / 180) >= 0;
+        PaintTurnedText(p, anchor, axis.labelAngle, readsRightwards != right, w, h, QString::fromStdString(t.text));
+      } else if (right) {
         PaintText(p, QRectF(plot.Right() + tick + 2, t.position - h / 2, 1000, h), Qt::AlignLeft | Qt::AlignVCenter,
                   t.text);
       } else {
-        p.drawLine(QPointF(plot.x - tick, t.position), QPointF(plot.x, t.position));
         PaintText(p, QRectF(plot.x - tick - 2 - 1000, t.position - h / 2, 1000, h), Qt::AlignRight | Qt::AlignVCenter,
                   t.text);
       }
@@ -223,16 +258,16 @@ void PaintAxes(QPainter& p, const Chart& chart, const ChartLayout& layout, doubl
 
   // Axis titles.
   if (!chart.bottom.title.text.empty()) {
-    p.setFont(ChartFont(chart.bottom.title.fontSize, pps));
-    p.setPen(ToQColor(chart.bottom.title.colour));
+    p.setFont(ChartFont(chart.bottom.title.font, pps));
+    p.setPen(ToQColor(chart.bottom.title.font.colour));
     const double h = QFontMetricsF(p.font()).height();
     PaintText(p, QRectF(plot.x, labelsBottom + 2, plot.width, h), Qt::AlignHCenter | Qt::AlignTop,
               chart.bottom.title.text);
   }
   auto verticalTitle = [&](const TextStyle& title, double x, bool right) {
     if (title.text.empty()) return;
-    p.setFont(ChartFont(title.fontSize, pps));
-    p.setPen(ToQColor(title.colour));
+    p.setFont(ChartFont(title.font, pps));
+    p.setPen(ToQColor(title.font.colour));
     const double h = QFontMetricsF(p.font()).height();
     p.save();
     p.translate(x, plot.y + plot.height / 2);
@@ -240,14 +275,14 @@ void PaintAxes(QPainter& p, const Chart& chart, const ChartLayout& layout, doubl
     PaintText(p, QRectF(-plot.height / 2, -h / 2, plot.height, h), Qt::AlignCenter, title.text);
     p.restore();
   };
-  verticalTitle(chart.left.title, layout.area.x + 8 + QFontMetricsF(ChartFont(chart.left.title.fontSize, pps)).height() / 2,
+  verticalTitle(chart.left.title, layout.area.x + 8 + QFontMetricsF(ChartFont(chart.left.title.font, pps)).height() / 2,
                 false);
   if (layout.right.used) {
     double widest = 0;
-    const QFontMetricsF fm(ChartFont(chart.right.labelFontSize, pps));
-    for (const Tick& t : layout.right.ticks) widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(t.text)));
+    for (const Tick& t : layout.right.ticks)
+      widest = std::max(widest, QFontMetricsF(ChartFont(t.font, pps)).horizontalAdvance(QString::fromStdString(t.text)));
     verticalTitle(chart.right.title,
-                  plot.Right() + tick + widest + 6 + QFontMetricsF(ChartFont(chart.right.title.fontSize, pps)).height() / 2,
+                  plot.Right() + tick + widest + 6 + QFontMetricsF(ChartFont(chart.right.title.font, pps)).height() / 2,
                   true);
   }
 }
@@ -259,7 +294,7 @@ void PaintLegend(QPainter& p, const Chart& chart, const ChartLayout& layout, dou
   p.setPen(QPen(QColor(0, 0, 0), 1));
   p.setBrush(Qt::white);
   p.drawRect(QRectF(box.x, box.y, box.width, box.height));
-  p.setFont(ChartFont(chart.legend.fontSize, pps));
+  p.setFont(ChartFont(SizedFont(chart.legend.fontSize), pps));
   for (const LegendEntry& entry : layout.legend) {
     const Series& s = chart.series[entry.series];
     const Rect& r = entry.box;
@@ -303,15 +338,11 @@ void PaintLegend(QPainter& p, const Chart& chart, const ChartLayout& layout, dou
 }  // namespace
 
 TextMeasure FontMeasure(double dotsPerInch) {
-  auto metrics = [dotsPerInch](int size) {
-    QFont font(kChartFontFamily);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(size * dotsPerInch / 72.0))));
-    return QFontMetricsF(font);
-  };
-  return {[metrics](std::string_view text, int size) {
-            return metrics(size).horizontalAdvance(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+  auto metrics = [dotsPerInch](const Font& font) { return QFontMetricsF(ChartFont(font, dotsPerInch / 72.0)); };
+  return {[metrics](std::string_view text, const Font& font) {
+            return metrics(font).horizontalAdvance(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
           },
-          [metrics](int size) { return metrics(size).height(); }};
+          [metrics](const Font& font) { return metrics(font).height(); }};
 }
 
 ChartLayout PaintChart(const Chart& chart, QPainter& painter, const QRectF& area, double dotsPerInch, int zoomPercent) {
@@ -329,8 +360,8 @@ ChartLayout PaintChart(const Chart& chart, QPainter& painter, const QRectF& area
   painter.fillRect(QRectF(0, 0, area.width(), area.height()), ToQColor(chart.panelColour));
 
   if (!chart.title.text.empty()) {
-    painter.setFont(ChartFont(chart.title.fontSize, layout.pixelsPerPoint));
-    painter.setPen(ToQColor(chart.title.colour));
+    painter.setFont(ChartFont(chart.title.font, layout.pixelsPerPoint));
+    painter.setPen(ToQColor(chart.title.font.colour));
     const Rect& t = layout.titleBox;
     PaintText(painter, QRectF(t.x, t.y, t.width, t.height), Qt::AlignHCenter | Qt::AlignTop, chart.title.text);
   }

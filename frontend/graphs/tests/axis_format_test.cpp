@@ -74,8 +74,22 @@ TEST(AxisLabelFormatTest, DayOfYearTurnsTheValueIntoADateOfTheStartMonthsYear) {
     EXPECT_EQ(value.kind, LabelValue::Kind::Date);
     EXPECT_EQ(value.number, c.date) << c.format << " " << c.day;
   }
-  EXPECT_EQ(AxisLabelText(366, "", false, "", true, "Day of year3"), "29 Feb");
-  EXPECT_EQ(AxisLabelText(32, "", false, "", true, "Day of year"), "01 Feb");
+}
+
+TEST(AxisLabelFormatTest, DayOfYearLabelsWriteTheDayWithoutALeadingZero) {
+  struct Case {
+    double value;
+    bool flagged;
+    const char* format;
+    const char* text;
+  };
+  const Case cases[] = {
+      {32, true, "Day of year", "1 Feb"},     {32, false, "Day of year", "32"},
+      {1, true, "Day of year", "1 Jan"},      {366, true, "Day of year3", "29 Feb"},
+      {31.6, true, "Day of year", "1 Feb"},   {1, true, "Day of year10", "1 Oct"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(AxisLabelText(c.value, "#0.#", false, "", c.flagged, c.flagged ? c.format : ""), c.text) << c.value;
 }
 
 }  // namespace

@@ -24,10 +24,69 @@ TEST(ChartFileTest, SaveThenLoadGivesTheSameModel) {
   }
 }
 
+// A chart with every field the editors change set away from its default.
+Chart EditedChart() {
+  Chart chart = testing::ScatterWithReference();
+  chart.title.font = {"DejaVu Serif", 18, true, true, true, {0, 0, 128}};
+  Axis& left = chart.left;
+  left.labelFont = {"Arial", 9, false, true, false, {255, 0, 0}};
+  left.labelStyle = AxisLabelStyle::Text;
+  left.labelAngle = 315;
+  left.increment = 2.5;
+  left.title.font = {"", 14, true, false, true, {0, 128, 0}};
+  left.customLabels = {{1, "Low", {"Arial", 11, true, false, false, {1, 2, 3}}}, {2, "High", SizedFont(7)}};
+  chart.bottom.labelStyle = AxisLabelStyle::None;
+  chart.right.labelStyle = AxisLabelStyle::Value;
+  chart.series[0].pointer.shape = PointerShape::RightTriangle;
+  chart.series[1].pointer.shape = PointerShape::Nothing;
+  return chart;
+}
+
+TEST(ChartFileTest, EveryEditedFieldSurvivesARoundTrip) {
+  const Chart chart = EditedChart();
+  Chart loaded;
+  std::string error;
+  ASSERT_TRUE(ChartFromJson(ChartToJson(chart), loaded, error)) << error;
+  EXPECT_TRUE(loaded == chart);
+  EXPECT_TRUE(ChartToJson(chart).contains("\"version\":2"));
+}
+
+// A file written before fonts, label styles and the last three symbol shapes.
+TEST(ChartFileTest, AVersionOneFileLoadsIntoTheSameModel) {
+  const QByteArray old = R"({"format":"tolvar-chart","version":1,"chart":{
+    "title":{"text":"Rainfall","fontSize":14,"colour":"#000080"},
+    "panelColour":"#ffffff","windowColour":"#ffffff",
+    "bottom":{"automatic":true,"title":{"text":"Month","fontSize":16,"colour":"#ff0000"},
+              "labelAngle":90,"labelFontSize":16,"labelsVisible":true,"customLabels":[]},
+    "left":{"automatic":false,"minimum":0,"maximum":50,"increment":10,"labelFontSize":12,"labelsVisible":false,
+            "customLabels":[{"value":1,"text":"Low","fontSize":10}]},
+    "right":{},
+    "legend":{"visible":true,"checkBoxes":true,"fontSize":12},
+    "series":[{"kind":0,"title":"Rain","colour":"#0000ff","fillColour":"#000000","outlineColour":"#000000",
+               "pointer":{"visible":true,"shape":8,"width":3,"height":3,"outline":"#0000ff","filled":true},
+               "points":[[1,20,"",  "#000000",false]]}]}})";
+  Chart loaded;
+  std::string error;
+  ASSERT_TRUE(ChartFromJson(old, loaded, error)) << error;
+  EXPECT_EQ(loaded.title.text, "Rainfall");
+  EXPECT_EQ(loaded.title.font, SizedFont(14, {0, 0, 128}));
+  EXPECT_EQ(loaded.bottom.title.font, SizedFont(16, {255, 0, 0}));
+  EXPECT_EQ(loaded.bottom.labelFont, SizedFont(16));
+  EXPECT_EQ(loaded.bottom.labelStyle, AxisLabelStyle::Auto);
+  EXPECT_EQ(loaded.bottom.labelAngle, 90);
+  EXPECT_EQ(loaded.left.labelStyle, AxisLabelStyle::None) << "hidden labels";
+  EXPECT_EQ(loaded.left.increment, 10);
+  ASSERT_EQ(loaded.left.customLabels.size(), 1u);
+  EXPECT_EQ(loaded.left.customLabels[0].font, SizedFont(10));
+  ASSERT_EQ(loaded.series.size(), 1u);
+  EXPECT_EQ(loaded.series[0].pointer.shape, PointerShape::SmallDot);
+  EXPECT_TRUE(loaded.legend.visible);
+}
+
 TEST(ChartFileTest, ForeignLaterAndDamagedFilesAreRefused) {
   const QByteArray good = ChartToJson(testing::ScatterWithReference());
   QByteArray later = good;
-  later.replace("\"version\":1", "\"version\":2");
+  later.replace("\"version\":2", "\"version\":3");
   QByteArray badKind = good;
   badKind.replace("\"kind\":0", "\"kind\":77");
   QByteArray badColour = good;
@@ -42,7 +101,10 @@ TEST(ChartFileTest, ForeignLaterAndDamagedFilesAreRefused) {
   const Case cases[] = {
       {"not JSON", "PLO\r\nDAT\t1\ty\r\n", "not a chart file"},
       {"another JSON", "{\"format\":\"other\"}", "not a chart file"},
-      {"a later version", later, "later version (2)"},
+      {"a later version", later, "later version (3)"},
+      {"an unknown shape", ChartToJson(EditedChart()).replace("\"shape\":11", "\"shape\":12"), "outside its range"},
+      {"an unknown label style", ChartToJson(EditedChart()).replace("\"labelStyle\":4", "\"labelStyle\":5"),
+       "outside its range"},
       {"an unknown series class", badKind, "unknown class"},
       {"a bad colour", badColour, "#rrggbb"},
       {"a short point", shortPoint, "a point is not"},

@@ -73,6 +73,40 @@ TEST(ChartPainterTest, AnUnwritableTargetIsReportedAndLeavesNothing) {
   EXPECT_FALSE(PictureFormatOf("plot.tgt", format));
 }
 
+// One big filled red symbol of each of the last three shapes: the red on the left and the right
+// half of the symbol shows which way a triangle points; Nothing draws nothing.
+TEST(ChartPainterTest, TheSidewaysTrianglesPointTheirWayAndNothingDrawsNothing) {
+  struct Case {
+    PointerShape shape;
+    int left, right;  // -1: this half has less red than the other; 0: no red at all
+  };
+  const Case cases[] = {{PointerShape::LeftTriangle, -1, 1}, {PointerShape::RightTriangle, 1, -1},
+                        {PointerShape::Nothing, 0, 0}};
+  for (const Case& c : cases) {
+    Chart chart;
+    Series s;
+    s.line.visible = false;
+    s.pointer = {true, c.shape, 60, 60, {255, 0, 0}, true};
+    s.points = {{1, 1, "", {}, false}};
+    chart.series = {s};
+    const QImage image = RenderChartImage(chart, {400, 300});
+    int red = 0, minX = image.width(), maxX = -1;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixelColor(x, y) == QColor(255, 0, 0)) ++red, minX = std::min(minX, x), maxX = std::max(maxX, x);
+    if (c.left == 0) {
+      EXPECT_EQ(red, 0) << static_cast<int>(c.shape);
+      continue;
+    }
+    ASSERT_GT(red, 500) << static_cast<int>(c.shape);
+    const int middle = (minX + maxX) / 2;
+    int leftRed = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = minX; x < middle; ++x) leftRed += image.pixelColor(x, y) == QColor(255, 0, 0);
+    EXPECT_EQ(leftRed < red - leftRed, c.left < 0) << static_cast<int>(c.shape);
+  }
+}
+
 // With TOLVAR_SCREENSHOTS set, the two typical charts are saved there as pictures to look at.
 TEST(ChartPainterTest, SavesTheTypicalChartsForALook) {
   const QString folder = qEnvironmentVariable("TOLVAR_SCREENSHOTS");

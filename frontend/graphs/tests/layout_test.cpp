@@ -67,7 +67,7 @@ TEST(AxisScaleTest, AxisCasesGiveTheirRangesTicksAndLabels) {
       {"significant figures", sig, 12000, 16000, false, {"0.120E+5", "0.130E+5", "0.140E+5", "0.150E+5", "0.160E+5"}},
       {"dates", dated, conv::DateSerial(2004, 3, 1), conv::DateSerial(2004, 3, 4), true,
        {"01-Mar-04", "02-Mar-04", "03-Mar-04", "04-Mar-04"}},
-      {"day of year", days, 30, 90, false, {"20 Jan", "09 Feb", "29 Feb", "20 Mar", "09 Apr"}},
+      {"day of year", days, 30, 90, false, {"20 Jan", "9 Feb", "29 Feb", "20 Mar", "9 Apr"}},
       {"house format", house, 0, 2, false, {"0", "0.5", "1", "1.5", "2"}},
   };
   for (const Case& c : cases) {
@@ -86,6 +86,83 @@ TEST(AxisScaleTest, TinyMagnitudesKeepTheirDigitsUnderAFormatThatShowsThem) {
   const AxisRange range = ScaleAxis(axis, 1.2e-7, 4.7e-7, 4);
   EXPECT_EQ(Texts(AxisTicks(axis, range, false)), (std::vector<std::string>{"1.00E-07", "2.00E-07", "3.00E-07",
                                                                             "4.00E-07", "5.00E-07"}));
+}
+
+TEST(AxisScaleTest, AnIncrementIsTheStepAndGrowsByNiceMultiplesWhenTicksWouldCrowd) {
+  struct Case {
+    double increment;
+    int targetTicks;
+    double step;
+  };
+  const Case cases[] = {{5, 12, 5}, {5, 5, 10}, {2.5, 4, 12.5}, {7, 2, 35}, {0, 5, 10}, {100, 5, 100}};
+  for (const Case& c : cases) {
+    Axis axis;
+    axis.automatic = axis.automaticMinimum = axis.automaticMaximum = false;
+    axis.minimum = 0, axis.maximum = 50, axis.increment = c.increment;
+    EXPECT_DOUBLE_EQ(ScaleAxis(axis, 3, 40, c.targetTicks).step, c.step) << c.increment << " " << c.targetTicks;
+  }
+  Chart chart;
+  chart.left.automatic = false, chart.left.automaticMinimum = chart.left.automaticMaximum = false;
+  chart.left.minimum = 0, chart.left.maximum = 50, chart.left.increment = 5;
+  Series s;
+  s.points = {{1, 10, "", {}, false}, {2, 40, "", {}, false}};
+  chart.series = {s};
+  const ChartLayout layout = LayOutChart(chart, 640, 800, TextMeasure::Estimate(96.0 / 72.0));
+  EXPECT_EQ(Texts(layout.left.ticks),
+            (std::vector<std::string>{"0", "5", "10", "15", "20", "25", "30", "35", "40", "45", "50"}));
+}
+
+TEST(LayoutTest, TheLabelStyleChoosesTextsValuesOrNothing) {
+  struct Case {
+    AxisLabelStyle style;
+    std::vector<std::string> bottom, left;
+  };
+  const std::vector<std::string> values{"10", "15", "20", "25", "30"};
+  const Case cases[] = {
+      {AxisLabelStyle::Auto, {"May", "Jun", "Jul"}, {"Low", "High"}},
+      {AxisLabelStyle::Text, {"May", "Jun", "Jul"}, {"Low", "High"}},
+      {AxisLabelStyle::Value, {"5", "5.5", "6", "6.5", "7"}, values},
+      {AxisLabelStyle::None, {}, {}},
+  };
+  for (const Case& c : cases) {
+    Chart chart;
+    Series s;
+    s.points = {{5, 10, "May", {}, false}, {6, 20, "Jun", {}, false}, {7, 30, "Jul", {}, false}};
+    chart.series = {s};
+    chart.bottom.labelStyle = chart.left.labelStyle = c.style;
+    chart.left.customLabels = {{10, "Low", {}}, {30, "High", {}}};
+    const ChartLayout layout = LayOutChart(chart, 640, 400, TextMeasure::Estimate(1));
+    EXPECT_EQ(Texts(layout.bottom.ticks), c.bottom) << static_cast<int>(c.style);
+    EXPECT_EQ(Texts(layout.left.ticks), c.left) << static_cast<int>(c.style);
+  }
+  // Text on an axis with nothing but values writes nothing.
+  Chart plain;
+  Series s;
+  s.points = {{5, 10, "", {}, false}, {7, 30, "", {}, false}};
+  plain.series = {s};
+  plain.left.labelStyle = AxisLabelStyle::Text;
+  EXPECT_TRUE(LayOutChart(plain, 640, 400, TextMeasure::Estimate(1)).left.ticks.empty());
+}
+
+TEST(LayoutTest, TurnedLabelsTakeTheRoomTheirAngleGives) {
+  Chart chart;
+  Series s;
+  s.points = {{1, 10, "a long point label", {}, false}, {2, 20, "another long one", {}, false}};
+  chart.series = {s};
+  double previous = 1e9;
+  for (const int angle : {0, 30, 45, 90}) {
+    chart.bottom.labelAngle = angle;
+    const ChartLayout layout = LayOutChart(chart, 800, 600, TextMeasure::Estimate(1));
+    EXPECT_LT(layout.plot.height, previous) << "bottom labels at " << angle;
+    previous = layout.plot.height;
+  }
+  chart.bottom.labelAngle = 270;
+  EXPECT_DOUBLE_EQ(LayOutChart(chart, 800, 600, TextMeasure::Estimate(1)).plot.height, previous) << "270 as deep as 90";
+  // A bold label font is measured as drawn.
+  Chart bold = chart;
+  bold.bottom.labelAngle = 90;
+  bold.bottom.labelFont.bold = true;
+  EXPECT_LT(LayOutChart(bold, 800, 600, TextMeasure::Estimate(1)).plot.height, previous);
 }
 
 Chart Scatter() {
@@ -125,7 +202,7 @@ TEST(LayoutTest, PointsMapIntoThePlotAndAMissingPointBreaksTheLine) {
   for (std::size_t k = 1; k < layout.bottom.ticks.size(); ++k) {
     const Tick& a = layout.bottom.ticks[k - 1];
     const Tick& b = layout.bottom.ticks[k];
-    EXPECT_LT(a.position + measure.width(a.text, 12) / 2, b.position - measure.width(b.text, 12) / 2);
+    EXPECT_LT(a.position + measure.width(a.text, a.font) / 2, b.position - measure.width(b.text, b.font) / 2);
   }
 }
 
