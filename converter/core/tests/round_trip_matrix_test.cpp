@@ -464,7 +464,7 @@ void Build(Matrix& m) {
       });
   }
 
-  // Everything read back: one python and one R process.
+  // Everything read back: one python and one R process, side by side.
   std::vector<std::string> python{"/usr/bin/python3", (kScripts / "read_back.py").string()};
   std::vector<std::string> r{"/usr/bin/Rscript", (kScripts / "read_back.R").string()};
   auto add = [&](const std::filesystem::path& path) {
@@ -478,10 +478,14 @@ void Build(Matrix& m) {
   for (const Source& s : kSources) add(sources / s.file);
   for (const auto& [pair, c] : m.conversions)
     if (c.exitCode == 0) add(c.readAs);
-  for (const auto& arguments : {python, r}) {
-    const ProcessRun run = RunProcess(arguments, m.folder.path(), false);
-    if (run.exitCode != 0) m.failure += arguments[1] + " ended with " + std::to_string(run.exitCode) + "\n";
-    m.readBack.merge(ParseReadBack(run.output));
+  ProcessRun pythonRun, rRun;
+  {
+    const std::jthread first([&] { pythonRun = RunProcess(python, m.folder.path(), false); });
+    rRun = RunProcess(r, m.folder.path(), false);
+  }
+  for (const auto& [run, script] : {std::pair{&pythonRun, python[1]}, std::pair{&rRun, r[1]}}) {
+    if (run->exitCode != 0) m.failure += script + " ended with " + std::to_string(run->exitCode) + "\n";
+    m.readBack.merge(ParseReadBack(run->output));
   }
 
   // The sources as their readers give them, their columns named as in the full data set.
