@@ -114,8 +114,6 @@ class EditHost final : public WorksheetHost {
   std::string TransferFolder() const override { return "/nonexistent/"; }
   std::string WorkingFolder() const override { return "/nonexistent/"; }
   bool FactorLevelsAsOrdinals() const override { return false; }
-  bool ImportTrimPending() const override { return false; }
-  void ClearImportTrimPending() override {}
   bool WarningsOn() const override { return true; }
   std::size_t sent = 0;
 

@@ -35,8 +35,6 @@ class GridpadHost final : public worksheet::WorksheetHost {
   std::string TransferFolder() const override { return folders_.working; }
   std::string WorkingFolder() const override { return folders_.working; }
   bool FactorLevelsAsOrdinals() const override { return false; }
-  bool ImportTrimPending() const override { return false; }
-  void ClearImportTrimPending() override {}
   std::string ChooseWorksheetToSave(const std::string& name) override;
   std::string ChooseWorksheetToEdit(const std::string& folder) override;
   worksheet::SizeExchange StandardSizes() const override { return newWorksheet_; }

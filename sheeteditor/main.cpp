@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
   sys::Desktop desktop;
   ui::Help help(desktop);
   gridpad::frmMain main(prompts, help, folders, gridpad::ReadGridpadSettings(folders.settings));
+  main.OnUnloaded = ui::EndProgram;  // File > Exit and the close box end the program
   main.Show();
   for (const std::string& file : files) main.OpenWorksheet(file);
   return QApplication::exec();

@@ -46,8 +46,6 @@ class QuietHost final : public worksheet::WorksheetHost {
   std::string TransferFolder() const override { return "/nonexistent/"; }
   std::string WorkingFolder() const override { return "/nonexistent/"; }
   bool FactorLevelsAsOrdinals() const override { return false; }
-  bool ImportTrimPending() const override { return false; }
-  void ClearImportTrimPending() override {}
   std::string path;
 };
 

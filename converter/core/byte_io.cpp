@@ -67,7 +67,7 @@ void FileSink::WriteThrough(std::string_view bytes) {
     const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
-      Fail();
+      Fail(errno);
       return;
     }
     bytes.remove_prefix(static_cast<std::size_t>(n));
@@ -77,7 +77,7 @@ void FileSink::WriteThrough(std::string_view bytes) {
 bool FileSink::Close() {
   Flush();
   if (fd_ >= 0) {
-    if (::close(fd_) != 0) Fail();
+    if (::close(fd_) != 0) Fail(errno);
     fd_ = -1;
   }
   return ok();

@@ -57,6 +57,9 @@ class OutputSink {
     buffer_.push_back(c);
   }
   bool ok() const { return ok_; }
+  // The system's error number of the first failed write (0 when none failed, or the failure
+  // had no number).
+  int error() const { return error_; }
   virtual bool Close() = 0;
 
  protected:
@@ -64,13 +67,17 @@ class OutputSink {
     if (!buffer_.empty()) WriteThrough(buffer_);
     buffer_.clear();
   }
-  void Fail() { ok_ = false; }
+  void Fail(int error = 0) {
+    if (ok_) error_ = error;
+    ok_ = false;
+  }
   virtual void WriteThrough(std::string_view bytes) = 0;
 
  private:
   static constexpr std::size_t kBufferSize = 1 << 20;
   std::string buffer_;
   bool ok_ = true;
+  int error_ = 0;
 };
 
 // Collects the output in memory (tests).

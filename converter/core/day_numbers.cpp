@@ -51,20 +51,16 @@ double DayNumberFromDate(int day, int month, int year, std::int16_t base, double
   // The day count starts in 1600; earlier years have no day number.
   if (year < 1600) return missing;
   double v = DayCount(day, month, year);
-  if (base == 0 && v > 1) {
-    v -= kSpreadsheetDayOffset;
-    if (v < 60) v -= 1;
-  }
-  return v;
+  return base == 0 ? DayCountToSpreadsheetDay(v, missing) : v;
 }
 
 double SpreadsheetDayToDayCount(double value, double missing) {
-  if (value < 0) return missing;
+  if (!(value > missing)) return missing;
   return value >= 60 ? value + kSpreadsheetDayOffset : value + kSpreadsheetDayOffset + 1;
 }
 
 double DayCountToSpreadsheetDay(double value, double missing) {
-  if (value < kSpreadsheetDayOffset) return missing;
+  if (!(value > missing)) return missing;
   double n = value - kSpreadsheetDayOffset;
   // Mirrors the day before the fictitious 29 February 1900.
   if (n < 60) n -= 1;
@@ -74,9 +70,16 @@ double DayCountToSpreadsheetDay(double value, double missing) {
 constexpr double kLastDayNumber = 1e13;
 
 std::string FormatDateText(double value, DateStyle style) {
-  // No calendar date past some 27 billion years; far beyond, the century would overflow.
-  if (!(value >= 0) || value > kLastDayNumber) return "*";
   const int layout = style.layout;
+  // No calendar date past some 27 billion years; far beyond, the century would overflow.
+  if (std::isnan(value) || value > kLastDayNumber) return "*";
+  // Below 0 a spreadsheet day number is a day before 1900, back to 1600 where the day count
+  // starts; a time or duration is never negative.
+  if (value < 0) {
+    if (IsTimeLayout(layout)) return "*";
+    const double dayCount = style.base == 0 ? SpreadsheetDayToDayCount(value, -kLastDayNumber) : value;
+    if (dayCount < 0) return "*";
+  }
   double whole = std::floor(value);
   long hours = 0, minutes = 0, seconds = 0, hundredths = 0;
   if (layout >= 33) {

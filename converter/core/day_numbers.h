@@ -1,7 +1,9 @@
 #pragma once
-// Dates inside the converter are numbers. By default a date is a spreadsheet day number
-// (1 = 1 January 1900, with the spreadsheet's fictitious 29 February 1900 as day 60);
-// the converter's own day count starts in the year 1600 (1 January 1900 = 109514).
+// Dates inside the converter are numbers. Every reader leaves its dates as spreadsheet day
+// numbers (1 = 1 January 1900, with the spreadsheet's fictitious 29 February 1900 as day
+// 60; days before 1900 are 0 and below: 0 = 31 December 1899), the time of day as the
+// fraction; every writer takes them so and converts only to a date type of its own format.
+// The converter's own day count starts in the year 1600 (1 January 1900 = 109514).
 
 #include <cstdint>
 #include <string>
@@ -23,10 +25,16 @@ double DayCount(int day, int month, int year);
 // give `missing`. Years below 100 are 19xx.
 double DayNumberFromDate(int day, int month, int year, std::int16_t base, double missing);
 
+// Between the two scales, for every day (before 1900 too) and with the time of day kept;
+// only a value not above `missing` gives `missing`.
 double SpreadsheetDayToDayCount(double value, double missing);
 double DayCountToSpreadsheetDay(double value, double missing);
 
-// The text of a day number (with the time of day from layout 33 on); "*" for negatives.
+// Layouts 36 to 39 show a time of day or a duration, not a day of the calendar.
+inline bool IsTimeLayout(std::int32_t layout) { return layout >= 36 && layout <= 39; }
+
+// The text of a day number (with the time of day from layout 33 on); "*" for a day before
+// the day count starts (1600) and for a negative time or duration.
 std::string FormatDateText(double value, DateStyle style);
 
 }  // namespace tolvar::converter

@@ -128,6 +128,68 @@ constexpr DetectionRule kOrder[] = {
 
 std::span<const DetectionRule> DetectionOrder() { return kOrder; }
 
+namespace {
+
+// Signatures at the start of files of other programs that are certain: each is the fixed
+// text or magic number its format begins with.
+struct UnreadSignature {
+  std::string_view start;
+  std::string_view what;
+};
+constexpr UnreadSignature kUnreadSignatures[] = {
+    {"**COMPRESSED** **COMPRESSED**", "a SAS CPORT file"},
+    {"{\\rtf", "an RTF document"},
+    {"%PDF-", "a PDF document"},
+    {{"PK\x03\x04", 4}, "a ZIP archive (such as an .xlsx or .ods workbook)"},
+    {{"\x89HDF\r\n\x1A\n", 8}, "an HDF5 file"},
+    {{"SQLite format 3\0", 16}, "an SQLite database"},
+};
+
+// A portable file's header: 200 bytes of title, a 256-byte character table, then the tag
+// "SPSSPORT"; its lines are cut at 80 characters, so line ends are not counted.
+constexpr std::size_t kPortableTagAt = 456;
+constexpr std::string_view kPortableTag = "SPSSPORT";
+
+bool IsSpssPortable(std::span<const std::uint8_t> bytes) {
+  std::string tag;
+  std::size_t counted = 0;
+  for (std::uint8_t c : bytes) {
+    if (c == '\r' || c == '\n') continue;
+    if (counted++ >= kPortableTagAt) tag.push_back(static_cast<char>(c));
+    if (tag.size() == kPortableTag.size()) return tag == kPortableTag;
+  }
+  return false;
+}
+
+// "MATLAB 5.0 MAT-file" and "MATLAB 7.3 MAT-file": the text header of the levels after 4.
+bool IsLaterMatlab(std::string_view start) {
+  return start.starts_with("MATLAB ") && start.size() >= 19 && start.substr(11, 8) == "MAT-file";
+}
+
+}  // namespace
+
+std::string_view UnreadFormatOf(std::span<const std::uint8_t> bytes) {
+  const std::string_view start(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  for (const UnreadSignature& s : kUnreadSignatures)
+    if (start.starts_with(s.start)) return s.what;
+  if (IsLaterMatlab(start)) return "a MATLAB file of level 5 or later";
+  if (IsSpssPortable(bytes)) return "an SPSS portable file";
+  return {};
+}
+
+std::string FirstBytesText(std::span<const std::uint8_t> bytes) {
+  const std::span<const std::uint8_t> first = bytes.first(std::min<std::size_t>(bytes.size(), 16));
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string hex, text;
+  for (std::uint8_t c : first) {
+    if (!hex.empty()) hex.push_back(' ');
+    hex.push_back(kHex[c >> 4]);
+    hex.push_back(kHex[c & 15]);
+    text.push_back(c >= 32 && c < 127 ? static_cast<char>(c) : '.');
+  }
+  return hex + " (\"" + text + "\")";
+}
+
 std::vector<std::uint8_t> ReadDetectionBytes(const std::filesystem::path& path) {
   std::vector<std::uint8_t> head(kDetectionBytes);
   std::ifstream in(path, std::ios::binary);

@@ -9,6 +9,7 @@
 #include <vector>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace tolvar::converter {
@@ -86,5 +87,14 @@ std::span<const DetectionRule> DetectionOrder();
 
 // The first bytes of a file: empty when it cannot be opened or is empty.
 std::vector<std::uint8_t> ReadDetectionBytes(const std::filesystem::path& path);
+
+// What a file is that no family reads but whose start is a signature no table has (text
+// read as delimited text would give rows of its markup): "an SPSS portable file" and the
+// like; empty when its start is none of them.
+std::string_view UnreadFormatOf(std::span<const std::uint8_t> bytes);
+
+// The first bytes of a file as a message shows them: up to 16 in hexadecimal, then as
+// text with a dot for each byte that is no printable ASCII ("50 4B 03 04 (\"PK..\")").
+std::string FirstBytesText(std::span<const std::uint8_t> bytes);
 
 }  // namespace tolvar::converter

@@ -9,6 +9,8 @@
 #include "converter/core/text_format.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 
 namespace tolvar::converter {
 
@@ -54,6 +56,30 @@ fs::path WithExtension(const fs::path& p, const char* extension) {
   return out;
 }
 
+// Loads the input; the message line when it is missing, cannot be read or is empty.
+std::optional<std::string> LoadInput(const std::string& name, FileBytes& bytes) {
+  std::error_code ec;
+  const bool exists = fs::exists(name, ec);
+  if (!exists && !ec) return Sprintf("Error: Input File %s not found!\n", name.c_str());
+  std::string error;
+  if (ec) error = ec.message();
+  else if (!bytes.Load(name, error)) error = error.empty() ? "unknown error" : error;
+  if (!error.empty()) return Sprintf("Error: Input File %s cannot be read: %s!\n", name.c_str(), error.c_str());
+  if (bytes.bytes().empty()) return Sprintf("Error: Input File %s is empty!\n", name.c_str());
+  return std::nullopt;
+}
+
+std::string UnwrittenEndingMessage(const FormatRegistry& formats, const std::string& name) {
+  std::string endings;
+  for (std::string_view ending : formats.OutputEndings()) {
+    if (!endings.empty()) endings += " ";
+    endings += ending;
+  }
+  return Sprintf("Error: Output File %s: SheetMill writes no files ending in %s; it writes the endings %s, and "
+                 "plain text to a name without an ending!\n",
+                 name.c_str(), fs::path(name).extension().c_str(), endings.c_str());
+}
+
 int Convert(std::span<const std::string> args, ConverterState& state, const FormatRegistry& formats) {
   state.warnings.DeleteOld();
 
@@ -66,13 +92,22 @@ int Convert(std::span<const std::string> args, ConverterState& state, const Form
     state.Print(*refused);
     return static_cast<int>(ExitCode::InputNotFound);
   }
-  const FileType inputType = formats.DetectInputFileType(inputName);
-  if (inputType == FileType::NotFound) {
-    state.Print(Sprintf("Error: Input File %s not found!\n", inputName.c_str()));
+  FileBytes bytes;
+  if (const auto refused = LoadInput(inputName, bytes)) {
+    state.Print(*refused);
     return static_cast<int>(ExitCode::InputNotFound);
   }
+  const FileType inputType = formats.DetectInputType(bytes.bytes(), inputName);
+  if (inputType == FileType::DelimitedText || inputType == FileType::Unknown) {
+    if (const std::string_view what = UnreadFormatOf(bytes.bytes()); !what.empty()) {
+      state.Print(Sprintf("Error: %s is %s, which is not read!\n", inputName.c_str(), std::string(what).c_str()));
+      return static_cast<int>(ExitCode::UnknownType);
+    }
+  }
   if (inputType == FileType::Unknown) {
-    state.Print("Error: Unknown File type!\n");
+    state.Print(Sprintf("Error: Unknown File type: %s begins with the bytes %s, which match none of the formats "
+                        "SheetMill reads!\n",
+                        inputName.c_str(), FirstBytesText(bytes.bytes()).c_str()));
     return static_cast<int>(ExitCode::UnknownType);
   }
 
@@ -85,7 +120,14 @@ int Convert(std::span<const std::string> args, ConverterState& state, const Form
     if (!state.options.listSheets) state.Print(Sprintf("Note: Writing data to %s by default.\n", outputName.c_str()));
   }
   if (state.options.listSheets && outputName.find(".out") != std::string::npos) state.sheetListFile = outputName;
-  const OutputType outputType = OutputTypeForName(formats, outputName);
+  std::optional<OutputType> chosenType = OutputTypeForName(formats, outputName);
+  // The sheet list file ("sheets.out") is plain text when no format claims its ending.
+  if (!chosenType && !state.sheetListFile.empty()) chosenType = OutputType{};
+  if (!chosenType) {
+    state.Print(UnwrittenEndingMessage(formats, outputName));
+    return static_cast<int>(ExitCode::OutputFailed);
+  }
+  const OutputType outputType = *chosenType;
   state.columnLimit = outputType.columnLimit;
 
   {
@@ -106,23 +148,14 @@ int Convert(std::span<const std::string> args, ConverterState& state, const Form
   const OutputFormat* writer = formats.FindWriter(outputType.type);
   if (writer == nullptr) {
     state.Print("Error: This version of SheetMill cannot write files of this type!\n");
-    state.Print(" Output file not written! (No valid records?).\n");
     return static_cast<int>(ExitCode::OutputFailed);
   }
 
   const InputFormat* reader = formats.FindReader(inputType);
-  ReadResult read;
-  if (reader == nullptr) {
-    read = ReadError{ExitCode::ReadFailed, "Error: This version of SheetMill cannot read files of this type!\n"};
-  } else {
-    FileBytes bytes;
-    std::string error;
-    if (!bytes.Load(inputName, error)) {
-      state.Print(Sprintf("Error: Input File %s not found!\n", inputName.c_str()));
-      return static_cast<int>(ExitCode::InputNotFound);
-    }
-    read = reader->read(state, ByteSource{inputName, bytes.bytes()});
-  }
+  const ReadResult read =
+      reader == nullptr
+          ? ReadResult(ReadError{ExitCode::ReadFailed, "Error: This version of SheetMill cannot read files of this type!\n"})
+          : reader->read(state, ByteSource{inputName, bytes.bytes()});
   if (read) {
     state.Print(read->message);
     if (read->code != ExitCode::ReadFailed && read->code != ExitCode::NoData) return static_cast<int>(read->code);
@@ -168,19 +201,16 @@ int Convert(std::span<const std::string> args, ConverterState& state, const Form
   bool written = false;
   {
     FileSink sink(fd);
-    const OutputTarget target{outputName, outputType.type};
     try {
-      written = writer->write(state, dataSet, target, sink);
+      written = WriteDataSet(state, *writer, dataSet, OutputTarget{outputName, outputType.type}, sink);
     } catch (...) {
       sink.Close();
       output.Discard();
       throw;
     }
-    written = sink.Close() && written;
   }
   if (!written) {
     output.Discard();
-    state.Print(" Output file not written! (No valid records?).\n");
     return static_cast<int>(ExitCode::OutputFailed);
   }
   if (!output.Replace(state.outputPermissions, reason)) {
@@ -198,12 +228,30 @@ int Convert(std::span<const std::string> args, ConverterState& state, const Form
 
 }  // namespace
 
+bool WriteDataSet(ConverterState& state, const OutputFormat& writer, DataSet& dataSet, const OutputTarget& target,
+                  OutputSink& sink) {
+  const bool wrote = writer.write(state, dataSet, target, sink);
+  const bool closed = sink.Close();
+  if (closed && wrote) return true;
+  if (!closed && sink.error() != 0) {
+    state.Print(Sprintf("Error: Output File %s could not be written: %s!\n", target.path.c_str(),
+                        std::strerror(sink.error())));
+  } else if (!closed) {
+    state.Print(Sprintf("Error: Output File %s could not be written!\n", target.path.c_str()));
+  } else if (dataSet.rowCount <= 0 || dataSet.ColumnCount() <= 0) {
+    state.Print(" Output file not written! (No valid records?).\n");
+  } else {
+    state.Print(" Output file not written!\n");
+  }
+  return false;
+}
+
 int SheetmillMain(std::span<const std::string> arguments, std::ostream& messages, const FormatRegistry& formats,
                   const DriverSettings& settings) {
   ConverterState state(messages, settings.warningsFile);
   state.formats = &formats;
   if (arguments.empty()) {
-    state.Print(kUsageText);
+    messages << kUsageText;
     return static_cast<int>(ExitCode::Usage);
   }
   try {

@@ -17,6 +17,12 @@ struct DriverSettings {
   std::filesystem::path warningsFile = "TxtToNum.ERR";  // in the current folder
 };
 
+// Runs the writer into `sink` and closes it; false when nothing usable was written, with
+// the reason printed: the system's error when the file could not be written, else that no
+// output was written ("(No valid records?)" only when the data set holds no records).
+bool WriteDataSet(ConverterState& state, const OutputFormat& writer, DataSet& dataSet, const OutputTarget& target,
+                  OutputSink& sink);
+
 // Runs one conversion; `arguments` excludes the program name. Returns the exit code.
 int SheetmillMain(std::span<const std::string> arguments, std::ostream& messages, const FormatRegistry& formats,
                   const DriverSettings& settings = {});

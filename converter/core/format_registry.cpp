@@ -1,10 +1,25 @@
 #include "converter/core/format_registry.h"
 
+#include "converter/core/state.h"
+#include "converter/core/text_format.h"
 #include "platform/conventions/ascii_case.h"
 
 #include <algorithm>
 
 namespace tolvar::converter {
+
+ReadError EndsInHeader(std::string_view file, std::int64_t offset) {
+  return {ExitCode::ReadFailed,
+          Sprintf("Error: %s ends inside its header, at byte %lld!\n", std::string(file).c_str(),
+                  static_cast<long long>(offset)),
+          offset};
+}
+
+void WarnEndsEarly(ConverterState& state, std::string_view file, std::int64_t read, std::int64_t promised,
+                   std::string_view rows) {
+  state.Warn(Sprintf("Warning: %s ends after %lld of its %lld %s!\n", std::string(file).c_str(),
+                     static_cast<long long>(read), static_cast<long long>(promised), std::string(rows).c_str()));
+}
 
 const InputFormat* FormatRegistry::FindReader(FileType type) const {
   for (const FormatFamily& family : families_)
@@ -60,12 +75,21 @@ OptionTable FormatRegistry::Options() const {
   return OptionTable(std::move(specs));
 }
 
-OutputType OutputTypeForName(const FormatRegistry& formats, std::string_view name) {
+std::vector<std::string_view> FormatRegistry::OutputEndings() const {
+  std::vector<std::string_view> endings;
+  for (const FormatFamily& family : families_)
+    for (const OutputFormat& output : family.outputs) endings.insert(endings.end(), output.endings.begin(), output.endings.end());
+  return endings;
+}
+
+std::optional<OutputType> OutputTypeForName(const FormatRegistry& formats, std::string_view name) {
   for (const FormatFamily& family : formats.families())
     for (const OutputFormat& output : family.outputs)
       for (std::string_view ending : output.endings)
-        if (conv::EndsWithIgnoreCase(name, ending)) return {output.type, output.columnLimit};
-  return {FileType::Text, 2048};
+        if (conv::EndsWithIgnoreCase(name, ending)) return OutputType{output.type, output.columnLimit};
+  const std::string ending = std::filesystem::path(name).extension().string();
+  if (ending.empty() || ending == ".") return OutputType{FileType::Text, 2048};
+  return std::nullopt;
 }
 
 }  // namespace tolvar::converter

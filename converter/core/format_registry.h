@@ -43,6 +43,15 @@ struct ReadError {
 // or the chosen sheet held no data); the error otherwise.
 using ReadResult = std::optional<ReadError>;
 
+// A file that ends inside its header: refused at the byte where it ends. `file` names it
+// ("Shape file a.shp").
+ReadError EndsInHeader(std::string_view file, std::int64_t offset);
+// A file that ends before the rows its header promised: the whole rows it holds are kept and
+// the loss is said as a warning ("Warning: Stata file ends after 6 of its 30 observations!").
+// `file` names the file, `rows` is the format's own word for its rows.
+void WarnEndsEarly(ConverterState& state, std::string_view file, std::int64_t read, std::int64_t promised,
+                   std::string_view rows);
+
 // A reader builds the state's current data set from the bytes.
 using ReadFunction = ReadResult (*)(ConverterState& state, const ByteSource& input);
 // A writer writes the data set (which it may adjust); false when it wrote nothing usable.
@@ -84,6 +93,8 @@ class FormatRegistry {
   FileType DetectInputFileType(const std::filesystem::path& path) const;
   // The core's options and every family's, in the order they are taken from a name.
   OptionTable Options() const;
+  // Every output name ending a family writes, in the order of the families.
+  std::vector<std::string_view> OutputEndings() const;
 
  private:
   std::vector<FormatFamily> families_;
@@ -94,6 +105,8 @@ struct OutputType {
   FileType type = FileType::Text;
   std::int32_t columnLimit = 2048;
 };
-OutputType OutputTypeForName(const FormatRegistry& formats, std::string_view name);
+// The type of an output named with an ending that a family writes, or plain text for a
+// name without an ending; nothing for an ending that no family writes.
+std::optional<OutputType> OutputTypeForName(const FormatRegistry& formats, std::string_view name);
 
 }  // namespace tolvar::converter

@@ -5,6 +5,7 @@
 #include "converter/core/errors.h"
 #include "converter/core/number_text.h"
 #include "converter/core/state.h"
+#include "converter/core/text_format.h"
 #include "platform/conventions/ascii_case.h"
 
 #include <algorithm>
@@ -477,6 +478,59 @@ bool OrderLabelsByNameTable(DataColumn& factor) {
     ReorderFactorLevels(factor, order);
     return true;
   }
+  return false;
+}
+
+namespace {
+
+// The labels of a warning: the first few as value "label", and how many more.
+std::string LabelList(std::span<const ValueLabel> labels) {
+  constexpr std::size_t kListed = 5;
+  std::string list;
+  for (std::size_t i = 0; i < labels.size() && i < kListed; ++i) {
+    if (i > 0) list += ", ";
+    list += Sprintf("%.12g \"%s\"", labels[i].value, std::string(Utf8Prefix(labels[i].text, kMaxLabelLength)).c_str());
+  }
+  if (labels.size() > kListed) list += Sprintf(" and %zu more", labels.size() - kListed);
+  return list;
+}
+
+}  // namespace
+
+bool LabelNumericColumn(ConverterState& state, DataColumn& column, std::span<const ValueLabel> labels) {
+  if (column.kind != ColumnKind::Variate || labels.empty()) return false;
+  std::unordered_map<double, std::size_t> labelOf;
+  for (std::size_t i = 0; i < labels.size(); ++i) labelOf.emplace(labels[i].value, i);  // the first label of a value
+  const double missing = MissingOf(column);
+  bool holdsValues = false, everyValueLabelled = true;
+  for (double v : column.numbers) {
+    if (v <= missing) continue;
+    holdsValues = true;
+    if (!labelOf.contains(v)) {
+      everyValueLabelled = false;
+      break;
+    }
+  }
+  if (holdsValues && everyValueLabelled && ConvertVariateToFactor(column, true)) {
+    column.labels.clear();
+    std::size_t widest = 0;
+    for (std::int32_t level = 1; level <= column.levelCount; ++level) {
+      const auto k = static_cast<std::size_t>(level - 1);
+      const double value = k < column.levelValues.size() ? column.levelValues[k] : static_cast<double>(level);
+      const auto found = labelOf.find(value);
+      std::string label = found != labelOf.end() ? std::string(Utf8Prefix(labels[found->second].text, kMaxLabelLength))
+                                                 : Sprintf("%.12g", value);
+      widest = std::max(widest, Utf8Length(label));
+      column.labels.push_back(std::move(label));
+    }
+    column.levelKind = LevelKind::TextLabels;
+    column.labelWidth = static_cast<std::int32_t>(widest);
+    column.itemSize = 41;
+    return true;
+  }
+  state.Warn(Sprintf("Warning: Column %s keeps its numbers, as its value labels do not name every value it holds; "
+                     "labels dropped: %s!\n",
+                     column.name.c_str(), LabelList(labels).c_str()));
   return false;
 }
 

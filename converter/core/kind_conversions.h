@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace tolvar::converter {
@@ -34,5 +35,17 @@ bool SetFactorLevels(DataColumn& factor, std::optional<std::span<const double>> 
 bool ReorderFactorLevels(DataColumn& factor, std::span<const std::int32_t> order);
 // Puts compass points, day and month names in their natural order.
 bool OrderLabelsByNameTable(DataColumn& factor);
+
+// A value label of a statistics package's numeric variable.
+struct ValueLabel {
+  double value = 0;
+  std::string text;
+};
+
+// Gives a numeric column its value labels. It becomes a factor (levels: its distinct values,
+// each with its label, cut to 40 characters) only when the labels name every value it holds;
+// otherwise, as when they name only its missing-value codes, it keeps its numbers and one
+// warning names the column and the labels dropped. True when it became a factor.
+bool LabelNumericColumn(ConverterState& state, DataColumn& column, std::span<const ValueLabel> labels);
 
 }  // namespace tolvar::converter

@@ -1,6 +1,8 @@
 #include "converter/core/number_text.h"
 
 #include "converter/core/dataset.h"
+#include "converter/core/state.h"
+#include "converter/core/text_format.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -45,6 +47,35 @@ LeadingNumber ReadLeadingNumber(std::string_view text) {
   }
   result.value = negative ? -value : value;
   return result;
+}
+
+double RangeChanges::Keep(double value) {
+  if (value <= kMissingValue) {
+    ++lost_;
+    return kMissingValue;
+  }
+  if (value > kLargestValue) {
+    ++capped_;
+    return kLargestValue;
+  }
+  return value;
+}
+
+double RangeChanges::Keep(const LeadingNumber& number) {
+  if (!number.outOfRange) return Keep(number.value);
+  ++lost_;
+  return kMissingValue;
+}
+
+void RangeChanges::Warn(ConverterState& state, std::string_view column) const {
+  const auto name = static_cast<int>(column.size());
+  if (capped_ > 0)
+    state.Warn(Sprintf("Warning: %ld numbers of column %.*s above 9.99999e307 were set to 9.99999e307!\n", capped_, name,
+                       column.data()));
+  if (lost_ > 0)
+    state.Warn(Sprintf("Warning: %ld numbers of column %.*s at or below -1e307 or beyond the range of a real were read "
+                       "as missing!\n",
+                       lost_, name, column.data()));
 }
 
 double ParseNumberText(std::string_view text, double missing, int mode, bool* changed) {

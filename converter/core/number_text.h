@@ -1,10 +1,12 @@
 #pragma once
-// Reading numbers from texts.
+// Reading numbers from texts, and keeping numbers read within the data set's range.
 
 #include <cstddef>
 #include <string_view>
 
 namespace tolvar::converter {
+
+class ConverterState;
 
 // The number at the start of a text, after leading white space, as the C library's
 // string-to-real conversion reads it in the "C" locale, except that infinities, NaN and
@@ -16,6 +18,21 @@ struct LeadingNumber {
   std::size_t end = 0;      // index of the first character after the number
 };
 LeadingNumber ReadLeadingNumber(std::string_view text);
+
+// The numbers of one column that a reader could not keep as they were: above the largest
+// value the data set holds (9.99999e307; +Inf too) they are set to it, at or below its
+// missing value (-1e307; -Inf too) or past the range of a real they are missing.
+class RangeChanges {
+ public:
+  double Keep(double value);
+  double Keep(const LeadingNumber& number);
+  // The warning lines, naming the column; none when nothing changed.
+  void Warn(ConverterState& state, std::string_view column) const;
+
+ private:
+  long capped_ = 0;
+  long lost_ = 0;
+};
 
 // Reads a text as a number in text-to-number mode `mode` (0 to 4, input option /t).
 // An empty text gives `missing` and leaves `changed` alone; otherwise `changed` (when

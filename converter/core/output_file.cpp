@@ -50,6 +50,13 @@ std::optional<std::string> OutputFile::Check(const fs::path& name, OutputFile& o
     if (::stat(target.c_str(), &st) != 0) return std::nullopt;
   }
   if (!S_ISREG(st.st_mode)) return Sprintf("Error: Output File %s is %s, not a file!\n", name.c_str(), KindOf(st.st_mode));
+  // Renaming over a file needs only its folder's permission: a file its owner protected from
+  // writing is not replaced behind his back. The superuser may write any file, so for him a
+  // file without any write permission is the protected one.
+  int protection = ::access(out.replaced_.c_str(), W_OK) == 0 ? 0 : errno;
+  if (protection == 0 && ::geteuid() == 0 && (st.st_mode & 0222) == 0) protection = EACCES;
+  if (protection != 0)
+    return Sprintf("Error: Output File %s is write-protected (%s), not replaced!\n", name.c_str(), std::strerror(protection));
   out.existed_ = true;
   out.mode_ = st.st_mode & 07777;
   out.owner_ = st.st_uid;

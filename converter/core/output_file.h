@@ -1,9 +1,9 @@
 #pragma once
 // Where a conversion's output goes and how it replaces what is there. The output is
 // written to a new file beside the file it replaces and renamed over it, which only ever
-// replaces a regular file: a symbolic link is followed to its target (the link stays), and
-// devices, FIFOs, sockets and folders are refused. The replaced file's permission bits
-// (and, for the superuser, its owner) are kept.
+// replaces a regular file that may be written: a symbolic link is followed to its target (the
+// link stays); devices, FIFOs, sockets, folders and write-protected files are refused. The
+// replaced file's permission bits (and, for the superuser, its owner) are kept.
 
 #include <filesystem>
 #include <optional>

@@ -59,8 +59,11 @@ void SheetSelection::AddNamedRange(std::string_view name, std::int32_t sheet, st
 
 std::string ColumnLetters(std::int32_t column) {
   if (column < 0) return "?";
-  if (column < 26) return std::string(1, static_cast<char>('A' + column));
-  return std::string{static_cast<char>('A' + column / 26 - 1), static_cast<char>('A' + column % 26)};
+  // Letters counted without a zero: A..Z, AA..ZZ, AAA..
+  std::string letters;
+  for (std::int64_t n = std::int64_t{column} + 1; n > 0; n = (n - 1) / 26)
+    letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
+  return letters;
 }
 
 void ListSheets(ConverterState& state, const SheetSelection& selection, std::string_view sourceName) {
@@ -398,6 +401,7 @@ bool ExtractSheetRange(ConverterState& state, SheetSelection& selection, std::st
       AllocColumnValues(*column, dataSet.rowCount);
       column->description = std::string(Utf8Prefix(description, kMaxNameLength));
       ++made;
+      RangeChanges range;
       for (std::size_t j = 0; j < dataRows.size(); ++j) {
         const std::int32_t row = dataRows[j];
         const CellSlot* slot = grid.At(row, c);
@@ -405,7 +409,7 @@ bool ExtractSheetRange(ConverterState& state, SheetSelection& selection, std::st
         if (kind == ColumnKind::Variate) {
           double v = missing;
           if (cellKind == CellKind::Number) {
-            v = std::min(grid.Number(*slot), kLargestValue);
+            v = range.Keep(grid.Number(*slot));
           } else if (cellKind == CellKind::Text && !IsMissingText(grid.Text(*slot), missingText)) {
             const std::string& text = grid.Text(*slot);
             bool changed = false;
@@ -439,6 +443,7 @@ bool ExtractSheetRange(ConverterState& state, SheetSelection& selection, std::st
           column->texts.Set(j, Utf8Prefix(text, kMaxTextLength));
         }
       }
+      range.Warn(state, column->name);
       if (formatGiven && kind != ColumnKind::Text) {
         column->displayFormat = format;
         column->decimals = decimals;

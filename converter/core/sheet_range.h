@@ -91,7 +91,7 @@ struct UsedRange {
   std::int32_t firstRow = 0, firstColumn = 0, lastRow = -1, lastColumn = -1;
 };
 
-// Spreadsheet column letters: A..Z, then two letters.
+// Spreadsheet column letters of a column counted from 0: A..Z, AA..ZZ, AAA and on.
 std::string ColumnLetters(std::int32_t column);
 
 // Builds the state's current data set from the chosen range; false when no data set was

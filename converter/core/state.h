@@ -76,11 +76,18 @@ class ConverterState {
   std::vector<FileLock> heldLocks;          // released when the conversion ends, after the output is replaced
   std::optional<std::filesystem::perms> outputPermissions;  // a writer that replaces a file keeps its mode
 
-  void Print(std::string_view text) { messages_ << text; }
+  // One message: a text that does not end its line is given a line end, so that the next
+  // message starts a line of its own.
+  void Print(std::string_view text) {
+    if (text.empty()) return;
+    messages_ << text;
+    if (text.back() != '\n') messages_ << '\n';
+  }
   // A value the conversion had to change: said on the console and in the warnings file.
   void Warn(std::string_view line) {
     Print(line);
     warnings.Write(line);
+    if (!line.empty() && line.back() != '\n') warnings.Write("\n");
   }
 
   // The state of one format family (its options and what its reader leaves for later),

@@ -93,8 +93,10 @@ void frmMain::mnuFileNewWorksheet_Click() {
   } catch (const std::exception&) {
     // The transfer folder is private and its name safe; the path as it is then.
   }
+  const std::string replaced = link->CurrentWorksheetPath();
   link->SubmitCommand("CREate @" + path + ";TITle :DED ON", false);
   link->SetActiveWorksheetFile(std::string(startup::kUntitledWorksheetName));
+  link->DiscardWorksheetCopy(replaced);
 }
 
 void frmMain::mnuFileOpenWorksheet_Click() {
@@ -141,11 +143,7 @@ void frmMain::OpenWorksheetFile(std::string path, bool noRecent, bool asUntitled
     dialogues::DataExchange& exchange = Program().Exchange();
     exchange.importFilePath = path;
     ShowDialogue(*import, true);
-    if (exchange.worksheetJustImported) {
-      // The worksheet window's next reading drops the columns' trailing missing values.
-      worksheetFlags_.importTrimPending = true;
-      exchange.worksheetJustImported = false;
-    }
+    // From here on the new worksheet opens exactly as a worksheet file the user chose.
     path = exchange.importFilePath;
     if (path.empty()) return;
     lastOpenExtension_ = ExtensionOf(path);
@@ -162,7 +160,9 @@ void frmMain::OpenWorksheetFile(std::string path, bool noRecent, bool asUntitled
     const std::string backup = path.substr(0, path.size() - lastOpenExtension_.size()) + ".bak";
     fs::copy_file(path, backup, fs::copy_options::overwrite_existing, error);  // a failed backup is not reported
   }
+  const std::string replaced = link->CurrentWorksheetPath();
   OpenTransferCopy(*link, copy);
+  link->DiscardWorksheetCopy(replaced);
   if (!noRecent) {
     const std::string real = session_.Paths().LongPathName(path);
     AddToRecentFiles(real.empty() ? path : real);
@@ -221,6 +221,9 @@ void frmMain::OnReopenWorksheet(const std::string& worksheetCopy) {
     worksheetSlot_.Unload();
     return;
   }
+  // The new server starts from the worksheet the window shows, with the edits the stopped server
+  // never carried out (sent to it as it died, or still waiting in the window).
+  if (worksheet_) worksheet_->KeepForRestart(worksheetCopy);
   OpenTransferCopy(*link, worksheetCopy);
 }
 

@@ -1,5 +1,6 @@
 #include "frontend/shell/frm_input.h"
 
+#include <QString>
 #include <QTextEdit>
 
 #include "frontend/core/link/server_link.h"
@@ -23,6 +24,7 @@ namespace richtext = ui::richtext;
 
 constexpr std::string_view kInteractivePrefix = "Interactive ";
 constexpr double kInputFontSize = 10;
+constexpr qsizetype kNameTextLength = 40;  // of a window's text that names it in a question
 
 constexpr std::size_t InputRecord() { return static_cast<std::size_t>(config::WindowKind::Input); }
 
@@ -66,7 +68,7 @@ void frmInput::CreateControls() {
 void frmInput::Form_Load() {
   cascadeIndex_ = services_.openTextWindows++;
   PlaceChildWindow(*this, Frame(), services_.config.windowPositions[InputRecord()], cascadeIndex_);
-  changed_ = false;
+  SetChanged(false);
   interactive_ = false;
   closeAgreed_ = false;
 }
@@ -111,7 +113,7 @@ void frmInput::DisplayText(std::string_view text, bool readOnly, std::string_vie
   loading_ = true;
   rtbInput->SetText(text);
   loading_ = false;
-  changed_ = !text.empty();
+  SetChanged(!text.empty());
   closeAgreed_ = false;
   readOnly_ = readOnly;
   rtbInput->SetLocked(readOnly_);
@@ -140,7 +142,7 @@ bool frmInput::LoadFile(const std::string& path) {
   rtbInput->SetSelStart(0);
   loading_ = false;
   fileFormat_ = format;
-  changed_ = false;
+  SetChanged(false);
   closeAgreed_ = false;
   return true;
 }
@@ -154,6 +156,7 @@ void frmInput::ShowCaption() {
   std::string caption = interactive_ ? std::string(kInteractivePrefix) : std::string();
   caption.append(readOnly_ ? "Viewing" : "Editing").append(" ").append(shownName_);
   SetCaption(caption);
+  ShowEditedMark(*this, changed_);
 }
 
 void frmInput::SetInteractive(bool interactive) {
@@ -168,11 +171,27 @@ void frmInput::SetFont(double fontSize, std::string_view fontName, bool bold, bo
 
 bool frmInput::SaveForm() {
   if (!IsLoaded()) return false;
-  if (Tag().empty()) {
-    const int filterIndex = conv::EqualsIgnoreCase(fileExtension_, ".tlv") ? 2 : 1;
-    SetTag(services_.files.ChooseOutputFile(0, "", "", fileExtension_, std::string(kTextWindowFilter), filterIndex,
-                                            "Save Text File As", 0));
-  }
+  // A file that may not be written is saved under a new name, chosen beside it.
+  if (Tag().empty()) SetTag(ChooseSaveFile(sourceFile_));
+  return WriteToFile();
+}
+
+bool frmInput::SaveFormAs() {
+  const std::string current = Tag().empty() ? sourceFile_ : Tag();
+  SetTag({});
+  if (!IsLoaded()) return false;
+  SetTag(ChooseSaveFile(current));
+  return WriteToFile();
+}
+
+std::string frmInput::ChooseSaveFile(const std::string& current) {
+  const int filterIndex = conv::EqualsIgnoreCase(fileExtension_, ".tlv") ? 2 : 1;
+  const SaveBoxStart start = SaveBoxStartFor(current);
+  return services_.files.ChooseOutputFile(0, start.folder, start.name, fileExtension_, std::string(kTextWindowFilter),
+                                          filterIndex, "Save Text File As", 0);
+}
+
+bool frmInput::WriteToFile() {
   if (Tag().empty()) return false;
   // The whole text, exactly: no line break is added.
   try {
@@ -181,22 +200,33 @@ bool frmInput::SaveForm() {
     ReportFileError("The text could not be saved.\r\n" + std::string(error.what()));
     return false;
   }
-  changed_ = false;
+  SetChanged(false);
   sourceFile_ = Tag();
   shownName_ = dialogues::FileNameFromPath(Tag());
   ShowCaption();
+  ShowSaved(*this, Tag());
   return true;
 }
 
-bool frmInput::SaveFormAs() {
-  SetTag({});
-  return SaveForm();
+// Which window a question is about: its caption, with its file, or else how its text begins
+// (new windows share their captions).
+std::string frmInput::WindowName() const {
+  std::string name = Caption();
+  if (!Tag().empty()) return name + " (" + Tag() + ")";
+  const std::string text = rtbInput ? rtbInput->Text() : std::string();
+  const std::size_t start = text.find_first_not_of(" \t\r\n");
+  if (start == std::string::npos) return name;
+  QString begins = QString::fromStdString(text.substr(start, text.find_first_of("\r\n", start) - start));
+  if (begins.size() > kNameTextLength) begins = begins.left(kNameTextLength) + QStringLiteral("...");
+  return name + ", which begins \"" + begins.toStdString() + "\"";
 }
 
 bool frmInput::CloseForm() {
   if (changed_) {
-    switch (services_.prompts.MessageBox("Do you want to save  the edited text?", ui::MessageButtons::YesNoCancel,
-                                         ui::MessageIcon::None, "Close")) {
+    // At exit each changed window asks in turn: the one asking comes to the front and is named.
+    if (IsShown()) Frame().ActivateChild(*this);
+    switch (services_.prompts.MessageBox(WindowName() + "\r\n\r\nDo you want to save  the edited text?",
+                                         ui::MessageButtons::YesNoCancel, ui::MessageIcon::None, "Close")) {
       case ui::Reply::Yes:
         // A save that did not happen keeps the text open.
         if (!SaveForm()) return false;
@@ -209,6 +239,11 @@ bool frmInput::CloseForm() {
   }
   closeAgreed_ = true;
   return true;
+}
+
+void frmInput::SetChanged(bool changed) {
+  changed_ = changed;
+  ShowEditedMark(*this, changed);
 }
 
 void frmInput::ResetSize() {
@@ -242,7 +277,7 @@ void frmInput::Form_Unload(bool& /*cancel*/) {
 
 void frmInput::rtbInput_Change() {
   if (loading_) return;
-  changed_ = true;
+  SetChanged(true);
   closeAgreed_ = false;
 }
 

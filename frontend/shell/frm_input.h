@@ -83,11 +83,12 @@ class frmInput final : public ui::ChildForm {
 
   // Sets the format of the selection, or of what is typed next.
   void SetFont(double fontSize, std::string_view fontName, bool bold, bool italic, std::uint32_t colour);
-  // Writes the whole text to the window's file, asking for one when it has none. False when
-  // nothing was written (the box cancelled, or the file could not be written, which is shown).
+  // Writes the whole text to the window's file, asking for one when it has none; Save As asks,
+  // starting at the window's file. False when nothing was written (the box cancelled, or the
+  // file could not be written, which is shown). A save is told on the status bar.
   bool SaveForm();
   bool SaveFormAs();
-  // Asks whether to save a changed text; false to stay open.
+  // Asks whether to save a changed text, naming the window; false to stay open.
   bool CloseForm();
   void ResetSize();
 
@@ -116,7 +117,12 @@ class frmInput final : public ui::ChildForm {
   // Reads the file into the box; false after a failure, which is shown.
   bool LoadFile(const std::string& path);
   std::string CaretLine() const;
+  std::string WindowName() const;
+  std::string ChooseSaveFile(const std::string& current);
+  bool WriteToFile();
   void ShowCaption();
+  // The text not saved yet, shown by the caption's edited mark.
+  void SetChanged(bool changed);
   void ReportFileError(const std::string& message);
 
   TextWindowServices services_;

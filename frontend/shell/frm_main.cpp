@@ -56,9 +56,7 @@ bool IsWorksheetFileName(const fs::path& path) {
 
 }  // namespace
 
-std::function<void()> ProgramEndHandler() {
-  return [] { QCoreApplication::exit(0); };
-}
+std::function<void()> ProgramEndHandler() { return ui::EndProgram; }
 
 frmMain::frmMain(ProgramServices services, startup::SessionEnvironment environment, MainWindowOptions options)
     : MdiFrame("frmMain"),
@@ -154,6 +152,9 @@ bool frmMain::RunStartup() {
                                  ui::MessageButtons::Ok, ui::MessageIcon::Information, Caption());
   };
   ApplyConfigurationToWindow();
+  print_->SetHelp([this](const ui::Form& window) {
+    dialogues::ShowDialogueHelp(services_.help, session_.Folders().helpFolder, window);
+  });
 
   OutputWindowServices outputServices{services_.prompts,
                                       services_.help,
@@ -321,25 +322,19 @@ void frmMain::Form_QueryUnload(bool& /*cancel*/, ui::UnloadMode /*mode*/) {
 void frmMain::Form_Unload(bool& /*cancel*/) {
   if (Polling) Polling->SetEnabled(false);
   if (splash_ && splash_->IsLoaded()) splash_->Unload();
-  const std::string worksheetCopy = WorksheetCopyToDiscard();
+  link::ServerLink* link = Link();
+  if (link) link->DiscardWorksheetCopy(WorksheetCopyToDiscard());
   session_.ShutDown();
-  // Left behind, the copy would be offered for re-opening at the next start as if this run had
+  // Left behind, the copies would be offered for re-opening at the next start as if this run had
   // not ended normally.
-  if (session_.QuitSent() && !worksheetCopy.empty()) {
-    std::error_code ignored;
-    fs::remove(worksheetCopy, ignored);
-  }
+  if (link && session_.QuitSent()) link->DeleteWaitingCopies();
   ended_ = true;
   if (OnProgramEnd && !startupStopped_) OnProgramEnd();
 }
 
 std::string frmMain::WorksheetCopyToDiscard() {
-  link::ServerLink* link = Link();
-  if (!link || !worksheet_ || worksheet_->HasUnsavedChanges()) return {};
-  const fs::path current = CurrentWorksheetPath();
-  std::error_code error;
-  if (current.empty() || !fs::equivalent(current.parent_path(), link->TransferFolder(), error)) return {};
-  return current.string();
+  if (!worksheet_ || worksheet_->HasUnsavedChanges()) return {};
+  return CurrentWorksheetPath();
 }
 
 void frmMain::Form_HandlerError(const ui::Control* /*control*/, const std::exception& error) {

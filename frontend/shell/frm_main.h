@@ -234,8 +234,8 @@ class frmMain final : public ui::MdiFrame,
   // The Options dialogue applied settings: toolbar, status bar and Climatic menu as they say.
   void ShowAppliedSettings();
   void EndStartup();
-  // Shutdown: the server's copy of the current worksheet in the transfer folder, when it holds
-  // no unsaved changes; "" otherwise.
+  // Shutdown: the server's current worksheet, when the window holds no unsaved changes (the link
+  // deletes it when it is a working copy); "" otherwise.
   std::string WorksheetCopyToDiscard();
   // Menus (edit_menu.cpp, file_menu.cpp, window_menu.cpp, help_menu.cpp)
   void ConnectMenus();
@@ -256,6 +256,8 @@ class frmMain final : public ui::MdiFrame,
   // Starts a program of the system from the program folder, else the utility folder, without
   // waiting; `failure` tells the user when it cannot.
   void StartUtility(std::string_view name, const std::vector<std::string>& arguments, std::string_view failure);
+  // Help > Printable Guides: the guide in the desktop's viewer, or a message saying why not.
+  void OpenPrintableGuide(const std::string& path);
   std::string CopyWorksheetToTemp(const std::string& path, bool asUntitled);
   void OpenTransferCopy(link::ServerLink& link, const std::string& copy);
   void EditOnActiveWindow(std::string_view action);

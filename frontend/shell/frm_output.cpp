@@ -9,6 +9,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <utility>
 
 #include "frontend/dialogues/support/frame/file_choosers.h"
 #include "frontend/shell/document_members.h"
@@ -29,6 +30,7 @@ namespace richtext = ui::richtext;
 constexpr std::string_view kProgramCaption = "Tolvar+ for Windows";
 constexpr std::string_view kOutputFilter = "Output files (*.out)|*.out|Rich Text Format (*.rtf)|*.rtf";
 constexpr double kOutputFontSize = 10;
+constexpr int kBreaksBetweenOutputs = 2;  // one blank line
 
 constexpr std::size_t OutputRecord() { return static_cast<std::size_t>(config::WindowKind::Output); }
 
@@ -43,6 +45,37 @@ std::string Banner(const std::string& versionText) {
   timeFormat.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b")));
   banner.append(locale.toString(now.time(), timeFormat.trimmed()).toStdString()).append("\r\n\r\n");
   return banner;
+}
+
+// The line breaks (CR LF, LF or CR) that start `text`: their number, and the text after them.
+std::string_view LeadingBreaks(std::string_view text, int& count) {
+  std::size_t at = 0;
+  count = 0;
+  while (at < text.size() && (text[at] == '\r' || text[at] == '\n')) {
+    at += text.compare(at, 2, "\r\n") == 0 ? 2 : 1;
+    ++count;
+  }
+  return text.substr(at);
+}
+
+// Where two outputs meet there is at most the one blank line that the link puts between a
+// command's output and the next (two line breaks in a row): the breaks that would make more are
+// dropped from the new text's start, and a run at its end is cut to two. `breaksBefore` is the
+// number of line breaks the output already ends with.
+std::string JoinedOutput(std::string_view text, int breaksBefore) {
+  int leading = 0;
+  std::string_view rest = LeadingBreaks(text, leading);
+  const int keptLeading = std::clamp(kBreaksBetweenOutputs - breaksBefore, 0, std::min(leading, kBreaksBetweenOutputs));
+  std::string joined;
+  for (int i = 0; i < keptLeading; ++i) joined += "\r\n";
+  // The run of breaks at the end: everything after the last character that is not one.
+  const std::size_t last = rest.find_last_not_of("\r\n");
+  if (last == std::string_view::npos) return joined;
+  joined += rest.substr(0, last + 1);
+  int trailing = 0;
+  LeadingBreaks(rest.substr(last + 1), trailing);
+  for (int i = 0; i < std::min(trailing, kBreaksBetweenOutputs); ++i) joined += "\r\n";
+  return joined;
 }
 
 }  // namespace
@@ -73,7 +106,7 @@ void frmOutput::CreateControls() {
 void frmOutput::Form_Load() {
   services_.families.windowList.Add(std::string(kOutputCaption), *this);
   PlaceChildWindow(*this, Frame(), services_.config.windowPositions[OutputRecord()], 0);
-  changed_ = false;
+  SetChanged(false);
   typing_ = false;
   loading_ = true;
   rtbOutput->SetText(Banner(services_.config.versionText));
@@ -106,6 +139,17 @@ void frmOutput::Form_QueryUnload(bool& cancel, ui::UnloadMode mode) {
 void frmOutput::Form_Unload(bool& /*cancel*/) {
   services_.families.windowList.Remove(std::string(kOutputCaption));
   outputEnd_.reset();
+}
+
+int frmOutput::BreaksBefore(int documentPosition) const {
+  const QTextDocument& document = *rtbOutput->Editor()->document();
+  int breaks = 0;
+  for (int at = documentPosition - 1; breaks < kBreaksBetweenOutputs; --at, ++breaks) {
+    if (at < 0) return kBreaksBetweenOutputs;  // the top of the window needs no blank line
+    const QChar c = document.characterAt(at);
+    if (c != QChar::ParagraphSeparator && c != QChar::LineSeparator) break;
+  }
+  return breaks;
 }
 
 int frmOutput::DocumentLength() const { return rtbOutput->Editor()->document()->characterCount() - 1; }
@@ -143,6 +187,8 @@ void frmOutput::AppendText(std::string_view text, std::string_view fontName, int
   QTextCursor caret(edit.document());
   caret.setPosition(end);
   edit.setTextCursor(caret);
+  const std::string joined = JoinedOutput(text, BreaksBefore(end));
+  text = joined;
 
   if (DocumentLength() != end && typing_) {
     // A command is being typed: the output goes in before it, unformatted.
@@ -187,9 +233,25 @@ void frmOutput::SetFont(double fontSize, std::string_view fontName, bool bold, b
 
 bool frmOutput::SaveForm() {
   if (!IsLoaded()) return false;
-  if (fileName_.empty())
-    fileName_ = services_.files.ChooseOutputFile(0, "", "", ".out", std::string(kOutputFilter), 1,
-                                                 "Save " + std::string(kOutputCaption) + " As", 0);
+  if (fileName_.empty()) fileName_ = ChooseSaveFile({});
+  return WriteToFile();
+}
+
+bool frmOutput::SaveFormAs() {
+  // A cancelled box leaves the window without a file: the next Save asks again.
+  const std::string current = std::exchange(fileName_, {});
+  if (!IsLoaded()) return false;
+  fileName_ = ChooseSaveFile(current);
+  return WriteToFile();
+}
+
+std::string frmOutput::ChooseSaveFile(const std::string& current) {
+  const SaveBoxStart start = SaveBoxStartFor(current);
+  return services_.files.ChooseOutputFile(0, start.folder, start.name, ".out", std::string(kOutputFilter), 1,
+                                          "Save " + std::string(kOutputCaption) + " As", 0);
+}
+
+bool frmOutput::WriteToFile() {
   if (fileName_.empty()) return false;
   // The selection when there is one, else everything, exactly as shown: no line break is added.
   const richtext::RichDocument document = rtbOutput->SelLength() > 0 ? rtbOutput->SelDocument() : rtbOutput->Document();
@@ -200,13 +262,9 @@ bool frmOutput::SaveForm() {
                                  ui::MessageButtons::Ok, ui::MessageIcon::Exclamation);
     return false;
   }
-  changed_ = false;
+  SetChanged(false);
+  ShowSaved(*this, fileName_);
   return true;
-}
-
-bool frmOutput::SaveFormAs() {
-  fileName_.clear();
-  return SaveForm();
 }
 
 bool frmOutput::CloseForm() {
@@ -223,13 +281,18 @@ bool frmOutput::CloseForm() {
   }
 }
 
+void frmOutput::SetChanged(bool changed) {
+  changed_ = changed;
+  ShowEditedMark(*this, changed);
+}
+
 void frmOutput::ResetSize() {
   services_.config.windowPositions[OutputRecord()] = services_.config.savedWindowPositions[OutputRecord()];
   if (IsLoaded()) PlaceChildWindow(*this, Frame(), services_.config.windowPositions[OutputRecord()], 0);
 }
 
 void frmOutput::rtbOutput_Change() {
-  if (!loading_) changed_ = true;
+  if (!loading_) SetChanged(true);
 }
 
 std::string frmOutput::TypedCommand() const {

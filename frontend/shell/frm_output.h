@@ -68,7 +68,8 @@ class frmOutput final : public ui::ChildForm, public link::OutputWindow {
 
   // Sets the format of the selection, or of what is typed next.
   void SetFont(double fontSize, std::string_view fontName, bool bold, bool italic, std::uint32_t colour);
-  // Saves to the window's file, asking for one when it has none. False when nothing was saved.
+  // Saves to the window's file, asking for one when it has none; Save As asks, starting at the
+  // window's file. False when nothing was saved. A save is told on the status bar.
   bool SaveForm();
   bool SaveFormAs();
   // Asks whether to save changed output when the setting says so; false to stay open.
@@ -78,7 +79,7 @@ class frmOutput final : public ui::ChildForm, public link::OutputWindow {
   bool Changed() const { return changed_; }
   // What the window holds so far is no reason to ask about saving at exit (the output of the
   // program's own start-up commands).
-  void ForgetChanges() { changed_ = false; }
+  void ForgetChanges() { SetChanged(false); }
   bool Loading() const { return loading_; }
   bool Typing() const { return typing_; }
   // How much of the text is output (positions as the rich text box counts them).
@@ -100,8 +101,15 @@ class frmOutput final : public ui::ChildForm, public link::OutputWindow {
   void rtbOutput_KeyDown(ui::KeyArgs& key);
   void rtbOutput_KeyPress(int& keyAscii);
   std::string TypedCommand() const;
+  std::string ChooseSaveFile(const std::string& current);
+  bool WriteToFile();
   void SetOutputEnd(int documentPosition);
+  // The output not saved yet, shown by the caption's edited mark.
+  void SetChanged(bool changed);
   int DocumentLength() const;
+  // The line breaks that end the text before `documentPosition`, counted up to two (two at the
+  // top of the window).
+  int BreaksBefore(int documentPosition) const;
 
   OutputWindowServices services_;
   ui::RichTextBox* rtbOutput = nullptr;

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <filesystem>
 #include <cstdint>
 #include <limits>
 
@@ -71,7 +72,7 @@ bool frmMain::RunHelpMenu(const std::string& name, int index) {
   const std::string& folder = session_.Folders().helpFolder;
   const auto html = [&](const char* topic) { dialogues::ShowHtmlHelpTopic(help, folder, "Tolvar", topic); };
   const auto winHelp = [&](const char* file) { dialogues::ShowWinHelpTopic(help, folder, file); };
-  const auto pdf = [&](const char* file) { services_.desktop.OpenDocument(folder + file + ".pdf"); };
+  const auto pdf = [&](const char* file) { OpenPrintableGuide(folder + file + ".pdf"); };
   // Items with both kinds of help: the help file only when the page is not there, and one
   // message when neither is.
   const auto both = [&](const char* topic, const char* file) {
@@ -112,6 +113,20 @@ bool frmMain::RunHelpMenu(const std::string& name, int index) {
   } else if (name == "mnuHelpAbout") ShowDialogueByName("dlg_About", "Help > About Tolvar");
   else return false;
   return true;
+}
+
+// A printable guide opens in the desktop's viewer of PDF files; when it cannot, the user is told
+// why: the guide is not installed, or nothing on this computer shows PDF files.
+void frmMain::OpenPrintableGuide(const std::string& path) {
+  if (services_.desktop.OpenDocument(path)) return;
+  std::error_code error;
+  const std::string text =
+      std::filesystem::is_regular_file(path, error)
+          ? "The printable guide " + path + " could not be opened: no program on this computer shows PDF files."
+          : "The printable guide " + std::filesystem::path(path).filename().string() +
+                " is not installed on this computer.\r\n\r\nIt is looked for in " +
+                std::filesystem::path(path).parent_path().string() + ".";
+  services_.prompts.MessageBox(text, ui::MessageButtons::Ok, ui::MessageIcon::Information, Caption());
 }
 
 void frmMain::BuildToolbar() {

@@ -56,6 +56,9 @@ class WorksheetWindowHost {
   // Before File > New or Open replaces the worksheet: asks whether to save its changes; false
   // when the user asked to save and it did not happen (nothing is to be replaced then).
   virtual bool AskToSaveChanges() = 0;
+  // A restarted server is to open `serverFile` again: the worksheet as the window shows it, its
+  // edits included, is written into it first (WorksheetWindowModel::KeepForRestart).
+  virtual void KeepForRestart(const std::string& /*serverFile*/) {}
   // Manage > Resize Worksheet: the sizes dialogue, the worksheet resized and handed back to the
   // server; true when it changed.
   virtual bool ResizeWorksheet() = 0;

@@ -112,6 +112,7 @@ class ProgramWorksheetWindowHost final : public WorksheetWindowHost {
     return !window_.IsLoaded() ||
            window_.Model().AskToSaveChanges(window_.GetWindowState() == ui::WindowState::Normal);
   }
+  void KeepForRestart(const std::string& serverFile) override { window_.Model().KeepForRestart(serverFile); }
   bool ResizeWorksheet() override { return window_.ResizeWorksheet(); }
   void ResizeSSPMatrix(std::int32_t size) override { window_.ResizeSSPMatrix(size); }
   void RefreshDisplay() override { window_.RefreshDisplay(); }

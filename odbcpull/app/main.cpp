@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Tolvar ODBC Query"));
   ui::QtPrompts prompts;
   odbcpull::frmOdbcTask task(prompts, line);
-  task.OnEnd = [] { QTimer::singleShot(0, [] { QApplication::exit(0); }); };
+  task.OnUnloaded = ui::EndProgram;  // Exit, close after save and the close box end the program
   task.Show();
   QTimer::singleShot(0, [&task] { task.Start(); });
   const int code = QApplication::exec();

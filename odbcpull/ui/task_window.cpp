@@ -101,20 +101,12 @@ void frmOdbcTask::CreateControls() {
   Move(left * 15, top * 15, std::max(width, 250) * 15, std::max(height, 100) * 15);
   ui::MenuBar& menus = Menus();
   ui::MenuItem& query = menus.AddMenu(nullptr, "mnuQuery", "&Query");
-  ui::MenuItem& database = menus.AddMenu(&query, "mnuDatabase", "&Database...");
-  database.SetShortcut("F2");
-  database.OnClick = [this] { Database(); };
-  ui::MenuItem& rerun = menus.AddMenu(&query, "mnuRerun", "&Rerun Saved...");
-  rerun.SetShortcut("F3");
-  rerun.OnClick = [this] { RerunSaved(); };
-  menus.AddMenu(&query, "mnuSeparator", "-");
-  ui::MenuItem& exit = menus.AddMenu(&query, "mnuExit", "E&xit");
-  exit.OnClick = [this] {
-    if (OnEnd) OnEnd();
-  };
+  menus.AddItem(query, "mnuDatabase", "&Database...", "F2").OnClick = [this] { Database(); };
+  menus.AddItem(query, "mnuRerun", "&Rerun Saved...", "F3").OnClick = [this] { RerunSaved(); };
+  menus.AddItem(query, "mnuSeparator", "-");
+  menus.AddItem(query, "mnuExit", "E&xit").OnClick = [this] { Unload(); };
   ui::MenuItem& help = menus.AddMenu(nullptr, "mnuHelp", "&Help");
-  ui::MenuItem& about = menus.AddMenu(&help, "mnuAbout", "&About...");
-  about.OnClick = [this] {
+  menus.AddItem(help, "mnuAbout", "&About...").OnClick = [this] {
     prompts_.MessageBox("ODBCPULL\nTolvar ODBC Query: rows of an ODBC data source into a Tolvar worksheet.",
                         ui::MessageButtons::Ok, ui::MessageIcon::Information, "About Tolvar ODBC Query");
   };
@@ -189,7 +181,7 @@ void frmOdbcTask::SaveRetrieved(std::unique_ptr<converter::DataSet> dataSet, con
     if (from && from->string() == commandLine_.retrievalFile) fixedWorksheet_ = target.string();
   }
   if (!WriteOdbcWorksheet(*current_, target, retrievalUi_)) return;
-  if (commandLine_.closeAfterSave && OnEnd) OnEnd();
+  if (commandLine_.closeAfterSave) Unload();
 }
 
 }  // namespace tolvar::odbcpull

@@ -45,8 +45,6 @@ class frmOdbcTask final : public ui::MdiFrame {
   void Start();
   void Database();
   void RerunSaved();
-  // Called when the program should end (close after save, Exit).
-  std::function<void()> OnEnd;
 
  protected:
   void CreateControls() override;

@@ -3,8 +3,12 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
 
 #include <cerrno>
 #include <cstring>
@@ -88,7 +92,48 @@ bool ChildRuns(pid_t pid) {
   return result == 0;
 }
 
+// A descriptor that becomes readable when the process ends; -1 where the system has none.
+int ProcessEndDescriptor(pid_t pid) {
+#ifdef SYS_pidfd_open
+  return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+#else
+  (void)pid;
+  return -1;
+#endif
+}
+
 }  // namespace
+
+// Collects one started program as soon as it ends, from the event loop.
+class Processes::EndWatch {
+ public:
+  EndWatch(Processes& owner, pid_t pid) : descriptor_(ProcessEndDescriptor(pid)) {
+    if (descriptor_ < 0 || !QCoreApplication::instance()) return;
+    notifier_ = std::make_unique<QSocketNotifier>(descriptor_, QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [&owner, pid] {
+      if (!ChildRuns(pid)) owner.Collected(pid);  // deletes this watch
+    });
+  }
+  ~EndWatch() {
+    if (notifier_) {
+      // It may be the one whose notification runs now.
+      notifier_->setEnabled(false);
+      notifier_.release()->deleteLater();
+    }
+    if (descriptor_ >= 0) ::close(descriptor_);
+  }
+  EndWatch(const EndWatch&) = delete;
+  EndWatch& operator=(const EndWatch&) = delete;
+
+ private:
+  int descriptor_;
+  std::unique_ptr<QSocketNotifier> notifier_;
+};
+
+Processes::Processes() = default;
+
+// Those that have ended are collected; those still running go on without an owner.
+Processes::~Processes() { CollectEnded(); }
 
 int Processes::ShellAndWait(const std::string& program, const std::vector<std::string>& arguments, WindowStyle) {
   const pid_t pid = SpawnSetup().Spawn(program, arguments);
@@ -104,7 +149,14 @@ pid_t Processes::StartProgram(const std::string& program, const std::vector<std:
   const pid_t pid = SpawnSetup().Spawn(program, arguments);
   running_.insert(pid);
   ended_.erase(pid);
+  watches_[pid] = std::make_unique<EndWatch>(*this, pid);
   return pid;
+}
+
+void Processes::Collected(pid_t pid) {
+  running_.erase(pid);
+  ended_.insert(pid);
+  watches_.erase(pid);
 }
 
 void Processes::CollectEnded() {
@@ -113,8 +165,9 @@ void Processes::CollectEnded() {
       ++it;
       continue;
     }
-    ended_.insert(*it);
-    it = running_.erase(it);
+    const pid_t pid = *it;
+    ++it;
+    Collected(pid);
   }
 }
 
@@ -123,8 +176,7 @@ bool Processes::IsProcessRunning(pid_t processId) {
   if (ended_.count(processId) != 0) return false;
   if (running_.count(processId) != 0) {
     if (ChildRuns(processId)) return true;
-    running_.erase(processId);
-    ended_.insert(processId);
+    Collected(processId);
     return false;
   }
   const char state = ProcessState(processId);

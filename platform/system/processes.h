@@ -4,6 +4,8 @@
 
 #include <sys/types.h>
 
+#include <map>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -26,11 +28,13 @@ class ProcessStartError : public std::runtime_error {
 // Exit code reported for a program that was ended by a signal: 128 + the signal number.
 inline constexpr int kSignalExitBase = 128;
 
-// Keeps track of the programs it started, so that an ended one is collected (no zombies) and
-// reported as ended. Runs on the user-interface thread; calls do not block unless they say so.
+// The one owner of the programs a program starts: it keeps track of them and collects each as
+// soon as it ends (no zombies), with the event loop running, and reports it as ended. Runs on the
+// user-interface thread; calls do not block unless they say so.
 class Processes {
  public:
-  Processes() = default;
+  Processes();
+  ~Processes();
   Processes(const Processes&) = delete;
   Processes& operator=(const Processes&) = delete;
 
@@ -39,7 +43,8 @@ class Processes {
   int ShellAndWait(const std::string& program, const std::vector<std::string>& arguments,
                    WindowStyle style = WindowStyle::NormalFocus);
 
-  // Starts `program` without waiting and returns its process id. Throws ProcessStartError.
+  // Starts `program` without waiting and returns its process id; the event loop collects it when
+  // it ends. Throws ProcessStartError.
   pid_t StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                      WindowStyle style = WindowStyle::NormalFocus);
 
@@ -48,10 +53,13 @@ class Processes {
   bool IsProcessRunning(pid_t processId);
 
  private:
+  class EndWatch;
   void CollectEnded();
+  void Collected(pid_t pid);
 
   std::set<pid_t> running_;  // started here and not yet seen to end
   std::set<pid_t> ended_;    // started here and collected
+  std::map<pid_t, std::unique_ptr<EndWatch>> watches_;  // tell the event loop when one ends
 };
 
 }  // namespace tolvar::sys

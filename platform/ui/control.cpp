@@ -1,7 +1,9 @@
 #include "platform/ui/control.h"
 
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMouseEvent>
+#include <QVBoxLayout>
 
 #include "platform/ui/form.h"
 #include "platform/ui/twips.h"
@@ -125,6 +127,18 @@ void Control::Move(int left, int top, int width, int height) {
   widget_->setGeometry(TwipsToPixels(left), TwipsToPixels(top), w, h);
 }
 
+void Control::FillContainer() {
+  QWidget* container = widget_ ? widget_->parentWidget() : nullptr;
+  if (!container) return;
+  QLayout* layout = container->layout();
+  if (!layout) {
+    layout = new QVBoxLayout(container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+  }
+  layout->addWidget(widget_);
+}
+
 void Control::SetFocus() {
   if (!widget_) return;
   widget_->setFocus(Qt::OtherFocusReason);
@@ -159,6 +173,8 @@ void Control::ReplaceWidget(QWidget* widget) {
     widget->setParent(old->parentWidget());
     widget->setGeometry(old->geometry());
     widget->setToolTip(old->toolTip());
+    if (QLayout* layout = old->parentWidget() ? old->parentWidget()->layout() : nullptr)
+      delete layout->replaceWidget(old, widget);  // a control that fills its container goes on filling it
   }
   widget->setVisible(visible_);
   widget->setEnabled(enabled_);

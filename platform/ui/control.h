@@ -112,6 +112,10 @@ class Control {
   int Width() const;
   int Height() const;
   void Move(int left, int top, int width = -1, int height = -1);
+  // The control takes the whole inside of its container and follows its size from then on,
+  // whenever and however the container gets it (a grid that fills its tab page); Move no
+  // longer places it.
+  void FillContainer();
 
   // Moves the focus here, with the same LostFocus/GotFocus handlers as the user's move.
   void SetFocus();

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QGuiApplication>
 #include <QMainWindow>
+#include <QScreen>
 #include <QTimer>
 #include <QVariant>
 
@@ -30,12 +32,43 @@ QWidget* OwnerWindow(const QWidget* window) {
   return active != window ? active : nullptr;
 }
 
+// The screen's area free for windows at `point`, else the primary screen's.
+QRect ScreenAreaAt(QPoint point) {
+  QScreen* screen = QGuiApplication::screenAt(point);
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect();
+}
+
+// Where the outer widget of a form must lie: the screen for a window, its parent's inside (the
+// MDI area) for an MDI child; empty while that does not show, as it has no size of its own then.
+QRect PlacementArea(const QWidget& outer, const QRect& frame) {
+  if (outer.isWindow()) return ScreenAreaAt(frame.center());
+  const QWidget* parent = outer.parentWidget();
+  return parent && parent->isVisible() ? parent->rect() : QRect();
+}
+
+// Shows the window centred over its owner, or over the screen when it has none.
 void CentreOverOwner(QWidget* window) {
   const QWidget* owner = OwnerWindow(window);
-  if (!owner) return;
   QRect frame = window->frameGeometry();
-  frame.moveCenter(owner->frameGeometry().center());
+  const QRect over = owner ? owner->frameGeometry() : ScreenAreaAt(window->frameGeometry().center());
+  if (over.isEmpty()) return;
+  frame.moveCenter(over.center());
   window->move(frame.topLeft());
+}
+
+// A dialogue keeps the size its controls were laid out for; other windows are made smaller where
+// they are larger than their area.
+bool MaySize(const QWidget& outer) { return !qobject_cast<const QDialog*>(&outer); }
+
+// Moves the window inside its area (the screen).
+void KeepInside(QWidget* outer) {
+  const QRect frame = outer->frameGeometry();
+  const QRect fitted = FitInside(frame, PlacementArea(*outer, frame), MaySize(*outer));
+  if (fitted == frame) return;
+  outer->move(fitted.topLeft());
+  outer->resize(std::max(outer->width() - (frame.width() - fitted.width()), 1),
+                std::max(outer->height() - (frame.height() - fitted.height()), 1));
 }
 
 // Controls of a window that was unloaded go once the event loop is back, so that a handler
@@ -76,6 +109,19 @@ class ClickDropper final : public QObject {
 };
 
 }  // namespace
+
+QRect FitInside(QRect window, const QRect& area, bool sizeToo) {
+  if (area.isEmpty()) return window;
+  if (sizeToo) {
+    window.setWidth(std::min(window.width(), area.width()));
+    window.setHeight(std::min(window.height(), area.height()));
+  }
+  if (window.right() > area.right()) window.moveRight(area.right());
+  if (window.bottom() > area.bottom()) window.moveBottom(area.bottom());
+  if (window.left() < area.left()) window.moveLeft(area.left());
+  if (window.top() < area.top()) window.moveTop(area.top());
+  return window;
+}
 
 Form::Form(std::string name) : name_(std::move(name)) {}
 
@@ -121,12 +167,14 @@ int Form::ScaleHeight() const { return ContentWidget() ? PixelsToTwips(ContentWi
 void Form::Move(int left, int top, int width, int height) {
   QWidget* outer = OuterWidget();
   if (!outer) return;
-  outer->move(TwipsToPixels(left), TwipsToPixels(top));
   // Sizes are outer sizes; the window's decoration is taken off before resizing its inside.
   const QRect frame = outer->frameGeometry();
-  const int w = width < 0 ? outer->width() : TwipsToPixels(width) - (frame.width() - outer->width());
-  const int h = height < 0 ? outer->height() : TwipsToPixels(height) - (frame.height() - outer->height());
-  outer->resize(std::max(w, 1), std::max(h, 1));
+  QRect wanted(TwipsToPixels(left), TwipsToPixels(top), width < 0 ? frame.width() : TwipsToPixels(width),
+               height < 0 ? frame.height() : TwipsToPixels(height));
+  wanted = FitInside(wanted, PlacementArea(*outer, wanted), MaySize(*outer));
+  outer->move(wanted.topLeft());
+  outer->resize(std::max(wanted.width() - (frame.width() - outer->width()), 1),
+                std::max(wanted.height() - (frame.height() - outer->height()), 1));
 }
 
 bool Form::IsShown() const { return OuterWidget() && OuterWidget()->isVisible(); }
@@ -134,7 +182,10 @@ bool Form::IsShown() const { return OuterWidget() && OuterWidget()->isVisible();
 QWidget* Form::CreateWindowWidget() { return new detail::DialogWindow(*this); }
 
 void Form::ShowWindowWidget() {
-  if (centredOnOwner_ && state_ == WindowState::Normal && !window_->isVisible()) CentreOverOwner(window_);
+  if (state_ == WindowState::Normal && !window_->isVisible()) {
+    if (centredOnOwner_) CentreOverOwner(window_);
+    KeepInside(window_);
+  }
   switch (state_) {
     case WindowState::Minimized: window_->showMinimized(); break;
     case WindowState::Maximized: window_->showMaximized(); break;
@@ -194,7 +245,10 @@ void Form::ShowModal() {
   auto* dialog = qobject_cast<QDialog*>(window_.data());
   if (!dialog) throw std::logic_error("Form " + name_ + " is not a dialogue and cannot be shown modally");
   dialog->setWindowModality(Qt::ApplicationModal);
-  if (centredOnOwner_ && !dialog->isVisible()) CentreOverOwner(dialog);
+  if (!dialog->isVisible()) {
+    if (centredOnOwner_) CentreOverOwner(dialog);
+    KeepInside(dialog);
+  }
   dialog->exec();
 }
 

@@ -17,6 +17,7 @@
 // "when the focus goes to cmdOkay, run OK at once" does), so OK runs exactly once.
 
 #include <QPointer>
+#include <QRect>
 
 #include <cstdint>
 #include <exception>
@@ -54,6 +55,11 @@ namespace detail {
 class WindowEvents;
 }
 
+// `window` moved inside `area`, and with `sizeToo` made smaller where it is larger (else its top
+// left corner stays in the area); unchanged when the area has no size. The one rule of where
+// windows may stand (Form::Move).
+QRect FitInside(QRect window, const QRect& area, bool sizeToo = true);
+
 class Form : public Container {
  public:
   explicit Form(std::string name);
@@ -76,9 +82,13 @@ class Form : public Container {
   int Top() const;
   int Width() const;
   int Height() const;
+  // A window stays inside its area: the screen's free area for a window of its own, the main
+  // window's inner area for an MDI child. Move puts it there, and so does showing it; a window
+  // larger than its area is made smaller, except a dialogue, which keeps its laid-out size.
   void Move(int left, int top, int width = -1, int height = -1);
-  // When set, each showing of a new window puts it in the middle of the program's main window
-  // (or of the active window when there is none), whatever Move said before.
+  // Each showing of a new window puts it in the middle of the program's main window (of the
+  // active window when there is none, of the screen when there is no window), whatever Move said
+  // before. On for every form but the MDI frames, which the program places itself.
   void SetCentredOnOwner(bool centred) { centredOnOwner_ = centred; }
   // Inner size, in twips.
   int ScaleWidth() const;
@@ -198,7 +208,7 @@ class Form : public Container {
 
   QPointer<QWidget> window_;
   bool loaded_ = false;
-  bool centredOnOwner_ = false;
+  bool centredOnOwner_ = true;
   bool creating_ = false;
   bool unloading_ = false;
   bool active_ = false;

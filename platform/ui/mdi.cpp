@@ -1,6 +1,7 @@
 #include "platform/ui/mdi.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -17,9 +18,11 @@
 
 namespace tolvar::ui {
 
+void EndProgram() { QCoreApplication::exit(0); }
+
 // ---- MdiFrame
 
-MdiFrame::MdiFrame(std::string name) : Form(std::move(name)) {}
+MdiFrame::MdiFrame(std::string name) : Form(std::move(name)) { SetCentredOnOwner(false); }
 
 MdiFrame::~MdiFrame() = default;
 
@@ -64,7 +67,9 @@ bool MdiFrame::ConfirmUnload(UnloadMode mode) {
 bool MdiFrame::CompleteUnload() {
   for (ChildForm* child : Children())
     if (child->IsLoaded() && !child->CompleteUnload()) return false;
-  return Form::CompleteUnload();
+  if (!Form::CompleteUnload()) return false;
+  if (OnUnloaded) OnUnloaded();
+  return true;
 }
 
 void MdiFrame::ActivateChild(ChildForm& child) {
@@ -167,6 +172,11 @@ QWidget* ChildForm::CreateWindowWidget() {
   auto* inner = new detail::ChildWindow(*this);
   sub_ = frame_.area_->addSubWindow(inner);
   sub_->setAttribute(Qt::WA_DeleteOnClose, false);
+  // The window's own menu closes it with Ctrl+F4 alone: the desktop's other key for closing,
+  // Ctrl+W, belongs to the program's menus (Submit > Current Window), one owner per key.
+  const QKeySequence closeKey(Qt::CTRL | Qt::Key_F4);
+  for (QAction* action : sub_->actions())
+    if (action->shortcuts().contains(closeKey)) action->setShortcut(closeKey);
   frame_.Attach(*this);
   return inner;
 }

@@ -10,6 +10,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,10 +28,19 @@ namespace tolvar::ui {
 
 class ChildForm;
 
+// Ends the application's event loop with exit code 0. Unlike a quit request, no open window can
+// refuse it.
+void EndProgram();
+
 class MdiFrame : public Form {
  public:
   explicit MdiFrame(std::string name);
   ~MdiFrame() override;
+
+  // Runs once the frame and its children have unloaded, whichever road closed it (close box,
+  // Exit, code). A program's main window ends the program here (EndProgram), so that no program
+  // outlives its last window.
+  std::function<void()> OnUnloaded;
 
   // Valid while the frame is loaded (built afresh at each Load, before CreateControls).
   MenuBar& Menus() const { return *menus_; }

@@ -4,7 +4,11 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -13,6 +17,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProgressDialog>
+#include <QScreen>
+#include <QSpacerItem>
 #include <QStringList>
 
 #include <algorithm>
@@ -25,6 +31,10 @@ namespace tolvar::ui {
 namespace {
 
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
+
+// The room a title bar takes beside its title (the window's icon, minimise, maximise and close
+// buttons, margins), in lines of the title's font.
+constexpr int kTitleBarDecorationLines = 8;
 
 QWidget* Owner() {
   QWidget* modal = QApplication::activeModalWidget();
@@ -74,10 +84,26 @@ QString QtFilter(const FilterEntry& entry) {
   return ToQt(entry.description) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
+// Window systems cut a title that is wider than its box ("Tolva... dows"), and a short message
+// makes a narrow box: the box is made wide enough for its whole title, in a bold title font,
+// beside the system's icon and buttons, but never wider than most of the screen.
+void MakeRoomForTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  QFont font = QApplication::font("QMdiSubWindowTitleBar");
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  int width = metrics.horizontalAdvance(box.windowTitle()) + kTitleBarDecorationLines * metrics.height();
+  if (const QScreen* screen = box.screen()) width = std::min(width, screen->availableGeometry().width() * 4 / 5);
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
 }  // namespace
 
 Reply QtPrompts::AskMessage(const MessageRequest& request) {
   QMessageBox box(IconOf(request.icon), ToQt(request.title), ToQt(request.text), QMessageBox::NoButton, Owner());
+  MakeRoomForTitle(box);
   const std::vector<QMessageBox::StandardButton> buttons = ButtonsOf(request.buttons);
   for (QMessageBox::StandardButton button : buttons) box.addButton(button);
   const auto chosenDefault = static_cast<std::size_t>(request.defaultButton);
@@ -151,6 +177,9 @@ std::optional<std::string> QtPrompts::AskFolder(const FolderRequest& request) {
 
 std::optional<FontChoice> QtPrompts::AskFont(const FontChoice& initial, const std::string& title) {
   QFont font(ToQt(initial.name));
+  // A font this computer lacks ("Courier New") is shown in the one the system puts in its place:
+  // the dialogue starts from that one, which it lists, not from whatever stands first in its list.
+  if (!QFontDatabase::hasFamily(font.family())) font.setFamily(QFontInfo(font).family());
   font.setPointSizeF(initial.size);
   font.setBold(initial.bold);
   font.setItalic(initial.italic);

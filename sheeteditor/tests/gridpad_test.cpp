@@ -293,6 +293,21 @@ TEST_F(Gridpad, MenusAndToolbarAreThoseOfTheEditor) {
   EXPECT_TRUE(main.ToolBar().Visible());
 }
 
+// No key has two owners in the editor's window with a worksheet active, and File > Exit ends the
+// program (the frame's OnUnloaded, which main() points at the end of the event loop).
+TEST_F(Gridpad, EachKeyHasOneOwnerAndExitEndsTheProgram) {
+  worksheet::frmWorksheet* window = main.OpenWorksheet(Save(testing::SmallWorksheet(), "keys.wor"));
+  ASSERT_NE(window, nullptr);
+  ui::test::ShowAndActivate(*window);
+  EXPECT_EQ(ui::test::ShortcutClashes(main), std::vector<std::string>{});
+  int ended = 0;
+  main.OnUnloaded = [&] { ++ended; };
+  main.RunMenu("mnuFileExit");
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(main.IsLoaded());
+  EXPECT_FALSE(window->IsLoaded());
+}
+
 TEST_F(Gridpad, RecentFilesAreKeptByTheirWholePath) {
   fs::create_directories(folder.Path() / "other");
   const std::string one = Save(testing::SmallWorksheet(), "crops.wor");

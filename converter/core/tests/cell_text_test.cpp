@@ -21,18 +21,26 @@ TEST(DayNumbers, CalendarDatesInBothBases) {
       {1, 1, 99, 0, 36161},    {32, 1, 2000, 0, M},     {31, 4, 2000, 0, M},    {1, 13, 2000, 0, M},
       // The day count starts in 1600: earlier years have no day number.
       {1, 1, 1599, 0, M},      {1, 1, 100, 0, M},       {1, 3, 1600, 1, 1},
+      // Before 1900 the day numbers go on below 1.
+      {31, 12, 1899, 0, 0},    {30, 12, 1899, 0, -1},   {1, 3, 1600, 0, 1 - 109513},
   };
   for (const Case& c : cases)
     EXPECT_EQ(DayNumberFromDate(c.d, c.m, c.y, c.base, M), c.expected) << c.d << "/" << c.m << "/" << c.y;
 }
 
+// Days before 1900 are day numbers of 0 and below (0 = 31 December 1899), back to 1600;
+// the time of day stays the fraction; only the missing value stays missing.
 TEST(DayNumbers, SpreadsheetDaysAndDayCountsConvertBothWays) {
   const double M = kMissingValue;
   EXPECT_EQ(SpreadsheetDayToDayCount(1, M), 109514);
   EXPECT_EQ(SpreadsheetDayToDayCount(61, M), 109573);
-  EXPECT_EQ(SpreadsheetDayToDayCount(-1, M), M);
-  EXPECT_EQ(DayCountToSpreadsheetDay(109511, M), M);
-  for (double n : {1.0, 2.0, 58.0, 61.0, 36526.0})
+  EXPECT_EQ(SpreadsheetDayToDayCount(0, M), DayCount(31, 12, 1899));
+  EXPECT_EQ(SpreadsheetDayToDayCount(-1, M), DayCount(30, 12, 1899));
+  EXPECT_EQ(DayCountToSpreadsheetDay(DayCount(1, 3, 1600), M), DayNumberFromDate(1, 3, 1600, 0, M));
+  EXPECT_EQ(DayCountToSpreadsheetDay(DayCount(15, 3, 1899) + 0.25, M), DayNumberFromDate(15, 3, 1899, 0, M) + 0.25);
+  EXPECT_EQ(SpreadsheetDayToDayCount(M, M), M);
+  EXPECT_EQ(DayCountToSpreadsheetDay(M, M), M);
+  for (double n : {1.0, 2.0, 58.0, 61.0, 36526.0, 36526.75, 0.0, -0.5, -365.0, -109512.0})
     EXPECT_EQ(DayCountToSpreadsheetDay(SpreadsheetDayToDayCount(n, M), M), n) << n;
 }
 
@@ -50,7 +58,11 @@ TEST(DateText, Layouts) {
       {36161 + 13.0 / 24 + 5.0 / 1440, 37, " 1:05:00 pm"},
       {36161 + 9.5 / 24, 37, " 9:30:00 am"},
       {36161 + 13.0 / 24 + 5.0 / 1440, 34, "1999-01-01 13:05:00"},
-      {1.25, 38, "30:00:00"},   {0.5, 39, "43200.000"},   {-1, 1, "*"},
+      {1.25, 38, "30:00:00"},   {0.5, 39, "43200.000"},
+      // Before 1900, back to 1600; no negative times.
+      {-1, 1, "30/12/1899"},    {0, 27, "1899-12-31"},    {-0.75, 34, "1899-12-30 06:00:00"},
+      {DayNumberFromDate(1, 3, 1600, 0, 0), 27, "1600-03-01"}, {DayNumberFromDate(1, 3, 1600, 0, 0) - 2, 27, "*"},
+      {-0.5, 36, "*"},          {-0.5, 39, "*"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatDateText(c.value, DateStyle{0, c.layout}), c.text) << c.layout;
   EXPECT_EQ(FormatDateText(146038, DateStyle{1, 27}), "2000-01-01");

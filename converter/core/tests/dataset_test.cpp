@@ -2,9 +2,12 @@
 #include "converter/core/dataset.h"
 #include "converter/core/dataset_editing.h"
 #include "converter/core/errors.h"
+#include "converter/core/foreign_fields.h"
 #include "converter/core/tests/test_support.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace tolvar::converter {
 namespace {
@@ -135,6 +138,28 @@ TEST(Names, ANameNoNumberCanFreeKeepsItsName) {
   MakeShortNamesUnique(*ds);
   EXPECT_EQ(ds->columns[2]->name, "s");
   EXPECT_EQ(ds->columns[3]->name, "s");
+}
+
+// Short field names for dBase (10 characters) and SAS transport files (8): cuts that collide
+// end in the lowest free number, without regard to case.
+TEST(Names, UniqueFieldNames) {
+  struct Case {
+    std::size_t length;
+    std::vector<std::string> names, expected;
+  };
+  for (const Case& c : {
+           Case{10, {"measurement_a", "measurement_b", "Measuremen", "x"}, {"measuremen", "measureme2", "Measureme3", "x"}},
+           Case{8, {"measurement_a", "measurement_b"}, {"measurem", "measure2"}},
+           Case{10, {"Gr\xC3\xB6\xC3\x9F" "e", "a b", "", "1st"}, {"Gr__e", "a_b", "_", "1st"}},
+           Case{8, {"a", "A", "a2", "a"}, {"a", "A2", "a22", "a3"}},
+       }) {
+    EXPECT_EQ(UniqueFieldNames(c.names, c.length), c.expected);
+  }
+  std::vector<std::string> many(120, "value");
+  const std::vector<std::string> made = UniqueFieldNames(many, 8);
+  EXPECT_EQ(made[1], "value2");
+  EXPECT_EQ(made[119], "value120");
+  EXPECT_EQ(std::set<std::string>(made.begin(), made.end()).size(), made.size());
 }
 
 TEST(Missing, ConverterMissingTest) {

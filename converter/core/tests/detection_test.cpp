@@ -71,6 +71,36 @@ TEST(Detection, SignaturesAndEndings) {
     EXPECT_EQ(DetectInputType(c.head, c.path), c.type) << c.path << " " << static_cast<int>(c.type);
 }
 
+// Signatures of files that are no tables; text that merely looks like one of them is not.
+TEST(Detection, FilesThatAreNoTables) {
+  // An SPSS portable file's tag stands at byte 456 once its 80-character lines are joined.
+  std::string portable = std::string(200, 'A') + std::string(256, '0') + "SPSSPORTA8/1/";
+  for (std::size_t at = 80; at < portable.size(); at += 82) portable.insert(at, "\r\n");
+  const std::pair<std::string, const char*> cases[] = {
+      {portable, "an SPSS portable file"},
+      {"MATLAB 5.0 MAT-file, Platform: GLNXA64", "a MATLAB file of level 5 or later"},
+      {"MATLAB 7.3 MAT-file, Platform: GLNXA64", "a MATLAB file of level 5 or later"},
+      {"**COMPRESSED** **COMPRESSED** **COMPRESSED**", "a SAS CPORT file"},
+      {"{\\rtf1\\ansi", "an RTF document"},
+      {"%PDF-1.4\n", "a PDF document"},
+      {std::string("PK\x03\x04\x14\0", 6), "a ZIP archive (such as an .xlsx or .ods workbook)"},
+      {"\x89HDF\r\n\x1A\n", "an HDF5 file"},
+      {std::string("SQLite format 3\0", 16), "an SQLite database"},
+      // Not a signature: the tag at another place, letters that only begin like one.
+      {" " + portable, ""},
+      {"MATLAB results, 2024\n1,2\n", ""},
+      {"PK,x\n1,2\n", ""},
+      {"rtf,pdf\n1,2\n", ""},
+      {"", ""},
+  };
+  for (const auto& [bytes, what] : cases)
+    EXPECT_EQ(UnreadFormatOf(T(bytes)), what) << bytes.substr(0, 20);
+  EXPECT_EQ(FirstBytesText(T("PK\x03\x04")), "50 4B 03 04 (\"PK..\")");
+  // At most 16 bytes are shown.
+  EXPECT_EQ(FirstBytesText(T("abcdefghijklmnopqrst")),
+            "61 62 63 64 65 66 67 68 69 6A 6B 6C 6D 6E 6F 70 (\"abcdefghijklmnop\")");
+}
+
 TEST(Detection, FilesOnDisk) {
   testing::TempFolder folder;
   testing::WriteFile(folder / "empty.csv", "");

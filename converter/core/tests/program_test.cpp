@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
+#include <fcntl.h>
 #include <cmath>
 #include <random>
 #include <sys/stat.h>
@@ -58,8 +60,10 @@ TEST(Program, ExitCodesAndMessages) {
   const Case cases[] = {
       {{}, 1, kUsageText},
       {{"missing.csv", "out.wor"}, 2, "Error: Input File missing.csv not found!\n"},
-      {{"empty.csv", "out.wor"}, 2, "Error: Input File empty.csv not found!\n"},
-      {{"random.bin", "out.wor"}, 3, "Error: Unknown File type!\n"},
+      {{"empty.csv", "out.wor"}, 2, "Error: Input File empty.csv is empty!\n"},
+      {{"random.bin", "out.wor"}, 3,
+       "Error: Unknown File type: random.bin begins with the bytes 01 02 03 C8 C9 00 FF (\".......\"), which match "
+       "none of the formats SheetMill reads!\n"},
       {{"a.wor", "a.wor"}, 6, "Error: Output File a.wor is the same as the input file!\n"},
       {{"a.wor", "./a.wor"}, 6, "Error: Output File ./a.wor is the same as the input file!\n"},
       {{"a.xls", "out.csv", "1", "Z100:Z200"}, 4, " Warning: No valid data found in file or specified sheet/range!\n"},
@@ -99,10 +103,10 @@ TEST(Program, RoundTripThroughTheWorksheet) {
   EXPECT_EQ(ReadFile(folder / "back.csv"), ReadFile(folder / "again.csv"));
   EXPECT_EQ(ReadFile(folder / "back.csv"),
             "Height!,Site!,Code,Yield\r\n"
-            "1,'north'   , 7,  2.5\r\n"
-            "2,'south'   , *,   -1\r\n"
-            "1,'east, fa', 9,    *\r\n"
-            "3,'north'   ,10,1e+06\r\n");
+            "1,north,7,2.5\r\n"
+            "2,south,,-1\r\n"
+            "1,\"east, far\",9,\r\n"
+            "3,north,10,1e+06\r\n");
 }
 
 TEST(Program, MissingCodesNamesFileAndWarnings) {
@@ -147,7 +151,7 @@ TEST(Program, FailedOutputsLeaveTheOldFile) {
     EXPECT_EQ(refused.exitCode, 6);
     EXPECT_EQ(refused.output,
               "Error: Too many columns in wide.csv to save.\nTolvar has a maximum of 127 columns.\n"
-              " Output file not written! (No valid records?).\n")
+              " Output file not written!\n")
         << columns;
     EXPECT_EQ(ReadFile(folder / "old.wor"), "keep me");
   }
@@ -176,6 +180,8 @@ TEST(Program, OutputTargetsAndInputs) {
   fs::create_symlink("nowhere.csv", folder / "dangling.csv");
   ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0644), 0);
   fs::create_directories(folder / "folder.csv");
+  WriteFile(folder / "secret.csv", "a,b\n1,2\n");
+  fs::permissions(folder / "secret.csv", perms::none);
   fs::create_directories(folder / "locked");
   fs::permissions(folder / "locked", perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
                                          perms::others_read | perms::others_exec);
@@ -190,7 +196,9 @@ TEST(Program, OutputTargetsAndInputs) {
   };
   const Case cases[] = {
       {"t1.csv", "regular.csv", 0, " 1 records transferred.\n"},
-      {"t1.csv", "readonly.csv", 0, " 1 records transferred.\n"},
+      {"t1.csv", "readonly.csv", 6, "Error: Output File readonly.csv is write-protected (Permission denied), not replaced!\n"},
+      {"t1.csv", "readonly.csv", 6, "Error: Output File readonly.csv is write-protected (Permission denied), not replaced!\n",
+       true},
       {"t1.csv", "link.csv", 0, " 1 records transferred.\n"},
       {"t1.csv", "dangling.csv", 6, "Error: Output File dangling.csv is a link to nowhere.csv, which does not exist!\n"},
       {"t1.csv", "fifo", 6, "Error: Output File fifo is a FIFO, not a file!\n"},
@@ -205,6 +213,7 @@ TEST(Program, OutputTargetsAndInputs) {
        "(/a=\"Sheet One\").\n"},
       {"fifo", "out.csv", 2, "Error: Input File fifo is a FIFO, not a file!\n"},
       {"folder.csv", "out.csv", 2, "Error: Input File folder.csv is a folder, not a file!\n"},
+      {"secret.csv", "out.csv", 2, "Error: Input File secret.csv cannot be read: Permission denied!\n", true},
   };
   for (const Case& c : cases) {
     const ProgramRun run =
@@ -214,7 +223,7 @@ TEST(Program, OutputTargetsAndInputs) {
   }
   EXPECT_EQ(ReadFile(folder / "regular.csv"), converted);
   EXPECT_EQ(Mode(folder / "regular.csv"), perms::owner_read | perms::owner_write | perms::group_read);
-  EXPECT_EQ(ReadFile(folder / "readonly.csv"), converted);
+  EXPECT_EQ(ReadFile(folder / "readonly.csv"), "old");
   EXPECT_EQ(Mode(folder / "readonly.csv"), perms::owner_read | perms::group_read | perms::others_read);
   EXPECT_TRUE(fs::is_symlink(folder / "link.csv"));
   EXPECT_EQ(ReadFile(folder / "real" / "target.csv"), converted);
@@ -282,13 +291,16 @@ TEST(Program, WarningsForChangedValues) {
     std::string readBack;    // the output converted to .tab ("" when not checked)
   };
   const Case cases[] = {
-      {"name!\nDolores\nDolores Jr\n", "out.wor",
-       "Warning: 1 labels of column name cut to 8 characters would equal others: they end in a number instead!\n",
-       "name\r\nDolores\r\nDolores2\r\n"},
+      {"name\n" + std::string(45, 'y') + "\nDolores Jr\n", "out.wor",
+       "Warning: Texts of column name longer than 40 characters were cut to 40 for its labels!\n",
+       "name\r\n" + std::string(40, 'y') + "\r\nDolores Jr\r\n"},
       {"name\n\xE4\xB8\xAD\xE6\x96\x87\n\xE6\x97\xA5\xE6\x9C\xAC\n", "out.wor",
        "Warning: Texts of column name with characters that a Tolvar worksheet cannot hold (such as \"\xE4\xB8\xAD\") were "
        "written with \"?\" in their place!\n",
        "name\r\n??\r\n??2\r\n"},
+      {"name\nNorth\nnorth\nSouth\n", "out.wor",
+       "Warning: Texts of column name that differ in letter case only were written as one label!\n",
+       "name\r\nNorth\r\nNorth\r\nSouth\r\n"},
       {"x\n1\n-9999\n5\n", "out.wor",
        "Warning: 1 values of column x equal the missing code -9999 and will be read as missing!\n", ""},
       {"when\n2023-02-28\n2023-02-29\n", "out.tab", "Column when Row    2: 2023-02-29 read as *\n", ""},
@@ -321,9 +333,134 @@ TEST(Program, WarningsForChangedValues) {
   WriteFile(folder / "in.csv", "name,n\n\"a\nb\",1\nc,2\n");
   const ProgramRun csv = Sheetmill(folder.path(), {"in.csv", "out.csv"});
   EXPECT_EQ(csv.output, " 2 records transferred.\n");
-  EXPECT_EQ(ReadFile(folder / "out.csv"), "name, n\r\n\"a\nb\",1\r\n'c'  ,2\r\n");
+  EXPECT_EQ(ReadFile(folder / "out.csv"), "name,n\r\n\"a\nb\",1\r\nc,2\r\n");
   ASSERT_EQ(Sheetmill(folder.path(), {"out.csv", "back.tab"}).exitCode, 0);
   EXPECT_EQ(ReadFile(folder / "back.tab"), "name\tn\r\na b\t1\r\nc\t2\r\n");
+}
+
+// An output whose ending no format writes is refused before anything is read or written,
+// with the endings that are written; plain text keeps ".txt", a name without an ending and
+// the sheet list file of /w.
+TEST(Program, OutputEndingsThatNoFormatWritesAreRefused) {
+  TempFolder folder;
+  WriteFile(folder / "in.csv", "a,b\n1,2\n");
+  for (const char* output : {"out.sav", "out.xlsx", "out.dta", "out.json", "out.txt.bak"}) {
+    SCOPED_TRACE(output);
+    const ProgramRun run = Sheetmill(folder.path(), {"in.csv", output});
+    EXPECT_EQ(run.exitCode, 6);
+    const std::string ending = std::filesystem::path(output).extension().string();
+    const std::string start = std::string("Error: Output File ") + output + ": SheetMill writes no files ending in " +
+                              ending + "; it writes the endings ";
+    EXPECT_EQ(run.output.substr(0, start.size()), start);
+    EXPECT_TRUE(run.output.ends_with(", and plain text to a name without an ending!\n")) << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    for (std::string_view written : BuiltInFormats().OutputEndings())
+      EXPECT_NE(run.output.find(std::string(" ") + std::string(written)), std::string::npos) << written;
+    for (const char* written : {".wor", ".csv", ".tab", ".txt", ".xls", ".dbf", ".mvs"})
+      EXPECT_NE(run.output.find(written), std::string::npos) << written;
+    EXPECT_FALSE(std::filesystem::exists(folder / output));
+  }
+  EXPECT_FALSE(HasTemporaryFiles(folder.path()));
+  for (const char* output : {"out.txt", "OUT.TXT", "plain", "trailing."}) {
+    SCOPED_TRACE(output);
+    const ProgramRun run = Sheetmill(folder.path(), {"in.csv", output});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(ReadFile(folder / output).find("a"), std::string::npos);
+  }
+  // The sheet list file of /w: listed for a spreadsheet, the data as plain text otherwise.
+  ASSERT_EQ(Sheetmill(folder.path(), {"in.csv", "book.xls"}).exitCode, 0);
+  EXPECT_EQ(Sheetmill(folder.path(), {"book.xls/w", "sheets.out"}).exitCode, 0);
+  EXPECT_EQ(ReadFile(folder / "sheets.out").substr(0, 15), "File: book.xls\n");
+  EXPECT_EQ(Sheetmill(folder.path(), {"in.csv/w", "list.out"}).output, " 1 records transferred.\n");
+}
+
+// Files of other programs whose start is a certain signature, which reading as text would
+// turn into rows of their markup, are refused by name. The files are made by pspp, SciPy
+// and Python; the RTF is this program's own.
+TEST(Program, FilesThatAreNoTablesAreRefusedByName) {
+  namespace fs = std::filesystem;
+  TempFolder folder;
+  WriteFile(folder / "in.csv", "a,b\n1,2\n");
+  ASSERT_EQ(Sheetmill(folder.path(), {"in.csv", "table.rtf"}).exitCode, 0);
+  WriteFile(folder / "cport.dat", "**COMPRESSED** **COMPRESSED** **COMPRESSED** **COMPRESSED** **COMPRESSED********\n");
+  struct Case {
+    std::string file;
+    std::vector<std::string> make;  // the program that makes it, run in the folder
+    const char* what;
+  };
+  std::vector<Case> cases = {
+      {"table.rtf", {}, "an RTF document"},
+      {"cport.dat", {}, "a SAS CPORT file"},
+  };
+  if (::access("/usr/bin/pspp", X_OK) == 0) {
+    WriteFile(folder / "por.sps", "DATA LIST LIST /x (F4.0) s (A4).\nBEGIN DATA.\n1 a\n2 b\nEND DATA.\n"
+                                  "EXPORT OUTFILE='p.por'.\n");
+    cases.push_back({"p.por", {"/usr/bin/pspp", "por.sps"}, "an SPSS portable file"});
+  }
+  if (testing::HavePythonModule("scipy.io")) {
+    cases.push_back({"m.mat",
+                     {"/usr/bin/python3", "-c", "import scipy.io; scipy.io.savemat('m.mat', {'x': [[1.0, 2.0]]})"},
+                     "a MATLAB file of level 5 or later"});
+    cases.push_back({"book.zip",
+                     {"/usr/bin/python3", "-c",
+                      "import zipfile; zipfile.ZipFile('book.zip', 'w').writestr('sheet.xml', '<x/>')"},
+                     "a ZIP archive (such as an .xlsx or .ods workbook)"});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    if (!c.make.empty()) testing::RunProcess(c.make, folder.path());
+    ASSERT_TRUE(fs::exists(folder / c.file));
+    const ProgramRun run = Sheetmill(folder.path(), {c.file, "out.csv"});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.output, "Error: " + c.file + " is " + c.what + ", which is not read!\n");
+    EXPECT_FALSE(fs::exists(folder / "out.csv"));
+  }
+}
+
+// Every message of a reader stands on a line of its own, whether or not its text ends one.
+TEST(Program, MessagesStandOnLinesOfTheirOwn) {
+  TempFolder folder;
+  WriteFile(folder / "points.mif", "Version 300\nColumns 1\n  Name Char(10)\nData\nPoint 1 2\nPoint 3 4\n");
+  const ProgramRun run = Sheetmill(folder.path(), {"points.mif", "out.csv"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.output, "MapInfo Data record file points.MID was not found\n 2 records transferred.\n");
+}
+
+// Why nothing was written: the system's words when the file could not be written (a full
+// disk), "(No valid records?)" only when there were none, else the writer's own lines.
+TEST(Program, FailedWritingSaysWhy) {
+  ASSERT_EQ(::access("/dev/full", W_OK), 0) << "no /dev/full";
+  const FormatRegistry& formats = BuiltInFormats();
+  const auto refuses = [](ConverterState&, DataSet&, const OutputTarget&, OutputSink&) { return false; };
+  const OutputFormat refusing{FileType::Text, {".csv"}, 2048, refuses};
+  struct Case {
+    const char* what;
+    const OutputFormat* writer;
+    std::int32_t rows;
+    bool fullDisk;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"worksheet on a full disk", formats.FindWriter(FileType::Worksheet), 2, true,
+       "Error: Output File out.wor could not be written: No space left on device!\n"},
+      {"text on a full disk", formats.FindWriter(FileType::Text), 2, true,
+       "Error: Output File out.wor could not be written: No space left on device!\n"},
+      {"a writer that refuses", &refusing, 2, false, " Output file not written!\n"},
+      {"no records", &refusing, 0, false, " Output file not written! (No valid records?).\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NE(c.writer, nullptr);
+    testing::TestState t;
+    DataSet& ds = testing::NewSheet(t, c.rows);
+    testing::Add(ds, ColumnKind::Variate, "x");
+    const int fd = c.fullDisk ? ::open("/dev/full", O_WRONLY) : -1;
+    FileSink full(fd);
+    MemorySink memory;
+    OutputSink& sink = c.fullDisk ? static_cast<OutputSink&>(full) : memory;
+    EXPECT_FALSE(WriteDataSet(t.state, *c.writer, ds, OutputTarget{"out.wor", c.writer->type}, sink));
+    EXPECT_EQ(t.messages.str(), c.message);
+  }
 }
 
 // Names are cut short only for the outputs that need short names; equal names still differ.

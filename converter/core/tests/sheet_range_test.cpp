@@ -132,5 +132,19 @@ TEST(SheetRange, NothingInTheRange) {
   EXPECT_FALSE(s.Extract());
 }
 
+// Column names at the places where a letter is added, up to the last column a Lotus or
+// Quattro cell word can name (65535) and the last an index can hold.
+TEST(SheetRange, ColumnLettersAtEveryLength) {
+  const struct {
+    std::int32_t column;  // counted from 0
+    const char* letters;
+  } cases[] = {
+      {-1, "?"},      {0, "A"},         {25, "Z"},        {26, "AA"},     {51, "AZ"},   {52, "BA"},
+      {701, "ZZ"},    {702, "AAA"},     {703, "AAB"},     {18277, "ZZZ"}, {18278, "AAAA"},
+      {65535, "CRXP"}, {INT32_MAX, "FXSHRXX"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ColumnLetters(c.column), c.letters) << c.column;
+}
+
 }  // namespace
 }  // namespace tolvar::converter

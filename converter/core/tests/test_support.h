@@ -2,6 +2,7 @@
 // Helpers shared by the converter's tests.
 
 #include "converter/core/byte_io.h"
+#include "converter/core/cell_text.h"
 #include "converter/core/errors.h"
 #include "converter/core/format_registry.h"
 #include "converter/core/state.h"
@@ -13,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tolvar::converter::testing {
 
@@ -39,6 +41,15 @@ inline bool Succeeded(ReadResult result, ConverterState& state) {
     throw ConversionAbort(result->code, result->message);
   state.Print(result->message);
   return result->code == ExitCode::NoData;
+}
+
+// The cells of a data set's first `rows` rows as text, row by row: what a file cut short
+// keeps is compared with the same rows of the whole file.
+inline std::vector<std::string> FirstRowCells(const DataSet& ds, std::int32_t rows) {
+  std::vector<std::string> cells;
+  for (std::int32_t r = 0; r < rows; ++r)
+    for (std::int32_t c = 1; c <= ds.ColumnCount(); ++c) cells.push_back(GetCellText(ds, c, r).value_or("?"));
+  return cells;
 }
 
 inline ByteSource Bytes(std::string_view text, std::string name = "test.csv") {

@@ -164,7 +164,7 @@ class ArffReader {
         column->displayFormat = DisplayFormat::General;
       } else if (a.type == AttributeType::Date) {
         column->displayFormat = DisplayFormat::Date;
-        column->dateBase = 1;
+        column->dateBase = 0;
         column->dateLayout = a.layout;
       }
       columns_.push_back(column);
@@ -220,7 +220,7 @@ class ArffReader {
       double v = missingValue;
       if (missing) {
       } else if (column.displayFormat == DisplayFormat::Date) {
-        v = arff::ParseDateText(value.text, column.dateBase, column.dateLayout, missingValue, state_.settings)
+        v = arff::ParseDateText(value.text, 0, column.dateLayout, missingValue, state_.settings)
                 .value_or(missingValue);
       } else if (const LeadingNumber n = ReadLeadingNumber(value.text); n.found) {
         v = n.outOfRange ? (n.value > 0 ? kLargestValue : missingValue) : n.value;

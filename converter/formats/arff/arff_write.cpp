@@ -6,6 +6,7 @@
 #include "converter/core/day_numbers.h"
 #include "converter/core/kind_conversions.h"
 #include "converter/core/state.h"
+#include "converter/core/text_format.h"
 #include "converter/formats/arff/arff_format.h"
 #include "converter/formats/arff/arff_tokens.h"
 #include "platform/conventions/ascii_case.h"
@@ -63,13 +64,17 @@ std::string NumberText(double v, double missing) {
   return FormatNumberTextExact(v, DisplayFormat::General, -1, missing);
 }
 
-std::string DateText(double v, const DataColumn& column) {
-  if (v <= 0) return "?";
-  return FormatDateText(v, DateStyle{column.dateBase, kDateLayout});
+// A spreadsheet day number as the date attribute's text; "?" (and `lost` set) for a day
+// before 1600, which has no date text.
+std::string DateText(double v, bool& lost) {
+  const std::string text = FormatDateText(v, DateStyle{0, kDateLayout});
+  if (text != "*") return arff::QuotedWhereNeeded(text);
+  lost = true;
+  return "?";
 }
 
 // The text of one cell, or "?" when it is missing.
-std::string CellValue(const DataColumn& column, double v, std::size_t row, const DataSet& ds) {
+std::string CellValue(const DataColumn& column, double v, std::size_t row, const DataSet& ds, bool& dateLost) {
   if (IsTextKind(column.kind)) {
     const std::string_view text = column.texts[row];
     return text.empty() ? "?" : arff::QuotedWhereNeeded(text);
@@ -83,13 +88,12 @@ std::string CellValue(const DataColumn& column, double v, std::size_t row, const
       case LevelKind::CodesOnly: return NumberText(v, ds.missingValue);
       case LevelKind::LevelValues:
         if (level >= column.levelValues.size()) return "?";
-        return date ? arff::QuotedWhereNeeded(DateText(column.levelValues[level], column))
-                    : NumberText(column.levelValues[level], ds.missingValue);
+        return date ? DateText(column.levelValues[level], dateLost) : NumberText(column.levelValues[level], ds.missingValue);
       case LevelKind::TextLabels:
         return level < column.labels.size() ? arff::QuotedWhereNeeded(column.labels[level]) : "?";
     }
   }
-  return date ? arff::QuotedWhereNeeded(DateText(v, column)) : NumberText(v, ds.missingValue);
+  return date ? DateText(v, dateLost) : NumberText(v, ds.missingValue);
 }
 
 std::string AttributeType(const DataColumn& column) {
@@ -146,16 +150,23 @@ bool WriteArffFile(ConverterState& state, DataSet& ds, const OutputTarget& targe
   line("");
   line("@DATA");
   std::string row;
+  std::vector<char> datesLost(static_cast<std::size_t>(ds.ColumnCount()) + 1, 0);
   for (std::int32_t r = 0; r < ds.rowCount; ++r) {
     row.clear();
     const auto k = static_cast<std::size_t>(r);
     for (std::int32_t p = 1; p <= ds.ColumnCount(); ++p) {
       const DataColumn& column = *ds.ColumnAt(p);
       if (p > 1) row += ",";
-      row += CellValue(column, IsTextKind(column.kind) ? 0.0 : NumberAt(ds, column, k), k, ds);
+      bool lost = false;
+      row += CellValue(column, IsTextKind(column.kind) ? 0.0 : NumberAt(ds, column, k), k, ds, lost);
+      if (lost) datesLost[static_cast<std::size_t>(p)] = 1;
     }
     line(row);
   }
+  for (std::int32_t p = 1; p <= ds.ColumnCount(); ++p)
+    if (datesLost[static_cast<std::size_t>(p)])
+      state.Warn(Sprintf("Warning: Dates of column %s before the year 1600 were written as missing!\n",
+                         ds.ColumnAt(p)->name.c_str()));
   return sink.ok();
 }
 

@@ -36,6 +36,7 @@ struct Field {
   std::int32_t decimals = 0;
   DataColumn* column = nullptr;
   std::int32_t width = 0;  // the widest value seen
+  RangeChanges range;
 };
 
 std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
@@ -86,10 +87,7 @@ std::string_view Part(std::string_view text, std::size_t from, std::size_t count
   return from < text.size() ? text.substr(from, count) : std::string_view();
 }
 
-double Limited(double v, double missing) {
-  if (v > kLargestValue) return kLargestValue;
-  return v < missing ? missing : v;
-}
+
 
 // The memo file's texts by block number.
 class MemoTexts {
@@ -255,8 +253,8 @@ ReadResult ReadDbfTable(ConverterState& state, const ByteSource& table, const st
   const std::uint64_t inFile = h.dataStart < b.size() ? (b.size() - h.dataStart) / h.recordLength : 0;
   const auto available = static_cast<std::size_t>(std::min<std::uint64_t>(h.recordCount, inFile));
   if (available < h.recordCount)
-    state.Print(Sprintf("Warning: The DBF file ends after %lu of its %lu records!\n", static_cast<unsigned long>(available),
-                        static_cast<unsigned long>(h.recordCount)));
+    WarnEndsEarly(state, "The DBF file", static_cast<std::int64_t>(available), static_cast<std::int64_t>(h.recordCount),
+                  "records");
   const auto record = [&](std::size_t r) { return b.data() + h.dataStart + r * h.recordLength; };
   std::int32_t rows = 0;
   for (std::size_t r = 0; r < available; ++r)
@@ -315,7 +313,7 @@ ReadResult ReadDbfTable(ConverterState& state, const ByteSource& table, const st
           double v = missing;
           if (field.find_first_not_of(' ') != std::string_view::npos) {
             const LeadingNumber n = ReadLeadingNumber(field);
-            if (n.found && !n.outOfRange) v = Limited(n.value, missing);
+            if (n.found) v = f.range.Keep(n);
           }
           c.numbers[i] = v;
           f.width = std::max(f.width, v <= missing ? 1 : EstimateDigitWidth(v));
@@ -343,6 +341,7 @@ ReadResult ReadDbfTable(ConverterState& state, const ByteSource& table, const st
     else width = f.width + std::max(0, c.decimals) + 1;
     width = std::max(width, static_cast<std::int32_t>(Utf8Length(c.name)) + 1);
     c.width = std::clamp(width, 3, 90);
+    f.range.Warn(state, c.name);
   }
   return std::nullopt;
 }

@@ -1,9 +1,15 @@
-// Writing a dBase III table: one character or numeric field per column, one record per row,
-// texts in Windows-1252 (language driver 0x57).
+// Writing a dBase III table: one character, numeric or date field per column, one record per
+// row, texts in Windows-1252 (language driver 0x57).
+//
+// Numbers are written so that they read back as the same number: each numeric field has as
+// many decimals as its values need, a value that does not fit the field that way is written
+// in exponent form, and only one whose exponent form does not fit either is rounded (said).
+// Date columns become date fields.
 #include "converter/core/cell_text.h"
+#include "converter/core/day_numbers.h"
+#include "converter/core/foreign_fields.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/dbase/dbase_format.h"
-#include "platform/conventions/codepage.h"
 
 #include <algorithm>
 #include <charconv>
@@ -14,114 +20,218 @@ namespace tolvar::converter {
 namespace {
 
 constexpr std::uint8_t kAnsiLanguageDriver = 0x57;
+constexpr std::size_t kNameLength = 10;
+constexpr std::uint32_t kDateFieldLength = 8;  // "YYYYMMDD"
+// The characters of a number: the field's last byte stays blank.
+constexpr std::size_t kNumberRoom = dbf::kMaxNumericField - 1;
+
+enum class FieldType { Character, Numeric, Date };
 
 struct OutField {
   const DataColumn* column = nullptr;
-  bool character = false;
-  std::uint32_t length = 1;  // the field's bytes; the last one always stays blank
-  std::int32_t decimals = 0;  // of the descriptor
+  FieldType type = FieldType::Numeric;
+  std::string name;
+  std::uint32_t length = 1;   // the field's bytes
+  std::int32_t decimals = 0;  // of the descriptor, and of every number written in fixed form
   std::uint32_t offset = 0;
-  bool shortened = false;    // a value did not fit and was written shorter
+  Cp1252Texts texts;
+  bool exponent = false;     // a number was written in exponent form
+  bool rounded = false;      // a number was rounded to fit
+  bool timeDropped = false;  // a date had a time of day
+  bool undated = false;      // a date had no calendar date a date field can hold
 };
 
-std::int32_t AdjustedForDecimals(std::int32_t w, std::int32_t decimals) {
-  if (decimals > 0) return w + decimals;
-  if (decimals == -1) return w + 6;
-  return w;
-}
-
-// The decimals a number is written with, which its descriptor also states: six for automatic.
-std::int32_t WrittenDecimals(std::int32_t decimals) { return decimals < 0 ? 6 : decimals; }
-
-std::int32_t WidestNumber(const std::vector<double>& values, std::size_t count, double missing) {
-  std::int32_t w = 1;
-  for (std::size_t i = 0; i < std::min(count, values.size()); ++i)
-    if (values[i] > missing) w = std::max(w, EstimateDigitWidth(values[i]));
-  return w;
-}
-
-OutField Plan(const DataSet& ds, const DataColumn& c) {
-  OutField f;
-  f.column = &c;
-  std::int32_t w = 1;
-  if (IsTextKind(c.kind)) {
-    f.character = true;
-    for (std::size_t i = 0; i < c.texts.size(); ++i)
-      w = std::max(w, static_cast<std::int32_t>(conv::Utf8ToCp1252Lossy(c.texts[i]).size()));
-  } else if (c.IsFactor() && c.levelKind == LevelKind::TextLabels) {
-    f.character = true;
-    for (const std::string& label : c.labels) w = std::max(w, static_cast<std::int32_t>(conv::Utf8ToCp1252Lossy(label).size()));
-  } else if (c.IsFactor() && c.levelKind == LevelKind::LevelValues) {
-    w = AdjustedForDecimals(WidestNumber(c.levelValues, c.levelValues.size(), ds.missingValue), c.decimals);
-    f.decimals = WrittenDecimals(c.decimals);
-  } else if (c.IsFactor()) {
-    w = static_cast<std::int32_t>(std::ceil(std::log10(static_cast<double>(c.levelCount) + 1.0) + 1.0));
-  } else {
-    w = AdjustedForDecimals(WidestNumber(c.numbers, c.numbers.size(), ds.missingValue), c.decimals);
-    f.decimals = WrittenDecimals(c.decimals);
-  }
-  const std::size_t cap = f.character ? dbf::kMaxCharacterField : dbf::kMaxNumericField;
-  f.length = static_cast<std::uint32_t>(std::clamp<std::int64_t>(static_cast<std::int64_t>(w) + 1, 2, static_cast<std::int64_t>(cap)));
-  // dBase wants the decimals inside the field, before its sign, digit and point.
-  f.decimals = std::min<std::int32_t>(f.decimals, std::max<std::int32_t>(0, static_cast<std::int32_t>(f.length) - 3));
-  return f;
-}
-
-// A number that fits in `room` characters: the fixed text, else the exponent form with as
-// many digits as fit.
-std::string FittedNumber(double v, std::int32_t decimals, std::size_t room, bool& shortened) {
-  std::string text = FormatNumberText(v, DisplayFormat::Fixed, decimals, -HUGE_VAL);
-  if (text.size() <= room) return text;
-  shortened = true;
-  char buffer[64];
-  for (int precision = 16; precision >= 0; --precision) {
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific, precision);
-    if (static_cast<std::size_t>(r.ptr - buffer) <= room) return std::string(buffer, r.ptr);
-  }
-  return std::string(room, '*');
-}
-
-// The value of row r as the field's text, or nothing for a blank field.
-std::optional<std::string> FieldText(const DataSet& ds, OutField& f, std::int64_t r) {
-  const DataColumn& c = *f.column;
-  const double missing = ds.missingValue;
-  const std::size_t room = f.length - 1;
+// The number a numeric or date field holds in row r: a value, a factor's level value or
+// code; nothing for a blank field.
+std::optional<double> NumberAt(const DataSet& ds, const DataColumn& c, std::int64_t r) {
   std::int64_t index = r;
   if (c.kind == ColumnKind::SymmetricColumn) {
     // Matrix column k holds the rows from k on.
     const std::int64_t first = c.position - ds.labelColumnCount;
     if (r < first) return std::nullopt;
     index = r - first;
-  } else if (ds.structureKind == StructureKind::SymmetricMatrix && IsNumericKind(c.kind)) {
-    index = r;
   }
-  if (index < 0 || index >= c.ValueCount()) return std::nullopt;
-  const auto i = static_cast<std::size_t>(index);
-  if (IsTextKind(c.kind)) return conv::Utf8ToCp1252Lossy(c.texts[i]);
-  const double v = c.numbers[i];
-  if (v <= missing) return std::nullopt;
-  if (c.IsFactor()) {
-    const bool whole = v >= 1 && v == std::floor(v);
-    switch (c.levelKind) {
-      case LevelKind::TextLabels:
-        if (!whole || v > static_cast<double>(c.labels.size())) return std::nullopt;
-        return conv::Utf8ToCp1252Lossy(c.labels[static_cast<std::size_t>(v) - 1]);
-      case LevelKind::LevelValues: {
-        if (!whole || v > static_cast<double>(c.levelValues.size())) return std::nullopt;
-        const double level = c.levelValues[static_cast<std::size_t>(v) - 1];
-        if (level <= missing) return std::nullopt;
-        return FittedNumber(level, f.decimals, room, f.shortened);
-      }
-      case LevelKind::CodesOnly: return FittedNumber(v, 0, room, f.shortened);
-    }
+  if (index < 0 || index >= c.ValueCount() || IsTextKind(c.kind)) return std::nullopt;
+  const double v = c.numbers[static_cast<std::size_t>(index)];
+  if (v <= ds.missingValue) return std::nullopt;
+  if (!c.IsFactor()) return IsNumericKind(c.kind) ? std::optional<double>(v) : std::nullopt;
+  const bool whole = v >= 1 && v == std::floor(v);
+  if (c.levelKind == LevelKind::CodesOnly) return v;
+  if (c.levelKind != LevelKind::LevelValues || !whole || v > static_cast<double>(c.levelValues.size()))
     return std::nullopt;
+  const double level = c.levelValues[static_cast<std::size_t>(v) - 1];
+  if (level <= ds.missingValue) return std::nullopt;
+  return level;
+}
+
+// The shortest fixed text that reads back as the value, split where the decimals begin.
+struct FixedForm {
+  std::size_t integerChars = 0;  // sign and integer digits
+  std::int32_t decimals = 0;
+  bool fits = false;  // within a numeric field at all
+};
+
+FixedForm FixedFormOf(double v) {
+  char buffer[400];
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed);
+  const std::string_view text(buffer, static_cast<std::size_t>(r.ptr - buffer));
+  const std::size_t point = text.find('.');
+  FixedForm f;
+  f.integerChars = point == std::string_view::npos ? text.size() : point;
+  f.decimals = point == std::string_view::npos ? 0 : static_cast<std::int32_t>(text.size() - point - 1);
+  f.fits = r.ec == std::errc() && text.size() <= kNumberRoom;
+  return f;
+}
+
+std::size_t FixedWidth(const FixedForm& f, std::int32_t decimals) {
+  return f.integerChars + (decimals > 0 ? static_cast<std::size_t>(decimals) + 1 : 0);
+}
+
+bool WrittenFixed(const FixedForm& f, std::int32_t decimals) {
+  return f.fits && f.decimals <= decimals && FixedWidth(f, decimals) <= kNumberRoom;
+}
+
+// The decimals of a numeric field: the count that lets the most values be written exactly in
+// fixed form (fewer on a tie, for a narrower field); at least one when any value must take
+// the exponent form, so that readers take the field as one of reals.
+std::int32_t ChooseDecimals(const std::vector<FixedForm>& forms) {
+  std::vector<std::int32_t> candidates = {0};
+  for (const FixedForm& f : forms)
+    if (f.fits) candidates.push_back(f.decimals);
+  std::sort(candidates.begin(), candidates.end());
+  candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+  std::int32_t best = 0;
+  std::size_t bestCount = 0;
+  for (std::int32_t d : candidates) {
+    const auto count = static_cast<std::size_t>(
+        std::count_if(forms.begin(), forms.end(), [d](const FixedForm& f) { return WrittenFixed(f, d); }));
+    if (count > bestCount) {
+      best = d;
+      bestCount = count;
+    }
   }
-  if (!IsNumericKind(c.kind)) return std::nullopt;
-  return FittedNumber(v, f.decimals, room, f.shortened);
+  if (bestCount < forms.size() && best == 0) best = 1;
+  return best;
+}
+
+// The text of a number in a field of `decimals` decimals: the fixed form when it is exact,
+// else the shortest exponent form, else the exponent form rounded to fit (`rounded` set).
+std::string NumberText(double v, std::int32_t decimals, bool& exponent, bool& rounded) {
+  char buffer[400];
+  if (WrittenFixed(FixedFormOf(v), decimals)) {
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, decimals);
+    return std::string(buffer, r.ptr);
+  }
+  exponent = true;
+  auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific);
+  if (static_cast<std::size_t>(r.ptr - buffer) <= kNumberRoom) return std::string(buffer, r.ptr);
+  rounded = true;
+  for (int precision = 16; precision >= 0; --precision) {
+    r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific, precision);
+    if (static_cast<std::size_t>(r.ptr - buffer) <= kNumberRoom) return std::string(buffer, r.ptr);
+  }
+  return std::string(kNumberRoom, '*');
+}
+
+// Layouts 36 to 40 show a time of day, a duration or the number: no day of the calendar.
+bool IsDateColumn(const DataColumn& c) {
+  if (c.displayFormat != DisplayFormat::Date) return false;
+  const std::int32_t layout = ColumnDateStyle(c).layout;
+  return layout < 36 || layout > 40;
+}
+
+// "YYYYMMDD" of a day number, or nothing when the day is outside the years 1600 to 9999.
+std::optional<std::string> DateFieldText(double v, const DataColumn& c) {
+  DateStyle style = ColumnDateStyle(c);
+  double dayCount = std::floor(v);
+  if (style.base == 0) dayCount = SpreadsheetDayToDayCount(dayCount, kMissingValue);
+  const std::string iso = FormatDateText(dayCount, DateStyle{1, 27});
+  if (iso.size() != 10 || iso[4] != '-' || iso[0] < '0' || iso[0] > '9') return std::nullopt;
+  return iso.substr(0, 4) + iso.substr(5, 2) + iso.substr(8, 2);
+}
+
+OutField Plan(const DataSet& ds, const DataColumn& c) {
+  OutField f;
+  f.column = &c;
+  std::size_t w = 1;
+  if (IsTextKind(c.kind) || (c.IsFactor() && c.levelKind == LevelKind::TextLabels)) {
+    f.type = FieldType::Character;
+    Cp1252Texts sizes;
+    if (IsTextKind(c.kind)) {
+      for (std::size_t i = 0; i < c.texts.size(); ++i) w = std::max(w, sizes.Encode(c.texts[i]).size());
+    } else {
+      for (const std::string& label : c.labels) w = std::max(w, sizes.Encode(label).size());
+    }
+    f.length = static_cast<std::uint32_t>(std::clamp<std::size_t>(w + 1, 2, dbf::kMaxCharacterField));
+    return f;
+  }
+  if (IsDateColumn(c)) {
+    f.type = FieldType::Date;
+    f.length = kDateFieldLength;
+    return f;
+  }
+  std::vector<FixedForm> forms;
+  for (std::int64_t r = 0; r < ds.rowCount; ++r)
+    if (const std::optional<double> v = NumberAt(ds, c, r)) forms.push_back(FixedFormOf(*v));
+  f.decimals = ChooseDecimals(forms);
+  for (std::int64_t r = 0; r < ds.rowCount; ++r) {
+    if (const std::optional<double> v = NumberAt(ds, c, r)) {
+      bool exponent = false, rounded = false;
+      w = std::max(w, NumberText(*v, f.decimals, exponent, rounded).size());
+    }
+  }
+  f.length = static_cast<std::uint32_t>(std::clamp<std::size_t>(w + 1, 2, dbf::kMaxNumericField));
+  return f;
+}
+
+// The value of row r as the field's text, or nothing for a blank field.
+std::optional<std::string> FieldText(const DataSet& ds, OutField& f, std::int64_t r) {
+  const DataColumn& c = *f.column;
+  if (f.type == FieldType::Character) {
+    if (IsTextKind(c.kind)) {
+      std::int64_t index = r;
+      if (c.kind == ColumnKind::SymmetricColumn) index = r - (c.position - ds.labelColumnCount);
+      if (index < 0 || index >= c.ValueCount()) return std::nullopt;
+      return f.texts.Encode(c.texts[static_cast<std::size_t>(index)]);
+    }
+    if (r >= c.ValueCount()) return std::nullopt;
+    const double code = c.numbers[static_cast<std::size_t>(r)];
+    if (code < 1 || code != std::floor(code) || code > static_cast<double>(c.labels.size())) return std::nullopt;
+    return f.texts.Encode(c.labels[static_cast<std::size_t>(code) - 1]);
+  }
+  const std::optional<double> v = NumberAt(ds, c, r);
+  if (!v) return std::nullopt;
+  if (f.type == FieldType::Numeric) return NumberText(*v, f.decimals, f.exponent, f.rounded);
+  if (*v != std::floor(*v)) f.timeDropped = true;
+  std::optional<std::string> date = DateFieldText(*v, c);
+  if (!date) f.undated = true;
+  return date;
 }
 
 void PutLe(std::string& out, std::size_t at, std::uint64_t value, int bytes) {
   for (int k = 0; k < bytes; ++k) out[at + static_cast<std::size_t>(k)] = static_cast<char>((value >> (8 * k)) & 0xFF);
+}
+
+void WarnOfChanges(ConverterState& state, const std::vector<OutField>& fields) {
+  for (const OutField& f : fields) {
+    const char* name = f.column->name.c_str();
+    if (f.name != std::string_view(f.column->name).substr(0, kNameLength))
+      state.Warn(Sprintf("Warning: Column %s is named %s in the dBase table, whose names hold at most 10 letters, digits "
+                         "or \"_\"!\n",
+                         name, f.name.c_str()));
+    f.texts.WarnOfReplaced(state, "Texts of column " + f.column->name, "a dBase table");
+    if (f.exponent)
+      state.Warn(Sprintf("Warning: Numbers of column %s did not fit their dBase field and were written in exponent form!\n",
+                         name));
+    if (f.rounded)
+      state.Warn(Sprintf("Warning: Numbers of column %s need more digits than a dBase field of %u characters holds and "
+                         "were rounded!\n",
+                         name, static_cast<unsigned>(kNumberRoom)));
+    if (f.timeDropped)
+      state.Warn(Sprintf("Warning: Times of day in column %s were dropped: a dBase date field holds the day only!\n", name));
+    if (f.undated)
+      state.Warn(Sprintf("Warning: Dates of column %s before 1600 or after 9999 were left blank!\n", name));
+  }
 }
 
 }  // namespace
@@ -130,18 +240,22 @@ bool WriteDbfFile(ConverterState& state, DataSet& dataSet, const OutputTarget& t
   (void)target;
   if (dataSet.rowCount <= 0 || dataSet.ColumnCount() <= 0) return false;
   std::vector<OutField> fields;
+  std::vector<std::string> names;
   std::uint64_t recordLength = 1;
   for (std::int32_t p = 1; p <= dataSet.ColumnCount(); ++p) {
     OutField f = Plan(dataSet, *dataSet.ColumnAt(p));
     f.offset = static_cast<std::uint32_t>(recordLength);
     recordLength += f.length;
-    fields.push_back(f);
+    names.push_back(f.column->name);
+    fields.push_back(std::move(f));
   }
   if (recordLength > dbf::kMaxRecordLength) {
     state.Print(Sprintf("Error: A dBase record of these columns would take %lu bytes; dBase allows %lu!\n",
                         static_cast<unsigned long>(recordLength), static_cast<unsigned long>(dbf::kMaxRecordLength)));
     return false;
   }
+  const std::vector<std::string> unique = UniqueFieldNames(names, kNameLength);
+  for (std::size_t k = 0; k < fields.size(); ++k) fields[k].name = unique[k];
 
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -157,11 +271,10 @@ bool WriteDbfFile(ConverterState& state, DataSet& dataSet, const OutputTarget& t
   header[29] = static_cast<char>(kAnsiLanguageDriver);
   for (const OutField& f : fields) {
     std::string d(32, '\0');
-    const std::string name = conv::Utf8ToCp1252Lossy(f.column->name).substr(0, 10);
-    std::copy(name.begin(), name.end(), d.begin());
-    d[11] = f.character ? 'C' : 'N';
+    std::copy(f.name.begin(), f.name.end(), d.begin());
+    d[11] = f.type == FieldType::Character ? 'C' : f.type == FieldType::Date ? 'D' : 'N';
     d[16] = static_cast<char>(f.length & 0xFF);
-    d[17] = static_cast<char>(f.character ? 0 : f.decimals);
+    d[17] = static_cast<char>(f.type == FieldType::Numeric ? f.decimals : 0);
     header += d;
   }
   header.push_back('\x0D');
@@ -173,19 +286,15 @@ bool WriteDbfFile(ConverterState& state, DataSet& dataSet, const OutputTarget& t
     for (OutField& f : fields) {
       const std::optional<std::string> text = FieldText(dataSet, f, r);
       if (!text) continue;
-      const std::size_t room = f.length - 1;
+      // Texts and dates from the field's start; numbers end one byte before its end.
+      const std::size_t room = f.type == FieldType::Date ? f.length : f.length - 1;
       const std::size_t n = std::min(text->size(), room);
-      if (f.character)
-        std::copy_n(text->begin(), n, record.begin() + f.offset);
-      else
-        std::copy_n(text->begin(), n, record.begin() + f.offset + (room - n));
+      const std::size_t at = f.offset + (f.type == FieldType::Numeric ? room - n : 0);
+      std::copy_n(text->begin(), n, record.begin() + static_cast<std::ptrdiff_t>(at));
     }
     sink.Write(record);
   }
-  for (const OutField& f : fields)
-    if (f.shortened)
-      state.Warn(Sprintf("Warning: Numbers of column %s did not fit their dBase field and were written in exponent form!\n",
-                         f.column->name.c_str()));
+  WarnOfChanges(state, fields);
   return sink.ok();
 }
 

@@ -278,12 +278,7 @@ bool AddSheetToBytes(ConverterState& state, SheetPlan& plan, std::string sheetNa
     return Fail(state, "Error: Data space required exceeds Excel capabilities!\n");
   stream.insert(stream.end(), sheet.records.bytes.begin(), sheet.records.bytes.end());
   if (flavour == Flavour::Biff8 && stream.size() < kMiniStreamCutoff) stream.resize(kMiniStreamCutoff, 0);
-  if (!text.firstReplaced().empty())
-    state.Print(Sprintf("Warning: Texts with characters that an Excel 5/95 file cannot hold (such as \"%s\") were "
-                        "written with \"?\" in their place!\n",
-                        text.firstReplaced().c_str()));
-  if (sheet.notesDropped)
-    state.Print("Warning: Factor labels and column descriptions are not kept as cell notes in an Excel 97 file!\n");
+  WarnOfWhatTheSheetLost(state, text, sheet);
   old = std::move(stream);
   result = WriteCompoundFile(std::move(entries));
   state.Print(Sprintf("Adding sheet [%s] to %s\n", sheetName.c_str(), std::string(path).c_str()));

@@ -399,7 +399,8 @@ SheetCells ReadSheetCells(Workbook& book, std::size_t position, ConverterState& 
 }
 
 double CellNumber(const Workbook& book, const SheetCell& cell) {
-  if (!book.date1904 || cell.number < 1.0) return cell.number;
+  // A number from 0 to 1 is a time of day; below 0, a date before 1904.
+  if (!book.date1904 || (cell.number >= 0.0 && cell.number < 1.0)) return cell.number;
   const bool date = book.version == BiffVersion::Biff2 && !book.dates.HasXfs() ? book.dates.IsDateFormat(cell.biff2Format)
                                                                                 : book.dates.IsDateXf(cell.xf);
   // A date counted from 1904 becomes the same date counted from 1900.

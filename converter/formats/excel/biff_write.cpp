@@ -221,12 +221,7 @@ std::vector<std::uint8_t> NewWorkbookStream(const SheetPlan& plan, Flavour flavo
   const auto base = static_cast<std::uint32_t>(g.size());
   SetU32(g.bytes, boundSheet + 4, base);
   PlaceSheet(sheet, flavour, base);
-  if (!text.firstReplaced().empty())
-    state.Print(Sprintf("Warning: Texts with characters that an Excel 5/95 file cannot hold (such as \"%s\") were "
-                        "written with \"?\" in their place!\n",
-                        text.firstReplaced().c_str()));
-  if (sheet.notesDropped)
-    state.Print("Warning: Factor labels and column descriptions are not kept as cell notes in an Excel 97 file!\n");
+  WarnOfWhatTheSheetLost(state, text, sheet);
   tooLarge = g.size() + sheet.records.size() > kMaxNewStreamBytes;
   if (tooLarge) {
     state.Print("Error: Data space required exceeds Excel capabilities!\n");

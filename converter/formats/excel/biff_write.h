@@ -137,6 +137,9 @@ BuiltSheet BuildSheet(const SheetPlan& plan, Flavour flavour, TextEncoder& text,
                       ConverterState& state);
 // Moves the sheet to stream position `base` (its INDEX then holds absolute positions).
 void PlaceSheet(BuiltSheet& sheet, Flavour flavour, std::uint32_t base);
+// The warnings of what the written sheet could not keep (characters outside Windows-1252,
+// notes of an Excel 97 sheet), in the warnings file too.
+void WarnOfWhatTheSheetLost(ConverterState& state, const TextEncoder& text, const BuiltSheet& sheet);
 
 // The sheet name as Excel allows it: at most 31 characters, none of : \ / ? * [ ], not
 // empty.

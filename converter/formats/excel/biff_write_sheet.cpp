@@ -4,6 +4,7 @@
 #include "converter/core/day_numbers.h"
 #include "converter/core/state.h"
 #include "converter/core/text_format.h"
+#include "converter/formats/excel/biff_read.h"
 #include "converter/formats/excel/biff_write.h"
 
 #include <algorithm>
@@ -80,6 +81,7 @@ class SheetWriter {
     PutU16(out_.bytes, column);
     PutU16(out_.bytes, xf);
   }
+  double WorkbookDay(double day, std::size_t j);
   std::string HeaderName(const DataColumn& c) const;
   std::string Note(const DataColumn& c, bool& dropped) const;
   void Notes();
@@ -99,7 +101,22 @@ class SheetWriter {
   std::vector<std::pair<std::uint16_t, std::uint32_t>> run_;  // pending RK cells: XF, RK value
   std::uint16_t runFirst_ = 0;
   bool notesDropped_ = false;
+  std::vector<char> earlyDates_;  // per column: a date before the workbook's first day
 };
+
+// A spreadsheet day number as the workbook counts its days: from 1904 they are 1462 fewer.
+// A date before the first day the workbook can show (1 January 1900 or 1904) keeps its number
+// on that count (a reader of this program gets it back), which spreadsheets show as no date.
+double SheetWriter::WorkbookDay(double day, std::size_t j) {
+  const DataColumn& c = *plan_.columns[j];
+  if (IsTimeLayout(c.dateLayout)) return plan_.date1904 && day > k1904DayOffset ? day - k1904DayOffset : day;
+  if (plan_.date1904) day -= k1904DayOffset;
+  if (day < (plan_.date1904 ? 0.0 : 1.0)) {
+    earlyDates_.resize(plan_.columns.size(), 0);
+    earlyDates_[j] = 1;
+  }
+  return day;
+}
 
 BuiltSheet SheetWriter::Run() {
   const std::size_t blocks = (rows_ - 1) / kRowsPerBlock + 1;
@@ -155,6 +172,11 @@ BuiltSheet SheetWriter::Run() {
       bool dropped = false;
       notesDropped_ = notesDropped_ || !Note(*c, dropped).empty();
     }
+  for (std::size_t j = 0; j < earlyDates_.size(); ++j)
+    if (earlyDates_[j])
+      state_.Warn(Sprintf("Warning: Dates of column %s before %d cannot be shown as dates in the workbook and were "
+                          "written as day numbers!\n",
+                          plan_.columns[j]->name.c_str(), plan_.date1904 ? 1904 : 1900));
   Window();
   out_.Add(0x000A, {});
 
@@ -295,9 +317,7 @@ void SheetWriter::DataCells(std::uint32_t dataRow) {
       }
     } else if (c.kind != ColumnKind::Row) {
       double v = c.numbers[*index];
-      if (c.displayFormat == DisplayFormat::Date && c.dateBase != 0) v = DayCountToSpreadsheetDay(v, missing);
-      // Days counted from 1904 are 1462 fewer; earlier dates have no such count.
-      if (c.displayFormat == DisplayFormat::Date && plan_.date1904 && v > 1462.0) v -= 1462.0;
+      if (c.displayFormat == DisplayFormat::Date && v > missing) v = WorkbookDay(v, j);
       if (v > missing) {
         cell.kind = OutCell::Kind::Number;
         cell.number = v;
@@ -462,6 +482,15 @@ void SheetWriter::Window() {
 BuiltSheet BuildSheet(const SheetPlan& plan, Flavour flavour, TextEncoder& text, SharedStringTable* strings,
                       ConverterState& state) {
   return SheetWriter(plan, flavour, text, strings, state).Run();
+}
+
+void WarnOfWhatTheSheetLost(ConverterState& state, const TextEncoder& text, const BuiltSheet& sheet) {
+  if (!text.firstReplaced().empty())
+    state.Warn(Sprintf("Warning: Texts with characters that an Excel 5/95 file cannot hold (such as \"%s\") were "
+                       "written with \"?\" in their place!\n",
+                       text.firstReplaced().c_str()));
+  if (sheet.notesDropped)
+    state.Warn("Warning: Factor labels and column descriptions are not kept as cell notes in an Excel 97 file!\n");
 }
 
 void PlaceSheet(BuiltSheet& sheet, Flavour flavour, std::uint32_t base) {

@@ -23,6 +23,7 @@ namespace lotus {
 struct LotusCells {
   Bounds declared;
   std::vector<Cell> cells;
+  RecordsEnd end;
 };
 std::variant<LotusCells, ReadError> ReadLotusCells(const ByteSource& input);
 

@@ -23,7 +23,10 @@ std::variant<LotusCells, ReadError> ReadLotusCells(const ByteSource& input) {
     if (!record) break;
     if (first && (record->type != rec::kBof || record->body.size() < 2))
       return bad("the file does not begin with a BOF record", record->offset);
-    if (record->type == rec::kEof) break;
+    if (record->type == rec::kEof) {
+      sheet.end.EofRead();
+      break;
+    }
     if (record->type > 255) return bad(Sprintf("record type %u is not of a Lotus worksheet", record->type), record->offset);
     if (record->body.size() > kMaxLotusBody)
       return bad(Sprintf("record %u is %zu bytes long", record->type, record->body.size()), record->offset);
@@ -48,13 +51,14 @@ std::variant<LotusCells, ReadError> ReadLotusCells(const ByteSource& input) {
     if (!complete) return bad(Sprintf("cell record %u shorter than its fields", record->type), record->offset);
     if (!cell) continue;
     if (!haveRange) return bad("cell record before the RANGE record", record->offset);
+    sheet.end.CellRead(*cell);
     // The declared range need not start at A1: a cell is valid anywhere inside it.
     if (!sheet.declared.Contains(cell->row, cell->column))
       return bad(Sprintf("cell %s%d outside the declared range", ColumnLetters(cell->column).c_str(), cell->row + 1),
                  record->offset);
     sheet.cells.push_back(std::move(*cell));
   }
-  if (records.truncated()) return bad("the record runs past the end of the file", records.offset());
+  if (auto cut = sheet.end.CutInHeader("Lotus", input)) return *cut;
   return sheet;
 }
 
@@ -64,6 +68,7 @@ ReadResult ReadLotusFile(ConverterState& state, const ByteSource& input) {
   auto read = lotus::ReadLotusCells(input);
   if (const ReadError* error = std::get_if<ReadError>(&read)) return *error;
   const lotus::LotusCells& sheet = std::get<lotus::LotusCells>(read);
+  sheet.end.WarnCut(state, "Lotus", sheet.declared);
   SheetSelection selection;
   selection.AddSheet("A", 0, 0);
   if (!lotus::BuildDataSet(state, selection, input.name, sheet.cells, 2)) return ReadError{ExitCode::ReadFailed, {}};

@@ -114,6 +114,19 @@ ReadError BadFile(std::string_view kind, std::string_view name, std::string_view
           offset};
 }
 
+std::optional<ReadError> RecordsEnd::CutInHeader(std::string_view kind, const ByteSource& input) const {
+  if (eof_ || anyCell_) return std::nullopt;
+  return EndsInHeader(std::string(kind) + " file " + input.name, static_cast<std::int64_t>(input.bytes.size()));
+}
+
+void RecordsEnd::WarnCut(ConverterState& state, std::string_view kind, const Bounds& declared) const {
+  if (eof_ || !anyCell_) return;
+  state.Warn(Sprintf("Warning: %s file ends after cell %s%d of its range %s%d:%s%d, without its end record!\n",
+                     std::string(kind).c_str(), ColumnLetters(last_.column).c_str(), last_.row + 1,
+                     ColumnLetters(declared.firstColumn).c_str(), declared.firstRow + 1,
+                     ColumnLetters(declared.lastColumn).c_str(), declared.lastRow + 1));
+}
+
 bool BuildDataSet(ConverterState& state, SheetSelection& selection, std::string_view sourceName,
                   const std::vector<Cell>& cells, int formatCode) {
   UsedRange used{INT32_MAX, INT32_MAX, -1, -1};

@@ -111,6 +111,26 @@ Bounds ReadBounds(const Record& record, bool sheetInColumn);
 // A reader's error with the file's name and the byte where it was found.
 ReadError BadFile(std::string_view kind, std::string_view name, std::string_view what, std::int64_t offset);
 
+// Where a worksheet's records end. A file that ends before its EOF record was cut short:
+// before its first cell record it is refused ("ends inside its header"); after it, the cells
+// read are kept and the cut is said as a warning that names the last cell read.
+class RecordsEnd {
+ public:
+  void CellRead(const Cell& cell) {
+    last_ = cell;
+    anyCell_ = true;
+  }
+  void EofRead() { eof_ = true; }
+  // The error of a file that ends before its EOF record and its first cell.
+  std::optional<ReadError> CutInHeader(std::string_view kind, const ByteSource& input) const;
+  // The warning of a file that ends after its first cell, before its EOF record.
+  void WarnCut(ConverterState& state, std::string_view kind, const Bounds& declared) const;
+
+ private:
+  Cell last_;
+  bool anyCell_ = false, eof_ = false;
+};
+
 // Builds the state's current data set from the cells of one sheet, within the selection's
 // bounds (the sheet's names row, kinds and suffixes as every spreadsheet reader does);
 // false when no data set was built. `formatCode` 2 is Lotus, 8 Quattro.

@@ -96,20 +96,36 @@ class ObjectReader {
  public:
   ObjectReader(LineReader& lines, double missing) : lines_(lines), missing_(missing) {}
 
+  // Reads the objects to the end of the file; an object that the end cuts short is left
+  // out and `cut` set.
   void ReadAll() {
-    while (const auto line = lines_.NextNonEmpty()) Read(*line);
+    while (const auto line = lines_.NextNonEmpty()) {
+      Read(*line);
+      if (cut) {
+        points.resize(objects.back().firstPoint);
+        objects.pop_back();
+        return;
+      }
+    }
   }
   std::vector<Object> objects;
   std::vector<Point> points;
   int level = 0;
   bool hasText = false, hasArc = false, hasRounded = false;
+  bool cut = false;
 
  private:
+  // The next line of the object being read; its absence means the file was cut short.
+  std::optional<std::string_view> NextOfObject() {
+    auto line = lines_.NextNonEmpty();
+    if (!line) cut = true;
+    return line;
+  }
   // `count` numbers from the rest of the keyword line, or else from the next line.
   std::vector<double> Values(std::string_view rest, std::size_t count) {
     std::vector<double> v = Numbers(rest, missing_);
     if (v.size() < count) {
-      if (const auto next = lines_.NextNonEmpty()) v = Numbers(*next, missing_);
+      if (const auto next = NextOfObject()) v = Numbers(*next, missing_);
     }
     v.resize(std::max(v.size(), count), missing_);
     return v;
@@ -137,7 +153,7 @@ class ObjectReader {
   // `sections` sections, each a line with its number of points and then the points.
   void Sections(std::size_t sections) {
     for (std::size_t s = 1; s <= sections; ++s) {
-      const auto countLine = lines_.NextNonEmpty();
+      const auto countLine = NextOfObject();
       if (!countLine) return;
       const std::vector<double> count = Numbers(*countLine, missing_);
       ReadPoints(count.empty() || count[0] < 0 ? 0 : static_cast<std::size_t>(std::min(count[0], 1e12)),
@@ -146,7 +162,7 @@ class ObjectReader {
   }
   void ReadPoints(std::size_t count, std::int32_t part) {
     for (std::size_t i = 1; i <= count; ++i) {
-      const auto line = lines_.NextNonEmpty();
+      const auto line = NextOfObject();
       if (!line) return;
       const std::vector<double> xy = Values(*line, 0);
       AddPoint(xy.size() > 0 ? xy[0] : missing_, xy.size() > 1 ? xy[1] : missing_, part, static_cast<std::int32_t>(i));
@@ -225,6 +241,14 @@ class ObjectReader {
   double missing_;
 };
 
+// A name as it may be printed: the control bytes a file may hold in it are dropped.
+std::string WithoutControlBytes(std::string_view name) {
+  std::string kept;
+  for (char c : name)
+    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) kept.push_back(c);
+  return kept;
+}
+
 double DecodeNumber(ColumnType type, std::string_view field, std::int16_t dateBase, double missing) {
   if (type == ColumnType::Date) return shapefile::DateFromDigits(field, dateBase, missing);
   if (type == ColumnType::Logical) {
@@ -242,16 +266,17 @@ double DecodeNumber(ColumnType type, std::string_view field, std::int16_t dateBa
 ReadResult ReadMif(ConverterState& state, const ByteSource& mif, const ByteSource* mid) {
   const char* name = mif.name.c_str();
   const ReadError silent{ExitCode::ReadFailed, ""};
+  const ReadError cutInHeader = EndsInHeader("MapInfo file " + mif.name, static_cast<std::int64_t>(mif.bytes.size()));
   LineReader lines(mif.text());
   const auto first = lines.NextNonEmpty();
   if (!first || !conv::StartsWithIgnoreCase(SkipBlanks(*first), "VERSION"))
-    return ReadError{ExitCode::ReadFailed, Sprintf("%s is not a valid MapInfo file", name), 0};
+    return ReadError{ExitCode::ReadFailed, Sprintf("%s is not a valid MapInfo file\n", name), 0};
 
   char delimiter = '\t';
   std::vector<MidColumn> columns;
   for (;;) {
     const auto line = lines.NextNonEmpty();
-    if (!line) return silent;
+    if (!line) return cutInHeader;
     const auto [word, rest] = FirstWord(*line);
     if (Keyword(word, "DATA", 4)) break;
     if (Keyword(word, "DELIMITER", 4)) {
@@ -262,11 +287,12 @@ ReadResult ReadMif(ConverterState& state, const ByteSource& mif, const ByteSourc
       const double count = n.empty() ? 0 : n[0];
       for (double i = 0; i < count; ++i) {
         const auto columnLine = lines.NextNonEmpty();
-        if (!columnLine) return silent;
+        if (!columnLine) return cutInHeader;
         const std::string_view text = SkipBlanks(*columnLine);
         const std::size_t blank = text.find_first_of(" \t");
         if (blank == std::string_view::npos) return silent;
-        const std::string columnName = conv::TextFileToUtf8(text.substr(0, blank));
+        std::string columnName = WithoutControlBytes(conv::TextFileToUtf8(text.substr(0, blank)));
+        if (columnName.empty()) columnName = Sprintf("C%zu", columns.size() + 1);
         columns.push_back({std::string(Utf8Prefix(columnName, kMaxNameLength)), TypeOf(SkipBlanks(text.substr(blank))), nullptr});
       }
     }
@@ -275,20 +301,32 @@ ReadResult ReadMif(ConverterState& state, const ByteSource& mif, const ByteSourc
   ObjectReader reader(lines, kMissingValue);
   reader.ReadAll();
 
-  // Each object's data record, in order.
+  // Each object's data record, in order; records past the objects are counted.
   std::vector<std::string> records;
+  std::size_t furtherRecords = 0;
   if (mid != nullptr) {
     if (columns.size() > static_cast<std::size_t>(state.columnLimit)) {
-      state.Print(Sprintf("Maximum number of columns (%i) exceeded.\nIgnoring extra columns.", state.columnLimit));
+      state.Print(Sprintf("Maximum number of columns (%i) exceeded.\nIgnoring extra columns.\n", state.columnLimit));
       columns.resize(static_cast<std::size_t>(state.columnLimit));
     }
     LineReader midLines(mid->text());
-    while (records.size() < reader.objects.size()) {
-      auto record = NextMidRecord(midLines);
-      if (!record) break;
-      records.push_back(std::move(*record));
+    while (auto record = NextMidRecord(midLines)) {
+      if (records.size() < reader.objects.size()) records.push_back(std::move(*record));
+      else if (!record->empty()) ++furtherRecords;
     }
   }
+  // Either file may have been cut short: the .mid file has a record for every object.
+  const std::size_t objectCount = reader.objects.size();
+  if (furtherRecords > 0) {
+    WarnEndsEarly(state, "MapInfo file", static_cast<std::int64_t>(objectCount),
+                  static_cast<std::int64_t>(objectCount + furtherRecords), "objects");
+  } else if (reader.cut) {
+    state.Warn(Sprintf("Warning: MapInfo file ends inside its object %zu: the %zu objects before it are read!\n",
+                       objectCount + 1, objectCount));
+  }
+  if (mid != nullptr && records.size() < objectCount)
+    WarnEndsEarly(state, "MapInfo data file " + mid->name, static_cast<std::int64_t>(records.size()),
+                  static_cast<std::int64_t>(objectCount), "records");
 
   std::uint64_t rows = 0;
   for (const Object& o : reader.objects) rows += std::max<std::size_t>(o.pointCount, 1);
@@ -370,7 +408,7 @@ ReadResult ReadMif(ConverterState& state, const ByteSource& mif, const ByteSourc
   if (feature) LabelLevelsByName(*feature, kKindNames);
   ds.changed = true;
   if (truncated)
-    state.Print(Sprintf("Some Text columns from MapInfo File %s\n were truncated to %i characters", name, kMaxTextLength));
+    state.Print(Sprintf("Some Text columns from MapInfo File %s\n were truncated to %i characters\n", name, kMaxTextLength));
   return std::nullopt;
 }
 
@@ -380,13 +418,13 @@ ReadResult ReadMifFile(ConverterState& state, const ByteSource& input) {
   const std::string& path = input.name;
   const std::size_t ending = EndingPosition(path, ".MIF");
   if (ending == std::string::npos)
-    return ReadError{ExitCode::ReadFailed, Sprintf("MapInfo File %s must use the extension .MIF", path.c_str())};
+    return ReadError{ExitCode::ReadFailed, Sprintf("MapInfo File %s must use the extension .MIF\n", path.c_str())};
   if (ending > mapinfo::kLongestPathBeforeEnding)
-    return ReadError{ExitCode::ReadFailed, Sprintf("MapInfo Filename %.200s is too long", path.c_str())};
+    return ReadError{ExitCode::ReadFailed, Sprintf("MapInfo Filename %.200s is too long\n", path.c_str())};
   const std::string base = path.substr(0, ending);
   SiblingFile data;
   if (!data.Load(base, ".MID", path.substr(ending, 4)))
-    state.Print(Sprintf("MapInfo Data record file %s was not found", (base + ".MID").c_str()));
+    state.Print(Sprintf("MapInfo Data record file %s was not found\n", (base + ".MID").c_str()));
   return mapinfo::ReadMif(state, input, data.source());
 }
 

@@ -1,5 +1,6 @@
 // Reading the first matrix of a level-4 MAT-file as a matrix data set, one column per
 // matrix column.
+#include "converter/core/number_text.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/matlab/matlab_format.h"
 
@@ -23,9 +24,11 @@ double F64(const std::uint8_t* p) {
   return std::bit_cast<double>(v);
 }
 
-double Kept(double v, double missing) {
-  if (!std::isfinite(v) || v <= missing) return missing;
-  return std::min(v, kLargestValue);
+// NaN is MATLAB's missing value; infinities and numbers beyond the data set's range are
+// kept as near as it holds them, and said.
+double Kept(double v, RangeChanges& changes) {
+  if (std::isnan(v)) return kMissingValue;
+  return changes.Keep(v);
 }
 
 // The digits a value needs: |integer part of log10 |v|| + 1 for 1e-10 <= |v| <= 1e10, 12 for
@@ -74,11 +77,13 @@ ReadResult ReadMatlabFile(ConverterState& state, const ByteSource& input) {
     if (column == nullptr) break;
     AllocColumnValues(*column, rows);
     std::int32_t digits = 0;
+    RangeChanges changes;
     for (std::int32_t r = 0; r < rows; ++r, p += 8) {
-      const double v = Kept(F64(p), missing);
+      const double v = Kept(F64(p), changes);
       column->numbers[static_cast<std::size_t>(r)] = v;
       if (v > missing) digits = std::max(digits, DigitsOf(v));
     }
+    changes.Warn(state, column->name);
     column->decimals = -1;
     column->width = std::min(std::max({3, static_cast<std::int32_t>(column->name.size()) + 2, digits}), 20);
   }

@@ -1,6 +1,7 @@
 // Reading the other package's spreadsheet file: the header, the structure part and one
 // record per column. Every count and length is checked against the bytes left before
 // anything is allocated; a field that does not fit its range refuses the file.
+#include "converter/core/day_numbers.h"
 #include "converter/core/endian_input.h"
 #include "converter/core/errors.h"
 #include "converter/core/number_text.h"
@@ -94,6 +95,17 @@ std::size_t DigitCount(double v) {
   const double a = std::fabs(v);
   if (a > 1e-12 && a < 1e12) return static_cast<std::size_t>(std::fabs(std::trunc(std::log10(a)))) + 3;
   return a != 0 ? 15 : 3;
+}
+
+// A column whose date base says its dates are day counts gets spreadsheet day numbers, as
+// every date inside the converter is.
+void ToSpreadsheetDays(DataColumn& c, double missing) {
+  if (c.dateBase == 0) return;
+  c.dateBase = 0;
+  if (c.displayFormat != DisplayFormat::Date || IsTimeLayout(c.dateLayout)) return;
+  for (double& v : c.levelValues) v = DayCountToSpreadsheetDay(v, missing);
+  if (!c.IsFactor())
+    for (double& v : c.numbers) v = DayCountToSpreadsheetDay(v, missing);
 }
 
 bool ReadValues(MvsInput& in, DataSet& ds, DataColumn& c, std::int64_t count, std::int32_t& width) {
@@ -289,6 +301,7 @@ bool ReadColumn(MvsInput& in, DataSet& ds, std::int32_t number, std::int32_t ver
   }
   std::int32_t computed = 0;
   if (!ReadValues(in, ds, *c, count, computed)) return false;
+  ToSpreadsheetDays(*c, ds.missingValue);
   c->width = width > 0 ? width : computed;
   c->itemSize = itemSize;
   return true;

@@ -4,6 +4,7 @@
 
 #include "converter/core/cell_text.h"
 #include "converter/core/dataset.h"
+#include "converter/core/day_numbers.h"
 #include "converter/core/state.h"
 #include "converter/core/text_format.h"
 #include "platform/conventions/codepage.h"
@@ -28,7 +29,9 @@ constexpr std::size_t kVersionAt = 0x39;
 constexpr std::uint8_t kFirstLaterVersion = 5;      // 4.x; 3.0 is 3 and 3.5 is 4
 constexpr std::uint8_t kFirstLongTableNameVersion = 12;  // 7.x keeps 261 bytes for the table name
 constexpr std::size_t kBlockHeaderSize = 6;
-constexpr std::int32_t kDaysBeforeSpreadsheetDay1 = 693594;
+// Paradox counts days from 1 January of the year 1; its day of 30 December 1899, which is the
+// converter's day count kSpreadsheetDayOffset.
+constexpr std::int32_t kParadoxDay30December1899 = 693594;
 constexpr std::size_t kLongestNameRead = 50;
 
 std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
@@ -148,7 +151,8 @@ std::optional<double> DecodeNumber(const Field& f, const std::uint8_t* p) {
     case kDate: {
       if ((p[0] & 0x80) == 0) return std::nullopt;
       const auto days = SignFoldedInteger(p, 4);
-      return days ? std::optional<double>(*days - kDaysBeforeSpreadsheetDay1) : std::nullopt;
+      if (!days) return std::nullopt;
+      return DayCountToSpreadsheetDay(*days - kParadoxDay30December1899 + kSpreadsheetDayOffset, kMissingValue);
     }
     case kCurrency:
     case kNumber: return SignFoldedReal(p);

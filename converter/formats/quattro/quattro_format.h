@@ -28,6 +28,8 @@ struct Notebook {
   bool wq1 = false;
   SheetSelection selection;
   std::vector<lotus::Cell> cells;
+  lotus::Bounds declared;
+  lotus::RecordsEnd end;
 };
 std::variant<Notebook, ReadError> ReadNotebook(const ByteSource& input, std::string_view sourceName);
 

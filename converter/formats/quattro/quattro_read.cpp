@@ -74,7 +74,10 @@ std::variant<Notebook, ReadError> ReadNotebook(const ByteSource& input, std::str
     const auto body = record->body;
     if (first && (record->type != rec::kBof || body.size() < 2))
       return bad("the file does not begin with a BOF record", record->offset);
-    if (record->type == rec::kEof) break;
+    if (record->type == rec::kEof) {
+      book.end.EofRead();
+      break;
+    }
     if (record->type > kLastQuattroType)
       return bad(Sprintf("record type %u is not of a Quattro file", record->type), record->offset);
     if (body.size() > kMaxQuattroBody) return bad(Sprintf("record %u is %zu bytes long", record->type, body.size()), record->offset);
@@ -133,14 +136,16 @@ std::variant<Notebook, ReadError> ReadNotebook(const ByteSource& input, std::str
     if (!complete) return bad(Sprintf("cell record %u shorter than its fields", record->type), record->offset);
     if (!cell) continue;
     if (!haveRange) return bad("cell record before the RANGE record", record->offset);
+    book.end.CellRead(*cell);
     // The declared range need not start at A1: a cell is valid anywhere inside it.
     if (!declared.Contains(cell->row, cell->column))
       return bad(Sprintf("cell %s%d outside the declared range", ColumnLetters(cell->column).c_str(), cell->row + 1),
                  record->offset);
     if (cell->kind != CellKind::Empty) book.cells.push_back(std::move(*cell));
   }
-  if (records.truncated()) return bad("the record runs past the end of the file", records.offset());
+  if (auto cut = book.end.CutInHeader("Quattro", input)) return *cut;
   if (!haveRange) return bad("no RANGE record", records.offset());
+  book.declared = declared;
   if (book.wq1) selection.AddSheet(Wq1SheetName(sourceName), 0, 0);
   return book;
 }
@@ -186,6 +191,7 @@ ReadResult ReadQuattroFile(ConverterState& state, const ByteSource& input) {
   auto read = quattro::ReadNotebook(input, sourceName);
   if (const ReadError* error = std::get_if<ReadError>(&read)) return *error;
   quattro::Notebook& book = std::get<quattro::Notebook>(read);
+  book.end.WarnCut(state, "Quattro", book.declared);
   SheetSelection& selection = book.selection;
   if (state.options.listSheets) {
     ListSheets(state, selection, sourceName);

@@ -58,8 +58,8 @@ struct DroppedTypes {
 const char* DroppedFieldMessage(char type, DroppedTypes& dropped) {
   static constexpr std::string_view kTypes = "BGMP";
   static constexpr const char* kMessages[] = {
-      "Binary fields in DBF file not processed.", "General fields in DBF file not processed.",
-      "Memo fields in DBF file not processed.", "Picture fields in DBF file not processed."};
+      "Binary fields in DBF file not processed.\n", "General fields in DBF file not processed.\n",
+      "Memo fields in DBF file not processed.\n", "Picture fields in DBF file not processed.\n"};
   const std::size_t i = kTypes.find(type);
   if (i == std::string_view::npos || dropped.said[i]) return nullptr;
   dropped.said[i] = true;
@@ -77,14 +77,16 @@ double DateFromDigits(std::string_view text, std::int16_t dateBase, double missi
   return DayNumberFromDate(day, month, year, dateBase, missing);
 }
 
-std::variant<AttributeTable, ReadError> AttributeTable::Read(ConverterState& state, std::span<const std::uint8_t> bytes) {
-  const ReadError unreadable{ExitCode::ReadFailed, "", static_cast<std::int64_t>(bytes.size())};
-  if (bytes.size() < kDescriptorSize) return unreadable;
+std::variant<AttributeTable, ReadError> AttributeTable::Read(ConverterState& state, std::span<const std::uint8_t> bytes,
+                                                            std::string_view name) {
+  const std::string file = "Shape attribute table " + std::string(name);
+  const ReadError cutInHeader = EndsInHeader(file, static_cast<std::int64_t>(bytes.size()));
+  if (bytes.size() < kDescriptorSize) return cutInHeader;
   // The year byte is not tested: a bound on it would refuse every table written since 2011.
   if (bytes[2] > 12 || bytes[3] > 31)
-    return ReadError{ExitCode::ReadFailed, "Database file not in dBase 3, 4 or 5 format.", 2};
+    return ReadError{ExitCode::ReadFailed, "Database file not in dBase 3, 4 or 5 format.\n", 2};
   const std::uint32_t recordCount = U32(bytes, 4);
-  if (recordCount == 0) return ReadError{ExitCode::ReadFailed, "No records in database file.", 4};
+  if (recordCount == 0) return ReadError{ExitCode::ReadFailed, "No records in database file.\n", 4};
   const std::size_t headerLength = U16(bytes, 8);
   const std::size_t recordLength = U16(bytes, 10);
   const std::size_t fieldCount = headerLength / kDescriptorSize >= 1 ? headerLength / kDescriptorSize - 1 : 0;
@@ -92,7 +94,7 @@ std::variant<AttributeTable, ReadError> AttributeTable::Read(ConverterState& sta
   std::size_t kept = fieldCount;
   if (fieldCount > static_cast<std::size_t>(std::max(state.columnLimit, 0))) {
     kept = static_cast<std::size_t>(state.columnLimit);
-    state.Print(Sprintf("Maximum number of columns (%i) exceeded.\nIgnoring extra columns.", state.columnLimit));
+    state.Print(Sprintf("Maximum number of columns (%i) exceeded.\nIgnoring extra columns.\n", state.columnLimit));
   }
 
   AttributeTable table;
@@ -101,7 +103,7 @@ std::variant<AttributeTable, ReadError> AttributeTable::Read(ConverterState& sta
   // Every descriptor is stepped over, so that the terminator is found after the last one.
   for (std::size_t i = 0; i < fieldCount; ++i) {
     const std::size_t at = kDescriptorSize * (i + 1);
-    if (at + kDescriptorSize > bytes.size()) return ReadError{unreadable.code, "", static_cast<std::int64_t>(at)};
+    if (at + kDescriptorSize > bytes.size()) return cutInHeader;
     const std::uint32_t length = bytes[at + 16];
     const char type = static_cast<char>(bytes[at + 11]);
     const std::uint32_t fieldOffset = offset;
@@ -113,10 +115,10 @@ std::variant<AttributeTable, ReadError> AttributeTable::Read(ConverterState& sta
       case 'F':
       case 'N':
       case 'L': {
-        if (type == 'D' && length != 8) state.Print("DBF Date field has incorrect length information.");
-        std::string_view name = AsText(bytes.subspan(at, 11));
-        name = name.substr(0, name.find('\0'));
-        table.fields_.push_back({conv::TextFileToUtf8(name), type, fieldOffset, length, nullptr});
+        if (type == 'D' && length != 8) state.Print("DBF Date field has incorrect length information.\n");
+        std::string_view fieldName = AsText(bytes.subspan(at, 11));
+        fieldName = fieldName.substr(0, fieldName.find('\0'));
+        table.fields_.push_back({conv::TextFileToUtf8(fieldName), type, fieldOffset, length, nullptr});
         break;
       }
       case 'B':
@@ -126,21 +128,24 @@ std::variant<AttributeTable, ReadError> AttributeTable::Read(ConverterState& sta
         if (const char* message = DroppedFieldMessage(type, dropped)) state.Print(message);
         break;
       default:
-        return ReadError{ExitCode::ReadFailed, "Error in DBF file, unknown field type.", static_cast<std::int64_t>(at + 11)};
+        return ReadError{ExitCode::ReadFailed, "Error in DBF file, unknown field type.\n", static_cast<std::int64_t>(at + 11)};
     }
   }
   const std::size_t end = kDescriptorSize * (fieldCount + 1);
-  if (end >= bytes.size()) return ReadError{unreadable.code, "", static_cast<std::int64_t>(end)};
+  if (end >= bytes.size()) return cutInHeader;
   // Tables written by older releases of shapelib end the header with a line feed instead.
   if (bytes[end] != kHeaderEnd && bytes[end] != kOldHeaderEnd)
-    return ReadError{ExitCode::ReadFailed, "Header termination incorrect in Shape Attributes DBF file.",
+    return ReadError{ExitCode::ReadFailed, "Header termination incorrect in Shape Attributes DBF file.\n",
                      static_cast<std::int64_t>(end)};
 
   // The records start where the header says (some writers leave room after the terminator).
   std::size_t at = std::max(headerLength, end + 1);
+  table.promisedRecords_ = recordCount;
   if (recordLength > 0) {
     const std::size_t available = at < bytes.size() ? (bytes.size() - at) / recordLength : 0;
     const std::size_t count = std::min<std::size_t>(recordCount, available);
+    if (count < recordCount)
+      WarnEndsEarly(state, file, static_cast<std::int64_t>(count), static_cast<std::int64_t>(recordCount), "records");
     table.records_.reserve(count);
     for (std::size_t r = 0; r < count; ++r, at += recordLength) {
       const auto record = bytes.subspan(at, recordLength);

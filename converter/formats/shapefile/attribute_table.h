@@ -30,7 +30,12 @@ class AttributeTable {
  public:
   // Reads the header, the field descriptors and the records; messages of dropped fields
   // are printed, a table that cannot be used is an error.
-  static std::variant<AttributeTable, ReadError> Read(ConverterState& state, std::span<const std::uint8_t> bytes);
+  // A table that ends before the records its header gives keeps its whole records (the
+  // others' rows stay missing) and says so; `name` is the table's file name.
+  static std::variant<AttributeTable, ReadError> Read(ConverterState& state, std::span<const std::uint8_t> bytes,
+                                                      std::string_view name);
+  // The number of records the table's header gives.
+  std::size_t promisedRecords() const { return promisedRecords_; }
 
   // Makes one column for each kept field (until the column limit).
   void MakeColumns(DataSet& dataSet);
@@ -48,6 +53,7 @@ class AttributeTable {
   };
   std::vector<Field> fields_;
   std::vector<std::span<const std::uint8_t>> records_;  // empty: deleted
+  std::size_t promisedRecords_ = 0;
   std::int16_t dateBase_ = 0;
   double missing_ = 0;
 };

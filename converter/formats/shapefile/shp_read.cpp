@@ -45,29 +45,29 @@ struct ShapeType {
 };
 
 constexpr ShapeType kTypes[] = {
-    {1, Layout::Point, false, false, 0, "Bad Point Shape record!", nullptr, nullptr, nullptr},
-    {3, Layout::Parts, false, false, 5, "Bad PolyLine Shape record!", "Empty PolyLine parts in Shape record!",
-     "Empty PolyLine Shape record!", nullptr},
-    {5, Layout::Parts, false, false, 3, "Bad Polygon Shape record!", "Empty Polygon parts in Shape record!",
-     "Empty Polygon Shape record!", "Polygon not closed!"},
-    {8, Layout::MultiPoint, false, false, 0, "Bad MultiPoint Shape record!", nullptr, "Empty MultiPoint Shape record!",
+    {1, Layout::Point, false, false, 0, "Bad Point Shape record!\n", nullptr, nullptr, nullptr},
+    {3, Layout::Parts, false, false, 5, "Bad PolyLine Shape record!\n", "Empty PolyLine parts in Shape record!\n",
+     "Empty PolyLine Shape record!\n", nullptr},
+    {5, Layout::Parts, false, false, 3, "Bad Polygon Shape record!\n", "Empty Polygon parts in Shape record!\n",
+     "Empty Polygon Shape record!\n", "Polygon not closed!\n"},
+    {8, Layout::MultiPoint, false, false, 0, "Bad MultiPoint Shape record!\n", nullptr, "Empty MultiPoint Shape record!\n",
      nullptr},
-    {11, Layout::Point, true, true, 0, "Bad Z Point Shape record!", nullptr, nullptr, nullptr},
-    {13, Layout::Parts, true, true, 15, "Bad Z PolyLine Shape record!", "Empty Z PolyLine parts in Shape record!",
-     "Empty PolyLine Shape record!", nullptr},
-    {15, Layout::Parts, true, true, 13, "Bad Z PolyLine Shape record!", "Empty Z Polygon parts in Shape record!",
-     "Empty Z Polygon Shape record!", "Z Polygon not closed!"},
-    {18, Layout::MultiPoint, true, true, 0, "Bad Z MultiPoint Shape record!", nullptr,
-     "Empty Z MultiPoint Shape record!", nullptr},
-    {21, Layout::Point, false, true, 0, "Bad M Point Shape record!", nullptr, nullptr, nullptr},
-    {23, Layout::Parts, false, true, 25, "Bad M PolyLine Shape record!", "Empty M PolyLine parts in Shape record!",
-     "Empty M PolyLine Shape record!", nullptr},
-    {25, Layout::Parts, false, true, 23, "Bad M Polygon Shape record!", "Empty M Polygon parts in Shape record!",
-     "Empty PolyLine Shape record!", "M Polygon not closed!"},
-    {28, Layout::MultiPoint, false, true, 0, "Bad M MultiPoint Shape record!", nullptr,
-     "Empty M MultiPoint Shape record!", nullptr},
-    {31, Layout::MultiPatch, true, true, 0, "Bad MultiPatch Shape record!", "Empty MultiPatch parts in Shape record!",
-     "Empty MultiPatch Shape record!", nullptr},
+    {11, Layout::Point, true, true, 0, "Bad Z Point Shape record!\n", nullptr, nullptr, nullptr},
+    {13, Layout::Parts, true, true, 15, "Bad Z PolyLine Shape record!\n", "Empty Z PolyLine parts in Shape record!\n",
+     "Empty PolyLine Shape record!\n", nullptr},
+    {15, Layout::Parts, true, true, 13, "Bad Z PolyLine Shape record!\n", "Empty Z Polygon parts in Shape record!\n",
+     "Empty Z Polygon Shape record!\n", "Z Polygon not closed!\n"},
+    {18, Layout::MultiPoint, true, true, 0, "Bad Z MultiPoint Shape record!\n", nullptr,
+     "Empty Z MultiPoint Shape record!\n", nullptr},
+    {21, Layout::Point, false, true, 0, "Bad M Point Shape record!\n", nullptr, nullptr, nullptr},
+    {23, Layout::Parts, false, true, 25, "Bad M PolyLine Shape record!\n", "Empty M PolyLine parts in Shape record!\n",
+     "Empty M PolyLine Shape record!\n", nullptr},
+    {25, Layout::Parts, false, true, 23, "Bad M Polygon Shape record!\n", "Empty M Polygon parts in Shape record!\n",
+     "Empty PolyLine Shape record!\n", "M Polygon not closed!\n"},
+    {28, Layout::MultiPoint, false, true, 0, "Bad M MultiPoint Shape record!\n", nullptr,
+     "Empty M MultiPoint Shape record!\n", nullptr},
+    {31, Layout::MultiPatch, true, true, 0, "Bad MultiPatch Shape record!\n", "Empty MultiPatch parts in Shape record!\n",
+     "Empty MultiPatch Shape record!\n", nullptr},
 };
 
 const ShapeType* FindType(std::int32_t code) {
@@ -237,38 +237,39 @@ void FillShape(const Shape& shape, std::span<const std::uint8_t> b, std::size_t 
 
 ReadResult ReadShapes(ConverterState& state, const ByteSource& main, const ByteSource* attributes) {
   const std::span<const std::uint8_t> b = main.bytes;
-  if (b.size() < kHeaderSize) return ReadError{ExitCode::ReadFailed, "", static_cast<std::int64_t>(b.size())};
+  if (b.size() < kHeaderSize) return EndsInHeader("Shape file " + main.name, static_cast<std::int64_t>(b.size()));
   if (BigInt32(b, 0) != kFileCode || std::any_of(b.begin() + 4, b.begin() + 24, [](std::uint8_t x) { return x != 0; }))
-    return ReadError{ExitCode::ReadFailed, Sprintf("%s is not a valid Shapefile", main.name.c_str()), 0};
+    return ReadError{ExitCode::ReadFailed, Sprintf("%s is not a valid Shapefile\n", main.name.c_str()), 0};
   const std::int32_t words = BigInt32(b, 24);
-  if (words <= 0) return ReadError{ExitCode::ReadFailed, "Bad File length indicator in shape file", 24};
+  if (words <= 0) return ReadError{ExitCode::ReadFailed, "Bad File length indicator in shape file\n", 24};
   const std::int32_t fileType = Int32(b, 32);
   if (fileType == 0)
-    return ReadError{ExitCode::ReadFailed, "Shape file contains only NULL records\n- there is no data in it", 32};
+    return ReadError{ExitCode::ReadFailed, "Shape file contains only NULL records\n- there is no data in it\n", 32};
   const ShapeType* type = FindType(fileType);
   if (type == nullptr)
-    return ReadError{ExitCode::ReadFailed, Sprintf("Unknown Shape Type (%li) in Shape file", static_cast<long>(fileType)), 32};
+    return ReadError{ExitCode::ReadFailed, Sprintf("Unknown Shape Type (%li) in Shape file\n", static_cast<long>(fileType)), 32};
 
   // Records, within the length the header gives and the bytes there are.
-  const std::size_t fileLength = std::min<std::size_t>(2 * static_cast<std::size_t>(words), b.size());
+  const std::size_t promisedLength = 2 * static_cast<std::size_t>(words);
+  const std::size_t fileLength = std::min(promisedLength, b.size());
   std::vector<Shape> shapes;
   std::uint64_t rows = 0;
   bool mixedSaid = false;
-  std::size_t record = 0;
+  std::size_t record = 0;  // the records walked whole
   for (std::size_t at = kHeaderSize; at + 12 <= fileLength; ++record) {
     const std::int32_t number = BigInt32(b, at);
     const std::int64_t length = 2 * static_cast<std::int64_t>(BigInt32(b, at + 4));
     if (length < 4) {
-      state.Print("Empty Record in Shape file!");
+      state.Print("Empty Record in Shape file!\n");
       break;
     }
     const std::int32_t code = Int32(b, at + 8);
     if (code != 0 && code != fileType && !mixedSaid && code != type->partner) {
-      state.Print("Mixed Shape Types within a file not yet supported!");
+      state.Print("Mixed Shape Types within a file not yet supported!\n");
       mixedSaid = true;
     }
     if (length == 4 && code != 0) {
-      state.Print("Bad Shape record length!");
+      state.Print("Bad Shape record length!\n");
       break;
     }
     const std::size_t content = at + 8;
@@ -277,7 +278,7 @@ ReadResult ReadShapes(ConverterState& state, const ByteSource& main, const ByteS
     if (code == 0) continue;
     const ShapeType* own = FindType(code);
     if (own == nullptr) {
-      state.Print("Unknown Shape Type in Shape file");
+      state.Print("Unknown Shape Type in Shape file\n");
       continue;
     }
     // A record of a type of another layout cannot fill this file's columns: it is left out.
@@ -295,9 +296,19 @@ ReadResult ReadShapes(ConverterState& state, const ByteSource& main, const ByteS
 
   std::optional<AttributeTable> table;
   if (attributes != nullptr) {
-    auto read = AttributeTable::Read(state, attributes->bytes);
+    auto read = AttributeTable::Read(state, attributes->bytes, attributes->name);
     if (ReadError* error = std::get_if<ReadError>(&read)) return *error;
     table = std::move(std::get<AttributeTable>(read));
+  }
+  // A main file shorter than its header says was cut short: its whole records are read. The
+  // attribute table, when there is one, gives the number of records there were.
+  if (b.size() < promisedLength) {
+    if (table && record < table->promisedRecords())
+      WarnEndsEarly(state, "Shape file", static_cast<std::int64_t>(record),
+                    static_cast<std::int64_t>(table->promisedRecords()), "records");
+    else
+      state.Warn(Sprintf("Warning: Shape file ends after %zu records, at byte %zu of the %zu its header gives!\n", record,
+                         b.size(), promisedLength));
   }
   if (rows == 0) return ReadError{ExitCode::ReadFailed, "", -1};
   CheckBlockSize(rows, sizeof(double));
@@ -333,13 +344,13 @@ ReadResult ReadShapeFile(ConverterState& state, const ByteSource& input) {
   const std::string& path = input.name;
   const std::size_t ending = EndingPosition(path, ".SHP");
   if (ending == std::string::npos)
-    return ReadError{ExitCode::ReadFailed, Sprintf("Shape File %s must use the extension .SHP", path.c_str())};
+    return ReadError{ExitCode::ReadFailed, Sprintf("Shape File %s must use the extension .SHP\n", path.c_str())};
   if (ending > shapefile::kLongestPathBeforeEnding)
-    return ReadError{ExitCode::ReadFailed, Sprintf("Shape Filename %.340s is too long", path.c_str())};
+    return ReadError{ExitCode::ReadFailed, Sprintf("Shape Filename %.340s is too long\n", path.c_str())};
   const std::string base = path.substr(0, ending);
   SiblingFile table;
   if (!table.Load(base, ".DBF", path.substr(ending, 4)))
-    state.Print(Sprintf("Shape dBASE table %s was not found", (base + ".DBF").c_str()));
+    state.Print(Sprintf("Shape dBASE table %s was not found\n", (base + ".DBF").c_str()));
   return shapefile::ReadShapes(state, input, table.source());
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // SPSS system files ("$FL2", and "$FL3" with ZLIB-compressed data): a dictionary of variable records, value labels and extension
 // records, then the cases, uncompressed or bytecode-compressed, in either byte order.
-// Every variable becomes one column: numbers variates, strings texts, variables with value
-// labels factors whose levels carry the labels; dates become day numbers.
+// Every variable becomes one column: numbers variates, strings texts (their first 90
+// characters), strings with value labels and numbers whose value labels name every value
+// they hold factors whose levels carry the labels; dates become spreadsheet day numbers.
 
 #include "converter/core/format_registry.h"
 #include "converter/core/state.h"

@@ -75,6 +75,9 @@ struct ColumnSource {
   std::size_t bytes;  // the bytes of its value within the case
   std::int32_t dateLayout;
   bool duration;
+  // A very long string's further segments: their first unit and the bytes of text each holds.
+  std::vector<std::pair<std::size_t, std::size_t>> segments;
+  std::size_t width = 0;  // a very long string's whole width
 };
 
 std::string Decode(std::string_view raw, bool utf8) {
@@ -91,6 +94,22 @@ std::string Decode(std::string_view raw, bool utf8) {
       return std::string(raw.substr(0, end - 1));
   }
   return conv::Cp1252ToUtf8(raw);
+}
+
+// A string value as its column keeps it: its first kMaxTextLength characters, trimmed when
+// asked; `cut` is set when more than blanks follow them.
+std::string CaseText(std::string_view raw, bool utf8, bool trim, bool& cut) {
+  const std::string text = Decode(raw, utf8);
+  const std::string_view kept = Utf8Prefix(text, kMaxTextLength);
+  if (text.find_first_not_of(' ', kept.size()) != std::string::npos) cut = true;
+  if (trim) {
+    std::string trimmed = TrimSpaces(kept, kMaxTextLength);
+    if (trimmed == " ") trimmed.clear();
+    return trimmed;
+  }
+  std::string_view plain = kept;
+  while (!plain.empty() && plain.back() == ' ') plain.remove_suffix(1);
+  return std::string(plain);
 }
 
 std::string DecodeLabel(std::string_view raw, bool utf8) {
@@ -133,66 +152,49 @@ double ToDays(double seconds, bool duration) {
   return duration ? days : days - kCalendarStartToDayCount;
 }
 
-// The number of cases in the data: counted when the header does not say, or says more than
-// the bytes could hold.
-std::int64_t CountCases(const Dictionary& d, std::span<const std::uint8_t> data, std::size_t units) {
-  if (!d.compressed) return static_cast<std::int64_t>(data.size() / (units * 8));
+// The number of cases in the data, at most `limit`: the whole cases, and with `partLast` a
+// last case that the end of the data cuts short.
+std::int64_t CountCases(const Dictionary& d, std::span<const std::uint8_t> data, std::size_t units,
+                        std::int64_t limit, bool partLast) {
+  if (!d.compressed) return std::min(limit, static_cast<std::int64_t>(data.size() / (units * 8)));
   CaseDecoder decoder(data, d.bias, d.bigEndian);
   std::vector<std::uint8_t> buffer(units * 8);
   std::int64_t count = 0;
-  for (;;) {
+  while (count < limit) {
     const int r = decoder.Next(buffer.data(), units);
-    if (r == 0) break;
+    if (r == 0 || (r < 0 && !partLast)) break;
     ++count;
     if (r < 0) break;
   }
   return count;
 }
 
-// Date columns hold day numbers: spreadsheet day numbers, or the converter's own day count
-// when the column holds a day before 1900 (which has no spreadsheet day number).
+// Date columns hold spreadsheet day numbers (below 1 before 1900); times and durations
+// hold days.
 void MakeDateColumn(DataColumn& column, const ColumnSource& source, double missing) {
   column.displayFormat = DisplayFormat::Date;
   column.dateLayout = source.dateLayout;
-  bool before1900 = false;
-  if (!source.duration)
-    for (double v : column.numbers)
-      if (v > missing && v < kSpreadsheetDayOffset + 2) before1900 = true;
-  column.dateBase = before1900 ? 1 : 0;
-  if (source.duration || before1900) return;
-  for (double& v : column.numbers)
-    if (v > missing) v = DayCountToSpreadsheetDay(v, missing);
+  column.dateBase = 0;
+  if (source.duration) return;
+  for (double& v : column.numbers) v = DayCountToSpreadsheetDay(v, missing);
 }
 
 double LabelValue(const std::array<std::uint8_t, 8>& raw, const Dictionary& d, const ColumnSource& source) {
   double v = ReadReal(raw.data(), d.bigEndian);
   if (source.dateLayout != 0 && std::isfinite(v)) {
     v = ToDays(v, source.duration);
-    if (!source.duration && source.column->dateBase == 0) v = DayCountToSpreadsheetDay(v, kMissingValue);
+    if (!source.duration) v = DayCountToSpreadsheetDay(v, kMissingValue);
   }
   return v;
 }
 
-void LabelNumericColumn(DataColumn& column, const ValueLabelSet& set, const Dictionary& d,
-                        const ColumnSource& source) {
-  std::vector<double> setValues;
-  setValues.reserve(set.values.size());
-  for (const auto& raw : set.values) setValues.push_back(LabelValue(raw, d, source));
-  if (!ConvertVariateToFactor(column, true)) return;
-  column.labels.assign(static_cast<std::size_t>(column.levelCount), std::string());
-  for (std::int32_t k = 1; k <= column.levelCount; ++k) {
-    const double level = static_cast<std::size_t>(k) <= column.levelValues.size()
-                             ? column.levelValues[static_cast<std::size_t>(k - 1)]
-                             : static_cast<double>(k);
-    std::string label = Sprintf("%.12g", level);
-    for (std::size_t i = 0; i < setValues.size(); ++i) {
-      if (std::fabs(setValues[i] - level) < 1e-12) {
-        label = DecodeLabel(set.labels[i], d.utf8);
-        break;
-      }
-    }
-    column.labels[static_cast<std::size_t>(k - 1)] = std::move(label);
-  }
+// The labels of a numeric variable, their values as the column holds them.
+std::vector<ValueLabel> NumericLabels(const ValueLabelSet& set, const Dictionary& d, const ColumnSource& source) {
+  std::vector<ValueLabel> labels;
+  labels.reserve(set.values.size());
+  for (std::size_t i = 0; i < set.values.size(); ++i)
+    labels.push_back({LabelValue(set.values[i], d, source), DecodeLabel(set.labels[i], d.utf8)});
+  return labels;
 }
 
 void LabelTextColumn(DataColumn& column, const ValueLabelSet& set, const Dictionary& d, bool trim) {
@@ -212,15 +214,16 @@ void LabelTextColumn(DataColumn& column, const ValueLabelSet& set, const Diction
       }
 }
 
-void ApplyValueLabels(const std::vector<ColumnSource>& sources, const Dictionary& d, bool trim) {
+void ApplyValueLabels(ConverterState& state, const std::vector<ColumnSource>& sources, const Dictionary& d, bool trim) {
   for (const ColumnSource& source : sources) {
     const std::int32_t set = source.variable->labelSet;
     if (set < 0 || static_cast<std::size_t>(set) >= d.labelSets.size()) continue;
     DataColumn& column = *source.column;
+    const ValueLabelSet& labels = d.labelSets[static_cast<std::size_t>(set)];
     if (column.kind == ColumnKind::Variate) {
-      LabelNumericColumn(column, d.labelSets[static_cast<std::size_t>(set)], d, source);
+      LabelNumericColumn(state, column, NumericLabels(labels, d, source));
     } else {
-      LabelTextColumn(column, d.labelSets[static_cast<std::size_t>(set)], d, trim);
+      LabelTextColumn(column, labels, d, trim);
     }
     if (column.kind != ColumnKind::Factor) continue;
     std::int32_t width = 0;
@@ -259,10 +262,22 @@ ReadResult ReadSpssFile(ConverterState& state, const ByteSource& input) {
   const std::span<const std::uint8_t> data =
       d.zlib ? std::span<const std::uint8_t>(inflated) : bytes.subspan(d.dataStart);
 
-  // Cases: at most what the bytes can hold (a compressed unit takes at least its code).
-  const std::uint64_t room = d.compressed ? data.size() / units : data.size() / (units * 8);
+  // Cases: counted when the header does not give their number; a file that ends before the
+  // cases it gives keeps its whole cases.
   std::int64_t caseCount = d.caseCount;
-  if (caseCount < 0 || static_cast<std::uint64_t>(caseCount) > room) caseCount = CountCases(d, data, units);
+  if (caseCount < 0) {
+    caseCount = CountCases(d, data, units, INT64_MAX, true);
+  } else {
+    const std::int64_t whole = CountCases(d, data, units, caseCount, false);
+    if (whole == 0) {
+      const auto end = static_cast<std::int64_t>(bytes.size());
+      return ReadError{ExitCode::ReadFailed,
+                       Sprintf("Error: SPSS file ends before its first case, at byte %lld!\n", static_cast<long long>(end)),
+                       end};
+    }
+    if (whole < caseCount) WarnEndsEarly(state, "SPSS file", whole, caseCount, "cases");
+    caseCount = whole;
+  }
   if (caseCount <= 0)
     return ReadError{ExitCode::ReadFailed, "Error: SPSS file: no cases!\n", static_cast<std::int64_t>(d.dataStart)};
 
@@ -297,7 +312,11 @@ ReadResult ReadSpssFile(ConverterState& state, const ByteSource& input) {
     const std::int32_t nameWidth = static_cast<std::int32_t>(Utf8Length(column->name)) + 2;
     column->width = std::min(v.FormatWidth(), kMaxTextLength);
     if (column->width <= nameWidth) column->width = nameWidth;
-    ColumnSource source{&v, column, i, v.IsString() ? static_cast<std::size_t>(v.width) : 8, 0, false};
+    ColumnSource source{&v, column, i, v.IsString() ? static_cast<std::size_t>(v.width) : 8, 0, false, {}, 0};
+    for (std::size_t j = i + 1; v.IsString() && j < units && (d.variables[j].IsContinuation() || d.variables[j].segment); ++j)
+      if (d.variables[j].segment)
+        source.segments.emplace_back(j, static_cast<std::size_t>(std::min(d.variables[j].width, kMaxStringWidth)));
+    if (!source.segments.empty()) source.width = static_cast<std::size_t>(v.longWidth);
     if (!v.IsString()) {
       source.dateLayout = DateLayoutOfFormat(v.FormatType());
       source.duration = IsDurationFormat(v.FormatType());
@@ -307,9 +326,10 @@ ReadResult ReadSpssFile(ConverterState& state, const ByteSource& input) {
 
   // The cases.
   std::vector<std::uint8_t> buffer(units * 8);
+  std::vector<char> textsCut(sources.size(), 0);
   CaseDecoder decoder(data, d.bias, d.bigEndian);
   std::size_t plainAt = 0;
-  std::string text;
+  std::string text, joined;
   for (std::int64_t row = 0; row < caseCount; ++row) {
     int got = 1;
     if (d.compressed) {
@@ -330,18 +350,18 @@ ReadResult ReadSpssFile(ConverterState& state, const ByteSource& input) {
       if (s.column->kind == ColumnKind::Text) {
         std::string_view raw(reinterpret_cast<const char*>(p), s.bytes);
         if (IsStringMissing(*s.variable, keepUserMissing, raw)) continue;
+        if (!s.segments.empty()) {
+          // A very long string: its segments' texts joined, up to its width.
+          joined.assign(raw);
+          for (const auto& [unit, bytes] : s.segments)
+            if (unit + (bytes + 7) / 8 <= filled) joined.append(reinterpret_cast<const char*>(buffer.data() + unit * 8), bytes);
+          raw = std::string_view(joined).substr(0, s.width);
+        }
         const std::size_t zero = raw.find('\0');
         if (zero != std::string_view::npos) raw = raw.substr(0, zero);
-        // More than 90 characters are never kept (a character takes at most 4 bytes).
-        raw = raw.substr(0, std::min<std::size_t>(raw.size(), 4 * kMaxTextLength));
-        text = Decode(raw, d.utf8);
-        if (trim) {
-          text = TrimSpaces(text, kMaxTextLength);
-          if (text == " ") text.clear();
-        } else {
-          text = std::string(Utf8Prefix(text, kMaxTextLength));
-          while (!text.empty() && text.back() == ' ') text.pop_back();
-        }
+        bool cut = false;
+        text = CaseText(raw, d.utf8, trim, cut);
+        if (cut) textsCut[static_cast<std::size_t>(&s - sources.data())] = 1;
         s.column->texts.Set(r, text);
       } else {
         double x = ReadReal(p, d.bigEndian);
@@ -357,9 +377,13 @@ ReadResult ReadSpssFile(ConverterState& state, const ByteSource& input) {
     if (got < 0) break;
   }
 
+  for (std::size_t k = 0; k < sources.size(); ++k)
+    if (textsCut[k])
+      state.Warn(Sprintf("Warning: Texts of column %s longer than %d characters were cut!\n",
+                         sources[k].column->name.c_str(), kMaxTextLength));
   for (const ColumnSource& s : sources)
     if (s.dateLayout != 0) MakeDateColumn(*s.column, s, missing);
-  ApplyValueLabels(sources, d, trim);
+  ApplyValueLabels(state, sources, d, trim);
   return std::nullopt;
 }
 

@@ -7,6 +7,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace tolvar::converter::spss {
@@ -29,6 +31,34 @@ ReadError Broken(std::size_t at, const char* what) {
                    static_cast<std::int64_t>(at)};
 }
 
+// The blocks of a file that ends before its trailer: inflated one after the other from the
+// first, the block the file ends in as far as it goes.
+void InflateBlocksBeforeCut(std::span<const std::uint8_t> bytes, std::size_t at, std::vector<std::uint8_t>& data) {
+  constexpr std::size_t kStep = 1 << 16;
+  std::vector<std::uint8_t> block;
+  while (at < bytes.size()) {
+    z_stream z{};
+    if (::inflateInit(&z) != Z_OK) return;
+    z.next_in = const_cast<Bytef*>(bytes.data() + at);
+    z.avail_in = static_cast<uInt>(std::min<std::size_t>(bytes.size() - at, UINT32_MAX));
+    block.clear();
+    int result = Z_OK;
+    while (result == Z_OK) {
+      CheckBlockSize(data.size() + block.size() + kStep, 1);
+      block.resize(block.size() + kStep);
+      z.next_out = block.data() + block.size() - kStep;
+      z.avail_out = kStep;
+      result = ::inflate(&z, Z_NO_FLUSH);
+      block.resize(block.size() - z.avail_out);
+    }
+    const std::size_t used = z.total_in;
+    ::inflateEnd(&z);
+    data.insert(data.end(), block.begin(), block.end());
+    if (result != Z_STREAM_END) return;  // the block the file ends in
+    at += used;
+  }
+}
+
 }  // namespace
 
 std::optional<ReadError> InflateZlibData(std::span<const std::uint8_t> bytes, const Dictionary& d,
@@ -38,9 +68,14 @@ std::optional<ReadError> InflateZlibData(std::span<const std::uint8_t> bytes, co
   const std::uint64_t size = bytes.size();
   if (size - at < 24) return Broken(at, "ZLIB header cut short");
   const std::int64_t trailerAt = Int64(bytes, at + 8, big), trailerLength = Int64(bytes, at + 16, big);
-  if (trailerAt < static_cast<std::int64_t>(at + 24) || trailerLength < 24 ||
-      static_cast<std::uint64_t>(trailerAt) > size || static_cast<std::uint64_t>(trailerLength) > size - static_cast<std::uint64_t>(trailerAt))
-    return Broken(at, "bad ZLIB trailer place");
+  if (trailerAt < static_cast<std::int64_t>(at + 24) || trailerLength < 24) return Broken(at, "bad ZLIB trailer place");
+  if (static_cast<std::uint64_t>(trailerAt) > size ||
+      static_cast<std::uint64_t>(trailerLength) > size - static_cast<std::uint64_t>(trailerAt)) {
+    // The file ends before its trailer: its blocks are read as far as they go (the whole
+    // cases they hold are counted against the header's).
+    InflateBlocksBeforeCut(bytes, at + 24, data);
+    return std::nullopt;
+  }
   const auto trailer = static_cast<std::size_t>(trailerAt);
   const std::int32_t blockSize = Int32(bytes, trailer + 16, big);
   const std::int32_t blocks = Int32(bytes, trailer + 20, big);

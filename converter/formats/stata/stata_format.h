@@ -1,7 +1,8 @@
 #pragma once
 // Stata data files (".dta") of format releases 103 to 110, in either byte order: numeric
-// variables become variates, string variables text columns, variables with a value label
-// table factors with labelled levels, variables shown as dates date columns of day numbers.
+// variables become variates, string variables text columns, variables whose value label
+// table names every value they hold factors with labelled levels, variables shown as dates
+// date columns of spreadsheet day numbers.
 // Later releases are recognised and refused.
 
 #include "converter/core/format_registry.h"
@@ -35,9 +36,9 @@ inline constexpr std::size_t kMaxValueLabelLength = 80;
 std::vector<LabelTable> ReadLabelTables(ConverterState& state, std::span<const std::uint8_t> bytes, std::size_t at,
                                         bool bigEndian, int release);
 
-// Turns a variate into a factor whose levels are its distinct values, labelled from the
-// table (or unlabelled when there is none).
-void MakeLabelledFactor(DataColumn& column, const LabelTable* table);
+// Gives a variate the labels of its table: a factor when they name every value it holds
+// (`LabelNumericColumn`), its levels the sorted distinct values.
+void LabelColumn(ConverterState& state, DataColumn& column, const LabelTable& table);
 
 // True for a value that Stata or the converter take as missing.
 bool IsStataMissing(double missing, double x);

@@ -107,33 +107,16 @@ std::vector<LabelTable> ReadLabelTables(ConverterState& state, std::span<const s
   return tables;
 }
 
-void MakeLabelledFactor(DataColumn& column, const LabelTable* table) {
+void LabelColumn(ConverterState& state, DataColumn& column, const LabelTable& table) {
+  std::vector<ValueLabel> labels;
+  labels.reserve(table.values.size());
+  for (std::size_t e = 0; e < table.values.size(); ++e) labels.push_back({table.values[e], table.labels[e]});
   // The levels are the sorted distinct values, whatever the input option /u says.
   DataSet* ds = column.dataSet;
   const bool sorted = ds != nullptr && ds->settings.sortLabels;
   if (ds != nullptr) ds->settings.sortLabels = true;
-  const bool made = ConvertVariateToFactor(column, true);
+  LabelNumericColumn(state, column, labels);
   if (ds != nullptr) ds->settings.sortLabels = sorted;
-  if (!made || table == nullptr) return;
-  column.labels.clear();
-  std::size_t widest = 0;
-  for (std::int32_t level = 1; level <= column.levelCount; ++level) {
-    const auto k = static_cast<std::size_t>(level - 1);
-    const double value = k < column.levelValues.size() ? column.levelValues[k] : level;
-    std::string label;
-    for (std::size_t e = 0; e < table->values.size(); ++e) {
-      if (std::fabs(table->values[e] - value) < 1e-12) {
-        label = std::string(Utf8Prefix(table->labels[e], kMaxLabelLength));
-        break;
-      }
-    }
-    if (label.empty()) label = Sprintf("%.12g", value);
-    widest = std::max(widest, Utf8Length(label));
-    column.labels.push_back(std::move(label));
-  }
-  column.levelKind = LevelKind::TextLabels;
-  column.labelWidth = static_cast<std::int32_t>(widest);
-  column.itemSize = 41;
 }
 
 }  // namespace tolvar::converter::stata

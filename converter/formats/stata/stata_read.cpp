@@ -61,7 +61,8 @@ std::size_t TypeWidth(std::uint8_t type) {
   }
 }
 
-// Stata counts days from 1 January 1960; the converter's day count of that day.
+// Stata counts days from 1 January 1960; the converter's day count of that day. Dates are
+// read as spreadsheet day numbers.
 const double kStataDayZero = DayCount(1, 1, 1960);
 
 // "%d", "%td" and their variants (with a "-" for left alignment) show days since 1960.
@@ -221,8 +222,7 @@ ReadResult ReadStataFile(ConverterState& state, const ByteSource& input) {
   const std::int64_t present = static_cast<std::int64_t>(in.left() / observationLength);
   if (present < rows) {
     if (present == 0) return Refused("Error: Stata file ends before its first observation!\n", dataStart);
-    state.Warn(Sprintf("Warning: Stata file ends after %lld of its %lld observations!\n",
-                       static_cast<long long>(present), static_cast<long long>(rows)));
+    WarnEndsEarly(state, "Stata file", present, rows, "observations");
     rows = present;
   }
 
@@ -252,7 +252,7 @@ ReadResult ReadStataFile(ConverterState& state, const ByteSource& input) {
     if (!v.label.empty()) v.column->description = std::string(Utf8Prefix(v.label, kMaxLabelLength));
     if (kind == ColumnKind::Variate && v.labelName.empty() && IsDateFormat(v.format)) {
       v.column->displayFormat = DisplayFormat::Date;
-      v.column->dateBase = 1;
+      v.column->dateBase = 0;
       v.column->dateLayout = 10;
     }
   }
@@ -278,7 +278,7 @@ ReadResult ReadStataFile(ConverterState& state, const ByteSource& input) {
         }
       } else {
         double x = NumericValue(p, v.type, big, missing);
-        if (x > missing && c.displayFormat == DisplayFormat::Date) x += kStataDayZero;
+        if (x > missing && c.displayFormat == DisplayFormat::Date) x = DayCountToSpreadsheetDay(x + kStataDayZero, missing);
         c.numbers[static_cast<std::size_t>(r)] = x;
       }
     }
@@ -295,7 +295,7 @@ ReadResult ReadStataFile(ConverterState& state, const ByteSource& input) {
     const auto table = std::find_if(tables.begin(), tables.end(), [&](const stata::LabelTable& t) {
       return conv::EqualsIgnoreCase(t.name, v.labelName);
     });
-    stata::MakeLabelledFactor(*v.column, table == tables.end() ? nullptr : &*table);
+    if (table != tables.end()) stata::LabelColumn(state, *v.column, *table);
   }
   for (std::size_t k = 0; k < used; ++k) ComputeColumnWidth(*variables[k].column);
   return std::nullopt;

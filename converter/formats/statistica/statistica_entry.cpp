@@ -11,22 +11,7 @@ namespace tolvar::converter {
 namespace statistica {
 
 void ApplyValueLabels(ConverterState& state, DataColumn& column, const std::vector<ValueLabel>& labels) {
-  if (labels.empty() || column.kind != ColumnKind::Variate) return;
-  if (!ChangeColumnKind(state, column, ColumnKind::Variate, ColumnKind::Factor, state.settings.labelsIgnoreCase,
-                        state.settings.trimTexts))
-    return;
-  // The level values are kept aside: making labels from them clears them.
-  const std::vector<double> levels = column.levelKind == LevelKind::LevelValues ? column.levelValues
-                                                                                 : std::vector<double>{};
-  MakeFactorLabelsFromLevels(column);
-  for (std::size_t k = 0; k < column.labels.size(); ++k) {
-    const double level = k < levels.size() ? levels[k] : static_cast<double>(k + 1);
-    for (const ValueLabel& label : labels)
-      if (label.value == level) {
-        column.labels[k] = std::string(Utf8Prefix(label.text, kMaxLabelLength));
-        break;
-      }
-  }
+  if (LabelNumericColumn(state, column, labels)) column.displayFormat = DisplayFormat::General;
 }
 
 double KeptValue(double v, double code, double missing, bool& cut) {

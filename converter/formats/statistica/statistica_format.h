@@ -2,10 +2,12 @@
 // Statistica files: the older data file that begins with "CSS " and the spreadsheet file of
 // later releases (also found as the "Contents" stream of a compound file, which the Excel
 // reader hands on). Variables become variates or text columns, case names a "Case_ID"
-// column of row labels, and variables with value labels labelled factors. All integers
+// column of row labels, and variables whose value labels name every value they hold
+// labelled factors. All integers
 // are little-endian.
 
 #include "converter/core/format_registry.h"
+#include "converter/core/kind_conversions.h"
 #include "converter/core/state.h"
 
 #include <cstdint>
@@ -28,13 +30,8 @@ inline constexpr std::size_t kValueLabelEntry = 14;
 inline constexpr std::size_t kVariableCountAt = 171;  // spreadsheet
 inline constexpr const char* kCaseNameColumn = "Case_ID";
 
-struct ValueLabel {
-  double value = 0.0;
-  std::string text;
-};
-
-// Makes a variate with value labels a factor whose level labels are the labels of equal
-// values; levels without one keep the label made from the level.
+// Gives a variate its value labels (`LabelNumericColumn`: a factor when they name every
+// value it holds).
 void ApplyValueLabels(ConverterState& state, DataColumn& column, const std::vector<ValueLabel>& labels);
 
 // A value read from a variable: its missing-data code, not a number or below the data

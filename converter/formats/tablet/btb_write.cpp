@@ -202,7 +202,7 @@ bool WriteBrelmontTablet(ConverterState&, DataSet& ds, const OutputTarget&, Outp
       for (std::int64_t i = 0; i < c.valueCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
         if (c.type == kText) {
-          out.Str(d.texts[k].empty() ? std::string_view("(null)") : d.texts[k]);
+          out.Str(d.texts[k]);  // an empty text stays empty: "(null)" would read back as that text
         } else if (c.type == kInteger) {
           const double code = d.numbers[k];
           out.I32(code <= missing || code < 1 || code > d.levelCount ? kMissingInteger : static_cast<std::int32_t>(code));

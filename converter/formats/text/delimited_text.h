@@ -23,6 +23,10 @@ FormatFamily TextFamily();
 ReadResult ReadDelimitedText(ConverterState& state, const ByteSource& input);
 bool WriteDelimitedText(ConverterState& state, DataSet& dataSet, const OutputTarget& target, OutputSink& sink);
 
+// Whether the reader takes a field of this text (empty too) as a number, a missing mark or
+// a date: a column of such texts alone would be read back as numbers or dates.
+bool ReadsAsNumberOrDate(std::string_view text);
+
 // An ISO date "YYYY-MM-DD" with an optional time "[ T]hh:mm[:ss[.fff]]" as a day number
 // (with the time of day as its fraction); false when the text is not such a date.
 bool ParseIsoDate(std::string_view text, std::int16_t dateBase, double missing, double& value, bool& hasTime);

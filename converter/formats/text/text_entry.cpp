@@ -52,8 +52,8 @@ FormatFamily TextFamily() {
   return {"text",
           {{FileType::DelimitedText, IsText, ReadDelimitedText}},
           {{FileType::TabText, {".tab"}, 2048, WriteDelimitedText},
-           // ".csv" and every ending no other format claims.
-           {FileType::Text, {".csv"}, 2048, WriteDelimitedText}},
+           // Comma-separated text (".csv") and plain text (".txt", and a name without an ending).
+           {FileType::Text, {".csv", ".txt"}, 2048, WriteDelimitedText}},
           {{ArgumentSide::Output, 120, 'n', ScanFlag, ApplyNoNamesLine}}};
 }
 

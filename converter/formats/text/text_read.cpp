@@ -181,9 +181,9 @@ std::string CellText(std::string_view raw, const Dialect& dialect, bool trim, bo
     std::string_view s = Utf8Prefix(closed.substr(1, closed.size() - 2), 2 * kMaxTextLength + 2);
     text.reserve(s.size());
     for (std::size_t k = 0; k < s.size(); ++k) {
-      // the second of a doubled quote (only the field's own quote is doubled)
-      if (s[k] == q && k > 0 && s[k - 1] == q && !text.empty() && text.back() == q) continue;
       text.push_back(s[k]);
+      // A doubled quote stands for one (only the field's own quote is doubled).
+      if (s[k] == q && k + 1 < s.size() && s[k + 1] == q) ++k;
     }
   } else {
     text.assign(Utf8Prefix(raw, 2 * kMaxTextLength + 2));
@@ -259,6 +259,7 @@ struct ScanResult {
     std::string text;
   };
   std::vector<BadDate> impossibleDates;  // ISO dates of days that do not exist
+  std::vector<RangeChanges> rangeChanges;
 
   // A line with more fields than any before it starts a new, undecided column.
   void MakeRoomForColumn(std::size_t k) {
@@ -267,26 +268,45 @@ struct ScanResult {
     factorMark.push_back(0);
     dateHasTime.push_back(0);
     numbers.emplace_back();
+    rangeChanges.emplace_back();
   }
 };
 
 FieldClass ClassifyField(std::string_view field, const Dialect& dialect, std::int16_t dateBase, double& value,
-                         bool& hasTime) {
+                         bool& hasTime, RangeChanges& changes) {
   const LeadingNumber n = ReadLeadingNumber(field);
   std::size_t rest = n.found ? n.end : 0;
   while (rest < field.size() && IsBlank(field[rest])) ++rest;
   if (rest >= field.size()) {
-    value = !n.found || n.outOfRange ? kMissingValue : std::min(n.value, kLargestValue);
+    value = !n.found ? kMissingValue : changes.Keep(n);
     return FieldClass::Number;
   }
   // A "*" at the end of the field (or alone) marks a missing or doubtful value.
   if (field[rest] == '*' && (rest + 1 >= field.size() || dialect.IsDelimiter(field[rest + 1]))) {
-    value = !n.found || n.outOfRange || field[0] == '*' ? kMissingValue : std::min(n.value, kLargestValue);
+    value = !n.found || field[0] == '*' ? kMissingValue : changes.Keep(n);
     return FieldClass::Number;
   }
   if (ParseIsoDate(field, dateBase, kMissingValue, value, hasTime)) return FieldClass::Date;
   return FieldClass::Text;
 }
+
+}  // namespace
+
+bool ReadsAsNumberOrDate(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && IsBlank(text[i])) ++i;
+  text.remove_prefix(i);
+  if (text.empty()) return true;
+  Dialect comma;
+  comma.delimiter = ',';
+  comma.apostrophes = true;
+  double value = 0;
+  bool hasTime = false;
+  RangeChanges ignored;
+  return ClassifyField(text, comma, 0, value, hasTime, ignored) != FieldClass::Text;
+}
+
+namespace {
 
 std::string_view HeaderMarkText(std::string_view field, const Dialect& dialect, bool trim, std::string& holder) {
   holder = CellText(field, dialect, trim);
@@ -471,12 +491,13 @@ void ScanField(std::string_view field, std::int64_t row, std::size_t k, const Sc
   double value = kMissingValue;
   if (!field.empty()) {
     bool hasTime = false;
-    const FieldClass c = ClassifyField(field, context.dialect, context.dateBase, value, hasTime);
+    RangeChanges& changes = scan.rangeChanges[k];
+    const FieldClass c = ClassifyField(field, context.dialect, context.dateBase, value, hasTime, changes);
     if (kind == kNumberKind) {
       // Forced numeric ("#"): the number at the start, the rest ignored.
       if (c != FieldClass::Number) {
         const LeadingNumber n = ReadLeadingNumber(field);
-        value = n.found && !n.outOfRange && field[0] != '*' ? std::min(n.value, kLargestValue) : kMissingValue;
+        value = n.found && field[0] != '*' ? changes.Keep(n) : kMissingValue;
       }
     } else if (c == FieldClass::Text) {
       kind = kTextKind;
@@ -675,6 +696,8 @@ ReadResult ReadDelimitedText(ConverterState& state, const ByteSource& input) {
     if (textsCut[k])
       state.Warn(Sprintf("Warning: Texts of column %s longer than %d characters were cut!\n", columns[k]->name.c_str(),
                          kMaxTextLength));
+  for (std::size_t k = 0; k < columns.size(); ++k)
+    if (scan.kinds[k] != kTextKind) scan.rangeChanges[k].Warn(state, columns[k]->name);
   for (const ScanResult::BadDate& bad : scan.impossibleDates)
     if (bad.column < columns.size() && columns[bad.column]->displayFormat == DisplayFormat::Date)
       state.warnings.ColumnWarning(columns[bad.column]->name, static_cast<long>(bad.row + 1), bad.text, kMissingValue,

@@ -1,12 +1,19 @@
-// Writing a data set as text: tab-separated (".tab"), aligned columns separated by commas
-// (".csv"), or aligned columns under a line that names the file (any other ending).
+// Writing a data set as text: tab-separated (".tab"), comma-separated values as other
+// programs read them (".csv", RFC 4180), or aligned columns under a line that names the file
+// (any other ending).
+//
+// Numbers are written so that they read back as the same number: in their column's display
+// format when that text does, else in the shortest text that does. With the output option /f
+// they are written as their columns display them. Dates are written with four-digit years.
 #include "converter/core/cell_text.h"
+#include "converter/core/day_numbers.h"
 #include "converter/core/state.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/text/delimited_text.h"
 #include "platform/conventions/ascii_case.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <ctime>
 
@@ -15,49 +22,82 @@ namespace {
 
 enum class Mode { Tab, Comma, Plain };
 
-// Copies a text without control characters, doubling each apostrophe.
-std::string DoubleApostrophes(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + 2);
-  for (char c : text) {
-    if (static_cast<unsigned char>(c) < 32 || c == 127) continue;
-    out.push_back(c);
-    if (c == '\'') out.push_back('\'');
-  }
-  return out;
+// Layouts 36 to 38 show a time of day or a duration, 39 and 40 the number itself: no year.
+bool ShowsCalendarDate(std::int32_t layout) { return layout < 36 || layout > 40; }
+
+// The layout that shows the same date with a four-digit year. Layout 33 has no such twin
+// (see DateText); layouts without a pattern of their own print as layout 5.
+std::int32_t FourDigitYearLayout(std::int32_t layout) {
+  if (layout >= 1 && layout <= 24) return layout % 2 == 1 ? layout + 1 : layout;
+  if (layout == 27 || (layout >= 33 && layout <= 40)) return layout;
+  return 6;
 }
 
-bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+bool HasTimeOfDay(const std::vector<double>& values, double missing) {
+  return std::any_of(values.begin(), values.end(), [missing](double v) { return v > missing && v != std::floor(v); });
+}
 
-// A text in double quotes (doubled inside), which a reader takes whole, across lines too;
-// control characters other than line ends dropped.
+bool ReadsBackAs(std::string_view text, double value) {
+  double back = 0;
+  const auto r = std::from_chars(text.data(), text.data() + text.size(), back);
+  return r.ec == std::errc() && r.ptr == text.data() + text.size() && back == value;
+}
+
+// The shortest text that reads back as the value: fixed or exponent form, whichever is shorter.
+std::string ShortestText(double value) {
+  char buffer[32];
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, r.ptr);
+}
+
+// A text in double quotes (doubled inside), which a reader takes whole, across lines too.
 std::string DoubleQuoted(std::string_view text) {
   std::string out = "\"";
   for (char c : text) {
-    if ((static_cast<unsigned char>(c) < 32 && c != '\r' && c != '\n') || c == 127) continue;
     out.push_back(c);
     if (c == '"') out.push_back('"');
   }
   return out.append("\"");
 }
 
-// Each line break (CR LF, CR or LF) as a blank.
-std::string LineBreaksAsBlanks(std::string_view text) {
+// A field of comma-separated values: in double quotes when it holds a comma, a double quote
+// or a line break (RFC 4180), and also when it starts with an apostrophe (which this
+// program's reader takes as a quote of its older files) or starts or ends with a blank or a
+// tab (which readers drop).
+std::string CsvField(std::string_view text) {
+  const bool quote = text.find_first_of(",\"\r\n") != std::string_view::npos ||
+                     (!text.empty() && (text.front() == '\'' || text.front() == ' ' || text.front() == '\t' ||
+                                        text.back() == ' ' || text.back() == '\t'));
+  return quote ? DoubleQuoted(text) : std::string(text);
+}
+
+// Each line break (CR LF, CR or LF), and each tab when `tabs`, as a blank.
+std::string BreaksAsBlanks(std::string_view text, bool tabs) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    out.push_back(text[i] == '\r' || text[i] == '\n' ? ' ' : text[i]);
+    const bool blank = text[i] == '\r' || text[i] == '\n' || (tabs && text[i] == '\t');
+    out.push_back(blank ? ' ' : text[i]);
   }
   return out;
 }
 
+bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+// The value texts of one column, unquoted for comma-separated output (the caller quotes).
 class ColumnTexts {
  public:
-  ColumnTexts(const DataSet& dataSet, const DataColumn& column, Mode mode, bool quote)
-      : dataSet_(dataSet), column_(column), mode_(mode), quote_(quote), date_(ColumnDateStyle(column)) {}
+  ColumnTexts(const DataSet& dataSet, const DataColumn& column, Mode mode, bool displayFormats)
+      : dataSet_(dataSet), column_(column), mode_(mode), displayFormats_(displayFormats),
+        date_(WrittenDateStyle(dataSet, column, displayFormats)) {}
 
-  // Whether a text of the column had its line breaks made blanks.
   bool lineBreaksReplaced() const { return lineBreaksReplaced_; }
+  bool tabsReplaced() const { return tabsReplaced_; }
+
+  // Texts and the labels of factors: the values a comma-separated file may need to quote.
+  bool Textual() const {
+    return IsTextKind(column_.kind) || (column_.kind == ColumnKind::Factor && column_.levelKind == LevelKind::TextLabels);
+  }
 
   // The text of row r ("" when the column has no value there).
   std::string Text(std::int64_t r) const {
@@ -70,63 +110,129 @@ class ColumnTexts {
     }
     if (index < 0 || index >= c.ValueCount()) return {};
     const auto i = static_cast<std::size_t>(index);
-    if (IsTextKind(c.kind)) return Quoted(c.texts[i]);
+    if (IsTextKind(c.kind)) return TextValue(c.texts[i]);
     const double v = c.numbers[i];
-    const double missing = dataSet_.missingValue;
     if (c.kind == ColumnKind::Factor) {
       const double code = v;
       const bool whole = code >= 1 && code == std::floor(code);
       switch (c.levelKind) {
         case LevelKind::TextLabels:
           if (whole && code <= static_cast<double>(c.labels.size()))
-            return Quoted(c.labels[static_cast<std::size_t>(code) - 1]);
-          return quote_ ? "''" : "";
+            return TextValue(c.labels[static_cast<std::size_t>(code) - 1]);
+          return {};
         case LevelKind::LevelValues:
-          if (code <= missing) return "*";
+          if (code <= dataSet_.missingValue) return MissingText();
           if (whole && code <= static_cast<double>(c.levelValues.size()))
-            return FormatNumberTextExact(c.levelValues[static_cast<std::size_t>(code) - 1], c.displayFormat, c.decimals,
-                                    missing, date_);
+            return NumberText(c.levelValues[static_cast<std::size_t>(code) - 1]);
           return {};
         case LevelKind::CodesOnly:
-          return FormatNumberText(code, DisplayFormat::Fixed, 0, missing);
+          if (code <= dataSet_.missingValue) return MissingText();
+          return FormatNumberText(code, DisplayFormat::Fixed, 0, dataSet_.missingValue);
       }
     }
-    return FormatNumberTextExact(v, c.displayFormat, c.decimals, missing, date_);
+    return NumberText(v);
   }
 
   bool LeftAligned() const {
     if (column_.alignment == 1) return true;
     if (column_.alignment == 2) return false;
-    return IsTextKind(column_.kind) || (column_.kind == ColumnKind::Factor && column_.levelKind == LevelKind::TextLabels);
+    return Textual();
   }
 
  private:
-  std::string Quoted(std::string_view text) const {
-    if (HasLineBreak(text)) {
-      if (mode_ == Mode::Comma) return DoubleQuoted(text);
-      lineBreaksReplaced_ = true;
-      return LineBreaksAsBlanks(text);
+  // Without /f a date column is written in the ISO layout, with the time of day when any
+  // value has one; with /f in its own layout. Either way with four-digit years.
+  static DateStyle WrittenDateStyle(const DataSet& dataSet, const DataColumn& column, bool displayFormats) {
+    DateStyle style = ColumnDateStyle(column);
+    if (!ShowsCalendarDate(style.layout)) return style;
+    if (displayFormats) {
+      style.layout = FourDigitYearLayout(style.layout);
+    } else {
+      const std::vector<double>& values = column.IsFactor() ? column.levelValues : column.numbers;
+      style.layout = HasTimeOfDay(values, dataSet.missingValue) ? 34 : 27;
     }
+    return style;
+  }
+
+  // Comma-separated values leave a missing number empty, as other programs expect.
+  std::string MissingText() const { return mode_ == Mode::Comma ? std::string() : std::string("*"); }
+
+  std::string NumberText(double v) const {
+    const DataColumn& c = column_;
+    const double missing = dataSet_.missingValue;
+    if (v <= missing) return MissingText();
+    if (c.displayFormat == DisplayFormat::Date && (displayFormats_ || date_.layout < 39 || date_.layout > 40))
+      return DateText(v);
+    if (displayFormats_) return FormatNumberText(v, c.displayFormat, c.decimals, missing, date_);
+    if (c.displayFormat == DisplayFormat::General || c.displayFormat == DisplayFormat::SignificantDigits)
+      return FormatNumberTextExact(v, c.displayFormat, c.decimals, missing);
+    if (c.displayFormat != DisplayFormat::Date) {
+      std::string shown = FormatNumberText(v, c.displayFormat, c.decimals, missing);
+      if (ReadsBackAs(shown, v)) return shown;
+    }
+    return ShortestText(v);
+  }
+
+  std::string DateText(double v) const {
+    DateStyle style = date_;
+    if (style.base == 0 && v < 0 && ShowsCalendarDate(style.layout)) {
+      // Days before 31 December 1899, as the day count that starts in 1600.
+      v += kSpreadsheetDayOffset + 1;
+      style.base = 1;
+    }
+    std::string text = FormatDateText(v, style);
+    // Layout 33 shows the years of the 1900s in two digits, and has no four-digit twin.
+    if (style.layout == 33 && text.size() > 8 && text[8] == ' ') text.insert(6, "19");
+    return text;
+  }
+
+  std::string TextValue(std::string_view text) const {
+    if (mode_ == Mode::Comma) return std::string(text);
+    // Tab-separated fields cannot hold a tab, and no line of either layout a line break.
+    const bool breaks = HasLineBreak(text);
+    const bool tabs = mode_ == Mode::Tab && text.find('\t') != std::string_view::npos;
+    lineBreaksReplaced_ |= breaks;
+    tabsReplaced_ |= tabs;
+    std::string out = breaks || tabs ? BreaksAsBlanks(text, tabs) : std::string(text);
     // A text that begins with a double quote would be read as quoted (perhaps across lines).
-    if (!quote_ && mode_ != Mode::Plain && !text.empty() && text[0] == '"') return DoubleQuoted(text);
-    if (!quote_) return std::string(text);
-    return std::string("'").append(DoubleApostrophes(text)).append("'");
+    if (mode_ == Mode::Tab && !out.empty() && out[0] == '"') return DoubleQuoted(out);
+    return out;
   }
 
   const DataSet& dataSet_;
   const DataColumn& column_;
   Mode mode_;
-  bool quote_;
+  bool displayFormats_;
   DateStyle date_;
   mutable bool lineBreaksReplaced_ = false;
+  mutable bool tabsReplaced_ = false;
 };
 
-// One warning per column whose texts lost their line breaks.
-void WarnOfLineBreaks(ConverterState& state, const std::vector<const DataColumn*>& columns,
-                      const std::vector<ColumnTexts>& texts) {
-  for (std::size_t k = 0; k < columns.size(); ++k)
+// One warning per column whose texts lost their line breaks or tabs.
+void WarnOfReplacedBreaks(ConverterState& state, const std::vector<const DataColumn*>& columns,
+                          const std::vector<ColumnTexts>& texts) {
+  for (std::size_t k = 0; k < columns.size(); ++k) {
     if (texts[k].lineBreaksReplaced())
       state.Warn(Sprintf("Warning: Line breaks in texts of column %s were written as blanks!\n", columns[k]->name.c_str()));
+    if (texts[k].tabsReplaced())
+      state.Warn(Sprintf("Warning: Tabs in texts of column %s were written as blanks!\n", columns[k]->name.c_str()));
+  }
+}
+
+// The name of a column in the names line, with the marks the reader understands unless /u:
+// ":D" for a date column, "!" for a factor, and "$" for a text column whose every text would
+// otherwise read back as a number or a date.
+std::string MarkedName(const DataColumn& c, const ColumnTexts& texts, std::int64_t rows, bool marks) {
+  std::string name = c.name;
+  if (!marks) return name;
+  if (c.displayFormat == DisplayFormat::Date) name += ":D";
+  if (c.kind == ColumnKind::Factor) name += "!";
+  if (IsTextKind(c.kind)) {
+    bool looksNumeric = true;
+    for (std::int64_t r = 0; r < rows && looksNumeric; ++r) looksNumeric = ReadsAsNumberOrDate(texts.Text(r));
+    if (looksNumeric) name += "$";
+  }
+  return name;
 }
 
 std::string CreationLine(const OutputTarget& target) {
@@ -140,49 +246,13 @@ std::string CreationLine(const OutputTarget& target) {
   return std::string("\"").append(Sprintf("%s.txt (Created by SheetMill: ", base.string().c_str())).append(stamp).append(")\"");
 }
 
-}  // namespace
-
-bool WriteDelimitedText(ConverterState& state, DataSet& dataSet, const OutputTarget& target, OutputSink& sink) {
-  if (dataSet.rowCount <= 0 || dataSet.ColumnCount() <= 0) return false;
-  const Mode mode = target.type == FileType::TabText                          ? Mode::Tab
-                    : conv::EndsWithIgnoreCase(target.path.string(), ".csv") ? Mode::Comma
-                                                                              : Mode::Plain;
-  const bool quote = mode == Mode::Comma && state.settings.quoteTexts;
-  const bool namesLine = !TextStateOf(state).noNamesLine;
-  const bool marks = !state.options.plainNames;
-
-  std::vector<const DataColumn*> columns;
-  std::vector<ColumnTexts> texts;
-  for (std::size_t k = 1; k < dataSet.columns.size(); ++k) {
-    columns.push_back(dataSet.columns[k].get());
-    texts.emplace_back(dataSet, *dataSet.columns[k], mode, quote);
-  }
+// Aligned columns: each as wide as its longest value text plus one, under a line that names
+// the file. The value texts are made once: kept from the width pass for the lines.
+void WriteAligned(const DataSet& dataSet, const std::vector<const DataColumn*>& columns,
+                  const std::vector<ColumnTexts>& texts, bool namesLine, bool marks, const OutputTarget& target,
+                  OutputSink& sink) {
   const std::int64_t rows = dataSet.rowCount;
   const std::string_view lineEnd = "\r\n";
-
-  if (mode == Mode::Tab) {
-    if (namesLine) {
-      std::string line;
-      for (std::size_t k = 0; k < columns.size(); ++k) {
-        if (k) line.push_back('\t');
-        line += columns[k]->name;
-      }
-      sink.Write(line);
-      sink.Write(lineEnd);
-    }
-    for (std::int64_t r = 0; r < rows && sink.ok(); ++r) {
-      for (std::size_t k = 0; k < columns.size(); ++k) {
-        if (k) sink.Put('\t');
-        sink.Write(texts[k].Text(r));
-      }
-      sink.Write(lineEnd);
-    }
-    WarnOfLineBreaks(state, columns, texts);
-    return sink.ok();
-  }
-
-  // Aligned modes: each column is as wide as its longest value text plus one.
-  // The value texts are made once: kept from the width pass for the lines.
   std::vector<std::size_t> width(columns.size()), start(columns.size());
   std::vector<std::string> names(columns.size());
   std::vector<TextValues> made(columns.size());
@@ -200,23 +270,19 @@ bool WriteDelimitedText(ConverterState& state, DataSet& dataSet, const OutputTar
     start[k] = position;
     position += width[k];
     const DataColumn& c = *columns[k];
-    std::string name = c.name;
+    names[k] = c.name;
     if (marks) {
-      if (c.displayFormat == DisplayFormat::Date) name += ":D";
-      if (c.kind == ColumnKind::Factor) name += "!";
+      if (c.displayFormat == DisplayFormat::Date) names[k] += ":D";
+      if (c.kind == ColumnKind::Factor) names[k] += "!";
     }
-    names[k] = name;
     bufferWidth += std::max(width[k], Utf8Length(c.name) + (c.kind == ColumnKind::Factor ? 2 : 1));
   }
 
-  if (mode == Mode::Plain) {
-    sink.Write(CreationLine(target));
-    sink.Write(lineEnd);
-  }
+  sink.Write(CreationLine(target));
+  sink.Write(lineEnd);
   if (namesLine) {
     std::string line(std::max(bufferWidth, position), ' ');
     std::size_t previousEnd = 0;
-    std::size_t lastEnd = 0;
     for (std::size_t k = 0; k < columns.size(); ++k) {
       const std::string& name = names[k];
       const std::size_t length = Utf8Length(name);
@@ -233,10 +299,7 @@ bool WriteDelimitedText(ConverterState& state, DataSet& dataSet, const OutputTar
       if (line.size() < at + name.size() + 1) line.resize(at + name.size() + 1, ' ');
       line.replace(at, name.size(), name);
       previousEnd = at + name.size();
-      if (mode == Mode::Comma) line[previousEnd] = ',';
-      lastEnd = previousEnd;
     }
-    if (mode == Mode::Comma) line.resize(lastEnd);
     sink.Write(line);
     sink.Write(lineEnd);
   }
@@ -254,13 +317,61 @@ bool WriteDelimitedText(ConverterState& state, DataSet& dataSet, const OutputTar
         line.append(pad, ' ');
         line += value;
       }
-      line.push_back(mode == Mode::Comma ? ',' : ' ');
+      line.push_back(' ');
     }
-    if (mode == Mode::Comma && !line.empty()) line.pop_back();
     line += lineEnd;
     sink.Write(line);
   }
-  WarnOfLineBreaks(state, columns, texts);
+}
+
+}  // namespace
+
+bool WriteDelimitedText(ConverterState& state, DataSet& dataSet, const OutputTarget& target, OutputSink& sink) {
+  if (dataSet.rowCount <= 0 || dataSet.ColumnCount() <= 0) return false;
+  const Mode mode = target.type == FileType::TabText                          ? Mode::Tab
+                    : conv::EndsWithIgnoreCase(target.path.string(), ".csv") ? Mode::Comma
+                                                                              : Mode::Plain;
+  const bool namesLine = !TextStateOf(state).noNamesLine;
+  const bool marks = !state.options.plainNames;
+  const bool displayFormats = state.options.fixedDecimals;
+
+  std::vector<const DataColumn*> columns;
+  std::vector<ColumnTexts> texts;
+  for (std::size_t k = 1; k < dataSet.columns.size(); ++k) {
+    columns.push_back(dataSet.columns[k].get());
+    texts.emplace_back(dataSet, *dataSet.columns[k], mode, displayFormats);
+  }
+  const std::int64_t rows = dataSet.rowCount;
+  const std::string_view lineEnd = "\r\n";
+
+  if (mode == Mode::Plain) {
+    WriteAligned(dataSet, columns, texts, namesLine, marks, target, sink);
+    WarnOfReplacedBreaks(state, columns, texts);
+    return sink.ok();
+  }
+
+  const char separator = mode == Mode::Tab ? '\t' : ',';
+  std::string line;
+  if (namesLine) {
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+      if (k) line.push_back(separator);
+      if (mode == Mode::Tab) line += columns[k]->name;
+      else line += CsvField(MarkedName(*columns[k], texts[k], rows, marks));
+    }
+    line += lineEnd;
+    sink.Write(line);
+  }
+  for (std::int64_t r = 0; r < rows && sink.ok(); ++r) {
+    line.clear();
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+      if (k) line.push_back(separator);
+      if (mode == Mode::Comma && texts[k].Textual()) line += CsvField(texts[k].Text(r));
+      else line += texts[k].Text(r);
+    }
+    line += lineEnd;
+    sink.Write(line);
+  }
+  WarnOfReplacedBreaks(state, columns, texts);
   return sink.ok();
 }
 

@@ -1,10 +1,13 @@
 // Writing the converter's data set as a worksheet file.
+#include "converter/core/cell_text.h"
 #include "converter/core/dataset.h"
+#include "converter/core/foreign_fields.h"
 #include "converter/core/kind_conversions.h"
 #include "converter/core/state.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/worksheet/worksheet_format.h"
 #include "frontend/worksheet/file/number_word.h"
+#include "platform/conventions/ascii_case.h"
 #include "platform/conventions/codepage.h"
 
 #include <algorithm>
@@ -81,11 +84,41 @@ class LabelLimitNotice {
   bool told_ = false;
 };
 
-// Texts become factors; factors the file cannot hold become variates.
+// Whether a text of the column is longer than a factor label holds (once its blanks are trimmed).
+bool HasTextsLongerThanLabels(const DataColumn& c) {
+  for (std::size_t i = 0; i < c.texts.size(); ++i)
+    if (Utf8Length(c.texts[i]) > static_cast<std::size_t>(kMaxLabelLength) &&
+        Utf8Length(TrimSpaces(c.texts[i], kMaxTextLength)) > static_cast<std::size_t>(kMaxLabelLength))
+      return true;
+  return false;
+}
+
+// Whether two texts of the column differ in letter case only: they become one label.
+bool HasTextsDifferingInCaseOnly(const DataColumn& c) {
+  std::map<std::string, std::string> firstByLowerCase;
+  for (std::size_t i = 0; i < c.texts.size(); ++i) {
+    const std::string label(Utf8Prefix(TrimSpaces(c.texts[i], kMaxTextLength), kMaxLabelLength));
+    if (label.empty() || label == " ") continue;
+    const auto [known, added] = firstByLowerCase.emplace(conv::AsciiLower(label), label);
+    if (!added && known->second != label) return true;
+  }
+  return false;
+}
+
+// Texts become factors (their labels hold 40 characters, and texts that differ in letter case
+// only share one: both said); factors the file cannot hold become variates.
 void PrepareFactors(ConverterState& state, DataSet& dataSet, bool factorFlag, LabelLimitNotice& notice) {
   for (std::size_t k = 1; k < dataSet.columns.size(); ++k) {
     DataColumn& c = *dataSet.columns[k];
-    if (IsTextKind(c.kind)) ChangeColumnKind(state, c, c.kind, ColumnKind::Factor, true, true);
+    if (IsTextKind(c.kind)) {
+      if (HasTextsLongerThanLabels(c))
+        state.Warn(Sprintf("Warning: Texts of column %s longer than %d characters were cut to %d for its labels!\n",
+                           c.name.c_str(), kMaxLabelLength, kMaxLabelLength));
+      if (HasTextsDifferingInCaseOnly(c))
+        state.Warn(Sprintf("Warning: Texts of column %s that differ in letter case only were written as one label!\n",
+                           c.name.c_str()));
+      ChangeColumnKind(state, c, c.kind, ColumnKind::Factor, true, true);
+    }
     if (c.kind != ColumnKind::Factor || IsUsableFactor(c)) continue;
     const bool hasLabels = c.levelKind == LevelKind::TextLabels && !c.labels.empty();
     if (hasLabels && !factorFlag) continue;
@@ -119,7 +152,7 @@ bool WithinLimits(ConverterState& state, const DataSet& dataSet) {
 struct LabelColumn {
   std::int32_t count;
   bool factor;
-  std::vector<std::string> labels;  // Windows-1252, at most 8 bytes
+  std::vector<std::string> labels;  // Windows-1252, whole
 };
 
 struct DataColumnPlan {
@@ -129,27 +162,25 @@ struct DataColumnPlan {
 };
 
 // Which columns become label columns (short text columns and the labels of factors) and
-// which data columns.
+// which data columns; `labelWidth` is the longest label, at least the 8 characters of the
+// file's own writers (header integer C12).
 struct ColumnLayout {
   std::vector<LabelColumn> labelColumns;
   std::vector<DataColumnPlan> plans;
+  std::int32_t labelWidth = kWorksheetLabelWidth;
 };
 
-// Labels of at most 8 bytes of Windows-1252 for the texts of column `name`, distinct texts
-// giving distinct labels: a label that would equal an earlier one ends in a number instead.
-// Warnings name the column when texts were changed so.
+// Whole labels in Windows-1252 for the texts of column `name`, distinct texts giving distinct
+// labels: a label that would equal an earlier one (its characters made "?" or its trailing
+// blanks gone) ends in a number instead. Warnings name the column when texts were changed so.
 class LabelMaker {
  public:
   LabelMaker(ConverterState& state, std::string_view name) : state_(state), name_(name) {}
   ~LabelMaker() {
-    if (!firstReplaced_.empty())
-      state_.Warn(Sprintf("Warning: Texts of column %s with characters that a Tolvar worksheet cannot hold (such as "
-                          "\"%s\") were written with \"?\" in their place!\n",
-                          name_.c_str(), firstReplaced_.c_str()));
+    encoded_.WarnOfReplaced(state_, "Texts of column " + name_, "a Tolvar worksheet");
     if (renumbered_ > 0)
-      state_.Warn(Sprintf("Warning: %li labels of column %s cut to %d characters would equal others: they end in a "
-                          "number instead!\n",
-                          renumbered_, name_.c_str(), kWorksheetLabelWidth));
+      state_.Warn(Sprintf("Warning: %li labels of column %s would equal others: they end in a number instead!\n",
+                          renumbered_, name_.c_str()));
   }
   LabelMaker(const LabelMaker&) = delete;
   LabelMaker& operator=(const LabelMaker&) = delete;
@@ -157,18 +188,13 @@ class LabelMaker {
   std::string Label(std::string_view text) {
     const auto known = chosen_.find(std::string(text));
     if (known != chosen_.end()) return known->second;
-    std::string replaced;
-    std::string label = conv::Utf8ToCp1252Lossy(text, '?', &replaced);
-    if (firstReplaced_.empty()) firstReplaced_ = replaced;
-    if (label.size() > static_cast<std::size_t>(kWorksheetLabelWidth)) label.resize(kWorksheetLabelWidth);
+    std::string label = encoded_.Encode(text);
     // Cells are filled with blanks: trailing blanks do not tell labels apart.
     while (!label.empty() && label.back() == ' ') label.pop_back();
     if (used_.count(label) != 0) {
       ++renumbered_;
       for (long n = 2;; ++n) {
-        const std::string number = std::to_string(n);
-        const std::string candidate =
-            label.substr(0, static_cast<std::size_t>(kWorksheetLabelWidth) - number.size()) + number;
+        const std::string candidate = label + std::to_string(n);
         if (used_.count(candidate) == 0) {
           label = candidate;
           break;
@@ -185,7 +211,7 @@ class LabelMaker {
   std::string name_;
   std::map<std::string, std::string> chosen_;
   std::set<std::string> used_;
-  std::string firstReplaced_;
+  Cp1252Texts encoded_;
   long renumbered_ = 0;
 };
 
@@ -237,6 +263,9 @@ ColumnLayout PlanColumns(ConverterState& state, DataSet& dataSet, bool factorFla
     }
     layout.plans.push_back(plan);
   }
+  for (const LabelColumn& lc : layout.labelColumns)
+    for (const std::string& label : lc.labels)
+      layout.labelWidth = std::max(layout.labelWidth, static_cast<std::int32_t>(label.size()));
   return layout;
 }
 
@@ -378,7 +407,7 @@ std::vector<std::uint8_t> MakeHead(const ColumnLayout& layout, const AttributeIt
   const std::int64_t sStart = 350 + T + 2 * (linkWidth + 1) + (V + 1) +
                               static_cast<std::int64_t>(blocks.size()) * static_cast<std::int64_t>(kNameBlockWidth + 1);
   const std::int64_t lStart = sStart + 810;
-  const std::int64_t kStart = lStart + 9 * static_cast<std::int64_t>(Lc) * L;
+  const std::int64_t kStart = lStart + (layout.labelWidth + 1) * static_cast<std::int64_t>(Lc) * L;
   const std::int64_t xStart = kStart + 50;
   const std::int64_t vStart = xStart + 5 * static_cast<std::int64_t>(r) * V;
 
@@ -388,12 +417,14 @@ std::vector<std::uint8_t> MakeHead(const ColumnLayout& layout, const AttributeIt
   AppendItem(head, title);
   head.insert(head.end(), static_cast<std::size_t>(100 - h), ' ');
   for (std::uint8_t b : {0x03, 0x00, 0x00}) head.push_back(b);
-  const std::int32_t header[14] = {2, 0, 0, 1, 0, linkWidth, Lc + 1, 3, 255, 1, V * r, h, 8, std::max(codes.count, 1)};
+  const std::int64_t labelItem = layout.labelWidth + 1;  // a label and its CR
+  const std::int32_t header[14] = {2, 0, 0, 1, 0, linkWidth, Lc + 1, 3, 255, 1, V * r, h, layout.labelWidth,
+                                   std::max(codes.count, 1)};
   for (std::int32_t c : header) WordWriter::Integer(head, c);
   for (double code : codes.codes) words.Real(head, code);
   const std::int64_t table[5][6] = {
       {10, 80, sStart, 81, 81, 0},
-      {Lc, L, lStart, 9 * static_cast<std::int64_t>(L), 9, k},
+      {Lc, L, lStart, labelItem * L, labelItem, k},
       {10, 1, kStart, 5, 5, 0},
       {V, r, xStart, 5 * static_cast<std::int64_t>(r), 5, e},
       {0, r, vStart, 5 * static_cast<std::int64_t>(r), 5, 0},
@@ -414,7 +445,7 @@ std::vector<std::uint8_t> MakeHead(const ColumnLayout& layout, const AttributeIt
   for (int s = 0; s < 10; ++s) AppendItem(head, std::string(80, ' '));
   for (std::int32_t l = 0; l < Lc; ++l) {
     for (std::int32_t m = 0; m < L; ++m) {
-      std::string cell(kWorksheetLabelWidth, ' ');
+      std::string cell(static_cast<std::size_t>(layout.labelWidth), ' ');
       if (static_cast<std::size_t>(l) < layout.labelColumns.size() &&
           m < static_cast<std::int32_t>(layout.labelColumns[static_cast<std::size_t>(l)].labels.size())) {
         const std::string& label = layout.labelColumns[static_cast<std::size_t>(l)].labels[static_cast<std::size_t>(m)];

@@ -2,6 +2,7 @@
 // NAMESTR per variable, then observations of the observation length up to the next
 // member's header or the end of the file.
 #include "converter/core/cell_text.h"
+#include "converter/core/day_numbers.h"
 #include "converter/core/errors.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/sas/binary_cursor.h"
@@ -107,9 +108,11 @@ bool AllBlank(std::span<const std::uint8_t> row) {
 
 ReadResult ReadSasTransportFile(ConverterState& state, const ByteSource& input) {
   BinaryCursor in(input.bytes, true);
+  const std::string file = "SAS transport file " + input.name;
+  const auto cutInHeader = [&] { return EndsInHeader(file, static_cast<std::int64_t>(input.bytes.size())); };
   std::string_view record[8];
   for (int r = 0; r < 8; ++r) {
-    if (!in.Text(kRecord, record[r])) return Failed(kNotTransport, in.offset());
+    if (!in.Text(kRecord, record[r])) return r > 0 && IsHeader(record[0]) ? cutInHeader() : Failed(kNotTransport, in.offset());
     if (r == 0 && record[0].starts_with(kVersion8))
       return Failed("Sorry, SAS transport files of version 8: unsupported version (version 5 is read).\n", 0);
   }
@@ -123,7 +126,7 @@ ReadResult ReadSasTransportFile(ConverterState& state, const ByteSource& input) 
   const long variableCount = RecordNumber(record[7].substr(54, 4));
   if (variableCount < 0) return Failed(kNotTransport, 7 * kRecord);
   const auto length = static_cast<std::size_t>(namestrLength);
-  if (in.left() / length < static_cast<std::size_t>(variableCount)) return Failed(kCannotRead, in.offset());
+  if (in.left() / length < static_cast<std::size_t>(variableCount)) return cutInHeader();
   std::vector<Namestr> namestrs;
   namestrs.reserve(static_cast<std::size_t>(variableCount));
   for (long i = 0; i < variableCount; ++i) {
@@ -132,8 +135,9 @@ ReadResult ReadSasTransportFile(ConverterState& state, const ByteSource& input) 
     namestrs.push_back(ParseNamestr(b));
   }
   const std::size_t namestrBytes = static_cast<std::size_t>(variableCount) * length;
-  if (namestrBytes % kRecord != 0 && !in.Skip(kRecord - namestrBytes % kRecord)) return Failed(kCannotRead, in.offset());
+  if (namestrBytes % kRecord != 0 && !in.Skip(kRecord - namestrBytes % kRecord)) return cutInHeader();
   std::string_view observationHeader;
+  if (in.left() < kRecord) return cutInHeader();
   if (!in.Text(kRecord, observationHeader) || !IsHeader(observationHeader))
     return Failed(std::string("No Data header found in SAS transport file\n") + kCannotRead, in.offset());
 
@@ -195,7 +199,7 @@ ReadResult ReadSasTransportFile(ConverterState& state, const ByteSource& input) 
       dateLayout = DateLayoutOf(v.format);
       if (dateLayout != 0) {
         c->displayFormat = DisplayFormat::Date;
-        c->dateBase = 1;
+        c->dateBase = 0;
         c->dateLayout = dateLayout;
       }
     } else {
@@ -205,7 +209,7 @@ ReadResult ReadSasTransportFile(ConverterState& state, const ByteSource& input) 
     fields.push_back({&v, c, dateLayout});
   }
   if (variableCount > limit)
-    state.Print(Sprintf("Too many variables in SAS dataset, only the first %i will be imported.", limit));
+    state.Print(Sprintf("Too many variables in SAS dataset, only the first %i will be imported.\n", limit));
 
   // Rows.
   const auto L = static_cast<std::size_t>(observationLength);
@@ -250,7 +254,11 @@ ReadResult ReadSasTransportFile(ConverterState& state, const ByteSource& input) 
           x = kLargestValue;
           cut = true;
         }
-        if (f.dateLayout != 0) x = (f.dateLayout == 10 ? x : x / 86400.0) + dayZero;
+        if (f.dateLayout != 0) {
+          // Dates and date-times as spreadsheet day numbers, times of day as the day's fraction.
+          const double days = f.dateLayout == 10 ? x : x / 86400.0;
+          x = IsTimeLayout(f.dateLayout) ? days : DayCountToSpreadsheetDay(days + dayZero, missing);
+        }
       }
       c.numbers[static_cast<std::size_t>(r)] = x;
     }
@@ -260,6 +268,16 @@ ReadResult ReadSasTransportFile(ConverterState& state, const ByteSource& input) 
     state.current.reset();
     return Failed(Sprintf("SAS transport file %.100s is empty.\n", input.name.c_str()) + kCannotRead, dataStart);
   }
+  // Records are 80 bytes and observations fill them, blanks after the last: a file that is no
+  // whole number of records, or that ends in part of an observation, was cut short.
+  const std::size_t partStart = dataStart + static_cast<std::size_t>(rowCount) * L;
+  const bool partObservation = rowsRead == rowCount && !AllBlank(input.bytes.subspan(partStart, dataEnd - partStart));
+  if (partObservation)
+    state.Warn(Sprintf("Warning: SAS transport file ends after %lld whole observations, inside the next one!\n",
+                       static_cast<long long>(rowsRead)));
+  else if (dataEnd == input.bytes.size() && input.bytes.size() % kRecord != 0)
+    state.Warn(Sprintf("Warning: SAS transport file ends inside its last record, after %lld observations!\n",
+                       static_cast<long long>(rowsRead)));
   if (rowsRead < rowCount) {
     ds.rowCount = static_cast<std::int32_t>(rowsRead);
     ds.rows.resize(static_cast<std::size_t>(rowsRead));

@@ -3,16 +3,14 @@
 // labels and texts become character variables, everything else numeric; dates get a SAS
 // date, time or datetime format and SAS's own day numbers.
 #include "converter/core/day_numbers.h"
+#include "converter/core/foreign_fields.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/xport/xport_format.h"
-#include "platform/conventions/ascii_case.h"
-#include "platform/conventions/codepage.h"
 
 #include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
-#include <set>
 
 namespace tolvar::converter {
 namespace {
@@ -31,6 +29,7 @@ struct OutColumn {
   std::int64_t symmetricOffset = 0;  // rows above a symmetric matrix column's first value
   DateKind date = DateKind::None;
   std::string name;
+  Cp1252Texts texts;
 };
 
 std::string Padded(std::string_view text, std::size_t n) {
@@ -61,36 +60,14 @@ std::string MemberName(const std::filesystem::path& output) {
   return base;
 }
 
-// Names of at most 8 letters, digits and "_", unique without regard to case: a name that
-// clashes with an earlier one ends in the lowest free number instead.
-std::vector<std::string> VariableNames(const std::vector<OutColumn>& columns) {
-  std::set<std::string> taken;
-  std::vector<std::string> names;
-  for (const OutColumn& c : columns) {
-    std::string name = c.column->name.substr(0, 8);
-    for (char& ch : name)
-      if (!IsNameCharacter(ch)) ch = '_';
-    if (name.empty()) name = "_";
-    std::string candidate = name;
-    for (long n = 2; taken.count(conv::AsciiUpper(candidate)) != 0; ++n) {
-      const std::string number = std::to_string(n);
-      candidate = name.substr(0, 8 - number.size()) + number;
-    }
-    taken.insert(conv::AsciiUpper(candidate));
-    names.push_back(candidate);
-  }
-  return names;
-}
-
-std::string Encoded(std::string_view text) { return conv::Utf8ToCp1252Lossy(text); }
-
 // The longest label or text of a character column, at least 1.
 std::size_t CharacterLength(const DataColumn& c) {
   std::size_t longest = 1;
+  Cp1252Texts sizes;
   if (c.IsFactor()) {
-    for (const std::string& label : c.labels) longest = std::max(longest, Encoded(label).size());
+    for (const std::string& label : c.labels) longest = std::max(longest, sizes.Encode(label).size());
   } else {
-    for (std::size_t i = 0; i < c.texts.size(); ++i) longest = std::max(longest, Encoded(c.texts[i]).size());
+    for (std::size_t i = 0; i < c.texts.size(); ++i) longest = std::max(longest, sizes.Encode(c.texts[i]).size());
   }
   return std::min<std::size_t>(longest, 200);
 }
@@ -105,37 +82,36 @@ DateKind DateKindOf(const DataColumn& c, double missing) {
   const std::int32_t layout = c.dateLayout;
   if (layout < 33 || layout == 40) return DateKind::Date;
   if (layout < 36) return DateKind::DateTime;
-  const double zero = c.dateBase != 0 ? SasDayZero() : kSpreadsheetDayZero;
   bool any = false;
   for (double v : DateValuesOf(c)) {
     if (v <= missing) continue;
     any = true;
-    if (v > 60 && v - zero >= 60) return DateKind::DateTime;
+    if (v > 60 && v - kSpreadsheetDayZero >= 60) return DateKind::DateTime;
   }
   return any ? DateKind::Time : DateKind::None;
 }
 
-// A date value as SAS counts it: days (or seconds) from 1 January 1960.
+// A spreadsheet day number as SAS counts it: days (or seconds) from 1 January 1960, before
+// 1900 too.
 double SasDateValue(double v, const OutColumn& out, double missing) {
-  const DataColumn& c = *out.column;
   if (out.date == DateKind::Time) {
-    if (v > 60) v -= c.dateBase != 0 ? SasDayZero() : kSpreadsheetDayZero;
+    if (v > 60) v -= kSpreadsheetDayZero;
   } else {
-    if (c.dateBase == 0) v = SpreadsheetDayToDayCount(v, missing);
+    v = SpreadsheetDayToDayCount(v, missing);
     if (v <= missing) return v;
     v -= SasDayZero();
   }
   return out.date == DateKind::Date ? v : v * 86400.0;
 }
 
-std::string NamestrRecord(const OutColumn& out, std::size_t number) {
+std::string NamestrRecord(const OutColumn& out, std::size_t number, Cp1252Texts& descriptions) {
   const DataColumn& c = *out.column;
   std::string b(kNamestr, '\0');
   PutU16(b, 0, out.character ? 2 : 1);
   PutU16(b, 4, static_cast<std::uint16_t>(out.length));
   PutU16(b, 6, static_cast<std::uint16_t>(number));
   b.replace(8, 8, Padded(out.name, 8));
-  b.replace(16, 40, Padded(Encoded(c.description), 40));
+  b.replace(16, 40, Padded(descriptions.Encode(c.description), 40));
   std::string format(8, ' ');
   std::uint16_t width = 0;
   switch (out.date) {
@@ -182,7 +158,9 @@ bool WriteSasTransportFile(ConverterState& state, DataSet& ds, const OutputTarge
     position += out.length;
     columns.push_back(out);
   }
-  const std::vector<std::string> names = VariableNames(columns);
+  std::vector<std::string> wanted;
+  for (const OutColumn& c : columns) wanted.push_back(c.column->name);
+  const std::vector<std::string> names = UniqueFieldNames(wanted, 8);
   for (std::size_t i = 0; i < columns.size(); ++i) columns[i].name = names[i];
   const std::size_t observationLength = position;
 
@@ -194,7 +172,8 @@ bool WriteSasTransportFile(ConverterState& state, DataSet& ds, const OutputTarge
   sink.Write(Padded("SAS     " + MemberName(target.path) + "SASDATA 6.12    WIN_NT", 64) + stamp);
   sink.Write(stamp + std::string(64, ' '));
   sink.Write(Sprintf("HEADER RECORD*******NAMESTR HEADER RECORD!!!!!!!000000%04zu00000000000000000000  ", columns.size()));
-  for (std::size_t i = 0; i < columns.size(); ++i) sink.Write(NamestrRecord(columns[i], i + 1));
+  Cp1252Texts descriptions;
+  for (std::size_t i = 0; i < columns.size(); ++i) sink.Write(NamestrRecord(columns[i], i + 1, descriptions));
   sink.Write(PaddingTo80(columns.size() * kNamestr));
   sink.Write("HEADER RECORD*******OBS     HEADER RECORD!!!!!!!000000000000000000000000000000  ");
 
@@ -202,7 +181,7 @@ bool WriteSasTransportFile(ConverterState& state, DataSet& ds, const OutputTarge
   std::int64_t underflows = 0, overflows = 0;
   std::string row(observationLength, ' ');
   for (std::int64_t r = 0; r < ds.rowCount && sink.ok(); ++r) {
-    for (const OutColumn& out : columns) {
+    for (OutColumn& out : columns) {
       const DataColumn& c = *out.column;
       char* field = row.data() + out.position;
       if (out.character) {
@@ -210,9 +189,9 @@ bool WriteSasTransportFile(ConverterState& state, DataSet& ds, const OutputTarge
         if (c.IsFactor()) {
           const double code = r < static_cast<std::int64_t>(c.numbers.size()) ? c.numbers[static_cast<std::size_t>(r)] : missing;
           if (code >= 1 && code <= static_cast<double>(c.labels.size()))
-            text = Encoded(c.labels[static_cast<std::size_t>(code) - 1]);
+            text = out.texts.Encode(c.labels[static_cast<std::size_t>(code) - 1]);
         } else if (r < static_cast<std::int64_t>(c.texts.size())) {
-          text = Encoded(c.texts[static_cast<std::size_t>(r)]);
+          text = out.texts.Encode(c.texts[static_cast<std::size_t>(r)]);
         }
         std::fill(field, field + out.length, ' ');
         std::copy_n(text.begin(), std::min(text.size(), out.length), field);
@@ -239,6 +218,9 @@ bool WriteSasTransportFile(ConverterState& state, DataSet& ds, const OutputTarge
     sink.Write(row);
   }
   sink.Write(PaddingTo80(static_cast<std::size_t>(ds.rowCount) * observationLength));
+  constexpr std::string_view kFile = "a SAS transport file";
+  descriptions.WarnOfReplaced(state, "Column descriptions", kFile);
+  for (const OutColumn& out : columns) out.texts.WarnOfReplaced(state, "Texts of column " + out.column->name, kFile);
   if (underflows > 0)
     state.Warn(Sprintf("Warning: %lld values too close to 0 for a SAS transport file were written as 0!\n",
                        static_cast<long long>(underflows)));

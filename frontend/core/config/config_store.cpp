@@ -197,7 +197,10 @@ LoadedConfiguration LoadConfiguration(const StoreFolders& folders, const StoreHo
   bool rebuilt = false;
   for (int attempt = 0; attempt < 3 && !haveText; ++attempt) {
     try {
-      text = DecodeConfigurationBytes(ReadWholeFile(settingsFolder + std::string(kConfigFileName)));
+      const std::string path = settingsFolder + std::string(kConfigFileName);
+      text = DecodeConfigurationBytes(ReadWholeFile(path));
+      // Taken as it is, a file that holds no settings would silently reset them all.
+      if (!IsConfigurationText(text)) throw std::runtime_error(path + " holds no Tolvar settings");
       haveText = true;
     } catch (const std::exception& error) {
       if (settingsFolder != programFolder && !rebuilt &&

@@ -4,10 +4,11 @@
 // The user's settings folder is "VQX/Tolvar/" in the user's settings folder (XDG config home).
 // When either file is missing there, both are copied from the all-users defaults ("VQX/Tolvar/"
 // in the shared settings folder) when that holds both, else from the program folder, which
-// ships "Tlvdata.dat" and "Tlvdata.bbc". A user's file that cannot be read is kept aside
-// ("Tlvdata.bbc.corrupt") and made anew from the shipped one. Whatever still cannot be found,
-// copied or read is taken from the program folder instead, once; when the program folder's copy
-// is unusable too, the built-in defaults are used. Every such step is reported. Nothing is ever
+// ships "Tlvdata.dat" and "Tlvdata.bbc". A user's file that cannot be read, or that holds no
+// settings, is kept aside ("Tlvdata.bbc.corrupt") and made anew from the shipped one. Whatever
+// still cannot be found, copied or read is taken from the program folder instead, once; when the
+// program folder's copy is unusable too, the built-in defaults are used. Every such step is
+// reported. Nothing is ever
 // saved into the program folder: its files are every user's defaults.
 //
 // "Tlvdata.dat" is stored as UTF-8; a file in Windows-1252 (any file that is not valid UTF-8)

@@ -49,6 +49,12 @@ bool ConfigText::Has(std::string_view section, std::string_view key) const {
   return value && !value->empty();
 }
 
+bool ConfigText::HasSection(std::string_view section) const {
+  for (const Section& s : sections_)
+    if (s.name == section) return true;
+  return false;
+}
+
 void ConfigWriter::WriteValue(std::string_view section, std::string_view key, std::string_view value) {
   if (!started_ || section != section_) {
     if (started_) text_ += "\r\n";

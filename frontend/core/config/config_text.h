@@ -29,6 +29,8 @@ class ConfigText {
   std::string Value(std::string_view section, std::string_view key, std::string_view fallback = {}) const;
   // Whether the key has a non-empty value.
   bool Has(std::string_view section, std::string_view key) const;
+  // Whether a section "[name]" opens somewhere in the text.
+  bool HasSection(std::string_view section) const;
 
  private:
   struct Line {

@@ -19,6 +19,10 @@ constexpr std::string_view kGraph = "Graph";
 constexpr std::string_view kTable = "Table";
 constexpr std::string_view kClimatic = "Climatic";
 constexpr std::string_view kMenu = "Menu";
+// [System] Escapes=True: the file's texts are escaped (EscapeConfigValue). Files without it
+// hold their captions, margin heading and version text as they are and their macro tags in
+// the older form (UnescapeMacroTag); their folders and recent files are escaped all the same.
+constexpr std::string_view kEscapes = "Escapes";
 constexpr char kTab = '\t';
 
 // The order in which the window sections are read and written.
@@ -77,8 +81,11 @@ class Reader {
     return Convert<bool>(section, key, fallback, "True, False or a number",
                          [](const std::string& v) { return conv::CBool(v); });
   }
-  std::string Text(std::string_view section, std::string_view key, std::string_view fallback) {
-    return text_.Value(section, key, fallback);
+  // A text value; `escaped` when the file escapes its texts. The fallback is taken as it is.
+  std::string Text(std::string_view section, std::string_view key, std::string_view fallback, bool escaped) {
+    if (!text_.Has(section, key)) return std::string(fallback);
+    const std::string value = text_.Value(section, key);
+    return escaped ? UnescapeConfigValue(value) : value;
   }
 
  private:
@@ -105,18 +112,28 @@ class Reader {
   std::vector<std::string>& problems_;
 };
 
-std::vector<MenuListEntry> ReadMenuPairs(const std::string& value, bool macroTags) {
+// Caption and tag pairs. Recent files are always escaped; macro items only in a file that says
+// so (`escaped`).
+std::vector<MenuListEntry> ReadMenuPairs(const std::string& value, bool macroTags, bool escaped) {
   std::vector<MenuListEntry> entries;
   const std::vector<std::string> pieces = Pieces(value);
   for (std::size_t i = 0; i + 1 <= pieces.size(); i += 2) {
     if (pieces[i].empty()) break;
     const std::string tag = i + 1 < pieces.size() ? pieces[i + 1] : std::string();
-    if (macroTags)
+    if (macroTags && !escaped)
       entries.push_back({pieces[i], UnescapeMacroTag(tag), true});
     else
-      entries.push_back({UnescapeConfigPath(pieces[i]), UnescapeConfigPath(tag), true});
+      entries.push_back({UnescapeConfigValue(pieces[i]), UnescapeConfigValue(tag), true});
   }
   return entries;
+}
+
+// A caption and tag list as the file stores it: each piece escaped and followed by a TAB.
+std::string MenuPairs(const std::vector<MenuListEntry>& entries, bool visibleOnly) {
+  std::string pairs;
+  for (const MenuListEntry& entry : entries)
+    if (entry.visible || !visibleOnly) pairs += EscapeConfigValue(entry.caption) + kTab + EscapeConfigValue(entry.tag) + kTab;
+  return pairs;
 }
 
 // Single-precision reals with "." whatever the locale (9999 as 9999).
@@ -138,6 +155,8 @@ std::string_view WindowName(WindowKind kind) {
 
 Configuration DefaultConfiguration() {
   Configuration config;
+  config.savedWindowPositions[static_cast<std::size_t>(WindowKind::Main)] = kDefaultMainWindow;
+  config.windowPositions = config.savedWindowPositions;
   config.climaticSizes.SetBoth(ClimaticSizesFrom({}));
   return config;
 }
@@ -155,27 +174,9 @@ std::string RecentFilePath(std::string_view tag) {
   return std::string(mark == std::string::npos ? tag : tag.substr(0, mark));
 }
 
-std::string EscapeMacroTag(std::string_view tag) {
+std::string EscapeConfigValue(std::string_view text) {
   std::string stored;
-  for (std::size_t i = 0; i < tag.size(); ++i) {
-    const char c = tag[i];
-    if (c == '\\') {
-      stored += "\\\\";
-    } else if (c == '\t') {
-      stored += "\\t";
-    } else if (c == '\r' || c == '\n') {
-      stored += "\\n";
-      if (c == '\r' && i + 1 < tag.size() && tag[i + 1] == '\n') ++i;  // CR LF is one line break
-    } else {
-      stored += c;
-    }
-  }
-  return stored;
-}
-
-std::string EscapeConfigPath(std::string_view path) {
-  std::string stored;
-  for (const char c : path) {
+  for (const char c : text) {
     switch (c) {
       case '\\': stored += "\\\\"; break;
       case '\t': stored += "\\t"; break;
@@ -187,8 +188,8 @@ std::string EscapeConfigPath(std::string_view path) {
   return stored;
 }
 
-std::string UnescapeConfigPath(std::string_view stored) {
-  std::string path;
+std::string UnescapeConfigValue(std::string_view stored) {
+  std::string text;
   for (std::size_t i = 0; i < stored.size(); ++i) {
     const char c = stored[i];
     const char next = i + 1 < stored.size() ? stored[i + 1] : '\0';
@@ -203,13 +204,13 @@ std::string UnescapeConfigPath(std::string_view stored) {
       }
     }
     if (meant) {
-      path += *meant;
+      text += *meant;
       ++i;
     } else {
-      path += c;
+      text += c;
     }
   }
-  return path;
+  return text;
 }
 
 std::string UnescapeMacroTag(std::string_view stored) {
@@ -237,12 +238,12 @@ ReadResult ReadConfiguration(std::string_view text, const ReadOptions& options) 
   const ConfigText config(text);
   Reader read(config, result.problems);
 
-  c.versionText = read.Text(kSystem, "Tolvar", "");
+  const bool escaped = config.Value(kSystem, kEscapes) == "True";
+  c.versionText = read.Text(kSystem, "Tolvar", "", escaped);
   c.serverMemory.SetBoth(read.Int16(kSystem, "Memory", 4));
 
-  c.workingFolder.SetBoth(UnescapeConfigPath(read.Text(kDirectory, "Working", "")));
-  c.libraryFolder.SetBoth(
-      config.Has(kDirectory, "Library") ? UnescapeConfigPath(config.Value(kDirectory, "Library")) : options.defaultLibraryFolder);
+  c.workingFolder.SetBoth(read.Text(kDirectory, "Working", "", true));
+  c.libraryFolder.SetBoth(read.Text(kDirectory, "Library", options.defaultLibraryFolder, true));
 
   const std::string main(WindowName(WindowKind::Main));
   c.showToolbar.SetBoth(read.Bool(main, "Toolbar", true));
@@ -251,11 +252,12 @@ ReadResult ReadConfiguration(std::string_view text, const ReadOptions& options) 
 
   for (WindowKind kind : kWindowOrder) {
     const std::string section(WindowName(kind));
+    const WindowGeometry fallback = kind == WindowKind::Main ? kDefaultMainWindow : WindowGeometry{};
     WindowGeometry g;
-    g.height = read.Int16(section, "Height", 10000);
-    g.width = read.Int16(section, "Width", 10000);
-    g.left = read.Int16(section, "Left", 0);
-    g.top = read.Int16(section, "Top", 0);
+    g.height = read.Int16(section, "Height", fallback.height);
+    g.width = read.Int16(section, "Width", fallback.width);
+    g.left = read.Int16(section, "Left", fallback.left);
+    g.top = read.Int16(section, "Top", fallback.top);
     c.savedWindowPositions[static_cast<std::size_t>(kind)] = g;
   }
   c.windowPositions = c.savedWindowPositions;
@@ -274,7 +276,7 @@ ReadResult ReadConfiguration(std::string_view text, const ReadOptions& options) 
   c.tableMarginColour.SetBoth(static_cast<std::uint32_t>(read.Int32(kTable, "MarginColour", 14737632)));
   c.tableHeadingSize.SetBoth(read.Int16(kTable, "HeadingSize", 10));
   c.tableDataSize.SetBoth(read.Int16(kTable, "DataSize", 10));
-  c.tableMarginHeading.SetBoth(read.Text(kTable, "MarginHeading", "All"));
+  c.tableMarginHeading.SetBoth(read.Text(kTable, "MarginHeading", "All", escaped));
 
   if (config.Has(kClimatic, "Missing")) {
     const std::vector<std::string> pieces = Pieces(config.Value(kClimatic, "Missing"));
@@ -312,7 +314,7 @@ ReadResult ReadConfiguration(std::string_view text, const ReadOptions& options) 
 
   c.showClimaticMenu.SetBoth(read.Bool(kMenu, "Climatic", true));
 
-  for (MenuListEntry& entry : ReadMenuPairs(config.Value(kMenu, "FileList"), false)) {
+  for (MenuListEntry& entry : ReadMenuPairs(config.Value(kMenu, "FileList"), false, escaped)) {
     if (c.fileList.size() >= kMaxRecentFiles) break;
     bool exists = false;
     try {
@@ -323,17 +325,27 @@ ReadResult ReadConfiguration(std::string_view text, const ReadOptions& options) 
     }
     if (exists) c.fileList.push_back(std::move(entry));
   }
-  c.macroList = ReadMenuPairs(config.Value(kMenu, "MacroList"), true);
-  c.climaticList = ReadMenuPairs(config.Value(kMenu, "ClimaticList"), true);
+  c.macroList = ReadMenuPairs(config.Value(kMenu, "MacroList"), true, escaped);
+  c.climaticList = ReadMenuPairs(config.Value(kMenu, "ClimaticList"), true, escaped);
   return result;
+}
+
+bool IsConfigurationText(std::string_view text) {
+  const ConfigText config(text);
+  for (const std::string_view section : {kSystem, kDirectory, kGraph, kTable, kClimatic, kMenu})
+    if (config.HasSection(section)) return true;
+  for (const WindowKind kind : kWindowOrder)
+    if (config.HasSection(WindowName(kind))) return true;
+  return false;
 }
 
 std::string WriteConfiguration(const Configuration& c) {
   ConfigWriter w;
-  w.WriteValue(kSystem, "Tolvar", c.versionText);
+  w.WriteValue(kSystem, "Tolvar", EscapeConfigValue(c.versionText));
   w.WriteValue(kSystem, "Memory", Whole(c.serverMemory.saved));
-  w.WriteValue(kDirectory, "Working", EscapeConfigPath(c.workingFolder.saved));
-  w.WriteValue(kDirectory, "Library", EscapeConfigPath(c.libraryFolder.saved));
+  w.WriteValue(kSystem, kEscapes, Boolean(true));
+  w.WriteValue(kDirectory, "Working", EscapeConfigValue(c.workingFolder.saved));
+  w.WriteValue(kDirectory, "Library", EscapeConfigValue(c.libraryFolder.saved));
 
   const std::string main(WindowName(WindowKind::Main));
   w.WriteValue(main, "Toolbar", Boolean(c.showToolbar.saved));
@@ -365,7 +377,7 @@ std::string WriteConfiguration(const Configuration& c) {
   w.WriteValue(kTable, "MarginColour", Whole(static_cast<std::int32_t>(c.tableMarginColour.saved)));
   w.WriteValue(kTable, "HeadingSize", Whole(c.tableHeadingSize.saved));
   w.WriteValue(kTable, "DataSize", Whole(c.tableDataSize.saved));
-  w.WriteValue(kTable, "MarginHeading", c.tableMarginHeading.saved);
+  w.WriteValue(kTable, "MarginHeading", EscapeConfigValue(c.tableMarginHeading.saved));
 
   std::string missing;
   for (double code : c.climaticMissing.saved) missing += Real(code) + kTab;
@@ -377,17 +389,9 @@ std::string WriteConfiguration(const Configuration& c) {
   w.WriteValue(kClimatic, "StartMonth", Whole(c.startMonth.saved));
 
   w.WriteValue(kMenu, "Climatic", Boolean(c.showClimaticMenu.saved));
-  std::string files;
-  for (const MenuListEntry& entry : c.fileList)
-    files += EscapeConfigPath(entry.caption) + kTab + EscapeConfigPath(entry.tag) + kTab;
-  w.WriteValue(kMenu, "FileList", files);
-  for (const auto& [key, list] : {std::pair<std::string_view, const std::vector<MenuListEntry>*>{"MacroList", &c.macroList},
-                                  {"ClimaticList", &c.climaticList}}) {
-    std::string pairs;
-    for (const MenuListEntry& entry : *list)
-      if (entry.visible) pairs += entry.caption + kTab + EscapeMacroTag(entry.tag) + kTab;
-    w.WriteValue(kMenu, key, pairs);
-  }
+  w.WriteValue(kMenu, "FileList", MenuPairs(c.fileList, false));
+  w.WriteValue(kMenu, "MacroList", MenuPairs(c.macroList, true));
+  w.WriteValue(kMenu, "ClimaticList", MenuPairs(c.climaticList, true));
   return w.Text();
 }
 

@@ -46,6 +46,9 @@ struct WindowGeometry {
   friend bool operator==(const WindowGeometry&, const WindowGeometry&) = default;
 };
 using WindowPositionTable = std::array<WindowGeometry, kWindowKinds>;
+// The main window's place when the file gives none: inside the screen with its title bar (a
+// window as large as the whole area has no room left for it). The shipped file says the same.
+inline constexpr WindowGeometry kDefaultMainWindow{500, 400, 9000, 9000};
 
 // One entry of the recent-files list or of a user-macro list: the menu caption and its tag (a
 // file path, or the macro's command text).
@@ -139,6 +142,10 @@ struct ReadResult {
 // defaults). Both values of each setting take what the file says. Never throws for bad values.
 ReadResult ReadConfiguration(std::string_view text, const ReadOptions& options);
 
+// Whether a text is a configuration at all: it opens at least one of the sections the
+// configuration is written in. An empty file, binary bytes or another program's file is not.
+bool IsConfigurationText(std::string_view text);
+
 // The configuration text of the saved values, lines ending with CR LF. Numbers are written
 // with "." as the decimal point, whatever the locale.
 std::string WriteConfiguration(const Configuration& config);
@@ -146,16 +153,15 @@ std::string WriteConfiguration(const Configuration& config);
 // The part of a recent-file tag that names the file: up to ":DED" (letter case ignored).
 std::string RecentFilePath(std::string_view tag);
 
-// A path (folder or recent file, and the recent file's caption) as the file stores it: "\"
-// written "\\", TAB "\t", CR "\r", LF "\n", so that any name the system allows survives a line
-// of its own and the TABs between list entries.
-std::string EscapeConfigPath(std::string_view path);
+// A text value as the file stores it: "\" written "\\", TAB "\t", CR "\r", LF "\n", so that any
+// text (a folder or file name, a caption, a macro's command lines) keeps a line of its own and
+// the TABs between list entries. A file written so says so in [System] Escapes=True.
+std::string EscapeConfigValue(std::string_view text);
 // The reverse; a "\" before any other character stays as it is.
-std::string UnescapeConfigPath(std::string_view stored);
+std::string UnescapeConfigValue(std::string_view stored);
 
-// A user-macro tag as the file stores it: "\" written "\\", a line break "\n", a TAB "\t".
-std::string EscapeMacroTag(std::string_view tag);
-// The reverse; a "\" before any other character stays as it is.
+// A user-macro tag of a file written without the mark: "\\" is "\", "\n" a line break (CR LF),
+// "\t" a TAB; a "\" before any other character stays as it is.
 std::string UnescapeMacroTag(std::string_view stored);
 
 }  // namespace tolvar::config

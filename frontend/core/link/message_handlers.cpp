@@ -88,6 +88,8 @@ void ServerLink::Dispatch(const ServerMessage& message) {
 }
 
 void ServerLink::OnWorksheetOpened(const WorksheetOpened& message, bool create) {
+  ReleaseCopies(message.path, false);
+  serverWorksheetPath_ = message.path;
   currentWorksheetPath_ = message.path;
   if (std::exchange(reopeningWorksheet_, false) && !create) {
     // The new server has the worksheet the window shows, from the same copy: the window keeps
@@ -106,6 +108,8 @@ void ServerLink::OnWorksheetOpened(const WorksheetOpened& message, bool create) 
 }
 
 void ServerLink::OnWorksheetClosed(const WorksheetClosed& message) {
+  ReleaseCopies({}, message.keep);
+  serverWorksheetPath_.clear();
   reopeningWorksheet_ = false;
   keepWorksheetCopy_ = message.keep;
   worksheetChangesPending_ = false;

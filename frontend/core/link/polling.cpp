@@ -104,7 +104,11 @@ void ServerLink::CollectOutputBlock(bool& missingReported) {
 
 void ServerLink::CommandEnded() {
   const bool allDone = pendingCommands_.empty();
-  if (allDone) SetState(ServerState::Ready);
+  if (allDone) {
+    SetState(ServerState::Ready);
+    // Every command has ended: a copy the server still has open was not let go of after all.
+    copiesToDiscard_.clear();
+  }
   try {
     RefreshWorksheetAfterCommand();
   } catch (const std::exception& error) {

@@ -3,8 +3,11 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "platform/conventions/ascii_case.h"
 #include "platform/conventions/atomic_file.h"
@@ -17,6 +20,8 @@
 
 namespace tolvar::link {
 namespace {
+
+namespace fs = std::filesystem;
 
 using ui::MessageButtons;
 using ui::MessageIcon;
@@ -244,6 +249,9 @@ void ServerLink::RestartServer() {
   TerminateServer(false);
   // The new server starts without a worksheet: nothing may claim one until it has opened it.
   const std::string worksheetCopy = ForgetCurrentWorksheet();
+  // The old server has let go of every copy; the one reopened stays.
+  serverWorksheetPath_.clear();
+  ReleaseCopies(worksheetCopy, false);
   ResetTransferCounters();
   if (!ResetTransferFolder()) {
     // Left-over files would be read as the new server's; the polling offers the restart again.
@@ -259,6 +267,39 @@ void ServerLink::RestartServer() {
     services_.events.OnReopenWorksheet(worksheetCopy);
   }
   SendStartupSettings();
+}
+
+// ---- Working copies of worksheets ---------------------------------------------------------------
+
+void ServerLink::DiscardWorksheetCopy(const std::string& path) {
+  if (path.empty()) return;
+  if (path != serverWorksheetPath_) {
+    DeleteWorksheetCopy(path);
+    return;
+  }
+  if (std::find(copiesToDiscard_.begin(), copiesToDiscard_.end(), path) == copiesToDiscard_.end())
+    copiesToDiscard_.push_back(path);
+}
+
+void ServerLink::DeleteWaitingCopies() { ReleaseCopies({}, false); }
+
+void ServerLink::ReleaseCopies(std::string_view stillOpen, bool keep) {
+  const std::vector<std::string> waiting = std::exchange(copiesToDiscard_, {});
+  if (keep) return;
+  for (const std::string& path : waiting)
+    if (path != stillOpen) DeleteWorksheetCopy(path);
+}
+
+// Only a file of the transfer folder itself is deleted, never one of the user's files, nor what
+// a symbolic link there points at.
+void ServerLink::DeleteWorksheetCopy(const std::string& path) {
+  std::string real = services_.serverPaths.LongPathName(path);
+  if (real.empty()) return;
+  const fs::path file(real);
+  std::error_code error;
+  if (!fs::equivalent(file.parent_path(), WithoutTrailingSlash(transferFolder_), error) || error) return;
+  if (!fs::is_regular_file(fs::symlink_status(file, error))) return;
+  fs::remove(file, error);  // a copy that cannot go is left: it is offered at the next start
 }
 
 std::string ServerLink::ForgetCurrentWorksheet() {

@@ -29,6 +29,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frontend/core/link/link_interfaces.h"
 #include "frontend/core/link/server_messages.h"
@@ -193,6 +194,15 @@ class ServerLink {
   // The file the user opened; the File menu sets it before it sends the open command.
   const std::string& ActiveWorksheetFile() const { return activeWorksheetFile_; }
   void SetActiveWorksheetFile(std::string path) { activeWorksheetFile_ = std::move(path); }
+  // The server's working copy `path` (a file of the transfer folder, in the form the server
+  // reported it; anything else is left alone) has had its day. It is deleted once the server
+  // has let go of it: at once when the server does not have it open, else when the server
+  // reports another worksheet open or created, or this one closed. It stays when the server
+  // closes it with KEEP or opens it again, and when every command sent has ended without the
+  // server letting go of it (a command that failed).
+  void DiscardWorksheetCopy(const std::string& path);
+  // The server has gone (it was sent "QUIt"): the copies still waiting are deleted.
+  void DeleteWaitingCopies();
   bool KeepWorksheetCopy() const { return keepWorksheetCopy_; }
   // The worksheet window clears it once it has closed the worksheet.
   void SetKeepWorksheetCopy(bool keep) { keepWorksheetCopy_ = keep; }
@@ -237,6 +247,10 @@ class ServerLink {
   void TerminateServer(bool sendQuit);
   // No worksheet is current any more (the window and the status bar are told); the path it had.
   std::string ForgetCurrentWorksheet();
+  // The server let go of its worksheet (it has `stillOpen` open now, or none): the copies
+  // waiting for that are deleted, unless they are to be kept or are open again.
+  void ReleaseCopies(std::string_view stillOpen, bool keep);
+  void DeleteWorksheetCopy(const std::string& path);
   bool WaitForProcessEnd(std::chrono::milliseconds limit);
 
   // Polling
@@ -291,6 +305,10 @@ class ServerLink {
   // A restart asked for the worksheet's copy to be reopened; its OPE message has not come yet.
   bool reopeningWorksheet_ = false;
   std::string activeWorksheetFile_;
+  // The worksheet the server has open by its own messages (OPE, CRE, CLO), and the working
+  // copies waiting for it to let go of them.
+  std::string serverWorksheetPath_;
+  std::vector<std::string> copiesToDiscard_;
   bool keepWorksheetCopy_ = false;
   bool serverClosedWorksheet_ = false;
   bool warningsOn_ = false;

@@ -1,8 +1,9 @@
 // Every dialogue the program registers, and the forms it makes itself (About, find and replace,
-// the macro help window), built offscreen over a worksheet: no visible control overlaps a
-// visible sibling, no caption is wider than its control, and no control inside a frame reaches
-// up into the frame's caption and border. Each form is looked at as it opens and again with
-// every check box ticked, since ticking shows the controls that belong to it.
+// the macro help window), shown offscreen over a worksheet: the window lies inside the screen,
+// no visible control overlaps a visible sibling, no caption is wider than its control, and no
+// control inside a frame reaches up into the frame's caption and border. Each form is looked at
+// as it opens and again with every check box ticked, since ticking shows the controls that
+// belong to it.
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ class DialogueLayoutTest : public ::testing::Test {
     // What two dialogues ask on the bench: Import finds no converter there, and Options asks
     // whether the ticked settings apply when it closes.
     if (form.Name() == "dlg_Import") bench.prompts.Answer(ui::Reply::Ok, "Sheetmill program cannot be found");
-    form.Load();
+    form.Show();
     ASSERT_TRUE(form.IsLoaded()) << form.Name();
     for (const std::string& finding : LayoutFindings(form)) findings.push_back(form.Name() + ": " + finding);
     // Join dates tells that no column is free for the dates once "Save dates into" is ticked.

@@ -307,6 +307,74 @@ TEST_F(TextWindowTest, ClosingAChangedWindowAsksOnceAndAFailedSaveKeepsItOpen) {
   EXPECT_EQ(run_.prompts.Questions().size(), asked);
 }
 
+// Save says so: the status bar names the file and the caption's edited mark goes. Save As
+// starts in the folder of the window's file, with its name.
+TEST_F(TextWindowTest, SavingIsToldAndSaveAsStartsAtTheWindowsFile) {
+  const std::string path = Write("texts/notes.txt", "first\r\n");
+  run_.main->OpenTextWindow(path, false);
+  frmInput& window = *run_.main->TextWindows().back();
+  Focus(window);
+  const auto title = [](const ui::Form& form) { return form.Window()->windowTitle().toStdString(); };
+  const auto note = [&] { return run_.main->Status().Widget()->currentMessage().toStdString(); };
+  EXPECT_EQ(title(window), "Editing notes.txt");
+  window.InputBox()->SetSelStart(7);
+  window.InputBox()->SetSelText("second\r\n");
+  EXPECT_EQ(title(window), "Editing notes.txt *");
+
+  Choose("mnuFileSave");
+  EXPECT_EQ(testkit::ReadWholeFile(path), "first\r\nsecond\r\n");
+  EXPECT_EQ(note(), "Saved " + path);
+  EXPECT_EQ(title(window), "Editing notes.txt");
+  EXPECT_EQ(window.Caption(), "Editing notes.txt");
+
+  const std::string copy = (installation_.Root() / "texts/copy.txt").string();
+  run_.prompts.AnswerFile(copy);
+  Choose("mnuFileSaveAs");
+  const ui::FileRequest& asked = run_.prompts.Questions().back().file;
+  EXPECT_EQ(asked.initialFolder, (installation_.Root() / "texts/").string());
+  EXPECT_EQ(asked.fileName, "notes.txt");
+  EXPECT_EQ(testkit::ReadWholeFile(copy), "first\r\nsecond\r\n");
+  EXPECT_EQ(note(), "Saved " + copy);
+
+  // The output window too: its Save As starts at the file it was saved to.
+  frmOutput& output = run_.main->OutputForm();
+  run_.main->ActivateChild(output);
+  const std::string log = (installation_.Root() / "logs/run.out").string();
+  fs::create_directories(fs::path(log).parent_path());
+  run_.prompts.AnswerFile(log);
+  Choose("mnuFileSave");
+  EXPECT_EQ(note(), "Saved " + log);
+  EXPECT_EQ(title(output), "Commands and Output");
+  run_.prompts.AnswerFile(std::nullopt);
+  Choose("mnuFileSaveAs");
+  EXPECT_EQ(run_.prompts.Questions().back().file.initialFolder, (installation_.Root() / "logs/").string());
+  EXPECT_EQ(run_.prompts.Questions().back().file.fileName, "run.out");
+}
+
+// At exit every changed window asks in turn, and each question names its window: by its file,
+// or by how its text begins when new windows share a caption.
+TEST_F(TextWindowTest, AtExitEachChangedWindowIsNamedInItsQuestion) {
+  const std::string path = Write("notes.txt", "first\r\n");
+  run_.main->OpenTextWindow(path, false);
+  frmInput& file = *run_.main->TextWindows().back();
+  file.InputBox()->SetText("changed\r\n");
+  CommandWindow("PRInt X1\r\nPRInt X2\r\n");
+  CommandWindow("\r\n  NOTe a second window whose first line is longer than forty letters\r\n");
+  const std::size_t asked = run_.prompts.Questions().size();
+  run_.main->Config().saveOutputOnExit.current = false;
+  for (int i = 0; i < 3; ++i) run_.prompts.Answer(Reply::No, "Do you want to save  the edited text?");
+  EXPECT_TRUE(run_.main->Unload());
+  ASSERT_EQ(run_.prompts.Questions().size(), asked + 3);
+  std::vector<std::string> texts;
+  for (std::size_t i = asked; i < asked + 3; ++i) texts.push_back(run_.prompts.Questions()[i].text);
+  EXPECT_THAT(texts, ::testing::UnorderedElementsAre(
+                         "Editing notes.txt (" + path + ")\r\n\r\nDo you want to save  the edited text?",
+                         "Editing [Unnamed], which begins \"PRInt X1\"\r\n\r\nDo you want to save  the edited text?",
+                         "Editing [Unnamed], which begins \"NOTe a second window whose first line is...\"\r\n\r\n"
+                         "Do you want to save  the edited text?"));
+  EXPECT_EQ(testkit::ReadWholeFile(path), "first\r\n");
+}
+
 TEST_F(TextWindowTest, OpeningTextFilesRemembersTheFolderAndAReadOnlyFileIsSavedUnderANewName) {
   const std::string folder = (installation_.Root() / "texts/").string();
   fs::create_directories(folder);

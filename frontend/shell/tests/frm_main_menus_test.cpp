@@ -231,6 +231,27 @@ TEST_F(MenusTest, HelpItemsOpenTheInstalledPageOrSayOnceThatNoneIsInstalled) {
   EXPECT_THAT(run_.HelpService().Calls().back().opened, EndsWith("getting_started.htm"));
 }
 
+// Help > Printable Guides opens the guide in the desktop's viewer, and says why when it cannot:
+// the guide is not installed (and where it is looked for), or nothing shows PDF files.
+TEST_F(MenusTest, PrintableGuidesOpenTheGuideOrSayWhyNot) {
+  const std::string folder = run_.main->Session().Folders().helpFolder;
+  run_.prompts.Answer(Reply::Ok, "The printable guide Tutorial.pdf is not installed on this computer.");
+  Choose("mnuHelpPDF", 1);
+  EXPECT_NE(run_.prompts.Questions().back().text.find(fs::path(folder).parent_path().string()), std::string::npos);
+  EXPECT_TRUE(run_.opened.empty());
+
+  testkit::WriteWholeFile(folder + "Intro.pdf", "%PDF-1.4\n");
+  const std::size_t asked = run_.prompts.Questions().size();
+  Choose("mnuHelpPDF", 0);
+  EXPECT_EQ(run_.prompts.Questions().size(), asked);
+  ASSERT_EQ(run_.opened.size(), 1u);
+  EXPECT_THAT(run_.opened[0], EndsWith("Intro.pdf"));
+
+  run_.viewerTakes = false;
+  run_.prompts.Answer(Reply::Ok, "could not be opened: no program on this computer shows PDF files");
+  Choose("mnuHelpPDF", 0);
+}
+
 // Help > About shows the About box without waiting, with the program's version; Details opens
 // the getting-started help and OK closes the box.
 TEST_F(MenusTest, AboutShowsTheVersionAndOpensTheGettingStartedHelp) {
@@ -528,7 +549,6 @@ TEST_F(ProgramDialoguesTest, OpeningATextFileImportsItAndTheServerOpensTheWorksh
   const std::string worksheet = installation.WorkingFolder() + "crops; 2:a.wor";
   ASSERT_TRUE(fs::exists(worksheet));
   EXPECT_EQ(run.main->Program().Exchange().importFilePath, worksheet);
-  EXPECT_FALSE(run.main->Program().Exchange().worksheetJustImported);  // handed to the worksheet window
 
   // The note first, then the converted worksheet is opened and its columns shown.
   // The server gets the worksheet under an alias, since its name holds ";" and ":".
@@ -544,8 +564,8 @@ TEST_F(ProgramDialoguesTest, OpeningATextFileImportsItAndTheServerOpensTheWorksh
   EXPECT_TRUE(WaitFor([&] { return view.GetColumnName(1) == "Height"; }));
   EXPECT_EQ(view.GetColumnName(2), "Site");
   EXPECT_EQ(std::get<double>(view.GetDataValue(3, 2, 3)), 30);
-  // Just imported: the trailing missing value of Height is dropped on reading.
-  EXPECT_EQ(view.GetElementLength(3, 1), 2);
+  // The converter's worksheet as it is: Height ends with a missing value.
+  EXPECT_EQ(view.GetElementLength(3, 1), 3);
   EXPECT_EQ(view.GetElementLength(3, 2), 3);
   ASSERT_FALSE(run.main->Config().fileList.empty());
   EXPECT_EQ(run.main->Config().fileList.front().tag, worksheet + ":DED ON");  // the worksheet, not the text file

@@ -93,6 +93,22 @@ TEST_F(OutputWindowTest, OnlyTheSecondAppendMakesTheOutputChanged) {
   EXPECT_EQ(output_.OutputEnd(), Box().TextLength());
 }
 
+// Where outputs meet there stands at most one blank line, however many line breaks they bring
+// (the link's line break before each command's end, commands that print nothing, dialogue
+// titles); the blank lines inside one output stay as they are.
+TEST_F(OutputWindowTest, AtMostOneBlankLineStandsBetweenOutputs) {
+  const std::string before = Text();  // the banner ends with a blank line
+  output_.AppendText("\r\n\r\nfirst\r\n\r\n\r\n\r\n");
+  output_.AppendText("\r\n");  // commands that printed nothing
+  output_.AppendText("\r\n");
+  output_.AppendText("\r\nSort\r\n\r\n", "Arial", 4, true);
+  output_.AppendText("\r\n\r\nsecond\r\n\r\n\r\nthird\r\n");
+  output_.AppendText("last");
+  output_.AppendText("\r\n\r\n\r\nend\r\n");
+  EXPECT_EQ(Text(), before + "first\r\n\r\nSort\r\n\r\nsecond\r\n\r\n\r\nthird\r\nlast\r\n\r\nend\r\n");
+  EXPECT_EQ(output_.OutputEnd(), Box().TextLength());
+}
+
 TEST_F(OutputWindowTest, OutputArrivingWhileTypingGoesBeforeTheTypedText) {
   const std::string before = Text();
   ui::test::TypeLikeUser(Box(), "DES");

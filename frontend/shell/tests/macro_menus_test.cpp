@@ -44,13 +44,6 @@ void WorkDialogue(ProgramRun& run, std::string_view item, std::string_view form,
   EXPECT_TRUE(worked) << form;
 }
 
-// The program with its worksheet window (the dialogues read the worksheet through it).
-MainWindowOptions WithWorksheetWindow() {
-  MainWindowOptions options = Quiet();
-  options.worksheetWindowFactory = ProgramWorksheetWindow();
-  return options;
-}
-
 std::string Shown(const ProgramRun& run, std::string_view array, int index) {
   const ui::MenuItem* item = run.main->Menus().Find(array, index);
   return item && item->Visible() ? item->Caption() : "(none)";

@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <cstdlib>
+
 #include "frontend/shell/frm_input.h"
 #include "frontend/shell/frm_output.h"
 #include "frontend/shell/tests/program_fixture.h"
@@ -69,6 +71,54 @@ TEST_F(PrintingMenusTest, TheOutputWindowPrintsToAPdfFileUnderTheRunningLine) {
   EXPECT_TRUE(InOrder(text, {"Result line 1001", "Result line 1060", "Result line 1120"}));
 }
 
+// A line of output longer than the page wraps on paper instead of being cut at its edge. The
+// print dialogue that names the file (as Qt's does) is the only question about the file.
+TEST_F(PrintingMenusTest, LongOutputLinesWrapAndAFileNamedInThePrintDialogueIsAskedForOnce) {
+  ProgramRun& run = *program;
+  frmOutput& output = run.main->OutputForm();
+  std::string line;
+  for (int i = 1; i <= 60; ++i) line += "value" + std::to_string(100 + i) + " ";
+  output.AppendText("Results\r\n" + line + "\r\nEnd of results\r\n");
+  run.main->ActivateChild(output);
+  const fs::path pdf = installation.Root() / "long.pdf";
+  ui::PrintChoice choice = ui::test::PrintToFileChoice();
+  choice.fileName = pdf.string();
+  const std::size_t asked = run.prompts.Questions().size();
+  run.prompts.AnswerPrint(choice);
+  Choose("mnuFilePrint");
+  ASSERT_EQ(run.prompts.Questions().size(), asked + 1);
+  EXPECT_EQ(run.prompts.Questions().back().kind, ui::test::ScriptedPrompts::Kind::Print);
+  const std::string text = PdfText(pdf);
+  EXPECT_TRUE(InOrder(text, {"Results", "value101", "value130", "value159", "value160", "End of results"})) << text;
+}
+
+// A factor column prints its labels apart from the numbers in the column beside it.
+TEST_F(PrintingMenusTest, AFactorsLabelsPrintApartFromTheNumbersBesideThem) {
+  ProgramRun& run = *program;
+  const fs::path data = installation.Root() / "data" / "heights.wor";
+  fs::create_directories(data.parent_path());
+  run.main->Link()->SendCommand("CREate @" + data.string() + ";COLumns 3 10");
+  ASSERT_TRUE(WaitFor([&] { return run.Panel("ws").find("heights.wor") != std::string::npos; })) << run.Panel("ws");
+  ASSERT_TRUE(run.WaitUntilReady());
+  for (const char* command : {"ENTer X1;DATa 162.5 181 170.25", "ENTer L1\r\n\"F\"\r\n\"M\"\r\n",
+                              "ENTer X2;DATa 1 2 1", "FACtor X2 L1"}) {
+    run.main->Link()->SendCommand(command);
+    ASSERT_TRUE(run.WaitUntilReady()) << command;
+  }
+  ui::ChildForm& window = run.main->WorksheetWindow()->Window();
+  ASSERT_TRUE(WaitFor([&] { return window.IsShown(); }));
+  run.main->ActivateChild(window);
+  const fs::path pdf = installation.Root() / "heights.pdf";
+  run.prompts.AnswerPrint(ui::test::PrintToFileChoice()).AnswerFile(pdf.string());
+  Choose("mnuFilePrint");
+  // pdftotext reads texts without a visible gap between them as one word.
+  const std::string text = ui::test::RunTool("pdftotext", {QString::fromStdString(pdf.string()), "-"}).out;
+  EXPECT_TRUE(InOrder(text, {"162.5", "F", "181", "M", "170.25", "F"})) << text;
+  for (const char* joined : {"162.5F", "181M", "170.25F"}) EXPECT_EQ(text.find(joined), std::string::npos) << text;
+  run.main->Link()->SendCommand("CLOse");
+  EXPECT_TRUE(WaitFor([&] { return !window.IsLoaded(); }));
+}
+
 TEST_F(PrintingMenusTest, ACommandWindowPrintsItsText) {
   ProgramRun& run = *program;
   run.main->OpenTextWindow("", false);
@@ -103,16 +153,25 @@ TEST_F(PrintingMenusTest, TheWorksheetGridPrintsItsCellsInOrderAndPreviewsFirst)
   run.main->ActivateChild(window);
 
   const fs::path pdf = installation.Root() / "grid.pdf";
-  run.prompts.AnswerPrint(ui::test::PrintToFileChoice()).AnswerFile(pdf.string());
+  // Help in the preview shows the dialogue help (not installed here: the user is told).
+  run.prompts.Answer(Reply::Ok, "The help is not installed on this computer.")
+      .AnswerPrint(ui::test::PrintToFileChoice())
+      .AnswerFile(pdf.string());
   int previewPages = 0;
   QTimer::singleShot(0, [&] {
     ui::printing::dlg_Printer* preview = run.main->Printing().PreviewWindow();
     ASSERT_NE(preview, nullptr);
     previewPages = preview->PageCount();
+    if (const char* folder = std::getenv("TOLVAR_SCREENSHOTS"))
+      preview->Window()->grab().save(QString::fromStdString(std::string(folder) + "/print_preview_worksheet.png"));
+    preview->Find<ui::CommandButton>("cmdHelp")->Click();
     preview->Find<ui::CommandButton>("cmdPrint")->Click();
   });
   Choose("mnuFilePrintPreview");
   EXPECT_EQ(run.main->Printing().PreviewWindow(), nullptr);
+  ASSERT_FALSE(run.HelpService().Calls().empty());
+  EXPECT_EQ(run.HelpService().Calls().back().kind, ui::Help::Kind::Context);
+  EXPECT_EQ(run.HelpService().Calls().back().file, run.main->Session().Folders().helpFolder + "Dialogue.hlp");
   const std::string text = PdfText(pdf);
   EXPECT_GE(previewPages, 2);
   EXPECT_TRUE(InOrder(text, {runningLine, "Page 1", "X1", "5001", "5002", "5003"})) << text;

@@ -21,6 +21,7 @@
 
 #include "frontend/core/link/server_link.h"
 #include "frontend/shell/frm_main.h"
+#include "frontend/shell/worksheet_window_host.h"
 #include "platform/system/desktop.h"
 #include "platform/system/processes.h"
 #include "platform/ui/form.h"
@@ -91,12 +92,20 @@ inline MainWindowOptions Quiet(std::string commandLine = {}) {
   return options;
 }
 
+// The same with the program's worksheet window (the dialogues read the worksheet through it).
+inline MainWindowOptions WithWorksheetWindow() {
+  MainWindowOptions options = Quiet();
+  options.worksheetWindowFactory = ProgramWorksheetWindow();
+  return options;
+}
+
 // The main window of one run over an installation; the stand-in records what it receives.
 class ProgramRun {
  public:
   explicit ProgramRun(Installation& installation, MainWindowOptions options = Quiet())
       : installation_(installation),
         desktop_([this](const QUrl& url) {
+          if (!viewerTakes) return false;
           opened.push_back(url.toString().toStdString());
           return true;
         }),
@@ -154,7 +163,8 @@ class ProgramRun {
   }
 
   ui::test::ScriptedPrompts prompts;
-  std::vector<std::string> opened;
+  std::vector<std::string> opened;  // what the desktop's viewers took
+  bool viewerTakes = true;          // false: no viewer takes what it is handed
   std::unique_ptr<frmMain> main;
   bool ended = false;
 

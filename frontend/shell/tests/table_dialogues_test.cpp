@@ -66,12 +66,6 @@ std::string WarpbreaksWorksheet(const fs::path& folder) {
   return path;
 }
 
-MainWindowOptions WithWorksheetWindow() {
-  MainWindowOptions options = Quiet();
-  options.worksheetWindowFactory = ProgramWorksheetWindow();
-  return options;
-}
-
 // Saves a picture of the widget to $TOLVAR_SCREENSHOTS/<name>.png when that names a folder.
 void SaveScreenshot(QWidget* widget, const std::string& name) {
   const char* folder = std::getenv("TOLVAR_SCREENSHOTS");

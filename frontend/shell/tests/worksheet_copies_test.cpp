@@ -42,12 +42,6 @@ std::string UserWorksheet(const std::string& folder, const std::string& title) {
   return path;
 }
 
-MainWindowOptions WithWorksheetWindow() {
-  MainWindowOptions options = Quiet();
-  options.worksheetWindowFactory = ProgramWorksheetWindow();
-  return options;
-}
-
 class WorksheetCopies : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -145,9 +139,8 @@ TEST_F(WorksheetCopies, AnotherFileOfTheSameNameGetsACopyOfItsOwn) {
   ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: survey_2.wor "));
   EXPECT_THAT(run.Recorded(), HasSubstr("OPEn @" + Transfer("survey_2.wor") + ";TEMP:DED ON\r\n\r\n"));
   EXPECT_EQ(Window().View().GetTitle(), "Second");
-  // The first worksheet's copy, which the server had open, keeps its change.
-  EXPECT_THAT(ColumnNames(Transfer("survey.wor"), 1), ::testing::ElementsAre("Edited"));
-  EXPECT_EQ(worksheet::LoadWorksheetFile(Transfer("survey.wor")).worksheet.title, "First");
+  // The first worksheet's copy goes once the server has the second open: its change was declined.
+  EXPECT_FALSE(fs::exists(Transfer("survey.wor")));
 
   // Opening the first again while the second is current uses the plain name once more.
   run.main->OpenWorksheetFile(first, false, false);

@@ -103,12 +103,16 @@ void WorksheetWindowModel::SubmitGridChanges() {
   // commands would fail: the edits wait.
   if (!showsServerWorksheet_ || reloadPending_ || host_.ServerClosedWorksheet()) return;
   const std::string text = GridChangesText();
+  ForgetPendingEdits();
+  if (!text.empty()) host_.SubmitCommand(text, true);
+}
+
+void WorksheetWindowModel::ForgetPendingEdits() {
   pendingCommandText_.clear();
   stringChanged_.assign(stringChanged_.size(), false);
   for (LabelState& state : labelStates_) state.changed = false;
   for (ConstantState& state : constantStates_) state.changed = false;
   for (ColumnState& state : columnStates_) state.changed = false;
-  if (!text.empty()) host_.SubmitCommand(text, true);
 }
 
 }  // namespace tolvar::worksheet

@@ -125,7 +125,7 @@ bool WorksheetWindowModel::LoadWorksheetFile(const std::string& path, bool forSe
   return true;
 }
 
-void WorksheetWindowModel::ParseWorksheetImage(std::span<const std::uint8_t> bytes, bool mayTrim) {
+void WorksheetWindowModel::ParseWorksheetImage(std::span<const std::uint8_t> bytes) {
   // Everything is decoded into new records first, so a file that fails half way changes nothing.
   const WorksheetFileReader reader(bytes);
   Worksheet ws = reader.Structure();
@@ -163,30 +163,18 @@ void WorksheetWindowModel::ParseWorksheetImage(std::span<const std::uint8_t> byt
   constantStates_.resize(ws_.constants.size());  // display formats survive re-reading
   for (ConstantState& c : constantStates_) c.changed = false;
   columnStates_.assign(ws_.columns.size(), ColumnState{});
-  const bool trim = mayTrim && host_.ImportTrimPending();
-  for (std::size_t i = 0; i < columns.size(); ++i) ParseColumn(std::move(columns[i]), static_cast<std::int32_t>(i + 1), trim);
-  if (trim) host_.ClearImportTrimPending();
+  for (std::size_t i = 0; i < columns.size(); ++i) ParseColumn(std::move(columns[i]), static_cast<std::int32_t>(i + 1));
   matrixNotRead_ = std::find(warnings.begin(), warnings.end(), kCorruptMatrixWarning) != warnings.end();
   for (const std::string& warning : warnings) host_.ShowMessage(warning, "");
   RefreshDisplay();
   InitialiseGrids();
 }
 
-void WorksheetWindowModel::ParseColumn(Column column, std::int32_t n, bool trimForImport) {
+// A column is taken as the file holds it, trailing missing values included: a worksheet the
+// converter just made reads as any other, so reading it leaves nothing to send to the server.
+void WorksheetWindowModel::ParseColumn(Column column, std::int32_t n) {
   const std::size_t index = static_cast<std::size_t>(n) - 1;
-  ColumnState& state = columnStates_[index];
-  state.labelColumn = ws_.LabelColumnOf(n);
-  if (trimForImport) {
-    // A worksheet just made by the converter loses the trailing missing values of its columns;
-    // the changed flag makes the next submission send the shortened column to the server.
-    std::size_t last = column.values.size();
-    while (last > 0 && column.values[last - 1] == ws_.missingCodes[0]) --last;
-    if (last < column.values.size()) {
-      column.values.resize(last);
-      state.changed = true;
-      changed_ = true;
-    }
-  }
+  columnStates_[index].labelColumn = ws_.LabelColumnOf(n);
   ws_.columns[index] = std::move(column);
 }
 
@@ -293,11 +281,10 @@ void WorksheetWindowModel::UpdateWorksheet(const std::string& wsName, int dataTy
       case 3: {
         auto read = ReadMarked(reader, &WorksheetFileReader::ReadColumn, ws_.columns.size(), changeString);
         RenewStructure(structure, ReadAttributeArea(image_, structure));
-        const bool trim = host_.ImportTrimPending();
         for (auto& [n, column] : read) {
           ++reads_.columns;
           reads_.lastColumns.push_back(n);
-          ParseColumn(std::move(column), n, trim);
+          ParseColumn(std::move(column), n);
           ShowColumn(n);
           SetColumnHeading(n);
         }
@@ -341,11 +328,10 @@ void WorksheetWindowModel::CompareAndReadColumns(const WorksheetFileReader& read
     if (differs) read.emplace_back(n, reader.ReadColumn(n));
   }
   RenewStructure(structure, std::move(attributes));
-  const bool trim = host_.ImportTrimPending();
   for (auto& [n, column] : read) {
     ++reads_.columns;
     reads_.lastColumns.push_back(n);
-    ParseColumn(std::move(column), n, trim);
+    ParseColumn(std::move(column), n);
     ShowColumn(n);
     SetColumnHeading(n);
   }

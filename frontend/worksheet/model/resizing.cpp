@@ -160,7 +160,7 @@ bool WorksheetWindowModel::ResizeThroughDialog(SizeExchange& area) {
   std::vector<std::string> formats;
   for (const ColumnState& state : columnStates_) formats.push_back(state.format);
   const ElementReads reads = reads_;
-  ParseWorksheetImage(image, false);
+  ParseWorksheetImage(image);
   reads_ = reads;  // nothing was read from a worksheet file
   for (std::size_t i = 0; i < formats.size() && i < columnStates_.size(); ++i) columnStates_[i].format = formats[i];
   ShowColumns();

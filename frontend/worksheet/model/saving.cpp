@@ -6,12 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string_view>
-#include <thread>
 #include <utility>
 
 #include "frontend/core/text/text_files.h"
@@ -38,6 +36,9 @@ constexpr std::string_view kSavedInUse =
     "The worksheet cannot be saved under this name as the file is open in another program";
 constexpr std::string_view kSavedWithoutMatrix =
     "The worksheet's SSP matrix could not be read from its file, so it was saved without a matrix.";
+constexpr std::string_view kNotKeptForRestart =
+    "The worksheet as the window shows it could not be written for the restarted server, so the server opens "
+    "it as it was left: recent edits may be missing from it.\r\n\r\n";
 constexpr std::string_view kTitleTooLong = "The title holds at most 80 characters";
 constexpr std::size_t kTitleMaximum = 80;
 constexpr std::string_view kFactorPrompt =
@@ -45,8 +46,6 @@ constexpr std::string_view kFactorPrompt =
 constexpr std::string_view kTooFewLevels = "At least one data value exceeds the number of levels";
 constexpr std::string_view kInvalidLabel = "Invalid label";
 constexpr std::string_view kTooFewLabels = "Insufficient number of label values";
-constexpr int kDeleteAttempts = 11;
-constexpr std::chrono::milliseconds kDeleteRetry{100};
 
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -151,10 +150,13 @@ bool WorksheetWindowModel::SaveForm(bool reopen, bool windowNormal) {
   host_.AddToRecentFiles(name);
   if (reopen && showsServerWorksheet_) {
     const std::string serverName = host_.ServerPathName(name);
-    if (serverName.empty())
+    if (serverName.empty()) {
       host_.ShowMessage(std::string(kServerCannotOpen) + name, "");
-    else
+    } else {
       host_.SubmitCommand("OPEn @" + serverName + (windowNormal ? ":DED ON" : ""), true);
+      // The saved file takes the place of the server's working copy, which has had its day.
+      if (!current.empty()) host_.DiscardWorksheetCopy(current);
+    }
   }
   return true;
 }
@@ -235,13 +237,22 @@ bool WorksheetWindowModel::AskToSaveChanges(bool windowNormal) {
 
 void WorksheetWindowModel::DeleteTempWorksheet() {
   const std::string path = std::exchange(tempWorksheetToDelete_, std::string());
-  if (path.empty()) return;
-  for (int attempt = 1; attempt <= kDeleteAttempts; ++attempt) {
-    std::error_code error;
-    std::filesystem::remove(path, error);
-    if (!error) return;
-    if (attempt < kDeleteAttempts) std::this_thread::sleep_for(kDeleteRetry);
+  if (!path.empty()) host_.DiscardWorksheetCopy(path);
+}
+
+bool WorksheetWindowModel::KeepForRestart(const std::string& serverFile) {
+  if (!loaded_ || !showsServerWorksheet_ || serverFile.empty() || serverFile != filePath_) return false;
+  try {
+    SaveWorksheetFile(ForSaving(), host_.LongPathName(serverFile));
+  } catch (const std::exception& error) {
+    host_.ShowMessage(std::string(kNotKeptForRestart) + error.what(), "");
+    return false;
   }
+  // The file holds every edit now: nothing waits for the server, not even a resize's reload.
+  titleEdited_ = false;
+  ForgetPendingEdits();
+  reloadPending_ = rereadOnReload_ = false;
+  return true;
 }
 
 void WorksheetWindowModel::Deactivate() {
@@ -401,7 +412,7 @@ bool WorksheetWindowModel::EditNew(const std::string& windowName) {
   try {
     image = WriteWorksheet(ws);  // proves that the sizes can be stored
     titleEdited_ = false;
-    ParseWorksheetImage(image, false);
+    ParseWorksheetImage(image);
   } catch (const std::exception& error) {
     host_.ShowMessage(error.what(), kEditWorksheetTitle);
     return false;

@@ -11,10 +11,9 @@
 
 namespace tolvar::worksheet {
 
-// Display and import flags that the main window keeps (Edit > Flags, the import dialogue).
+// Display flags that the main window keeps (Edit > Flags).
 struct WorksheetFlags {
   bool factorLevelsAsOrdinals = false;
-  bool importTrimPending = false;
 };
 
 class WorksheetHost {
@@ -42,10 +41,6 @@ class WorksheetHost {
   virtual std::string WorkingFolder() const = 0;
   // Edit > Flags "Display Factor Levels as Ordinals".
   virtual bool FactorLevelsAsOrdinals() const = 0;
-  // Set by the import dialogue after the converter made a worksheet: the next reading of the
-  // columns drops their trailing missing values, then clears it.
-  virtual bool ImportTrimPending() const = 0;
-  virtual void ClearImportTrimPending() = 0;
   // The real path behind a path the server reported (aliases mapped back).
   virtual std::string LongPathName(const std::string& path) const { return path; }
 
@@ -67,6 +62,10 @@ class WorksheetHost {
   // The form of an existing file's path to put into a command (safe for the server's command
   // language); "" when there is none.
   virtual std::string ServerPathName(const std::string& path) const { return path; }
+  // The server's working copy `path` has had its day (its worksheet was closed or replaced):
+  // it is deleted once the server has let go of it. A path that is no working copy in the
+  // transfer folder is left alone. Without a server there are no copies.
+  virtual void DiscardWorksheetCopy(const std::string& /*path*/) {}
   // The server's last close message said "KEEP": its worksheet file is not to be deleted.
   virtual bool KeepWorksheetCopy() const { return false; }
   virtual void ClearKeepWorksheetCopy() {}

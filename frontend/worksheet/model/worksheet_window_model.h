@@ -156,7 +156,8 @@ class WorksheetWindowModel {
   // atomically, asking for a name first for an untitled worksheet, and for a copy from the
   // transfer folder whose working-folder name already holds a file. A file that cannot be
   // written is reported and keeps what it held; `Changed` then stays. With `reopen`, the server
-  // then opens the saved file ("OPEn @<file>", ":DED ON" when `windowNormal`). True when saved.
+  // then opens the saved file ("OPEn @<file>", ":DED ON" when `windowNormal`) and the working
+  // copy it had is discarded (DiscardWorksheetCopy). True when saved.
   bool SaveForm(bool reopen = false, bool windowNormal = true);
   // File > Save As (no name: the user is asked), and the server opening the saved file.
   bool SaveFormAs(const std::string& fileName = "", bool windowNormal = true);
@@ -179,9 +180,16 @@ class WorksheetWindowModel {
   // Sends a typed title to the server ("TITle" with the title in double quotes); until then a
   // refresh keeps it.
   void SubmitTitle();
-  // The transfer-folder copy to delete when the window unloads ("" for none), and deleting it.
+  // The transfer-folder copy to delete when the window unloads ("" for none), and handing it to
+  // the host's DiscardWorksheetCopy (it goes once the server has closed it).
   const std::string& TempWorksheetToDelete() const { return tempWorksheetToDelete_; }
   void DeleteTempWorksheet();
+  // The server stopped and a new one is to open `serverFile` again: the worksheet as the window
+  // shows it, with every edit (those not sent yet and those the stopped server never carried
+  // out), is written into it atomically, so that the new server starts from what the user
+  // sees; nothing then waits to be sent. False (nothing written) unless the window shows that
+  // file; false after a message when it cannot be written (the edits not sent then wait).
+  bool KeepForRestart(const std::string& serverFile);
   // Lock, unlock, make factors of or make variates of the columns from the grid's cursor
   // column to the selection's last one, while the columns grid shows; remove the matrix. Each
   // queues its command lines for the server's next submission.
@@ -383,13 +391,13 @@ class WorksheetWindowModel {
     bool changed = false;
   };
 
-  // Parsing (worksheet_read.cpp); `mayTrim` lets a pending import trim take effect.
-  void ParseWorksheetImage(std::span<const std::uint8_t> bytes, bool mayTrim = true);
+  // Parsing (loading.cpp).
+  void ParseWorksheetImage(std::span<const std::uint8_t> bytes);
   bool ReadFileImage(const std::string& path, std::vector<std::uint8_t>& bytes);
   // "Error <number> when opening or reading a worksheet: <description>" in the "Edit Worksheet" box.
   void ReportReadError(std::int32_t number, const std::string& description);
   void ReportReadError(const std::exception& error);
-  void ParseColumn(Column column, std::int32_t n, bool trimForImport);
+  void ParseColumn(Column column, std::int32_t n);
   void RenewStructure(const Worksheet& structure, AttributeArea attributes);
   void CompareAndReadColumns(const WorksheetFileReader& reader);
 
@@ -422,6 +430,8 @@ class WorksheetWindowModel {
   bool ValidateColumnName(std::int32_t j, std::string_view t, bool silent);
   bool ValidateColumnCell(std::int32_t j, std::int32_t i, std::string_view text, std::string_view t, bool silent);
   void ShowColumnCell(std::int32_t j, std::int32_t i, std::string text);
+  // Nothing is queued or marked changed any more (grid_commands.cpp).
+  void ForgetPendingEdits();
   void ShowStoredColumnCell(std::int32_t j, std::int32_t i);  // display.cpp
 
   // Accessors (worksheet_accessors.cpp)

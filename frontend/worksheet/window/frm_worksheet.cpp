@@ -7,7 +7,6 @@
 
 #include "platform/ui/menus.h"
 #include "frontend/worksheet/model/utf8_text.h"
-#include "platform/ui/twips.h"
 #include "platform/ui/waiting.h"
 
 namespace tolvar::worksheet {
@@ -76,6 +75,7 @@ void frmWorksheet::CreateControls() {
   for (const Tab& tab : kTabs) {
     ui::Container& page = TabStrip1->AddTab(tab.caption);
     ui::FlexGrid& grid = Add<ui::FlexGrid>("flgGrid", tab.grid, &page);
+    grid.FillContainer();  // at every size of the window, shown or not, maximised or not
     flgGrid[static_cast<std::size_t>(tab.grid)] = &grid;
   }
   if (auto* tabs = dynamic_cast<QTabWidget*>(TabStrip1->Widget()))
@@ -132,14 +132,6 @@ void frmWorksheet::Form_Resize() {
   const int titleLeft = kMargin + kTitleLabelWidth;
   if (width - titleLeft - kMargin > 0) txtTitleBox->Move(titleLeft, kMargin / 2, width - titleLeft - kMargin, kTitleHeight - kMargin);
   TabStrip1->Move(0, kTitleHeight, width, std::max(0, height - kTitleHeight));
-  for (int t = 0; t < TabStrip1->Tabs(); ++t) {
-    QWidget* page = TabStrip1->Page(t).ContentWidget();
-    if (!page) continue;
-    // Every grid fills its page, whether that page shows or not.
-    const QSize size = page->size().isEmpty() ? TabStrip1->Widget()->size() : page->size();
-    flgGrid[static_cast<std::size_t>(kTabs[static_cast<std::size_t>(t)].grid)]->Move(
-        0, 0, ui::PixelsToTwips(size.width()), ui::PixelsToTwips(size.height()));
-  }
 }
 
 void frmWorksheet::Form_QueryUnload(bool& cancel, ui::UnloadMode mode) {

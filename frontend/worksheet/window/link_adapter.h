@@ -70,6 +70,7 @@ class LinkWorksheetHost final : public WorksheetHost {
   std::string ChooseWorksheetToSave(const std::string& name) override;
   void AddToRecentFiles(const std::string& path) override;
   std::string ServerPathName(const std::string& path) const override;
+  void DiscardWorksheetCopy(const std::string& path) override { link_.DiscardWorksheetCopy(path); }
   bool KeepWorksheetCopy() const override;
   void ClearKeepWorksheetCopy() override;
   void ClearCurrentWorksheetPath() override;
@@ -81,8 +82,6 @@ class LinkWorksheetHost final : public WorksheetHost {
   std::string TransferFolder() const override;
   std::string WorkingFolder() const override;
   bool FactorLevelsAsOrdinals() const override { return flags_.factorLevelsAsOrdinals; }
-  bool ImportTrimPending() const override { return flags_.importTrimPending; }
-  void ClearImportTrimPending() override { flags_.importTrimPending = false; }
   std::string LongPathName(const std::string& path) const override;
   std::string LogFileName() const override;
   bool WarningsOn() const override;

@@ -132,7 +132,8 @@ void ExpectWorksheetEquals(const converter::DataSet& set, const std::vector<std:
       if (textColumns[c]) {
         ASSERT_EQ(column.kind, converter::ColumnKind::Factor);
         ASSERT_GE(v, 1);
-        EXPECT_EQ(column.labels.at(static_cast<std::size_t>(v) - 1), std::string(converter::Utf8Prefix(want, 8)));
+        // The worksheet keeps a factor label whole up to its 40 characters.
+        EXPECT_EQ(column.labels.at(static_cast<std::size_t>(v) - 1), std::string(converter::Utf8Prefix(want, 40)));
       } else {
         const double w = std::stod(want);
         EXPECT_NEAR(v, w, std::max(1e-9, std::fabs(w) * 1e-9));

@@ -9,6 +9,7 @@
 #include "platform/ui/controls_text.h"
 #include "platform/ui/forms/testing/form_driver.h"
 #include "platform/ui/forms/testing/layout_check.h"
+#include "platform/ui/menus.h"
 #include "platform/ui/testing/qt_application.h"
 #include "platform/ui/testing/scripted_prompts.h"
 #include "platform/ui/testing/user_actions.h"
@@ -293,6 +294,29 @@ TEST(OdbcProgram, RerunsARetrievalFileIntoAWorksheetInBatch) {
   EXPECT_FALSE(std::filesystem::exists(folder / "bad.wor"));
 }
 
+// The task window: its menu items are items (not empty submenus) with their keys, each key has
+// one owner, and Exit and the close box both unload it, which ends the program.
+TEST(TaskWindow, EachKeyHasOneOwnerAndExitOrTheCloseBoxEndsIt) {
+  ui::test::ScriptedPrompts prompts;
+  frmOdbcTask task(prompts, ParseCommandLine({}));
+  int ended = 0;
+  task.OnUnloaded = [&] { ++ended; };
+  ui::test::ShowAndActivate(task);
+  EXPECT_EQ(ui::test::ShortcutClashes(task), std::vector<std::string>{});
+  EXPECT_EQ(task.Menus().Find("mnuDatabase")->Shortcut(), "F2");
+  EXPECT_EQ(task.Menus().Find("mnuRerun")->Shortcut(), "F3");
+  prompts.Answer(ui::Reply::Ok);  // Help > About
+  task.Menus().Find("mnuAbout")->Trigger();
+  EXPECT_EQ(prompts.Questions().size(), 1u);
+  task.Menus().Find("mnuExit")->Trigger();
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(task.IsLoaded());
+  ui::test::ShowAndActivate(task);
+  ui::test::CloseWithCloseBox(task);
+  EXPECT_EQ(ended, 2);
+  EXPECT_FALSE(task.IsLoaded());
+}
+
 // A retrieval file named on the command line: rerun, the note, the worksheet proposed beside
 // it, written, and the program ends (close after save).
 TEST(TaskWindow, RerunsTheCommandLinesRetrievalFileAndSavesBesideIt) {
@@ -310,10 +334,11 @@ TEST(TaskWindow, RerunsTheCommandLinesRetrievalFileAndSavesBesideIt) {
   line.worksheet.clear();  // not a batch: the window asks
   frmOdbcTask task(prompts, line);
   bool ended = false;
-  task.OnEnd = [&] { ended = true; };
+  task.OnUnloaded = [&] { ended = true; };
   task.Load();
   task.Start();
   EXPECT_TRUE(ended);
+  EXPECT_FALSE(task.IsLoaded());
   EXPECT_TRUE(std::filesystem::exists(folder / "query.WOR"));
   ASSERT_EQ(prompts.Questions().size(), 2u);
   EXPECT_EQ(prompts.Questions()[1].file.title, "Tolvar Save ODBC data in Worksheet");

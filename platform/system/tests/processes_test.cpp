@@ -4,6 +4,7 @@
 
 #include <signal.h>
 
+#include <QCoreApplication>
 #include <QUrl>
 
 #include <chrono>
@@ -72,6 +73,19 @@ TEST(IsProcessRunningTest, IsFalseForAnExitedChildNotYetCollected) {
   ASSERT_TRUE(WaitForState(pid, 'Z')) << "the ended child waits to be collected";
   EXPECT_FALSE(processes.IsProcessRunning(pid));
   EXPECT_FALSE(processes.IsProcessRunning(pid)) << "and stays ended";
+}
+
+// A started program that ends is collected by the event loop, with no call of the owner's: no
+// zombie waits for the next start or question.
+TEST(StartProgramTest, AnEndedProgramIsCollectedAtOnce) {
+  Processes processes;
+  const pid_t pid = processes.StartProgram("/bin/sh", {"-c", "exit 0"});
+  for (int i = 0; i < 500 && StateOf(pid) != '\0'; ++i) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_EQ(StateOf(pid), '\0') << "the ended program " << pid << " was left uncollected";
+  EXPECT_FALSE(processes.IsProcessRunning(pid));
 }
 
 TEST(IsProcessRunningTest, IsTrueWhileAChildRuns) {

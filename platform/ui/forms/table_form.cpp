@@ -135,7 +135,6 @@ void TableForm::CreateControls() {
   SetCaption(std::string(table_.caption));
   SetHelpContextID(table_.helpContextId);
   if (table_.size.width > 0) Move(0, 0, table_.size.width, table_.size.height);
-  SetCentredOnOwner(true);
   CreateStandardButtons();
   BuildFromTable();
   WireTableRules();

@@ -94,7 +94,7 @@ CellLook LookOfCell(const GridModel& model, std::int32_t row, std::int32_t col, 
 }
 
 void PaintCell(QPainter& painter, const QRect& rect, const GridModel& model, const tolvar::grid::CellRange& range,
-               const GridLook& look, const QFont& gridFont, CellState state) {
+               const GridLook& look, const QFont& gridFont, CellState state, const QMargins& padding) {
   const std::int32_t row = range.row1;
   const std::int32_t col = range.col1;
   const std::string text = model.DisplayedText(row, col);
@@ -116,7 +116,7 @@ void PaintCell(QPainter& painter, const QRect& rect, const GridModel& model, con
       flood.setLeft(rect.right() - width + 1);
     painter.fillRect(flood, *cell.flood);
   }
-  QRect inner = rect.adjusted(3, 1, -3, -1);
+  QRect inner = rect.marginsRemoved(padding);
   if (look.outlineButtons && col == model.OutlineCol() && row >= model.FixedRows())
     PaintOutline(painter, rect, model, row, fore, inner);
   if (!text.empty()) {

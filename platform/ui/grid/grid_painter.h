@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMargins>
 #include <QPalette>
 #include <QRect>
 
@@ -54,8 +55,16 @@ CellLook LookOfCell(const tolvar::grid::GridModel& model, std::int32_t row, std:
 
 enum class CellState { Plain, Selected, Cursor };
 
-// Draws the cell (or merged block) `range` into `rect`: background, flood, text, grid lines.
+// The room between a cell's edges and its text on the screen, in pixels; printing keeps the same
+// room in its own, much smaller, pixels (kCellPaddingTwips).
+inline const QMargins kCellPadding{3, 1, 3, 1};
+inline constexpr int kCellPaddingTwips = 45;  // 3 pixels at 96 dots per inch
+inline constexpr int kCellPaddingTopTwips = 15;
+
+// Draws the cell (or merged block) `range` into `rect`: background, flood, text (`padding` in
+// from the edges), grid lines.
 void PaintCell(QPainter& painter, const QRect& rect, const tolvar::grid::GridModel& model,
-               const tolvar::grid::CellRange& range, const GridLook& look, const QFont& gridFont, CellState state);
+               const tolvar::grid::CellRange& range, const GridLook& look, const QFont& gridFont, CellState state,
+               const QMargins& padding = kCellPadding);
 
 }  // namespace tolvar::ui::grid

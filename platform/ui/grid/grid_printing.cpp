@@ -69,6 +69,10 @@ void RenderGridPage(QPainter& painter, const GridModel& grid, const GridPage& pa
   printLook.palette.setColor(QPalette::Base, Qt::white);
   printLook.palette.setColor(QPalette::Text, Qt::black);
   const QFont gridFont = GridFont(grid, printLook);
+  // As much room beside the text as on the screen: at a printer's resolution the screen's pixels
+  // would leave the texts of neighbouring cells touching.
+  const QMargins padding(px(kCellPaddingTwips), px(kCellPaddingTopTwips), px(kCellPaddingTwips),
+                         px(kCellPaddingTopTwips));
   std::int64_t y = 0;
   for (const std::int32_t r : rows) {
     const std::int32_t h = RowTwips(grid, r);
@@ -78,7 +82,7 @@ void RenderGridPage(QPainter& painter, const GridModel& grid, const GridPage& pa
       const std::int32_t w = ColTwips(grid, c);
       if (w == 0) continue;
       const QRect rect(px(x), px(y), px(x + w) - px(x), px(y + h) - px(y));
-      PaintCell(painter, rect, grid, {r, c, r, c}, printLook, gridFont, CellState::Plain);
+      PaintCell(painter, rect, grid, {r, c, r, c}, printLook, gridFont, CellState::Plain, padding);
       x += w;
     }
     y += h;

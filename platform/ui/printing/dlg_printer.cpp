@@ -3,7 +3,10 @@
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/printing/print_service.h"
@@ -56,14 +59,23 @@ void dlg_Printer::CreateControls() {
   cmdPrinterSetup->OnClick = [this] {
     if (service_.PageSetup("Printer Setup")) LayOutAgain();
   };
-  cmdHelp->OnClick = [this] { service_.ShowHelp(); };
+  cmdHelp->OnClick = [this] { service_.ShowHelp(*this); };
   cmdCancel->OnClick = [this] { Unload(); };
 }
 
 void dlg_Printer::Form_Load() {
-  Window()->resize(900, 700);
+  QRect place(QPoint(0, 0), QSize(900, 700));
   if (QWidget* owner = Window()->parentWidget() ? Window()->parentWidget()->window() : nullptr)
-    Window()->move(owner->geometry().center() - QPoint(450, 350));
+    place.moveCenter(owner->geometry().center());
+  // Over a small main window the preview would reach above the screen, its title bar with it.
+  if (const QScreen* screen = Window()->screen()) {
+    const QRect area = screen->availableGeometry();
+    place.setSize(place.size().boundedTo(area.size()));
+    place.moveLeft(std::clamp(place.left(), area.left(), area.right() + 1 - place.width()));
+    place.moveTop(std::clamp(place.top(), area.top(), area.bottom() + 1 - place.height()));
+  }
+  Window()->resize(place.size());
+  Window()->move(place.topLeft());
   vp_->fitToWidth();
   Form_Resize();
 }

@@ -95,25 +95,30 @@ PrintOutcome PrintService::Print(Printout& printout) {
 }
 
 PrintOutcome PrintService::PrintToFile(Printout& printout, const PrintChoice& choice) {
-  FileRequest request;
-  request.mode = FileMode::Save;
-  request.title = "Print to file";
-  request.filter = "PDF files (*.pdf)|*.pdf";
-  request.filterIndex = 1;
-  request.fileName = choice.fileName;
-  request.defaultExtension = ".pdf";
-  const FileChoice file = prompts_.ChooseFile(request);
-  if (file.cancelled || file.path.empty()) return PrintOutcome::Cancelled;
-  std::error_code error;
-  if (fs::exists(fs::u8path(file.path), error) &&
-      prompts_.MessageBox("The file " + file.path + " already exists.\r\nDo you want to replace it?",
-                          MessageButtons::YesNo, MessageIcon::Exclamation, "Print to file") != Reply::Yes)
-    return PrintOutcome::Cancelled;
+  // The print dialogue may have named the file already (and asked about replacing it): then it
+  // is not asked for a second time.
+  std::string path = choice.fileName;
+  if (path.empty()) {
+    FileRequest request;
+    request.mode = FileMode::Save;
+    request.title = "Print to file";
+    request.filter = "PDF files (*.pdf)|*.pdf";
+    request.filterIndex = 1;
+    request.defaultExtension = ".pdf";
+    const FileChoice file = prompts_.ChooseFile(request);
+    if (file.cancelled || file.path.empty()) return PrintOutcome::Cancelled;
+    path = file.path;
+    std::error_code error;
+    if (fs::exists(fs::u8path(path), error) &&
+        prompts_.MessageBox("The file " + path + " already exists.\r\nDo you want to replace it?", MessageButtons::YesNo,
+                            MessageIcon::Exclamation, "Print to file") != Reply::Yes)
+      return PrintOutcome::Cancelled;
+  }
 
   // Written beside the file under another name and put in its place once complete.
-  QSaveFile out(QString::fromStdString(file.path));
+  QSaveFile out(QString::fromStdString(path));
   if (!out.open(QIODevice::WriteOnly)) {
-    prompts_.MessageBox("Unable to print to the file " + file.path + "\r\n" + Utf8(out.errorString()),
+    prompts_.MessageBox("Unable to print to the file " + path + "\r\n" + Utf8(out.errorString()),
                         MessageButtons::Ok, MessageIcon::Exclamation, "Print to file");
     return PrintOutcome::Failed;
   }
@@ -127,7 +132,7 @@ PrintOutcome PrintService::PrintToFile(Printout& printout, const PrintChoice& ch
     printout.Paint(writer, painter, today_(), choice.fromPage, choice.toPage);
   }
   if (!out.commit()) {
-    prompts_.MessageBox("Unable to print to the file " + file.path + "\r\n" + Utf8(out.errorString()),
+    prompts_.MessageBox("Unable to print to the file " + path + "\r\n" + Utf8(out.errorString()),
                         MessageButtons::Ok, MessageIcon::Exclamation, "Print to file");
     return PrintOutcome::Failed;
   }

@@ -27,8 +27,9 @@ class QPageLayout;
 class QTextDocument;
 
 namespace tolvar::ui {
+class Form;
 class RichTextBox;
-}
+}  // namespace tolvar::ui
 
 namespace tolvar::ui::printing {
 
@@ -44,8 +45,9 @@ class PrintService {
   PrintService(const PrintService&) = delete;
   PrintService& operator=(const PrintService&) = delete;
 
-  // The preview window's Help button.
-  void SetHelp(std::function<void()> showHelp) { showHelp_ = std::move(showHelp); }
+  // What the preview window's Help button shows: the help of `window` (the preview) at its help
+  // context, as every dialogue's Help button does.
+  void SetHelp(std::function<void(const Form& window)> showHelp) { showHelp_ = std::move(showHelp); }
 
   PrintOutcome PrintRichText(const RichTextBox& box, bool preview = false);
   PrintOutcome PrintRichText(const QTextDocument& document, bool preview = false);
@@ -67,8 +69,8 @@ class PrintService {
   // The preview window while it is shown; null otherwise.
   dlg_Printer* PreviewWindow() const { return preview_.get(); }
   QDate Today() const { return today_(); }
-  void ShowHelp() const {
-    if (showHelp_) showHelp_();
+  void ShowHelp(const Form& window) const {
+    if (showHelp_) showHelp_(window);
   }
 
  private:
@@ -79,7 +81,7 @@ class PrintService {
 
   Prompts& prompts_;
   std::function<QDate()> today_;
-  std::function<void()> showHelp_;
+  std::function<void(const Form& window)> showHelp_;
   PageSettings page_;
   std::unique_ptr<dlg_Printer> preview_;
 };

@@ -5,6 +5,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextDocument>
+#include <QTextOption>
 
 #include <algorithm>
 #include <array>
@@ -47,6 +48,11 @@ Printout Printout::RichText(const QTextDocument& document) {
   Printout printout;
   printout.kind_ = Kind::RichText;
   printout.document_.reset(document.clone());
+  // A window that does not wrap its lines (the output window) would have them cut at the edge
+  // of the paper: on paper every line wraps, at a word where it can.
+  QTextOption option = printout.document_->defaultTextOption();
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  printout.document_->setDefaultTextOption(option);
   return printout;
 }
 

@@ -30,7 +30,8 @@ class Printout {
  public:
   enum class Kind { RichText = 1, Table = 2, Picture = 3 };
 
-  // A copy of the document as it is now: later edits of the window do not show.
+  // A copy of the document as it is now: later edits of the window do not show. Its lines wrap
+  // at the page's width whether or not the window wraps them.
   static Printout RichText(const QTextDocument& document);
   // The grid itself, drawn as the grid draws itself; it must outlive the printout.
   static Printout Table(const tolvar::grid::GridModel& grid, const grid::GridLook& look);

@@ -7,10 +7,16 @@
 #include <QSpontaneKeyEvent>
 #include <QComboBox>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
 #include <QTest>
 #include <QTimer>
 
 #include <exception>
+#include <map>
 
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
@@ -28,7 +34,52 @@ void FocusLikeUser(Control& control) {
   widget->setFocus(Qt::MouseFocusReason);
 }
 
+using KeyOwners = std::map<QString, QStringList>;
+
+void AddKeys(const QAction& action, KeyOwners& owners) {
+  if (const QMenu* menu = action.menu()) {
+    for (const QAction* item : menu->actions()) AddKeys(*item, owners);
+    return;
+  }
+  for (const QKeySequence& key : action.shortcuts())
+    if (!key.isEmpty()) owners[key.toString(QKeySequence::PortableText)] << action.text();
+}
+
+// A widget that owns no keys now: inside an MDI child that is not the active one.
+bool InInactiveChild(const QWidget* widget, const QWidget* window) {
+  for (const QWidget* w = widget; w && w != window; w = w->parentWidget())
+    if (const auto* sub = qobject_cast<const QMdiSubWindow*>(w);
+        sub && sub->mdiArea() && sub->mdiArea()->activeSubWindow() != sub)
+      return true;
+  return false;
+}
+
 }  // namespace
+
+std::vector<std::string> ShortcutClashes(const Form& form) {
+  const QWidget* window = form.Window() ? form.Window()->window() : nullptr;
+  if (!window) return {};
+  KeyOwners owners;
+  QList<const QWidget*> widgets{window};
+  for (const QWidget* widget : window->findChildren<QWidget*>()) widgets << widget;
+  for (const QWidget* widget : widgets) {
+    // A menu's items are reached through its menu bar or its window.
+    if (qobject_cast<const QMenu*>(widget)) continue;
+    if (widget != window && !widget->isVisibleTo(window)) continue;
+    if (InInactiveChild(widget, window)) continue;
+    for (const QAction* action : widget->actions()) AddKeys(*action, owners);
+  }
+  for (const QShortcut* shortcut : window->findChildren<QShortcut*>()) {
+    const auto* parent = qobject_cast<const QWidget*>(shortcut->parent());
+    const bool hidden = parent && (!parent->isVisibleTo(window) || InInactiveChild(parent, window));
+    if (!shortcut->isEnabled() || hidden) continue;
+    for (const QKeySequence& key : shortcut->keys()) owners[key.toString(QKeySequence::PortableText)] << "a shortcut";
+  }
+  std::vector<std::string> clashes;
+  for (const auto& [key, names] : owners)
+    if (names.size() > 1) clashes.push_back((key + ": " + names.join(" | ")).toStdString());
+  return clashes;
+}
 
 void ProcessEvents() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <Qt>
 
@@ -32,6 +34,12 @@ void ChooseLikeUser(ListBox& list, int index);
 void CloseWithCloseBox(Form& form);
 // A key pressed where the focus is.
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// The keys owned twice in the form's window as it stands (its MDI frame's for a child): the
+// shortcuts of the menu bar on show, of the active MDI child's window menu, and of the actions
+// and shortcuts of the window's other visible widgets, one text per key with its owners
+// ("Ctrl+W: Current &Window | &Close"). Hidden menu bars and inactive MDI children own nothing.
+std::vector<std::string> ShortcutClashes(const Form& form);
+
 // Shows `form` modally and runs `user` inside its modal loop. Fails the test (and closes the
 // form) when the form is still open after `timeout`; a test never hangs on a modal form.
 void RunModal(Form& form, const std::function<void()>& user,

@@ -4,8 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QScreen>
+#include <QTextEdit>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -39,6 +45,10 @@ class MainWindow final : public MdiFrame {
     menus.AddItem(file, "mnuFileSep3", "-");
     menus.AddItem(file, "mnuFileList", "-", {}, 0).SetVisible(false);
     menus.SetArrayHandler("mnuFileList", [this](int index) { log.push_back("file " + std::to_string(index)); });
+    MenuItem& submit = menus.AddMenu(nullptr, "mnuSubmit", "S&ubmit");
+    menus.AddItem(submit, "mnuSubmitInputWindow", "Current &Window", "Ctrl+W").OnClick = [this] {
+      log.push_back("submit");
+    };
     MenuItem& edit = menus.AddMenu(nullptr, "mnuEdit", "&Edit");
     mnuRecall = &menus.AddMenu(&edit, "mnuEditRecallDummy", "Recall");
     menus.AddItem(*mnuRecall, "mnuEditRecall", "Last &Dialog", "F11", 1).OnClick = [this] { log.push_back("recall"); };
@@ -209,6 +219,90 @@ TEST_F(MdiTest, ClosingTheFrameAsksEveryChildAndAnyOfThemCanCancel) {
   text.refuseClosing = false;
   EXPECT_TRUE(frame.Unload(UnloadMode::ControlMenu));
   EXPECT_FALSE(graph.IsLoaded() || text.IsLoaded() || output.IsLoaded());
+}
+
+// Every road that unloads the frame ends with its OnUnloaded (a program's end), and a refused
+// closing does not.
+TEST_F(MdiTest, TheFrameTellsItHasUnloadedWhicheverRoadClosedIt) {
+  int ended = 0;
+  frame.OnUnloaded = [&] { ++ended; };
+  text.refuseClosing = true;
+  CloseWithCloseBox(frame);
+  EXPECT_EQ(ended, 0);
+  text.refuseClosing = false;
+  CloseWithCloseBox(frame);
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(frame.IsLoaded());
+  ShowAndActivate(frame);
+  EXPECT_TRUE(frame.Unload(UnloadMode::Code));  // File > Exit
+  EXPECT_EQ(ended, 2);
+  frame.OnUnloaded = nullptr;
+}
+
+// Ctrl+W is the menu's alone: a child window's own menu closes it with Ctrl+F4 only, so the key
+// reaches the menu item with the focus in a child window.
+TEST_F(MdiTest, EachKeyHasOneOwnerAndCtrlWReachesTheMenu) {
+  for (Document* child : {&graph, &text, &output}) {
+    ShowAndActivate(*child);
+    EXPECT_EQ(ShortcutClashes(*child), std::vector<std::string>{}) << child->Name();
+  }
+  frame.ActivateChild(text);
+  auto* box = new QTextEdit(text.Window());
+  box->show();
+  box->setFocus();
+  ProcessEvents();
+  PressKey(Qt::Key_W, Qt::ControlModifier);
+  EXPECT_EQ(std::count(frame.log.begin(), frame.log.end(), "submit"), 1);
+  EXPECT_TRUE(text.IsLoaded());
+  const auto* sub = qobject_cast<QMdiSubWindow*>(text.Window()->parentWidget());
+  ASSERT_NE(sub, nullptr);
+  for (const QAction* action : sub->actions()) {
+    if (!action->shortcuts().isEmpty()) {
+      EXPECT_EQ(action->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_F4)});
+    }
+  }
+}
+
+// A child window moved past the edge of the main window's inner area is kept inside it, smaller
+// when it is larger than the area.
+TEST_F(MdiTest, AChildWindowStaysInsideTheMainWindowsInnerArea) {
+  const QRect area = frame.MdiArea()->viewport()->rect();
+  ASSERT_FALSE(area.isEmpty());
+  text.Move(frame.ScaleWidth() - 300, frame.ScaleHeight() - 300, 3000, 3000);
+  EXPECT_TRUE(area.contains(text.Window()->parentWidget()->frameGeometry()));
+  text.Move(0, 0, frame.ScaleWidth() * 2, frame.ScaleHeight() * 2);
+  EXPECT_TRUE(area.contains(text.Window()->parentWidget()->frameGeometry()));
+}
+
+// A dialogue opens centred over the main window, over the screen when no main window shows,
+// and always lies inside the screen, also when moved beyond it; so does a main window.
+TEST_F(MdiTest, ADialogueOpensCentredOverItsOwnerAndInsideTheScreen) {
+  class Box final : public Form {
+   public:
+    Box() : Form("dlg_Box") {}
+
+   protected:
+    void CreateControls() override { Move(0, 0, 4000, 3000); }
+  };
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const auto centreOf = [](const Form& form) { return form.Window()->frameGeometry().center(); };
+  Box box;
+  frame.Move(1500, 1200, 6000, 4500);
+  box.Show();
+  EXPECT_LE((centreOf(box) - frame.Window()->frameGeometry().center()).manhattanLength(), 8);
+  box.Unload();
+
+  frame.Hide();
+  box.Show();
+  EXPECT_LE((centreOf(box) - screen.center()).manhattanLength(), 8);
+  const QSize size = box.Window()->frameGeometry().size();
+  box.Move(-3000, 900000);
+  EXPECT_TRUE(screen.contains(box.Window()->frameGeometry()));
+  EXPECT_EQ(box.Window()->frameGeometry().size(), size) << "a dialogue keeps its laid-out size";
+  box.Unload();
+  // A main window larger than the screen is made smaller.
+  frame.Move(-3000, -3000, 900000, 900000);
+  EXPECT_TRUE(screen.contains(frame.Window()->frameGeometry()));
 }
 
 }  // namespace

@@ -5,12 +5,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFileDialog>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -54,6 +58,43 @@ TEST(QtPromptsTest, AMessageBoxShowsTheRequestAndGivesTheButtonPressed) {
     box.button(QMessageBox::No)->click();
   });
   EXPECT_EQ(prompts.MessageBox(MessageFromStyle("Save the changes?", 3 + 32 + 256, "Recode")), Reply::No);
+}
+
+// A short message does not make a box too narrow for its title: the whole title fits beside
+// room for the title bar's icon and three buttons.
+TEST(QtPromptsTest, AShortMessageBoxIsWideEnoughForItsTitle) {
+  QtPrompts prompts;
+  int width = 0;
+  int titleWidth = 0;
+  int lineHeight = 0;
+  AnswerBox<QMessageBox>([&](QMessageBox& box) {
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    titleWidth = QFontMetrics(font).horizontalAdvance(box.windowTitle());
+    lineHeight = QFontMetrics(font).height();
+    width = box.width();
+    if (const char* folder = std::getenv("TOLVAR_SCREENSHOTS"))
+      box.grab().save(QString::fromStdString(std::string(folder) + "/short_message_box.png"));
+    box.button(QMessageBox::Ok)->click();
+  });
+  prompts.MessageBox("Done.", MessageButtons::Ok, MessageIcon::Information, "Tolvar+ for Windows");
+  EXPECT_GE(width, titleWidth + 4 * lineHeight) << "the box is " << width << " pixels wide for a title of " << titleWidth;
+}
+
+// The font dialogue starts from the font the text is shown in: a family this computer lacks is
+// shown in its substitute, which the dialogue then starts from, with the size and style given.
+TEST(QtPromptsTest, TheFontDialogueStartsFromTheFontShown) {
+  QtPrompts prompts;
+  const QString shown = QFontInfo(QFont(QStringLiteral("Courier New"))).family();
+  QFont started;
+  AnswerBox<QFontDialog>([&](QFontDialog& box) {
+    started = box.currentFont();
+    box.reject();
+  });
+  EXPECT_FALSE(prompts.ChooseFont(FontChoice{.name = "Courier New", .size = 14, .bold = true}, "Font").has_value());
+  EXPECT_EQ(started.family().toStdString(), shown.toStdString());
+  EXPECT_EQ(started.pointSize(), 14);
+  EXPECT_TRUE(started.bold());
 }
 
 TEST(QtPromptsTest, EscAnswersCancelAndAnInputBoxGivesNothingOnCancel) {

@@ -98,10 +98,10 @@ TEST(ArffRead, HeaderRowsAndValues) {
   EXPECT_EQ(n.kind, ColumnKind::Variate);
   EXPECT_EQ(n.numbers, (std::vector<double>{1.5, M, 0, M}));
   EXPECT_EQ(sown.displayFormat, DisplayFormat::Date);
-  EXPECT_EQ(sown.dateBase, 1);
-  EXPECT_NEAR(sown.numbers[0], Day(3, 2, 2001) + ((6.0 / 60 + 5) / 60 + 14) / 24, 1e-9);
-  EXPECT_EQ(sown.numbers[2], Day(3, 2, 2001));
-  EXPECT_EQ(FormatDateText(sown.numbers[0], DateStyle{1, 34}), "2001-02-03 14:05:06");
+  EXPECT_EQ(sown.dateBase, 0);
+  EXPECT_NEAR(sown.numbers[0], DayNumberFromDate(3, 2, 2001, 0, M) + ((6.0 / 60 + 5) / 60 + 14) / 24, 1e-9);
+  EXPECT_EQ(sown.numbers[2], DayNumberFromDate(3, 2, 2001, 0, M));
+  EXPECT_EQ(FormatDateText(sown.numbers[0], DateStyle{0, 34}), "2001-02-03 14:05:06");
   EXPECT_EQ(city.texts[0], "New York");
   EXPECT_EQ(city.texts[1], "O'Brien");
   EXPECT_EQ(city.texts[2], " ");  // a sparse row's text default
@@ -170,6 +170,25 @@ TEST(ArffWrite, HeaderQuotingAndValues) {
             "yes,'{x}',0.5,'2000-01-06 00:00:00',?\r\n");
 }
 
+// Days before 1900 are written as dates; a day before 1600, which has no date text, is
+// written as missing and the column named.
+TEST(ArffWrite, DatesBefore1900AndBefore1600) {
+  TestState t;
+  DataSet& ds = NewSheet(t, 3);
+  DataColumn& when = Add(ds, ColumnKind::Variate, "when");
+  when.displayFormat = DisplayFormat::Date;
+  const double march1600 = DayNumberFromDate(1, 3, 1600, 0, kMissingValue);
+  when.numbers = {-0.5, march1600, march1600 - 2};
+  const std::string file = Write(t);
+  EXPECT_EQ(file.substr(file.find("@DATA\r\n") + 7), "'1899-12-30 12:00:00'\r\n'1600-03-01 00:00:00'\r\n?\r\n");
+  EXPECT_EQ(t.messages.str(), "Warning: Dates of column when before the year 1600 were written as missing!\n");
+  TestState back;
+  const auto read = Read(file, back);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->ColumnAt(1)->numbers[0], -0.5);
+  EXPECT_EQ(read->ColumnAt(1)->numbers[1], march1600);
+}
+
 TEST(ArffWrite, ReadsBackEqual) {
   TestState t;
   Tricky(t);
@@ -188,7 +207,7 @@ TEST(ArffWrite, ReadsBackEqual) {
       std::string got = GetCellText(*ds, p, r).value();
       if (a.displayFormat == DisplayFormat::Date && !original.IsMissing(a.numbers[static_cast<std::size_t>(r)])) {
         expected = FormatDateText(a.numbers[static_cast<std::size_t>(r)], DateStyle{a.dateBase, 34});
-        got = FormatDateText(ds->ColumnAt(p)->numbers[static_cast<std::size_t>(r)], DateStyle{1, 34});
+        got = FormatDateText(ds->ColumnAt(p)->numbers[static_cast<std::size_t>(r)], DateStyle{0, 34});
       }
       EXPECT_EQ(got, expected) << a.name << " row " << r;
     }

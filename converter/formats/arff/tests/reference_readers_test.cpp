@@ -179,7 +179,6 @@ TEST(ReferenceReaders, SameCellsAsOtherPrograms) {
     const ProcessRun outside = RunOutside(c.outside, path);
     ASSERT_EQ(outside.exitCode, 0) << outside.output;
     TestState t;
-    t.state.settings.dateBase = 1;
     FileBytes bytes;
     std::string error;
     ASSERT_TRUE(bytes.Load(path, error)) << error;

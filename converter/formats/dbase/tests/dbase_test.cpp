@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 
+#include <map>
 #include <sstream>
 
 namespace tolvar::converter {
@@ -351,6 +352,21 @@ TEST(DbaseReader, ColumnLimit) {
   EXPECT_NE(t.messages.str().find("Warning Columns above 511 NOT transfered!\n"), std::string::npos);
 }
 
+// Numbers the data set cannot hold are said per column: above 9.99999e307 set to it, at or
+// below its missing value or past the range of a real missing.
+TEST(DbaseReader, NumbersBeyondTheDataSetsRange) {
+  const std::vector<FieldSpec> fields = {{"BIG", 'N', 12}, {"SMALL", 'N', 12}};
+  TestState t;
+  const DataSet& ds = ReadTable(t, Table(fields, {Record(fields, {"1.797e308", "-1.797e308"}),
+                                                  Record(fields, {"1", "1e999"}), Record(fields, {"2", "-3"})}));
+  EXPECT_EQ(ds.ColumnAt(1)->numbers, (std::vector<double>{kLargestValue, 1, 2}));
+  EXPECT_EQ(ds.ColumnAt(2)->numbers, (std::vector<double>{M, M, -3}));
+  EXPECT_EQ(t.messages.str(),
+            "Warning: 1 numbers of column BIG above 9.99999e307 were set to 9.99999e307!\n"
+            "Warning: 2 numbers of column SMALL at or below -1e307 or beyond the range of a real were read as "
+            "missing!\n");
+}
+
 // ---- The writer ----------------------------------------------------------------------------
 
 std::string Write(TestState& t, DataSet& ds) {
@@ -368,10 +384,10 @@ TEST(DbaseWriter, Layout) {
   const std::string out = Write(t, ds);
   EXPECT_EQ(out.substr(32, 11), std::string("Temperatur\0", 11));
   EXPECT_EQ(out[32 + 11], 'N');
-  EXPECT_EQ(out[32 + 16], 11);  // max(3, 4) + 6 digits, plus the blank
-  EXPECT_EQ(out[32 + 17], 6);   // the decimals written
-  EXPECT_EQ(out.substr(65, 12), "   1.500000 ");
-  EXPECT_EQ(out.size(), 65u + 2 * 12);
+  EXPECT_EQ(out[32 + 16], 6);  // "22.25" and the blank
+  EXPECT_EQ(out[32 + 17], 2);  // the decimals the values need
+  EXPECT_EQ(out.substr(65, 14), "  1.50  22.25 ");
+  EXPECT_EQ(out.size(), 65u + 2 * 7);
 
   TestState u;
   DataSet& one = testing::NewSheet(u, 1);
@@ -384,7 +400,7 @@ TEST(DbaseWriter, Layout) {
 }
 
 // Numeric fields stay within 20 bytes (a number that needs more is written in exponent form,
-// said once), records over 65,535 bytes are refused.
+// exactly, said once), records over 65,535 bytes are refused.
 TEST(DbaseWriter, FieldAndRecordLimits) {
   TestState t;
   DataSet& ds = testing::NewSheet(t, 2);
@@ -392,11 +408,12 @@ TEST(DbaseWriter, FieldAndRecordLimits) {
   big.numbers = {1.25e300, -3};
   big.decimals = 4;
   const std::string out = Write(t, ds);
-  EXPECT_EQ(out[32 + 16], 20);
-  EXPECT_NE(t.messages.str().find("exponent form"), std::string::npos);
+  EXPECT_EQ(out[32 + 16], 10);  // "1.25e+300" and the blank
+  EXPECT_EQ(out[32 + 17], 1);   // a field of reals: "-3.0"
+  EXPECT_EQ(t.messages.str(), "Warning: Numbers of column Big did not fit their dBase field and were written in exponent form!\n");
   TestState back;
   const DataSet& read = ReadTable(back, out);
-  EXPECT_NEAR(read.ColumnAt(1)->numbers[0] / 1.25e300, 1.0, 1e-12);
+  EXPECT_EQ(read.ColumnAt(1)->numbers[0], 1.25e300);
   EXPECT_EQ(read.ColumnAt(1)->numbers[1], -3);
 
   TestState w;
@@ -450,7 +467,101 @@ TEST(DbaseWriter, ReadsBackEqual) {
         testing::RunProcess({"/usr/bin/ogr2ogr", "-f", "CSV", (folder / "out.csv").string(), (folder / "out.dbf").string()});
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(testing::ReadFile(folder / "out.csv"),
-              "Height,Place,Sex,Dose\n1.500000,Zürich,female,10.00\n,,male,0.50\n-0.000125,a b,,0.50\n123456.750000,x,male,\n");
+              "Height,Place,Sex,Dose\n1.500000,Zürich,female,10.0\n,,male,0.5\n-0.000125,a b,,0.5\n123456.750000,x,male,\n");
+  }
+}
+
+
+// What other readers see of the writer's fields: numbers that read back exactly (shortest
+// text, exponent form where the fixed one does not fit, rounding only past 19 characters),
+// unique 10-character names, date fields, and texts outside Windows-1252. Each change is
+// said, naming the column.
+TEST(DbaseWriter, FieldsAsOtherReadersSeeThem) {
+  TestState t;
+  DataSet& ds = testing::NewSheet(t, 3);
+  testing::Add(ds, ColumnKind::Variate, "tiny").numbers = {3.2e-07, 1e-20, M};
+  testing::Add(ds, ColumnKind::Variate, "pi").numbers = {3.141592653589793, -2.5, M};
+  DataColumn& two = testing::Add(ds, ColumnKind::Variate, "two");
+  two.displayFormat = DisplayFormat::Fixed;
+  two.decimals = 2;
+  two.numbers = {3.14159, 0.0049, -1.5e300};
+  testing::Add(ds, ColumnKind::Variate, "odd").numbers = {-1.2345678901234567e-300, 1, 2};
+  testing::Add(ds, ColumnKind::Variate, "measurement_a").numbers = {1, 2, 3};
+  testing::Add(ds, ColumnKind::Variate, "measurement_b").numbers = {4, 5, 6};
+  DataColumn& when = testing::Add(ds, ColumnKind::Variate, "when");
+  when.displayFormat = DisplayFormat::Date;
+  when.numbers = {DayNumberFromDate(1, 6, 1850, 0, M), 0, DayNumberFromDate(29, 2, 2024, 0, M)};
+  DataColumn& stamp = testing::Add(ds, ColumnKind::Variate, "stamp");
+  stamp.displayFormat = DisplayFormat::Date;
+  stamp.dateLayout = 34;
+  stamp.numbers = {DayNumberFromDate(1, 1, 2000, 0, M) + 0.5, M, DayNumberFromDate(31, 12, 1999, 0, M)};
+  DataColumn& word = testing::Add(ds, ColumnKind::Text, "word");
+  word.texts.Set(0, "Z\xC3\xBCrich");
+  word.texts.Set(1, "\xCE\xA9mega");
+  const std::string out = Write(t, ds);
+  EXPECT_EQ(t.messages.str(),
+            "Warning: Numbers of column tiny did not fit their dBase field and were written in exponent form!\n"
+            "Warning: Numbers of column two did not fit their dBase field and were written in exponent form!\n"
+            "Warning: Numbers of column odd did not fit their dBase field and were written in exponent form!\n"
+            "Warning: Numbers of column odd need more digits than a dBase field of 19 characters holds and were "
+            "rounded!\n"
+            "Warning: Column measurement_b is named measureme2 in the dBase table, whose names hold at most 10 "
+            "letters, digits or \"_\"!\n"
+            "Warning: Times of day in column stamp were dropped: a dBase date field holds the day only!\n"
+            "Warning: Texts of column word with characters that a dBase table cannot hold (such as \"\xCE\xA9\") were "
+            "written with \"?\" in their place!\n");
+
+  // This reader: every number as it was but the rounded one; the days of the dates.
+  TestState back;
+  const DataSet& read = ReadTable(back, out);
+  ASSERT_EQ(read.ColumnCount(), 9);
+  for (int k : {1, 2, 3, 5, 6}) EXPECT_EQ(read.ColumnAt(k)->numbers, ds.ColumnAt(k)->numbers) << k;
+  EXPECT_EQ(read.ColumnAt(4)->numbers[0], -1.23456789012e-300);  // 12 digits fit beside "-", "." and "e-300"
+  EXPECT_EQ(read.ColumnAt(5)->name, "measuremen");
+  EXPECT_EQ(read.ColumnAt(6)->name, "measureme2");
+  EXPECT_EQ(read.ColumnAt(7)->numbers, ds.ColumnAt(7)->numbers);
+  EXPECT_EQ(read.ColumnAt(8)->numbers, (std::vector<double>{DayNumberFromDate(1, 1, 2000, 0, M), M, 36525}));
+  EXPECT_EQ(read.ColumnAt(9)->texts[1], "?mega");
+
+  testing::TempFolder folder;
+  testing::WriteFile(folder / "out.dbf", out);
+  if (HaveDbfread()) {
+    EXPECT_EQ(ExpectDbfreadReading(back, read, folder / "out.dbf"), 27);
+  }
+  // GDAL: the field names and types, and every value (GeoJSON keeps 17 digits).
+  if (::access("/usr/bin/ogr2ogr", X_OK) == 0) {
+    ASSERT_EQ(testing::RunProcess({"/usr/bin/ogr2ogr", "-f", "GeoJSON", (folder / "out.json").string(),
+                                   (folder / "out.dbf").string()})
+                  .exitCode,
+              0);
+    const testing::ProcessRun listing = testing::RunProcess(
+        {"/usr/bin/python3", "-c",
+         "import json, sys\n"
+         "for row, f in enumerate(json.load(open(sys.argv[1]))['features']):\n"
+         "  for name, v in f['properties'].items():\n"
+         "    print(name, row, '*' if v is None else repr(float(v)) if isinstance(v, (int, float)) else v, sep='\\t')\n",
+         (folder / "out.json").string()});
+    ASSERT_EQ(listing.exitCode, 0);
+    // (column, row) -> value; GDAL leaves out an empty date.
+    std::map<std::pair<std::string, std::string>, std::string> cells;
+    for (const auto& line : SplitLines(listing.output))
+      if (line.size() == 3) cells[{line[0], line[1]}] = line[2];
+    const std::vector<std::string> names = {"tiny", "pi", "two", "odd", "measuremen", "measureme2", "when", "stamp", "word"};
+    for (std::int32_t k = 1; k <= 9; ++k) {
+      for (std::size_t r = 0; r < 3; ++r) {
+        SCOPED_TRACE(names[static_cast<std::size_t>(k - 1)] + " " + std::to_string(r));
+        const auto found = cells.find({names[static_cast<std::size_t>(k - 1)], std::to_string(r)});
+        const std::string cell = found == cells.end() ? "*" : found->second;
+        if (k == 9) {
+          EXPECT_EQ(cell, r == 2 ? "*" : std::string(read.ColumnAt(9)->texts[r]));
+          continue;
+        }
+        const double v = read.ColumnAt(k)->numbers[r];
+        if (v <= M) EXPECT_EQ(cell, "*");
+        else if (k >= 7) EXPECT_EQ(cell, FormatDateText(v + kSpreadsheetDayOffset + (v < 60 ? 1 : 0), {1, 27}));
+        else EXPECT_EQ(std::strtod(cell.c_str(), nullptr), v);
+      }
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 // Adding a sheet to an existing workbook (output option /a): old sheets stay intact, the new
 // sheet is readable by us and by other programs, clashing names change, and a workbook that
 // cannot take the sheet is left as it was.
+#include "converter/core/day_numbers.h"
 #include "converter/core/state.h"
 #include "converter/formats/excel/biff_write.h"
 #include "converter/formats/excel/excel_format.h"
@@ -18,7 +19,7 @@ namespace {
 using namespace testing;
 namespace fs = std::filesystem;
 
-constexpr const char* kNotWritten = " Output file not written! (No valid records?).\n";
+constexpr const char* kNotWritten = " Output file not written!\n";
 
 std::vector<excel::SheetValues> Sheets(const fs::path& path) {
   const auto bytes = ReadBytes(path);
@@ -54,7 +55,9 @@ TEST(ExcelAppend, TwiceToGnumericWorkbooksKeepsTheirSheets) {
                                        ? "Warning: Texts with characters that an Excel 5/95 file cannot hold (such as "
                                          "\"Ε\") were written with \"?\" in their place!\n"
                                        : "";
-      EXPECT_EQ(run.messages, replaced + "Adding sheet [" + sheet + "] to " + book.string() + "\n 3 records transferred.\n");
+      const std::string warnings = replaced.empty() ? "" : " Text Conversion Warnings are given in file: TxtToNum.ERR!\n";
+      EXPECT_EQ(run.messages,
+                replaced + "Adding sheet [" + sheet + "] to " + book.string() + "\n 3 records transferred.\n" + warnings);
     }
     EXPECT_EQ(fs::status(book).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -168,15 +171,23 @@ TEST(ExcelAppend, DatesGoIntoA1904WorkbookInItsOwnCount) {
   TempFolder folder;
   const fs::path book = folder / "old.xls";
   fs::copy_file(Workbook("xlwt_1904.xls"), book);
-  WriteFile(folder / "in.csv", "Day,v\n2000-01-01,1.5\n2003-04-05,2\n");
+  // Days before 1904 (and before 1900) have no date there: they keep their number on the
+  // workbook's count, read back as the same days, and the column is named.
+  WriteFile(folder / "in.csv", "Day,v\n2000-01-01,1.5\n2003-04-05,2\n1903-06-01,3\n1899-03-15,4\n");
   const ConverterRun run = RunConverter({(folder / "in.csv").string(), book.string() + "/a=Added"}, folder.path());
   ASSERT_EQ(run.exitCode, 0) << run.messages;
+  EXPECT_NE(run.messages.find("Warning: Dates of column Day before 1904 cannot be shown as dates in the workbook and "
+                              "were written as day numbers!\n"),
+            std::string::npos)
+      << run.messages;
   const auto bytes = ReadBytes(book);
   TestState t;
   t.state.sheet = "Added";
   ASSERT_TRUE(Succeeded(ReadExcelFile(t.state, Source(bytes, "old.xls")), t.state));
-  EXPECT_EQ(t.state.current->columns[1]->numbers, (std::vector<double>{36526, 37716}));
-  EXPECT_EQ(t.state.current->columns[2]->numbers, (std::vector<double>{1.5, 2}));
+  EXPECT_EQ(t.state.current->columns[1]->numbers,
+            (std::vector<double>{36526, 37716, DayNumberFromDate(1, 6, 1903, 0, kMissingValue),
+                                 DayNumberFromDate(15, 3, 1899, 0, kMissingValue)}));
+  EXPECT_EQ(t.state.current->columns[2]->numbers, (std::vector<double>{1.5, 2, 3, 4}));
   if (HavePythonModule("xlrd")) {
     const ProcessRun xlrd = RunProcess({"/usr/bin/python3", "-c",
                                         "import sys, xlrd\n"

@@ -225,7 +225,10 @@ TEST(ExcelRead, DamagedAndProtectedFiles) {
        "Error: Cannot read the compound file " + xls +
            "clusterfuzz-testcase-minimized-POIHSSFFuzzer-4819588401201152.xls: stream Workbook is larger than the "
            "file!\n Warning: No valid data found in file or specified sheet/range!\n"},
-      {"Test_git_issue_368_header.xls", 3, "Error: Unknown File type!\n"},
+      {"Test_git_issue_368_header.xls", 3,
+       "Error: Unknown File type: " + xls +
+           "Test_git_issue_368_header.xls begins with the bytes 09 08 06 00 00 00 10 00 00 00 1E 04 0A 00 00 00 "
+           "(\"................\"), which match none of the formats SheetMill reads!\n"},
   };
   for (const Case& c : cases) {
     const ConverterRun run = RunConverter({xls + c.file, (folder / "out.csv").string()}, folder.path());
@@ -237,13 +240,27 @@ TEST(ExcelRead, DamagedAndProtectedFiles) {
   EXPECT_EQ(run.exitCode, 0) << run.messages;
 }
 
+// A cell above the largest value the data set holds (made by gnumeric now) is set to it, and
+// said, naming the column.
+TEST(ExcelRead, NumbersAboveTheLargestValueAreSaid) {
+  if (!HaveSsconvert()) GTEST_SKIP() << "needs gnumeric (ssconvert); scripts/setup installs it";
+  TempFolder folder;
+  WriteFile(folder / "in.csv", "x,y\n1.797e308,1\n1.5,2\n");
+  ASSERT_EQ(RunProcess({"/usr/bin/ssconvert", (folder / "in.csv").string(), (folder / "in.xls").string()}).exitCode, 0);
+  const ConverterRun run = RunConverter({(folder / "in.xls").string(), (folder / "out.tab").string()}, folder.path());
+  ASSERT_EQ(run.exitCode, 0) << run.messages;
+  EXPECT_TRUE(run.messages.starts_with("Warning: 1 numbers of column x above 9.99999e307 were set to 9.99999e307!\n"))
+      << run.messages;
+  EXPECT_EQ(ReadFile(folder / "out.tab"), "x\ty\r\n9.99999e+307\t1\r\n1.5\t2\r\n");
+}
+
 TEST(ExcelRead, WholeConversionToText) {
   TempFolder folder;
   const auto out = folder / "out.csv";
   const ConverterRun run = RunConverter({Workbook("minimal_112.xls").string(), out.string()}, folder.path());
   ASSERT_EQ(run.exitCode, 0) << run.messages;
   EXPECT_EQ(run.messages, "Data read from " + Workbook("minimal_112.xls").string() + " [SHEET 1]A1:B3\n 2 records transferred.\n");
-  EXPECT_EQ(ReadFile(out), "Sheet, JS\r\n123, 1.23\r\n  1,0.123\r\n");
+  EXPECT_EQ(ReadFile(out), "Sheet,JS\r\n123,1.23\r\n1,0.123\r\n");
 }
 
 }  // namespace

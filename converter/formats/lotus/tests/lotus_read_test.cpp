@@ -114,11 +114,10 @@ TEST(LotusRead, DamagedFilesGiveCleanErrors) {
   const std::string start = Bof() + Range(0, 0, 3, 3);
   const Case cases[] = {
       {"record past the end", start + Number(0, 0, 1).substr(0, 12), ExitCode::ReadFailed,
-       "Error: Not a valid Lotus file bad.wk1: the record runs past the end of the file at byte 18!\n"},
+       "Error: Lotus file bad.wk1 ends inside its header, at byte 30!\n"},
       {"huge length", start + LotusRecord(14, "").substr(0, 2) + "\xFF\xFF" + "abc", ExitCode::ReadFailed,
-       "Error: Not a valid Lotus file bad.wk1: the record runs past the end of the file at byte 18!\n"},
-      {"header cut", start + "\x0E", ExitCode::ReadFailed,
-       "Error: Not a valid Lotus file bad.wk1: the record runs past the end of the file at byte 18!\n"},
+       "Error: Lotus file bad.wk1 ends inside its header, at byte 25!\n"},
+      {"header cut", start + "\x0E", ExitCode::ReadFailed, "Error: Lotus file bad.wk1 ends inside its header, at byte 19!\n"},
       {"no BOF", Range(0, 0, 1, 1), ExitCode::ReadFailed,
        "Error: Not a valid Lotus file bad.wk1: the file does not begin with a BOF record at byte 0!\n"},
       {"wrong version", Bof(0x0407) + Range(0, 0, 1, 1), ExitCode::ReadFailed,
@@ -129,6 +128,8 @@ TEST(LotusRead, DamagedFilesGiveCleanErrors) {
        "Error: Not a valid Lotus file bad.wk1: cell record before the RANGE record at byte 6!\n"},
       {"cell outside", start + Number(4, 0, 1), ExitCode::ReadFailed,
        "Error: Not a valid Lotus file bad.wk1: cell E1 outside the declared range at byte 18!\n"},
+      {"cell outside, three letters", start + Number(702, 0, 1), ExitCode::ReadFailed,
+       "Error: Not a valid Lotus file bad.wk1: cell AAA1 outside the declared range at byte 18!\n"},
       {"short number", start + LotusRecord(14, Cell(0, 0) + "1234"), ExitCode::ReadFailed,
        "Error: Not a valid Lotus file bad.wk1: cell record 14 shorter than its fields at byte 18!\n"},
       {"long body", start + LotusRecord(200, std::string(513, 'x')), ExitCode::ReadFailed,
@@ -158,6 +159,40 @@ TEST(LotusRead, NumbersKeptAsTheFormatMeansThem) {
   ASSERT_FALSE(ReadLotusFile(t.state, Source(bytes, "n.wk1")));
   ASSERT_TRUE(t.state.current);
   EXPECT_EQ(t.state.current->ColumnAt(1)->numbers, (std::vector<double>{-1, kMissingValue, kMissingValue, 7.25}));
+}
+
+// A real worksheet (A1:B2: labels in A1, B1 and A2, a formula in B2) cut short: before its
+// first cell it is refused at the byte where it ends; after it the cells read are kept and
+// the last of them is named.
+TEST(LotusRead, CutFilesKeepTheCellsRead) {
+  const std::string file = ReadFile(LotusFile("CRLFR9.WK1"));
+  const struct {
+    std::size_t at;
+    std::string said;  // the error, or the warning when read
+  } cuts[] = {
+      {300, "Error: Lotus file cut.wk1 ends inside its header, at byte 300!\n"},
+      {447, "Error: Lotus file cut.wk1 ends inside its header, at byte 447!\n"},
+      {481, "Warning: Lotus file ends after cell B1 of its range A1:B2, without its end record!\n"},
+      {490, "Warning: Lotus file ends after cell B1 of its range A1:B2, without its end record!\n"},
+      {556, "Warning: Lotus file ends after cell B2 of its range A1:B2, without its end record!\n"},
+      {file.size(), ""},
+  };
+  for (const auto& cut : cuts) {
+    SCOPED_TRACE(cut.at);
+    const std::string bytes = file.substr(0, cut.at);
+    const std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
+    TestState t;
+    const ReadResult result = ReadLotusFile(t.state, Source(data, "cut.wk1"));
+    if (cut.said.starts_with("Error")) {
+      ASSERT_TRUE(result);
+      EXPECT_EQ(result->message, cut.said);
+      continue;
+    }
+    EXPECT_FALSE(result);
+    // The warning comes first, before the line that names the cells read.
+    const std::string messages = t.messages.str();
+    EXPECT_EQ(messages.substr(0, messages.find("Data read from")), cut.said);
+  }
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ TEST(MapInfoRead, GeneratedFilesMatchOgr) {
 TEST(MapInfoRead, ObjectKinds) {
   const GeoRead read = ReadWith(ReadMifFile, MifData("all_geoms.mif"));
   ASSERT_FALSE(read.result);
-  EXPECT_EQ(read.messages(), "MapInfo Data record file " + MifData("all_geoms.MID").string() + " was not found");
+  EXPECT_EQ(read.messages(), "MapInfo Data record file " + MifData("all_geoms.MID").string() + " was not found\n");
   const DataSet& ds = *read.data();
   std::vector<std::string> names;
   for (const auto& c : ds.columns) names.push_back(c->name);
@@ -204,7 +204,7 @@ TEST(MapInfoRead, DataRecords) {
   EXPECT_EQ(ColumnNamed(ds, "Size")->numbers, (std::vector<double>{1.5, -2, kMissingValue}));
   EXPECT_EQ(ColumnNamed(ds, "Day")->numbers, (std::vector<double>{45351, kMissingValue, kMissingValue}));
   EXPECT_EQ(ColumnNamed(ds, "Ok")->numbers, (std::vector<double>{1, kMissingValue, 0}));
-  EXPECT_EQ(m.t->messages.str(), "Some Text columns from MapInfo File made.mif\n were truncated to 90 characters");
+  EXPECT_EQ(m.t->messages.str(), "Some Text columns from MapInfo File made.mif\n were truncated to 90 characters\n");
 }
 
 TEST(MapInfoRead, DamagedFilesAreRefused) {
@@ -215,10 +215,12 @@ TEST(MapInfoRead, DamagedFilesAreRefused) {
     const char* message;
   };
   const Case cases[] = {
-      {"no version", "Columns 0\nData\nPoint 1 2\n", std::nullopt, "made.mif is not a valid MapInfo file"},
-      {"no data line", "Version 300\nColumns 0\n", std::nullopt, ""},
+      {"no version", "Columns 0\nData\nPoint 1 2\n", std::nullopt, "made.mif is not a valid MapInfo file\n"},
+      {"no data line", "Version 300\nColumns 0\n", std::nullopt,
+       "Error: MapInfo file made.mif ends inside its header, at byte 22!\n"},
       {"column without a type", "Version 300\nColumns 1\n  Name\nData\nPoint 1 2\n", std::nullopt, ""},
-      {"columns cut short", "Version 300\nColumns 3\n  Name Char(4)\n", std::nullopt, ""},
+      {"columns cut short", "Version 300\nColumns 3\n  Name Char(4)\n", std::nullopt,
+       "Error: MapInfo file made.mif ends inside its header, at byte 37!\n"},
       {"no objects", "Version 300\nColumns 0\nData\n  Pen (1,2,3)\n", std::nullopt, ""},
       {"column of an unknown type", "Version 300\nColumns 1\n  Big LargeInt\nData\nPoint 1 2\n", "1\n",
        "Error: MapInfo column Big is of a type that cannot be read!\n"},
@@ -229,10 +231,67 @@ TEST(MapInfoRead, DamagedFilesAreRefused) {
     EXPECT_EQ(m.result->message, c.message) << c.what;
     EXPECT_EQ(m.result->code, ExitCode::ReadFailed) << c.what;
   }
-  // Counts that promise more points than the file has: the points there are.
-  const Made m = ReadMade("Version 300\nColumns 0\nData\nPline 1000000000\n1 2\n3 4\n", std::nullopt);
+  // Counts that promise more points than the file has: the object is cut short, left out
+  // and said; the objects before it are read.
+  const Made m = ReadMade("Version 300\nColumns 0\nData\nPoint 5 6\nPline 1000000000\n1 2\n3 4\n", std::nullopt);
   ASSERT_FALSE(m.result);
-  EXPECT_EQ(m.t->state.current->rowCount, 2);
+  EXPECT_EQ(m.t->state.current->rowCount, 1);
+  EXPECT_EQ(m.t->messages.str(), "Warning: MapInfo file ends inside its object 2: the 1 objects before it are read!\n");
+}
+
+// GDAL's small.mif (two regions of six points) and its .mid (two records) cut short: inside
+// the header refused at the byte where it ends; inside the objects the whole ones are read,
+// the .mid records telling how many there were; a .mid cut short leaves the objects after
+// its last record without data.
+TEST(MapInfoRead, CutFilesKeepTheirWholeObjects) {
+  const std::string mif = ReadFile(MifData("small.mif")), mid = ReadFile(MifData("small.mid"));
+  const std::size_t second = mif.find("Region", mif.find("Region") + 1);
+  const std::size_t midLine = mid.find('\n') + 1;
+  const struct {
+    std::size_t mifAt, midAt;  // where each file ends (0: no .mid)
+    std::string said;          // the error, or the warnings when read
+    std::int32_t rows;         // 0: refused
+  } cuts[] = {
+      {100, mid.size(), "Error: MapInfo file made.mif ends inside its header, at byte 100!\n", 0},
+      {second + 40, mid.size(), "Warning: MapInfo file ends after 1 of its 2 objects!\n", 6},
+      {second + 40, 0, "Warning: MapInfo file ends inside its object 2: the 1 objects before it are read!\n", 6},
+      {second - 30, mid.size(), "Warning: MapInfo file ends after 1 of its 2 objects!\n", 6},
+      {mif.size(), midLine, "Warning: MapInfo data file made.mid ends after 1 of its 2 records!\n", 12},
+      {mif.size(), mid.size(), "", 12},
+  };
+  for (const auto& cut : cuts) {
+    SCOPED_TRACE(std::to_string(cut.mifAt) + " " + std::to_string(cut.midAt));
+    const Made m = ReadMade(mif.substr(0, cut.mifAt),
+                            cut.midAt == 0 ? std::nullopt : std::optional<std::string>(mid.substr(0, cut.midAt)));
+    if (cut.rows == 0) {
+      ASSERT_TRUE(m.result);
+      EXPECT_EQ(m.result->message, cut.said);
+      continue;
+    }
+    ASSERT_FALSE(m.result) << m.result->message;
+    EXPECT_EQ(m.t->messages.str(), cut.said);
+    const DataSet& ds = *m.t->state.current;
+    EXPECT_EQ(ds.rowCount, cut.rows);
+    const DataColumn* taxes = ColumnNamed(ds, "TAXES");
+    ASSERT_NE(taxes, nullptr);
+    EXPECT_EQ(taxes->numbers[0], cut.midAt == 0 ? kMissingValue : 637.68);
+    if (cut.rows == 12) {
+      EXPECT_EQ(taxes->numbers[6], cut.midAt == mid.size() ? 710.01 : kMissingValue);
+    }
+  }
+}
+
+// Control bytes a file holds in a column name are no part of the name, in the data set and
+// in messages.
+TEST(MapInfoRead, ControlBytesAreDroppedFromNames) {
+  const Made named = ReadMade("Version 300\nColumns 2\n  Na\x01me\x1B[2J Char(4)\n  \x02\x03 Char(4)\nData\nPoint 1 2\n",
+                              "\"a\"\t\"b\"\n");
+  ASSERT_FALSE(named.result);
+  EXPECT_NE(ColumnNamed(*named.t->state.current, "Name[2J"), nullptr);
+  EXPECT_NE(ColumnNamed(*named.t->state.current, "C2"), nullptr);
+  const Made refused = ReadMade("Version 300\nColumns 1\n  Bi\x07g\r LargeInt\nData\nPoint 1 2\n", "1\n");
+  ASSERT_TRUE(refused.result);
+  EXPECT_EQ(refused.result->message, "Error: MapInfo column Big is of a type that cannot be read!\n");
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ void ExpectScipyReading(const DataSet& ds, const std::filesystem::path& file) {
       std::string text;
       in >> text;
       const double want = std::strtod(text.c_str(), nullptr);
-      const double kept = !std::isfinite(want) || want <= M ? M : std::min(want, kLargestValue);
+      const double kept = std::isnan(want) || want <= M ? M : std::min(want, kLargestValue);
       EXPECT_EQ(ds.ColumnAt(c)->numbers[static_cast<std::size_t>(r)], kept) << file << " column " << c << " row " << r;
     }
 }
@@ -85,6 +85,14 @@ TEST(MatlabReader, FilesEqualScipy) {
     EXPECT_EQ(ds.ColumnAt(1)->kind, ColumnKind::MatrixColumn);
     EXPECT_EQ(ds.ColumnAt(1)->name, "1");
     ExpectScipyReading(ds, file);
+    // +Inf and 1e308 become the largest value the data set holds, -Inf and -1e307 missing.
+    if (file.filename() == "several.mat") {
+      EXPECT_EQ(t.messages.str(),
+                "Warning: 1 numbers of column 1 above 9.99999e307 were set to 9.99999e307!\n"
+                "Warning: 1 numbers of column 1 at or below -1e307 or beyond the range of a real were read as missing!\n"
+                "Warning: 1 numbers of column 3 at or below -1e307 or beyond the range of a real were read as missing!\n"
+                "Warning: 1 numbers of column 4 above 9.99999e307 were set to 9.99999e307!\n");
+    }
   }
   // More columns than the output takes: the first ones, and a warning.
   TestState t;

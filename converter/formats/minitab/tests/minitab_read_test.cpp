@@ -191,7 +191,7 @@ TEST(MinitabWorksheet, Refusals) {
   const std::string header = OldWorksheet(false).substr(0, 80);
   const Outcome empty = Read(ReadMinitabWorksheet, header + LittleEndianBuilder().I32(3).I32(1).I32(1000).I32(0).Padded("A", 8).str());
   ASSERT_TRUE(empty.result);
-  EXPECT_EQ(empty.messages, "Minitab Worksheet is empty.");
+  EXPECT_EQ(empty.messages, "Minitab Worksheet is empty.\n");
   // A release 13 column that claims more rows than its record holds.
   std::string rows = Release13();
   const std::size_t firstColumn = rows.find("AGE") - 4 - 32 - 16;

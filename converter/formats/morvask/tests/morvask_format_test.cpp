@@ -2,6 +2,7 @@
 // orders, versions 1 to 3) read into the data set, files our writer makes read back equal,
 // and what the reader and the writer refuse.
 #include "converter/core/dataset.h"
+#include "converter/core/day_numbers.h"
 #include "converter/core/driver.h"
 #include "converter/core/errors.h"
 #include "converter/core/state.h"
@@ -119,13 +120,16 @@ TEST(MorvaskRead, ColumnsOfEveryVersionAndByteOrder) {
       EXPECT_EQ(height.width, 12);
       EXPECT_EQ(height.alignment, version >= 2 ? 2 : 0);
       EXPECT_EQ(height.displayFormat, DisplayFormat::Date);
+      EXPECT_EQ(height.dateBase, 0);
       if (version >= 3) {
-        EXPECT_EQ(height.dateBase, 1);
         EXPECT_EQ(height.dateLayout, 7);
         EXPECT_TRUE(height.readOnly);
         EXPECT_EQ(height.extraText, "extra");
+        // The date base 1 says the file holds day counts: they are read as spreadsheet day numbers.
+        EXPECT_EQ(height.numbers, (std::vector<double>{DayCountToSpreadsheetDay(1.5, M), M, DayCountToSpreadsheetDay(40000, M)}));
+      } else {
+        EXPECT_EQ(height.numbers, (std::vector<double>{1.5, M, 40000}));
       }
-      EXPECT_EQ(height.numbers, (std::vector<double>{1.5, M, 40000}));
       // The factor: labels A, Bee, C; width from the longest label; format 0 shown as labels.
       const DataColumn& site = *ds->columns[2];
       EXPECT_EQ(site.kind, ColumnKind::Factor);
@@ -386,7 +390,7 @@ TEST(MorvaskWrite, FieldsAsTheFileHoldsThem) {
   TestState t3;
   const auto v3 = Read(Bytes(Write(*ds, 3, t3)));
   EXPECT_EQ(v3->columns[1]->displayFormat, DisplayFormat::Date);
-  EXPECT_EQ(v3->columns[1]->dateBase, 2);
+  EXPECT_EQ(v3->columns[1]->dateBase, 0);  // day counts of the date base 2 were read as spreadsheet days
   EXPECT_EQ(v3->columns[1]->dateLayout, 5);
   EXPECT_EQ(v3->columns[1]->width, 75);
 }

@@ -52,6 +52,18 @@ TEST(QuattroRead, ConvertsRealFiles) {
   }
 }
 
+// The first `n` tab-separated fields of each line of a text.
+std::vector<std::string> FirstColumns(const std::string& text, std::size_t n) {
+  std::vector<std::string> fields;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream cells(line);
+    std::string cell;
+    for (std::size_t k = 0; k < n && std::getline(cells, cell, '\t'); ++k) fields.push_back(cell);
+  }
+  return fields;
+}
+
 std::string Bof(std::uint16_t version) { return LotusRecord(0, Word(version)); }
 std::string Range(int fc, int fr, int lc, int lr) { return LotusRecord(6, Word(fc) + Word(fr) + Word(lc) + Word(lr)); }
 std::string Byte(int v) { return std::string(1, static_cast<char>(v)); }
@@ -165,9 +177,9 @@ TEST(QuattroRead, DamagedFilesGiveCleanErrors) {
   const std::string prefix = "Error: Not a valid Quattro file bad.wb2: ";
   const Case cases[] = {
       {"record past the end", start + Number(0, 0, 0, 1).substr(0, 12), ExitCode::ReadFailed,
-       "the record runs past the end of the file at byte 18!\n"},
+       "Error: Quattro file bad.wb2 ends inside its header, at byte 30!\n"},
       {"huge length", start + Word(14) + Word(0xFFFF) + "abc", ExitCode::ReadFailed,
-       "the record runs past the end of the file at byte 18!\n"},
+       "Error: Quattro file bad.wb2 ends inside its header, at byte 25!\n"},
       {"no BOF", Range(0, 0, 1, 1), ExitCode::ReadFailed, "the file does not begin with a BOF record at byte 0!\n"},
       {"second BOF", start + Bof(0x1002), ExitCode::ReadFailed, "a second BOF record at byte 18!\n"},
       {"type above 1200", start + LotusRecord(1201, ""), ExitCode::ReadFailed,
@@ -201,6 +213,52 @@ TEST(QuattroRead, DamagedFilesGiveCleanErrors) {
                                      : prefix + c.message;
     EXPECT_EQ(result->message, expected) << c.what;
     EXPECT_FALSE(t.state.current) << c.what;
+  }
+}
+
+// Quattro Pro's WQ1 file (A1:D4, its cells column by column from byte 1163, the end record
+// at 1365) cut short: before its first cell it is refused at the byte where it ends; after
+// it the cells read are converted and the last of them is named.
+TEST(QuattroRead, CutFilesKeepTheCellsRead) {
+  const std::string file = ReadFile(QuattroFile("write_qpdos.wq1"));
+  ASSERT_EQ(file.size(), 1369u);
+  const struct {
+    std::size_t at;
+    std::string said;  // the error, or the warning when read
+  } cuts[] = {
+      {60, "Error: Quattro file CUT ends inside its header, at byte 60!\n"},
+      {1163, "Error: Quattro file CUT ends inside its header, at byte 1163!\n"},
+      {1288, "Warning: Quattro file ends after cell C1 of its range A1:D4, without its end record!\n"},
+      {1360, "Warning: Quattro file ends after cell D2 of its range A1:D4, without its end record!\n"},
+      {1365, "Warning: Quattro file ends after cell D3 of its range A1:D4, without its end record!\n"},
+      {1369, ""},
+  };
+  TempFolder folder;
+  const ConverterRun whole = RunConverter({QuattroFile("write_qpdos.wq1").string(), (folder / "whole.tab").string()},
+                                          folder.path());
+  ASSERT_EQ(whole.exitCode, 0);
+  const std::string all = ReadFile(folder / "whole.tab");
+  for (const auto& cut : cuts) {
+    SCOPED_TRACE(cut.at);
+    WriteFile(folder / "cut.wq1", file.substr(0, cut.at));
+    std::filesystem::remove(folder / "cut.tab");
+    const ConverterRun run = RunConverter({(folder / "cut.wq1").string(), (folder / "cut.tab").string()}, folder.path());
+    if (cut.said.starts_with("Error")) {
+      const std::string name = (folder / "cut.wq1").string();
+      std::string said = cut.said;
+      said.replace(said.find("CUT"), 3, name);
+      EXPECT_EQ(run.exitCode, 5);
+      EXPECT_EQ(run.messages, said + " Error: No valid data in input file " + name + "!\n");
+      continue;
+    }
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.messages.starts_with(cut.said)) << run.messages;
+    // The first two columns are whole from the first cut on, and the last cut loses nothing.
+    const std::string kept = ReadFile(folder / "cut.tab");
+    EXPECT_EQ(FirstColumns(kept, 2), FirstColumns(all, 2));
+    if (cut.at >= 1365) {
+      EXPECT_EQ(kept, all);
+    }
   }
 }
 

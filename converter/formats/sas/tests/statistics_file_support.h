@@ -85,8 +85,9 @@ inline std::string OurCell(const DataColumn& c, std::size_t row, double missing)
   if (v <= missing) return "NA";
   if (c.IsFactor()) return FactorLevelText(c, static_cast<std::int64_t>(v)).value_or("?");
   if (c.displayFormat != DisplayFormat::Date) return Sprintf("%.17g", v);
-  // Day numbers as calendar dates (also before 1600, where the converter's own texts stop).
-  const double day = c.dateBase != 0 ? v - DayCount(1, 1, 1970) : v - 25569;  // days from 1970
+  // Spreadsheet day numbers as calendar dates (also before 1600, where the converter's own
+  // texts stop); times of day as the day's fraction.
+  const double day = SpreadsheetDayToDayCount(v, missing) - DayCount(1, 1, 1970);  // days from 1970
   const long seconds = std::lround((day - std::floor(day)) * 86400.0);
   const std::string time = Sprintf("%02ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60, seconds % 60);
   if (c.dateLayout == 36) return time;

@@ -288,7 +288,7 @@ TEST(ShapefileRead, PartsRingsAndForeignRecords) {
     ASSERT_FALSE(m.error);
     EXPECT_EQ(Numbers(m, "PART"), (std::vector<double>{1, 1, 1, 1, 1, 2, 2, 2, 2}));
     EXPECT_EQ(Numbers(m, "PNT"), (std::vector<double>{1, 2, 3, 4, 5, 1, 2, 3, 4}));
-    EXPECT_EQ(m.messages, "Polygon not closed!");
+    EXPECT_EQ(m.messages, "Polygon not closed!\n");
   }
   // A polygon inside a polyline file is a partner; a point record inside it is foreign: said
   // once and left out, and the records after it are read from their own place.
@@ -297,7 +297,7 @@ TEST(ShapefileRead, PartsRingsAndForeignRecords) {
     const Made m = ReadMade(MainFile(3, line + PointRecord(2, 9, 9) + PointRecord(3, 8, 8) +
                                             PartsRecord(4, 5, {0}, {{2, 2}, {3, 3}, {2, 2}})));
     ASSERT_FALSE(m.error);
-    EXPECT_EQ(m.messages, "Mixed Shape Types within a file not yet supported!");
+    EXPECT_EQ(m.messages, "Mixed Shape Types within a file not yet supported!\n");
     EXPECT_EQ(Numbers(m, "REC"), (std::vector<double>{1, 1, 4, 4, 4}));
     EXPECT_EQ(Numbers(m, "X"), (std::vector<double>{0, 1, 2, 3, 2}));
   }
@@ -314,7 +314,7 @@ TEST(ShapefileRead, PartsRingsAndForeignRecords) {
   {
     const Made m = ReadMade(MainFile(3, PartsRecord(1, 3, {0}, {{0, 0}}, 1000000) + PartsRecord(2, 3, {0}, {{4, 4}})));
     ASSERT_FALSE(m.error);
-    EXPECT_EQ(m.messages, "Bad PolyLine Shape record!");
+    EXPECT_EQ(m.messages, "Bad PolyLine Shape record!\n");
     EXPECT_EQ(Numbers(m, "X"), (std::vector<double>{4}));
   }
 }
@@ -350,7 +350,7 @@ TEST(ShapefileRead, AttributesFollowTheirRecords) {
                                  Row(' ', "fourth", "-4.25")});
   const Made m = ReadMade(shp, &dbf);
   ASSERT_FALSE(m.error) << m.error->message;
-  EXPECT_EQ(m.messages, "Memo fields in DBF file not processed.");
+  EXPECT_EQ(m.messages, "Memo fields in DBF file not processed.\n");
   const DataSet& ds = *m.t->state.current;
   EXPECT_EQ(Numbers(m, "X"), (std::vector<double>{1, 3, 4}));
   EXPECT_EQ(Numbers(m, "AREA"), (std::vector<double>{12.5, kMissingValue, -4.25}));
@@ -378,15 +378,15 @@ TEST(ShapefileRead, DamagedFilesAreRefused) {
     const char* message;
   };
   const Case cases[] = {
-      {"short header", points.substr(0, 99), std::nullopt, ""},
-      {"not a shapefile", badCode, std::nullopt, "made.shp is not a valid Shapefile"},
-      {"no length", noLength, std::nullopt, "Bad File length indicator in shape file"},
-      {"null type", MainFile(0, ""), std::nullopt, "Shape file contains only NULL records\n- there is no data in it"},
-      {"unknown type", MainFile(7, ""), std::nullopt, "Unknown Shape Type (7) in Shape file"},
+      {"short header", points.substr(0, 99), std::nullopt, "Error: Shape file made.shp ends inside its header, at byte 99!\n"},
+      {"not a shapefile", badCode, std::nullopt, "made.shp is not a valid Shapefile\n"},
+      {"no length", noLength, std::nullopt, "Bad File length indicator in shape file\n"},
+      {"null type", MainFile(0, ""), std::nullopt, "Shape file contains only NULL records\n- there is no data in it\n"},
+      {"unknown type", MainFile(7, ""), std::nullopt, "Unknown Shape Type (7) in Shape file\n"},
       {"no points", MainFile(1, ""), std::nullopt, ""},
-      {"unknown field type", points, Table({Row(' ', "a", "1")}, 'X'), "Error in DBF file, unknown field type."},
-      {"bad terminator", points, badTerminator, "Header termination incorrect in Shape Attributes DBF file."},
-      {"no records", points, Table({}), "No records in database file."},
+      {"unknown field type", points, Table({Row(' ', "a", "1")}, 'X'), "Error in DBF file, unknown field type.\n"},
+      {"bad terminator", points, badTerminator, "Header termination incorrect in Shape Attributes DBF file.\n"},
+      {"no records", points, Table({}), "No records in database file.\n"},
   };
   for (const Case& c : cases) {
     const Made m = ReadMade(c.shp, c.dbf ? &*c.dbf : nullptr);
@@ -399,6 +399,56 @@ TEST(ShapefileRead, DamagedFilesAreRefused) {
   const GeoRead read = ReadWith(ReadShapeFile, ShapeData("buggymultipoly.shp"));
   ASSERT_TRUE(read.result);
   EXPECT_EQ(read.data(), nullptr);
+}
+
+// shapelib's cities (36 point records of 28 bytes after the 100-byte header; a table of 36
+// records of 89 bytes after its 161-byte header) cut short: a file that ends inside its
+// header is refused at the byte where it ends; inside the records the whole ones are read
+// and the cut is said.
+TEST(ShapefileRead, CutFilesKeepTheirWholeRecords) {
+  const std::string shp = ReadFile(ShapeData("cities.shp")), dbf = ReadFile(ShapeData("cities.dbf"));
+  const Made whole = ReadMade(shp, &dbf);
+  ASSERT_FALSE(whole.error);
+  const DataSet& all = *whole.t->state.current;
+  ASSERT_EQ(all.rowCount, 36);
+  constexpr std::size_t kNoTable = 0;
+  const struct {
+    std::size_t shpAt, dbfAt;  // where each file ends (kNoTable: no table)
+    std::string said;          // the error, or the warning when read
+    std::int32_t rows;         // 0: refused
+    std::int32_t rowsWithAttributes;
+  } cuts[] = {
+      {50, dbf.size(), "Error: Shape file made.shp ends inside its header, at byte 50!\n", 0, 0},
+      {100 + 3 * 28 + 10, dbf.size(), "Warning: Shape file ends after 3 of its 36 records!\n", 3, 3},
+      {100 + 3 * 28 + 10, kNoTable, "Warning: Shape file ends after 3 records, at byte 194 of the 1108 its header gives!\n",
+       3, 0},
+      {shp.size() - 1, dbf.size(), "Warning: Shape file ends after 35 of its 36 records!\n", 35, 35},
+      {shp.size(), 100, "Error: Shape attribute table made.dbf ends inside its header, at byte 100!\n", 0, 0},
+      {shp.size(), 161 + 10 * 89 + 40, "Warning: Shape attribute table made.dbf ends after 10 of its 36 records!\n", 36,
+       10},
+  };
+  for (const auto& cut : cuts) {
+    SCOPED_TRACE(std::to_string(cut.shpAt) + " " + std::to_string(cut.dbfAt));
+    const std::string table = dbf.substr(0, cut.dbfAt);
+    const Made m = ReadMade(shp.substr(0, cut.shpAt), cut.dbfAt == kNoTable ? nullptr : &table);
+    if (cut.rows == 0) {
+      ASSERT_TRUE(m.error);
+      EXPECT_EQ(m.error->message, cut.said);
+      continue;
+    }
+    ASSERT_FALSE(m.error) << m.error->message;
+    EXPECT_EQ(m.messages, cut.said);
+    const DataSet& ds = *m.t->state.current;
+    ASSERT_EQ(ds.rowCount, cut.rows);
+    if (cut.rowsWithAttributes > 0) {
+      EXPECT_EQ(FirstRowCells(ds, cut.rowsWithAttributes), FirstRowCells(all, cut.rowsWithAttributes));
+    }
+    EXPECT_EQ(Numbers(m, "X"), std::vector<double>(all.ColumnAt(2)->numbers.begin(),
+                                                   all.ColumnAt(2)->numbers.begin() + cut.rows));
+    if (const DataColumn* name = LastColumnNamed(ds, "NAME"); name && cut.rowsWithAttributes < cut.rows) {
+      EXPECT_EQ(name->texts[static_cast<std::size_t>(cut.rowsWithAttributes)], "");
+    }
+  }
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ TEST(SplusTextWrite, RefusesWhatItCannotWrite) {
   MemorySink sink;
   EXPECT_FALSE(WriteSplusDump(t.state, ds, OutputTarget{"m.sdd", FileType::SplusTextDump}, sink));
   EXPECT_EQ(t.messages.str(),
-            "Error: In Writing SPlus File - can not export symmetric matrix to Splus data transport file!");
+            "Error: In Writing SPlus File - can not export symmetric matrix to Splus data transport file!\n");
   EXPECT_FALSE(WriteSplusDump(t.state, NewSheet(t, 2), OutputTarget{"m.sdd", FileType::SplusTextDump}, sink));
   // Row names alone make no data frame.
   DataSet& labelsOnly = NewSheet(t, 2);

@@ -1,35 +1,41 @@
 // The SPSS reader: real files of other programs and files pspp makes at test time, read equal
 // to pspp-convert's reading; the reader's own rules on files built record by record (both
 // byte orders, missing values, labels, dates); and damaged files refused with their message.
+#include "converter/formats/excel/tests/excel_test_support.h"
 #include "converter/formats/spss/tests/spss_test_support.h"
 
 namespace tolvar::converter::testing {
 namespace {
 
 // Compressed (bytecode and ZLIB) and uncompressed files with discrete and ranged user-missing values, variable
-// and value labels (numbers and strings), DATE and ADATE dates (before 1900 too), a long
-// name and a very long string, written by pspp.
-constexpr const char* kPsppSyntax = R"(DATA LIST LIST /id (F4.0) score (F8.2) grade (A4) city (A20) born (DATE11)
-  seen (ADATE10) code (F2.0) a_rather_long_variable_name (F8.3) note (A300).
+// and value labels (numbers, also of missing codes only, and strings), DATE, ADATE and DATETIME dates (before
+// 1900 too), a long name and a very long string of 300 characters, written by pspp.
+std::string PsppSyntax() {
+  const std::string longText = std::string(150, 'a') + " " + std::string(149, 'b');
+  const std::string lateText = "x" + std::string(270, ' ') + "end";  // beyond 90 characters, in the second segment
+  return R"(DATA LIST LIST /id (F4.0) score (F8.2) grade (A4) city (A20) born (DATE11)
+  seen (ADATE10) code (F2.0) a_rather_long_variable_name (F8.3) note (A300) age (F4.0) stamp (DATETIME20).
 BEGIN DATA.
-1 1.5 M "New  York" 01-JAN-1990 02/03/2001 1 0.125 "short"
-2 8 F "Paris" 29-FEB-1904 12/31/1899 2 -7 "x"
-3 9 M "it's" 15-OCT-1950 07/04/1776 3 1e10 "y"
-4 2.25 X "" 31-DEC-2099 01/01/1900 95 . "z"
-5 . F "  lead" 01-MAR-1900 03/01/1900 0 3 "w"
+1 1.5 M "New  York" 01-JAN-1990 02/03/2001 1 0.125 ")" + longText + R"(" 30 "01-JAN-1970 12:30:00"
+2 8 F "Paris" 29-FEB-1904 12/31/1899 2 -7 ")" + lateText + R"(" -9 "15-MAR-1899 06:00:00"
+3 9 M "it's" 15-OCT-1950 07/04/1776 3 1e10 "y" 999 "31-DEC-2028 23:59:59"
+4 2.25 X "" 31-DEC-2099 01/01/1900 95 . "z" 45 "01-JAN-1900 00:00:00"
+5 . F "  lead" 01-MAR-1900 03/01/1900 0 3 "w" . ""
 END DATA.
 VARIABLE LABELS score 'Test score' city 'Home city'.
-VALUE LABELS code 1 'One' 2 'Two' /grade 'M' 'Male' 'F' 'Female'.
-MISSING VALUES score (8, 9) /code (90 THRU 99, 0) /grade ('X').
+VALUE LABELS code 1 'One' 2 'Two' 3 'Three' 95 'Not known' /grade 'M' 'Male' 'F' 'Female'
+  /age -9 'Refused' 999 'Not asked'.
+MISSING VALUES score (8, 9) /code (90 THRU 99, 0) /grade ('X') /age (-9, 999).
 SAVE OUTFILE='compressed.sav' /COMPRESSED.
 SAVE OUTFILE='uncompressed.sav' /UNCOMPRESSED.
 SAVE OUTFILE='zlib.zsav' /ZCOMPRESSED.
 )";
+}
 
 // pspp's files in `folder`; false (the test skips) without pspp.
 bool MakePsppFiles(const std::filesystem::path& folder) {
   if (!HavePspp()) return false;
-  WriteFile(folder / "make.sps", kPsppSyntax);
+  WriteFile(folder / "make.sps", PsppSyntax());
   RunProcess({"/usr/bin/pspp", "make.sps"}, folder);
   return std::filesystem::exists(folder / "compressed.sav") && std::filesystem::exists(folder / "uncompressed.sav");
 }
@@ -70,7 +76,7 @@ TEST(SpssRead, GeneratedFileKeepsNamesLabelsMissingValuesAndDates) {
     TestState t;
     ASSERT_TRUE(ReadSpss(t, ReadFile(folder / file)));
     const DataSet& ds = *t.state.current;
-    ASSERT_EQ(ds.ColumnCount(), 9);  // the 300-byte string is one column
+    ASSERT_EQ(ds.ColumnCount(), 11);  // the 300-byte string is one column
     EXPECT_EQ(ds.ColumnAt(8)->name, "a_rather_long_variable_name");
     EXPECT_EQ(ds.ColumnAt(2)->description, "Test score");
     // Discrete missing values 8 and 9.
@@ -81,14 +87,26 @@ TEST(SpssRead, GeneratedFileKeepsNamesLabelsMissingValuesAndDates) {
     EXPECT_EQ(*GetCellText(ds, 3, 0), "Male");
     EXPECT_EQ(*GetCellText(ds, 3, 1), "Female");
     EXPECT_TRUE(ds.IsMissing(grade.numbers[3]));
-    // A range 90 to 99 with the discrete value 0: 95 and 0 are missing; 3 has no label.
+    // A range 90 to 99 with the discrete value 0: 95 and 0 are missing. Every value held has
+    // a label: a factor; the label of the missing code 95 names no level.
     const DataColumn& code = *ds.ColumnAt(7);
     ASSERT_TRUE(code.IsFactor());
-    EXPECT_EQ(code.labels, (std::vector<std::string>{"One", "Two", "3"}));
+    EXPECT_EQ(code.labels, (std::vector<std::string>{"One", "Two", "Three"}));
     EXPECT_TRUE(ds.IsMissing(code.numbers[3]));
     EXPECT_TRUE(ds.IsMissing(code.numbers[4]));
-    // Dates are day numbers: spreadsheet days, or the day count in a column that reaches
-    // back before 1900.
+    // Labels of the missing codes alone: the ages stay numbers, and the labels dropped are said.
+    const DataColumn& age = *ds.ColumnAt(10);
+    EXPECT_EQ(age.kind, ColumnKind::Variate);
+    EXPECT_EQ(age.numbers, (std::vector<double>{30, kMissingValue, kMissingValue, 45, kMissingValue}));
+    // 300 characters are cut to the first 90, which a text holds, and that is said by column
+    // (also for the row whose first 90 are "x" and blanks).
+    EXPECT_EQ(ds.ColumnAt(9)->texts[0], std::string(90, 'a'));
+    EXPECT_EQ(ds.ColumnAt(9)->texts[1], "x");
+    EXPECT_EQ(t.messages.str(),
+              "Warning: Texts of column note longer than 90 characters were cut!\n"
+              "Warning: Column age keeps its numbers, as its value labels do not name every value it holds; "
+              "labels dropped: -9 \"Refused\", 999 \"Not asked\"!\n");
+    // Dates are spreadsheet day numbers, also before 1900; date-times keep the time of day.
     const DataColumn& born = *ds.ColumnAt(5);
     EXPECT_EQ(born.displayFormat, DisplayFormat::Date);
     EXPECT_EQ(born.dateLayout, 1);
@@ -97,9 +115,14 @@ TEST(SpssRead, GeneratedFileKeepsNamesLabelsMissingValuesAndDates) {
     EXPECT_EQ(born.numbers[4], 61.0);     // 1 March 1900
     const DataColumn& seen = *ds.ColumnAt(6);
     EXPECT_EQ(seen.dateLayout, 24);
-    EXPECT_EQ(seen.dateBase, 1);
+    EXPECT_EQ(seen.dateBase, 0);
+    EXPECT_EQ(seen.numbers[1], 0.0);  // 31 December 1899
     EXPECT_EQ(FormatDateText(seen.numbers[2], ColumnDateStyle(seen)), "07/04/1776");
     EXPECT_EQ(FormatDateText(seen.numbers[1], ColumnDateStyle(seen)), "12/31/1899");
+    const DataColumn& stamp = *ds.ColumnAt(11);
+    EXPECT_EQ(stamp.dateBase, 0);
+    EXPECT_NEAR(stamp.numbers[0], 25569.0 + 12.5 / 24, 1e-9);  // 1 January 1970 12:30
+    EXPECT_EQ(FormatDateText(stamp.numbers[1], DateStyle{0, 34}), "1899-03-15 06:00:00");
     // Texts trimmed, inner blanks shrunk (input option /k keeps them).
     EXPECT_EQ(ds.ColumnAt(4)->texts[0], "New York");
     EXPECT_EQ(ds.ColumnAt(4)->texts[4], "lead");
@@ -111,6 +134,25 @@ TEST(SpssRead, GeneratedFileKeepsNamesLabelsMissingValuesAndDates) {
   EXPECT_EQ(keep.state.current->ColumnAt(2)->numbers[1], 8.0);
   EXPECT_EQ(keep.state.current->ColumnAt(2)->numbers[2], 9.0);
   EXPECT_EQ(*GetCellText(*keep.state.current, 3, 3), "X");
+}
+
+// A very long string of 100 three-byte characters: its first 90 characters reach into the
+// second segment, which is joined to the first.
+TEST(SpssRead, VeryLongStringsJoinTheirSegments) {
+  if (!HavePspp()) GTEST_SKIP() << "needs pspp; scripts/setup installs it";
+  TempFolder folder;
+  std::string euros;
+  for (int i = 0; i < 100; ++i) euros += "\xE2\x82\xAC";
+  WriteFile(folder / "make.sps", "SET LOCALE='UTF-8'.\nDATA LIST LIST /note (A300) n (F2.0).\nBEGIN DATA.\n\"" + euros +
+                                     "\" 1\nEND DATA.\nSAVE OUTFILE='euros.sav'.\n");
+  RunProcess({"/usr/bin/pspp", "make.sps"}, folder.path());
+  TestState t;
+  ASSERT_TRUE(ReadSpss(t, ReadFile(folder / "euros.sav"))) << t.messages.str();
+  const DataSet& ds = *t.state.current;
+  ASSERT_EQ(ds.ColumnCount(), 2);
+  EXPECT_EQ(ds.ColumnAt(1)->texts[0], euros.substr(0, 3 * 90));
+  EXPECT_EQ(ds.ColumnAt(2)->numbers[0], 1);
+  EXPECT_EQ(t.messages.str(), "Warning: Texts of column note longer than 90 characters were cut!\n");
 }
 
 // A small file of a number with labels, a 20-byte string with string labels, and a date, in
@@ -158,9 +200,8 @@ TEST(SpssRead, BothByteOrdersAndBothLayoutsReadTheSame) {
       // The 20-byte string takes one column and moves the case on by 24 bytes.
       EXPECT_EQ(ds.ColumnAt(2)->texts[0], "a string of 20 bytes");
       EXPECT_EQ(ds.ColumnAt(2)->description, "A string");
-      EXPECT_EQ(*GetCellText(ds, 1, 0), "one");
-      EXPECT_TRUE(ds.IsMissing(ds.ColumnAt(1)->numbers[1]));  // 8 is user-missing
-      EXPECT_EQ(*GetCellText(ds, 1, 2), "3");
+      // 3 has no label: the numbers stay.
+      EXPECT_EQ(ds.ColumnAt(1)->numbers, (std::vector<double>{1, kMissingValue, 3}));  // 8 is user-missing
       // String labels match their values in both byte orders.
       EXPECT_EQ(*GetCellText(ds, 3, 0), "Male");
       EXPECT_EQ(*GetCellText(ds, 3, 1), "Female");
@@ -227,6 +268,8 @@ TEST(SpssRead, DamagedFilesAreRefusedWithTheirReason) {
   noContinuation.Header(1, false, 1).Variable(20, "S").End().Padded("a", 8);
   SavBuilder continuationFirst;
   continuationFirst.Header(1, false, 1).Continuation().End().Real(1);
+  std::string zeroTrailerPlace = ReadFile(SpssFile("sample.zsav"));
+  std::fill_n(zeroTrailerPlace.begin() + 1443 + 8, 8, '\0');
   const struct {
     const char* what;
     std::string bytes;
@@ -248,8 +291,7 @@ TEST(SpssRead, DamagedFilesAreRefusedWithTheirReason) {
       {"dictionary cut", Cut(good, 250), "Error: SPSS file: variable record cut short at byte 248!\n"},
       {"encrypted", std::string("\x1c\0\0\0\0\0\0\0ENCRYPTEDSAV", 20) + std::string(100, '\0'),
        "Error: test.sav is an encrypted SPSS file - cannot read data!\n"},
-      {"ZLIB trailer past the end", Cut(ReadFile(SpssFile("sample.zsav")), 1600),
-       "Error: SPSS file: bad ZLIB trailer place at byte 1443!\n"},
+      {"ZLIB trailer before its blocks", zeroTrailerPlace, "Error: SPSS file: bad ZLIB trailer place at byte 1443!\n"},
   };
   for (const auto& c : cases) {
     TestState t;
@@ -260,14 +302,92 @@ TEST(SpssRead, DamagedFilesAreRefusedWithTheirReason) {
   }
 }
 
-// Data that end before the case count leave the rows not read missing; a dictionary cut
-// anywhere is refused; no cut crashes.
-TEST(SpssRead, EveryTruncationIsReadOrRefused) {
-  const std::string file = LabelledFile(false, true);
-  for (std::size_t n = 0; n < file.size(); ++n) {
+// A file cut short anywhere in its cases keeps the whole cases before the cut and says how
+// many of the cases its header gives it holds; it is never read silently short. `what`
+// names the file; `caseBytes` is the length of an uncompressed case (0: compressed).
+void ExpectEveryCutInTheCasesSaid(const std::string& file, std::size_t dataStart, std::size_t caseBytes,
+                                  const std::string& what) {
+  TestState whole;
+  ASSERT_TRUE(ReadSpss(whole, file)) << what;
+  const DataSet& all = *whole.state.current;
+  std::int32_t before = 0;
+  for (std::size_t n = dataStart + 1; n < file.size(); ++n) {
+    SCOPED_TRACE(what + " cut at " + std::to_string(n));
     TestState t;
-    if (ReadSpss(t, Cut(file, n))) {
-      EXPECT_EQ(t.state.current->rowCount, 3) << n;
+    const ReadResult result = ReadSpssFile(t.state, Bytes(Cut(file, n), "cut.sav"));
+    if (result) {
+      EXPECT_EQ(result->message, Sprintf("Error: SPSS file ends before its first case, at byte %zu!\n", n));
+      EXPECT_EQ(before, 0);
+      continue;
+    }
+    const DataSet& ds = *t.state.current;
+    if (caseBytes > 0) {
+      EXPECT_EQ(ds.rowCount, static_cast<std::int32_t>((n - dataStart) / caseBytes));
+    }
+    EXPECT_GE(ds.rowCount, before);
+    before = ds.rowCount;
+    // The file's own warnings (its long text, its labels) follow the one about its end.
+    const std::string ends = Sprintf("Warning: SPSS file ends after %d of its %d cases!\n", ds.rowCount, all.rowCount);
+    if (ds.rowCount < all.rowCount) EXPECT_TRUE(t.messages.str().starts_with(ends)) << t.messages.str();
+    else EXPECT_EQ(t.messages.str().find("ends after"), std::string::npos) << t.messages.str();
+    EXPECT_EQ(FirstRowCells(ds, ds.rowCount), FirstRowCells(all, ds.rowCount));
+  }
+  // A cut in the last case loses that case only.
+  EXPECT_GE(before, all.rowCount - 1) << what;
+}
+
+// Files of pspp cut short at each kind of place: inside the header or the dictionary they are
+// refused at the byte where they break; inside the cases their whole cases are read, and
+// the cases lost are said.
+TEST(SpssRead, CutFilesKeepTheirWholeCasesAndSayTheRest) {
+  if (!HavePspp()) GTEST_SKIP() << "needs pspp; scripts/setup installs it";
+  TempFolder folder;
+  ASSERT_TRUE(MakePsppFiles(folder.path()));
+  for (const char* name : {"compressed.sav", "uncompressed.sav", "zlib.zsav"}) {
+    const std::string file = ReadFile(folder / name);
+    spss::Dictionary d;
+    ASSERT_FALSE(spss::ReadDictionary(std::span(reinterpret_cast<const std::uint8_t*>(file.data()), file.size()), d));
+    const struct {
+      std::size_t at;
+      std::string message;
+    } refused[] = {
+        {40, "Error: SPSS file: header cut short at byte 4!\n"},
+        {150, "Error: SPSS file: header cut short at byte 92!\n"},
+        {d.dataStart - 2, Sprintf("Error: SPSS file: dictionary cut short at byte %zu!\n", d.dataStart - 4)},
+        {d.dataStart, d.zlib ? Sprintf("Error: SPSS file: ZLIB header cut short at byte %zu!\n", d.dataStart)
+                             : Sprintf("Error: SPSS file ends before its first case, at byte %zu!\n", d.dataStart)},
+    };
+    for (const auto& cut : refused) {
+      TestState t;
+      const ReadResult result = ReadSpssFile(t.state, Bytes(Cut(file, cut.at), "cut.sav"));
+      ASSERT_TRUE(result) << name << " cut at " << cut.at;
+      EXPECT_EQ(result->message, cut.message) << name << " cut at " << cut.at;
+    }
+    ExpectEveryCutInTheCasesSaid(file, d.zlib ? d.dataStart + 24 : d.dataStart,
+                                 d.compressed ? 0 : 8 * d.variables.size(), name);
+  }
+  // The whole program: the cases there are converted, the loss said on the console and in
+  // the warnings file.
+  const std::string file = ReadFile(folder / "uncompressed.sav");
+  WriteFile(folder / "cut.sav", Cut(file, file.size() - 1));
+  const ConverterRun run = RunConverter({(folder / "cut.sav").string(), (folder / "cut.csv").string()}, folder.path());
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_TRUE(run.messages.starts_with("Warning: SPSS file ends after 4 of its 5 cases!\n")) << run.messages;
+  EXPECT_TRUE(run.messages.ends_with(" 4 records transferred.\n Text Conversion Warnings are given in file: TxtToNum.ERR!\n"))
+      << run.messages;
+  EXPECT_NE(ReadFile(folder / "TxtToNum.ERR").find("ends after 4 of its 5 cases"), std::string::npos);
+}
+
+// Built files cut anywhere: read with the whole cases, or refused; no cut crashes.
+TEST(SpssRead, EveryTruncationIsReadOrRefused) {
+  for (bool compressed : {false, true}) {
+    const std::string file = LabelledFile(false, compressed);
+    for (std::size_t n = 0; n < file.size(); ++n) {
+      TestState t;
+      if (ReadSpss(t, Cut(file, n))) {
+        EXPECT_LE(t.state.current->rowCount, 3) << n;
+        EXPECT_EQ(t.messages.str().find("Warning: SPSS file ends after") == 0, t.state.current->rowCount < 3) << n;
+      }
     }
   }
 }

@@ -51,9 +51,9 @@ StataFile EdgeFile(int release, bool big) {
                  Var('b', "other", "%8.0g", "nosuch"),
                  Var('l', "day", "%d")};
   const double p127 = std::ldexp(1.0, 127), p1023 = std::ldexp(1.0, 1023);
-  f.rows = {{32767.0, p127, p1023, std::string("  x"), 0.0, 5.0, 0.0},
-            {32766.0, 1.5, 1e150, std::string("a  b"), 1.0, 6.0, 1.0},
-            {-5.0, -2.25, -0.125, std::string(""), 2.0, 5.0, 2147483647.0}};
+  f.rows = {{32767.0, p127, p1023, std::string("  x"), 1.0, 5.0, 0.0},
+            {32766.0, 1.5, 1e150, std::string("a  b"), 0.0, 6.0, 1.0},
+            {-5.0, -2.25, -0.125, std::string(""), 1.0, 5.0, 2147483647.0}};
   f.tables = {{"other", {{5, "five"}}}, {"YesNo", {{0, "no"}, {1, "yes"}}}};
   return f;
 }
@@ -79,20 +79,21 @@ TEST(StataRead, EdgeCasesInEveryReleaseAndByteOrder) {
       EXPECT_EQ(word.texts[0], "x");
       EXPECT_EQ(word.texts[1], "a b");
       EXPECT_EQ(word.texts[2], "");
-      // A labelled variable: levels 0, 1, 2, the last without a label of its own.
+      // A labelled variable whose labels name every value it holds: a factor of levels 0 and 1.
       const DataColumn& answer = Column(ds, "answer");
       ASSERT_EQ(answer.kind, ColumnKind::Factor);
       EXPECT_EQ(answer.levelKind, LevelKind::TextLabels);
-      EXPECT_EQ(answer.labels, (std::vector<std::string>{"no", "yes", "2"}));
-      EXPECT_EQ(answer.numbers, (std::vector<double>{1, 2, 3}));
-      // A label name no table has: an unlabelled factor of the distinct values.
+      EXPECT_EQ(answer.labels, (std::vector<std::string>{"no", "yes"}));
+      EXPECT_EQ(answer.numbers, (std::vector<double>{2, 1, 2}));
+      // A label name no table has: the numbers stay.
       const DataColumn& other = Column(ds, "other");
-      EXPECT_EQ(other.kind, ColumnKind::Factor);
-      EXPECT_TRUE(other.labels.empty());
-      EXPECT_EQ(other.levelValues, (std::vector<double>{5, 6}));
-      // "%d": days from 1 January 1960, as the converter's day count.
+      EXPECT_EQ(other.kind, ColumnKind::Variate);
+      EXPECT_EQ(other.numbers, (std::vector<double>{5, 6, 5}));
+      // "%d": days from 1 January 1960, as spreadsheet day numbers.
       const DataColumn& day = Column(ds, "day");
       EXPECT_EQ(day.displayFormat, DisplayFormat::Date);
+      EXPECT_EQ(day.dateBase, 0);
+      EXPECT_EQ(day.numbers[0], 21916);
       EXPECT_EQ(FormatDateText(day.numbers[0], {day.dateBase, 27}), "1960-01-01");
       EXPECT_EQ(FormatDateText(day.numbers[1], {day.dateBase, 27}), "1960-01-02");
       EXPECT_EQ(day.numbers[2], missing);
@@ -112,13 +113,25 @@ TEST(StataRead, BigEndianFileReadsAsItsLittleEndianTwin) {
 TEST(StataRead, TrimmingAndLevelOrderFollowTheOptions) {
   StataRead kept = Read(EdgeFile(110, false).Bytes(), "/k");
   EXPECT_EQ(Column(*kept.ds, "word").texts[0], "  x");
-  // Labelled levels are sorted whatever /u says; /u itself is left as it was.
-  StataFile f = EdgeFile(110, false);
-  f.rows[0][4] = 2.0;
-  f.rows[2][4] = 0.0;
-  StataRead unsorted = Read(f.Bytes(), "/u");
-  EXPECT_EQ(Column(*unsorted.ds, "answer").labels, (std::vector<std::string>{"no", "yes", "2"}));
+  // Labelled levels are sorted whatever /u says (1 comes first); /u itself is left as it was.
+  StataRead unsorted = Read(EdgeFile(110, false).Bytes(), "/u");
+  EXPECT_EQ(Column(*unsorted.ds, "answer").labels, (std::vector<std::string>{"no", "yes"}));
   EXPECT_FALSE(unsorted.ds->settings.sortLabels);
+}
+
+// Labels that name some of the values only (as those of missing codes do) leave the numbers,
+// and say what they drop.
+TEST(StataRead, LabelsOfSomeValuesKeepTheNumbers) {
+  StataFile f = EdgeFile(110, false);
+  f.variables[5] = Var('b', "other", "%8.0g", "other");
+  StataRead r = Read(f.Bytes());
+  ASSERT_FALSE(r.result);
+  const DataColumn& other = Column(*r.ds, "other");
+  EXPECT_EQ(other.kind, ColumnKind::Variate);
+  EXPECT_EQ(other.numbers, (std::vector<double>{5, 6, 5}));
+  EXPECT_EQ(r.t->messages.str(),
+            "Warning: Column other keeps its numbers, as its value labels do not name every value it holds; "
+            "labels dropped: 5 \"five\"!\n");
 }
 
 TEST(StataRead, ColumnLimitKeepsTheFirstVariables) {
@@ -183,7 +196,7 @@ TEST(StataRead, BadLabelTablesStopTheLabelsCleanly) {
     StataRead r = Read(withSecond(second));
     ASSERT_FALSE(r.result);
     EXPECT_EQ(r.t->messages.str(), message);
-    EXPECT_EQ(Column(*r.ds, "answer").labels, (std::vector<std::string>{"no", "yes", "2"}));
+    EXPECT_EQ(Column(*r.ds, "answer").labels, (std::vector<std::string>{"no", "yes"}));
   }
 }
 

@@ -81,14 +81,13 @@ TEST(StatisticaDataFile, EveryVersionReadsItsSections) {
     EXPECT_EQ(height.numbers, (std::vector<double>{1.5, M, 2.5}));  // -9999 is the missing-data code
     const DataColumn& group = *ds.ColumnAt(3);
     EXPECT_EQ(group.name, "C1");  // a blank name: C and the variable's position from 0
-    if (version == 5) {
-      EXPECT_EQ(group.kind, ColumnKind::Variate);  // version 5 keeps no value labels
-    } else {
-      // Levels 1 and 2 carry their labels, level 3 the one made from it.
-      ASSERT_EQ(group.kind, ColumnKind::Factor);
-      EXPECT_EQ(group.labels, (std::vector<std::string>{"one", "two", "3"}));
-      EXPECT_EQ(group.numbers, (std::vector<double>{1, 2, 3}));
-    }
+    // Version 5 keeps no value labels; in the others the labels of 1 and 2 leave 3 without
+    // one: the numbers stay, and the labels dropped are said.
+    EXPECT_EQ(group.kind, ColumnKind::Variate);
+    EXPECT_EQ(group.numbers, (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(o.messages, version == 5 ? ""
+                                       : "Warning: Column C1 keeps its numbers, as its value labels do not name every "
+                                         "value it holds; labels dropped: 1 \"one\", 2 \"two\"!\n");
   }
 }
 
@@ -135,7 +134,7 @@ TEST(StatisticaDataFile, NoCaseNamesTruncatedCasesAndRefusals) {
   }
 }
 
-// Variables AGE (4-byte integers, missing code -1, label 1 "one") and TOWN (text of 6);
+// Variables AGE (4-byte integers, missing code -1, label 1 "one"; values 1, -1, 1) and TOWN (text of 6);
 // case names of 4 unless `caseNames` is 0.
 std::string Spreadsheet(std::int32_t caseNames = 4, std::uint8_t first = 0, std::int32_t ageWidth = 4) {
   LittleEndianBuilder f;
@@ -148,7 +147,7 @@ std::string Spreadsheet(std::int32_t caseNames = 4, std::uint8_t first = 0, std:
   f.Padded("", static_cast<std::size_t>(caseNames));
   age(-1);
   f.Padded("", 6);
-  const std::int32_t ages[3] = {1, -1, 7};
+  const std::int32_t ages[3] = {1, -1, 1};
   const char* towns[3] = {"Bern", "Chur", "Zug"};
   for (int r = 0; r < 3; ++r) {
     f.Padded("r" + std::to_string(r + 1), static_cast<std::size_t>(caseNames));
@@ -171,9 +170,9 @@ TEST(StatisticaSpreadsheet, DescriptorsCodesAndCases) {
     EXPECT_EQ(ds.ColumnAt(1)->texts[0], "r1  ");  // as it stands
     const DataColumn& age = *ds.ColumnAt(2);
     EXPECT_EQ(age.description, "Age in years");
-    ASSERT_EQ(age.kind, ColumnKind::Factor);  // -1, the missing-data code, is missing
-    EXPECT_EQ(age.numbers, (std::vector<double>{1, M, 2}));
-    EXPECT_EQ(age.labels, (std::vector<std::string>{"one", "7"}));
+    ASSERT_EQ(age.kind, ColumnKind::Factor);  // -1, the missing-data code, is missing; 1 is labelled
+    EXPECT_EQ(age.numbers, (std::vector<double>{1, M, 1}));
+    EXPECT_EQ(age.labels, (std::vector<std::string>{"one"}));
     EXPECT_EQ(ds.ColumnAt(3)->texts[2], "Zug   ");
   }
   const Outcome noNames = Read(ReadStatisticaSpreadsheet, Spreadsheet(0, 1));

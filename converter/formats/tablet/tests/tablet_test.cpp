@@ -221,7 +221,7 @@ TEST(Tablet, WrittenDataSetReadsBack) {
   EXPECT_EQ(r.notes, std::vector<std::string>{"Field trial"});
   EXPECT_EQ(r.ColumnAt(1)->numbers, (std::vector<double>{1.5, M, 9.99999e307}));
   EXPECT_EQ(r.ColumnAt(2)->texts[0], "north");
-  EXPECT_EQ(r.ColumnAt(2)->texts[1], "(null)");  // an empty text comes back as "(null)"
+  EXPECT_EQ(r.ColumnAt(2)->texts[1], "");
   EXPECT_EQ(r.ColumnAt(2)->texts[2], "Zürich");
   EXPECT_EQ(r.ColumnAt(3)->kind, ColumnKind::Factor);
   EXPECT_EQ(r.ColumnAt(3)->numbers, (std::vector<double>{2, M, 1}));
@@ -229,9 +229,7 @@ TEST(Tablet, WrittenDataSetReadsBack) {
   EXPECT_EQ(r.ColumnAt(4)->levelValues, (std::vector<double>{0.5, 1, 10}));
   EXPECT_EQ(r.ColumnAt(4)->numbers, (std::vector<double>{1, 3, 2}));
   // And written again, the same bytes.
-  DataSet& again = *back.state.current;
-  again.ColumnAt(2)->texts.Set(1, "");
-  EXPECT_EQ(Write(again), out);
+  EXPECT_EQ(Write(*back.state.current), out);
 }
 
 std::vector<PageSpec> ThreePages() {

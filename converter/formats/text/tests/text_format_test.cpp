@@ -1,7 +1,7 @@
 // The delimited text reader and writer.
 #include "converter/core/cell_text.h"
 #include "converter/formats/text/delimited_text.h"
-#include "converter/core/tests/test_support.h"
+#include "converter/formats/text/tests/text_test_support.h"
 #include "converter/formats/excel/tests/excel_test_support.h"
 
 #include <gtest/gtest.h>
@@ -17,21 +17,8 @@ using testing::Bytes;
 using testing::TestState;
 constexpr double M = kMissingValue;
 
-const DataSet& Read(TestState& t, std::string_view text) {
-  EXPECT_TRUE(testing::Succeeded(ReadDelimitedText(t.state, Bytes(text)), t.state));
-  EXPECT_TRUE(t.state.current);
-  return *t.state.current;
-}
-
-std::string Write(TestState& t, DataSet& ds, const char* name) {
-  OutputTarget target;
-  target.path = name;
-  target.type = std::string_view(name).ends_with(".tab") ? FileType::TabText : FileType::Text;
-  MemorySink sink;
-  EXPECT_TRUE(WriteDelimitedText(t.state, ds, target, sink));
-  sink.Close();
-  return sink.data();
-}
+const DataSet& Read(TestState& t, std::string_view text) { return testing::ReadText(t, text); }
+std::string Write(TestState& t, DataSet& ds, const char* name) { return testing::WriteText(t, ds, name); }
 
 TEST(TextReader, HeaderNumbersAndTexts) {
   TestState t;
@@ -139,15 +126,10 @@ TEST(TextWriter, TabCommaAndPlainLayouts) {
   TestState t;
   DataSet& ds = const_cast<DataSet&>(Read(t, "n,Site$,f!\n1.5,it's,2\n-20,b,1\n"));
   EXPECT_EQ(Write(t, ds, "out.tab"), "n\tSite\tf\r\n1.5\tit's\t2\r\n-20\tb\t1\r\n");
-  EXPECT_EQ(Write(t, ds, "out.csv"),
-            "  n,Site,  f!\r\n"
-            "1.5,'it''s',2\r\n"
-            "-20,'b'    ,1\r\n");
+  // Comma-separated values are not padded, and quote only what needs quotes (/- changes nothing).
+  EXPECT_EQ(Write(t, ds, "out.csv"), "n,Site,f!\r\n1.5,it's,2\r\n-20,b,1\r\n");
   t.state.settings.quoteTexts = false;
-  EXPECT_EQ(Write(t, ds, "out.csv"),
-            "  n,Site,f!\r\n"
-            "1.5,it's,2\r\n"
-            "-20,b   ,1\r\n");
+  EXPECT_EQ(Write(t, ds, "out.csv"), "n,Site,f!\r\n1.5,it's,2\r\n-20,b,1\r\n");
   const std::string plain = Write(t, ds, "/tmp/out.txt");
   EXPECT_TRUE(plain.starts_with("\"/tmp/out.txt (Created by SheetMill: ")) << plain;
   EXPECT_TRUE(plain.ends_with("-20 b    1 \r\n")) << plain;

@@ -150,6 +150,9 @@ TEST(WorksheetFile, ReadBackByBothReaders) {
   AppendDataSetNote(s.ds, "Caf\xC3\xA9 trial");
   const auto f = s.Write();
   ASSERT_TRUE(f);
+  // Labels are kept whole: the label width (header integer C12) is the longest, "north-east".
+  EXPECT_EQ(worksheet::ReadInt32(*f, 115 + 5 * 12), 10);
+  EXPECT_EQ(Table(*f, 1, 4), 11);
 
   TestState r;
   ASSERT_TRUE(testing::Succeeded(ReadWorksheetFile(r.state, ByteSource{"out.wor", *f}), r.state)) << r.messages.str();
@@ -158,7 +161,7 @@ TEST(WorksheetFile, ReadBackByBothReaders) {
   EXPECT_EQ(back.notes.front(), "Caf\xC3\xA9 trial");
   EXPECT_EQ(back.columns[1]->numbers, (std::vector<double>{1.5, -2, M, 1e6}));
   EXPECT_EQ(back.columns[2]->name, "Site");
-  EXPECT_EQ(back.columns[2]->labels, (std::vector<std::string>{"north", "north-ea", "south"}));
+  EXPECT_EQ(back.columns[2]->labels, (std::vector<std::string>{"north", "north-east", "south"}));
   EXPECT_EQ(back.columns[2]->numbers, (std::vector<double>{1, 3, 2, M}));
   EXPECT_EQ(back.columns[3]->kind, ColumnKind::Factor);
   EXPECT_EQ(back.columns[3]->numbers, (std::vector<double>{3, 1, 2, 3}));
@@ -174,7 +177,7 @@ TEST(WorksheetFile, ReadBackByBothReaders) {
   const auto labelColumn = front.LabelColumnOf(2);
   ASSERT_GT(labelColumn, 0);
   EXPECT_EQ(front.labelColumns[static_cast<std::size_t>(labelColumn - 1)].labels,
-            (std::vector<std::string>{"north", "north-ea", "south"}));
+            (std::vector<std::string>{"north", "north-east", "south"}));
   EXPECT_EQ(front.columns[2].name, "Code");
   EXPECT_EQ(front.columns[2].degreesOfFreedom, 2);
   EXPECT_EQ(front.missingCodes[0], -9999);

@@ -136,7 +136,7 @@ TEST(XportRead, ColumnLimit) {
   EXPECT_EQ(all.t->messages.str(), "");
   XportRead two = Read(file, 2);
   EXPECT_EQ(two.ds->ColumnCount(), 2);
-  EXPECT_EQ(two.t->messages.str(), "Too many variables in SAS dataset, only the first 2 will be imported.");
+  EXPECT_EQ(two.t->messages.str(), "Too many variables in SAS dataset, only the first 2 will be imported.\n");
 }
 
 TEST(XportRead, OverflowsAreCountedAndReported) {
@@ -166,11 +166,12 @@ TEST(XportRead, RefusedFiles) {
        "Sorry, SAS transport files of version 8: unsupported version (version 5 is read).\n"},
       {with(80, "XYZ"), notTransport},
       {with(3 * 80 + 75, "139"), notTransport},
-      {good.substr(0, 5 * 80), notTransport},
+      {good.substr(0, 5 * 80), "Error: SAS transport file test.xpt ends inside its header, at byte 400!\n"},
       {with(8 * 80 + 4, Be16(9)), cannot},
       {with(8 * 80 + 84, Be32(-8)), cannot},
       {XportFile(overlapping, Ibm(1)), cannot},
-      {good.substr(0, 10 * 80), std::string("No Data header found in SAS transport file\n") + cannot},
+      {good.substr(0, 10 * 80), "Error: SAS transport file test.xpt ends inside its header, at byte 800!\n"},
+      {with(10 * 80, "NOT A HEADER"), std::string("No Data header found in SAS transport file\n") + cannot},
       {good.substr(0, 11 * 80), std::string("SAS transport file test.xpt is empty.\n") + cannot},
       {ReadFile(std::filesystem::path(TOLVAR_SOURCE_DIR) / "converter/core/tests/testdata/example.xpt"),
        std::string("SAS transport file test.xpt is empty.\n") + cannot},
@@ -225,6 +226,59 @@ TEST(XportRead, FilesWrittenByHavenReadAsHavenReadsThem) {
   const ProcessRun made = RunProcess({"/usr/bin/Rscript", "-e", script, file.string()}, ".", true);
   ASSERT_EQ(made.exitCode, 0) << made.output;
   ExpectReadAsR(file);
+}
+
+// A file of haven's cut short: inside its headers it is refused at the byte where it ends;
+// inside its observations the whole ones are read and the cut is said. Seven observations
+// of 16 bytes fill one record and 32 bytes of the next, then blanks.
+TEST(XportRead, CutFilesKeepTheirWholeObservations) {
+  if (!HaveR({"haven"})) GTEST_SKIP() << "needs R with haven (r-cran-haven); scripts/setup installs it";
+  TempFolder folder;
+  const std::filesystem::path made = folder / "haven.xpt";
+  const ProcessRun run = RunProcess({"/usr/bin/Rscript", "-e",
+                                     "haven::write_xpt(data.frame(X = c(1.5, 2:7), Y = 10 * (1:7)), "
+                                     "commandArgs(TRUE)[1], version = 5)",
+                                     made.string()},
+                                    ".", true);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string file = ReadFile(made);
+  const std::size_t observations = file.find("HEADER RECORD*******OBS");
+  ASSERT_NE(observations, std::string::npos);
+  const std::size_t data = observations + 80;
+  ASSERT_EQ(file.size(), data + 160);
+  const XportRead whole = Read(file);
+  ASSERT_FALSE(whole.result);
+  ASSERT_EQ(whole.ds->rowCount, 7);
+  const std::string header = "Error: SAS transport file test.xpt ends inside its header, at byte ";
+  const struct {
+    std::size_t at;
+    std::string said;  // the error, or the warning when read
+    std::int32_t rows;
+  } cuts[] = {
+      {100, header + "100!\n", 0},
+      {observations - 50, header + std::to_string(observations - 50) + "!\n", 0},
+      {observations + 40, header + std::to_string(observations + 40) + "!\n", 0},
+      {data + 3 * 16 + 5, "Warning: SAS transport file ends after 3 whole observations, inside the next one!\n", 3},
+      {data + 80 + 16 + 4, "Warning: SAS transport file ends after 6 whole observations, inside the next one!\n", 6},
+      {data + 80 + 32 + 8, "Warning: SAS transport file ends inside its last record, after 7 observations!\n", 7},
+      {file.size(), "", 7},
+  };
+  for (const auto& cut : cuts) {
+    SCOPED_TRACE(cut.at);
+    const XportRead r = Read(file.substr(0, cut.at));
+    if (cut.rows == 0) {
+      ASSERT_TRUE(r.result);
+      EXPECT_EQ(r.result->message, cut.said);
+      continue;
+    }
+    ASSERT_FALSE(r.result) << r.result->message;
+    EXPECT_EQ(r.t->messages.str(), cut.said);
+    ASSERT_EQ(r.ds->rowCount, cut.rows);
+    for (std::int32_t c = 1; c <= 2; ++c)
+      for (std::int32_t row = 0; row < cut.rows; ++row)
+        EXPECT_EQ(r.ds->ColumnAt(c)->numbers[static_cast<std::size_t>(row)],
+                  whole.ds->ColumnAt(c)->numbers[static_cast<std::size_t>(row)]);
+  }
 }
 
 }  // namespace

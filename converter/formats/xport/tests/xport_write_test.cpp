@@ -10,6 +10,8 @@ namespace {
 
 constexpr double M = kMissingValue;
 
+double Day(int d, int m, int y) { return DayNumberFromDate(d, m, y, 0, M); }
+
 // A data set of every kind the writer maps, four rows.
 DataSet& Sample(TestState& t) {
   DataSet& ds = NewSheet(t, 4);
@@ -36,9 +38,8 @@ DataSet& Sample(TestState& t) {
   for (std::size_t r = 0; r < 4; ++r) name.texts.Set(r, std::vector<std::string>{"a", "caf\xC3\xA9", "", "dddd"}[r]);
   DataColumn& day = Add(ds, ColumnKind::Variate, "Day");
   day.displayFormat = DisplayFormat::Date;
-  day.dateBase = 1;
   day.dateLayout = 1;
-  day.numbers = {DayCount(2, 1, 1960), DayCount(13, 12, 2026), M, DayCount(1, 3, 1900)};
+  day.numbers = {Day(2, 1, 1960), Day(13, 12, 2026), M, Day(15, 3, 1899)};
   return ds;
 }
 
@@ -94,6 +95,37 @@ TEST(XportWrite, RecordsNamesAndKinds) {
             "Warning: 1 values too large for a SAS transport file were written as missing!\n");
 }
 
+// Texts, labels and descriptions with characters Windows-1252 cannot hold are written with
+// "?" and said once per column; the names made unique are the dBase writer's rule at 8.
+TEST(XportWrite, CharactersOutsideTheCodePageAreSaid) {
+  TestState t;
+  DataSet& ds = NewSheet(t, 2);
+  DataColumn& text = Add(ds, ColumnKind::Text, "measurement_text");
+  text.texts.Set(0, "\xCE\xA9mega");
+  text.texts.Set(1, "plain");
+  DataColumn& kind = Add(ds, ColumnKind::Factor, "measurement_kind");
+  kind.levelKind = LevelKind::TextLabels;
+  kind.labels = {"\xE2\x86\x92 up", "down"};
+  kind.levelCount = 2;
+  kind.numbers = {1, 2};
+  kind.description = "Richtung \xE2\x86\x91";
+  const std::string file = Written(t, ds);
+  EXPECT_EQ(Namestr(file, 0).substr(8, 8), "measurem");
+  EXPECT_EQ(Namestr(file, 1).substr(8, 8), "measure2");
+  EXPECT_EQ(Namestr(file, 1).substr(16, 10), "Richtung ?");
+  EXPECT_EQ(t.messages.str(),
+            "Warning: Column descriptions with characters that a SAS transport file cannot hold (such as "
+            "\"\xE2\x86\x91\") were written with \"?\" in their place!\n"
+            "Warning: Texts of column measurement_text with characters that a SAS transport file cannot hold (such "
+            "as \"\xCE\xA9\") were written with \"?\" in their place!\n"
+            "Warning: Texts of column measurement_kind with characters that a SAS transport file cannot hold (such "
+            "as \"\xE2\x86\x92\") were written with \"?\" in their place!\n");
+  TestState back;
+  ASSERT_FALSE(ReadSasTransportFile(back.state, Bytes(file, "survey.tpt")));
+  EXPECT_EQ(back.state.current->columns[1]->texts[0], "?mega");
+  EXPECT_EQ(back.state.current->columns[2]->texts[0], "? up");
+}
+
 TEST(XportWrite, MemberNames) {
   const std::pair<const char*, const char*> cases[] = {
       {"/data/survey.tpt", "survey__"}, {"/data/.tpt", "MORVASK "}, {"C:\\DATA\\SURVEY.TPT", "CXXDATAX"},
@@ -118,8 +150,7 @@ TEST(XportWrite, ReadsBackAsWritten) {
   EXPECT_EQ(ds.columns[4]->numbers, (std::vector<double>{20.5, 10, 10, M}));
   EXPECT_EQ(ds.columns[5]->numbers, (std::vector<double>{3, M, 1, 2}));
   EXPECT_EQ(ds.columns[6]->texts[1], "caf\xC3\xA9");
-  EXPECT_EQ(ds.columns[7]->numbers, (std::vector<double>{DayCount(2, 1, 1960), DayCount(13, 12, 2026), M,
-                                                          DayCount(1, 3, 1900)}));
+  EXPECT_EQ(ds.columns[7]->numbers, (std::vector<double>{Day(2, 1, 1960), Day(13, 12, 2026), M, Day(15, 3, 1899)}));
 }
 
 TEST(XportWrite, TimesAndDateTimes) {
@@ -166,12 +197,12 @@ TEST(XportWrite, OtherProgramsReadOurFiles) {
   TestState t;
   TempFolder folder;
   WriteFile(folder / "survey.tpt", Written(t, Sample(t)));
-  // The numbers as SAS holds them: the day 2 January 1960 is 1.
+  // The numbers as SAS holds them: the day 2 January 1960 is 1, a day before 1900 negative.
   const Table raw = {{"Height_1", "Height_2", "Grade", "Level", "Code", "_Name", "Day"},
                      {"1", "NA", "abc", "20.5", "3", "a", "1"},
                      {"-1", "0.5", "defg", "10", "NA", "caf\xC3\xA9", "24453"},
                      {"NA", "1.0000000000000001e+70", "", "10", "1", "", "NA"},
-                     {"0", "-123456.75", "abc", "NA", "2", "dddd", "-21855"}};
+                     {"0", "-123456.75", "abc", "NA", "2", "dddd", "-22206"}};
   std::optional<Table> pandas = PandasTable(folder / "survey.tpt");
   ASSERT_TRUE(pandas);
   // pandas (1.5) reads the eight zero bytes of 0 as 2^-260, the smallest IBM value.

@@ -174,6 +174,36 @@ TEST_F(ConfigStoreTest, CorruptUserSettingsAreKeptAsideAndRebuiltFromTheShippedO
   EXPECT_EQ(ReadWholeFile(folders_.programFolder + "Tlvdata.dat"), shippedText);
 }
 
+// A text file that holds no settings at all (binary bytes, an emptied file) is not taken for a
+// configuration whose every setting is missing: it goes aside like an unreadable one, the user
+// is told once, and the shipped settings take its place, the main window inside the screen.
+TEST_F(ConfigStoreTest, AUserTextFileWithoutSettingsIsKeptAsideAndToldOnce) {
+  const std::string shippedText = ReadWholeFile(folders_.programFolder + "Tlvdata.dat");
+  const std::string garbage[] = {std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18), "", "Memory=16\r\n"};
+  for (const std::string& bytes : garbage) {
+    SCOPED_TRACE(bytes);
+    fs::remove_all(UserFolder());
+    fs::create_directories(UserFolder());
+    fs::copy_file(folders_.programFolder + "Tlvdata.bbc", UserFolder() + "Tlvdata.bbc");
+    WriteWholeFile(UserFolder() + "Tlvdata.dat", bytes);
+    told_.clear();
+    const LoadedConfiguration loaded = LoadConfiguration(folders_, hooks_);
+    ASSERT_THAT(told_, SizeIs(1));
+    EXPECT_THAT(told_[0], HasSubstr("holds no Tolvar settings"));
+    EXPECT_THAT(told_[0], HasSubstr("kept as " + UserFolder() + "Tlvdata.dat.corrupt"));
+    EXPECT_EQ(ReadWholeFile(UserFolder() + "Tlvdata.dat.corrupt"), bytes);
+    EXPECT_EQ(ReadWholeFile(UserFolder() + "Tlvdata.dat"), shippedText);
+    EXPECT_EQ(loaded.settingsFolder, UserFolder());
+    EXPECT_EQ(loaded.config.windowPositions[0], kDefaultMainWindow);
+  }
+  // With the shipped file unusable too, the built-in defaults keep the main window inside.
+  WriteWholeFile(UserFolder() + "Tlvdata.dat", "garbage");
+  WriteWholeFile(folders_.programFolder + "Tlvdata.dat", "garbage");
+  const LoadedConfiguration loaded = LoadConfiguration(folders_, hooks_);
+  EXPECT_THAT(told_.back(), HasSubstr("The built-in default configuration will be used."));
+  EXPECT_EQ(loaded.config.windowPositions[0], kDefaultMainWindow);
+}
+
 TEST_F(ConfigStoreTest, ShippedSettingsThatCannotBeReadGiveTheBuiltInOnes) {
   fs::create_directories(UserFolder());
   fs::copy_file(folders_.programFolder + "Tlvdata.dat", UserFolder() + "Tlvdata.dat");

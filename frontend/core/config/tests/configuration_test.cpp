@@ -21,10 +21,11 @@ std::string Window(const char* name, const char* values) {
 std::string GoldenDefaultFile() {
   const char* full = "Height=10000\r\nTop=0\r\nWidth=10000\r\nLeft=0\r\n";
   return std::string(
-             "[System]\r\nTolvar=Version 0.1\r\nMemory=4\r\n"
+             "[System]\r\nTolvar=Version 0.1\r\nMemory=4\r\nEscapes=True\r\n"
              "\r\n[Directory]\r\nWorking=\r\nLibrary=\r\n"
-             "\r\n[frmMain]\r\nToolbar=True\r\nStatusbar=True\r\nSaveOutput=True\r\n") +
-         full + Window("frmWorksheet", full) + Window("frmInput", full) + Window("frmOutput", full) +
+             "\r\n[frmMain]\r\nToolbar=True\r\nStatusbar=True\r\nSaveOutput=True\r\n"
+             "Height=9000\r\nTop=400\r\nWidth=9000\r\nLeft=500\r\n") +
+         Window("frmWorksheet", full) + Window("frmInput", full) + Window("frmOutput", full) +
          Window("frmGraph", full) + Window("frmTable", full) +
          "\r\n[Graph]\r\nColours=3\t1\t1\t7\t9\t0\t15\r\nLineType=1\r\nLineStyle=1\r\nSymbolType=1\r\nSymbolSize=2\r\n"
          "\r\n[Table]\r\nMarginColour=14737632\r\nHeadingSize=10\r\nDataSize=10\r\nMarginHeading=All\r\n"
@@ -45,25 +46,69 @@ TEST(ConfigurationTest, DefaultsGiveTheGoldenFile) {
   EXPECT_EQ(WriteConfiguration(config), GoldenDefaultFile());
 }
 
-// Linux allows every byte but "/" and NUL in a name: TAB, CR, LF and "\" in folders and recent
-// files survive saving and reading, and the entries behind them keep their places.
-TEST(ConfigurationTest, OddPathsSurviveARoundTrip) {
-  const std::string oddNames[] = {"/w/a\tb.wor", "/w/line\nbreak/", "/w/cr\rhere.wor", "/w/back\\slash\\t.wor",
-                                  "/w/ends\\", "/w/[Menu]\r\nFileList=x\t.wor", "/w/plain.wor"};
-  for (const std::string& odd : oddNames) {
+// Every text setting keeps any text: TAB, CR, LF and "\" (Linux allows every byte but "/" and
+// NUL in a name), "=", "[" at a line's start, non-ASCII; a text pasted with its line breaks leaves
+// no stray line behind and the entries behind it keep their places.
+TEST(ConfigurationTest, EveryTextSurvivesARoundTrip) {
+  const std::string oddTexts[] = {"a\tb",          "line\nbreak",      "cr\rhere",          "pasted\r\nlines\r\n",
+                                  "back\\slash\\t", "ends\\",          "key=value=",         "\r\n[Menu]\r\nFileList=x\t",
+                                  "Gr\u00FC\u00DFe \u00E9t\u00E9 \u20AC", "  blanks  ",  "plain"};
+  for (const std::string& odd : oddTexts) {
     SCOPED_TRACE(odd);
     Configuration config = DefaultConfiguration();
-    config.workingFolder.SetBoth(odd);
-    config.libraryFolder.SetBoth(odd + "lib/");
-    config.fileList = {{"a" + odd, odd, true}, {"b.wor", "/w/b.wor", true}, {"c.wor", odd + ":DED ON", true}};
+    config.versionText = odd;
+    config.workingFolder.SetBoth("/w/" + odd + "/");
+    config.libraryFolder.SetBoth("/w/" + odd + "lib/");
+    config.tableMarginHeading.SetBoth(odd);
+    config.fileList = {{"a" + odd, "/w/" + odd, true}, {"b.wor", "/w/b.wor", true}, {"c.wor", odd + ":DED ON", true}};
+    config.macroList = {{odd, "@" + odd, true}, {"Next", "@next", true}};
+    config.climaticList = {{"Rain" + odd, odd, true}};
     const ReadResult read = ReadConfiguration(WriteConfiguration(config), AllFilesExist());
-    EXPECT_EQ(read.config.workingFolder.saved, odd);
-    EXPECT_EQ(read.config.libraryFolder.saved, odd + "lib/");
-    EXPECT_EQ(read.config.fileList, config.fileList);
+    EXPECT_TRUE(read.problems.empty());
+    EXPECT_EQ(read.config, config);
   }
+  // Empty texts: those without a default stay empty; an empty margin heading or library folder
+  // takes its default, as an empty value of any key does.
+  Configuration config = DefaultConfiguration();
+  config.macroList = {{"Empty", "", true}, {"Next", "@next", true}};
+  config.tableMarginHeading.SetBoth("");
+  config.libraryFolder.SetBoth("");
+  ReadOptions options = AllFilesExist();
+  options.defaultLibraryFolder = "/library/";
+  const Configuration read = ReadConfiguration(WriteConfiguration(config), options).config;
+  EXPECT_EQ(read.versionText, "");
+  EXPECT_EQ(read.workingFolder.saved, "");
+  EXPECT_EQ(read.macroList, config.macroList);
+  EXPECT_EQ(read.tableMarginHeading.saved, "All");
+  EXPECT_EQ(read.libraryFolder.saved, "/library/");
+
   // What the escapes look like in the file, and a "\" before another letter as it stands.
-  EXPECT_EQ(EscapeConfigPath("a\tb\r\nc\\d"), "a\\tb\\r\\nc\\\\d");
-  EXPECT_EQ(UnescapeConfigPath("C:\\Data\\x.wor"), "C:\\Data\\x.wor");
+  EXPECT_EQ(EscapeConfigValue("a\tb\r\nc\\d"), "a\\tb\\r\\nc\\\\d");
+  EXPECT_EQ(UnescapeConfigValue("C:\\Data\\x.wor"), "C:\\Data\\x.wor");
+  config.tableMarginHeading.SetBoth("Total\r\nSum");
+  EXPECT_THAT(WriteConfiguration(config), HasSubstr("\r\nMarginHeading=Total\\r\\nSum\r\n"));
+}
+
+// A file written before texts were escaped (no [System] Escapes=True) reads as it always did:
+// captions, margin heading and version text as they stand, macro tags in their older form, and
+// folders and recent files escaped as they already were.
+TEST(ConfigurationTest, OlderFilesReadAsTheyAlwaysDid) {
+  const ReadResult read = ReadConfiguration(
+      "[System]\r\nTolvar=Version 1\\n2\r\n"
+      "[Directory]\r\nWorking=/w/tab\\there/\r\n"
+      "[Table]\r\nMarginHeading=C:\\new\\total\r\n"
+      "[Menu]\r\nFileList=A\\\\B.WOR\t/w/a\\tb.wor\t\r\n"
+      "MacroList=Two\\nlines\t@first\\nNOTe a\\\\b\\ttab\\x\t\r\n",
+      AllFilesExist());
+  EXPECT_TRUE(read.problems.empty());
+  EXPECT_EQ(read.config.versionText, "Version 1\\n2");
+  EXPECT_EQ(read.config.workingFolder.saved, "/w/tab\there/");
+  EXPECT_EQ(read.config.tableMarginHeading.saved, "C:\\new\\total");
+  EXPECT_THAT(read.config.fileList, ElementsAre(MenuListEntry{"A\\B.WOR", "/w/a\tb.wor", true}));
+  EXPECT_THAT(read.config.macroList,
+              ElementsAre(MenuListEntry{"Two\\nlines", "@first\r\nNOTe a\\b\ttab\\x", true}));
+  // Written again, the same settings come back from the new form.
+  EXPECT_EQ(ReadConfiguration(WriteConfiguration(read.config), AllFilesExist()).config, read.config);
 }
 
 TEST(ConfigurationTest, SavedSettingsReadBackEqual) {
@@ -169,24 +214,6 @@ TEST(ConfigurationTest, RecentFilesKeepTheFirstFourThatExist) {
   EXPECT_EQ(tested.at(0), "/w/a.wor");  // tested as the path alone
   EXPECT_EQ(tested.at(2), "/w/c.wor");  // ":DED" found whatever its letter case
   EXPECT_EQ(read.config.fileList[0].tag, "/w/c.wor:ded off");
-}
-
-TEST(ConfigurationTest, MacroTagsAreEscapedBothWays) {
-  struct Case {
-    std::string tag;
-    std::string stored;
-  } cases[] = {
-      {"@macro", "@macro"},
-      {"a\r\nb", "a\\nb"},
-      {"a\nb", "a\\nb"},
-      {"C:\\dir\\file", "C:\\\\dir\\\\file"},
-      {"x\ty", "x\\ty"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(EscapeMacroTag(c.tag), c.stored);
-    EXPECT_EQ(UnescapeMacroTag(c.stored), c.tag == "a\nb" ? "a\r\nb" : c.tag);
-  }
-  EXPECT_EQ(UnescapeMacroTag("old\\style"), "old\\style");  // an unknown escape stays
 }
 
 TEST(ConfigurationTest, NumbersUseAPointWhateverTheLocale) {

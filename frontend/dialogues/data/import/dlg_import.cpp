@@ -65,7 +65,8 @@ void dlg_Import::WireControls() {
 
 void dlg_Import::NameOutputAfterSheet() {
   const std::string sheet = Named<ui::ComboBox>("cboSheet").Text();
-  if (!sheet.empty()) Named<ui::TextBox>("txtSaveAsFile").SetText(sheet);
+  // The sheet names the worksheet, which is a worksheet whatever the sheet is called.
+  if (!sheet.empty()) Named<ui::TextBox>("txtSaveAsFile").SetText(WorksheetFileName(sheet));
 }
 
 void dlg_Import::FillLists() {
@@ -155,7 +156,6 @@ bool dlg_Import::CarryOut(Trigger /*trigger*/) {
   }
   SendConversionNote(Services(), plan.note, Caption());
   exchange.importFilePath = plan.output;
-  exchange.worksheetJustImported = true;
   imported_ = true;
   return true;
 }

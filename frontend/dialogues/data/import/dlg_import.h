@@ -1,8 +1,9 @@
 #pragma once
 // The Import dialogue (import_form.h) on the frame: at opening it proposes the worksheet's name
 // and, for a spreadsheet, has the converter list its sheets and named ranges. OK runs the
-// converter and waits for it; on success the server gets a note, importFilePath holds the new
-// worksheet and worksheetJustImported is set; otherwise importFilePath is left empty.
+// converter and waits for it; on success the server gets a note and importFilePath holds the
+// new worksheet, which the caller opens as any worksheet file; otherwise importFilePath is left
+// empty.
 
 #include <string>
 #include <vector>

@@ -39,6 +39,13 @@ std::string DefaultOutputName(std::string_view importPath) {
   return name.substr(0, dot) + ".wor";
 }
 
+std::string WorksheetFileName(std::string_view name) {
+  constexpr std::string_view kWorksheetEnding = ".wor";
+  std::string file(name);
+  if (!conv::EndsWithIgnoreCase(file, kWorksheetEnding)) file += kWorksheetEnding;
+  return file;
+}
+
 bool IsSpreadsheet(std::string_view importPath) {
   return conv::AsciiLower(std::string(importPath)).find(".xls") != std::string::npos;
 }
@@ -63,9 +70,8 @@ ImportPlan PlanImport(const ControlValues& values, const ImportSituation& situat
     return plan;
   };
   const std::string input = AbsoluteIn(situation.workingFolder, values.Text("txtImportFile"));
-  std::string output = AbsoluteIn(situation.workingFolder, TrimBlanks(values.Text("txtSaveAsFile")));
-  const std::string_view lastFour = std::string_view(output).substr(output.size() - std::min<std::size_t>(4, output.size()));
-  if (lastFour.find('.') == std::string_view::npos) output += ".wor";
+  const std::string output =
+      WorksheetFileName(AbsoluteIn(situation.workingFolder, TrimBlanks(values.Text("txtSaveAsFile"))));
   plan.output = output;
 
   // Both paths go into the note between double quotes, and the worksheet's into the converter's

@@ -26,6 +26,11 @@ inline constexpr double kDefaultMissingValue = -9999;
 // ("data.2006.xls" gives "data.wor"); a name without "." as it is.
 std::string DefaultOutputName(std::string_view importPath);
 
+// `name` as the name of a worksheet file: it keeps a ".wor" ending (in any case) and gets one
+// otherwise, whatever else it ends in ("survey.csv" gives "survey.csv.wor"): the converter
+// writes the format the name's ending says, and only a worksheet can be opened afterwards.
+std::string WorksheetFileName(std::string_view name);
+
 // Spreadsheets get the sheet list and the spreadsheet options: the path holds ".xls" anywhere,
 // in any case (".xlsx" too).
 bool IsSpreadsheet(std::string_view importPath);

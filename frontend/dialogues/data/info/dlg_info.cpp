@@ -55,7 +55,6 @@ int dlg_Info::SelectedPage() const {
 // The page of a kind, filled from the worksheet (which page shows is the form's rule).
 void dlg_Info::OptType_Click(int kind) {
   if (kind == kGeneralPage) return;
-  Named<ui::Label>("LblSpecific").SetCaption(std::string(PageTitle(kind)));
   if (kind == kMatrix) ShowMatrixPage();
   else ShowKindPage(kind);
 }
@@ -68,10 +67,6 @@ void dlg_Info::ShowMatrixPage() {
                               &NamedControl("txtUnused", kSpecific), &NamedControl("lblLength"),
                               &NamedControl("lblInUse"), &NamedControl("lblUnused")});
   SetControlsVisible(false, {&NamedControl("ListView1"), &NamedControl("fraDisplay")});
-  Named<ui::Label>("lblNumber").SetCaption("Available in worksheet");
-  Named<ui::Label>("lblLength").SetCaption("Maximum size");
-  Named<ui::Label>("lblInUse").SetCaption("Current size");
-  Named<ui::Label>("lblUnused").SetCaption("Columns");
   const std::int32_t order = WsGetElementsInUse(ws, kMatrix);
   Named<ui::TextBox>("txtLength", kSpecific).SetText(std::to_string(WsGetKindLength(ws, kMatrix)));
   Named<ui::TextBox>("txtInUse", kSpecific).SetText(std::to_string(order));
@@ -87,11 +82,6 @@ void dlg_Info::ShowKindPage(int kind) {
   NamedControl("fraDisplay").SetVisible(true);
   auto& unused = Named<ui::TextBox>("txtUnused", kSpecific);
   unused.Move(2400, 1680, 615, unused.Height());
-  Named<ui::Label>("lblNumber").SetCaption("Number in worksheet");
-  Named<ui::Label>("lblInUse").SetCaption("Number in use");
-  Named<ui::Label>("lblUnused").SetCaption("Number unused");
-  if (kind == kStrings) Named<ui::Label>("lblLength").SetCaption("Maximum width");
-  else if (kind != kConstants) Named<ui::Label>("lblLength").SetCaption("Maximum Length");
 
   const std::int32_t number = WsGetElementCapacity(ws, kind);
   const std::vector<ui::Control*> details = {&NamedControl("txtLength", kSpecific), &NamedControl("txtInUse", kSpecific),

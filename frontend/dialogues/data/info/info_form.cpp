@@ -60,13 +60,13 @@ constexpr ControlRow kControls[] = {
     {.name = "txtMissing", .kind = kTextBox, .index = 2, .at = {4680, 3570, 1320, 285}, .in = "FraGeneral", .readOnly = true},
     {.name = "FraSpecific", .kind = kFrame, .at = {2040, 120, 6360, 4080}, .visible = false},
     {.name = "LblSpecific", .kind = kLabel, .at = {120, 240, 6000, 255}, .in = "FraSpecific"},
-    {.name = "lblNumber", .kind = kLabel, .at = {120, 630, 2040, 255}, .in = "FraSpecific"},
+    {.name = "lblNumber", .kind = kLabel, .caption = "Number in worksheet", .at = {120, 630, 2040, 255}, .in = "FraSpecific"},
     {.name = "txtNumber", .kind = kTextBox, .index = 5, .at = {2400, 600, 1200, 285}, .in = "FraSpecific", .readOnly = true},
-    {.name = "lblLength", .kind = kLabel, .at = {120, 990, 2040, 255}, .in = "FraSpecific"},
+    {.name = "lblLength", .kind = kLabel, .caption = "Maximum Length", .at = {120, 990, 2040, 255}, .in = "FraSpecific"},
     {.name = "txtLength", .kind = kTextBox, .index = 5, .at = {2400, 960, 1200, 285}, .in = "FraSpecific", .readOnly = true},
-    {.name = "lblInUse", .kind = kLabel, .at = {120, 1350, 2040, 255}, .in = "FraSpecific"},
+    {.name = "lblInUse", .kind = kLabel, .caption = "Number in use", .at = {120, 1350, 2040, 255}, .in = "FraSpecific"},
     {.name = "txtInUse", .kind = kTextBox, .index = 5, .at = {2400, 1320, 1200, 285}, .in = "FraSpecific", .readOnly = true},
-    {.name = "lblUnused", .kind = kLabel, .at = {120, 1710, 2040, 255}, .in = "FraSpecific"},
+    {.name = "lblUnused", .kind = kLabel, .caption = "Number unused", .at = {120, 1710, 2040, 255}, .in = "FraSpecific"},
     {.name = "txtUnused", .kind = kTextBox, .index = 5, .at = {2400, 1680, 615, 285}, .in = "FraSpecific", .readOnly = true},
     {.name = "ListView1", .kind = kListView, .at = {120, 2100, 6120, 1860}, .in = "FraSpecific"},
 };
@@ -74,6 +74,17 @@ constexpr std::string_view kKept[] = {"OptType", "OptDisplay"};
 constexpr FormRule kRules[] = {
     ShowWhileChosen("OptType", kGeneralPage, "FraGeneral"),
     ShowWhile(Not(Chosen("OptType", kGeneralPage)), "FraSpecific"),
+    // The kind page's title and the captions of its boxes.
+    CaptionWhile(Chosen("OptType", kStrings), "LblSpecific", "Details of texts/strings(S)"),
+    CaptionWhile(Chosen("OptType", kLabelColumns), "LblSpecific", "Details of label columns(L)"),
+    CaptionWhile(Chosen("OptType", kConstants), "LblSpecific", "Details of constants(K)"),
+    CaptionWhile(Chosen("OptType", kColumns), "LblSpecific", "Details of columns(X)"),
+    CaptionWhile(Chosen("OptType", kMatrix), "LblSpecific", "Sum of squares and products matrix(V)"),
+    CaptionWhile(Chosen("OptType", kStrings), "lblLength", "Maximum width"),
+    CaptionWhile(Chosen("OptType", kMatrix), "lblNumber", "Available in worksheet"),
+    CaptionWhile(Chosen("OptType", kMatrix), "lblLength", "Maximum size"),
+    CaptionWhile(Chosen("OptType", kMatrix), "lblInUse", "Current size"),
+    CaptionWhile(Chosen("OptType", kMatrix), "lblUnused", "Columns"),
 };
 // clang-format on
 

@@ -8,10 +8,6 @@
 namespace tolvar::dialogues::data {
 namespace {
 
-constexpr std::string_view kPageTitles[] = {
-    "Details of texts/strings(S)", "Details of label columns(L)", "Details of constants(K)", "Details of columns(X)",
-    "Sum of squares and products matrix(V)"};
-
 // A matrix column of the selected columns list ("x1 x3 x7 ", each followed by a blank).
 bool InSelectedColumns(const WorksheetView& ws, std::int32_t column) {
   const std::string list = conv::AsciiLower(SelectedColumnsList(ws));
@@ -19,8 +15,6 @@ bool InSelectedColumns(const WorksheetView& ws, std::int32_t column) {
 }
 
 }  // namespace
-
-std::string_view PageTitle(int kind) { return kPageTitles[kind]; }
 
 GeneralPage WorksheetGeneralPage(const WorksheetView& ws) {
   GeneralPage page;

@@ -50,7 +50,4 @@ std::string LockStatus(std::int32_t lock);
 // "Variate", "Factor", "Interaction", "Indicator", "Table"; another type text as it is.
 std::string ColumnTypeName(std::string_view type);
 
-// The page titles of kinds 0 to 4.
-std::string_view PageTitle(int kind);
-
 }  // namespace tolvar::dialogues::data

@@ -29,9 +29,6 @@ inline constexpr std::string_view kConverterMissingMessage = "Sheetmill program 
 struct DataExchange {
   // Import: on the way in the file to convert; on the way out the worksheet written, or "".
   std::string importFilePath;
-  // Set after a successful import: the worksheet window's next reading of a worksheet drops
-  // the columns' trailing missing values, then clears it.
-  bool worksheetJustImported = false;
   // The worksheet sizes dialogue's area.
   worksheet::SizeExchange sizes;
 };

@@ -30,13 +30,32 @@ WindowGeometry GeometryFromRect(const WindowRect& w, std::int32_t referenceWidth
           ToShort(Ratio(w.width, referenceWidth)), ToShort(Ratio(w.height, referenceHeight))};
 }
 
+std::int32_t CascadePlaces(const WindowRect& window, std::int32_t areaWidth, std::int32_t areaHeight) {
+  // Step k keeps at least half the width when left + 350 k + width / 2 <= areaWidth; the same
+  // for the height.
+  const std::int32_t across = areaWidth - window.left - window.width / 2;
+  const std::int32_t down = areaHeight - window.top - window.height / 2;
+  const std::int32_t room = std::min(across, down);
+  if (room < 0) return 1;
+  return std::clamp(room / kCascadeStep + 1, 1, kCascadeWrap);
+}
+
 WindowRect PlaceChildWindowRect(const WindowGeometry& g, std::int32_t referenceWidth, std::int32_t referenceHeight,
                                 std::int32_t cascadeIndex) {
   const WindowGeometry use = g.height == 0 ? WindowGeometry{0, 0, 10000, 10000} : g;
-  const std::int32_t k = cascadeIndex < 0 ? 0 : cascadeIndex % kCascadeWrap;
   const double w = referenceWidth, h = referenceHeight;
-  return {ToTwips(kCascadeStep * k + w * use.left / kWhole), ToTwips(kCascadeStep * k + h * use.top / kWhole),
-          ToTwips(w * use.width / kWhole), ToTwips(h * use.height / kWhole)};
+  WindowRect r{ToTwips(w * use.left / kWhole), ToTwips(h * use.top / kWhole), ToTwips(w * use.width / kWhole),
+               ToTwips(h * use.height / kWhole)};
+  if (referenceWidth <= 0 || referenceHeight <= 0) return r;  // no area to keep it in yet
+  const std::int32_t k = cascadeIndex < 0 ? 0 : cascadeIndex % CascadePlaces(r, referenceWidth, referenceHeight);
+  r.left += kCascadeStep * k;
+  r.top += kCascadeStep * k;
+  // Inside the area: cut at its right and bottom edges, and back in from beyond them.
+  r.width = std::min(r.width, referenceWidth - std::max(r.left, 0));
+  r.height = std::min(r.height, referenceHeight - std::max(r.top, 0));
+  r.left = std::clamp(r.left, 0, referenceWidth - r.width);
+  r.top = std::clamp(r.top, 0, referenceHeight - r.height);
+  return r;
 }
 
 std::vector<PlacedWindow> CascadeLayout(const std::vector<bool>& normal, std::int32_t areaWidth,

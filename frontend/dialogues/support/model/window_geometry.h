@@ -16,8 +16,8 @@
 namespace tolvar::dialogues {
 
 inline constexpr std::int32_t kCascadeStep = 350;
-// Cascade indexes wrap here, so that a window is never placed beyond the 16-bit positions the
-// configuration stores.
+// Cascade indexes wrap here at the latest, so that a window is never placed beyond the 16-bit
+// positions the configuration stores.
 inline constexpr std::int32_t kCascadeWrap = 90;
 
 // The stored record: left, top, width, height in ten-thousandths; height 0: none stored.
@@ -34,8 +34,14 @@ struct WindowRect {
 // The window's position and size as a stored geometry (nearest ten-thousandths, halves to even).
 WindowGeometry GeometryFromRect(const WindowRect& window, std::int32_t referenceWidth, std::int32_t referenceHeight);
 
+// How many cascade places a window at `window` has in the area: the steps of 350 twips down and
+// right that leave at least half its width and height inside (at least 1, at most kCascadeWrap).
+std::int32_t CascadePlaces(const WindowRect& window, std::int32_t areaWidth, std::int32_t areaHeight);
+
 // Where a window with the stored geometry goes: a geometry without height means the whole
-// area; each cascade step moves it 350 twips down and right.
+// area; each cascade step moves it 350 twips down and right, and the steps wrap back to the
+// stored place when the window would keep less than half its size inside (CascadePlaces). The
+// window always lies inside the area: what would reach past its right or bottom edge is cut.
 WindowRect PlaceChildWindowRect(const WindowGeometry& geometry, std::int32_t referenceWidth,
                                 std::int32_t referenceHeight, std::int32_t cascadeIndex);
 

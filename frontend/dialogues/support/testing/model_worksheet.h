@@ -45,8 +45,6 @@ class ModelWorksheet {
     std::string TransferFolder() const override { return "/nonexistent/Transfer/"; }
     std::string WorkingFolder() const override { return "/nonexistent/Working/"; }
     bool FactorLevelsAsOrdinals() const override { return false; }
-    bool ImportTrimPending() const override { return false; }
-    void ClearImportTrimPending() override {}
 
     std::string currentPath;
     std::vector<std::string> messages;

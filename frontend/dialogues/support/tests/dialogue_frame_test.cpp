@@ -581,7 +581,7 @@ TEST_F(DialogueFrameTest, ARestoredTextNamingWhatTheListLacksIsEmptiedAtOpening)
 
 TEST_F(DialogueFrameTest, OpensInTheMiddleOfTheMainWindowWithoutMinimiseOrMaximise) {
   QMainWindow main;
-  main.setGeometry(140, 90, 1024, 740);
+  main.setGeometry(40, 30, 700, 600);  // inside the test screen, so that the middle is inside too
   main.show();
   dlg_Sample dialogue(bench.services, {.caption = "Sample Statistics"});
   DialogueDriver d(dialogue);

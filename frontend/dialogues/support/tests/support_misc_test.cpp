@@ -90,12 +90,41 @@ TEST(PlotCommands, LinesSymbolsAndPlots) {
   EXPECT_THROW(BuildPlotCommand({.y = "X2", .x = "X1", .title = "a\"b"}), std::invalid_argument);
 }
 
-TEST(WindowGeometry, StoredProportionsAndLayouts) {
-  EXPECT_EQ(PlaceChildWindowRect({0, 0, 0, 0}, 9000, 6000, 2), (WindowRect{700, 700, 9000, 6000}));
+TEST(WindowGeometry, StoredProportions) {
   EXPECT_EQ(PlaceChildWindowRect({5000, 0, 5000, 10000}, 9000, 6000, 0), (WindowRect{4500, 0, 4500, 6000}));
   EXPECT_EQ(GeometryFromRect({4500, 0, 4500, 6000}, 9000, 6000), (WindowGeometry{5000, 0, 5000, 10000}));
-  EXPECT_EQ(PlaceChildWindowRect({0, 0, 0, 0}, 9000, 6000, kCascadeWrap + 1).left, kCascadeStep);
+}
 
+// A cascaded window never reaches past the area's right or bottom edge (its close box stays in
+// reach): what would is cut, and the steps wrap back once less than half of it would be left.
+TEST(WindowGeometry, CascadedWindowsStayInsideTheArea) {
+  struct Case {
+    WindowGeometry stored;
+    std::int32_t step;
+    WindowRect placed;
+  };
+  const std::vector<Case> cases = {
+      {{0, 0, 0, 0}, 0, {0, 0, 9000, 6000}},             // the whole area
+      {{0, 0, 0, 0}, 2, {700, 700, 8300, 5300}},         // cut at the edges
+      {{0, 0, 0, 0}, 8, {2800, 2800, 6200, 3200}},       // the last place: more than half the height left
+      {{0, 0, 0, 0}, 9, {0, 0, 9000, 6000}},             // wraps back
+      {{0, 0, 0, 0}, 10, {350, 350, 8650, 5650}},
+      {{0, 0, 5000, 5000}, 3, {1050, 1050, 4500, 3000}}, // room enough: the stored size
+      {{0, 0, 5000, 5000}, 12, {4200, 4200, 4500, 1800}},
+      {{0, 0, 5000, 5000}, 13, {0, 0, 4500, 3000}},
+      {{9000, 0, 5000, 5000}, 0, {8100, 0, 900, 3000}},  // stored past the edge
+      {{0, 0, 0, 0}, kCascadeWrap + 1, {350, 350, 8650, 5650}},
+  };
+  for (const Case& c : cases) {
+    const WindowRect r = PlaceChildWindowRect(c.stored, 9000, 6000, c.step);
+    EXPECT_EQ(r, c.placed) << c.stored.left << " " << c.stored.width << " step " << c.step;
+    EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.left + r.width <= 9000 && r.top + r.height <= 6000);
+  }
+  EXPECT_EQ(CascadePlaces({0, 0, 9000, 6000}, 9000, 6000), 9);
+  EXPECT_EQ(CascadePlaces({0, 0, 90000, 60000}, 9000, 6000), 1) << "larger than the area: no cascade";
+}
+
+TEST(WindowGeometry, TheWindowMenusLayouts) {
   const std::vector<std::pair<std::int32_t, TileGrid>> grids = {
       {1, {1, 1}}, {2, {1, 2}}, {3, {2, 2}}, {5, {2, 3}}, {7, {3, 3}}, {12, {3, 4}}};
   for (const auto& [n, grid] : grids) EXPECT_EQ(TileGridFor(n, false), grid) << n;

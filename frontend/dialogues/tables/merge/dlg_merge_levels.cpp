@@ -1,5 +1,6 @@
 #include "frontend/dialogues/tables/merge/dlg_merge_levels.h"
 
+#include "frontend/dialogues/support/frame/list_controls.h"
 #include "frontend/dialogues/tables/common/table_window_change.h"
 #include "frontend/dialogues/tables/merge/merge_levels_command.h"
 #include "frontend/tables/engine/tables_backend.h"
@@ -8,15 +9,6 @@
 #include "platform/ui/controls_text.h"
 
 namespace tolvar::dialogues::tables {
-namespace {
-
-std::vector<std::string> Items(const ui::ListBox& list) {
-  std::vector<std::string> items;
-  for (int i = 0; i < list.ListCount(); ++i) items.push_back(list.List(i));
-  return items;
-}
-
-}  // namespace
 
 void dlg_TablesMergeLevels::WireControls() {
   OnClick("CboFactor", [this] { FillMergeLists(); });
@@ -76,7 +68,7 @@ void dlg_TablesMergeLevels::SelectLevels() {
     selected.push_back(levels.List(i));
     levels.SetSelected(i, false);
   }
-  std::vector<std::string> items = Items(terms);
+  std::vector<std::string> items = GetListItems(terms);
   const std::size_t before = items.size();
   AddToMergeList(items, selected);
   for (std::size_t i = before; i < items.size(); ++i) terms.AddItem(items[i]);

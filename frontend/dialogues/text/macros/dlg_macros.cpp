@@ -26,7 +26,6 @@ constinit const FormLayout kAidForm = {.name = "dlg_RunMacroAid", .caption = "He
 dlg_RunMacroAid::dlg_RunMacroAid(const std::string& text) : TableForm(kAidForm), text_(text) {}
 
 void dlg_RunMacroAid::AfterLoad() {
-  SetCentredOnOwner(false);  // it opens in the corner of the screen, as it always did
   txtAid = &Named<ui::TextBox>("txtAid");
   txtAid->SetText(text_);
 }

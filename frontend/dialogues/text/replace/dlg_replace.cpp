@@ -126,9 +126,6 @@ void dlg_Replace::cmdRepOptn_Click() {
 }
 
 void dlg_Replace::AfterLoad() {
-  // It opens in the corner of the screen, as it always did, not over the middle of the main
-  // window where the text it searches lies.
-  SetCentredOnOwner(false);
   SetTopMost(*this);
   if (editor_) {
     const EditorFindTarget target(*editor_);

@@ -48,8 +48,6 @@ class RecordingHost final : public WorksheetHost {
   std::string TransferFolder() const override { return transferFolder; }
   std::string WorkingFolder() const override { return workingFolder; }
   bool FactorLevelsAsOrdinals() const override { return ordinals; }
-  bool ImportTrimPending() const override { return importTrim; }
-  void ClearImportTrimPending() override { importTrim = false; }
   std::string LogFileName() const override { return logFile; }
   bool WarningsOn() const override { return warningsOn; }
 
@@ -68,6 +66,7 @@ class RecordingHost final : public WorksheetHost {
   std::string ServerPathName(const std::string& path) const override {
     return path.find(';') == std::string::npos ? "short:" + path : std::string();
   }
+  void DiscardWorksheetCopy(const std::string& path) override { discarded.push_back(path); }
   bool KeepWorksheetCopy() const override { return keepCopy; }
   void ClearKeepWorksheetCopy() override { keepCopy = false; }
   void ClearCurrentWorksheetPath() override { currentPath.clear(); }
@@ -83,6 +82,7 @@ class RecordingHost final : public WorksheetHost {
   std::vector<std::string> proposedNames;
   std::vector<std::string> recentFiles;
   bool keepCopy = false;
+  std::vector<std::string> discarded;  // the working copies handed back
   SizeExchange standardSizes = WorksheetHost::StandardSizes();
   std::optional<std::string> typedText;
   bool serverClosed = false;
@@ -90,7 +90,6 @@ class RecordingHost final : public WorksheetHost {
   std::string transferFolder = "/nonexistent/Transfer/";
   std::string workingFolder = "/nonexistent/Working/";
   bool ordinals = false;
-  bool importTrim = false;
   bool answerYes = true;
   std::string logFile;
   bool warningsOn = false;

@@ -1,6 +1,8 @@
 // What the grids show, and re-reading what a command changed: only the marked elements are
 // decoded again, and a file that cannot be read leaves the window as it was.
 
+#include <gmock/gmock.h>
+
 #include <fstream>
 
 #include "frontend/worksheet/model/tests/model_test_support.h"
@@ -288,14 +290,18 @@ TEST_F(ModelFixture, ACopyInTheTransferFolderSavesIntoTheWorkingFolderOnlyByItsN
   EXPECT_EQ(model.TemporaryCopyPath(), "");
 }
 
-TEST_F(ModelFixture, AnImportedWorksheetLosesTrailingMissingValues) {
+// Trailing missing values are data: they are read, shown and left alone, and reading a
+// worksheet leaves nothing to send to the server.
+TEST_F(ModelFixture, TrailingMissingValuesAreReadAsTheyStand) {
   Worksheet ws = SampleWorksheet();
   ws.columns[0].values = {1, kM0, 2, kM0, kM0};
-  host.importTrim = true;
   Open(Write(ws));
-  EXPECT_EQ(model.GetElementLength(3, 1), 3);
-  EXPECT_EQ(model.GetElementLength(3, 4), 4);  // ends with a value
-  EXPECT_FALSE(host.importTrim);
+  EXPECT_EQ(model.GetElementLength(3, 1), 5);
+  EXPECT_EQ(Shown(1, 5), "*");
+  EXPECT_FALSE(model.Changed());
+  EXPECT_FALSE(model.HasPendingGridChanges());
+  model.Deactivate();
+  EXPECT_THAT(host.commands, ::testing::IsEmpty());
 }
 
 }  // namespace

@@ -62,6 +62,8 @@ TEST_F(Saving, SaveAsWritesTheGridAndTheServerOpensTheFile) {
   EXPECT_EQ(model.Tag(), Path("saved.wor"));
   EXPECT_FALSE(model.Changed());
   EXPECT_THAT(host.recentFiles, ElementsAre(Path("saved.wor")));
+  // The server's file before is handed back (the link deletes it when it is a working copy).
+  EXPECT_THAT(host.discarded, ElementsAre(path));
 
   // Read back: the typed worksheet equals the one in memory, and a window reading the file
   // shows the same grids.
@@ -158,6 +160,7 @@ TEST_F(Saving, AnUntitledWorksheetAsksForANameAndCancelChangesNothing) {
   EXPECT_TRUE(fs::exists(Path("named.wor")));
   EXPECT_EQ(model.Tag(), Path("named.wor"));
   EXPECT_THAT(host.commands, IsEmpty());  // Save, unlike Save As, leaves the server on its copy
+  EXPECT_THAT(host.discarded, IsEmpty());
 }
 
 TEST_F(Saving, AWorksheetFromATemporaryCopyDoesNotOverwriteTheWorkingFolderFile) {
@@ -243,14 +246,56 @@ TEST_F(Saving, ClosingAsksAboutSavingAndClosesTheServersWorksheet) {
     }
     model.SubmitGridChanges();  // the queue of a case that did not send it
   }
-  // Deleting the copy when the window unloads.
+  // The copy is handed back when the window unloads; it goes once the server has closed it.
   OpenCopy(copy, user);
   host.answerYes = false;
   host.serverClosed = false;
+  host.discarded.clear();
   ASSERT_TRUE(model.CloseForm(true));
   model.DeleteTempWorksheet();
-  EXPECT_FALSE(fs::exists(copy));
+  EXPECT_THAT(host.discarded, ElementsAre(copy));
   EXPECT_EQ(model.TempWorksheetToDelete(), "");
+}
+
+// A restarted server opens the worksheet's file again: the window first writes into it what it
+// shows, the edits the stopped server never carried out included (one sent to it as it died,
+// one still waiting, a typed title), and nothing is left to send.
+TEST_F(Saving, ARestartedServerOpensTheWorksheetAsTheWindowShowsIt) {
+  const std::string path = Write(SampleWorksheet());
+  Open(path);
+  const auto type = [&](std::int32_t column, std::int32_t item, std::string_view text) {
+    model.SetCurrentGridIndex(kColumnsGrid);
+    model.SetEditCell(item + 1, column);
+    return model.ValidateCellEdit(text, false);
+  };
+  ASSERT_TRUE(type(1, 1, "41"));
+  model.SubmitGridChanges();  // to the server that has just died
+  ASSERT_TRUE(type(1, 2, "42"));
+  ASSERT_TRUE(model.SetEditedTitle("Typed"));
+
+  EXPECT_FALSE(model.KeepForRestart(Path("other.wor")));  // not the file the window shows
+  ASSERT_TRUE(model.KeepForRestart(path));
+  const Worksheet kept = LoadWorksheetFile(path).worksheet;
+  EXPECT_EQ(kept.columns[0].values.at(0), 41);
+  EXPECT_EQ(kept.columns[0].values.at(1), 42);
+  EXPECT_EQ(kept.title, "Typed");
+  EXPECT_EQ(kept.columns[1].values, model.Data().columns[1].values);
+  EXPECT_FALSE(model.HasPendingGridChanges());
+  host.commands.clear();
+  model.Deactivate();
+  EXPECT_THAT(host.commands, IsEmpty());
+  EXPECT_TRUE(host.messages.empty());
+
+  // A file that cannot be written (its folder went) is reported, and the edits wait.
+  fs::create_directories(Path("gone"));
+  const std::string gone = Write(SampleWorksheet(), "gone/inside.wor");
+  Open(gone);
+  ASSERT_TRUE(type(1, 1, "44"));
+  fs::remove_all(Path("gone"));
+  EXPECT_FALSE(model.KeepForRestart(gone));
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_THAT(host.messages[0].text, HasSubstr("recent edits may be missing"));
+  EXPECT_TRUE(model.HasPendingGridChanges());
 }
 
 TEST_F(Saving, TheRefreshOfEditsSentWhileSavingAsksNothingMore) {

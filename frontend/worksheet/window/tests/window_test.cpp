@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 #include <QWidget>
 
@@ -83,6 +84,49 @@ TEST_F(WorksheetWindow, EnteringAFactorCellOffersItsLevels) {
   EXPECT_EQ(g.ColComboList(5), "|1|2|3");
   g.Select(4, 1, 4, 1);
   EXPECT_EQ(g.ColComboList(1), "");
+}
+
+// The grid fills the window below the title at every size, so that with 1,000 rows and 30
+// columns its scroll bars, arrows included, lie inside the window: at the start, resized, and
+// maximised.
+TEST_F(WorksheetWindow, TheGridFillsTheWindowAtEverySize) {
+  Worksheet big = NewWorksheet(WorksheetSizes{}, kM0);
+  for (std::size_t c = 0; c < big.columns.size(); ++c) {
+    const double value = static_cast<double>(c + 1);
+    big.columns[c] = {std::vector<double>(1000, value), kVariate, 0, 0, "X" + std::to_string(c + 1)};
+  }
+  window.Unload();
+  const std::string bigPath = Write(big, "big.wor");
+  host.currentPath = bigPath;
+  window.ReadCurrent(bigPath, bigPath, false);
+  const auto check = [this](const char* when) {
+    ui::test::ProcessEvents();
+    const QWidget* inside = window.Window();
+    const QWidget* grid = window.GridControl(kColumnsGrid)->Widget();
+    const QRect area = inside->rect();
+    const QRect placed(grid->mapTo(inside, QPoint(0, 0)), grid->size());
+    EXPECT_TRUE(area.contains(placed)) << when;
+    EXPECT_LE(area.right() - placed.right(), 6) << when << ": the grid stops short of the window's right edge";
+    EXPECT_LE(area.bottom() - placed.bottom(), 6) << when << ": the grid stops short of the window's bottom edge";
+    int bars = 0;
+    for (const QScrollBar* bar : grid->findChildren<QScrollBar*>()) {
+      if (!bar->isVisibleTo(inside)) continue;
+      ++bars;
+      const QRect barPlace(bar->mapTo(inside, QPoint(0, 0)), bar->size());
+      EXPECT_TRUE(area.contains(barPlace)) << when << ": a scroll bar is cut off";
+    }
+    EXPECT_EQ(bars, 2) << when;
+  };
+  check("at the start");
+  window.Move(0, 0, 12000, 8000);
+  check("resized");
+  window.Move(0, 0, 5000, 4000);
+  check("made small");
+  window.SetWindowState(ui::WindowState::Maximized);
+  check("maximised");
+  EXPECT_GE(window.Window()->height(), frame.MdiArea()->viewport()->height() - 40) << "maximised, it does not grow";
+  if (const char* shots = std::getenv("TOLVAR_SCREENSHOTS"); shots && *shots)
+    frame.Window()->grab().save(QString::fromStdString(std::string(shots) + "/worksheet_1000_rows_maximised.png"));
 }
 
 // Typing as a user does: keys go to the focused grid, then to its cell editor.

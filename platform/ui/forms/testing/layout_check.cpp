@@ -2,9 +2,11 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 
@@ -67,10 +69,36 @@ QRect FrameTitleBand(const QGroupBox& frame) {
   return band;
 }
 
+std::string RectText(const QRect& r) {
+  return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+         std::to_string(r.height());
+}
+
 }  // namespace
+
+std::string PlacementFinding(const Form& form) {
+  QWidget* inner = form.Window();
+  if (!inner || !form.IsShown()) return {};
+  const QWidget* outer = inner->isWindow() ? inner : inner->parentWidget();  // an MDI child's window
+  if (!outer) return {};
+  const QRect frame = outer->frameGeometry();
+  if (outer->isWindow()) {
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    // A window larger than the screen cannot lie inside it: that is its size, not its place.
+    if (!screen || screen->availableGeometry().contains(frame) || frame.width() > screen->availableGeometry().width() ||
+        frame.height() > screen->availableGeometry().height())
+      return {};
+    return "the window at " + RectText(frame) + " is not inside the screen's " + RectText(screen->availableGeometry());
+  }
+  const QWidget* area = outer->parentWidget();
+  if (!area || area->rect().contains(frame)) return {};
+  return "the window at " + RectText(frame) + " is not inside the main window's inner area " + RectText(area->rect());
+}
 
 std::vector<std::string> LayoutFindings(const Form& form) {
   std::vector<std::string> findings;
+  if (std::string placement = PlacementFinding(form); !placement.empty()) findings.push_back(std::move(placement));
   std::map<const QWidget*, std::vector<const Control*>> byParent;
   for (const Control* control : form.Controls()) {
     const QWidget* widget = control->Widget();

@@ -99,6 +99,63 @@ TEST_F(PrintServiceTest, AGridPrintsItsCellsInOrderOverPages) {
   EXPECT_TRUE(InOrder(PdfText(pdf), {"h1001", "h1060", "h1120"}));
 }
 
+// The output window does not wrap its lines; on paper a line longer than the page is wrapped,
+// never cut at the paper's edge.
+TEST_F(PrintServiceTest, LinesLongerThanThePageWrapOntoTheNextLine) {
+  QTextDocument document;
+  QString line;
+  for (int i = 1; i <= 60; ++i) line += QStringLiteral("word%1 ").arg(i, 2, 10, QChar('0'));
+  document.setPlainText(QStringLiteral("Short line\n") + line + QStringLiteral("\nLast line"));
+  QTextOption noWrap = document.defaultTextOption();
+  noWrap.setWrapMode(QTextOption::NoWrap);  // as the output window keeps it
+  document.setDefaultTextOption(noWrap);
+  const fs::path pdf = folder.Path() / "long.pdf";
+  prompts.AnswerPrint(test::PrintToFileChoice()).AnswerFile(pdf.string());
+  EXPECT_EQ(service.PrintRichText(document), PrintOutcome::Printed);
+  const std::string text = PdfText(pdf);
+  EXPECT_TRUE(InOrder(text, {"Short line", "word01", "word30", "word59", "word60", "Last line"})) << text;
+  // Wrapped: the line's words stand on more than one printed line.
+  const std::size_t first = text.find("word01");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_LT(text.find('\n', first), text.find("word60")) << text;
+  // The window's own document still does not wrap.
+  EXPECT_EQ(document.defaultTextOption().wrapMode(), QTextOption::NoWrap);
+}
+
+// A number and the factor label in the cell beside it print apart, as on the screen.
+TEST_F(PrintServiceTest, NeighbouringCellsPrintWithRoomBetweenTheirTexts) {
+  tolvar::grid::GridModel grid(4, 3, 1, 1);
+  grid.SetTextMatrix(0, 1, "Height");
+  grid.SetTextMatrix(0, 2, "Sex");
+  const char* rows[][2] = {{"162.5", "F"}, {"181", "M"}, {"170.25", "F"}};
+  for (int r = 1; r <= 3; ++r) {
+    grid.SetTextMatrix(r, 1, rows[r - 1][0]);  // numbers stand at the right of their cells
+    grid.SetTextMatrix(r, 2, rows[r - 1][1]);  // texts at the left of theirs
+  }
+  const fs::path pdf = folder.Path() / "factor.pdf";
+  prompts.AnswerPrint(test::PrintToFileChoice()).AnswerFile(pdf.string());
+  EXPECT_EQ(service.PrintTable(grid, ui::grid::GridLook{}), PrintOutcome::Printed);
+  // pdftotext reads texts without a visible gap as one word.
+  const std::string text = test::RunTool("pdftotext", {QString::fromStdString(pdf.string()), "-"}).out;
+  for (const char* joined : {"162.5F", "181M", "170.25F"}) EXPECT_EQ(text.find(joined), std::string::npos) << text;
+  EXPECT_TRUE(InOrder(text, {"162.5", "F", "181", "M", "170.25", "F"})) << text;
+}
+
+// The print dialogue that names the file (as Qt's does when printing to a file) is the only
+// question about it: no file box follows, and no second question about replacing it.
+TEST_F(PrintServiceTest, AFileNamedInThePrintDialogueIsNotAskedForAgain) {
+  const auto document = OutputLines(3);
+  const fs::path pdf = folder.Path() / "named.pdf";
+  testkit::WriteWholeFile(pdf, "old");
+  PrintChoice choice = test::PrintToFileChoice();
+  choice.fileName = pdf.string();
+  prompts.AnswerPrint(choice);
+  EXPECT_EQ(service.PrintRichText(*document), PrintOutcome::Printed);
+  ASSERT_EQ(prompts.Questions().size(), 1u);
+  EXPECT_EQ(prompts.Questions()[0].kind, ScriptedPrompts::Kind::Print);
+  EXPECT_NE(PdfText(pdf).find("Output line 003"), std::string::npos);
+}
+
 TEST_F(PrintServiceTest, APageRangePrintsOnlyThosePages) {
   const fs::path pdf = folder.Path() / "range.pdf";
   PrintChoice choice = test::PrintToFileChoice();
@@ -183,6 +240,20 @@ TEST_F(PrintServiceTest, ThePreviewShowsThePagesAndStaysOpenWhenPrintingIsCancel
   EXPECT_GE(pagesShown, 2);
   EXPECT_TRUE(stillOpen);
   EXPECT_EQ(service.PreviewWindow(), nullptr);
+}
+
+TEST_F(PrintServiceTest, ThePreviewsHelpButtonShowsTheHelpOfThePreviewWindow) {
+  std::vector<std::string> helpAskedFor;
+  service.SetHelp([&](const Form& window) { helpAskedFor.push_back(window.Caption()); });
+  const auto document = OutputLines(3);
+  QTimer::singleShot(0, [&] {
+    dlg_Printer* window = service.PreviewWindow();
+    ASSERT_NE(window, nullptr);
+    window->Find<CommandButton>("cmdHelp")->Click();
+    window->Find<CommandButton>("cmdCancel")->Click();
+  });
+  EXPECT_EQ(service.PrintRichText(*document, true), PrintOutcome::Cancelled);
+  EXPECT_EQ(helpAskedFor, std::vector<std::string>{"Print Preview"});
 }
 
 TEST_F(PrintServiceTest, PrintingFromThePreviewClosesItAndPageSetupLaysTheDocumentOutAgain) {

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QProcess>
+
 #include <filesystem>
 #include <fstream>
 
@@ -95,7 +97,6 @@ TEST_F(ImportDialogueTest, TextFileBecomesAWorksheet) {
 
   const std::string out = bench.program.workingFolder + "rain; site:2.wor";
   EXPECT_EQ(bench.program.exchange.importFilePath, out);
-  EXPECT_TRUE(bench.program.exchange.worksheetJustImported);
   EXPECT_EQ(Waits(bench.prompts), 1u);
   EXPECT_THAT(bench.commands.Sent(), ElementsAre("NOTe Transfer from \"" + csv + "\" to \"" + out + "\""));
   EXPECT_THAT(bench.output.appends, IsEmpty());  // no caption echoed
@@ -129,7 +130,7 @@ TEST_F(ImportDialogueTest, SecondSheetOfAWorkbook) {
   EXPECT_EQ(d.Text("txtMissing", 2), "-1");
 
   d.Choose("cboSheet", "DATA");
-  EXPECT_EQ(d.Text("txtSaveAsFile"), "DATA");  // the sheet names the worksheet
+  EXPECT_EQ(d.Text("txtSaveAsFile"), "DATA.wor");  // the sheet names the worksheet
   d.SaveScreenshot("dlg_Import");
   d.PressOk();
   ASSERT_FALSE(d.IsOpen());
@@ -161,6 +162,34 @@ TEST_F(ImportDialogueTest, SecondSheetOfAWorkbook) {
   EXPECT_EQ(d.Text("cboSheet"), "DATA");
   d.PressCancel();
   EXPECT_EQ(bench.program.exchange.importFilePath, "");
+}
+
+// A workbook made from a CSV file has one sheet named like that file ("survey.csv"): the sheet
+// still names a worksheet, which the converter writes as one (not as a text file).
+TEST_F(ImportDialogueTest, ASheetNamedLikeAFileNamesAWorksheet) {
+  const std::string csv = Offer("survey.csv", "A,B\n1,10\n2,\n3,30\n4,\n");
+  QProcess ssconvert;
+  ssconvert.start("ssconvert", {QString::fromStdString(csv), QString::fromStdString((data / "survey.xls").string())});
+  ASSERT_TRUE(ssconvert.waitForFinished(60000) && ssconvert.exitCode() == 0)
+      << "ssconvert (gnumeric, which scripts/setup installs): " << ssconvert.readAllStandardError().toStdString();
+  bench.program.exchange.importFilePath = (data / "survey.xls").string();
+  dlg_Import dialogue(bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  ASSERT_THAT(Items(d, "cboSheet"), ElementsAre("SURVEY.CSV"));  // the converter lists names in capitals
+  EXPECT_EQ(d.Text("txtSaveAsFile"), "SURVEY.CSV.wor");
+  d.SaveScreenshot("dlg_Import_sheet_named_like_a_file");
+  d.PressOk();
+  ASSERT_FALSE(d.IsOpen());
+
+  const std::string out = bench.program.workingFolder + "SURVEY.CSV.wor";
+  EXPECT_EQ(bench.program.exchange.importFilePath, out);
+  const worksheet::Worksheet ws = worksheet::LoadWorksheetFile(out).worksheet;
+  ASSERT_GE(ws.columns.size(), 2u);
+  EXPECT_EQ(ws.columns[1].name, "B");
+  ASSERT_EQ(ws.columns[1].values.size(), 4u);
+  EXPECT_EQ(ws.columns[1].values[2], 30);
+  EXPECT_NE(ws.MissingCodeOf(ws.columns[1].values[3]), 0);
 }
 
 TEST_F(ImportDialogueTest, NamedRangeAndCellRangeRules) {
@@ -235,7 +264,6 @@ TEST_F(ImportDialogueTest, BrokenFileShowsTheConvertersWords) {
   EXPECT_THAT(message, HasSubstr("Error when importing: Data is all missing values\r\n"));
   EXPECT_THAT(message, HasSubstr("Cannot read the compound file"));
   EXPECT_EQ(bench.program.exchange.importFilePath, "");
-  EXPECT_FALSE(bench.program.exchange.worksheetJustImported);
   EXPECT_THAT(bench.commands.Sent(), IsEmpty());
   EXPECT_FALSE(fs::exists(bench.program.workingFolder + "broken.wor"));
   d.PressCancel();

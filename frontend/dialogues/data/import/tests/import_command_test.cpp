@@ -34,7 +34,7 @@ ImportSituation Situation(std::set<std::string> existing = {}, std::string curre
   s.currentWorksheetPath = std::move(current);
   s.fileExists = [existing](const std::string& path) { return existing.count(path) > 0; };
   s.sameFile = [](const std::string& a, const std::string& b) { return a == b; };
-  s.sheetNames = {"Sheet1", "DATA", "2023"};
+  s.sheetNames = {"Sheet1", "DATA", "2023", "survey.csv"};
   s.rangeNames = {"Plots"};
   return s;
 }
@@ -60,10 +60,17 @@ TEST(ImportCommand, GoldenArgumentsAndNotes) {
       {{{"txtImportFile", "rain.csv"}, {"txtSaveAsFile", "  result  "}},
        {"\"/work/rain.csv\"", "\"/work/result.wor\""},
        "NOTe Transfer from \"/work/rain.csv\" to \"/work/result.wor\""},
-      // A "." in the last four characters keeps the output's ending.
+      // The output is a worksheet whatever its name ends in; ".wor" in any case stays.
       {{{"txtImportFile", "/data/rain.csv"}, {"txtSaveAsFile", "/x/result.dat"}},
-       {"\"/data/rain.csv\"", "\"/x/result.dat\""},
-       "NOTe Transfer from \"/data/rain.csv\" to \"/x/result.dat\""},
+       {"\"/data/rain.csv\"", "\"/x/result.dat.wor\""},
+       "NOTe Transfer from \"/data/rain.csv\" to \"/x/result.dat.wor\""},
+      {{{"txtImportFile", "/data/rain.csv"}, {"txtSaveAsFile", "/x/Result.WOR"}},
+       {"\"/data/rain.csv\"", "\"/x/Result.WOR\""},
+       "NOTe Transfer from \"/data/rain.csv\" to \"/x/Result.WOR\""},
+      // A sheet whose name holds a "." (a workbook made from a CSV file) names a worksheet too.
+      {{{"txtImportFile", "/d/survey.xls"}, {"txtSaveAsFile", "survey.csv"}, {"cboSheet", "survey.csv"}},
+       {"\"/d/survey.xls\"/m=-9999,-9999,-9999", "\"/work/survey.csv.wor\"", "S:survey.csv"},
+       "NOTe Transfer from \"/d/survey.xls\"/m=-9999,-9999,-9999 (\"survey.csv\") to \"/work/survey.csv.wor\""},
       // Blanks, ";" and ":" in names stay inside their argument and inside the note's quotes.
       {{{"txtImportFile", "/data/my data; v1:2.xlsx"}, {"txtSaveAsFile", "out put; a:b"}, {"chkSpread", "0"}},
        {"\"/data/my data; v1:2.xlsx\"/m=-9999,-9999,-9999", "\"/work/out put; a:b.wor\""},
