@@ -17,9 +17,14 @@ class ConverterState;
 
 enum class CellKind : std::uint8_t { Empty = 0, Number = 1, Text = 2 };
 
+// What a number cell's format shows: the number, a date, a date with its time of day, or a
+// time alone.
+enum class CellDateForm : std::uint8_t { None = 0, Date = 1, DateTime = 2, Time = 3 };
+
 // A number is kept in its slot, so that a column's values lie together.
 struct CellSlot {
   CellKind kind = CellKind::Empty;
+  CellDateForm dateForm = CellDateForm::None;
   std::uint32_t index = 0;  // a text's place in the grid's texts
   double number = 0.0;
 };
@@ -36,7 +41,7 @@ class CellGrid {
   static CellGrid Default() { return CellGrid(0, 0, kDefaultRows, kDefaultColumns); }
 
   // False (and nothing stored) for a cell outside the grid.
-  bool PutNumber(std::int32_t row, std::int32_t column, double value);
+  bool PutNumber(std::int32_t row, std::int32_t column, double value, CellDateForm dateForm = CellDateForm::None);
   bool PutText(std::int32_t row, std::int32_t column, std::string_view text);
   // The slot of a cell, or nullptr outside the grid.
   const CellSlot* At(std::int32_t row, std::int32_t column) const;
