@@ -2,7 +2,6 @@
 // compatibles), the records that are not deleted, and the texts of memo fields from the
 // table's ".dbt".
 #include "converter/core/cell_text.h"
-#include "converter/core/day_numbers.h"
 #include "converter/core/number_text.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/dbase/dbase_format.h"
@@ -37,6 +36,7 @@ struct Field {
   DataColumn* column = nullptr;
   std::int32_t width = 0;  // the widest value seen
   RangeChanges range;
+  DateFieldValues dates;
 };
 
 std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
@@ -82,12 +82,6 @@ int IntegerAt(std::string_view text) {
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && value < 100000; ++i) value = value * 10 + (text[i] - '0');
   return negative ? -value : value;
 }
-
-std::string_view Part(std::string_view text, std::size_t from, std::size_t count) {
-  return from < text.size() ? text.substr(from, count) : std::string_view();
-}
-
-
 
 // The memo file's texts by block number.
 class MemoTexts {
@@ -266,7 +260,6 @@ ReadResult ReadDbfTable(ConverterState& state, const ByteSource& table, const st
   ds.structureKind = StructureKind::Columns;
   ds.rowCount = rows;
   CreateRowIndex(ds);
-  const std::int16_t dateBase = ds.settings.dateBase;
   const double missing = ds.missingValue;
 
   for (Field& f : h.fields) {
@@ -282,6 +275,7 @@ ReadResult ReadDbfTable(ConverterState& state, const ByteSource& table, const st
     if (f.kind == FieldKind::Text) f.column->texts.Reserve(static_cast<std::size_t>(rows) * std::min<std::size_t>(f.length, 4 * kMaxTextLength));
     f.column->displayFormat = text ? DisplayFormat::General : DisplayFormat::SignificantDigits;
     f.column->decimals = text ? -1 : f.decimals;
+    if (f.kind == FieldKind::Date) MakeDateColumn(*f.column);
   }
 
   std::int32_t row = 0;
@@ -303,12 +297,10 @@ ReadResult ReadDbfTable(ConverterState& state, const ByteSource& table, const st
           c.texts.Set(i, value);
           break;
         }
-        case FieldKind::Date: {
-          const int year = IntegerAt(Part(field, 0, 4)), month = IntegerAt(Part(field, 4, 2)), day = IntegerAt(Part(field, 6, 2));
-          c.numbers[i] = month > 12 || day > 31 || year > 9000 ? missing : DayNumberFromDate(day, month, year, dateBase, missing);
+        case FieldKind::Date:
+          c.numbers[i] = f.dates.Read(field, missing);
           f.width = std::max(f.width, 8);
           break;
-        }
         case FieldKind::Number: {
           double v = missing;
           if (field.find_first_not_of(' ') != std::string_view::npos) {
@@ -342,6 +334,7 @@ ReadResult ReadDbfTable(ConverterState& state, const ByteSource& table, const st
     width = std::max(width, static_cast<std::int32_t>(Utf8Length(c.name)) + 1);
     c.width = std::clamp(width, 3, 90);
     f.range.Warn(state, c.name);
+    f.dates.Warn(state, c.name);
   }
   return std::nullopt;
 }

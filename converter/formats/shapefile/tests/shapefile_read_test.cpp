@@ -362,6 +362,25 @@ TEST(ShapefileRead, AttributesFollowTheirRecords) {
   EXPECT_EQ(ColumnNamed(ds, "NOTES"), nullptr);
 }
 
+// A date attribute is a date column; an empty date (GDAL writes zeros) is missing, and so is
+// one that is no date, said for its column.
+TEST(ShapefileRead, DateAttributesAreDates) {
+  const std::string shp = MainFile(1, PointRecord(1, 1, 1) + PointRecord(2, 2, 2) + PointRecord(3, 3, 3) + PointRecord(4, 4, 4));
+  const std::string dbf = Table({Row(' ', "a", "19700101"), Row(' ', "b", "00000000"), Row(' ', "c", "20241341"),
+                                 Row(' ', "d", "18500615")},
+                                'D');
+  const Made m = ReadMade(shp, &dbf);
+  ASSERT_FALSE(m.error) << m.error->message;
+  EXPECT_EQ(m.messages,
+            "Memo fields in DBF file not processed.\n"
+            "Warning: 1 values of column AREA are not dates written YYYYMMDD (such as \"20241341\") and were read as "
+            "missing!\n");
+  EXPECT_EQ(Numbers(m, "AREA"), (std::vector<double>{25569, kMissingValue, kMissingValue, -18096}));
+  const DataColumn* area = ColumnNamed(*m.t->state.current, "AREA");
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(area->displayFormat, DisplayFormat::Date);
+}
+
 // Each broken file is refused with its message and no data.
 TEST(ShapefileRead, DamagedFilesAreRefused) {
   const std::string points = MainFile(1, PointRecord(1, 1, 1));
