@@ -166,7 +166,7 @@ void HandOver(ConverterState& state, const ByteSource& input, Workbook& book, Sh
   CellGrid grid(sheet.firstRow, sheet.firstColumn, std::max(lastRow - sheet.firstRow + 1, 1),
                 std::max(lastColumn - sheet.firstColumn + 1, 1));
   for (const SheetCell& cell : sheet.cells) {
-    if (cell.kind == CellKind::Number) grid.PutNumber(cell.row, cell.column, CellNumber(book, cell));
+    if (cell.kind == CellKind::Number) grid.PutNumber(cell.row, cell.column, CellNumber(book, cell), CellDateFormOf(book, cell));
     else grid.PutText(cell.row, cell.column, sheet.texts[cell.TextIndex()]);
   }
   std::vector<SheetCell>().swap(sheet.cells);

@@ -82,6 +82,7 @@ class SheetWriter {
     PutU16(out_.bytes, xf);
   }
   double WorkbookDay(double day, std::size_t j);
+  bool BeforeFirstDay(double workbookDay) const { return workbookDay < (plan_.date1904 ? 0.0 : 1.0); }
   std::string HeaderName(const DataColumn& c) const;
   std::string Note(const DataColumn& c, bool& dropped) const;
   void Notes();
@@ -110,8 +111,8 @@ class SheetWriter {
 double SheetWriter::WorkbookDay(double day, std::size_t j) {
   const DataColumn& c = *plan_.columns[j];
   if (IsTimeLayout(c.dateLayout)) return plan_.date1904 && day > k1904DayOffset ? day - k1904DayOffset : day;
-  if (plan_.date1904) day -= k1904DayOffset;
-  if (day < (plan_.date1904 ? 0.0 : 1.0)) {
+  if (plan_.date1904) day = DayTo1904(day);
+  if (BeforeFirstDay(day)) {
     earlyDates_.resize(plan_.columns.size(), 0);
     earlyDates_[j] = 1;
   }
@@ -317,7 +318,12 @@ void SheetWriter::DataCells(std::uint32_t dataRow) {
       }
     } else if (c.kind != ColumnKind::Row) {
       double v = c.numbers[*index];
-      if (c.displayFormat == DisplayFormat::Date && v > missing) v = WorkbookDay(v, j);
+      if (c.displayFormat == DisplayFormat::Date && v > missing) {
+        v = WorkbookDay(v, j);
+        // A day before 1900 is shown as its number. (A workbook counting from 1904 keeps its
+        // earlier days in date cells: only their format tells a reader to count them from 1904.)
+        if (!plan_.date1904 && !IsTimeLayout(c.dateLayout) && BeforeFirstDay(v)) cell.xf = plan_.styles.textXf;
+      }
       if (v > missing) {
         cell.kind = OutCell::Kind::Number;
         cell.number = v;
