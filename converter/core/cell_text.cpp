@@ -1,5 +1,6 @@
 #include "converter/core/cell_text.h"
 
+#include "converter/core/state.h"
 #include "converter/core/text_format.h"
 #include "platform/conventions/ascii_case.h"
 
@@ -146,6 +147,29 @@ std::string FormatNumberTextExact(double value, DisplayFormat format, std::int32
   char buffer[64];
   const auto shortest = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general);
   return std::string(buffer, shortest.ptr);
+}
+
+std::string ShortestNumberText(double value) {
+  char buffer[32];
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, r.ptr);
+}
+
+bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+std::string BreaksAsBlanks(std::string_view text, bool tabs) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    const bool blank = text[i] == '\r' || text[i] == '\n' || (tabs && text[i] == '\t');
+    out.push_back(blank ? ' ' : text[i]);
+  }
+  return out;
+}
+
+void WarnOfBlankedLineBreaks(ConverterState& state, std::string_view column) {
+  state.Warn(Sprintf("Warning: Line breaks in texts of column %.*s were written as blanks!\n",
+                     static_cast<int>(column.size()), column.data()));
 }
 
 DateStyle ColumnDateStyle(const DataColumn& column) {

@@ -10,6 +10,8 @@
 
 namespace tolvar::converter {
 
+class ConverterState;
+
 // At most `limit` characters without trailing and leading blanks, inner runs of blanks
 // shrunk to one; a text of blanks only keeps one blank.
 std::string TrimSpaces(std::string_view text, std::size_t limit);
@@ -26,6 +28,16 @@ std::string FormatNumberText(double value, DisplayFormat format, std::int32_t de
 // shortest text that reads back the same, in the same style: what text output writes.
 std::string FormatNumberTextExact(double value, DisplayFormat format, std::int32_t decimals, double missing,
                                   DateStyle date = {});
+
+// The shortest text that reads back as the same double (at most 17 significant digits):
+// fixed or exponent form, whichever is shorter.
+std::string ShortestNumberText(double value);
+
+bool HasLineBreak(std::string_view text);
+// Each line break (CR LF, CR or LF), and each tab when `tabs`, as a blank.
+std::string BreaksAsBlanks(std::string_view text, bool tabs);
+// The warning of a writer whose lines cannot hold a line break inside a text.
+void WarnOfBlankedLineBreaks(ConverterState& state, std::string_view column);
 
 // The date style a column is formatted with (a column without a layout takes the settings').
 DateStyle ColumnDateStyle(const DataColumn& column);

@@ -193,6 +193,8 @@ const Announced kAnnounced[] = {
     {"*", ".tpt", "respondent_weight", Change::Renamed, "is named"},
     {"*", ".tpt", "comment", Change::Replaced, "cannot hold"},
     {"*", ".mvs", "comment", Change::Replaced, "cannot"},
+    // Every value of a dump is one line, read as it stands (foreign's data.restore unescapes nothing).
+    {"*", ".sdd", "comment", Change::Blanked, "Line breaks in texts of column"},
     {"*", ".mvc", "comment", Change::Blanked, "Line breaks in texts of column"},
     {"*", ".fmt", "answer", Change::LeftOut, "left out"},
     {"*", ".fmt", "answer", Change::Coded, "codes"},
