@@ -211,7 +211,7 @@ class LabelMaker {
   std::string name_;
   std::map<std::string, std::string> chosen_;
   std::set<std::string> used_;
-  Cp1252Texts encoded_;
+  Cp1252Texts encoded_{Cp1252Texts::Unassigned::Kept};
   long renumbered_ = 0;
 };
 
