@@ -526,9 +526,10 @@ struct Difference {
   bool byReader = false;  // within the data set's limits (AsRead): announced for every output
 };
 
+// The writers put a kind mark ("!", "#", "$") after a display mark (":D", ":2"): "answer:2!".
 std::string WithoutMarks(std::string name) {
-  if (name.size() > 2 && name[name.size() - 2] == ':') name.resize(name.size() - 2);
   if (!name.empty() && (name.back() == '!' || name.back() == '#' || name.back() == '$')) name.pop_back();
+  if (name.size() > 2 && name[name.size() - 2] == ':') name.resize(name.size() - 2);
   return name;
 }
 

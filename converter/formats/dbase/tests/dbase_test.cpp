@@ -537,6 +537,7 @@ TEST(DbaseWriter, FieldsAsOtherReadersSeeThem) {
   DataColumn& word = testing::Add(ds, ColumnKind::Text, "word");
   word.texts.Set(0, "Z\xC3\xBCrich");
   word.texts.Set(1, "\xCE\xA9mega");
+  word.texts.Set(2, "a\xC2\x81" "b");  // a C1 control: Windows-1252 has no byte for it
   const std::string out = Write(t, ds);
   EXPECT_EQ(t.messages.str(),
             "Warning: Numbers of column tiny did not fit their dBase field and were written in exponent form!\n"
@@ -561,6 +562,7 @@ TEST(DbaseWriter, FieldsAsOtherReadersSeeThem) {
   EXPECT_EQ(read.ColumnAt(7)->numbers, ds.ColumnAt(7)->numbers);
   EXPECT_EQ(read.ColumnAt(8)->numbers, (std::vector<double>{DayNumberFromDate(1, 1, 2000, 0, M), M, 36525}));
   EXPECT_EQ(read.ColumnAt(9)->texts[1], "?mega");
+  EXPECT_EQ(read.ColumnAt(9)->texts[2], "a?b");
 
   testing::TempFolder folder;
   testing::WriteFile(folder / "out.dbf", out);
@@ -592,7 +594,7 @@ TEST(DbaseWriter, FieldsAsOtherReadersSeeThem) {
         const auto found = cells.find({names[static_cast<std::size_t>(k - 1)], std::to_string(r)});
         const std::string cell = found == cells.end() ? "*" : found->second;
         if (k == 9) {
-          EXPECT_EQ(cell, r == 2 ? "*" : std::string(read.ColumnAt(9)->texts[r]));
+          EXPECT_EQ(cell, std::string(read.ColumnAt(9)->texts[r]));
           continue;
         }
         const double v = read.ColumnAt(k)->numbers[r];
