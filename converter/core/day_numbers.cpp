@@ -82,7 +82,7 @@ double DayCountToSpreadsheetDay(double value, double missing) {
   if (!(value > missing)) return missing;
   double n = value - kSpreadsheetDayOffset;
   // Mirrors the day before the fictitious 29 February 1900.
-  if (n < 60) n -= 1;
+  if (n < 61) n -= 1;
   return n;
 }
 
