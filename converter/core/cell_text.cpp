@@ -1,5 +1,6 @@
 #include "converter/core/cell_text.h"
 
+#include "converter/core/state.h"
 #include "converter/core/text_format.h"
 #include "platform/conventions/ascii_case.h"
 
@@ -24,6 +25,18 @@ std::string TrimSpaces(std::string_view text, std::size_t limit) {
     out.push_back(text[i]);
   }
   return out;
+}
+
+std::string_view TextCuts::Keep(std::string_view text) {
+  const std::string_view kept = Utf8Prefix(text, kMaxTextLength);
+  if (kept.size() < text.size() && text.find_first_not_of(' ', kept.size()) != std::string_view::npos) cut_ = true;
+  return kept;
+}
+
+void TextCuts::Warn(ConverterState& state, std::string_view column) const {
+  if (cut_)
+    state.Warn(Sprintf("Warning: Texts of column %.*s longer than %d characters were cut!\n", static_cast<int>(column.size()),
+                       column.data(), kMaxTextLength));
 }
 
 bool IsMissingText(std::string_view text, std::string_view missingText) {

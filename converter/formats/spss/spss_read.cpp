@@ -97,11 +97,10 @@ std::string Decode(std::string_view raw, bool utf8) {
 }
 
 // A string value as its column keeps it: its first kMaxTextLength characters, trimmed when
-// asked; `cut` is set when more than blanks follow them.
-std::string CaseText(std::string_view raw, bool utf8, bool trim, bool& cut) {
+// asked.
+std::string CaseText(std::string_view raw, bool utf8, bool trim, TextCuts& cuts) {
   const std::string text = Decode(raw, utf8);
-  const std::string_view kept = Utf8Prefix(text, kMaxTextLength);
-  if (text.find_first_not_of(' ', kept.size()) != std::string::npos) cut = true;
+  const std::string_view kept = cuts.Keep(text);
   if (trim) {
     std::string trimmed = TrimSpaces(kept, kMaxTextLength);
     if (trimmed == " ") trimmed.clear();
@@ -326,7 +325,7 @@ ReadResult ReadSpssFile(ConverterState& state, const ByteSource& input) {
 
   // The cases.
   std::vector<std::uint8_t> buffer(units * 8);
-  std::vector<char> textsCut(sources.size(), 0);
+  std::vector<TextCuts> cuts(sources.size());
   CaseDecoder decoder(data, d.bias, d.bigEndian);
   std::size_t plainAt = 0;
   std::string text, joined;
@@ -359,9 +358,7 @@ ReadResult ReadSpssFile(ConverterState& state, const ByteSource& input) {
         }
         const std::size_t zero = raw.find('\0');
         if (zero != std::string_view::npos) raw = raw.substr(0, zero);
-        bool cut = false;
-        text = CaseText(raw, d.utf8, trim, cut);
-        if (cut) textsCut[static_cast<std::size_t>(&s - sources.data())] = 1;
+        text = CaseText(raw, d.utf8, trim, cuts[static_cast<std::size_t>(&s - sources.data())]);
         s.column->texts.Set(r, text);
       } else {
         double x = ReadReal(p, d.bigEndian);
@@ -377,10 +374,7 @@ ReadResult ReadSpssFile(ConverterState& state, const ByteSource& input) {
     if (got < 0) break;
   }
 
-  for (std::size_t k = 0; k < sources.size(); ++k)
-    if (textsCut[k])
-      state.Warn(Sprintf("Warning: Texts of column %s longer than %d characters were cut!\n",
-                         sources[k].column->name.c_str(), kMaxTextLength));
+  for (std::size_t k = 0; k < sources.size(); ++k) cuts[k].Warn(state, sources[k].column->name);
   for (const ColumnSource& s : sources)
     if (s.dateLayout != 0) MakeDateColumn(*s.column, s, missing);
   ApplyValueLabels(state, sources, d, trim);
