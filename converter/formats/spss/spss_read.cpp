@@ -4,6 +4,7 @@
 #include "converter/core/day_numbers.h"
 #include "converter/core/errors.h"
 #include "converter/core/kind_conversions.h"
+#include "converter/core/number_text.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/spss/spss_format.h"
 #include "platform/conventions/codepage.h"
@@ -317,6 +318,7 @@ ReadResult ReadSpssFile(ConverterState& state, const ByteSource& input) {
   // The cases.
   std::vector<std::uint8_t> buffer(units * 8);
   std::vector<TextCuts> cuts(sources.size());
+  std::vector<RangeChanges> ranges(sources.size());
   CaseDecoder decoder(data, d.bias, d.bigEndian);
   std::size_t plainAt = 0;
   std::string text, joined;
@@ -357,7 +359,7 @@ ReadResult ReadSpssFile(ConverterState& state, const ByteSource& input) {
           x = missing;
         } else {
           if (s.dateLayout != 0) x = ToDays(x, s.duration);
-          if (x > kLargestValue) x = kLargestValue;
+          x = ranges[static_cast<std::size_t>(&s - sources.data())].Keep(x);
         }
         s.column->numbers[r] = x;
       }
@@ -365,7 +367,10 @@ ReadResult ReadSpssFile(ConverterState& state, const ByteSource& input) {
     if (got < 0) break;
   }
 
-  for (std::size_t k = 0; k < sources.size(); ++k) cuts[k].Warn(state, sources[k].column->name);
+  for (std::size_t k = 0; k < sources.size(); ++k) {
+    cuts[k].Warn(state, sources[k].column->name);
+    ranges[k].Warn(state, sources[k].column->name);
+  }
   for (const ColumnSource& s : sources)
     if (s.dateLayout != 0) MakeDateColumn(*s.column, s, missing);
   ApplyValueLabels(state, sources, d, decode, trim);

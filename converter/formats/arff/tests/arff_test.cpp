@@ -108,6 +108,23 @@ TEST(ArffRead, HeaderRowsAndValues) {
   EXPECT_EQ(city.texts[3], "");   // a short row leaves the rest missing
 }
 
+// Numbers beyond what the data set holds are set to its largest value or made missing, and
+// each column says how many.
+TEST(ArffRead, NumbersBeyondTheDataSetsRangeAreSaid) {
+  TestState t;
+  const auto ds = Read("@relation r\n@attribute big numeric\n@attribute small numeric\n@data\n"
+                       "1.797e308,1\n1e999,-1e308\n5,2\n",
+                       t);
+  ASSERT_TRUE(ds) << t.messages.str();
+  const double M = ds->missingValue;
+  EXPECT_EQ(ds->ColumnAt(1)->numbers, (std::vector<double>{kLargestValue, M, 5}));
+  EXPECT_EQ(ds->ColumnAt(2)->numbers, (std::vector<double>{1, M, 2}));
+  EXPECT_EQ(t.messages.str(),
+            "Warning: 1 numbers of column big above 9.99999e307 were set to 9.99999e307!\n"
+            "Warning: 1 numbers of column big at or below -1e307 or beyond the range of a real were read as missing!\n"
+            "Warning: 1 numbers of column small at or below -1e307 or beyond the range of a real were read as missing!\n");
+}
+
 TEST(ArffRead, RefusesFilesWithoutAttributesOrRows) {
   TestState a;
   EXPECT_FALSE(Read("@relation r\n@data\n1\n", a));

@@ -204,6 +204,23 @@ TEST(SpssRead, TextsArriveAsUtf8FromTheFilesEncoding) {
   }
 }
 
+// Numbers above the largest value the data set holds are set to it, and the column says so.
+TEST(SpssRead, NumbersAboveTheLargestValueAreSaid) {
+  for (bool compressed : {false, true}) {
+    SavBuilder b;
+    b.Header(1, compressed, 3).Variable(0, "N").End();
+    using U = SavBuilder::Unit;
+    const std::vector<U> units = {{U::Number, 1.797e308}, {U::Number, 5}, {U::Number, 1e308}};
+    if (compressed) b.Compressed(units);
+    else
+      for (const U& u : units) b.Real(u.number);
+    TestState t;
+    ASSERT_TRUE(ReadSpss(t, b.bytes())) << t.messages.str();
+    EXPECT_EQ(t.state.current->ColumnAt(1)->numbers, (std::vector<double>{kLargestValue, 5, kLargestValue}));
+    EXPECT_EQ(t.messages.str(), "Warning: 2 numbers of column N above 9.99999e307 were set to 9.99999e307!\n");
+  }
+}
+
 // A small file of a number with labels, a 20-byte string with string labels, and a date, in
 // the given byte order.
 std::string LabelledFile(bool big, bool compressed) {
