@@ -1,7 +1,7 @@
 // Reading an ARFF file: comments before the header become notes, "@RELATION" names the
 // data set, each "@ATTRIBUTE" makes a column (numbers, texts, nominal values as a factor,
 // dates), and each line after "@DATA" is a row, dense or sparse. Quoted names and values
-// may hold blanks, commas and backslash escapes (\' \" \\).
+// may hold blanks, commas and backslash escapes (\n, \t, \' and the others liac-arff writes).
 #include "converter/core/cell_text.h"
 #include "converter/core/number_text.h"
 #include "converter/core/state.h"

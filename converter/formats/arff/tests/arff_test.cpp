@@ -125,6 +125,30 @@ TEST(ArffRead, NumbersBeyondTheDataSetsRangeAreSaid) {
             "Warning: 1 numbers of column small at or below -1e307 or beyond the range of a real were read as missing!\n");
 }
 
+// liac-arff escapes line breaks, tabs, quotes, backslashes and other control characters in
+// quoted values: they are read as those characters.
+TEST(ArffRead, EscapesThatLiacArffWritesAreReadAsTheirCharacters) {
+  if (!HavePythonModule("arff")) GTEST_SKIP() << "needs python3-liac-arff; scripts/setup installs it";
+  const std::vector<std::string> texts = {"line one\nline two", "tab\there", "cr\rhere", "back\\slash",
+                                          "it's", "say \"hi\"", "bell\x07", "100%"};
+  TempFolder folder;
+  const ProcessRun run = RunProcess(
+      {"/usr/bin/python3", "-c",
+       "import sys, arff\n"
+       "texts = ['line one\\nline two', 'tab\\there', 'cr\\rhere', 'back\\\\slash', \"it's\", 'say \"hi\"', "
+       "'bell\\x07', '100%']\n"
+       "open(sys.argv[1], 'w').write(arff.dumps({'relation': 'r', 'attributes': [('t', 'STRING')], "
+       "'data': [[t] for t in texts]}))\n",
+       (folder / "e.arff").string()},
+      ".", true);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  TestState t;
+  const auto ds = Read(ReadFile(folder / "e.arff"), t);
+  ASSERT_TRUE(ds) << t.messages.str();
+  ASSERT_EQ(static_cast<std::size_t>(ds->rowCount), texts.size());
+  for (std::size_t r = 0; r < texts.size(); ++r) EXPECT_EQ(ds->ColumnAt(1)->texts[r], texts[r]);
+}
+
 TEST(ArffRead, RefusesFilesWithoutAttributesOrRows) {
   TestState a;
   EXPECT_FALSE(Read("@relation r\n@data\n1\n", a));
