@@ -230,8 +230,9 @@ ReadResult ReadSasTransportFile(ConverterState& state, const ByteSource& input) 
       DataColumn& c = *f.column;
       if (v.type == 2) {
         std::string_view raw(reinterpret_cast<const char*>(p), std::min<std::size_t>(v.length, kMaxTextLength));
+        // Trailing blanks are padding: a text of blanks only is empty.
         std::size_t end = raw.find_last_not_of(' ');
-        raw = raw.substr(0, end == std::string_view::npos ? 1 : end + 1);
+        raw = raw.substr(0, end == std::string_view::npos ? 0 : end + 1);
         c.texts.Set(static_cast<std::size_t>(r), std::string(Utf8Prefix(FieldText(raw), kMaxTextLength)));
         continue;
       }

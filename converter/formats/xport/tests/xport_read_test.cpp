@@ -89,7 +89,7 @@ TEST(XportRead, FieldsOfTheFormat) {
   for (int r = 0; r < 3; ++r) {
     std::string row(320, ' ');
     row.replace(0, 4, Ibm(r + 1.0).substr(0, 4));
-    row.replace(4, 3, r == 1 ? "ab " : "xyz");
+    row.replace(4, 3, r == 1 ? "ab " : r == 2 ? "   " : "xyz");
     row.replace(7, 3, r == 2 ? std::string(".\0\0", 3) : Ibm(-0.5).substr(0, 3));
     row.replace(200, 120, std::string(100, 'a') + std::string(20, 'b'));
     rows += row;
@@ -102,6 +102,7 @@ TEST(XportRead, FieldsOfTheFormat) {
   EXPECT_EQ(ds.columns[1]->numbers, (std::vector<double>{1, 2, 3}));
   EXPECT_EQ(ds.columns[1]->description, "Four bytes");
   EXPECT_EQ(ds.columns[2]->texts[1], "ab");
+  EXPECT_EQ(ds.columns[2]->texts[2], "");  // blanks are padding
   EXPECT_EQ(ds.columns[3]->numbers, (std::vector<double>{-0.5, -0.5, kMissingValue}));
   EXPECT_EQ(ds.columns[4]->texts[0], std::string(90, 'a').substr(0, 90));
   EXPECT_EQ(r.t->messages.str(), "Columns containing text longer than 90 have been truncated to this length.\n");
