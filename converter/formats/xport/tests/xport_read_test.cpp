@@ -105,7 +105,7 @@ TEST(XportRead, FieldsOfTheFormat) {
   EXPECT_EQ(ds.columns[2]->texts[2], "");  // blanks are padding
   EXPECT_EQ(ds.columns[3]->numbers, (std::vector<double>{-0.5, -0.5, kMissingValue}));
   EXPECT_EQ(ds.columns[4]->texts[0], std::string(90, 'a').substr(0, 90));
-  EXPECT_EQ(r.t->messages.str(), "Columns containing text longer than 90 have been truncated to this length.\n");
+  EXPECT_EQ(r.t->messages.str(), "Warning: Texts of column LONG longer than 90 characters were cut!\n");
 }
 
 TEST(XportRead, BlankPaddingIsNotReadAsRows) {
