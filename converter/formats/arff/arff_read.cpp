@@ -141,6 +141,7 @@ class ArffReader {
     MakeColumns(ds);
     for (std::size_t r = 0; r < rows.size(); ++r) ReadRow(rows[r], r);
     for (std::size_t k = 0; k < columns_.size(); ++k) {
+      cuts_[k].Warn(state_, columns_[k]->name);
       ranges_[k].Warn(state_, columns_[k]->name);
       ComputeColumnWidth(*columns_[k]);
       MarkColumnChanged(*columns_[k], false);
@@ -171,6 +172,7 @@ class ArffReader {
       columns_.push_back(column);
     }
     ranges_.resize(columns_.size());
+    cuts_.resize(columns_.size());
   }
 
   void ReadRow(std::string_view line, std::size_t row) {
@@ -211,7 +213,7 @@ class ArffReader {
       column.numbers[row] = code;
     } else if (IsTextKind(column.kind)) {
       if (missing && value.text == "?") return column.texts.Set(row, "");
-      std::string_view text = Utf8Prefix(value.text, kMaxTextLength);
+      std::string_view text = cuts_[k].Keep(value.text);
       if (state_.settings.trimTexts) return column.texts.Set(row, TrimSpaces(text, kMaxTextLength));
       while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
       column.texts.Set(row, text);
@@ -235,6 +237,7 @@ class ArffReader {
   std::vector<Attribute> attributes_;
   std::vector<DataColumn*> columns_;
   std::vector<RangeChanges> ranges_;  // of each column
+  std::vector<TextCuts> cuts_;        // of each column
 };
 
 }  // namespace

@@ -126,17 +126,18 @@ TEST(ArffRead, NumbersBeyondTheDataSetsRangeAreSaid) {
 }
 
 // liac-arff escapes line breaks, tabs, quotes, backslashes and other control characters in
-// quoted values: they are read as those characters.
+// quoted values: they are read as those characters. A text keeps 90 characters, and its
+// column says when it was cut.
 TEST(ArffRead, EscapesThatLiacArffWritesAreReadAsTheirCharacters) {
   if (!HavePythonModule("arff")) GTEST_SKIP() << "needs python3-liac-arff; scripts/setup installs it";
   const std::vector<std::string> texts = {"line one\nline two", "tab\there", "cr\rhere", "back\\slash",
-                                          "it's", "say \"hi\"", "bell\x07", "100%"};
+                                          "it's", "say \"hi\"", "bell\x07", "100%", std::string(90, 'x')};
   TempFolder folder;
   const ProcessRun run = RunProcess(
       {"/usr/bin/python3", "-c",
        "import sys, arff\n"
        "texts = ['line one\\nline two', 'tab\\there', 'cr\\rhere', 'back\\\\slash', \"it's\", 'say \"hi\"', "
-       "'bell\\x07', '100%']\n"
+       "'bell\\x07', '100%', 'x' * 95]\n"
        "open(sys.argv[1], 'w').write(arff.dumps({'relation': 'r', 'attributes': [('t', 'STRING')], "
        "'data': [[t] for t in texts]}))\n",
        (folder / "e.arff").string()},
@@ -147,6 +148,7 @@ TEST(ArffRead, EscapesThatLiacArffWritesAreReadAsTheirCharacters) {
   ASSERT_TRUE(ds) << t.messages.str();
   ASSERT_EQ(static_cast<std::size_t>(ds->rowCount), texts.size());
   for (std::size_t r = 0; r < texts.size(); ++r) EXPECT_EQ(ds->ColumnAt(1)->texts[r], texts[r]);
+  EXPECT_EQ(t.messages.str(), "Warning: Texts of column t longer than 90 characters were cut!\n");
 }
 
 TEST(ArffRead, RefusesFilesWithoutAttributesOrRows) {
