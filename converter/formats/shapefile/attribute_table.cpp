@@ -178,7 +178,9 @@ void AttributeTable::Fill(std::size_t record, std::int64_t first, std::int64_t c
       while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
       const std::string value = conv::TextFileToUtf8(text);
       TextValues& texts = field.column->texts;
-      texts.Set(from, field.cuts.Keep(value));
+      std::string_view kept = field.cuts.Keep(value);
+      while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
+      texts.Set(from, kept);
       for (std::size_t row = from + 1; row < to; ++row) texts.SetSameAs(row, from);
       continue;
     }

@@ -229,7 +229,9 @@ ReadResult ReadSasTransportFile(ConverterState& state, const ByteSource& input) 
         std::size_t end = raw.find_last_not_of(' ');
         raw = raw.substr(0, end == std::string_view::npos ? 0 : end + 1);
         const std::string text = FieldText(raw);
-        c.texts.Set(static_cast<std::size_t>(r), f.cuts.Keep(text));
+        std::string_view kept = f.cuts.Keep(text);
+        while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
+        c.texts.Set(static_cast<std::size_t>(r), kept);
         continue;
       }
       IbmBytes field{};
