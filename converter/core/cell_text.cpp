@@ -27,6 +27,18 @@ std::string TrimSpaces(std::string_view text, std::size_t limit) {
   return out;
 }
 
+std::string_view TextCuts::Keep(std::string_view text) {
+  const std::string_view kept = Utf8Prefix(text, kMaxTextLength);
+  if (kept.size() < text.size() && text.find_first_not_of(' ', kept.size()) != std::string_view::npos) cut_ = true;
+  return kept;
+}
+
+void TextCuts::Warn(ConverterState& state, std::string_view column) const {
+  if (cut_)
+    state.Warn(Sprintf("Warning: Texts of column %.*s longer than %d characters were cut!\n", static_cast<int>(column.size()),
+                       column.data(), kMaxTextLength));
+}
+
 bool IsMissingText(std::string_view text, std::string_view missingText) {
   const std::string trimmed = TrimSpaces(text, kMaxTextLength);
   if (trimmed.empty() || trimmed == " ") return true;

@@ -16,6 +16,23 @@ class ConverterState;
 // shrunk to one; a text of blanks only keeps one blank.
 std::string TrimSpaces(std::string_view text, std::size_t limit);
 
+// The texts one column of a reader keeps: a cell holds the first kMaxTextLength characters of
+// a text. A column whose texts lost more than blanks to that cut says so once, by name.
+class TextCuts {
+ public:
+  // The first kMaxTextLength characters of `text`; the cut is noted when a character other
+  // than a blank follows them.
+  std::string_view Keep(std::string_view text);
+  // For a reader that finds the cut itself.
+  void Note() { cut_ = true; }
+  bool cut() const { return cut_; }
+  // "Warning: Texts of column X longer than 90 characters were cut!" when a text was cut.
+  void Warn(ConverterState& state, std::string_view column) const;
+
+ private:
+  bool cut_ = false;
+};
+
 // Empty, a single blank, or equal to `missingText` (the /x= text) without regard to case.
 bool IsMissingText(std::string_view text, std::string_view missingText);
 

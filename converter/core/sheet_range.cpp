@@ -31,15 +31,17 @@ std::int64_t CellGrid::SlotIndex(std::int32_t row, std::int32_t column) const {
 bool CellGrid::PutNumber(std::int32_t row, std::int32_t column, double value, CellDateForm dateForm) {
   const std::int64_t i = SlotIndex(row, column);
   if (i < 0) return false;
-  slots_[static_cast<std::size_t>(i)] = {CellKind::Number, dateForm, 0, value};
+  slots_[static_cast<std::size_t>(i)] = {CellKind::Number, dateForm, false, 0, value};
   return true;
 }
 
-bool CellGrid::PutText(std::int32_t row, std::int32_t column, std::string_view text) {
+bool CellGrid::PutText(std::int32_t row, std::int32_t column, std::string_view text, bool cut) {
   const std::int64_t i = SlotIndex(row, column);
   if (i < 0) return false;
-  slots_[static_cast<std::size_t>(i)] = {CellKind::Text, CellDateForm::None, static_cast<std::uint32_t>(texts_.size())};
-  texts_.emplace_back(Utf8Prefix(text, kMaxTextLength));
+  TextCuts cuts;
+  texts_.emplace_back(cuts.Keep(text));
+  slots_[static_cast<std::size_t>(i)] = {CellKind::Text, CellDateForm::None, cut || cuts.cut(),
+                                         static_cast<std::uint32_t>(texts_.size() - 1)};
   return true;
 }
 
@@ -425,6 +427,7 @@ bool ExtractSheetRange(ConverterState& state, SheetSelection& selection, std::st
       column->description = std::string(Utf8Prefix(description, kMaxNameLength));
       ++made;
       RangeChanges range;
+      TextCuts cuts;
       for (std::size_t j = 0; j < dataRows.size(); ++j) {
         const std::int32_t row = dataRows[j];
         const CellSlot* slot = grid.At(row, c);
@@ -461,12 +464,14 @@ bool ExtractSheetRange(ConverterState& state, SheetSelection& selection, std::st
                                                : Sprintf("%.12g", grid.Number(*slot));
           } else if (cellKind == CellKind::Text) {
             text = grid.Text(*slot);
+            if (slot->cut) cuts.Note();
             if (factor && conv::EqualsIgnoreCase(TrimSpaces(text, kMaxTextLength), missingText)) text.clear();
           }
           column->texts.Set(j, Utf8Prefix(text, kMaxTextLength));
         }
       }
       range.Warn(state, column->name);
+      cuts.Warn(state, column->name);
       if (formatGiven && kind != ColumnKind::Text) {
         column->displayFormat = format;
         column->decimals = decimals;

@@ -25,6 +25,7 @@ enum class CellDateForm : std::uint8_t { None = 0, Date = 1, DateTime = 2, Time 
 struct CellSlot {
   CellKind kind = CellKind::Empty;
   CellDateForm dateForm = CellDateForm::None;
+  bool cut = false;  // a text that lost more than blanks to the characters a cell holds
   std::uint32_t index = 0;  // a text's place in the grid's texts
   double number = 0.0;
 };
@@ -42,7 +43,8 @@ class CellGrid {
 
   // False (and nothing stored) for a cell outside the grid.
   bool PutNumber(std::int32_t row, std::int32_t column, double value, CellDateForm dateForm = CellDateForm::None);
-  bool PutText(std::int32_t row, std::int32_t column, std::string_view text);
+  // A text is cut to the characters a cell holds; `cut` says that the reader cut it before.
+  bool PutText(std::int32_t row, std::int32_t column, std::string_view text, bool cut = false);
   // The slot of a cell, or nullptr outside the grid.
   const CellSlot* At(std::int32_t row, std::int32_t column) const;
   double Number(const CellSlot& slot) const { return slot.number; }

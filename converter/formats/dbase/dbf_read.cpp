@@ -21,8 +21,9 @@ constexpr std::size_t kDbase3Header = 32;
 constexpr std::size_t kDbase3Descriptor = 32;
 constexpr std::uint8_t kHeaderEnd = 0x0D;
 constexpr std::size_t kMemoBlock = 512;          // dBase III memo blocks; dBase IV gives its own
-// A text keeps at most 90 characters: that many UTF-8 characters never take more bytes.
-constexpr std::size_t kMemoScanBytes = 4 * kMaxTextLength;
+// A text keeps at most 90 characters: that many UTF-8 characters and one more (which tells
+// that the memo was cut) never take more bytes.
+constexpr std::size_t kMemoScanBytes = 4 * (kMaxTextLength + 1);
 
 enum class FieldKind { Text, Number, Date, Logical, Memo, Skipped };
 
@@ -37,6 +38,7 @@ struct Field {
   std::int32_t width = 0;  // the widest value seen
   RangeChanges range;
   DateFieldValues dates;
+  TextCuts cuts;
 };
 
 std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
@@ -61,13 +63,13 @@ std::string TextOf(std::string_view bytes, bool ansi) {
   return conv::Cp1252ToUtf8(bytes);
 }
 
-std::string CellText(std::string_view bytes, bool ansi, bool trim) {
+std::string CellText(std::string_view bytes, bool ansi, bool trim, TextCuts& cuts) {
   const std::string text = TextOf(bytes, ansi);
+  std::string_view kept = cuts.Keep(text);
   if (trim) {
-    std::string trimmed = TrimSpaces(text, kMaxTextLength);
+    std::string trimmed = TrimSpaces(kept, kMaxTextLength);
     return trimmed == " " ? std::string() : trimmed;
   }
-  std::string_view kept = Utf8Prefix(text, kMaxTextLength);
   while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
   return std::string(kept);
 }
@@ -292,7 +294,7 @@ ReadResult ReadDbfTable(ConverterState& state, const ByteSource& table, const st
       switch (f.kind) {
         case FieldKind::Text:
         case FieldKind::Memo: {
-          const std::string value = CellText(f.kind == FieldKind::Memo ? memoTexts->At(bytes) : field, h.ansi, trim);
+          const std::string value = CellText(f.kind == FieldKind::Memo ? memoTexts->At(bytes) : field, h.ansi, trim, f.cuts);
           f.width = std::max(f.width, static_cast<std::int32_t>(Utf8Length(value)));
           c.texts.Set(i, value);
           break;
@@ -333,6 +335,7 @@ ReadResult ReadDbfTable(ConverterState& state, const ByteSource& table, const st
     else width = f.width + std::max(0, c.decimals) + 1;
     width = std::max(width, static_cast<std::int32_t>(Utf8Length(c.name)) + 1);
     c.width = std::clamp(width, 3, 90);
+    f.cuts.Warn(state, c.name);
     f.range.Warn(state, c.name);
     f.dates.Warn(state, c.name);
   }

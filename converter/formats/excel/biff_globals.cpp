@@ -120,8 +120,9 @@ struct GlobalsReader {
       if (!in.U16(characters) || !in.U8(options)) break;
       if ((options & 0x08) && !in.U16(runs)) break;
       if ((options & 0x04) && !in.U32(phonetic)) break;
+      // Kept beyond what a cell holds, so that a cell can tell that its text was cut.
       std::string text;
-      if (!in.Chars(characters, (options & 0x01) != 0, text, kMaxTextLength)) break;
+      if (!in.Chars(characters, (options & 0x01) != 0, text, 2 * kMaxTextLength)) break;
       book.sharedStrings.push_back(std::move(text));
       if (!in.Skip(std::size_t{runs} * 4 + phonetic)) break;
     }

@@ -94,6 +94,7 @@ static_assert(sizeof(SheetCell) == 16, "a sheet holds millions of cells");
 struct SheetCells {
   std::vector<SheetCell> cells;
   std::vector<std::string> texts;
+  std::vector<bool> textCut;  // of each text: it lost more than blanks to the characters a cell holds
   std::vector<CellNote> notes;
   // The grid bounds: from DIMENSIONS, or the default grid of 65,536 rows and 256 columns.
   std::int32_t firstRow = 0, lastRow = 65535, firstColumn = 0, lastColumn = 255;

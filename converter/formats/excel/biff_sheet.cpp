@@ -304,7 +304,8 @@ void SheetReader::PutNumberAt(std::uint16_t row, std::uint16_t column, std::uint
 void SheetReader::PutText(std::uint16_t row, std::uint16_t column, std::string text) {
   gridSet_ = true;
   if (!Inside(row, column)) return;
-  text = std::string(Utf8Prefix(text, kMaxTextLength));
+  TextCuts cuts;
+  text = std::string(cuts.Keep(text));
   if (state_.settings.trimTexts) text = TrimSpaces(text, kMaxTextLength);
   if (text.empty()) return;
   SheetCell cell;
@@ -313,6 +314,7 @@ void SheetReader::PutText(std::uint16_t row, std::uint16_t column, std::string t
   cell.kind = CellKind::Text;
   cell.number = static_cast<double>(out_.texts.size());
   out_.texts.push_back(std::move(text));
+  out_.textCut.push_back(cuts.cut());
   out_.cells.push_back(cell);
   Widen(row, column);
 }

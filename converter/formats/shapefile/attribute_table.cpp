@@ -179,15 +179,17 @@ void AttributeTable::Fill(std::size_t record, std::int64_t first, std::int64_t c
     if (field.column == nullptr) break;
     if (field.offset >= bytes.size()) continue;
     std::string_view text = AsText(bytes.subspan(field.offset, std::min<std::size_t>(field.length, bytes.size() - field.offset)));
-    text = text.substr(0, kMaxTextLength);
     if (field.type == 'C') {
       while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
       const std::string value = conv::TextFileToUtf8(text);
       TextValues& texts = field.column->texts;
-      texts.Set(from, Utf8Prefix(value, kMaxTextLength));
+      std::string_view kept = field.cuts.Keep(value);
+      while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
+      texts.Set(from, kept);
       for (std::size_t row = from + 1; row < to; ++row) texts.SetSameAs(row, from);
       continue;
     }
+    text = text.substr(0, kMaxTextLength);
     double value = missing_;
     if (field.type == 'D') {
       value = field.dates.Read(text, missing_);
@@ -202,6 +204,11 @@ void AttributeTable::Fill(std::size_t record, std::int64_t first, std::int64_t c
     std::fill(field.column->numbers.begin() + static_cast<std::ptrdiff_t>(from),
               field.column->numbers.begin() + static_cast<std::ptrdiff_t>(to), value);
   }
+}
+
+void AttributeTable::WarnTextsCut(ConverterState& state) const {
+  for (const Field& field : fields_)
+    if (field.column != nullptr) field.cuts.Warn(state, field.column->name);
 }
 
 }  // namespace tolvar::converter::shapefile

@@ -4,6 +4,7 @@
 // main file's record i, null shapes included; its fields become the data set's attribute
 // columns, each value repeated on every row of its shape.
 
+#include "converter/core/cell_text.h"
 #include "converter/core/format_registry.h"
 #include "converter/core/number_text.h"
 
@@ -45,6 +46,8 @@ class AttributeTable {
   void Fill(std::size_t record, std::int64_t first, std::int64_t count);
   // After the filling: a line for each date column with values that were no dates.
   void WarnInvalidDates(ConverterState& state) const;
+  // Says by column which texts were cut to the 90 characters a cell holds.
+  void WarnTextsCut(ConverterState& state) const;
 
  private:
   struct Field {
@@ -54,6 +57,7 @@ class AttributeTable {
     std::uint32_t length = 0;
     DataColumn* column = nullptr;
     DateFieldValues dates;
+    TextCuts cuts;
   };
   std::vector<Field> fields_;
   std::vector<std::span<const std::uint8_t>> records_;  // empty: deleted

@@ -353,6 +353,17 @@ TEST(DbaseReader, ColumnLimit) {
   EXPECT_NE(t.messages.str().find("Warning Columns above 511 NOT transfered!\n"), std::string::npos);
 }
 
+// A text keeps 90 characters; a column whose texts lose more than blanks says so once.
+TEST(DbaseReader, TextsCutTo90CharactersAreSaidByColumn) {
+  const std::vector<FieldSpec> fields = {{"LONG", 'C', 120}, {"PADDED", 'C', 100}};
+  TestState t;
+  const DataSet& ds = ReadTable(t, Table(fields, {Record(fields, {std::string(95, 'x'), std::string(90, 'p')}),
+                                                  Record(fields, {std::string(100, 'y'), "short"})}));
+  EXPECT_EQ(ds.ColumnAt(1)->texts[0], std::string(90, 'x'));
+  EXPECT_EQ(ds.ColumnAt(2)->texts[0], std::string(90, 'p'));
+  EXPECT_EQ(t.messages.str(), "Warning: Texts of column LONG longer than 90 characters were cut!\n");
+}
+
 // Numbers the data set cannot hold are said per column: above 9.99999e307 set to it, at or
 // below its missing value or past the range of a real missing.
 TEST(DbaseReader, NumbersBeyondTheDataSetsRange) {

@@ -324,6 +324,26 @@ TEST(ExcelRead, NumbersAboveTheLargestValueAreSaid) {
   EXPECT_EQ(ReadFile(folder / "out.tab"), "x\ty\r\n9.99999e+307\t1\r\n1.5\t2\r\n");
 }
 
+// A cell keeps 90 characters of a text (made by gnumeric now): a column whose texts lose more
+// than blanks says so once, naming the column.
+TEST(ExcelRead, TextsCutTo90CharactersAreSaidByColumn) {
+  if (!HaveSsconvert()) GTEST_SKIP() << "needs gnumeric (ssconvert); scripts/setup installs it";
+  TempFolder folder;
+  std::string accents;
+  for (int i = 0; i < 100; ++i) accents += "\u00e9";
+  WriteFile(folder / "in.csv", "note,wide,fits\n" + std::string(95, 'n') + "," + accents + "," + std::string(90, 'f') +
+                                   "\nshort,short,short\n");
+  ASSERT_EQ(RunProcess({"/usr/bin/ssconvert", (folder / "in.csv").string(), (folder / "in.xls").string()}).exitCode, 0);
+  const ConverterRun run = RunConverter({(folder / "in.xls").string(), (folder / "out.tab").string()}, folder.path());
+  ASSERT_EQ(run.exitCode, 0) << run.messages;
+  EXPECT_TRUE(run.messages.starts_with("Warning: Texts of column note longer than 90 characters were cut!\n"
+                                       "Warning: Texts of column wide longer than 90 characters were cut!\n"
+                                       "Data read from"))
+      << run.messages;
+  EXPECT_EQ(ReadFile(folder / "out.tab"), "note\twide\tfits\r\n" + std::string(90, 'n') + "\t" + accents.substr(0, 180) +
+                                              "\t" + std::string(90, 'f') + "\r\nshort\tshort\tshort\r\n");
+}
+
 TEST(ExcelRead, WholeConversionToText) {
   TempFolder folder;
   const auto out = folder / "out.csv";

@@ -211,6 +211,28 @@ TEST(ShapefileRead, GeneratedMultipatchNamesItsPartTypes) {
   EXPECT_EQ(type->labels, (std::vector<std::string>{"Triangular Fan", "Outer Ring"}));
 }
 
+// A text of the attribute table keeps 90 characters, not bytes; the column says it was cut.
+TEST(ShapefileRead, AttributeTextsCutTo90CharactersAreSaidByColumn) {
+  if (!HaveShapeTools()) GTEST_SKIP() << "gdal-bin or shapelib is missing; scripts/setup installs them";
+  TempFolder folder;
+  std::string accents;
+  for (int i = 0; i < 100; ++i) accents += "\u00e9";
+  WriteFile(folder / "notes.csv", "WKT,NOTE\n\"POINT (1 2)\"," + accents + "\n\"POINT (3 4)\",short\n");
+  const fs::path shp = folder / "notes.shp";
+  const ProcessRun run = RunProcess({"/usr/bin/ogr2ogr", "-f", "ESRI Shapefile", shp.string(),
+                                     (folder / "notes.csv").string(), "-oo", "GEOM_POSSIBLE_NAMES=WKT", "-oo",
+                                     "KEEP_GEOM_COLUMNS=NO", "-lco", "ENCODING=UTF-8"},
+                                    folder.path(), true);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const GeoRead read = ReadWith(ReadShapeFile, shp);
+  ASSERT_FALSE(read.result);
+  const DataColumn* note = ColumnNamed(*read.data(), "NOTE");
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->texts[0], accents.substr(0, 2 * 90));
+  EXPECT_EQ(note->texts[1], "short");
+  EXPECT_EQ(read.messages(), "Warning: Texts of column NOTE longer than 90 characters were cut!\n");
+}
+
 // The attribute table is found whatever the case of its name.
 TEST(ShapefileRead, AttributeTableIsFoundWithoutRegardToCase) {
   TempFolder folder;
