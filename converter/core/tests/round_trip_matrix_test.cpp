@@ -184,6 +184,7 @@ const Announced kAnnounced[] = {
     {"*", ".dbf", "measurement", Change::Rounded, "were rounded"},
     {"*", ".dbf", "respondent_weight", Change::Renamed, "is named"},
     {"*", ".dbf", "interview_at", Change::DayOnly, "Times of day"},
+    {"*", ".dbf", "interview_at", Change::Rounded, "were rounded"},
     {"*", ".mat", "answer", Change::LeftOut, "left out"},
     {"*", ".mat", "answer", Change::Coded, "codes"},
     {"*", ".mat", "comment", Change::LeftOut, "left out"},
@@ -328,6 +329,8 @@ Change Classify(const Cell& in, Role role, const Cell& out, const Target& target
   const double x = in.number;
   const std::optional<double> got = NumberIn(out);
   if (in.kind == 'L' && got && *got == x) return Change::Unlabelled;
+  // A last digit changed is a rounding, however large the number.
+  if (got && *got != 0 && std::fabs(*got - x) <= 1e-12 * std::fabs(x)) return Change::Rounded;
   if (std::fabs(x) > 1e30 && (IsEmpty(out) || (got && std::fabs(*got) < std::fabs(x)))) return Change::Capped;
   if (x != 0 && std::fabs(x) < 1e-30 && (IsEmpty(out) || (got && *got == 0))) return Change::Zeroed;
   if (got && std::fabs(*got - x) <= 1e-6 * std::fabs(x)) return Change::Rounded;
