@@ -1,5 +1,6 @@
 #include "converter/core/cell_text.h"
 
+#include "converter/core/state.h"
 #include "converter/core/text_format.h"
 #include "platform/conventions/ascii_case.h"
 
@@ -24,6 +25,18 @@ std::string TrimSpaces(std::string_view text, std::size_t limit) {
     out.push_back(text[i]);
   }
   return out;
+}
+
+std::string_view TextCuts::Keep(std::string_view text) {
+  const std::string_view kept = Utf8Prefix(text, kMaxTextLength);
+  if (kept.size() < text.size() && text.find_first_not_of(' ', kept.size()) != std::string_view::npos) cut_ = true;
+  return kept;
+}
+
+void TextCuts::Warn(ConverterState& state, std::string_view column) const {
+  if (cut_)
+    state.Warn(Sprintf("Warning: Texts of column %.*s longer than %d characters were cut!\n", static_cast<int>(column.size()),
+                       column.data(), kMaxTextLength));
 }
 
 bool IsMissingText(std::string_view text, std::string_view missingText) {
@@ -146,6 +159,29 @@ std::string FormatNumberTextExact(double value, DisplayFormat format, std::int32
   char buffer[64];
   const auto shortest = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general);
   return std::string(buffer, shortest.ptr);
+}
+
+std::string ShortestNumberText(double value) {
+  char buffer[32];
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, r.ptr);
+}
+
+bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+std::string BreaksAsBlanks(std::string_view text, bool tabs) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    const bool blank = text[i] == '\r' || text[i] == '\n' || (tabs && text[i] == '\t');
+    out.push_back(blank ? ' ' : text[i]);
+  }
+  return out;
+}
+
+void WarnOfBlankedLineBreaks(ConverterState& state, std::string_view column) {
+  state.Warn(Sprintf("Warning: Line breaks in texts of column %.*s were written as blanks!\n",
+                     static_cast<int>(column.size()), column.data()));
 }
 
 DateStyle ColumnDateStyle(const DataColumn& column) {

@@ -10,9 +10,28 @@
 
 namespace tolvar::converter {
 
+class ConverterState;
+
 // At most `limit` characters without trailing and leading blanks, inner runs of blanks
 // shrunk to one; a text of blanks only keeps one blank.
 std::string TrimSpaces(std::string_view text, std::size_t limit);
+
+// The texts one column of a reader keeps: a cell holds the first kMaxTextLength characters of
+// a text. A column whose texts lost more than blanks to that cut says so once, by name.
+class TextCuts {
+ public:
+  // The first kMaxTextLength characters of `text`; the cut is noted when a character other
+  // than a blank follows them.
+  std::string_view Keep(std::string_view text);
+  // For a reader that finds the cut itself.
+  void Note() { cut_ = true; }
+  bool cut() const { return cut_; }
+  // "Warning: Texts of column X longer than 90 characters were cut!" when a text was cut.
+  void Warn(ConverterState& state, std::string_view column) const;
+
+ private:
+  bool cut_ = false;
+};
 
 // Empty, a single blank, or equal to `missingText` (the /x= text) without regard to case.
 bool IsMissingText(std::string_view text, std::string_view missingText);
@@ -26,6 +45,16 @@ std::string FormatNumberText(double value, DisplayFormat format, std::int32_t de
 // shortest text that reads back the same, in the same style: what text output writes.
 std::string FormatNumberTextExact(double value, DisplayFormat format, std::int32_t decimals, double missing,
                                   DateStyle date = {});
+
+// The shortest text that reads back as the same double (at most 17 significant digits):
+// fixed or exponent form, whichever is shorter.
+std::string ShortestNumberText(double value);
+
+bool HasLineBreak(std::string_view text);
+// Each line break (CR LF, CR or LF), and each tab when `tabs`, as a blank.
+std::string BreaksAsBlanks(std::string_view text, bool tabs);
+// The warning of a writer whose lines cannot hold a line break inside a text.
+void WarnOfBlankedLineBreaks(ConverterState& state, std::string_view column);
 
 // The date style a column is formatted with (a column without a layout takes the settings').
 DateStyle ColumnDateStyle(const DataColumn& column);

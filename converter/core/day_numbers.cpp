@@ -54,6 +54,25 @@ double DayNumberFromDate(int day, int month, int year, std::int16_t base, double
   return base == 0 ? DayCountToSpreadsheetDay(v, missing) : v;
 }
 
+std::optional<double> DayNumberFromDateDigits(std::string_view field, double missing) {
+  const std::size_t first = field.find_first_not_of(' ');
+  if (first == std::string_view::npos) return missing;
+  field = field.substr(first, field.find_last_not_of(' ') - first + 1);
+  if (field.find_first_not_of('0') == std::string_view::npos) return missing;
+  if (field.size() != 8 || field.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  const auto number = [&](std::size_t from, std::size_t count) {
+    int value = 0;
+    for (const char c : field.substr(from, count)) value = value * 10 + (c - '0');
+    return value;
+  };
+  const int year = number(0, 4), month = number(4, 2), day = number(6, 2);
+  const bool leapYear = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+  if (year < 1600 || (month == 2 && day == 29 && !leapYear)) return std::nullopt;
+  const double value = DayNumberFromDate(day, month, year, 0, missing);
+  if (value <= missing) return std::nullopt;
+  return value;
+}
+
 double SpreadsheetDayToDayCount(double value, double missing) {
   if (!(value > missing)) return missing;
   return value >= 60 ? value + kSpreadsheetDayOffset : value + kSpreadsheetDayOffset + 1;
@@ -63,7 +82,7 @@ double DayCountToSpreadsheetDay(double value, double missing) {
   if (!(value > missing)) return missing;
   double n = value - kSpreadsheetDayOffset;
   // Mirrors the day before the fictitious 29 February 1900.
-  if (n < 60) n -= 1;
+  if (n < 61) n -= 1;
   return n;
 }
 

@@ -6,7 +6,9 @@
 // The converter's own day count starts in the year 1600 (1 January 1900 = 109514).
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tolvar::converter {
 
@@ -24,6 +26,11 @@ double DayCount(int day, int month, int year);
 // The day number of a calendar date in `base`; invalid dates and years from 100 to 1599
 // give `missing`. Years below 100 are 19xx.
 double DayNumberFromDate(int day, int month, int year, std::int16_t base, double missing);
+
+// A date field of the eight digits YYYYMMDD (dBase) as a spreadsheet day number. A field of
+// blanks or zeros is `missing`; any other text, a day that does not exist or one before
+// 1600 gives nothing.
+std::optional<double> DayNumberFromDateDigits(std::string_view field, double missing);
 
 // Between the two scales, for every day (before 1900 too) and with the time of day kept;
 // only a value not above `missing` gives `missing`.

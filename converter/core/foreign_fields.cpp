@@ -5,6 +5,7 @@
 #include "platform/conventions/ascii_case.h"
 #include "platform/conventions/codepage.h"
 
+#include <algorithm>
 #include <set>
 
 namespace tolvar::converter {
@@ -26,6 +27,14 @@ std::string AsciiName(std::string_view name, std::size_t length) {
   return out.empty() ? "_" : out;
 }
 
+void WarnOfReplacedCharacters(ConverterState& state, std::string_view subject, std::string_view file,
+                              const std::string& first) {
+  state.Warn(Sprintf("Warning: %.*s with characters that %.*s cannot hold (such as \"%s\") were written with \"?\" "
+                     "in their place!\n",
+                     static_cast<int>(subject.size()), subject.data(), static_cast<int>(file.size()), file.data(),
+                     first.c_str()));
+}
+
 }  // namespace
 
 std::vector<std::string> UniqueFieldNames(const std::vector<std::string>& names, std::size_t length) {
@@ -45,19 +54,48 @@ std::vector<std::string> UniqueFieldNames(const std::vector<std::string>& names,
   return out;
 }
 
+void WarnOfFieldName(ConverterState& state, const std::string& column, const std::string& field, std::size_t length,
+                     std::string_view file) {
+  if (field == std::string_view(column).substr(0, length)) return;
+  state.Warn(Sprintf("Warning: Column %s is named %s in %.*s, whose names hold at most %zu letters, digits or \"_\"!\n",
+                     column.c_str(), field.c_str(), static_cast<int>(file.size()), file.data(), length));
+}
+
+std::string Cp1252Bytes(std::string_view utf8, std::string* firstReplaced) {
+  std::string out = conv::Utf8ToCp1252Lossy(utf8, '?', firstReplaced);
+  for (char& b : out) {
+    const auto byte = static_cast<unsigned char>(b);
+    if (byte != 0x81 && byte != 0x8D && byte != 0x8F && byte != 0x90 && byte != 0x9D) continue;
+    if (firstReplaced != nullptr && firstReplaced->empty()) *firstReplaced = Sprintf("U+%04X", byte);
+    b = '?';
+  }
+  return out;
+}
+
 std::string Cp1252Texts::Encode(std::string_view utf8) {
   std::string replaced;
-  std::string out = conv::Utf8ToCp1252Lossy(utf8, '?', &replaced);
+  std::string out = unassigned_ == Unassigned::Kept ? conv::Utf8ToCp1252Lossy(utf8, '?', &replaced)
+                                                    : Cp1252Bytes(utf8, &replaced);
   if (firstReplaced_.empty()) firstReplaced_ = std::move(replaced);
   return out;
 }
 
 void Cp1252Texts::WarnOfReplaced(ConverterState& state, std::string_view subject, std::string_view file) const {
-  if (firstReplaced_.empty()) return;
-  state.Warn(Sprintf("Warning: %.*s with characters that %.*s cannot hold (such as \"%s\") were written with \"?\" "
-                     "in their place!\n",
-                     static_cast<int>(subject.size()), subject.data(), static_cast<int>(file.size()), file.data(),
-                     firstReplaced_.c_str()));
+  if (!firstReplaced_.empty()) WarnOfReplacedCharacters(state, subject, file, firstReplaced_);
+}
+
+std::string Cp1252FileTexts::Encode(std::string_view utf8, std::string_view column) {
+  std::string replaced;
+  std::string out = Cp1252Bytes(utf8, &replaced);
+  if (!replaced.empty() && std::none_of(firstReplaced_.begin(), firstReplaced_.end(),
+                                        [&](const auto& known) { return known.first == column; }))
+    firstReplaced_.emplace_back(column, std::move(replaced));
+  return out;
+}
+
+void Cp1252FileTexts::WarnOfReplaced(ConverterState& state, std::string_view file) const {
+  for (const auto& [column, character] : firstReplaced_)
+    WarnOfReplacedCharacters(state, column.empty() ? std::string("Texts") : "Texts of column " + column, file, character);
 }
 
 }  // namespace tolvar::converter

@@ -534,4 +534,32 @@ bool LabelNumericColumn(ConverterState& state, DataColumn& column, std::span<con
   return false;
 }
 
+std::optional<double> FactorCodeNumber(const DataColumn& factor, double code) {
+  if (code < 1 || code > factor.levelCount) return std::nullopt;
+  const auto level = static_cast<std::size_t>(code) - 1;
+  if (!factor.levelValues.empty()) {
+    if (level < factor.levelValues.size()) return factor.levelValues[level];
+    return std::nullopt;
+  }
+  return std::floor(code);
+}
+
+void WarnOfNumbersOnly(ConverterState& state, std::span<const DataColumn* const> columns, std::string_view file) {
+  const std::string holds = std::string(file) + " holds numbers only";
+  for (const DataColumn* column : columns) {
+    if (IsTextKind(column->kind)) {
+      state.Warn(Sprintf("Warning: Text column %s is left out, as %s!\n", column->name.c_str(), holds.c_str()));
+      continue;
+    }
+    if (!column->IsFactor() || column->levelKind != LevelKind::TextLabels || column->labels.empty()) continue;
+    std::vector<ValueLabel> meanings;
+    for (std::size_t k = 0; k < column->labels.size(); ++k) {
+      const std::optional<double> number = FactorCodeNumber(*column, static_cast<double>(k + 1));
+      if (number) meanings.push_back({*number, column->labels[k]});
+    }
+    state.Warn(Sprintf("Warning: Factor %s is written as codes without its labels, as %s: %s!\n",
+                       column->name.c_str(), holds.c_str(), LabelList(meanings).c_str()));
+  }
+}
+
 }  // namespace tolvar::converter

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tolvar::converter {
@@ -47,5 +48,14 @@ struct ValueLabel {
 // otherwise, as when they name only its missing-value codes, it keeps its numbers and one
 // warning names the column and the labels dropped. True when it became a factor.
 bool LabelNumericColumn(ConverterState& state, DataColumn& column, std::span<const ValueLabel> labels);
+
+// The number a file of numbers only holds for a factor's code: the level's value where the
+// factor has level values, else the code itself; nothing for a code outside its levels.
+std::optional<double> FactorCodeNumber(const DataColumn& factor, double code);
+
+// What a file of numbers only (`file`: "a MATLAB file") loses of the columns it is given:
+// one warning for each text column left out, and one for each factor with labels, written
+// as the numbers of FactorCodeNumber, with what they meant.
+void WarnOfNumbersOnly(ConverterState& state, std::span<const DataColumn* const> columns, std::string_view file);
 
 }  // namespace tolvar::converter

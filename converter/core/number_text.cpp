@@ -1,6 +1,7 @@
 #include "converter/core/number_text.h"
 
 #include "converter/core/dataset.h"
+#include "converter/core/day_numbers.h"
 #include "converter/core/state.h"
 #include "converter/core/text_format.h"
 
@@ -76,6 +77,27 @@ void RangeChanges::Warn(ConverterState& state, std::string_view column) const {
     state.Warn(Sprintf("Warning: %ld numbers of column %.*s at or below -1e307 or beyond the range of a real were read "
                        "as missing!\n",
                        lost_, name, column.data()));
+}
+
+void MakeDateColumn(DataColumn& column) {
+  column.displayFormat = DisplayFormat::Date;
+  column.decimals = -1;
+  column.dateBase = 0;
+  column.dateLayout = 27;
+}
+
+double DateFieldValues::Read(std::string_view field, double missing) {
+  if (const std::optional<double> day = DayNumberFromDateDigits(field, missing)) return *day;
+  if (invalid_++ == 0)
+    for (const char c : field) example_.push_back(c >= ' ' && c <= '~' ? c : '?');
+  return missing;
+}
+
+void DateFieldValues::Warn(ConverterState& state, std::string_view column) const {
+  if (invalid_ > 0)
+    state.Warn(Sprintf("Warning: %ld values of column %.*s are not dates written YYYYMMDD (such as \"%s\") and were "
+                       "read as missing!\n",
+                       invalid_, static_cast<int>(column.size()), column.data(), example_.c_str()));
 }
 
 double ParseNumberText(std::string_view text, double missing, int mode, bool* changed) {

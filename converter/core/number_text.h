@@ -1,12 +1,15 @@
 #pragma once
-// Reading numbers from texts, and keeping numbers read within the data set's range.
+// Reading numbers from texts, keeping numbers read within the data set's range, and dBase
+// date fields.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace tolvar::converter {
 
 class ConverterState;
+class DataColumn;
 
 // The number at the start of a text, after leading white space, as the C library's
 // string-to-real conversion reads it in the "C" locale, except that infinities, NaN and
@@ -32,6 +35,21 @@ class RangeChanges {
  private:
   long capped_ = 0;
   long lost_ = 0;
+};
+
+// The values of one date field of eight digits YYYYMMDD (dBase) as spreadsheet day numbers:
+// blanks or zeros are missing; a text that is no such date is missing too, and said.
+// `MakeDateColumn` makes the field's column show them as dates.
+void MakeDateColumn(DataColumn& column);
+class DateFieldValues {
+ public:
+  double Read(std::string_view field, double missing);
+  // The warning line, naming the column and the first text that was no date.
+  void Warn(ConverterState& state, std::string_view column) const;
+
+ private:
+  long invalid_ = 0;
+  std::string example_;
 };
 
 // Reads a text as a number in text-to-number mode `mode` (0 to 4, input option /t).

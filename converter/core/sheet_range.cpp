@@ -28,18 +28,20 @@ std::int64_t CellGrid::SlotIndex(std::int32_t row, std::int32_t column) const {
   return c * rows_ + r;
 }
 
-bool CellGrid::PutNumber(std::int32_t row, std::int32_t column, double value) {
+bool CellGrid::PutNumber(std::int32_t row, std::int32_t column, double value, CellDateForm dateForm) {
   const std::int64_t i = SlotIndex(row, column);
   if (i < 0) return false;
-  slots_[static_cast<std::size_t>(i)] = {CellKind::Number, 0, value};
+  slots_[static_cast<std::size_t>(i)] = {CellKind::Number, dateForm, false, 0, value};
   return true;
 }
 
-bool CellGrid::PutText(std::int32_t row, std::int32_t column, std::string_view text) {
+bool CellGrid::PutText(std::int32_t row, std::int32_t column, std::string_view text, bool cut) {
   const std::int64_t i = SlotIndex(row, column);
   if (i < 0) return false;
-  slots_[static_cast<std::size_t>(i)] = {CellKind::Text, static_cast<std::uint32_t>(texts_.size())};
-  texts_.emplace_back(Utf8Prefix(text, kMaxTextLength));
+  TextCuts cuts;
+  texts_.emplace_back(cuts.Keep(text));
+  slots_[static_cast<std::size_t>(i)] = {CellKind::Text, CellDateForm::None, cut || cuts.cut(),
+                                         static_cast<std::uint32_t>(texts_.size() - 1)};
   return true;
 }
 
@@ -109,6 +111,29 @@ std::string FixedWithoutTrailingZeros(double v) {
     if (!s.empty() && s.back() == '.') s.pop_back();
   }
   return s;
+}
+
+// A numeric column whose number cells all carry a date or time format becomes a date
+// column: a time of day (a duration past 24 hours) where every format shows a time alone,
+// else a date-time where a format shows a time or a day has a fraction, else dates.
+void TakeDateFormats(DataColumn& column, const CellGrid& grid, const std::vector<std::int32_t>& rows, std::int32_t c) {
+  bool any = false, timesOnly = true, timeOfDay = false, beyondDay = false;
+  for (const std::int32_t row : rows) {
+    const CellSlot* slot = grid.At(row, c);
+    if (slot == nullptr || slot->kind != CellKind::Number) continue;
+    if (slot->dateForm == CellDateForm::None) return;
+    const double v = grid.Number(*slot);
+    any = true;
+    timesOnly = timesOnly && slot->dateForm == CellDateForm::Time;
+    timeOfDay = timeOfDay || slot->dateForm != CellDateForm::Date || v != std::floor(v);
+    beyondDay = beyondDay || v < 0 || v >= 1;
+  }
+  if (!any) return;
+  column.displayFormat = DisplayFormat::Date;
+  column.decimals = -1;
+  column.dateBase = 0;
+  if (timesOnly) column.dateLayout = beyondDay ? 38 : 36;
+  else column.dateLayout = timeOfDay ? 34 : 27;
 }
 
 }  // namespace
@@ -402,6 +427,7 @@ bool ExtractSheetRange(ConverterState& state, SheetSelection& selection, std::st
       column->description = std::string(Utf8Prefix(description, kMaxNameLength));
       ++made;
       RangeChanges range;
+      TextCuts cuts;
       for (std::size_t j = 0; j < dataRows.size(); ++j) {
         const std::int32_t row = dataRows[j];
         const CellSlot* slot = grid.At(row, c);
@@ -438,16 +464,20 @@ bool ExtractSheetRange(ConverterState& state, SheetSelection& selection, std::st
                                                : Sprintf("%.12g", grid.Number(*slot));
           } else if (cellKind == CellKind::Text) {
             text = grid.Text(*slot);
+            if (slot->cut) cuts.Note();
             if (factor && conv::EqualsIgnoreCase(TrimSpaces(text, kMaxTextLength), missingText)) text.clear();
           }
           column->texts.Set(j, Utf8Prefix(text, kMaxTextLength));
         }
       }
       range.Warn(state, column->name);
+      cuts.Warn(state, column->name);
       if (formatGiven && kind != ColumnKind::Text) {
         column->displayFormat = format;
         column->decimals = decimals;
         if (format == DisplayFormat::Date) column->dateLayout = 2;
+      } else if (kind == ColumnKind::Variate && !factor) {
+        TakeDateFormats(*column, grid, dataRows, c);
       }
       if (factor) {
         if (column->kind == ColumnKind::Variate) ConvertVariateToFactor(*column, true);

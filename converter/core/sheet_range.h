@@ -17,9 +17,15 @@ class ConverterState;
 
 enum class CellKind : std::uint8_t { Empty = 0, Number = 1, Text = 2 };
 
+// What a number cell's format shows: the number, a date, a date with its time of day, or a
+// time alone.
+enum class CellDateForm : std::uint8_t { None = 0, Date = 1, DateTime = 2, Time = 3 };
+
 // A number is kept in its slot, so that a column's values lie together.
 struct CellSlot {
   CellKind kind = CellKind::Empty;
+  CellDateForm dateForm = CellDateForm::None;
+  bool cut = false;  // a text that lost more than blanks to the characters a cell holds
   std::uint32_t index = 0;  // a text's place in the grid's texts
   double number = 0.0;
 };
@@ -36,8 +42,9 @@ class CellGrid {
   static CellGrid Default() { return CellGrid(0, 0, kDefaultRows, kDefaultColumns); }
 
   // False (and nothing stored) for a cell outside the grid.
-  bool PutNumber(std::int32_t row, std::int32_t column, double value);
-  bool PutText(std::int32_t row, std::int32_t column, std::string_view text);
+  bool PutNumber(std::int32_t row, std::int32_t column, double value, CellDateForm dateForm = CellDateForm::None);
+  // A text is cut to the characters a cell holds; `cut` says that the reader cut it before.
+  bool PutText(std::int32_t row, std::int32_t column, std::string_view text, bool cut = false);
   // The slot of a cell, or nullptr outside the grid.
   const CellSlot* At(std::int32_t row, std::int32_t column) const;
   double Number(const CellSlot& slot) const { return slot.number; }

@@ -62,7 +62,10 @@ void AppendRtfText(std::string& out, std::string_view text) {
       out += static_cast<char>(code);
       continue;
     }
-    const std::optional<std::string> single = code == 0xFFFD ? std::nullopt : Utf8ToCp1252(text.substr(start, i - start));
+    // The C1 controls have bytes of Windows-1252 that it leaves unassigned: RTF readers drop them.
+    const bool control = code >= 0x80 && code < 0xA0;
+    const std::optional<std::string> single =
+        code == 0xFFFD || control ? std::nullopt : Utf8ToCp1252(text.substr(start, i - start));
     if (single && single->size() == 1) {
       AppendRtfHexByte(out, static_cast<unsigned char>((*single)[0]));
     } else {

@@ -14,7 +14,7 @@ char32_t NextCodePoint(std::string_view text, std::size_t& i);
 void AppendRtfHexByte(std::string& out, unsigned char byte);
 
 // Appends UTF-8 `text` as RTF text: "\\", "{" and "}" escaped, Windows-1252 characters as \'hh,
-// the others as \u escapes, a tab as \tab, a line feed as \line.
+// the others (the C1 controls too) as \u escapes, a tab as \tab, a line feed as \line.
 void AppendRtfText(std::string& out, std::string_view text);
 
 // The text with "&", "<", ">" and '"' as character references.

@@ -1,6 +1,7 @@
 // Day numbers, date layouts, number texts and clean cell texts.
 #include "converter/core/cell_text.h"
 #include "converter/core/day_numbers.h"
+#include "converter/core/tests/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ TEST(DayNumbers, CalendarDatesInBothBases) {
   };
   const double M = kMissingValue;
   const Case cases[] = {
-      {1, 1, 1900, 0, 1},      {27, 2, 1900, 0, 58},    {28, 2, 1900, 0, 60},   {1, 3, 1900, 0, 61},
+      {1, 1, 1900, 0, 1},      {27, 2, 1900, 0, 58},    {28, 2, 1900, 0, 59},   {1, 3, 1900, 0, 61},
       {31, 3, 2000, 0, 36616}, {1, 4, 2000, 0, 36617},  {1, 1, 2000, 0, 36526}, {29, 2, 1999, 0, M},
       {29, 2, 2000, 0, 36585}, {1, 1, 2000, 1, 146038}, {1, 1, 1900, 1, 109514}, {1, 3, 1900, 1, 109573},
       {1, 1, 99, 0, 36161},    {32, 1, 2000, 0, M},     {31, 4, 2000, 0, M},    {1, 13, 2000, 0, M},
@@ -93,6 +94,38 @@ TEST(CellTexts, TrimSpacesAndMissingTexts) {
   EXPECT_TRUE(IsMissingText("NA", "NA"));
   EXPECT_FALSE(IsMissingText("n/a", "NA"));
   EXPECT_FALSE(IsMissingText("x", "*"));
+}
+
+// A cell keeps 90 characters (not bytes); blanks past them are padding, anything else a cut
+// that the column says once.
+TEST(CellTexts, TextsCutToWhatACellHoldsAreSaidOncePerColumn) {
+  std::string wide;
+  for (int i = 0; i < 100; ++i) wide += "\u65e5";
+  struct Case {
+    std::string text, kept;
+    bool cut;
+  };
+  const Case cases[] = {
+      {"short", "short", false},
+      {std::string(90, 'a') + "     ", std::string(90, 'a'), false},
+      {std::string(90, 'a') + "  x", std::string(90, 'a'), true},
+      {std::string(89, 'a') + "\u00e9x", std::string(89, 'a') + "\u00e9", true},
+      {wide, wide.substr(0, 3 * 90), true},
+  };
+  for (const Case& c : cases) {
+    TextCuts cuts;
+    EXPECT_EQ(cuts.Keep(c.text), c.kept) << c.text;
+    EXPECT_EQ(cuts.cut(), c.cut) << c.text;
+  }
+  testing::TestState t;
+  TextCuts cuts;
+  cuts.Keep(wide);
+  cuts.Keep(std::string(95, 'b'));
+  cuts.Warn(t.state, "note");
+  TextCuts untouched;
+  untouched.Keep("short");
+  untouched.Warn(t.state, "other");
+  EXPECT_EQ(t.messages.str(), "Warning: Texts of column note longer than 90 characters were cut!\n");
 }
 
 TEST(CellTexts, RkNumbers) {

@@ -253,9 +253,12 @@ TEST(DatesAcrossFormats, EveryReaderIntoEveryWriterKeepsTheDays) {
           } else if (std::string(ending) == ".tpt") {
             EXPECT_EQ(v, k == 0 ? date : m.text);
           } else {
-            // Spreadsheet day numbers; the workbook's cells are date cells.
-            if (std::string(ending) == ".xls") EXPECT_EQ(v.substr(0, 1), "d");
+            // Spreadsheet day numbers; the workbook's cells are date cells from 1 January 1900 on,
+            // before it number cells (a spreadsheet shows no date there).
             const double number = std::strtod(v.c_str() + (v.starts_with("d") ? 1 : 0), nullptr);
+            if (std::string(ending) == ".xls") {
+              EXPECT_EQ(v.starts_with("d"), number >= 1);
+            }
             EXPECT_NEAR(number, k == 0 ? days[row] : stamps[row], 1e-6);
           }
         }

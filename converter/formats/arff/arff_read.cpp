@@ -1,7 +1,7 @@
 // Reading an ARFF file: comments before the header become notes, "@RELATION" names the
 // data set, each "@ATTRIBUTE" makes a column (numbers, texts, nominal values as a factor,
 // dates), and each line after "@DATA" is a row, dense or sparse. Quoted names and values
-// may hold blanks, commas and backslash escapes (\' \" \\).
+// may hold blanks, commas and backslash escapes (\n, \t, \' and the others liac-arff writes).
 #include "converter/core/cell_text.h"
 #include "converter/core/number_text.h"
 #include "converter/core/state.h"
@@ -140,9 +140,11 @@ class ArffReader {
     if (!CreateRowIndex(ds)) return ReadError{ExitCode::ReadFailed, "No valid data found in WEKA ARFF file!\n"};
     MakeColumns(ds);
     for (std::size_t r = 0; r < rows.size(); ++r) ReadRow(rows[r], r);
-    for (DataColumn* column : columns_) {
-      ComputeColumnWidth(*column);
-      MarkColumnChanged(*column, false);
+    for (std::size_t k = 0; k < columns_.size(); ++k) {
+      cuts_[k].Warn(state_, columns_[k]->name);
+      ranges_[k].Warn(state_, columns_[k]->name);
+      ComputeColumnWidth(*columns_[k]);
+      MarkColumnChanged(*columns_[k], false);
     }
     return std::nullopt;
   }
@@ -169,14 +171,13 @@ class ArffReader {
       }
       columns_.push_back(column);
     }
+    ranges_.resize(columns_.size());
+    cuts_.resize(columns_.size());
   }
 
   void ReadRow(std::string_view line, std::size_t row) {
     if (line.front() != '{') {
-      for (DataColumn* column : columns_) {
-        if (line.empty()) break;
-        Store(*column, row, arff::NextToken(line, ","));
-      }
+      for (std::size_t k = 0; k < columns_.size() && !line.empty(); ++k) Store(k, row, arff::NextToken(line, ","));
       return;
     }
     for (DataColumn* column : columns_) {
@@ -193,11 +194,12 @@ class ArffReader {
         return;
       line.remove_prefix(index.end);
       line = SkipBlanks(line);
-      Store(*columns_[static_cast<std::size_t>(index.value)], row, arff::NextToken(line, ",}"));
+      Store(static_cast<std::size_t>(index.value), row, arff::NextToken(line, ",}"));
     }
   }
 
-  void Store(DataColumn& column, std::size_t row, const Token& value) {
+  void Store(std::size_t k, std::size_t row, const Token& value) {
+    DataColumn& column = *columns_[k];
     const bool missing = !value.quoted && !value.text.empty() && value.text.front() == '?';
     if (column.IsFactor()) {
       const std::string text = value.quoted ? value.text : TrimSpaces(value.text, value.text.size());
@@ -211,7 +213,7 @@ class ArffReader {
       column.numbers[row] = code;
     } else if (IsTextKind(column.kind)) {
       if (missing && value.text == "?") return column.texts.Set(row, "");
-      std::string_view text = Utf8Prefix(value.text, kMaxTextLength);
+      std::string_view text = cuts_[k].Keep(value.text);
       if (state_.settings.trimTexts) return column.texts.Set(row, TrimSpaces(text, kMaxTextLength));
       while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
       column.texts.Set(row, text);
@@ -220,12 +222,13 @@ class ArffReader {
       double v = missingValue;
       if (missing) {
       } else if (column.displayFormat == DisplayFormat::Date) {
-        v = arff::ParseDateText(value.text, 0, column.dateLayout, missingValue, state_.settings)
-                .value_or(missingValue);
+        const std::optional<double> day =
+            arff::ParseDateText(value.text, 0, column.dateLayout, missingValue, state_.settings);
+        if (day && *day > missingValue) v = ranges_[k].Keep(*day);
       } else if (const LeadingNumber n = ReadLeadingNumber(value.text); n.found) {
-        v = n.outOfRange ? (n.value > 0 ? kLargestValue : missingValue) : n.value;
+        v = ranges_[k].Keep(n);
       }
-      column.numbers[row] = v <= missingValue ? missingValue : std::min(v, kLargestValue);
+      column.numbers[row] = v;
     }
   }
 
@@ -233,6 +236,8 @@ class ArffReader {
   std::vector<std::string> notes_;
   std::vector<Attribute> attributes_;
   std::vector<DataColumn*> columns_;
+  std::vector<RangeChanges> ranges_;  // of each column
+  std::vector<TextCuts> cuts_;        // of each column
 };
 
 }  // namespace

@@ -1,6 +1,32 @@
 #include "converter/formats/arff/arff_tokens.h"
 
 namespace tolvar::converter::arff {
+namespace {
+
+// The character of the escape at the start of `s` (after its backslash), whose characters
+// it passes: \n, \t, \r, \b and \f the control characters, up to three octal digits the
+// character of that code (liac-arff writes other control characters so), any other
+// character itself (\\, \', \", \%).
+char Escaped(std::string_view s, std::size_t& i) {
+  const char c = s[i];
+  if (c >= '0' && c <= '7') {
+    int code = 0;
+    for (int digits = 0; digits < 3 && i < s.size() && s[i] >= '0' && s[i] <= '7'; ++digits, ++i)
+      code = code * 8 + (s[i] - '0');
+    --i;
+    return static_cast<char>(code);
+  }
+  switch (c) {
+    case 'n': return '\n';
+    case 't': return '\t';
+    case 'r': return '\r';
+    case 'b': return '\b';
+    case 'f': return '\f';
+    default: return c;
+  }
+}
+
+}  // namespace
 
 Token NextToken(std::string_view& rest, std::string_view endings) {
   Token token;
@@ -11,8 +37,7 @@ Token NextToken(std::string_view& rest, std::string_view endings) {
     const char quote = rest.front();
     for (i = 1; i < rest.size() && rest[i] != quote; ++i) {
       if (rest[i] == '\\' && i + 1 < rest.size()) {
-        const char next = rest[++i];
-        token.text.push_back(next == 'n' || next == 't' || next == 'r' ? ' ' : next);
+        token.text.push_back(Escaped(rest, ++i));
       } else {
         token.text.push_back(rest[i]);
       }

@@ -2,7 +2,6 @@
 // compatibles), the records that are not deleted, and the texts of memo fields from the
 // table's ".dbt".
 #include "converter/core/cell_text.h"
-#include "converter/core/day_numbers.h"
 #include "converter/core/number_text.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/dbase/dbase_format.h"
@@ -22,8 +21,9 @@ constexpr std::size_t kDbase3Header = 32;
 constexpr std::size_t kDbase3Descriptor = 32;
 constexpr std::uint8_t kHeaderEnd = 0x0D;
 constexpr std::size_t kMemoBlock = 512;          // dBase III memo blocks; dBase IV gives its own
-// A text keeps at most 90 characters: that many UTF-8 characters never take more bytes.
-constexpr std::size_t kMemoScanBytes = 4 * kMaxTextLength;
+// A text keeps at most 90 characters: that many UTF-8 characters and one more (which tells
+// that the memo was cut) never take more bytes.
+constexpr std::size_t kMemoScanBytes = 4 * (kMaxTextLength + 1);
 
 enum class FieldKind { Text, Number, Date, Logical, Memo, Skipped };
 
@@ -37,6 +37,8 @@ struct Field {
   DataColumn* column = nullptr;
   std::int32_t width = 0;  // the widest value seen
   RangeChanges range;
+  DateFieldValues dates;
+  TextCuts cuts;
 };
 
 std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
@@ -61,13 +63,13 @@ std::string TextOf(std::string_view bytes, bool ansi) {
   return conv::Cp1252ToUtf8(bytes);
 }
 
-std::string CellText(std::string_view bytes, bool ansi, bool trim) {
+std::string CellText(std::string_view bytes, bool ansi, bool trim, TextCuts& cuts) {
   const std::string text = TextOf(bytes, ansi);
+  std::string_view kept = cuts.Keep(text);
   if (trim) {
-    std::string trimmed = TrimSpaces(text, kMaxTextLength);
+    std::string trimmed = TrimSpaces(kept, kMaxTextLength);
     return trimmed == " " ? std::string() : trimmed;
   }
-  std::string_view kept = Utf8Prefix(text, kMaxTextLength);
   while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
   return std::string(kept);
 }
@@ -82,12 +84,6 @@ int IntegerAt(std::string_view text) {
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && value < 100000; ++i) value = value * 10 + (text[i] - '0');
   return negative ? -value : value;
 }
-
-std::string_view Part(std::string_view text, std::size_t from, std::size_t count) {
-  return from < text.size() ? text.substr(from, count) : std::string_view();
-}
-
-
 
 // The memo file's texts by block number.
 class MemoTexts {
@@ -266,7 +262,6 @@ ReadResult ReadDbfTable(ConverterState& state, const ByteSource& table, const st
   ds.structureKind = StructureKind::Columns;
   ds.rowCount = rows;
   CreateRowIndex(ds);
-  const std::int16_t dateBase = ds.settings.dateBase;
   const double missing = ds.missingValue;
 
   for (Field& f : h.fields) {
@@ -282,6 +277,7 @@ ReadResult ReadDbfTable(ConverterState& state, const ByteSource& table, const st
     if (f.kind == FieldKind::Text) f.column->texts.Reserve(static_cast<std::size_t>(rows) * std::min<std::size_t>(f.length, 4 * kMaxTextLength));
     f.column->displayFormat = text ? DisplayFormat::General : DisplayFormat::SignificantDigits;
     f.column->decimals = text ? -1 : f.decimals;
+    if (f.kind == FieldKind::Date) MakeDateColumn(*f.column);
   }
 
   std::int32_t row = 0;
@@ -298,17 +294,15 @@ ReadResult ReadDbfTable(ConverterState& state, const ByteSource& table, const st
       switch (f.kind) {
         case FieldKind::Text:
         case FieldKind::Memo: {
-          const std::string value = CellText(f.kind == FieldKind::Memo ? memoTexts->At(bytes) : field, h.ansi, trim);
+          const std::string value = CellText(f.kind == FieldKind::Memo ? memoTexts->At(bytes) : field, h.ansi, trim, f.cuts);
           f.width = std::max(f.width, static_cast<std::int32_t>(Utf8Length(value)));
           c.texts.Set(i, value);
           break;
         }
-        case FieldKind::Date: {
-          const int year = IntegerAt(Part(field, 0, 4)), month = IntegerAt(Part(field, 4, 2)), day = IntegerAt(Part(field, 6, 2));
-          c.numbers[i] = month > 12 || day > 31 || year > 9000 ? missing : DayNumberFromDate(day, month, year, dateBase, missing);
+        case FieldKind::Date:
+          c.numbers[i] = f.dates.Read(field, missing);
           f.width = std::max(f.width, 8);
           break;
-        }
         case FieldKind::Number: {
           double v = missing;
           if (field.find_first_not_of(' ') != std::string_view::npos) {
@@ -341,7 +335,9 @@ ReadResult ReadDbfTable(ConverterState& state, const ByteSource& table, const st
     else width = f.width + std::max(0, c.decimals) + 1;
     width = std::max(width, static_cast<std::int32_t>(Utf8Length(c.name)) + 1);
     c.width = std::clamp(width, 3, 90);
+    f.cuts.Warn(state, c.name);
     f.range.Warn(state, c.name);
+    f.dates.Warn(state, c.name);
   }
   return std::nullopt;
 }

@@ -215,10 +215,7 @@ void PutLe(std::string& out, std::size_t at, std::uint64_t value, int bytes) {
 void WarnOfChanges(ConverterState& state, const std::vector<OutField>& fields) {
   for (const OutField& f : fields) {
     const char* name = f.column->name.c_str();
-    if (f.name != std::string_view(f.column->name).substr(0, kNameLength))
-      state.Warn(Sprintf("Warning: Column %s is named %s in the dBase table, whose names hold at most 10 letters, digits "
-                         "or \"_\"!\n",
-                         name, f.name.c_str()));
+    WarnOfFieldName(state, f.column->name, f.name, kNameLength, "the dBase table");
     f.texts.WarnOfReplaced(state, "Texts of column " + f.column->name, "a dBase table");
     if (f.exponent)
       state.Warn(Sprintf("Warning: Numbers of column %s did not fit their dBase field and were written in exponent form!\n",

@@ -120,8 +120,9 @@ struct GlobalsReader {
       if (!in.U16(characters) || !in.U8(options)) break;
       if ((options & 0x08) && !in.U16(runs)) break;
       if ((options & 0x04) && !in.U32(phonetic)) break;
+      // Kept beyond what a cell holds, so that a cell can tell that its text was cut.
       std::string text;
-      if (!in.Chars(characters, (options & 0x01) != 0, text, kMaxTextLength)) break;
+      if (!in.Chars(characters, (options & 0x01) != 0, text, 2 * kMaxTextLength)) break;
       book.sharedStrings.push_back(std::move(text));
       if (!in.Skip(std::size_t{runs} * 4 + phonetic)) break;
     }
@@ -186,9 +187,10 @@ struct GlobalsReader {
 
 }  // namespace
 
-bool IsDateFormatText(std::string_view format) {
-  // Drop quoted text, escaped characters and the characters that mean nothing here.
-  std::string reduced;
+CellDateForm DateFormOfFormatText(std::string_view format) {
+  // The letters that count: quoted texts, escaped characters, [colour], [condition] and
+  // [$-locale] parts dropped; elapsed hours, minutes and seconds ([h], [mm]) kept.
+  std::string plain;
   for (std::size_t i = 0; i < format.size(); ++i) {
     const char c = format[i];
     if (c == '"') {
@@ -196,40 +198,51 @@ bool IsDateFormatText(std::string_view format) {
       i = close == std::string_view::npos ? format.size() : close;
     } else if (c == '\\' || c == '_' || c == '*') {
       ++i;
+    } else if (c == '[') {
+      const std::size_t close = format.find(']', i);
+      if (close == std::string_view::npos) break;
+      const std::string_view inside = format.substr(i + 1, close - i - 1);
+      if (!inside.empty() && inside.find_first_not_of("hHmMsS") == std::string_view::npos) plain.append(inside);
+      i = close;
     } else if (std::string_view("$-+/(): ").find(c) == std::string_view::npos) {
-      reduced.push_back(c);
+      plain.push_back(c);
     }
-  }
-  // Drop [colour], [condition] and [$-locale] parts.
-  std::string plain;
-  for (std::size_t i = 0; i < reduced.size(); ++i) {
-    if (reduced[i] == '[') {
-      const std::size_t close = reduced.find(']', i);
-      if (close != std::string::npos) {
-        i = close;
-        continue;
-      }
-    }
-    plain.push_back(reduced[i]);
   }
   if (plain == "General" || plain == "GENERAL" || plain == "general" || plain == "@" || plain == "0.00E+00" ||
       plain == "##0.0E+0")
-    return false;
-  int dates = 0, numbers = 0;
-  for (char c : plain) {
-    if (std::string_view("ymdhsYMDHS").find(c) != std::string_view::npos) ++dates;
-    else if (c == '0' || c == '#' || c == '?') ++numbers;
+    return CellDateForm::None;
+  int letters = 0, placeholders = 0;
+  bool year = false, day = false, month = false, hour = false, second = false;
+  for (const char c : plain) {
+    switch (c) {
+      case 'y': case 'Y': year = true; break;
+      case 'd': case 'D': day = true; break;
+      case 'm': case 'M': month = true; break;
+      case 'h': case 'H': hour = true; break;
+      case 's': case 'S': second = true; break;
+      case '0': case '#': case '?': ++placeholders; continue;
+      default: continue;
+    }
+    ++letters;
   }
-  return dates > numbers;
+  if (letters <= placeholders) return CellDateForm::None;
+  // An m is the month unless an hour or a second is beside it.
+  const bool date = year || day || (month && !hour && !second);
+  const bool time = hour || second;
+  return date && time ? CellDateForm::DateTime : date ? CellDateForm::Date : CellDateForm::Time;
 }
 
-void DateFormats::AddFormat(std::uint16_t key, std::string_view text) { formats_[key] = IsDateFormatText(text); }
+void DateFormats::AddFormat(std::uint16_t key, std::string_view text) { formats_[key] = DateFormOfFormatText(text); }
 
-bool DateFormats::IsDateFormat(std::uint16_t key) const {
+CellDateForm DateFormats::FormOf(std::uint16_t key) const {
   if (const auto it = formats_.find(key); it != formats_.end()) return it->second;
   // Built-in formats that no FORMAT record redefines.
-  return (key >= 14 && key <= 22) || (key >= 27 && key <= 36) || (key >= 45 && key <= 47) ||
-         (key >= 50 && key <= 58) || (key >= 71 && key <= 81);
+  if ((key >= 18 && key <= 21) || (key >= 45 && key <= 47) || key == 75 || key == 76 || (key >= 78 && key <= 80))
+    return CellDateForm::Time;
+  if (key == 22 || key == 77) return CellDateForm::DateTime;
+  if ((key >= 14 && key <= 17) || (key >= 27 && key <= 36) || (key >= 50 && key <= 58) || (key >= 71 && key <= 81))
+    return CellDateForm::Date;
+  return CellDateForm::None;
 }
 
 void ReadFormatRecord(Workbook& book, const Record& record) {

@@ -166,11 +166,12 @@ void HandOver(ConverterState& state, const ByteSource& input, Workbook& book, Sh
   CellGrid grid(sheet.firstRow, sheet.firstColumn, std::max(lastRow - sheet.firstRow + 1, 1),
                 std::max(lastColumn - sheet.firstColumn + 1, 1));
   for (const SheetCell& cell : sheet.cells) {
-    if (cell.kind == CellKind::Number) grid.PutNumber(cell.row, cell.column, CellNumber(book, cell));
-    else grid.PutText(cell.row, cell.column, sheet.texts[cell.TextIndex()]);
+    if (cell.kind == CellKind::Number) grid.PutNumber(cell.row, cell.column, CellNumber(book, cell), CellDateFormOf(book, cell));
+    else grid.PutText(cell.row, cell.column, sheet.texts[cell.TextIndex()], sheet.textCut[cell.TextIndex()]);
   }
   std::vector<SheetCell>().swap(sheet.cells);
   std::vector<std::string>().swap(sheet.texts);
+  std::vector<bool>().swap(sheet.textCut);
   ExtractSheetRange(state, book.selection, input.name, grid, sheet.notes, used, 5);
 }
 

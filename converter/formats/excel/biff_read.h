@@ -22,28 +22,39 @@ namespace tolvar::converter::excel {
 inline constexpr std::uint64_t kMaxWorkbookStreamBytes = 141'926'400;
 
 // The number formats and XF records of a workbook, enough to tell which cells hold dates
-// (only needed for workbooks that count days from 1904).
+// and times.
 class DateFormats {
  public:
   void AddFormat(std::uint16_t key, std::string_view text);
   void AddFormatInOrder(std::string_view text) { AddFormat(nextKey_++, text); }
   void AddXf(std::uint16_t formatKey) { xfs_.push_back(formatKey); }
   bool HasXfs() const { return !xfs_.empty(); }
-  bool IsDateFormat(std::uint16_t key) const;
-  bool IsDateXf(std::uint16_t xf) const { return xf < xfs_.size() && IsDateFormat(xfs_[xf]); }
+  CellDateForm FormOf(std::uint16_t key) const;
+  CellDateForm FormOfXf(std::uint16_t xf) const { return xf < xfs_.size() ? FormOf(xfs_[xf]) : CellDateForm::None; }
+  bool IsDateXf(std::uint16_t xf) const { return FormOfXf(xf) != CellDateForm::None; }
 
  private:
-  std::unordered_map<std::uint16_t, bool> formats_;
+  std::unordered_map<std::uint16_t, CellDateForm> formats_;
   std::vector<std::uint16_t> xfs_;
   std::uint16_t nextKey_ = 0;
 };
 
-// Whether a number format text shows a date or time (letters y m d h s outside quotes,
-// brackets and escapes, and no digit placeholders).
-bool IsDateFormatText(std::string_view format);
+// What a number format text shows: a date where it has the letters y or d (or m without h
+// and s), a time where it has h or s (also elapsed, in brackets), counted outside quotes,
+// other brackets and escapes, and only where such letters outnumber the digit placeholders.
+CellDateForm DateFormOfFormatText(std::string_view format);
 
 // Days between the 1904 and the 1900 day counts of the same date.
 inline constexpr double k1904DayOffset = 1462.0;
+
+// Between a day counted from 1904 and a spreadsheet day number: 1462 apart, and one day
+// more before 1 March 1900, as the 1904 count has no 29 February 1900 (the same mirror as
+// the day count's, core/day_numbers.h).
+inline double DayFrom1904(double day) {
+  const double counted = day + k1904DayOffset;
+  return counted < 60 ? counted - 1 : counted;
+}
+inline double DayTo1904(double day) { return (day < 60 ? day + 1 : day) - k1904DayOffset; }
 
 struct Workbook {
   BiffVersion version = BiffVersion::Biff8;
@@ -83,6 +94,7 @@ static_assert(sizeof(SheetCell) == 16, "a sheet holds millions of cells");
 struct SheetCells {
   std::vector<SheetCell> cells;
   std::vector<std::string> texts;
+  std::vector<bool> textCut;  // of each text: it lost more than blanks to the characters a cell holds
   std::vector<CellNote> notes;
   // The grid bounds: from DIMENSIONS, or the default grid of 65,536 rows and 256 columns.
   std::int32_t firstRow = 0, lastRow = 65535, firstColumn = 0, lastColumn = 255;
@@ -96,6 +108,8 @@ struct SheetCells {
 // DIMENSIONS record ends the conversion (exit code 10).
 SheetCells ReadSheetCells(Workbook& book, std::size_t position, ConverterState& state);
 
+// What a number cell's format shows.
+CellDateForm CellDateFormOf(const Workbook& book, const SheetCell& cell);
 // The value a number cell has after the workbook's date system is taken into account.
 double CellNumber(const Workbook& book, const SheetCell& cell);
 

@@ -304,7 +304,8 @@ void SheetReader::PutNumberAt(std::uint16_t row, std::uint16_t column, std::uint
 void SheetReader::PutText(std::uint16_t row, std::uint16_t column, std::string text) {
   gridSet_ = true;
   if (!Inside(row, column)) return;
-  text = std::string(Utf8Prefix(text, kMaxTextLength));
+  TextCuts cuts;
+  text = std::string(cuts.Keep(text));
   if (state_.settings.trimTexts) text = TrimSpaces(text, kMaxTextLength);
   if (text.empty()) return;
   SheetCell cell;
@@ -313,6 +314,7 @@ void SheetReader::PutText(std::uint16_t row, std::uint16_t column, std::string t
   cell.kind = CellKind::Text;
   cell.number = static_cast<double>(out_.texts.size());
   out_.texts.push_back(std::move(text));
+  out_.textCut.push_back(cuts.cut());
   out_.cells.push_back(cell);
   Widen(row, column);
 }
@@ -398,13 +400,16 @@ SheetCells ReadSheetCells(Workbook& book, std::size_t position, ConverterState& 
   return SheetReader(book, position, state).Run();
 }
 
+CellDateForm CellDateFormOf(const Workbook& book, const SheetCell& cell) {
+  return book.version == BiffVersion::Biff2 && !book.dates.HasXfs() ? book.dates.FormOf(cell.biff2Format)
+                                                                     : book.dates.FormOfXf(cell.xf);
+}
+
 double CellNumber(const Workbook& book, const SheetCell& cell) {
-  // A number from 0 to 1 is a time of day; below 0, a date before 1904.
-  if (!book.date1904 || (cell.number >= 0.0 && cell.number < 1.0)) return cell.number;
-  const bool date = book.version == BiffVersion::Biff2 && !book.dates.HasXfs() ? book.dates.IsDateFormat(cell.biff2Format)
-                                                                                : book.dates.IsDateXf(cell.xf);
-  // A date counted from 1904 becomes the same date counted from 1900.
-  return date ? cell.number + k1904DayOffset : cell.number;
+  if (!book.date1904) return cell.number;
+  // Dates counted from 1904 become the same dates counted from 1900; times stay.
+  const CellDateForm form = CellDateFormOf(book, cell);
+  return form == CellDateForm::Date || form == CellDateForm::DateTime ? DayFrom1904(cell.number) : cell.number;
 }
 
 }  // namespace tolvar::converter::excel

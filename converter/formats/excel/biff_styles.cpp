@@ -2,7 +2,6 @@
 // names of the Excel writer.
 #include "converter/formats/excel/biff_write.h"
 
-#include "platform/conventions/codepage.h"
 #include "platform/conventions/ascii_case.h"
 
 #include <algorithm>
@@ -38,17 +37,11 @@ std::vector<std::int32_t> DistinctDecimals(const std::vector<const DataColumn*>&
 
 }  // namespace
 
-std::string TextEncoder::Cp1252(std::string_view text) {
-  std::string replaced;
-  std::string out = conv::Utf8ToCp1252Lossy(text, '?', &replaced);
-  if (firstReplaced_.empty()) firstReplaced_ = std::move(replaced);
-  return out;
-}
-
-void TextEncoder::Put(std::vector<std::uint8_t>& out, std::string_view text, int lengthBytes, std::size_t limit) {
+void TextEncoder::Put(std::vector<std::uint8_t>& out, std::string_view text, int lengthBytes, std::size_t limit,
+                      std::string_view column) {
   if (limit == 0 || lengthBytes == 1) limit = lengthBytes == 1 ? 255 : kMaxWrittenTextLength;
   if (flavour_ == Flavour::Biff5) {
-    std::string bytes = Cp1252(text);
+    std::string bytes = Cp1252(text, column);
     bytes.resize(std::min(bytes.size(), limit));
     if (lengthBytes == 1) PutU8(out, static_cast<unsigned>(bytes.size()));
     else PutU16(out, static_cast<unsigned>(bytes.size()));

@@ -4,6 +4,7 @@
 // workbook's globals and container, and adding a sheet to an existing workbook.
 
 #include "converter/core/dataset.h"
+#include "converter/core/foreign_fields.h"
 #include "converter/formats/excel/biff_bytes.h"
 
 #include <cstdint>
@@ -54,21 +55,23 @@ class Records {
 };
 
 // Texts in the flavour's encoding: Windows-1252 bytes (BIFF5; characters it cannot hold
-// become "?" and are reported once) or UTF-16 strings with their option byte (BIFF8).
+// become "?", said per column) or UTF-16 strings with their option byte (BIFF8).
 class TextEncoder {
  public:
   explicit TextEncoder(Flavour flavour) : flavour_(flavour) {}
   Flavour flavour() const { return flavour_; }
   // Length (1 or 2 bytes), [BIFF8: option byte], characters: at most 255, or `limit`.
-  void Put(std::vector<std::uint8_t>& out, std::string_view text, int lengthBytes, std::size_t limit = 0);
+  // `column` names the column of a cell's text (empty for other texts).
+  void Put(std::vector<std::uint8_t>& out, std::string_view text, int lengthBytes, std::size_t limit = 0,
+           std::string_view column = {});
   // Windows-1252 bytes of a text, "?" for what it cannot hold.
-  std::string Cp1252(std::string_view text);
-  // The first character that had to be replaced (empty when none).
-  const std::string& firstReplaced() const { return firstReplaced_; }
+  std::string Cp1252(std::string_view text, std::string_view column = {}) { return cp1252_.Encode(text, column); }
+  // The warning lines for texts written with "?".
+  void WarnOfReplaced(ConverterState& state) const { cp1252_.WarnOfReplaced(state, "an Excel 5/95 file"); }
 
  private:
   Flavour flavour_;
-  std::string firstReplaced_;
+  Cp1252FileTexts cp1252_;
 };
 
 // The shared string table of a new BIFF8 workbook.

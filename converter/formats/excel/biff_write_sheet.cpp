@@ -24,6 +24,7 @@ struct OutCell {
   std::uint16_t xf = 0;
   double number = 0.0;
   std::string_view text;
+  std::string_view of;  // the column whose text it is
 };
 
 // The RK form of a value that has one (read back as exactly the same value).
@@ -67,7 +68,7 @@ class SheetWriter {
   void RowCells(std::uint32_t row);
   void DataCells(std::uint32_t dataRow);
   void AddText(std::uint16_t column, std::string_view text) {
-    if (!text.empty()) cells_.push_back({OutCell::Kind::Text, column, plan_.styles.textXf, 0.0, text});
+    if (!text.empty()) cells_.push_back({OutCell::Kind::Text, column, plan_.styles.textXf, 0.0, text, {}});
   }
   std::string_view Own(std::string text) {
     owned_.push_back(std::move(text));
@@ -82,6 +83,7 @@ class SheetWriter {
     PutU16(out_.bytes, xf);
   }
   double WorkbookDay(double day, std::size_t j);
+  bool BeforeFirstDay(double workbookDay) const { return workbookDay < (plan_.date1904 ? 0.0 : 1.0); }
   std::string HeaderName(const DataColumn& c) const;
   std::string Note(const DataColumn& c, bool& dropped) const;
   void Notes();
@@ -110,8 +112,8 @@ class SheetWriter {
 double SheetWriter::WorkbookDay(double day, std::size_t j) {
   const DataColumn& c = *plan_.columns[j];
   if (IsTimeLayout(c.dateLayout)) return plan_.date1904 && day > k1904DayOffset ? day - k1904DayOffset : day;
-  if (plan_.date1904) day -= k1904DayOffset;
-  if (day < (plan_.date1904 ? 0.0 : 1.0)) {
+  if (plan_.date1904) day = DayTo1904(day);
+  if (BeforeFirstDay(day)) {
     earlyDates_.resize(plan_.columns.size(), 0);
     earlyDates_[j] = 1;
   }
@@ -265,13 +267,13 @@ void SheetWriter::RowCells(std::uint32_t row) {
       const auto column = static_cast<std::uint16_t>(j + 1);
       if (c.kind == ColumnKind::Factor) AddText(column, static_cast<std::int32_t>(j) < plan_.traitFactors ? "factor" : "treatment");
       else if (static_cast<std::int32_t>(c.kind) >= 1) AddText(column, "measurement");
-      else cells_.push_back({OutCell::Kind::Blank, column, plan_.styles.textXf, 0.0, {}});
+      else cells_.push_back({OutCell::Kind::Blank, column, plan_.styles.textXf, 0.0, {}, {}});
     }
   } else if (row == keys + 1) {
     AddText(0, "variable_title");
     for (std::size_t j = 0; j < plan_.columns.size(); ++j) {
       const auto column = static_cast<std::uint16_t>(j + 1);
-      if (plan_.columns[j]->description.empty()) cells_.push_back({OutCell::Kind::Blank, column, plan_.styles.textXf, 0.0, {}});
+      if (plan_.columns[j]->description.empty()) cells_.push_back({OutCell::Kind::Blank, column, plan_.styles.textXf, 0.0, {}, {}});
       else AddText(column, plan_.columns[j]->description);
     }
   } else if (row == keys + 2) {
@@ -296,17 +298,18 @@ void SheetWriter::DataCells(std::uint32_t dataRow) {
     const auto column = static_cast<std::uint16_t>(j + offset_);
     const std::optional<std::size_t> index = ValueIndex(ds, c, dataRow);
     if (!index) continue;  // a short column has no cell here
-    OutCell cell{OutCell::Kind::Blank, column, plan_.styles.columnXf[j], 0.0, {}};
+    OutCell cell{OutCell::Kind::Blank, column, plan_.styles.columnXf[j], 0.0, {}, {}};
     if (IsTextKind(c.kind)) {
       const std::string_view t = c.texts[*index];
-      if (!t.empty()) cell = {OutCell::Kind::Text, column, plan_.styles.textXf, 0.0, t};
+      if (!t.empty()) cell = {OutCell::Kind::Text, column, plan_.styles.textXf, 0.0, t, c.name};
     } else if (c.kind == ColumnKind::Factor) {
       const double code = c.numbers[*index];
       const bool level = code >= 1 && code == std::floor(code);
       if (code > missing) {
         if (c.levelKind == LevelKind::TextLabels) {
           if (level && code <= static_cast<double>(c.labels.size()) && !c.labels[static_cast<std::size_t>(code) - 1].empty())
-            cell = {OutCell::Kind::Text, column, plan_.styles.textXf, 0.0, c.labels[static_cast<std::size_t>(code) - 1]};
+            cell = {OutCell::Kind::Text, column, plan_.styles.textXf, 0.0, c.labels[static_cast<std::size_t>(code) - 1],
+                    c.name};
         } else {
           double v = code;
           if (c.levelKind == LevelKind::LevelValues && level && code <= static_cast<double>(c.levelValues.size()))
@@ -317,7 +320,12 @@ void SheetWriter::DataCells(std::uint32_t dataRow) {
       }
     } else if (c.kind != ColumnKind::Row) {
       double v = c.numbers[*index];
-      if (c.displayFormat == DisplayFormat::Date && v > missing) v = WorkbookDay(v, j);
+      if (c.displayFormat == DisplayFormat::Date && v > missing) {
+        v = WorkbookDay(v, j);
+        // A day before 1900 is shown as its number. (A workbook counting from 1904 keeps its
+        // earlier days in date cells: only their format tells a reader to count them from 1904.)
+        if (!plan_.date1904 && !IsTimeLayout(c.dateLayout) && BeforeFirstDay(v)) cell.xf = plan_.styles.textXf;
+      }
       if (v > missing) {
         cell.kind = OutCell::Kind::Number;
         cell.number = v;
@@ -354,7 +362,7 @@ void SheetWriter::WriteCells(std::uint32_t row) {
           PutU32(out_.bytes, strings_->Add(cell.text));
         } else {
           CellHeader(0x0204, row, cell.column, cell.xf, at);
-          text_.Put(out_.bytes, cell.text, 2);
+          text_.Put(out_.bytes, cell.text, 2, 0, cell.of);
         }
         break;
       case OutCell::Kind::Blank:
@@ -485,10 +493,7 @@ BuiltSheet BuildSheet(const SheetPlan& plan, Flavour flavour, TextEncoder& text,
 }
 
 void WarnOfWhatTheSheetLost(ConverterState& state, const TextEncoder& text, const BuiltSheet& sheet) {
-  if (!text.firstReplaced().empty())
-    state.Warn(Sprintf("Warning: Texts with characters that an Excel 5/95 file cannot hold (such as \"%s\") were "
-                       "written with \"?\" in their place!\n",
-                       text.firstReplaced().c_str()));
+  text.WarnOfReplaced(state);
   if (sheet.notesDropped)
     state.Warn("Warning: Factor labels and column descriptions are not kept as cell notes in an Excel 97 file!\n");
 }

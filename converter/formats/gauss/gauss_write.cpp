@@ -1,6 +1,8 @@
 // Writing the data set's numeric columns as a GAUSS matrix file: a 16-byte header, then
-// the values row by row as 8-byte reals. Files are written little-endian, the order in
+// the values row by row as 8-byte reals; a factor as its level values (its codes when it has
+// none). Text columns left out and labels lost are said per column. Files are written little-endian, the order in
 // which the matrix layouts can be read back.
+#include "converter/core/kind_conversions.h"
 #include "converter/core/state.h"
 #include "converter/formats/gauss/gauss_format.h"
 
@@ -16,23 +18,16 @@ void Put(OutputSink& sink, std::uint64_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) sink.Put(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
-// A factor's number: its level value, or its code when it has none.
-double FactorNumber(const DataColumn& column, double code) {
-  if (code < 1 || code > column.levelCount) return kMissingValue;
-  const auto level = static_cast<std::size_t>(code) - 1;
-  if (column.levelKind == LevelKind::LevelValues)
-    return level < column.levelValues.size() ? column.levelValues[level] : kMissingValue;
-  return static_cast<double>(static_cast<std::int64_t>(code));
-}
-
 }  // namespace
 
-bool WriteGaussMatrixFile(ConverterState&, DataSet& ds, const OutputTarget&, OutputSink& sink) {
+bool WriteGaussMatrixFile(ConverterState& state, DataSet& ds, const OutputTarget&, OutputSink& sink) {
   if (ds.structureKind == StructureKind::SymmetricMatrix || ds.rowCount <= 0 || ds.ColumnCount() <= 0) return false;
-  std::vector<const DataColumn*> numeric;
-  for (std::int32_t p = 1; p <= ds.ColumnCount(); ++p)
-    if (!IsTextKind(ds.ColumnAt(p)->kind)) numeric.push_back(ds.ColumnAt(p));
+  std::vector<const DataColumn*> all, numeric;
+  for (std::int32_t p = 1; p <= ds.ColumnCount(); ++p) all.push_back(ds.ColumnAt(p));
+  for (const DataColumn* c : all)
+    if (!IsTextKind(c->kind)) numeric.push_back(c);
   if (numeric.empty()) return false;
+  WarnOfNumbersOnly(state, all, "a GAUSS matrix file");
   const std::uint64_t rows = static_cast<std::uint64_t>(ds.rowCount), columns = numeric.size();
   const std::uint64_t size = rows * columns * 8;
   if (size <= kLargestShortSize) {
@@ -43,7 +38,7 @@ bool WriteGaussMatrixFile(ConverterState&, DataSet& ds, const OutputTarget&, Out
   for (std::uint64_t r = 0; r < rows; ++r) {
     for (const DataColumn* column : numeric) {
       double v = r < column->numbers.size() ? column->numbers[r] : kMissingValue;
-      if (column->IsFactor() && !ds.IsMissing(v)) v = FactorNumber(*column, v);
+      if (column->IsFactor() && !ds.IsMissing(v)) v = FactorCodeNumber(*column, v).value_or(kMissingValue);
       Put(sink, ds.IsMissing(v) ? kMissingPattern : std::bit_cast<std::uint64_t>(v), 8);
     }
   }

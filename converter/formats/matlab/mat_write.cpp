@@ -1,5 +1,7 @@
 // Writing a data set as one level-4 matrix: every column but the texts, each padded with the
-// missing NaN to the row count so that the matrix stays whole.
+// missing NaN to the row count so that the matrix stays whole; a factor as its level values
+// (its codes when it has none). Text columns left out and labels lost are said per column.
+#include "converter/core/kind_conversions.h"
 #include "converter/formats/matlab/matlab_format.h"
 
 #include <bit>
@@ -39,21 +41,19 @@ double CellValue(const DataSet& ds, const DataColumn& c, std::int64_t r) {
   const double v = c.numbers[static_cast<std::size_t>(index)];
   if (v <= ds.missingValue) return kMissingNaN;
   if (!c.IsFactor()) return v;
-  if (v <= 0) return kMissingNaN;
-  if (c.levelKind != LevelKind::LevelValues) return v;
-  const double code = std::floor(v);
-  if (code < 1 || code > static_cast<double>(c.levelValues.size())) return kMissingNaN;
-  const double level = c.levelValues[static_cast<std::size_t>(code) - 1];
-  return level <= ds.missingValue ? kMissingNaN : level;
+  const std::optional<double> level = FactorCodeNumber(c, v);
+  return !level || *level <= ds.missingValue ? kMissingNaN : *level;
 }
 
 }  // namespace
 
-bool WriteMatlabFile(ConverterState&, DataSet& dataSet, const OutputTarget&, OutputSink& sink) {
+bool WriteMatlabFile(ConverterState& state, DataSet& dataSet, const OutputTarget&, OutputSink& sink) {
   if (dataSet.rowCount <= 0 || dataSet.ColumnCount() <= 0) return false;
-  std::vector<const DataColumn*> columns;
-  for (std::int32_t p = 1; p <= dataSet.ColumnCount(); ++p)
-    if (!IsTextKind(dataSet.ColumnAt(p)->kind)) columns.push_back(dataSet.ColumnAt(p));
+  std::vector<const DataColumn*> all, columns;
+  for (std::int32_t p = 1; p <= dataSet.ColumnCount(); ++p) all.push_back(dataSet.ColumnAt(p));
+  for (const DataColumn* c : all)
+    if (!IsTextKind(c->kind)) columns.push_back(c);
+  WarnOfNumbersOnly(state, all, "a MATLAB file");
   const std::string name = MatrixName(dataSet.name);
   std::string header;
   PutI32(header, 0);

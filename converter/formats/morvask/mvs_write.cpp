@@ -2,9 +2,9 @@
 // option /v=n), little-endian. What the file cannot hold, or what the reader would refuse,
 // is refused with a message before anything is written.
 #include "converter/core/dataset_editing.h"
+#include "converter/core/foreign_fields.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/morvask/morvask_format.h"
-#include "platform/conventions/codepage.h"
 
 #include <algorithm>
 #include <bit>
@@ -36,25 +36,20 @@ class MvsOutput {
   }
   // Missing values (as the converter knows them) are written as the file's missing value.
   void Value(double v, const DataSet& ds) { Real(IsConverterMissing(v) || ds.IsMissing(v) ? kFileMissing : v); }
-  // A text in the package's code page; characters it lacks become "?" (said once).
-  void Text(std::string_view utf8) {
-    std::string replaced;
-    const std::string bytes = conv::Utf8ToCp1252Lossy(utf8, '?', &replaced);
-    if (!replaced.empty() && !toldReplaced_) {
-      state_.Warn(Sprintf("Warning: Characters such as %s cannot be written to the Morvask file and were replaced "
-                          "by \"?\"!\n",
-                          replaced.c_str()));
-      toldReplaced_ = true;
-    }
+  // A text in the package's code page; characters it lacks become "?" (said per column:
+  // `column` names the column whose text or label it is).
+  void Text(std::string_view utf8, std::string_view column = {}) {
+    const std::string bytes = texts_.Encode(utf8, column);
     Int(static_cast<std::int32_t>(bytes.size()));
     sink_.Write(bytes);
   }
   bool ok() const { return sink_.ok(); }
+  void WarnOfReplaced() const { texts_.WarnOfReplaced(state_, "a Morvask file"); }
 
  private:
   ConverterState& state_;
   OutputSink& sink_;
-  bool toldReplaced_ = false;
+  Cp1252FileTexts texts_;
 };
 
 // Columns and rows as they are written: the data columns in order (the "Row" column and
@@ -179,7 +174,7 @@ void WriteFactorPart(MvsOutput& out, const DataSet& ds, DataColumn& c, std::int3
   }
   for (double v : c.levelValues) out.Value(v, ds);
   if (values && margin) out.Real(levels);
-  for (const std::string& label : c.labels) out.Text(label);
+  for (const std::string& label : c.labels) out.Text(label, c.name);
   if (labels && margin) out.Text(kMarginLabel);
 }
 
@@ -217,7 +212,7 @@ void WriteColumn(MvsOutput& out, DataSet& ds, DataColumn& c, const Layout& layou
       longest = std::max(longest, static_cast<std::int32_t>(Utf8Length(c.texts[r])));
     c.levelCount = longest;
     out.Int(longest);
-    for (std::size_t r : layout.rows) out.Text(Utf8Prefix(c.texts[r], kMaxTextLength));
+    for (std::size_t r : layout.rows) out.Text(Utf8Prefix(c.texts[r], kMaxTextLength), c.name);
     return;
   }
   if (classified && ds.namingMode == 3) out.Value(c.headingValue, ds);
@@ -305,6 +300,7 @@ bool WriteMvsFile(ConverterState& state, DataSet& dataSet, const OutputTarget& t
       }
     }
   }
+  out.WarnOfReplaced();
   return out.ok();
 }
 

@@ -20,16 +20,26 @@ namespace mvc {
 
 inline constexpr std::size_t kLineWidth = 78;
 
+// What quoting changed in the texts of one column, said in one warning each.
+struct QuotedTextChanges {
+  bool lineBreaks = false;     // made blanks
+  std::string firstReplaced;   // the first character written as "?": "U+0085", or "byte 0x81" of invalid UTF-8
+  void Warn(ConverterState& state, std::string_view column) const;
+};
+
 // A text between apostrophes: at most `limit` characters, control characters made blanks,
-// apostrophes, double quotes, backslashes and back-quotes doubled.
-std::string QuoteMorvaskText(std::string_view text, std::size_t limit);
+// apostrophes, double quotes, backslashes and back-quotes doubled. The file is UTF-8: the
+// controls U+0080 to U+009F and the bytes of invalid UTF-8 are written as "?". `changes`,
+// when given, records what was changed.
+std::string QuoteMorvaskText(std::string_view text, std::size_t limit, QuotedTextChanges* changes = nullptr);
 
 // A name from a foreign file as an identifier of the other package: quotes and control
 // characters dropped, then made valid, so that no name can end a statement early.
 void MakeCommandIdentifier(std::string& name, ConverterState& state);
 
-// "*" for a missing value, the largest value, else "%.12e" above 1e9 in magnitude and
-// "%.12g" below; `date` turns a spreadsheet day number into the day count first.
+// "*" for a missing value, "9.99999E+307" above the largest value, else the shortest text
+// that reads back as the same double; `date` turns a spreadsheet day number into the day
+// count first.
 std::string FormatMorvaskNumber(double value, double missing, bool date);
 
 }  // namespace mvc

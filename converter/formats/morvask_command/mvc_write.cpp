@@ -7,6 +7,7 @@
 #include "converter/core/text_format.h"
 #include "converter/formats/morvask_command/morvask_command_format.h"
 #include "converter/formats/worksheet/worksheet_format.h"
+#include "platform/conventions/codepage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,14 +15,57 @@
 namespace tolvar::converter {
 namespace mvc {
 
-std::string QuoteMorvaskText(std::string_view text, std::size_t limit) {
+void QuotedTextChanges::Warn(ConverterState& state, std::string_view column) const {
+  if (lineBreaks) WarnOfBlankedLineBreaks(state, column);
+  if (!firstReplaced.empty())
+    state.Warn(Sprintf("Warning: Texts of column %.*s with characters that a command file cannot hold (such as %s) "
+                       "were written with \"?\" in their place!\n",
+                       static_cast<int>(column.size()), column.data(), firstReplaced.c_str()));
+}
+
+namespace {
+
+// The length of the UTF-8 sequence that starts at `at` and its code point; 0 when the bytes
+// there are no valid UTF-8.
+std::size_t Utf8Sequence(std::string_view text, std::size_t at, char32_t& code) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const std::size_t n = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  if (n == 0 || at + n > text.size() || !conv::IsValidUtf8(text.substr(at, n))) return 0;
+  code = lead & (0xFF >> (n + 1));
+  for (std::size_t k = 1; k < n; ++k) code = (code << 6) | (static_cast<unsigned char>(text[at + k]) & 0x3F);
+  return n;
+}
+
+}  // namespace
+
+std::string QuoteMorvaskText(std::string_view text, std::size_t limit, QuotedTextChanges* changes) {
   std::string out;
   const std::string_view cut = Utf8Prefix(text, limit);
   out.reserve(cut.size() + 8);
-  for (char c : cut) {
+  QuotedTextChanges ignored;
+  QuotedTextChanges& said = changes != nullptr ? *changes : ignored;
+  for (std::size_t i = 0; i < cut.size();) {
+    char c = cut[i];
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      char32_t code = 0;
+      const std::size_t n = Utf8Sequence(cut, i, code);
+      if (n > 0 && code > 0x9F) {
+        out.append(cut.substr(i, n));
+        i += n;
+        continue;
+      }
+      if (said.firstReplaced.empty())
+        said.firstReplaced = n > 0 ? Sprintf("U+%04X", static_cast<unsigned>(code))
+                                   : Sprintf("byte 0x%02X", static_cast<unsigned char>(c));
+      out.push_back('?');
+      i += std::max<std::size_t>(n, 1);
+      continue;
+    }
+    if (c == '\n' || c == '\r') said.lineBreaks = true;
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
     if (c == '"' || c == '\'' || c == '\\' || c == '`') out.push_back(c);
     out.push_back(c);
+    ++i;
   }
   return out;
 }
@@ -44,7 +88,7 @@ std::string FormatMorvaskNumber(double value, double missing, bool date) {
     if (value <= missing) return "*";
   }
   if (value > kLargestValue) return "9.99999E+307";
-  return Sprintf(std::fabs(value) > 1e9 ? "%.12e" : "%.12g", value);
+  return ShortestNumberText(value);
 }
 
 }  // namespace mvc
@@ -128,13 +172,16 @@ class Writer {
     if (drep && c.displayFormat == DisplayFormat::Date)
       out_.Statement(Sprintf("; drep=%li", static_cast<long>(c.dateLayout)));
   }
+  // The values of a column; what quoting changed in its texts is said naming it.
   void Values(const DataColumn& c, std::size_t from = 0, std::size_t count = SIZE_MAX) {
     const std::size_t n = static_cast<std::size_t>(c.ValueCount());
     const std::size_t end = count == SIZE_MAX ? n : std::min(n, from + count);
+    QuotedTextChanges changes;
     for (std::size_t i = from; i < end; ++i) {
-      if (IsTextKind(c.kind)) out_.Data("'" + QuoteMorvaskText(c.texts[i], 90) + "' ");
+      if (IsTextKind(c.kind)) out_.Data("'" + QuoteMorvaskText(c.texts[i], 90, &changes) + "' ");
       else out_.Data(Number(c.numbers[i], c) + " ");
     }
+    changes.Warn(state_, c.name);
   }
   void Delete(std::string_view name) { out_.Statement("DELETE [redefine=yes] " + std::string(name) + "\n"); }
   std::vector<DataColumn*> DataColumns() const {
@@ -146,7 +193,7 @@ class Writer {
   bool Columns();
   bool Column(DataColumn& c);
   void LevelsAndLabels(std::size_t L, const std::vector<std::string>& levels, const std::vector<std::string>& labels,
-                       std::string_view nvalues);
+                       std::string_view nvalues, QuotedTextChanges* changes = nullptr);
   void Factor(DataColumn& c, std::int64_t values);
   void ClassificationFactor(const std::vector<DataColumn*>& valueColumns, bool numericNames);
   void WorksheetExtras();
@@ -170,7 +217,8 @@ class Writer {
 // "FACTOR [modify=yes" and the options of its levels and labels: inline lists, or, past a
 // threshold, the auxiliary structures "_levels_" and "_labels_" read as data.
 void Writer::LevelsAndLabels(std::size_t L, const std::vector<std::string>& levels,
-                             const std::vector<std::string>& labels, std::string_view nvalues) {
+                             const std::vector<std::string>& labels, std::string_view nvalues,
+                             QuotedTextChanges* changes) {
   const std::size_t V = levels.size(), B = labels.size();
   const bool hasLevels = V > 0, hasLabels = B > 0;
   const std::size_t T = hasLabels ? (hasLevels ? 57 : 88) : (hasLevels ? 133 : 1000000);
@@ -185,7 +233,7 @@ void Writer::LevelsAndLabels(std::size_t L, const std::vector<std::string>& leve
     if (hasLabels) {
       out_.Statement("DELETE [redefine=yes] _labels_\nTEXT [nvalues=");
       out_.Statement(Sprintf("%zu] _labels_\n%s_labels_\n", B, print));
-      for (const std::string& label : labels) out_.Data("'" + QuoteMorvaskText(label, kMaxLabelLength) + "' ");
+      for (const std::string& label : labels) out_.Data("'" + QuoteMorvaskText(label, kMaxLabelLength, changes) + "' ");
       out_.Data(":\n");
     }
     out_.Statement("FACTOR [modify=yes");
@@ -206,7 +254,7 @@ void Writer::LevelsAndLabels(std::size_t L, const std::vector<std::string>& leve
   if (hasLabels) {
     out_.Statement(";labels=!t(");
     for (std::size_t i = 0; i < B; ++i)
-      out_.Statement((i ? ",'" : "'") + QuoteMorvaskText(labels[i], kMaxLabelLength) + "'");
+      out_.Statement((i ? ",'" : "'") + QuoteMorvaskText(labels[i], kMaxLabelLength, changes) + "'");
     out_.Statement(")");
   }
 }
@@ -217,7 +265,9 @@ void Writer::Factor(DataColumn& c, std::int64_t values) {
   std::string nvalues;
   if (ds_.structureKind != StructureKind::Table)
     nvalues = values > 0 ? Sprintf(";nvalues=%lli", static_cast<long long>(values)) : ";nvalues=*";
-  LevelsAndLabels(static_cast<std::size_t>(std::max(c.levelCount, 0)), levels, c.labels, nvalues);
+  QuotedTextChanges changes;
+  LevelsAndLabels(static_cast<std::size_t>(std::max(c.levelCount, 0)), levels, c.labels, nvalues, &changes);
+  changes.Warn(state_, c.name);
   out_.Statement(c.name.empty() ? Sprintf("] F%li", static_cast<long>(c.position)) : "] " + c.name);
   Options(c);
   out_.Statement("\n");
@@ -313,7 +363,7 @@ void Writer::WorksheetExtras() {
     deleteAll("S", x.strings.size());
     for (std::size_t i = 0; i < x.strings.size(); ++i)
       out_.Statement(x.strings[i].empty() ? Sprintf("TEXT S%zu\n", i + 1)
-                                          : Sprintf("TEXT S%zu; '%.80s'\n", i + 1, QuoteMorvaskText(x.strings[i], 100).c_str()));
+                                          : Sprintf("TEXT S%zu; '%s'\n", i + 1, QuoteMorvaskText(x.strings[i], 80).c_str()));
     list("S", x.strings.size());
   }
   if (!x.labelColumns.empty()) {
@@ -326,7 +376,7 @@ void Writer::WorksheetExtras() {
       }
       out_.Statement(Sprintf("TEXT L%zu; !t(", i + 1));
       for (std::size_t j = 0; j < labels.size(); ++j) {
-        std::string_view cell = std::string_view(labels[j]).substr(0, 8);
+        std::string_view cell = Utf8Prefix(labels[j], 8);
         while (!cell.empty() && cell.back() == ' ') cell.remove_suffix(1);
         out_.Statement((j ? ",'" : "'") + QuoteMorvaskText(cell, 16) + "'");
       }

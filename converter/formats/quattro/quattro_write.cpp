@@ -1,9 +1,9 @@
 // Writing a data set as a WQ1 worksheet: the names in row 1, the values below, column by
 // column from column A.
+#include "converter/core/foreign_fields.h"
 #include "converter/core/state.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/quattro/quattro_format.h"
-#include "platform/conventions/codepage.h"
 
 #include <cmath>
 #include <cstring>
@@ -82,16 +82,11 @@ class Wq1Writer {
   Wq1Writer(ConverterState& state, const DataSet& dataSet, Wq1Records& records)
       : state_(state), dataSet_(dataSet), records_(records) {}
 
-  void Label(std::int32_t column, std::int32_t row, std::string_view utf8) {
-    std::string replaced;
-    const std::string text = conv::Utf8ToCp1252Lossy(utf8, '?', &replaced);
-    if (!replaced.empty() && !warned_) {
-      warned_ = true;
-      state_.Warn(Sprintf("Warning: Characters such as %s cannot be stored in a WQ1 file and were written as ?!\n",
-                          replaced.c_str()));
-    }
-    records_.Label(column, row, text);
+  // `of` names the column whose text it is (empty for the names row).
+  void Label(std::int32_t column, std::int32_t row, std::string_view utf8, std::string_view of = {}) {
+    records_.Label(column, row, texts_.Encode(utf8, of));
   }
+  void WarnOfReplaced() const { texts_.WarnOfReplaced(state_, "a WQ1 file"); }
 
   // The value of data row `row` (0-based) of the column at `position`, when it has one.
   void Value(std::int32_t position, std::int64_t row) {
@@ -102,7 +97,7 @@ class Wq1Writer {
     const auto i = static_cast<std::size_t>(index);
     const std::int32_t column = position - 1, fileRow = static_cast<std::int32_t>(row + 1);
     if (IsTextKind(c.kind)) {
-      if (!c.texts[i].empty()) Label(column, fileRow, c.texts[i]);
+      if (!c.texts[i].empty()) Label(column, fileRow, c.texts[i], c.name);
       return;
     }
     const double v = c.numbers[i];
@@ -119,7 +114,7 @@ class Wq1Writer {
         if (level && code <= c.levelValues.size()) records_.Number(column, fileRow, c.levelValues[code - 1]);
         break;
       case LevelKind::TextLabels:
-        if (level && code <= c.labels.size()) Label(column, fileRow, c.labels[code - 1]);
+        if (level && code <= c.labels.size()) Label(column, fileRow, c.labels[code - 1], c.name);
         break;
     }
   }
@@ -128,7 +123,7 @@ class Wq1Writer {
   ConverterState& state_;
   const DataSet& dataSet_;
   Wq1Records& records_;
-  bool warned_ = false;
+  Cp1252FileTexts texts_;
 };
 
 }  // namespace
@@ -150,6 +145,7 @@ bool WriteQuattroFile(ConverterState& state, DataSet& dataSet, const OutputTarge
   for (std::int64_t row = 0; row < dataSet.rowCount; ++row)
     for (std::int32_t p = 1; p <= columns; ++p) writer.Value(p, row);
   records.End();
+  writer.WarnOfReplaced();
   return sink.ok();
 }
 

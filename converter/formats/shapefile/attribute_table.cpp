@@ -118,7 +118,7 @@ std::variant<AttributeTable, ReadError> AttributeTable::Read(ConverterState& sta
         if (type == 'D' && length != 8) state.Print("DBF Date field has incorrect length information.\n");
         std::string_view fieldName = AsText(bytes.subspan(at, 11));
         fieldName = fieldName.substr(0, fieldName.find('\0'));
-        table.fields_.push_back({conv::TextFileToUtf8(fieldName), type, fieldOffset, length, nullptr});
+        table.fields_.push_back({conv::TextFileToUtf8(fieldName), type, fieldOffset, length, nullptr, {}});
         break;
       }
       case 'B':
@@ -156,36 +156,43 @@ std::variant<AttributeTable, ReadError> AttributeTable::Read(ConverterState& sta
 }
 
 void AttributeTable::MakeColumns(DataSet& dataSet) {
-  dateBase_ = dataSet.settings.dateBase;
   missing_ = dataSet.missingValue;
   for (Field& field : fields_) {
     field.column = NewColumnWithValues(dataSet, field.type == 'C' ? ColumnKind::Text : ColumnKind::Variate, field.name,
                                        dataSet.rowCount);
     if (field.column == nullptr) break;
+    if (field.type == 'D') MakeDateColumn(*field.column);
   }
 }
 
-void AttributeTable::Fill(std::size_t record, std::int64_t first, std::int64_t count) const {
+void AttributeTable::WarnInvalidDates(ConverterState& state) const {
+  for (const Field& field : fields_)
+    if (field.column != nullptr) field.dates.Warn(state, field.column->name);
+}
+
+void AttributeTable::Fill(std::size_t record, std::int64_t first, std::int64_t count) {
   if (record >= records_.size() || records_[record].empty() || count <= 0) return;
   const std::span<const std::uint8_t> bytes = records_[record];
   const auto from = static_cast<std::size_t>(first);
   const auto to = static_cast<std::size_t>(first + count);
-  for (const Field& field : fields_) {
+  for (Field& field : fields_) {
     if (field.column == nullptr) break;
     if (field.offset >= bytes.size()) continue;
     std::string_view text = AsText(bytes.subspan(field.offset, std::min<std::size_t>(field.length, bytes.size() - field.offset)));
-    text = text.substr(0, kMaxTextLength);
     if (field.type == 'C') {
       while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
       const std::string value = conv::TextFileToUtf8(text);
       TextValues& texts = field.column->texts;
-      texts.Set(from, Utf8Prefix(value, kMaxTextLength));
+      std::string_view kept = field.cuts.Keep(value);
+      while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
+      texts.Set(from, kept);
       for (std::size_t row = from + 1; row < to; ++row) texts.SetSameAs(row, from);
       continue;
     }
+    text = text.substr(0, kMaxTextLength);
     double value = missing_;
     if (field.type == 'D') {
-      value = DateFromDigits(text, dateBase_, missing_);
+      value = field.dates.Read(text, missing_);
     } else if (field.type == 'L') {
       const char c = text.empty() ? ' ' : text[0];
       if (c == 'T' || c == 't' || c == 'Y' || c == 'y') value = 1;
@@ -197,6 +204,11 @@ void AttributeTable::Fill(std::size_t record, std::int64_t first, std::int64_t c
     std::fill(field.column->numbers.begin() + static_cast<std::ptrdiff_t>(from),
               field.column->numbers.begin() + static_cast<std::ptrdiff_t>(to), value);
   }
+}
+
+void AttributeTable::WarnTextsCut(ConverterState& state) const {
+  for (const Field& field : fields_)
+    if (field.column != nullptr) field.cuts.Warn(state, field.column->name);
 }
 
 }  // namespace tolvar::converter::shapefile

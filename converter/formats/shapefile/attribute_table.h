@@ -4,7 +4,9 @@
 // main file's record i, null shapes included; its fields become the data set's attribute
 // columns, each value repeated on every row of its shape.
 
+#include "converter/core/cell_text.h"
 #include "converter/core/format_registry.h"
+#include "converter/core/number_text.h"
 
 #include <cstdint>
 #include <optional>
@@ -41,7 +43,11 @@ class AttributeTable {
   void MakeColumns(DataSet& dataSet);
   // Writes the attributes of record `record` into the rows first .. first + count - 1;
   // a deleted or absent record leaves them missing (or empty).
-  void Fill(std::size_t record, std::int64_t first, std::int64_t count) const;
+  void Fill(std::size_t record, std::int64_t first, std::int64_t count);
+  // After the filling: a line for each date column with values that were no dates.
+  void WarnInvalidDates(ConverterState& state) const;
+  // Says by column which texts were cut to the 90 characters a cell holds.
+  void WarnTextsCut(ConverterState& state) const;
 
  private:
   struct Field {
@@ -50,11 +56,12 @@ class AttributeTable {
     std::uint32_t offset = 0;  // in the record, after the deletion flag
     std::uint32_t length = 0;
     DataColumn* column = nullptr;
+    DateFieldValues dates;
+    TextCuts cuts;
   };
   std::vector<Field> fields_;
   std::vector<std::span<const std::uint8_t>> records_;  // empty: deleted
   std::size_t promisedRecords_ = 0;
-  std::int16_t dateBase_ = 0;
   double missing_ = 0;
 };
 

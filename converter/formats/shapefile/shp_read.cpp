@@ -326,6 +326,8 @@ ReadResult ReadShapes(ConverterState& state, const ByteSource& main, const ByteS
     if (table) table->Fill(shape.record, static_cast<std::int64_t>(row), shape.geometry.points);
     row += static_cast<std::size_t>(shape.geometry.points);
   }
+  if (table) table->WarnInvalidDates(state);
+  if (table) table->WarnTextsCut(state);
   for (DataColumn* factor : {columns.rec, columns.part, columns.partType, columns.pnt}) {
     if (factor == nullptr) continue;
     ConvertVariateToFactor(*factor, true);

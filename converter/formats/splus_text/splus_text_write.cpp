@@ -1,5 +1,8 @@
 // Writing the data set as an S-PLUS text dump: one data frame named after the output file,
-// its columns in ".Data", then the row names and the class.
+// its columns in ".Data", then the row names and the class. Numbers are written in the
+// shortest text that reads back as the same double; every value is one line, so a line
+// break inside a text is written as a blank, said per column.
+#include "converter/core/cell_text.h"
 #include "converter/core/state.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/splus_text/splus_text_format.h"
@@ -17,9 +20,18 @@ class DumpLines {
     for (char c : text) sink_.Put(c == '\n' || c == '\r' ? ' ' : c);
     sink_.Put('\n');
   }
+  // A value of a column or a label: true when its line breaks became blanks.
+  bool Text(std::string_view text) {
+    if (!HasLineBreak(text)) {
+      Line(text);
+      return false;
+    }
+    Line(BreaksAsBlanks(text, false));
+    return true;
+  }
   void Count(long n) { Line(std::to_string(n)); }
   void Real(double v, const DataSet& ds) {
-    Line(ds.IsMissing(v) || IsConverterMissing(v) ? std::string("N") : Sprintf("%.15g", v));
+    Line(ds.IsMissing(v) || IsConverterMissing(v) ? std::string("N") : ShortestNumberText(v));
   }
   void Element(std::string_view name, std::string_view mode, long count) {
     Line(name);
@@ -38,7 +50,8 @@ std::string ObjectName(const std::filesystem::path& path) {
   return std::string(Utf8Prefix(name, kMaxTextLength));
 }
 
-void WriteFactor(DumpLines& out, const DataColumn& column, const DataSet& ds) {
+// True when line breaks in its labels became blanks.
+bool WriteFactor(DumpLines& out, const DataColumn& column, const DataSet& ds) {
   const long n = ds.rowCount;
   out.Element(column.name, "structure", 3);
   out.Element(".Data", "integer", n);
@@ -49,14 +62,16 @@ void WriteFactor(DumpLines& out, const DataColumn& column, const DataSet& ds) {
     else out.Count(static_cast<long>(code));
   }
   out.Element(".Label", "character", column.levelCount);
+  bool blanked = false;
   for (std::int32_t level = 1; level <= column.levelCount; ++level) {
     const auto k = static_cast<std::size_t>(level - 1);
-    if (column.levelKind == LevelKind::TextLabels && k < column.labels.size()) out.Line(column.labels[k]);
+    if (column.levelKind == LevelKind::TextLabels && k < column.labels.size()) blanked |= out.Text(column.labels[k]);
     else if (column.levelKind == LevelKind::LevelValues && k < column.levelValues.size()) out.Real(column.levelValues[k], ds);
     else out.Count(level);
   }
   out.Element("class", "character", 1);
   out.Line("factor");
+  return blanked;
 }
 
 }  // namespace
@@ -86,26 +101,32 @@ bool WriteSplusDump(ConverterState& state, DataSet& ds, const OutputTarget& targ
   out.Line("structure");
   out.Count(3);
   out.Element(".Data", "list", static_cast<long>(written.size()));
+  std::vector<const DataColumn*> blanked;
   for (const DataColumn* column : written) {
     if (column->IsFactor()) {
-      WriteFactor(out, *column, ds);
+      if (WriteFactor(out, *column, ds)) blanked.push_back(column);
     } else if (column->kind == ColumnKind::Text) {
       out.Element(column->name, "character", n);
-      for (long i = 0; i < n; ++i) out.Line(column->texts[static_cast<std::size_t>(i)]);
+      bool any = false;
+      for (long i = 0; i < n; ++i) any |= out.Text(column->texts[static_cast<std::size_t>(i)]);
+      if (any) blanked.push_back(column);
     } else {
       out.Element(column->name, "numeric", n);
       for (long i = 0; i < n; ++i) out.Real(column->numbers[static_cast<std::size_t>(i)], ds);
     }
   }
   out.Element("row.names", "character", n);
+  bool blankedLabels = false;
   for (long i = 0; i < n; ++i) {
     const auto k = static_cast<std::size_t>(i);
     if (labels == nullptr) out.Count(i + 1);
-    else if (labels->kind == ColumnKind::TextRowLabels) out.Line(labels->texts[k]);
+    else if (labels->kind == ColumnKind::TextRowLabels) blankedLabels |= out.Text(labels->texts[k]);
     else out.Real(labels->numbers[k], ds);
   }
+  if (blankedLabels) blanked.push_back(labels);
   out.Element("class", "character", 1);
   out.Line("data.frame");
+  for (const DataColumn* column : blanked) WarnOfBlankedLineBreaks(state, column->name);
   return sink.ok();
 }
 

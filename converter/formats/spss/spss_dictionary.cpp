@@ -25,6 +25,7 @@ enum RecordType : std::int32_t {
 };
 // Subtypes of the extension record that the reader uses.
 enum ExtensionSubtype : std::int32_t {
+  kMachineIntegers = 3,
   kLongNames = 13,
   kVeryLongStrings = 14,
   kCharacterEncoding = 20,
@@ -152,9 +153,15 @@ void ApplyExtension(Dictionary& d, std::int32_t subtype, std::string_view body) 
         if (Variable* v = FindByShortName(d, shortName)) v->longWidth = std::stoi(digits);
       });
       break;
-    case kCharacterEncoding:
-      d.utf8 = conv::EqualsIgnoreCase(TrimBoth(body), "UTF-8") || conv::EqualsIgnoreCase(TrimBoth(body), "UTF8");
+    case kMachineIntegers:
+      // Eight integers; the last is the character code.
+      if (body.size() == 32) {
+        std::uint32_t code;
+        std::memcpy(&code, body.data() + 28, 4);
+        d.characterCode = static_cast<std::int32_t>(d.bigEndian ? __builtin_bswap32(code) : code);
+      }
       break;
+    case kCharacterEncoding: d.encoding = std::string(TrimBoth(body)); break;
     default:
       break;
   }

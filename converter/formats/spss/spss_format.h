@@ -74,9 +74,33 @@ struct Dictionary {
   double bias = 100.0;
   std::vector<Variable> variables;
   std::vector<ValueLabelSet> labelSets;
-  bool utf8 = false;  // the character encoding record names UTF-8
+  std::int32_t characterCode = 0;  // the machine integer record's code page; 0 without one
+  std::string encoding;            // the character encoding record's name, else empty
   std::size_t dataStart = 0;
   bool productWarning = false;
+};
+
+// The file's texts as UTF-8: in the encoding that its character encoding record names, else
+// in the code page of its machine integer record, else as Windows-1252.
+class TextDecoder {
+ public:
+  explicit TextDecoder(const Dictionary& dictionary);
+  ~TextDecoder();
+  TextDecoder(const TextDecoder&) = delete;
+  TextDecoder& operator=(const TextDecoder&) = delete;
+
+  // A character cut off at the end (a string's last byte inside it) is dropped; a byte that
+  // is no character of the encoding is read as Windows-1252.
+  std::string operator()(std::string_view raw);
+  // The encoding the file names when this system cannot read it (its texts are then read
+  // as Windows-1252); empty otherwise.
+  const std::string& unknown() const { return unknown_; }
+
+ private:
+  enum class Kind { Windows1252, Utf8, Converted };
+  Kind kind_ = Kind::Windows1252;
+  void* converter_ = nullptr;  // the iconv descriptor of Converted
+  std::string unknown_;
 };
 
 // Reads the header and the dictionary; the error when the file breaks a rule.

@@ -4,6 +4,7 @@
 #include "converter/core/day_numbers.h"
 #include "converter/core/errors.h"
 #include "converter/core/kind_conversions.h"
+#include "converter/core/number_text.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/spss/spss_format.h"
 #include "platform/conventions/codepage.h"
@@ -80,28 +81,11 @@ struct ColumnSource {
   std::size_t width = 0;  // a very long string's whole width
 };
 
-std::string Decode(std::string_view raw, bool utf8) {
-  if (utf8 && conv::IsValidUtf8(raw)) return std::string(raw);
-  if (utf8) {
-    // A UTF-8 text cut inside a character: drop the partial character at the end.
-    std::size_t end = raw.size();
-    std::size_t back = 0;
-    while (end > 0 && back < 3 && (static_cast<unsigned char>(raw[end - 1]) & 0xC0) == 0x80) {
-      --end;
-      ++back;
-    }
-    if (end > 0 && static_cast<unsigned char>(raw[end - 1]) >= 0xC0 && conv::IsValidUtf8(raw.substr(0, end - 1)))
-      return std::string(raw.substr(0, end - 1));
-  }
-  return conv::Cp1252ToUtf8(raw);
-}
-
 // A string value as its column keeps it: its first kMaxTextLength characters, trimmed when
-// asked; `cut` is set when more than blanks follow them.
-std::string CaseText(std::string_view raw, bool utf8, bool trim, bool& cut) {
-  const std::string text = Decode(raw, utf8);
-  const std::string_view kept = Utf8Prefix(text, kMaxTextLength);
-  if (text.find_first_not_of(' ', kept.size()) != std::string::npos) cut = true;
+// asked.
+std::string CaseText(std::string_view raw, TextDecoder& decode, bool trim, TextCuts& cuts) {
+  const std::string text = decode(raw);
+  const std::string_view kept = cuts.Keep(text);
   if (trim) {
     std::string trimmed = TrimSpaces(kept, kMaxTextLength);
     if (trimmed == " ") trimmed.clear();
@@ -112,8 +96,8 @@ std::string CaseText(std::string_view raw, bool utf8, bool trim, bool& cut) {
   return std::string(plain);
 }
 
-std::string DecodeLabel(std::string_view raw, bool utf8) {
-  return std::string(Utf8Prefix(Decode(raw, utf8), kMaxLabelCharacters));
+std::string DecodeLabel(std::string_view raw, TextDecoder& decode) {
+  return std::string(Utf8Prefix(decode(raw), kMaxLabelCharacters));
 }
 
 bool IsSpssMissing(const Variable& v, double threshold, bool keepUserMissing, double x) {
@@ -189,41 +173,43 @@ double LabelValue(const std::array<std::uint8_t, 8>& raw, const Dictionary& d, c
 }
 
 // The labels of a numeric variable, their values as the column holds them.
-std::vector<ValueLabel> NumericLabels(const ValueLabelSet& set, const Dictionary& d, const ColumnSource& source) {
+std::vector<ValueLabel> NumericLabels(const ValueLabelSet& set, const Dictionary& d, const ColumnSource& source,
+                                      TextDecoder& decode) {
   std::vector<ValueLabel> labels;
   labels.reserve(set.values.size());
   for (std::size_t i = 0; i < set.values.size(); ++i)
-    labels.push_back({LabelValue(set.values[i], d, source), DecodeLabel(set.labels[i], d.utf8)});
+    labels.push_back({LabelValue(set.values[i], d, source), DecodeLabel(set.labels[i], decode)});
   return labels;
 }
 
-void LabelTextColumn(DataColumn& column, const ValueLabelSet& set, const Dictionary& d, bool trim) {
+void LabelTextColumn(DataColumn& column, const ValueLabelSet& set, TextDecoder& decode, bool trim) {
   if (!ConvertTextToFactor(column, false, trim)) return;
   std::vector<std::string> values;
   for (const auto& raw : set.values) {
     std::string_view text(reinterpret_cast<const char*>(raw.data()), 8);
     // Values shorter than 8 bytes are padded with blanks, by some writers with zeros.
     while (text.size() > 1 && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
-    values.push_back(Decode(text, d.utf8));
+    values.push_back(decode(text));
   }
   for (std::string& label : column.labels)
     for (std::size_t i = 0; i < values.size(); ++i)
       if (label == values[i]) {
-        label = DecodeLabel(set.labels[i], d.utf8);
+        label = DecodeLabel(set.labels[i], decode);
         break;
       }
 }
 
-void ApplyValueLabels(ConverterState& state, const std::vector<ColumnSource>& sources, const Dictionary& d, bool trim) {
+void ApplyValueLabels(ConverterState& state, const std::vector<ColumnSource>& sources, const Dictionary& d,
+                      TextDecoder& decode, bool trim) {
   for (const ColumnSource& source : sources) {
     const std::int32_t set = source.variable->labelSet;
     if (set < 0 || static_cast<std::size_t>(set) >= d.labelSets.size()) continue;
     DataColumn& column = *source.column;
     const ValueLabelSet& labels = d.labelSets[static_cast<std::size_t>(set)];
     if (column.kind == ColumnKind::Variate) {
-      LabelNumericColumn(state, column, NumericLabels(labels, d, source));
+      LabelNumericColumn(state, column, NumericLabels(labels, d, source, decode));
     } else {
-      LabelTextColumn(column, labels, d, trim);
+      LabelTextColumn(column, labels, decode, trim);
     }
     if (column.kind != ColumnKind::Factor) continue;
     std::int32_t width = 0;
@@ -251,6 +237,11 @@ ReadResult ReadSpssFile(ConverterState& state, const ByteSource& input) {
   if (auto error = ReadDictionary(bytes, d)) return error;
   if (d.productWarning)
     state.Print(Sprintf("Warning: %s may not be in standard SPSS windows format!\n", input.name.c_str()));
+  TextDecoder decode(d);
+  if (!decode.unknown().empty())
+    state.Warn(Sprintf("Warning: %s names the character encoding %s, which cannot be read: its texts are read as "
+                       "Windows-1252!\n",
+                       input.name.c_str(), decode.unknown().c_str()));
 
   const bool trim = state.settings.trimTexts;
   const bool keepUserMissing = state.settings.ignoreFileMissingCodes;
@@ -301,13 +292,13 @@ ReadResult ReadSpssFile(ConverterState& state, const ByteSource& input) {
       // The bytes of a further segment belong to the very long string before it.
       continue;
     }
-    std::string name = Decode(v.longName.empty() ? v.shortName : v.longName, d.utf8);
+    std::string name = decode(v.longName.empty() ? v.shortName : v.longName);
     state.MakeValid(name);
     if (v.longName.empty() && name.size() > 8) name.resize(8);
     DataColumn* column = NewColumnWithValues(dataSet, v.IsString() ? ColumnKind::Text : ColumnKind::Variate,
                                              name, dataSet.rowCount);
     if (column == nullptr) break;
-    if (v.hasLabel) column->description = DecodeLabel(v.label, d.utf8);
+    if (v.hasLabel) column->description = DecodeLabel(v.label, decode);
     column->decimals = std::min(v.FormatDecimals(), 16);
     const std::int32_t nameWidth = static_cast<std::int32_t>(Utf8Length(column->name)) + 2;
     column->width = std::min(v.FormatWidth(), kMaxTextLength);
@@ -326,7 +317,8 @@ ReadResult ReadSpssFile(ConverterState& state, const ByteSource& input) {
 
   // The cases.
   std::vector<std::uint8_t> buffer(units * 8);
-  std::vector<char> textsCut(sources.size(), 0);
+  std::vector<TextCuts> cuts(sources.size());
+  std::vector<RangeChanges> ranges(sources.size());
   CaseDecoder decoder(data, d.bias, d.bigEndian);
   std::size_t plainAt = 0;
   std::string text, joined;
@@ -359,9 +351,7 @@ ReadResult ReadSpssFile(ConverterState& state, const ByteSource& input) {
         }
         const std::size_t zero = raw.find('\0');
         if (zero != std::string_view::npos) raw = raw.substr(0, zero);
-        bool cut = false;
-        text = CaseText(raw, d.utf8, trim, cut);
-        if (cut) textsCut[static_cast<std::size_t>(&s - sources.data())] = 1;
+        text = CaseText(raw, decode, trim, cuts[static_cast<std::size_t>(&s - sources.data())]);
         s.column->texts.Set(r, text);
       } else {
         double x = ReadReal(p, d.bigEndian);
@@ -369,7 +359,7 @@ ReadResult ReadSpssFile(ConverterState& state, const ByteSource& input) {
           x = missing;
         } else {
           if (s.dateLayout != 0) x = ToDays(x, s.duration);
-          if (x > kLargestValue) x = kLargestValue;
+          x = ranges[static_cast<std::size_t>(&s - sources.data())].Keep(x);
         }
         s.column->numbers[r] = x;
       }
@@ -377,13 +367,13 @@ ReadResult ReadSpssFile(ConverterState& state, const ByteSource& input) {
     if (got < 0) break;
   }
 
-  for (std::size_t k = 0; k < sources.size(); ++k)
-    if (textsCut[k])
-      state.Warn(Sprintf("Warning: Texts of column %s longer than %d characters were cut!\n",
-                         sources[k].column->name.c_str(), kMaxTextLength));
+  for (std::size_t k = 0; k < sources.size(); ++k) {
+    cuts[k].Warn(state, sources[k].column->name);
+    ranges[k].Warn(state, sources[k].column->name);
+  }
   for (const ColumnSource& s : sources)
     if (s.dateLayout != 0) MakeDateColumn(*s.column, s, missing);
-  ApplyValueLabels(state, sources, d, trim);
+  ApplyValueLabels(state, sources, d, decode, trim);
   return std::nullopt;
 }
 

@@ -47,6 +47,7 @@ struct Variable {
   std::size_t width = 0;
   std::string name, format, labelName, label;
   DataColumn* column = nullptr;
+  TextCuts cuts;
 };
 
 // The width of a type byte's values; 0 for a byte that is no type.
@@ -264,17 +265,17 @@ ReadResult ReadStataFile(ConverterState& state, const ByteSource& input) {
   for (std::int64_t r = 0; r < rows; ++r, row += observationLength) {
     const std::uint8_t* p = row;
     for (std::size_t k = 0; k < used; p += variables[k].width, ++k) {
-      const Variable& v = variables[k];
+      Variable& v = variables[k];
       DataColumn& c = *v.column;
       if (v.type >= 128) {
-        std::string_view raw(reinterpret_cast<const char*>(p), std::min<std::size_t>(v.width, kMaxTextLength));
+        std::string_view raw(reinterpret_cast<const char*>(p), v.width);
         raw = raw.substr(0, raw.find('\0'));
-        if (IsPlainText(raw, trim)) {
+        if (raw.size() <= kMaxTextLength && IsPlainText(raw, trim)) {
           c.texts.Set(static_cast<std::size_t>(r), raw);
         } else {
-          std::string text = FieldText(raw);
-          c.texts.Set(static_cast<std::size_t>(r), trim ? TrimSpaces(text, kMaxTextLength)
-                                                        : std::string(Utf8Prefix(text, kMaxTextLength)));
+          const std::string text = FieldText(raw);
+          const std::string_view kept = v.cuts.Keep(text);
+          c.texts.Set(static_cast<std::size_t>(r), trim ? TrimSpaces(kept, kMaxTextLength) : std::string(kept));
         }
       } else {
         double x = NumericValue(p, v.type, big, missing);
@@ -297,7 +298,10 @@ ReadResult ReadStataFile(ConverterState& state, const ByteSource& input) {
     });
     if (table != tables.end()) stata::LabelColumn(state, *v.column, *table);
   }
-  for (std::size_t k = 0; k < used; ++k) ComputeColumnWidth(*variables[k].column);
+  for (std::size_t k = 0; k < used; ++k) {
+    variables[k].cuts.Warn(state, variables[k].column->name);
+    ComputeColumnWidth(*variables[k].column);
+  }
   return std::nullopt;
 }
 

@@ -1,9 +1,11 @@
 // The table as a web page. Texts are written as character references where HTML needs them
-// and for every character outside ASCII, so the page reads the same whatever its code page.
+// and for every character outside ASCII, so the page reads the same whatever its code page;
+// a line break inside a cell's text as <BR>, which a browser shows as one.
 #include "converter/core/text_format.h"
 #include "converter/formats/tables/tables_format.h"
 #include "platform/conventions/markup_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tolvar::converter {
@@ -19,6 +21,19 @@ std::string HtmlText(std::string_view text) {
       continue;
     }
     out += Sprintf("&#%u;", static_cast<unsigned>(conv::NextCodePoint(escaped, i)));
+  }
+  return out;
+}
+
+// A cell's text: a line break (CR LF, LF or CR) as <BR>, not the blank a browser makes of it.
+std::string HtmlCellText(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t end = std::min(text.find_first_of("\r\n", i), text.size());
+    out += HtmlText(text.substr(i, end - i));
+    if (end == text.size()) break;
+    out += "<BR>";
+    i = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }
   return out;
 }
@@ -61,7 +76,7 @@ bool WriteHtmlTable(ConverterState&, DataSet& dataSet, const OutputTarget& targe
       out += "<TD WIDTH=\"" + widths[k] + "%\" VALIGN=\"MIDDLE\">\n";
       // Bold inside the paragraph: a <B> around a <P> is closed by it and makes nothing bold.
       out += bold ? "<P><B>" : "<P>";
-      out += HtmlText(t.rows[r][k]) + (bold ? " </B></TD>\n" : " </TD>\n");
+      out += HtmlCellText(t.rows[r][k]) + (bold ? " </B></TD>\n" : " </TD>\n");
     }
     out += "</TR>\n";
     sink.Write(out);

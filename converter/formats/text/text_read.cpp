@@ -168,7 +168,7 @@ class RecordWalker {
 
 // The text of a field as a cell holds it: leading blanks gone, at most 90 characters, one
 // level of closed quotes removed (doubled quotes made single), trimmed when asked.
-std::string CellText(std::string_view raw, const Dialect& dialect, bool trim, bool* cut = nullptr) {
+std::string CellText(std::string_view raw, const Dialect& dialect, bool trim, TextCuts* cuts = nullptr) {
   std::size_t i = 0;
   while (i < raw.size() && IsBlank(raw[i])) ++i;
   raw.remove_prefix(i);
@@ -188,10 +188,9 @@ std::string CellText(std::string_view raw, const Dialect& dialect, bool trim, bo
   } else {
     text.assign(Utf8Prefix(raw, 2 * kMaxTextLength + 2));
   }
-  if (cut != nullptr)
-    *cut = text.size() > kMaxTextLength && Utf8Length(trim ? TrimSpaces(text, 2 * kMaxTextLength + 2) : text) > kMaxTextLength;
-  if (trim) return TrimSpaces(text, kMaxTextLength);
-  return std::string(Utf8Prefix(text, kMaxTextLength));
+  const std::string_view kept = cuts != nullptr ? cuts->Keep(text) : Utf8Prefix(text, kMaxTextLength);
+  if (trim) return TrimSpaces(kept, kMaxTextLength);
+  return std::string(kept);
 }
 
 int TwoDigits(std::string_view s, std::size_t at) {
@@ -609,10 +608,10 @@ std::string ColumnNameFromField(ConverterState& state, std::string_view raw, con
 }
 
 // The second pass: the names of the names line and the cells of text columns; in
-// `textsCut` the columns whose texts were cut to the longest text.
+// `cuts` the texts each column cut to the longest text a cell holds.
 void FillNamesAndTexts(ConverterState& state, DataSet& dataSet, std::string_view body, const Dialect& dialect,
                        bool trim, bool header, bool anyText, const std::vector<DataColumn*>& columns,
-                       std::vector<char>& textsCut) {
+                       std::vector<TextCuts>& cuts) {
   RecordWalker fill(body, dialect);
   std::string_view line;
   std::int64_t row = 0;
@@ -629,9 +628,7 @@ void FillNamesAndTexts(ConverterState& state, DataSet& dataSet, std::string_view
       if (onHeader) {
         if (std::string name = ColumnNameFromField(state, raw, dialect, trim); !name.empty()) column.name = name;
       } else if (column.kind == ColumnKind::Text && row < dataSet.rowCount) {
-        bool cut = false;
-        const std::string cell = CellText(raw, dialect, trim, &cut);
-        textsCut[k] |= cut;
+        const std::string cell = CellText(raw, dialect, trim, &cuts[k]);
         if (!cell.empty()) {
           column.texts.Set(static_cast<std::size_t>(row), cell);
           column.levelCount = std::max<std::int32_t>(column.levelCount, static_cast<std::int32_t>(Utf8Length(cell)));
@@ -687,15 +684,12 @@ ReadResult ReadDelimitedText(ConverterState& state, const ByteSource& input) {
   CreateRowIndex(dataSet);
   bool anyText = false;
   const std::vector<DataColumn*> columns = MakeColumns(state, dataSet, scan, maxFields, anyText);
-  std::vector<char> textsCut(columns.size(), 0);
-  FillNamesAndTexts(state, dataSet, body, dialect, trim, scan.header, anyText, columns, textsCut);
+  std::vector<TextCuts> cuts(columns.size());
+  FillNamesAndTexts(state, dataSet, body, dialect, trim, scan.header, anyText, columns, cuts);
   FinishColumns(state, scan, columns, trim);
   // Short names only where the output needs them: the driver makes them for those outputs.
   MakeNamesDistinct(dataSet);
-  for (std::size_t k = 0; k < columns.size(); ++k)
-    if (textsCut[k])
-      state.Warn(Sprintf("Warning: Texts of column %s longer than %d characters were cut!\n", columns[k]->name.c_str(),
-                         kMaxTextLength));
+  for (std::size_t k = 0; k < columns.size(); ++k) cuts[k].Warn(state, columns[k]->name);
   for (std::size_t k = 0; k < columns.size(); ++k)
     if (scan.kinds[k] != kTextKind) scan.rangeChanges[k].Warn(state, columns[k]->name);
   for (const ScanResult::BadDate& bad : scan.impossibleDates)

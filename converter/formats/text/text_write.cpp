@@ -43,13 +43,6 @@ bool ReadsBackAs(std::string_view text, double value) {
   return r.ec == std::errc() && r.ptr == text.data() + text.size() && back == value;
 }
 
-// The shortest text that reads back as the value: fixed or exponent form, whichever is shorter.
-std::string ShortestText(double value) {
-  char buffer[32];
-  const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, r.ptr);
-}
-
 // A text in double quotes (doubled inside), which a reader takes whole, across lines too.
 std::string DoubleQuoted(std::string_view text) {
   std::string out = "\"";
@@ -70,19 +63,6 @@ std::string CsvField(std::string_view text) {
                                         text.back() == ' ' || text.back() == '\t'));
   return quote ? DoubleQuoted(text) : std::string(text);
 }
-
-// Each line break (CR LF, CR or LF), and each tab when `tabs`, as a blank.
-std::string BreaksAsBlanks(std::string_view text, bool tabs) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    const bool blank = text[i] == '\r' || text[i] == '\n' || (tabs && text[i] == '\t');
-    out.push_back(blank ? ' ' : text[i]);
-  }
-  return out;
-}
-
-bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
 // The value texts of one column, unquoted for comma-separated output (the caller quotes).
 class ColumnTexts {
@@ -170,7 +150,7 @@ class ColumnTexts {
       std::string shown = FormatNumberText(v, c.displayFormat, c.decimals, missing);
       if (ReadsBackAs(shown, v)) return shown;
     }
-    return ShortestText(v);
+    return ShortestNumberText(v);
   }
 
   std::string DateText(double v) const {
@@ -212,8 +192,7 @@ class ColumnTexts {
 void WarnOfReplacedBreaks(ConverterState& state, const std::vector<const DataColumn*>& columns,
                           const std::vector<ColumnTexts>& texts) {
   for (std::size_t k = 0; k < columns.size(); ++k) {
-    if (texts[k].lineBreaksReplaced())
-      state.Warn(Sprintf("Warning: Line breaks in texts of column %s were written as blanks!\n", columns[k]->name.c_str()));
+    if (texts[k].lineBreaksReplaced()) WarnOfBlankedLineBreaks(state, columns[k]->name);
     if (texts[k].tabsReplaced())
       state.Warn(Sprintf("Warning: Tabs in texts of column %s were written as blanks!\n", columns[k]->name.c_str()));
   }

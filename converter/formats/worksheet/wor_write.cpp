@@ -211,7 +211,7 @@ class LabelMaker {
   std::string name_;
   std::map<std::string, std::string> chosen_;
   std::set<std::string> used_;
-  Cp1252Texts encoded_;
+  Cp1252Texts encoded_{Cp1252Texts::Unassigned::Kept};
   long renumbered_ = 0;
 };
 
@@ -231,6 +231,31 @@ void WarnOfValuesEqualToMissingCodes(ConverterState& state, const DataSet& dataS
         state.Warn(Sprintf("Warning: %li values of column %s equal the missing code %.12g and will be read as missing!\n",
                            static_cast<long>(equal), c.name.c_str(), code));
     }
+  }
+}
+
+// Numbers the file's real cannot hold, said per column: above 1e35 it holds 1e35, magnitudes
+// below 2^-127 it holds as 0, and below -1e35 its readers take a number for missing.
+void WarnOfNumbersOutsideTheReal(ConverterState& state, const DataSet& dataSet) {
+  const double smallest = std::ldexp(1.0, -127);
+  for (std::size_t k = 1; k < dataSet.columns.size(); ++k) {
+    const DataColumn& c = *dataSet.columns[k];
+    if (IsTextKind(c.kind) || c.kind == ColumnKind::Factor) continue;
+    long capped = 0, zeroed = 0, missing = 0;
+    for (double v : c.numbers) {
+      if (IsConverterMissing(v) || dataSet.IsMissing(v)) continue;
+      capped += v > 1e35;
+      zeroed += v != 0 && std::fabs(v) < smallest;
+      missing += v < -1e35;
+    }
+    const char* name = c.name.c_str();
+    if (capped > 0)
+      state.Warn(Sprintf("Warning: %li numbers of column %s above 1e35 were written as 1e35!\n", capped, name));
+    if (zeroed > 0)
+      state.Warn(Sprintf("Warning: %li numbers of column %s too close to 0 for a Tolvar worksheet were written as 0!\n",
+                         zeroed, name));
+    if (missing > 0)
+      state.Warn(Sprintf("Warning: %li numbers of column %s below -1e35 will be read as missing!\n", missing, name));
   }
 }
 
@@ -502,6 +527,7 @@ bool WriteWorksheetFile(ConverterState& state, DataSet& dataSet, const OutputTar
   PrepareFactors(state, dataSet, options.factors, notice);
   if (!WithinLimits(state, dataSet)) return false;
   WarnOfValuesEqualToMissingCodes(state, dataSet, options.missing);
+  WarnOfNumbersOutsideTheReal(state, dataSet);
   const std::int32_t n = dataSet.ColumnCount();
   const std::int32_t r = dataSet.rowCount;
   const std::int32_t V = r > 1000 ? std::min(n + 10, 127) : n <= 14 ? 30 : std::min(((n + 5) / 10 + 2) * 10, 127);

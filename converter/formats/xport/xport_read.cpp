@@ -167,9 +167,9 @@ ReadResult ReadSasTransportFile(ConverterState& state, const ByteSource& input) 
     const Namestr* namestr;
     DataColumn* column;
     std::int32_t dateLayout;
+    TextCuts cuts;
   };
   std::vector<Field> fields;
-  bool truncatedNoted = false;
   const std::int32_t limit = state.columnLimit;
   for (std::size_t i = 0; i < namestrs.size() && static_cast<std::int64_t>(i) < limit; ++i) {
     const Namestr& v = namestrs[i];
@@ -177,11 +177,6 @@ ReadResult ReadSasTransportFile(ConverterState& state, const ByteSource& input) 
       if (v.length < 3 || v.length > 8) return Failed(kCannotRead, 8 * kRecord + i * length);
     } else if (v.type == 2) {
       if (v.length < 1 || v.length > 200) return Failed(kCannotRead, 8 * kRecord + i * length);
-      if (v.length > kMaxTextLength && !truncatedNoted) {
-        state.Print(Sprintf("Columns containing text longer than %i have been truncated to this length.\n",
-                            kMaxTextLength));
-        truncatedNoted = true;
-      }
     } else {
       continue;
     }
@@ -206,7 +201,7 @@ ReadResult ReadSasTransportFile(ConverterState& state, const ByteSource& input) 
       c->decimals = 0;
       c->levelCount = std::min<std::int32_t>(v.length, kMaxTextLength);
     }
-    fields.push_back({&v, c, dateLayout});
+    fields.push_back({&v, c, dateLayout, {}});
   }
   if (variableCount > limit)
     state.Print(Sprintf("Too many variables in SAS dataset, only the first %i will be imported.\n", limit));
@@ -224,15 +219,19 @@ ReadResult ReadSasTransportFile(ConverterState& state, const ByteSource& input) 
   for (std::int64_t r = 0; r < rowCount; ++r) {
     const std::span<const std::uint8_t> row = input.bytes.subspan(dataStart + static_cast<std::size_t>(r) * L, L);
     if (r * observationLength > paddingFrom && AllBlank(row)) break;
-    for (const Field& f : fields) {
+    for (Field& f : fields) {
       const Namestr& v = *f.namestr;
       const std::uint8_t* p = row.data() + v.position;
       DataColumn& c = *f.column;
       if (v.type == 2) {
-        std::string_view raw(reinterpret_cast<const char*>(p), std::min<std::size_t>(v.length, kMaxTextLength));
+        std::string_view raw(reinterpret_cast<const char*>(p), static_cast<std::size_t>(v.length));
+        // Trailing blanks are padding: a text of blanks only is empty.
         std::size_t end = raw.find_last_not_of(' ');
-        raw = raw.substr(0, end == std::string_view::npos ? 1 : end + 1);
-        c.texts.Set(static_cast<std::size_t>(r), std::string(Utf8Prefix(FieldText(raw), kMaxTextLength)));
+        raw = raw.substr(0, end == std::string_view::npos ? 0 : end + 1);
+        const std::string text = FieldText(raw);
+        std::string_view kept = f.cuts.Keep(text);
+        while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
+        c.texts.Set(static_cast<std::size_t>(r), kept);
         continue;
       }
       IbmBytes field{};
@@ -291,6 +290,7 @@ ReadResult ReadSasTransportFile(ConverterState& state, const ByteSource& input) 
       }
     }
   }
+  for (const Field& f : fields) f.cuts.Warn(state, f.column->name);
   if (cut) state.Print(Sprintf("Numbers greater than %s have been set to this value!\n", "9.99999E+307"));
   if (overflows > 0)
     state.Print(Sprintf("%li values in: %.100s\noverflowed the 7 bit exponent in the SAS XPORT numerical format.\n"

@@ -30,6 +30,7 @@ struct OutColumn {
   DateKind date = DateKind::None;
   std::string name;
   Cp1252Texts texts;
+  std::int64_t underflows = 0, overflows = 0;  // numbers written as 0, as missing
 };
 
 std::string Padded(std::string_view text, std::size_t n) {
@@ -91,8 +92,8 @@ DateKind DateKindOf(const DataColumn& c, double missing) {
   return any ? DateKind::Time : DateKind::None;
 }
 
-// A spreadsheet day number as SAS counts it: days (or seconds) from 1 January 1960, before
-// 1900 too.
+// A spreadsheet day number as SAS counts it: days (or seconds, to the nearest second: a day
+// fraction is seldom a whole number of seconds) from 1 January 1960, before 1900 too.
 double SasDateValue(double v, const OutColumn& out, double missing) {
   if (out.date == DateKind::Time) {
     if (v > 60) v -= kSpreadsheetDayZero;
@@ -101,7 +102,7 @@ double SasDateValue(double v, const OutColumn& out, double missing) {
     if (v <= missing) return v;
     v -= SasDayZero();
   }
-  return out.date == DateKind::Date ? v : v * 86400.0;
+  return out.date == DateKind::Date ? v : std::round(v * 86400.0);
 }
 
 std::string NamestrRecord(const OutColumn& out, std::size_t number, Cp1252Texts& descriptions) {
@@ -178,7 +179,6 @@ bool WriteSasTransportFile(ConverterState& state, DataSet& ds, const OutputTarge
   sink.Write("HEADER RECORD*******OBS     HEADER RECORD!!!!!!!000000000000000000000000000000  ");
 
   const IbmBytes missingPattern{'.', 0, 0, 0, 0, 0, 0, 0};
-  std::int64_t underflows = 0, overflows = 0;
   std::string row(observationLength, ' ');
   for (std::int64_t r = 0; r < ds.rowCount && sink.ok(); ++r) {
     for (OutColumn& out : columns) {
@@ -210,8 +210,8 @@ bool WriteSasTransportFile(ConverterState& state, DataSet& ds, const OutputTarge
       if (v > missing) {
         Fit fit;
         bytes = IeeeToXport(v, &fit);
-        underflows += fit == Fit::Underflow;
-        overflows += fit == Fit::Overflow;
+        out.underflows += fit == Fit::Underflow;
+        out.overflows += fit == Fit::Overflow;
       }
       std::copy(bytes.begin(), bytes.end(), field);
     }
@@ -220,13 +220,18 @@ bool WriteSasTransportFile(ConverterState& state, DataSet& ds, const OutputTarge
   sink.Write(PaddingTo80(static_cast<std::size_t>(ds.rowCount) * observationLength));
   constexpr std::string_view kFile = "a SAS transport file";
   descriptions.WarnOfReplaced(state, "Column descriptions", kFile);
-  for (const OutColumn& out : columns) out.texts.WarnOfReplaced(state, "Texts of column " + out.column->name, kFile);
-  if (underflows > 0)
-    state.Warn(Sprintf("Warning: %lld values too close to 0 for a SAS transport file were written as 0!\n",
-                       static_cast<long long>(underflows)));
-  if (overflows > 0)
-    state.Warn(Sprintf("Warning: %lld values too large for a SAS transport file were written as missing!\n",
-                       static_cast<long long>(overflows)));
+  for (const OutColumn& out : columns) {
+    const std::string& name = out.column->name;
+    WarnOfFieldName(state, name, out.name, 8, "the SAS transport file");
+    out.texts.WarnOfReplaced(state, "Texts of column " + name, kFile);
+    if (out.underflows > 0)
+      state.Warn(Sprintf("Warning: %lld values of column %s too close to 0 for a SAS transport file were written as 0!\n",
+                         static_cast<long long>(out.underflows), name.c_str()));
+    if (out.overflows > 0)
+      state.Warn(Sprintf("Warning: %lld values of column %s too large for a SAS transport file were written as "
+                         "missing!\n",
+                         static_cast<long long>(out.overflows), name.c_str()));
+  }
   return sink.ok();
 }
 

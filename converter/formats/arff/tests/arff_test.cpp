@@ -108,6 +108,49 @@ TEST(ArffRead, HeaderRowsAndValues) {
   EXPECT_EQ(city.texts[3], "");   // a short row leaves the rest missing
 }
 
+// Numbers beyond what the data set holds are set to its largest value or made missing, and
+// each column says how many.
+TEST(ArffRead, NumbersBeyondTheDataSetsRangeAreSaid) {
+  TestState t;
+  const auto ds = Read("@relation r\n@attribute big numeric\n@attribute small numeric\n@data\n"
+                       "1.797e308,1\n1e999,-1e308\n5,2\n",
+                       t);
+  ASSERT_TRUE(ds) << t.messages.str();
+  const double M = ds->missingValue;
+  EXPECT_EQ(ds->ColumnAt(1)->numbers, (std::vector<double>{kLargestValue, M, 5}));
+  EXPECT_EQ(ds->ColumnAt(2)->numbers, (std::vector<double>{1, M, 2}));
+  EXPECT_EQ(t.messages.str(),
+            "Warning: 1 numbers of column big above 9.99999e307 were set to 9.99999e307!\n"
+            "Warning: 1 numbers of column big at or below -1e307 or beyond the range of a real were read as missing!\n"
+            "Warning: 1 numbers of column small at or below -1e307 or beyond the range of a real were read as missing!\n");
+}
+
+// liac-arff escapes line breaks, tabs, quotes, backslashes and other control characters in
+// quoted values: they are read as those characters. A text keeps 90 characters, and its
+// column says when it was cut.
+TEST(ArffRead, EscapesThatLiacArffWritesAreReadAsTheirCharacters) {
+  if (!HavePythonModule("arff")) GTEST_SKIP() << "needs python3-liac-arff; scripts/setup installs it";
+  const std::vector<std::string> texts = {"line one\nline two", "tab\there", "cr\rhere", "back\\slash",
+                                          "it's", "say \"hi\"", "bell\x07", "100%", std::string(90, 'x')};
+  TempFolder folder;
+  const ProcessRun run = RunProcess(
+      {"/usr/bin/python3", "-c",
+       "import sys, arff\n"
+       "texts = ['line one\\nline two', 'tab\\there', 'cr\\rhere', 'back\\\\slash', \"it's\", 'say \"hi\"', "
+       "'bell\\x07', '100%', 'x' * 95]\n"
+       "open(sys.argv[1], 'w').write(arff.dumps({'relation': 'r', 'attributes': [('t', 'STRING')], "
+       "'data': [[t] for t in texts]}))\n",
+       (folder / "e.arff").string()},
+      ".", true);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  TestState t;
+  const auto ds = Read(ReadFile(folder / "e.arff"), t);
+  ASSERT_TRUE(ds) << t.messages.str();
+  ASSERT_EQ(static_cast<std::size_t>(ds->rowCount), texts.size());
+  for (std::size_t r = 0; r < texts.size(); ++r) EXPECT_EQ(ds->ColumnAt(1)->texts[r], texts[r]);
+  EXPECT_EQ(t.messages.str(), "Warning: Texts of column t longer than 90 characters were cut!\n");
+}
+
 TEST(ArffRead, RefusesFilesWithoutAttributesOrRows) {
   TestState a;
   EXPECT_FALSE(Read("@relation r\n@data\n1\n", a));

@@ -5,6 +5,7 @@
 #include "converter/core/tests/test_support.h"
 #include "converter/formats/dbase/dbase_format.h"
 #include "converter/formats/excel/tests/excel_test_support.h"
+#include "converter/formats/text/tests/text_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -352,6 +353,17 @@ TEST(DbaseReader, ColumnLimit) {
   EXPECT_NE(t.messages.str().find("Warning Columns above 511 NOT transfered!\n"), std::string::npos);
 }
 
+// A text keeps 90 characters; a column whose texts lose more than blanks says so once.
+TEST(DbaseReader, TextsCutTo90CharactersAreSaidByColumn) {
+  const std::vector<FieldSpec> fields = {{"LONG", 'C', 120}, {"PADDED", 'C', 100}};
+  TestState t;
+  const DataSet& ds = ReadTable(t, Table(fields, {Record(fields, {std::string(95, 'x'), std::string(90, 'p')}),
+                                                  Record(fields, {std::string(100, 'y'), "short"})}));
+  EXPECT_EQ(ds.ColumnAt(1)->texts[0], std::string(90, 'x'));
+  EXPECT_EQ(ds.ColumnAt(2)->texts[0], std::string(90, 'p'));
+  EXPECT_EQ(t.messages.str(), "Warning: Texts of column LONG longer than 90 characters were cut!\n");
+}
+
 // Numbers the data set cannot hold are said per column: above 9.99999e307 set to it, at or
 // below its missing value or past the range of a real missing.
 TEST(DbaseReader, NumbersBeyondTheDataSetsRange) {
@@ -364,6 +376,44 @@ TEST(DbaseReader, NumbersBeyondTheDataSetsRange) {
   EXPECT_EQ(t.messages.str(),
             "Warning: 1 numbers of column BIG above 9.99999e307 were set to 9.99999e307!\n"
             "Warning: 2 numbers of column SMALL at or below -1e307 or beyond the range of a real were read as "
+            "missing!\n");
+}
+
+// Date fields become a date column of spreadsheet day numbers, which writers write as dates:
+// the spreadsheet's 29 February 1900 is skipped, days before 1900 count down from 0. Blanks
+// and zeros are missing; a field that is no date is missing too, said once for its column.
+TEST(DbaseReader, DateFieldsAreDates) {
+  struct Case {
+    const char* field;
+    double day;
+    const char* csv;
+  };
+  const Case cases[] = {{"19000101", 1, "1900-01-01"},       {"19000301", 61, "1900-03-01"},      {"19700101", 25569, "1970-01-01"},
+                        {"18500615", -18096, "1850-06-15"},  {"99991231", 2958465, "9999-12-31"},
+                        {"        ", M, ""},                 {"00000000", M, ""},
+                        {"20241341", M, ""},                 {"19000229", M, ""},
+                        {"2024 3 5", M, ""},                 {"15991231", M, ""}};
+  const std::vector<FieldSpec> fields = {{"BORN", 'D', 8}, {"GOOD", 'D', 8}};
+  std::vector<std::string> records;
+  for (const Case& c : cases) records.push_back(Record(fields, {c.field, "20000101"}));
+  TestState t;
+  ReadTable(t, Table(fields, records));
+  DataSet& ds = *t.state.current;
+  const DataColumn& born = *ds.ColumnAt(1);
+  EXPECT_EQ(born.displayFormat, DisplayFormat::Date);
+  EXPECT_EQ(born.dateLayout, 27);
+  std::istringstream csv(testing::WriteText(t, ds, "t.csv"));
+  std::string line;
+  std::getline(csv, line);
+  EXPECT_EQ(line, "BORN:D,GOOD:D\r");
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].field);
+    EXPECT_EQ(born.numbers[i], cases[i].day);
+    std::getline(csv, line);
+    EXPECT_EQ(line, std::string(cases[i].csv) + ",2000-01-01\r");
+  }
+  EXPECT_EQ(t.messages.str(),
+            "Warning: 4 values of column BORN are not dates written YYYYMMDD (such as \"20241341\") and were read as "
             "missing!\n");
 }
 
@@ -498,6 +548,7 @@ TEST(DbaseWriter, FieldsAsOtherReadersSeeThem) {
   DataColumn& word = testing::Add(ds, ColumnKind::Text, "word");
   word.texts.Set(0, "Z\xC3\xBCrich");
   word.texts.Set(1, "\xCE\xA9mega");
+  word.texts.Set(2, "a\xC2\x81" "b");  // a C1 control: Windows-1252 has no byte for it
   const std::string out = Write(t, ds);
   EXPECT_EQ(t.messages.str(),
             "Warning: Numbers of column tiny did not fit their dBase field and were written in exponent form!\n"
@@ -522,6 +573,7 @@ TEST(DbaseWriter, FieldsAsOtherReadersSeeThem) {
   EXPECT_EQ(read.ColumnAt(7)->numbers, ds.ColumnAt(7)->numbers);
   EXPECT_EQ(read.ColumnAt(8)->numbers, (std::vector<double>{DayNumberFromDate(1, 1, 2000, 0, M), M, 36525}));
   EXPECT_EQ(read.ColumnAt(9)->texts[1], "?mega");
+  EXPECT_EQ(read.ColumnAt(9)->texts[2], "a?b");
 
   testing::TempFolder folder;
   testing::WriteFile(folder / "out.dbf", out);
@@ -553,7 +605,7 @@ TEST(DbaseWriter, FieldsAsOtherReadersSeeThem) {
         const auto found = cells.find({names[static_cast<std::size_t>(k - 1)], std::to_string(r)});
         const std::string cell = found == cells.end() ? "*" : found->second;
         if (k == 9) {
-          EXPECT_EQ(cell, r == 2 ? "*" : std::string(read.ColumnAt(9)->texts[r]));
+          EXPECT_EQ(cell, std::string(read.ColumnAt(9)->texts[r]));
           continue;
         }
         const double v = read.ColumnAt(k)->numbers[r];

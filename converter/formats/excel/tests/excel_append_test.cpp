@@ -52,8 +52,8 @@ TEST(ExcelAppend, TwiceToGnumericWorkbooksKeepsTheirSheets) {
       const ConverterRun run = RunConverter({(folder / "in.csv").string(), book.string() + "/a=Data"}, folder.path());
       EXPECT_EQ(run.exitCode, 0);
       const std::string replaced = std::string(file) == "gnumeric_biff5.xls"
-                                       ? "Warning: Texts with characters that an Excel 5/95 file cannot hold (such as "
-                                         "\"Ε\") were written with \"?\" in their place!\n"
+                                       ? "Warning: Texts of column Place with characters that an Excel 5/95 file cannot "
+                                         "hold (such as \"Ε\") were written with \"?\" in their place!\n"
                                        : "";
       const std::string warnings = replaced.empty() ? "" : " Text Conversion Warnings are given in file: TxtToNum.ERR!\n";
       EXPECT_EQ(run.messages,

@@ -126,6 +126,76 @@ TEST(ExcelRead, ConvertedSheetsHoldTheValuesXlrdReads) {
   }
 }
 
+// What a number format shows decides whether its cells hold dates: codes in quotes, escapes
+// and brackets (but elapsed [h]) do not count, nor where digit placeholders outnumber them.
+TEST(ExcelRead, NumberFormatsThatShowDatesAndTimes) {
+  using excel::DateFormOfFormatText;
+  const std::pair<const char*, CellDateForm> texts[] = {
+      {"yyyy-mm-dd", CellDateForm::Date},         {"mmm-yy", CellDateForm::Date},
+      {"dd\\.mm\\.yyyy", CellDateForm::Date},     {"[$-409]dddd, mmmm dd, yyyy", CellDateForm::Date},
+      {"m/d/yy h:mm", CellDateForm::DateTime},    {"yyyy-mm-dd hh:mm:ss", CellDateForm::DateTime},
+      {"h:mm:ss", CellDateForm::Time},            {"h:mm AM/PM", CellDateForm::Time},
+      {"mm:ss", CellDateForm::Time},              {"[h]:mm:ss", CellDateForm::Time},
+      {"General", CellDateForm::None},            {"#,##0.00", CellDateForm::None},
+      {"0.00\"d\"", CellDateForm::None},          {"[Red]0.00", CellDateForm::None},
+      {"\"days\" 0", CellDateForm::None},         {"0.00E+00", CellDateForm::None}};
+  for (const auto& [text, form] : texts) EXPECT_EQ(DateFormOfFormatText(text), form) << text;
+
+  excel::DateFormats formats;
+  const std::pair<std::uint16_t, CellDateForm> builtIn[] = {
+      {0, CellDateForm::None},  {2, CellDateForm::None},      {14, CellDateForm::Date},  {17, CellDateForm::Date},
+      {18, CellDateForm::Time}, {21, CellDateForm::Time},     {22, CellDateForm::DateTime},
+      {45, CellDateForm::Time}, {46, CellDateForm::Time},     {47, CellDateForm::Time}};
+  for (const auto& [key, form] : builtIn) EXPECT_EQ(formats.FormOf(key), form) << key;
+  formats.AddFormat(14, "0.00");
+  EXPECT_EQ(formats.FormOf(14), CellDateForm::None);
+}
+
+// A workbook counting its days from 1904 has no 29 February 1900: its days before 1 March
+// 1900 are one more apart from the spreadsheet day numbers, both ways.
+TEST(ExcelRead, DaysOfThe1904Count) {
+  const std::pair<double, double> days[] = {{0, 1462},   {-1460, 1},    {-1401, 61},
+                                            {-1403, 58}, {-19557, -18096}, {0.5, 1462.5}};
+  for (const auto& [counted, day] : days) {
+    EXPECT_EQ(excel::DayFrom1904(counted), day) << counted;
+    EXPECT_EQ(excel::DayTo1904(day), counted) << day;
+  }
+}
+
+// Columns of cells in date and time formats are date columns of spreadsheet day numbers:
+// dates alone, date-times where a value has a time of day, times of day where every format
+// shows a time alone; a workbook counting from 1904 gives the same days. Plain numbers stay.
+TEST(ExcelRead, DateFormattedColumnsAreDates) {
+  struct Case {
+    const char* file;
+    std::int32_t column, layout;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {"ssconvert_dates.xls", 1, 27, {"1850-06-15", "1900-01-01", "1900-03-01", "1970-01-01"}},
+      {"ssconvert_dates.xls", 2, 34, {"2024-03-15 13:45:30", "1999-12-31 23:59:59", "2000-01-01 00:00:00", ""}},
+      {"ssconvert_dates.xls", 3, 36, {"13:45:00", " 8:00:00", " 0:00:30", "23:59:59"}},
+      {"xlwt_1904.xls", 2, 36, {" 1:05:07", " 2:10:07", " 3:15:07"}},
+      {"xlwt_1904.xls", 3, 34, {"1905-02-01 06:30:00", "1905-02-02 06:30:00", "1905-02-03 06:30:00"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " column " + std::to_string(c.column));
+    const auto bytes = ReadBytes(Workbook(c.file));
+    TestState t;
+    ASSERT_TRUE(Succeeded(ReadExcelFile(t.state, Source(bytes, c.file)), t.state));
+    const DataSet& ds = *t.state.current;
+    const DataColumn& column = *ds.ColumnAt(c.column);
+    EXPECT_EQ(column.displayFormat, DisplayFormat::Date);
+    EXPECT_EQ(column.dateLayout, c.layout);
+    for (std::size_t i = 0; i < c.shown.size(); ++i) {
+      const double v = column.numbers[i];
+      EXPECT_EQ(ds.IsMissing(v) ? "" : FormatDateText(v, ColumnDateStyle(column)), c.shown[i]) << "row " << i + 1;
+    }
+    const DataColumn& plain = *ds.ColumnAt(ds.ColumnCount());
+    EXPECT_NE(plain.displayFormat, DisplayFormat::Date) << plain.name;
+  }
+}
+
 TEST(ExcelRead, SheetListOfEveryWorkbook) {
   TempFolder folder;
   for (const ExpectedBook& book : ExpectedBooks()) {
@@ -252,6 +322,26 @@ TEST(ExcelRead, NumbersAboveTheLargestValueAreSaid) {
   EXPECT_TRUE(run.messages.starts_with("Warning: 1 numbers of column x above 9.99999e307 were set to 9.99999e307!\n"))
       << run.messages;
   EXPECT_EQ(ReadFile(folder / "out.tab"), "x\ty\r\n9.99999e+307\t1\r\n1.5\t2\r\n");
+}
+
+// A cell keeps 90 characters of a text (made by gnumeric now): a column whose texts lose more
+// than blanks says so once, naming the column.
+TEST(ExcelRead, TextsCutTo90CharactersAreSaidByColumn) {
+  if (!HaveSsconvert()) GTEST_SKIP() << "needs gnumeric (ssconvert); scripts/setup installs it";
+  TempFolder folder;
+  std::string accents;
+  for (int i = 0; i < 100; ++i) accents += "\u00e9";
+  WriteFile(folder / "in.csv", "note,wide,fits\n" + std::string(95, 'n') + "," + accents + "," + std::string(90, 'f') +
+                                   "\nshort,short,short\n");
+  ASSERT_EQ(RunProcess({"/usr/bin/ssconvert", (folder / "in.csv").string(), (folder / "in.xls").string()}).exitCode, 0);
+  const ConverterRun run = RunConverter({(folder / "in.xls").string(), (folder / "out.tab").string()}, folder.path());
+  ASSERT_EQ(run.exitCode, 0) << run.messages;
+  EXPECT_TRUE(run.messages.starts_with("Warning: Texts of column note longer than 90 characters were cut!\n"
+                                       "Warning: Texts of column wide longer than 90 characters were cut!\n"
+                                       "Data read from"))
+      << run.messages;
+  EXPECT_EQ(ReadFile(folder / "out.tab"), "note\twide\tfits\r\n" + std::string(90, 'n') + "\t" + accents.substr(0, 180) +
+                                              "\t" + std::string(90, 'f') + "\r\nshort\tshort\tshort\r\n");
 }
 
 TEST(ExcelRead, WholeConversionToText) {

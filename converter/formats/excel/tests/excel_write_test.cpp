@@ -175,6 +175,8 @@ TEST(ExcelWrite, FactorLabelsTooLongForANoteGiveAWarning) {
   EXPECT_EQ(back.state.current->columns[1]->labels.size(), 3u);  // the labels in use, from the cells
 }
 
+// Characters Windows-1252 cannot hold are written as "?" and said per column (the names row
+// on a line of its own); the C1 controls too, whose bytes Windows-1252 leaves unassigned.
 TEST(ExcelWrite, SheetNamesAndTextsOutsideWindows1252) {
   TestState t;
   DataSet& ds = NewSheet(t, 2);
@@ -182,17 +184,28 @@ TEST(ExcelWrite, SheetNamesAndTextsOutsideWindows1252) {
   DataColumn& c = Add(ds, ColumnKind::Text, "Place");
   c.texts.Set(0, "Ελλάδα");
   c.texts.Set(1, "Zürich");
+  DataColumn& code = Add(ds, ColumnKind::Factor, "Code\u2116");
+  code.levelKind = LevelKind::TextLabels;
+  code.labels = {"a\u0081b", "\u0080"};
+  code.levelCount = 2;
+  code.numbers = {1, 2};
   const auto file = Write(t);
   EXPECT_EQ(t.messages.str(),
-            "Warning: Texts with characters that an Excel 5/95 file cannot hold (such as \"Ε\") were written with "
-            "\"?\" in their place!\n");
+            "Warning: Texts with characters that an Excel 5/95 file cannot hold (such as \"\u2116\") were written "
+            "with \"?\" in their place!\n"
+            "Warning: Texts of column Place with characters that an Excel 5/95 file cannot hold (such as \"Ε\") were "
+            "written with \"?\" in their place!\n"
+            "Warning: Texts of column Code\u2116 with characters that an Excel 5/95 file cannot hold (such as "
+            "\"U+0081\") were written with \"?\" in their place!\n");
   TestState back;
   const auto sheets = excel::ReadAllSheets(back.state, Source(file, "out.xls"));
   ASSERT_TRUE(sheets.has_value());
   EXPECT_EQ((*sheets)[0].name, "A SHEET NAME OF EXACTLY 31 CHAR");
-  ASSERT_EQ((*sheets)[0].cells.size(), 3u);
-  EXPECT_EQ((*sheets)[0].cells[1].text, "??????");
-  EXPECT_EQ((*sheets)[0].cells[2].text, "Zürich");
+  ASSERT_EQ((*sheets)[0].cells.size(), 6u);
+  EXPECT_EQ((*sheets)[0].cells[2].text, "??????");
+  EXPECT_EQ((*sheets)[0].cells[3].text, "a?b");
+  EXPECT_EQ((*sheets)[0].cells[4].text, "Zürich");
+  EXPECT_EQ((*sheets)[0].cells[5].text, "?");
   EXPECT_EQ(excel::ValidSheetName("a:b/c?d*e[f]g\\h"), "a_b_c_d_e_f_g_h");
   EXPECT_EQ(excel::ValidSheetName(""), "TolVar+ Data");
 }

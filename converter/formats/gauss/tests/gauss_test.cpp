@@ -248,6 +248,8 @@ TEST(GaussWrite, HeaderValuesAndMissingPattern) {
   expected.Double(1.25).Double(20).Text(32, std::string("\0\0\0\0\xFF\xFF\xFF\x7F", 8)).Double(10);
   EXPECT_EQ(file, expected.text());
 
+  EXPECT_EQ(t.messages.str(), "Warning: Text column note is left out, as a GAUSS matrix file holds numbers only!\n");
+
   // Read back: the text column is left out, the missing value comes back missing.
   const auto back = Read({file.begin(), file.end()});
   ASSERT_TRUE(back);

@@ -142,11 +142,12 @@ TEST(MatlabReader, MatrixAndWidths) {
   EXPECT_EQ(ds.ColumnAt(2)->width, 12);
 }
 
-std::string Write(DataSet& ds) {
+std::string Write(DataSet& ds, std::string* said = nullptr) {
   TestState t;
   MemorySink sink;
   EXPECT_TRUE(WriteMatlabFile(t.state, ds, OutputTarget{"out.mat", FileType::Matlab}, sink));
   EXPECT_TRUE(sink.Close());
+  if (said != nullptr) *said = t.messages.str();
   return sink.data();
 }
 
@@ -164,21 +165,39 @@ TEST(MatlabWriter, NamesMissingValuesAndFactors) {
     ds.columns.pop_back();
   }
 
+  // Factors as their level values, or their codes when they have none; what a label meant
+  // and the text columns left out are said per column.
   DataSet& f = testing::NewSheet(t, 3);
   DataColumn& labelled = testing::Add(f, ColumnKind::Factor, "Sex");
   labelled.numbers = {2, 1, M};
+  labelled.levelCount = 2;
   labelled.levelKind = LevelKind::TextLabels;
   labelled.labels = {"f", "m"};
+  DataColumn& answer = testing::Add(f, ColumnKind::Factor, "Answer");
+  answer.numbers = {3, 1, M};
+  answer.levelCount = 3;
+  answer.levelKind = LevelKind::TextLabels;
+  answer.levelValues = {1, 2, 7};
+  answer.labels = {"Yes", "No", "Don't know"};
   DataColumn& levels = testing::Add(f, ColumnKind::Factor, "Dose");
   levels.numbers = {2, 1, 0};
+  levels.levelCount = 2;
   levels.levelKind = LevelKind::LevelValues;
   levels.levelValues = {0.5, 10};
   testing::Add(f, ColumnKind::Text, "Note");
+  std::string said;
   TestState back;
-  ASSERT_FALSE(ReadMatlabFile(back.state, Source(Write(f))));
-  ASSERT_EQ(back.state.current->ColumnCount(), 2);  // the text column is left out
+  ASSERT_FALSE(ReadMatlabFile(back.state, Source(Write(f, &said))));
+  ASSERT_EQ(back.state.current->ColumnCount(), 3);
   EXPECT_EQ(back.state.current->ColumnAt(1)->numbers, (std::vector<double>{2, 1, M}));
-  EXPECT_EQ(back.state.current->ColumnAt(2)->numbers, (std::vector<double>{10, 0.5, M}));
+  EXPECT_EQ(back.state.current->ColumnAt(2)->numbers, (std::vector<double>{7, 1, M}));
+  EXPECT_EQ(back.state.current->ColumnAt(3)->numbers, (std::vector<double>{10, 0.5, M}));
+  EXPECT_EQ(said,
+            "Warning: Factor Sex is written as codes without its labels, as a MATLAB file holds numbers only: "
+            "1 \"f\", 2 \"m\"!\n"
+            "Warning: Factor Answer is written as codes without its labels, as a MATLAB file holds numbers only: "
+            "1 \"Yes\", 2 \"No\", 7 \"Don't know\"!\n"
+            "Warning: Text column Note is left out, as a MATLAB file holds numbers only!\n");
 }
 
 // Columns of fewer values than rows, and the lower triangle of a symmetric matrix, are padded

@@ -373,6 +373,32 @@ TEST(MorvaskWrite, EveryVersionReadsBackEqual) {
   }
 }
 
+// Characters the file's code page cannot hold (the C1 controls, which it has no bytes for,
+// too) are written as "?" and said per column; descriptions and names on a line of their own.
+TEST(MorvaskWrite, CharactersOutsideTheCodePageAreSaidPerColumn) {
+  auto ds = Sample();
+  ASSERT_TRUE(ds);
+  ds->columns[1]->description = "Body height \xE2\x89\x88";
+  ds->columns[2]->labels[1] = "B\xC2\x81" "e";
+  ds->columns[3]->texts.Set(0, "\xC5\x81\xC3\xB3" "d\xC5\xBA");
+  TestState t;
+  bool ok = false;
+  const std::string file = Write(*ds, 3, t, &ok);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(t.messages.str(),
+            "Warning: Texts with characters that a Morvask file cannot hold (such as \"\xE2\x89\x88\") were written "
+            "with \"?\" in their place!\n"
+            "Warning: Texts of column Site with characters that a Morvask file cannot hold (such as \"U+0081\") were "
+            "written with \"?\" in their place!\n"
+            "Warning: Texts of column Note with characters that a Morvask file cannot hold (such as \"\xC5\x81\") were "
+            "written with \"?\" in their place!\n");
+  const auto back = Read(Bytes(file));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->columns[1]->description, "Body height ?");
+  EXPECT_EQ(back->columns[2]->labels[1], "B?e");
+  EXPECT_EQ(back->columns[3]->texts[0], "?\xC3\xB3" "d?");
+}
+
 TEST(MorvaskWrite, FieldsAsTheFileHoldsThem) {
   auto ds = Sample();
   ASSERT_TRUE(ds);

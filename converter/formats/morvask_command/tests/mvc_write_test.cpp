@@ -4,6 +4,7 @@
 #include "converter/formats/excel/tests/excel_test_support.h"
 #include "converter/formats/morvask_command/morvask_command_format.h"
 #include "converter/formats/worksheet/worksheet_format.h"
+#include "platform/conventions/codepage.h"
 
 namespace tolvar::converter::testing {
 namespace {
@@ -61,7 +62,7 @@ TEST(MvcWrite, VariateTextAndOptions) {
     EXPECT_EQ(Written(t, ds, c.path),
               "\"Data taken from File: in.sav\"\n\n"
               "DELETE [redefine=yes] x,s\n"
-              "VARIATE [nvalues=3] x\n" + r + " x\n1.5 * 2.000000000000e+10 :\n"
+              "VARIATE [nvalues=3] x\n" + r + " x\n1.5 * 2e+10 :\n"
               "TEXT [nvalues=3] s\n" + r + " s\n'it''s' 'a b' '' :\n"
               "RESTRICT x,s\n" + c.ending)
         << c.what;
@@ -214,6 +215,41 @@ TEST(MvcWrite, MatricesAndScalars) {
 
 // A crafted input: a name that tries to close the statement and start another, a source
 // path that tries to close the comment, a pointer name with a line end.
+// Every number is written in the shortest text that reads back as the same double; a text
+// keeps its characters in UTF-8, except line breaks (blanks), the controls U+0080 to U+009F and
+// the bytes of invalid UTF-8 ("?"): each said once naming its column. No byte of the file is
+// invalid UTF-8, also where a worksheet's label cells are cut to 8 characters.
+TEST(MvcWrite, NumbersExactTextsInUtf8AndWhatChangedSaid) {
+  TestState t;
+  t.state.options.noReturn = true;
+  WorksheetState& worksheet = WorksheetStateOf(t.state);
+  worksheet.read.read = true;
+  worksheet.read.labelColumns = {{"\u0141\u00F3d\u017A\u0141\u00F3d\u017A\u0141\u00F3d\u017A"}};
+  DataSet& ds = NewSheet(t, 4);
+  Add(ds, ColumnKind::Variate, "x").numbers = {3.141592653589793, 9007199254740992, 0.1 + 0.2, -3.1999999994258843e-07};
+  DataColumn& note = Add(ds, ColumnKind::Text, "note");
+  const char* notes[] = {"line one\nline two", "\u0141\u00F3d\u017A \u65E5\u672C", "a\u0081b\u0085", "bad\x81 byte"};
+  for (std::size_t i = 0; i < 4; ++i) note.texts.Set(i, notes[i]);
+  DataColumn& answer = Factor(ds, "answer", 2, false, false);
+  answer.labels = {"Yes", "Don't\r\nknow"};
+  answer.levelKind = LevelKind::TextLabels;
+  const std::string text = Written(t, ds);
+  EXPECT_NE(text.find("READ x\n3.141592653589793 9007199254740992 0.30000000000000004 \n-3.1999999994258843e-07 :\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("READ note\n'line one line two' '\u0141\u00F3d\u017A \u65E5\u672C' 'a?b?' 'bad? byte' :\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find(";labels=!t('Yes','Don''t  know')"), std::string::npos) << text;
+  EXPECT_NE(text.find("TEXT L1; !t('\u0141\u00F3d\u017A\u0141\u00F3d\u017A')\n"), std::string::npos) << text;
+  EXPECT_TRUE(conv::IsValidUtf8(text));
+  EXPECT_EQ(t.messages.str(),
+            "Warning: Line breaks in texts of column note were written as blanks!\n"
+            "Warning: Texts of column note with characters that a command file cannot hold (such as U+0081) were "
+            "written with \"?\" in their place!\n"
+            "Warning: Line breaks in texts of column answer were written as blanks!\n");
+}
+
 TEST(MvcWrite, CraftedNamesAndPathsCannotInjectStatements) {
   TestState t;
   t.state.options.pointerName = "p\nSYSTEM 'x'";

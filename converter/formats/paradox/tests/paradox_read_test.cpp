@@ -82,11 +82,11 @@ TEST(ParadoxRead, FieldTypesOfBothLayouts) {
   EXPECT_EQ(ColumnNamed(a, "Name")->texts[0], "a b");
   EXPECT_EQ(ColumnNamed(a, "Day")->numbers, (std::vector<double>{36526, kMissingValue}));
   // Days before March 1900 as the spreadsheet counts them: 31 December 1899 is 0, 1 January
-  // 1900 is 1, 28 February 1900 is 60 and 1 March 1900 is 61.
+  // 1900 is 1, 28 February 1900 is 59 and 1 March 1900 is 61.
   const Read early = ReadTable(Table({{2, 4, "Day"}}, {B({0x80, 0x0A, 0x95, 0x5B}), B({0x80, 0x0A, 0x95, 0x5C}),
                                                        B({0x80, 0x0A, 0x95, 0x96}), B({0x80, 0x0A, 0x95, 0x97})}));
   ASSERT_FALSE(early.result) << early.result->message;
-  EXPECT_EQ(ColumnNamed(early.ds(), "Day")->numbers, (std::vector<double>{0, 1, 60, 61}));
+  EXPECT_EQ(ColumnNamed(early.ds(), "Day")->numbers, (std::vector<double>{0, 1, 59, 61}));
   EXPECT_EQ(ColumnNamed(a, "Count")->numbers, (std::vector<double>{5, -5}));
   EXPECT_EQ(ColumnNamed(a, "Size")->numbers, (std::vector<double>{1.5, kMissingValue}));
   EXPECT_EQ(ColumnNamed(a, "Size")->displayFormat, DisplayFormat::SignificantDigits);

@@ -70,6 +70,36 @@ TEST(QuattroWrite, ReadsBackEqual) {
   }
 }
 
+// Characters Windows-1252 cannot hold (the C1 controls, which it has no bytes for, too) are
+// written as "?" and said per column; the names row on a line of its own.
+TEST(QuattroWrite, CharactersOutsideWindows1252AreSaidPerColumn) {
+  TestState t;
+  DataSet& ds = NewSheet(t, 2);
+  DataColumn& place = Add(ds, ColumnKind::Text, "Place\xE2\x84\x96");
+  place.texts.Set(0, "\xC5\x81\xC3\xB3" "d\xC5\xBA");
+  place.texts.Set(1, "Z\xC3\xBCrich");
+  DataColumn& code = Add(ds, ColumnKind::Factor, "Code");
+  code.levelKind = LevelKind::TextLabels;
+  code.labels = {"a\xC2\x81" "b", "c"};
+  code.levelCount = 2;
+  code.numbers = {1, 2};
+  const std::string file = Write(t);
+  EXPECT_EQ(t.messages.str(),
+            "Warning: Texts with characters that a WQ1 file cannot hold (such as \"\xE2\x84\x96\") were written with "
+            "\"?\" in their place!\n"
+            "Warning: Texts of column Place\xE2\x84\x96 with characters that a WQ1 file cannot hold (such as "
+            "\"\xC5\x81\") were written with \"?\" in their place!\n"
+            "Warning: Texts of column Code with characters that a WQ1 file cannot hold (such as \"U+0081\") were "
+            "written with \"?\" in their place!\n");
+  TestState back;
+  const std::vector<std::uint8_t> bytes(file.begin(), file.end());
+  ASSERT_FALSE(ReadQuattroFile(back.state, Source(bytes, "out.wq1"))) << back.messages.str();
+  const DataSet& read = *back.state.current;
+  EXPECT_EQ(read.ColumnAt(1)->texts[0], "?\xC3\xB3" "d?");
+  EXPECT_EQ(read.ColumnAt(1)->texts[1], "Z\xC3\xBCrich");
+  EXPECT_EQ(read.ColumnAt(2)->labels[0], "a?b");
+}
+
 // The declared range is columns 0 to n - 1 and rows 0 to n; the first column is column A;
 // labels carry their length and end in a zero byte.
 TEST(QuattroWrite, RecordLayout) {

@@ -211,6 +211,28 @@ TEST(ShapefileRead, GeneratedMultipatchNamesItsPartTypes) {
   EXPECT_EQ(type->labels, (std::vector<std::string>{"Triangular Fan", "Outer Ring"}));
 }
 
+// A text of the attribute table keeps 90 characters, not bytes; the column says it was cut.
+TEST(ShapefileRead, AttributeTextsCutTo90CharactersAreSaidByColumn) {
+  if (!HaveShapeTools()) GTEST_SKIP() << "gdal-bin or shapelib is missing; scripts/setup installs them";
+  TempFolder folder;
+  std::string accents;
+  for (int i = 0; i < 100; ++i) accents += "\u00e9";
+  WriteFile(folder / "notes.csv", "WKT,NOTE\n\"POINT (1 2)\"," + accents + "\n\"POINT (3 4)\",short\n");
+  const fs::path shp = folder / "notes.shp";
+  const ProcessRun run = RunProcess({"/usr/bin/ogr2ogr", "-f", "ESRI Shapefile", shp.string(),
+                                     (folder / "notes.csv").string(), "-oo", "GEOM_POSSIBLE_NAMES=WKT", "-oo",
+                                     "KEEP_GEOM_COLUMNS=NO", "-lco", "ENCODING=UTF-8"},
+                                    folder.path(), true);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const GeoRead read = ReadWith(ReadShapeFile, shp);
+  ASSERT_FALSE(read.result);
+  const DataColumn* note = ColumnNamed(*read.data(), "NOTE");
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->texts[0], accents.substr(0, 2 * 90));
+  EXPECT_EQ(note->texts[1], "short");
+  EXPECT_EQ(read.messages(), "Warning: Texts of column NOTE longer than 90 characters were cut!\n");
+}
+
 // The attribute table is found whatever the case of its name.
 TEST(ShapefileRead, AttributeTableIsFoundWithoutRegardToCase) {
   TempFolder folder;
@@ -360,6 +382,25 @@ TEST(ShapefileRead, AttributesFollowTheirRecords) {
   EXPECT_EQ(name->texts[1], "");
   EXPECT_EQ(name->texts[2], "fourth");
   EXPECT_EQ(ColumnNamed(ds, "NOTES"), nullptr);
+}
+
+// A date attribute is a date column; an empty date (GDAL writes zeros) is missing, and so is
+// one that is no date, said for its column.
+TEST(ShapefileRead, DateAttributesAreDates) {
+  const std::string shp = MainFile(1, PointRecord(1, 1, 1) + PointRecord(2, 2, 2) + PointRecord(3, 3, 3) + PointRecord(4, 4, 4));
+  const std::string dbf = Table({Row(' ', "a", "19700101"), Row(' ', "b", "00000000"), Row(' ', "c", "20241341"),
+                                 Row(' ', "d", "18500615")},
+                                'D');
+  const Made m = ReadMade(shp, &dbf);
+  ASSERT_FALSE(m.error) << m.error->message;
+  EXPECT_EQ(m.messages,
+            "Memo fields in DBF file not processed.\n"
+            "Warning: 1 values of column AREA are not dates written YYYYMMDD (such as \"20241341\") and were read as "
+            "missing!\n");
+  EXPECT_EQ(Numbers(m, "AREA"), (std::vector<double>{25569, kMissingValue, kMissingValue, -18096}));
+  const DataColumn* area = ColumnNamed(*m.t->state.current, "AREA");
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(area->displayFormat, DisplayFormat::Date);
 }
 
 // Each broken file is refused with its message and no data.

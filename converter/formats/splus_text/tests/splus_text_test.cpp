@@ -5,9 +5,13 @@
 #include "converter/core/tests/test_support.h"
 #include "converter/formats/excel/tests/excel_test_support.h"
 #include "converter/formats/arff/tests/writer_test_support.h"
+#include "converter/formats/sas/tests/statistics_file_support.h"
 #include "converter/formats/splus_text/splus_text_format.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
 
 namespace tolvar::converter {
 namespace {
@@ -152,11 +156,46 @@ TEST(SplusTextWrite, WritesTheDumpLineByLine) {
   EXPECT_EQ(Write(t),
             "mydata\nstructure\n3\n.Data\nlist\n4\n"
             "name\ncharacter\n3\nO'Brien\ntwo lines\n\n"
-            "yield\nnumeric\n3\n0.3\nN\n1e+300\n"
+            "yield\nnumeric\n3\n0.30000000000000004\nN\n1e+300\n"
             "soil\nstructure\n3\n.Data\ninteger\n3\n2\nN\n1\n.Label\ncharacter\n2\nclay\nsand\nclass\ncharacter\n1\nfactor\n"
             "block\nstructure\n3\n.Data\ninteger\n3\n3\n1\n2\n.Label\ncharacter\n3\n1\n2\n3\nclass\ncharacter\n1\nfactor\n"
             "row.names\ncharacter\n3\n1\n2\n3\n"
             "class\ncharacter\n1\ndata.frame\n");
+  EXPECT_EQ(t.messages.str(), "Warning: Line breaks in texts of column name were written as blanks!\n");
+}
+
+// R's reading of a dump (foreign's data.restore): every double as written, texts whose line
+// breaks became blanks, as the warning says.
+TEST(SplusTextWrite, RReadsEveryDoubleBack) {
+  if (!HaveR({"foreign"})) GTEST_SKIP() << "R with foreign is not installed (scripts/setup installs it)";
+  TestState t;
+  DataSet& ds = NewSheet(t, 4);
+  DataColumn& x = Add(ds, ColumnKind::Variate, "x");
+  x.numbers = {3.141592653589793, 9007199254740992, 0.1 + 0.2, -3.1999999994258843e-07};
+  DataColumn& note = Add(ds, ColumnKind::Text, "note");
+  const char* notes[] = {"line one\nline two", "crlf\r\nend", "plain", ""};
+  for (std::size_t i = 0; i < 4; ++i) note.texts.Set(i, notes[i]);
+  TempFolder folder;
+  WriteFile(folder / "mydata.sdd", Write(t));
+  EXPECT_EQ(t.messages.str(), "Warning: Line breaks in texts of column note were written as blanks!\n");
+  const ProcessRun run = RunProcess(
+      {"/usr/bin/Rscript", "-e",
+       "suppressMessages(library(foreign)); e <- new.env();"
+       "invisible(data.restore(commandArgs(TRUE)[1], print = FALSE, env = e));"
+       "writeLines(c(sprintf('%.17g', e$mydata$x), e$mydata$note))",
+       (folder / "mydata.sdd").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  std::istringstream lines(run.output);
+  for (const double v : x.numbers) {
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(std::strtod(line.c_str(), nullptr), v) << line;
+  }
+  for (const char* expected : {"line one line two", "crlf end", "plain", ""}) {
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, expected);
+  }
 }
 
 TEST(SplusTextWrite, ReadsBackEqual) {

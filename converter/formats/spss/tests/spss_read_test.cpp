@@ -155,6 +155,72 @@ TEST(SpssRead, VeryLongStringsJoinTheirSegments) {
   EXPECT_EQ(t.messages.str(), "Warning: Texts of column note longer than 90 characters were cut!\n");
 }
 
+// Texts, a long name, a variable label and value labels in the encoding that the character
+// encoding record names, else in the code page of the machine integer record, else in
+// Windows-1252; an encoding this system cannot read is said.
+TEST(SpssRead, TextsArriveAsUtf8FromTheFilesEncoding) {
+  struct Case {
+    std::int32_t characterCode;  // 0: no machine integer record
+    std::string encoding;        // empty: no character encoding record
+    std::string bytes;           // "Łódź", "Мир", "日本" or "Café" in that encoding
+    std::string text;
+    std::string warning;
+  };
+  const std::string lodz = "\u0141\u00f3d\u017a", mir = "\u041c\u0438\u0440", japan = "\u65e5\u672c", cafe = "Caf\u00e9";
+  const Case cases[] = {
+      {65001, "", lodz, lodz, ""},
+      {1250, "", "\xA3\xF3\x64\x9F", lodz, ""},
+      {1251, "", "\xCC\xE8\xF0", mir, ""},
+      {932, "", "\x93\xFA\x96\x7B", japan, ""},
+      {28592, "", "\xA3\xF3\x64\xBC", lodz, ""},
+      {1252, "", "Caf\xE9", cafe, ""},
+      {0, "", "Caf\xE9", cafe, ""},
+      {0, "windows-1250", "\xA3\xF3\x64\x9F", lodz, ""},
+      // The character encoding record wins over the code page.
+      {65001, "windows-1251", "\xCC\xE8\xF0", mir, ""},
+      {65001, "UTF-8", japan, japan, ""},
+      {0, "no-such-encoding", "Caf\xE9", cafe,
+       "Warning: test.sav names the character encoding no-such-encoding, which cannot be read: its texts are read as "
+       "Windows-1252!\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.characterCode);
+    SCOPED_TRACE(c.encoding);
+    SavBuilder b;
+    b.Header(2, false, 1).Variable(8, "T", c.bytes, {}, 0, 1, 8, 0).Variable(0, "N").NumberLabels({{1, c.bytes}}).LabelVariables({2});
+    if (c.characterCode != 0) b.MachineIntegers(c.characterCode);
+    if (!c.encoding.empty()) b.Extension(20, c.encoding);
+    b.Extension(13, "T=x_" + c.bytes).End().Padded(c.bytes, 8).Real(1);
+    TestState t;
+    ASSERT_TRUE(ReadSpss(t, b.bytes())) << t.messages.str();
+    const DataSet& ds = *t.state.current;
+    std::string name = "x_" + c.text;  // the long name as this system's names take it
+    t.state.MakeValid(name);
+    EXPECT_EQ(ds.ColumnAt(1)->name, name);
+    EXPECT_EQ(ds.ColumnAt(1)->description, c.text);
+    EXPECT_EQ(ds.ColumnAt(1)->texts[0], c.text);
+    EXPECT_EQ(*GetCellText(ds, 2, 0), c.text);
+    EXPECT_EQ(t.messages.str(), c.warning);
+  }
+}
+
+// Numbers above the largest value the data set holds are set to it, and the column says so.
+TEST(SpssRead, NumbersAboveTheLargestValueAreSaid) {
+  for (bool compressed : {false, true}) {
+    SavBuilder b;
+    b.Header(1, compressed, 3).Variable(0, "N").End();
+    using U = SavBuilder::Unit;
+    const std::vector<U> units = {{U::Number, 1.797e308}, {U::Number, 5}, {U::Number, 1e308}};
+    if (compressed) b.Compressed(units);
+    else
+      for (const U& u : units) b.Real(u.number);
+    TestState t;
+    ASSERT_TRUE(ReadSpss(t, b.bytes())) << t.messages.str();
+    EXPECT_EQ(t.state.current->ColumnAt(1)->numbers, (std::vector<double>{kLargestValue, 5, kLargestValue}));
+    EXPECT_EQ(t.messages.str(), "Warning: 2 numbers of column N above 9.99999e307 were set to 9.99999e307!\n");
+  }
+}
+
 // A small file of a number with labels, a 20-byte string with string labels, and a date, in
 // the given byte order.
 std::string LabelledFile(bool big, bool compressed) {

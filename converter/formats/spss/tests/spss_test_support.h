@@ -82,6 +82,11 @@ class SavBuilder {
   SavBuilder& Extension(std::int32_t subtype, std::string_view text) {
     return Int(7).Int(subtype).Int(1).Int(static_cast<std::int32_t>(text.size())).Raw(text);
   }
+  // The machine integer record: release 20, IEEE reals, little-endian, `characterCode`.
+  SavBuilder& MachineIntegers(std::int32_t characterCode) {
+    Int(7).Int(3).Int(4).Int(8).Int(20).Int(0).Int(0).Int(-1).Int(1).Int(1);
+    return Int(big_ ? 1 : 2).Int(characterCode);
+  }
   SavBuilder& End() { return Int(999).Int(0); }
   // Bytecode-compressed cases: each unit a whole number from -99 to 151 (a code), a text
   // of 8 bytes (raw, or code 254 when blank), or missing (255).

@@ -222,6 +222,23 @@ TEST(StataRead, EveryTruncationReadsOrFailsCleanly) {
 // R's foreign package writes releases 108 (version 6) and 110 (version 7), read as R reads
 // them; the later releases that foreign (113, 114) and haven (115, 119) write, and the file
 // that haven installs (118), are refused with their release. One R run writes them all.
+// A text keeps 90 characters, not bytes: a column whose texts lose more than blanks says so
+// once.
+TEST(StataRead, TextsCutTo90CharactersAreSaidByColumn) {
+  std::string euros;
+  for (int i = 0; i < 40; ++i) euros += "\xE2\x82\xAC";
+  StataFile f;
+  f.release = 110;
+  f.variables = {Var(127 + 120, "note", "%120s"), Var(127 + 100, "padded", "%100s")};
+  f.rows = {{euros, std::string(90, 'p') + "          "}, {std::string(95, 'n'), std::string("short")}};
+  StataRead r = Read(f.Bytes(), "/k");
+  ASSERT_FALSE(r.result);
+  EXPECT_EQ(Column(*r.ds, "note").texts[0], euros);
+  EXPECT_EQ(Column(*r.ds, "note").texts[1], std::string(90, 'n'));
+  EXPECT_EQ(Column(*r.ds, "padded").texts[0], std::string(90, 'p'));
+  EXPECT_EQ(r.t->messages.str(), "Warning: Texts of column note longer than 90 characters were cut!\n");
+}
+
 TEST(StataRead, FilesWrittenByRReadAsRReadsThem) {
   if (!HaveR({"foreign", "haven"}))
     GTEST_SKIP() << "needs R with foreign and haven (r-cran-foreign, r-cran-haven); scripts/setup installs them";

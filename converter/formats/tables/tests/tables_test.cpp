@@ -104,6 +104,35 @@ TEST(TableWriters, CellTexts) {
   }
 }
 
+// A line break inside a text stays one: <BR> in a page (a browser shows a raw one as a blank),
+// \line in RTF. The C1 controls, which Windows-1252 has no bytes for, are \u escapes in RTF:
+// unrtf drops a cell's letters before a \'81.
+TEST(TableWriters, LineBreaksAndControls) {
+  TestState t;
+  DataSet& ds = testing::NewSheet(t, 3);
+  DataColumn& text = testing::Add(ds, ColumnKind::Text, "Note");
+  text.texts.Set(0, "line one\nline two");
+  text.texts.Set(1, "a\r\nb\rc");
+  text.texts.Set(2, "\xC3\x85\xC2\x81\xC3\x83" "d");
+
+  const std::string html = Write(WriteHtmlTable, ds);
+  EXPECT_NE(html.find("<P>line one<BR>line two </TD>"), std::string::npos) << html;
+  EXPECT_NE(html.find("<P>a<BR>b<BR>c </TD>"), std::string::npos) << html;
+  EXPECT_NE(html.find("<P>&#197;&#129;&#195;d </TD>"), std::string::npos) << html;
+
+  const std::string rtf = Write(WriteRtfTable, ds, "out.rtf");
+  EXPECT_NE(rtf.find("line one\\line line two\\cell "), std::string::npos) << rtf;
+  EXPECT_NE(rtf.find("\\'c5\\u129\\'3f\\'c3d\\cell "), std::string::npos) << rtf;
+  if (::access("/usr/bin/unrtf", X_OK) == 0) {
+    testing::TempFolder folder;
+    testing::WriteFile(folder / "t.rtf", rtf);
+    const testing::ProcessRun run = testing::RunProcess({"/usr/bin/unrtf", "--html", (folder / "t.rtf").string()});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.output.find("&Aring;&#129;&Atilde;"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("line one<br>"), std::string::npos) << run.output;
+  }
+}
+
 TEST(TableWriters, NothingToWrite) {
   TestState t;
   DataSet& ds = testing::NewSheet(t, 1);

@@ -75,6 +75,30 @@ TEST(WorksheetWriter, NumberWordsOfTheConverter) {
   EXPECT_EQ(static_cast<std::int64_t>(f->size()), static_cast<std::int64_t>(x) + 5 * 3 * 30);
 }
 
+// The file's real holds magnitudes from 2^-127 up; the writer lets nothing above 1e35 through,
+// and its readers take numbers below -1e35 for missing. Each such change is said per column.
+TEST(WorksheetWriter, NumbersTheRealCannotHoldAreSaid) {
+  Sheet s(3);
+  s.Variate("big", {1e70, 2, 1.797e308});
+  s.Variate("tiny", {1e-70, -3e-40, 0});
+  s.Variate("deep", {-1e36, -1e70, M});
+  s.Variate("edge", {1e35, std::ldexp(1.0, -127), -1e35});
+  const auto f = s.Write();
+  ASSERT_TRUE(f);
+  EXPECT_EQ(s.t.messages.str(),
+            "Warning: 2 numbers of column big above 1e35 were written as 1e35!\n"
+            "Warning: 2 numbers of column tiny too close to 0 for a Tolvar worksheet were written as 0!\n"
+            "Warning: 2 numbers of column deep below -1e35 will be read as missing!\n");
+  TestState r;
+  ASSERT_TRUE(testing::Succeeded(ReadWorksheetFile(r.state, ByteSource{"out.wor", *f}), r.state)) << r.messages.str();
+  const DataSet& back = *r.state.current;
+  const double top = worksheet::NumberWordValue(std::array<std::uint8_t, 5>{0x96, 0x0B, 0x13, 0x1A, 0xF4}.data());
+  EXPECT_EQ(back.columns[1]->numbers, (std::vector<double>{top, 2, top}));
+  EXPECT_EQ(back.columns[2]->numbers, (std::vector<double>{0, 0, 0}));
+  EXPECT_EQ(back.columns[3]->numbers, (std::vector<double>{M, M, M}));
+  EXPECT_EQ(back.columns[4]->numbers[1], std::ldexp(1.0, -127));
+}
+
 TEST(WorksheetWriter, ColumnCapacity) {
   struct Case {
     int columns, rows, capacity;

@@ -78,8 +78,8 @@ TEST(XportNumbers, SpecialPatternsAreOverflows) {
 
 TEST(XportRead, FieldsOfTheFormat) {
   // NAMESTRs of 136 bytes, five of them (680 bytes and 40 of padding); a numeric field of
-  // 4 bytes; a text of 120 characters; the fields out of order; three rows of 10 bytes and
-  // the 50 blanks after them.
+  // 4 bytes; a text of 120 characters, a blank its 90th; the fields out of order; three rows
+  // of 10 bytes and the 50 blanks after them.
   const std::vector<XportVariable> variables = {
       {1, 4, "SHORT", "Four bytes", "", 0, 0},       {2, 3, "TXT", "", "", 0, 4},
       {1, 3, "TINY", "", "", 0, 7},                  {0, 0, "", "", "", 0, 10},
@@ -89,9 +89,9 @@ TEST(XportRead, FieldsOfTheFormat) {
   for (int r = 0; r < 3; ++r) {
     std::string row(320, ' ');
     row.replace(0, 4, Ibm(r + 1.0).substr(0, 4));
-    row.replace(4, 3, r == 1 ? "ab " : "xyz");
+    row.replace(4, 3, r == 1 ? "ab " : r == 2 ? "   " : "xyz");
     row.replace(7, 3, r == 2 ? std::string(".\0\0", 3) : Ibm(-0.5).substr(0, 3));
-    row.replace(200, 120, std::string(100, 'a') + std::string(20, 'b'));
+    row.replace(200, 120, std::string(89, 'a') + " " + std::string(30, 'b'));
     rows += row;
   }
   XportRead r = Read(XportFile(variables, rows, 136));
@@ -102,9 +102,10 @@ TEST(XportRead, FieldsOfTheFormat) {
   EXPECT_EQ(ds.columns[1]->numbers, (std::vector<double>{1, 2, 3}));
   EXPECT_EQ(ds.columns[1]->description, "Four bytes");
   EXPECT_EQ(ds.columns[2]->texts[1], "ab");
+  EXPECT_EQ(ds.columns[2]->texts[2], "");  // blanks are padding
   EXPECT_EQ(ds.columns[3]->numbers, (std::vector<double>{-0.5, -0.5, kMissingValue}));
-  EXPECT_EQ(ds.columns[4]->texts[0], std::string(90, 'a').substr(0, 90));
-  EXPECT_EQ(r.t->messages.str(), "Columns containing text longer than 90 have been truncated to this length.\n");
+  EXPECT_EQ(ds.columns[4]->texts[0], std::string(89, 'a'));  // cut to 90 characters, the blank at the cut gone
+  EXPECT_EQ(r.t->messages.str(), "Warning: Texts of column LONG longer than 90 characters were cut!\n");
 }
 
 TEST(XportRead, BlankPaddingIsNotReadAsRows) {

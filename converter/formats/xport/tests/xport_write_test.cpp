@@ -90,19 +90,25 @@ TEST(XportWrite, RecordsNamesAndKinds) {
   EXPECT_EQ(first.substr(0, 8), std::string("\x41\x10\0\0\0\0\0\0", 8));
   EXPECT_EQ(first.substr(16, 4), "abc ");
   EXPECT_EQ(first.substr(40, 8), std::string("\x41\x10\0\0\0\0\0\0", 8));
+  // Names other than the column's cut to 8, and numbers beyond IBM floating point, said per column.
   EXPECT_EQ(t.messages.str(),
-            "Warning: 1 values too close to 0 for a SAS transport file were written as 0!\n"
-            "Warning: 1 values too large for a SAS transport file were written as missing!\n");
+            "Warning: 1 values of column Height_1990 too close to 0 for a SAS transport file were written as 0!\n"
+            "Warning: Column Height_1991 is named Height_2 in the SAS transport file, whose names hold at most 8 "
+            "letters, digits or \"_\"!\n"
+            "Warning: 1 values of column Height_1991 too large for a SAS transport file were written as missing!\n"
+            "Warning: Column %Name is named _Name in the SAS transport file, whose names hold at most 8 letters, "
+            "digits or \"_\"!\n");
 }
 
-// Texts, labels and descriptions with characters Windows-1252 cannot hold are written with
-// "?" and said once per column; the names made unique are the dBase writer's rule at 8.
+// Texts, labels and descriptions with characters Windows-1252 cannot hold (the C1 controls,
+// whose bytes it leaves unassigned, too) are written with "?" and said once per column; the
+// names made unique are the dBase writer's rule at 8, and said as it says them.
 TEST(XportWrite, CharactersOutsideTheCodePageAreSaid) {
   TestState t;
   DataSet& ds = NewSheet(t, 2);
   DataColumn& text = Add(ds, ColumnKind::Text, "measurement_text");
   text.texts.Set(0, "\xCE\xA9mega");
-  text.texts.Set(1, "plain");
+  text.texts.Set(1, "pl\xC2\x90" "ain");
   DataColumn& kind = Add(ds, ColumnKind::Factor, "measurement_kind");
   kind.levelKind = LevelKind::TextLabels;
   kind.labels = {"\xE2\x86\x92 up", "down"};
@@ -118,11 +124,14 @@ TEST(XportWrite, CharactersOutsideTheCodePageAreSaid) {
             "\"\xE2\x86\x91\") were written with \"?\" in their place!\n"
             "Warning: Texts of column measurement_text with characters that a SAS transport file cannot hold (such "
             "as \"\xCE\xA9\") were written with \"?\" in their place!\n"
+            "Warning: Column measurement_kind is named measure2 in the SAS transport file, whose names hold at most 8 "
+            "letters, digits or \"_\"!\n"
             "Warning: Texts of column measurement_kind with characters that a SAS transport file cannot hold (such "
             "as \"\xE2\x86\x92\") were written with \"?\" in their place!\n");
   TestState back;
   ASSERT_FALSE(ReadSasTransportFile(back.state, Bytes(file, "survey.tpt")));
   EXPECT_EQ(back.state.current->columns[1]->texts[0], "?mega");
+  EXPECT_EQ(back.state.current->columns[1]->texts[1], "pl?ain");
   EXPECT_EQ(back.state.current->columns[2]->texts[0], "? up");
 }
 
@@ -173,6 +182,34 @@ TEST(XportWrite, TimesAndDateTimes) {
   EXPECT_EQ(OurCell(*r.columns[1], 0, M), "2026-12-13 12:00:00");
   EXPECT_EQ(OurCell(*r.columns[1], 1, M), "1960-01-01 06:00:00");
   EXPECT_EQ(OurCell(*r.columns[2], 1, M), "18:00:00");
+}
+
+// Date-times are SAS seconds to the nearest second: a day fraction seldom is a whole number of
+// seconds, and readers that cut the fraction would show 08:00:00 as 07:59:59.
+TEST(XportWrite, DateTimesAreWholeSeconds) {
+  const struct {
+    double day;
+    double seconds;  // from 1 January 1960
+  } cases[] = {
+      {Day(1, 1, 1900) + 8.0 / 24, -1893340800},
+      {Day(4, 7, 2010) + (18 * 60 + 20) / 1440.0, 1593886800},
+      {Day(1, 1, 1960) + 0.4 / 86400, 0},
+      {Day(1, 1, 1960) - 0.6 / 86400, -1},
+  };
+  TestState t;
+  DataSet& ds = NewSheet(t, static_cast<std::int32_t>(std::size(cases)));
+  DataColumn& stamp = Add(ds, ColumnKind::Variate, "Stamp");
+  stamp.displayFormat = DisplayFormat::Date;
+  stamp.dateLayout = 34;
+  stamp.numbers.clear();
+  for (const auto& c : cases) stamp.numbers.push_back(c.day);
+  const std::string file = Written(t, ds);
+  const std::size_t observations = 8 * 80 + 160 + 80;  // headers, one NAMESTR padded, OBS header
+  for (std::size_t r = 0; r < std::size(cases); ++r) {
+    xport::IbmBytes field;
+    std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(observations + 8 * r), 8, field.begin());
+    EXPECT_EQ(xport::XportToIeee(field), cases[r].seconds) << r;
+  }
 }
 
 // What pandas' read_sas prints of a transport file: names, then the rows (numbers with 17
