@@ -165,6 +165,14 @@ TEST_F(SeriesEditingTest, TheSeriesChoiceListsEverySeriesAndADoubleClickEditsThe
 
 TEST_F(SeriesEditingTest, CancelAndTheFramesCloseLeaveTheSymbolAsItWas) {
   frmGraph& window = Window(TwoLines());
+  // An accepted edit first: what it answered is no answer of the next showing.
+  Run([&] { window.EditChart("SymbolStyle"); },
+      {{&Forms().selectSeries, [](FormDriver& d) { d.Click("OKButton"); }},
+       {&Forms().symbol, [](FormDriver& d) { d.Choose("TreeView1", "Rectangle"), d.Click("OKButton"); }}});
+  Chart accepted = TwoLines();
+  accepted.series[0].pointer.shape = PointerShape::Rectangle;
+  ASSERT_EQ(window.CurrentChart(), accepted);
+  window.MutableChart() = TwoLines();
   const std::function<void(FormDriver&)> cancels[] = {
       [](FormDriver& d) { d.Click("CancelButton"); },
       [this](FormDriver&) { ui::test::CloseWithCloseBox(Forms().symbol); },
