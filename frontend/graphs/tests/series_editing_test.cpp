@@ -17,6 +17,7 @@
 #include "frontend/graphs/window/frm_graph.h"
 #include "frontend/graphs/window/graph_windows.h"
 #include "platform/ui/controls_lists.h"
+#include "platform/ui/menus.h"
 #include "platform/ui/forms/testing/form_driver.h"
 #include "platform/ui/forms/testing/layout_check.h"
 #include "platform/ui/testing/scripted_prompts.h"
@@ -327,6 +328,30 @@ TEST_F(SeriesEditingTest, TheLineAndFillEditorsChangeTheirPartAndRefuseWhatCanno
         }}});
   EXPECT_TRUE(window.CurrentChart().series[1].pointer.filled);
   EXPECT_EQ(window.CurrentChart().series[1].pointer.outline, kNavy);
+}
+
+TEST_F(SeriesEditingTest, TheOtherChartButtonsRunTheChartMenusItemsByName) {
+  frmGraph& window = Window(TwoLines());
+  const std::pair<const char*, const char*> cases[] = {
+      {"ChartGrid", "mnuChartDataTable"}, {"Legend", "mnuChartLegend"}, {"XAxis", "mnuChartXaxis"},
+      {"YAxis", "mnuChartYaxis"},         {"Titles", "mnuChartTitles"}, {"Axes", "mnuChartAxes"},
+  };
+  std::vector<std::string> ran;
+  for (const auto& [key, item] : cases) {
+    ui::MenuItem* command = window.OwnMenuBar()->Find(item);
+    ASSERT_NE(command, nullptr) << item;
+    command->SetEnabled(true);
+    command->OnClick = [&ran, item = std::string(item)] { ran.push_back(item); };
+  }
+  for (const auto& [key, item] : cases) {
+    window.EditChart(key);
+    ASSERT_FALSE(ran.empty()) << key;
+    EXPECT_EQ(ran.back(), item) << key;
+  }
+  const std::size_t before = ran.size();
+  window.OwnMenuBar()->Find("mnuChartLegend")->SetEnabled(false);
+  for (const char* key : {"Legend", "legend", "Series", ""}) window.EditChart(key);
+  EXPECT_EQ(ran.size(), before) << "an item the menu does not offer, or no item, runs nothing";
 }
 
 TEST_F(SeriesEditingTest, EveryStyleNameOfTheEditorsListsMapsToItsNumber) {
