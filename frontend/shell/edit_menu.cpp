@@ -253,14 +253,16 @@ void frmMain::mnuEditRecall_Click(int index) {
 }
 
 void frmMain::EditRecallDialog() {
-  ui::Form* dialogue = nullptr;
-  if (ui::ChildForm* active = ActiveChild(); active && active->Commands().LastDialog)
-    dialogue = active->Commands().LastDialog();
-  if (!dialogue) dialogue = lastDialogueForm_;
   if (CurrentWorksheetPath().empty() && lastDialogueTag_.empty()) {
     services_.prompts.MessageBox("Last dialog can only be run with a current worksheet");
     return;
   }
+  ui::ChildForm* active = ActiveChild();
+  // A window that runs its last editing command again (a graph window) does so itself.
+  if (active && ui::Offer(active->Commands().EditRecallDialog)) return;
+  ui::Form* dialogue = nullptr;
+  if (active && active->Commands().LastDialog) dialogue = active->Commands().LastDialog();
+  if (!dialogue) dialogue = lastDialogueForm_;
   if (!dialogue) return;
   try {
     dialogue->ShowModal();

@@ -201,7 +201,7 @@ void frmMain::Toolbar1_ButtonClick(ui::ToolbarButton& button) {
   } else if (key == "Delete") {
     if (!own || !ui::Offer(own->mnuEditClear_Click)) EditOnActiveWindow("Clear");
   } else if (key == "EditLastDlg") {
-    if (!own || !ui::Offer(own->EditRecallDialog)) EditRecallDialog();
+    EditRecallDialog();
   } else if (key == "Help") {
     if (!own || !ui::Offer(own->mnuHelpContents_Click)) RunHelpMenu("mnuHelpContents", ui::kNoIndex);
   } else if (key == "Undo") {

@@ -122,6 +122,7 @@ struct ControlRow {
   GridShape grid = {};            // grids
   bool cellValues = false;        // grids and lists: their cells or items join the values (control_values.h)
   bool choosesColour = false;     // command buttons: a click chooses a colour, the button's value (table_form.h)
+  bool showsColour = false;       // colour buttons: the button shows its colour as a swatch
 };
 
 // The rows after it that name no container of their own go into `in` (its page `page`, or its

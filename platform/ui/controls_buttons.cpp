@@ -1,12 +1,17 @@
 #include "platform/ui/controls_buttons.h"
 
 #include <QCheckBox>
+#include <QColor>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/ui/form.h"
@@ -58,6 +63,19 @@ CommandButton::CommandButton(const ControlSite& site)
 
 std::string CommandButton::Caption() const { return button_->text().toStdString(); }
 void CommandButton::SetCaption(std::string_view caption) { button_->setText(ToQt(caption)); }
+
+void CommandButton::SetSwatch(std::uint32_t colour) {
+  const QSize size(std::max(8, button_->width() - 12), std::max(8, button_->height() - 10));
+  QPixmap swatch(size);
+  swatch.fill(QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                     static_cast<int>((colour >> 16) & 0xFF)));
+  QPainter frame(&swatch);
+  frame.setPen(Qt::black);
+  frame.drawRect(0, 0, size.width() - 1, size.height() - 1);
+  frame.end();
+  button_->setIconSize(size);
+  button_->setIcon(QIcon(swatch));
+}
 
 void CommandButton::SetDefault(bool isDefault) {
   if (default_ == isDefault) return;

@@ -1,6 +1,7 @@
 #pragma once
 // Labels, frames, buttons, check boxes and option buttons.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,9 @@ class CommandButton final : public Control {
   void SetCancel(bool isCancel);
   // Clicks the button from code: raises OnClick once.
   void Click();
+  // Shows a colour (a colour number: red in the lowest byte) as a swatch filling the button
+  // beside its caption.
+  void SetSwatch(std::uint32_t colour);
 
  private:
   QPushButton* button_;

@@ -2,6 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QIcon>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -210,6 +212,13 @@ void ListBox::AddItem(std::string_view text, int index) {
   const QSignalBlocker quiet(list_);
   list_->insertItem(at, item);
   newIndex_ = at;
+}
+
+void ListBox::SetItemPicture(int index, const QImage& picture) {
+  if (index < 0 || index >= list_->count())
+    throw std::out_of_range("List box " + Name() + ": invalid item index " + std::to_string(index));
+  list_->setIconSize(picture.size());
+  list_->item(index)->setIcon(QIcon(QPixmap::fromImage(picture)));
 }
 
 void ListBox::RemoveItem(int index) {

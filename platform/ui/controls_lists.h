@@ -6,6 +6,8 @@
 // drop-down list, Selected); OnChange when the user types into an editable combo box or code
 // sets its Text. Adding, removing and clearing items raise nothing and choose nothing.
 
+#include <QImage>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -72,6 +74,9 @@ class ListBox final : public Control {
   int NewIndex() const { return newIndex_; }
   std::int32_t ItemData(int index) const;
   void SetItemData(int index, std::int32_t data);
+  // A picture shown before the item's text; every picture of the list is shown at the size of
+  // the last one given.
+  void SetItemPicture(int index, const QImage& picture);
   int TopIndex() const;
 
   // Single choice: the chosen item. Several choices: the item with the focus rectangle.

@@ -392,6 +392,17 @@ ChartLayout PaintChart(const Chart& chart, QPainter& painter, const QRectF& area
   return layout;
 }
 
+QImage SymbolPicture(PointerShape shape, int pixels) {
+  QImage picture(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(pixels / 2.0, pixels / 2.0);
+  const double size = pixels * 0.7;
+  PaintSymbol(painter, SymbolPath(shape, size, size), Pointer{true, shape, 0, 0, {}, false});
+  return picture;
+}
+
 QImage RenderChartImage(const Chart& chart, QSize size) {
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
   image.setDotsPerMeterX(3780);  // 96 dots per inch

@@ -30,6 +30,10 @@ ChartLayout PaintChart(const Chart& chart, QPainter& painter, const QRectF& area
 // The chart as a picture of `size` pixels at 96 dots per inch.
 QImage RenderChartImage(const Chart& chart, QSize size);
 
+// One symbol of `shape` drawn as a chart draws it, black and hollow, centred in a transparent
+// square picture of `pixels` (a style list's picture).
+QImage SymbolPicture(PointerShape shape, int pixels);
+
 // The three export formats, each written to a temporary file beside the target and put in
 // place when complete. False with `error` set when the file cannot be written.
 enum class PictureFormat { Png, Svg, Pdf };

@@ -6,15 +6,18 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 #include "frontend/graphs/model/graph_description.h"
 #include "frontend/graphs/model/house_style.h"
 #include "frontend/graphs/render/chart_file.h"
 #include "frontend/graphs/render/chart_painter.h"
 #include "frontend/graphs/window/chart_control.h"
+#include "frontend/graphs/window/editing/series_forms.h"
 #include "frontend/graphs/window/graph_windows.h"
 #include "platform/conventions/ascii_case.h"
 #include "platform/ui/menus.h"
+#include "platform/ui/toolbar.h"
 #include "platform/ui/printing/print_service.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/twips.h"
@@ -36,6 +39,19 @@ std::string Ending(const std::string& name) {
   if (first == std::string::npos) return {};
   const std::string trimmed = name.substr(first, name.find_last_not_of(' ') - first + 1);
   return conv::AsciiUpper(trimmed.size() >= 4 ? trimmed.substr(trimmed.size() - 4) : trimmed);
+}
+
+// The Chart menu command a chart button that is no series item runs.
+std::string_view ChartMenuItemFor(EditItem item) {
+  switch (item) {
+    case EditItem::ChartGrid: return "mnuChartDataTable";
+    case EditItem::Legend: return "mnuChartLegend";
+    case EditItem::XAxis: return "mnuChartXaxis";
+    case EditItem::YAxis: return "mnuChartYaxis";
+    case EditItem::Titles: return "mnuChartTitles";
+    case EditItem::Axes: return "mnuChartAxes";
+    default: return {};
+  }
 }
 
 }  // namespace
@@ -77,6 +93,9 @@ void frmGraph::CreateControls() {
   commands_.CopyToClipboard = [this] { CopyToClipboard(); };
   commands_.Copy = [this] { CopyToClipboard(); };
   commands_.UndoChanges = [this] { UndoChanges(); };
+  commands_.EditChart = [this](std::string_view key) { EditChart(key); };
+  commands_.LastDialog = [this] { return LastDialog; };
+  commands_.EditRecallDialog = [this] { RecallEditDialog(); };
   commands_.mnuFileSave_Click = [this] { SaveForm(); };
   commands_.mnuFilePrint_Click = [this] { PrintThisForm(false); };
   commands_.mnuEditCopy_Click = [this] { CopyToClipboard(); };
@@ -176,6 +195,70 @@ void frmGraph::TogglePresetToolbar() {
   tlbTemplates->setVisible(show);
   presetItem_->SetChecked(show);
   Form_Resize();
+}
+
+void frmGraph::EditChart(std::string_view key) {
+  const std::optional<EditItem> item = EditItemOf(key);
+  if (!item) return;
+  const auto outer = std::exchange(runningEdit_, [this, key = std::string(key)] { EditChart(key); });
+  if (ChoosesSeries(*item)) {
+    dlg_SelectSeries& choice = family_.SeriesForms().selectSeries;
+    choice.Caller = this;
+    ShowEditDialog(choice, true);
+    if (choice.Chosen()) EditSeries(*choice.Chosen(), *item);
+  } else if (ui::MenuItem* command = OwnMenuBar() ? OwnMenuBar()->Find(ChartMenuItemFor(*item)) : nullptr) {
+    command->Trigger();
+  }
+  runningEdit_ = outer;
+}
+
+void frmGraph::EditSeries(std::size_t index, EditItem item) {
+  const SeriesEdit edit = EditorFor(item, chart_, index);
+  const auto outer = runningEdit_;
+  if (!runningEdit_) runningEdit_ = [this, index, item] { EditSeries(index, item); };
+  SeriesEditingForms& forms = family_.SeriesForms();
+  switch (edit.editor) {
+    case SeriesEditor::Symbol:
+      forms.symbol.Caller = this;
+      forms.symbol.SeriesNum = index;
+      ShowEditDialog(forms.symbol, true);
+      if (forms.symbol.Result() && index < chart_.series.size()) {
+        ApplySymbolChoice(chart_.series[index], *forms.symbol.Result());
+        Refresh();
+      }
+      break;
+    // The line and fill editors change the series at their OK; the series choice stays the
+    // dialogue EditLastDlg runs again.
+    case SeriesEditor::Pen:
+      forms.pen.Caller = this, forms.pen.SeriesNum = index, forms.pen.Part = edit.part;
+      forms.pen.ShowModal();
+      break;
+    case SeriesEditor::Fill:
+      forms.brush.Caller = this, forms.brush.SeriesNum = index, forms.brush.Part = edit.part;
+      forms.brush.ShowModal();
+      break;
+    case SeriesEditor::Nothing: break;
+  }
+  runningEdit_ = outer;
+}
+
+void frmGraph::ShowEditDialog(ui::Form& dialogue, bool modal) {
+  LastDialog = &dialogue;
+  lastEdit_ = runningEdit_ ? runningEdit_ : [this, &dialogue] { ShowEditDialog(dialogue, true); };
+  try {
+    if (modal) dialogue.ShowModal();
+    else dialogue.Show();
+  } catch (const std::exception&) {
+    // A dialogue that cannot show changes nothing.
+  }
+  if (Frame().IsLoaded())
+    if (ui::ToolbarButton* button = Frame().ToolBar().Button("EditLastDlg")) button->SetEnabled(true);
+}
+
+void frmGraph::RecallEditDialog() {
+  if (!lastEdit_) return;
+  const auto rerun = lastEdit_;  // the run remembers its dialogue anew
+  rerun();
 }
 
 void frmGraph::Form_QueryUnload(bool& cancel, ui::UnloadMode) {

@@ -8,8 +8,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "frontend/graphs/model/chart.h"
+#include "frontend/graphs/model/chart_edits.h"
 #include "frontend/graphs/model/graph_interpreter.h"
 #include "platform/ui/mdi.h"
 
@@ -71,6 +73,15 @@ class frmGraph final : public ui::ChildForm {
   // The picture of the chart at the window's size.
   QImage Picture() const;
 
+  // Chart editing from the main toolbar's chart buttons, by key ("SymbolStyle", "XAxis", ...;
+  // any other key does nothing): a series item asks which series and edits it, the others run
+  // this window's Chart menu command.
+  void EditChart(std::string_view key);
+  // Opens the item's editor on series `index`; nothing when the series has none for it.
+  void EditSeries(std::size_t index, EditItem item);
+  // The editing dialogue shown last; EditLastDlg runs its whole command again.
+  ui::Form* LastDialog = nullptr;
+
   // The save name (kept in the form's Tag).
   const std::string& SaveName() const { return Tag(); }
 
@@ -88,6 +99,9 @@ class frmGraph final : public ui::ChildForm {
   bool SaveChartFile(const std::string& fileName);
   void SetCaptionForFile(const std::string& fileName);
   void TogglePresetToolbar();
+  // Remembers the dialogue, and the command it belongs to, for EditLastDlg and shows it.
+  void ShowEditDialog(ui::Form& dialogue, bool modal);
+  void RecallEditDialog();
 
   GraphWindowFamily& family_;
   std::string baseCaption_;
@@ -98,6 +112,8 @@ class frmGraph final : public ui::ChildForm {
   QToolBar* tlbTemplates = nullptr;
   ui::MenuItem* autoCascadeItem_ = nullptr;
   ui::MenuItem* presetItem_ = nullptr;
+  std::function<void()> runningEdit_;  // the editing command under way
+  std::function<void()> lastEdit_;     // the command of LastDialog
 };
 
 }  // namespace tolvar::graphs

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frontend/graphs/window/editing/series_forms.h"
 #include "frontend/graphs/window/frm_graph.h"
 
 namespace tolvar::graphs {
@@ -16,6 +17,11 @@ GraphWindowFamily::~GraphWindowFamily() {
   services_.removed = {};
   for (auto& window : windows_)
     if (window->IsLoaded()) window->Unload();
+}
+
+SeriesEditingForms& GraphWindowFamily::SeriesForms() {
+  if (!seriesForms_) seriesForms_ = std::make_unique<SeriesEditingForms>(services_.prompts);
+  return *seriesForms_;
 }
 
 void GraphWindowFamily::DropUnloaded() {

@@ -27,6 +27,7 @@ class PrintService;
 namespace tolvar::graphs {
 
 class frmGraph;
+struct SeriesEditingForms;
 
 // What the graph windows take from the main program.
 struct GraphWindowServices {
@@ -66,6 +67,8 @@ class GraphWindowFamily final : public link::GraphWindows {
   void SaveAllGraphs();
 
   GraphWindowServices& Services() { return services_; }
+  // The series editing dialogues, made at their first use, one each for the run.
+  SeriesEditingForms& SeriesForms();
 
   // Shared state of the windows.
   std::int32_t captionCounter = 1;
@@ -84,6 +87,7 @@ class GraphWindowFamily final : public link::GraphWindows {
   GraphWindowServices services_;
   std::vector<std::unique_ptr<frmGraph>> windows_;  // unloaded ones go at the next opening
   std::vector<frmGraph*> loaded_;
+  std::unique_ptr<SeriesEditingForms> seriesForms_;
 };
 
 }  // namespace tolvar::graphs

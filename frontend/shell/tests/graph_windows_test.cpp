@@ -8,13 +8,19 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
+#include "frontend/graphs/window/editing/series_forms.h"
 #include "frontend/graphs/window/frm_graph.h"
+#include "frontend/graphs/window/graph_windows.h"
 #include "frontend/shell/tests/program_fixture.h"
+#include "platform/ui/controls_lists.h"
+#include "platform/ui/forms/testing/form_driver.h"
 #include "platform/ui/testing/user_actions.h"
 
 namespace tolvar::shell::test {
@@ -61,6 +67,15 @@ class GraphWindowsTest : public ::testing::Test {
   Installation installation_;
   ProgramRun run_{installation_};
 };
+
+// Acts in `form` once it shows (a modal dialogue the code under test opens).
+void WhenShown(ui::Form& form, std::function<void()> act, int tries = 0) {
+  QTimer::singleShot(tries == 0 ? 0 : 10, [&form, act = std::move(act), tries] {
+    if (form.IsLoaded() && form.IsShown()) act();
+    else if (tries < 300) WhenShown(form, act, tries + 1);
+    else ADD_FAILURE() << form.Name() << " never showed";
+  });
+}
 
 QStringList SvgTexts(const QString& path) {
   QFile file(path);
@@ -124,6 +139,35 @@ TEST_F(GraphWindowsTest, APlotMessageOpensAGraphWindowWhoseExportsCarryTheTitles
     histogram.Window()->grab().save(shots + "/frmGraph_histogram.png");
     run_.main->Window()->grab().save(shots + "/frmMain_with_graphs.png");
   }
+}
+
+TEST_F(GraphWindowsTest, TheChartButtonsEditTheActiveGraphAndEditLastDlgRunsTheWholeEditAgain) {
+  graphs::frmGraph& scatter = Submit("PLOT X1 X2");
+  ui::test::ShowAndActivate(scatter);
+  ASSERT_FALSE(run_.main->CurrentWorksheetPath().empty());
+  // A chart button: the series choice, then the symbol editor, whose OK changes the symbols.
+  graphs::SeriesEditingForms& forms = run_.main->GraphWindows().SeriesForms();
+  auto edit = [&](int series, std::string shape) {
+    WhenShown(forms.selectSeries, [&forms, series, shape] {
+      WhenShown(forms.symbol, [&forms, shape] {
+        ui::test::FormDriver d(forms.symbol);
+        d.Choose("TreeView1", shape);
+        d.Click("OKButton");
+      });
+      ui::test::FormDriver d(forms.selectSeries);
+      d.Choose("lstSeries", static_cast<ui::ListBox&>(d.Control("lstSeries")).List(series));
+      d.Click("OKButton");
+    });
+  };
+  edit(0, "Diamond");
+  run_.main->ToolBar().Click("SymbolStyle");
+  EXPECT_EQ(scatter.CurrentChart().series[0].pointer.shape, graphs::PointerShape::Diamond);
+  EXPECT_TRUE(run_.main->ToolBar().Button("EditLastDlg")->Enabled());
+
+  edit(1, "Triangle");
+  run_.main->ToolBar().Click("EditLastDlg");
+  EXPECT_EQ(scatter.CurrentChart().series[1].pointer.shape, graphs::PointerShape::Triangle);
+  EXPECT_TRUE(scatter.CurrentChart().series[1].pointer.visible);
 }
 
 }  // namespace

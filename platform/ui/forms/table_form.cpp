@@ -236,10 +236,15 @@ void TableForm::BuildFromTable() {
   }
   if (cmdReset) OnClick(cmdReset->Name(), [this] { Reset(); });
   colours_.clear();
+  swatches_.clear();
   for (const ControlRow& row : rows_) {
     if (!row.choosesColour) continue;
     const Control* button = &Named<CommandButton>(row.name, row.index);
     colours_[button] = row.value.empty() ? 0 : static_cast<std::uint32_t>(std::stoul(std::string(row.value)));
+    if (row.showsColour) {
+      swatches_.insert(button);
+      Named<CommandButton>(row.name, row.index).SetSwatch(colours_[button]);
+    }
     OnClick(row.name, [this, button, name = std::string(row.name)] {
       if (const std::optional<std::uint32_t> chosen = ChooseColour(colours_[button])) SetColour(name, *chosen);
     });
@@ -357,6 +362,7 @@ void TableForm::SetColour(std::string_view button, std::uint32_t colour) {
   const auto found = colours_.find(control);
   if (found == colours_.end()) throw std::logic_error(Name() + ": " + std::string(button) + " is no colour button");
   found->second = colour;
+  if (swatches_.contains(control)) static_cast<CommandButton*>(control)->SetSwatch(colour);
   Dispatch(control, Event::kChange);
 }
 

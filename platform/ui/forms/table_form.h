@@ -26,6 +26,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -177,6 +178,7 @@ class TableForm : public Form {
   std::map<std::pair<const Control*, Event>, std::vector<std::function<void()>>> handlers_;
   std::vector<CommandButton*> madeButtons_;  // the standard buttons the form made (in layout order)
   std::map<const Control*, std::uint32_t> colours_;  // the colour buttons' values
+  std::set<const Control*> swatches_;                // the colour buttons that show their colour
   std::vector<std::function<void()>> whenBuilt_;
   bool applied_ = false;       // Apply carried out since the opening (appliedValues_ its values)
   bool leavingApply_ = false;  // the focus has not yet left Apply since it carried out

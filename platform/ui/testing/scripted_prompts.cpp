@@ -141,8 +141,8 @@ std::optional<FontChoice> ScriptedPrompts::AskFont(const FontChoice& initial, co
   return answer ? answer->font : std::nullopt;
 }
 
-std::optional<Colour> ScriptedPrompts::AskColour(const Colour&, const std::string& title) {
-  const auto answer = Take({Kind::Colour, {}, title, MessageButtons::OkCancel, MessageIcon::None, {}});
+std::optional<Colour> ScriptedPrompts::AskColour(const Colour& initial, const std::string& title) {
+  const auto answer = Take({Kind::Colour, {}, title, MessageButtons::OkCancel, MessageIcon::None, {}, {}, initial});
   return answer ? answer->colour : std::nullopt;
 }
 

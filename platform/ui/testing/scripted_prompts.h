@@ -30,6 +30,7 @@ class ScriptedPrompts final : public Prompts {
     MessageIcon icon = MessageIcon::None;
     FileRequest file;   // for Kind::File
     FontChoice font{};  // for Kind::Font: what the dialogue was opened with
+    Colour colour{};    // for Kind::Colour: what the chooser was opened with
   };
 
   ScriptedPrompts() = default;

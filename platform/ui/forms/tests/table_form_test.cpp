@@ -6,7 +6,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QIcon>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QSlider>
 
@@ -454,6 +457,53 @@ TEST(TableFormColours, AColourButtonKeepsTheChosenColourAsItsValueAndCancelKeeps
   d.PressCancel();
   d.Open();
   EXPECT_EQ(form.CurrentValues().Text("cmdColour"), "0") << "each opening starts with none";
+}
+
+// The colour a swatch button paints in its middle.
+QColor SwatchColour(Control& button) {
+  const QIcon icon = static_cast<QPushButton*>(button.Widget())->icon();
+  const QImage picture = icon.pixmap(static_cast<QPushButton*>(button.Widget())->iconSize()).toImage();
+  return picture.isNull() ? QColor() : picture.pixelColor(picture.width() / 2, picture.height() / 2);
+}
+
+TEST(TableFormColours, ASwatchButtonShowsItsColourAsItStartsAndAsItIsChosen) {
+  static constexpr ControlRow kRows[] = {
+      {.name = "cmdColour", .kind = kCommandButton, .at = {120, 120, 1500, 375}, .value = "255",
+       .choosesColour = true, .showsColour = true},
+  };
+  constexpr FormTable<> kSwatchForm = {.name = "frmSwatch", .caption = "S", .size = {0, 0, 3600, 1500},
+                                       .controls = kRows};
+  frmSample form(kSwatchForm);
+  FormDriver d(form);
+  d.Open();
+  EXPECT_EQ(SwatchColour(d.Control("cmdColour")), QColor(255, 0, 0));
+  form.colourAnswer = 0xFF0000;  // blue
+  d.Click("cmdColour");
+  EXPECT_EQ(SwatchColour(d.Control("cmdColour")), QColor(0, 0, 255));
+  form.colourAnswer = std::nullopt;
+  d.Click("cmdColour");
+  EXPECT_EQ(SwatchColour(d.Control("cmdColour")), QColor(0, 0, 255)) << "Cancel keeps the colour";
+}
+
+TEST(TableFormLists, AListItemShowsItsPictureBeforeItsText) {
+  static constexpr ControlRow kRows[] = {
+      {.name = "lstShapes", .kind = kListBox, .at = {120, 120, 1500, 1200}, .items = "Square|Circle"},
+  };
+  constexpr FormTable<> kListForm = {.name = "frmPictures", .caption = "P", .size = {0, 0, 3600, 1800},
+                                     .controls = kRows};
+  frmSample form(kListForm);
+  FormDriver d(form);
+  d.Open();
+  auto& list = static_cast<ListBox&>(d.Control("lstShapes"));
+  QImage green(16, 16, QImage::Format_RGB32);
+  green.fill(Qt::green);
+  list.SetItemPicture(1, green);
+  auto* widget = static_cast<QListWidget*>(list.Widget());
+  EXPECT_TRUE(widget->item(0)->icon().isNull());
+  EXPECT_EQ(widget->item(1)->icon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::green));
+  EXPECT_EQ(widget->iconSize(), QSize(16, 16));
+  EXPECT_THROW(list.SetItemPicture(2, green), std::out_of_range);
+  EXPECT_EQ(form.CurrentValues().Text("lstShapes"), "") << "a picture is no part of the list's value";
 }
 
 TEST(TableFormRules, AMemberKeyOfAnArrayWhoseNameEndsInADigitTakesTheShortestIndex) {

@@ -1,0 +1,59 @@
+#include "frontend/graphs/model/series_style_edits.h"
+
+#include <cmath>
+
+namespace tolvar::graphs {
+
+std::optional<int> PenWidthOf(std::string_view text) {
+  const std::optional<double> typed = TypedNumber(text);
+  if (!typed) return std::nullopt;
+  const double width = std::nearbyint(*typed);
+  if (!(width >= 1 && width <= kMaxPenWidth)) return std::nullopt;
+  return static_cast<int>(width);
+}
+
+std::optional<PenChoice> PenChoiceOf(const Series& series, SeriesPart part) {
+  switch (part) {
+    case SeriesPart::Line:
+      return PenChoice{series.line.visible, series.line.style, ShownNumber(series.line.width), series.colour, true};
+    case SeriesPart::Outline: return PenChoice{series.outlineVisible, kSolidPen, "1", series.outlineColour, false};
+    default: return std::nullopt;
+  }
+}
+
+bool ApplyPenChoice(Series& series, SeriesPart part, const PenChoice& choice) {
+  if (part == SeriesPart::Outline) {
+    series.outlineVisible = choice.visible;
+    series.outlineColour = choice.colour;
+    return true;
+  }
+  if (part != SeriesPart::Line) return false;
+  const std::optional<int> width = PenWidthOf(choice.width);
+  if (!width || choice.style < 0 || choice.style >= kPenStyleCount) return false;
+  series.line = {choice.visible, choice.style, *width};
+  series.colour = choice.colour;
+  return true;
+}
+
+std::optional<BrushChoice> BrushChoiceOf(const Series& series, SeriesPart part) {
+  switch (part) {
+    case SeriesPart::Fill: return BrushChoice{series.fillStyle, series.fillColour, true};
+    case SeriesPart::SymbolFill:
+      return BrushChoice{series.pointer.filled ? kSolidFill : kNoFill, series.pointer.outline, false};
+    default: return std::nullopt;
+  }
+}
+
+bool ApplyBrushChoice(Series& series, SeriesPart part, const BrushChoice& choice) {
+  if (choice.style < 0 || choice.style >= kFillStyleCount) return false;
+  if (part == SeriesPart::Fill) {
+    series.fillStyle = choice.style;
+    series.fillColour = choice.colour;
+    return true;
+  }
+  if (part != SeriesPart::SymbolFill || (choice.style != kSolidFill && choice.style != kNoFill)) return false;
+  series.pointer.filled = choice.style == kSolidFill;
+  return true;
+}
+
+}  // namespace tolvar::graphs

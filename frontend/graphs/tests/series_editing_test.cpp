@@ -1,0 +1,417 @@
+// Editing a graph window's series from the main toolbar's chart buttons: the series choice, the
+// symbol editor and the line and fill editors, driven by name as a user works them, EditLastDlg
+// running the whole command again, and the undo back to the finished chart.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "frontend/graphs/render/chart_painter.h"
+#include "frontend/graphs/window/editing/series_forms.h"
+#include "frontend/graphs/window/frm_graph.h"
+#include "frontend/graphs/window/graph_windows.h"
+#include "platform/ui/controls_lists.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/forms/testing/form_driver.h"
+#include "platform/ui/forms/testing/layout_check.h"
+#include "platform/ui/testing/scripted_prompts.h"
+#include "platform/ui/testing/user_actions.h"
+
+namespace tolvar::graphs {
+namespace {
+
+using ui::test::FormDriver;
+using ui::test::ScriptedPrompts;
+
+constexpr Rgb kNavy{0, 0, 128};
+constexpr Rgb kRed{255, 0, 0};
+
+class TestFrame final : public ui::MdiFrame {
+ public:
+  TestFrame() : MdiFrame("frmMain") {}
+
+ protected:
+  void CreateControls() override { SetCaption("Tolvar+ for Windows"); }
+};
+
+Series LineSeries(std::string title, double offset) {
+  Series s;
+  s.title = std::move(title);
+  s.colour = kNavy;
+  for (int i = 0; i < 6; ++i) s.points.push_back({double(i), i * 1.5 + offset});
+  s.pointer = {true, PointerShape::Circle, 5, 5, kNavy, false};
+  return s;
+}
+
+Series PieSeries() {
+  Series s;
+  s.kind = SeriesKind::Pie;
+  s.title = "Share";
+  s.points = {{0, 3}, {1, 5}};
+  s.outlineColour = kNavy;
+  return s;
+}
+
+// One step of a user inside a modal dialogue: it waits until `form` is showing, then acts.
+struct Step {
+  ui::Form* form;
+  std::function<void(FormDriver&)> act;
+};
+
+class SeriesEditingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    frame_.Show();
+    frame_.Move(0, 0, 14000, 10000);
+    family_ = std::make_unique<GraphWindowFamily>(GraphWindowServices{
+        frame_, prompts_, [] { return nullptr; }, {}, {},
+        [](ui::Form& window, int, bool) { window.Move(0, 0, 9000, 6000); }, {}, {}, [] { return std::string(); },
+        {}, {}});
+  }
+  void TearDown() override {
+    EXPECT_TRUE(steps_.empty()) << steps_.size() << " steps of the user never found their dialogue";
+    family_.reset();
+  }
+
+  frmGraph& Window(Chart chart) {
+    frmGraph& window = family_->NewWindow();
+    window.MutableChart() = std::move(chart);
+    window.Finish();
+    window.Show();
+    return window;
+  }
+  Chart TwoLines() {
+    Chart chart;
+    chart.series = {LineSeries("Yield", 0), LineSeries("Fit", 1)};
+    return chart;
+  }
+  // Two line series and, third, bars.
+  Chart LinesAndBars() {
+    Chart chart = TwoLines();
+    Series bars = PieSeries();
+    bars.kind = SeriesKind::Bar;
+    chart.series.push_back(bars);
+    return chart;
+  }
+  SeriesEditingForms& Forms() { return family_->SeriesForms(); }
+
+  // Runs `command` while the steps act, each in the dialogue the steps before it opened. A
+  // dialogue that no step closes is closed after a while, failing the test, so nothing hangs.
+  void Run(const std::function<void()>& command, std::vector<Step> steps) {
+    for (Step& step : steps) steps_.push_back(std::move(step));
+    Next();
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [this] {
+      for (ui::Form* form : {static_cast<ui::Form*>(&Forms().selectSeries), static_cast<ui::Form*>(&Forms().symbol),
+                             static_cast<ui::Form*>(&Forms().pen), static_cast<ui::Form*>(&Forms().brush)})
+        if (form->IsLoaded()) {
+          ADD_FAILURE() << form->Name() << " was left open";
+          form->Unload();
+        }
+    });
+    watchdog.start(4000);
+    command();
+  }
+  void Next(int tries = 0) {
+    if (steps_.empty()) return;
+    QTimer::singleShot(tries == 0 ? 0 : 10, [this, tries] {
+      if (steps_.empty()) return;
+      Step& step = steps_.front();
+      if (!step.form->IsLoaded() || !step.form->IsShown()) {
+        if (tries < 300) Next(tries + 1);
+        return;
+      }
+      const Step now = std::move(step);
+      steps_.pop_front();
+      Next();  // waits for the dialogue this one may open
+      FormDriver d(*now.form);
+      now.act(d);
+    });
+  }
+
+  TestFrame frame_;
+  ScriptedPrompts prompts_;
+  std::unique_ptr<GraphWindowFamily> family_;
+  std::deque<Step> steps_;
+};
+
+TEST_F(SeriesEditingTest, TheSeriesChoiceListsEverySeriesAndADoubleClickEditsTheOneClicked) {
+  frmGraph& window = Window(TwoLines());
+  std::size_t penSeries = 99;
+  Run([&] { window.EditChart("LineStyle"); },
+      {{&Forms().selectSeries,
+        [&](FormDriver& d) {
+          auto& list = static_cast<ui::ListBox&>(d.Control("lstSeries"));
+          EXPECT_EQ(list.List(0), "Series0:Yield");
+          EXPECT_EQ(list.List(1), "Series1:Fit");
+          EXPECT_EQ(d.Text("lstSeries"), "Series0:Yield") << "the first entry is selected";
+          d.Choose("lstSeries", "Series1:Fit");
+          d.DoubleClick("lstSeries");
+        }},
+       {&Forms().pen, [&](FormDriver& d) {
+          penSeries = Forms().pen.SeriesNum;
+          d.Click("CancelButton");
+        }}});
+  EXPECT_EQ(penSeries, 1u);
+  EXPECT_EQ(window.CurrentChart(), TwoLines()) << "Cancel changes nothing";
+  EXPECT_EQ(window.LastDialog, &Forms().selectSeries) << "the line editor is no dialogue of its own to recall";
+}
+
+TEST_F(SeriesEditingTest, CancelAndTheFramesCloseLeaveTheSymbolAsItWas) {
+  frmGraph& window = Window(TwoLines());
+  // An accepted edit first: what it answered is no answer of the next showing.
+  Run([&] { window.EditChart("SymbolStyle"); },
+      {{&Forms().selectSeries, [](FormDriver& d) { d.Click("OKButton"); }},
+       {&Forms().symbol, [](FormDriver& d) { d.Choose("TreeView1", "Rectangle"), d.Click("OKButton"); }}});
+  Chart accepted = TwoLines();
+  accepted.series[0].pointer.shape = PointerShape::Rectangle;
+  ASSERT_EQ(window.CurrentChart(), accepted);
+  window.MutableChart() = TwoLines();
+  const std::function<void(FormDriver&)> cancels[] = {
+      [](FormDriver& d) { d.Click("CancelButton"); },
+      [this](FormDriver&) { ui::test::CloseWithCloseBox(Forms().symbol); },
+  };
+  for (const auto& cancel : cancels) {
+    Run([&] { window.EditChart("SymbolStyle"); },
+        {{&Forms().selectSeries, [](FormDriver& d) { d.Click("OKButton"); }},
+         {&Forms().symbol, [&](FormDriver& d) {
+            EXPECT_EQ(d.Text("TreeView1"), "Circle") << "the list starts at the series' own shape";
+            EXPECT_EQ(d.Text("txtWidth"), "5");
+            // The colour chooser opens at the swatch's colour, and its Cancel keeps it.
+            prompts_.AnswerColour(std::nullopt);
+            d.Click("lblColor");
+            EXPECT_EQ(prompts_.Questions().back().colour, (ui::Colour{0, 0, 128}));
+            EXPECT_EQ(Forms().symbol.CurrentValues().Text("lblColor"), std::to_string(ColourNumberOf(kNavy)));
+            d.Choose("TreeView1", "Diamond");
+            d.SetText("txtWidth", "9");
+            cancel(d);
+          }}});
+    EXPECT_EQ(window.CurrentChart(), TwoLines());
+  }
+}
+
+TEST_F(SeriesEditingTest, TheSymbolEditorsAnswerBecomesTheSeriesSymbols) {
+  frmGraph& window = Window(TwoLines());
+  struct Case {
+    const char* entry;
+    bool filled;
+    Pointer expected;
+  };
+  const Case cases[] = {
+      {"Star", false, {true, PointerShape::Star, 6, 6, kRed, false}},  // the seventh entry: style 6
+      {"Diamond", true, {true, PointerShape::Diamond, 6, 6, kRed, true}},
+      {"Diamond", false, {true, PointerShape::Diamond, 6, 6, kRed, false}},
+      {"Nothing", false, {false, PointerShape::Nothing, 6, 6, kRed, false}},
+  };
+  for (const Case& c : cases) {
+    window.MutableChart() = TwoLines();
+    prompts_.AnswerColour(ui::Colour{255, 0, 0});
+    Run([&] { window.EditChart("SymbolStyle"); },
+        {{&Forms().selectSeries, [](FormDriver& d) { d.Click("OKButton"); }},
+         {&Forms().symbol, [&](FormDriver& d) {
+            d.Choose("TreeView1", c.entry);
+            d.SetText("txtWidth", "6");
+            d.SetText("txtHeight", "6");
+            d.Click("lblColor");
+            d.SetValue("chkFilled", c.filled ? 1 : 0);
+            d.Click("OKButton");
+          }}});
+    EXPECT_EQ(window.CurrentChart().series[0].pointer, c.expected) << c.entry;
+    EXPECT_EQ(window.CurrentChart().series[1], TwoLines().series[1]);
+  }
+  EXPECT_EQ(window.LastDialog, &Forms().symbol);
+}
+
+TEST_F(SeriesEditingTest, ASizeTheChartCannotDrawIsRefusedWithTheFocusOnItsBox) {
+  frmGraph& window = Window(TwoLines());
+  prompts_.Answer(ui::Reply::Ok, "The symbol height must be a number from 1 to 100.");
+  Run([&] { window.EditChart("SymbolStyle"); },
+      {{&Forms().selectSeries, [](FormDriver& d) { d.Click("OKButton"); }},
+       {&Forms().symbol, [&](FormDriver& d) {
+          d.SetText("txtWidth", "");  // an empty box is the default size
+          d.SetText("txtHeight", "5000");
+          d.Click("OKButton");
+          EXPECT_TRUE(Forms().symbol.IsLoaded()) << "a refusal keeps the editor open";
+          EXPECT_EQ(Forms().symbol.ActiveControl(), &d.Control("txtHeight"));
+          d.SetText("txtHeight", "7.5");
+          d.Click("OKButton");
+        }}});
+  EXPECT_EQ(window.CurrentChart().series[0].pointer.width, kDefaultSymbolSize);
+  EXPECT_EQ(window.CurrentChart().series[0].pointer.height, 8);
+}
+
+TEST_F(SeriesEditingTest, EditLastDlgRunsTheWholeSymbolCommandAgainAndApplies) {
+  frmGraph& window = Window(TwoLines());
+  auto edit = [&](const char* series, const char* entry) {
+    return std::vector<Step>{{&Forms().selectSeries, [=](FormDriver& d) { d.Choose("lstSeries", series), d.Click("OKButton"); }},
+                             {&Forms().symbol, [=](FormDriver& d) { d.Choose("TreeView1", entry), d.Click("OKButton"); }}};
+  };
+  Run([&] { window.EditChart("SymbolStyle"); }, edit("Series0:Yield", "Diamond"));
+  Run([&] { window.Commands().EditRecallDialog(); }, edit("Series1:Fit", "Left Triangle"));
+  EXPECT_EQ(window.CurrentChart().series[0].pointer.shape, PointerShape::Diamond);
+  EXPECT_EQ(window.CurrentChart().series[1].pointer.shape, PointerShape::LeftTriangle);
+  EXPECT_EQ(window.Commands().LastDialog(), &Forms().symbol);
+
+  // Undo goes back to the chart as it was finished, whatever was edited since.
+  window.UndoChanges();
+  EXPECT_EQ(window.CurrentChart(), TwoLines());
+}
+
+TEST_F(SeriesEditingTest, ItemsOpenOnlyTheEditorsTheChosenSeriesHas) {
+  Chart pie;
+  pie.series = {PieSeries()};
+  frmGraph& window = Window(pie);
+  // Small letters are no item: nothing opens.
+  Run([&] { window.EditChart("symbolstyle"); }, {});
+  EXPECT_EQ(window.LastDialog, nullptr);
+  // Fill on a pie: the series is chosen, and nothing follows.
+  Run([&] { window.EditChart("FillStyle"); },
+      {{&Forms().selectSeries, [](FormDriver& d) { d.Click("OKButton"); }}});
+  EXPECT_FALSE(Forms().brush.IsLoaded());
+  EXPECT_EQ(window.CurrentChart(), pie);
+  // Line on a pie: the outline's editor, which has no style or width.
+  prompts_.AnswerColour(ui::Colour{255, 0, 0});
+  Run([&] { window.EditChart("LineStyle"); },
+      {{&Forms().selectSeries, [](FormDriver& d) { d.Click("OKButton"); }},
+       {&Forms().pen, [](FormDriver& d) {
+          EXPECT_FALSE(d.Usable("cboStyle"));
+          EXPECT_FALSE(d.Usable("txtWidth"));
+          d.Untick("chkVisible");
+          d.Click("cmdColour");
+          d.Click("OKButton");
+        }}});
+  EXPECT_FALSE(window.CurrentChart().series[0].outlineVisible);
+  EXPECT_EQ(window.CurrentChart().series[0].outlineColour, kRed);
+}
+
+TEST_F(SeriesEditingTest, TheLineAndFillEditorsChangeTheirPartAndRefuseWhatCannotBeDrawn) {
+  frmGraph& window = Window(LinesAndBars());
+
+  prompts_.Answer(ui::Reply::Ok, "The line width must be a number from 1 to 20.");
+  Run([&] { window.EditSeries(0, EditItem::LineStyle); },
+      {{&Forms().pen, [](FormDriver& d) {
+          EXPECT_EQ(d.Text("cboStyle"), "Solid");
+          d.Choose("cboStyle", "Dash Dot");
+          d.SetText("txtWidth", "0");
+          d.Click("OKButton");
+          d.SetText("txtWidth", "3");
+          d.Click("OKButton");
+        }}});
+  EXPECT_EQ(window.CurrentChart().series[0].line, (Pen{true, 3, 3}));
+
+  prompts_.AnswerColour(ui::Colour{255, 0, 0});
+  Run([&] { window.EditSeries(2, EditItem::FillStyle); },
+      {{&Forms().brush, [](FormDriver& d) {
+          d.Choose("cboStyle", "Diagonal Cross");
+          d.Click("cmdColour");
+          d.Click("OKButton");
+        }}});
+  EXPECT_EQ(window.CurrentChart().series[2].fillStyle, 7);
+  EXPECT_EQ(window.CurrentChart().series[2].fillColour, kRed);
+
+  // A symbol's fill is its outline's colour, solid or none.
+  prompts_.Answer(ui::Reply::Ok, "Symbols are filled solid or not at all");
+  Run([&] { window.EditSeries(1, EditItem::FillStyle); },
+      {{&Forms().brush, [](FormDriver& d) {
+          EXPECT_FALSE(d.Usable("cmdColour"));
+          d.Choose("cboStyle", "Cross");
+          d.Click("OKButton");
+          d.Choose("cboStyle", "Solid");
+          d.Click("OKButton");
+        }}});
+  EXPECT_TRUE(window.CurrentChart().series[1].pointer.filled);
+  EXPECT_EQ(window.CurrentChart().series[1].pointer.outline, kNavy);
+}
+
+TEST_F(SeriesEditingTest, TheOtherChartButtonsRunTheChartMenusItemsByName) {
+  frmGraph& window = Window(TwoLines());
+  const std::pair<const char*, const char*> cases[] = {
+      {"ChartGrid", "mnuChartDataTable"}, {"Legend", "mnuChartLegend"}, {"XAxis", "mnuChartXaxis"},
+      {"YAxis", "mnuChartYaxis"},         {"Titles", "mnuChartTitles"}, {"Axes", "mnuChartAxes"},
+  };
+  std::vector<std::string> ran;
+  for (const auto& [key, item] : cases) {
+    ui::MenuItem* command = window.OwnMenuBar()->Find(item);
+    ASSERT_NE(command, nullptr) << item;
+    command->SetEnabled(true);
+    command->OnClick = [&ran, item = std::string(item)] { ran.push_back(item); };
+  }
+  for (const auto& [key, item] : cases) {
+    window.EditChart(key);
+    ASSERT_FALSE(ran.empty()) << key;
+    EXPECT_EQ(ran.back(), item) << key;
+  }
+  const std::size_t before = ran.size();
+  window.OwnMenuBar()->Find("mnuChartLegend")->SetEnabled(false);
+  for (const char* key : {"Legend", "legend", "Series", ""}) window.EditChart(key);
+  EXPECT_EQ(ran.size(), before) << "an item the menu does not offer, or no item, runs nothing";
+}
+
+TEST_F(SeriesEditingTest, EveryStyleNameOfTheEditorsListsMapsToItsNumber) {
+  frmGraph& window = Window(LinesAndBars());
+  Forms().pen.Caller = Forms().brush.Caller = &window;
+  Forms().pen.SeriesNum = 0, Forms().pen.Part = SeriesPart::Line;
+  Forms().brush.SeriesNum = 2, Forms().brush.Part = SeriesPart::Fill;
+  FormDriver pen(Forms().pen), brush(Forms().brush);
+  pen.Open();
+  brush.Open();
+  for (int style = 0; style < kPenStyleCount; ++style) {
+    pen.Choose("cboStyle", kPenStyleNames[style]);
+    EXPECT_EQ(PenChoiceFrom(Forms().pen.CurrentValues()).style, style);
+  }
+  for (int style = 0; style < kFillStyleCount; ++style) {
+    brush.Choose("cboStyle", kFillStyleNames[style]);
+    EXPECT_EQ(BrushChoiceFrom(Forms().brush.CurrentValues()).style, style);
+  }
+  Forms().pen.Unload();
+  Forms().brush.Unload();
+}
+
+TEST_F(SeriesEditingTest, EveryFormPassesTheLayoutCheckAndIsPictured) {
+  Chart chart = TwoLines();
+  chart.series[0].pointer = {true, PointerShape::SmallDot, 8, 8, kRed, true};
+  chart.series[1].pointer = {true, PointerShape::LeftTriangle, 9, 9, kNavy, true};
+  Series third = LineSeries("Right", 2);
+  third.pointer = {true, PointerShape::RightTriangle, 9, 9, {0, 128, 0}, false};
+  chart.series.push_back(third);
+  chart.series[0].pointer.shape = PointerShape::Nothing;
+  chart.series[0].pointer.visible = false;
+  frmGraph& window = Window(chart);
+  if (const char* folder = std::getenv("TOLVAR_SCREENSHOTS"); folder && *folder)
+    window.Picture().save(QString::fromUtf8(folder) + "/chart_shapes_9_to_11.png");
+
+  Run([&] { window.EditChart("SymbolStyle"); },
+      {{&Forms().selectSeries, [&](FormDriver& d) {
+          EXPECT_EQ(ui::test::LayoutFindings(Forms().selectSeries), std::vector<std::string>{});
+          d.SaveScreenshot("series_choice");
+          d.Choose("lstSeries", "Series1:Fit");
+          d.Click("OKButton");
+        }},
+       {&Forms().symbol, [&](FormDriver& d) {
+          EXPECT_EQ(ui::test::LayoutFindings(Forms().symbol), std::vector<std::string>{});
+          d.SaveScreenshot("symbol_editor");
+          d.Click("CancelButton");
+        }}});
+  Run([&] { window.EditSeries(2, EditItem::LineStyle); },
+      {{&Forms().pen, [&](FormDriver& d) {
+          EXPECT_EQ(ui::test::LayoutFindings(Forms().pen), std::vector<std::string>{});
+          d.SaveScreenshot("pen_editor");
+          d.Click("CancelButton");
+        }}});
+  Run([&] { window.EditSeries(2, EditItem::FillStyle); },
+      {{&Forms().brush, [&](FormDriver& d) {
+          EXPECT_EQ(ui::test::LayoutFindings(Forms().brush), std::vector<std::string>{});
+          d.SaveScreenshot("brush_editor");
+          d.Click("CancelButton");
+        }}});
+}
+
+}  // namespace
+}  // namespace tolvar::graphs

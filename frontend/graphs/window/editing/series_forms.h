@@ -1,0 +1,146 @@
+#pragma once
+// The graph window's series editing dialogues: the series choice (dlg_SelectSeries), the
+// symbol editor (dlg_PlotEditSymbol) and the line and fill editors (dlg_PenEditor,
+// dlg_BrushEditor). Each is a form from its table, one object for the whole run
+// (SeriesEditingForms); the graph window sets `Caller` and the series before showing one
+// modally. What a form's values mean for the chart is a pure function of the values, beside it.
+//
+// Closing a dialogue by its frame is Cancel: nothing is chosen or applied.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "frontend/graphs/model/chart.h"
+#include "frontend/graphs/model/chart_edits.h"
+#include "frontend/graphs/model/series_style_edits.h"
+#include "platform/ui/forms/table_form.h"
+
+namespace tolvar::ui {
+class Prompts;
+}
+
+namespace tolvar::graphs {
+
+class frmGraph;
+
+// Colours as the colour buttons keep them: red in the lowest byte, then green, then blue.
+std::uint32_t ColourNumberOf(Rgb colour);
+Rgb RgbOfColourNumber(std::uint32_t number);
+
+// A value a dialogue refuses at OK: the control that gets the focus and what the user is told.
+struct Refusal {
+  std::string_view control;
+  std::string message;
+  friend bool operator==(const Refusal&, const Refusal&) = default;
+};
+
+// The editors' common ground: the colour chooser of the prompt service, opened at the
+// swatch's colour (its Cancel keeps the colour), and a refusal told to the user with the focus
+// put on its control.
+class SeriesEditorForm : public ui::TableForm {
+ public:
+  frmGraph* Caller = nullptr;
+  std::size_t SeriesNum = 0;  // the series edited, counted from 0
+
+ protected:
+  SeriesEditorForm(const ui::FormLayout& table, ui::Prompts& prompts) : TableForm(table), prompts_(prompts) {}
+  std::optional<std::uint32_t> ChooseColour(std::uint32_t current) override;
+  // The series edited; null when the caller's chart has no such series.
+  Series* EditedSeries() const;
+  // True (after telling the user) when there is a refusal.
+  bool Refused(const std::optional<Refusal>& refusal);
+  // OK of an editor that changes the series itself: false after a refusal; else `apply` runs
+  // on the series and the chart is drawn again when it changed something.
+  bool CarryOutOnSeries(const std::optional<Refusal>& refusal, const std::function<bool(Series&)>& apply);
+
+  ui::Prompts& prompts_;
+};
+
+// ---- Series choice -----------------------------------------------------------------------
+
+// The series whose entry (SeriesEntries) is chosen in lstSeries; nothing when none is.
+std::optional<std::size_t> ChosenSeries(const Chart& chart, const ui::ControlValues& values);
+
+class dlg_SelectSeries final : public ui::TableForm {
+ public:
+  dlg_SelectSeries();
+  frmGraph* Caller = nullptr;
+  // After OK (or a double click on an entry): the chosen series; nothing after Cancel.
+  const std::optional<std::size_t>& Chosen() const { return chosen_; }
+
+ protected:
+  void FillLists() override;
+  bool CarryOut(Trigger trigger) override;
+
+ private:
+  std::optional<std::size_t> chosen_;
+};
+
+// ---- Symbol editor -----------------------------------------------------------------------
+
+// The symbol the values describe: the chosen style's position in the list, the two boxes'
+// texts, the swatch's colour and "Filled".
+SymbolChoice SymbolChoiceFrom(const ui::ControlValues& values);
+// A width or height the chart cannot draw (SymbolSizeOf), the width first.
+std::optional<Refusal> SymbolRefusal(const ui::ControlValues& values);
+
+class dlg_PlotEditSymbol final : public SeriesEditorForm {
+ public:
+  explicit dlg_PlotEditSymbol(ui::Prompts& prompts);
+  // After OK: the symbol to apply (ApplySymbolChoice); nothing after Cancel.
+  const std::optional<SymbolChoice>& Result() const { return result_; }
+
+ protected:
+  void FillLists() override;
+  void AfterLoad() override;
+  bool CarryOut(Trigger trigger) override;
+
+ private:
+  std::optional<SymbolChoice> result_;
+};
+
+// ---- Line and fill editors ---------------------------------------------------------------
+
+PenChoice PenChoiceFrom(const ui::ControlValues& values);
+std::optional<Refusal> PenRefusal(const ui::ControlValues& values);
+BrushChoice BrushChoiceFrom(const ui::ControlValues& values);
+std::optional<Refusal> BrushRefusal(const ui::ControlValues& values);
+
+// The line editor of a line series' line or of the outline of bars, boxes and slices; OK
+// changes the series at once.
+class dlg_PenEditor final : public SeriesEditorForm {
+ public:
+  explicit dlg_PenEditor(ui::Prompts& prompts);
+  SeriesPart Part = SeriesPart::Line;
+
+ protected:
+  void AfterLoad() override;
+  bool CarryOut(Trigger trigger) override;
+};
+
+// The fill editor of bars, boxes and histograms or of a line series' symbols; OK changes the
+// series at once.
+class dlg_BrushEditor final : public SeriesEditorForm {
+ public:
+  explicit dlg_BrushEditor(ui::Prompts& prompts);
+  SeriesPart Part = SeriesPart::Fill;
+
+ protected:
+  void AfterLoad() override;
+  bool CarryOut(Trigger trigger) override;
+};
+
+// The four dialogues, made once for the run.
+struct SeriesEditingForms {
+  explicit SeriesEditingForms(ui::Prompts& prompts) : symbol(prompts), pen(prompts), brush(prompts) {}
+  dlg_SelectSeries selectSeries;
+  dlg_PlotEditSymbol symbol;
+  dlg_PenEditor pen;
+  dlg_BrushEditor brush;
+};
+
+}  // namespace tolvar::graphs
