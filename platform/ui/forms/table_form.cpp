@@ -59,6 +59,7 @@ void ApplyRow(Control& control, const ControlRow& row) {
         spinner.SetMin(row.range.min);
         spinner.SetMax(row.range.max);
       }
+      if (row.range.smallChange > 0) spinner.SetIncrement(row.range.smallChange);
       break;
     }
     case ControlKind::Slider: {
@@ -240,6 +241,7 @@ void TableForm::BuildFromTable() {
     if (!row.choosesColour) continue;
     const Control* button = &Named<CommandButton>(row.name, row.index);
     colours_[button] = row.value.empty() ? 0 : static_cast<std::uint32_t>(std::stoul(std::string(row.value)));
+    ShowSwatch(*button, colours_[button]);
     OnClick(row.name, [this, button, name = std::string(row.name)] {
       if (const std::optional<std::uint32_t> chosen = ChooseColour(colours_[button])) SetColour(name, *chosen);
     });
@@ -309,6 +311,15 @@ void TableForm::LayOutStandardButtons() {
   }
 }
 
+void TableForm::ShowSwatch(const Control& button, std::uint32_t colour) const {
+  if (!RowOf(button).caption.empty() || !button.Widget()) return;
+  // The colour number keeps red in its lowest byte.
+  button.Widget()->setStyleSheet(QString("QPushButton { background-color: #%1%2%3; border: 1px solid #808080; }")
+                                     .arg(colour & 0xFF, 2, 16, QChar('0'))
+                                     .arg((colour >> 8) & 0xFF, 2, 16, QChar('0'))
+                                     .arg((colour >> 16) & 0xFF, 2, 16, QChar('0')));
+}
+
 const ControlRow& TableForm::RowOf(const Control& control) const {
   const int index = control.IsArrayMember() ? control.Index() : kNotInArray;
   for (const ControlRow& row : rows_)
@@ -357,6 +368,7 @@ void TableForm::SetColour(std::string_view button, std::uint32_t colour) {
   const auto found = colours_.find(control);
   if (found == colours_.end()) throw std::logic_error(Name() + ": " + std::string(button) + " is no colour button");
   found->second = colour;
+  ShowSwatch(*control, colour);
   Dispatch(control, Event::kChange);
 }
 

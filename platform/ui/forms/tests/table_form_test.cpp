@@ -18,6 +18,7 @@
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
 #include "platform/ui/controls_range.h"
+#include <QWidget>
 #include "platform/ui/controls_text.h"
 #include "platform/ui/controls_views.h"
 #include "platform/ui/forms/table_form.h"
@@ -30,6 +31,7 @@ namespace tolvar::ui {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using test::FormDriver;
 
@@ -454,6 +456,27 @@ TEST(TableFormColours, AColourButtonKeepsTheChosenColourAsItsValueAndCancelKeeps
   d.PressCancel();
   d.Open();
   EXPECT_EQ(form.CurrentValues().Text("cmdColour"), "0") << "each opening starts with none";
+}
+
+TEST(TableFormColours, ASwatchShowsItsColourAndASpinnerStepsByItsRowsStep) {
+  static constexpr ControlRow kRows[] = {
+      {.name = "cmdSwatch", .kind = kCommandButton, .at = {120, 120, 600, 255}, .value = "255", .choosesColour = true},
+      {.name = "cmdNamed", .kind = kCommandButton, .caption = "Colour", .at = {120, 480, 1500, 375}, .choosesColour = true},
+      {.name = "txtAngle", .kind = kTextBox, .at = {120, 960, 900, 315}, .value = "0"},
+      {.name = "updAngle", .kind = kUpDown, .at = {1020, 960, 255, 315}, .range = {0, 360, 45}, .buddy = "txtAngle"},
+  };
+  constexpr FormTable<> kSwatchForm = {.name = "frmSwatch", .caption = "S", .size = {0, 0, 3600, 1800}, .controls = kRows};
+  frmSample form(kSwatchForm);
+  FormDriver d(form);
+  d.Open();
+  EXPECT_THAT(d.Control("cmdSwatch").Widget()->styleSheet().toStdString(), HasSubstr("#ff0000"));
+  form.colourAnswer = 0x00FF00;  // green
+  d.Click("cmdSwatch");
+  EXPECT_THAT(d.Control("cmdSwatch").Widget()->styleSheet().toStdString(), HasSubstr("#00ff00"));
+  d.Click("cmdNamed");
+  EXPECT_EQ(d.Control("cmdNamed").Widget()->styleSheet().toStdString(), "") << "a captioned button keeps its face";
+  EXPECT_EQ(dynamic_cast<UpDown&>(d.Control("updAngle")).Increment(), 45);
+  d.PressCancel();
 }
 
 TEST(TableFormRules, AMemberKeyOfAnArrayWhoseNameEndsInADigitTakesTheShortestIndex) {
