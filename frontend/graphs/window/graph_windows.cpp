@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frontend/graphs/window/editing/chart_forms.h"
 #include "frontend/graphs/window/frm_graph.h"
 
 namespace tolvar::graphs {
@@ -16,6 +17,11 @@ GraphWindowFamily::~GraphWindowFamily() {
   services_.removed = {};
   for (auto& window : windows_)
     if (window->IsLoaded()) window->Unload();
+}
+
+ChartForms& GraphWindowFamily::Editors() {
+  if (!editors_) editors_ = std::make_unique<ChartForms>(ChartFormServices{services_.prompts, services_.dialogueHelp});
+  return *editors_;
 }
 
 void GraphWindowFamily::DropUnloaded() {

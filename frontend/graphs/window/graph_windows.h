@@ -27,6 +27,10 @@ class PrintService;
 namespace tolvar::graphs {
 
 class frmGraph;
+struct ChartForms;
+
+// The Window menu's arrangements of the graph windows.
+enum class GraphArrangement { Cascade, Tile, MinimiseAll, RestoreAll };
 
 // What the graph windows take from the main program.
 struct GraphWindowServices {
@@ -43,6 +47,8 @@ struct GraphWindowServices {
   std::function<std::string()> workingFolder;
   std::function<void(bool graphActive)> toolbarForGraph;  // Activate/Deactivate's main toolbar changes
   std::function<void()> showHelp;
+  std::function<void(GraphArrangement)> arrange;            // Cascade, Tile, Minimise, Restore
+  std::function<void(std::int32_t context)> dialogueHelp;  // an editing dialogue's help page
 };
 
 class GraphWindowFamily final : public link::GraphWindows {
@@ -66,6 +72,8 @@ class GraphWindowFamily final : public link::GraphWindows {
   void SaveAllGraphs();
 
   GraphWindowServices& Services() { return services_; }
+  // The editing dialogues of all graph windows, made at their first use.
+  ChartForms& Editors();
 
   // Shared state of the windows.
   std::int32_t captionCounter = 1;
@@ -84,6 +92,7 @@ class GraphWindowFamily final : public link::GraphWindows {
   GraphWindowServices services_;
   std::vector<std::unique_ptr<frmGraph>> windows_;  // unloaded ones go at the next opening
   std::vector<frmGraph*> loaded_;
+  std::unique_ptr<ChartForms> editors_;
 };
 
 }  // namespace tolvar::graphs
