@@ -122,6 +122,7 @@ TEST_F(ChartFormsTest, TheAxisEditorShowsTheShownScaleAndAppliesEachChangeAtOnce
   EXPECT_EQ(axis.minimum, shown.minimum) << "a refused minimum is never applied";
   EXPECT_EQ(Refusal(d), "The minimum must be a number below the maximum, 150.");
   EXPECT_TRUE(d.Control("txtMinimum").HasFocus());
+  d.SaveScreenshot("dlg_PlotEditAxis_refusal");
   d.SetText("txtMinimum", "abc");
   EXPECT_EQ(axis.minimum, 0) << "a text without a number reads as 0";
   EXPECT_EQ(Refusal(d), "");
