@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The chart painter beside matplotlib's Agg backend: a 50,000-point scatter with a line series
 # drawn to a 1600 x 1000 picture (chart_render_bench.cpp, matplotlib_scatter.py).
-# Goal: under 50 ms and faster than matplotlib. Usage: bench/graphs/run_graphs.sh [build-dir]
+# Goal: under 50 ms and faster than matplotlib. Then the data table (data_table_bench.cpp).
+# Usage: bench/graphs/run_graphs.sh [build-dir]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -22,3 +23,9 @@ if "$python" -c "import matplotlib" 2>/dev/null; then
 else
   echo "matplotlib is missing (python3-matplotlib): no comparison"
 fi
+
+# The data table over 3 series of 50,000 points. Goals: opens in under 500 ms, an edit reaches
+# the repainted chart in under 100 ms.
+table=${DATA_TABLE_BENCH:-}
+[[ -n $table ]] || table=$(bench_build "$build" data_table_bench bench/graphs/data_table_bench -DTOLVAR_BENCH=ON)
+QT_QPA_PLATFORM=offscreen "$table" 7 2>/dev/null

@@ -320,6 +320,7 @@ class frmMain final : public ui::MdiFrame,
   std::unique_ptr<graphs::GraphWindowFamily> graphs_;
   void CreateGraphWindows();
   void ToolbarForGraph(bool active);
+  void ArrangeGraphWindows(graphs::GraphArrangement how);
   bool RunGraphMenu(const std::string& name);
   std::unique_ptr<link::FormPollingTimer> pollingTimer_;
   ui::Timer* Polling = nullptr;

@@ -1,6 +1,8 @@
 // The main window's side of the graph windows: their family, what they take from the program,
 // the main toolbar while one is active, and Graphics > Load Graph.
 
+#include "frontend/dialogues/support/frame/dialogue_services.h"
+#include "frontend/dialogues/support/frame/window_arrangement.h"
 #include "frontend/graphs/window/frm_graph.h"
 #include "frontend/graphs/window/graph_windows.h"
 #include "frontend/shell/frm_main.h"
@@ -39,7 +41,11 @@ void frmMain::CreateGraphWindows() {
       [this](ui::ChildForm& window) { families_.graphWindows.Remove(window); },
       [&config] { return config.workingFolder.current; },
       [this](bool active) { ToolbarForGraph(active); },
-      {}});
+      {},
+      [this](graphs::GraphArrangement how) { ArrangeGraphWindows(how); },
+      [this](std::int32_t context) {
+        dialogues::ShowDialogueHelpTopic(services_.help, session_.Folders().helpFolder, context);
+      }});
 }
 
 // While a graph window is active the worksheet buttons are off and the chart buttons show.
@@ -54,6 +60,25 @@ void frmMain::ToolbarForGraph(bool active) {
   for (const char* key : {"Undo", "ChartGrid", "FillStyle", "LineStyle", "SymbolStyle", "XAxis", "YAxis", "Axes",
                           "Titles", "Legend", "Sep5"})
     if (ui::ToolbarButton* button = toolbar.Button(key)) button->SetVisible(active);
+}
+
+// The graph window's Window menu arranges the graph windows only.
+void frmMain::ArrangeGraphWindows(graphs::GraphArrangement how) {
+  std::vector<ui::ChildForm*> windows;
+  for (ui::ChildForm* window : families_.graphWindows.Windows())
+    if (window->IsLoaded()) windows.push_back(window);
+  if (windows.empty()) return;
+  switch (how) {
+    case graphs::GraphArrangement::Cascade: dialogues::CascadeWindows(windows, *this, services_.prompts); break;
+    case graphs::GraphArrangement::Tile:
+      dialogues::TileWindows(windows, *this, services_.prompts, false, false);
+      break;
+    case graphs::GraphArrangement::MinimiseAll: dialogues::MinimiseWindows(windows); break;
+    case graphs::GraphArrangement::RestoreAll:
+      dialogues::RestoreWindowSizes(windows, services_.prompts,
+                                    [](ui::ChildForm& window) { ui::Offer(window.Commands().ResetSize); });
+      break;
+  }
 }
 
 bool frmMain::RunGraphMenu(const std::string& name) {

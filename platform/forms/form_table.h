@@ -53,7 +53,7 @@ struct Bounds {
 struct Range {
   int min = 0;
   int max = 0;
-  int smallChange = 0;  // sliders; 0: the control's own
+  int smallChange = 0;  // sliders, and a spinner's step; 0: the control's own
   int largeChange = 0;
 };
 

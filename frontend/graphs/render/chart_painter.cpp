@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
@@ -126,8 +127,9 @@ void PaintSymbols(QPainter& p, const Series& s, const PlacedSeries& placed, doub
   const QPainterPath path = SymbolPath(s.pointer.shape, w, h);
   std::size_t count = 0;
   for (const auto& run : placed.runs) count += run.size();
-  if (count >= kStampedSymbolsFrom && p.device()->devType() == QInternal::Image) {
-    // Many points: draw the symbol once and stamp it.
+  // Many points on pixels (a picture, or the window on a raster backing store): draw the symbol
+  // once and stamp it. SVG, PDF and print keep their shapes.
+  if (count >= kStampedSymbolsFrom && p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster) {
     const int side = static_cast<int>(std::ceil(std::max(w, h))) + 3;
     QImage stamp(side, side, QImage::Format_ARGB32_Premultiplied);
     stamp.fill(Qt::transparent);

@@ -64,6 +64,8 @@ void frmGraph::CreateControls() {
   SetCaption("Graph");
   MSChart1 = &Add<ChartControl>("MSChart1");
   MSChart1->SetChart(&chart_);
+  MSChart1->OnKeyDown = [this](ui::KeyArgs& key) { ChartKeyDown(key); };
+  MSChart1->OnMouseUp = [this](const ui::MouseArgs& mouse) { ChartMouseUp(mouse); };
   MSChart1->OnSeriesToggled = [this](std::size_t series) {
     if (series < chart_.series.size()) chart_.series[series].shown = !chart_.series[series].shown;
     Refresh();
@@ -129,32 +131,8 @@ void frmGraph::BuildMenus(ui::MenuBar& menus) {
   ui::MenuItem& edit = menus.AddMenu(nullptr, "mnuEdit", "&Edit");
   item(edit, "mnuEditCopy", "&Copy", [this] { CopyToClipboard(); }, "Ctrl+C");
 
-  // The chart editing commands come with the chart editors; until then their items are off.
-  ui::MenuItem& chart = menus.AddMenu(nullptr, "mnuChart", "&Chart");
-  for (const auto& [name, caption] : {std::pair{"mnuChartDataTable", "&Data Table..."}, {"mnuChartSeries", "&Series..."}})
-    menus.AddItem(chart, name, caption).SetEnabled(false);
-  ui::MenuItem& axes = menus.AddMenu(&chart, "mnuChartAxesDummy", "&Axes");
-  for (const auto& [name, caption] :
-       {std::pair{"mnuChartXaxis", "&X-axis..."}, {"mnuChartYaxis", "&Y-axis..."}, {"mnuChartAxes", "&General..."}})
-    menus.AddItem(axes, name, caption).SetEnabled(false);
-  for (const auto& [name, caption] : {std::pair{"mnuChartTitles", "&Titles..."}, {"mnuChartLegend", "&Legend..."},
-                                      {"mnuChartBackGround", "&Background..."}})
-    menus.AddItem(chart, name, caption).SetEnabled(false);
-  menus.AddItem(chart, "mnuChartSep1", "-").SetVisible(false);
-  menus.AddItem(chart, "mnuChartExport", "&Export...").SetVisible(false);
-  presetItem_ = &item(chart, "mnuChartTemplates", "Pr&eset Toolbar", [this] { TogglePresetToolbar(); });
-  presetItem_->SetVisible(false);
-
-  ui::MenuItem& window = menus.AddMenu(nullptr, "mnuWindow", "&Window");
-  item(window, "mnuWindowResetSize", "R&eset Size", [this] { ResetSize(); });
-  autoCascadeItem_ = &item(
-      window, "mnuWindowGraphsAutoCascade", "&Auto Cascade",
-      [this] {
-        family_.autoCascade = !family_.autoCascade;
-        autoCascadeItem_->SetChecked(family_.autoCascade);
-      },
-      "Shift+F3");
-  autoCascadeItem_->SetChecked(true);
+  BuildChartMenu(menus);
+  BuildWindowMenu(menus);
   ui::MenuItem& help = menus.AddMenu(nullptr, "mnuHelpContents", "&Help");
   help.OnClick = [this] {
     if (family_.Services().showHelp) family_.Services().showHelp();

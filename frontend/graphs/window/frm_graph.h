@@ -13,6 +13,7 @@
 #include "frontend/graphs/model/chart.h"
 #include "frontend/graphs/model/chart_edits.h"
 #include "frontend/graphs/model/graph_interpreter.h"
+#include "frontend/graphs/model/layout.h"
 #include "platform/ui/mdi.h"
 
 class QToolBar;
@@ -24,12 +25,17 @@ class PrintService;
 }
 class MenuBar;
 class MenuItem;
+struct KeyArgs;
+struct MouseArgs;
 }  // namespace tolvar::ui
 
 namespace tolvar::graphs {
 
 class ChartControl;
 class GraphWindowFamily;
+class dlg_PlotEditAxis;
+enum class ChartPage;
+enum class GraphArrangement;
 
 inline constexpr const char* kGraphFileFilter = "Tolvar 3.x Graphs (*.tgt)|*.tgt";
 inline constexpr const char* kOldGraphFileFilter = "Tolvar 1.x and 2.x Graphs (*.tgr)|*.tgr";
@@ -85,6 +91,18 @@ class frmGraph final : public ui::ChildForm {
   // The save name (kept in the form's Tag).
   const std::string& SaveName() const { return Tag(); }
 
+  // ---- Chart-wide editing (frm_graph_editing.cpp) ----
+  // The layout of the chart as the window shows it now (its axes' shown limits).
+  ChartLayout ShownLayout() const;
+  // The axis editor made ready for this window's bottom (X) or left (Y) axis, not yet shown:
+  // what the X-axis and Y-axis commands show modally.
+  dlg_PlotEditAxis& PrepareAxisEditor(bool xAxis);
+  // The chart control's keys: F3 Tile, Shift+F3 Auto Cascade, Ctrl+F3 Close All Graphs,
+  // Ctrl+C Copy, Ctrl+S Save, Ctrl+P Print; the key is consumed when it did something.
+  void ChartKeyDown(ui::KeyArgs& key);
+  // A mouse button released over the chart: the right one pops up the Chart menu.
+  void ChartMouseUp(const ui::MouseArgs& mouse);
+
  protected:
   void CreateControls() override;
   void Form_Load() override;
@@ -102,6 +120,14 @@ class frmGraph final : public ui::ChildForm {
   // Remembers the dialogue, and the command it belongs to, for EditLastDlg and shows it.
   void ShowEditDialog(ui::Form& dialogue, bool modal);
   void RecallEditDialog();
+  void BuildChartMenu(ui::MenuBar& menus);
+  void BuildWindowMenu(ui::MenuBar& menus);
+  void ShowAxisEditor(bool xAxis);
+  void ShowChartEditor(ChartPage page);
+  void ShowLegendEditor();
+  void ShowDataTable();
+  void ToggleAutoCascade();
+  void Arrange(GraphArrangement how);
 
   GraphWindowFamily& family_;
   std::string baseCaption_;
@@ -114,6 +140,7 @@ class frmGraph final : public ui::ChildForm {
   ui::MenuItem* presetItem_ = nullptr;
   std::function<void()> runningEdit_;  // the editing command under way
   std::function<void()> lastEdit_;     // the command of LastDialog
+  ui::MenuItem* chartMenu_ = nullptr;
 };
 
 }  // namespace tolvar::graphs

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frontend/graphs/window/editing/series_forms.h"
+#include "frontend/graphs/window/editing/chart_forms.h"
 #include "frontend/graphs/window/frm_graph.h"
 
 namespace tolvar::graphs {
@@ -22,6 +23,11 @@ GraphWindowFamily::~GraphWindowFamily() {
 SeriesEditingForms& GraphWindowFamily::SeriesForms() {
   if (!seriesForms_) seriesForms_ = std::make_unique<SeriesEditingForms>(services_.prompts);
   return *seriesForms_;
+}
+
+ChartForms& GraphWindowFamily::Editors() {
+  if (!editors_) editors_ = std::make_unique<ChartForms>(ChartFormServices{services_.prompts, services_.dialogueHelp});
+  return *editors_;
 }
 
 void GraphWindowFamily::DropUnloaded() {

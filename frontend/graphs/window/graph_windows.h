@@ -28,6 +28,10 @@ namespace tolvar::graphs {
 
 class frmGraph;
 struct SeriesEditingForms;
+struct ChartForms;
+
+// The Window menu's arrangements of the graph windows.
+enum class GraphArrangement { Cascade, Tile, MinimiseAll, RestoreAll };
 
 // What the graph windows take from the main program.
 struct GraphWindowServices {
@@ -44,6 +48,8 @@ struct GraphWindowServices {
   std::function<std::string()> workingFolder;
   std::function<void(bool graphActive)> toolbarForGraph;  // Activate/Deactivate's main toolbar changes
   std::function<void()> showHelp;
+  std::function<void(GraphArrangement)> arrange;            // Cascade, Tile, Minimise, Restore
+  std::function<void(std::int32_t context)> dialogueHelp;  // an editing dialogue's help page
 };
 
 class GraphWindowFamily final : public link::GraphWindows {
@@ -69,6 +75,8 @@ class GraphWindowFamily final : public link::GraphWindows {
   GraphWindowServices& Services() { return services_; }
   // The series editing dialogues, made at their first use, one each for the run.
   SeriesEditingForms& SeriesForms();
+  // The editing dialogues of all graph windows, made at their first use.
+  ChartForms& Editors();
 
   // Shared state of the windows.
   std::int32_t captionCounter = 1;
@@ -88,6 +96,7 @@ class GraphWindowFamily final : public link::GraphWindows {
   std::vector<std::unique_ptr<frmGraph>> windows_;  // unloaded ones go at the next opening
   std::vector<frmGraph*> loaded_;
   std::unique_ptr<SeriesEditingForms> seriesForms_;
+  std::unique_ptr<ChartForms> editors_;
 };
 
 }  // namespace tolvar::graphs

@@ -59,6 +59,7 @@ void ApplyRow(Control& control, const ControlRow& row) {
         spinner.SetMin(row.range.min);
         spinner.SetMax(row.range.max);
       }
+      if (row.range.smallChange > 0) spinner.SetIncrement(row.range.smallChange);
       break;
     }
     case ControlKind::Slider: {

@@ -19,7 +19,8 @@
 //
 // Rules (form_rules.h) run after every Click or Change of a control, after the handlers the
 // form put on it. A colour button (a row's `choosesColour`) asks ChooseColour at its click and
-// keeps the colour as its value. Handlers go on by name (OnClick, OnChange, OnDblClick); a control is reached
+// keeps the colour as its value; one without a caption is a swatch whose face shows the colour.
+// A spinner steps by its row's `range.smallChange` (1 when 0). Handlers go on by name (OnClick, OnChange, OnDblClick); a control is reached
 // with Named<T>(name).
 
 #include <cstdint>

@@ -108,21 +108,6 @@ std::optional<Refusal> SizeRefusal(const ControlValues& values, std::string_view
 
 }  // namespace
 
-std::uint32_t ColourNumberOf(Rgb colour) {
-  return colour.r | (static_cast<std::uint32_t>(colour.g) << 8) | (static_cast<std::uint32_t>(colour.b) << 16);
-}
-
-Rgb RgbOfColourNumber(std::uint32_t number) {
-  return {static_cast<std::uint8_t>(number & 0xFF), static_cast<std::uint8_t>((number >> 8) & 0xFF),
-          static_cast<std::uint8_t>((number >> 16) & 0xFF)};
-}
-
-std::optional<std::uint32_t> SeriesEditorForm::ChooseColour(std::uint32_t current) {
-  const std::optional<ui::Colour> chosen = prompts_.ChooseColour(ui::Colour::FromNumber(current));
-  if (!chosen) return std::nullopt;
-  return chosen->ToNumber();
-}
-
 Series* SeriesEditorForm::EditedSeries() const {
   if (!Caller || SeriesNum >= Caller->CurrentChart().series.size()) return nullptr;
   return &Caller->MutableChart().series[SeriesNum];
@@ -136,7 +121,7 @@ bool SeriesEditorForm::CarryOutOnSeries(const std::optional<Refusal>& refusal, c
 
 bool SeriesEditorForm::Refused(const std::optional<Refusal>& refusal) {
   if (!refusal) return false;
-  prompts_.MessageBox(refusal->message, ui::MessageButtons::Ok, ui::MessageIcon::Exclamation, Caption());
+  services_.prompts.MessageBox(refusal->message, ui::MessageButtons::Ok, ui::MessageIcon::Exclamation, Caption());
   NamedControl(refusal->control).SetFocus();
   return true;
 }

@@ -16,7 +16,9 @@
 
 #include "frontend/graphs/model/chart.h"
 #include "frontend/graphs/model/chart_edits.h"
+#include "frontend/graphs/model/chart_page_edits.h"
 #include "frontend/graphs/model/series_style_edits.h"
+#include "frontend/graphs/window/editing/chart_form.h"
 #include "platform/ui/forms/table_form.h"
 
 namespace tolvar::ui {
@@ -26,10 +28,6 @@ class Prompts;
 namespace tolvar::graphs {
 
 class frmGraph;
-
-// Colours as the colour buttons keep them: red in the lowest byte, then green, then blue.
-std::uint32_t ColourNumberOf(Rgb colour);
-Rgb RgbOfColourNumber(std::uint32_t number);
 
 // A value a dialogue refuses at OK: the control that gets the focus and what the user is told.
 struct Refusal {
@@ -41,14 +39,12 @@ struct Refusal {
 // The editors' common ground: the colour chooser of the prompt service, opened at the
 // swatch's colour (its Cancel keeps the colour), and a refusal told to the user with the focus
 // put on its control.
-class SeriesEditorForm : public ui::TableForm {
+class SeriesEditorForm : public ChartForm {
  public:
-  frmGraph* Caller = nullptr;
   std::size_t SeriesNum = 0;  // the series edited, counted from 0
 
  protected:
-  SeriesEditorForm(const ui::FormLayout& table, ui::Prompts& prompts) : TableForm(table), prompts_(prompts) {}
-  std::optional<std::uint32_t> ChooseColour(std::uint32_t current) override;
+  SeriesEditorForm(const ui::FormLayout& table, ui::Prompts& prompts) : ChartForm(table, {prompts, {}}) {}
   // The series edited; null when the caller's chart has no such series.
   Series* EditedSeries() const;
   // True (after telling the user) when there is a refusal.
@@ -56,8 +52,6 @@ class SeriesEditorForm : public ui::TableForm {
   // OK of an editor that changes the series itself: false after a refusal; else `apply` runs
   // on the series and the chart is drawn again when it changed something.
   bool CarryOutOnSeries(const std::optional<Refusal>& refusal, const std::function<bool(Series&)>& apply);
-
-  ui::Prompts& prompts_;
 };
 
 // ---- Series choice -----------------------------------------------------------------------

@@ -21,6 +21,7 @@
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
 #include "platform/ui/controls_range.h"
+#include <QWidget>
 #include "platform/ui/controls_text.h"
 #include "platform/ui/controls_views.h"
 #include "platform/ui/forms/table_form.h"
@@ -504,6 +505,19 @@ TEST(TableFormLists, AListItemShowsItsPictureBeforeItsText) {
   EXPECT_EQ(widget->iconSize(), QSize(16, 16));
   EXPECT_THROW(list.SetItemPicture(2, green), std::out_of_range);
   EXPECT_EQ(form.CurrentValues().Text("lstShapes"), "") << "a picture is no part of the list's value";
+}
+
+TEST(TableFormSpinners, ASpinnerStepsByItsRowsStep) {
+  static constexpr ControlRow kRows[] = {
+      {.name = "txtAngle", .kind = kTextBox, .at = {120, 960, 900, 315}, .value = "0"},
+      {.name = "updAngle", .kind = kUpDown, .at = {1020, 960, 255, 315}, .range = {0, 360, 45}, .buddy = "txtAngle"},
+  };
+  constexpr FormTable<> kSpinForm = {.name = "frmSpin", .caption = "S", .size = {0, 0, 3600, 1800}, .controls = kRows};
+  frmSample form(kSpinForm);
+  FormDriver d(form);
+  d.Open();
+  EXPECT_EQ(dynamic_cast<UpDown&>(d.Control("updAngle")).Increment(), 45);
+  d.PressCancel();
 }
 
 TEST(TableFormRules, AMemberKeyOfAnArrayWhoseNameEndsInADigitTakesTheShortestIndex) {

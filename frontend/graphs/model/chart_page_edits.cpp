@@ -1,0 +1,107 @@
+#include "frontend/graphs/model/chart_page_edits.h"
+
+#include <cmath>
+
+#include "frontend/graphs/model/layout.h"
+
+namespace tolvar::graphs {
+
+std::uint32_t ColourNumberOf(Rgb colour) {
+  return static_cast<std::uint32_t>(colour.r) | static_cast<std::uint32_t>(colour.g) << 8 |
+         static_cast<std::uint32_t>(colour.b) << 16;
+}
+
+Rgb RgbOfColourNumber(std::uint32_t number) {
+  return {static_cast<std::uint8_t>(number & 0xFF), static_cast<std::uint8_t>(number >> 8 & 0xFF),
+          static_cast<std::uint8_t>(number >> 16 & 0xFF)};
+}
+
+std::string ApplyAxisBox(Axis& axis, AxisBox box, std::string_view text) {
+  switch (box) {
+    case AxisBox::Minimum:
+      return SetAxisMinimum(axis, text) ? "" : "The minimum must be a number below the maximum, " + ShownNumber(axis.maximum) + ".";
+    case AxisBox::Maximum:
+      return SetAxisMaximum(axis, text) ? "" : "The maximum must be a number above the minimum, " + ShownNumber(axis.minimum) + ".";
+    case AxisBox::Increment:
+      return SetAxisIncrement(axis, text) ? ""
+                                          : "The increment must be above 0 and give at most " +
+                                                std::to_string(kMaxAxisTicks) + " ticks between the minimum and the maximum.";
+    case AxisBox::Angle:
+      return SetAxisAngle(axis, text) ? "" : "The angle must be a number of degrees.";
+  }
+  return {};
+}
+
+std::string FontRefusal() { return "Font sizes run from 1 to " + std::to_string(kMaxFontSize) + " points."; }
+
+ChartSettings ChartSettingsOf(const Chart& chart) {
+  return {.bottomGrid = chart.bottom.gridVisible,
+          .leftGrid = chart.left.gridVisible,
+          .bottomLine = chart.bottom.axisLineVisible,
+          .leftLine = chart.left.axisLineVisible,
+          .minorTicks = chart.bottom.minorTicksVisible && chart.left.minorTicksVisible,
+          .title = chart.title.text,
+          .panelColour = chart.panelColour,
+          .plotColour = chart.windowColour};
+}
+
+void ApplyChartSettings(Chart& chart, const ChartSettings& settings) {
+  chart.bottom.gridVisible = settings.bottomGrid;
+  chart.left.gridVisible = settings.leftGrid;
+  chart.bottom.axisLineVisible = settings.bottomLine;
+  chart.left.axisLineVisible = settings.leftLine;
+  chart.bottom.minorTicksVisible = chart.left.minorTicksVisible = settings.minorTicks;
+  chart.title.text = settings.title;
+  chart.panelColour = settings.panelColour;
+  chart.windowColour = settings.plotColour;
+}
+
+bool SetChartTitleFont(Chart& chart, const FontChoice& font) {
+  // The chart's title takes a font as an axis title does.
+  Axis holder;
+  holder.title = chart.title;
+  if (!SetAxisTitleFont(holder, font)) return false;
+  chart.title.font = holder.title.font;
+  return true;
+}
+
+SeriesSettings SeriesSettingsOf(const Series& series) {
+  return {.title = series.title,
+          .shown = series.shown,
+          .inLegend = series.inLegend,
+          .colour = series.kind == SeriesKind::Line ? series.colour : series.fillColour};
+}
+
+void ApplySeriesSettings(Series& series, const SeriesSettings& settings) {
+  series.title = settings.title;
+  series.shown = settings.shown;
+  series.inLegend = settings.inLegend;
+  (series.kind == SeriesKind::Line ? series.colour : series.fillColour) = settings.colour;
+}
+
+LegendSettings LegendSettingsOf(const Chart& chart) {
+  return {.visible = chart.legend.visible,
+          .checkBoxes = chart.legend.checkBoxes,
+          .fontSize = std::to_string(chart.legend.fontSize)};
+}
+
+std::vector<bool> ShownStates(const Chart& chart) {
+  std::vector<bool> shown;
+  for (const Series& series : chart.series) shown.push_back(series.shown);
+  return shown;
+}
+
+bool ApplyLegendSettings(Chart& chart, const LegendSettings& settings, const std::vector<bool>& shownAtOpening) {
+  chart.legend.visible = settings.visible;
+  if (!settings.checkBoxes && !shownAtOpening.empty())
+    for (std::size_t i = 0; i < chart.series.size() && i < shownAtOpening.size(); ++i)
+      chart.series[i].shown = shownAtOpening[i];
+  chart.legend.checkBoxes = settings.checkBoxes;
+  const std::optional<double> typed = TypedNumber(settings.fontSize);
+  const double size = typed ? std::nearbyint(*typed) : 0;
+  if (!(size >= 1 && size <= kMaxFontSize)) return false;
+  chart.legend.fontSize = static_cast<int>(size);
+  return true;
+}
+
+}  // namespace tolvar::graphs

@@ -1,0 +1,50 @@
+#include "frontend/graphs/window/editing/chart_form.h"
+
+#include "frontend/graphs/render/chart_painter.h"
+#include "frontend/graphs/window/frm_graph.h"
+#include "platform/ui/controls_buttons.h"
+#include "platform/ui/prompts.h"
+
+namespace tolvar::graphs {
+
+ChartForm::ChartForm(const ui::FormLayout& table, ChartFormServices services, std::int32_t helpContext)
+    : TableForm(table), services_(std::move(services)), helpContext_(helpContext) {}
+
+Chart& ChartForm::EditedChart() const { return Caller->MutableChart(); }
+
+void ChartForm::Changed() const {
+  if (Caller) Caller->Refresh();
+}
+
+void ChartForm::Refuse(std::string_view control, const std::string& reason) {
+  Named<ui::Label>("lblRefusal").SetCaption(reason);
+  if (reason.empty()) return;
+  ui::Control& refused = NamedControl(control);
+  if (refused.Showing() && refused.Enabled() && !refused.HasFocus()) refused.SetFocus();
+}
+
+std::optional<FontChoice> ChartForm::ChooseChartFont(const Font& font, Rgb colour) {
+  ui::FontChoice initial;
+  initial.name = font.face.empty() ? kChartFontFamily : font.face;
+  initial.size = font.size;
+  initial.bold = font.bold;
+  initial.italic = font.italic;
+  initial.underline = font.underline;
+  const std::optional<ui::FontChoice> chosen = services_.prompts.ChooseFont(initial);
+  if (!chosen) return std::nullopt;
+  // The house face stays the house face, so pictures keep their fixed family.
+  return FontChoice{chosen->name == kChartFontFamily ? std::string() : chosen->name, chosen->size, chosen->bold,
+                    chosen->italic, chosen->underline, colour};
+}
+
+std::optional<std::uint32_t> ChartForm::ChooseColour(std::uint32_t current) {
+  const std::optional<ui::Colour> chosen = services_.prompts.ChooseColour(ui::Colour::FromNumber(current));
+  if (!chosen) return std::nullopt;
+  return chosen->ToNumber();
+}
+
+void ChartForm::ShowHelp() {
+  if (helpContext_ != 0 && services_.dialogueHelp) services_.dialogueHelp(helpContext_);
+}
+
+}  // namespace tolvar::graphs
