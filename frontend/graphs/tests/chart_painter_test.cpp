@@ -107,13 +107,23 @@ TEST(ChartPainterTest, TheSidewaysTrianglesPointTheirWayAndNothingDrawsNothing) 
   }
 }
 
-// With TOLVAR_SCREENSHOTS set, the two typical charts are saved there as pictures to look at.
-TEST(ChartPainterTest, SavesTheTypicalChartsForALook) {
+// The two typical charts draw something on their white ground; with TOLVAR_SCREENSHOTS set they
+// are saved there as pictures to look at.
+TEST(ChartPainterTest, DrawsTheTypicalChartsAndSavesThemForALook) {
   const QString folder = qEnvironmentVariable("TOLVAR_SCREENSHOTS");
-  if (folder.isEmpty()) GTEST_SKIP() << "TOLVAR_SCREENSHOTS is not set";
-  QDir().mkpath(folder);
-  EXPECT_TRUE(RenderChartImage(testing::ScatterWithReference(), {800, 500}).save(folder + "/chart_scatter.png"));
-  EXPECT_TRUE(RenderChartImage(testing::Histogram(), {800, 500}).save(folder + "/chart_histogram.png"));
+  for (const auto& [chart, file] : {std::pair{testing::ScatterWithReference(), "chart_scatter.png"},
+                                    std::pair{testing::Histogram(), "chart_histogram.png"}}) {
+    const QImage picture = RenderChartImage(chart, {800, 500});
+    ASSERT_FALSE(picture.isNull()) << file;
+    int inked = 0;
+    for (int y = 0; y < picture.height(); y += 4)
+      for (int x = 0; x < picture.width(); x += 4) inked += picture.pixelColor(x, y) != QColor(Qt::white);
+    EXPECT_GT(inked, 100) << file << " is nearly blank";
+    if (!folder.isEmpty()) {
+      QDir().mkpath(folder);
+      EXPECT_TRUE(picture.save(folder + "/" + file));
+    }
+  }
 }
 
 }  // namespace
