@@ -22,6 +22,7 @@ struct Field {
   std::int64_t length = 0;
   std::int64_t offset = 0;
   DataColumn* column = nullptr;
+  TextCuts cuts;
 };
 
 // The file's lines without their line ends, each cut to 79 characters.
@@ -185,18 +186,18 @@ ReadResult ReadEpiInfoFile(ConverterState& state, const ByteSource& input) {
   }
 
   for (std::size_t r = 0; r < records.size(); ++r) {
-    for (const Field& f : fields) {
+    for (Field& f : fields) {
       if (f.column == nullptr) break;
       DataColumn& c = *f.column;
       const std::string_view field = Part(records[r], static_cast<std::size_t>(f.offset), static_cast<std::size_t>(f.length));
       if (IsTextType(f.type)) {
         const std::string bytes = utf8 ? std::string(field) : conv::Cp1252ToUtf8(field);
+        std::string_view kept = f.cuts.Keep(bytes);
         std::string value;
         if (trim) {
-          value = TrimSpaces(bytes, kMaxTextLength);
+          value = TrimSpaces(kept, kMaxTextLength);
           if (value == " ") value.clear();
         } else {
-          std::string_view kept = Utf8Prefix(bytes, kMaxTextLength);
           while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
           value = kept;
         }
@@ -219,6 +220,8 @@ ReadResult ReadEpiInfoFile(ConverterState& state, const ByteSource& input) {
       c.numbers[r] = v < missing ? missing : std::min(v, kLargestValue);
     }
   }
+  for (const Field& f : fields)
+    if (f.column != nullptr) f.cuts.Warn(state, f.column->name);
   return std::nullopt;
 }
 

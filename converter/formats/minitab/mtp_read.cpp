@@ -129,6 +129,7 @@ class PortableReader {
     DataColumn* column = nullptr;
     const Entry* entry = nullptr;
     std::int64_t filled = 0;
+    std::vector<std::pair<const DataColumn*, TextCuts>> texts;  // of each text column
     for (std::size_t i = 1; i < lines.size() && next <= entries.size(); ++i) {
       if (IsColumnHeader(lines[i])) {
         column = nullptr;
@@ -140,14 +141,16 @@ class PortableReader {
           state_.MakeValid(name);
           column = NewColumnWithValues(ds, entry->width > 0 ? ColumnKind::Text : ColumnKind::Variate, name,
                                        ds.rowCount);
+          if (column != nullptr && entry->width > 0) texts.emplace_back(column, TextCuts());
         }
         continue;
       }
       if (column == nullptr || filled >= entry->count) continue;
-      if (entry->width > 0) ReadTexts(lines[i], *column, *entry, filled);
+      if (entry->width > 0) ReadTexts(lines[i], *column, *entry, filled, texts.back().second);
       else ReadNumbers(lines[i], *column, *entry, filled);
     }
     for (std::int32_t p = 1; p <= ds.ColumnCount(); ++p) ComputeColumnWidth(*ds.ColumnAt(p));
+    for (const auto& [textColumn, cuts] : texts) cuts.Warn(state_, textColumn->name);
     if (cut_)
       state_.Warn(Sprintf("Numbers in %.100s greater than %s have been set to this value.", input_.name.c_str(),
                           "9.99999E+307"));
@@ -177,11 +180,12 @@ class PortableReader {
     }
   }
 
-  void ReadTexts(std::string_view line, DataColumn& column, const Entry& entry, std::int64_t& filled) {
+  void ReadTexts(std::string_view line, DataColumn& column, const Entry& entry, std::int64_t& filled, TextCuts& cuts) {
     const auto w = static_cast<std::uint64_t>(entry.width);
     for (std::uint64_t at = 0; filled < entry.count && at + w <= line.size(); at += w + 1) {
       const std::string_view raw = line.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(w));
-      std::string text = conv::Cp1252ToUtf8(raw.substr(0, std::min<std::size_t>(raw.size(), kMaxTextLength)));
+      const std::string decoded = conv::Cp1252ToUtf8(raw);
+      std::string text(cuts.Keep(decoded));
       if (state_.settings.trimTexts) {
         text = TrimSpaces(text, kMaxTextLength);
         if (text == " ") text.clear();

@@ -94,6 +94,7 @@ class WorksheetReader {
       if (stopped_) break;
     }
     for (std::int32_t p = 1; p <= ds.ColumnCount(); ++p) ComputeColumnWidth(*ds.ColumnAt(p));
+    for (const auto& [column, cuts] : cutColumns_) cuts.Warn(state_, column->name);
     if (cut_)
       state_.Warn(Sprintf("Numbers in %.100s greater than %s have been set to this value.", name_.c_str(),
                           "9.99999E+307"));
@@ -152,6 +153,7 @@ class WorksheetReader {
     std::string name = precision_ == Precision::Single ? DecodeMinitabText(stored, precision_) : std::string(stored);
     DataColumn* column = MakeColumn(ds, name, 8, number, format < 0, {});
     if (column == nullptr) return true;
+    TextCuts cuts;
     for (std::int64_t i = 0; i < count; ++i) {
       const auto row = static_cast<std::size_t>(i);
       if (format >= 0) {
@@ -169,10 +171,10 @@ class WorksheetReader {
         std::string_view raw;
         if (!in_.Bytes(TextValueBytes(-std::int64_t{format}), raw)) return false;
         const std::string text = precision_ == Precision::Double ? DecodeMinitabText(raw, precision_) : std::string(raw);
-        StoreText(*column, row, text);
+        StoreText(*column, row, text, cuts);
       }
     }
-    FinishColumn(*column);
+    FinishColumn(*column, cuts);
     return true;
   }
 
@@ -264,6 +266,7 @@ class WorksheetReader {
     if (static_cast<std::uint64_t>(rows) > (end - in_.offset()) / (kind == 1 ? 8 : 4)) return false;
     DataColumn* column = MakeColumn(ds, std::string(name), kMaxNameLength, number, kind != 1, comment);
     if (column == nullptr) return true;
+    TextCuts cuts;
     for (std::int32_t i = 0; i < rows; ++i) {
       const auto row = static_cast<std::size_t>(i);
       if (kind == 1) {
@@ -274,10 +277,10 @@ class WorksheetReader {
         if (!in_.I32(length) || length < 0 || in_.offset() + static_cast<std::size_t>(length) > end ||
             !in_.Bytes(static_cast<std::size_t>(length), text))
           return false;
-        StoreText(*column, row, std::string(text.substr(0, kMaxTextLength)));
+        StoreText(*column, row, text, cuts);
       }
     }
-    FinishColumn(*column);
+    FinishColumn(*column, cuts);
     return true;
   }
 
@@ -322,13 +325,16 @@ class WorksheetReader {
     return true;
   }
 
-  void StoreText(DataColumn& column, std::size_t row, const std::string& raw) {
-    std::string text = TrimSpaces(conv::Cp1252ToUtf8(raw.substr(0, raw.find('\0'))), kMaxTextLength);
+  void StoreText(DataColumn& column, std::size_t row, std::string_view raw, TextCuts& cuts) {
+    const std::string decoded = conv::Cp1252ToUtf8(raw.substr(0, raw.find('\0')));
+    std::string text = TrimSpaces(cuts.Keep(decoded), kMaxTextLength);
     if (text == " ") text.clear();
     column.texts.Set(row, text);
   }
 
-  void FinishColumn(DataColumn& column) {
+  // `cuts`: of the column's texts, said once the data set is made.
+  void FinishColumn(DataColumn& column, const TextCuts& cuts) {
+    if (cuts.cut()) cutColumns_.emplace_back(&column, cuts);
     if (!factors_.back()) return;
     if (column.kind == ColumnKind::Variate) ConvertVariateToFactor(column, true);
     else ConvertTextToFactor(column, state_.settings.labelsIgnoreCase, state_.settings.trimTexts);
@@ -342,6 +348,7 @@ class WorksheetReader {
   std::vector<ColumnPlace> columns_;
   std::vector<std::string> titles_;
   std::vector<bool> factors_;
+  std::vector<std::pair<const DataColumn*, TextCuts>> cutColumns_;
   std::int64_t rows_ = 0;
   bool ranToEnd_ = false;
   bool stopped_ = false;

@@ -73,6 +73,7 @@ struct Field {
   std::string name;
   DataColumn* column = nullptr;
   std::int32_t widest = 0;
+  TextCuts cuts;
 };
 
 // The field descriptions and names in one layout; nothing when the layout does not fit.
@@ -293,7 +294,7 @@ ReadResult ReadParadoxTable(ConverterState& state, const ByteSource& input) {
           raw = raw.substr(0, raw.find('\0'));
           std::string value = conv::Cp1252ToUtf8(raw);
           if (trim) value = TrimSpaces(value, value.size());
-          const std::string_view kept = Utf8Prefix(value, kMaxTextLength);
+          const std::string_view kept = f.cuts.Keep(value);
           f.column->texts.Set(row, kept);
           width = static_cast<std::int32_t>(Utf8Length(kept));
         } else if (f.size >= BytesDecoded(f) && f.size > 0 && f.size <= 8) {
@@ -329,6 +330,7 @@ ReadResult ReadParadoxTable(ConverterState& state, const ByteSource& input) {
     else width += c->decimals == -1 ? 3 : c->decimals + 1;
     width = std::max(width, static_cast<std::int32_t>(Utf8Length(c->name)) + 1);
     c->width = std::clamp(width, 3, 90);
+    f.cuts.Warn(state, c->name);
   }
   return std::nullopt;
 }

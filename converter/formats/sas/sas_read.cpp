@@ -30,9 +30,10 @@ constexpr std::uint16_t kMixedPage = 512;
 // One variable as the rows are read: where its bytes are and what they are.
 struct Variable {
   std::uint16_t type = 0;
-  std::uint32_t length = 0;  // as stored; at most 90 are read of a character value
+  std::uint32_t length = 0;  // as stored
   std::uint32_t offset = 0;  // in the row
   DataColumn* column = nullptr;
+  TextCuts cuts;  // of a character value: its first 90 characters are kept
 };
 
 ReadError Failed(const std::string& why, std::size_t offset) {
@@ -87,8 +88,8 @@ std::optional<ReadError> AddVariable(ConverterState& state, DataSet& ds, Variabl
   return std::nullopt;
 }
 
-void ReadRow(const std::uint8_t* row, std::size_t r, const std::vector<Variable>& variables, double missing) {
-  for (const Variable& v : variables) {
+void ReadRow(const std::uint8_t* row, std::size_t r, std::vector<Variable>& variables, double missing) {
+  for (Variable& v : variables) {
     if (v.column == nullptr) continue;
     const std::uint8_t* p = row + v.offset;
     if (v.type == 1) {
@@ -99,10 +100,15 @@ void ReadRow(const std::uint8_t* row, std::size_t r, const std::vector<Variable>
       if (std::isnan(x) || x < missing) x = missing;
       v.column->numbers[r] = std::min(x, kLargestValue);
     } else {
-      const std::string_view raw(reinterpret_cast<const char*>(p), std::min<std::size_t>(v.length, kMaxTextLength));
-      v.column->texts.Set(r, TrimSpaces(FieldText(raw), kMaxTextLength));
+      const std::string text = FieldText(std::string_view(reinterpret_cast<const char*>(p), v.length));
+      v.column->texts.Set(r, TrimSpaces(v.cuts.Keep(text), kMaxTextLength));
     }
   }
+}
+
+void SayCutTexts(ConverterState& state, const std::vector<Variable>& variables) {
+  for (const Variable& v : variables)
+    if (v.column != nullptr) v.cuts.Warn(state, v.column->name);
 }
 
 struct Counts {
@@ -160,6 +166,7 @@ ReadResult ReadLayoutA(ConverterState& state, const SasInput& in) {
   for (std::int64_t r = 0; r < n.rows; ++r)
     ReadRow(in.At(dataStart + static_cast<std::size_t>(r) * recordLength), static_cast<std::size_t>(r), variables,
             ds.missingValue);
+  SayCutTexts(state, variables);
   return std::nullopt;
 }
 
@@ -314,6 +321,7 @@ ReadResult ReadLayoutB(ConverterState& state, const SasInput& in) {
     at += recordLength;
     ++rowEntry;
   }
+  SayCutTexts(state, variables);
   return std::nullopt;
 }
 

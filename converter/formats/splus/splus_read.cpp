@@ -338,6 +338,7 @@ class SplusReader {
       if (!MakeColumn(ds, *rowNames_)) return Fail(rowNames_->offset);
     for (const ColumnPlan& plan : plans_)
       if (!MakeColumn(ds, plan)) return Fail(plan.offset);
+    for (const auto& [column, cuts] : cutColumns_) cuts.Warn(state_, column->name);
     return std::nullopt;
   }
 
@@ -405,10 +406,12 @@ class SplusReader {
   bool ReadTextColumn(DataColumn& column, const ColumnPlan& plan, std::int64_t n) {
     const auto texts = ReadTexts(in_, plan.offset, n);
     if (!texts) return false;
+    TextCuts cuts;
     for (std::size_t i = 0; i < texts->size(); ++i) {
-      std::string_view text = Utf8Prefix((*texts)[i], kMaxTextLength);
+      std::string_view text = cuts.Keep((*texts)[i]);
       column.texts.Set(i, state_.settings.trimTexts ? TrimSpaces(text, kMaxTextLength) : std::string(text));
     }
+    if (cuts.cut()) cutColumns_.emplace_back(&column, cuts);
     return true;
   }
 
@@ -456,6 +459,7 @@ class SplusReader {
   bool namesFromFile_ = false;
   std::vector<ColumnPlan> plans_;
   std::optional<ColumnPlan> rowNames_;
+  std::vector<std::pair<const DataColumn*, TextCuts>> cutColumns_;  // said once the data set is made
 };
 
 }  // namespace

@@ -196,6 +196,7 @@ class DumpReader {
     }
     for (std::size_t i = 0; i < std::min(columns, limit); ++i)
       if (!MakeColumn(ds, data_->elements[i], types_[i])) return Fail(data_->elements[i].line);
+    for (const auto& [column, cuts] : cutColumns_) cuts.Warn(state_, column->name);
     return std::nullopt;
   }
 
@@ -205,8 +206,10 @@ class DumpReader {
   }
 
   void SetTexts(DataColumn& column, std::span<const std::string_view> values) {
+    TextCuts cuts;
     const std::size_t n = std::min(values.size(), column.texts.size());
-    for (std::size_t i = 0; i < n; ++i) column.texts.Set(i, CleanText(values[i], kMaxTextLength));
+    for (std::size_t i = 0; i < n; ++i) column.texts.Set(i, CleanText(cuts.Keep(values[i]), kMaxTextLength));
+    if (cuts.cut()) cutColumns_.emplace_back(&column, cuts);
   }
 
   bool MakeColumn(DataSet& ds, const Element& element, ColumnType type) {
@@ -302,6 +305,7 @@ class DumpReader {
   const Element* data_ = nullptr;
   const Element* rowNames_ = nullptr;
   std::vector<ColumnType> types_;
+  std::vector<std::pair<const DataColumn*, TextCuts>> cutColumns_;  // said once the data set is made
 };
 
 }  // namespace

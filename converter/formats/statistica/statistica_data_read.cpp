@@ -172,13 +172,15 @@ ReadResult ReadStatisticaFile(ConverterState& state, const ByteSource& input) {
   }
 
   bool cut = false;
+  TextCuts caseNameCuts;
   in.Seek(dataAt);
   for (std::int32_t row = 0; row < rows; ++row) {
     std::string_view name;
     in.Bytes(h.caseNameLength(), name);
-    if (caseNames != nullptr)
-      caseNames->texts.Set(static_cast<std::size_t>(row),
-                           TrimSpaces(conv::Cp1252ToUtf8(name.substr(0, name.find('\0'))), kMaxTextLength));
+    if (caseNames != nullptr) {
+      const std::string text = conv::Cp1252ToUtf8(name.substr(0, name.find('\0')));
+      caseNames->texts.Set(static_cast<std::size_t>(row), TrimSpaces(caseNameCuts.Keep(text), kMaxTextLength));
+    }
     for (std::size_t i = 0; i < variables.size(); ++i) {
       double v = 0;
       in.F64(v);
@@ -188,6 +190,7 @@ ReadResult ReadStatisticaFile(ConverterState& state, const ByteSource& input) {
   }
   for (std::size_t i = 0; i < columns.size(); ++i) ApplyValueLabels(state, *columns[i], variables[i].labels);
   for (std::int32_t p = 1; p <= ds.ColumnCount(); ++p) ComputeColumnWidth(*ds.ColumnAt(p));
+  if (caseNames != nullptr) caseNameCuts.Warn(state, caseNames->name);
   if (rows < h.cases) state.Print("Record data in Statistica file seems to be truncated!\n");
   if (cut) SayCutNumbers(state, path);
   return std::nullopt;

@@ -79,6 +79,7 @@ class SpreadsheetReader {
     for (std::int32_t row = 0; row < cases_; ++row) ReadCase(ds, static_cast<std::size_t>(row), cut);
     for (std::size_t i = 0; i < columns_.size(); ++i) ApplyValueLabels(state_, *columns_[i], variables_[i].labels);
     for (DataColumn* column : columns_) ComputeColumnWidth(*column);
+    for (std::size_t i = 0; i < columns_.size(); ++i) textCuts_[i].Warn(state_, columns_[i]->name);
     if (cut) SayCutNumbers(state_, name_);
     return std::nullopt;
   }
@@ -164,6 +165,7 @@ class SpreadsheetReader {
       AllocColumnValues(*column, ds.rowCount);
       columns_.push_back(column);
     }
+    textCuts_.resize(columns_.size());
     return !columns_.empty();
   }
 
@@ -197,7 +199,8 @@ class SpreadsheetReader {
       } else {
         std::string_view text = record.substr(v.offset, v.width);
         text = text.substr(0, text.find('\0'));
-        column.texts.Set(row, std::string(Utf8Prefix(conv::Cp1252ToUtf8(text), kMaxTextLength)));
+        const std::string decoded = conv::Cp1252ToUtf8(text);
+        column.texts.Set(row, textCuts_[i].Keep(decoded));
       }
     }
   }
@@ -210,6 +213,7 @@ class SpreadsheetReader {
   std::string headerText_;
   std::vector<Variable> variables_;
   std::vector<DataColumn*> columns_;
+  std::vector<TextCuts> textCuts_;  // of each column
 };
 
 }  // namespace

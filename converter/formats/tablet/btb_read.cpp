@@ -1,6 +1,7 @@
 // Reading one page of a tablet: the whole layout (tablet, page, column and attribute records,
 // the values, the attribute values) is read and checked first, then the chosen page becomes
 // the data set: a table of columns, or a symmetric or diagonal matrix.
+#include "converter/core/cell_text.h"
 #include "converter/core/kind_conversions.h"
 #include "converter/core/sheet_range.h"
 #include "converter/core/text_format.h"
@@ -412,8 +413,10 @@ class PageBuilder {
     };
     if (labels != nullptr && static_cast<std::int64_t>(labels->values.texts.size()) >= n) {
       DataColumn* rows = NewColumnWithValues(ds, ColumnKind::TextRowLabels, "Rows", ds.rowCount);
+      TextCuts cuts;
       for (std::int64_t i = 0; rows != nullptr && i < n; ++i)
-        rows->texts.Set(static_cast<std::size_t>(i), Utf8Prefix(label(i).value_or(""), kMaxTextLength));
+        rows->texts.Set(static_cast<std::size_t>(i), cuts.Keep(label(i).value_or("")));
+      if (cuts.cut()) cutColumns_.emplace_back(rows, cuts);
     }
     const double missing = ds.missingValue;
     if (symmetric) {
@@ -440,13 +443,15 @@ class PageBuilder {
     const std::size_t n = std::min(c.values.size(), static_cast<std::size_t>(column.dataSet->rowCount));
     if (column.kind == ColumnKind::Text) {
       std::int32_t longest = 0;
+      TextCuts cuts;
       for (std::size_t i = 0; i < n; ++i) {
         const std::optional<std::string>& value = c.values.texts[i];
-        const std::string_view text = value ? Utf8Prefix(*value, kMaxTextLength) : std::string_view();
+        const std::string_view text = value ? cuts.Keep(*value) : std::string_view();
         column.texts.Set(i, text);
         longest = std::max(longest, static_cast<std::int32_t>(Utf8Length(text)));
       }
       column.levelCount = longest;
+      if (cuts.cut()) cutColumns_.emplace_back(&column, cuts);
       return;
     }
     if (column.kind == ColumnKind::Variate) {
@@ -494,6 +499,7 @@ class PageBuilder {
 
   void Finish(DataSet& ds) {
     for (std::int32_t p = 1; p <= ds.ColumnCount(); ++p) ComputeColumnWidth(*ds.ColumnAt(p));
+    for (const auto& [column, cuts] : cutColumns_) cuts.Warn(state_, column->name);
     if (page_.name) AppendDataSetNote(ds, *page_.name);
     if (limited_)
       state_.Print(Sprintf("Numbers in %.100s greater than %s have been set to this value.", path_.c_str(), "9.99999E+307"));
@@ -506,6 +512,7 @@ class PageBuilder {
   std::size_t fileSize_;
   Markers markers_;
   bool limited_ = false;
+  std::vector<std::pair<const DataColumn*, TextCuts>> cutColumns_;  // said once the page is read
 };
 
 // The page that the sheet argument chooses: a number from 1 to the page count written as it

@@ -125,14 +125,15 @@ ReadResult ReadVersionedColumnFiles(ConverterState& state, const ByteSource& des
     }
     AllocColumnValues(*column, ds.rowCount);
     std::int32_t longest = 0;
+    TextCuts cuts;
     for (std::size_t row = 0; row < dataRecords.size(); ++row) {
       const std::uint8_t* bytes = dataRecords[row] + at;
       if (numeric) {
         column->numbers[row] = MbfValue(bytes).value_or(ds.missingValue);
         continue;
       }
-      std::string text = ZeroEnded(std::string_view(reinterpret_cast<const char*>(bytes),
-                                                    std::min<std::size_t>(v.width, kMaxTextLength)));
+      const std::string field = ZeroEnded(std::string_view(reinterpret_cast<const char*>(bytes), v.width));
+      std::string text(cuts.Keep(field));
       if (state.settings.trimTexts) {
         text = TrimSpaces(text, kMaxTextLength);
         if (text == " ") text.clear();
@@ -147,6 +148,7 @@ ReadResult ReadVersionedColumnFiles(ConverterState& state, const ByteSource& des
     } else {
       column->levelCount = std::max(width, longest);
       column->width = std::clamp(column->levelCount, 3, 90);
+      cuts.Warn(state, column->name);
     }
   }
   if (!complete) return ReadError{ExitCode::ReadFailed, {}, static_cast<std::int64_t>(present * recordSize)};

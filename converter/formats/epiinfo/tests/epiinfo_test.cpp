@@ -3,6 +3,7 @@
 #include "converter/core/cell_text.h"
 #include "converter/core/day_numbers.h"
 #include "converter/core/tests/test_support.h"
+#include "converter/core/tests/text_cut_cases.h"
 #include "converter/formats/epiinfo/epiinfo_format.h"
 #include "converter/formats/excel/tests/excel_test_support.h"
 
@@ -160,6 +161,21 @@ TEST(EpiInfoReader, ReadingRules) {
   const DataSet& two = Read(k, file);
   EXPECT_EQ(two.ColumnAt(1)->texts[0], " x  y");
   EXPECT_EQ(two.ColumnAt(2)->texts[0], "tail");
+}
+
+// A text keeps its first 90 characters (never part of one); a column whose texts lost more
+// than blanks says so once, by name.
+TEST(EpiInfoReader, TextsCutTo90CharactersAreSaidByColumn) {
+  const std::vector<FieldLine> f = {{"ID", 1, 2}, {"NOTE", 1, 200}};
+  for (const testing::TextCutCase& c : testing::TextCutCases(false)) {
+    SCOPED_TRACE(c.what);
+    TestState t;
+    t.state.settings.trimTexts = c.trim;
+    const DataSet& ds = Read(t, RecFile(f, {{Fields({"a", c.stored}, f), false}, {Fields({"b", "short"}, f), false}}));
+    EXPECT_EQ(ds.ColumnAt(2)->texts[0], c.kept);
+    EXPECT_EQ(ds.ColumnAt(2)->texts[1], "short");
+    EXPECT_EQ(t.messages.str(), c.cut ? testing::TextCutWarning("NOTE") : "");
+  }
 }
 
 TEST(EpiInfoReader, RefusedFiles) {

@@ -2,6 +2,7 @@
 // double precision files, release 13 streams) built field by field: values, names, factors,
 // Minitab's missing value, text stored as numbers, and files that break one rule each.
 #include "converter/core/tests/test_support.h"
+#include "converter/core/tests/text_cut_cases.h"
 #include "converter/formats/excel/excel_format.h"
 #include "converter/formats/excel/tests/excel_test_support.h"
 #include "converter/formats/formats.h"
@@ -125,8 +126,8 @@ TEST(MinitabWorksheet, OlderSingleAndDoublePrecision) {
   }
 }
 
-// A release 13 stream: header, column count, a title, AGE (numbers) and Town (texts).
-std::string Release13(std::int32_t nameLength = 3) {
+// A release 13 stream: header, column count, a title, AGE (numbers) and Town (two texts).
+std::string Release13(std::int32_t nameLength = 3, const std::vector<std::string>& towns = {"Bern", " Zug "}) {
   LittleEndianBuilder f;
   const std::string text = std::string(4, '\0') + "MTB13   WIN";
   f.I32(1).I32(12 + static_cast<std::int64_t>(text.size())).I32(12).Text(text);
@@ -141,7 +142,9 @@ std::string Release13(std::int32_t nameLength = 3) {
     f.I32(3).I32(contents + static_cast<std::int64_t>(values.size())).I32(contents).Text(head.str()).Text(values);
   };
   column(1, 1, "AGE", "Years of age", LittleEndianBuilder().F64(42).Bytes({0xD5, 0x5E, 0xAE, 0x31, 0x28, 0x2A, 0x2F, 0x46}).str());
-  column(2, 2, "Town", "", LittleEndianBuilder().I32(4).Text("Bern").I32(5).Text(" Zug ").str());
+  LittleEndianBuilder townValues;
+  for (const std::string& town : towns) townValues.I32(static_cast<std::int32_t>(town.size())).Text(town);
+  column(2, 2, "Town", "", townValues.str());
   return f.str();
 }
 
@@ -177,6 +180,39 @@ TEST(MinitabWorksheet, StreamOfACompoundFile) {
     } else {
       ASSERT_FALSE(result) << result->message;
       EXPECT_EQ(t.state.current->ColumnAt(2)->texts[0], "Bern");
+    }
+  }
+}
+
+// A text keeps its first 90 characters; a column whose texts lost more than blanks says so
+// once, by name: in portable worksheets, older worksheets and release 13 streams alike.
+TEST(Minitab, TextsCutTo90CharactersAreSaidByColumn) {
+  for (const TextCutCase& c : TextCutCases(true)) {
+    std::string note = c.stored;
+    note.resize(120, ' ');
+    const std::string portable =
+        std::string(kFirstLine) + "%      3      1      2   -120 Note\n" + note + "\n" + "short" + std::string(115, ' ') + "\n";
+    LittleEndianBuilder older;
+    older.Text("WORKSHEET").Padded("", 70).Text("0");
+    older.I32(3).I32(1).I32(2 * 120 / 4).I32(-120).Padded("Note", 8).Text(note).Padded("short", 120);
+    struct Kind {
+      const char* what;
+      ReadFunction reader;
+      std::string bytes, container;
+      std::int32_t position;
+      std::string column;
+    };
+    for (const Kind& k : {Kind{"portable", ReadMinitabPortableFile, portable, "", 1, "Note"},
+                          Kind{"older", ReadMinitabWorksheet, older.str(), "", 1, "Note"},
+                          Kind{"release 13", ReadMinitabWorksheet, Release13(3, {c.stored, "short"}), "book.xls", 2, "Town"}}) {
+      SCOPED_TRACE(std::string(c.what) + ", " + k.what);
+      const Outcome o = Read(k.reader, k.bytes, c.trim, k.container);
+      ASSERT_FALSE(o.result) << o.result->message;
+      const DataColumn& column = *o.data->ColumnAt(k.position);
+      EXPECT_EQ(column.name, k.column);
+      EXPECT_EQ(column.texts[0], c.kept);
+      EXPECT_EQ(column.texts[1], "short");
+      EXPECT_EQ(o.messages, c.cut ? TextCutWarning(k.column) : "");
     }
   }
 }

@@ -1,6 +1,7 @@
 // The Paradox reader: tables made byte by byte for each field type, layout and damage, and
 // tables that gnumeric (through pxlib) writes at test time.
 #include "converter/core/day_numbers.h"
+#include "converter/core/tests/text_cut_cases.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/paradox/paradox_format.h"
 #include "converter/formats/shapefile/tests/geo_test_support.h"
@@ -131,6 +132,27 @@ TEST(ParadoxRead, ColumnLimitAndNoData) {
   const Read none = ReadTable(empty);
   EXPECT_FALSE(none.result);
   EXPECT_EQ(none.t->state.current, nullptr);
+}
+
+// An alphanumeric field keeps its first 90 characters; a column whose texts lost more than
+// blanks says so once, by name. Trimming comes first, so the blanks it takes are no loss.
+TEST(ParadoxRead, TextsCutTo90CharactersAreSaidByColumn) {
+  std::vector<TextCutCase> cases = TextCutCases(true);
+  const std::string x90(90, 'x');
+  cases.push_back({"blanks that trimming takes", "   " + x90, true, x90, false});
+  cases.push_back({"blanks that are kept", "   " + x90, false, "   " + x90.substr(3), true});
+  for (const TextCutCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string note = c.stored;
+    note.resize(120, '\0');
+    Read r;
+    r.t->state.settings.trimTexts = c.trim;
+    r.result = ReadParadoxTable(r.t->state, Bytes(Table({{1, 2, "Id"}, {1, 120, "Note"}}, {"a" + std::string(1, '\0') + note}),
+                                                  "made.db"));
+    ASSERT_FALSE(r.result) << r.result->message;
+    EXPECT_EQ(ColumnNamed(r.ds(), "Note")->texts[0], c.kept);
+    EXPECT_EQ(r.t->messages.str(), c.cut ? TextCutWarning("Note") : "");
+  }
 }
 
 TEST(ParadoxRead, DamagedTablesStayBounded) {

@@ -3,6 +3,7 @@
 // of later releases (one written by readstat).
 #include "converter/formats/sas/sas_format.h"
 #include "converter/formats/sas/tests/statistics_file_support.h"
+#include "converter/core/tests/text_cut_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -61,12 +62,38 @@ TEST(SasRead, SamplesOfBothLayouts) {
     EXPECT_EQ(ds.columns[2]->numbers, (std::vector<double>{1, 2, 3, 4}));        // 4 bytes: 00 00 F0 3F is 1
     const DataColumn& text = *ds.columns[3];
     EXPECT_EQ(text.kind, ColumnKind::Text);
-    EXPECT_EQ(text.texts[0], "first text" + std::string(77, 'x'));  // 90 of the 120 bytes, trimmed
+    EXPECT_EQ(text.texts[0], "first text" + std::string(77, 'x'));  // 90 of the 120 characters, trimmed
     EXPECT_EQ(text.texts[2], "b");
     EXPECT_EQ(text.levelCount, 90);
     EXPECT_EQ(ds.columns[4]->name, "C4");  // a blank name: its position from 0
     EXPECT_EQ(ds.columns[4]->numbers, (std::vector<double>{10, 20, 30, 40}));
+    EXPECT_EQ(r.t->messages.str(), TextCutWarning("TXT"));
   }
+}
+
+// A text keeps its first 90 characters, never part of one, whether the field holds UTF-8 or
+// Windows-1252 (bytes are no measure: 60 letters of two bytes in a field of 120 are kept
+// whole); a column whose texts lost more than blanks says so once, by name.
+TEST(SasRead, TextsCutTo90CharactersAreSaidByColumn) {
+  std::string accents60, accents10;
+  for (int i = 0; i < 60; ++i) accents60 += "\u00e9";
+  for (int i = 0; i < 10; ++i) accents10 += "\u00e9";
+  std::vector<TextCutCase> cases = TextCutCases(true);
+  cases.push_back({"UTF-8 of 120 bytes, 60 characters", accents60, true, accents60, false});
+  cases.push_back({"UTF-8 of 120 bytes, 100 characters", std::string(80, 'x') + accents10 + accents10, true,
+                   std::string(80, 'x') + accents10, true});
+  for (const char* name : kSamples)
+    for (const TextCutCase& c : cases) {
+      SCOPED_TRACE(std::string(name) + ", " + c.what);
+      std::string file = Sample(name);
+      std::string field = c.stored;
+      field.resize(120, ' ');
+      file.replace(file.find("  first  text"), field.size(), field);
+      SasRead r = Read(file);
+      ASSERT_FALSE(r.result) << r.result->message;
+      EXPECT_EQ(r.ds->columns[3]->texts[0], c.kept);
+      EXPECT_EQ(r.t->messages.str(), c.cut ? TextCutWarning("TXT") : "");
+    }
 }
 
 TEST(SasRead, ColumnLimitKeepsTheFirstVariables) {

@@ -5,6 +5,7 @@
 #include "converter/core/cell_text.h"
 #include "converter/core/state.h"
 #include "converter/core/tests/test_support.h"
+#include "converter/core/tests/text_cut_cases.h"
 #include "converter/formats/splus/splus_format.h"
 #include "converter/formats/splus/tests/splus_file_builder.h"
 
@@ -127,6 +128,24 @@ TEST(SplusRead, MatrixWithAndWithoutDimnames) {
     EXPECT_EQ(ds->ColumnAt(1)->texts[2], "c");
     EXPECT_EQ(ds->ColumnAt(3)->name, "right");
     EXPECT_EQ(ds->ColumnAt(3)->numbers, (std::vector<double>{4, 5, 6}));
+  }
+}
+
+// A text or row name keeps its first 90 characters (never part of one); a column whose texts
+// lost more than blanks says so once, by name.
+TEST(SplusRead, TextsCutTo90CharactersAreSaidByColumn) {
+  for (const TextCutCase& c : TextCutCases(false)) {
+    SCOPED_TRACE(c.what);
+    TestState t;
+    t.state.settings.trimTexts = c.trim;
+    const auto bytes = SdBuilder(false).File({Structure(".Data", 6, {Texts("note", {c.stored, "short"})}),
+                                              Texts("row.names", {c.stored, "second"}), Texts("class", {"data.frame"})});
+    ASSERT_FALSE(ReadSplusDataFile(t.state, ByteSource{"t.sd", bytes}));
+    const DataSet& ds = *t.state.current;
+    EXPECT_EQ(ds.ColumnAt(1)->texts[0], c.kept);
+    EXPECT_EQ(ds.ColumnAt(2)->texts[0], c.kept);
+    EXPECT_EQ(ds.ColumnAt(2)->texts[1], "short");
+    EXPECT_EQ(t.messages.str(), c.cut ? TextCutWarning("RowName") + TextCutWarning("note") : "");
   }
 }
 

@@ -3,6 +3,7 @@
 #include "converter/core/cell_text.h"
 #include "converter/core/state.h"
 #include "converter/core/tests/test_support.h"
+#include "converter/core/tests/text_cut_cases.h"
 #include "converter/formats/excel/tests/excel_test_support.h"
 #include "converter/formats/arff/tests/writer_test_support.h"
 #include "converter/formats/sas/tests/statistics_file_support.h"
@@ -73,6 +74,24 @@ TEST(SplusTextRead, FactorsDatesTextsAndRowNames) {
   EXPECT_EQ(note.name, "note");
   EXPECT_EQ(note.texts[0], "a b");
   EXPECT_EQ(note.texts[2], "");
+}
+
+// A text or row name keeps its first 90 characters (never part of one); a column whose texts
+// lost more than blanks says so once, by name.
+TEST(SplusTextRead, TextsCutTo90CharactersAreSaidByColumn) {
+  for (const TextCutCase& c : TextCutCases(false)) {
+    SCOPED_TRACE(c.what);
+    TestState t;
+    t.state.settings.trimTexts = c.trim;
+    const auto ds = Read(Frame("note\ncharacter\n2\n" + c.stored + "\nshort\n", 1,
+                               "row.names\ncharacter\n2\n" + c.stored + "\nsecond\nclass\ncharacter\n1\ndata.frame\n", 3),
+                         t);
+    ASSERT_TRUE(ds);
+    EXPECT_EQ(ds->ColumnAt(1)->texts[0], c.kept);
+    EXPECT_EQ(ds->ColumnAt(2)->texts[0], c.kept);
+    EXPECT_EQ(ds->ColumnAt(2)->texts[1], "short");
+    EXPECT_EQ(t.messages.str(), c.cut ? TextCutWarning("RowName") + TextCutWarning("note") : "");
+  }
 }
 
 TEST(SplusTextRead, LevelsThatNoRowUsesKeepTheirLabels) {

@@ -2,6 +2,7 @@
 // header field and section read, missing-data codes, case names, long names, value labels,
 // and files that break one rule each.
 #include "converter/core/tests/test_support.h"
+#include "converter/core/tests/text_cut_cases.h"
 #include "converter/formats/testing/little_endian_builder.h"
 #include "converter/formats/statistica/statistica_format.h"
 
@@ -18,6 +19,7 @@ struct DataFileShape {
   std::int32_t cases = 3;
   std::uint16_t caseNameLength = 4;
   std::uint16_t padding = 0;  // a section word counted into the data position only
+  std::string firstCaseName = " c1";
 };
 
 // Two variables HEIGHT (missing code -9999) and GROUP (labels 1 "one", 2 "two", values 1 2 3).
@@ -52,7 +54,9 @@ std::string DataFile(const DataFileShape& s) {
   f.ZerosTo((t + 511) / 512 * 512);
   const double rows[3][2] = {{1.5, 1}, {-9999, 2}, {2.5, 3}};
   for (int r = 0; r < 3; ++r)
-    f.Padded(std::string(" c") + static_cast<char>('1' + r), s.caseNameLength).F64(rows[r][0]).F64(rows[r][1]);
+    f.Padded(r == 0 ? s.firstCaseName : std::string(" c") + static_cast<char>('1' + r), s.caseNameLength)
+        .F64(rows[r][0])
+        .F64(rows[r][1]);
   return f.str();
 }
 
@@ -134,25 +138,26 @@ TEST(StatisticaDataFile, NoCaseNamesTruncatedCasesAndRefusals) {
   }
 }
 
-// Variables AGE (4-byte integers, missing code -1, label 1 "one"; values 1, -1, 1) and TOWN (text of 6);
-// case names of 4 unless `caseNames` is 0.
-std::string Spreadsheet(std::int32_t caseNames = 4, std::uint8_t first = 0, std::int32_t ageWidth = 4) {
+// Variables AGE (4-byte integers, missing code -1, label 1 "one"; values 1, -1, 1) and TOWN (text of
+// `townWidth`, the first town `firstTown`); case names of 4 unless `caseNames` is 0.
+std::string Spreadsheet(std::int32_t caseNames = 4, std::uint8_t first = 0, std::int32_t ageWidth = 4,
+                        const std::string& firstTown = "Bern", std::int32_t townWidth = 6) {
   LittleEndianBuilder f;
   f.U8(first).I32(first == 0 ? 77 : 4).Bytes({1, 0, 0, 0, 3, 0, 0, 0}).ZerosTo(171);
   f.I32(2).I32(3).I32(caseNames).U8(5).Text("Title").I16(0);
   f.U8(1).U8(3).Text("AGE").U8(12).Text("Age in years").I32(0).I32(ageWidth).U8(0).F64(0).I32(1);
   f.F64(1).U8(3).Text("one").U8(1).Text("x");
-  f.U8(1).U8(4).Text("TOWN").U8(0).I32(1).I32(6).U8(0).F64(0).I32(0);
+  f.U8(1).U8(4).Text("TOWN").U8(0).I32(1).I32(townWidth).U8(0).F64(0).I32(0);
   auto age = [&](std::int32_t v) { ageWidth == 1 ? f.U8(static_cast<unsigned>(v)) : f.I32(v); };
   f.Padded("", static_cast<std::size_t>(caseNames));
   age(-1);
-  f.Padded("", 6);
+  f.Padded("", static_cast<std::size_t>(townWidth));
   const std::int32_t ages[3] = {1, -1, 1};
-  const char* towns[3] = {"Bern", "Chur", "Zug"};
+  const std::string towns[3] = {firstTown, "Chur", "Zug"};
   for (int r = 0; r < 3; ++r) {
     f.Padded("r" + std::to_string(r + 1), static_cast<std::size_t>(caseNames));
     age(ages[r]);
-    f.Padded(towns[r], 6);
+    f.Padded(towns[r], static_cast<std::size_t>(townWidth));
   }
   return f.str();
 }
@@ -178,6 +183,28 @@ TEST(StatisticaSpreadsheet, DescriptorsCodesAndCases) {
   const Outcome noNames = Read(ReadStatisticaSpreadsheet, Spreadsheet(0, 1));
   ASSERT_FALSE(noNames.result);
   EXPECT_EQ(noNames.data->ColumnAt(1)->name, "AGE");
+}
+
+// A text keeps its first 90 characters; a column whose texts lost more than blanks says so
+// once, by name: the case names of a data file and the text variables of a spreadsheet.
+TEST(Statistica, TextsCutTo90CharactersAreSaidByColumn) {
+  for (const TextCutCase& c : TextCutCases(true)) {
+    SCOPED_TRACE(c.what);
+    DataFileShape shape{5};
+    shape.caseNameLength = 120;
+    shape.firstCaseName = c.stored;
+    const Outcome data = Read(ReadStatisticaFile, DataFile(shape));
+    ASSERT_FALSE(data.result) << data.result->message;
+    EXPECT_EQ(data.data->ColumnAt(1)->texts[0], c.kept);
+    EXPECT_EQ(data.data->ColumnAt(1)->texts[1], "c2");
+    EXPECT_EQ(data.messages, c.cut ? TextCutWarning("Case_ID") : "");
+
+    const Outcome sheet = Read(ReadStatisticaSpreadsheet, Spreadsheet(4, 0, 4, c.stored, 120));
+    ASSERT_FALSE(sheet.result) << sheet.result->message;
+    EXPECT_EQ(sheet.data->ColumnAt(3)->texts[0], c.kept);
+    EXPECT_EQ(sheet.data->ColumnAt(3)->texts[1], "Chur" + std::string(86, ' '));  // as it stands, to 90
+    EXPECT_EQ(sheet.messages, c.cut ? TextCutWarning("TOWN") : "");
+  }
 }
 
 TEST(StatisticaSpreadsheet, ColumnLimitAndRefusals) {

@@ -2,6 +2,7 @@
 // here (page choice, the page list, identifiers out of sequence), matrix pages, factor codes,
 // and malformed tablets.
 #include "converter/core/tests/test_support.h"
+#include "converter/core/tests/text_cut_cases.h"
 #include "converter/formats/excel/tests/excel_test_support.h"
 #include "converter/formats/tablet/tablet_format.h"
 
@@ -315,6 +316,30 @@ TEST(Tablet, MatrixPages) {
   EXPECT_NE(u.messages.str().find("Brelmont Tablet Diagonal Matrix:\nMismatch between number of elements and number of rows\n"),
             std::string::npos);
   EXPECT_FALSE(u.state.current);
+}
+
+// A text keeps its first 90 characters (never part of one); a column whose texts lost more
+// than blanks says so once, by name: text columns and the row labels of a matrix page.
+TEST(Tablet, TextsCutTo90CharactersAreSaidByColumn) {
+  for (const testing::TextCutCase& c : testing::TextCutCases(false)) {
+    SCOPED_TRACE(c.what);
+    TestState t;
+    const ColumnSpec site{"Site", "text", kText, {}, {}, {c.stored, "short"}, {}};
+    const DataSet& columns = Read(t, Tablet({PageSpec{"", "datamatrix", {site}}}));
+    EXPECT_EQ(columns.ColumnAt(1)->texts[0], c.kept);
+    EXPECT_EQ(columns.ColumnAt(1)->texts[1], "short");
+    EXPECT_EQ(t.messages.str(), c.cut ? testing::TextCutWarning("Site") : "");
+
+    const ColumnSpec diagonal{"D", "diagonal", kReal, {1, 2}, {}, {},
+                              {{"A_NVAL", kInteger, {2}, {}, {}}, {"A_NDIM", kInteger, {2}, {}, {}},
+                               {"A_LDIM", kInteger, {2}, {}, {}}, {"A_SHAPE", kText, {}, {}, {"2d diagonal"}},
+                               {"A_CO_LABELS", kText, {}, {}, {c.stored, "second"}}}};
+    TestState u;
+    const DataSet& matrix = Read(u, Tablet({PageSpec{"", "worksheet", {diagonal}}}));
+    EXPECT_EQ(matrix.ColumnAt(1)->name, "Rows");
+    EXPECT_EQ(matrix.ColumnAt(1)->texts[0], c.kept);
+    EXPECT_EQ(u.messages.str(), c.cut ? testing::TextCutWarning("Rows") : "");
+  }
 }
 
 // Malformed tablets are refused with their message; counts never allocate past the file.

@@ -2,6 +2,7 @@
 // variables, the records of the ".dat" file beside it (found whatever its letter case, also
 // deep in a long path), numbers in the Microsoft Binary Format, and what is refused.
 #include "converter/core/tests/test_support.h"
+#include "converter/core/tests/text_cut_cases.h"
 #include "converter/formats/testing/little_endian_builder.h"
 #include "converter/formats/versioned_columns/versioned_columns_format.h"
 #include "converter/core/sibling_file.h"
@@ -42,14 +43,17 @@ std::string Record(char first, std::initializer_list<unsigned> a, const std::str
 struct Outcome {
   std::unique_ptr<DataSet> data;
   ReadResult result;
+  std::string messages;
 };
 
-Outcome Read(const std::string& descriptor, const std::string* records) {
+Outcome Read(const std::string& descriptor, const std::string* records, bool trim = true) {
   TestState t;
+  t.state.settings.trimTexts = trim;
   Outcome o;
   const ByteSource data = Bytes(records ? std::string_view(*records) : std::string_view(), "t.dat");
   o.result = ReadVersionedColumnFiles(t.state, Bytes(descriptor, "t.des"), records ? &data : nullptr);
   o.data = std::move(t.state.current);
+  o.messages = t.messages.str();
   return o;
 }
 
@@ -90,6 +94,20 @@ TEST(VersionedColumns, DescriptorAndRecords) {
   EXPECT_EQ(name.texts[0], longName.substr(0, 90));
   EXPECT_EQ(name.texts[1], "Anna");
   EXPECT_EQ(name.levelCount, 90);
+}
+
+// A text keeps its first 90 characters; a column whose texts lost more than blanks says so
+// once, by name.
+TEST(VersionedColumns, TextsCutTo90CharactersAreSaidByColumn) {
+  for (const TextCutCase& c : TextCutCases(true)) {
+    SCOPED_TRACE(c.what);
+    const std::string records = Record('*', {0, 0, 0, 0x81}, c.stored) + Record('*', {0, 0, 0, 0x81}, "short");
+    const Outcome o = Read(Descriptor(kVariables, kRecordLength, 2), &records, c.trim);
+    ASSERT_FALSE(o.result) << o.result->message;
+    EXPECT_EQ(o.data->ColumnAt(4)->texts[0], c.kept);
+    EXPECT_EQ(o.data->ColumnAt(4)->texts[1], "short");
+    EXPECT_EQ(o.messages, c.cut ? TextCutWarning("NAME") : "");
+  }
 }
 
 TEST(VersionedColumns, Refusals) {
