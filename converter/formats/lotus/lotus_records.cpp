@@ -146,8 +146,9 @@ bool BuildDataSet(ConverterState& state, SheetSelection& selection, std::string_
     if (!area.Contains(cell.row, cell.column)) continue;
     if (cell.kind == CellKind::Number) grid.PutNumber(cell.row, cell.column, cell.number);
     else if (cell.kind == CellKind::Text)
+      // Trimmed whole: the grid cuts to what a cell holds and says so by column.
       grid.PutText(cell.row, cell.column,
-                   state.settings.trimTexts ? TrimSpaces(cell.text, kMaxTextLength) : cell.text);
+                   state.settings.trimTexts ? TrimSpaces(cell.text, cell.text.size()) : cell.text);
   }
   return ExtractSheetRange(state, selection, sourceName, grid, {}, used, formatCode);
 }

@@ -36,7 +36,6 @@ enum RecordType : std::uint16_t {
   kFormulaNumber = 3190,
 };
 
-constexpr std::size_t kMaxTextCharacters = 90;
 constexpr std::size_t kMaxSheetNameBytes = 60;
 constexpr std::uint64_t kMaxGridBytes = 640'000'000;  // cells x 8 + 8 of the chosen sheet
 // Cells the reader keeps before the grid is built; more end the conversion (exit 7).
@@ -152,10 +151,10 @@ std::string ReadText(Body& body, const ConverterState& state) {
   const std::uint8_t flags = body.U8();
   const bool wide = (flags & 1) != 0;
   const std::size_t unit = wide ? 2 : 1;
-  const std::size_t kept = std::min(length, kMaxTextCharacters);
-  std::string text = Characters(body.Take(kept * unit), wide);
-  body.Skip((length - kept) * unit + 1);
-  if (state.settings.trimTexts) text = TrimSpaces(text, kMaxTextLength);
+  // Read whole: the grid cuts to what a cell holds and says so by column.
+  std::string text = Characters(body.Take(length * unit), wide);
+  body.Skip(1);
+  if (state.settings.trimTexts) text = TrimSpaces(text, text.size());
   return text;
 }
 

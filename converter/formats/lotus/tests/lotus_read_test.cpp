@@ -2,6 +2,7 @@
 // of them, worksheets of other variants refused, and small damaged files that each break
 // one rule.
 #include "converter/formats/lotus/lotus_format.h"
+#include "converter/core/tests/text_cut_cases.h"
 #include "converter/formats/lotus/tests/lotus_test_support.h"
 
 namespace tolvar::converter::testing {
@@ -100,6 +101,22 @@ TEST(LotusRead, RangeThatDoesNotStartAtA1) {
   EXPECT_EQ(data.ColumnAt(1)->name, "Height");
   EXPECT_EQ(data.ColumnAt(1)->numbers, (std::vector<double>{1.5, 2.5}));
   EXPECT_EQ(data.ColumnAt(2)->texts[1], "south");
+}
+
+// A text longer than a cell holds is cut, trimmed or not, and its column says so once.
+TEST(LotusRead, TextsCutToACellAreSaidByColumn) {
+  for (const testing::TextCutCase& c : testing::TextCutCases(true)) {
+    const std::string file = Bof() + Range(0, 0, 0, 2) + Label(0, 0, "Remark") + Label(0, 1, c.stored) +
+                             Label(0, 2, c.stored) + LotusRecord(1, "");
+    const std::vector<std::uint8_t> bytes(file.begin(), file.end());
+    TestState t;
+    t.state.settings.trimTexts = c.trim;
+    ASSERT_FALSE(ReadLotusFile(t.state, Source(bytes, "long.wk1"))) << c.what << ": " << t.messages.str();
+    ASSERT_TRUE(t.state.current) << c.what;
+    EXPECT_EQ(t.state.current->ColumnAt(1)->texts[0], c.kept) << c.what;
+    const bool said = t.messages.str().find(testing::TextCutWarning("Remark")) != std::string::npos;
+    EXPECT_EQ(said, c.cut) << c.what << ": " << t.messages.str();
+  }
 }
 
 // Each damaged file breaks one rule: a clean error naming the byte, nothing read, nothing
