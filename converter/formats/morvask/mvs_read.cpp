@@ -1,6 +1,7 @@
 // Reading the other package's spreadsheet file: the header, the structure part and one
 // record per column. Every count and length is checked against the bytes left before
 // anything is allocated; a field that does not fit its range refuses the file.
+#include "converter/core/cell_text.h"
 #include "converter/core/day_numbers.h"
 #include "converter/core/endian_input.h"
 #include "converter/core/errors.h"
@@ -10,6 +11,8 @@
 #include "platform/conventions/codepage.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -108,7 +111,7 @@ void ToSpreadsheetDays(DataColumn& c, double missing) {
     for (double& v : c.numbers) v = DayCountToSpreadsheetDay(v, missing);
 }
 
-bool ReadValues(MvsInput& in, DataSet& ds, DataColumn& c, std::int64_t count, std::int32_t& width) {
+bool ReadValues(MvsInput& in, DataSet& ds, DataColumn& c, std::int64_t count, std::int32_t& width, TextCuts& cuts) {
   std::size_t digits = 3;
   if (IsTextKind(c.kind)) {
     if (static_cast<std::uint64_t>(count) > in.left() / 4) return false;
@@ -116,7 +119,8 @@ bool ReadValues(MvsInput& in, DataSet& ds, DataColumn& c, std::int64_t count, st
     std::size_t longest = 3;
     for (std::int64_t i = 0; i < count; ++i) {
       std::string text;
-      if (!in.Text(text, kMaxTextLength)) return false;
+      if (!in.Text(text, kMaxTextLength + 1)) return false;
+      text = std::string(cuts.Keep(text));
       longest = std::max(longest, Utf8Length(text));
       c.texts.Set(static_cast<std::size_t>(i), text);
     }
@@ -181,7 +185,9 @@ struct FactorPart {
   LevelKind levelKind = LevelKind::CodesOnly;
 };
 
-bool ReadColumn(MvsInput& in, DataSet& ds, std::int32_t number, std::int32_t version) {
+// `cuts`: each text column read, with what was cut of its texts.
+bool ReadColumn(MvsInput& in, DataSet& ds, std::int32_t number, std::int32_t version,
+                std::vector<std::pair<std::string, TextCuts>>& cuts) {
   std::int32_t kindCode, count;
   if (!in.Int(kindCode) || !IsColumnKindCode(kindCode) || !in.Int(count) || count < 0) return false;
   if (StructureRefuses(ds, number, kindCode, count, ds.labelColumnCount)) return false;
@@ -300,7 +306,7 @@ bool ReadColumn(MvsInput& in, DataSet& ds, std::int32_t number, std::int32_t ver
     c->levelCount = textWidth;
   }
   std::int32_t computed = 0;
-  if (!ReadValues(in, ds, *c, count, computed)) return false;
+  if (!ReadValues(in, ds, *c, count, computed, cuts.emplace_back(c->name, TextCuts()).second)) return false;
   ToSpreadsheetDays(*c, ds.missingValue);
   c->width = width > 0 ? width : computed;
   c->itemSize = itemSize;
@@ -356,13 +362,15 @@ ReadResult ReadMvsFile(ConverterState& state, const ByteSource& input) {
     state.current.reset();
     return failedAt();
   }
+  std::vector<std::pair<std::string, TextCuts>> cuts;
   for (std::int32_t j = 1; j <= columns; ++j) {
-    if (!ReadColumn(in, ds, j, version)) {
+    if (!ReadColumn(in, ds, j, version, cuts)) {
       // The columns read so far are not kept: the file as a whole is refused.
       state.current.reset();
       return failedAt();
     }
   }
+  for (const auto& [name, columnCuts] : cuts) columnCuts.Warn(state, name);
   ds.sourcePath = input.name;
   return std::nullopt;
 }

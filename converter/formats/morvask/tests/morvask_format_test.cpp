@@ -102,9 +102,12 @@ std::vector<std::uint8_t> ColumnsFile(int version, bool big) {
 TEST(MorvaskRead, ColumnsOfEveryVersionAndByteOrder) {
   for (int version = 1; version <= 3; ++version) {
     SCOPED_TRACE(version);
-    const auto little = Read(ColumnsFile(version, false));
+    TestState t;
+    const auto little = Read(ColumnsFile(version, false), t);
     const auto big = Read(ColumnsFile(version, true));
     ASSERT_TRUE(little && big);
+    // The 120-character note is cut to what a cell holds, and said once by name.
+    EXPECT_EQ(t.messages.str(), "Warning: Texts of column Note longer than 90 characters were cut!\n");
     for (const DataSet* ds : {little.get(), big.get()}) {
       EXPECT_EQ(ds->structureKind, StructureKind::Columns);
       EXPECT_EQ(ds->rowCount, 3);
