@@ -49,6 +49,16 @@ struct Bounds {
   int height = 0;
 };
 
+// How a control follows a form whose size the user changes (rows of the form itself; a
+// control in a frame or tab page stays as it is). The table's place is the place at the form's
+// table size; the control keeps its distances to the edges named.
+enum class Anchor : std::uint8_t {
+  None,         // top and left: stays where it is
+  Fill,         // all four edges: grows and shrinks with the form
+  Bottom,       // bottom and left: moves down and up with the form's bottom edge
+  BottomRight,  // bottom and right: moves with the form's bottom right corner
+};
+
 // A spinner's or slider's range and steps (a range of 0 to 0 is not set).
 struct Range {
   int min = 0;
@@ -123,6 +133,8 @@ struct ControlRow {
   bool cellValues = false;        // grids and lists: their cells or items join the values (control_values.h)
   bool choosesColour = false;     // command buttons: a click chooses a colour, the button's value (table_form.h)
   bool showsColour = false;       // colour buttons: the button shows its colour as a swatch
+  bool saysRefusals = false;      // labels: the form's refusal line (TableForm::SayRefusal), empty at each opening
+  Anchor anchor = Anchor::None;   // how it follows the form's size
 };
 
 // The rows after it that name no container of their own go into `in` (its page `page`, or its

@@ -2,6 +2,7 @@
 // Cells of data files as the round-trip matrix test's outside readers give them
 // (testdata/round_trip/read_back.py and read_back.R print them; the worksheet file library
 // reads worksheets), and the calendar the test compares dates on.
+#include "converter/core/tests/test_support.h"
 #include "frontend/worksheet/file/worksheet_file.h"
 
 #include <algorithm>
@@ -30,28 +31,6 @@ struct ReadTable {
   std::string error;
   std::size_t ColumnCount() const { return names.size(); }
 };
-
-inline std::string Unescaped(std::string_view s) {
-  std::string out;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] != '\\' || i + 1 == s.size()) {
-      out += s[i];
-      continue;
-    }
-    const char c = s[++i];
-    out += c == 't' ? '\t' : c == 'n' ? '\n' : c == 'r' ? '\r' : c;
-  }
-  return out;
-}
-
-inline std::vector<std::string> Fields(std::string_view line) {
-  std::vector<std::string> fields;
-  std::size_t start = 0;
-  for (std::size_t tab; (tab = line.find('\t', start)) != std::string_view::npos; start = tab + 1)
-    fields.push_back(Unescaped(line.substr(start, tab - start)));
-  fields.push_back(Unescaped(line.substr(start)));
-  return fields;
-}
 
 inline std::optional<double> NumberOf(std::string_view s) {
   const std::string text(s);
@@ -85,7 +64,7 @@ inline std::map<std::string, ReadTable> ParseReadBack(const std::string& output)
   ReadTable* current = nullptr;
   std::istringstream lines(output);
   for (std::string line; std::getline(lines, line);) {
-    std::vector<std::string> f = Fields(line);
+    std::vector<std::string> f = TabFields(line);
     if (f[0] == "file") {
       current = &tables[f.at(1)];
     } else if (current && f[0] == "error") {

@@ -34,7 +34,6 @@ namespace tolvar::converter {
 namespace {
 
 using testing::Cell;
-using testing::Fields;
 using testing::FromDayCount;
 using testing::FromSpreadsheetDay;
 using testing::Moment;
@@ -497,7 +496,7 @@ void Build(Matrix& m) {
   std::map<std::string, std::vector<std::string>> keys;
   std::istringstream listed(testing::ReadFile(sources / "columns.tsv"));
   for (std::string line; std::getline(listed, line);) {
-    const std::vector<std::string> f = Fields(line);
+    const std::vector<std::string> f = testing::TabFields(line);
     keys[f.at(0)].push_back(f.at(1));
   }
   keys["wor"] = keys["sav"];

@@ -76,6 +76,39 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
+// A text of a line of tab-separated cells as the outside readers' scripts write it: "\t", "\n",
+// "\r" and "\\" stand for themselves.
+inline std::string Unescaped(std::string_view s) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '\\' || i + 1 == s.size()) {
+      out += s[i];
+      continue;
+    }
+    const char c = s[++i];
+    out += c == 't' ? '\t' : c == 'n' ? '\n' : c == 'r' ? '\r' : c;
+  }
+  return out;
+}
+
+// The cells of a line of tab-separated cells, unescaped.
+inline std::vector<std::string> TabFields(std::string_view line) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (std::size_t tab; (tab = line.find('\t', start)) != std::string_view::npos; start = tab + 1)
+    fields.push_back(Unescaped(line.substr(start, tab - start)));
+  fields.push_back(Unescaped(line.substr(start)));
+  return fields;
+}
+
+// Every line of a text, as its cells.
+inline std::vector<std::vector<std::string>> TabLines(const std::string& text) {
+  std::vector<std::vector<std::string>> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(TabFields(line));
+  return lines;
+}
+
 inline void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -21,6 +21,7 @@
 #include "platform/ui/controls_views.h"
 #include "platform/ui/forms/testing/form_driver.h"
 #include "platform/ui/forms/testing/layout_check.h"
+#include "platform/ui/testing/empty_main_frame.h"
 #include "platform/ui/grid/flex_grid.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/testing/scripted_prompts.h"
@@ -30,14 +31,6 @@ namespace {
 
 using ui::test::FormDriver;
 using ui::test::ScriptedPrompts;
-
-class EditingFrame final : public ui::MdiFrame {
- public:
-  EditingFrame() : MdiFrame("frmMain") {}
-
- protected:
-  void CreateControls() override { SetCaption("Tolvar+ for Windows"); }
-};
 
 class ChartFormsTest : public ::testing::Test {
  protected:
@@ -85,7 +78,7 @@ class ChartFormsTest : public ::testing::Test {
   }
 
   QTemporaryDir dir_;
-  EditingFrame frame_;
+  ui::test::EmptyMainFrame frame_;
   ScriptedPrompts prompts_;
   std::unique_ptr<GraphWindowFamily> family_;
   std::vector<GraphArrangement> arranged_;

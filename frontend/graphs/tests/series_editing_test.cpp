@@ -20,6 +20,7 @@
 #include "platform/ui/menus.h"
 #include "platform/ui/forms/testing/form_driver.h"
 #include "platform/ui/forms/testing/layout_check.h"
+#include "platform/ui/testing/empty_main_frame.h"
 #include "platform/ui/testing/scripted_prompts.h"
 #include "platform/ui/testing/user_actions.h"
 
@@ -31,14 +32,6 @@ using ui::test::ScriptedPrompts;
 
 constexpr Rgb kNavy{0, 0, 128};
 constexpr Rgb kRed{255, 0, 0};
-
-class TestFrame final : public ui::MdiFrame {
- public:
-  TestFrame() : MdiFrame("frmMain") {}
-
- protected:
-  void CreateControls() override { SetCaption("Tolvar+ for Windows"); }
-};
 
 Series LineSeries(std::string title, double offset) {
   Series s;
@@ -136,7 +129,7 @@ class SeriesEditingTest : public ::testing::Test {
     });
   }
 
-  TestFrame frame_;
+  ui::test::EmptyMainFrame frame_;
   ScriptedPrompts prompts_;
   std::unique_ptr<GraphWindowFamily> family_;
   std::deque<Step> steps_;

@@ -483,6 +483,7 @@ ControlValues TableForm::KeptValues() const {
 void TableForm::Form_Load() {
   applied_ = false;
   leavingApply_ = false;
+  SayRefusal({}, {});
   for (const ControlRow& row : rows_)
     if (row.fill.source != 0) FillList(NamedControl(row.name, row.index), row.fill);
   FillLists();
@@ -490,6 +491,37 @@ void TableForm::Form_Load() {
   AfterRestore();
   AfterLoad();
   ApplyRules();
+}
+
+void TableForm::SayRefusal(std::string_view control, std::string_view reason) {
+  const auto line = std::find_if(rows_.begin(), rows_.end(), [](const ControlRow& row) { return row.saysRefusals; });
+  if (line == rows_.end()) {
+    if (reason.empty()) return;
+    throw std::logic_error(Name() + " has no refusal line for: " + std::string(reason));
+  }
+  Named<Label>(line->name, line->index).SetCaption(std::string(reason));
+  if (reason.empty()) return;
+  Control& refused = NamedControl(control);
+  if (refused.Showing() && refused.Enabled() && !refused.HasFocus()) refused.SetFocus();
+}
+
+void TableForm::Form_Resize() {
+  if (table_.size.width <= 0) return;
+  const int wider = Width() - table_.size.width, taller = Height() - table_.size.height;
+  for (const ControlRow& row : rows_) {
+    if (row.anchor == Anchor::None || !row.in.empty()) continue;
+    Bounds at = row.at;
+    switch (row.anchor) {
+      case Anchor::None: break;
+      case Anchor::Fill:
+        at.width = std::max(0, at.width + wider);
+        at.height = std::max(0, at.height + taller);
+        break;
+      case Anchor::BottomRight: at.left = std::max(0, at.left + wider); [[fallthrough]];
+      case Anchor::Bottom: at.top = std::max(0, at.top + taller); break;
+    }
+    NamedControl(row.name, row.index).Move(at.left, at.top, at.width, at.height);
+  }
 }
 
 void TableForm::Reset() {

@@ -143,6 +143,12 @@ class TableForm : public Form {
   void SetColour(std::string_view button, std::uint32_t colour);
   // A check box's or option button's value is not 0.
   bool Ticked(std::string_view name, int index = kNotInArray) const;
+  // Moves the anchored rows' controls with the form's size; a form with a resize of its own
+  // calls it first.
+  void Form_Resize() override;
+  // Says on the refusal line (the label row with `saysRefusals`) why the value of `control` was
+  // not taken, and keeps the focus on that control; an empty reason clears the line.
+  void SayRefusal(std::string_view control, std::string_view reason);
   // Whether the form was made from a row of this name (not a standard button it made itself).
   bool HasRow(std::string_view name) const;
   // A change the values do not show (state the form keeps itself): the next OK carries out even

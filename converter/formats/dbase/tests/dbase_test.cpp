@@ -94,40 +94,13 @@ const DataSet& ReadTable(TestState& t, const std::string& bytes) {
 
 // ---- Real tables against python3-dbfread ---------------------------------------------------
 
-std::vector<std::vector<std::string>> SplitLines(const std::string& text) {
-  std::vector<std::vector<std::string>> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    std::vector<std::string> cells;
-    std::size_t start = 0;
-    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-      cells.push_back(line.substr(start, tab - start));
-    cells.push_back(line.substr(start));
-    lines.push_back(cells);
-  }
-  return lines;
-}
-
-std::string Unescaped(const std::string& s) {
-  std::string out;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] != '\\' || i + 1 == s.size()) {
-      out += s[i];
-      continue;
-    }
-    const char c = s[++i];
-    out += c == 'n' ? '\n' : c == 'r' ? '\r' : c == 't' ? '\t' : c;
-  }
-  return out;
-}
-
 // Every cell of the data set equals dbfread's reading of the table; returns the cells compared.
 int ExpectDbfreadReading(TestState& t, const DataSet& ds, const std::filesystem::path& table, bool memo = true) {
   std::vector<std::string> arguments = {"/usr/bin/python3", (TestData() / "dbf_expected.py").string(), table.string()};
   if (!memo) arguments.push_back("--no-memo");
   const testing::ProcessRun run = testing::RunProcess(arguments);
   EXPECT_EQ(run.exitCode, 0) << table;
-  const auto lines = SplitLines(run.output);
+  const auto lines = testing::TabLines(run.output);
   if (lines.empty()) return 0;
   const std::vector<std::string>& names = lines[0];
   EXPECT_EQ(static_cast<std::size_t>(ds.ColumnCount()), names.size() - 1) << table;
@@ -145,7 +118,7 @@ int ExpectDbfreadReading(TestState& t, const DataSet& ds, const std::filesystem:
       const std::string& want = lines[r][k];
       const std::size_t i = r - 1;
       if (IsTextKind(c.kind)) {
-        EXPECT_EQ(c.texts[i], Unescaped(want));
+        EXPECT_EQ(c.texts[i], want);
       } else if (want == "*") {
         EXPECT_EQ(c.numbers[i], M);
       } else if (std::count(want.begin(), want.end(), '-') == 2 && want.find('.') == std::string::npos && want[0] != '-') {
@@ -596,7 +569,7 @@ TEST(DbaseWriter, FieldsAsOtherReadersSeeThem) {
     ASSERT_EQ(listing.exitCode, 0);
     // (column, row) -> value; GDAL leaves out an empty date.
     std::map<std::pair<std::string, std::string>, std::string> cells;
-    for (const auto& line : SplitLines(listing.output))
+    for (const auto& line : testing::TabLines(listing.output))
       if (line.size() == 3) cells[{line[0], line[1]}] = line[2];
     const std::vector<std::string> names = {"tiny", "pi", "two", "odd", "measuremen", "measureme2", "when", "stamp", "word"};
     for (std::int32_t k = 1; k <= 9; ++k) {

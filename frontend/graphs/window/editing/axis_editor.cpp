@@ -52,7 +52,7 @@ constexpr ControlRow kControls[] = {
     {.name = "lblTitleColor", .kind = kCommandButton, .at = {1500, 1290, 600, 315}, .toolTip = "Title colour",
      .choosesColour = true, .showsColour = true},
     ui::EndGroup(),
-    {.name = "lblRefusal", .kind = kLabel, .at = {120, 4020, 6120, 255}},
+    {.name = "lblRefusal", .kind = kLabel, .at = {120, 4020, 6120, 255}, .saysRefusals = true},
     {.name = "cmdOkay", .kind = kCommandButton, .caption = "OK", .at = {2460, 4380, 1215, 375}},
     {.name = "cmdCancel", .kind = kCommandButton, .caption = "Cancel", .at = {3780, 4380, 1215, 375}},
     {.name = "cmdHelp", .kind = kCommandButton, .caption = "Help", .at = {5040, 4380, 1215, 375}},
@@ -79,7 +79,7 @@ Axis& dlg_PlotEditAxis::EditedAxis() const { return AxisType != 0 ? EditedChart(
 
 void dlg_PlotEditAxis::TypedInto(const char* box, AxisBox which) {
   if (filling_ || !Caller) return;
-  Refuse(box, ApplyAxisBox(EditedAxis(), which, Named<ui::TextBox>(box).Text()));
+  SayRefusal(box, ApplyAxisBox(EditedAxis(), which, Named<ui::TextBox>(box).Text()));
   Changed();
 }
 
@@ -109,7 +109,7 @@ void dlg_PlotEditAxis::WireControls() {
     if (!Caller) return;
     Axis& axis = EditedAxis();
     if (const auto font = ChooseChartFont(axis.labelFont, RgbOfColourNumber(Colour("lblLabelColor")))) {
-      Refuse("cmdLabelFont", SetAxisLabelFont(axis, *font) ? "" : FontRefusal());
+      SayRefusal("cmdLabelFont", SetAxisLabelFont(axis, *font) ? "" : FontRefusal());
       Changed();
     }
   });
@@ -117,7 +117,7 @@ void dlg_PlotEditAxis::WireControls() {
     if (!Caller) return;
     Axis& axis = EditedAxis();
     if (const auto font = ChooseChartFont(axis.title.font, RgbOfColourNumber(Colour("lblTitleColor")))) {
-      Refuse("cmdTitleFont", SetAxisTitleFont(axis, *font) ? "" : FontRefusal());
+      SayRefusal("cmdTitleFont", SetAxisTitleFont(axis, *font) ? "" : FontRefusal());
       Changed();
     }
   });
@@ -144,7 +144,7 @@ void dlg_PlotEditAxis::AfterLoad() {
   Named<ui::TextBox>("txtIncrement").SetText(start.increment);
   Named<ui::TextBox>("txtMinimum").SetText(start.minimum);
   Named<ui::TextBox>("txtMaximum").SetText(start.maximum);
-  Named<ui::Label>("lblRefusal").SetCaption("");
+  SayRefusal({}, {});
   filling_ = false;
   Changed();
 }

@@ -50,7 +50,7 @@ constexpr ControlRow kEditorControls[] = {
     {.name = "cmdSeriesColor", .kind = kCommandButton, .at = {1500, 1650, 600, 315}, .toolTip = "Series colour",
      .choosesColour = true, .showsColour = true},
     ui::EndGroup(),
-    {.name = "lblRefusal", .kind = kLabel, .at = {120, 3000, 5400, 255}},
+    {.name = "lblRefusal", .kind = kLabel, .at = {120, 3000, 5400, 255}, .saysRefusals = true},
     {.name = "cmdOkay", .kind = kCommandButton, .caption = "OK", .at = {3000, 3360, 1215, 375}},
     {.name = "cmdCancel", .kind = kCommandButton, .caption = "Cancel", .at = {4305, 3360, 1215, 375}},
 };
@@ -66,7 +66,7 @@ constexpr ControlRow kLegendControls[] = {
     {.name = "lblFontSize", .kind = kLabel, .caption = "Font size", .at = {120, 900, 1200, 255}},
     {.name = "txtFontSize", .kind = kTextBox, .at = {1380, 870, 900, 315}},
     {.name = "updFontSize", .kind = kUpDown, .at = {2280, 870, 255, 315}, .range = {1, kMaxFontSize}, .buddy = "txtFontSize"},
-    {.name = "lblRefusal", .kind = kLabel, .at = {120, 1320, 3960, 255}},
+    {.name = "lblRefusal", .kind = kLabel, .at = {120, 1320, 3960, 255}, .saysRefusals = true},
     {.name = "cmdOkay", .kind = kCommandButton, .caption = "OK", .at = {1560, 1680, 1215, 375}},
     {.name = "cmdCancel", .kind = kCommandButton, .caption = "Cancel", .at = {2865, 1680, 1215, 375}},
 };
@@ -138,7 +138,7 @@ void dlg_ChartEditor::WireControls() {
     if (!Caller) return;
     Chart& chart = EditedChart();
     if (const auto font = ChooseChartFont(chart.title.font, chart.title.font.colour)) {
-      Refuse("cmdChartTitleFont", SetChartTitleFont(chart, *font) ? "" : FontRefusal());
+      SayRefusal("cmdChartTitleFont", SetChartTitleFont(chart, *font) ? "" : FontRefusal());
       Changed();
     }
   });
@@ -188,7 +188,7 @@ dlg_LegendEditor::dlg_LegendEditor(ChartFormServices services) : ChartForm(kLege
 void dlg_LegendEditor::WireControls() {
   const auto apply = [this] {
     if (filling_ || !Caller) return;
-    Refuse("txtFontSize", ApplyLegendSettings(EditedChart(), LegendSettingsFromValues(CurrentValues()), shownAtOpening_)
+    SayRefusal("txtFontSize", ApplyLegendSettings(EditedChart(), LegendSettingsFromValues(CurrentValues()), shownAtOpening_)
                               ? ""
                               : FontRefusal());
     Changed();

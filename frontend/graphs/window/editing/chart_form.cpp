@@ -16,13 +16,6 @@ void ChartForm::Changed() const {
   if (Caller) Caller->Refresh();
 }
 
-void ChartForm::Refuse(std::string_view control, const std::string& reason) {
-  Named<ui::Label>("lblRefusal").SetCaption(reason);
-  if (reason.empty()) return;
-  ui::Control& refused = NamedControl(control);
-  if (refused.Showing() && refused.Enabled() && !refused.HasFocus()) refused.SetFocus();
-}
-
 std::optional<FontChoice> ChartForm::ChooseChartFont(const Font& font, Rgb colour) {
   ui::FontChoice initial;
   initial.name = font.face.empty() ? kChartFontFamily : font.face;

@@ -1,7 +1,7 @@
 #pragma once
 // What the graph window's own editing dialogues share: the window whose chart they edit
-// (`Caller`), the colour and font choosers of the prompt service, the dialogue help, and a
-// refusal line that says why a typed value was not taken while the focus stays on its box.
+// (`Caller`), the colour and font choosers of the prompt service and the dialogue help. A
+// typed value that is not taken is said on the form's refusal line (the kit's SayRefusal).
 // In the chart-wide editors every change applies to the chart at once and repaints it; OK,
 // Cancel and the frame's close box only close (the window's Undo takes the changes back). The
 // series editors (series_forms.h) apply their answer on OK.
@@ -37,9 +37,6 @@ class ChartForm : public ui::TableForm {
   Chart& EditedChart() const;
   // The chart changed: the window repaints.
   void Changed() const;
-  // Shows why `control`'s value was refused on the refusal line (the row "lblRefusal") and
-  // keeps the focus on it; an empty reason clears the line.
-  void Refuse(std::string_view control, const std::string& reason);
   // The font chooser opened on `font` in the colour `colour`; the chosen font keeps that colour.
   std::optional<FontChoice> ChooseChartFont(const Font& font, Rgb colour);
   std::optional<std::uint32_t> ChooseColour(std::uint32_t current) override;

@@ -14,9 +14,11 @@ using ui::ControlRow, ui::FormTable, ui::kCommandButton, ui::kGrid, ui::kLabel;
 
 // clang-format off
 constexpr ControlRow kControls[] = {
-    {.name = "ChartGrid1", .kind = kGrid, .at = {0, 0, 9600, 5400}},
-    {.name = "lblRefusal", .kind = kLabel, .at = {120, 5580, 8040, 255}},
-    {.name = "CancelButton", .kind = kCommandButton, .caption = "Close", .at = {8280, 5520, 1215, 375}},
+    {.name = "ChartGrid1", .kind = kGrid, .at = {0, 0, 9600, 5400}, .anchor = ui::Anchor::Fill},
+    {.name = "lblRefusal", .kind = kLabel, .at = {120, 5580, 8040, 255}, .saysRefusals = true,
+     .anchor = ui::Anchor::Bottom},
+    {.name = "CancelButton", .kind = kCommandButton, .caption = "Close", .at = {8280, 5520, 1215, 375},
+     .anchor = ui::Anchor::Bottom},
 };
 // clang-format on
 constinit const FormTable<> kGridForm = {.name = "dlg_ChartGrid", .caption = "Data Table", .size = {0, 0, 9600, 6120},
@@ -54,7 +56,7 @@ void dlg_ChartGrid::Bind() {
     for (std::int32_t c = 0; c < cols; ++c) grid.SetTextMatrix(r + 1, c + 1, DataCellText(chart, table_, r, c));
   }
   grid.SetRedraw(redraw);
-  Named<ui::Label>("lblRefusal").SetCaption("");
+  SayRefusal({}, {});
 }
 
 void dlg_ChartGrid::WireControls() {
@@ -65,25 +67,16 @@ void dlg_ChartGrid::WireControls() {
     if (!SetDataCell(chart, table_, point, column, Grid().EditText())) {
       cancel = true;
       const DataColumn& heading = table_.columns[column];
-      Refuse("ChartGrid1", point >= chart.series[heading.series].points.size()
+      SayRefusal("ChartGrid1", point >= chart.series[heading.series].points.size()
                                ? "This series has no point in this row."
                                : "X and Y take a number, written with \".\" or \",\".");
       return;
     }
     // The cell shows the number as the chart now holds it ("7,5" becomes "7.5").
     Grid().SetEditText(DataCellText(chart, table_, point, column));
-    Refuse("ChartGrid1", "");
+    SayRefusal("ChartGrid1", "");
     Changed();
   };
-}
-
-void dlg_ChartGrid::Form_Resize() {
-  if (!IsLoaded()) return;
-  ui::Control& close = NamedControl("CancelButton");
-  const int gridHeight = std::max(0, Height() - 3 * close.Height());
-  Grid().Move(0, 0, ScaleWidth(), gridHeight);
-  close.Move(close.Left(), gridHeight + close.Height() / 2);
-  NamedControl("lblRefusal").Move(120, gridHeight + close.Height() / 2 + 60);
 }
 
 }  // namespace tolvar::graphs

@@ -24,7 +24,6 @@ class dlg_ChartGrid final : public ChartForm {
  protected:
   void WireControls() override;
   void AfterLoad() override { Bind(); }
-  void Form_Resize() override;
 
  private:
   ui::FlexGrid& Grid() const;

@@ -14,6 +14,7 @@
 #include <QSlider>
 
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "platform/ui/forms/testing/layout_check.h"
 #include "platform/ui/grid/flex_grid.h"
 #include "platform/ui/testing/qt_application.h"
+#include "platform/ui/testing/user_actions.h"
 
 namespace tolvar::ui {
 namespace {
@@ -89,6 +91,7 @@ class frmSample final : public TableForm {
   int appliedLeft = 0;
 
   using TableForm::CurrentValues;
+  using TableForm::SayRefusal;
 
  protected:
   bool CarryOut(Trigger trigger) override {
@@ -505,6 +508,74 @@ TEST(TableFormLists, AListItemShowsItsPictureBeforeItsText) {
   EXPECT_EQ(widget->iconSize(), QSize(16, 16));
   EXPECT_THROW(list.SetItemPicture(2, green), std::out_of_range);
   EXPECT_EQ(form.CurrentValues().Text("lstShapes"), "") << "a picture is no part of the list's value";
+}
+
+// Anchored rows keep their distances to the edges they name as the form grows and shrinks;
+// the others stay where the table puts them.
+TEST(TableFormLayout, AnchoredControlsFollowTheFormsSize) {
+  static constexpr ControlRow kRows[] = {
+      {.name = "fgData", .kind = kGrid, .at = {0, 0, 6000, 3000}, .anchor = Anchor::Fill},
+      {.name = "lblNote", .kind = kLabel, .at = {120, 3120, 3000, 255}, .anchor = Anchor::Bottom},
+      {.name = "cmdClose", .kind = kCommandButton, .caption = "Close", .at = {4680, 3120, 1215, 375},
+       .anchor = Anchor::BottomRight},
+      {.name = "lblFixed", .kind = kLabel, .at = {120, 120, 600, 255}},
+  };
+  constexpr FormTable<> kGrowingForm = {.name = "frmGrowing", .caption = "G", .size = {0, 0, 6000, 4000},
+                                        .controls = kRows};
+  frmSample form(kGrowingForm);
+  FormDriver d(form);
+  d.Open();
+  test::ShowAndActivate(form);
+  struct Case {
+    int width, height;
+  };
+  for (const Case& c : {Case{9000, 6000}, Case{5000, 3500}, Case{6000, 4000}}) {
+    form.Move(form.Left(), form.Top(), c.width, c.height);
+    test::ProcessEvents();
+    const int wider = form.Width() - 6000, taller = form.Height() - 4000;
+    // Places are in twips, kept to whole pixels (15 twips).
+    const auto near = [](int got, int want) { return std::abs(got - want) <= 15; };
+    const Control& grid = d.Control("fgData");
+    EXPECT_TRUE(near(grid.Width(), 6000 + wider)) << c.width << ": " << grid.Width();
+    EXPECT_TRUE(near(grid.Height(), 3000 + taller)) << c.height << ": " << grid.Height();
+    EXPECT_TRUE(near(d.Control("lblNote").Top(), 3120 + taller)) << c.height;
+    EXPECT_TRUE(near(d.Control("lblNote").Left(), 120));
+    EXPECT_TRUE(near(d.Control("cmdClose").Top(), 3120 + taller)) << c.height;
+    EXPECT_TRUE(near(d.Control("cmdClose").Left(), 4680 + wider)) << c.width;
+    EXPECT_TRUE(near(d.Control("lblFixed").Top(), 120));
+  }
+  d.PressCancel();
+}
+
+// The refusal line says why a value was not taken, keeps the focus on its control, and is
+// empty again at the next opening.
+TEST(TableFormRefusals, TheRefusalLineSaysWhyAndIsEmptyAtTheNextOpening) {
+  static constexpr ControlRow kRows[] = {
+      {.name = "txtSize", .kind = kTextBox, .at = {120, 120, 1200, 315}},
+      {.name = "txtOther", .kind = kTextBox, .at = {120, 600, 1200, 315}},
+      {.name = "lblRefusal", .kind = kLabel, .at = {120, 1080, 3000, 255}, .saysRefusals = true},
+  };
+  constexpr FormTable<> kRefusingForm = {.name = "frmRefusing", .caption = "R", .size = {0, 0, 3600, 2400},
+                                         .controls = kRows};
+  frmSample form(kRefusingForm);
+  FormDriver d(form);
+  d.Open();
+  d.Control("txtOther").SetFocus();
+  form.SayRefusal("txtSize", "The size must be a number from 1 to 100.");
+  EXPECT_EQ(dynamic_cast<Label&>(d.Control("lblRefusal")).Caption(), "The size must be a number from 1 to 100.");
+  EXPECT_TRUE(d.Control("txtSize").HasFocus());
+  d.PressCancel();
+  d.Open();
+  EXPECT_EQ(dynamic_cast<Label&>(d.Control("lblRefusal")).Caption(), "");
+  form.SayRefusal("txtSize", "Too big.");
+  form.SayRefusal({}, {});
+  EXPECT_EQ(dynamic_cast<Label&>(d.Control("lblRefusal")).Caption(), "");
+  d.PressCancel();
+  frmSample plain;
+  FormDriver p(plain);
+  p.Open();
+  EXPECT_THROW(plain.SayRefusal("txtName", "No line to say it on."), std::logic_error);
+  p.PressCancel();
 }
 
 TEST(TableFormSpinners, ASpinnerStepsByItsRowsStep) {
