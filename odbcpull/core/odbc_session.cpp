@@ -2,6 +2,7 @@
 #include "odbcpull/core/odbc_session.h"
 
 #include "odbcpull/core/connection_string.h"
+#include "odbcpull/core/sqlite_guard.h"
 #include "platform/conventions/ascii_case.h"
 
 #include <sql.h>
@@ -136,6 +137,7 @@ std::vector<DataSourceEntry> ListDataSources() { return ListEntries(false); }
 std::vector<DataSourceEntry> ListDrivers() { return ListEntries(true); }
 
 OdbcSession::OdbcSession() {
+  GuardSqliteConnections();
   SQLHENV env = SQL_NULL_HENV;
   if (!Ok(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env))) return;
   env_ = env;
