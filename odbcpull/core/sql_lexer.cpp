@@ -36,7 +36,8 @@ class Lexer {
     if (IsSpace(c)) {
       ++i_;
     } else if (c == '-' && At(i_ + 1) == '-') {
-      while (i_ < sql_.size() && sql_[i_] != '\n') ++i_;
+      // PostgreSQL ends the comment at a carriage return too, SQLite only at a line feed.
+      while (i_ < sql_.size() && sql_[i_] != '\n' && (dialect_ == SqlDialect::Sqlite || sql_[i_] != '\r')) ++i_;
     } else if (c == '/' && At(i_ + 1) == '*') {
       BlockComment();
     } else if (c == '\'') {
