@@ -1,6 +1,8 @@
 // The ODBC connection of a retrieval.
 #include "odbcpull/core/odbc_session.h"
 
+#include "odbcpull/core/connection_string.h"
+#include "odbcpull/core/sqlite_guard.h"
 #include "platform/conventions/ascii_case.h"
 
 #include <sql.h>
@@ -135,6 +137,7 @@ std::vector<DataSourceEntry> ListDataSources() { return ListEntries(false); }
 std::vector<DataSourceEntry> ListDrivers() { return ListEntries(true); }
 
 OdbcSession::OdbcSession() {
+  GuardSqliteConnections();
   SQLHENV env = SQL_NULL_HENV;
   if (!Ok(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env))) return;
   env_ = env;
@@ -180,7 +183,15 @@ ConnectOutcome OdbcSession::Connect(const std::string& connectionString) {
   dbc_ = dbc;
   // Read-only before connecting, for drivers that only take it then.
   SQLSetConnectAttrW(dbc, SQL_ATTR_ACCESS_MODE, reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
-  std::u16string in = ToWide(connectionString);
+  // The driver gets the attributes as the grammar reads them, written back by the one joiner.
+  const ParsedConnection parsed = ParseConnectionString(connectionString);
+  if (!parsed.problem.empty()) {
+    diagnostics_.push_back(Diagnostic{"HY000", 0, "The connection string cannot be read: " + parsed.problem + "."});
+    SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
+    dbc_ = nullptr;
+    return ConnectOutcome::Failed;
+  }
+  std::u16string in = ToWide(JoinConnectionString(parsed.attributes));
   std::array<SQLWCHAR, 4096> out{};
   SQLSMALLINT outLength = 0;
   const SQLRETURN r = SQLDriverConnectW(dbc, nullptr, W(in), static_cast<SQLSMALLINT>(in.size()), out.data(),
@@ -219,9 +230,12 @@ ConnectOutcome OdbcSession::Connect(const std::string& connectionString) {
         FromWide(reinterpret_cast<const char16_t*>(dbms.data()),
                  std::min<std::size_t>(static_cast<std::size_t>(std::max<SQLSMALLINT>(dbmsLength, 0)) / 2, dbms.size() - 1)));
     std::vector<std::string> guards;
+    // Backslashes in '...' stay plain characters, as the statement check reads them.
     if (name.find("POSTGRES") != std::string::npos)
-      guards = {"SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY", "SET TRANSACTION READ ONLY"};
-    if (name.find("SQLITE") != std::string::npos) guards = {"PRAGMA query_only = 1"};
+      guards = {"SET standard_conforming_strings = on", "SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY",
+                "SET TRANSACTION READ ONLY"};
+    // Views and triggers of the database file call no function that may reach outside it.
+    if (name.find("SQLITE") != std::string::npos) guards = {"PRAGMA query_only = 1", "PRAGMA trusted_schema = 0"};
     for (const std::string& guard : guards) {
       std::u16string g = ToWide(guard);
       SQLExecDirectW(stmt_, W(g), static_cast<SQLINTEGER>(g.size()));

@@ -72,7 +72,9 @@ std::unique_ptr<converter::DataSet> Retrieval::Run(const std::optional<std::file
       if (attempt > 0) ui_.ShowDiagnostics(diagnostics, false);
       const auto password = ui_.AskPassword(DataSourceLabel(connection));
       if (!password) return nullptr;
-      connection = WithPassword(connection, *password);
+      const auto withPassword = WithPassword(connection, *password);
+      if (!withPassword) break;
+      connection = *withPassword;
       continue;
     }
     ui_.ShowDiagnostics(diagnostics, false);

@@ -20,13 +20,6 @@ namespace {
 
 constexpr std::uintmax_t kMaxRetrievalFileBytes = 16 * 1024 * 1024;
 
-std::string Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t");
-  return std::string(text.substr(first, last - first + 1));
-}
-
 bool IsSecretKey(std::string_view key) {
   const std::string upper = conv::AsciiUpper(key);
   for (std::string_view word : {"PWD", "PASSWORD", "SECRET", "TOKEN"})
@@ -34,92 +27,135 @@ bool IsSecretKey(std::string_view key) {
   return false;
 }
 
-bool NeedsBraces(std::string_view value) {
-  return value.find_first_of(";{}=") != std::string_view::npos || (!value.empty() && (value.front() == ' ' || value.back() == ' '));
+// What a retrieval file's attribute may hold.
+enum class ValueKind {
+  DataSource,  // a registered data source (checked against the registry)
+  Driver,      // a registered driver's name, not a path
+  Text,        // a user, database, server: any printable text
+  Number,      // digits, a sign allowed
+  Setting,     // a flag or word: letters, digits, '.', '_', '-'
+  Off,         // a switch that logs to files: empty or 0
+  Empty,       // a driver option that loads a library, runs statements or writes files
+};
+
+struct AllowedAttribute {
+  std::string_view key;  // in capitals
+  ValueKind kind;
+};
+
+// The attributes the program writes: the data source and user it connects with, and what the
+// drivers add when they complete the connection string (SQLite ODBC, psqlODBC).
+constexpr AllowedAttribute kAllowedAttributes[] = {
+    {"DSN", ValueKind::DataSource}, {"DRIVER", ValueKind::Driver}, {"UID", ValueKind::Text},
+    {"USER", ValueKind::Text}, {"USERNAME", ValueKind::Text}, {"DATABASE", ValueKind::Text},
+    {"SERVER", ValueKind::Text}, {"SERVERNAME", ValueKind::Text}, {"HOST", ValueKind::Text},
+    {"PORT", ValueKind::Number},
+    // SQLite ODBC
+    {"STEPAPI", ValueKind::Setting}, {"TIMEOUT", ValueKind::Number}, {"SYNCPRAGMA", ValueKind::Setting},
+    {"NOTXN", ValueKind::Setting}, {"SHORTNAMES", ValueKind::Setting}, {"LONGNAMES", ValueKind::Setting},
+    {"NOCREAT", ValueKind::Setting}, {"NOWCHAR", ValueKind::Setting}, {"FKSUPPORT", ValueKind::Setting},
+    {"JOURNALMODE", ValueKind::Setting}, {"BIGINT", ValueKind::Setting}, {"JDCONV", ValueKind::Setting},
+    {"OEMCP", ValueKind::Setting}, {"TRACEFILE", ValueKind::Empty}, {"LOADEXT", ValueKind::Empty},
+    // psqlODBC
+    {"SSLMODE", ValueKind::Setting}, {"READONLY", ValueKind::Setting}, {"PROTOCOL", ValueKind::Setting},
+    {"FAKEOIDINDEX", ValueKind::Setting}, {"SHOWOIDCOLUMN", ValueKind::Setting},
+    {"ROWVERSIONING", ValueKind::Setting}, {"SHOWSYSTEMTABLES", ValueKind::Setting}, {"FETCH", ValueKind::Number},
+    {"UNKNOWNSIZES", ValueKind::Setting}, {"MAXVARCHARSIZE", ValueKind::Number},
+    {"MAXLONGVARCHARSIZE", ValueKind::Number}, {"DEBUG", ValueKind::Off}, {"COMMLOG", ValueKind::Off},
+    {"USEDECLAREFETCH", ValueKind::Setting}, {"TEXTASLONGVARCHAR", ValueKind::Setting},
+    {"UNKNOWNSASLONGVARCHAR", ValueKind::Setting}, {"BOOLSASCHAR", ValueKind::Setting},
+    {"PARSE", ValueKind::Setting}, {"EXTRASYSTABLEPREFIXES", ValueKind::Setting},
+    {"LFCONVERSION", ValueKind::Setting}, {"UPDATABLECURSORS", ValueKind::Setting},
+    {"TRUEISMINUS1", ValueKind::Setting}, {"BI", ValueKind::Setting}, {"BYTEAASLONGVARBINARY", ValueKind::Setting},
+    {"USESERVERSIDEPREPARE", ValueKind::Setting}, {"LOWERCASEIDENTIFIER", ValueKind::Setting},
+    {"D6", ValueKind::Number}, {"OPTIONALERRORS", ValueKind::Setting}, {"FETCHREFCURSORS", ValueKind::Setting},
+    {"CONNSETTINGS", ValueKind::Empty}, {"PQOPT", ValueKind::Empty},
+};
+
+const AllowedAttribute* FindAllowed(std::string_view upperKey) {
+  for (const AllowedAttribute& a : kAllowedAttributes)
+    if (a.key == upperKey) return &a;
+  return nullptr;
+}
+
+bool IsNumber(std::string_view value) {
+  if (!value.empty() && value.front() == '-') value.remove_prefix(1);
+  return value.size() <= 10 && std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsSetting(std::string_view value) {
+  return value.size() <= 64 && std::all_of(value.begin(), value.end(), [](char c) {
+           return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '.' || c == '_' ||
+                  c == '-';
+         });
+}
+
+// A TAB is a character of the value like a blank.
+bool HasControlCharacter(std::string_view value) {
+  return std::any_of(value.begin(), value.end(),
+                     [](char c) { return (static_cast<unsigned char>(c) < 32 && c != '\t') || c == 127; });
+}
+
+bool ContainsIgnoringCase(const std::vector<std::string>& names, std::string_view name) {
+  return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return conv::EqualsIgnoreCase(n, name); });
+}
+
+// Why an attribute may not stand in a retrieval file, leaving aside whether the data source
+// or driver it names is registered; empty when it may.
+std::string AttributeProblem(const ConnectionAttribute& a) {
+  const AllowedAttribute* allowed = FindAllowed(conv::AsciiUpper(a.key));
+  if (allowed == nullptr) return "it sets " + a.key + ", which a retrieval file does not hold";
+  if (a.value.find(';') != std::string::npos) return "the value of " + a.key + " holds a \";\"";
+  if (HasControlCharacter(a.value)) return "the value of " + a.key + " holds a control character";
+  switch (allowed->kind) {
+    case ValueKind::DataSource:
+    case ValueKind::Text: return {};
+    case ValueKind::Driver:
+      if (a.value.find_first_of("/\\") != std::string::npos) return "the driver " + a.value + " is named by a path";
+      return {};
+    case ValueKind::Number:
+      if (!IsNumber(a.value)) return a.key + " is not a number";
+      return {};
+    case ValueKind::Setting:
+      if (!IsSetting(a.value)) return a.key + " is not a setting the driver gives back";
+      return {};
+    case ValueKind::Off:
+      if (!a.value.empty() && a.value != "0") return "it sets the driver option " + a.key;
+      return {};
+    case ValueKind::Empty:
+      if (!a.value.empty()) return "it sets the driver option " + a.key;
+      return {};
+  }
+  return {};
 }
 
 std::string SystemReason() { return std::strerror(errno); }
 
 }  // namespace
 
-std::vector<ConnectionAttribute> ParseConnectionString(std::string_view text) {
-  std::vector<ConnectionAttribute> out;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto eq = text.find('=', i);
-    const auto semi = text.find(';', i);
-    if (eq == std::string_view::npos || (semi != std::string_view::npos && semi < eq)) {
-      // A piece without "=": kept as a key without value, so that the check sees it.
-      const auto end = semi == std::string_view::npos ? text.size() : semi;
-      const std::string key = Trimmed(text.substr(i, end - i));
-      if (!key.empty()) out.push_back({key, {}});
-      i = end + 1;
-      continue;
-    }
-    ConnectionAttribute attribute{Trimmed(text.substr(i, eq - i)), {}};
-    std::size_t j = eq + 1;
-    while (j < text.size() && text[j] == ' ') ++j;
-    if (j < text.size() && text[j] == '{') {
-      ++j;
-      while (j < text.size()) {
-        if (text[j] == '}') {
-          if (j + 1 < text.size() && text[j + 1] == '}') {
-            attribute.value.push_back('}');
-            j += 2;
-            continue;
-          }
-          ++j;
-          break;
-        }
-        attribute.value.push_back(text[j++]);
-      }
-      const auto next = text.find(';', j);
-      i = next == std::string_view::npos ? text.size() : next + 1;
-    } else {
-      const auto end = text.find(';', j);
-      attribute.value = Trimmed(text.substr(j, (end == std::string_view::npos ? text.size() : end) - j));
-      i = end == std::string_view::npos ? text.size() : end + 1;
-    }
-    if (!attribute.key.empty()) out.push_back(std::move(attribute));
+std::optional<std::string> SavedConnection(std::string_view completed) {
+  const ParsedConnection parsed = ParseConnectionString(completed);
+  if (!parsed.problem.empty()) return std::nullopt;
+  std::vector<ConnectionAttribute> kept;
+  for (const ConnectionAttribute& a : parsed.attributes) {
+    const bool again = std::any_of(kept.begin(), kept.end(),
+                                   [&](const ConnectionAttribute& k) { return conv::EqualsIgnoreCase(k.key, a.key); });
+    if (!again && !IsSecretKey(a.key) && AttributeProblem(a).empty()) kept.push_back(a);
   }
-  return out;
+  return JoinConnectionString(kept);
 }
 
-std::string JoinConnectionString(const std::vector<ConnectionAttribute>& attributes) {
-  std::string out;
-  for (const ConnectionAttribute& a : attributes) {
-    out += a.key + "=";
-    if (NeedsBraces(a.value)) {
-      out += "{";
-      for (char c : a.value) {
-        out.push_back(c);
-        if (c == '}') out.push_back('}');
-      }
-      out += "}";
-    } else {
-      out += a.value;
-    }
-    out += ";";
-  }
-  return out;
-}
-
-std::string WithoutSecrets(std::string_view connection) {
-  auto attributes = ParseConnectionString(connection);
-  std::erase_if(attributes, [](const ConnectionAttribute& a) { return IsSecretKey(a.key); });
-  return JoinConnectionString(attributes);
-}
-
-std::string WithPassword(std::string_view connection, std::string_view password) {
-  auto attributes = ParseConnectionString(connection);
-  std::erase_if(attributes, [](const ConnectionAttribute& a) { return IsSecretKey(a.key); });
-  attributes.push_back({"PWD", std::string(password)});
-  return JoinConnectionString(attributes);
+std::optional<std::string> WithPassword(std::string_view connection, std::string_view password) {
+  ParsedConnection parsed = ParseConnectionString(connection);
+  if (!parsed.problem.empty()) return std::nullopt;
+  std::erase_if(parsed.attributes, [](const ConnectionAttribute& a) { return IsSecretKey(a.key); });
+  parsed.attributes.push_back({"PWD", std::string(password)});
+  return JoinConnectionString(parsed.attributes);
 }
 
 std::string DataSourceLabel(std::string_view connection) {
   std::string driver;
-  for (const ConnectionAttribute& a : ParseConnectionString(connection)) {
+  for (const ConnectionAttribute& a : ParseConnectionString(connection).attributes) {
     const std::string key = conv::AsciiUpper(a.key);
     if (key == "DSN") return a.value;
     if (key == "DRIVER") driver = a.value;
@@ -130,22 +166,21 @@ std::string DataSourceLabel(std::string_view connection) {
 std::string ConnectionProblem(std::string_view connection, const std::vector<std::string>& dataSources,
                               const std::vector<std::string>& drivers) {
   if (connection.find_first_of("\r\n") != std::string_view::npos) return "the connection string holds a line break";
+  const ParsedConnection parsed = ParseConnectionString(connection);
+  if (!parsed.problem.empty()) return parsed.problem;
+  std::vector<std::string> seen;
   bool named = false;
-  for (const ConnectionAttribute& a : ParseConnectionString(connection)) {
+  for (const ConnectionAttribute& a : parsed.attributes) {
     const std::string key = conv::AsciiUpper(a.key);
-    if (key == "FILEDSN" || key == "SAVEFILE") return "it names a file with " + key;
-    // Driver options that load a library or run statements when connecting.
-    for (std::string_view refused : {"LOADEXT", "SETUP", "TRANSLATIONDLL", "TRANSLATIONNAME", "TRANSLATE",
-                                     "CONNSETTINGS", "PQOPT", "INITSTMT", "INITIALSTATEMENT"})
-      if (key == refused && !a.value.empty()) return "it sets the driver option " + a.key;
+    if (std::string problem = AttributeProblem(a); !problem.empty()) return problem;
+    if (std::find(seen.begin(), seen.end(), key) != seen.end()) return "it sets " + a.key + " twice";
+    seen.push_back(key);
     if (key == "DSN") {
-      const bool known = std::any_of(dataSources.begin(), dataSources.end(),
-                                     [&](const std::string& d) { return conv::AsciiUpper(d) == conv::AsciiUpper(a.value); });
-      if (!known) return "the data source " + a.value + " is not registered";
+      if (!ContainsIgnoringCase(dataSources, a.value)) return "the data source " + a.value + " is not registered";
       named = true;
     } else if (key == "DRIVER") {
-      const bool known = std::any_of(drivers.begin(), drivers.end(), [&](const std::string& d) { return d == a.value; });
-      if (!known) return "the driver " + a.value + " is not a registered driver";
+      if (std::find(drivers.begin(), drivers.end(), a.value) == drivers.end())
+        return "the driver " + a.value + " is not a registered driver";
       named = true;
     }
   }
@@ -196,12 +231,17 @@ std::optional<RetrievalFile> ReadRetrievalFile(const std::filesystem::path& path
 
 bool WriteRetrievalFile(const std::filesystem::path& path, std::string_view connection, std::string_view statement,
                         std::string& error) {
-  const std::string clean = WithoutSecrets(connection);
-  if (clean.find_first_of("\r\n") != std::string::npos) {
+  const std::optional<std::string> clean = SavedConnection(connection);
+  if (!clean) {
+    error = "Error: The connection string cannot be read and cannot be saved: " +
+            ParseConnectionString(connection).problem + ".";
+    return false;
+  }
+  if (clean->find_first_of("\r\n") != std::string::npos) {
     error = "Error: The connection string holds a line break and cannot be saved.";
     return false;
   }
-  const std::string text = "ODBC Data\n" + clean + "\n" + std::string(statement) + "\n";
+  const std::string text = "ODBC Data\n" + *clean + "\n" + std::string(statement) + "\n";
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkstemp(pattern.data());  // created with mode 0600

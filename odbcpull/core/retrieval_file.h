@@ -4,6 +4,8 @@
 // runs: the connection names a registered data source or driver and nothing that loads code
 // or writes files, and the statement is one query.
 
+#include "odbcpull/core/connection_string.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,26 +14,26 @@
 
 namespace tolvar::odbcpull {
 
-struct ConnectionAttribute {
-  std::string key;
-  std::string value;  // braces removed, "}}" made "}"
-};
-
-// "KEY=value;KEY={va;lue};..." into its attributes (empty pieces skipped).
-std::vector<ConnectionAttribute> ParseConnectionString(std::string_view text);
-std::string JoinConnectionString(const std::vector<ConnectionAttribute>& attributes);
-
-// The connection string without PWD, PASSWORD and every key holding PWD, PASSWORD, SECRET
-// or TOKEN.
-std::string WithoutSecrets(std::string_view connection);
-// The connection string with the password the user typed (PWD={...}).
-std::string WithPassword(std::string_view connection, std::string_view password);
+// The completed connection string as a retrieval file keeps it: without PWD, PASSWORD and
+// every key holding PWD, PASSWORD, SECRET or TOKEN, and without the attributes and values
+// that ConnectionProblem refuses (a data source's own settings come from the data source
+// when the file is rerun); the first of a repeated attribute. Nothing when the string does
+// not follow the grammar.
+std::optional<std::string> SavedConnection(std::string_view completed);
+// The connection string with the password the user typed (PWD={...}); nothing when the
+// string does not follow the grammar.
+std::optional<std::string> WithPassword(std::string_view connection, std::string_view password);
 // The data source's name for the password dialogue: DSN, else DRIVER.
 std::string DataSourceLabel(std::string_view connection);
 
-// Why a connection string from a file may not be used; empty when it may. It must name a
-// registered data source (DSN=) or a registered driver (DRIVER={name}); FILEDSN, SAVEFILE,
-// driver paths and the driver options that load libraries or run statements are refused.
+// Why a connection string from a retrieval file may not be used; empty when it may. It must
+// follow the grammar and name a registered data source (DSN=) or a registered driver by its
+// name (DRIVER={name}, not a path). It may hold only the attributes that the program writes
+// itself (the data source, user, database, server and port, and the settings the drivers
+// give back when completing a connection), each once and each with a value of its kind; the
+// driver options that load a library, run statements or write files only empty. No value
+// holds ";" (a driver that splits on it would find another attribute there) or a control
+// character.
 std::string ConnectionProblem(std::string_view connection, const std::vector<std::string>& dataSources,
                               const std::vector<std::string>& drivers);
 
@@ -45,8 +47,9 @@ struct RetrievalFile {
 // be read or has no statement.
 std::optional<RetrievalFile> ReadRetrievalFile(const std::filesystem::path& path, std::string& error);
 
-// Writes the file with mode 0600 through a temporary file beside it; the password is
-// removed first and line breaks inside the connection string are refused. False with `error`.
+// Writes the file with mode 0600 through a temporary file beside it, the connection string
+// as SavedConnection keeps it; line breaks inside the connection string are refused. False
+// with `error`.
 bool WriteRetrievalFile(const std::filesystem::path& path, std::string_view connection, std::string_view statement,
                         std::string& error);
 

@@ -1,9 +1,11 @@
 #pragma once
 // The texts of SQL that the program writes and checks: names written between the driver's
 // identifier quotes, the composed SELECT, the list lines of the windows, the where clause
-// as the user typed it, qualified names, and the check that a statement is one query.
+// as the user typed it, qualified names. The check that a statement is one query is the
+// lexer's (sql_lexer.h).
 
 #include "odbcpull/core/query_context.h"
+#include "odbcpull/core/sql_lexer.h"
 
 #include <optional>
 #include <string>
@@ -50,9 +52,5 @@ std::optional<std::string> InsertedName(std::string_view name, const NamingRules
 // schema.table[.column] followed by a blank, each part quoted as needed; nothing when a part
 // cannot be written or the current table is not valid.
 std::optional<std::string> QualifiedName(const QueryContext& context, bool withColumn);
-
-// Why a statement may not run: empty when it is exactly one SELECT or WITH query (a closing
-// ";" allowed) with no data-changing word outside quotes and comments.
-std::string SingleQueryProblem(std::string_view sql);
 
 }  // namespace tolvar::odbcpull

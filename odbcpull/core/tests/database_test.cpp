@@ -147,6 +147,35 @@ std::string Slurp(const fs::path& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// The library that hostile inputs try to have a driver load, and the marker file its
+// constructor writes when it is loaded.
+class PlantedLibrary {
+ public:
+  explicit PlantedLibrary(const fs::path& folder) : marker_(folder / "planted-library-loaded") {
+    ::setenv("ODBCPULL_PLANTED_MARKER", marker_.c_str(), 1);
+  }
+  ~PlantedLibrary() { ::unsetenv("ODBCPULL_PLANTED_MARKER"); }
+  PlantedLibrary(const PlantedLibrary&) = delete;
+  PlantedLibrary& operator=(const PlantedLibrary&) = delete;
+  static std::string Path() { return ODBCPULL_PLANTED_LIBRARY; }
+  bool Loaded() const { return fs::exists(marker_); }
+
+ private:
+  fs::path marker_;
+};
+
+// Reruns a crafted retrieval file in the batch: it must fail with `problem` among the
+// messages and write no worksheet.
+void ExpectRefusedRerun(const fs::path& folder, const std::string& connection, const std::string& sql,
+                        const std::string& problem) {
+  SCOPED_TRACE(connection + " | " + sql);
+  testing::WriteText(folder / "crafted.tdb", "ODBC Data\n" + connection + "\n" + sql + "\n");
+  std::ostringstream messages;
+  EXPECT_EQ(RunBatch(folder / "crafted.tdb", folder / "crafted.wor", messages), 1);
+  EXPECT_NE(messages.str().find(problem), std::string::npos) << messages.str();
+  EXPECT_FALSE(fs::exists(folder / "crafted.wor"));
+}
+
 void SelectTable(QueryContext& context, const std::string& name, bool save) {
   for (std::size_t i = 0; i < context.tables.size(); ++i)
     if (context.tables[i].name == name) context.currentTable = static_cast<int>(i);
@@ -236,6 +265,54 @@ TEST_F(SqliteRetrieval, CraftedRetrievalFilesAreRefusedAndTheDatabaseStaysAsItWa
   }
 }
 
+TEST_F(SqliteRetrieval, HostileRetrievalFilesLoadNoLibraryAndLeaveTheRowsAsTheyWere) {
+  PlantedLibrary planted(folder_.Path());
+  const std::string cases[][3] = {
+      {"DSN=" + source_ + ";UID={x;LoadExt=" + PlantedLibrary::Path() + ";}", "SELECT * FROM measures",
+       "the value of UID holds a \";\""},
+      {"DSN=" + source_ + ";LoadExt=" + PlantedLibrary::Path(), "SELECT * FROM measures",
+       "it sets the driver option LoadExt"},
+      {"DSN=" + source_, "SELECT load_extension('" + PlantedLibrary::Path() + "') AS a",
+       "it calls load_extension, which loads a library or reaches outside the database"},
+      {"DSN=" + source_, "SELECT \"load_extension\"('" + PlantedLibrary::Path() + "') AS a",
+       "it calls load_extension, which loads a library or reaches outside the database"},
+  };
+  for (const auto& [connection, sql, problem] : cases) {
+    ExpectRefusedRerun(folder_.Path(), connection, sql, problem);
+    EXPECT_FALSE(planted.Loaded());
+    EXPECT_EQ(RowCount("measures"), "4\n");
+  }
+}
+
+TEST_F(SqliteRetrieval, AStatementPastTheCheckLoadsNoExtensionAndReachesNoFile) {
+  PlantedLibrary planted(folder_.Path());
+  OdbcSession session;
+  ASSERT_EQ(session.Connect("DSN=" + source_), ConnectOutcome::Connected);
+  ScriptedUi ui;
+  converter::ConverterSettings settings;
+  const fs::path written = folder_ / "written";
+  for (const std::string& sql :
+       {"SELECT load_extension('" + PlantedLibrary::Path() + "') AS a", "SELECT blob_export(x'41', '" + written.string() + "') AS a",
+        "ATTACH '" + written.string() + "' AS w"}) {
+    EXPECT_FALSE(FetchOdbcData(session, sql, ui, settings)) << sql;
+    EXPECT_NE(ui.messages.back().find("not authorized"), std::string::npos) << ::testing::PrintToString(ui.messages);
+  }
+  session.Close();
+  EXPECT_FALSE(planted.Loaded());
+  EXPECT_FALSE(fs::exists(written));
+}
+
+TEST_F(SqliteRetrieval, TheSessionConnectsWithWhatTheGrammarReadsAndRefusesAnUnclosedBrace) {
+  OdbcSession session;
+  EXPECT_EQ(session.Connect(" DSN = " + source_ + " ;; UID={ann};"), ConnectOutcome::Connected);
+  EXPECT_EQ(DataSourceLabel(session.CompletedConnectionString()), source_);
+  session.Close();
+  EXPECT_EQ(session.Connect("DSN=" + source_ + ";UID={ann"), ConnectOutcome::Failed);
+  const auto diagnostics = session.TakeDiagnostics();
+  ASSERT_FALSE(diagnostics.empty());
+  EXPECT_EQ(diagnostics.back().message, "The connection string cannot be read: the brace after UID= is never closed.");
+}
+
 TEST_F(SqliteRetrieval, TheConnectionItselfRefusesChangesThatPassTheQueryCheck) {
   OdbcSession session;
   ASSERT_EQ(session.Connect("DSN=" + source_), ConnectOutcome::Connected);
@@ -320,6 +397,8 @@ INSERT INTO measures VALUES (1, 2.5, 'Ångström', '2001-03-01', '2001-03-01 12:
   (4, 123456789.125, 'plain', '2020-02-29', '2020-02-29 00:00:00', 'z');
 CREATE TABLE "odd names" ("my col" integer, "say ""hi""" integer, "select" integer, "Mixed" integer, "it's" integer);
 INSERT INTO "odd names" VALUES (1, 2, 3, 4, 5), (6, 7, 8, 9, 10);
+CREATE TABLE t (a integer);
+INSERT INTO t VALUES (1), (2);
 )");
     Registry().AddDataSource("odbcpull_pg", testing::kPostgresDriver,
                              {"Servername=" + server_->SocketFolder(), "Port=" + std::to_string(server_->Port()),
@@ -394,6 +473,29 @@ TEST_F(PostgresRetrieval, StatementsThatChangeDataAreRefusedAndTheTableStaysAsIt
   EXPECT_FALSE(FetchOdbcData(session, "DELETE FROM measures", ui, settings));
   session.Close();
   EXPECT_EQ(RowCount(), "4\n");
+}
+
+TEST_F(PostgresRetrieval, StatementsThatCommitAndWriteInsideQuotesAreRefusedAndTheRowsStay) {
+  const std::string connection = "DSN=odbcpull_pg;UID=postgres;";
+  for (const char* sql : {"SELECT $q$'$q$ AS a; COMMIT; BEGIN READ WRITE; DELETE FROM t; COMMIT; --'",
+                          "SELECT E'\\''; COMMIT; BEGIN READ WRITE; DELETE FROM t; COMMIT; --'"}) {
+    ExpectRefusedRerun(folder_.Path(), connection, sql, "it holds more than one statement");
+    EXPECT_EQ(server_->Csv("SELECT count(*) FROM t"), "2\n");
+  }
+  // The same statements typed in the window of a retrieval.
+  ScriptedUi ui;
+  ui.connection = connection + "PWD=" + testing::kPostgresPassword;
+  ui.select = [](QueryContext& c) {
+    SelectTable(c, "t", false);
+    c.editSql = true;
+  };
+  ui.edit = [](QueryContext& c) { c.sql = "SELECT $q$'$q$ AS a; COMMIT; BEGIN READ WRITE; DELETE FROM t; COMMIT; --'"; };
+  converter::ConverterSettings settings;
+  Retrieval retrieval(ui, settings);
+  EXPECT_FALSE(retrieval.Run(std::nullopt));
+  EXPECT_NE(::testing::PrintToString(ui.messages).find("it holds more than one statement"), std::string::npos)
+      << ::testing::PrintToString(ui.messages);
+  EXPECT_EQ(server_->Csv("SELECT count(*) FROM t"), "2\n");
 }
 
 TEST_F(PostgresRetrieval, NamesWithBlanksQuotesAndReservedWordsAreQuoted) {

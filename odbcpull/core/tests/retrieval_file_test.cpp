@@ -1,4 +1,4 @@
-// Retrieval files: no secrets written, owner-only mode, whole lines, checked connections.
+// Retrieval files: no secrets written, owner-only mode, whole lines.
 #include "odbcpull/core/retrieval_file.h"
 
 #include "testing/temporary_folder.h"
@@ -11,34 +11,12 @@
 namespace tolvar::odbcpull {
 namespace {
 
-TEST(ConnectionString, SecretsAreRemovedAndBracedValuesKept) {
-  EXPECT_EQ(WithoutSecrets("DSN=sales;UID=ann;PWD={a;b}};c};Password=x;AuthToken=t;ClientSecret=s;PORT=5432"),
-            "DSN=sales;UID=ann;PORT=5432;");
-  EXPECT_EQ(WithPassword("DSN=sales;PWD=old", "n}ew;"), "DSN=sales;PWD={n}}ew;};");
-  const auto parsed = ParseConnectionString(WithPassword("DSN=x", "n}ew;"));
-  ASSERT_EQ(parsed.size(), 2u);
-  EXPECT_EQ(parsed[1].value, "n}ew;");
-  EXPECT_EQ(DataSourceLabel("DRIVER={SQLite3};Database=/x"), "SQLite3");
-}
-
-TEST(ConnectionString, OnlyRegisteredSourcesAndDriversWithoutCodeLoadingOptionsPass) {
-  const std::vector<std::string> sources = {"sales"};
-  const std::vector<std::string> drivers = {"SQLite3"};
-  for (const char* ok : {"DSN=sales;UID=ann;", "DRIVER={SQLite3};Database=/data/x.db", "DSN=SALES;ConnSettings=;pqopt=;LoadExt="})
-    EXPECT_EQ(ConnectionProblem(ok, sources, drivers), "") << ok;
-  for (const char* refused :
-       {"DRIVER=/tmp/x.so", "DRIVER={/tmp/x.so}", "DSN=other", "FILEDSN=/tmp/a.dsn", "DSN=sales;SAVEFILE=/tmp/out.dsn",
-        "DRIVER={SQLite3};Database=/x;LoadExt=/tmp/evil.so", "DSN=sales;ConnSettings=DELETE FROM t",
-        "Database=/data/x.db", "DSN=sales\nPWD=x"})
-    EXPECT_NE(ConnectionProblem(refused, sources, drivers), "") << refused;
-}
-
 TEST(RetrievalFile, IsWrittenOwnerOnlyWithoutPasswordAndReadBackWhole) {
   testkit::TemporaryFolder folder("odbcpull-tdb");
   const auto path = folder / "q.tdb";
   const std::string longStatement = "SELECT " + std::string(40000, 'a') + " FROM t";
   std::string error;
-  ASSERT_TRUE(WriteRetrievalFile(path, "DSN=sales;UID=ann;PWD=secret;", longStatement, error)) << error;
+  ASSERT_TRUE(WriteRetrievalFile(path, "DSN=sales;UID={\tann\t};PWD=secret;", longStatement, error)) << error;
   struct stat info {};
   ASSERT_EQ(::stat(path.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600);
@@ -47,7 +25,7 @@ TEST(RetrievalFile, IsWrittenOwnerOnlyWithoutPasswordAndReadBackWhole) {
   EXPECT_EQ(text.find("secret"), std::string::npos);
   const auto read = ReadRetrievalFile(path, error);
   ASSERT_TRUE(read) << error;
-  EXPECT_EQ(read->connection, "DSN=sales;UID=ann;");
+  EXPECT_EQ(read->connection, "DSN=sales;UID={\tann\t};");
   EXPECT_EQ(read->statement, longStatement);
 }
 

@@ -101,17 +101,5 @@ TEST(QualifiedName, JoinsSchemaTableAndColumnQuotedAsNeeded) {
   EXPECT_EQ(QualifiedName(context, false), std::nullopt);
 }
 
-TEST(SingleQueryProblem, AcceptsOneQueryAndRefusesEverythingElse) {
-  for (const char* ok : {"SELECT * FROM t", "select a from t;", "  WITH x AS (SELECT 1) SELECT * FROM x ; ",
-                         "SELECT 'DELETE; DROP' FROM t", "SELECT \"update\" FROM t -- DELETE\n",
-                         "SELECT /* ; DROP */ a FROM t"})
-    EXPECT_EQ(SingleQueryProblem(ok), "") << ok;
-  for (const char* refused :
-       {"DELETE FROM t", "SELECT 1; DELETE FROM t", "SELECT 1;SELECT 2", "WITH d AS (DELETE FROM t RETURNING *) SELECT * FROM d",
-        "SELECT * INTO t2 FROM t", "", "  ;  ", "SELECT 'open", "SELECT 1 /* open", "PRAGMA writable_schema=1",
-        "SELECT 1; COMMIT"})
-    EXPECT_NE(SingleQueryProblem(refused), "") << refused;
-}
-
 }  // namespace
 }  // namespace tolvar::odbcpull
