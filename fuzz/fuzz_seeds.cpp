@@ -163,7 +163,12 @@ Samples StandinRuns() {
           "CREate @survey.wor\r\npar 3;miss:NOTe %p3 %p4\r\nPAR 12;MIS\r\nPAR 1\r\nRESTore X1\r\n"
           "CREate @other.wor:ENT X3\r\n4\r\n5\r\n\r\nOPEn @survey.wor\r\nINPut @other.wor X3;INTo X5",
           "LOG @m.tlv\r\nNOTe %p1 then %p2\r\nLOG\r\n@m.tlv first second\r\n@m 1",
-          "LOG @loop.tlv\r\n@loop\r\nLOG\r\n@loop\r\nASK ERR 1 Go on?\r\nCD @sub\r\nSPO @out.spo\r\nVIEw\r\nDED 1"};
+          "LOG @loop.tlv\r\n@loop\r\nLOG\r\n@loop\r\nASK ERR 1 Go on?\r\nCD @sub\r\nSPO @out.spo\r\nVIEw\r\nDED 1",
+          // Found by the target: the log of a text grows the macro it runs, whose lines then call
+          // it several times each, 16 deep (the target's Escape ends it).
+          std::string("LOG @loop.tlv\r\n@loop\r\nLO\0\0\0(G\r\n@loop\r\nASK ERR 1 Go on?\r\nCD @sub\r\nSPO @out.s\nLOG"
+                      "\r\n@loop\r\nASK ;ERR 1 Go on?\r\nCD @sub\r\nSPO @out.spo\r\nVpo\r\nVIEw\r\nDED 1",
+                      146)};
 }
 }  // namespace
 

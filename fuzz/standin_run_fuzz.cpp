@@ -2,7 +2,10 @@
 // holds it) and runs it as the server does: worksheet files, edits, state commands, logs,
 // macros the text itself wrote, parameters. Each input starts afresh in a private working
 // folder; inputs that could reach a file outside it ("/", "..") are skipped. No front end
-// answers questions here, so a fixture rule answers ASK instead of waiting for a reply.
+// answers questions here, so a fixture rule answers ASK instead of waiting for a reply. Macros
+// that call themselves several times run for ages within the depth limit (a text can log its
+// own lines into the macro it runs); as in the program, the user's Escape ("ESCAPE.TRA") stops
+// a macro that runs longer than kMacroPatience.
 
 #include "server/channel.h"
 #include "server/errors.h"
@@ -15,16 +18,23 @@
 
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
+#include <thread>
 
 using namespace tolvar::standin;
 namespace fs = std::filesystem;
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kMacroPatience = std::chrono::seconds(2);
 
 struct Sandbox {
   fs::path root;
@@ -32,7 +42,21 @@ struct Sandbox {
   fs::path working;
   Lifeline lifeline = Lifeline::Arm();
   Fixtures fixtures;
+  // When the running text is interrupted; Clock's epoch while none runs.
+  std::atomic<Clock::rep> escapeAt{0};
 };
+
+// Presses Escape for a text that runs too long.
+void WatchRuns(Sandbox& sandbox) {
+  std::thread([&sandbox] {
+    for (;;) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      const Clock::rep at = sandbox.escapeAt.load();
+      if (at != 0 && Clock::now().time_since_epoch().count() > at)
+        std::ofstream(sandbox.transfer / std::string(kInterruptFileName)) << "";
+    }
+  }).detach();
+}
 
 Sandbox& TheSandbox() {
   static Sandbox sandbox = [] {
@@ -50,6 +74,8 @@ Sandbox& TheSandbox() {
     return Sandbox{made, made / "transfer", made / "working", Lifeline::Arm(),
                    Fixtures::Parse("when ASK*\n  output asked\nend\n", "fuzz.txt", made)};
   }();
+  static const bool watched = (WatchRuns(sandbox), true);
+  (void)watched;
   return sandbox;
 }
 
@@ -75,7 +101,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   state.settingsFolder = sandbox.working;
   state.programFolder = sandbox.root;
   Interpreter interpreter(channel, state, sandbox.lifeline, &sandbox.fixtures);
+  sandbox.escapeAt = (Clock::now() + kMacroPatience).time_since_epoch().count();
   (void)interpreter.RunCommandText(text);
+  sandbox.escapeAt = 0;
   channel.EndCommand();
   return 0;
 }
