@@ -128,6 +128,48 @@ Samples StandinCommands() {
           Mode('\2', "(10]1!-3) 2((1 2)2)")};
 }
 
+
+// What the converter lists for the test workbooks, and the reader's own cases.
+Samples SheetLists() {
+  return {"File: /work/book one.xls\nSheets: 3\nDATA2\nDATA\nPLOTS\nNamed Ranges: 2\nBLOCK\nYIELDS\n",
+          "File: x\r\nSheets: 2\t(two)\r\nJan: wet\r\nFeb\r\nNamed Ranges: 0\r\n",
+          "File: x\nSheets: 9\nA\nB", "File: x\nSheets: -3\nNamed Ranges: 1\nR",
+          "File: x\nSheets: 1\nNamed Ranges: 5\nNamed Ranges: 1\nQ\n",
+          "File: /work/rain.wk1\nSheets: 1\nA\nNamed Ranges: 1\nPLOTS\n",
+          "File: /work/sales.xls\nSheets: 2\nSheet1\n\xe9t\xe9 2023\nNamed Ranges: 0\n"};
+}
+
+// Tags as Add Macro to Menu writes them, and one of an older configuration.
+Samples MacroTags() {
+  return {"/lib/rain.tlv", "/lib/rain.tlv 12 X3", "/lib/rain.tlv|First column\r\nSecond column",
+          "/lib/rain.tlv|One\r\n\r\nThree", "\"/my macros/rain.tlv\" 1", "\"/a|b/rain.tlv\"|P",
+          "RAINFA~1.TLV 12 X3", std::string("/lib/rain.tlv|Column\0X3 'Height'", 32)};
+}
+
+Samples HelpMaps() {
+  return {"8808279 regression.html\r\n42  missing.html\r\n", "REGression\tregression.html\n",
+          "0\tindex.html\n-1 \t contents.html \t\r\nPLOt\tplot.html\nAnova\tsub/anova.htm\n"};
+}
+
+// Command files of the stand-in's tests: worksheet files and edits, state commands, logs,
+// parameters and macros the commands themselves write.
+Samples StandinRuns() {
+  return {"COM On\r\nNAMe X1 'Height'", "WARn ON\t",
+          "CREate @survey.wor;TITle :DED ON\r\nENT S2\rNorth\rENT K1\r 2.5\rENT L1\r\"Low\"\r\"High\"\r\r"
+          "ENT X1\r 1\r 2.5\r-3\r\rENT X3\r 1\r 2\r\rFAC X3 L1\rREM X1\rENT X2\r 4\r 5\r\rLOC X2\rENT X2\r 9\r\r",
+          "LOG @mylog;REView\r\nNOTe one\r\nNAMe X1 'A'\r\nNOTe two\r\nLOG\r\nLOG @mylog.log;APP;ALL\r\nNAMe X1 'A'",
+          "CREate @survey.wor\r\nENT X1;DATa (1]8)\r\nENT X2;DATa 1 2.5 -3 1E+2 .5 (1]4) (2]8!2) 2(1]3) *\r\n"
+          "SORt X1\r\nDELete X2\r\nUNLock X2\r\nCLOse\r\nOPEn @survey.wor",
+          "CREate @survey.wor\r\npar 3;miss:NOTe %p3 %p4\r\nPAR 12;MIS\r\nPAR 1\r\nRESTore X1\r\n"
+          "CREate @other.wor:ENT X3\r\n4\r\n5\r\n\r\nOPEn @survey.wor\r\nINPut @other.wor X3;INTo X5",
+          "LOG @m.tlv\r\nNOTe %p1 then %p2\r\nLOG\r\n@m.tlv first second\r\n@m 1",
+          "LOG @loop.tlv\r\n@loop\r\nLOG\r\n@loop\r\nASK ERR 1 Go on?\r\nCD @sub\r\nSPO @out.spo\r\nVIEw\r\nDED 1",
+          // Found by the target: the log of a text grows the macro it runs, whose lines then call
+          // it several times each, 16 deep (the target's Escape ends it).
+          std::string("LOG @loop.tlv\r\n@loop\r\nLO\0\0\0(G\r\n@loop\r\nASK ERR 1 Go on?\r\nCD @sub\r\nSPO @out.s\nLOG"
+                      "\r\n@loop\r\nASK ;ERR 1 Go on?\r\nCD @sub\r\nSPO @out.spo\r\nVpo\r\nVIEw\r\nDED 1",
+                      146)};
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -147,6 +189,10 @@ int main(int argc, char** argv) {
   else if (target == "standin_files_fuzz") samples = StandinFiles();
   else if (target == "standin_command_fuzz") samples = StandinCommands();
   else if (target == "table_file_fuzz") samples = TableFiles();
+  else if (target == "sheet_list_fuzz") samples = SheetLists();
+  else if (target == "macro_tag_fuzz") samples = MacroTags();
+  else if (target == "help_map_fuzz") samples = HelpMaps();
+  else if (target == "standin_run_fuzz") samples = StandinRuns();
   else {
     std::fprintf(stderr, "%s: no seeds for %s\n", argv[0], argv[1]);
     return 2;

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <system_error>
 
 #include "platform/conventions/ascii_case.h"
+#include "platform/conventions/help_map.h"
 #include "platform/system/desktop.h"
 
 namespace tolvar::ui {
@@ -30,8 +33,9 @@ std::string PagesFolder(std::string_view file) {
   return FindIn(path.parent_path(), path.stem().string());
 }
 
+// Only pages inside the folder: an absolute name would replace the folder, ".." leave it.
 std::string PageIn(const std::string& folder, std::string_view page) {
-  if (folder.empty() || page.empty() || page.find("..") != std::string_view::npos) return {};
+  if (folder.empty() || page.empty() || page.find("..") != std::string_view::npos || page.front() == '/') return {};
   return FindIn(folder, page);
 }
 
@@ -42,23 +46,15 @@ std::string ContentsPage(const std::string& folder) {
   return {};
 }
 
-// The page of a line of a map file whose first field matches.
-template <class Matches>
-std::string PageFromMap(const std::string& folder, std::string_view mapName, char separator, Matches matches) {
+// The page of the first line of a map file whose first field matches.
+std::string PageFromMap(const std::string& folder, std::string_view mapName, char separator,
+                        const std::function<bool(std::string_view)>& matches) {
   const std::string map = PageIn(folder, mapName);
   if (map.empty()) return {};
-  std::ifstream in(map);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::size_t split = separator == ' ' ? line.find_first_of(" \t") : line.find(separator);
-    if (split == std::string::npos) continue;
-    const std::size_t start = line.find_first_not_of(" \t", split + 1);
-    if (start == std::string::npos) continue;
-    const std::size_t end = line.find_last_not_of(" \t") + 1;
-    if (matches(std::string_view(line).substr(0, split))) return PageIn(folder, line.substr(start, end - start));
-  }
-  return {};
+  std::ifstream in(map, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::optional<std::string> page = conv::HelpMapPage(text, separator, matches);
+  return page ? PageIn(folder, *page) : std::string();
 }
 
 }  // namespace

@@ -64,6 +64,17 @@ TEST_F(HelpTest, InstalledPagesOpenAndEveryCallIsRecorded) {
   EXPECT_EQ(help.Calls()[4].opened, "") << "nothing installed, nothing shown";
 }
 
+TEST_F(HelpTest, NoPageOutsideTheHelpFilesFolderWhateverItsMapsOrTheCallerName) {
+  Write("outside.html", "<p>not help</p>");
+  Write("Dialogue/contexts.txt", "7 " + File("outside.html") + "\n");
+  Write("Dialogue/keywords.txt", "OUTside\t" + File("outside.html") + "\n");
+  help.ShowTopic(File("Dialogue.hlp"), File("outside.html"));
+  help.ShowContext(File("Dialogue.hlp"), 7);  // the contents instead
+  help.ShowKeyword(File("Dialogue.hlp"), "out");
+  EXPECT_EQ(viewed, (std::vector<std::string>{Page("index.html"), Page("index.html")}));
+  EXPECT_EQ(help.Calls()[0].opened, "");
+}
+
 TEST_F(HelpTest, FileNamesAndKeywordsIgnoreLetterCaseWhateverTheLocale) {
   testkit::UnderEachLocale([&] {
     viewed.clear();
