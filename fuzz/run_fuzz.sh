@@ -13,7 +13,12 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTOLVAR_FUZZ
   -DTOLVAR_GUI=OFF -DTOLVAR_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target "$target" fuzz_seeds tolvar_default_settings
 corpus=$build/fuzz/${target%_fuzz}_corpus
-"$build/fuzz/fuzz_seeds" "$target" "$corpus"
+# Seeds kept as files (fuzz/seeds/<name>/) are copied; the others are written by fuzz_seeds.
+if [ -d "$root/fuzz/seeds/${target%_fuzz}" ]; then
+  mkdir -p "$corpus" && cp "$root/fuzz/seeds/${target%_fuzz}"/* "$corpus"/
+else
+  "$build/fuzz/fuzz_seeds" "$target" "$corpus"
+fi
 case $target in
   settings_file_fuzz) cp "$build/Tolvar/Tlvdata.bbc" "$corpus/shipped.bbc" ;;
   config_text_fuzz) cp "$build/Tolvar/Tlvdata.dat" "$corpus/shipped.dat" ;;
