@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -10,6 +11,7 @@
 #include <QTimer>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "frontend/graphs/render/chart_file.h"
@@ -192,6 +194,38 @@ TEST_F(GraphWindowTest, ExportCopyAndAScreenshotOfEachTypicalChart) {
     window->Window()->grab().save(folder + "/frmGraph_" + QString::fromStdString(window->BaseCaption()) + ".png");
   }
   frame_.Window()->grab().save(folder + "/frmGraph_main.png");
+}
+
+// The caption of the modal window that shows next (closed at once), "" when none shows.
+std::string NextModalCaption(const std::function<void()>& act) {
+  std::string caption;
+  std::function<void(int)> look = [&](int tries) {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      caption = modal->windowTitle().toStdString();
+      modal->close();
+    } else if (tries < 200) {
+      QTimer::singleShot(10, [&look, tries] { look(tries + 1); });
+    }
+  };
+  QTimer::singleShot(0, [&look] { look(0); });
+  act();
+  return caption;
+}
+
+// Each chart button of the main toolbar (EditChart with its key) opens its editor: the series
+// buttons the series choice first, the others their Chart menu command.
+TEST_F(GraphWindowTest, EveryChartButtonOpensItsEditor) {
+  family_->ShowGraphFile(Write("I1.tra", testing::ScatterDescription()));
+  frmGraph& window = *family_->Windows()[0];
+  struct Case {
+    const char* key;
+    const char* caption;
+  };
+  for (const Case& c : {Case{"ChartGrid", "Data Table"}, Case{"FillStyle", "Select Series"},
+                        Case{"LineStyle", "Select Series"}, Case{"SymbolStyle", "Select Series"},
+                        Case{"XAxis", "Edit X-axis"}, Case{"YAxis", "Edit Y-axis"}, Case{"Axes", "Edit Chart"},
+                        Case{"Titles", "Edit Chart"}, Case{"Legend", "Legend"}})
+    EXPECT_EQ(NextModalCaption([&] { window.EditChart(c.key); }), c.caption) << c.key;
 }
 
 // A word of a PDF page where pdftotext found it, in points from the page's top left corner.
