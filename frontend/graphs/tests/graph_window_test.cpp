@@ -19,12 +19,14 @@
 #include "frontend/graphs/window/frm_graph.h"
 #include "frontend/graphs/window/graph_windows.h"
 #include "platform/ui/controls_buttons.h"
+#include "platform/ui/forms/testing/layout_check.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/printing/dlg_printer.h"
 #include "platform/ui/printing/print_service.h"
 #include "platform/ui/testing/printed_text.h"
 #include "platform/ui/testing/qt_application.h"
 #include "platform/ui/testing/scripted_prompts.h"
+#include "platform/ui/testing/user_actions.h"
 
 namespace tolvar::graphs {
 namespace {
@@ -194,6 +196,25 @@ TEST_F(GraphWindowTest, ExportCopyAndAScreenshotOfEachTypicalChart) {
     window->Window()->grab().save(folder + "/frmGraph_" + QString::fromStdString(window->BaseCaption()) + ".png");
   }
   frame_.Window()->grab().save(folder + "/frmGraph_main.png");
+}
+
+// Graphs cascaded toward the main window's edge stay inside its inner area (title bars and close
+// boxes in reach), each showing its whole chart: the layout check at each cascade position.
+TEST_F(GraphWindowTest, CascadedGraphsStayInsideTheMainWindowWithTheirWholeCharts) {
+  frame_.Move(0, 0, 10500, 8000);
+  for (int i = 1; i <= 4; ++i)
+    family_->ShowGraphFile(Write("I" + std::to_string(i) + ".tra",
+                                 i % 2 ? testing::ScatterDescription() : testing::HistogramDescription()));
+  ui::test::ProcessEvents();
+  for (frmGraph* window : family_->Windows()) {
+    EXPECT_EQ(ui::test::LayoutFindings(*window), std::vector<std::string>{}) << window->BaseCaption();
+    const QWidget* chart = window->FindControl("MSChart1")->Widget();
+    EXPECT_TRUE(window->Window()->rect().contains(chart->geometry())) << window->BaseCaption();
+  }
+  const QString folder = qEnvironmentVariable("TOLVAR_SCREENSHOTS");
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  frame_.Window()->grab().save(folder + "/frmMain_cascaded_graphs.png");
 }
 
 // The caption of the modal window that shows next (closed at once), "" when none shows.
