@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -215,6 +217,24 @@ TEST_F(GraphWindowTest, CascadedGraphsStayInsideTheMainWindowWithTheirWholeChart
   if (folder.isEmpty()) return;
   QDir().mkpath(folder);
   frame_.Window()->grab().save(folder + "/frmMain_cascaded_graphs.png");
+}
+
+// The graph window's Window menu lists the open windows after its own items, the active one
+// checked, as the main window's does.
+TEST_F(GraphWindowTest, TheWindowMenuListsTheOpenWindows) {
+  family_->ShowGraphFile(Write("I1.tra", testing::ScatterDescription()));
+  family_->ShowGraphFile(Write("I2.tra", testing::HistogramDescription()));
+  frmGraph& second = *family_->Windows()[1];
+  frame_.ActivateChild(second);
+  QMenu* windows = second.OwnMenuBar()->Find("mnuWindow")->Menu();
+  emit windows->aboutToShow();
+  std::vector<std::string> texts;
+  for (QAction* action : windows->actions())
+    if (!action->isSeparator()) texts.push_back(action->text().toStdString() + (action->isChecked() ? " *" : ""));
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts[texts.size() - 2], "&1 Graph1: Weight of plants");
+  EXPECT_EQ(texts.back(), "&2 " + second.Caption() + " *");
+  EXPECT_EQ(texts.front(), "&Cascade") << "after its own items";
 }
 
 // The caption of the modal window that shows next (closed at once), "" when none shows.
