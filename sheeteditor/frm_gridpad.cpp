@@ -136,7 +136,7 @@ void frmMain::BuildMenus() {
   menus.Find("mnuEditReplace")->SetVisible(false);
   menus.AddItem(file, "mnuFileList", "-", "", 0).SetVisible(false);
   menus.SetArrayHandler("mnuFileList", [this](int index) { RunMenu("mnuFileList", index); });
-  SetWindowListMenu(window);
+  AddWindowListMenu(window);
   // Help is a top-level item without a menu.
   ui::MenuItem& help = menus.AddMenu(nullptr, "mnuHelp", "&Help");
   help.OnClick = [this] { RunMenu("mnuHelp"); };

@@ -1,12 +1,13 @@
-// Replace All of the find and replace dialogue on a 10 MB text with 100,000 matches, beside the
-// same replacement on a plain QPlainTextEdit done the two usual ways (the whole text replaced
-// at once; a cursor stepping from match to match in one edit block). Also one Find Next from
-// the start of the text to its last match.
+// Replace All of the find and replace dialogue on a 10 MB text with 100,000 lines and matches,
+// beside the same replacement on a plain QPlainTextEdit done the two usual ways (a cursor stepping
+// from match to match in one edit block; the whole text replaced in one edit block), the runs of
+// the three taking turns. Also one Find Next from the start of the text to its last match.
 //
 //   find_replace_bench [runs]
 //
-// Prints one line per measure: the name, the median and the best of the runs in milliseconds.
-// Run offscreen: QT_QPA_PLATFORM=offscreen bench/find_replace/find_replace_bench 5
+// Prints one line per measure: the name, the median and the best of the runs in milliseconds,
+// and the median against the first line's. Each time includes the layout that follows the change.
+// Run offscreen: QT_QPA_PLATFORM=offscreen bench/find_replace/find_replace_bench 7
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -75,76 +76,101 @@ class QuietPrompts final : public ui::Prompts {
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// Runs `prepare` (not timed) and `measure` (timed) `runs` times; prints median and best.
-void Report(const char* name, int runs, const std::function<void()>& prepare, const std::function<void()>& measure) {
-  std::vector<double> times;
-  for (int run = 0; run < runs; ++run) {
-    prepare();
-    const auto start = Clock::now();
-    measure();
-    QApplication::processEvents();  // the layout that follows the change
-    times.push_back(Milliseconds(Clock::now() - start));
-  }
-  std::sort(times.begin(), times.end());
-  std::printf("%-58s median %9.1f ms   best %9.1f ms\n", name, times[times.size() / 2], times.front());
+// One thing measured: `prepare` (not timed), then `measure` and the layout that follows it.
+struct Measure {
+  const char* name;
+  std::function<void()> prepare;
+  std::function<void()> measure;
+  std::vector<double> times = {};
+};
+
+// Runs the measures in turn, `runs` rounds (so that a slow spell of the machine falls on all of
+// them alike), and prints each one's median and best, and its median beside the first one's.
+void RunAlternating(std::vector<Measure>& measures, int runs) {
+  for (int run = 0; run < runs; ++run)
+    for (Measure& m : measures) {
+      m.prepare();
+      QApplication::processEvents();
+      const auto start = Clock::now();
+      m.measure();
+      QApplication::processEvents();  // the layout that follows the change
+      m.times.push_back(Milliseconds(Clock::now() - start));
+    }
+  const auto median = [](std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+  };
+  const double first = median(measures.front().times);
+  for (const Measure& m : measures)
+    std::printf("%-62s median %8.1f ms   best %8.1f ms   %5.2f x the first\n", m.name, median(m.times),
+                *std::min_element(m.times.begin(), m.times.end()), median(m.times) / first);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
   const std::string text = TenMegabytes();
   const QString plain = QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  std::printf("text: %zu bytes, %d lines, %d matches of \"rain\"\n", text.size(), kLines, kLines);
+  std::printf("text: %zu bytes, %d lines, %d matches of \"rain\"; medians of %d alternating runs\n", text.size(),
+              kLines, kLines, runs);
 
   QuietPrompts prompts;
   TextWindow window;
   window.Show();
   dialogues::text::dlg_Replace dialogue(prompts);
-
   const auto openDialogue = [&] {
     if (dialogue.IsLoaded()) dialogue.Unload();
     window.box->SetText(text);
     window.box->SetSelStart(0);
     dialogue.SetTarget(*window.box);
     dialogue.cmdRepOptn_Click();
-    dialogue.txtFind->SetText("rain");
-    dialogue.txtReplace->SetText("snowfall");
+    dialogue.Find<ui::TextBox>("txtFind")->SetText("rain");
+    dialogue.Find<ui::TextBox>("txtReplace")->SetText("snowfall");
   };
-  Report("tolvar: Replace All (rich text box, 100,000 matches)", runs, openDialogue,
-         [&] { dialogue.cmdReplaceAll->Click(); });
-  if (window.box->Text().find("rain") != std::string::npos) std::printf("  (Replace All left a match)\n");
-  Report("tolvar: Find Next to the last match (from the caret)", runs,
-         [&] {
-           openDialogue();
-           dialogue.txtFind->SetText(std::to_string(kLines) + "  rain");
-         },
-         [&] { dialogue.cmdFind->Click(); });
 
   QPlainTextEdit peer;
   peer.resize(600, 400);
   peer.show();
-  Report("QPlainTextEdit: whole text replaced (toPlainText, setPlainText)", runs, [&] { peer.setPlainText(plain); },
-         [&] {
-           QString all = peer.toPlainText();
-           all.replace(QStringLiteral("rain"), QStringLiteral("snowfall"), Qt::CaseInsensitive);
-           peer.setPlainText(all);
-         });
-  Report("QPlainTextEdit: cursor from match to match, one edit block", runs, [&] { peer.setPlainText(plain); },
-         [&] {
-           QTextDocument* document = peer.document();
-           QTextCursor edit(document);
-           edit.beginEditBlock();
-           QTextCursor found = document->find(QStringLiteral("rain"));
-           while (!found.isNull()) {
-             edit.setPosition(found.selectionStart());
-             edit.setPosition(found.selectionEnd(), QTextCursor::KeepAnchor);
-             edit.insertText(QStringLiteral("snowfall"));
-             found = document->find(QStringLiteral("rain"), edit.position());
-           }
-           edit.endEditBlock();
-         });
+  std::vector<Measure> replaceAll;
+  replaceAll.push_back({"tolvar: Replace All (text window's rich text box)", openDialogue,
+                        [&] { dialogue.Find<ui::CommandButton>("cmdReplaceAll")->Click(); }});
+  replaceAll.push_back({"QPlainTextEdit: cursor from match to match, one edit block", [&] { peer.setPlainText(plain); },
+                        [&] {
+                          QTextDocument* document = peer.document();
+                          QTextCursor edit(document);
+                          edit.beginEditBlock();
+                          QTextCursor found = document->find(QStringLiteral("rain"));
+                          while (!found.isNull()) {
+                            edit.setPosition(found.selectionStart());
+                            edit.setPosition(found.selectionEnd(), QTextCursor::KeepAnchor);
+                            edit.insertText(QStringLiteral("snowfall"));
+                            found = document->find(QStringLiteral("rain"), edit.position());
+                          }
+                          edit.endEditBlock();
+                        }});
+  replaceAll.push_back({"QPlainTextEdit: whole text replaced in one edit block", [&] { peer.setPlainText(plain); },
+                        [&] {
+                          QString all = peer.document()->toPlainText();
+                          all.replace(QStringLiteral("rain"), QStringLiteral("snowfall"), Qt::CaseInsensitive);
+                          QTextCursor edit(peer.document());
+                          edit.beginEditBlock();
+                          edit.select(QTextCursor::Document);
+                          edit.insertText(all);
+                          edit.endEditBlock();
+                        }});
+  RunAlternating(replaceAll, runs);
+  if (window.box->Text().find("rain") != std::string::npos) std::printf("  (Replace All left a match)\n");
+
+  std::vector<Measure> findNext;
+  findNext.push_back({"tolvar: Find Next to the last match (from the caret)",
+                      [&] {
+                        openDialogue();
+                        dialogue.Find<ui::TextBox>("txtFind")->SetText(std::to_string(kLines) + "  rain");
+                      },
+                      [&] { dialogue.Find<ui::CommandButton>("cmdFind")->Click(); }});
+  RunAlternating(findNext, runs);
   dialogue.Unload();
   window.Unload();
   return 0;

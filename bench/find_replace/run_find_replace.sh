@@ -15,4 +15,4 @@ bench=${FIND_REPLACE_BENCH:-}
 [[ -n $bench ]] ||
   bench=$(bench_build "$build" find_replace_bench bench/find_replace/find_replace_bench -DTOLVAR_BENCH=ON)
 
-QT_QPA_PLATFORM=offscreen "$bench" 5 2>/dev/null
+QT_QPA_PLATFORM=offscreen "$bench" 7 2>/dev/null

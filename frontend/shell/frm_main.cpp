@@ -94,7 +94,7 @@ void frmMain::CreateControls() {
   BuildMainMenus(Menus());
   ConnectMenus();
   lastDialogues_.OnChanged = [this] { RefreshLastDialogueMenu(Menus(), lastDialogues_); };
-  if (ui::MenuItem* window = Menus().Find("mnuWindow")) SetWindowListMenu(*window);
+  if (ui::MenuItem* window = Menus().Find("mnuWindow")) AddWindowListMenu(*window);
   BuildToolbar();
   Status().AddPanel("server", "", kServerPanelTwips);
   Status().AddPanel("ws", "No Current Worksheet ", kWorksheetPanelTwips);

@@ -41,13 +41,23 @@ QWidget* MdiFrame::CreateWindowWidget() {
   window->setMenuWidget(menuStack_);
   window->addToolBar(toolbar_->Widget());
   window->setStatusBar(status_->Widget());
+  // Child to child by keys, whichever child (or none) has the focus.
+  const auto cycle = [this, window](QKeyCombination key, QKeyCombination alternative, bool forward) {
+    auto* action = new QAction(window);
+    action->setShortcuts({QKeySequence(key), QKeySequence(alternative)});
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, window, [this, forward] { ActivateNextChild(forward); });
+    window->addAction(action);
+  };
+  cycle(Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_F6, true);
+  cycle(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, Qt::CTRL | Qt::SHIFT | Qt::Key_F6, false);
   return window;
 }
 
 void MdiFrame::ReleaseWindowWidget() {
   active_ = nullptr;
   children_.clear();
-  windowListActions_.clear();
+  windowListMenus_.clear();
   // Handlers of these may be running (File > Exit); the widgets go with the window.
   detail::DeleteWhenIdle(std::move(menus_));
   detail::DeleteWhenIdle(std::move(toolbar_));
@@ -85,29 +95,52 @@ const MenuBar* MdiFrame::ShownMenuBar() const {
   return menus_ && menus_->Widget() == shown ? menus_.get() : nullptr;
 }
 
-void MdiFrame::SetWindowListMenu(MenuItem& menu) {
-  windowListMenu_ = menu.Menu();
-  if (windowListMenu_)
-    QObject::connect(windowListMenu_, &QMenu::aboutToShow, windowListMenu_, [this] { RefreshWindowList(); });
+void MdiFrame::AddWindowListMenu(MenuItem& menu) {
+  QMenu* qmenu = menu.Menu();
+  if (!qmenu) return;
+  std::erase_if(windowListMenus_, [](const WindowListMenu& list) { return list.menu.isNull(); });
+  windowListMenus_.push_back({qmenu, {}});
+  QObject::connect(qmenu, &QMenu::aboutToShow, qmenu, [this, qmenu] {
+    for (WindowListMenu& list : windowListMenus_)
+      if (list.menu == qmenu) RefreshWindowList(list);
+  });
 }
 
 void MdiFrame::RefreshWindowList() {
-  for (const QPointer<QAction>& action : windowListActions_) delete action.data();
-  windowListActions_.clear();
-  if (!windowListMenu_ || children_.empty()) return;
-  windowListActions_.push_back(windowListMenu_->addSeparator());
+  for (WindowListMenu& list : windowListMenus_) RefreshWindowList(list);
+}
+
+void MdiFrame::RefreshWindowList(WindowListMenu& list) {
+  for (const QPointer<QAction>& action : list.listed) delete action.data();
+  list.listed.clear();
+  if (!list.menu || children_.empty()) return;
+  list.listed.push_back(list.menu->addSeparator());
   int number = 0;
   for (ChildForm* child : children_) {
     ++number;
     const QString caption = QString::fromStdString(child->Caption());
-    QAction* action = windowListMenu_->addAction(QStringLiteral("&%1 %2").arg(number).arg(caption));
+    QAction* action = list.menu->addAction(QStringLiteral("&%1 %2").arg(number).arg(caption));
     action->setCheckable(true);
     action->setChecked(child == active_);
     QObject::connect(action, &QAction::triggered, action, [this, child] {
       if (std::find(children_.begin(), children_.end(), child) != children_.end()) ActivateChild(*child);
     });
-    windowListActions_.push_back(action);
+    list.listed.push_back(action);
   }
+}
+
+void MdiFrame::ActivateNextChild(bool forward) {
+  std::vector<ChildForm*> shown;
+  for (ChildForm* child : children_)
+    if (child->sub_ && child->sub_->isVisible()) shown.push_back(child);
+  if (shown.empty()) return;
+  const auto at = std::find(shown.begin(), shown.end(), active_);
+  std::size_t next = 0;
+  if (at != shown.end()) {
+    const std::size_t here = static_cast<std::size_t>(at - shown.begin());
+    next = forward ? (here + 1) % shown.size() : (here + shown.size() - 1) % shown.size();
+  }
+  ActivateChild(*shown[next]);
 }
 
 void MdiFrame::Attach(ChildForm& child) { children_.push_back(&child); }

@@ -2,7 +2,9 @@
 // The MDI main window and its child windows.
 //
 // The frame owns the main menu bar, the toolbar and the status bar, and lists its open child
-// windows (in a Window menu too). A child window may have a menu bar of its own: while that
+// windows: in its own Window menu and in the Window menu of each child that has a menu bar of its
+// own, all built by one routine; Ctrl+Tab and Ctrl+F6 (with Shift: backwards) go from child to
+// child in the order they opened. A child window may have a menu bar of its own: while that
 // child is active its bar takes the main one's place, which comes back, with the states its
 // items had, as soon as another child, or none, is active. Activating a child raises
 // Form_Deactivate on the one before and Form_Activate on it; a modal dialogue or another
@@ -52,9 +54,12 @@ class MdiFrame : public Form {
   void ActivateChild(ChildForm& child);
   // The menu bar on show: the active child's own, else the main one.
   const MenuBar* ShownMenuBar() const;
-  // The menu under which the open child windows are listed.
-  void SetWindowListMenu(MenuItem& menu);
+  // A menu under which the open child windows are listed, after its own items, each time it
+  // opens: the frame's Window menu, and a child's own (ListWindowsIn).
+  void AddWindowListMenu(MenuItem& menu);
   void RefreshWindowList();
+  // The next child window in the order they opened (the first after the last), or the one before.
+  void ActivateNextChild(bool forward = true);
 
   QMdiArea* MdiArea() const { return area_; }
   QWidget* ContentWidget() const override;  // the MDI area: its size is the children's room
@@ -84,8 +89,12 @@ class MdiFrame : public Form {
   std::unique_ptr<StatusBar> status_;
   std::vector<ChildForm*> children_;
   ChildForm* active_ = nullptr;
-  QPointer<QMenu> windowListMenu_;
-  std::vector<QPointer<QAction>> windowListActions_;
+  struct WindowListMenu {
+    QPointer<QMenu> menu;
+    std::vector<QPointer<QAction>> listed;
+  };
+  void RefreshWindowList(WindowListMenu& list);
+  std::vector<WindowListMenu> windowListMenus_;
 };
 
 class ChildForm : public Form {
@@ -101,6 +110,8 @@ class ChildForm : public Form {
  protected:
   // Gives the child a menu bar of its own for this opening; call in CreateControls.
   MenuBar& CreateOwnMenuBar();
+  // Lists the open child windows under `menu` of the own menu bar, as the frame's Window menu does.
+  void ListWindowsIn(MenuItem& menu) { frame_.AddWindowListMenu(menu); }
 
   QWidget* CreateWindowWidget() override;
   void ShowWindowWidget() override;

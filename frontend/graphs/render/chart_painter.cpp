@@ -405,6 +405,18 @@ QImage SymbolPicture(PointerShape shape, int pixels) {
   return picture;
 }
 
+ChartLayout PaintChartOnPage(const Chart& chart, QPainter& painter, const QRectF& area, double dotsPerInch) {
+  constexpr double kScreenDotsPerInch = 96;
+  const double scale = dotsPerInch / kScreenDotsPerInch;
+  painter.save();
+  painter.translate(area.topLeft());
+  painter.scale(scale, scale);
+  ChartLayout layout =
+      PaintChart(chart, painter, QRectF(0, 0, area.width() / scale, area.height() / scale), kScreenDotsPerInch);
+  painter.restore();
+  return layout;
+}
+
 QImage RenderChartImage(const Chart& chart, QSize size) {
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
   image.setDotsPerMeterX(3780);  // 96 dots per inch
@@ -458,7 +470,7 @@ bool ExportChart(const Chart& chart, PictureFormat format, const QString& path, 
         const QRect page = painter.viewport();
         const double aspect = static_cast<double>(size.height()) / std::max(size.width(), 1);
         const double w = page.width(), h = std::min<double>(page.height(), w * aspect);
-        PaintChart(chart, painter, QRectF(0, 0, w, h), 300);
+        PaintChartOnPage(chart, painter, QRectF(0, 0, w, h), 300);
       }
       painter.end();
       break;

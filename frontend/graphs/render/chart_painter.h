@@ -27,6 +27,11 @@ TextMeasure FontMeasure(double dotsPerInch);
 ChartLayout PaintChart(const Chart& chart, QPainter& painter, const QRectF& area, double dotsPerInch,
                        int zoomPercent = 100);
 
+// The chart on paper or in a PDF file, in `area` of a device of `dotsPerInch`: laid out and
+// painted as on a screen of 96 dots per inch at the area's size in inches, then scaled to the
+// device, so that texts, gaps, ticks and pens keep their proportions at any resolution.
+ChartLayout PaintChartOnPage(const Chart& chart, QPainter& painter, const QRectF& area, double dotsPerInch);
+
 // The chart as a picture of `size` pixels at 96 dots per inch.
 QImage RenderChartImage(const Chart& chart, QSize size);
 

@@ -389,11 +389,12 @@ bool frmGraph::CloseForm() {
   return true;
 }
 
-QImage frmGraph::Picture() const {
-  QSize size(800, 500);
-  if (MSChart1 && MSChart1->Widget() && MSChart1->Widget()->width() > 10) size = MSChart1->Widget()->size();
-  return RenderChartImage(chart_, size);
+QSize frmGraph::ChartSize() const {
+  if (MSChart1 && MSChart1->Widget() && MSChart1->Widget()->width() > 10) return MSChart1->Widget()->size();
+  return {800, 500};
 }
+
+QImage frmGraph::Picture() const { return RenderChartImage(chart_, ChartSize()); }
 
 void frmGraph::CopyToClipboard() {
   if (family_.Services().copyPicture) family_.Services().copyPicture(Picture());
@@ -402,9 +403,11 @@ void frmGraph::CopyToClipboard() {
 void frmGraph::PrintThisForm(bool preview) {
   ui::printing::PrintService* printing = family_.Services().printing ? family_.Services().printing() : nullptr;
   if (!printing) return;
-  // Printed at a resolution fit for paper: the picture at three times the window's size.
-  const QImage picture = Picture();
-  printing->PrintPicture(RenderChartImage(chart_, picture.size() * 3), preview);
+  // Painted onto the page as the PDF export paints it: the window's proportions, the page's
+  // width, texts at their point sizes.
+  printing->PrintDrawing([chart = chart_](QPainter& painter, const QRectF& area,
+                                          double dotsPerInch) { PaintChartOnPage(chart, painter, area, dotsPerInch); },
+                         QSizeF(ChartSize()), preview);
 }
 
 void frmGraph::ExportPicture() {
@@ -427,8 +430,7 @@ void frmGraph::ExportPicture() {
     PictureFormatOf(path, format);
   }
   std::string error;
-  const QImage picture = Picture();
-  if (!ExportChart(chart_, format, path, picture.size(), error))
+  if (!ExportChart(chart_, format, path, ChartSize(), error))
     family_.Services().prompts.MessageBox("The graph cannot be exported to " + path.toStdString() + ": " + error,
                                           ui::MessageButtons::Ok, ui::MessageIcon::Exclamation, "Export Graph");
 }

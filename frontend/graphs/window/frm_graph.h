@@ -78,6 +78,8 @@ class frmGraph final : public ui::ChildForm {
   void ResetSize();
   // The picture of the chart at the window's size.
   QImage Picture() const;
+  // The size the chart shows at, in pixels (800 x 500 before it shows).
+  QSize ChartSize() const;
 
   // Chart editing from the main toolbar's chart buttons, by key ("SymbolStyle", "XAxis", ...;
   // any other key does nothing): a series item asks which series and edits it, the others run

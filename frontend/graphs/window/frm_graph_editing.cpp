@@ -53,6 +53,7 @@ void frmGraph::BuildWindowMenu(ui::MenuBar& menus) {
   item("mnuWindowResetSize", "R&eset Size", [this] { ResetSize(); });
   autoCascadeItem_ = item("mnuWindowGraphsAutoCascade", "&Auto Cascade", [this] { ToggleAutoCascade(); }, "Shift+F3");
   autoCascadeItem_->SetChecked(true);
+  ListWindowsIn(window);
 }
 
 void frmGraph::Arrange(GraphArrangement how) {

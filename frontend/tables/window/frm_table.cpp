@@ -190,6 +190,7 @@ void frmTable::BuildMenus() {
     }
   });
   item(windows, "mnuWindowResetSize", "R&eset Size", [this] { ResetSize(); });
+  ListWindowsIn(windows);
   ui::MenuItem& help = m.AddMenu(nullptr, "mnuHelpContents", "&Help");
   help.OnClick = [this] { mnuHelpContents_Click(); };
 }

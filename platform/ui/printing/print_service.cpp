@@ -66,6 +66,10 @@ PrintOutcome PrintService::PrintPicture(const QImage& picture, bool preview) {
   return ShowOrPrint(Printout::Picture(picture), preview);
 }
 
+PrintOutcome PrintService::PrintDrawing(Printout::Painting paint, QSizeF shape, bool preview) {
+  return ShowOrPrint(Printout::Drawing(std::move(paint), shape), preview);
+}
+
 PrintOutcome PrintService::ShowOrPrint(Printout printout, bool preview) {
   if (!preview) return Print(printout);
   if (preview_) return PrintOutcome::Cancelled;  // one preview at a time; it is modal

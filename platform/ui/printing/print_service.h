@@ -3,7 +3,7 @@
 // file (a PDF), and saving a grid as rich text or as a web page.
 //
 // The document windows hand it what they show: the output and command windows their rich text
-// box, the worksheet and table windows their grid, the graph windows a picture. Without preview
+// box, the worksheet and table windows their grid, the graph windows the painting of their chart. Without preview
 // it goes straight to the print dialogue; with preview it shows the window "Print Preview"
 // (dlg_Printer), whose Print button does the same. Every question goes through the prompt
 // service: the print dialogue, the file to print to (a file that exists is replaced only when
@@ -53,6 +53,8 @@ class PrintService {
   PrintOutcome PrintRichText(const QTextDocument& document, bool preview = false);
   PrintOutcome PrintTable(const tolvar::grid::GridModel& grid, const grid::GridLook& look, bool preview = false);
   PrintOutcome PrintPicture(const QImage& picture, bool preview = false);
+  // A drawing painted straight onto the page (Printout::Drawing): the graph windows' charts.
+  PrintOutcome PrintDrawing(Printout::Painting paint, QSizeF shape, bool preview = false);
 
   // False when the file could not be written (the user was told).
   bool SaveGridAsRtf(const tolvar::grid::GridModel& grid, const std::filesystem::path& file);

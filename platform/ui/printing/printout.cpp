@@ -71,6 +71,14 @@ Printout Printout::Picture(QImage picture) {
   return printout;
 }
 
+Printout Printout::Drawing(Painting paint, QSizeF shape) {
+  Printout printout;
+  printout.kind_ = Kind::Drawing;
+  printout.drawing_ = std::move(paint);
+  printout.shape_ = shape.isEmpty() ? QSizeF(4, 3) : shape;
+  return printout;
+}
+
 Printout::Printout(Printout&&) noexcept = default;
 Printout& Printout::operator=(Printout&&) noexcept = default;
 Printout::~Printout() = default;
@@ -100,7 +108,8 @@ int Printout::LayOut(QPagedPaintDevice& device, const Frame& frame) {
       gridPages_ = grid::PaginateGrid(*grid_, twips(frame.body.width()), twips(frame.body.height()));
       return std::max(1, static_cast<int>(gridPages_.size()));
     }
-    case Kind::Picture: return 1;
+    case Kind::Picture:
+    case Kind::Drawing: return 1;
   }
   return 1;
 }
@@ -134,6 +143,16 @@ void Printout::PaintPage(QPainter& painter, const Frame& frame, int page) {
         painter.drawImage(QRectF(frame.body.left() + (frame.body.width() - size.width()) / 2, frame.body.top(),
                                  size.width(), size.height()),
                           picture_);
+      }
+      break;
+    case Kind::Drawing:
+      if (drawing_) {
+        QSizeF size = shape_;
+        size.scale(frame.body.size(), Qt::KeepAspectRatio);
+        const QRectF area(frame.body.left() + (frame.body.width() - size.width()) / 2, frame.body.top(), size.width(),
+                          size.height());
+        painter.setClipRect(area);
+        drawing_(painter, area, frame.dpi);
       }
       break;
   }

@@ -6,7 +6,9 @@
 #include <QDate>
 #include <QImage>
 #include <QPageLayout>
+#include <QSizeF>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +17,7 @@
 
 class QPagedPaintDevice;
 class QPainter;
+class QRectF;
 class QTextDocument;
 
 namespace tolvar::ui::printing {
@@ -28,7 +31,11 @@ std::string RunningLineText(const QDate& day);
 
 class Printout {
  public:
-  enum class Kind { RichText = 1, Table = 2, Picture = 3 };
+  enum class Kind { RichText = 1, Table = 2, Picture = 3, Drawing = 4 };
+
+  // Paints into `area` of the painter's device, whose resolution is `dotsPerInch`: texts in
+  // points come out at their size on paper, lines sharp at any resolution.
+  using Painting = std::function<void(QPainter& painter, const QRectF& area, double dotsPerInch)>;
 
   // A copy of the document as it is now: later edits of the window do not show. Its lines wrap
   // at the page's width whether or not the window wraps them.
@@ -36,6 +43,9 @@ class Printout {
   // The grid itself, drawn as the grid draws itself; it must outlive the printout.
   static Printout Table(const tolvar::grid::GridModel& grid, const grid::GridLook& look);
   static Printout Picture(QImage picture);
+  // A drawing of the proportions of `shape` (a window's size), as large as the page allows, at
+  // its top and centred across; painted at the device's resolution, never through a picture.
+  static Printout Drawing(Painting paint, QSizeF shape);
 
   Printout(Printout&&) noexcept;
   Printout& operator=(Printout&&) noexcept;
@@ -62,6 +72,8 @@ class Printout {
   grid::GridLook look_;
   std::vector<grid::GridPage> gridPages_;
   QImage picture_;
+  Painting drawing_;
+  QSizeF shape_;
 };
 
 }  // namespace tolvar::ui::printing

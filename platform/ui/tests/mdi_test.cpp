@@ -55,7 +55,7 @@ class MainWindow final : public MdiFrame {
     MenuItem& flags = menus.AddItem(edit, "mnuEditFlags", "Disable &Warnings", "F6", 0);
     flags.OnClick = [this, &flags] { log.push_back(flags.Checked() ? "checked" : "unchecked"); };
     mnuWindow = &menus.AddMenu(nullptr, "mnuWindow", "&Window");
-    SetWindowListMenu(*mnuWindow);
+    AddWindowListMenu(*mnuWindow);
 
     ToolBar().AddButton("Save", "Save current Window");
     ToolBar().AddSeparator("Sep1");
@@ -74,6 +74,7 @@ class Document final : public ChildForm {
   bool refuseClosing = false;
   std::vector<UnloadMode> queryModes;
   MenuItem* mnuChartUndo = nullptr;
+  MenuItem* mnuWindow = nullptr;
 
  protected:
   void CreateControls() override {
@@ -82,6 +83,9 @@ class Document final : public ChildForm {
       MenuBar& menus = CreateOwnMenuBar();
       MenuItem& chart = menus.AddMenu(nullptr, "mnuChart", "&Chart");
       mnuChartUndo = &menus.AddItem(chart, "mnuChartUndo", "&Undo");
+      mnuWindow = &menus.AddMenu(nullptr, "mnuWindow", "&Window");
+      menus.AddItem(*mnuWindow, "mnuWindowResetSize", "R&eset Size");
+      ListWindowsIn(*mnuWindow);
     }
     if (offersSave_) Commands().SaveForm = [this] { ++saves; };
   }
@@ -181,13 +185,48 @@ TEST_F(MdiTest, ChoosingACheckedItemLeavesTheCheckMarkToItsHandler) {
   EXPECT_EQ(flags.Shortcut(), "F6");
 }
 
-TEST_F(MdiTest, TheWindowMenuListsTheChildWindows) {
+// The texts of a Window menu as it opens: its own items, then the open windows (the active one
+// checked).
+std::vector<std::string> MenuTexts(MenuItem& menu) {
+  emit menu.Menu()->aboutToShow();
+  std::vector<std::string> texts;
+  for (QAction* action : menu.Menu()->actions())
+    if (!action->isSeparator()) texts.push_back(action->text().toStdString() + (action->isChecked() ? " *" : ""));
+  return texts;
+}
+
+TEST_F(MdiTest, EveryWindowMenuListsTheChildWindows) {
   frame.ActivateChild(text);
-  frame.RefreshWindowList();
-  std::vector<std::string> listed;
-  for (QAction* action : frame.mnuWindow->Menu()->actions())
-    if (!action->isSeparator()) listed.push_back(action->text().toStdString() + (action->isChecked() ? " *" : ""));
-  EXPECT_EQ(listed, (std::vector<std::string>{"&1 frmGraph", "&2 frmInput *", "&3 frmOutput"}));
+  EXPECT_EQ(MenuTexts(*frame.mnuWindow), (std::vector<std::string>{"&1 frmGraph", "&2 frmInput *", "&3 frmOutput"}));
+  // A child's own Window menu lists them after its items, by the same routine, each time it opens.
+  frame.ActivateChild(graph);
+  EXPECT_EQ(MenuTexts(*graph.mnuWindow),
+            (std::vector<std::string>{"R&eset Size", "&1 frmGraph *", "&2 frmInput", "&3 frmOutput"}));
+  ASSERT_TRUE(output.Unload());
+  EXPECT_EQ(MenuTexts(*graph.mnuWindow), (std::vector<std::string>{"R&eset Size", "&1 frmGraph *", "&2 frmInput"}));
+  // Choosing a listed window activates it.
+  for (QAction* action : graph.mnuWindow->Menu()->actions())
+    if (action->text() == QStringLiteral("&2 frmInput")) action->trigger();
+  EXPECT_EQ(frame.ActiveChild(), &text);
+  EXPECT_EQ(MenuTexts(*frame.mnuWindow), (std::vector<std::string>{"&1 frmGraph", "&2 frmInput *"}));
+}
+
+// Ctrl+Tab and Ctrl+F6 go to the next window in the order they opened, wrapping; with Shift
+// back; whichever window has the focus, one with its own menu bar too.
+TEST_F(MdiTest, CtrlTabAndCtrlF6CycleTheChildWindows) {
+  frame.ActivateChild(graph);
+  ProcessEvents();
+  const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    PressKey(key, modifiers);
+    ProcessEvents();
+    return frame.ActiveChild() ? frame.ActiveChild()->Name() : std::string("none");
+  };
+  EXPECT_EQ(press(Qt::Key_Tab, Qt::ControlModifier), "frmInput");
+  EXPECT_EQ(press(Qt::Key_F6, Qt::ControlModifier), "frmOutput");
+  EXPECT_EQ(press(Qt::Key_Tab, Qt::ControlModifier), "frmGraph");
+  EXPECT_EQ(press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier), "frmOutput");
+  EXPECT_EQ(press(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier), "frmInput");
+  EXPECT_EQ(ShortcutClashes(frame), std::vector<std::string>{});
 }
 
 TEST_F(MdiTest, ToolbarButtonsByKeyAndStatusPanelsByKey) {

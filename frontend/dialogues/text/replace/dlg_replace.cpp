@@ -82,16 +82,27 @@ void EditorFindTarget::ReplaceSelection(const QString& text) {
   editor_.setTextCursor(cursor);
 }
 
-void EditorFindTarget::ReplaceWholeText(const QString& text) {
-  // One insertion in one edit block (paragraph separators become paragraphs): one undo step,
-  // and the document is laid out once, not once per match.
-  QTextCursor cursor(editor_.document());
+void EditorFindTarget::ReplaceMatches(const std::vector<qsizetype>& starts, qsizetype length, const QString& with) {
+  // One edit block: one undo step. A text edit lays a changed range out at once, every line of a
+  // long listing before the window answers again, but lays a document out anew in steps as it
+  // shows, as a plain text editor does: so the layout rests (a page of no size) during the edit
+  // and then starts over. The caret moves to the start while it rests too: the old caret at the
+  // text's end would have everything up to there laid out to repaint it. From the last match to
+  // the first, so that the positions before each replacement stay as they were.
+  QTextDocument& document = *editor_.document();
+  const QSizeF page = document.pageSize();
+  document.setPageSize(QSizeF(0, 0));
+  QTextCursor cursor(&document);
   cursor.beginEditBlock();
-  cursor.select(QTextCursor::Document);
-  cursor.insertText(text);
+  for (auto at = starts.rbegin(); at != starts.rend(); ++at) {
+    cursor.setPosition(static_cast<int>(*at));
+    cursor.setPosition(static_cast<int>(*at + length), QTextCursor::KeepAnchor);
+    cursor.insertText(with);  // in the match's format
+  }
   cursor.endEditBlock();
   cursor.setPosition(0);
   editor_.setTextCursor(cursor);
+  document.setPageSize(page);
 }
 
 bool EditorFindTarget::Editable() const { return !editor_.isReadOnly(); }

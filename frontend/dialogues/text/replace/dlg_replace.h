@@ -32,7 +32,7 @@ class EditorFindTarget final : public FindTarget {
   QString SelText() const override;
   void Select(qsizetype start, qsizetype length) override;
   void ReplaceSelection(const QString& text) override;
-  void ReplaceWholeText(const QString& text) override;
+  void ReplaceMatches(const std::vector<qsizetype>& starts, qsizetype length, const QString& with) override;
   bool Editable() const override;
 
  private:

@@ -28,36 +28,31 @@ qsizetype FindInText(const QString& text, const QString& what, qsizetype start, 
   return -1;
 }
 
-QString ReplacedAll(const QString& text, const QString& what, const QString& with, bool matchCase, qsizetype* count) {
-  if (count) *count = 0;
-  if (what.isEmpty()) return text;
+std::vector<qsizetype> MatchStarts(const QString& text, const QString& what, bool matchCase) {
+  std::vector<qsizetype> starts;
+  if (what.isEmpty()) return starts;
   const Qt::CaseSensitivity cs = CaseOf(matchCase);
-  QString result;
-  qsizetype from = 0;
-  for (qsizetype at = text.indexOf(what, 0, cs); at >= 0; at = text.indexOf(what, from, cs)) {
-    if (result.isEmpty()) result.reserve(text.size());
-    result.append(QStringView(text).mid(from, at - from));
-    result.append(with);
-    from = at + what.size();
-    if (count) ++*count;
-  }
-  if (from == 0) return text;
-  result.append(QStringView(text).mid(from));
-  return result;
+  for (qsizetype at = text.indexOf(what, 0, cs); at >= 0; at = text.indexOf(what, at + what.size(), cs))
+    starts.push_back(at);
+  return starts;
 }
 
 void FindReplaceSearch::Begin(const FindTarget& target) {
-  lastMatch_ = -1;
   const qsizetype length = target.SelLength();
-  if (length == 0) {
+  Begin(target.SelStart(), length, length == 0 ? target.Text().size() : 0);
+}
+
+void FindReplaceSearch::Begin(qsizetype selStart, qsizetype selLength, qsizetype textLength) {
+  lastMatch_ = -1;
+  if (selLength == 0) {
     selectionOnly_ = false;
-    start_ = target.SelStart();
-    end_ = target.Text().size();
+    start_ = selStart;
+    end_ = textLength;
     if (start_ >= end_) start_ = 0;
   } else {
     selectionOnly_ = true;
-    start_ = target.SelStart();
-    end_ = start_ + length;
+    start_ = selStart;
+    end_ = start_ + selLength;
   }
   initialStart_ = start_;
   initialEnd_ = end_;
@@ -108,12 +103,14 @@ void FindReplaceSearch::Replaced(qsizetype at, qsizetype oldLength, qsizetype ne
 
 qsizetype FindReplaceSearch::ReplaceAll(FindTarget& target, const QString& what, const QString& with, bool matchCase) {
   if (!target.Editable()) return 0;
-  qsizetype count = 0;
-  const QString replaced = ReplacedAll(target.Text(), what, with, matchCase, &count);
-  if (count > 0) {
-    target.ReplaceWholeText(replaced);
-    Begin(target);
-  }
+  // Each match replaced where it stands, not the whole text: the text around the matches, with
+  // its formats, stays as it is.
+  const QString text = target.Text();
+  const std::vector<qsizetype> starts = MatchStarts(text, what, matchCase);
+  if (starts.empty()) return 0;
+  const auto count = static_cast<qsizetype>(starts.size());
+  target.ReplaceMatches(starts, what.size(), with);
+  Begin(0, 0, text.size() + count * (with.size() - what.size()));  // the caret at the start
   return count;
 }
 

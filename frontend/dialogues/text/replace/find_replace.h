@@ -12,6 +12,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace tolvar::dialogues::text {
 
 // The find options of the rich text box: their sum.
@@ -22,11 +24,10 @@ inline constexpr int kFindMatchCase = 4;
 // word: the characters around the match are no letters, digits or "_".
 qsizetype FindInText(const QString& text, const QString& what, qsizetype start, qsizetype end, int options);
 
-// `text` with every match of `what` replaced, from the first character on, in one pass; letter
-// case ignored unless `matchCase`. An empty `what` leaves the text as it is. `count` receives the
-// number of replacements.
-QString ReplacedAll(const QString& text, const QString& what, const QString& with, bool matchCase,
-                    qsizetype* count = nullptr);
+// Where every match of `what` in `text` starts, from the first character on, none overlapping
+// (each match is `what.size()` characters long); letter case ignored unless `matchCase`. None for
+// an empty `what`.
+std::vector<qsizetype> MatchStarts(const QString& text, const QString& what, bool matchCase);
 
 // The text the dialogue works on (the rich text box of the window that was active).
 class FindTarget {
@@ -38,7 +39,9 @@ class FindTarget {
   virtual QString SelText() const = 0;
   virtual void Select(qsizetype start, qsizetype length) = 0;
   virtual void ReplaceSelection(const QString& text) = 0;
-  virtual void ReplaceWholeText(const QString& text) = 0;
+  // Replaces the `length` characters at each of `starts` (ascending, not overlapping) by `with`,
+  // all in one undo step, and puts the caret at the start of the text.
+  virtual void ReplaceMatches(const std::vector<qsizetype>& starts, qsizetype length, const QString& with) = 0;
   // Whether the text may be changed (a read-only window's may not).
   virtual bool Editable() const = 0;
 };
@@ -65,6 +68,8 @@ class FindReplaceSearch {
   qsizetype LastMatch() const { return lastMatch_; }
 
  private:
+  // The bounds for a selection of `selLength` at `selStart` in a text of `textLength`.
+  void Begin(qsizetype selStart, qsizetype selLength, qsizetype textLength);
   void Replaced(qsizetype at, qsizetype oldLength, qsizetype newLength);
 
   qsizetype start_ = 0;

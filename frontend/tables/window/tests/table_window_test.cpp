@@ -6,8 +6,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <QPixmap>
 #include <QProcess>
 
@@ -66,6 +68,15 @@ TEST_F(TableWindowTest, AnEngineTableOpensInItsOwnWindowWithItsOwnMenus) {
   frmTable& second = ShowMeans();
   EXPECT_EQ(second.WindowKey(), "Table2");
   EXPECT_EQ(second.WindowIndex(), 1) << "placed one cascade step on";
+  // The Window menu lists the open windows after its own items, the active one checked.
+  frame.ActivateChild(second);
+  QMenu* windows = second.Menu("mnuWindows")->Menu();
+  emit windows->aboutToShow();
+  std::vector<std::string> listed;
+  for (QAction* action : windows->actions())
+    if (action->text().startsWith('&') && action->text().at(1).isDigit())
+      listed.push_back(action->text().toStdString() + (action->isChecked() ? " *" : ""));
+  EXPECT_EQ(listed, (std::vector<std::string>{"&1 " + w.Caption(), "&2 " + second.Caption() + " *"}));
   EXPECT_EQ(family, (std::vector<std::string>{"Table1", "Table2"}));
   frame.ActivateChild(w);
   w.Unload();

@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
@@ -16,6 +18,7 @@
 #include "platform/ui/richtext/rich_text_box.h"
 #include "platform/ui/testing/qt_application.h"
 #include "platform/ui/testing/scripted_prompts.h"
+#include "platform/ui/testing/user_actions.h"
 
 namespace tolvar::dialogues::text {
 namespace {
@@ -106,14 +109,31 @@ TEST_F(ReplaceDialogueTest, ReplaceAndReplaceAllChangeTheBoxAndReplaceAllIsOneUn
   EXPECT_EQ(Selection(), "0+3");
   d.Click("cmdReplace");  // replaces
   EXPECT_EQ(window.box->Text(), "bird\r\ndog cat\r\nCAT concat");
+  const QSizeF page = window.box->Editor()->document()->pageSize();
   d.Click("cmdReplaceAll");
   EXPECT_EQ(window.box->Text(), "bird\r\ndog bird\r\nbird conbird");
+  EXPECT_EQ(window.box->Editor()->document()->pageSize(), page) << "the box keeps its text width";
+  ui::test::ProcessEvents();
+  EXPECT_GT(window.box->Editor()->document()->documentLayout()->documentSize().height(), 0) << "laid out again";
   window.box->Editor()->undo();
   EXPECT_EQ(window.box->Text(), "bird\r\ndog cat\r\nCAT concat");
 
-  window.box->SetLocked(true);  // a read-only window's text stays
+  // Each match is replaced where it stands: the text around it keeps its format.
+  window.box->SetText("cat and dog");
+  window.box->SetSelStart(8);
+  window.box->SetSelLength(3);
+  window.box->SetSelBold(true);
+  d.SetText("txtFind", "cat");
   d.Click("cmdReplaceAll");
-  EXPECT_EQ(window.box->Text(), "bird\r\ndog cat\r\nCAT concat");
+  EXPECT_EQ(window.box->Text(), "bird and dog");
+  window.box->SetSelStart(9);
+  window.box->SetSelLength(3);
+  EXPECT_EQ(window.box->SelBold(), std::optional<bool>(true)) << "\"dog\" is still bold";
+
+  window.box->SetLocked(true);  // a read-only window's text stays
+  d.SetText("txtFind", "dog");
+  d.Click("cmdReplaceAll");
+  EXPECT_EQ(window.box->Text(), "bird and dog");
 }
 
 TEST_F(ReplaceDialogueTest, ValuesComeBackAtTheNextOpeningAndTheDialogueClosesWithItsTarget) {

@@ -30,8 +30,8 @@ class PlainTarget final : public FindTarget {
     start_ += text.size();
     length_ = 0;
   }
-  void ReplaceWholeText(const QString& text) override {
-    text_ = text;
+  void ReplaceMatches(const std::vector<qsizetype>& starts, qsizetype length, const QString& with) override {
+    for (auto at = starts.rbegin(); at != starts.rend(); ++at) text_.replace(*at, length, with);
     start_ = length_ = 0;
   }
   bool Editable() const override { return editable_; }
@@ -152,10 +152,11 @@ TEST(FindInTextTest, TheMatchMustEndByTheSearchEnd) {
   EXPECT_EQ(FindInText("xxabxx", "ab", 0, 4, 0), 2);
   EXPECT_EQ(FindInText("ab_ab ab", "ab", 0, 8, kFindWholeWord), 6);
   EXPECT_EQ(FindInText(QString::fromUtf8("Straße STRASSE"), QString::fromUtf8("straße"), 0, 14, 0), 0);
-  qsizetype count = 0;
-  EXPECT_EQ(ReplacedAll(QString::fromUtf8("Äpfel äpfel"), QString::fromUtf8("äpfel"), "Birnen", false, &count),
-            "Birnen Birnen");
-  EXPECT_EQ(count, 2);
+  EXPECT_EQ(MatchStarts(QString::fromUtf8("Äpfel äpfel"), QString::fromUtf8("äpfel"), false),
+            (std::vector<qsizetype>{0, 6}));
+  EXPECT_EQ(MatchStarts("aaaa", "aa", true), (std::vector<qsizetype>{0, 2}));  // matches do not overlap
+  EXPECT_EQ(MatchStarts("Aa", "a", true), (std::vector<qsizetype>{1}));
+  EXPECT_TRUE(MatchStarts("abc", "", false).empty());
 }
 
 }  // namespace
