@@ -82,6 +82,25 @@ TEST(GridModel, TextsAndDataSurviveShrinkOnlyInsideAndDisplayThroughTheColumnFor
   EXPECT_EQ(g.DisplayedText(5, 1), "30/12/1899");
 }
 
+// A grid that was never scrolled shows its first rows and columns whatever its fixed counts
+// become (a form's grid with no fixed column opened scrolled past its first); one scrolled stays.
+TEST(GridModel, FewerFixedRowsOrColumnsShowTheFirstOnesUnlessScrolled) {
+  GridModel g(5, 5, 1, 1);
+  EXPECT_EQ(g.LeftCol(), 1);
+  g.SetFixedCols(0);
+  g.SetFixedRows(0);
+  EXPECT_EQ(g.LeftCol(), 0);
+  EXPECT_EQ(g.TopRow(), 0);
+  g.SetFixedCols(2);
+  EXPECT_EQ(g.LeftCol(), 2);
+  g.SetLeftCol(3);
+  g.SetTopRow(4);
+  g.SetFixedCols(1);
+  g.SetFixedRows(1);
+  EXPECT_EQ(g.LeftCol(), 3);
+  EXPECT_EQ(g.TopRow(), 4);
+}
+
 TEST(GridModel, OptionalDigitsLeaveNoBarePointAndShowZero) {
   const struct {
     double value;
