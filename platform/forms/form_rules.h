@@ -15,6 +15,8 @@
 //       OkOnDblClick("lstSources"),
 //       ClearOnClick("cmdClear", "txtWhere"),
 //       CaptionWhile(Chosen("optType", 1), "lblName", "First name"),
+//       ProposeUntilChanged("txtNumColFac", ProposedColumnFactors),
+//       PreviewWhile(Chosen("OptOneWay", 1), "flgPreview"),
 //   };
 //
 // A name stands for the control or, for a control array, for all its members; one member is
@@ -24,6 +26,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "platform/forms/control_values.h"
@@ -66,7 +69,9 @@ constexpr Condition Not(Condition condition) {
 // for a box). Throws std::logic_error for a condition that names no control.
 bool Holds(const Condition& condition, const ControlValues& values);
 
-enum class RuleEffect : std::uint8_t { kShow, kEnable, kEnableOk, kExclude, kHost, kInsert, kOkOnDblClick, kClear, kCaption };
+enum class RuleEffect : std::uint8_t {
+  kShow, kEnable, kEnableOk, kExclude, kHost, kInsert, kOkOnDblClick, kClear, kCaption, kPropose, kPreview
+};
 
 struct FormRule {
   RuleEffect effect;
@@ -80,6 +85,7 @@ struct FormRule {
   std::string_view source = {};
   std::string_view button = {};
   std::string_view caption = {};  // kCaption: the caption shown while the condition holds
+  std::string (*propose)(const ControlValues&) = nullptr;  // kPropose: the text proposed for the target
 };
 
 constexpr FormRule ShowWhile(Condition when, std::string_view controls) {
@@ -121,6 +127,19 @@ constexpr FormRule ClearOnClick(std::string_view button, std::string_view textBo
 // while no caption rule of theirs holds, their row's caption. Of several that hold, the last.
 constexpr FormRule CaptionWhile(Condition when, std::string_view controls, std::string_view caption) {
   return {.effect = RuleEffect::kCaption, .when = when, .controls = controls, .caption = caption};
+}
+// After each Click or Change of another control the text box takes the text `propose` gives for
+// the form's values, until the user changes the box itself (from then on to the form's next
+// opening). Opening and Reset propose nothing: the kept value stands.
+constexpr FormRule ProposeUntilChanged(std::string_view textBox, std::string (*propose)(const ControlValues&)) {
+  return {.effect = RuleEffect::kPropose, .target = textBox, .propose = propose};
+}
+// While the condition holds the grid shows, the form is widened to hold it (the grid lies to the
+// right of the form's own width) and the form's owner fills it (TableForm::FillPreview) after
+// each Click or Change and as it comes into sight; otherwise the grid is hidden and the form has
+// its own width again. The widening keeps the form's middle where it was.
+constexpr FormRule PreviewWhile(Condition when, std::string_view grid) {
+  return {.effect = RuleEffect::kPreview, .when = when, .target = grid};
 }
 // A rule the form's owner carries out (its meaning is the owner's).
 constexpr FormRule HostRule(int rule, std::string_view target, std::string_view source = {},

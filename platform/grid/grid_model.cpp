@@ -113,16 +113,20 @@ void GridModel::SetCols(std::int32_t cols) {
 
 void GridModel::SetFixedRows(std::int32_t n) {
   if (n < 0 || n > rows_) throw std::out_of_range("fixed row count out of range");
+  const bool unscrolled = topRow_ <= fixedRows_ + frozenRows_;  // stays so: fewer fixed rows show the first
   fixedRows_ = n;
   frozenRows_ = std::min(frozenRows_, rows_ - n);
+  if (unscrolled) topRow_ = fixedRows_ + frozenRows_;
   ClampCursor();
   Notify(ChangeKind::Structure);
 }
 
 void GridModel::SetFixedCols(std::int32_t n) {
   if (n < 0 || n > Cols()) throw std::out_of_range("fixed column count out of range");
+  const bool unscrolled = leftCol_ <= fixedCols_ + frozenCols_;
   fixedCols_ = n;
   frozenCols_ = std::min(frozenCols_, Cols() - n);
+  if (unscrolled) leftCol_ = fixedCols_ + frozenCols_;
   ClampCursor();
   Notify(ChangeKind::Structure);
 }

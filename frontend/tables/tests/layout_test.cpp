@@ -233,7 +233,7 @@ TEST(Reports, Tooltips) {
   ASSERT_TRUE(t->FindCell(t.fg, {{"Sex", "M"}, {"Site", "b"}, {"Summary", "Count"}}, r, c));
   EXPECT_EQ(t->ReportValues(t.fg, r, c, 0), "Rows(Cases): 3 4");
   ASSERT_TRUE(t->FindCell(t.fg, {{"Sex", "All"}, {"Site", "b"}, {"Summary", "Mean Yield"}}, r, c));
-  EXPECT_EQ(t->ReportValues(t.fg, r, c, 3), "4 values: 10., 9., 4., 3.");
+  EXPECT_EQ(t->ReportValues(t.fg, r, c, 3), "4 values: 10, 9, 4, 3") << "whole numbers without a bare point, as cells show them";
   EXPECT_EQ(t->ReportSummary("Summary", "Mean Yield"), "Mean Yield Weight: X5");
   EXPECT_EQ(t->ReportSummary("Sex", "M"), "");
   // A cell whose rows are all excluded is empty.

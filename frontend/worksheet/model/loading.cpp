@@ -208,6 +208,12 @@ void WorksheetWindowModel::ReadCurrent(const std::string& currentWs, const std::
     caption_ = caption;
     showsServerWorksheet_ = true;
     undoText_.clear();  // a block of the last worksheet is no undo for this one
+    // Widths and alignments the user gave the last worksheet's columns are not this one's.
+    grid::GridModel& columns = Grid(kColumnsGrid);
+    for (std::int32_t c = columns.FixedCols(); c < columns.Cols(); ++c) {
+      columns.SetColWidth(c, -1);
+      columns.SetColAlignment(c, grid::Alignment::General);
+    }
     tag_ = kUntitledWorksheet;
     temporaryCopyPath_.clear();
     if (originalWs != kUntitledWorksheet && !IsFileReadOnly(originalWs)) tag_ = originalWs;

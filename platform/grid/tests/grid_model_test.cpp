@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/conventions/numbers.h"
 #include "platform/grid/grid_model.h"
 #include "testing/locales.h"
 #include "platform/grid/text_column.h"
@@ -79,6 +80,43 @@ TEST(GridModel, TextsAndDataSurviveShrinkOnlyInsideAndDisplayThroughTheColumnFor
   g.SetTextMatrix(7, 1, "2.5e57");  // beyond the dates a date format can show
   EXPECT_EQ(g.DisplayedText(7, 1), "2.5e57");
   EXPECT_EQ(g.DisplayedText(5, 1), "30/12/1899");
+}
+
+// A grid that was never scrolled shows its first rows and columns whatever its fixed counts
+// become (a form's grid with no fixed column opened scrolled past its first); one scrolled stays.
+TEST(GridModel, FewerFixedRowsOrColumnsShowTheFirstOnesUnlessScrolled) {
+  GridModel g(5, 5, 1, 1);
+  EXPECT_EQ(g.LeftCol(), 1);
+  g.SetFixedCols(0);
+  g.SetFixedRows(0);
+  EXPECT_EQ(g.LeftCol(), 0);
+  EXPECT_EQ(g.TopRow(), 0);
+  g.SetFixedCols(2);
+  EXPECT_EQ(g.LeftCol(), 2);
+  g.SetLeftCol(3);
+  g.SetTopRow(4);
+  g.SetFixedCols(1);
+  g.SetFixedRows(1);
+  EXPECT_EQ(g.LeftCol(), 3);
+  EXPECT_EQ(g.TopRow(), 4);
+}
+
+TEST(GridModel, OptionalDigitsLeaveNoBarePointAndShowZero) {
+  const struct {
+    double value;
+    const char* format;
+    const char* shown;
+  } cases[] = {
+      {9, "###.#", "9"},     {24, "###.##", "24"},  {0, "###.#", "0"},     {0, "###", "0"},
+      {-0.01, "###.#", "0"}, {2.5, "###.#", "2.5"}, {-3, "###.#", "-3"},   {0.26, "0.0", "0.3"},
+      {7, "0.00", "7.00"},   {1234, "#,###", "1,234"},
+  };
+  for (const auto& c : cases) {
+    GridModel g(1, 1);
+    g.SetColFormat(0, c.format);
+    g.SetTextMatrix(0, 0, conv::CStr(c.value));
+    EXPECT_EQ(g.DisplayedText(0, 0), c.shown) << c.value << " through " << c.format;
+  }
 }
 
 TEST(GridModel, CellPropertiesOverABlockAcceptNumbersAndTheirTexts) {

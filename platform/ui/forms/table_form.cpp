@@ -262,8 +262,17 @@ void TableForm::BuildFromTable() {
 }
 
 void TableForm::WireTableRules() {
-  for (const FormRule& rule : table_.rules) {
-    if (rule.effect == RuleEffect::kHost) {
+  proposalStopped_.assign(table_.rules.size(), false);
+  for (std::size_t at = 0; at < table_.rules.size(); ++at) {
+    const FormRule& rule = table_.rules[at];
+    if (rule.effect == RuleEffect::kPropose) {
+      (void)Named<TextBox>(rule.target);
+      OnChange(rule.target, [this, at] {
+        if (!proposing_ && !restoring_) proposalStopped_[at] = true;
+      });
+    } else if (rule.effect == RuleEffect::kPreview) {
+      (void)Named<FlexGrid>(rule.target);
+    } else if (rule.effect == RuleEffect::kHost) {
       WireHostRule(rule);
     } else if (rule.effect == RuleEffect::kInsert) {
       auto* box = &Named<TextBox>(rule.target);
@@ -384,7 +393,50 @@ void TableForm::Dispatch(Control* control, Event event) {
       if (!IsLoaded()) return;
     }
   }
-  if (event != Event::kDblClick) ApplyRules();
+  if (event == Event::kDblClick) return;
+  Propose(control);
+  ApplyRules();
+}
+
+void TableForm::Propose(const Control* source) {
+  if (proposing_ || restoring_ || !IsLoaded()) return;
+  for (std::size_t at = 0; at < table_.rules.size(); ++at) {
+    const FormRule& rule = table_.rules[at];
+    if (rule.effect != RuleEffect::kPropose || proposalStopped_[at]) continue;
+    auto& box = Named<TextBox>(rule.target);
+    if (&box == source) continue;
+    const std::string text = rule.propose(CurrentValues());
+    if (box.Text() == text) continue;
+    proposing_ = true;
+    try {
+      box.SetText(text);
+    } catch (...) {
+      proposing_ = false;
+      throw;
+    }
+    proposing_ = false;
+  }
+}
+
+void TableForm::ApplyPreviews(const ControlValues& values) {
+  for (const FormRule& rule : table_.rules) {
+    if (rule.effect != RuleEffect::kPreview) continue;
+    auto& grid = Named<FlexGrid>(rule.target);
+    const bool holds = Holds(rule.when, values);
+    const ControlRow& row = RowOf(grid);
+    if (holds && widened_ == 0) {
+      const int wider = row.at.left + row.at.width + kButtonGap - ScaleWidth();
+      if (wider > 0) {
+        Move(Left() - wider / 2, Top(), Width() + wider, Height());
+        widened_ = wider;
+      }
+    } else if (!holds && widened_ > 0) {
+      Move(Left() + widened_ / 2, Top(), Width() - widened_, Height());
+      widened_ = 0;
+    }
+    grid.SetVisible(holds);
+    if (holds) FillPreview(grid);
+  }
 }
 
 void TableForm::On(Event event, std::string_view name, std::function<void(int index)> handler) {
@@ -421,6 +473,7 @@ void TableForm::OnDblClick(std::string_view array, std::function<void(int index)
 void TableForm::ApplyRules() {
   if (!IsLoaded() || table_.rules.empty()) return;
   const ControlValues values = CurrentValues();
+  ApplyPreviews(values);
   bool okEnabled = true;
   bool hasOkRule = false;
   for (const FormRule& rule : table_.rules)
@@ -483,13 +536,22 @@ ControlValues TableForm::KeptValues() const {
 void TableForm::Form_Load() {
   applied_ = false;
   leavingApply_ = false;
+  widened_ = 0;
+  proposalStopped_.assign(table_.rules.size(), false);
   SayRefusal({}, {});
   for (const ControlRow& row : rows_)
     if (row.fill.source != 0) FillList(NamedControl(row.name, row.index), row.fill);
   FillLists();
-  Reset();
-  AfterRestore();
-  AfterLoad();
+  restoring_ = true;
+  try {
+    Reset();
+    AfterRestore();
+    AfterLoad();
+  } catch (...) {
+    restoring_ = false;
+    throw;
+  }
+  restoring_ = false;
   ApplyRules();
 }
 
@@ -529,13 +591,28 @@ void TableForm::Reset() {
   const std::optional<std::string> owner = StateOwner();
   if (!owner || (!state.worksheet.empty() && state.worksheet == *owner)) {
     const std::vector<Control*> controls = KeptControls();
-    RestoreControlValues(state.values, controls);
+    const bool wasRestoring = std::exchange(restoring_, true);
+    try {
+      RestoreControlValues(state.values, controls);
+    } catch (...) {
+      restoring_ = wasRestoring;
+      throw;
+    }
+    restoring_ = wasRestoring;
   }
   AfterReset();
   ApplyRules();
 }
 
+bool TableForm::FinishGridEdits() {
+  for (Control* control : Controls())
+    if (auto* grid = dynamic_cast<FlexGrid*>(control); grid && grid->IsEditing() && !grid->FinishEditing(true))
+      return false;
+  return true;
+}
+
 void TableForm::ApplyClick() {
+  if (!FinishGridEdits()) return;
   if (!CarryOut(Trigger::kApply)) return;
   if (!IsLoaded()) return;
   applied_ = true;
@@ -544,6 +621,7 @@ void TableForm::ApplyClick() {
 }
 
 void TableForm::OkClick() {
+  if (!FinishGridEdits()) return;
   const bool unchangedSinceApply = applied_ && CurrentValues() == appliedValues_;
   if (!unchangedSinceApply) {
     carryingOutOk_ = true;

@@ -9,11 +9,13 @@
 //           filled (the rows' fills, then FillLists); Reset; AfterLoad(); the rules applied.
 //   Reset   the values OK saved come back, in the kept order, while what they were saved for is
 //           what StateOwner says now; then AfterReset().
-//   OK      CarryOut(kOk); false keeps the form open and saves nothing. Else the kept values are
-//           saved, AfterOk() runs and the form unloads. Right after a successful Apply, with no
+//   OK      A grid cell's open editor is finished first (its text goes in as with Enter; a
+//           refused text keeps the form open). CarryOut(kOk); false keeps the form open and
+//           saves nothing. Else the kept values are saved, AfterOk() runs and the form unloads. Right after a successful Apply, with no
 //           value changed since, OK does not carry out again: it saves and closes.
-//   Apply   CarryOut(kApply); the form stays open. When the focus then goes from Apply to OK,
-//           OK is pressed at once; to anything else, AfterApplyLeft() may prepare the next one.
+//   Apply   The same for an open editor, then CarryOut(kApply); the form stays open. When the
+//           focus then goes from Apply to OK, OK is pressed at once; to anything else,
+//           AfterApplyLeft() may prepare the next one.
 //   Cancel  unloads; nothing is carried out or saved.
 //   Help    ShowHelp().
 //
@@ -40,6 +42,7 @@
 namespace tolvar::ui {
 
 class CommandButton;
+class FlexGrid;
 class ListBox;
 class TextBox;
 
@@ -91,6 +94,8 @@ class TableForm : public Form {
   // A colour button's click: the colour the user chose, starting from `current` (colour numbers,
   // 0 for none); nothing when the user cancelled, and by default.
   virtual std::optional<std::uint32_t> ChooseColour(std::uint32_t /*current*/) { return std::nullopt; }
+  // Fills the grid of a PreviewWhile rule while it shows (nothing by default).
+  virtual void FillPreview(FlexGrid& /*grid*/) {}
   // The owner's meaning of a row's `fill` (nothing by default).
   virtual void FillList(Control& /*list*/, const ListFill& /*fill*/) {}
   // A rule the table hands to its owner (HostRule); an owner that knows none refuses it.
@@ -172,11 +177,18 @@ class TableForm : public Form {
   void BuildFromTable();
   void WireTableRules();
   void Dispatch(Control* control, Event event);
+  // The ProposeUntilChanged rules after an event of `source`.
+  void Propose(const Control* source);
+  // The PreviewWhile rules as the values stand.
+  void ApplyPreviews(const ControlValues& values);
   void On(Event event, std::string_view name, std::function<void(int index)> handler);
   std::vector<Control*> KeptControls() const;
   const ControlRow& RowOf(const Control& control) const;
   void OkClick();
   void ApplyClick();
+  // The text of a grid cell's open editor goes into its cell, as Enter puts it; false when the
+  // grid refused it (the editor stays open).
+  bool FinishGridEdits();
   void SaveState();
 
   FormLayout table_;
@@ -191,6 +203,10 @@ class TableForm : public Form {
   bool leavingApply_ = false;  // the focus has not yet left Apply since it carried out
   bool carryingOutOk_ = false;
   ControlValues appliedValues_;
+  std::vector<bool> proposalStopped_;  // per rule: the user changed a ProposeUntilChanged box
+  bool proposing_ = false;             // a rule is setting a proposed text
+  bool restoring_ = false;             // load or Reset is putting values back
+  int widened_ = 0;                    // twips a preview widened the form by
 };
 
 }  // namespace tolvar::ui

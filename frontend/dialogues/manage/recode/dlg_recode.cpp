@@ -90,7 +90,6 @@ void dlg_Recode::MoveFrom(GridKey key) {
 }
 
 bool dlg_Recode::CarryOut(Trigger trigger) {
-  if (Grid().IsEditing() && !Grid().FinishEditing(true)) return false;
   if (!Dialogue::CarryOut(trigger)) return false;
   savedGridText_ = RecodeRangeText(Rows());
   return true;

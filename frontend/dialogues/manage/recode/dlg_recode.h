@@ -32,7 +32,7 @@ class dlg_Recode final : public Dialogue {
   void WireControls() override;
   void AfterReset() override;
   bool EchoesCaption() const override { return false; }
-  // OK first finishes the cell being edited, and keeps the table it sent.
+  // OK keeps the table it sent.
   bool CarryOut(Trigger trigger) override;
 
  private:

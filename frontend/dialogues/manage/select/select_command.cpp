@@ -56,8 +56,9 @@ CommandOutcome ByFactorValues(const ControlValues& v, const WorksheetView& ws) {
   const std::string levels = Trimmed(v.Text("txtFactorValue"));
   if (levels.empty()) return CommandOutcome::Refuse(std::string(kNoFactorValueMessage));
   if (auto problem = TypedTextProblem(levels, "The factor values")) return CommandOutcome::Refuse(*problem);
-  const std::string& factor = v.Text("cboFactor");
-  if (auto problem = TypedTextProblem(factor, "The factor")) return CommandOutcome::Refuse(*problem);
+  if (auto problem = TypedTextProblem(v.Text("cboFactor"), "The factor")) return CommandOutcome::Refuse(*problem);
+  // The factor box shows list items ("X3(tension)"); the command names the column.
+  const std::string factor = ElementFromListItem(v.Text("cboFactor"));
   if (scratch.empty()) return CommandOutcome::Refuse(std::string(kNoScratchColumnMessage));
 
   std::string text = "RECode " + factor + " " + scratch + std::string(kLineEnd);

@@ -76,6 +76,8 @@ using ui::InGroup;
 using ui::Not;
 using ui::OkWhile;
 using ui::OkWhileFilled;
+using ui::PreviewWhile;
+using ui::ProposeUntilChanged;
 using ui::ShowWhile;
 using ui::ShowWhileChosen;
 using ui::ShowWhileTicked;

@@ -1,5 +1,7 @@
 #include "frontend/dialogues/tables/common/new_table_dialogue.h"
 
+#include <utility>
+
 #include "frontend/dialogues/tables/common/new_table_window.h"
 
 namespace tolvar::dialogues::tables {
@@ -18,6 +20,17 @@ bool NewTableDialogue::CarryOut(Trigger /*trigger*/) {
 std::string NewTableDialogue::MakeTable(TableWindowMaker& windows, const ControlValues& values,
                                         const std::string& title) {
   return MakeRequestedTable(windows, ok_(values, Worksheet()), title);
+}
+
+TableHost& NewTableDialogue::PreviewWindow() {
+  if (!preview_) preview_ = &windows_.NewTableWindow();
+  return *preview_;
+}
+
+void NewTableDialogue::Form_Unload(bool& cancel) {
+  Dialogue::Form_Unload(cancel);
+  if (cancel || !preview_) return;
+  windows_.DropTableWindow(*std::exchange(preview_, nullptr));
 }
 
 }  // namespace tolvar::dialogues::tables

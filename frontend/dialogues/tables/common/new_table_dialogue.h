@@ -2,7 +2,7 @@
 // The frame of the dialogues whose OK makes a table: the form's builder refuses what OK cannot
 // make (shown as the frame shows any refusal), else OK builds the table of the values in a new
 // table window from the TableWindowMaker (new_table_window.h) and nothing goes to the server.
-// Nothing is made before OK, and Cancel makes nothing.
+// Nothing is shown before OK, and Cancel shows nothing.
 
 #include <functional>
 #include <string_view>
@@ -30,9 +30,14 @@ class NewTableDialogue : public Dialogue {
   // The table of the values in a new window with that caption: "" when it is shown, else the
   // message that refuses it.
   virtual std::string MakeTable(TableWindowMaker& windows, const ControlValues& values, const std::string& title);
+  // A hidden window whose engine a preview works on: made at the first call, never shown, and
+  // dropped when the dialogue closes.
+  TableHost& PreviewWindow();
+  void Form_Unload(bool& cancel) override;
 
  private:
   TableWindowMaker& windows_;
+  TableHost* preview_ = nullptr;
   TableOk ok_;
   std::string_view titleBox_;
 };

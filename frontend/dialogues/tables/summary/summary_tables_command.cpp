@@ -5,6 +5,8 @@
 
 #include "frontend/tables/engine/lists.h"
 #include "frontend/tables/engine/statistics.h"
+#include "frontend/tables/engine/tables_backend.h"
+#include "platform/grid/grid_model.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "platform/conventions/numbers.h"
 
@@ -97,6 +99,31 @@ CommandOutcome SummaryTablesCommand(const CommandInputs& in) { return TableComma
 
 std::string ProposedColumnFactors(const ControlValues& v, std::int32_t engineStatistics) {
   return !v.Ticked("chkDataAsFactor") && engineStatistics >= 2 ? "0" : "1";
+}
+
+std::string ProposedColumnFactors(const ControlValues& v) {
+  std::int32_t statistics = 0;
+  for (const StatisticRequest& statistic : SummaryTablesRequest(v, false).statistics)
+    statistics += statistic.columns.empty() ? 1 : dialogues::CountElements(statistic.columns);
+  return ProposedColumnFactors(v, statistics);
+}
+
+bool FillOneWayPreview(TablesBackend& engine, const ControlValues& v, grid::GridModel& grid) {
+  grid.SetRows(0);
+  grid.SetCols(0);
+  const TableRequest request = SummaryTablesRequest(v, false);
+  if (request.factors.empty() || request.statistics.empty()) return false;
+  BuildTable(engine, request);
+  if (!engine.ConsistentData()) return false;
+  std::int32_t second = 0, number = 0;
+  std::string message;
+  // The engine's first errors (no worksheet open) do not stop a preview.
+  if (engine.GetLength(second, message, number) < 1 && number > 5) return false;
+  if (!engine.FillOneWayGrid(grid)) return false;
+  engine.FillOneWayTotals(grid);
+  // Sized again now that the totals are in: the layout sized the columns to their headings alone.
+  grid.AutoSizeColumns(0, grid.Cols() - 1);
+  return true;
 }
 
 }  // namespace tolvar::dialogues::tables

@@ -32,5 +32,13 @@ CommandOutcome SummaryTablesCommand(const CommandInputs& in);
 // The column-factor count the dialogue proposes until the user moves a spinner: "0" for two or
 // more statistics in the engine without the data-columns factor, else "1".
 std::string ProposedColumnFactors(const ControlValues& values, std::int32_t engineStatistics);
+// The same for the statistics the values give the engine: Counts one, each ticked box one for
+// every summary column.
+std::string ProposedColumnFactors(const ControlValues& values);
+
+// The one-way preview of the values: the table built on `engine` and laid out one way in `grid`;
+// an empty grid while the choices make no table (no factor, no statistic, or data the engine
+// cannot tabulate). False when the grid is left empty.
+bool FillOneWayPreview(TablesBackend& engine, const ControlValues& values, grid::GridModel& grid);
 
 }  // namespace tolvar::dialogues::tables

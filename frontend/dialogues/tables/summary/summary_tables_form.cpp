@@ -46,9 +46,13 @@ constexpr ControlRow kControls[] = {
     {.name = "txtNumColFac", .kind = kTextBox, .at = {1560, 600, 420, 285}, .in = "fraDisplay", .value = "1"},
     {.name = "chkMargin", .kind = kCheckBox, .caption = "Display margins", .at = {120, 960, 1860, 285}, .in = "fraDisplay", .value = "1"},
     {.name = "FraOneWay", .kind = kFrame, .caption = "One-way table", .at = {2160, 2450, 1440, 1365}},
-    {.name = "OptOneWay", .kind = kOptionButton, .index = 0, .caption = "Hidden", .at = {120, 300, 1300, 285}, .in = "FraOneWay", .value = "1"},
+    {.name = "OptOneWay", .kind = kOptionButton, .index = 0, .caption = "Hidden", .at = {120, 300, 1260, 285}, .in = "FraOneWay", .value = "1"},
+    {.name = "OptOneWay", .kind = kOptionButton, .index = 1, .caption = "Dynamic", .at = {120, 630, 1260, 285}, .in = "FraOneWay"},
+    {.name = "OptOneWay", .kind = kOptionButton, .index = 2, .caption = "Static", .at = {120, 960, 1260, 285}, .in = "FraOneWay"},
     {.name = "chkDataAsFactor", .kind = kCheckBox, .caption = "Treat data columns as a separate factor", .at = {0, 3960, 3960, 285}},
     {.name = "chkDataColumnWithMargin", .kind = kCheckBox, .caption = "With Margin", .at = {4020, 3960, 1500, 285}, .visible = false},
+    // Right of the form's own width: seen while the form is widened for "Dynamic".
+    {.name = "flgPreview", .kind = kGrid, .at = {7200, 120, 3675, 4200}, .visible = false, .grid = {.preview = true}},
 };
 
 constexpr std::string_view kKept[] = {
@@ -62,6 +66,8 @@ constexpr FormRule kRules[] = {
     ShowWhileTicked("Chkfilter", "CboFilter"),
     ShowWhileTicked("chkDataAsFactor", "chkDataColumnWithMargin"),
     OkWhile(When(SummaryTablesOkEnabled)),
+    ProposeUntilChanged("txtNumColFac", ProposedColumnFactors),
+    PreviewWhile(Chosen("OptOneWay", 1), "flgPreview"),
 };
 // clang-format on
 

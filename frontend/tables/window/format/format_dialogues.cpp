@@ -96,16 +96,19 @@ void dlg_TableFormatGrid::WireControls() {
   // The sample cell shows the sizes as they are chosen.
   OnChange("SldHeight", [this] {
     rowHeight_ = Named<Slider>("SldHeight").Value();
+    if (!showingSettings_) automatic_ = false;
     Sample().Model().SetRowHeight(0, rowHeight_);
   });
   OnChange("SldWidth", [this] {
     columnWidth_ = Named<Slider>("SldWidth").Value();
+    if (!showingSettings_) automatic_ = false;
     Sample().Model().SetColWidth(0, columnWidth_);
   });
   OnChange("txtFontSize", [this] {
     // A text that is no size leaves the last good one in force.
     if (const auto size = TypedFontSize(Named<TextBox>("txtFontSize").Text())) {
       fontSize_ = *size;
+      if (!showingSettings_) automatic_ = false;
       Sample().Model().SetFontSize(fontSize_);
     }
   });
@@ -113,6 +116,12 @@ void dlg_TableFormatGrid::WireControls() {
 }
 
 void dlg_TableFormatGrid::ShowGridSettings() {
+  showingSettings_ = true;
+  ShowTableSizes();
+  showingSettings_ = false;
+}
+
+void dlg_TableFormatGrid::ShowTableSizes() {
   grid::GridModel& sample = Sample().Model();
   sample.SetTextMatrix(0, 0, "30");
   if (!Caller) return;
@@ -137,7 +146,9 @@ void dlg_TableFormatGrid::ShowGridSettings() {
 }
 
 bool dlg_TableFormatGrid::CarryOut(Trigger /*trigger*/) {
-  if (!Caller) return true;
+  // Sized automatically and nothing chosen since: fixing the sizes shown would keep the first
+  // data column's width for every column and cut longer headings.
+  if (!Caller || automatic_) return true;
   grid::GridModel& table = Caller->fg();
   if (Caller->WithBackend && Caller->Backend) {
     TablesBackend& engine = *Caller->Backend;
@@ -180,6 +191,7 @@ void dlg_TableFormatGrid::ResetToAutomatic() {
   Caller->AdjustWindowSizeToTable();
   NoteChange();  // the table changed: OK after an Apply sizes it again
   ShowGridSettings();
+  automatic_ = true;
 }
 
 // ---- Formatting of data in tables ----

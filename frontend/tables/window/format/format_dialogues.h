@@ -53,17 +53,24 @@ class dlg_TableFormatGrid final : public ui::TableForm {
  protected:
   bool CarryOut(Trigger trigger) override;
   void WireControls() override;
-  void AfterLoad() override { ShowGridSettings(); }
+  void AfterLoad() override {
+    ShowGridSettings();
+    automatic_ = false;
+  }
 
  private:
   ui::FlexGrid& Sample() const;
   void ShowGridSettings();
+  void ShowTableSizes();
   void ResetToAutomatic();
 
   // The table's sizes until a slider moves (a slider's range may not reach them), and the last
   // size typed that is one.
   std::int32_t rowHeight_ = 0, columnWidth_ = 0, fontSize_ = 10;
   std::int32_t resetFontSize_ = 0;  // the table's automatic font size, before the user's change
+  // "Reset to automatic" sized the table and no size was chosen since: Apply and OK keep it so.
+  bool automatic_ = false;
+  bool showingSettings_ = false;  // the controls are being set to the table's sizes
 };
 
 class dlg_TableFormatData final : public ui::TableForm {

@@ -327,12 +327,13 @@ std::unique_ptr<grid::GridModel> LoadTableFile(const std::filesystem::path& file
 
 namespace {
 
-std::string DelimitedText(const grid::GridModel& grid, char separator) {
+// Every cell of a merged range gives its text, as the grid shows it over the range.
+std::string DelimitedText(const grid::GridModel& grid, const grid::CellRange& block, char separator) {
   std::string out;
-  for (std::int32_t r = 0; r < grid.Rows(); ++r) {
+  for (std::int32_t r = block.row1; r <= block.row2; ++r) {
     if (grid.RowHidden(r)) continue;
     bool first = true;
-    for (std::int32_t c = 0; c < grid.Cols(); ++c) {
+    for (std::int32_t c = block.col1; c <= block.col2; ++c) {
       if (grid.ColHidden(c)) continue;
       if (!first) out += separator;
       first = false;
@@ -358,28 +359,17 @@ std::string DelimitedText(const grid::GridModel& grid, char separator) {
   return out;
 }
 
+grid::CellRange WholeGrid(const grid::GridModel& grid) { return {0, 0, grid.Rows() - 1, grid.Cols() - 1}; }
+
 }  // namespace
 
-std::string GridToTabText(const grid::GridModel& grid) { return DelimitedText(grid, '\t'); }
-std::string GridToCsvText(const grid::GridModel& grid) { return DelimitedText(grid, ','); }
+std::string GridToTabText(const grid::GridModel& grid) { return DelimitedText(grid, WholeGrid(grid), '\t'); }
+std::string GridToCsvText(const grid::GridModel& grid) { return DelimitedText(grid, WholeGrid(grid), ','); }
 
 std::string SelectionText(const grid::GridModel& grid) {
   grid::CellRange block = grid.Selection();
-  if (block.row1 == block.row2 && block.col1 == block.col2) block = {0, 0, grid.Rows() - 1, grid.Cols() - 1};
-  std::string out;
-  for (std::int32_t r = block.row1; r <= block.row2; ++r) {
-    if (grid.RowHidden(r)) continue;
-    bool first = true;
-    for (std::int32_t c = block.col1; c <= block.col2; ++c) {
-      if (grid.ColHidden(c)) continue;
-      if (!first) out += '\t';
-      first = false;
-      const grid::CellRange merged = grid.MergedRange(r, c).Normalized();
-      if (merged.row1 == r && merged.col1 == c) out += grid.DisplayedText(r, c);
-    }
-    out += "\r\n";
-  }
-  return out;
+  if (block.row1 == block.row2 && block.col1 == block.col2) block = WholeGrid(grid);
+  return DelimitedText(grid, block, '\t');
 }
 
 }  // namespace tolvar::tables::window

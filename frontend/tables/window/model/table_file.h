@@ -60,8 +60,7 @@ std::string GridToTabText(const grid::GridModel& grid);
 std::string GridToCsvText(const grid::GridModel& grid);
 
 // The copied text of the selection: the selected block, or the whole grid when at most one
-// cell is selected; hidden rows and columns left out; a merged range's text only in its first
-// cell; fields separated by TAB, every line ending with "\r\n".
+// cell is selected; otherwise as GridToTabText (a merged range's text in each of its cells).
 std::string SelectionText(const grid::GridModel& grid);
 
 }  // namespace tolvar::tables::window

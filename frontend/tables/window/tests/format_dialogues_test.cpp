@@ -63,9 +63,20 @@ TEST_F(TableWindowTest, GridFormatWithAnEngineFixesTheSizesUntilResetToAutomatic
   EXPECT_TRUE(w.Backend->AutomaticTableSizing);
   EXPECT_NE(g.ColWidth(g.FixedCols()), 1500);
   EXPECT_EQ(form.ColumnWidth(), g.ColWidth(g.FrozenCols())) << "the controls show the new sizes";
+  std::vector<std::int32_t> fitted;
+  for (std::int32_t c = 0; c < g.Cols(); ++c) fitted.push_back(g.ColWidth(c));
   d.Click("cmdOK");
   EXPECT_FALSE(d.IsOpen());
-  EXPECT_FALSE(w.Backend->AutomaticTableSizing) << "OK after Reset to automatic fixes the sizes shown";
+  EXPECT_TRUE(w.Backend->AutomaticTableSizing) << "OK right after Reset to automatic keeps it automatic";
+  for (std::int32_t c = 0; c < g.Cols(); ++c) EXPECT_EQ(g.ColWidth(c), fitted[c]) << "column " << c << " keeps its fitted width";
+
+  // A size chosen after the reset is fixed again.
+  d.Open();
+  d.Click("cmdResetFormats");
+  d.SetValue("SldWidth", 1700);
+  d.Click("cmdOK");
+  EXPECT_FALSE(w.Backend->AutomaticTableSizing);
+  EXPECT_EQ(g.ColWidth(g.FixedCols()), 1700);
 }
 
 TEST_F(TableWindowTest, GridFormatWithoutAnEngineSizesEveryRow) {
@@ -180,6 +191,34 @@ TEST_F(TableWindowTest, TheFormatFormsLayOutCleanly) {
   data.PressCancel();
   check(list->FormatCellDialogue(), w);
   check(list->FormatCellNoBackendDialogue(), loaded);
+}
+
+// The table window lies cleanly in the main window, and each format dialogue its menu opens
+// shows in the middle of the main window, inside the screen, with nothing cut or overlapping.
+TEST_F(TableWindowTest, TheWindowAndItsFormatDialoguesOpenInPlace) {
+  frmTable& w = ShowMeans();
+  EXPECT_EQ(ui::test::PlacementFinding(w), "");
+  EXPECT_THAT(ui::test::LayoutFindings(w), IsEmpty());
+  const QPoint middle = frame.Window()->frameGeometry().center();
+  for (const char* item : {"mnuFormatGridSize", "mnuFormatData", "mnuFormatCells"}) {
+    QPoint shownAt;
+    std::string placement = "not shown";
+    std::vector<std::string> findings;
+    QTimer::singleShot(0, [&] {
+      ui::Form& dialogue = *w.LastDialog;
+      shownAt = dialogue.Window()->frameGeometry().center();
+      placement = ui::test::PlacementFinding(dialogue);
+      findings = ui::test::LayoutFindings(dialogue);
+      SaveShot(dialogue.Window(), std::string("placed_") + std::string(dialogue.Name()));
+      dialogue.Unload();
+    });
+    w.Menu(item)->Trigger();
+    EXPECT_EQ(placement, "") << item;
+    EXPECT_THAT(findings, IsEmpty()) << item;
+    EXPECT_LE((shownAt - middle).manhattanLength(), 40) << item << " opens at " << shownAt.x() << "," << shownAt.y()
+                                                         << ", not over the main window's middle " << middle.x()
+                                                         << "," << middle.y();
+  }
 }
 
 }  // namespace

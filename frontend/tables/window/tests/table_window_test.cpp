@@ -235,6 +235,7 @@ TEST_F(TableWindowTest, CopyTakesTheWholeTableForOneCellAndTheBlockOtherwise) {
   g.Select(g.FixedRows(), g.FixedCols(), g.FixedRows(), g.FixedCols());
   w.mnuEditCopy_Click();
   EXPECT_EQ(clipboard.Text(), SelectionText(g));
+  EXPECT_EQ(clipboard.Text(), GridToTabText(g)) << "merged labels such as the margin's are copied as saved";
   EXPECT_THAT(clipboard.Text(), HasSubstr("tension"));
   w.mnuEditSelectAll_Click();
   EXPECT_EQ(g.Selection().row1, g.FixedRows()) << "Select All leaves the headings out";

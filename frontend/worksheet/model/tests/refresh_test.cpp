@@ -290,6 +290,28 @@ TEST_F(ModelFixture, ACopyInTheTransferFolderSavesIntoTheWorkingFolderOnlyByItsN
   EXPECT_EQ(model.TemporaryCopyPath(), "");
 }
 
+// Column widths and alignments belong to the worksheet they were set for: the next worksheet
+// opened starts from the grid's own.
+TEST_F(ModelFixture, ColumnWidthsAndAlignmentsDoNotPassToTheNextWorksheet) {
+  const std::string first = Write(SampleWorksheet(), "first.wor");
+  host.currentPath = first;
+  model.ReadCurrent(first, first, false);
+  model.SetCurrentGridIndex(kColumnsGrid);
+  model.SetColumnAlignment(1, 2, 2400);
+  const grid::GridModel& g = model.Grid(kColumnsGrid);
+  ASSERT_EQ(g.ColWidth(1), 2400);
+  ASSERT_EQ(g.ColAlignment(1), grid::Alignment::RightCenter);
+  model.UpdateWorksheet(first, 3, 1, "!");
+  EXPECT_EQ(g.ColWidth(1), 2400) << "the same worksheet read again keeps them";
+
+  const std::string second = Write(SampleWorksheet(), "second.wor");
+  host.currentPath = second;
+  model.ReadCurrent(second, second, false);
+  EXPECT_EQ(g.ColWidth(1), grid::GridModel::kDefaultColWidth);
+  EXPECT_EQ(g.ColAlignment(1), grid::Alignment::General);
+  EXPECT_EQ(g.ColAlignment(0), grid::Alignment::CenterCenter) << "the row numbers keep theirs";
+}
+
 // Trailing missing values are data: they are read, shown and left alone, and reading a
 // worksheet leaves nothing to send to the server.
 TEST_F(ModelFixture, TrailingMissingValuesAreReadAsTheyStand) {

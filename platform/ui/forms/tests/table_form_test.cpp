@@ -384,6 +384,104 @@ TEST(TableFormRules, ACaptionRuleShowsItsCaptionWhileItHoldsElseTheRows) {
   }
 }
 
+std::string TickedCount(const ControlValues& v) {
+  return std::to_string(static_cast<int>(v.Ticked("chkA")) + static_cast<int>(v.Ticked("chkB")));
+}
+
+TEST(TableFormRules, AProposedTextFollowsTheValuesUntilTheUserChangesIt) {
+  // clang-format off
+  static constexpr ControlRow kRows[] = {
+      {.name = "chkA", .kind = kCheckBox, .caption = "A", .at = {120, 120, 1200, 285}},
+      {.name = "chkB", .kind = kCheckBox, .caption = "B", .at = {120, 480, 1200, 285}},
+      {.name = "txtCount", .kind = kTextBox, .at = {120, 840, 900, 315}, .value = "0"},
+  };
+  static constexpr std::string_view kKeptCount[] = {"txtCount"};
+  static constexpr FormRule kRules[] = {ProposeUntilChanged("txtCount", TickedCount)};
+  // clang-format on
+  constexpr FormTable<> kProposeForm = {.name = "frmPropose", .caption = "Propose", .size = {0, 0, 3600, 1800},
+                                        .controls = kRows, .kept = kKeptCount, .rules = kRules};
+  frmSample form(kProposeForm);
+  FormDriver d(form);
+  d.Open();
+  d.Tick("chkA");
+  EXPECT_EQ(d.Text("txtCount"), "1");
+  d.Tick("chkB");
+  EXPECT_EQ(d.Text("txtCount"), "2");
+  d.SetText("txtCount", "7");
+  d.Untick("chkA");
+  EXPECT_EQ(d.Text("txtCount"), "7") << "the user's text stays";
+  d.PressOk();
+
+  d.Open();
+  EXPECT_EQ(d.Text("txtCount"), "7") << "the kept value comes back and is no change by the user";
+  d.Tick("chkA");
+  EXPECT_EQ(d.Text("txtCount"), "1") << "a new opening proposes again";
+  d.PressCancel();
+}
+
+class frmPreview final : public TableForm {
+ public:
+  using TableForm::TableForm;
+  int fills = 0;
+
+ protected:
+  void FillPreview(FlexGrid& grid) override {
+    ++fills;
+    grid.Model().SetTextMatrix(0, 0, CurrentValues().Text("txtData"));
+  }
+};
+
+TEST(TableFormRules, APreviewWidensTheFormForItsGridWhileItsConditionHolds) {
+  // clang-format off
+  static constexpr ControlRow kRows[] = {
+      {.name = "optView", .kind = kOptionButton, .index = 0, .caption = "Hidden", .at = {120, 120, 1200, 285}, .value = "1"},
+      {.name = "optView", .kind = kOptionButton, .index = 1, .caption = "Shown", .at = {120, 480, 1200, 285}},
+      {.name = "txtData", .kind = kTextBox, .at = {120, 840, 1500, 315}},
+      {.name = "fg", .kind = kGrid, .at = {3720, 120, 2400, 1500}, .visible = false, .grid = {.rows = 1, .cols = 1, .preview = true}},
+  };
+  static constexpr FormRule kRules[] = {PreviewWhile(Chosen("optView", 1), "fg")};
+  // clang-format on
+  constexpr FormTable<> kPreviewForm = {.name = "frmPreviewed", .caption = "Preview", .size = {0, 0, 3600, 2400},
+                                        .controls = kRows, .rules = kRules, .buttons = {.ok = {}, .help = {}, .reset = {}}};
+  frmPreview form(kPreviewForm);
+  FormDriver d(form);
+  d.Open();
+  form.Move(3000, 2000);
+  const int narrow = form.Width(), left = form.Left();
+  EXPECT_FALSE(d.Usable("fg"));
+  EXPECT_EQ(form.fills, 0);
+  d.Tick("optView", 1);
+  EXPECT_TRUE(d.Usable("fg"));
+  EXPECT_NEAR(form.ScaleWidth(), 3720 + 2400 + 120, 30) << "wide enough for the grid and a margin";
+  EXPECT_NEAR(form.Left() + form.Width() / 2.0, left + narrow / 2.0, 30) << "the middle stays";
+  d.SetText("txtData", "X1");
+  EXPECT_EQ(form.Find<FlexGrid>("fg")->Model().TextMatrix(0, 0), "X1") << "filled after each change";
+  d.Tick("optView", 0);
+  EXPECT_FALSE(d.Usable("fg"));
+  EXPECT_EQ(form.Width(), narrow);
+  const int fills = form.fills;
+  d.SetText("txtData", "X2");
+  EXPECT_EQ(form.fills, fills) << "nothing filled while hidden";
+}
+
+TEST_F(TableFormTest, OkAndApplyPutTheOpenCellEditorsTextIntoItsCell) {
+  d.Open();
+  d.SetText("txtData", "X1");
+  auto& grid = static_cast<FlexGrid&>(d.Control("fg"));
+  grid.Model().Select(1, 1, 1, 1);
+  ASSERT_TRUE(grid.EditCell());
+  grid.SetEditText("7");
+  d.PressApply();
+  EXPECT_FALSE(grid.IsEditing());
+  EXPECT_EQ(grid.Model().TextMatrix(1, 1), "7");
+  grid.Model().Select(1, 0, 1, 0);
+  ASSERT_TRUE(grid.EditCell());
+  grid.SetEditText("8");
+  d.PressOk();
+  EXPECT_FALSE(d.IsOpen());
+  EXPECT_EQ(grid.Model().TextMatrix(1, 0), "8");
+}
+
 TEST(TableFormBuild, ASpinnersBuddyMayBeAMemberOfAnArray) {
   // clang-format off
   static constexpr ControlRow kRows[] = {

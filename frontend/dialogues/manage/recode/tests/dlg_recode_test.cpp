@@ -5,10 +5,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+
 #include "frontend/dialogues/manage/recode/dlg_recode.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "platform/ui/grid/flex_grid.h"
+#include "platform/ui/testing/user_actions.h"
 
 namespace tolvar::dialogues::manage {
 namespace {
@@ -133,6 +137,34 @@ TEST_F(RecodeDialogueTest, TheLabelBoxesFollowTheFactorBox) {
   EXPECT_FALSE(d.Usable("cboLabel"));
   EXPECT_EQ(d.Text("chkLabel"), "0");
   d.PressCancel();
+}
+
+// In a shown window, typed key by key: the grid opens at its first cell with all three columns in
+// sight, and Tab walks the cells out of the open editor.
+TEST_F(RecodeDialogueTest, TheUserTypesTheRangesIntoTheShownGrid) {
+  dlg_Recode dialogue(bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.Choose("cboFrom", "X1(Height)");
+  d.Choose("cboInto", "X4");
+  ui::FlexGrid& grid = dialogue.Grid();
+  ui::test::ShowAndActivate(dialogue);
+  EXPECT_EQ(grid.Model().LeftCol(), 0);
+  for (std::int32_t col = 0; col < 3; ++col) EXPECT_TRUE(grid.ColIsVisible(col)) << "column " << col;
+  EXPECT_EQ(grid.Model().Row(), 1);
+  EXPECT_EQ(grid.Model().Col(), 0);
+
+  grid.SetFocus();
+  ui::test::ProcessEvents();
+  for (const char* cell : {"0", "30", "1", "31", "80", "2"}) {
+    for (const char* key = cell; *key; ++key) QTest::keyClick(QApplication::focusWidget(), *key);
+    ui::test::PressKey(Qt::Key_Tab);
+  }
+  EXPECT_EQ(grid.Model().LeftCol(), 0);
+  d.SaveScreenshot("dlg_Recode_typed");
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("RECode X1 X4\r\n0 30 1\r\n31 80 2\r\n\r\n"));
+  ui::test::ProcessEvents();
 }
 
 }  // namespace

@@ -42,10 +42,11 @@ TEST_F(SelectCommandTest, Golden) {
        "SELect X1;INTo X5;IF X1>0\r\nSELect X2;INTo X6;IF X2>0\r\n"},
       // Transposing without a condition has no ";IF ".
       {{{"txtData", "X1"}, {"txtInto", "X5-X12"}, {"chkTranspose", "1"}}, "SELect X1;INTo X5-X12;TRA"},
-      // By factor levels: the scratch column is the highest free one the targets do not name.
+      // By factor levels: the scratch column is the highest free one the targets do not name; the
+      // factor goes in by its column reference, not as the list item the box shows.
       {ByFactor({{"txtData", "X1-X2"}, {"txtInto", "X5-X6"}, {"cboFactor", "X3(Site)"}, {"txtFactorValue", " 1  3 "},
                  {"chkAppend", "1"}}),
-       "RECode X3(Site) X14\r\n1 0\r\n3 0\r\n\r\nNAMe X14 'X14'\r\nSELect X1-X2;INTo X5-X6;IF X14=0;APP\r\nREMove X14"},
+       "RECode X3 X14\r\n1 0\r\n3 0\r\n\r\nNAMe X14 'X14'\r\nSELect X1-X2;INTo X5-X6;IF X14=0;APP\r\nREMove X14"},
       // Refused.
       {{{"txtData", "X1 X4"}, {"txtInto", "X5-X6"}, {"txtFormula", "x1>0"}}, "", std::string(kSameLengthMessage)},
       {{{"txtData", "X1"}, {"txtInto", "X5"}}, "", std::string(kNoConditionMessage)},

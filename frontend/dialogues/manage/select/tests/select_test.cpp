@@ -100,7 +100,7 @@ TEST(SelectDialogue, FactorLevelsArePickedByPosition) {
   d.SetText("txtInto", "X5");
   d.PressOk();
   EXPECT_THAT(bench.commands.Sent(),
-              ElementsAre("RECode X3(Site) X14\r\n1 0\r\n3 0\r\n\r\nNAMe X14 'X14'\r\nSELect X1;INTo X5;IF X14=0\r\n"
+              ElementsAre("RECode X3 X14\r\n1 0\r\n3 0\r\n\r\nNAMe X14 'X14'\r\nSELect X1;INTo X5;IF X14=0\r\n"
                           "REMove X14"));
 }
 

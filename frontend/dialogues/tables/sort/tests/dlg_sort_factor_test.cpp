@@ -32,8 +32,8 @@ Levels GridRows(const dlg_SortFactor& dialogue) {
 }
 
 // Picks `level` in the level cell of grid row `row` as the user does: the cell's editor offers
-// the levels of the row's factor.
-void PickLevel(const dlg_SortFactor& dialogue, std::int32_t row, const std::string& level) {
+// the levels of the row's factor. Unless `leaveOpen`, the edit is then finished as Enter does.
+void PickLevel(const dlg_SortFactor& dialogue, std::int32_t row, const std::string& level, bool leaveOpen = false) {
   ui::FlexGrid& grid = dialogue.Grid();
   grid.Model().SetRow(row);
   grid.Model().SetCol(1);
@@ -43,7 +43,7 @@ void PickLevel(const dlg_SortFactor& dialogue, std::int32_t row, const std::stri
   const int index = combo->findText(QString::fromStdString(level));
   ASSERT_GE(index, 0) << level;
   combo->setCurrentIndex(index);
-  ASSERT_TRUE(grid.FinishEditing(true));
+  if (!leaveOpen) ASSERT_TRUE(grid.FinishEditing(true));
 }
 
 class SortFactorForm : public ::testing::Test {
@@ -103,6 +103,21 @@ TEST_F(SortFactorForm, OkHandsTheWindowItsSort) {
   ASSERT_EQ(window.sorts.size(), 2u);
   EXPECT_EQ(window.sorts[1].levels, (Levels{{"Sex", margin}, {"Site", margin}, {"Summary", "Sum Yield"}}));
   EXPECT_EQ(window.sorts[1].sortType, 0);
+}
+
+// OK takes the level still in the cell's open editor, as it takes one whose edit Enter finished.
+TEST_F(SortFactorForm, OkTakesALevelPickedButNotYetEntered) {
+  const std::string margin = window.Engine().MarginName;
+  dlg_SortFactor dialogue(bench.With(window));
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.Choose("cboFactor", "Site");
+  PickLevel(dialogue, 1, "F", /*leaveOpen=*/true);
+  ASSERT_TRUE(dialogue.Grid().IsEditing());
+  d.PressOk();
+  EXPECT_FALSE(d.IsOpen());
+  ASSERT_EQ(window.sorts.size(), 1u);
+  EXPECT_EQ(window.sorts[0].levels, (Levels{{"Sex", "F"}, {"Site", margin}, {"Summary", "Sum Yield"}}));
 }
 
 TEST_F(SortFactorForm, HiddenFactorsUnknownNamesAndCancel) {

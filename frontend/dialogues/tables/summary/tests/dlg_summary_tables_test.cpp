@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/tables/summary/dlg_summary_tables.h"
 #include "frontend/dialogues/tables/tests/dialogue_tables.h"
 #include "frontend/tables/tests/table_test_support.h"
 #include "platform/grid/grid_model.h"
+#include "platform/ui/grid/flex_grid.h"
 #include "platform/ui/testing/qt_application.h"
 
 namespace tolvar::dialogues::tables {
@@ -80,6 +83,87 @@ TEST_F(SummaryTablesForm, AFailedValidationDropsTheWindow) {
   d.PressOk();
   EXPECT_TRUE(windows.windows.empty());
   EXPECT_EQ(windows.dropped, 1);
+}
+
+// "Column Factors" follows the number of statistics until the user types into it.
+TEST_F(SummaryTablesForm, ColumnFactorsAreProposedUntilTheUserSetsThem) {
+  dlg_SummaryTables dialogue(bench.With(windows));
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.SetText("txtFactor", "X1 X2");
+  d.SetText("txtData", "X3");
+  EXPECT_EQ(d.Text("txtNumColFac"), "1");
+  d.Tick("chkStats", 1);
+  EXPECT_EQ(d.Text("txtNumColFac"), "1") << "one statistic";
+  d.Tick("chkStats", 4);
+  EXPECT_EQ(d.Text("txtNumColFac"), "0") << "two statistics";
+  d.Untick("chkStats", 4);
+  EXPECT_EQ(d.Text("txtNumColFac"), "1");
+  d.SetText("txtData", "X3 X4");
+  EXPECT_EQ(d.Text("txtNumColFac"), "0") << "one statistic of two columns";
+  d.Tick("chkDataAsFactor");
+  EXPECT_EQ(d.Text("txtNumColFac"), "1") << "the data columns as a factor";
+  d.Untick("chkDataAsFactor");
+  EXPECT_EQ(d.Text("txtNumColFac"), "0");
+  d.SetText("txtNumColFac", "2");
+  d.Tick("chkStats", 7);
+  EXPECT_EQ(d.Text("txtNumColFac"), "2") << "the user's own count stays";
+  d.PressCancel();
+
+  d.Open();  // a new opening proposes again
+  d.SetText("txtFactor", "X1 X2");
+  d.SetText("txtData", "X3");
+  d.Tick("chkStats", 1);
+  d.Tick("chkStats", 4);
+  EXPECT_EQ(d.Text("txtNumColFac"), "0");
+  d.PressCancel();
+}
+
+// "Dynamic" widens the form for the one-way table, kept up to date; "Hidden" narrows it again;
+// "Static" shows the table once in its own window and leaves "Hidden" chosen. Nothing shown
+// before OK, and the preview's window goes with the dialogue.
+TEST_F(SummaryTablesForm, TheOneWayTableShowsDynamicallyOrOnce) {
+  dlg_SummaryTables dialogue(bench.With(windows));
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.SetText("txtFactor", "X1 X2");
+  d.SetText("txtData", "X3");
+  d.Tick("chkStats", 1);
+  const int narrow = dialogue.Width();
+  EXPECT_FALSE(d.Usable("flgPreview"));
+  d.SetValue("OptOneWay", 1, 1);
+  EXPECT_TRUE(d.Usable("flgPreview"));
+  EXPECT_GT(dialogue.Width(), narrow);
+  const grid::GridModel& preview = static_cast<ui::FlexGrid&>(d.Control("flgPreview")).Model();
+  const auto shows = [&](const std::string& text) {
+    for (std::int32_t r = 0; r < preview.Rows(); ++r)
+      for (std::int32_t c = 0; c < preview.Cols(); ++c)
+        if (preview.TextMatrix(r, c) == text) return true;
+    return false;
+  };
+  EXPECT_TRUE(shows("Mean Yield"));
+  EXPECT_FALSE(shows("Median Yield"));
+  d.Tick("chkStats", 4);
+  EXPECT_TRUE(shows("Median Yield")) << "the preview follows the choices";
+  d.SaveScreenshot("dlg_SummaryTables_dynamic");
+  d.SetValue("OptOneWay", 1, 0);
+  EXPECT_FALSE(d.Usable("flgPreview"));
+  EXPECT_EQ(dialogue.Width(), narrow);
+
+  std::int32_t shownRows = 0;
+  QTimer::singleShot(0, [&] {
+    ASSERT_NE(dialogue.OneWayWindow(), nullptr);
+    shownRows = dialogue.OneWayWindow()->Grid().Model().Rows();
+    dialogue.OneWayWindow()->Unload();
+  });
+  d.SetValue("OptOneWay", 1, 2);
+  EXPECT_GT(shownRows, 1);
+  EXPECT_EQ(d.Text("OptOneWay", 0), "1") << "Static is a one-off display";
+  EXPECT_EQ(dialogue.Width(), narrow);
+
+  for (const StandInWindow& w : windows.windows) EXPECT_FALSE(w.shown);
+  d.PressCancel();
+  EXPECT_TRUE(windows.windows.empty()) << "the preview's window is dropped";
 }
 
 }  // namespace

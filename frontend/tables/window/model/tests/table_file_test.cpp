@@ -171,7 +171,7 @@ TEST(TableText, TabAndCsvLeaveOutHiddenPartsAndQuoteWhereNeeded) {
   EXPECT_EQ(GridToCsvText(g), ",\"a,b\"\r\nr2,3\r\n");
 }
 
-TEST(SelectionText, OneCellCopiesAllABlockOnlyItselfMergedTextsOnce) {
+TEST(SelectionText, OneCellCopiesAllABlockOnlyItselfMergedTextsInEveryCell) {
   grid::GridModel g(4, 3, 1, 1);
   g.SetMergeCells(grid::MergeMode::Free);
   g.SetMergeCol(0, true);
@@ -179,7 +179,10 @@ TEST(SelectionText, OneCellCopiesAllABlockOnlyItselfMergedTextsOnce) {
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 3; ++c) g.SetTextMatrix(r, c, texts[r][c]);
   g.Select(1, 1, 1, 1);
-  EXPECT_EQ(SelectionText(g), "\tx\ty\r\nM\t1\t2\r\n\t3\t4\r\nF\t5\t6\r\n") << "headings included, M once";
+  EXPECT_EQ(SelectionText(g), "\tx\ty\r\nM\t1\t2\r\nM\t3\t4\r\nF\t5\t6\r\n") << "headings included, M twice";
+  EXPECT_EQ(SelectionText(g), GridToTabText(g)) << "copied as saved";
+  g.Select(2, 0, 2, 1);
+  EXPECT_EQ(SelectionText(g), "M\t3\r\n") << "a block that starts inside a merged range";
   g.Select(2, 1, 3, 2);
   EXPECT_EQ(SelectionText(g), "3\t4\r\n5\t6\r\n");
   g.SetRowHidden(2, true);
