@@ -165,9 +165,15 @@ void HandOver(ConverterState& state, const ByteSource& input, Workbook& book, Sh
   const std::int32_t lastColumn = std::min(std::max(used.lastColumn, sheet.firstColumn + 1), sheet.lastColumn);
   CellGrid grid(sheet.firstRow, sheet.firstColumn, std::max(lastRow - sheet.firstRow + 1, 1),
                 std::max(lastColumn - sheet.firstColumn + 1, 1));
+  // Each column gets room for its cells at once: the cells come row by row.
+  std::vector<std::size_t> perColumn(static_cast<std::size_t>(lastColumn - sheet.firstColumn + 1), 0);
+  for (const SheetCell& cell : sheet.cells)
+    if (cell.column >= sheet.firstColumn && cell.column <= lastColumn) ++perColumn[cell.column - sheet.firstColumn];
+  for (std::size_t k = 0; k < perColumn.size(); ++k)
+    if (perColumn[k] > 0) grid.Reserve(sheet.firstColumn + static_cast<std::int32_t>(k), perColumn[k]);
   for (const SheetCell& cell : sheet.cells) {
     if (cell.kind == CellKind::Number) grid.PutNumber(cell.row, cell.column, CellNumber(book, cell), CellDateFormOf(book, cell));
-    else grid.PutText(cell.row, cell.column, sheet.texts[cell.TextIndex()], sheet.textCut[cell.TextIndex()]);
+    else grid.PutText(cell.row, cell.column, std::move(sheet.texts[cell.TextIndex()]), sheet.textCut[cell.TextIndex()]);
   }
   std::vector<SheetCell>().swap(sheet.cells);
   std::vector<std::string>().swap(sheet.texts);

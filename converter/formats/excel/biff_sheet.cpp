@@ -305,8 +305,8 @@ void SheetReader::PutText(std::uint16_t row, std::uint16_t column, std::string t
   gridSet_ = true;
   if (!Inside(row, column)) return;
   TextCuts cuts;
-  text = std::string(cuts.Keep(text));
-  if (state_.settings.trimTexts) text = TrimSpaces(text, kMaxTextLength);
+  text.resize(cuts.Keep(text).size());
+  if (state_.settings.trimTexts && !IsTrimmed(text)) text = TrimSpaces(text, kMaxTextLength);
   if (text.empty()) return;
   SheetCell cell;
   cell.row = row;
