@@ -82,6 +82,12 @@ bool CellGrid::PutText(std::int32_t row, std::int32_t column, std::string text, 
   return true;
 }
 
+bool CellGrid::PutTakenText(std::int32_t row, std::int32_t column, std::uint32_t text, bool cut) {
+  if (!Inside(row, column) || text >= texts_.size()) return false;
+  Put(column, {row, CellKind::Text, CellDateForm::None, cut, static_cast<double>(text)});
+  return true;
+}
+
 std::span<const CellSlot> CellGrid::Cells(std::int32_t column) const {
   const Column* c = Find(column);
   if (c == nullptr) return {};

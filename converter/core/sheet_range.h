@@ -51,6 +51,10 @@ class CellGrid {
   bool PutNumber(std::int32_t row, std::int32_t column, double value, CellDateForm dateForm = CellDateForm::None);
   // A text is cut to the characters a cell holds; `cut` says that the reader cut it before.
   bool PutText(std::int32_t row, std::int32_t column, std::string text, bool cut = false);
+  // For a reader that keeps its texts in a list of its own, each already cut to what a cell
+  // holds: the grid takes the list over, and a cell names its text by its place in it.
+  void TakeTexts(std::vector<std::string> texts) { texts_ = std::move(texts); }
+  bool PutTakenText(std::int32_t row, std::int32_t column, std::uint32_t text, bool cut);
   // The slot of a cell (an empty one for a cell inside the grid that holds nothing), or
   // nullptr outside the grid.
   const CellSlot* At(std::int32_t row, std::int32_t column) const;

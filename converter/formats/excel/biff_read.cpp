@@ -171,9 +171,11 @@ void HandOver(ConverterState& state, const ByteSource& input, Workbook& book, Sh
     if (cell.column >= sheet.firstColumn && cell.column <= lastColumn) ++perColumn[cell.column - sheet.firstColumn];
   for (std::size_t k = 0; k < perColumn.size(); ++k)
     if (perColumn[k] > 0) grid.Reserve(sheet.firstColumn + static_cast<std::int32_t>(k), perColumn[k]);
+  // The texts are cut to a cell already: the grid takes them as they are.
+  grid.TakeTexts(std::move(sheet.texts));
   for (const SheetCell& cell : sheet.cells) {
     if (cell.kind == CellKind::Number) grid.PutNumber(cell.row, cell.column, CellNumber(book, cell), CellDateFormOf(book, cell));
-    else grid.PutText(cell.row, cell.column, std::move(sheet.texts[cell.TextIndex()]), sheet.textCut[cell.TextIndex()]);
+    else grid.PutTakenText(cell.row, cell.column, cell.TextIndex(), sheet.textCut[cell.TextIndex()]);
   }
   std::vector<SheetCell>().swap(sheet.cells);
   std::vector<std::string>().swap(sheet.texts);

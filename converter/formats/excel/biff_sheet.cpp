@@ -68,7 +68,13 @@ SheetCells SheetReader::Run() {
     out_.notASheet = true;
     return std::move(out_);
   }
-  out_.cells.reserve((stream_.bytes().size() - stream_.position()) / 16);
+  // Room for a cell in every 14 bytes of the sheet, the size of the records of one cell that
+  // most writers use (RK, LABELSST); texts are about one cell in four. Rows of MULRK cells,
+  // 6 bytes each, may make the list grow.
+  const std::size_t cells = (stream_.bytes().size() - stream_.position()) / 14;
+  out_.cells.reserve(cells);
+  out_.texts.reserve(cells / 4);
+  out_.textCut.reserve(cells / 4);
   int depth = 0;
   while (stream_.Next(r)) {
     const std::uint16_t type = r.type & mask;
