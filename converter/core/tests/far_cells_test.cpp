@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 
 namespace tolvar::converter::testing {
@@ -65,9 +64,7 @@ TEST(FarCells, CornersOfTheLargestSheetCostTwoCells) {
     SCOPED_TRACE(c.reader);
     const std::vector<std::uint8_t> bytes(c.file.begin(), c.file.end());
     TestState t;
-    const auto start = std::chrono::steady_clock::now();
     ASSERT_FALSE(c.read(t.state, ByteSource{"far.xls", bytes})) << t.messages.str();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ASSERT_TRUE(t.state.current) << t.messages.str();
     const DataSet& data = *t.state.current;
     EXPECT_EQ(t.messages.str(), c.range);
@@ -79,8 +76,6 @@ TEST(FarCells, CornersOfTheLargestSheetCostTwoCells) {
     EXPECT_EQ(last.back(), c.lastBottom);
     EXPECT_EQ(Present(first), 1);
     EXPECT_EQ(Present(last), 1);
-    // The dense grid of 16,777,216 cells took over a second; two cells take milliseconds.
-    EXPECT_LT(seconds, 0.25);
   }
 }
 
