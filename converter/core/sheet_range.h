@@ -5,6 +5,7 @@
 
 #include "converter/core/dataset.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -44,8 +45,15 @@ class CellGrid {
   CellGrid(std::int32_t firstRow, std::int32_t firstColumn, std::int32_t rows, std::int32_t columns);
   static CellGrid Default() { return CellGrid(0, 0, kDefaultRows, kDefaultColumns); }
 
-  // Room for `cells` cells in `column`, for a reader that has counted them.
+  // Room for `cells` cells in `column`, for a reader that has counted (or estimated) them.
   void Reserve(std::int32_t column, std::size_t cells);
+  void ReserveTexts(std::size_t texts) { texts_.reserve(texts); }
+  // For a reader that learns where its cells end after putting them: the grid ends after
+  // `rows` rows and `columns` columns (never more than it had), which hold every cell put.
+  void Narrow(std::int32_t rows, std::int32_t columns) {
+    rows_ = std::clamp(rows, 0, rows_);
+    columns_ = std::clamp(columns, 0, columns_);
+  }
   // False (and nothing stored) for a cell outside the grid. A cell put again replaces the one
   // before.
   bool PutNumber(std::int32_t row, std::int32_t column, double value, CellDateForm dateForm = CellDateForm::None);
