@@ -3,7 +3,8 @@
 # (made by Gnumeric's ssconvert) to CSV: Sheetmill beside python3-xlrd (read + csv write)
 # and ssconvert itself. Best of three runs each, warm cache; wall time and peak memory.
 #   bench/excel/run_excel_bench.sh [build-folder]   (or: cmake --build B --target excel_bench)
-# Goal: Sheetmill at least 5 times faster than xlrd.
+# Goal: Sheetmill at least 5 times faster than xlrd; to a TAB-separated file, medians of
+# alternating runs, at most 0.25 of xlrd's time.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -41,12 +42,17 @@ measure() {
   last=$best
 }
 
+# median VALUE...: the middle value (the mean of the two middle ones for an even count).
+median() {
+  printf '%s\n' "$@" | sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
+}
+
 xlrd_csv='
 import csv, sys, xlrd
 book = xlrd.open_workbook(sys.argv[1])
 sheet = book.sheet_by_index(0)
 with open(sys.argv[2], "w", newline="") as f:
-    out = csv.writer(f)
+    out = csv.writer(f, delimiter=sys.argv[3] if len(sys.argv) > 3 else ",")
     for r in range(sheet.nrows):
         out.writerow(sheet.row_values(r))
 '
@@ -61,3 +67,19 @@ xlrd_seconds=$last
 measure "ssconvert xls -> csv" ssconvert book.xls ssconvert.csv
 awk -v s="$sheetmill_seconds" -v x="$xlrd_seconds" \
   'BEGIN { printf "  Sheetmill is %.1f times as fast as xlrd (goal: at least 5)\n", x / s }'
+
+# To a TAB-separated file, side by side: ROUNDS rounds (7 unless set), each running Sheetmill
+# and then xlrd, so that both meet the same load on the machine; medians of the rounds.
+rounds=${ROUNDS:-7}
+ours=() theirs=() ratios=()
+for ((k = 0; k < rounds; ++k)); do
+  bench_time_once "Sheetmill xls -> tab" "$sheetmill" book.xls sheetmill.tab || exit 1
+  ours+=("$seconds")
+  bench_time_once "xlrd read + tab write" /usr/bin/python3 -c "$xlrd_csv" book.xls xlrd.tab "$(printf '\t')" || exit 1
+  theirs+=("$seconds")
+  ratios+=("$(awk -v s="${ours[-1]}" -v x="$seconds" 'BEGIN {print s / x}')")
+done
+printf "  %-30s %8.3f s (median of %d)\n" "Sheetmill xls -> tab" "$(median "${ours[@]}")" "$rounds"
+printf "  %-30s %8.3f s (median of %d)\n" "xlrd read + tab write" "$(median "${theirs[@]}")" "$rounds"
+printf "  Sheetmill takes %.2f of xlrd's time, median of the rounds' ratios (goal: at most 0.25)\n" \
+  "$(median "${ratios[@]}")"

@@ -27,6 +27,11 @@ std::string TrimSpaces(std::string_view text, std::size_t limit) {
   return out;
 }
 
+bool IsTrimmed(std::string_view text) {
+  if (text.empty() || text == " ") return true;
+  return text.front() != ' ' && text.back() != ' ' && text.find("  ") == std::string_view::npos;
+}
+
 std::string_view TextCuts::Keep(std::string_view text) {
   const std::string_view kept = Utf8Prefix(text, kMaxTextLength);
   if (kept.size() < text.size() && text.find_first_not_of(' ', kept.size()) != std::string_view::npos) cut_ = true;

@@ -15,6 +15,9 @@ class ConverterState;
 // At most `limit` characters without trailing and leading blanks, inner runs of blanks
 // shrunk to one; a text of blanks only keeps one blank.
 std::string TrimSpaces(std::string_view text, std::size_t limit);
+// Whether TrimSpaces would leave the text as it is (with no limit): a reader then keeps it
+// without a copy.
+bool IsTrimmed(std::string_view text);
 
 // The texts one column of a reader keeps: a cell holds the first kMaxTextLength characters of
 // a text. A column whose texts lost more than blanks to that cut says so once, by name.

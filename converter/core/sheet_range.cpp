@@ -15,39 +15,92 @@
 namespace tolvar::converter {
 
 CellGrid::CellGrid(std::int32_t firstRow, std::int32_t firstColumn, std::int32_t rows, std::int32_t columns)
-    : firstRow_(firstRow), firstColumn_(firstColumn), rows_(std::max(rows, 0)), columns_(std::max(columns, 0)) {
-  const std::uint64_t slots = static_cast<std::uint64_t>(rows_) * static_cast<std::uint64_t>(columns_);
-  if (slots * sizeof(CellSlot) + 64 > kMaxSlotBytes) throw ConversionAbort(ExitCode::DataTooLarge, kDataTooLargeMessage);
-  slots_.resize(static_cast<std::size_t>(slots));
+    : firstRow_(firstRow), firstColumn_(firstColumn), rows_(std::max(rows, 0)), columns_(std::max(columns, 0)) {}
+
+bool CellGrid::Inside(std::int32_t row, std::int32_t column) const {
+  const std::int64_t r = static_cast<std::int64_t>(row) - firstRow_, c = static_cast<std::int64_t>(column) - firstColumn_;
+  return r >= 0 && r < rows_ && c >= 0 && c < columns_;
 }
 
-// Column by column: the extraction walks each column down its rows.
-std::int64_t CellGrid::SlotIndex(std::int32_t row, std::int32_t column) const {
-  const std::int64_t r = static_cast<std::int64_t>(row) - firstRow_, c = static_cast<std::int64_t>(column) - firstColumn_;
-  if (r < 0 || r >= rows_ || c < 0 || c >= columns_) return -1;
-  return c * rows_ + r;
+const CellGrid::Column* CellGrid::Find(std::int32_t column) const {
+  const auto at = std::lower_bound(cellColumns_.begin(), cellColumns_.end(), column,
+                                   [](const Column& c, std::int32_t n) { return c.column < n; });
+  return at != cellColumns_.end() && at->column == column ? &*at : nullptr;
+}
+
+CellGrid::Column& CellGrid::FindOrAdd(std::int32_t column) {
+  // Cells mostly come row by row over the same columns, or down one column: the column of
+  // the last cell, or the one after it, is the likely one.
+  for (std::size_t i = lastPut_; i < std::min(lastPut_ + 2, cellColumns_.size()); ++i)
+    if (cellColumns_[i].column == column) return cellColumns_[lastPut_ = i];
+  auto at = std::lower_bound(cellColumns_.begin(), cellColumns_.end(), column,
+                             [](const Column& c, std::int32_t n) { return c.column < n; });
+  if (at == cellColumns_.end() || at->column != column) at = cellColumns_.insert(at, Column{column, {}, true});
+  lastPut_ = static_cast<std::size_t>(at - cellColumns_.begin());
+  return *at;
+}
+
+void CellGrid::Reserve(std::int32_t column, std::size_t cells) {
+  if (Inside(firstRow_, column) && rows_ > 0) FindOrAdd(column).cells.reserve(cells);
+}
+
+void CellGrid::Put(std::int32_t column, const CellSlot& slot) {
+  Column& c = FindOrAdd(column);
+  if (!c.cells.empty() && c.cells.back().row == slot.row) c.cells.back() = slot;
+  else {
+    if (!c.cells.empty() && c.cells.back().row > slot.row) c.ordered = false;
+    c.cells.push_back(slot);
+  }
+}
+
+// Sorts a column put out of row order; of two cells in one row the one put last stays.
+void CellGrid::Order(const Column& column) {
+  if (column.ordered) return;
+  std::vector<CellSlot>& cells = column.cells;
+  std::stable_sort(cells.begin(), cells.end(), [](const CellSlot& a, const CellSlot& b) { return a.row < b.row; });
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (kept > 0 && cells[kept - 1].row == cells[i].row) cells[kept - 1] = cells[i];
+    else cells[kept++] = cells[i];
+  }
+  cells.resize(kept);
+  column.ordered = true;
 }
 
 bool CellGrid::PutNumber(std::int32_t row, std::int32_t column, double value, CellDateForm dateForm) {
-  const std::int64_t i = SlotIndex(row, column);
-  if (i < 0) return false;
-  slots_[static_cast<std::size_t>(i)] = {CellKind::Number, dateForm, false, 0, value};
+  if (!Inside(row, column)) return false;
+  Put(column, {row, CellKind::Number, dateForm, false, value});
   return true;
 }
 
-bool CellGrid::PutText(std::int32_t row, std::int32_t column, std::string_view text, bool cut) {
-  const std::int64_t i = SlotIndex(row, column);
-  if (i < 0) return false;
+bool CellGrid::PutText(std::int32_t row, std::int32_t column, std::string text, bool cut) {
+  if (!Inside(row, column)) return false;
   TextCuts cuts;
-  texts_.emplace_back(cuts.Keep(text));
-  slots_[static_cast<std::size_t>(i)] = {CellKind::Text, CellDateForm::None, cut || cuts.cut(),
-                                         static_cast<std::uint32_t>(texts_.size() - 1)};
+  text.resize(cuts.Keep(text).size());
+  texts_.push_back(std::move(text));
+  Put(column, {row, CellKind::Text, CellDateForm::None, cut || cuts.cut(), static_cast<double>(texts_.size() - 1)});
   return true;
+}
+
+bool CellGrid::PutTakenText(std::int32_t row, std::int32_t column, std::uint32_t text, bool cut) {
+  if (!Inside(row, column) || text >= texts_.size()) return false;
+  Put(column, {row, CellKind::Text, CellDateForm::None, cut, static_cast<double>(text)});
+  return true;
+}
+
+std::span<const CellSlot> CellGrid::Cells(std::int32_t column) const {
+  const Column* c = Find(column);
+  if (c == nullptr) return {};
+  Order(*c);
+  return c->cells;
 }
 
 const CellSlot* CellGrid::At(std::int32_t row, std::int32_t column) const {
-  const std::int64_t i = SlotIndex(row, column);
-  return i < 0 ? nullptr : &slots_[static_cast<std::size_t>(i)];
+  static const CellSlot kEmpty;
+  if (!Inside(row, column)) return nullptr;
+  const std::span<const CellSlot> cells = Cells(column);
+  const auto at = std::lower_bound(cells.begin(), cells.end(), row, [](const CellSlot& s, std::int32_t r) { return s.row < r; });
+  return at != cells.end() && at->row == row ? &*at : &kEmpty;
 }
 
 void SheetSelection::AddSheet(std::string_view name, std::int32_t position, std::int32_t number) {
@@ -116,16 +169,16 @@ std::string FixedWithoutTrailingZeros(double v) {
 // A numeric column whose number cells all carry a date or time format becomes a date
 // column: a time of day (a duration past 24 hours) where every format shows a time alone,
 // else a date-time where a format shows a time or a day has a fraction, else dates.
-void TakeDateFormats(DataColumn& column, const CellGrid& grid, const std::vector<std::int32_t>& rows, std::int32_t c) {
+template <class InDataRow>
+void TakeDateFormats(DataColumn& column, const CellGrid& grid, std::span<const CellSlot> cells, const InDataRow& inDataRow) {
   bool any = false, timesOnly = true, timeOfDay = false, beyondDay = false;
-  for (const std::int32_t row : rows) {
-    const CellSlot* slot = grid.At(row, c);
-    if (slot == nullptr || slot->kind != CellKind::Number) continue;
-    if (slot->dateForm == CellDateForm::None) return;
-    const double v = grid.Number(*slot);
+  for (const CellSlot& cell : cells) {
+    if (cell.kind != CellKind::Number || !inDataRow(cell)) continue;
+    if (cell.dateForm == CellDateForm::None) return;
+    const double v = grid.Number(cell);
     any = true;
-    timesOnly = timesOnly && slot->dateForm == CellDateForm::Time;
-    timeOfDay = timeOfDay || slot->dateForm != CellDateForm::Date || v != std::floor(v);
+    timesOnly = timesOnly && cell.dateForm == CellDateForm::Time;
+    timeOfDay = timeOfDay || cell.dateForm != CellDateForm::Date || v != std::floor(v);
     beyondDay = beyondDay || v < 0 || v >= 1;
   }
   if (!any) return;
@@ -253,21 +306,20 @@ bool ExtractSheetRange(ConverterState& state, SheetSelection& selection, std::st
     const std::int64_t candidate = static_cast<std::int64_t>(fr) + selection.namesRowOffset;
     if (candidate >= fr && candidate <= lr) namesRow = static_cast<std::int32_t>(candidate);
   }
+  // A data set row for every row of the range: no more than a data set can hold.
+  CheckBlockSize(static_cast<std::uint64_t>(lr - fr + 1), sizeof(double));
   std::vector<char> emptyRow(static_cast<std::size_t>(lr - fr + 1), 0);
   if (selection.skipEmptyRows) {
+    // Every row is empty but those that hold a cell of the range.
+    std::fill(emptyRow.begin(), emptyRow.end(), 1);
     std::int32_t first = -1, last = -1;
-    for (std::int32_t row = fr; row <= lr; ++row) {
-      bool any = false;
-      for (std::int32_t c = fc; c <= lc && !any; ++c) {
-        const CellSlot* slot = grid.At(row, c);
-        any = slot != nullptr && slot->kind != CellKind::Empty;
+    for (std::int32_t c = fc; c <= lc; ++c)
+      for (const CellSlot& cell : grid.Cells(c)) {
+        if (cell.row < fr || cell.row > lr || cell.kind == CellKind::Empty) continue;
+        emptyRow[static_cast<std::size_t>(cell.row - fr)] = 0;
+        first = first < 0 ? cell.row : std::min(first, cell.row);
+        last = std::max(last, cell.row);
       }
-      emptyRow[static_cast<std::size_t>(row - fr)] = !any;
-      if (any) {
-        if (first < 0) first = row;
-        last = row;
-      }
-    }
     if (first < 0) return false;
     emptyRow.erase(emptyRow.begin(), emptyRow.begin() + (first - fr));
     emptyRow.resize(static_cast<std::size_t>(last - first + 1));
@@ -304,6 +356,12 @@ bool ExtractSheetRange(ConverterState& state, SheetSelection& selection, std::st
     dataRows.push_back(row);
   }
   if (dataRows.empty()) return false;
+  // The cells of a column that fall in the data rows (every row that holds a cell of the
+  // range is one, unless it is the names or the title row).
+  const auto inDataRow = [&](const CellSlot& cell) {
+    return cell.row >= fr && cell.row <= lr && cell.kind != CellKind::Empty && cell.row != namesRow &&
+           !(selection.titleRow && cell.row == titleRow);
+  };
 
   DataSet& dataSet = state.NewCurrentDataSet();
   dataSet.rowCount = static_cast<std::int32_t>(dataRows.size());
@@ -323,14 +381,14 @@ bool ExtractSheetRange(ConverterState& state, SheetSelection& selection, std::st
     }
     std::int32_t numbers = 0, texts = 0;
     ColumnKind kind = ColumnKind::Variate;
-    for (std::int32_t row : dataRows) {
-      const CellSlot* slot = grid.At(row, c);
-      if (slot == nullptr || slot->kind == CellKind::Empty) continue;
-      if (slot->kind == CellKind::Number) {
+    const std::span<const CellSlot> cells = grid.Cells(c);
+    for (const CellSlot& cell : cells) {
+      if (!inDataRow(cell)) continue;
+      if (cell.kind == CellKind::Number) {
         ++numbers;
       } else {
         ++texts;
-        if (!IsMissingText(grid.Text(*slot), missingText)) kind = ColumnKind::Text;
+        if (kind != ColumnKind::Text && !IsMissingText(grid.Text(cell), missingText)) kind = ColumnKind::Text;
       }
     }
     bool skipped = numbers + texts == 0;
@@ -428,10 +486,16 @@ bool ExtractSheetRange(ConverterState& state, SheetSelection& selection, std::st
       ++made;
       RangeChanges range;
       TextCuts cuts;
-      for (std::size_t j = 0; j < dataRows.size(); ++j) {
-        const std::int32_t row = dataRows[j];
-        const CellSlot* slot = grid.At(row, c);
-        const CellKind cellKind = slot == nullptr ? CellKind::Empty : slot->kind;
+      // The column holds missing values and empty texts: only the cells present are put in.
+      std::size_t j = 0;
+      std::string number;
+      for (const CellSlot& cell : cells) {
+        if (!inDataRow(cell)) continue;
+        const std::int32_t row = cell.row;
+        while (j < dataRows.size() && dataRows[j] < row) ++j;
+        if (j == dataRows.size() || dataRows[j] != row) continue;
+        const CellSlot* slot = &cell;
+        const CellKind cellKind = cell.kind;
         if (kind == ColumnKind::Variate) {
           double v = missing;
           if (cellKind == CellKind::Number) {
@@ -458,14 +522,15 @@ bool ExtractSheetRange(ConverterState& state, SheetSelection& selection, std::st
           }
           column->numbers[j] = v;
         } else {
-          std::string text;
+          std::string_view text;
           if (cellKind == CellKind::Number) {
-            text = state.options.fixedDecimals ? FixedWithoutTrailingZeros(grid.Number(*slot))
-                                               : Sprintf("%.12g", grid.Number(*slot));
+            number = state.options.fixedDecimals ? FixedWithoutTrailingZeros(grid.Number(*slot))
+                                                 : Sprintf("%.12g", grid.Number(*slot));
+            text = number;
           } else if (cellKind == CellKind::Text) {
             text = grid.Text(*slot);
             if (slot->cut) cuts.Note();
-            if (factor && conv::EqualsIgnoreCase(TrimSpaces(text, kMaxTextLength), missingText)) text.clear();
+            if (factor && conv::EqualsIgnoreCase(TrimSpaces(text, kMaxTextLength), missingText)) text = {};
           }
           column->texts.Set(j, Utf8Prefix(text, kMaxTextLength));
         }
@@ -477,7 +542,7 @@ bool ExtractSheetRange(ConverterState& state, SheetSelection& selection, std::st
         column->decimals = decimals;
         if (format == DisplayFormat::Date) column->dateLayout = 2;
       } else if (kind == ColumnKind::Variate && !factor) {
-        TakeDateFormats(*column, grid, dataRows, c);
+        TakeDateFormats(*column, grid, cells, inDataRow);
       }
       if (factor) {
         if (column->kind == ColumnKind::Variate) ConvertVariateToFactor(*column, true);

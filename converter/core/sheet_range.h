@@ -5,8 +5,10 @@
 
 #include "converter/core/dataset.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,42 +23,73 @@ enum class CellKind : std::uint8_t { Empty = 0, Number = 1, Text = 2 };
 // time alone.
 enum class CellDateForm : std::uint8_t { None = 0, Date = 1, DateTime = 2, Time = 3 };
 
-// A number is kept in its slot, so that a column's values lie together.
+// One cell of a grid column: its row, what it holds, and its number or the place of its text
+// in the grid's texts.
 struct CellSlot {
+  std::int32_t row = 0;
   CellKind kind = CellKind::Empty;
   CellDateForm dateForm = CellDateForm::None;
   bool cut = false;  // a text that lost more than blanks to the characters a cell holds
-  std::uint32_t index = 0;  // a text's place in the grid's texts
-  double number = 0.0;
+  double value = 0.0;
 };
+static_assert(sizeof(CellSlot) == 16, "a sheet holds millions of cells");
 
-// One sheet's cells in a grid (stored column by column).
+// One sheet's cells within the grid bounds, kept column by column in row order. Only the
+// cells put are stored: memory and time follow the cells a sheet holds, not the area between
+// them (cells at A1 and IV65536 cost two cells).
 class CellGrid {
  public:
-  static constexpr std::uint64_t kMaxSlotBytes = 480'000'000;
   static constexpr std::int32_t kDefaultRows = 32768;
   static constexpr std::int32_t kDefaultColumns = 256;
 
-  // Throws ConversionAbort (exit 7) when the slots would need more than 480,000,000 bytes.
   CellGrid(std::int32_t firstRow, std::int32_t firstColumn, std::int32_t rows, std::int32_t columns);
   static CellGrid Default() { return CellGrid(0, 0, kDefaultRows, kDefaultColumns); }
 
-  // False (and nothing stored) for a cell outside the grid.
+  // Room for `cells` cells in `column`, for a reader that has counted (or estimated) them.
+  void Reserve(std::int32_t column, std::size_t cells);
+  void ReserveTexts(std::size_t texts) { texts_.reserve(texts); }
+  // For a reader that learns where its cells end after putting them: the grid ends after
+  // `rows` rows and `columns` columns (never more than it had), which hold every cell put.
+  void Narrow(std::int32_t rows, std::int32_t columns) {
+    rows_ = std::clamp(rows, 0, rows_);
+    columns_ = std::clamp(columns, 0, columns_);
+  }
+  // False (and nothing stored) for a cell outside the grid. A cell put again replaces the one
+  // before.
   bool PutNumber(std::int32_t row, std::int32_t column, double value, CellDateForm dateForm = CellDateForm::None);
   // A text is cut to the characters a cell holds; `cut` says that the reader cut it before.
-  bool PutText(std::int32_t row, std::int32_t column, std::string_view text, bool cut = false);
-  // The slot of a cell, or nullptr outside the grid.
+  bool PutText(std::int32_t row, std::int32_t column, std::string text, bool cut = false);
+  // For a reader that keeps its texts in a list of its own, each already cut to what a cell
+  // holds: the grid takes the list over, and a cell names its text by its place in it.
+  void TakeTexts(std::vector<std::string> texts) { texts_ = std::move(texts); }
+  bool PutTakenText(std::int32_t row, std::int32_t column, std::uint32_t text, bool cut);
+  // The slot of a cell (an empty one for a cell inside the grid that holds nothing), or
+  // nullptr outside the grid.
   const CellSlot* At(std::int32_t row, std::int32_t column) const;
-  double Number(const CellSlot& slot) const { return slot.number; }
-  const std::string& Text(const CellSlot& slot) const { return texts_[slot.index]; }
+  // The cells of a column in row order (none for a column without cells).
+  std::span<const CellSlot> Cells(std::int32_t column) const;
+  double Number(const CellSlot& slot) const { return slot.value; }
+  const std::string& Text(const CellSlot& slot) const { return texts_[static_cast<std::size_t>(slot.value)]; }
 
   std::int32_t firstRow() const { return firstRow_; }
   std::int32_t firstColumn() const { return firstColumn_; }
 
  private:
-  std::int64_t SlotIndex(std::int32_t row, std::int32_t column) const;
+  struct Column {
+    std::int32_t column = 0;
+    // Put in row order, as the readers mostly put them; sorted on the first look-up otherwise.
+    mutable std::vector<CellSlot> cells;
+    mutable bool ordered = true;
+  };
+  bool Inside(std::int32_t row, std::int32_t column) const;
+  const Column* Find(std::int32_t column) const;
+  Column& FindOrAdd(std::int32_t column);
+  void Put(std::int32_t column, const CellSlot& slot);
+  static void Order(const Column& column);
+
   std::int32_t firstRow_, firstColumn_, rows_, columns_;
-  std::vector<CellSlot> slots_;
+  std::vector<Column> cellColumns_;  // by column number
+  std::size_t lastPut_ = 0;               // the column the last cell went into
   std::vector<std::string> texts_;
 };
 

@@ -22,7 +22,7 @@ struct Sheet {
     Grow(row, column);
   }
   void Put(int row, int column, std::string_view text) {
-    grid.PutText(row, column, text);
+    grid.PutText(row, column, std::string(text));
     Grow(row, column);
   }
   void Grow(int row, int column) {

@@ -152,8 +152,9 @@ ReadResult ReadSheetList(ConverterState& state, const ByteSource& input, Workboo
   return std::nullopt;
 }
 
-// Builds the cell grid of the sheet and hands it to the range extraction, which makes the
-// current data set (none when the chosen sheet or range holds no data).
+// Hands the sheet's cell grid (built from its cell list where the cells were not read into
+// one) to the range extraction, which makes the current data set (none when the chosen sheet
+// or range holds no data).
 void HandOver(ConverterState& state, const ByteSource& input, Workbook& book, SheetCells& sheet) {
   const SheetSelection& selection = book.selection;
   const UsedRange used = sheet.used;
@@ -163,11 +164,24 @@ void HandOver(ConverterState& state, const ByteSource& input, Workbook& book, Sh
   if (selection.traitLayout) lastRow = std::max(lastRow, selection.lastRow + 1);
   lastRow = std::min(lastRow + 1, sheet.lastRow);
   const std::int32_t lastColumn = std::min(std::max(used.lastColumn, sheet.firstColumn + 1), sheet.lastColumn);
-  CellGrid grid(sheet.firstRow, sheet.firstColumn, std::max(lastRow - sheet.firstRow + 1, 1),
-                std::max(lastColumn - sheet.firstColumn + 1, 1));
+  const std::int32_t rows = std::max(lastRow - sheet.firstRow + 1, 1), columns = std::max(lastColumn - sheet.firstColumn + 1, 1);
+  if (sheet.grid) {
+    sheet.grid->Narrow(rows, columns);
+    ExtractSheetRange(state, book.selection, input.name, *sheet.grid, sheet.notes, used, 5);
+    return;
+  }
+  CellGrid grid(sheet.firstRow, sheet.firstColumn, rows, columns);
+  // Each column gets room for its cells at once: the cells come row by row.
+  std::vector<std::size_t> perColumn(static_cast<std::size_t>(lastColumn - sheet.firstColumn + 1), 0);
+  for (const SheetCell& cell : sheet.cells)
+    if (cell.column >= sheet.firstColumn && cell.column <= lastColumn) ++perColumn[cell.column - sheet.firstColumn];
+  for (std::size_t k = 0; k < perColumn.size(); ++k)
+    if (perColumn[k] > 0) grid.Reserve(sheet.firstColumn + static_cast<std::int32_t>(k), perColumn[k]);
+  // The texts are cut to a cell already: the grid takes them as they are.
+  grid.TakeTexts(std::move(sheet.texts));
   for (const SheetCell& cell : sheet.cells) {
     if (cell.kind == CellKind::Number) grid.PutNumber(cell.row, cell.column, CellNumber(book, cell), CellDateFormOf(book, cell));
-    else grid.PutText(cell.row, cell.column, sheet.texts[cell.TextIndex()], sheet.textCut[cell.TextIndex()]);
+    else grid.PutTakenText(cell.row, cell.column, cell.TextIndex(), sheet.textCut[cell.TextIndex()]);
   }
   std::vector<SheetCell>().swap(sheet.cells);
   std::vector<std::string>().swap(sheet.texts);
@@ -263,7 +277,7 @@ ReadResult ReadExcelFile(ConverterState& state, const ByteSource& input) {
   }
   if (sheet->streamPosition < 0) return std::nullopt;
 
-  SheetCells cells = ReadSheetCells(book, static_cast<std::size_t>(sheet->streamPosition), state);
+  SheetCells cells = ReadSheetCells(book, static_cast<std::size_t>(sheet->streamPosition), state, true);
   if (cells.notASheet)
     return NoDataIn(Sprintf("Error: Sheet %s of %s does not begin with a BOF record!\n", sheet->name.c_str(),
                             input.name.c_str()));

@@ -6,6 +6,7 @@
 #include "converter/formats/excel/biff_records.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -91,7 +92,9 @@ struct SheetCell {
 };
 static_assert(sizeof(SheetCell) == 16, "a sheet holds millions of cells");
 
+// One sheet's cells: in a cell grid when they go there as they are read, otherwise in a list.
 struct SheetCells {
+  std::optional<CellGrid> grid;
   std::vector<SheetCell> cells;
   std::vector<std::string> texts;
   std::vector<bool> textCut;  // of each text: it lost more than blanks to the characters a cell holds
@@ -105,13 +108,19 @@ struct SheetCells {
 
 // Reads the records of the sheet at `position` from its BOF to its EOF. Problems inside
 // the sheet end the reading and keep the cells read so far; an empty or invalid
-// DIMENSIONS record ends the conversion (exit code 10).
-SheetCells ReadSheetCells(Workbook& book, std::size_t position, ConverterState& state);
+// DIMENSIONS record ends the conversion (exit code 10). With `intoGrid` the cells of a
+// workbook's sheet go into the grid as they are read (a plain file's formats and date system
+// may follow its cells: its cells go into the list).
+SheetCells ReadSheetCells(Workbook& book, std::size_t position, ConverterState& state, bool intoGrid = false);
 
 // What a number cell's format shows.
 CellDateForm CellDateFormOf(const Workbook& book, const SheetCell& cell);
-// The value a number cell has after the workbook's date system is taken into account.
-double CellNumber(const Workbook& book, const SheetCell& cell);
+// The value a number cell of the form given has after the workbook's date system is taken
+// into account.
+double CellNumber(const Workbook& book, CellDateForm form, double number);
+inline double CellNumber(const Workbook& book, const SheetCell& cell) {
+  return CellNumber(book, CellDateFormOf(book, cell), cell.number);
+}
 
 // Chooses a worksheet or named range from the sheet argument (see the command line);
 // returns the chosen index (a sheet, or sheet count + a named range).

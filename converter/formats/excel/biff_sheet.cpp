@@ -18,8 +18,8 @@ constexpr std::size_t kMaxNoteCharacters = 32767;
 
 class SheetReader {
  public:
-  SheetReader(Workbook& book, std::size_t position, ConverterState& state)
-      : book_(book), state_(state), stream_(book.stream, position) {}
+  SheetReader(Workbook& book, std::size_t position, ConverterState& state, bool intoGrid)
+      : book_(book), state_(state), stream_(book.stream, position), intoGrid_(intoGrid && !book.plain) {}
 
   SheetCells Run();
 
@@ -43,6 +43,10 @@ class SheetReader {
     out_.used.firstColumn = std::min(out_.used.firstColumn, column);
     out_.used.lastColumn = std::max(out_.used.lastColumn, column);
   }
+  // The grid of the sheet's bounds, made at the first cell (the bounds stay from there on).
+  CellGrid& Grid();
+  void Reserve(std::int32_t column);
+  CellDateForm FormOfXf(std::uint16_t xf);
   std::string EightBit(const std::uint8_t* p, std::size_t n) const { return EightBitText(book_.version, p, n); }
   bool Biff5Note(std::span<const std::uint8_t> body);
   bool Biff8Note(std::span<const std::uint8_t> body);
@@ -53,6 +57,10 @@ class SheetReader {
   RecordStream stream_;
   SheetCells out_;
   bool gridSet_ = false;
+  const bool intoGrid_;
+  std::size_t cellsLeft_ = 0;  // the cells the rest of the sheet may hold, a cell in 14 bytes
+  std::vector<bool> reserved_;  // of each grid column: given room for its cells
+  std::vector<std::int8_t> xfForms_;  // the date form of each XF looked up, -1 for one not yet
   std::uint16_t ixfe_ = 0;
   bool formulaPending_ = false;
   std::uint16_t formulaRow_ = 0, formulaColumn_ = 0;
@@ -68,7 +76,15 @@ SheetCells SheetReader::Run() {
     out_.notASheet = true;
     return std::move(out_);
   }
-  out_.cells.reserve((stream_.bytes().size() - stream_.position()) / 16);
+  // Room for a cell in every 14 bytes of the sheet, the size of the records of one cell that
+  // most writers use (RK, LABELSST); texts are about one cell in four. Rows of MULRK cells,
+  // 6 bytes each, may make the list (or a grid column) grow.
+  cellsLeft_ = (stream_.bytes().size() - stream_.position()) / 14;
+  if (!intoGrid_) {
+    out_.cells.reserve(cellsLeft_);
+    out_.texts.reserve(cellsLeft_ / 4);
+    out_.textCut.reserve(cellsLeft_ / 4);
+  }
   int depth = 0;
   while (stream_.Next(r)) {
     const std::uint16_t type = r.type & mask;
@@ -290,6 +306,13 @@ void SheetReader::PutNumberAt(std::uint16_t row, std::uint16_t column, std::uint
                               double value) {
   gridSet_ = true;
   if (!std::isfinite(value) || value <= kMissingValue || !Inside(row, column)) return;
+  Widen(row, column);
+  if (intoGrid_) {
+    const CellDateForm form = FormOfXf(xf);
+    Reserve(column);
+    Grid().PutNumber(row, column, CellNumber(book_, form, value), form);
+    return;
+  }
   SheetCell cell;
   cell.row = row;
   cell.column = column;
@@ -298,16 +321,21 @@ void SheetReader::PutNumberAt(std::uint16_t row, std::uint16_t column, std::uint
   cell.biff2Format = format;
   cell.number = value;
   out_.cells.push_back(cell);
-  Widen(row, column);
 }
 
 void SheetReader::PutText(std::uint16_t row, std::uint16_t column, std::string text) {
   gridSet_ = true;
   if (!Inside(row, column)) return;
   TextCuts cuts;
-  text = std::string(cuts.Keep(text));
-  if (state_.settings.trimTexts) text = TrimSpaces(text, kMaxTextLength);
+  text.resize(cuts.Keep(text).size());
+  if (state_.settings.trimTexts && !IsTrimmed(text)) text = TrimSpaces(text, kMaxTextLength);
   if (text.empty()) return;
+  Widen(row, column);
+  if (intoGrid_) {
+    Reserve(column);
+    Grid().PutText(row, column, std::move(text), cuts.cut());
+    return;
+  }
   SheetCell cell;
   cell.row = row;
   cell.column = column;
@@ -316,7 +344,31 @@ void SheetReader::PutText(std::uint16_t row, std::uint16_t column, std::string t
   out_.texts.push_back(std::move(text));
   out_.textCut.push_back(cuts.cut());
   out_.cells.push_back(cell);
-  Widen(row, column);
+}
+
+CellGrid& SheetReader::Grid() {
+  if (!out_.grid) {
+    out_.grid.emplace(out_.firstRow, out_.firstColumn, out_.lastRow - out_.firstRow + 1,
+                      out_.lastColumn - out_.firstColumn + 1);
+    out_.grid->ReserveTexts(cellsLeft_ / 4);
+  }
+  return *out_.grid;
+}
+
+// A column's first cell gives it room for its share of the cells the rest of the sheet may
+// hold: the sheet's bytes over its columns (each column's cells come row by row).
+void SheetReader::Reserve(std::int32_t column) {
+  const auto k = static_cast<std::size_t>(column - out_.firstColumn);
+  if (reserved_.empty()) reserved_.resize(static_cast<std::size_t>(out_.lastColumn - out_.firstColumn + 1));
+  if (reserved_[k]) return;
+  reserved_[k] = true;
+  Grid().Reserve(column, cellsLeft_ / reserved_.size() + 1);
+}
+
+CellDateForm SheetReader::FormOfXf(std::uint16_t xf) {
+  if (xf >= xfForms_.size()) xfForms_.resize(std::size_t{xf} + 1, -1);
+  if (xfForms_[xf] < 0) xfForms_[xf] = static_cast<std::int8_t>(book_.dates.FormOfXf(xf));
+  return static_cast<CellDateForm>(xfForms_[xf]);
 }
 
 bool SheetReader::Biff5Note(std::span<const std::uint8_t> body) {
@@ -391,13 +443,13 @@ bool SheetReader::TextObject(std::span<const std::uint8_t> body) {
 
 }  // namespace
 
-SheetCells ReadSheetCells(Workbook& book, std::size_t position, ConverterState& state) {
+SheetCells ReadSheetCells(Workbook& book, std::size_t position, ConverterState& state, bool intoGrid) {
   if (position >= book.stream.size()) {
     SheetCells none;
     none.notASheet = true;
     return none;
   }
-  return SheetReader(book, position, state).Run();
+  return SheetReader(book, position, state, intoGrid).Run();
 }
 
 CellDateForm CellDateFormOf(const Workbook& book, const SheetCell& cell) {
@@ -405,11 +457,9 @@ CellDateForm CellDateFormOf(const Workbook& book, const SheetCell& cell) {
                                                                      : book.dates.FormOfXf(cell.xf);
 }
 
-double CellNumber(const Workbook& book, const SheetCell& cell) {
-  if (!book.date1904) return cell.number;
+double CellNumber(const Workbook& book, CellDateForm form, double number) {
   // Dates counted from 1904 become the same dates counted from 1900; times stay.
-  const CellDateForm form = CellDateFormOf(book, cell);
-  return form == CellDateForm::Date || form == CellDateForm::DateTime ? DayFrom1904(cell.number) : cell.number;
+  return book.date1904 && (form == CellDateForm::Date || form == CellDateForm::DateTime) ? DayFrom1904(number) : number;
 }
 
 }  // namespace tolvar::converter::excel

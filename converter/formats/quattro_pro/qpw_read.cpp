@@ -496,7 +496,7 @@ ReadResult ReadQuattroProFile(ConverterState& state, const ByteSource& input) {
   CellGrid grid(firstRow, firstColumn, used.lastRow - firstRow + 1, used.lastColumn - firstColumn + 1);
   for (const KeptCell& k : sheet.cells) {
     if (k.kind == CellKind::Number) grid.PutNumber(k.row, k.column, k.value);
-    else grid.PutText(k.row, k.column, sheet.texts[static_cast<std::size_t>(k.value)]);
+    else grid.PutText(k.row, k.column, sheet.texts[static_cast<std::size_t>(k.value)]);  // cells may share a text
   }
   std::vector<KeptCell>().swap(sheet.cells);
   ExtractSheetRange(state, selection, source, grid, {}, used, 34);

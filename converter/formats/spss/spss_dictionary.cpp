@@ -257,17 +257,19 @@ std::optional<ReadError> ReadDictionary(std::span<const std::uint8_t> bytes, Dic
   }
 }
 
+// Layouts with four-digit years: a two-digit one would show the years of the 1900s in two
+// digits and all others in four, two widths in one column.
 std::int32_t DateLayoutOfFormat(std::int32_t formatType) {
   switch (formatType) {
-    case 20: return 1;   // DATE
+    case 20: return 2;   // DATE
     case 21: return 36;  // TIME
-    case 22: return 33;  // DATETIME
+    case 22: return 34;  // DATETIME
     case 23: return 24;  // ADATE
     case 24: return 35;  // JDATE
     case 25: return 33;  // DTIME
     case 28:             // MOYR
     case 29:             // QYR
-    case 30: return 1;   // WKYR
+    case 30: return 2;   // WKYR
     case 38: return 2;   // EDATE
     case 39: return 20;  // SDATE
     default: return 0;

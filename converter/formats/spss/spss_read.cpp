@@ -81,19 +81,16 @@ struct ColumnSource {
   std::size_t width = 0;  // a very long string's whole width
 };
 
-// A string value as its column keeps it: its first kMaxTextLength characters, trimmed when
-// asked.
+// A string value as its column keeps it: its first kMaxTextLength characters without the
+// blanks that pad it, and without leading blanks when asked. Blanks inside are part of the
+// value and stay.
 std::string CaseText(std::string_view raw, TextDecoder& decode, bool trim, TextCuts& cuts) {
   const std::string text = decode(raw);
-  const std::string_view kept = cuts.Keep(text);
-  if (trim) {
-    std::string trimmed = TrimSpaces(kept, kMaxTextLength);
-    if (trimmed == " ") trimmed.clear();
-    return trimmed;
-  }
-  std::string_view plain = kept;
-  while (!plain.empty() && plain.back() == ' ') plain.remove_suffix(1);
-  return std::string(plain);
+  std::string_view kept = cuts.Keep(text);
+  while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
+  if (trim)
+    while (!kept.empty() && kept.front() == ' ') kept.remove_prefix(1);
+  return std::string(kept);
 }
 
 std::string DecodeLabel(std::string_view raw, TextDecoder& decode) {
@@ -182,8 +179,10 @@ std::vector<ValueLabel> NumericLabels(const ValueLabelSet& set, const Dictionary
   return labels;
 }
 
-void LabelTextColumn(DataColumn& column, const ValueLabelSet& set, TextDecoder& decode, bool trim) {
-  if (!ConvertTextToFactor(column, false, trim)) return;
+// The column's texts are the labels as they are: blanks inside a value are kept, as the
+// texts keep them.
+void LabelTextColumn(DataColumn& column, const ValueLabelSet& set, TextDecoder& decode) {
+  if (!ConvertTextToFactor(column, false, false)) return;
   std::vector<std::string> values;
   for (const auto& raw : set.values) {
     std::string_view text(reinterpret_cast<const char*>(raw.data()), 8);
@@ -200,7 +199,7 @@ void LabelTextColumn(DataColumn& column, const ValueLabelSet& set, TextDecoder& 
 }
 
 void ApplyValueLabels(ConverterState& state, const std::vector<ColumnSource>& sources, const Dictionary& d,
-                      TextDecoder& decode, bool trim) {
+                      TextDecoder& decode) {
   for (const ColumnSource& source : sources) {
     const std::int32_t set = source.variable->labelSet;
     if (set < 0 || static_cast<std::size_t>(set) >= d.labelSets.size()) continue;
@@ -209,7 +208,7 @@ void ApplyValueLabels(ConverterState& state, const std::vector<ColumnSource>& so
     if (column.kind == ColumnKind::Variate) {
       LabelNumericColumn(state, column, NumericLabels(labels, d, source, decode));
     } else {
-      LabelTextColumn(column, labels, decode, trim);
+      LabelTextColumn(column, labels, decode);
     }
     if (column.kind != ColumnKind::Factor) continue;
     std::int32_t width = 0;
@@ -373,7 +372,7 @@ ReadResult ReadSpssFile(ConverterState& state, const ByteSource& input) {
   }
   for (const ColumnSource& s : sources)
     if (s.dateLayout != 0) MakeDateColumn(*s.column, s, missing);
-  ApplyValueLabels(state, sources, d, decode, trim);
+  ApplyValueLabels(state, sources, d, decode);
   return std::nullopt;
 }
 

@@ -242,7 +242,9 @@ class Reader {
     if (v != 0 && v != 1) Warn("Illegal Brelmont Tablet visibility status found\n");
   }
   void Identifier(std::int32_t id, const char* message) {
-    if (id != next_ + 1) Warn(message);
+    // Compared as 64-bit numbers: the previous identifier comes from the file and may be the
+    // largest 32-bit one.
+    if (std::int64_t{id} != std::int64_t{next_} + 1) Warn(message);
     next_ = id;
   }
   Column ReadColumnRecord() {

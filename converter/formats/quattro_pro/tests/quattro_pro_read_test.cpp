@@ -323,6 +323,29 @@ TEST(QuattroProRead, OnlyTheChosenSheetIsRead) {
   EXPECT_EQ(second.state.current->columns.at(1)->numbers.at(0), 22);
 }
 
+// Cells of a repeated group name one string of the table: each keeps its text.
+TEST(QuattroProRead, CellsThatShareAStringEachKeepIt) {
+  std::string groups;
+  groups += static_cast<char>(0x47), SB::U16(groups, 3);  // three string numbers, all 1
+  for (int k = 0; k < 3; ++k) SB::U32(groups, 1);
+  const auto stream = SB()
+                          .Start(1)
+                          .Record(1031, SB::Strings({SB::Text("north")}))
+                          .Sheet(0, 0, 0, 0, 2)
+                          .Column(0)
+                          .Cells(0, 3, groups)
+                          .Record(2562, "")
+                          .Record(1538, "")
+                          .bytes();
+  TestState t;
+  t.state.options.noNamesRow = true;
+  const ReadResult result = ReadQuattroProFile(t.state, ByteSource{"shared.qpw", stream});
+  ASSERT_FALSE(result) << result->message;
+  ASSERT_NE(t.state.current, nullptr) << t.messages.str();
+  ASSERT_EQ(t.state.current->rowCount, 3);
+  for (std::int64_t r = 0; r < 3; ++r) EXPECT_EQ(*GetCellText(*t.state.current, 1, r), "north") << r;
+}
+
 // Every malformed stream is refused as a file without valid data: no crash, no large block.
 TEST(QuattroProRead, MalformedStreamsAreRefused) {
   std::string tooMany;

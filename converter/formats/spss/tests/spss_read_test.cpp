@@ -109,7 +109,7 @@ TEST(SpssRead, GeneratedFileKeepsNamesLabelsMissingValuesAndDates) {
     // Dates are spreadsheet day numbers, also before 1900; date-times keep the time of day.
     const DataColumn& born = *ds.ColumnAt(5);
     EXPECT_EQ(born.displayFormat, DisplayFormat::Date);
-    EXPECT_EQ(born.dateLayout, 1);
+    EXPECT_EQ(born.dateLayout, 2);
     EXPECT_EQ(born.dateBase, 0);
     EXPECT_EQ(born.numbers[0], 32874.0);  // 1 January 1990
     EXPECT_EQ(born.numbers[4], 61.0);     // 1 March 1900
@@ -123,8 +123,15 @@ TEST(SpssRead, GeneratedFileKeepsNamesLabelsMissingValuesAndDates) {
     EXPECT_EQ(stamp.dateBase, 0);
     EXPECT_NEAR(stamp.numbers[0], 25569.0 + 12.5 / 24, 1e-9);  // 1 January 1970 12:30
     EXPECT_EQ(FormatDateText(stamp.numbers[1], DateStyle{0, 34}), "1899-03-15 06:00:00");
-    // Texts trimmed, inner blanks shrunk (input option /k keeps them).
-    EXPECT_EQ(ds.ColumnAt(4)->texts[0], "New York");
+    // Every date of a column in one width, with four-digit years (1900s too), date-times as well.
+    const std::vector<std::string> bornTexts{"01/01/1990", "29/02/1904", "15/10/1950", "31/12/2099", "01/03/1900"};
+    for (std::size_t r = 0; r < bornTexts.size(); ++r)
+      EXPECT_EQ(FormatDateText(born.numbers[r], ColumnDateStyle(born)), bornTexts[r]);
+    EXPECT_EQ(FormatDateText(stamp.numbers[0], ColumnDateStyle(stamp)), "1970-01-01 12:30:00");
+    EXPECT_EQ(FormatDateText(stamp.numbers[2], ColumnDateStyle(stamp)), "2028-12-31 23:59:59");
+    // Texts lose the blanks around them (input option /k keeps the leading ones); blanks
+    // inside are part of the value and stay.
+    EXPECT_EQ(ds.ColumnAt(4)->texts[0], "New  York");
     EXPECT_EQ(ds.ColumnAt(4)->texts[4], "lead");
   }
   // Input option /i keeps user-missing values.

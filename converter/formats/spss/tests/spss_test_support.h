@@ -187,8 +187,10 @@ inline std::string CompareCell(const DataSet& ds, const DataColumn& column, std:
                                const std::string& label) {
   const bool theirsMissing = value.empty() || value == " ";
   if (column.kind == ColumnKind::Text) {
-    std::string theirs = TrimSpaces(value, kMaxTextLength);
-    if (theirs == " ") theirs.clear();
+    // Without the blanks around it (the reader's default); blanks inside are the value's.
+    std::string_view theirs = Utf8Prefix(value, kMaxTextLength);
+    while (!theirs.empty() && theirs.back() == ' ') theirs.remove_suffix(1);
+    while (!theirs.empty() && theirs.front() == ' ') theirs.remove_prefix(1);
     return std::string(column.texts[row]) == theirs ? "" : "text \"" + std::string(column.texts[row]) + "\"";
   }
   const double v = column.numbers[row];

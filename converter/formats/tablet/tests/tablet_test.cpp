@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <climits>
+#include <map>
 
 namespace tolvar::converter {
 namespace {
@@ -75,12 +77,18 @@ class Builder {
 };
 
 // `skipId` numbers one identifier out of sequence (0: none); `claimedValues`, when not 0, is
-// the value count given before the first column's values.
-std::string Tablet(const std::vector<PageSpec>& pages, int skipId = 0, std::int32_t claimedValues = 0) {
+// the value count given before the first column's values; `givenIds` replaces the identifiers
+// at the places it names (counted from 1) by its values.
+std::string Tablet(const std::vector<PageSpec>& pages, int skipId = 0, std::int32_t claimedValues = 0,
+                   const std::map<int, std::int32_t>& givenIds = {}) {
   // Identifiers in the order the reader meets them: pages with columns, their columns, page
   // attributes, column attributes.
   int id = 0;
-  const auto next = [&] { return ++id == skipId ? id + 100 : id; };
+  const auto next = [&] {
+    ++id;
+    if (const auto given = givenIds.find(id); given != givenIds.end()) return given->second;
+    return id == skipId ? id + 100 : id;
+  };
   std::vector<std::pair<int, int>> pageIds(pages.size());
   for (std::size_t i = 0; i < pages.size(); ++i)
     if (!pages[i].columns.empty()) {
@@ -261,6 +269,17 @@ TEST(Tablet, IdentifierOutOfSequenceWarns) {
   const DataSet& ds = Read(t, Tablet(ThreePages(), 4));
   EXPECT_EQ(ds.ColumnAt(1)->numbers, (std::vector<double>{1, 2}));
   EXPECT_NE(t.messages.str().find("Brelmont Tablet Pointer ID mismatch\n"), std::string::npos);
+}
+
+// The identifier after the largest one is not its successor: the check does not wrap.
+TEST(Tablet, IdentifierAfterTheLargestIsOutOfSequence) {
+  TestState t;
+  const DataSet& ds = Read(t, Tablet(ThreePages(), 0, 0, {{1, INT32_MAX}, {2, INT32_MIN}}));
+  EXPECT_EQ(ds.ColumnAt(1)->numbers, (std::vector<double>{1, 2}));
+  EXPECT_EQ(t.messages.str(),
+            "Brelmont Tablet Pointer ID mismatch in columns structures\n"
+            "Brelmont Tablet Pointer ID mismatch\n"
+            "Brelmont Tablet Pointer ID mismatch in columns structures\n");
 }
 
 TEST(Tablet, FactorCodesAndColumnMatrix) {
