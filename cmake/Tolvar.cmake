@@ -34,6 +34,8 @@ function(tolvar_headers name)
   target_link_libraries(${name} INTERFACE ${ARG_DEPENDS})
 endfunction()
 
+set(TOLVAR_ASAN_OPTIONS "detect_leaks=1:check_initialization_order=1")
+
 # tolvar_test(name SOURCES ... [DEPENDS ...] [QT]): one test executable per library or program.
 # Every test program may use the shared test helpers of testing/ (tolvar_testing). Tests find
 # their build tree through TOLVAR_BINARY_DIR; the data they read sits in the repository.
@@ -52,8 +54,25 @@ function(tolvar_test name)
   if(ARG_QT)
     list(APPEND env "QT_QPA_PLATFORM=offscreen")
   endif()
+  if(TOLVAR_SANITIZE)
+    # Any finding fails the test, also in the programs it starts (they inherit the options).
+    # Leaks that outside libraries keep on purpose are suppressed by name.
+    list(APPEND env
+      "ASAN_OPTIONS=${TOLVAR_ASAN_OPTIONS}"
+      "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+      "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/testing/lsan_suppressions.txt")
+  endif()
   if(env)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
+  endif()
+endfunction()
+
+# tolvar_test_full_leak_stacks(name): under the sanitizers, the test and the programs it starts
+# record whole allocation stacks (several times slower). The ODBC drivers unload the library
+# that made their leaks before the leak check, so only frames further up can be matched.
+function(tolvar_test_full_leak_stacks name)
+  if(TOLVAR_SANITIZE AND TARGET ${name})
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=${TOLVAR_ASAN_OPTIONS}:fast_unwind_on_malloc=0")
   endif()
 endfunction()
 

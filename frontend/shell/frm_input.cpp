@@ -44,7 +44,8 @@ frmInput::frmInput(ui::MdiFrame& frame, TextWindowServices services)
   for (auto [member, action] : {std::pair{&commands_.Undo, "Undo"}, {&commands_.Cut, "Cut"}, {&commands_.Copy, "Copy"},
                                 {&commands_.Paste, "Paste"}, {&commands_.Clear, "Clear"},
                                 {&commands_.SelectAll, "SelectAll"}}) {
-    *member = [this, action] {
+    // A copy: clang 14 cannot capture a structured binding.
+    *member = [this, action = action] {
       if (rtbInput) EditTextControl(rtbInput->Editor(), action);
     };
   }

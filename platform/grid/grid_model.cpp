@@ -669,6 +669,16 @@ void GridModel::SetOutlineCol(std::int32_t col) {
   Notify(ChangeKind::Settings);
 }
 
+GridModel::~GridModel() {
+  // One at a time from the live list: an observer's answer may remove others (a view drops
+  // its item model), and those must not be told afterwards.
+  while (!observers_.empty()) {
+    GridObserver* observer = observers_.back();
+    observers_.pop_back();
+    observer->GridDestroyed();
+  }
+}
+
 void GridModel::AddObserver(GridObserver* observer) {
   if (observer && std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) {
     observers_.push_back(observer);

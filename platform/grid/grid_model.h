@@ -59,6 +59,8 @@ class GridModel {
 
   explicit GridModel(std::int32_t rows = 2, std::int32_t cols = 2, std::int32_t fixedRows = 1,
                      std::int32_t fixedCols = 1);
+  // Tells the observers still subscribed that the grid is gone.
+  ~GridModel();
   GridModel(const GridModel&) = delete;
   GridModel& operator=(const GridModel&) = delete;
 
@@ -197,6 +199,7 @@ class GridModel {
   std::int32_t OutlineCol() const { return outlineCol_; }
   void SetOutlineCol(std::int32_t col);
 
+  // An observer stays subscribed until it removes itself or the grid is destroyed.
   void AddObserver(GridObserver* observer);
   void RemoveObserver(GridObserver* observer);
 

@@ -111,11 +111,14 @@ struct GridChange {
   CellRange range;
 };
 
-// The Qt view (or a test) subscribes to learn what to redraw.
+// The Qt view (or a test) subscribes to learn what to redraw. An observer may outlive the
+// grid (a window's grid model goes before the view that its window deletes later): the grid's
+// destructor calls GridDestroyed, after which the observer must not touch the grid again.
 class GridObserver {
  public:
   virtual ~GridObserver() = default;
   virtual void GridChanged(const GridChange& change) = 0;
+  virtual void GridDestroyed() = 0;
 };
 
 }  // namespace tolvar::grid

@@ -168,9 +168,13 @@ inline std::optional<Moment> ParseDateText(std::string_view s) {
 inline const long kSpreadsheetEpoch = DaysFromCivil(1899, 12, 30);
 inline const long kFirstRealDay = DaysFromCivil(1900, 3, 1);
 
+// Whole days of a day count; a number far beyond any calendar (a cell of 1E+35 read as a date)
+// stays far beyond it instead of overflowing the conversion.
+inline long WholeDays(double whole) { return static_cast<long>(std::clamp(whole, -1e15, 1e15)); }
+
 inline Moment FromSpreadsheetDay(double v) {
   const double whole = std::floor(v);
-  long days = static_cast<long>(whole) + kSpreadsheetEpoch;
+  long days = WholeDays(whole) + kSpreadsheetEpoch;
   // Before 1 March 1900 the spreadsheet counts its 29 February 1900.
   if (days < kFirstRealDay) ++days;
   return {days, (v - whole) * 86400.0};
@@ -178,7 +182,7 @@ inline Moment FromSpreadsheetDay(double v) {
 
 inline Moment FromDayCount(double v) {
   const double whole = std::floor(v);
-  return {static_cast<long>(whole) - 109514 + DaysFromCivil(1900, 1, 1), (v - whole) * 86400.0};
+  return {WholeDays(whole) - 109514 + DaysFromCivil(1900, 1, 1), (v - whole) * 86400.0};
 }
 
 }  // namespace tolvar::converter::testing

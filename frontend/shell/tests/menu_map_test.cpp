@@ -130,8 +130,10 @@ TEST(MenuMapTest, EveryDialogueOfTheMenusIsRegisteredOrNotAvailableYet) {
     }
 
   for (const auto& [name, index] : MenuItemsNotAvailableYet()) {
+    // Through a reference: clang 14 cannot capture a structured binding.
+    const auto& item = name;
     const bool inMap = std::any_of(MainMenuMap().begin(), MainMenuMap().end(),
-                                   [&](const MenuMapEntry& e) { return e.name == name && e.dialogue.empty(); });
+                                   [&](const MenuMapEntry& e) { return e.name == item && e.dialogue.empty(); });
     EXPECT_TRUE(inMap) << name;
   }
 }

@@ -251,7 +251,9 @@ TEST(GridModel, EqualAdjacentHeadingsMergeOnlyWhereAllowed) {
 class Recorder : public GridObserver {
  public:
   void GridChanged(const GridChange& change) override { changes.push_back(change); }
+  void GridDestroyed() override { ++destroyed; }
   std::vector<GridChange> changes;
+  int destroyed = 0;
 };
 
 TEST(GridModel, NoticesAreHeldWhileRedrawIsOff) {
@@ -277,6 +279,36 @@ TEST(GridModel, NoticesAreHeldWhileRedrawIsOff) {
   g.RemoveObserver(&rec);
   g.SetTextMatrix(1, 1, "q");
   EXPECT_EQ(rec.changes.size(), 1u);
+}
+
+// Observers may outlive the grid; its destructor tells those still subscribed, once, and not
+// those that an earlier one removed in its answer (a view drops its item model).
+TEST(GridModel, TellsItsObserversWhenItIsDestroyed) {
+  Recorder removed, left, kept;
+  struct Dropper final : GridObserver {
+    GridModel* grid = nullptr;
+    Recorder* other = nullptr;
+    int destroyed = 0;
+    void GridChanged(const GridChange&) override {}
+    void GridDestroyed() override {
+      ++destroyed;
+      grid->RemoveObserver(other);
+    }
+  } dropper;
+  {
+    GridModel g(3, 3);
+    dropper.grid = &g;
+    dropper.other = &kept;
+    g.AddObserver(&kept);
+    g.AddObserver(&left);
+    g.AddObserver(&removed);
+    g.AddObserver(&dropper);  // told first
+    g.RemoveObserver(&removed);
+  }
+  EXPECT_EQ(dropper.destroyed, 1);
+  EXPECT_EQ(left.destroyed, 1);
+  EXPECT_EQ(kept.destroyed, 0);
+  EXPECT_EQ(removed.destroyed, 0);
 }
 
 class NumberColumn : public ColumnTextProvider {

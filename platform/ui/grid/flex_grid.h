@@ -31,8 +31,8 @@ class FlexGrid final : public Control {
   explicit FlexGrid(const ControlSite& site);
   ~FlexGrid() override;
 
-  // The grid's state. SetModel shares an outside model (it must outlive the control's window
-  // or be detached first); nullptr goes back to the control's own.
+  // The grid's state. SetModel shares an outside model; nullptr goes back to the control's own,
+  // as does the control when the outside model is destroyed first.
   tolvar::grid::GridModel& Model() const { return view_->Grid(); }
   void SetModel(tolvar::grid::GridModel* model);
 

@@ -73,6 +73,12 @@ void FlexGridView::SetGrid(GridModel& grid) {
   viewport()->update();
 }
 
+void FlexGridView::GridDestroyed() {
+  // The grid's owner went first (a window's member, while the window's widgets live on for a
+  // moment): the view must not keep a pointer to it.
+  UseOwnGrid();
+}
+
 void FlexGridView::SetLook(GridLook look) {
   look_ = std::move(look);
   itemModel_->SetLook(look_);

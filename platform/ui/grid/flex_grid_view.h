@@ -35,7 +35,7 @@ class FlexGridView final : public QAbstractItemView, public tolvar::grid::GridOb
   explicit FlexGridView(QWidget* parent = nullptr);
   ~FlexGridView() override;
 
-  // The grid this view shows (it outlives the view or is replaced first).
+  // The grid this view shows. When that grid is destroyed first, the view goes back to its own.
   void SetGrid(tolvar::grid::GridModel& grid);
   // Back to the view's own grid.
   void UseOwnGrid() { SetGrid(*ownGrid_); }
@@ -97,6 +97,7 @@ class FlexGridView final : public QAbstractItemView, public tolvar::grid::GridOb
   QModelIndex indexAt(const QPoint& point) const override;
 
   void GridChanged(const tolvar::grid::GridChange& change) override;
+  void GridDestroyed() override;
 
  protected:
   // The view follows the grid model's own notices; the item model's signals for a whole

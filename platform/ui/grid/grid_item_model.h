@@ -2,7 +2,8 @@
 // The headless grid model as a Qt item model: every cell of the grid (fixed ones included) is
 // an item; display, edit, alignment, colour and font roles come from the grid model, and its
 // change notices become Qt's model signals. Views ask only for the cells they show, so a grid
-// of 127 x 50,175 cells costs nothing until it is drawn.
+// of 127 x 50,175 cells costs nothing until it is drawn. When the grid goes first, the item
+// model is empty from then on.
 
 #include <QAbstractTableModel>
 
@@ -16,7 +17,6 @@ class GridItemModel final : public QAbstractTableModel, public tolvar::grid::Gri
   explicit GridItemModel(tolvar::grid::GridModel& grid, QObject* parent = nullptr);
   ~GridItemModel() override;
 
-  tolvar::grid::GridModel& Grid() const { return grid_; }
   // Grid-wide font and colours for the font and colour roles.
   void SetLook(const GridLook& look) { look_ = look; }
 
@@ -27,9 +27,10 @@ class GridItemModel final : public QAbstractTableModel, public tolvar::grid::Gri
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
   void GridChanged(const tolvar::grid::GridChange& change) override;
+  void GridDestroyed() override;
 
  private:
-  tolvar::grid::GridModel& grid_;
+  tolvar::grid::GridModel* grid_;  // nullptr once the grid is gone
   GridLook look_;
 };
 

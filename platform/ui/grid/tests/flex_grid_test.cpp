@@ -31,7 +31,7 @@ using testkit::ScratchFolder;
 using tolvar::grid::CellProperty;
 using tolvar::grid::GridModel;
 
-class GridForm final : public Form {
+class GridForm : public Form {
  public:
   GridForm() : Form("frmGrid") {}
   FlexGrid* flgGrid = nullptr;
@@ -94,6 +94,50 @@ TEST(GridItemModel, ServesTheGridsCellsAndFollowsItsChanges) {
   EXPECT_EQ(items.rowCount(), 10);
   EXPECT_TRUE(items.setData(items.index(5, 1), QString("typed")));
   EXPECT_EQ(grid.TextMatrix(5, 1), "typed");
+}
+
+// A window that owns the grid its control shows, as the table window does: the grid member
+// goes before the control's view, which the window's base class deletes with its widgets.
+class OwningForm final : public GridForm {
+ public:
+  OwningForm() { shared = &grid; }
+  GridModel grid{6, 4, 1, 1};
+};
+
+TEST(GridLifetime, AViewOutlivesTheGridItShows) {
+  {
+    // The editor open as the grid goes; before, the view read the freed grid as it closed.
+    OwningForm form;
+    ShowAndActivate(form);
+    form.flgGrid->SetFocus();
+    form.grid.Select(2, 2, 2, 2);
+    ASSERT_TRUE(form.flgGrid->EditCell());
+    ProcessEvents();
+  }
+  ProcessEvents();
+
+  auto grid = NumberedGrid(6, 4);
+  grid::FlexGridView view;
+  view.resize(400, 300);
+  view.SetGrid(*grid);
+  view.show();
+  ProcessEvents();
+  grid.reset();
+  // The view shows its own grid from then on, and draws and edits it as any other.
+  EXPECT_EQ(view.Grid().Rows(), 2);
+  EXPECT_EQ(view.ItemModel().rowCount(), 2);
+  view.Grid().SetTextMatrix(1, 1, "own");
+  view.repaint();
+  EXPECT_EQ(view.ItemModel().data(view.ItemModel().index(1, 1)).toString(), "own");
+
+  auto other = NumberedGrid(3, 3);
+  grid::GridItemModel items(*other);
+  int resets = 0;
+  QObject::connect(&items, &QAbstractItemModel::modelReset, [&] { ++resets; });
+  other.reset();
+  EXPECT_EQ(resets, 1);
+  EXPECT_EQ(items.rowCount(), 0);
+  EXPECT_EQ(items.columnCount(), 0);
 }
 
 class GridView : public ::testing::Test {
