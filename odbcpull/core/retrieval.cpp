@@ -72,10 +72,10 @@ std::unique_ptr<converter::DataSet> Retrieval::Run(const std::optional<std::file
       if (attempt > 0) ui_.ShowDiagnostics(diagnostics, false);
       const auto password = ui_.AskPassword(DataSourceLabel(connection));
       if (!password) return nullptr;
-      const auto withPassword = WithPassword(connection, *password);
-      if (!withPassword) break;
-      connection = *withPassword;
-      continue;
+      if (const auto withPassword = WithPassword(connection, *password)) {
+        connection = *withPassword;
+        continue;
+      }
     }
     ui_.ShowDiagnostics(diagnostics, false);
     ui_.Error("Error: Could not Open Database Driver Connection correctly");
