@@ -1,5 +1,6 @@
 #include "converter/core/byte_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -55,6 +56,16 @@ bool FileBytes::Load(const std::filesystem::path& path, std::string& error) {
   data_ = copy_.data();
   size_ = copy_.size();
   return true;
+}
+
+void ByteSource::Release(std::size_t end) const {
+  if (!mapped || bytes.empty()) return;
+  static const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto begin = reinterpret_cast<std::uintptr_t>(bytes.data());
+  const std::uintptr_t last = begin + std::min(end, bytes.size());
+  const std::uintptr_t first = (begin + page - 1) / page * page;
+  const std::uintptr_t upTo = last / page * page;
+  if (upTo > first) ::madvise(reinterpret_cast<void*>(first), upTo - first, MADV_DONTNEED);
 }
 
 FileSink::~FileSink() {

@@ -16,7 +16,11 @@ namespace tolvar::converter {
 struct ByteSource {
   std::string name;
   std::span<const std::uint8_t> bytes;
+  bool mapped = false;  // the bytes are a read-only mapping of the file
   std::string_view text() const { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
+  // A reader done with the bytes before `end` (for now) lets the system take back the
+  // memory they occupy; reading them again brings them back. Nothing for bytes not mapped.
+  void Release(std::size_t end) const;
 };
 
 // A whole file in memory (mapped read-only when possible).
@@ -29,6 +33,7 @@ class FileBytes {
   // False when the file cannot be opened or read; `error` then holds the reason.
   bool Load(const std::filesystem::path& path, std::string& error);
   std::span<const std::uint8_t> bytes() const { return {data_, size_}; }
+  bool mapped() const { return mapped_; }
 
  private:
   const std::uint8_t* data_ = nullptr;

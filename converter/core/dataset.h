@@ -93,6 +93,11 @@ class TextValues {
   void SetSameAs(std::size_t i, std::size_t from) { refs_[i] = refs_[from]; }
   void Erase(std::size_t i) { refs_.erase(refs_.begin() + static_cast<std::ptrdiff_t>(i)); }
   void Reserve(std::size_t poolBytes) { pool_.reserve(poolBytes); }
+  // `count` empty texts, keeping the pool's room.
+  void Reset(std::size_t count) {
+    pool_.clear();
+    refs_.assign(count, 0);
+  }
 
  private:
   std::string pool_;
@@ -127,6 +132,12 @@ class DataColumn {
 
   std::vector<double> numbers;  // numeric kinds, the "Row" column and factor codes
   TextValues texts;             // text kinds
+
+  // What the reader knows of all the column's values, for writers given the rows in blocks
+  // (-1 unknown, 0 no, 1 yes): whether any date has a time of day, and whether every text
+  // would read back as a number or a date (`ReadsAsNumberOrDate`).
+  std::int8_t anyTimeOfDay = -1;
+  std::int8_t textsReadAsNumbers = -1;
 
   // Factors: number of levels; text columns: length of the longest text.
   std::int32_t levelCount = 0;

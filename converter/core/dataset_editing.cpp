@@ -82,7 +82,7 @@ std::int32_t MarkEmptyColumns(DataSet& dataSet, bool combine) {
   return empty;
 }
 
-void DropEmptyRows(DataSet& dataSet) {
+void DropEmptyRows(DataSet& dataSet, bool keepOne) {
   if (MarkEmptyRows(dataSet, true) == 0) return;
   if (dataSet.structureKind == StructureKind::Scalars) return;
   if (dataSet.structureKind == StructureKind::SymmetricMatrix) {
@@ -100,7 +100,7 @@ void DropEmptyRows(DataSet& dataSet) {
     keep[r] = !dataSet.rows[r].emptyMark;
     kept += keep[r] != 0;
   }
-  if (kept == 0) keep.back() = 1, kept = 1;
+  if (kept == 0 && keepOne) keep.back() = 1, kept = 1;
   for (auto& columnPointer : dataSet.columns) {
     DataColumn& column = *columnPointer;
     if (IsTextKind(column.kind)) {

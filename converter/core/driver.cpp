@@ -5,9 +5,11 @@
 #include "converter/core/names_file.h"
 #include "converter/core/options.h"
 #include "converter/core/output_file.h"
+#include "converter/core/row_stream.h"
 #include "converter/core/state.h"
 #include "converter/core/text_format.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -79,6 +81,222 @@ std::string UnwrittenEndingMessage(const FormatRegistry& formats, const std::str
                  "plain text to a name without an ending!\n",
                  name.c_str(), fs::path(name).extension().c_str(), endings.c_str());
 }
+
+// The output written: it replaces the old file, the names file and the report follow.
+int FinishOutput(ConverterState& state, OutputFile& output, const DataSet& dataSet, const OutputTarget& target,
+                 std::int64_t rows) {
+  std::string reason;
+  if (!output.Replace(state.outputPermissions, reason)) {
+    state.Print(Sprintf("Error: Output File %s could not be replaced (%s)!\n", target.path.c_str(), reason.c_str()));
+    return static_cast<int>(ExitCode::OutputFailed);
+  }
+  if (state.options.namesOutput) WriteVarNamesFile(dataSet, WithExtension(target.path, ".$V$"));
+  state.Print(Sprintf(" %li records transferred.\n", static_cast<long>(rows)));
+  if (state.warnings.WasOpened()) {
+    state.warnings.Close();
+    state.Print(Sprintf(" Text Conversion Warnings are given in file: %s!\n", kWarningsFileName));
+  }
+  return static_cast<int>(ExitCode::Converted);
+}
+
+// Closes the sink after a writer ran; false when nothing usable was written, with the reason
+// printed.
+bool CloseWritten(ConverterState& state, bool wrote, OutputSink& sink, const OutputTarget& target, bool anyRecords) {
+  const bool closed = sink.Close();
+  if (closed && wrote) return true;
+  if (!closed && sink.error() != 0) {
+    state.Print(Sprintf("Error: Output File %s could not be written: %s!\n", target.path.c_str(),
+                        std::strerror(sink.error())));
+  } else if (!closed) {
+    state.Print(Sprintf("Error: Output File %s could not be written!\n", target.path.c_str()));
+  } else if (!anyRecords) {
+    state.Print(" Output file not written! (No valid records?).\n");
+  } else {
+    state.Print(" Output file not written!\n");
+  }
+  return false;
+}
+
+// Rows go from reader to writer a block at a time when both can, and no option needs the
+// whole data set: the names file (/v) and fixed decimals (/f) read every value first, and
+// the other package's outputs make their names short over all columns.
+bool CanStream(const ConverterState& state, const InputFormat& reader, const OutputFormat& writer, FileType output) {
+  return reader.stream != nullptr && writer.openBlocks != nullptr && !state.options.namesFile &&
+         !state.options.fixedDecimals && !state.options.listSheets && output != FileType::MorvaskSpreadsheet &&
+         output != FileType::MorvaskCommand;
+}
+
+// One conversion in blocks of rows (see row_stream.h). Empty rows are dropped block by
+// block; when every row is empty, the last one is kept, as the whole conversion keeps it.
+class BlockConversion : public RowSink {
+ public:
+  struct Outcome {
+    std::optional<int> exitCode;          // the conversion ended with this code
+    std::optional<ReadResult> wholeRead;  // the reader read the whole way: its result
+  };
+
+  BlockConversion(ConverterState& state, const InputFormat& reader, const OutputFormat& writer, OutputTarget target,
+                  OutputFile& output, const ByteSource& source)
+      : state_(state), reader_(reader), writer_(writer), target_(std::move(target)), output_(output),
+        source_(source) {}
+
+  Outcome Run() {
+    const ConverterSettings settings = state_.settings;
+    const IdentifierCounters counters = state_.identifierCounters;
+    const auto restoreState = [&] {
+      state_.Mute(false);
+      state_.settings = settings;
+      state_.identifierCounters = counters;
+      state_.current.reset();
+    };
+    ReadResult read = reader_.stream(state_, source_, *this);
+    if (declined_) {
+      restoreState();
+      return {};
+    }
+    if (!blocks_) return {std::nullopt, read};
+    if (surveying_) {
+      if (!read && surveyWanted_) EndOfRows();
+      restoreState();
+      if (read) return Abandon();
+      surveying_ = false;
+      resumed_ = true;
+      rows_ = seen_ = 0;
+      lastRow_ = {};
+      read = reader_.stream(state_, source_, *this);
+      if (!began_ || declined_) {
+        state_.Print(Sprintf("Error: Input File %s changed while it was read!\n", source_.name.c_str()));
+        return Abandon(ExitCode::ReadFailed);
+      }
+    }
+    if (read) {
+      Abandon();
+      state_.Print(read->message);
+      if (read->code == ExitCode::ReadFailed)
+        state_.Print(Sprintf(" Error: No valid data in input file %s!\n", source_.name.c_str()));
+      else if (read->code == ExitCode::NoData)
+        state_.Print(" Warning: No valid data found in file or specified sheet/range!\n");
+      return {static_cast<int>(read->code), std::nullopt};
+    }
+    EndOfRows();
+    DataSet& dataSet = *state_.current;
+    const bool wrote = blocks_->Finish(dataSet, rows_);
+    const bool closed = CloseWritten(state_, wrote, *sink_, target_, rows_ > 0);
+    sink_.reset();
+    if (!closed) {
+      output_.Discard();
+      return {static_cast<int>(ExitCode::OutputFailed), std::nullopt};
+    }
+    return {FinishOutput(state_, output_, dataSet, target_, rows_), std::nullopt};
+  }
+
+  bool Begin(DataSet& dataSet) override {
+    if (dataSet.structureKind != StructureKind::Columns) return Decline();
+    dataSet.sourcePath = source_.name;
+    if (resumed_) {
+      began_ = true;
+      blocks_->Begin(dataSet);
+      return true;
+    }
+    std::string reason;
+    const int fd = output_.CreateTemporary(reason);
+    if (fd < 0) return Decline();  // the whole conversion says why
+    sink_ = std::make_unique<FileSink>(fd);
+    blocks_ = writer_.openBlocks(state_, dataSet, target_, *sink_);
+    if (!blocks_) {
+      Abandon();
+      return Decline();
+    }
+    if (blocks_->WantsSurvey()) {
+      surveying_ = true;
+      state_.Mute(true);
+      return true;
+    }
+    began_ = true;
+    blocks_->Begin(dataSet);
+    return true;
+  }
+
+  bool Rows(DataSet& block) override {
+    if (block.rowCount <= 0) return true;
+    seen_ += block.rowCount;
+    if (state_.settings.dropEmptyRows) {
+      if (rows_ == 0) KeepLastRow(block);
+      DropEmptyRows(block, false);
+      if (block.rowCount <= 0) return true;
+    }
+    return Take(block);
+  }
+
+ private:
+  // False once a survey has seen enough.
+  bool Take(const DataSet& block) {
+    rows_ += block.rowCount;
+    if (surveying_) return surveyWanted_ = blocks_->Survey(block);
+    blocks_->Rows(block);
+    return true;
+  }
+
+  bool Decline() {
+    declined_ = true;
+    return false;
+  }
+
+  // Gives up the output (nothing usable was written).
+  Outcome Abandon(std::optional<ExitCode> code = std::nullopt) {
+    if (sink_) sink_->Close();
+    sink_.reset();
+    output_.Discard();
+    if (code) return {static_cast<int>(*code), std::nullopt};
+    return {};
+  }
+
+  // The values of the block's last row, while every row so far has been empty.
+  void KeepLastRow(const DataSet& block) {
+    const auto last = static_cast<std::size_t>(block.rowCount - 1);
+    lastRow_.numbers.clear();
+    lastRow_.texts.clear();
+    for (const auto& column : block.columns) {
+      if (IsTextKind(column->kind)) lastRow_.texts.emplace_back(last < column->texts.size() ? column->texts[last] : "");
+      else lastRow_.numbers.push_back(last < column->numbers.size() ? column->numbers[last] : block.missingValue);
+    }
+    lastRow_.rowNumber = static_cast<std::int64_t>(block.columns.front()->numbers[last]) - 1;
+    lastRow_.kept = true;
+  }
+
+  // Every row was empty: the last one is written.
+  void EndOfRows() {
+    if (rows_ > 0 || seen_ == 0 || !lastRow_.kept || !state_.current) return;
+    DataSet& dataSet = *state_.current;
+    StartBlock(dataSet, 1, lastRow_.rowNumber);
+    std::size_t n = 0, t = 0;
+    for (std::size_t k = 1; k < dataSet.columns.size(); ++k) {
+      DataColumn& column = *dataSet.columns[k];
+      if (IsTextKind(column.kind)) column.texts.Set(0, lastRow_.texts[t++]);
+      else column.numbers[0] = lastRow_.numbers[++n];
+    }
+    Take(dataSet);
+  }
+
+  struct LastRow {
+    std::vector<double> numbers;  // the "Row" column's first
+    std::vector<std::string> texts;
+    std::int64_t rowNumber = 0;
+    bool kept = false;
+  };
+
+  ConverterState& state_;
+  const InputFormat& reader_;
+  const OutputFormat& writer_;
+  OutputTarget target_;
+  OutputFile& output_;
+  const ByteSource& source_;
+  std::unique_ptr<FileSink> sink_;
+  std::unique_ptr<BlockWriter> blocks_;
+  bool declined_ = false, surveying_ = false, resumed_ = false, began_ = false, surveyWanted_ = true;
+  std::int64_t rows_ = 0, seen_ = 0;
+  LastRow lastRow_;
+};
 
 int Convert(std::span<const std::string> args, ConverterState& state, const FormatRegistry& formats) {
   state.warnings.DeleteOld();
@@ -152,10 +370,20 @@ int Convert(std::span<const std::string> args, ConverterState& state, const Form
   }
 
   const InputFormat* reader = formats.FindReader(inputType);
+  const ByteSource source{inputName, bytes.bytes(), bytes.mapped()};
+  const OutputTarget target{outputName, outputType.type};
+  std::optional<ReadResult> streamed;
+  if (reader != nullptr && CanStream(state, *reader, *writer, outputType.type)) {
+    BlockConversion blocks(state, *reader, *writer, target, output, source);
+    const BlockConversion::Outcome outcome = blocks.Run();
+    if (outcome.exitCode) return *outcome.exitCode;
+    streamed = outcome.wholeRead;
+  }
   const ReadResult read =
-      reader == nullptr
+      streamed ? *streamed
+      : reader == nullptr
           ? ReadResult(ReadError{ExitCode::ReadFailed, "Error: This version of SheetMill cannot read files of this type!\n"})
-          : reader->read(state, ByteSource{inputName, bytes.bytes()});
+          : reader->read(state, source);
   if (read) {
     state.Print(read->message);
     if (read->code != ExitCode::ReadFailed && read->code != ExitCode::NoData) return static_cast<int>(read->code);
@@ -202,7 +430,7 @@ int Convert(std::span<const std::string> args, ConverterState& state, const Form
   {
     FileSink sink(fd);
     try {
-      written = WriteDataSet(state, *writer, dataSet, OutputTarget{outputName, outputType.type}, sink);
+      written = WriteDataSet(state, *writer, dataSet, target, sink);
     } catch (...) {
       sink.Close();
       output.Discard();
@@ -213,17 +441,7 @@ int Convert(std::span<const std::string> args, ConverterState& state, const Form
     output.Discard();
     return static_cast<int>(ExitCode::OutputFailed);
   }
-  if (!output.Replace(state.outputPermissions, reason)) {
-    state.Print(Sprintf("Error: Output File %s could not be replaced (%s)!\n", outputName.c_str(), reason.c_str()));
-    return static_cast<int>(ExitCode::OutputFailed);
-  }
-  if (state.options.namesOutput) WriteVarNamesFile(dataSet, WithExtension(outputName, ".$V$"));
-  state.Print(Sprintf(" %li records transferred.\n", static_cast<long>(dataSet.rowCount)));
-  if (state.warnings.WasOpened()) {
-    state.warnings.Close();
-    state.Print(Sprintf(" Text Conversion Warnings are given in file: %s!\n", kWarningsFileName));
-  }
-  return static_cast<int>(ExitCode::Converted);
+  return FinishOutput(state, output, dataSet, target, dataSet.rowCount);
 }
 
 }  // namespace
@@ -231,24 +449,13 @@ int Convert(std::span<const std::string> args, ConverterState& state, const Form
 bool WriteDataSet(ConverterState& state, const OutputFormat& writer, DataSet& dataSet, const OutputTarget& target,
                   OutputSink& sink) {
   const bool wrote = writer.write(state, dataSet, target, sink);
-  const bool closed = sink.Close();
-  if (closed && wrote) return true;
-  if (!closed && sink.error() != 0) {
-    state.Print(Sprintf("Error: Output File %s could not be written: %s!\n", target.path.c_str(),
-                        std::strerror(sink.error())));
-  } else if (!closed) {
-    state.Print(Sprintf("Error: Output File %s could not be written!\n", target.path.c_str()));
-  } else if (dataSet.rowCount <= 0 || dataSet.ColumnCount() <= 0) {
-    state.Print(" Output file not written! (No valid records?).\n");
-  } else {
-    state.Print(" Output file not written!\n");
-  }
-  return false;
+  return CloseWritten(state, wrote, sink, target, dataSet.rowCount > 0 && dataSet.ColumnCount() > 0);
 }
 
 int SheetmillMain(std::span<const std::string> arguments, std::ostream& messages, const FormatRegistry& formats,
                   const DriverSettings& settings) {
   ConverterState state(messages, settings.warningsFile);
+  state.blockRows = std::max(settings.blockRows, 1);
   state.formats = &formats;
   if (arguments.empty()) {
     messages << kUsageText;

@@ -15,6 +15,7 @@ extern const char* const kUsageText;
 
 struct DriverSettings {
   std::filesystem::path warningsFile = "TxtToNum.ERR";  // in the current folder
+  std::int32_t blockRows = 8192;  // rows a reader hands on at a time (see row_stream.h)
 };
 
 // Runs the writer into `sink` and closes it; false when nothing usable was written, with

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ namespace tolvar::converter {
 
 class ConverterState;
 class DataSet;
+class RowSink;      // converter/core/row_stream.h
+class BlockWriter;  // converter/core/row_stream.h
 
 // What a writer is told besides its sink.
 struct OutputTarget {
@@ -58,10 +61,18 @@ using ReadFunction = ReadResult (*)(ConverterState& state, const ByteSource& inp
 using WriteFunction = bool (*)(ConverterState& state, DataSet& dataSet, const OutputTarget& target,
                                OutputSink& sink);
 
+// A reader that hands its rows on in blocks (see converter/core/row_stream.h).
+using StreamFunction = ReadResult (*)(ConverterState& state, const ByteSource& input, RowSink& sink);
+// The block writer for the data set about to be written (its columns made, no rows), or
+// nullptr when this output cannot be written in blocks (see converter/core/row_stream.h).
+using OpenBlockWriter = std::unique_ptr<BlockWriter> (*)(ConverterState& state, const DataSet& dataSet,
+                                                         const OutputTarget& target, OutputSink& sink);
+
 struct InputFormat {
   FileType type;
   DetectFunction detect;  // nullptr: the type is detected by the core's own rule
   ReadFunction read;
+  StreamFunction stream = nullptr;  // nullptr: read the whole way only
 };
 
 struct OutputFormat {
@@ -71,6 +82,7 @@ struct OutputFormat {
   WriteFunction write;
   // The writer's own line for an output file that cannot be made ("%.100s": the path).
   const char* openFailure = "Error: Could not open file %.100s\n";
+  OpenBlockWriter openBlocks = nullptr;  // nullptr: written from the whole data set only
 };
 
 struct FormatFamily {

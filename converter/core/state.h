@@ -62,6 +62,7 @@ class ConverterState {
   CommandOptions options;
   IdentifierCounters identifierCounters;
   std::int32_t columnLimit = 2048;
+  std::int32_t blockRows = 8192;  // rows a reader hands on at a time (see row_stream.h)
   std::string sheet, range;
   std::unique_ptr<DataSet> current;
   WarningsFile warnings;
@@ -79,7 +80,7 @@ class ConverterState {
   // One message: a text that does not end its line is given a line end, so that the next
   // message starts a line of its own.
   void Print(std::string_view text) {
-    if (text.empty()) return;
+    if (text.empty() || muted_) return;
     messages_ << text;
     if (text.back() != '\n') messages_ << '\n';
   }
@@ -89,6 +90,14 @@ class ConverterState {
     warnings.Write(line);
     if (!line.empty() && line.back() != '\n') warnings.Write("\n");
   }
+
+  // While muted, nothing is printed nor written to the warnings file (a first run over the
+  // rows whose messages the second run gives).
+  void Mute(bool muted) {
+    muted_ = muted;
+    warnings.Mute(muted);
+  }
+  bool muted() const { return muted_; }
 
   // The state of one format family (its options and what its reader leaves for later),
   // made on first use. `T` is a type of the family's own.
@@ -110,6 +119,7 @@ class ConverterState {
 
  private:
   std::ostream& messages_;
+  bool muted_ = false;
   std::map<std::type_index, std::shared_ptr<void>> families_;
 };
 

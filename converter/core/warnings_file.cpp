@@ -13,7 +13,7 @@ void WarningsFile::DeleteOld() {
 }
 
 void WarningsFile::Write(std::string_view line) {
-  if (failed_) return;
+  if (failed_ || muted_) return;
   if (file_ == nullptr) {
     // Never follow a link planted under the fixed name.
     const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);

@@ -23,6 +23,8 @@ class WarningsFile {
   // Writes one line (with its line feed); a file that cannot be created is skipped.
   void Write(std::string_view line);
   bool WasOpened() const { return opened_; }
+  // While muted, lines are dropped.
+  void Mute(bool muted) { muted_ = muted; }
   void Close();
   const std::filesystem::path& path() const { return path_; }
 
@@ -37,6 +39,7 @@ class WarningsFile {
   std::FILE* file_ = nullptr;
   bool opened_ = false;
   bool failed_ = false;
+  bool muted_ = false;
 };
 
 }  // namespace tolvar::converter
