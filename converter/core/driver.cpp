@@ -216,7 +216,8 @@ class BlockConversion : public RowSink {
   }
 
   bool BeginRows(DataSet& dataSet) {
-    if (dataSet.structureKind != StructureKind::Columns) return Decline();
+    if (dataSet.structureKind != StructureKind::Columns && dataSet.structureKind != StructureKind::Matrix)
+      return Decline();
     dataSet.sourcePath = source_.name;
     if (resumed_) {
       began_ = true;
