@@ -277,16 +277,53 @@ std::string CreationLine(const OutputTarget& target) {
   return std::string("\"").append(Sprintf("%s.txt (Created by SheetMill: ", base.string().c_str())).append(stamp).append(")\"");
 }
 
+// What the text layouts share: the settings, each column's facts and texts, the line
+// being made and the warnings at the end.
+class TextBlockWriter : public BlockWriter {
+ public:
+  bool Finish(const DataSet& dataSet, std::int64_t rows) override {
+    (void)dataSet;
+    WarnOfReplacedBreaks(state_, columns_, texts_);
+    return rows > 0 && sink_.ok();
+  }
+
+ protected:
+  TextBlockWriter(ConverterState& state, const DataSet& dataSet, Mode mode, OutputSink& sink)
+      : state_(state), sink_(sink), mode_(mode), namesLine_(!TextStateOf(state).noNamesLine),
+        marks_(!state.options.plainNames), displayFormats_(state.options.fixedDecimals) {
+    for (std::size_t k = 1; k < dataSet.columns.size(); ++k)
+      facts_.emplace_back(*dataSet.columns[k], mode, marks_ && mode != Mode::Plain, displayFormats_);
+  }
+
+  // The columns' texts of the data set about to be written.
+  void MakeTexts(const DataSet& dataSet) {
+    columns_.clear();
+    texts_.clear();
+    for (std::size_t k = 1; k < dataSet.columns.size(); ++k) {
+      columns_.push_back(dataSet.columns[k].get());
+      texts_.emplace_back(dataSet, *dataSet.columns[k], mode_, displayFormats_, facts_[k - 1].anyTimeOfDay());
+    }
+  }
+
+  static constexpr std::string_view kLineEnd = "\r\n";
+
+  ConverterState& state_;
+  OutputSink& sink_;
+  Mode mode_;
+  bool namesLine_, marks_, displayFormats_;
+  std::vector<ColumnFacts> facts_;
+  std::vector<const DataColumn*> columns_;
+  std::vector<ColumnTexts> texts_;
+  std::string line_;
+};
+
 // Aligned columns: each as wide as its longest value text plus one, under a line that names
 // the file. The widths come from a survey of every row; a date column whose layout waits on
 // whether any of its dates has a time of day is measured in both layouts.
-class AlignedWriter final : public BlockWriter {
+class AlignedWriter final : public TextBlockWriter {
  public:
   AlignedWriter(ConverterState& state, const DataSet& dataSet, const OutputTarget& target, OutputSink& sink)
-      : state_(state), target_(target), sink_(sink), namesLine_(!TextStateOf(state).noNamesLine),
-        marks_(!state.options.plainNames), displayFormats_(state.options.fixedDecimals) {
-    for (std::size_t k = 1; k < dataSet.columns.size(); ++k)
-      facts_.emplace_back(*dataSet.columns[k], Mode::Plain, false, displayFormats_);
+      : TextBlockWriter(state, dataSet, Mode::Plain, sink), target_(target) {
     longest_.assign(facts_.size(), {0, 0});
   }
 
@@ -306,18 +343,15 @@ class AlignedWriter final : public BlockWriter {
   }
 
   void Begin(const DataSet& dataSet) override {
-    columns_.clear();
-    texts_.clear();
+    MakeTexts(dataSet);
     width_.clear();
     std::size_t bufferWidth = 0, position = 0;
     std::vector<std::size_t> start;
     std::vector<std::string> names;
-    for (std::size_t k = 1; k < dataSet.columns.size(); ++k) {
-      const DataColumn& c = *dataSet.columns[k];
-      const bool timeOfDay = facts_[k - 1].anyTimeOfDay();
-      columns_.push_back(&c);
-      texts_.emplace_back(dataSet, c, Mode::Plain, displayFormats_, timeOfDay);
-      width_.push_back(longest_[k - 1][timeOfDay && c.displayFormat == DisplayFormat::Date ? 1 : 0] + 1);
+    for (std::size_t k = 0; k < columns_.size(); ++k) {
+      const DataColumn& c = *columns_[k];
+      const bool timeOfDay = facts_[k].anyTimeOfDay() && c.displayFormat == DisplayFormat::Date;
+      width_.push_back(longest_[k][timeOfDay ? 1 : 0] + 1);
       start.push_back(position);
       position += width_.back();
       std::string& name = names.emplace_back(c.name);
@@ -374,25 +408,10 @@ class AlignedWriter final : public BlockWriter {
     }
   }
 
-  bool Finish(const DataSet& dataSet, std::int64_t rows) override {
-    (void)dataSet;
-    WarnOfReplacedBreaks(state_, columns_, texts_);
-    return rows > 0 && sink_.ok();
-  }
-
  private:
-  static constexpr std::string_view kLineEnd = "\r\n";
-
-  ConverterState& state_;
   OutputTarget target_;
-  OutputSink& sink_;
-  bool namesLine_, marks_, displayFormats_;
-  std::vector<ColumnFacts> facts_;
   std::vector<std::array<std::size_t, 2>> longest_;  // without and with a time of day
-  std::vector<const DataColumn*> columns_;
-  std::vector<ColumnTexts> texts_;
   std::vector<std::size_t> width_;
-  std::string line_;
 };
 
 Mode ModeOf(const OutputTarget& target) {
@@ -401,14 +420,10 @@ Mode ModeOf(const OutputTarget& target) {
 }
 
 // Tab-separated and comma-separated lines, written a block of rows at a time.
-class DelimitedWriter final : public BlockWriter {
+class DelimitedWriter final : public TextBlockWriter {
  public:
   DelimitedWriter(ConverterState& state, const DataSet& dataSet, Mode mode, OutputSink& sink)
-      : state_(state), mode_(mode), sink_(sink), namesLine_(!TextStateOf(state).noNamesLine),
-        marks_(!state.options.plainNames), displayFormats_(state.options.fixedDecimals) {
-    for (std::size_t k = 1; k < dataSet.columns.size(); ++k)
-      facts_.emplace_back(*dataSet.columns[k], mode, marks_, displayFormats_);
-  }
+      : TextBlockWriter(state, dataSet, mode, sink) {}
 
   bool WantsSurvey() const override {
     return std::any_of(facts_.begin(), facts_.end(), [](const ColumnFacts& f) { return f.open(); });
@@ -421,12 +436,7 @@ class DelimitedWriter final : public BlockWriter {
   }
 
   void Begin(const DataSet& dataSet) override {
-    columns_.clear();
-    texts_.clear();
-    for (std::size_t k = 1; k < dataSet.columns.size(); ++k) {
-      columns_.push_back(dataSet.columns[k].get());
-      texts_.emplace_back(dataSet, *dataSet.columns[k], mode_, displayFormats_, facts_[k - 1].anyTimeOfDay());
-    }
+    MakeTexts(dataSet);
     if (!namesLine_) return;
     std::string line;
     for (std::size_t k = 0; k < columns_.size(); ++k) {
@@ -452,24 +462,8 @@ class DelimitedWriter final : public BlockWriter {
     }
   }
 
-  bool Finish(const DataSet& dataSet, std::int64_t rows) override {
-    (void)dataSet;
-    WarnOfReplacedBreaks(state_, columns_, texts_);
-    return rows > 0 && sink_.ok();
-  }
-
  private:
-  static constexpr std::string_view kLineEnd = "\r\n";
   char Separator() const { return mode_ == Mode::Tab ? '\t' : ','; }
-
-  ConverterState& state_;
-  Mode mode_;
-  OutputSink& sink_;
-  bool namesLine_, marks_, displayFormats_;
-  std::vector<ColumnFacts> facts_;
-  std::vector<const DataColumn*> columns_;
-  std::vector<ColumnTexts> texts_;
-  std::string line_;
 };
 
 }  // namespace
