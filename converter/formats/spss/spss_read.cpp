@@ -5,6 +5,7 @@
 #include "converter/core/errors.h"
 #include "converter/core/kind_conversions.h"
 #include "converter/core/number_text.h"
+#include "converter/core/row_stream.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/spss/spss_format.h"
 #include "platform/conventions/codepage.h"
@@ -150,16 +151,6 @@ std::int64_t CountCases(const Dictionary& d, std::span<const std::uint8_t> data,
   return count;
 }
 
-// Date columns hold spreadsheet day numbers (below 1 before 1900); times and durations
-// hold days.
-void MakeDateColumn(DataColumn& column, const ColumnSource& source, double missing) {
-  column.displayFormat = DisplayFormat::Date;
-  column.dateLayout = source.dateLayout;
-  column.dateBase = 0;
-  if (source.duration) return;
-  for (double& v : column.numbers) v = DayCountToSpreadsheetDay(v, missing);
-}
-
 double LabelValue(const std::array<std::uint8_t, 8>& raw, const Dictionary& d, const ColumnSource& source) {
   double v = ReadReal(raw.data(), d.bigEndian);
   if (source.dateLayout != 0 && std::isfinite(v)) {
@@ -221,9 +212,70 @@ void ApplyValueLabels(ConverterState& state, const std::vector<ColumnSource>& so
   }
 }
 
-}  // namespace
+// A block whose data ended before it was full keeps the rows read.
+void KeepRows(DataSet& dataSet, std::int32_t rows) {
+  const auto n = static_cast<std::size_t>(rows);
+  dataSet.rowCount = rows;
+  dataSet.rows.resize(n);
+  for (auto& column : dataSet.columns) {
+    if (IsTextKind(column->kind)) {
+      while (column->texts.size() > n) column->texts.Erase(column->texts.size() - 1);
+    } else {
+      column->numbers.resize(n);
+    }
+  }
+}
 
-ReadResult ReadSpssFile(ConverterState& state, const ByteSource& input) {
+// The columns' values of one case (`filled` of its units decoded) in row `r`.
+struct CaseStore {
+  const std::vector<ColumnSource>& sources;
+  TextDecoder& decode;
+  bool bigEndian, trim, keepUserMissing;
+  double missing;
+  std::vector<TextCuts> cuts;
+  std::vector<RangeChanges> ranges;
+  std::string text, joined;
+
+  void operator()(const std::uint8_t* units, std::size_t filled, std::size_t r) {
+    for (std::size_t k = 0; k < sources.size(); ++k) {
+      const ColumnSource& s = sources[k];
+      // A last case cut short fills only the variables it reached; the others stay missing.
+      if (s.unit + (s.bytes + 7) / 8 > filled) break;
+      const std::uint8_t* p = units + s.unit * 8;
+      if (s.column->kind == ColumnKind::Text) {
+        std::string_view raw(reinterpret_cast<const char*>(p), s.bytes);
+        if (IsStringMissing(*s.variable, keepUserMissing, raw)) continue;
+        if (!s.segments.empty()) {
+          // A very long string: its segments' texts joined, up to its width.
+          joined.assign(raw);
+          for (const auto& [unit, bytes] : s.segments)
+            if (unit + (bytes + 7) / 8 <= filled) joined.append(reinterpret_cast<const char*>(units + unit * 8), bytes);
+          raw = std::string_view(joined).substr(0, s.width);
+        }
+        const std::size_t zero = raw.find('\0');
+        if (zero != std::string_view::npos) raw = raw.substr(0, zero);
+        text = CaseText(raw, decode, trim, cuts[k]);
+        s.column->texts.Set(r, text);
+      } else {
+        double x = ReadReal(p, bigEndian);
+        if (IsSpssMissing(*s.variable, missing, keepUserMissing, x)) {
+          x = missing;
+        } else {
+          if (s.dateLayout != 0) x = ToDays(x, s.duration);
+          x = ranges[k].Keep(x);
+          // Dates as spreadsheet day numbers (below 1 before 1900); times and durations as days.
+          if (s.dateLayout != 0 && !s.duration) x = DayCountToSpreadsheetDay(x, missing);
+        }
+        s.column->numbers[r] = x;
+      }
+    }
+  }
+};
+
+// The whole reader (`sink` null) and the stream function in one: the dictionary, the
+// columns, then the cases in blocks of the state's block rows, or in one block of all cases
+// for the whole reader. The messages come after the cases, in the order of a whole read.
+ReadResult ReadSpss(ConverterState& state, const ByteSource& input, RowSink* sink) {
   const std::span<const std::uint8_t> bytes = input.bytes;
   const auto starts = [&](std::string_view text, std::size_t at) {
     return bytes.size() >= at + text.size() && std::memcmp(bytes.data() + at, text.data(), text.size()) == 0;
@@ -234,63 +286,79 @@ ReadResult ReadSpssFile(ConverterState& state, const ByteSource& input) {
 
   Dictionary d;
   if (auto error = ReadDictionary(bytes, d)) return error;
-  if (d.productWarning)
-    state.Print(Sprintf("Warning: %s may not be in standard SPSS windows format!\n", input.name.c_str()));
   TextDecoder decode(d);
-  if (!decode.unknown().empty())
-    state.Warn(Sprintf("Warning: %s names the character encoding %s, which cannot be read: its texts are read as "
-                       "Windows-1252!\n",
-                       input.name.c_str(), decode.unknown().c_str()));
+  const auto sayHeader = [&] {
+    if (d.productWarning)
+      state.Print(Sprintf("Warning: %s may not be in standard SPSS windows format!\n", input.name.c_str()));
+    if (!decode.unknown().empty())
+      state.Warn(Sprintf("Warning: %s names the character encoding %s, which cannot be read: its texts are read as "
+                         "Windows-1252!\n",
+                         input.name.c_str(), decode.unknown().c_str()));
+  };
 
-  const bool trim = state.settings.trimTexts;
-  const bool keepUserMissing = state.settings.ignoreFileMissingCodes;
   const std::size_t units = d.variables.size();
   std::vector<std::uint8_t> inflated;
   if (d.zlib) {
-    if (auto error = InflateZlibData(bytes, d, inflated)) return error;
+    if (auto error = InflateZlibData(bytes, d, inflated)) {
+      sayHeader();
+      return error;
+    }
   }
   const std::span<const std::uint8_t> data =
       d.zlib ? std::span<const std::uint8_t>(inflated) : bytes.subspan(d.dataStart);
 
-  // Cases: counted when the header does not give their number; a file that ends before the
-  // cases it gives keeps its whole cases.
-  std::int64_t caseCount = d.caseCount;
-  if (caseCount < 0) {
-    caseCount = CountCases(d, data, units, INT64_MAX, true);
-  } else {
-    const std::int64_t whole = CountCases(d, data, units, caseCount, false);
-    if (whole == 0) {
-      const auto end = static_cast<std::int64_t>(bytes.size());
-      return ReadError{ExitCode::ReadFailed,
-                       Sprintf("Error: SPSS file ends before its first case, at byte %lld!\n", static_cast<long long>(end)),
-                       end};
-    }
-    if (whole < caseCount) WarnEndsEarly(state, "SPSS file", whole, caseCount, "cases");
-    caseCount = whole;
+  // Value labels make columns factors over all their values, and ZLIB data are inflated
+  // whole: such files are read the whole way.
+  bool labelled = false;
+  for (const Variable& v : d.variables)
+    labelled = labelled || (!v.IsContinuation() && !v.segment && v.labelSet >= 0 &&
+                            static_cast<std::size_t>(v.labelSet) < d.labelSets.size());
+  const bool whole = sink == nullptr || labelled || d.zlib;
+
+  // Cases: a file that ends before the cases its header gives keeps its whole cases; without
+  // their number it keeps a last case cut short too. The whole reader counts them first, the
+  // stream function finds the first.
+  const bool known = d.caseCount >= 0;
+  const std::int64_t promised = known ? d.caseCount : INT64_MAX;
+  const std::int64_t found = CountCases(d, data, units, whole ? promised : std::min<std::int64_t>(promised, 1), !known);
+  if (found == 0) {
+    sayHeader();
+    if (!known)
+      return ReadError{ExitCode::ReadFailed, "Error: SPSS file: no cases!\n", static_cast<std::int64_t>(d.dataStart)};
+    const auto end = static_cast<std::int64_t>(bytes.size());
+    return ReadError{ExitCode::ReadFailed,
+                     Sprintf("Error: SPSS file ends before its first case, at byte %lld!\n", static_cast<long long>(end)),
+                     end};
   }
-  if (caseCount <= 0)
-    return ReadError{ExitCode::ReadFailed, "Error: SPSS file: no cases!\n", static_cast<std::int64_t>(d.dataStart)};
 
   // The variables that take columns, up to the column limit.
   std::int32_t wanted = 0;
   for (const Variable& v : d.variables)
     if (!v.IsContinuation() && !v.segment) ++wanted;
   const std::int32_t limit = state.columnLimit;
-  if (wanted > limit) state.Print(Sprintf("Warning Columns above %li NOT transfered!\n", static_cast<long>(limit)));
+
+  // What a whole read says before it makes the columns.
+  const auto sayCases = [&](std::int64_t rows) {
+    sayHeader();
+    if (known && rows < d.caseCount) WarnEndsEarly(state, "SPSS file", rows, d.caseCount, "cases");
+    if (wanted > limit) state.Print(Sprintf("Warning Columns above %li NOT transfered!\n", static_cast<long>(limit)));
+  };
 
   DataSet& dataSet = state.NewCurrentDataSet();
-  dataSet.rowCount = static_cast<std::int32_t>(caseCount);
-  if (!CreateRowIndex(dataSet)) return ReadError{ExitCode::ReadFailed, ""};
+  if (whole) {
+    dataSet.rowCount = static_cast<std::int32_t>(found);
+    if (!CreateRowIndex(dataSet)) {
+      sayCases(found);
+      return ReadError{ExitCode::ReadFailed, ""};
+    }
+  }
   const double missing = dataSet.missingValue;
 
   std::vector<ColumnSource> sources;
   for (std::size_t i = 0; i < d.variables.size(); ++i) {
     const Variable& v = d.variables[i];
-    if (v.IsContinuation()) continue;
-    if (v.segment) {
-      // The bytes of a further segment belong to the very long string before it.
-      continue;
-    }
+    // The bytes of a further segment belong to the very long string before it.
+    if (v.IsContinuation() || v.segment) continue;
     std::string name = decode(v.longName.empty() ? v.shortName : v.longName);
     state.MakeValid(name);
     if (v.longName.empty() && name.size() > 8) name.resize(8);
@@ -310,70 +378,72 @@ ReadResult ReadSpssFile(ConverterState& state, const ByteSource& input) {
     if (!v.IsString()) {
       source.dateLayout = DateLayoutOfFormat(v.FormatType());
       source.duration = IsDurationFormat(v.FormatType());
+      if (source.dateLayout != 0) {
+        column->displayFormat = DisplayFormat::Date;
+        column->dateLayout = source.dateLayout;
+        column->dateBase = 0;
+      }
     }
     sources.push_back(source);
   }
 
-  // The cases.
+  CaseStore store{sources, decode, d.bigEndian, state.settings.trimTexts, state.settings.ignoreFileMissingCodes,
+                  missing, std::vector<TextCuts>(sources.size()), std::vector<RangeChanges>(sources.size()), {}, {}};
+  if (!whole && !sink->Begin(dataSet)) return std::nullopt;
   std::vector<std::uint8_t> buffer(units * 8);
-  std::vector<TextCuts> cuts(sources.size());
-  std::vector<RangeChanges> ranges(sources.size());
   CaseDecoder decoder(data, d.bias, d.bigEndian);
+  const std::size_t caseBytes = units * 8;
   std::size_t plainAt = 0;
-  std::string text, joined;
-  for (std::int64_t row = 0; row < caseCount; ++row) {
-    int got = 1;
-    if (d.compressed) {
-      std::fill(buffer.begin(), buffer.end(), std::uint8_t{0});
-      got = decoder.Next(buffer.data(), units);
-      if (got == 0) break;
-    } else {
-      if (data.size() - plainAt < buffer.size()) break;
-      std::memcpy(buffer.data(), data.data() + plainAt, buffer.size());
-      plainAt += buffer.size();
-    }
-    const auto r = static_cast<std::size_t>(row);
-    // A last case cut short fills only the variables it reached; the others stay missing.
-    const std::size_t filled = d.compressed ? decoder.produced() : units;
-    for (const ColumnSource& s : sources) {
-      if (s.unit + (s.bytes + 7) / 8 > filled) break;
-      const std::uint8_t* p = buffer.data() + s.unit * 8;
-      if (s.column->kind == ColumnKind::Text) {
-        std::string_view raw(reinterpret_cast<const char*>(p), s.bytes);
-        if (IsStringMissing(*s.variable, keepUserMissing, raw)) continue;
-        if (!s.segments.empty()) {
-          // A very long string: its segments' texts joined, up to its width.
-          joined.assign(raw);
-          for (const auto& [unit, bytes] : s.segments)
-            if (unit + (bytes + 7) / 8 <= filled) joined.append(reinterpret_cast<const char*>(buffer.data() + unit * 8), bytes);
-          raw = std::string_view(joined).substr(0, s.width);
+  std::int64_t rowsRead = 0;
+  bool ended = false;
+  while (!ended && rowsRead < promised) {
+    std::int64_t planned = whole ? found - rowsRead : std::min<std::int64_t>(state.blockRows, promised - rowsRead);
+    if (!d.compressed) planned = std::min<std::int64_t>(planned, static_cast<std::int64_t>((data.size() - plainAt) / caseBytes));
+    if (planned <= 0) break;
+    if (!whole) StartBlock(dataSet, static_cast<std::int32_t>(planned), rowsRead);
+    std::int32_t rows = 0;
+    while (rows < planned) {
+      const std::uint8_t* units8 = data.data() + plainAt;
+      std::size_t filled = units;
+      if (d.compressed) {
+        std::fill(buffer.begin(), buffer.end(), std::uint8_t{0});
+        const int got = decoder.Next(buffer.data(), units);
+        // The end of the data, or a case it cuts short (kept when the cases are not counted).
+        if (got == 0 || (got < 0 && known)) {
+          ended = true;
+          break;
         }
-        const std::size_t zero = raw.find('\0');
-        if (zero != std::string_view::npos) raw = raw.substr(0, zero);
-        text = CaseText(raw, decode, trim, cuts[static_cast<std::size_t>(&s - sources.data())]);
-        s.column->texts.Set(r, text);
+        units8 = buffer.data();
+        filled = decoder.produced();
+        ended = got < 0;
       } else {
-        double x = ReadReal(p, d.bigEndian);
-        if (IsSpssMissing(*s.variable, missing, keepUserMissing, x)) {
-          x = missing;
-        } else {
-          if (s.dateLayout != 0) x = ToDays(x, s.duration);
-          x = ranges[static_cast<std::size_t>(&s - sources.data())].Keep(x);
-        }
-        s.column->numbers[r] = x;
+        plainAt += caseBytes;
       }
+      store(units8, filled, static_cast<std::size_t>(rows++));
+      if (ended) break;
     }
-    if (got < 0) break;
+    if (rows < planned) KeepRows(dataSet, rows);
+    rowsRead += rows;
+    if (whole || rows == 0) continue;
+    if (!sink->Rows(dataSet)) return std::nullopt;
+    input.Release(d.dataStart + (d.compressed ? decoder.offset() : plainAt));
   }
 
+  sayCases(rowsRead);
   for (std::size_t k = 0; k < sources.size(); ++k) {
-    cuts[k].Warn(state, sources[k].column->name);
-    ranges[k].Warn(state, sources[k].column->name);
+    store.cuts[k].Warn(state, sources[k].column->name);
+    store.ranges[k].Warn(state, sources[k].column->name);
   }
-  for (const ColumnSource& s : sources)
-    if (s.dateLayout != 0) MakeDateColumn(*s.column, s, missing);
-  ApplyValueLabels(state, sources, d, decode);
+  if (whole) ApplyValueLabels(state, sources, d, decode);
   return std::nullopt;
+}
+
+}  // namespace
+
+ReadResult ReadSpssFile(ConverterState& state, const ByteSource& input) { return ReadSpss(state, input, nullptr); }
+
+ReadResult StreamSpssFile(ConverterState& state, const ByteSource& input, RowSink& sink) {
+  return ReadSpss(state, input, &sink);
 }
 
 }  // namespace tolvar::converter
