@@ -17,6 +17,9 @@ namespace tolvar::converter {
 FormatFamily StataFamily();
 
 ReadResult ReadStataFile(ConverterState& state, const ByteSource& input);
+// The observations in blocks (see converter/core/row_stream.h); files with labelled
+// variables are read the whole way.
+ReadResult StreamStataFile(ConverterState& state, const ByteSource& input, RowSink& sink);
 
 namespace stata {
 
@@ -32,9 +35,9 @@ inline constexpr std::int32_t kMaxLabelCount = 65536;
 inline constexpr std::size_t kMaxValueLabelLength = 80;
 
 // The value label tables from `at` to the end of the file; stops at the first bad table
-// (its message printed) and keeps the tables before it.
-std::vector<LabelTable> ReadLabelTables(ConverterState& state, std::span<const std::uint8_t> bytes, std::size_t at,
-                                        bool bigEndian, int release);
+// (`problem` then holds its message) and keeps the tables before it.
+std::vector<LabelTable> ReadLabelTables(std::span<const std::uint8_t> bytes, std::size_t at, bool bigEndian, int release,
+                                        std::string& problem);
 
 // Gives a variate the labels of its table: a factor when they name every value it holds
 // (`LabelNumericColumn`), its levels the sorted distinct values.

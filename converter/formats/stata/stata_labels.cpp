@@ -42,12 +42,12 @@ bool ReadOldTable(BinaryCursor& in, LabelTable& table) {
 enum class TableEnd { Read, Stop };
 
 // One table of the new layout.
-TableEnd ReadNewTable(ConverterState& state, BinaryCursor& in, std::size_t nameField, LabelTable& table) {
+TableEnd ReadNewTable(std::string& problem, BinaryCursor& in, std::size_t nameField, LabelTable& table) {
   std::int32_t length;
   std::string_view name;
   if (!in.I32(length) || length == 0) return TableEnd::Stop;
   if (length < 0 || length > kMaxLabelTableLength) {
-    state.Print(kIllegalTable);
+    problem = kIllegalTable;
     return TableEnd::Stop;
   }
   if (!in.Text(nameField + 3, name)) return TableEnd::Stop;
@@ -56,17 +56,17 @@ TableEnd ReadNewTable(ConverterState& state, BinaryCursor& in, std::size_t nameF
   BinaryCursor t(body, in.bigEndian());
   std::int32_t count, textLength;
   if (!t.I32(count) || !t.I32(textLength)) {
-    state.Print(kIllegalTable);
+    problem = kIllegalTable;
     return TableEnd::Stop;
   }
   if (count <= 0 || count > kMaxLabelCount) {
-    state.Print(kIllegalCount);
+    problem = kIllegalCount;
     return TableEnd::Stop;
   }
   // Offsets, values and the text block must lie inside the table.
   const auto n = static_cast<std::size_t>(count);
   if (textLength < 0 || t.left() < 8 * n || t.left() - 8 * n < static_cast<std::size_t>(textLength)) {
-    state.Print(kIllegalTable);
+    problem = kIllegalTable;
     return TableEnd::Stop;
   }
   std::span<const std::uint8_t> offsets, values, text;
@@ -78,7 +78,7 @@ TableEnd ReadNewTable(ConverterState& state, BinaryCursor& in, std::size_t nameF
   for (std::size_t k = 0; k < n; ++k) {
     const std::uint32_t at = LoadU32(offsets.data() + 4 * k, in.bigEndian());
     if (at >= block.size()) {
-      state.Print(kIllegalTable);
+      problem = kIllegalTable;
       return TableEnd::Stop;
     }
     table.values.push_back(static_cast<std::int32_t>(LoadU32(values.data() + 4 * k, in.bigEndian())));
@@ -89,8 +89,8 @@ TableEnd ReadNewTable(ConverterState& state, BinaryCursor& in, std::size_t nameF
 
 }  // namespace
 
-std::vector<LabelTable> ReadLabelTables(ConverterState& state, std::span<const std::uint8_t> bytes, std::size_t at,
-                                        bool bigEndian, int release) {
+std::vector<LabelTable> ReadLabelTables(std::span<const std::uint8_t> bytes, std::size_t at, bool bigEndian, int release,
+                                        std::string& problem) {
   std::vector<LabelTable> tables;
   BinaryCursor in(bytes, bigEndian);
   in.Seek(at);
@@ -98,7 +98,7 @@ std::vector<LabelTable> ReadLabelTables(ConverterState& state, std::span<const s
   while (!in.AtEnd()) {
     LabelTable table;
     if (release >= 108) {
-      if (ReadNewTable(state, in, nameField, table) == TableEnd::Stop) break;
+      if (ReadNewTable(problem, in, nameField, table) == TableEnd::Stop) break;
     } else if (!ReadOldTable(in, table)) {
       break;
     }
