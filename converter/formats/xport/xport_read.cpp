@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
 
 namespace tolvar::converter {
 namespace {
@@ -92,17 +94,34 @@ std::int32_t DateLayoutOf(std::string_view format) {
   return 0;
 }
 
-// Where the observations of the member end: at the next member's header, else at the end.
-// The bytes looked through are let go as it goes.
-std::size_t ObservationsEnd(const ByteSource& input, std::size_t start) {
-  constexpr std::size_t kReleaseEvery = std::size_t{1} << 22;
-  const std::span<const std::uint8_t> bytes = input.bytes;
-  for (std::size_t at = start; at + kRecord <= bytes.size(); at += kRecord) {
-    const std::string_view record(reinterpret_cast<const char*>(bytes.data() + at), kMemberHeader.size());
-    if (record == kMemberHeader) return at;
-    if ((at - start) % kReleaseEvery < kRecord) input.Release(at);
+// Where the observations of the member end: at the next member's header, else at the end of
+// the file. The records are looked through only as far as the reader has come, so that the
+// file is read once.
+class ObservationsEnd {
+ public:
+  ObservationsEnd(std::span<const std::uint8_t> bytes, std::size_t start) : bytes_(bytes), next_(start) {}
+  // Looks through the records that begin before `before`; true once the end is found.
+  bool LookBefore(std::size_t before) {
+    for (; !end_ && next_ < before; next_ += kRecord) {
+      if (next_ + kRecord > bytes_.size()) {
+        end_ = bytes_.size();
+      } else if (std::string_view(reinterpret_cast<const char*>(bytes_.data() + next_), kMemberHeader.size()) ==
+                 kMemberHeader) {
+        end_ = next_;
+      }
+    }
+    return end_.has_value();
   }
-  return bytes.size();
+  std::size_t at() const { return *end_; }
+
+ private:
+  std::span<const std::uint8_t> bytes_;
+  std::size_t next_;
+  std::optional<std::size_t> end_;
+};
+
+bool IsPlainAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c > 0; });
 }
 
 bool AllBlank(std::span<const std::uint8_t> row) {
@@ -137,6 +156,10 @@ struct Observations {
         // Trailing blanks are padding: a text of blanks only is empty.
         std::size_t end = raw.find_last_not_of(' ');
         raw = raw.substr(0, end == std::string_view::npos ? 0 : end + 1);
+        if (raw.size() <= kMaxTextLength && IsPlainAscii(raw)) {
+          c.texts.Set(at, raw);  // as it is: no zero byte to end it, no character to convert or cut
+          continue;
+        }
         const std::string text = FieldText(raw);
         std::string_view kept = f.cuts.Keep(text);
         while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
@@ -144,7 +167,8 @@ struct Observations {
         continue;
       }
       IbmBytes field{};
-      std::copy(p, p + v.length, field.begin());
+      if (v.length == 8) std::memcpy(field.data(), p, 8);
+      else std::copy(p, p + v.length, field.begin());
       bool special = false;
       double x = ReadXportNumber(field, special);
       if (special) {
@@ -222,23 +246,36 @@ ReadResult ReadTransport(ConverterState& state, const ByteSource& input, RowSink
   }
   if (fieldBytes > observationLength) return Failed(kCannotRead, 8 * kRecord);
   const std::size_t dataStart = in.offset();
-  const std::size_t dataEnd = ObservationsEnd(input, dataStart);
-  const std::size_t dataBytes = dataEnd - dataStart;
-  const std::int64_t rowCount = observationLength > 0 ? static_cast<std::int64_t>(dataBytes) / observationLength : 0;
-  if (rowCount <= 0 || variableCount <= 0 || observationLength <= 0)
+  if (variableCount <= 0 || observationLength <= 0)
     return Failed(Sprintf("SAS transport file %.100s is empty.\n", input.name.c_str()) + kCannotRead, dataStart);
-  if (rowCount > 0x7FFFFFFF) return Failed(kCannotRead, dataStart);
   const auto L = static_cast<std::size_t>(observationLength);
   const auto rowAt = [&](std::int64_t r) { return input.bytes.subspan(dataStart + static_cast<std::size_t>(r) * L, L); };
-  // Padding is shorter than a record: rows of blanks that begin in the last record are padding.
-  const std::int64_t paddingFrom = static_cast<std::int64_t>(dataBytes) - static_cast<std::int64_t>(kRecord);
-  std::int64_t rows = rowCount;
-  for (std::int64_t r = std::max<std::int64_t>(0, paddingFrom / observationLength); r < rowCount; ++r)
-    if (r * observationLength > paddingFrom && AllBlank(rowAt(r))) {
-      rows = r;
-      break;
-    }
   const bool whole = sink == nullptr;
+  // The end of the observations, and with it their number (`rowCount`, and `rows` before the
+  // padding), is found as the rows are read: before a block, far enough to know whether the
+  // block's rows are all whole and none of them begins in the last record.
+  ObservationsEnd dataEnd(input.bytes, dataStart);
+  std::int64_t rowCount = -1, rows = -1;
+  const auto lookBefore = [&](std::int64_t row) {
+    if (rows >= 0 || !dataEnd.LookBefore(dataStart + static_cast<std::size_t>(row) * L + std::max(L, kRecord)))
+      return;
+    const std::size_t dataBytes = dataEnd.at() - dataStart;
+    rowCount = static_cast<std::int64_t>(dataBytes / L);
+    // Padding is shorter than a record: rows of blanks that begin in the last record are padding.
+    const std::int64_t paddingFrom = static_cast<std::int64_t>(dataBytes) - static_cast<std::int64_t>(kRecord);
+    rows = rowCount;
+    for (std::int64_t r = std::max<std::int64_t>(0, paddingFrom / observationLength); r < rowCount; ++r)
+      if (r * observationLength > paddingFrom && AllBlank(rowAt(r))) {
+        rows = r;
+        break;
+      }
+  };
+  // A file of more rows than a data set takes is looked through to its end first.
+  const bool tooMany = (input.bytes.size() - dataStart) / L > 0x7FFFFFFF;
+  lookBefore(whole || tooMany ? static_cast<std::int64_t>(input.bytes.size() / L + 1) : state.blockRows);
+  if (rowCount == 0)
+    return Failed(Sprintf("SAS transport file %.100s is empty.\n", input.name.c_str()) + kCannotRead, dataStart);
+  if (rowCount > 0x7FFFFFFF) return Failed(kCannotRead, dataStart);
 
   DataSet& ds = state.NewCurrentDataSet();
   if (whole) {
@@ -293,8 +330,10 @@ ReadResult ReadTransport(ConverterState& state, const ByteSource& input, RowSink
   // Rows, in blocks or (whole) in one block of all.
   if (!whole && !sink->Begin(ds)) return std::nullopt;
   Observations observations{state, ds.missingValue, SasDayZero()};
-  for (std::int64_t first = 0; first < rows;) {
-    const std::int64_t count = whole ? rows : std::min<std::int64_t>(state.blockRows, rows - first);
+  for (std::int64_t first = 0;;) {
+    lookBefore(first + state.blockRows);
+    const std::int64_t count = whole ? rows - first : std::min<std::int64_t>(state.blockRows, rows < 0 ? state.blockRows : rows - first);
+    if (count <= 0) break;
     if (!whole) StartBlock(ds, static_cast<std::int32_t>(count), first);
     for (std::int64_t r = 0; r < count; ++r) observations.Read(rowAt(first + r), fields, first, r);
     first += count;
@@ -307,11 +346,11 @@ ReadResult ReadTransport(ConverterState& state, const ByteSource& input, RowSink
   // Records are 80 bytes and observations fill them, blanks after the last: a file that is no
   // whole number of records, or that ends in part of an observation, was cut short.
   const std::size_t partStart = dataStart + static_cast<std::size_t>(rowCount) * L;
-  const bool partObservation = rows == rowCount && !AllBlank(input.bytes.subspan(partStart, dataEnd - partStart));
+  const bool partObservation = rows == rowCount && !AllBlank(input.bytes.subspan(partStart, dataEnd.at() - partStart));
   if (partObservation)
     state.Warn(Sprintf("Warning: SAS transport file ends after %lld whole observations, inside the next one!\n",
                        static_cast<long long>(rows)));
-  else if (dataEnd == input.bytes.size() && input.bytes.size() % kRecord != 0)
+  else if (dataEnd.at() == input.bytes.size() && input.bytes.size() % kRecord != 0)
     state.Warn(Sprintf("Warning: SAS transport file ends inside its last record, after %lld observations!\n",
                        static_cast<long long>(rows)));
   if (whole && rows < rowCount) {
