@@ -7,6 +7,7 @@
 #include "converter/formats/stata/stata_format.h"
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 
 namespace tolvar::converter::stata {
@@ -107,16 +108,53 @@ std::vector<LabelTable> ReadLabelTables(std::span<const std::uint8_t> bytes, std
   return tables;
 }
 
-void LabelColumn(ConverterState& state, DataColumn& column, const LabelTable& table) {
+LabelledVariable::LabelledVariable(const LabelTable& table) : table_(&table), seen_(table.values.size(), false) {
+  for (std::size_t e = 0; e < table.values.size(); ++e) entries_.emplace(table.values[e], e);
+}
+
+bool LabelledVariable::Note(double value) {
+  const auto found = entries_.find(value);
+  if (found == entries_.end()) {
+    unlabelled_ = value;
+    return false;
+  }
+  seen_[found->second] = true;
+  return true;
+}
+
+bool LabelledVariable::Label(ConverterState& state, DataColumn& column) {
+  // The column as a whole read fills it: one value of each kind it holds is enough.
+  std::vector<double> held;
+  for (std::size_t e = 0; e < seen_.size(); ++e)
+    if (seen_[e]) held.push_back(table_->values[e]);
+  if (unlabelled_) held.push_back(*unlabelled_);
+  DataSet& dataSet = *column.dataSet;
+  const std::unique_ptr<DataSet> values = NewDataSet(dataSet.settings, 1);
+  values->missingValue = dataSet.missingValue;
+  DataColumn& like = *NewColumnWithValues(*values, ColumnKind::Variate, column.name, static_cast<std::int32_t>(held.size()));
+  std::copy(held.begin(), held.end(), like.numbers.begin());
   std::vector<ValueLabel> labels;
-  labels.reserve(table.values.size());
-  for (std::size_t e = 0; e < table.values.size(); ++e) labels.push_back({table.values[e], table.labels[e]});
+  labels.reserve(table_->values.size());
+  for (std::size_t e = 0; e < table_->values.size(); ++e) labels.push_back({table_->values[e], table_->labels[e]});
   // The levels are the sorted distinct values, whatever the input option /u says.
-  DataSet* ds = column.dataSet;
-  const bool sorted = ds != nullptr && ds->settings.sortLabels;
-  if (ds != nullptr) ds->settings.sortLabels = true;
-  LabelNumericColumn(state, column, labels);
-  if (ds != nullptr) ds->settings.sortLabels = sorted;
+  values->settings.sortLabels = true;
+  if (!LabelNumericColumn(state, like, labels)) return false;
+  column.kind = like.kind;
+  column.levelCount = like.levelCount;
+  column.levelValues = like.levelValues;
+  column.levelKind = like.levelKind;
+  column.labels = like.labels;
+  column.labelWidth = like.labelWidth;
+  column.itemSize = like.itemSize;
+  MarkColumnChanged(column, true);
+  codes_ = std::move(held);
+  std::sort(codes_.begin(), codes_.end());
+  codes_.erase(std::unique(codes_.begin(), codes_.end()), codes_.end());
+  return true;
+}
+
+double LabelledVariable::Code(double value) const {
+  return static_cast<double>(std::lower_bound(codes_.begin(), codes_.end(), value) - codes_.begin() + 1);
 }
 
 }  // namespace tolvar::converter::stata

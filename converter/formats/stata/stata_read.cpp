@@ -49,7 +49,8 @@ struct Variable {
   std::string name, format, labelName, label;
   DataColumn* column = nullptr;
   TextCuts cuts;
-  const stata::LabelTable* table = nullptr;  // its value labels
+  std::optional<stata::LabelledVariable> labels;  // its value label table
+  bool factor = false;                            // the labels made it a factor
 };
 
 // The width of a type byte's values; 0 for a byte that is no type.
@@ -162,6 +163,7 @@ void ReadObservations(const std::uint8_t* row, std::size_t length, std::size_t c
       } else {
         double x = NumericValue(p, v.type, big, missing);
         if (x > missing && c.displayFormat == DisplayFormat::Date) x = DayCountToSpreadsheetDay(x + kStataDayZero, missing);
+        if (x > missing && v.factor) x = v.labels->Code(x);
         c.numbers[r] = x;
       }
       p += v.width;
@@ -261,24 +263,35 @@ ReadResult ReadStata(ConverterState& state, const ByteSource& input, RowSink* si
   const std::int32_t limit = state.columnLimit;
   std::size_t used = std::min<std::size_t>(n, static_cast<std::size_t>(limit));
 
-  // Value label tables follow the observations. A variable with a table becomes a factor
-  // whose levels are all the values it holds: such files are read the whole way.
+  // Value label tables follow the observations.
   const std::size_t labelsAt = dataStart + static_cast<std::size_t>(observationCount) * observationLength;
   std::vector<stata::LabelTable> tables;
   std::string tablesProblem;
   if (rows == observationCount && labelsAt < input.bytes.size())
     tables = stata::ReadLabelTables(input.bytes, labelsAt, big, release, tablesProblem);
-  bool labelled = false;
-  for (std::size_t k = 0; k < used; ++k) {
+  std::vector<std::pair<Variable*, std::size_t>> labelled;  // and the variable's place in an observation
+  for (std::size_t k = 0, at = 0; k < used; at += variables[k].width, ++k) {
     Variable& v = variables[k];
     if (v.labelName.empty() || v.type >= 128) continue;
     const auto table = std::find_if(tables.begin(), tables.end(), [&](const stata::LabelTable& t) {
       return conv::EqualsIgnoreCase(t.name, v.labelName);
     });
-    if (table != tables.end()) v.table = &*table;
-    labelled = labelled || v.table != nullptr;
+    if (table == tables.end()) continue;
+    v.labels.emplace(*table);
+    labelled.emplace_back(&v, at);
   }
-  const bool whole = sink == nullptr || labelled;
+  const bool whole = sink == nullptr;
+  const double missing = kMissingValue;
+  // A labelled variable becomes a factor when its labels name every value it holds: its
+  // values are looked through before the observations are read.
+  for (std::int64_t r = 0; r < rows && !labelled.empty(); ++r) {
+    const std::uint8_t* observation = input.bytes.data() + dataStart + static_cast<std::size_t>(r) * observationLength;
+    std::erase_if(labelled, [&](const std::pair<Variable*, std::size_t>& l) {
+      const double x = NumericValue(observation + l.second, l.first->type, big, missing);
+      return x > missing && !l.first->labels->Note(x);
+    });
+    if (!whole && (r + 1) % state.blockRows == 0) input.Release(dataStart + static_cast<std::size_t>(r) * observationLength);
+  }
 
   DataSet& ds = state.NewCurrentDataSet();
   ds.structureKind = StructureKind::Columns;
@@ -305,12 +318,18 @@ ReadResult ReadStata(ConverterState& state, const ByteSource& input, RowSink* si
       v.column->dateBase = 0;
       v.column->dateLayout = 10;
     }
+    if (v.labels) {
+      // Its warning, when the labels are dropped, is said after the observations.
+      const bool muted = state.muted();
+      state.Mute(true);
+      v.factor = v.labels->Label(state, *v.column);
+      state.Mute(muted);
+    }
   }
 
   // Observations, in blocks or (whole) in one block of all.
   if (!whole && !sink->Begin(ds)) return std::nullopt;
   const bool trim = state.settings.trimTexts;
-  const double missing = ds.missingValue;
   for (std::int64_t first = 0; first < rows;) {
     const std::int64_t count = whole ? rows : std::min<std::int64_t>(state.blockRows, rows - first);
     if (!whole) StartBlock(ds, static_cast<std::int32_t>(count), first);
@@ -328,7 +347,7 @@ ReadResult ReadStata(ConverterState& state, const ByteSource& input, RowSink* si
     state.Print(Sprintf("Warning Columns above %li NOT transfered!\n", static_cast<long>(limit)));
   state.Print(tablesProblem);
   for (std::size_t k = 0; k < used; ++k)
-    if (variables[k].table != nullptr && whole) stata::LabelColumn(state, *variables[k].column, *variables[k].table);
+    if (variables[k].labels && !variables[k].factor) variables[k].labels->Label(state, *variables[k].column);
   for (std::size_t k = 0; k < used; ++k) {
     variables[k].cuts.Warn(state, variables[k].column->name);
     // Column widths measure every value: known to a whole read only.

@@ -1,6 +1,5 @@
-// The Stata stream function: its blocks give what the whole reader gives, for files that
-// stream (no labelled variable) and files it reads the whole way (labelled variables), whole
-// and cut short anywhere.
+// The Stata stream function: its blocks give what the whole reader gives, with and without
+// labelled variables, whole and cut short anywhere.
 #include "converter/formats/stata/stata_format.h"
 #include "converter/formats/stata/tests/stata_file_builder.h"
 #include "converter/formats/testing/row_blocks.h"
@@ -11,8 +10,8 @@ namespace tolvar::converter::testing {
 namespace {
 
 // Seven observations of every type: missing codes, a date, texts with blanks and a text of
-// 95 characters (cut to 90), a label name no table has; with `labelled`, a variable whose
-// table names its values.
+// 95 characters (cut to 90); with `labelled`, a variable whose table names its values (a
+// factor) and one whose table misses one of them (numbers, the labels said dropped).
 StataFile SevenRows(int release, bool big, bool labelled) {
   StataFile f;
   f.release = release;
@@ -25,8 +24,10 @@ StataFile SevenRows(int release, bool big, bool labelled) {
   for (int i = 0; i < 7; ++i)
     f.rows.push_back({i == 0 ? 32767.0 : i * 7.0, i == 1 ? p127 : i / 4.0, i == 2 ? p1023 : i * 1e150,
                       i == 3 ? std::string(95, 'w') : std::string(i % 3, ' ') + "w " + std::to_string(i),
-                      static_cast<double>(i % 2), 5.0, i == 4 ? 2147483647.0 : i * 1000.0});
+                      i == 2 ? 127.0 : static_cast<double>(i % 2), i == 5 ? 6.0 : 5.0,
+                      i == 4 ? 2147483647.0 : i * 1000.0});
   f.tables = {{"YesNo", {{0, "no"}, {1, "yes"}}}};
+  if (labelled) f.tables.push_back({"nosuch", {{5, "five"}}});
   return f;
 }
 
@@ -37,7 +38,7 @@ TEST(StataStream, BlocksGiveTheWholeRead) {
         const std::string file = SevenRows(release, big, labelled).Bytes();
         const ByteSource input = Bytes(file, "seven.dta");
         for (const std::int32_t blockRows : {1, 2, 3, 8192}) {
-          EXPECT_EQ(ExpectBlocksGiveWholeRead(ReadStataFile, StreamStataFile, input, blockRows), !labelled);
+          EXPECT_TRUE(ExpectBlocksGiveWholeRead(ReadStataFile, StreamStataFile, input, blockRows));
           ExpectBlocksGiveWholeRead(ReadStataFile, StreamStataFile, input, blockRows, [](ConverterState& state) {
             state.settings.trimTexts = false;
             state.columnLimit = 4;
