@@ -50,8 +50,8 @@ class LabelledVariable {
   explicit LabelledVariable(const LabelTable& table);
   // False once a value has no label (the variable then stays numbers).
   bool Note(double value);
-  // Makes the column (with no values yet) what a whole read of the values noted makes it:
-  // a factor with the table's labels (true), or numbers, the labels dropped and said.
+  // Makes the column (its values not read yet) what a whole read of the values noted makes
+  // it: a factor with the table's labels (true), or numbers, the labels dropped and said.
   bool Label(ConverterState& state, DataColumn& column);
   // The factor's code of a value noted.
   double Code(double value) const;

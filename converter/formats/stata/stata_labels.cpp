@@ -7,7 +7,6 @@
 #include "converter/formats/stata/stata_format.h"
 
 #include <algorithm>
-#include <memory>
 #include <cmath>
 
 namespace tolvar::converter::stata {
@@ -123,34 +122,29 @@ bool LabelledVariable::Note(double value) {
 }
 
 bool LabelledVariable::Label(ConverterState& state, DataColumn& column) {
-  // The column as a whole read fills it: one value of each kind it holds is enough.
+  // The column holds each value it holds once while it is labelled (the factor's levels and
+  // the labels' verdict depend on which values it holds, not on how often or where); its
+  // own values are put back.
   std::vector<double> held;
   for (std::size_t e = 0; e < seen_.size(); ++e)
     if (seen_[e]) held.push_back(table_->values[e]);
   if (unlabelled_) held.push_back(*unlabelled_);
-  DataSet& dataSet = *column.dataSet;
-  const std::unique_ptr<DataSet> values = NewDataSet(dataSet.settings, 1);
-  values->missingValue = dataSet.missingValue;
-  DataColumn& like = *NewColumnWithValues(*values, ColumnKind::Variate, column.name, static_cast<std::int32_t>(held.size()));
-  std::copy(held.begin(), held.end(), like.numbers.begin());
+  std::vector<double> own = std::move(column.numbers);
+  column.numbers = held;
   std::vector<ValueLabel> labels;
   labels.reserve(table_->values.size());
   for (std::size_t e = 0; e < table_->values.size(); ++e) labels.push_back({table_->values[e], table_->labels[e]});
   // The levels are the sorted distinct values, whatever the input option /u says.
-  values->settings.sortLabels = true;
-  if (!LabelNumericColumn(state, like, labels)) return false;
-  column.kind = like.kind;
-  column.levelCount = like.levelCount;
-  column.levelValues = like.levelValues;
-  column.levelKind = like.levelKind;
-  column.labels = like.labels;
-  column.labelWidth = like.labelWidth;
-  column.itemSize = like.itemSize;
-  MarkColumnChanged(column, true);
+  DataSet& dataSet = *column.dataSet;
+  const bool sorted = dataSet.settings.sortLabels;
+  dataSet.settings.sortLabels = true;
+  const bool factor = LabelNumericColumn(state, column, labels);
+  dataSet.settings.sortLabels = sorted;
+  column.numbers = std::move(own);
   codes_ = std::move(held);
   std::sort(codes_.begin(), codes_.end());
   codes_.erase(std::unique(codes_.begin(), codes_.end()), codes_.end());
-  return true;
+  return factor;
 }
 
 double LabelledVariable::Code(double value) const {
