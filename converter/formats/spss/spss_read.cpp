@@ -403,7 +403,7 @@ ReadResult ReadSpss(ConverterState& state, const ByteSource& input, RowSink* sin
     if (!whole) StartBlock(dataSet, static_cast<std::int32_t>(planned), rowsRead);
     std::int32_t rows = 0;
     while (rows < planned) {
-      const std::uint8_t* units8 = data.data() + plainAt;
+      const std::uint8_t* caseUnits = data.data() + plainAt;
       std::size_t filled = units;
       if (d.compressed) {
         std::fill(buffer.begin(), buffer.end(), std::uint8_t{0});
@@ -413,13 +413,13 @@ ReadResult ReadSpss(ConverterState& state, const ByteSource& input, RowSink* sin
           ended = true;
           break;
         }
-        units8 = buffer.data();
+        caseUnits = buffer.data();
         filled = decoder.produced();
         ended = got < 0;
       } else {
         plainAt += caseBytes;
       }
-      store(units8, filled, static_cast<std::size_t>(rows++));
+      store(caseUnits, filled, static_cast<std::size_t>(rows++));
       if (ended) break;
     }
     if (rows < planned) KeepRows(dataSet, rows);
