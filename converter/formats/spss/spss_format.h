@@ -20,8 +20,8 @@ namespace tolvar::converter {
 FormatFamily SpssFamily();
 
 ReadResult ReadSpssFile(ConverterState& state, const ByteSource& input);
-// The cases in blocks (see converter/core/row_stream.h); files with value labels and ZLIB
-// data are read the whole way.
+// The cases in blocks (see converter/core/row_stream.h); files of ZLIB data are read the
+// whole way.
 ReadResult StreamSpssFile(ConverterState& state, const ByteSource& input, RowSink& sink);
 
 namespace spss {

@@ -1,5 +1,6 @@
-// Reading an SPSS system file: the dictionary (spss_dictionary.cpp), then the cases into
-// one column per variable, then value labels that turn columns into labelled factors.
+// Reading an SPSS system file: the dictionary (spss_dictionary.cpp), the value labels that
+// turn columns into labelled factors (decided on the values of the labelled variables,
+// looked through first), then the cases into one column per variable.
 #include "converter/core/cell_text.h"
 #include "converter/core/day_numbers.h"
 #include "converter/core/errors.h"
@@ -14,6 +15,9 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace tolvar::converter {
 namespace spss {
@@ -80,6 +84,40 @@ struct ColumnSource {
   // A very long string's further segments: their first unit and the bytes of text each holds.
   std::vector<std::pair<std::size_t, std::size_t>> segments;
   std::size_t width = 0;  // a very long string's whole width
+  std::shared_ptr<struct HeldValues> held;  // of a variable with value labels
+};
+
+// The values a variable with value labels holds, each once in the order first seen, found
+// before its column is filled: its column is labelled on them as a whole read labels it on
+// all its values (the levels, their order and the verdict on the labels depend on nothing
+// else), and each value then gets its code.
+struct HeldValues {
+  std::vector<double> numbers;  // with a label, and the first without one
+  std::vector<std::string> texts;
+  std::unordered_set<double> labelled;  // the numbers the labels name
+  std::unordered_set<double> seenNumbers;
+  std::unordered_set<std::string> seenTexts;
+  bool unlabelled = false;  // a number without a label was seen: no more are noted
+  bool factor = false;      // the labels made the column a factor
+  std::unordered_map<double, double> numberCodes;
+  std::unordered_map<std::string, double> textCodes;
+
+  void Note(double x) {
+    if (unlabelled || !seenNumbers.insert(x).second) return;
+    numbers.push_back(x);
+    unlabelled = !labelled.contains(x);
+  }
+  void Note(std::string_view text) {
+    if (seenTexts.emplace(text).second) texts.emplace_back(text);
+  }
+  double Code(double x, double missing) const {
+    const auto found = numberCodes.find(x);
+    return found == numberCodes.end() ? missing : found->second;
+  }
+  double Code(const std::string& text, double missing) const {
+    const auto found = textCodes.find(text);
+    return found == textCodes.end() ? missing : found->second;
+  }
 };
 
 // A string value as its column keeps it: its first kMaxTextLength characters without the
@@ -134,20 +172,50 @@ double ToDays(double seconds, bool duration) {
   return duration ? days : days - kCalendarStartToDayCount;
 }
 
-// The number of cases in the data, at most `limit`: the whole cases, and with `partLast` a
-// last case that the end of the data cuts short.
-std::int64_t CountCases(const Dictionary& d, std::span<const std::uint8_t> data, std::size_t units,
-                        std::int64_t limit, bool partLast) {
-  if (!d.compressed) return std::min(limit, static_cast<std::int64_t>(data.size() / (units * 8)));
-  CaseDecoder decoder(data, d.bias, d.bigEndian);
-  std::vector<std::uint8_t> buffer(units * 8);
-  std::int64_t count = 0;
-  while (count < limit) {
-    const int r = decoder.Next(buffer.data(), units);
-    if (r == 0 || (r < 0 && !partLast)) break;
-    ++count;
-    if (r < 0) break;
+// The cases of the data one after the other: the whole ones, and when the header does not
+// give their number a last one that the end of the data cuts short.
+class CaseWalk {
+ public:
+  CaseWalk(const Dictionary& d, std::span<const std::uint8_t> data, bool partLast)
+      : data_(data), units_(d.variables.size()), compressed_(d.compressed), partLast_(partLast),
+        decoder_(data, d.bias, d.bigEndian), buffer_(units_ * 8) {}
+  // The next case's units and how many of them it fills; nullptr after the last.
+  const std::uint8_t* Next(std::size_t& filled) {
+    if (ended_) return nullptr;
+    if (!compressed_) {
+      if (data_.size() - plainAt_ < buffer_.size()) {
+        ended_ = true;
+        return nullptr;
+      }
+      plainAt_ += buffer_.size();
+      filled = units_;
+      return data_.data() + plainAt_ - buffer_.size();
+    }
+    std::fill(buffer_.begin(), buffer_.end(), std::uint8_t{0});
+    const int got = decoder_.Next(buffer_.data(), units_);
+    ended_ = got <= 0;
+    if (got == 0 || (got < 0 && !partLast_)) return nullptr;
+    filled = decoder_.produced();
+    return buffer_.data();
   }
+  // The bytes of the data the cases so far took.
+  std::size_t offset() const { return compressed_ ? decoder_.offset() : plainAt_; }
+
+ private:
+  std::span<const std::uint8_t> data_;
+  std::size_t units_;
+  bool compressed_, partLast_;
+  CaseDecoder decoder_;
+  std::vector<std::uint8_t> buffer_;
+  std::size_t plainAt_ = 0;
+  bool ended_ = false;
+};
+
+// The number of cases in the data, at most `limit`.
+std::int64_t CountCases(const Dictionary& d, std::span<const std::uint8_t> data, std::int64_t limit, bool partLast) {
+  CaseWalk cases(d, data, partLast);
+  std::int64_t count = 0;
+  for (std::size_t filled = 0; count < limit && cases.Next(filled) != nullptr;) ++count;
   return count;
 }
 
@@ -189,19 +257,27 @@ void LabelTextColumn(DataColumn& column, const ValueLabelSet& set, TextDecoder& 
       }
 }
 
-void ApplyValueLabels(ConverterState& state, const std::vector<ColumnSource>& sources, const Dictionary& d,
-                      TextDecoder& decode) {
-  for (const ColumnSource& source : sources) {
-    const std::int32_t set = source.variable->labelSet;
-    if (set < 0 || static_cast<std::size_t>(set) >= d.labelSets.size()) continue;
-    DataColumn& column = *source.column;
-    const ValueLabelSet& labels = d.labelSets[static_cast<std::size_t>(set)];
-    if (column.kind == ColumnKind::Variate) {
-      LabelNumericColumn(state, column, NumericLabels(labels, d, source, decode));
-    } else {
-      LabelTextColumn(column, labels, decode);
-    }
-    if (column.kind != ColumnKind::Factor) continue;
+// Labels the source's column on the values it holds (its own values put aside and given
+// back): true when it became a factor, the codes of the values then kept; the labels of
+// numbers that name not every value are said dropped.
+bool LabelOnHeld(ConverterState& state, const ColumnSource& source, const Dictionary& d, TextDecoder& decode) {
+  DataColumn& column = *source.column;
+  HeldValues& held = *source.held;
+  std::vector<double> ownNumbers = std::move(column.numbers);
+  TextValues ownTexts = std::move(column.texts);
+  const ValueLabelSet& labels = d.labelSets[static_cast<std::size_t>(source.variable->labelSet)];
+  if (source.variable->IsString()) {
+    column.texts = TextValues(held.texts.size());
+    for (std::size_t i = 0; i < held.texts.size(); ++i) column.texts.Set(i, held.texts[i]);
+    LabelTextColumn(column, labels, decode);
+  } else {
+    column.numbers = held.numbers;
+    LabelNumericColumn(state, column, NumericLabels(labels, d, source, decode));
+  }
+  held.factor = column.kind == ColumnKind::Factor;
+  if (held.factor) {
+    for (std::size_t i = 0; i < held.numbers.size(); ++i) held.numberCodes.emplace(held.numbers[i], column.numbers[i]);
+    for (std::size_t i = 0; i < held.texts.size(); ++i) held.textCodes.emplace(held.texts[i], column.numbers[i]);
     std::int32_t width = 0;
     for (const std::string& label : column.labels)
       width = std::max(width, static_cast<std::int32_t>(Utf8Length(label)));
@@ -210,6 +286,9 @@ void ApplyValueLabels(ConverterState& state, const std::vector<ColumnSource>& so
     column.levelKind = LevelKind::TextLabels;
     column.width = std::max(column.width, width + 2);
   }
+  column.numbers = std::move(ownNumbers);
+  column.texts = std::move(ownTexts);
+  return held.factor;
 }
 
 // A block whose data ended before it was full keeps the rows read.
@@ -235,38 +314,64 @@ struct CaseStore {
   std::vector<TextCuts> cuts;
   std::vector<RangeChanges> ranges;
   std::string text, joined;
+  TextCuts heldCuts;  // of the values looked through first, not said
+  RangeChanges heldRanges;
+
+  static bool Reached(const ColumnSource& s, std::size_t filled) { return s.unit + (s.bytes + 7) / 8 <= filled; }
+
+  // A string variable's value as its column keeps it (empty when it is user-missing).
+  const std::string& Text(const ColumnSource& s, const std::uint8_t* units, std::size_t filled, TextCuts& cut) {
+    std::string_view raw(reinterpret_cast<const char*>(units + s.unit * 8), s.bytes);
+    text.clear();
+    if (IsStringMissing(*s.variable, keepUserMissing, raw)) return text;
+    if (!s.segments.empty()) {
+      // A very long string: its segments' texts joined, up to its width.
+      joined.assign(raw);
+      for (const auto& [unit, bytes] : s.segments)
+        if (unit + (bytes + 7) / 8 <= filled) joined.append(reinterpret_cast<const char*>(units + unit * 8), bytes);
+      raw = std::string_view(joined).substr(0, s.width);
+    }
+    const std::size_t zero = raw.find('\0');
+    if (zero != std::string_view::npos) raw = raw.substr(0, zero);
+    text = CaseText(raw, decode, trim, cut);
+    return text;
+  }
+
+  // A numeric variable's value as its column keeps it.
+  double Number(const ColumnSource& s, const std::uint8_t* units, RangeChanges& range) const {
+    const double x = ReadReal(units + s.unit * 8, bigEndian);
+    if (IsSpssMissing(*s.variable, missing, keepUserMissing, x)) return missing;
+    const double kept = range.Keep(s.dateLayout != 0 ? ToDays(x, s.duration) : x);
+    // Dates as spreadsheet day numbers (below 1 before 1900); times and durations as days.
+    return s.dateLayout != 0 && !s.duration ? DayCountToSpreadsheetDay(kept, missing) : kept;
+  }
 
   void operator()(const std::uint8_t* units, std::size_t filled, std::size_t r) {
     for (std::size_t k = 0; k < sources.size(); ++k) {
       const ColumnSource& s = sources[k];
       // A last case cut short fills only the variables it reached; the others stay missing.
-      if (s.unit + (s.bytes + 7) / 8 > filled) break;
-      const std::uint8_t* p = units + s.unit * 8;
-      if (s.column->kind == ColumnKind::Text) {
-        std::string_view raw(reinterpret_cast<const char*>(p), s.bytes);
-        if (IsStringMissing(*s.variable, keepUserMissing, raw)) continue;
-        if (!s.segments.empty()) {
-          // A very long string: its segments' texts joined, up to its width.
-          joined.assign(raw);
-          for (const auto& [unit, bytes] : s.segments)
-            if (unit + (bytes + 7) / 8 <= filled) joined.append(reinterpret_cast<const char*>(units + unit * 8), bytes);
-          raw = std::string_view(joined).substr(0, s.width);
-        }
-        const std::size_t zero = raw.find('\0');
-        if (zero != std::string_view::npos) raw = raw.substr(0, zero);
-        text = CaseText(raw, decode, trim, cuts[k]);
-        s.column->texts.Set(r, text);
+      if (!Reached(s, filled)) break;
+      const bool factor = s.held && s.held->factor;
+      if (s.variable->IsString()) {
+        const std::string& value = Text(s, units, filled, cuts[k]);
+        if (factor) s.column->numbers[r] = s.held->Code(value, missing);
+        else s.column->texts.Set(r, value);
       } else {
-        double x = ReadReal(p, bigEndian);
-        if (IsSpssMissing(*s.variable, missing, keepUserMissing, x)) {
-          x = missing;
-        } else {
-          if (s.dateLayout != 0) x = ToDays(x, s.duration);
-          x = ranges[k].Keep(x);
-          // Dates as spreadsheet day numbers (below 1 before 1900); times and durations as days.
-          if (s.dateLayout != 0 && !s.duration) x = DayCountToSpreadsheetDay(x, missing);
-        }
-        s.column->numbers[r] = x;
+        const double x = Number(s, units, ranges[k]);
+        s.column->numbers[r] = factor && x > missing ? s.held->Code(x, missing) : x;
+      }
+    }
+  }
+
+  // Notes the values of the variables with value labels, before any is stored.
+  void Hold(const std::uint8_t* units, std::size_t filled) {
+    for (const ColumnSource& s : sources) {
+      if (!s.held) continue;
+      if (s.variable->IsString()) {
+        s.held->Note(Reached(s, filled) ? std::string_view(Text(s, units, filled, heldCuts)) : "");
+      } else if (Reached(s, filled)) {
+        const double x = Number(s, units, heldRanges);
+        if (x > missing) s.held->Note(x);
       }
     }
   }
@@ -307,20 +412,15 @@ ReadResult ReadSpss(ConverterState& state, const ByteSource& input, RowSink* sin
   const std::span<const std::uint8_t> data =
       d.zlib ? std::span<const std::uint8_t>(inflated) : bytes.subspan(d.dataStart);
 
-  // Value labels make columns factors over all their values, and ZLIB data are inflated
-  // whole: such files are read the whole way.
-  bool labelled = false;
-  for (const Variable& v : d.variables)
-    labelled = labelled || (!v.IsContinuation() && !v.segment && v.labelSet >= 0 &&
-                            static_cast<std::size_t>(v.labelSet) < d.labelSets.size());
-  const bool whole = sink == nullptr || labelled || d.zlib;
+  // ZLIB data are inflated whole: such files are read the whole way.
+  const bool whole = sink == nullptr || d.zlib;
 
   // Cases: a file that ends before the cases its header gives keeps its whole cases; without
   // their number it keeps a last case cut short too. The whole reader counts them first, the
   // stream function finds the first.
   const bool known = d.caseCount >= 0;
   const std::int64_t promised = known ? d.caseCount : INT64_MAX;
-  const std::int64_t found = CountCases(d, data, units, whole ? promised : std::min<std::int64_t>(promised, 1), !known);
+  const std::int64_t found = CountCases(d, data, whole ? promised : std::min<std::int64_t>(promised, 1), !known);
   if (found == 0) {
     sayHeader();
     if (!known)
@@ -384,49 +484,57 @@ ReadResult ReadSpss(ConverterState& state, const ByteSource& input, RowSink* sin
         column->dateBase = 0;
       }
     }
+    if (v.labelSet >= 0 && static_cast<std::size_t>(v.labelSet) < d.labelSets.size()) {
+      source.held = std::make_shared<HeldValues>();
+      if (!v.IsString())
+        for (const auto& raw : d.labelSets[static_cast<std::size_t>(v.labelSet)].values)
+          source.held->labelled.insert(LabelValue(raw, d, source));
+    }
     sources.push_back(source);
   }
 
   CaseStore store{sources, decode, d.bigEndian, state.settings.trimTexts, state.settings.ignoreFileMissingCodes,
-                  missing, std::vector<TextCuts>(sources.size()), std::vector<RangeChanges>(sources.size()), {}, {}};
+                  missing, std::vector<TextCuts>(sources.size()), std::vector<RangeChanges>(sources.size()), {}, {}, {}, {}};
+  // Value labels make a column a factor when they name every value it holds, its levels
+  // made from all its values: those of the labelled variables are looked through first, so
+  // that their columns are made before the cases are read.
+  if (std::any_of(sources.begin(), sources.end(), [](const ColumnSource& s) { return s.held != nullptr; })) {
+    CaseWalk cases(d, data, !known);
+    std::size_t filled = 0;
+    for (std::int64_t n = 0, last = whole ? found : promised; n < last; ++n) {
+      const std::uint8_t* units = cases.Next(filled);
+      if (units == nullptr) break;
+      store.Hold(units, filled);
+      if (!whole && !d.zlib && (n + 1) % state.blockRows == 0) input.Release(d.dataStart + cases.offset());
+    }
+    // A warning, when the labels are dropped, is said after the cases.
+    const bool muted = state.muted();
+    state.Mute(true);
+    for (const ColumnSource& s : sources) {
+      if (!s.held || !LabelOnHeld(state, s, d, decode)) continue;
+      s.column->texts = TextValues();
+      AllocColumnValues(*s.column, dataSet.rowCount);
+    }
+    state.Mute(muted);
+  }
   if (!whole && !sink->Begin(dataSet)) return std::nullopt;
-  std::vector<std::uint8_t> buffer(units * 8);
-  CaseDecoder decoder(data, d.bias, d.bigEndian);
-  const std::size_t caseBytes = units * 8;
-  std::size_t plainAt = 0;
+  CaseWalk cases(d, data, !known);
   std::int64_t rowsRead = 0;
-  bool ended = false;
-  while (!ended && rowsRead < promised) {
-    std::int64_t planned = whole ? found - rowsRead : std::min<std::int64_t>(state.blockRows, promised - rowsRead);
-    if (!d.compressed) planned = std::min<std::int64_t>(planned, static_cast<std::int64_t>((data.size() - plainAt) / caseBytes));
+  while (rowsRead < promised) {
+    const std::int64_t planned = whole ? found - rowsRead : std::min<std::int64_t>(state.blockRows, promised - rowsRead);
     if (planned <= 0) break;
     if (!whole) StartBlock(dataSet, static_cast<std::int32_t>(planned), rowsRead);
     std::int32_t rows = 0;
-    while (rows < planned) {
-      const std::uint8_t* caseUnits = data.data() + plainAt;
-      std::size_t filled = units;
-      if (d.compressed) {
-        std::fill(buffer.begin(), buffer.end(), std::uint8_t{0});
-        const int got = decoder.Next(buffer.data(), units);
-        // The end of the data, or a case it cuts short (kept when the cases are not counted).
-        if (got == 0 || (got < 0 && known)) {
-          ended = true;
-          break;
-        }
-        caseUnits = buffer.data();
-        filled = decoder.produced();
-        ended = got < 0;
-      } else {
-        plainAt += caseBytes;
-      }
-      store(caseUnits, filled, static_cast<std::size_t>(rows++));
-      if (ended) break;
-    }
+    std::size_t filled = 0;
+    for (const std::uint8_t* units = nullptr; rows < planned && (units = cases.Next(filled)) != nullptr;)
+      store(units, filled, static_cast<std::size_t>(rows++));
     if (rows < planned) KeepRows(dataSet, rows);
     rowsRead += rows;
-    if (whole || rows == 0) continue;
-    if (!sink->Rows(dataSet)) return std::nullopt;
-    input.Release(d.dataStart + (d.compressed ? decoder.offset() : plainAt));
+    if (!whole && rows > 0) {
+      if (!sink->Rows(dataSet)) return std::nullopt;
+      input.Release(d.dataStart + cases.offset());
+    }
+    if (rows < planned) break;  // the end of the data
   }
 
   sayCases(rowsRead);
@@ -434,7 +542,8 @@ ReadResult ReadSpss(ConverterState& state, const ByteSource& input, RowSink* sin
     store.cuts[k].Warn(state, sources[k].column->name);
     store.ranges[k].Warn(state, sources[k].column->name);
   }
-  if (whole) ApplyValueLabels(state, sources, d, decode);
+  for (const ColumnSource& s : sources)
+    if (s.held && !s.held->factor) LabelOnHeld(state, s, d, decode);
   return std::nullopt;
 }
 
