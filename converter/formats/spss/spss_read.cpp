@@ -493,6 +493,11 @@ ReadResult ReadSpss(ConverterState& state, const ByteSource& input, RowSink* sin
     sources.push_back(source);
   }
 
+  // The bytes of `rows` cases from `offset` in the data mapped in one go (compressed cases
+  // take fewer).
+  const auto prepare = [&](std::size_t offset, std::int64_t rows) {
+    input.Prepare(d.dataStart + offset, d.dataStart + offset + static_cast<std::size_t>(rows) * units * 8);
+  };
   CaseStore store{sources, decode, d.bigEndian, state.settings.trimTexts, state.settings.ignoreFileMissingCodes,
                   missing, std::vector<TextCuts>(sources.size()), std::vector<RangeChanges>(sources.size()), {}, {}, {}, {}};
   // Value labels make a column a factor when they name every value it holds, its levels
@@ -502,6 +507,7 @@ ReadResult ReadSpss(ConverterState& state, const ByteSource& input, RowSink* sin
     CaseWalk cases(d, data, !known);
     std::size_t filled = 0;
     for (std::int64_t n = 0, last = whole ? found : promised; n < last; ++n) {
+      if (n % state.blockRows == 0 && !d.zlib) prepare(cases.offset(), state.blockRows);
       const std::uint8_t* units = cases.Next(filled);
       if (units == nullptr) break;
       store.Hold(units, filled);
@@ -524,6 +530,7 @@ ReadResult ReadSpss(ConverterState& state, const ByteSource& input, RowSink* sin
     const std::int64_t planned = whole ? found - rowsRead : std::min<std::int64_t>(state.blockRows, promised - rowsRead);
     if (planned <= 0) break;
     if (!whole) StartBlock(dataSet, static_cast<std::int32_t>(planned), rowsRead);
+    if (!d.zlib) prepare(cases.offset(), planned);
     std::int32_t rows = 0;
     std::size_t filled = 0;
     for (const std::uint8_t* units = nullptr; rows < planned && (units = cases.Next(filled)) != nullptr;)

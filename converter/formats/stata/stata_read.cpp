@@ -281,10 +281,16 @@ ReadResult ReadStata(ConverterState& state, const ByteSource& input, RowSink* si
     labelled.emplace_back(&v, at);
   }
   const bool whole = sink == nullptr;
-  const double missing = kMissingValue;
+  const double missing = kMissingValue;  // the data set's (NewCurrentDataSet)
+  // Observations from `first` mapped in one go.
+  const auto prepare = [&](std::int64_t first, std::int64_t count) {
+    input.Prepare(dataStart + static_cast<std::size_t>(first) * observationLength,
+                  dataStart + static_cast<std::size_t>(std::min(first + count, rows)) * observationLength);
+  };
   // A labelled variable becomes a factor when its labels name every value it holds: its
   // values are looked through before the observations are read.
   for (std::int64_t r = 0; r < rows && !labelled.empty(); ++r) {
+    if (r % state.blockRows == 0) prepare(r, state.blockRows);
     const std::uint8_t* observation = input.bytes.data() + dataStart + static_cast<std::size_t>(r) * observationLength;
     std::erase_if(labelled, [&](const std::pair<Variable*, std::size_t>& l) {
       const double x = NumericValue(observation + l.second, l.first->type, big, missing);
@@ -333,6 +339,7 @@ ReadResult ReadStata(ConverterState& state, const ByteSource& input, RowSink* si
   for (std::int64_t first = 0; first < rows;) {
     const std::int64_t count = whole ? rows : std::min<std::int64_t>(state.blockRows, rows - first);
     if (!whole) StartBlock(ds, static_cast<std::int32_t>(count), first);
+    prepare(first, count);
     ReadObservations(input.bytes.data() + dataStart + static_cast<std::size_t>(first) * observationLength,
                      observationLength, static_cast<std::size_t>(count), std::span(variables).first(used), big, trim,
                      missing);

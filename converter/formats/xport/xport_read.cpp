@@ -331,6 +331,9 @@ ReadResult ReadTransport(ConverterState& state, const ByteSource& input, RowSink
   if (!whole && !sink->Begin(ds)) return std::nullopt;
   Observations observations{state, ds.missingValue, SasDayZero()};
   for (std::int64_t first = 0;;) {
+    // The block's rows, and the record after them, mapped in one go.
+    input.Prepare(dataStart + static_cast<std::size_t>(first) * L,
+                  dataStart + static_cast<std::size_t>(first + state.blockRows + 1) * L + kRecord);
     lookBefore(first + state.blockRows);
     const std::int64_t count = whole ? rows - first : std::min<std::int64_t>(state.blockRows, rows < 0 ? state.blockRows : rows - first);
     if (count <= 0) break;
