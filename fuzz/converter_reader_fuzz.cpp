@@ -10,6 +10,9 @@
 // its type, the data set is written, read back (with the same settings) and written again:
 // the read must succeed with a consistent data set and the second writing must succeed.
 // Comma text of a single column is left out: without a comma the reader takes no quotes.
+// When the reader has a stream function, it is run on the same bytes in blocks of 3 rows (or
+// of 1) as the driver runs it (see CheckStreamGivesWholeRead): the gathered blocks, its
+// error or none, its messages and warnings file must be those of the whole read.
 //
 // Build with clang and run, seeded from the family's test files:
 //   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTOLVAR_FUZZ=ON -DTOLVAR_GUI=OFF -DTOLVAR_TESTS=OFF
@@ -26,12 +29,14 @@
 #include "fuzz/converter_fuzz_support.h"
 #include "converter/core/dataset.h"
 #include "converter/core/errors.h"
+#include "converter/core/row_stream.h"
 #include "converter/core/state.h"
 #include "converter/formats/formats.h"
 
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -39,6 +44,7 @@
 namespace {
 
 using namespace tolvar::converter;
+using tolvar::converter::fuzz::CheckShape;
 using tolvar::converter::fuzz::WarningsPath;
 
 const FormatRegistry& Formats() {
@@ -54,17 +60,6 @@ const OptionTable& Options() {
 constexpr std::array<std::string_view, 8> kOptionTexts = {
     "", "/y", "/n/k", "/m=-9,0,1", "/l", "/l=2/y", "/t=0/x=NA", "/m=*/f",
 };
-
-void CheckShape(const DataSet& ds) {
-  if (ds.rowCount <= 0) std::abort();
-  for (const auto& column : ds.columns) {
-    const std::size_t count = IsTextKind(column->kind) ? column->texts.size() : column->numbers.size();
-    // A column of a symmetric matrix holds the rows from its own position down.
-    const std::int64_t above =
-        column->kind == ColumnKind::SymmetricColumn ? column->position - ds.labelColumnCount : 0;
-    if (above < 0 || static_cast<std::int64_t>(count) != ds.rowCount - above) std::abort();
-  }
-}
 
 // The writing of the data set, or nothing when the writer refused it.
 std::optional<std::string> Write(ConverterState& state, const OutputFormat& writer) {
@@ -109,26 +104,39 @@ const InputFormat* Reader(const FormatFamily& family) {
 #endif
 }
 
-void Run(const FormatFamily& family, std::uint8_t choice, const ByteSource& input) {
-  const InputFormat* chosen = Reader(family);
-  if (chosen == nullptr) return;
-  const InputFormat& reader = *chosen;
-  std::ostringstream messages;
-  ConverterState state(messages, WarningsPath());
+// Sets a state for a reading as the choice byte says.
+void Configure(ConverterState& state, std::uint8_t choice) {
   state.formats = &Formats();
   ApplyOptions(kOptionTexts[choice & 0x07], ArgumentSide::Input, state, Options());
   state.settings.dateBase = (choice & 0x08) != 0 ? 1 : 0;
   if ((choice & 0x10) != 0) state.columnLimit = 3;
   // As if the bytes were a stream that the Excel reader handed on from a compound file.
   if ((choice & 0x20) != 0) state.sourceNames = {"container", "container", "container", "container"};
-  ReadResult result;
-  try {
-    result = reader.read(state, input);
-  } catch (const ConversionAbort&) {
-    return;
+}
+
+void Run(const FormatFamily& family, std::uint8_t choice, const ByteSource& input) {
+  const InputFormat* chosen = Reader(family);
+  if (chosen == nullptr) return;
+  const InputFormat& reader = *chosen;
+  std::ostringstream messages;
+  ConverterState state(messages, WarningsPath());
+  Configure(state, choice);
+  std::error_code ignored;
+  std::filesystem::remove(WarningsPath(), ignored);
+  fuzz::ReadOutcome whole = fuzz::RunRead(state, [&](ConverterState& s) { return reader.read(s, input); });
+  whole.messages = messages.str();
+  whole.warnings = fuzz::TakeWarnings(state);
+  // The same bytes in blocks that the data's rows run across (of 3 rows, or of 1), the
+  // survey run stopped after its first block or not.
+  if (reader.stream != nullptr) {
+    fuzz::CheckStreamGivesWholeRead(
+        whole, state.current.get(), [&](ConverterState& s) { Configure(s, choice); },
+        [&](ConverterState& s, RowSink& sink) { return reader.stream(s, input, sink); }, (choice & 0x80) != 0 ? 1 : 3,
+        (choice & 0x40) != 0);
   }
-  if (result) {
-    if (result->message.empty() && result->code != ExitCode::ReadFailed) std::abort();
+  if (whole.aborted) return;
+  if (whole.failed) {
+    if (whole.message.empty() && whole.code != ExitCode::ReadFailed) std::abort();
     return;
   }
   if (state.current == nullptr) return;  // no data in the file

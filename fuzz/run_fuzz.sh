@@ -13,12 +13,37 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTOLVAR_FUZZ
   -DTOLVAR_GUI=OFF -DTOLVAR_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target "$target" fuzz_seeds tolvar_default_settings
 corpus=$build/fuzz/${target%_fuzz}_corpus
-# Seeds kept as files (fuzz/seeds/<name>/) are copied; the others are written by fuzz_seeds.
+# A converter reader's seeds are its family's test files (the folder named as the target, or
+# as it without its last word: converter_minitab_portable_fuzz reads minitab's), each behind
+# two choice bytes: no options, and blocks of 1 row with the survey run stopped early.
+converter_seeds() {
+  name=${target#converter_}
+  name=${name%_fuzz}
+  case $name in bitmap | wave) name=media ;; esac
+  for dir in "$root/converter/formats/$name/tests/testdata" "$root/converter/formats/${name%_*}/tests/testdata"; do
+    [ -d "$dir" ] || continue
+    mkdir -p "$corpus"
+    for f in "$dir"/*; do
+      case $f in *.md) continue ;; esac
+      [ -f "$f" ] || continue
+      printf '\000' | cat - "$f" >"$corpus/00-$(basename "$f")"
+      printf '\300' | cat - "$f" >"$corpus/c0-$(basename "$f")"
+    done
+    return 0
+  done
+  return 1
+}
+# Seeds kept as files (fuzz/seeds/<name>/) are copied, and for a converter reader its test
+# files; the others are written by fuzz_seeds. A converter target with neither (the driver
+# for every family) starts from nothing.
 if [ -d "$root/fuzz/seeds/${target%_fuzz}" ]; then
   mkdir -p "$corpus" && cp "$root/fuzz/seeds/${target%_fuzz}"/* "$corpus"/
-else
-  "$build/fuzz/fuzz_seeds" "$target" "$corpus"
 fi
+case $target in
+  converter_names_fuzz) "$build/fuzz/fuzz_seeds" "$target" "$corpus" 2>/dev/null || mkdir -p "$corpus" ;;
+  converter_*) converter_seeds || mkdir -p "$corpus" ;;
+  *) [ -d "$root/fuzz/seeds/${target%_fuzz}" ] || "$build/fuzz/fuzz_seeds" "$target" "$corpus" ;;
+esac
 case $target in
   settings_file_fuzz) cp "$build/Tolvar/Tlvdata.bbc" "$corpus/shipped.bbc" ;;
   config_text_fuzz) cp "$build/Tolvar/Tlvdata.dat" "$corpus/shipped.dat" ;;
