@@ -236,8 +236,7 @@ class ArffBlocks : public BlockWriter {
     }
   }
 
-  bool Finish(const DataSet& ds, std::int64_t rows) override {
-    (void)rows;
+  bool Finish(const DataSet& ds, std::int64_t) override {
     for (std::int32_t p = 1; p <= ds.ColumnCount(); ++p)
       if (datesLost_[static_cast<std::size_t>(p)])
         state_.Warn(Sprintf("Warning: Dates of column %s before the year 1600 were written as missing!\n",
