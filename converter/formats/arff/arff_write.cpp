@@ -14,8 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
-#include <unordered_map>
 #include <unordered_set>
 
 namespace tolvar::converter {
@@ -23,30 +23,44 @@ namespace arff {
 namespace {
 
 // The present and distinct (ignoring case) values of a text column, counted as far as they
-// decide whether it looks like a classification.
+// decide whether it looks like a classification, and its distinct texts in the order they
+// first came.
 class TextLevels {
  public:
   explicit TextLevels(const ConverterSettings& settings)
       : limit_(static_cast<std::size_t>(std::max(settings.factorLevelLimit, 0))) {}
   void Add(std::string_view text) {
-    if (tooMany_ || text.empty() || text == " ") return;
-    ++present_;
-    if (seen_.insert(conv::AsciiLower(text)).second && seen_.size() > limit_) {
+    if (tooMany_) return;
+    const bool present = !text.empty() && text != " ";
+    if (present) ++present_;
+    if (exact_.contains(text)) return;
+    exact_.emplace(text);
+    texts_.emplace_back(text);
+    if (present && lower_.insert(conv::AsciiLower(text)).second && lower_.size() > limit_) {
       tooMany_ = true;
-      seen_.clear();
+      lower_.clear();
+      exact_.clear();
+      texts_.clear();
     }
   }
   // More distinct values than a classification has: the rest need not be seen.
   bool TooMany() const { return tooMany_; }
   bool FactorLike() const {
-    const std::size_t distinct = seen_.size();
+    const std::size_t distinct = lower_.size();
     return !tooMany_ && distinct >= 2 && distinct <= limit_ && 2 * present_ >= 3 * distinct;
   }
+  const std::vector<std::string>& texts() const { return texts_; }
 
  private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
   std::size_t limit_;
   std::size_t present_ = 0;
-  std::set<std::string> seen_;
+  std::set<std::string> lower_;
+  std::unordered_set<std::string, Hash, std::equal_to<>> exact_;
+  std::vector<std::string> texts_;
   bool tooMany_ = false;
 };
 
@@ -156,10 +170,8 @@ struct Nominal {
   Nominal(std::int32_t p, const ConverterSettings& settings) : position(p), levels(settings) {}
   std::int32_t position = 0;
   arff::TextLevels levels;
-  std::vector<std::string> texts;  // the distinct texts, in the order they first came
-  std::unordered_set<std::string> seen;
   std::vector<std::string> labels;
-  std::unordered_map<std::string, std::string> values;  // a text's value as written
+  std::map<std::string, std::string, std::less<>> values;  // a text's value as written
 };
 
 class ArffBlocks : public BlockWriter {
@@ -178,15 +190,7 @@ class ArffBlocks : public BlockWriter {
     bool more = false;
     for (Nominal& n : nominals_) {
       const DataColumn& column = *block.ColumnAt(n.position);
-      for (std::size_t i = 0; i < column.texts.size() && !n.levels.TooMany(); ++i) {
-        const std::string_view text = column.texts[i];
-        n.levels.Add(text);
-        if (n.seen.emplace(text).second) n.texts.emplace_back(text);
-      }
-      if (n.levels.TooMany()) {
-        n.texts.clear();
-        n.seen.clear();
-      }
+      for (std::size_t i = 0; i < column.texts.size() && !n.levels.TooMany(); ++i) n.levels.Add(column.texts[i]);
       more = more || !n.levels.TooMany();
     }
     return more;
@@ -224,7 +228,7 @@ class ArffBlocks : public BlockWriter {
         if (p > 1) row += ",";
         const Nominal* nominal = next < nominals_.size() && nominals_[next].position == p ? &nominals_[next++] : nullptr;
         if (nominal != nullptr && !nominal->labels.empty()) {
-          const auto value = nominal->values.find(std::string(column.texts[k]));
+          const auto value = nominal->values.find(column.texts[k]);
           row += value == nominal->values.end() ? std::string("?") : value->second;
           continue;
         }
@@ -245,8 +249,11 @@ class ArffBlocks : public BlockWriter {
   }
 
  private:
+  // One line of the file: line breaks within it become blanks.
   void line(std::string_view text) {
-    for (char c : text) sink_.Put(c == '\n' || c == '\r' ? ' ' : c);
+    if (text.find_first_of("\r\n") == std::string_view::npos) sink_.Write(text);
+    else
+      for (char c : text) sink_.Put(c == '\n' || c == '\r' ? ' ' : c);
     sink_.Write(kLineEnd);
   }
 
@@ -259,18 +266,19 @@ class ArffBlocks : public BlockWriter {
     factors.locked = ds.locked;
     for (Nominal& n : nominals_) {
       if (!n.levels.FactorLike()) continue;
+      const std::vector<std::string>& texts = n.levels.texts();
       DataColumn factor;
       factor.kind = ColumnKind::Text;
       factor.dataSet = &factors;
       factor.readOnly = ds.ColumnAt(n.position)->readOnly;
-      factor.texts = TextValues(n.texts.size());
-      for (std::size_t i = 0; i < n.texts.size(); ++i) factor.texts.Set(i, n.texts[i]);
+      factor.texts = TextValues(texts.size());
+      for (std::size_t i = 0; i < texts.size(); ++i) factor.texts.Set(i, texts[i]);
       if (!ConvertTextToFactor(factor, false, state_.settings.trimTexts)) continue;
       n.labels = factor.labels;
-      for (std::size_t i = 0; i < n.texts.size(); ++i) {
+      for (std::size_t i = 0; i < texts.size(); ++i) {
         const double code = factor.numbers[i];
         if (code >= 1 && code <= static_cast<double>(n.labels.size()))
-          n.values.emplace(n.texts[i], arff::QuotedWhereNeeded(n.labels[static_cast<std::size_t>(code) - 1]));
+          n.values.emplace(texts[i], arff::QuotedWhereNeeded(n.labels[static_cast<std::size_t>(code) - 1]));
       }
     }
   }

@@ -70,7 +70,8 @@ std::optional<double> NumberAt(const DataSet& ds, const DataColumn& c, std::int6
 struct FixedForm {
   std::size_t integerChars = 0;  // sign and integer digits
   std::int32_t decimals = 0;
-  bool fits = false;  // within a numeric field at all
+  bool fits = false;      // within a numeric field at all
+  std::size_t digits = 0;  // from the first that is not 0
 };
 
 FixedForm FixedFormOf(double v) {
@@ -82,6 +83,8 @@ FixedForm FixedFormOf(double v) {
   f.integerChars = point == std::string_view::npos ? text.size() : point;
   f.decimals = point == std::string_view::npos ? 0 : static_cast<std::int32_t>(text.size() - point - 1);
   f.fits = r.ec == std::errc() && text.size() <= kNumberRoom;
+  const std::size_t first = text.find_first_of("123456789");
+  if (first != std::string_view::npos) f.digits = text.size() - first - (point != std::string_view::npos && point > first);
   return f;
 }
 
@@ -127,14 +130,17 @@ class NumberSizes {
     ++count_;
     const FixedForm f = FixedFormOf(v);
     bool rounded = false;
-    const std::size_t exponent = ExponentText(v, rounded).size();
     if (!f.fits) {
-      unfit_ = std::max(unfit_, exponent);
+      unfit_ = std::max(unfit_, ExponentText(v, rounded).size());
       return;
     }
     Form& form = forms_[static_cast<std::size_t>(f.decimals)][f.integerChars];
     ++form.count;
-    form.exponent = std::max(form.exponent, exponent);
+    // The digits of the fixed form read back as the number, so the shortest exponent form has
+    // no more of them: sign, digits, point and an exponent of two digits at most (the
+    // magnitude of a number whose fixed form fits) bound its length.
+    const std::size_t bound = (v < 0 ? 1 : 0) + std::max<std::size_t>(f.digits, 1) + 1 + 4;
+    if (bound > form.exponent) form.exponent = std::max(form.exponent, ExponentText(v, rounded).size());
   }
 
   // The decimals of the field: the count that lets the most values be written exactly in
