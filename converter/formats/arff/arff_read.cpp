@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace tolvar::converter {
 namespace {
@@ -39,8 +40,11 @@ class ArffLines {
     const bool marked = text_.starts_with(kByteOrderMark);
     const std::string_view body = marked ? text_.substr(kByteOrderMark.size()) : text_;
     bool multibyte = false;
-    utf8_ = IsUtf8(body, multibyte) && (marked || multibyte);
+    const bool valid = IsUtf8(body, multibyte);
+    utf8_ = valid && (marked || multibyte);
     if (utf8_ && marked) at_ = kByteOrderMark.size();
+    // Plain ASCII is the same in Windows-1252 and UTF-8.
+    copied_ = utf8_ || (valid && !multibyte && !marked);
   }
 
   // The next line; false at the end of the file.
@@ -48,8 +52,16 @@ class ArffLines {
     if (at_ >= text_.size()) return false;
     const char* begin = text_.data() + at_;
     const char* end = text_.data() + text_.size();
-    const char* stop = begin;
-    while (stop < end && *stop != '\n' && *stop != '\r' && *stop != '\0') ++stop;
+    const char* stop = end;
+    // A window at a time, so that a file without one of the endings is not searched whole
+    // for each line.
+    constexpr std::size_t kWindow = 4096;
+    for (const char* window = begin; window < end && stop == end; window += kWindow) {
+      const char* windowEnd = window + std::min(kWindow, static_cast<std::size_t>(end - window));
+      for (const char ending : {'\n', '\r', '\0'})
+        if (const void* found = std::memchr(window, ending, static_cast<std::size_t>(windowEnd - window)))
+          stop = windowEnd = static_cast<const char*>(found);
+    }
     std::string_view raw(begin, static_cast<std::size_t>(stop - begin));
     at_ += raw.size();
     if (at_ < text_.size()) {
@@ -57,7 +69,8 @@ class ArffLines {
       if (*stop == '\r' && at_ < text_.size() && text_[at_] == '\n') ++at_;
     }
     while (!raw.empty() && (raw.back() == ' ' || static_cast<unsigned char>(raw.back()) < 32)) raw.remove_suffix(1);
-    line = utf8_ ? std::string(raw) : conv::Cp1252ToUtf8(raw);
+    if (copied_) line.assign(raw);
+    else line = conv::Cp1252ToUtf8(raw);
     for (char& c : line)
       if (static_cast<unsigned char>(c) < 32) c = ' ';
     return true;
@@ -77,8 +90,9 @@ class ArffLines {
       std::size_t end = std::min(body.size(), at + kPiece);
       while (end < body.size() && end > at && (static_cast<unsigned char>(body[end]) & 0xC0) == 0x80) --end;
       if (end == at) end = std::min(body.size(), at + kPiece);
+      const std::string_view piece = body.substr(at, end - at);
       bool any = false;
-      const bool valid = conv::IsValidUtf8(body.substr(at, end - at), &any);
+      const bool valid = IsAscii(piece) || conv::IsValidUtf8(piece, &any);
       input_.Release(offset + end);
       if (!valid) return false;
       multibyte = multibyte || any;
@@ -87,10 +101,23 @@ class ArffLines {
     return true;
   }
 
+  static bool IsAscii(std::string_view text) {
+    std::uint64_t high = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, text.data() + i, 8);
+      high |= word;
+    }
+    for (; i < text.size(); ++i) high |= static_cast<unsigned char>(text[i]);
+    return (high & 0x8080808080808080ULL) == 0;
+  }
+
   const ByteSource& input_;
   std::string_view text_;
   std::size_t at_ = 0;
   bool utf8_ = false;
+  bool copied_ = false;  // the lines need no conversion
 };
 
 bool IsKeyword(std::string_view line, std::string_view keyword) {

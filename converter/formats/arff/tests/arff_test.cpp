@@ -153,6 +153,22 @@ TEST(ArffRead, EscapesThatLiacArffWritesAreReadAsTheirCharacters) {
   EXPECT_EQ(t.messages.str(), "Warning: Texts of column t longer than 90 characters were cut!\n");
 }
 
+// Line feeds, carriage returns (alone or before a line feed) and zero bytes each end a line;
+// other control characters are blanks, and a line's trailing blanks go. A file without a
+// multi-byte UTF-8 character is Windows-1252.
+TEST(ArffRead, LineEndsAndCodePages) {
+  TestState t;
+  const auto ds = Read(std::string("@relation r\r@attribute a numeric\r\n@attribute b string\n@data\r"
+                                   "1,x\x01y \t\0002,caf\xE9\r\n3,z",
+                                   79),
+                       t);
+  ASSERT_TRUE(ds) << t.messages.str();
+  EXPECT_EQ(ds->ColumnAt(1)->numbers, (std::vector<double>{1, 2, 3}));
+  EXPECT_EQ(ds->ColumnAt(2)->texts[0], "x y");
+  EXPECT_EQ(ds->ColumnAt(2)->texts[1], "caf\xC3\xA9");
+  EXPECT_EQ(ds->ColumnAt(2)->texts[2], "z");
+}
+
 TEST(ArffRead, RefusesFilesWithoutAttributesOrRows) {
   TestState a;
   EXPECT_FALSE(Read("@relation r\n@data\n1\n", a));
