@@ -197,6 +197,11 @@ class ArffBlocks : public BlockWriter {
   }
 
   void Begin(const DataSet& ds) override {
+    // The rows surveyed were read again: a file changed in between is not written.
+    changed_ = static_cast<std::size_t>(ds.ColumnCount()) + 1 != datesLost_.size() ||
+               std::any_of(nominals_.begin(), nominals_.end(),
+                           [&](const Nominal& n) { return ds.ColumnAt(n.position)->kind != ColumnKind::Text; });
+    if (changed_) return;
     MakeLabels(ds);
     line("%");
     line("% Written by Sheetmill");
@@ -218,6 +223,7 @@ class ArffBlocks : public BlockWriter {
   }
 
   void Rows(const DataSet& ds) override {
+    if (changed_) return;
     std::string row;
     for (std::int32_t r = 0; r < ds.rowCount && sink_.ok(); ++r) {
       row.clear();
@@ -241,6 +247,7 @@ class ArffBlocks : public BlockWriter {
   }
 
   bool Finish(const DataSet& ds, std::int64_t) override {
+    if (changed_) return false;
     for (std::int32_t p = 1; p <= ds.ColumnCount(); ++p)
       if (datesLost_[static_cast<std::size_t>(p)])
         state_.Warn(Sprintf("Warning: Dates of column %s before the year 1600 were written as missing!\n",
@@ -288,6 +295,7 @@ class ArffBlocks : public BlockWriter {
   OutputSink& sink_;
   std::vector<Nominal> nominals_;
   std::vector<char> datesLost_;
+  bool changed_ = false;
 };
 
 }  // namespace

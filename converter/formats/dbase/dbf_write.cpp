@@ -312,6 +312,8 @@ class DbfBlocks : public BlockWriter {
   }
 
   void Begin(const DataSet& ds) override {
+    // The rows surveyed were read again: a file changed in between is not written.
+    if (static_cast<std::size_t>(ds.ColumnCount()) != surveys_.size()) return;
     std::vector<std::string> names;
     for (std::int32_t p = 1; p <= ds.ColumnCount(); ++p) {
       const FieldSurvey& survey = surveys_[static_cast<std::size_t>(p - 1)];
@@ -362,7 +364,7 @@ class DbfBlocks : public BlockWriter {
   }
 
   void Rows(const DataSet& block) override {
-    if (recordLength_ > dbf::kMaxRecordLength) return;
+    if (fields_.empty() || recordLength_ > dbf::kMaxRecordLength) return;
     std::string record(recordLength_, ' ');
     for (std::int64_t r = 0; r < block.rowCount && sink_.ok(); ++r) {
       std::fill(record.begin(), record.end(), ' ');
@@ -382,6 +384,7 @@ class DbfBlocks : public BlockWriter {
   }
 
   bool Finish(const DataSet&, std::int64_t) override {
+    if (fields_.empty()) return false;
     if (recordLength_ > dbf::kMaxRecordLength) {
       state_.Print(Sprintf("Error: A dBase record of these columns would take %lu bytes; dBase allows %lu!\n",
                            static_cast<unsigned long>(recordLength_),

@@ -188,6 +188,9 @@ class XportBlocks : public BlockWriter {
   }
 
   void Begin(const DataSet& ds) override {
+    // The rows surveyed were read again: a file changed in between is not written.
+    changed_ = static_cast<std::size_t>(ds.ColumnCount()) != columns_.size();
+    if (changed_) return;
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -223,6 +226,7 @@ class XportBlocks : public BlockWriter {
   }
 
   void Rows(const DataSet& block) override {
+    if (changed_) return;
     const double missing = missing_;
     const IbmBytes missingPattern{'.', 0, 0, 0, 0, 0, 0, 0};
     std::string row(observationLength_, ' ');
@@ -268,6 +272,7 @@ class XportBlocks : public BlockWriter {
   }
 
   bool Finish(const DataSet&, std::int64_t rows) override {
+    if (changed_) return false;
     sink_.Write(PaddingTo80(static_cast<std::size_t>(rows) * observationLength_));
     constexpr std::string_view kFile = "a SAS transport file";
     descriptions_.WarnOfReplaced(state_, "Column descriptions", kFile);
@@ -302,6 +307,7 @@ class XportBlocks : public BlockWriter {
   std::vector<OutColumn> columns_;
   Cp1252Texts descriptions_;
   std::size_t observationLength_ = 0;
+  bool changed_ = false;
 };
 
 }  // namespace

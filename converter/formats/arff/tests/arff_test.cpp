@@ -414,5 +414,23 @@ TEST(ArffWrite, ScipyReadsWhatWeWrite) {
             "yes|0.5|2000-01-06T00:00:00|nan\n");
 }
 
+// A file read again after the survey with a text column turned numeric (it changed in
+// between) is not written.
+TEST(ArffWrite, FileChangedAfterTheSurveyIsNotWritten) {
+  TestState t, again;
+  DataSet& surveyed = NewSheet(t, 1);
+  Add(surveyed, ColumnKind::Text, "a");
+  DataSet& read = NewSheet(again, 1);
+  Add(read, ColumnKind::Variate, "a");
+  MemorySink sink;
+  const auto writer = OpenArffBlocks(t.state, surveyed, OutputTarget{"t.arff", FileType::Arff}, sink);
+  writer->Survey(surveyed);
+  writer->Begin(read);
+  writer->Rows(read);
+  EXPECT_FALSE(writer->Finish(read, 1));
+  EXPECT_TRUE(sink.Close());
+  EXPECT_EQ(sink.data(), "");
+}
+
 }  // namespace
 }  // namespace tolvar::converter

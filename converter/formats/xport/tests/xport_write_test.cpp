@@ -303,5 +303,23 @@ TEST(XportWrite, OtherProgramsReadOurFiles) {
   ExpectSameAsReference(back.state, *back.state.current, *haven, false, "survey.tpt");
 }
 
+// A file read again after the survey with other columns (it changed in between) is not written.
+TEST(XportWrite, FileChangedAfterTheSurveyIsNotWritten) {
+  TestState t, again;
+  DataSet& surveyed = NewSheet(t, 1);
+  Add(surveyed, ColumnKind::Text, "a");
+  DataSet& read = NewSheet(again, 1);
+  Add(read, ColumnKind::Text, "a");
+  Add(read, ColumnKind::Variate, "b");
+  MemorySink sink;
+  const auto writer = OpenSasTransportBlocks(t.state, surveyed, OutputTarget{"t.tpt", FileType::SasTransport}, sink);
+  writer->Survey(surveyed);
+  writer->Begin(read);
+  writer->Rows(read);
+  EXPECT_FALSE(writer->Finish(read, 1));
+  EXPECT_TRUE(sink.Close());
+  EXPECT_EQ(sink.data(), "");
+}
+
 }  // namespace
 }  // namespace tolvar::converter::testing
