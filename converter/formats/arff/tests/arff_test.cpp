@@ -10,6 +10,7 @@
 #include "converter/formats/arff/arff_format.h"
 #include "converter/formats/arff/tests/writer_test_support.h"
 #include "converter/formats/excel/tests/excel_test_support.h"
+#include "converter/formats/testing/block_writer_support.h"
 
 #include <gtest/gtest.h>
 
@@ -418,18 +419,10 @@ TEST(ArffWrite, ScipyReadsWhatWeWrite) {
 // between) is not written.
 TEST(ArffWrite, FileChangedAfterTheSurveyIsNotWritten) {
   TestState t, again;
-  DataSet& surveyed = NewSheet(t, 1);
-  Add(surveyed, ColumnKind::Text, "a");
-  DataSet& read = NewSheet(again, 1);
-  Add(read, ColumnKind::Variate, "a");
-  MemorySink sink;
-  const auto writer = OpenArffBlocks(t.state, surveyed, OutputTarget{"t.arff", FileType::Arff}, sink);
-  writer->Survey(surveyed);
-  writer->Begin(read);
-  writer->Rows(read);
-  EXPECT_FALSE(writer->Finish(read, 1));
-  EXPECT_TRUE(sink.Close());
-  EXPECT_EQ(sink.data(), "");
+  Add(NewSheet(t, 1), ColumnKind::Text, "a");
+  Add(NewSheet(again, 1), ColumnKind::Variate, "a");
+  EXPECT_FALSE(WrittenInBlocks(OpenArffBlocks, t.state, {"t.arff", FileType::Arff}, {t.state.current.get()},
+                               {again.state.current.get()}));
 }
 
 }  // namespace

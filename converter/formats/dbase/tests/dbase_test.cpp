@@ -2,10 +2,10 @@
 // malformed headers, the reading rules on small tables built here, and the writer's output
 // read back by this reader, dbfread and ogr2ogr.
 #include "converter/core/day_numbers.h"
-#include "converter/core/row_stream.h"
 #include "converter/core/tests/test_support.h"
 #include "converter/formats/dbase/dbase_format.h"
 #include "converter/formats/excel/tests/excel_test_support.h"
+#include "converter/formats/testing/block_writer_support.h"
 #include "converter/formats/text/tests/text_test_support.h"
 
 #include <gtest/gtest.h>
@@ -599,14 +599,7 @@ TEST(DbaseWriter, FileChangedAfterTheSurveyIsNotWritten) {
   DataSet& read = testing::NewSheet(again, 1);
   testing::Add(read, ColumnKind::Variate, "a");
   testing::Add(read, ColumnKind::Text, "b");
-  MemorySink sink;
-  const auto writer = OpenDbfBlocks(t.state, surveyed, OutputTarget{"out.dbf", FileType::Dbase}, sink);
-  writer->Survey(surveyed);
-  writer->Begin(read);
-  writer->Rows(read);
-  EXPECT_FALSE(writer->Finish(read, 1));
-  EXPECT_TRUE(sink.Close());
-  EXPECT_EQ(sink.data(), "");
+  EXPECT_FALSE(testing::WrittenInBlocks(OpenDbfBlocks, t.state, {"out.dbf", FileType::Dbase}, {&surveyed}, {&read}));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The SAS transport writer: the records it writes, the member and variable names, the kind
 // mapping, and its files read back by our reader, R (haven and foreign) and pandas.
 #include "converter/formats/sas/tests/statistics_file_support.h"
-#include "converter/core/row_stream.h"
+#include "converter/formats/testing/block_writer_support.h"
 #include "converter/formats/xport/xport_format.h"
 
 #include <gtest/gtest.h>
@@ -209,19 +209,13 @@ TEST(XportWrite, BlocksGiveTheWholeFile) {
   TestState t, second;
   const DataSet& a = sheet(t, 0, 2);
   const DataSet& b = sheet(second, 2, 2);
-  MemorySink sink;
-  const auto writer = OpenSasTransportBlocks(t.state, a, OutputTarget{"/some/folder/survey.data.tpt", FileType::SasTransport}, sink);
-  ASSERT_TRUE(writer && writer->WantsSurvey());
-  EXPECT_TRUE(writer->Survey(a));
-  writer->Survey(b);
-  writer->Begin(a);
-  writer->Rows(a);
-  writer->Rows(b);
-  EXPECT_TRUE(writer->Finish(a, 4));
-  EXPECT_TRUE(sink.Close());
+  const std::optional<std::string> blocks =
+      WrittenInBlocks(OpenSasTransportBlocks, t.state, {"/some/folder/survey.data.tpt", FileType::SasTransport},
+                      {&a, &b}, {&a, &b});
+  ASSERT_TRUE(blocks);
   // The records before the names hold the time the file was written.
-  ASSERT_EQ(sink.data().size(), expected.size());
-  EXPECT_EQ(sink.data().substr(7 * 80), expected.substr(7 * 80));
+  ASSERT_EQ(blocks->size(), expected.size());
+  EXPECT_EQ(blocks->substr(7 * 80), expected.substr(7 * 80));
   EXPECT_EQ(t.messages.str(), whole.messages.str());
 }
 
@@ -308,17 +302,10 @@ TEST(XportWrite, FileChangedAfterTheSurveyIsNotWritten) {
   TestState t, again;
   DataSet& surveyed = NewSheet(t, 1);
   Add(surveyed, ColumnKind::Text, "a");
-  DataSet& read = NewSheet(again, 1);
+  DataSet& read = NewSheet(again, 2);
   Add(read, ColumnKind::Text, "a");
-  Add(read, ColumnKind::Variate, "b");
-  MemorySink sink;
-  const auto writer = OpenSasTransportBlocks(t.state, surveyed, OutputTarget{"t.tpt", FileType::SasTransport}, sink);
-  writer->Survey(surveyed);
-  writer->Begin(read);
-  writer->Rows(read);
-  EXPECT_FALSE(writer->Finish(read, 1));
-  EXPECT_TRUE(sink.Close());
-  EXPECT_EQ(sink.data(), "");
+  Add(read, ColumnKind::Text, "b");
+  EXPECT_FALSE(WrittenInBlocks(OpenSasTransportBlocks, t.state, {"t.tpt", FileType::SasTransport}, {&surveyed}, {&read}));
 }
 
 }  // namespace
