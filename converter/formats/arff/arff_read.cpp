@@ -92,25 +92,13 @@ class ArffLines {
       if (end == at) end = std::min(body.size(), at + kPiece);
       const std::string_view piece = body.substr(at, end - at);
       bool any = false;
-      const bool valid = IsAscii(piece) || conv::IsValidUtf8(piece, &any);
+      const bool valid = conv::IsValidUtf8(piece, &any);
       input_.Release(offset + end);
       if (!valid) return false;
       multibyte = multibyte || any;
       at = end;
     }
     return true;
-  }
-
-  static bool IsAscii(std::string_view text) {
-    std::uint64_t high = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-      std::uint64_t word;
-      std::memcpy(&word, text.data() + i, 8);
-      high |= word;
-    }
-    for (; i < text.size(); ++i) high |= static_cast<unsigned char>(text[i]);
-    return (high & 0x8080808080808080ULL) == 0;
   }
 
   const ByteSource& input_;
