@@ -220,6 +220,8 @@ class BlockConversion : public RowSink {
       return Decline();
     dataSet.sourcePath = source_.name;
     if (resumed_) {
+      // The writer surveyed other columns: the file changed between the two runs.
+      if (ColumnsOf(dataSet) != surveyed_) return Decline();
       began_ = true;
       blocks_->Begin(dataSet);
       return true;
@@ -234,6 +236,7 @@ class BlockConversion : public RowSink {
       return Decline();
     }
     if (blocks_->WantsSurvey()) {
+      surveyed_ = ColumnsOf(dataSet);
       surveying_ = true;
       state_.Mute(true);
       return true;
@@ -292,6 +295,13 @@ class BlockConversion : public RowSink {
     Take(dataSet);
   }
 
+  // The columns' kinds and names, which the run after a survey must find again.
+  static std::vector<std::pair<ColumnKind, std::string>> ColumnsOf(const DataSet& dataSet) {
+    std::vector<std::pair<ColumnKind, std::string>> columns;
+    for (const auto& column : dataSet.columns) columns.emplace_back(column->kind, column->name);
+    return columns;
+  }
+
   struct LastRow {
     std::vector<double> numbers;  // the "Row" column's first
     std::vector<std::string> texts;
@@ -310,6 +320,7 @@ class BlockConversion : public RowSink {
   bool declined_ = false, surveying_ = false, resumed_ = false, began_ = false, surveyWanted_ = true;
   std::int64_t rows_ = 0, seen_ = 0;
   LastRow lastRow_;
+  std::vector<std::pair<ColumnKind, std::string>> surveyed_;
 };
 
 int Convert(std::span<const std::string> args, ConverterState& state, const FormatRegistry& formats) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <set>
 
 namespace tolvar::converter {
@@ -46,8 +47,11 @@ Outcome Convert(const FormatRegistry& formats, const fs::path& input, const fs::
   run.code = SheetmillMain(args, messages, formats, DriverSettings{warnings, blockRows});
   run.messages = messages.str();
   run.output = FileText(output);
-  // The plain text layout's first line holds the time it was written.
+  // The plain text layout's first line and the transport file's headers hold the time they
+  // were written.
   if (output.extension() == ".txt") run.output.erase(0, run.output.find('\n'));
+  if (output.extension() == ".tpt")
+    run.output = std::regex_replace(run.output, std::regex("[0-9]{2}[A-Z]{3}[0-9]{2}(:[0-9]{2}){3}"), "(time)");
   run.warnings = FileText(warnings);
   fs::remove(output);
   fs::remove(warnings);
@@ -105,6 +109,8 @@ TEST(BlockConversion, GivesWhatTheWholeConversionGives) {
 // its second block. The text column leaves the comma-separated writer to survey the rows.
 struct FakeReader {
   static inline bool abort = false;
+  static inline int runs = 0;  // counted when `renamed`: every run names its text column anew
+  static inline bool renamed = false;
 
   static void Fill(DataSet& dataSet, std::int32_t rows, std::int64_t first) {
     StartBlock(dataSet, rows, first);
@@ -117,7 +123,7 @@ struct FakeReader {
   static DataSet& Columns(ConverterState& state) {
     DataSet& dataSet = state.NewCurrentDataSet();
     NewColumn(dataSet, ColumnKind::Variate, "x", 25);
-    NewColumn(dataSet, ColumnKind::Text, "t", 90);
+    NewColumn(dataSet, ColumnKind::Text, renamed ? "t" + std::to_string(++runs) : "t", 90);
     return dataSet;
   }
   static ReadResult Read(ConverterState& state, const ByteSource&) {
@@ -184,6 +190,19 @@ TEST(BlockConversion, AnAbortMidwayLeavesTheOldOutputAndNoTemporaryFile) {
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder.path())) names.insert(entry.path().filename().string());
   EXPECT_EQ(names, (std::set<std::string>{"in.csv", "out.tab"}));
+}
+
+TEST(BlockConversion, AFileThatChangesBetweenSurveyAndRowsIsRefused) {
+  const FormatRegistry formats = BuiltInFormats();
+  TempFolder folder;
+  std::ofstream(folder / "in.csv") << "anything\n";
+  std::ofstream(folder / "out.csv") << "the old output\n";
+  FakeReader::renamed = true;
+  const Outcome run = Convert(WithFakeReader(formats, true), folder / "in.csv", folder / "out.csv", 8192);
+  FakeReader::renamed = false;
+  EXPECT_EQ(run.code, static_cast<int>(ExitCode::ReadFailed));
+  EXPECT_NE(run.messages.find("changed while it was read"), std::string::npos) << run.messages;
+  EXPECT_EQ(run.output, "the old output\n");
 }
 
 }  // namespace

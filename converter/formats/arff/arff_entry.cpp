@@ -6,9 +6,9 @@ namespace tolvar::converter {
 
 FormatFamily ArffFamily() {
   return {"ARFF",
-          {{FileType::Arff, nullptr, ReadArffFile}},
+          {{FileType::Arff, nullptr, ReadArffFile, StreamArffFile}},
           {{FileType::Arff, {".arf", ".arff"}, 2048, WriteArffFile,
-            "Error: In Writing WEKA File - could not open file: %.100s\n"}},
+            "Error: In Writing WEKA File - could not open file: %.100s\n", OpenArffBlocks}},
           {}};
 }
 

@@ -6,6 +6,7 @@
 #include "converter/core/format_registry.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +19,10 @@ class DataColumn;
 FormatFamily ArffFamily();
 
 ReadResult ReadArffFile(ConverterState& state, const ByteSource& input);
+ReadResult StreamArffFile(ConverterState& state, const ByteSource& input, RowSink& sink);
 bool WriteArffFile(ConverterState& state, DataSet& dataSet, const OutputTarget& target, OutputSink& sink);
+std::unique_ptr<BlockWriter> OpenArffBlocks(ConverterState& state, const DataSet& dataSet, const OutputTarget& target,
+                                            OutputSink& sink);
 
 namespace arff {
 

@@ -4,6 +4,7 @@
 // may hold blanks, commas and backslash escapes (\n, \t, \' and the others liac-arff writes).
 #include "converter/core/cell_text.h"
 #include "converter/core/number_text.h"
+#include "converter/core/row_stream.h"
 #include "converter/core/state.h"
 #include "converter/formats/arff/arff_format.h"
 #include "converter/formats/arff/arff_tokens.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace tolvar::converter {
 namespace {
@@ -27,27 +29,84 @@ struct Attribute {
   std::int32_t layout = 34;
 };
 
-// The file's lines: line feeds, carriage returns and zero bytes end a line, other control
-// characters become blanks, trailing blanks are dropped.
-std::vector<std::string> ArffLines(std::string_view text) {
-  std::vector<std::string> lines;
-  std::string line;
-  const auto end = [&] {
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    lines.push_back(std::move(line));
-    line.clear();
-  };
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\n' || c == '\0') end();
-    else if (c == '\r') {
-      end();
-      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else line.push_back(static_cast<unsigned char>(c) < 32 ? ' ' : c);
+// The file's lines, one at a time: line feeds, carriage returns and zero bytes end a line,
+// other control characters become blanks, trailing blanks are dropped. The bytes are UTF-8
+// or Windows-1252 by the rule of the program's text files (`conv::TextFileToUtf8`), decided
+// over the whole file first; the lines are UTF-8.
+class ArffLines {
+ public:
+  explicit ArffLines(const ByteSource& input) : input_(input), text_(input.text()) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    const bool marked = text_.starts_with(kByteOrderMark);
+    const std::string_view body = marked ? text_.substr(kByteOrderMark.size()) : text_;
+    bool multibyte = false;
+    const bool valid = IsUtf8(body, multibyte);
+    utf8_ = valid && (marked || multibyte);
+    if (utf8_ && marked) at_ = kByteOrderMark.size();
+    // Plain ASCII is the same in Windows-1252 and UTF-8.
+    copied_ = utf8_ || (valid && !multibyte && !marked);
   }
-  if (!line.empty()) end();
-  return lines;
-}
+
+  // The next line; false at the end of the file.
+  bool Next(std::string& line) {
+    if (at_ >= text_.size()) return false;
+    const char* begin = text_.data() + at_;
+    const char* end = text_.data() + text_.size();
+    const char* stop = end;
+    // A window at a time, so that a file without one of the endings is not searched whole
+    // for each line.
+    constexpr std::size_t kWindow = 4096;
+    for (const char* window = begin; window < end && stop == end; window += kWindow) {
+      const char* windowEnd = window + std::min(kWindow, static_cast<std::size_t>(end - window));
+      for (const char ending : {'\n', '\r', '\0'})
+        if (const void* found = std::memchr(window, ending, static_cast<std::size_t>(windowEnd - window)))
+          stop = windowEnd = static_cast<const char*>(found);
+    }
+    std::string_view raw(begin, static_cast<std::size_t>(stop - begin));
+    at_ += raw.size();
+    if (at_ < text_.size()) {
+      ++at_;
+      if (*stop == '\r' && at_ < text_.size() && text_[at_] == '\n') ++at_;
+    }
+    while (!raw.empty() && (raw.back() == ' ' || static_cast<unsigned char>(raw.back()) < 32)) raw.remove_suffix(1);
+    if (copied_) line.assign(raw);
+    else line = conv::Cp1252ToUtf8(raw);
+    for (char& c : line)
+      if (static_cast<unsigned char>(c) < 32) c = ' ';
+    return true;
+  }
+
+  // The memory of the bytes read so far may be taken back.
+  void ReleaseRead() const { input_.Release(at_); }
+
+ private:
+  // `conv::IsValidUtf8` over the whole text, a piece at a time, each piece's memory given
+  // back once read. Pieces end before a byte that starts a character, so that no character
+  // is cut.
+  bool IsUtf8(std::string_view body, bool& multibyte) const {
+    constexpr std::size_t kPiece = std::size_t{16} << 20;
+    const std::size_t offset = text_.size() - body.size();
+    for (std::size_t at = 0; at < body.size();) {
+      std::size_t end = std::min(body.size(), at + kPiece);
+      while (end < body.size() && end > at && (static_cast<unsigned char>(body[end]) & 0xC0) == 0x80) --end;
+      if (end == at) end = std::min(body.size(), at + kPiece);
+      const std::string_view piece = body.substr(at, end - at);
+      bool any = false;
+      const bool valid = conv::IsValidUtf8(piece, &any);
+      input_.Release(offset + end);
+      if (!valid) return false;
+      multibyte = multibyte || any;
+      at = end;
+    }
+    return true;
+  }
+
+  const ByteSource& input_;
+  std::string_view text_;
+  std::size_t at_ = 0;
+  bool utf8_ = false;
+  bool copied_ = false;  // the lines need no conversion
+};
 
 bool IsKeyword(std::string_view line, std::string_view keyword) {
   return conv::StartsWithIgnoreCase(line, keyword) && line.size() > keyword.size() && line[keyword.size()] == ' ';
@@ -104,12 +163,13 @@ class ArffReader {
  public:
   explicit ArffReader(ConverterState& state) : state_(state) {}
 
-  ReadResult Read(const std::vector<std::string>& lines) {
-    std::size_t at = 0;
-    bool header = false, data = false;
+  // Reads the file; with a sink, hands the rows on in blocks of `state.blockRows`.
+  ReadResult Read(const ByteSource& input, RowSink* sink) {
+    ArffLines lines(input);
+    std::string line;
     std::string relation;
-    for (; at < lines.size() && !data; ++at) {
-      const std::string& line = lines[at];
+    bool header = false;
+    while (lines.Next(line)) {
       if (!header && !line.empty() && line.front() == '%') {
         if (line.size() > 1) notes_.push_back(line.substr(1));
         continue;
@@ -124,12 +184,15 @@ class ArffReader {
         if (static_cast<std::int64_t>(attributes_.size()) >= state_.columnLimit) continue;
         if (auto a = ParseAttribute(line)) attributes_.push_back(std::move(*a));
       } else if (conv::StartsWithIgnoreCase(line, "@DATA")) {
-        data = true;
+        break;
       }
     }
-    std::vector<std::string_view> rows;
-    for (; at < lines.size(); ++at)
-      if (!lines[at].empty() && lines[at].front() != '%') rows.push_back(lines[at]);
+    // The whole read takes every row as one block.
+    const std::size_t blockRows =
+        sink != nullptr ? static_cast<std::size_t>(std::max(state_.blockRows, 1)) : SIZE_MAX;
+    std::vector<std::string> rows;
+    NextRows(lines, rows, blockRows);
+    lines.ReleaseRead();
     if (attributes_.empty())
       return ReadError{ExitCode::ReadFailed, "No valid data found in WEKA ARFF file!\n"};
     if (rows.empty() || rows.size() > INT32_MAX) return ReadError{ExitCode::ReadFailed, ""};
@@ -139,7 +202,21 @@ class ArffReader {
     ds.rowCount = static_cast<std::int32_t>(rows.size());
     if (!CreateRowIndex(ds)) return ReadError{ExitCode::ReadFailed, "No valid data found in WEKA ARFF file!\n"};
     MakeColumns(ds);
-    for (std::size_t r = 0; r < rows.size(); ++r) ReadRow(rows[r], r);
+    if (sink != nullptr) {
+      StartBlock(ds, 0, 0);
+      if (!sink->Begin(ds)) return std::nullopt;
+    }
+    std::int64_t firstRow = 0;
+    while (!rows.empty()) {
+      if (firstRow + static_cast<std::int64_t>(rows.size()) > INT32_MAX) return ReadError{ExitCode::ReadFailed, ""};
+      if (sink != nullptr) StartBlock(ds, static_cast<std::int32_t>(rows.size()), firstRow);
+      for (std::size_t r = 0; r < rows.size(); ++r) ReadRow(rows[r], r);
+      if (sink == nullptr) break;
+      if (!sink->Rows(ds)) return std::nullopt;
+      firstRow += static_cast<std::int64_t>(rows.size());
+      lines.ReleaseRead();
+      NextRows(lines, rows, blockRows);
+    }
     for (std::size_t k = 0; k < columns_.size(); ++k) {
       cuts_[k].Warn(state_, columns_[k]->name);
       ranges_[k].Warn(state_, columns_[k]->name);
@@ -150,6 +227,14 @@ class ArffReader {
   }
 
  private:
+  // The next rows of the data, at most `most`: lines that are not empty or comments.
+  static void NextRows(ArffLines& lines, std::vector<std::string>& rows, std::size_t most) {
+    rows.clear();
+    std::string line;
+    while (rows.size() < most && lines.Next(line))
+      if (!line.empty() && line.front() != '%') rows.push_back(std::move(line));
+  }
+
   void MakeColumns(DataSet& ds) {
     for (const Attribute& a : attributes_) {
       std::string name = a.name;
@@ -243,8 +328,11 @@ class ArffReader {
 }  // namespace
 
 ReadResult ReadArffFile(ConverterState& state, const ByteSource& input) {
-  const std::vector<std::string> lines = ArffLines(conv::TextFileToUtf8(input.text()));
-  return ArffReader(state).Read(lines);
+  return ArffReader(state).Read(input, nullptr);
+}
+
+ReadResult StreamArffFile(ConverterState& state, const ByteSource& input, RowSink& sink) {
+  return ArffReader(state).Read(input, &sink);
 }
 
 }  // namespace tolvar::converter

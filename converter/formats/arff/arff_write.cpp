@@ -5,6 +5,7 @@
 #include "converter/core/cell_text.h"
 #include "converter/core/day_numbers.h"
 #include "converter/core/kind_conversions.h"
+#include "converter/core/row_stream.h"
 #include "converter/core/state.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/arff/arff_format.h"
@@ -13,35 +14,76 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
+#include <unordered_set>
 
 namespace tolvar::converter {
 namespace arff {
+namespace {
+
+// The present and distinct (ignoring case) values of a text column, counted as far as they
+// decide whether it looks like a classification, and its distinct texts in the order they
+// first came.
+class TextLevels {
+ public:
+  explicit TextLevels(const ConverterSettings& settings)
+      : limit_(static_cast<std::size_t>(std::max(settings.factorLevelLimit, 0))) {}
+  void Add(std::string_view text) {
+    if (tooMany_) return;
+    const bool present = !text.empty() && text != " ";
+    if (present) ++present_;
+    if (exact_.contains(text)) return;
+    exact_.emplace(text);
+    texts_.emplace_back(text);
+    if (present && lower_.insert(conv::AsciiLower(text)).second && lower_.size() > limit_) {
+      tooMany_ = true;
+      lower_.clear();
+      exact_.clear();
+      texts_.clear();
+    }
+  }
+  // More distinct values than a classification has: the rest need not be seen.
+  bool TooMany() const { return tooMany_; }
+  bool FactorLike() const {
+    const std::size_t distinct = lower_.size();
+    return !tooMany_ && distinct >= 2 && distinct <= limit_ && 2 * present_ >= 3 * distinct;
+  }
+  const std::vector<std::string>& texts() const { return texts_; }
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  std::size_t limit_;
+  std::size_t present_ = 0;
+  std::set<std::string> lower_;
+  std::unordered_set<std::string, Hash, std::equal_to<>> exact_;
+  std::vector<std::string> texts_;
+  bool tooMany_ = false;
+};
+
+}  // namespace
 
 bool IsFactorLike(const DataColumn& column) {
   if (column.IsFactor()) return false;
   std::size_t present = 0, distinct = 0;
   const auto limit = static_cast<std::size_t>(std::max(column.dataSet->settings.factorLevelLimit, 0));
   if (IsTextKind(column.kind)) {
-    std::set<std::string> seen;
-    for (std::size_t i = 0; i < column.texts.size(); ++i) {
-      const std::string_view text = column.texts[i];
-      if (text.empty() || text == " ") continue;
-      ++present;
-      if (seen.insert(conv::AsciiLower(text)).second && seen.size() > limit) return false;
-    }
-    distinct = seen.size();
-  } else {
-    std::vector<double> values;
-    for (double v : column.numbers)
-      if (!column.dataSet->IsMissing(v)) values.push_back(v);
-    present = values.size();
-    std::sort(values.begin(), values.end());
-    for (std::size_t i = 0; i < values.size(); ++i) {
-      const bool same = i > 0 && (values[i] == values[i - 1] ||
-                                  (values[i - 1] != 0 && std::fabs(values[i] / values[i - 1] - 1) < 1e-12));
-      if (!same && ++distinct > limit) return false;
-    }
+    TextLevels levels(column.dataSet->settings);
+    for (std::size_t i = 0; i < column.texts.size() && !levels.TooMany(); ++i) levels.Add(column.texts[i]);
+    return levels.FactorLike();
+  }
+  std::vector<double> values;
+  for (double v : column.numbers)
+    if (!column.dataSet->IsMissing(v)) values.push_back(v);
+  present = values.size();
+  std::sort(values.begin(), values.end());
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const bool same = i > 0 && (values[i] == values[i - 1] ||
+                                (values[i - 1] != 0 && std::fabs(values[i] / values[i - 1] - 1) < 1e-12));
+    if (!same && ++distinct > limit) return false;
   }
   return distinct >= 2 && distinct <= limit && present >= 1 && 2 * present >= 3 * distinct;
 }
@@ -96,12 +138,14 @@ std::string CellValue(const DataColumn& column, double v, std::size_t row, const
   return date ? DateText(v, dateLost) : NumberText(v, ds.missingValue);
 }
 
-std::string AttributeType(const DataColumn& column) {
-  if (column.IsFactor() && column.levelKind == LevelKind::TextLabels) {
+// The attribute's type; `labels` are the nominal values of a text column written as one.
+std::string AttributeType(const DataColumn& column, const std::vector<std::string>* labels) {
+  if (labels == nullptr && column.IsFactor() && column.levelKind == LevelKind::TextLabels) labels = &column.labels;
+  if (labels != nullptr) {
     std::string list = " {";
-    for (std::size_t i = 0; i < column.labels.size(); ++i) {
+    for (std::size_t i = 0; i < labels->size(); ++i) {
       if (i > 0) list += ",";
-      list += arff::QuotedWhereNeeded(column.labels[i]);
+      list += arff::QuotedWhereNeeded((*labels)[i]);
     }
     return list + "}";
   }
@@ -120,54 +164,152 @@ double NumberAt(const DataSet& ds, const DataColumn& column, std::size_t row) {
   return own - row < mirror->numbers.size() ? mirror->numbers[own - row] : ds.missingValue;
 }
 
+// A text column that looks like a classification is written as a nominal attribute: its
+// values, surveyed first, become the labels the whole data set's factor would have.
+struct Nominal {
+  Nominal(std::int32_t p, const ConverterSettings& settings) : position(p), levels(settings) {}
+  std::int32_t position = 0;
+  arff::TextLevels levels;
+  std::vector<std::string> labels;
+  std::map<std::string, std::string, std::less<>> values;  // a text's value as written
+};
+
+class ArffBlocks : public BlockWriter {
+ public:
+  ArffBlocks(ConverterState& state, const DataSet& ds, const OutputTarget& target, OutputSink& sink)
+      : state_(state), target_(target), sink_(sink),
+        datesLost_(static_cast<std::size_t>(ds.ColumnCount()) + 1, 0) {
+    for (std::int32_t p = 1; p <= ds.ColumnCount(); ++p)
+      if (ds.ColumnAt(p)->kind == ColumnKind::Text) nominals_.emplace_back(p, ds.settings);
+  }
+
+  bool WantsSurvey() const override { return !nominals_.empty(); }
+
+  // False once every text column has too many distinct values to be a classification.
+  bool Survey(const DataSet& block) override {
+    bool more = false;
+    for (Nominal& n : nominals_) {
+      const DataColumn& column = *block.ColumnAt(n.position);
+      for (std::size_t i = 0; i < column.texts.size() && !n.levels.TooMany(); ++i) n.levels.Add(column.texts[i]);
+      more = more || !n.levels.TooMany();
+    }
+    return more;
+  }
+
+  void Begin(const DataSet& ds) override {
+    // The rows surveyed were read again: a file changed in between is not written.
+    changed_ = static_cast<std::size_t>(ds.ColumnCount()) + 1 != datesLost_.size() ||
+               std::any_of(nominals_.begin(), nominals_.end(),
+                           [&](const Nominal& n) { return ds.ColumnAt(n.position)->kind != ColumnKind::Text; });
+    if (changed_) return;
+    MakeLabels(ds);
+    line("%");
+    line("% Written by Sheetmill");
+    line("%");
+    for (const std::string& note : ds.notes) line((note.starts_with(' ') ? "%" : "% ") + note);
+    line("%");
+    std::string relation = arff::QuotedName(ds.name.empty() ? FileStem(target_.path) : ds.name);
+    if (relation.front() != '\'' && relation.front() != '"') relation = "'" + relation + "'";
+    line("@RELATION " + relation);
+    line("");
+    std::size_t next = 0;
+    for (std::int32_t p = 1; p <= ds.ColumnCount(); ++p) {
+      const Nominal* nominal = next < nominals_.size() && nominals_[next].position == p ? &nominals_[next++] : nullptr;
+      const std::vector<std::string>* labels = nominal != nullptr && !nominal->labels.empty() ? &nominal->labels : nullptr;
+      line("@ATTRIBUTE " + arff::QuotedName(ds.ColumnAt(p)->name) + AttributeType(*ds.ColumnAt(p), labels));
+    }
+    line("");
+    line("@DATA");
+  }
+
+  void Rows(const DataSet& ds) override {
+    if (changed_) return;
+    std::string row;
+    for (std::int32_t r = 0; r < ds.rowCount && sink_.ok(); ++r) {
+      row.clear();
+      const auto k = static_cast<std::size_t>(r);
+      std::size_t next = 0;
+      for (std::int32_t p = 1; p <= ds.ColumnCount(); ++p) {
+        const DataColumn& column = *ds.ColumnAt(p);
+        if (p > 1) row += ",";
+        const Nominal* nominal = next < nominals_.size() && nominals_[next].position == p ? &nominals_[next++] : nullptr;
+        if (nominal != nullptr && !nominal->labels.empty()) {
+          const auto value = nominal->values.find(column.texts[k]);
+          row += value == nominal->values.end() ? std::string("?") : value->second;
+          continue;
+        }
+        bool lost = false;
+        row += CellValue(column, IsTextKind(column.kind) ? 0.0 : NumberAt(ds, column, k), k, ds, lost);
+        if (lost) datesLost_[static_cast<std::size_t>(p)] = 1;
+      }
+      line(row);
+    }
+  }
+
+  bool Finish(const DataSet& ds, std::int64_t) override {
+    if (changed_) return false;
+    for (std::int32_t p = 1; p <= ds.ColumnCount(); ++p)
+      if (datesLost_[static_cast<std::size_t>(p)])
+        state_.Warn(Sprintf("Warning: Dates of column %s before the year 1600 were written as missing!\n",
+                            ds.ColumnAt(p)->name.c_str()));
+    return sink_.ok();
+  }
+
+ private:
+  // One line of the file: line breaks within it become blanks.
+  void line(std::string_view text) {
+    if (text.find_first_of("\r\n") == std::string_view::npos) sink_.Write(text);
+    else
+      for (char c : text) sink_.Put(c == '\n' || c == '\r' ? ' ' : c);
+    sink_.Write(kLineEnd);
+  }
+
+  // The labels of each column that looks like a classification: those of the factor its
+  // distinct texts make, in that factor's order, and each text's label as written.
+  void MakeLabels(const DataSet& ds) {
+    DataSet factors;
+    factors.settings = ds.settings;
+    factors.missingValue = ds.missingValue;
+    factors.locked = ds.locked;
+    for (Nominal& n : nominals_) {
+      if (!n.levels.FactorLike()) continue;
+      const std::vector<std::string>& texts = n.levels.texts();
+      DataColumn factor;
+      factor.kind = ColumnKind::Text;
+      factor.dataSet = &factors;
+      factor.readOnly = ds.ColumnAt(n.position)->readOnly;
+      factor.texts = TextValues(texts.size());
+      for (std::size_t i = 0; i < texts.size(); ++i) factor.texts.Set(i, texts[i]);
+      if (!ConvertTextToFactor(factor, false, state_.settings.trimTexts)) continue;
+      n.labels = factor.labels;
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        const double code = factor.numbers[i];
+        if (code >= 1 && code <= static_cast<double>(n.labels.size()))
+          n.values.emplace(texts[i], arff::QuotedWhereNeeded(n.labels[static_cast<std::size_t>(code) - 1]));
+      }
+    }
+  }
+
+  ConverterState& state_;
+  OutputTarget target_;
+  OutputSink& sink_;
+  std::vector<Nominal> nominals_;
+  std::vector<char> datesLost_;
+  bool changed_ = false;
+};
+
 }  // namespace
+
+std::unique_ptr<BlockWriter> OpenArffBlocks(ConverterState& state, const DataSet& dataSet, const OutputTarget& target,
+                                            OutputSink& sink) {
+  if (dataSet.ColumnCount() <= 0) return nullptr;
+  return std::make_unique<ArffBlocks>(state, dataSet, target, sink);
+}
 
 bool WriteArffFile(ConverterState& state, DataSet& ds, const OutputTarget& target, OutputSink& sink) {
   if (ds.rowCount <= 0 || ds.ColumnCount() <= 0) return false;
-  for (std::int32_t p = 1; p <= ds.ColumnCount(); ++p) {
-    DataColumn& column = *ds.ColumnAt(p);
-    if (column.kind == ColumnKind::Text && arff::IsFactorLike(column))
-      ConvertTextToFactor(column, false, state.settings.trimTexts);
-  }
-  const auto line = [&](std::string_view text) {
-    for (char c : text) sink.Put(c == '\n' || c == '\r' ? ' ' : c);
-    sink.Write(kLineEnd);
-  };
-  line("%");
-  line("% Written by Sheetmill");
-  line("%");
-  for (const std::string& note : ds.notes) line((note.starts_with(' ') ? "%" : "% ") + note);
-  line("%");
   if (ds.name.empty()) ds.name = FileStem(target.path);
-  std::string relation = arff::QuotedName(ds.name);
-  if (relation.front() != '\'' && relation.front() != '"') relation = "'" + relation + "'";
-  line("@RELATION " + relation);
-  line("");
-  for (std::int32_t p = 1; p <= ds.ColumnCount(); ++p) {
-    const DataColumn& column = *ds.ColumnAt(p);
-    line("@ATTRIBUTE " + arff::QuotedName(column.name) + AttributeType(column));
-  }
-  line("");
-  line("@DATA");
-  std::string row;
-  std::vector<char> datesLost(static_cast<std::size_t>(ds.ColumnCount()) + 1, 0);
-  for (std::int32_t r = 0; r < ds.rowCount; ++r) {
-    row.clear();
-    const auto k = static_cast<std::size_t>(r);
-    for (std::int32_t p = 1; p <= ds.ColumnCount(); ++p) {
-      const DataColumn& column = *ds.ColumnAt(p);
-      if (p > 1) row += ",";
-      bool lost = false;
-      row += CellValue(column, IsTextKind(column.kind) ? 0.0 : NumberAt(ds, column, k), k, ds, lost);
-      if (lost) datesLost[static_cast<std::size_t>(p)] = 1;
-    }
-    line(row);
-  }
-  for (std::int32_t p = 1; p <= ds.ColumnCount(); ++p)
-    if (datesLost[static_cast<std::size_t>(p)])
-      state.Warn(Sprintf("Warning: Dates of column %s before the year 1600 were written as missing!\n",
-                         ds.ColumnAt(p)->name.c_str()));
-  return sink.ok();
+  return WriteAsOneBlock(state, &OpenArffBlocks, ds, target, sink);
 }
 
 }  // namespace tolvar::converter

@@ -7,7 +7,7 @@ namespace tolvar::converter {
 FormatFamily DbaseFamily() {
   return {"dbase",
           {{FileType::Dbase, nullptr, ReadDbfFile}},
-          {{FileType::Dbase, {".dbf"}, 511, WriteDbfFile, "Error: %.100s not found\n"}},
+          {{FileType::Dbase, {".dbf"}, 511, WriteDbfFile, "Error: %.100s not found\n", OpenDbfBlocks}},
           {}};
 }
 

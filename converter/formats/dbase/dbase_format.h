@@ -6,6 +6,7 @@
 #include "converter/core/state.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -28,6 +29,9 @@ ReadResult ReadDbfTable(ConverterState& state, const ByteSource& table, const st
 // in any letter case).
 ReadResult ReadDbfFile(ConverterState& state, const ByteSource& input);
 bool WriteDbfFile(ConverterState& state, DataSet& dataSet, const OutputTarget& target, OutputSink& sink);
+// The writer of tables a block of rows at a time (see converter/core/row_stream.h).
+std::unique_ptr<BlockWriter> OpenDbfBlocks(ConverterState& state, const DataSet& dataSet, const OutputTarget& target,
+                                           OutputSink& sink);
 
 // The digit width that a numeric value gets when a column is sized: for 1e-12 < |v| < 1e12
 // the absolute value of the integer part of log10 |v|, plus 3; 3 for 0; 15 otherwise.

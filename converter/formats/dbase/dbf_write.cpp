@@ -8,10 +8,12 @@
 #include "converter/core/cell_text.h"
 #include "converter/core/day_numbers.h"
 #include "converter/core/foreign_fields.h"
+#include "converter/core/row_stream.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/dbase/dbase_format.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <ctime>
@@ -68,7 +70,8 @@ std::optional<double> NumberAt(const DataSet& ds, const DataColumn& c, std::int6
 struct FixedForm {
   std::size_t integerChars = 0;  // sign and integer digits
   std::int32_t decimals = 0;
-  bool fits = false;  // within a numeric field at all
+  bool fits = false;      // within a numeric field at all
+  std::size_t digits = 0;  // from the first that is not 0
 };
 
 FixedForm FixedFormOf(double v) {
@@ -80,6 +83,8 @@ FixedForm FixedFormOf(double v) {
   f.integerChars = point == std::string_view::npos ? text.size() : point;
   f.decimals = point == std::string_view::npos ? 0 : static_cast<std::int32_t>(text.size() - point - 1);
   f.fits = r.ec == std::errc() && text.size() <= kNumberRoom;
+  const std::size_t first = text.find_first_of("123456789");
+  if (first != std::string_view::npos) f.digits = text.size() - first - (point != std::string_view::npos && point > first);
   return f;
 }
 
@@ -91,38 +96,10 @@ bool WrittenFixed(const FixedForm& f, std::int32_t decimals) {
   return f.fits && f.decimals <= decimals && FixedWidth(f, decimals) <= kNumberRoom;
 }
 
-// The decimals of a numeric field: the count that lets the most values be written exactly in
-// fixed form (fewer on a tie, for a narrower field); at least one when any value must take
-// the exponent form, so that readers take the field as one of reals.
-std::int32_t ChooseDecimals(const std::vector<FixedForm>& forms) {
-  std::vector<std::int32_t> candidates = {0};
-  for (const FixedForm& f : forms)
-    if (f.fits) candidates.push_back(f.decimals);
-  std::sort(candidates.begin(), candidates.end());
-  candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
-  std::int32_t best = 0;
-  std::size_t bestCount = 0;
-  for (std::int32_t d : candidates) {
-    const auto count = static_cast<std::size_t>(
-        std::count_if(forms.begin(), forms.end(), [d](const FixedForm& f) { return WrittenFixed(f, d); }));
-    if (count > bestCount) {
-      best = d;
-      bestCount = count;
-    }
-  }
-  if (bestCount < forms.size() && best == 0) best = 1;
-  return best;
-}
-
-// The text of a number in a field of `decimals` decimals: the fixed form when it is exact,
-// else the shortest exponent form, else the exponent form rounded to fit (`rounded` set).
-std::string NumberText(double v, std::int32_t decimals, bool& exponent, bool& rounded) {
+// The shortest exponent form of a number, or the exponent form rounded to fit (`rounded`
+// set).
+std::string ExponentText(double v, bool& rounded) {
   char buffer[400];
-  if (WrittenFixed(FixedFormOf(v), decimals)) {
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, decimals);
-    return std::string(buffer, r.ptr);
-  }
-  exponent = true;
   auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific);
   if (static_cast<std::size_t>(r.ptr - buffer) <= kNumberRoom) return std::string(buffer, r.ptr);
   rounded = true;
@@ -132,6 +109,98 @@ std::string NumberText(double v, std::int32_t decimals, bool& exponent, bool& ro
   }
   return std::string(kNumberRoom, '*');
 }
+
+// The text of a number in a field of `decimals` decimals: the fixed form when it is exact,
+// else the exponent form (`exponent` set; `rounded` set when it had to be rounded).
+std::string NumberText(double v, std::int32_t decimals, bool& exponent, bool& rounded) {
+  if (WrittenFixed(FixedFormOf(v), decimals)) {
+    char buffer[400];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, decimals);
+    return std::string(buffer, r.ptr);
+  }
+  exponent = true;
+  return ExponentText(v, rounded);
+}
+
+// What the values of a numeric field need, gathered a value at a time: how many have each
+// fixed form (by decimals and integer characters) and the longest exponent form of those.
+class NumberSizes {
+ public:
+  void Add(double v) {
+    ++count_;
+    const FixedForm f = FixedFormOf(v);
+    bool rounded = false;
+    if (!f.fits) {
+      unfit_ = std::max(unfit_, ExponentText(v, rounded).size());
+      return;
+    }
+    Form& form = forms_[static_cast<std::size_t>(f.decimals)][f.integerChars];
+    ++form.count;
+    // The digits of the fixed form read back as the number, so the shortest exponent form has
+    // no more of them: sign, digits, point and an exponent of two digits at most (the
+    // magnitude of a number whose fixed form fits) bound its length.
+    const std::size_t bound = (v < 0 ? 1 : 0) + std::max<std::size_t>(f.digits, 1) + 1 + 4;
+    if (bound > form.exponent) form.exponent = std::max(form.exponent, ExponentText(v, rounded).size());
+  }
+
+  // The decimals of the field: the count that lets the most values be written exactly in
+  // fixed form (fewer on a tie, for a narrower field); at least one when any value must
+  // take the exponent form, so that readers take the field as one of reals.
+  std::int32_t Decimals() const {
+    std::int32_t best = 0;
+    std::int64_t bestCount = 0;
+    for (std::int32_t d = 0; d < kForms; ++d) {
+      if (d > 0 && !AnyWithDecimals(d)) continue;
+      std::int64_t count = 0;
+      Each([&](std::int32_t decimals, std::size_t integerChars, const Form& form) {
+        if (Fixed(decimals, integerChars, d)) count += form.count;
+      });
+      if (count > bestCount) {
+        best = d;
+        bestCount = count;
+      }
+    }
+    if (bestCount < count_ && best == 0) best = 1;
+    return best;
+  }
+
+  // The longest text of a value in a field of `decimals` decimals, at least 1.
+  std::size_t Width(std::int32_t decimals) const {
+    std::size_t w = std::max<std::size_t>(1, unfit_);
+    Each([&](std::int32_t d, std::size_t integerChars, const Form& form) {
+      w = std::max(w, Fixed(d, integerChars, decimals) ? FixedWidth(FixedForm{integerChars, d, true}, decimals)
+                                                       : form.exponent);
+    });
+    return w;
+  }
+
+ private:
+  // A fixed form within a numeric field has at most kNumberRoom characters: fewer decimals
+  // and integer characters.
+  static constexpr std::int32_t kForms = static_cast<std::int32_t>(kNumberRoom) + 1;
+  struct Form {
+    std::int64_t count = 0;
+    std::size_t exponent = 0;  // the longest exponent form
+  };
+
+  static bool Fixed(std::int32_t decimals, std::size_t integerChars, std::int32_t d) {
+    return WrittenFixed(FixedForm{integerChars, decimals, true}, d);
+  }
+  bool AnyWithDecimals(std::int32_t d) const {
+    const auto& row = forms_[static_cast<std::size_t>(d)];
+    return std::any_of(row.begin(), row.end(), [](const Form& f) { return f.count > 0; });
+  }
+  template <typename F>
+  void Each(F f) const {
+    for (std::int32_t d = 0; d < kForms; ++d)
+      for (std::size_t i = 0; i < static_cast<std::size_t>(kForms); ++i)
+        if (forms_[static_cast<std::size_t>(d)][i].count > 0) f(d, i, forms_[static_cast<std::size_t>(d)][i]);
+  }
+
+  std::array<std::array<Form, kForms>, kForms> forms_{};
+  std::int64_t count_ = 0;
+  std::size_t unfit_ = 0;  // the longest exponent form of a value with no fixed form that fits
+};
 
 // Layouts 36 to 40 show a time of day, a duration or the number: no day of the calendar.
 bool IsDateColumn(const DataColumn& c) {
@@ -150,38 +219,17 @@ std::optional<std::string> DateFieldText(double v, const DataColumn& c) {
   return iso.substr(0, 4) + iso.substr(5, 2) + iso.substr(8, 2);
 }
 
-OutField Plan(const DataSet& ds, const DataColumn& c) {
-  OutField f;
-  f.column = &c;
-  std::size_t w = 1;
-  if (IsTextKind(c.kind) || (c.IsFactor() && c.levelKind == LevelKind::TextLabels)) {
-    f.type = FieldType::Character;
-    Cp1252Texts sizes;
-    if (IsTextKind(c.kind)) {
-      for (std::size_t i = 0; i < c.texts.size(); ++i) w = std::max(w, sizes.Encode(c.texts[i]).size());
-    } else {
-      for (const std::string& label : c.labels) w = std::max(w, sizes.Encode(label).size());
-    }
-    f.length = static_cast<std::uint32_t>(std::clamp<std::size_t>(w + 1, 2, dbf::kMaxCharacterField));
-    return f;
-  }
-  if (IsDateColumn(c)) {
-    f.type = FieldType::Date;
-    f.length = kDateFieldLength;
-    return f;
-  }
-  std::vector<FixedForm> forms;
-  for (std::int64_t r = 0; r < ds.rowCount; ++r)
-    if (const std::optional<double> v = NumberAt(ds, c, r)) forms.push_back(FixedFormOf(*v));
-  f.decimals = ChooseDecimals(forms);
-  for (std::int64_t r = 0; r < ds.rowCount; ++r) {
-    if (const std::optional<double> v = NumberAt(ds, c, r)) {
-      bool exponent = false, rounded = false;
-      w = std::max(w, NumberText(*v, f.decimals, exponent, rounded).size());
-    }
-  }
-  f.length = static_cast<std::uint32_t>(std::clamp<std::size_t>(w + 1, 2, dbf::kMaxNumericField));
-  return f;
+// A field's type, and (gathered from the rows) its numbers' sizes or its texts' longest.
+struct FieldSurvey {
+  FieldType type = FieldType::Numeric;
+  NumberSizes numbers;
+  std::size_t longest = 1;  // a character field's longest text, in bytes
+  Cp1252Texts sizes;
+};
+
+FieldType TypeOf(const DataColumn& c) {
+  if (IsTextKind(c.kind) || (c.IsFactor() && c.levelKind == LevelKind::TextLabels)) return FieldType::Character;
+  return IsDateColumn(c) ? FieldType::Date : FieldType::Numeric;
 }
 
 // The value of row r as the field's text, or nothing for a blank field.
@@ -231,68 +279,143 @@ void WarnOfChanges(ConverterState& state, const std::vector<OutField>& fields) {
   }
 }
 
+// The table written a block of rows at a time. Each numeric field's width and decimals, each
+// character field's width and the record count in the header come from a survey of the rows.
+class DbfBlocks : public BlockWriter {
+ public:
+  DbfBlocks(ConverterState& state, const DataSet& ds, OutputSink& sink) : state_(state), sink_(sink) {
+    for (std::int32_t p = 1; p <= ds.ColumnCount(); ++p) {
+      const DataColumn& c = *ds.ColumnAt(p);
+      FieldSurvey& survey = surveys_.emplace_back();
+      survey.type = TypeOf(c);
+      if (survey.type == FieldType::Character && c.IsFactor())
+        for (const std::string& label : c.labels) survey.longest = std::max(survey.longest, survey.sizes.Encode(label).size());
+    }
+  }
+
+  bool WantsSurvey() const override { return true; }  // for the record count at least
+
+  bool Survey(const DataSet& block) override {
+    records_ += block.rowCount;
+    for (std::int32_t p = 1; p <= block.ColumnCount(); ++p) {
+      const DataColumn& c = *block.ColumnAt(p);
+      FieldSurvey& survey = surveys_[static_cast<std::size_t>(p - 1)];
+      if (survey.type == FieldType::Numeric) {
+        for (std::int64_t r = 0; r < block.rowCount; ++r)
+          if (const std::optional<double> v = NumberAt(block, c, r)) survey.numbers.Add(*v);
+      } else if (survey.type == FieldType::Character && IsTextKind(c.kind) && survey.longest < dbf::kMaxCharacterField) {
+        for (std::size_t i = 0; i < c.texts.size(); ++i)
+          survey.longest = std::max(survey.longest, survey.sizes.Encode(c.texts[i]).size());
+      }
+    }
+    return true;
+  }
+
+  void Begin(const DataSet& ds) override {
+    // The rows surveyed were read again: a file changed in between is not written.
+    if (static_cast<std::size_t>(ds.ColumnCount()) != surveys_.size()) return;
+    std::vector<std::string> names;
+    for (std::int32_t p = 1; p <= ds.ColumnCount(); ++p) {
+      const FieldSurvey& survey = surveys_[static_cast<std::size_t>(p - 1)];
+      OutField f;
+      f.column = ds.ColumnAt(p);
+      f.type = survey.type;
+      if (f.type == FieldType::Character) {
+        f.length = static_cast<std::uint32_t>(std::clamp<std::size_t>(survey.longest + 1, 2, dbf::kMaxCharacterField));
+      } else if (f.type == FieldType::Date) {
+        f.length = kDateFieldLength;
+      } else {
+        f.decimals = survey.numbers.Decimals();
+        f.length = static_cast<std::uint32_t>(
+            std::clamp<std::size_t>(survey.numbers.Width(f.decimals) + 1, 2, dbf::kMaxNumericField));
+      }
+      f.offset = static_cast<std::uint32_t>(recordLength_);
+      recordLength_ += f.length;
+      names.push_back(f.column->name);
+      fields_.push_back(std::move(f));
+    }
+    surveys_.clear();
+    if (recordLength_ > dbf::kMaxRecordLength) return;  // said when the rows are done
+    const std::vector<std::string> unique = UniqueFieldNames(names, kNameLength);
+    for (std::size_t k = 0; k < fields_.size(); ++k) fields_[k].name = unique[k];
+
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::string header(32, '\0');
+    header[0] = 3;
+    header[1] = static_cast<char>(local.tm_year & 0xFF);
+    header[2] = static_cast<char>(local.tm_mon + 1);
+    header[3] = static_cast<char>(local.tm_mday);
+    PutLe(header, 4, static_cast<std::uint32_t>(records_), 4);
+    PutLe(header, 8, 32 * fields_.size() + 33, 2);
+    PutLe(header, 10, recordLength_, 2);
+    header[29] = static_cast<char>(kAnsiLanguageDriver);
+    for (const OutField& f : fields_) {
+      std::string d(32, '\0');
+      std::copy(f.name.begin(), f.name.end(), d.begin());
+      d[11] = f.type == FieldType::Character ? 'C' : f.type == FieldType::Date ? 'D' : 'N';
+      d[16] = static_cast<char>(f.length & 0xFF);
+      d[17] = static_cast<char>(f.type == FieldType::Numeric ? f.decimals : 0);
+      header += d;
+    }
+    header.push_back('\x0D');
+    sink_.Write(header);
+  }
+
+  void Rows(const DataSet& block) override {
+    if (fields_.empty() || recordLength_ > dbf::kMaxRecordLength) return;
+    std::string record(recordLength_, ' ');
+    for (std::int64_t r = 0; r < block.rowCount && sink_.ok(); ++r) {
+      std::fill(record.begin(), record.end(), ' ');
+      for (std::size_t k = 0; k < fields_.size(); ++k) {
+        OutField& f = fields_[k];
+        f.column = block.ColumnAt(static_cast<std::int32_t>(k) + 1);
+        const std::optional<std::string> text = FieldText(block, f, r);
+        if (!text) continue;
+        // Texts and dates from the field's start; numbers end one byte before its end.
+        const std::size_t room = f.type == FieldType::Date ? f.length : f.length - 1;
+        const std::size_t n = std::min(text->size(), room);
+        const std::size_t at = f.offset + (f.type == FieldType::Numeric ? room - n : 0);
+        std::copy_n(text->begin(), n, record.begin() + static_cast<std::ptrdiff_t>(at));
+      }
+      sink_.Write(record);
+    }
+  }
+
+  bool Finish(const DataSet&, std::int64_t) override {
+    if (fields_.empty()) return false;
+    if (recordLength_ > dbf::kMaxRecordLength) {
+      state_.Print(Sprintf("Error: A dBase record of these columns would take %lu bytes; dBase allows %lu!\n",
+                           static_cast<unsigned long>(recordLength_),
+                           static_cast<unsigned long>(dbf::kMaxRecordLength)));
+      return false;
+    }
+    WarnOfChanges(state_, fields_);
+    return sink_.ok();
+  }
+
+ private:
+  ConverterState& state_;
+  OutputSink& sink_;
+  std::vector<FieldSurvey> surveys_;  // of each column
+  std::vector<OutField> fields_;
+  std::int64_t records_ = 0;
+  std::uint64_t recordLength_ = 1;
+};
+
 }  // namespace
 
-bool WriteDbfFile(ConverterState& state, DataSet& dataSet, const OutputTarget& target, OutputSink& sink) {
+std::unique_ptr<BlockWriter> OpenDbfBlocks(ConverterState& state, const DataSet& dataSet, const OutputTarget& target,
+                                           OutputSink& sink) {
   (void)target;
+  if (dataSet.ColumnCount() <= 0) return nullptr;
+  return std::make_unique<DbfBlocks>(state, dataSet, sink);
+}
+
+bool WriteDbfFile(ConverterState& state, DataSet& dataSet, const OutputTarget& target, OutputSink& sink) {
   if (dataSet.rowCount <= 0 || dataSet.ColumnCount() <= 0) return false;
-  std::vector<OutField> fields;
-  std::vector<std::string> names;
-  std::uint64_t recordLength = 1;
-  for (std::int32_t p = 1; p <= dataSet.ColumnCount(); ++p) {
-    OutField f = Plan(dataSet, *dataSet.ColumnAt(p));
-    f.offset = static_cast<std::uint32_t>(recordLength);
-    recordLength += f.length;
-    names.push_back(f.column->name);
-    fields.push_back(std::move(f));
-  }
-  if (recordLength > dbf::kMaxRecordLength) {
-    state.Print(Sprintf("Error: A dBase record of these columns would take %lu bytes; dBase allows %lu!\n",
-                        static_cast<unsigned long>(recordLength), static_cast<unsigned long>(dbf::kMaxRecordLength)));
-    return false;
-  }
-  const std::vector<std::string> unique = UniqueFieldNames(names, kNameLength);
-  for (std::size_t k = 0; k < fields.size(); ++k) fields[k].name = unique[k];
-
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  std::string header(32, '\0');
-  header[0] = 3;
-  header[1] = static_cast<char>(local.tm_year & 0xFF);
-  header[2] = static_cast<char>(local.tm_mon + 1);
-  header[3] = static_cast<char>(local.tm_mday);
-  PutLe(header, 4, static_cast<std::uint32_t>(dataSet.rowCount), 4);
-  PutLe(header, 8, 32 * fields.size() + 33, 2);
-  PutLe(header, 10, recordLength, 2);
-  header[29] = static_cast<char>(kAnsiLanguageDriver);
-  for (const OutField& f : fields) {
-    std::string d(32, '\0');
-    std::copy(f.name.begin(), f.name.end(), d.begin());
-    d[11] = f.type == FieldType::Character ? 'C' : f.type == FieldType::Date ? 'D' : 'N';
-    d[16] = static_cast<char>(f.length & 0xFF);
-    d[17] = static_cast<char>(f.type == FieldType::Numeric ? f.decimals : 0);
-    header += d;
-  }
-  header.push_back('\x0D');
-  sink.Write(header);
-
-  std::string record(recordLength, ' ');
-  for (std::int64_t r = 0; r < dataSet.rowCount && sink.ok(); ++r) {
-    std::fill(record.begin(), record.end(), ' ');
-    for (OutField& f : fields) {
-      const std::optional<std::string> text = FieldText(dataSet, f, r);
-      if (!text) continue;
-      // Texts and dates from the field's start; numbers end one byte before its end.
-      const std::size_t room = f.type == FieldType::Date ? f.length : f.length - 1;
-      const std::size_t n = std::min(text->size(), room);
-      const std::size_t at = f.offset + (f.type == FieldType::Numeric ? room - n : 0);
-      std::copy_n(text->begin(), n, record.begin() + static_cast<std::ptrdiff_t>(at));
-    }
-    sink.Write(record);
-  }
-  WarnOfChanges(state, fields);
-  return sink.ok();
+  return WriteAsOneBlock(state, &OpenDbfBlocks, dataSet, target, sink);
 }
 
 }  // namespace tolvar::converter

@@ -16,7 +16,7 @@ FormatFamily SasTransportFamily() {
   return {"sas transport",
           {{FileType::SasTransport, IsTransportFile, ReadSasTransportFile, StreamSasTransportFile}},
           {{FileType::SasTransport, {".tpt"}, 2048, WriteSasTransportFile,
-            "Write SAS Tranport file - could not open file %.100s\n"}},
+            "Write SAS Tranport file - could not open file %.100s\n", OpenSasTransportBlocks}},
           {}};
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ ReadResult ReadSasTransportFile(ConverterState& state, const ByteSource& input);
 // The observations in blocks (see converter/core/row_stream.h).
 ReadResult StreamSasTransportFile(ConverterState& state, const ByteSource& input, RowSink& sink);
 bool WriteSasTransportFile(ConverterState& state, DataSet& dataSet, const OutputTarget& target, OutputSink& sink);
+// The writer of transport files a block of rows at a time (see converter/core/row_stream.h).
+std::unique_ptr<BlockWriter> OpenSasTransportBlocks(ConverterState& state, const DataSet& dataSet,
+                                                    const OutputTarget& target, OutputSink& sink);
 
 namespace xport {
 

@@ -4,6 +4,7 @@
 // date, time or datetime format and SAS's own day numbers.
 #include "converter/core/day_numbers.h"
 #include "converter/core/foreign_fields.h"
+#include "converter/core/row_stream.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/xport/xport_format.h"
 
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 
 namespace tolvar::converter {
 namespace {
@@ -20,6 +22,37 @@ using namespace xport;
 constexpr double kSpreadsheetDayZero = 21916;  // 1 January 1960 as a spreadsheet day number
 
 enum class DateKind { None, Date, DateTime, Time };
+
+constexpr std::size_t kLongestText = 200;  // bytes of a character variable
+
+// The longest of texts or labels in Windows-1252, gathered a text at a time.
+struct TextLength {
+  std::size_t longest = 1;
+  Cp1252Texts sizes;
+  void Add(std::string_view text) { longest = std::max(longest, sizes.Encode(text).size()); }
+  bool Full() const { return longest >= kLongestText; }
+  std::size_t Length() const { return std::min(longest, kLongestText); }
+};
+
+// The date format of a date column, when its layout says it; a time layout leaves it to the
+// values (`TimeValues`).
+std::optional<DateKind> DateKindOfLayout(std::int32_t layout) {
+  if (layout < 33 || layout == 40) return DateKind::Date;
+  if (layout < 36) return DateKind::DateTime;
+  return std::nullopt;
+}
+
+// The date format of a column of times, gathered a value at a time: a date and time when any
+// value has a day, a time when there are values, `None` when there are none to look at.
+struct TimeValues {
+  bool any = false, days = false;
+  void Add(double v, double missing) {
+    if (v <= missing) return;
+    any = true;
+    if (v > 60 && v - kSpreadsheetDayZero >= 60) days = true;
+  }
+  DateKind Kind() const { return days ? DateKind::DateTime : any ? DateKind::Time : DateKind::None; }
+};
 
 struct OutColumn {
   const DataColumn* column = nullptr;
@@ -31,6 +64,11 @@ struct OutColumn {
   std::string name;
   Cp1252Texts texts;
   std::int64_t underflows = 0, overflows = 0;  // numbers written as 0, as missing
+  // Gathered from the rows (none when the labels or level values say it): a text column's
+  // longest text, a time column's kind of values.
+  std::optional<TextLength> textLength;
+  std::optional<TimeValues> times;
+  bool surveyed = false;
 };
 
 std::string Padded(std::string_view text, std::size_t n) {
@@ -59,37 +97,6 @@ std::string MemberName(const std::filesystem::path& output) {
   base.resize(8, ' ');
   for (char& c : base) c = c == ' ' ? '_' : IsNameCharacter(c) ? c : 'X';
   return base;
-}
-
-// The longest label or text of a character column, at least 1.
-std::size_t CharacterLength(const DataColumn& c) {
-  std::size_t longest = 1;
-  Cp1252Texts sizes;
-  if (c.IsFactor()) {
-    for (const std::string& label : c.labels) longest = std::max(longest, sizes.Encode(label).size());
-  } else {
-    for (std::size_t i = 0; i < c.texts.size(); ++i) longest = std::max(longest, sizes.Encode(c.texts[i]).size());
-  }
-  return std::min<std::size_t>(longest, 200);
-}
-
-std::vector<double> DateValuesOf(const DataColumn& c) {
-  if (c.IsFactor() && c.levelKind == LevelKind::LevelValues) return c.levelValues;
-  return c.numbers;
-}
-
-// The date format of a date column; `None` also for one with no values to look at.
-DateKind DateKindOf(const DataColumn& c, double missing) {
-  const std::int32_t layout = c.dateLayout;
-  if (layout < 33 || layout == 40) return DateKind::Date;
-  if (layout < 36) return DateKind::DateTime;
-  bool any = false;
-  for (double v : DateValuesOf(c)) {
-    if (v <= missing) continue;
-    any = true;
-    if (v > 60 && v - kSpreadsheetDayZero >= 60) return DateKind::DateTime;
-  }
-  return any ? DateKind::Time : DateKind::None;
 }
 
 // A spreadsheet day number as SAS counts it: days (or seconds, to the nearest second: a day
@@ -135,104 +142,185 @@ std::string PaddingTo80(std::size_t written) {
   return std::string(written % kRecord == 0 ? 0 : kRecord - written % kRecord, ' ');
 }
 
+// The transport file written a block of rows at a time. Each text column's length and each
+// time column's format (time, or date and time) come from a survey of the rows.
+class XportBlocks : public BlockWriter {
+ public:
+  XportBlocks(ConverterState& state, const DataSet& ds, const OutputTarget& target, OutputSink& sink)
+      : state_(state), target_(target), sink_(sink), missing_(ds.missingValue) {
+    for (std::int32_t k = 1; k <= ds.ColumnCount(); ++k) {
+      const DataColumn& c = *ds.ColumnAt(k);
+      OutColumn& out = columns_.emplace_back();
+      out.character = IsTextKind(c.kind) || (c.IsFactor() && c.levelKind == LevelKind::TextLabels);
+      if (c.kind == ColumnKind::SymmetricColumn) out.symmetricOffset = std::max(0, c.position - ds.labelColumnCount);
+      if (out.character) {
+        out.textLength.emplace();
+        out.surveyed = !c.IsFactor();
+        if (c.IsFactor())
+          for (const std::string& label : c.labels) out.textLength->Add(label);
+      } else if (c.displayFormat == DisplayFormat::Date) {
+        if (const std::optional<DateKind> kind = DateKindOfLayout(c.dateLayout)) {
+          out.date = *kind;
+        } else {
+          out.times.emplace();
+          out.surveyed = !(c.IsFactor() && c.levelKind == LevelKind::LevelValues);
+          if (!out.surveyed)
+            for (double v : c.levelValues) out.times->Add(v, missing_);
+        }
+      }
+    }
+  }
+
+  bool WantsSurvey() const override { return More(); }
+
+  bool Survey(const DataSet& block) override {
+    for (std::size_t k = 0; k < columns_.size(); ++k) {
+      OutColumn& out = columns_[k];
+      const DataColumn& c = *block.ColumnAt(static_cast<std::int32_t>(k) + 1);
+      if (!out.surveyed) continue;
+      if (out.textLength) {
+        for (std::size_t i = 0; i < c.texts.size() && !out.textLength->Full(); ++i) out.textLength->Add(c.texts[i]);
+      } else if (out.times) {
+        for (std::size_t i = 0; i < c.numbers.size() && !out.times->days; ++i) out.times->Add(c.numbers[i], missing_);
+      }
+    }
+    return More();
+  }
+
+  void Begin(const DataSet& ds) override {
+    // The rows surveyed were read again: a file changed in between is not written.
+    changed_ = static_cast<std::size_t>(ds.ColumnCount()) != columns_.size();
+    if (changed_) return;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const std::string stamp = TimeStamp(local);
+    std::size_t position = 0;
+    std::vector<std::string> wanted;
+    for (std::size_t k = 0; k < columns_.size(); ++k) {
+      // The data set surveyed may have been read again since.
+      OutColumn& out = columns_[k];
+      out.column = ds.ColumnAt(static_cast<std::int32_t>(k) + 1);
+      out.length = out.textLength ? out.textLength->Length() : 8;
+      if (out.times) out.date = out.times->Kind();
+      out.position = position;
+      position += out.length;
+      wanted.push_back(out.column->name);
+    }
+    const std::vector<std::string> names = UniqueFieldNames(wanted, 8);
+    for (std::size_t i = 0; i < columns_.size(); ++i) columns_[i].name = names[i];
+    observationLength_ = position;
+
+    sink_.Write("HEADER RECORD*******LIBRARY HEADER RECORD!!!!!!!000000000000000000000000000000  ");
+    sink_.Write(Padded("SAS     SAS     SASLIB  6.12    WIN_NT", 64) + stamp);
+    sink_.Write(stamp + std::string(64, ' '));
+    sink_.Write("HEADER RECORD*******MEMBER  HEADER RECORD!!!!!!!000000000000000001600000000140  ");
+    sink_.Write("HEADER RECORD*******DSCRPTR HEADER RECORD!!!!!!!000000000000000000000000000000  ");
+    sink_.Write(Padded("SAS     " + MemberName(target_.path) + "SASDATA 6.12    WIN_NT", 64) + stamp);
+    sink_.Write(stamp + std::string(64, ' '));
+    sink_.Write(
+        Sprintf("HEADER RECORD*******NAMESTR HEADER RECORD!!!!!!!000000%04zu00000000000000000000  ", columns_.size()));
+    for (std::size_t i = 0; i < columns_.size(); ++i) sink_.Write(NamestrRecord(columns_[i], i + 1, descriptions_));
+    sink_.Write(PaddingTo80(columns_.size() * kNamestr));
+    sink_.Write("HEADER RECORD*******OBS     HEADER RECORD!!!!!!!000000000000000000000000000000  ");
+  }
+
+  void Rows(const DataSet& block) override {
+    if (changed_) return;
+    const double missing = missing_;
+    const IbmBytes missingPattern{'.', 0, 0, 0, 0, 0, 0, 0};
+    std::string row(observationLength_, ' ');
+    for (std::int64_t r = 0; r < block.rowCount && sink_.ok(); ++r) {
+      for (std::size_t k = 0; k < columns_.size(); ++k) {
+        OutColumn& out = columns_[k];
+        const DataColumn& c = *block.ColumnAt(static_cast<std::int32_t>(k) + 1);
+        char* field = row.data() + out.position;
+        if (out.character) {
+          std::string text;
+          if (c.IsFactor()) {
+            const double code =
+                r < static_cast<std::int64_t>(c.numbers.size()) ? c.numbers[static_cast<std::size_t>(r)] : missing;
+            if (code >= 1 && code <= static_cast<double>(c.labels.size()))
+              text = out.texts.Encode(c.labels[static_cast<std::size_t>(code) - 1]);
+          } else if (r < static_cast<std::int64_t>(c.texts.size())) {
+            text = out.texts.Encode(c.texts[static_cast<std::size_t>(r)]);
+          }
+          std::fill(field, field + out.length, ' ');
+          std::copy_n(text.begin(), std::min(text.size(), out.length), field);
+          continue;
+        }
+        double v = missing;
+        const std::int64_t at = r - out.symmetricOffset;
+        if (at >= 0 && at < static_cast<std::int64_t>(c.numbers.size())) v = c.numbers[static_cast<std::size_t>(at)];
+        if (c.IsFactor()) {
+          if (v < 1) v = missing;
+          else if (c.levelKind == LevelKind::LevelValues)
+            v = v <= static_cast<double>(c.levelValues.size()) ? c.levelValues[static_cast<std::size_t>(v) - 1] : missing;
+        }
+        IbmBytes bytes = missingPattern;
+        if (v > missing && out.date != DateKind::None) v = SasDateValue(v, out, missing);
+        if (v > missing) {
+          Fit fit;
+          bytes = IeeeToXport(v, &fit);
+          out.underflows += fit == Fit::Underflow;
+          out.overflows += fit == Fit::Overflow;
+        }
+        std::copy(bytes.begin(), bytes.end(), field);
+      }
+      sink_.Write(row);
+    }
+  }
+
+  bool Finish(const DataSet&, std::int64_t rows) override {
+    if (changed_) return false;
+    sink_.Write(PaddingTo80(static_cast<std::size_t>(rows) * observationLength_));
+    constexpr std::string_view kFile = "a SAS transport file";
+    descriptions_.WarnOfReplaced(state_, "Column descriptions", kFile);
+    for (const OutColumn& out : columns_) {
+      const std::string& name = out.column->name;
+      WarnOfFieldName(state_, name, out.name, 8, "the SAS transport file");
+      out.texts.WarnOfReplaced(state_, "Texts of column " + name, kFile);
+      if (out.underflows > 0)
+        state_.Warn(Sprintf("Warning: %lld values of column %s too close to 0 for a SAS transport file were written "
+                            "as 0!\n",
+                            static_cast<long long>(out.underflows), name.c_str()));
+      if (out.overflows > 0)
+        state_.Warn(Sprintf("Warning: %lld values of column %s too large for a SAS transport file were written as "
+                            "missing!\n",
+                            static_cast<long long>(out.overflows), name.c_str()));
+    }
+    return sink_.ok();
+  }
+
+ private:
+  // Whether the rows could still change a text column's length or a time column's format.
+  bool More() const {
+    return std::any_of(columns_.begin(), columns_.end(), [](const OutColumn& out) {
+      return out.surveyed && ((out.textLength && !out.textLength->Full()) || (out.times && !out.times->days));
+    });
+  }
+
+  ConverterState& state_;
+  OutputTarget target_;
+  OutputSink& sink_;
+  double missing_;
+  std::vector<OutColumn> columns_;
+  Cp1252Texts descriptions_;
+  std::size_t observationLength_ = 0;
+  bool changed_ = false;
+};
+
 }  // namespace
+
+std::unique_ptr<BlockWriter> OpenSasTransportBlocks(ConverterState& state, const DataSet& dataSet,
+                                                    const OutputTarget& target, OutputSink& sink) {
+  if (dataSet.ColumnCount() <= 0) return nullptr;
+  return std::make_unique<XportBlocks>(state, dataSet, target, sink);
+}
 
 bool WriteSasTransportFile(ConverterState& state, DataSet& ds, const OutputTarget& target, OutputSink& sink) {
   if (ds.rowCount <= 0 || ds.ColumnCount() <= 0) return false;
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  const std::string stamp = TimeStamp(local);
-  const double missing = ds.missingValue;
-
-  std::vector<OutColumn> columns;
-  std::size_t position = 0;
-  for (std::int32_t k = 1; k <= ds.ColumnCount(); ++k) {
-    const DataColumn& c = *ds.ColumnAt(k);
-    OutColumn out;
-    out.column = &c;
-    out.character = IsTextKind(c.kind) || (c.IsFactor() && c.levelKind == LevelKind::TextLabels);
-    out.length = out.character ? CharacterLength(c) : 8;
-    out.position = position;
-    if (c.kind == ColumnKind::SymmetricColumn) out.symmetricOffset = std::max(0, c.position - ds.labelColumnCount);
-    if (!out.character && c.displayFormat == DisplayFormat::Date) out.date = DateKindOf(c, missing);
-    position += out.length;
-    columns.push_back(out);
-  }
-  std::vector<std::string> wanted;
-  for (const OutColumn& c : columns) wanted.push_back(c.column->name);
-  const std::vector<std::string> names = UniqueFieldNames(wanted, 8);
-  for (std::size_t i = 0; i < columns.size(); ++i) columns[i].name = names[i];
-  const std::size_t observationLength = position;
-
-  sink.Write("HEADER RECORD*******LIBRARY HEADER RECORD!!!!!!!000000000000000000000000000000  ");
-  sink.Write(Padded("SAS     SAS     SASLIB  6.12    WIN_NT", 64) + stamp);
-  sink.Write(stamp + std::string(64, ' '));
-  sink.Write("HEADER RECORD*******MEMBER  HEADER RECORD!!!!!!!000000000000000001600000000140  ");
-  sink.Write("HEADER RECORD*******DSCRPTR HEADER RECORD!!!!!!!000000000000000000000000000000  ");
-  sink.Write(Padded("SAS     " + MemberName(target.path) + "SASDATA 6.12    WIN_NT", 64) + stamp);
-  sink.Write(stamp + std::string(64, ' '));
-  sink.Write(Sprintf("HEADER RECORD*******NAMESTR HEADER RECORD!!!!!!!000000%04zu00000000000000000000  ", columns.size()));
-  Cp1252Texts descriptions;
-  for (std::size_t i = 0; i < columns.size(); ++i) sink.Write(NamestrRecord(columns[i], i + 1, descriptions));
-  sink.Write(PaddingTo80(columns.size() * kNamestr));
-  sink.Write("HEADER RECORD*******OBS     HEADER RECORD!!!!!!!000000000000000000000000000000  ");
-
-  const IbmBytes missingPattern{'.', 0, 0, 0, 0, 0, 0, 0};
-  std::string row(observationLength, ' ');
-  for (std::int64_t r = 0; r < ds.rowCount && sink.ok(); ++r) {
-    for (OutColumn& out : columns) {
-      const DataColumn& c = *out.column;
-      char* field = row.data() + out.position;
-      if (out.character) {
-        std::string text;
-        if (c.IsFactor()) {
-          const double code = r < static_cast<std::int64_t>(c.numbers.size()) ? c.numbers[static_cast<std::size_t>(r)] : missing;
-          if (code >= 1 && code <= static_cast<double>(c.labels.size()))
-            text = out.texts.Encode(c.labels[static_cast<std::size_t>(code) - 1]);
-        } else if (r < static_cast<std::int64_t>(c.texts.size())) {
-          text = out.texts.Encode(c.texts[static_cast<std::size_t>(r)]);
-        }
-        std::fill(field, field + out.length, ' ');
-        std::copy_n(text.begin(), std::min(text.size(), out.length), field);
-        continue;
-      }
-      double v = missing;
-      const std::int64_t at = r - out.symmetricOffset;
-      if (at >= 0 && at < static_cast<std::int64_t>(c.numbers.size())) v = c.numbers[static_cast<std::size_t>(at)];
-      if (c.IsFactor()) {
-        if (v < 1) v = missing;
-        else if (c.levelKind == LevelKind::LevelValues)
-          v = v <= static_cast<double>(c.levelValues.size()) ? c.levelValues[static_cast<std::size_t>(v) - 1] : missing;
-      }
-      IbmBytes bytes = missingPattern;
-      if (v > missing && out.date != DateKind::None) v = SasDateValue(v, out, missing);
-      if (v > missing) {
-        Fit fit;
-        bytes = IeeeToXport(v, &fit);
-        out.underflows += fit == Fit::Underflow;
-        out.overflows += fit == Fit::Overflow;
-      }
-      std::copy(bytes.begin(), bytes.end(), field);
-    }
-    sink.Write(row);
-  }
-  sink.Write(PaddingTo80(static_cast<std::size_t>(ds.rowCount) * observationLength));
-  constexpr std::string_view kFile = "a SAS transport file";
-  descriptions.WarnOfReplaced(state, "Column descriptions", kFile);
-  for (const OutColumn& out : columns) {
-    const std::string& name = out.column->name;
-    WarnOfFieldName(state, name, out.name, 8, "the SAS transport file");
-    out.texts.WarnOfReplaced(state, "Texts of column " + name, kFile);
-    if (out.underflows > 0)
-      state.Warn(Sprintf("Warning: %lld values of column %s too close to 0 for a SAS transport file were written as 0!\n",
-                         static_cast<long long>(out.underflows), name.c_str()));
-    if (out.overflows > 0)
-      state.Warn(Sprintf("Warning: %lld values of column %s too large for a SAS transport file were written as "
-                         "missing!\n",
-                         static_cast<long long>(out.overflows), name.c_str()));
-  }
-  return sink.ok();
+  return WriteAsOneBlock(state, &OpenSasTransportBlocks, ds, target, sink);
 }
 
 }  // namespace tolvar::converter

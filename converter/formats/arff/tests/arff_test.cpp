@@ -3,11 +3,14 @@
 // quoting, and writer → reader round trips, through our reader and through liac-arff.
 #include "converter/core/cell_text.h"
 #include "converter/core/day_numbers.h"
+#include "converter/core/row_stream.h"
 #include "converter/core/state.h"
 #include "converter/core/tests/test_support.h"
+#include "converter/core/text_format.h"
 #include "converter/formats/arff/arff_format.h"
 #include "converter/formats/arff/tests/writer_test_support.h"
 #include "converter/formats/excel/tests/excel_test_support.h"
+#include "converter/formats/testing/block_writer_support.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +154,22 @@ TEST(ArffRead, EscapesThatLiacArffWritesAreReadAsTheirCharacters) {
   EXPECT_EQ(t.messages.str(), "Warning: Texts of column t longer than 90 characters were cut!\n");
 }
 
+// Line feeds, carriage returns (alone or before a line feed) and zero bytes each end a line;
+// other control characters are blanks, and a line's trailing blanks go. A file without a
+// multi-byte UTF-8 character is Windows-1252.
+TEST(ArffRead, LineEndsAndCodePages) {
+  TestState t;
+  const auto ds = Read(std::string("@relation r\r@attribute a numeric\r\n@attribute b string\n@data\r"
+                                   "1,x\x01y \t\0002,caf\xE9\r\n3,z",
+                                   79),
+                       t);
+  ASSERT_TRUE(ds) << t.messages.str();
+  EXPECT_EQ(ds->ColumnAt(1)->numbers, (std::vector<double>{1, 2, 3}));
+  EXPECT_EQ(ds->ColumnAt(2)->texts[0], "x y");
+  EXPECT_EQ(ds->ColumnAt(2)->texts[1], "caf\xC3\xA9");
+  EXPECT_EQ(ds->ColumnAt(2)->texts[2], "z");
+}
+
 TEST(ArffRead, RefusesFilesWithoutAttributesOrRows) {
   TestState a;
   EXPECT_FALSE(Read("@relation r\n@data\n1\n", a));
@@ -162,6 +181,71 @@ TEST(ArffRead, RefusesFilesWithoutAttributesOrRows) {
   const auto ds = Read("@relation r\n@attribute a numeric\n@attribute b numeric\n@data\n1,2\n", c);
   ASSERT_TRUE(ds);
   EXPECT_EQ(ds->ColumnCount(), 1);
+}
+
+// Each row of a data set's block as text: its row number and values.
+class CollectedRows : public RowSink {
+ public:
+  explicit CollectedRows(std::int32_t stopAfter = INT32_MAX) : stopAfter_(stopAfter) {}
+  bool Begin(DataSet& ds) override {
+    rowsAtBegin = ds.rowCount;
+    return true;
+  }
+  bool Rows(DataSet& ds) override {
+    blockSizes.push_back(ds.rowCount);
+    Add(ds);
+    return static_cast<std::int32_t>(blockSizes.size()) < stopAfter_;
+  }
+  void Add(const DataSet& ds) {
+    for (std::int32_t r = 0; r < ds.rowCount; ++r) {
+      std::string row;
+      for (const auto& column : ds.columns) {
+        const auto i = static_cast<std::size_t>(r);
+        row += IsTextKind(column->kind) ? std::string(column->texts[i]) : Sprintf("%.17g", column->numbers[i]);
+        row += "|";
+      }
+      rows.push_back(row);
+    }
+  }
+  std::int32_t rowsAtBegin = -1;
+  std::vector<std::int32_t> blockSizes;
+  std::vector<std::string> rows;
+
+ private:
+  std::int32_t stopAfter_;
+};
+
+// Streamed in blocks, a file gives the rows, row numbers and warnings of the whole read;
+// a sink that wants no more rows ends the read at once, before any warning.
+TEST(ArffRead, StreamsTheRowsOfTheWholeReadInBlocks) {
+  const std::filesystem::path file = std::filesystem::path(TOLVAR_SOURCE_DIR) / "converter/formats/arff/tests/testdata/blocks.arff";
+  FileBytes bytes;
+  std::string error;
+  ASSERT_TRUE(bytes.Load(file, error)) << error;
+  const ByteSource source{file.string(), bytes.bytes(), bytes.mapped()};
+  TestState whole;
+  ASSERT_FALSE(ReadArffFile(whole.state, source));
+  CollectedRows expected;
+  expected.Add(*whole.state.current);
+  ASSERT_EQ(expected.rows.size(), 40u);
+
+  TestState t;
+  t.state.blockRows = 3;
+  CollectedRows blocks;
+  ASSERT_FALSE(StreamArffFile(t.state, source, blocks));
+  EXPECT_EQ(blocks.rowsAtBegin, 0);
+  EXPECT_EQ(blocks.blockSizes.size(), 14u);
+  EXPECT_EQ(blocks.blockSizes.back(), 1);
+  EXPECT_EQ(blocks.rows, expected.rows);
+  EXPECT_EQ(t.messages.str(), whole.messages.str());
+  EXPECT_NE(t.messages.str(), "");
+
+  TestState stopped;
+  stopped.state.blockRows = 3;
+  CollectedRows first(1);
+  EXPECT_FALSE(StreamArffFile(stopped.state, source, first));
+  EXPECT_EQ(first.blockSizes, std::vector<std::int32_t>{3});
+  EXPECT_EQ(stopped.messages.str(), "");
 }
 
 // Texts with quotes, blanks, commas and backslashes; a text column that is a classification
@@ -329,6 +413,16 @@ TEST(ArffWrite, ScipyReadsWhatWeWrite) {
             "yes|0.30000000000000004|NaT|2\n"
             "no|nan|2000-01-05T00:00:00|0.5\n"
             "yes|0.5|2000-01-06T00:00:00|nan\n");
+}
+
+// A file read again after the survey with a text column turned numeric (it changed in
+// between) is not written.
+TEST(ArffWrite, FileChangedAfterTheSurveyIsNotWritten) {
+  TestState t, again;
+  Add(NewSheet(t, 1), ColumnKind::Text, "a");
+  Add(NewSheet(again, 1), ColumnKind::Variate, "a");
+  EXPECT_FALSE(WrittenInBlocks(OpenArffBlocks, t.state, {"t.arff", FileType::Arff}, {t.state.current.get()},
+                               {again.state.current.get()}));
 }
 
 }  // namespace

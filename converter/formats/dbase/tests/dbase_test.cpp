@@ -5,6 +5,7 @@
 #include "converter/core/tests/test_support.h"
 #include "converter/formats/dbase/dbase_format.h"
 #include "converter/formats/excel/tests/excel_test_support.h"
+#include "converter/formats/testing/block_writer_support.h"
 #include "converter/formats/text/tests/text_test_support.h"
 
 #include <gtest/gtest.h>
@@ -588,6 +589,17 @@ TEST(DbaseWriter, FieldsAsOtherReadersSeeThem) {
       }
     }
   }
+}
+
+// A file read again after the survey with other columns (it changed in between) is not written.
+TEST(DbaseWriter, FileChangedAfterTheSurveyIsNotWritten) {
+  TestState t, again;
+  DataSet& surveyed = testing::NewSheet(t, 1);
+  testing::Add(surveyed, ColumnKind::Variate, "a");
+  DataSet& read = testing::NewSheet(again, 1);
+  testing::Add(read, ColumnKind::Variate, "a");
+  testing::Add(read, ColumnKind::Text, "b");
+  EXPECT_FALSE(testing::WrittenInBlocks(OpenDbfBlocks, t.state, {"out.dbf", FileType::Dbase}, {&surveyed}, {&read}));
 }
 
 }  // namespace

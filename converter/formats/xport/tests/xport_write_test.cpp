@@ -1,6 +1,7 @@
 // The SAS transport writer: the records it writes, the member and variable names, the kind
 // mapping, and its files read back by our reader, R (haven and foreign) and pandas.
 #include "converter/formats/sas/tests/statistics_file_support.h"
+#include "converter/formats/testing/block_writer_support.h"
 #include "converter/formats/xport/xport_format.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +185,40 @@ TEST(XportWrite, TimesAndDateTimes) {
   EXPECT_EQ(OurCell(*r.columns[2], 1, M), "18:00:00");
 }
 
+// Written in blocks of two rows, the file is the one written whole: the longest text and the
+// one time with a day (which makes the column's format DATETIME) come in the last block.
+TEST(XportWrite, BlocksGiveTheWholeFile) {
+  const auto sheet = [](TestState& t, std::size_t first, std::size_t rows) -> DataSet& {
+    const std::vector<std::string> texts = {"a", "bb", "", "a longer text"};
+    const std::vector<double> times = {0.25, M, 0.5, 40000.5};
+    DataSet& ds = NewSheet(t, static_cast<std::int32_t>(rows));
+    DataColumn& text = Add(ds, ColumnKind::Text, "Note");
+    DataColumn& clock = Add(ds, ColumnKind::Variate, "Clock");
+    clock.displayFormat = DisplayFormat::Date;
+    clock.dateLayout = 36;
+    for (std::size_t r = 0; r < rows; ++r) {
+      text.texts.Set(r, texts[first + r]);
+      clock.numbers[r] = times[first + r];
+    }
+    return ds;
+  };
+  TestState whole;
+  const std::string expected = Written(whole, sheet(whole, 0, 4));
+  EXPECT_EQ(Namestr(expected, 1).substr(56, 8), "DATETIME");
+
+  TestState t, second;
+  const DataSet& a = sheet(t, 0, 2);
+  const DataSet& b = sheet(second, 2, 2);
+  const std::optional<std::string> blocks =
+      WrittenInBlocks(OpenSasTransportBlocks, t.state, {"/some/folder/survey.data.tpt", FileType::SasTransport},
+                      {&a, &b}, {&a, &b});
+  ASSERT_TRUE(blocks);
+  // The records before the names hold the time the file was written.
+  ASSERT_EQ(blocks->size(), expected.size());
+  EXPECT_EQ(blocks->substr(7 * 80), expected.substr(7 * 80));
+  EXPECT_EQ(t.messages.str(), whole.messages.str());
+}
+
 // Date-times are SAS seconds to the nearest second: a day fraction seldom is a whole number of
 // seconds, and readers that cut the fraction would show 08:00:00 as 07:59:59.
 TEST(XportWrite, DateTimesAreWholeSeconds) {
@@ -260,6 +295,17 @@ TEST(XportWrite, OtherProgramsReadOurFiles) {
   TestState back;
   ASSERT_FALSE(ReadSasTransportFile(back.state, Bytes(ReadFile(folder / "survey.tpt"), "survey.tpt")));
   ExpectSameAsReference(back.state, *back.state.current, *haven, false, "survey.tpt");
+}
+
+// A file read again after the survey with other columns (it changed in between) is not written.
+TEST(XportWrite, FileChangedAfterTheSurveyIsNotWritten) {
+  TestState t, again;
+  DataSet& surveyed = NewSheet(t, 1);
+  Add(surveyed, ColumnKind::Text, "a");
+  DataSet& read = NewSheet(again, 2);
+  Add(read, ColumnKind::Text, "a");
+  Add(read, ColumnKind::Text, "b");
+  EXPECT_FALSE(WrittenInBlocks(OpenSasTransportBlocks, t.state, {"t.tpt", FileType::SasTransport}, {&surveyed}, {&read}));
 }
 
 }  // namespace
