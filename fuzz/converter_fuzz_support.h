@@ -238,7 +238,7 @@ using StreamInto = std::function<ReadResult(ConverterState&, RowSink&)>;
 // first run that read the whole way without `Begin`) gives what the whole read gave:
 // `expected`, and when it succeeded the rows of `wholeData` (no data set: none), the gathered
 // blocks compared row by row with them. A first run that read to the end must give the
-// second's result and rows; one told to stop must return nothing at once.
+// second's result and rows, one told to stop its columns and nothing at once.
 inline void CheckStreamGivesWholeRead(const ReadOutcome& expected, const DataSet* wholeData,
                                       const std::function<void(ConverterState&)>& configure,
                                       const StreamInto& stream, std::int32_t blockRows, bool stopEarly) {
@@ -280,7 +280,14 @@ inline void CheckStreamGivesWholeRead(const ReadOutcome& expected, const DataSet
   got.messages = messages.str();
   got.warnings = TakeWarnings(state);
   if (!(got == expected)) std::abort();
-  if (!first.stopped) {
+  if (first.stopped) {
+    // The run after a survey finds the columns the survey saw.
+    GatheredRows surveyed = first.rows, again = second.rows;
+    surveyed.rows = again.rows = 0;
+    for (GatheredColumn& column : surveyed.columns) column.values.clear();
+    for (GatheredColumn& column : again.columns) column.values.clear();
+    if (!(surveyed == again)) RowsDiffer(surveyed, again);
+  } else {
     firstRun.messages = got.messages;
     firstRun.warnings = got.warnings;
     if (!(firstRun == got)) std::abort();
