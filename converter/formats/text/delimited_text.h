@@ -21,7 +21,13 @@ FormatFamily TextFamily();
 
 // The reader and writer themselves, for tests.
 ReadResult ReadDelimitedText(ConverterState& state, const ByteSource& input);
+// The reader's stream function: a first pass decides each column's kind, a second hands the
+// rows on in blocks.
+ReadResult StreamDelimitedText(ConverterState& state, const ByteSource& input, RowSink& sink);
 bool WriteDelimitedText(ConverterState& state, DataSet& dataSet, const OutputTarget& target, OutputSink& sink);
+// The block writer of tab-separated and comma-separated text; none for aligned columns.
+std::unique_ptr<BlockWriter> OpenTextBlocks(ConverterState& state, const DataSet& dataSet,
+                                            const OutputTarget& target, OutputSink& sink);
 
 // Whether the reader takes a field of this text (empty too) as a number, a missing mark or
 // a date: a column of such texts alone would be read back as numbers or dates.

@@ -50,10 +50,12 @@ void ApplyNoNamesLine(std::string& s, ConverterState& state) {
 
 FormatFamily TextFamily() {
   return {"text",
-          {{FileType::DelimitedText, IsText, ReadDelimitedText}},
-          {{FileType::TabText, {".tab"}, 2048, WriteDelimitedText},
+          {{FileType::DelimitedText, IsText, ReadDelimitedText, StreamDelimitedText}},
+          {{.type = FileType::TabText, .endings = {".tab"}, .columnLimit = 2048, .write = WriteDelimitedText,
+            .openBlocks = OpenTextBlocks},
            // Comma-separated text (".csv") and plain text (".txt", and a name without an ending).
-           {FileType::Text, {".csv", ".txt"}, 2048, WriteDelimitedText}},
+           {.type = FileType::Text, .endings = {".csv", ".txt"}, .columnLimit = 2048, .write = WriteDelimitedText,
+            .openBlocks = OpenTextBlocks}},
           {{ArgumentSide::Output, 120, 'n', ScanFlag, ApplyNoNamesLine}}};
 }
 

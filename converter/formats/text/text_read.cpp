@@ -4,6 +4,7 @@
 #include "converter/core/errors.h"
 #include "converter/core/kind_conversions.h"
 #include "converter/core/number_text.h"
+#include "converter/core/row_stream.h"
 #include "converter/core/state.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/text/delimited_text.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 
 namespace tolvar::converter {
@@ -249,6 +251,9 @@ struct ScanResult {
   std::vector<int> kinds;
   std::vector<char> factorMark;
   std::vector<char> dateHasTime;
+  std::vector<char> valued;  // a value that is not missing came before
+  std::vector<char> textsReadAsNumbers;  // every cell text so far would read as a number or date
+  std::vector<char> anyTimeOfDay;        // a date with a time of day
   std::vector<std::vector<double>> numbers;  // the values of number and date columns, by row
   std::int64_t rows = 0;
   bool header = false;
@@ -266,6 +271,9 @@ struct ScanResult {
     kinds.push_back(kUndecided);
     factorMark.push_back(0);
     dateHasTime.push_back(0);
+    valued.push_back(0);
+    textsReadAsNumbers.push_back(1);
+    anyTimeOfDay.push_back(0);
     numbers.emplace_back();
     rangeChanges.emplace_back();
   }
@@ -344,14 +352,29 @@ std::size_t Utf8SequenceAt(std::string_view s, std::size_t i) {
   return n;
 }
 
+// Whether the text is UTF-8, checked a few megabytes at a time with the memory behind given
+// back (a sequence is never split: a piece ends before a byte that continues one).
+bool IsValidUtf8Behind(const ByteSource& input, std::string_view text) {
+  constexpr std::size_t kPiece = 4 << 20;
+  const auto offset = static_cast<std::size_t>(text.data() - input.text().data());
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = std::min(text.size(), at + kPiece);
+    while (end < text.size() && (static_cast<std::uint8_t>(text[end]) & 0xC0) == 0x80 && end > at + 1) --end;
+    if (!conv::IsValidUtf8(text.substr(at, end - at))) return false;
+    at = end;
+    input.Release(offset + at);
+  }
+  return true;
+}
+
 // The text as UTF-8 without a byte order mark. A file that is not UTF-8 is Windows-1252;
 // one that holds UTF-8 letters and stray bytes besides keeps its UTF-8, the stray bytes
 // are read as Windows-1252 and a warning says so.
-std::string_view DecodedText(ConverterState& state, const ByteSource& input, std::string& storage) {
+std::string_view DecodedText(const ByteSource& input, std::string& storage, std::string& warning) {
   std::string_view text = input.text();
   if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) text.remove_prefix(3);
   bool multibyte = false;
-  if (conv::IsValidUtf8(text)) return text;
+  if (IsValidUtf8Behind(input, text)) return text;
   storage.reserve(text.size() + text.size() / 8);
   long stray = 0;
   for (std::size_t i = 0; i < text.size();) {
@@ -372,8 +395,8 @@ std::string_view DecodedText(ConverterState& state, const ByteSource& input, std
   if (!multibyte) {
     storage = conv::Cp1252ToUtf8(text);
   } else {
-    state.Warn(Sprintf("Warning: %s is UTF-8 with %li bytes that are not: read as Windows-1252!\n",
-                       input.name.c_str(), stray));
+    warning = Sprintf("Warning: %s is UTF-8 with %li bytes that are not: read as Windows-1252!\n", input.name.c_str(),
+                      stray);
   }
   return storage;
 }
@@ -479,6 +502,8 @@ struct ScanContext {
   std::int16_t dateBase;
   std::int32_t columnLimit;
   std::size_t lineEstimate;  // room for every line up front, so that columns are not copied as they grow
+  bool keepValues = true;    // false: the kinds only (the rows are read again)
+  bool trim = true;
 };
 
 // One field of row `row` in column `k`: its value, and what it tells of the column's kind.
@@ -486,7 +511,8 @@ void ScanField(std::string_view field, std::int64_t row, std::size_t k, const Sc
   int& kind = scan.kinds[k];
   auto& values = scan.numbers[k];
   if (kind == kTextKind) return;
-  if (values.size() < static_cast<std::size_t>(row)) values.resize(static_cast<std::size_t>(row), kMissingValue);
+  if (context.keepValues && values.size() < static_cast<std::size_t>(row))
+    values.resize(static_cast<std::size_t>(row), kMissingValue);
   double value = kMissingValue;
   if (!field.empty()) {
     bool hasTime = false;
@@ -502,18 +528,18 @@ void ScanField(std::string_view field, std::int64_t row, std::size_t k, const Sc
       kind = kTextKind;
     } else if (c == FieldClass::Date) {
       if (value <= kMissingValue) scan.impossibleDates.push_back({k, row, std::string(field)});
-      if (kind == kUndecided && values.size() == static_cast<std::size_t>(row) &&
-          std::all_of(values.begin(), values.end(), [](double v) { return v <= kMissingValue; }))
-        kind = kDateKind;
+      if (kind == kUndecided && !scan.valued[k]) kind = kDateKind;
       if (kind != kDateKind) kind = kTextKind;
       scan.dateHasTime[k] |= hasTime;
+      if (value > kMissingValue && value != std::floor(value)) scan.anyTimeOfDay[k] = 1;
     } else if (kind == kDateKind && !(value <= kMissingValue && field.find_first_not_of(" *\t") == std::string_view::npos)) {
       // A number among dates.
       kind = kTextKind;
     }
   }
-  if (kind != kTextKind) values.push_back(value);
-  else values = {};
+  if (kind == kTextKind) values = {};
+  else if (context.keepValues) values.push_back(value);
+  if (value > kMissingValue) scan.valued[k] = 1;
 }
 
 // One data line; the number of its fields.
@@ -533,21 +559,50 @@ std::size_t ScanDataLine(std::string_view line, const ScanContext& context, Scan
       } else {
         ScanField(raw, row, k, context, scan);
       }
+      // Only a field that made its column text, or came after, can be a text that would not
+      // read back as a number.
+      if (scan.kinds[k] == kTextKind && scan.textsReadAsNumbers[k])
+        scan.textsReadAsNumbers[k] = ReadsAsNumberOrDate(CellText(raw, context.dialect, context.trim));
     }
     ++k;
   }
   return k;
 }
 
+// Lets the system take back the file's memory behind a pass over it, a few megabytes at a
+// time (nothing when the text is a converted copy of the file).
+class BytesBehind {
+ public:
+  BytesBehind(const ByteSource& input, std::string_view text) : input_(input) {
+    const std::string_view file = input.text();
+    if (text.data() >= file.data() && text.data() < file.data() + file.size()) file_ = file.data();
+  }
+  void Passed(const char* at) const {
+    if (file_ == nullptr) return;
+    const auto offset = static_cast<std::size_t>(at - file_);
+    if (offset < released_ + kStep) return;
+    input_.Release(offset);
+    released_ = offset;
+  }
+  void Restart() const { released_ = 0; }
+
+ private:
+  static constexpr std::size_t kStep = 4 << 20;
+  const ByteSource& input_;
+  const char* file_ = nullptr;
+  mutable std::size_t released_ = 0;
+};
+
 // The first pass: each column's kind and the values of number and date columns. The
 // widest line's field count in `maxFields`.
 ScanResult ScanLines(std::string_view body, HeaderMode headerMode, bool trim, const ScanContext& context,
-                     std::size_t& maxFields) {
+                     std::size_t& maxFields, const BytesBehind& behind) {
   ScanResult scan;
   RecordWalker walker(body, context.dialect);
   std::string_view line;
   bool first = true;
   while (walker.Next(line)) {
+    behind.Passed(line.data());
     if (first) {
       first = false;
       scan.header = headerMode == HeaderMode::Names ||
@@ -564,11 +619,10 @@ ScanResult ScanLines(std::string_view body, HeaderMode headerMode, bool trim, co
 
 // The columns of the data set, with the numbers of the first pass; texts come later.
 std::vector<DataColumn*> MakeColumns(ConverterState& state, DataSet& dataSet, ScanResult& scan, std::size_t maxFields,
-                                     bool& anyText) {
+                                     bool& anyText, std::string& note) {
   const std::int32_t columnLimit = state.columnLimit;
   const std::size_t columnCount = std::min<std::size_t>(maxFields, static_cast<std::size_t>(std::max(columnLimit, 0)));
-  if (columnCount < maxFields)
-    state.Print(Sprintf("Warning Columns above %li NOT transfered!\n", static_cast<long>(columnLimit)));
+  if (columnCount < maxFields) note = Sprintf("Warning Columns above %li NOT transfered!\n", static_cast<long>(columnLimit));
   std::vector<DataColumn*> columns;
   anyText = false;
   for (std::size_t k = 0; k < columnCount; ++k) {
@@ -576,18 +630,21 @@ std::vector<DataColumn*> MakeColumns(ConverterState& state, DataSet& dataSet, Sc
     DataColumn* column = nullptr;
     if (kind == kTextKind) {
       column = NewColumn(dataSet, ColumnKind::Text, state.DefaultName(), 90);
+      if (column == nullptr) break;
       AllocColumnValues(*column, dataSet.rowCount);
+      column->textsReadAsNumbers = scan.textsReadAsNumbers[k];
       anyText = true;
     } else {
       column = NewColumn(dataSet, ColumnKind::Variate, state.DefaultName(), 25);
+      if (column == nullptr) break;
       column->numbers = std::move(scan.numbers[k]);
       column->numbers.resize(static_cast<std::size_t>(dataSet.rowCount), kMissingValue);
       if (kind == kDateKind) {
         column->displayFormat = DisplayFormat::Date;
         column->dateLayout = scan.dateHasTime[k] ? 34 : 27;
+        column->anyTimeOfDay = scan.anyTimeOfDay[k];
       }
     }
-    if (column == nullptr) break;
     columns.push_back(column);
   }
   scan.numbers.clear();
@@ -607,6 +664,26 @@ std::string ColumnNameFromField(ConverterState& state, std::string_view raw, con
   return name;
 }
 
+// A text column's cell in row `row`, cut to the longest text a cell holds (noted in `cuts`).
+void FillTextCell(DataColumn& column, std::size_t row, std::string_view raw, const Dialect& dialect, bool trim,
+                  TextCuts& cuts) {
+  const std::string cell = CellText(raw, dialect, trim, &cuts);
+  if (cell.empty()) return;
+  column.texts.Set(row, cell);
+  column.levelCount = std::max<std::int32_t>(column.levelCount, static_cast<std::int32_t>(Utf8Length(cell)));
+}
+
+// The names of the names line.
+void FillNames(ConverterState& state, std::string_view line, const Dialect& dialect, bool trim,
+               const std::vector<DataColumn*>& columns) {
+  FieldSplitter fields(line, dialect);
+  Field f;
+  for (std::size_t k = 0; k < columns.size() && fields.Next(f); ++k)
+    if (std::string name = ColumnNameFromField(state, line.substr(f.begin, f.end - f.begin), dialect, trim);
+        !name.empty())
+      columns[k]->name = name;
+}
+
 // The second pass: the names of the names line and the cells of text columns; in
 // `cuts` the texts each column cut to the longest text a cell holds.
 void FillNamesAndTexts(ConverterState& state, DataSet& dataSet, std::string_view body, const Dialect& dialect,
@@ -615,33 +692,38 @@ void FillNamesAndTexts(ConverterState& state, DataSet& dataSet, std::string_view
   RecordWalker fill(body, dialect);
   std::string_view line;
   std::int64_t row = 0;
-  bool onHeader = header;
-
-  while (fill.Next(line)) {
-    if (!onHeader && !anyText) break;
+  if (header && fill.Next(line)) FillNames(state, line, dialect, trim, columns);
+  while (anyText && row < dataSet.rowCount && fill.Next(line)) {
     FieldSplitter fields(line, dialect);
     Field f;
-    std::size_t k = 0;
-    while (k < columns.size() && fields.Next(f)) {
-      DataColumn& column = *columns[k];
-      const std::string_view raw = line.substr(f.begin, f.end - f.begin);
-      if (onHeader) {
-        if (std::string name = ColumnNameFromField(state, raw, dialect, trim); !name.empty()) column.name = name;
-      } else if (column.kind == ColumnKind::Text && row < dataSet.rowCount) {
-        const std::string cell = CellText(raw, dialect, trim, &cuts[k]);
-        if (!cell.empty()) {
-          column.texts.Set(static_cast<std::size_t>(row), cell);
-          column.levelCount = std::max<std::int32_t>(column.levelCount, static_cast<std::int32_t>(Utf8Length(cell)));
-        }
-      }
-      ++k;
-    }
-    if (onHeader) onHeader = false;
-    else ++row;
+    for (std::size_t k = 0; k < columns.size() && fields.Next(f); ++k)
+      if (columns[k]->kind == ColumnKind::Text)
+        FillTextCell(*columns[k], static_cast<std::size_t>(row), line.substr(f.begin, f.end - f.begin), dialect, trim,
+                     cuts[k]);
+    ++row;
   }
 }
 
-// Factors marked "!", names without their marks, default names for the unnamed.
+// The value of a field of a number or date column whose kind the first pass decided (its
+// changes were counted then).
+double FieldValue(std::string_view raw, int kind, const Dialect& dialect, std::int16_t dateBase) {
+  std::string unquoted;
+  std::string_view field = raw;
+  if (!raw.empty() && raw[0] == '"') field = unquoted = CellText(raw, dialect, false);
+  if (field.empty()) return kMissingValue;
+  double value = kMissingValue;
+  bool hasTime = false;
+  RangeChanges counted;
+  const FieldClass c = ClassifyField(field, dialect, dateBase, value, hasTime, counted);
+  if (kind == kNumberKind && c != FieldClass::Number) {
+    const LeadingNumber n = ReadLeadingNumber(field);
+    value = n.found && field[0] != '*' ? counted.Keep(n) : kMissingValue;
+  }
+  return value;
+}
+
+// Names without their marks, default names for the unnamed; factors marked "!" too when the
+// whole data set is read.
 void FinishColumns(ConverterState& state, const ScanResult& scan, const std::vector<DataColumn*>& columns, bool trim) {
   for (std::size_t k = 0; k < columns.size(); ++k) {
     DataColumn& column = *columns[k];
@@ -655,40 +737,9 @@ void FinishColumns(ConverterState& state, const ScanResult& scan, const std::vec
   }
 }
 
-// The reader finds nothing to read: the driver reports the file as holding no valid data.
-ReadError NothingToRead() { return {ExitCode::ReadFailed, {}}; }
-
-}  // namespace
-
-ReadResult ReadDelimitedText(ConverterState& state, const ByteSource& input) {
-  std::string converted;
-  const std::string_view text = DecodedText(state, input, converted);
-  if (text.empty()) return NothingToRead();
-  const Dialect dialect = ChooseDialect(text);
-  const bool trim = state.settings.trimTexts;
-  const std::string_view body = SkipQuotedPreamble(text, dialect);
-  if (body.empty()) return NothingToRead();
-
-  HeaderMode headerMode = HeaderMode::Guess;
-  if (state.options.namesRow) headerMode = HeaderMode::Names;
-  if (state.options.noNamesRow) headerMode = HeaderMode::NoNames;
-  const ScanContext context{dialect, state.settings.dateBase, state.columnLimit,
-                            static_cast<std::size_t>(std::count(body.begin(), body.end(), '\n') + 1)};
-  std::size_t maxFields = 0;
-  ScanResult scan = ScanLines(body, headerMode, trim, context, maxFields);
-  if (scan.rows <= 0 || maxFields == 0) return NothingToRead();
-  if (scan.rows > 2147483647) throw ConversionAbort(ExitCode::DataTooLarge, kDataTooLargeMessage);
-
-  DataSet& dataSet = state.NewCurrentDataSet();
-  dataSet.rowCount = static_cast<std::int32_t>(scan.rows);
-  CreateRowIndex(dataSet);
-  bool anyText = false;
-  const std::vector<DataColumn*> columns = MakeColumns(state, dataSet, scan, maxFields, anyText);
-  std::vector<TextCuts> cuts(columns.size());
-  FillNamesAndTexts(state, dataSet, body, dialect, trim, scan.header, anyText, columns, cuts);
-  FinishColumns(state, scan, columns, trim);
-  // Short names only where the output needs them: the driver makes them for those outputs.
-  MakeNamesDistinct(dataSet);
+// What was changed on reading, said once the rows are read.
+void WarnOfChanges(ConverterState& state, const ScanResult& scan, const std::vector<DataColumn*>& columns,
+                   const std::vector<TextCuts>& cuts) {
   for (std::size_t k = 0; k < columns.size(); ++k) cuts[k].Warn(state, columns[k]->name);
   for (std::size_t k = 0; k < columns.size(); ++k)
     if (scan.kinds[k] != kTextKind) scan.rangeChanges[k].Warn(state, columns[k]->name);
@@ -696,6 +747,115 @@ ReadResult ReadDelimitedText(ConverterState& state, const ByteSource& input) {
     if (bad.column < columns.size() && columns[bad.column]->displayFormat == DisplayFormat::Date)
       state.warnings.ColumnWarning(columns[bad.column]->name, static_cast<long>(bad.row + 1), bad.text, kMissingValue,
                                    kMissingValue);
+}
+
+// The reader finds nothing to read: the driver reports the file as holding no valid data.
+ReadError NothingToRead() { return {ExitCode::ReadFailed, {}}; }
+
+// What both ways of reading find before the rows: the text, its dialect, where the rows
+// start and each column's kind.
+struct TextLayout {
+  std::string converted;  // the file as UTF-8, when it was not
+  std::string decodingWarning;
+  Dialect dialect;
+  std::string_view body;
+  bool trim = true;
+  ScanResult scan;
+  std::size_t maxFields = 0;
+};
+
+// False when the file holds nothing to read.
+bool ScanText(ConverterState& state, const ByteSource& input, bool keepValues, TextLayout& layout) {
+  const std::string_view text = DecodedText(input, layout.converted, layout.decodingWarning);
+  if (text.empty()) return false;
+  layout.dialect = ChooseDialect(text);
+  layout.trim = state.settings.trimTexts;
+  layout.body = SkipQuotedPreamble(text, layout.dialect);
+  if (layout.body.empty()) return false;
+  HeaderMode headerMode = HeaderMode::Guess;
+  if (state.options.namesRow) headerMode = HeaderMode::Names;
+  if (state.options.noNamesRow) headerMode = HeaderMode::NoNames;
+  const std::size_t lines =
+      keepValues ? static_cast<std::size_t>(std::count(layout.body.begin(), layout.body.end(), '\n') + 1) : 0;
+  const ScanContext context{layout.dialect, state.settings.dateBase, state.columnLimit, lines, keepValues,
+                            layout.trim};
+  layout.scan = ScanLines(layout.body, headerMode, layout.trim, context, layout.maxFields, BytesBehind(input, text));
+  if (layout.scan.rows <= 0 || layout.maxFields == 0) return false;
+  if (layout.scan.rows > 2147483647) throw ConversionAbort(ExitCode::DataTooLarge, kDataTooLargeMessage);
+  return true;
+}
+
+}  // namespace
+
+ReadResult ReadDelimitedText(ConverterState& state, const ByteSource& input) {
+  TextLayout layout;
+  const bool any = ScanText(state, input, true, layout);
+  if (!layout.decodingWarning.empty()) state.Warn(layout.decodingWarning);
+  if (!any) return NothingToRead();
+  ScanResult& scan = layout.scan;
+  DataSet& dataSet = state.NewCurrentDataSet();
+  dataSet.rowCount = static_cast<std::int32_t>(scan.rows);
+  CreateRowIndex(dataSet);
+  bool anyText = false;
+  std::string note;
+  const std::vector<DataColumn*> columns = MakeColumns(state, dataSet, scan, layout.maxFields, anyText, note);
+  state.Print(note);
+  std::vector<TextCuts> cuts(columns.size());
+  FillNamesAndTexts(state, dataSet, layout.body, layout.dialect, layout.trim, scan.header, anyText, columns, cuts);
+  FinishColumns(state, scan, columns, layout.trim);
+  // Short names only where the output needs them: the driver makes them for those outputs.
+  MakeNamesDistinct(dataSet);
+  WarnOfChanges(state, scan, columns, cuts);
+  return std::nullopt;
+}
+
+ReadResult StreamDelimitedText(ConverterState& state, const ByteSource& input, RowSink& sink) {
+  TextLayout layout;
+  // A file with nothing to read, or factors ("!"), whose levels come from every row, is read
+  // the whole way.
+  if (!ScanText(state, input, false, layout) ||
+      std::any_of(layout.scan.factorMark.begin(), layout.scan.factorMark.end(), [](char mark) { return mark != 0; })) {
+    state.current.reset();
+    return ReadDelimitedText(state, input);
+  }
+  const ScanResult& scan = layout.scan;
+  const Dialect& dialect = layout.dialect;
+  DataSet& dataSet = state.NewCurrentDataSet();
+  bool anyText = false;
+  std::string note;
+  ScanResult columnsScan = scan;
+  const std::vector<DataColumn*> columns = MakeColumns(state, dataSet, columnsScan, layout.maxFields, anyText, note);
+  RecordWalker walker(layout.body, dialect);
+  std::string_view line;
+  if (scan.header && walker.Next(line)) FillNames(state, line, dialect, layout.trim, columns);
+  FinishColumns(state, scan, columns, layout.trim);
+  MakeNamesDistinct(dataSet);
+  if (!sink.Begin(dataSet)) return std::nullopt;
+  if (!layout.decodingWarning.empty()) state.Warn(layout.decodingWarning);
+  state.Print(note);
+
+  std::vector<int> kinds(columns.size());
+  for (std::size_t k = 0; k < columns.size(); ++k) kinds[k] = scan.kinds[k] == kUndecided ? kNumberKind : scan.kinds[k];
+  std::vector<TextCuts> cuts(columns.size());
+  const BytesBehind behind(input, layout.body);
+  const std::int16_t dateBase = state.settings.dateBase;
+  for (std::int64_t first = 0; first < scan.rows;) {
+    const auto rows = static_cast<std::int32_t>(std::min<std::int64_t>(state.blockRows, scan.rows - first));
+    StartBlock(dataSet, rows, first);
+    for (std::int32_t r = 0; r < rows && walker.Next(line); ++r) {
+      behind.Passed(line.data());
+      FieldSplitter fields(line, dialect);
+      Field f;
+      for (std::size_t k = 0; k < columns.size() && fields.Next(f); ++k) {
+        const std::string_view raw = line.substr(f.begin, f.end - f.begin);
+        if (kinds[k] == kTextKind) FillTextCell(*columns[k], static_cast<std::size_t>(r), raw, dialect, layout.trim, cuts[k]);
+        else columns[k]->numbers[static_cast<std::size_t>(r)] = FieldValue(raw, kinds[k], dialect, dateBase);
+      }
+    }
+    first += rows;
+    if (!sink.Rows(dataSet)) return std::nullopt;
+  }
+  WarnOfChanges(state, scan, columns, cuts);
   return std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 // they are written as their columns display them. Dates are written with four-digit years.
 #include "converter/core/cell_text.h"
 #include "converter/core/day_numbers.h"
+#include "converter/core/row_stream.h"
 #include "converter/core/state.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/text/delimited_text.h"
@@ -67,9 +68,10 @@ std::string CsvField(std::string_view text) {
 // The value texts of one column, unquoted for comma-separated output (the caller quotes).
 class ColumnTexts {
  public:
-  ColumnTexts(const DataSet& dataSet, const DataColumn& column, Mode mode, bool displayFormats)
+  // `anyTimeOfDay`: whether a value of a date column has a time of day.
+  ColumnTexts(const DataSet& dataSet, const DataColumn& column, Mode mode, bool displayFormats, bool anyTimeOfDay)
       : dataSet_(dataSet), column_(column), mode_(mode), displayFormats_(displayFormats),
-        date_(WrittenDateStyle(dataSet, column, displayFormats)) {}
+        date_(WrittenDateStyle(column, displayFormats, anyTimeOfDay)) {}
 
   bool lineBreaksReplaced() const { return lineBreaksReplaced_; }
   bool tabsReplaced() const { return tabsReplaced_; }
@@ -122,15 +124,10 @@ class ColumnTexts {
  private:
   // Without /f a date column is written in the ISO layout, with the time of day when any
   // value has one; with /f in its own layout. Either way with four-digit years.
-  static DateStyle WrittenDateStyle(const DataSet& dataSet, const DataColumn& column, bool displayFormats) {
+  static DateStyle WrittenDateStyle(const DataColumn& column, bool displayFormats, bool anyTimeOfDay) {
     DateStyle style = ColumnDateStyle(column);
     if (!ShowsCalendarDate(style.layout)) return style;
-    if (displayFormats) {
-      style.layout = FourDigitYearLayout(style.layout);
-    } else {
-      const std::vector<double>& values = column.IsFactor() ? column.levelValues : column.numbers;
-      style.layout = HasTimeOfDay(values, dataSet.missingValue) ? 34 : 27;
-    }
+    style.layout = displayFormats ? FourDigitYearLayout(style.layout) : anyTimeOfDay ? 34 : 27;
     return style;
   }
 
@@ -201,18 +198,53 @@ void WarnOfReplacedBreaks(ConverterState& state, const std::vector<const DataCol
 // The name of a column in the names line, with the marks the reader understands unless /u:
 // ":D" for a date column, "!" for a factor, and "$" for a text column whose every text would
 // otherwise read back as a number or a date.
-std::string MarkedName(const DataColumn& c, const ColumnTexts& texts, std::int64_t rows, bool marks) {
+std::string MarkedName(const DataColumn& c, bool textsReadAsNumbers, bool marks) {
   std::string name = c.name;
   if (!marks) return name;
   if (c.displayFormat == DisplayFormat::Date) name += ":D";
   if (c.kind == ColumnKind::Factor) name += "!";
-  if (IsTextKind(c.kind)) {
-    bool looksNumeric = true;
-    for (std::int64_t r = 0; r < rows && looksNumeric; ++r) looksNumeric = ReadsAsNumberOrDate(texts.Text(r));
-    if (looksNumeric) name += "$";
-  }
+  if (IsTextKind(c.kind) && textsReadAsNumbers) name += "$";
   return name;
 }
+
+// What the writer must know of all of a column's values before its first line, gathered
+// from the rows unless the reader gave it: whether a date has a time of day (the layout
+// of every date), and whether every text would read back as a number ("$").
+class ColumnFacts {
+ public:
+  ColumnFacts(const DataColumn& column, Mode mode, bool marks, bool displayFormats) {
+    if (column.displayFormat == DisplayFormat::Date && !displayFormats &&
+        ShowsCalendarDate(ColumnDateStyle(column).layout)) {
+      if (column.IsFactor()) anyTimeOfDay_ = HasTimeOfDay(column.levelValues, kMissingValue);
+      else if (column.anyTimeOfDay >= 0) anyTimeOfDay_ = column.anyTimeOfDay > 0;
+      else timeOpen_ = true;
+    }
+    if (mode == Mode::Comma && marks && IsTextKind(column.kind)) {
+      if (column.textsReadAsNumbers >= 0) textsReadAsNumbers_ = column.textsReadAsNumbers > 0;
+      else numbersOpen_ = true;
+    }
+  }
+  bool open() const { return timeOpen_ || numbersOpen_; }
+  // Looks at the column's values in a block; false once nothing is left to learn.
+  bool Survey(const DataColumn& column, double missing) {
+    if (timeOpen_ && HasTimeOfDay(column.numbers, missing)) {
+      anyTimeOfDay_ = true;
+      timeOpen_ = false;
+    }
+    if (numbersOpen_) {
+      for (std::size_t r = 0; r < column.texts.size() && textsReadAsNumbers_; ++r)
+        textsReadAsNumbers_ = ReadsAsNumberOrDate(column.texts[r]);
+      numbersOpen_ = textsReadAsNumbers_;
+    }
+    return open();
+  }
+  bool anyTimeOfDay() const { return anyTimeOfDay_; }
+  bool textsReadAsNumbers() const { return textsReadAsNumbers_; }
+
+ private:
+  bool anyTimeOfDay_ = false, timeOpen_ = false;
+  bool textsReadAsNumbers_ = true, numbersOpen_ = false;
+};
 
 std::string CreationLine(const OutputTarget& target) {
   std::filesystem::path base = target.path;
@@ -303,53 +335,108 @@ void WriteAligned(const DataSet& dataSet, const std::vector<const DataColumn*>& 
   }
 }
 
+Mode ModeOf(const OutputTarget& target) {
+  if (target.type == FileType::TabText) return Mode::Tab;
+  return conv::EndsWithIgnoreCase(target.path.string(), ".csv") ? Mode::Comma : Mode::Plain;
+}
+
+// Tab-separated and comma-separated lines, written a block of rows at a time.
+class DelimitedWriter final : public BlockWriter {
+ public:
+  DelimitedWriter(ConverterState& state, const DataSet& dataSet, Mode mode, OutputSink& sink)
+      : state_(state), mode_(mode), sink_(sink), namesLine_(!TextStateOf(state).noNamesLine),
+        marks_(!state.options.plainNames), displayFormats_(state.options.fixedDecimals) {
+    for (std::size_t k = 1; k < dataSet.columns.size(); ++k)
+      facts_.emplace_back(*dataSet.columns[k], mode, marks_, displayFormats_);
+  }
+
+  bool WantsSurvey() const override {
+    return std::any_of(facts_.begin(), facts_.end(), [](const ColumnFacts& f) { return f.open(); });
+  }
+  bool Survey(const DataSet& block) override {
+    bool open = false;
+    for (std::size_t k = 0; k < facts_.size(); ++k)
+      if (facts_[k].open()) open |= facts_[k].Survey(*block.columns[k + 1], block.missingValue);
+    return open;
+  }
+
+  void Begin(const DataSet& dataSet) override {
+    columns_.clear();
+    texts_.clear();
+    for (std::size_t k = 1; k < dataSet.columns.size(); ++k) {
+      columns_.push_back(dataSet.columns[k].get());
+      texts_.emplace_back(dataSet, *dataSet.columns[k], mode_, displayFormats_, facts_[k - 1].anyTimeOfDay());
+    }
+    if (!namesLine_) return;
+    std::string line;
+    for (std::size_t k = 0; k < columns_.size(); ++k) {
+      if (k) line.push_back(Separator());
+      if (mode_ == Mode::Tab) line += columns_[k]->name;
+      else line += CsvField(MarkedName(*columns_[k], facts_[k].textsReadAsNumbers(), marks_));
+    }
+    line += kLineEnd;
+    sink_.Write(line);
+  }
+
+  void Rows(const DataSet& block) override {
+    const std::int64_t rows = block.rowCount;
+    const char separator = Separator();
+    for (std::int64_t r = 0; r < rows && sink_.ok(); ++r) {
+      line_.clear();
+      for (std::size_t k = 0; k < texts_.size(); ++k) {
+        if (k) line_.push_back(separator);
+        if (mode_ == Mode::Comma && texts_[k].Textual()) line_ += CsvField(texts_[k].Text(r));
+        else line_ += texts_[k].Text(r);
+      }
+      line_ += kLineEnd;
+      sink_.Write(line_);
+    }
+  }
+
+  bool Finish(const DataSet& dataSet, std::int64_t rows) override {
+    (void)dataSet;
+    WarnOfReplacedBreaks(state_, columns_, texts_);
+    return rows > 0 && sink_.ok();
+  }
+
+ private:
+  static constexpr std::string_view kLineEnd = "\r\n";
+  char Separator() const { return mode_ == Mode::Tab ? '\t' : ','; }
+
+  ConverterState& state_;
+  Mode mode_;
+  OutputSink& sink_;
+  bool namesLine_, marks_, displayFormats_;
+  std::vector<ColumnFacts> facts_;
+  std::vector<const DataColumn*> columns_;
+  std::vector<ColumnTexts> texts_;
+  std::string line_;
+};
+
 }  // namespace
+
+std::unique_ptr<BlockWriter> OpenTextBlocks(ConverterState& state, const DataSet& dataSet,
+                                            const OutputTarget& target, OutputSink& sink) {
+  const Mode mode = ModeOf(target);
+  // Aligned columns are as wide as their longest text: written from the whole data set.
+  if (mode == Mode::Plain || dataSet.ColumnCount() <= 0) return nullptr;
+  return std::make_unique<DelimitedWriter>(state, dataSet, mode, sink);
+}
 
 bool WriteDelimitedText(ConverterState& state, DataSet& dataSet, const OutputTarget& target, OutputSink& sink) {
   if (dataSet.rowCount <= 0 || dataSet.ColumnCount() <= 0) return false;
-  const Mode mode = target.type == FileType::TabText                          ? Mode::Tab
-                    : conv::EndsWithIgnoreCase(target.path.string(), ".csv") ? Mode::Comma
-                                                                              : Mode::Plain;
-  const bool namesLine = !TextStateOf(state).noNamesLine;
-  const bool marks = !state.options.plainNames;
+  if (ModeOf(target) != Mode::Plain) return WriteAsOneBlock(state, OpenTextBlocks, dataSet, target, sink);
   const bool displayFormats = state.options.fixedDecimals;
-
   std::vector<const DataColumn*> columns;
   std::vector<ColumnTexts> texts;
   for (std::size_t k = 1; k < dataSet.columns.size(); ++k) {
-    columns.push_back(dataSet.columns[k].get());
-    texts.emplace_back(dataSet, *dataSet.columns[k], mode, displayFormats);
+    const DataColumn& column = *dataSet.columns[k];
+    ColumnFacts facts(column, Mode::Plain, false, displayFormats);
+    facts.Survey(column, dataSet.missingValue);
+    columns.push_back(&column);
+    texts.emplace_back(dataSet, column, Mode::Plain, displayFormats, facts.anyTimeOfDay());
   }
-  const std::int64_t rows = dataSet.rowCount;
-  const std::string_view lineEnd = "\r\n";
-
-  if (mode == Mode::Plain) {
-    WriteAligned(dataSet, columns, texts, namesLine, marks, target, sink);
-    WarnOfReplacedBreaks(state, columns, texts);
-    return sink.ok();
-  }
-
-  const char separator = mode == Mode::Tab ? '\t' : ',';
-  std::string line;
-  if (namesLine) {
-    for (std::size_t k = 0; k < columns.size(); ++k) {
-      if (k) line.push_back(separator);
-      if (mode == Mode::Tab) line += columns[k]->name;
-      else line += CsvField(MarkedName(*columns[k], texts[k], rows, marks));
-    }
-    line += lineEnd;
-    sink.Write(line);
-  }
-  for (std::int64_t r = 0; r < rows && sink.ok(); ++r) {
-    line.clear();
-    for (std::size_t k = 0; k < columns.size(); ++k) {
-      if (k) line.push_back(separator);
-      if (mode == Mode::Comma && texts[k].Textual()) line += CsvField(texts[k].Text(r));
-      else line += texts[k].Text(r);
-    }
-    line += lineEnd;
-    sink.Write(line);
-  }
+  WriteAligned(dataSet, columns, texts, !TextStateOf(state).noNamesLine, !state.options.plainNames, target, sink);
   WarnOfReplacedBreaks(state, columns, texts);
   return sink.ok();
 }
