@@ -164,7 +164,10 @@ void AttributeTable::MakeColumns(DataSet& dataSet) {
     field.column = NewColumnWithValues(dataSet, field.type == 'C' ? ColumnKind::Text : ColumnKind::Variate, field.name,
                                        dataSet.rowCount);
     if (field.column == nullptr) break;
-    if (field.type == 'D') MakeDateColumn(*field.column);
+    if (field.type == 'D') {
+      MakeDateColumn(*field.column);
+      field.column->anyTimeOfDay = 0;  // dates of whole days
+    }
   }
 }
 

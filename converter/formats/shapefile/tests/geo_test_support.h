@@ -62,7 +62,7 @@ inline std::vector<std::vector<std::string>> OgrCsv(const std::filesystem::path&
 struct ReadCells {
   std::string result;  // the error's code, message and offset; empty on success
   std::string messages;
-  std::vector<std::string> heads;  // each column's name, kind and levels
+  std::vector<std::string> heads;  // each column's name, kind and factor levels
   std::vector<std::string> cells;  // row by row
   std::int64_t rows = 0;
 };
@@ -76,7 +76,9 @@ inline std::vector<std::string> ColumnHeads(const DataSet& ds) {
   std::vector<std::string> heads;
   for (std::size_t k = 1; k < ds.columns.size(); ++k) {
     const DataColumn& c = *ds.columns[k];
-    std::string head = c.name + " " + std::to_string(static_cast<int>(c.kind)) + " " + std::to_string(c.levelCount);
+    // A text column's longest text (its level count) is known after the rows only.
+    const std::int32_t levels = IsTextKind(c.kind) ? 0 : c.levelCount;
+    std::string head = c.name + " " + std::to_string(static_cast<int>(c.kind)) + " " + std::to_string(levels);
     for (double v : c.levelValues) head += " " + std::to_string(v);
     for (const std::string& label : c.labels) head += " '" + label + "'";
     heads.push_back(std::move(head));
