@@ -26,11 +26,12 @@ class FactorLevels {
   }
   // Makes `column` (of numbers) a factor of the values seen; its values stay as they are.
   void MakeFactor(DataColumn& column);
-  // The code a value is stored as (a value at or below the missing value stays itself).
+  // The code a value is stored as after `MakeFactor` (a value at or below the missing value,
+  // or one not seen, stays itself).
   double Code(double value) {
     if (value <= missing_) return value;
-    const std::int32_t index = Slot(value);
-    return index == 0 ? value : codes_[static_cast<std::size_t>(index - 1)];
+    const auto index = static_cast<std::size_t>(Slot(value));
+    return index == 0 || index > codes_.size() ? value : codes_[index - 1];
   }
 
  private:

@@ -6,6 +6,7 @@
 #include "converter/formats/shapefile/tests/geo_test_support.h"
 
 #include "converter/core/day_numbers.h"
+#include "converter/core/early_messages.h"
 
 #include <cstdio>
 #include <map>
@@ -165,6 +166,14 @@ TEST(MapInfoRead, ObjectKinds) {
   EXPECT_NE(all.find("Region "), std::string::npos);
 }
 
+// Read a block of rows at a time, every file gives what it gives whole: the same messages in
+// the same order, the factors' levels before the first block, every row (objects cross the
+// blocks' bounds). The files made below are checked the same way as they are read.
+TEST(MapInfoRead, BlocksGiveWhatTheWholeReadGives) {
+  for (const auto& entry : std::filesystem::directory_iterator(MifData("")))
+    if (entry.path().extension() == ".mif") ExpectStreamGivesWhole(ReadMifFile, StreamMifFile, entry.path());
+}
+
 TEST(MapInfoRead, MidRecordsKeepQuotesAndLines) {
   mapinfo::LineReader lines("\"a\nb\",1\r\n\r\nlast,\"x,y\"\n");
   std::vector<std::string> records;
@@ -186,6 +195,12 @@ Made ReadMade(const std::string& mif, const std::optional<std::string>& mid) {
   Made m;
   const ByteSource data = Bytes(mid ? std::string_view(*mid) : std::string_view(), "made.mid");
   m.result = mapinfo::ReadMif(m.t->state, Bytes(mif, "made.mif"), mid ? &data : nullptr);
+  ExpectStreamGivesWhole(
+      [&](ConverterState& state, RowSink* sink) {
+        EarlyMessages say(state, sink != nullptr);
+        return mapinfo::ReadMif(say, Bytes(mif, "made.mif"), mid ? &data : nullptr, sink);
+      },
+      "made.mif");
   return m;
 }
 

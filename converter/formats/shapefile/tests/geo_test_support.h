@@ -138,8 +138,9 @@ inline ReadCells ReadCellsWith(const ReadTo& read, std::int32_t blockRows) {
   if (blockRows > 0) t.state.blockRows = blockRows;
   cells.result = ResultText(read(t.state, blockRows > 0 ? &sink : nullptr));
   cells.messages = t.messages.str();
-  // Read the whole way (no Begin): the data set is what the reader would have given.
-  if (!sink.began() && t.state.current) {
+  // Read the whole way (no Begin): the data set is what the reader would have given (after an
+  // error there is none to compare).
+  if (!sink.began() && t.state.current && cells.result.empty()) {
     cells.heads = ColumnHeads(*t.state.current);
     AddCells(*t.state.current, cells);
   }
