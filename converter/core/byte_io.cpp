@@ -68,6 +68,21 @@ void ByteSource::Release(std::size_t end) const {
   if (upTo > first) ::madvise(reinterpret_cast<void*>(first), upTo - first, MADV_DONTNEED);
 }
 
+void ByteSource::Prepare(std::size_t begin, std::size_t end) const {
+#ifdef MADV_POPULATE_READ
+  if (!mapped || begin >= std::min(end, bytes.size())) return;
+  static const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto base = reinterpret_cast<std::uintptr_t>(bytes.data());
+  const std::uintptr_t first = (base + begin) / page * page;
+  const std::uintptr_t last = base + std::min(end, bytes.size());
+  // Older kernels refuse the advice: the pages then come as they are read.
+  ::madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_READ);
+#else
+  (void)begin;
+  (void)end;
+#endif
+}
+
 FileSink::~FileSink() {
   if (fd_ >= 0) ::close(fd_);
 }

@@ -21,6 +21,9 @@ struct ByteSource {
   // A reader done with the bytes before `end` (for now) lets the system take back the
   // memory they occupy; reading them again brings them back. Nothing for bytes not mapped.
   void Release(std::size_t end) const;
+  // A reader about to read the bytes in [begin, end) has them mapped in one go rather than
+  // page by page (nothing for bytes not mapped).
+  void Prepare(std::size_t begin, std::size_t end) const;
 };
 
 // A whole file in memory (mapped read-only when possible).

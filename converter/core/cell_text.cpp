@@ -8,6 +8,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace tolvar::converter {
 
@@ -126,20 +127,141 @@ std::string ToChars(double value, std::chars_format format, int precision) {
 
 }  // namespace
 
+namespace {
+
+// The precision a number of a significant-digits column is shown with ("%.<precision>g").
+int SignificantPrecision(double value, DisplayFormat format, std::int32_t decimals) {
+  if (format != DisplayFormat::SignificantDigits) return 6;
+  const double a = std::fabs(value);
+  if (decimals > 0 && a > 1e-12 && a < 1e12) {
+    const double digits = std::fabs(std::trunc(std::log10(a) + 1));
+    if (digits < decimals) return decimals;
+  }
+  return 6;
+}
+
+// "%.<precision>g" of a value when it reads back as the value, else the shortest text that
+// does in the general format, both made from the shortest digits that read back: when there are
+// at most `precision` of them, rounding the value to `precision` digits gives those digits
+// (its distance from them is below half a unit of its last bit, far below half a step of
+// the precision's last digit, for a precision of at most 15), and when there are more,
+// nothing of `precision` digits reads back. The caller takes other precisions.
+// The shortest digits that read back as a value of a few decimals: the fewest decimals e
+// (up to 15) for which n = round(value * 10^e) gives back the value as n / 10^e. That
+// quotient of two exact doubles (n below 10^15, 10^e exact) is rounded once, as reading the
+// text is, and the rounding of the product cannot miss n while n is below 10^15. False when
+// no such e is found: the caller then takes std::to_chars.
+bool FewDecimalDigits(double a, char* digits, int& count, int& exponent) {
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  if (!(a >= 1e-6 && a < 1e15)) return false;
+  for (int e = 0; e <= 15; ++e) {
+    const double scaled = a * kPowers[e];
+    if (scaled >= 1e15) return false;
+    // Rounded half up: a product that misses a whole number fails the test below anyway.
+    const double n = static_cast<double>(static_cast<std::uint64_t>(scaled + 0.5));
+    if (n / kPowers[e] != a) continue;
+    char text[24];
+    const auto r = std::to_chars(text, text + sizeof text, static_cast<std::uint64_t>(n));
+    int length = static_cast<int>(r.ptr - text);
+    exponent = length - 1 - e;
+    while (length > 1 && text[length - 1] == '0') --length;
+    std::copy(text, text + length, digits);
+    count = length;
+    return true;
+  }
+  return false;
+}
+
+// A whole number below 10^15 with `decimals` of its digits after the point, in fixed form.
+std::size_t FixedChars(std::uint64_t n, int decimals, char* out) {
+  char text[24];
+  const auto length = static_cast<int>(std::to_chars(text, text + sizeof text, n).ptr - text);
+  std::size_t at = 0;
+  if (decimals == 0) {
+    std::copy(text, text + length, out);
+    return static_cast<std::size_t>(length);
+  }
+  if (length <= decimals) {
+    out[at++] = '0';
+    out[at++] = '.';
+    for (int i = length; i < decimals; ++i) out[at++] = '0';
+    std::copy(text, text + length, out + at);
+    return at + static_cast<std::size_t>(length);
+  }
+  std::copy(text, text + length - decimals, out);
+  at = static_cast<std::size_t>(length - decimals);
+  out[at++] = '.';
+  std::copy(text + length - decimals, text + length, out + at);
+  return at + static_cast<std::size_t>(decimals);
+}
+
+std::size_t ExactGeneral(double value, int precision, char* out) {
+  std::size_t at = 0;
+  if (std::signbit(value)) out[at++] = '-';
+  // The common case first: a few decimals, shown without an exponent (at least 0.0001 and
+  // below 10^6, where "%g" and the shortest text both show it fixed whatever its digits).
+  if (const double a = std::fabs(value); precision == 6 && a >= 1e-4 && a < 1e6) {
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+    for (int e = 0; e <= 10; ++e) {
+      const double scaled = a * kPowers[e];
+      if (scaled >= 1e15) break;
+      const auto n = static_cast<std::uint64_t>(scaled + 0.5);
+      if (static_cast<double>(n) / kPowers[e] == a) return at + FixedChars(n, e, out + at);
+    }
+  }
+  char digits[20];
+  int count = 0, exponent = 0;
+  if (value == 0) {
+    digits[count++] = '0';
+  } else if (!FewDecimalDigits(std::fabs(value), digits, count, exponent)) {
+    // "d.ddde+XX": the digits and the decimal exponent.
+    char shortest[32];
+    const auto r = std::to_chars(shortest, shortest + sizeof shortest, std::fabs(value), std::chars_format::scientific);
+    const char* p = shortest;
+    for (; p < r.ptr && *p != 'e'; ++p)
+      if (*p != '.') digits[count++] = *p;
+    std::from_chars(p + 1 + (p[1] == '+'), r.ptr, exponent);
+  }
+  // "%g" shows the exponent from the precision's power of ten on; the shortest text of
+  // std::to_chars in the general format from the sixth.
+  const int threshold = count <= precision ? precision : 6;
+  if (exponent < -4 || exponent >= threshold) {
+    out[at++] = digits[0];
+    if (count > 1) {
+      out[at++] = '.';
+      for (int i = 1; i < count; ++i) out[at++] = digits[i];
+    }
+    out[at++] = 'e';
+    out[at++] = exponent < 0 ? '-' : '+';
+    const int e = std::abs(exponent);
+    if (e >= 100) out[at++] = static_cast<char>('0' + e / 100);
+    out[at++] = static_cast<char>('0' + e / 10 % 10);
+    out[at++] = static_cast<char>('0' + e % 10);
+  } else if (exponent < 0) {
+    out[at++] = '0';
+    out[at++] = '.';
+    for (int i = 0; i < -exponent - 1; ++i) out[at++] = '0';
+    for (int i = 0; i < count; ++i) out[at++] = digits[i];
+  } else {
+    for (int i = 0; i <= exponent; ++i) out[at++] = i < count ? digits[i] : '0';
+    if (count > exponent + 1) {
+      out[at++] = '.';
+      for (int i = exponent + 1; i < count; ++i) out[at++] = digits[i];
+    }
+  }
+  return at;
+}
+
+}  // namespace
+
 // std::to_chars with a precision prints exactly what printf prints in the "C" locale, faster.
 std::string FormatNumberText(double value, DisplayFormat format, std::int32_t decimals, double missing,
                              DateStyle date) {
   if (value <= missing) return "*";
   if (!std::isfinite(value)) return Sprintf("%g", value);
   switch (format) {
-    case DisplayFormat::SignificantDigits: {
-      const double a = std::fabs(value);
-      if (decimals > 0 && a > 1e-12 && a < 1e12) {
-        const double digits = std::fabs(std::trunc(std::log10(a) + 1));
-        if (digits < decimals) return ToChars(value, std::chars_format::general, decimals);
-      }
-      return ToChars(value, std::chars_format::general, 6);
-    }
+    case DisplayFormat::SignificantDigits:
+      return ToChars(value, std::chars_format::general, SignificantPrecision(value, format, decimals));
     case DisplayFormat::Exponent:
       return ToChars(value, std::chars_format::scientific, decimals <= 0 ? 6 : std::min(decimals, 300));
     case DisplayFormat::Fixed:
@@ -152,8 +274,20 @@ std::string FormatNumberText(double value, DisplayFormat format, std::int32_t de
   }
 }
 
+std::size_t ExactNumberChars(double value, DisplayFormat format, std::int32_t decimals, double missing, char* out) {
+  // Subnormal numbers are too coarse for the argument of ExactGeneral.
+  if ((format == DisplayFormat::General || format == DisplayFormat::SignificantDigits) && value > missing &&
+      std::isfinite(value) && (value == 0 || std::fabs(value) >= std::numeric_limits<double>::min())) {
+    if (const int precision = SignificantPrecision(value, format, decimals); precision <= 15)
+      return ExactGeneral(value, precision, out);
+  }
+  return 0;
+}
+
 std::string FormatNumberTextExact(double value, DisplayFormat format, std::int32_t decimals, double missing,
                                   DateStyle date) {
+  char fast[kExactNumberChars];
+  if (const std::size_t length = ExactNumberChars(value, format, decimals, missing, fast)) return {fast, length};
   std::string text = FormatNumberText(value, format, decimals, missing, date);
   if ((format != DisplayFormat::General && format != DisplayFormat::SignificantDigits) || value <= missing ||
       !std::isfinite(value))
@@ -172,7 +306,10 @@ std::string ShortestNumberText(double value) {
   return std::string(buffer, r.ptr);
 }
 
-bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+bool HasLineBreak(std::string_view text) {
+  // A plain loop: find_first_of searches the set once for every character.
+  return std::any_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
+}
 
 std::string BreaksAsBlanks(std::string_view text, bool tabs) {
   std::string out;

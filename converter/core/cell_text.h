@@ -49,6 +49,11 @@ std::string FormatNumberText(double value, DisplayFormat format, std::int32_t de
 std::string FormatNumberTextExact(double value, DisplayFormat format, std::int32_t decimals, double missing,
                                   DateStyle date = {});
 
+// FormatNumberTextExact into `out` (room for kExactNumberChars) for the common cases of the
+// general and significant-digits formats; 0 for the others.
+inline constexpr std::size_t kExactNumberChars = 40;
+std::size_t ExactNumberChars(double value, DisplayFormat format, std::int32_t decimals, double missing, char* out);
+
 // The shortest text that reads back as the same double (at most 17 significant digits):
 // fixed or exponent form, whichever is shorter.
 std::string ShortestNumberText(double value);

@@ -6,6 +6,7 @@
 #include "converter/core/text_format.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -14,6 +15,42 @@ namespace {
 
 bool IsCSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The number at `first` when it has at most 15 digits and a power of ten within 22 of them:
+// the whole digits n and the power are exact doubles, so n * 10^k or n / 10^k is rounded once,
+// as std::from_chars rounds (the fast path of decimal reading). The end of the number, or
+// nullptr for any other number (std::from_chars reads those).
+const char* ShortDecimal(const char* first, const char* last, double& value) {
+  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const char* p = first;
+  std::uint64_t n = 0;
+  int digits = 0, decimals = 0;
+  for (; p < last && IsDigit(*p); ++p, ++digits) n = n * 10 + static_cast<std::uint64_t>(*p - '0');
+  if (p < last && *p == '.') {
+    for (++p; p < last && IsDigit(*p); ++p, ++digits, ++decimals) n = n * 10 + static_cast<std::uint64_t>(*p - '0');
+  }
+  if (digits == 0 || digits > 15) return nullptr;
+  int power = -decimals;
+  if (p < last && (*p == 'e' || *p == 'E')) {
+    const char* q = p + 1;
+    bool negative = false;
+    if (q < last && (*q == '+' || *q == '-')) negative = *q++ == '-';
+    if (q < last && IsDigit(*q)) {
+      int exponent = 0;
+      for (; q < last && IsDigit(*q); ++q) {
+        if (exponent > 1000) return nullptr;
+        exponent = exponent * 10 + (*q - '0');
+      }
+      power += negative ? -exponent : exponent;
+      p = q;
+    }
+  }
+  if (power < -22 || power > 22) return nullptr;
+  const auto whole = static_cast<double>(n);
+  value = power < 0 ? whole / kPowers[-power] : whole * kPowers[power];
+  return p;
+}
 
 }  // namespace
 
@@ -33,6 +70,12 @@ LeadingNumber ReadLeadingNumber(std::string_view text) {
   double value = 0.0;
   const char* first = text.data() + start;
   const char* last = text.data() + text.size();
+  if (const char* end = ShortDecimal(first, last, value)) {
+    result.found = true;
+    result.end = static_cast<std::size_t>(end - text.data());
+    result.value = negative ? -value : value;
+    return result;
+  }
   auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
   if (ec == std::errc::invalid_argument) return result;
   result.found = true;

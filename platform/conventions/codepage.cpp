@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace tolvar::conv {
 namespace {
@@ -112,6 +113,11 @@ std::string FirstCharacterOutsideCp1252(std::string_view utf8) {
 bool IsValidUtf8(std::string_view text, bool* hasMultibyte) {
   bool multibyte = false;
   for (std::size_t pos = 0; pos < text.size();) {
+    // Runs of ASCII, eight bytes at a time.
+    std::uint64_t word = 0;
+    while (pos + 8 <= text.size() && (std::memcpy(&word, text.data() + pos, 8), (word & 0x8080808080808080ull) == 0))
+      pos += 8;
+    if (pos >= text.size()) break;
     const std::size_t start = pos;
     if (!NextCodePoint(text, pos)) return false;
     if (pos - start > 1) multibyte = true;

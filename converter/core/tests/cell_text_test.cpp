@@ -1,9 +1,17 @@
 // Day numbers, date layouts, number texts and clean cell texts.
 #include "converter/core/cell_text.h"
 #include "converter/core/day_numbers.h"
+#include "converter/core/number_text.h"
 #include "converter/core/tests/test_support.h"
 
 #include <gtest/gtest.h>
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
 
 namespace tolvar::converter {
 namespace {
@@ -134,6 +142,70 @@ TEST(CellTexts, RkNumbers) {
   EXPECT_EQ(DecodeRkNumber(0x00000006u), 1.0);
   EXPECT_EQ(DecodeRkNumber(0x00000192u), 100.0);
   EXPECT_DOUBLE_EQ(DecodeRkNumber(0x00000193u), 1.0);
+}
+
+// The text writer's numbers: "%.<p>g" as printf prints it when that reads back as the same
+// double, else the shortest text in the same style; p is 6, or a significant-digits column's
+// decimals when the value has fewer integer digits.
+TEST(NumberTexts, ExactTextIsPrintfWhenItReadsBackElseTheShortest) {
+  std::mt19937_64 random(42);
+  std::vector<double> values = {0.0,     -0.0,   1.0,      100000.0, 1e5 + 1, 123456.7, 1234567.0, 0.0001,
+                                0.00012345, 1e-5, 1.5e-7, 110.3675, -2.48,  1e21,     1e22,    9.99999e307,
+                                5e-324,  0.1,    1.0 / 3,  2.0 / 3,  1e15,    123456789012.0};
+  for (int i = 0; i < 20000; ++i) {
+    const double magnitude = std::pow(10.0, static_cast<double>(random() % 40) - 20);
+    const double digits = std::round(std::ldexp(static_cast<double>(random() >> 11), -53) * 1e7) / 1e7;
+    values.push_back((random() % 2 ? -1 : 1) * digits * magnitude);
+    values.push_back(std::bit_cast<double>(random() >> 2));
+  }
+  for (const std::int32_t decimals : {-1, 0, 2, 8, 12, 15, 17}) {
+    for (const double v : values) {
+      if (!std::isfinite(v) || v <= kMissingValue) continue;
+      const double a = std::fabs(v);
+      int precision = 6;
+      if (decimals > 0 && a > 1e-12 && a < 1e12 && std::fabs(std::trunc(std::log10(a) + 1)) < decimals)
+        precision = decimals;
+      char printed[400];
+      std::snprintf(printed, sizeof printed, "%.*g", precision, v);
+      std::string expected = printed;
+      if (std::strtod(printed, nullptr) != v) {
+        char shortest[64];
+        expected.assign(shortest, std::to_chars(shortest, shortest + sizeof shortest, v, std::chars_format::general).ptr);
+      }
+      ASSERT_EQ(FormatNumberTextExact(v, DisplayFormat::SignificantDigits, decimals, kMissingValue), expected)
+          << std::hexfloat << v << " decimals " << decimals;
+      if (decimals == -1) ASSERT_EQ(FormatNumberTextExact(v, DisplayFormat::General, 3, kMissingValue), expected);
+    }
+  }
+}
+
+// Numbers read from texts are the doubles std::from_chars reads, and end where it ends.
+TEST(NumberTexts, LeadingNumbersAreReadAsFromChars) {
+  std::mt19937_64 random(7);
+  std::vector<std::string> texts = {"0", "-0", "1.", "1.e5", ".5", "1e", "1e+", "1.5e-3x", "123456789012345",
+                                    "1234567890123456", "0.000000000000000000001", "9007199254740993", "1e22",
+                                    "1e23", "4.9e-324", "2.2250738585072011e-308", "1e308", "1e309", "12abc"};
+  const char pieces[] = "0123456789.e-+";
+  for (int i = 0; i < 20000; ++i) {
+    std::string t(1, static_cast<char>('0' + random() % 10));
+    const std::size_t length = random() % 24;
+    for (std::size_t k = 0; k < length; ++k) t.push_back(random() % 4 ? static_cast<char>('0' + random() % 10) : pieces[random() % 14]);
+    texts.push_back(t);
+  }
+  for (const std::string& t : texts) {
+    const LeadingNumber n = ReadLeadingNumber(t);
+    const bool negative = t[0] == '-';
+    const std::size_t start = negative ? 1 : 0;
+    double expected = 0;
+    const auto r = std::from_chars(t.data() + start, t.data() + t.size(), expected);
+    if (r.ec == std::errc::invalid_argument) {
+      EXPECT_FALSE(n.found) << t;
+      continue;
+    }
+    ASSERT_TRUE(n.found) << t;
+    EXPECT_EQ(n.end, static_cast<std::size_t>(r.ptr - t.data())) << t;
+    if (r.ec == std::errc() && !n.outOfRange) EXPECT_EQ(n.value, negative ? -expected : expected) << t;
+  }
 }
 
 }  // namespace

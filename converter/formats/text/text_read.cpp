@@ -360,6 +360,7 @@ bool IsValidUtf8Behind(const ByteSource& input, std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
     std::size_t end = std::min(text.size(), at + kPiece);
     while (end < text.size() && (static_cast<std::uint8_t>(text[end]) & 0xC0) == 0x80 && end > at + 1) --end;
+    input.Prepare(offset + at, offset + end);
     if (!conv::IsValidUtf8(text.substr(at, end - at))) return false;
     at = end;
     input.Release(offset + at);
@@ -506,11 +507,39 @@ struct ScanContext {
   bool trim = true;
 };
 
+// A field that ReadLeadingNumber reads whole (blanks may follow) as a number well inside
+// the data set's range: [+-]digits[.digits][e[+-]dd], at most 30 digits. Its kind is then
+// known without its value.
+bool IsPlainNumber(std::string_view f) {
+  const auto digit = [&](std::size_t i) { return i < f.size() && f[i] >= '0' && f[i] <= '9'; };
+  std::size_t i = 0, digits = 0;
+  if (i < f.size() && (f[i] == '+' || f[i] == '-')) ++i;
+  for (; digit(i); ++i) ++digits;
+  if (i < f.size() && f[i] == '.')
+    for (++i; digit(i); ++i) ++digits;
+  if (digits == 0 || digits > 30) return false;
+  if (i < f.size() && (f[i] == 'e' || f[i] == 'E')) {
+    ++i;
+    if (i < f.size() && (f[i] == '+' || f[i] == '-')) ++i;
+    std::size_t exponent = 0;
+    for (; digit(i); ++i) ++exponent;
+    if (exponent == 0 || exponent > 2) return false;
+  }
+  while (i < f.size() && IsBlank(f[i])) ++i;
+  return i == f.size();
+}
+
 // One field of row `row` in column `k`: its value, and what it tells of the column's kind.
 void ScanField(std::string_view field, std::int64_t row, std::size_t k, const ScanContext& context, ScanResult& scan) {
   int& kind = scan.kinds[k];
   auto& values = scan.numbers[k];
   if (kind == kTextKind) return;
+  if (!context.keepValues && IsPlainNumber(field)) {
+    // A number that is not missing: among dates, it makes the column text.
+    if (kind == kDateKind) kind = kTextKind;
+    scan.valued[k] = 1;
+    return;
+  }
   if (context.keepValues && values.size() < static_cast<std::size_t>(row))
     values.resize(static_cast<std::size_t>(row), kMissingValue);
   double value = kMissingValue;
@@ -580,9 +609,10 @@ class BytesBehind {
   void Passed(const char* at) const {
     if (file_ == nullptr) return;
     const auto offset = static_cast<std::size_t>(at - file_);
-    if (offset < released_ + kStep) return;
+    if (offset < released_ + kStep && released_ != 0) return;
     input_.Release(offset);
-    released_ = offset;
+    input_.Prepare(offset, offset + 2 * kStep);
+    released_ = offset + 1;
   }
   void Restart() const { released_ = 0; }
 

@@ -59,7 +59,8 @@ std::string DoubleQuoted(std::string_view text) {
 // program's reader takes as a quote of its older files) or starts or ends with a blank or a
 // tab (which readers drop).
 std::string CsvField(std::string_view text) {
-  const bool quote = text.find_first_of(",\"\r\n") != std::string_view::npos ||
+  const bool quote = std::any_of(text.begin(), text.end(),
+                                 [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; }) ||
                      (!text.empty() && (text.front() == '\'' || text.front() == ' ' || text.front() == '\t' ||
                                         text.back() == ' ' || text.back() == '\t'));
   return quote ? DoubleQuoted(text) : std::string(text);
@@ -71,7 +72,10 @@ class ColumnTexts {
   // `anyTimeOfDay`: whether a value of a date column has a time of day.
   ColumnTexts(const DataSet& dataSet, const DataColumn& column, Mode mode, bool displayFormats, bool anyTimeOfDay)
       : dataSet_(dataSet), column_(column), mode_(mode), displayFormats_(displayFormats),
-        date_(WrittenDateStyle(column, displayFormats, anyTimeOfDay)) {}
+        date_(WrittenDateStyle(column, displayFormats, anyTimeOfDay)),
+        exactNumbers_(!displayFormats && IsNumericKind(column.kind) && column.kind != ColumnKind::SymmetricColumn &&
+                      (column.displayFormat == DisplayFormat::General ||
+                       column.displayFormat == DisplayFormat::SignificantDigits)) {}
 
   bool lineBreaksReplaced() const { return lineBreaksReplaced_; }
   bool tabsReplaced() const { return tabsReplaced_; }
@@ -113,6 +117,20 @@ class ColumnTexts {
       }
     }
     return NumberText(v);
+  }
+
+  // Appends the text of row r, quoted for comma-separated values where it must be.
+  void AppendTo(std::string& line, std::int64_t r) const {
+    if (exactNumbers_ && r < static_cast<std::int64_t>(column_.numbers.size())) {
+      char text[kExactNumberChars];
+      if (const std::size_t n = ExactNumberChars(column_.numbers[static_cast<std::size_t>(r)], column_.displayFormat,
+                                                 column_.decimals, dataSet_.missingValue, text)) {
+        line.append(text, n);
+        return;
+      }
+    }
+    if (mode_ == Mode::Comma && Textual()) line += CsvField(Text(r));
+    else line += Text(r);
   }
 
   bool LeftAligned() const {
@@ -181,6 +199,7 @@ class ColumnTexts {
   Mode mode_;
   bool displayFormats_;
   DateStyle date_;
+  bool exactNumbers_;  // numbers written as FormatNumberTextExact writes them
   mutable bool lineBreaksReplaced_ = false;
   mutable bool tabsReplaced_ = false;
 };
@@ -385,8 +404,7 @@ class DelimitedWriter final : public BlockWriter {
       line_.clear();
       for (std::size_t k = 0; k < texts_.size(); ++k) {
         if (k) line_.push_back(separator);
-        if (mode_ == Mode::Comma && texts_[k].Textual()) line_ += CsvField(texts_[k].Text(r));
-        else line_ += texts_[k].Text(r);
+        texts_[k].AppendTo(line_, r);
       }
       line_ += kLineEnd;
       sink_.Write(line_);
