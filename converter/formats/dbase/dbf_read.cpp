@@ -7,6 +7,7 @@
 #include "converter/core/row_stream.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/dbase/dbase_format.h"
+#include "converter/formats/shapefile/file_window.h"
 #include "converter/core/sibling_file.h"
 #include "platform/conventions/ascii_case.h"
 #include "platform/conventions/codepage.h"
@@ -26,8 +27,6 @@ constexpr std::size_t kMemoBlock = 512;          // dBase III memo blocks; dBase
 // A text keeps at most 90 characters: that many UTF-8 characters and one more (which tells
 // that the memo was cut) never take more bytes.
 constexpr std::size_t kMemoScanBytes = 4 * (kMaxTextLength + 1);
-// The count of the records lets the system take back the table's bytes behind it this often.
-constexpr std::size_t kRecordsReleasedAtOnce = 65536;
 
 enum class FieldKind { Text, Number, Date, Logical, Memo, Skipped };
 
@@ -264,9 +263,10 @@ ReadResult ReadDbfTableTo(EarlyMessages& say, const ByteSource& table, const std
   }
   const auto recordAt = [&](std::size_t r) { return h.dataStart + r * h.recordLength; };
   std::uint64_t rows = 0;
+  FileWindow counted(&table);
   for (std::size_t r = 0; r < available; ++r) {
+    counted.At(recordAt(r));
     if (b[recordAt(r)] != '*') ++rows;
-    if (r % kRecordsReleasedAtOnce == 0) table.Release(recordAt(r));
   }
   table.Release(b.size());
 
@@ -308,7 +308,9 @@ ReadResult ReadDbfTableTo(EarlyMessages& say, const ByteSource& table, const std
 
   std::uint64_t firstRow = 0;  // of the block
   std::int32_t row = 0;        // in the block
+  FileWindow filled(&table);
   for (std::size_t r = 0; r < available; ++r) {
+    filled.At(recordAt(r));
     const std::uint8_t* rec = b.data() + recordAt(r);
     if (rec[0] == '*') continue;
     for (Field& f : h.fields) {
@@ -352,7 +354,6 @@ ReadResult ReadDbfTableTo(EarlyMessages& say, const ByteSource& table, const std
       }
     }
     if (++row < ds.rowCount || sink == nullptr) continue;
-    table.Release(recordAt(r));
     if (!sink->Rows(ds)) return std::nullopt;
     firstRow += static_cast<std::uint64_t>(row);
     row = 0;

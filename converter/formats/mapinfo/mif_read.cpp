@@ -13,6 +13,7 @@
 #include "converter/core/text_format.h"
 #include "converter/formats/shapefile/attribute_table.h"
 #include "converter/formats/shapefile/factor_levels.h"
+#include "converter/formats/shapefile/file_window.h"
 #include "converter/formats/shapefile/level_names.h"
 #include "platform/conventions/ascii_case.h"
 #include "platform/conventions/codepage.h"
@@ -296,10 +297,6 @@ struct Levels {
   FactorLevels feature, rec, part, pnt;
 };
 
-// The counting walk over the ".mif" objects and the ".mid" records lets the system take back
-// their bytes behind it this often.
-constexpr std::size_t kReleaseStep = std::size_t{8} << 20;
-
 }  // namespace
 
 ReadResult ReadMif(ConverterState& state, const ByteSource& mif, const ByteSource* mid) {
@@ -349,11 +346,12 @@ ReadResult ReadMif(EarlyMessages& say, const ByteSource& mif, const ByteSource* 
   ObjectReader counting(lines, kMissingValue, sink == nullptr);
   Levels levels(kMissingValue);
   std::uint64_t rows = 0;
-  std::size_t objectCount = 0, released = 0;
+  std::size_t objectCount = 0;
+  FileWindow countedObjects(&mif);
   while (const std::optional<Object> o = counting.Next()) {
     levels.See(*o, objectCount++);
     rows += o->rows();
-    if (counting.position() - released >= kReleaseStep) mif.Release(released = counting.position());
+    countedObjects.At(counting.position());
   }
   mif.Release(mif.bytes.size());
 
@@ -365,11 +363,11 @@ ReadResult ReadMif(EarlyMessages& say, const ByteSource& mif, const ByteSource* 
       columns.resize(static_cast<std::size_t>(state.columnLimit));
     }
     LineReader midLines(mid->text());
-    released = 0;
+    FileWindow countedRecords(mid);
     while (const auto record = NextMidRecord(midLines)) {
       if (records < objectCount) ++records;
       else if (!record->empty()) ++furtherRecords;
-      if (midLines.position() - released >= kReleaseStep) mid->Release(released = midLines.position());
+      countedRecords.At(midLines.position());
     }
     mid->Release(mid->bytes.size());
   }
@@ -420,8 +418,10 @@ ReadResult ReadMif(EarlyMessages& say, const ByteSource& mif, const ByteSource* 
   if (mid != nullptr && std::any_of(columns.begin(), columns.begin() + static_cast<std::ptrdiff_t>(madeColumns),
                                     [](const MidColumn& c) { return c.type == ColumnType::None; })) {
     LineReader midLines(mid->text());
+    FileWindow checked(mid);
     for (std::size_t index = 0; index < records; ++index) {
       const std::size_t fields = std::min(SplitMidRecord(*NextMidRecord(midLines), delimiter).size(), madeColumns);
+      checked.At(midLines.position());
       for (std::size_t c = 0; c < fields; ++c)
         if (columns[c].type == ColumnType::None)
           return ReadError{ExitCode::ReadFailed,
@@ -448,8 +448,10 @@ ReadResult ReadMif(EarlyMessages& say, const ByteSource& mif, const ByteSource* 
   RecordValues values;
   std::uint64_t firstRow = 0;  // of the block
   std::size_t row = 0;         // in the block
-  std::size_t objectAt = filling.position();
+  FileWindow filledObjects(&mif), filledRecords(mid);
   for (std::size_t index = 0; index < objectCount; ++index) {
+    filledObjects.At(filling.position());
+    filledRecords.At(midLines.position());
     const std::optional<Object> found = filling.Next();
     if (!found) break;
     const Object& o = *found;
@@ -500,15 +502,12 @@ ReadResult ReadMif(EarlyMessages& say, const ByteSource& mif, const ByteSource* 
         }
       }
       if (sink == nullptr || row < static_cast<std::size_t>(ds.rowCount)) continue;
-      mif.Release(objectAt);
-      if (mid != nullptr) mid->Release(midLines.position());
       if (!sink->Rows(ds)) return std::nullopt;
       firstRow += row;
       row = 0;
       if (firstRow < rows)
         StartBlock(ds, static_cast<std::int32_t>(std::min(blockRows, rows - firstRow)), static_cast<std::int64_t>(firstRow));
     }
-    objectAt = filling.position();
   }
 
   if (truncated)

@@ -143,6 +143,7 @@ std::variant<AttributeTable, ReadError> AttributeTable::Read(EarlyMessages& say,
   const std::size_t at = std::max(headerLength, end + 1);
   table.promisedRecords_ = recordCount;
   table.source_ = &source;
+  table.window_ = FileWindow(&source);
   table.recordsAt_ = at;
   table.recordLength_ = recordLength;
   if (recordLength > 0) {
@@ -182,9 +183,7 @@ std::span<const std::uint8_t> AttributeTable::Record(std::size_t record) const {
   return bytes[0] == '*' ? std::span<const std::uint8_t>() : bytes;
 }
 
-void AttributeTable::Release(std::size_t record) const {
-  if (source_ != nullptr) source_->Release(recordsAt_ + std::min(record, records_) * recordLength_);
-}
+void AttributeTable::Reached(std::size_t record) { window_.At(recordsAt_ + std::min(record, records_) * recordLength_); }
 
 void AttributeTable::Fill(std::size_t record, std::int64_t first, std::int64_t count) {
   const std::span<const std::uint8_t> bytes = Record(record);

@@ -8,6 +8,7 @@
 #include "converter/core/early_messages.h"
 #include "converter/core/format_registry.h"
 #include "converter/core/number_text.h"
+#include "converter/formats/shapefile/file_window.h"
 
 #include <cstdint>
 #include <optional>
@@ -45,8 +46,8 @@ class AttributeTable {
   // Writes the attributes of record `record` into the rows first .. first + count - 1;
   // a deleted or absent record leaves them missing (or empty).
   void Fill(std::size_t record, std::int64_t first, std::int64_t count);
-  // Done with the records before `record`: their bytes may be taken back.
-  void Release(std::size_t record) const;
+  // The filling is at record `record` and needs none before it.
+  void Reached(std::size_t record);
   // After the filling: a line for each date column with values that were no dates.
   void WarnInvalidDates(ConverterState& state) const;
   // Says by column which texts were cut to the 90 characters a cell holds.
@@ -67,6 +68,7 @@ class AttributeTable {
 
   std::vector<Field> fields_;
   const ByteSource* source_ = nullptr;
+  FileWindow window_;
   std::size_t recordsAt_ = 0, recordLength_ = 0, records_ = 0;  // records_: those the file holds
   std::size_t promisedRecords_ = 0;
   double missing_ = 0;

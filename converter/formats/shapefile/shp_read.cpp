@@ -4,6 +4,7 @@
 // point is held twice.
 #include "converter/formats/shapefile/attribute_table.h"
 #include "converter/formats/shapefile/factor_levels.h"
+#include "converter/formats/shapefile/file_window.h"
 #include "converter/formats/shapefile/level_names.h"
 #include "converter/formats/shapefile/shapefile_format.h"
 
@@ -356,10 +357,6 @@ void FillPoints(const Shape& shape, std::span<const std::uint8_t> b, PointWalk& 
   }
 }
 
-// The walk that counts the rows lets the system take back the main file's bytes behind it
-// this often.
-constexpr std::size_t kReleaseStep = std::size_t{8} << 20;
-
 }  // namespace
 
 ReadResult ReadShapes(ConverterState& state, const ByteSource& main, const ByteSource* attributes) {
@@ -389,11 +386,11 @@ ReadResult ReadShapes(EarlyMessages& say, const ByteSource& main, const ByteSour
   std::uint64_t rows = 0;
   Levels levels(kMissingValue);
   RecordWalk count(b, *type, fileLength);
-  std::size_t released = 0;
+  FileWindow counted(&main);
   while (const std::optional<Shape> shape = count.Next(&say)) {
+    counted.At(shape->start);
     rows += static_cast<std::uint64_t>(shape->geometry.points);
     levels.See(*type, *shape, b);
-    if (shape->start - released >= kReleaseStep) main.Release(released = shape->start);
   }
   main.Release(b.size());
   const std::size_t record = count.records();
@@ -439,7 +436,10 @@ ReadResult ReadShapes(EarlyMessages& say, const ByteSource& main, const ByteSour
   RecordWalk fill(b, *type, fileLength);
   std::uint64_t firstRow = 0;  // of the block
   std::size_t row = 0;         // in the block
+  FileWindow filled(&main);
   while (const std::optional<Shape> shape = fill.Next(nullptr)) {
+    filled.At(shape->start);
+    if (table) table->Reached(shape->record);
     PointWalk walk(shape->geometry, b);
     auto left = static_cast<std::size_t>(shape->geometry.points);
     while (left > 0 && row < static_cast<std::size_t>(ds.rowCount)) {
@@ -449,8 +449,6 @@ ReadResult ReadShapes(EarlyMessages& say, const ByteSource& main, const ByteSour
       row += n;
       left -= n;
       if (sink == nullptr || row < static_cast<std::size_t>(ds.rowCount)) continue;
-      main.Release(shape->start);
-      if (table) table->Release(shape->record);
       if (!sink->Rows(ds)) return std::nullopt;
       firstRow += row;
       row = 0;
