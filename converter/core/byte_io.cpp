@@ -58,12 +58,14 @@ bool FileBytes::Load(const std::filesystem::path& path, std::string& error) {
   return true;
 }
 
-void ByteSource::Release(std::size_t end) const {
+void ByteSource::Release(std::size_t begin, std::size_t end) const {
   if (!mapped || bytes.empty()) return;
   static const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-  const auto begin = reinterpret_cast<std::uintptr_t>(bytes.data());
-  const std::uintptr_t last = begin + std::min(end, bytes.size());
-  const std::uintptr_t first = (begin + page - 1) / page * page;
+  const auto base = reinterpret_cast<std::uintptr_t>(bytes.data());
+  const std::uintptr_t last = base + std::min(end, bytes.size());
+  // The page that holds `begin` goes too (read again, it comes back); the one that holds
+  // `end` stays, as the reader goes on there.
+  const std::uintptr_t first = (base + std::min(begin, bytes.size())) / page * page;
   const std::uintptr_t upTo = last / page * page;
   if (upTo > first) ::madvise(reinterpret_cast<void*>(first), upTo - first, MADV_DONTNEED);
 }

@@ -20,7 +20,8 @@ struct ByteSource {
   std::string_view text() const { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
   // A reader done with the bytes before `end` (for now) lets the system take back the
   // memory they occupy; reading them again brings them back. Nothing for bytes not mapped.
-  void Release(std::size_t end) const;
+  void Release(std::size_t end) const { Release(0, end); }
+  void Release(std::size_t begin, std::size_t end) const;
   // A reader about to read the bytes in [begin, end) has them mapped in one go rather than
   // page by page (nothing for bytes not mapped).
   void Prepare(std::size_t begin, std::size_t end) const;

@@ -141,6 +141,31 @@ class BlockConversion : public RowSink {
         source_(source) {}
 
   Outcome Run() {
+    try {
+      return Convert();
+    } catch (...) {
+      // The driver says why (a limit of the whole conversion): nothing of the output stays.
+      state_.Mute(false);
+      Abandon();
+      throw;
+    }
+  }
+
+  bool Begin(DataSet& dataSet) override { return BeginRows(dataSet); }
+
+  bool Rows(DataSet& block) override {
+    if (block.rowCount <= 0) return true;
+    seen_ += block.rowCount;
+    if (state_.settings.dropEmptyRows) {
+      if (rows_ == 0) KeepLastRow(block);
+      DropEmptyRows(block, false);
+      if (block.rowCount <= 0) return true;
+    }
+    return Take(block);
+  }
+
+ private:
+  Outcome Convert() {
     const ConverterSettings settings = state_.settings;
     const IdentifierCounters counters = state_.identifierCounters;
     const auto restoreState = [&] {
@@ -190,8 +215,9 @@ class BlockConversion : public RowSink {
     return {FinishOutput(state_, output_, dataSet, target_, rows_), std::nullopt};
   }
 
-  bool Begin(DataSet& dataSet) override {
-    if (dataSet.structureKind != StructureKind::Columns) return Decline();
+  bool BeginRows(DataSet& dataSet) {
+    if (dataSet.structureKind != StructureKind::Columns && dataSet.structureKind != StructureKind::Matrix)
+      return Decline();
     dataSet.sourcePath = source_.name;
     if (resumed_) {
       began_ = true;
@@ -217,18 +243,6 @@ class BlockConversion : public RowSink {
     return true;
   }
 
-  bool Rows(DataSet& block) override {
-    if (block.rowCount <= 0) return true;
-    seen_ += block.rowCount;
-    if (state_.settings.dropEmptyRows) {
-      if (rows_ == 0) KeepLastRow(block);
-      DropEmptyRows(block, false);
-      if (block.rowCount <= 0) return true;
-    }
-    return Take(block);
-  }
-
- private:
   // False once a survey has seen enough.
   bool Take(const DataSet& block) {
     rows_ += block.rowCount;

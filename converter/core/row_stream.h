@@ -41,6 +41,10 @@ class RowSink {
 // on from it). Texts keep the room of their earlier blocks.
 void StartBlock(DataSet& dataSet, std::int32_t rows, std::int64_t firstRow);
 
+// A reader's whole read made from its stream function: every row in one block, the row
+// index finished as a whole reader finishes it.
+ReadResult ReadInOneBlock(ConverterState& state, const ByteSource& input, StreamFunction stream);
+
 // Writes a whole data set through a block writer, as one block; false when nothing usable
 // was written (the writer for the whole data set of a family whose writer takes blocks).
 bool WriteAsOneBlock(ConverterState& state, OpenBlockWriter open, DataSet& dataSet, const OutputTarget& target,

@@ -3,6 +3,7 @@
 // reader with a stream function reads, into every output a block writer writes. Blocks of
 // two rows make every block boundary, the first and the last, meet the data.
 #include "converter/core/driver.h"
+#include "converter/core/row_stream.h"
 #include "converter/core/tests/test_support.h"
 #include "converter/formats/formats.h"
 
@@ -97,6 +98,92 @@ TEST(BlockConversion, GivesWhatTheWholeConversionGives) {
       }
     }
   }
+}
+
+// A reader of its own for the driver's cases: one number and one text column of six rows,
+// in blocks of two, a warning after the rows; it can be made to stop with an abort after
+// its second block. The text column leaves the comma-separated writer to survey the rows.
+struct FakeReader {
+  static inline bool abort = false;
+
+  static void Fill(DataSet& dataSet, std::int32_t rows, std::int64_t first) {
+    StartBlock(dataSet, rows, first);
+    for (std::int32_t r = 0; r < rows; ++r) {
+      const std::int64_t row = first + r;
+      if (row != 3) dataSet.columns[1]->numbers[static_cast<std::size_t>(r)] = static_cast<double>(row) * 1.5;
+      if (row != 3) dataSet.columns[2]->texts.Set(static_cast<std::size_t>(r), row == 4 ? "a, b" : std::to_string(row));
+    }
+  }
+  static DataSet& Columns(ConverterState& state) {
+    DataSet& dataSet = state.NewCurrentDataSet();
+    NewColumn(dataSet, ColumnKind::Variate, "x", 25);
+    NewColumn(dataSet, ColumnKind::Text, "t", 90);
+    return dataSet;
+  }
+  static ReadResult Read(ConverterState& state, const ByteSource&) {
+    DataSet& dataSet = Columns(state);
+    Fill(dataSet, 6, 0);
+    state.Warn("Warning: read in the fake way!\n");
+    return std::nullopt;
+  }
+  static ReadResult Stream(ConverterState& state, const ByteSource&, RowSink& sink) {
+    DataSet& dataSet = Columns(state);
+    if (!sink.Begin(dataSet)) return std::nullopt;
+    for (std::int64_t first = 0; first < 6; first += 2) {
+      if (abort && first == 4) throw ConversionAbort(ExitCode::DataTooLarge, kDataTooLargeMessage);
+      Fill(dataSet, 2, first);
+      if (!sink.Rows(dataSet)) return std::nullopt;
+    }
+    state.Warn("Warning: read in the fake way!\n");
+    return std::nullopt;
+  }
+};
+
+FormatRegistry WithFakeReader(const FormatRegistry& formats, bool streams) {
+  FormatRegistry registry;
+  for (FormatFamily family : formats.families()) {
+    for (InputFormat& input : family.inputs) {
+      if (input.type != FileType::DelimitedText) continue;
+      input.read = FakeReader::Read;
+      input.stream = streams ? FakeReader::Stream : nullptr;
+    }
+    registry.Add(std::move(family));
+  }
+  return registry;
+}
+
+TEST(BlockConversion, SurveyedRowsAreWrittenOnceAndSaidOnce) {
+  const FormatRegistry formats = BuiltInFormats();
+  TempFolder folder;
+  std::ofstream(folder / "in.csv") << "anything\n";
+  FakeReader::abort = false;
+  const Outcome whole = Convert(WithFakeReader(formats, false), folder / "in.csv", folder / "out.csv", 8192);
+  const Outcome blocks = Convert(WithFakeReader(formats, true), folder / "in.csv", folder / "out.csv", 8192);
+  EXPECT_EQ(whole.output, "x,t\r\n0,0\r\n1.5,1\r\n3,2\r\n6,\"a, b\"\r\n7.5,5\r\n");
+  EXPECT_EQ(blocks.output, whole.output);
+  EXPECT_EQ(blocks.messages, whole.messages);
+  EXPECT_EQ(blocks.warnings, whole.warnings);
+  const std::string warning = "Warning: read in the fake way!";
+  EXPECT_EQ(blocks.messages.find(warning), blocks.messages.rfind(warning)) << blocks.messages;
+  EXPECT_NE(blocks.messages.find(warning), std::string::npos);
+}
+
+TEST(BlockConversion, AnAbortMidwayLeavesTheOldOutputAndNoTemporaryFile) {
+  const FormatRegistry formats = BuiltInFormats();
+  TempFolder folder;
+  std::ofstream(folder / "in.csv") << "anything\n";
+  std::ofstream(folder / "out.tab") << "the old output\n";
+  FakeReader::abort = true;
+  std::ostringstream messages;
+  const std::vector<std::string> args{(folder / "in.csv").string(), (folder / "out.tab").string()};
+  const int code = SheetmillMain(args, messages, WithFakeReader(formats, true), DriverSettings{folder / "w.err", 8192});
+  FakeReader::abort = false;
+  EXPECT_EQ(code, static_cast<int>(ExitCode::DataTooLarge));
+  EXPECT_EQ(messages.str(), kDataTooLargeMessage);
+  EXPECT_EQ(FileText(folder / "out.tab"), "the old output\n");
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder.path())) names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"in.csv", "out.tab"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Reading the first matrix of a level-4 MAT-file as a matrix data set, one column per
 // matrix column.
 #include "converter/core/number_text.h"
+#include "converter/core/row_stream.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/matlab/matlab_format.h"
 
@@ -40,54 +41,89 @@ std::int32_t DigitsOf(double v) {
   return 12;
 }
 
-}  // namespace
+// The matrix's header and the columns read: what both ways of reading find first.
+struct MatrixLayout {
+  std::int32_t rows = 0, kept = 0;
+  std::size_t dataStart = 0;
+  std::string name;
+  std::string note;  // "Columns above ..."
+};
 
-ReadResult ReadMatlabFile(ConverterState& state, const ByteSource& input) {
-  const std::span<const std::uint8_t> b = input.bytes;
+std::optional<ReadError> ReadHeader(const ConverterState& state, std::span<const std::uint8_t> b, MatrixLayout& m) {
   const ReadError refused{ExitCode::ReadFailed, "", 0};
   if (b.size() < mat4::kHeaderBytes) return refused;
   const std::int32_t type = I32(b, 0), rows = I32(b, 4), columns = I32(b, 8), imaginary = I32(b, 12),
                      nameLength = I32(b, 16);
   if (type != 0 || imaginary != 0 || nameLength < 0 || rows <= 0 || columns <= 0) return refused;
   if (static_cast<std::uint64_t>(nameLength) > b.size() - mat4::kHeaderBytes) return ReadError{ExitCode::ReadFailed, "", 16};
-  const std::size_t dataStart = mat4::kHeaderBytes + static_cast<std::size_t>(nameLength);
+  m.dataStart = mat4::kHeaderBytes + static_cast<std::size_t>(nameLength);
   const char* nameBytes = reinterpret_cast<const char*>(b.data() + mat4::kHeaderBytes);
-  const std::string name(nameBytes, std::find(nameBytes, nameBytes + nameLength, '\0'));
-
-  const std::int32_t limit = state.columnLimit;
-  std::int32_t kept = columns;
-  if (columns > limit) {
-    state.Print(Sprintf("Warning Columns above %li NOT transfered!\n", static_cast<long>(limit)));
-    kept = limit;
+  m.name.assign(nameBytes, std::find(nameBytes, nameBytes + nameLength, '\0'));
+  m.rows = rows;
+  m.kept = columns;
+  if (columns > state.columnLimit) {
+    m.note = Sprintf("Warning Columns above %li NOT transfered!\n", static_cast<long>(state.columnLimit));
+    m.kept = state.columnLimit;
   }
   // The values of the columns read must all be in the file.
-  const std::uint64_t needed = static_cast<std::uint64_t>(rows) * static_cast<std::uint64_t>(kept) * 8;
-  if (needed > b.size() - dataStart)
-    return ReadError{ExitCode::ReadFailed, "", static_cast<std::int64_t>(b.size())};
+  const std::uint64_t needed = static_cast<std::uint64_t>(rows) * static_cast<std::uint64_t>(m.kept) * 8;
+  if (needed > b.size() - m.dataStart) return ReadError{ExitCode::ReadFailed, "", static_cast<std::int64_t>(b.size())};
+  return std::nullopt;
+}
 
+}  // namespace
+
+// The matrix is stored column by column: a first walk down each column finds its width and
+// what had to change (said per column, as the whole read says it), then the rows are handed
+// on a block at a time, each block a piece of every column. The whole read is the same with
+// one block of every row.
+ReadResult StreamMatlabFile(ConverterState& state, const ByteSource& input, RowSink& sink) {
+  MatrixLayout m;
+  if (const std::optional<ReadError> error = ReadHeader(state, input.bytes, m)) return error;
   DataSet& ds = state.NewCurrentDataSet();
   ds.structureKind = StructureKind::Matrix;
-  ds.name = std::string(Utf8Prefix(name, kMaxNameLength));
-  ds.rowCount = rows;
-  CreateRowIndex(ds);
+  ds.name = std::string(Utf8Prefix(m.name, kMaxNameLength));
   const double missing = ds.missingValue;
-  const std::uint8_t* p = b.data() + dataStart;
-  for (std::int32_t c = 1; c <= kept; ++c) {
+  const auto rows = static_cast<std::size_t>(m.rows);
+  const std::uint8_t* data = input.bytes.data() + m.dataStart;
+  std::vector<DataColumn*> columns;
+  std::vector<RangeChanges> changes;
+  for (std::int32_t c = 1; c <= m.kept; ++c) {
     DataColumn* column = NewColumn(ds, ColumnKind::MatrixColumn, std::to_string(c), 25);
     if (column == nullptr) break;
-    AllocColumnValues(*column, rows);
+    const std::uint8_t* p = data + static_cast<std::size_t>(c - 1) * rows * 8;
     std::int32_t digits = 0;
-    RangeChanges changes;
-    for (std::int32_t r = 0; r < rows; ++r, p += 8) {
-      const double v = Kept(F64(p), changes);
-      column->numbers[static_cast<std::size_t>(r)] = v;
+    RangeChanges& changed = changes.emplace_back();
+    for (std::size_t r = 0; r < rows; ++r, p += 8) {
+      const double v = Kept(F64(p), changed);
       if (v > missing) digits = std::max(digits, DigitsOf(v));
     }
-    changes.Warn(state, column->name);
+    input.Release(static_cast<std::size_t>(p - input.bytes.data()));
     column->decimals = -1;
     column->width = std::min(std::max({3, static_cast<std::int32_t>(column->name.size()) + 2, digits}), 20);
+    columns.push_back(column);
+  }
+  if (!sink.Begin(ds)) return std::nullopt;
+  state.Print(m.note);
+  for (std::size_t k = 0; k < columns.size(); ++k) changes[k].Warn(state, columns[k]->name);
+  for (std::size_t first = 0; first < rows;) {
+    const std::size_t count = std::min(rows - first, static_cast<std::size_t>(state.blockRows));
+    StartBlock(ds, static_cast<std::int32_t>(count), static_cast<std::int64_t>(first));
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+      const std::size_t begin = m.dataStart + (k * rows + first) * 8;
+      const std::uint8_t* p = input.bytes.data() + begin;
+      RangeChanges counted;
+      for (std::size_t r = 0; r < count; ++r, p += 8) columns[k]->numbers[r] = Kept(F64(p), counted);
+      input.Release(begin, begin + count * 8);
+    }
+    first += count;
+    if (!sink.Rows(ds)) return std::nullopt;
   }
   return std::nullopt;
+}
+
+ReadResult ReadMatlabFile(ConverterState& state, const ByteSource& input) {
+  return ReadInOneBlock(state, input, StreamMatlabFile);
 }
 
 }  // namespace tolvar::converter

@@ -6,7 +6,7 @@ namespace tolvar::converter {
 
 FormatFamily MatlabFamily() {
   return {"matlab",
-          {{FileType::Matlab, nullptr, ReadMatlabFile}},
+          {{FileType::Matlab, nullptr, ReadMatlabFile, StreamMatlabFile}},
           {{FileType::Matlab, {".mat"}, 2048, WriteMatlabFile, "Error: In Write Matlab File - could not open file: %.100s\n"}},
           {}};
 }

@@ -10,6 +10,7 @@ namespace tolvar::converter {
 FormatFamily MatlabFamily();
 
 ReadResult ReadMatlabFile(ConverterState& state, const ByteSource& input);
+ReadResult StreamMatlabFile(ConverterState& state, const ByteSource& input, RowSink& sink);
 bool WriteMatlabFile(ConverterState& state, DataSet& dataSet, const OutputTarget& target, OutputSink& sink);
 
 namespace mat4 {

@@ -13,6 +13,6 @@ bool IsSpssFile(const DetectionSample& s) {
 
 }  // namespace
 
-FormatFamily SpssFamily() { return {"spss", {{FileType::Spss, IsSpssFile, ReadSpssFile}}, {}, {}}; }
+FormatFamily SpssFamily() { return {"spss", {{FileType::Spss, IsSpssFile, ReadSpssFile, StreamSpssFile}}, {}, {}}; }
 
 }  // namespace tolvar::converter

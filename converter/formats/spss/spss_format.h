@@ -20,6 +20,9 @@ namespace tolvar::converter {
 FormatFamily SpssFamily();
 
 ReadResult ReadSpssFile(ConverterState& state, const ByteSource& input);
+// The cases in blocks (see converter/core/row_stream.h); files of ZLIB data are read the
+// whole way.
+ReadResult StreamSpssFile(ConverterState& state, const ByteSource& input, RowSink& sink);
 
 namespace spss {
 

@@ -14,6 +14,6 @@ bool IsStataFile(const DetectionSample& s) {
 
 }  // namespace
 
-FormatFamily StataFamily() { return {"stata", {{FileType::Stata, IsStataFile, ReadStataFile}}, {}, {}}; }
+FormatFamily StataFamily() { return {"stata", {{FileType::Stata, IsStataFile, ReadStataFile, StreamStataFile}}, {}, {}}; }
 
 }  // namespace tolvar::converter

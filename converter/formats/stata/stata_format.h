@@ -9,6 +9,8 @@
 #include "converter/core/state.h"
 
 #include <cstdint>
+#include <optional>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,9 @@ namespace tolvar::converter {
 FormatFamily StataFamily();
 
 ReadResult ReadStataFile(ConverterState& state, const ByteSource& input);
+// The observations in blocks (see converter/core/row_stream.h); files with labelled
+// variables are read the whole way.
+ReadResult StreamStataFile(ConverterState& state, const ByteSource& input, RowSink& sink);
 
 namespace stata {
 
@@ -32,13 +37,32 @@ inline constexpr std::int32_t kMaxLabelCount = 65536;
 inline constexpr std::size_t kMaxValueLabelLength = 80;
 
 // The value label tables from `at` to the end of the file; stops at the first bad table
-// (its message printed) and keeps the tables before it.
-std::vector<LabelTable> ReadLabelTables(ConverterState& state, std::span<const std::uint8_t> bytes, std::size_t at,
-                                        bool bigEndian, int release);
+// (`problem` then holds its message) and keeps the tables before it.
+std::vector<LabelTable> ReadLabelTables(std::span<const std::uint8_t> bytes, std::size_t at, bool bigEndian, int release,
+                                        std::string& problem);
 
-// Gives a variate the labels of its table: a factor when they name every value it holds
-// (`LabelNumericColumn`), its levels the sorted distinct values.
-void LabelColumn(ConverterState& state, DataColumn& column, const LabelTable& table);
+// A variable with a value label table, which becomes a factor when the labels name every
+// value it holds (`LabelNumericColumn`), its levels the sorted distinct values. What it
+// becomes is found from its values before they are read into the column (`Note` each one
+// that is not missing), so that its column can be made before its rows.
+class LabelledVariable {
+ public:
+  explicit LabelledVariable(const LabelTable& table);
+  // False once a value has no label (the variable then stays numbers).
+  bool Note(double value);
+  // Makes the column (its values not read yet) what a whole read of the values noted makes
+  // it: a factor with the table's labels (true), or numbers, the labels dropped and said.
+  bool Label(ConverterState& state, DataColumn& column);
+  // The factor's code of a value noted.
+  double Code(double value) const;
+
+ private:
+  const LabelTable* table_;
+  std::unordered_map<double, std::size_t> entries_;  // the first entry of each value
+  std::vector<bool> seen_;                           // by entry
+  std::optional<double> unlabelled_;
+  std::vector<double> codes_;  // the distinct values held, sorted
+};
 
 // True for a value that Stata or the converter take as missing.
 bool IsStataMissing(double missing, double x);

@@ -42,12 +42,12 @@ bool ReadOldTable(BinaryCursor& in, LabelTable& table) {
 enum class TableEnd { Read, Stop };
 
 // One table of the new layout.
-TableEnd ReadNewTable(ConverterState& state, BinaryCursor& in, std::size_t nameField, LabelTable& table) {
+TableEnd ReadNewTable(std::string& problem, BinaryCursor& in, std::size_t nameField, LabelTable& table) {
   std::int32_t length;
   std::string_view name;
   if (!in.I32(length) || length == 0) return TableEnd::Stop;
   if (length < 0 || length > kMaxLabelTableLength) {
-    state.Print(kIllegalTable);
+    problem = kIllegalTable;
     return TableEnd::Stop;
   }
   if (!in.Text(nameField + 3, name)) return TableEnd::Stop;
@@ -56,17 +56,17 @@ TableEnd ReadNewTable(ConverterState& state, BinaryCursor& in, std::size_t nameF
   BinaryCursor t(body, in.bigEndian());
   std::int32_t count, textLength;
   if (!t.I32(count) || !t.I32(textLength)) {
-    state.Print(kIllegalTable);
+    problem = kIllegalTable;
     return TableEnd::Stop;
   }
   if (count <= 0 || count > kMaxLabelCount) {
-    state.Print(kIllegalCount);
+    problem = kIllegalCount;
     return TableEnd::Stop;
   }
   // Offsets, values and the text block must lie inside the table.
   const auto n = static_cast<std::size_t>(count);
   if (textLength < 0 || t.left() < 8 * n || t.left() - 8 * n < static_cast<std::size_t>(textLength)) {
-    state.Print(kIllegalTable);
+    problem = kIllegalTable;
     return TableEnd::Stop;
   }
   std::span<const std::uint8_t> offsets, values, text;
@@ -78,7 +78,7 @@ TableEnd ReadNewTable(ConverterState& state, BinaryCursor& in, std::size_t nameF
   for (std::size_t k = 0; k < n; ++k) {
     const std::uint32_t at = LoadU32(offsets.data() + 4 * k, in.bigEndian());
     if (at >= block.size()) {
-      state.Print(kIllegalTable);
+      problem = kIllegalTable;
       return TableEnd::Stop;
     }
     table.values.push_back(static_cast<std::int32_t>(LoadU32(values.data() + 4 * k, in.bigEndian())));
@@ -89,8 +89,8 @@ TableEnd ReadNewTable(ConverterState& state, BinaryCursor& in, std::size_t nameF
 
 }  // namespace
 
-std::vector<LabelTable> ReadLabelTables(ConverterState& state, std::span<const std::uint8_t> bytes, std::size_t at,
-                                        bool bigEndian, int release) {
+std::vector<LabelTable> ReadLabelTables(std::span<const std::uint8_t> bytes, std::size_t at, bool bigEndian, int release,
+                                        std::string& problem) {
   std::vector<LabelTable> tables;
   BinaryCursor in(bytes, bigEndian);
   in.Seek(at);
@@ -98,7 +98,7 @@ std::vector<LabelTable> ReadLabelTables(ConverterState& state, std::span<const s
   while (!in.AtEnd()) {
     LabelTable table;
     if (release >= 108) {
-      if (ReadNewTable(state, in, nameField, table) == TableEnd::Stop) break;
+      if (ReadNewTable(problem, in, nameField, table) == TableEnd::Stop) break;
     } else if (!ReadOldTable(in, table)) {
       break;
     }
@@ -107,16 +107,48 @@ std::vector<LabelTable> ReadLabelTables(ConverterState& state, std::span<const s
   return tables;
 }
 
-void LabelColumn(ConverterState& state, DataColumn& column, const LabelTable& table) {
+LabelledVariable::LabelledVariable(const LabelTable& table) : table_(&table), seen_(table.values.size(), false) {
+  for (std::size_t e = 0; e < table.values.size(); ++e) entries_.emplace(table.values[e], e);
+}
+
+bool LabelledVariable::Note(double value) {
+  const auto found = entries_.find(value);
+  if (found == entries_.end()) {
+    unlabelled_ = value;
+    return false;
+  }
+  seen_[found->second] = true;
+  return true;
+}
+
+bool LabelledVariable::Label(ConverterState& state, DataColumn& column) {
+  // The column holds each value it holds once while it is labelled (the factor's levels and
+  // the labels' verdict depend on which values it holds, not on how often or where); its
+  // own values are put back.
+  std::vector<double> held;
+  for (std::size_t e = 0; e < seen_.size(); ++e)
+    if (seen_[e]) held.push_back(table_->values[e]);
+  if (unlabelled_) held.push_back(*unlabelled_);
+  std::vector<double> own = std::move(column.numbers);
+  column.numbers = held;
   std::vector<ValueLabel> labels;
-  labels.reserve(table.values.size());
-  for (std::size_t e = 0; e < table.values.size(); ++e) labels.push_back({table.values[e], table.labels[e]});
+  labels.reserve(table_->values.size());
+  for (std::size_t e = 0; e < table_->values.size(); ++e) labels.push_back({table_->values[e], table_->labels[e]});
   // The levels are the sorted distinct values, whatever the input option /u says.
-  DataSet* ds = column.dataSet;
-  const bool sorted = ds != nullptr && ds->settings.sortLabels;
-  if (ds != nullptr) ds->settings.sortLabels = true;
-  LabelNumericColumn(state, column, labels);
-  if (ds != nullptr) ds->settings.sortLabels = sorted;
+  DataSet& dataSet = *column.dataSet;
+  const bool sorted = dataSet.settings.sortLabels;
+  dataSet.settings.sortLabels = true;
+  const bool factor = LabelNumericColumn(state, column, labels);
+  dataSet.settings.sortLabels = sorted;
+  column.numbers = std::move(own);
+  codes_ = std::move(held);
+  std::sort(codes_.begin(), codes_.end());
+  codes_.erase(std::unique(codes_.begin(), codes_.end()), codes_.end());
+  return factor;
+}
+
+double LabelledVariable::Code(double value) const {
+  return static_cast<double>(std::lower_bound(codes_.begin(), codes_.end(), value) - codes_.begin() + 1);
 }
 
 }  // namespace tolvar::converter::stata

@@ -4,6 +4,7 @@
 #include "converter/core/cell_text.h"
 #include "converter/core/day_numbers.h"
 #include "converter/core/errors.h"
+#include "converter/core/row_stream.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/sas/binary_cursor.h"
 #include "converter/formats/stata/stata_format.h"
@@ -48,6 +49,8 @@ struct Variable {
   std::string name, format, labelName, label;
   DataColumn* column = nullptr;
   TextCuts cuts;
+  std::optional<stata::LabelledVariable> labels;  // its value label table
+  bool factor = false;                            // the labels made it a factor
 };
 
 // The width of a type byte's values; 0 for a byte that is no type.
@@ -138,7 +141,39 @@ bool IsStataMissing(double missing, double x) {
 
 }  // namespace stata
 
-ReadResult ReadStataFile(ConverterState& state, const ByteSource& input) {
+namespace {
+
+// `count` observations of `length` bytes from `row` into rows 0 to count - 1 of the columns.
+void ReadObservations(const std::uint8_t* row, std::size_t length, std::size_t count, std::span<Variable> variables,
+                      bool big, bool trim, double missing) {
+  for (std::size_t r = 0; r < count; ++r, row += length) {
+    const std::uint8_t* p = row;
+    for (Variable& v : variables) {
+      DataColumn& c = *v.column;
+      if (v.type >= 128) {
+        std::string_view raw(reinterpret_cast<const char*>(p), v.width);
+        raw = raw.substr(0, raw.find('\0'));
+        if (raw.size() <= kMaxTextLength && IsPlainText(raw, trim)) {
+          c.texts.Set(r, raw);
+        } else {
+          const std::string text = FieldText(raw);
+          const std::string_view kept = v.cuts.Keep(text);
+          c.texts.Set(r, trim ? TrimSpaces(kept, kMaxTextLength) : std::string(kept));
+        }
+      } else {
+        double x = NumericValue(p, v.type, big, missing);
+        if (x > missing && c.displayFormat == DisplayFormat::Date) x = DayCountToSpreadsheetDay(x + kStataDayZero, missing);
+        if (x > missing && v.factor) x = v.labels->Code(x);
+        c.numbers[r] = x;
+      }
+      p += v.width;
+    }
+  }
+}
+
+// The whole reader (`sink` null) and the stream function in one; the messages come after the
+// observations, in the order of a whole read.
+ReadResult ReadStata(ConverterState& state, const ByteSource& input, RowSink* sink) {
   BinaryCursor in(input.bytes);
   std::uint8_t release = 0, order = 0, fileType = 0, unused = 0;
   if (!in.U8(release) || !in.U8(order) || !in.U8(fileType) || !in.U8(unused))
@@ -223,21 +258,53 @@ ReadResult ReadStataFile(ConverterState& state, const ByteSource& input) {
   const std::int64_t present = static_cast<std::int64_t>(in.left() / observationLength);
   if (present < rows) {
     if (present == 0) return Refused("Error: Stata file ends before its first observation!\n", dataStart);
-    WarnEndsEarly(state, "Stata file", present, rows, "observations");
     rows = present;
   }
-
   const std::int32_t limit = state.columnLimit;
-  std::size_t used = n;
-  if (static_cast<std::int64_t>(n) > limit) {
-    state.Print(Sprintf("Warning Columns above %li NOT transfered!\n", static_cast<long>(limit)));
-    used = static_cast<std::size_t>(limit);
+  std::size_t used = std::min<std::size_t>(n, static_cast<std::size_t>(limit));
+
+  // Value label tables follow the observations.
+  const std::size_t labelsAt = dataStart + static_cast<std::size_t>(observationCount) * observationLength;
+  std::vector<stata::LabelTable> tables;
+  std::string tablesProblem;
+  if (rows == observationCount && labelsAt < input.bytes.size())
+    tables = stata::ReadLabelTables(input.bytes, labelsAt, big, release, tablesProblem);
+  std::vector<std::pair<Variable*, std::size_t>> labelled;  // and the variable's place in an observation
+  for (std::size_t k = 0, at = 0; k < used; at += variables[k].width, ++k) {
+    Variable& v = variables[k];
+    if (v.labelName.empty() || v.type >= 128) continue;
+    const auto table = std::find_if(tables.begin(), tables.end(), [&](const stata::LabelTable& t) {
+      return conv::EqualsIgnoreCase(t.name, v.labelName);
+    });
+    if (table == tables.end()) continue;
+    v.labels.emplace(*table);
+    labelled.emplace_back(&v, at);
+  }
+  const bool whole = sink == nullptr;
+  const double missing = kMissingValue;  // the data set's (NewCurrentDataSet)
+  // Observations from `first` mapped in one go.
+  const auto prepare = [&](std::int64_t first, std::int64_t count) {
+    input.Prepare(dataStart + static_cast<std::size_t>(first) * observationLength,
+                  dataStart + static_cast<std::size_t>(std::min(first + count, rows)) * observationLength);
+  };
+  // A labelled variable becomes a factor when its labels name every value it holds: its
+  // values are looked through before the observations are read.
+  for (std::int64_t r = 0; r < rows && !labelled.empty(); ++r) {
+    if (r % state.blockRows == 0) prepare(r, state.blockRows);
+    const std::uint8_t* observation = input.bytes.data() + dataStart + static_cast<std::size_t>(r) * observationLength;
+    std::erase_if(labelled, [&](const std::pair<Variable*, std::size_t>& l) {
+      const double x = NumericValue(observation + l.second, l.first->type, big, missing);
+      return x > missing && !l.first->labels->Note(x);
+    });
+    if (!whole && (r + 1) % state.blockRows == 0) input.Release(dataStart + static_cast<std::size_t>(r) * observationLength);
   }
 
   DataSet& ds = state.NewCurrentDataSet();
   ds.structureKind = StructureKind::Columns;
-  ds.rowCount = static_cast<std::int32_t>(rows);
-  CreateRowIndex(ds);
+  if (whole) {
+    ds.rowCount = static_cast<std::int32_t>(rows);
+    CreateRowIndex(ds);
+  }
   AppendDataSetNote(ds, dataLabel);
   for (std::size_t k = 0; k < used; ++k) {
     Variable& v = variables[k];
@@ -249,60 +316,59 @@ ReadResult ReadStataFile(ConverterState& state, const ByteSource& input) {
       used = k;
       break;
     }
-    if (kind == ColumnKind::Text) v.column->texts.Reserve(static_cast<std::size_t>(rows) * std::min<std::size_t>(v.width, 16));
+    if (kind == ColumnKind::Text)
+      v.column->texts.Reserve(static_cast<std::size_t>(ds.rowCount) * std::min<std::size_t>(v.width, 16));
     if (!v.label.empty()) v.column->description = std::string(Utf8Prefix(v.label, kMaxLabelLength));
     if (kind == ColumnKind::Variate && v.labelName.empty() && IsDateFormat(v.format)) {
       v.column->displayFormat = DisplayFormat::Date;
       v.column->dateBase = 0;
       v.column->dateLayout = 10;
     }
-  }
-
-  // Observations.
-  const bool trim = state.settings.trimTexts;
-  const double missing = ds.missingValue;
-  const std::uint8_t* row = input.bytes.data() + dataStart;
-  for (std::int64_t r = 0; r < rows; ++r, row += observationLength) {
-    const std::uint8_t* p = row;
-    for (std::size_t k = 0; k < used; p += variables[k].width, ++k) {
-      Variable& v = variables[k];
-      DataColumn& c = *v.column;
-      if (v.type >= 128) {
-        std::string_view raw(reinterpret_cast<const char*>(p), v.width);
-        raw = raw.substr(0, raw.find('\0'));
-        if (raw.size() <= kMaxTextLength && IsPlainText(raw, trim)) {
-          c.texts.Set(static_cast<std::size_t>(r), raw);
-        } else {
-          const std::string text = FieldText(raw);
-          const std::string_view kept = v.cuts.Keep(text);
-          c.texts.Set(static_cast<std::size_t>(r), trim ? TrimSpaces(kept, kMaxTextLength) : std::string(kept));
-        }
-      } else {
-        double x = NumericValue(p, v.type, big, missing);
-        if (x > missing && c.displayFormat == DisplayFormat::Date) x = DayCountToSpreadsheetDay(x + kStataDayZero, missing);
-        c.numbers[static_cast<std::size_t>(r)] = x;
-      }
+    if (v.labels) {
+      // Its warning, when the labels are dropped, is said after the observations.
+      const bool muted = state.muted();
+      state.Mute(true);
+      v.factor = v.labels->Label(state, *v.column);
+      state.Mute(muted);
     }
   }
 
-  // Value label tables follow the observations.
-  const std::size_t labelsAt = dataStart + static_cast<std::size_t>(observationCount) * observationLength;
-  std::vector<stata::LabelTable> tables;
-  if (rows == observationCount && labelsAt < input.bytes.size())
-    tables = stata::ReadLabelTables(state, input.bytes, labelsAt, big, release);
-  for (std::size_t k = 0; k < used; ++k) {
-    Variable& v = variables[k];
-    if (v.labelName.empty() || v.column->kind != ColumnKind::Variate) continue;
-    const auto table = std::find_if(tables.begin(), tables.end(), [&](const stata::LabelTable& t) {
-      return conv::EqualsIgnoreCase(t.name, v.labelName);
-    });
-    if (table != tables.end()) stata::LabelColumn(state, *v.column, *table);
+  // Observations, in blocks or (whole) in one block of all.
+  if (!whole && !sink->Begin(ds)) return std::nullopt;
+  const bool trim = state.settings.trimTexts;
+  for (std::int64_t first = 0; first < rows;) {
+    const std::int64_t count = whole ? rows : std::min<std::int64_t>(state.blockRows, rows - first);
+    if (!whole) StartBlock(ds, static_cast<std::int32_t>(count), first);
+    prepare(first, count);
+    ReadObservations(input.bytes.data() + dataStart + static_cast<std::size_t>(first) * observationLength,
+                     observationLength, static_cast<std::size_t>(count), std::span(variables).first(used), big, trim,
+                     missing);
+    first += count;
+    if (whole) continue;
+    if (!sink->Rows(ds)) return std::nullopt;
+    input.Release(dataStart + static_cast<std::size_t>(first) * observationLength);
   }
+
+  if (rows < observationCount) WarnEndsEarly(state, "Stata file", rows, observationCount, "observations");
+  if (static_cast<std::int64_t>(n) > limit)
+    state.Print(Sprintf("Warning Columns above %li NOT transfered!\n", static_cast<long>(limit)));
+  state.Print(tablesProblem);
+  for (std::size_t k = 0; k < used; ++k)
+    if (variables[k].labels && !variables[k].factor) variables[k].labels->Label(state, *variables[k].column);
   for (std::size_t k = 0; k < used; ++k) {
     variables[k].cuts.Warn(state, variables[k].column->name);
-    ComputeColumnWidth(*variables[k].column);
+    // Column widths measure every value: known to a whole read only.
+    if (whole) ComputeColumnWidth(*variables[k].column);
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+ReadResult ReadStataFile(ConverterState& state, const ByteSource& input) { return ReadStata(state, input, nullptr); }
+
+ReadResult StreamStataFile(ConverterState& state, const ByteSource& input, RowSink& sink) {
+  return ReadStata(state, input, &sink);
 }
 
 }  // namespace tolvar::converter

@@ -25,7 +25,7 @@ ReadResult ReadDelimitedText(ConverterState& state, const ByteSource& input);
 // rows on in blocks.
 ReadResult StreamDelimitedText(ConverterState& state, const ByteSource& input, RowSink& sink);
 bool WriteDelimitedText(ConverterState& state, DataSet& dataSet, const OutputTarget& target, OutputSink& sink);
-// The block writer of tab-separated and comma-separated text; none for aligned columns.
+// The block writer of text: tab-separated, comma-separated or aligned columns.
 std::unique_ptr<BlockWriter> OpenTextBlocks(ConverterState& state, const DataSet& dataSet,
                                             const OutputTarget& target, OutputSink& sink);
 

@@ -14,6 +14,7 @@
 #include "platform/conventions/ascii_case.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <ctime>
@@ -276,51 +277,103 @@ std::string CreationLine(const OutputTarget& target) {
   return std::string("\"").append(Sprintf("%s.txt (Created by SheetMill: ", base.string().c_str())).append(stamp).append(")\"");
 }
 
-// Aligned columns: each as wide as its longest value text plus one, under a line that names
-// the file. The value texts are made once: kept from the width pass for the lines.
-void WriteAligned(const DataSet& dataSet, const std::vector<const DataColumn*>& columns,
-                  const std::vector<ColumnTexts>& texts, bool namesLine, bool marks, const OutputTarget& target,
-                  OutputSink& sink) {
-  const std::int64_t rows = dataSet.rowCount;
-  const std::string_view lineEnd = "\r\n";
-  std::vector<std::size_t> width(columns.size()), start(columns.size());
-  std::vector<std::string> names(columns.size());
-  std::vector<TextValues> made(columns.size());
-  std::size_t bufferWidth = 0, position = 0;
-  for (std::size_t k = 0; k < columns.size(); ++k) {
-    std::size_t longest = 0;
-    made[k] = TextValues(static_cast<std::size_t>(rows));
-    made[k].Reserve(static_cast<std::size_t>(rows) * 8);
-    for (std::int64_t r = 0; r < rows; ++r) {
-      const std::string text = texts[k].Text(r);
-      longest = std::max(longest, Utf8Length(text));
-      made[k].Set(static_cast<std::size_t>(r), text);
-    }
-    width[k] = longest + 1;
-    start[k] = position;
-    position += width[k];
-    const DataColumn& c = *columns[k];
-    names[k] = c.name;
-    if (marks) {
-      if (c.displayFormat == DisplayFormat::Date) names[k] += ":D";
-      if (c.kind == ColumnKind::Factor) names[k] += "!";
-    }
-    bufferWidth += std::max(width[k], Utf8Length(c.name) + (c.kind == ColumnKind::Factor ? 2 : 1));
+// What the text layouts share: the settings, each column's facts and texts, the line
+// being made and the warnings at the end.
+class TextBlockWriter : public BlockWriter {
+ public:
+  bool Finish(const DataSet& dataSet, std::int64_t rows) override {
+    (void)dataSet;
+    WarnOfReplacedBreaks(state_, columns_, texts_);
+    return rows > 0 && sink_.ok();
   }
 
-  sink.Write(CreationLine(target));
-  sink.Write(lineEnd);
-  if (namesLine) {
+ protected:
+  TextBlockWriter(ConverterState& state, const DataSet& dataSet, Mode mode, OutputSink& sink)
+      : state_(state), sink_(sink), mode_(mode), namesLine_(!TextStateOf(state).noNamesLine),
+        marks_(!state.options.plainNames), displayFormats_(state.options.fixedDecimals) {
+    for (std::size_t k = 1; k < dataSet.columns.size(); ++k)
+      facts_.emplace_back(*dataSet.columns[k], mode, marks_ && mode != Mode::Plain, displayFormats_);
+  }
+
+  // The columns' texts of the data set about to be written.
+  void MakeTexts(const DataSet& dataSet) {
+    columns_.clear();
+    texts_.clear();
+    for (std::size_t k = 1; k < dataSet.columns.size(); ++k) {
+      columns_.push_back(dataSet.columns[k].get());
+      texts_.emplace_back(dataSet, *dataSet.columns[k], mode_, displayFormats_, facts_[k - 1].anyTimeOfDay());
+    }
+  }
+
+  static constexpr std::string_view kLineEnd = "\r\n";
+
+  ConverterState& state_;
+  OutputSink& sink_;
+  Mode mode_;
+  bool namesLine_, marks_, displayFormats_;
+  std::vector<ColumnFacts> facts_;
+  std::vector<const DataColumn*> columns_;
+  std::vector<ColumnTexts> texts_;
+  std::string line_;
+};
+
+// Aligned columns: each as wide as its longest value text plus one, under a line that names
+// the file. The widths come from a survey of every row; a date column whose layout waits on
+// whether any of its dates has a time of day is measured in both layouts.
+class AlignedWriter final : public TextBlockWriter {
+ public:
+  AlignedWriter(ConverterState& state, const DataSet& dataSet, const OutputTarget& target, OutputSink& sink)
+      : TextBlockWriter(state, dataSet, Mode::Plain, sink), target_(target) {
+    longest_.assign(facts_.size(), {0, 0});
+  }
+
+  bool WantsSurvey() const override { return true; }
+  bool Survey(const DataSet& block) override {
+    for (std::size_t k = 0; k < facts_.size(); ++k) {
+      const DataColumn& column = *block.columns[k + 1];
+      if (facts_[k].open()) facts_[k].Survey(column, block.missingValue);
+      for (const bool timeOfDay : {false, true}) {
+        const ColumnTexts texts(block, column, Mode::Plain, displayFormats_, timeOfDay);
+        std::size_t& longest = longest_[k][timeOfDay ? 1 : 0];
+        for (std::int64_t r = 0; r < block.rowCount; ++r) longest = std::max(longest, Utf8Length(texts.Text(r)));
+        if (column.displayFormat != DisplayFormat::Date) break;
+      }
+    }
+    return true;
+  }
+
+  void Begin(const DataSet& dataSet) override {
+    MakeTexts(dataSet);
+    width_.clear();
+    std::size_t bufferWidth = 0, position = 0;
+    std::vector<std::size_t> start;
+    std::vector<std::string> names;
+    for (std::size_t k = 0; k < columns_.size(); ++k) {
+      const DataColumn& c = *columns_[k];
+      const bool timeOfDay = facts_[k].anyTimeOfDay() && c.displayFormat == DisplayFormat::Date;
+      width_.push_back(longest_[k][timeOfDay ? 1 : 0] + 1);
+      start.push_back(position);
+      position += width_.back();
+      std::string& name = names.emplace_back(c.name);
+      if (marks_) {
+        if (c.displayFormat == DisplayFormat::Date) name += ":D";
+        if (c.kind == ColumnKind::Factor) name += "!";
+      }
+      bufferWidth += std::max(width_.back(), Utf8Length(c.name) + (c.kind == ColumnKind::Factor ? 2 : 1));
+    }
+    sink_.Write(CreationLine(target_));
+    sink_.Write(kLineEnd);
+    if (!namesLine_) return;
     std::string line(std::max(bufferWidth, position), ' ');
     std::size_t previousEnd = 0;
-    for (std::size_t k = 0; k < columns.size(); ++k) {
+    for (std::size_t k = 0; k < columns_.size(); ++k) {
       const std::string& name = names[k];
       const std::size_t length = Utf8Length(name);
       const std::size_t earliest = k == 0 ? 0 : previousEnd + 1;
       std::size_t at;
-      const std::size_t rightAligned = start[k] + width[k] >= length + 1 ? start[k] + width[k] - 1 - length : 0;
-      if (length < width[k] && (k == 0 || previousEnd <= start[k])) {
-        at = texts[k].LeftAligned() ? start[k] : rightAligned;
+      const std::size_t rightAligned = start[k] + width_[k] >= length + 1 ? start[k] + width_[k] - 1 - length : 0;
+      if (length < width_[k] && (k == 0 || previousEnd <= start[k])) {
+        at = texts_[k].LeftAligned() ? start[k] : rightAligned;
       } else {
         at = std::max(rightAligned, earliest);
       }
@@ -330,29 +383,36 @@ void WriteAligned(const DataSet& dataSet, const std::vector<const DataColumn*>& 
       line.replace(at, name.size(), name);
       previousEnd = at + name.size();
     }
-    sink.Write(line);
-    sink.Write(lineEnd);
+    sink_.Write(line);
+    sink_.Write(kLineEnd);
   }
-  std::string line;
-  for (std::int64_t r = 0; r < rows && sink.ok(); ++r) {
-    line.clear();
-    for (std::size_t k = 0; k < columns.size(); ++k) {
-      const std::string_view value = made[k][static_cast<std::size_t>(r)];
-      const std::size_t length = Utf8Length(value);
-      const std::size_t pad = width[k] - 1 - std::min(length, width[k] - 1);
-      if (texts[k].LeftAligned()) {
-        line += value;
-        line.append(pad, ' ');
-      } else {
-        line.append(pad, ' ');
-        line += value;
+
+  void Rows(const DataSet& block) override {
+    for (std::int64_t r = 0; r < block.rowCount && sink_.ok(); ++r) {
+      line_.clear();
+      for (std::size_t k = 0; k < columns_.size(); ++k) {
+        const std::string value = texts_[k].Text(r);
+        const std::size_t length = Utf8Length(value);
+        const std::size_t pad = width_[k] - 1 - std::min(length, width_[k] - 1);
+        if (texts_[k].LeftAligned()) {
+          line_ += value;
+          line_.append(pad, ' ');
+        } else {
+          line_.append(pad, ' ');
+          line_ += value;
+        }
+        line_.push_back(' ');
       }
-      line.push_back(' ');
+      line_ += kLineEnd;
+      sink_.Write(line_);
     }
-    line += lineEnd;
-    sink.Write(line);
   }
-}
+
+ private:
+  OutputTarget target_;
+  std::vector<std::array<std::size_t, 2>> longest_;  // without and with a time of day
+  std::vector<std::size_t> width_;
+};
 
 Mode ModeOf(const OutputTarget& target) {
   if (target.type == FileType::TabText) return Mode::Tab;
@@ -360,14 +420,10 @@ Mode ModeOf(const OutputTarget& target) {
 }
 
 // Tab-separated and comma-separated lines, written a block of rows at a time.
-class DelimitedWriter final : public BlockWriter {
+class DelimitedWriter final : public TextBlockWriter {
  public:
   DelimitedWriter(ConverterState& state, const DataSet& dataSet, Mode mode, OutputSink& sink)
-      : state_(state), mode_(mode), sink_(sink), namesLine_(!TextStateOf(state).noNamesLine),
-        marks_(!state.options.plainNames), displayFormats_(state.options.fixedDecimals) {
-    for (std::size_t k = 1; k < dataSet.columns.size(); ++k)
-      facts_.emplace_back(*dataSet.columns[k], mode, marks_, displayFormats_);
-  }
+      : TextBlockWriter(state, dataSet, mode, sink) {}
 
   bool WantsSurvey() const override {
     return std::any_of(facts_.begin(), facts_.end(), [](const ColumnFacts& f) { return f.open(); });
@@ -380,12 +436,7 @@ class DelimitedWriter final : public BlockWriter {
   }
 
   void Begin(const DataSet& dataSet) override {
-    columns_.clear();
-    texts_.clear();
-    for (std::size_t k = 1; k < dataSet.columns.size(); ++k) {
-      columns_.push_back(dataSet.columns[k].get());
-      texts_.emplace_back(dataSet, *dataSet.columns[k], mode_, displayFormats_, facts_[k - 1].anyTimeOfDay());
-    }
+    MakeTexts(dataSet);
     if (!namesLine_) return;
     std::string line;
     for (std::size_t k = 0; k < columns_.size(); ++k) {
@@ -411,52 +462,23 @@ class DelimitedWriter final : public BlockWriter {
     }
   }
 
-  bool Finish(const DataSet& dataSet, std::int64_t rows) override {
-    (void)dataSet;
-    WarnOfReplacedBreaks(state_, columns_, texts_);
-    return rows > 0 && sink_.ok();
-  }
-
  private:
-  static constexpr std::string_view kLineEnd = "\r\n";
   char Separator() const { return mode_ == Mode::Tab ? '\t' : ','; }
-
-  ConverterState& state_;
-  Mode mode_;
-  OutputSink& sink_;
-  bool namesLine_, marks_, displayFormats_;
-  std::vector<ColumnFacts> facts_;
-  std::vector<const DataColumn*> columns_;
-  std::vector<ColumnTexts> texts_;
-  std::string line_;
 };
 
 }  // namespace
 
 std::unique_ptr<BlockWriter> OpenTextBlocks(ConverterState& state, const DataSet& dataSet,
                                             const OutputTarget& target, OutputSink& sink) {
+  if (dataSet.ColumnCount() <= 0) return nullptr;
   const Mode mode = ModeOf(target);
-  // Aligned columns are as wide as their longest text: written from the whole data set.
-  if (mode == Mode::Plain || dataSet.ColumnCount() <= 0) return nullptr;
+  if (mode == Mode::Plain) return std::make_unique<AlignedWriter>(state, dataSet, target, sink);
   return std::make_unique<DelimitedWriter>(state, dataSet, mode, sink);
 }
 
 bool WriteDelimitedText(ConverterState& state, DataSet& dataSet, const OutputTarget& target, OutputSink& sink) {
   if (dataSet.rowCount <= 0 || dataSet.ColumnCount() <= 0) return false;
-  if (ModeOf(target) != Mode::Plain) return WriteAsOneBlock(state, OpenTextBlocks, dataSet, target, sink);
-  const bool displayFormats = state.options.fixedDecimals;
-  std::vector<const DataColumn*> columns;
-  std::vector<ColumnTexts> texts;
-  for (std::size_t k = 1; k < dataSet.columns.size(); ++k) {
-    const DataColumn& column = *dataSet.columns[k];
-    ColumnFacts facts(column, Mode::Plain, false, displayFormats);
-    facts.Survey(column, dataSet.missingValue);
-    columns.push_back(&column);
-    texts.emplace_back(dataSet, column, Mode::Plain, displayFormats, facts.anyTimeOfDay());
-  }
-  WriteAligned(dataSet, columns, texts, !TextStateOf(state).noNamesLine, !state.options.plainNames, target, sink);
-  WarnOfReplacedBreaks(state, columns, texts);
-  return sink.ok();
+  return WriteAsOneBlock(state, OpenTextBlocks, dataSet, target, sink);
 }
 
 }  // namespace tolvar::converter

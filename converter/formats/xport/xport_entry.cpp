@@ -14,7 +14,7 @@ bool IsTransportFile(const DetectionSample& s) {
 
 FormatFamily SasTransportFamily() {
   return {"sas transport",
-          {{FileType::SasTransport, IsTransportFile, ReadSasTransportFile}},
+          {{FileType::SasTransport, IsTransportFile, ReadSasTransportFile, StreamSasTransportFile}},
           {{FileType::SasTransport, {".tpt"}, 2048, WriteSasTransportFile,
             "Write SAS Tranport file - could not open file %.100s\n"}},
           {}};

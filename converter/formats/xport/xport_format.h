@@ -17,6 +17,8 @@ namespace tolvar::converter {
 FormatFamily SasTransportFamily();
 
 ReadResult ReadSasTransportFile(ConverterState& state, const ByteSource& input);
+// The observations in blocks (see converter/core/row_stream.h).
+ReadResult StreamSasTransportFile(ConverterState& state, const ByteSource& input, RowSink& sink);
 bool WriteSasTransportFile(ConverterState& state, DataSet& dataSet, const OutputTarget& target, OutputSink& sink);
 
 namespace xport {

@@ -12,11 +12,7 @@
 namespace tolvar::converter::xport {
 namespace {
 
-std::uint64_t BigEndianWord(const IbmBytes& b) {
-  std::uint64_t v = 0;
-  for (std::uint8_t x : b) v = v << 8 | x;
-  return v;
-}
+std::uint64_t BigEndianWord(const IbmBytes& b) { return __builtin_bswap64(std::bit_cast<std::uint64_t>(b)); }
 
 IbmBytes BytesOf(std::uint64_t v) {
   IbmBytes b;
@@ -44,7 +40,10 @@ double XportToIeee(const IbmBytes& ibm) {
   else if (fraction & (1ull << 54)) shift = 2;
   else if (fraction & (1ull << 53)) shift = 1;
   const int exponent = static_cast<int>((word >> 56) & 0x7F);
-  const double magnitude = std::ldexp(static_cast<double>(fraction >> shift), 4 * (exponent - 64) - 56 + shift);
+  // The power of two, from 2^-312 to 2^202, is a normal double: scaling by it is exact.
+  const int power = 4 * (exponent - 64) - 56 + shift;
+  const double scale = std::bit_cast<double>(static_cast<std::uint64_t>(power + 1023) << 52);
+  const double magnitude = static_cast<double>(fraction >> shift) * scale;
   return (word >> 63) != 0 ? -magnitude : magnitude;
 }
 

@@ -4,6 +4,7 @@
 #include "converter/core/cell_text.h"
 #include "converter/core/day_numbers.h"
 #include "converter/core/errors.h"
+#include "converter/core/row_stream.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/sas/binary_cursor.h"
 #include "converter/formats/xport/xport_format.h"
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
 
 namespace tolvar::converter {
 namespace {
@@ -91,22 +94,113 @@ std::int32_t DateLayoutOf(std::string_view format) {
   return 0;
 }
 
-// Where the observations of the member end: at the next member's header, else at the end.
-std::size_t ObservationsEnd(std::span<const std::uint8_t> bytes, std::size_t start) {
-  for (std::size_t at = start; at + kRecord <= bytes.size(); at += kRecord) {
-    const std::string_view record(reinterpret_cast<const char*>(bytes.data() + at), kMemberHeader.size());
-    if (record == kMemberHeader) return at;
+// Where the observations of the member end: at the next member's header, else at the end of
+// the file. The records are looked through only as far as the reader has come, so that the
+// file is read once.
+class ObservationsEnd {
+ public:
+  ObservationsEnd(std::span<const std::uint8_t> bytes, std::size_t start) : bytes_(bytes), next_(start) {}
+  // Looks through the records that begin before `before`; true once the end is found.
+  bool LookBefore(std::size_t before) {
+    for (; !end_ && next_ < before; next_ += kRecord) {
+      if (next_ + kRecord > bytes_.size()) {
+        end_ = bytes_.size();
+      } else if (std::string_view(reinterpret_cast<const char*>(bytes_.data() + next_), kMemberHeader.size()) ==
+                 kMemberHeader) {
+        end_ = next_;
+      }
+    }
+    return end_.has_value();
   }
-  return bytes.size();
+  std::size_t at() const { return *end_; }
+
+ private:
+  std::span<const std::uint8_t> bytes_;
+  std::size_t next_;
+  std::optional<std::size_t> end_;
+};
+
+bool IsPlainAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c > 0; });
 }
 
 bool AllBlank(std::span<const std::uint8_t> row) {
   return std::all_of(row.begin(), row.end(), [](std::uint8_t c) { return c == ' '; });
 }
 
-}  // namespace
+// A variable that takes a column.
+struct Field {
+  const Namestr* namestr;
+  DataColumn* column;
+  std::int32_t dateLayout;
+  TextCuts cuts;
+};
 
-ReadResult ReadSasTransportFile(ConverterState& state, const ByteSource& input) {
+// The values of observations, and what they changed.
+struct Observations {
+  ConverterState& state;
+  double missing, dayZero;
+  std::int64_t overflows = 0;
+  bool cut = false;  // a number above the largest value
+  std::size_t sharedCharacters = 0;
+
+  // Observation `first + r` of the member into row `r` of the columns.
+  void Read(std::span<const std::uint8_t> row, std::vector<Field>& fields, std::int64_t first, std::int64_t r) {
+    const auto at = static_cast<std::size_t>(r);
+    for (Field& f : fields) {
+      const Namestr& v = *f.namestr;
+      const std::uint8_t* p = row.data() + v.position;
+      DataColumn& c = *f.column;
+      if (v.type == 2) {
+        std::string_view raw(reinterpret_cast<const char*>(p), static_cast<std::size_t>(v.length));
+        // Trailing blanks are padding: a text of blanks only is empty.
+        std::size_t end = raw.find_last_not_of(' ');
+        raw = raw.substr(0, end == std::string_view::npos ? 0 : end + 1);
+        if (raw.size() <= kMaxTextLength && IsPlainAscii(raw)) {
+          c.texts.Set(at, raw);  // as it is: no zero byte to end it, no character to convert or cut
+          continue;
+        }
+        const std::string text = FieldText(raw);
+        std::string_view kept = f.cuts.Keep(text);
+        while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
+        c.texts.Set(at, kept);
+        continue;
+      }
+      IbmBytes field{};
+      if (v.length == 8) std::memcpy(field.data(), p, 8);
+      else std::copy(p, p + v.length, field.begin());
+      bool special = false;
+      double x = ReadXportNumber(field, special);
+      if (special) {
+        ++overflows;
+        // The notes are for the other package's command file, of a whole read (never muted).
+        if (sharedCharacters < kMaxCommandFileText && !state.muted()) {
+          sharedCharacters += 64;
+          state.commandFileNotes.push_back(Sprintf("      SAS Transport: Exponent overflow in Column %s at row %li\n",
+                                                  c.name.c_str(), static_cast<long>(first + r + 1)));
+        }
+      }
+      if (std::isnan(x) || x < missing) {
+        x = missing;
+      } else {
+        if (x > kLargestValue) {
+          x = kLargestValue;
+          cut = true;
+        }
+        if (f.dateLayout != 0) {
+          // Dates and date-times as spreadsheet day numbers, times of day as the day's fraction.
+          const double days = f.dateLayout == 10 ? x : x / 86400.0;
+          x = IsTimeLayout(f.dateLayout) ? days : DayCountToSpreadsheetDay(days + dayZero, missing);
+        }
+      }
+      c.numbers[at] = x;
+    }
+  }
+};
+
+// The whole reader (`sink` null) and the stream function in one; the messages come after the
+// observations, in the order of a whole read.
+ReadResult ReadTransport(ConverterState& state, const ByteSource& input, RowSink* sink) {
   BinaryCursor in(input.bytes, true);
   const std::string file = "SAS transport file " + input.name;
   const auto cutInHeader = [&] { return EndsInHeader(file, static_cast<std::int64_t>(input.bytes.size())); };
@@ -152,23 +246,43 @@ ReadResult ReadSasTransportFile(ConverterState& state, const ByteSource& input) 
   }
   if (fieldBytes > observationLength) return Failed(kCannotRead, 8 * kRecord);
   const std::size_t dataStart = in.offset();
-  const std::size_t dataEnd = ObservationsEnd(input.bytes, dataStart);
-  const std::size_t dataBytes = dataEnd - dataStart;
-  const std::int64_t rowCount = observationLength > 0 ? static_cast<std::int64_t>(dataBytes) / observationLength : 0;
-  if (rowCount <= 0 || variableCount <= 0 || observationLength <= 0)
+  if (variableCount <= 0 || observationLength <= 0)
+    return Failed(Sprintf("SAS transport file %.100s is empty.\n", input.name.c_str()) + kCannotRead, dataStart);
+  const auto L = static_cast<std::size_t>(observationLength);
+  const auto rowAt = [&](std::int64_t r) { return input.bytes.subspan(dataStart + static_cast<std::size_t>(r) * L, L); };
+  const bool whole = sink == nullptr;
+  // The end of the observations, and with it their number (`rowCount`, and `rows` before the
+  // padding), is found as the rows are read: before a block, far enough to know whether the
+  // block's rows are all whole and none of them begins in the last record.
+  ObservationsEnd dataEnd(input.bytes, dataStart);
+  std::int64_t rowCount = -1, rows = -1;
+  const auto lookBefore = [&](std::int64_t row) {
+    if (rows >= 0 || !dataEnd.LookBefore(dataStart + static_cast<std::size_t>(row) * L + std::max(L, kRecord)))
+      return;
+    const std::size_t dataBytes = dataEnd.at() - dataStart;
+    rowCount = static_cast<std::int64_t>(dataBytes / L);
+    // Padding is shorter than a record: rows of blanks that begin in the last record are padding.
+    const std::int64_t paddingFrom = static_cast<std::int64_t>(dataBytes) - static_cast<std::int64_t>(kRecord);
+    rows = rowCount;
+    for (std::int64_t r = std::max<std::int64_t>(0, paddingFrom / observationLength); r < rowCount; ++r)
+      if (r * observationLength > paddingFrom && AllBlank(rowAt(r))) {
+        rows = r;
+        break;
+      }
+  };
+  // A file of more rows than a data set takes is looked through to its end first.
+  const bool tooMany = (input.bytes.size() - dataStart) / L > 0x7FFFFFFF;
+  lookBefore(whole || tooMany ? static_cast<std::int64_t>(input.bytes.size() / L + 1) : state.blockRows);
+  if (rowCount == 0)
     return Failed(Sprintf("SAS transport file %.100s is empty.\n", input.name.c_str()) + kCannotRead, dataStart);
   if (rowCount > 0x7FFFFFFF) return Failed(kCannotRead, dataStart);
 
   DataSet& ds = state.NewCurrentDataSet();
-  ds.rowCount = static_cast<std::int32_t>(rowCount);
-  CreateRowIndex(ds);
+  if (whole) {
+    ds.rowCount = static_cast<std::int32_t>(rowCount);
+    CreateRowIndex(ds);
+  }
 
-  struct Field {
-    const Namestr* namestr;
-    DataColumn* column;
-    std::int32_t dateLayout;
-    TextCuts cuts;
-  };
   std::vector<Field> fields;
   const std::int32_t limit = state.columnLimit;
   for (std::size_t i = 0; i < namestrs.size() && static_cast<std::int64_t>(i) < limit; ++i) {
@@ -203,101 +317,76 @@ ReadResult ReadSasTransportFile(ConverterState& state, const ByteSource& input) 
     }
     fields.push_back({&v, c, dateLayout, {}});
   }
-  if (variableCount > limit)
-    state.Print(Sprintf("Too many variables in SAS dataset, only the first %i will be imported.\n", limit));
-
-  // Rows.
-  const auto L = static_cast<std::size_t>(observationLength);
-  // Padding is shorter than a record: rows of blanks that begin in the last record are padding.
-  const std::int64_t paddingFrom = static_cast<std::int64_t>(dataBytes) - static_cast<std::int64_t>(kRecord);
-  std::int64_t overflows = 0;
-  bool cut = false;
-  const double missing = ds.missingValue;
-  const double dayZero = SasDayZero();
-  std::size_t sharedCharacters = 0;
-  std::int64_t rowsRead = 0;
-  for (std::int64_t r = 0; r < rowCount; ++r) {
-    const std::span<const std::uint8_t> row = input.bytes.subspan(dataStart + static_cast<std::size_t>(r) * L, L);
-    if (r * observationLength > paddingFrom && AllBlank(row)) break;
-    for (Field& f : fields) {
-      const Namestr& v = *f.namestr;
-      const std::uint8_t* p = row.data() + v.position;
-      DataColumn& c = *f.column;
-      if (v.type == 2) {
-        std::string_view raw(reinterpret_cast<const char*>(p), static_cast<std::size_t>(v.length));
-        // Trailing blanks are padding: a text of blanks only is empty.
-        std::size_t end = raw.find_last_not_of(' ');
-        raw = raw.substr(0, end == std::string_view::npos ? 0 : end + 1);
-        const std::string text = FieldText(raw);
-        std::string_view kept = f.cuts.Keep(text);
-        while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
-        c.texts.Set(static_cast<std::size_t>(r), kept);
-        continue;
-      }
-      IbmBytes field{};
-      std::copy(p, p + v.length, field.begin());
-      bool special = false;
-      double x = ReadXportNumber(field, special);
-      if (special) {
-        ++overflows;
-        if (sharedCharacters < kMaxCommandFileText) {
-          sharedCharacters += 64;
-          state.commandFileNotes.push_back(Sprintf("      SAS Transport: Exponent overflow in Column %s at row %li\n",
-                                                  c.name.c_str(), static_cast<long>(r + 1)));
-        }
-      }
-      if (std::isnan(x) || x < missing) {
-        x = missing;
-      } else {
-        if (x > kLargestValue) {
-          x = kLargestValue;
-          cut = true;
-        }
-        if (f.dateLayout != 0) {
-          // Dates and date-times as spreadsheet day numbers, times of day as the day's fraction.
-          const double days = f.dateLayout == 10 ? x : x / 86400.0;
-          x = IsTimeLayout(f.dateLayout) ? days : DayCountToSpreadsheetDay(days + dayZero, missing);
-        }
-      }
-      c.numbers[static_cast<std::size_t>(r)] = x;
-    }
-    rowsRead = r + 1;
-  }
-  if (rowsRead == 0) {
+  const auto sayColumns = [&] {
+    if (variableCount > limit)
+      state.Print(Sprintf("Too many variables in SAS dataset, only the first %i will be imported.\n", limit));
+  };
+  if (rows == 0) {
+    sayColumns();
     state.current.reset();
     return Failed(Sprintf("SAS transport file %.100s is empty.\n", input.name.c_str()) + kCannotRead, dataStart);
   }
+
+  // Rows, in blocks or (whole) in one block of all.
+  if (!whole && !sink->Begin(ds)) return std::nullopt;
+  Observations observations{state, ds.missingValue, SasDayZero()};
+  for (std::int64_t first = 0;;) {
+    // The block's rows, and the record after them, mapped in one go.
+    input.Prepare(dataStart + static_cast<std::size_t>(first) * L,
+                  dataStart + static_cast<std::size_t>(first + state.blockRows + 1) * L + kRecord);
+    lookBefore(first + state.blockRows);
+    const std::int64_t count = whole ? rows - first : std::min<std::int64_t>(state.blockRows, rows < 0 ? state.blockRows : rows - first);
+    if (count <= 0) break;
+    if (!whole) StartBlock(ds, static_cast<std::int32_t>(count), first);
+    for (std::int64_t r = 0; r < count; ++r) observations.Read(rowAt(first + r), fields, first, r);
+    first += count;
+    if (whole) continue;
+    if (!sink->Rows(ds)) return std::nullopt;
+    input.Release(dataStart + static_cast<std::size_t>(first) * L);
+  }
+
+  sayColumns();
   // Records are 80 bytes and observations fill them, blanks after the last: a file that is no
   // whole number of records, or that ends in part of an observation, was cut short.
   const std::size_t partStart = dataStart + static_cast<std::size_t>(rowCount) * L;
-  const bool partObservation = rowsRead == rowCount && !AllBlank(input.bytes.subspan(partStart, dataEnd - partStart));
+  const bool partObservation = rows == rowCount && !AllBlank(input.bytes.subspan(partStart, dataEnd.at() - partStart));
   if (partObservation)
     state.Warn(Sprintf("Warning: SAS transport file ends after %lld whole observations, inside the next one!\n",
-                       static_cast<long long>(rowsRead)));
-  else if (dataEnd == input.bytes.size() && input.bytes.size() % kRecord != 0)
+                       static_cast<long long>(rows)));
+  else if (dataEnd.at() == input.bytes.size() && input.bytes.size() % kRecord != 0)
     state.Warn(Sprintf("Warning: SAS transport file ends inside its last record, after %lld observations!\n",
-                       static_cast<long long>(rowsRead)));
-  if (rowsRead < rowCount) {
-    ds.rowCount = static_cast<std::int32_t>(rowsRead);
-    ds.rows.resize(static_cast<std::size_t>(rowsRead));
+                       static_cast<long long>(rows)));
+  if (whole && rows < rowCount) {
+    ds.rowCount = static_cast<std::int32_t>(rows);
+    ds.rows.resize(static_cast<std::size_t>(rows));
     for (auto& column : ds.columns) {
       if (IsTextKind(column->kind)) {
-        TextValues kept(static_cast<std::size_t>(rowsRead));
+        TextValues kept(static_cast<std::size_t>(rows));
         for (std::size_t i = 0; i < kept.size(); ++i) kept.Set(i, column->texts[i]);
         column->texts = std::move(kept);
       } else {
-        column->numbers.resize(static_cast<std::size_t>(rowsRead));
+        column->numbers.resize(static_cast<std::size_t>(rows));
       }
     }
   }
   for (const Field& f : fields) f.cuts.Warn(state, f.column->name);
-  if (cut) state.Print(Sprintf("Numbers greater than %s have been set to this value!\n", "9.99999E+307"));
-  if (overflows > 0)
+  if (observations.cut) state.Print(Sprintf("Numbers greater than %s have been set to this value!\n", "9.99999E+307"));
+  if (observations.overflows > 0)
     state.Print(Sprintf("%li values in: %.100s\noverflowed the 7 bit exponent in the SAS XPORT numerical format.\n"
                         "The values where abs(X) > 1e+76 or abs(X) < 1e-76\nhave been set to missing or zero "
                         "respectively.\nA summary of the changes is detailed in the Output window.\n",
-                        static_cast<long>(overflows), input.name.c_str()));
+                        static_cast<long>(observations.overflows), input.name.c_str()));
   return std::nullopt;
+}
+
+}  // namespace
+
+ReadResult ReadSasTransportFile(ConverterState& state, const ByteSource& input) {
+  return ReadTransport(state, input, nullptr);
+}
+
+ReadResult StreamSasTransportFile(ConverterState& state, const ByteSource& input, RowSink& sink) {
+  return ReadTransport(state, input, &sink);
 }
 
 }  // namespace tolvar::converter

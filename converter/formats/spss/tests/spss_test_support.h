@@ -142,6 +142,39 @@ class SavBuilder {
 };
 
 // Reads a file with the SPSS reader; false (with the messages) when it refused it.
+// A small file of a number with labels, a 20-byte string with string labels, and a date, in
+// the given byte order.
+inline std::string LabelledFile(bool big, bool compressed) {
+  SavBuilder b(big);
+  b.Header(6, compressed, 3)
+      .Variable(0, "N", "", {8, 9}, 2)
+      .Variable(20, "S", "A string", {}, 0, 1, 20, 0)
+      .Continuation()
+      .Continuation()
+      .Variable(4, "T", "", {}, 0, 1, 4, 0)
+      .Variable(0, "D", "", {}, 0, 20, 11, 0)
+      .NumberLabels({{1, "one"}, {2, "two"}})
+      .LabelVariables({1})
+      .StringLabels({{"M", "Male"}, {"F", "Female"}})
+      .LabelVariables({5})
+      .End();
+  const double day = (2001 - 1582) * 0.0 + 13166064000.0;  // 1 January 2000 in SPSS seconds
+  using U = SavBuilder::Unit;
+  const std::vector<U> units = {
+      {U::Number, 1},  {U::Text, 0, "a string"}, {U::Text, 0, " of 20 b"}, {U::Text, 0, "ytes"}, {U::Text, 0, "M"},
+      {U::Number, day},
+      {U::Number, 8},  {U::Text, 0, "b"},        {U::Text, 0, ""},          {U::Text, 0, ""},     {U::Text, 0, "F"},
+      {U::Missing},
+      {U::Number, 3},  {U::Text, 0, "c"},        {U::Text, 0, ""},          {U::Text, 0, ""},     {U::Text, 0, "Q"},
+      {U::Number, day + 86400}};
+  if (compressed) return b.Compressed(units).bytes();
+  for (const U& u : units) {
+    if (u.kind == U::Text) b.Padded(u.text, 8);
+    else b.Real(u.kind == U::Missing ? -1.7976931348623157e308 : u.number);
+  }
+  return b.bytes();
+}
+
 inline bool ReadSpss(TestState& t, std::string_view bytes, const std::string& name = "test.sav") {
   return !ReadSpssFile(t.state, Bytes(bytes, name)).has_value();
 }

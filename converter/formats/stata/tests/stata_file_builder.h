@@ -15,6 +15,10 @@ struct StataVariable {
   std::uint8_t type = 'd';  // 'b', 'i', 'l', 'f', 'd', or 127 + string length
   std::string name, format = "%9.0g", labelName, label;
 };
+inline StataVariable Var(int type, std::string name, std::string format = "%9.0g", std::string labelName = "",
+                         std::string label = "") {
+  return {static_cast<std::uint8_t>(type), std::move(name), std::move(format), std::move(labelName), std::move(label)};
+}
 struct StataLabels {
   std::string name;
   std::vector<std::pair<std::int32_t, std::string>> entries;

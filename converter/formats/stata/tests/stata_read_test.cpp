@@ -32,11 +32,6 @@ const DataColumn& Column(const DataSet& ds, const std::string& name) {
   throw std::runtime_error("no column " + name);
 }
 
-StataVariable Var(int type, std::string name, std::string format = "%9.0g", std::string labelName = "",
-                  std::string label = "") {
-  return {static_cast<std::uint8_t>(type), std::move(name), std::move(format), std::move(labelName), std::move(label)};
-}
-
 // The variables of the format's edge cases, three rows.
 StataFile EdgeFile(int release, bool big) {
   StataFile f;
