@@ -6,6 +6,7 @@
 #include "converter/formats/dbase/dbase_format.h"
 #include "converter/formats/excel/tests/excel_test_support.h"
 #include "converter/formats/shapefile/tests/geo_test_support.h"
+#include "converter/formats/testing/row_blocks.h"
 #include "converter/formats/text/tests/text_test_support.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +177,8 @@ TEST(DbaseReader, BlocksGiveWhatTheWholeReadGives) {
   for (const auto& folder : {TestData(), TestData() / "../../../shapefile/tests/testdata"})
     for (const auto& entry : std::filesystem::directory_iterator(folder))
       if (entry.path().extension() == ".dbf") testing::ExpectStreamGivesWhole(ReadDbfFile, StreamDbfFile, entry.path());
+  const std::vector<std::uint8_t> table = testing::ReadBytes(TestData() / "dbase_03.dbf");
+  testing::ExpectStreamStopsWhenTold(StreamDbfFile, testing::Source(table, "dbase_03.dbf"));
 }
 
 TEST(DbaseReader, MemoFileBesideTheTable) {

@@ -4,6 +4,7 @@
 #include "converter/formats/mapinfo/mapinfo_format.h"
 #include "converter/formats/mapinfo/mid_records.h"
 #include "converter/formats/shapefile/tests/geo_test_support.h"
+#include "converter/formats/testing/row_blocks.h"
 
 #include "converter/core/day_numbers.h"
 #include "converter/core/early_messages.h"
@@ -172,6 +173,8 @@ TEST(MapInfoRead, ObjectKinds) {
 TEST(MapInfoRead, BlocksGiveWhatTheWholeReadGives) {
   for (const auto& entry : std::filesystem::directory_iterator(MifData("")))
     if (entry.path().extension() == ".mif") ExpectStreamGivesWhole(ReadMifFile, StreamMifFile, entry.path());
+  const std::vector<std::uint8_t> small = ReadBytes(MifData("small.mif"));
+  ExpectStreamStopsWhenTold(StreamMifFile, Source(small, MifData("small.mif").string()));
 }
 
 TEST(MapInfoRead, MidRecordsKeepQuotesAndLines) {

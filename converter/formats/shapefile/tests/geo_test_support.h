@@ -93,9 +93,9 @@ inline void AddCells(const DataSet& ds, ReadCells& read) {
 }
 
 // Gathers the blocks a stream function hands on, checking the framework's contract.
-class GatheringSink : public RowSink {
+class CellGatheringSink : public RowSink {
  public:
-  GatheringSink(ReadCells& read, std::ostringstream& messages, std::int32_t blockRows)
+  CellGatheringSink(ReadCells& read, std::ostringstream& messages, std::int32_t blockRows)
       : read_(read), messages_(messages), blockRows_(blockRows) {}
   bool Begin(DataSet& ds) override {
     EXPECT_FALSE(began_);
@@ -134,7 +134,7 @@ inline ReadTo RegistryReader(ReadFunction read, StreamFunction stream, const Byt
 inline ReadCells ReadCellsWith(const ReadTo& read, std::int32_t blockRows) {
   TestState t;
   ReadCells cells;
-  GatheringSink sink(cells, t.messages, blockRows);
+  CellGatheringSink sink(cells, t.messages, blockRows);
   if (blockRows > 0) t.state.blockRows = blockRows;
   cells.result = ResultText(read(t.state, blockRows > 0 ? &sink : nullptr));
   cells.messages = t.messages.str();

@@ -3,6 +3,7 @@
 // ogr2ogr; damaged files that each break one rule.
 #include "converter/formats/shapefile/shapefile_format.h"
 #include "converter/formats/shapefile/tests/geo_test_support.h"
+#include "converter/formats/testing/row_blocks.h"
 
 #include "converter/core/day_numbers.h"
 #include "converter/core/early_messages.h"
@@ -252,6 +253,8 @@ TEST(ShapefileRead, BlocksGiveWhatTheWholeReadGives) {
   for (const auto& entry : std::filesystem::directory_iterator(ShapeData(""))) {
     if (entry.path().extension() == ".shp") ExpectStreamGivesWhole(ReadShapeFile, StreamShapeFile, entry.path());
   }
+  const std::vector<std::uint8_t> cities = ReadBytes(ShapeData("cities.shp"));
+  ExpectStreamStopsWhenTold(StreamShapeFile, Source(cities, ShapeData("cities.shp").string()));
 }
 
 // ---- Files made byte by byte -----------------------------------------------------------------
