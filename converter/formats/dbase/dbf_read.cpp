@@ -7,7 +7,7 @@
 #include "converter/core/row_stream.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/dbase/dbase_format.h"
-#include "converter/formats/shapefile/file_window.h"
+#include "converter/core/file_window.h"
 #include "converter/core/sibling_file.h"
 #include "platform/conventions/ascii_case.h"
 #include "platform/conventions/codepage.h"

@@ -13,7 +13,7 @@
 #include "converter/core/text_format.h"
 #include "converter/formats/shapefile/attribute_table.h"
 #include "converter/formats/shapefile/factor_levels.h"
-#include "converter/formats/shapefile/file_window.h"
+#include "converter/core/file_window.h"
 #include "converter/formats/shapefile/level_names.h"
 #include "platform/conventions/ascii_case.h"
 #include "platform/conventions/codepage.h"

@@ -8,7 +8,7 @@
 #include "converter/core/early_messages.h"
 #include "converter/core/format_registry.h"
 #include "converter/core/number_text.h"
-#include "converter/formats/shapefile/file_window.h"
+#include "converter/core/file_window.h"
 
 #include <cstdint>
 #include <optional>

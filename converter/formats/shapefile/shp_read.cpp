@@ -4,7 +4,7 @@
 // point is held twice.
 #include "converter/formats/shapefile/attribute_table.h"
 #include "converter/formats/shapefile/factor_levels.h"
-#include "converter/formats/shapefile/file_window.h"
+#include "converter/core/file_window.h"
 #include "converter/formats/shapefile/level_names.h"
 #include "converter/formats/shapefile/shapefile_format.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// A walk over a mapped file (the shapefile's, MapInfo and dBase readers' passes): the pages
+// A walk over a mapped file (a pass of a reader that streams): the pages
 // ahead of the position are mapped a few megabytes at a time in one go, and those behind it
 // are given back, so that a pass holds a few megabytes of the file whatever its size.
 
