@@ -4,6 +4,7 @@
 # ogr2ogr (one row per shape, its geometry as WKT). Best of three runs each, warm cache;
 # wall time and peak memory.
 #   bench/shapefile/run_shapefile_bench.sh [build-folder]   (or: cmake --build B --target shapefile_bench)
+#   SHAPES=200000 bench/shapefile/run_shapefile_bench.sh   (that many polylines instead)
 # Goal: Sheetmill faster than ogr2ogr.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -23,7 +24,8 @@ sheetmill=${SHEETMILL:-}
 
 bench_work_folder shapefile-bench
 echo "generating the shapefile in $work ..."
-/usr/bin/python3 "$here/make_shapefile_bench.py" "$work/lines"
+shapes=${SHAPES:-50000}
+/usr/bin/python3 "$here/make_shapefile_bench.py" "$work/lines" "$shapes"
 
 measure() {
   local name=$1 best="" peak=0
@@ -38,7 +40,7 @@ measure() {
 }
 
 size=$(stat -c %s "$work/lines.shp")
-echo "lines.shp: $(awk -v b="$size" 'BEGIN {printf "%.1f MB", b / 1e6}'), 50,000 polylines, 5,000,000 vertices"
+echo "lines.shp: $(awk -v b="$size" 'BEGIN {printf "%.1f MB", b / 1e6}'), $shapes polylines, $((shapes * 100)) vertices"
 cat "$work"/lines.* >/dev/null  # warm the page cache
 measure "Sheetmill shp -> csv (per vertex)" "$sheetmill" lines.shp sheetmill.csv
 sheetmill_seconds=$last

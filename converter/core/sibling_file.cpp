@@ -57,7 +57,7 @@ bool SiblingFile::Load(std::string_view base, std::string_view ending, std::stri
   const auto found = FindSiblingFile(base, ending, caseLike);
   std::string error;
   if (!found || !bytes_.Load(*found, error)) return false;
-  source_ = ByteSource{found->string(), bytes_.bytes()};
+  source_ = ByteSource{found->string(), bytes_.bytes(), bytes_.mapped()};
   return true;
 }
 

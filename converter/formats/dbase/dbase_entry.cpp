@@ -6,7 +6,7 @@ namespace tolvar::converter {
 
 FormatFamily DbaseFamily() {
   return {"dbase",
-          {{FileType::Dbase, nullptr, ReadDbfFile}},
+          {{FileType::Dbase, nullptr, ReadDbfFile, StreamDbfFile}},
           {{FileType::Dbase, {".dbf"}, 511, WriteDbfFile, "Error: %.100s not found\n", OpenDbfBlocks}},
           {}};
 }

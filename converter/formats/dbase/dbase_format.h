@@ -28,6 +28,8 @@ ReadResult ReadDbfTable(ConverterState& state, const ByteSource& table, const st
 // The registered reader: the table, and the ".dbt" of the same name beside it (its ending
 // in any letter case).
 ReadResult ReadDbfFile(ConverterState& state, const ByteSource& input);
+// The same, a block of rows at a time (see converter/core/row_stream.h).
+ReadResult StreamDbfFile(ConverterState& state, const ByteSource& input, RowSink& sink);
 bool WriteDbfFile(ConverterState& state, DataSet& dataSet, const OutputTarget& target, OutputSink& sink);
 // The writer of tables a block of rows at a time (see converter/core/row_stream.h).
 std::unique_ptr<BlockWriter> OpenDbfBlocks(ConverterState& state, const DataSet& dataSet, const OutputTarget& target,

@@ -2,9 +2,12 @@
 // compatibles), the records that are not deleted, and the texts of memo fields from the
 // table's ".dbt".
 #include "converter/core/cell_text.h"
+#include "converter/core/early_messages.h"
 #include "converter/core/number_text.h"
+#include "converter/core/row_stream.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/dbase/dbase_format.h"
+#include "converter/core/file_window.h"
 #include "converter/core/sibling_file.h"
 #include "platform/conventions/ascii_case.h"
 #include "platform/conventions/codepage.h"
@@ -211,7 +214,13 @@ std::int32_t EstimateDigitWidth(double value) {
   return 15;
 }
 
-ReadResult ReadDbfTable(ConverterState& state, const ByteSource& table, const std::optional<MemoFile>& memo) {
+namespace {
+
+// Reads the table the whole way when `sink` is nullptr, else a block of rows at a time: the
+// records are counted first (their deletion flags only), then decoded into the rows.
+ReadResult ReadDbfTableTo(EarlyMessages& say, const ByteSource& table, const std::optional<MemoFile>& memo,
+                          RowSink* sink) {
+  ConverterState& state = say.state();
   const std::span<const std::uint8_t> b = table.bytes;
   const bool trim = state.settings.trimTexts;
   Header h;
@@ -229,7 +238,7 @@ ReadResult ReadDbfTable(ConverterState& state, const ByteSource& table, const st
   if (!memo && std::any_of(h.fields.begin(), h.fields.end(), [](const Field& f) { return f.type == 'M'; })) {
     std::filesystem::path dbt(table.name);
     dbt.replace_extension(".dbt");
-    state.Print(Sprintf("Warning: Memo file %s not found: memo fields left out!\n", dbt.string().c_str()));
+    say.Print(Sprintf("Warning: Memo file %s not found: memo fields left out!\n", dbt.string().c_str()));
   }
 
   // Offsets in the record; the fields past the record length are not read.
@@ -241,26 +250,34 @@ ReadResult ReadDbfTable(ConverterState& state, const ByteSource& table, const st
 
   const std::int64_t limit = state.columnLimit;
   if (static_cast<std::int64_t>(h.fields.size()) > limit) {
-    state.Print(Sprintf("Warning Columns above %li NOT transfered!\n", static_cast<long>(limit)));
+    say.Print(Sprintf("Warning Columns above %li NOT transfered!\n", static_cast<long>(limit)));
     h.fields.resize(static_cast<std::size_t>(limit));
   }
 
   // The records the file holds: a file that ends early gives the rows it has.
   const std::uint64_t inFile = h.dataStart < b.size() ? (b.size() - h.dataStart) / h.recordLength : 0;
   const auto available = static_cast<std::size_t>(std::min<std::uint64_t>(h.recordCount, inFile));
-  if (available < h.recordCount)
-    WarnEndsEarly(state, "The DBF file", static_cast<std::int64_t>(available), static_cast<std::int64_t>(h.recordCount),
-                  "records");
-  const auto record = [&](std::size_t r) { return b.data() + h.dataStart + r * h.recordLength; };
-  std::int32_t rows = 0;
-  for (std::size_t r = 0; r < available; ++r)
-    if (record(r)[0] != '*') ++rows;
+  if (available < h.recordCount) {
+    const auto read = static_cast<std::int64_t>(available), promised = static_cast<std::int64_t>(h.recordCount);
+    say.Then([read, promised](ConverterState& s) { WarnEndsEarly(s, "The DBF file", read, promised, "records"); });
+  }
+  const auto recordAt = [&](std::size_t r) { return h.dataStart + r * h.recordLength; };
+  std::uint64_t rows = 0;
+  FileWindow counted(&table);
+  for (std::size_t r = 0; r < available; ++r) {
+    counted.At(recordAt(r));
+    if (b[recordAt(r)] != '*') ++rows;
+  }
+  table.Release(b.size());
 
   // A table whose records are all deleted (or missing) holds no data.
   if (rows == 0) return std::nullopt;
+  const std::uint64_t blockRows =
+      sink != nullptr ? std::min<std::uint64_t>(rows, static_cast<std::uint64_t>(state.blockRows)) : rows;
+  CheckBlockSize(blockRows, sizeof(double));
   DataSet& ds = state.NewCurrentDataSet();
   ds.structureKind = StructureKind::Columns;
-  ds.rowCount = rows;
+  ds.rowCount = static_cast<std::int32_t>(blockRows);
   CreateRowIndex(ds);
   const double missing = ds.missingValue;
 
@@ -272,17 +289,29 @@ ReadResult ReadDbfTable(ConverterState& state, const ByteSource& table, const st
     const bool text = f.kind == FieldKind::Text || f.kind == FieldKind::Memo;
     f.column = NewColumn(ds, text ? ColumnKind::Text : ColumnKind::Variate, name, text ? 90 : 25);
     if (f.column == nullptr) break;
-    AllocColumnValues(*f.column, rows);
+    AllocColumnValues(*f.column, ds.rowCount);
     // The texts' pool at once: they take at most their field's bytes (within the file's size).
-    if (f.kind == FieldKind::Text) f.column->texts.Reserve(static_cast<std::size_t>(rows) * std::min<std::size_t>(f.length, 4 * kMaxTextLength));
+    if (f.kind == FieldKind::Text)
+      f.column->texts.Reserve(static_cast<std::size_t>(ds.rowCount) * std::min<std::size_t>(f.length, 4 * kMaxTextLength));
     f.column->displayFormat = text ? DisplayFormat::General : DisplayFormat::SignificantDigits;
     f.column->decimals = text ? -1 : f.decimals;
-    if (f.kind == FieldKind::Date) MakeDateColumn(*f.column);
+    if (f.kind == FieldKind::Date) {
+      MakeDateColumn(*f.column);
+      f.column->anyTimeOfDay = 0;  // dates of whole days
+    }
   }
+  if (sink != nullptr && !sink->Begin(ds)) {
+    say.Drop();
+    return std::nullopt;
+  }
+  say.Say();
 
-  std::int32_t row = 0;
+  std::uint64_t firstRow = 0;  // of the block
+  std::int32_t row = 0;        // in the block
+  FileWindow filled(&table);
   for (std::size_t r = 0; r < available; ++r) {
-    const std::uint8_t* rec = record(r);
+    filled.At(recordAt(r));
+    const std::uint8_t* rec = b.data() + recordAt(r);
     if (rec[0] == '*') continue;
     for (Field& f : h.fields) {
       if (f.offset + static_cast<std::uint64_t>(f.length) > h.recordLength) break;
@@ -324,9 +353,16 @@ ReadResult ReadDbfTable(ConverterState& state, const ByteSource& table, const st
         case FieldKind::Skipped: break;
       }
     }
-    ++row;
+    if (++row < ds.rowCount || sink == nullptr) continue;
+    if (!sink->Rows(ds)) return std::nullopt;
+    firstRow += static_cast<std::uint64_t>(row);
+    row = 0;
+    if (firstRow < rows)
+      StartBlock(ds, static_cast<std::int32_t>(std::min(blockRows, rows - firstRow)), static_cast<std::int64_t>(firstRow));
   }
 
+  // The widths are the widest values' over all rows: when streamed, the data set's last
+  // block has them for what comes after the rows.
   for (const Field& f : h.fields) {
     if (f.column == nullptr) continue;
     DataColumn& c = *f.column;
@@ -342,7 +378,8 @@ ReadResult ReadDbfTable(ConverterState& state, const ByteSource& table, const st
   return std::nullopt;
 }
 
-ReadResult ReadDbfFile(ConverterState& state, const ByteSource& input) {
+// The table, and its ".dbt" beside it when it has memo fields.
+ReadResult ReadDbfFileTo(ConverterState& state, const ByteSource& input, RowSink* sink) {
   std::optional<MemoFile> memo;
   FileBytes memoBytes;
   // The memo file is looked for only when the table has memo fields.
@@ -358,7 +395,21 @@ ReadResult ReadDbfFile(ConverterState& state, const ByteSource& input) {
       if (memoBytes.Load(*dbt, reason)) memo = MemoFile{dbt->string(), memoBytes.bytes()};
     }
   }
-  return ReadDbfTable(state, input, memo);
+  EarlyMessages say(state, sink != nullptr);
+  return ReadDbfTableTo(say, input, memo, sink);
+}
+
+}  // namespace
+
+ReadResult ReadDbfTable(ConverterState& state, const ByteSource& table, const std::optional<MemoFile>& memo) {
+  EarlyMessages say(state, false);
+  return ReadDbfTableTo(say, table, memo, nullptr);
+}
+
+ReadResult ReadDbfFile(ConverterState& state, const ByteSource& input) { return ReadDbfFileTo(state, input, nullptr); }
+
+ReadResult StreamDbfFile(ConverterState& state, const ByteSource& input, RowSink& sink) {
+  return ReadDbfFileTo(state, input, &sink);
 }
 
 }  // namespace tolvar::converter

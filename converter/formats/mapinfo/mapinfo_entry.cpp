@@ -4,6 +4,6 @@
 
 namespace tolvar::converter {
 
-FormatFamily MapInfoFamily() { return {"mapinfo", {{FileType::MapInfo, nullptr, ReadMifFile}}, {}, {}}; }
+FormatFamily MapInfoFamily() { return {"mapinfo", {{FileType::MapInfo, nullptr, ReadMifFile, StreamMifFile}}, {}, {}}; }
 
 }  // namespace tolvar::converter

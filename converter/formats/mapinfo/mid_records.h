@@ -17,6 +17,8 @@ class LineReader {
   std::optional<std::string_view> NextNonEmpty();
   // The next line, empty or not; nothing at the end.
   std::optional<std::string_view> Next();
+  // Where the next line begins.
+  std::size_t position() const { return at_; }
 
  private:
   std::string_view text_;

@@ -1,16 +1,19 @@
-// The MapInfo reader: the ".mif" header and objects, then the ".mid" records, then one row
-// per point of each object.
+// The MapInfo reader: the ".mif" header, then one row per point of each object with its ".mid"
+// record's values; the whole way or a block of rows at a time.
 #include "converter/formats/mapinfo/mapinfo_format.h"
 #include "converter/formats/mapinfo/mid_records.h"
 
 #include "converter/core/byte_io.h"
 #include "converter/core/dataset.h"
-#include "converter/core/kind_conversions.h"
+#include "converter/core/early_messages.h"
 #include "converter/core/number_text.h"
+#include "converter/core/row_stream.h"
 #include "converter/core/sibling_file.h"
 #include "converter/core/state.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/shapefile/attribute_table.h"
+#include "converter/formats/shapefile/factor_levels.h"
+#include "converter/core/file_window.h"
 #include "converter/formats/shapefile/level_names.h"
 #include "platform/conventions/ascii_case.h"
 #include "platform/conventions/codepage.h"
@@ -47,9 +50,11 @@ struct Point {
 
 struct Object {
   Kind kind = Kind::Null;
-  std::size_t firstPoint = 0, pointCount = 0;  // a Null object has no point but one row
-  std::string text;                             // Text
-  double special[2] = {0, 0};                   // Arc: the angles; rounded rectangle: the radius
+  std::vector<Point> points;  // a Null object has no point but one row
+  std::string text;           // Text
+  double special[2] = {0, 0};  // Arc: the angles; rounded rectangle: the radius
+
+  std::size_t rows() const { return std::max<std::size_t>(points.size(), 1); }
 };
 
 std::string_view SkipBlanks(std::string_view s) {
@@ -91,25 +96,27 @@ ColumnType TypeOf(std::string_view type) {
   return ColumnType::None;
 }
 
-// The objects of the ".mif" file after "DATA".
+// The objects of the ".mif" file after "DATA", one at a time. The reader that counts the rows
+// and the one that fills them read the same objects.
 class ObjectReader {
  public:
-  ObjectReader(LineReader& lines, double missing) : lines_(lines), missing_(missing) {}
+  // `limited`: the points of all objects are held at once (the whole read), so their number
+  // is bounded by the converter's limit on a column.
+  ObjectReader(LineReader lines, double missing, bool limited) : lines_(lines), missing_(missing), limited_(limited) {}
 
-  // Reads the objects to the end of the file; an object that the end cuts short is left
-  // out and `cut` set.
-  void ReadAll() {
+  // The next object; nothing at the end of the file or at an object that the end cuts short
+  // (which is left out and sets `cut`).
+  std::optional<Object> Next() {
     while (const auto line = lines_.NextNonEmpty()) {
-      Read(*line);
-      if (cut) {
-        points.resize(objects.back().firstPoint);
-        objects.pop_back();
-        return;
-      }
+      if (!Read(*line)) continue;
+      if (cut) return std::nullopt;
+      return std::move(object_);
     }
+    return std::nullopt;
   }
-  std::vector<Object> objects;
-  std::vector<Point> points;
+  // Where the next object's lines begin.
+  std::size_t position() const { return lines_.position(); }
+
   int level = 0;
   bool hasText = false, hasArc = false, hasRounded = false;
   bool cut = false;
@@ -132,18 +139,17 @@ class ObjectReader {
   }
   void AddPoint(double x, double y, std::int32_t part, std::int32_t number) {
     // Each point becomes a row: past the converter's limit on a column, stop here.
-    if (points.size() >= kMaxAllocationBytes / sizeof(double))
+    if (limited_ && points_ >= kMaxAllocationBytes / sizeof(double))
       throw ConversionAbort(ExitCode::DataTooLarge, kDataTooLargeMessage);
-    points.push_back({x, y, part, number});
+    ++points_;
+    object_.points.push_back({x, y, part, number});
   }
   Object& Begin(Kind kind, int objectLevel) {
     level = std::max(level, objectLevel);
-    objects.push_back({});
-    objects.back().kind = kind;
-    objects.back().firstPoint = points.size();
-    return objects.back();
+    object_ = Object{};
+    object_.kind = kind;
+    return object_;
   }
-  void End() { objects.back().pointCount = points.size() - objects.back().firstPoint; }
   void Corners(const std::vector<double>& c) {
     AddPoint(c[0], c[1], 1, 1);
     AddPoint(c[0], c[3], 1, 2);
@@ -169,7 +175,8 @@ class ObjectReader {
     }
   }
 
-  void Read(std::string_view line) {
+  // False for a line that begins no object.
+  bool Read(std::string_view line) {
     const auto [word, rest] = FirstWord(line);
     if (Keyword(word, "NONE", 4)) {
       Begin(Kind::Null, 1);
@@ -232,13 +239,16 @@ class ObjectReader {
       Begin(Kind::Ellipse, 3);
       Corners(Values(rest, 4));
     } else {
-      return;  // pen, brush, symbol and other clauses
+      return false;  // pen, brush, symbol and other clauses
     }
-    End();
+    return true;
   }
 
-  LineReader& lines_;
+  LineReader lines_;
   double missing_;
+  bool limited_;
+  std::uint64_t points_ = 0;
+  Object object_;
 };
 
 // A name as it may be printed: the control bytes a file may hold in it are dropped.
@@ -261,9 +271,44 @@ double DecodeNumber(ColumnType type, std::string_view field, std::int16_t dateBa
   return std::clamp(n.value, missing, kLargestValue);
 }
 
+// One object's data record as its columns take it: a text, or a number repeated on each of
+// its rows.
+struct RecordValues {
+  std::vector<std::string> texts;
+  std::vector<double> numbers;
+  std::size_t fields = 0;  // the columns the record gives
+};
+
+// The levels of the factor columns (Feature, REC, PART, PNT), seen as the rows are counted.
+struct Levels {
+  explicit Levels(double missing) : feature(missing), rec(missing), part(missing), pnt(missing) {}
+  void See(const Object& o, std::size_t index) {
+    feature.See(static_cast<double>(o.kind));
+    rec.See(static_cast<double>(index + 1));
+    if (o.points.empty()) {
+      part.See(1);
+      pnt.See(1);
+    }
+    for (const Point& p : o.points) {
+      part.See(p.part);
+      pnt.See(p.number);
+    }
+  }
+  FactorLevels feature, rec, part, pnt;
+};
+
 }  // namespace
 
 ReadResult ReadMif(ConverterState& state, const ByteSource& mif, const ByteSource* mid) {
+  EarlyMessages say(state, false);
+  return ReadMif(say, mif, mid, nullptr);
+}
+
+// Two walks over the objects and their records: the first counts the rows and sees the
+// factors' levels, the second fills the rows (a block at a time when streamed); one object's
+// points are held at a time.
+ReadResult ReadMif(EarlyMessages& say, const ByteSource& mif, const ByteSource* mid, RowSink* sink) {
+  ConverterState& state = say.state();
   const char* name = mif.name.c_str();
   const ReadError silent{ExitCode::ReadFailed, ""};
   const ReadError cutInHeader = EndsInHeader("MapInfo file " + mif.name, static_cast<std::int64_t>(mif.bytes.size()));
@@ -298,115 +343,173 @@ ReadResult ReadMif(ConverterState& state, const ByteSource& mif, const ByteSourc
     }
   }
 
-  ObjectReader reader(lines, kMissingValue);
-  reader.ReadAll();
+  ObjectReader counting(lines, kMissingValue, sink == nullptr);
+  Levels levels(kMissingValue);
+  std::uint64_t rows = 0;
+  std::size_t objectCount = 0;
+  FileWindow countedObjects(&mif);
+  while (const std::optional<Object> o = counting.Next()) {
+    levels.See(*o, objectCount++);
+    rows += o->rows();
+    countedObjects.At(counting.position());
+  }
+  mif.Release(mif.bytes.size());
 
   // Each object's data record, in order; records past the objects are counted.
-  std::vector<std::string> records;
-  std::size_t furtherRecords = 0;
+  std::size_t records = 0, furtherRecords = 0;
   if (mid != nullptr) {
     if (columns.size() > static_cast<std::size_t>(state.columnLimit)) {
-      state.Print(Sprintf("Maximum number of columns (%i) exceeded.\nIgnoring extra columns.\n", state.columnLimit));
+      say.Print(Sprintf("Maximum number of columns (%i) exceeded.\nIgnoring extra columns.\n", state.columnLimit));
       columns.resize(static_cast<std::size_t>(state.columnLimit));
     }
     LineReader midLines(mid->text());
-    while (auto record = NextMidRecord(midLines)) {
-      if (records.size() < reader.objects.size()) records.push_back(std::move(*record));
+    FileWindow countedRecords(mid);
+    while (const auto record = NextMidRecord(midLines)) {
+      if (records < objectCount) ++records;
       else if (!record->empty()) ++furtherRecords;
+      countedRecords.At(midLines.position());
     }
+    mid->Release(mid->bytes.size());
   }
   // Either file may have been cut short: the .mid file has a record for every object.
-  const std::size_t objectCount = reader.objects.size();
   if (furtherRecords > 0) {
-    WarnEndsEarly(state, "MapInfo file", static_cast<std::int64_t>(objectCount),
-                  static_cast<std::int64_t>(objectCount + furtherRecords), "objects");
-  } else if (reader.cut) {
-    state.Warn(Sprintf("Warning: MapInfo file ends inside its object %zu: the %zu objects before it are read!\n",
-                       objectCount + 1, objectCount));
+    const auto read = static_cast<std::int64_t>(objectCount), promised = static_cast<std::int64_t>(objectCount + furtherRecords);
+    say.Then([read, promised](ConverterState& s) { WarnEndsEarly(s, "MapInfo file", read, promised, "objects"); });
+  } else if (counting.cut) {
+    say.Warn(Sprintf("Warning: MapInfo file ends inside its object %zu: the %zu objects before it are read!\n",
+                     objectCount + 1, objectCount));
   }
-  if (mid != nullptr && records.size() < objectCount)
-    WarnEndsEarly(state, "MapInfo data file " + mid->name, static_cast<std::int64_t>(records.size()),
-                  static_cast<std::int64_t>(objectCount), "records");
+  if (mid != nullptr && records < objectCount) {
+    const std::string file = "MapInfo data file " + mid->name;
+    const auto read = static_cast<std::int64_t>(records), promised = static_cast<std::int64_t>(objectCount);
+    say.Then([file, read, promised](ConverterState& s) { WarnEndsEarly(s, file, read, promised, "records"); });
+  }
 
-  std::uint64_t rows = 0;
-  for (const Object& o : reader.objects) rows += std::max<std::size_t>(o.pointCount, 1);
   if (rows == 0) return silent;
-  if (rows > static_cast<std::uint64_t>(INT32_MAX)) throw ConversionAbort(ExitCode::DataTooLarge, kDataTooLargeMessage);
-  CheckBlockSize(rows, sizeof(double));
+  const std::uint64_t blockRows =
+      sink != nullptr ? std::min<std::uint64_t>(rows, static_cast<std::uint64_t>(state.blockRows)) : rows;
+  if (blockRows > static_cast<std::uint64_t>(INT32_MAX)) throw ConversionAbort(ExitCode::DataTooLarge, kDataTooLargeMessage);
+  CheckBlockSize(blockRows, sizeof(double));
   DataSet& ds = state.NewCurrentDataSet();
-  ds.rowCount = static_cast<std::int32_t>(rows);
+  ds.rowCount = static_cast<std::int32_t>(blockRows);
   if (!CreateRowIndex(ds)) return silent;
 
   auto make = [&](ColumnKind kind, const std::string& columnName) {
     return NewColumnWithValues(ds, kind, columnName, ds.rowCount);
   };
-  const int level = reader.level;
+  const int level = counting.level;
   DataColumn* feature = level >= 2 ? make(ColumnKind::Variate, "Feature") : nullptr;
   DataColumn* rec = level >= 2 ? make(ColumnKind::Variate, "REC") : nullptr;
   DataColumn* part = level >= 4 ? make(ColumnKind::Variate, "PART") : nullptr;
   DataColumn* pnt = level >= 3 ? make(ColumnKind::Variate, "PNT") : nullptr;
   DataColumn* x = level >= 2 ? make(ColumnKind::Variate, "X") : nullptr;
   DataColumn* y = level >= 2 ? make(ColumnKind::Variate, "Y") : nullptr;
-  DataColumn* textLabel = reader.hasText ? make(ColumnKind::Text, "TextLabel") : nullptr;
-  DataColumn* arcAngle = reader.hasArc ? make(ColumnKind::Variate, "ArcAngle") : nullptr;
-  DataColumn* rectRound = reader.hasRounded ? make(ColumnKind::Variate, "RectRound") : nullptr;
+  DataColumn* textLabel = counting.hasText ? make(ColumnKind::Text, "TextLabel") : nullptr;
+  DataColumn* arcAngle = counting.hasArc ? make(ColumnKind::Variate, "ArcAngle") : nullptr;
+  DataColumn* rectRound = counting.hasRounded ? make(ColumnKind::Variate, "RectRound") : nullptr;
+  std::size_t madeColumns = 0;  // the columns of the data file that have a column
   for (MidColumn& c : columns) {
     c.column = make(c.type == ColumnType::Text ? ColumnKind::Text : ColumnKind::Variate, c.name);
     if (c.column == nullptr) break;
+    ++madeColumns;
   }
+  // A column of a type that cannot be read refuses the file at the first record that gives
+  // it a value: looked for before the first row, so that no row of the file is handed on.
+  if (mid != nullptr && std::any_of(columns.begin(), columns.begin() + static_cast<std::ptrdiff_t>(madeColumns),
+                                    [](const MidColumn& c) { return c.type == ColumnType::None; })) {
+    LineReader midLines(mid->text());
+    FileWindow checked(mid);
+    for (std::size_t index = 0; index < records; ++index) {
+      const std::size_t fields = std::min(SplitMidRecord(*NextMidRecord(midLines), delimiter).size(), madeColumns);
+      checked.At(midLines.position());
+      for (std::size_t c = 0; c < fields; ++c)
+        if (columns[c].type == ColumnType::None)
+          return ReadError{ExitCode::ReadFailed,
+                           Sprintf("Error: MapInfo column %s is of a type that cannot be read!\n", columns[c].name.c_str())};
+    }
+    mid->Release(mid->bytes.size());
+  }
+  if (feature) levels.feature.MakeFactor(*feature);
+  if (rec) levels.rec.MakeFactor(*rec);
+  if (part) levels.part.MakeFactor(*part);
+  if (pnt) levels.pnt.MakeFactor(*pnt);
+  if (feature) LabelLevelsByName(*feature, kKindNames);
+  ds.changed = true;
+  if (sink != nullptr && !sink->Begin(ds)) {
+    say.Drop();
+    return std::nullopt;
+  }
+  say.Say();
 
   bool truncated = false;
   const std::int16_t dateBase = ds.settings.dateBase;
-  std::size_t row = 0;
-  for (std::size_t index = 0; index < reader.objects.size(); ++index) {
-    const Object& o = reader.objects[index];
-    const std::size_t first = row;
-    const std::size_t count = std::max<std::size_t>(o.pointCount, 1);
-    for (std::size_t i = 0; i < count; ++i, ++row) {
-      const bool hasPoint = i < o.pointCount;
-      const Point* p = hasPoint ? &reader.points[o.firstPoint + i] : nullptr;
-      if (feature) feature->numbers[row] = static_cast<double>(o.kind);
-      if (rec) rec->numbers[row] = static_cast<double>(index + 1);
-      if (part) part->numbers[row] = p ? p->part : 1;
-      if (pnt) pnt->numbers[row] = p ? p->number : 1;
-      if (x && p) x->numbers[row] = p->x;
-      if (y && p) y->numbers[row] = p->y;
-      if (textLabel && o.kind == Kind::Text) {
-        if (i == 0) textLabel->texts.Set(row, o.text);
-        else textLabel->texts.SetSameAs(row, first);
+  ObjectReader filling(lines, kMissingValue, false);
+  LineReader midLines(mid != nullptr ? mid->text() : std::string_view());
+  RecordValues values;
+  std::uint64_t firstRow = 0;  // of the block
+  std::size_t row = 0;         // in the block
+  FileWindow filledObjects(&mif), filledRecords(mid);
+  for (std::size_t index = 0; index < objectCount; ++index) {
+    filledObjects.At(filling.position());
+    filledRecords.At(midLines.position());
+    const std::optional<Object> found = filling.Next();
+    if (!found) break;
+    const Object& o = *found;
+    values.fields = 0;
+    if (index < records) {
+      const std::vector<std::string> fields = SplitMidRecord(*NextMidRecord(midLines), delimiter);
+      values.fields = std::min(fields.size(), madeColumns);
+      values.texts.assign(values.fields, std::string());
+      values.numbers.assign(values.fields, ds.missingValue);
+      for (std::size_t c = 0; c < values.fields; ++c) {
+        const std::string value = conv::TextFileToUtf8(fields[c]);
+        if (Utf8Length(value) > static_cast<std::size_t>(kMaxTextLength)) truncated = true;
+        const std::string_view kept = Utf8Prefix(value, kMaxTextLength);
+        if (columns[c].type == ColumnType::Text) values.texts[c] = kept;
+        else values.numbers[c] = DecodeNumber(columns[c].type, kept, dateBase, ds.missingValue);
       }
-      if (arcAngle && o.kind == Kind::Arc && i < 2) arcAngle->numbers[row] = o.special[i];
-      if (rectRound && o.kind == Kind::RoundedRectangle) rectRound->numbers[row] = o.special[0];
     }
-    if (index >= records.size()) continue;
-    const std::vector<std::string> fields = SplitMidRecord(records[index], delimiter);
-    for (std::size_t c = 0; c < columns.size() && c < fields.size(); ++c) {
-      const MidColumn& column = columns[c];
-      if (column.column == nullptr) break;
-      if (column.type == ColumnType::None)
-        return ReadError{ExitCode::ReadFailed,
-                         Sprintf("Error: MapInfo column %s is of a type that cannot be read!\n", column.name.c_str())};
-      const std::string value = conv::TextFileToUtf8(fields[c]);
-      if (Utf8Length(value) > static_cast<std::size_t>(kMaxTextLength)) truncated = true;
-      const std::string_view kept = Utf8Prefix(value, kMaxTextLength);
-      if (column.type == ColumnType::Text) {
-        column.column->texts.Set(first, kept);
-        for (std::size_t r = first + 1; r < row; ++r) column.column->texts.SetSameAs(r, first);
-      } else {
-        std::fill(column.column->numbers.begin() + static_cast<std::ptrdiff_t>(first),
-                  column.column->numbers.begin() + static_cast<std::ptrdiff_t>(row),
-                  DecodeNumber(column.type, kept, dateBase, ds.missingValue));
+    const double feat = levels.feature.Code(static_cast<double>(o.kind));
+    const double number = levels.rec.Code(static_cast<double>(index + 1));
+    const std::size_t count = o.rows();
+    for (std::size_t i = 0; i < count;) {
+      // The object's rows i .. i + n - 1 fill this block's rows from `row` on.
+      const std::size_t from = row;
+      const std::size_t n = std::min(count - i, static_cast<std::size_t>(ds.rowCount) - row);
+      for (std::size_t end = i + n; i < end; ++i, ++row) {
+        const Point* p = i < o.points.size() ? &o.points[i] : nullptr;
+        if (feature) feature->numbers[row] = feat;
+        if (rec) rec->numbers[row] = number;
+        if (part) part->numbers[row] = levels.part.Code(p ? p->part : 1);
+        if (pnt) pnt->numbers[row] = levels.pnt.Code(p ? p->number : 1);
+        if (x && p) x->numbers[row] = p->x;
+        if (y && p) y->numbers[row] = p->y;
+        if (textLabel && o.kind == Kind::Text) {
+          if (row == from) textLabel->texts.Set(row, o.text);
+          else textLabel->texts.SetSameAs(row, from);
+        }
+        if (arcAngle && o.kind == Kind::Arc && i < 2) arcAngle->numbers[row] = o.special[i];
+        if (rectRound && o.kind == Kind::RoundedRectangle) rectRound->numbers[row] = o.special[0];
       }
+      for (std::size_t c = 0; c < values.fields; ++c) {
+        DataColumn& column = *columns[c].column;
+        if (columns[c].type == ColumnType::Text) {
+          column.texts.Set(from, values.texts[c]);
+          for (std::size_t r = from + 1; r < row; ++r) column.texts.SetSameAs(r, from);
+        } else {
+          std::fill(column.numbers.begin() + static_cast<std::ptrdiff_t>(from),
+                    column.numbers.begin() + static_cast<std::ptrdiff_t>(row), values.numbers[c]);
+        }
+      }
+      if (sink == nullptr || row < static_cast<std::size_t>(ds.rowCount)) continue;
+      if (!sink->Rows(ds)) return std::nullopt;
+      firstRow += row;
+      row = 0;
+      if (firstRow < rows)
+        StartBlock(ds, static_cast<std::int32_t>(std::min(blockRows, rows - firstRow)), static_cast<std::int64_t>(firstRow));
     }
   }
 
-  for (DataColumn* factor : {feature, rec, part, pnt}) {
-    if (factor == nullptr) continue;
-    ConvertVariateToFactor(*factor, true);
-    MarkColumnChanged(*factor, false);
-  }
-  if (feature) LabelLevelsByName(*feature, kKindNames);
-  ds.changed = true;
   if (truncated)
     state.Print(Sprintf("Some Text columns from MapInfo File %s\n were truncated to %i characters\n", name, kMaxTextLength));
   return std::nullopt;
@@ -414,7 +517,10 @@ ReadResult ReadMif(ConverterState& state, const ByteSource& mif, const ByteSourc
 
 }  // namespace mapinfo
 
-ReadResult ReadMifFile(ConverterState& state, const ByteSource& input) {
+namespace {
+
+// The ".mif" file, and the ".mid" file found beside it.
+ReadResult ReadMifFileTo(ConverterState& state, const ByteSource& input, RowSink* sink) {
   const std::string& path = input.name;
   const std::size_t ending = EndingPosition(path, ".MIF");
   if (ending == std::string::npos)
@@ -423,9 +529,18 @@ ReadResult ReadMifFile(ConverterState& state, const ByteSource& input) {
     return ReadError{ExitCode::ReadFailed, Sprintf("MapInfo Filename %.200s is too long\n", path.c_str())};
   const std::string base = path.substr(0, ending);
   SiblingFile data;
+  EarlyMessages say(state, sink != nullptr);
   if (!data.Load(base, ".MID", path.substr(ending, 4)))
-    state.Print(Sprintf("MapInfo Data record file %s was not found\n", (base + ".MID").c_str()));
-  return mapinfo::ReadMif(state, input, data.source());
+    say.Print(Sprintf("MapInfo Data record file %s was not found\n", (base + ".MID").c_str()));
+  return mapinfo::ReadMif(say, input, data.source(), sink);
+}
+
+}  // namespace
+
+ReadResult ReadMifFile(ConverterState& state, const ByteSource& input) { return ReadMifFileTo(state, input, nullptr); }
+
+ReadResult StreamMifFile(ConverterState& state, const ByteSource& input, RowSink& sink) {
+  return ReadMifFileTo(state, input, &sink);
 }
 
 }  // namespace tolvar::converter

@@ -77,9 +77,10 @@ double DateFromDigits(std::string_view text, std::int16_t dateBase, double missi
   return DayNumberFromDate(day, month, year, dateBase, missing);
 }
 
-std::variant<AttributeTable, ReadError> AttributeTable::Read(ConverterState& state, std::span<const std::uint8_t> bytes,
-                                                            std::string_view name) {
-  const std::string file = "Shape attribute table " + std::string(name);
+std::variant<AttributeTable, ReadError> AttributeTable::Read(EarlyMessages& say, const ByteSource& source) {
+  const std::span<const std::uint8_t> bytes = source.bytes;
+  const std::int32_t columnLimit = say.state().columnLimit;
+  const std::string file = "Shape attribute table " + source.name;
   const ReadError cutInHeader = EndsInHeader(file, static_cast<std::int64_t>(bytes.size()));
   if (bytes.size() < kDescriptorSize) return cutInHeader;
   // The year byte is not tested: a bound on it would refuse every table written since 2011.
@@ -92,9 +93,9 @@ std::variant<AttributeTable, ReadError> AttributeTable::Read(ConverterState& sta
   const std::size_t fieldCount = headerLength / kDescriptorSize >= 1 ? headerLength / kDescriptorSize - 1 : 0;
 
   std::size_t kept = fieldCount;
-  if (fieldCount > static_cast<std::size_t>(std::max(state.columnLimit, 0))) {
-    kept = static_cast<std::size_t>(state.columnLimit);
-    state.Print(Sprintf("Maximum number of columns (%i) exceeded.\nIgnoring extra columns.\n", state.columnLimit));
+  if (fieldCount > static_cast<std::size_t>(std::max(columnLimit, 0))) {
+    kept = static_cast<std::size_t>(columnLimit);
+    say.Print(Sprintf("Maximum number of columns (%i) exceeded.\nIgnoring extra columns.\n", columnLimit));
   }
 
   AttributeTable table;
@@ -115,7 +116,7 @@ std::variant<AttributeTable, ReadError> AttributeTable::Read(ConverterState& sta
       case 'F':
       case 'N':
       case 'L': {
-        if (type == 'D' && length != 8) state.Print("DBF Date field has incorrect length information.\n");
+        if (type == 'D' && length != 8) say.Print("DBF Date field has incorrect length information.\n");
         std::string_view fieldName = AsText(bytes.subspan(at, 11));
         fieldName = fieldName.substr(0, fieldName.find('\0'));
         table.fields_.push_back({conv::TextFileToUtf8(fieldName), type, fieldOffset, length, nullptr, {}});
@@ -125,7 +126,7 @@ std::variant<AttributeTable, ReadError> AttributeTable::Read(ConverterState& sta
       case 'G':
       case 'M':
       case 'P':
-        if (const char* message = DroppedFieldMessage(type, dropped)) state.Print(message);
+        if (const char* message = DroppedFieldMessage(type, dropped)) say.Print(message);
         break;
       default:
         return ReadError{ExitCode::ReadFailed, "Error in DBF file, unknown field type.\n", static_cast<std::int64_t>(at + 11)};
@@ -139,17 +140,20 @@ std::variant<AttributeTable, ReadError> AttributeTable::Read(ConverterState& sta
                      static_cast<std::int64_t>(end)};
 
   // The records start where the header says (some writers leave room after the terminator).
-  std::size_t at = std::max(headerLength, end + 1);
+  const std::size_t at = std::max(headerLength, end + 1);
   table.promisedRecords_ = recordCount;
+  table.source_ = &source;
+  table.window_ = FileWindow(&source);
+  table.recordsAt_ = at;
+  table.recordLength_ = recordLength;
   if (recordLength > 0) {
     const std::size_t available = at < bytes.size() ? (bytes.size() - at) / recordLength : 0;
-    const std::size_t count = std::min<std::size_t>(recordCount, available);
-    if (count < recordCount)
-      WarnEndsEarly(state, file, static_cast<std::int64_t>(count), static_cast<std::int64_t>(recordCount), "records");
-    table.records_.reserve(count);
-    for (std::size_t r = 0; r < count; ++r, at += recordLength) {
-      const auto record = bytes.subspan(at, recordLength);
-      table.records_.push_back(record[0] == '*' ? std::span<const std::uint8_t>() : record);
+    table.records_ = std::min<std::size_t>(recordCount, available);
+    if (table.records_ < recordCount) {
+      const auto count = static_cast<std::int64_t>(table.records_);
+      say.Then([file, count, recordCount](ConverterState& state) {
+        WarnEndsEarly(state, file, count, static_cast<std::int64_t>(recordCount), "records");
+      });
     }
   }
   return table;
@@ -161,7 +165,10 @@ void AttributeTable::MakeColumns(DataSet& dataSet) {
     field.column = NewColumnWithValues(dataSet, field.type == 'C' ? ColumnKind::Text : ColumnKind::Variate, field.name,
                                        dataSet.rowCount);
     if (field.column == nullptr) break;
-    if (field.type == 'D') MakeDateColumn(*field.column);
+    if (field.type == 'D') {
+      MakeDateColumn(*field.column);
+      field.column->anyTimeOfDay = 0;  // dates of whole days
+    }
   }
 }
 
@@ -170,9 +177,17 @@ void AttributeTable::WarnInvalidDates(ConverterState& state) const {
     if (field.column != nullptr) field.dates.Warn(state, field.column->name);
 }
 
+std::span<const std::uint8_t> AttributeTable::Record(std::size_t record) const {
+  if (record >= records_) return {};
+  const auto bytes = source_->bytes.subspan(recordsAt_ + record * recordLength_, recordLength_);
+  return bytes[0] == '*' ? std::span<const std::uint8_t>() : bytes;
+}
+
+void AttributeTable::Reached(std::size_t record) { window_.At(recordsAt_ + std::min(record, records_) * recordLength_); }
+
 void AttributeTable::Fill(std::size_t record, std::int64_t first, std::int64_t count) {
-  if (record >= records_.size() || records_[record].empty() || count <= 0) return;
-  const std::span<const std::uint8_t> bytes = records_[record];
+  const std::span<const std::uint8_t> bytes = Record(record);
+  if (bytes.empty() || count <= 0) return;
   const auto from = static_cast<std::size_t>(first);
   const auto to = static_cast<std::size_t>(first + count);
   for (Field& field : fields_) {

@@ -5,8 +5,10 @@
 // columns, each value repeated on every row of its shape.
 
 #include "converter/core/cell_text.h"
+#include "converter/core/early_messages.h"
 #include "converter/core/format_registry.h"
 #include "converter/core/number_text.h"
+#include "converter/core/file_window.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,12 +32,12 @@ double DateFromDigits(std::string_view text, std::int16_t dateBase, double missi
 
 class AttributeTable {
  public:
-  // Reads the header, the field descriptors and the records; messages of dropped fields
-  // are printed, a table that cannot be used is an error.
+  // Reads the header and the field descriptors; messages of dropped fields are said, a
+  // table that cannot be used is an error. The records are read from `source` (which must
+  // outlive the table) as they are filled.
   // A table that ends before the records its header gives keeps its whole records (the
-  // others' rows stay missing) and says so; `name` is the table's file name.
-  static std::variant<AttributeTable, ReadError> Read(ConverterState& state, std::span<const std::uint8_t> bytes,
-                                                      std::string_view name);
+  // others' rows stay missing) and says so.
+  static std::variant<AttributeTable, ReadError> Read(EarlyMessages& say, const ByteSource& source);
   // The number of records the table's header gives.
   std::size_t promisedRecords() const { return promisedRecords_; }
 
@@ -44,6 +46,8 @@ class AttributeTable {
   // Writes the attributes of record `record` into the rows first .. first + count - 1;
   // a deleted or absent record leaves them missing (or empty).
   void Fill(std::size_t record, std::int64_t first, std::int64_t count);
+  // The filling is at record `record` and needs none before it.
+  void Reached(std::size_t record);
   // After the filling: a line for each date column with values that were no dates.
   void WarnInvalidDates(ConverterState& state) const;
   // Says by column which texts were cut to the 90 characters a cell holds.
@@ -59,8 +63,13 @@ class AttributeTable {
     DateFieldValues dates;
     TextCuts cuts;
   };
+  // The record `record`; empty when it is deleted or not in the file.
+  std::span<const std::uint8_t> Record(std::size_t record) const;
+
   std::vector<Field> fields_;
-  std::vector<std::span<const std::uint8_t>> records_;  // empty: deleted
+  const ByteSource* source_ = nullptr;
+  FileWindow window_;
+  std::size_t recordsAt_ = 0, recordLength_ = 0, records_ = 0;  // records_: those the file holds
   std::size_t promisedRecords_ = 0;
   double missing_ = 0;
 };

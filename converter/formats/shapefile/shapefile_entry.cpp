@@ -4,6 +4,6 @@
 
 namespace tolvar::converter {
 
-FormatFamily ShapefileFamily() { return {"shapefile", {{FileType::Shapefile, nullptr, ReadShapeFile}}, {}, {}}; }
+FormatFamily ShapefileFamily() { return {"shapefile", {{FileType::Shapefile, nullptr, ReadShapeFile, StreamShapeFile}}, {}, {}}; }
 
 }  // namespace tolvar::converter

@@ -1,13 +1,16 @@
 // The shapefile reader. Two passes over the main file's records: the first checks each
-// record and counts its rows, the second fills the columns straight from the file's bytes,
-// so no point is held twice.
+// record, counts its rows and sees the levels of the factor columns, the second fills the
+// columns straight from the file's bytes (the whole way, or a block of rows at a time), so no
+// point is held twice.
 #include "converter/formats/shapefile/attribute_table.h"
+#include "converter/formats/shapefile/factor_levels.h"
+#include "converter/core/file_window.h"
 #include "converter/formats/shapefile/level_names.h"
 #include "converter/formats/shapefile/shapefile_format.h"
 
 #include "converter/core/byte_io.h"
 #include "converter/core/dataset.h"
-#include "converter/core/kind_conversions.h"
+#include "converter/core/row_stream.h"
 #include "converter/core/sibling_file.h"
 #include "converter/core/state.h"
 #include "converter/core/text_format.h"
@@ -157,14 +160,15 @@ std::uint64_t ExpectedLength(const ShapeType& type, const Geometry& g) {
 // One record that gives rows.
 struct Shape {
   std::size_t record = 0;  // its place among the records, for its attributes
+  std::size_t start = 0;   // where its record begins in the file
   std::int32_t number = 0;
   const ShapeType* type = nullptr;
   Geometry geometry;
 };
 
-// Tests that each part of a polygon ends on its first point; prints the type's message at
-// the first part that does not.
-void CheckRings(ConverterState& state, const ShapeType& type, std::span<const std::uint8_t> b, const Geometry& g) {
+// Tests that each part of a polygon ends on its first point; says the type's message at the
+// first part that does not.
+void CheckRings(EarlyMessages& say, const ShapeType& type, std::span<const std::uint8_t> b, const Geometry& g) {
   for (std::int32_t part = 0; part < g.parts; ++part) {
     const std::int64_t first = Int32(b, g.partStarts + 4 * static_cast<std::size_t>(part));
     const std::int64_t next =
@@ -176,15 +180,142 @@ void CheckRings(ConverterState& state, const ShapeType& type, std::span<const st
     if (closed && type.code == 15 && g.z)
       closed = Real(b, *g.z + 8 * static_cast<std::size_t>(first)) == Real(b, *g.z + 8 * static_cast<std::size_t>(last));
     if (!closed) {
-      state.Print(type.notClosed);
+      say.Print(type.notClosed);
       return;
     }
   }
 }
 
+// The records of the main file in order, within the length the header gives and the bytes
+// there are: each record that gives rows as a shape. The first walk says what is wrong with
+// the records; the walk that fills the rows finds the same shapes and says nothing.
+class RecordWalk {
+ public:
+  RecordWalk(std::span<const std::uint8_t> b, const ShapeType& type, std::size_t fileLength)
+      : b_(b), type_(type), fileLength_(fileLength) {}
+
+  // The next shape; nothing after the last. `say`: where to say the records' faults.
+  std::optional<Shape> Next(EarlyMessages* say) {
+    auto print = [say](const char* message) {
+      if (say != nullptr) say->Print(message);
+    };
+    for (; !ended_ && at_ + 12 <= fileLength_; ++record_) {
+      const std::size_t start = at_;
+      const std::int32_t number = BigInt32(b_, at_);
+      const std::int64_t length = 2 * static_cast<std::int64_t>(BigInt32(b_, at_ + 4));
+      if (length < 4) {
+        print("Empty Record in Shape file!\n");
+        break;
+      }
+      const std::int32_t code = Int32(b_, at_ + 8);
+      if (code != 0 && code != type_.code && !mixedSaid_ && code != type_.partner) {
+        print("Mixed Shape Types within a file not yet supported!\n");
+        mixedSaid_ = true;
+      }
+      if (length == 4 && code != 0) {
+        print("Bad Shape record length!\n");
+        break;
+      }
+      const std::size_t content = at_ + 8;
+      if (static_cast<std::uint64_t>(length) > fileLength_ - content) break;  // the record is cut short
+      at_ = content + static_cast<std::size_t>(length);
+      if (code == 0) continue;
+      const ShapeType* own = FindType(code);
+      if (own == nullptr) {
+        print("Unknown Shape Type in Shape file\n");
+        continue;
+      }
+      // A record of a type of another layout cannot fill this file's columns: it is left out.
+      if (code != type_.code && code != type_.partner) continue;
+      Shape shape{record_, start, number, own, Locate(*own, b_, content, static_cast<std::size_t>(length))};
+      const Geometry& g = shape.geometry;
+      if (ExpectedLength(*own, g) != static_cast<std::uint64_t>(length)) print(own->bad);
+      if (own->noParts && g.parts < 1) print(own->noParts);
+      if (own->noPoints && g.points < 1) print(own->noPoints);
+      if (!g.usable || g.points < 1) continue;
+      if (own->notClosed && say != nullptr) CheckRings(*say, *own, b_, g);
+      ++record_;
+      return shape;
+    }
+    ended_ = true;
+    return std::nullopt;
+  }
+  // The records walked whole.
+  std::size_t records() const { return record_; }
+  // Where the next record begins.
+  std::size_t position() const { return at_; }
+
+ private:
+  std::span<const std::uint8_t> b_;
+  const ShapeType& type_;
+  std::size_t fileLength_;
+  std::size_t at_ = kHeaderSize, record_ = 0;
+  bool mixedSaid_ = false, ended_ = false;
+};
+
+// The part and the number within it of each point of a shape in turn.
+class PointWalk {
+ public:
+  PointWalk(const Geometry& g, std::span<const std::uint8_t> b)
+      : g_(g), b_(b), nextStart_(g.parts > 1 ? Int32(b, g.partStarts + 4) : -1) {}
+
+  // Steps to the next point.
+  void Step() {
+    ++point_;
+    while (part_ + 1 < g_.parts && point_ >= nextStart_) {
+      ++part_;
+      pointInPart_ = 0;
+      nextStart_ = part_ + 1 < g_.parts ? Int32(b_, g_.partStarts + 4 * static_cast<std::size_t>(part_ + 1)) : -1;
+    }
+    ++pointInPart_;
+  }
+  std::size_t point() const { return static_cast<std::size_t>(point_); }
+  std::int32_t part() const { return part_; }  // from 0
+  std::int32_t pointInPart() const { return pointInPart_; }
+  // The multipatch type of the point's part, plus one.
+  double PartType(double missing) const {
+    return g_.parts > 0 ? static_cast<double>(Int32(b_, g_.partTypes + 4 * static_cast<std::size_t>(part_))) + 1
+                        : missing;
+  }
+
+ private:
+  const Geometry& g_;
+  std::span<const std::uint8_t> b_;
+  std::int64_t point_ = -1;
+  std::int32_t part_ = 0, pointInPart_ = 0;
+  std::int64_t nextStart_;
+};
+
 struct Columns {
   DataColumn *rec = nullptr, *part = nullptr, *partType = nullptr, *pnt = nullptr, *x = nullptr, *y = nullptr,
              *m = nullptr, *z = nullptr;
+};
+
+// The levels of the factor columns (REC, PART, TYPE, PNT), seen in the walk that counts the
+// rows.
+struct Levels {
+  explicit Levels(double missing) : rec(missing), part(missing), partType(missing), pnt(missing) {}
+
+  void See(const ShapeType& type, const Shape& shape, std::span<const std::uint8_t> b) {
+    rec.See(shape.number);
+    if (type.layout == Layout::Point) return;
+    const bool withParts = type.layout == Layout::Parts || type.layout == Layout::MultiPatch;
+    PointWalk walk(shape.geometry, b);
+    for (std::int32_t i = 0; i < shape.geometry.points; ++i) {
+      walk.Step();
+      if (withParts) part.See(walk.part() + 1);
+      if (type.layout == Layout::MultiPatch) partType.See(walk.PartType(kMissingValue));
+      pnt.See(walk.pointInPart());
+    }
+  }
+  void MakeFactors(const Columns& c) {
+    if (c.rec) rec.MakeFactor(*c.rec);
+    if (c.part) part.MakeFactor(*c.part);
+    if (c.partType) partType.MakeFactor(*c.partType);
+    if (c.pnt) pnt.MakeFactor(*c.pnt);
+  }
+
+  FactorLevels rec, part, partType, pnt;
 };
 
 double Stored(double v, double missing) {
@@ -207,25 +338,18 @@ Columns MakeGeometryColumns(DataSet& ds, const ShapeType& type) {
   return c;
 }
 
-void FillShape(const Shape& shape, std::span<const std::uint8_t> b, std::size_t row, const Columns& c, double missing) {
+// The rows of the shape's next `count` points, from row `row` of the block on.
+void FillPoints(const Shape& shape, std::span<const std::uint8_t> b, PointWalk& walk, std::size_t count,
+                std::size_t row, const Columns& c, Levels& levels, double missing) {
   const Geometry& g = shape.geometry;
-  const std::size_t n = static_cast<std::size_t>(g.points);
-  std::int32_t part = 0;  // 0-based part of the point
-  std::int64_t nextStart = g.parts > 1 ? Int32(b, g.partStarts + 4) : -1;
-  std::int32_t pointInPart = 0;
-  for (std::size_t i = 0; i < n; ++i, ++row) {
-    while (part + 1 < g.parts && static_cast<std::int64_t>(i) >= nextStart) {
-      ++part;
-      pointInPart = 0;
-      nextStart = part + 1 < g.parts ? Int32(b, g.partStarts + 4 * static_cast<std::size_t>(part + 1)) : -1;
-    }
-    ++pointInPart;
-    if (c.rec) c.rec->numbers[row] = shape.number;
-    if (c.part) c.part->numbers[row] = part + 1;
-    if (c.partType)
-      c.partType->numbers[row] =
-          g.parts > 0 ? static_cast<double>(Int32(b, g.partTypes + 4 * static_cast<std::size_t>(part))) + 1 : missing;
-    if (c.pnt) c.pnt->numbers[row] = pointInPart;
+  const double rec = levels.rec.Code(shape.number);
+  for (std::size_t k = 0; k < count; ++k, ++row) {
+    walk.Step();
+    const std::size_t i = walk.point();
+    if (c.rec) c.rec->numbers[row] = rec;
+    if (c.part) c.part->numbers[row] = levels.part.Code(walk.part() + 1);
+    if (c.partType) c.partType->numbers[row] = levels.partType.Code(walk.PartType(missing));
+    if (c.pnt) c.pnt->numbers[row] = levels.pnt.Code(walk.pointInPart());
     c.x->numbers[row] = Stored(Real(b, g.xy + 16 * i), missing);
     c.y->numbers[row] = Stored(Real(b, g.xy + 16 * i + 8), missing);
     if (c.z && g.z) c.z->numbers[row] = Stored(Real(b, *g.z + 8 * i), missing);
@@ -236,6 +360,14 @@ void FillShape(const Shape& shape, std::span<const std::uint8_t> b, std::size_t 
 }  // namespace
 
 ReadResult ReadShapes(ConverterState& state, const ByteSource& main, const ByteSource* attributes) {
+  EarlyMessages say(state, false);
+  return ReadShapes(say, main, attributes, nullptr);
+}
+
+// Two walks over the records: the first checks each record, counts the rows and sees the
+// factors' levels, the second fills the rows (a block at a time when streamed).
+ReadResult ReadShapes(EarlyMessages& say, const ByteSource& main, const ByteSource* attributes, RowSink* sink) {
+  ConverterState& state = say.state();
   const std::span<const std::uint8_t> b = main.bytes;
   if (b.size() < kHeaderSize) return EndsInHeader("Shape file " + main.name, static_cast<std::int64_t>(b.size()));
   if (BigInt32(b, 0) != kFileCode || std::any_of(b.begin() + 4, b.begin() + 24, [](std::uint8_t x) { return x != 0; }))
@@ -249,100 +381,93 @@ ReadResult ReadShapes(ConverterState& state, const ByteSource& main, const ByteS
   if (type == nullptr)
     return ReadError{ExitCode::ReadFailed, Sprintf("Unknown Shape Type (%li) in Shape file\n", static_cast<long>(fileType)), 32};
 
-  // Records, within the length the header gives and the bytes there are.
   const std::size_t promisedLength = 2 * static_cast<std::size_t>(words);
   const std::size_t fileLength = std::min(promisedLength, b.size());
-  std::vector<Shape> shapes;
   std::uint64_t rows = 0;
-  bool mixedSaid = false;
-  std::size_t record = 0;  // the records walked whole
-  for (std::size_t at = kHeaderSize; at + 12 <= fileLength; ++record) {
-    const std::int32_t number = BigInt32(b, at);
-    const std::int64_t length = 2 * static_cast<std::int64_t>(BigInt32(b, at + 4));
-    if (length < 4) {
-      state.Print("Empty Record in Shape file!\n");
-      break;
-    }
-    const std::int32_t code = Int32(b, at + 8);
-    if (code != 0 && code != fileType && !mixedSaid && code != type->partner) {
-      state.Print("Mixed Shape Types within a file not yet supported!\n");
-      mixedSaid = true;
-    }
-    if (length == 4 && code != 0) {
-      state.Print("Bad Shape record length!\n");
-      break;
-    }
-    const std::size_t content = at + 8;
-    if (static_cast<std::uint64_t>(length) > fileLength - content) break;  // the record is cut short
-    at = content + static_cast<std::size_t>(length);
-    if (code == 0) continue;
-    const ShapeType* own = FindType(code);
-    if (own == nullptr) {
-      state.Print("Unknown Shape Type in Shape file\n");
-      continue;
-    }
-    // A record of a type of another layout cannot fill this file's columns: it is left out.
-    if (code != fileType && code != type->partner) continue;
-    Shape shape{record, number, own, Locate(*own, b, content, static_cast<std::size_t>(length))};
-    const Geometry& g = shape.geometry;
-    if (ExpectedLength(*own, g) != static_cast<std::uint64_t>(length)) state.Print(own->bad);
-    if (own->noParts && g.parts < 1) state.Print(own->noParts);
-    if (own->noPoints && g.points < 1) state.Print(own->noPoints);
-    if (!g.usable || g.points < 1) continue;
-    if (own->notClosed) CheckRings(state, *own, b, g);
-    rows += static_cast<std::uint64_t>(g.points);
-    shapes.push_back(shape);
+  Levels levels(kMissingValue);
+  RecordWalk count(b, *type, fileLength);
+  FileWindow counted(&main);
+  while (const std::optional<Shape> shape = count.Next(&say)) {
+    counted.At(shape->start);
+    rows += static_cast<std::uint64_t>(shape->geometry.points);
+    levels.See(*type, *shape, b);
   }
+  main.Release(b.size());
+  const std::size_t record = count.records();
 
   std::optional<AttributeTable> table;
   if (attributes != nullptr) {
-    auto read = AttributeTable::Read(state, attributes->bytes, attributes->name);
+    auto read = AttributeTable::Read(say, *attributes);
     if (ReadError* error = std::get_if<ReadError>(&read)) return *error;
     table = std::move(std::get<AttributeTable>(read));
   }
   // A main file shorter than its header says was cut short: its whole records are read. The
   // attribute table, when there is one, gives the number of records there were.
   if (b.size() < promisedLength) {
-    if (table && record < table->promisedRecords())
-      WarnEndsEarly(state, "Shape file", static_cast<std::int64_t>(record),
-                    static_cast<std::int64_t>(table->promisedRecords()), "records");
-    else
-      state.Warn(Sprintf("Warning: Shape file ends after %zu records, at byte %zu of the %zu its header gives!\n", record,
-                         b.size(), promisedLength));
+    if (table && record < table->promisedRecords()) {
+      const auto promised = static_cast<std::int64_t>(table->promisedRecords());
+      say.Then([record, promised](ConverterState& s) {
+        WarnEndsEarly(s, "Shape file", static_cast<std::int64_t>(record), promised, "records");
+      });
+    } else {
+      say.Warn(Sprintf("Warning: Shape file ends after %zu records, at byte %zu of the %zu its header gives!\n", record,
+                       b.size(), promisedLength));
+    }
   }
   if (rows == 0) return ReadError{ExitCode::ReadFailed, "", -1};
-  CheckBlockSize(rows, sizeof(double));
+  const std::uint64_t blockRows = sink != nullptr ? std::min<std::uint64_t>(rows, static_cast<std::uint64_t>(state.blockRows)) : rows;
+  CheckBlockSize(blockRows, sizeof(double));
 
   DataSet& ds = state.NewCurrentDataSet();
-  ds.rowCount = static_cast<std::int32_t>(rows);
+  ds.rowCount = static_cast<std::int32_t>(blockRows);
   if (!CreateRowIndex(ds)) return ReadError{ExitCode::ReadFailed, "", -1};
   const Columns columns = MakeGeometryColumns(ds, *type);
   if (columns.x == nullptr || columns.y == nullptr) return ReadError{ExitCode::ReadFailed, "", -1};
   if (table) table->MakeColumns(ds);
+  levels.MakeFactors(columns);
+  if (columns.partType) LabelLevelsByName(*columns.partType, kPartTypeNames);
+  ds.changed = true;
+  if (sink != nullptr && !sink->Begin(ds)) {
+    say.Drop();
+    return std::nullopt;
+  }
+  say.Say();
 
-  std::size_t row = 0;
-  for (const Shape& shape : shapes) {
-    FillShape(shape, b, row, columns, ds.missingValue);
-    if (table) table->Fill(shape.record, static_cast<std::int64_t>(row), shape.geometry.points);
-    row += static_cast<std::size_t>(shape.geometry.points);
+  RecordWalk fill(b, *type, fileLength);
+  std::uint64_t firstRow = 0;  // of the block
+  std::size_t row = 0;         // in the block
+  FileWindow filled(&main);
+  while (const std::optional<Shape> shape = fill.Next(nullptr)) {
+    filled.At(shape->start);
+    if (table) table->Reached(shape->record);
+    PointWalk walk(shape->geometry, b);
+    auto left = static_cast<std::size_t>(shape->geometry.points);
+    while (left > 0 && row < static_cast<std::size_t>(ds.rowCount)) {
+      const std::size_t n = std::min(left, static_cast<std::size_t>(ds.rowCount) - row);
+      FillPoints(*shape, b, walk, n, row, columns, levels, ds.missingValue);
+      if (table) table->Fill(shape->record, static_cast<std::int64_t>(row), static_cast<std::int64_t>(n));
+      row += n;
+      left -= n;
+      if (sink == nullptr || row < static_cast<std::size_t>(ds.rowCount)) continue;
+      if (!sink->Rows(ds)) return std::nullopt;
+      firstRow += row;
+      row = 0;
+      if (firstRow < rows)
+        StartBlock(ds, static_cast<std::int32_t>(std::min<std::uint64_t>(blockRows, rows - firstRow)),
+                   static_cast<std::int64_t>(firstRow));
+    }
   }
   if (table) table->WarnInvalidDates(state);
   if (table) table->WarnTextsCut(state);
-  for (DataColumn* factor : {columns.rec, columns.part, columns.partType, columns.pnt}) {
-    if (factor == nullptr) continue;
-    ConvertVariateToFactor(*factor, true);
-    MarkColumnChanged(*factor, false);
-  }
-  if (columns.partType) {
-    LabelLevelsByName(*columns.partType, kPartTypeNames);
-  }
-  ds.changed = true;
   return std::nullopt;
 }
 
 }  // namespace shapefile
 
-ReadResult ReadShapeFile(ConverterState& state, const ByteSource& input) {
+namespace {
+
+// The main file, and the attribute table found beside it.
+ReadResult ReadShapeFileTo(ConverterState& state, const ByteSource& input, RowSink* sink) {
   const std::string& path = input.name;
   const std::size_t ending = EndingPosition(path, ".SHP");
   if (ending == std::string::npos)
@@ -351,9 +476,20 @@ ReadResult ReadShapeFile(ConverterState& state, const ByteSource& input) {
     return ReadError{ExitCode::ReadFailed, Sprintf("Shape Filename %.340s is too long\n", path.c_str())};
   const std::string base = path.substr(0, ending);
   SiblingFile table;
+  EarlyMessages say(state, sink != nullptr);
   if (!table.Load(base, ".DBF", path.substr(ending, 4)))
-    state.Print(Sprintf("Shape dBASE table %s was not found\n", (base + ".DBF").c_str()));
-  return shapefile::ReadShapes(state, input, table.source());
+    say.Print(Sprintf("Shape dBASE table %s was not found\n", (base + ".DBF").c_str()));
+  return shapefile::ReadShapes(say, input, table.source(), sink);
+}
+
+}  // namespace
+
+ReadResult ReadShapeFile(ConverterState& state, const ByteSource& input) {
+  return ReadShapeFileTo(state, input, nullptr);
+}
+
+ReadResult StreamShapeFile(ConverterState& state, const ByteSource& input, RowSink& sink) {
+  return ReadShapeFileTo(state, input, &sink);
 }
 
 }  // namespace tolvar::converter

@@ -2,6 +2,7 @@
 #include "converter/core/cell_text.h"
 #include "converter/core/day_numbers.h"
 #include "converter/core/errors.h"
+#include "converter/core/file_window.h"
 #include "converter/core/kind_conversions.h"
 #include "converter/core/number_text.h"
 #include "converter/core/row_stream.h"
@@ -357,14 +358,15 @@ std::size_t Utf8SequenceAt(std::string_view s, std::size_t i) {
 bool IsValidUtf8Behind(const ByteSource& input, std::string_view text) {
   constexpr std::size_t kPiece = 4 << 20;
   const auto offset = static_cast<std::size_t>(text.data() - input.text().data());
+  FileWindow window(&input);
   for (std::size_t at = 0; at < text.size();) {
     std::size_t end = std::min(text.size(), at + kPiece);
     while (end < text.size() && (static_cast<std::uint8_t>(text[end]) & 0xC0) == 0x80 && end > at + 1) --end;
-    input.Prepare(offset + at, offset + end);
+    window.At(offset + at);
     if (!conv::IsValidUtf8(text.substr(at, end - at))) return false;
     at = end;
-    input.Release(offset + at);
   }
+  input.Release(offset + text.size());
   return true;
 }
 
@@ -598,41 +600,36 @@ std::size_t ScanDataLine(std::string_view line, const ScanContext& context, Scan
   return k;
 }
 
-// Lets the system take back the file's memory behind a pass over it, a few megabytes at a
-// time (nothing when the text is a converted copy of the file).
-class BytesBehind {
+// The window over the file for a pass over `text`, which is the file's own bytes or a
+// converted copy of them (held whole anyway).
+class TextWindow {
  public:
-  BytesBehind(const ByteSource& input, std::string_view text) : input_(input) {
+  TextWindow(const ByteSource& input, std::string_view text) {
     const std::string_view file = input.text();
-    if (text.data() >= file.data() && text.data() < file.data() + file.size()) file_ = file.data();
+    if (text.data() >= file.data() && text.data() < file.data() + file.size()) {
+      file_ = file.data();
+      window_ = FileWindow(&input);
+    }
   }
-  void Passed(const char* at) const {
-    if (file_ == nullptr) return;
-    const auto offset = static_cast<std::size_t>(at - file_);
-    if (offset < released_ + kStep && released_ != 0) return;
-    input_.Release(offset);
-    input_.Prepare(offset, offset + 2 * kStep);
-    released_ = offset + 1;
+  void Passed(const char* at) {
+    if (file_ != nullptr) window_.At(static_cast<std::size_t>(at - file_));
   }
-  void Restart() const { released_ = 0; }
 
  private:
-  static constexpr std::size_t kStep = 4 << 20;
-  const ByteSource& input_;
   const char* file_ = nullptr;
-  mutable std::size_t released_ = 0;
+  FileWindow window_;
 };
 
 // The first pass: each column's kind and the values of number and date columns. The
 // widest line's field count in `maxFields`.
 ScanResult ScanLines(std::string_view body, HeaderMode headerMode, bool trim, const ScanContext& context,
-                     std::size_t& maxFields, const BytesBehind& behind) {
+                     std::size_t& maxFields, TextWindow window) {
   ScanResult scan;
   RecordWalker walker(body, context.dialect);
   std::string_view line;
   bool first = true;
   while (walker.Next(line)) {
-    behind.Passed(line.data());
+    window.Passed(line.data());
     if (first) {
       first = false;
       scan.header = headerMode == HeaderMode::Names ||
@@ -809,7 +806,7 @@ bool ScanText(ConverterState& state, const ByteSource& input, bool keepValues, T
       keepValues ? static_cast<std::size_t>(std::count(layout.body.begin(), layout.body.end(), '\n') + 1) : 0;
   const ScanContext context{layout.dialect, state.settings.dateBase, state.columnLimit, lines, keepValues,
                             layout.trim};
-  layout.scan = ScanLines(layout.body, headerMode, layout.trim, context, layout.maxFields, BytesBehind(input, text));
+  layout.scan = ScanLines(layout.body, headerMode, layout.trim, context, layout.maxFields, TextWindow(input, text));
   if (layout.scan.rows <= 0 || layout.maxFields == 0) return false;
   if (layout.scan.rows > 2147483647) throw ConversionAbort(ExitCode::DataTooLarge, kDataTooLargeMessage);
   return true;
@@ -867,13 +864,13 @@ ReadResult StreamDelimitedText(ConverterState& state, const ByteSource& input, R
   std::vector<int> kinds(columns.size());
   for (std::size_t k = 0; k < columns.size(); ++k) kinds[k] = scan.kinds[k] == kUndecided ? kNumberKind : scan.kinds[k];
   std::vector<TextCuts> cuts(columns.size());
-  const BytesBehind behind(input, layout.body);
+  TextWindow window(input, layout.body);
   const std::int16_t dateBase = state.settings.dateBase;
   for (std::int64_t first = 0; first < scan.rows;) {
     const auto rows = static_cast<std::int32_t>(std::min<std::int64_t>(state.blockRows, scan.rows - first));
     StartBlock(dataSet, rows, first);
     for (std::int32_t r = 0; r < rows && walker.Next(line); ++r) {
-      behind.Passed(line.data());
+      window.Passed(line.data());
       FieldSplitter fields(line, dialect);
       Field f;
       for (std::size_t k = 0; k < columns.size() && fields.Next(f); ++k) {

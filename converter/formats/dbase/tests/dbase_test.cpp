@@ -6,6 +6,8 @@
 #include "converter/formats/dbase/dbase_format.h"
 #include "converter/formats/excel/tests/excel_test_support.h"
 #include "converter/formats/testing/block_writer_support.h"
+#include "converter/formats/shapefile/tests/geo_test_support.h"
+#include "converter/formats/testing/row_blocks.h"
 #include "converter/formats/text/tests/text_test_support.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +89,18 @@ std::string Record(const std::vector<FieldSpec>& fields, const std::vector<std::
   return r;
 }
 
+// Reads a table made here; read a block of rows at a time (with the same settings) it gives
+// the same.
 const DataSet& ReadTable(TestState& t, const std::string& bytes) {
+  const ConverterSettings settings = t.state.settings;
+  const std::int32_t columnLimit = t.state.columnLimit;
+  testing::ExpectStreamGivesWhole(
+      [&](ConverterState& state, RowSink* sink) {
+        state.settings = settings;
+        state.columnLimit = columnLimit;
+        return sink != nullptr ? StreamDbfFile(state, Source(bytes), *sink) : ReadDbfFile(state, Source(bytes));
+      },
+      "made table");
   EXPECT_FALSE(ReadDbfTable(t.state, Source(bytes), std::nullopt));
   EXPECT_TRUE(t.state.current);
   return *t.state.current;
@@ -159,6 +172,16 @@ TEST(DbaseReader, RealTablesEqualDbfread) {
 
 // The memo file is found whatever the letter case of its ending; without one the memo
 // fields are left out with a warning and the other fields keep their values.
+// Read a block of rows at a time, every table gives what it gives whole (the memo texts, the
+// shapefiles' attribute tables, deleted records between the blocks).
+TEST(DbaseReader, BlocksGiveWhatTheWholeReadGives) {
+  for (const auto& folder : {TestData(), TestData() / "../../../shapefile/tests/testdata"})
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      if (entry.path().extension() == ".dbf") testing::ExpectStreamGivesWhole(ReadDbfFile, StreamDbfFile, entry.path());
+  const std::vector<std::uint8_t> table = testing::ReadBytes(TestData() / "dbase_03.dbf");
+  testing::ExpectStreamStopsWhenTold(StreamDbfFile, testing::Source(table, "dbase_03.dbf"));
+}
+
 TEST(DbaseReader, MemoFileBesideTheTable) {
   testing::TempFolder folder;
   std::filesystem::copy_file(TestData() / "dbase_8b.dbf", folder / "memo.dbf");

@@ -4,8 +4,10 @@
 #include "converter/formats/mapinfo/mapinfo_format.h"
 #include "converter/formats/mapinfo/mid_records.h"
 #include "converter/formats/shapefile/tests/geo_test_support.h"
+#include "converter/formats/testing/row_blocks.h"
 
 #include "converter/core/day_numbers.h"
+#include "converter/core/early_messages.h"
 
 #include <cstdio>
 #include <map>
@@ -165,6 +167,16 @@ TEST(MapInfoRead, ObjectKinds) {
   EXPECT_NE(all.find("Region "), std::string::npos);
 }
 
+// Read a block of rows at a time, every file gives what it gives whole: the same messages in
+// the same order, the factors' levels before the first block, every row (objects cross the
+// blocks' bounds). The files made below are checked the same way as they are read.
+TEST(MapInfoRead, BlocksGiveWhatTheWholeReadGives) {
+  for (const auto& entry : std::filesystem::directory_iterator(MifData("")))
+    if (entry.path().extension() == ".mif") ExpectStreamGivesWhole(ReadMifFile, StreamMifFile, entry.path());
+  const std::vector<std::uint8_t> small = ReadBytes(MifData("small.mif"));
+  ExpectStreamStopsWhenTold(StreamMifFile, Source(small, MifData("small.mif").string()));
+}
+
 TEST(MapInfoRead, MidRecordsKeepQuotesAndLines) {
   mapinfo::LineReader lines("\"a\nb\",1\r\n\r\nlast,\"x,y\"\n");
   std::vector<std::string> records;
@@ -186,6 +198,12 @@ Made ReadMade(const std::string& mif, const std::optional<std::string>& mid) {
   Made m;
   const ByteSource data = Bytes(mid ? std::string_view(*mid) : std::string_view(), "made.mid");
   m.result = mapinfo::ReadMif(m.t->state, Bytes(mif, "made.mif"), mid ? &data : nullptr);
+  ExpectStreamGivesWhole(
+      [&](ConverterState& state, RowSink* sink) {
+        EarlyMessages say(state, sink != nullptr);
+        return mapinfo::ReadMif(say, Bytes(mif, "made.mif"), mid ? &data : nullptr, sink);
+      },
+      "made.mif");
   return m;
 }
 

@@ -3,8 +3,10 @@
 // ogr2ogr; damaged files that each break one rule.
 #include "converter/formats/shapefile/shapefile_format.h"
 #include "converter/formats/shapefile/tests/geo_test_support.h"
+#include "converter/formats/testing/row_blocks.h"
 
 #include "converter/core/day_numbers.h"
+#include "converter/core/early_messages.h"
 
 #include <cmath>
 #include <cstdio>
@@ -244,6 +246,17 @@ TEST(ShapefileRead, AttributeTableIsFoundWithoutRegardToCase) {
   EXPECT_EQ(read.messages(), "");
 }
 
+// Read a block of rows at a time, every file gives what it gives whole: the same messages in
+// the same order, the factors' levels before the first block, every row (shapes cross the
+// blocks' bounds). The files made below are checked the same way as they are read.
+TEST(ShapefileRead, BlocksGiveWhatTheWholeReadGives) {
+  for (const auto& entry : std::filesystem::directory_iterator(ShapeData(""))) {
+    if (entry.path().extension() == ".shp") ExpectStreamGivesWhole(ReadShapeFile, StreamShapeFile, entry.path());
+  }
+  const std::vector<std::uint8_t> cities = ReadBytes(ShapeData("cities.shp"));
+  ExpectStreamStopsWhenTold(StreamShapeFile, Source(cities, ShapeData("cities.shp").string()));
+}
+
 // ---- Files made byte by byte -----------------------------------------------------------------
 
 std::string Big32(std::int32_t v) {
@@ -290,6 +303,12 @@ Made ReadMade(const std::string& shp, const std::string* dbf = nullptr) {
   const ByteSource table = Bytes(dbf ? std::string_view(*dbf) : std::string_view(none), "made.dbf");
   m.error = shapefile::ReadShapes(m.t->state, main, dbf ? &table : nullptr);
   m.messages = m.t->messages.str();
+  ExpectStreamGivesWhole(
+      [&](ConverterState& state, RowSink* sink) {
+        EarlyMessages say(state, sink != nullptr);
+        return shapefile::ReadShapes(say, main, dbf ? &table : nullptr, sink);
+      },
+      "made.shp");
   return m;
 }
 
