@@ -24,7 +24,14 @@ converter_seeds() {
     [ -d "$dir" ] || continue
     mkdir -p "$corpus"
     for f in "$dir"/*; do
-      case $f in *.md) continue ;; esac
+      case $name:$f in
+        *.md) continue ;;
+        # A file pair in one input, joined by the separator geo_reader_fuzz.cpp splits at.
+        shapefile:*.shp | shapefile:*.SHP | mapinfo:*.mif | mapinfo:*.MIF)
+          second=$(ls "${f%.*}".* | grep -i -E "\.(dbf|mid)$" | head -n 1)
+          [ -n "$second" ] && { printf '\000' && cat "$f" && printf '\n--\n' && cat "$second"; } >"$corpus/pair-$(basename "$f")"
+          ;;
+      esac
       [ -f "$f" ] || continue
       printf '\000' | cat - "$f" >"$corpus/00-$(basename "$f")"
       printf '\300' | cat - "$f" >"$corpus/c0-$(basename "$f")"
