@@ -41,13 +41,14 @@ converter_seeds() {
   return 1
 }
 # Seeds kept as files (fuzz/seeds/<name>/) are copied, and for a converter reader its test
-# files; the others are written by fuzz_seeds. A converter target with neither (the driver
-# for every family) starts from nothing.
+# files (the Excel target's the workbooks); the others are written by fuzz_seeds. A converter
+# target with neither (the driver for every family) starts from nothing.
 if [ -d "$root/fuzz/seeds/${target%_fuzz}" ]; then
   mkdir -p "$corpus" && cp "$root/fuzz/seeds/${target%_fuzz}"/* "$corpus"/
 fi
 case $target in
-  converter_names_fuzz) "$build/fuzz/fuzz_seeds" "$target" "$corpus" 2>/dev/null || mkdir -p "$corpus" ;;
+  converter_names_fuzz | versioned_columns_fuzz) "$build/fuzz/fuzz_seeds" "$target" "$corpus" 2>/dev/null || mkdir -p "$corpus" ;;
+  excel_reader_fuzz) mkdir -p "$corpus" && cp "$root"/converter/formats/excel/tests/testdata/*.[xX][lL][sS] "$corpus"/ ;;
   converter_*) converter_seeds || mkdir -p "$corpus" ;;
   *) [ -d "$root/fuzz/seeds/${target%_fuzz}" ] || "$build/fuzz/fuzz_seeds" "$target" "$corpus" ;;
 esac
