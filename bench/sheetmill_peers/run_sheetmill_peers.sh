@@ -103,20 +103,20 @@ if ((!quick)); then
   generate book.xls make_workbook
 fi
 
-# run_once COMMAND...: one run in the work folder, its output and messages thrown away; sets
+# run_once COMMAND...: one run in the work folder, what it prints kept in run.log; sets
 # $seconds (wall time, from a nanosecond clock around /usr/bin/time) and $kb (peak memory).
 run_once() {
   local start end
   start=$(date +%s%N)
-  (cd "$work" && /usr/bin/time -f '%e %M' -o "$work/time.log" "$@" >/dev/null 2>"$work/run.err") || return 1
+  (cd "$work" && /usr/bin/time -f '%e %M' -o "$work/time.log" "$@" >"$work/run.log" 2>&1) || return 1
   end=$(date +%s%N)
   seconds=$(awk -v a="$start" -v b="$end" 'BEGIN {printf "%.4f", (b - a) / 1e9}')
   kb=$(awk 'END {print $2}' "$work/time.log")
 }
 
-# failure: the failed run's last message, else what /usr/bin/time says of its exit.
+# failure: what /usr/bin/time says of the failed run's exit, and the last line it printed.
 failure() {
-  if [[ -s $work/run.err ]]; then tail -n 1 "$work/run.err"; else head -n 1 "$work/time.log"; fi
+  echo "$(head -n 1 "$work/time.log"): $(grep -v '^[[:space:]]*$' "$work/run.log" | tail -n 1)"
 }
 
 # median VALUE...: the middle value (the mean of the two middle ones for an even count).
@@ -135,7 +135,7 @@ lines_wrong() {
   echo "$1 has $count lines, not $2"
 }
 
-format='%-26s %-18s %8s %8s %7s %8s %8s\n'
+format='%-28s %-18s %8s %8s %7s %8s %8s\n'
 # one_side WORK PEER WHO OUTPUT LINES ROUND COMMAND...: one run of WHO's COMMAND, its OUTPUT
 # removed before and its lines counted after the first round; on a failure or a wrong count,
 # prints the row saying so and returns 1.
@@ -144,11 +144,11 @@ one_side() {
   shift 6
   rm -f "$work/$output"
   if ! run_once "$@"; then
-    printf '%-26s %-18s %s failed: %s\n' "$task" "$peer" "$who" "$(failure)"
+    printf '%-28s %-18s %s failed: %s\n' "$task" "$peer" "$who" "$(failure)"
     return 1
   fi
   if ((round == 0)) && wrong=$(lines_wrong "$output" "$lines"); then
-    printf '%-26s %-18s %s: %s\n' "$task" "$peer" "$who" "$wrong"
+    printf '%-28s %-18s %s: %s\n' "$task" "$peer" "$who" "$wrong"
     return 1
   fi
 }
@@ -159,14 +159,15 @@ compare() {
   local task=$1 peer=$2 our_output=$3 our_lines=$4 peer_output=$5 peer_lines=$6
   local our_times=() peer_times=() our_peak=0 peer_peak=0 k
   for ((k = 0; k < rounds; ++k)); do
-    one_side "$task" "$peer" Sheetmill "$our_output" "$our_lines" "$k" "${ours[@]}" || return 0
+    one_side "$task" "$peer" Sheetmill "$our_output" "$our_lines" "$k" "${ours[@]}" || break
     our_times+=("$seconds")
     our_peak=$((kb > our_peak ? kb : our_peak))
-    one_side "$task" "$peer" "the peer" "$peer_output" "$peer_lines" "$k" "${theirs[@]}" || return 0
+    one_side "$task" "$peer" "the peer" "$peer_output" "$peer_lines" "$k" "${theirs[@]}" || break
     peer_times+=("$seconds")
     peer_peak=$((kb > peer_peak ? kb : peer_peak))
   done
   rm -f "$work/$our_output" "$work/$peer_output"
+  ((${#peer_times[@]} == rounds)) || return 0
   local our_median peer_median
   our_median=$(median "${our_times[@]}")
   peer_median=$(median "${peer_times[@]}")
