@@ -14,7 +14,7 @@
 #     ogr2ogr.
 #   Excel 97 (BIFF8) 65,535 rows x 45 -> TAB: xlrd + csv.writer.
 # Every output's line count is checked after its first run, so that no one is timed doing
-# nothing; a work whose run fails or whose output is short gets a row saying so.
+# nothing; a work whose run fails or whose output has another line count gets a row saying so.
 #   bench/sheetmill_peers/run_sheetmill_peers.sh [--quick] [build-folder]
 #   (or: cmake --build B --target sheetmill_peers_bench)
 # --quick: one round each, and only the 1 million rows CSV, for trying the script out.
