@@ -76,7 +76,10 @@ class FieldSplitter {
       }
       i = close + 1;
     }
-    while (i < line_.size() && !dialect_.IsDelimiter(line_[i])) ++i;
+    if (i < line_.size()) {
+      const void* next = std::memchr(line_.data() + i, dialect_.delimiter, line_.size() - i);
+      i = next ? static_cast<std::size_t>(static_cast<const char*>(next) - line_.data()) : line_.size();
+    }
     field.end = i;
     if (i >= line_.size()) done_ = true;
     else at_ = i + 1;
