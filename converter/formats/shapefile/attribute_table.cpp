@@ -119,7 +119,7 @@ std::variant<AttributeTable, ReadError> AttributeTable::Read(EarlyMessages& say,
         if (type == 'D' && length != 8) say.Print("DBF Date field has incorrect length information.\n");
         std::string_view fieldName = AsText(bytes.subspan(at, 11));
         fieldName = fieldName.substr(0, fieldName.find('\0'));
-        table.fields_.push_back({conv::TextFileToUtf8(fieldName), type, fieldOffset, length, nullptr, {}});
+        table.fields_.push_back({conv::TextFileToUtf8(fieldName), type, fieldOffset, length, nullptr, {}, {}});
         break;
       }
       case 'B':
