@@ -151,22 +151,16 @@ int SignificantPrecision(double value, DisplayFormat format, std::int32_t decima
 // quotient of two exact doubles (n below 10^15, 10^e exact) is rounded once, as reading the
 // text is, and the rounding of the product cannot miss n while n is below 10^15. False when
 // no such e is found: the caller then takes std::to_chars.
-bool FewDecimalDigits(double a, char* digits, int& count, int& exponent) {
+bool FewDecimals(double a, std::uint64_t& n, int& decimals) {
   static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   if (!(a >= 1e-6 && a < 1e15)) return false;
   for (int e = 0; e <= 15; ++e) {
     const double scaled = a * kPowers[e];
     if (scaled >= 1e15) return false;
     // Rounded half up: a product that misses a whole number fails the test below anyway.
-    const double n = static_cast<double>(static_cast<std::uint64_t>(scaled + 0.5));
-    if (n / kPowers[e] != a) continue;
-    char text[24];
-    const auto r = std::to_chars(text, text + sizeof text, static_cast<std::uint64_t>(n));
-    int length = static_cast<int>(r.ptr - text);
-    exponent = length - 1 - e;
-    while (length > 1 && text[length - 1] == '0') --length;
-    std::copy(text, text + length, digits);
-    count = length;
+    n = static_cast<std::uint64_t>(scaled + 0.5);
+    if (static_cast<double>(n) / kPowers[e] != a) continue;
+    decimals = e;
     return true;
   }
   return false;
@@ -198,25 +192,25 @@ std::size_t FixedChars(std::uint64_t n, int decimals, char* out) {
 std::size_t ExactGeneral(double value, int precision, char* out) {
   std::size_t at = 0;
   if (std::signbit(value)) out[at++] = '-';
-  // The common case first: a few decimals, shown without an exponent (at least 0.0001 and
-  // below 10^6, where "%g" and the shortest text both show it fixed whatever its digits).
-  if (const double a = std::fabs(value); precision == 6 && a >= 1e-4 && a < 1e6) {
-    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
-    for (int e = 0; e <= 10; ++e) {
-      const double scaled = a * kPowers[e];
-      if (scaled >= 1e15) break;
-      const auto n = static_cast<std::uint64_t>(scaled + 0.5);
-      if (static_cast<double>(n) / kPowers[e] == a) return at + FixedChars(n, e, out + at);
-    }
-  }
-  char digits[20];
+  const double a = std::fabs(value);
+  std::uint64_t n = 0;
+  int decimals = 0;
+  const bool few = value != 0 && FewDecimals(a, n, decimals);
+  // The common case: at least 0.0001 and below 10^6, "%g" and the shortest text both show a
+  // value fixed whatever its digits.
+  if (few && precision == 6 && a >= 1e-4 && a < 1e6) return at + FixedChars(n, decimals, out + at);
+  char digits[24] = {};
   int count = 0, exponent = 0;
   if (value == 0) {
     digits[count++] = '0';
-  } else if (!FewDecimalDigits(std::fabs(value), digits, count, exponent)) {
+  } else if (few) {
+    count = static_cast<int>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits);
+    exponent = count - 1 - decimals;
+    while (count > 1 && digits[count - 1] == '0') --count;
+  } else {
     // "d.ddde+XX": the digits and the decimal exponent.
     char shortest[32];
-    const auto r = std::to_chars(shortest, shortest + sizeof shortest, std::fabs(value), std::chars_format::scientific);
+    const auto r = std::to_chars(shortest, shortest + sizeof shortest, a, std::chars_format::scientific);
     const char* p = shortest;
     for (; p < r.ptr && *p != 'e'; ++p)
       if (*p != '.') digits[count++] = *p;

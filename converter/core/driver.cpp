@@ -151,7 +151,36 @@ class BlockConversion : public RowSink {
     }
   }
 
-  bool Begin(DataSet& dataSet) override { return BeginRows(dataSet); }
+  bool Begin(DataSet& dataSet) override {
+    if (dataSet.structureKind != StructureKind::Columns && dataSet.structureKind != StructureKind::Matrix)
+      return Decline();
+    dataSet.sourcePath = source_.name;
+    if (resumed_) {
+      // The writer surveyed other columns: the file changed between the two runs.
+      if (ColumnsOf(dataSet) != surveyed_) return Decline();
+      began_ = true;
+      blocks_->Begin(dataSet);
+      return true;
+    }
+    std::string reason;
+    const int fd = output_.CreateTemporary(reason);
+    if (fd < 0) return Decline();  // the whole conversion says why
+    sink_ = std::make_unique<FileSink>(fd);
+    blocks_ = writer_.openBlocks(state_, dataSet, target_, *sink_);
+    if (!blocks_) {
+      Abandon();
+      return Decline();
+    }
+    if (blocks_->WantsSurvey()) {
+      surveyed_ = ColumnsOf(dataSet);
+      surveying_ = true;
+      state_.Mute(true);
+      return true;
+    }
+    began_ = true;
+    blocks_->Begin(dataSet);
+    return true;
+  }
 
   bool Rows(DataSet& block) override {
     if (block.rowCount <= 0) return true;
@@ -215,36 +244,6 @@ class BlockConversion : public RowSink {
     return {FinishOutput(state_, output_, dataSet, target_, rows_), std::nullopt};
   }
 
-  bool BeginRows(DataSet& dataSet) {
-    if (dataSet.structureKind != StructureKind::Columns && dataSet.structureKind != StructureKind::Matrix)
-      return Decline();
-    dataSet.sourcePath = source_.name;
-    if (resumed_) {
-      // The writer surveyed other columns: the file changed between the two runs.
-      if (ColumnsOf(dataSet) != surveyed_) return Decline();
-      began_ = true;
-      blocks_->Begin(dataSet);
-      return true;
-    }
-    std::string reason;
-    const int fd = output_.CreateTemporary(reason);
-    if (fd < 0) return Decline();  // the whole conversion says why
-    sink_ = std::make_unique<FileSink>(fd);
-    blocks_ = writer_.openBlocks(state_, dataSet, target_, *sink_);
-    if (!blocks_) {
-      Abandon();
-      return Decline();
-    }
-    if (blocks_->WantsSurvey()) {
-      surveyed_ = ColumnsOf(dataSet);
-      surveying_ = true;
-      state_.Mute(true);
-      return true;
-    }
-    began_ = true;
-    blocks_->Begin(dataSet);
-    return true;
-  }
 
   // False once a survey has seen enough.
   bool Take(const DataSet& block) {

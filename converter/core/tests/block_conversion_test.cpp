@@ -158,13 +158,25 @@ FormatRegistry WithFakeReader(const FormatRegistry& formats, bool streams) {
   return registry;
 }
 
-TEST(BlockConversion, SurveyedRowsAreWrittenOnceAndSaidOnce) {
+// A conversion of a one-line input by the fake reader; the flags are reset after each test.
+class FakeConversion : public ::testing::Test {
+ protected:
+  FakeConversion() { std::ofstream(folder / "in.csv") << "anything\n"; }
+  ~FakeConversion() override {
+    FakeReader::abort = false;
+    FakeReader::renamed = false;
+  }
+  Outcome Run(bool streams, std::string_view output) {
+    return Convert(WithFakeReader(formats, streams), folder / "in.csv", folder / output, 8192);
+  }
+
   const FormatRegistry formats = BuiltInFormats();
   TempFolder folder;
-  std::ofstream(folder / "in.csv") << "anything\n";
-  FakeReader::abort = false;
-  const Outcome whole = Convert(WithFakeReader(formats, false), folder / "in.csv", folder / "out.csv", 8192);
-  const Outcome blocks = Convert(WithFakeReader(formats, true), folder / "in.csv", folder / "out.csv", 8192);
+};
+
+TEST_F(FakeConversion, SurveyedRowsAreWrittenOnceAndSaidOnce) {
+  const Outcome whole = Run(false, "out.csv");
+  const Outcome blocks = Run(true, "out.csv");
   EXPECT_EQ(whole.output, "x,t\r\n0,0\r\n1.5,1\r\n3,2\r\n6,\"a, b\"\r\n7.5,5\r\n");
   EXPECT_EQ(blocks.output, whole.output);
   EXPECT_EQ(blocks.messages, whole.messages);
@@ -174,16 +186,12 @@ TEST(BlockConversion, SurveyedRowsAreWrittenOnceAndSaidOnce) {
   EXPECT_NE(blocks.messages.find(warning), std::string::npos);
 }
 
-TEST(BlockConversion, AnAbortMidwayLeavesTheOldOutputAndNoTemporaryFile) {
-  const FormatRegistry formats = BuiltInFormats();
-  TempFolder folder;
-  std::ofstream(folder / "in.csv") << "anything\n";
+TEST_F(FakeConversion, AnAbortMidwayLeavesTheOldOutputAndNoTemporaryFile) {
   std::ofstream(folder / "out.tab") << "the old output\n";
   FakeReader::abort = true;
   std::ostringstream messages;
   const std::vector<std::string> args{(folder / "in.csv").string(), (folder / "out.tab").string()};
   const int code = SheetmillMain(args, messages, WithFakeReader(formats, true), DriverSettings{folder / "w.err", 8192});
-  FakeReader::abort = false;
   EXPECT_EQ(code, static_cast<int>(ExitCode::DataTooLarge));
   EXPECT_EQ(messages.str(), kDataTooLargeMessage);
   EXPECT_EQ(FileText(folder / "out.tab"), "the old output\n");
@@ -192,14 +200,10 @@ TEST(BlockConversion, AnAbortMidwayLeavesTheOldOutputAndNoTemporaryFile) {
   EXPECT_EQ(names, (std::set<std::string>{"in.csv", "out.tab"}));
 }
 
-TEST(BlockConversion, AFileThatChangesBetweenSurveyAndRowsIsRefused) {
-  const FormatRegistry formats = BuiltInFormats();
-  TempFolder folder;
-  std::ofstream(folder / "in.csv") << "anything\n";
+TEST_F(FakeConversion, AFileThatChangesBetweenSurveyAndRowsIsRefused) {
   std::ofstream(folder / "out.csv") << "the old output\n";
   FakeReader::renamed = true;
-  const Outcome run = Convert(WithFakeReader(formats, true), folder / "in.csv", folder / "out.csv", 8192);
-  FakeReader::renamed = false;
+  const Outcome run = Run(true, "out.csv");
   EXPECT_EQ(run.code, static_cast<int>(ExitCode::ReadFailed));
   EXPECT_NE(run.messages.find("changed while it was read"), std::string::npos) << run.messages;
   EXPECT_EQ(run.output, "the old output\n");

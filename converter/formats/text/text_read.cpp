@@ -1,6 +1,7 @@
 // Reading delimited text into a data set.
 #include "converter/core/cell_text.h"
 #include "converter/core/day_numbers.h"
+#include "converter/core/early_messages.h"
 #include "converter/core/errors.h"
 #include "converter/core/file_window.h"
 #include "converter/core/kind_conversions.h"
@@ -534,6 +535,22 @@ bool IsPlainNumber(std::string_view f) {
   return i == f.size();
 }
 
+// The value of a field of a column forced numeric ("#"): the number at the start, the rest
+// ignored, when the field as a whole is not a number.
+double ForcedNumber(std::string_view field, FieldClass c, double value, RangeChanges& changes) {
+  if (c == FieldClass::Number) return value;
+  const LeadingNumber n = ReadLeadingNumber(field);
+  return n.found && field[0] != '*' ? changes.Keep(n) : kMissingValue;
+}
+
+// A field as it is classified: a number in double quotes is a number (apostrophes mark the
+// writer's texts), so double quotes are taken off first (into `holder`).
+std::string_view NumberField(std::string_view raw, const Dialect& dialect, std::string& holder) {
+  if (raw.empty() || raw[0] != '"') return raw;
+  holder = CellText(raw, dialect, false);
+  return holder;
+}
+
 // One field of row `row` in column `k`: its value, and what it tells of the column's kind.
 void ScanField(std::string_view field, std::int64_t row, std::size_t k, const ScanContext& context, ScanResult& scan) {
   int& kind = scan.kinds[k];
@@ -553,11 +570,7 @@ void ScanField(std::string_view field, std::int64_t row, std::size_t k, const Sc
     RangeChanges& changes = scan.rangeChanges[k];
     const FieldClass c = ClassifyField(field, context.dialect, context.dateBase, value, hasTime, changes);
     if (kind == kNumberKind) {
-      // Forced numeric ("#"): the number at the start, the rest ignored.
-      if (c != FieldClass::Number) {
-        const LeadingNumber n = ReadLeadingNumber(field);
-        value = n.found && field[0] != '*' ? changes.Keep(n) : kMissingValue;
-      }
+      value = ForcedNumber(field, c, value, changes);
     } else if (c == FieldClass::Text) {
       kind = kTextKind;
     } else if (c == FieldClass::Date) {
@@ -587,12 +600,8 @@ std::size_t ScanDataLine(std::string_view line, const ScanContext& context, Scan
     if (static_cast<std::int64_t>(k) < context.columnLimit) {
       if (scan.numbers[k].capacity() == 0 && scan.kinds[k] != kTextKind) scan.numbers[k].reserve(context.lineEstimate);
       const std::string_view raw = line.substr(f.begin, f.end - f.begin);
-      if (!raw.empty() && raw[0] == '"') {
-        // A number in double quotes is a number (apostrophes mark the writer's texts).
-        ScanField(CellText(raw, context.dialect, false), row, k, context, scan);
-      } else {
-        ScanField(raw, row, k, context, scan);
-      }
+      std::string holder;
+      ScanField(NumberField(raw, context.dialect, holder), row, k, context, scan);
       // Only a field that made its column text, or came after, can be a text that would not
       // read back as a number.
       if (scan.kinds[k] == kTextKind && scan.textsReadAsNumbers[k])
@@ -625,7 +634,7 @@ class TextWindow {
 
 // The first pass: each column's kind and the values of number and date columns. The
 // widest line's field count in `maxFields`.
-ScanResult ScanLines(std::string_view body, HeaderMode headerMode, bool trim, const ScanContext& context,
+ScanResult ScanLines(std::string_view body, HeaderMode headerMode, const ScanContext& context,
                      std::size_t& maxFields, TextWindow window) {
   ScanResult scan;
   RecordWalker walker(body, context.dialect);
@@ -638,7 +647,7 @@ ScanResult ScanLines(std::string_view body, HeaderMode headerMode, bool trim, co
       scan.header = headerMode == HeaderMode::Names ||
                     (headerMode == HeaderMode::Guess && FirstLineIsHeader(line, context.dialect));
       if (scan.header) {
-        maxFields = std::max(maxFields, ScanNamesLine(line, context.dialect, trim, scan));
+        maxFields = std::max(maxFields, ScanNamesLine(line, context.dialect, context.trim, scan));
         continue;
       }
     }
@@ -649,10 +658,11 @@ ScanResult ScanLines(std::string_view body, HeaderMode headerMode, bool trim, co
 
 // The columns of the data set, with the numbers of the first pass; texts come later.
 std::vector<DataColumn*> MakeColumns(ConverterState& state, DataSet& dataSet, ScanResult& scan, std::size_t maxFields,
-                                     bool& anyText, std::string& note) {
+                                     bool& anyText, EarlyMessages& early) {
   const std::int32_t columnLimit = state.columnLimit;
   const std::size_t columnCount = std::min<std::size_t>(maxFields, static_cast<std::size_t>(std::max(columnLimit, 0)));
-  if (columnCount < maxFields) note = Sprintf("Warning Columns above %li NOT transfered!\n", static_cast<long>(columnLimit));
+  if (columnCount < maxFields)
+    early.Print(Sprintf("Warning Columns above %li NOT transfered!\n", static_cast<long>(columnLimit)));
   std::vector<DataColumn*> columns;
   anyText = false;
   for (std::size_t k = 0; k < columnCount; ++k) {
@@ -737,19 +747,14 @@ void FillNamesAndTexts(ConverterState& state, DataSet& dataSet, std::string_view
 // The value of a field of a number or date column whose kind the first pass decided (its
 // changes were counted then).
 double FieldValue(std::string_view raw, int kind, const Dialect& dialect, std::int16_t dateBase) {
-  std::string unquoted;
-  std::string_view field = raw;
-  if (!raw.empty() && raw[0] == '"') field = unquoted = CellText(raw, dialect, false);
+  std::string holder;
+  const std::string_view field = NumberField(raw, dialect, holder);
   if (field.empty()) return kMissingValue;
   double value = kMissingValue;
   bool hasTime = false;
   RangeChanges counted;
   const FieldClass c = ClassifyField(field, dialect, dateBase, value, hasTime, counted);
-  if (kind == kNumberKind && c != FieldClass::Number) {
-    const LeadingNumber n = ReadLeadingNumber(field);
-    value = n.found && field[0] != '*' ? counted.Keep(n) : kMissingValue;
-  }
-  return value;
+  return kind == kNumberKind ? ForcedNumber(field, c, value, counted) : value;
 }
 
 // Names without their marks, default names for the unnamed; factors marked "!" too when the
@@ -786,7 +791,6 @@ ReadError NothingToRead() { return {ExitCode::ReadFailed, {}}; }
 // start and each column's kind.
 struct TextLayout {
   std::string converted;  // the file as UTF-8, when it was not
-  std::string decodingWarning;
   Dialect dialect;
   std::string_view body;
   bool trim = true;
@@ -795,8 +799,11 @@ struct TextLayout {
 };
 
 // False when the file holds nothing to read.
-bool ScanText(ConverterState& state, const ByteSource& input, bool keepValues, TextLayout& layout) {
-  const std::string_view text = DecodedText(input, layout.converted, layout.decodingWarning);
+bool ScanText(ConverterState& state, const ByteSource& input, bool keepValues, TextLayout& layout,
+              EarlyMessages& early) {
+  std::string warning;
+  const std::string_view text = DecodedText(input, layout.converted, warning);
+  if (!warning.empty()) early.Warn(warning);
   if (text.empty()) return false;
   layout.dialect = ChooseDialect(text);
   layout.trim = state.settings.trimTexts;
@@ -809,7 +816,7 @@ bool ScanText(ConverterState& state, const ByteSource& input, bool keepValues, T
       keepValues ? static_cast<std::size_t>(std::count(layout.body.begin(), layout.body.end(), '\n') + 1) : 0;
   const ScanContext context{layout.dialect, state.settings.dateBase, state.columnLimit, lines, keepValues,
                             layout.trim};
-  layout.scan = ScanLines(layout.body, headerMode, layout.trim, context, layout.maxFields, TextWindow(input, text));
+  layout.scan = ScanLines(layout.body, headerMode, context, layout.maxFields, TextWindow(input, text));
   if (layout.scan.rows <= 0 || layout.maxFields == 0) return false;
   if (layout.scan.rows > 2147483647) throw ConversionAbort(ExitCode::DataTooLarge, kDataTooLargeMessage);
   return true;
@@ -819,17 +826,14 @@ bool ScanText(ConverterState& state, const ByteSource& input, bool keepValues, T
 
 ReadResult ReadDelimitedText(ConverterState& state, const ByteSource& input) {
   TextLayout layout;
-  const bool any = ScanText(state, input, true, layout);
-  if (!layout.decodingWarning.empty()) state.Warn(layout.decodingWarning);
-  if (!any) return NothingToRead();
+  EarlyMessages early(state, false);
+  if (!ScanText(state, input, true, layout, early)) return NothingToRead();
   ScanResult& scan = layout.scan;
   DataSet& dataSet = state.NewCurrentDataSet();
   dataSet.rowCount = static_cast<std::int32_t>(scan.rows);
   CreateRowIndex(dataSet);
   bool anyText = false;
-  std::string note;
-  const std::vector<DataColumn*> columns = MakeColumns(state, dataSet, scan, layout.maxFields, anyText, note);
-  state.Print(note);
+  const std::vector<DataColumn*> columns = MakeColumns(state, dataSet, scan, layout.maxFields, anyText, early);
   std::vector<TextCuts> cuts(columns.size());
   FillNamesAndTexts(state, dataSet, layout.body, layout.dialect, layout.trim, scan.header, anyText, columns, cuts);
   FinishColumns(state, scan, columns, layout.trim);
@@ -841,28 +845,30 @@ ReadResult ReadDelimitedText(ConverterState& state, const ByteSource& input) {
 
 ReadResult StreamDelimitedText(ConverterState& state, const ByteSource& input, RowSink& sink) {
   TextLayout layout;
+  EarlyMessages early(state, true);
   // A file with nothing to read, or factors ("!"), whose levels come from every row, is read
   // the whole way.
-  if (!ScanText(state, input, false, layout) ||
+  if (!ScanText(state, input, false, layout, early) ||
       std::any_of(layout.scan.factorMark.begin(), layout.scan.factorMark.end(), [](char mark) { return mark != 0; })) {
+    early.Drop();
     state.current.reset();
     return ReadDelimitedText(state, input);
   }
-  const ScanResult& scan = layout.scan;
+  ScanResult& scan = layout.scan;
   const Dialect& dialect = layout.dialect;
   DataSet& dataSet = state.NewCurrentDataSet();
   bool anyText = false;
-  std::string note;
-  ScanResult columnsScan = scan;
-  const std::vector<DataColumn*> columns = MakeColumns(state, dataSet, columnsScan, layout.maxFields, anyText, note);
+  const std::vector<DataColumn*> columns = MakeColumns(state, dataSet, scan, layout.maxFields, anyText, early);
   RecordWalker walker(layout.body, dialect);
   std::string_view line;
   if (scan.header && walker.Next(line)) FillNames(state, line, dialect, layout.trim, columns);
   FinishColumns(state, scan, columns, layout.trim);
   MakeNamesDistinct(dataSet);
-  if (!sink.Begin(dataSet)) return std::nullopt;
-  if (!layout.decodingWarning.empty()) state.Warn(layout.decodingWarning);
-  state.Print(note);
+  if (!sink.Begin(dataSet)) {
+    early.Drop();
+    return std::nullopt;
+  }
+  early.Say();
 
   std::vector<int> kinds(columns.size());
   for (std::size_t k = 0; k < columns.size(); ++k) kinds[k] = scan.kinds[k] == kUndecided ? kNumberKind : scan.kinds[k];
