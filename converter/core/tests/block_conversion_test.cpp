@@ -1,7 +1,7 @@
 // Conversions in blocks of rows give what the whole conversion gives: the same output bytes,
 // messages, warnings file and exit code, for every file in the converter's test data that a
 // reader with a stream function reads, into every output a block writer writes. Blocks of
-// two rows make every block boundary, the first and the last, meet the data.
+// one and of two rows make every block boundary, the first and the last, meet the data.
 #include "converter/core/driver.h"
 #include "converter/core/row_stream.h"
 #include "converter/core/tests/test_support.h"
@@ -93,7 +93,7 @@ TEST(BlockConversion, GivesWhatTheWholeConversionGives) {
       SCOPED_TRACE(input.string() + " -> " + ending);
       const fs::path output = folder / ("out" + ending);
       const Outcome expected = Convert(whole, input, output, 8192);
-      for (const std::int32_t blockRows : {2, 8192}) {
+      for (const std::int32_t blockRows : {1, 2, 8192}) {
         const Outcome got = Convert(formats, input, output, blockRows);
         EXPECT_EQ(got.code, expected.code) << "blocks of " << blockRows;
         EXPECT_EQ(got.messages, expected.messages) << "blocks of " << blockRows;
