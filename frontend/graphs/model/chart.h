@@ -15,8 +15,13 @@ struct Rgb {
   friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
-// Series classes by the numbers the chart builders use.
-enum class SeriesKind : int { Line = 0, Bar = 1, Area = 2, Pie = 5, BoxPlot = 27, Histogram = 29 };
+// Series classes by the numbers the chart builders use. A line series drawn with markers only
+// serves for points; HorizontalLine joins its points along the left axis (points (value, i)).
+enum class SeriesKind : int {
+  Line = 0, Bar = 1, HorizontalBar = 2, Pie = 5, WindRose = 22, BoxPlot = 27, HorizontalBoxPlot = 28,
+  Histogram = 29, HorizontalLine = 37
+};
+inline bool IsBoxKind(SeriesKind kind) { return kind == SeriesKind::BoxPlot || kind == SeriesKind::HorizontalBoxPlot; }
 
 // Pen styles by number: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 "ditted" (fine
 // dots), 6 dash-dit, 7 dash-dit-dit.
@@ -50,6 +55,23 @@ struct Pen {
   friend bool operator==(const Pen&, const Pen&) = default;
 };
 
+// The look of a box series. Its values are its points' y values in ascending order, whatever its
+// orientation; the box stands at `position` on the category axis (the bottom axis of a BoxPlot,
+// the left axis of a HorizontalBoxPlot). Its statistics (box_statistics.h in
+// frontend/graphs/charts): hinges as R's fivenum, whiskers to the furthest values within
+// `whiskerLength` times the hinge spread, mild outliers beyond that up to 3 spreads, extreme
+// outliers further out. A whisker length of kWhiskersToExtremes reaches the smallest and largest
+// values.
+inline constexpr double kWhiskersToExtremes = 1000;
+struct BoxStyle {
+  double position = 0;
+  int width = 15;  // the box's breadth across the category axis, in pixels at 100 %
+  int outlinePenWidth = 1, whiskerPenWidth = 1, medianPenWidth = 1;
+  double whiskerLength = 1.5;
+  bool mildOutliersVisible = true, extremeOutliersVisible = true;
+  friend bool operator==(const BoxStyle&, const BoxStyle&) = default;
+};
+
 struct ChartPoint {
   double x = 0, y = 0;
   std::string label{};
@@ -69,11 +91,15 @@ struct Series {
   bool inLegend = true;  // reference lines stay out of the legend
   bool shown = true;     // the legend's check box
   bool xDates = false, yDates = false;
-  // Bars and histograms.
+  // Bars, histograms, pies, boxes and wind roses (a pie slice with no colour of its own takes the
+  // palette by its place).
   Rgb fillColour;
   int fillStyle = kSolidFill;
   bool outlineVisible = true;
   Rgb outlineColour;
+  BoxStyle box;
+  // Value marks: each point's label with its percentage of the series total (pies).
+  bool marksVisible = false;
   friend bool operator==(const Series&, const Series&) = default;
 };
 
@@ -148,7 +174,8 @@ struct Axis {
   int labelAngle = 0;  // degrees counter-clockwise, 0 to 359
   Font labelFont;
   AxisLabelStyle labelStyle = AxisLabelStyle::Auto;
-  std::vector<CustomLabel> customLabels;  // when present, the only labels
+  // When present, the only labels. A text breaks into lines at each CR (or LF).
+  std::vector<CustomLabel> customLabels;
   // Day-of-year labels: values are day numbers; the worksheet format names the start month.
   bool dayOfYear = false;
   std::string dayAxisFormat;
@@ -159,14 +186,23 @@ struct Legend {
   bool visible = false;
   bool checkBoxes = false;
   int fontSize = 12;
+  bool listsSlices = false;  // on a pie chart, one entry per slice of the first series
   friend bool operator==(const Legend&, const Legend&) = default;
 };
 
+// A chart with wind rose series is polar: a point's x is its angle (360 minus the compass
+// bearing, so bearing 0 stands at the top and bearings grow clockwise), its y the radius.
+// Consecutive points at one radius are joined along the circle; each series is filled, drawn
+// in order. The top axis gives the rings' labels (`valueFormat` "0%": the radius in per cent),
+// `angleIncrement` the spokes; the left and bottom axes' grids switch rings and spokes.
 struct Chart {
   TextStyle title{"", SizedFont(14)};
+  TextStyle foot{"", SizedFont(10)};  // a second title block under the plot
   Rgb panelColour{255, 255, 255};
   Rgb windowColour{255, 255, 255};
   Axis bottom, left, right;
+  Axis top;  // polar charts only
+  int angleIncrement = 45;
   Legend legend;
   std::vector<Series> series;
   friend bool operator==(const Chart&, const Chart&) = default;

@@ -60,17 +60,21 @@ bool ChoosesSeries(EditItem item) {
 }
 
 SeriesEdit EditorFor(EditItem item, SeriesKind kind) {
-  const bool known = kind == SeriesKind::Line || kind == SeriesKind::Bar || kind == SeriesKind::Pie ||
-                     kind == SeriesKind::BoxPlot || kind == SeriesKind::Histogram;
-  if (!known) return {};
+  switch (kind) {
+    case SeriesKind::Line: case SeriesKind::HorizontalLine: case SeriesKind::Bar: case SeriesKind::HorizontalBar:
+    case SeriesKind::Pie: case SeriesKind::WindRose: case SeriesKind::BoxPlot: case SeriesKind::HorizontalBoxPlot:
+    case SeriesKind::Histogram: break;
+    default: return {};
+  }
+  const bool line = kind == SeriesKind::Line || kind == SeriesKind::HorizontalLine;
   switch (item) {
     case EditItem::FillStyle:
       if (kind == SeriesKind::Pie) return {};
-      return {SeriesEditor::Fill, kind == SeriesKind::Line ? SeriesPart::SymbolFill : SeriesPart::Fill};
+      return {SeriesEditor::Fill, line ? SeriesPart::SymbolFill : SeriesPart::Fill};
     case EditItem::LineStyle:
-      return {SeriesEditor::Pen, kind == SeriesKind::Line ? SeriesPart::Line : SeriesPart::Outline};
+      return {SeriesEditor::Pen, line ? SeriesPart::Line : SeriesPart::Outline};
     case EditItem::SymbolStyle:
-      if (kind == SeriesKind::Line) return {SeriesEditor::Symbol, SeriesPart::Symbol};
+      if (line) return {SeriesEditor::Symbol, SeriesPart::Symbol};
       return {};
     default: return {};
   }

@@ -236,7 +236,7 @@ class Interpreter {
     s.title = source_;
     if (block.x.size() < 2) throw DescriptionError("a histogram needs two points for its bar width");
     const double w = block.x[1] - block.x[0];
-    const Rgb colour = ColourOf(fillColour_);
+    const Rgb colour = ServerColour(fillColour_);
     for (std::size_t i = 0; i < block.x.size(); ++i) {
       const std::string label = conv::CStr(conv::Val(conv::Format(block.x[i] + w / 2, "###0.##")));
       s.points.push_back({block.x[i], block.y[i], label, colour, false});
@@ -300,14 +300,14 @@ class Interpreter {
         if (index < static_cast<double>(pointLabels_.size()))
           label = Trimmed(pointLabels_[static_cast<std::size_t>(index)]);
       }
-      const Rgb colour = ColourOf(blockLineColour_);
+      const Rgb colour = ServerColour(blockLineColour_);
       if (Modulo(lineType_, 6) == 2) s.points.push_back({x, 0, label, colour, false});
       s.points.push_back({x, y, label, colour, false});
       if (Modulo(lineType_, 6) == 2) s.points.push_back({x, 0, label, colour, false});
     }
     if (overlay_ && right_ && !chart_.series.empty()) {
       chart_.series.back().onRightAxis = true;
-      chart_.right.title = {source_, SizedFont(PresentationSize(12), ColourOf(textColour_ % 16))};
+      chart_.right.title = {source_, SizedFont(PresentationSize(12), ServerColour(textColour_ % 16))};
     }
   }
 
@@ -350,17 +350,17 @@ class Interpreter {
     if (symbolStyle_ > 0) {
       const SymbolLook look = SymbolOf(symbolStyle_);
       const int size = symbolSize_ + 2 + 2 * settings_.presentationMode;
-      s.pointer = {true, look.shape, size, symbolStyle_ == kDashSymbol ? 1 : size, ColourOf(symbolColour_), look.filled};
+      s.pointer = {true, look.shape, size, symbolStyle_ == kDashSymbol ? 1 : size, ServerColour(symbolColour_), look.filled};
     } else {
       s.pointer.visible = false;
     }
     if (lineType_ != 0) {
       if (lineStyle_ == 0) lineStyle_ = 1;
       s.line = {true, std::clamp(lineStyle_ - 1, 0, kPenStyleCount - 1), 1 + 2 * settings_.presentationMode};
-      s.colour = ColourOf(blockLineColour_);
+      s.colour = ServerColour(blockLineColour_);
     } else {
       s.line.visible = false;
-      s.colour = ColourOf(blockLineColour_);
+      s.colour = ServerColour(blockLineColour_);
     }
   }
 
@@ -387,7 +387,7 @@ class Interpreter {
     const bool xLimits = xax_.given, yLimits = yax_.given;
     const auto [xLow, xHigh] = xLimits ? std::pair{xax_.minimum - 1, xax_.maximum + 1} : DataExtent(true);
     const auto [yLow, yHigh] = yLimits ? std::pair{yax_.minimum, yax_.maximum} : DataExtent(false);
-    const Rgb colour = ColourOf(refColour_ % 16);
+    const Rgb colour = ServerColour(refColour_ % 16);
     auto add = [&](ChartPoint a, ChartPoint b) {
       Series s;
       s.line = {true, kDottedPen, 1 + 2 * settings_.presentationMode};
@@ -413,7 +413,7 @@ class Interpreter {
   }
 
   void Background() {
-    const Rgb back = ColourOf(backColour_);
+    const Rgb back = ServerColour(backColour_);
     chart_.panelColour = back;
     chart_.windowColour = back;
     if (backColour_ >= 1 && backColour_ <= 6)
@@ -429,20 +429,20 @@ class Interpreter {
       left.minimum = 0;
       left.minorTicksVisible = false;
       left.gridVisible = true;
-      left.gridColour = ColourOf(refColour_ % 16);
+      left.gridColour = ServerColour(refColour_ % 16);
       if (!chart_.series.empty()) {
         Series& bars = chart_.series.front();
         bars.outlineVisible = true;
-        bars.outlineColour = ColourOf(lineColour_);
-        bars.fillColour = ColourOf(fillColour_);
-        if (fillPattern_ == 1) bars.fillColour = ColourOf(backColour_), bars.fillStyle = kNoFill;
+        bars.outlineColour = ServerColour(lineColour_);
+        bars.fillColour = ServerColour(fillColour_);
+        if (fillPattern_ == 1) bars.fillColour = ServerColour(backColour_), bars.fillStyle = kNoFill;
         else if (fillPattern_ != 0) bars.fillStyle = fillPattern_;
       }
     }
   }
 
   void TitlesAndBottomAxis() {
-    const Rgb text = ColourOf(textColour_ % 16);
+    const Rgb text = ServerColour(textColour_ % 16);
     chart_.title = {graphTitle_, SizedFont(14, text)};
     chart_.bottom.title = {xName_, SizedFont(PresentationSize(12), text)};
     Axis& bottom = chart_.bottom;
@@ -464,7 +464,7 @@ class Interpreter {
 
   void LeftAxis() {
     const bool histogram = result_.kind == "HIS";
-    const Rgb text = ColourOf(textColour_ % 16);
+    const Rgb text = ServerColour(textColour_ % 16);
     Axis& left = chart_.left;
     std::string yTitle = yName_;
     if (yTitle.empty() && dataBlocks_ == 1) yTitle = firstColumn_;

@@ -24,9 +24,19 @@ constexpr int kYellow = 3, kWhite = 7;
 
 }  // namespace
 
-Rgb ColourOf(int colourNumber) {
+Rgb ServerColour(int colourNumber) {
   if (colourNumber < 0 || colourNumber >= kColourCount) throw std::out_of_range("colour number outside 0 to 15");
   return kColours[static_cast<std::size_t>(colourNumber)];
+}
+
+Rgb PaletteColour(int colourNumber) {
+  static constexpr std::array<Rgb, kColourCount> kPalette{{
+      {0, 0, 0}, {0, 0, 128}, {0, 128, 0}, {0, 128, 128}, {128, 0, 0}, {128, 0, 128}, {128, 128, 0},
+      {192, 192, 192}, {128, 128, 128}, {0, 0, 255}, {0, 255, 0}, {0, 255, 255}, {255, 0, 0}, {255, 0, 255},
+      {255, 255, 0}, {255, 255, 255},
+  }};
+  const int index = ((colourNumber % kColourCount) + kColourCount) % kColourCount;
+  return kPalette[static_cast<std::size_t>(index)];
 }
 
 SymbolLook SymbolOf(int symbolNumber) {

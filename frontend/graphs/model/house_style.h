@@ -10,10 +10,16 @@ namespace tolvar::graphs {
 
 inline constexpr int kColourCount = 16;
 
-// Colour numbers 0 to 15: Black, Red, Green, Yellow, Blue, Magenta, Cyan, White, Grey, Dark Red,
-// Dark Green, Brown, Dark Blue, Dark Magenta, Dark Cyan, Light Grey. Throws std::out_of_range
-// for any other number.
-Rgb ColourOf(int colourNumber);
+// Two colour numberings, both 0 to 15, that must not be mixed up.
+// Server colours, the numbers of plot commands, graph descriptions and the graph settings: Black,
+// Red, Green, Yellow, Blue, Magenta, Cyan, White, Grey, Dark Red, Dark Green, Brown, Dark Blue,
+// Dark Magenta, Dark Cyan, Light Grey. Throws std::out_of_range for any other number.
+Rgb ServerColour(int colourNumber);
+// Palette colours, the numbers of the charts the program draws from data: black, blue, green,
+// cyan, red, magenta, yellow, white (192 grey), grey, light blue, light green, light cyan, light
+// red, light magenta, light yellow, bright white. Any whole number is taken modulo 16, so a
+// running index i gives PaletteColour(i + 8).
+Rgb PaletteColour(int colourNumber);
 
 // The symbol shape of a description symbol number 1 to 15, and whether it is drawn filled;
 // symbol 0 shows no symbol. Throws std::out_of_range for any other number.

@@ -127,7 +127,8 @@ Axis ReadAxis(const QJsonObject& o) {
 
 bool KnownKind(int kind) {
   switch (static_cast<SeriesKind>(kind)) {
-    case SeriesKind::Line: case SeriesKind::Bar: case SeriesKind::Area: case SeriesKind::Pie:
+    case SeriesKind::Line: case SeriesKind::Bar: case SeriesKind::HorizontalBar: case SeriesKind::Pie:
+    case SeriesKind::WindRose: case SeriesKind::HorizontalBoxPlot: case SeriesKind::HorizontalLine:
     case SeriesKind::BoxPlot: case SeriesKind::Histogram: return true;
   }
   return false;

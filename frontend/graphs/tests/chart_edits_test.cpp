@@ -41,7 +41,7 @@ TEST(ChartEditItemsTest, EachItemOpensItsEditorOnEachKindOfSeries) {
       {"FillStyle", SeriesKind::Pie, {}},
       {"FillStyle", SeriesKind::BoxPlot, {E::Fill, P::Fill}},
       {"FillStyle", SeriesKind::Histogram, {E::Fill, P::Fill}},
-      {"FillStyle", SeriesKind::Area, {}},
+      {"FillStyle", static_cast<SeriesKind>(3), {}},
       {"LineStyle", SeriesKind::Line, {E::Pen, P::Line}},
       {"LineStyle", SeriesKind::Bar, {E::Pen, P::Outline}},
       {"LineStyle", SeriesKind::Pie, {E::Pen, P::Outline}},

@@ -118,10 +118,10 @@ TEST(InterpreterTest, GroupsUnderAFactorAreTitledByLevelAndStepSymbolAndColour) 
   EXPECT_EQ(run.chart.series[0].pointer.shape, PointerShape::Circle);
   EXPECT_EQ(run.chart.series[1].pointer.shape, PointerShape::Triangle);
   EXPECT_EQ(run.chart.series[2].pointer.shape, PointerShape::DownTriangle);
-  EXPECT_EQ(run.chart.series[0].colour, ColourOf(4));
-  EXPECT_EQ(run.chart.series[1].colour, ColourOf(5));
-  EXPECT_EQ(run.chart.series[2].colour, ColourOf(6));
-  EXPECT_EQ(run.chart.series[0].pointer.outline, ColourOf(0));  // the symbol colour stays
+  EXPECT_EQ(run.chart.series[0].colour, ServerColour(4));
+  EXPECT_EQ(run.chart.series[1].colour, ServerColour(5));
+  EXPECT_EQ(run.chart.series[2].colour, ServerColour(6));
+  EXPECT_EQ(run.chart.series[0].pointer.outline, ServerColour(0));  // the symbol colour stays
 }
 
 TEST(InterpreterTest, DefaultSymbolsAndLinesWhenStyleLinesGiveNone) {
@@ -130,11 +130,11 @@ TEST(InterpreterTest, DefaultSymbolsAndLinesWhenStyleLinesGiveNone) {
                                          ""}));
   ASSERT_EQ(run.chart.series.size(), 3u);
   EXPECT_EQ(run.chart.series[0].pointer.shape, PointerShape::Circle);
-  EXPECT_EQ(run.chart.series[0].pointer.outline, ColourOf(4));
+  EXPECT_EQ(run.chart.series[0].pointer.outline, ServerColour(4));
   EXPECT_FALSE(run.chart.series[0].line.visible);
   EXPECT_FALSE(run.chart.series[1].pointer.visible);
   EXPECT_TRUE(run.chart.series[1].line.visible);
-  EXPECT_EQ(run.chart.series[1].colour, ColourOf(2));
+  EXPECT_EQ(run.chart.series[1].colour, ServerColour(2));
   EXPECT_EQ(run.chart.series[2].pointer.shape, PointerShape::DownTriangle);  // third series: symbol 3
 }
 

@@ -77,7 +77,7 @@ constinit const FormTable<> kLegendForm = {.name = "dlg_LegendEditor", .caption 
 
 bool IsTicked(const ControlValues& values, std::string_view box) { return values.Text(box) == "1"; }
 
-Rgb ColourOf(const ControlValues& values, std::string_view button) {
+Rgb ServerColour(const ControlValues& values, std::string_view button) {
   const std::string& number = values.Text(button);
   return RgbOfColourNumber(number.empty() ? 0 : static_cast<std::uint32_t>(std::stoul(number)));
 }
@@ -91,15 +91,15 @@ ChartSettings ChartSettingsFromValues(const ControlValues& values) {
           .leftLine = IsTicked(values, "chkLeftLine"),
           .minorTicks = IsTicked(values, "chkMinorTicks"),
           .title = values.Text("txtChartTitle"),
-          .panelColour = ColourOf(values, "cmdPanelColor"),
-          .plotColour = ColourOf(values, "cmdPlotColor")};
+          .panelColour = ServerColour(values, "cmdPanelColor"),
+          .plotColour = ServerColour(values, "cmdPlotColor")};
 }
 
 SeriesSettings SeriesSettingsFromValues(const ControlValues& values) {
   return {.title = values.Text("txtSeriesTitle"),
           .shown = IsTicked(values, "chkSeriesShown"),
           .inLegend = IsTicked(values, "chkSeriesInLegend"),
-          .colour = ColourOf(values, "cmdSeriesColor")};
+          .colour = ServerColour(values, "cmdSeriesColor")};
 }
 
 LegendSettings LegendSettingsFromValues(const ControlValues& values) {

@@ -79,7 +79,7 @@ void FillSeriesFromValues(TablesBackend& engine, const grid::GridModel& fg, Char
     if (level->Hidden) continue;
     SetListValue(indecies, factor->Name, level->Name);
     const std::string text = CellText(engine, fg, indecies);
-    chart.AddValueToSeries(seriesNumber, CellNumber(text, kGraphMissingValue), level->Name);
+    chart.AddValueToSeries(seriesNumber, grid::ParseNumber(text), level->Name);
   }
 }
 

@@ -5,6 +5,7 @@
 // ChartSeriesTarget, which the graph window implements. No Qt.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,7 +16,8 @@
 
 namespace tolvar::tables::window {
 
-// The value a chart point gets when its cell is empty.
+// The number the level sort gives an empty or non-numeric cell by default. Charts do not use
+// it: an empty cell reaches a chart as a gap (no value), so a real -9999 is drawn.
 inline constexpr double kGraphMissingValue = -9999;
 // The chart's series class of box plots, which FillSeriesWithData adds.
 inline constexpr std::int32_t kBoxPlotSeriesClass = 27;
@@ -24,7 +26,8 @@ inline constexpr std::int32_t kBoxPlotSeriesClass = 27;
 class ChartSeriesTarget {
  public:
   virtual ~ChartSeriesTarget() = default;
-  virtual void AddValueToSeries(std::int32_t series, double value, const std::string& label) = 0;
+  // One labelled point; no value is a gap that keeps the label's place.
+  virtual void AddValueToSeries(std::int32_t series, std::optional<double> value, const std::string& label) = 0;
   // A new series; its number.
   virtual std::int32_t AddSeries(std::int32_t seriesClass, const std::string& title) = 0;
   // Every value of a series at once, as consecutive points without x values.
@@ -44,7 +47,8 @@ std::vector<std::string> SortLevelsByValue(const std::vector<std::pair<std::stri
 bool SortSeriesByFactor(TablesBackend& engine, grid::GridModel& fg, const std::string& factorVar,
                         KeyValueList& indecies, std::int32_t sortType, double missingValue);
 
-// One point per shown level of `catVar`, in display order, labelled with the level's name.
+// One point per shown level of `catVar`, in display order, labelled with the level's name; the
+// number its cell shows, a gap when the cell is empty.
 void FillSeriesFromValues(TablesBackend& engine, const grid::GridModel& fg, ChartSeriesTarget& chart,
                           std::int32_t seriesNumber, const std::string& catVar, KeyValueList& indecies);
 

@@ -109,8 +109,9 @@ TEST(LevelSort, StableByValueMarginLastOtherSortTypesKeepTheOrder) {
 
 class RecordingChart : public ChartSeriesTarget {
  public:
-  void AddValueToSeries(std::int32_t series, double value, const std::string& label) override {
-    points.push_back(std::to_string(series) + " " + label + "=" + std::to_string(static_cast<int>(value)));
+  void AddValueToSeries(std::int32_t series, std::optional<double> value, const std::string& label) override {
+    points.push_back(std::to_string(series) + " " + label + "=" +
+                     (value ? std::to_string(static_cast<int>(*value)) : std::string("gap")));
   }
   std::int32_t AddSeries(std::int32_t seriesClass, const std::string& title) override {
     series.push_back(std::to_string(seriesClass) + " " + title);

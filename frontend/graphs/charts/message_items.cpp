@@ -1,0 +1,39 @@
+#include "frontend/graphs/charts/message_items.h"
+
+#include "frontend/graphs/charts/chart_context.h"
+#include "platform/conventions/ascii_case.h"
+
+namespace tolvar::graphs::charts {
+
+std::vector<std::string> SplitItems(std::string_view line) {
+  std::vector<std::string> items(1);
+  bool quoted = false;
+  for (const char c : line) {
+    if (c == '"') quoted = !quoted;
+    if (c == ';' && !quoted) {
+      items.emplace_back();
+      continue;
+    }
+    items.back().push_back(c);
+  }
+  return items;
+}
+
+std::string ItemKey(std::string_view item) {
+  const std::size_t first = item.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = item.find_last_not_of(' ');
+  return conv::AsciiUpper(item.substr(first, std::min<std::size_t>(3, last - first + 1)));
+}
+
+std::optional<std::string> QuotedTitle(std::string_view item) {
+  const std::size_t open = item.find('"');
+  if (open == std::string_view::npos) return std::nullopt;
+  const std::size_t close = item.find('"', open + 1);
+  if (close == std::string_view::npos) return std::nullopt;
+  return std::string(item.substr(open + 1, close - open - 1));
+}
+
+std::string CommandErrorMessage(const std::string& reason) { return "An error in the command has caused " + reason; }
+
+}  // namespace tolvar::graphs::charts

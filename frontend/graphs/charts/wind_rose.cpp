@@ -1,0 +1,3 @@
+#include "frontend/graphs/charts/wind_rose.h"
+
+namespace tolvar::graphs::charts {}  // namespace tolvar::graphs::charts
