@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "frontend/graphs/charts/chart_builder.h"
 #include "frontend/graphs/charts/message_items.h"
@@ -119,6 +120,7 @@ BoxRequest ParseBoxLine(std::string_view line, const worksheet::WorksheetView& v
       request.yTitle = request.columns.size() == 1 ? request.columns.front().name : "";
     } else if (key == "BY ") {
       request.factors.clear();
+      request.xTitle.clear();
       std::vector<std::string> parts = SplitAt(Argument(item), ",");
       if (parts.size() > 2) parts.resize(2);
       for (const std::string& part : parts) {

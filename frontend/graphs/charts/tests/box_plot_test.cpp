@@ -168,6 +168,19 @@ TEST(BoxOperations, ProcessBoxplotOptionsHorizontalProportionalWithoutOutliers) 
   EXPECT_EQ(chart.series[1].box.whiskerLength, 1.5);
 }
 
+TEST(BoxOperations, RemoveSeriesOfClassKeepsTheOthersInOrder) {
+  Chart chart = BoxChart({{1}, {2}, {3}});
+  BoxPlotState state;
+  GetSummaries(chart, state);
+  AddMeansSeries(chart, state, false, state.means, state.stdDevs, 0, 0);
+  RemoveSeriesOfClass(chart, SeriesKind::HorizontalBoxPlot);
+  EXPECT_EQ(chart.series.size(), 4u);
+  RemoveSeriesOfClass(chart, SeriesKind::BoxPlot);
+  EXPECT_EQ(Titles(chart), (std::vector<std::string>{"Means"}));
+  RemoveSeriesOfClass(chart, SeriesKind::Line);
+  EXPECT_TRUE(chart.series.empty());
+}
+
 // ---- R's boxplot.stats and fivenum as the oracle of the box statistics -------------------------
 
 std::vector<double> Numbers(const std::string& text) {
@@ -327,6 +340,8 @@ TEST(CreateBoxPlot, OptionsAndTheSeriesTheyLeave) {
       {"BOX X2;CON;NOT", {"Weight", "Median Confidence Limits", "Medians Connected"}, nullptr},
       {"BOX X2;SUM;HIG;OUT;XYZ;BY", {"Weight"}, nullptr},
       {"box x2;dot;nos", {"Weight"}, "Dot Plot of Weight: Graph3"},
+      {"box x2;by x5", {"a", "b"}, "Box Plot of Weight by Variety: Graph3"},
+      {"BOX X2;BY X6;BY X5", {"a", "b"}, "Box Plot of Weight by Variety: Graph3"},
   };
   const BoxWorksheet ws;
   for (const Case& c : cases) {
@@ -425,6 +440,29 @@ TEST(CreateBoxPlot, WidthsTitlesAndHorizontalBoxes) {
   std::vector<int> widths;
   for (const Series& s : proportional.chart.series) widths.push_back(s.box.width);
   EXPECT_EQ(widths, (std::vector<int>{8, 15, 4}));
+}
+
+TEST(CreateBoxPlot, LyingDotsAndWhiskersToTheExtremes) {
+  const BoxWorksheet ws;
+  std::mt19937 generator(3);
+  const Drawn dots = Draw(ws, "BOX X2,X1;HOR;DOT;JIT;NOS", &generator);
+  ASSERT_TRUE(dots.outcome.Drawn()) << dots.outcome.error;
+  EXPECT_TRUE(dots.state.boxesHorizontal);
+  ASSERT_EQ(Titles(dots.chart), (std::vector<std::string>{"Weight", "X1"}));
+  EXPECT_EQ(Xs(dots.chart.series[1]), (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+  for (const double y : Ys(dots.chart.series[1])) {
+    EXPECT_GE(y, 1 - 0.075);
+    EXPECT_LT(y, 1 + 0.075);
+  }
+
+  testing::MemoryWorksheet ws2;
+  ws2.columns.AddVariate(1, "", {-50, 1, 2, 3, 4, 5, 6, 90});
+  ws2.columns.AddVariate(2, "", {4, 4, 4, 4, 4, 30});
+  const Drawn whiskers = Draw(ws2, "BOX X1,X2;WHI");
+  EXPECT_EQ(whiskers.chart.series[0].box.whiskerLength, kWhiskersToExtremes);
+  EXPECT_FALSE(whiskers.chart.series[0].box.extremeOutliersVisible);
+  EXPECT_EQ(whiskers.chart.series[1].box.whiskerLength, 1.5);  // equal hinges keep their outliers
+  EXPECT_TRUE(whiskers.chart.series[1].box.extremeOutliersVisible);
 }
 
 TEST(CreateBoxPlot, BrokenLinesAreErrorMessages) {
