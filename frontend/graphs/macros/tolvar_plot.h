@@ -123,6 +123,11 @@ class TolvarPlot {
   std::vector<std::string> dataItems_;
   std::vector<std::string> extraDataItems_;
   std::vector<std::string> limitEntries_ = std::vector<std::string>(4);
+
+  // ---- simple-model plot (simple_model_plot.cpp, percent_limits.cpp): writers that work on a
+  // copy of the object, which the method takes over only when the whole text could be written
+  friend class SimpleModelPlotWriter;
+  friend class LimitLayoutWriter;
 };
 
 }  // namespace tolvar::graphs::macros
