@@ -7,13 +7,11 @@
 #include <utility>
 
 #include "frontend/core/text/text_utils.h"
-#include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/graphs/macros/model_result_positions.h"
-#include "frontend/graphs/macros/plot_numbers.h"
+#include "frontend/graphs/macros/simple_model_support.h"
 #include "frontend/graphs/macros/tolvar_plot.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
-#include "platform/conventions/command_text_checks.h"
 
 namespace tolvar::graphs::macros {
 
@@ -52,7 +50,7 @@ class LimitLayoutWriter {
                          " (the models are 0 to 5), so its limits cannot be plotted"};
     pos_ = &ModelResultPositions[static_cast<std::size_t>(p_.Model)];
     if (PlotStatus refusal = p_.Model >= 3 ? TwoSamples() : OneSample()) return refusal;
-    return problem_;
+    return texts_.Problem();
   }
 
   void CommitTo(TolvarPlot& plot) {
@@ -61,18 +59,9 @@ class LimitLayoutWriter {
   }
 
  private:
-  // A text that goes into a label list; the first one that cannot be carried refuses the layout.
-  const std::string& Label(const std::string& label, std::string_view what) {
-    if (!problem_) {
-      if (auto problem = conv::TypedTextProblem(label, what)) problem_ = PlotRefusal{*problem};
-    }
-    return label;
-  }
-  // Entry `index` of the data list as it goes into a command.
-  std::string ColumnName(std::size_t index) {
-    const std::string& item = p_.GetData(index);
-    return Label(dialogues::NameFromListItem(item), "The name of column " + dialogues::ElementFromListItem(item));
-  }
+  // A text that goes into a label list.
+  const std::string& Label(const std::string& label, std::string_view what) { return texts_.Typed(label, what); }
+  std::string ColumnName(std::size_t index) { return texts_.Column(p_.GetData(index)); }
   // The confidence level as the labels carry it.
   std::string C() { return std::string(TrimBlanks(Label(p_.ConfidenceLevel, "The confidence level"))); }
 
@@ -252,7 +241,7 @@ class LimitLayoutWriter {
   std::vector<std::string> L_;
   std::int16_t maxLevels_;
   const ModelResultPosition* pos_ = nullptr;
-  PlotStatus problem_;
+  MacroTextChecks texts_;
 };
 
 PlotStatus TolvarPlot::Percentlimits() {

@@ -5,12 +5,10 @@
 
 #include <utility>
 
-#include "frontend/dialogues/support/model/element_lists.h"
-#include "frontend/graphs/macros/plot_numbers.h"
+#include "frontend/graphs/macros/simple_model_support.h"
 #include "frontend/graphs/macros/tolvar_plot.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
-#include "platform/conventions/command_text_checks.h"
 
 namespace tolvar::graphs::macros {
 
@@ -40,8 +38,8 @@ class SimpleModelPlotWriter {
       if (p_.PairedColumns) which += " with paired columns";
       return PlotRefusal{"The simple-model plot has no form for " + which + ", so it is not drawn"};
     }
-    Checked(p_.IntoColumn, "The column for the results");
-    Checked(p_.Yrange, "The range of the y axis");
+    texts_.Typed(p_.IntoColumn, "The column for the results");
+    texts_.Typed(p_.Yrange, "The range of the y axis");
 
     p_.Plotline = p_.RemoveAtEnd ? "REStore:COM OFF:WARn OFF:Note Running macro for plot"
                                  : "REStore:WARn OFF:Note Running macro for plot";
@@ -61,7 +59,7 @@ class SimpleModelPlotWriter {
       refusal = CaseB2();
     else
       refusal = CaseB4();
-    return refusal ? refusal : problem_;
+    return refusal ? refusal : texts_.Problem();
   }
 
  private:
@@ -70,18 +68,8 @@ class SimpleModelPlotWriter {
   bool HasCase() const { return OneSample() || (K() >= 0 && K() <= 4); }
   bool BySample() const { return p_.TypeofGraph != 0; }
 
-  // A text copied into the macro; the first one that cannot be carried refuses the plot.
-  const std::string& Checked(const std::string& text, std::string_view what) {
-    if (!problem_) {
-      if (auto problem = conv::TypedTextProblem(text, what)) problem_ = PlotRefusal{*problem};
-    }
-    return text;
-  }
-  // D0, D1: a data list entry as it goes into a command (the column's name in apostrophes).
-  std::string D(std::size_t index) {
-    const std::string& item = p_.GetData(index);
-    return Checked(dialogues::NameFromListItem(item), "The name of column " + dialogues::ElementFromListItem(item));
-  }
+  // D0, D1: a data list entry as it goes into a command.
+  std::string D(std::size_t index) { return texts_.Column(p_.GetData(index)); }
   const std::string& E(std::size_t index) const { return p_.GetExtraData(index); }
   const std::string& L() const { return p_.LabelColumn; }
   const std::string& P(std::size_t index) const { return p_.limitEntries_.at(index); }
@@ -239,7 +227,7 @@ class SimpleModelPlotWriter {
   }
 
   TolvarPlot& p_;
-  PlotStatus problem_;
+  MacroTextChecks texts_;
 };
 
 PlotStatus TolvarPlot::Plot() {
