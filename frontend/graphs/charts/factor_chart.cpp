@@ -218,8 +218,8 @@ std::string CreateFactorPlot(const FactorRequest& request, const ChartSources& s
   double totalWeight = 0;
   if (request.statistic == kPercentOfAll) {
     // Of every row of the category column, whatever its level, filter or data value.
-    for (std::int32_t row = 1; row <= sources.columns.Length(layout.category); ++row)
-      totalWeight += tables::RowWeight(data, weight, row);
+    const tables::RowWeights rowWeight(data, weight);
+    for (std::int32_t row = 1; row <= sources.columns.Length(layout.category); ++row) totalWeight += rowWeight(row);
     if (!(totalWeight > 0)) throw ChartError("a total weight of 0, of which no percentage can be taken");
   }
   const auto cells = GroupRows(data, layout);
