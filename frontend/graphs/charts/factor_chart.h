@@ -22,14 +22,4 @@ namespace tolvar::graphs::charts {
 ChartOutcome HandleFactorPlotCommand(std::string_view line, const ChartSources& sources,
                                      const std::string& baseCaption, Chart& chart);
 
-// ---- worksheet reading shared by the chart makers --------------------------------------------
-
-// The level labels of a factor column (its label column's values, else "1", "2", ...); none
-// for a column that is not a factor in use.
-std::vector<std::string> FactorLabels(const worksheet::WorksheetView& view, std::int32_t column);
-// The name a column's heading shows: its name, else "X" and its number; "" for a column not in use.
-std::string ColumnNameEx(const worksheet::WorksheetView& view, std::int32_t column);
-// The text without the blanks around it.
-std::string_view TrimBlanks(std::string_view text);
-
 }  // namespace tolvar::graphs::charts
