@@ -4,7 +4,6 @@
 // times each).
 
 #include <initializer_list>
-#include <utility>
 
 #include "frontend/core/text/text_utils.h"
 #include "frontend/graphs/macros/model_result_positions.h"
@@ -37,12 +36,10 @@ std::string Sign(int value) { return SignForm(value); }
 
 }  // namespace
 
-// Works on copies of the entries and of Maxfactorlevels, which the plot takes only when the
-// whole layout could be written.
+// Writes the layout into a copy of the plot object (`p_`).
 class LimitLayoutWriter {
  public:
-  explicit LimitLayoutWriter(const TolvarPlot& plot)
-      : p_(plot), L_(plot.limitEntries_), maxLevels_(plot.Maxfactorlevels) {}
+  explicit LimitLayoutWriter(TolvarPlot& work) : p_(work), L_(work.limitEntries_), maxLevels_(work.Maxfactorlevels) {}
 
   PlotStatus Write() {
     if (p_.Model < 0 || p_.Model >= static_cast<int>(ModelResultPositions.size()))
@@ -51,11 +48,6 @@ class LimitLayoutWriter {
     pos_ = &ModelResultPositions[static_cast<std::size_t>(p_.Model)];
     if (PlotStatus refusal = p_.Model >= 3 ? TwoSamples() : OneSample()) return refusal;
     return texts_.Problem();
-  }
-
-  void CommitTo(TolvarPlot& plot) {
-    plot.limitEntries_ = std::move(L_);
-    plot.Maxfactorlevels = maxLevels_;
   }
 
  private:
@@ -201,20 +193,18 @@ class LimitLayoutWriter {
       L_[3] = "Mean ";
       g = 1;
     }
-    if (p_.SummaryLimits || p_.SimpleLimits) {
+    // A further set of limits: the estimate and the two limits at one x position.
+    const auto addLimits = [&](std::int16_t pos1, std::int16_t pos2, float x, const char* word) {
       ++g;
-      L_[0] += NumericListText({p.EstimatePos, p.SummPos1, p.SummPos2});
-      L_[1] += "3(" + BareFormSingle(x1 + 2 * d) + ") ";
+      L_[0] += NumericListText({p.EstimatePos, pos1, pos2});
+      L_[1] += "3(" + BareFormSingle(x) + ") ";
       L_[2] += " 1" + Sign(g) + " " + Sign(g);
-      L_[3] += (p_.SimpleLimits ? "Simp" : "Summ") + C() + " ";
-    }
-    if (p_.PredictionLimits || p_.NormalLimits) {
-      ++g;
-      L_[0] += NumericListText({p.EstimatePos, p.PredPos1, p.PredPos2});
-      L_[1] += "3(" + BareFormSingle(x1 + 3 * d) + ") ";
-      L_[2] += " 1" + Sign(g) + " " + Sign(g);
-      L_[3] += (p_.NormalLimits ? "Norm" : "Pred") + C() + " ";
-    }
+      L_[3] += word + C() + " ";
+    };
+    if (p_.SummaryLimits || p_.SimpleLimits)
+      addLimits(p.SummPos1, p.SummPos2, x1 + 2 * d, p_.SimpleLimits ? "Simp" : "Summ");
+    if (p_.PredictionLimits || p_.NormalLimits)
+      addLimits(p.PredPos1, p.PredPos2, x1 + 3 * d, p_.NormalLimits ? "Norm" : "Pred");
     if (p_.SignificanceTest) {
       ++g;
       L_[0] += NumericListText({p.TestPos, p.TestPos});
@@ -238,17 +228,14 @@ class LimitLayoutWriter {
   }
 
   const TolvarPlot& p_;
-  std::vector<std::string> L_;
-  std::int16_t maxLevels_;
+  std::vector<std::string>& L_;
+  std::int16_t& maxLevels_;
   const ModelResultPosition* pos_ = nullptr;
   MacroTextChecks texts_;
 };
 
 PlotStatus TolvarPlot::Percentlimits() {
-  LimitLayoutWriter writer(*this);
-  if (PlotStatus refusal = writer.Write()) return refusal;
-  writer.CommitTo(*this);
-  return std::nullopt;
+  return KeepIfWritten(*this, [](TolvarPlot& work) { return LimitLayoutWriter(work).Write(); });
 }
 
 }  // namespace tolvar::graphs::macros

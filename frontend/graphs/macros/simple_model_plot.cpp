@@ -3,8 +3,6 @@
 // reads the rows that Percentlimits chose into parameter 9 and enters them, with their x
 // positions, groups and labels, into the work columns before one PLOt.
 
-#include <utility>
-
 #include "frontend/graphs/macros/simple_model_support.h"
 #include "frontend/graphs/macros/tolvar_plot.h"
 #include "frontend/worksheet/elements/element_references.h"
@@ -15,7 +13,6 @@ namespace tolvar::graphs::macros {
 namespace {
 
 constexpr int kDataColumns = 3;
-constexpr std::string_view kEnd = "\r\n";
 
 std::string Sign(int value) { return SignForm(value); }
 std::string Bare(int value) { return BareForm(value); }
@@ -43,10 +40,10 @@ class SimpleModelPlotWriter {
 
     p_.Plotline = p_.RemoveAtEnd ? "REStore:COM OFF:WARn OFF:Note Running macro for plot"
                                  : "REStore:WARn OFF:Note Running macro for plot";
-    p_.Plotline += kEnd;
+    p_.Plotline += kCrLf;
     if (PlotStatus refusal = p_.Percentlimits()) return refusal;
     p_.Plotline += "PAR 9 " + p_.IntoColumn + ";ELE " + P(0);
-    p_.Plotline += kEnd;
+    p_.Plotline += kCrLf;
 
     PlotStatus refusal;
     if (OneSample())
@@ -198,7 +195,7 @@ class SimpleModelPlotWriter {
     if (BySample()) {
       if (3 * n > WorksheetColumnLength()) return TooShort(3 * n);
       p_.Plotline += "REStore:WARn off";
-      p_.Plotline += kEnd;
+      p_.Plotline += kCrLf;
       Column(E(0), "= " + d0 + "-" + d1, "Data", {}, "4 1 64");
       TolvarPlot::JoinFactorsCommand(p_.Plotline, d0 + d1 + E(0), E(0), E(4));
       TolvarPlot::RecodeCommand(p_.Plotline, E(4), E(4), "3 0");
@@ -231,14 +228,15 @@ class SimpleModelPlotWriter {
 };
 
 PlotStatus TolvarPlot::Plot() {
-  TolvarPlot work(*this);
-  PlotStatus refusal = SimpleModelPlotWriter(work).Write();
-  if (work.Error) Error = true;  // columns too short: the dialogue reads Error as well
-  if (refusal) return refusal;
-  Plotline = std::move(work.Plotline);
-  limitEntries_ = std::move(work.limitEntries_);
-  Maxfactorlevels = work.Maxfactorlevels;
-  return std::nullopt;
+  bool tooShort = false;
+  PlotStatus refusal = KeepIfWritten(*this, [&tooShort](TolvarPlot& work) {
+    const bool before = work.Error;
+    PlotStatus written = SimpleModelPlotWriter(work).Write();
+    tooShort = work.Error && !before;
+    return written;
+  });
+  if (tooShort) Error = true;  // the dialogue reads Error as well as the refusal
+  return refusal;
 }
 
 }  // namespace tolvar::graphs::macros

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/graphs/macros/plot_support.h"
 #include "frontend/graphs/macros/tolvar_plot.h"
-#include "platform/conventions/command_text_checks.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::graphs::macros {
@@ -42,9 +42,7 @@ inline std::string_view TrimBlanks(std::string_view text) {
 class MacroTextChecks {
  public:
   const std::string& Typed(const std::string& text, std::string_view what) {
-    if (!problem_) {
-      if (auto problem = conv::TypedTextProblem(text, what)) problem_ = PlotRefusal{*problem};
-    }
+    if (!problem_) problem_ = ReferenceProblem(text, what);
     return text;
   }
   // A data list entry as it goes into a command: the column's name in apostrophes, or its
