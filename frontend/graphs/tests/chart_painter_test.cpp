@@ -107,12 +107,19 @@ TEST(ChartPainterTest, TheSidewaysTrianglesPointTheirWayAndNothingDrawsNothing) 
   }
 }
 
-// The two typical charts draw something on their white ground; with TOLVAR_SCREENSHOTS set they
-// are saved there as pictures to look at.
+// The typical charts draw something on their white ground; with TOLVAR_SCREENSHOTS set they are
+// saved there as pictures to look at.
 TEST(ChartPainterTest, DrawsTheTypicalChartsAndSavesThemForALook) {
   const QString folder = qEnvironmentVariable("TOLVAR_SCREENSHOTS");
   for (const auto& [chart, file] : {std::pair{testing::ScatterWithReference(), "chart_scatter.png"},
-                                    std::pair{testing::Histogram(), "chart_histogram.png"}}) {
+                                    std::pair{testing::Histogram(), "chart_histogram.png"},
+                                    std::pair{testing::VerticalBoxes(), "chart_boxes.png"},
+                                    std::pair{testing::HorizontalBoxes(), "chart_boxes_horizontal.png"},
+                                    std::pair{testing::JitteredDots(), "chart_dots.png"},
+                                    std::pair{testing::ClusteredBars(), "chart_bars_clustered.png"},
+                                    std::pair{testing::HorizontalBars(), "chart_bars_horizontal.png"},
+                                    std::pair{testing::PieWithMarks(), "chart_pie.png"},
+                                    std::pair{testing::WindRose(), "chart_windrose.png"}}) {
     const QImage picture = RenderChartImage(chart, {800, 500});
     ASSERT_FALSE(picture.isNull()) << file;
     int inked = 0;
