@@ -107,6 +107,27 @@ TEST(ChartPainterTest, TheSidewaysTrianglesPointTheirWayAndNothingDrawsNothing) 
   }
 }
 
+// The bounding box of the pixels of one colour.
+QRect ColourBounds(const QImage& image, const QColor& colour) {
+  QRect bounds;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y) == colour) bounds |= QRect(x, y, 1, 1);
+  return bounds;
+}
+
+// A pie stays round in a wide picture and a narrow one.
+TEST(ChartPainterTest, APieIsRoundWhateverThePicturesShape) {
+  Chart chart = testing::PieWithMarks();
+  chart.legend.visible = false;
+  chart.series[0].points[1].colour = {0, 128, 128};  // Beans, the lower half, in a colour of its own
+  for (const QSize size : {QSize(900, 300), QSize(300, 700)}) {
+    const QRect half = ColourBounds(RenderChartImage(chart, size), QColor(0, 128, 128));
+    ASSERT_FALSE(half.isEmpty());
+    EXPECT_NEAR(half.width(), 2 * half.height(), 4) << "half a circle is twice as wide as high";
+  }
+}
+
 // The typical charts draw something on their white ground; with TOLVAR_SCREENSHOTS set they are
 // saved there as pictures to look at.
 TEST(ChartPainterTest, DrawsTheTypicalChartsAndSavesThemForALook) {
