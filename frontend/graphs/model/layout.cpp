@@ -247,8 +247,9 @@ void CollectData(const Chart& chart, AxisData& bottom, AxisData& left, AxisData&
   for (AxisData* axis : {&bottom, &left}) {
     auto& labels = axis->pointLabels;
     std::stable_sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    labels.erase(std::unique(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
-                 labels.end());
+    labels.erase(
+        std::unique(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+        labels.end());
   }
 }
 
@@ -420,7 +421,8 @@ void LayOutCartesian(const Chart& chart, const Rect& room, double legendSpace, c
     // The top label of a vertical axis reaches half a label (or half a block of lines) above it.
     double above = measure.height(chart.left.labelFont) / 2;
     if (!layout.left.ticks.empty())
-      above = std::max(above, TextBlockSize(layout.left.ticks.back().text, layout.left.ticks.back().font, measure).y / 2);
+      above =
+          std::max(above, TextBlockSize(layout.left.ticks.back().text, layout.left.ticks.back().font, measure).y / 2);
     const double x0 = kMargin + leftSpace;
     const double x1 = width - kMargin - legendSpace - std::max(rightSpace, edge);
     plot = {x0, top + above, std::max(x1 - x0, 10.0), 0};
@@ -455,10 +457,11 @@ void LayOutCartesian(const Chart& chart, const Rect& room, double legendSpace, c
       const double base = value.Map(std::clamp(0.0, value.range.minimum, value.range.maximum));
       for (const ChartPoint& p : s.points) {
         if (!DrawsPoint(p)) continue;
-        const double from =
-            s.kind == SeriesKind::Histogram ? p.x : p.x - span / 2 + static_cast<double>(cluster.slot) * w;
+        const double from = s.kind == SeriesKind::Histogram ? p.x
+                                                            : p.x - span / 2 + static_cast<double>(cluster.slot) * w;
         const double a = category.Map(from), b = category.Map(from + w), v = value.Map(p.y);
-        if (horizontal) placed.bars.push_back({std::min(v, base), std::min(a, b), std::fabs(v - base), std::fabs(b - a)});
+        if (horizontal)
+          placed.bars.push_back({std::min(v, base), std::min(a, b), std::fabs(v - base), std::fabs(b - a)});
         else placed.bars.push_back({std::min(a, b), std::min(v, base), std::fabs(b - a), std::fabs(base - v)});
         placed.barLabels.push_back(p.label);
       }
@@ -475,6 +478,24 @@ void LayOutCartesian(const Chart& chart, const Rect& room, double legendSpace, c
       if (!run.empty()) placed.runs.push_back(std::move(run));
     }
     layout.series.push_back(std::move(placed));
+  }
+}
+
+// The marks on one side of a pie move apart where they would overlap: down first, then back up
+// from the bottom of the room.
+void SpreadMarks(std::vector<PlacedSlice>& slices, double height, double bottom) {
+  for (const bool left : {false, true}) {
+    std::vector<PlacedSlice*> side;
+    for (PlacedSlice& slice : slices)
+      if (!slice.mark.empty() && slice.markOnLeft == left) side.push_back(&slice);
+    if (side.empty()) continue;
+    std::stable_sort(side.begin(), side.end(),
+                     [](const PlacedSlice* a, const PlacedSlice* b) { return a->markAnchor.y < b->markAnchor.y; });
+    for (std::size_t k = 1; k < side.size(); ++k)
+      side[k]->markAnchor.y = std::max(side[k]->markAnchor.y, side[k - 1]->markAnchor.y + height);
+    side.back()->markAnchor.y = std::min(side.back()->markAnchor.y, bottom - height / 2);
+    for (std::size_t k = side.size() - 1; k > 0; --k)
+      side[k - 1]->markAnchor.y = std::min(side[k - 1]->markAnchor.y, side[k]->markAnchor.y - height);
   }
 }
 
@@ -508,7 +529,9 @@ void LayOutPies(const Chart& chart, const Rect& room, const TextMeasure& measure
   for (std::size_t k = 0; k < pies.size(); ++k) {
     const Series& s = chart.series[pies[k]];
     PlacedSeries placed{pies[k], {}, {}, {}, {}, {}, {}};
-    const PointF centre{room.x + cellWidth * (static_cast<double>(k) + 0.5), room.y + (room.height - captionHeight) / 2};
+    // The pie with its marks and caption stands in the middle of the room.
+    const double below = captionHeight > 0 ? captionHeight - 2 : 0;
+    const PointF centre{room.x + cellWidth * (static_cast<double>(k) + 0.5), room.y + (room.height - below) / 2};
     if (captionHeight > 0)
       placed.captionBox = {room.x + cellWidth * static_cast<double>(k), centre.y + radius + markHeight + 6, cellWidth,
                            captionHeight};
@@ -535,6 +558,7 @@ void LayOutPies(const Chart& chart, const Rect& room, const TextMeasure& measure
       bearing += slice.sweep;
       placed.slices.push_back(std::move(slice));
     }
+    SpreadMarks(placed.slices, markHeight, room.Bottom());
     layout.series.push_back(std::move(placed));
   }
 }
@@ -549,7 +573,8 @@ std::string RingText(double value, const std::string& format) {
 
 // Consecutive points at one radius are joined along the circle, the shorter way (clockwise at
 // half a turn), in steps of at most 2 degrees.
-void AddPolarStretch(const PolarLayout& polar, const ChartPoint& from, const ChartPoint& to, std::vector<PointF>& outline) {
+void AddPolarStretch(const PolarLayout& polar, const ChartPoint& from, const ChartPoint& to,
+                     std::vector<PointF>& outline) {
   if (from.y == to.y && to.y > polar.range.minimum) {
     double turn = std::fmod(from.x - to.x, 360.0);  // bearing grows as the angle falls
     if (turn > 180) turn -= 360;

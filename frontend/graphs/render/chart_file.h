@@ -22,11 +22,11 @@
 // A font is {face, size, bold, italic, underline, colour}; an empty face is the house face.
 // Colours are "#rrggbb". Version 1 wrote a text's font as "fontSize" and "colour" beside its
 // text, an axis's label font as "labelFontSize" (labels in black) and hidden labels as
-// "labelsVisible": false; it is read into the same model. Version 2 had no foot title, top axis,
-// angle increment, slice legend, box looks or value marks: they take their defaults. The reader refuses a later version,
-// a wrong "format", unknown series classes, shapes and label styles, and documents larger than
-// kMaxChartFileBytes; it ignores members it does not know, so a later version may add members
-// without a new number.
+// "labelsVisible": false; it is read into the same model. Version 2 had no foot title, top
+// axis, angle increment, slice legend, box looks or value marks: they take their defaults. The
+// reader refuses a later version, a wrong "format", unknown series classes, shapes and label
+// styles, and documents larger than kMaxChartFileBytes; it ignores members it does not know, so
+// a later version may add members without a new number.
 
 #include <QByteArray>
 #include <QString>

@@ -188,7 +188,6 @@ QSizeF BlockSize(const QFontMetricsF& metrics, const QString& text) {
   return {widest, metrics.height() * lines.size()};
 }
 
-
 // A box: filled box between the hinges with its outline, the median across it, whiskers out to
 // their ends with caps half the box's breadth, mild outliers as hollow and extreme ones as
 // filled circles.
@@ -249,7 +248,8 @@ void PaintSlices(QPainter& p, const Series& s, const PlacedSeries& placed, doubl
   for (const PlacedSlice& slice : placed.slices) {
     if (slice.mark.empty()) continue;
     const double middle = (slice.startBearing + slice.sweep / 2) * std::numbers::pi / 180;
-    const QPointF rim(slice.centre.x + slice.radius * std::sin(middle), slice.centre.y - slice.radius * std::cos(middle));
+    const QPointF rim(slice.centre.x + slice.radius * std::sin(middle),
+                      slice.centre.y - slice.radius * std::cos(middle));
     const QPointF anchor(slice.markAnchor.x, slice.markAnchor.y);
     p.setPen(QPen(QColor(0, 0, 0), 1));
     p.drawLine(rim, anchor);
@@ -293,8 +293,9 @@ void PaintRingLabels(QPainter& p, const PolarLayout& polar, double pixelsPerPoin
     p.setPen(ToQColor(ring.font.colour));
     const QFontMetricsF metrics(p.font());
     const double h = metrics.height();
-    PaintText(p, QRectF(polar.centre.x + 3, polar.centre.y - ring.position - h, metrics.horizontalAdvance(
-                            QString::fromStdString(ring.text)) + 2, h),
+    PaintText(p,
+              QRectF(polar.centre.x + 3, polar.centre.y - ring.position - h,
+                     metrics.horizontalAdvance(QString::fromStdString(ring.text)) + 2, h),
               Qt::AlignLeft | Qt::AlignBottom, ring.text);
   }
 }

@@ -95,7 +95,6 @@ TEST(ChartFileTest, AVersionTwoFileLoadsWithTheNewFieldsAtTheirDefaults) {
   EXPECT_TRUE(loaded == testing::Histogram());
 }
 
-
 // A file written before fonts, label styles and the last three symbol shapes.
 TEST(ChartFileTest, AVersionOneFileLoadsIntoTheSameModel) {
   const QByteArray old = R"({"format":"tolvar-chart","version":1,"chart":{
@@ -147,7 +146,8 @@ TEST(ChartFileTest, ForeignLaterAndDamagedFilesAreRefused) {
       {"not JSON", "PLO\r\nDAT\t1\ty\r\n", "not a chart file"},
       {"another JSON", "{\"format\":\"other\"}", "not a chart file"},
       {"a later version", later, "later version (4)"},
-      {"a negative whisker length", ChartToJson(testing::VerticalBoxes()).replace("\"whiskerLength\":1.5", "\"whiskerLength\":-1"),
+      {"a negative whisker length",
+       ChartToJson(testing::VerticalBoxes()).replace("\"whiskerLength\":1.5", "\"whiskerLength\":-1"),
        "whisker length"},
       {"no angle increment", ChartToJson(testing::WindRose()).replace("\"angleIncrement\":45", "\"angleIncrement\":0"),
        "outside its range"},

@@ -107,8 +107,8 @@ inline Chart VerticalBoxes() {
   BoxCategoryAxis(chart.bottom, names);
   chart.series.push_back(MarkerSeries("Median Confidence Limits", PointerShape::Circle, 6, 2, {0, 255, 0},
                                       {{0, 5.5}, {0, 3}, {1, 9}, {1, 4}, {2, 5}, {2, 3}}));
-  chart.series.push_back(MarkerSeries("Means", PointerShape::Rectangle, 15, 2, {0, 0, 255},
-                                      {{0, 3.15}, {1, 6.41}, {2, 5.04}}));
+  chart.series.push_back(
+      MarkerSeries("Means", PointerShape::Rectangle, 15, 2, {0, 0, 255}, {{0, 3.15}, {1, 6.41}, {2, 5.04}}));
   return chart;
 }
 
@@ -180,12 +180,30 @@ inline Chart PieWithMarks() {
   Chart chart;
   chart.title.text = "Crops";
   chart.legend.visible = chart.legend.listsSlices = true;
-  Series pie = CategorySeries(SeriesKind::Pie, "Crop", {}, {{"Maize", 25}, {"Beans", 50}, {"None", std::nullopt},
-                                                            {"Sorghum", 15}, {"Cassava", 10}});
+  Series pie = CategorySeries(SeriesKind::Pie, "Crop", {},
+                              {{"Maize", 25}, {"Beans", 50}, {"None", std::nullopt}, {"Sorghum", 15}, {"Cassava", 10}});
   pie.marksVisible = true;
   pie.outlineColour = {0, 0, 0};
   for (ChartPoint& p : pie.points) p.colour = {};
   chart.series.push_back(pie);
+  return chart;
+}
+
+// Two pies side by side, with slices too thin for their marks to stand at their own angle.
+inline Chart ClusteredPies() {
+  Chart chart;
+  chart.title.text = "Land use\nby district";
+  chart.legend.visible = chart.legend.listsSlices = chart.legend.checkBoxes = true;
+  const char* uses[] = {"Maize", "Beans", "Rice", "Millet", "Tea", "Coffee", "Fallow", "Forest"};
+  const double shares[2][8] = {{40, 30, 2, 1, 1, 2, 1, 23}, {10, 5, 1, 1, 60, 1, 1, 21}};
+  for (int k = 0; k < 2; ++k) {
+    std::vector<std::pair<std::string, std::optional<double>>> values;
+    for (int j = 0; j < 8; ++j) values.emplace_back(uses[j], shares[k][j]);
+    Series pie = CategorySeries(SeriesKind::Pie, k == 0 ? "Upland" : "Lowland", {}, values);
+    pie.marksVisible = true;
+    for (ChartPoint& p : pie.points) p.colour = {};
+    chart.series.push_back(pie);
+  }
   return chart;
 }
 

@@ -132,15 +132,16 @@ TEST(ChartPainterTest, APieIsRoundWhateverThePicturesShape) {
 // saved there as pictures to look at.
 TEST(ChartPainterTest, DrawsTheTypicalChartsAndSavesThemForALook) {
   const QString folder = qEnvironmentVariable("TOLVAR_SCREENSHOTS");
-  for (const auto& [chart, file] : {std::pair{testing::ScatterWithReference(), "chart_scatter.png"},
-                                    std::pair{testing::Histogram(), "chart_histogram.png"},
-                                    std::pair{testing::VerticalBoxes(), "chart_boxes.png"},
-                                    std::pair{testing::HorizontalBoxes(), "chart_boxes_horizontal.png"},
-                                    std::pair{testing::JitteredDots(), "chart_dots.png"},
-                                    std::pair{testing::ClusteredBars(), "chart_bars_clustered.png"},
-                                    std::pair{testing::HorizontalBars(), "chart_bars_horizontal.png"},
-                                    std::pair{testing::PieWithMarks(), "chart_pie.png"},
-                                    std::pair{testing::WindRose(), "chart_windrose.png"}}) {
+  for (const auto& [chart, file] :
+       {std::pair{testing::ScatterWithReference(), "chart_scatter.png"},
+        std::pair{testing::Histogram(), "chart_histogram.png"}, std::pair{testing::VerticalBoxes(), "chart_boxes.png"},
+        std::pair{testing::HorizontalBoxes(), "chart_boxes_horizontal.png"},
+        std::pair{testing::JitteredDots(), "chart_dots.png"},
+        std::pair{testing::ClusteredBars(), "chart_bars_clustered.png"},
+        std::pair{testing::HorizontalBars(), "chart_bars_horizontal.png"},
+        std::pair{testing::PieWithMarks(), "chart_pie.png"},
+        std::pair{testing::ClusteredPies(), "chart_pies_clustered.png"},
+        std::pair{testing::WindRose(), "chart_windrose.png"}}) {
     const QImage picture = RenderChartImage(chart, {800, 500});
     ASSERT_FALSE(picture.isNull()) << file;
     int inked = 0;

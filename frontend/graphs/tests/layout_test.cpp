@@ -370,6 +370,19 @@ TEST(PieLayoutTest, SeveralPiesStandSideBySide) {
   EXPECT_GE(b.centre.x - a.centre.x, a.radius + b.radius);
   EXPECT_GT(layout.series[1].captionBox.width, 0) << "each pie names its series";
   EXPECT_EQ(PieMark("", 1, 3), "33.3%");
+
+  // Thin slices' marks move apart on their side of the pie instead of overlapping.
+  const TextMeasure measure = TextMeasure::Estimate(96.0 / 72.0);
+  const ChartLayout crowded = LayOutChart(testing::ClusteredPies(), 900, 400, measure);
+  const double markHeight = measure.height(SizedFont(10));
+  for (const PlacedSeries& pie : crowded.series) {
+    std::vector<std::pair<bool, double>> anchors;
+    for (const PlacedSlice& slice : pie.slices) anchors.emplace_back(slice.markOnLeft, slice.markAnchor.y);
+    std::sort(anchors.begin(), anchors.end());
+    for (std::size_t k = 1; k < anchors.size(); ++k)
+      if (anchors[k].first == anchors[k - 1].first)
+        EXPECT_GE(anchors[k].second - anchors[k - 1].second, markHeight - 1e-9);
+  }
 }
 
 TEST(PolarLayoutTest, BearingsRunClockwiseFromTheTopAndRingsArePerCent) {
