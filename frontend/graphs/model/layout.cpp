@@ -295,9 +295,18 @@ void TickAxis(const Axis& axis, const AxisData& data, double length, bool horizo
   if (texts && axis.customLabels.empty() && !data.pointLabels.empty()) {
     out.ticks.clear();
     out.range.step = 0;
+    // Labels that would crowd their neighbour give way: each kept label keeps half its own room
+    // and half the next one's clear, with a gap.
+    const double span = out.range.maximum - out.range.minimum;
+    const double perUnit = span > 0 ? length / span : 0;
+    double lastValue = 0, lastHalf = 0;
     for (const auto& [value, text] : data.pointLabels) {
       if (value < out.range.minimum || value > out.range.maximum) continue;
-      out.ticks.push_back({value, 0, text, axis.labelFont});
+      const Tick tick{value, 0, text, axis.labelFont};
+      const double half = LabelsExtent({tick}, axis.labelAngle, horizontal, measure).along / 2;
+      if (!out.ticks.empty() && (value - lastValue) * perUnit < lastHalf + half + (horizontal ? 6 : 2)) continue;
+      out.ticks.push_back(tick);
+      lastValue = value, lastHalf = half;
     }
   } else if (axis.labelStyle == AxisLabelStyle::Text && axis.customLabels.empty()) {
     out.ticks.clear();  // nothing to write but values, which this style does not show
@@ -525,7 +534,7 @@ void LayOutPies(const Chart& chart, const Rect& room, const TextMeasure& measure
   }
   const double reach = markWidth > 0 ? markWidth + 12 : 4;
   double radius = std::min(cellWidth / 2 - reach, (room.height - captionHeight) / 2 - markHeight - 8);
-  radius = std::max(radius, std::min(cellWidth, room.height) / 6);
+  radius = std::max(radius, std::min(cellWidth, room.height) / 10);
   for (std::size_t k = 0; k < pies.size(); ++k) {
     const Series& s = chart.series[pies[k]];
     PlacedSeries placed{pies[k], {}, {}, {}, {}, {}, {}};
@@ -598,10 +607,12 @@ void LayOutPolar(const Chart& chart, const Rect& room, const TextMeasure& measur
   polar.radius = std::max(10.0, std::min(room.width, room.height - 2 * labelHeight) / 2 - 4);
   polar.centre = {room.x + room.width / 2, room.y + room.height / 2};
   layout.plot = {polar.centre.x - polar.radius, polar.centre.y - polar.radius, 2 * polar.radius, 2 * polar.radius};
-  const int target = std::clamp(static_cast<int>(polar.radius / (2.5 * labelHeight)), 2, 8);
+  const int target = std::clamp(static_cast<int>(polar.radius / (2.5 * labelHeight)), 3, 8);
   Axis radial = chart.left;
   radial.customLabels.clear();
   polar.range = ScaleAxis(radial, radii.low, radii.high, target);
+  // Radii start at the centre: a rose of nothing but zeros gets no ring below it.
+  if (radial.automatic || radial.automaticMinimum) polar.range.minimum = std::max(polar.range.minimum, 0.0);
   if (chart.top.labelStyle != AxisLabelStyle::None)
     for (Tick t : AxisTicks(radial, polar.range, false)) {
       if (t.value <= polar.range.minimum) continue;

@@ -325,6 +325,23 @@ TEST(BarLayoutTest, SeriesOfBarsStandSideBySideAndAGapHasNoBar) {
   EXPECT_EQ(layout.legend.size(), 3u);
 }
 
+TEST(BarLayoutTest, CategoryLabelsThatWouldCrowdGiveWay) {
+  const TextMeasure measure = TextMeasure::Estimate(96.0 / 72.0);
+  for (const Chart& chart : {testing::ClusteredBars(), testing::HorizontalBars()}) {
+    const ChartLayout layout = LayOutChart(chart, 300, 130, measure);
+    const bool horizontal = chart.series[0].kind == SeriesKind::HorizontalBar;
+    const std::vector<Tick>& ticks = horizontal ? layout.left.ticks : layout.bottom.ticks;
+    ASSERT_FALSE(ticks.empty()) << chart.title.text;
+    EXPECT_LT(ticks.size(), 4u) << chart.title.text;
+    for (std::size_t k = 1; k < ticks.size(); ++k) {
+      const double room = horizontal ? measure.height(ticks[k].font)
+                                     : (measure.width(ticks[k].text, ticks[k].font) +
+                                        measure.width(ticks[k - 1].text, ticks[k - 1].font)) / 2;
+      EXPECT_GE(std::fabs(ticks[k].position - ticks[k - 1].position), room) << chart.title.text;
+    }
+  }
+}
+
 TEST(PieLayoutTest, SlicesFillTheCircleClockwiseFromTheTopAndAGapGivesNone) {
   const Chart chart = testing::PieWithMarks();
   const ChartLayout layout = LayOutChart(chart, 800, 500, TextMeasure::Estimate(96.0 / 72.0));
