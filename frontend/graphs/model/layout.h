@@ -74,8 +74,10 @@ struct PlacedBox {
   std::vector<double> mild, extreme;
 };
 
-// One pie slice: bearings in degrees, 0 at the top and growing clockwise. The value mark (label
-// and per cent) hangs outside the rim at `markAnchor`, on the slice's side of the pie.
+// One pie slice: bearings in degrees, 0 at the top and growing clockwise. A point left black
+// (no colour of its own) takes PaletteColour(place + 9), as the chart builder colours slices.
+// The value mark (label and per cent) hangs outside the rim at `markAnchor`, on the slice's side
+// of the pie.
 struct PlacedSlice {
   std::size_t point = 0;
   PointF centre;
