@@ -214,7 +214,16 @@ void CollectData(const Chart& chart, AxisData& bottom, AxisData& left, AxisData&
     const double width = bars ? BarWidth(s) : 0;
     if (bars && s.points.size() < 2 && s.kind == SeriesKind::Histogram) continue;  // no width, no bar
     for (const ChartPoint& p : s.points) {
-      if (!DrawsPoint(p)) continue;
+      if (!DrawsPoint(p)) {
+        // A labelled gap keeps its category's place and label on the axis.
+        if (p.missing && std::isfinite(p.x) && !p.label.empty() && s.kind != SeriesKind::Histogram) {
+          AxisData& category = s.kind == SeriesKind::HorizontalBar ? left : bottom;
+          category.extent.Add(p.x - width / 2);
+          category.extent.Add(p.x + width / 2);
+          category.pointLabels.emplace_back(p.x, TrimmedLabel(p.label));
+        }
+        continue;
+      }
       if (s.kind == SeriesKind::HorizontalBar) {
         bottom.used = left.used = true;
         left.extent.Add(p.x - width / 2);

@@ -323,6 +323,16 @@ TEST(BarLayoutTest, SeriesOfBarsStandSideBySideAndAGapHasNoBar) {
   }
   EXPECT_EQ(Texts(layout.bottom.ticks), (std::vector<std::string>{"1998", "1999", "2000", "2001"}));
   EXPECT_EQ(layout.legend.size(), 3u);
+
+  // A gap at the last category keeps its place and its label, as a bar or a line.
+  for (const SeriesKind kind : {SeriesKind::Bar, SeriesKind::Line}) {
+    Chart east;
+    east.series = {testing::ClusteredBars().series[2]};
+    east.series[0].kind = kind;
+    const ChartLayout alone = LayOutChart(east, 800, 500, TextMeasure::Estimate(96.0 / 72.0));
+    EXPECT_EQ(Texts(alone.bottom.ticks), (std::vector<std::string>{"1998", "1999", "2000", "2001"}));
+    EXPECT_GE(alone.bottom.range.maximum, 3);
+  }
 }
 
 TEST(BarLayoutTest, CategoryLabelsThatWouldCrowdGiveWay) {
