@@ -61,6 +61,33 @@ TEST(ChartPainterTest, ExportsCarryTheTitlesInEveryFormat) {
   for (const char* expected : {"Growth", "Height", "Weight of plants"}) EXPECT_TRUE(text.contains(expected)) << expected;
 }
 
+// What the new kinds write: pie marks and the slice legend, a wind rose's ring labels and foot
+// title, two-line category labels line by line; no axis numbers on a pie or a rose.
+TEST(ChartPainterTest, MarksRingLabelsAndFootTitlesAreWritten) {
+  struct Case {
+    Chart chart;
+    std::vector<const char*> texts;
+  };
+  const Case cases[] = {
+      {testing::PieWithMarks(), {"Crops", "Maize 25%", "Beans 50%", "Cassava 10%", "Maize", "Sorghum"}},
+      {testing::WindRose(),
+       {"Windrose of Direction by Speed", "10%", "20%", "Calm", "Strong",
+        "120 observations including 6 calm periods, 3 missing values"}},
+      {testing::HorizontalBoxes(), {"North", "1998", "East", "2000"}},
+  };
+  QTemporaryDir dir;
+  for (const Case& c : cases) {
+    const QString svg = dir.filePath("chart.svg");
+    std::string error;
+    ASSERT_TRUE(ExportChart(c.chart, PictureFormat::Svg, svg, {800, 500}, error)) << error;
+    const QStringList texts = SvgTexts(svg);
+    for (const char* expected : c.texts)
+      EXPECT_TRUE(texts.contains(expected)) << expected << " in " << texts.join("|").toStdString();
+    if (c.chart.series[0].kind == SeriesKind::Pie || c.chart.series[0].kind == SeriesKind::WindRose)
+      EXPECT_FALSE(texts.contains("0")) << "no axis labels: " << texts.join("|").toStdString();
+  }
+}
+
 TEST(ChartPainterTest, AnUnwritableTargetIsReportedAndLeavesNothing) {
   QTemporaryDir dir;
   std::string error;
