@@ -6,9 +6,11 @@
 
 #include <gmock/gmock.h>
 
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -288,8 +290,14 @@ TEST_F(TableDialoguesTest, AWindowMenuOpensItsDialogueMadeForThatWindow) {
   EXPECT_EQ(dlg_WindowDialogue::alive, 0);
 }
 
+// A picture into $TOLVAR_SCREENSHOTS, when that is set, to be looked at.
+void SaveShot(const QImage& picture, const std::string& name) {
+  if (const char* folder = std::getenv("TOLVAR_SCREENSHOTS"); folder && *folder)
+    picture.save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
+}
+
 // The Plot menu's charts of a table window open in new graph windows of the main window, the
-// summaries' as bars of each tension, the data's as boxes of each wool with the title typed.
+// summaries' as bars of each tension, the data's as boxes in groups by wool with the title typed.
 TEST_F(TableDialoguesTest, ThePlotMenusChartsOpenInNewGraphWindows) {
   ChooseSummaryTables([](DialogueDriver& d) {
     FillWarpbreaks(d, false);
@@ -321,17 +329,25 @@ TEST_F(TableDialoguesTest, ThePlotMenusChartsOpenInNewGraphWindows) {
   EXPECT_EQ(bars.CurrentChart().series[0].kind, graphs::SeriesKind::Bar);
   EXPECT_EQ(bars.CurrentChart().bottom.title.text, "wool");
   EXPECT_FALSE(window.Cancelled);
+  SaveShot(bars.Picture(), "frmGraph_table_summaries");
 
   plot("mnuPlotGraphFromData", [](DialogueDriver& d) {
+    d.SetText("cboCategory", "tension");
+    d.SetText("cboCluster", "wool");
+    d.Tick("chkMeans");
+    d.Tick("chkConnectMeans");
     d.SetText("txtTitle", "Warp breaks");
     d.PressOk();
   });
   ASSERT_EQ(family.Windows().size(), 2u);
   const graphs::frmGraph& boxes = *family.Windows()[1];
   EXPECT_EQ(boxes.Caption(), boxes.BaseCaption() + ": Warp breaks");
-  ASSERT_EQ(boxes.CurrentChart().series.size(), 3u);  // A, B and the margin
-  for (const graphs::Series& box : boxes.CurrentChart().series) EXPECT_EQ(box.kind, graphs::SeriesKind::BoxPlot);
+  // A box for each wool (A, B, the margin) at each tension (L, M, H, the margin), and the means.
+  const std::vector<graphs::Series>& series = boxes.CurrentChart().series;
+  EXPECT_EQ(std::count_if(series.begin(), series.end(), [](const graphs::Series& s) { return s.kind == graphs::SeriesKind::BoxPlot; }), 12);
   EXPECT_EQ(boxes.CurrentChart().title.text, "Warp breaks");
+  EXPECT_EQ(boxes.CurrentChart().bottom.title.text, "tension and wool");
+  SaveShot(boxes.Picture(), "frmGraph_table_data");
   family.CloseAllGraphs();
 }
 

@@ -2,22 +2,17 @@
 // the grid of the other factors following the category and By boxes, a level picked in the grid,
 // OK showing the chart in a new graph window, Cancel showing none, a typed name that is no factor
 // refused, and the saved values coming back at the next opening. With TOLVAR_SCREENSHOTS set,
-// pictures of both dialogues and of the charts they made.
+// pictures of both dialogues (the charts': frontend/shell/tests/table_dialogues_test.cpp).
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QImage>
-
-#include <cstdlib>
 
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/tables/graphs/dlg_table_charts.h"
 #include "frontend/dialogues/tables/graphs/tests/warpbreaks_table.h"
-#include "frontend/graphs/model/box_statistics.h"
-#include "frontend/graphs/render/chart_painter.h"
 #include "frontend/tables/engine/statistics.h"
 #include "platform/ui/controls_lists.h"
 #include "platform/ui/forms/testing/layout_check.h"
@@ -55,12 +50,6 @@ std::vector<std::string> PickLevel(const TableChartDialogue& dialogue, std::int3
   combo->setCurrentIndex(combo->findText(QString::fromStdString(level)));
   EXPECT_TRUE(grid.FinishEditing(true));
   return offered;
-}
-
-void SaveChartPicture(const graphs::Chart& chart, const std::string& name) {
-  const char* folder = std::getenv("TOLVAR_SCREENSHOTS");
-  if (!folder || !*folder) return;
-  graphs::RenderChartImage(chart, QSize(800, 500)).save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
 }
 
 class TableChartForms : public ::testing::Test {
@@ -141,7 +130,6 @@ TEST_F(TableChartForms, DataChartFromTheGridsLevels) {
   ASSERT_GE(chart.series.size(), 12u);
   EXPECT_EQ(chart.series[0].title, "A - L");
   EXPECT_EQ(chart.series[11].title, all + " - " + all);
-  SaveChartPicture(chart, "dlg_GraphFromTableData_chart");
 
   // Opened again: the values saved at OK, in their order, the title not among them.
   d.Open();
@@ -181,7 +169,6 @@ TEST_F(TableChartForms, SummariesChartOfTheOpeningsDefaults) {
   EXPECT_EQ(chart.left.title.text, "Median breaks");
   EXPECT_EQ(chart.bottom.title.text, "wool");
   EXPECT_TRUE(chart.legend.visible);
-  SaveChartPicture(chart, "dlg_GraphFromTableSummaries_chart");
 
   d.Open();
   d.Choose("cboChartType", "Line");
