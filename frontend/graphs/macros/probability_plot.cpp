@@ -6,17 +6,15 @@
 
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/free_elements.h"
+#include "frontend/graphs/macros/plot_support.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
-#include "platform/conventions/command_text_checks.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::graphs::macros {
 namespace {
 
-using dialogues::BoxStyle;
-
-constexpr std::string_view kCrLf = "\r\n";
+using dialogues::WorksheetView;
 
 // By Model: the suffix of the position column's name line; the title word is the suffix from
 // its third character on.
@@ -29,17 +27,18 @@ bool IsBlank(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
 
-std::string NotEnoughFreeColumns() {
-  return "Not enough free columns in the worksheet\r\nEither resize or remove some columns and try again";
+PlotRefusal NotEnoughFreeColumns() {
+  return Refusal("Not enough free columns in the worksheet\r\nEither resize or remove some columns and try again",
+                 dialogues::BoxStyle::kInformation);
 }
 
 // A distribution the method has no lines for is refused rather than drawn as the empirical plot.
 PlotStatus ModelProblem(std::int32_t model) {
   if (model >= 0 && model <= 4) return std::nullopt;
-  return PlotRefusal{
+  return Refusal(
       "A probability plot's distribution must be 0 to 4 (Empirical, Normal, Gamma, Exponential or "
       "Extreme value), not " +
-      std::to_string(model)};
+      std::to_string(model));
 }
 
 // The lines that put the distribution's quantiles into the reference list (H6) and the
@@ -81,99 +80,93 @@ std::optional<std::string> PlotNumberText(std::string_view typed) {
   return written;
 }
 
-// Works on copies of the members it changes and writes them back only when the text is made, so
-// that a refused call leaves the object as it was, but for ErrorinPlot, which says it failed.
 MacroText TolvarPlot::ProbabilityPlot(std::string line, std::string symbol) {
-  auto refuse = [this](PlotRefusal refusal) {
-    ErrorinPlot = true;
-    return MacroText{{}, std::move(refusal)};
-  };
-  if (PlotStatus problem = ModelProblem(Model)) return refuse(*problem);
-
-  std::string addCommand = AddCommand;
-  std::string intoColumns = IntoColumns;
-  std::string data = GetData(0);
-  std::string newColumn;  // N: the column the caller's analysis fills when there is no data yet
-  const bool newData = data.empty();
-  if (newData) {
-    newColumn = dialogues::NextFreeElement(ws_, dialogues::kColumns, intoColumns);
-    if (newColumn.empty()) return refuse({NotEnoughFreeColumns(), BoxStyle::kInformation});
-    addCommand += FactorLabel2 + " " + newColumn;
-    intoColumns += newColumn;
-    data = newColumn;
-  } else {
-    if (auto problem = conv::TypedTextProblem(data, "The data to plot")) return refuse({*problem});
-    if (dialogues::CountElements(data) == 0)
-      return refuse({"The data to plot, \"" + data + "\", name no column of the worksheet"});
-  }
-
-  std::string limits;
-  if (!IsBlank(Ylow) && !IsBlank(Yhigh)) {
-    const std::optional<std::string> low = PlotNumberText(Ylow);
-    const std::optional<std::string> high = PlotNumberText(Yhigh);
-    if (!low || !high) return refuse({"The limits for the data axis must be numbers"});
-    if (*conv::ParseNumber(*low) != *conv::ParseNumber(*high))
-      limits = (UseXaxis ? ";xaxis " : ";yaxis ") + *low + " " + *high;
-  }
-
-  // The data columns' titles, checked before anything is written.
-  const std::vector<std::string> columns = dialogues::ElementNames(data);
-  std::vector<std::string> titles;
-  for (const std::string& column : columns) {
-    std::string title =
-        dialogues::WsGetColumnName(ws_, dialogues::ElementNumber(dialogues::ElementFromListItem(column)));
-    if (title.empty()) title = column;
-    if (auto problem = conv::QuotedTextProblem(title, "The name of " + column)) return refuse({*problem});
-    titles.push_back(std::move(title));
-  }
-
-  // Work columns: never one the data or the caller's analysis names.
-  const std::string taken = intoColumns + data;
-  const std::string sorted = dialogues::NextFreeElement(ws_, dialogues::kColumns, taken);
-  const std::string positions = dialogues::NextFreeElement(ws_, dialogues::kColumns, sorted + taken);
-  const std::string helpers = dialogues::FreeElementList(ws_, dialogues::kColumns, 6, sorted + positions + taken);
-  if (sorted.empty() || positions.empty() || helpers.empty())
-    return refuse({NotEnoughFreeColumns(), BoxStyle::kInformation});
-  const std::vector<std::string> h = dialogues::ElementNames(helpers);
-
-  // The 1-to-1 line needs a free string to hold "x"; without one the line is left out.
-  const std::string reference = Model > 0 && OneToOneLine ? dialogues::NextFreeElement(ws_, dialogues::kStrings)
-                                                          : std::string();
-
+  ErrorinPlot = true;
   std::string text;
-  auto append = [&text](const std::string& l) { text += l + std::string(kCrLf); };
-  append(addCommand);
-  text += Plotline;
-  append("name " + sorted + (newData ? " 'Resids" : " 'Data"));
-  append("STAts " + data + ";per 20 " + h[0] + ";per 50 " + h[1] + ";per 80 " + h[2]);
-  append("enter " + h[4] + ";data 5 10 20 50 80 90 95");
-  append("name " + positions + std::string(kDistributionNames[static_cast<std::size_t>(Model)]));
-  if (!reference.empty()) append("enter " + reference + ";data x");
+  const PlotStatus refusal = KeepIfWritten(*this, [&](TolvarPlot& p) -> PlotStatus {
+    if (PlotStatus problem = ModelProblem(p.Model)) return problem;
+    const WorksheetView& ws = p.ws_;
 
-  if (line.empty()) line = " 1 1 76";
-  if (symbol.empty()) symbol = " 11 1 76";
-  const std::string& y = UseXaxis ? positions : sorted;
-  const std::string& x = UseXaxis ? sorted : positions;
-  for (std::size_t j = 0; j < columns.size(); ++j) {
-    append("sort " + columns[j] + sorted);
-    append("par 9 " + h[0] + h[1] + h[2] + ";acc 3;ele " + conv::Str(static_cast<double>(j + 1)));
-    append("%9=cou(" + sorted + ")");
-    append("exit;if %9<2;mess\"Not enough data for probability plot\"");
-    append("enter " + positions + ";data (1]%9)");
-    append(positions + "=" + positions + "*100/(%9+1)");
-    AppendDistributionLines(text, Model, sorted, positions, h);
-    append("SYMbol " + y + " " + symbol);
-    append("LINe " + y + " " + line);
-    append("plot " + y + reference + x + (UseXaxis ? ";nol;vref %p9;href " : ";nol;href %p9;vref ") + h[5] + limits +
-           ";TITle \"" + std::string(TitleWord(Model)) + " Probability Plot of " + titles[j] + "\"");
-  }
-  append((reference.empty() ? std::string() : "rem " + reference + ":") + "rem " + helpers +
-         (RemoveAtEnd ? sorted + positions + newColumn : std::string()));
+    std::string data = p.GetData(0);
+    std::string newColumn;  // N: the column the caller's analysis fills when there is no data yet
+    const bool newData = data.empty();
+    if (newData) {
+      newColumn = dialogues::NextFreeElement(ws, dialogues::kColumns, p.IntoColumns);
+      if (newColumn.empty()) return NotEnoughFreeColumns();
+      p.AddCommand += p.FactorLabel2 + " " + newColumn;
+      p.IntoColumns += newColumn;
+      p.dataItems_[0] = data = newColumn;
+    } else {
+      if (PlotStatus problem = ReferenceProblem(data, "The data to plot")) return problem;
+      if (dialogues::CountElements(data) == 0)
+        return Refusal("The data to plot, \"" + data + "\", name no column of the worksheet");
+    }
 
-  AddCommand = std::move(addCommand);
-  IntoColumns.clear();
-  dataItems_[0] = std::move(data);
-  ErrorinPlot = false;
+    std::string limits;
+    if (!IsBlank(p.Ylow) && !IsBlank(p.Yhigh)) {
+      const std::optional<std::string> low = PlotNumberText(p.Ylow);
+      const std::optional<std::string> high = PlotNumberText(p.Yhigh);
+      if (!low || !high) return Refusal("The limits for the data axis must be numbers");
+      if (*conv::ParseNumber(*low) != *conv::ParseNumber(*high))
+        limits = (p.UseXaxis ? ";xaxis " : ";yaxis ") + *low + " " + *high;
+    }
+
+    const std::vector<std::string> columns = dialogues::ElementNames(data);
+    std::vector<std::string> titles;
+    for (const std::string& column : columns) {
+      std::string title =
+          dialogues::WsGetColumnName(ws, dialogues::ElementNumber(dialogues::ElementFromListItem(column)));
+      if (title.empty()) title = column;
+      if (PlotStatus problem = TitleTextProblem(title, "The name of " + column)) return problem;
+      titles.push_back(std::move(title));
+    }
+
+    // Work columns: never one that the data or the caller's analysis names.
+    const std::string taken = p.IntoColumns + data;
+    const std::string sorted = dialogues::NextFreeElement(ws, dialogues::kColumns, taken);
+    const std::string positions = dialogues::NextFreeElement(ws, dialogues::kColumns, sorted + taken);
+    const std::string helpers = dialogues::FreeElementList(ws, dialogues::kColumns, 6, sorted + positions + taken);
+    if (sorted.empty() || positions.empty() || helpers.empty()) return NotEnoughFreeColumns();
+    const std::vector<std::string> h = dialogues::ElementNames(helpers);
+
+    // The 1-to-1 line needs a free string to hold "x"; without one the line is left out.
+    const std::string reference = p.Model > 0 && p.OneToOneLine ? dialogues::NextFreeElement(ws, dialogues::kStrings)
+                                                                : std::string();
+
+    auto append = [&text](const std::string& l) { text += l + std::string(kCrLf); };
+    append(p.AddCommand);
+    text += p.Plotline;
+    append("name " + sorted + (newData ? " 'Resids" : " 'Data"));
+    append("STAts " + data + ";per 20 " + h[0] + ";per 50 " + h[1] + ";per 80 " + h[2]);
+    append("enter " + h[4] + ";data 5 10 20 50 80 90 95");
+    append("name " + positions + std::string(kDistributionNames[static_cast<std::size_t>(p.Model)]));
+    if (!reference.empty()) append("enter " + reference + ";data x");
+
+    if (line.empty()) line = " 1 1 76";
+    if (symbol.empty()) symbol = " 11 1 76";
+    const std::string& y = p.UseXaxis ? positions : sorted;
+    const std::string& x = p.UseXaxis ? sorted : positions;
+    for (std::size_t j = 0; j < columns.size(); ++j) {
+      append("sort " + columns[j] + sorted);
+      append("par 9 " + h[0] + h[1] + h[2] + ";acc 3;ele " + conv::Str(static_cast<double>(j + 1)));
+      append("%9=cou(" + sorted + ")");
+      append("exit;if %9<2;mess\"Not enough data for probability plot\"");
+      append("enter " + positions + ";data (1]%9)");
+      append(positions + "=" + positions + "*100/(%9+1)");
+      AppendDistributionLines(text, p.Model, sorted, positions, h);
+      append("SYMbol " + y + " " + symbol);
+      append("LINe " + y + " " + line);
+      append("plot " + y + reference + x + (p.UseXaxis ? ";nol;vref %p9;href " : ";nol;href %p9;vref ") + h[5] +
+             limits + ";TITle \"" + std::string(TitleWord(p.Model)) + " Probability Plot of " + titles[j] + "\"");
+    }
+    append((reference.empty() ? std::string() : "rem " + reference + ":") + "rem " + helpers +
+           (p.RemoveAtEnd ? sorted + positions + newColumn : std::string()));
+
+    p.IntoColumns.clear();
+    p.ErrorinPlot = false;
+    return std::nullopt;
+  });
+  if (refusal) return {{}, refusal};
   return {std::move(text), std::nullopt};
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
+#include "frontend/graphs/macros/tests/plot_testing.h"
 #include "frontend/graphs/macros/tests/probability_plot_example.h"
 
 namespace tolvar::graphs::macros {
@@ -302,13 +303,13 @@ TEST_F(ProbabilityPlotTest, ARefusedCallLeavesTheObjectAsItWas) {
   plot.Plotline = "REStore:COM OFF:WARn OFF\r\n";
   plot.Model = 1;
   plot.DimData(1);
+  const std::string before = PlotState(plot);
   const MacroText refused = plot.ProbabilityPlot("", "");
   ASSERT_TRUE(refused.refusal);
   EXPECT_EQ(refused.refusal->style, BoxStyle::kInformation);
-  EXPECT_EQ(plot.AddCommand, "ONEway X1;fac X2");
-  EXPECT_EQ(plot.IntoColumns, "X20");
-  EXPECT_EQ(plot.GetData(0), "");
-  EXPECT_TRUE(plot.ErrorinPlot);
+  EXPECT_TRUE(plot.ErrorinPlot);  // the failure flag alone says it
+  plot.ErrorinPlot = false;
+  EXPECT_EQ(PlotState(plot), before);
 
   files.Open(view, SheetFor(Sheet::kHeightWide), "wide.wor");
   const MacroText made = plot.ProbabilityPlot("", "");
