@@ -12,6 +12,7 @@
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/graphs/macros/plot_support.h"
 #include "frontend/graphs/macros/tolvar_plot.h"
+#include "platform/conventions/blanks.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::graphs::macros {
@@ -30,12 +31,7 @@ inline std::string BareFormSingle(float value) {
   return text;
 }
 
-// The text without its leading and trailing blanks.
-inline std::string_view TrimBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+using conv::TrimBlanks;
 
 // Texts copied into a macro as typed: the first one that could end the command or start another
 // is kept as the refusal of the whole macro.
