@@ -9,6 +9,7 @@
 #include "frontend/graphs/macros/plot_support.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
+#include "platform/conventions/blanks.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::graphs::macros {
@@ -22,10 +23,6 @@ constexpr std::array<std::string_view, 5> kDistributionNames = {" 'Percent", " '
                                                                 " 'Extreme"};
 
 std::string_view TitleWord(std::int32_t model) { return kDistributionNames[static_cast<std::size_t>(model)].substr(2); }
-
-bool IsBlank(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
-}
 
 PlotRefusal NotEnoughFreeColumns() {
   return Refusal("Not enough free columns in the worksheet\r\nEither resize or remove some columns and try again",
@@ -103,7 +100,7 @@ MacroText TolvarPlot::ProbabilityPlot(std::string line, std::string symbol) {
     }
 
     std::string limits;
-    if (!IsBlank(p.Ylow) && !IsBlank(p.Yhigh)) {
+    if (!conv::TrimBlanks(p.Ylow).empty() && !conv::TrimBlanks(p.Yhigh).empty()) {
       const std::optional<std::string> low = PlotNumberText(p.Ylow);
       const std::optional<std::string> high = PlotNumberText(p.Yhigh);
       if (!low || !high) return Refusal("The limits for the data axis must be numbers");
