@@ -154,7 +154,27 @@ QJsonObject Write(const Series& s) {
                                   {"width", s.pointer.width}, {"height", s.pointer.height},
                                   {"outline", ColourText(s.pointer.outline)}, {"filled", s.pointer.filled}}},
           {"line", QJsonObject{{"visible", s.line.visible}, {"style", s.line.style}, {"width", s.line.width}}},
+          {"box", QJsonObject{{"position", s.box.position}, {"width", s.box.width},
+                              {"outlinePenWidth", s.box.outlinePenWidth}, {"whiskerPenWidth", s.box.whiskerPenWidth},
+                              {"medianPenWidth", s.box.medianPenWidth}, {"whiskerLength", s.box.whiskerLength},
+                              {"mildOutliersVisible", s.box.mildOutliersVisible},
+                              {"extremeOutliersVisible", s.box.extremeOutliersVisible}}},
+          {"marksVisible", s.marksVisible},
           {"points", points}};
+}
+
+// A box's looks; a file written before boxes gives the defaults.
+BoxStyle ReadBox(const QJsonObject& o) {
+  BoxStyle b;
+  b.position = Number(o["position"], b.position);
+  b.width = Whole(o["width"], 0, 100000, b.width);
+  b.outlinePenWidth = Whole(o["outlinePenWidth"], 0, 100, b.outlinePenWidth);
+  b.whiskerPenWidth = Whole(o["whiskerPenWidth"], 0, 100, b.whiskerPenWidth);
+  b.medianPenWidth = Whole(o["medianPenWidth"], 0, 100, b.medianPenWidth);
+  b.whiskerLength = Number(o["whiskerLength"], b.whiskerLength);
+  b.mildOutliersVisible = Flag(o["mildOutliersVisible"], b.mildOutliersVisible);
+  b.extremeOutliersVisible = Flag(o["extremeOutliersVisible"], b.extremeOutliersVisible);
+  return b;
 }
 
 Series ReadSeries(const QJsonObject& o) {
@@ -183,6 +203,8 @@ Series ReadSeries(const QJsonObject& o) {
   const QJsonObject line = o["line"].toObject();
   s.line = {Flag(line["visible"], true), Whole(line["style"], 0, kPenStyleCount - 1, kSolidPen),
             Whole(line["width"], 0, 100, 1)};
+  s.box = ReadBox(o["box"].toObject());
+  s.marksVisible = Flag(o["marksVisible"], false);
   const QJsonArray points = o["points"].toArray();
   s.points.reserve(static_cast<std::size_t>(points.size()));
   for (const QJsonValue& v : points) {
@@ -199,14 +221,18 @@ QByteArray ChartToJson(const Chart& chart) {
   QJsonArray series;
   for (const Series& s : chart.series) series.append(Write(s));
   const QJsonObject body{{"title", Write(chart.title)},
+                         {"foot", Write(chart.foot)},
                          {"panelColour", ColourText(chart.panelColour)},
                          {"windowColour", ColourText(chart.windowColour)},
                          {"bottom", Write(chart.bottom)},
                          {"left", Write(chart.left)},
                          {"right", Write(chart.right)},
+                         {"top", Write(chart.top)},
+                         {"angleIncrement", chart.angleIncrement},
                          {"legend", QJsonObject{{"visible", chart.legend.visible},
                                                 {"checkBoxes", chart.legend.checkBoxes},
-                                                {"fontSize", chart.legend.fontSize}}},
+                                                {"fontSize", chart.legend.fontSize},
+                                                {"listsSlices", chart.legend.listsSlices}}},
                          {"series", series}};
   return QJsonDocument(QJsonObject{{"format", kFormatName}, {"version", kChartFileVersion}, {"chart", body}})
       .toJson(QJsonDocument::Compact);
@@ -241,9 +267,13 @@ bool ChartFromJson(const QByteArray& bytes, Chart& chart, std::string& error) {
     read.bottom = ReadAxis(o["bottom"].toObject());
     read.left = ReadAxis(o["left"].toObject());
     read.right = ReadAxis(o["right"].toObject());
+    // Files written before charts drawn from data have no foot title and no polar axis.
+    if (o.contains("foot")) read.foot = ReadText(o["foot"].toObject());
+    if (o.contains("top")) read.top = ReadAxis(o["top"].toObject());
+    read.angleIncrement = Whole(o["angleIncrement"], 1, 360, read.angleIncrement);
     const QJsonObject legend = o["legend"].toObject();
     read.legend = {Flag(legend["visible"], false), Flag(legend["checkBoxes"], false),
-                   Whole(legend["fontSize"], 1, 200, 12)};
+                   Whole(legend["fontSize"], 1, 200, 12), Flag(legend["listsSlices"], false)};
     for (const QJsonValue& v : o["series"].toArray()) read.series.push_back(ReadSeries(v.toObject()));
     chart = std::move(read);
     return true;

@@ -39,6 +39,14 @@ Chart EditedChart() {
   chart.right.labelStyle = AxisLabelStyle::Value;
   chart.series[0].pointer.shape = PointerShape::RightTriangle;
   chart.series[1].pointer.shape = PointerShape::Nothing;
+  // Charts drawn from data: a foot title, a polar axis, box looks, value marks, slices listed.
+  chart.foot = {"120 observations", SizedFont(9, {0, 0, 255})};
+  chart.top.valueFormat = "0%";
+  chart.top.axisLineVisible = false;
+  chart.angleIncrement = 30;
+  chart.legend.listsSlices = true;
+  chart.series[0].marksVisible = true;
+  chart.series[1].box = {2, 40, 3, 2, 4, 1000, false, true};
   return chart;
 }
 
