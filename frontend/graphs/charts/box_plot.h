@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,5 +48,52 @@ void MakeAllBoxPlotsSameColor(Chart& chart, Rgb colour);
 // Recomputes the summaries from the box series (standard deviations are kept).
 void GetSummaries(const Chart& chart, BoxPlotState& state);
 void ProcessBoxplotOptions(Chart& chart, BoxPlotState& state, const BoxPlotOptions& options, int presentationMode);
+
+// ---- the parts CreateBoxPlot and the template toolbar's box plot button put together -----------
+// `presentationMode` 1 thickens lines and markers.
+
+// The summaries of one box from its values in ascending order: no standard deviation below two
+// values, no median limits below four (the ranks round((n + 1) / 2 +- 1.96 sqrt(n) / 2), halves
+// to even, must fall inside 1..n).
+struct BoxSummary {
+  std::optional<double> median, mean, stdDev, upperLimit, lowerLimit;
+  std::int32_t count = 0;
+};
+BoxSummary SummariseBox(std::span<const double> sorted);
+// Appends one box's summaries as the state's next entry.
+void AppendSummary(BoxPlotState& state, const BoxSummary& summary);
+
+// A marker series "Median Confidence Limits": at each box with both limits, its upper and lower
+// limit.
+void AddMedianConfidenceLimits(Chart& chart, bool horizontal, const std::vector<std::optional<double>>& upper,
+                               const std::vector<std::optional<double>>& lower);
+// A marker series "Means": each box's mean and, for `multiple` 1 or 2, the mean plus and minus
+// that many standard deviations (none where the deviation does not exist). Its index becomes
+// the state's meansSeriesIndex.
+void AddMeansSeries(Chart& chart, BoxPlotState& state, bool horizontal, const std::vector<std::optional<double>>& means,
+                    const std::vector<std::optional<double>>& stdDevs, int multiple, int presentationMode);
+enum class ConnectingLine { Means = 4, Medians = 16 };
+// A line "Means Connected" or "Medians Connected" through the boxes' values; a horizontal line
+// series when the boxes lie.
+void AddConnectingLine(Chart& chart, ConnectingLine kind, bool horizontal, const std::vector<std::optional<double>>& values,
+                       int presentationMode);
+// For each box, a line with marks through its minimum, hinges, median and maximum.
+void DrawBoxQuartiles(Chart& chart, int presentationMode);
+// Every box `width` pixels broad (and the means marks with them), or, `proportional`, the box
+// with most values `width` broad and the others by their counts.
+void SetBoxWidths(Chart& chart, const BoxPlotState& state, int width, bool proportional);
+// Whiskers to the extremes and no outlier marks, on every box whose hinges differ.
+void SetWhiskersAndOutliers(Chart& chart);
+void SetBoxPenWidths(Chart& chart, int presentationMode);
+// The boxes turned to lie along the bottom axis, labelled on the left axis by their titles.
+void MakeBoxesHorizontal(Chart& chart);
+// The category axis from -1 to `boxCount`, its custom labels at 12 points (labels of two lines
+// too).
+void FormatBoxCategoryAxis(Chart& chart, std::int32_t boxCount);
+// For each box, its values as dots at its position, spread across w per cent of the step between
+// boxes (w the box width) by `jitter` when there is one.
+void AddDotSeries(Chart& chart, BoxPlotState& state, std::mt19937* jitter, int presentationMode);
+// Removes every series of the kind; SeriesKind::Line removes every series.
+void RemoveSeriesOfClass(Chart& chart, SeriesKind kind);
 
 }  // namespace tolvar::graphs::charts
