@@ -7,6 +7,7 @@
 #include "frontend/graphs/window/graph_windows.h"
 #include "frontend/shell/frm_main.h"
 #include "frontend/shell/window_placement.h"
+#include "frontend/worksheet/view/worksheet_view.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/toolbar.h"
 
@@ -45,7 +46,11 @@ void frmMain::CreateGraphWindows() {
       [this](graphs::GraphArrangement how) { ArrangeGraphWindows(how); },
       [this](std::int32_t context) {
         dialogues::ShowDialogueHelpTopic(services_.help, session_.Folders().helpFolder, context);
-      }});
+      },
+      [this]() -> const worksheet::WorksheetView* {
+        return worksheet_ && !worksheet_->View().CurrentWorksheetPath().empty() ? &worksheet_->View() : nullptr;
+      },
+      [this]() -> const worksheet::ColumnSource* { return worksheet_ ? worksheet_->Columns() : nullptr; }});
 }
 
 // While a graph window is active the worksheet buttons are off and the chart buttons show.
