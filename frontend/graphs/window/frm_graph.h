@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -139,7 +140,7 @@ class frmGraph final : public ui::ChildForm {
   int cascadeIndex_ = 0;
   Chart chart_;
   charts::BoxPlotState boxPlot_;
-  QByteArray snapshot_;  // the chart at Finish, in the chart file's format
+  std::optional<Chart> snapshot_;  // the chart at Finish
   ChartControl* MSChart1 = nullptr;
   QToolBar* tlbTemplates = nullptr;
   ui::MenuItem* autoCascadeItem_ = nullptr;
