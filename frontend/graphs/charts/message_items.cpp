@@ -20,10 +20,7 @@ std::vector<std::string> SplitItems(std::string_view line) {
 }
 
 std::string ItemKey(std::string_view item) {
-  const std::size_t first = item.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = item.find_last_not_of(' ');
-  return conv::AsciiUpper(item.substr(first, std::min<std::size_t>(3, last - first + 1)));
+  return conv::AsciiUpper(TrimBlanks(item).substr(0, 3));
 }
 
 std::optional<std::string> QuotedTitle(std::string_view item) {
@@ -32,12 +29,6 @@ std::optional<std::string> QuotedTitle(std::string_view item) {
   const std::size_t close = item.find('"', open + 1);
   if (close == std::string_view::npos) return std::nullopt;
   return std::string(item.substr(open + 1, close - open - 1));
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 std::vector<std::string> FactorLabels(const worksheet::WorksheetView& view, std::int32_t column) {

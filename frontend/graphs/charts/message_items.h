@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frontend/worksheet/view/worksheet_view.h"
+#include "platform/conventions/blanks.h"
 
 namespace tolvar::graphs::charts {
 
@@ -27,7 +28,6 @@ std::optional<std::string> QuotedTitle(std::string_view item);
 std::vector<std::string> FactorLabels(const worksheet::WorksheetView& view, std::int32_t column);
 // The name a column's heading shows: its name, else "X" and its number; "" for a column not in use.
 std::string ColumnNameEx(const worksheet::WorksheetView& view, std::int32_t column);
-// The text without the blanks around it.
-std::string_view TrimBlanks(std::string_view text);
+using conv::TrimBlanks;
 
 }  // namespace tolvar::graphs::charts

@@ -12,6 +12,7 @@
 // ("12"); a fraction between -1 and 1 has no zero before its point (.9); "." whatever the locale.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -119,10 +120,25 @@ class TolvarPlot {
   static void RecodeCommand(std::string& command, std::string_view source, std::string_view target,
                             std::string_view spec);
 
-  const worksheet::WorksheetView& ws_;
+  // A reference that copies and assigns, so that a method can work on a copy of the object and
+  // keep it only when it succeeds.
+  std::reference_wrapper<const worksheet::WorksheetView> ws_;
   std::vector<std::string> dataItems_;
   std::vector<std::string> extraDataItems_;
   std::vector<std::string> limitEntries_ = std::vector<std::string>(4);
+
+  // ---- shared operations: tests reach the private ones through this ----
+  friend struct TolvarPlotInternals;
+
+  // ---- analysis-of-variance plots ----
+  // The lines of the sed and lsd bars in extra columns 2 and 3; those two columns back to back,
+  // or "" when the bars cannot be written.
+  std::string SedLsdLines();
+
+  // ---- simple-model plot (simple_model_plot.cpp, percent_limits.cpp): writers that work on a
+  // copy of the object, which the method takes over only when the whole text could be written
+  friend class SimpleModelPlotWriter;
+  friend class LimitLayoutWriter;
 };
 
 }  // namespace tolvar::graphs::macros

@@ -150,31 +150,23 @@ QJsonObject Write(const Series& s) {
           {"fillStyle", s.fillStyle},
           {"outlineVisible", s.outlineVisible},
           {"outlineColour", ColourText(s.outlineColour)},
-          {"pointer", QJsonObject{{"visible", s.pointer.visible}, {"shape", static_cast<int>(s.pointer.shape)},
-                                  {"width", s.pointer.width}, {"height", s.pointer.height},
-                                  {"outline", ColourText(s.pointer.outline)}, {"filled", s.pointer.filled}}},
+          {"pointer", QJsonObject{{"visible", s.pointer.visible},
+                                  {"shape", static_cast<int>(s.pointer.shape)},
+                                  {"width", s.pointer.width},
+                                  {"height", s.pointer.height},
+                                  {"outline", ColourText(s.pointer.outline)},
+                                  {"filled", s.pointer.filled}}},
           {"line", QJsonObject{{"visible", s.line.visible}, {"style", s.line.style}, {"width", s.line.width}}},
-          {"box", QJsonObject{{"position", s.box.position}, {"width", s.box.width},
-                              {"outlinePenWidth", s.box.outlinePenWidth}, {"whiskerPenWidth", s.box.whiskerPenWidth},
-                              {"medianPenWidth", s.box.medianPenWidth}, {"whiskerLength", s.box.whiskerLength},
+          {"box", QJsonObject{{"position", s.box.position},
+                              {"width", s.box.width},
+                              {"outlinePenWidth", s.box.outlinePenWidth},
+                              {"whiskerPenWidth", s.box.whiskerPenWidth},
+                              {"medianPenWidth", s.box.medianPenWidth},
+                              {"whiskerLength", s.box.whiskerLength},
                               {"mildOutliersVisible", s.box.mildOutliersVisible},
                               {"extremeOutliersVisible", s.box.extremeOutliersVisible}}},
           {"marksVisible", s.marksVisible},
           {"points", points}};
-}
-
-// A box's looks; a file written before boxes gives the defaults.
-BoxStyle ReadBox(const QJsonObject& o) {
-  BoxStyle b;
-  b.position = Number(o["position"], b.position);
-  b.width = Whole(o["width"], 0, 100000, b.width);
-  b.outlinePenWidth = Whole(o["outlinePenWidth"], 0, 100, b.outlinePenWidth);
-  b.whiskerPenWidth = Whole(o["whiskerPenWidth"], 0, 100, b.whiskerPenWidth);
-  b.medianPenWidth = Whole(o["medianPenWidth"], 0, 100, b.medianPenWidth);
-  b.whiskerLength = Number(o["whiskerLength"], b.whiskerLength);
-  b.mildOutliersVisible = Flag(o["mildOutliersVisible"], b.mildOutliersVisible);
-  b.extremeOutliersVisible = Flag(o["extremeOutliersVisible"], b.extremeOutliersVisible);
-  return b;
 }
 
 Series ReadSeries(const QJsonObject& o) {
@@ -203,7 +195,17 @@ Series ReadSeries(const QJsonObject& o) {
   const QJsonObject line = o["line"].toObject();
   s.line = {Flag(line["visible"], true), Whole(line["style"], 0, kPenStyleCount - 1, kSolidPen),
             Whole(line["width"], 0, 100, 1)};
-  s.box = ReadBox(o["box"].toObject());
+  const QJsonObject box = o["box"].toObject();
+  const BoxStyle plain;
+  s.box.position = Number(box["position"], plain.position);
+  s.box.width = Whole(box["width"], 0, 1000, plain.width);
+  s.box.outlinePenWidth = Whole(box["outlinePenWidth"], 0, 100, plain.outlinePenWidth);
+  s.box.whiskerPenWidth = Whole(box["whiskerPenWidth"], 0, 100, plain.whiskerPenWidth);
+  s.box.medianPenWidth = Whole(box["medianPenWidth"], 0, 100, plain.medianPenWidth);
+  s.box.whiskerLength = Number(box["whiskerLength"], plain.whiskerLength);
+  if (!(s.box.whiskerLength >= 0)) throw Refusal("a whisker length below 0");
+  s.box.mildOutliersVisible = Flag(box["mildOutliersVisible"], plain.mildOutliersVisible);
+  s.box.extremeOutliersVisible = Flag(box["extremeOutliersVisible"], plain.extremeOutliersVisible);
   s.marksVisible = Flag(o["marksVisible"], false);
   const QJsonArray points = o["points"].toArray();
   s.points.reserve(static_cast<std::size_t>(points.size()));
@@ -262,13 +264,12 @@ bool ChartFromJson(const QByteArray& bytes, Chart& chart, std::string& error) {
     const QJsonObject o = root["chart"].toObject();
     Chart read;
     read.title = ReadText(o["title"].toObject());
+    if (o.contains("foot")) read.foot = ReadText(o["foot"].toObject());
     read.panelColour = ColourFrom(o["panelColour"]);
     read.windowColour = ColourFrom(o["windowColour"]);
     read.bottom = ReadAxis(o["bottom"].toObject());
     read.left = ReadAxis(o["left"].toObject());
     read.right = ReadAxis(o["right"].toObject());
-    // Files written before charts drawn from data have no foot title and no polar axis.
-    if (o.contains("foot")) read.foot = ReadText(o["foot"].toObject());
     if (o.contains("top")) read.top = ReadAxis(o["top"].toObject());
     read.angleIncrement = Whole(o["angleIncrement"], 1, 360, read.angleIncrement);
     const QJsonObject legend = o["legend"].toObject();
