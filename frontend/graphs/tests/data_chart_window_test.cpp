@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "frontend/graphs/charts/tests/memory_worksheet.h"
 #include "frontend/graphs/model/chart_edits.h"
 #include "frontend/graphs/model/series_style_edits.h"
+#include "frontend/graphs/render/chart_painter.h"
 #include "frontend/graphs/window/frm_graph.h"
 #include "frontend/graphs/window/graph_windows.h"
 #include "platform/ui/testing/empty_main_frame.h"
@@ -131,6 +137,21 @@ TEST_F(DataChartWindowTest, TheFillAndLineEditorsReachABoxsFillAndOutline) {
   ASSERT_TRUE(ApplyPenChoice(window.MutableChart().series[1], SeriesPart::Outline, {true, 0, "1", Rgb{0, 0, 128}, false}));
   EXPECT_EQ(chart.series[1].fillColour, (Rgb{255, 0, 0}));
   EXPECT_EQ(chart.series[1].outlineColour, (Rgb{0, 0, 128}));
+
+  // The painted box: red inside, its side in navy (blended with the fill where it is smoothed).
+  QImage picture(800, 500, QImage::Format_RGB32);
+  QPainter painter(&picture);
+  const ChartLayout layout = PaintChart(chart, painter, QRectF(0, 0, 800, 500), 96);
+  painter.end();
+  const auto placed = std::find_if(layout.series.begin(), layout.series.end(),
+                                   [](const PlacedSeries& p) { return p.series == 1; });
+  ASSERT_NE(placed, layout.series.end());
+  ASSERT_EQ(placed->boxes.size(), 1u);
+  const PlacedBox& box = placed->boxes[0];
+  const int middle = static_cast<int>((box.lowerHinge + box.median) / 2);
+  EXPECT_EQ(picture.pixel(static_cast<int>(box.centre + box.halfWidth / 2), middle), qRgb(255, 0, 0));
+  const int side = static_cast<int>(std::floor(box.centre - box.halfWidth));
+  EXPECT_GE(std::max(qBlue(picture.pixel(side, middle)), qBlue(picture.pixel(side + 1, middle))), 64);
 }
 
 }  // namespace
