@@ -130,6 +130,17 @@ frmGraph* GraphWindowFamily::LoadGraph() {
   return &window;
 }
 
+frmGraph& GraphWindowFamily::ShowChart(Chart chart, const std::string& title, int legendFlag) {
+  frmGraph& window = NewWindow();
+  window.MutableChart() = std::move(chart);
+  window.LegendFlag = legendFlag;
+  window.SetCaption(title.empty() ? window.BaseCaption() : window.BaseCaption() + ": " + title);
+  window.Refresh();
+  window.Finish();
+  window.Show();
+  return window;
+}
+
 std::vector<frmGraph*> GraphWindowFamily::Windows() const { return loaded_; }
 
 void GraphWindowFamily::CloseAllGraphs() {

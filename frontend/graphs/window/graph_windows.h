@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frontend/core/link/link_interfaces.h"
+#include "frontend/graphs/model/chart.h"
 #include "frontend/graphs/model/graph_interpreter.h"
 
 namespace tolvar::ui {
@@ -76,6 +77,10 @@ class GraphWindowFamily final : public link::GraphWindows {
   // file that cannot be read) closes the new window again.
   frmGraph* LoadGraph();
   frmGraph& NewWindow();
+  // A chart built elsewhere (the table windows' charts): a new window holds it, captioned with
+  // its base caption and ": " `title` (when there is one), with its LegendFlag; finished, then
+  // shown.
+  frmGraph& ShowChart(Chart chart, const std::string& title, int legendFlag);
 
   // The loaded windows in the order they opened.
   std::vector<frmGraph*> Windows() const;
