@@ -8,6 +8,7 @@
 #include "frontend/shell/frm_main.h"
 #include "frontend/shell/graph_windows_host.h"
 #include "frontend/shell/window_placement.h"
+#include "frontend/worksheet/view/worksheet_view.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/toolbar.h"
 
@@ -55,7 +56,11 @@ void frmMain::CreateGraphWindows() {
       [this](graphs::GraphArrangement how) { ArrangeGraphWindows(how); },
       [this](std::int32_t context) {
         dialogues::ShowDialogueHelpTopic(services_.help, session_.Folders().helpFolder, context);
-      }});
+      },
+      [this]() -> const worksheet::WorksheetView* {
+        return worksheet_ && !worksheet_->View().CurrentWorksheetPath().empty() ? &worksheet_->View() : nullptr;
+      },
+      [this]() -> const worksheet::ColumnSource* { return worksheet_ ? worksheet_->Columns() : nullptr; }});
   graphMaker_ = std::make_unique<ProgramGraphWindows>(*graphs_);
 }
 
