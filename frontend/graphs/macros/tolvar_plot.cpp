@@ -30,12 +30,6 @@ void AppendLine(std::string& text, std::string_view line) {
   text += kCrLf;
 }
 
-std::string_view TrimBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // The colour of a Line argument that reads as a number, rounded; nothing for any other text
 // and for a value that the colour arithmetic cannot carry.
 std::optional<std::int16_t> LineColour(std::string_view line) {
@@ -67,6 +61,12 @@ PlotStatus TitleTextProblem(std::string_view text, std::string_view what) {
 PlotStatus ReferenceProblem(std::string_view reference, std::string_view what) {
   if (std::optional<std::string> problem = conv::TypedTextProblem(reference, what)) return Refusal(std::move(*problem));
   return std::nullopt;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 std::string LeftCharacters(std::string_view text, std::size_t count) {
