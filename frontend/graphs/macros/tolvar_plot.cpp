@@ -181,13 +181,23 @@ PlotStatus TolvarPlot::FindFreeStructuresAnova(std::int16_t numDataCols, bool me
     p.AddCommand.clear();
     std::string work;
     bool missing = false;
+    // Besides the analysis's own columns, the columns of the data list are never taken, so a
+    // column the plot reads is not overwritten and removed as a work column.
+    const auto exclusions = [&p] {
+      std::string used = p.IntoColumns;
+      for (const std::string& item : p.dataItems_) {
+        used += " " + item;
+        if (const std::int32_t n = dialogues::ElementNumberFromReference(p.ws_, item); n > 0)
+          used += " X" + std::to_string(n);
+      }
+      return used;
+    };
     // A save option and a free column for an entry the caller left empty.
     const auto saveInto = [&](std::size_t entry, const std::string& option) {
-      std::string& item = p.dataItems_.at(entry);
-      if (!item.empty()) return;
-      const std::string c = dialogues::NextFreeElement(p.ws_, kColumns, p.IntoColumns);
+      if (!p.dataItems_.at(entry).empty()) return;
+      const std::string c = dialogues::NextFreeElement(p.ws_, kColumns, exclusions());
       p.AddCommand += option + " " + c;
-      item = c;
+      p.dataItems_.at(entry) = c;
       p.IntoColumns += c;
       work += c;
       missing = missing || c.empty();
@@ -199,7 +209,7 @@ PlotStatus TolvarPlot::FindFreeStructuresAnova(std::int16_t numDataCols, bool me
       p.IntoColumns += p.dataItems_.at(2);
     }
     p.extraDataItems_.assign(static_cast<std::size_t>(std::max<std::int16_t>(numDataCols, 0)), std::string());
-    std::string used = p.IntoColumns;
+    std::string used = exclusions();
     for (std::string& c : p.extraDataItems_) {
       c = dialogues::NextFreeElement(p.ws_, kColumns, used);
       used += " " + c;
