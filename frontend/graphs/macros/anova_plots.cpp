@@ -1,5 +1,6 @@
 // The plots that go with an analysis of variance or a regression: the sums-of-squares pictures,
 // the means of one or two factors (with the sed and lsd bars) and the residuals.
+#include <initializer_list>
 #include <string>
 
 #include "frontend/dialogues/support/model/element_lists.h"

@@ -76,7 +76,7 @@ class TolvarPlot {
   std::string Ylow, Yhigh;
   bool OneToOneLine = false, UseXaxis = false;
   bool Error = false;
-  bool ErrorinPlot = false;
+  bool ErrorinPlot = false;  // an analysis plot failed: the one member its refusal changes
   std::string IntoColumns;
 
   // ---- shared operations ----
