@@ -22,12 +22,6 @@ namespace {
 constexpr Rgb kCyan{0, 255, 255};
 constexpr int kDataColumns = 3;
 
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::vector<std::string> SplitAt(std::string_view text, std::string_view separator) {
   std::vector<std::string> parts;
   for (std::size_t start = 0;;) {
@@ -40,18 +34,18 @@ std::vector<std::string> SplitAt(std::string_view text, std::string_view separat
 
 // The item's argument: its characters from the fourth on, trimmed.
 std::string_view Argument(std::string_view item) {
-  item = Trimmed(item);
-  return Trimmed(item.size() > 3 ? item.substr(3) : std::string_view());
+  item = TrimBlanks(item);
+  return TrimBlanks(item.size() > 3 ? item.substr(3) : std::string_view());
 }
 
 // The box width of a WID or PRI item: the number after the item's first blank (blanks skipped,
 // digits with "." as the decimal point, none reads as 0), rounded halves to even.
 int BoxWidthOf(std::string_view item) {
-  item = Trimmed(item);
+  item = TrimBlanks(item);
   const std::size_t blank = item.find(' ');
   if (blank == std::string_view::npos)
     throw ChartError("a box width without a blank before its number (" + std::string(item) + ")");
-  std::string_view rest = Trimmed(item.substr(blank));
+  std::string_view rest = TrimBlanks(item.substr(blank));
   const std::size_t digits = rest.find_first_not_of("0123456789.");
   rest = rest.substr(0, digits);
   double width = 0;
@@ -63,14 +57,8 @@ int BoxWidthOf(std::string_view item) {
 
 // The digit that ends the item (MEA 1, SDE 2); 0 for any other character.
 int LastDigit(std::string_view item) {
-  item = Trimmed(item);
+  item = TrimBlanks(item);
   return !item.empty() && item.back() >= '0' && item.back() <= '9' ? item.back() - '0' : 0;
-}
-
-// A data column's name as its heading shows it, "X" and its number when it has none.
-std::string ColumnNameEx(const worksheet::WorksheetView& view, std::int32_t column) {
-  std::string name = view.GetColumnName(column);
-  return name.empty() ? "X" + std::to_string(column) : name;
 }
 
 struct Column {
@@ -103,7 +91,7 @@ constexpr std::pair<std::string_view, bool BoxRequest::*> kSwitches[] = {
 Column ResolveColumn(const worksheet::WorksheetView& view, const std::string& reference) {
   const std::int32_t number = dialogues::ElementNumberFromReference(view, reference);
   if (number < 1 || view.GetElementLength(kDataColumns, number) < 1)
-    throw ChartError("a column that the worksheet does not hold (" + std::string(Trimmed(reference)) + ")");
+    throw ChartError("a column that the worksheet does not hold (" + std::string(TrimBlanks(reference)) + ")");
   return Column{number, ColumnNameEx(view, number)};
 }
 
@@ -125,9 +113,8 @@ BoxRequest ParseBoxLine(std::string_view line, const worksheet::WorksheetView& v
       if (parts.size() > 2) parts.resize(2);
       for (const std::string& part : parts) {
         Factor factor{ResolveColumn(view, part), {}};
-        const std::string labels = view.GetFactorValues(factor.column.number);
-        if (labels.empty()) throw ChartError("a grouping column that is not a factor (" + factor.column.name + ")");
-        factor.levels = SplitAt(labels, "\r\n");
+        factor.levels = FactorLabels(view, factor.column.number);
+        if (factor.levels.empty()) throw ChartError("a grouping column that is not a factor (" + factor.column.name + ")");
         request.xTitle += (request.factors.empty() ? "" : " and ") + factor.column.name;
         request.factors.push_back(std::move(factor));
       }
@@ -142,7 +129,7 @@ BoxRequest ParseBoxLine(std::string_view line, const worksheet::WorksheetView& v
       request.deviationMultiple = LastDigit(item) > 1 ? 2 : 1;
     } else if (key == "TIT") {
       const std::optional<std::string> title = QuotedTitle(item);
-      if (!title) throw ChartError("a title without two double quotes (" + std::string(Trimmed(item)) + ")");
+      if (!title) throw ChartError("a title without two double quotes (" + std::string(TrimBlanks(item)) + ")");
       request.title = *title;
     } else {
       for (const auto& [switchKey, member] : kSwitches)

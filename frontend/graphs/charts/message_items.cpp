@@ -20,10 +20,7 @@ std::vector<std::string> SplitItems(std::string_view line) {
 }
 
 std::string ItemKey(std::string_view item) {
-  const std::size_t first = item.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = item.find_last_not_of(' ');
-  return conv::AsciiUpper(item.substr(first, std::min<std::size_t>(3, last - first + 1)));
+  return conv::AsciiUpper(TrimBlanks(item).substr(0, 3));
 }
 
 std::optional<std::string> QuotedTitle(std::string_view item) {
@@ -32,6 +29,25 @@ std::optional<std::string> QuotedTitle(std::string_view item) {
   const std::size_t close = item.find('"', open + 1);
   if (close == std::string_view::npos) return std::nullopt;
   return std::string(item.substr(open + 1, close - open - 1));
+}
+
+std::vector<std::string> FactorLabels(const worksheet::WorksheetView& view, std::int32_t column) {
+  std::vector<std::string> labels;
+  if (column < 1) return labels;
+  const std::string text = view.GetFactorValues(column);
+  if (text.empty()) return labels;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find("\r\n", start);
+    labels.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) return labels;
+    start = end + 2;
+  }
+}
+
+std::string ColumnNameEx(const worksheet::WorksheetView& view, std::int32_t column) {
+  if (column < 1 || view.GetElementLength(3, column) < 1) return {};
+  std::string name = view.GetColumnName(column);
+  return name.empty() ? "X" + std::to_string(column) : name;
 }
 
 std::string CommandErrorMessage(const std::string& reason) { return "An error in the command has caused " + reason; }

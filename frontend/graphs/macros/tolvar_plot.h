@@ -134,6 +134,11 @@ class TolvarPlot {
   // The lines of the sed and lsd bars in extra columns 2 and 3; those two columns back to back,
   // or "" when the bars cannot be written.
   std::string SedLsdLines();
+
+  // ---- simple-model plot (simple_model_plot.cpp, percent_limits.cpp): writers that work on a
+  // copy of the object, which the method takes over only when the whole text could be written
+  friend class SimpleModelPlotWriter;
+  friend class LimitLayoutWriter;
 };
 
 }  // namespace tolvar::graphs::macros

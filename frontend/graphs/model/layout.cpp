@@ -6,6 +6,8 @@
 #include <numbers>
 
 #include "frontend/graphs/model/axis_format.h"
+#include "frontend/graphs/model/box_statistics.h"
+#include "frontend/graphs/model/house_style.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::graphs {
@@ -23,13 +25,32 @@ struct Extent {
   }
 };
 
-bool IsBarKind(SeriesKind kind) { return kind == SeriesKind::Histogram || kind == SeriesKind::Bar; }
+bool IsBarKind(SeriesKind kind) {
+  return kind == SeriesKind::Histogram || kind == SeriesKind::Bar || kind == SeriesKind::HorizontalBar;
+}
+// The scale of symbols, pens and box breadths: pixels at 100 % are 96-dpi pixels.
+double PixelScale(double pixelsPerPoint) { return pixelsPerPoint * 72.0 / 96.0; }
 
 // A histogram's bars are as wide as the distance of its first two points.
 double BarWidth(const Series& s) {
   if (s.points.size() < 2) return s.kind == SeriesKind::Bar ? 0.8 : 0;
   const double w = s.points[1].x - s.points[0].x;
-  return s.kind == SeriesKind::Bar ? 0.8 * std::fabs(w) : w;
+  return s.kind == SeriesKind::Histogram ? w : 0.8 * std::fabs(w);
+}
+
+// Bar series of one kind stand side by side at each category: this series' slot among them.
+struct Cluster {
+  std::size_t slot = 0, count = 1;
+};
+std::vector<Cluster> BarClusters(const Chart& chart) {
+  std::vector<Cluster> clusters(chart.series.size());
+  for (const SeriesKind kind : {SeriesKind::Bar, SeriesKind::HorizontalBar}) {
+    std::vector<std::size_t> members;
+    for (std::size_t i = 0; i < chart.series.size(); ++i)
+      if (chart.series[i].shown && chart.series[i].kind == kind) members.push_back(i);
+    for (std::size_t k = 0; k < members.size(); ++k) clusters[members[k]] = {k, members.size()};
+  }
+  return clusters;
 }
 
 bool DrawsPoint(const ChartPoint& p) { return !p.missing && std::isfinite(p.x) && std::isfinite(p.y); }
@@ -41,6 +62,49 @@ std::string TrimmedLabel(const std::string& text) {
 }
 
 }  // namespace
+
+std::vector<std::string_view> TextLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    lines.push_back(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  lines.push_back(text.substr(start));
+  return lines;
+}
+
+std::string WithLineFeeds(std::string_view text) {
+  std::string joined;
+  for (const std::string_view line : TextLines(text)) {
+    joined += line;
+    joined += '\n';
+  }
+  joined.pop_back();  // TextLines gives at least one line
+  return joined;
+}
+
+PointF TextBlockSize(std::string_view text, const Font& font, const TextMeasure& measure) {
+  const std::vector<std::string_view> lines = TextLines(text);
+  double widest = 0;
+  for (const std::string_view line : lines) widest = std::max(widest, measure.width(line, font));
+  return {widest, measure.height(font) * static_cast<double>(lines.size())};
+}
+
+std::string PieMark(const std::string& label, double value, double total) {
+  const std::string percent = AxisLabelText(total > 0 ? value / total * 100 : 0, "0.#", false, "", false, "") + "%";
+  const std::string trimmed = TrimmedLabel(label);
+  return trimmed.empty() ? percent : trimmed + " " + percent;
+}
+
+PointF PolarLayout::Map(double angle, double value) const {
+  const double span = range.maximum - range.minimum;
+  const double r = span > 0 ? std::max(0.0, (value - range.minimum) / span * radius) : 0;
+  const double bearing = (360 - angle) * std::numbers::pi / 180;
+  return {centre.x + r * std::sin(bearing), centre.y - r * std::cos(bearing)};
+}
 
 TextMeasure TextMeasure::Estimate(double pixelsPerPoint) {
   return {[pixelsPerPoint](std::string_view text, const Font& font) {
@@ -96,7 +160,7 @@ std::vector<Tick> AxisTicks(const Axis& axis, const AxisRange& range, bool dates
   if (!axis.customLabels.empty() && axis.labelStyle != AxisLabelStyle::Value) {
     for (const CustomLabel& label : axis.customLabels)
       if (label.value >= range.minimum && label.value <= range.maximum)
-        ticks.push_back({label.value, 0, label.text, label.font});
+        ticks.push_back({label.value, 0, WithLineFeeds(label.text), label.font});
     return ticks;
   }
   if (!(range.step > 0)) return ticks;
@@ -133,11 +197,42 @@ void CollectData(const Chart& chart, AxisData& bottom, AxisData& left, AxisData&
   for (const Series& s : chart.series) {
     if (!s.shown) continue;
     AxisData& vertical = s.onRightAxis ? right : left;
+    if (IsBoxKind(s.kind)) {
+      const std::vector<double> values = BoxValues(s);
+      if (values.empty()) continue;
+      const bool horizontal = s.kind == SeriesKind::HorizontalBoxPlot;
+      AxisData& category = horizontal ? left : bottom;
+      AxisData& value = horizontal ? bottom : vertical;
+      category.used = value.used = true;
+      category.extent.Add(s.box.position - 0.5);
+      category.extent.Add(s.box.position + 0.5);
+      value.extent.Add(values.front());
+      value.extent.Add(values.back());
+      continue;
+    }
     const bool bars = IsBarKind(s.kind);
     const double width = bars ? BarWidth(s) : 0;
     if (bars && s.points.size() < 2 && s.kind == SeriesKind::Histogram) continue;  // no width, no bar
     for (const ChartPoint& p : s.points) {
-      if (!DrawsPoint(p)) continue;
+      if (!DrawsPoint(p)) {
+        // A labelled gap keeps its category's place and label on the axis.
+        if (p.missing && std::isfinite(p.x) && !p.label.empty() && s.kind != SeriesKind::Histogram) {
+          AxisData& category = s.kind == SeriesKind::HorizontalBar ? left : bottom;
+          category.extent.Add(p.x - width / 2);
+          category.extent.Add(p.x + width / 2);
+          category.pointLabels.emplace_back(p.x, TrimmedLabel(p.label));
+        }
+        continue;
+      }
+      if (s.kind == SeriesKind::HorizontalBar) {
+        bottom.used = left.used = true;
+        left.extent.Add(p.x - width / 2);
+        left.extent.Add(p.x + width / 2);
+        bottom.extent.Add(0);
+        bottom.extent.Add(p.y);
+        if (!p.label.empty()) left.pointLabels.emplace_back(p.x, TrimmedLabel(p.label));
+        continue;
+      }
       bottom.used = vertical.used = true;
       if (s.kind == SeriesKind::Histogram) {
         bottom.extent.Add(p.x);
@@ -157,6 +252,14 @@ void CollectData(const Chart& chart, AxisData& bottom, AxisData& left, AxisData&
     bottom.dates = bottom.dates || s.xDates;
     vertical.dates = vertical.dates || s.yDates;
   }
+  // Several series label the same categories: one label a place, the first series' own.
+  for (AxisData* axis : {&bottom, &left}) {
+    auto& labels = axis->pointLabels;
+    std::stable_sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    labels.erase(
+        std::unique(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+        labels.end());
+  }
 }
 
 // The room the labels of an axis take along it (one label) and across it (the deepest label),
@@ -170,7 +273,8 @@ LabelExtent LabelsExtent(const std::vector<Tick>& ticks, int angle, bool horizon
   const double c = std::fabs(std::cos(radians)), s = std::fabs(std::sin(radians));
   LabelExtent extent;
   for (const Tick& t : ticks) {
-    const double w = measure.width(t.text, t.font), h = measure.height(t.font);
+    const PointF size = TextBlockSize(t.text, t.font, measure);
+    const double w = size.x, h = size.y;
     const double wide = w * c + h * s, high = w * s + h * c;  // the turned label's box
     extent.along = std::max(extent.along, horizontal ? wide : high);
     extent.across = std::max(extent.across, horizontal ? high : wide);
@@ -197,13 +301,21 @@ void TickAxis(const Axis& axis, const AxisData& data, double length, bool horizo
     target = std::max(2, target / 2);
   }
   const bool texts = axis.labelStyle == AxisLabelStyle::Auto || axis.labelStyle == AxisLabelStyle::Text;
-  if (texts && axis.customLabels.empty() && !data.pointLabels.empty() && horizontal) {
+  if (texts && axis.customLabels.empty() && !data.pointLabels.empty()) {
     out.ticks.clear();
     out.range.step = 0;
+    // Labels that would crowd their neighbour give way: each kept label keeps half its own room
+    // and half the next one's clear, with a gap.
+    const double span = out.range.maximum - out.range.minimum;
+    const double perUnit = span > 0 ? length / span : 0;
+    double lastValue = 0, lastHalf = 0;
     for (const auto& [value, text] : data.pointLabels) {
       if (value < out.range.minimum || value > out.range.maximum) continue;
-      if (!out.ticks.empty() && out.ticks.back().value == value) continue;
-      out.ticks.push_back({value, 0, text, axis.labelFont});
+      const Tick tick{value, 0, text, axis.labelFont};
+      const double half = LabelsExtent({tick}, axis.labelAngle, horizontal, measure).along / 2;
+      if (!out.ticks.empty() && (value - lastValue) * perUnit < lastHalf + half + (horizontal ? 6 : 2)) continue;
+      out.ticks.push_back(tick);
+      lastValue = value, lastHalf = half;
     }
   } else if (axis.labelStyle == AxisLabelStyle::Text && axis.customLabels.empty()) {
     out.ticks.clear();  // nothing to write but values, which this style does not show
@@ -215,46 +327,93 @@ void PlaceTicks(AxisLayout& axis) {
   for (Tick& t : axis.ticks) t.position = axis.Map(t.value);
 }
 
-}  // namespace
-
-ChartLayout LayOutChart(const Chart& chart, double width, double height, const TextMeasure& measure,
-                        double pixelsPerPoint) {
-  ChartLayout layout;
-  layout.area = {0, 0, width, height};
-  layout.pixelsPerPoint = pixelsPerPoint;
-  AxisData bottom, left, right;
-  CollectData(chart, bottom, left, right);
-  if (!bottom.used) left.used = true, bottom.used = true;  // an empty chart still shows its frame
-
-  double top = kMargin;
-  if (!chart.title.text.empty()) {
-    const double h = measure.height(chart.title.font);
-    layout.titleBox = {0, top, width, h};
-    top += h + kMargin / 2;
+ChartShape ShapeOf(const Chart& chart) {
+  ChartShape shape = ChartShape::Cartesian;
+  for (const Series& s : chart.series) {
+    if (!s.shown) continue;
+    if (s.kind == SeriesKind::WindRose) return ChartShape::Polar;
+    if (s.kind == SeriesKind::Pie) shape = ChartShape::Pie;
   }
+  return shape;
+}
 
-  // The legend sits at the right, one entry per shown series that belongs in it.
+// The slices a pie draws: its points with a value above 0 (a gap or nothing gives no slice).
+bool IsSlice(const ChartPoint& p) { return DrawsPoint(p) && p.y > 0; }
+
+Rgb SliceColour(const ChartPoint& p, std::size_t place) {
+  return p.colour == Rgb{} ? PaletteColour(static_cast<int>(place % kColourCount) + 9) : p.colour;
+}
+
+const Series* FirstPie(const Chart& chart) {
+  for (const Series& s : chart.series)
+    if (s.shown && s.kind == SeriesKind::Pie) return &s;
+  return nullptr;
+}
+
+// Legend entries and their box at the right edge, from `top`; the legend's width (0 when empty).
+double LayOutLegend(const Chart& chart, ChartShape shape, double width, double top, const TextMeasure& measure,
+                    double pixelsPerPoint, ChartLayout& layout) {
+  if (!chart.legend.visible) return 0;
+  const Font legendFont = SizedFont(chart.legend.fontSize);
+  const double lineHeight = measure.height(legendFont) + 2;
+  const Series* pie = shape == ChartShape::Pie && chart.legend.listsSlices ? FirstPie(chart) : nullptr;
+  const bool checks = chart.legend.checkBoxes && !pie;
+  const double marker = 18 * pixelsPerPoint + 8 + (checks ? lineHeight + 4 : 0);
   double legendWidth = 0;
-  if (chart.legend.visible) {
-    const Font legendFont = SizedFont(chart.legend.fontSize);
-    const double lineHeight = measure.height(legendFont) + 2;
-    const double marker = 18 * pixelsPerPoint + 8 + (chart.legend.checkBoxes ? lineHeight + 4 : 0);
+  if (pie) {
+    const std::size_t index = static_cast<std::size_t>(pie - chart.series.data());
+    for (std::size_t k = 0; k < pie->points.size(); ++k) {
+      if (!IsSlice(pie->points[k])) continue;
+      legendWidth = std::max(legendWidth, marker + measure.width(TrimmedLabel(pie->points[k].label), legendFont) + 8);
+      layout.legend.push_back({index, {}, k});
+    }
+  } else {
     for (std::size_t i = 0; i < chart.series.size(); ++i) {
       const Series& s = chart.series[i];
       if (!s.inLegend) continue;
       legendWidth = std::max(legendWidth, marker + measure.width(s.title, legendFont) + 8);
       layout.legend.push_back({i, {}});
     }
-    legendWidth = std::min(legendWidth, width / 3);
-    const double boxHeight = lineHeight * layout.legend.size() + 8;
-    layout.legendBox = {width - kMargin - legendWidth, top, legendWidth, boxHeight};
-    for (std::size_t k = 0; k < layout.legend.size(); ++k)
-      layout.legend[k].box = {layout.legendBox.x + 4, top + 4 + k * lineHeight, legendWidth - 8, lineHeight};
-    if (layout.legend.empty()) legendWidth = 0, layout.legendBox = {};
   }
+  if (layout.legend.empty()) return 0;
+  legendWidth = std::min(legendWidth, width / 3);
+  const double boxHeight = lineHeight * layout.legend.size() + 8;
+  layout.legendBox = {width - kMargin - legendWidth, top, legendWidth, boxHeight};
+  for (std::size_t k = 0; k < layout.legend.size(); ++k)
+    layout.legend[k].box = {layout.legendBox.x + 4, top + 4 + k * lineHeight, legendWidth - 8, lineHeight};
+  return legendWidth;
+}
+
+void PlaceBox(const Series& s, const AxisLayout& category, const AxisLayout& value, double pixelScale,
+              PlacedSeries& placed) {
+  const std::vector<double> values = BoxValues(s);
+  if (values.empty()) return;
+  const BoxStatistics stats = ComputeBoxStatistics(values, s.box.whiskerLength);
+  PlacedBox box;
+  box.horizontal = s.kind == SeriesKind::HorizontalBoxPlot;
+  box.centre = category.Map(s.box.position);
+  box.halfWidth = std::max(1.0, s.box.width * pixelScale) / 2;
+  box.lowerWhisker = value.Map(stats.lowerWhisker);
+  box.lowerHinge = value.Map(stats.lowerHinge);
+  box.median = value.Map(stats.median);
+  box.upperHinge = value.Map(stats.upperHinge);
+  box.upperWhisker = value.Map(stats.upperWhisker);
+  if (s.box.mildOutliersVisible)
+    for (const double v : stats.mild) box.mild.push_back(value.Map(v));
+  if (s.box.extremeOutliersVisible)
+    for (const double v : stats.extreme) box.extreme.push_back(value.Map(v));
+  placed.boxes.push_back(std::move(box));
+}
+
+void LayOutCartesian(const Chart& chart, const Rect& room, double legendSpace, const TextMeasure& measure,
+                     ChartLayout& layout) {
+  AxisData bottom, left, right;
+  CollectData(chart, bottom, left, right);
+  if (!bottom.used) left.used = true, bottom.used = true;  // an empty chart still shows its frame
+  const double top = room.y, width = room.width, bottomLimit = room.Bottom();
 
   // First pass with a guessed plot size gives the label widths; the second places them.
-  Rect plot{kMargin, top, width - 2 * kMargin - (legendWidth > 0 ? legendWidth + kMargin : 0), height - top - kMargin};
+  Rect plot{kMargin, top, width - 2 * kMargin - legendSpace, bottomLimit - top};
   for (int pass = 0; pass < 2; ++pass) {
     TickAxis(chart.left, left, plot.height, false, measure, layout.left);
     TickAxis(chart.bottom, bottom, plot.width, true, measure, layout.bottom);
@@ -276,11 +435,16 @@ ChartLayout LayOutChart(const Chart& chart, double width, double height, const T
     // Half an upright label at each end of the bottom axis must stay inside the picture.
     double edge = 0;
     if (!layout.bottom.ticks.empty() && bottomUpright)
-      edge = measure.width(layout.bottom.ticks.back().text, layout.bottom.ticks.back().font) / 2;
+      edge = TextBlockSize(layout.bottom.ticks.back().text, layout.bottom.ticks.back().font, measure).x / 2;
+    // The top label of a vertical axis reaches half a label (or half a block of lines) above it.
+    double above = measure.height(chart.left.labelFont) / 2;
+    if (!layout.left.ticks.empty())
+      above =
+          std::max(above, TextBlockSize(layout.left.ticks.back().text, layout.left.ticks.back().font, measure).y / 2);
     const double x0 = kMargin + leftSpace;
-    const double x1 = width - kMargin - (legendWidth > 0 ? legendWidth + kMargin : 0) - std::max(rightSpace, edge);
-    plot = {x0, top + measure.height(chart.left.labelFont) / 2, std::max(x1 - x0, 10.0), 0};
-    plot.height = std::max(height - kMargin - bottomSpace - plot.y, 10.0);
+    const double x1 = width - kMargin - legendSpace - std::max(rightSpace, edge);
+    plot = {x0, top + above, std::max(x1 - x0, 10.0), 0};
+    plot.height = std::max(bottomLimit - bottomSpace - plot.y, 10.0);
   }
   layout.plot = plot;
   layout.bottom.start = plot.x, layout.bottom.end = plot.Right();
@@ -290,21 +454,33 @@ ChartLayout LayOutChart(const Chart& chart, double width, double height, const T
   PlaceTicks(layout.left);
   PlaceTicks(layout.right);
 
+  const double pixelScale = PixelScale(layout.pixelsPerPoint);
+  const std::vector<Cluster> clusters = BarClusters(chart);
   for (std::size_t i = 0; i < chart.series.size(); ++i) {
     const Series& s = chart.series[i];
-    if (!s.shown) continue;
+    if (!s.shown || s.kind == SeriesKind::Pie || s.kind == SeriesKind::WindRose) continue;
     const AxisLayout& vertical = s.onRightAxis ? layout.right : layout.left;
-    PlacedSeries placed{i, {}, {}, {}};
-    if (IsBarKind(s.kind)) {
-      const double w = BarWidth(s);
+    PlacedSeries placed{i, {}, {}, {}, {}, {}, {}};
+    if (IsBoxKind(s.kind)) {
+      if (s.kind == SeriesKind::HorizontalBoxPlot) PlaceBox(s, layout.left, layout.bottom, pixelScale, placed);
+      else PlaceBox(s, layout.bottom, vertical, pixelScale, placed);
+    } else if (IsBarKind(s.kind)) {
       if (s.kind == SeriesKind::Histogram && s.points.size() < 2) continue;
-      const double base = vertical.Map(std::clamp(0.0, vertical.range.minimum, vertical.range.maximum));
+      const bool horizontal = s.kind == SeriesKind::HorizontalBar;
+      const AxisLayout& category = horizontal ? layout.left : layout.bottom;
+      const AxisLayout& value = horizontal ? layout.bottom : vertical;
+      const double span = BarWidth(s);
+      const Cluster cluster = clusters[i];
+      const double w = s.kind == SeriesKind::Histogram ? span : span / static_cast<double>(cluster.count);
+      const double base = value.Map(std::clamp(0.0, value.range.minimum, value.range.maximum));
       for (const ChartPoint& p : s.points) {
         if (!DrawsPoint(p)) continue;
-        const double left = s.kind == SeriesKind::Histogram ? p.x : p.x - w / 2;
-        const double xa = layout.bottom.Map(left), xb = layout.bottom.Map(left + w);
-        const double y = vertical.Map(p.y);
-        placed.bars.push_back({std::min(xa, xb), std::min(y, base), std::fabs(xb - xa), std::fabs(base - y)});
+        const double from = s.kind == SeriesKind::Histogram ? p.x
+                                                            : p.x - span / 2 + static_cast<double>(cluster.slot) * w;
+        const double a = category.Map(from), b = category.Map(from + w), v = value.Map(p.y);
+        if (horizontal)
+          placed.bars.push_back({std::min(v, base), std::min(a, b), std::fabs(v - base), std::fabs(b - a)});
+        else placed.bars.push_back({std::min(a, b), std::min(v, base), std::fabs(b - a), std::fabs(base - v)});
         placed.barLabels.push_back(p.label);
       }
     } else {
@@ -320,6 +496,188 @@ ChartLayout LayOutChart(const Chart& chart, double width, double height, const T
       if (!run.empty()) placed.runs.push_back(std::move(run));
     }
     layout.series.push_back(std::move(placed));
+  }
+}
+
+// The marks on one side of a pie move apart where they would overlap: down first, then back up
+// from the bottom of the room.
+void SpreadMarks(std::vector<PlacedSlice>& slices, double height, double bottom) {
+  for (const bool left : {false, true}) {
+    std::vector<PlacedSlice*> side;
+    for (PlacedSlice& slice : slices)
+      if (!slice.mark.empty() && slice.markOnLeft == left) side.push_back(&slice);
+    if (side.empty()) continue;
+    std::stable_sort(side.begin(), side.end(),
+                     [](const PlacedSlice* a, const PlacedSlice* b) { return a->markAnchor.y < b->markAnchor.y; });
+    for (std::size_t k = 1; k < side.size(); ++k)
+      side[k]->markAnchor.y = std::max(side[k]->markAnchor.y, side[k - 1]->markAnchor.y + height);
+    side.back()->markAnchor.y = std::min(side.back()->markAnchor.y, bottom - height / 2);
+    for (std::size_t k = side.size() - 1; k > 0; --k)
+      side[k - 1]->markAnchor.y = std::min(side[k - 1]->markAnchor.y, side[k]->markAnchor.y - height);
+  }
+}
+
+void LayOutPies(const Chart& chart, const Rect& room, const TextMeasure& measure, ChartLayout& layout) {
+  std::vector<std::size_t> pies;
+  for (std::size_t i = 0; i < chart.series.size(); ++i)
+    if (chart.series[i].shown && chart.series[i].kind == SeriesKind::Pie) pies.push_back(i);
+  layout.plot = room;
+  const Font markFont = SizedFont(10);  // the value marks' font
+  const Font captionFont = SizedFont(12);
+  const double cellWidth = room.width / static_cast<double>(pies.size());
+  const double captionHeight = pies.size() > 1 ? measure.height(captionFont) + 4 : 0;
+  // One radius for every pie: the room the widest mark of any pie leaves.
+  double markWidth = 0, markHeight = 0;
+  std::vector<std::vector<std::string>> marks(pies.size());
+  for (std::size_t k = 0; k < pies.size(); ++k) {
+    const Series& s = chart.series[pies[k]];
+    double total = 0;
+    for (const ChartPoint& p : s.points)
+      if (IsSlice(p)) total += p.y;
+    for (const ChartPoint& p : s.points) {
+      marks[k].push_back(IsSlice(p) ? PieMark(p.label, p.y, total) : std::string{});
+      if (!s.marksVisible || !IsSlice(p)) continue;
+      markWidth = std::max(markWidth, measure.width(marks[k].back(), markFont));
+      markHeight = measure.height(markFont);
+    }
+  }
+  const double reach = markWidth > 0 ? markWidth + 12 : 4;
+  double radius = std::min(cellWidth / 2 - reach, (room.height - captionHeight) / 2 - markHeight - 8);
+  radius = std::max(radius, std::min(cellWidth, room.height) / 10);
+  for (std::size_t k = 0; k < pies.size(); ++k) {
+    const Series& s = chart.series[pies[k]];
+    PlacedSeries placed{pies[k], {}, {}, {}, {}, {}, {}};
+    // The pie with its marks and caption stands in the middle of the room.
+    const double below = captionHeight > 0 ? captionHeight - 2 : 0;
+    const PointF centre{room.x + cellWidth * (static_cast<double>(k) + 0.5), room.y + (room.height - below) / 2};
+    if (captionHeight > 0)
+      placed.captionBox = {room.x + cellWidth * static_cast<double>(k), centre.y + radius + markHeight + 6, cellWidth,
+                           captionHeight};
+    double total = 0;
+    for (const ChartPoint& p : s.points)
+      if (IsSlice(p)) total += p.y;
+    double bearing = 0;
+    for (std::size_t j = 0; j < s.points.size(); ++j) {
+      const ChartPoint& p = s.points[j];
+      if (!IsSlice(p)) continue;
+      PlacedSlice slice;
+      slice.point = j;
+      slice.centre = centre;
+      slice.radius = radius;
+      slice.startBearing = bearing;
+      slice.sweep = p.y / total * 360;
+      slice.colour = SliceColour(p, j);
+      if (s.marksVisible) {
+        slice.mark = marks[k][j];
+        const double middle = (bearing + slice.sweep / 2) * std::numbers::pi / 180;
+        slice.markAnchor = {centre.x + (radius + 8) * std::sin(middle), centre.y - (radius + 8) * std::cos(middle)};
+        slice.markOnLeft = std::sin(middle) < -1e-9;
+      }
+      bearing += slice.sweep;
+      placed.slices.push_back(std::move(slice));
+    }
+    SpreadMarks(placed.slices, markHeight, room.Bottom());
+    layout.series.push_back(std::move(placed));
+  }
+}
+
+// The rings' texts: the radius is already a percentage, so a "%" in the format writes it as it
+// is ("0%" labels 25 as "25%") instead of multiplying it by 100.
+std::string RingText(double value, const std::string& format) {
+  for (const char c : format)
+    if (c == '%') value /= 100;
+  return AxisLabelText(value, format, false, "", false, "");
+}
+
+// Consecutive points at one radius are joined along the circle, the shorter way (clockwise at
+// half a turn), in steps of at most 2 degrees.
+void AddPolarStretch(const PolarLayout& polar, const ChartPoint& from, const ChartPoint& to,
+                     std::vector<PointF>& outline) {
+  if (from.y == to.y && to.y > polar.range.minimum) {
+    double turn = std::fmod(from.x - to.x, 360.0);  // bearing grows as the angle falls
+    if (turn > 180) turn -= 360;
+    if (turn <= -180) turn += 360;
+    const int steps = static_cast<int>(std::ceil(std::fabs(turn) / 2));
+    for (int k = 1; k < steps; ++k) outline.push_back(polar.Map(from.x - turn * k / steps, from.y));
+  }
+  outline.push_back(polar.Map(to.x, to.y));
+}
+
+void LayOutPolar(const Chart& chart, const Rect& room, const TextMeasure& measure, ChartLayout& layout) {
+  PolarLayout& polar = layout.polar;
+  const double labelHeight = measure.height(chart.top.labelFont);
+  Extent radii;
+  radii.Add(0);
+  for (const Series& s : chart.series)
+    if (s.shown && s.kind == SeriesKind::WindRose)
+      for (const ChartPoint& p : s.points)
+        if (DrawsPoint(p)) radii.Add(p.y);
+  // The top ring's label stands above the circle.
+  polar.radius = std::max(10.0, std::min(room.width, room.height - 2 * labelHeight) / 2 - 4);
+  polar.centre = {room.x + room.width / 2, room.y + room.height / 2};
+  layout.plot = {polar.centre.x - polar.radius, polar.centre.y - polar.radius, 2 * polar.radius, 2 * polar.radius};
+  const int target = std::clamp(static_cast<int>(polar.radius / (2.5 * labelHeight)), 3, 8);
+  Axis radial = chart.left;
+  radial.customLabels.clear();
+  polar.range = ScaleAxis(radial, radii.low, radii.high, target);
+  // Radii start at the centre: a rose of nothing but zeros gets no ring below it.
+  if (radial.automatic || radial.automaticMinimum) polar.range.minimum = std::max(polar.range.minimum, 0.0);
+  if (chart.top.labelStyle != AxisLabelStyle::None)
+    for (Tick t : AxisTicks(radial, polar.range, false)) {
+      if (t.value <= polar.range.minimum) continue;
+      t.text = RingText(t.value, chart.top.valueFormat);
+      t.font = chart.top.labelFont;
+      t.position = (t.value - polar.range.minimum) / (polar.range.maximum - polar.range.minimum) * polar.radius;
+      polar.rings.push_back(std::move(t));
+    }
+  const double increment = std::clamp(chart.angleIncrement, 1, 360);
+  for (double bearing = 0; bearing < 360 - 1e-9; bearing += increment) polar.spokes.push_back(bearing);
+
+  for (std::size_t i = 0; i < chart.series.size(); ++i) {
+    const Series& s = chart.series[i];
+    if (!s.shown || s.kind != SeriesKind::WindRose) continue;
+    PlacedSeries placed{i, {}, {}, {}, {}, {}, {}};
+    std::vector<PointF> outline;
+    const ChartPoint* previous = nullptr;
+    for (const ChartPoint& p : s.points) {
+      if (!DrawsPoint(p)) continue;
+      if (previous) AddPolarStretch(polar, *previous, p, outline);
+      else outline.push_back(polar.Map(p.x, p.y));
+      previous = &p;
+    }
+    if (!outline.empty()) placed.runs.push_back(std::move(outline));
+    layout.series.push_back(std::move(placed));
+  }
+}
+
+}  // namespace
+
+ChartLayout LayOutChart(const Chart& chart, double width, double height, const TextMeasure& measure,
+                        double pixelsPerPoint) {
+  ChartLayout layout;
+  layout.area = {0, 0, width, height};
+  layout.pixelsPerPoint = pixelsPerPoint;
+  layout.shape = ShapeOf(chart);
+
+  double top = kMargin;
+  if (!chart.title.text.empty()) {
+    const double h = TextBlockSize(chart.title.text, chart.title.font, measure).y;
+    layout.titleBox = {0, top, width, h};
+    top += h + kMargin / 2;
+  }
+  double bottomLimit = height - kMargin;
+  if (!chart.foot.text.empty()) {
+    const double h = TextBlockSize(chart.foot.text, chart.foot.font, measure).y;
+    layout.footBox = {0, bottomLimit - h, width, h};
+    bottomLimit -= h + kMargin / 2;
+  }
+  const double legendWidth = LayOutLegend(chart, layout.shape, width, top, measure, pixelsPerPoint, layout);
+  const double legendSpace = legendWidth > 0 ? legendWidth + kMargin : 0;
+  const Rect room{kMargin, top, std::max(width - 2 * kMargin - legendSpace, 10.0), std::max(bottomLimit - top, 10.0)};
+  switch (layout.shape) {
+    case ChartShape::Cartesian: LayOutCartesian(chart, room, legendSpace, measure, layout); break;
+    case ChartShape::Pie: LayOutPies(chart, room, measure, layout); break;
+    case ChartShape::Polar: LayOutPolar(chart, room, measure, layout); break;
   }
   return layout;
 }

@@ -57,30 +57,91 @@ struct AxisLayout {
   }
 };
 
+inline constexpr std::size_t kNoPoint = static_cast<std::size_t>(-1);
+
 struct LegendEntry {
   std::size_t series = 0;
   Rect box;  // the entry's line: check box (when shown), marker and title
+  std::size_t point = kNoPoint;  // a pie slice's entry: the slice's point
+};
+
+// A box series in pixels: across the category axis its centre and half its breadth, along the
+// value axis its whiskers, hinges and median, and the outliers it shows.
+struct PlacedBox {
+  bool horizontal = false;
+  double centre = 0, halfWidth = 0;
+  double lowerWhisker = 0, lowerHinge = 0, median = 0, upperHinge = 0, upperWhisker = 0;
+  std::vector<double> mild, extreme;
+};
+
+// One pie slice: bearings in degrees, 0 at the top and growing clockwise. A point left black
+// (no colour of its own) takes PaletteColour(place + 9), as the chart builder colours slices.
+// The value mark (label and per cent) hangs outside the rim at `markAnchor`, on the slice's side
+// of the pie.
+struct PlacedSlice {
+  std::size_t point = 0;
+  PointF centre;
+  double radius = 0;
+  double startBearing = 0, sweep = 0;
+  Rgb colour;
+  std::string mark;
+  PointF markAnchor;
+  bool markOnLeft = false;  // the mark ends at its anchor (left half of the pie)
 };
 
 struct PlacedSeries {
   std::size_t series = 0;
   // Runs of consecutive drawn points (a missing point ends a run); histogram and bar series
-  // have one rectangle per point instead.
+  // have one rectangle per point instead. A wind rose series has one run: the closed outline of
+  // its filled shape, arcs already broken into short lines.
   std::vector<std::vector<PointF>> runs;
   std::vector<Rect> bars;
   std::vector<std::string> barLabels;
+  std::vector<PlacedBox> boxes;
+  std::vector<PlacedSlice> slices;
+  Rect captionBox;  // the series' title under its pie when several pies stand side by side
 };
+
+// A polar chart's frame: the radial scale, its rings (a tick's position is the ring's radius in
+// pixels) and the spokes' bearings.
+struct PolarLayout {
+  PointF centre;
+  double radius = 0;
+  AxisRange range;
+  std::vector<Tick> rings;
+  std::vector<double> spokes;
+  // A point (angle = 360 - bearing, radius) in pixels.
+  PointF Map(double angle, double value) const;
+};
+
+// Cartesian charts have axes; a chart with a pie series draws its pies, one with a wind rose
+// series is polar.
+enum class ChartShape { Cartesian, Pie, Polar };
 
 struct ChartLayout {
   Rect area;  // the whole picture
   Rect plot;
   Rect titleBox;
+  Rect footBox;
   Rect legendBox;
   double pixelsPerPoint = 1;
+  ChartShape shape = ChartShape::Cartesian;
   AxisLayout bottom, left, right;
+  PolarLayout polar;
   std::vector<LegendEntry> legend;
   std::vector<PlacedSeries> series;  // shown series, in drawing order
 };
+
+// A text's lines: it breaks at CR LF, CR or LF.
+std::vector<std::string_view> TextLines(std::string_view text);
+// The text with every line break written as LF.
+std::string WithLineFeeds(std::string_view text);
+// The width and height of a text of one or more lines.
+PointF TextBlockSize(std::string_view text, const Font& font, const TextMeasure& measure);
+
+// What a pie slice's value mark says: the label and the slice's share of the total in per cent
+// ("a 25%", "b 33.3%"; the per cent alone when there is no label).
+std::string PieMark(const std::string& label, double value, double total);
 
 // Nice tick steps: 1, 2 or 5 times a power of ten, the smallest at least `rawStep`.
 double NiceStep(double rawStep);

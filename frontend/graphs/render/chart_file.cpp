@@ -150,10 +150,22 @@ QJsonObject Write(const Series& s) {
           {"fillStyle", s.fillStyle},
           {"outlineVisible", s.outlineVisible},
           {"outlineColour", ColourText(s.outlineColour)},
-          {"pointer", QJsonObject{{"visible", s.pointer.visible}, {"shape", static_cast<int>(s.pointer.shape)},
-                                  {"width", s.pointer.width}, {"height", s.pointer.height},
-                                  {"outline", ColourText(s.pointer.outline)}, {"filled", s.pointer.filled}}},
+          {"pointer", QJsonObject{{"visible", s.pointer.visible},
+                                  {"shape", static_cast<int>(s.pointer.shape)},
+                                  {"width", s.pointer.width},
+                                  {"height", s.pointer.height},
+                                  {"outline", ColourText(s.pointer.outline)},
+                                  {"filled", s.pointer.filled}}},
           {"line", QJsonObject{{"visible", s.line.visible}, {"style", s.line.style}, {"width", s.line.width}}},
+          {"box", QJsonObject{{"position", s.box.position},
+                              {"width", s.box.width},
+                              {"outlinePenWidth", s.box.outlinePenWidth},
+                              {"whiskerPenWidth", s.box.whiskerPenWidth},
+                              {"medianPenWidth", s.box.medianPenWidth},
+                              {"whiskerLength", s.box.whiskerLength},
+                              {"mildOutliersVisible", s.box.mildOutliersVisible},
+                              {"extremeOutliersVisible", s.box.extremeOutliersVisible}}},
+          {"marksVisible", s.marksVisible},
           {"points", points}};
 }
 
@@ -183,6 +195,18 @@ Series ReadSeries(const QJsonObject& o) {
   const QJsonObject line = o["line"].toObject();
   s.line = {Flag(line["visible"], true), Whole(line["style"], 0, kPenStyleCount - 1, kSolidPen),
             Whole(line["width"], 0, 100, 1)};
+  const QJsonObject box = o["box"].toObject();
+  const BoxStyle plain;
+  s.box.position = Number(box["position"], plain.position);
+  s.box.width = Whole(box["width"], 0, 1000, plain.width);
+  s.box.outlinePenWidth = Whole(box["outlinePenWidth"], 0, 100, plain.outlinePenWidth);
+  s.box.whiskerPenWidth = Whole(box["whiskerPenWidth"], 0, 100, plain.whiskerPenWidth);
+  s.box.medianPenWidth = Whole(box["medianPenWidth"], 0, 100, plain.medianPenWidth);
+  s.box.whiskerLength = Number(box["whiskerLength"], plain.whiskerLength);
+  if (!(s.box.whiskerLength >= 0)) throw Refusal("a whisker length below 0");
+  s.box.mildOutliersVisible = Flag(box["mildOutliersVisible"], plain.mildOutliersVisible);
+  s.box.extremeOutliersVisible = Flag(box["extremeOutliersVisible"], plain.extremeOutliersVisible);
+  s.marksVisible = Flag(o["marksVisible"], false);
   const QJsonArray points = o["points"].toArray();
   s.points.reserve(static_cast<std::size_t>(points.size()));
   for (const QJsonValue& v : points) {
@@ -199,14 +223,18 @@ QByteArray ChartToJson(const Chart& chart) {
   QJsonArray series;
   for (const Series& s : chart.series) series.append(Write(s));
   const QJsonObject body{{"title", Write(chart.title)},
+                         {"foot", Write(chart.foot)},
                          {"panelColour", ColourText(chart.panelColour)},
                          {"windowColour", ColourText(chart.windowColour)},
                          {"bottom", Write(chart.bottom)},
                          {"left", Write(chart.left)},
                          {"right", Write(chart.right)},
+                         {"top", Write(chart.top)},
+                         {"angleIncrement", chart.angleIncrement},
                          {"legend", QJsonObject{{"visible", chart.legend.visible},
                                                 {"checkBoxes", chart.legend.checkBoxes},
-                                                {"fontSize", chart.legend.fontSize}}},
+                                                {"fontSize", chart.legend.fontSize},
+                                                {"listsSlices", chart.legend.listsSlices}}},
                          {"series", series}};
   return QJsonDocument(QJsonObject{{"format", kFormatName}, {"version", kChartFileVersion}, {"chart", body}})
       .toJson(QJsonDocument::Compact);
@@ -236,14 +264,17 @@ bool ChartFromJson(const QByteArray& bytes, Chart& chart, std::string& error) {
     const QJsonObject o = root["chart"].toObject();
     Chart read;
     read.title = ReadText(o["title"].toObject());
+    if (o.contains("foot")) read.foot = ReadText(o["foot"].toObject());
     read.panelColour = ColourFrom(o["panelColour"]);
     read.windowColour = ColourFrom(o["windowColour"]);
     read.bottom = ReadAxis(o["bottom"].toObject());
     read.left = ReadAxis(o["left"].toObject());
     read.right = ReadAxis(o["right"].toObject());
+    if (o.contains("top")) read.top = ReadAxis(o["top"].toObject());
+    read.angleIncrement = Whole(o["angleIncrement"], 1, 360, read.angleIncrement);
     const QJsonObject legend = o["legend"].toObject();
     read.legend = {Flag(legend["visible"], false), Flag(legend["checkBoxes"], false),
-                   Whole(legend["fontSize"], 1, 200, 12)};
+                   Whole(legend["fontSize"], 1, 200, 12), Flag(legend["listsSlices"], false)};
     for (const QJsonValue& v : o["series"].toArray()) read.series.push_back(ReadSeries(v.toObject()));
     chart = std::move(read);
     return true;

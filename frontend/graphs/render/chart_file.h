@@ -1,27 +1,32 @@
 #pragma once
 // Chart files (".tgt"): the chart model as a JSON document, versioned.
 //
-//   { "format": "tolvar-chart", "version": 2,
-//     "chart": { "title": {text, font}, "panelColour", "windowColour",
-//                "bottom" | "left" | "right": {automatic, automaticMinimum, automaticMaximum,
+//   { "format": "tolvar-chart", "version": 3,
+//     "chart": { "title": {text, font}, "foot": {text, font}, "panelColour", "windowColour",
+//                "angleIncrement" (1 to 360),
+//                "bottom" | "left" | "right" | "top": {automatic, automaticMinimum, automaticMaximum,
 //                    minimum, maximum, intervals, increment, gridVisible, gridColour, gridStyle,
 //                    axisLineVisible, minorTicksVisible, title, valueFormat, dateTimeFormat,
 //                    labelAngle (0 to 359), labelFont, labelStyle (0, 1, 2 or 4; 3 reads as 4),
 //                    dayOfYear, dayAxisFormat, customLabels: [{value, text, font}]},
-//                "legend": {visible, checkBoxes, fontSize},
+//                "legend": {visible, checkBoxes, fontSize, listsSlices},
 //                "series": [{kind (class number), title, colour, onRightAxis, inLegend, shown,
 //                    xDates, yDates, fillColour, fillStyle, outlineVisible, outlineColour,
 //                    pointer: {visible, shape (0 to 11), width, height, outline, filled},
 //                    line: {visible, style, width},
+//                    box: {position, width, outlinePenWidth, whiskerPenWidth, medianPenWidth,
+//                          whiskerLength (0 or more), mildOutliersVisible, extremeOutliersVisible},
+//                    marksVisible,
 //                    points: [[x, y, label, colour, missing], ...]}] } }
 //
 // A font is {face, size, bold, italic, underline, colour}; an empty face is the house face.
 // Colours are "#rrggbb". Version 1 wrote a text's font as "fontSize" and "colour" beside its
 // text, an axis's label font as "labelFontSize" (labels in black) and hidden labels as
-// "labelsVisible": false; it is read into the same model. The reader refuses a later version,
-// a wrong "format", unknown series classes, shapes and label styles, and documents larger than
-// kMaxChartFileBytes; it ignores members it does not know, so a later version may add members
-// without a new number.
+// "labelsVisible": false; it is read into the same model. Version 2 had no foot title, top
+// axis, angle increment, slice legend, box looks or value marks: they take their defaults. The
+// reader refuses a later version, a wrong "format", unknown series classes, shapes and label
+// styles, and documents larger than kMaxChartFileBytes; it ignores members it does not know, so
+// a later version may add members without a new number.
 
 #include <QByteArray>
 #include <QString>
@@ -33,7 +38,7 @@
 
 namespace tolvar::graphs {
 
-inline constexpr int kChartFileVersion = 2;
+inline constexpr int kChartFileVersion = 3;
 inline constexpr std::size_t kMaxChartFileBytes = 256u << 20;
 
 QByteArray ChartToJson(const Chart& chart);

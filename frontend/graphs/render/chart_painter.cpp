@@ -180,6 +180,128 @@ void PaintText(QPainter& p, const QRectF& box, int flags, const std::string& tex
   p.drawText(box, flags, QString::fromStdString(text));
 }
 
+// The width and height of a text of lines broken at LF.
+QSizeF BlockSize(const QFontMetricsF& metrics, const QString& text) {
+  const QStringList lines = text.split('\n');
+  double widest = 0;
+  for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+  return {widest, metrics.height() * lines.size()};
+}
+
+// A box: filled box between the hinges with its outline, the median across it, whiskers out to
+// their ends with caps half the box's breadth, mild outliers as hollow and extreme ones as
+// filled circles.
+void PaintBoxes(QPainter& p, const Series& s, const PlacedSeries& placed, double scale) {
+  const QColor outline = ToQColor(s.outlineColour);
+  for (const PlacedBox& box : placed.boxes) {
+    // Points along the box: (value pixel, offset across) in device pixels.
+    auto at = [&](double along, double across) {
+      return box.horizontal ? QPointF(along, box.centre + across) : QPointF(box.centre + across, along);
+    };
+    const double half = box.halfWidth, cap = box.halfWidth / 2;
+    p.setPen(QPen(outline, std::max(1.0, s.box.whiskerPenWidth * scale)));
+    p.drawLine(at(box.lowerWhisker, 0), at(box.lowerHinge, 0));
+    p.drawLine(at(box.upperHinge, 0), at(box.upperWhisker, 0));
+    p.drawLine(at(box.lowerWhisker, -cap), at(box.lowerWhisker, cap));
+    p.drawLine(at(box.upperWhisker, -cap), at(box.upperWhisker, cap));
+    p.setPen(s.outlineVisible ? QPen(outline, std::max(1.0, s.box.outlinePenWidth * scale)) : QPen(Qt::NoPen));
+    p.setBrush(FillBrush(s.fillColour, s.fillStyle));
+    p.drawRect(QRectF(at(box.lowerHinge, -half), at(box.upperHinge, half)).normalized());
+    p.setPen(QPen(outline, std::max(1.0, s.box.medianPenWidth * scale)));
+    p.drawLine(at(box.median, -half), at(box.median, half));
+    const double r = std::clamp(half / 2, 2 * scale, 4 * scale);
+    p.setPen(QPen(outline, 1));
+    p.setBrush(Qt::NoBrush);
+    for (const double v : box.mild) p.drawEllipse(at(v, 0), r, r);
+    p.setBrush(outline);
+    for (const double v : box.extreme) p.drawEllipse(at(v, 0), r, r);
+  }
+}
+
+QPolygonF Polygon(const std::vector<PointF>& run) {
+  QPolygonF polygon;
+  polygon.reserve(static_cast<int>(run.size()));
+  for (const PointF& pt : run) polygon.append(QPointF(pt.x, pt.y));
+  return polygon;
+}
+
+void PaintPolarShape(QPainter& p, const Series& s, const PlacedSeries& placed) {
+  p.setPen(s.outlineVisible ? QPen(ToQColor(s.outlineColour), 1) : QPen(Qt::NoPen));
+  p.setBrush(FillBrush(s.fillColour, s.fillStyle));
+  for (const auto& run : placed.runs) p.drawPolygon(Polygon(run), Qt::WindingFill);
+}
+
+void PaintSlices(QPainter& p, const Series& s, const PlacedSeries& placed, double pixelsPerPoint) {
+  p.setPen(s.outlineVisible ? QPen(ToQColor(s.outlineColour), 1) : QPen(Qt::NoPen));
+  for (const PlacedSlice& slice : placed.slices) {
+    const QRectF square(slice.centre.x - slice.radius, slice.centre.y - slice.radius, 2 * slice.radius,
+                        2 * slice.radius);
+    p.setBrush(FillBrush(slice.colour, s.fillStyle == kNoFill ? kSolidFill : s.fillStyle));
+    // Qt counts sixteenths of a degree counter-clockwise from three o'clock.
+    const int start = static_cast<int>(std::lround((90 - slice.startBearing) * 16));
+    const int span = static_cast<int>(std::lround(-slice.sweep * 16));
+    if (slice.sweep >= 360 - 1e-9) p.drawEllipse(square);
+    else p.drawPie(square, start, span);
+  }
+  p.setFont(ChartFont(SizedFont(10), pixelsPerPoint));
+  const QFontMetricsF metrics(p.font());
+  for (const PlacedSlice& slice : placed.slices) {
+    if (slice.mark.empty()) continue;
+    const double middle = (slice.startBearing + slice.sweep / 2) * std::numbers::pi / 180;
+    const QPointF rim(slice.centre.x + slice.radius * std::sin(middle),
+                      slice.centre.y - slice.radius * std::cos(middle));
+    const QPointF anchor(slice.markAnchor.x, slice.markAnchor.y);
+    p.setPen(QPen(QColor(0, 0, 0), 1));
+    p.drawLine(rim, anchor);
+    const QString text = QString::fromStdString(slice.mark);
+    const double w = metrics.horizontalAdvance(text) + 2, h = metrics.height();
+    const QRectF box = slice.markOnLeft ? QRectF(anchor.x() - w - 2, anchor.y() - h / 2, w, h)
+                                        : QRectF(anchor.x() + 2, anchor.y() - h / 2, w, h);
+    p.drawText(box, (slice.markOnLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, text);
+  }
+  if (placed.captionBox.width > 0) {
+    p.setFont(ChartFont(SizedFont(12), pixelsPerPoint));
+    const Rect& c = placed.captionBox;
+    PaintText(p, QRectF(c.x, c.y, c.width, c.height), Qt::AlignHCenter | Qt::AlignTop, s.title);
+  }
+}
+
+// The polar frame behind the series: spokes when the bottom axis' grid is on, rings when the
+// left axis' is, and the outer circle.
+void PaintPolarGrid(QPainter& p, const Chart& chart, const PolarLayout& polar) {
+  const QPointF centre(polar.centre.x, polar.centre.y);
+  p.setBrush(Qt::NoBrush);
+  if (chart.bottom.gridVisible) {
+    p.setPen(MakePen(chart.bottom.gridColour, chart.bottom.gridStyle, 1));
+    for (const double bearing : polar.spokes) {
+      const double b = bearing * std::numbers::pi / 180;
+      p.drawLine(centre, centre + QPointF(polar.radius * std::sin(b), -polar.radius * std::cos(b)));
+    }
+  }
+  if (chart.left.gridVisible) {
+    p.setPen(MakePen(chart.left.gridColour, chart.left.gridStyle, 1));
+    for (const Tick& ring : polar.rings) p.drawEllipse(centre, ring.position, ring.position);
+  }
+  p.setPen(QPen(QColor(0, 0, 0), 1));
+  p.drawEllipse(centre, polar.radius, polar.radius);
+}
+
+// The rings' labels, over the series, just right of the spoke to the top, each above its ring.
+void PaintRingLabels(QPainter& p, const PolarLayout& polar, double pixelsPerPoint) {
+  for (const Tick& ring : polar.rings) {
+    p.setFont(ChartFont(ring.font, pixelsPerPoint));
+    p.setPen(ToQColor(ring.font.colour));
+    const QFontMetricsF metrics(p.font());
+    const double h = metrics.height();
+    PaintText(p,
+              QRectF(polar.centre.x + 3, polar.centre.y - ring.position - h,
+                     metrics.horizontalAdvance(QString::fromStdString(ring.text)) + 2, h),
+              Qt::AlignLeft | Qt::AlignBottom, ring.text);
+  }
+}
+
+bool IsFilledKind(SeriesKind kind) { return kind != SeriesKind::Line && kind != SeriesKind::HorizontalLine; }
+
 void PaintAxes(QPainter& p, const Chart& chart, const ChartLayout& layout, double scale) {
   const Rect& plot = layout.plot;
   const QColor black(0, 0, 0);
@@ -208,8 +330,8 @@ void PaintAxes(QPainter& p, const Chart& chart, const ChartLayout& layout, doubl
   const int bottomAngle = chart.bottom.labelAngle;
   for (const Tick& t : layout.bottom.ticks) {
     p.setFont(ChartFont(t.font, pps));
-    const QFontMetricsF metrics(p.font());
-    const double h = metrics.height(), w = metrics.horizontalAdvance(QString::fromStdString(t.text));
+    const QSizeF block = BlockSize(QFontMetricsF(p.font()), QString::fromStdString(t.text));
+    const double h = block.height(), w = block.width();
     p.setPen(black);
     p.drawLine(QPointF(t.position, plot.Bottom()), QPointF(t.position, plot.Bottom() + tick));
     p.setPen(ToQColor(t.font.colour));
@@ -235,14 +357,14 @@ void PaintAxes(QPainter& p, const Chart& chart, const ChartLayout& layout, doubl
   auto verticalLabels = [&](const Axis& axis, const AxisLayout& al, bool right) {
     for (const Tick& t : al.ticks) {
       p.setFont(ChartFont(t.font, pps));
-      const QFontMetricsF metrics(p.font());
-      const double h = metrics.height();
+      const QSizeF block = BlockSize(QFontMetricsF(p.font()), QString::fromStdString(t.text));
+      const double h = block.height();
       p.setPen(black);
       if (right) p.drawLine(QPointF(plot.Right(), t.position), QPointF(plot.Right() + tick, t.position));
       else p.drawLine(QPointF(plot.x - tick, t.position), QPointF(plot.x, t.position));
       p.setPen(ToQColor(t.font.colour));
       if (axis.labelAngle != 0) {
-        const double w = metrics.horizontalAdvance(QString::fromStdString(t.text));
+        const double w = block.width();
         const QPointF anchor = right ? QPointF(plot.Right() + tick + 2, t.position) : QPointF(plot.x - tick - 2, t.position);
         const bool readsRightwards = std::cos(axis.labelAngle * std::numbers::pi / 180) >= 0;
         PaintTurnedText(p, anchor, axis.labelAngle, readsRightwards != right, w, h, QString::fromStdString(t.text));
@@ -302,6 +424,21 @@ void PaintLegend(QPainter& p, const Chart& chart, const ChartLayout& layout, dou
     const Rect& r = entry.box;
     double x = r.x;
     const double mid = r.y + r.height / 2;
+    if (entry.point != kNoPoint) {  // a pie slice
+      const QRectF sample(x, mid - 6 * scale, 20 * scale, 12 * scale);
+      const ChartPoint& point = s.points[entry.point];
+      Rgb colour = point.colour;
+      for (const PlacedSeries& placed : layout.series)
+        for (const PlacedSlice& slice : placed.slices)
+          if (placed.series == entry.series && slice.point == entry.point) colour = slice.colour;
+      p.setPen(QPen(ToQColor(s.outlineColour), 1));
+      p.setBrush(ToQColor(colour));
+      p.drawRect(sample.adjusted(3, 1, -3, -1));
+      p.setPen(QColor(0, 0, 0));
+      PaintText(p, QRectF(sample.right() + 4, r.y, r.Right() - sample.right() - 4, r.height),
+                Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(point.label).trimmed().toStdString());
+      continue;
+    }
     if (chart.legend.checkBoxes) {
       const double side = std::min(r.height - 4, 10 * scale);
       const QRectF check(x, mid - side / 2, side, side);
@@ -315,7 +452,7 @@ void PaintLegend(QPainter& p, const Chart& chart, const ChartLayout& layout, dou
       x += side + 4;
     }
     const QRectF sample(x, mid - 6 * scale, 20 * scale, 12 * scale);
-    if (s.kind == SeriesKind::Histogram || s.kind == SeriesKind::Bar) {
+    if (IsFilledKind(s.kind)) {
       p.setPen(QPen(ToQColor(s.outlineColour), 1));
       p.setBrush(FillBrush(s.fillColour, s.fillStyle));
       p.drawRect(sample.adjusted(3, 1, -3, -1));
@@ -367,15 +504,35 @@ ChartLayout PaintChart(const Chart& chart, QPainter& painter, const QRectF& area
     const Rect& t = layout.titleBox;
     PaintText(painter, QRectF(t.x, t.y, t.width, t.height), Qt::AlignHCenter | Qt::AlignTop, chart.title.text);
   }
-  PaintAxes(painter, chart, layout, pixelScale);
+  if (!chart.foot.text.empty()) {
+    painter.setFont(ChartFont(chart.foot.font, layout.pixelsPerPoint));
+    painter.setPen(ToQColor(chart.foot.font.colour));
+    const Rect& f = layout.footBox;
+    PaintText(painter, QRectF(f.x, f.y, f.width, f.height), Qt::AlignHCenter | Qt::AlignTop, chart.foot.text);
+  }
+  if (layout.shape == ChartShape::Cartesian) PaintAxes(painter, chart, layout, pixelScale);
+  if (layout.shape == ChartShape::Polar) PaintPolarGrid(painter, chart, layout.polar);
 
   painter.save();
   const Rect& plot = layout.plot;
-  // Symbols on the edge of the scale stay whole.
+  // Symbols on the edge of the scale stay whole; pies and roses keep their marks outside.
   const double reach = 8 * pixelScale;
-  painter.setClipRect(QRectF(plot.x - reach, plot.y - reach, plot.width + 2 * reach, plot.height + 2 * reach));
+  if (layout.shape == ChartShape::Cartesian)
+    painter.setClipRect(QRectF(plot.x - reach, plot.y - reach, plot.width + 2 * reach, plot.height + 2 * reach));
   for (const PlacedSeries& placed : layout.series) {
     const Series& s = chart.series[placed.series];
+    if (s.kind == SeriesKind::Pie) {
+      PaintSlices(painter, s, placed, layout.pixelsPerPoint);
+      continue;
+    }
+    if (s.kind == SeriesKind::WindRose) {
+      PaintPolarShape(painter, s, placed);
+      continue;
+    }
+    if (IsBoxKind(s.kind)) {
+      PaintBoxes(painter, s, placed, pixelScale);
+      continue;
+    }
     if (!placed.bars.empty()) {
       PaintBars(painter, s, placed);
       continue;
@@ -389,6 +546,7 @@ ChartLayout PaintChart(const Chart& chart, QPainter& painter, const QRectF& area
     if (s.pointer.visible) PaintSymbols(painter, s, placed, pixelScale);
   }
   painter.restore();
+  if (layout.shape == ChartShape::Polar) PaintRingLabels(painter, layout.polar, layout.pixelsPerPoint);
   PaintLegend(painter, chart, layout, pixelScale);
   painter.restore();
   return layout;

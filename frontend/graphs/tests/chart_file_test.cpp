@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include "frontend/graphs/render/chart_file.h"
@@ -48,7 +51,48 @@ TEST(ChartFileTest, EveryEditedFieldSurvivesARoundTrip) {
   std::string error;
   ASSERT_TRUE(ChartFromJson(ChartToJson(chart), loaded, error)) << error;
   EXPECT_TRUE(loaded == chart);
-  EXPECT_TRUE(ChartToJson(chart).contains("\"version\":2"));
+  EXPECT_TRUE(ChartToJson(chart).contains("\"version\":3"));
+}
+
+// The charts drawn from data, and every field they brought, set away from its default.
+TEST(ChartFileTest, ChartsFromDataSurviveARoundTrip) {
+  Chart boxes = testing::VerticalBoxes();
+  boxes.series[1].box = {1.5, 9, 2, 3, 4, kWhiskersToExtremes, false, true};
+  boxes.series[2].box.extremeOutliersVisible = false;
+  Chart rose = testing::WindRose();
+  rose.foot.font = {"", 9, false, true, false, {0, 0, 128}};
+  rose.angleIncrement = 30;
+  rose.top.labelFont = SizedFont(8, {128, 0, 0});
+  for (const Chart& chart : {boxes, testing::HorizontalBoxes(), testing::ClusteredBars(), testing::HorizontalBars(),
+                             testing::PieWithMarks(), rose}) {
+    Chart loaded;
+    std::string error;
+    ASSERT_TRUE(ChartFromJson(ChartToJson(chart), loaded, error)) << error;
+    EXPECT_TRUE(loaded == chart) << chart.title.text;
+  }
+}
+
+// A file written before box looks, pies' marks, foot titles and polar charts: they take their
+// defaults.
+TEST(ChartFileTest, AVersionTwoFileLoadsWithTheNewFieldsAtTheirDefaults) {
+  QJsonObject root = QJsonDocument::fromJson(ChartToJson(testing::Histogram())).object();
+  root["version"] = 2;
+  QJsonObject body = root["chart"].toObject();
+  for (const char* member : {"foot", "top", "angleIncrement"}) body.remove(member);
+  QJsonObject legend = body["legend"].toObject();
+  legend.remove("listsSlices");
+  body["legend"] = legend;
+  QJsonArray series = body["series"].toArray();
+  QJsonObject histogram = series[0].toObject();
+  histogram.remove("box");
+  histogram.remove("marksVisible");
+  series[0] = histogram;
+  body["series"] = series;
+  root["chart"] = body;
+  Chart loaded;
+  std::string error;
+  ASSERT_TRUE(ChartFromJson(QJsonDocument(root).toJson(), loaded, error)) << error;
+  EXPECT_TRUE(loaded == testing::Histogram());
 }
 
 // A file written before fonts, label styles and the last three symbol shapes.
@@ -86,7 +130,7 @@ TEST(ChartFileTest, AVersionOneFileLoadsIntoTheSameModel) {
 TEST(ChartFileTest, ForeignLaterAndDamagedFilesAreRefused) {
   const QByteArray good = ChartToJson(testing::ScatterWithReference());
   QByteArray later = good;
-  later.replace("\"version\":2", "\"version\":3");
+  later.replace("\"version\":3", "\"version\":4");
   QByteArray badKind = good;
   badKind.replace("\"kind\":0", "\"kind\":77");
   QByteArray badColour = good;
@@ -101,7 +145,12 @@ TEST(ChartFileTest, ForeignLaterAndDamagedFilesAreRefused) {
   const Case cases[] = {
       {"not JSON", "PLO\r\nDAT\t1\ty\r\n", "not a chart file"},
       {"another JSON", "{\"format\":\"other\"}", "not a chart file"},
-      {"a later version", later, "later version (3)"},
+      {"a later version", later, "later version (4)"},
+      {"a negative whisker length",
+       ChartToJson(testing::VerticalBoxes()).replace("\"whiskerLength\":1.5", "\"whiskerLength\":-1"),
+       "whisker length"},
+      {"no angle increment", ChartToJson(testing::WindRose()).replace("\"angleIncrement\":45", "\"angleIncrement\":0"),
+       "outside its range"},
       {"an unknown shape", ChartToJson(EditedChart()).replace("\"shape\":11", "\"shape\":12"), "outside its range"},
       {"an unknown label style", ChartToJson(EditedChart()).replace("\"labelStyle\":4", "\"labelStyle\":5"),
        "outside its range"},

@@ -61,6 +61,33 @@ TEST(ChartPainterTest, ExportsCarryTheTitlesInEveryFormat) {
   for (const char* expected : {"Growth", "Height", "Weight of plants"}) EXPECT_TRUE(text.contains(expected)) << expected;
 }
 
+// What the new kinds write: pie marks and the slice legend, a wind rose's ring labels and foot
+// title, two-line category labels line by line; no axis numbers on a pie or a rose.
+TEST(ChartPainterTest, MarksRingLabelsAndFootTitlesAreWritten) {
+  struct Case {
+    Chart chart;
+    std::vector<const char*> texts;
+  };
+  const Case cases[] = {
+      {testing::PieWithMarks(), {"Crops", "Maize 25%", "Beans 50%", "Cassava 10%", "Maize", "Sorghum"}},
+      {testing::WindRose(),
+       {"Windrose of Direction by Speed", "10%", "20%", "Calm", "Strong",
+        "120 observations including 6 calm periods, 3 missing values"}},
+      {testing::HorizontalBoxes(), {"North", "1998", "East", "2000"}},
+  };
+  QTemporaryDir dir;
+  for (const Case& c : cases) {
+    const QString svg = dir.filePath("chart.svg");
+    std::string error;
+    ASSERT_TRUE(ExportChart(c.chart, PictureFormat::Svg, svg, {800, 500}, error)) << error;
+    const QStringList texts = SvgTexts(svg);
+    for (const char* expected : c.texts)
+      EXPECT_TRUE(texts.contains(expected)) << expected << " in " << texts.join("|").toStdString();
+    if (c.chart.series[0].kind == SeriesKind::Pie || c.chart.series[0].kind == SeriesKind::WindRose)
+      EXPECT_FALSE(texts.contains("0")) << "no axis labels: " << texts.join("|").toStdString();
+  }
+}
+
 TEST(ChartPainterTest, AnUnwritableTargetIsReportedAndLeavesNothing) {
   QTemporaryDir dir;
   std::string error;
@@ -107,12 +134,41 @@ TEST(ChartPainterTest, TheSidewaysTrianglesPointTheirWayAndNothingDrawsNothing) 
   }
 }
 
-// The two typical charts draw something on their white ground; with TOLVAR_SCREENSHOTS set they
-// are saved there as pictures to look at.
+// The bounding box of the pixels of one colour.
+QRect ColourBounds(const QImage& image, const QColor& colour) {
+  QRect bounds;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y) == colour) bounds |= QRect(x, y, 1, 1);
+  return bounds;
+}
+
+// A pie stays round in a wide picture and a narrow one.
+TEST(ChartPainterTest, APieIsRoundWhateverThePicturesShape) {
+  Chart chart = testing::PieWithMarks();
+  chart.legend.visible = false;
+  chart.series[0].points[1].colour = {0, 128, 128};  // Beans, the lower half, in a colour of its own
+  for (const QSize size : {QSize(900, 300), QSize(300, 700)}) {
+    const QRect half = ColourBounds(RenderChartImage(chart, size), QColor(0, 128, 128));
+    ASSERT_FALSE(half.isEmpty());
+    EXPECT_NEAR(half.width(), 2 * half.height(), 4) << "half a circle is twice as wide as high";
+  }
+}
+
+// The typical charts draw something on their white ground; with TOLVAR_SCREENSHOTS set they are
+// saved there as pictures to look at.
 TEST(ChartPainterTest, DrawsTheTypicalChartsAndSavesThemForALook) {
   const QString folder = qEnvironmentVariable("TOLVAR_SCREENSHOTS");
-  for (const auto& [chart, file] : {std::pair{testing::ScatterWithReference(), "chart_scatter.png"},
-                                    std::pair{testing::Histogram(), "chart_histogram.png"}}) {
+  for (const auto& [chart, file] :
+       {std::pair{testing::ScatterWithReference(), "chart_scatter.png"},
+        std::pair{testing::Histogram(), "chart_histogram.png"}, std::pair{testing::VerticalBoxes(), "chart_boxes.png"},
+        std::pair{testing::HorizontalBoxes(), "chart_boxes_horizontal.png"},
+        std::pair{testing::JitteredDots(), "chart_dots.png"},
+        std::pair{testing::ClusteredBars(), "chart_bars_clustered.png"},
+        std::pair{testing::HorizontalBars(), "chart_bars_horizontal.png"},
+        std::pair{testing::PieWithMarks(), "chart_pie.png"},
+        std::pair{testing::ClusteredPies(), "chart_pies_clustered.png"},
+        std::pair{testing::WindRose(), "chart_windrose.png"}}) {
     const QImage picture = RenderChartImage(chart, {800, 500});
     ASSERT_FALSE(picture.isNull()) << file;
     int inked = 0;

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <limits>
 
+#include "frontend/graphs/model/house_style.h"
 #include "frontend/graphs/model/layout.h"
+#include "frontend/graphs/tests/chart_fixtures.h"
 #include "platform/conventions/dates.h"
 
 namespace tolvar::graphs {
@@ -227,6 +229,242 @@ TEST(LayoutTest, HistogramBarsStandOnZeroAndTheLegendKeepsReferenceLinesOut) {
   EXPECT_NEAR(placed.bars[1].x, placed.bars[0].Right(), 1e-9);
   // The bottom axis is labelled by the bars' centre labels.
   EXPECT_EQ(Texts(layout.bottom.ticks), (std::vector<std::string>{"1", "3", "5"}));
+}
+
+// One box of 1 .. 9, 20 and 40: hinges 3.5 and 8.5 (fivenum), median 6, whiskers 1 and 9 within
+// 1.5 spreads, 20 a mild outlier (within 3 spreads), 40 an extreme one.
+Series KnownBox(SeriesKind kind) {
+  return testing::BoxSeries(kind, "Yield", 2, {40, 1, 2, 3, 4, 5, 6, 7, 8, 9, 20}, {255, 255, 0});
+}
+
+TEST(BoxLayoutTest, WhiskersHingesMedianAndOutliersSitAtTheirValues) {
+  for (const SeriesKind kind : {SeriesKind::BoxPlot, SeriesKind::HorizontalBoxPlot}) {
+    const bool horizontal = kind == SeriesKind::HorizontalBoxPlot;
+    Chart chart;
+    chart.series = {KnownBox(kind)};
+    testing::BoxCategoryAxis(horizontal ? chart.left : chart.bottom, {"a", "b", "c", "d"});
+    const ChartLayout layout = LayOutChart(chart, 800, 500, TextMeasure::Estimate(96.0 / 72.0));
+    const AxisLayout& value = horizontal ? layout.bottom : layout.left;
+    const AxisLayout& category = horizontal ? layout.left : layout.bottom;
+    // The value axis covers every value, outliers too; the category axis is the chart's -1 .. 4.
+    EXPECT_LE(value.range.minimum, 1);
+    EXPECT_GE(value.range.maximum, 40);
+    EXPECT_EQ(category.range.minimum, -1);
+    EXPECT_EQ(category.range.maximum, 4);
+    ASSERT_EQ(layout.series.size(), 1u);
+    ASSERT_EQ(layout.series[0].boxes.size(), 1u);
+    const PlacedBox& box = layout.series[0].boxes[0];
+    EXPECT_EQ(box.horizontal, horizontal);
+    EXPECT_DOUBLE_EQ(box.centre, category.Map(2));
+    EXPECT_DOUBLE_EQ(box.halfWidth, 7.5) << "15 pixels at 100 %";
+    EXPECT_DOUBLE_EQ(box.lowerWhisker, value.Map(1));
+    EXPECT_DOUBLE_EQ(box.lowerHinge, value.Map(3.5));
+    EXPECT_DOUBLE_EQ(box.median, value.Map(6));
+    EXPECT_DOUBLE_EQ(box.upperHinge, value.Map(8.5));
+    EXPECT_DOUBLE_EQ(box.upperWhisker, value.Map(9));
+    EXPECT_EQ(box.mild, std::vector<double>{value.Map(20)});
+    EXPECT_EQ(box.extreme, std::vector<double>{value.Map(40)});
+    EXPECT_EQ(Texts(category.ticks), (std::vector<std::string>{"a", "b", "c", "d"}));
+  }
+}
+
+TEST(BoxLayoutTest, HiddenOutliersLongWhiskersAndAOneValueBox) {
+  Chart chart;
+  Series hidden = KnownBox(SeriesKind::BoxPlot);
+  hidden.box.mildOutliersVisible = false;
+  Series extremes = KnownBox(SeriesKind::BoxPlot);
+  extremes.box.whiskerLength = kWhiskersToExtremes;
+  extremes.box.position = 1;
+  extremes.box.width = 30;
+  Series single = testing::BoxSeries(SeriesKind::BoxPlot, "One", 0, {4}, {});
+  chart.series = {hidden, extremes, single};
+  const ChartLayout layout = LayOutChart(chart, 800, 500, TextMeasure::Estimate(2), 2);
+  ASSERT_EQ(layout.series.size(), 3u);
+  const PlacedBox& a = layout.series[0].boxes.at(0);
+  EXPECT_TRUE(a.mild.empty());
+  EXPECT_EQ(a.extreme.size(), 1u);
+  const PlacedBox& b = layout.series[1].boxes.at(0);
+  EXPECT_DOUBLE_EQ(b.upperWhisker, layout.left.Map(40));
+  EXPECT_TRUE(b.mild.empty() && b.extreme.empty());
+  EXPECT_DOUBLE_EQ(b.halfWidth, 30 * 1.5 / 2) << "a box's breadth scales with the pixels per point";
+  const PlacedBox& c = layout.series[2].boxes.at(0);
+  for (const double at : {c.lowerWhisker, c.lowerHinge, c.upperHinge, c.upperWhisker})
+    EXPECT_DOUBLE_EQ(at, c.median) << "one value: a flat box";
+}
+
+TEST(BarLayoutTest, HorizontalBarsRunRightFromZeroAtTheirCategoriesUpTheLeftAxis) {
+  const Chart chart = testing::HorizontalBars();
+  const ChartLayout layout = LayOutChart(chart, 800, 500, TextMeasure::Estimate(96.0 / 72.0));
+  EXPECT_EQ(Texts(layout.left.ticks), (std::vector<std::string>{"Early dwarf", "Tall", "Late", "Wild type"}));
+  EXPECT_LE(layout.bottom.range.minimum, 0);
+  EXPECT_GE(layout.bottom.range.maximum, 7.9);
+  const PlacedSeries& placed = layout.series.at(0);
+  ASSERT_EQ(placed.bars.size(), 4u);
+  for (std::size_t k = 0; k < 4; ++k) {
+    const Rect& bar = placed.bars[k];
+    EXPECT_DOUBLE_EQ(bar.x, layout.bottom.Map(0));
+    EXPECT_DOUBLE_EQ(bar.Right(), layout.bottom.Map(chart.series[0].points[k].y));
+    EXPECT_NEAR(bar.y + bar.height / 2, layout.left.Map(static_cast<double>(k)), 1e-9);
+  }
+  EXPECT_LT(placed.bars[1].y, placed.bars[0].y) << "the second category above the first";
+}
+
+TEST(BarLayoutTest, SeriesOfBarsStandSideBySideAndAGapHasNoBar) {
+  const ChartLayout layout = LayOutChart(testing::ClusteredBars(), 800, 500, TextMeasure::Estimate(96.0 / 72.0));
+  ASSERT_EQ(layout.series.size(), 3u);
+  EXPECT_EQ(layout.series[2].bars.size(), 3u) << "East has no 2001";
+  for (std::size_t k = 0; k < 3; ++k) {
+    const Rect& north = layout.series[0].bars[k];
+    const Rect& south = layout.series[1].bars[k];
+    const Rect& east = layout.series[2].bars[k];
+    EXPECT_NEAR(north.Right(), south.x, 1e-9);
+    EXPECT_NEAR(south.Right(), east.x, 1e-9);
+    EXPECT_NEAR(south.x + south.width / 2, layout.bottom.Map(static_cast<double>(k)), 1e-9) << "centred on its year";
+  }
+  EXPECT_EQ(Texts(layout.bottom.ticks), (std::vector<std::string>{"1998", "1999", "2000", "2001"}));
+  EXPECT_EQ(layout.legend.size(), 3u);
+
+  // A gap at the last category keeps its place and its label, as a bar or a line.
+  for (const SeriesKind kind : {SeriesKind::Bar, SeriesKind::Line}) {
+    Chart east;
+    east.series = {testing::ClusteredBars().series[2]};
+    east.series[0].kind = kind;
+    const ChartLayout alone = LayOutChart(east, 800, 500, TextMeasure::Estimate(96.0 / 72.0));
+    EXPECT_EQ(Texts(alone.bottom.ticks), (std::vector<std::string>{"1998", "1999", "2000", "2001"}));
+    EXPECT_GE(alone.bottom.range.maximum, 3);
+  }
+}
+
+TEST(BarLayoutTest, CategoryLabelsThatWouldCrowdGiveWay) {
+  const TextMeasure measure = TextMeasure::Estimate(96.0 / 72.0);
+  for (const Chart& chart : {testing::ClusteredBars(), testing::HorizontalBars()}) {
+    const ChartLayout layout = LayOutChart(chart, 300, 130, measure);
+    const bool horizontal = chart.series[0].kind == SeriesKind::HorizontalBar;
+    const std::vector<Tick>& ticks = horizontal ? layout.left.ticks : layout.bottom.ticks;
+    ASSERT_FALSE(ticks.empty()) << chart.title.text;
+    EXPECT_LT(ticks.size(), 4u) << chart.title.text;
+    for (std::size_t k = 1; k < ticks.size(); ++k) {
+      const double room = horizontal ? measure.height(ticks[k].font)
+                                     : (measure.width(ticks[k].text, ticks[k].font) +
+                                        measure.width(ticks[k - 1].text, ticks[k - 1].font)) / 2;
+      EXPECT_GE(std::fabs(ticks[k].position - ticks[k - 1].position), room) << chart.title.text;
+    }
+  }
+}
+
+TEST(PieLayoutTest, SlicesFillTheCircleClockwiseFromTheTopAndAGapGivesNone) {
+  const Chart chart = testing::PieWithMarks();
+  const ChartLayout layout = LayOutChart(chart, 800, 500, TextMeasure::Estimate(96.0 / 72.0));
+  EXPECT_EQ(layout.shape, ChartShape::Pie);
+  const std::vector<PlacedSlice>& slices = layout.series.at(0).slices;
+  ASSERT_EQ(slices.size(), 4u);
+  const std::size_t points[] = {0, 1, 3, 4};
+  const char* marks[] = {"Maize 25%", "Beans 50%", "Sorghum 15%", "Cassava 10%"};
+  double bearing = 0;
+  for (std::size_t k = 0; k < 4; ++k) {
+    EXPECT_EQ(slices[k].point, points[k]);
+    EXPECT_EQ(slices[k].mark, marks[k]);
+    EXPECT_NEAR(slices[k].startBearing, bearing, 1e-9);
+    bearing += slices[k].sweep;
+    // A round pie inside the plot, whatever the picture's shape.
+    EXPECT_EQ(slices[k].radius, slices[0].radius);
+    EXPECT_LE(slices[k].centre.y + slices[k].radius, layout.plot.Bottom());
+    EXPECT_GE(slices[k].centre.y - slices[k].radius, layout.plot.y);
+  }
+  EXPECT_NEAR(bearing, 360, 1e-9);
+  EXPECT_NEAR(slices[1].sweep, 180, 1e-9);
+  EXPECT_FALSE(slices[0].markOnLeft);
+  EXPECT_TRUE(slices[3].markOnLeft);
+  // Slices without a colour of their own take the palette by their place.
+  EXPECT_EQ(slices[0].colour, PaletteColour(9));
+  EXPECT_EQ(slices[2].colour, PaletteColour(12));
+  // The legend lists the slices, not the series.
+  ASSERT_EQ(layout.legend.size(), 4u);
+  EXPECT_EQ(layout.legend[2].point, 3u);
+  EXPECT_GE(layout.legendBox.x, slices[0].centre.x + slices[0].radius);
+}
+
+TEST(PieLayoutTest, SeveralPiesStandSideBySide) {
+  Chart chart = testing::PieWithMarks();
+  chart.series.push_back(chart.series[0]);
+  chart.series[1].title = "Crop 2001";
+  chart.legend.visible = false;
+  const ChartLayout layout = LayOutChart(chart, 900, 400, TextMeasure::Estimate(96.0 / 72.0));
+  ASSERT_EQ(layout.series.size(), 2u);
+  const PlacedSlice& a = layout.series[0].slices.at(0);
+  const PlacedSlice& b = layout.series[1].slices.at(0);
+  EXPECT_EQ(a.centre.y, b.centre.y);
+  EXPECT_GE(b.centre.x - a.centre.x, a.radius + b.radius);
+  EXPECT_GT(layout.series[1].captionBox.width, 0) << "each pie names its series";
+  EXPECT_EQ(PieMark("", 1, 3), "33.3%");
+
+  // Thin slices' marks move apart on their side of the pie instead of overlapping.
+  const TextMeasure measure = TextMeasure::Estimate(96.0 / 72.0);
+  const ChartLayout crowded = LayOutChart(testing::ClusteredPies(), 900, 400, measure);
+  const double markHeight = measure.height(SizedFont(10));
+  for (const PlacedSeries& pie : crowded.series) {
+    std::vector<std::pair<bool, double>> anchors;
+    for (const PlacedSlice& slice : pie.slices) anchors.emplace_back(slice.markOnLeft, slice.markAnchor.y);
+    std::sort(anchors.begin(), anchors.end());
+    for (std::size_t k = 1; k < anchors.size(); ++k)
+      if (anchors[k].first == anchors[k - 1].first)
+        EXPECT_GE(anchors[k].second - anchors[k - 1].second, markHeight - 1e-9);
+  }
+}
+
+TEST(PolarLayoutTest, BearingsRunClockwiseFromTheTopAndRingsArePerCent) {
+  const Chart chart = testing::WindRose();
+  const ChartLayout layout = LayOutChart(chart, 800, 500, TextMeasure::Estimate(96.0 / 72.0));
+  ASSERT_EQ(layout.shape, ChartShape::Polar);
+  const PolarLayout& polar = layout.polar;
+  const PointF centre = polar.centre;
+  const double r = polar.range.maximum;
+  const PointF east = polar.Map(360 - 90, r), north = polar.Map(360, r), south = polar.Map(360 - 180, r);
+  EXPECT_NEAR(east.x, centre.x + polar.radius, 1e-9);
+  EXPECT_NEAR(east.y, centre.y, 1e-9);
+  EXPECT_NEAR(north.y, centre.y - polar.radius, 1e-9);
+  EXPECT_NEAR(south.y, centre.y + polar.radius, 1e-9);
+  EXPECT_DOUBLE_EQ(layout.plot.width, layout.plot.height) << "a round rose";
+  // Rings in the top axis' format "0%": the radius is the percentage itself.
+  ASSERT_FALSE(polar.rings.empty());
+  EXPECT_EQ(polar.rings[0].text, "10%");
+  EXPECT_EQ(polar.spokes, (std::vector<double>{0, 45, 90, 135, 180, 225, 270, 315}));
+  // The calm ring (the last series) is a circle: every outline point at its radius.
+  ASSERT_EQ(layout.series.size(), 4u);
+  const auto& ring = layout.series[3].runs.at(0);
+  const double calm = polar.Map(270, 5).x - centre.x;  // 6 calms of 120
+  EXPECT_GT(ring.size(), 100u) << "arcs broken into short lines";
+  for (const PointF& p : ring) EXPECT_NEAR(std::hypot(p.x - centre.x, p.y - centre.y), calm, 1e-6);
+  // The north wedge of the first class (from its centre point to the next) crosses bearing 0
+  // at the top, not round the back.
+  const auto& wedges = layout.series[0].runs.at(0);
+  bool top = false;
+  for (std::size_t k = 1; k < wedges.size() && std::hypot(wedges[k].x - centre.x, wedges[k].y - centre.y) > 1e-9; ++k) {
+    EXPECT_LT(wedges[k].y, centre.y) << k;
+    top = top || std::fabs(wedges[k].x - centre.x) < 0.03 * polar.radius;
+  }
+  EXPECT_TRUE(top);
+  EXPECT_GT(layout.footBox.y, layout.plot.Bottom());
+  EXPECT_EQ(layout.legend.size(), 4u);
+}
+
+TEST(LayoutTest, TextsOfSeveralLinesTakeTheRoomOfTheirLines) {
+  EXPECT_EQ(TextLines("a\r\nb\rc\nd").size(), 4u);
+  EXPECT_EQ(WithLineFeeds("North\r1998"), "North\n1998");
+  const TextMeasure measure = TextMeasure::Estimate(1);
+  Chart chart = testing::HorizontalBoxes();
+  const ChartLayout layout = LayOutChart(chart, 800, 500, measure);
+  ASSERT_EQ(layout.left.ticks.size(), 3u);
+  EXPECT_EQ(layout.left.ticks[2].text, "East\n2000");
+  // The left axis makes room for the widest line, no more.
+  const double line = measure.width("North", chart.left.labelFont);
+  EXPECT_GT(layout.plot.x, line);
+  EXPECT_LT(layout.plot.x, line + 40);
+  // A foot title stands under the bottom axis' title.
+  chart.foot.text = "120 observations";
+  const ChartLayout footed = LayOutChart(chart, 800, 500, measure);
+  EXPECT_LT(footed.plot.Bottom(), layout.plot.Bottom());
+  EXPECT_GE(footed.footBox.y, footed.plot.Bottom() + measure.height(chart.bottom.title.font));
 }
 
 }  // namespace

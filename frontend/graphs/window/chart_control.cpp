@@ -30,7 +30,8 @@ class ChartWidget final : public QWidget {
       const QPointF at = event->position();
       for (const LegendEntry& entry : layout.legend) {
         const Rect& r = entry.box;
-        if (at.x() >= r.x && at.x() <= r.x + r.height && at.y() >= r.y && at.y() <= r.Bottom()) {
+        if (entry.point == kNoPoint && at.x() >= r.x && at.x() <= r.x + r.height && at.y() >= r.y &&
+            at.y() <= r.Bottom()) {
           if (toggled) toggled(entry.series);
           return;
         }
