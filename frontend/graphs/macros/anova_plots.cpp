@@ -8,6 +8,7 @@
 #include "frontend/graphs/macros/tolvar_plot.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
+#include "platform/conventions/blanks.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::graphs::macros {
@@ -24,7 +25,7 @@ std::int16_t FactorLevels(const worksheet::WorksheetView& ws, std::int32_t colum
   return conv::CInt(dialogues::WsGetNoOfFactorLevels(ws, column));
 }
 
-std::string Trimmed(const std::string& text) { return std::string(TrimBlanks(text)); }
+std::string Trimmed(const std::string& text) { return std::string(conv::TrimBlanks(text)); }
 
 std::string Line(std::string text) { return text + std::string(kCrLf); }
 

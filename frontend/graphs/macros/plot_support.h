@@ -23,9 +23,6 @@ PlotStatus TitleTextProblem(std::string_view text, std::string_view what);
 // A column reference or a name in apostrophes written into the macro: TypedTextProblem.
 PlotStatus ReferenceProblem(std::string_view reference, std::string_view what);
 
-// The text without leading and trailing blanks (the runtime's Trim).
-std::string_view TrimBlanks(std::string_view text);
-
 // The first `count` characters of UTF-8 text (never half a character).
 std::string LeftCharacters(std::string_view text, std::size_t count);
 

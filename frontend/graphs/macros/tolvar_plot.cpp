@@ -7,6 +7,7 @@
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/graphs/macros/plot_support.h"
 #include "frontend/worksheet/elements/element_references.h"
+#include "platform/conventions/blanks.h"
 #include "platform/conventions/command_text_checks.h"
 #include "platform/conventions/numbers.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 using dialogues::kColumns;
 using dialogues::kLabelColumns;
+using conv::TrimBlanks;
 
 constexpr std::string_view kNoFreeColumn =
     "No free column and last one is locked\r\nEither unlock, or remove data, or increase size of worksheet";
@@ -61,12 +63,6 @@ PlotStatus TitleTextProblem(std::string_view text, std::string_view what) {
 PlotStatus ReferenceProblem(std::string_view reference, std::string_view what) {
   if (std::optional<std::string> problem = conv::TypedTextProblem(reference, what)) return Refusal(std::move(*problem));
   return std::nullopt;
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 std::string LeftCharacters(std::string_view text, std::size_t count) {

@@ -23,12 +23,15 @@ struct RandomCase {
   std::vector<std::string> data;  // D0 to D3
   std::int16_t factor1 = 0, factor2 = 0;
   std::string label1, label2;
+  // The simple-model dialogues' settings.
+  std::int16_t model = 0, dataLayout = 0, typeofGraph = 0, dataLength = 0;
+  bool paired = false, prediction = false, summary = false, exact = false, normal = false, simple = false, test = false;
 };
 
 // Texts a caller may hand over as column references or factor names, some of which cannot be
 // carried in a macro.
-const std::vector<std::string> kNames = {"dose", "'dose'", "Variety", "6\" pots", "O'Neill", "a\r\nREMove X1",
-                                         "a:b", "Düngerstufe", ""};
+const std::vector<std::string> kNames = {"dose",           "'dose'", "Variety",     "6\" pots", "O'Neill",
+                                         "a\r\nREMove X1", "a:b",    "Düngerstufe", ""};
 
 class RandomSheets {
  public:
@@ -36,14 +39,21 @@ class RandomSheets {
 
   RandomCase Next() {
     RandomCase c;
-    const int columns = Pick(4, 16);
+    const int columns = Pick(4, 24);
     std::vector<std::int16_t> filled, factors, empty;
     for (int i = 1; i <= columns; ++i) {
       SheetColumn column;
-      switch (Pick(0, 5)) {
-        case 0: case 1: column.values = Pick(1, 30); break;
-        case 2: column.values = Pick(2, 30); column.levels = Pick(1, 5); break;
-        case 3: column.lock = 1; column.values = Pick(0, 1) * 12; break;
+      switch (Pick(0, 6)) {
+        case 0:
+        case 1: column.values = Pick(1, 30); break;
+        case 2:
+          column.values = Pick(2, 30);
+          column.levels = Pick(1, 5);
+          break;
+        case 3:
+          column.lock = 1;
+          column.values = Pick(0, 1) * 12;
+          break;
         default: column.name = Pick(0, 2) == 0 ? "empty" + std::to_string(i) : ""; break;
       }
       if (column.values > 0 && Pick(0, 2) == 0) column.name = "c" + std::to_string(i);
@@ -53,7 +63,7 @@ class RandomSheets {
     }
     c.layout.labelColumns = Pick(1, 4);
     for (int l = 1; l <= c.layout.labelColumns; ++l) {
-      const int state = Pick(0, 2);
+      const int state = Pick(0, 3);
       if (state == 1) c.layout.usedLabelColumns.push_back(l);
       if (state == 2) c.layout.lockedLabelColumns.push_back(l);
     }
@@ -69,6 +79,17 @@ class RandomSheets {
     c.factor2 = factors.empty() || Pick(0, 2) == 0 ? 0 : Among(factors);
     c.label1 = Among(kNames);
     c.label2 = Among(kNames);
+    c.model = static_cast<std::int16_t>(Pick(0, 5));
+    c.dataLayout = static_cast<std::int16_t>(Pick(0, 4));
+    c.typeofGraph = static_cast<std::int16_t>(Pick(0, 1));
+    c.dataLength = static_cast<std::int16_t>(Pick(1, 40));
+    c.paired = Pick(0, 3) == 0;
+    c.prediction = Pick(0, 1) == 0;
+    c.summary = Pick(0, 1) == 0;
+    c.exact = Pick(0, 1) == 0;
+    c.normal = Pick(0, 1) == 0;
+    c.simple = Pick(0, 1) == 0;
+    c.test = Pick(0, 1) == 0;
     return c;
   }
 
@@ -91,21 +112,31 @@ class RandomSheets {
 struct PlotCall {
   std::string_view name;
   std::function<PlotStatus(TolvarPlot&)> call;
-  std::string_view intoColumn;  // the result column the caller chose, if any
+  std::string_view intoColumn = {};  // the result column the caller chose, if any
+  bool freeStructuresFirst = false;  // the caller reserves the simple-model plot's columns first
 };
 
 const std::vector<PlotCall>& PlotCalls() {
   static const std::vector<PlotCall> calls = {
-      {"FindFreeStructures", [](TolvarPlot& p) { return p.FindFreeStructures(5); }},
-      {"FindFreeStructures into X1", [](TolvarPlot& p) { return p.FindFreeStructures(3); }, "X1"},
-      {"PlotAnova Oneway", [](TolvarPlot& p) { return p.PlotAnova("Oneway"); }},
-      {"PlotAnova Regress", [](TolvarPlot& p) { return p.PlotAnova("Regress"); }},
-      {"PlotMeansAnova", [](TolvarPlot& p) { return p.PlotMeansAnova(true, true, "", false); }},
-      {"PlotMeansAnova limits", [](TolvarPlot& p) { return p.PlotMeansAnova(false, false, "95", false); }},
-      {"PlotMeansAnova bars", [](TolvarPlot& p) { return p.PlotMeansAnova(true, false, "", true); }},
-      {"PlotmeansAnova2", [](TolvarPlot& p) { return p.PlotmeansAnova2(true, true); }},
-      {"PlotResidsAnova fitted", [](TolvarPlot& p) { return p.PlotResidsAnova(false, true, ""); }},
-      {"PlotResidsAnova other", [](TolvarPlot& p) { return p.PlotResidsAnova(true, false, ""); }},
+      {.name = "FindFreeStructures", .call = [](TolvarPlot& p) { return p.FindFreeStructures(5); }},
+      {.name = "FindFreeStructures into X1",
+       .call = [](TolvarPlot& p) { return p.FindFreeStructures(3); },
+       .intoColumn = "X1"},
+      {.name = "PlotAnova Oneway", .call = [](TolvarPlot& p) { return p.PlotAnova("Oneway"); }},
+      {.name = "PlotAnova Regress", .call = [](TolvarPlot& p) { return p.PlotAnova("Regress"); }},
+      {.name = "PlotMeansAnova", .call = [](TolvarPlot& p) { return p.PlotMeansAnova(true, true, "", false); }},
+      {.name = "PlotMeansAnova limits",
+       .call = [](TolvarPlot& p) { return p.PlotMeansAnova(false, false, "95", false); }},
+      {.name = "PlotMeansAnova bars", .call = [](TolvarPlot& p) { return p.PlotMeansAnova(true, false, "", true); }},
+      {.name = "PlotmeansAnova2", .call = [](TolvarPlot& p) { return p.PlotmeansAnova2(true, true); }},
+      {.name = "PlotResidsAnova fitted", .call = [](TolvarPlot& p) { return p.PlotResidsAnova(false, true, ""); }},
+      {.name = "PlotResidsAnova other", .call = [](TolvarPlot& p) { return p.PlotResidsAnova(true, false, ""); }},
+      {.name = "Percentlimits", .call = [](TolvarPlot& p) { return p.Percentlimits(); }},
+      {.name = "Plot", .call = [](TolvarPlot& p) { return p.Plot(); }, .freeStructuresFirst = true},
+      {.name = "Plot into X1",
+       .call = [](TolvarPlot& p) { return p.Plot(); },
+       .intoColumn = "X1",
+       .freeStructuresFirst = true},
   };
   return calls;
 }
@@ -113,9 +144,8 @@ const std::vector<PlotCall>& PlotCalls() {
 // Whether the element that a reference of a removal line names held data (or was locked)
 // before the plot was written.
 bool HeldData(const SheetLayout& layout, const dialogues::WorksheetView& ws, const std::string& reference) {
-  const std::int32_t number = reference.front() == '\''
-                                  ? dialogues::ElementNumberFromReference(ws, reference)
-                                  : dialogues::ElementNumber(reference);
+  const std::int32_t number = reference.front() == '\'' ? dialogues::ElementNumberFromReference(ws, reference)
+                                                        : dialogues::ElementNumber(reference);
   if (reference.front() == 'L') {
     const auto in = [number](const std::vector<std::int32_t>& list) {
       return std::find(list.begin(), list.end(), number) != list.end();
@@ -123,8 +153,8 @@ bool HeldData(const SheetLayout& layout, const dialogues::WorksheetView& ws, con
     return number < 1 || number > layout.labelColumns || in(layout.usedLabelColumns) || in(layout.lockedLabelColumns);
   }
   if (reference.front() == 'S') {
-    return number < 1 || std::find(layout.usedStrings.begin(), layout.usedStrings.end(), number) !=
-                             layout.usedStrings.end();
+    return number < 1 ||
+           std::find(layout.usedStrings.begin(), layout.usedStrings.end(), number) != layout.usedStrings.end();
   }
   if (number < 1 || static_cast<std::size_t>(number) > layout.columns.size()) return true;
   const SheetColumn& column = layout.columns[static_cast<std::size_t>(number) - 1];
@@ -161,7 +191,7 @@ bool WholeLines(const std::string& text) {
 TEST(NoDataLost, RandomWorksheetsTimesEveryPlotMethod) {
   RandomSheets sheets(20261215);
   int written = 0, refused = 0;
-  for (int round = 0; round < 150; ++round) {
+  for (int round = 0; round < 300; ++round) {
     const RandomCase c = sheets.Next();
     PlotSheet sheet(c.layout);
     for (const PlotCall& plotCall : PlotCalls()) {
@@ -179,6 +209,24 @@ TEST(NoDataLost, RandomWorksheetsTimesEveryPlotMethod) {
       plot.PercentagePoints = ";fval";
       plot.RemoveAtEnd = true;
       plot.IntoColumn = plotCall.intoColumn;
+      plot.Model = c.model;
+      plot.DataLayout = c.dataLayout;
+      plot.TypeofGraph = c.typeofGraph;
+      plot.DataLength = c.dataLength;
+      plot.PairedColumns = c.paired;
+      plot.PredictionLimits = c.prediction;
+      plot.SummaryLimits = c.summary;
+      plot.ExactLimits = c.exact;
+      plot.NormalLimits = c.normal;
+      plot.SimpleLimits = c.simple;
+      plot.SignificanceTest = c.test;
+      plot.ConfidenceLevel = "95";
+      if (plotCall.freeStructuresFirst) {
+        if (PlotStatus status = plot.FindFreeStructures(5)) {
+          ++refused;
+          continue;  // checked as a call of its own above
+        }
+      }
       TolvarPlot before = plot;
       PlotStatus status;
       ASSERT_NO_THROW(status = plotCall.call(plot));
@@ -186,6 +234,7 @@ TEST(NoDataLost, RandomWorksheetsTimesEveryPlotMethod) {
         ++refused;
         EXPECT_FALSE(status->message.empty());
         before.ErrorinPlot = plot.ErrorinPlot;
+        before.Error = plot.Error;  // the simple-model plot's flag for columns too short
         EXPECT_EQ(PlotState(plot), PlotState(before));
         continue;
       }
