@@ -15,7 +15,8 @@ bool IsNameCharacter(char c) {
 // (or the end when it is not closed). A name may be left open ("name x1 'Sex:name x2 'Site",
 // as the table window names a new worksheet's columns): an apostrophe followed at once by a
 // letter or digit opens the next name rather than closing this one, and a name left open ends
-// at the first blank, ":" or ";".
+// at the first blank, ":" or ";". A name closed before any of those is closed, whatever follows
+// it ("'Site'X6", as the plot dialogues join two factors).
 std::size_t SkipQuoted(std::string_view text, std::size_t i) {
   const char quote = text[i];
   const std::size_t close = text.find(quote, i + 1);
@@ -23,7 +24,7 @@ std::size_t SkipQuoted(std::string_view text, std::size_t i) {
                          IsNameCharacter(text[close + 1]);
   if (!opensNext) return close == std::string_view::npos ? text.size() : close + 1;
   const std::size_t end = text.find_first_of(" \t:;", i + 1);
-  return end == std::string_view::npos || end > close ? close : end;
+  return end == std::string_view::npos || end > close ? close + 1 : end;
 }
 
 bool IsQuote(char c) { return c == '\'' || c == '"'; }

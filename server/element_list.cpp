@@ -46,19 +46,21 @@ std::optional<std::pair<std::string_view, std::string_view>> SplitRange(std::str
   return std::nullopt;
 }
 
-// Splits a token at each kind letter that directly follows a digit outside a name, as the
-// front end writes lists of scratch columns without separators: "X9X10" is X9 and X10.
+// Splits a token where a reference or a name directly follows a digit or a closing
+// apostrophe, as the front end writes lists without separators: "X9X10" is X9 and X10, and
+// the factors of a plot "'Site'X6" are 'Site' and X6.
 std::vector<std::string_view> SplitJoinedReferences(std::string_view token) {
   std::vector<std::string_view> pieces;
   std::size_t start = 0;
   bool inName = false;
   for (std::size_t i = 0; i < token.size(); ++i) {
-    if (token[i] == '\'') inName = !inName;
-    const bool afterDigit = i > 0 && token[i - 1] >= '0' && token[i - 1] <= '9';
-    if (!inName && afterDigit && kLetters.find(conv::AsciiUpper(token[i])) != std::string_view::npos) {
+    const bool startsOne = token[i] == '\'' || kLetters.find(conv::AsciiUpper(token[i])) != std::string_view::npos;
+    const bool afterOne = i > 0 && ((token[i - 1] >= '0' && token[i - 1] <= '9') || token[i - 1] == '\'');
+    if (!inName && afterOne && startsOne) {
       pieces.push_back(token.substr(start, i - start));
       start = i;
     }
+    if (token[i] == '\'') inName = !inName;
   }
   pieces.push_back(token.substr(start));
   return pieces;

@@ -70,6 +70,8 @@ std::span<const CommandEntry> StateCommands();
 std::span<const CommandEntry> QuestionCommands();
 // The commands of the table window's save into worksheet columns (save_commands.cpp).
 std::span<const CommandEntry> SaveTableCommands();
+// BOX, FPLot and ROSe, restated as the messages from which the front end draws (plot_commands.cpp).
+std::span<const CommandEntry> PlotCommands();
 
 // The standard sizes and missing-value codes of a new worksheet ("Tlvdata.bbc" in the folder
 // the server was started in, the built-in defaults without one), and a worksheet file read

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frontend/dialogues/data/catalogue.h"
+#include "frontend/dialogues/graphics/catalogue.h"
 #include "frontend/dialogues/text/catalogue.h"
 #include "frontend/dialogues/options/catalogue.h"
 #include "frontend/dialogues/manage/catalogue.h"
@@ -22,7 +23,8 @@ std::string_view TableDialogueName(const dialogues::CatalogueEntry& entry) {
 
 std::vector<std::span<const dialogues::CatalogueEntry>> DialogueAreas() {
   return {dialogues::data::DataDialogues(), dialogues::options::OptionsDialogues(), dialogues::manage::ManageDialogues(),
-          dialogues::text::MacroDialogues(), dialogues::tables::TableDialogues()};
+          dialogues::text::MacroDialogues(), dialogues::tables::TableDialogues(),
+          dialogues::graphics::GraphicsDialogues()};
 }
 
 void RegisterProgramDialogues(DialogueRegistry& registry, frmMain& main) {

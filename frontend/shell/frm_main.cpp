@@ -3,6 +3,7 @@
 
 #include "frontend/shell/frm_main.h"
 
+#include "frontend/shell/graph_windows_host.h"
 #include "frontend/shell/table_windows_host.h"
 
 #include <QApplication>
@@ -463,6 +464,7 @@ dialogues::DialogueServices& frmMain::DialogueServicesFor() {
       worksheet_->View(), worksheetSlot_, *commandSink_, *output_, services_.prompts, services_.help, *this,
       session_.Folders().helpFolder, Program()});
   dialogueServices_->tableWindows = tableWindows_.get();
+  dialogueServices_->graphWindows = graphMaker_.get();
   dialogueServices_->macros = &Macros();
   return *dialogueServices_;
 }

@@ -68,6 +68,7 @@ namespace tolvar::shell {
 class frmInput;
 class frmOutput;
 class ProgramTableWindows;
+class ProgramGraphWindows;
 class MainMacroHost;
 class dlg_Splash;
 struct DisplayFileOptions;
@@ -318,6 +319,7 @@ class frmMain final : public ui::MdiFrame,
   std::unique_ptr<ProgramTableWindows> tableWindows_;
   // The graph windows (graph_windows_host.cpp).
   std::unique_ptr<graphs::GraphWindowFamily> graphs_;
+  std::unique_ptr<ProgramGraphWindows> graphMaker_;  // the table windows' charts go there
   void CreateGraphWindows();
   void ToolbarForGraph(bool active);
   void ArrangeGraphWindows(graphs::GraphArrangement how);

@@ -6,7 +6,9 @@
 #include "frontend/graphs/window/frm_graph.h"
 #include "frontend/graphs/window/graph_windows.h"
 #include "frontend/shell/frm_main.h"
+#include "frontend/shell/graph_windows_host.h"
 #include "frontend/shell/window_placement.h"
+#include "frontend/worksheet/view/worksheet_view.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/toolbar.h"
 
@@ -16,6 +18,15 @@ namespace {
 constexpr std::size_t GraphRecord() { return static_cast<std::size_t>(config::WindowKind::Graph); }
 
 }  // namespace
+
+int ProgramGraphWindows::PresentationMode() const {
+  const auto& settings = family_.Services().interpreterSettings;
+  return settings ? settings().presentationMode : 0;
+}
+
+void ProgramGraphWindows::ShowChart(graphs::Chart chart, const std::string& title, int legendFlag) {
+  family_.ShowChart(std::move(chart), title, legendFlag);
+}
 
 void frmMain::CreateGraphWindows() {
   config::Configuration& config = session_.Config();
@@ -45,7 +56,12 @@ void frmMain::CreateGraphWindows() {
       [this](graphs::GraphArrangement how) { ArrangeGraphWindows(how); },
       [this](std::int32_t context) {
         dialogues::ShowDialogueHelpTopic(services_.help, session_.Folders().helpFolder, context);
-      }});
+      },
+      [this]() -> const worksheet::WorksheetView* {
+        return worksheet_ && !worksheet_->View().CurrentWorksheetPath().empty() ? &worksheet_->View() : nullptr;
+      },
+      [this]() -> const worksheet::ColumnSource* { return worksheet_ ? worksheet_->Columns() : nullptr; }});
+  graphMaker_ = std::make_unique<ProgramGraphWindows>(*graphs_);
 }
 
 // While a graph window is active the worksheet buttons are off and the chart buttons show.

@@ -65,6 +65,12 @@ TEST(CommandText, ParsesWordArgumentsAndOptions) {
   EXPECT_EQ(enter.options[0].arguments, "North; South");
 
   EXPECT_EQ(ParseCommand("ASK ERR 1 Go on; really?").RestOfText(), "ERR 1 Go on; really?");
+
+  // A closed name directly followed by a reference stays closed: the option after it counts.
+  const ParsedCommand box = ParseCommand("BOX X1;BY 'Site'X6;HIGh");
+  ASSERT_EQ(box.options.size(), 2u);
+  EXPECT_EQ(box.options[0].arguments, "'Site'X6");
+  EXPECT_EQ(box.options[1].word, "HIGh");
 }
 
 TEST(CommandText, TokensKeepQuotedNamesWhole) {
@@ -104,6 +110,10 @@ TEST(ElementList, ResolvesReferencesRangesAndNames) {
   // References written without separators, as the front end lists its scratch columns.
   EXPECT_THAT(ParseColumnList("X9X10", ws, "REMove"), ElementsAre(9, 10));
   EXPECT_THAT(ParseColumnList("X1-X3x7", ws, "REMove"), ElementsAre(1, 2, 3, 7));
+  // Names joined to references, as the plot dialogues write two factors.
+  EXPECT_THAT(ParseColumnList("'Height'X6", ws, "BOX"), ElementsAre(2, 6));
+  EXPECT_THAT(ParseColumnList("X6'Height''Weight'", ws, "BOX"), ElementsAre(6, 2, 5));
+  EXPECT_THAT(ParseColumnList("'Height'-X4X7", ws, "BOX"), ElementsAre(2, 3, 4, 7));
 }
 
 TEST(ElementList, RefusesWhatTheWorksheetDoesNotHold) {

@@ -17,6 +17,8 @@
 #include "frontend/dialogues/tables/missing/dlg_tables_missing.h"
 #include "frontend/dialogues/tables/scale/dlg_tables_scale.h"
 #include "frontend/dialogues/tables/weights/dlg_tables_weights.h"
+// The table window's chart dialogues.
+#include "frontend/dialogues/tables/graphs/dlg_table_charts.h"
 
 namespace tolvar::dialogues::tables {
 
@@ -44,6 +46,9 @@ std::span<const CatalogueEntry> TableWindowDialogues() {
       Catalogued<dlg_TablesLevelOrder>(""),
       Catalogued<dlg_SortFactor>(""),
       Catalogued<dlg_TableTolvar>(""),
+      // The table window's chart dialogues (its Plot menu).
+      Catalogued<dlg_GraphFromTableData>(""),
+      Catalogued<dlg_GraphFromTableSummaries>(""),
   };
   return kDialogues;
 }

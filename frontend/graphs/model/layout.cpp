@@ -405,15 +405,15 @@ void PlaceBox(const Series& s, const AxisLayout& category, const AxisLayout& val
   placed.boxes.push_back(std::move(box));
 }
 
-void LayOutCartesian(const Chart& chart, const Rect& room, double legendSpace, const TextMeasure& measure,
-                     ChartLayout& layout) {
+// The plot and its axes within `room` (the picture less its titles and the legend).
+void LayOutCartesian(const Chart& chart, const Rect& room, const TextMeasure& measure, ChartLayout& layout) {
   AxisData bottom, left, right;
   CollectData(chart, bottom, left, right);
   if (!bottom.used) left.used = true, bottom.used = true;  // an empty chart still shows its frame
   const double top = room.y, width = room.width, bottomLimit = room.Bottom();
 
   // First pass with a guessed plot size gives the label widths; the second places them.
-  Rect plot{kMargin, top, width - 2 * kMargin - legendSpace, bottomLimit - top};
+  Rect plot{room.x, top, width, bottomLimit - top};
   for (int pass = 0; pass < 2; ++pass) {
     TickAxis(chart.left, left, plot.height, false, measure, layout.left);
     TickAxis(chart.bottom, bottom, plot.width, true, measure, layout.bottom);
@@ -441,8 +441,8 @@ void LayOutCartesian(const Chart& chart, const Rect& room, double legendSpace, c
     if (!layout.left.ticks.empty())
       above =
           std::max(above, TextBlockSize(layout.left.ticks.back().text, layout.left.ticks.back().font, measure).y / 2);
-    const double x0 = kMargin + leftSpace;
-    const double x1 = width - kMargin - legendSpace - std::max(rightSpace, edge);
+    const double x0 = room.x + leftSpace;
+    const double x1 = room.Right() - std::max(rightSpace, edge);
     plot = {x0, top + above, std::max(x1 - x0, 10.0), 0};
     plot.height = std::max(bottomLimit - bottomSpace - plot.y, 10.0);
   }
@@ -675,7 +675,7 @@ ChartLayout LayOutChart(const Chart& chart, double width, double height, const T
   const double legendSpace = legendWidth > 0 ? legendWidth + kMargin : 0;
   const Rect room{kMargin, top, std::max(width - 2 * kMargin - legendSpace, 10.0), std::max(bottomLimit - top, 10.0)};
   switch (layout.shape) {
-    case ChartShape::Cartesian: LayOutCartesian(chart, room, legendSpace, measure, layout); break;
+    case ChartShape::Cartesian: LayOutCartesian(chart, room, measure, layout); break;
     case ChartShape::Pie: LayOutPies(chart, room, measure, layout); break;
     case ChartShape::Polar: LayOutPolar(chart, room, measure, layout); break;
   }

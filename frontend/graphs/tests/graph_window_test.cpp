@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+#include "frontend/graphs/model/house_style.h"
 #include "frontend/graphs/render/chart_file.h"
 #include "frontend/graphs/tests/chart_fixtures.h"
 #include "frontend/graphs/window/frm_graph.h"
@@ -96,6 +97,26 @@ TEST_F(GraphWindowTest, AServerDescriptionOpensAShownWindowWithItsChart) {
   ASSERT_EQ(family_->Windows().size(), 2u);
   EXPECT_EQ(family_->Windows()[1]->BaseCaption(), "Graph3");  // numbers are never reused
   EXPECT_EQ(family_->Windows()[1]->CurrentChart().series.size(), 1u);
+}
+
+// A chart built elsewhere (a table window's chart dialogue): a new shown window holds it, the
+// title after its base caption, its legend flag kept, and Undo brings back the chart it was given.
+TEST_F(GraphWindowTest, AChartBuiltElsewhereOpensAShownFinishedWindow) {
+  Chart chart;
+  SetDefaults(chart, false, 0);
+  chart.title.text = "Breaks";
+  chart.series.push_back(Series{.kind = SeriesKind::Bar, .title = "L"});
+  frmGraph& titled = family_->ShowChart(chart, "Breaks", 1);
+  EXPECT_TRUE(titled.IsShown());
+  EXPECT_EQ(titled.Caption(), "Graph1: Breaks");
+  EXPECT_EQ(titled.LegendFlag, 1);
+  EXPECT_TRUE(titled.CurrentChart() == chart);
+  titled.MutableChart().series.clear();
+  titled.UndoChanges();
+  EXPECT_TRUE(titled.CurrentChart() == chart);
+  frmGraph& untitled = family_->ShowChart(chart, "", 0);
+  EXPECT_EQ(untitled.Caption(), "Graph2");
+  EXPECT_EQ(listed_, (std::vector<std::string>{"Graph1", "Graph2"}));
 }
 
 TEST_F(GraphWindowTest, UndoBringsBackThatWindowsOwnChart) {

@@ -223,6 +223,8 @@ TEST(LayoutTest, HistogramBarsStandOnZeroAndTheLegendKeepsReferenceLinesOut) {
   ASSERT_EQ(layout.legend.size(), 1u);
   EXPECT_EQ(layout.legend[0].series, 1u);
   EXPECT_GE(layout.legendBox.x, layout.plot.Right());
+  // The legend takes its own width from the plot, once.
+  EXPECT_LT(layout.legendBox.x - layout.plot.Right(), 24.0);  // a margin or two between them
   const PlacedSeries& placed = layout.series[1];
   ASSERT_EQ(placed.bars.size(), 3u);
   EXPECT_DOUBLE_EQ(placed.bars[0].Bottom(), layout.left.Map(0));

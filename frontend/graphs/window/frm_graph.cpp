@@ -326,13 +326,11 @@ bool frmGraph::LoadGraphFrom(const std::string& path) {
   return true;
 }
 
-void frmGraph::Finish() { snapshot_ = ChartToJson(chart_); }
+void frmGraph::Finish() { snapshot_ = chart_; }
 
 void frmGraph::UndoChanges() {
-  if (snapshot_.isEmpty()) return;
-  std::string error;
-  Chart restored;
-  if (ChartFromJson(snapshot_, restored, error)) chart_ = std::move(restored);
+  if (!snapshot_) return;
+  chart_ = *snapshot_;
   Refresh();
 }
 

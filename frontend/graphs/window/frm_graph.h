@@ -7,9 +7,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "frontend/graphs/charts/box_plot.h"
 #include "frontend/graphs/model/chart.h"
 #include "frontend/graphs/model/chart_edits.h"
 #include "frontend/graphs/model/graph_interpreter.h"
@@ -56,6 +58,8 @@ class frmGraph final : public ui::ChildForm {
   const Chart& CurrentChart() const { return chart_; }
   Chart& MutableChart() { return chart_; }
   void Refresh();
+  // The summaries of the box plot drawn in this window (empty for other charts).
+  charts::BoxPlotState& BoxPlot() { return boxPlot_; }
 
   // Reads a description file and draws it; a file that cannot be read, and a description with
   // errors, are reported. False when the file could not be read.
@@ -135,7 +139,8 @@ class frmGraph final : public ui::ChildForm {
   std::string baseCaption_;
   int cascadeIndex_ = 0;
   Chart chart_;
-  QByteArray snapshot_;  // the chart at Finish, in the chart file's format
+  charts::BoxPlotState boxPlot_;
+  std::optional<Chart> snapshot_;  // the chart at Finish
   ChartControl* MSChart1 = nullptr;
   QToolBar* tlbTemplates = nullptr;
   ui::MenuItem* autoCascadeItem_ = nullptr;

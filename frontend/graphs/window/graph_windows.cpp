@@ -1,12 +1,36 @@
 #include "frontend/graphs/window/graph_windows.h"
 
 #include <algorithm>
+#include <string_view>
 
+#include "frontend/graphs/charts/box_plot.h"
+#include "frontend/graphs/charts/factor_chart.h"
+#include "frontend/graphs/charts/wind_rose.h"
+#include "frontend/graphs/model/house_style.h"
 #include "frontend/graphs/window/editing/series_forms.h"
 #include "frontend/graphs/window/editing/chart_forms.h"
 #include "frontend/graphs/window/frm_graph.h"
+#include "platform/conventions/ascii_case.h"
+#include "platform/ui/prompts.h"
 
 namespace tolvar::graphs {
+namespace {
+
+enum class DataChart { None, Box, Factor, WindRose };
+
+// BOX and FPL are known by the line's first three characters trimmed and upper-cased, ROS by
+// its first three as they are.
+DataChart DataChartOf(std::string_view line) {
+  std::string_view trimmed = line;
+  trimmed.remove_prefix(std::min(trimmed.find_first_not_of(' '), trimmed.size()));
+  const std::string key = conv::AsciiUpper(trimmed.substr(0, 3));
+  if (key == "BOX") return DataChart::Box;
+  if (key == "FPL") return DataChart::Factor;
+  if (line.substr(0, 3) == "ROS") return DataChart::WindRose;
+  return DataChart::None;
+}
+
+}  // namespace
 
 GraphWindowFamily::GraphWindowFamily(GraphWindowServices services) : services_(std::move(services)) {}
 
@@ -55,10 +79,45 @@ void GraphWindowFamily::ShowGraphFile(const std::string& graphFile) {
 }
 
 void GraphWindowFamily::OpenGraphWindow(const std::string& messageLine) {
-  // Box plots, factor charts and wind roses are drawn from worksheet data by a later part of the
-  // program; until then only Load Graph opens a window here.
-  if (messageLine.find_first_not_of(' ') != std::string::npos) return;
-  LoadGraph();
+  const DataChart kind = DataChartOf(messageLine);
+  if (kind == DataChart::None) {
+    LoadGraph();
+    return;
+  }
+  const worksheet::WorksheetView* view = services_.worksheetView ? services_.worksheetView() : nullptr;
+  const worksheet::ColumnSource* columns = services_.worksheetColumns ? services_.worksheetColumns() : nullptr;
+  if (!view || !columns) {
+    services_.prompts.MessageBox(charts::CommandErrorMessage("no worksheet is open"));
+    return;
+  }
+  frmGraph& window = NewWindow();
+  const int presentationMode = services_.interpreterSettings ? services_.interpreterSettings().presentationMode : 0;
+  Chart& chart = window.MutableChart();
+  SetDefaults(chart, false, presentationMode);
+  const charts::ChartSources sources{*view, *columns, presentationMode, &jitter};
+  charts::ChartOutcome outcome;
+  switch (kind) {
+    case DataChart::Box:
+      outcome = charts::CreateBoxPlot(messageLine, sources, window.BaseCaption(), chart, window.BoxPlot());
+      break;
+    case DataChart::Factor:
+      outcome = charts::HandleFactorPlotCommand(messageLine, sources, window.BaseCaption(), chart);
+      break;
+    case DataChart::WindRose:
+      outcome = charts::CreateWindrose(messageLine, sources, window.BaseCaption(), chart);
+      break;
+    case DataChart::None: break;
+  }
+  if (!outcome.Drawn()) {
+    // No half-made chart is shown.
+    window.Unload();
+    services_.prompts.MessageBox(outcome.error);
+    return;
+  }
+  window.SetCaption(outcome.caption);
+  window.Refresh();
+  window.Finish();
+  window.Show();
 }
 
 frmGraph* GraphWindowFamily::LoadGraph() {
@@ -69,6 +128,17 @@ frmGraph* GraphWindowFamily::LoadGraph() {
   }
   window.Finish();
   return &window;
+}
+
+frmGraph& GraphWindowFamily::ShowChart(Chart chart, const std::string& title, int legendFlag) {
+  frmGraph& window = NewWindow();
+  window.MutableChart() = std::move(chart);
+  window.LegendFlag = legendFlag;
+  window.SetCaption(title.empty() ? window.BaseCaption() : window.BaseCaption() + ": " + title);
+  window.Refresh();
+  window.Finish();
+  window.Show();
+  return window;
 }
 
 std::vector<frmGraph*> GraphWindowFamily::Windows() const { return loaded_; }

@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "frontend/core/link/link_interfaces.h"
+#include "frontend/graphs/model/chart.h"
 #include "frontend/graphs/model/graph_interpreter.h"
 
 namespace tolvar::ui {
@@ -23,6 +25,10 @@ namespace printing {
 class PrintService;
 }
 }  // namespace tolvar::ui
+namespace tolvar::worksheet {
+class ColumnSource;
+class WorksheetView;
+}  // namespace tolvar::worksheet
 
 namespace tolvar::graphs {
 
@@ -50,6 +56,9 @@ struct GraphWindowServices {
   std::function<void()> showHelp;
   std::function<void(GraphArrangement)> arrange;            // Cascade, Tile, Minimise, Restore
   std::function<void(std::int32_t context)> dialogueHelp;  // an editing dialogue's help page
+  // The current worksheet that box plots, factor charts and wind roses read; null without one.
+  std::function<const worksheet::WorksheetView*()> worksheetView;
+  std::function<const worksheet::ColumnSource*()> worksheetColumns;
 };
 
 class GraphWindowFamily final : public link::GraphWindows {
@@ -59,13 +68,19 @@ class GraphWindowFamily final : public link::GraphWindows {
 
   // HIS and PLO: a new window reads the description, is finished and shown.
   void ShowGraphFile(const std::string& graphFile) override;
-  // BOX, FPL, ROS: the charts drawn from worksheet data come later; an empty message is Load
-  // Graph.
+  // BOX and FPL (the line's first three characters trimmed and upper-cased) and ROS (its first
+  // three as they are): a new window with the box plot, factor chart or wind rose drawn from
+  // the current worksheet, finished and shown; a chart that cannot be drawn is reported and
+  // leaves no window. Any other line, or none, is Load Graph.
   void OpenGraphWindow(const std::string& messageLine) override;
   // Load Graph: a new window and the graph file chooser; a chooser left without a file (or a
   // file that cannot be read) closes the new window again.
   frmGraph* LoadGraph();
   frmGraph& NewWindow();
+  // A chart built elsewhere (the table windows' charts): a new window holds it, captioned with
+  // its base caption and ": " `title` (when there is one), with its LegendFlag; finished, then
+  // shown.
+  frmGraph& ShowChart(Chart chart, const std::string& title, int legendFlag);
 
   // The loaded windows in the order they opened.
   std::vector<frmGraph*> Windows() const;
@@ -85,6 +100,8 @@ class GraphWindowFamily final : public link::GraphWindows {
   bool askToSaveGraphs = false;
   bool saveAllGraphs = false;
   std::string lastFolder;
+  // The dots' jitter of the box and dot plots drawn from data.
+  std::mt19937 jitter;
 
  private:
   friend class frmGraph;

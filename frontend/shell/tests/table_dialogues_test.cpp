@@ -6,9 +6,11 @@
 
 #include <gmock/gmock.h>
 
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -20,6 +22,8 @@
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/tables/catalogue.h"
 #include "frontend/dialogues/tables/common/table_request.h"
+#include "frontend/graphs/window/frm_graph.h"
+#include "frontend/graphs/window/graph_windows.h"
 #include "frontend/shell/dialogue_catalogue.h"
 #include "frontend/shell/tests/program_fixture.h"
 #include "frontend/shell/menu_map.h"
@@ -246,11 +250,9 @@ TEST_F(TableDialoguesTest, AWindowMenuOpensItsDialogueMadeForThatWindow) {
   ASSERT_EQ(Tables().Windows().size(), 1u);
   frmTable& window = *Tables().Windows().front();
 
-  // The program's own catalogue: a name it lacks keeps the window's "not available" box, and
-  // each of its window dialogues opens made for this window.
-  run.prompts.Answer(ui::Reply::Ok, "This command is not available yet.");
-  window.Menu("mnuPlotGraphFromSummaries")->Trigger();
-  EXPECT_EQ(run.prompts.Unanswered(), 0u);
+  // The program's own catalogue: a name it lacks is not shown (the window keeps its "not
+  // available" box), and each of its window dialogues opens made for this window.
+  EXPECT_FALSE(Tables().Context().showDialogue(window, "dlg_NotInTheCatalogue"));
   for (const dialogues::CatalogueEntry& entry : dialogues::tables::TableWindowDialogues()) {
     WhileModal([&] { ASSERT_TRUE(window.LastDialog && window.LastDialog->IsShown()); window.LastDialog->Unload(); },
                [&] { EXPECT_TRUE(Tables().Context().showDialogue(window, entry.form)) << entry.form; },
@@ -286,6 +288,67 @@ TEST_F(TableDialoguesTest, AWindowMenuOpensItsDialogueMadeForThatWindow) {
   EXPECT_FALSE(open.IsLoaded());
   Tables().DropWindow(Tables().NewWindow());  // the closed window goes when the next is made
   EXPECT_EQ(dlg_WindowDialogue::alive, 0);
+}
+
+// A picture into $TOLVAR_SCREENSHOTS, when that is set, to be looked at.
+void SaveShot(const QImage& picture, const std::string& name) {
+  if (const char* folder = std::getenv("TOLVAR_SCREENSHOTS"); folder && *folder)
+    picture.save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
+}
+
+// The Plot menu's charts of a table window open in new graph windows of the main window, the
+// summaries' as bars of each tension, the data's as boxes in groups by wool with the title typed.
+TEST_F(TableDialoguesTest, ThePlotMenusChartsOpenInNewGraphWindows) {
+  ChooseSummaryTables([](DialogueDriver& d) {
+    FillWarpbreaks(d, false);
+    d.PressOk();
+  });
+  ASSERT_EQ(Tables().Windows().size(), 1u);
+  frmTable& window = *Tables().Windows().front();
+  const auto plot = [&](const char* item, const std::function<void(DialogueDriver&)>& user) {
+    WhileModal(
+        [&] {
+          ASSERT_TRUE(window.LastDialog && window.LastDialog->IsShown());
+          DialogueDriver d(*window.LastDialog);
+          user(d);
+        },
+        [&] { window.Menu(item)->Trigger(); }, [&] { return window.LastDialog; });
+  };
+  plot("mnuPlotGraphFromSummaries", [](DialogueDriver& d) {
+    EXPECT_EQ(d.Text("cboCategory"), "wool");
+    EXPECT_EQ(d.Text("cboCluster"), "tension");
+    d.PressOk();
+  });
+  graphs::GraphWindowFamily& family = run.main->GraphWindows();
+  ASSERT_EQ(family.Windows().size(), 1u);
+  const graphs::frmGraph& bars = *family.Windows()[0];
+  EXPECT_TRUE(bars.IsShown());
+  EXPECT_EQ(bars.Caption(), bars.BaseCaption());
+  EXPECT_EQ(bars.LegendFlag, 1);
+  ASSERT_EQ(bars.CurrentChart().series.size(), 4u);  // L, M, H and the margin
+  EXPECT_EQ(bars.CurrentChart().series[0].kind, graphs::SeriesKind::Bar);
+  EXPECT_EQ(bars.CurrentChart().bottom.title.text, "wool");
+  EXPECT_FALSE(window.Cancelled);
+  SaveShot(bars.Picture(), "frmGraph_table_summaries");
+
+  plot("mnuPlotGraphFromData", [](DialogueDriver& d) {
+    d.SetText("cboCategory", "tension");
+    d.SetText("cboCluster", "wool");
+    d.Tick("chkMeans");
+    d.Tick("chkConnectMeans");
+    d.SetText("txtTitle", "Warp breaks");
+    d.PressOk();
+  });
+  ASSERT_EQ(family.Windows().size(), 2u);
+  const graphs::frmGraph& boxes = *family.Windows()[1];
+  EXPECT_EQ(boxes.Caption(), boxes.BaseCaption() + ": Warp breaks");
+  // A box for each wool (A, B, the margin) at each tension (L, M, H, the margin), and the means.
+  const std::vector<graphs::Series>& series = boxes.CurrentChart().series;
+  EXPECT_EQ(std::count_if(series.begin(), series.end(), [](const graphs::Series& s) { return s.kind == graphs::SeriesKind::BoxPlot; }), 12);
+  EXPECT_EQ(boxes.CurrentChart().title.text, "Warp breaks");
+  EXPECT_EQ(boxes.CurrentChart().bottom.title.text, "tension and wool");
+  SaveShot(boxes.Picture(), "frmGraph_table_data");
+  family.CloseAllGraphs();
 }
 
 // Every dialogue of the tables catalogue that makes tables opens from its main menu item.

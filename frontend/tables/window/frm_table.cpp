@@ -220,6 +220,9 @@ void frmTable::UpdateTableMenus() {
   Menu("mnuData")->SetVisible(WithBackend);
   Menu("mnuFileExportTolvar")->SetEnabled(WithBackend);
   if (WithBackend && Backend) Menu("mnuPlotGraphFromData")->SetVisible(Backend->WithVariant());
+  // The charts are drawn from the engine's table: a table read from a file has none.
+  Menu("mnuPlotGraphFromSummaries")->SetEnabled(HasEngine());
+  Menu("mnuPlotGraphFromData")->SetEnabled(HasEngine());
 }
 
 void frmTable::EnableToolbarButtons(bool enable, bool lastDialogue) {

@@ -66,6 +66,7 @@ struct HarnessOptions {
   std::string programFolder = {};  // instead of the stand-in's folder
   OutputWindow* output = nullptr;  // instead of the recording output window
   TableWindows* tables = nullptr;  // instead of the recording table windows
+  GraphWindows* graphs = nullptr;  // instead of the recording graph windows
 };
 
 class LinkHarness {
@@ -92,7 +93,8 @@ class LinkHarness {
     settings.timing.serverKillWait = 2s;
     timing = settings.timing;
     ui::Prompts& asker = options_.prompts ? *options_.prompts : static_cast<ui::Prompts&>(prompts);
-    const LinkWindows windows{log, options_.output ? *options_.output : static_cast<OutputWindow&>(log), log,
+    const LinkWindows windows{log, options_.output ? *options_.output : static_cast<OutputWindow&>(log),
+                              options_.graphs ? *options_.graphs : static_cast<GraphWindows&>(log),
                               options_.tables ? *options_.tables : static_cast<TableWindows&>(log), log};
     link = std::make_unique<ServerLink>(settings, LinkServices{asker, processes, *paths, timer, log}, windows);
   }

@@ -54,6 +54,7 @@ ProgramFacts FactsOf(const DialogueServices& services) {
   facts.serverPathName = [&program](const std::string& path) { return program.ServerPathName(path); };
   facts.fileExists = [&program](const std::string& path) { return FileExists(InWorkingFolder(program, path)); };
   facts.table = services.table;
+  facts.graphWindows = services.graphWindows;
   return facts;
 }
 

@@ -20,6 +20,9 @@
 namespace tolvar::link {
 class OutputWindow;
 }
+namespace tolvar::graphs::charts {
+class GraphWindowMaker;
+}
 namespace tolvar::ui {
 class Control;
 class Form;
@@ -77,9 +80,11 @@ struct DialogueServices {
   ProgramContext& program;
 
   // The services of one area, where the program has them (null where it has none): the maker of
-  // table windows, the table window a window's dialogue is made for, the macro services.
+  // table windows, the table window a window's dialogue is made for, the macro services, the
+  // maker of graph windows that shows a chart a dialogue built.
   tables::TableWindowMaker* tableWindows = nullptr;
   tables::TableHost* table = nullptr;
+  graphs::charts::GraphWindowMaker* graphWindows = nullptr;
   text::MacroHost* macros = nullptr;
 };
 

@@ -27,6 +27,11 @@ namespace tolvar::dialogues {
 namespace tables {
 class TableHost;
 }
+}  // namespace tolvar::dialogues
+namespace tolvar::graphs::charts {
+class GraphWindowMaker;
+}
+namespace tolvar::dialogues {
 
 // The kit's names.
 using ui::Bounds;
@@ -103,6 +108,9 @@ struct ProgramFacts {
   // dialogues of the menus. Its builder reads the window and gives back a change of it
   // (CommandOutcome::ChangeWindow), which only OK and Apply carry out.
   tables::TableHost* table = nullptr;
+  // Where a window's dialogue shows a chart it built (DialogueServices::graphWindows): a new
+  // graph window. Null where the program has none.
+  graphs::charts::GraphWindowMaker* graphWindows = nullptr;
 };
 
 // What a dialogue's builder receives.

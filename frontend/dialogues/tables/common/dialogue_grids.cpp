@@ -48,6 +48,29 @@ void FitColumns(grid::GridModel& grid, std::int32_t col1, std::int32_t col2) {
   for (std::int32_t c = col1; c <= col2; ++c) grid.SetColWidth(c, grid.ColWidth(c) + kSpare);
 }
 
+void WireFactorLevelGrid(ui::FlexGrid& grid, std::function<std::string(const std::string& factor)> levels) {
+  grid::GridModel& g = grid.Model();
+  g.SetTextMatrix(0, 0, "Factor");
+  g.SetTextMatrix(0, 1, "Level");
+  grid.OnBeforeEdit = [&grid, levels = std::move(levels)](std::int32_t row, std::int32_t col, bool& cancel) {
+    grid::GridModel& m = grid.Model();
+    const std::string list = col == 1 ? levels(m.TextMatrix(row, 0)) : "";
+    if (list.empty()) cancel = true;
+    else m.SetColComboList(1, list);
+  };
+}
+
+void FillFactorLevelGrid(grid::GridModel& grid, const std::vector<std::pair<std::string, std::string>>& rows) {
+  grid.SetRows(1);
+  for (const auto& [factor, level] : rows) {
+    const std::int32_t r = grid.Rows();
+    grid.SetRows(r + 1);
+    grid.SetTextMatrix(r, 0, factor);
+    grid.SetTextMatrix(r, 1, level);
+  }
+  FitColumns(grid, 0, 1);
+}
+
 void WatchGridMouse(ui::FlexGrid& grid, GridMouseHandlers handlers) {
   ui::grid::FlexGridView& view = grid.View();
   view.viewport()->installEventFilter(new GridMouseWatcher(view, std::move(handlers)));

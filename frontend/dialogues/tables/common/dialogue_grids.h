@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace tolvar::ui {
@@ -28,6 +30,13 @@ void WatchGridMouse(ui::FlexGrid& grid, GridMouseHandlers handlers);
 
 // Columns col1..col2 sized to their texts, each with room to spare for the font the view draws.
 void FitColumns(grid::GridModel& grid, std::int32_t col1, std::int32_t col2);
+
+// The grid of the other factors' levels (level sorting, the charts from a table): the header
+// "Factor" | "Level", and a Level cell edited only by choosing from the list that `levels` gives
+// for its row's factor ("A|B|C"; an empty list edits nothing).
+void WireFactorLevelGrid(ui::FlexGrid& grid, std::function<std::string(const std::string& factor)> levels);
+// Its rows below the header, (factor, level) each, its columns fitted.
+void FillFactorLevelGrid(grid::GridModel& grid, const std::vector<std::pair<std::string, std::string>>& rows);
 
 // `items` with the item at `from` moved to position `to` (the others close up behind it);
 // unchanged when either is out of range.

@@ -11,17 +11,10 @@ namespace tolvar::dialogues::tables {
 ui::FlexGrid& dlg_SortFactor::Grid() const { return Named<ui::FlexGrid>("fg"); }
 
 void dlg_SortFactor::WireControls() {
-  ui::FlexGrid& grid = Grid();
-  grid::GridModel& g = grid.Model();
-  g.SetTextMatrix(0, 0, "Factor");
-  g.SetTextMatrix(0, 1, "Level");
   // A level cell offers the levels of its row's factor.
-  grid.OnBeforeEdit = [this](std::int32_t row, std::int32_t col, bool& cancel) {
-    grid::GridModel& m = Grid().Model();
-    const std::string list = col == 1 && window_.HasEngine() ? LevelPickList(window_.Engine(), m.TextMatrix(row, 0)) : "";
-    if (list.empty()) cancel = true;
-    else m.SetColComboList(1, list);
-  };
+  WireFactorLevelGrid(Grid(), [this](const std::string& factor) {
+    return window_.HasEngine() ? LevelPickList(window_.Engine(), factor) : std::string();
+  });
   OnChange("cboFactor", [this] { FillOtherFactorsGrid(); });
   OnClick("cboFactor", [this] { FillOtherFactorsGrid(); });
 }
@@ -42,16 +35,8 @@ void dlg_SortFactor::AfterLoad() {
 }
 
 void dlg_SortFactor::FillOtherFactorsGrid() {
-  grid::GridModel& g = Grid().Model();
-  g.SetRows(1);
-  if (!window_.HasEngine()) return;
-  for (const auto& [factor, level] : OtherFactorLevels(window_.Engine(), Named<ui::ComboBox>("cboFactor").Text())) {
-    const std::int32_t r = g.Rows();
-    g.SetRows(r + 1);
-    g.SetTextMatrix(r, 0, factor);
-    g.SetTextMatrix(r, 1, level);
-  }
-  FitColumns(g, 0, 1);
+  FillFactorLevelGrid(Grid().Model(), window_.HasEngine() ? OtherFactorLevels(window_.Engine(), Named<ui::ComboBox>("cboFactor").Text())
+                                                           : std::vector<std::pair<std::string, std::string>>{});
 }
 
 }  // namespace tolvar::dialogues::tables

@@ -61,6 +61,8 @@ TEST_F(TableWindowTest, AnEngineTableOpensInItsOwnWindowWithItsOwnMenus) {
   EXPECT_TRUE(w.Menu("mnuEditDuplicate")->Visible());
   EXPECT_FALSE(w.Menu("mnuEditFixedRows")->Visible());
   EXPECT_TRUE(w.Menu("mnuPlotGraphFromData")->Visible()) << "the table has a data variate";
+  EXPECT_TRUE(w.Menu("mnuPlotGraphFromData")->Enabled());
+  EXPECT_TRUE(w.Menu("mnuPlotGraphFromSummaries")->Enabled());
   for (std::string_view key : frmTable::kDisabledButtons) EXPECT_FALSE(frame.ToolBar().Button(key)->Enabled()) << key;
 
   SaveShot(frame.ContentWidget(), "frmTable");
@@ -113,6 +115,9 @@ TEST_F(TableWindowTest, ATableFileLoadsBackIntoAWindowWithoutEngine) {
   EXPECT_FALSE(loaded->Menu("mnuData")->Visible());
   EXPECT_FALSE(loaded->Menu("mnuEditDuplicate")->Visible());
   EXPECT_FALSE(loaded->Menu("mnuFileExportTolvar")->Enabled());
+  // No engine, no chart of its data or summaries.
+  EXPECT_FALSE(loaded->Menu("mnuPlotGraphFromData")->Enabled());
+  EXPECT_FALSE(loaded->Menu("mnuPlotGraphFromSummaries")->Enabled());
   EXPECT_TRUE(loaded->Menu("mnuEditFixedRows")->Checked());
 
   // Fixed Rows off and on again gives back exactly the loaded fixed rows and columns.

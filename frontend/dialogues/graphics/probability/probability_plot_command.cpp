@@ -1,0 +1,66 @@
+#include "frontend/dialogues/graphics/probability/probability_plot_command.h"
+
+#include <optional>
+#include <string>
+
+#include "frontend/dialogues/graphics/probability/probability_plot_form.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/graphs/macros/probability_plot.h"
+
+namespace tolvar::dialogues::graphics {
+namespace {
+
+constexpr int kDistributions = 5;
+
+// The list position of a drop-down list's item (-1 for none).
+int Position(std::string_view items, std::string_view chosen) {
+  int position = 0;
+  int found = -1;
+  ui::ForEachName(items, [&](std::string_view item) {
+    if (found < 0 && item == chosen) found = position;
+    ++position;
+  });
+  return found;
+}
+
+int Position(const ControlValues& v, std::string_view list, std::string_view items) {
+  return Position(items, v.Text(list));
+}
+
+}  // namespace
+
+CommandOutcome ProbabilityPlotCommand(const CommandInputs& in) {
+  const ControlValues& v = in.values;
+  int model = 0;
+  for (int option = 0; option < kDistributions; ++option)
+    if (v.Ticked("OptProb", option)) model = option;
+
+  const std::string column = ElementFromListItem(v.Text("cboYvar"));
+  if (auto problem = TypedTextProblem(column, "The variable"))
+    return CommandOutcome::Refuse(*problem).FocusOn("cboYvar");
+
+  std::string line = "1 1 76";
+  std::string symbol = "11 1 12";
+  if (v.Ticked("ChkLineSymbol")) {
+    line = symbol = " 0";
+    if (const int type = Position(v, "cboLineType", kLineTypeItems); type > 0)
+      line = " " + std::to_string(type) + " " + std::to_string(Position(v, "cboLineStyle", kLineStyleItems)) + " " +
+             std::to_string(Position(v, "cboLineColour", kColourItems));
+    if (const int type = Position(v, "cboSymbolType", kSymbolTypeItems); type > 0) {
+      const std::optional<std::string> size = graphs::macros::PlotNumberText(v.Text("txtSymbolSize"));
+      if (!size) return CommandOutcome::Refuse(std::string(kNotANumberMessage)).FocusOn("txtSymbolSize");
+      symbol =
+          " " + std::to_string(type) + " " + *size + " " + std::to_string(Position(v, "cboSymbolColour", kColourItems));
+    }
+  }
+
+  // Limits the user has hidden again are not applied: what is sent is what the form shows.
+  const bool limits = v.Ticked("chkLimits");
+  const graphs::macros::MacroText plot = graphs::macros::DrawProbabilityPlot(
+      in.worksheet, column, model, "", v.Ticked("Chk1to1"), v.Ticked("ChkXaxis"), limits ? v.Text("TxtLimit", 0) : "",
+      limits ? v.Text("TxtLimit", 1) : "", !v.Ticked("ChkKeep"), line, symbol, "");
+  if (plot.refusal) return CommandOutcome::Refuse(plot.refusal->message, plot.refusal->style);
+  return CommandOutcome::Send(plot.text);
+}
+
+}  // namespace tolvar::dialogues::graphics

@@ -1,0 +1,126 @@
+// The probability plot dialogue's builder: its choices to the macro, byte for byte, over a real
+// worksheet file with X1 "height" holding data and X2 to X9 empty.
+
+#include "frontend/dialogues/graphics/probability/probability_plot_command.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frontend/dialogues/graphics/probability/probability_plot_form.h"
+#include "frontend/dialogues/support/testing/golden.h"
+#include "frontend/dialogues/support/tests/sample_worksheets.h"
+#include "frontend/graphs/macros/tests/probability_plot_example.h"
+
+namespace tolvar::dialogues::graphics {
+namespace {
+
+using graphs::macros::testing::Edited;
+using graphs::macros::testing::kExample;
+using graphs::macros::testing::kExamplePlot;
+using testing::ColumnSpec;
+using testing::GoldenRow;
+
+class ProbabilityPlotCommandTest : public ::testing::Test {
+ protected:
+  void Open(int freeColumns) {
+    std::vector<ColumnSpec> columns = {{"height", 12}};
+    columns.resize(1 + freeColumns);
+    files.Open(view, testing::WorksheetWithColumns(columns));
+  }
+
+  testing::WorksheetFiles files;
+  testing::WorksheetFileView view;
+};
+
+TEST_F(ProbabilityPlotCommandTest, ChoicesToTheMacro) {
+  Open(8);
+  const std::string kLimitsPlot =
+      "plot X2X3;nol;href %p9;vref X9;yaxis 0 100;TITle \"Normal Probability Plot of height\"";
+  const GoldenRow kRows[] = {
+      {{{"cboYvar", "X1(height)"}}, kExample},
+      {{{"cboYvar", "X1"}}, kExample},
+      {{{"cboYvar", "X1(height)"}, {"OptProb0", "1"}, {"OptProb1", "0"}, {"Chk1to1", "1"}},
+       Edited(kExample,
+              {{"name X3 'Normal", "name X3 'Percent"},
+               {"X7(1) = mean(X2):X7(2) = sde(X2)", "X9=X8"},
+               {"per X8X9;nodis;nor X7", ""},
+               {"per X3X3;nodis;nor X7", ""},
+               {kExamplePlot, "plot X2X3;nol;href %p9;vref X9;TITle \"Percent Probability Plot of height\""}})},
+      {{{"cboYvar", "X1(height)"}, {"OptProb3", "1"}, {"OptProb1", "0"}},
+       Edited(kExample,
+              {{"name X3 'Normal", "name X3 'Exponl"},
+               {"X7(1) = mean(X2):X7(2) = sde(X2)", "gamma X2;max X7"},
+               {"gamma X2;max X7+", "X7(2)=1"},
+               {"per X8X9;nodis;nor X7", "per X8X9;nodis;gamma X7"},
+               {"per X3X3;nodis;nor X7", "per X3X3;nodis;gamma X7"},
+               {kExamplePlot, "plot X2X3;nol;href %p9;vref X9;TITle \"Exponl Probability Plot of height\""}})},
+      {{{"cboYvar", "X1(height)"}, {"chkLimits", "1"}, {"TxtLimit1", "100"}},
+       Edited(kExample, {{kExamplePlot, kLimitsPlot}})},
+      // Limits typed, then hidden again: not applied.
+      {{{"cboYvar", "X1(height)"}, {"TxtLimit1", "100"}}, kExample},
+      {{{"cboYvar", "X1(height)"}, {"chkLimits", "1"}, {"TxtLimit0", " 2"}, {"TxtLimit1", "8 "}},
+       Edited(kExample, {{kExamplePlot,
+                          "plot X2X3;nol;href %p9;vref X9;yaxis  2 8 ;TITle \"Normal Probability Plot of height\""}})},
+      {{{"cboYvar", "X1(height)"}, {"chkLimits", "1"}, {"TxtLimit0", "5"}, {"TxtLimit1", "5,0"}}, kExample},
+      {{{"cboYvar", "X1(height)"}, {"ChkXaxis", "1"}, {"chkLimits", "1"}, {"TxtLimit1", "100"}},
+       Edited(kExample, {{"SYMbol X2 11 1 12", "SYMbol X3 11 1 12"},
+                         {"LINe X2 1 1 76", "LINe X3 1 1 76"},
+                         {kExamplePlot,
+                          "plot X3X2;nol;vref %p9;href X9;xaxis 0 100;TITle \"Normal Probability Plot of height\""}})},
+      {{{"cboYvar", "X1(height)"}, {"Chk1to1", "1"}},
+       Edited(kExample, {{"name X3 'Normal+", "enter S1;data x"},
+                         {kExamplePlot, "plot X2S1X3;nol;href %p9;vref X9;TITle \"Normal Probability Plot of height\""},
+                         {"rem X4-X9X2X3", "rem S1:rem X4-X9X2X3"}})},
+      {{{"cboYvar", "X1(height)"}, {"ChkKeep", "1"}}, Edited(kExample, {{"rem X4-X9X2X3", "rem X4-X9"}})},
+      {{{"cboYvar", "X1(height)"}, {"ChkLineSymbol", "1"}, {"cboLineType", "None"}, {"cboSymbolType", "None"}},
+       Edited(kExample, {{"SYMbol X2 11 1 12", "SYMbol X2  0"}, {"LINe X2 1 1 76", "LINe X2  0"}})},
+      {{{"cboYvar", "X1(height)"},
+        {"ChkLineSymbol", "1"},
+        {"cboLineStyle", "Dashed"},
+        {"cboLineColour", "Red"},
+        {"txtSymbolSize", "3"},
+        {"cboSymbolColour", "Red"}},
+       Edited(kExample, {{"SYMbol X2 11 1 12", "SYMbol X2  1 3 1"}, {"LINe X2 1 1 76", "LINe X2  1 2 1"}})},
+      {{{"cboYvar", "X1(height)"},
+        {"ChkLineSymbol", "1"},
+        {"cboLineType", "Vertical"},
+        {"cboLineColour", "Light Grey"},
+        {"cboSymbolType", "Small Dot"},
+        {"txtSymbolSize", "2,5"},
+        {"cboSymbolColour", "Black"}},
+       Edited(kExample, {{"SYMbol X2 11 1 12", "SYMbol X2  8 2.5 0"}, {"LINe X2 1 1 76", "LINe X2  2 1 15"}})},
+      // Unticked, the settings are the standard ones whatever the lists show.
+      {{{"cboYvar", "X1(height)"}, {"cboLineType", "None"}, {"cboSymbolColour", "Red"}, {"txtSymbolSize", "x"}},
+       kExample},
+      {{{"cboYvar", "X1(height)"}, {"ChkLineSymbol", "1"}, {"txtSymbolSize", "big"}},
+       "",
+       "A value that you have specified is not a valid number"},
+      {{{"cboYvar", "X1(height)"}, {"chkLimits", "1"}, {"TxtLimit1", "top"}},
+       "",
+       "The limits for the data axis must be numbers"},
+      {{{"cboYvar", "height"}}, "", "The data to plot, \"height\", name no column of the worksheet"},
+      {{{"cboYvar", "X1:REMove X1"}}, "", "The variable cannot contain \":\" or \";\" outside a name in apostrophes"},
+  };
+  testing::ExpectGolden(kProbabilityPlotForm, kRows, view);
+}
+
+TEST_F(ProbabilityPlotCommandTest, TooFewFreeColumnsAreSaidUnderTheProgramsName) {
+  Open(7);
+  const CommandOutcome outcome = testing::BuildFrom(kProbabilityPlotForm, {{"cboYvar", "X1(height)"}}, view);
+  EXPECT_EQ(outcome.refusal,
+            "Not enough free columns in the worksheet\r\nEither resize or remove some columns and try again");
+  EXPECT_EQ(outcome.refusalStyle, BoxStyle::kInformation);
+}
+
+TEST(ProbabilityPlotFormTest, RestoresItsFourteenControlsInItsOwnOrder) {
+  const std::vector<std::string_view> kept(kProbabilityPlotForm.kept.begin(), kProbabilityPlotForm.kept.end());
+  EXPECT_EQ(kept,
+            (std::vector<std::string_view>{"OptProb", "Chk1to1", "ChkXaxis", "chkLimits", "TxtLimit", "ChkKeep",
+                                           "cboYvar", "ChkLineSymbol", "cboLineType", "cboLineStyle", "cboLineColour",
+                                           "cboSymbolType", "txtSymbolSize", "cboSymbolColour"}));
+}
+
+}  // namespace
+}  // namespace tolvar::dialogues::graphics
