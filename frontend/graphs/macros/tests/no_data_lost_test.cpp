@@ -26,6 +26,9 @@ struct RandomCase {
   // The simple-model dialogues' settings.
   std::int16_t model = 0, dataLayout = 0, typeofGraph = 0, dataLength = 0;
   bool paired = false, prediction = false, summary = false, exact = false, normal = false, simple = false, test = false;
+  // The probability plots' settings.
+  bool oneToOne = false, useXaxis = false;
+  std::string ylow, yhigh;
 };
 
 // Texts a caller may hand over as column references or factor names, some of which cannot be
@@ -90,6 +93,11 @@ class RandomSheets {
     c.normal = Pick(0, 1) == 0;
     c.simple = Pick(0, 1) == 0;
     c.test = Pick(0, 1) == 0;
+    c.oneToOne = Pick(0, 1) == 0;
+    c.useXaxis = Pick(0, 1) == 0;
+    const std::vector<std::string> limits = {"", "", "0", "2,5", " 10", "x"};
+    c.ylow = Among(limits);
+    c.yhigh = Among(limits);
     return c;
   }
 
@@ -111,30 +119,50 @@ class RandomSheets {
 
 struct PlotCall {
   std::string_view name;
-  std::function<PlotStatus(TolvarPlot&)> call;
-  std::string_view intoColumn = {};  // the result column the caller chose, if any
+  std::function<PlotStatus(TolvarPlot&, std::string& text)> call;  // text: a macro handed back
+  std::string_view intoColumn = {};                                // the result column the caller chose, if any
   bool freeStructuresFirst = false;  // the caller reserves the simple-model plot's columns first
+  bool newData = false;              // the data column is still to be filled by the caller's analysis
 };
 
 const std::vector<PlotCall>& PlotCalls() {
   static const std::vector<PlotCall> calls = {
-      {.name = "FindFreeStructures", .call = [](TolvarPlot& p) { return p.FindFreeStructures(5); }},
+      {.name = "FindFreeStructures", .call = [](TolvarPlot& p, std::string&) { return p.FindFreeStructures(5); }},
       {.name = "FindFreeStructures into X1",
-       .call = [](TolvarPlot& p) { return p.FindFreeStructures(3); },
+       .call = [](TolvarPlot& p, std::string&) { return p.FindFreeStructures(3); },
        .intoColumn = "X1"},
-      {.name = "PlotAnova Oneway", .call = [](TolvarPlot& p) { return p.PlotAnova("Oneway"); }},
-      {.name = "PlotAnova Regress", .call = [](TolvarPlot& p) { return p.PlotAnova("Regress"); }},
-      {.name = "PlotMeansAnova", .call = [](TolvarPlot& p) { return p.PlotMeansAnova(true, true, "", false); }},
+      {.name = "PlotAnova Oneway", .call = [](TolvarPlot& p, std::string&) { return p.PlotAnova("Oneway"); }},
+      {.name = "PlotAnova Regress", .call = [](TolvarPlot& p, std::string&) { return p.PlotAnova("Regress"); }},
+      {.name = "PlotMeansAnova",
+       .call = [](TolvarPlot& p, std::string&) { return p.PlotMeansAnova(true, true, "", false); }},
       {.name = "PlotMeansAnova limits",
-       .call = [](TolvarPlot& p) { return p.PlotMeansAnova(false, false, "95", false); }},
-      {.name = "PlotMeansAnova bars", .call = [](TolvarPlot& p) { return p.PlotMeansAnova(true, false, "", true); }},
-      {.name = "PlotmeansAnova2", .call = [](TolvarPlot& p) { return p.PlotmeansAnova2(true, true); }},
-      {.name = "PlotResidsAnova fitted", .call = [](TolvarPlot& p) { return p.PlotResidsAnova(false, true, ""); }},
-      {.name = "PlotResidsAnova other", .call = [](TolvarPlot& p) { return p.PlotResidsAnova(true, false, ""); }},
-      {.name = "Percentlimits", .call = [](TolvarPlot& p) { return p.Percentlimits(); }},
-      {.name = "Plot", .call = [](TolvarPlot& p) { return p.Plot(); }, .freeStructuresFirst = true},
+       .call = [](TolvarPlot& p, std::string&) { return p.PlotMeansAnova(false, false, "95", false); }},
+      {.name = "PlotMeansAnova bars",
+       .call = [](TolvarPlot& p, std::string&) { return p.PlotMeansAnova(true, false, "", true); }},
+      {.name = "PlotmeansAnova2", .call = [](TolvarPlot& p, std::string&) { return p.PlotmeansAnova2(true, true); }},
+      {.name = "PlotResidsAnova fitted",
+       .call = [](TolvarPlot& p, std::string&) { return p.PlotResidsAnova(false, true, ""); }},
+      {.name = "PlotResidsAnova other",
+       .call = [](TolvarPlot& p, std::string&) { return p.PlotResidsAnova(true, false, ""); }},
+      {.name = "Percentlimits", .call = [](TolvarPlot& p, std::string&) { return p.Percentlimits(); }},
+      {.name = "ProbabilityPlot",
+       .call =
+           [](TolvarPlot& p, std::string& text) {
+             MacroText macro = p.ProbabilityPlot("", "");
+             text = macro.text;
+             return macro.refusal;
+           }},
+      {.name = "ProbabilityPlot new data",
+       .call =
+           [](TolvarPlot& p, std::string& text) {
+             MacroText macro = p.ProbabilityPlot("1", "");
+             text = macro.text;
+             return macro.refusal;
+           },
+       .newData = true},
+      {.name = "Plot", .call = [](TolvarPlot& p, std::string&) { return p.Plot(); }, .freeStructuresFirst = true},
       {.name = "Plot into X1",
-       .call = [](TolvarPlot& p) { return p.Plot(); },
+       .call = [](TolvarPlot& p, std::string&) { return p.Plot(); },
        .intoColumn = "X1",
        .freeStructuresFirst = true},
   };
@@ -200,6 +228,7 @@ TEST(NoDataLost, RandomWorksheetsTimesEveryPlotMethod) {
       plot.Plotline = "REStore:COM OFF:WARn OFF\r\n";
       plot.DimData(c.data.size());
       for (std::size_t i = 0; i < c.data.size(); ++i) plot.SetData(c.data[i], i);
+      if (plotCall.newData) plot.SetData("", 0);
       plot.FactorLevel1 = c.factor1;
       plot.FactorLevel2 = c.factor2;
       plot.FactorLabel1 = c.label1;
@@ -221,6 +250,10 @@ TEST(NoDataLost, RandomWorksheetsTimesEveryPlotMethod) {
       plot.SimpleLimits = c.simple;
       plot.SignificanceTest = c.test;
       plot.ConfidenceLevel = "95";
+      plot.OneToOneLine = c.oneToOne;
+      plot.UseXaxis = c.useXaxis;
+      plot.Ylow = c.ylow;
+      plot.Yhigh = c.yhigh;
       if (plotCall.freeStructuresFirst) {
         if (PlotStatus status = plot.FindFreeStructures(5)) {
           ++refused;
@@ -229,7 +262,8 @@ TEST(NoDataLost, RandomWorksheetsTimesEveryPlotMethod) {
       }
       TolvarPlot before = plot;
       PlotStatus status;
-      ASSERT_NO_THROW(status = plotCall.call(plot));
+      std::string macro;
+      ASSERT_NO_THROW(status = plotCall.call(plot, macro));
       if (status) {
         ++refused;
         EXPECT_FALSE(status->message.empty());
@@ -239,7 +273,7 @@ TEST(NoDataLost, RandomWorksheetsTimesEveryPlotMethod) {
         continue;
       }
       ++written;
-      const std::string sent = plot.AddCommand + plot.Extracommands();
+      const std::string sent = plot.AddCommand + plot.Extracommands() + macro;
       EXPECT_TRUE(WholeLines(sent)) << sent;
       for (const std::string& r : RemovedElements(sent))
         EXPECT_FALSE(HeldData(c.layout, sheet.View(), r)) << r << " removed by\n" << sent;
