@@ -7,6 +7,7 @@
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/graphs/macros/plot_support.h"
 #include "frontend/worksheet/elements/element_references.h"
+#include "platform/conventions/blanks.h"
 #include "platform/conventions/command_text_checks.h"
 #include "platform/conventions/numbers.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 using dialogues::kColumns;
 using dialogues::kLabelColumns;
+using conv::TrimBlanks;
 
 constexpr std::string_view kNoFreeColumn =
     "No free column and last one is locked\r\nEither unlock, or remove data, or increase size of worksheet";
@@ -28,12 +30,6 @@ constexpr std::string_view kNoFreeAnovaColumns =
 void AppendLine(std::string& text, std::string_view line) {
   text += line;
   text += kCrLf;
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // The colour of a Line argument that reads as a number, rounded; nothing for any other text
@@ -181,13 +177,23 @@ PlotStatus TolvarPlot::FindFreeStructuresAnova(std::int16_t numDataCols, bool me
     p.AddCommand.clear();
     std::string work;
     bool missing = false;
+    // Besides the analysis's own columns, the columns of the data list are never taken, so a
+    // column the plot reads is not overwritten and removed as a work column.
+    const auto exclusions = [&p] {
+      std::string used = p.IntoColumns;
+      for (const std::string& item : p.dataItems_) {
+        used += " " + item;
+        if (const std::int32_t n = dialogues::ElementNumberFromReference(p.ws_, item); n > 0)
+          used += " X" + std::to_string(n);
+      }
+      return used;
+    };
     // A save option and a free column for an entry the caller left empty.
     const auto saveInto = [&](std::size_t entry, const std::string& option) {
-      std::string& item = p.dataItems_.at(entry);
-      if (!item.empty()) return;
-      const std::string c = dialogues::NextFreeElement(p.ws_, kColumns, p.IntoColumns);
+      if (!p.dataItems_.at(entry).empty()) return;
+      const std::string c = dialogues::NextFreeElement(p.ws_, kColumns, exclusions());
       p.AddCommand += option + " " + c;
-      item = c;
+      p.dataItems_.at(entry) = c;
       p.IntoColumns += c;
       work += c;
       missing = missing || c.empty();
@@ -199,7 +205,7 @@ PlotStatus TolvarPlot::FindFreeStructuresAnova(std::int16_t numDataCols, bool me
       p.IntoColumns += p.dataItems_.at(2);
     }
     p.extraDataItems_.assign(static_cast<std::size_t>(std::max<std::int16_t>(numDataCols, 0)), std::string());
-    std::string used = p.IntoColumns;
+    std::string used = exclusions();
     for (std::string& c : p.extraDataItems_) {
       c = dialogues::NextFreeElement(p.ws_, kColumns, used);
       used += " " + c;

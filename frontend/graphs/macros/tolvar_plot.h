@@ -76,7 +76,7 @@ class TolvarPlot {
   std::string Ylow, Yhigh;
   bool OneToOneLine = false, UseXaxis = false;
   bool Error = false;
-  bool ErrorinPlot = false;
+  bool ErrorinPlot = false;  // an analysis plot failed: the one member its refusal changes
   std::string IntoColumns;
 
   // ---- shared operations ----
@@ -104,7 +104,7 @@ class TolvarPlot {
   PlotStatus Plot();
   PlotStatus Percentlimits();
   PlotStatus PlotAnova(std::string_view whichOne);
-  PlotStatus PlotMeansAnova(std::string_view data, bool line, std::string_view se, bool addMeanSE);
+  PlotStatus PlotMeansAnova(bool data, bool line, std::string_view se, bool addMeanSE);
   PlotStatus PlotmeansAnova2(bool line, bool addMeanSE);
   PlotStatus PlotResidsAnova(bool otherX, bool standardised, std::string_view typeX);
   MacroText ProbabilityPlot(std::string line, std::string symbol);

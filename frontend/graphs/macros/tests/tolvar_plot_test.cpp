@@ -205,6 +205,8 @@ TEST(FindFreeStructuresAnova, SavesIntoEmptyEntriesAndFindsWorkColumns) {
        "REMove X3, X4\r\n", {"X1", "X9", "X10", "X2"}, {"X3", "X4"}},
       {"standard errors saved", {"X1", "X9", "", "X2"}, "", 1, true, false, true, ";resid X3\r\n", "X3X3",
        "REMove X3, X4\r\n", {"X1", "X9", "X3", "X2"}, {"X4"}},
+      {"columns of the data list kept out", {"X1", "X3 ", "", "X2"}, "", 2, true, true, false, ";resid X4\r\n", "X4",
+       "REMove X4-X6\r\n", {"X1", "X3 ", "X4", "X2"}, {"X5", "X6"}},
       {"nothing to add", {"X1", "X9", "X10", "X2"}, "", 0, true, true, false, "\r\n", "", "REMove X20\r\n",
        {"X1", "X9", "X10", "X2"}, {}},
   };
