@@ -4,6 +4,9 @@
 //   charts_from_data_bench [runs] [--csv file]
 //
 // Times, each over `runs` runs (default 9), median and best in milliseconds:
+// - the box statistics alone, as the peers compute them: the 600 groups of the three columns
+//   by Site and Year from one pass, sorted, and each group's hinges, whiskers, outliers, mean,
+//   standard deviation and count;
 // - the BOX maker: "BOX X1,X2,X3;BY X4,X5", 600 boxes of about 84 values (grouping, sorting,
 //   the box statistics, series and options);
 // - the BOX message to the painted window: the graph windows' OpenGraphWindow (new window,
@@ -30,6 +33,7 @@
 #include "frontend/graphs/charts/factor_chart.h"
 #include "frontend/graphs/charts/tests/memory_worksheet.h"
 #include "frontend/graphs/charts/wind_rose.h"
+#include "frontend/graphs/model/box_statistics.h"
 #include "frontend/graphs/model/house_style.h"
 #include "frontend/graphs/window/frm_graph.h"
 #include "frontend/graphs/window/graph_windows.h"
@@ -130,6 +134,25 @@ int main(int argc, char** argv) {
   if (csv) WriteCsv(sheet, csv);
   std::mt19937 jitter(1);
   const charts::ChartSources sources = sheet.Sources(&jitter);
+
+  std::vector<double> statistics;
+  double checksum = 0;
+  for (int run = 0; run < runs; ++run) {
+    const Clock::time_point start = Clock::now();
+    const tables::DataView data(sheet.columns);
+    const charts::BoxFactor factors[] = {{4, 20}, {5, 10}};
+    const charts::BoxGrouping grouping(data, factors);
+    for (const std::int32_t column : {1, 2, 3})
+      for (const std::vector<double>& group : grouping.Values(column)) {
+        if (group.empty()) continue;
+        const charts::BoxSummary summary = charts::SummariseBox(group);
+        const BoxStatistics box = ComputeBoxStatistics(group, 1.5);
+        checksum += box.median + summary.mean.value_or(0) + static_cast<double>(box.mild.size());
+      }
+    statistics.push_back(Milliseconds(Clock::now() - start));
+  }
+  std::printf("box statistics of 600 groups (checksum %.6g)\n", checksum);
+  PrintTimes("BOX statistics", statistics);
 
   std::string caption;
   std::size_t series = 0;

@@ -75,7 +75,8 @@ def main():
             print("Rscript is missing (r-base-core): no R comparison")
 
         print("\nRatios (peer time / our time, medians; above 1: we are faster)")
-        pairs = [("BOX maker", "pandas box"), ("BOX maker", "R box"),
+        pairs = [("BOX statistics", "pandas box"), ("BOX statistics", "R box"),
+                 ("BOX maker", "pandas box"), ("BOX maker", "R box"),
                  ("BOX message to painted window (800 x 500)", "pandas box"),
                  ("BOX message to painted window (800 x 500)", "R box"),
                  ("FPL maker (mean per Site and Year)", "pandas mean"),

@@ -140,51 +140,25 @@ BoxRequest ParseBoxLine(std::string_view line, const worksheet::WorksheetView& v
   return request;
 }
 
-// The values of one column by level pair (level 1 x levels of factor 2 + level 2), ascending,
-// missing codes left out, from one pass over the rows. Without a factor every row of the
-// column is one group; with factors, the rows of factor 1's length whose factor values are
-// level numbers.
-std::vector<std::vector<double>> GroupValues(const tables::DataView& data, std::int32_t column,
-                                             const std::vector<Factor>& factors) {
-  const std::span<const double> values = data.Column(column);
-  struct Grouping {
-    bool used = false;
-    std::span<const double> levels;
-    std::size_t count = 1;
-  };
-  Grouping by[2];
-  for (std::size_t f = 0; f < factors.size(); ++f)
-    by[f] = {true, data.Column(factors[f].column.number), factors[f].levels.size()};
-  // The level's index, or nothing for a value that is not one of the level numbers.
-  const auto levelIndex = [](const Grouping& g, std::int32_t row) -> std::optional<std::size_t> {
-    if (!g.used) return 0;
-    const double level = tables::DataView::At(g.levels, row);
-    if (!(level >= 1 && level <= static_cast<double>(g.count)) || level != std::floor(level)) return std::nullopt;
-    return static_cast<std::size_t>(level) - 1;
-  };
-  std::vector<std::vector<double>> groups(by[0].count * by[1].count);
-  const auto rows = static_cast<std::int32_t>(factors.empty() ? values.size() : by[0].levels.size());
-  for (std::int32_t row = 1; row <= rows; ++row) {
-    const double value = tables::DataView::At(values, row);
-    if (data.IsMissing(value)) continue;
-    const std::optional<std::size_t> first = levelIndex(by[0], row), second = levelIndex(by[1], row);
-    if (first && second) groups[*first * by[1].count + *second].push_back(value);
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+  std::string out;
+  for (std::size_t at = 0;;) {
+    const std::size_t found = text.find(from, at);
+    out.append(text.substr(at, found == std::string_view::npos ? std::string_view::npos : found - at));
+    if (found == std::string_view::npos) return out;
+    out.append(to);
+    at = found + from.size();
   }
-  for (std::vector<double>& group : groups) std::sort(group.begin(), group.end());
-  return groups;
-}
-
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
 }
 
 // The boxes, in the order level 1 x level 2 x column; a group without values gives none.
 void AddBoxes(const BoxRequest& request, const ChartSources& sources, Chart& chart, BoxPlotState& state) {
   const tables::DataView data(sources.columns);
+  std::vector<BoxFactor> factors;
+  for (const Factor& f : request.factors) factors.push_back({f.column.number, f.levels.size()});
+  const BoxGrouping grouping(data, factors);
   std::vector<std::vector<std::vector<double>>> byColumn;
-  for (const Column& c : request.columns) byColumn.push_back(GroupValues(data, c.number, request.factors));
+  for (const Column& c : request.columns) byColumn.push_back(grouping.Values(c.number));
   const std::size_t levels1 = request.factors.empty() ? 1 : request.factors[0].levels.size();
   const std::size_t levels2 = request.factors.size() < 2 ? 1 : request.factors[1].levels.size();
   ChartBuilder builder(chart);
@@ -224,6 +198,47 @@ std::string Description(const BoxRequest& request) {
 }
 
 }  // namespace
+
+BoxGrouping::BoxGrouping(const tables::DataView& data, std::span<const BoxFactor> factors)
+    : data_(data), grouped_(!factors.empty()) {
+  if (!grouped_) return;
+  const std::span<const double> first = data.Column(factors[0].column);
+  const std::span<const double> second = factors.size() > 1 ? data.Column(factors[1].column) : first;
+  const std::size_t levels2 = factors.size() > 1 ? factors[1].levels : 1;
+  groups_ = factors[0].levels * levels2;
+  // The level's index, or -1 for a value that is not one of the level numbers.
+  const auto index = [](double level, std::size_t levels) -> std::int64_t {
+    if (!(level >= 1 && level <= static_cast<double>(levels)) || level != std::floor(level)) return -1;
+    return static_cast<std::int64_t>(level) - 1;
+  };
+  groupOfRow_.resize(first.size(), -1);
+  for (std::size_t r = 0; r < first.size(); ++r) {
+    const std::int64_t l1 = index(first[r], factors[0].levels);
+    const std::int64_t l2 = factors.size() > 1 ? index(r < second.size() ? second[r] : -1, levels2) : 0;
+    if (l1 >= 0 && l2 >= 0) groupOfRow_[r] = static_cast<std::int32_t>(l1 * static_cast<std::int64_t>(levels2) + l2);
+  }
+}
+
+std::vector<std::vector<double>> BoxGrouping::Values(std::int32_t column) const {
+  const std::span<const double> values = data_.Column(column);
+  std::vector<std::vector<double>> groups(groups_);
+  if (!grouped_) {
+    for (const double v : values)
+      if (!data_.IsMissing(v)) groups[0].push_back(v);
+  } else {
+    // Sized first, so that each group is written once into memory of its own size.
+    std::vector<std::size_t> sizes(groups_);
+    const std::size_t rows = std::min(values.size(), groupOfRow_.size());
+    for (std::size_t r = 0; r < rows; ++r)
+      if (groupOfRow_[r] >= 0 && !data_.IsMissing(values[r])) ++sizes[static_cast<std::size_t>(groupOfRow_[r])];
+    for (std::size_t g = 0; g < groups_; ++g) groups[g].reserve(sizes[g]);
+    for (std::size_t r = 0; r < rows; ++r)
+      if (groupOfRow_[r] >= 0 && !data_.IsMissing(values[r]))
+        groups[static_cast<std::size_t>(groupOfRow_[r])].push_back(values[r]);
+  }
+  for (std::vector<double>& group : groups) std::sort(group.begin(), group.end());
+  return groups;
+}
 
 ChartOutcome CreateBoxPlot(std::string_view line, const ChartSources& sources, const std::string& graphName,
                            Chart& chart, BoxPlotState& state) {

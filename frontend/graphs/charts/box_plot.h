@@ -14,6 +14,7 @@
 
 #include "frontend/graphs/charts/chart_context.h"
 #include "frontend/graphs/model/chart.h"
+#include "frontend/tables/engine/column_source.h"
 
 namespace tolvar::graphs::charts {
 
@@ -33,6 +34,29 @@ struct BoxPlotOptions {
   bool oneLine = false, showMeans = false, connectMeans = false, connectMedians = false, horizontal = false,
        proportional = false, showOutliers = true, showConfidenceLimits = false;
   std::int32_t maxBoxWidth = 15;
+};
+
+// A grouping factor of a box plot: its column and number of levels (values 1 to levels).
+struct BoxFactor {
+  std::int32_t column = 0;
+  std::size_t levels = 1;
+};
+
+// The rows of a worksheet sorted into the groups of a box plot, once for every column drawn:
+// group level1 x (levels of factor 2) + level2. Without a factor every row of a column is one
+// group; with factors, the rows of factor 1's length whose factor values are level numbers.
+class BoxGrouping {
+ public:
+  BoxGrouping(const tables::DataView& data, std::span<const BoxFactor> factors);
+  std::size_t Groups() const { return groups_; }
+  // The values of `column` in each group, ascending, missing codes left out.
+  std::vector<std::vector<double>> Values(std::int32_t column) const;
+
+ private:
+  const tables::DataView& data_;
+  bool grouped_ = false;
+  std::size_t groups_ = 1;
+  std::vector<std::int32_t> groupOfRow_;  // -1: in no group
 };
 
 // Draws the BOX message line into a chart fresh from SetDefaults(chart, false, ...); the
