@@ -8,7 +8,7 @@
 //       .controls = kControls, .kept = kKept, .rules = kRules, .build = SortCommand};
 //
 // The kit's names are the dialogues' names too (ControlRow, ShowWhileTicked, ...), and the
-// dialogues' own rules and list fills are declared here: PickInto, ProposeFreeColumns, EmptyWhenUnlisted and the
+// dialogues' own rules and list fills are declared here: PickInto, ProposeFreeColumns, EmptyWhenUnlisted, FillWithoutChoice and the
 // worksheet's elements as a list's fill (`.fill = Columns{.withData = true}`).
 
 #include <array>
@@ -129,6 +129,7 @@ enum DialogueRule : int {
   kPickInto = 1,
   kProposeFreeColumns,
   kEmptyWhenUnlisted,
+  kFillWithoutChoice,
 };
 
 // The button adds the selections of the lists (an array: of all its members) to the text box;
@@ -146,6 +147,12 @@ constexpr FormRule ProposeFreeColumns(std::string_view into, std::string_view fr
 // longer holds data.
 constexpr FormRule EmptyWhenUnlisted(std::string_view textBox, std::string_view list) {
   return ui::HostRule(kEmptyWhenUnlisted, textBox, list);
+}
+
+// Every click or change of the combo box `from` empties the combo box `list` (its text too)
+// and fills it again by its row's fill, without the element that `from` shows.
+constexpr FormRule FillWithoutChoice(std::string_view list, std::string_view from) {
+  return ui::HostRule(kFillWithoutChoice, list, from);
 }
 
 // ---- The worksheet's elements as a list's fill ---------------------------------------------
