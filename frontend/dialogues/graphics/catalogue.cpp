@@ -1,12 +1,14 @@
 #include "frontend/dialogues/graphics/catalogue.h"
 
 #include "frontend/dialogues/graphics/probability/dlg_probability_plot.h"
+#include "frontend/dialogues/graphics/factor_chart/dlg_factor_chart.h"
 
 namespace tolvar::dialogues::graphics {
 
 std::span<const CatalogueEntry> GraphicsDialogues() {
   static const CatalogueEntry kDialogues[] = {
       Catalogued<dlg_ProbabilityPlot>("mnuGraphicsProbability"),
+      Catalogued<dlg_FrequencyChart>("mnuFrequencyChart"),
   };
   return kDialogues;
 }
