@@ -9,6 +9,7 @@ std::span<const CatalogueEntry> GraphicsDialogues() {
   static const CatalogueEntry kDialogues[] = {
       Catalogued<dlg_ProbabilityPlot>("mnuGraphicsProbability"),
       Catalogued<dlg_FrequencyChart>("mnuFrequencyChart"),
+      Catalogued<dlg_SummaryChart>("mnuGraphicsSummaryChart"),
   };
   return kDialogues;
 }
