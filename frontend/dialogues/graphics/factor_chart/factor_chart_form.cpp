@@ -28,8 +28,8 @@ constexpr ControlRow kOptions[] = {
 };
 
 constexpr ControlRow kFrequencyOwn[] = {
-    {.name = "chkBy", .kind = kCheckBox, .caption = "Cluster by", .at = {120, 1500, 1200, 285}},
-    {.name = "cboCluster", .kind = kComboBox, .at = {1320, 1485, 1200, 315}, .visible = false, .fill = kFactors},
+    {.name = "chkBy", .kind = kCheckBox, .caption = "Cluster by", .at = {120, 1500, 1380, 285}},
+    {.name = "cboCluster", .kind = kComboBox, .at = {1500, 1485, 1020, 315}, .visible = false, .fill = kFactors},
     {.name = "fraBarStats", .kind = kFrame, .caption = "Display", .at = {2760, 120, 2640, 1080}},
     InGroup("fraBarStats"),
     {.name = "optStat", .kind = kOptionButton, .index = 1, .caption = "Number of cases", .at = {120, 300, 2400, 285}, .value = "1"},
@@ -40,8 +40,8 @@ constexpr ControlRow kFrequencyOwn[] = {
 constexpr ControlRow kSummaryOwn[] = {
     {.name = "lblVariant", .kind = kLabel, .caption = "Summary Variable", .at = {120, 780, 2400, 255}},
     {.name = "cboData", .kind = kComboBox, .at = {120, 1035, 2400, 315}, .fill = kDataColumns},
-    {.name = "chkBy", .kind = kCheckBox, .caption = "Cluster by:", .at = {120, 1500, 1200, 285}},
-    {.name = "cboCluster", .kind = kComboBox, .at = {1320, 1485, 1200, 315}, .visible = false, .fill = kFactors},
+    {.name = "chkBy", .kind = kCheckBox, .caption = "Cluster by:", .at = {120, 1500, 1380, 285}},
+    {.name = "cboCluster", .kind = kComboBox, .at = {1500, 1485, 1020, 315}, .visible = false, .fill = kFactors},
     {.name = "fraBarStats", .kind = kFrame, .caption = "Summary statistic", .at = {2760, 120, 2640, 3360}},
     InGroup("fraBarStats"),
     {.name = "optStat", .kind = kOptionButton, .index = 1, .caption = "Number of cases", .at = {120, 300, 2400, 285}},
@@ -87,7 +87,7 @@ constexpr auto kSummaryRules = ui::Joined(kSummaryOk, kShowing);
 
 constinit const DialogueForm kFrequencyChartForm = {.name = "dlg_FrequencyChart",
                                                     .caption = "Frequency Chart",
-                                                    .size = {0, 0, 5640, 4560},
+                                                    .size = {0, 0, 6960, 4560},
                                                     .controls = kFrequencyControls,
                                                     .kept = kFrequencyKept,
                                                     .rules = kFrequencyRules,
@@ -95,7 +95,7 @@ constinit const DialogueForm kFrequencyChartForm = {.name = "dlg_FrequencyChart"
 
 constinit const DialogueForm kSummaryChartForm = {.name = "dlg_SummaryChart",
                                                   .caption = "Summary Chart",
-                                                  .size = {0, 0, 5640, 4560},
+                                                  .size = {0, 0, 6960, 4560},
                                                   .controls = kSummaryControls,
                                                   .kept = kSummaryKept,
                                                   .rules = kSummaryRules,
