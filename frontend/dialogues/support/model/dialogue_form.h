@@ -129,6 +129,7 @@ enum DialogueRule : int {
   kPickInto = 1,
   kProposeFreeColumns,
   kEmptyWhenUnlisted,
+  kRefillLeavingOut,
 };
 
 // The button adds the selections of the lists (an array: of all its members) to the text box;
@@ -146,6 +147,11 @@ constexpr FormRule ProposeFreeColumns(std::string_view into, std::string_view fr
 // longer holds data.
 constexpr FormRule EmptyWhenUnlisted(std::string_view textBox, std::string_view list) {
   return ui::HostRule(kEmptyWhenUnlisted, textBox, list);
+}
+// Every change of one of the `named` boxes refills the combo box from its row's fill, leaving
+// out the elements that the boxes' texts, joined, name; it ends with nothing chosen.
+constexpr FormRule RefillLeavingOut(std::string_view combo, std::string_view named) {
+  return ui::HostRule(kRefillLeavingOut, combo, named);
 }
 
 // ---- The worksheet's elements as a list's fill ---------------------------------------------
