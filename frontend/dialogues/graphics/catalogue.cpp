@@ -1,12 +1,15 @@
 #include "frontend/dialogues/graphics/catalogue.h"
 
 #include "frontend/dialogues/graphics/probability/dlg_probability_plot.h"
+#include "frontend/dialogues/graphics/boxplot/dlg_boxplot.h"
 
 namespace tolvar::dialogues::graphics {
 
 std::span<const CatalogueEntry> GraphicsDialogues() {
   static const CatalogueEntry kDialogues[] = {
       Catalogued<dlg_ProbabilityPlot>("mnuGraphicsProbability"),
+      Catalogued<dlg_Boxplot>("mnuGraphicsBoxplot"),
+      Catalogued<dlg_Dotplot>("mnuGraphicsDotPlot"),
   };
   return kDialogues;
 }

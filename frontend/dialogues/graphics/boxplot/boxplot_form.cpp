@@ -95,7 +95,10 @@ constexpr std::string_view kDotKept[] = {
     "chkStdev", "txtNoOfStdevs", "chkMedian",
 };
 
-constexpr std::array<FormRule, 7> kSharedRules = {
+// The factors offered leave out the data's columns; the second leaves out the first too.
+constexpr std::array<FormRule, 9> kSharedRules = {
+    RefillLeavingOut("cboBy", "txtData"),
+    RefillLeavingOut("cboBy2", "txtData|cboBy"),
     EmptyWhenUnlisted("txtData", "lstData"),
     PickInto("txtData", "lstData", "cmdData"),
     OkWhileFilled("txtData"),
