@@ -10,6 +10,7 @@
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/graphs/macros/probability_plot.h"
 #include "frontend/worksheet/elements/element_references.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/blanks.h"
 
 namespace tolvar::dialogues::graphics {
@@ -73,6 +74,8 @@ Piece DataAndFactors(const CommandInputs& in) {
   if (auto* refused = std::get_if<CommandOutcome>(&data)) return std::move(*refused);
   std::string text = "BOX " + std::get<std::string>(data);
   if (!v.Ticked("chkBy") || v.Text("cboBy").empty()) return text;
+  // Data columns of different lengths cannot be split by a factor: By is off for them.
+  if (CommonColumnLength(in.worksheet, *WithReferences(v.Text("txtData"), columns)) == 0) return text;
 
   const std::vector<std::string> factors =
       CollectElementNames(in.worksheet, kColumns, {.withData = true, .factor = true});

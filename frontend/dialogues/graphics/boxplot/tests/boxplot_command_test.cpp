@@ -1,6 +1,6 @@
 // The box plot and dot plot dialogues' builders: their choices to the BOX command, byte for
 // byte, over a real worksheet file: X1 to X3 (X3 "Height") hold data, X4 is empty, X5 "Site" and
-// X6 are factors.
+// X6 are factors, X7 is shorter.
 
 #include "frontend/dialogues/graphics/boxplot/boxplot_command.h"
 
@@ -27,7 +27,8 @@ class BoxPlotCommandTest : public ::testing::Test {
                                                     {"Height", 12},
                                                     {"", 0},
                                                     {"Site", 12, 0, worksheet::kFactor},
-                                                    {"", 12, 0, worksheet::kFactor}}));
+                                                    {"", 12, 0, worksheet::kFactor},
+                                                    {"", 8}}));
   }
 
   testing::WorksheetFiles files;
@@ -51,6 +52,8 @@ TEST_F(BoxPlotCommandTest, BoxPlotChoicesToTheCommand) {
       {{{"txtData", "X1"}, {"cboBy", "X5"}}, "BOX X1;HIGh\r\n"},
       {{{"txtData", "X1"}, {"chkBy", "1"}, {"cboBy", "X5"}, {"cboBy2", "X6"}}, "BOX X1;BY X5;HIGh\r\n"},
       {{{"txtData", "X1"}, {"chkBy", "1"}, {"chkBy2", "1"}, {"cboBy2", "X6"}}, "BOX X1;HIGh\r\n"},
+      // Columns of different lengths are not split.
+      {{{"txtData", "X1 X7"}, {"chkBy", "1"}, {"cboBy", "X5"}}, "BOX X1 X7;HIGh\r\n"},
       {{{"txtData", "X1"}, {"chkMeans", "1"}, {"chkConnectMeans", "1"}, {"chkStdev", "1"}, {"txtNoOfStdevs", "1.5"}},
        "BOX X1;MEA 1;SDE 2;HIGh\r\n"},
       {{{"txtData", "X1"}, {"chkMeans", "1"}, {"chkConnectMeans", "1"}, {"chkStdev", "1"}, {"txtNoOfStdevs", "1"}},
