@@ -42,45 +42,46 @@ constexpr std::array<ControlRow, 8> kDataAndFactors = {{
 
 constexpr std::array<ControlRow, 2> kTitle = {{
     {.name = "lblTitle", .kind = kLabel, .caption = "Title", .at = {120, 4200, 2400, 240}},
-    {.name = "txtTitle", .kind = kTextBox, .at = {120, 4440, 6960, 315}, .toolTip = "Plot title"},
+    {.name = "txtTitle", .kind = kTextBox, .at = {120, 4440, 7440, 315}, .toolTip = "Plot title"},
 }};
 
-// The means from `top` down; the standard deviations' count stands over the blanks of its check
-// box's caption.
-constexpr std::array<ControlRow, 4> Means(int top) {
+// The means from `top` down; the standard deviations' count stands between "Show" (its check
+// box) and the words after it.
+constexpr std::array<ControlRow, 5> Means(int top) {
   return {{
-      {.name = "chkMeans", .kind = kCheckBox, .caption = "Show means", .at = {2760, top, 4320, 285}},
-      {.name = "chkConnectMeans", .kind = kCheckBox, .caption = "Connect means", .at = {3120, top + 330, 3960, 285},
+      {.name = "chkMeans", .kind = kCheckBox, .caption = "Show means", .at = {2760, top, 3120, 285}},
+      {.name = "chkConnectMeans", .kind = kCheckBox, .caption = "Connect means", .at = {3120, top + 330, 2760, 285},
        .visible = false},
-      {.name = "chkStdev", .kind = kCheckBox, .caption = "Show        std. devs from mean",
-       .at = {3120, top + 660, 3960, 285}, .visible = false},
-      {.name = "txtNoOfStdevs", .kind = kTextBox, .at = {3840, top + 645, 420, 315}, .value = "1", .visible = false},
+      {.name = "chkStdev", .kind = kCheckBox, .caption = "Show", .at = {3120, top + 660, 870, 285}, .visible = false},
+      {.name = "txtNoOfStdevs", .kind = kTextBox, .at = {3990, top + 645, 420, 315}, .value = "1", .visible = false},
+      {.name = "lblStdev", .kind = kLabel, .caption = "std. devs from mean", .at = {4470, top + 690, 2400, 240},
+       .visible = false},
   }};
 }
 
 constexpr auto kBoxControls = Joined(kDataAndFactors, std::array<ControlRow, 7>{{
-    {.name = "chkHoriz", .kind = kCheckBox, .caption = "Horizontal boxplot", .at = {2760, 120, 4320, 285}},
-    {.name = "chkOneLine", .kind = kCheckBox, .caption = "One line boxplot", .at = {2760, 450, 4320, 285}},
-    {.name = "chkDataPoints", .kind = kCheckBox, .caption = "Plot data points", .at = {2760, 780, 4320, 285}},
-    {.name = "chkJitter", .kind = kCheckBox, .caption = "with jitter", .at = {3120, 1110, 3960, 285}, .visible = false},
-    {.name = "chkOutliers", .kind = kCheckBox, .caption = "Show outliers", .at = {2760, 1440, 4320, 285}, .value = "1"},
-    {.name = "chkNotches", .kind = kCheckBox, .caption = "Show confidence limits for medians", .at = {2760, 1770, 4320, 285}},
-    {.name = "chkConnect", .kind = kCheckBox, .caption = "Connect medians", .at = {2760, 2100, 4320, 285}},
-}}, Means(2430), std::array<ControlRow, 3>{{
+    {.name = "chkHoriz", .kind = kCheckBox, .caption = "Horizontal boxplot", .at = {2760, 120, 3120, 285}},
+    {.name = "chkOneLine", .kind = kCheckBox, .caption = "One line boxplot", .at = {2760, 450, 3120, 285}},
+    {.name = "chkDataPoints", .kind = kCheckBox, .caption = "Plot data points", .at = {2760, 780, 3120, 285}},
+    {.name = "chkJitter", .kind = kCheckBox, .caption = "with jitter", .at = {3120, 1110, 2760, 285}, .visible = false},
+    {.name = "chkOutliers", .kind = kCheckBox, .caption = "Show outliers", .at = {2760, 1440, 3120, 285}, .value = "1"},
+    {.name = "chkNotches", .kind = kCheckBox, .caption = "Show confidence limits for medians", .at = {2760, 3090, 4560, 285}},
+    {.name = "chkConnect", .kind = kCheckBox, .caption = "Connect medians", .at = {2760, 1770, 3120, 285}},
+}}, Means(2100), std::array<ControlRow, 3>{{
     {.name = "chkProportion", .kind = kCheckBox, .caption = "Box width proportional to number of observations",
-     .at = {2760, 3420, 4320, 285}},
-    {.name = "lblWidth", .kind = kLabel, .caption = "Maximum box width", .at = {2760, 3810, 1800, 240}},
-    {.name = "txtWidth", .kind = kTextBox, .at = {4620, 3780, 720, 315}},
+     .at = {2760, 3420, 4920, 285}},
+    {.name = "lblWidth", .kind = kLabel, .caption = "Maximum box width", .at = {2760, 3810, 1920, 240}},
+    {.name = "txtWidth", .kind = kTextBox, .at = {4740, 3780, 720, 315}},
 }}, kTitle);
 
 constexpr auto kDotControls = Joined(kDataAndFactors, std::array<ControlRow, 6>{{
-    {.name = "chkHoriz", .kind = kCheckBox, .caption = "Horizontal plot", .at = {2760, 120, 4320, 285}},
-    {.name = "chkJitter", .kind = kCheckBox, .caption = "Jitter data points", .at = {2760, 450, 4320, 285}},
+    {.name = "chkHoriz", .kind = kCheckBox, .caption = "Horizontal plot", .at = {2760, 120, 3120, 285}},
+    {.name = "chkJitter", .kind = kCheckBox, .caption = "Jitter data points", .at = {2760, 450, 3120, 285}},
     {.name = "lblWidth", .kind = kLabel, .caption = "Jitter percentage", .at = {3120, 810, 1800, 240}, .visible = false},
     {.name = "txtWidth", .kind = kTextBox, .at = {4980, 780, 600, 315}, .value = "10", .visible = false},
     {.name = "updWidth", .kind = kUpDown, .at = {5580, 780, 255, 315}, .visible = false, .range = {0, 100},
      .buddy = "txtWidth"},
-    {.name = "chkMedian", .kind = kCheckBox, .caption = "Show median and quartiles", .at = {2760, 1170, 4320, 285}},
+    {.name = "chkMedian", .kind = kCheckBox, .caption = "Show median and quartiles", .at = {2760, 1170, 3120, 285}},
 }}, Means(1500), kTitle);
 
 // Restored in these orders, each raising its handler as the user's change would. The dot plot
@@ -105,7 +106,7 @@ constexpr std::array<FormRule, 9> kSharedRules = {
     ShowWhileTicked("chkBy", "cboBy"),
     ShowWhile(When(FirstFactorChosen), "chkBy2"),
     ShowWhile(When(SecondFactorShown), "cboBy2"),
-    ShowWhileTicked("chkMeans", "chkConnectMeans|chkStdev|txtNoOfStdevs"),
+    ShowWhileTicked("chkMeans", "chkConnectMeans|chkStdev|txtNoOfStdevs|lblStdev"),
 };
 constexpr auto kBoxRules = Joined(kSharedRules, std::array<FormRule, 2>{
     EnableWhile(Not(Ticked("chkHoriz")), "chkOneLine"),
@@ -120,7 +121,7 @@ constexpr auto kDotRules = Joined(kSharedRules, std::array<FormRule, 1>{
 
 constinit const DialogueForm kBoxPlotForm = {.name = "dlg_Boxplot",
                                              .caption = "BoxPlot",
-                                             .size = {0, 0, 7320, 5400},
+                                             .size = {0, 0, 7800, 5400},
                                              .controls = kBoxControls,
                                              .kept = kBoxKept,
                                              .rules = kBoxRules,
@@ -128,7 +129,7 @@ constinit const DialogueForm kBoxPlotForm = {.name = "dlg_Boxplot",
 
 constinit const DialogueForm kDotPlotForm = {.name = "dlg_Dotplot",
                                              .caption = "DotPlot",
-                                             .size = {0, 0, 7320, 5400},
+                                             .size = {0, 0, 7800, 5400},
                                              .controls = kDotControls,
                                              .kept = kDotKept,
                                              .rules = kDotRules,

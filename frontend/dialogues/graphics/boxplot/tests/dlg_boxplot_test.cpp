@@ -9,6 +9,7 @@
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "platform/ui/controls_lists.h"
+#include "platform/ui/forms/testing/layout_check.h"
 
 namespace tolvar::dialogues::graphics {
 namespace {
@@ -123,6 +124,20 @@ TEST_F(BoxPlotDialogueTest, TheDotPlotBringsBackShowMeansButNeverConnectMeans) {
   d.PressOk();
   ASSERT_EQ(bench.commands.Sent().size(), 2u);
   EXPECT_EQ(bench.commands.Sent()[1], "BOX X1;JIT;WID 10;MEA;DOT;NOS;HIGh");
+}
+
+// Both forms, as they open and with every box ticked, overlap nothing and fit every caption.
+TEST_F(BoxPlotDialogueTest, NoControlOverlapsAnother) {
+  bench.OpenWorksheet(Sample());
+  for (DialogueDriver* driver : {&b, &d}) {
+    driver->Open();
+    driver->SetText("txtData", "X1");
+    ui::Form& form = driver == &b ? static_cast<ui::Form&>(box) : static_cast<ui::Form&>(dot);
+    EXPECT_THAT(ui::test::LayoutFindings(form), IsEmpty()) << form.Name();
+    ui::test::TickEveryBox(form);
+    EXPECT_THAT(ui::test::LayoutFindings(form), IsEmpty()) << form.Name();
+    driver->PressCancel();
+  }
 }
 
 }  // namespace
