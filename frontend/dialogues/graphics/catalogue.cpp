@@ -2,6 +2,7 @@
 
 #include "frontend/dialogues/graphics/probability/dlg_probability_plot.h"
 #include "frontend/dialogues/graphics/factor_chart/dlg_factor_chart.h"
+#include "frontend/dialogues/graphics/boxplot/dlg_boxplot.h"
 
 namespace tolvar::dialogues::graphics {
 
@@ -10,6 +11,8 @@ std::span<const CatalogueEntry> GraphicsDialogues() {
       Catalogued<dlg_ProbabilityPlot>("mnuGraphicsProbability"),
       Catalogued<dlg_FrequencyChart>("mnuFrequencyChart"),
       Catalogued<dlg_SummaryChart>("mnuGraphicsSummaryChart"),
+      Catalogued<dlg_Boxplot>("mnuGraphicsBoxplot"),
+      Catalogued<dlg_Dotplot>("mnuGraphicsDotPlot"),
   };
   return kDialogues;
 }

@@ -1,5 +1,6 @@
 #include "frontend/dialogues/support/frame/dialogue.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <utility>
@@ -101,6 +102,27 @@ void Dialogue::WireHostRule(const FormRule& rule) {
       };
       OnClick(rule.source, refill);
       OnChange(rule.source, refill);
+      return;
+    }
+    case kRefillLeavingOut: {
+      const auto row = std::ranges::find(form_.controls, rule.target, &ui::ControlRow::name);
+      if (row == form_.controls.end()) throw std::logic_error(Name() + ": no control " + std::string(rule.target));
+      auto* combo = &Named<ui::ComboBox>(rule.target);
+      std::vector<ui::Control*> named;
+      ui::ForEachName(rule.source, [&](std::string_view name) { named.push_back(&NamedControl(name)); });
+      auto refill = [this, combo, named, fill = row->fill] {
+        ElementFilters filters = FiltersOf(fill);
+        for (const ui::Control* box : named) {
+          if (const auto* text = dynamic_cast<const ui::TextBox*>(box)) filters.exclude += text->Text();
+          else if (const auto* other = dynamic_cast<const ui::ComboBox*>(box)) filters.exclude += other->Text();
+        }
+        combo->Clear();
+        FillListControl(*combo, CollectElementNames(Worksheet(), fill.source - 1, filters), -1, fill.addBlank);
+      };
+      for (const ui::Control* box : named) {
+        OnChange(ControlKeyOf(*box), refill);
+        if (dynamic_cast<const ui::ComboBox*>(box)) OnClick(ControlKeyOf(*box), refill);
+      }
       return;
     }
     default: TableForm::WireHostRule(rule);

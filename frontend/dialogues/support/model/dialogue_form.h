@@ -130,6 +130,7 @@ enum DialogueRule : int {
   kProposeFreeColumns,
   kEmptyWhenUnlisted,
   kFillWithoutChoice,
+  kRefillLeavingOut,
 };
 
 // The button adds the selections of the lists (an array: of all its members) to the text box;
@@ -147,6 +148,11 @@ constexpr FormRule ProposeFreeColumns(std::string_view into, std::string_view fr
 // longer holds data.
 constexpr FormRule EmptyWhenUnlisted(std::string_view textBox, std::string_view list) {
   return ui::HostRule(kEmptyWhenUnlisted, textBox, list);
+}
+// Every change of one of the `named` boxes refills the combo box from its row's fill, leaving
+// out the elements that the boxes' texts, joined, name; it ends with nothing chosen.
+constexpr FormRule RefillLeavingOut(std::string_view combo, std::string_view named) {
+  return ui::HostRule(kRefillLeavingOut, combo, named);
 }
 
 // Every click or change of the combo box `from` empties the combo box `list` (its text too)
