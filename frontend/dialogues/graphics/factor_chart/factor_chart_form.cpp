@@ -71,7 +71,7 @@ constexpr std::string_view kSummaryKept[] = {
 };
 
 constexpr FormRule kShowing[] = {
-    FillWithoutChoice("cboCluster", "cboCategory"),
+    RefillLeavingOut("cboCluster", "cboCategory"),
     ShowWhileTicked("chkBy", "cboCluster"),
     ShowWhileTicked("ChkWeights", "cboWeights"),
     ShowWhileTicked("Chkfilter", "CboFilter"),

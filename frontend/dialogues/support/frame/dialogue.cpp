@@ -85,25 +85,6 @@ void Dialogue::WireHostRule(const FormRule& rule) {
       return;
     }
     case kEmptyWhenUnlisted: return;  // at opening (AfterRestore)
-    case kFillWithoutChoice: {
-      auto* list = &Named<ui::ComboBox>(rule.target);
-      auto* from = &Named<ui::ComboBox>(rule.source);
-      const ControlRow* row = nullptr;
-      for (const ControlRow& each : form_.controls)
-        if (each.name == rule.target) row = &each;
-      if (!row) throw std::logic_error(Name() + ": " + std::string(rule.target) + " has no row");
-      const ListFill fill = row->fill;
-      auto refill = [this, list, from, fill] {
-        std::vector<std::string> items = CollectElementNames(Worksheet(), fill.source - 1, FiltersOf(fill));
-        const std::string chosen = ElementFromListItem(from->Text());
-        std::erase_if(items, [&chosen](const std::string& item) { return ElementFromListItem(item) == chosen; });
-        list->Clear();
-        if (!items.empty()) FillListControl(*list, items, std::nullopt, fill.addBlank);
-      };
-      OnClick(rule.source, refill);
-      OnChange(rule.source, refill);
-      return;
-    }
     case kRefillLeavingOut: {
       const auto row = std::ranges::find(form_.controls, rule.target, &ui::ControlRow::name);
       if (row == form_.controls.end()) throw std::logic_error(Name() + ": no control " + std::string(rule.target));

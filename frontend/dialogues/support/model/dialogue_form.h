@@ -8,7 +8,7 @@
 //       .controls = kControls, .kept = kKept, .rules = kRules, .build = SortCommand};
 //
 // The kit's names are the dialogues' names too (ControlRow, ShowWhileTicked, ...), and the
-// dialogues' own rules and list fills are declared here: PickInto, ProposeFreeColumns, EmptyWhenUnlisted, FillWithoutChoice and the
+// dialogues' own rules and list fills are declared here: PickInto, ProposeFreeColumns, EmptyWhenUnlisted, RefillLeavingOut and the
 // worksheet's elements as a list's fill (`.fill = Columns{.withData = true}`).
 
 #include <array>
@@ -129,7 +129,6 @@ enum DialogueRule : int {
   kPickInto = 1,
   kProposeFreeColumns,
   kEmptyWhenUnlisted,
-  kFillWithoutChoice,
   kRefillLeavingOut,
 };
 
@@ -153,12 +152,6 @@ constexpr FormRule EmptyWhenUnlisted(std::string_view textBox, std::string_view 
 // out the elements that the boxes' texts, joined, name; it ends with nothing chosen.
 constexpr FormRule RefillLeavingOut(std::string_view combo, std::string_view named) {
   return ui::HostRule(kRefillLeavingOut, combo, named);
-}
-
-// Every click or change of the combo box `from` empties the combo box `list` (its text too)
-// and fills it again by its row's fill, without the element that `from` shows.
-constexpr FormRule FillWithoutChoice(std::string_view list, std::string_view from) {
-  return ui::HostRule(kFillWithoutChoice, list, from);
 }
 
 // ---- The worksheet's elements as a list's fill ---------------------------------------------
