@@ -61,4 +61,15 @@ inline std::string Edited(std::string text, const std::vector<std::pair<std::str
   return text;
 }
 
+// The example drawn for the exponential distribution: the gamma fit with its second parameter 1.
+inline std::string ExponentialExample() {
+  return Edited(kExample,
+                {{"name X3 'Normal", "name X3 'Exponl"},
+                 {"X7(1) = mean(X2):X7(2) = sde(X2)", "gamma X2;max X7"},
+                 {"gamma X2;max X7+", "X7(2)=1"},
+                 {"per X8X9;nodis;nor X7", "per X8X9;nodis;gamma X7"},
+                 {"per X3X3;nodis;nor X7", "per X3X3;nodis;gamma X7"},
+                 {kExamplePlot, "plot X2X3;nol;href %p9;vref X9;TITle \"Exponl Probability Plot of height\""}});
+}
+
 }  // namespace tolvar::graphs::macros::testing

@@ -23,6 +23,7 @@ using dialogues::testing::WorksheetFiles;
 using dialogues::testing::WorksheetFileView;
 using dialogues::testing::WorksheetWithColumns;
 using testing::Edited;
+using testing::ExponentialExample;
 using testing::kExample;
 using testing::kExamplePlot;
 using testing::Lines;
@@ -125,13 +126,7 @@ TEST_F(ProbabilityPlotTest, MacroTextByteForByte) {
                          {"per X3X3;nodis;nor X7", "per X3X3;nodis;gamma X7"},
                          {kExamplePlot, "plot X2X3;nol;href %p9;vref X9;TITle \"Gamma Probability Plot of height\""}})},
       {"Exponential: the gamma fit with its second parameter 1", Sheet::kHeight, With([](auto& a) { a.model = 3; }),
-       Edited(kExample,
-              {{"name X3 'Normal", "name X3 'Exponl"},
-               {"X7(1) = mean(X2):X7(2) = sde(X2)", "gamma X2;max X7"},
-               {"gamma X2;max X7+", "X7(2)=1"},
-               {"per X8X9;nodis;nor X7", "per X8X9;nodis;gamma X7"},
-               {"per X3X3;nodis;nor X7", "per X3X3;nodis;gamma X7"},
-               {kExamplePlot, "plot X2X3;nol;href %p9;vref X9;TITle \"Exponl Probability Plot of height\""}})},
+       ExponentialExample()},
       {"Extreme value", Sheet::kHeight, With([](auto& a) { a.model = 4; }),
        Edited(kExample,
               {{"name X3 'Normal", "name X3 'Extreme"},

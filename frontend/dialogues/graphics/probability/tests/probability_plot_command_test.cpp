@@ -17,6 +17,7 @@ namespace tolvar::dialogues::graphics {
 namespace {
 
 using graphs::macros::testing::Edited;
+using graphs::macros::testing::ExponentialExample;
 using graphs::macros::testing::kExample;
 using graphs::macros::testing::kExamplePlot;
 using testing::ColumnSpec;
@@ -49,13 +50,7 @@ TEST_F(ProbabilityPlotCommandTest, ChoicesToTheMacro) {
                {"per X3X3;nodis;nor X7", ""},
                {kExamplePlot, "plot X2X3;nol;href %p9;vref X9;TITle \"Percent Probability Plot of height\""}})},
       {{{"cboYvar", "X1(height)"}, {"OptProb3", "1"}, {"OptProb1", "0"}},
-       Edited(kExample,
-              {{"name X3 'Normal", "name X3 'Exponl"},
-               {"X7(1) = mean(X2):X7(2) = sde(X2)", "gamma X2;max X7"},
-               {"gamma X2;max X7+", "X7(2)=1"},
-               {"per X8X9;nodis;nor X7", "per X8X9;nodis;gamma X7"},
-               {"per X3X3;nodis;nor X7", "per X3X3;nodis;gamma X7"},
-               {kExamplePlot, "plot X2X3;nol;href %p9;vref X9;TITle \"Exponl Probability Plot of height\""}})},
+       ExponentialExample()},
       {{{"cboYvar", "X1(height)"}, {"chkLimits", "1"}, {"TxtLimit1", "100"}},
        Edited(kExample, {{kExamplePlot, kLimitsPlot}})},
       // Limits typed, then hidden again: not applied.
