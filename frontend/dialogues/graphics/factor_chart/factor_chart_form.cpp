@@ -17,9 +17,9 @@ constexpr ControlRow kCategory[] = {
 };
 constexpr ControlRow kOptions[] = {
     {.name = "ChkWeights", .kind = kCheckBox, .caption = "Weights", .at = {120, 1920, 1200, 285}},
-    {.name = "cboWeights", .kind = kComboBox, .at = {1320, 1905, 1200, 315}, .visible = false, .fill = kDataColumns},
+    {.name = "cboWeights", .kind = kComboBox, .at = {1500, 1905, 1200, 315}, .visible = false, .fill = kDataColumns},
     {.name = "Chkfilter", .kind = kCheckBox, .caption = "Filter", .at = {120, 2340, 1200, 285}},
-    {.name = "CboFilter", .kind = kComboBox, .at = {1320, 2325, 1200, 315}, .visible = false, .fill = kDataColumns},
+    {.name = "CboFilter", .kind = kComboBox, .at = {1500, 2325, 1200, 315}, .visible = false, .fill = kDataColumns},
     {.name = "lblChartType", .kind = kLabel, .caption = "Chart type", .at = {120, 2760, 2400, 255}},
     {.name = "cboChartType", .kind = kComboBox, .at = {120, 3015, 2400, 315}, .value = "Bar", .items = kChartTypeItems,
      .comboStyle = ui::ComboStyle::DropDownList},
@@ -29,7 +29,7 @@ constexpr ControlRow kOptions[] = {
 
 constexpr ControlRow kFrequencyOwn[] = {
     {.name = "chkBy", .kind = kCheckBox, .caption = "Cluster by", .at = {120, 1500, 1380, 285}},
-    {.name = "cboCluster", .kind = kComboBox, .at = {1500, 1485, 1020, 315}, .visible = false, .fill = kFactors},
+    {.name = "cboCluster", .kind = kComboBox, .at = {1500, 1485, 1200, 315}, .visible = false, .fill = kFactors},
     {.name = "fraBarStats", .kind = kFrame, .caption = "Display", .at = {2760, 120, 2640, 1080}},
     InGroup("fraBarStats"),
     {.name = "optStat", .kind = kOptionButton, .index = 1, .caption = "Number of cases", .at = {120, 300, 2400, 285}, .value = "1"},
@@ -41,7 +41,7 @@ constexpr ControlRow kSummaryOwn[] = {
     {.name = "lblVariant", .kind = kLabel, .caption = "Summary Variable", .at = {120, 780, 2400, 255}},
     {.name = "cboData", .kind = kComboBox, .at = {120, 1035, 2400, 315}, .fill = kDataColumns},
     {.name = "chkBy", .kind = kCheckBox, .caption = "Cluster by:", .at = {120, 1500, 1380, 285}},
-    {.name = "cboCluster", .kind = kComboBox, .at = {1500, 1485, 1020, 315}, .visible = false, .fill = kFactors},
+    {.name = "cboCluster", .kind = kComboBox, .at = {1500, 1485, 1200, 315}, .visible = false, .fill = kFactors},
     {.name = "fraBarStats", .kind = kFrame, .caption = "Summary statistic", .at = {2760, 120, 2640, 3360}},
     InGroup("fraBarStats"),
     {.name = "optStat", .kind = kOptionButton, .index = 1, .caption = "Number of cases", .at = {120, 300, 2400, 285}},
