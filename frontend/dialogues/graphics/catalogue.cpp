@@ -1,12 +1,14 @@
 #include "frontend/dialogues/graphics/catalogue.h"
 
 #include "frontend/dialogues/graphics/probability/dlg_probability_plot.h"
+#include "frontend/dialogues/graphics/windrose/dlg_windrose_chart.h"
 
 namespace tolvar::dialogues::graphics {
 
 std::span<const CatalogueEntry> GraphicsDialogues() {
   static const CatalogueEntry kDialogues[] = {
       Catalogued<dlg_ProbabilityPlot>("mnuGraphicsProbability"),
+      Catalogued<dlg_WindroseChart>("mnuGraphicsWindrose"),
   };
   return kDialogues;
 }
