@@ -1,6 +1,7 @@
 #include "frontend/dialogues/graphics/catalogue.h"
 
 #include "frontend/dialogues/graphics/probability/dlg_probability_plot.h"
+#include "frontend/dialogues/graphics/scatter/dlg_scatter.h"
 #include "frontend/dialogues/graphics/windrose/dlg_windrose_chart.h"
 
 namespace tolvar::dialogues::graphics {
@@ -9,6 +10,8 @@ std::span<const CatalogueEntry> GraphicsDialogues() {
   static const CatalogueEntry kDialogues[] = {
       Catalogued<dlg_ProbabilityPlot>("mnuGraphicsProbability"),
       Catalogued<dlg_WindroseChart>("mnuGraphicsWindrose"),
+      Catalogued<dlg_Scatter>("mnuGraphicsScatterplot"),
+      Catalogued<dlg_StemLeaf>("mnuGraphicsStem"),
   };
   return kDialogues;
 }
