@@ -33,7 +33,7 @@ constexpr ControlRow kStemLeafControls[] = {
      .toolTip = "Display Stem & Leaf in Histogram format"},
     {.name = "chkNot", .kind = kCheckBox, .caption = "Do not trim extreme values", .at = {3360, 780, 3000, 285},
      .toolTip = "Remove the Hi & Lo extreme value list"},
-    {.name = "Label2", .kind = kLabel, .caption = "Maximum display width", .at = {3360, 1245, 2100, 255}},
+    {.name = "Label2", .kind = kLabel, .caption = "Maximum display width", .at = {3360, 1245, 2520, 255}},
     {.name = "txtWidth", .kind = kTextBox, .at = {3360, 1500, 720, 315}, .value = "80"},
     {.name = "UpDown1", .kind = kUpDown, .at = {4080, 1500, 255, 315}, .range = {20, 200, 10}, .buddy = "txtWidth"},
 };
@@ -48,7 +48,7 @@ constexpr FormRule kStemLeafRules[] = {
 
 constinit const DialogueForm kScatterForm = {.name = "dlg_Scatter",
                                              .caption = "ScatterPlot",
-                                             .size = {0, 0, 5400, 2100},
+                                             .size = {0, 0, 6960, 2100},
                                              .controls = kScatterControls,
                                              .kept = kScatterKept,
                                              .rules = kScatterRules,
@@ -56,7 +56,7 @@ constinit const DialogueForm kScatterForm = {.name = "dlg_Scatter",
 
 constinit const DialogueForm kStemLeafForm = {.name = "dlg_StemLeaf",
                                               .caption = "Stem and Leaf",
-                                              .size = {0, 0, 6600, 2700},
+                                              .size = {0, 0, 8160, 2700},
                                               .controls = kStemLeafControls,
                                               .kept = kStemLeafKept,
                                               .rules = kStemLeafRules,

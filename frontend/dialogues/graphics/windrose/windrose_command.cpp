@@ -5,14 +5,15 @@
 #include "frontend/graphs/macros/probability_plot.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
-#include "platform/conventions/numbers.h"
 #include "platform/conventions/blanks.h"
+#include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::graphics {
 
 std::vector<std::string> WindroseClassItems(const WorksheetView& ws, std::string_view direction) {
   ElementFilters filters{.withData = true, .factor = true};
-  if (const std::int32_t column = TypedColumn(ws, direction); column > 0) filters.exclude = "X" + std::to_string(column);
+  if (const std::int32_t column = TypedColumn(ws, direction); column > 0)
+    filters.exclude = "X" + std::to_string(column);
   return CollectElementNames(ws, kColumns, filters);
 }
 
@@ -41,7 +42,8 @@ CommandOutcome WindroseCommand(const CommandInputs& in) {
 
   const std::string title(v.Text("txtTitle"));
   if (!conv::TrimBlanks(title).empty()) {
-    if (auto problem = QuotedTextProblem(title, "The title")) return CommandOutcome::Refuse(*problem).FocusOn("txtTitle");
+    if (auto problem = QuotedTextProblem(title, "The title"))
+      return CommandOutcome::Refuse(*problem).FocusOn("txtTitle");
     command += ";TIT \"" + title + "\"";
   }
   return CommandOutcome::Send(command);

@@ -19,9 +19,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // X1 "Height" and X2 with 12 values, X3 with 8, X4 empty.
-worksheet::Worksheet Sample() {
-  return testing::WorksheetWithColumns({{"Height", 12}, {"", 12}, {"", 8}, {"", 0}});
-}
+worksheet::Worksheet Sample() { return testing::WorksheetWithColumns({{"Height", 12}, {"", 12}, {"", 8}, {"", 0}}); }
 
 TEST(ScatterDialogueTest, TheXListFollowsYAndTheExampleGoesWithoutAHeading) {
   DialogueBench bench;

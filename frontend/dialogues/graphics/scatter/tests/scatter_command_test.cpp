@@ -36,8 +36,12 @@ TEST_F(ScatterCommandTest, ScatterChoicesToTheCommand) {
        "",
        "The Y-axis variable cannot contain \":\" or \";\" outside a name in apostrophes"},
       {{{"cboYvar", "X2"}, {"cboXvar", "X9"}}, "", "The X-axis variable, \"X9\", names no column of the worksheet"},
-      {{{"cboYvar", "X2"}, {"cboXvar", "X1"}, {"txtHeight", "20;LET"}}, "", "A value that you have specified is not a valid number"},
-      {{{"cboYvar", "X2"}, {"cboXvar", "X1"}, {"txtWidth", "wide"}}, "", "A value that you have specified is not a valid number"},
+      {{{"cboYvar", "X2"}, {"cboXvar", "X1"}, {"txtHeight", "20;LET"}},
+       "",
+       "A value that you have specified is not a valid number"},
+      {{{"cboYvar", "X2"}, {"cboXvar", "X1"}, {"txtWidth", "wide"}},
+       "",
+       "A value that you have specified is not a valid number"},
   };
   testing::ExpectGolden(kScatterForm, kRows, view);
 }
@@ -47,7 +51,9 @@ TEST_F(ScatterCommandTest, StemAndLeafChoicesToTheCommand) {
       {{{"txtData", "X1, X2"}}, "stem X1, X2;pri 80"},
       {{{"txtData", "X1-X3"}, {"chkHist", "1"}, {"chkNot", "1"}, {"txtWidth", "120"}}, "stem X1-X3;his;not;pri 120"},
       {{{"txtData", "X2(Weight)"}, {"txtWidth", ""}}, "stem 'Weight'"},
-      {{{"txtData", "X1:REM X1"}}, "", "The data to be displayed cannot contain \":\" or \";\" outside a name in apostrophes"},
+      {{{"txtData", "X1:REM X1"}},
+       "",
+       "The data to be displayed cannot contain \":\" or \";\" outside a name in apostrophes"},
       {{{"txtData", "X1, X7"}}, "", "The data to be displayed, \"X1, X7\", names no column of the worksheet"},
       {{{"txtData", "X1"}, {"txtWidth", "80;his"}}, "", "A value that you have specified is not a valid number"},
   };

@@ -56,14 +56,18 @@ TEST_F(WindroseCommandTest, ChoicesToTheCommand) {
       // Typed names of columns.
       {{{"cboDirection", "'Dir'"}, {"cboSpeed", "'Speed'"}}, "ROSe 'Dir';BY 'Speed'"},
       // What could alter the command, or names nothing, is refused.
-      {{{"cboDirection", "X4;REM X1"}}, "", "The wind direction cannot contain \":\" or \";\" outside a name in apostrophes"},
+      {{{"cboDirection", "X4;REM X1"}},
+       "",
+       "The wind direction cannot contain \":\" or \";\" outside a name in apostrophes"},
       {{{"cboDirection", "X9"}}, "", "The wind direction, \"X9\", names no column of the worksheet"},
       {{{"cboDirection", "'Wind'"}}, "", "The wind direction, \"'Wind'\", names no column of the worksheet"},
       {{{"cboDirection", "X4"}, {"cboSpeed", "X5:REM X1"}},
        "",
        "The classes cannot contain \":\" or \";\" outside a name in apostrophes"},
       {{{"cboDirection", "X4"}, {"cboSpeed", "Calm"}}, "", "The classes, \"Calm\", names no column of the worksheet"},
-      {{{"cboDirection", "X4"}, {"cboSectors", "16;REM X1"}}, "", "A value that you have specified is not a valid number"},
+      {{{"cboDirection", "X4"}, {"cboSectors", "16;REM X1"}},
+       "",
+       "A value that you have specified is not a valid number"},
       {{{"cboDirection", "X4"}, {"cboSectors", ""}}, "", "A value that you have specified is not a valid number"},
       {{{"cboDirection", "X4"}, {"txtTitle", "Kew\" ;REM X1"}}, "", "The title cannot contain a double quote (\")"},
   };

@@ -19,8 +19,8 @@ using testing::DialogueDriver;
 TEST(WindroseEndToEnd, TheServerReceivesTheCommandFromTheMenusDialogue) {
   testing::ServerWorld w;
   link::test::LinkHarness& h = w.harness;
-  worksheet::Worksheet ws = testing::WorksheetWithColumns(
-      {{"", 12}, {"", 12}, {"", 12}, {"Dir", 12}, {"Speed", 12, 0, worksheet::kFactor}});
+  worksheet::Worksheet ws =
+      testing::WorksheetWithColumns({{"", 12}, {"", 12}, {"", 12}, {"Dir", 12}, {"Speed", 12, 0, worksheet::kFactor}});
   ws.columns[4].values = {1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2};
   ws.columns[4].degreesOfFreedom = 1;
   w.OpenWorksheet(ws, "winds.wor");
