@@ -3,6 +3,8 @@
 #include "frontend/dialogues/graphics/probability/dlg_probability_plot.h"
 #include "frontend/dialogues/graphics/factor_chart/dlg_factor_chart.h"
 #include "frontend/dialogues/graphics/boxplot/dlg_boxplot.h"
+#include "frontend/dialogues/graphics/scatter/dlg_scatter.h"
+#include "frontend/dialogues/graphics/windrose/dlg_windrose_chart.h"
 
 namespace tolvar::dialogues::graphics {
 
@@ -13,6 +15,9 @@ std::span<const CatalogueEntry> GraphicsDialogues() {
       Catalogued<dlg_SummaryChart>("mnuGraphicsSummaryChart"),
       Catalogued<dlg_Boxplot>("mnuGraphicsBoxplot"),
       Catalogued<dlg_Dotplot>("mnuGraphicsDotPlot"),
+      Catalogued<dlg_WindroseChart>("mnuGraphicsWindrose"),
+      Catalogued<dlg_Scatter>("mnuGraphicsScatterplot"),
+      Catalogued<dlg_StemLeaf>("mnuGraphicsStem"),
   };
   return kDialogues;
 }

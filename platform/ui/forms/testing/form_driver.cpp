@@ -58,6 +58,18 @@ bool FormDriver::Usable(std::string_view name, int index) const {
   return control.Showing() && control.Enabled();
 }
 
+std::vector<std::string> FormDriver::Items(std::string_view name, int index) const {
+  const ui::Control& control = Control(name, index);
+  std::vector<std::string> items;
+  if (const auto* combo = dynamic_cast<const ComboBox*>(&control))
+    for (int i = 0; i < combo->ListCount(); ++i) items.push_back(combo->List(i));
+  else if (const auto* list = dynamic_cast<const ListBox*>(&control))
+    for (int i = 0; i < list->ListCount(); ++i) items.push_back(list->List(i));
+  else
+    throw std::invalid_argument(dialogue_.Name() + ": " + Describe(name, index) + " holds no items");
+  return items;
+}
+
 ui::Control& FormDriver::Usable(std::string_view name, int index, std::string_view action) const {
   ui::Control& control = Control(name, index);
   if (!control.Showing()) ADD_FAILURE() << "cannot " << action << " " << Describe(name, index) << ": it is hidden";

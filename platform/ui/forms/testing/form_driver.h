@@ -31,6 +31,7 @@ class FormDriver {
   ui::Control& Control(std::string_view name, int index = -1) const;
   std::string Text(std::string_view name, int index = -1) const;  // the value it keeps
   bool Usable(std::string_view name, int index = -1) const;        // showing and enabled
+  std::vector<std::string> Items(std::string_view name, int index = -1) const;  // a list's or combo box's
 
   void SetText(std::string_view name, std::string_view text, int index = -1);
   void SetValue(std::string_view name, int value, int index = -1);  // check box, option (1), spinner, slider

@@ -140,6 +140,7 @@ TEST_F(TableFormTest, TheFormIsBuiltFromItsTable) {
   ASSERT_NE(password, nullptr);
   EXPECT_EQ(password->echoMode(), QLineEdit::Password);
   EXPECT_EQ(form.Find<FlexGrid>("fg")->Model().Rows(), 2);
+  EXPECT_THAT(d.Items("lstOrder"), ElementsAre("Low", "Mid", "High"));
   // The standard buttons the form made, and the owner's fill of the row that asks for one.
   for (const char* button : {"cmdOkay", "cmdCancel", "cmdApply", "cmdReset", "cmdHelp"})
     EXPECT_NE(form.FindControl(button), nullptr) << button;
