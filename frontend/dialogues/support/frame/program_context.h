@@ -31,6 +31,9 @@ struct DataExchange {
   std::string importFilePath;
   // The worksheet sizes dialogue's area.
   worksheet::SizeExchange sizes;
+  // The X column of the last plot the user asked for (the plot dialogue's OK stores its X text,
+  // trimmed); the graph windows take the bottom axis's label format from this column.
+  std::string plotXColumn;
 };
 
 class ProgramContext {
