@@ -47,5 +47,10 @@ Message UpdWithoutKindMessage() { return MakeMessage(MessageCode::Upd, {"0", "",
 Message CdMessage(std::string_view folder) { return MakeMessage(MessageCode::Cd, {"0", std::string(folder)}); }
 Message DedMessage(bool on) { return MakeMessage(MessageCode::Ded, {"0", Flag(on)}); }
 Message VieMessage(std::string_view name) { return MakeMessage(MessageCode::Vie, {"0", std::string(name)}); }
+Message ColMessage(const std::array<int, 7>& settings) {
+  std::vector<std::string> fields{"0"};
+  for (const int value : settings) fields.push_back(std::to_string(value));
+  return MakeMessage(MessageCode::Col, fields);
+}
 
 }  // namespace tolvar::standin

@@ -2,6 +2,7 @@
 // The internal messages the server sends: one message per E<m>.tra file, its first line
 // made of TAB-separated fields, field 1 holding the three-character code.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,5 +43,7 @@ Message UpdWithoutKindMessage();
 Message CdMessage(std::string_view folder);
 Message DedMessage(bool on);
 Message VieMessage(std::string_view name);
+// The seven graph and table settings, p0 to p6.
+Message ColMessage(const std::array<int, 7>& settings);
 
 }  // namespace tolvar::standin

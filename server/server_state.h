@@ -4,6 +4,7 @@
 #include "server/command_text.h"
 #include "server/worksheet_session.h"
 
+#include <array>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -40,6 +41,9 @@ struct ServerState {
   std::optional<LogState> log;
   WorksheetSession worksheet;
   std::deque<std::string> recentCommands;
+  // The graph and table settings p0 to p6 (fill colour, fill pattern, line, background,
+  // symbol, text and reference-line colours), as "COL" sets them.
+  std::array<int, 7> graphTableSettings{3, 1, 1, 7, 9, 0, 15};
   // Parameters set by "PARameter n;MISsing", written "%p0" ... in later commands.
   std::map<int, std::string> parameters;
 

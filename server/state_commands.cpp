@@ -1,5 +1,5 @@
 // The commands that switch the server's state and tell the front end through a message:
-// WARn, COM, LOG, SPO, VIEw, CD and DED.
+// WARn, COM, LOG, SPO, VIEw, CD, DED and COL.
 
 #include "platform/conventions/ascii_case.h"
 #include "server/channel.h"
@@ -10,9 +10,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <system_error>
+#include <vector>
 
 namespace tolvar::standin {
 namespace {
@@ -99,9 +104,46 @@ void ChangeFolder(CommandContext& ctx, const ParsedCommand& cmd) {
   ctx.channel.SendMessage(CdMessage(folder.name));
 }
 
+// Which settings each part of "COL r t;GRA b l;HIS f;PAL p;ZER s" gives, in its order.
+struct SettingsPart {
+  std::string_view spelling;  // "" for the numbers right after COL
+  std::array<int, 2> settings;
+  std::size_t count;
+};
+constexpr SettingsPart kSettingsParts[] = {
+    {"", {6, 5}, 2}, {"GRA", {3, 2}, 2}, {"HIS", {0, 0}, 1}, {"PAL", {1, 1}, 1}, {"ZER", {4, 4}, 1},
+};
+
+// The parts given change their settings (all or none: a wrong part changes nothing); the
+// answer is the COL message with all seven.
+void GraphSettings(CommandContext& ctx, const ParsedCommand& cmd) {
+  std::array<int, 7> settings = ctx.state.graphTableSettings;
+  auto apply = [&](const SettingsPart& part, std::string_view arguments) {
+    const std::vector<std::string> numbers = Tokenize(arguments);
+    if (numbers.size() > part.count)
+      throw CommandError("COL" + (part.spelling.empty() ? std::string() : ";" + std::string(part.spelling)) +
+                         " takes at most " + (part.count == 1 ? "one number" : "two numbers"));
+    for (std::size_t at = 0; at < numbers.size(); ++at) {
+      const std::optional<long long> value = ParseWhole(numbers[at]);
+      if (!value || *value < 0 || *value > 32767) throw CommandError("COL needs whole numbers, not " + numbers[at]);
+      settings[part.settings[at]] = static_cast<int>(*value);
+    }
+  };
+  apply(kSettingsParts[0], cmd.arguments);
+  for (const Option& o : cmd.options) {
+    const auto part = std::ranges::find_if(kSettingsParts, [&](const SettingsPart& p) {
+      return !p.spelling.empty() && MatchesWord(o.word, p.spelling);
+    });
+    if (part == std::end(kSettingsParts)) throw CommandError("COL has no option ;" + o.word);
+    apply(*part, o.arguments);
+  }
+  ctx.state.graphTableSettings = settings;
+  ctx.channel.SendMessage(ColMessage(settings));
+}
+
 constexpr CommandEntry kCommands[] = {
     {"WARn", Warnings}, {"COMm", Echo}, {"LOG", Log}, {"SPO", Spool}, {"VIEw", View},
-    {"CD", ChangeFolder}, {"DED", Display},
+    {"CD", ChangeFolder}, {"DED", Display}, {"COL", GraphSettings},
 };
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <sys/types.h>
 
+#include <tuple>
+
 namespace tolvar::standin::testing {
 namespace {
 
@@ -142,11 +144,34 @@ TEST_F(RunningServer, BadInputGivesAnErrorLineAndChangesNothing) {
 
 TEST_F(RunningServer, OtherCommandsAreAcknowledged) {
   Start();
-  const Collected c = D().Run("REGress X1 X2;lev\r\nCOL 1 0;GRA 2 1;HIS 3;PAL 0;ZER 1");
+  const Collected c = D().Run("REGress X1 X2;lev\r\nHISt X1;NOF");
   ASSERT_TRUE(c.ended);
   EXPECT_EQ(c.Output(),
             "The stand-in server does not carry out this command: REGress X1 X2;lev\r\n"
-            "The stand-in server does not carry out this command: COL 1 0;GRA 2 1;HIS 3;PAL 0;ZER 1\r\n");
+            "The stand-in server does not carry out this command: HISt X1;NOF\r\n");
+}
+
+TEST_F(RunningServer, ColSetsThePartsGivenAndAnswersWithAllSeven) {
+  Start();
+  // From 3 1 1 7 9 0 15, one command after the other; a refused command changes nothing.
+  const std::tuple<const char*, std::string, std::vector<std::string>> cases[] = {
+      {"COL", "", {"COL\t0\t3\t1\t1\t7\t9\t0\t15"}},
+      {"COL 7 4", "", {"COL\t0\t3\t1\t1\t7\t9\t4\t7"}},
+      {"COL;HIS 16", "", {"COL\t0\t16\t1\t1\t7\t9\t4\t7"}},
+      {"col 15 0;gra 2 1;his 3;pal 0;zer 1", "", {"COL\t0\t3\t0\t1\t2\t1\t0\t15"}},
+      {"COL;GRA 5", "", {"COL\t0\t3\t0\t1\t5\t1\t0\t15"}},
+      {"COL 1;PAL x", "Error: COL needs whole numbers, not x\r\n", {}},
+      {"COL;HIS 1 2", "Error: COL;HIS takes at most one number\r\n", {}},
+      {"COL;LIN 1", "Error: COL has no option ;LIN\r\n", {}},
+      {"COL;PAL -1", "Error: COL needs whole numbers, not -1\r\n", {}},
+      {"COL", "", {"COL\t0\t3\t0\t1\t5\t1\t0\t15"}},
+  };
+  for (const auto& [command, output, messages] : cases) {
+    const Collected c = D().Run(command);
+    ASSERT_TRUE(c.ended) << command;
+    EXPECT_EQ(c.Output(), output) << command;
+    EXPECT_EQ(c.Messages(), messages) << command;
+  }
 }
 
 TEST_F(RunningServer, StateCommandsSendTheirMessages) {
