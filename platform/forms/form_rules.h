@@ -17,6 +17,7 @@
 //       CaptionWhile(Chosen("optType", 1), "lblName", "First name"),
 //       ProposeUntilChanged("txtNumColFac", ProposedColumnFactors),
 //       PreviewWhile(Chosen("OptOneWay", 1), "flgPreview"),
+//       WidenWhile(Ticked("chkColour"), "fraColour"),
 //   };
 //
 // A name stands for the control or, for a control array, for all its members; one member is
@@ -140,6 +141,11 @@ constexpr FormRule ProposeUntilChanged(std::string_view textBox, std::string (*p
 // its own width again. The widening keeps the form's middle where it was.
 constexpr FormRule PreviewWhile(Condition when, std::string_view grid) {
   return {.effect = RuleEffect::kPreview, .when = when, .target = grid};
+}
+// The same for a control that nobody fills, such as a frame of further settings: while the
+// condition holds it shows beyond the form's own width and the form is widened to hold it.
+constexpr FormRule WidenWhile(Condition when, std::string_view control) {
+  return {.effect = RuleEffect::kPreview, .when = when, .target = control};
 }
 // A rule the form's owner carries out (its meaning is the owner's).
 constexpr FormRule HostRule(int rule, std::string_view target, std::string_view source = {},

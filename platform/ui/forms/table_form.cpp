@@ -271,7 +271,7 @@ void TableForm::WireTableRules() {
         if (!proposing_ && !restoring_) proposalStopped_[at] = true;
       });
     } else if (rule.effect == RuleEffect::kPreview) {
-      (void)Named<FlexGrid>(rule.target);
+      (void)NamedControl(rule.target);
     } else if (rule.effect == RuleEffect::kHost) {
       WireHostRule(rule);
     } else if (rule.effect == RuleEffect::kInsert) {
@@ -421,9 +421,9 @@ void TableForm::Propose(const Control* source) {
 void TableForm::ApplyPreviews(const ControlValues& values) {
   for (const FormRule& rule : table_.rules) {
     if (rule.effect != RuleEffect::kPreview) continue;
-    auto& grid = Named<FlexGrid>(rule.target);
+    Control& shown = NamedControl(rule.target);
     const bool holds = Holds(rule.when, values);
-    const ControlRow& row = RowOf(grid);
+    const ControlRow& row = RowOf(shown);
     if (holds && widened_ == 0) {
       const int wider = row.at.left + row.at.width + kButtonGap - ScaleWidth();
       if (wider > 0) {
@@ -434,8 +434,8 @@ void TableForm::ApplyPreviews(const ControlValues& values) {
       Move(Left() + widened_ / 2, Top(), Width() - widened_, Height());
       widened_ = 0;
     }
-    grid.SetVisible(holds);
-    if (holds) FillPreview(grid);
+    shown.SetVisible(holds);
+    if (auto* grid = dynamic_cast<FlexGrid*>(&shown); grid && holds) FillPreview(*grid);
   }
 }
 

@@ -179,7 +179,7 @@ class TableForm : public Form {
   void Dispatch(Control* control, Event event);
   // The ProposeUntilChanged rules after an event of `source`.
   void Propose(const Control* source);
-  // The PreviewWhile rules as the values stand.
+  // The PreviewWhile and WidenWhile rules as the values stand.
   void ApplyPreviews(const ControlValues& values);
   void On(Event event, std::string_view name, std::function<void(int index)> handler);
   std::vector<Control*> KeptControls() const;

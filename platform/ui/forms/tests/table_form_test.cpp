@@ -465,6 +465,33 @@ TEST(TableFormRules, APreviewWidensTheFormForItsGridWhileItsConditionHolds) {
   EXPECT_EQ(form.fills, fills) << "nothing filled while hidden";
 }
 
+TEST(TableFormRules, AFrameBeyondTheFormsWidthWidensItWhileItsConditionHolds) {
+  // clang-format off
+  static constexpr ControlRow kRows[] = {
+      {.name = "chkMore", .kind = kCheckBox, .caption = "More", .at = {120, 120, 1200, 285}},
+      {.name = "fraMore", .kind = kFrame, .caption = "More", .at = {3720, 120, 1500, 900}, .visible = false},
+      {.name = "cboMore", .kind = kComboBox, .at = {120, 300, 1260, 315}, .in = "fraMore", .items = "a|b"},
+  };
+  static constexpr FormRule kRules[] = {WidenWhile(Ticked("chkMore"), "fraMore")};
+  // clang-format on
+  constexpr FormTable<> kWidenedForm = {.name = "frmWidened", .caption = "Widened", .size = {0, 0, 3600, 2400},
+                                        .controls = kRows, .rules = kRules, .buttons = {.ok = {}, .help = {}, .reset = {}}};
+  TableForm form(kWidenedForm);
+  FormDriver d(form);
+  d.Open();
+  const int narrow = form.Width();
+  EXPECT_FALSE(d.Usable("cboMore"));
+  d.Tick("chkMore");
+  d.Choose("cboMore", "b");
+  EXPECT_NEAR(form.ScaleWidth(), 3720 + 1500 + 120, 30) << "wide enough for the frame and a margin";
+  d.Untick("chkMore");
+  EXPECT_FALSE(d.Usable("cboMore"));
+  EXPECT_EQ(form.Width(), narrow);
+  d.Tick("chkMore");
+  d.Untick("chkMore");
+  EXPECT_EQ(form.Width(), narrow) << "ticking and unticking again leaves the width as it was";
+}
+
 TEST_F(TableFormTest, OkAndApplyPutTheOpenCellEditorsTextIntoItsCell) {
   d.Open();
   d.SetText("txtData", "X1");
