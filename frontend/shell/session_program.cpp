@@ -66,6 +66,11 @@ void SessionProgram::EditSizes(worksheet::SizeExchange& request) {
 
 int SessionProgram::StartMonth() const { return session_.Config().startMonth.current; }
 
+config::GraphTableSettings SessionProgram::GraphTableSettings() const {
+  const link::ServerLink* link = session_.Link();
+  return link ? link->GraphTableSettings() : session_.Config().graphTableSettings.current;
+}
+
 ui::richtext::RichDocument SessionProgram::OutputSelection() const {
   return outputSelection ? outputSelection() : ui::richtext::RichDocument{};
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "frontend/core/config/configuration.h"
 #include "frontend/worksheet/view/size_exchange.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/richtext/rich_document.h"
@@ -77,6 +78,9 @@ class ProgramContext {
   virtual void EditSizes(worksheet::SizeExchange& request) { request.cancelled = true; }
   // The month (1 to 12) with which the configuration starts the climatic year.
   virtual int StartMonth() const = 0;
+  // The seven graph and table settings as the server link holds them (the configuration's at
+  // start, replaced by the server's COL message): the plot dialogues compare their colours with them.
+  virtual config::GraphTableSettings GraphTableSettings() const { return config::kDefaultGraphTableSettings; }
   // The output window's selection, with its formats (its plain text ends lines with CR LF).
   virtual ui::richtext::RichDocument OutputSelection() const = 0;
   // The clipboard the program's windows share.

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "frontend/core/config/configuration.h"
 #include "frontend/dialogues/support/model/command_text.h"
 #include "frontend/worksheet/elements/element_kinds.h"
 #include "platform/forms/form_table.h"
@@ -88,6 +89,7 @@ using ui::ShowWhileChosen;
 using ui::ShowWhileTicked;
 using ui::Ticked;
 using ui::When;
+using ui::WidenWhile;
 
 // What a builder knows of the program besides the form and the worksheet.
 struct ProgramFacts {
@@ -98,6 +100,8 @@ struct ProgramFacts {
   int startMonth = 1;          // the month that starts the climatic year
   std::array<float, 3> standardMissingValues{-9999.0f, -9999.0f, -9999.0f};
   std::string currentWorksheet;  // the current worksheet's path; "" for none
+  // The seven graph and table settings as the server link holds them (ProgramContext).
+  config::GraphTableSettings graphTableSettings = config::kDefaultGraphTableSettings;
   // The server's form of a path: "" when neither the file nor its folder exists; throws
   // std::runtime_error (with a message for the user) when no safe form can be made. Without
   // one, paths go as they are.

@@ -144,6 +144,9 @@ class BenchProgram final : public ProgramContext {
   std::string ServerSettingsFile() const override { return serverSettingsFile; }
   void EditSizes(worksheet::SizeExchange& request) override;
   int StartMonth() const override { return startMonth; }
+  config::GraphTableSettings GraphTableSettings() const override {
+    return heldGraphTableSettings ? heldGraphTableSettings() : graphTableSettings;
+  }
   ui::richtext::RichDocument OutputSelection() const override { return outputSelection; }
   ui::Clipboard& Clipboard() override { return clipboard; }
   void ClipboardFilled() override { ++clipboardFilled; }
@@ -168,6 +171,9 @@ class BenchProgram final : public ProgramContext {
   std::vector<worksheet::SizeExchange> sizesRequests;
   std::function<void(worksheet::SizeExchange&)> sizesAnswer;
   int startMonth = 1;
+  // The graph and table settings; where a server link holds them, `heldGraphTableSettings` reads them there.
+  config::GraphTableSettings graphTableSettings = config::kDefaultGraphTableSettings;
+  std::function<config::GraphTableSettings()> heldGraphTableSettings;
   ui::richtext::RichDocument outputSelection;
   ui::MemoryClipboard clipboard;
   int clipboardFilled = 0;  // how often a dialogue said it filled the clipboard

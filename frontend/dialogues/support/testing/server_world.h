@@ -19,6 +19,7 @@ namespace tolvar::dialogues::testing {
 struct ServerWorld {
   explicit ServerWorld(link::test::HarnessOptions options = {.record = true}) : harness(std::move(options)) {
     program.serverPaths = harness.paths.get();
+    program.heldGraphTableSettings = [this] { return harness.link->GraphTableSettings(); };
   }
 
   void OpenWorksheet(const worksheet::Worksheet& ws, const std::string& name) {
