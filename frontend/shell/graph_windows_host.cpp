@@ -1,13 +1,21 @@
 // The main window's side of the graph windows: their family, what they take from the program,
 // the main toolbar while one is active, and Graphics > Load Graph.
 
+#include <optional>
+#include <string>
+
 #include "frontend/dialogues/support/frame/dialogue_services.h"
+#include "frontend/dialogues/support/frame/program_context.h"
 #include "frontend/dialogues/support/frame/window_arrangement.h"
 #include "frontend/graphs/window/frm_graph.h"
 #include "frontend/graphs/window/graph_windows.h"
 #include "frontend/shell/frm_main.h"
 #include "frontend/shell/graph_windows_host.h"
+#include "frontend/shell/session_program.h"
 #include "frontend/shell/window_placement.h"
+#include "frontend/worksheet/elements/element_references.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
+#include "frontend/worksheet/view/column_source.h"
 #include "frontend/worksheet/view/worksheet_view.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/toolbar.h"
@@ -16,6 +24,23 @@ namespace tolvar::shell {
 namespace {
 
 constexpr std::size_t GraphRecord() { return static_cast<std::size_t>(config::WindowKind::Graph); }
+
+// A column as a graph description or the last plot names it: a reference (X3, the list item
+// X3(Height)) or a name; nothing without a worksheet or when the worksheet has no such column.
+std::optional<graphs::DescribedColumn> DescribeColumn(const WorksheetWindowHost& worksheet, const std::string& name) {
+  const worksheet::WorksheetView& view = worksheet.View();
+  const std::int32_t number = dialogues::ElementNumberFromReference(view, name);
+  if (number < 1 || number > dialogues::WsGetElementCapacity(view, dialogues::kColumns)) return std::nullopt;
+  graphs::DescribedColumn column;
+  column.format = worksheet.GetColumnFormat(number);
+  const worksheet::ColumnSource* columns = worksheet.Columns();
+  if (columns && columns->ColumnType(number) == "F") {
+    column.factor = true;
+    column.positions = columns->LevelCount(number);
+    column.levelNames = columns->LevelLabels(number);
+  }
+  return column;
+}
 
 }  // namespace
 
@@ -42,6 +67,11 @@ void frmMain::CreateGraphWindows() {
         settings.defaultSymbolType = config.graphSymbolType.current;
         settings.defaultSymbolSize = config.graphSymbolSize.current;
         settings.presentationMode = presentationMode_ ? 1 : 0;
+        settings.plotXColumn = Program().Exchange().plotXColumn;
+        settings.column = [this](const std::string& name) -> std::optional<graphs::DescribedColumn> {
+          if (!worksheet_) return std::nullopt;
+          return DescribeColumn(*worksheet_, name);
+        };
         return settings;
       },
       [this, &config](ui::Form& window, int cascade, bool reset) {

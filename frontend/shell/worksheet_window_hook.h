@@ -70,6 +70,9 @@ class WorksheetWindowHost {
   // The display format of a constant and the width of a data column (twips), for the dialogues.
   virtual void SetConstantFormat(std::int32_t constant, const std::string& format) = 0;
   virtual std::int32_t GetColumnWidth(std::int32_t column) const = 0;
+  // The display format of a data column, as the graph windows label its axis with it; "" for
+  // none and for a column the worksheet does not have.
+  virtual std::string GetColumnFormat(std::int32_t column) const = 0;
 };
 
 struct WorksheetWindowContext {

@@ -1,6 +1,7 @@
 #include "frontend/shell/worksheet_window_host.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include "frontend/shell/window_families.h"
 #include "frontend/shell/window_placement.h"
@@ -120,6 +121,13 @@ class ProgramWorksheetWindowHost final : public WorksheetWindowHost {
     window_.SetConstantFormat(constant, format);
   }
   std::int32_t GetColumnWidth(std::int32_t column) const override { return window_.Model().GetColumnWidth(column); }
+  std::string GetColumnFormat(std::int32_t column) const override {
+    try {
+      return window_.Model().GetColumnFormat(column);
+    } catch (const std::out_of_range&) {
+      return {};
+    }
+  }
 
  private:
   worksheet::WorksheetWindowCounters counters_;

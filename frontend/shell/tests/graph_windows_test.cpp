@@ -1,6 +1,7 @@
 // Graph windows end to end: the stand-in answers a plot command with a graph description and a
 // PLO message, the link opens a graph window with the chart, and the window's exports carry the
-// titles (read back with pdftotext and an XML reader).
+// titles (read back with pdftotext and an XML reader). The chart takes its axis labels from the
+// worksheet: the display format of the last plot's X column, a factor's level names.
 
 #include <gtest/gtest.h>
 
@@ -12,13 +13,20 @@
 #include <QXmlStreamReader>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "frontend/graphs/model/layout.h"
 #include "frontend/graphs/window/editing/series_forms.h"
 #include "frontend/graphs/window/frm_graph.h"
 #include "frontend/graphs/window/graph_windows.h"
 #include "frontend/shell/tests/program_fixture.h"
+#include "frontend/shell/worksheet_window_host.h"
+#include "frontend/worksheet/file/worksheet_file.h"
 #include "platform/ui/controls_lists.h"
 #include "platform/ui/forms/testing/form_driver.h"
 #include "platform/ui/testing/user_actions.h"
@@ -38,31 +46,41 @@ constexpr const char* kHistogram =
     "HIS\r\nTIT\tRainfall (mm)\t\t\r\nCOL\t4\t0\t0\t7\t0\t0\t8\r\nDAT\t6\tRainfall\r\n0\t3\r\n10\t8\r\n20\t12\r\n"
     "30\t7\r\n40\t4\r\n50\t1\r\n\r\n";
 
+// Starts the program with the stand-in answering by the fixture `rules`, the graph files they
+// name (file name, description) beside them, and waits until the server is ready.
+void StartWithFixtures(Installation& installation, ProgramRun& run, const std::string& rules,
+                       std::initializer_list<std::pair<const char*, const char*>> graphFiles) {
+  const std::filesystem::path folder = installation.environment.documentsFolder;
+  std::filesystem::create_directories(folder);
+  for (const auto& [name, description] : graphFiles) std::ofstream(folder / name, std::ios::binary) << description;
+  std::ofstream(folder / "fixtures.txt") << rules;
+  const std::string fixtures = (folder / "fixtures.txt").string();
+  ::setenv("TLVSTART_FIXTURES", fixtures.c_str(), 1);
+  run.Start();
+  ::unsetenv("TLVSTART_FIXTURES");
+  ASSERT_TRUE(run.WaitUntilReady());
+  run.main->Move(0, 0, 15000, 11000);
+}
+
+// Submits a command that the stand-in answers with a graph, and waits for its window.
+graphs::frmGraph& SubmitForGraph(ProgramRun& run, const std::string& command) {
+  const std::size_t before = run.main->GraphWindows().Windows().size();
+  run.main->Link()->SubmitCommand(command, false);
+  EXPECT_TRUE(WaitFor([&] { return run.main->GraphWindows().Windows().size() > before; }));
+  return *run.main->GraphWindows().Windows().back();
+}
+
 class GraphWindowsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::filesystem::path folder = installation_.environment.documentsFolder;
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "scatter.tgr", std::ios::binary) << kScatter;
-    std::ofstream(folder / "rain.tgr", std::ios::binary) << kHistogram;
-    std::ofstream(folder / "fixtures.txt") << "when PLOt X1 X2*\n  output Plot of X2 against X1\n  graph scatter.tgr\n"
-                                              "  message PLO\nend\nwhen HIStogram X3*\n  graph rain.tgr\n"
-                                              "  message HIS\nend\n";
-    const std::string fixtures = (folder / "fixtures.txt").string();
-    ::setenv("TLVSTART_FIXTURES", fixtures.c_str(), 1);
-    run_.Start();
-    ::unsetenv("TLVSTART_FIXTURES");
-    ASSERT_TRUE(run_.WaitUntilReady());
-    run_.main->Move(0, 0, 15000, 11000);
+    StartWithFixtures(installation_, run_,
+                      "when PLOt X1 X2*\n  output Plot of X2 against X1\n  graph scatter.tgr\n  message PLO\nend\n"
+                      "when HIStogram X3*\n  graph rain.tgr\n  message HIS\nend\n",
+                      {{"scatter.tgr", kScatter}, {"rain.tgr", kHistogram}});
   }
   void TearDown() override { run_.main->GraphWindows().CloseAllGraphs(); }
 
-  graphs::frmGraph& Submit(const std::string& command) {
-    const std::size_t before = run_.main->GraphWindows().Windows().size();
-    run_.main->Link()->SubmitCommand(command, false);
-    EXPECT_TRUE(WaitFor([&] { return run_.main->GraphWindows().Windows().size() > before; }));
-    return *run_.main->GraphWindows().Windows().back();
-  }
+  graphs::frmGraph& Submit(const std::string& command) { return SubmitForGraph(run_, command); }
 
   Installation installation_;
   ProgramRun run_{installation_};
@@ -168,6 +186,97 @@ TEST_F(GraphWindowsTest, TheChartButtonsEditTheActiveGraphAndEditLastDlgRunsTheW
   run_.main->ToolBar().Click("EditLastDlg");
   EXPECT_EQ(scatter.CurrentChart().series[1].pointer.shape, graphs::PointerShape::Triangle);
   EXPECT_TRUE(scatter.CurrentChart().series[1].pointer.visible);
+}
+
+// Rain by day of the year, and rain at two sites; the bottom axis of both runs from 30 to 80.
+constexpr const char* kRainByDay =
+    "PLO\r\nTIT\tDay\tRain\t\r\nDAT\t4\tRain\r\nSYM\t1\t2\t64\r\nLIN\t0\t1\t64\r\n32\t3\r\n46\t8\r\n"
+    "60\t12\r\n74\t7\r\n\r\n";
+constexpr const char* kRainBySite =
+    "PLO\r\nTIT\tDay\t\t\r\nYAX\t0\t1\t2\t1\t0\r\nDAT\t3\tSite\r\nSYM\t1\t2\t64\r\nLIN\t0\t1\t64\r\n32\t1\r\n46\t2\r\n"
+    "74\t1\r\n\r\n";
+
+// A worksheet whose day numbers (X1 'Day') and dates (X2 'When') the server gives display
+// formats, with the rain (X3, no format) and the factor of the sites (X4, labels North and South).
+class PlotAxisFormatTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StartWithFixtures(installation_, run_,
+                      "when NOTe formats\n  message TID|X1|FORMAT|Day of year|MONTH|1\n"
+                      "  message TID|X2|FORMAT|Medium Date\nend\n"
+                      "when PLOt X3 X4*\n  graph sites.tgr\n  message PLO\nend\n"
+                      "when PLOt*\n  graph days.tgr\n  message PLO\nend\n",
+                      {{"days.tgr", kRainByDay}, {"sites.tgr", kRainBySite}});
+    if (HasFatalFailure()) return;
+
+    worksheet::WorksheetSizes sizes;
+    sizes.columns = 6;
+    sizes.columnLength = 4;
+    sizes.labelColumns = 1;
+    sizes.labelsPerColumn = 2;
+    worksheet::Worksheet ws = worksheet::NewWorksheet(sizes);
+    ws.labelColumns[0].labels = {"North", "South"};
+    ws.columns[0] = {{32, 46, 60, 74}, worksheet::kVariate, 0, 0, "Day"};
+    ws.columns[1] = {{32, 46, 60, 74}, worksheet::kVariate, 0, 0, "When"};
+    ws.columns[2] = {{3, 8, 12, 7}, worksheet::kVariate, 0, 0, "Rain"};
+    ws.columns[3] = {{1, 2, 2, 1}, worksheet::kFactor, 0, 1, "Site"};
+    ws.links = {{{worksheet::ElementKind::Column, 4}, {worksheet::ElementKind::LabelColumn, 1}}};
+    const std::filesystem::path path = installation_.Root() / "data" / "days.wor";
+    std::filesystem::create_directories(path.parent_path());
+    worksheet::SaveWorksheetFile(ws, path);
+    run_.main->OpenWorksheetFile(path.string(), false, false);
+    ASSERT_TRUE(run_.WaitForPanel("ws", "Current Worksheet: days.wor "));
+    run_.main->Link()->SubmitCommand("NOTE formats", false);
+    WorksheetWindowHost* window = run_.main->WorksheetWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return window->GetColumnFormat(2) == "Medium Date"; }));
+    EXPECT_EQ(window->GetColumnFormat(1), "Day of year1");
+  }
+  void TearDown() override { run_.main->GraphWindows().CloseAllGraphs(); }
+
+  // The labels of an axis of the chart as it is drawn.
+  static std::vector<std::string> Labels(const graphs::AxisLayout& axis) {
+    std::vector<std::string> texts;
+    for (const graphs::Tick& tick : axis.ticks) texts.push_back(tick.text);
+    return texts;
+  }
+  static graphs::ChartLayout Drawn(const graphs::frmGraph& window) {
+    return graphs::LayOutChart(window.CurrentChart(), 640, 400, graphs::TextMeasure::Estimate(1));
+  }
+
+  Installation installation_;
+  ProgramRun run_{installation_, WithWorksheetWindow()};
+};
+
+TEST_F(PlotAxisFormatTest, TheBottomAxisIsLabelledInTheFormatOfTheLastPlotsXColumn) {
+  const std::vector<std::string> days{"30 Jan", "9 Feb", "19 Feb", "29 Feb", "10 Mar", "20 Mar"};
+  const std::vector<std::string> dates{"29-Jan-00", "08-Feb-00", "18-Feb-00", "28-Feb-00", "10-Mar-00", "20-Mar-00"};
+  const std::vector<std::string> numbers{"30", "40", "50", "60", "70", "80"};
+  struct Case {
+    const char* plotXColumn;
+    const std::vector<std::string>& labels;
+  };
+  const Case cases[] = {
+      {"X1", days},  {"x1", days},    {"X1(Day)", days}, {"'Day'", days}, {"day", days},
+      {"X2", dates}, {"X3", numbers}, {"", numbers},     {"X7", numbers}, {"Month", numbers},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.plotXColumn);
+    run_.main->Program().Exchange().plotXColumn = c.plotXColumn;
+    graphs::frmGraph& window = SubmitForGraph(run_, "PLOT X3 X1");
+    EXPECT_TRUE(window.IsShown());
+    EXPECT_EQ(Labels(Drawn(window).bottom), c.labels);
+    EXPECT_EQ(window.CurrentChart().bottom.labelAngle, &c.labels == &days ? 90 : 0);
+  }
+}
+
+TEST_F(PlotAxisFormatTest, AFactorPlottedUpTheLeftAxisIsLabelledWithItsLevelNames) {
+  run_.main->Program().Exchange().plotXColumn = "X1";
+  const graphs::frmGraph& window = SubmitForGraph(run_, "PLOT X3 X4");
+  const graphs::ChartLayout drawn = Drawn(window);
+  EXPECT_EQ(Labels(drawn.left), (std::vector<std::string>{"North", "South"}));
+  EXPECT_EQ(window.CurrentChart().left.title.text, "");
+  EXPECT_EQ(Labels(drawn.bottom).front(), "30 Jan");
 }
 
 }  // namespace
