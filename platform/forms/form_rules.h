@@ -17,6 +17,7 @@
 //       CaptionWhile(Chosen("optType", 1), "lblName", "First name"),
 //       ProposeUntilChanged("txtNumColFac", ProposedColumnFactors),
 //       PreviewWhile(Chosen("OptOneWay", 1), "flgPreview"),
+//       UntickWhile(Not(Ticked("chkMeans")), "chkConnectMeans"),
 //   };
 //
 // A name stands for the control or, for a control array, for all its members; one member is
@@ -25,6 +26,7 @@
 // example) are the owner's: `HostRule`, which the form hands to its owner when it is built.
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -34,13 +36,15 @@
 namespace tolvar::ui {
 
 struct Condition {
-  enum class Kind : std::uint8_t { kAlways, kTicked, kChosen, kFilled, kEquals, kTest };
+  enum class Kind : std::uint8_t { kAlways, kTicked, kChosen, kFilled, kEquals, kTest, kHost };
   Kind kind = Kind::kAlways;
-  std::string_view controls = {};  // kTicked: the box; kChosen: the option array; kFilled: "a|b" (all filled)
+  std::string_view controls = {};  // kTicked: the box; kChosen: the option array; kFilled: "a|b" (all filled);
+                                   // kHost: the controls the owner's test reads
   std::uint32_t members = 0;       // kChosen: bit k for member k of the array
   std::string_view text = {};      // kEquals: the control's value
   bool negated = false;
   bool (*test)(const ControlValues&) = nullptr;  // kTest
+  int hostTest = 0;                              // kHost: the owner's number for its test
 };
 
 // A check box is ticked (an option button chosen).
@@ -60,23 +64,32 @@ constexpr Condition Equals(std::string_view control, std::string_view text) {
 }
 // A pure test of all the form's values.
 constexpr Condition When(bool (*test)(const ControlValues&)) { return {.kind = Condition::Kind::kTest, .test = test}; }
+// A test that the form's owner answers (TableForm::HostHolds), for what the values alone cannot
+// tell (the dialogues: facts of the worksheet's columns that the controls name).
+constexpr Condition HostTest(int test, std::string_view controls) {
+  return {.kind = Condition::Kind::kHost, .controls = controls, .hostTest = test};
+}
 constexpr Condition Not(Condition condition) {
   condition.negated = !condition.negated;
   return condition;
 }
 
 // Whether the condition holds for these values; a value the map lacks counts as empty ("0"
-// for a box). Throws std::logic_error for a condition that names no control.
-bool Holds(const Condition& condition, const ControlValues& values);
+// for a box). `owner` answers a HostTest (negation aside). Throws std::logic_error for a
+// condition that names no control, and for a HostTest without an owner.
+bool Holds(const Condition& condition, const ControlValues& values,
+           const std::function<bool(const Condition&)>& owner = {});
 
 enum class RuleEffect : std::uint8_t {
-  kShow, kEnable, kEnableOk, kExclude, kHost, kInsert, kOkOnDblClick, kClear, kCaption, kPropose, kPreview
+  kShow, kEnable, kEnableOk, kExclude, kHost, kInsert, kOkOnDblClick, kClear, kCaption, kPropose, kPreview,
+  kUntick
 };
 
 struct FormRule {
   RuleEffect effect;
   Condition when = {};
   std::string_view controls = {};  // kShow, kEnable: what it shows or enables; kExclude: "box|other";
+                                   // kUntick: the check boxes
                                    // kInsert, kOkOnDblClick: the lists; kClear: the text boxes;
                                    // kCaption: the controls whose caption it sets
   // kHost: the owner's rule number and the names it works on; kInsert: the text box (target).
@@ -133,6 +146,12 @@ constexpr FormRule CaptionWhile(Condition when, std::string_view controls, std::
 // opening). Opening and Reset propose nothing: the kept value stands.
 constexpr FormRule ProposeUntilChanged(std::string_view textBox, std::string (*propose)(const ControlValues&)) {
   return {.effect = RuleEffect::kPropose, .target = textBox, .propose = propose};
+}
+// While the condition holds the check boxes are unticked, each raising its Click as a user's
+// untick would (so what their own rules and handlers follow goes with them). With ShowWhile or
+// EnableWhile it says that a box hidden or disabled is also unticked.
+constexpr FormRule UntickWhile(Condition when, std::string_view boxes) {
+  return {.effect = RuleEffect::kUntick, .when = when, .controls = boxes};
 }
 // While the condition holds the grid shows, the form is widened to hold it (the grid lies to the
 // right of the form's own width) and the form's owner fills it (TableForm::FillPreview) after

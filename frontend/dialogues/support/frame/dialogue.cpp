@@ -110,6 +110,16 @@ void Dialogue::WireHostRule(const FormRule& rule) {
   }
 }
 
+bool Dialogue::HostHolds(const Condition& condition, const ControlValues& values) const {
+  switch (condition.hostTest) {
+    case kOfOneLength: {
+      const std::string& text = values.Text(condition.controls);
+      return text.empty() || CommonColumnLength(Worksheet(), text) > 0;
+    }
+    default: return TableForm::HostHolds(condition, values);
+  }
+}
+
 void Dialogue::AfterRestore() {
   for (const FormRule& rule : form_.rules) {
     if (rule.effect != ui::RuleEffect::kHost || rule.hostRule != kEmptyWhenUnlisted) continue;

@@ -78,6 +78,7 @@ class Dialogue : public ui::TableForm {
   void ShowHelp() override;
   void FillList(ui::Control& list, const ListFill& fill) override;
   void WireHostRule(const FormRule& rule) override;
+  bool HostHolds(const Condition& condition, const ControlValues& values) const override;
   // The host rules that act at opening (EmptyWhenUnlisted).
   void AfterRestore() final;
   std::optional<std::string> StateOwner() const override;

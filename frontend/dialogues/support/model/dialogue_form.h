@@ -9,7 +9,8 @@
 //
 // The kit's names are the dialogues' names too (ControlRow, ShowWhileTicked, ...), and the
 // dialogues' own rules and list fills are declared here: PickInto, ProposeFreeColumns, EmptyWhenUnlisted, RefillLeavingOut and the
-// worksheet's elements as a list's fill (`.fill = Columns{.withData = true}`).
+// worksheet's elements as a list's fill (`.fill = Columns{.withData = true}`), and their own
+// conditions (OfOneLength).
 
 #include <array>
 #include <cstdint>
@@ -87,6 +88,7 @@ using ui::ShowWhile;
 using ui::ShowWhileChosen;
 using ui::ShowWhileTicked;
 using ui::Ticked;
+using ui::UntickWhile;
 using ui::When;
 
 // What a builder knows of the program besides the form and the worksheet.
@@ -153,6 +155,16 @@ constexpr FormRule EmptyWhenUnlisted(std::string_view textBox, std::string_view 
 constexpr FormRule RefillLeavingOut(std::string_view combo, std::string_view named) {
   return ui::HostRule(kRefillLeavingOut, combo, named);
 }
+
+// ---- The dialogues' own conditions ---------------------------------------------------------
+
+enum DialogueTest : int {
+  kOfOneLength = 1,
+};
+
+// The data columns the text box names are all of one length (CommonColumnLength); a box that
+// is empty counts as such: `EnableWhile(OfOneLength("txtData"), "chkBy")`.
+constexpr Condition OfOneLength(std::string_view textBox) { return ui::HostTest(kOfOneLength, textBox); }
 
 // ---- The worksheet's elements as a list's fill ---------------------------------------------
 
