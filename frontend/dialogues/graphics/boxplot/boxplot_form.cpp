@@ -96,8 +96,10 @@ constexpr std::string_view kDotKept[] = {
     "chkStdev", "txtNoOfStdevs", "chkMedian",
 };
 
-// The factors offered leave out the data's columns; the second leaves out the first too.
-constexpr std::array<FormRule, 9> kSharedRules = {
+// The factors offered leave out the data's columns; the second leaves out the first too. Data
+// columns of different lengths cannot be split: By is off for them. A box that goes out of use
+// goes unticked.
+constexpr std::array<FormRule, 13> kSharedRules = {
     RefillLeavingOut("cboBy", "txtData"),
     RefillLeavingOut("cboBy2", "txtData|cboBy"),
     EmptyWhenUnlisted("txtData", "lstData"),
@@ -107,9 +109,14 @@ constexpr std::array<FormRule, 9> kSharedRules = {
     ShowWhile(When(FirstFactorChosen), "chkBy2"),
     ShowWhile(When(SecondFactorShown), "cboBy2"),
     ShowWhileTicked("chkMeans", "chkConnectMeans|chkStdev|txtNoOfStdevs|lblStdev"),
+    EnableWhile(OfOneLength("txtData"), "chkBy"),
+    UntickWhile(Not(OfOneLength("txtData")), "chkBy"),
+    UntickWhile(Not(Ticked("chkBy")), "chkBy2"),
+    UntickWhile(Not(Ticked("chkMeans")), "chkConnectMeans"),
 };
-constexpr auto kBoxRules = Joined(kSharedRules, std::array<FormRule, 2>{
+constexpr auto kBoxRules = Joined(kSharedRules, std::array<FormRule, 3>{
     EnableWhile(Not(Ticked("chkHoriz")), "chkOneLine"),
+    UntickWhile(Ticked("chkHoriz"), "chkOneLine"),
     ShowWhileTicked("chkDataPoints", "chkJitter"),
 });
 constexpr auto kDotRules = Joined(kSharedRules, std::array<FormRule, 1>{
