@@ -37,6 +37,7 @@ void ApplyRow(Control& control, const ControlRow& row) {
       auto& box = static_cast<TextBox&>(control);
       if (row.multiLine) box.SetMultiLine(true);
       if (row.readOnly) box.SetLocked(true);
+      if (row.maxLength > 0) box.SetMaxLength(row.maxLength);
       if (row.password)
         if (auto* line = qobject_cast<QLineEdit*>(box.Widget())) line->setEchoMode(QLineEdit::Password);
       break;

@@ -769,6 +769,24 @@ TEST(TableFormRules, UntickWhileUnticksAsTheUserWouldAndTheOwnerAnswersItsTests)
   EXPECT_THROW(plain.Load(), std::logic_error);
 }
 
+TEST(TableFormBuild, ATextBoxTakesAtMostItsRowsLength) {
+  // clang-format off
+  static constexpr ControlRow kRows[] = {
+      {.name = "txtTitle", .kind = kTextBox, .at = {120, 120, 3000, 315}, .maxLength = 5},
+      {.name = "txtFree", .kind = kTextBox, .at = {120, 600, 3000, 315}},
+  };
+  // clang-format on
+  constexpr FormTable<> kTitleForm = {.name = "frmTitle", .caption = "T", .size = {0, 0, 3600, 1200}, .controls = kRows};
+  frmSample form(kTitleForm);
+  FormDriver d(form);
+  d.Open();
+  d.SetText("txtTitle", "abcdefgh");
+  d.SetText("txtFree", "abcdefgh");
+  EXPECT_EQ(d.Text("txtTitle"), "abcde");
+  EXPECT_EQ(d.Text("txtFree"), "abcdefgh");
+  EXPECT_EQ(static_cast<QLineEdit*>(d.Control("txtTitle").Widget())->maxLength(), 5);
+}
+
 TEST(TableFormButtons, ARuleOfAnOwnerThatKnowsNoneIsRefusedAtTheFirstLoad) {
   static constexpr ControlRow kRows[] = {{.name = "txtA", .kind = kTextBox}};
   static constexpr FormRule kHost[] = {HostRule(1, "txtA")};
