@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "frontend/dialogues/graphics/boxplot/boxplot_command.h"
+#include "frontend/dialogues/support/model/plot_commands.h"
 
 namespace tolvar::dialogues::graphics {
 namespace {
@@ -42,7 +43,8 @@ constexpr std::array<ControlRow, 8> kDataAndFactors = {{
 
 constexpr std::array<ControlRow, 2> kTitle = {{
     {.name = "lblTitle", .kind = kLabel, .caption = "Title", .at = {120, 4200, 2400, 240}},
-    {.name = "txtTitle", .kind = kTextBox, .at = {120, 4440, 7440, 315}, .toolTip = "Plot title"},
+    {.name = "txtTitle", .kind = kTextBox, .at = {120, 4440, 7440, 315}, .toolTip = "Plot title",
+     .maxLength = kPlotTitleLength},
 }};
 
 // The means from `top` down; the standard deviations' count stands between "Show" (its check

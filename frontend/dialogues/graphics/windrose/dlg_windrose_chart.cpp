@@ -5,19 +5,13 @@
 #include "frontend/dialogues/graphics/windrose/windrose_command.h"
 #include "frontend/dialogues/support/frame/list_controls.h"
 #include "platform/ui/controls_lists.h"
-#include "platform/ui/controls_text.h"
 
 namespace tolvar::dialogues::graphics {
-namespace {
-constexpr int kTitleLength = 80;
-}
 
 void dlg_WindroseChart::WireControls() {
   OnChange("cboDirection", [this] { cboDirection_Change(); });
   OnClick("cboDirection", [this] { cboDirection_Change(); });
 }
-
-void dlg_WindroseChart::AfterLoad() { Named<ui::TextBox>("txtTitle").SetMaxLength(kTitleLength); }
 
 void dlg_WindroseChart::cboDirection_Change() {
   const std::string direction = Named<ui::ComboBox>("cboDirection").Text();

@@ -17,7 +17,6 @@ class dlg_WindroseChart final : public Dialogue {
  protected:
   bool EchoesCaption() const override { return false; }
   void WireControls() override;
-  void AfterLoad() override;
 
  private:
   void cboDirection_Change();

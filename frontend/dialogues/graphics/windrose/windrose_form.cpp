@@ -1,6 +1,7 @@
 #include "frontend/dialogues/graphics/windrose/windrose_form.h"
 
 #include "frontend/dialogues/graphics/windrose/windrose_command.h"
+#include "frontend/dialogues/support/model/plot_commands.h"
 
 namespace tolvar::dialogues::graphics {
 namespace {
@@ -16,7 +17,8 @@ constexpr ControlRow kControls[] = {
     {.name = "Label1", .kind = kLabel, .caption = "Number of sectors", .at = {120, 1560, 2400, 255}},
     {.name = "cboSectors", .kind = kComboBox, .at = {120, 1815, 1200, 315}, .value = "8", .items = "4|8|16|32"},
     {.name = "lblTitle", .kind = kLabel, .caption = "Title", .at = {120, 2280, 2400, 255}},
-    {.name = "txtTitle", .kind = kTextBox, .at = {120, 2535, 4200, 315}, .toolTip = "Plot title"},
+    {.name = "txtTitle", .kind = kTextBox, .at = {120, 2535, 4200, 315}, .toolTip = "Plot title",
+     .maxLength = kPlotTitleLength},
 };
 
 // Restored in this order: the direction first, since choosing it refills the By list.

@@ -136,6 +136,8 @@ TEST_F(BoxPlotDialogueTest, ATitleWithAQuoteIsRefusedAndNothingGoes) {
   bench.OpenWorksheet(Sample());
   b.Open();
   b.SetText("txtData", "X1");
+  b.SetText("txtTitle", std::string(90, 'a'));
+  EXPECT_EQ(b.Text("txtTitle"), std::string(80, 'a'));  // a title takes at most 80 characters
   b.SetText("txtTitle", "the \"best\" plot");
   bench.prompts.Answer(ui::Reply::Ok, "The title cannot contain a double quote (\")");
   b.PressOk();
