@@ -80,6 +80,8 @@ constexpr Condition Not(Condition condition) {
 bool Holds(const Condition& condition, const ControlValues& values,
            const std::function<bool(const Condition&)>& owner = {});
 
+struct ListFill;  // form_table.h
+
 enum class RuleEffect : std::uint8_t {
   kShow, kEnable, kEnableOk, kExclude, kHost, kInsert, kOkOnDblClick, kClear, kCaption, kPropose, kPreview,
   kUntick
@@ -99,6 +101,7 @@ struct FormRule {
   std::string_view button = {};
   std::string_view caption = {};  // kCaption: the caption shown while the condition holds
   std::string (*propose)(const ControlValues&) = nullptr;  // kPropose: the text proposed for the target
+  const ListFill* fill = nullptr;  // kHost: a fill the owner's rule uses in place of the target row's
 };
 
 constexpr FormRule ShowWhile(Condition when, std::string_view controls) {
@@ -164,6 +167,10 @@ constexpr FormRule PreviewWhile(Condition when, std::string_view grid) {
 constexpr FormRule HostRule(int rule, std::string_view target, std::string_view source = {},
                             std::string_view button = {}) {
   return {.effect = RuleEffect::kHost, .hostRule = rule, .target = target, .source = source, .button = button};
+}
+// The same with a fill of its own (a constant that outlives the table).
+constexpr FormRule HostRule(int rule, std::string_view target, std::string_view source, const ListFill& fill) {
+  return {.effect = RuleEffect::kHost, .hostRule = rule, .target = target, .source = source, .fill = &fill};
 }
 
 // Calls `each` with every name of a list "a|b|c" (an empty list: none).

@@ -84,6 +84,10 @@ class Dialogue : public ui::TableForm {
   std::optional<std::string> StateOwner() const override;
 
  private:
+  // The controls of a list of names "a|b".
+  std::vector<ui::Control*> NamedBoxes(std::string_view names) const;
+  // The handler after each change of the boxes and each choice in the combo boxes among them.
+  void OnEachChange(const std::vector<ui::Control*>& boxes, const std::function<void()>& handler);
   // The host rule PickInto: the button and a double click add the lists' choice to the box.
   void WirePickInto(std::string_view textBox, std::string_view lists, std::string_view button);
 
