@@ -5,7 +5,7 @@
 namespace tolvar::dialogues::graphics {
 namespace {
 
-// The X list follows the Y column (dlg_scatter.h).
+// The X list follows the Y column: the columns of its length but itself.
 // clang-format off
 constexpr ControlRow kScatterControls[] = {
     {.name = "Label2", .kind = kLabel, .caption = "Y-axis Variable", .at = {120, 120, 2400, 255}},
@@ -21,6 +21,7 @@ constexpr ControlRow kScatterControls[] = {
 constexpr std::string_view kScatterKept[] = {"cboYvar", "cboXvar", "chkletter", "txtHeight", "txtWidth"};
 constexpr FormRule kScatterRules[] = {
     OkWhileFilled("cboYvar|cboXvar"),
+    RefillOfLength("cboXvar", "cboYvar"),
 };
 
 constexpr ControlRow kStemLeafControls[] = {

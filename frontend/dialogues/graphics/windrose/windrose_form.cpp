@@ -6,8 +6,9 @@
 namespace tolvar::dialogues::graphics {
 namespace {
 
-// All three lists take typed text. The By list and the sectors box follow the direction
-// (dlg_windrose_chart.h).
+// All three lists take typed text. The By list and the sectors box follow the direction: By
+// offers the factor columns other than the direction, and a factor direction fixes the sectors
+// at its number of levels.
 // clang-format off
 constexpr ControlRow kControls[] = {
     {.name = "lblDatAvailable", .kind = kLabel, .caption = "Wind direction", .at = {120, 120, 2400, 255}},
@@ -24,8 +25,11 @@ constexpr ControlRow kControls[] = {
 // Restored in this order: the direction first, since choosing it refills the By list.
 constexpr std::string_view kKept[] = {"cboDirection", "cboSpeed", "cboSectors", "txtTitle"};
 
+constexpr ListFill kFactors = Columns{.withData = true, .factor = true};
 constexpr FormRule kRules[] = {
     OkWhileFilled("cboDirection"),
+    RefillLeavingOut("cboSpeed", "cboDirection", kFactors),
+    LevelsOfFactor("cboSectors", "cboDirection"),
 };
 // clang-format on
 
