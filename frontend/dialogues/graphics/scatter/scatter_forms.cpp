@@ -49,7 +49,7 @@ constexpr FormRule kStemLeafRules[] = {
 
 constinit const DialogueForm kScatterForm = {.name = "dlg_Scatter",
                                              .caption = "ScatterPlot",
-                                             .size = {0, 0, 6960, 2100},
+                                             .size = {0, 0, 6960, 2340},
                                              .controls = kScatterControls,
                                              .kept = kScatterKept,
                                              .rules = kScatterRules,
