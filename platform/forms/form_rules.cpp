@@ -10,7 +10,7 @@ std::string ValueOf(const ControlValues& values, std::string_view key) { return 
 
 bool IsSet(const std::string& value) { return !value.empty() && value != "0"; }
 
-bool HoldsPlainly(const Condition& c, const ControlValues& values) {
+bool HoldsPlainly(const Condition& c, const ControlValues& values, const std::function<bool(const Condition&)>& owner) {
   using Kind = Condition::Kind;
   switch (c.kind) {
     case Kind::kAlways: return true;
@@ -26,17 +26,21 @@ bool HoldsPlainly(const Condition& c, const ControlValues& values) {
     }
     case Kind::kEquals: return ValueOf(values, c.controls) == c.text;
     case Kind::kTest: return c.test(values);
+    case Kind::kHost:
+      if (!owner) throw std::logic_error("the test on " + std::string(c.controls) + " is the form owner's, and it has none");
+      return owner(c);
   }
   return false;
 }
 
 }  // namespace
 
-bool Holds(const Condition& condition, const ControlValues& values) {
+bool Holds(const Condition& condition, const ControlValues& values,
+           const std::function<bool(const Condition&)>& owner) {
   if (condition.kind == Condition::Kind::kTest ? condition.test == nullptr
                                                : condition.kind != Condition::Kind::kAlways && condition.controls.empty())
     throw std::logic_error("a form rule's condition names no control");
-  return HoldsPlainly(condition, values) != condition.negated;
+  return HoldsPlainly(condition, values, owner) != condition.negated;
 }
 
 }  // namespace tolvar::ui

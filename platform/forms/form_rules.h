@@ -18,6 +18,7 @@
 //       ProposeUntilChanged("txtNumColFac", ProposedColumnFactors),
 //       PreviewWhile(Chosen("OptOneWay", 1), "flgPreview"),
 //       WidenWhile(Ticked("chkColour"), "fraColour"),
+//       UntickWhile(Not(Ticked("chkMeans")), "chkConnectMeans"),
 //   };
 //
 // A name stands for the control or, for a control array, for all its members; one member is
@@ -26,6 +27,7 @@
 // example) are the owner's: `HostRule`, which the form hands to its owner when it is built.
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -35,13 +37,15 @@
 namespace tolvar::ui {
 
 struct Condition {
-  enum class Kind : std::uint8_t { kAlways, kTicked, kChosen, kFilled, kEquals, kTest };
+  enum class Kind : std::uint8_t { kAlways, kTicked, kChosen, kFilled, kEquals, kTest, kHost };
   Kind kind = Kind::kAlways;
-  std::string_view controls = {};  // kTicked: the box; kChosen: the option array; kFilled: "a|b" (all filled)
+  std::string_view controls = {};  // kTicked: the box; kChosen: the option array; kFilled: "a|b" (all filled);
+                                   // kHost: the controls the owner's test reads
   std::uint32_t members = 0;       // kChosen: bit k for member k of the array
   std::string_view text = {};      // kEquals: the control's value
   bool negated = false;
   bool (*test)(const ControlValues&) = nullptr;  // kTest
+  int hostTest = 0;                              // kHost: the owner's number for its test
 };
 
 // A check box is ticked (an option button chosen).
@@ -61,23 +65,34 @@ constexpr Condition Equals(std::string_view control, std::string_view text) {
 }
 // A pure test of all the form's values.
 constexpr Condition When(bool (*test)(const ControlValues&)) { return {.kind = Condition::Kind::kTest, .test = test}; }
+// A test that the form's owner answers (TableForm::HostHolds), for what the values alone cannot
+// tell (the dialogues: facts of the worksheet's columns that the controls name).
+constexpr Condition HostTest(int test, std::string_view controls) {
+  return {.kind = Condition::Kind::kHost, .controls = controls, .hostTest = test};
+}
 constexpr Condition Not(Condition condition) {
   condition.negated = !condition.negated;
   return condition;
 }
 
 // Whether the condition holds for these values; a value the map lacks counts as empty ("0"
-// for a box). Throws std::logic_error for a condition that names no control.
-bool Holds(const Condition& condition, const ControlValues& values);
+// for a box). `owner` answers a HostTest (negation aside). Throws std::logic_error for a
+// condition that names no control, and for a HostTest without an owner.
+bool Holds(const Condition& condition, const ControlValues& values,
+           const std::function<bool(const Condition&)>& owner = {});
+
+struct ListFill;  // form_table.h
 
 enum class RuleEffect : std::uint8_t {
-  kShow, kEnable, kEnableOk, kExclude, kHost, kInsert, kOkOnDblClick, kClear, kCaption, kPropose, kPreview
+  kShow, kEnable, kEnableOk, kExclude, kHost, kInsert, kOkOnDblClick, kClear, kCaption, kPropose, kPreview,
+  kUntick
 };
 
 struct FormRule {
   RuleEffect effect;
   Condition when = {};
   std::string_view controls = {};  // kShow, kEnable: what it shows or enables; kExclude: "box|other";
+                                   // kUntick: the check boxes
                                    // kInsert, kOkOnDblClick: the lists; kClear: the text boxes;
                                    // kCaption: the controls whose caption it sets
   // kHost: the owner's rule number and the names it works on; kInsert: the text box (target).
@@ -87,6 +102,7 @@ struct FormRule {
   std::string_view button = {};
   std::string_view caption = {};  // kCaption: the caption shown while the condition holds
   std::string (*propose)(const ControlValues&) = nullptr;  // kPropose: the text proposed for the target
+  const ListFill* fill = nullptr;  // kHost: a fill the owner's rule uses in place of the target row's
 };
 
 constexpr FormRule ShowWhile(Condition when, std::string_view controls) {
@@ -135,6 +151,12 @@ constexpr FormRule CaptionWhile(Condition when, std::string_view controls, std::
 constexpr FormRule ProposeUntilChanged(std::string_view textBox, std::string (*propose)(const ControlValues&)) {
   return {.effect = RuleEffect::kPropose, .target = textBox, .propose = propose};
 }
+// While the condition holds the check boxes are unticked, each raising its Click as a user's
+// untick would (so what their own rules and handlers follow goes with them). With ShowWhile or
+// EnableWhile it says that a box hidden or disabled is also unticked.
+constexpr FormRule UntickWhile(Condition when, std::string_view boxes) {
+  return {.effect = RuleEffect::kUntick, .when = when, .controls = boxes};
+}
 // While the condition holds the grid shows, the form is widened to hold it (the grid lies to the
 // right of the form's own width) and the form's owner fills it (TableForm::FillPreview) after
 // each Click or Change and as it comes into sight; otherwise the grid is hidden and the form has
@@ -151,6 +173,10 @@ constexpr FormRule WidenWhile(Condition when, std::string_view control) {
 constexpr FormRule HostRule(int rule, std::string_view target, std::string_view source = {},
                             std::string_view button = {}) {
   return {.effect = RuleEffect::kHost, .hostRule = rule, .target = target, .source = source, .button = button};
+}
+// The same with a fill of its own (a constant that outlives the table).
+constexpr FormRule HostRule(int rule, std::string_view target, std::string_view source, const ListFill& fill) {
+  return {.effect = RuleEffect::kHost, .hostRule = rule, .target = target, .source = source, .fill = &fill};
 }
 
 // Calls `each` with every name of a list "a|b|c" (an empty list: none).

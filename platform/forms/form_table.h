@@ -122,6 +122,7 @@ struct ControlRow {
   MultiSelect select = MultiSelect::None;            // list boxes
   ComboStyle comboStyle = ComboStyle::DropDownCombo;  // combo boxes
   std::string_view toolTip = {};
+  int maxLength = 0;              // single-line text boxes: the most characters it takes (0: no limit)
   Range range = {};               // spinners and sliders
   std::string_view buddy = {};    // spinners: the text box that shows the value (a member: its key)
   ListFill fill = {};             // lists and combo boxes

@@ -37,6 +37,7 @@ void ApplyRow(Control& control, const ControlRow& row) {
       auto& box = static_cast<TextBox&>(control);
       if (row.multiLine) box.SetMultiLine(true);
       if (row.readOnly) box.SetLocked(true);
+      if (row.maxLength > 0) box.SetMaxLength(row.maxLength);
       if (row.password)
         if (auto* line = qobject_cast<QLineEdit*>(box.Widget())) line->setEchoMode(QLineEdit::Password);
       break;
@@ -315,6 +316,14 @@ void TableForm::WireHostRule(const FormRule& rule) {
   throw std::logic_error(Name() + ": the form has no owner that knows the rule on " + std::string(rule.target));
 }
 
+bool TableForm::HostHolds(const Condition& condition, const ControlValues& /*values*/) const {
+  throw std::logic_error(Name() + ": the form has no owner that knows the test on " + std::string(condition.controls));
+}
+
+bool TableForm::Holds(const Condition& condition, const ControlValues& values) const {
+  return ui::Holds(condition, values, [&](const Condition& test) { return HostHolds(test, values); });
+}
+
 void TableForm::LayOutStandardButtons() {
   const int left = ScaleWidth() - kButtonWidth - kButtonGap;
   int top = kButtonGap;
@@ -470,8 +479,30 @@ void TableForm::OnDblClick(std::string_view array, std::function<void(int index)
   On(Event::kDblClick, array, std::move(handler));
 }
 
+bool TableForm::UntickOne() {
+  const ControlValues values = CurrentValues();
+  for (const FormRule& rule : table_.rules) {
+    if (rule.effect != RuleEffect::kUntick || !Holds(rule.when, values)) continue;
+    CheckBox* ticked = nullptr;
+    ForEachName(rule.controls, [&](std::string_view name) {
+      for (Control* control : NamedControls(name)) {
+        auto* box = dynamic_cast<CheckBox*>(control);
+        if (!box) throw std::logic_error(Name() + ": " + ControlKeyOf(*control) + " is no check box to untick");
+        if (!ticked && box->Value() != 0) ticked = box;
+      }
+    });
+    if (!ticked) continue;
+    ticked->SetValue(0);  // raises its Click, whose dispatch applies the rules again
+    return true;
+  }
+  return false;
+}
+
 void TableForm::ApplyRules() {
   if (!IsLoaded() || table_.rules.empty()) return;
+  // The unticks first, each seen by the rules after it; then the rest on the values they left.
+  while (UntickOne())
+    if (!IsLoaded()) return;
   const ControlValues values = CurrentValues();
   ApplyPreviews(values);
   bool okEnabled = true;

@@ -100,6 +100,9 @@ class TableForm : public Form {
   virtual void FillList(Control& /*list*/, const ListFill& /*fill*/) {}
   // A rule the table hands to its owner (HostRule); an owner that knows none refuses it.
   virtual void WireHostRule(const FormRule& rule);
+  // Whether the owner's test (HostTest, before any Not) holds for these values; an owner that
+  // knows none refuses it.
+  virtual bool HostHolds(const Condition& condition, const ControlValues& values) const;
   // The form's own handlers, by name, once the table made the controls (and what the table
   // cannot say). Handlers do not run while the form is being built.
   virtual void WireControls() {}
@@ -181,6 +184,10 @@ class TableForm : public Form {
   void Propose(const Control* source);
   // The PreviewWhile and WidenWhile rules as the values stand.
   void ApplyPreviews(const ControlValues& values);
+  // A condition of the table, the owner answering its HostTests.
+  bool Holds(const Condition& condition, const ControlValues& values) const;
+  // Unticks the first ticked box of an UntickWhile rule that holds; false when there was none.
+  bool UntickOne();
   void On(Event event, std::string_view name, std::function<void(int index)> handler);
   std::vector<Control*> KeptControls() const;
   const ControlRow& RowOf(const Control& control) const;

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "frontend/dialogues/graphics/boxplot/boxplot_command.h"
+#include "frontend/dialogues/support/model/plot_commands.h"
 
 namespace tolvar::dialogues::graphics {
 namespace {
@@ -42,7 +43,8 @@ constexpr std::array<ControlRow, 8> kDataAndFactors = {{
 
 constexpr std::array<ControlRow, 2> kTitle = {{
     {.name = "lblTitle", .kind = kLabel, .caption = "Title", .at = {120, 4200, 2400, 240}},
-    {.name = "txtTitle", .kind = kTextBox, .at = {120, 4440, 7440, 315}, .toolTip = "Plot title"},
+    {.name = "txtTitle", .kind = kTextBox, .at = {120, 4440, 7440, 315}, .toolTip = "Plot title",
+     .maxLength = kPlotTitleLength},
 }};
 
 // The means from `top` down; the standard deviations' count stands between "Show" (its check
@@ -96,8 +98,10 @@ constexpr std::string_view kDotKept[] = {
     "chkStdev", "txtNoOfStdevs", "chkMedian",
 };
 
-// The factors offered leave out the data's columns; the second leaves out the first too.
-constexpr std::array<FormRule, 9> kSharedRules = {
+// The factors offered leave out the data's columns; the second leaves out the first too. Data
+// columns of different lengths cannot be split: By is off for them. A box that goes out of use
+// goes unticked.
+constexpr std::array<FormRule, 13> kSharedRules = {
     RefillLeavingOut("cboBy", "txtData"),
     RefillLeavingOut("cboBy2", "txtData|cboBy"),
     EmptyWhenUnlisted("txtData", "lstData"),
@@ -107,9 +111,14 @@ constexpr std::array<FormRule, 9> kSharedRules = {
     ShowWhile(When(FirstFactorChosen), "chkBy2"),
     ShowWhile(When(SecondFactorShown), "cboBy2"),
     ShowWhileTicked("chkMeans", "chkConnectMeans|chkStdev|txtNoOfStdevs|lblStdev"),
+    EnableWhile(OfOneLength("txtData"), "chkBy"),
+    UntickWhile(Not(OfOneLength("txtData")), "chkBy"),
+    UntickWhile(Not(Ticked("chkBy")), "chkBy2"),
+    UntickWhile(Not(Ticked("chkMeans")), "chkConnectMeans"),
 };
-constexpr auto kBoxRules = Joined(kSharedRules, std::array<FormRule, 2>{
+constexpr auto kBoxRules = Joined(kSharedRules, std::array<FormRule, 3>{
     EnableWhile(Not(Ticked("chkHoriz")), "chkOneLine"),
+    UntickWhile(Ticked("chkHoriz"), "chkOneLine"),
     ShowWhileTicked("chkDataPoints", "chkJitter"),
 });
 constexpr auto kDotRules = Joined(kSharedRules, std::array<FormRule, 1>{

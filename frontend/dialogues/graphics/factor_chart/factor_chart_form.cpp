@@ -1,6 +1,7 @@
 #include "frontend/dialogues/graphics/factor_chart/factor_chart_form.h"
 
 #include "frontend/dialogues/graphics/factor_chart/factor_chart_command.h"
+#include "frontend/dialogues/support/model/plot_commands.h"
 
 namespace tolvar::dialogues::graphics {
 namespace {
@@ -24,7 +25,8 @@ constexpr ControlRow kOptions[] = {
     {.name = "cboChartType", .kind = kComboBox, .at = {120, 3015, 2400, 315}, .value = "Bar", .items = kChartTypeItems,
      .comboStyle = ui::ComboStyle::DropDownList},
     {.name = "lblTitle", .kind = kLabel, .caption = "Title", .at = {120, 3450, 2400, 255}},
-    {.name = "txtTitle", .kind = kTextBox, .at = {120, 3705, 5280, 315}, .toolTip = "Plot title"},
+    {.name = "txtTitle", .kind = kTextBox, .at = {120, 3705, 5280, 315}, .toolTip = "Plot title",
+     .maxLength = kPlotTitleLength},
 };
 
 constexpr ControlRow kFrequencyOwn[] = {

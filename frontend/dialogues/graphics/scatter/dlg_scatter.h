@@ -1,7 +1,6 @@
 #pragma once
-// The scatter plot and stem-and-leaf dialogues (scatter_forms.h). The scatter plot's X list
-// follows its Y column: each change or choice of Y refills it with the columns of Y's length
-// but Y itself, keeping what is typed there. Neither echoes a heading before its command.
+// The scatter plot and stem-and-leaf dialogues (scatter_forms.h): all table but for the plot
+// dialogues' one difference from the frame, no heading echoed before the command.
 
 #include "frontend/dialogues/graphics/scatter/scatter_forms.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
@@ -14,11 +13,7 @@ class dlg_Scatter final : public Dialogue {
   explicit dlg_Scatter(DialogueServices& services) : Dialogue(kForm, services) {}
 
  protected:
-  bool EchoesCaption() const override { return false; }
-  void WireControls() override;
-
- private:
-  void cboYvar_Change();
+  bool EchoesCaption() const override;
 };
 
 class dlg_StemLeaf final : public Dialogue {

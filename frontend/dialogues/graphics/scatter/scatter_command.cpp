@@ -27,14 +27,6 @@ CommandOutcome NotANumber(std::string_view box) {
 
 }  // namespace
 
-std::vector<std::string> ScatterXItems(const WorksheetView& ws, std::string_view y) {
-  const std::int32_t column = ElementNumber(y);
-  const std::int32_t length = column > 0 ? WsGetElementLength(ws, kColumns, column) : 0;
-  ElementFilters filters{.withData = true, .length = length};
-  if (column > 0) filters.exclude = "X" + std::to_string(column);
-  return CollectElementNames(ws, kColumns, filters);
-}
-
 CommandOutcome ScatterCommand(const CommandInputs& in) {
   const ControlValues& v = in.values;
   const std::string y = NameFromListItem(v.Text("cboYvar"));

@@ -5,10 +5,6 @@
 //   "stem " and the columns, ";his", ";not", ";pri " and the display width.
 // A chosen column goes as its name in apostrophes when it has one (X2(Height) gives 'Height').
 
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "frontend/dialogues/support/model/command_text.h"
 #include "frontend/dialogues/support/model/dialogue_form.h"
 
@@ -18,9 +14,5 @@ namespace tolvar::dialogues::graphics {
 CommandOutcome ScatterCommand(const CommandInputs& in);
 // Reads txtData, chkHist, chkNot and txtWidth.
 CommandOutcome StemLeafCommand(const CommandInputs& in);
-
-// The X columns the scatter plot offers for a Y column: the data columns of its length but
-// itself (of any length when the Y text holds no column number).
-std::vector<std::string> ScatterXItems(const WorksheetView& ws, std::string_view y);
 
 }  // namespace tolvar::dialogues::graphics

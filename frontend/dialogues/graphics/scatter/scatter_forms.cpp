@@ -5,7 +5,7 @@
 namespace tolvar::dialogues::graphics {
 namespace {
 
-// The X list follows the Y column (dlg_scatter.h).
+// The X list follows the Y column: the columns of its length but itself.
 // clang-format off
 constexpr ControlRow kScatterControls[] = {
     {.name = "Label2", .kind = kLabel, .caption = "Y-axis Variable", .at = {120, 120, 2400, 255}},
@@ -21,6 +21,7 @@ constexpr ControlRow kScatterControls[] = {
 constexpr std::string_view kScatterKept[] = {"cboYvar", "cboXvar", "chkletter", "txtHeight", "txtWidth"};
 constexpr FormRule kScatterRules[] = {
     OkWhileFilled("cboYvar|cboXvar"),
+    RefillOfLength("cboXvar", "cboYvar"),
 };
 
 constexpr ControlRow kStemLeafControls[] = {
@@ -48,7 +49,7 @@ constexpr FormRule kStemLeafRules[] = {
 
 constinit const DialogueForm kScatterForm = {.name = "dlg_Scatter",
                                              .caption = "ScatterPlot",
-                                             .size = {0, 0, 6960, 2100},
+                                             .size = {0, 0, 6960, 2340},
                                              .controls = kScatterControls,
                                              .kept = kScatterKept,
                                              .rules = kScatterRules,

@@ -10,19 +10,6 @@
 
 namespace tolvar::dialogues::graphics {
 
-std::vector<std::string> WindroseClassItems(const WorksheetView& ws, std::string_view direction) {
-  ElementFilters filters{.withData = true, .factor = true};
-  if (const std::int32_t column = TypedColumn(ws, direction); column > 0)
-    filters.exclude = "X" + std::to_string(column);
-  return CollectElementNames(ws, kColumns, filters);
-}
-
-std::optional<int> WindroseFactorSectors(const WorksheetView& ws, std::string_view direction) {
-  const std::int32_t column = TypedColumn(ws, direction);
-  if (column == 0 || WsGetElementType(ws, kColumns, column) != "F") return std::nullopt;
-  return WsGetElementDf(ws, kColumns, column) + 1;
-}
-
 CommandOutcome WindroseCommand(const CommandInputs& in) {
   const ControlValues& v = in.values;
   const std::string direction(v.Text("cboDirection"));

@@ -1,12 +1,14 @@
 #include "frontend/dialogues/graphics/windrose/windrose_form.h"
 
 #include "frontend/dialogues/graphics/windrose/windrose_command.h"
+#include "frontend/dialogues/support/model/plot_commands.h"
 
 namespace tolvar::dialogues::graphics {
 namespace {
 
-// All three lists take typed text. The By list and the sectors box follow the direction
-// (dlg_windrose_chart.h).
+// All three lists take typed text. The By list and the sectors box follow the direction: By
+// offers the factor columns other than the direction, and a factor direction fixes the sectors
+// at its number of levels.
 // clang-format off
 constexpr ControlRow kControls[] = {
     {.name = "lblDatAvailable", .kind = kLabel, .caption = "Wind direction", .at = {120, 120, 2400, 255}},
@@ -16,14 +18,18 @@ constexpr ControlRow kControls[] = {
     {.name = "Label1", .kind = kLabel, .caption = "Number of sectors", .at = {120, 1560, 2400, 255}},
     {.name = "cboSectors", .kind = kComboBox, .at = {120, 1815, 1200, 315}, .value = "8", .items = "4|8|16|32"},
     {.name = "lblTitle", .kind = kLabel, .caption = "Title", .at = {120, 2280, 2400, 255}},
-    {.name = "txtTitle", .kind = kTextBox, .at = {120, 2535, 4200, 315}, .toolTip = "Plot title"},
+    {.name = "txtTitle", .kind = kTextBox, .at = {120, 2535, 4200, 315}, .toolTip = "Plot title",
+     .maxLength = kPlotTitleLength},
 };
 
 // Restored in this order: the direction first, since choosing it refills the By list.
 constexpr std::string_view kKept[] = {"cboDirection", "cboSpeed", "cboSectors", "txtTitle"};
 
+constexpr ListFill kFactors = Columns{.withData = true, .factor = true};
 constexpr FormRule kRules[] = {
     OkWhileFilled("cboDirection"),
+    RefillLeavingOut("cboSpeed", "cboDirection", kFactors),
+    LevelsOfFactor("cboSectors", "cboDirection"),
 };
 // clang-format on
 

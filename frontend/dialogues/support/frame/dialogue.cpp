@@ -27,6 +27,13 @@ void AddSelection(const ui::Control& list, ui::TextBox& box) {
   else throw std::logic_error(list.Owner().Name() + ": " + ControlKeyOf(list) + " is no list");
 }
 
+// What a text box or combo box reads ("" for another control).
+std::string BoxText(const ui::Control& box) {
+  if (const auto* text = dynamic_cast<const ui::TextBox*>(&box)) return text->Text();
+  if (const auto* combo = dynamic_cast<const ui::ComboBox*>(&box)) return combo->Text();
+  return {};
+}
+
 ElementFilters FiltersOf(const ListFill& fill) {
   auto test = [&fill](ElementProperty property) -> std::optional<bool> {
     if ((fill.require & property) != 0) return true;
@@ -74,6 +81,19 @@ void Dialogue::WirePickInto(std::string_view textBox, std::string_view lists, st
   OnDblClick(lists, [this, box, lists = std::string(lists)](int index) { AddSelection(NamedControl(lists, index), *box); });
 }
 
+std::vector<ui::Control*> Dialogue::NamedBoxes(std::string_view names) const {
+  std::vector<ui::Control*> boxes;
+  ui::ForEachName(names, [&](std::string_view name) { boxes.push_back(&NamedControl(name)); });
+  return boxes;
+}
+
+void Dialogue::OnEachChange(const std::vector<ui::Control*>& boxes, const std::function<void()>& handler) {
+  for (const ui::Control* box : boxes) {
+    OnChange(ControlKeyOf(*box), handler);
+    if (dynamic_cast<const ui::ComboBox*>(box)) OnClick(ControlKeyOf(*box), handler);
+  }
+}
+
 void Dialogue::WireHostRule(const FormRule& rule) {
   switch (rule.hostRule) {
     case kPickInto: WirePickInto(rule.target, rule.source, rule.button); return;
@@ -86,28 +106,51 @@ void Dialogue::WireHostRule(const FormRule& rule) {
       return;
     }
     case kEmptyWhenUnlisted: return;  // at opening (AfterRestore)
-    case kRefillLeavingOut: {
+    case kRefillLeavingOut:
+    case kRefillOfLength: {
       const auto row = std::ranges::find(form_.controls, rule.target, &ui::ControlRow::name);
       if (row == form_.controls.end()) throw std::logic_error(Name() + ": no control " + std::string(rule.target));
       auto* combo = &Named<ui::ComboBox>(rule.target);
-      std::vector<ui::Control*> named;
-      ui::ForEachName(rule.source, [&](std::string_view name) { named.push_back(&NamedControl(name)); });
-      auto refill = [this, combo, named, fill = row->fill] {
-        ElementFilters filters = FiltersOf(fill);
-        for (const ui::Control* box : named) {
-          if (const auto* text = dynamic_cast<const ui::TextBox*>(box)) filters.exclude += text->Text();
-          else if (const auto* other = dynamic_cast<const ui::ComboBox*>(box)) filters.exclude += other->Text();
-        }
+      const std::vector<ui::Control*> named = NamedBoxes(rule.source);
+      const ListFill fill = rule.fill ? *rule.fill : row->fill;
+      const bool ofLength = rule.hostRule == kRefillOfLength;
+      OnEachChange(named, [this, combo, named, fill, ofLength] {
+        std::string names;
+        for (const ui::Control* box : named) names += BoxText(*box);
+        const ElementFilters filters = ofLength ? OfLengthOf(Worksheet(), FiltersOf(fill), names)
+                                                : LeavingOut(Worksheet(), FiltersOf(fill), names);
+        const std::string typed = combo->Text();
         combo->Clear();
         FillListControl(*combo, CollectElementNames(Worksheet(), fill.source - 1, filters), -1, fill.addBlank);
-      };
-      for (const ui::Control* box : named) {
-        OnChange(ControlKeyOf(*box), refill);
-        if (dynamic_cast<const ui::ComboBox*>(box)) OnClick(ControlKeyOf(*box), refill);
-      }
+        if (ofLength) combo->SetText(typed);
+      });
+      return;
+    }
+    case kLevelsOfFactor: {
+      auto* box = &NamedControl(rule.target);
+      const std::vector<ui::Control*> column = NamedBoxes(rule.source);
+      OnEachChange(column, [this, box, column] {
+        const std::optional<std::int32_t> levels = FactorLevels(Worksheet(), BoxText(*column.front()));
+        if (levels) {
+          if (auto* combo = dynamic_cast<ui::ComboBox*>(box)) combo->SetText(std::to_string(*levels));
+          else if (auto* text = dynamic_cast<ui::TextBox*>(box)) text->SetText(std::to_string(*levels));
+          else throw std::logic_error(Name() + ": " + ControlKeyOf(*box) + " shows no number");
+        }
+        box->SetEnabled(!levels);
+      });
       return;
     }
     default: TableForm::WireHostRule(rule);
+  }
+}
+
+bool Dialogue::HostHolds(const Condition& condition, const ControlValues& values) const {
+  switch (condition.hostTest) {
+    case kOfOneLength: {
+      const std::string& text = values.Text(condition.controls);
+      return text.empty() || CommonColumnLength(Worksheet(), text) > 0;
+    }
+    default: return TableForm::HostHolds(condition, values);
   }
 }
 

@@ -78,11 +78,16 @@ class Dialogue : public ui::TableForm {
   void ShowHelp() override;
   void FillList(ui::Control& list, const ListFill& fill) override;
   void WireHostRule(const FormRule& rule) override;
+  bool HostHolds(const Condition& condition, const ControlValues& values) const override;
   // The host rules that act at opening (EmptyWhenUnlisted).
   void AfterRestore() final;
   std::optional<std::string> StateOwner() const override;
 
  private:
+  // The controls of a list of names "a|b".
+  std::vector<ui::Control*> NamedBoxes(std::string_view names) const;
+  // The handler after each change of the boxes and each choice in the combo boxes among them.
+  void OnEachChange(const std::vector<ui::Control*>& boxes, const std::function<void()>& handler);
   // The host rule PickInto: the button and a double click add the lists' choice to the box.
   void WirePickInto(std::string_view textBox, std::string_view lists, std::string_view button);
 

@@ -8,8 +8,10 @@
 //       .controls = kControls, .kept = kKept, .rules = kRules, .build = SortCommand};
 //
 // The kit's names are the dialogues' names too (ControlRow, ShowWhileTicked, ...), and the
-// dialogues' own rules and list fills are declared here: PickInto, ProposeFreeColumns, EmptyWhenUnlisted, RefillLeavingOut and the
-// worksheet's elements as a list's fill (`.fill = Columns{.withData = true}`).
+// dialogues' own rules and list fills are declared here: PickInto, ProposeFreeColumns, EmptyWhenUnlisted, RefillLeavingOut,
+// RefillOfLength, LevelsOfFactor and the
+// worksheet's elements as a list's fill (`.fill = Columns{.withData = true}`), and their own
+// conditions (OfOneLength).
 
 #include <array>
 #include <cstdint>
@@ -88,6 +90,7 @@ using ui::ShowWhile;
 using ui::ShowWhileChosen;
 using ui::ShowWhileTicked;
 using ui::Ticked;
+using ui::UntickWhile;
 using ui::When;
 using ui::WidenWhile;
 
@@ -134,6 +137,8 @@ enum DialogueRule : int {
   kProposeFreeColumns,
   kEmptyWhenUnlisted,
   kRefillLeavingOut,
+  kRefillOfLength,
+  kLevelsOfFactor,
 };
 
 // The button adds the selections of the lists (an array: of all its members) to the text box;
@@ -157,6 +162,32 @@ constexpr FormRule EmptyWhenUnlisted(std::string_view textBox, std::string_view 
 constexpr FormRule RefillLeavingOut(std::string_view combo, std::string_view named) {
   return ui::HostRule(kRefillLeavingOut, combo, named);
 }
+// The same from another fill than the row's (the row's fills it at opening):
+// `constexpr ListFill kFactors = Columns{.withData = true, .factor = true};` declared once.
+constexpr FormRule RefillLeavingOut(std::string_view combo, std::string_view named, const ListFill& fill) {
+  return ui::HostRule(kRefillLeavingOut, combo, named, fill);
+}
+// Every change or choice in the box `item` refills the combo box from its row's fill with the
+// data columns as long as the column whose number the box holds, that column left out (any
+// length when it holds none); what the combo box reads stays, typed or chosen.
+constexpr FormRule RefillOfLength(std::string_view combo, std::string_view item) {
+  return ui::HostRule(kRefillOfLength, combo, item);
+}
+// Every change or choice in the box `column`: while it names a factor column, the box shows the
+// factor's number of levels and is disabled; otherwise it is enabled and keeps its text.
+constexpr FormRule LevelsOfFactor(std::string_view box, std::string_view column) {
+  return ui::HostRule(kLevelsOfFactor, box, column);
+}
+
+// ---- The dialogues' own conditions ---------------------------------------------------------
+
+enum DialogueTest : int {
+  kOfOneLength = 1,
+};
+
+// The data columns the text box names are all of one length (CommonColumnLength); a box that
+// is empty counts as such: `EnableWhile(OfOneLength("txtData"), "chkBy")`.
+constexpr Condition OfOneLength(std::string_view textBox) { return ui::HostTest(kOfOneLength, textBox); }
 
 // ---- The worksheet's elements as a list's fill ---------------------------------------------
 

@@ -48,6 +48,33 @@ std::vector<std::string> CollectElementNames(const WorksheetView& ws, int dataTy
   return names;
 }
 
+ElementFilters LeavingOut(const WorksheetView& ws, ElementFilters filters, std::string_view named) {
+  // The columns of the names go first, so that no reference of the text runs into them.
+  std::string bearers;
+  for (const std::string& element : ElementNames(named))
+    if (element.size() > 2 && element.front() == '\'')
+      if (const std::int32_t column = WsGetColumnNoFromName(ws, std::string_view(element).substr(1, element.size() - 2));
+          column > 0)
+        bearers += "X" + std::to_string(column) + ", ";
+  filters.exclude = bearers + filters.exclude + std::string(named);
+  return filters;
+}
+
+ElementFilters OfLengthOf(const WorksheetView& ws, ElementFilters filters, std::string_view item) {
+  const std::int32_t column = ElementNumber(item);
+  if (column <= 0) return filters;
+  filters.length = WsGetElementLength(ws, kColumns, column);
+  filters.exclude += (filters.exclude.empty() ? "X" : ", X") + std::to_string(column);
+  return filters;
+}
+
+std::optional<std::int32_t> FactorLevels(const WorksheetView& ws, std::string_view item) {
+  const std::int32_t column = ElementNumberFromReference(ws, ElementFromListItem(item));
+  if (column <= 0 || column > WsGetElementCapacity(ws, kColumns) || WsGetElementType(ws, kColumns, column) != "F")
+    return std::nullopt;
+  return WsGetElementDf(ws, kColumns, column) + 1;
+}
+
 std::vector<std::string> ColumnListItems(const WorksheetView& ws) {
   return CollectElementNames(ws, kColumns, {.withData = true});
 }

@@ -36,6 +36,16 @@ std::string ListItemText(const WorksheetView& ws, int dataType, std::int32_t ele
 // order of number (the matrix: at most V1). Empty without a worksheet.
 std::vector<std::string> CollectElementNames(const WorksheetView& ws, int dataType, const ElementFilters& filters);
 
+// The filters leaving out, besides what they left out, the elements that the text names: its
+// references and list items as they read, and each name in apostrophes as the column bearing it.
+ElementFilters LeavingOut(const WorksheetView& ws, ElementFilters filters, std::string_view named);
+// The filters narrowed to the data columns as long as the column whose number the text holds
+// (X2, X2(Height)), that column left out; unchanged when it holds no column number.
+ElementFilters OfLengthOf(const WorksheetView& ws, ElementFilters filters, std::string_view item);
+// The number of levels of the factor column that the text names (X4, X4(Dir), 'Dir'); nothing
+// for any other text.
+std::optional<std::int32_t> FactorLevels(const WorksheetView& ws, std::string_view item);
+
 // The data columns that hold data, as item texts.
 std::vector<std::string> ColumnListItems(const WorksheetView& ws);
 

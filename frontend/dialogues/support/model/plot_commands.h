@@ -10,6 +10,9 @@
 
 namespace tolvar::dialogues {
 
+// The most characters the title box of a plot dialogue takes.
+inline constexpr int kPlotTitleLength = 80;
+
 // The current line and symbol defaults of graphs (configuration section "Graph").
 struct GraphDefaults {
   std::int32_t lineType = 1;

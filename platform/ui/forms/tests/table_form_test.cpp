@@ -737,6 +737,83 @@ TEST(TableFormRules, AMemberKeyOfAnArrayWhoseNameEndsInADigitTakesTheShortestInd
   EXPECT_TRUE(d.Usable("chkDay1", 1));
 }
 
+// An owner that answers its own test: the columns "txtData" names are of one length unless it
+// reads "uneven"; it counts the clicks that unticking raises.
+class frmOwnTest final : public TableForm {
+ public:
+  using TableForm::TableForm;
+  int secondClicks = 0;
+
+ protected:
+  void WireControls() override { OnClick("chkBy2", [this] { ++secondClicks; }); }
+  bool HostHolds(const Condition& condition, const ControlValues& values) const override {
+    return condition.hostTest == 7 && values.Text(condition.controls) != "uneven";
+  }
+};
+
+TEST(TableFormRules, UntickWhileUnticksAsTheUserWouldAndTheOwnerAnswersItsTests) {
+  // clang-format off
+  static constexpr ControlRow kRows[] = {
+      {.name = "txtData", .kind = kTextBox, .at = {120, 120, 3000, 315}},
+      {.name = "chkBy", .kind = kCheckBox, .caption = "By", .at = {120, 540, 1500, 285}},
+      {.name = "chkBy2", .kind = kCheckBox, .caption = "and by", .at = {120, 900, 1500, 285}, .visible = false},
+  };
+  static constexpr std::string_view kKeptBy[] = {"txtData", "chkBy", "chkBy2"};
+  static constexpr FormRule kRules[] = {
+      EnableWhile(HostTest(7, "txtData"), "chkBy"),
+      UntickWhile(Not(HostTest(7, "txtData")), "chkBy"),
+      ShowWhileTicked("chkBy", "chkBy2"),
+      UntickWhile(Not(Ticked("chkBy")), "chkBy2"),   // unticked in turn, by the untick of chkBy
+  };
+  // clang-format on
+  constexpr FormTable<> kByForm = {.name = "frmBy", .caption = "By", .size = {0, 0, 3600, 1500},
+                                   .controls = kRows, .kept = kKeptBy, .rules = kRules};
+  frmOwnTest form(kByForm);
+  FormDriver d(form);
+  d.Open();
+  d.Tick("chkBy");
+  d.Tick("chkBy2");
+  d.SetText("txtData", "uneven");
+  EXPECT_FALSE(d.Usable("chkBy"));
+  EXPECT_EQ(d.Text("chkBy"), "0");
+  EXPECT_EQ(d.Text("chkBy2"), "0");
+  EXPECT_FALSE(d.Usable("chkBy2"));
+  EXPECT_EQ(form.secondClicks, 2) << "its tick and its untick";
+  d.SetText("txtData", "X1");
+  EXPECT_TRUE(d.Usable("chkBy"));
+  EXPECT_EQ(d.Text("chkBy"), "0") << "enabled again, not ticked again";
+  d.Tick("chkBy");
+  d.Tick("chkBy2");
+  d.PressOk();
+
+  // Restored in the kept order, the boxes stay ticked while the test holds.
+  d.Open();
+  EXPECT_EQ(d.Text("chkBy2"), "1");
+  d.PressCancel();
+
+  // A test of an owner that knows none is refused as the form applies its rules.
+  frmSample plain(kByForm);
+  EXPECT_THROW(plain.Load(), std::logic_error);
+}
+
+TEST(TableFormBuild, ATextBoxTakesAtMostItsRowsLength) {
+  // clang-format off
+  static constexpr ControlRow kRows[] = {
+      {.name = "txtTitle", .kind = kTextBox, .at = {120, 120, 3000, 315}, .maxLength = 5},
+      {.name = "txtFree", .kind = kTextBox, .at = {120, 600, 3000, 315}},
+  };
+  // clang-format on
+  constexpr FormTable<> kTitleForm = {.name = "frmTitle", .caption = "T", .size = {0, 0, 3600, 1200}, .controls = kRows};
+  frmSample form(kTitleForm);
+  FormDriver d(form);
+  d.Open();
+  d.SetText("txtTitle", "abcdefgh");
+  d.SetText("txtFree", "abcdefgh");
+  EXPECT_EQ(d.Text("txtTitle"), "abcde");
+  EXPECT_EQ(d.Text("txtFree"), "abcdefgh");
+  EXPECT_EQ(static_cast<QLineEdit*>(d.Control("txtTitle").Widget())->maxLength(), 5);
+}
+
 TEST(TableFormButtons, ARuleOfAnOwnerThatKnowsNoneIsRefusedAtTheFirstLoad) {
   static constexpr ControlRow kRows[] = {{.name = "txtA", .kind = kTextBox}};
   static constexpr FormRule kHost[] = {HostRule(1, "txtA")};

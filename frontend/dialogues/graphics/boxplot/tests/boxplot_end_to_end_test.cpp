@@ -1,76 +1,25 @@
-// Graphics > Boxplot against the stand-in server over a real transfer folder: the recorder holds
-// the dialogue's command byte for byte, and the server's restatement opens a graph window with a
-// box for every group, drawn from the worksheet the server has open.
+// Graphics > Boxplot and Dotplot against the stand-in server over a real transfer folder: the
+// recorder holds the dialogue's command byte for byte, and the server's restatement opens a
+// graph window with a box or a row of dots for every group, drawn from the worksheet the server
+// has open.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <memory>
+#include <vector>
 
-#include "frontend/dialogues/graphics/catalogue.h"
-#include "frontend/dialogues/support/testing/server_world.h"
-#include "frontend/graphs/window/frm_graph.h"
-#include "frontend/graphs/window/graph_windows.h"
-#include "frontend/worksheet/model/column_source.h"
-#include "platform/ui/testing/empty_main_frame.h"
-#include "platform/ui/testing/scripted_prompts.h"
+#include "frontend/dialogues/graphics/tests/graph_world.h"
 
 namespace tolvar::dialogues::graphics {
 namespace {
 
 using testing::DialogueDriver;
 
-// Twelve rows: three measurements, then the factors Speed (Low, High) and X6 (three levels).
-constexpr const char* kWorksheetCommands =
-    "CREate @plots.wor;COL 10 100;LAB 3 10\r\n"
-    "ENTer X1;DATa 5 7 6 9 8 4 3 6 2 5 7 8\r\n"
-    "ENTer X2;DATa 15 17 16 19 18 14 13 16 12 15 17 18\r\n"
-    "ENTer X3;DATa 1 2 3 4 5 6 7 8 9 10 11 12\r\n"
-    "ENTer X5;DATa 1 1 1 1 1 1 2 2 2 2 2 2\r\n"
-    "ENTer X6;DATa 1 1 2 2 3 3 1 1 2 2 3 3\r\n"
-    "ENTer L1;DATa Low High\r\n"
-    "FACtor X5 L1\r\nFACtor X6 3\r\n"
-    "NAMe X5 'Speed'";
-
-class BoxPlotEndToEnd : public ::testing::Test {
- protected:
-  void SetUp() override {
-    frame_.Show();
-    graphs_ = std::make_unique<graphs::GraphWindowFamily>(graphs::GraphWindowServices{
-        frame_, prompts_, [] { return nullptr; }, {}, {},
-        [](ui::Form& window, int, bool) { window.Move(0, 0, 9000, 6000); }, {}, {}, [] { return std::string(); },
-        {}, {}, {}, {}, [this]() -> const worksheet::WorksheetView* { return &world_->worksheet.View(); },
-        [this]() -> const worksheet::ColumnSource* { return columns_.get(); }});
-    world_ = std::make_unique<testing::ServerWorld>(link::test::HarnessOptions{.record = true, .graphs = graphs_.get()});
-    columns_ = std::make_unique<worksheet::WorksheetColumnSource>(world_->worksheet.Model());
-    link::test::LinkHarness& h = world_->harness;
-    h.StartAndWaitReady();
-    h.Run(kWorksheetCommands);
-    ASSERT_EQ(h.log.OutputText().find("Error"), std::string::npos) << h.log.OutputText();
-    world_->worksheet.Open(h.link->CurrentWorksheetPath());
-  }
-  void TearDown() override {
-    columns_.reset();
-    world_.reset();
-    graphs_.reset();
-    EXPECT_EQ(prompts_.Unanswered(), 0u);
-  }
-
-  ui::test::ScriptedPrompts prompts_;
-  ui::test::EmptyMainFrame frame_;
-  std::unique_ptr<graphs::GraphWindowFamily> graphs_;
-  std::unique_ptr<testing::ServerWorld> world_;
-  std::unique_ptr<worksheet::WorksheetColumnSource> columns_;
-};
+using BoxPlotEndToEnd = GraphWorld;
 
 TEST_F(BoxPlotEndToEnd, ThreeColumnsByTwoFactorsAreRecordedAndDrawnAsABoxForEveryGroup) {
-  const auto entries = GraphicsDialogues();
-  const auto entry = std::find_if(entries.begin(), entries.end(),
-                                  [](const CatalogueEntry& e) { return e.menuItem == "mnuGraphicsBoxplot"; });
-  ASSERT_NE(entry, entries.end());
-  EXPECT_EQ(entry->form, "dlg_Boxplot");
-  const std::unique_ptr<ui::Form> dialogue = entry->make(world_->services);
+  const std::unique_ptr<ui::Form> dialogue = FromMenu("mnuGraphicsBoxplot", "dlg_Boxplot");
+  ASSERT_TRUE(dialogue);
   DialogueDriver d(*dialogue);
   d.Open();
   d.SetText("txtData", "X1-X3");
@@ -82,8 +31,7 @@ TEST_F(BoxPlotEndToEnd, ThreeColumnsByTwoFactorsAreRecordedAndDrawnAsABoxForEver
   EXPECT_FALSE(d.IsOpen());
   world_->WaitForServer();
 
-  EXPECT_THAT(testkit::ReadWholeFile(world_->harness.RecordFile()),
-              ::testing::EndsWith("NAMe X5 'Speed'\r\n\r\nBOX X1-X3;BY 'Speed'X6;HIGh\r\n\r\n"));
+  EXPECT_THAT(Recorded(), ::testing::EndsWith("NAMe X5 'Speed'\r\n\r\nBOX X1-X3;BY 'Speed'X6;HIGh\r\n\r\n"));
   ASSERT_EQ(graphs_->Windows().size(), 1u) << world_->harness.log.OutputText();
   const graphs::frmGraph& window = *graphs_->Windows().back();
   EXPECT_TRUE(window.IsShown());
@@ -97,6 +45,47 @@ TEST_F(BoxPlotEndToEnd, ThreeColumnsByTwoFactorsAreRecordedAndDrawnAsABoxForEver
   }
   EXPECT_EQ(chart.series[0].title, "Low - 1");
   EXPECT_EQ(chart.series[17].title, "High - 3");
+}
+
+TEST_F(BoxPlotEndToEnd, TwoColumnsBySpeedAreRecordedAndDrawnAsDots) {
+  const std::unique_ptr<ui::Form> dialogue = FromMenu("mnuGraphicsDotPlot", "dlg_Dotplot");
+  ASSERT_TRUE(dialogue);
+  DialogueDriver d(*dialogue);
+  d.Open();
+  d.SetText("txtData", "X1-X2");
+  d.Tick("chkBy");
+  d.Choose("cboBy", "X5(Speed)");
+  d.Tick("chkJitter");
+  d.Tick("chkMeans");
+  d.SetText("txtTitle", "Dots by speed");
+  d.PressOk();
+  EXPECT_FALSE(d.IsOpen());
+  world_->WaitForServer();
+
+  EXPECT_THAT(Recorded(), ::testing::EndsWith(
+                              "NAMe X5 'Speed'\r\n\r\nBOX X1-X2;BY 'Speed';JIT;WID 10;MEA;TIT \"Dots by speed\";DOT;NOS;HIGh\r\n\r\n"));
+  ASSERT_EQ(graphs_->Windows().size(), 1u) << world_->harness.log.OutputText();
+  const graphs::frmGraph& window = *graphs_->Windows().back();
+  EXPECT_TRUE(window.IsShown());
+  EXPECT_EQ(window.Caption(), "Dot Plot of X1, X2 by Speed: Graph1");
+  const graphs::Chart& chart = window.CurrentChart();
+  EXPECT_EQ(chart.title.text, "Dots by speed");
+  // The means of the four groups, then a row of dots for each, jittered about its place.
+  ASSERT_EQ(chart.series.size(), 5u);
+  EXPECT_EQ(chart.series[0].title, "Means");
+  std::vector<double> means;
+  for (const graphs::ChartPoint& p : chart.series[0].points) means.push_back(p.y);
+  EXPECT_THAT(means, ::testing::ElementsAre(6.5, 16.5, ::testing::DoubleNear(31.0 / 6, 1e-9),
+                                            ::testing::DoubleNear(91.0 / 6, 1e-9)));
+  const char* groups[] = {"Low - X1", "Low - X2", "High - X1", "High - X2"};
+  for (int group = 0; group < 4; ++group) {
+    const graphs::Series& dots = chart.series[group + 1];
+    EXPECT_EQ(dots.title, groups[group]);
+    ASSERT_EQ(dots.points.size(), 6u) << dots.title;
+    for (const graphs::ChartPoint& p : dots.points) EXPECT_NEAR(p.x, group, 0.1) << dots.title;
+  }
+  EXPECT_EQ(chart.series[1].points.front().y, 4);
+  EXPECT_EQ(chart.series[1].points.back().y, 9);
 }
 
 }  // namespace

@@ -19,10 +19,10 @@ using testing::DialogueDriver;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// X1 "height" and X2 with data, X3 "site" and X4 factors.
+// X1 "height" and X2 with data, X3 "site" and X4 factors, all of 12 values; X5 of 8 values.
 worksheet::Worksheet Sample() {
   return testing::WorksheetWithColumns(
-      {{"height", 12}, {"", 12}, {"site", 12, 0, worksheet::kFactor}, {"", 12, 0, worksheet::kFactor}});
+      {{"height", 12}, {"", 12}, {"site", 12, 0, worksheet::kFactor}, {"", 12, 0, worksheet::kFactor}, {"", 8}});
 }
 
 std::vector<std::string> Items(DialogueDriver& d, std::string_view combo) {
@@ -89,10 +89,55 @@ TEST_F(BoxPlotDialogueTest, TwoFactorsShowInTurnAndGoWithoutAHeading) {
   EXPECT_EQ(bench.output.Text(), "");
 }
 
+// By goes off for data columns of different lengths; a box that goes out of use goes unticked
+// and comes back unticked.
+TEST_F(BoxPlotDialogueTest, BoxesOutOfUseGoUnticked) {
+  bench.OpenWorksheet(Sample());
+  b.Open();
+  b.SetText("txtData", "X1");
+  b.Tick("chkBy");
+  b.Choose("cboBy", "X3(site)");
+  b.Tick("chkBy2");
+  b.SetText("txtData", "X1, X5");
+  EXPECT_FALSE(b.Usable("chkBy"));
+  for (const char* box : {"chkBy", "chkBy2"}) EXPECT_EQ(b.Text(box), "0") << box;
+  EXPECT_FALSE(b.Usable("cboBy"));
+  b.SetText("txtData", "X1-X2");
+  EXPECT_TRUE(b.Usable("chkBy"));
+  EXPECT_EQ(b.Text("chkBy"), "0");
+
+  b.Tick("chkBy");
+  b.Choose("cboBy", "X3(site)");
+  b.Tick("chkBy2");
+  b.Untick("chkBy");
+  EXPECT_EQ(b.Text("chkBy2"), "0");
+
+  b.Tick("chkMeans");
+  b.Tick("chkConnectMeans");
+  b.Tick("chkStdev");
+  b.Untick("chkMeans");
+  EXPECT_EQ(b.Text("chkConnectMeans"), "0");
+  EXPECT_EQ(b.Text("chkStdev"), "1");  // kept, as it was
+  b.Tick("chkMeans");
+  EXPECT_EQ(b.Text("chkConnectMeans"), "0");
+
+  b.Tick("chkOneLine");
+  b.Tick("chkHoriz");
+  EXPECT_FALSE(b.Usable("chkOneLine"));
+  EXPECT_EQ(b.Text("chkOneLine"), "0");
+  b.Untick("chkHoriz");
+  EXPECT_TRUE(b.Usable("chkOneLine"));
+  EXPECT_EQ(b.Text("chkOneLine"), "0");
+  b.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("BOX X1-X2;MEA;SDE;HIGh\r\n"));
+}
+
 TEST_F(BoxPlotDialogueTest, ATitleWithAQuoteIsRefusedAndNothingGoes) {
   bench.OpenWorksheet(Sample());
   b.Open();
   b.SetText("txtData", "X1");
+  b.SetText("txtTitle", std::string(90, 'a'));
+  EXPECT_EQ(b.Text("txtTitle"), std::string(80, 'a'));  // a title takes at most 80 characters
   b.SetText("txtTitle", "the \"best\" plot");
   bench.prompts.Answer(ui::Reply::Ok, "The title cannot contain a double quote (\")");
   b.PressOk();

@@ -79,11 +79,11 @@ TEST(StemLeafDialogueTest, ColumnsArePickedAndTheWidthStartsAt80) {
   d.Open();
   EXPECT_EQ(d.Text("txtData"), "X1, X2");
   d.Tick("chkHist");
+  d.SaveScreenshot("dlg_StemLeaf");
   d.SetText("txtWidth", "");
   d.PressOk();
   ASSERT_EQ(bench.commands.Sent().size(), 2u);
   EXPECT_EQ(bench.commands.Sent()[1], "stem X1, X2;his");
-  d.SaveScreenshot("dlg_StemLeaf");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/dialogues/graphics/scatter/scatter_forms.h"
+#include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/testing/golden.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 
@@ -61,10 +62,14 @@ TEST_F(ScatterCommandTest, StemAndLeafChoicesToTheCommand) {
 }
 
 TEST_F(ScatterCommandTest, TheXColumnsAreThoseOfTheYColumnsLengthButItself) {
-  EXPECT_THAT(ScatterXItems(view, "X2(Weight)"), ElementsAre("X1(Height)"));
-  EXPECT_THAT(ScatterXItems(view, "X3"), ElementsAre());
-  EXPECT_THAT(ScatterXItems(view, "'Weight'"), ElementsAre("X1(Height)", "X2(Weight)", "X3"));
-  EXPECT_THAT(ScatterXItems(view, ""), ElementsAre("X1(Height)", "X2(Weight)", "X3"));
+  // What the form's rule RefillOfLength reads.
+  auto xItems = [this](std::string_view y) {
+    return CollectElementNames(view, kColumns, OfLengthOf(view, {.withData = true}, y));
+  };
+  EXPECT_THAT(xItems("X2(Weight)"), ElementsAre("X1(Height)"));
+  EXPECT_THAT(xItems("X3"), ElementsAre());
+  EXPECT_THAT(xItems("'Weight'"), ElementsAre("X1(Height)", "X2(Weight)", "X3"));
+  EXPECT_THAT(xItems(""), ElementsAre("X1(Height)", "X2(Weight)", "X3"));
 }
 
 TEST(ScatterFormsTest, RestoreInTheirOwnOrder) {

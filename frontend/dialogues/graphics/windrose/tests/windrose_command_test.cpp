@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/dialogues/graphics/windrose/windrose_form.h"
+#include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/testing/golden.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 
@@ -75,15 +76,19 @@ TEST_F(WindroseCommandTest, ChoicesToTheCommand) {
 }
 
 TEST_F(WindroseCommandTest, TheDirectionDecidesTheClassesAndTheSectorsOfAFactor) {
-  EXPECT_THAT(WindroseClassItems(view, "X4(Dir)"), ElementsAre("X3(Site)", "X5(Speed)", "X6(Quarter)"));
-  EXPECT_THAT(WindroseClassItems(view, "X5(Speed)"), ElementsAre("X3(Site)", "X6(Quarter)"));
-  EXPECT_THAT(WindroseClassItems(view, "'speed'"), ElementsAre("X3(Site)", "X6(Quarter)"));
-  EXPECT_THAT(WindroseClassItems(view, ""), ElementsAre("X3(Site)", "X5(Speed)", "X6(Quarter)"));
-  EXPECT_EQ(WindroseFactorSectors(view, "X6(Quarter)"), 6);
-  EXPECT_EQ(WindroseFactorSectors(view, "X3"), 3);
-  EXPECT_EQ(WindroseFactorSectors(view, "X4(Dir)"), std::nullopt);
-  EXPECT_EQ(WindroseFactorSectors(view, "X99"), std::nullopt);
-  EXPECT_EQ(WindroseFactorSectors(view, ""), std::nullopt);
+  // What the form's rules RefillLeavingOut (from the factor columns) and LevelsOfFactor read.
+  auto classItems = [this](std::string_view direction) {
+    return CollectElementNames(view, kColumns, LeavingOut(view, {.withData = true, .factor = true}, direction));
+  };
+  EXPECT_THAT(classItems("X4(Dir)"), ElementsAre("X3(Site)", "X5(Speed)", "X6(Quarter)"));
+  EXPECT_THAT(classItems("X5(Speed)"), ElementsAre("X3(Site)", "X6(Quarter)"));
+  EXPECT_THAT(classItems("'speed'"), ElementsAre("X3(Site)", "X6(Quarter)"));
+  EXPECT_THAT(classItems(""), ElementsAre("X3(Site)", "X5(Speed)", "X6(Quarter)"));
+  EXPECT_EQ(FactorLevels(view, "X6(Quarter)"), 6);
+  EXPECT_EQ(FactorLevels(view, "X3"), 3);
+  EXPECT_EQ(FactorLevels(view, "X4(Dir)"), std::nullopt);
+  EXPECT_EQ(FactorLevels(view, "X99"), std::nullopt);
+  EXPECT_EQ(FactorLevels(view, ""), std::nullopt);
 }
 
 TEST(WindroseFormTest, RestoresTheDirectionBeforeTheClasses) {
