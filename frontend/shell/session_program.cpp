@@ -27,6 +27,11 @@ std::string SessionProgram::LongPathName(const std::string& path) const {
   return real.empty() ? path : real;
 }
 
+std::array<std::int32_t, 7> SessionProgram::GraphTableSettings() const {
+  if (const link::ServerLink* link = session_.Link()) return link->GraphTableSettings();
+  return session_.Config().graphTableSettings.current;
+}
+
 config::Configuration& SessionProgram::Settings() {
   // The server's WAR and COM messages change the link's states: the settings show them.
   config::Configuration& config = session_.Config();

@@ -45,6 +45,7 @@ class SessionProgram final : public dialogues::ProgramContext {
   std::string ServerSettingsFile() const override;
   void EditSizes(worksheet::SizeExchange& request) override;
   int StartMonth() const override;
+  std::array<std::int32_t, 7> GraphTableSettings() const override;
   ui::richtext::RichDocument OutputSelection() const override;
   ui::Clipboard& Clipboard() override;
   void ClipboardFilled() override;

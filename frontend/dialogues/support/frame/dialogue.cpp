@@ -52,6 +52,7 @@ ProgramFacts FactsOf(const DialogueServices& services) {
   facts.startMonth = program.StartMonth();
   facts.standardMissingValues = program.StandardMissingValues();
   facts.currentWorksheet = CurrentWorksheetName(services.worksheet);
+  facts.graphTableSettings = program.GraphTableSettings();
   facts.serverPathName = [&program](const std::string& path) { return program.ServerPathName(path); };
   facts.fileExists = [&program](const std::string& path) { return FileExists(InWorkingFolder(program, path)); };
   facts.table = services.table;

@@ -6,6 +6,7 @@
 // The main window implements it over the session; the test bench over a folder of its own.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -75,6 +76,9 @@ class ProgramContext {
   // The worksheet sizes dialogue over `request` (as the worksheet window's resize shows it,
   // with the current maximum sizes as limits); `cancelled` tells a Cancel.
   virtual void EditSizes(worksheet::SizeExchange& request) { request.cancelled = true; }
+  // The graph and table settings as the server link holds them (the configuration's at start,
+  // then the server's COL message): read, never written, by the plot dialogues.
+  virtual std::array<std::int32_t, 7> GraphTableSettings() const { return {3, 1, 1, 7, 9, 0, 15}; }
   // The month (1 to 12) with which the configuration starts the climatic year.
   virtual int StartMonth() const = 0;
   // The output window's selection, with its formats (its plain text ends lines with CR LF).

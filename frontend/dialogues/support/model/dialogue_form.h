@@ -98,6 +98,9 @@ struct ProgramFacts {
   int startMonth = 1;          // the month that starts the climatic year
   std::array<float, 3> standardMissingValues{-9999.0f, -9999.0f, -9999.0f};
   std::string currentWorksheet;  // the current worksheet's path; "" for none
+  // The graph and table settings p0 to p6 that the program and the server share (colour numbers
+  // and a pattern: histogram fill, pattern, line, background, symbol, text, reference lines).
+  std::array<std::int32_t, 7> graphTableSettings{3, 1, 1, 7, 9, 0, 15};
   // The server's form of a path: "" when neither the file nor its folder exists; throws
   // std::runtime_error (with a message for the user) when no safe form can be made. Without
   // one, paths go as they are.

@@ -144,6 +144,7 @@ class BenchProgram final : public ProgramContext {
   std::string ServerSettingsFile() const override { return serverSettingsFile; }
   void EditSizes(worksheet::SizeExchange& request) override;
   int StartMonth() const override { return startMonth; }
+  std::array<std::int32_t, 7> GraphTableSettings() const override { return graphTableSettings; }
   ui::richtext::RichDocument OutputSelection() const override { return outputSelection; }
   ui::Clipboard& Clipboard() override { return clipboard; }
   void ClipboardFilled() override { ++clipboardFilled; }
@@ -168,6 +169,7 @@ class BenchProgram final : public ProgramContext {
   std::vector<worksheet::SizeExchange> sizesRequests;
   std::function<void(worksheet::SizeExchange&)> sizesAnswer;
   int startMonth = 1;
+  std::array<std::int32_t, 7> graphTableSettings{3, 1, 1, 7, 9, 0, 15};
   ui::richtext::RichDocument outputSelection;
   ui::MemoryClipboard clipboard;
   int clipboardFilled = 0;  // how often a dialogue said it filled the clipboard
