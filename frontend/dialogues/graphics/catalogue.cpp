@@ -5,6 +5,7 @@
 #include "frontend/dialogues/graphics/boxplot/dlg_boxplot.h"
 #include "frontend/dialogues/graphics/scatter/dlg_scatter.h"
 #include "frontend/dialogues/graphics/windrose/dlg_windrose_chart.h"
+#include "frontend/dialogues/graphics/plot/dlg_plot.h"
 
 namespace tolvar::dialogues::graphics {
 
@@ -18,6 +19,7 @@ std::span<const CatalogueEntry> GraphicsDialogues() {
       Catalogued<dlg_WindroseChart>("mnuGraphicsWindrose"),
       Catalogued<dlg_Scatter>("mnuGraphicsScatterplot"),
       Catalogued<dlg_StemLeaf>("mnuGraphicsStem"),
+      Catalogued<dlg_Plot>("mnuGraphicsPlot"),
   };
   return kDialogues;
 }

@@ -13,13 +13,13 @@ constexpr GridShape kSettingsGrid = {.rows = 1, .cols = 4, .fixedRows = 1, .fixe
 // clang-format off
 constexpr ControlRow kControls[] = {
     {.name = "TabOne", .kind = kTabContainer, .caption = "&General|&Styles and Colours|&Axes|&Titles",
-     .at = {120, 120, 6840, 4920}},
+     .at = {120, 120, 6840, 5520}},
 
     InGroup("TabOne", 0),
     {.name = "lblYvar", .kind = kLabel, .caption = "Y- Variable(s)", .at = {120, 120, 2400, 240}},
     {.name = "txtYvar", .kind = kTextBox, .at = {120, 360, 2085, 315}},
     {.name = "cmdYvar", .kind = kCommandButton, .caption = "<", .at = {2205, 360, 315, 315}},
-    {.name = "lstYvar", .kind = kListBox, .at = {120, 675, 2400, 2520}, .select = MultiSelect::Extended,
+    {.name = "lstYvar", .kind = kListBox, .at = {120, 675, 2400, 2880}, .select = MultiSelect::Extended,
      .fill = Columns{.withData = true}},
     {.name = "lblXvar", .kind = kLabel, .caption = "X-Variable", .at = {2760, 120, 2400, 240}},
     {.name = "cboXvar", .kind = kComboBox, .at = {2760, 360, 2400, 315}, .fill = Columns{.withData = true, .select = -1}},
@@ -45,9 +45,9 @@ constexpr ControlRow kControls[] = {
     {.name = "txtVref", .kind = kTextBox, .at = {1260, 705, 2400, 315}},
 
     InGroup("TabOne", 0),
-    {.name = "chkLine", .kind = kCheckBox, .caption = "Show lines", .at = {120, 3360, 2400, 285}},
-    {.name = "chkSymbol", .kind = kCheckBox, .caption = "Show symbols", .at = {120, 3690, 2400, 285}, .value = "1"},
-    {.name = "chkLegend", .kind = kCheckBox, .caption = "Include legend", .at = {120, 4020, 2400, 285}, .value = "2"},
+    {.name = "chkLine", .kind = kCheckBox, .caption = "Show lines", .at = {120, 3780, 2400, 285}},
+    {.name = "chkSymbol", .kind = kCheckBox, .caption = "Show symbols", .at = {120, 4110, 2400, 285}, .value = "1"},
+    {.name = "chkLegend", .kind = kCheckBox, .caption = "Include legend", .at = {120, 4440, 2400, 285}, .value = "2"},
 
     InGroup("TabOne", 1),
     {.name = "lblText", .kind = kLabel, .caption = "Text and Axes", .at = {120, 165, 1680, 240}},
@@ -60,9 +60,9 @@ constexpr ControlRow kControls[] = {
     {.name = "cboBack", .kind = kComboBox, .at = {1860, 930, 2160, 315}, .items = kPlotColourItems,
      .comboStyle = ComboStyle::DropDownList},
     {.name = "lblLineSettings", .kind = kLabel, .caption = "Line settings", .at = {120, 1380, 3000, 240}},
-    {.name = "fg", .kind = kGrid, .index = 0, .at = {120, 1620, 6480, 1260}, .grid = kSettingsGrid, .cellValues = true},
-    {.name = "lblSymbolSettings", .kind = kLabel, .caption = "Symbol settings", .at = {120, 3000, 3000, 240}},
-    {.name = "fg", .kind = kGrid, .index = 1, .at = {120, 3240, 6480, 1260}, .grid = kSettingsGrid, .cellValues = true},
+    {.name = "fg", .kind = kGrid, .index = 0, .at = {120, 1620, 6480, 1560}, .grid = kSettingsGrid, .cellValues = true},
+    {.name = "lblSymbolSettings", .kind = kLabel, .caption = "Symbol settings", .at = {120, 3300, 3000, 240}},
+    {.name = "fg", .kind = kGrid, .index = 1, .at = {120, 3540, 6480, 1560}, .grid = kSettingsGrid, .cellValues = true},
 
     InGroup("TabOne", 2),
     {.name = "fraAxes", .kind = kFrame, .caption = "Axes", .at = {120, 120, 4320, 1560}},
@@ -81,10 +81,10 @@ constexpr ControlRow kControls[] = {
     {.name = "txtTitle", .kind = kTextBox, .at = {120, 405, 6480, 315}, .toolTip = "Plot title"},
     EndGroup(),
 
-    {.name = "cmdReset", .kind = kCommandButton, .caption = "Reset", .at = {120, 5160, 1200, 375}},
-    {.name = "cmdOkay", .kind = kCommandButton, .caption = "&OK", .at = {3120, 5160, 1200, 375}},
-    {.name = "cmdCancel", .kind = kCommandButton, .caption = "&Cancel", .at = {4440, 5160, 1200, 375}},
-    {.name = "cmdHelp", .kind = kCommandButton, .caption = "&Help", .at = {5760, 5160, 1200, 375}},
+    {.name = "cmdReset", .kind = kCommandButton, .caption = "Reset", .at = {120, 5760, 1200, 375}},
+    {.name = "cmdOkay", .kind = kCommandButton, .caption = "&OK", .at = {3120, 5760, 1200, 375}},
+    {.name = "cmdCancel", .kind = kCommandButton, .caption = "&Cancel", .at = {4440, 5760, 1200, 375}},
+    {.name = "cmdHelp", .kind = kCommandButton, .caption = "&Help", .at = {5760, 5760, 1200, 375}},
 };
 
 // Restored in this order, each raising its handler as the user's change would: the lists, the
@@ -108,7 +108,7 @@ constexpr FormRule kRules[] = {
 
 constinit const DialogueForm kPlotForm = {.name = "dlg_Plot",
                                           .caption = "Plot",
-                                          .size = {0, 0, 7080, 5700},
+                                          .size = {0, 0, 7080, 6300},
                                           .controls = kControls,
                                           .kept = kKept,
                                           .rules = kRules,
