@@ -20,8 +20,6 @@
 namespace tolvar::dialogues::graphics {
 namespace {
 
-enum Setting { kLineColour = 2, kBackground = 3, kSymbolColour = 4, kTextColour = 5, kReferenceColour = 6 };
-
 // The grids' headings, column widths (twips) and pick lists, by grid.
 struct GridDesign {
   std::array<std::string_view, 4> headings;
@@ -89,9 +87,9 @@ void dlg_Plot::FillLists() {
     auto& list = Named<ui::ComboBox>(combo);
     list.SetListIndex(index >= 0 && index < list.ListCount() ? index : -1);
   };
-  choose("cboBack", settings[kBackground]);
-  choose("cboText", settings[kTextColour]);
-  choose("cboRefline", settings[kReferenceColour]);
+  choose("cboBack", settings[kPlotBackground]);
+  choose("cboText", settings[kPlotTextColour]);
+  choose("cboRefline", settings[kPlotReferenceColour]);
 
   for (int index : {0, 1}) {
     grid::GridModel& model = Named<ui::FlexGrid>("fg", index).Model();
@@ -115,11 +113,13 @@ void dlg_Plot::txtYvar_Change() {
   std::int32_t length = 0;
   if (!names.empty() && conv::AsciiUpper(names.front()).starts_with('X'))
     length = WsGetElementLength(ws, kColumns, ElementNumber(names.front()));
-  Refill(Named<ui::ComboBox>("cboXvar"), CollectElementNames(ws, kColumns, {.withData = true, .length = length, .exclude = y}));
+  Refill(Named<ui::ComboBox>("cboXvar"),
+         CollectElementNames(ws, kColumns, {.withData = true, .length = length, .exclude = y}));
   const std::string xy = x + y;
   Refill(Named<ui::ComboBox>("cboBy"),
          CollectElementNames(ws, kColumns, {.withData = true, .length = length, .factor = true, .exclude = xy}));
-  Refill(Named<ui::ComboBox>("cboWeight"), CollectElementNames(ws, kColumns, {.withData = true, .length = length, .exclude = xy}));
+  Refill(Named<ui::ComboBox>("cboWeight"),
+         CollectElementNames(ws, kColumns, {.withData = true, .length = length, .exclude = xy}));
   Refill(Named<ui::ComboBox>("cboOYvar"), CollectElementNames(ws, kColumns, {.withData = true, .exclude = xy}));
   Refill(Named<ui::ComboBox>("cboOXvar"), CollectElementNames(ws, kColumns, {.withData = true, .exclude = xy}));
   FillColumnGrids();
@@ -142,8 +142,8 @@ void dlg_Plot::cboOYvar_Change() {
 void dlg_Plot::FillColumnGrids() {
   const std::string plotted = Named<ui::TextBox>("txtYvar").Text() + Named<ui::ComboBox>("cboOYvar").Text();
   const std::array<std::int32_t, 7> settings = Services().program.GraphTableSettings();
-  PutRows(Named<ui::FlexGrid>("fg", 0).Model(), LineSettingsRows(plotted, settings[kLineColour]), 0, true);
-  PutRows(Named<ui::FlexGrid>("fg", 1).Model(), SymbolSettingsRows(plotted, settings[kSymbolColour]), 0, true);
+  PutRows(Named<ui::FlexGrid>("fg", 0).Model(), LineSettingsRows(plotted, settings[kPlotLineColour]), 0, true);
+  PutRows(Named<ui::FlexGrid>("fg", 1).Model(), SymbolSettingsRows(plotted, settings[kPlotSymbolColour]), 0, true);
 }
 
 void dlg_Plot::UpdateLegendCheck() {
@@ -157,8 +157,8 @@ void dlg_Plot::GridKey(int index, ui::KeyArgs& args) {
   auto& grid = Named<ui::FlexGrid>("fg", index);
   grid::GridModel& model = grid.Model();
   if (model.Rows() <= model.FixedRows() || (args.KeyCode != kEnterKey && args.KeyCode != kTabKey)) return;
-  const GridBounds bounds{model.Rows(), model.Cols(), model.FixedRows(), model.FixedCols(), model.FrozenRows(),
-                          model.FrozenCols()};
+  const GridBounds bounds{model.Rows(),      model.Cols(),       model.FixedRows(),
+                          model.FixedCols(), model.FrozenRows(), model.FrozenCols()};
   const GridCell at{model.Row(), model.Col()};
   const GridCell next = GridCursorCell(bounds, NextGridCell(bounds, args.KeyCode, at));
   args.KeyCode = 0;

@@ -10,15 +10,12 @@
 #include "frontend/graphs/macros/probability_plot.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
-#include "platform/conventions/blanks.h"
 #include "platform/conventions/ascii_case.h"
+#include "platform/conventions/blanks.h"
 
 namespace tolvar::dialogues::graphics {
 
 namespace {
-
-// The settings as the program numbers them.
-enum Setting { kLineColour = 2, kBackground = 3, kSymbolColour = 4, kTextColour = 5, kReferenceColour = 6 };
 
 std::int32_t Wrapped(std::int32_t value, std::int32_t count) { return ((value % count) + count) % count; }
 
@@ -42,7 +39,8 @@ std::optional<std::int32_t> WholeNumber(std::string_view text) {
 bool NamesElement(const WorksheetView& ws, std::string_view reference, std::string_view kinds) {
   if (reference.empty()) return false;
   const char letter = conv::AsciiUpper(reference.front());
-  if (letter == '\'' || letter == 'X') return kinds.find('X') != std::string_view::npos && TypedColumn(ws, reference) > 0;
+  if (letter == '\'' || letter == 'X')
+    return kinds.find('X') != std::string_view::npos && TypedColumn(ws, reference) > 0;
   const int kind = letter == 'S' ? kStrings : letter == 'K' ? kConstants : -1;
   if (kind < 0 || kinds.find(letter) == std::string_view::npos) return false;
   const std::int32_t number = ElementNumber(reference);
@@ -54,10 +52,10 @@ std::optional<CommandOutcome> ElementsProblem(const WorksheetView& ws, std::stri
                                               std::string_view what, std::string_view control) {
   if (auto problem = TypedTextProblem(text, what)) return Refusal(*problem, control);
   const std::vector<std::string> names = ElementNames(text);
-  const bool known = !names.empty() && std::ranges::all_of(names, [&](const std::string& name) {
-    return NamesElement(ws, name, kinds);
-  });
-  if (!known) return Refusal(std::string(what) + ", \"" + std::string(text) + "\", names no element of the worksheet", control);
+  const bool known = !names.empty() &&
+                     std::ranges::all_of(names, [&](const std::string& name) { return NamesElement(ws, name, kinds); });
+  if (!known)
+    return Refusal(std::string(what) + ", \"" + std::string(text) + "\", names no element of the worksheet", control);
   return std::nullopt;
 }
 
@@ -85,8 +83,9 @@ std::optional<CommandOutcome> ReferencesText(const WorksheetView& ws, std::strin
     if (!number && ElementNames(token).size() == 1 && NamesElement(ws, ElementNames(token).front(), "XK"))
       number = std::string(token);
     if (!number)
-      return Refusal(std::string(what) + ", \"" + std::string(token) + "\", is neither a number nor an element of the worksheet",
-                     control);
+      return Refusal(
+          std::string(what) + ", \"" + std::string(token) + "\", is neither a number nor an element of the worksheet",
+          control);
     written += (written.empty() ? "" : " ") + *number;
     at = end;
   }
@@ -107,13 +106,13 @@ std::optional<std::int32_t> ItemIndex(std::string_view items, std::string_view t
 // "COL r t;GRA b l" for the colours changed from the settings; "" when none was.
 std::string ColourLine(const ControlValues& v, const std::array<std::int32_t, 7>& p) {
   // A list that shows no colour (a setting beyond it) keeps the setting.
-  const std::int32_t reference = ItemIndex(kPlotColourItems, v.Text("cboRefline")).value_or(p[kReferenceColour]);
-  const std::int32_t text = ItemIndex(kPlotTextColourItems, v.Text("cboText")).value_or(p[kTextColour]);
-  const std::int32_t back = ItemIndex(kPlotColourItems, v.Text("cboBack")).value_or(p[kBackground]);
+  const std::int32_t reference = ItemIndex(kPlotColourItems, v.Text("cboRefline")).value_or(p[kPlotReferenceColour]);
+  const std::int32_t text = ItemIndex(kPlotTextColourItems, v.Text("cboText")).value_or(p[kPlotTextColour]);
+  const std::int32_t back = ItemIndex(kPlotColourItems, v.Text("cboBack")).value_or(p[kPlotBackground]);
   std::string c;
-  if (reference != p[kReferenceColour] || text != p[kTextColour])
+  if (reference != p[kPlotReferenceColour] || text != p[kPlotTextColour])
     c += " " + std::to_string(reference) + " " + std::to_string(text);
-  if (back != p[kBackground]) c += ";GRA " + std::to_string(back) + " " + std::to_string(p[kLineColour]);
+  if (back != p[kPlotBackground]) c += ";GRA " + std::to_string(back) + " " + std::to_string(p[kPlotLineColour]);
   return c.empty() ? c : "COL" + c + "\r\n";
 }
 
@@ -147,8 +146,6 @@ std::optional<CommandOutcome> SettingsLines(const ControlValues& v, std::string_
 
 }  // namespace
 
-std::string PlottedList(const ControlValues& v) { return v.Text("txtYvar") + v.Text("cboOYvar"); }
-
 std::vector<SettingsRow> LineSettingsRows(std::string_view plotted, std::int32_t firstLineColour) {
   std::vector<SettingsRow> rows;
   std::int32_t i = 0;
@@ -164,7 +161,8 @@ std::vector<SettingsRow> SymbolSettingsRows(std::string_view plotted, std::int32
   std::int32_t j = 0;
   for (const std::string& element : ElementNames(plotted)) {
     ++j;
-    rows.push_back({element, std::to_string((j + 10) % 15), "2", std::to_string(Wrapped(j + firstSymbolColour - 1, 16))});
+    rows.push_back(
+        {element, std::to_string((j + 10) % 15), "2", std::to_string(Wrapped(j + firstSymbolColour - 1, 16))});
   }
   return rows;
 }

@@ -33,7 +33,8 @@ inline constexpr std::string_view kPlotTextColourItems =
     "Dark Magenta|Dark Cyan|Light Grey|None";
 // The settings grids' lists of values and their names ("#value;name"), by grid column.
 inline constexpr std::string_view kLineTypeChoices = "#1;Normal|#2;Vertical|#0;None";
-inline constexpr std::string_view kLineStyleChoices = "#0;Default|#1;Solid|#2;Dashed|#3;Dotted|#4;Dash Dot|#5;Dash Dot Dot";
+inline constexpr std::string_view kLineStyleChoices =
+    "#0;Default|#1;Solid|#2;Dashed|#3;Dotted|#4;Dash Dot|#5;Dash Dot Dot";
 inline constexpr std::string_view kSymbolTypeChoices =
     "#1;Circle|#2;Up Triangle|#3;Down Triangle|#4;Plus|#5;Times|#6;Star|#7;Square|#8;Solid Square|"
     "#9;Solid Down Triangle|#10;Solid Up Triangle|#11;Solid Circle|#12;Solid Diamond|#13;Diamond|#14;Dash|#0;None";
@@ -42,8 +43,14 @@ inline constexpr std::string_view kGridColourChoices =
     "#0;Black|#1;Red|#2;Green|#3;Yellow|#4;Blue|#5;Magenta|#6;Cyan|#7;White|#8;Grey|#9;Dark Red|#10;Dark Green|"
     "#11;Brown|#12;Dark Blue|#13;Dark Magenta|#14;Dark Cyan|#15;Light Grey";
 
-// The plotted list: the Y text followed directly by the overlay Y text.
-std::string PlottedList(const ControlValues& v);
+// The graph and table settings (ProgramFacts::graphTableSettings) that the dialogue reads.
+enum PlotSetting {
+  kPlotLineColour = 2,
+  kPlotBackground = 3,
+  kPlotSymbolColour = 4,
+  kPlotTextColour = 5,
+  kPlotReferenceColour = 6,
+};
 
 // One grid row: the plotted element and its three settings.
 using SettingsRow = std::array<std::string, 4>;

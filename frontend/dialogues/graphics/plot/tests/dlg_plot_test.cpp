@@ -56,7 +56,9 @@ class PlotDialogueTest : public ::testing::Test {
     }
     return rows;
   }
-  std::pair<std::int32_t, std::int32_t> Cursor(int index) { return {Grid(index).Model().Row(), Grid(index).Model().Col()}; }
+  std::pair<std::int32_t, std::int32_t> Cursor(int index) {
+    return {Grid(index).Model().Row(), Grid(index).Model().Col()};
+  }
 
   DialogueBench bench;
   dlg_Plot plot{bench.services};

@@ -45,13 +45,10 @@ Changes Plotting(Changes changes) {
 class PlotCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    files.Open(view, testing::WorksheetWithColumns({{"", 10},
-                                                    {"", 10},
-                                                    {"", 10},
-                                                    {"", 10},
-                                                    {"time", 10},
-                                                    {"Site", 10, 0, worksheet::kFactor},
-                                                    {"", 6}}));
+    files.Open(
+        view,
+        testing::WorksheetWithColumns(
+            {{"", 10}, {"", 10}, {"", 10}, {"", 10}, {"time", 10}, {"Site", 10, 0, worksheet::kFactor}, {"", 6}}));
   }
 
   // Each row's changes through Plotting, then golden under each locale.
@@ -68,14 +65,17 @@ TEST_F(PlotCommandTest, TheExamplesAndTheirColours) {
   ExpectPlots({
       {{{"txtYvar", "X1-X2"}, {"cboXvar", "X5(time)"}, {"chkLegend", "1"}},
        "LINe X1\r\nLINe X2\r\nSYMbol X1 11 2 9\r\nSYMbol X2 12 2 10\r\nPLOt X1-X2 'time'"},
-      {{{"txtYvar", "X1"}, {"cboXvar", "X5(time)"}, {"chkLegend", "0"}}, "LINe X1\r\nSYMbol X1 11 2 9\r\nPLOt X1 'time';NOL"},
+      {{{"txtYvar", "X1"}, {"cboXvar", "X5(time)"}, {"chkLegend", "0"}},
+       "LINe X1\r\nSYMbol X1 11 2 9\r\nPLOt X1 'time';NOL"},
       {{{"txtYvar", "S1"}, {"txtXaxisL", "0"}, {"txtXaxisH", "10"}, {"chkSymbol", "0"}, {"chkLegend", "1"}},
        "LINe S1\r\nSYMbol S1\r\nPLOt S1 ;XAX 0 10"},
       // Grey, the third state of the legend box, counts as ticked.
       {{{"txtYvar", "X1"}, {"cboXvar", "X2"}}, "LINe X1\r\nSYMbol X1 11 2 9\r\nPLOt X1 X2"},
       // Colours: only what differs from the settings goes.
-      {{{"txtYvar", "X1"}, {"cboXvar", "X2"}, {"cboBack", "Gray"}}, "LINe X1\r\nSYMbol X1 11 2 9\r\nCOL;GRA 8 1\r\nPLOt X1 X2"},
-      {{{"txtYvar", "X1"}, {"cboXvar", "X2"}, {"cboText", "Red"}}, "LINe X1\r\nSYMbol X1 11 2 9\r\nCOL 15 1\r\nPLOt X1 X2"},
+      {{{"txtYvar", "X1"}, {"cboXvar", "X2"}, {"cboBack", "Gray"}},
+       "LINe X1\r\nSYMbol X1 11 2 9\r\nCOL;GRA 8 1\r\nPLOt X1 X2"},
+      {{{"txtYvar", "X1"}, {"cboXvar", "X2"}, {"cboText", "Red"}},
+       "LINe X1\r\nSYMbol X1 11 2 9\r\nCOL 15 1\r\nPLOt X1 X2"},
       {{{"txtYvar", "X1"}, {"cboXvar", "X2"}, {"cboText", "None"}, {"cboRefline", "Black"}, {"cboBack", "Black"}},
        "LINe X1\r\nSYMbol X1 11 2 9\r\nCOL 0 16;GRA 0 1\r\nPLOt X1 X2"},
       // A list that shows no colour (a setting beyond it) keeps the setting.
@@ -93,8 +93,14 @@ TEST_F(PlotCommandTest, SettingsLinesFollowTheGridsAndTheShowBoxes) {
        "SYMbol X1 11 2 9\r\nSYMbol X2 12 2 10\r\nSYMbol X3 13 2 11\r\nSYMbol X4 14 2 12\r\nSYMbol 'time'\r\n"
        "PLOt X1-X4 X6;ove 'time'"},
       // Cells the user set; a typed symbol size is a number written with ".".
-      {{{"txtYvar", "X1"}, {"cboXvar", "X2"}, {"chkLine", "1"}, {"fg0[1,1]", "2"}, {"fg0[1,2]", "0"}, {"fg0[1,3]", "4"},
-        {"fg1[1,1]", "8"}, {"fg1[1,2]", " 2,5 "}},
+      {{{"txtYvar", "X1"},
+        {"cboXvar", "X2"},
+        {"chkLine", "1"},
+        {"fg0[1,1]", "2"},
+        {"fg0[1,2]", "0"},
+        {"fg0[1,3]", "4"},
+        {"fg1[1,1]", "8"},
+        {"fg1[1,2]", " 2,5 "}},
        "LINe X1 2 0 4\r\nSYMbol X1 8 2.5 9\r\nPLOt X1 X2"},
       {{{"txtYvar", "X1"}, {"cboXvar", "X2"}, {"chkLine", "1"}, {"fg0[1,1]", "0"}, {"fg1[1,1]", "0"}},
        "LINe X1\r\nSYMbol X1\r\nPLOt X1 X2"},
@@ -122,11 +128,18 @@ TEST_F(PlotCommandTest, OptionsInTheirOrder) {
         {"txtTitle", "Growth in  May"}},
        "LINe X1\r\nLINe X3\r\nSYMbol X1 11 2 9\r\nSYMbol X3 12 2 10\r\n"
        "PLOt X1 X2;BY 'Site';XAX 0 10;YAX 0.5 2.5;HREf 1.5 K1;VREf X3;ove X3 X4;NOL;TITle\"Growth in  May\"\r\n"},
-      {{{"txtYvar", "X1"}, {"cboXvar", "X2"}, {"chkWeight", "1"}, {"cboWeight", "X3"}}, "LINe X1\r\nSYMbol X1 11 2 9\r\nPLOt X1 X2;WEI X3"},
+      {{{"txtYvar", "X1"}, {"cboXvar", "X2"}, {"chkWeight", "1"}, {"cboWeight", "X3"}},
+       "LINe X1\r\nSYMbol X1 11 2 9\r\nPLOt X1 X2;WEI X3"},
       // A factor or weight goes only with its box ticked; an axis only with both limits.
-      {{{"txtYvar", "X1"}, {"cboXvar", "X2"}, {"chkBy", "1"}, {"cboWeight", "X3"}, {"txtXaxisL", "0"}, {"txtYaxisH", "x"}},
+      {{{"txtYvar", "X1"},
+        {"cboXvar", "X2"},
+        {"chkBy", "1"},
+        {"cboWeight", "X3"},
+        {"txtXaxisL", "0"},
+        {"txtYaxisH", "x"}},
        "LINe X1\r\nSYMbol X1 11 2 9\r\nPLOt X1 X2"},
-      {{{"txtYvar", "X1"}, {"cboXvar", "X2"}, {"cboBy", "X6"}, {"txtTitle", "  "}}, "LINe X1\r\nSYMbol X1 11 2 9\r\nPLOt X1 X2"},
+      {{{"txtYvar", "X1"}, {"cboXvar", "X2"}, {"cboBy", "X6"}, {"txtTitle", "  "}},
+       "LINe X1\r\nSYMbol X1 11 2 9\r\nPLOt X1 X2"},
   });
 }
 
@@ -141,7 +154,9 @@ TEST_F(PlotCommandTest, TypedTextThatWouldAlterTheCommandIsRefused) {
       {{{"txtYvar", "X1;QUIt"}, {"cboXvar", "X2"}}, "", *TypedTextProblem("X1;QUIt", "The Y-variables")},
       {{{"txtYvar", "X9"}, {"cboXvar", "X2"}}, "", "The Y-variables, \"X9\", names no element of the worksheet"},
       {{{"txtYvar", "K1"}, {"cboXvar", "X2"}}, "", "The Y-variables, \"K1\", names no element of the worksheet"},
-      {{{"txtYvar", "X1"}, {"cboXvar", "X5(date)"}}, "", "The X-variable, \"X5(date)\", names no column of the worksheet"},
+      {{{"txtYvar", "X1"}, {"cboXvar", "X5(date)"}},
+       "",
+       "The X-variable, \"X5(date)\", names no column of the worksheet"},
       {{{"txtYvar", "X1"}, {"cboXvar", "X2:QUIt"}}, "", *TypedTextProblem("X2:QUIt", "The X-variable")},
       {with({{"chkBy", "1"}, {"cboBy", "'Site';NOL"}}), "", *TypedTextProblem("'Site';NOL", "The factor")},
       {with({{"chkWeight", "1"}, {"cboWeight", "X99"}}), "", "The weights, \"X99\", names no column of the worksheet"},
@@ -149,7 +164,8 @@ TEST_F(PlotCommandTest, TypedTextThatWouldAlterTheCommandIsRefused) {
        "The overlay's X-variable, \"'Height'\", names no column of the worksheet"},
       {with({{"txtXaxisL", "zero"}, {"txtXaxisH", "10"}}), "", notANumber},
       {with({{"txtYaxisL", "0"}, {"txtYaxisH", "1;QUIt"}}), "", notANumber},
-      {with({{"txtHref", "abc"}}), "", "The horizontal reference line, \"abc\", is neither a number nor an element of the worksheet"},
+      {with({{"txtHref", "abc"}}), "",
+       "The horizontal reference line, \"abc\", is neither a number nor an element of the worksheet"},
       {with({{"txtVref", "5;TIT\"x\""}}), "", *TypedTextProblem("5;TIT\"x\"", "The vertical reference line")},
       {with({{"txtTitle", "say \"hi\""}}), "", *QuotedTextProblem("say \"hi\"", "The title")},
       {with({{"txtTitle", "one\rtwo"}}), "", *QuotedTextProblem("one\rtwo", "The title")},
@@ -199,13 +215,10 @@ TEST(PlotDialogueRules, TheGridsStartFromTheSettingsColours) {
 TEST(PlotDialogueRules, EnterGoesDownAndTabRightWrappingAtTheGridsEnd) {
   const GridBounds grid{.rows = 4, .cols = 4, .fixedRows = 1, .fixedCols = 1};
   const std::tuple<int, GridCell, GridCell> kCases[] = {
-      {kEnterKey, {1, 1}, {2, 1}},
-      {kEnterKey, {3, 1}, {1, 2}},  // the last row: to the top of the next column
-      {kEnterKey, {3, 3}, {1, 1}},  // the last cell: back to the first
-      {kTabKey, {1, 1}, {1, 2}},
-      {kTabKey, {2, 3}, {3, 1}},    // the last column: to the start of the next row
-      {kTabKey, {3, 3}, {1, 1}},
-      {65, {2, 2}, {2, 2}},         // other keys move nothing
+      {kEnterKey, {1, 1}, {2, 1}}, {kEnterKey, {3, 1}, {1, 2}},  // the last row: to the top of the next column
+      {kEnterKey, {3, 3}, {1, 1}},                               // the last cell: back to the first
+      {kTabKey, {1, 1}, {1, 2}},   {kTabKey, {2, 3}, {3, 1}},    // the last column: to the start of the next row
+      {kTabKey, {3, 3}, {1, 1}},   {65, {2, 2}, {2, 2}},         // other keys move nothing
   };
   for (const auto& [key, from, to] : kCases) {
     const GridCell next = GridCursorCell(grid, NextGridCell(grid, key, from));
