@@ -180,8 +180,29 @@ void GridModel::SetTextMatrix(std::int32_t row, std::int32_t col, std::string_vi
   Notify(ChangeKind::Cells, {row, col, row, col});
 }
 
+std::vector<ComboChoice> ComboChoices(std::string_view list) {
+  std::vector<ComboChoice> choices;
+  if (list.empty()) return choices;
+  if (list.front() == '|') list.remove_prefix(1);
+  while (true) {
+    const std::size_t bar = list.find('|');
+    const std::string_view item = list.substr(0, bar);
+    const std::size_t semicolon = item.find(';');
+    if (item.starts_with('#') && semicolon != std::string_view::npos)
+      choices.push_back({std::string(item.substr(1, semicolon - 1)), std::string(item.substr(semicolon + 1))});
+    else
+      choices.push_back({std::string(item), std::string(item)});
+    if (bar == std::string_view::npos) break;
+    list.remove_prefix(bar + 1);
+  }
+  return choices;
+}
+
 std::string GridModel::DisplayedText(std::int32_t row, std::int32_t col) const {
   std::string text = TextMatrix(row, col);
+  if (cols_[col].comboList.find('#') != std::string::npos && row >= fixedRows_)
+    for (const ComboChoice& choice : ComboChoices(cols_[col].comboList))
+      if (choice.value == text) return choice.name;
   const std::string& format = cols_[col].format;
   if (format.empty()) return text;
   const auto number = ParseNumber(text);

@@ -50,6 +50,15 @@ class ApproximateTextMetrics final : public TextMetrics {
   std::int32_t LineHeight(double fontSize) const override;
 };
 
+// One choice of a column's list: the text a cell keeps and the name shown for it (the same text
+// for a plain item).
+struct ComboChoice {
+  std::string value;
+  std::string name;
+};
+// The choices of a column list as SetColComboList takes it.
+std::vector<ComboChoice> ComboChoices(std::string_view list);
+
 class GridModel {
  public:
   static constexpr std::int32_t kDefaultColWidth = 960;
@@ -82,8 +91,8 @@ class GridModel {
   // Texts.
   std::string TextMatrix(std::int32_t row, std::int32_t col) const;
   void SetTextMatrix(std::int32_t row, std::int32_t col, std::string_view text);
-  // The text as shown: a number through the column's display format, else the text (also for
-  // a number that a date format cannot show).
+  // The text as shown: the name of the column list's value that the cell holds; a number through
+  // the column's display format; else the text (also for a number that a date format cannot show).
   std::string DisplayedText(std::int32_t row, std::int32_t col) const;
   // The hidden value kept with a cell (numbers are kept as their text).
   std::string CellData(std::int32_t row, std::int32_t col) const;
@@ -116,7 +125,8 @@ class GridModel {
   std::string ColData(std::int32_t col) const;  // a tag kept with the column
   void SetColData(std::int32_t col, std::string_view data);
   // Choices offered while a cell of the column is edited: items each preceded by "|";
-  // a list that begins with "|" also lets the user type.
+  // a list that begins with "|" also lets the user type. An item "#value;name" is a value
+  // that the cell keeps and a name that the grid shows for it ("#1;Normal|#0;None").
   std::string ColComboList(std::int32_t col) const;
   void SetColComboList(std::int32_t col, std::string_view list);
   bool MergeCol(std::int32_t col) const;

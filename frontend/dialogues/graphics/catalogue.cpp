@@ -6,6 +6,7 @@
 #include "frontend/dialogues/graphics/scatter/dlg_scatter.h"
 #include "frontend/dialogues/graphics/windrose/dlg_windrose_chart.h"
 #include "frontend/dialogues/graphics/histogram/dlg_histogram.h"
+#include "frontend/dialogues/graphics/plot/dlg_plot.h"
 
 namespace tolvar::dialogues::graphics {
 
@@ -20,6 +21,7 @@ std::span<const CatalogueEntry> GraphicsDialogues() {
       Catalogued<dlg_Scatter>("mnuGraphicsScatterplot"),
       Catalogued<dlg_StemLeaf>("mnuGraphicsStem"),
       Catalogued<dlg_Histogram>("mnuGraphicsHistogram"),
+      Catalogued<dlg_Plot>("mnuGraphicsPlot"),
   };
   return kDialogues;
 }

@@ -84,6 +84,30 @@ TEST(GridModel, TextsAndDataSurviveShrinkOnlyInsideAndDisplayThroughTheColumnFor
 
 // A grid that was never scrolled shows its first rows and columns whatever its fixed counts
 // become (a form's grid with no fixed column opened scrolled past its first); one scrolled stays.
+TEST(GridModel, AColumnListOfValuesShowsTheNameOfTheValueACellKeeps) {
+  EXPECT_EQ(ComboChoices("|1|2").size(), 2u);
+  const std::vector<ComboChoice> choices = ComboChoices("#1;Normal|#2;Vertical|#0;None|Other");
+  ASSERT_EQ(choices.size(), 4u);
+  EXPECT_EQ(choices[2].value, "0");
+  EXPECT_EQ(choices[2].name, "None");
+  EXPECT_EQ(choices[3].value, "Other");
+  EXPECT_EQ(choices[3].name, "Other");
+
+  GridModel grid(3, 3, 1, 1);
+  grid.SetColComboList(1, "#1;Normal|#2;Vertical|#0;None");
+  grid.SetColFormat(2, "0.0");
+  grid.SetColComboList(2, "#1;Normal");
+  grid.SetTextMatrix(0, 1, "0");  // a heading is shown as it is
+  grid.SetTextMatrix(1, 1, "0");
+  grid.SetTextMatrix(2, 1, "7");  // no choice of that value
+  grid.SetTextMatrix(1, 2, "3");
+  EXPECT_EQ(grid.DisplayedText(0, 1), "0");
+  EXPECT_EQ(grid.DisplayedText(1, 1), "None");
+  EXPECT_EQ(grid.TextMatrix(1, 1), "0");
+  EXPECT_EQ(grid.DisplayedText(2, 1), "7");
+  EXPECT_EQ(grid.DisplayedText(1, 2), "3.0");  // not a listed value: through the format
+}
+
 TEST(GridModel, FewerFixedRowsOrColumnsShowTheFirstOnesUnlessScrolled) {
   GridModel g(5, 5, 1, 1);
   EXPECT_EQ(g.LeftCol(), 1);

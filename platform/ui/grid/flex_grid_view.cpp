@@ -612,17 +612,20 @@ bool FlexGridView::EditCell(std::optional<std::string> initial) {
   QLineEdit* line = nullptr;
   if (!list.empty()) {
     // "|a|b": a list the user may also type in; "a|b": a list to choose from.
+    // A choice "#value;name" shows its name and puts its value into the cell.
     auto* combo = new QComboBox(viewport());
     const bool editable = list.front() == '|';
     combo->setEditable(editable);
-    QStringList items = ToQ(list).split(QLatin1Char('|'));
-    if (editable) items.removeFirst();
-    combo->addItems(items);
+    int current = -1;
+    for (const tolvar::grid::ComboChoice& choice : tolvar::grid::ComboChoices(list)) {
+      if (ToQ(choice.value) == text && current < 0) current = combo->count();
+      combo->addItem(ToQ(choice.name), ToQ(choice.value));
+    }
     if (editable) {
-      combo->setEditText(text);
+      combo->setEditText(current >= 0 ? combo->itemText(current) : text);
       line = combo->lineEdit();
     } else {
-      combo->setCurrentIndex(std::max(0, static_cast<int>(items.indexOf(text))));
+      combo->setCurrentIndex(std::max(0, current));
     }
     combo->installEventFilter(this);
     comboEditor_ = combo;
@@ -704,7 +707,12 @@ bool FlexGridView::FinishEditing(bool commit) {
 
 std::string FlexGridView::EditText() const {
   if (lineEditor_) return lineEditor_->text().toStdString();
-  if (comboEditor_) return comboEditor_->currentText().toStdString();
+  if (comboEditor_) {
+    // The name of a choice stands for its value.
+    const QString shown = comboEditor_->currentText();
+    const int choice = comboEditor_->findText(shown, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    return (choice >= 0 ? comboEditor_->itemData(choice).toString() : shown).toStdString();
+  }
   if (grid_->Rows() == 0 || grid_->Cols() == 0) return {};
   return grid_->TextMatrix(grid_->Row(), grid_->Col());
 }

@@ -296,6 +296,36 @@ TEST_F(GridView, AColumnListEditsInAComboBox) {
   EXPECT_EQ(grid->TextMatrix(2, 2), "High");
 }
 
+TEST_F(GridView, AColumnListOfValuesOffersNamesAndKeepsTheValueChosen) {
+  Show(10, 4);
+  grid->SetColComboList(2, "#1;Circle|#11;Solid Circle|#0;None");
+  grid->SetTextMatrix(2, 2, "11");
+  grid->Select(2, 2, 2, 2);
+  ASSERT_TRUE(form.flgGrid->EditCell());
+  auto* combo = qobject_cast<QComboBox*>(View().Editor());
+  ASSERT_NE(combo, nullptr);
+  EXPECT_FALSE(combo->isEditable());
+  EXPECT_EQ(combo->currentText(), "Solid Circle");
+  combo->setCurrentIndex(2);
+  EXPECT_EQ(form.flgGrid->EditText(), "0");
+  grid->Select(4, 1, 4, 1);
+  EXPECT_EQ(grid->TextMatrix(2, 2), "0");
+  EXPECT_EQ(grid->DisplayedText(2, 2), "None");
+
+  // In a list the user may type in, a name chosen gives its value and other text stays as typed.
+  grid->SetColComboList(3, "|#1;Small|#9;Large");
+  grid->Select(2, 3, 2, 3);
+  ASSERT_TRUE(form.flgGrid->EditCell());
+  combo = qobject_cast<QComboBox*>(View().Editor());
+  ASSERT_NE(combo, nullptr);
+  combo->setEditText("Large");
+  EXPECT_EQ(form.flgGrid->EditText(), "9");
+  combo->setEditText("4.5");
+  EXPECT_EQ(form.flgGrid->EditText(), "4.5");
+  grid->Select(4, 1, 4, 1);
+  EXPECT_EQ(grid->TextMatrix(2, 3), "4.5");
+}
+
 // Counts what the view asks of a provided column.
 class CountingTexts final : public tolvar::grid::ColumnTextProvider {
  public:

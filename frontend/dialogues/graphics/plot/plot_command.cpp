@@ -1,0 +1,257 @@
+#include "frontend/dialogues/graphics/plot/plot_command.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include "frontend/dialogues/graphics/typed_columns.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/support/model/plot_commands.h"
+#include "frontend/graphs/macros/probability_plot.h"
+#include "frontend/worksheet/elements/element_references.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
+#include "platform/conventions/ascii_case.h"
+#include "platform/conventions/blanks.h"
+
+namespace tolvar::dialogues::graphics {
+
+namespace {
+
+std::int32_t Wrapped(std::int32_t value, std::int32_t count) { return ((value % count) + count) % count; }
+
+bool Blank(std::string_view text) { return conv::TrimBlanks(text).empty(); }
+
+CommandOutcome Refusal(std::string message, std::string_view control) {
+  return CommandOutcome::Refuse(std::move(message)).FocusOn(std::string(control));
+}
+
+// A whole number as a cell of a settings grid holds it.
+std::optional<std::int32_t> WholeNumber(std::string_view text) {
+  const std::string_view digits = conv::TrimBlanks(text);
+  std::int32_t value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return value;
+}
+
+// Whether a reference (X3, S1, K2, 'Height') names an element of the worksheet of one of the
+// kinds the letters allow ("XSK"); a name in apostrophes names a data column.
+bool NamesElement(const WorksheetView& ws, std::string_view reference, std::string_view kinds) {
+  if (reference.empty()) return false;
+  const char letter = conv::AsciiUpper(reference.front());
+  if (letter == '\'' || letter == 'X')
+    return kinds.find('X') != std::string_view::npos && TypedColumn(ws, reference) > 0;
+  const int kind = letter == 'S' ? kStrings : letter == 'K' ? kConstants : -1;
+  if (kind < 0 || kinds.find(letter) == std::string_view::npos) return false;
+  const std::int32_t number = ElementNumber(reference);
+  return HasWorksheet(ws) && number > 0 && number <= WsGetElementCapacity(ws, kind);
+}
+
+// A typed list of elements of the kinds allowed.
+std::optional<CommandOutcome> ElementsProblem(const WorksheetView& ws, std::string_view text, std::string_view kinds,
+                                              std::string_view what, std::string_view control) {
+  if (auto problem = TypedTextProblem(text, what)) return Refusal(*problem, control);
+  const std::vector<std::string> names = ElementNames(text);
+  const bool known = !names.empty() &&
+                     std::ranges::all_of(names, [&](const std::string& name) { return NamesElement(ws, name, kinds); });
+  if (!known)
+    return Refusal(std::string(what) + ", \"" + std::string(text) + "\", names no element of the worksheet", control);
+  return std::nullopt;
+}
+
+// One chosen or typed column (X4, X4(Dir), 'Dir'); the name in a list item must be the column's.
+std::optional<CommandOutcome> ColumnProblem(const WorksheetView& ws, std::string_view text, std::string_view what,
+                                            std::string_view control) {
+  if (auto problem = TypedColumnsProblem(ws, text, what)) return Refusal(*problem, control);
+  if (text.find('(') != std::string_view::npos && text != ListItemText(ws, kColumns, TypedColumn(ws, text)))
+    return Refusal(std::string(what) + ", \"" + std::string(text) + "\", names no column of the worksheet", control);
+  return std::nullopt;
+}
+
+// Reference lines: numbers (written with ".") or constants and columns, separated by blanks.
+std::optional<CommandOutcome> ReferencesText(const WorksheetView& ws, std::string_view text, std::string_view what,
+                                             std::string_view control, std::string& written) {
+  if (auto problem = TypedTextProblem(text, what)) return Refusal(*problem, control);
+  written.clear();
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t start = text.find_first_not_of(' ', at);
+    if (start == std::string_view::npos) break;
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    const std::string_view token = text.substr(start, end - start);
+    std::optional<std::string> number = graphs::macros::PlotNumberText(token);
+    if (!number && ElementNames(token).size() == 1 && NamesElement(ws, ElementNames(token).front(), "XK"))
+      number = std::string(token);
+    if (!number)
+      return Refusal(
+          std::string(what) + ", \"" + std::string(token) + "\", is neither a number nor an element of the worksheet",
+          control);
+    written += (written.empty() ? "" : " ") + *number;
+    at = end;
+  }
+  return std::nullopt;
+}
+
+// The position of `text` among the items; nothing for no item.
+std::optional<std::int32_t> ItemIndex(std::string_view items, std::string_view text) {
+  std::int32_t index = 0;
+  for (std::size_t at = 0; at <= items.size(); ++index) {
+    const std::size_t bar = std::min(items.find('|', at), items.size());
+    if (items.substr(at, bar - at) == text) return index;
+    at = bar + 1;
+  }
+  return std::nullopt;
+}
+
+// "COL r t;GRA b l" for the colours changed from the settings; "" when none was.
+std::string ColourLine(const ControlValues& v, const std::array<std::int32_t, 7>& p) {
+  // A list that shows no colour (a setting beyond it) keeps the setting.
+  const std::int32_t reference = ItemIndex(kPlotColourItems, v.Text("cboRefline")).value_or(p[kPlotReferenceColour]);
+  const std::int32_t text = ItemIndex(kPlotTextColourItems, v.Text("cboText")).value_or(p[kPlotTextColour]);
+  const std::int32_t back = ItemIndex(kPlotColourItems, v.Text("cboBack")).value_or(p[kPlotBackground]);
+  std::string c;
+  if (reference != p[kPlotReferenceColour] || text != p[kPlotTextColour])
+    c += " " + std::to_string(reference) + " " + std::to_string(text);
+  if (back != p[kPlotBackground]) c += ";GRA " + std::to_string(back) + " " + std::to_string(p[kPlotLineColour]);
+  return c.empty() ? c : "COL" + c + "\r\n";
+}
+
+// The "LINe" or "SYMbol" lines of one grid; its settings go while `shown` and its type is not 0.
+// A grid's cell keeps no focus of a refusal: the grids lie on a tab of their own.
+std::optional<CommandOutcome> SettingsLines(const ControlValues& v, std::string_view grid, std::string_view word,
+                                            bool shown, bool sizeColumn, std::string& lines) {
+  for (std::int32_t row = 1; row < v.Rows(grid); ++row) {
+    const std::string& element = v.Cell(grid, row, 0);
+    if (auto problem = TypedTextProblem(element, "The plotted element")) return CommandOutcome::Refuse(*problem);
+    lines += std::string(word) + " " + element;
+    if (shown) {
+      const std::optional<std::int32_t> type = WholeNumber(v.Cell(grid, row, 1));
+      if (!type) return CommandOutcome::Refuse(std::string(kNotANumberMessage));
+      if (*type != 0) {
+        const std::optional<std::int32_t> colour = WholeNumber(v.Cell(grid, row, 3));
+        std::optional<std::string> middle;
+        if (sizeColumn) {
+          if (const auto size = graphs::macros::PlotNumberText(conv::TrimBlanks(v.Cell(grid, row, 2)))) middle = *size;
+        } else if (const auto style = WholeNumber(v.Cell(grid, row, 2))) {
+          middle = std::to_string(*style);
+        }
+        if (!middle || !colour) return CommandOutcome::Refuse(std::string(kNotANumberMessage));
+        lines += " " + std::to_string(*type) + " " + *middle + " " + std::to_string(*colour);
+      }
+    }
+    lines += "\r\n";
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<SettingsRow> LineSettingsRows(std::string_view plotted, std::int32_t firstLineColour) {
+  std::vector<SettingsRow> rows;
+  std::int32_t i = 0;
+  for (const std::string& element : ElementNames(plotted)) {
+    ++i;
+    rows.push_back({element, "1", "1", std::to_string(Wrapped(i + firstLineColour - 1, 16))});
+  }
+  return rows;
+}
+
+std::vector<SettingsRow> SymbolSettingsRows(std::string_view plotted, std::int32_t firstSymbolColour) {
+  std::vector<SettingsRow> rows;
+  std::int32_t j = 0;
+  for (const std::string& element : ElementNames(plotted)) {
+    ++j;
+    rows.push_back(
+        {element, std::to_string((j + 10) % 15), "2", std::to_string(Wrapped(j + firstSymbolColour - 1, 16))});
+  }
+  return rows;
+}
+
+bool CanPlot(const ControlValues& v) {
+  const std::string y = conv::AsciiUpper(v.Text("txtYvar"));
+  const bool x = !v.Text("cboXvar").empty();
+  if (y.find('X') != std::string::npos) return x;
+  if (y.find('S') != std::string::npos) return x || (!v.Text("txtXaxisL").empty() && !v.Text("txtXaxisH").empty());
+  return false;
+}
+
+bool LegendWanted(const ControlValues& v) {
+  return CountElements(v.Text("txtYvar")) > 1 || (v.Ticked("chkBy") && !v.Text("cboBy").empty());
+}
+
+CommandOutcome PlotCommand(const CommandInputs& in) {
+  const ControlValues& v = in.values;
+  const WorksheetView& ws = in.worksheet;
+  PlotCommandParts plot{.y = v.Text("txtYvar"), .x = v.Text("cboXvar")};
+  if (auto refused = ElementsProblem(ws, plot.y, "XS", "The Y-variables", "txtYvar")) return *refused;
+  if (!plot.x.empty())
+    if (auto refused = ColumnProblem(ws, plot.x, "The X-variable", "cboXvar")) return *refused;
+  if (v.Ticked("chkBy") && !v.Text("cboBy").empty()) {
+    plot.by = v.Text("cboBy");
+    if (auto refused = ColumnProblem(ws, plot.by, "The factor", "cboBy")) return *refused;
+  }
+  if (v.Ticked("chkWeight") && !v.Text("cboWeight").empty()) {
+    plot.weight = v.Text("cboWeight");
+    if (auto refused = ColumnProblem(ws, plot.weight, "The weights", "cboWeight")) return *refused;
+  }
+  // The limits of an axis go as a pair.
+  const auto limits = [&](std::string_view low, std::string_view high, std::string& lowText,
+                          std::string& highText) -> std::optional<CommandOutcome> {
+    if (Blank(v.Text(low)) || Blank(v.Text(high))) return std::nullopt;
+    const std::optional<std::string> lo = graphs::macros::PlotNumberText(v.Text(low));
+    if (!lo) return Refusal(std::string(kNotANumberMessage), low);
+    const std::optional<std::string> hi = graphs::macros::PlotNumberText(v.Text(high));
+    if (!hi) return Refusal(std::string(kNotANumberMessage), high);
+    lowText = *lo;
+    highText = *hi;
+    return std::nullopt;
+  };
+  if (auto refused = limits("txtXaxisL", "txtXaxisH", plot.xLow, plot.xHigh)) return *refused;
+  if (auto refused = limits("txtYaxisL", "txtYaxisH", plot.yLow, plot.yHigh)) return *refused;
+  if (!Blank(v.Text("txtHref")))
+    if (auto refused = ReferencesText(ws, v.Text("txtHref"), "The horizontal reference line", "txtHref", plot.hRef))
+      return *refused;
+  if (!Blank(v.Text("txtVref")))
+    if (auto refused = ReferencesText(ws, v.Text("txtVref"), "The vertical reference line", "txtVref", plot.vRef))
+      return *refused;
+  if (!v.Text("cboOYvar").empty()) {
+    plot.overlayY = v.Text("cboOYvar");
+    if (auto refused = ColumnProblem(ws, plot.overlayY, "The overlay's Y-variable", "cboOYvar")) return *refused;
+    plot.overlayX = v.Text("cboOXvar");
+    if (!plot.overlayX.empty())
+      if (auto refused = ColumnProblem(ws, plot.overlayX, "The overlay's X-variable", "cboOXvar")) return *refused;
+  }
+  plot.legend = v.Ticked("chkLegend");  // grey counts as ticked
+  if (!Blank(v.Text("txtTitle"))) {
+    plot.title = v.Text("txtTitle");
+    if (auto problem = QuotedTextProblem(plot.title, "The title")) return Refusal(*problem, "txtTitle");
+  }
+
+  std::string text;
+  if (auto refused = SettingsLines(v, "fg0", "LINe", v.Ticked("chkLine"), false, text)) return *refused;
+  if (auto refused = SettingsLines(v, "fg1", "SYMbol", v.Ticked("chkSymbol"), true, text)) return *refused;
+  text += ColourLine(v, in.program.graphTableSettings);
+  return CommandOutcome::Send(text + BuildPlotCommand(plot));
+}
+
+GridCell NextGridCell(const GridBounds& grid, int keyCode, GridCell at) {
+  const std::int32_t lastRow = grid.rows - 1;
+  const std::int32_t lastCol = grid.cols - 1;
+  if (keyCode == kEnterKey) {
+    if (at.row != lastRow) return {at.row + 1, at.col};
+    return {grid.fixedRows + grid.frozenRows, at.col == lastCol ? grid.fixedCols : at.col + 1};
+  }
+  if (keyCode == kTabKey) {
+    if (at.col != lastCol) return {at.row, at.col + 1};
+    return {at.row == lastRow ? grid.fixedRows : at.row + 1, grid.fixedCols + grid.frozenCols};
+  }
+  return at;
+}
+
+GridCell GridCursorCell(const GridBounds& grid, GridCell wanted) {
+  if (wanted.row <= 0) return {1, wanted.col};
+  if (wanted.row > grid.rows - 1) return {grid.rows - 1, wanted.col};
+  return {wanted.row, std::clamp(wanted.col, grid.fixedCols, std::max(grid.fixedCols, grid.cols - 1))};
+}
+
+}  // namespace tolvar::dialogues::graphics
