@@ -190,4 +190,15 @@ constexpr void ForEachName(std::string_view names, Each each) {
   }
 }
 
+// The position of `item` among the "|"-separated items (a list's `items`); -1 when it is none.
+constexpr int ItemPosition(std::string_view items, std::string_view item) {
+  int position = 0;
+  int found = -1;
+  ForEachName(items, [&](std::string_view each) {
+    if (found < 0 && each == item) found = position;
+    ++position;
+  });
+  return found;
+}
+
 }  // namespace tolvar::ui

@@ -62,6 +62,14 @@ constexpr FormRule kRules[] = {ShowWhileTicked("chkA", "fraIn"), OkWhileFilled("
 // clang-format on
 constexpr FormLayout kForm = {.name = "frmT", .caption = "T", .controls = kRows, .kept = kKept, .rules = kRules};
 
+// An item's position counts the items before it whole: blanks belong to the item, and an item
+// that is only the start of another is not it.
+static_assert(ItemPosition("None|Dot |Solid", "Dot ") == 1);
+static_assert(ItemPosition("None|Dot |Solid", "Dot") == -1);
+static_assert(ItemPosition("Dash Dot|Dot", "Dot") == 1);
+static_assert(ItemPosition("A||B", "B") == 2);
+static_assert(ItemPosition("A|B", "") == -1);
+
 TEST(FormTable, GroupsPlaceTheirRowsAndEndWhereTheNextBegins) {
   const std::vector<ControlRow> rows = PlacedRows(kRows);
   ASSERT_EQ(rows.size(), 10u);

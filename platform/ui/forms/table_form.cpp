@@ -253,12 +253,14 @@ void TableForm::BuildFromTable() {
   }
   if (cmdApply) {
     OnClick(cmdApply->Name(), [this] { ApplyClick(); });
-    // Apply, then OK straight away: OK closes without carrying out again. Apply, then anything
-    // else: the form may prepare its next one.
-    cmdApply->OnLostFocus = [this](Control* next) {
-      if (next && next == cmdOkay) cmdOkay->Click();
-      else if (std::exchange(leavingApply_, false)) AfterApplyLeft();
+    // The focus leaving Apply presses nothing: OK decides by what changed since the Apply.
+    // Once the focus goes on to anything but Apply and OK, the form may prepare its next Apply
+    // (going to OK, the user means to close with the values just applied).
+    const auto leftApply = [this](Control* next) {
+      if (next != cmdApply && next != cmdOkay && std::exchange(leavingApply_, false)) AfterApplyLeft();
     };
+    cmdApply->OnLostFocus = leftApply;
+    if (cmdOkay) cmdOkay->OnLostFocus = leftApply;
   }
 }
 

@@ -13,8 +13,9 @@
 //           refused text keeps the form open). CarryOut(kOk); false keeps the form open and
 //           saves nothing. Else the kept values are saved, AfterOk() runs and the form unloads. Right after a successful Apply, with no
 //           value changed since, OK does not carry out again: it saves and closes.
-//   Apply   The same for an open editor, then CarryOut(kApply); the form stays open. When the
-//           focus then goes from Apply to OK, OK is pressed at once; to anything else,
+//   Apply   The same for an open editor, then CarryOut(kApply); the form stays open. Moving
+//           the focus presses nothing: OK carries out again only when a value changed since (or
+//           NoteChange said so). When the focus then goes on to anything but Apply and OK,
 //           AfterApplyLeft() may prepare the next one.
 //   Cancel  unloads; nothing is carried out or saved.
 //   Help    ShowHelp().
@@ -120,7 +121,7 @@ class TableForm : public Form {
   virtual void AfterRestore() {}
   // After the whole load sequence.
   virtual void AfterLoad() {}
-  // Apply carried out and the focus went elsewhere than OK.
+  // Apply carried out and the focus then went on to anything but Apply and OK.
   virtual void AfterApplyLeft() {}
   // The standard buttons the form made itself go in a column at the right edge.
   virtual void LayOutStandardButtons();
@@ -207,7 +208,7 @@ class TableForm : public Form {
   std::set<const Control*> swatches_;                // the colour buttons that show their colour
   std::vector<std::function<void()>> whenBuilt_;
   bool applied_ = false;       // Apply carried out since the opening (appliedValues_ its values)
-  bool leavingApply_ = false;  // the focus has not yet left Apply since it carried out
+  bool leavingApply_ = false;  // the focus has not yet gone beyond Apply and OK since Apply
   bool carryingOutOk_ = false;
   ControlValues appliedValues_;
   std::vector<bool> proposalStopped_;  // per rule: the user changed a ProposeUntilChanged box

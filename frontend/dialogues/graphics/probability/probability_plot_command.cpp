@@ -12,19 +12,8 @@ namespace {
 
 constexpr int kDistributions = 5;
 
-// The list position of a drop-down list's item (-1 for none).
-int Position(std::string_view items, std::string_view chosen) {
-  int position = 0;
-  int found = -1;
-  ui::ForEachName(items, [&](std::string_view item) {
-    if (found < 0 && item == chosen) found = position;
-    ++position;
-  });
-  return found;
-}
-
 int Position(const ControlValues& v, std::string_view list, std::string_view items) {
-  return Position(items, v.Text(list));
+  return ui::ItemPosition(items, v.Text(list));
 }
 
 }  // namespace

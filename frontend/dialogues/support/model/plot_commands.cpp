@@ -10,10 +10,10 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-std::string Setting(std::string_view word, std::string_view element, std::int32_t type, std::int32_t size,
+std::string Setting(std::string_view word, std::string_view element, std::int32_t type, std::string_view size,
                     std::int32_t colour) {
   std::string line = std::string(word) + NameFromListItem(element);
-  if (type != 0) line += " " + std::to_string(type) + " " + std::to_string(size) + " " + std::to_string(colour);
+  if (type != 0) line += " " + std::to_string(type) + " " + std::string(size) + " " + std::to_string(colour);
   return line + std::string(kLineEnd);
 }
 
@@ -22,13 +22,18 @@ std::string Setting(std::string_view word, std::string_view element, std::int32_
 std::string BuildLineCommand(std::string_view element, std::int32_t lineType, std::int32_t lineStyle,
                              std::int32_t colour, const GraphDefaults& defaults) {
   return Setting("LINe ", element, lineType == -1 ? defaults.lineType : lineType,
-                 lineStyle == -1 ? defaults.lineStyle : lineStyle, colour == -1 ? 1 : colour);
+                 std::to_string(lineStyle == -1 ? defaults.lineStyle : lineStyle), colour == -1 ? 1 : colour);
 }
 
 std::string BuildSymbolCommand(std::string_view element, std::int32_t symbolType, std::int32_t symbolSize,
                                std::int32_t colour, const GraphDefaults& defaults) {
   return Setting("SYMbol ", element, symbolType == -1 ? defaults.symbolType : symbolType,
-                 symbolSize == -1 ? defaults.symbolSize : symbolSize, colour == -1 ? 9 : colour);
+                 std::to_string(symbolSize == -1 ? defaults.symbolSize : symbolSize), colour == -1 ? 9 : colour);
+}
+
+std::string BuildSymbolCommand(std::string_view element, std::int32_t symbolType, std::string_view symbolSize,
+                               std::int32_t colour) {
+  return Setting("SYMbol ", element, symbolType, symbolSize, colour);
 }
 
 std::string BuildPlotCommand(const PlotCommandParts& p) {

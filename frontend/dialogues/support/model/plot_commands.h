@@ -28,6 +28,9 @@ std::string BuildLineCommand(std::string_view element, std::int32_t lineType, st
 // "SYMbol " likewise; -1 stands for the default symbol type and size and colour 9.
 std::string BuildSymbolCommand(std::string_view element, std::int32_t symbolType, std::int32_t symbolSize,
                                std::int32_t colour, const GraphDefaults& defaults);
+// The same with the size as a number text that the dialogue checked ("2.5"), and no defaults.
+std::string BuildSymbolCommand(std::string_view element, std::int32_t symbolType, std::string_view symbolSize,
+                               std::int32_t colour);
 
 // The parts of a "PLOt " command; empty parts are left out.
 struct PlotCommandParts {

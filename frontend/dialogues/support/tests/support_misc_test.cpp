@@ -79,6 +79,8 @@ TEST(PlotCommands, LinesSymbolsAndPlots) {
   EXPECT_EQ(BuildSymbolCommand("X5", 14, 2, 4, defaults), "SYMbol X5 14 2 4\r\n");
   EXPECT_EQ(BuildSymbolCommand("X5", 0, 2, 4, defaults), "SYMbol X5\r\n");
   EXPECT_EQ(BuildSymbolCommand("X5", -1, -1, -1, defaults), "SYMbol X5 1 2 9\r\n");
+  EXPECT_EQ(BuildSymbolCommand("X3(Height)", 8, "2.5", 9), "SYMbol 'Height' 8 2.5 9\r\n");
+  EXPECT_EQ(BuildSymbolCommand("X5", 0, "", 4), "SYMbol X5\r\n");
 
   EXPECT_EQ(BuildPlotCommand({.y = "X2", .x = "X1", .by = "X3(Site)", .legend = false}), "PLOt X2 X1;BY 'Site';NOL");
   EXPECT_EQ(BuildPlotCommand({.y = "X2", .x = "X1", .xLow = "0"}), "PLOt X2 X1");

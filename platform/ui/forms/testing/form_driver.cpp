@@ -129,7 +129,7 @@ void FormDriver::Click(std::string_view name, int index) {
   if (!control.Showing() || !control.Enabled()) return;
   if (auto* button = dynamic_cast<CommandButton*>(&control)) {
     // The focus moves to the button first, as a mouse click moves it, so lost-focus rules run;
-    // a rule that already pressed the button (Apply handing over to OK) takes the click.
+    // a lost-focus handler that already pressed the button takes the click.
     bool pressed = false;
     const std::function<void()> original = button->OnClick;
     button->OnClick = [&pressed, original] {

@@ -189,29 +189,48 @@ TEST_F(TableFormTest, RulesFollowEveryChangeAndTheOpening) {
 }
 
 TEST_F(TableFormTest, OkAfterApplyCarriesOutAgainOnlyWhenAValueChanged) {
+  // Apply, then a click on OK: carried out once; the values are saved all the same.
   d.Open();
   d.SetText("txtData", "X1");
   d.PressApply();
-  d.Control("chkRange").SetFocus();  // the focus leaves Apply for another control
-  EXPECT_EQ(form.appliedLeft, 1);
-  d.PressOk();  // nothing changed since Apply
+  d.PressOk();
   EXPECT_FALSE(d.IsOpen());
   EXPECT_THAT(form.carried, ElementsAre("apply X1"));
   EXPECT_EQ(form.SavedState().values.Text("txtData"), "X1");
 
+  // Apply, a change, OK: carried out twice.
   form.carried.clear();
   d.Open();
   d.PressApply();
-  d.SetText("txtData", "X2");
+  d.Tick("chkRange");
   d.PressOk();
-  EXPECT_THAT(form.carried, ElementsAre("apply X1", "ok X2"));
+  EXPECT_THAT(form.carried, ElementsAre("apply X1", "ok X1"));
+}
 
-  // Apply handing straight over to OK closes without carrying out again.
-  form.carried.clear();
-  d.Open();
+TEST_F(TableFormTest, MovingTheFocusFromApplyPressesNothing) {
+  test::ShowAndActivate(form);
+  d.SetText("txtData", "X1");
   d.PressApply();
-  d.PressOk();
-  EXPECT_THAT(form.carried, ElementsAre("apply X2"));
+  ASSERT_EQ(form.ActiveControl(), form.cmdApply);
+
+  // Tab, and the focus put on OK itself: the form stays open and nothing more is carried out.
+  test::PressKey(Qt::Key_Tab);
+  EXPECT_TRUE(d.IsOpen());
+  form.cmdApply->SetFocus();
+  form.cmdOkay->SetFocus();
+  EXPECT_TRUE(d.IsOpen());
+  EXPECT_THAT(form.carried, ElementsAre("apply X1"));
+  EXPECT_EQ(form.appliedLeft, 1) << "Tab went on to Reset, past OK";
+
+  // Going to OK the form prepares nothing; going on from there to another control it does.
+  d.PressApply();
+  form.cmdOkay->SetFocus();
+  EXPECT_EQ(form.appliedLeft, 1);
+  d.Control("chkRange").SetFocus();
+  EXPECT_EQ(form.appliedLeft, 2);
+  EXPECT_THAT(form.carried, ElementsAre("apply X1", "apply X1"));
+  form.Unload();
+  test::ProcessEvents();
 }
 
 TEST_F(TableFormTest, ARefusedOkKeepsTheFormOpenAndSavesNothing) {

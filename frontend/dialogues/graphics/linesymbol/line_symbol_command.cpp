@@ -1,0 +1,55 @@
+#include "frontend/dialogues/graphics/linesymbol/line_symbol_command.h"
+
+#include <optional>
+#include <string>
+
+#include "frontend/dialogues/graphics/linesymbol/line_symbol_form.h"
+#include "frontend/dialogues/graphics/typed_columns.h"
+#include "frontend/dialogues/support/model/plot_commands.h"
+#include "frontend/graphs/macros/probability_plot.h"
+#include "frontend/worksheet/elements/element_references.h"
+#include "platform/conventions/blanks.h"
+
+namespace tolvar::dialogues::graphics {
+namespace {
+
+constexpr std::string_view kWhat = "The Y-variable";
+constexpr std::string_view kLineEnd = "\r\n";
+
+int Position(const ControlValues& v, std::string_view list, std::string_view items) {
+  return ui::ItemPosition(items, v.Text(list));
+}
+
+std::string WithoutLineEnd(std::string line) {
+  if (line.ends_with(kLineEnd)) line.resize(line.size() - kLineEnd.size());
+  return line;
+}
+
+}  // namespace
+
+CommandOutcome LineSymbolCommand(const CommandInputs& in) {
+  const ControlValues& v = in.values;
+  // One column: a second reference would be read as the line's or symbol's settings.
+  const std::string column(conv::TrimBlanks(v.Text("cboData")));
+  if (auto problem = TypedColumnsProblem(in.worksheet, column, kWhat))
+    return CommandOutcome::Refuse(*problem).FocusOn("cboData");
+  if (ElementNames(column).size() != 1)
+    return CommandOutcome::Refuse(std::string(kWhat) + ", \"" + column + "\", names more than one column")
+        .FocusOn("cboData");
+
+  std::string command;
+  if (const int type = Position(v, "cboLineType", kLineSymbolLineTypes); type >= 0)
+    command = WithoutLineEnd(BuildLineCommand(column, type, Position(v, "cboLineStyle", kLineSymbolLineStyles),
+                                              Position(v, "cboLineColour", kLineSymbolColours), {})) +
+              ":";
+  if (const int type = Position(v, "cboSymbolType", kLineSymbolSymbolTypes); type >= 0) {
+    std::optional<std::string> size;  // only a symbol with settings sends its size
+    if (type != 0 && !(size = graphs::macros::PlotNumberText(v.Text("txtSymbolSize"))))
+      return CommandOutcome::Refuse(std::string(kNotANumberMessage)).FocusOn("txtSymbolSize");
+    command += BuildSymbolCommand(column, type, conv::TrimBlanks(size.value_or("")),
+                                  Position(v, "cboSymbolColour", kLineSymbolColours));
+  }
+  return CommandOutcome::Send(command);
+}
+
+}  // namespace tolvar::dialogues::graphics

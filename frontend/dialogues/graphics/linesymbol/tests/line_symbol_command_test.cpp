@@ -1,0 +1,62 @@
+// The line and symbol dialogue's builder, byte for byte, over a real worksheet file: X1 and X2
+// hold data, X3 "Height" too, X4 is empty (a column a plot is still to fill).
+
+#include "frontend/dialogues/graphics/linesymbol/line_symbol_command.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frontend/dialogues/graphics/linesymbol/line_symbol_form.h"
+#include "frontend/dialogues/support/testing/golden.h"
+#include "frontend/dialogues/support/tests/sample_worksheets.h"
+
+namespace tolvar::dialogues::graphics {
+namespace {
+
+using testing::GoldenRow;
+
+class LineSymbolCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    files.Open(view, testing::WorksheetWithColumns({{"", 12}, {"", 12}, {"Height", 12}, {"", 0}}));
+  }
+  testing::WorksheetFiles files;
+  testing::WorksheetFileView view;
+};
+
+TEST_F(LineSymbolCommandTest, ChoicesToTheLineAndSymbolCommands) {
+  const GoldenRow kRows[] = {
+      // As the form opens (first line colour 1, first symbol colour 9).
+      {{{"cboData", "X3"}}, "LINe X3:SYMbol X3 1 2 9\r\n"},
+      {{{"cboData", "X3"}, {"cboLineType", "Normal"}, {"cboLineStyle", "Solid"}, {"cboLineColour", "Red"},
+        {"cboSymbolType", "Default"}},
+       "LINe X3 1 6 1:SYMbol X3\r\n"},
+      {{{"cboData", "X3"}, {"cboLineType", "Vertical"}, {"cboLineStyle", "Dashed"}, {"cboLineColour", "Blue"},
+        {"cboSymbolType", "None"}},
+       "LINe X3 2 0 4:SYMbol X3 8 2 9\r\n"},
+      // Items with trailing blanks, the last colour, a named column.
+      {{{"cboData", "'Height'"}, {"cboLineType", "Normal"}, {"cboLineStyle", "Dash Dot Dot "},
+        {"cboLineColour", "Light Grey"}, {"cboSymbolType", "Diamond"}, {"cboSymbolColour", "Dark Yellow"}},
+       "LINe 'Height' 1 4 15:SYMbol 'Height' 7 2 11\r\n"},
+      {{{"cboData", "X3(Height)"}}, "LINe 'Height':SYMbol 'Height' 1 2 9\r\n"},
+      // A column the plot is still to fill; the size as a number, "," read.
+      {{{"cboData", " X4 "}, {"txtSymbolSize", "2,5"}}, "LINe X4:SYMbol X4 1 2.5 9\r\n"},
+      {{{"cboData", "X1"}, {"txtSymbolSize", " 12 "}}, "LINe X1:SYMbol X1 1 12 9\r\n"},
+      // A symbol without settings sends no size, so none is asked for.
+      {{{"cboData", "X1"}, {"cboSymbolType", "Default"}, {"txtSymbolSize", "big"}}, "LINe X1:SYMbol X1\r\n"},
+      // Refusals: nothing goes.
+      {{{"cboData", "X1"}, {"txtSymbolSize", "big"}}, "", std::string(kNotANumberMessage)},
+      {{{"cboData", "X1"}, {"txtSymbolSize", "2 9"}}, "", std::string(kNotANumberMessage)},
+      {{{"cboData", "X1:REMove X1"}}, "",
+       "The Y-variable cannot contain \":\" or \";\" outside a name in apostrophes"},
+      {{{"cboData", "X1 X2"}}, "", "The Y-variable, \"X1 X2\", names more than one column"},
+      {{{"cboData", "X1-X2"}}, "", "The Y-variable, \"X1-X2\", names more than one column"},
+      {{{"cboData", "'Weight'"}}, "", "The Y-variable, \"'Weight'\", names no column of the worksheet"},
+      {{{"cboData", "X99999"}}, "", "The Y-variable, \"X99999\", names no column of the worksheet"},
+  };
+  testing::ExpectGolden(kLineSymbolForm, kRows, view);
+}
+
+}  // namespace
+}  // namespace tolvar::dialogues::graphics
