@@ -28,11 +28,12 @@ std::string SessionProgram::LongPathName(const std::string& path) const {
 }
 
 config::Configuration& SessionProgram::Settings() {
-  // The server's WAR and COM messages change the link's states: the settings show them.
+  // The server's WAR, COM and COL messages change the link's states: the settings show them.
   config::Configuration& config = session_.Config();
   if (const link::ServerLink* link = session_.Link()) {
     config.warningsOn.current = link->WarningsOn();
     config.echoCommands = link->EchoCommands();
+    config.graphTableSettings.current = link->GraphTableSettings();
   }
   return config;
 }

@@ -106,6 +106,16 @@ QStringList SvgTexts(const QString& path) {
   return texts;
 }
 
+// A plot dialogue's COL line changes the server's settings: the Options dialogue then shows
+// them, so applying it cannot send the old colours back.
+TEST_F(GraphWindowsTest, TheServersColourSettingsReachTheOptions) {
+  run_.main->Link()->SubmitCommand("COL;HIS 5;PAL 2", false);
+  ASSERT_TRUE(WaitFor([&] { return run_.main->Link()->GraphTableSettings()[0] == 5; }));
+  const config::GraphTableSettings shown = run_.main->Program().Settings().graphTableSettings.current;
+  EXPECT_EQ(shown, run_.main->Link()->GraphTableSettings());
+  EXPECT_EQ(shown[1], 2);
+}
+
 TEST_F(GraphWindowsTest, APlotMessageOpensAGraphWindowWhoseExportsCarryTheTitles) {
   graphs::frmGraph& scatter = Submit("PLOT X1 X2");
   EXPECT_EQ(scatter.Caption(), "Graph1: Weight of plants");

@@ -28,8 +28,9 @@ void dlg_PlotLineSymbol::WireControls() {
 void dlg_PlotLineSymbol::FillLists() {
   auto& data = Named<ui::ComboBox>("cboData");
   for (const std::string& column : ElementNames(columns_)) data.AddItem(column);
-  StartAt(Named<ui::ComboBox>("cboLineColour"), settings_[kLineColourSetting]);
-  StartAt(Named<ui::ComboBox>("cboSymbolColour"), settings_[kSymbolColourSetting]);
+  const config::GraphTableSettings settings = Services().program.GraphTableSettings();
+  StartAt(Named<ui::ComboBox>("cboLineColour"), settings[kLineColourSetting]);
+  StartAt(Named<ui::ComboBox>("cboSymbolColour"), settings[kSymbolColourSetting]);
   if (data.ListCount() > 0) data.SetListIndex(0);
 }
 

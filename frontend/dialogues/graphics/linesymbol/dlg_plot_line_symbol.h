@@ -2,14 +2,13 @@
 // The line and symbol dialogue (line_symbol_form.h) with what its table cannot say: the columns
 // it offers, which the dialogue that shows it sets before each showing (the first is chosen,
 // then Reset brings back the last OK's column for the same worksheet); its colours starting at
-// the graph settings' first line and symbol colours; and choosing a line type, which always
+// the first line and symbol colours of the graph settings the server link holds; and choosing a line type, which always
 // brings the style "Solid". No heading is echoed, and it joins no last-dialogues list, since
 // it works for the dialogue that shows it.
 
 #include <string>
 #include <utility>
 
-#include "frontend/core/config/configuration.h"
 #include "frontend/dialogues/graphics/linesymbol/line_symbol_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 
@@ -22,9 +21,6 @@ class dlg_PlotLineSymbol final : public Dialogue {
 
   // The columns the next showing offers, as an element list (ranges stand for their members).
   void SetColumns(std::string elements) { columns_ = std::move(elements); }
-  // The graph and table settings as the server link holds them: the colours start at p2 (the
-  // first line colour) and p4 (the first symbol colour).
-  void SetGraphTableSettings(const config::GraphTableSettings& settings) { settings_ = settings; }
 
  protected:
   bool EchoesCaption() const override { return false; }
@@ -34,7 +30,6 @@ class dlg_PlotLineSymbol final : public Dialogue {
 
  private:
   std::string columns_;
-  config::GraphTableSettings settings_ = config::kDefaultGraphTableSettings;
 };
 
 }  // namespace tolvar::dialogues::graphics

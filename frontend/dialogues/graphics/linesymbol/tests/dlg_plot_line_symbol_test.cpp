@@ -44,7 +44,7 @@ class LineSymbolDialogueTest : public ::testing::Test {
 };
 
 TEST_F(LineSymbolDialogueTest, OffersItsOpenersColumnsAndTheSettingsColours) {
-  dialogue.SetGraphTableSettings({3, 1, 4, 7, 12, 0, 15});
+  bench.program.graphTableSettings = {3, 1, 4, 7, 12, 0, 15};
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Specify Line and Symbol Characteristics");
   EXPECT_THAT(d.Items("cboData"), ElementsAre("X3", "X5", "X4", "'Height'"));
