@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frontend/dialogues/support/frame/program_context.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "platform/ui/controls_lists.h"
 
