@@ -3,6 +3,7 @@
 // titles (read back with pdftotext and an XML reader). The chart takes its axis labels from the
 // worksheet: the display format of the last plot's X column, a factor's level names.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/graphs/model/layout.h"
 #include "frontend/graphs/window/editing/series_forms.h"
 #include "frontend/graphs/window/frm_graph.h"
@@ -278,6 +280,33 @@ TEST_F(PlotAxisFormatTest, TheBottomAxisIsLabelledInTheFormatOfTheLastPlotsXColu
     EXPECT_EQ(Labels(Drawn(window).bottom), c.labels);
     EXPECT_EQ(window.CurrentChart().bottom.labelAngle, &c.labels == &days ? 90 : 0);
   }
+}
+
+// Graphics > Plot with the day numbers as X: the server gets the dialogue's lines byte for byte,
+// and the plot it answers with is labelled in days.
+TEST_F(PlotAxisFormatTest, ThePlotDialoguesXColumnLabelsItsPlotInDays) {
+  run_.main->Program().Exchange().plotXColumn.clear();
+  const std::size_t before = run_.main->GraphWindows().Windows().size();
+  bool worked = false;
+  QTimer::singleShot(0, [&] {
+    ui::Form* dialogue = run_.main->Dialogues().Instance("dlg_Plot");
+    ASSERT_NE(dialogue, nullptr);
+    dialogues::testing::DialogueDriver d(*dialogue);
+    d.SetText("txtYvar", "X3");
+    d.Choose("cboXvar", "X1(Day)");
+    d.PressOk();
+    worked = !d.IsOpen();
+  });
+  ui::MenuItem* item = run_.main->Menus().Find("mnuGraphicsPlot");
+  ASSERT_NE(item, nullptr);
+  item->Trigger();
+  ASSERT_TRUE(worked);
+  ASSERT_TRUE(WaitFor([&] { return run_.main->GraphWindows().Windows().size() > before; })) << run_.Recorded();
+
+  EXPECT_THAT(run_.Recorded(), ::testing::EndsWith("NOTE formats\r\n\r\nLINe X3\r\nSYMbol X3 11 2 9\r\nPLOt X3 'Day';NOL\r\n\r\n"));
+  EXPECT_EQ(run_.main->Program().Exchange().plotXColumn, "X1(Day)");
+  EXPECT_EQ(Labels(Drawn(*run_.main->GraphWindows().Windows().back()).bottom),
+            (std::vector<std::string>{"30 Jan", "9 Feb", "19 Feb", "29 Feb", "10 Mar", "20 Mar"}));
 }
 
 TEST_F(PlotAxisFormatTest, AFactorPlottedUpTheLeftAxisIsLabelledWithItsLevelNames) {
