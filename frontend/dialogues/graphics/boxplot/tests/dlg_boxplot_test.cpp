@@ -25,11 +25,11 @@ worksheet::Worksheet Sample() {
       {{"height", 12}, {"", 12}, {"site", 12, 0, worksheet::kFactor}, {"", 12, 0, worksheet::kFactor}, {"", 8}});
 }
 
+// A list's items without the empty one that lets the user choose none.
 std::vector<std::string> Items(DialogueDriver& d, std::string_view combo) {
-  auto& list = static_cast<ui::ComboBox&>(d.Control(combo));
   std::vector<std::string> items;
-  for (int i = 0; i < list.ListCount(); ++i)
-    if (!list.List(i).empty()) items.push_back(list.List(i));
+  for (const std::string& item : d.Items(combo))
+    if (!item.empty()) items.push_back(item);
   return items;
 }
 

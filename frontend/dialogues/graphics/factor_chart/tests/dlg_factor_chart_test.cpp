@@ -31,10 +31,6 @@ worksheet::Worksheet Sample() {
                                         {"", 12}});
 }
 
-std::vector<std::string> Items(DialogueDriver& d, std::string_view combo) {
-  return GetListItems(static_cast<ui::ComboBox&>(d.Control(combo)));
-}
-
 class FrequencyChartDialogueTest : public ::testing::Test {
  protected:
   DialogueBench bench;
@@ -46,8 +42,8 @@ TEST_F(FrequencyChartDialogueTest, OffersFactorsAndLeavesTheCategoryOutOfTheClus
   bench.OpenWorksheet(Sample());
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Frequency Chart");
-  EXPECT_THAT(Items(d, "cboCategory"), ElementsAre("X1(Site)", "X2(Year)", "X6"));
-  EXPECT_THAT(Items(d, "cboWeights"), ElementsAre("X3(Yield)", "X4", "X7"));
+  EXPECT_THAT(d.Items("cboCategory"), ElementsAre("X1(Site)", "X2(Year)", "X6"));
+  EXPECT_THAT(d.Items("cboWeights"), ElementsAre("X3(Yield)", "X4", "X7"));
   EXPECT_EQ(d.Text("cboCategory"), "");
   EXPECT_EQ(d.Text("cboChartType"), "Bar");
   EXPECT_EQ(d.Text("optStat", 1), "1");
@@ -59,7 +55,7 @@ TEST_F(FrequencyChartDialogueTest, OffersFactorsAndLeavesTheCategoryOutOfTheClus
   d.Choose("cboCluster", "X1(Site)");
   d.Choose("cboCategory", "X1(Site)");
   EXPECT_TRUE(d.Usable("cmdOkay"));
-  EXPECT_THAT(Items(d, "cboCluster"), ElementsAre("X2(Year)", "X6"));
+  EXPECT_THAT(d.Items("cboCluster"), ElementsAre("X2(Year)", "X6"));
   EXPECT_EQ(d.Text("cboCluster"), "");
   d.SetText("cboCategory", "");
   EXPECT_FALSE(d.Usable("cmdOkay"));
@@ -86,7 +82,7 @@ TEST_F(FrequencyChartDialogueTest, TheExampleGoesWithoutAHeadingAndComesBackAtTh
   EXPECT_EQ(d.Text("cboCategory"), "X1(Site)");
   EXPECT_TRUE(d.Usable("cboCluster"));
   EXPECT_EQ(d.Text("cboCluster"), "X2(Year)");
-  EXPECT_THAT(Items(d, "cboCluster"), ElementsAre("X2(Year)", "X6"));
+  EXPECT_THAT(d.Items("cboCluster"), ElementsAre("X2(Year)", "X6"));
   EXPECT_EQ(d.Text("cboWeights"), "X7");
   EXPECT_TRUE(d.Usable("cmdOkay"));
   d.Tick("optStat", 2);
@@ -109,7 +105,7 @@ TEST_F(SummaryChartDialogueTest, OkWaitsForTheDataColumnWhateverStatisticIsClick
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Summary Chart");
   EXPECT_EQ(d.Text("optStat", 4), "1");
-  EXPECT_THAT(Items(d, "cboData"), ElementsAre("X3(Yield)", "X4", "X7"));
+  EXPECT_THAT(d.Items("cboData"), ElementsAre("X3(Yield)", "X4", "X7"));
   d.Choose("cboCategory", "X1(Site)");
   EXPECT_FALSE(d.Usable("cmdOkay"));
   d.Tick("optStat", 9);

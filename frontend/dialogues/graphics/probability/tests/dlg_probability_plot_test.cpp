@@ -26,13 +26,6 @@ worksheet::Worksheet Sample(int free) {
   return testing::WorksheetWithColumns(columns);
 }
 
-std::vector<std::string> Items(DialogueDriver& d, std::string_view combo) {
-  auto& list = static_cast<ui::ComboBox&>(d.Control(combo));
-  std::vector<std::string> items;
-  for (int i = 0; i < list.ListCount(); ++i) items.push_back(list.List(i));
-  return items;
-}
-
 class ProbabilityPlotDialogueTest : public ::testing::Test {
  protected:
   DialogueBench bench;
@@ -44,7 +37,7 @@ TEST_F(ProbabilityPlotDialogueTest, OffersDataColumnsAndShowsWhatTheBoxesAskFor)
   bench.OpenWorksheet(Sample(8));
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Probability Plots");
-  EXPECT_THAT(Items(d, "cboYvar"), ElementsAre("X1(height)"));  // not the factor, not the empty ones
+  EXPECT_THAT(d.Items("cboYvar"), ElementsAre("X1(height)"));  // not the factor, not the empty ones
   EXPECT_EQ(d.Text("cboYvar"), "");
   EXPECT_FALSE(d.Usable("cmdOkay"));
   EXPECT_EQ(d.Text("OptProb", 1), "1");
