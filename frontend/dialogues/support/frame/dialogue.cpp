@@ -11,6 +11,7 @@
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
+#include "frontend/worksheet/file/worksheet.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
 #include "platform/ui/controls_text.h"
@@ -60,6 +61,7 @@ ProgramFacts FactsOf(const DialogueServices& services) {
   facts.standardMissingValues = program.StandardMissingValues();
   facts.currentWorksheet = CurrentWorksheetName(services.worksheet);
   facts.graphTableSettings = program.GraphTableSettings();
+  facts.anovaError = program.LastAnovaError();
   facts.serverPathName = [&program](const std::string& path) { return program.ServerPathName(path); };
   facts.fileExists = [&program](const std::string& path) { return FileExists(InWorkingFolder(program, path)); };
   facts.table = services.table;
@@ -137,6 +139,21 @@ void Dialogue::WireHostRule(const FormRule& rule) {
           else throw std::logic_error(Name() + ": " + ControlKeyOf(*box) + " shows no number");
         }
         box->SetEnabled(!levels);
+      });
+      return;
+    }
+    case kSaveStatistics: {
+      OnClick(rule.source, [this, boxes = std::string(rule.source), columns = std::string(rule.target)](int index) {
+        auto& column = Named<ui::ComboBox>(columns, index);
+        const bool ticked = Named<ui::CheckBox>(boxes, index).Value() == 1;
+        column.SetVisible(ticked);
+        if (!ticked) {
+          column.SetText("");
+        } else if (column.Text().empty()) {
+          std::string named;
+          for (const ui::Control* member : NamedControls(columns)) named += BoxText(*member) + " ";
+          column.SetText(NextFreeElement(Worksheet(), kColumns, named));
+        }
       });
       return;
     }
@@ -235,10 +252,17 @@ bool Dialogue::Send(const CommandOutcome& outcome) {
     if (refusal && !refusal->empty()) ShowBox(*refusal, BoxStyle::kInformation);
     return !refusal;
   }
+  const std::int32_t largestMatrix =
+      std::min(WsGetElementCapacity(services_.worksheet, kColumns), worksheet::kMaxMatrixOrder);
+  if (outcome.matrixOrder > largestMatrix) {
+    ShowBox(MatrixTooLargeMessage(outcome.matrixOrder, largestMatrix));
+    return false;
+  }
   if (!outcome.question.empty() &&
       services_.prompts.MessageBox(outcome.question, ui::MessageButtons::YesNo, ui::MessageIcon::Question, Caption()) !=
           ui::Reply::Yes)
     return false;
+  if (outcome.matrixOrder > 0) EnsureMatrixSize(services_.worksheet, services_.worksheetWindow, outcome.matrixOrder);
   try {
     services_.commands.SendCommand(outcome.text);
   } catch (const std::exception& error) {

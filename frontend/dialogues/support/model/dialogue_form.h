@@ -9,7 +9,7 @@
 //
 // The kit's names are the dialogues' names too (ControlRow, ShowWhileTicked, ...), and the
 // dialogues' own rules and list fills are declared here: PickInto, ProposeFreeColumns, EmptyWhenUnlisted, RefillLeavingOut,
-// RefillOfLength, LevelsOfFactor and the
+// RefillOfLength, LevelsOfFactor, SaveStatistics and the
 // worksheet's elements as a list's fill (`.fill = Columns{.withData = true}`), and their own
 // conditions (OfOneLength).
 
@@ -22,6 +22,7 @@
 
 #include "frontend/core/config/configuration.h"
 #include "frontend/dialogues/support/model/command_text.h"
+#include "frontend/dialogues/support/model/server_figures.h"
 #include "frontend/worksheet/elements/element_kinds.h"
 #include "platform/forms/form_table.h"
 
@@ -105,6 +106,7 @@ struct ProgramFacts {
   std::string currentWorksheet;  // the current worksheet's path; "" for none
   // The seven graph and table settings as the server link holds them (ProgramContext).
   config::GraphTableSettings graphTableSettings = config::kDefaultGraphTableSettings;
+  AnovaError anovaError;  // as the server link holds it
   // The server's form of a path: "" when neither the file nor its folder exists; throws
   // std::runtime_error (with a message for the user) when no safe form can be made. Without
   // one, paths go as they are.
@@ -139,6 +141,7 @@ enum DialogueRule : int {
   kRefillLeavingOut,
   kRefillOfLength,
   kLevelsOfFactor,
+  kSaveStatistics,
 };
 
 // The button adds the selections of the lists (an array: of all its members) to the text box;
@@ -150,6 +153,12 @@ constexpr FormRule PickInto(std::string_view textBox, std::string_view lists, st
 // when too few are free).
 constexpr FormRule ProposeFreeColumns(std::string_view into, std::string_view from) {
   return ui::HostRule(kProposeFreeColumns, into, from);
+}
+// The save-statistics pairs: ticking member i of the check-box array `boxes` shows member i of
+// the combo-box array `columns` and, when it is empty, proposes the first free data column that
+// no member names; unticking hides it and empties it.
+constexpr FormRule SaveStatistics(std::string_view boxes, std::string_view columns) {
+  return ui::HostRule(kSaveStatistics, columns, boxes);
 }
 // At each opening, once the saved values are back, the text box is emptied (raising its
 // Change) when it names an element that the list does not offer, such as a column that no
