@@ -34,6 +34,9 @@ void Terms(CommandContext& ctx, const ParsedCommand& cmd) {
   for (const Option& o : cmd.options)
     if (!MatchesWord(o.word, "WEIghts")) throw CommandError("TERms has no option ;" + o.word);
   Worksheet ws = ctx.state.worksheet.Current();
+  // The record is kept with the matrix, so the worksheet must have room for one.
+  if (ws.entry(worksheet::ElementKind::Matrix).count == 0)
+    throw CommandError("TERms needs a worksheet with room for a matrix");
   const std::vector<std::int32_t> columns = ParseColumnList(cmd.arguments, ws, "TERms");
   if (columns.empty()) throw CommandError("TERms needs the model's columns");
   if (columns.size() > static_cast<std::size_t>(kLargestRecordedColumn))

@@ -38,6 +38,7 @@ constexpr std::string_view kKept[] = {"txtData", "chkStats", "cboStatInto"};
 constexpr FormRule kRules[] = {SaveStatistics("chkStats", "cboStatInto"), OkWhileFilled("txtData")};
 
 CommandOutcome SampleAnalysis(const CommandInputs& in) {
+  if (auto problem = TypedTextProblem(in.values.Text("txtData"), "The data")) return CommandOutcome::Refuse(*problem);
   const SaveResult save = SaveOptions(in.values, kSaveBoxes, ColumnText::kElement, false);
   if (save.problem) return CommandOutcome::Refuse(*save.problem);
   CommandOutcome outcome = CommandOutcome::Send(WithNaming("Reg " + in.values.Text("txtData") + save.saved.options, save.saved.naming));
@@ -48,6 +49,11 @@ CommandOutcome SampleAnalysis(const CommandInputs& in) {
 constinit const DialogueForm kSampleForm = {.name = "dlg_SampleAnalysis", .caption = "Sample Analysis",
                                             .size = {0, 0, 5400, 2600}, .controls = kControls, .kept = kKept,
                                             .rules = kRules, .build = SampleAnalysis};
+
+// The same with Apply, as the regression dialogues have it.
+constinit const DialogueForm kSampleApplyForm = {.name = "dlg_SampleAnalysis", .caption = "Sample Analysis",
+                                                 .size = {0, 0, 5400, 2600}, .controls = kControls, .kept = kKept,
+                                                 .rules = kRules, .buttons = kWithApply, .build = SampleAnalysis};
 
 class AnalysisFrameTest : public ::testing::Test {
  protected:
@@ -96,6 +102,33 @@ TEST_F(AnalysisFrameTest, TheMatrixIsMadeLargeEnoughBeforeSendingOrTheAnalysisIs
   d.PressOk();
   EXPECT_THAT(bench.worksheetWindow.calls, ElementsAre("ResizeSSPMatrix 4"));
   EXPECT_THAT(bench.commands.Sent(), ElementsAre("Reg X1 X2"));
+}
+
+TEST_F(AnalysisFrameTest, OkAfterApplySendsAgainOnlyAfterAChangeAndAFailedApplyKeepsTheDialogueOpen) {
+  Dialogue dialogue(kSampleApplyForm, bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.SetText("txtData", "X1");
+  d.PressApply();
+  d.PressOk();  // straight after Apply: nothing more is sent
+  EXPECT_FALSE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("Reg X1"));
+
+  d.Open();  // the values of that OK come back
+  EXPECT_EQ(d.Text("txtData"), "X1");
+  d.PressApply();
+  d.SetText("txtData", "X2");
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("Reg X1", "Reg X1", "Reg X2"));
+
+  d.Open();
+  d.SetText("txtData", "X1;QUIt");
+  bench.prompts.Answer(ui::Reply::Ok).Answer(ui::Reply::Ok);
+  d.PressApply();
+  d.PressOk();  // the refusal holds for OK too: open, nothing sent, nothing saved
+  EXPECT_TRUE(d.IsOpen());
+  EXPECT_EQ(bench.commands.Sent().size(), 3u);
+  EXPECT_EQ(dialogue.SavedState().values.Text("txtData"), "X2");
 }
 
 }  // namespace
