@@ -2,10 +2,13 @@
 
 #include <vector>
 
+#include "frontend/dialogues/statistics/regression/glm/dlg_glm.h"
+
 namespace tolvar::dialogues::statistics {
 
 std::span<const CatalogueEntry> StatisticsDialogues() {
   static const std::vector<CatalogueEntry> kDialogues = {
+      Catalogued<dlg_Glm>("mnuStatisticsRegressionGLM"),
   };
   return kDialogues;
 }
