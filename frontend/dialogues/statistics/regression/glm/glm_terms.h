@@ -33,9 +33,9 @@ enum class LevelOption { kOmitFirst = 0, kOmitLast = 1, kFitAll = 2 };
 
 // What a term build reads besides the worksheet.
 struct TermBuildRequest {
-  std::span<const std::string> terms;       // lstTerms, in order
-  std::string_view response;                // cboResponse's text (an item or a reference)
-  std::optional<std::string_view> weights;  // CboWeights' text while "Weights" is ticked
+  std::span<const std::string> terms{};     // lstTerms, in order
+  std::string_view response{};              // cboResponse's text (an item or a reference)
+  std::optional<std::string_view> weights{};  // CboWeights' text while "Weights" is ticked
   bool centreProducts = false;              // "Centre product terms"
 };
 
