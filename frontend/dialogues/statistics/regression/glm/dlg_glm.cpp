@@ -46,7 +46,7 @@ void dlg_Glm::WireControls() {
   OnClick("chkConstant", [this] { Step({.kind = StepEventKind::kFitOptionChosen}); });
   OnClick("OptLevel", [this](int) { Step({.kind = StepEventKind::kFitOptionChosen}); });
   OnClick("optFit", [this](int index) {
-    if (Ticked("optFit", index)) Step({.kind = StepEventKind::kActionChosen, .action = static_cast<StepAction>(index)});
+    if (!showingActions_ && Ticked("optFit", index)) Step({.kind = StepEventKind::kActionChosen, .action = static_cast<StepAction>(index)});
   });
   OnClick("chkStats", [this](int index) { chkStats_Click(index); });
   OnClick("chkDisplayEstimates", [this] { chkDisplayEstimates_Click(); });
@@ -79,16 +79,20 @@ void dlg_Glm::Step(const StepEvent& event) {
 }
 
 void dlg_Glm::ShowActions() {
+  if (!IsLoaded()) return;
+  showingActions_ = true;
   const ActionChoice& actions = record_.step.actions;
   NamedControl("optFit", static_cast<int>(StepAction::kAdd)).SetEnabled(actions.addEnabled);
   NamedControl("optFit", static_cast<int>(StepAction::kDrop)).SetEnabled(actions.dropEnabled);
   NamedControl("optFit", static_cast<int>(StepAction::kEstimate)).SetEnabled(actions.estimateEnabled);
   const int chosen = static_cast<int>(actions.chosen);
   if (!Ticked("optFit", chosen)) Named<ui::OptionButton>("optFit", chosen).SetValue(true);
+  showingActions_ = false;
 }
 
 void dlg_Glm::FillLists() {
   // Each showing starts with nothing pending and Fit the only action but the record's lists.
+  settling_ = true;
   record_.step = StepRecord(record_.step, {.kind = StepEventKind::kShown}).record;
 }
 
@@ -107,25 +111,28 @@ void dlg_Glm::AfterReset() {
   }
   const bool explanatory = List("lstExplanatory").ListCount() > 0;
   record_.step = StepRecord(record_.step, {.kind = StepEventKind::kListsRestored, .filled = explanatory}).record;
+  // Reset pressed while open: a response other than the recorded one goes with the terms.
+  cboResponse_Click();
   ShowItems(List("lstFitted"), RefreshGlmFittedTerms(record_, CurrentValues(), Worksheet()));
   ShowActions();
 }
 
 void dlg_Glm::AfterLoad() {
+  settling_ = false;
   // The server's model is no longer the one the lists were made for: they start empty.
   if (!ListMatchesSelectedColumns(GetListItems(List("lstTerms2")), Worksheet())) {
+    const bool hadTerms = List("lstTerms").ListCount() > 0;
     for (const char* name : {"lstTerms2", "lstTerms", "lstFitted", "lstExplanatory"}) List(name).Clear();
     List("lstInt", 0).Clear();
     List("lstInt", 1).Clear();
+    Step({.kind = StepEventKind::kTermsMoved, .filled = hadTerms});
   }
-  record_.step.responseChanged = false;
   const std::int32_t recorded = WsGetCValue(Worksheet());
+  Step({.kind = StepEventKind::kResponseRecorded, .filled = recorded != 0});
   if (recorded != 0) {
     auto& response = Named<ui::ComboBox>("cboResponse");
     const int index = FindListIndexOfElement(GetListItems(response), recorded);
     if (index >= 0 && index != response.ListIndex()) response.SetListIndex(index);
-  } else {
-    record_.step.responseChanged = true;
   }
   ApplyRules();
 }
@@ -174,6 +181,7 @@ void dlg_Glm::cmdDrop_Click() {
 }
 
 void dlg_Glm::cboResponse_Click() {
+  if (settling_) return;
   const std::string response = Named<ui::ComboBox>("cboResponse").Text();
   if (ElementNumber(response) != WsGetCValue(Worksheet())) Step({.kind = StepEventKind::kResponseChosen});
 }
@@ -212,6 +220,7 @@ bool dlg_Glm::CarryOut(Trigger /*trigger*/) {
   ShowItems(List("lstFitted"), applied.fitted);
   if (applied.savedStatistics) Named<ui::CheckBox>("chkSave").SetValue(0);
   ShowActions();
+  ApplyRules();
   return true;
 }
 

@@ -51,6 +51,8 @@ class dlg_Glm final : public Dialogue {
   std::string NamedColumns(bool withEstimates) const;
 
   GlmRecord record_;
+  bool settling_ = false;        // the dialogue is opening: the response is settled at its end
+  bool showingActions_ = false;  // the options are being set from the record
 };
 
 }  // namespace tolvar::dialogues::statistics

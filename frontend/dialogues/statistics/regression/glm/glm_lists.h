@@ -43,10 +43,10 @@ void WithdrawInteractionsOf(GlmTermLists& lists, std::string_view term);
 // a model term joins them (a variate or factor proposing its interactions first). True when the
 // model terms changed.
 struct GlmChoice {
-  GlmItems variates;
-  GlmItems factors;
-  GlmItems factorInteractions;
-  GlmItems products;
+  GlmItems variates = {};
+  GlmItems factors = {};
+  GlmItems factorInteractions = {};
+  GlmItems products = {};
 };
 bool ChooseTerms(GlmTermLists& lists, const GlmChoice& chosen);
 

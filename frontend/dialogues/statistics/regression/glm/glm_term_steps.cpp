@@ -1,6 +1,7 @@
 #include "frontend/dialogues/statistics/regression/glm/glm_term_steps.h"
 
 #include "frontend/dialogues/statistics/regression/multiple/multiple_regression_text.h"
+#include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/worksheet/elements/element_references.h"
 
 namespace tolvar::dialogues::statistics {
@@ -10,6 +11,14 @@ glm::LevelOption LevelRule(const ControlValues& values) {
   for (const glm::LevelOption option : {glm::LevelOption::kFitAll, glm::LevelOption::kOmitLast})
     if (values.Ticked("OptLevel", static_cast<int>(option))) return option;
   return glm::LevelOption::kOmitFirst;
+}
+
+// The calculated items as the fit's columns: a variate term's item ("X3(Weight)") as its
+// reference, so that the action lines name columns as the server reads them.
+std::vector<std::string> AsColumns(const GlmItems& calculated) {
+  std::vector<std::string> columns;
+  for (const std::string& item : calculated) columns.push_back(ElementFromListItem(item));
+  return columns;
 }
 
 }  // namespace
@@ -36,7 +45,7 @@ GlmItems FitGlmTerms(glm::FittedModel& fitted, const ControlValues& values, cons
                      const WorksheetView& worksheet) {
   const std::vector<std::string> terms = ListTexts(values, "lstTerms");
   const std::vector<std::string> explanatory = ListTexts(values, "lstExplanatory");
-  glm::RefreshFittedTerms({worksheet, terms, calculated, LevelRule(values)}, explanatory, values.Ticked("chkConstant"),
+  glm::RefreshFittedTerms({worksheet, terms, AsColumns(calculated), LevelRule(values)}, explanatory, values.Ticked("chkConstant"),
                           fitted);
   return fitted.FittedItems();
 }
@@ -44,7 +53,7 @@ GlmItems FitGlmTerms(glm::FittedModel& fitted, const ControlValues& values, cons
 std::string AddGlmTerms(glm::FittedModel& fitted, std::string_view pending, const ControlValues& values,
                         const GlmItems& calculated, const WorksheetView& worksheet, GlmItems& shown) {
   const std::vector<std::string> terms = ListTexts(values, "lstTerms");
-  std::string columns = glm::UpdateFittedList({worksheet, terms, calculated, LevelRule(values)}, pending, fitted);
+  std::string columns = glm::UpdateFittedList({worksheet, terms, AsColumns(calculated), LevelRule(values)}, pending, fitted);
   shown = fitted.FittedItems();
   return columns;
 }

@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "frontend/dialogues/statistics/common/analysis_options.h"
+#include "frontend/dialogues/statistics/regression/glm/tests/glm_sample.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/testing/server_world.h"
-#include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "platform/ui/controls_views.h"
 #include "platform/ui/forms/testing/layout_check.h"
 #include "testing/files.h"
@@ -19,33 +19,12 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-using testing::ColumnSpec;
 using testing::DialogueBench;
 using testing::DialogueDriver;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// X1 to X3 variates (X3 "Weight"), X4 short, X5 a factor of 3 levels, X6 one of 2; X7 onwards
-// empty. `recorded`: the worksheet records X1 as the response and the model of the worked example
-// (X2, X7-X12, X1), as after the server fitted it.
-worksheet::Worksheet Sample(bool recorded) {
-  std::vector<ColumnSpec> columns = {{"", 10},
-                                     {"", 10},
-                                     {"Weight", 10},
-                                     {"", 6},
-                                     {"", 10, 0, worksheet::kFactor},
-                                     {"", 10, 0, worksheet::kFactor}};
-  columns.resize(20);
-  worksheet::Worksheet ws = testing::WorksheetWithColumns(columns);
-  ws.columns[4].degreesOfFreedom = 2;
-  ws.columns[5].degreesOfFreedom = 1;
-  if (recorded) {
-    ws.header[9] = 1;
-    ws.matrix.formedFrom = std::string(1, static_cast<char>(32 + 8));
-    for (const int column : {2, 7, 8, 9, 10, 11, 12, 1}) ws.matrix.formedFrom += static_cast<char>(32 + column);
-  }
-  return ws;
-}
+using glm::testing::GlmSample;
 
 constexpr std::string_view kTermBlock = "ind X5 X7-X9\r\nind X5 X10-X12;variate X2\r\nTER X2, X7-X12, X1\r\n";
 // The first fit of the worked example where X1 is the recorded response.
@@ -69,7 +48,7 @@ bool Enabled(DialogueDriver& d, int action) { return d.Control("optFit", action)
 
 class GlmDialogueTest : public ::testing::Test {
  protected:
-  void SetUp() override { bench.OpenWorksheet(Sample(true)); }
+  void SetUp() override { bench.OpenWorksheet(GlmSample(true)); }
   DialogueBench bench;
 };
 
@@ -211,7 +190,7 @@ TEST_F(GlmDialogueTest, AVariateMovedStraightIntoTheExplanatoryTermsGoesToTheSer
   EXPECT_FALSE(Enabled(d, 1));
   d.PressApply();
   EXPECT_EQ(bench.commands.Sent().back(), std::string(kTermBlock.substr(0, kTermBlock.find("TER"))) +
-                                               "TER X2, X7-X12, X3, X1\r\nFIT X2 X8, X9 X11, X12 'Weight'");
+                                               "TER X2, X7-X12, X3, X1\r\nFIT X2 X8, X9 X11, X12 X3");
 }
 
 TEST_F(GlmDialogueTest, TheNextShowingBringsBackTheListsOfTheLastOk) {
@@ -266,7 +245,8 @@ TEST_F(GlmDialogueTest, EachPageLooksRight) {
 
 TEST(GlmEndToEnd, AFitReachesTheStandInByteForByteAndTheNextShowingKeepsItsTerms) {
   testing::ServerWorld world;
-  world.OpenWorksheet(Sample(false), "glm.wor");
+  world.OpenWorksheet(GlmSample(false), "glm.wor");
+  const std::string before = testkit::ReadWholeFile(world.harness.RecordFile());
   dlg_Glm dialogue(world.services);
   DialogueDriver d(dialogue);
   d.Open();
@@ -275,18 +255,17 @@ TEST(GlmEndToEnd, AFitReachesTheStandInByteForByteAndTheNextShowingKeepsItsTerms
   EXPECT_FALSE(d.IsOpen());
   world.WaitForServer();
   world.ShowServerChanges();
-  const std::string fit = std::string(kTermBlock) + "YVA X1\r\nFIT X2 X8, X9 X11, X12";
-  EXPECT_THAT(testkit::ReadWholeFile(world.harness.RecordFile()), ::testing::HasSubstr(fit));
+  const std::string fitted = testkit::ReadWholeFile(world.harness.RecordFile());
+  EXPECT_EQ(fitted, before + std::string(kTermBlock) + "YVA X1\r\nFIT X2 X8, X9 X11, X12\r\n");
 
-  // The server records the response and the model's columns: the next showing keeps them and
-  // sends no "YVA".
+  // The server records the response and the model's columns: the next showing keeps the terms
+  // and the response, and a fit sends the action line alone.
   d.Open();
   EXPECT_EQ(d.Text("cboResponse"), "X1");
   EXPECT_THAT(d.Items("lstTerms"), ElementsAre("X2", "X5", "X5.X2"));
-  d.PressOk();
+  d.PressApply();
   world.WaitForServer();
-  EXPECT_THAT(testkit::ReadWholeFile(world.harness.RecordFile()),
-              ::testing::HasSubstr(fit + "\r\n\r\nFIT X2 X8, X9 X11, X12\r\n"));
+  EXPECT_EQ(testkit::ReadWholeFile(world.harness.RecordFile()), fitted + "FIT X2 X8, X9 X11, X12\r\n");
 }
 
 }  // namespace

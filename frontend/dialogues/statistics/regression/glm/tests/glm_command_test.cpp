@@ -1,6 +1,5 @@
 // The general linear models dialogue's command text, byte for byte, over a real worksheet file:
-// X1 to X6 hold data (X2 a variate named nothing, X5 a factor of 3 levels, X6 one of 2, X4 short),
-// X7 onwards are empty. First the first Apply of a dialogue just opened (the form's builder);
+// the sample of glm_sample.h. First the first Apply of a dialogue just opened (the form's builder);
 // then a session of Applies that keeps the dialogue's record between them.
 
 #include "frontend/dialogues/statistics/regression/glm/glm_command.h"
@@ -14,32 +13,13 @@
 #include "frontend/dialogues/statistics/regression/glm/glm_form.h"
 #include "frontend/dialogues/statistics/regression/multiple/stepwise_actions.h"
 #include "frontend/dialogues/support/testing/golden.h"
-#include "frontend/dialogues/support/tests/sample_worksheets.h"
+#include "frontend/dialogues/statistics/regression/glm/tests/glm_sample.h"
 
 namespace tolvar::dialogues::statistics {
 namespace {
 
 using testing::Changes;
-using testing::ColumnSpec;
 using testing::GoldenRow;
-
-std::vector<ColumnSpec> SampleColumns() {
-  std::vector<ColumnSpec> columns = {{"", 10},
-                                     {"", 10},
-                                     {"Weight", 10},
-                                     {"", 6},
-                                     {"", 10, 0, worksheet::kFactor},
-                                     {"", 10, 0, worksheet::kFactor}};
-  columns.resize(20);
-  return columns;
-}
-
-worksheet::Worksheet Sample(const std::vector<ColumnSpec>& columns = SampleColumns()) {
-  worksheet::Worksheet ws = testing::WorksheetWithColumns(columns);
-  ws.columns[4].degreesOfFreedom = 2;
-  ws.columns[5].degreesOfFreedom = 1;
-  return ws;
-}
 
 // The changes that put the items into a list.
 void PutItems(Changes& changes, const std::string& list, const std::vector<std::string>& items) {
@@ -61,9 +41,13 @@ constexpr std::string_view kTermBlock = "ind X5 X7-X9\r\nind X5 X10-X12;variate 
 
 class GlmCommandTest : public ::testing::Test {
  protected:
-  void SetUp() override { files.Open(view, Sample()); }
+  void SetUp() override {
+    files.Open(view, glm::testing::GlmSample());
+    files.Open(recorded, glm::testing::GlmSample(true), "recorded.wor");
+  }
   testing::WorksheetFiles files;
   testing::WorksheetFileView view;
+  testing::WorksheetFileView recorded;  // X1 is the recorded response
 };
 
 TEST_F(GlmCommandTest, TheFirstApplySendsTheTermsTheResponseAndTheAction) {
@@ -77,7 +61,7 @@ TEST_F(GlmCommandTest, TheFirstApplySendsTheTermsTheResponseAndTheAction) {
       {Model({}, {}), block + "YVA X1\r\nFIT"},
       // A response that is a model term is named once; a named one by its name.
       {Model({{"cboResponse", "X2"}}, {"X5"}, {"X2", "X5"}), "ind X5 X7-X9\r\nTER X2, X7-X9\r\nYVA X2\r\nFIT X8, X9"},
-      {Model({{"cboResponse", "X3(Weight)"}}, {"X2"}, {"X2"}), "TER X2, X3\r\nYVA 'Weight'\r\nFIT X2"},
+      {Model({{"cboResponse", "X3(Weight)"}}, {"X2"}, {"X2"}), "TER X2, 'Weight'\r\nYVA 'Weight'\r\nFIT X2"},
       {Model({{"ChkWeights", "1"}, {"CboWeights", "X3(Weight)"}}, {"X2"}, {"X2"}),
        "TER X2, X1;wei 'Weight'\r\nYVA X1\r\nFIT X2"},
       {Model({{"chkDisplay", "1"}, {"chkPress", "1"}, {"chkDurbin", "1"}, {"chkComponents", "1"}}, {"X2"}, {"X2"}),
@@ -119,14 +103,16 @@ struct SessionStep {
   std::vector<std::string> notes = {};
 };
 
-// Runs the steps from a dialogue just opened, keeping the record and the lists the dialogue
-// shows between them as the dialogue does once a command went (and only then).
+// Runs the steps from a dialogue just opened on a worksheet that records X1 as the response (the
+// model to be sent first), keeping the record and the lists the dialogue shows between them as
+// the dialogue does once a command went (and only then).
 void RunSession(const WorksheetView& ws, const Changes& start, const std::vector<SessionStep>& steps) {
   ControlValues values = testing::ValuesFrom(kGlmForm, start);
   GlmRecord record;
-  record.step = StepRecord(record.step, {.kind = StepEventKind::kShown}).record;
-  record.step.modelChanged = true;
-  record.step.responseChanged = true;
+  for (const StepEvent& event : {StepEvent{.kind = StepEventKind::kShown},
+                                 StepEvent{.kind = StepEventKind::kResponseRecorded, .filled = true},
+                                 StepEvent{.kind = StepEventKind::kTermsMoved, .filled = true}})
+    record.step = StepRecord(record.step, event).record;
   const ProgramFacts facts;
   int number = 0;
   for (const SessionStep& step : steps) {
@@ -137,7 +123,9 @@ void RunSession(const WorksheetView& ws, const Changes& start, const std::vector
     EXPECT_EQ(applied.outcome.refusal, step.refusal);
     if (!step.refusal.empty()) continue;
     EXPECT_EQ(applied.outcome.text, step.command);
-    if (!step.fitted.empty()) EXPECT_EQ(applied.fitted, step.fitted);
+    if (!step.fitted.empty()) {
+      EXPECT_EQ(applied.fitted, step.fitted);
+    }
     std::vector<std::string> notes;
     for (const CommandNote& note : applied.outcome.notes) notes.push_back(note.text);
     EXPECT_EQ(notes, step.notes);
@@ -174,9 +162,9 @@ TEST_F(GlmCommandTest, ASessionFitsDropsAddsSavesAndEstimatesTheModelTheServerHo
   const std::string block(kTermBlock);
   const Changes saving = {{"chkSave", "1"}, {"chkStats1", "1"}, {"cboStatInto1", "X14"},
                           {"chkStats2", "1"}, {"cboStatInto2", "X13"}};
-  RunSession(view, Model(),
+  RunSession(recorded, Model(),
              {
-                 {{}, {}, block + "YVA X1\r\nFIT X2 X8, X9 X11, X12", "", {"X2", "X8, X9", "X11, X12"}},
+                 {{}, {}, block + "FIT X2 X8, X9 X11, X12", "", {"X2", "X8, X9", "X11, X12"}},
                  // Nothing changed: the action line alone.
                  {{}, {}, "FIT X2 X8, X9 X11, X12"},
                  {Explanatory({"X2", "X5"}, Action(2)), {Dropped({"X5.X2"})}, "DRO X11, X12", "", {"X2", "X8, X9"}},
@@ -197,28 +185,29 @@ TEST_F(GlmCommandTest, ASessionFitsDropsAddsSavesAndEstimatesTheModelTheServerHo
 
 TEST_F(GlmCommandTest, DroppingMainEffectsThatAFittedInteractionHoldsWarnsAndStillDropsThem) {
   const std::string warning(glm::kMainEffectWarning);
-  RunSession(view, Model(),
+  RunSession(recorded, Model(),
              {
-                 {{}, {}, std::string(kTermBlock) + "YVA X1\r\nFIT X2 X8, X9 X11, X12"},
+                 {{}, {}, std::string(kTermBlock) + "FIT X2 X8, X9 X11, X12"},
                  {Explanatory({"X5.X2"}, Action(2)), {Dropped({"X2", "X5"})}, "DRO X2X8, X9", "", {"X11, X12"},
                   {warning, warning}},
              });
 }
 
 TEST_F(GlmCommandTest, AChangedModelRemovesTheColumnsTheLastBuildGeneratedAndReusesThem) {
-  std::vector<ColumnSpec> columns = SampleColumns();
-  for (int c = 6; c < 12; ++c) columns[c] = {"", 10, 0, c < 9 ? 'i' : 'v'};
+  worksheet::Worksheet ws = glm::testing::GlmSample();
+  for (int c = 6; c < 12; ++c) {
+    ws.columns[c].type = c < 9 ? 'i' : 'v';
+    ws.columns[c].values.assign(10, 1.0);
+  }
   testing::WorksheetFileView generated;
-  files.Open(generated, Sample(columns), "generated.wor");
+  files.Open(generated, ws, "generated.wor");
   RunSession(generated, Model({}, {"X2", "X5", "X6"}, {"X2", "X5", "X6"}),
              {{{}, {}, "REM X7-X12\r\nind X5 X7-X9\r\nind X6 X10, X11\r\nTER X2, X7-X11, X1\r\nYVA X1\r\nFIT X2 X8, X9 X11"}});
 }
 
 TEST_F(GlmCommandTest, ATermBuildShortOfEmptyColumnsSendsNothing) {
-  std::vector<ColumnSpec> columns = SampleColumns();
-  columns.resize(12);  // X7 to X12: 6 empty columns, and X5.X6 needs 1 + 6
   testing::WorksheetFileView small;
-  files.Open(small, Sample(columns), "small.wor");
+  files.Open(small, glm::testing::GlmSample(false, 6), "small.wor");  // X5.X6 needs 1 + 6
   const CommandOutcome outcome = testing::BuildFrom(kGlmForm, Model({}, {"X5.X6"}, {"X5.X6"}), small);
   EXPECT_EQ(outcome.refusal, glm::kNotEnoughColumnsMessage);
   EXPECT_EQ(outcome.refusalStyle, BoxStyle::kInformation);

@@ -13,7 +13,12 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // Variates X1, X2(Height); factors X5, X6.
-GlmTermLists Offered() { return {.variates = {"X1", "X2(Height)", "X3"}, .factors = {"X5", "X6"}}; }
+GlmTermLists Offered() {
+  GlmTermLists lists;
+  lists.variates = {"X1", "X2(Height)", "X3"};
+  lists.factors = {"X5", "X6"};
+  return lists;
+}
 
 TEST(GlmTermListsTest, EachChosenTermProposesItsInteractionsWithTheTermsBeforeIt) {
   GlmTermLists lists = Offered();
@@ -51,7 +56,10 @@ TEST(GlmTermListsTest, RemovingATermWithdrawsEveryInteractionThatHoldsItFromProp
   EXPECT_THAT(lists.explanatory, ElementsAre("X5"));
 
   // A name that merely starts like the term is another column.
-  GlmTermLists similar = {.variates = {"X1", "X12"}, .terms = {"X1", "X12"}, .products = {"X12.X12", "X1.X12"}};
+  GlmTermLists similar;
+  similar.variates = {"X1", "X12"};
+  similar.terms = {"X1", "X12"};
+  similar.products = {"X12.X12", "X1.X12"};
   EXPECT_TRUE(RemoveTerms(similar, {"X1"}));
   EXPECT_THAT(similar.products, ElementsAre("X12.X12"));
   EXPECT_FALSE(RemoveTerms(similar, {"X1"}));
