@@ -30,6 +30,9 @@ constexpr std::string_view kTermBlock = "ind X5 X7-X9\r\nind X5 X10-X12;variate 
 // The first fit of the worked example where X1 is the recorded response.
 const std::string kFirstFit = std::string(kTermBlock) + "FIT X2 X8, X9 X11, X12";
 
+enum Page { kRegress, kPlot, kSave, kOptions, kInteract };
+void ShowPage(DialogueDriver& d, Page page) { static_cast<ui::TabContainer&>(d.Control("TabOne1")).SetCurrTab(page); }
+
 // The model of the worked example: response X1; terms X2, X5 and X5.X2, all explanatory.
 void ChooseExampleModel(DialogueDriver& d) {
   d.Choose("cboResponse", "X1");
@@ -37,9 +40,10 @@ void ChooseExampleModel(DialogueDriver& d) {
   d.Click("cmdSelect");
   d.Select("lstData", {"X5"}, 1);
   d.Click("cmdSelect");
-  d.Tick("ChkInteract");
+  ShowPage(d, kInteract);
   d.Select("lstInt", {"X5.X2"}, 0);
   d.DoubleClick("lstInt", 0);
+  ShowPage(d, kRegress);
   d.Select("lstTerms", {"X2", "X5", "X5.X2"});
   d.Click("cmdAdd");
 }
@@ -58,7 +62,12 @@ TEST_F(GlmDialogueTest, ChosenTermsProposeTheirInteractionsAndRemovedOnesWithdra
   d.Open();
   EXPECT_FALSE(d.Usable("cmdOkay"));
   // The interaction lists show while "Interactions" is ticked, as it is at first.
+  ShowPage(d, kInteract);
   EXPECT_TRUE(d.Usable("lstInt", 0));
+  d.Untick("ChkInteract");
+  EXPECT_FALSE(d.Usable("lstInt", 1));
+  d.Tick("ChkInteract");
+  ShowPage(d, kRegress);
   EXPECT_THAT(d.Items("lstData", 1), ElementsAre("X5", "X6"));
 
   d.Select("lstData", {"X1", "X2"}, 0);
@@ -67,7 +76,9 @@ TEST_F(GlmDialogueTest, ChosenTermsProposeTheirInteractionsAndRemovedOnesWithdra
   d.DoubleClick("lstData", 1);
   EXPECT_THAT(d.Items("lstInt", 1), ElementsAre("X1.X1", "X2.X2", "X1.X2"));
   EXPECT_THAT(d.Items("lstInt", 0), ElementsAre("X5.X1", "X5.X2"));
+  ShowPage(d, kInteract);
   d.Select("lstInt", {"X5.X1"}, 0);
+  ShowPage(d, kRegress);
   d.Click("cmdSelect");
   EXPECT_THAT(d.Items("lstTerms"), ElementsAre("X1", "X2", "X5", "X5.X1"));
 
@@ -80,6 +91,7 @@ TEST_F(GlmDialogueTest, ChosenTermsProposeTheirInteractionsAndRemovedOnesWithdra
   d.Choose("cboResponse", "X1");
   EXPECT_TRUE(d.Usable("cmdOkay"));
   EXPECT_TRUE(d.Usable("cmdApply"));
+  ShowPage(d, kPlot);
   d.Tick("chkPlot");
   EXPECT_FALSE(d.Usable("cmdApply"));
 }
@@ -119,9 +131,11 @@ TEST_F(GlmDialogueTest, ApplySendsOnceOkAfterItClosesAndTheActionsFollowTheFitte
   d.Tick("optFit", 0);
   d.PressApply();
   d.Tick("optFit", 3);
-  EXPECT_FALSE(d.Usable("chkStats", 0));
+  ShowPage(d, kPlot);
   EXPECT_FALSE(d.Usable("chkPlot"));
+  ShowPage(d, kSave);
   d.Tick("chkSave");
+  EXPECT_FALSE(d.Usable("chkStats", 0));
   d.Tick("chkDisplayEstimates");
   EXPECT_EQ(d.Text("cboSaveEst"), "X7");
   d.PressOk();
@@ -141,6 +155,7 @@ TEST_F(GlmDialogueTest, OkRightAfterApplySendsNothingMoreAndAChangeSendsAgain) {
   EXPECT_EQ(bench.commands.Sent().size(), 1u);
 
   d.Open();
+  ShowPage(d, kOptions);
   d.Tick("chkDisplay");
   d.Tick("chkPress");
   d.PressApply();
@@ -155,6 +170,7 @@ TEST_F(GlmDialogueTest, ARefusedApplyKeepsTheDialogueOpenAndItsRecordAsItWas) {
   DialogueDriver d(dialogue);
   d.Open();
   ChooseExampleModel(d);
+  ShowPage(d, kSave);
   d.Tick("chkSave");
   d.Tick("chkStats", 7);
   EXPECT_EQ(d.Text("cboStatInto", 7), "X7");
@@ -223,10 +239,9 @@ TEST_F(GlmDialogueTest, EachPageLooksRight) {
   d.PressApply();
   d.Tick("chkDetails");
   d.Tick("ChkWeights");
-  auto& tabs = static_cast<ui::TabContainer&>(d.Control("TabOne1"));
   const char* const pages[] = {"dlg_Glm_regress", "dlg_Glm_plot", "dlg_Glm_save", "dlg_Glm_options", "dlg_Glm_interact"};
-  for (int page = 0; page < 5; ++page) {
-    tabs.SetCurrTab(page);
+  for (int page = kRegress; page <= kInteract; ++page) {
+    ShowPage(d, static_cast<Page>(page));
     if (page == 1) {
       d.Tick("chkPlot");
       d.Tick("OptDiagPlot", 1);
@@ -256,7 +271,7 @@ TEST(GlmEndToEnd, AFitReachesTheStandInByteForByteAndTheNextShowingKeepsItsTerms
   world.WaitForServer();
   world.ShowServerChanges();
   const std::string fitted = testkit::ReadWholeFile(world.harness.RecordFile());
-  EXPECT_EQ(fitted, before + std::string(kTermBlock) + "YVA X1\r\nFIT X2 X8, X9 X11, X12\r\n");
+  EXPECT_EQ(fitted, before + std::string(kTermBlock) + "YVA X1\r\nFIT X2 X8, X9 X11, X12\r\n\r\n");
 
   // The server records the response and the model's columns: the next showing keeps the terms
   // and the response, and a fit sends the action line alone.
@@ -265,7 +280,7 @@ TEST(GlmEndToEnd, AFitReachesTheStandInByteForByteAndTheNextShowingKeepsItsTerms
   EXPECT_THAT(d.Items("lstTerms"), ElementsAre("X2", "X5", "X5.X2"));
   d.PressApply();
   world.WaitForServer();
-  EXPECT_EQ(testkit::ReadWholeFile(world.harness.RecordFile()), fitted + "FIT X2 X8, X9 X11, X12\r\n");
+  EXPECT_EQ(testkit::ReadWholeFile(world.harness.RecordFile()), fitted + "FIT X2 X8, X9 X11, X12\r\n\r\n");
 }
 
 }  // namespace

@@ -12,6 +12,9 @@ inline worksheet::Worksheet GlmSample(bool recorded = false, std::int32_t empty 
   worksheet::Worksheet ws =
       TermWorksheet({Variate(), Variate(), Variate("Weight"), Variate(), Factor(3), Factor(2)}, empty, 10);
   ws.columns[3].values.resize(6);
+  // Matrices up to order 20, so that the worksheet keeps the columns a model was formed from.
+  constexpr std::int32_t kOrder = 20;
+  ws.entry(worksheet::ElementKind::Matrix) = {kOrder, kOrder, 0, (kOrder + 1) * (kOrder + 2) / 2 * 5, 5, 0};
   if (recorded) {
     ws.header[9] = 1;
     ws.matrix.formedFrom = std::string(1, static_cast<char>(32 + 8));
