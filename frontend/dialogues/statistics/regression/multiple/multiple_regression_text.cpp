@@ -121,7 +121,8 @@ PlotBlock ResidualPlotBlock(const WorksheetView& ws, const ControlValues& values
       if (auto refusal = plot.PlotResidsAnova(otherX, true, "")) return refused(*refusal);
       return {block()};
     }
-    case ResidualPlot::kNone: return {noneWritesSwitchLine ? block() : std::string()};
+    // No plot method ran, so nothing ends the action line: the switch line starts its own.
+    case ResidualPlot::kNone: return {noneWritesSwitchLine ? "\r\n" + block() : std::string()};
     case ResidualPlot::kNormalProbability: {
       graphs::macros::MacroText probability = graphs::macros::DrawProbabilityPlot(
           ws, residuals, 1, kRegressionSaveTags[kStandardisedResiduals], true, false, "", "", true, "", "",

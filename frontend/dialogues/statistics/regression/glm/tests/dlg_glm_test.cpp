@@ -231,6 +231,19 @@ TEST_F(GlmDialogueTest, TheNextShowingBringsBackTheListsOfTheLastOk) {
   EXPECT_THAT(d.Items("lstFitted"), ElementsAre("X2", "X8, X9", "X11, X12"));
 }
 
+TEST_F(GlmDialogueTest, AListThatWasEmptyAtOkComesBackEmpty) {
+  dlg_Glm dialogue(bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.Select("lstData", {"X2"}, 0);
+  d.Click("cmdAdd");
+  d.PressOk();
+  d.Open();
+  EXPECT_THAT(d.Items("lstTerms"), ElementsAre("X2"));
+  EXPECT_THAT(d.Items("lstInt", 0), IsEmpty());
+  EXPECT_THAT(d.Items("lstInt", 1), ElementsAre("X2.X2"));
+}
+
 TEST_F(GlmDialogueTest, EachPageLooksRight) {
   dlg_Glm dialogue(bench.services);
   DialogueDriver d(dialogue);

@@ -75,6 +75,15 @@ TEST_F(GlmCommandTest, TheFirstApplySendsTheTermsTheResponseAndTheAction) {
              {"X2"}, {"X2"}),
        ":restore:warn off\r\nTER X2, X1\r\nYVA X1\r\nFIT X2;SRE X14;COM X15 X16\r\n"
        "name X14 'sre:name X15 'com:name X16 'df"},
+      // A residual plot of none: the switch line on a line of its own, not on the action line.
+      {Model({{"chkPlot", "1"}, {"OptDiagPlot0", "0"}, {"OptDiagPlot2", "1"}}, {"X2"}, {"X2"}),
+       "TER X2, X1\r\nYVA X1\r\nFIT X2\r\nREStore:WARn OFF:COM OFF\r\n"},
+      {Model({{"chkPlot", "1"}, {"chkSave", "1"}, {"chkStats2", "1"}, {"cboStatInto2", "X13"}}, {"X2"}, {"X2"}),
+       "TER X2, X1\r\nYVA X1\r\nFIT X2;FVA X13;fval X13;Sresids X7\r\nREStore:WARn OFF:COM OFF\r\n"
+       "par 5 -2 -1 0 1 2\r\nname X7 'Sresids\r\nLINe X7\r\nsymbol X7 11,2,76\r\nname X13 'Fitted\r\n"
+       "%6=10*min(X13)-1\r\n%7=10*max(X13)+1\r\npar 6 %6/10;eval:par 7 %7/10;eval\r\n"
+       "PLOt X7X13;xax %p6 %p7;href %p5;tit \"Standardised residuals against Fitted values\";nol\r\n"
+       "REMove X7, X8\r\n\r\nname X13 'fva"},
 
       {Model({}, {}, {}), "", std::string(kNeedTermsMessage)},
       {Model({}, {"X4"}, {"X4"}), "", std::string(kTermLengthMessage)},
@@ -167,9 +176,11 @@ TEST_F(GlmCommandTest, ASessionFitsDropsAddsSavesAndEstimatesTheModelTheServerHo
                  {{}, {}, block + "FIT X2 X8, X9 X11, X12", "", {"X2", "X8, X9", "X11, X12"}},
                  // Nothing changed: the action line alone.
                  {{}, {}, "FIT X2 X8, X9 X11, X12"},
-                 {Explanatory({"X2", "X5"}, Action(2)), {Dropped({"X5.X2"})}, "DRO X11, X12", "", {"X2", "X8, X9"}},
+                 // ";NOC" goes with a fit only.
+                 {Explanatory({"X2", "X5"}, Action(2, {{"chkConstant", "0"}})), {Dropped({"X5.X2"})}, "DRO X11, X12", "",
+                  {"X2", "X8, X9"}},
                  // A refused Apply keeps what is pending: the next one still adds it.
-                 {Explanatory({"X2", "X5", "X5.X2"}, Action(1, {{"chkSave", "1"}, {"chkStats7", "1"},
+                 {Explanatory({"X2", "X5", "X5.X2"}, Action(1, {{"chkConstant", "1"}, {"chkSave", "1"}, {"chkStats7", "1"},
                                                                 {"cboStatInto7", "X15"}})),
                   {Added({"X5.X2"})}, "", std::string(kSaveWhereMessage)},
                  {{{"chkSave", "0"}, {"chkStats7", "0"}, {"cboStatInto7", ""}}, {}, "ADD X11, X12", "",
