@@ -330,7 +330,8 @@ std::string ExpandTermList(const TermContext& context, std::string_view term, st
     if (!PassedOver(context.terms[static_cast<std::size_t>(i)])) ++position;
   if (position >= context.calculated.size()) return {};
   const std::string& calculated = context.calculated[position];
-  if (levels.empty()) return calculated;
+  // A variate's calculated item is its list item (X2(Height)): the fit names its reference.
+  if (levels.empty()) return CompressElementList(calculated);
 
   const std::vector<std::string> columns = ElementNames(calculated);
   std::string kept;

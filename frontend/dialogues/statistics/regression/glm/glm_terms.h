@@ -64,14 +64,17 @@ std::string TermKind(const WorksheetView& ws, std::string_view term);
 
 // One row of the fitted-terms table, one per item of lstFitted.
 struct FittedTerm {
-  std::string columns;  // the columns the fit names for the term (X8, X9)
+  std::string columns;  // the columns the fit names for the term, as references (X8, X9)
   std::string term;     // the term as the lists hold it
   std::string kind;     // TermKind
   std::string levels;   // the level pattern: "" all columns; "k" all but the k-th; "p.q" for two factors
   friend bool operator==(const FittedTerm&, const FittedTerm&) = default;
 };
 
-// FittedTerms and ConstantSpanned: the model fitted so far.
+// FittedTerms and ConstantSpanned: the model fitted so far, as the server holds it. A term
+// build leaves it alone: a build that only a new response or weights column asked for keeps
+// the fitted terms' columns (old generated columns are reused first), and an Add or Drop that
+// follows it must see the rows fitted before. A Fit rebuilds it.
 struct FittedModel {
   std::vector<FittedTerm> rows;
   // The fitted model spans the constant (the constant is fitted, or a factor fitted before kept

@@ -121,7 +121,8 @@ TEST(TermBuild, EmptyItemsArePassedOverAndTheOthersKeepTheirColumns) {
   const TermContext context{*ws, terms, build.calculatedTerms, LevelOption::kOmitFirst};
   const std::vector<std::string> fitted = {"X5", "X2(Height)"};
   RefreshFittedTerms(context, fitted, true, model);
-  EXPECT_THAT(model.FittedItems(), ElementsAre("X11, X12", "X2(Height)"));
+  // A named variate's row names its reference, so the fit, add and drop lines name columns.
+  EXPECT_THAT(model.FittedItems(), ElementsAre("X11, X12", "X2"));
 }
 
 // ---- The fitted-terms table -----------------------------------------------------------------
