@@ -53,6 +53,10 @@ TEST(TermBuild, InteractionsMakeTheirColumnsInTermOrder) {
 
   const TermBuild plain = Build(*ws, {"X2(Height).X3(Weight)"});
   EXPECT_EQ(plain.commands, "X10='Height'*'Weight'\r\nname X10 'Hei_Wei\r\n");
+
+  // Two interactions of factors share their factor column: each "ind" runs after its "int".
+  EXPECT_EQ(Build(*ws, {"X5.X6", "X6.X5"}).commands,
+            "int X5X6X10\r\nind X10 X11-X16\r\nint X6X5X10\r\nind X10 X17-X22\r\n");
 }
 
 TEST(TermBuild, AnUnnamedVariatesProductIsNamedFromItsReference) {
