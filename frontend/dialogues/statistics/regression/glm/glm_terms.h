@@ -49,6 +49,15 @@ struct TermBuild {
   bool failed = false;                       // BuildFailed: kNotEnoughColumnsMessage, send nothing
 };
 
+// The two items of an interaction term: the "." that joins them is the first outside the
+// parentheses of an item's name, since a column's name may hold "." (X2(Ht.cm).X3 joins
+// X2(Ht.cm) and X3). Nothing for a single term.
+struct TermItems {
+  std::string_view a;
+  std::string_view b;
+};
+std::optional<TermItems> InteractionItems(std::string_view term);
+
 // The generated columns that exist now: unlocked (even lock value) data columns of type "i" or
 // "v", run together in number order (X10X11X12).
 std::string IndicatorColumns(const WorksheetView& ws);

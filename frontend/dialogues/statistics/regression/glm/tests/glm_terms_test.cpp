@@ -67,6 +67,15 @@ TEST(TermBuild, AnUnnamedVariatesProductIsNamedFromItsReference) {
             "X12=X4*X4\r\nname X12'X4_2\r\n");
 }
 
+TEST(TermBuild, AColumnNameHoldingADotIsOneItem) {
+  const TermWorksheetView ws(TermWorksheet({Variate(), Variate("Ht.cm"), Factor(3)}, 10));
+  const TermBuild build = Build(*ws, {"X2(Ht.cm)", "X3.X2(Ht.cm)", "X2(Ht.cm).X2(Ht.cm)"});
+  EXPECT_EQ(build.commands, "ind X3 X4-X6;variate 'Ht.cm'\r\nX7='Ht.cm'*'Ht.cm'\r\nname X7'Ht._2\r\n");
+  EXPECT_EQ(build.termColumns, "X2, X4-X7, X1");
+  EXPECT_EQ(TermKind(*ws, "X2(Ht.cm)"), "V");
+  EXPECT_EQ(TermKind(*ws, "X3.X2(Ht.cm)"), "F.V");
+}
+
 TEST(TermBuild, VariatesFactorsResponseAndWeightsMakeTheTermList) {
   const TermWorksheetView ws(HeightWeight());
   const TermBuild build = Build(*ws, {"X2(Height)", "X5", "X5.X2(Height)"}, "X1", false, "X4");
