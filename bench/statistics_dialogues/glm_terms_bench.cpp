@@ -86,7 +86,9 @@ class WideWorksheet final : public worksheet::WorksheetView {
   }
   std::string GetElementPointers(int, std::int32_t) const override { return "0"; }
   std::int32_t GetElementLabel(int, std::int32_t) const override { return 0; }
-  worksheet::WorksheetValue GetDataValue(int, std::int32_t, std::int32_t) const override { return worksheet::NullValue{}; }
+  worksheet::WorksheetValue GetDataValue(int, std::int32_t, std::int32_t) const override {
+    return worksheet::NullValue{};
+  }
   std::string GetLabelValues(std::int32_t) const override { return {}; }
   std::string GetFactorValues(std::int32_t) const override { return {}; }
   std::int32_t GetNoOfFactorLevels(std::int32_t n) const override { return At(3, n) ? At(3, n)->levels : 0; }
@@ -148,9 +150,10 @@ int main(int argc, char** argv) {
   std::int32_t named = 1;  // the constant
   for (const std::string& item : fitted.FittedItems()) named += CountElements(item);
   std::printf("terms X2 (200 levels), X3.X4 (20 x 20), X3.X5 (factor by variate) on %d columns\n", kColumns);
-  std::printf("generated columns %d (and the interaction factor); the fit names %d with the constant; "
-              "%d old columns reused\n",
-              generated, named, CountElements(made.oldGeneratedColumns));
+  std::printf(
+      "generated columns %d (and the interaction factor); the fit names %d with the constant; "
+      "%d old columns reused\n",
+      generated, named, CountElements(made.oldGeneratedColumns));
   PrintTimes("term build (TER, ind, int lines)", build);
   PrintTimes("fitted-terms table of the Fit", fit);
   PrintTimes("term build and fitted terms (one Apply)", apply);

@@ -84,7 +84,9 @@ class ColumnPool {
 class TermBuilder {
  public:
   TermBuilder(const WorksheetView& ws, const TermBuildRequest& request, std::vector<std::int32_t> oldGenerated)
-      : ws_(ws), request_(request), pool_(ws, std::move(oldGenerated)),
+      : ws_(ws),
+        request_(request),
+        pool_(ws, std::move(oldGenerated)),
         termTaken_(static_cast<std::size_t>(pool_.Capacity()) + 1, 0),
         bothTaken_(termTaken_.size(), 0) {}
 
@@ -126,21 +128,14 @@ class TermBuilder {
     const std::vector<std::int32_t> columns = TakeForTerm(n);
     if (columns.empty()) return Failed(build);
     const std::string c = RunTogether(columns);
-    switch (kind) {
-      case Kind::kProduct:
-        if (request_.centreProducts)
-          build.commands += c + "=(" + a + "- mean(" + a + "))*(" + b + "- mean(" + b + "))\r\n";
-        else
-          build.commands += c + "=" + a + "*" + b + "\r\n";
-        build.commands += ProductName(c, itemA, itemB) + "\r\n";
-        break;
-      case Kind::kFactorByVariate:
-        build.commands += "ind " + a + " " + c + ";variate " + b + "\r\n";
-        break;
-      case Kind::kFactors:
-        build.commands += "int " + a + b + factorColumn + "\r\n";
-        build.commands += "ind " + factorColumn + " " + c + "\r\n";
-        break;
+    if (kind == Kind::kProduct) {
+      const std::string product = request_.centreProducts ? "(" + a + "- mean(" + a + "))*(" + b + "- mean(" + b + "))"
+                                                          : a + "*" + b;
+      build.commands += c + "=" + product + "\r\n" + ProductName(c, itemA, itemB) + "\r\n";
+    } else if (kind == Kind::kFactorByVariate) {
+      build.commands += "ind " + a + " " + c + ";variate " + b + "\r\n";
+    } else {
+      build.commands += "int " + a + b + factorColumn + "\r\n" + "ind " + factorColumn + " " + c + "\r\n";
     }
     build.calculatedTerms.push_back(c);
     return c;

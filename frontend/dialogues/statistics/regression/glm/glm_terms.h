@@ -33,10 +33,10 @@ enum class LevelOption { kOmitFirst = 0, kOmitLast = 1, kFitAll = 2 };
 
 // What a term build reads besides the worksheet.
 struct TermBuildRequest {
-  std::span<const std::string> terms{};     // lstTerms, in order
-  std::string_view response{};              // cboResponse's text (an item or a reference)
+  std::span<const std::string> terms{};       // lstTerms, in order
+  std::string_view response{};                // cboResponse's text (an item or a reference)
   std::optional<std::string_view> weights{};  // CboWeights' text while "Weights" is ticked
-  bool centreProducts = false;              // "Centre product terms"
+  bool centreProducts = false;                // "Centre product terms"
 };
 
 struct TermBuild {
@@ -63,9 +63,9 @@ std::optional<TermItems> InteractionItems(std::string_view term);
 std::string IndicatorColumns(const WorksheetView& ws);
 
 // The columns of every term of the request. The caller has checked the typed response with
-// TypedTextProblem; list items go in as NameFromListItem gives them. A term that does not get all its columns gets
-// none and no calculated item; the terms after it are still built. A single term with no name
-// part (an empty item) is passed over.
+// TypedTextProblem; list items go in as NameFromListItem gives them. A term that does not get
+// all its columns gets none and no calculated item; the terms after it are still built. A
+// single term with no name part (an empty item) is passed over.
 TermBuild BuildTermsCommand(const WorksheetView& ws, const TermBuildRequest& request);
 
 // The kind letters of a term ("V", "F", "V.V", "F.V", "F.F"; "" for an empty item).

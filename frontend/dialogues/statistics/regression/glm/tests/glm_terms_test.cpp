@@ -106,9 +106,10 @@ TEST(TermBuild, RunningOutOfColumnsFailsTheTermAndGoesOnWithTheNext) {
 TEST(TermBuild, OldGeneratedColumnsAreRemovedAndTakenFirst) {
   // X7 to X9 and X11 hold an earlier build's columns; X10 is generated but locked by the
   // user; X12 is generated but is the response now.
-  const TermWorksheetView ws(TermWorksheet({Variate(), Variate(), Empty(), Empty(), Factor(3), Factor(2), Generated(),
-                                            Generated(), Generated('v'), Generated('i', 1), Generated(), Generated('v')},
-                                           4));
+  const TermWorksheetView ws(
+      TermWorksheet({Variate(), Variate(), Empty(), Empty(), Factor(3), Factor(2), Generated(), Generated(),
+                     Generated('v'), Generated('i', 1), Generated(), Generated('v')},
+                    4));
   EXPECT_EQ(IndicatorColumns(*ws), "X7X8X9X11X12");
 
   const TermBuild refit = Build(*ws, {"X2", "X5", "X5.X6"}, "X12");
