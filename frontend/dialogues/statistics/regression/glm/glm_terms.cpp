@@ -30,20 +30,8 @@ std::int32_t LevelCount(const WorksheetView& ws, std::string_view item) {
   return WholeNumber(WsGetNoOfFactorLevels(ws, ColumnOf(item)));
 }
 
-struct TermSides {
-  std::string_view a;
-  std::string_view b;
-};
-// The items before and after the first ".".
-TermSides Sides(std::string_view term) {
-  const std::size_t dot = term.find('.');
-  return {term.substr(0, dot), term.substr(dot + 1)};
-}
-
 // A single term with no name part (an empty item) gets no columns and no calculated item.
-bool PassedOver(std::string_view term) {
-  return term.find('.') == std::string_view::npos && NameFromListItem(term).empty();
-}
+bool PassedOver(std::string_view term) { return !InteractionItems(term) && NameFromListItem(term).empty(); }
 
 std::string RunTogether(const std::vector<std::int32_t>& columns) {
   std::string list;
@@ -96,7 +84,9 @@ class ColumnPool {
 class TermBuilder {
  public:
   TermBuilder(const WorksheetView& ws, const TermBuildRequest& request, std::vector<std::int32_t> oldGenerated)
-      : ws_(ws), request_(request), pool_(ws, std::move(oldGenerated)),
+      : ws_(ws),
+        request_(request),
+        pool_(ws, std::move(oldGenerated)),
         termTaken_(static_cast<std::size_t>(pool_.Capacity()) + 1, 0),
         bothTaken_(termTaken_.size(), 0) {}
 
@@ -111,8 +101,8 @@ class TermBuilder {
   }
 
   // An interaction of two items: a product of variates, a factor by a variate, or two factors.
-  std::string DerivedTerm(std::string_view term, TermBuild& build) {
-    const auto [itemA, itemB] = Sides(term);
+  std::string DerivedTerm(const TermItems& items, TermBuild& build) {
+    const auto [itemA, itemB] = items;
     const std::string a = NameFromListItem(itemA);
     const std::string b = NameFromListItem(itemB);
     const std::string tA = TypeLetter(ws_, itemA);
@@ -138,21 +128,14 @@ class TermBuilder {
     const std::vector<std::int32_t> columns = TakeForTerm(n);
     if (columns.empty()) return Failed(build);
     const std::string c = RunTogether(columns);
-    switch (kind) {
-      case Kind::kProduct:
-        if (request_.centreProducts)
-          build.commands += c + "=(" + a + "- mean(" + a + "))*(" + b + "- mean(" + b + "))\r\n";
-        else
-          build.commands += c + "=" + a + "*" + b + "\r\n";
-        build.commands += ProductName(c, itemA, itemB) + "\r\n";
-        break;
-      case Kind::kFactorByVariate:
-        build.commands += "ind " + a + " " + c + ";variate " + b + "\r\n";
-        break;
-      case Kind::kFactors:
-        build.commands += "int " + a + b + factorColumn + "\r\n";
-        build.commands += "ind " + factorColumn + " " + c + "\r\n";
-        break;
+    if (kind == Kind::kProduct) {
+      const std::string product = request_.centreProducts ? "(" + a + "- mean(" + a + "))*(" + b + "- mean(" + b + "))"
+                                                          : a + "*" + b;
+      build.commands += c + "=" + product + "\r\n" + ProductName(c, itemA, itemB) + "\r\n";
+    } else if (kind == Kind::kFactorByVariate) {
+      build.commands += "ind " + a + " " + c + ";variate " + b + "\r\n";
+    } else {
+      build.commands += "int " + a + b + factorColumn + "\r\n" + "ind " + factorColumn + " " + c + "\r\n";
     }
     build.calculatedTerms.push_back(c);
     return c;
@@ -215,6 +198,16 @@ bool IsEarlierTerm(const FittedModel& model, std::string_view term) {
 
 }  // namespace
 
+std::optional<TermItems> InteractionItems(std::string_view term) {
+  std::int32_t depth = 0;
+  for (std::size_t i = 0; i < term.size(); ++i) {
+    if (term[i] == '(') ++depth;
+    else if (term[i] == ')' && depth > 0) --depth;
+    else if (term[i] == '.' && depth == 0) return TermItems{term.substr(0, i), term.substr(i + 1)};
+  }
+  return std::nullopt;
+}
+
 std::string IndicatorColumns(const WorksheetView& ws) {
   std::string columns;
   const std::int32_t capacity = WsGetElementCapacity(ws, kColumns);
@@ -244,8 +237,8 @@ TermBuild BuildTermsCommand(const WorksheetView& ws, const TermBuildRequest& req
   std::string columns;
   bool responseIsTerm = false;
   for (const std::string& term : request.terms) {
-    if (term.find('.') != std::string::npos) {
-      columns += builder.DerivedTerm(term, build);
+    if (const std::optional<TermItems> items = InteractionItems(term)) {
+      columns += builder.DerivedTerm(*items, build);
       continue;
     }
     if (PassedOver(term)) continue;
@@ -267,13 +260,8 @@ TermBuild BuildTermsCommand(const WorksheetView& ws, const TermBuildRequest& req
 }
 
 std::string TermKind(const WorksheetView& ws, std::string_view term) {
-  std::string kind;
-  if (term.find('.') == std::string_view::npos) {
-    kind = TypeLetter(ws, term);
-  } else {
-    const auto [a, b] = Sides(term);
-    kind = TypeLetter(ws, a) + "." + TypeLetter(ws, b);
-  }
+  const std::optional<TermItems> items = InteractionItems(term);
+  std::string kind = items ? TypeLetter(ws, items->a) + "." + TypeLetter(ws, items->b) : TypeLetter(ws, term);
   for (char& letter : kind)
     if (letter == 'I') letter = 'F';
   return kind;
@@ -297,7 +285,9 @@ std::string TermLevelColumns(const TermContext& context, std::string_view term, 
     }
     return first ? "1" : WsGetNoOfFactorLevels(context.ws, ColumnOf(term));
   }
-  const auto [a, b] = Sides(term);
+  const std::optional<TermItems> items = InteractionItems(term);
+  if (!items) return {};
+  const auto [a, b] = *items;
   if (kind == "F.V") {
     if (fitAll || !IsEarlierTerm(model, b)) return {};
     return first ? "1" : std::to_string(LevelCount(context.ws, a));
@@ -330,7 +320,8 @@ std::string ExpandTermList(const TermContext& context, std::string_view term, st
     if (!PassedOver(context.terms[static_cast<std::size_t>(i)])) ++position;
   if (position >= context.calculated.size()) return {};
   const std::string& calculated = context.calculated[position];
-  if (levels.empty()) return calculated;
+  // A variate's calculated item is its list item (X2(Height)): the fit names its reference.
+  if (levels.empty()) return CompressElementList(calculated);
 
   const std::vector<std::string> columns = ElementNames(calculated);
   std::string kept;
@@ -339,7 +330,8 @@ std::string ExpandTermList(const TermContext& context, std::string_view term, st
   if (dot != std::string_view::npos) {
     const std::int32_t pa = WholeNumber(levels.substr(0, dot));
     const std::int32_t pb = WholeNumber(levels.substr(dot + 1));
-    const std::int32_t kb = LevelCount(context.ws, Sides(term).b);
+    const std::optional<TermItems> items = InteractionItems(term);
+    const std::int32_t kb = items ? LevelCount(context.ws, items->b) : 0;
     for (std::size_t i = 0; i < columns.size(); ++i) {
       const std::int32_t la = kb > 0 ? static_cast<std::int32_t>(i) / kb + 1 : 0;
       const std::int32_t lb = kb > 0 ? static_cast<std::int32_t>(i) % kb + 1 : 0;
@@ -405,8 +397,8 @@ DroppedTerms DropTerms(std::string_view pending, bool warningsOn, FittedModel& m
       for (std::size_t l = k + 1; l < model.rows.size(); ++l) {
         const FittedTerm& later = model.rows[l];
         if (later.kind != "F.F" && later.kind != "F.V") continue;
-        const auto [a, b] = Sides(later.term);
-        if (a == w || b == w) {
+        const std::optional<TermItems> items = InteractionItems(later.term);
+        if (items && (items->a == w || items->b == w)) {
           ++dropped.warnings;
           break;
         }

@@ -33,10 +33,10 @@ enum class LevelOption { kOmitFirst = 0, kOmitLast = 1, kFitAll = 2 };
 
 // What a term build reads besides the worksheet.
 struct TermBuildRequest {
-  std::span<const std::string> terms{};     // lstTerms, in order
-  std::string_view response{};              // cboResponse's text (an item or a reference)
+  std::span<const std::string> terms{};       // lstTerms, in order
+  std::string_view response{};                // cboResponse's text (an item or a reference)
   std::optional<std::string_view> weights{};  // CboWeights' text while "Weights" is ticked
-  bool centreProducts = false;              // "Centre product terms"
+  bool centreProducts = false;                // "Centre product terms"
 };
 
 struct TermBuild {
@@ -49,14 +49,23 @@ struct TermBuild {
   bool failed = false;                       // BuildFailed: kNotEnoughColumnsMessage, send nothing
 };
 
+// The two items of an interaction term: the "." that joins them is the first outside the
+// parentheses of an item's name, since a column's name may hold "." (X2(Ht.cm).X3 joins
+// X2(Ht.cm) and X3). Nothing for a single term.
+struct TermItems {
+  std::string_view a;
+  std::string_view b;
+};
+std::optional<TermItems> InteractionItems(std::string_view term);
+
 // The generated columns that exist now: unlocked (even lock value) data columns of type "i" or
 // "v", run together in number order (X10X11X12).
 std::string IndicatorColumns(const WorksheetView& ws);
 
 // The columns of every term of the request. The caller has checked the typed response with
-// TypedTextProblem; list items go in as NameFromListItem gives them. A term that does not get all its columns gets
-// none and no calculated item; the terms after it are still built. A single term with no name
-// part (an empty item) is passed over.
+// TypedTextProblem; list items go in as NameFromListItem gives them. A term that does not get
+// all its columns gets none and no calculated item; the terms after it are still built. A
+// single term with no name part (an empty item) is passed over.
 TermBuild BuildTermsCommand(const WorksheetView& ws, const TermBuildRequest& request);
 
 // The kind letters of a term ("V", "F", "V.V", "F.V", "F.F"; "" for an empty item).
@@ -64,14 +73,17 @@ std::string TermKind(const WorksheetView& ws, std::string_view term);
 
 // One row of the fitted-terms table, one per item of lstFitted.
 struct FittedTerm {
-  std::string columns;  // the columns the fit names for the term (X8, X9)
+  std::string columns;  // the columns the fit names for the term, as references (X8, X9)
   std::string term;     // the term as the lists hold it
   std::string kind;     // TermKind
   std::string levels;   // the level pattern: "" all columns; "k" all but the k-th; "p.q" for two factors
   friend bool operator==(const FittedTerm&, const FittedTerm&) = default;
 };
 
-// FittedTerms and ConstantSpanned: the model fitted so far.
+// FittedTerms and ConstantSpanned: the model fitted so far, as the server holds it. A term
+// build leaves it alone: a build that only a new response or weights column asked for keeps
+// the fitted terms' columns (old generated columns are reused first), and an Add or Drop that
+// follows it must see the rows fitted before. A Fit rebuilds it.
 struct FittedModel {
   std::vector<FittedTerm> rows;
   // The fitted model spans the constant (the constant is fitted, or a factor fitted before kept

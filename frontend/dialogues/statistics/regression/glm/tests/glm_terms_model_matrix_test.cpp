@@ -136,8 +136,8 @@ TEST(TermEngineAgainstR, AFitNamesTheColumnsOfModelMatrix) {
     server.Run(build.commands);
     for (const LevelOption level : kLevels)
       for (const bool constant : {true, false})
-        for (const std::vector<std::string>& mains : std::vector<std::vector<std::string>>{
-                 {}, {pair.a}, {pair.b}, {pair.a, pair.b}}) {
+        for (const std::vector<std::string>& mains :
+             std::vector<std::vector<std::string>>{{}, {pair.a}, {pair.b}, {pair.a, pair.b}}) {
           std::vector<std::string> explanatory = mains;
           explanatory.push_back(pair.interaction);
           FittedModel fitted;
@@ -167,9 +167,9 @@ TEST(TermEngineAgainstR, AFitNamesTheColumnsOfModelMatrix) {
   }
   list.close();
 
-  const testkit::ProgramRun r =
-      testkit::RunProgram({"Rscript", TOLVAR_SOURCE_DIR "/frontend/dialogues/statistics/regression/glm/tests/model_matrix_ranks.R",
-                           (folder / "data.csv").string(), (folder / "models.csv").string()});
+  const testkit::ProgramRun r = testkit::RunProgram(
+      {"Rscript", TOLVAR_SOURCE_DIR "/frontend/dialogues/statistics/regression/glm/tests/model_matrix_ranks.R",
+       (folder / "data.csv").string(), (folder / "models.csv").string()});
   ASSERT_EQ(r.status, 0) << "Rscript (r-base-core, installed by scripts/setup): " << r.errors;
   std::map<std::size_t, RFigures> figures;
   std::istringstream lines(r.output);

@@ -53,6 +53,10 @@ TEST(TermBuild, InteractionsMakeTheirColumnsInTermOrder) {
 
   const TermBuild plain = Build(*ws, {"X2(Height).X3(Weight)"});
   EXPECT_EQ(plain.commands, "X10='Height'*'Weight'\r\nname X10 'Hei_Wei\r\n");
+
+  // Two interactions of factors share their factor column: each "ind" runs after its "int".
+  EXPECT_EQ(Build(*ws, {"X5.X6", "X6.X5"}).commands,
+            "int X5X6X10\r\nind X10 X11-X16\r\nint X6X5X10\r\nind X10 X17-X22\r\n");
 }
 
 TEST(TermBuild, AnUnnamedVariatesProductIsNamedFromItsReference) {
@@ -61,6 +65,15 @@ TEST(TermBuild, AnUnnamedVariatesProductIsNamedFromItsReference) {
             "X10=X4*X7\r\nname X10 'X4_X7\r\n"
             "X11='Height'*X4\r\nname X11 'Hei_X4\r\n"
             "X12=X4*X4\r\nname X12'X4_2\r\n");
+}
+
+TEST(TermBuild, AColumnNameHoldingADotIsOneItem) {
+  const TermWorksheetView ws(TermWorksheet({Variate(), Variate("Ht.cm"), Factor(3)}, 10));
+  const TermBuild build = Build(*ws, {"X2(Ht.cm)", "X3.X2(Ht.cm)", "X2(Ht.cm).X2(Ht.cm)"});
+  EXPECT_EQ(build.commands, "ind X3 X4-X6;variate 'Ht.cm'\r\nX7='Ht.cm'*'Ht.cm'\r\nname X7'Ht._2\r\n");
+  EXPECT_EQ(build.termColumns, "X2, X4-X7, X1");
+  EXPECT_EQ(TermKind(*ws, "X2(Ht.cm)"), "V");
+  EXPECT_EQ(TermKind(*ws, "X3.X2(Ht.cm)"), "F.V");
 }
 
 TEST(TermBuild, VariatesFactorsResponseAndWeightsMakeTheTermList) {
@@ -93,9 +106,10 @@ TEST(TermBuild, RunningOutOfColumnsFailsTheTermAndGoesOnWithTheNext) {
 TEST(TermBuild, OldGeneratedColumnsAreRemovedAndTakenFirst) {
   // X7 to X9 and X11 hold an earlier build's columns; X10 is generated but locked by the
   // user; X12 is generated but is the response now.
-  const TermWorksheetView ws(TermWorksheet({Variate(), Variate(), Empty(), Empty(), Factor(3), Factor(2), Generated(),
-                                            Generated(), Generated('v'), Generated('i', 1), Generated(), Generated('v')},
-                                           4));
+  const TermWorksheetView ws(
+      TermWorksheet({Variate(), Variate(), Empty(), Empty(), Factor(3), Factor(2), Generated(), Generated(),
+                     Generated('v'), Generated('i', 1), Generated(), Generated('v')},
+                    4));
   EXPECT_EQ(IndicatorColumns(*ws), "X7X8X9X11X12");
 
   const TermBuild refit = Build(*ws, {"X2", "X5", "X5.X6"}, "X12");
@@ -121,7 +135,8 @@ TEST(TermBuild, EmptyItemsArePassedOverAndTheOthersKeepTheirColumns) {
   const TermContext context{*ws, terms, build.calculatedTerms, LevelOption::kOmitFirst};
   const std::vector<std::string> fitted = {"X5", "X2(Height)"};
   RefreshFittedTerms(context, fitted, true, model);
-  EXPECT_THAT(model.FittedItems(), ElementsAre("X11, X12", "X2(Height)"));
+  // A named variate's row names its reference, so the fit, add and drop lines name columns.
+  EXPECT_THAT(model.FittedItems(), ElementsAre("X11, X12", "X2"));
 }
 
 // ---- The fitted-terms table -----------------------------------------------------------------

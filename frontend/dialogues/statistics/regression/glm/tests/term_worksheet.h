@@ -46,8 +46,7 @@ inline worksheet::Worksheet TermWorksheet(const std::vector<TermColumn>& columns
     if (spec.type == ' ') continue;
     column.type = spec.type;
     if (spec.levels > 0) column.degreesOfFreedom = spec.levels - 1;
-    for (std::int32_t r = 0; r < rows; ++r)
-      column.values.push_back(spec.levels > 0 ? 1 + r % spec.levels : r + 1);
+    for (std::int32_t r = 0; r < rows; ++r) column.values.push_back(spec.levels > 0 ? 1 + r % spec.levels : r + 1);
   }
   return ws;
 }
