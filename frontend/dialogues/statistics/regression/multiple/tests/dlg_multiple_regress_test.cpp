@@ -137,6 +137,24 @@ TEST_F(MultipleRegressTest, EachApplySendsWhatTheServerLacksAndTheActionsFollow)
   EXPECT_EQ(Sent().size(), 4u);
 }
 
+TEST_F(MultipleRegressTest, OnlyAResponseOtherThanTheRecordedOneResetsTheModel) {
+  DialogueBench recorded;
+  recorded.OpenWorksheet(testing::RegressionWorksheet(5, {1, 2, 3, 5}));
+  dlg_MultipleRegress dialogue(recorded.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  EXPECT_EQ(d.Text("cboResponse"), "X5(Yield)") << "the recorded response is chosen";
+  ChooseModel(d);
+  d.PressApply();
+  d.Choose("cboResponse", "X5(Yield)");
+  EXPECT_THAT(d.Items("lstExplanatory"), ElementsAre("X1", "X2"));
+  d.Choose("cboResponse", "X4(Rain)");
+  EXPECT_THAT(d.Items("lstExplanatory"), IsEmpty());
+  d.PressApply();
+  EXPECT_THAT(recorded.commands.Sent(),
+              ElementsAre("TER X1-X3 'Yield'\r\nFIT X1 X2", "TER X1-X3 'Rain'\r\nYVA 'Rain'\r\nFIT"));
+}
+
 TEST_F(MultipleRegressTest, AColumnThatJoinsTheTermsOnItsWayInIsSentWithTheTerms) {
   dlg_MultipleRegress dialogue(bench.services);
   DialogueDriver d(dialogue);
@@ -244,6 +262,7 @@ TEST_F(MultipleRegressTest, ResetPutsBackTheListsOfTheLastOkAndTheRecordOutlives
   // The bench's worksheet records no model: the terms shown stand for none, so they go.
   d.Open();
   EXPECT_THAT(d.Items("lstTerms"), IsEmpty());
+  EXPECT_THAT(d.Items("lstExplanatory"), IsEmpty()) << "no fit names a column the terms lack";
   d.PressCancel();
 
   DialogueBench recorded;
