@@ -10,6 +10,8 @@
 #include "frontend/dialogues/statistics/regression/multiple/multiple_regression_text.h"
 #include "frontend/dialogues/statistics/regression/multiple/tests/regression_worksheet.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "platform/ui/controls_views.h"
 #include "platform/ui/forms/testing/layout_check.h"
 
 namespace tolvar::dialogues::statistics {
@@ -19,6 +21,10 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using dialogues::testing::DialogueBench;
 using dialogues::testing::DialogueDriver;
+
+// Brings a page of the tabs to the front, as the user's click on its tab does.
+void ShowTab(DialogueDriver& d, int page) { static_cast<ui::TabContainer&>(d.Control("TabOne1")).SetCurrTab(page); }
+enum Page { kRegress = 0, kPlot = 1, kSave = 2, kOptions = 3 };
 
 class MultipleRegressTest : public ::testing::Test {
  protected:
@@ -79,6 +85,7 @@ TEST_F(MultipleRegressTest, ColumnsMoveBetweenTheListsAndOkWaitsForAResponseAndT
   // Plotting is done by OK only.
   d.Select("lstData", {"X1"});
   d.Click("cmdSelect");
+  ShowTab(d, kPlot);
   d.Tick("chkPlot");
   EXPECT_TRUE(d.Usable("cmdOkay"));
   EXPECT_FALSE(d.Usable("cmdApply"));
@@ -118,7 +125,8 @@ TEST_F(MultipleRegressTest, EachApplySendsWhatTheServerLacksAndTheActionsFollow)
   EXPECT_FALSE(Enabled(d, 1)) << "nothing left to add";
 
   d.Tick("optFit", 3);
-  EXPECT_FALSE(d.Usable("chkStats", 0));
+  EXPECT_FALSE(d.Control("chkStats", 0).Enabled());
+  ShowTab(d, kSave);
   d.Tick("chkSave");
   d.Tick("chkDisplayEstimates");
   EXPECT_EQ(d.Text("cboSaveEst"), "X7");
@@ -127,6 +135,24 @@ TEST_F(MultipleRegressTest, EachApplySendsWhatTheServerLacksAndTheActionsFollow)
   EXPECT_FALSE(Enabled(d, 3));
   EXPECT_EQ(d.Text("optFit", 0), "1");
   EXPECT_EQ(Sent().size(), 4u);
+}
+
+TEST_F(MultipleRegressTest, OnlyAResponseOtherThanTheRecordedOneResetsTheModel) {
+  DialogueBench recorded;
+  recorded.OpenWorksheet(testing::RegressionWorksheet(5, {1, 2, 3, 5}));
+  dlg_MultipleRegress dialogue(recorded.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  EXPECT_EQ(d.Text("cboResponse"), "X5(Yield)") << "the recorded response is chosen";
+  ChooseModel(d);
+  d.PressApply();
+  d.Choose("cboResponse", "X5(Yield)");
+  EXPECT_THAT(d.Items("lstExplanatory"), ElementsAre("X1", "X2"));
+  d.Choose("cboResponse", "X4(Rain)");
+  EXPECT_THAT(d.Items("lstExplanatory"), IsEmpty());
+  d.PressApply();
+  EXPECT_THAT(recorded.commands.Sent(),
+              ElementsAre("TER X1-X3 'Yield'\r\nFIT X1 X2", "TER X1-X3 'Rain'\r\nYVA 'Rain'\r\nFIT"));
 }
 
 TEST_F(MultipleRegressTest, AColumnThatJoinsTheTermsOnItsWayInIsSentWithTheTerms) {
@@ -147,9 +173,10 @@ TEST_F(MultipleRegressTest, SavedStatisticsAreSavedOnceAndSumOfSquaresNamesItsDe
   DialogueDriver d(dialogue);
   d.Open();
   ChooseModel(d);
+  ShowTab(d, kSave);
   d.Tick("chkSave");
   d.Tick("chkStats", 7);
-  EXPECT_EQ(d.Text("cboStatInto", 7), "X7(Fit)");
+  EXPECT_EQ(d.Text("cboStatInto", 7), "X7");
   EXPECT_EQ(d.Text("cboStatInto", 8), "X8");
   EXPECT_TRUE(d.Usable("lblDf"));
   d.Untick("chkStats", 7);
@@ -163,16 +190,17 @@ TEST_F(MultipleRegressTest, SavedStatisticsAreSavedOnceAndSumOfSquaresNamesItsDe
                                   "FIT X1 X2;FVA X10;COM X7 X8\r\nname X10 'fva:name X7 'com:name X8 'df"));
   EXPECT_EQ(d.Text("chkSave"), "0");
   EXPECT_EQ(d.Text("chkStats", 7), "0");
-  d.Tick("chkConstant");  // a change after Apply: OK sends again, saving nothing
-  d.Untick("chkConstant");
-  d.Tick("chkConstant");
+  ShowTab(d, kOptions);
+  d.Tick("chkDisplay");  // a change after Apply: OK sends again, saving nothing
+  d.Tick("chkPress");
   d.PressOk();
-  EXPECT_EQ(Sent().back(), "FIT X1 X2");
+  EXPECT_EQ(Sent().back(), "FIT X1 X2;PRE");
+  EXPECT_EQ(Sent().size(), 2u);
 }
 
 TEST_F(MultipleRegressTest, OkRightAfterApplySendsNothingMoreAndAFailedApplyKeepsOkOpen) {
-  dlg_MultipleRegress dialogue(bench.services);
-  DialogueDriver d(dialogue);
+  dlg_MultipleRegress applied(bench.services);
+  DialogueDriver d(applied);
   d.Open();
   ChooseModel(d);
   d.PressApply();
@@ -180,21 +208,27 @@ TEST_F(MultipleRegressTest, OkRightAfterApplySendsNothingMoreAndAFailedApplyKeep
   EXPECT_FALSE(d.IsOpen());
   EXPECT_EQ(Sent().size(), 1u);
 
-  d.Open();
-  d.Tick("ChkPure");
-  d.SetText("TxtPure", "0", 0);
-  d.SetText("TxtPure", "4", 1);
+  dlg_MultipleRegress failing(bench.services);
+  DialogueDriver f(failing);
+  f.Open();
+  ChooseModel(f);
+  ShowTab(f, kOptions);
+  f.Tick("ChkPure");
+  f.SetText("TxtPure", "0", 0);
+  f.SetText("TxtPure", "4", 1);
   bench.prompts.Answer(ui::Reply::Ok, "The pure error mean square must be greater than zero");
-  d.PressApply();
+  f.PressApply();
   bench.prompts.Answer(ui::Reply::Ok, "The pure error mean square must be greater than zero");
-  d.PressOk();
-  EXPECT_TRUE(d.IsOpen()) << "OK after a failed Apply stays open";
+  f.PressOk();
+  EXPECT_TRUE(f.IsOpen()) << "OK after a failed Apply stays open";
+  EXPECT_TRUE(failing.SavedState().values.Empty()) << "and saves nothing";
+  EXPECT_FALSE(failing.Record().listsSaved);
   EXPECT_EQ(Sent().size(), 1u);
   EXPECT_EQ(bench.prompts.Questions().back().title, "Tolvar");
-  d.SetText("TxtPure", "1,5", 0);
-  d.PressOk();
-  EXPECT_EQ(Sent().back(), "FIT X1 X2;lack 1.5 4");
-  EXPECT_FALSE(d.IsOpen());
+  f.SetText("TxtPure", "1,5", 0);
+  f.PressOk();
+  EXPECT_EQ(Sent().back(), "TER X1-X3 'Yield'\r\nYVA 'Yield'\r\nFIT X1 X2;lack 1.5 4");
+  EXPECT_FALSE(f.IsOpen());
 }
 
 TEST_F(MultipleRegressTest, AModelTooLargeForTheMatrixIsRefused) {
@@ -228,6 +262,7 @@ TEST_F(MultipleRegressTest, ResetPutsBackTheListsOfTheLastOkAndTheRecordOutlives
   // The bench's worksheet records no model: the terms shown stand for none, so they go.
   d.Open();
   EXPECT_THAT(d.Items("lstTerms"), IsEmpty());
+  EXPECT_THAT(d.Items("lstExplanatory"), IsEmpty()) << "no fit names a column the terms lack";
   d.PressCancel();
 
   DialogueBench recorded;
@@ -236,8 +271,10 @@ TEST_F(MultipleRegressTest, ResetPutsBackTheListsOfTheLastOkAndTheRecordOutlives
   DialogueDriver r(again);
   r.Open();
   ChooseModel(r);
+  ShowTab(r, kPlot);
   r.Tick("chkPlot");
-  r.Tick("optFit", 2 + 2);  // (Reset Terms)
+  ShowTab(r, kRegress);
+  r.Tick("optFit", 4);  // (Reset Terms)
   r.PressOk();
   ASSERT_THAT(recorded.commands.Sent(), ElementsAre("TER X1-X3 'Yield'\r\n"));
   r.Open();
@@ -264,15 +301,18 @@ TEST_F(MultipleRegressTest, LayoutOfEveryTab) {
   EXPECT_THAT(ui::test::LayoutFindings(dialogue), IsEmpty());
   d.SaveScreenshot("dlg_MultipleRegress_regress");
   const char* tabs[] = {"plot", "save", "options"};
+  ShowTab(d, kPlot);
   d.Tick("chkPlot");
   d.Tick("OptDiagPlot", 1);
+  ShowTab(d, kSave);
   d.Tick("chkSave");
   d.Tick("chkStats", 1);
   d.Tick("chkStats", 7);
+  ShowTab(d, kOptions);
   d.Tick("ChkPure");
   d.Tick("chkDisplay");
-  for (int page = 1; page <= 3; ++page) {
-    d.SetValue("TabOne1", page);
+  for (int page = kPlot; page <= kOptions; ++page) {
+    ShowTab(d, page);
     EXPECT_THAT(ui::test::LayoutFindings(dialogue), IsEmpty()) << tabs[page - 1];
     d.SaveScreenshot(std::string("dlg_MultipleRegress_") + tabs[page - 1]);
   }

@@ -12,6 +12,7 @@
 #include "frontend/dialogues/statistics/catalogue.h"
 #include "frontend/dialogues/support/testing/server_world.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
+#include "platform/ui/controls_views.h"
 
 namespace tolvar::dialogues::statistics {
 namespace {
@@ -30,7 +31,7 @@ std::unique_ptr<ui::Form> FromTheMenu(DialogueServices& services) {
 }
 
 worksheet::Worksheet Crops() {
-  return dialogues::testing::WorksheetWithColumns({{"", 10}, {"", 10}, {"", 10}, {"", 10}, {"", 10}, {"", 0}, {"", 0}});
+  return dialogues::testing::WorksheetWithColumns({{"", 10}, {"", 10}, {"", 10}, {"", 10}, {"", 10}, {"", 0}, {"", 0}}, 7);
 }
 
 TEST(MultipleRegressEndToEnd, AFitIsRecordedSoTheNextShowingAddsOneColumnAlone) {
@@ -52,7 +53,7 @@ TEST(MultipleRegressEndToEnd, AFitIsRecordedSoTheNextShowingAddsOneColumnAlone) 
   w.WaitForServer();
   w.ShowServerChanges();
   const std::string fitted = testkit::ReadWholeFile(h.RecordFile());
-  EXPECT_EQ(fitted, before + "TER X1-X3 X5\r\nYVA X5\r\nFIT X1 X2\r\n");
+  EXPECT_EQ(fitted, before + "TER X1-X3 X5\r\nYVA X5\r\nFIT X1 X2\r\n\r\n");
 
   d.Open();
   EXPECT_THAT(d.Items("lstTerms"), ::testing::ElementsAre("X1", "X2", "X3"));
@@ -62,7 +63,7 @@ TEST(MultipleRegressEndToEnd, AFitIsRecordedSoTheNextShowingAddsOneColumnAlone) 
   d.Tick("optFit", 1);
   d.PressApply();
   w.WaitForServer();
-  EXPECT_EQ(testkit::ReadWholeFile(h.RecordFile()), fitted + "ADD X3\r\n");
+  EXPECT_EQ(testkit::ReadWholeFile(h.RecordFile()), fitted + "ADD X3\r\n\r\n");
 }
 
 TEST(MultipleRegressEndToEnd, TheLastAnalysisOfVarianceGivesThePureError) {
@@ -80,10 +81,11 @@ TEST(MultipleRegressEndToEnd, TheLastAnalysisOfVarianceGivesThePureError) {
   d.Choose("cboResponse", "X5");
   d.Select("lstData", {"X1"});
   d.Click("cmdAdd");
+  static_cast<ui::TabContainer&>(d.Control("TabOne1")).SetCurrTab(3);
   d.Tick("ChkPure");
   d.PressApply();
   w.WaitForServer();
-  EXPECT_EQ(testkit::ReadWholeFile(h.RecordFile()), before + "TER X1 X5\r\nYVA X5\r\nFIT X1;lack 2.5 14\r\n");
+  EXPECT_EQ(testkit::ReadWholeFile(h.RecordFile()), before + "TER X1 X5\r\nYVA X5\r\nFIT X1;lack 2.5 14\r\n\r\n");
 }
 
 }  // namespace

@@ -214,6 +214,38 @@ TEST_F(MultipleRegressionTextTest, RefusalsSendNothingAndKeepTheRecord) {
   });
 }
 
+TEST_F(MultipleRegressionTextTest, AResidualPlotFollowsTheActionLineAndTheNamesComeLast) {
+  dialogues::testing::UnderCAndCommaLocale([&] {
+    for (const int option : {0, 1}) {
+      SCOPED_TRACE(option);
+      Changes changes = Model("X5", kTerms, {"X1"},
+                              {{"chkSave", "1"}, {"chkStats1", "1"}, {"cboStatInto1", "X8"}, {"chkStats2", "1"},
+                               {"cboStatInto2", "X7(Fit)"}, {"chkPlot", "1"}, {"OptDiagPlot0", "0"},
+                               {ControlKey("OptDiagPlot", option), "1"}, {"CboOtherX", "X4(Rain)"}});
+      const ControlValues values = dialogues::testing::ValuesFrom(kMultipleRegressForm, changes);
+      const ProgramFacts facts;
+      const RegressionText text = MultipleRegressionStep({values, view, facts}, Sent()).text;
+      ASSERT_FALSE(text.outcome.Refused()) << text.outcome.refusal;
+      const std::string& t = text.outcome.text;
+      EXPECT_EQ(t.rfind("FIT X1;SRE X8;FVA X7", 0), 0u) << t;
+      EXPECT_NE(t.find("\r\n"), std::string::npos);
+      EXPECT_EQ(t.find("X7(Fit)"), std::string::npos) << t;
+      EXPECT_EQ(t.find("X4(Rain)"), std::string::npos) << t;
+      const std::string naming = "\r\nname X8 'sre:name X7 'fva";
+      EXPECT_EQ(t.substr(t.size() - naming.size()), naming);
+      EXPECT_TRUE(text.savedStatistics);
+    }
+  });
+  // A plot the worksheet has no room for is refused: nothing goes, the record stays.
+  const ControlValues values = dialogues::testing::ValuesFrom(
+      kMultipleRegressForm, Model("X5", kTerms, {"X1"}, {{"chkPlot", "1"}, {"OptDiagPlot0", "0"}, {"OptDiagPlot3", "1"}}));
+  const ProgramFacts facts;
+  const RegressionStep step = MultipleRegressionStep({values, view, facts}, Pending(" X1", ""));
+  EXPECT_EQ(step.text.outcome.refusal,
+            "Not enough free columns in the worksheet\r\nEither resize or remove some columns and try again");
+  EXPECT_EQ(step.next, Pending(" X1", ""));
+}
+
 TEST_F(MultipleRegressionTextTest, TheRecordChangesOnlyWithASentCommand) {
   const ControlValues values =
       dialogues::testing::ValuesFrom(kMultipleRegressForm, Action(StepAction::kAdd, Model("X5", kTerms, {"X3"})));
