@@ -42,7 +42,9 @@ void dlg_Glm::WireControls() {
   OnDblClick("lstExplanatory", [this] { cmdDrop_Click(); });
   OnClick("cboResponse", [this] { cboResponse_Click(); });
   OnChange("cboResponse", [this] { cboResponse_Click(); });
-  OnClick("CboWeights", [this] { Step({.kind = StepEventKind::kWeightsChosen}); });
+  // Weighting switched on or off changes "TER" as a weights column does.
+  for (const char* weights : {"CboWeights", "ChkWeights"})
+    OnClick(weights, [this] { Step({.kind = StepEventKind::kWeightsChosen}); });
   OnClick("chkConstant", [this] { Step({.kind = StepEventKind::kFitOptionChosen}); });
   OnClick("OptLevel", [this](int) { Step({.kind = StepEventKind::kFitOptionChosen}); });
   OnClick("optFit", [this](int index) {

@@ -231,6 +231,21 @@ TEST_F(GlmDialogueTest, TheNextShowingBringsBackTheListsOfTheLastOk) {
   EXPECT_THAT(d.Items("lstFitted"), ElementsAre("X2", "X8, X9", "X11, X12"));
 }
 
+TEST_F(GlmDialogueTest, WeightingSwitchedOnOrOffSendsTheTermsAgain) {
+  dlg_Glm dialogue(bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  ChooseExampleModel(d);
+  d.PressApply();
+  d.Tick("ChkWeights");
+  d.Choose("CboWeights", "X3(Weight)");
+  d.PressApply();
+  d.Untick("ChkWeights");
+  d.PressApply();
+  const std::string weighted = std::string(kTermBlock.substr(0, kTermBlock.size() - 2)) + ";wei 'Weight'\r\n";
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre(kFirstFit, weighted + "FIT X2 X8, X9 X11, X12", kFirstFit));
+}
+
 TEST_F(GlmDialogueTest, AListThatWasEmptyAtOkComesBackEmpty) {
   dlg_Glm dialogue(bench.services);
   DialogueDriver d(dialogue);
