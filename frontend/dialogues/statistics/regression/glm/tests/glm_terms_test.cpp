@@ -241,6 +241,10 @@ TEST(FittedTerms, AddAndDropChangeTheRowsAndNameTheirColumns) {
   EXPECT_EQ(mains.warnings, 2);
   EXPECT_THAT(model.FittedItems(), ElementsAre("X11, X12"));
 
+  // An interaction contains the items it joins, not every text inside them (X1 is not in X15.X2).
+  FittedModel near{.rows = {{"X1", "X1", "V", ""}, {"X16, X17", "X15.X2", "F.V", ""}}};
+  EXPECT_EQ(DropTerms(" X1", true, near).warnings, 0);
+
   RefreshFittedTerms(context, terms, true, model);
   EXPECT_EQ(DropTerms(" X5", false, model).warnings, 0);
   EXPECT_THAT(model.FittedItems(), ElementsAre("X2", "X11, X12"));
