@@ -2,10 +2,15 @@
 
 #include <vector>
 
+#include "frontend/dialogues/statistics/regression/glm/dlg_glm.h"
+#include "frontend/dialogues/statistics/regression/multiple/dlg_multiple_regress.h"
+
 namespace tolvar::dialogues::statistics {
 
 std::span<const CatalogueEntry> StatisticsDialogues() {
   static const std::vector<CatalogueEntry> kDialogues = {
+      Catalogued<dlg_MultipleRegress>("mnuStatisticsRegressionMultiple"),
+      Catalogued<dlg_Glm>("mnuStatisticsRegressionGLM"),
   };
   return kDialogues;
 }
