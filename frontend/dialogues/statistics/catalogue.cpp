@@ -2,10 +2,13 @@
 
 #include <vector>
 
+#include "frontend/dialogues/statistics/regression/simple/dlg_simple_regress.h"
+
 namespace tolvar::dialogues::statistics {
 
 std::span<const CatalogueEntry> StatisticsDialogues() {
   static const std::vector<CatalogueEntry> kDialogues = {
+      Catalogued<dlg_SimpleRegress>("mnuStatisticsRegressionSimple"),
   };
   return kDialogues;
 }
