@@ -16,7 +16,9 @@ namespace tolvar::dialogues::statistics {
 
 void dlg_SimpleRegress::WireControls() {
   AnyStatisticChosen = false;
+  // A click renews the save request even when the boxes end as they were: OK sends again.
   OnClick(kSimpleRegressSaveBoxes.boxes, [this](int) {
+    NoteChange();
     AnyStatisticChosen = false;
     for (const ui::Control* box : NamedControls(kSimpleRegressSaveBoxes.boxes))
       AnyStatisticChosen = AnyStatisticChosen || static_cast<const ui::CheckBox*>(box)->Value() == 1;

@@ -180,9 +180,23 @@ TEST_F(SimpleRegressDialogueTest, ASaveRequestIsUsedOnceUntilASaveBoxIsClickedAg
               ElementsAre("ResizeSSPMatrix 10", "ResetOrigin 3 1 5", "ResetOrigin 3 1 5", "ResizeSSPMatrix 10",
                           "ResetOrigin 3 1 5"));
 
-  // A request that a refused command did not use still stands.
+  // Clicking a box renews the request, also when the boxes end as they were applied.
   bench.commands.Clear();
   d.Untick("chkStats", 1);
+  d.PressApply();
+  d.Tick("chkStats", 1);
+  d.Untick("chkStats", 1);
+  d.PressOk();
+  EXPECT_FALSE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent(),
+              ElementsAre(":restore:warn off\r\nREM V1:Yva 'Height' :Reg X2;lev 99;SAVe:REFit;FVA X5\r\nname X5 'fva'",
+                          ":restore:warn off\r\nREM V1:Yva 'Height' :Reg X2;lev 99;SAVe:REFit;FVA X5\r\nname X5 'fva'"));
+
+  // At the next showing the restored box asks anew; a request that a refused command did not
+  // use still stands.
+  d.Open();
+  Page(2);
+  bench.commands.Clear();
   d.SetText("cboStatInto", "X5:QUIt", 0);
   bench.prompts.Answer(ui::Reply::Ok, "The column to save into");
   d.PressApply();
