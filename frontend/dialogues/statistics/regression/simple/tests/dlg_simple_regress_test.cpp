@@ -111,6 +111,30 @@ TEST_F(SimpleRegressDialogueTest, EachPageShowsWhatItsChoicesNeed) {
   EXPECT_THAT(ui::test::LayoutFindings(dialogue), IsEmpty());
 }
 
+TEST_F(SimpleRegressDialogueTest, EveryPageIsLaidOutCleanlyAlsoWithEveryBoxTicked) {
+  d.Open();
+  ChooseColumns();
+  for (const bool ticked : {false, true}) {
+    if (ticked) ui::test::TickEveryBox(dialogue);
+    for (int page = 0; page < 3; ++page) {
+      Page(page);
+      EXPECT_THAT(ui::test::LayoutFindings(dialogue), IsEmpty()) << "page " << page << (ticked ? ", boxes ticked" : "");
+    }
+  }
+  // Each kind of plot with the choice that shows the most.
+  Page(1);
+  const struct {
+    int type;
+    const char* options;
+    int shows;
+  } kPlots[] = {{1, "OptPlot", 1}, {2, "OptDiagPlot", 1}, {3, "OptPlotTeach", 1}};
+  for (const auto& plot : kPlots) {
+    d.SetValue("OptPlotType", 1, plot.type);
+    d.SetValue(plot.options, 1, plot.shows);
+    EXPECT_THAT(ui::test::LayoutFindings(dialogue), IsEmpty()) << "plot type " << plot.type;
+  }
+}
+
 TEST_F(SimpleRegressDialogueTest, OkRightAfterApplySendsNothingMoreAndAChangeSendsAgain) {
   d.Open();
   ChooseColumns();
