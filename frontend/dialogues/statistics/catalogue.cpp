@@ -4,6 +4,7 @@
 
 #include "frontend/dialogues/statistics/regression/glm/dlg_glm.h"
 #include "frontend/dialogues/statistics/regression/multiple/dlg_multiple_regress.h"
+#include "frontend/dialogues/statistics/regression/simple/dlg_simple_regress.h"
 
 namespace tolvar::dialogues::statistics {
 
@@ -11,6 +12,7 @@ std::span<const CatalogueEntry> StatisticsDialogues() {
   static const std::vector<CatalogueEntry> kDialogues = {
       Catalogued<dlg_MultipleRegress>("mnuStatisticsRegressionMultiple"),
       Catalogued<dlg_Glm>("mnuStatisticsRegressionGLM"),
+      Catalogued<dlg_SimpleRegress>("mnuStatisticsRegressionSimple"),
   };
   return kDialogues;
 }
