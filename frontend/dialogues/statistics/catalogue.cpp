@@ -5,6 +5,8 @@
 #include "frontend/dialogues/statistics/regression/glm/dlg_glm.h"
 #include "frontend/dialogues/statistics/regression/multiple/dlg_multiple_regress.h"
 #include "frontend/dialogues/statistics/regression/simple/dlg_simple_regress.h"
+#include "frontend/dialogues/statistics/regression/correlation/correlation_form.h"
+#include "frontend/dialogues/statistics/regression/loglinear/dlg_loglinear.h"
 
 namespace tolvar::dialogues::statistics {
 
@@ -13,6 +15,8 @@ std::span<const CatalogueEntry> StatisticsDialogues() {
       Catalogued<dlg_MultipleRegress>("mnuStatisticsRegressionMultiple"),
       Catalogued<dlg_Glm>("mnuStatisticsRegressionGLM"),
       Catalogued<dlg_SimpleRegress>("mnuStatisticsRegressionSimple"),
+      Catalogued<kCorrelationForm>("mnuStatisticsRegressionCorrelation"),
+      Catalogued<dlg_LogLinear>("mnuStatisticsRegressionLoglinear"),
   };
   return kDialogues;
 }

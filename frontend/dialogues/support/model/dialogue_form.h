@@ -8,7 +8,7 @@
 //       .controls = kControls, .kept = kKept, .rules = kRules, .build = SortCommand};
 //
 // The kit's names are the dialogues' names too (ControlRow, ShowWhileTicked, ...), and the
-// dialogues' own rules and list fills are declared here: PickInto, ProposeFreeColumns, EmptyWhenUnlisted, RefillLeavingOut,
+// dialogues' own rules and list fills are declared here: PickInto, PickIntoOfLength, ProposeFreeColumns, EmptyWhenUnlisted, RefillLeavingOut,
 // RefillOfLength, LevelsOfFactor, SaveStatistics and the
 // worksheet's elements as a list's fill (`.fill = Columns{.withData = true}`), and their own
 // conditions (OfOneLength).
@@ -142,12 +142,20 @@ enum DialogueRule : int {
   kRefillOfLength,
   kLevelsOfFactor,
   kSaveStatistics,
+  kPickIntoOfLength,
 };
 
 // The button adds the selections of the lists (an array: of all its members) to the text box;
 // a double click on a list adds its own selection.
 constexpr FormRule PickInto(std::string_view textBox, std::string_view lists, std::string_view button) {
   return ui::HostRule(kPickInto, textBox, lists, button);
+}
+// A picker of columns that must share one length: the button and a double click on the list add
+// its selection to the text box as PickInto does, then the list is filled again from its row's
+// fill with the columns as long as its current item (all of them when that names no column); a
+// text box emptied (by the user or a rule) gets the list of the opening back.
+constexpr FormRule PickIntoOfLength(std::string_view textBox, std::string_view list, std::string_view button) {
+  return ui::HostRule(kPickIntoOfLength, textBox, list, button);
 }
 // Every change of `from` puts into `into` as many free data columns as `from` names (nothing
 // when too few are free).
