@@ -36,13 +36,13 @@ constexpr ControlRow kControls[] = {
     {.name = "optPlot", .kind = kOptionButton, .index = 1, .caption = "Simple", .at = {120, 630, 2040, 285}},
     {.name = "optPlot", .kind = kOptionButton, .index = 2, .caption = "Summary", .at = {120, 960, 2040, 285}, .value = "1"},
     InGroup("TabOne1", 1),
-    {.name = "FraPlotResiduals", .kind = kFrame, .caption = "Standardised Residual Plots", .at = {2520, 120, 2880, 2400}, .visible = false},
+    {.name = "FraPlotResiduals", .kind = kFrame, .caption = "Standardised Residual Plots", .at = {2520, 120, 2880, 1860}, .visible = false},
     InGroup("FraPlotResiduals"),
     {.name = "OptDiagPlot", .kind = kOptionButton, .index = 0, .caption = "Against Fitted Values", .at = {120, 300, 2640, 285}, .value = "1"},
     {.name = "OptDiagPlot", .kind = kOptionButton, .index = 1, .caption = "Against another x", .at = {120, 630, 2640, 285}},
     {.name = "OptDiagPlot", .kind = kOptionButton, .index = 2, .caption = "In Order", .at = {120, 1290, 2640, 285}, .visible = false},
     {.name = "OptDiagPlot", .kind = kOptionButton, .index = 3, .caption = "Normal Probability Plot", .at = {120, 960, 2640, 285}},
-    {.name = "CboOtherX", .kind = kComboBox, .at = {120, 1740, 2640, 315}, .visible = false, .fill = Columns{.withData = true, .select = -1}},
+    {.name = "CboOtherX", .kind = kComboBox, .at = {120, 1350, 2640, 315}, .visible = false, .fill = Columns{.withData = true, .select = -1}},
     EndGroup(),
 };
 // clang-format on

@@ -1,6 +1,8 @@
 #pragma once
 // Comparison of regression (compreg_form.h): what the table cannot say. At each opening the
-// response is the one of the server's current regression model, when the worksheet records one.
+// response is the one of the server's current regression model, when the worksheet records one;
+// OK without a grouping factor unticks the models that need groups, as it fits only the single
+// line.
 
 #include "frontend/dialogues/statistics/regression/compreg/compreg_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
@@ -14,6 +16,7 @@ class dlg_Compreg final : public Dialogue {
 
  protected:
   void AfterLoad() override;
+  bool CarryOut(Trigger trigger) override;
 };
 
 }  // namespace tolvar::dialogues::statistics

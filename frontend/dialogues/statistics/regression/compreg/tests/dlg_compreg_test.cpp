@@ -92,6 +92,20 @@ TEST_F(CompregDialogueTest, OkSendsTheFitsAfterMakingTheMatrixLargeEnoughAndReop
   d.PressCancel();
 }
 
+TEST_F(CompregDialogueTest, WithoutAGroupingFactorOkFitsTheSingleLineAndUnticksTheGroupModels) {
+  bench.OpenWorksheet(GroupsWorksheet(12));
+  d.Open();
+  d.Choose("cboXvar", "X2(Height)");
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("TERms X1 'Height'\r\nYVAr X1 :Fit 'Height':Est\r\nremove v1\r\n"));
+  EXPECT_THAT(bench.worksheetWindow.calls, ElementsAre("ResizeSSPMatrix 2"));
+  d.Open();
+  EXPECT_EQ(d.Text("chkSummary", 0), "1");
+  EXPECT_EQ(d.Text("chkSummary", 2), "0");
+  EXPECT_EQ(d.Text("chkSummary", 3), "0");
+  d.PressCancel();
+}
+
 TEST_F(CompregDialogueTest, AFactorOfOneLevelOrTooFewColumnsSendsNothing) {
   bench.OpenWorksheet(GroupsWorksheet(3));
   d.Open();
