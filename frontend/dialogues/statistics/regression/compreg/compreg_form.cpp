@@ -25,9 +25,9 @@ constexpr ControlRow kControls[] = {
     {.name = "OptModel", .kind = kOptionButton, .index = 0, .caption = "Relative estimates", .at = {120, 1770, 2340, 285}, .value = "1"},
     {.name = "OptModel", .kind = kOptionButton, .index = 1, .caption = "Absolute estimates", .at = {120, 2100, 2340, 285}},
     InGroup("TabOne1", 0),
-    {.name = "chkPlot", .kind = kCheckBox, .caption = "Plot fitted models", .at = {120, 2880, 3600, 285}, .value = "0"},
-    {.name = "chkResidual", .kind = kCheckBox, .caption = "Residual plots", .at = {120, 3210, 3600, 285}, .value = "0"},
-    {.name = "chkRemove", .kind = kCheckBox, .caption = "Remove generated columns after fit", .at = {120, 3540, 3600, 285}, .value = "1"},
+    {.name = "chkPlot", .kind = kCheckBox, .caption = "Plot fitted models", .at = {120, 2880, 4200, 285}, .value = "0"},
+    {.name = "chkResidual", .kind = kCheckBox, .caption = "Residual plots", .at = {120, 3210, 4200, 285}, .value = "0"},
+    {.name = "chkRemove", .kind = kCheckBox, .caption = "Remove generated columns after fit", .at = {120, 3540, 4200, 285}, .value = "1"},
 
     InGroup("TabOne1", 1),
     {.name = "fraPlot", .kind = kFrame, .caption = "Options for plot titles:", .at = {120, 120, 2280, 1380}, .visible = false},

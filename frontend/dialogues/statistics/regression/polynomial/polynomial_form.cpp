@@ -29,20 +29,19 @@ constexpr ControlRow kControls[] = {
 };
 // clang-format on
 
+// "Weights" counts, and its column shows, only for orthogonal polynomials.
+bool WeightsInUse(const ControlValues& values) { return values.Ticked("optType", 2) && values.Value("chkWeights") == 1; }
+
 constexpr std::string_view kKept[] = {"cboData", "cboValues", "chkWeights", "txtOrder", "optType"};
 
 constexpr FormRule kRules[] = {
     OkWhileFilled("cboData"),
     ShowWhile(Chosen("optType", 2), "chkWeights"),
-    ShowWhile(When(PolynomialWeightsInUse), "cboWeights"),
+    ShowWhile(When(WeightsInUse), "cboWeights"),
     PickInto("txtInto", "lstInto", "cmdInto"),
 };
 
 }  // namespace
-
-bool PolynomialWeightsInUse(const ControlValues& values) {
-  return values.Ticked("optType", 2) && values.Value("chkWeights") == 1;
-}
 
 constinit const DialogueForm kPolynomialForm = {.name = "dlg_Polynomial", .caption = "Generate polynomial terms",
                                                .size = {0, 0, 6360, 4680}, .controls = kControls, .kept = kKept,

@@ -9,7 +9,4 @@ namespace tolvar::dialogues::statistics {
 
 extern const DialogueForm kPolynomialForm;
 
-// "Weights" counts, and its column shows, only for orthogonal polynomials.
-bool PolynomialWeightsInUse(const ControlValues& values);
-
 }  // namespace tolvar::dialogues::statistics

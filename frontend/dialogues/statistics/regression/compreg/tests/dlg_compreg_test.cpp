@@ -35,6 +35,14 @@ worksheet::Worksheet GroupsWorksheet(int free) {
 class CompregDialogueTest : public ::testing::Test {
  protected:
   void ShowTab(int tab) { static_cast<ui::TabContainer&>(d.Control("TabOne1")).SetCurrTab(tab); }
+  // Opens the dialogue on a worksheet with `free` empty columns, the explanatory column and the
+  // factor ("" for none) chosen.
+  void OpenWith(int free, std::string_view factor) {
+    bench.OpenWorksheet(GroupsWorksheet(free));
+    d.Open();
+    d.Choose("cboXvar", "X2(Height)");
+    if (!factor.empty()) d.Choose("cboBy", factor);
+  }
 
   DialogueBench bench;
   dlg_Compreg compreg{bench.services};
@@ -67,14 +75,13 @@ TEST_F(CompregDialogueTest, TheResponseOfTheCurrentModelIsChosenAndThePlotFrames
   d.SaveScreenshot("dlg_Compreg_plot");
   ShowTab(0);
   d.SaveScreenshot("dlg_Compreg_regress");
+  ui::test::TickEveryBox(compreg);
+  EXPECT_THAT(ui::test::LayoutFindings(compreg), IsEmpty());
   d.PressCancel();
 }
 
 TEST_F(CompregDialogueTest, OkSendsTheFitsAfterMakingTheMatrixLargeEnoughAndReopensWithTheChoices) {
-  bench.OpenWorksheet(GroupsWorksheet(12));
-  d.Open();
-  d.Choose("cboXvar", "X2(Height)");
-  d.Choose("cboBy", "X3");
+  OpenWith(12, "X3");
   d.Tick("OptModel", 1);
   d.PressOk();
   EXPECT_FALSE(d.IsOpen());
@@ -93,9 +100,7 @@ TEST_F(CompregDialogueTest, OkSendsTheFitsAfterMakingTheMatrixLargeEnoughAndReop
 }
 
 TEST_F(CompregDialogueTest, WithoutAGroupingFactorOkFitsTheSingleLineAndUnticksTheGroupModels) {
-  bench.OpenWorksheet(GroupsWorksheet(12));
-  d.Open();
-  d.Choose("cboXvar", "X2(Height)");
+  OpenWith(12, "");
   d.PressOk();
   EXPECT_THAT(bench.commands.Sent(), ElementsAre("TERms X1 'Height'\r\nYVAr X1 :Fit 'Height':Est\r\nremove v1\r\n"));
   EXPECT_THAT(bench.worksheetWindow.calls, ElementsAre("ResizeSSPMatrix 2"));
@@ -107,10 +112,7 @@ TEST_F(CompregDialogueTest, WithoutAGroupingFactorOkFitsTheSingleLineAndUnticksT
 }
 
 TEST_F(CompregDialogueTest, AFactorOfOneLevelOrTooFewColumnsSendsNothing) {
-  bench.OpenWorksheet(GroupsWorksheet(3));
-  d.Open();
-  d.Choose("cboXvar", "X2(Height)");
-  d.Choose("cboBy", "X4");
+  OpenWith(3, "X4");
   bench.prompts.Answer(ui::Reply::Ok, "The grouping factor must be a factor column with at least 2 levels");
   d.PressOk();
   d.Choose("cboBy", "X3");

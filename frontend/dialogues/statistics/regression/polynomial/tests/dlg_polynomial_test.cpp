@@ -147,6 +147,8 @@ TEST_F(PolynomialDialogueTest, NoControlOverlapsAnother) {
   d.Tick("chkWeights");
   EXPECT_THAT(ui::test::LayoutFindings(polynomial), IsEmpty());
   d.SaveScreenshot("dlg_Polynomial_orthogonal");
+  ui::test::TickEveryBox(polynomial);
+  EXPECT_THAT(ui::test::LayoutFindings(polynomial), IsEmpty());
   d.PressCancel();
 }
 
