@@ -7,6 +7,8 @@
 #include "frontend/dialogues/statistics/regression/simple/dlg_simple_regress.h"
 #include "frontend/dialogues/statistics/regression/correlation/correlation_form.h"
 #include "frontend/dialogues/statistics/regression/loglinear/dlg_loglinear.h"
+#include "frontend/dialogues/statistics/regression/compreg/dlg_compreg.h"
+#include "frontend/dialogues/statistics/regression/polynomial/dlg_polynomial.h"
 
 namespace tolvar::dialogues::statistics {
 
@@ -17,6 +19,8 @@ std::span<const CatalogueEntry> StatisticsDialogues() {
       Catalogued<dlg_SimpleRegress>("mnuStatisticsRegressionSimple"),
       Catalogued<kCorrelationForm>("mnuStatisticsRegressionCorrelation"),
       Catalogued<dlg_LogLinear>("mnuStatisticsRegressionLoglinear"),
+      Catalogued<dlg_Compreg>("mnuStatisticsRegressionComparison"),
+      Catalogued<dlg_Polynomial>("mnuManagePolynomials"),
   };
   return kDialogues;
 }
