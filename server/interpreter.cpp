@@ -148,7 +148,7 @@ void Interpreter::RunCommand(const std::string& typed, Source& source, int depth
   }
   if (TryColumnCopy(ctx, command)) return;
   for (const auto table : {WorksheetFileCommands(), WorksheetEditCommands(), StateCommands(), QuestionCommands(),
-                           SaveTableCommands(), PlotCommands()}) {
+                           SaveTableCommands(), PlotCommands(), ModelCommands()}) {
     for (const CommandEntry& entry : table) {
       if (MatchesWord(parsed.word, entry.spelling)) {
         entry.run(ctx, parsed);

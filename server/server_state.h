@@ -74,6 +74,8 @@ std::span<const CommandEntry> StateCommands();
 std::span<const CommandEntry> QuestionCommands();
 // The commands of the table window's save into worksheet columns (save_commands.cpp).
 std::span<const CommandEntry> SaveTableCommands();
+// The record of the current regression model: YVAr and TERms (model_commands.cpp).
+std::span<const CommandEntry> ModelCommands();
 // BOX, FPLot and ROSe, restated as the messages from which the front end draws (plot_commands.cpp).
 std::span<const CommandEntry> PlotCommands();
 

@@ -4,6 +4,7 @@
 
 #include "frontend/dialogues/data/catalogue.h"
 #include "frontend/dialogues/graphics/catalogue.h"
+#include "frontend/dialogues/statistics/catalogue.h"
 #include "frontend/dialogues/text/catalogue.h"
 #include "frontend/dialogues/options/catalogue.h"
 #include "frontend/dialogues/manage/catalogue.h"
@@ -24,7 +25,7 @@ std::string_view TableDialogueName(const dialogues::CatalogueEntry& entry) {
 std::vector<std::span<const dialogues::CatalogueEntry>> DialogueAreas() {
   return {dialogues::data::DataDialogues(), dialogues::options::OptionsDialogues(), dialogues::manage::ManageDialogues(),
           dialogues::text::MacroDialogues(), dialogues::tables::TableDialogues(),
-          dialogues::graphics::GraphicsDialogues()};
+          dialogues::graphics::GraphicsDialogues(), dialogues::statistics::StatisticsDialogues()};
 }
 
 void RegisterProgramDialogues(DialogueRegistry& registry, frmMain& main) {

@@ -72,6 +72,11 @@ config::GraphTableSettings SessionProgram::GraphTableSettings() const {
   return link ? link->GraphTableSettings() : session_.Config().graphTableSettings.current;
 }
 
+dialogues::AnovaError SessionProgram::LastAnovaError() const {
+  const link::ServerLink* link = session_.Link();
+  return link ? dialogues::AnovaError{link->AnovaErrorMeanSquare(), link->AnovaErrorDf()} : dialogues::AnovaError{};
+}
+
 ui::richtext::RichDocument SessionProgram::OutputSelection() const {
   return outputSelection ? outputSelection() : ui::richtext::RichDocument{};
 }

@@ -46,6 +46,7 @@ class SessionProgram final : public dialogues::ProgramContext {
   void EditSizes(worksheet::SizeExchange& request) override;
   int StartMonth() const override;
   config::GraphTableSettings GraphTableSettings() const override;
+  dialogues::AnovaError LastAnovaError() const override;
   ui::richtext::RichDocument OutputSelection() const override;
   ui::Clipboard& Clipboard() override;
   void ClipboardFilled() override;

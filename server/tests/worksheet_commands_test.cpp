@@ -206,5 +206,28 @@ TEST_F(WorksheetCommands, NameRemovalAndTheMatrixAlone) {
   EXPECT_THAT(ws.columns[0].values, ElementsAre(1, 2));
 }
 
+// The record of the current regression model: the response in header value 9, the term columns
+// with the matrix, as the regression dialogues read them back.
+TEST_F(WorksheetCommands, TheModelRecordHoldsTheResponseAndTheTermColumns) {
+  EXPECT_THAT(D().Run("TER X1").Output(), StartsWith("Error: TERms needs a worksheet with room for a matrix"));
+  Quiet("CREate @model.wor;SSP 6\r\nENTer X1 X2 X3 X4;DATa 1 2 3 4 5 6 7 8\r\nNAMe X4 'Yield'");
+  Collected c = Quiet("Yva 'Yield'\r\nTER X2, X1 X3;wei X1");
+  worksheet::Worksheet ws = worksheet::LoadWorksheetFile(D().Working() / "model.wor").worksheet;
+  EXPECT_EQ(ws.header[9], 4);
+  const std::string record{static_cast<char>(32 + 3), static_cast<char>(32 + 2), static_cast<char>(32 + 1),
+                           static_cast<char>(32 + 3)};
+  EXPECT_EQ(ws.matrix.formedFrom, record);
+  EXPECT_THAT(c.Messages(), ::testing::Contains(StartsWith("UPD\t0\t4\t")));
+  Quiet("YVAr X2:TERms X1-X3");
+  ws = worksheet::LoadWorksheetFile(D().Working() / "model.wor").worksheet;
+  EXPECT_EQ(ws.header[9], 2);
+  EXPECT_EQ(ws.matrix.formedFrom.substr(1), (std::string{33, 34, 35}));
+
+  const std::string before = ReadWholeFile(D().Working() / "model.wor");
+  for (const char* refused : {"YVA X1 X2", "YVA S1", "TER", "TER X1;NOC", "TER X99"})
+    EXPECT_THAT(D().Run(refused).Output(), StartsWith("Error:")) << refused;
+  EXPECT_EQ(ReadWholeFile(D().Working() / "model.wor"), before);
+}
+
 }  // namespace
 }  // namespace tolvar::standin::testing

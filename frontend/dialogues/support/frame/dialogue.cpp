@@ -11,6 +11,7 @@
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
+#include "frontend/worksheet/file/worksheet.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
 #include "platform/ui/controls_text.h"
@@ -60,6 +61,7 @@ ProgramFacts FactsOf(const DialogueServices& services) {
   facts.standardMissingValues = program.StandardMissingValues();
   facts.currentWorksheet = CurrentWorksheetName(services.worksheet);
   facts.graphTableSettings = program.GraphTableSettings();
+  facts.anovaError = program.LastAnovaError();
   facts.serverPathName = [&program](const std::string& path) { return program.ServerPathName(path); };
   facts.fileExists = [&program](const std::string& path) { return FileExists(InWorkingFolder(program, path)); };
   facts.table = services.table;
@@ -81,6 +83,33 @@ void Dialogue::WirePickInto(std::string_view textBox, std::string_view lists, st
   OnDblClick(lists, [this, box, lists = std::string(lists)](int index) { AddSelection(NamedControl(lists, index), *box); });
 }
 
+void Dialogue::WirePickIntoOfLength(std::string_view textBox, std::string_view listName, std::string_view button) {
+  const ListFill fill = RowFill(listName);
+  auto* box = &Named<ui::TextBox>(textBox);
+  auto* list = &Named<ui::ListBox>(listName);
+  const auto refill = [this, list, fill](std::int32_t length) {
+    ElementFilters filters = FiltersOf(fill);
+    filters.length = length;
+    list->Clear();
+    FillListControl(*list, CollectElementNames(Worksheet(), fill.source - 1, filters));
+  };
+  const auto pick = [this, box, list, refill] {
+    AddSelectionToTextBox(*list, *box);
+    refill(WsGetElementLength(Worksheet(), kColumns, ElementNumber(ElementFromListItem(list->Text()))));
+  };
+  OnClick(button, pick);
+  OnDblClick(listName, pick);
+  OnChange(textBox, [box, refill] {
+    if (box->Text().empty()) refill(0);
+  });
+}
+
+const ListFill& Dialogue::RowFill(std::string_view name) const {
+  const auto row = std::ranges::find(form_.controls, name, &ui::ControlRow::name);
+  if (row == form_.controls.end()) throw std::logic_error(Name() + ": no control " + std::string(name));
+  return row->fill;
+}
+
 std::vector<ui::Control*> Dialogue::NamedBoxes(std::string_view names) const {
   std::vector<ui::Control*> boxes;
   ui::ForEachName(names, [&](std::string_view name) { boxes.push_back(&NamedControl(name)); });
@@ -97,6 +126,7 @@ void Dialogue::OnEachChange(const std::vector<ui::Control*>& boxes, const std::f
 void Dialogue::WireHostRule(const FormRule& rule) {
   switch (rule.hostRule) {
     case kPickInto: WirePickInto(rule.target, rule.source, rule.button); return;
+    case kPickIntoOfLength: WirePickIntoOfLength(rule.target, rule.source, rule.button); return;
     case kProposeFreeColumns: {
       auto* into = &Named<ui::TextBox>(rule.target);
       auto* from = &Named<ui::TextBox>(rule.source);
@@ -108,11 +138,9 @@ void Dialogue::WireHostRule(const FormRule& rule) {
     case kEmptyWhenUnlisted: return;  // at opening (AfterRestore)
     case kRefillLeavingOut:
     case kRefillOfLength: {
-      const auto row = std::ranges::find(form_.controls, rule.target, &ui::ControlRow::name);
-      if (row == form_.controls.end()) throw std::logic_error(Name() + ": no control " + std::string(rule.target));
       auto* combo = &Named<ui::ComboBox>(rule.target);
       const std::vector<ui::Control*> named = NamedBoxes(rule.source);
-      const ListFill fill = rule.fill ? *rule.fill : row->fill;
+      const ListFill fill = rule.fill ? *rule.fill : RowFill(rule.target);
       const bool ofLength = rule.hostRule == kRefillOfLength;
       OnEachChange(named, [this, combo, named, fill, ofLength] {
         std::string names;
@@ -137,6 +165,21 @@ void Dialogue::WireHostRule(const FormRule& rule) {
           else throw std::logic_error(Name() + ": " + ControlKeyOf(*box) + " shows no number");
         }
         box->SetEnabled(!levels);
+      });
+      return;
+    }
+    case kSaveStatistics: {
+      OnClick(rule.source, [this, boxes = std::string(rule.source), columns = std::string(rule.target)](int index) {
+        auto& column = Named<ui::ComboBox>(columns, index);
+        const bool ticked = Named<ui::CheckBox>(boxes, index).Value() == 1;
+        column.SetVisible(ticked);
+        if (!ticked) {
+          column.SetText("");
+        } else if (column.Text().empty()) {
+          std::string named;
+          for (const ui::Control* member : NamedControls(columns)) named += BoxText(*member) + " ";
+          column.SetText(NextFreeElement(Worksheet(), kColumns, named));
+        }
       });
       return;
     }
@@ -235,10 +278,17 @@ bool Dialogue::Send(const CommandOutcome& outcome) {
     if (refusal && !refusal->empty()) ShowBox(*refusal, BoxStyle::kInformation);
     return !refusal;
   }
+  const std::int32_t largestMatrix =
+      std::min(WsGetElementCapacity(services_.worksheet, kColumns), worksheet::kMaxMatrixOrder);
+  if (outcome.matrixOrder > largestMatrix) {
+    ShowBox(MatrixTooLargeMessage(outcome.matrixOrder, largestMatrix));
+    return false;
+  }
   if (!outcome.question.empty() &&
       services_.prompts.MessageBox(outcome.question, ui::MessageButtons::YesNo, ui::MessageIcon::Question, Caption()) !=
           ui::Reply::Yes)
     return false;
+  if (outcome.matrixOrder > 0) EnsureMatrixSize(services_.worksheet, services_.worksheetWindow, outcome.matrixOrder);
   try {
     services_.commands.SendCommand(outcome.text);
   } catch (const std::exception& error) {

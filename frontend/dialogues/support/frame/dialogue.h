@@ -90,6 +90,10 @@ class Dialogue : public ui::TableForm {
   void OnEachChange(const std::vector<ui::Control*>& boxes, const std::function<void()>& handler);
   // The host rule PickInto: the button and a double click add the lists' choice to the box.
   void WirePickInto(std::string_view textBox, std::string_view lists, std::string_view button);
+  // The host rule PickIntoOfLength: the same, then the list offers the columns of the pick's length.
+  void WirePickIntoOfLength(std::string_view textBox, std::string_view list, std::string_view button);
+  // The fill of the table's row of that name (std::logic_error when there is none).
+  const ListFill& RowFill(std::string_view name) const;
 
   const DialogueForm& form_;
   // Its own copy: a window's dialogue is made with services that name its window.

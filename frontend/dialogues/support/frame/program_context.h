@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "frontend/core/config/configuration.h"
+#include "frontend/dialogues/support/model/server_figures.h"
 #include "frontend/worksheet/view/size_exchange.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/richtext/rich_document.h"
@@ -81,6 +82,8 @@ class ProgramContext {
   // The seven graph and table settings as the server link holds them (the configuration's at
   // start, replaced by the server's COL message): the plot dialogues compare their colours with them.
   virtual config::GraphTableSettings GraphTableSettings() const { return config::kDefaultGraphTableSettings; }
+  // The last analysis of variance's error, as the server link holds it (its ANO message).
+  virtual AnovaError LastAnovaError() const { return {}; }
   // The output window's selection, with its formats (its plain text ends lines with CR LF).
   virtual ui::richtext::RichDocument OutputSelection() const = 0;
   // The clipboard the program's windows share.

@@ -17,6 +17,13 @@ namespace tolvar::dialogues {
 // The message for a typed number that is none.
 inline constexpr std::string_view kNotANumberMessage = "A value that you have specified is not a valid number";
 
+// The refusal of an analysis whose matrix the worksheet cannot hold (the order asked for, the
+// most the worksheet allows: its number of data columns, and never above the largest matrix).
+inline std::string MatrixTooLargeMessage(std::int32_t order, std::int32_t most) {
+  return "The analysis needs a matrix of order " + std::to_string(order) +
+         ", but the worksheet holds matrices of order " + std::to_string(most) + " at most";
+}
+
 // How the frame shows a message of the outcome.
 enum class BoxStyle : std::uint8_t {
   kValidation,   // OK only, titled with the dialogue's caption (the dialogues' validation messages)
@@ -59,6 +66,11 @@ struct CommandOutcome {
   std::string focus;        // with a refusal: the control that gets the focus (a grid's cell key: its cursor too)
   bool clearFocus = false;  // and is emptied first
   WindowChange change;      // a table window's dialogue: what OK and Apply carry out
+  // An analysis that works in the worksheet's sums-of-squares-and-products matrix: its order,
+  // which the frame makes the matrix reach before sending (0: none needed). A worksheet with
+  // fewer data columns than the order, or an order above the largest matrix, refuses the command
+  // (MatrixTooLargeMessage).
+  std::int32_t matrixOrder = 0;
 
   static CommandOutcome Send(std::string text) {
     CommandOutcome outcome;
@@ -86,6 +98,10 @@ struct CommandOutcome {
   }
   CommandOutcome& Ask(std::string yesNoQuestion) {
     question = std::move(yesNoQuestion);
+    return *this;
+  }
+  CommandOutcome& NeedsMatrix(std::int32_t order) {
+    matrixOrder = order;
     return *this;
   }
   CommandOutcome& FocusOn(std::string control, bool clear = false) {

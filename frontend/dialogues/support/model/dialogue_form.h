@@ -8,8 +8,8 @@
 //       .controls = kControls, .kept = kKept, .rules = kRules, .build = SortCommand};
 //
 // The kit's names are the dialogues' names too (ControlRow, ShowWhileTicked, ...), and the
-// dialogues' own rules and list fills are declared here: PickInto, ProposeFreeColumns, EmptyWhenUnlisted, RefillLeavingOut,
-// RefillOfLength, LevelsOfFactor and the
+// dialogues' own rules and list fills are declared here: PickInto, PickIntoOfLength, ProposeFreeColumns, EmptyWhenUnlisted, RefillLeavingOut,
+// RefillOfLength, LevelsOfFactor, SaveStatistics and the
 // worksheet's elements as a list's fill (`.fill = Columns{.withData = true}`), and their own
 // conditions (OfOneLength).
 
@@ -22,6 +22,7 @@
 
 #include "frontend/core/config/configuration.h"
 #include "frontend/dialogues/support/model/command_text.h"
+#include "frontend/dialogues/support/model/server_figures.h"
 #include "frontend/worksheet/elements/element_kinds.h"
 #include "platform/forms/form_table.h"
 
@@ -105,6 +106,7 @@ struct ProgramFacts {
   std::string currentWorksheet;  // the current worksheet's path; "" for none
   // The seven graph and table settings as the server link holds them (ProgramContext).
   config::GraphTableSettings graphTableSettings = config::kDefaultGraphTableSettings;
+  AnovaError anovaError;  // as the server link holds it
   // The server's form of a path: "" when neither the file nor its folder exists; throws
   // std::runtime_error (with a message for the user) when no safe form can be made. Without
   // one, paths go as they are.
@@ -139,6 +141,8 @@ enum DialogueRule : int {
   kRefillLeavingOut,
   kRefillOfLength,
   kLevelsOfFactor,
+  kSaveStatistics,
+  kPickIntoOfLength,
 };
 
 // The button adds the selections of the lists (an array: of all its members) to the text box;
@@ -146,10 +150,23 @@ enum DialogueRule : int {
 constexpr FormRule PickInto(std::string_view textBox, std::string_view lists, std::string_view button) {
   return ui::HostRule(kPickInto, textBox, lists, button);
 }
+// A picker of columns that must share one length: the button and a double click on the list add
+// its selection to the text box as PickInto does, then the list is filled again from its row's
+// fill with the columns as long as its current item (all of them when that names no column); a
+// text box emptied (by the user or a rule) gets the list of the opening back.
+constexpr FormRule PickIntoOfLength(std::string_view textBox, std::string_view list, std::string_view button) {
+  return ui::HostRule(kPickIntoOfLength, textBox, list, button);
+}
 // Every change of `from` puts into `into` as many free data columns as `from` names (nothing
 // when too few are free).
 constexpr FormRule ProposeFreeColumns(std::string_view into, std::string_view from) {
   return ui::HostRule(kProposeFreeColumns, into, from);
+}
+// The save-statistics pairs: ticking member i of the check-box array `boxes` shows member i of
+// the combo-box array `columns` and, when it is empty, proposes the first free data column that
+// no member names; unticking hides it and empties it.
+constexpr FormRule SaveStatistics(std::string_view boxes, std::string_view columns) {
+  return ui::HostRule(kSaveStatistics, columns, boxes);
 }
 // At each opening, once the saved values are back, the text box is emptied (raising its
 // Change) when it names an element that the list does not offer, such as a column that no

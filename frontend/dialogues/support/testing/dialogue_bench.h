@@ -147,6 +147,7 @@ class BenchProgram final : public ProgramContext {
   config::GraphTableSettings GraphTableSettings() const override {
     return heldGraphTableSettings ? heldGraphTableSettings() : graphTableSettings;
   }
+  AnovaError LastAnovaError() const override { return heldAnovaError ? heldAnovaError() : anovaError; }
   ui::richtext::RichDocument OutputSelection() const override { return outputSelection; }
   ui::Clipboard& Clipboard() override { return clipboard; }
   void ClipboardFilled() override { ++clipboardFilled; }
@@ -174,6 +175,9 @@ class BenchProgram final : public ProgramContext {
   // The graph and table settings; where a server link holds them, `heldGraphTableSettings` reads them there.
   config::GraphTableSettings graphTableSettings = config::kDefaultGraphTableSettings;
   std::function<config::GraphTableSettings()> heldGraphTableSettings;
+  // The last analysis of variance's error; where a server link holds it, `heldAnovaError` reads it there.
+  AnovaError anovaError;
+  std::function<AnovaError()> heldAnovaError;
   ui::richtext::RichDocument outputSelection;
   ui::MemoryClipboard clipboard;
   int clipboardFilled = 0;  // how often a dialogue said it filled the clipboard

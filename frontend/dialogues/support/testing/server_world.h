@@ -20,6 +20,9 @@ struct ServerWorld {
   explicit ServerWorld(link::test::HarnessOptions options = {.record = true}) : harness(std::move(options)) {
     program.serverPaths = harness.paths.get();
     program.heldGraphTableSettings = [this] { return harness.link->GraphTableSettings(); };
+    program.heldAnovaError = [this] {
+      return AnovaError{harness.link->AnovaErrorMeanSquare(), harness.link->AnovaErrorDf()};
+    };
   }
 
   void OpenWorksheet(const worksheet::Worksheet& ws, const std::string& name) {

@@ -22,14 +22,16 @@ struct ColumnSpec {
 };
 
 // A worksheet whose data columns are as given (the column length is the longest column, at
-// least 20 rows), with 3 strings, 2 label columns and 4 constants all empty.
-inline worksheet::Worksheet WorksheetWithColumns(const std::vector<ColumnSpec>& columns) {
+// least 20 rows), with 3 strings, 2 label columns and 4 constants all empty, and room for a
+// matrix of `matrixOrder` (none by default).
+inline worksheet::Worksheet WorksheetWithColumns(const std::vector<ColumnSpec>& columns, std::int32_t matrixOrder = 0) {
   worksheet::WorksheetSizes sizes;
   sizes.strings = 3;
   sizes.labelColumns = 2;
   sizes.constants = 4;
   sizes.columns = static_cast<std::int32_t>(columns.size());
   sizes.columnLength = 20;
+  sizes.matrixOrder = matrixOrder;
   for (const ColumnSpec& c : columns) sizes.columnLength = std::max(sizes.columnLength, c.values);
   worksheet::Worksheet ws = worksheet::NewWorksheet(sizes);
   for (std::size_t i = 0; i < columns.size(); ++i) {

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The general linear models term engine on 10,000 columns (glm_terms_bench) beside R's
+# model.matrix of the same terms (peers.R); the column counts agree.
+# Usage: bench/statistics_dialogues/run_statistics_dialogues.sh [build-dir] [runs]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+build=${1:-$root/build-bench}
+runs=${2:-9}
+
+# shellcheck source=SCRIPTDIR/../bench_common.sh
+source "$here/../bench_common.sh"
+command -v Rscript >/dev/null || bench_install r-base-core
+
+# GLM_TERMS_BENCH names a program already built.
+bench=${GLM_TERMS_BENCH:-}
+[[ -n $bench ]] || bench=$(bench_build "$build" glm_terms_bench bench/statistics_dialogues/glm_terms_bench -DTOLVAR_BENCH=ON)
+
+bench_work_folder glm-terms
+"$bench" "$runs" --csv "$work/units.csv"
+Rscript "$here/peers.R" "$work/units.csv" "$runs"

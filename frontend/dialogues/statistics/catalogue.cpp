@@ -1,0 +1,28 @@
+#include "frontend/dialogues/statistics/catalogue.h"
+
+#include <vector>
+
+#include "frontend/dialogues/statistics/regression/compreg/dlg_compreg.h"
+#include "frontend/dialogues/statistics/regression/correlation/correlation_form.h"
+#include "frontend/dialogues/statistics/regression/glm/dlg_glm.h"
+#include "frontend/dialogues/statistics/regression/loglinear/dlg_loglinear.h"
+#include "frontend/dialogues/statistics/regression/multiple/dlg_multiple_regress.h"
+#include "frontend/dialogues/statistics/regression/polynomial/dlg_polynomial.h"
+#include "frontend/dialogues/statistics/regression/simple/dlg_simple_regress.h"
+
+namespace tolvar::dialogues::statistics {
+
+std::span<const CatalogueEntry> StatisticsDialogues() {
+  static const std::vector<CatalogueEntry> kDialogues = {
+      Catalogued<dlg_SimpleRegress>("mnuStatisticsRegressionSimple"),
+      Catalogued<dlg_Compreg>("mnuStatisticsRegressionComparison"),
+      Catalogued<dlg_MultipleRegress>("mnuStatisticsRegressionMultiple"),
+      Catalogued<dlg_Glm>("mnuStatisticsRegressionGLM"),
+      Catalogued<kCorrelationForm>("mnuStatisticsRegressionCorrelation"),
+      Catalogued<dlg_LogLinear>("mnuStatisticsRegressionLoglinear"),
+      Catalogued<dlg_Polynomial>("mnuManagePolynomials"),
+  };
+  return kDialogues;
+}
+
+}  // namespace tolvar::dialogues::statistics

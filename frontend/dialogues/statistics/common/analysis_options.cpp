@@ -1,0 +1,68 @@
+#include "frontend/dialogues/statistics/common/analysis_options.h"
+
+#include <cctype>
+
+#include "frontend/dialogues/support/model/command_text.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "platform/conventions/numbers.h"
+
+namespace tolvar::dialogues::statistics {
+
+SaveResult SaveOptions(const ControlValues& values, const SaveBoxes& table, ColumnText form,
+                       bool closingApostrophe, std::string_view whileTicked) {
+  SaveResult result;
+  if (!whileTicked.empty() && !values.Ticked(whileTicked)) return result;
+  for (int i = 0; i < static_cast<int>(table.tags.size()); ++i) {
+    if (values.Value(table.boxes, i) != 1) continue;
+    const std::string& column = values.Text(table.columns, i);
+    if (column.empty()) {
+      result.saved.columnMissing = true;
+      continue;
+    }
+    if (auto problem = TypedTextProblem(column, "The column to save into")) {
+      result.problem = std::move(problem);
+      return result;
+    }
+    const std::string written = form == ColumnText::kName      ? NameFromListItem(column)
+                                : form == ColumnText::kElement ? ElementFromListItem(column)
+                                                               : column;
+    result.saved.options += std::string(table.tags[i]) + " " + written;
+    result.saved.columnList += ElementFromListItem(column);
+    result.saved.columns += column + " ";
+    result.saved.naming += NamingLine(written, table.tags[i], closingApostrophe);
+  }
+  return result;
+}
+
+std::string NamingLine(std::string_view column, std::string_view tag, bool closingApostrophe) {
+  std::string word(tag.substr(tag.empty() ? 0 : 1));
+  for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ":name " + std::string(column) + " '" + word + (closingApostrophe ? "'" : "");
+}
+
+std::string WithNaming(std::string_view text, std::string_view naming) {
+  if (naming.empty()) return std::string(text);
+  return ":restore:warn off\r\n" + std::string(text) + "\r\n" + std::string(naming.substr(1));
+}
+
+double LeadingNumber(std::string_view text) {
+  std::size_t start = 0;
+  while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
+  std::size_t end = start;
+  if (end < text.size() && (text[end] == '-' || text[end] == '+')) ++end;
+  bool point = false;
+  while (end < text.size() &&
+         (std::isdigit(static_cast<unsigned char>(text[end])) || (!point && (text[end] == '.' || text[end] == ',')))) {
+    point = point || !std::isdigit(static_cast<unsigned char>(text[end]));
+    ++end;
+  }
+  return conv::ParseNumber(text.substr(start, end - start)).value_or(0.0);
+}
+
+std::string ConfidenceOption(std::string_view text, std::string_view word, std::optional<double> alsoDefault) {
+  const double level = LeadingNumber(text);
+  if (level == 95 || (alsoDefault && level == *alsoDefault)) return {};
+  return std::string(word) + conv::CStr(level);
+}
+
+}  // namespace tolvar::dialogues::statistics

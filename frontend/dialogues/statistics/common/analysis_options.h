@@ -1,0 +1,74 @@
+#pragma once
+// What the analysis dialogues write alike: the statistics they save into columns (the Tags of
+// their save boxes), the lines that name those columns, the confidence level and the numbers
+// they read themselves. Qt-free: builders call it.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/forms/control_values.h"
+
+namespace tolvar::dialogues::statistics {
+
+using ui::ControlValues;
+
+// Messages that several analysis dialogues share.
+inline constexpr std::string_view kSaveWhereMessage = "You must specify where to save each statistic";
+inline constexpr std::string_view kAtLeastOneStatisticMessage = "You must specify at least one statistic";
+inline constexpr std::string_view kLackOfFitMessage =
+    "The pure error mean square must be greater than zero\r\nand the degrees of freedom must be a positive integer";
+
+// The save-statistics pairs of a form: the check-box array, the combo-box array of columns, and
+// each box's Tag (the option word, ";FVA"), index for index. Builder and form read one table.
+struct SaveBoxes {
+  std::string_view boxes = "chkStats";
+  std::string_view columns = "cboStatInto";
+  std::span<const std::string_view> tags;
+};
+
+// How a chosen column goes into the command.
+enum class ColumnText {
+  kAsTyped,  // unchanged
+  kName,     // NameFromListItem: a named column as its quoted name
+  kElement,  // ElementFromListItem: the reference
+};
+
+// What a build saves, in index order of the ticked boxes that name a column.
+struct SavedStatistics {
+  std::string options;     // ";FVA X5;SRE X6": each Tag, a blank, the column
+  std::string columnList;  // SaveColumnList: the references run together, "X5X6"
+  std::string naming;      // ":name X5 'fva:name X6 'sre" (closing apostrophes as asked)
+  std::string columns;     // the columns' texts run together, for scrolling the worksheet
+  bool columnMissing = false;  // a ticked box names no column (skipped)
+};
+
+// The saved statistics of the ticked boxes (`whileTicked`: a master box, "" for none, that must
+// be ticked for any to count). A typed column that could alter the command is a problem, with
+// the message TypedTextProblem gives for `what`.
+struct SaveResult {
+  SavedStatistics saved;
+  std::optional<std::string> problem;
+};
+SaveResult SaveOptions(const ControlValues& values, const SaveBoxes& table, ColumnText form,
+                       bool closingApostrophe, std::string_view whileTicked = {});
+
+// The line that names a saved column after its statistic: ":name X5 'fva" (with "'" when
+// closed): the Tag without its ";", in lower case.
+std::string NamingLine(std::string_view column, std::string_view tag, bool closingApostrophe);
+
+// The command text with the naming lines after it: ":restore:warn off" CR LF, the text, CR LF,
+// the naming lines without their first ":". The text unchanged when there are none.
+std::string WithNaming(std::string_view text, std::string_view naming);
+
+// The number a dialogue reads itself from a typed text (a level, a limit, a count): the leading
+// number, blanks before it skipped, with "." or "," as its decimal point; 0 when the text does
+// not start with a number. Written back into a command with CStr, so always with ".".
+double LeadingNumber(std::string_view text);
+
+// The confidence option: "" at the server's default level (95 and `alsoDefault`, such as 0),
+// else the option word followed by the level read from the text, written with ".".
+std::string ConfidenceOption(std::string_view text, std::string_view word, std::optional<double> alsoDefault = {});
+
+}  // namespace tolvar::dialogues::statistics

@@ -1,0 +1,135 @@
+// What the analysis dialogues share, on a small form of its own: the save-statistics pairs with
+// their proposed columns and naming lines, and an analysis in the worksheet's matrix.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "frontend/dialogues/statistics/common/analysis_options.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
+#include "frontend/dialogues/support/testing/dialogue_bench.h"
+#include "frontend/dialogues/support/tests/sample_worksheets.h"
+#include "platform/ui/testing/qt_application.h"
+
+namespace tolvar::dialogues::statistics {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using testing::DialogueBench;
+using testing::DialogueDriver;
+using testing::WorksheetWithColumns;
+
+constexpr std::string_view kTags[] = {";FVA", ";RES", ";SRE"};
+constexpr SaveBoxes kSaveBoxes{.tags = kTags};
+
+// clang-format off
+constexpr ControlRow kControls[] = {
+    {.name = "txtData", .kind = kTextBox, .at = {120, 120, 3000, 315}},
+    {.name = "txtOrder", .kind = kTextBox, .at = {120, 480, 900, 315}, .value = "0"},
+    {.name = "chkStats", .kind = kCheckBox, .index = 0, .caption = "Fitted values", .at = {120, 900, 1800, 285}, .value = "0"},
+    {.name = "cboStatInto", .kind = kComboBox, .index = 0, .at = {2040, 900, 1500, 315}, .visible = false, .fill = Columns{.withData = false}},
+    {.name = "chkStats", .kind = kCheckBox, .index = 1, .caption = "Residuals", .at = {120, 1300, 1800, 285}, .value = "0"},
+    {.name = "cboStatInto", .kind = kComboBox, .index = 1, .at = {2040, 1300, 1500, 315}, .visible = false, .fill = Columns{.withData = false}},
+    {.name = "chkStats", .kind = kCheckBox, .index = 2, .caption = "Standardised residuals", .at = {120, 1700, 1800, 285}, .value = "0"},
+    {.name = "cboStatInto", .kind = kComboBox, .index = 2, .at = {2040, 1700, 1500, 315}, .visible = false, .fill = Columns{.withData = false}},
+};
+// clang-format on
+constexpr std::string_view kKept[] = {"txtData", "chkStats", "cboStatInto"};
+constexpr FormRule kRules[] = {SaveStatistics("chkStats", "cboStatInto"), OkWhileFilled("txtData")};
+
+CommandOutcome SampleAnalysis(const CommandInputs& in) {
+  if (auto problem = TypedTextProblem(in.values.Text("txtData"), "The data")) return CommandOutcome::Refuse(*problem);
+  const SaveResult save = SaveOptions(in.values, kSaveBoxes, ColumnText::kElement, false);
+  if (save.problem) return CommandOutcome::Refuse(*save.problem);
+  CommandOutcome outcome = CommandOutcome::Send(WithNaming("Reg " + in.values.Text("txtData") + save.saved.options, save.saved.naming));
+  if (!save.saved.columns.empty()) outcome.ScrollTo(save.saved.columns);
+  return outcome.NeedsMatrix(in.values.Value("txtOrder"));
+}
+
+constinit const DialogueForm kSampleForm = {.name = "dlg_SampleAnalysis", .caption = "Sample Analysis",
+                                            .size = {0, 0, 5400, 2600}, .controls = kControls, .kept = kKept,
+                                            .rules = kRules, .build = SampleAnalysis};
+
+// The same with Apply, as the regression dialogues have it.
+constinit const DialogueForm kSampleApplyForm = {.name = "dlg_SampleAnalysis", .caption = "Sample Analysis",
+                                                 .size = {0, 0, 5400, 2600}, .controls = kControls, .kept = kKept,
+                                                 .rules = kRules, .buttons = kWithApply, .build = SampleAnalysis};
+
+class AnalysisFrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bench.OpenWorksheet(WorksheetWithColumns({{"", 10}, {"", 10}, {"", 0}, {"", 0, 1}, {"", 0}, {"", 0}}));
+  }
+  DialogueBench bench;
+};
+
+TEST_F(AnalysisFrameTest, EachTickedBoxProposesAnotherFreeColumnAndAnUntickedOneForgetsIt) {
+  Dialogue dialogue(kSampleForm, bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  EXPECT_FALSE(d.Usable("cboStatInto", 0));
+  d.Tick("chkStats", 0);
+  d.Tick("chkStats", 2);
+  EXPECT_EQ(d.Text("cboStatInto", 0), "X3");
+  EXPECT_EQ(d.Text("cboStatInto", 2), "X5");  // X4 is locked
+  d.Untick("chkStats", 0);
+  EXPECT_FALSE(d.Usable("cboStatInto", 0));
+  EXPECT_EQ(d.Text("cboStatInto", 0), "");
+  d.Tick("chkStats", 1);
+  EXPECT_EQ(d.Text("cboStatInto", 1), "X3");
+
+  d.SetText("txtData", "X1 X2");
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(),
+              ElementsAre(":restore:warn off\r\nReg X1 X2;RES X3;SRE X5\r\nname X3 'res:name X5 'sre"));
+  EXPECT_THAT(bench.worksheetWindow.calls, ElementsAre("ResetOrigin 3 1 3"));
+}
+
+TEST_F(AnalysisFrameTest, TheMatrixIsMadeLargeEnoughBeforeSendingOrTheAnalysisIsRefused) {
+  Dialogue dialogue(kSampleForm, bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.SetText("txtData", "X1 X2");
+  d.SetText("txtOrder", "7");
+  bench.prompts.Answer(ui::Reply::Ok,
+                       "The analysis needs a matrix of order 7, but the worksheet holds matrices of order 6 at most");
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent(), IsEmpty());
+  EXPECT_THAT(bench.worksheetWindow.calls, IsEmpty());
+
+  d.SetText("txtOrder", "4");
+  d.PressOk();
+  EXPECT_THAT(bench.worksheetWindow.calls, ElementsAre("ResizeSSPMatrix 4"));
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("Reg X1 X2"));
+}
+
+TEST_F(AnalysisFrameTest, OkAfterApplySendsAgainOnlyAfterAChangeAndAFailedApplyKeepsTheDialogueOpen) {
+  Dialogue dialogue(kSampleApplyForm, bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.SetText("txtData", "X1");
+  d.PressApply();
+  d.PressOk();  // straight after Apply: nothing more is sent
+  EXPECT_FALSE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("Reg X1"));
+
+  d.Open();  // the values of that OK come back
+  EXPECT_EQ(d.Text("txtData"), "X1");
+  d.PressApply();
+  d.SetText("txtData", "X2");
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("Reg X1", "Reg X1", "Reg X2"));
+
+  d.Open();
+  d.SetText("txtData", "X1;QUIt");
+  bench.prompts.Answer(ui::Reply::Ok).Answer(ui::Reply::Ok);
+  d.PressApply();
+  d.PressOk();  // the refusal holds for OK too: open, nothing sent, nothing saved
+  EXPECT_TRUE(d.IsOpen());
+  EXPECT_EQ(bench.commands.Sent().size(), 3u);
+  EXPECT_EQ(dialogue.SavedState().values.Text("txtData"), "X2");
+}
+
+}  // namespace
+}  // namespace tolvar::dialogues::statistics
