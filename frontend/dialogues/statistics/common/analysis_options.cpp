@@ -7,6 +7,17 @@
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::statistics {
+namespace {
+
+// The line that names a saved column after its statistic: ":name X5 'fva" (with "'" when
+// closed): the Tag without its ";", in lower case.
+std::string NamingLine(std::string_view column, std::string_view tag, bool closingApostrophe) {
+  std::string word(tag.substr(tag.empty() ? 0 : 1));
+  for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ":name " + std::string(column) + " '" + word + (closingApostrophe ? "'" : "");
+}
+
+}  // namespace
 
 SaveResult SaveOptions(const ControlValues& values, const SaveBoxes& table, ColumnText form,
                        bool closingApostrophe, std::string_view whileTicked) {
@@ -34,12 +45,6 @@ SaveResult SaveOptions(const ControlValues& values, const SaveBoxes& table, Colu
   return result;
 }
 
-std::string NamingLine(std::string_view column, std::string_view tag, bool closingApostrophe) {
-  std::string word(tag.substr(tag.empty() ? 0 : 1));
-  for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return ":name " + std::string(column) + " '" + word + (closingApostrophe ? "'" : "");
-}
-
 std::string WithNaming(std::string_view text, std::string_view naming) {
   if (naming.empty()) return std::string(text);
   return ":restore:warn off\r\n" + std::string(text) + "\r\n" + std::string(naming.substr(1));
@@ -57,12 +62,6 @@ double LeadingNumber(std::string_view text) {
     ++end;
   }
   return conv::ParseNumber(text.substr(start, end - start)).value_or(0.0);
-}
-
-std::string ConfidenceOption(std::string_view text, std::string_view word, std::optional<double> alsoDefault) {
-  const double level = LeadingNumber(text);
-  if (level == 95 || (alsoDefault && level == *alsoDefault)) return {};
-  return std::string(word) + conv::CStr(level);
 }
 
 }  // namespace tolvar::dialogues::statistics

@@ -16,7 +16,6 @@ using ui::ControlValues;
 
 // Messages that several analysis dialogues share.
 inline constexpr std::string_view kSaveWhereMessage = "You must specify where to save each statistic";
-inline constexpr std::string_view kAtLeastOneStatisticMessage = "You must specify at least one statistic";
 inline constexpr std::string_view kLackOfFitMessage =
     "The pure error mean square must be greater than zero\r\nand the degrees of freedom must be a positive integer";
 
@@ -54,10 +53,6 @@ struct SaveResult {
 SaveResult SaveOptions(const ControlValues& values, const SaveBoxes& table, ColumnText form,
                        bool closingApostrophe, std::string_view whileTicked = {});
 
-// The line that names a saved column after its statistic: ":name X5 'fva" (with "'" when
-// closed): the Tag without its ";", in lower case.
-std::string NamingLine(std::string_view column, std::string_view tag, bool closingApostrophe);
-
 // The command text with the naming lines after it: ":restore:warn off" CR LF, the text, CR LF,
 // the naming lines without their first ":". The text unchanged when there are none.
 std::string WithNaming(std::string_view text, std::string_view naming);
@@ -66,9 +61,5 @@ std::string WithNaming(std::string_view text, std::string_view naming);
 // number, blanks before it skipped, with "." or "," as its decimal point; 0 when the text does
 // not start with a number. Written back into a command with CStr, so always with ".".
 double LeadingNumber(std::string_view text);
-
-// The confidence option: "" at the server's default level (95 and `alsoDefault`, such as 0),
-// else the option word followed by the level read from the text, written with ".".
-std::string ConfidenceOption(std::string_view text, std::string_view word, std::optional<double> alsoDefault = {});
 
 }  // namespace tolvar::dialogues::statistics

@@ -52,16 +52,13 @@ TEST(SaveOptions, RefusesATypedColumnThatWouldAlterTheCommand) {
   EXPECT_EQ(typed.saved.options, "");
 }
 
-TEST(ConfidenceOption, TheDefaultLevelAddsNothingAndOthersAreWrittenWithAPoint) {
+TEST(LeadingNumber, ReadsAPointOrACommaAndGivesZeroForNoNumber) {
   const struct {
     std::string_view typed;
-    std::string option;
-  } kCases[] = {{"95", ""},         {"95.0", ""},         {" 95", ""},         {"95,0", ""},
-                {"99", ";lev 99"},  {"99.9", ";lev 99.9"}, {"99,9", ";lev 99.9"}, {"90%", ";lev 90"}};
-  for (const auto& c : kCases) EXPECT_EQ(ConfidenceOption(c.typed, ";lev "), c.option) << c.typed;
-  EXPECT_EQ(ConfidenceOption("0", ";lev ", 0.0), "");
-  EXPECT_EQ(LeadingNumber("abc"), 0);
-  EXPECT_EQ(LeadingNumber("  -2.5x"), -2.5);
+    double number;
+  } kCases[] = {{"95", 95},     {"95.0", 95},   {" 95", 95},     {"95,0", 95},  {"99", 99},
+                {"99.9", 99.9}, {"99,9", 99.9}, {"90%", 90},     {"abc", 0},    {"  -2.5x", -2.5}};
+  for (const auto& c : kCases) EXPECT_EQ(LeadingNumber(c.typed), c.number) << c.typed;
 }
 
 }  // namespace
