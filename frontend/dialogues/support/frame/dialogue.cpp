@@ -161,7 +161,10 @@ void Dialogue::WireRefillOfLevels(const FormRule& rule) {
 }
 
 void Dialogue::WireListElementsOf(const FormRule& rule) {
-  const std::vector<ui::Control*> combos = NamedControls(rule.target);
+  std::vector<ui::Control*> combos;  // each named control, every member of an array
+  ui::ForEachName(rule.target, [&](std::string_view name) {
+    for (ui::Control* each : NamedControls(name)) combos.push_back(each);
+  });
   auto* box = &Named<ui::TextBox>(rule.source);
   const bool thenBlank = rule.hostRule == kListElementsOfThenBlank;
   OnChange(rule.source, [this, combos, box, thenBlank] {

@@ -18,7 +18,7 @@ constexpr std::string_view kCrLf = "\r\n";
 bool Blank(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
 
 // The saved statistics: their options on the "ANO" line, the naming lines and what a plot reads.
-struct SavedStatistics {
+struct BalancedSaved {
   std::string options;
   std::string naming;
   std::string scrollTo;
@@ -35,7 +35,7 @@ std::string NamingLine(std::string_view column, std::string_view word) {
 // Each ticked statistic whose column is not blank, in index order, while "Save results" is
 // ticked; a ticked one with no column is left out. The refusal when a text could alter the
 // command, when the means have no factor, or when the sums of squares have no d.f. column.
-std::optional<CommandOutcome> SaveStatisticsOf(const ControlValues& v, SavedStatistics& saved) {
+std::optional<CommandOutcome> SaveStatisticsOf(const ControlValues& v, BalancedSaved& saved) {
   if (!v.Ticked("chkSave")) return std::nullopt;
   const SaveBoxes& boxes = kBalancedAnovaSaveBoxes;
   for (int i = 0; i < static_cast<int>(std::size(kBalancedAnovaSaveTags)); ++i) {
@@ -45,7 +45,7 @@ std::optional<CommandOutcome> SaveStatisticsOf(const ControlValues& v, SavedStat
     const std::string_view tag = kBalancedAnovaSaveTags[i];
     const std::string element = ElementFromListItem(column);
     saved.options += tag;
-    if (i == kMeansBox) {
+    if (i == BalancedBox::kMeans) {
       const std::string& factor = v.Text("cboMeans");
       if (Blank(factor)) return CommandOutcome::Refuse(std::string(kMeansFactorMessage), BoxStyle::kInformation);
       if (auto problem = TypedTextProblem(factor, "The factor whose means are saved"))
@@ -57,12 +57,12 @@ std::optional<CommandOutcome> SaveStatisticsOf(const ControlValues& v, SavedStat
     saved.options += " " + element;
     saved.columns.columnList += element;
     saved.scrollTo += column + " ";
-    if (i != kMeanErrorBox) saved.naming += NamingLine(element, tag.substr(1));
-    if (i == kFittedBox) saved.columns.fitted = column;
-    if (i == kResidualsBox) saved.columns.residuals = column;
-    if (i == kSumsOfSquaresBox) {
-      const std::string& df = v.Text(boxes.columns, kDfColumn);
-      if (Blank(df)) return CommandOutcome::Refuse(std::string(kSaveWhereMessage)).FocusOn("cboStatInto5");
+    if (i != BalancedBox::kMeanError) saved.naming += NamingLine(element, tag.substr(1));
+    if (i == BalancedBox::kFitted) saved.columns.fitted = column;
+    if (i == BalancedBox::kResiduals) saved.columns.residuals = column;
+    if (i == BalancedBox::kSumsOfSquares) {
+      const std::string& df = v.Text(boxes.columns, BalancedBox::kDf);
+      if (Blank(df)) return CommandOutcome::Refuse(std::string(kSaveWhereMessage));
       if (auto problem = TypedTextProblem(df, "The column to save into")) return CommandOutcome::Refuse(*problem);
       const std::string dfElement = ElementFromListItem(df);
       saved.options += " " + dfElement;
@@ -105,7 +105,7 @@ CommandOutcome BalancedAnovaCommand(const CommandInputs& in) {
     if (!errors.empty()) c += ";ERR " + NameFromListItem(errors);
   }
 
-  SavedStatistics saved;
+  BalancedSaved saved;
   if (auto refusal = SaveStatisticsOf(v, saved)) return std::move(*refusal);
   c += saved.options;
 

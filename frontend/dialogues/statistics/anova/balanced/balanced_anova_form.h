@@ -20,11 +20,10 @@ extern const DialogueForm kBalancedAnovaForm;
 // past the last box, holds the degrees of freedom that go with the sums of squares.
 inline constexpr std::string_view kBalancedAnovaSaveTags[] = {";MEA", "", ";FVA", ";RES", ";COM"};
 inline constexpr SaveBoxes kBalancedAnovaSaveBoxes{.tags = kBalancedAnovaSaveTags};
-inline constexpr int kMeansBox = 0;
-inline constexpr int kMeanErrorBox = 1;
-inline constexpr int kFittedBox = 2;
-inline constexpr int kResidualsBox = 3;
-inline constexpr int kSumsOfSquaresBox = 4;
-inline constexpr int kDfColumn = 5;
+// The save boxes by index.
+struct BalancedBox {
+  static constexpr int kMeans = 0, kMeanError = 1, kFitted = 2, kResiduals = 3, kSumsOfSquares = 4;
+  static constexpr int kDf = 5;  // the column of the degrees of freedom, past the last box
+};
 
 }  // namespace tolvar::dialogues::statistics

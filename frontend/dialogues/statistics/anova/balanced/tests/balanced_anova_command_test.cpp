@@ -39,7 +39,7 @@ Changes Model(Changes changes) {
 Changes Saving(std::initializer_list<std::pair<int, std::string>> statistics, Changes changes = {}) {
   changes.emplace("chkSave", "1");
   for (const auto& [box, column] : statistics) {
-    if (box < kDfColumn) changes.emplace("chkStats" + std::to_string(box), "1");
+    if (box < BalancedBox::kDf) changes.emplace("chkStats" + std::to_string(box), "1");
     changes.emplace("cboStatInto" + std::to_string(box), column);
   }
   return Model(std::move(changes));
@@ -50,7 +50,7 @@ TEST(BalancedAnovaCommand, WorkedExamplesAndEdgeCases) {
   const GoldenRow kRows[] = {
       {Model({}), "YVA X1\r\nANO X2, X3"},
       // A named response goes by its name; the names line follows behind ":restore:warn off".
-      {Saving({{kFittedBox, "X5"}, {kResidualsBox, "X6"}}, {{"cboData", "X1(yield)"}}),
+      {Saving({{BalancedBox::kFitted, "X5"}, {BalancedBox::kResiduals, "X6"}}, {{"cboData", "X1(yield)"}}),
        ":restore:warn off\r\nYVA 'yield'\r\nANO X2, X3;FVA X5;RES X6\r\nname X5 'fva:name X6 'res"},
       {Model({{"txtFactor", "X2, X3, X2.X3"}, {"chkContrast", "1"}, {"cboContrastFactor", "X2"}, {"txtContrast", "X8"}}),
        "YVA X1\r\nANO X2, X3, X2.X3;CON X2 X8"},
@@ -67,20 +67,20 @@ TEST(BalancedAnovaCommand, WorkedExamplesAndEdgeCases) {
       {Model({{"chkSplit", "1"}, {"optStrip", "1"}, {"txtError", "X4"}}), {}, std::string(kStripPlotMessage)},
       {Model({{"chkSplit", "1"}, {"optStrip", "1"}, {"txtError", "X4-X6"}}), {}, std::string(kStripPlotMessage)},
       // The means of a factor with their standard error, and the sums of squares with their d.f.
-      {Saving({{kMeansBox, "X7"}, {kMeanErrorBox, "K1"}, {kSumsOfSquaresBox, "X9"}, {kDfColumn, "X10"}},
+      {Saving({{BalancedBox::kMeans, "X7"}, {BalancedBox::kMeanError, "K1"}, {BalancedBox::kSumsOfSquares, "X9"}, {BalancedBox::kDf, "X10"}},
               {{"cboMeans", "X2"}}),
        ":restore:warn off\r\nYVA X1\r\nANO X2, X3;MEA X2 X7 K1;COM X9 X10\r\nname X7 'mea:name X9 'com:name X10 'df"},
       // List items go in as references: the factor, the columns and the names lines.
-      {Saving({{kMeansBox, "X7(m)"}}, {{"cboMeans", "X3(block)"}}),
+      {Saving({{BalancedBox::kMeans, "X7(m)"}}, {{"cboMeans", "X3(block)"}}),
        ":restore:warn off\r\nYVA X1\r\nANO X2, X3;MEA X3 X7\r\nname X7 'mea"},
-      {Saving({{kSumsOfSquaresBox, "X9(ss)"}, {kDfColumn, "X10(df)"}}),
+      {Saving({{BalancedBox::kSumsOfSquares, "X9(ss)"}, {BalancedBox::kDf, "X10(df)"}}),
        ":restore:warn off\r\nYVA X1\r\nANO X2, X3;COM X9 X10\r\nname X9 'com:name X10 'df"},
-      {Saving({{kMeansBox, "X7"}}, {{"cboMeans", ""}}), {}, std::string(kMeansFactorMessage)},
-      {Saving({{kMeansBox, "X7"}}, {{"cboMeans", "  "}}), {}, std::string(kMeansFactorMessage)},
-      {Saving({{kSumsOfSquaresBox, "X9"}, {kDfColumn, ""}}), {}, std::string(kSaveWhereMessage)},
+      {Saving({{BalancedBox::kMeans, "X7"}}, {{"cboMeans", ""}}), {}, std::string(kMeansFactorMessage)},
+      {Saving({{BalancedBox::kMeans, "X7"}}, {{"cboMeans", "  "}}), {}, std::string(kMeansFactorMessage)},
+      {Saving({{BalancedBox::kSumsOfSquares, "X9"}, {BalancedBox::kDf, ""}}), {}, std::string(kSaveWhereMessage)},
       // A ticked statistic with a blank column is left out; nothing counts without "Save results".
-      {Saving({{kFittedBox, " "}, {kResidualsBox, "X6"}}), ":restore:warn off\r\nYVA X1\r\nANO X2, X3;RES X6\r\nname X6 'res"},
-      {Saving({{kResidualsBox, "X6"}}, {{"chkSave", "0"}}), "YVA X1\r\nANO X2, X3"},
+      {Saving({{BalancedBox::kFitted, " "}, {BalancedBox::kResiduals, "X6"}}), ":restore:warn off\r\nYVA X1\r\nANO X2, X3;RES X6\r\nname X6 'res"},
+      {Saving({{BalancedBox::kResiduals, "X6"}}, {{"chkSave", "0"}}), "YVA X1\r\nANO X2, X3"},
       // Typed text never alters the command.
       {Model({{"cboData", "X1:QUIt"}}), {}, "The response variable" + typed},
       {Model({{"txtFactor", "X2;DEL X3"}}), {}, "The factors and interactions" + typed},
@@ -88,15 +88,15 @@ TEST(BalancedAnovaCommand, WorkedExamplesAndEdgeCases) {
       {Model({{"chkContrast", "1"}, {"cboContrastFactor", "X2;x"}, {"txtContrast", "X8"}}), {},
        "The factor of the contrasts" + typed},
       {Model({{"chkSplit", "1"}, {"txtError", "X4;DEL X1"}}), {}, "The error terms" + typed},
-      {Saving({{kMeansBox, "X7"}}, {{"cboMeans", "X2:QUIt"}}), {}, "The factor whose means are saved" + typed},
-      {Saving({{kSumsOfSquaresBox, "X9"}, {kDfColumn, "X10\nDEL X1"}}), {}, "The column to save into cannot contain a line break"},
+      {Saving({{BalancedBox::kMeans, "X7"}}, {{"cboMeans", "X2:QUIt"}}), {}, "The factor whose means are saved" + typed},
+      {Saving({{BalancedBox::kSumsOfSquares, "X9"}, {BalancedBox::kDf, "X10\nDEL X1"}}), {}, "The column to save into cannot contain a line break"},
       {Model({{"txtFactor", ""}}), {}, std::string(kResponseAndModelMessage)},
   };
   ExpectGolden(kBalancedAnovaForm, kRows);
 }
 
 TEST(BalancedAnovaCommand, RefusalsSayWhatIsMissingAndSavedColumnsAreUsedOnce) {
-  const CommandOutcome noFactor = BuildFrom(kBalancedAnovaForm, Saving({{kMeansBox, "X7"}}, {{"cboMeans", ""}}));
+  const CommandOutcome noFactor = BuildFrom(kBalancedAnovaForm, Saving({{BalancedBox::kMeans, "X7"}}, {{"cboMeans", ""}}));
   EXPECT_EQ(noFactor.refusalStyle, BoxStyle::kInformation);
   const CommandOutcome strip =
       BuildFrom(kBalancedAnovaForm, Model({{"chkSplit", "1"}, {"optStrip", "1"}, {"txtError", "X4"}}));
@@ -104,7 +104,7 @@ TEST(BalancedAnovaCommand, RefusalsSayWhatIsMissingAndSavedColumnsAreUsedOnce) {
   EXPECT_EQ(strip.focus, "txtError");
 
   // Saved columns: the worksheet scrolls to them and "Save results" is unticked once sent.
-  const CommandOutcome saved = BuildFrom(kBalancedAnovaForm, Saving({{kMeanErrorBox, "K1"}, {kResidualsBox, "X6"}}));
+  const CommandOutcome saved = BuildFrom(kBalancedAnovaForm, Saving({{BalancedBox::kMeanError, "K1"}, {BalancedBox::kResiduals, "X6"}}));
   ASSERT_TRUE(saved.scrollTo);
   EXPECT_EQ(saved.scrollTo->elements, "K1 X6 ");
   EXPECT_EQ(saved.untickAfterSending, "chkSave");
@@ -114,10 +114,10 @@ TEST(BalancedAnovaCommand, RefusalsSayWhatIsMissingAndSavedColumnsAreUsedOnce) {
 }
 
 // The plot blocks over a real worksheet file: X1 the response, factors X2 (4 levels) and X3
-// "block" (2 levels), X4 to X8 variates, X9 to X16 empty.
+// "block" (2 levels), X4 to X8 variates, X9 to X20 empty.
 class BalancedAnovaPlotTest : public ::testing::Test {
  protected:
-  void SetUp() override { Open(16); }
+  void SetUp() override { Open(20); }
   void Open(int columns) {
     std::vector<testing::ColumnSpec> specs = {{"", 16}, {"", 16, 0, kFactor}, {"block", 16, 0, kFactor}, {"", 16},
                                               {"", 16}, {"", 16}, {"", 16}, {"", 16}};
@@ -198,6 +198,7 @@ TEST_F(BalancedAnovaPlotTest, TwoFactorMeansAndResidualPlots) {
                                              {"chkSave", "1"}, {"chkStats3", "1"}, {"cboStatInto3", "X12(r)"}}));
   const PlotBlock normalBlock = ResidualsPlotBlock(Start(kPlotSwitchesResidualsNote, "X12", true),
                                                    {.against = ResidualsAgainst::kNormalProbability, .residuals = "X12(r)"});
+  ASSERT_FALSE(normal.Refused()) << normal.refusal;
   EXPECT_EQ(normal.text, "YVA X1\r\nANO X2, X3;RES X12" + normalBlock.text + "\r\nname X12 'res");
 
   // Against another column: the column must be given.
