@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "frontend/dialogues/statistics/anova/balanced/balanced_anova_command.h"
 #include "frontend/dialogues/statistics/anova/balanced/balanced_anova_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
@@ -27,16 +29,12 @@ constexpr char kFactor = worksheet::kFactor;
 
 // X1 "yield" the response; factors X2 (4 levels) and X3 "block" (2 levels) of its length 16, X5
 // (3 levels) of length 12; variates X4 (16), X6 "coef" (4), X7 (2), X8 (4); X9 to X14 empty.
-worksheet::Worksheet Trial() {
-  worksheet::Worksheet ws = testing::WorksheetWithColumns({{"yield", 16},
-                                                           {"", 16, 0, kFactor},
-                                                           {"block", 16, 0, kFactor},
-                                                           {"", 16},
-                                                           {"", 12, 0, kFactor},
-                                                           {"coef", 4},
-                                                           {"", 2},
-                                                           {"", 4},
-                                                           {}, {}, {}, {}, {}, {}});
+worksheet::Worksheet Trial(std::size_t columns = 14) {
+  std::vector<testing::ColumnSpec> specs = {{"yield", 16}, {"", 16, 0, kFactor}, {"block", 16, 0, kFactor},
+                                            {"", 16},      {"", 12, 0, kFactor}, {"coef", 4},
+                                            {"", 2},       {"", 4}};
+  specs.resize(columns);
+  worksheet::Worksheet ws = testing::WorksheetWithColumns(specs);
   ws.columns[1].degreesOfFreedom = 3;
   ws.columns[2].degreesOfFreedom = 1;
   ws.columns[4].degreesOfFreedom = 2;
@@ -147,6 +145,7 @@ TEST_F(BalancedAnovaDialogueTest, AnErrorTermGoesInOnlyWhenChosenFromItsList) {
   d.PressOk();
   EXPECT_TRUE(d.IsOpen());
   EXPECT_THAT(bench.commands.Sent(), IsEmpty());
+  EXPECT_EQ(bench.prompts.Questions().back().title, dialogue.Caption());
   d.SetText("txtError", "X4, X5");
   d.PressOk();
   EXPECT_THAT(bench.commands.Sent(), ElementsAre("YVA 'yield'\r\nANO X2, X3;STR;ERR X4, X5"));
@@ -216,6 +215,7 @@ TEST_F(BalancedAnovaDialogueTest, SaveBoxesProposeAConstantAndASecondColumnForTh
   d.PressOk();
   EXPECT_TRUE(d.IsOpen());
   EXPECT_THAT(bench.commands.Sent(), IsEmpty());
+  EXPECT_EQ(bench.prompts.Questions().back().title, kProgramTitle);
   // Sums of squares with no column for the degrees of freedom.
   d.Choose("cboMeans", "X3(block)");
   d.SetText("cboStatInto", "", 5);
@@ -232,6 +232,21 @@ TEST_F(BalancedAnovaDialogueTest, SaveBoxesProposeAConstantAndASecondColumnForTh
   d.Open();
   EXPECT_EQ(d.Text("chkSave"), "0");
   EXPECT_EQ(d.Text("chkStats", 4), "0");
+  d.PressCancel();
+}
+
+TEST_F(BalancedAnovaDialogueTest, APlotThatCannotBePreparedKeepsTheDialogueOpenWithNothingSentOrSaved) {
+  bench.OpenWorksheet(Trial(8), "full.wor");  // no free column for the plot's means
+  d.Open();
+  ChooseModel();
+  d.Tick("ChkPlot", 0);
+  d.Choose("cboX", "X2", 0);
+  bench.prompts.Answer(ui::Reply::Ok, "No free column");
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent(), IsEmpty());
+  EXPECT_EQ(bench.output.Text(), "");
+  EXPECT_TRUE(dialogue.SavedState().values.Empty());
   d.PressCancel();
 }
 
