@@ -3,6 +3,7 @@
 #include "frontend/dialogues/statistics/anova/common/anova_plots.h"
 #include "frontend/dialogues/support/model/command_text.h"
 #include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/worksheet/elements/element_references.h"
 
 namespace tolvar::dialogues::statistics {
 namespace {
@@ -31,7 +32,9 @@ PlotBlock MeansPlots(const CommandInputs& in, const AnovaPlotStart& start, const
   if (auto problem = TypedProblem(v, "cboX0", "The factor on the x-axis")) return {{}, problem};
   if (auto problem = TypedProblem(v, "cboX1", "The second factor")) return {{}, problem};
   const std::string& xFactor = v.Text("cboX", 0);
-  const std::string lineFactor = ElementFromListItem(v.Text("cboX", 1));
+  // The second factor is offered only for a model of more than one term.
+  const std::string lineFactor =
+      CountElements(v.Text("txtFactor")) > 1 ? ElementFromListItem(v.Text("cboX", 1)) : std::string();
   // Data points go with one factor; the sed and lsd neither with data points nor split plots.
   const bool dataPoints = v.Ticked("PlotData0") && lineFactor.empty();
   const bool connect = v.Ticked("PlotData1");

@@ -185,6 +185,11 @@ TEST_F(BalancedAnovaPlotTest, TwoFactorMeansAndResidualPlots) {
   const PlotBlock twoBlock = TwoFactorMeansPlotBlock(
       Start(kPlotSwitches, "", true), {.response = "X1", .xFactor = "X2", .lineFactor = "X3(block)", .connect = true});
   EXPECT_EQ(two.text, "YVA X1\r\nANO X2, X3" + twoBlock.text);
+  // A model of one factor offers no second one: a second factor left from before is not used.
+  const CommandOutcome one = Build(MeansPlot("X2", {{"txtFactor", "X2"}, {"cboX1", "X3(block)"}, {"PlotData0", "1"}}));
+  const PlotBlock oneBlock = OneFactorMeansPlotBlock(
+      Start(kPlotSwitches), {.response = "X1", .factor = "X2", .meansOption = ";MEA X2", .dataPoints = true});
+  EXPECT_EQ(one.text, "YVA X1\r\nANO X2" + oneBlock.text);
 
   // Residuals against the fitted values saved into X11, with the residuals' own free column.
   const CommandOutcome fitted = Build(Model({{"ChkPlot1", "1"}, {"chkSave", "1"}, {"chkStats2", "1"}, {"cboStatInto2", "X11"}}));
