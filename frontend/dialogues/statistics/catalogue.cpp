@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "frontend/dialogues/statistics/anova/balanced/balanced_anova_form.h"
 #include "frontend/dialogues/statistics/regression/compreg/dlg_compreg.h"
 #include "frontend/dialogues/statistics/regression/correlation/correlation_form.h"
 #include "frontend/dialogues/statistics/regression/glm/dlg_glm.h"
@@ -14,6 +15,7 @@ namespace tolvar::dialogues::statistics {
 
 std::span<const CatalogueEntry> StatisticsDialogues() {
   static const std::vector<CatalogueEntry> kDialogues = {
+      Catalogued<kBalancedAnovaForm>("mnuStatisticsAnovaOrthogonal"),
       Catalogued<dlg_SimpleRegress>("mnuStatisticsRegressionSimple"),
       Catalogued<dlg_Compreg>("mnuStatisticsRegressionComparison"),
       Catalogued<dlg_MultipleRegress>("mnuStatisticsRegressionMultiple"),

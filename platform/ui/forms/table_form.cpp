@@ -300,8 +300,14 @@ void TableForm::WireTableRules() {
         for (TextBox* box : boxes) box->SetText("");
       });
     } else if (rule.effect == RuleEffect::kExclude) {
-      auto* first = &Named<CheckBox>(rule.controls);
-      auto* second = &Named<CheckBox>(rule.target);
+      // Either may be one member of an array, named by its key ("ChkPlot0").
+      auto checkBox = [this](std::string_view name) {
+        auto* box = dynamic_cast<CheckBox*>(NamedControls(name).front());
+        if (!box) throw std::logic_error(Name() + ": " + std::string(name) + " is no check box");
+        return box;
+      };
+      auto* first = checkBox(rule.controls);
+      auto* second = checkBox(rule.target);
       OnClick(rule.controls, [first, second] {
         if (first->Value() != 0) second->SetValue(0);
       });

@@ -77,10 +77,17 @@ Dialogue::Dialogue(const DialogueForm& form, const DialogueServices& services)
 void Dialogue::WirePickInto(std::string_view textBox, std::string_view lists, std::string_view button) {
   auto* box = &Named<ui::TextBox>(textBox);
   const std::vector<ui::Control*> members = NamedControls(lists);
-  OnClick(button, [box, members] {
-    for (const ui::Control* list : members) AddSelection(*list, *box);
-  });
+  if (!button.empty())
+    OnClick(button, [box, members] {
+      for (const ui::Control* list : members) AddSelection(*list, *box);
+    });
   OnDblClick(lists, [this, box, lists = std::string(lists)](int index) { AddSelection(NamedControl(lists, index), *box); });
+  // A combo box's item goes in when it is chosen from the list, not at each key typed in it.
+  for (const ui::Control* list : members)
+    if (const auto* combo = dynamic_cast<const ui::ComboBox*>(list))
+      OnClick(ControlKeyOf(*list), [combo, box] {
+        if (combo->ListIndex() >= 0) AddSelectionToTextBox(*combo, *box);
+      });
 }
 
 void Dialogue::WirePickIntoOfLength(std::string_view textBox, std::string_view listName, std::string_view button) {
@@ -104,10 +111,73 @@ void Dialogue::WirePickIntoOfLength(std::string_view textBox, std::string_view l
   });
 }
 
-const ListFill& Dialogue::RowFill(std::string_view name) const {
-  const auto row = std::ranges::find(form_.controls, name, &ui::ControlRow::name);
+const ListFill& Dialogue::RowFill(std::string_view name, int index) const {
+  const auto row = std::ranges::find_if(form_.controls, [name, index](const ui::ControlRow& each) {
+    return each.name == name && (index == ui::kNotInArray || each.index == index);
+  });
   if (row == form_.controls.end()) throw std::logic_error(Name() + ": no control " + std::string(name));
   return row->fill;
+}
+
+void Dialogue::RefillList(ui::Control& list, const ListFill& fill, const ElementFilters& filters) {
+  const std::vector<std::string> items = CollectElementNames(Worksheet(), fill.source - 1, filters);
+  if (auto* listBox = dynamic_cast<ui::ListBox*>(&list)) {
+    listBox->Clear();
+    FillListControl(*listBox, items);
+  } else if (auto* combo = dynamic_cast<ui::ComboBox*>(&list)) {
+    const std::string typed = combo->Text();
+    combo->Clear();
+    FillListControl(*combo, items, -1, fill.addBlank);
+    combo->SetText(typed);
+  } else {
+    throw std::logic_error(Name() + ": " + ControlKeyOf(list) + " is no list to fill");
+  }
+}
+
+void Dialogue::WireRefillOfLevels(const FormRule& rule) {
+  ui::Control* list = &NamedControl(rule.target);
+  const ListFill fill = RowFill(rule.target);
+  ui::Control* factor = &NamedControl(rule.source);
+  const std::vector<ui::Control*> leavingOut = NamedBoxes(rule.button);
+  // The text box the list feeds.
+  ui::TextBox* fed = nullptr;
+  for (const FormRule& each : form_.rules)
+    if (each.effect == ui::RuleEffect::kHost && each.hostRule == kPickInto && each.source == rule.target)
+      fed = &Named<ui::TextBox>(each.target);
+  std::vector<ui::Control*> changing = leavingOut;
+  changing.push_back(factor);
+  OnEachChange(changing, [this, list, fill, factor, leavingOut, fed] {
+    std::string named;
+    for (const ui::Control* box : leavingOut) named += BoxText(*box) + " ";
+    ElementFilters filters = LeavingOut(Worksheet(), FiltersOf(fill), named);
+    filters.length = FactorLevels(Worksheet(), BoxText(*factor)).value_or(0);
+    RefillList(*list, fill, filters);
+    if (!fed) return;
+    const std::vector<std::string> items = dynamic_cast<ui::ListBox*>(list)
+                                               ? GetListItems(*static_cast<ui::ListBox*>(list))
+                                               : GetListItems(dynamic_cast<ui::ComboBox&>(*list));
+    if (!OffersEveryElement(items, fed->Text())) fed->SetText("");
+  });
+}
+
+void Dialogue::WireListElementsOf(const FormRule& rule) {
+  std::vector<ui::Control*> combos;  // each named control, every member of an array
+  ui::ForEachName(rule.target, [&](std::string_view name) {
+    for (ui::Control* each : NamedControls(name)) combos.push_back(each);
+  });
+  auto* box = &Named<ui::TextBox>(rule.source);
+  const bool thenBlank = rule.hostRule == kListElementsOfThenBlank;
+  OnChange(rule.source, [this, combos, box, thenBlank] {
+    std::vector<std::string> items = ElementItemsOf(Worksheet(), box->Text());
+    if (thenBlank && !items.empty()) items.emplace_back();
+    for (ui::Control* control : combos) {
+      auto& combo = dynamic_cast<ui::ComboBox&>(*control);
+      const std::string chosen = combo.Text();
+      combo.Clear();
+      for (const std::string& item : items) combo.AddItem(item);
+      if (!chosen.empty() && FindListIndex(combo, chosen) >= 0) combo.SetText(chosen);
+    }
+  });
 }
 
 std::vector<ui::Control*> Dialogue::NamedBoxes(std::string_view names) const {
@@ -138,22 +208,31 @@ void Dialogue::WireHostRule(const FormRule& rule) {
     case kEmptyWhenUnlisted: return;  // at opening (AfterRestore)
     case kRefillLeavingOut:
     case kRefillOfLength: {
-      auto* combo = &Named<ui::ComboBox>(rule.target);
       const std::vector<ui::Control*> named = NamedBoxes(rule.source);
       const ListFill fill = rule.fill ? *rule.fill : RowFill(rule.target);
       const bool ofLength = rule.hostRule == kRefillOfLength;
-      OnEachChange(named, [this, combo, named, fill, ofLength] {
+      if (ofLength) {
+        ui::Control* list = &NamedControl(rule.target);
+        OnEachChange(named, [this, list, named, fill] {
+          std::string names;
+          for (const ui::Control* box : named) names += BoxText(*box);
+          RefillList(*list, fill, OfLengthOf(Worksheet(), FiltersOf(fill), names));
+        });
+        return;
+      }
+      auto* combo = &Named<ui::ComboBox>(rule.target);
+      OnEachChange(named, [this, combo, named, fill] {
         std::string names;
         for (const ui::Control* box : named) names += BoxText(*box);
-        const ElementFilters filters = ofLength ? OfLengthOf(Worksheet(), FiltersOf(fill), names)
-                                                : LeavingOut(Worksheet(), FiltersOf(fill), names);
-        const std::string typed = combo->Text();
         combo->Clear();
-        FillListControl(*combo, CollectElementNames(Worksheet(), fill.source - 1, filters), -1, fill.addBlank);
-        if (ofLength) combo->SetText(typed);
+        FillListControl(*combo, CollectElementNames(Worksheet(), fill.source - 1, LeavingOut(Worksheet(), FiltersOf(fill), names)),
+                        -1, fill.addBlank);
       });
       return;
     }
+    case kRefillOfLevels: WireRefillOfLevels(rule); return;
+    case kListElementsOf:
+    case kListElementsOfThenBlank: WireListElementsOf(rule); return;
     case kLevelsOfFactor: {
       auto* box = &NamedControl(rule.target);
       const std::vector<ui::Control*> column = NamedBoxes(rule.source);
@@ -169,16 +248,22 @@ void Dialogue::WireHostRule(const FormRule& rule) {
       return;
     }
     case kSaveStatistics: {
-      OnClick(rule.source, [this, boxes = std::string(rule.source), columns = std::string(rule.target)](int index) {
-        auto& column = Named<ui::ComboBox>(columns, index);
+      const auto boxCount = static_cast<int>(NamedControls(rule.source).size());
+      OnClick(rule.source, [this, boxCount, boxes = std::string(rule.source), columns = std::string(rule.target)](int index) {
         const bool ticked = Named<ui::CheckBox>(boxes, index).Value() == 1;
-        column.SetVisible(ticked);
-        if (!ticked) {
-          column.SetText("");
-        } else if (column.Text().empty()) {
-          std::string named;
-          for (const ui::Control* member : NamedControls(columns)) named += BoxText(*member) + " ";
-          column.SetText(NextFreeElement(Worksheet(), kColumns, named));
+        // The box's column, and the second column of the last box's statistic.
+        const int last = index == boxCount - 1 ? static_cast<int>(NamedControls(columns).size()) - 1 : index;
+        for (int member = index; member <= last; ++member) {
+          auto& column = Named<ui::ComboBox>(columns, member);
+          column.SetVisible(ticked);
+          if (!ticked) {
+            column.SetText("");
+          } else if (column.Text().empty()) {
+            std::string named;
+            for (const ui::Control* each : NamedControls(columns)) named += BoxText(*each) + " ";
+            const int kind = RowFill(columns, member).source - 1;
+            column.SetText(NextFreeElement(Worksheet(), kind >= 0 ? kind : kColumns, named));
+          }
         }
       });
       return;

@@ -28,6 +28,7 @@
 #include "frontend/dialogues/support/frame/dialogue_services.h"
 #include "frontend/dialogues/support/model/command_text.h"
 #include "frontend/dialogues/support/model/dialogue_form.h"
+#include "frontend/dialogues/support/model/element_lists.h"
 #include "platform/ui/controls_lists.h"
 #include "platform/ui/forms/control_state.h"
 #include "platform/ui/forms/table_form.h"
@@ -92,8 +93,15 @@ class Dialogue : public ui::TableForm {
   void WirePickInto(std::string_view textBox, std::string_view lists, std::string_view button);
   // The host rule PickIntoOfLength: the same, then the list offers the columns of the pick's length.
   void WirePickIntoOfLength(std::string_view textBox, std::string_view list, std::string_view button);
-  // The fill of the table's row of that name (std::logic_error when there is none).
-  const ListFill& RowFill(std::string_view name) const;
+  // The fill of the table's row of that name (an array's member: of that index; std::logic_error
+  // when there is none).
+  const ListFill& RowFill(std::string_view name, int index = ui::kNotInArray) const;
+  // Fills a list box or combo box again from the fill with these filters; a combo box keeps what
+  // it reads.
+  void RefillList(ui::Control& list, const ListFill& fill, const ElementFilters& filters);
+  // The host rules RefillOfLevels and ListElementsOf.
+  void WireRefillOfLevels(const FormRule& rule);
+  void WireListElementsOf(const FormRule& rule);
 
   const DialogueForm& form_;
   // Its own copy: a window's dialogue is made with services that name its window.

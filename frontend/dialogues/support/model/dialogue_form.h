@@ -9,7 +9,7 @@
 //
 // The kit's names are the dialogues' names too (ControlRow, ShowWhileTicked, ...), and the
 // dialogues' own rules and list fills are declared here: PickInto, PickIntoOfLength, ProposeFreeColumns, EmptyWhenUnlisted, RefillLeavingOut,
-// RefillOfLength, LevelsOfFactor, SaveStatistics and the
+// RefillOfLength, RefillOfLevels, ListElementsOf, LevelsOfFactor, SaveStatistics and the
 // worksheet's elements as a list's fill (`.fill = Columns{.withData = true}`), and their own
 // conditions (OfOneLength).
 
@@ -143,10 +143,15 @@ enum DialogueRule : int {
   kLevelsOfFactor,
   kSaveStatistics,
   kPickIntoOfLength,
+  kRefillOfLevels,
+  kListElementsOf,
+  kListElementsOfThenBlank,
 };
 
 // The button adds the selections of the lists (an array: of all its members) to the text box;
-// a double click on a list adds its own selection.
+// a double click on a list adds its own selection. A combo box among the lists adds its item
+// when one is chosen from its list (never while the user types in it); with no button
+// (`PickInto("txtError", "cboError", "")`) that is the only way.
 constexpr FormRule PickInto(std::string_view textBox, std::string_view lists, std::string_view button) {
   return ui::HostRule(kPickInto, textBox, lists, button);
 }
@@ -163,8 +168,11 @@ constexpr FormRule ProposeFreeColumns(std::string_view into, std::string_view fr
   return ui::HostRule(kProposeFreeColumns, into, from);
 }
 // The save-statistics pairs: ticking member i of the check-box array `boxes` shows member i of
-// the combo-box array `columns` and, when it is empty, proposes the first free data column that
-// no member names; unticking hides it and empties it.
+// the combo-box array `columns` and, when it is empty, proposes the first free element that no
+// member names, of the kind its row lists (a data column; a constant for `.fill = Constants{}`);
+// unticking hides it and empties it. A member of `columns` past the last box is the second
+// column of the last box's statistic (the degrees of freedom of sums of squares): it shows,
+// proposes the next free column and empties with that box.
 constexpr FormRule SaveStatistics(std::string_view boxes, std::string_view columns) {
   return ui::HostRule(kSaveStatistics, columns, boxes);
 }
@@ -189,6 +197,29 @@ constexpr FormRule RefillLeavingOut(std::string_view combo, std::string_view nam
 // length when it holds none); what the combo box reads stays, typed or chosen.
 constexpr FormRule RefillOfLength(std::string_view combo, std::string_view item) {
   return ui::HostRule(kRefillOfLength, combo, item);
+}
+// The same for a list box or combo box from another fill than the row's (a list that is empty
+// until the box names a column, or one filled by the row differently at opening).
+constexpr FormRule RefillOfLength(std::string_view list, std::string_view item, const ListFill& fill) {
+  return ui::HostRule(kRefillOfLength, list, item, fill);
+}
+// Every change or choice in the box `factor` or in the boxes `leavingOut` refills the list box
+// from its row's fill with the columns as long as the factor the box names has levels (any
+// length when it names no factor), leaving out the elements the `leavingOut` boxes name. A text
+// box that picks from the list (its PickInto) keeps its text while the list still offers every
+// element the text names (a name in apostrophes by the item bearing it); else it is emptied.
+constexpr FormRule RefillOfLevels(std::string_view list, std::string_view factor, std::string_view leavingOut) {
+  return ui::HostRule(kRefillOfLevels, list, factor, leavingOut);
+}
+// Every change of the text box refills the combo boxes with the elements its element list names,
+// in order and with repeats (a range one by one, an interaction X2.X3 as X2 and X3), a named
+// column as its list item X3(block); each keeps its text while it is still offered.
+// ListElementsOfThenBlank ends the items with an empty one (a choice of none) when there are any.
+constexpr FormRule ListElementsOf(std::string_view combos, std::string_view textBox) {
+  return ui::HostRule(kListElementsOf, combos, textBox);
+}
+constexpr FormRule ListElementsOfThenBlank(std::string_view combos, std::string_view textBox) {
+  return ui::HostRule(kListElementsOfThenBlank, combos, textBox);
 }
 // Every change or choice in the box `column`: while it names a factor column, the box shows the
 // factor's number of levels and is disabled; otherwise it is enabled and keeps its text.

@@ -1,5 +1,8 @@
 #include "frontend/dialogues/support/model/element_lists.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 
@@ -75,6 +78,17 @@ std::optional<std::int32_t> FactorLevels(const WorksheetView& ws, std::string_vi
   return WsGetElementDf(ws, kColumns, column) + 1;
 }
 
+std::vector<std::string> ElementItemsOf(const WorksheetView& ws, std::string_view text) {
+  std::vector<std::string> items;
+  for (const std::string& name : ElementNames(text)) {
+    const bool column = name.size() > 1 && (name[0] == 'X' || name[0] == 'x');
+    const std::int32_t number = column ? ElementNumber(name) : 0;
+    items.push_back(number > 0 && !WsGetColumnName(ws, number).empty() ? name + "(" + WsGetColumnName(ws, number) + ")"
+                                                                        : name);
+  }
+  return items;
+}
+
 std::vector<std::string> ColumnListItems(const WorksheetView& ws) {
   return CollectElementNames(ws, kColumns, {.withData = true});
 }
@@ -141,6 +155,20 @@ bool NamesUnknownElement(std::string_view text, std::span<const std::string> ite
   for (const std::string& r : ElementNames(text))
     if (FindListIndex(items, r) < 0) return true;
   return false;
+}
+
+bool OffersEveryElement(std::span<const std::string> items, std::string_view text) {
+  const auto bearsName = [items](std::string_view quoted) {
+    return std::ranges::any_of(items, [quoted](const std::string& item) {
+      const std::string name = item.find('(') == std::string::npos ? std::string() : NameFromListItem(item);
+      return std::ranges::equal(name, quoted, [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+      });
+    });
+  };
+  for (const std::string& r : ElementNames(text))
+    if (FindListIndex(items, r) < 0 && !(r.starts_with('\'') && bearsName(r))) return false;
+  return true;
 }
 
 std::string SelectedColumnsList(const WorksheetView& ws) {

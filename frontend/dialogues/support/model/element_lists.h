@@ -46,6 +46,10 @@ ElementFilters OfLengthOf(const WorksheetView& ws, ElementFilters filters, std::
 // for any other text.
 std::optional<std::int32_t> FactorLevels(const WorksheetView& ws, std::string_view item);
 
+// The elements an element list names, in order and with repeats (ranges one by one, X2.X3 as
+// X2 and X3), as list items: a data column with a name as X3(block), anything else as written.
+std::vector<std::string> ElementItemsOf(const WorksheetView& ws, std::string_view text);
+
 // The data columns that hold data, as item texts.
 std::vector<std::string> ColumnListItems(const WorksheetView& ws);
 
@@ -87,6 +91,10 @@ std::string ItemPositionsText(std::span<const std::int32_t> chosenIndexes);
 // True when the text names an element (each member of a range counted) that is neither an
 // item of the list nor the part before "(" of one; a text box holding it is emptied.
 bool NamesUnknownElement(std::string_view text, std::span<const std::string> items);
+// True when the list offers every element the text names: as an item, the part before "(" of
+// one, or, for a name in apostrophes, the name an item bears ('coef' for X6(coef), letter case
+// aside), as a pick from a single-choice list writes it.
+bool OffersEveryElement(std::span<const std::string> items, std::string_view text);
 
 // The data columns recorded with the matrix: "x3 x5 x7 " (lower-case x, a blank after each).
 std::string SelectedColumnsList(const WorksheetView& ws);

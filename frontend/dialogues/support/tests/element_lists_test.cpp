@@ -58,6 +58,9 @@ TEST_F(ElementListsTest, FiltersChooseTheItems) {
   EXPECT_THAT(CollectElementNames(view, kStrings, {}), ElementsAre("S1", "S2", "S3"));
   EXPECT_THAT(CollectElementNames(view, kMatrix, {}), ElementsAre("V1"));
   EXPECT_THAT(ColumnListItems(view), ElementsAre("X1(Height)", "X3", "X4(Site)"));
+  // The elements a model names, in order and with repeats, as list items.
+  EXPECT_THAT(ElementItemsOf(view, "X1, X3.X4 x1-X2 'Site' K1"),
+              ElementsAre("X1(Height)", "X3", "X4(Site)", "X1(Height)", "X2", "'Site'", "K1"));
 
   view.Close();
   EXPECT_THAT(CollectElementNames(view, kColumns, {}), IsEmpty());
@@ -107,6 +110,12 @@ TEST_F(ElementListsTest, WhatTheArrowButtonInserts) {
   EXPECT_FALSE(NamesUnknownElement("X1, X2", list));
   EXPECT_TRUE(NamesUnknownElement("'Age'", list));  // a name never matches an item X2(Age)
   EXPECT_FALSE(NamesUnknownElement("", list));
+  // What a pick writes is offered: a name in apostrophes by the item bearing it.
+  EXPECT_TRUE(OffersEveryElement(list, "X1, 'age'"));
+  EXPECT_TRUE(OffersEveryElement(list, ""));
+  EXPECT_FALSE(OffersEveryElement(list, "X1-X3"));
+  EXPECT_FALSE(OffersEveryElement(list, "'Height'"));
+  EXPECT_FALSE(OffersEveryElement(list, "'X1'"));
 }
 
 TEST_F(ElementListsTest, AccessorsAnswerNeutrallyWithoutAWorksheet) {
