@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "frontend/dialogues/statistics/anova/bivariate/bivariate_anova_form.h"
+#include "frontend/dialogues/statistics/anova/interaction/dlg_interaction.h"
 #include "frontend/dialogues/statistics/regression/compreg/dlg_compreg.h"
 #include "frontend/dialogues/statistics/regression/correlation/correlation_form.h"
 #include "frontend/dialogues/statistics/regression/glm/dlg_glm.h"
@@ -21,6 +23,8 @@ std::span<const CatalogueEntry> StatisticsDialogues() {
       Catalogued<kCorrelationForm>("mnuStatisticsRegressionCorrelation"),
       Catalogued<dlg_LogLinear>("mnuStatisticsRegressionLoglinear"),
       Catalogued<dlg_Polynomial>("mnuManagePolynomials"),
+      Catalogued<kBivariateAnovaForm>("mnuStatisticsAnovaBivariate"),
+      Catalogued<dlg_Interaction>("mnuManageInteractions"),
   };
   return kDialogues;
 }

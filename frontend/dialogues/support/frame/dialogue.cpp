@@ -154,6 +154,44 @@ void Dialogue::WireHostRule(const FormRule& rule) {
       });
       return;
     }
+    case kRefillOfLevels: {
+      ui::Control* list = &NamedControl(rule.target);
+      const std::vector<ui::Control*> factor = NamedBoxes(rule.source);
+      const std::vector<ui::Control*> leavingOut = NamedBoxes(rule.button);
+      auto* chosen = rule.controls.empty() ? nullptr : &Named<ui::TextBox>(rule.controls);
+      const ListFill fill = RowFill(rule.target);
+      std::vector<ui::Control*> changes = factor;
+      changes.insert(changes.end(), leavingOut.begin(), leavingOut.end());
+      OnEachChange(changes, [this, list, factor, leavingOut, chosen, fill] {
+        ElementFilters filters = FiltersOf(fill);
+        filters.length = FactorLevels(Worksheet(), BoxText(*factor.front())).value_or(0);
+        std::string named;
+        for (const ui::Control* box : leavingOut) named += BoxText(*box) + " ";
+        const std::vector<std::string> items =
+            CollectElementNames(Worksheet(), fill.source - 1, LeavingOut(Worksheet(), filters, named));
+        if (auto* listBox = dynamic_cast<ui::ListBox*>(list)) {
+          listBox->Clear();
+          FillListControl(*listBox, items);
+        } else if (auto* combo = dynamic_cast<ui::ComboBox*>(list)) {
+          combo->Clear();
+          FillListControl(*combo, items, -1, fill.addBlank);
+        } else {
+          throw std::logic_error(Name() + ": " + ControlKeyOf(*list) + " is no list to refill");
+        }
+        if (chosen && NamesUnknownElement(chosen->Text(), items)) chosen->SetText("");
+      });
+      return;
+    }
+    case kAddChoiceInto: {
+      auto* box = &Named<ui::TextBox>(rule.target);
+      auto* combo = &Named<ui::ComboBox>(rule.source);
+      OnClick(rule.source, [box, combo] {
+        if (combo->ListIndex() < 0 || combo->Text().empty()) return;
+        AddSelectionToTextBox(*combo, *box);
+        combo->SetListIndex(-1);  // the next choice, even of the same column, adds again
+      });
+      return;
+    }
     case kLevelsOfFactor: {
       auto* box = &NamedControl(rule.target);
       const std::vector<ui::Control*> column = NamedBoxes(rule.source);
@@ -178,7 +216,8 @@ void Dialogue::WireHostRule(const FormRule& rule) {
         } else if (column.Text().empty()) {
           std::string named;
           for (const ui::Control* member : NamedControls(columns)) named += BoxText(*member) + " ";
-          column.SetText(NextFreeElement(Worksheet(), kColumns, named));
+          const ListFill& fill = RowFill(columns);
+          column.SetText(NextFreeElement(Worksheet(), fill.source > 0 ? fill.source - 1 : kColumns, named));
         }
       });
       return;

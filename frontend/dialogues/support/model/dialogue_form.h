@@ -9,7 +9,7 @@
 //
 // The kit's names are the dialogues' names too (ControlRow, ShowWhileTicked, ...), and the
 // dialogues' own rules and list fills are declared here: PickInto, PickIntoOfLength, ProposeFreeColumns, EmptyWhenUnlisted, RefillLeavingOut,
-// RefillOfLength, LevelsOfFactor, SaveStatistics and the
+// RefillOfLength, RefillOfLevels, AddChoiceInto, LevelsOfFactor, SaveStatistics and the
 // worksheet's elements as a list's fill (`.fill = Columns{.withData = true}`), and their own
 // conditions (OfOneLength).
 
@@ -143,6 +143,8 @@ enum DialogueRule : int {
   kLevelsOfFactor,
   kSaveStatistics,
   kPickIntoOfLength,
+  kRefillOfLevels,
+  kAddChoiceInto,
 };
 
 // The button adds the selections of the lists (an array: of all its members) to the text box;
@@ -163,8 +165,10 @@ constexpr FormRule ProposeFreeColumns(std::string_view into, std::string_view fr
   return ui::HostRule(kProposeFreeColumns, into, from);
 }
 // The save-statistics pairs: ticking member i of the check-box array `boxes` shows member i of
-// the combo-box array `columns` and, when it is empty, proposes the first free data column that
-// no member names; unticking hides it and empties it.
+// the combo-box array `columns` and, when it is empty, proposes the first free element of the
+// kind its row's fill lists (data columns without a fill) that no member names; unticking hides
+// it and empties it. One box and one combo box work alike: `SaveStatistics("chkLabel", "cboLabel")`
+// with `.fill = LabelColumns{.withData = false}` proposes the first empty label column.
 constexpr FormRule SaveStatistics(std::string_view boxes, std::string_view columns) {
   return ui::HostRule(kSaveStatistics, columns, boxes);
 }
@@ -189,6 +193,24 @@ constexpr FormRule RefillLeavingOut(std::string_view combo, std::string_view nam
 // length when it holds none); what the combo box reads stays, typed or chosen.
 constexpr FormRule RefillOfLength(std::string_view combo, std::string_view item) {
   return ui::HostRule(kRefillOfLength, combo, item);
+}
+// Every change or choice in the factor box, and in the boxes `leavingOut` ("a|b"), refills the
+// list (or combo box) from its row's fill with the columns as long as the factor has levels (any
+// length while the box names no factor), leaving out what the `leavingOut` boxes name; nothing
+// is chosen. The text box `chosen` that takes the list's columns keeps its text while the list
+// still offers every element it names, and is emptied otherwise: a contrast restored with its
+// factor stays, one that no longer fits the factor goes.
+constexpr FormRule RefillOfLevels(std::string_view list, std::string_view factor, std::string_view leavingOut,
+                                  std::string_view chosen) {
+  FormRule rule = ui::HostRule(kRefillOfLevels, list, factor, leavingOut);
+  rule.controls = chosen;
+  return rule;
+}
+// A column chosen from the combo box's list is added to the text box at the caret (its part
+// before "(", as "<" adds it) and the combo box is left with nothing chosen, ready for the next;
+// typing into the combo box adds nothing.
+constexpr FormRule AddChoiceInto(std::string_view textBox, std::string_view combo) {
+  return ui::HostRule(kAddChoiceInto, textBox, combo);
 }
 // Every change or choice in the box `column`: while it names a factor column, the box shows the
 // factor's number of levels and is disabled; otherwise it is enabled and keeps its text.
