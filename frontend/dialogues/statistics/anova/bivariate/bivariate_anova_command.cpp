@@ -46,7 +46,8 @@ CommandOutcome BivariateAnovaCommand(const CommandInputs& inputs) {
       const std::string right = ElementFromListItem(conv::TrimBlanks(v.Text("cboInto", 2 * row + 1)));
       if (left.empty() || right.empty()) continue;
       for (const std::string* column : {&left, &right})
-        if (auto found = TypedTextProblem(*column, "The columns for the results")) return CommandOutcome::Refuse(*found);
+        if (auto found = TypedTextProblem(*column, "The columns for the results"))
+          return CommandOutcome::Refuse(*found);
       command += std::string(kBivariateSaveTags[row]) + " " + left + " " + right;
     }
   }

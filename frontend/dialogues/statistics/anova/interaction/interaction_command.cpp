@@ -32,7 +32,7 @@ std::int32_t InteractionResultCount(std::int32_t factors, bool combine) {
 std::string InteractionLines(std::span<const std::string> factors, std::span<const std::string> results) {
   const std::size_t n = factors.size();
   std::string text;
-  std::size_t pair = 0;             // the results of the pairs come first
+  std::size_t pair = 0;                  // the results of the pairs come first
   std::size_t triple = n * (n - 1) / 2;  // then those of the triples
   for (std::size_t i = 0; i + 1 < n; ++i) {
     for (std::size_t j = i + 1; j < n; ++j, ++pair) {
@@ -46,8 +46,8 @@ std::string InteractionLines(std::span<const std::string> factors, std::span<con
   return text;
 }
 
-std::string CombineLine(std::string_view first, std::string_view second, std::string_view into,
-                        std::string_view label, bool presentOnly) {
+std::string CombineLine(std::string_view first, std::string_view second, std::string_view into, std::string_view label,
+                        bool presentOnly) {
   std::string line = IntLine(first, second, into) + ";FAC";
   if (!label.empty()) {
     line += " " + std::string(label);

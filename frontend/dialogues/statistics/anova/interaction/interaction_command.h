@@ -36,8 +36,8 @@ std::string InteractionLines(std::span<const std::string> factors, std::span<con
 
 // The line that combines two factors into one: with the label column (when not empty) and,
 // with it, ";PRE" to keep only the level combinations that occur.
-std::string CombineLine(std::string_view first, std::string_view second, std::string_view into,
-                        std::string_view label, bool presentOnly);
+std::string CombineLine(std::string_view first, std::string_view second, std::string_view into, std::string_view label,
+                        bool presentOnly);
 
 CommandOutcome InteractionCommand(const CommandInputs& inputs);
 

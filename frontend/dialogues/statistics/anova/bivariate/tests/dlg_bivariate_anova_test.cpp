@@ -14,18 +14,24 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using testing::DialogueBench;
 using testing::DialogueDriver;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 // X1 'height' and X2 responses of 12, X3 a factor of 12 with 3 levels, X4 one with 4 levels,
 // X5 and X9 'coef' of 3 values, X6 of 4, X7 'weight' of 12, X8 a factor of 8, then `empty`
 // empty columns.
 worksheet::Worksheet BivariateWorksheet(int empty) {
-  std::vector<testing::ColumnSpec> columns = {
-      {"height", 12}, {"", 12}, {"", 12, 0, worksheet::kFactor}, {"", 12, 0, worksheet::kFactor}, {"", 3},
-      {"", 4},        {"weight", 12}, {"", 8, 0, worksheet::kFactor}, {"coef", 3}};
+  std::vector<testing::ColumnSpec> columns = {{"height", 12},
+                                              {"", 12},
+                                              {"", 12, 0, worksheet::kFactor},
+                                              {"", 12, 0, worksheet::kFactor},
+                                              {"", 3},
+                                              {"", 4},
+                                              {"weight", 12},
+                                              {"", 8, 0, worksheet::kFactor},
+                                              {"coef", 3}};
   for (int i = 0; i < empty; ++i) columns.push_back({"", 0});
   worksheet::Worksheet ws = testing::WorksheetWithColumns(columns);
   ws.columns[2].degreesOfFreedom = 2;
@@ -107,8 +113,8 @@ TEST_F(BivariateAnovaDialogueTest, ARestoredContrastStaysWhileItsTreatmentStillO
   EXPECT_EQ(d.Text("txtContrast"), "X5, X9");
   EXPECT_THAT(d.Items("cboContrast"), ElementsAre("X5", "X9(coef)"));
   d.PressOk();
-  EXPECT_THAT(bench.commands.Sent(), ElementsAre("BIV 'height' X2;TRE X3;BLO X4;CON X5, X9",
-                                                 "BIV 'height' X2;TRE X3;BLO X4;CON X5, X9"));
+  EXPECT_THAT(bench.commands.Sent(),
+              ElementsAre("BIV 'height' X2;TRE X3;BLO X4;CON X5, X9", "BIV 'height' X2;TRE X3;BLO X4;CON X5, X9"));
 }
 
 TEST_F(BivariateAnovaDialogueTest, TheSaveBoxesStartOnDifferentEmptyColumns) {

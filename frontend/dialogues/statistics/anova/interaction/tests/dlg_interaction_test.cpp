@@ -13,18 +13,23 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using testing::DialogueBench;
 using testing::DialogueDriver;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 // X1 to X5 factors of 10 values (X3 'Dose'), X6 a factor of 12, X7 an interaction column,
 // X8 a variate, X9 locked and empty, X10 to X25 empty; L1 holds labels, L2 is empty.
 worksheet::Worksheet InteractionWorksheet() {
-  std::vector<testing::ColumnSpec> columns = {{"", 10, 0, worksheet::kFactor}, {"", 10, 0, worksheet::kFactor},
-                                              {"Dose", 10, 0, worksheet::kFactor}, {"", 10, 0, worksheet::kFactor},
-                                              {"", 10, 0, worksheet::kFactor}, {"", 12, 0, worksheet::kFactor},
-                                              {"", 10, 0, worksheet::kInteraction}, {"", 10}, {"", 0, 1}};
+  std::vector<testing::ColumnSpec> columns = {{"", 10, 0, worksheet::kFactor},
+                                              {"", 10, 0, worksheet::kFactor},
+                                              {"Dose", 10, 0, worksheet::kFactor},
+                                              {"", 10, 0, worksheet::kFactor},
+                                              {"", 10, 0, worksheet::kFactor},
+                                              {"", 12, 0, worksheet::kFactor},
+                                              {"", 10, 0, worksheet::kInteraction},
+                                              {"", 10},
+                                              {"", 0, 1}};
   for (int i = 0; i < 16; ++i) columns.push_back({"", 0});
   worksheet::Worksheet ws = testing::WorksheetWithColumns(columns);
   for (int i = 0; i < 7; ++i) ws.columns[i].degreesOfFreedom = 1;
@@ -43,14 +48,15 @@ class InteractionDialogueTest : public ::testing::Test {
 TEST_F(InteractionDialogueTest, EachChangeOfTheFactorsProposesTheResultColumnsTheyNeed) {
   d.Open();
   EXPECT_THAT(d.Items("lstFactor"), ElementsAre("X1", "X2", "X3(Dose)", "X4", "X5", "X6"));
-  const std::pair<std::string, std::string> cases[] = {
-      {"X1", ""}, {"X1, X2", "X10"}, {"X1-X3", "X10-X13"}, {"X1-X4", "X10-X20"}, {"X1-X5", ""}, {"", ""}};
+  const std::pair<std::string, std::string> cases[] = {{"X1", ""},           {"X1, X2", "X10"}, {"X1-X3", "X10-X13"},
+                                                       {"X1-X4", "X10-X20"}, {"X1-X5", ""},     {"", ""}};
   for (const auto& [factors, proposed] : cases) {
     d.SetText("txtFactor", factors);
     EXPECT_EQ(d.Text("txtInto"), proposed) << factors;
     EXPECT_EQ(d.Usable("cmdOkay"), !proposed.empty()) << factors;
     // Five or more factors: a hint beside the lists, no message box while typing.
     EXPECT_EQ(d.Usable("lblTooMany"), factors == "X1-X5") << factors;
+    if (factors == "X1-X5") d.SaveScreenshot("dlg_Interaction_five_factors");
   }
   // A typed result list is replaced by the next proposal.
   d.Select("lstFactor", {"X2", "X4"});
@@ -59,8 +65,7 @@ TEST_F(InteractionDialogueTest, EachChangeOfTheFactorsProposesTheResultColumnsTh
   d.SetText("txtFactor", "X2, X4, X5");
   EXPECT_EQ(d.Text("txtInto"), "X10-X13");
   d.PressOk();
-  EXPECT_THAT(bench.commands.Sent(),
-              ElementsAre("INT X2 X4 X10\r\nINT X10 X5 X13\r\nINT X2 X5 X11\r\nINT X4 X5 X12"));
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("INT X2 X4 X10\r\nINT X10 X5 X13\r\nINT X2 X5 X11\r\nINT X4 X5 X12"));
   EXPECT_THAT(bench.output.appends, IsEmpty());
   EXPECT_THAT(bench.worksheetWindow.calls, ElementsAre("ResetOrigin 3 1 10"));
 }

@@ -76,15 +76,18 @@ TEST_F(InteractionCommandTest, WorkedExamplesAndEdgeCases) {
       {{{"txtFactor", "X4 X1 X2"}, {"txtInto", "X20, X10-X12"}},
        "INT X4 X1 X20\r\nINT X20 X2 X12\r\nINT X4 X2 X10\r\nINT X1 X2 X11"},
       // Combined into a new factor: the label column, then only the combinations present.
-      {Combine({{"txtFactor", "X1, X2"}, {"txtInto", "X10"}, {"chkLabel", "1"}, {"cboLabel", "L2"}, {"chkPresent", "1"}}),
+      {Combine(
+           {{"txtFactor", "X1, X2"}, {"txtInto", "X10"}, {"chkLabel", "1"}, {"cboLabel", "L2"}, {"chkPresent", "1"}}),
        "INT X1 X2 X10;FAC L2;PRE"},
       {Combine({{"txtFactor", "X1, X2"}, {"txtInto", "X10"}}), "INT X1 X2 X10;FAC"},
       {Combine({{"txtFactor", "X1, X2"}, {"txtInto", "X10"}, {"chkLabel", "1"}, {"cboLabel", " L2 "}}),
        "INT X1 X2 X10;FAC L2"},
       // No label column (blank, or "with label" unticked): ";PRE" does not go either.
-      {Combine({{"txtFactor", "X1, X2"}, {"txtInto", "X10"}, {"chkLabel", "1"}, {"cboLabel", "  "}, {"chkPresent", "1"}}),
+      {Combine(
+           {{"txtFactor", "X1, X2"}, {"txtInto", "X10"}, {"chkLabel", "1"}, {"cboLabel", "  "}, {"chkPresent", "1"}}),
        "INT X1 X2 X10;FAC"},
-      {Combine({{"txtFactor", "X1, X2"}, {"txtInto", "X10"}, {"chkLabel", "0"}, {"cboLabel", "L2"}, {"chkPresent", "1"}}),
+      {Combine(
+           {{"txtFactor", "X1, X2"}, {"txtInto", "X10"}, {"chkLabel", "0"}, {"cboLabel", "L2"}, {"chkPresent", "1"}}),
        "INT X1 X2 X10;FAC"},
       // Refusals.
       {{{"txtFactor", "X1, X5"}, {"txtInto", "X10"}}, "", "The selected factors must have the same length"},
@@ -92,9 +95,12 @@ TEST_F(InteractionCommandTest, WorkedExamplesAndEdgeCases) {
       {{{"txtFactor", "X1-X3"}, {"txtInto", "X10, X11"}}, "", "4 Columns must be specified to hold the results"},
       {{{"txtFactor", "X1-X4"}, {"txtInto", "X10-X19"}}, "", "11 Columns must be specified to hold the results"},
       {{{"txtFactor", "X1, X2"}, {"txtInto", ""}}, "", "1 Columns must be specified to hold the results"},
-      {{{"txtFactor", "X1, X2;FAC L1"}, {"txtInto", "X10"}}, "",
+      {{{"txtFactor", "X1, X2;FAC L1"}, {"txtInto", "X10"}},
+       "",
        "The factors cannot contain \":\" or \";\" outside a name in apostrophes"},
-      {{{"txtFactor", "X1, X2"}, {"txtInto", "X10\r\nQUIt"}}, "", "The columns for the results cannot contain a line break"},
+      {{{"txtFactor", "X1, X2"}, {"txtInto", "X10\r\nQUIt"}},
+       "",
+       "The columns for the results cannot contain a line break"},
       {Combine({{"txtFactor", "X1, X2"}, {"txtInto", "X10"}, {"chkLabel", "1"}, {"cboLabel", "L2:QUIt"}}), "",
        "The label column cannot contain \":\" or \";\" outside a name in apostrophes"},
   };
