@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "frontend/dialogues/statistics/anova/balanced/balanced_anova_form.h"
+#include "frontend/dialogues/statistics/anova/bivariate/bivariate_anova_form.h"
+#include "frontend/dialogues/statistics/anova/interaction/dlg_interaction.h"
 #include "frontend/dialogues/statistics/regression/compreg/dlg_compreg.h"
 #include "frontend/dialogues/statistics/regression/correlation/correlation_form.h"
 #include "frontend/dialogues/statistics/regression/glm/dlg_glm.h"
@@ -15,14 +17,16 @@ namespace tolvar::dialogues::statistics {
 
 std::span<const CatalogueEntry> StatisticsDialogues() {
   static const std::vector<CatalogueEntry> kDialogues = {
+      Catalogued<dlg_Interaction>("mnuManageInteractions"),
+      Catalogued<dlg_Polynomial>("mnuManagePolynomials"),
       Catalogued<kBalancedAnovaForm>("mnuStatisticsAnovaOrthogonal"),
+      Catalogued<kBivariateAnovaForm>("mnuStatisticsAnovaBivariate"),
       Catalogued<dlg_SimpleRegress>("mnuStatisticsRegressionSimple"),
       Catalogued<dlg_Compreg>("mnuStatisticsRegressionComparison"),
       Catalogued<dlg_MultipleRegress>("mnuStatisticsRegressionMultiple"),
       Catalogued<dlg_Glm>("mnuStatisticsRegressionGLM"),
       Catalogued<kCorrelationForm>("mnuStatisticsRegressionCorrelation"),
       Catalogued<dlg_LogLinear>("mnuStatisticsRegressionLoglinear"),
-      Catalogued<dlg_Polynomial>("mnuManagePolynomials"),
   };
   return kDialogues;
 }

@@ -83,10 +83,13 @@ void Dialogue::WirePickInto(std::string_view textBox, std::string_view lists, st
     });
   OnDblClick(lists, [this, box, lists = std::string(lists)](int index) { AddSelection(NamedControl(lists, index), *box); });
   // A combo box's item goes in when it is chosen from the list, not at each key typed in it.
-  for (const ui::Control* list : members)
-    if (const auto* combo = dynamic_cast<const ui::ComboBox*>(list))
+  // It is then left with nothing chosen, so that choosing the same column again adds it again.
+  for (ui::Control* list : members)
+    if (auto* combo = dynamic_cast<ui::ComboBox*>(list))
       OnClick(ControlKeyOf(*list), [combo, box] {
-        if (combo->ListIndex() >= 0) AddSelectionToTextBox(*combo, *box);
+        if (combo->ListIndex() < 0 || combo->Text().empty()) return;
+        AddSelectionToTextBox(*combo, *box);
+        combo->SetListIndex(-1);
       });
 }
 
