@@ -141,11 +141,11 @@ constexpr ControlRow kControls[] = {
      .cellValues = true},
     EndGroup(),
 
-    {.name = "cmdReset", .kind = kCommandButton, .caption = "Reset", .at = {120, 7440, 1200, 375}},
-    {.name = "cmdOkay", .kind = kCommandButton, .caption = "&OK", .at = {3480, 7440, 1200, 375}, .enabled = false},
-    {.name = "cmdApply", .kind = kCommandButton, .caption = "Apply", .at = {4800, 7440, 1200, 375}, .enabled = false},
-    {.name = "cmdCancel", .kind = kCommandButton, .caption = "&Cancel", .at = {6120, 7440, 1200, 375}},
-    {.name = "cmdHelp", .kind = kCommandButton, .caption = "&Help", .at = {7920, 7440, 1200, 375}},
+    {.name = "cmdOkay", .kind = kCommandButton, .caption = "&OK", .at = {120, 7440, 1200, 375}, .enabled = false},
+    {.name = "cmdCancel", .kind = kCommandButton, .caption = "&Cancel", .at = {1440, 7440, 1200, 375}},
+    {.name = "cmdApply", .kind = kCommandButton, .caption = "Apply", .at = {2760, 7440, 1200, 375}, .enabled = false},
+    {.name = "cmdReset", .kind = kCommandButton, .caption = "Reset", .at = {4080, 7440, 1200, 375}},
+    {.name = "cmdHelp", .kind = kCommandButton, .caption = "&Help", .at = {5400, 7440, 1200, 375}},
 };
 
 // Restored in this order, each raising its handler as the user's change would. The model term

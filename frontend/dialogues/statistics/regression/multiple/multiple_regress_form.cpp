@@ -113,9 +113,9 @@ constexpr ControlRow kControls[] = {
 
     {.name = "cmdOkay", .kind = kCommandButton, .caption = "&OK", .at = {120, 6180, 1200, 375}, .enabled = false},
     {.name = "cmdCancel", .kind = kCommandButton, .caption = "&Cancel", .at = {1440, 6180, 1200, 375}},
-    {.name = "cmdHelp", .kind = kCommandButton, .caption = "&Help", .at = {2760, 6180, 1200, 375}},
+    {.name = "cmdApply", .kind = kCommandButton, .caption = "Apply", .at = {2760, 6180, 1200, 375}, .enabled = false},
     {.name = "cmdReset", .kind = kCommandButton, .caption = "Reset", .at = {4080, 6180, 1200, 375}},
-    {.name = "cmdApply", .kind = kCommandButton, .caption = "Apply", .at = {5400, 6180, 1200, 375}, .enabled = false},
+    {.name = "cmdHelp", .kind = kCommandButton, .caption = "&Help", .at = {5400, 6180, 1200, 375}},
 };
 
 // Restored in this order, each raising its handler as the user's change would.

@@ -94,11 +94,11 @@ constexpr ControlRow kControls[] = {
     {.name = "cboStatInto", .kind = kComboBox, .index = 4, .at = {2760, 2145, 2400, 315}, .visible = false, .fill = kEmptyColumns},
     EndGroup(),
 
-    {.name = "cmdApply", .kind = kCommandButton, .caption = "Apply", .at = {120, 4680, 1200, 375}},
-    {.name = "cmdReset", .kind = kCommandButton, .caption = "Reset", .at = {1440, 4680, 1200, 375}},
-    {.name = "cmdHelp", .kind = kCommandButton, .caption = "&Help", .at = {2760, 4680, 1200, 375}},
-    {.name = "cmdCancel", .kind = kCommandButton, .caption = "&Cancel", .at = {4080, 4680, 1200, 375}},
-    {.name = "cmdOkay", .kind = kCommandButton, .caption = "&OK", .at = {5400, 4680, 1200, 375}},
+    {.name = "cmdOkay", .kind = kCommandButton, .caption = "&OK", .at = {120, 4680, 1200, 375}},
+    {.name = "cmdCancel", .kind = kCommandButton, .caption = "&Cancel", .at = {1440, 4680, 1200, 375}},
+    {.name = "cmdApply", .kind = kCommandButton, .caption = "Apply", .at = {2760, 4680, 1200, 375}},
+    {.name = "cmdReset", .kind = kCommandButton, .caption = "Reset", .at = {4080, 4680, 1200, 375}},
+    {.name = "cmdHelp", .kind = kCommandButton, .caption = "&Help", .at = {5400, 4680, 1200, 375}},
 };
 
 // Restored in this order, each raising its handlers as the user's change would.
