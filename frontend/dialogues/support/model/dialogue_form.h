@@ -9,7 +9,7 @@
 //
 // The kit's names are the dialogues' names too (ControlRow, ShowWhileTicked, ...), and the
 // dialogues' own rules and list fills are declared here: PickInto, PickIntoOfLength, ProposeFreeColumns, EmptyWhenUnlisted, RefillLeavingOut,
-// RefillOfLength, LevelsOfFactor, SaveStatistics and the
+// RefillOfLength, RefillAfreshOfLength, LevelsOfFactor, SaveStatistics, SaveCompanion and the
 // worksheet's elements as a list's fill (`.fill = Columns{.withData = true}`), and their own
 // conditions (OfOneLength).
 
@@ -143,6 +143,8 @@ enum DialogueRule : int {
   kLevelsOfFactor,
   kSaveStatistics,
   kPickIntoOfLength,
+  kRefillAfreshOfLength,
+  kSaveCompanion,
 };
 
 // The button adds the selections of the lists (an array: of all its members) to the text box;
@@ -168,6 +170,14 @@ constexpr FormRule ProposeFreeColumns(std::string_view into, std::string_view fr
 constexpr FormRule SaveStatistics(std::string_view boxes, std::string_view columns) {
   return ui::HostRule(kSaveStatistics, columns, boxes);
 }
+// A second column that goes with one save box (the degrees of freedom that go with the sums of
+// squares): ticking the box ("chkStats5") shows the combo box ("cboStatInto6") and, when it is
+// empty, proposes the first free data column that no member of the array `alongside` names (the
+// box's own column just proposed included: declare it after SaveStatistics); unticking hides
+// and empties it.
+constexpr FormRule SaveCompanion(std::string_view box, std::string_view column, std::string_view alongside) {
+  return ui::HostRule(kSaveCompanion, column, box, alongside);
+}
 // At each opening, once the saved values are back, the text box is emptied (raising its
 // Change) when it names an element that the list does not offer, such as a column that no
 // longer holds data.
@@ -189,6 +199,14 @@ constexpr FormRule RefillLeavingOut(std::string_view combo, std::string_view nam
 // length when it holds none); what the combo box reads stays, typed or chosen.
 constexpr FormRule RefillOfLength(std::string_view combo, std::string_view item) {
   return ui::HostRule(kRefillOfLength, combo, item);
+}
+// Every change or choice in the box `lengthOf` refills the combo box from its row's fill with the
+// columns as long as the column that box names (any length when it names none), leaving out the
+// elements that the `leavingOut` boxes' texts, joined, name; it ends with nothing chosen and its
+// text emptied, as a list of another length offers other columns.
+constexpr FormRule RefillAfreshOfLength(std::string_view combo, std::string_view lengthOf,
+                                        std::string_view leavingOut = {}) {
+  return ui::HostRule(kRefillAfreshOfLength, combo, lengthOf, leavingOut);
 }
 // Every change or choice in the box `column`: while it names a factor column, the box shows the
 // factor's number of levels and is disabled; otherwise it is enabled and keeps its text.
