@@ -35,6 +35,20 @@ std::string BoxText(const ui::Control& box) {
   return {};
 }
 
+// A save box's column as the box is ticked or not: shown, with a free column that none of the
+// `alongside` boxes names when it was empty; or hidden and emptied.
+void ShowSaveColumn(ui::ComboBox& column, bool ticked, const std::vector<ui::Control*>& alongside,
+                    const WorksheetView& ws) {
+  column.SetVisible(ticked);
+  if (!ticked) {
+    column.SetText("");
+  } else if (column.Text().empty()) {
+    std::string named;
+    for (const ui::Control* member : alongside) named += BoxText(*member) + " ";
+    column.SetText(NextFreeElement(ws, kColumns, named));
+  }
+}
+
 ElementFilters FiltersOf(const ListFill& fill) {
   auto test = [&fill](ElementProperty property) -> std::optional<bool> {
     if ((fill.require & property) != 0) return true;
@@ -178,15 +192,7 @@ void Dialogue::WireHostRule(const FormRule& rule) {
       auto* column = dynamic_cast<ui::ComboBox*>(NamedControls(rule.target).front());
       if (!box || !column) throw std::logic_error(Name() + ": SaveCompanion needs a check box and a combo box");
       OnClick(rule.source, [this, box, column, alongside = std::string(rule.button)] {
-        const bool ticked = box->Value() == 1;
-        column->SetVisible(ticked);
-        if (!ticked) {
-          column->SetText("");
-        } else if (column->Text().empty()) {
-          std::string named;
-          for (const ui::Control* member : NamedControls(alongside)) named += BoxText(*member) + " ";
-          column->SetText(NextFreeElement(Worksheet(), kColumns, named));
-        }
+        ShowSaveColumn(*column, box->Value() == 1, NamedControls(alongside), Worksheet());
       });
       return;
     }
@@ -206,16 +212,8 @@ void Dialogue::WireHostRule(const FormRule& rule) {
     }
     case kSaveStatistics: {
       OnClick(rule.source, [this, boxes = std::string(rule.source), columns = std::string(rule.target)](int index) {
-        auto& column = Named<ui::ComboBox>(columns, index);
-        const bool ticked = Named<ui::CheckBox>(boxes, index).Value() == 1;
-        column.SetVisible(ticked);
-        if (!ticked) {
-          column.SetText("");
-        } else if (column.Text().empty()) {
-          std::string named;
-          for (const ui::Control* member : NamedControls(columns)) named += BoxText(*member) + " ";
-          column.SetText(NextFreeElement(Worksheet(), kColumns, named));
-        }
+        ShowSaveColumn(Named<ui::ComboBox>(columns, index), Named<ui::CheckBox>(boxes, index).Value() == 1,
+                       NamedControls(columns), Worksheet());
       });
       return;
     }

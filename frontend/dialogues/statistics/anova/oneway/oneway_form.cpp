@@ -40,11 +40,11 @@ constexpr ControlRow kControls[] = {
 
     {.name = "fraPlot", .kind = kFrame, .caption = "Plots", .at = {5640, 120, 3240, 1980}},
     InGroup("fraPlot"),
-    {.name = "OptPlot", .kind = kOptionButton, .index = 0, .caption = "Means", .at = {120, 300, 1440, 285}},
-    {.name = "OptPlot", .kind = kOptionButton, .index = 1, .caption = "Residuals", .at = {120, 630, 1440, 285}},
-    {.name = "OptPlot", .kind = kOptionButton, .index = 2, .caption = "ANOVA", .at = {120, 960, 1440, 285}},
-    {.name = "OptPlot", .kind = kOptionButton, .index = 3, .caption = "None", .at = {120, 1290, 1440, 285}, .value = "1"},
-    {.name = "ChkKeep", .kind = kCheckBox, .caption = "Keep Columns", .at = {1560, 300, 1560, 285}, .value = "0", .visible = false},
+    {.name = "OptPlot", .kind = kOptionButton, .index = 0, .caption = "Means", .at = {120, 270, 3000, 285}},
+    {.name = "OptPlot", .kind = kOptionButton, .index = 1, .caption = "Residuals", .at = {120, 585, 3000, 285}},
+    {.name = "OptPlot", .kind = kOptionButton, .index = 2, .caption = "ANOVA", .at = {120, 900, 3000, 285}},
+    {.name = "OptPlot", .kind = kOptionButton, .index = 3, .caption = "None", .at = {120, 1215, 3000, 285}, .value = "1"},
+    {.name = "ChkKeep", .kind = kCheckBox, .caption = "Keep Columns", .at = {120, 1590, 3000, 285}, .value = "0", .visible = false},
     EndGroup(),
 
     {.name = "FraPlotModel", .kind = kFrame, .caption = "Fitted Model", .at = {5640, 2220, 3240, 1380}, .visible = false},
@@ -89,7 +89,7 @@ constexpr FormRule kRules[] = {
 
 constinit const DialogueForm kOnewayForm = {.name = "dlg_Oneway",
                                             .caption = "OneWay Analysis of Variance",
-                                            .size = {0, 0, 10500, 5100},
+                                            .size = {0, 0, 10500, 4860},
                                             .controls = kControls,
                                             .kept = kKept,
                                             .rules = kRules,

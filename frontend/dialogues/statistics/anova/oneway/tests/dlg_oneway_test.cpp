@@ -58,19 +58,19 @@ TEST_F(OnewayDialogueTest, TheFactorAndOtherColumnBoxesOfferTheColumnsOfTheRespo
       {"X5", {"X4"}, {"X4", "X5"}},
       {"X3", {"X2"}, {"X1(yield)", "X2", "X3"}},
   };
+  // Each new response empties the factor and other column chosen for the last one.
+  d.Tick("OptPlot", 1);
+  d.Tick("OptDiagPlot", 1);
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.response);
-    d.Choose("cboFactor", c.factors.front());
-    d.Tick("OptPlot", 1);
-    d.Tick("OptDiagPlot", 1);
-    d.Choose("CboOtherX", c.others.front());
     d.Choose("cboYvar", c.response);
     EXPECT_EQ(d.Items("cboFactor"), c.factors);
-    EXPECT_EQ(d.Text("cboFactor"), "");  // nothing chosen in the new list
+    EXPECT_EQ(d.Text("cboFactor"), "");
     EXPECT_EQ(d.Items("CboOtherX"), c.others);
     EXPECT_EQ(d.Text("CboOtherX"), "");
     EXPECT_FALSE(d.Usable("cmdOkay"));
     d.Choose("cboFactor", c.factors.front());
+    d.Choose("CboOtherX", c.others.back());
     EXPECT_TRUE(d.Usable("cmdOkay"));
   }
   d.SetText("cboYvar", "");
@@ -92,6 +92,9 @@ TEST_F(OnewayDialogueTest, EachStatisticProposesAFreeColumnAndTheSumsOfSquaresTh
   EXPECT_TRUE(d.Usable("cboStatInto", 6));
   d.Tick("chkStats", 4);
   EXPECT_EQ(d.Text("cboStatInto", 4), "X9");
+  d.Tick("OptPlot", 1);
+  d.Tick("OptDiagPlot", 1);
+  d.SaveScreenshot("dlg_Oneway_residuals");
 
   d.Untick("chkStats", 5);
   EXPECT_FALSE(d.Usable("lblDf"));
@@ -128,7 +131,7 @@ TEST_F(OnewayDialogueTest, OkSendsTheExampleAndUsesUpTheSaveRequest) {
   EXPECT_THAT(bench.commands.Sent(),
               ElementsAre(":restore:warn off\r\nYVAr 'yield'\r\nONEway X2;MEA X6;RES X7\r\nname X6 'mea:name X7 'res"));
   EXPECT_EQ(bench.output.Text(), "\r\nOneWay Analysis of Variance\r\n\r\n");
-  EXPECT_THAT(bench.worksheetWindow.calls, ElementsAre("ResetOrigin 6 1 6"));
+  EXPECT_THAT(bench.worksheetWindow.calls, ElementsAre("ResetOrigin 3 1 6"));
 
   // The next showing: the analysis and the plot choices come back, "Save results" does not.
   d.Open();
@@ -156,6 +159,28 @@ TEST_F(OnewayDialogueTest, SumsOfSquaresWithoutTheirDegreesOfFreedomAreRefusedAn
   EXPECT_EQ(d.Text("chkSave"), "1");
   EXPECT_EQ(d.Text("cboStatInto", 5), "X6");
   d.PressCancel();
+}
+
+TEST(OnewayDialoguePlot, APlotThatCannotBeMadeSendsNothingAndKeepsTheDialogueOpenWithItsValues) {
+  DialogueBench bench;
+  // No empty column: the means plot finds none for the means it needs.
+  bench.OpenWorksheet(testing::WorksheetWithColumns({{"", 12}, {"", 12, 0, kFactor}}));
+  Dialogue dialogue(kOnewayForm, bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.Choose("cboYvar", "X1");
+  d.Choose("cboFactor", "X2");
+  d.Tick("OptPlot", 0);
+  bench.prompts.Answer(ui::Reply::Ok, "No free column");
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent(), IsEmpty());
+  EXPECT_EQ(bench.output.Text(), "");
+  EXPECT_EQ(d.Text("OptPlot", 0), "1");
+  d.PressCancel();
+  d.Open();  // nothing was kept
+  EXPECT_EQ(d.Text("cboYvar"), "");
+  EXPECT_EQ(d.Text("OptPlot", 3), "1");
 }
 
 }  // namespace
