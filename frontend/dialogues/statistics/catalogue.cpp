@@ -5,6 +5,7 @@
 #include "frontend/dialogues/statistics/anova/balanced/balanced_anova_form.h"
 #include "frontend/dialogues/statistics/anova/bivariate/bivariate_anova_form.h"
 #include "frontend/dialogues/statistics/anova/interaction/dlg_interaction.h"
+#include "frontend/dialogues/statistics/anova/oneway/oneway_form.h"
 #include "frontend/dialogues/statistics/regression/compreg/dlg_compreg.h"
 #include "frontend/dialogues/statistics/regression/correlation/correlation_form.h"
 #include "frontend/dialogues/statistics/regression/glm/dlg_glm.h"
@@ -19,6 +20,7 @@ std::span<const CatalogueEntry> StatisticsDialogues() {
   static const std::vector<CatalogueEntry> kDialogues = {
       Catalogued<dlg_Interaction>("mnuManageInteractions"),
       Catalogued<dlg_Polynomial>("mnuManagePolynomials"),
+      Catalogued<kOnewayForm>("mnuStatisticsAnovaOneway"),
       Catalogued<kBalancedAnovaForm>("mnuStatisticsAnovaOrthogonal"),
       Catalogued<kBivariateAnovaForm>("mnuStatisticsAnovaBivariate"),
       Catalogued<dlg_SimpleRegress>("mnuStatisticsRegressionSimple"),

@@ -236,6 +236,25 @@ void Dialogue::WireHostRule(const FormRule& rule) {
     case kRefillOfLevels: WireRefillOfLevels(rule); return;
     case kListElementsOf:
     case kListElementsOfThenBlank: WireListElementsOf(rule); return;
+    case kRefillAfreshOfLength: {
+      auto* combo = &Named<ui::ComboBox>(rule.target);
+      const std::vector<ui::Control*> lengthOf = NamedBoxes(rule.source);
+      const std::vector<ui::Control*> leavingOut =
+          rule.button.empty() ? std::vector<ui::Control*>() : NamedBoxes(rule.button);
+      const ListFill fill = RowFill(rule.target);
+      OnEachChange(lengthOf, [this, combo, lengthOf, leavingOut, fill] {
+        ElementFilters filters = FiltersOf(fill);
+        if (const std::int32_t column = ElementNumber(BoxText(*lengthOf.front())); column > 0)
+          filters.length = WsGetElementLength(Worksheet(), kColumns, column);
+        std::string named;
+        for (const ui::Control* box : leavingOut) named += BoxText(*box) + " ";
+        if (!leavingOut.empty()) filters = LeavingOut(Worksheet(), filters, named);
+        combo->Clear();
+        FillListControl(*combo, CollectElementNames(Worksheet(), fill.source - 1, filters), -1, fill.addBlank);
+        combo->SetText("");
+      });
+      return;
+    }
     case kLevelsOfFactor: {
       auto* box = &NamedControl(rule.target);
       const std::vector<ui::Control*> column = NamedBoxes(rule.source);
@@ -347,7 +366,8 @@ bool Dialogue::Send(const CommandOutcome& outcome) {
     if (!outcome.focus.empty() && IsLoaded()) {
       // A grid's cell ("fg[2,1]") gets the grid's cursor.
       const std::size_t cell = outcome.focus.find('[');
-      ui::Control& control = NamedControl(outcome.focus.substr(0, cell));
+      // A member of an array is named by its key ("cboStatInto6").
+      ui::Control& control = *NamedControls(outcome.focus.substr(0, cell)).front();
       if (outcome.clearFocus)
         if (auto* box = dynamic_cast<ui::TextBox*>(&control)) box->SetText("");
       if (auto* grid = dynamic_cast<ui::FlexGrid*>(&control); grid && cell != std::string::npos) {

@@ -9,7 +9,7 @@
 //
 // The kit's names are the dialogues' names too (ControlRow, ShowWhileTicked, ...), and the
 // dialogues' own rules and list fills are declared here: PickInto, PickIntoOfLength, ProposeFreeColumns, EmptyWhenUnlisted, RefillLeavingOut,
-// RefillOfLength, RefillOfLevels, ListElementsOf, LevelsOfFactor, SaveStatistics and the
+// RefillOfLength, RefillAfreshOfLength, RefillOfLevels, ListElementsOf, LevelsOfFactor, SaveStatistics and the
 // worksheet's elements as a list's fill (`.fill = Columns{.withData = true}`), and their own
 // conditions (OfOneLength).
 
@@ -146,6 +146,7 @@ enum DialogueRule : int {
   kRefillOfLevels,
   kListElementsOf,
   kListElementsOfThenBlank,
+  kRefillAfreshOfLength,
 };
 
 // The button adds the selections of the lists (an array: of all its members) to the text box;
@@ -220,6 +221,14 @@ constexpr FormRule ListElementsOf(std::string_view combos, std::string_view text
 }
 constexpr FormRule ListElementsOfThenBlank(std::string_view combos, std::string_view textBox) {
   return ui::HostRule(kListElementsOfThenBlank, combos, textBox);
+}
+// Every change or choice in the box `lengthOf` refills the combo box from its row's fill with the
+// columns as long as the column that box names (any length when it names none), leaving out the
+// elements that the `leavingOut` boxes' texts, joined, name; it ends with nothing chosen and its
+// text emptied, as a list of another length offers other columns.
+constexpr FormRule RefillAfreshOfLength(std::string_view combo, std::string_view lengthOf,
+                                        std::string_view leavingOut = {}) {
+  return ui::HostRule(kRefillAfreshOfLength, combo, lengthOf, leavingOut);
 }
 // Every change or choice in the box `column`: while it names a factor column, the box shows the
 // factor's number of levels and is disabled; otherwise it is enabled and keeps its text.
