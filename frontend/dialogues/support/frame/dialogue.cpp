@@ -105,7 +105,10 @@ void Dialogue::WirePickIntoOfLength(std::string_view textBox, std::string_view l
 }
 
 const ListFill& Dialogue::RowFill(std::string_view name) const {
-  const auto row = std::ranges::find(form_.controls, name, &ui::ControlRow::name);
+  // A member of an array by its key ("cboCovariate1") has its array's row.
+  auto row = std::ranges::find(form_.controls, name, &ui::ControlRow::name);
+  if (row == form_.controls.end())
+    row = std::ranges::find(form_.controls, NamedControl(name).Name(), &ui::ControlRow::name);
   if (row == form_.controls.end()) throw std::logic_error(Name() + ": no control " + std::string(name));
   return row->fill;
 }
@@ -151,6 +154,20 @@ void Dialogue::WireHostRule(const FormRule& rule) {
         combo->Clear();
         FillListControl(*combo, CollectElementNames(Worksheet(), fill.source - 1, filters), -1, fill.addBlank);
         if (ofLength) combo->SetText(typed);
+      });
+      return;
+    }
+    case kRefillOfLevels: {
+      auto* list = &Named<ui::ListBox>(rule.target);
+      const std::vector<ui::Control*> factor = NamedBoxes(rule.source);
+      auto* box = &Named<ui::TextBox>(rule.button);
+      const ListFill fill = RowFill(rule.target);
+      OnEachChange(factor, [this, list, factor, box, fill] {
+        ElementFilters filters = FiltersOf(fill);
+        filters.length = FactorLevels(Worksheet(), BoxText(*factor.front())).value_or(0);
+        list->Clear();
+        FillListControl(*list, CollectElementNames(Worksheet(), fill.source - 1, filters));
+        RemoveUnknownElements(*list, *box);
       });
       return;
     }

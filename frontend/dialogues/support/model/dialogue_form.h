@@ -8,8 +8,8 @@
 //       .controls = kControls, .kept = kKept, .rules = kRules, .build = SortCommand};
 //
 // The kit's names are the dialogues' names too (ControlRow, ShowWhileTicked, ...), and the
-// dialogues' own rules and list fills are declared here: PickInto, PickIntoOfLength, ProposeFreeColumns, EmptyWhenUnlisted, RefillLeavingOut,
-// RefillOfLength, LevelsOfFactor, SaveStatistics and the
+// dialogues' own rules and list fills are declared here: PickInto, PickIntoOfLength, ProposeFreeColumns,
+// EmptyWhenUnlisted, RefillLeavingOut, RefillOfLength, RefillOfLevels, LevelsOfFactor, SaveStatistics and the
 // worksheet's elements as a list's fill (`.fill = Columns{.withData = true}`), and their own
 // conditions (OfOneLength).
 
@@ -143,6 +143,7 @@ enum DialogueRule : int {
   kLevelsOfFactor,
   kSaveStatistics,
   kPickIntoOfLength,
+  kRefillOfLevels,
 };
 
 // The button adds the selections of the lists (an array: of all its members) to the text box;
@@ -189,6 +190,14 @@ constexpr FormRule RefillLeavingOut(std::string_view combo, std::string_view nam
 // length when it holds none); what the combo box reads stays, typed or chosen.
 constexpr FormRule RefillOfLength(std::string_view combo, std::string_view item) {
   return ui::HostRule(kRefillOfLength, combo, item);
+}
+// Every change or choice in the box `factor` refills the list from its row's fill with the
+// columns as long as the factor's number of levels (any length when it names no factor), such as
+// contrasts that hold one coefficient per level; nothing stays chosen. The text box that takes
+// the list's picks keeps its text while the list still offers every element it names, and is
+// emptied otherwise (so a restored pick survives a refill that restoring the factor runs).
+constexpr FormRule RefillOfLevels(std::string_view list, std::string_view factor, std::string_view textBox) {
+  return ui::HostRule(kRefillOfLevels, list, factor, textBox);
 }
 // Every change or choice in the box `column`: while it names a factor column, the box shows the
 // factor's number of levels and is disabled; otherwise it is enabled and keeps its text.
