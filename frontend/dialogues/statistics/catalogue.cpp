@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "frontend/dialogues/statistics/anova/general/dlg_general_anova.h"
 #include "frontend/dialogues/statistics/regression/compreg/dlg_compreg.h"
 #include "frontend/dialogues/statistics/regression/correlation/correlation_form.h"
 #include "frontend/dialogues/statistics/regression/glm/dlg_glm.h"
@@ -21,6 +22,7 @@ std::span<const CatalogueEntry> StatisticsDialogues() {
       Catalogued<kCorrelationForm>("mnuStatisticsRegressionCorrelation"),
       Catalogued<dlg_LogLinear>("mnuStatisticsRegressionLoglinear"),
       Catalogued<dlg_Polynomial>("mnuManagePolynomials"),
+      Catalogued<dlg_GeneralAnova>("mnuStatisticsAnovaGeneral"),
   };
   return kDialogues;
 }
