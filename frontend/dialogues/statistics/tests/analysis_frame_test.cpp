@@ -26,6 +26,7 @@ constexpr SaveBoxes kSaveBoxes{.tags = kTags};
 constexpr ControlRow kControls[] = {
     {.name = "txtData", .kind = kTextBox, .at = {120, 120, 3000, 315}},
     {.name = "txtOrder", .kind = kTextBox, .at = {120, 480, 900, 315}, .value = "0"},
+    {.name = "chkSave", .kind = kCheckBox, .caption = "Save results", .at = {3240, 480, 1800, 285}, .value = "1"},
     {.name = "chkStats", .kind = kCheckBox, .index = 0, .caption = "Fitted values", .at = {120, 900, 1800, 285}, .value = "0"},
     {.name = "cboStatInto", .kind = kComboBox, .index = 0, .at = {2040, 900, 1500, 315}, .visible = false, .fill = Columns{.withData = false}},
     {.name = "chkStats", .kind = kCheckBox, .index = 1, .caption = "Residuals", .at = {120, 1300, 1800, 285}, .value = "0"},
@@ -34,8 +35,9 @@ constexpr ControlRow kControls[] = {
     {.name = "cboStatInto", .kind = kComboBox, .index = 2, .at = {2040, 1700, 1500, 315}, .visible = false, .fill = Columns{.withData = false}},
 };
 // clang-format on
-constexpr std::string_view kKept[] = {"txtData", "chkStats", "cboStatInto"};
-constexpr FormRule kRules[] = {SaveStatistics("chkStats", "cboStatInto"), OkWhileFilled("txtData")};
+constexpr std::string_view kKept[] = {"txtData", "chkSave", "chkStats", "cboStatInto"};
+constexpr FormRule kRules[] = {SaveStatistics("chkStats", "cboStatInto"), OkWhileFilled("txtData"),
+                               UntickWhile(Not(Ticked("chkSave")), "chkStats")};
 
 CommandOutcome SampleAnalysis(const CommandInputs& in) {
   if (auto problem = TypedTextProblem(in.values.Text("txtData"), "The data")) return CommandOutcome::Refuse(*problem);
@@ -43,6 +45,7 @@ CommandOutcome SampleAnalysis(const CommandInputs& in) {
   if (save.problem) return CommandOutcome::Refuse(*save.problem);
   CommandOutcome outcome = CommandOutcome::Send(WithNaming("Reg " + in.values.Text("txtData") + save.saved.options, save.saved.naming));
   if (!save.saved.columns.empty()) outcome.ScrollTo(save.saved.columns);
+  if (!save.saved.naming.empty()) outcome.UntickAfterSending("chkSave");
   return outcome.NeedsMatrix(in.values.Value("txtOrder"));
 }
 
@@ -83,6 +86,28 @@ TEST_F(AnalysisFrameTest, EachTickedBoxProposesAnotherFreeColumnAndAnUntickedOne
   EXPECT_THAT(bench.commands.Sent(),
               ElementsAre(":restore:warn off\r\nReg X1 X2;RES X3;SRE X5\r\nname X3 'res:name X5 'sre"));
   EXPECT_THAT(bench.worksheetWindow.calls, ElementsAre("ResetOrigin 3 1 3"));
+}
+
+TEST_F(AnalysisFrameTest, ASaveRequestThatTheCommandUsedIsUntickedBeforeTheValuesAreKept) {
+  Dialogue dialogue(kSampleForm, bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.SetText("txtData", "X1");
+  d.Tick("chkStats", 1);
+  bench.prompts.Answer(ui::Reply::Ok);
+  d.SetText("cboStatInto", "X3;QUIt", 1);
+  d.PressOk();  // refused: nothing is unticked
+  EXPECT_TRUE(d.IsOpen());
+  EXPECT_EQ(d.Text("chkSave"), "1");
+  EXPECT_EQ(d.Text("chkStats", 1), "1");
+
+  d.SetText("cboStatInto", "X3", 1);
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre(":restore:warn off\r\nReg X1;RES X3\r\nname X3 'res"));
+  d.Open();
+  EXPECT_EQ(d.Text("chkSave"), "0");
+  EXPECT_EQ(d.Text("chkStats", 1), "0");
+  EXPECT_EQ(d.Text("txtData"), "X1");
 }
 
 TEST_F(AnalysisFrameTest, TheMatrixIsMadeLargeEnoughBeforeSendingOrTheAnalysisIsRefused) {

@@ -316,6 +316,9 @@ bool Dialogue::Send(const CommandOutcome& outcome) {
   if (outcome.scrollTo)
     ScrollWorksheetToElements(services_.worksheet, services_.worksheetWindow, outcome.scrollTo->elements,
                               outcome.scrollTo->row);
+  if (!outcome.untickAfterSending.empty() && IsLoaded())
+    for (ui::Control* box : NamedBoxes(outcome.untickAfterSending))
+      if (auto* check = dynamic_cast<ui::CheckBox*>(box)) check->SetValue(0);
   return true;
 }
 

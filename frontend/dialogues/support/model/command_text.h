@@ -71,6 +71,9 @@ struct CommandOutcome {
   // fewer data columns than the order, or an order above the largest matrix, refuses the command
   // (MatrixTooLargeMessage).
   std::int32_t matrixOrder = 0;
+  // Check boxes ("chkSave", "a|b") that the frame unticks once the command went, their rules
+  // running, before OK keeps the values: a save request that the command used up.
+  std::string untickAfterSending;
 
   static CommandOutcome Send(std::string text) {
     CommandOutcome outcome;
@@ -102,6 +105,10 @@ struct CommandOutcome {
   }
   CommandOutcome& NeedsMatrix(std::int32_t order) {
     matrixOrder = order;
+    return *this;
+  }
+  CommandOutcome& UntickAfterSending(std::string checkBoxes) {
+    untickAfterSending = std::move(checkBoxes);
     return *this;
   }
   CommandOutcome& FocusOn(std::string control, bool clear = false) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frontend/dialogues/statistics/common/analysis_options.h"
+#include "frontend/dialogues/statistics/common/analysis_plots.h"
 #include "frontend/dialogues/statistics/regression/simple/simple_regress_form.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/free_elements.h"
@@ -37,24 +38,12 @@ double ConfidenceLevel(const ControlValues& v) {
   return level;
 }
 
-CommandOutcome RefusalOf(const PlotStatus& refusal) { return CommandOutcome::Refuse(refusal->message, refusal->style); }
-
-// What a plot block gives: its text, or the refusal that keeps the dialogue open.
-struct PlotBlock {
-  std::string text;
-  std::optional<CommandOutcome> refused;
-};
-
 TolvarPlot RegressionPlot(const WorksheetView& ws, const std::string& saveColumnList) {
   TolvarPlot plot(ws);
   plot.Plotline = std::string(kRegressionSwitches);
   plot.IntoColumns = saveColumnList;
   plot.DimData(4);
   return plot;
-}
-
-std::string PlotText(const TolvarPlot& plot, bool keepColumns) {
-  return plot.AddCommand + plot.RemoveStart + plot.Plotline + (keepColumns ? std::string() : plot.RemoveEnd);
 }
 
 // The teaching analysis-of-variance pictures; their work columns always go at the end.
@@ -65,7 +54,7 @@ PlotBlock TeachingPlotCommands(const CommandInputs& in, const std::string& saveC
   plot.SetData(NameFromListItem(SaveColumn(v, 0)), 1);
   plot.SetData(NameFromListItem(SaveColumn(v, 1)), 2);
   plot.SetData(x, 3);
-  if (PlotStatus refusal = plot.PlotAnova("Regress")) return {{}, RefusalOf(refusal)};
+  if (PlotStatus refusal = plot.PlotAnova("Regress")) return {{}, RefusalOf(*refusal)};
   return {PlotText(plot, false), std::nullopt};
 }
 
@@ -82,7 +71,7 @@ PlotBlock ResidualPlotCommands(const CommandInputs& in, const std::string& saveC
     const MacroText probability = DrawProbabilityPlot(in.worksheet, ElementFromListItem(standardised), 1,
                                                       kSimpleRegressSaveTags[2], true, false, "", "", true, "", "",
                                                       saveColumnList);
-    if (probability.refusal) return {{}, RefusalOf(probability.refusal)};
+    if (probability.refusal) return {{}, RefusalOf(*probability.refusal)};
     return {plot.AddCommand + probability.text, std::nullopt};
   }
   const bool otherX = v.Ticked("OptDiagPlot", 1);
@@ -93,7 +82,7 @@ PlotBlock ResidualPlotCommands(const CommandInputs& in, const std::string& saveC
   } else {
     plot.SetData(ElementFromListItem(fitted), 1);
   }
-  if (PlotStatus refusal = plot.PlotResidsAnova(otherX, true, "")) return {{}, RefusalOf(refusal)};
+  if (PlotStatus refusal = plot.PlotResidsAnova(otherX, true, "")) return {{}, RefusalOf(*refusal)};
   return {PlotText(plot, v.Value("ChkKeep") == 1), std::nullopt};
 }
 

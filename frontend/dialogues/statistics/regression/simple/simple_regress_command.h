@@ -21,7 +21,6 @@ namespace tolvar::dialogues::statistics {
 
 inline constexpr std::string_view kTooFewStringsMessage =
     "Could not save functions for plot.\r\nEither unlock strings, or resize worksheet, to allocate at least 5 strings.";
-inline constexpr std::string_view kOtherXMissingMessage = "You must specify the x column to plot the residuals against";
 
 struct SimpleRegression {
   CommandOutcome outcome;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frontend/dialogues/statistics/common/analysis_options.h"
+#include "frontend/dialogues/statistics/common/analysis_plots.h"
 #include "frontend/dialogues/statistics/regression/simple/simple_regress_form.h"
 #include "frontend/dialogues/support/testing/golden.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"

@@ -1,0 +1,13 @@
+#include "frontend/dialogues/statistics/common/analysis_plots.h"
+
+namespace tolvar::dialogues::statistics {
+
+CommandOutcome RefusalOf(const graphs::macros::PlotRefusal& refusal) {
+  return CommandOutcome::Refuse(refusal.message, refusal.style);
+}
+
+std::string PlotText(const graphs::macros::TolvarPlot& plot, bool keepColumns) {
+  return plot.AddCommand + plot.RemoveStart + plot.Plotline + (keepColumns ? std::string() : plot.RemoveEnd);
+}
+
+}  // namespace tolvar::dialogues::statistics
