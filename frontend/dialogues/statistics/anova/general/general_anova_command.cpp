@@ -108,6 +108,8 @@ CommandOutcome GeneralAnovaCommand(const CommandInputs& in) {
   if (plotted && !naming.empty()) command += "\r\n" + naming.substr(1);
   CommandOutcome outcome = CommandOutcome::Send(plotted ? std::move(command) : WithNaming(command, naming));
   if (!save.saved.columns.empty()) outcome.ScrollTo(save.saved.columns);
+  // The next opening starts with no statistic ticked.
+  if (!naming.empty()) outcome.UntickAfterSending("chkSave");
   return outcome;
 }
 

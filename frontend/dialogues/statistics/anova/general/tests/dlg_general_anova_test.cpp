@@ -186,6 +186,10 @@ TEST_F(GeneralAnovaDialogueTest, ATickedStatisticProposesAFreeColumnAndOkSavesIt
   d.PressOk();
   EXPECT_THAT(bench.commands.Sent(), ElementsAre(":restore:warn off\r\nYVA 'yield'\r\nSWE X2;RES X9\r\nname X9 'res"));
   EXPECT_THAT(bench.worksheetWindow.calls, ElementsAre("ResetOrigin 3 1 9"));
+  d.Open();  // the names were written: nothing is saved twice
+  EXPECT_EQ(d.Text("chkSave"), "0");
+  EXPECT_EQ(d.Text("chkStats", 1), "0");
+  d.PressCancel();
 }
 
 TEST_F(GeneralAnovaDialogueTest, APlotThatCannotBeWrittenSendsNothingAndKeepsTheDialogueOpen) {
