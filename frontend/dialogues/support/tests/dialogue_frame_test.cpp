@@ -580,6 +580,9 @@ TEST_F(DialogueFrameTest, ARestoredTextNamingWhatTheListLacksIsEmptiedAtOpening)
 }
 
 // A factor and the columns that hold one value per level of it (contrasts, say).
+CommandOutcome LevelsCommand(const CommandInputs& in) {
+  return CommandOutcome::Send("CON " + in.values.Text("txtContrast"));
+}
 // clang-format off
 constexpr ControlRow kLevelsControls[] = {
     {.name = "cboFactor", .kind = kComboBox, .at = {120, 120, 3000, 315}, .fill = Columns{.withData = true, .factor = true}},
@@ -594,7 +597,7 @@ constexpr FormRule kLevelsRules[] = {
 };
 constinit const DialogueForm kLevelsForm = {.name = "dlg_Levels", .caption = "Levels", .size = {0, 0, 4800, 2400},
                                             .controls = kLevelsControls, .kept = kLevelsKept, .rules = kLevelsRules,
-                                            .build = PickedCommand};
+                                            .build = LevelsCommand};
 // clang-format on
 
 TEST_F(DialogueFrameTest, AListOfTheFactorsLevelsKeepsAPickItStillOffers) {
@@ -618,6 +621,7 @@ TEST_F(DialogueFrameTest, AListOfTheFactorsLevelsKeepsAPickItStillOffers) {
   d.Choose("cboFactor", "X1");
   d.SetText("txtContrast", "X4");
   d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("CON X4"));
   d.Open();  // restoring the factor refills the list before and after the text comes back
   EXPECT_EQ(d.Text("cboFactor"), "X1");
   EXPECT_EQ(d.Text("txtContrast"), "X4");
