@@ -4,6 +4,7 @@
 
 #include "frontend/dialogues/statistics/anova/balanced/balanced_anova_form.h"
 #include "frontend/dialogues/statistics/anova/bivariate/bivariate_anova_form.h"
+#include "frontend/dialogues/statistics/anova/general/dlg_general_anova.h"
 #include "frontend/dialogues/statistics/anova/interaction/dlg_interaction.h"
 #include "frontend/dialogues/statistics/anova/oneway/oneway_form.h"
 #include "frontend/dialogues/statistics/regression/compreg/dlg_compreg.h"
@@ -22,6 +23,7 @@ std::span<const CatalogueEntry> StatisticsDialogues() {
       Catalogued<dlg_Polynomial>("mnuManagePolynomials"),
       Catalogued<kOnewayForm>("mnuStatisticsAnovaOneway"),
       Catalogued<kBalancedAnovaForm>("mnuStatisticsAnovaOrthogonal"),
+      Catalogued<dlg_GeneralAnova>("mnuStatisticsAnovaGeneral"),
       Catalogued<kBivariateAnovaForm>("mnuStatisticsAnovaBivariate"),
       Catalogued<dlg_SimpleRegress>("mnuStatisticsRegressionSimple"),
       Catalogued<dlg_Compreg>("mnuStatisticsRegressionComparison"),

@@ -358,6 +358,11 @@ bool TableForm::HasRow(std::string_view name) const {
 
 Control& TableForm::NamedControl(std::string_view name, int index) const {
   Control* control = FindControl(name, index);
+  if (!control && index == kNotInArray) {
+    // One member of an array by its key ("ChkPlot1"), as the rules name it.
+    const std::vector<Control*> members = NamedControls(name);
+    if (members.size() == 1) control = members.front();
+  }
   if (!control) throw std::logic_error(Name() + " has no control " + ControlKey(name, index));
   return *control;
 }

@@ -135,8 +135,8 @@ class TableForm : public Form {
   void OnClick(std::string_view array, std::function<void(int index)> handler);
   void OnChange(std::string_view array, std::function<void(int index)> handler);
   void OnDblClick(std::string_view array, std::function<void(int index)> handler);
-  // A control by name while the form is loaded; std::logic_error when the form has none of that
-  // name and kind.
+  // A control by name (or one member of an array by its key, "ChkPlot1") while the form is
+  // loaded; std::logic_error when the form has none of that name and kind.
   template <class T>
   T& Named(std::string_view name, int index = kNotInArray) const {
     T* control = dynamic_cast<T*>(&NamedControl(name, index));

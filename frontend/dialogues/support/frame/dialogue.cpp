@@ -115,9 +115,16 @@ void Dialogue::WirePickIntoOfLength(std::string_view textBox, std::string_view l
 }
 
 const ListFill& Dialogue::RowFill(std::string_view name, int index) const {
-  const auto row = std::ranges::find_if(form_.controls, [name, index](const ui::ControlRow& each) {
+  auto row = std::ranges::find_if(form_.controls, [name, index](const ui::ControlRow& each) {
     return each.name == name && (index == ui::kNotInArray || each.index == index);
   });
+  // A member of an array by its key ("cboCovariate1") has its array's row.
+  if (row == form_.controls.end() && index == ui::kNotInArray) {
+    const ui::Control& member = NamedControl(name);
+    row = std::ranges::find_if(form_.controls, [&member](const ui::ControlRow& each) {
+      return each.name == member.Name() && (member.Index() == ui::kNotInArray || each.index == member.Index());
+    });
+  }
   if (row == form_.controls.end()) throw std::logic_error(Name() + ": no control " + std::string(name));
   return row->fill;
 }

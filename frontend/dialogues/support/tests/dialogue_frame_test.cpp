@@ -579,6 +579,65 @@ TEST_F(DialogueFrameTest, ARestoredTextNamingWhatTheListLacksIsEmptiedAtOpening)
   d.PressCancel();
 }
 
+// A factor and the columns that hold one value per level of it (contrasts, say).
+CommandOutcome LevelsCommand(const CommandInputs& in) {
+  return CommandOutcome::Send("CON " + in.values.Text("txtContrast"));
+}
+// clang-format off
+constexpr ControlRow kLevelsControls[] = {
+    {.name = "cboFactor", .kind = kComboBox, .at = {120, 120, 3000, 315}, .fill = Columns{.withData = true, .factor = true}},
+    {.name = "txtContrast", .kind = kTextBox, .at = {120, 555, 3000, 315}},
+    {.name = "lstContrast", .kind = kListBox, .at = {120, 870, 3000, 1200},
+     .fill = Columns{.withData = true, .factor = false}},
+};
+constexpr std::string_view kLevelsKept[] = {"cboFactor", "txtContrast"};
+constexpr FormRule kLevelsRules[] = {
+    RefillOfLevels("lstContrast", "cboFactor", ""),
+    PickInto("txtContrast", "lstContrast", ""),
+    EmptyWhenUnlisted("txtContrast", "lstContrast"),
+};
+constinit const DialogueForm kLevelsForm = {.name = "dlg_Levels", .caption = "Levels", .size = {0, 0, 4800, 2400},
+                                            .controls = kLevelsControls, .kept = kLevelsKept, .rules = kLevelsRules,
+                                            .build = LevelsCommand};
+// clang-format on
+
+TEST_F(DialogueFrameTest, AListOfTheFactorsLevelsKeepsAPickItStillOffers) {
+  // X1 a factor of three levels, X2 of four; X3 and X4 'c2' hold three values, X5 four, X6 twelve.
+  worksheet::Worksheet ws = WorksheetWithColumns(
+      {{"", 12, 0, worksheet::kFactor}, {"", 12, 0, worksheet::kFactor}, {"", 3}, {"c2", 3}, {"", 4}, {"", 12}});
+  ws.columns[0].degreesOfFreedom = 2;
+  ws.columns[1].degreesOfFreedom = 3;
+  bench.OpenWorksheet(ws);
+  Dialogue dialogue(kLevelsForm, bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  EXPECT_THAT(d.Items("lstContrast"), ElementsAre("X3", "X4(c2)", "X5", "X6"));  // no factor: any length
+  d.Choose("cboFactor", "X1");
+  EXPECT_THAT(d.Items("lstContrast"), ElementsAre("X3", "X4(c2)"));
+  d.SetText("txtContrast", "X3 X4");
+  d.Choose("cboFactor", "X2");
+  EXPECT_THAT(d.Items("lstContrast"), ElementsAre("X5"));
+  EXPECT_EQ(d.Text("txtContrast"), "");  // the columns are not offered any more
+
+  d.Choose("cboFactor", "X1");
+  d.SetText("txtContrast", "X4");
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("CON X4"));
+  d.Open();  // restoring the factor refills the list before and after the text comes back
+  EXPECT_EQ(d.Text("cboFactor"), "X1");
+  EXPECT_EQ(d.Text("txtContrast"), "X4");
+  d.Choose("cboFactor", "X1");  // the same factor chosen again keeps it too
+  EXPECT_EQ(d.Text("txtContrast"), "X4");
+  d.PressCancel();
+
+  ws.columns[0].degreesOfFreedom = 3;  // X1 now has four levels: X4 is no contrast of it
+  bench.OpenWorksheet(ws);
+  d.Open();
+  EXPECT_EQ(d.Text("txtContrast"), "");
+  EXPECT_THAT(d.Items("lstContrast"), ElementsAre("X5"));
+  d.PressCancel();
+}
+
 TEST_F(DialogueFrameTest, OpensInTheMiddleOfTheMainWindowWithoutMinimiseOrMaximise) {
   QMainWindow main;
   main.setGeometry(40, 30, 700, 600);  // inside the test screen, so that the middle is inside too

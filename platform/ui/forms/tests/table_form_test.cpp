@@ -756,6 +756,27 @@ TEST(TableFormRules, AMemberKeyOfAnArrayWhoseNameEndsInADigitTakesTheShortestInd
   EXPECT_TRUE(d.Usable("chkDay1", 1));
 }
 
+TEST(TableFormRules, TwoMembersOfAnArrayExcludeEachOtherByTheirKeys) {
+  // clang-format off
+  static constexpr ControlRow kRows[] = {
+      {.name = "ChkPlot", .kind = kCheckBox, .index = 0, .caption = "Means", .at = {120, 120, 1500, 285}},
+      {.name = "ChkPlot", .kind = kCheckBox, .index = 1, .caption = "Residuals", .at = {120, 480, 1500, 285}},
+  };
+  static constexpr FormRule kRules[] = {ExcludeEachOther("ChkPlot0", "ChkPlot1")};
+  // clang-format on
+  constexpr FormTable<> kPlots = {
+      .name = "frmPlots", .caption = "P", .size = {0, 0, 3000, 1200}, .controls = kRows, .rules = kRules};
+  frmSample form(kPlots);
+  FormDriver d(form);
+  d.Open();
+  d.Tick("ChkPlot", 0);
+  d.Tick("ChkPlot", 1);
+  EXPECT_EQ(d.Text("ChkPlot", 0), "0");
+  d.Tick("ChkPlot", 0);
+  EXPECT_EQ(d.Text("ChkPlot", 1), "0");
+  EXPECT_EQ(d.Text("ChkPlot", 0), "1");
+}
+
 // An owner that answers its own test: the columns "txtData" names are of one length unless it
 // reads "uneven"; it counts the clicks that unticking raises.
 class frmOwnTest final : public TableForm {
