@@ -64,7 +64,7 @@ constexpr ControlRow kControls[] = {
     {.name = "OptDiagPlot", .kind = kOptionButton, .index = 0, .caption = "Against fitted values", .at = {120, 240, 3600, 285}, .value = "1"},
     {.name = "OptDiagPlot", .kind = kOptionButton, .index = 1, .caption = "Against another column", .at = {120, 600, 3600, 285}},
     {.name = "CboOtherX", .kind = kComboBox, .at = {360, 930, 3000, 315}, .visible = false, .fill = kAnovaDataColumns},
-    {.name = "OptDiagPlot", .kind = kOptionButton, .index = 3, .caption = "Normal Probabilility Plot", .at = {120, 1320, 3600, 285}},
+    {.name = "OptDiagPlot", .kind = kOptionButton, .index = 3, .caption = "Normal Probability Plot", .at = {120, 1320, 3600, 285}},
     EndGroup(),
 };
 

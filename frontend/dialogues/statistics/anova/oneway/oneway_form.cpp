@@ -59,7 +59,7 @@ constexpr ControlRow kControls[] = {
     {.name = "OptDiagPlot", .kind = kOptionButton, .index = 0, .caption = "Against Means", .at = {120, 300, 3000, 285}, .value = "1"},
     {.name = "OptDiagPlot", .kind = kOptionButton, .index = 1, .caption = "Against another column", .at = {120, 630, 3000, 285}},
     {.name = "CboOtherX", .kind = kComboBox, .at = {360, 960, 2760, 315}, .visible = false, .fill = kDataColumns},
-    {.name = "OptDiagPlot", .kind = kOptionButton, .index = 3, .caption = "Normal Probabilility Plot", .at = {120, 1380, 3000, 285}},
+    {.name = "OptDiagPlot", .kind = kOptionButton, .index = 3, .caption = "Normal Probability Plot", .at = {120, 1380, 3000, 285}},
     EndGroup(),
 };
 
