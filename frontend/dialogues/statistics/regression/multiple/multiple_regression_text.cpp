@@ -93,7 +93,7 @@ ActionOptions RegressionActionOptions(const ControlValues& values) {
   return result;
 }
 
-PlotBlock ResidualPlotBlock(const WorksheetView& ws, const ControlValues& values, std::string_view saveColumnList,
+StepwisePlotBlock ResidualPlotBlock(const WorksheetView& ws, const ControlValues& values, std::string_view saveColumnList,
                             bool noneWritesSwitchLine) {
   const std::string residuals = ElementFromListItem(values.Text("cboStatInto", kStandardisedResiduals));
   ResidualPlot choice = ResidualPlot::kAgainstFitted;
@@ -107,7 +107,7 @@ PlotBlock ResidualPlotBlock(const WorksheetView& ws, const ControlValues& values
   plot.SetData(residuals, 2);
   auto block = [&plot] { return plot.AddCommand + plot.RemoveStart + plot.Plotline + plot.RemoveEnd; };
   auto refused = [](const graphs::macros::PlotRefusal& refusal) {
-    return PlotBlock{{}, refusal.message, refusal.style};
+    return StepwisePlotBlock{{}, refusal.message, refusal.style};
   };
   switch (choice) {
     case ResidualPlot::kAgainstFitted:
@@ -155,7 +155,7 @@ RegressionText FinishRegressionCommand(const CommandInputs& in, std::string lead
   std::string text = lead + actionLine + options.display + options.saved.options;
   const std::string& naming = options.saved.naming;
   if (v.Ticked("chkPlot")) {
-    const PlotBlock plot = ResidualPlotBlock(in.worksheet, v, options.saved.columnList, noneWritesSwitchLine);
+    const StepwisePlotBlock plot = ResidualPlotBlock(in.worksheet, v, options.saved.columnList, noneWritesSwitchLine);
     if (plot.refusal) return Refused(*plot.refusal, plot.style);
     text += plot.text;
     if (!naming.empty()) text += "\r\n" + naming.substr(1);

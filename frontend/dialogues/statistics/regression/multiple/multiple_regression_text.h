@@ -78,12 +78,12 @@ ActionOptions RegressionActionOptions(const ControlValues& values);
 // The residual plot block that follows the action line's options (its first line ends the
 // action line with the options the plot needs). With "None" the multiple regression dialogue
 // writes nothing; `noneWritesSwitchLine` gives the plot's switch line alone.
-struct PlotBlock {
+struct StepwisePlotBlock {
   std::string text;
   std::optional<std::string> refusal = {};
   BoxStyle style = BoxStyle::kValidation;
 };
-PlotBlock ResidualPlotBlock(const WorksheetView& ws, const ControlValues& values, std::string_view saveColumnList,
+StepwisePlotBlock ResidualPlotBlock(const WorksheetView& ws, const ControlValues& values, std::string_view saveColumnList,
                             bool noneWritesSwitchLine);
 
 // The rest of a stepwise command once the lines before the action line (`lead`: the term block
