@@ -129,7 +129,7 @@ const ListFill& Dialogue::RowFill(std::string_view name, int index) const {
   return row->fill;
 }
 
-void Dialogue::RefillList(ui::Control& list, const ListFill& fill, const ElementFilters& filters) {
+void Dialogue::RefillList(ui::Control& list, const ListFill& fill, const ElementFilters& filters, bool keepText) {
   const std::vector<std::string> items = CollectElementNames(Worksheet(), fill.source - 1, filters);
   if (auto* listBox = dynamic_cast<ui::ListBox*>(&list)) {
     listBox->Clear();
@@ -138,7 +138,7 @@ void Dialogue::RefillList(ui::Control& list, const ListFill& fill, const Element
     const std::string typed = combo->Text();
     combo->Clear();
     FillListControl(*combo, items, -1, fill.addBlank);
-    combo->SetText(typed);
+    if (keepText) combo->SetText(typed);
   } else {
     throw std::logic_error(Name() + ": " + ControlKeyOf(list) + " is no list to fill");
   }
@@ -221,22 +221,13 @@ void Dialogue::WireHostRule(const FormRule& rule) {
       const std::vector<ui::Control*> named = NamedBoxes(rule.source);
       const ListFill fill = rule.fill ? *rule.fill : RowFill(rule.target);
       const bool ofLength = rule.hostRule == kRefillOfLength;
-      if (ofLength) {
-        ui::Control* list = &NamedControl(rule.target);
-        OnEachChange(named, [this, list, named, fill] {
-          std::string names;
-          for (const ui::Control* box : named) names += BoxText(*box);
-          RefillList(*list, fill, OfLengthOf(Worksheet(), FiltersOf(fill), names));
-        });
-        return;
-      }
-      auto* combo = &Named<ui::ComboBox>(rule.target);
-      OnEachChange(named, [this, combo, named, fill] {
+      ui::Control* list = &NamedControl(rule.target);
+      OnEachChange(named, [this, list, named, fill, ofLength] {
         std::string names;
         for (const ui::Control* box : named) names += BoxText(*box);
-        combo->Clear();
-        FillListControl(*combo, CollectElementNames(Worksheet(), fill.source - 1, LeavingOut(Worksheet(), FiltersOf(fill), names)),
-                        -1, fill.addBlank);
+        const ElementFilters filters = ofLength ? OfLengthOf(Worksheet(), FiltersOf(fill), names)
+                                                : LeavingOut(Worksheet(), FiltersOf(fill), names);
+        RefillList(*list, fill, filters, /*keepText=*/ofLength);
       });
       return;
     }
@@ -256,8 +247,7 @@ void Dialogue::WireHostRule(const FormRule& rule) {
         std::string named;
         for (const ui::Control* box : leavingOut) named += BoxText(*box) + " ";
         if (!leavingOut.empty()) filters = LeavingOut(Worksheet(), filters, named);
-        combo->Clear();
-        FillListControl(*combo, CollectElementNames(Worksheet(), fill.source - 1, filters), -1, fill.addBlank);
+        RefillList(*combo, fill, filters, /*keepText=*/false);
         combo->SetText("");
       });
       return;

@@ -97,8 +97,8 @@ class Dialogue : public ui::TableForm {
   // when there is none).
   const ListFill& RowFill(std::string_view name, int index = ui::kNotInArray) const;
   // Fills a list box or combo box again from the fill with these filters; a combo box keeps what
-  // it reads.
-  void RefillList(ui::Control& list, const ListFill& fill, const ElementFilters& filters);
+  // it reads when `keepText`.
+  void RefillList(ui::Control& list, const ListFill& fill, const ElementFilters& filters, bool keepText = true);
   // The host rules RefillOfLevels and ListElementsOf.
   void WireRefillOfLevels(const FormRule& rule);
   void WireListElementsOf(const FormRule& rule);
