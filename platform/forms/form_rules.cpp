@@ -35,6 +35,10 @@ bool HoldsPlainly(const Condition& c, const ControlValues& values, const std::fu
 
 }  // namespace
 
+int ChoiceAmong(const ControlValues& values, std::string_view list, std::string_view items) {
+  return ItemPosition(items, ValueOf(values, list));
+}
+
 bool Holds(const Condition& condition, const ControlValues& values,
            const std::function<bool(const Condition&)>& owner) {
   if (condition.kind == Condition::Kind::kTest ? condition.test == nullptr

@@ -70,6 +70,32 @@ constexpr Condition When(bool (*test)(const ControlValues&)) { return {.kind = C
 constexpr Condition HostTest(int test, std::string_view controls) {
   return {.kind = Condition::Kind::kHost, .controls = controls, .hostTest = test};
 }
+// A form whose controls come and go with its layout (a data layout chosen from a list, a test
+// and its layouts) states it as a visibility table: a pure function gives the layout the values
+// stand for, and each row of the table shows, enables or captions its controls in the layouts
+// it lists:
+//   int NpLayout(const ControlValues& values);   // 0-3: the list's layouts; 4: the sign test
+//   constexpr FormRule kRules[] = {
+//       ShowWhile(InLayouts<NpLayout, Layouts({2})>(), "lblData2|cboData2|chkPaired"),
+//       ShowWhile(InLayouts<NpLayout, Layouts({0, 1, 4})>(), "lblValue|txtValue"),
+//   };
+// A layout outside 0-31 (a list with nothing chosen: -1) is in no row's layouts.
+constexpr std::uint32_t Layouts(std::initializer_list<int> layouts) {
+  std::uint32_t bits = 0;
+  for (const int layout : layouts) bits |= 1u << layout;
+  return bits;
+}
+template <int (*Layout)(const ControlValues&), std::uint32_t Members>
+bool InLayoutsTest(const ControlValues& values) {
+  const int layout = Layout(values);
+  return layout >= 0 && layout < 32 && (Members >> layout & 1u) != 0;
+}
+template <int (*Layout)(const ControlValues&), std::uint32_t Members>
+constexpr Condition InLayouts() {
+  return When(&InLayoutsTest<Layout, Members>);
+}
+// The layout as a drop-down list's choice: its position among the items "a|b|c" (-1 for none).
+int ChoiceAmong(const ControlValues& values, std::string_view list, std::string_view items);
 constexpr Condition Not(Condition condition) {
   condition.negated = !condition.negated;
   return condition;

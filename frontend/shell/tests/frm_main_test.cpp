@@ -274,8 +274,8 @@ TEST(StartupTest, ADialogueThatFailsGivesTheUnexpectedErrorBox) {
   EXPECT_TRUE(run.main->IsLoaded());  // No: the program goes on
 
   // A dialogue of a later part says so.
-  run.prompts.Answer(Reply::Ok, "\"Statistics > Summary > Describe\" is not available yet.");
-  run.main->Menus().Find("mnuStatisticsSummaryDescribe")->Trigger();
+  run.prompts.Answer(Reply::Ok, "\"Statistics > Sample Size\" is not available yet.");
+  run.main->Menus().Find("mnuStatisticsSampleSize")->Trigger();
   EXPECT_EQ(run.prompts.Questions().back().icon, MessageIcon::Information);
 }
 

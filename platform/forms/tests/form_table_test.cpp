@@ -42,6 +42,34 @@ TEST(FormRules, ConditionsHoldOverValues) {
   EXPECT_THROW(Holds(Condition{.kind = Condition::Kind::kTest}, values), std::logic_error);
 }
 
+// A test of two options and a list of three layouts, as one layout number: 0-2 the list's
+// choice under the first test, 3 the second test whatever the list holds.
+int TestAndLayout(const ControlValues& v) {
+  return v.Ticked("optTest", 1) ? 3 : ChoiceAmong(v, "cboLayout", "Single|Factor level|Two columns");
+}
+
+TEST(FormRules, AVisibilityTableRowHoldsInTheLayoutsItLists) {
+  constexpr Condition kPairedRow = InLayouts<TestAndLayout, Layouts({2})>();
+  constexpr Condition kMedianRow = InLayouts<TestAndLayout, Layouts({0, 1, 3})>();
+  struct Case {
+    const char* test;
+    const char* layout;
+    bool paired, median;
+  };
+  const Case cases[] = {
+      {"0", "Single", false, true},
+      {"0", "Factor level", false, true},
+      {"0", "Two columns", true, false},
+      {"1", "Two columns", false, true},  // the second test has no layouts of its own
+      {"0", "", false, false},            // nothing chosen: no layout
+  };
+  for (const Case& c : cases) {
+    const ControlValues values = {{"optTest0", c.test[0] == '0' ? "1" : "0"}, {"optTest1", c.test}, {"cboLayout", c.layout}};
+    EXPECT_EQ(Holds(kPairedRow, values), c.paired) << c.test << " " << c.layout;
+    EXPECT_EQ(Holds(kMedianRow, values), c.median) << c.test << " " << c.layout;
+  }
+}
+
 // clang-format off
 constexpr ControlRow kRows[] = {
     {.name = "txtData", .kind = kTextBox},
