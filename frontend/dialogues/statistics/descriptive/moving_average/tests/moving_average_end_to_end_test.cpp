@@ -1,6 +1,6 @@
 // Statistics > Time Series > Moving Averages against the stand-in server over a real transfer
 // folder: the worked example, its display and graph lines included, reaches the server byte for
-// byte.
+// byte, with the colours of the server's graph settings.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "frontend/core/config/configuration.h"
 #include "frontend/dialogues/statistics/catalogue.h"
 #include "frontend/dialogues/support/testing/server_world.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
@@ -25,6 +26,9 @@ TEST(MovingAverageEndToEnd, TheWorkedExampleReachesTheServerByteForByte) {
   std::vector<testing::ColumnSpec> columns = {{"", 120}};
   columns.resize(8);
   w.OpenWorksheet(testing::WorksheetWithColumns(columns), "series.wor");
+  // The server's graph settings at their defaults (3 1 1 7 9 0 15), as its COL message tells.
+  h.Run("COL 15 0;GRA 7 1;HIS 3;PAL 1;ZER 9");
+  ASSERT_EQ(h.link->GraphTableSettings(), (config::GraphTableSettings{3, 1, 1, 7, 9, 0, 15}));
   const std::string before = testkit::ReadWholeFile(h.RecordFile());
 
   const auto entries = StatisticsDialogues();
