@@ -58,6 +58,17 @@ constinit const DialogueForm kSampleApplyForm = {.name = "dlg_SampleAnalysis", .
                                                  .size = {0, 0, 5400, 2600}, .controls = kControls, .kept = kKept,
                                                  .rules = kRules, .buttons = kWithApply, .build = SampleAnalysis};
 
+// The same with Apply, whose save boxes move on to fresh columns once a command saved.
+CommandOutcome SampleAnalysisMovingOn(const CommandInputs& in) {
+  CommandOutcome outcome = SampleAnalysis(in);
+  outcome.untickAfterSending.clear();
+  if (outcome.scrollTo) outcome.FreshColumnsAfterSending("cboStatInto0|cboStatInto1", outcome.scrollTo->elements);
+  return outcome;
+}
+constinit const DialogueForm kSampleMovingOnForm = {.name = "dlg_SampleAnalysis", .caption = "Sample Analysis",
+                                                    .size = {0, 0, 5400, 2600}, .controls = kControls, .kept = kKept,
+                                                    .rules = kRules, .buttons = kWithApply, .build = SampleAnalysisMovingOn};
+
 class AnalysisFrameTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -154,6 +165,35 @@ TEST_F(AnalysisFrameTest, OkAfterApplySendsAgainOnlyAfterAChangeAndAFailedApplyK
   EXPECT_TRUE(d.IsOpen());
   EXPECT_EQ(bench.commands.Sent().size(), 3u);
   EXPECT_EQ(dialogue.SavedState().values.Text("txtData"), "X2");
+}
+
+TEST_F(AnalysisFrameTest, SaveBoxesMoveOnToFreshColumnsOnceTheCommandWent) {
+  // X1 and X2 hold data, X4 is locked, X3 and X5 to X8 are empty.
+  bench.OpenWorksheet(
+      WorksheetWithColumns({{"", 10}, {"", 10}, {"", 0}, {"", 0, 1}, {"", 0}, {"", 0}, {"", 0}, {"", 0}}));
+  Dialogue dialogue(kSampleMovingOnForm, bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.SetText("txtData", "X1");
+  d.Tick("chkStats", 0);
+  d.Tick("chkStats", 1);
+  bench.prompts.Answer(ui::Reply::Ok);
+  d.SetText("cboStatInto", "X3;QUIt", 1);
+  d.PressApply();  // refused: nothing moves on
+  EXPECT_EQ(d.Text("cboStatInto", 0), "X3");
+  d.SetText("cboStatInto", "X5", 1);
+  d.PressApply();
+  // The first free columns the command did not name, one box after the other; their lists
+  // leave out the columns just used.
+  EXPECT_EQ(d.Text("cboStatInto", 0), "X6");
+  EXPECT_EQ(d.Text("cboStatInto", 1), "X7");
+  EXPECT_THAT(d.Items("cboStatInto", 0), ElementsAre("X4", "X6", "X7", "X8"));
+  d.PressApply();
+  d.PressOk();  // straight after Apply: the moved boxes are no change
+  EXPECT_FALSE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent(),
+              ElementsAre(":restore:warn off\r\nReg X1;FVA X3;RES X5\r\nname X3 'fva:name X5 'res",
+                          ":restore:warn off\r\nReg X1;FVA X6;RES X7\r\nname X6 'fva:name X7 'res"));
 }
 
 }  // namespace

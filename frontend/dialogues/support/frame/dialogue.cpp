@@ -170,6 +170,55 @@ void Dialogue::WireRefillOfLevels(const FormRule& rule) {
   });
 }
 
+// The boxes and their columns pair by position: the members of two arrays, or single boxes
+// named by a list ("chkSave|ChkJackknife1" with "cboInto|cboJackknife"). Columns past the last
+// box belong to the last box's statistic.
+void Dialogue::WireSaveStatistics(const FormRule& rule) {
+  const auto allNamed = [this](std::string_view names) {
+    std::vector<ui::Control*> all;
+    ui::ForEachName(names, [&](std::string_view name) {
+      for (ui::Control* each : NamedControls(name)) all.push_back(each);
+    });
+    return all;
+  };
+  const std::vector<ui::Control*> boxes = allNamed(rule.source);
+  const std::vector<ui::Control*> columns = allNamed(rule.target);
+  const std::vector<ui::Control*> leavingOut = rule.button.empty() ? std::vector<ui::Control*>() : NamedBoxes(rule.button);
+  for (std::size_t at = 0; at < boxes.size(); ++at) {
+    ui::Control* box = boxes[at];
+    OnClick(ControlKeyOf(*box), [this, box, at, boxes, columns, leavingOut] {
+      const bool ticked = dynamic_cast<ui::CheckBox&>(*box).Value() == 1;
+      const std::size_t last = at + 1 == boxes.size() ? columns.size() - 1 : at;
+      for (std::size_t member = at; member <= last && member < columns.size(); ++member) {
+        auto& column = dynamic_cast<ui::ComboBox&>(*columns[member]);
+        column.SetVisible(ticked);
+        if (!ticked) {
+          column.SetText("");
+        } else if (column.Text().empty()) {
+          std::string named;
+          for (const ui::Control* each : columns) named += BoxText(*each) + " ";
+          for (const ui::Control* each : leavingOut) named += BoxText(*each) + " ";
+          const int kind = RowFill(ControlKeyOf(column)).source - 1;
+          column.SetText(NextFreeElement(Worksheet(), kind >= 0 ? kind : kColumns, named));
+        }
+      }
+    });
+  }
+}
+
+void Dialogue::RenewFreeColumns(const CommandOutcome::FreshColumns& fresh) {
+  std::string taken = fresh.used + " ";
+  for (ui::Control* control : NamedBoxes(fresh.combos)) {
+    auto& combo = dynamic_cast<ui::ComboBox&>(*control);
+    const ListFill fill = RowFill(ControlKeyOf(combo));
+    const int kind = fill.source > 0 ? fill.source - 1 : kColumns;
+    RefillList(combo, fill, LeavingOut(Worksheet(), FiltersOf(fill), fresh.used), /*keepText=*/false);
+    const std::string next = NextFreeElement(Worksheet(), kind, taken);
+    combo.SetText(next);
+    taken += next + " ";
+  }
+}
+
 void Dialogue::WireListElementsOf(const FormRule& rule) {
   std::vector<ui::Control*> combos;  // each named control, every member of an array
   ui::ForEachName(rule.target, [&](std::string_view name) {
@@ -275,27 +324,7 @@ void Dialogue::WireHostRule(const FormRule& rule) {
       });
       return;
     }
-    case kSaveStatistics: {
-      const auto boxCount = static_cast<int>(NamedControls(rule.source).size());
-      OnClick(rule.source, [this, boxCount, boxes = std::string(rule.source), columns = std::string(rule.target)](int index) {
-        const bool ticked = Named<ui::CheckBox>(boxes, index).Value() == 1;
-        // The box's column, and the second column of the last box's statistic.
-        const int last = index == boxCount - 1 ? static_cast<int>(NamedControls(columns).size()) - 1 : index;
-        for (int member = index; member <= last; ++member) {
-          auto& column = Named<ui::ComboBox>(columns, member);
-          column.SetVisible(ticked);
-          if (!ticked) {
-            column.SetText("");
-          } else if (column.Text().empty()) {
-            std::string named;
-            for (const ui::Control* each : NamedControls(columns)) named += BoxText(*each) + " ";
-            const int kind = RowFill(columns, member).source - 1;
-            column.SetText(NextFreeElement(Worksheet(), kind >= 0 ? kind : kColumns, named));
-          }
-        }
-      });
-      return;
-    }
+    case kSaveStatistics: WireSaveStatistics(rule); return;
     default: TableForm::WireHostRule(rule);
   }
 }
@@ -416,6 +445,7 @@ bool Dialogue::Send(const CommandOutcome& outcome) {
   if (!outcome.untickAfterSending.empty() && IsLoaded())
     for (ui::Control* box : NamedBoxes(outcome.untickAfterSending))
       if (auto* check = dynamic_cast<ui::CheckBox*>(box)) check->SetValue(0);
+  if (outcome.freshColumnsAfterSending && IsLoaded()) RenewFreeColumns(*outcome.freshColumnsAfterSending);
   return true;
 }
 

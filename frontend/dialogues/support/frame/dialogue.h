@@ -101,6 +101,8 @@ class Dialogue : public ui::TableForm {
   void RefillList(ui::Control& list, const ListFill& fill, const ElementFilters& filters, bool keepText = true);
   // The host rules RefillOfLevels, and ListElementsOf and ListLevelsOf.
   void WireRefillOfLevels(const FormRule& rule);
+  void WireSaveStatistics(const FormRule& rule);
+  void RenewFreeColumns(const CommandOutcome::FreshColumns& fresh);
   void WireListElementsOf(const FormRule& rule);
 
   const DialogueForm& form_;

@@ -74,6 +74,17 @@ struct CommandOutcome {
   // Check boxes ("chkSave", "a|b") that the frame unticks once the command went, their rules
   // running, before OK keeps the values: a save request that the command used up.
   std::string untickAfterSending;
+  // Combo boxes of save columns ("cboInto|cboJackknife") whose free-column proposal the frame
+  // renews once the command went: each is refilled from its row's fill without the columns the
+  // command just used (`used`, an element list), nothing chosen, and then reads the first free
+  // column that neither `used` nor an earlier box of the list names. A second command from the
+  // same showing so saves into new columns.
+  struct FreshColumns {
+    std::string combos;
+    std::string used;
+    friend bool operator==(const FreshColumns&, const FreshColumns&) = default;
+  };
+  std::optional<FreshColumns> freshColumnsAfterSending;
 
   static CommandOutcome Send(std::string text) {
     CommandOutcome outcome;
@@ -109,6 +120,10 @@ struct CommandOutcome {
   }
   CommandOutcome& UntickAfterSending(std::string checkBoxes) {
     untickAfterSending = std::move(checkBoxes);
+    return *this;
+  }
+  CommandOutcome& FreshColumnsAfterSending(std::string combos, std::string used) {
+    freshColumnsAfterSending = FreshColumns{std::move(combos), std::move(used)};
     return *this;
   }
   CommandOutcome& FocusOn(std::string control, bool clear = false) {

@@ -178,8 +178,11 @@ constexpr FormRule ProposeFreeColumns(std::string_view into, std::string_view fr
 // unticking hides it and empties it. A member of `columns` past the last box is the second
 // column of the last box's statistic (the degrees of freedom of sums of squares): it shows,
 // proposes the next free column and empties with that box.
-constexpr FormRule SaveStatistics(std::string_view boxes, std::string_view columns) {
-  return ui::HostRule(kSaveStatistics, columns, boxes);
+// Single boxes pair with single columns by their place in two lists ("chkSave|ChkJackknife1"
+// with "cboInto|cboJackknife"); `leavingOut` names further boxes whose columns no proposal takes
+// (the column a moving average goes into is no column for its residuals).
+constexpr FormRule SaveStatistics(std::string_view boxes, std::string_view columns, std::string_view leavingOut = {}) {
+  return ui::HostRule(kSaveStatistics, columns, boxes, leavingOut);
 }
 // At each opening, once the saved values are back, the text box is emptied (raising its
 // Change) when it names an element that the list does not offer, such as a column that no
