@@ -268,7 +268,8 @@ void Dialogue::WireHostRule(const FormRule& rule) {
     }
     case kSaveStatistics: {
       const auto boxCount = static_cast<int>(NamedControls(rule.source).size());
-      OnClick(rule.source, [this, boxCount, boxes = std::string(rule.source), columns = std::string(rule.target)](int index) {
+      OnClick(rule.source, [this, boxCount, boxes = std::string(rule.source), columns = std::string(rule.target),
+                            avoiding = NamedBoxes(rule.button)](int index) {
         const bool ticked = Named<ui::CheckBox>(boxes, index).Value() == 1;
         // The box's column, and the second column of the last box's statistic.
         const int last = index == boxCount - 1 ? static_cast<int>(NamedControls(columns).size()) - 1 : index;
@@ -280,6 +281,7 @@ void Dialogue::WireHostRule(const FormRule& rule) {
           } else if (column.Text().empty()) {
             std::string named;
             for (const ui::Control* each : NamedControls(columns)) named += BoxText(*each) + " ";
+            for (const ui::Control* each : avoiding) named += BoxText(*each) + " ";
             const int kind = RowFill(columns, member).source - 1;
             column.SetText(NextFreeElement(Worksheet(), kind >= 0 ? kind : kColumns, named));
           }

@@ -180,6 +180,11 @@ constexpr FormRule ProposeFreeColumns(std::string_view into, std::string_view fr
 constexpr FormRule SaveStatistics(std::string_view boxes, std::string_view columns) {
   return ui::HostRule(kSaveStatistics, columns, boxes);
 }
+// The same, the proposal also passing over what the boxes `alsoAvoiding` name (a form's other
+// save boxes: "cboFittedInto|cboDevInto|txtPercentInto").
+constexpr FormRule SaveStatistics(std::string_view boxes, std::string_view columns, std::string_view alsoAvoiding) {
+  return ui::HostRule(kSaveStatistics, columns, boxes, alsoAvoiding);
+}
 // At each opening, once the saved values are back, the text box is emptied (raising its
 // Change) when it names an element that the list does not offer, such as a column that no
 // longer holds data.
