@@ -10,7 +10,6 @@
 #include "frontend/dialogues/statistics/descriptive/common/summary_options.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/worksheet/elements/element_references.h"
-#include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/blanks.h"
 #include "platform/conventions/numbers.h"
 
@@ -18,21 +17,6 @@ namespace tolvar::dialogues::statistics {
 namespace {
 
 constexpr std::string_view kMissingCodes[] = {"*", "**", "***"};
-
-// TEMPORARY until the support library's LevelNumber: the level's position among the labels.
-std::int32_t LevelNumber(const WorksheetView& ws, std::string_view factorItem, std::string_view levelText) {
-  if (!FactorLevels(ws, factorItem)) return 0;
-  const std::string labels =
-      WsGetFactorValues(ws, ElementNumberFromReference(ws, ElementFromListItem(factorItem)));
-  std::int32_t number = 0;
-  for (std::size_t at = 0; at < labels.size();) {
-    const std::size_t end = std::min(labels.find("\r\n", at), labels.size());
-    ++number;
-    if (labels.substr(at, end - at) == levelText) return number;
-    at = end + 2;
-  }
-  return 0;
-}
 
 std::string Trimmed(std::string_view text) { return std::string(conv::TrimBlanks(text)); }
 

@@ -130,6 +130,7 @@ constexpr FormRule kRules[] = {
     ExcludeEachOther("chkBy", "chkFor"),
     ShowWhile(When(ByOrFor), "cboByFactor"),
     ShowWhileTicked("chkFor", "lblByValue|cboByValue"),
+    ListLevelsOf("cboByValue", "cboByFactor"),
     EnableWhileTicked("chkBy", "chkSaveFitted"),
     UntickWhile(Not(Ticked("chkBy")), "chkSaveFitted"),
     ShowWhileTicked("chkSaveFitted", "fraSave"),

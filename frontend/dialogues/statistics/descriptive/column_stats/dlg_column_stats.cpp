@@ -6,7 +6,6 @@
 #include "frontend/dialogues/statistics/descriptive/common/summary_options.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/free_elements.h"
-#include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
@@ -66,29 +65,6 @@ void dlg_ColumnStats::WireControls() {
     filters.length = CommonColumnLength(Worksheet(), data);
     RefillList(Named<ui::ComboBox>("cboByFactor"), kColumnStatsFactors, filters);
   });
-
-  // TEMPORARY until the kit's ListLevelsOf.
-  auto levels = [this] {
-    auto& value = Named<ui::ComboBox>("cboByValue");
-    const std::string reads = value.Text();
-    value.Clear();
-    const std::string factor = Named<ui::ComboBox>("cboByFactor").Text();
-    if (!FactorLevels(Worksheet(), factor)) return;
-    const std::string labels =
-        WsGetFactorValues(Worksheet(), ElementNumberFromReference(Worksheet(), ElementFromListItem(factor)));
-    bool kept = false;
-    for (std::size_t at = 0; at < labels.size();) {
-      const std::size_t end = std::min(labels.find("\r\n", at), labels.size());
-      const std::string label = labels.substr(at, end - at);
-      value.AddItem(label);
-      kept = kept || label == reads;
-      at = end + 2;
-    }
-    value.SetListIndex(-1);
-    if (kept) value.SetText(reads);
-  };
-  OnChange("cboByFactor", levels);
-  OnClick("cboByFactor", levels);
 }
 
 }  // namespace tolvar::dialogues::statistics
