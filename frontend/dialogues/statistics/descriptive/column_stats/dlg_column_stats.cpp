@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frontend/dialogues/statistics/descriptive/common/summary_options.h"
+#include "frontend/dialogues/support/frame/list_controls.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
@@ -12,13 +13,6 @@
 #include "platform/ui/controls_text.h"
 
 namespace tolvar::dialogues::statistics {
-namespace {
-
-constexpr ListFill kColumnStatsFactors = Columns{.withData = true, .factor = true, .select = -1};
-
-
-}  // namespace
-
 std::string dlg_ColumnStats::AllSaveNames() {
   std::string names;
   for (int i = 0; i < static_cast<int>(std::size(kColumnStatsTags)); ++i)
@@ -63,7 +57,11 @@ void dlg_ColumnStats::WireControls() {
     const std::string data = Named<ui::TextBox>("txtData").Text();
     ElementFilters filters = LeavingOut(Worksheet(), {.withData = true, .factor = true}, data);
     filters.length = CommonColumnLength(Worksheet(), data);
-    RefillList(Named<ui::ComboBox>("cboByFactor"), kColumnStatsFactors, filters);
+    auto& factor = Named<ui::ComboBox>("cboByFactor");
+    const std::string reads = factor.Text();
+    factor.Clear();
+    FillListControl(factor, CollectElementNames(Worksheet(), kColumns, filters), -1, true);
+    factor.SetText(reads);
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frontend/dialogues/support/frame/list_controls.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
@@ -12,7 +13,6 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-constexpr ListFill kRowStatsWeightColumns = Columns{.withData = true, .select = -1};
 constexpr int kRowStatsMostObservations = 10000;
 
 }  // namespace
@@ -23,7 +23,9 @@ void dlg_RowStats::WireControls() {
     const std::int32_t length = CommonColumnLength(Worksheet(), data);
     ElementFilters filters{.withData = true};
     if (length != 0) filters.length = CountElements(data);
-    RefillList(Named<ui::ComboBox>("cboData"), kRowStatsWeightColumns, filters, false);
+    auto& weights = Named<ui::ComboBox>("cboData");
+    weights.Clear();
+    FillListControl(weights, CollectElementNames(Worksheet(), kColumns, filters), -1, true);
     Named<ui::UpDown>("UpDown3").SetMax(length != 0 ? length : kRowStatsMostObservations);
   });
 }

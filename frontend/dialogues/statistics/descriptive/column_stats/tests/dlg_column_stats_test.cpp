@@ -37,6 +37,13 @@ class ColumnStatsDialogueTest : public ::testing::Test {
  protected:
   void SetUp() override { bench.OpenWorksheet(Survey()); }
   void Page(int tab) { static_cast<ui::TabContainer&>(d.Control("TabOne")).SetCurrTab(tab); }
+  // Whether the box on the Save tab can be used.
+  bool SaveTabUsable(std::string_view name) {
+    Page(1);
+    const bool usable = d.Usable(name);
+    Page(0);
+    return usable;
+  }
   DialogueBench bench;
   dlg_ColumnStats dialogue{bench.services};
   DialogueDriver d{dialogue};
@@ -51,12 +58,12 @@ TEST_F(ColumnStatsDialogueTest, ByAndForExcludeEachOtherAndOfferTheFactorsOfTheD
   d.Tick("chkBy");
   EXPECT_TRUE(d.Usable("cboByFactor"));
   EXPECT_FALSE(d.Usable("cboByValue"));
-  EXPECT_TRUE(d.Usable("chkSaveFitted"));
+  EXPECT_TRUE(SaveTabUsable("chkSaveFitted"));
   d.Tick("chkFor");
   EXPECT_EQ(d.Text("chkBy"), "0");
   EXPECT_TRUE(d.Usable("cboByFactor"));
   EXPECT_TRUE(d.Usable("cboByValue"));
-  EXPECT_FALSE(d.Usable("chkSaveFitted"));
+  EXPECT_FALSE(SaveTabUsable("chkSaveFitted"));
   d.Tick("chkBy");
   EXPECT_EQ(d.Text("chkFor"), "0");
 
@@ -127,14 +134,16 @@ TEST_F(ColumnStatsDialogueTest, TheSaveColumnsAreProposedAfreshAndNeverTwice) {
   EXPECT_EQ(d.Text("cboStatInto", 1), "X15");
   d.Tick("chkBy");
   d.Choose("cboByFactor", "X3(site)");
+  Page(1);
   d.Tick("chkSaveFitted");
   EXPECT_EQ(d.Text("cboFittedInto"), "X16");
   EXPECT_EQ(d.Text("cboDevInto"), "X17");
+  Page(0);
   d.Tick("chkStats", 5);
   EXPECT_EQ(d.Text("cboStatInto", 5), "X18");
 
-  d.Tick("chkSaveStats");
   Page(1);
+  d.Tick("chkSaveStats");
   EXPECT_TRUE(d.Usable("txtPercentInto"));
   EXPECT_TRUE(d.Usable("cboStatInto", 5));
   EXPECT_FALSE(d.Usable("cboStatInto", 0));
