@@ -78,7 +78,7 @@ constexpr ControlRow kControls[] = {
     {.name = "lblStatInto", .kind = kLabel, .index = 7, .caption = "Missing", .at = {3600, 1545, 1200, 255}},
     {.name = "cboStatInto", .kind = kComboBox, .index = 7, .at = {4800, 1500, 1920, 315}, .visible = false, .fill = kEmptyColumns},
     {.name = "lblPercentInto", .kind = kLabel, .caption = "Percentage or Probability", .at = {120, 2085, 2280, 255}, .visible = false},
-    {.name = "txtPercentInto", .kind = kTextBox, .at = {2400, 2040, 2400, 315}, .visible = false},
+    {.name = "txtPercentInto", .kind = kTextBox, .at = {2640, 2040, 2160, 315}, .visible = false},
     {.name = "cboPercentInto", .kind = kComboBox, .at = {4920, 2040, 1800, 315}, .visible = false, .fill = kEmptyColumns},
     InGroup("TabOne", 1),
     {.name = "chkSaveFitted", .kind = kCheckBox, .caption = "Save fitted values and deviations", .at = {120, 3480, 4200, 285}, .value = "0"},

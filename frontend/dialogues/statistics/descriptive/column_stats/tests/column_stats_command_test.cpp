@@ -69,6 +69,10 @@ TEST_F(ColumnStatsCommandTest, EdgeCases) {
       {Of({{"chkStats1", "1"}, {"cboStatInto1", "X10"}, {"chkPercentiles", "1"}, {"txtPercentiles", "50"},
            {"txtPercentInto", "X11"}}),
        "STA X1;MEA;PER 50"},
+      // ... nor a NAMe line for a new name among them.
+      {Of({{"chkPercentiles", "1"}, {"txtPercentiles", "50"}, {"txtPercentInto", "'p50'"}}), "STA X1;PER 50"},
+      {Of({{"chkPercentiles", "1"}, {"txtPercentiles", "50"}, {"chkSaveStats", "1"}, {"txtPercentInto", "'p50'"}}),
+       "NAMe X5 'p50'\r\nSTA X1;PER 50 'p50'"},
       // A chosen column goes by its reference, never as its list item.
       {Of({{"chkStats1", "1"}, {"chkSaveStats", "1"}, {"cboStatInto1", "X10(avg)"}}), "STA X1;MEA X10"},
       // A new name gets a free column first, one that no save box names.

@@ -10,6 +10,7 @@
 #include "frontend/dialogues/statistics/descriptive/column_stats/column_stats_command.h"
 #include "frontend/dialogues/statistics/regression/glm/tests/term_worksheet.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
+#include "platform/ui/forms/testing/layout_check.h"
 #include "platform/ui/controls_views.h"
 
 namespace tolvar::dialogues::statistics {
@@ -188,6 +189,15 @@ TEST_F(ColumnStatsDialogueTest, TheOptionsTab) {
   d.SetText("txtRestrictEnd", "9");
   d.PressOk();
   EXPECT_THAT(bench.commands.Sent(), ElementsAre("STA X2;MEA;RES 0 9;RECode * ** *;NOMiss 5"));
+}
+
+TEST_F(ColumnStatsDialogueTest, NothingOverlapsAsItOpensNorWithEveryBoxTicked) {
+  d.Open();
+  d.SetText("txtData", "X1");
+  EXPECT_THAT(ui::test::LayoutFindings(dialogue), IsEmpty());
+  ui::test::TickEveryBox(dialogue);
+  EXPECT_THAT(ui::test::LayoutFindings(dialogue), IsEmpty());
+  d.PressCancel();
 }
 
 }  // namespace

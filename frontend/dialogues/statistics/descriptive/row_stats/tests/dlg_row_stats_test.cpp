@@ -9,6 +9,7 @@
 
 #include "frontend/dialogues/statistics/regression/glm/tests/term_worksheet.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
+#include "platform/ui/forms/testing/layout_check.h"
 #include "platform/ui/controls_range.h"
 
 namespace tolvar::dialogues::statistics {
@@ -119,6 +120,15 @@ TEST_F(RowStatsDialogueTest, TheWeightColumnsAndTheBaselineObservationFollowTheD
   d.PressOk();
   EXPECT_THAT(bench.commands.Sent(), ElementsAre("ROW X1-X3;MEA X6;RES 0 50;WEIghts X4"));
   EXPECT_THAT(bench.worksheetWindow.calls, ElementsAre("ResetOrigin 3 1 6"));
+}
+
+TEST_F(RowStatsDialogueTest, NothingOverlapsAsItOpensNorWithEveryBoxTicked) {
+  d.Open();
+  d.SetText("txtData", "X1-X3");
+  EXPECT_THAT(ui::test::LayoutFindings(dialogue), IsEmpty());
+  ui::test::TickEveryBox(dialogue);
+  EXPECT_THAT(ui::test::LayoutFindings(dialogue), IsEmpty());
+  d.PressCancel();
 }
 
 }  // namespace
