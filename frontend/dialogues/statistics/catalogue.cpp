@@ -9,6 +9,8 @@
 #include "frontend/dialogues/statistics/anova/oneway/oneway_form.h"
 #include "frontend/dialogues/statistics/descriptive/diversity/diversity_form.h"
 #include "frontend/dialogues/statistics/descriptive/moving_average/moving_average_form.h"
+#include "frontend/dialogues/statistics/descriptive/column_stats/dlg_column_stats.h"
+#include "frontend/dialogues/statistics/descriptive/row_stats/dlg_row_stats.h"
 #include "frontend/dialogues/statistics/regression/compreg/dlg_compreg.h"
 #include "frontend/dialogues/statistics/regression/correlation/correlation_form.h"
 #include "frontend/dialogues/statistics/regression/glm/dlg_glm.h"
@@ -21,9 +23,11 @@ namespace tolvar::dialogues::statistics {
 
 std::span<const CatalogueEntry> StatisticsDialogues() {
   static const std::vector<CatalogueEntry> kDialogues = {
+      Catalogued<dlg_RowStats>("mnuStatisticsSummaryRow"),
       Catalogued<dlg_Interaction>("mnuManageInteractions"),
       Catalogued<dlg_Polynomial>("mnuManagePolynomials"),
       Catalogued<kDiversityForm>("mnuStatisticsSummaryDiversity"),
+      Catalogued<dlg_ColumnStats>("mnuStatisticsSummaryColumn"),
       Catalogued<kOnewayForm>("mnuStatisticsAnovaOneway"),
       Catalogued<kBalancedAnovaForm>("mnuStatisticsAnovaOrthogonal"),
       Catalogued<dlg_GeneralAnova>("mnuStatisticsAnovaGeneral"),

@@ -180,7 +180,8 @@ constexpr FormRule ProposeFreeColumns(std::string_view into, std::string_view fr
 // proposes the next free column and empties with that box.
 // Single boxes pair with single columns by their place in two lists ("chkSave|ChkJackknife1"
 // with "cboInto|cboJackknife"); `leavingOut` names further boxes whose columns no proposal takes
-// (the column a moving average goes into is no column for its residuals).
+// (the column a moving average goes into is no column for its residuals; a form's other save
+// boxes: "cboFittedInto|cboDevInto|txtPercentInto").
 constexpr FormRule SaveStatistics(std::string_view boxes, std::string_view columns, std::string_view leavingOut = {}) {
   return ui::HostRule(kSaveStatistics, columns, boxes, leavingOut);
 }

@@ -1,0 +1,40 @@
+#include "frontend/dialogues/statistics/descriptive/common/summary_options.h"
+
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/support/model/free_elements.h"
+#include "frontend/worksheet/elements/element_references.h"
+
+namespace tolvar::dialogues::statistics {
+
+int CountBlankSeparated(std::string_view text) {
+  int count = 0;
+  for (std::size_t at = text.find_first_not_of(' '); at != std::string_view::npos;
+       at = text.find_first_not_of(' ', text.find(' ', at)))
+    ++count;
+  return count;
+}
+
+std::variant<std::string, CommandOutcome> RestrictionOption(const ui::ControlValues& values) {
+  if (!values.Ticked("chkRestrict")) return std::string();
+  const std::string& begin = values.Text("txtRestrictBegin");
+  const std::string& end = values.Text("txtRestrictEnd");
+  if (begin.empty() && end.empty()) return std::string();
+  if (begin.empty() || end.empty())
+    return CommandOutcome::Refuse(std::string(kRestrictBothMessage))
+        .FocusOn(begin.empty() ? "txtRestrictBegin" : "txtRestrictEnd");
+  for (const std::string* bound : {&begin, &end})
+    if (auto problem = TypedTextProblem(*bound, "The values to restrict the data between"))
+      return CommandOutcome::Refuse(*problem);
+  return ";RES " + begin + " " + end;
+}
+
+std::string SummarySaveColumn(std::string_view text) { return TidyQuotedNames(ElementFromListItem(text)); }
+
+std::variant<std::string, CommandOutcome> WithNewColumnNames(const WorksheetView& ws, std::string_view names,
+                                                             std::string command) {
+  const std::optional<std::string> lines = NamesProblemNote(ws, names);
+  if (!lines) return CommandOutcome::Refuse(std::string(kInsufficientColumnsMessage));
+  return *lines + command;
+}
+
+}  // namespace tolvar::dialogues::statistics
