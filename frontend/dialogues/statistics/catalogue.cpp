@@ -7,6 +7,9 @@
 #include "frontend/dialogues/statistics/anova/general/dlg_general_anova.h"
 #include "frontend/dialogues/statistics/anova/interaction/dlg_interaction.h"
 #include "frontend/dialogues/statistics/anova/oneway/oneway_form.h"
+#include "frontend/dialogues/statistics/descriptive/chisquare/chisquare_form.h"
+#include "frontend/dialogues/statistics/descriptive/np_oneway/np_oneway_form.h"
+#include "frontend/dialogues/statistics/descriptive/np_twoway/np_twoway_form.h"
 #include "frontend/dialogues/statistics/regression/compreg/dlg_compreg.h"
 #include "frontend/dialogues/statistics/regression/correlation/correlation_form.h"
 #include "frontend/dialogues/statistics/regression/glm/dlg_glm.h"
@@ -21,6 +24,7 @@ std::span<const CatalogueEntry> StatisticsDialogues() {
   static const std::vector<CatalogueEntry> kDialogues = {
       Catalogued<dlg_Interaction>("mnuManageInteractions"),
       Catalogued<dlg_Polynomial>("mnuManagePolynomials"),
+      Catalogued<kChisquareForm>("mnuStatisticsSimpleChisquared"),
       Catalogued<kOnewayForm>("mnuStatisticsAnovaOneway"),
       Catalogued<kBalancedAnovaForm>("mnuStatisticsAnovaOrthogonal"),
       Catalogued<dlg_GeneralAnova>("mnuStatisticsAnovaGeneral"),
@@ -31,6 +35,8 @@ std::span<const CatalogueEntry> StatisticsDialogues() {
       Catalogued<dlg_Glm>("mnuStatisticsRegressionGLM"),
       Catalogued<kCorrelationForm>("mnuStatisticsRegressionCorrelation"),
       Catalogued<dlg_LogLinear>("mnuStatisticsRegressionLoglinear"),
+      Catalogued<kNpOnewayForm>("mnuStatisticsNPOneWay"),
+      Catalogued<kNpTwoWayForm>("mnuStatisticsNPTwoWay"),
   };
   return kDialogues;
 }
