@@ -9,6 +9,7 @@
 #include "frontend/dialogues/statistics/anova/oneway/oneway_form.h"
 #include "frontend/dialogues/statistics/descriptive/chisquare/chisquare_form.h"
 #include "frontend/dialogues/statistics/descriptive/np_oneway/np_oneway_form.h"
+#include "frontend/dialogues/statistics/descriptive/np_sample/np_sample_form.h"
 #include "frontend/dialogues/statistics/descriptive/np_twoway/np_twoway_form.h"
 #include "frontend/dialogues/statistics/regression/compreg/dlg_compreg.h"
 #include "frontend/dialogues/statistics/regression/correlation/correlation_form.h"
@@ -35,6 +36,7 @@ std::span<const CatalogueEntry> StatisticsDialogues() {
       Catalogued<dlg_Glm>("mnuStatisticsRegressionGLM"),
       Catalogued<kCorrelationForm>("mnuStatisticsRegressionCorrelation"),
       Catalogued<dlg_LogLinear>("mnuStatisticsRegressionLoglinear"),
+      Catalogued<kNpSampleForm>("mnuStatisticsNPSamples"),
       Catalogued<kNpOnewayForm>("mnuStatisticsNPOneWay"),
       Catalogued<kNpTwoWayForm>("mnuStatisticsNPTwoWay"),
   };

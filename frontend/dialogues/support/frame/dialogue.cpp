@@ -175,11 +175,7 @@ void Dialogue::WireListElementsOf(const FormRule& rule) {
   ui::ForEachName(rule.target, [&](std::string_view name) {
     for (ui::Control* each : NamedControls(name)) combos.push_back(each);
   });
-  auto* box = &Named<ui::TextBox>(rule.source);
-  const bool thenBlank = rule.hostRule == kListElementsOfThenBlank;
-  OnChange(rule.source, [this, combos, box, thenBlank] {
-    std::vector<std::string> items = ElementItemsOf(Worksheet(), box->Text());
-    if (thenBlank && !items.empty()) items.emplace_back();
+  const auto fillCombos = [combos](const std::vector<std::string>& items) {
     for (ui::Control* control : combos) {
       auto& combo = dynamic_cast<ui::ComboBox&>(*control);
       const std::string chosen = combo.Text();
@@ -187,6 +183,18 @@ void Dialogue::WireListElementsOf(const FormRule& rule) {
       for (const std::string& item : items) combo.AddItem(item);
       if (!chosen.empty() && FindListIndex(combo, chosen) >= 0) combo.SetText(chosen);
     }
+  };
+  if (rule.hostRule == kListLevelsOf) {
+    const std::vector<ui::Control*> factor = NamedBoxes(rule.source);
+    OnEachChange(factor, [this, factor, fillCombos] { fillCombos(FactorLevelLabels(Worksheet(), BoxText(*factor.front()))); });
+    return;
+  }
+  auto* box = &Named<ui::TextBox>(rule.source);
+  const bool thenBlank = rule.hostRule == kListElementsOfThenBlank;
+  OnChange(rule.source, [this, box, thenBlank, fillCombos] {
+    std::vector<std::string> items = ElementItemsOf(Worksheet(), box->Text());
+    if (thenBlank && !items.empty()) items.emplace_back();
+    fillCombos(items);
   });
 }
 
@@ -241,7 +249,8 @@ void Dialogue::WireHostRule(const FormRule& rule) {
     }
     case kRefillOfLevels: WireRefillOfLevels(rule); return;
     case kListElementsOf:
-    case kListElementsOfThenBlank: WireListElementsOf(rule); return;
+    case kListElementsOfThenBlank:
+    case kListLevelsOf: WireListElementsOf(rule); return;
     case kRefillAfreshOfLength: {
       auto* combo = &Named<ui::ComboBox>(rule.target);
       const std::vector<ui::Control*> lengthOf = NamedBoxes(rule.source);

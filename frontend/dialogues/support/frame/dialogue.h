@@ -99,7 +99,7 @@ class Dialogue : public ui::TableForm {
   // Fills a list box or combo box again from the fill with these filters; a combo box keeps what
   // it reads when `keepText`.
   void RefillList(ui::Control& list, const ListFill& fill, const ElementFilters& filters, bool keepText = true);
-  // The host rules RefillOfLevels and ListElementsOf.
+  // The host rules RefillOfLevels, and ListElementsOf and ListLevelsOf.
   void WireRefillOfLevels(const FormRule& rule);
   void WireListElementsOf(const FormRule& rule);
 

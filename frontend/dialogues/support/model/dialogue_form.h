@@ -8,8 +8,9 @@
 //       .controls = kControls, .kept = kKept, .rules = kRules, .build = SortCommand};
 //
 // The kit's names are the dialogues' names too (ControlRow, ShowWhileTicked, ...), and the
-// dialogues' own rules and list fills are declared here: PickInto, PickIntoKeepingChoice, PickIntoOfLength, ProposeFreeColumns, EmptyWhenUnlisted, RefillLeavingOut,
-// RefillOfLength, RefillAfreshOfLength, RefillOfLevels, ListElementsOf, LevelsOfFactor, SaveStatistics and the
+// dialogues' own rules and list fills are declared here: PickInto, PickIntoKeepingChoice, PickIntoOfLength, ProposeFreeColumns,
+// EmptyWhenUnlisted, RefillLeavingOut, RefillOfLength, RefillAfreshOfLength, RefillOfLevels, ListElementsOf, ListLevelsOf,
+// LevelsOfFactor, SaveStatistics and the
 // worksheet's elements as a list's fill (`.fill = Columns{.withData = true}`), and their own
 // conditions (OfOneLength).
 
@@ -150,6 +151,7 @@ enum DialogueRule : int {
   kListElementsOf,
   kListElementsOfThenBlank,
   kRefillAfreshOfLength,
+  kListLevelsOf,
   kPickIntoKeepingChoice,
 };
 
@@ -231,6 +233,12 @@ constexpr FormRule ListElementsOf(std::string_view combos, std::string_view text
 }
 constexpr FormRule ListElementsOfThenBlank(std::string_view combos, std::string_view textBox) {
   return ui::HostRule(kListElementsOfThenBlank, combos, textBox);
+}
+// Every change or choice in the box `factor` fills the combo boxes with the level labels of the
+// factor it names (FactorLevelLabels; none when it names no factor), nothing chosen; a combo box
+// keeps its text while it is one of the labels, so a level restored after its factor comes back.
+constexpr FormRule ListLevelsOf(std::string_view combos, std::string_view factor) {
+  return ui::HostRule(kListLevelsOf, combos, factor);
 }
 // Every change or choice in the box `lengthOf` refills the combo box from its row's fill with the
 // columns as long as the column that box names (any length when it names none), leaving out the

@@ -78,6 +78,25 @@ std::optional<std::int32_t> FactorLevels(const WorksheetView& ws, std::string_vi
   return WsGetElementDf(ws, kColumns, column) + 1;
 }
 
+std::vector<std::string> FactorLevelLabels(const WorksheetView& ws, std::string_view item) {
+  std::vector<std::string> labels;
+  if (!FactorLevels(ws, item)) return labels;
+  const std::string text = WsGetFactorValues(ws, ElementNumberFromReference(ws, ElementFromListItem(item)));
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find("\r\n", at), text.size());
+    if (end == at) break;
+    labels.push_back(text.substr(at, end - at));
+    at = end + 2;
+  }
+  return labels;
+}
+
+std::int32_t LevelNumber(const WorksheetView& ws, std::string_view factorItem, std::string_view label) {
+  const std::vector<std::string> labels = FactorLevelLabels(ws, factorItem);
+  const auto found = std::ranges::find(labels, label);
+  return found == labels.end() ? 0 : static_cast<std::int32_t>(found - labels.begin()) + 1;
+}
+
 std::vector<std::string> ElementItemsOf(const WorksheetView& ws, std::string_view text) {
   std::vector<std::string> items;
   for (const std::string& name : ElementNames(text)) {

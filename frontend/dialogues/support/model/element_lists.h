@@ -46,6 +46,12 @@ ElementFilters OfLengthOf(const WorksheetView& ws, ElementFilters filters, std::
 // for any other text.
 std::optional<std::int32_t> FactorLevels(const WorksheetView& ws, std::string_view item);
 
+// The level labels of the factor column that the text names, in level order (the factor's
+// text split at its line ends, up to the first empty label); none for any other text.
+std::vector<std::string> FactorLevelLabels(const WorksheetView& ws, std::string_view item);
+// The number of the level `label` of that factor, counted from 1; 0 when it is none of its labels.
+std::int32_t LevelNumber(const WorksheetView& ws, std::string_view factorItem, std::string_view label);
+
 // The elements an element list names, in order and with repeats (ranges one by one, X2.X3 as
 // X2 and X3), as list items: a data column with a name as X3(block), anything else as written.
 std::vector<std::string> ElementItemsOf(const WorksheetView& ws, std::string_view text);

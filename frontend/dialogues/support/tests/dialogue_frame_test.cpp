@@ -638,6 +638,47 @@ TEST_F(DialogueFrameTest, AListOfTheFactorsLevelsKeepsAPickItStillOffers) {
   d.PressCancel();
 }
 
+// A factor and one of its levels, sent by number.
+CommandOutcome LevelCommand(const CommandInputs& in) {
+  const std::string& factor = in.values.Text("cboFactor");
+  return CommandOutcome::Send("LEV " + factor + " " + std::to_string(LevelNumber(in.worksheet, factor, in.values.Text("cboLevel"))));
+}
+// clang-format off
+constexpr ControlRow kLevelControls[] = {
+    {.name = "cboFactor", .kind = kComboBox, .at = {120, 120, 3000, 315}, .fill = Columns{.withData = true, .factor = true}},
+    {.name = "cboLevel", .kind = kComboBox, .at = {120, 555, 3000, 315}},
+};
+constexpr std::string_view kLevelKept[] = {"cboFactor", "cboLevel"};
+constexpr FormRule kLevelRules[] = {ListLevelsOf("cboLevel", "cboFactor")};
+constinit const DialogueForm kLevelForm = {.name = "dlg_Level", .caption = "Level", .size = {0, 0, 4800, 1800},
+                                           .controls = kLevelControls, .kept = kLevelKept, .rules = kLevelRules,
+                                           .build = LevelCommand};
+// clang-format on
+
+TEST_F(DialogueFrameTest, AFactorsLevelsAreOfferedAndARestoredLevelKeepsItsNumber) {
+  worksheet::Worksheet ws = WorksheetWithColumns({{"", 12, 0, worksheet::kFactor}, {"", 12, 0, worksheet::kFactor}, {"", 12}});
+  ws.columns[0].degreesOfFreedom = 2;
+  ws.columns[1].degreesOfFreedom = 3;
+  bench.OpenWorksheet(ws);
+  Dialogue dialogue(kLevelForm, bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  EXPECT_THAT(d.Items("cboLevel"), ElementsAre());  // no factor: no levels
+  d.Choose("cboFactor", "X2");
+  EXPECT_THAT(d.Items("cboLevel"), ElementsAre("1", "2", "3", "4"));
+  d.Choose("cboLevel", "4");
+  d.Choose("cboFactor", "X1");  // a level the other factor lacks goes
+  EXPECT_THAT(d.Items("cboLevel"), ElementsAre("1", "2", "3"));
+  EXPECT_EQ(d.Text("cboLevel"), "");
+  d.Choose("cboLevel", "3");
+  d.PressOk();
+  d.Open();  // the factor comes back first, then its level
+  EXPECT_EQ(d.Text("cboLevel"), "3");
+  d.SetText("cboLevel", "7");  // typed, none of the levels
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("LEV X1 3", "LEV X1 0"));
+}
+
 TEST_F(DialogueFrameTest, OpensInTheMiddleOfTheMainWindowWithoutMinimiseOrMaximise) {
   QMainWindow main;
   main.setGeometry(40, 30, 700, 600);  // inside the test screen, so that the middle is inside too
