@@ -50,7 +50,7 @@ Changes Saving(std::initializer_list<std::pair<int, std::string>> boxes) {
   return changes;
 }
 Changes With(Changes changes, const Changes& more) {
-  changes.insert(more.begin(), more.end());
+  for (const auto& [key, value] : more) changes[key] = value;
   return changes;
 }
 

@@ -112,20 +112,20 @@ TEST_F(ChisquareDialogueTest, ADataColumnChosenFromTheListAlsoGoesIntoTheDataCol
 TEST_F(ChisquareDialogueTest, TheFactorListsFollowTheDataColumnAndTheFirstFactor) {
   d.Open();
   d.Choose("cboDataType", "Data Column and Two Factors");
-  EXPECT_THAT(d.Items("cboFactor"), ElementsAre("X5", "X6", "X7", ""));  // no data column: every factor
+  EXPECT_THAT(d.Items("cboFactor"), ElementsAre("X5", "X6", "X7"));  // no data column: every factor
   d.Choose("cboData", "X4(Count)");
-  EXPECT_THAT(d.Items("cboFactor"), ElementsAre("X5", "X6", ""));
+  EXPECT_THAT(d.Items("cboFactor"), ElementsAre("X5", "X6"));
   d.Choose("cboFactor", "X5");
-  EXPECT_THAT(d.Items("cboFactor2"), ElementsAre("X6", ""));  // neither the data column nor the first factor
+  EXPECT_THAT(d.Items("cboFactor2"), ElementsAre("X6"));  // neither the data column nor the first factor
   d.Choose("cboFactor2", "X6");
   d.Choose("cboFactor", "X6");
   EXPECT_EQ(d.Text("cboFactor2"), "");  // another first factor clears the second
-  EXPECT_THAT(d.Items("cboFactor2"), ElementsAre("X5", ""));
+  EXPECT_THAT(d.Items("cboFactor2"), ElementsAre("X5"));
   d.Choose("cboFactor2", "X5");
   d.Choose("cboData", "X8");
   EXPECT_EQ(d.Text("cboFactor"), "");  // another data column clears the first factor
   EXPECT_EQ(d.Text("cboFactor2"), "");
-  EXPECT_THAT(d.Items("cboFactor"), ElementsAre("X7", ""));
+  EXPECT_THAT(d.Items("cboFactor"), ElementsAre("X7"));
 }
 
 TEST_F(ChisquareDialogueTest, SaveBoxesProposeFreeColumnsAndOkSendsOrRefuses) {

@@ -38,16 +38,16 @@ TEST_F(NpOnewayDialogueTest, TheFactorsOfTheVariatesLengthAndOkOnceBothAreChosen
   bench.OpenWorksheet(Trial());
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Non-Parametric One-way ANOVA");
-  EXPECT_THAT(d.Items("cboYvar"), ElementsAre("X1(yield)", "X2", "X5", ""));
-  EXPECT_THAT(d.Items("cboFactor"), ElementsAre("X3(Treat)", "X4", ""));  // no variate: every factor
+  EXPECT_THAT(d.Items("cboYvar"), ElementsAre("X1(yield)", "X2", "X5"));
+  EXPECT_THAT(d.Items("cboFactor"), ElementsAre("X3(Treat)", "X4"));  // no variate: every factor
   EXPECT_FALSE(d.Usable("cmdOkay"));
   d.Choose("cboYvar", "X5");
-  EXPECT_THAT(d.Items("cboFactor"), ElementsAre("X4", ""));
+  EXPECT_THAT(d.Items("cboFactor"), ElementsAre("X4"));
   d.Choose("cboFactor", "X4");
   EXPECT_TRUE(d.Usable("cmdOkay"));
   d.Choose("cboYvar", "X1(yield)");  // another variate clears the factor
   EXPECT_EQ(d.Text("cboFactor"), "");
-  EXPECT_THAT(d.Items("cboFactor"), ElementsAre("X3(Treat)", ""));
+  EXPECT_THAT(d.Items("cboFactor"), ElementsAre("X3(Treat)"));
   EXPECT_FALSE(d.Usable("cmdOkay"));
   d.SetText("cboFactor", "X4");  // a factor of another length, typed, goes all the same
   EXPECT_TRUE(d.Usable("cmdOkay"));

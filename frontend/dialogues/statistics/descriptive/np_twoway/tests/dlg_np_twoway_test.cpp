@@ -42,22 +42,22 @@ class NpTwoWayDialogueTest : public ::testing::Test {
 TEST_F(NpTwoWayDialogueTest, TheFactorListsFollowTheVariateAndTheRowFactor) {
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Non-Parametric Two-way ANOVA");
-  EXPECT_THAT(d.Items("cboData"), ElementsAre("X1(score)", "X6", ""));
+  EXPECT_THAT(d.Items("cboData"), ElementsAre("X1(score)", "X6"));
   EXPECT_FALSE(d.Usable("cmdOkay"));
   d.Choose("cboData", "X1(score)");
   EXPECT_TRUE(d.Usable("cmdOkay"));  // the factors do not take part
-  EXPECT_THAT(d.Items("cboFactor"), ElementsAre("X2(judge)", "X3", "X4", ""));
+  EXPECT_THAT(d.Items("cboFactor"), ElementsAre("X2(judge)", "X3", "X4"));
   d.Choose("cboFactor", "X3");
-  EXPECT_THAT(d.Items("cboFactor2"), ElementsAre("X2(judge)", "X4", ""));  // never the row factor
+  EXPECT_THAT(d.Items("cboFactor2"), ElementsAre("X2(judge)", "X4"));  // never the row factor
   d.Choose("cboFactor2", "X4");
   d.Choose("cboFactor", "X2(judge)");  // another row factor clears the column factor
   EXPECT_EQ(d.Text("cboFactor2"), "");
-  EXPECT_THAT(d.Items("cboFactor2"), ElementsAre("X3", "X4", ""));
+  EXPECT_THAT(d.Items("cboFactor2"), ElementsAre("X3", "X4"));
   d.Choose("cboFactor2", "X4");
   d.Choose("cboData", "X6");  // another variate clears both
   EXPECT_EQ(d.Text("cboFactor"), "");
   EXPECT_EQ(d.Text("cboFactor2"), "");
-  EXPECT_THAT(d.Items("cboFactor"), ElementsAre("X5", ""));
+  EXPECT_THAT(d.Items("cboFactor"), ElementsAre("X5"));
 }
 
 TEST_F(NpTwoWayDialogueTest, OkRefusesWithoutBothFactorsThenSendsAndTheValuesComeBackInOrder) {
@@ -79,7 +79,7 @@ TEST_F(NpTwoWayDialogueTest, OkRefusesWithoutBothFactorsThenSendsAndTheValuesCom
   EXPECT_EQ(d.Text("cboData"), "X1(score)");
   EXPECT_EQ(d.Text("cboFactor"), "X2(judge)");
   EXPECT_EQ(d.Text("cboFactor2"), "X3");
-  EXPECT_THAT(d.Items("cboFactor2"), ElementsAre("X3", "X4", ""));
+  EXPECT_THAT(d.Items("cboFactor2"), ElementsAre("X3", "X4"));
 }
 
 }  // namespace
