@@ -83,6 +83,7 @@ TEST_F(NpSampleDialogueTest, EachTestAndLayoutShowsItsControls) {
     d.Tick("OptType", c.test);
     if (c.layout) d.Choose("cboLayout", c.layout);
     EXPECT_EQ(Shown(), c.shown);
+    EXPECT_EQ(d.Usable("chkContinuity"), c.test == 1);  // the sign test has none
     d.SaveScreenshot("dlg_NPSample_layout" + std::to_string(shot++));
   }
 }
