@@ -11,6 +11,10 @@
 #include "frontend/dialogues/statistics/descriptive/moving_average/moving_average_form.h"
 #include "frontend/dialogues/statistics/descriptive/column_stats/dlg_column_stats.h"
 #include "frontend/dialogues/statistics/descriptive/row_stats/dlg_row_stats.h"
+#include "frontend/dialogues/statistics/descriptive/chisquare/chisquare_form.h"
+#include "frontend/dialogues/statistics/descriptive/np_oneway/np_oneway_form.h"
+#include "frontend/dialogues/statistics/descriptive/np_sample/np_sample_form.h"
+#include "frontend/dialogues/statistics/descriptive/np_twoway/np_twoway_form.h"
 #include "frontend/dialogues/statistics/regression/compreg/dlg_compreg.h"
 #include "frontend/dialogues/statistics/regression/correlation/correlation_form.h"
 #include "frontend/dialogues/statistics/regression/glm/dlg_glm.h"
@@ -28,6 +32,7 @@ std::span<const CatalogueEntry> StatisticsDialogues() {
       Catalogued<dlg_Polynomial>("mnuManagePolynomials"),
       Catalogued<kDiversityForm>("mnuStatisticsSummaryDiversity"),
       Catalogued<dlg_ColumnStats>("mnuStatisticsSummaryColumn"),
+      Catalogued<kChisquareForm>("mnuStatisticsSimpleChisquared"),
       Catalogued<kOnewayForm>("mnuStatisticsAnovaOneway"),
       Catalogued<kBalancedAnovaForm>("mnuStatisticsAnovaOrthogonal"),
       Catalogued<dlg_GeneralAnova>("mnuStatisticsAnovaGeneral"),
@@ -39,6 +44,9 @@ std::span<const CatalogueEntry> StatisticsDialogues() {
       Catalogued<kCorrelationForm>("mnuStatisticsRegressionCorrelation"),
       Catalogued<dlg_LogLinear>("mnuStatisticsRegressionLoglinear"),
       Catalogued<kMovingAverageForm>("mnuStatisticsTimeMoving"),
+      Catalogued<kNpSampleForm>("mnuStatisticsNPSamples"),
+      Catalogued<kNpOnewayForm>("mnuStatisticsNPOneWay"),
+      Catalogued<kNpTwoWayForm>("mnuStatisticsNPTwoWay"),
   };
   return kDialogues;
 }

@@ -264,6 +264,14 @@ void Dialogue::WireHostRule(const FormRule& rule) {
   switch (rule.hostRule) {
     case kPickInto: WirePickInto(rule.target, rule.source, rule.button); return;
     case kPickIntoOfLength: WirePickIntoOfLength(rule.target, rule.source, rule.button); return;
+    case kPickIntoKeepingChoice: {
+      auto* box = &Named<ui::TextBox>(rule.target);
+      auto* combo = &Named<ui::ComboBox>(rule.source);
+      OnClick(rule.source, [combo, box] {
+        if (combo->ListIndex() >= 0 && !combo->Text().empty()) AddSelectionToTextBox(*combo, *box);
+      });
+      return;
+    }
     case kProposeFreeColumns: {
       auto* into = &Named<ui::TextBox>(rule.target);
       auto* from = &Named<ui::TextBox>(rule.source);

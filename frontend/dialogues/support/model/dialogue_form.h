@@ -8,8 +8,9 @@
 //       .controls = kControls, .kept = kKept, .rules = kRules, .build = SortCommand};
 //
 // The kit's names are the dialogues' names too (ControlRow, ShowWhileTicked, ...), and the
-// dialogues' own rules and list fills are declared here: PickInto, PickIntoOfLength, ProposeFreeColumns, EmptyWhenUnlisted, RefillLeavingOut,
-// RefillOfLength, RefillAfreshOfLength, RefillOfLevels, ListElementsOf, ListLevelsOf, LevelsOfFactor, SaveStatistics and the
+// dialogues' own rules and list fills are declared here: PickInto, PickIntoKeepingChoice, PickIntoOfLength, ProposeFreeColumns,
+// EmptyWhenUnlisted, RefillLeavingOut, RefillOfLength, RefillAfreshOfLength, RefillOfLevels, ListElementsOf, ListLevelsOf,
+// LevelsOfFactor, SaveStatistics and the
 // worksheet's elements as a list's fill (`.fill = Columns{.withData = true}`), and their own
 // conditions (OfOneLength).
 
@@ -151,6 +152,7 @@ enum DialogueRule : int {
   kListElementsOfThenBlank,
   kRefillAfreshOfLength,
   kListLevelsOf,
+  kPickIntoKeepingChoice,
 };
 
 // The button adds the selections of the lists (an array: of all its members) to the text box;
@@ -159,6 +161,12 @@ enum DialogueRule : int {
 // (`PickInto("txtError", "cboError", "")`) that is the only way.
 constexpr FormRule PickInto(std::string_view textBox, std::string_view lists, std::string_view button) {
   return ui::HostRule(kPickInto, textBox, lists, button);
+}
+// A combo box that also stands for itself (the data column of another layout of the form): a
+// choice from its list goes into the text box as PickInto's does (never a key typed in it), and
+// the combo box keeps the choice.
+constexpr FormRule PickIntoKeepingChoice(std::string_view textBox, std::string_view combo) {
+  return ui::HostRule(kPickIntoKeepingChoice, textBox, combo);
 }
 // A picker of columns that must share one length: the button and a double click on the list add
 // its selection to the text box as PickInto does, then the list is filled again from its row's
