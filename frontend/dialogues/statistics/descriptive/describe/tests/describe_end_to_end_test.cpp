@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "frontend/dialogues/statistics/descriptive/describe/tests/describe_example.h"
 #include "frontend/dialogues/statistics/tests/statistics_menu.h"
 #include "frontend/dialogues/support/testing/server_world.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
@@ -35,19 +36,13 @@ TEST(DescribeEndToEnd, TheExampleWithPrecisionAndBoxplotReachesTheServerByteForB
   ASSERT_TRUE(dialogue);
   DialogueDriver d(*dialogue);
   d.Open();
-  d.Select("lstData", {"X3"});
-  d.Click("cmdData");
-  d.Tick("chkAdditional");
-  d.Tick("chkStats", 0);
-  d.SetText("txtPrecision", "2");
-  d.Tick("chkGraph");
-  d.Tick("chkBoxplot");
+  EnterTheDescribeExample(d);
   d.PressOk();
   EXPECT_FALSE(d.IsOpen());
   w.WaitForServer();
   // The text ends with its own line break, so the link adds none; the record closes each
   // submission with an empty line.
-  EXPECT_EQ(testkit::ReadWholeFile(h.RecordFile()), before + "FIX 2\r\nDES X3;STE\r\nFIX\r\nbox X3;HIGh\r\n" + "\r\n");
+  EXPECT_EQ(testkit::ReadWholeFile(h.RecordFile()), before + std::string(kDescribeExample) + "\r\n");
   EXPECT_THAT(h.log.OutputText(), HasSubstr("Descriptive Statistics"));
 }
 

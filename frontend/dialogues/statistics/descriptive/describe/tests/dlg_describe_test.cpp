@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/dialogues/statistics/descriptive/describe/describe_form.h"
+#include "frontend/dialogues/statistics/descriptive/describe/tests/describe_example.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
@@ -91,13 +92,7 @@ TEST_F(DescribeDialogueTest, BoxesShowAndClearWithTheBoxesThatOwnThem) {
 
 TEST_F(DescribeDialogueTest, OkSendsTheExampleAndTheNextShowingHasItBack) {
   d.Open();
-  d.Select("lstData", {"X3"});
-  d.Click("cmdData");
-  d.Tick("chkAdditional");
-  d.Tick("chkStats", 0);
-  d.SetText("txtPrecision", "2");
-  d.Tick("chkGraph");
-  d.Tick("chkBoxplot");
+  EnterTheDescribeExample(d);
   d.Tick("chkPercentiles");
   d.Tick("chkProportions");
   d.SaveScreenshot("dlg_Describe");
@@ -105,7 +100,7 @@ TEST_F(DescribeDialogueTest, OkSendsTheExampleAndTheNextShowingHasItBack) {
   d.Untick("chkProportions");
   d.PressOk();
   EXPECT_FALSE(d.IsOpen());
-  EXPECT_THAT(bench.commands.Sent(), ElementsAre("FIX 2\r\nDES X3;STE\r\nFIX\r\nbox X3;HIGh\r\n"));
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre(kDescribeExample));
   EXPECT_EQ(bench.output.Text(), "\r\nDescriptive Statistics\r\n\r\n");
 
   d.Open();
@@ -117,7 +112,7 @@ TEST_F(DescribeDialogueTest, OkSendsTheExampleAndTheNextShowingHasItBack) {
   EXPECT_TRUE(d.Usable("chkBoxplot"));
   EXPECT_EQ(d.Text("chkBoxplot"), "1");
   d.PressOk();
-  EXPECT_EQ(bench.commands.Sent().back(), "FIX 2\r\nDES X3;STE\r\nFIX\r\nbox X3;HIGh\r\n");
+  EXPECT_EQ(bench.commands.Sent().back(), kDescribeExample);
 }
 
 TEST(DescribeDialoguePlot, ACumulativePlotThatCannotBeMadeIsSaidAndTheStatisticsStillGo) {
