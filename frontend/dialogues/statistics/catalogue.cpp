@@ -15,6 +15,9 @@
 #include "frontend/dialogues/statistics/descriptive/np_oneway/np_oneway_form.h"
 #include "frontend/dialogues/statistics/descriptive/np_sample/np_sample_form.h"
 #include "frontend/dialogues/statistics/descriptive/np_twoway/np_twoway_form.h"
+#include "frontend/dialogues/statistics/descriptive/circular/circular_form.h"
+#include "frontend/dialogues/statistics/descriptive/describe/describe_form.h"
+#include "frontend/dialogues/statistics/descriptive/goodness/goodness_form.h"
 #include "frontend/dialogues/statistics/regression/compreg/dlg_compreg.h"
 #include "frontend/dialogues/statistics/regression/correlation/correlation_form.h"
 #include "frontend/dialogues/statistics/regression/glm/dlg_glm.h"
@@ -33,6 +36,9 @@ std::span<const CatalogueEntry> StatisticsDialogues() {
       Catalogued<kDiversityForm>("mnuStatisticsSummaryDiversity"),
       Catalogued<dlg_ColumnStats>("mnuStatisticsSummaryColumn"),
       Catalogued<kChisquareForm>("mnuStatisticsSimpleChisquared"),
+      Catalogued<kDescribeForm>("mnuStatisticsSummaryDescribe"),
+      Catalogued<kCircularForm>("mnuStatisticsSummaryCircular"),
+      Catalogued<kGoodnessForm>("mnuStatisticsSimpleGoodness"),
       Catalogued<kOnewayForm>("mnuStatisticsAnovaOneway"),
       Catalogued<kBalancedAnovaForm>("mnuStatisticsAnovaOrthogonal"),
       Catalogued<dlg_GeneralAnova>("mnuStatisticsAnovaGeneral"),

@@ -1,0 +1,42 @@
+#include "frontend/dialogues/statistics/descriptive/circular/circular_command.h"
+
+#include <string>
+
+#include "frontend/dialogues/statistics/common/analysis_options.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "platform/conventions/blanks.h"
+
+namespace tolvar::dialogues::statistics {
+
+CommandOutcome CircularCommand(const CommandInputs& in) {
+  const ControlValues& v = in.values;
+  const std::string& data = v.Text("cboData");
+  if (conv::TrimBlanks(data).empty()) return CommandOutcome::Refuse("You must specify the data column");
+  if (auto problem = TypedTextProblem(data, "The data column")) return CommandOutcome::Refuse(*problem);
+  std::string line = "CIRcular " + NameFromListItem(data);
+
+  // A blank full circle is the server's own 360, as "360" is: ";FULl " alone would be an error.
+  const std::string& total = v.Text("cboTotal");
+  if (!conv::TrimBlanks(total).empty() && LeadingNumber(total) != 360.0) {
+    if (auto problem = TypedTextProblem(total, "The full circle")) return CommandOutcome::Refuse(*problem);
+    line += ";FULl " + total;
+  }
+
+  if (v.Ticked("chkOptions")) {
+    if (v.Ticked("chkVonMises")) line += ";VON";
+    if (v.Ticked("chkSkew")) line += ";ALL";
+    const std::string& weights = v.Text("cboData2");
+    if (!conv::TrimBlanks(weights).empty()) {
+      if (auto problem = TypedTextProblem(weights, "The column of weights")) return CommandOutcome::Refuse(*problem);
+      line += ";WEIght " + NameFromListItem(weights);
+    }
+    const std::string& omit = v.Text("txtOmit");
+    if (!conv::TrimBlanks(omit).empty()) {
+      if (auto problem = TypedTextProblem(omit, "The lower limit")) return CommandOutcome::Refuse(*problem);
+      line += ";REStrict " + omit;
+    }
+  }
+  return CommandOutcome::Send(std::move(line));
+}
+
+}  // namespace tolvar::dialogues::statistics
