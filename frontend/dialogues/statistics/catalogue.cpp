@@ -7,6 +7,9 @@
 #include "frontend/dialogues/statistics/anova/general/dlg_general_anova.h"
 #include "frontend/dialogues/statistics/anova/interaction/dlg_interaction.h"
 #include "frontend/dialogues/statistics/anova/oneway/oneway_form.h"
+#include "frontend/dialogues/statistics/descriptive/kaplan/kaplan_form.h"
+#include "frontend/dialogues/statistics/descriptive/log_rank/log_rank_form.h"
+#include "frontend/dialogues/statistics/descriptive/ts_correlations/dlg_ts_correlations.h"
 #include "frontend/dialogues/statistics/regression/compreg/dlg_compreg.h"
 #include "frontend/dialogues/statistics/regression/correlation/correlation_form.h"
 #include "frontend/dialogues/statistics/regression/glm/dlg_glm.h"
@@ -31,6 +34,9 @@ std::span<const CatalogueEntry> StatisticsDialogues() {
       Catalogued<dlg_Glm>("mnuStatisticsRegressionGLM"),
       Catalogued<kCorrelationForm>("mnuStatisticsRegressionCorrelation"),
       Catalogued<dlg_LogLinear>("mnuStatisticsRegressionLoglinear"),
+      Catalogued<dlg_TsCorrelations>("mnuStatisticsTimeCorr"),
+      Catalogued<kKaplanForm>("mnuStatisticsSurvivalKaplan"),
+      Catalogued<kLogRankForm>("mnuStatisticsSurvivalLogRank"),
   };
   return kDialogues;
 }
