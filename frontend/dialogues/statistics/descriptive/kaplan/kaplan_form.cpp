@@ -16,9 +16,9 @@ constexpr ControlRow kControls[] = {
      .toolTip = "0 = censored, 1 = event", .fill = kSurvivalColumns},
     {.name = "chkConfidence", .kind = kCheckBox, .caption = "Greenwood Confidence Interval", .at = {120, 1620, 3240, 285},
      .value = "0"},
-    {.name = "lblConfidence", .kind = kLabel, .caption = "Confidence Level:", .at = {360, 2025, 1440, 255}, .visible = false},
-    {.name = "cboConfidence", .kind = kComboBox, .at = {1860, 1980, 900, 315}, .visible = false},
-    {.name = "lblPercent", .kind = kLabel, .caption = "%", .at = {2820, 2025, 300, 255}, .visible = false},
+    {.name = "lblConfidence", .kind = kLabel, .caption = "Confidence Level:", .at = {360, 2025, 1800, 255}, .visible = false},
+    {.name = "cboConfidence", .kind = kComboBox, .at = {2220, 1980, 840, 315}, .visible = false},
+    {.name = "lblPercent", .kind = kLabel, .caption = "%", .at = {3120, 2025, 240, 255}, .visible = false},
     {.name = "ChkPlot", .kind = kCheckBox, .caption = "Survivor function plot", .at = {120, 2520, 3240, 285}, .value = "0"},
 };
 
