@@ -18,6 +18,9 @@
 #include "frontend/dialogues/statistics/descriptive/circular/circular_form.h"
 #include "frontend/dialogues/statistics/descriptive/describe/describe_form.h"
 #include "frontend/dialogues/statistics/descriptive/goodness/goodness_form.h"
+#include "frontend/dialogues/statistics/descriptive/kaplan/kaplan_form.h"
+#include "frontend/dialogues/statistics/descriptive/log_rank/log_rank_form.h"
+#include "frontend/dialogues/statistics/descriptive/ts_correlations/dlg_ts_correlations.h"
 #include "frontend/dialogues/statistics/regression/compreg/dlg_compreg.h"
 #include "frontend/dialogues/statistics/regression/correlation/correlation_form.h"
 #include "frontend/dialogues/statistics/regression/glm/dlg_glm.h"
@@ -53,6 +56,9 @@ std::span<const CatalogueEntry> StatisticsDialogues() {
       Catalogued<kNpSampleForm>("mnuStatisticsNPSamples"),
       Catalogued<kNpOnewayForm>("mnuStatisticsNPOneWay"),
       Catalogued<kNpTwoWayForm>("mnuStatisticsNPTwoWay"),
+      Catalogued<dlg_TsCorrelations>("mnuStatisticsTimeCorr"),
+      Catalogued<kKaplanForm>("mnuStatisticsSurvivalKaplan"),
+      Catalogued<kLogRankForm>("mnuStatisticsSurvivalLogRank"),
   };
   return kDialogues;
 }
