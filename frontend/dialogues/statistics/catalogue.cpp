@@ -7,19 +7,19 @@
 #include "frontend/dialogues/statistics/anova/general/dlg_general_anova.h"
 #include "frontend/dialogues/statistics/anova/interaction/dlg_interaction.h"
 #include "frontend/dialogues/statistics/anova/oneway/oneway_form.h"
-#include "frontend/dialogues/statistics/descriptive/diversity/diversity_form.h"
-#include "frontend/dialogues/statistics/descriptive/moving_average/moving_average_form.h"
-#include "frontend/dialogues/statistics/descriptive/column_stats/dlg_column_stats.h"
-#include "frontend/dialogues/statistics/descriptive/row_stats/dlg_row_stats.h"
 #include "frontend/dialogues/statistics/descriptive/chisquare/chisquare_form.h"
-#include "frontend/dialogues/statistics/descriptive/np_oneway/np_oneway_form.h"
-#include "frontend/dialogues/statistics/descriptive/np_sample/np_sample_form.h"
-#include "frontend/dialogues/statistics/descriptive/np_twoway/np_twoway_form.h"
 #include "frontend/dialogues/statistics/descriptive/circular/circular_form.h"
+#include "frontend/dialogues/statistics/descriptive/column_stats/dlg_column_stats.h"
 #include "frontend/dialogues/statistics/descriptive/describe/describe_form.h"
+#include "frontend/dialogues/statistics/descriptive/diversity/diversity_form.h"
 #include "frontend/dialogues/statistics/descriptive/goodness/goodness_form.h"
 #include "frontend/dialogues/statistics/descriptive/kaplan/kaplan_form.h"
 #include "frontend/dialogues/statistics/descriptive/log_rank/log_rank_form.h"
+#include "frontend/dialogues/statistics/descriptive/moving_average/moving_average_form.h"
+#include "frontend/dialogues/statistics/descriptive/np_oneway/np_oneway_form.h"
+#include "frontend/dialogues/statistics/descriptive/np_sample/np_sample_form.h"
+#include "frontend/dialogues/statistics/descriptive/np_twoway/np_twoway_form.h"
+#include "frontend/dialogues/statistics/descriptive/row_stats/dlg_row_stats.h"
 #include "frontend/dialogues/statistics/descriptive/ts_correlations/dlg_ts_correlations.h"
 #include "frontend/dialogues/statistics/regression/compreg/dlg_compreg.h"
 #include "frontend/dialogues/statistics/regression/correlation/correlation_form.h"
@@ -36,11 +36,11 @@ std::span<const CatalogueEntry> StatisticsDialogues() {
       Catalogued<dlg_RowStats>("mnuStatisticsSummaryRow"),
       Catalogued<dlg_Interaction>("mnuManageInteractions"),
       Catalogued<dlg_Polynomial>("mnuManagePolynomials"),
-      Catalogued<kDiversityForm>("mnuStatisticsSummaryDiversity"),
-      Catalogued<dlg_ColumnStats>("mnuStatisticsSummaryColumn"),
-      Catalogued<kChisquareForm>("mnuStatisticsSimpleChisquared"),
       Catalogued<kDescribeForm>("mnuStatisticsSummaryDescribe"),
+      Catalogued<dlg_ColumnStats>("mnuStatisticsSummaryColumn"),
+      Catalogued<kDiversityForm>("mnuStatisticsSummaryDiversity"),
       Catalogued<kCircularForm>("mnuStatisticsSummaryCircular"),
+      Catalogued<kChisquareForm>("mnuStatisticsSimpleChisquared"),
       Catalogued<kGoodnessForm>("mnuStatisticsSimpleGoodness"),
       Catalogued<kOnewayForm>("mnuStatisticsAnovaOneway"),
       Catalogued<kBalancedAnovaForm>("mnuStatisticsAnovaOrthogonal"),
@@ -52,10 +52,10 @@ std::span<const CatalogueEntry> StatisticsDialogues() {
       Catalogued<dlg_Glm>("mnuStatisticsRegressionGLM"),
       Catalogued<kCorrelationForm>("mnuStatisticsRegressionCorrelation"),
       Catalogued<dlg_LogLinear>("mnuStatisticsRegressionLoglinear"),
-      Catalogued<kMovingAverageForm>("mnuStatisticsTimeMoving"),
       Catalogued<kNpSampleForm>("mnuStatisticsNPSamples"),
       Catalogued<kNpOnewayForm>("mnuStatisticsNPOneWay"),
       Catalogued<kNpTwoWayForm>("mnuStatisticsNPTwoWay"),
+      Catalogued<kMovingAverageForm>("mnuStatisticsTimeMoving"),
       Catalogued<dlg_TsCorrelations>("mnuStatisticsTimeCorr"),
       Catalogued<kKaplanForm>("mnuStatisticsSurvivalKaplan"),
       Catalogued<kLogRankForm>("mnuStatisticsSurvivalLogRank"),
