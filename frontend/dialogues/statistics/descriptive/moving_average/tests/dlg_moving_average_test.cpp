@@ -10,6 +10,7 @@
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/worksheet/file/worksheet.h"
+#include "platform/ui/forms/testing/layout_check.h"
 #include "platform/ui/testing/qt_application.h"
 
 namespace tolvar::dialogues::statistics {
@@ -65,6 +66,15 @@ TEST_F(MovingAverageDialogueTest, ListsAtOpeningAndOksEnabling) {
   d.Tick("OptWeights", 0);
   EXPECT_TRUE(d.Usable("cboWeights", 0));
   EXPECT_FALSE(d.Usable("cboWeights", 1));
+}
+
+TEST_F(MovingAverageDialogueTest, NoControlOverlapsAnotherAndEveryCaptionFits) {
+  d.Open();
+  EXPECT_THAT(ui::test::LayoutFindings(dialogue), IsEmpty());
+  ui::test::TickEveryBox(dialogue);
+  EXPECT_THAT(ui::test::LayoutFindings(dialogue), IsEmpty());
+  d.Tick("OptWeights", 1);
+  EXPECT_THAT(ui::test::LayoutFindings(dialogue), IsEmpty());
 }
 
 TEST_F(MovingAverageDialogueTest, SaveResidualsProposesAFreeColumnOtherThanTheAverages) {
