@@ -8,7 +8,7 @@
 #include "frontend/dialogues/statistics/anova/oneway/oneway_form.h"
 #include "frontend/dialogues/statistics/common/analysis_options.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
-#include "frontend/dialogues/support/testing/dialogue_bench.h"
+#include "frontend/dialogues/support/testing/form_dialogue_test.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/worksheet/file/worksheet.h"
 #include "platform/ui/testing/qt_application.h"
@@ -31,13 +31,7 @@ worksheet::Worksheet Trial() {
   return testing::WorksheetWithColumns(columns);
 }
 
-class OnewayDialogueTest : public ::testing::Test {
- protected:
-  void SetUp() override { bench.OpenWorksheet(Trial()); }
-  DialogueBench bench;
-  Dialogue dialogue{kOnewayForm, bench.services};
-  DialogueDriver d{dialogue};
-};
+class OnewayDialogueTest : public testing::FormDialogueTest<kOnewayForm, Trial> {};
 
 TEST_F(OnewayDialogueTest, TheFactorAndOtherColumnBoxesOfferTheColumnsOfTheResponsesLength) {
   d.Open();

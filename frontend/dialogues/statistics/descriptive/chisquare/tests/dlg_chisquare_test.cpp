@@ -12,7 +12,7 @@
 #include "frontend/dialogues/statistics/common/analysis_options.h"
 #include "frontend/dialogues/statistics/descriptive/chisquare/chisquare_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
-#include "frontend/dialogues/support/testing/dialogue_bench.h"
+#include "frontend/dialogues/support/testing/form_dialogue_test.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/testing/qt_application.h"
@@ -21,7 +21,6 @@ namespace tolvar::dialogues::statistics {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::DialogueBench;
 using testing::DialogueDriver;
 
 constexpr char kFactor = worksheet::kFactor;
@@ -35,13 +34,9 @@ worksheet::Worksheet Table() {
   return testing::WorksheetWithColumns(columns);
 }
 
-class ChisquareDialogueTest : public ::testing::Test {
+class ChisquareDialogueTest : public testing::FormDialogueTest<kChisquareForm, Table> {
  protected:
-  void SetUp() override { bench.OpenWorksheet(Table()); }
   std::string Caption(std::string_view label) const { return static_cast<ui::Label&>(d.Control(label)).Caption(); }
-  DialogueBench bench;
-  Dialogue dialogue{kChisquareForm, bench.services};
-  DialogueDriver d{dialogue};
 };
 
 TEST_F(ChisquareDialogueTest, EachLayoutShowsItsControlsCaptionsAndUsableSaveBoxes) {

@@ -9,7 +9,7 @@
 #include "frontend/dialogues/statistics/descriptive/describe/describe_form.h"
 #include "frontend/dialogues/statistics/descriptive/describe/tests/describe_example.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
-#include "frontend/dialogues/support/testing/dialogue_bench.h"
+#include "frontend/dialogues/support/testing/form_dialogue_test.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/worksheet/file/worksheet.h"
 #include "platform/ui/testing/qt_application.h"
@@ -25,13 +25,7 @@ using testing::DialogueDriver;
 // X1 "height", X2 and X3 with data, X4 empty.
 worksheet::Worksheet Trial() { return testing::WorksheetWithColumns({{"height", 12}, {"", 12}, {"", 9}, {"", 0}}); }
 
-class DescribeDialogueTest : public ::testing::Test {
- protected:
-  void SetUp() override { bench.OpenWorksheet(Trial()); }
-  DialogueBench bench;
-  Dialogue dialogue{kDescribeForm, bench.services};
-  DialogueDriver d{dialogue};
-};
+class DescribeDialogueTest : public testing::FormDialogueTest<kDescribeForm, Trial> {};
 
 TEST_F(DescribeDialogueTest, TheDataPickerEnablesOk) {
   d.Open();

@@ -10,7 +10,7 @@
 
 #include "frontend/dialogues/statistics/descriptive/diversity/diversity_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
-#include "frontend/dialogues/support/testing/dialogue_bench.h"
+#include "frontend/dialogues/support/testing/form_dialogue_test.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/worksheet/file/worksheet.h"
 #include "platform/ui/control.h"
@@ -22,7 +22,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
 using testing::DialogueDriver;
 
 constexpr char kFactor = worksheet::kFactor;
@@ -35,18 +34,14 @@ worksheet::Worksheet Quadrats() {
   return testing::WorksheetWithColumns(columns);
 }
 
-class DiversityDialogueTest : public ::testing::Test {
+class DiversityDialogueTest : public testing::FormDialogueTest<kDiversityForm, Quadrats> {
  protected:
-  void SetUp() override { bench.OpenWorksheet(Quadrats()); }
   // Multiple samples in this layout.
   void Layout(int layout) {
     d.Tick("OptSamples", 1);
     d.Tick("OptLayout", layout);
   }
   bool Shown(std::string_view name, int index = -1) const { return d.Control(name, index).Showing(); }
-  DialogueBench bench;
-  Dialogue dialogue{kDiversityForm, bench.services};
-  DialogueDriver d{dialogue};
 };
 
 TEST_F(DiversityDialogueTest, TheSampleModesAndLayoutsShowTheirControls) {

@@ -8,7 +8,7 @@
 #include "frontend/dialogues/statistics/descriptive/kaplan/kaplan_command.h"
 #include "frontend/dialogues/statistics/descriptive/kaplan/kaplan_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
-#include "frontend/dialogues/support/testing/dialogue_bench.h"
+#include "frontend/dialogues/support/testing/form_dialogue_test.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "platform/ui/testing/qt_application.h"
 
@@ -17,7 +17,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
 using testing::DialogueDriver;
 
 // X1 "Time" and X2 of 12 values, X3 a factor of 12, X4 and X5 empty.
@@ -27,13 +26,7 @@ worksheet::Worksheet Trial() {
   return testing::WorksheetWithColumns(columns);
 }
 
-class KaplanDialogueTest : public ::testing::Test {
- protected:
-  void SetUp() override { bench.OpenWorksheet(Trial()); }
-  DialogueBench bench;
-  Dialogue dialogue{kKaplanForm, bench.services};
-  DialogueDriver d{dialogue};
-};
+class KaplanDialogueTest : public testing::FormDialogueTest<kKaplanForm, Trial> {};
 
 TEST_F(KaplanDialogueTest, OkFollowsTheDataColumnAndTheLevelFollowsTheInterval) {
   d.Open();

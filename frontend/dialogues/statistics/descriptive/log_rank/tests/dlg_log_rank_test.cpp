@@ -7,7 +7,7 @@
 #include "frontend/dialogues/statistics/descriptive/log_rank/log_rank_command.h"
 #include "frontend/dialogues/statistics/descriptive/log_rank/log_rank_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
-#include "frontend/dialogues/support/testing/dialogue_bench.h"
+#include "frontend/dialogues/support/testing/form_dialogue_test.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "platform/ui/testing/qt_application.h"
 
@@ -16,7 +16,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
 using testing::DialogueDriver;
 
 // X1 "Treated", X2 to X4 of 8 values, X5 a factor of 8, X6 to X10 empty.
@@ -27,13 +26,7 @@ worksheet::Worksheet Trial() {
   return testing::WorksheetWithColumns(columns);
 }
 
-class LogRankDialogueTest : public ::testing::Test {
- protected:
-  void SetUp() override { bench.OpenWorksheet(Trial()); }
-  DialogueBench bench;
-  Dialogue dialogue{kLogRankForm, bench.services};
-  DialogueDriver d{dialogue};
-};
+class LogRankDialogueTest : public testing::FormDialogueTest<kLogRankForm, Trial> {};
 
 TEST_F(LogRankDialogueTest, TheFramesFollowTheirBoxesAndOkNeedsBothGroups) {
   d.Open();

@@ -7,7 +7,7 @@
 
 #include "frontend/dialogues/statistics/descriptive/moving_average/moving_average_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
-#include "frontend/dialogues/support/testing/dialogue_bench.h"
+#include "frontend/dialogues/support/testing/form_dialogue_test.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/worksheet/file/worksheet.h"
 #include "platform/ui/forms/testing/layout_check.h"
@@ -18,7 +18,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
 using testing::DialogueDriver;
 
 // X1 "Sales" (24 values), X2 (24), X3 locked and empty, X4 to X8 empty.
@@ -28,13 +27,7 @@ worksheet::Worksheet Series() {
   return testing::WorksheetWithColumns(columns);
 }
 
-class MovingAverageDialogueTest : public ::testing::Test {
- protected:
-  void SetUp() override { bench.OpenWorksheet(Series()); }
-  DialogueBench bench;
-  Dialogue dialogue{kMovingAverageForm, bench.services};
-  DialogueDriver d{dialogue};
-};
+class MovingAverageDialogueTest : public testing::FormDialogueTest<kMovingAverageForm, Series> {};
 
 TEST_F(MovingAverageDialogueTest, ListsAtOpeningAndOksEnabling) {
   d.Open();

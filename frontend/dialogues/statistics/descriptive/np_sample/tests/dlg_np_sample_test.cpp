@@ -11,7 +11,7 @@
 #include "frontend/dialogues/statistics/descriptive/np_sample/np_sample_form.h"
 #include "frontend/dialogues/statistics/regression/glm/tests/term_worksheet.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
-#include "frontend/dialogues/support/testing/dialogue_bench.h"
+#include "frontend/dialogues/support/testing/form_dialogue_test.h"
 #include "platform/ui/testing/qt_application.h"
 
 namespace tolvar::dialogues::statistics {
@@ -22,7 +22,6 @@ using glm::testing::TermWorksheet;
 using glm::testing::Variate;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
 using testing::DialogueDriver;
 
 // X1 "Yield" and X2 variates; X3 a factor of three levels; X4 one of four labelled "low",
@@ -34,9 +33,8 @@ worksheet::Worksheet Trial() {
   return ws;
 }
 
-class NpSampleDialogueTest : public ::testing::Test {
+class NpSampleDialogueTest : public testing::FormDialogueTest<kNpSampleForm, Trial> {
  protected:
-  void SetUp() override { bench.OpenWorksheet(Trial()); }
   std::vector<std::string> Shown() const {
     static const char* const kAll[] = {"lblLayout", "cboLayout", "lblData2", "cboData2", "lblFactor", "cboFactor",
                                        "lblFactorValue", "cboFactorValue", "lblFactorValue2", "cboFactorValue2",
@@ -46,9 +44,6 @@ class NpSampleDialogueTest : public ::testing::Test {
       if (d.Control(name).Showing()) shown.push_back(name);
     return shown;
   }
-  DialogueBench bench;
-  Dialogue dialogue{kNpSampleForm, bench.services};
-  DialogueDriver d{dialogue};
 };
 
 TEST_F(NpSampleDialogueTest, EachTestAndLayoutShowsItsControls) {

@@ -7,7 +7,7 @@
 
 #include "frontend/dialogues/statistics/descriptive/np_twoway/np_twoway_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
-#include "frontend/dialogues/support/testing/dialogue_bench.h"
+#include "frontend/dialogues/support/testing/form_dialogue_test.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "platform/ui/testing/qt_application.h"
 
@@ -16,7 +16,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
 using testing::DialogueDriver;
 
 constexpr char kFactor = worksheet::kFactor;
@@ -31,13 +30,7 @@ worksheet::Worksheet Tasting() {
                                         {"", 8}});
 }
 
-class NpTwoWayDialogueTest : public ::testing::Test {
- protected:
-  void SetUp() override { bench.OpenWorksheet(Tasting()); }
-  DialogueBench bench;
-  Dialogue dialogue{kNpTwoWayForm, bench.services};
-  DialogueDriver d{dialogue};
-};
+class NpTwoWayDialogueTest : public testing::FormDialogueTest<kNpTwoWayForm, Tasting> {};
 
 TEST_F(NpTwoWayDialogueTest, TheFactorListsFollowTheVariateAndTheRowFactor) {
   d.Open();
