@@ -1,0 +1,179 @@
+#include "frontend/dialogues/statistics/distributions/probability/distribution_plot_text.h"
+
+#include <cmath>
+#include <vector>
+
+#include "frontend/dialogues/statistics/distributions/probability/density_formulas.h"
+#include "frontend/dialogues/statistics/distributions/probability/distribution_table.h"
+#include "frontend/dialogues/support/model/free_elements.h"
+
+namespace tolvar::dialogues::statistics {
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+
+std::string Line(std::string_view text) { return std::string(text) + std::string(kCrLf); }
+
+bool ContinuousMixture(const DistributionPlotRequest& r) { return r.mixture && r.distribution < 6 && r.second; }
+
+}  // namespace
+
+std::optional<DistributionPlotElements> ReserveDistributionPlotElements(const WorksheetView& ws,
+                                                                        const DistributionPlotRequest& r,
+                                                                        const DistributionPlotEntries& e) {
+  DistributionPlotElements p;
+  const bool discrete = IsDiscrete(r.distribution);
+  const bool styles = !r.givenStyles;
+  p.removal = "REMove ";
+  if (discrete) {
+    std::vector<std::string> columns(2);
+    if (!FillFreeElementNames(ws, kColumns, columns)) return std::nullopt;
+    p.columns[0] = columns[0];
+    p.columns[1] = columns[1];
+    p.removal += columns[0] + columns[1];
+    if (styles) p.lineStyles += Line("LINe " + columns[1] + " 2 1 64");
+    if (e.sample && r.sampleCurves != 1) {
+      std::vector<std::string> totals(2);
+      if (!FillFreeElementNames(ws, kColumns, totals, columns[0] + columns[1])) return std::nullopt;
+      p.columns[2] = totals[0];
+      p.columns[3] = totals[1];
+      p.removal += totals[0] + totals[1];
+      if (styles) p.lineStyles += Line("LINe " + totals[1] + " 2 1 66");
+    }
+    p.removal += kCrLf;
+  } else {
+    if (!FreeElementForName(ws, kStrings, p.strings[0])) return std::nullopt;
+    p.removal += p.strings[0];
+    if (styles) p.lineStyles += Line("LINe " + p.strings[0] + " 1 1 64");
+  }
+  if (r.withNormal || (r.distribution < 6 && r.second) || e.sample) {
+    if (!FreeElementForName(ws, kStrings, p.strings[1], p.strings[0])) return std::nullopt;
+    p.removal += (discrete ? "REMove " : "") + p.strings[1];
+    if (styles) p.lineStyles += Line("LINe " + p.strings[1] + " 1 1 65");
+  }
+  if (ContinuousMixture(r) || (r.distribution == kNormal && r.withNormal) || (e.sample && r.sampleCurves != 0)) {
+    if (!FreeElementForName(ws, kStrings, p.strings[2], p.strings[0] + p.strings[1])) return std::nullopt;
+    p.removal += p.strings[2];
+    if (styles) p.lineStyles += Line("LINe " + p.strings[2] + " 1 1 66");
+  }
+  return p;
+}
+
+int DistributionPlotLayout(const DistributionPlotRequest& r, bool sample) {
+  int layout = 0;
+  if (IsDiscrete(r.distribution)) {
+    layout = 5;
+    if (r.withNormal || (sample && r.sampleCurves == 1)) layout = 6;
+    if (sample && r.sampleCurves == 0) layout = 8;
+    if (sample && r.sampleCurves == 2) layout = 9;
+    return layout;
+  }
+  if ((r.second && !r.mixture) || (r.withNormal && r.distribution > kNormal) || (sample && r.sampleCurves == 0))
+    layout = 1;
+  if (sample && r.sampleCurves == 1) layout = 2;
+  if ((r.mixture && r.second && !r.mixtureAlone) || (r.distribution == kNormal && r.withNormal) ||
+      (sample && r.sampleCurves == 2))
+    layout = 3;
+  // The mixture alone only while "Mixture" is ticked: otherwise there is no mixture to draw.
+  if (ContinuousMixture(r) && r.mixtureAlone) layout = 4;
+  return layout;
+}
+
+std::string DistributionPlotText(const DistributionPlotRequest& r, const DistributionPlotValues& v,
+                                 const DistributionPlotElements& p) {
+  const auto& S = p.strings;
+  const auto& X = p.columns;
+  const int layout = DistributionPlotLayout(r, v.sample);
+  std::string refs;
+  if (v.refCount > 0) {
+    refs = ";vref";
+    for (int k = 0; k < v.refCount; ++k) refs += " " + PlainSingle(v.refLines[static_cast<std::size_t>(k)]);
+  }
+  const std::string title = r.addTitle ? ";nol;tit \"" + v.title + "\"" : ";nol";
+
+  std::string text(kCrLf);
+  if (!r.givenStyles) text += p.lineStyles;
+  auto formula = [&text](const std::string& string, const std::string& density) {
+    text += Line("ent " + string + "; data " + density);
+  };
+  auto mixtureFormula = [&] {
+    if (v.density[2].size() > 75) {
+      text += Line("par 9 " + v.density[2]);
+      text += Line("ent " + S[2] + "; data %p9");
+    } else {
+      formula(S[2], v.density[2]);
+    }
+  };
+  auto samplingBlock = [&] {
+    formula(X[0], v.xValues);
+    text += Line("prob " + X[0] + " " + X[1] + v.distOption);
+    formula(X[2], v.sampleXValues);
+    text += Line("prob " + X[2] + " " + X[3] + v.sampleDistOption);
+    text += Line("REStore:WARn OFF");
+    text += Line("CALc " + X[2] + " = " + X[2] + "/" + BlankLedDouble(v.sampleSize));
+    text += Line("CALc " + X[3] + " = " + X[3] + "*" + BlankLedDouble(std::sqrt(static_cast<double>(v.sampleSize))));
+  };
+  auto frequencies = [&] {
+    formula(X[0], v.xValues);
+    text += Line("freq " + BlankLedDouble(v.percentScale ? 100 : 1) + " " + X[0] + " " + X[1] + v.distOption);
+  };
+
+  std::string plotted;
+  bool wholeRange = true;  // the range of the plot, else the distribution's own
+  switch (layout) {
+    case 0:
+      formula(S[0], v.density[0]);
+      plotted = S[0];
+      wholeRange = false;
+      break;
+    case 1:
+      formula(S[0], v.density[0]);
+      formula(S[1], v.density[1]);
+      plotted = S[0] + " " + S[1];
+      break;
+    case 2:
+      formula(S[0], v.density[0]);
+      formula(S[2], v.density[2]);
+      plotted = S[0] + " " + S[2];
+      break;
+    case 3:
+      formula(S[0], v.density[0]);
+      formula(S[1], v.density[1]);
+      mixtureFormula();
+      plotted = S[0] + " " + S[1] + " " + S[2];
+      break;
+    case 4:
+      mixtureFormula();
+      plotted = S[2];
+      break;
+    case 5:
+      frequencies();
+      plotted = X[1] + X[0];
+      wholeRange = false;
+      break;
+    case 6:
+      frequencies();
+      formula(S[1], v.density[1]);
+      plotted = X[1] + S[1] + " " + X[0];
+      wholeRange = false;
+      break;
+    case 8:
+      samplingBlock();
+      plotted = X[3] + X[2] + ";ove " + X[1] + X[0];
+      wholeRange = false;
+      break;
+    default:  // 9
+      formula(S[1], v.density[1]);
+      samplingBlock();
+      plotted = X[3] + S[1] + " " + X[2] + ";ove " + X[1] + X[0];
+      wholeRange = false;
+      break;
+  }
+  const std::size_t range = wholeRange ? 2 : 0;
+  text += Line("plot " + plotted + "; xax " + BlankLedSingle(v.lower[range]) + BlankLedSingle(v.upper[range]) + refs +
+               title);
+  if (r.removeAfter) text += p.removal;
+  return text;
+}
+
+}  // namespace tolvar::dialogues::statistics

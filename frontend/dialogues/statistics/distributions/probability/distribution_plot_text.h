@@ -1,0 +1,50 @@
+#pragma once
+// The command text of a distribution's plot: the free strings that hold the curves' formulas and
+// the free data columns of a discrete distribution's values and probabilities, their line styles,
+// and the lines of the plot's layout (which curves it shows).
+//
+// Only free elements are taken: an element that holds data or is locked is never cleared to
+// make room.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "frontend/dialogues/statistics/distributions/probability/distribution_plot_values.h"
+#include "frontend/worksheet/elements/element_kinds.h"
+
+namespace tolvar::dialogues::statistics {
+
+// The elements a plot works in: strings 0 to 2 hold the formulas of curves 0 to 2; columns 0 and
+// 1 the x values and their probabilities, 2 and 3 the totals of the exact sampling distribution
+// and theirs. "" for an element the plot does not use.
+struct DistributionPlotElements {
+  std::array<std::string, 3> strings;
+  std::array<std::string, 4> columns;
+  std::string lineStyles;  // the "LINe" lines, each ending with CR LF
+  std::string removal;     // the "REMove" lines for "Remove after fit"
+};
+
+// The refusal when too few elements are free.
+inline constexpr std::string_view kNoFreeElementsMessage =
+    "No free elements and last ones are locked\r\n"
+    "Either unlock,or remove data or strings, or increase size of worksheet";
+
+// The elements the plot's curves need, or nothing when too few are free.
+std::optional<DistributionPlotElements> ReserveDistributionPlotElements(const WorksheetView& ws,
+                                                                        const DistributionPlotRequest& request,
+                                                                        const DistributionPlotEntries& entries);
+
+// Which curves the plot shows: 0 the distribution; 1 with a second curve (second distribution,
+// normal approximation or exact sampling distribution); 2 with the normal sampling
+// distribution; 3 three curves; 4 the mixture alone; for a discrete distribution 5 its
+// probabilities, 6 with a normal curve, 8 with the exact sampling distribution, 9 with the exact
+// and the normal sampling distributions.
+int DistributionPlotLayout(const DistributionPlotRequest& request, bool sample);
+
+// The whole text: an empty first line, the line styles, the layout's lines ending with the
+// "plot" line, and the removal lines with "Remove after fit".
+std::string DistributionPlotText(const DistributionPlotRequest& request, const DistributionPlotValues& values,
+                                 const DistributionPlotElements& elements);
+
+}  // namespace tolvar::dialogues::statistics

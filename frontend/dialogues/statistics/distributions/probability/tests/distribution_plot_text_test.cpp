@@ -1,0 +1,208 @@
+// The command text of a distribution's plot from the dialogue's values over a worksheet: the
+// worked examples, one row per layout, the reservation of free strings and columns with their
+// line styles and removal lines, and the refusals before anything is sent.
+
+#include "frontend/dialogues/statistics/distributions/probability/distribution_plot.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frontend/dialogues/statistics/distributions/probability/distribution_plot_text.h"
+#include "frontend/dialogues/statistics/distributions/probability/tests/distribution_plot_testing.h"
+#include "frontend/dialogues/statistics/regression/glm/tests/term_worksheet.h"
+#include "testing/locales.h"
+
+namespace tolvar::dialogues::statistics {
+namespace {
+
+using glm::testing::TermWorksheetView;
+using testing::Dist;
+using testing::PlotChanges;
+using testing::PlotControls;
+using testing::PlotWorksheet;
+using testing::Sampling;
+
+PlotChanges With(PlotChanges a, const PlotChanges& b) {
+  a.insert(b.begin(), b.end());
+  return a;
+}
+
+CommandOutcome Plot(const PlotChanges& changes, const WorksheetView& ws) {
+  const ui::ControlValues values = PlotControls(changes);
+  return DistributionPlotCommand({values, ws, {}});
+}
+
+struct TextRow {
+  const char* what;
+  PlotChanges changes;
+  std::string text;  // "" for a refusal
+  std::string refusal = {};
+};
+
+void ExpectTexts(std::span<const TextRow> rows, const WorksheetView& ws) {
+  testkit::UnderEachLocale([&] {
+    for (const TextRow& row : rows) {
+      SCOPED_TRACE(row.what);
+      const CommandOutcome outcome = Plot(row.changes, ws);
+      EXPECT_EQ(outcome.refusal, row.refusal);
+      EXPECT_EQ(outcome.text, row.text);
+    }
+  });
+}
+
+const PlotChanges kMixed = {{"chkGraph3", "1"}, {"chkMix", "1"}};
+const PlotChanges kMixtureAlone = {{"optMix0", "0"}, {"optMix1", "1"}};
+
+// The worked examples and one row of each layout, over an empty worksheet: strings from S1 on.
+TEST(DistributionPlotText, EveryLayoutOverAnEmptyWorksheet) {
+  const TextRow kRows[] = {
+      {"layout 0: the distribution (worked example 1)", Dist("Normal", "10", "2"),
+       "\r\nLINe S1 1 1 64\r\nent S1; data .1994711*exp(-0.5*((x-10)/2)^2)\r\n"
+       "plot S1; xax  4 16;vref 6 8 10 12 14;nol\r\n"},
+      {"layout 1: with the normal approximation", Dist("Exponential", "4", "", {{"chkGraph1", "1"}}),
+       "\r\nLINe S1 1 1 64\r\nLINe S2 1 1 65\r\nent S1; data 1/4*exp(-x/4)\r\n"
+       "ent S2; data .09973557*exp(-0.5*((x-4)/4)^2)\r\nplot S1 S2; xax  0 20;vref 2.772 4 8 12 16;nol\r\n"},
+      {"layout 2: with the normal sampling distribution", Sampling(Dist("Normal", "10", "2"), "4", 1),
+       "\r\nLINe S1 1 1 64\r\nLINe S2 1 1 65\r\nLINe S3 1 1 66\r\n"
+       "ent S1; data .1994711*exp(-0.5*((x-10)/2)^2)\r\nent S3; data 1/(sqr(2*pi))*exp(-0.5*(x-10)^2)\r\n"
+       "plot S1 S3; xax  4 16;vref 6 8 10 12 14;nol\r\n"},
+      {"layout 3: a sum of two normal variables, over the range of all three",
+       Dist("Normal", "0", "1",
+            {{"chkGraph1", "1"}, {"txtParam12", "0"}, {"txtParam22", "1"}, {"optNormal0", "1"}, {"optNormal1", "0"}}),
+       "\r\nLINe S1 1 1 64\r\nLINe S2 1 1 65\r\nLINe S3 1 1 66\r\n"
+       "ent S1; data 1/(sqr(2*pi))*exp(-x*x/2)\r\nent S2; data 1/(sqr(2*pi))*exp(-x*x/2)\r\n"
+       "ent S3; data .2820948*exp(-0.5*(x/1.414214)^2)\r\n"
+       "plot S1 S2 S3; xax -4.24264 4.24264;vref -2.828427 -1.414214 2.420323E-08 1.414214 2.828427;nol\r\n"},
+      {"layout 3: two distributions and their mixture, entered directly at 75 characters or fewer",
+       Dist("Exponential", "2", "", With(kMixed, {{"txtParam11", "4"}})),
+       "\r\nLINe S1 1 1 64\r\nLINe S2 1 1 65\r\nLINe S3 1 1 66\r\n"
+       "ent S1; data 1/2*exp(-x/2)\r\nent S2; data 1/4*exp(-x/4)\r\nent S3; data .5*1/2*exp(-x/2)+.5*1/4*exp(-x/4)\r\n"
+       "plot S1 S2 S3; xax  0 20;nol\r\n"},
+      {"layout 4: the mixture alone, through parameter 9 at 76 characters",
+       Dist("Normal", "1", "2.25",
+            With(With(kMixed, kMixtureAlone), {{"txtMix", "0.3"}, {"txtParam11", "13"}, {"txtParam21", "2.25"}})),
+       "\r\nLINe S1 1 1 64\r\nLINe S2 1 1 65\r\nLINe S3 1 1 66\r\n"
+       "par 9 .3*.1773077*exp(-0.5*((x-1)/2.25)^2)+.7*.1773077*exp(-0.5*((x-13)/2.25)^2)\r\nent S3; data %p9\r\n"
+       "plot S3; xax -5.75 19.75;nol\r\n"},
+      {"layout 3: a mixture of 75 characters entered directly",
+       Dist("Normal", "10", "2.25", With(kMixed, {{"txtMix", "0.3"}, {"txtParam11", "13"}, {"txtParam21", "2.25"}})),
+       "\r\nLINe S1 1 1 64\r\nLINe S2 1 1 65\r\nLINe S3 1 1 66\r\n"
+       "ent S1; data .1773077*exp(-0.5*((x-10)/2.25)^2)\r\nent S2; data .1773077*exp(-0.5*((x-13)/2.25)^2)\r\n"
+       "ent S3; data .3*.1773077*exp(-0.5*((x-10)/2.25)^2)+.7*.1773077*exp(-0.5*((x-13)/2.25)^2)\r\n"
+       "plot S1 S2 S3; xax  3.25 19.75;nol\r\n"},
+      {"\"Mixture\" chosen but not ticked: the two distributions",
+       Dist("Exponential", "2", "", With(kMixtureAlone, {{"chkGraph3", "1"}, {"txtParam11", "4"}})),
+       "\r\nLINe S1 1 1 64\r\nLINe S2 1 1 65\r\nent S1; data 1/2*exp(-x/2)\r\nent S2; data 1/4*exp(-x/4)\r\n"
+       "plot S1 S2; xax  0 20;nol\r\n"},
+      {"exponential with the exact and normal sampling distributions",
+       Sampling(Dist("Exponential", "2"), "4", 2),
+       "\r\nLINe S1 1 1 64\r\nLINe S2 1 1 65\r\nLINe S3 1 1 66\r\nent S1; data 1/2*exp(-x/2)\r\n"
+       "ent S2; data ( 4/2)^ 4*x^( 4-1)*exp(- 4*x/2-1.791759)\r\nent S3; data 1/(sqr(2*pi))*exp(-0.5*(x-2)^2)\r\n"
+       "plot S1 S2 S3; xax  .1 10;vref 1.386 2 4 6 8;nol\r\n"},
+      {"given line styles: no LINe lines", Dist("Normal", "10", "2", {{"chkGraph4", "1"}}),
+       "\r\nent S1; data .1994711*exp(-0.5*((x-10)/2)^2)\r\nplot S1; xax  4 16;vref 6 8 10 12 14;nol\r\n"},
+      {"the title in double quotes; the strings removed after", Dist("Normal", "10", "2", {{"chkGraph0", "1"}, {"chkGraph2", "1"}}),
+       "\r\nLINe S1 1 1 64\r\nent S1; data .1994711*exp(-0.5*((x-10)/2)^2)\r\n"
+       "plot S1; xax  4 16;vref 6 8 10 12 14;nol;tit \"Normal, mean = 10 st. dev. = 2\"\r\nREMove S1"},
+      {"a typed double quote cannot end the title", Dist("Normal", "10\"", "2", {{"chkGraph0", "1"}}), "",
+       "The title cannot contain a double quote (\")"},
+  };
+  const TermWorksheetView ws(PlotWorksheet());
+  ExpectTexts(kRows, *ws);
+}
+
+// Discrete distributions over a worksheet whose X1-X4 and S1 hold data: columns from X5 and
+// strings from S2 on.
+TEST(DistributionPlotText, DiscreteLayoutsOverAWorksheetInUse) {
+  const std::string kPoisson = "\r\nLINe X6 2 1 64\r\nent X5; data (0]10)\r\nfreq  100 X5 X6;POIsson 2.5\r\n"
+                               "plot X6X5; xax -.5 10;vref 0 -.6622777 .9188612 2.5 4.081139 5.662278;nol";
+  const TextRow kRows[] = {
+      {"layout 5: percentages (worked example 2)", Dist("Poisson", "2.5", "", {{"chkGraph3", "1"}}), kPoisson + "\r\n"},
+      {"worked example 2, removed after", Dist("Poisson", "2.5", "", {{"chkGraph3", "1"}, {"chkGraph2", "1"}}),
+       kPoisson + "\r\nREMove X5X6\r\n"},
+      {"worked example 2 with its title", Dist("Poisson", "2.5", "", {{"chkGraph3", "1"}, {"chkGraph0", "1"}}),
+       kPoisson + ";tit \"Poisson, mean = 2.5 st. dev. =  1.581139\"\r\n"},
+      {"layout 6: with the normal approximation, removed after: two removal lines",
+       Dist("Binomial", "10", "0.3", {{"chkGraph1", "1"}, {"chkGraph2", "1"}}),
+       "\r\nLINe X6 2 1 64\r\nLINe S2 1 1 65\r\nent X5; data (0]10)\r\nfreq  1 X5 X6;BIN 10 0.3\r\n"
+       "ent S2; data .2752963*exp(-0.5*((x-3)/1.449138)^2)\r\n"
+       "plot X6S2 X5; xax -.5 10.5;vref 0 .1017247 1.550862 3 4.449138 5.898275;nol\r\nREMove X5X6\r\nREMove S2"},
+      {"layout 8: with the exact sampling distribution", Sampling(Dist("Poisson", "2.5"), "4", 0),
+       "\r\nLINe X6 2 1 64\r\nLINe X8 2 1 66\r\nLINe S2 1 1 65\r\n"
+       "ent X5; data (0]10)\r\nprob X5 X6;POIsson 2.5\r\nent X7; data (0]19)\r\nprob X7 X8;POIsson  10\r\n"
+       "REStore:WARn OFF\r\nCALc X7 = X7/ 4\r\nCALc X8 = X8* 2\r\n"
+       "plot X8X7;ove X6X5; xax -.5 10;vref 0 .9188612 1.709431 2.5 3.290569 4.081139;nol\r\n"},
+      {"layout 9: with the exact and normal sampling distributions, removed after",
+       Sampling(Dist("Binomial", "1", "0.3", {{"chkGraph2", "1"}}), "10", 2),
+       "\r\nLINe X6 2 1 64\r\nLINe X8 2 1 66\r\nLINe S2 1 1 65\r\nLINe S3 1 1 66\r\n"
+       "ent S2; data 2.752963*exp(-0.5*((x-.3)/ .1449138)^2)/ 3.162278\r\n"
+       "ent X5; data (0]1)\r\nprob X5 X6;BIN 1 0.3\r\nent X7; data (0]7)\r\nprob X7 X8;BIN  10 .3\r\n"
+       "REStore:WARn OFF\r\nCALc X7 = X7/ 10\r\nCALc X8 = X8* 3.16227766016838\r\n"
+       "plot X8S2 X7;ove X6X5; xax -.5 1.5;vref 0 .01017246 .1550862 .3 .4449138 .5898275;nol\r\n"
+       "REMove X5X6X7X8\r\nREMove S2S3"},
+  };
+  const TermWorksheetView ws(PlotWorksheet(1, 4));
+  ExpectTexts(kRows, *ws);
+}
+
+// Too few strings, and too few free elements: the elements that hold data are never taken.
+TEST(DistributionPlotText, RefusesWithoutRoomAndNeverTakesElementsThatHoldData) {
+  const std::string kRoom =
+      "The worksheet must have space to store functions for the graphs\r\n"
+      "Use the Manage => Resize dialogue and then try again";
+  const std::string kNoFree(kNoFreeElementsMessage);
+  {
+    const TermWorksheetView twoStrings(PlotWorksheet(0, 0, 2));
+    const TextRow kRows[] = {{"two strings", Dist("Normal", "10", "2"), "", kRoom}};
+    ExpectTexts(kRows, *twoStrings);
+  }
+  {
+    // S1-S2 hold text: one string is free.
+    const TermWorksheetView oneFree(PlotWorksheet(2, 29, 3));
+    const TextRow kRows[] = {
+        {"one curve", Dist("Normal", "10", "2"),
+         "\r\nLINe S3 1 1 64\r\nent S3; data .1994711*exp(-0.5*((x-10)/2)^2)\r\nplot S3; xax  4 16;vref 6 8 10 12 14;nol\r\n"},
+        {"two curves", Dist("Exponential", "4", "", {{"chkGraph1", "1"}}), "", kNoFree},
+        {"one free column", Dist("Poisson", "2.5"), "", kNoFree},
+    };
+    ExpectTexts(kRows, *oneFree);
+  }
+  {
+    const TermWorksheetView full(PlotWorksheet(3, 0, 3));
+    const TextRow kRows[] = {{"every string holds text", Dist("Normal", "10", "2"), "", kNoFree}};
+    ExpectTexts(kRows, *full);
+  }
+}
+
+TEST(DistributionPlotText, Layouts) {
+  struct Row {
+    const char* what;
+    PlotChanges changes;
+    bool sample;
+    int layout;
+  } const kRows[] = {
+      {"one distribution", Dist("Gamma", "1", "2"), false, 0},
+      {"second distribution", Dist("Gamma", "1", "2", {{"chkGraph3", "1"}}), false, 1},
+      {"mixture, all", Dist("Gamma", "1", "2", kMixed), false, 3},
+      {"mixture alone", Dist("Gamma", "1", "2", With(kMixed, kMixtureAlone)), false, 4},
+      {"\"Mixture\" chosen, not ticked", Dist("Gamma", "1", "2", With(kMixtureAlone, {{"chkGraph3", "1"}})), false, 1},
+      {"exact sampling", Sampling(Dist("Gamma", "1", "2"), "5", 0), true, 1},
+      {"normal sampling", Sampling(Dist("Gamma", "1", "2"), "5", 1), true, 2},
+      {"both", Sampling(Dist("Gamma", "1", "2"), "5", 2), true, 3},
+      {"normal approximation", Dist("F", "1", "9", {{"chkGraph1", "1"}}), false, 1},
+      {"sum", Dist("Normal", "1", "2", {{"chkGraph1", "1"}}), false, 3},
+      {"discrete", Dist("Poisson", "1", "", {{"chkGraph3", "1"}}), false, 5},
+      {"discrete, approximation", Dist("Poisson", "1", "", {{"chkGraph1", "1"}}), false, 6},
+      {"discrete, normal sampling", Sampling(Dist("Poisson", "1"), "5", 1), true, 6},
+      {"discrete, exact sampling", Sampling(Dist("Poisson", "1"), "5", 0), true, 8},
+      {"discrete, both", Sampling(Dist("Poisson", "1"), "5", 2), true, 9},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.what);
+    EXPECT_EQ(DistributionPlotLayout(ReadDistributionPlotRequest(PlotControls(row.changes)), row.sample), row.layout);
+  }
+}
+
+}  // namespace
+}  // namespace tolvar::dialogues::statistics
