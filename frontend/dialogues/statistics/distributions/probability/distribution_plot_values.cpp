@@ -493,8 +493,9 @@ std::optional<CommandOutcome> PoissonValues(Work& w) {
   if (auto refused = XRun(w, out.lower[0], out.upper[0], out.xValues)) return refused;
   if (out.lower[0] == 0) out.lower[0] = -0.5f;
   out.distOption = ";POIsson " + w.p1[0];
+  // The standard deviation as its single-precision text gives it.
   w.p2[0] = BlankSingleText(root);
-  double spread = root;
+  double spread = Single(root);
   OneTitle(w, w.p1[0], w.p2[0]);
   if (w.e.sample) {
     const double samples = w.e.sampleSize;
@@ -509,7 +510,7 @@ std::optional<CommandOutcome> PoissonValues(Work& w) {
       const double first = std::max(std::floor(total - 3 * totalSd), 0.0);
       if (auto refused = XRun(w, first, std::floor(total + 3 * totalSd), out.sampleXValues)) return refused;
     }
-    spread = std::sqrt(m / samples);
+    spread = Single(std::sqrt(m / samples));
   }
   out.refLines[0] = 0;
   for (int k = 1; k <= 5; ++k) out.refLines[k] = Single(m + (k - 3) * spread);
@@ -599,7 +600,7 @@ std::variant<DistributionPlotEntries, CommandOutcome> DistributionPlotEntriesFor
     if (auto problem = TypedTextProblem(e.param2[i], "The " + std::string(captions[1])))
       return CommandOutcome::Refuse(*problem);
   }
-  if (d < kWeibull + 1 && r.second && r.mixture) {
+  if (d <= kWeibull && r.second && r.mixture) {
     const std::string typed = Trimmed(r.mixProportion);
     if (typed.empty()) return Message("Need to give the proportion in the first distribution");
     if (auto problem = TypedTextProblem(typed, "The proportion")) return CommandOutcome::Refuse(*problem);

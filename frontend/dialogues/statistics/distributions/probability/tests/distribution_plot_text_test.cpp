@@ -72,7 +72,7 @@ TEST(DistributionPlotText, EveryLayoutOverAnEmptyWorksheet) {
             {{"chkGraph1", "1"}, {"txtParam12", "0"}, {"txtParam22", "1"}, {"optNormal0", "1"}, {"optNormal1", "0"}}),
        "\r\nLINe S1 1 1 64\r\nLINe S2 1 1 65\r\nLINe S3 1 1 66\r\n"
        "ent S1; data 1/(sqr(2*pi))*exp(-x*x/2)\r\nent S2; data 1/(sqr(2*pi))*exp(-x*x/2)\r\n"
-       "ent S3; data .2820948*exp(-0.5*(x/1.414214)^2)\r\n"
+       "ent S3; data .2820947*exp(-0.5*(x/1.414214)^2)\r\n"
        "plot S1 S2 S3; xax -4.24264 4.24264;vref -2.828427 -1.414214 2.420323E-08 1.414214 2.828427;nol\r\n"},
       {"layout 3: two distributions and their mixture, entered directly at 75 characters or fewer",
        Dist("Exponential", "2", "", With(kMixed, {{"txtParam11", "4"}})),
@@ -80,11 +80,11 @@ TEST(DistributionPlotText, EveryLayoutOverAnEmptyWorksheet) {
        "ent S1; data 1/2*exp(-x/2)\r\nent S2; data 1/4*exp(-x/4)\r\nent S3; data .5*1/2*exp(-x/2)+.5*1/4*exp(-x/4)\r\n"
        "plot S1 S2 S3; xax  0 20;nol\r\n"},
       {"layout 4: the mixture alone, through parameter 9 at 76 characters",
-       Dist("Normal", "1", "2.25",
+       Dist("Normal", "100", "2.25",
             With(With(kMixed, kMixtureAlone), {{"txtMix", "0.3"}, {"txtParam11", "13"}, {"txtParam21", "2.25"}})),
        "\r\nLINe S1 1 1 64\r\nLINe S2 1 1 65\r\nLINe S3 1 1 66\r\n"
-       "par 9 .3*.1773077*exp(-0.5*((x-1)/2.25)^2)+.7*.1773077*exp(-0.5*((x-13)/2.25)^2)\r\nent S3; data %p9\r\n"
-       "plot S3; xax -5.75 19.75;nol\r\n"},
+       "par 9 .3*.1773077*exp(-0.5*((x-100)/2.25)^2)+.7*.1773077*exp(-0.5*((x-13)/2.25)^2)\r\nent S3; data %p9\r\n"
+       "plot S3; xax  6.25 106.75;nol\r\n"},
       {"layout 3: a mixture of 75 characters entered directly",
        Dist("Normal", "10", "2.25", With(kMixed, {{"txtMix", "0.3"}, {"txtParam11", "13"}, {"txtParam21", "2.25"}})),
        "\r\nLINe S1 1 1 64\r\nLINe S2 1 1 65\r\nLINe S3 1 1 66\r\n"

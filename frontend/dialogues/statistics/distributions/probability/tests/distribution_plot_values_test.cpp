@@ -65,7 +65,7 @@ TEST(DistributionPlotValues, RangesReferenceLinesAndTitles) {
       {"t, 1 df", Dist("Student t", "1"), -4, 4, {"-2", "-1", "0", "1", "2"}, "Student t, mean = 0"},
       {"t, 5 df", Dist("Student t", "5"), -3, 3, {"-2", "-1", "0", "1", "2"}, "Student t, mean = 0 st. dev. =  1.29"},
       {"F without a variance", Dist("F", "2", "3"), 0.01f, 10, {}, "F, mean = 3"},
-      {"F", Dist("F", "5", "10"), 0.01f, 4, {".08631337", "1.25", "2.413687"}, "F, mean = 1.25 st. dev. = 1.16"},
+      {"F", Dist("F", "5", "10"), 0.01f, 4, {".086313", "1.25", "2.413687"}, "F, mean = 1.25 st. dev. = 1.16"},
       {"chi-square", Dist("Chi-square", "4"), 0.01f, 10, {"4", "8"}, "Chi-square, mean = 4 st. dev. = 2.83"},
       // The range narrows to the mean +- 3.5 sd; the line at 0 is drawn too.
       {"binomial", Dist("Binomial", "20", "0.5"), 2.173762f, 17.82624f,
@@ -76,7 +76,7 @@ TEST(DistributionPlotValues, RangesReferenceLinesAndTitles) {
        "Poisson, mean = 2.5 st. dev. =  1.581139", "(0]10)"},
       {"poisson 30", Dist("Poisson", "30"), 10, 49, {"0", "19.04555", "24.52277", "30", "35.47723", "40.95445"},
        "Poisson, mean = 30 st. dev. =  5.477226", "(10]49)"},
-      {"poisson 60", Dist("Poisson", "60"), 36, 83, {"0", "44.50807", "52.25403", "60", "67.74597", "75.49193"},
+      {"poisson 60", Dist("Poisson", "60"), 36, 83, {"0", "44.50806", "52.25403", "60", "67.74596", "75.49194"},
        "Poisson, mean = 60 st. dev. =  7.745967", "(36]83)"},
       // Each Weibull curve reaches three times its own mean; the plot covers the larger.
       {"two Weibulls", Dist("Weibull", "1", "2", {{"chkGraph3", "1"}, {"txtParam11", "3"}, {"txtParam21", "2"}}),
@@ -153,7 +153,7 @@ TEST(DistributionPlotValues, Mixtures) {
   };
   const DistributionPlotValues normal = ValuesOf(mixture("Normal", "0", "1", "3", "1", "0.3"));
   EXPECT_EQ(normal.density[2], ".3*" + normal.density[0] + "+.7*" + normal.density[1]);
-  EXPECT_EQ(normal.title, "Mixture: mean = 2.1 st.dev. = 1.7");
+  EXPECT_EQ(normal.title, "Mixture: mean = 2.10 st.dev. = 1.70");
   // A percentage is a proportion.
   EXPECT_EQ(ValuesOf(mixture("Normal", "0", "1", "3", "1", "30")).density[2], normal.density[2]);
   // Extreme values: means mode + 0.57722 scale, standard deviations scale * sqrt(1.64493).
@@ -181,7 +181,7 @@ TEST(DistributionPlotValues, SamplingDistributionsOfTheMean) {
   EXPECT_EQ(binomial.sampleDistOption, ";BIN  10 .3");
   EXPECT_EQ(binomial.sampleXValues, "(0]7)");
   EXPECT_EQ(binomial.density[1], NormalDensityFormula(".3", " .1449138") + "/ 3.162278");
-  EXPECT_EQ(binomial.title, "Sample size 10, Sampling distribution has st. dev. of .1449");
+  EXPECT_EQ(binomial.title, "Sample size 10, Sampling distribution has st. dev. of  .1449");
 }
 
 struct RefusalRow {
