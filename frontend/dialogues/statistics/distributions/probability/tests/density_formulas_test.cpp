@@ -167,6 +167,7 @@ TEST(DensityFormulas, SignificantFiguresAreRounded) {
       {"12345", 3, true, std::nullopt, "12345"},
       // Short texts, and an exponent within the figures, come back as they are.
       {"-.5", 3, false, std::nullopt, "-.5"},
+      {" .3989423", 4, true, std::nullopt, " .3989"},  // a blank-led text keeps its blank
       {"1E-05", 3, false, std::nullopt, "1E-05"},
       {"1.5E-07", 4, false, std::nullopt, "1.5E-07"},
       // The exponent form written out, or 0 below the decimals.
