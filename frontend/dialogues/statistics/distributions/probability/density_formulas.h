@@ -16,7 +16,8 @@ namespace tolvar::dialogues::statistics {
 
 // ---- Number texts ----------------------------------------------------------------------------
 
-// The plain text of the value rounded to single precision (.1994711, -.25, 1E+20, 2.5E-07).
+// The plain text of the value rounded to single precision (.1994711, -.25, 1E+20, 2.5E-07);
+// beyond the single range "Inf" or "-Inf" (callers refuse such values first).
 std::string PlainSingle(double value);
 // The plain text of a double-precision value (up to 15 significant digits, same form).
 std::string PlainDouble(double value);
@@ -24,10 +25,13 @@ std::string PlainDouble(double value);
 std::string BlankLedSingle(double value);
 std::string BlankLedDouble(double value);
 
-// `input` (a number text) rounded to `significant` digits. With `keepExponent` false an
-// exponent form whose exponent x has -f <= x + 1 < 0 is written out in full ("0.0000123"),
-// f being `exponentDigits` or significant + 4, and "0" below that. A text without "." or "E",
-// and a text no longer than `significant`, comes back unchanged.
+// `input` (a number text) rounded to `significant` digits, half away from zero (".3989623" to
+// 4 is ".3990"); leading zeros do not count (".0012" stays) and digits before the point are
+// never dropped ("12345.678" to 3 is "12346"). With `keepExponent` false an exponent form whose
+// exponent x has -f <= x + 1 < 0 is written out with at most f decimals ("0.0000123"), f being
+// `exponentDigits` or significant + 4, and "0" below that. A text without "." or "E", a text no
+// longer than `significant`, one whose "E" stands within the first `significant` characters and
+// one that is no number come back unchanged.
 std::string SigFigFormat(std::string_view input, int significant, bool keepExponent,
                          std::optional<int> exponentDigits = std::nullopt);
 
