@@ -253,6 +253,9 @@ TEST(DistributionPlotValues, Refusals) {
        BoxStyle::kValidation},
       {"an exponential mean beyond the single range", Dist("Exponential", "1E39"), std::string(kPlotOutOfRangeMessage),
        BoxStyle::kValidation},
+      // The formulas' own constants leave the single range.
+      {"gamma shape 1E37", Dist("Gamma", "1", "1E37"), std::string(kPlotOutOfRangeMessage), BoxStyle::kValidation},
+      {"F with 1E30 df", Dist("F", "1E30", "1E30"), std::string(kPlotOutOfRangeMessage), BoxStyle::kValidation},
       {"a standard deviation whose density overflows", Dist("Normal", "0", "1E-44"),
        std::string(kPlotOutOfRangeMessage), BoxStyle::kValidation},
       {"typed text that would end the command", Dist("Normal", "10;REM X1", "2"),
