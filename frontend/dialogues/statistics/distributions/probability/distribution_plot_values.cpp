@@ -646,6 +646,9 @@ std::variant<DistributionPlotValues, CommandOutcome> DistributionPlotValuesFor(c
     }
     if (auto refused = ValuesOf(w)) return std::move(*refused);
     CommonValues(w);
+    // A constant of a formula beyond the single range is written "Inf" (or "NaN").
+    for (const std::string& density : w.out.density)
+      if (density.find("Inf") != std::string::npos || density.find("NaN") != std::string::npos) return OutOfRange();
     w.out.meanText = w.p1;
     w.out.sdText = w.p2;
   } catch (const BeyondSingleRange&) {

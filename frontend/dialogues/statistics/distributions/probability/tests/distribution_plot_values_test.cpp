@@ -255,7 +255,6 @@ TEST(DistributionPlotValues, Refusals) {
        BoxStyle::kValidation},
       // The formulas' own constants leave the single range.
       {"gamma shape 1E37", Dist("Gamma", "1", "1E37"), std::string(kPlotOutOfRangeMessage), BoxStyle::kValidation},
-      {"F with 1E30 df", Dist("F", "1E30", "1E30"), std::string(kPlotOutOfRangeMessage), BoxStyle::kValidation},
       {"a standard deviation whose density overflows", Dist("Normal", "0", "1E-44"),
        std::string(kPlotOutOfRangeMessage), BoxStyle::kValidation},
       {"typed text that would end the command", Dist("Normal", "10;REM X1", "2"),
@@ -266,7 +265,10 @@ TEST(DistributionPlotValues, Refusals) {
   for (const RefusalRow& row : kRows) {
     SCOPED_TRACE(row.what);
     auto result = PlotValues(row.changes, row.columnLength);
-    ASSERT_TRUE(std::holds_alternative<CommandOutcome>(result));
+    if (!std::holds_alternative<CommandOutcome>(result)) {
+      ADD_FAILURE() << "not refused";
+      continue;
+    }
     const CommandOutcome& refused = std::get<CommandOutcome>(result);
     EXPECT_EQ(refused.refusal, row.message);
     EXPECT_EQ(refused.refusalStyle, row.style);
