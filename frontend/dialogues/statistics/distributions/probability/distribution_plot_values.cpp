@@ -165,7 +165,9 @@ std::optional<CommandOutcome> NormalValues(Work& w) {
       sd = std::sqrt(s0 * s0 + s1 * s1 + 2 * sigma * r * s0 * s1);
     }
     if (!(Single(std::isnan(sd) ? 0 : sd) > 0))
-      return Message(std::string(w.r.conditional ? "The conditional distribution" : w.r.difference ? "The difference" : "The sum") +
+      return Message(std::string(w.r.conditional  ? "The conditional distribution"
+                                 : w.r.difference ? "The difference"
+                                                  : "The sum") +
                      " has a standard deviation of 0, so it has no density to plot." + std::string(kCrLf) +
                      std::string(kCrLf) + "Please give another correlation or other standard deviations");
     w.v1[0] = mean;
@@ -335,10 +337,8 @@ std::optional<CommandOutcome> StudentTValues(Work& w) {
   if (auto refused = Check(CheckAtLeastOne(w.d, 1, df))) return refused;
   w.out.density[0] = TDensityFormula(w.p1[0], df);
   w.p1[0] = "0";
-  if (df > 2)
-    OneTitle(w, "0", ThreeFigures(BlankSingleText(std::sqrt(df / (df - 2)))));
-  else
-    w.out.title = w.item + ", mean = 0";
+  if (df > 2) OneTitle(w, "0", ThreeFigures(BlankSingleText(std::sqrt(df / (df - 2)))));
+  else w.out.title = w.item + ", mean = 0";
   w.v1[0] = 0;
   w.p2[0] = "1";
   w.v2[0] = 1;

@@ -22,24 +22,24 @@ namespace tolvar::dialogues::statistics {
 
 // The dialogue's entries that a plot reads: texts as typed, ticks and choices.
 struct DistributionPlotRequest {
-  int distribution = 0;                  // the list index (kNormal ... kPoisson)
-  std::array<std::string, 3> param1;     // the boxes "Param 1" of the distribution, the second
-  std::array<std::string, 3> param2;     // distribution and the second normal variable Y2
-  bool addTitle = false;                 // "Add title"
-  bool withNormal = false;               // "With Normal Approximation" / "Sum or Difference"
-  bool removeAfter = false;              // "Remove after fit"
-  bool second = false;                   // "Add Second distribution" / "Display as percentages"
-  bool givenStyles = false;              // "Use given line styles"
-  bool mixture = false;                  // "Mixture"
-  std::string mixProportion;             // the proportion in the first distribution
-  bool mixtureAlone = false;             // plot "Mixture" rather than "All"
-  bool difference = false;               // "Difference: Y1 - Y2" rather than "Sum"
-  bool correlated = false;               // "Correlated" rather than "Independent"
+  int distribution = 0;               // the list index (kNormal ... kPoisson)
+  std::array<std::string, 3> param1;  // the boxes "Param 1" of the distribution, the second
+  std::array<std::string, 3> param2;  // distribution and the second normal variable Y2
+  bool addTitle = false;              // "Add title"
+  bool withNormal = false;            // "With Normal Approximation" / "Sum or Difference"
+  bool removeAfter = false;           // "Remove after fit"
+  bool second = false;                // "Add Second distribution" / "Display as percentages"
+  bool givenStyles = false;           // "Use given line styles"
+  bool mixture = false;               // "Mixture"
+  std::string mixProportion;          // the proportion in the first distribution
+  bool mixtureAlone = false;          // plot "Mixture" rather than "All"
+  bool difference = false;            // "Difference: Y1 - Y2" rather than "Sum"
+  bool correlated = false;            // "Correlated" rather than "Independent"
   std::string correlation;
   bool conditional = false;
   std::array<std::string, 2> condition;  // "Y1 = ", " or Y2 = "
   std::string sampleSize;
-  int sampleCurves = 0;                  // sampling distribution: 0 exact, 1 normal, 2 both
+  int sampleCurves = 0;  // sampling distribution: 0 exact, 1 normal, 2 both
 };
 
 // The entries as the dialogue's controls hold them (cboDisType, txtParam1(0..2), chkGraph(0..4),
@@ -48,12 +48,12 @@ DistributionPlotRequest ReadDistributionPlotRequest(const ui::ControlValues& val
 
 // The entries that decide which curves are drawn, read before any element is reserved.
 struct DistributionPlotEntries {
-  int lastDistribution = 0;     // 1 when a second set of parameters is read
+  int lastDistribution = 0;  // 1 when a second set of parameters is read
   std::array<std::string, 3> param1;
   std::array<std::string, 3> param2;
   float mixProportion = 0;
   std::int32_t sampleSize = 0;
-  bool sample = false;          // the sampling distribution of the mean of sampleSize values
+  bool sample = false;  // the sampling distribution of the mean of sampleSize values
 };
 
 // The entries, or the refusal of empty parameters, a mixture proportion outside (0, 1), a
@@ -66,19 +66,19 @@ struct DistributionPlotValues {
   std::array<float, 3> lower{};        // curve ranges; index 2 ends as the range of the plot
   std::array<float, 3> upper{};
   std::array<float, 11> refLines{};
-  int refCount = 0;                    // the first refCount lines are drawn
+  int refCount = 0;  // the first refCount lines are drawn
   std::string title;
   // The mean and standard deviation texts behind the title and the normal approximation (index
   // 2: the mixture's), where the distribution has them; else its parameter texts.
   std::array<std::string, 3> meanText;
   std::array<std::string, 3> sdText;
-  std::string xValues;                 // discrete: the run of x values, "(0]10"
-  std::string distOption;              // discrete: ";POIsson 2.5"
-  std::string sampleXValues;           // the totals of the exact sampling distribution
+  std::string xValues;        // discrete: the run of x values, "(0]10"
+  std::string distOption;     // discrete: ";POIsson 2.5"
+  std::string sampleXValues;  // the totals of the exact sampling distribution
   std::string sampleDistOption;
   std::int32_t sampleSize = 0;
   bool sample = false;
-  bool percentScale = false;           // binomial or Poisson shown as percentages
+  bool percentScale = false;  // binomial or Poisson shown as percentages
 };
 
 // The values of the plot, or the refusal of a parameter outside its range, a correlation outside

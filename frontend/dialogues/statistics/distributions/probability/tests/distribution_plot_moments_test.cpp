@@ -76,13 +76,12 @@ TEST(DistributionPlotMoments, AgreeWithScipy) {
     rows.push_back({std::string("extreme:") + mode + ":" + scale, Dist("Extreme value", mode, scale), Line(3), Line(2),
                     SdText(0)});
   // Weibull shapes up to 1000, whose variance is a small difference of two gamma functions.
-  for (const auto& [scale, shape] : {std::pair{"2", "0.5"}, {"1", "1.5"}, {"3", "2"}, {"1", "5"}, {"10", "50"},
-                                     {"1", "200"}, {"4", "1000"}})
-    rows.push_back({std::string("weibull:") + scale + ":" + shape, Dist("Weibull", scale, shape), Line(0), Line(1),
-                    SdText(0)});
+  for (const auto& [scale, shape] :
+       {std::pair{"2", "0.5"}, {"1", "1.5"}, {"3", "2"}, {"1", "5"}, {"10", "50"}, {"1", "200"}, {"4", "1000"}})
+    rows.push_back(
+        {std::string("weibull:") + scale + ":" + shape, Dist("Weibull", scale, shape), Line(0), Line(1), SdText(0)});
 
-  std::vector<std::string> args = {"/usr/bin/python3",
-                                   TOLVAR_SOURCE_DIR
+  std::vector<std::string> args = {"/usr/bin/python3", TOLVAR_SOURCE_DIR
                                    "/frontend/dialogues/statistics/distributions/probability/tests/plot_moments.py"};
   for (const MomentsRow& row : rows) args.push_back(row.oracle);
   const testkit::ProgramRun run = testkit::RunProgram(args);

@@ -19,10 +19,10 @@ using PlotChanges = std::map<std::string, std::string>;
 // sample's "Exact", the mixture's "All" and its proportion 0.5) with the changes; keys as the
 // controls give them ("txtParam10" for txtParam1(0), "chkGraph3").
 inline ui::ControlValues PlotControls(const PlotChanges& changes) {
-  ui::ControlValues v{{"cboDisType", "Normal"}, {"txtMix", "0.5"},     {"txtCorr", ""},   {"chkMix", "0"},
-                      {"chkCond", "0"},         {"txtSampleSize", ""}, {"optMix0", "1"},  {"optMix1", "0"},
+  ui::ControlValues v{{"cboDisType", "Normal"}, {"txtMix", "0.5"},     {"txtCorr", ""},      {"chkMix", "0"},
+                      {"chkCond", "0"},         {"txtSampleSize", ""}, {"optMix0", "1"},     {"optMix1", "0"},
                       {"optNormal0", "0"},      {"optNormal1", "1"},   {"OptNormal20", "1"}, {"OptNormal21", "0"},
-                      {"OptSample0", "1"},      {"OptSample1", "0"},   {"OptSample2", "0"}, {"txtCond0", ""},
+                      {"OptSample0", "1"},      {"OptSample1", "0"},   {"OptSample2", "0"},  {"txtCond0", ""},
                       {"txtCond1", ""}};
   for (int i = 0; i < 3; ++i) {
     v.Set(ui::ControlKey("txtParam1", i), "");
@@ -71,6 +71,5 @@ inline worksheet::Worksheet PlotWorksheet(std::int32_t stringsInUse = 0, std::in
   }
   return ws;
 }
-
 
 }  // namespace tolvar::dialogues::statistics::testing

@@ -95,14 +95,14 @@ TEST(DistributionPlotText, EveryLayoutOverAnEmptyWorksheet) {
        Dist("Exponential", "2", "", With(kMixtureAlone, {{"chkGraph3", "1"}, {"txtParam11", "4"}})),
        "\r\nLINe S1 1 1 64\r\nLINe S2 1 1 65\r\nent S1; data 1/2*exp(-x/2)\r\nent S2; data 1/4*exp(-x/4)\r\n"
        "plot S1 S2; xax  0 20;nol\r\n"},
-      {"exponential with the exact and normal sampling distributions",
-       Sampling(Dist("Exponential", "2"), "4", 2),
+      {"exponential with the exact and normal sampling distributions", Sampling(Dist("Exponential", "2"), "4", 2),
        "\r\nLINe S1 1 1 64\r\nLINe S2 1 1 65\r\nLINe S3 1 1 66\r\nent S1; data 1/2*exp(-x/2)\r\n"
        "ent S2; data ( 4/2)^ 4*x^( 4-1)*exp(- 4*x/2-1.791759)\r\nent S3; data 1/(sqr(2*pi))*exp(-0.5*(x-2)^2)\r\n"
        "plot S1 S2 S3; xax  .1 10;vref 1.386 2 4 6 8;nol\r\n"},
       {"given line styles: no LINe lines", Dist("Normal", "10", "2", {{"chkGraph4", "1"}}),
        "\r\nent S1; data .1994711*exp(-0.5*((x-10)/2)^2)\r\nplot S1; xax  4 16;vref 6 8 10 12 14;nol\r\n"},
-      {"the title in double quotes; the strings removed after", Dist("Normal", "10", "2", {{"chkGraph0", "1"}, {"chkGraph2", "1"}}),
+      {"the title in double quotes; the strings removed after",
+       Dist("Normal", "10", "2", {{"chkGraph0", "1"}, {"chkGraph2", "1"}}),
        "\r\nLINe S1 1 1 64\r\nent S1; data .1994711*exp(-0.5*((x-10)/2)^2)\r\n"
        "plot S1; xax  4 16;vref 6 8 10 12 14;nol;tit \"Normal, mean = 10 st. dev. = 2\"\r\nREMove S1"},
       {"a typed double quote cannot end the title", Dist("Normal", "10\"", "2", {{"chkGraph0", "1"}}), "",
@@ -115,8 +115,9 @@ TEST(DistributionPlotText, EveryLayoutOverAnEmptyWorksheet) {
 // Discrete distributions over a worksheet whose X1-X4 and S1 hold data: columns from X5 and
 // strings from S2 on.
 TEST(DistributionPlotText, DiscreteLayoutsOverAWorksheetInUse) {
-  const std::string kPoisson = "\r\nLINe X6 2 1 64\r\nent X5; data (0]10)\r\nfreq  100 X5 X6;POIsson 2.5\r\n"
-                               "plot X6X5; xax -.5 10;vref 0 -.6622777 .9188612 2.5 4.081139 5.662278;nol";
+  const std::string kPoisson =
+      "\r\nLINe X6 2 1 64\r\nent X5; data (0]10)\r\nfreq  100 X5 X6;POIsson 2.5\r\n"
+      "plot X6X5; xax -.5 10;vref 0 -.6622777 .9188612 2.5 4.081139 5.662278;nol";
   const TextRow kRows[] = {
       {"layout 5: percentages (worked example 2)", Dist("Poisson", "2.5", "", {{"chkGraph3", "1"}}), kPoisson + "\r\n"},
       {"worked example 2, removed after", Dist("Poisson", "2.5", "", {{"chkGraph3", "1"}, {"chkGraph2", "1"}}),
@@ -162,7 +163,8 @@ TEST(DistributionPlotText, RefusesWithoutRoomAndNeverTakesElementsThatHoldData) 
     const TermWorksheetView oneFree(PlotWorksheet(2, 29, 3));
     const TextRow kRows[] = {
         {"one curve", Dist("Normal", "10", "2"),
-         "\r\nLINe S3 1 1 64\r\nent S3; data .1994711*exp(-0.5*((x-10)/2)^2)\r\nplot S3; xax  4 16;vref 6 8 10 12 14;nol\r\n"},
+         "\r\nLINe S3 1 1 64\r\nent S3; data .1994711*exp(-0.5*((x-10)/2)^2)\r\nplot S3; xax  4 16;vref 6 8 10 12 "
+         "14;nol\r\n"},
         {"two curves", Dist("Exponential", "4", "", {{"chkGraph1", "1"}}), "", kNoFree},
         {"one free column", Dist("Poisson", "2.5"), "", kNoFree},
     };

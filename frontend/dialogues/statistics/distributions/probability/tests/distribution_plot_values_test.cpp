@@ -57,7 +57,18 @@ struct ValuesRow {
 TEST(DistributionPlotValues, RangesReferenceLinesAndTitles) {
   const ValuesRow kRows[] = {
       {"normal", Dist("Normal", "10", "2"), 4, 16, {"6", "8", "10", "12", "14"}, "Normal, mean = 10 st. dev. = 2"},
-      {"exponential", Dist("Exponential", "2"), 0, 10, {"1.386", "2", "4", "6", "8"},
+      // The correlation of a sum or difference, hidden without it, counts for nothing.
+      {"normal, a hidden correlation",
+       Dist("Normal", "10", "2", {{"OptNormal20", "0"}, {"OptNormal21", "1"}, {"txtCorr", "2"}}),
+       4,
+       16,
+       {"6", "8", "10", "12", "14"},
+       "Normal, mean = 10 st. dev. = 2"},
+      {"exponential",
+       Dist("Exponential", "2"),
+       0,
+       10,
+       {"1.386", "2", "4", "6", "8"},
        "Exponential, mean = 2 st. dev. = 2"},
       // The upper limit 30 is cut to the mean + 4 sd, the lower raised to the mean - 4 sd.
       {"gamma, large shape", Dist("Gamma", "10", "25"), 2, 18, {"10", "20"}, "Gamma, mean = 10 st. dev. = 2"},
@@ -68,21 +79,54 @@ TEST(DistributionPlotValues, RangesReferenceLinesAndTitles) {
       {"F", Dist("F", "5", "10"), 0.01f, 4, {".086313", "1.25", "2.413687"}, "F, mean = 1.25 st. dev. = 1.16"},
       {"chi-square", Dist("Chi-square", "4"), 0.01f, 10, {"4", "8"}, "Chi-square, mean = 4 st. dev. = 2.83"},
       // The range narrows to the mean +- 3.5 sd; the line at 0 is drawn too.
-      {"binomial", Dist("Binomial", "20", "0.5"), 2.173762f, 17.82624f,
-       {"0", "5.527864", "7.763932", "10", "12.23607", "14.47214"}, "Binomial, mean = 10 st. dev. = 2.24", "(2]17)"},
-      {"binomial, small mean", Dist("Binomial", "40", "0.02"), -0.5f, 10, {"0", "-.9708755", "-.08543774", ".8", "1.685438", "2.570875"},
-       "Binomial, mean = .8 st. dev. = .885", "(0]10)"},
-      {"poisson", Dist("Poisson", "2.5"), -0.5f, 10, {"0", "-.6622777", ".9188612", "2.5", "4.081139", "5.662278"},
-       "Poisson, mean = 2.5 st. dev. =  1.581139", "(0]10)"},
-      {"poisson 30", Dist("Poisson", "30"), 10, 49, {"0", "19.04555", "24.52277", "30", "35.47723", "40.95445"},
-       "Poisson, mean = 30 st. dev. =  5.477226", "(10]49)"},
-      {"poisson 60", Dist("Poisson", "60"), 36, 83, {"0", "44.50806", "52.25403", "60", "67.74596", "75.49194"},
-       "Poisson, mean = 60 st. dev. =  7.745967", "(36]83)"},
+      {"binomial",
+       Dist("Binomial", "20", "0.5"),
+       2.173762f,
+       17.82624f,
+       {"0", "5.527864", "7.763932", "10", "12.23607", "14.47214"},
+       "Binomial, mean = 10 st. dev. = 2.24",
+       "(2]17)"},
+      {"binomial, small mean",
+       Dist("Binomial", "40", "0.02"),
+       -0.5f,
+       10,
+       {"0", "-.9708755", "-.08543774", ".8", "1.685438", "2.570875"},
+       "Binomial, mean = .8 st. dev. = .885",
+       "(0]10)"},
+      {"poisson",
+       Dist("Poisson", "2.5"),
+       -0.5f,
+       10,
+       {"0", "-.6622777", ".9188612", "2.5", "4.081139", "5.662278"},
+       "Poisson, mean = 2.5 st. dev. =  1.581139",
+       "(0]10)"},
+      {"poisson 30",
+       Dist("Poisson", "30"),
+       10,
+       49,
+       {"0", "19.04555", "24.52277", "30", "35.47723", "40.95445"},
+       "Poisson, mean = 30 st. dev. =  5.477226",
+       "(10]49)"},
+      {"poisson 60",
+       Dist("Poisson", "60"),
+       36,
+       83,
+       {"0", "44.50806", "52.25403", "60", "67.74596", "75.49194"},
+       "Poisson, mean = 60 st. dev. =  7.745967",
+       "(36]83)"},
       // Each Weibull curve reaches three times its own mean; the plot covers the larger.
-      {"two Weibulls", Dist("Weibull", "1", "2", {{"chkGraph3", "1"}, {"txtParam11", "3"}, {"txtParam21", "2"}}),
-       0.01f, 7.976042f, {}, "Weibull, means of 1 and 3"},
-      {"extreme value", Dist("Extreme value", "0", "1"), -2.5f, 4,
-       {"-2.565096", "0", ".3665129", ".57722", "2.565096"}, "Extreme value, mean = .577 st. dev. = 1.28"},
+      {"two Weibulls",
+       Dist("Weibull", "1", "2", {{"chkGraph3", "1"}, {"txtParam11", "3"}, {"txtParam21", "2"}}),
+       0.01f,
+       7.976042f,
+       {},
+       "Weibull, means of 1 and 3"},
+      {"extreme value",
+       Dist("Extreme value", "0", "1"),
+       -2.5f,
+       4,
+       {"-2.565096", "0", ".3665129", ".57722", "2.565096"},
+       "Extreme value, mean = .577 st. dev. = 1.28"},
   };
   testkit::UnderEachLocale([&] {
     for (const ValuesRow& row : kRows) {
@@ -123,8 +167,8 @@ TEST(DistributionPlotValues, SumsDifferencesAndConditionalDistributions) {
       // "Independent" ignores a correlation typed before.
       {"independent difference", two({{"txtCorr", "0.5"}}), "0", "1.414214",
        "Difference has mean of 0 and st. dev. of 1.41"},
-      {"conditional on Y1", two(with(with(sum, correlated), {{"chkCond", "1"}, {"txtCond0", "1"}})), "1.5",
-       ".8660254", "Conditional mean of 1.5 and st. dev. of .866", "0"},
+      {"conditional on Y1", two(with(with(sum, correlated), {{"chkCond", "1"}, {"txtCond0", "1"}})), "1.5", ".8660254",
+       "Conditional mean of 1.5 and st. dev. of .866", "0"},
   };
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.what);
@@ -136,8 +180,7 @@ TEST(DistributionPlotValues, SumsDifferencesAndConditionalDistributions) {
     EXPECT_EQ(v.title, row.title);
   }
   // Conditional on Y2 = 2: the Y2 curve is the constant 0.
-  const DistributionPlotValues onY2 =
-      ValuesOf(two(with(with(sum, correlated), {{"chkCond", "1"}, {"txtCond1", "2"}})));
+  const DistributionPlotValues onY2 = ValuesOf(two(with(with(sum, correlated), {{"chkCond", "1"}, {"txtCond1", "2"}})));
   EXPECT_EQ(onY2.meanText[0], "3");
   EXPECT_EQ(onY2.density[1], "0");
 }
@@ -145,10 +188,12 @@ TEST(DistributionPlotValues, SumsDifferencesAndConditionalDistributions) {
 // A mixture's mean and standard deviation from the two distributions' own, whatever their
 // parameters are; the mixture's density weighs the two densities.
 TEST(DistributionPlotValues, Mixtures) {
-  auto mixture = [](std::string item, std::string a1, std::string a2, std::string b1, std::string b2,
-                    std::string p) {
+  auto mixture = [](std::string item, std::string a1, std::string a2, std::string b1, std::string b2, std::string p) {
     return Dist(std::move(item), std::move(a1), std::move(a2),
-                {{"chkGraph3", "1"}, {"chkMix", "1"}, {"txtMix", std::move(p)}, {"txtParam11", std::move(b1)},
+                {{"chkGraph3", "1"},
+                 {"chkMix", "1"},
+                 {"txtMix", std::move(p)},
+                 {"txtParam11", std::move(b1)},
                  {"txtParam21", std::move(b2)}});
   };
   const DistributionPlotValues normal = ValuesOf(mixture("Normal", "0", "1", "3", "1", "0.3"));
@@ -212,17 +257,22 @@ TEST(DistributionPlotValues, Refusals) {
       {"no Y2", Dist("Normal", "1", "2", {{"chkGraph1", "1"}, {"txtParam12", "2"}}),
        "The distribution parameters must be specified", BoxStyle::kValidation},
       {"mixture without proportion",
-       Dist("Normal", "0", "1", {{"chkGraph3", "1"}, {"chkMix", "1"}, {"txtMix", ""}, {"txtParam11", "1"}, {"txtParam21", "1"}}),
+       Dist("Normal", "0", "1",
+            {{"chkGraph3", "1"}, {"chkMix", "1"}, {"txtMix", ""}, {"txtParam11", "1"}, {"txtParam21", "1"}}),
        "Need to give the proportion in the first distribution"},
       {"proportion 100 %",
-       Dist("Normal", "0", "1", {{"chkGraph3", "1"}, {"chkMix", "1"}, {"txtMix", "100"}, {"txtParam11", "1"}, {"txtParam21", "1"}}),
+       Dist("Normal", "0", "1",
+            {{"chkGraph3", "1"}, {"chkMix", "1"}, {"txtMix", "100"}, {"txtParam11", "1"}, {"txtParam21", "1"}}),
        "Proportion must be between 0 and 1"},
       {"proportion 0",
-       Dist("Normal", "0", "1", {{"chkGraph3", "1"}, {"chkMix", "1"}, {"txtMix", "0"}, {"txtParam11", "1"}, {"txtParam21", "1"}}),
+       Dist("Normal", "0", "1",
+            {{"chkGraph3", "1"}, {"chkMix", "1"}, {"txtMix", "0"}, {"txtParam11", "1"}, {"txtParam21", "1"}}),
        "Proportion must be between 0 and 1"},
-      {"zero standard deviation", Dist("Normal", "10", "0"), "For the Normal distribution the St. dev. must be greater than zero."},
+      {"zero standard deviation", Dist("Normal", "10", "0"),
+       "For the Normal distribution the St. dev. must be greater than zero."},
       {"probability 1", Dist("Binomial", "10", "1"), "For the Binomial distribution the Prob must be between 0 and 1."},
-      {"half a trial", Dist("Binomial", "20.5", "0.5"), "For the Binomial distribution the Number must be a whole number."},
+      {"half a trial", Dist("Binomial", "20.5", "0.5"),
+       "For the Binomial distribution the Number must be a whole number."},
       {"df below 1", Dist("Student t", "0.5"), "For the Student t distribution the Df must be at least 1."},
       {"correlation 1.5", two({{"txtCorr", "1.5"}}), "Correlations must be between -1 and +1"},
       {"conditional without value", two({{"txtCorr", "0.5"}, {"chkCond", "1"}}),
@@ -234,14 +284,18 @@ TEST(DistributionPlotValues, Refusals) {
       {"difference, correlation 1", two({{"txtCorr", "1"}}), "The difference" + kNoSd},
       {"sum, correlation -1", two({{"txtCorr", "-1"}, {"optNormal0", "1"}, {"optNormal1", "0"}}), "The sum" + kNoSd},
       {"F approximation without variance", Dist("F", "3", "4", {{"chkGraph1", "1"}}),
-       "This F distribution does not have a variance.\r\nHence it is not clear how to choose the appropriate Normal distribution"},
+       "This F distribution does not have a variance.\r\nHence it is not clear how to choose the appropriate Normal "
+       "distribution"},
       {"Weibull shape beyond the variance", Dist("Weibull", "2", "1E20"),
-       "For this Weibull distribution the variance cannot be computed.\r\n\r\nPlease give a smaller shape or another location"},
+       "For this Weibull distribution the variance cannot be computed.\r\n\r\nPlease give a smaller shape or another "
+       "location"},
       {"Poisson 30 on 10 rows", Dist("Poisson", "30"),
-       "Too many probabilities for this size of worksheet\r\nResize to column lengths of at least  41\r\n and then try again.",
+       "Too many probabilities for this size of worksheet\r\nResize to column lengths of at least  41\r\n and then try "
+       "again.",
        BoxStyle::kInformation, 10},
       {"exact sample totals on 30 rows", Sampling(Dist("Poisson", "2"), "30", 0),
-       "Too many probabilities for this size of worksheet\r\nResize to column lengths of at least  49\r\n and then try again.",
+       "Too many probabilities for this size of worksheet\r\nResize to column lengths of at least  49\r\n and then try "
+       "again.",
        BoxStyle::kInformation, 30},
       {"sample above the column length", Sampling(Dist("Normal", "10", "2"), "1001", 1),
        "The sample size cannot be larger than the length of the worksheet's columns, 1000"},
