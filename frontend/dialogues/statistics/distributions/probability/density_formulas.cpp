@@ -181,7 +181,7 @@ std::string SigFigFormat(std::string_view input, int significant, bool keepExpon
     return lead + mantissaOut + exponentPart;
   }
 
-  const int decimals = exponentDigits.value_or(significant + 4);
+  const int decimals = std::min(exponentDigits.value_or(significant + 4), 400);  // a double has no more
   if (exponent + 1 < -decimals) return lead + "0";
   Decimal fixed = *mantissa;
   fixed.point += exponent;
