@@ -163,14 +163,14 @@ CommandOutcome SampleSizeCommand(const CommandInputs& in) {
     if (auto problem = TypedTextProblem(into, "The column or constant to save into")) return Refuse(*problem);
 
   // One box may hold several values or a column, not more.
-  std::int32_t words = 0;
   std::int32_t elements = 0;
+  bool severalValues = false;
   for (const int box : four) {
-    words += Words(texts[box]);
     elements += CountElements(texts[box]);
+    severalValues = severalValues || Words(texts[box]) > 1;
   }
   if (elements > 1) return Refuse(kOneColumnMessage);
-  if (words > 4 && elements == 1) return Refuse(kValuesOrColumnMessage);
+  if (severalValues && elements == 1) return Refuse(kValuesOrColumnMessage);
 
   // The temporary column: the highest empty data column that no entry names.
   std::string exclude = into;
@@ -181,7 +181,7 @@ CommandOutcome SampleSizeCommand(const CommandInputs& in) {
   int named = -1;    // the box whose option names the temporary column
   std::string column;
   std::string lines;
-  if (words > 4) {
+  if (severalValues) {
     for (const int box : four)
       if (Words(texts[box]) > 1) {
         if (several >= 0) return Refuse(kOneSeveralMessage);
@@ -200,7 +200,7 @@ CommandOutcome SampleSizeCommand(const CommandInputs& in) {
   // Proportion 2 of several values or a column: the relative risks go into the temporary column.
   const std::string& p1 = texts[kProportion1Box];
   const std::string& p2 = texts[kProportion2Box];
-  if (boxes->proportion2InUse && (elements == 1 || words > 4)) {
+  if (boxes->proportion2InUse && (elements == 1 || severalValues)) {
     const double p1Value = conv::ValInRange(p1).value_or(std::numeric_limits<double>::infinity());
     if (CountElements(p2) > 0) {
       column = temporaryColumn();
