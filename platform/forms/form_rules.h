@@ -19,6 +19,7 @@
 //       PreviewWhile(Chosen("OptOneWay", 1), "flgPreview"),
 //       WidenWhile(Ticked("chkColour"), "fraColour"),
 //       UntickWhile(Not(Ticked("chkMeans")), "chkConnectMeans"),
+//       DeriveOnChange("txtRatio", "txtFirst|txtSecond", RatioText),
 //   };
 //
 // A name stands for the control or, for a control array, for all its members; one member is
@@ -29,6 +30,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -111,7 +113,7 @@ struct ListFill;  // form_table.h
 
 enum class RuleEffect : std::uint8_t {
   kShow, kEnable, kEnableOk, kExclude, kHost, kInsert, kOkOnDblClick, kClear, kCaption, kPropose, kPreview,
-  kUntick
+  kUntick, kDerive
 };
 
 struct FormRule {
@@ -120,7 +122,8 @@ struct FormRule {
   std::string_view controls = {};  // kShow, kEnable: what it shows or enables; kExclude: "box|other";
                                    // kUntick: the check boxes
                                    // kInsert, kOkOnDblClick: the lists; kClear: the text boxes;
-                                   // kCaption: the controls whose caption it sets
+                                   // kCaption: the controls whose caption it sets;
+                                   // kDerive: the controls whose Click or Change derives the target
   // kHost: the owner's rule number and the names it works on; kInsert: the text box (target).
   int hostRule = 0;
   std::string_view target = {};
@@ -128,6 +131,7 @@ struct FormRule {
   std::string_view button = {};
   std::string_view caption = {};  // kCaption: the caption shown while the condition holds
   std::string (*propose)(const ControlValues&) = nullptr;  // kPropose: the text proposed for the target
+  std::optional<std::string> (*derive)(const ControlValues&) = nullptr;  // kDerive: the target's text, or none
   const ListFill* fill = nullptr;  // kHost: a fill the owner's rule uses in place of the target row's
 };
 
@@ -176,6 +180,14 @@ constexpr FormRule CaptionWhile(Condition when, std::string_view controls, std::
 // opening). Opening and Reset propose nothing: the kept value stands.
 constexpr FormRule ProposeUntilChanged(std::string_view textBox, std::string (*propose)(const ControlValues&)) {
   return {.effect = RuleEffect::kPropose, .target = textBox, .propose = propose};
+}
+// After each Click or Change of one of the `sources` the text box takes the text `derive` gives
+// for the form's values (raising its own Change); nothing leaves the box as it is, so the user
+// may type in it while the sources say nothing. Putting back kept values raises the sources'
+// events too: a box kept after its sources ends with its own kept text.
+constexpr FormRule DeriveOnChange(std::string_view textBox, std::string_view sources,
+                                  std::optional<std::string> (*derive)(const ControlValues&)) {
+  return {.effect = RuleEffect::kDerive, .controls = sources, .target = textBox, .derive = derive};
 }
 // While the condition holds the check boxes are unticked, each raising its Click as a user's
 // untick would (so what their own rules and handlers follow goes with them). With ShowWhile or

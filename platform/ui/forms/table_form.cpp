@@ -273,6 +273,16 @@ void TableForm::WireTableRules() {
       OnChange(rule.target, [this, at] {
         if (!proposing_ && !restoring_) proposalStopped_[at] = true;
       });
+    } else if (rule.effect == RuleEffect::kDerive) {
+      auto* box = &Named<TextBox>(rule.target);
+      const auto derive = [this, box, &rule] {
+        const std::optional<std::string> text = rule.derive(CurrentValues());
+        if (text && box->Text() != *text) box->SetText(*text);
+      };
+      ForEachName(rule.controls, [&](std::string_view name) {
+        OnChange(name, [derive](int) { derive(); });
+        OnClick(name, [derive](int) { derive(); });
+      });
     } else if (rule.effect == RuleEffect::kPreview) {
       (void)NamedControl(rule.target);
     } else if (rule.effect == RuleEffect::kHost) {

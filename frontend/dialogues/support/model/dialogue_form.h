@@ -90,6 +90,7 @@ using ui::Not;
 using ui::OkWhile;
 using ui::OkWhileFilled;
 using ui::PreviewWhile;
+using ui::DeriveOnChange;
 using ui::ProposeUntilChanged;
 using ui::ShowWhile;
 using ui::ShowWhileChosen;

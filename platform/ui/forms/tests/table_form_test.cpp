@@ -439,6 +439,47 @@ TEST(TableFormRules, AProposedTextFollowsTheValuesUntilTheUserChangesIt) {
   d.PressCancel();
 }
 
+// The second box's number halved, or nothing while it holds none above 0.
+std::optional<std::string> HalfOfSecond(const ControlValues& values) {
+  const std::string& text = values.Text("txtSecond");
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || std::stoi(text) == 0)
+    return std::nullopt;
+  return std::to_string(std::stoi(text) / 2);
+}
+
+TEST(TableFormRules, ADerivedBoxFollowsItsSourcesAndKeepsWhatTheyDoNotSay) {
+  // clang-format off
+  static constexpr ControlRow kRows[] = {
+      {.name = "txtFirst", .kind = kTextBox, .at = {120, 120, 900, 315}},
+      {.name = "txtSecond", .kind = kTextBox, .at = {120, 480, 900, 315}},
+      {.name = "txtHalf", .kind = kTextBox, .at = {120, 840, 900, 315}, .value = "5"},
+  };
+  static constexpr std::string_view kKeptBoxes[] = {"txtSecond", "txtHalf"};
+  static constexpr FormRule kRules[] = {DeriveOnChange("txtHalf", "txtSecond", HalfOfSecond)};
+  // clang-format on
+  constexpr FormTable<> kDeriveForm = {.name = "frmDerive", .caption = "Derive", .size = {0, 0, 3600, 1800},
+                                       .controls = kRows, .kept = kKeptBoxes, .rules = kRules};
+  frmSample form(kDeriveForm);
+  FormDriver d(form);
+  d.Open();
+  EXPECT_EQ(d.Text("txtHalf"), "5") << "opening derives nothing";
+  d.SetText("txtFirst", "8");
+  EXPECT_EQ(d.Text("txtHalf"), "5") << "only its sources derive it";
+  d.SetText("txtSecond", "8");
+  EXPECT_EQ(d.Text("txtHalf"), "4");
+  d.SetText("txtHalf", "3");
+  d.SetText("txtSecond", "x");
+  EXPECT_EQ(d.Text("txtHalf"), "3") << "a source that says nothing leaves the typed text";
+  d.SetText("txtSecond", "12");
+  EXPECT_EQ(d.Text("txtHalf"), "6") << "typing does not stop the derivation";
+  d.SetText("txtHalf", "9");
+  d.PressOk();
+
+  d.Open();
+  EXPECT_EQ(d.Text("txtHalf"), "9") << "kept after its source, the box keeps its kept text";
+  d.PressCancel();
+}
+
 class frmPreview final : public TableForm {
  public:
   using TableForm::TableForm;
