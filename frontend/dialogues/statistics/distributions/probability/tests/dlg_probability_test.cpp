@@ -283,6 +283,28 @@ TEST_F(DistributionsDialogueTest, OkSendsTheCalculationAndTheValuesComeBackOnThe
   d.PressCancel();
 }
 
+TEST_F(DistributionsDialogueTest, ARestoredBinomialNumberStandsThoughTheSampleSizeComesBackFirst) {
+  d.Open();
+  d.Choose("cboDisType", "Binomial");
+  d.SetText("txtParam1", "10", 0);
+  d.SetText("txtParam2", "0.3", 0);
+  Function(d, kDistributionFrequencies);
+  d.SetText("txtSampleSize", "50");
+  d.Tick("optData", 2);
+  d.Choose("cboData", "X1(Height)");
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("FRE 50 'Height' ;BINomial 10 0.3"));
+
+  // Restoring puts the sample size back while the plot is still the function, then the
+  // binomial: Number is fixed at 1 until its own value comes back.
+  d.Open();
+  EXPECT_EQ(d.Text("txtParam1", 0), "10");
+  EXPECT_TRUE(d.Usable("txtParam1", 0));
+  EXPECT_EQ(d.Text("txtSampleSize"), "50");
+  d.PressOk();
+  EXPECT_EQ(bench.commands.Sent().back(), "FRE 50 'Height' ;BINomial 10 0.3");
+}
+
 TEST_F(DistributionsDialogueTest, ThePlotLayouts) {
   d.Open();
   EXPECT_THAT(ui::test::LayoutFindings(dialogue), IsEmpty());
