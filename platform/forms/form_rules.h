@@ -20,6 +20,7 @@
 //       WidenWhile(Ticked("chkColour"), "fraColour"),
 //       UntickWhile(Not(Ticked("chkMeans")), "chkConnectMeans"),
 //       DeriveOnChange("txtRatio", "txtFirst|txtSecond", RatioText),
+//       SetAsItComesToHold(Chosen("optKind", 2), "txtLag", "1"),
 //   };
 //
 // A name stands for the control or, for a control array, for all its members; one member is
@@ -113,7 +114,7 @@ struct ListFill;  // form_table.h
 
 enum class RuleEffect : std::uint8_t {
   kShow, kEnable, kEnableOk, kExclude, kHost, kInsert, kOkOnDblClick, kClear, kCaption, kPropose, kPreview,
-  kUntick, kDerive
+  kUntick, kDerive, kSet
 };
 
 struct FormRule {
@@ -133,6 +134,7 @@ struct FormRule {
   std::string (*propose)(const ControlValues&) = nullptr;  // kPropose: the text proposed for the target
   std::optional<std::string> (*derive)(const ControlValues&) = nullptr;  // kDerive: the target's text, or none
   const ListFill* fill = nullptr;  // kHost: a fill the owner's rule uses in place of the target row's
+  std::string_view value = {};     // kSet: the value the controls take
 };
 
 constexpr FormRule ShowWhile(Condition when, std::string_view controls) {
@@ -156,7 +158,11 @@ constexpr FormRule ShowWhileChosen(std::string_view options, int member, std::st
 constexpr FormRule OkWhileFilled(std::string_view boxes) { return OkWhile(Filled(boxes)); }
 // Ticking one of the two check boxes unticks the other.
 constexpr FormRule ExcludeEachOther(std::string_view box, std::string_view other) {
-  return {.effect = RuleEffect::kExclude, .when = Ticked(box), .controls = box, .target = other};
+  return {.effect = RuleEffect::kExclude, .controls = box, .target = other};
+}
+// The same only while the condition holds (at the tick); otherwise both may be ticked.
+constexpr FormRule ExcludeEachOtherWhile(Condition when, std::string_view box, std::string_view other) {
+  return {.effect = RuleEffect::kExclude, .when = when, .controls = box, .target = other};
 }
 // A double click on one of the lists inserts its chosen item at the caret of the text box
 // (InsertAtCaret, platform/ui/forms/table_form.h); the form may put another text in its place or
@@ -194,6 +200,15 @@ constexpr FormRule DeriveOnChange(std::string_view textBox, std::string_view sou
 // EnableWhile it says that a box hidden or disabled is also unticked.
 constexpr FormRule UntickWhile(Condition when, std::string_view boxes) {
   return {.effect = RuleEffect::kUntick, .when = when, .controls = boxes};
+}
+// As the condition comes to hold (after an event or Reset following which it holds, where before
+// it did not; the form's opening starts from not holding) the controls take the value as control
+// values write it (a text, "1" to choose an option button or tick a box), each raising its Click
+// or Change as a user's change would. While it goes on holding nothing is set again, so a value
+// that Reset puts back afterwards stands; beside an EnableWhile it fixes a box that goes out of
+// use at the value that goes with the condition.
+constexpr FormRule SetAsItComesToHold(Condition when, std::string_view controls, std::string_view value) {
+  return {.effect = RuleEffect::kSet, .when = when, .controls = controls, .value = value};
 }
 // While the condition holds the grid shows, the form is widened to hold it (the grid lies to the
 // right of the form's own width) and the form's owner fills it (TableForm::FillPreview) after

@@ -318,11 +318,12 @@ void TableForm::WireTableRules() {
       };
       auto* first = checkBox(rule.controls);
       auto* second = checkBox(rule.target);
-      OnClick(rule.controls, [first, second] {
-        if (first->Value() != 0) second->SetValue(0);
+      const Condition when = rule.when;
+      OnClick(rule.controls, [this, first, second, when] {
+        if (first->Value() != 0 && Holds(when, CurrentValues())) second->SetValue(0);
       });
-      OnClick(rule.target, [first, second] {
-        if (second->Value() != 0) first->SetValue(0);
+      OnClick(rule.target, [this, first, second, when] {
+        if (second->Value() != 0 && Holds(when, CurrentValues())) first->SetValue(0);
       });
     }
   }
@@ -521,10 +522,33 @@ bool TableForm::UntickOne() {
   return false;
 }
 
+bool TableForm::SetOne() {
+  setHeld_.resize(table_.rules.size(), false);
+  const ControlValues values = CurrentValues();
+  for (std::size_t at = 0; at < table_.rules.size(); ++at) {
+    const FormRule& rule = table_.rules[at];
+    if (rule.effect != RuleEffect::kSet) continue;
+    const bool holds = Holds(rule.when, values);
+    const bool held = setHeld_[at];
+    setHeld_[at] = holds;
+    if (!held && holds) {
+      ForEachName(rule.controls, [&](std::string_view name) {
+        for (Control* control : NamedControls(name))
+          if (ControlValueText(*control) != rule.value && !RestoreControlValue(*control, rule.value))
+            throw std::logic_error(Name() + ": " + ControlKeyOf(*control) + " cannot take the value " +
+                                   std::string(rule.value));
+      });
+      return true;  // each value set raised its handlers, whose dispatch applied the rules again
+    }
+  }
+  return false;
+}
+
 void TableForm::ApplyRules() {
   if (!IsLoaded() || table_.rules.empty()) return;
-  // The unticks first, each seen by the rules after it; then the rest on the values they left.
-  while (UntickOne())
+  // The unticks and the values set first, each seen by the rules after it; then the rest on the
+  // values they left.
+  while (UntickOne() || SetOne())
     if (!IsLoaded()) return;
   const ControlValues values = CurrentValues();
   ApplyPreviews(values);
@@ -592,6 +616,7 @@ void TableForm::Form_Load() {
   leavingApply_ = false;
   widened_ = 0;
   proposalStopped_.assign(table_.rules.size(), false);
+  setHeld_.assign(table_.rules.size(), false);
   SayRefusal({}, {});
   for (const ControlRow& row : rows_)
     if (row.fill.source != 0) FillList(NamedControl(row.name, row.index), row.fill);

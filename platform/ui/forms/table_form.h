@@ -189,6 +189,7 @@ class TableForm : public Form {
   bool Holds(const Condition& condition, const ControlValues& values) const;
   // Unticks the first ticked box of an UntickWhile rule that holds; false when there was none.
   bool UntickOne();
+  bool SetOne();
   void On(Event event, std::string_view name, std::function<void(int index)> handler);
   std::vector<Control*> KeptControls() const;
   const ControlRow& RowOf(const Control& control) const;
@@ -212,6 +213,7 @@ class TableForm : public Form {
   bool carryingOutOk_ = false;
   ControlValues appliedValues_;
   std::vector<bool> proposalStopped_;  // per rule: the user changed a ProposeUntilChanged box
+  std::vector<bool> setHeld_;          // per rule: a SetAsItComesToHold condition held at the last look
   bool proposing_ = false;             // a rule is setting a proposed text
   bool restoring_ = false;             // load or Reset is putting values back
   int widened_ = 0;                    // twips a preview widened the form by

@@ -818,6 +818,55 @@ TEST(TableFormRules, TwoMembersOfAnArrayExcludeEachOtherByTheirKeys) {
   EXPECT_EQ(d.Text("ChkPlot", 0), "1");
 }
 
+TEST(TableFormRules, AValueIsSetAsItsConditionComesToHoldAndAnExclusionOnlyWhileItsConditionHolds) {
+  // clang-format off
+  static constexpr ControlRow kRows[] = {
+      {.name = "optKind", .kind = kOptionButton, .index = 0, .caption = "Counts", .at = {120, 120, 1500, 285}, .value = "1"},
+      {.name = "optKind", .kind = kOptionButton, .index = 1, .caption = "Binary", .at = {120, 480, 1500, 285}},
+      {.name = "txtNumber", .kind = kTextBox, .at = {1800, 120, 900, 315}},
+      {.name = "fraSize", .kind = kFrame, .caption = "Size", .at = {2880, 120, 1800, 1000}},
+      {.name = "optSize", .kind = kOptionButton, .index = 0, .caption = "Small", .at = {120, 300, 1500, 285}, .in = "fraSize", .value = "1"},
+      {.name = "optSize", .kind = kOptionButton, .index = 1, .caption = "Large", .at = {120, 600, 1500, 285}, .in = "fraSize"},
+      {.name = "chkLine", .kind = kCheckBox, .caption = "Line", .at = {120, 1200, 1500, 285}},
+      {.name = "chkBars", .kind = kCheckBox, .caption = "Bars", .at = {1800, 1200, 1500, 285}},
+  };
+  static constexpr FormRule kRules[] = {
+      SetAsItComesToHold(Chosen("optKind", 1), "txtNumber", "1"),
+      SetAsItComesToHold(Chosen("optKind", 1), "optSize1", "1"),
+      EnableWhile(Not(Chosen("optKind", 1)), "txtNumber"),
+      ExcludeEachOtherWhile(Chosen("optKind", 0), "chkLine", "chkBars"),
+  };
+  // clang-format on
+  constexpr FormTable<> kSetting = {.name = "frmSetting", .caption = "S", .size = {0, 0, 6300, 1800},
+                                    .controls = kRows, .rules = kRules};
+  frmSample form(kSetting);
+  FormDriver d(form);
+  d.Open();
+  d.SetText("txtNumber", "10");
+  d.Tick("chkLine");
+  d.Tick("chkBars");
+  EXPECT_EQ(d.Text("chkLine"), "0");  // excluded while counting
+  d.Tick("optKind", 1);
+  EXPECT_EQ(d.Text("txtNumber"), "1");
+  EXPECT_FALSE(d.Usable("txtNumber"));
+  EXPECT_EQ(d.Text("optSize", 1), "1");
+  EXPECT_EQ(d.Text("optSize", 0), "0");
+  // While the condition goes on holding nothing is set again: the user's choice stands.
+  d.Tick("optSize", 0);
+  d.Tick("chkLine");
+  EXPECT_EQ(d.Text("optSize", 0), "1");
+  EXPECT_EQ(d.Text("chkBars"), "1");  // both may be ticked now
+  EXPECT_EQ(d.Text("chkLine"), "1");
+  // Leaving the condition keeps the value; coming back to it sets it again.
+  d.Tick("optKind", 0);
+  EXPECT_EQ(d.Text("txtNumber"), "1");
+  d.SetText("txtNumber", "25");
+  d.Tick("optKind", 1);
+  EXPECT_EQ(d.Text("txtNumber"), "1");
+  EXPECT_EQ(d.Text("optSize", 1), "1");
+  d.PressCancel();
+}
+
 // An owner that answers its own test: the columns "txtData" names are of one length unless it
 // reads "uneven"; it counts the clicks that unticking raises.
 class frmOwnTest final : public TableForm {

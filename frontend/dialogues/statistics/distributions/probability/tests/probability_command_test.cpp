@@ -1,0 +1,180 @@
+// The probability distributions dialogue's calculations from its values: the worked examples and
+// edge cases as golden rows, the refusals (nothing sent without a free column for the typed
+// values or the results, nor with a percentage that has no percentage points), where the
+// worksheet scrolls, and the plot going to the plot path.
+
+#include "frontend/dialogues/statistics/distributions/probability/probability_command.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frontend/dialogues/statistics/distributions/probability/distribution_plot.h"
+#include "frontend/dialogues/statistics/distributions/probability/probability_form.h"
+#include "frontend/dialogues/statistics/regression/glm/tests/term_worksheet.h"
+#include "frontend/dialogues/support/testing/golden.h"
+
+namespace tolvar::dialogues::statistics {
+namespace {
+
+using glm::testing::TermColumn;
+using glm::testing::TermWorksheet;
+using glm::testing::TermWorksheetView;
+using glm::testing::Variate;
+using testing::BuildFrom;
+using testing::Changes;
+using testing::ExpectGolden;
+using testing::GoldenRow;
+using testing::ValuesFrom;
+
+// X1 "Height" and X2 hold data; X3 to X39 are empty; X40 is an empty column named "Temp".
+worksheet::Worksheet FortyColumns() {
+  std::vector<TermColumn> columns = {Variate("Height"), Variate()};
+  columns.resize(39);
+  columns.push_back({.name = "Temp"});
+  return TermWorksheet(columns);
+}
+// Every column holds data.
+worksheet::Worksheet FullColumns() { return TermWorksheet({Variate("Height"), Variate(), Variate()}); }
+
+// The distribution, its parameters and the function (0-2), with the changes.
+Changes Calculating(const char* distribution, std::vector<std::string> parameters, int function, Changes changes) {
+  changes.emplace("cboDisType", distribution);
+  for (std::size_t k = 0; k < parameters.size(); ++k) changes.emplace("txtParam" + std::to_string(k + 1) + "0", parameters[k]);
+  for (int member = 0; member < 4; ++member) changes.emplace("optFunction" + std::to_string(member), member == function ? "1" : "0");
+  return changes;
+}
+Changes Normal(int function, Changes changes) { return Calculating("Normal", {"10", "2"}, function, std::move(changes)); }
+// The source of the values: 0 single, 1 multiple, 2 a data column.
+Changes From(int source, Changes changes) {
+  for (int member = 0; member < 3; ++member) changes.emplace("optData" + std::to_string(member), member == source ? "1" : "0");
+  return changes;
+}
+Changes Percentile(int kind, const char* percent) {
+  Changes changes = From(0, {{"txtSingle", percent}});
+  for (int member = 0; member < 3; ++member) changes.emplace("OptPercentile" + std::to_string(member), member == kind ? "1" : "0");
+  return changes;
+}
+
+// "Find probability that x <= X".
+Changes AtMost(Changes changes) {
+  changes.emplace("optLess0", "0");
+  changes.emplace("optLess1", "1");
+  return changes;
+}
+
+constexpr char kPlotTitle[] = ";nol;TITle \"Plot of result against original data\"";
+
+TEST(DistributionsCommand, WorkedExamplesAndEdgeCases) {
+  const GoldenRow kRows[] = {
+      {Normal(0, AtMost(From(0, {{"txtSingle", "13"}}))), "PRO 13 ;NORmal 10 2;LESs"},
+      {Calculating("Poisson", {"2.5"}, 2,
+                   From(2, {{"txtSampleSize", "50"}, {"cboData", "X1"}, {"chkSave", "1"}, {"cboInto", "X3"}})),
+       "FRE 50 X1 X3;POIsson 2.5"},
+      // Several values go into the highest empty column (a named one by its reference), the
+      // results into the next, both removed at the end.
+      {Calculating("Binomial", {"10", "0.3"}, 0, From(1, {{"txtMultiple", "0 1 2 3"}, {"chkPlot", "1"}})),
+       "ENTer X40;DATa 0 1 2 3\r\nPRO X40 X39;BINomial 10 0.3\r\nLINe X39 2 1 4\r\nPLOt X39 X40" + std::string(kPlotTitle) +
+           "\r\nREM X40 X39"},
+      // Percentage points: Outside and Inside 90, Inside 95, the usual kind.
+      {Normal(1, Percentile(2, "90")), "ENTer X40;DATa  45  55\r\nPER X40 ;NORmal 10 2\r\nREM X40"},
+      {Normal(1, Percentile(1, "90")), "ENTer X40;DATa  5  95\r\nPER X40 ;NORmal 10 2\r\nREM X40"},
+      {Normal(1, Percentile(1, "95")), "ENTer X40;DATa  2.5  97.5\r\nPER X40 ;NORmal 10 2\r\nREM X40"},
+      {Normal(1, Percentile(0, "90")), "PER 90 ;NORmal 10 2"},
+      // "x <= X" counts only for probabilities.
+      {Normal(1, AtMost(Percentile(0, "90"))), "PER 90 ;NORmal 10 2"},
+      {Calculating("Poisson", {"2.5"}, 2, AtMost(From(2, {{"txtSampleSize", "50"}, {"cboData", "X2"}}))),
+       "FRE 50 X2 ;POIsson 2.5"},
+      // Plot left ticked with a single value: the results still go into a column, removed again.
+      {Normal(0, From(0, {{"txtSingle", "13"}, {"chkPlot", "1"}})), "PRO 13 X40;NORmal 10 2\r\nREM X40"},
+      // Only the parameters the distribution has are written, as typed.
+      {Calculating("Exponential", {"2", "7"}, 0, From(0, {{"txtSingle", "3"}})), "PRO 3 ;EXPonential 2"},
+      {Calculating("Student t", {"5", "7"}, 1, Percentile(0, "97.5")), "PER 97.5 ;TDIstribution 5"},
+      {Calculating("Chi-square", {" 4 "}, 0, AtMost(From(0, {{"txtSingle", "9.49"}}))),
+       "PRO 9.49 ;CHI-square  4 ;LESs"},
+      {Calculating("Gamma with zeros", {"2", "3", "10"}, 0, From(0, {{"txtSingle", "1"}})), "PRO 1 ;GAMma 2 3 10"},
+      // A data column and a save column by name; the results plotted from the save column.
+      {Normal(0, From(2, {{"cboData", "X1(Height)"}, {"chkSave", "1"}, {"cboInto", "X40(Temp)"}, {"chkPlot", "1"}})),
+       "PRO 'Height' 'Temp';NORmal 10 2\r\nLINe 'Temp' 1 1 4\r\nPLOt 'Temp' 'Height'" + std::string(kPlotTitle)},
+      // "Save results" with no column is not saving; the temporary columns pass over the save column.
+      {Normal(0, From(2, {{"cboData", "X1"}, {"chkSave", "1"}, {"cboInto", ""}, {"chkPlot", "1"}})),
+       "PRO X1 X40;NORmal 10 2\r\nLINe X40 1 1 4\r\nPLOt X40 X1" + std::string(kPlotTitle) + "\r\nREM X40"},
+      {Normal(0, From(1, {{"txtMultiple", "8 9"}, {"chkSave", "1"}, {"cboInto", "X40(Temp)"}})),
+       "ENTer X39;DATa 8 9\r\nPRO X39 'Temp';NORmal 10 2\r\nREM X39"},
+      {Calculating("Poisson", {"2.5"}, 2, From(1, {{"txtSampleSize", "50"}, {"txtMultiple", "0 1 2"}})),
+       "ENTer X40;DATa 0 1 2\r\nFRE 50 X40 ;POIsson 2.5\r\nREM X40"},
+  };
+  ExpectGolden(kDistributionsForm, kRows, *TermWorksheetView(FortyColumns()));
+}
+
+TEST(DistributionsCommand, RefusesMissingEntriesTypedTextThatWouldAlterTheCommandAndPercentagesWithoutPoints) {
+  const std::string kPercentage =
+      "The percentage for \"Inside\" or \"Outside\" must be a number between 0 and 100 (both excluded)";
+  const GoldenRow kRows[] = {
+      {Normal(0, From(0, {{"txtSingle", "13"}, {"txtParam20", "  "}})), {}, "The distribution parameters must be specified"},
+      {Calculating("Gamma with zeros", {"2", "3", ""}, 0, From(0, {{"txtSingle", "1"}})), {},
+       "The distribution parameters must be specified"},
+      {Calculating("Poisson", {"2.5"}, 2, From(0, {{"txtSampleSize", "50"}, {"txtSingle", "3"}})), {},
+       "This option is not valid for expected frequencies"},
+      {Calculating("Poisson", {"2.5"}, 2, From(2, {{"cboData", "X1"}})), {}, "The sample size must be specified"},
+      {Normal(0, From(0, {{"txtSingle", ""}})), {}, "A data value must be specified"},
+      {Normal(0, From(1, {{"txtMultiple", ""}})), {}, "Data values must be specified"},
+      {Normal(0, From(2, {{"cboData", ""}})), {}, " A Data Column must be specified"},
+      {Calculating("Binomial", {"10", "0.3"}, 1, Percentile(0, "50")), {}, "No percentage points available"},
+      // Inside and outside need a percentage strictly between 0 and 100.
+      {Normal(1, Percentile(1, "0")), {}, kPercentage},
+      {Normal(1, Percentile(2, "100")), {}, kPercentage},
+      {Normal(1, Percentile(1, "150")), {}, kPercentage},
+      {Normal(1, Percentile(2, "-5")), {}, kPercentage},
+      {Normal(1, Percentile(1, "ninety")), {}, kPercentage},
+      {Normal(1, Percentile(1, "1E+400")), {}, kPercentage},
+      // Typed texts never alter the command.
+      {Normal(0, From(0, {{"txtSingle", "13;LESs"}})), {},
+       "The data value cannot contain \":\" or \";\" outside a name in apostrophes"},
+      {Normal(0, From(0, {{"txtSingle", "13"}, {"txtParam10", "10\r\nREM X1"}})), {},
+       "The distribution parameters cannot contain a line break"},
+      {Normal(0, From(1, {{"txtMultiple", "1 2:QUIt"}})), {},
+       "The data values cannot contain \":\" or \";\" outside a name in apostrophes"},
+      {Calculating("Poisson", {"2.5"}, 2, From(2, {{"txtSampleSize", "50;X1"}, {"cboData", "X1"}})), {},
+       "The sample size cannot contain \":\" or \";\" outside a name in apostrophes"},
+  };
+  ExpectGolden(kDistributionsForm, kRows, *TermWorksheetView(FortyColumns()));
+}
+
+TEST(DistributionsCommand, WithoutAnEmptyColumnForTypedValuesOrResultsNothingIsSent) {
+  const std::string kNoFree = kDistributionsNoFreeColumnMessage;
+  const GoldenRow kRows[] = {
+      {Normal(0, From(1, {{"txtMultiple", "0 1 2"}})), {}, kNoFree},
+      {Normal(1, Percentile(1, "95")), {}, kNoFree},
+      {Normal(0, From(2, {{"cboData", "X1"}, {"chkPlot", "1"}})), {}, kNoFree},
+      {Normal(0, From(0, {{"txtSingle", "13"}, {"chkPlot", "1"}})), {}, kNoFree},
+      // What needs no column still goes.
+      {Normal(0, From(2, {{"cboData", "X1"}})), "PRO X1 ;NORmal 10 2"},
+  };
+  ExpectGolden(kDistributionsForm, kRows, *TermWorksheetView(FullColumns()));
+}
+
+TEST(DistributionsCommand, TheWorksheetScrollsToTheSaveColumnOnly) {
+  TermWorksheetView sheet(FortyColumns());
+  const CommandOutcome saved =
+      BuildFrom(kDistributionsForm, Normal(0, From(2, {{"cboData", "X1"}, {"chkSave", "1"}, {"cboInto", "X40(Temp)"}})), *sheet);
+  ASSERT_TRUE(saved.scrollTo.has_value());
+  EXPECT_EQ(saved.scrollTo->elements, "X40");
+  EXPECT_FALSE(BuildFrom(kDistributionsForm, Normal(0, From(2, {{"cboData", "X1"}, {"chkPlot", "1"}})), *sheet).scrollTo);
+}
+
+TEST(DistributionsCommand, APlotIsThePlotPaths) {
+  TermWorksheetView sheet(FortyColumns());
+  const ControlValues values = ValuesFrom(kDistributionsForm, {{"txtParam10", "10"}, {"txtParam20", "2"}});
+  ASSERT_EQ(ChosenDistributionFunction(values), kDistributionPlot);
+  const ProgramFacts facts;
+  const CommandOutcome plot = DistributionPlotCommand({values, *sheet, facts});
+  const CommandOutcome built = BuildFrom(kDistributionsForm, {{"txtParam10", "10"}, {"txtParam20", "2"}}, *sheet);
+  EXPECT_EQ(built.text, plot.text);
+  EXPECT_EQ(built.refusal, plot.refusal);
+}
+
+}  // namespace
+}  // namespace tolvar::dialogues::statistics
