@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "frontend/dialogues/statistics/distributions/probability/density_formulas.h"
 #include "frontend/dialogues/statistics/distributions/probability/distribution_plot.h"
 #include "frontend/dialogues/statistics/distributions/probability/distribution_table.h"
 #include "frontend/dialogues/statistics/distributions/probability/probability_form.h"
@@ -36,7 +37,7 @@ std::optional<std::string> PercentagePair(std::string_view typed, bool inside) {
   const float percent = static_cast<float>(*read);
   const float lower = inside ? (100.0f - percent) / 2.0f : percent / 2.0f;
   const float upper = 100.0f - lower;
-  return conv::StrSingle(lower) + " " + conv::StrSingle(upper);
+  return BlankLedSingle(lower) + " " + BlankLedSingle(upper);
 }
 
 }  // namespace
@@ -65,7 +66,6 @@ CommandOutcome DistributionsCommand(const CommandInputs& in) {
     case kDistributionPercentiles: command = "PER "; break;
     default: {
       const std::string& size = v.Text("txtSampleSize");
-      if (conv::TrimBlanks(size).empty()) return CommandOutcome::Refuse("The sample size must be specified");
       if (auto problem = TypedTextProblem(size, "The sample size")) return CommandOutcome::Refuse(*problem);
       command = "FRE " + size + " ";
     }

@@ -118,7 +118,7 @@ TEST(DistributionsCommand, RefusesMissingEntriesTypedTextThatWouldAlterTheComman
        "The distribution parameters must be specified"},
       {Calculating("Poisson", {"2.5"}, 2, From(0, {{"txtSampleSize", "50"}, {"txtSingle", "3"}})), {},
        "This option is not valid for expected frequencies"},
-      {Calculating("Poisson", {"2.5"}, 2, From(2, {{"cboData", "X1"}})), {}, "The sample size must be specified"},
+      {Calculating("Poisson", {"2.5"}, 2, From(2, {{"cboData", "X1"}})), "FRE  X1 ;POIsson 2.5"},
       {Normal(0, From(0, {{"txtSingle", ""}})), {}, "A data value must be specified"},
       {Normal(0, From(1, {{"txtMultiple", ""}})), {}, "Data values must be specified"},
       {Normal(0, From(2, {{"cboData", ""}})), {}, " A Data Column must be specified"},

@@ -1,0 +1,51 @@
+// Statistics > Probability Distributions against the stand-in server over a real transfer
+// folder: the plot of a normal distribution reaches the server byte for byte, with its density
+// formula, range and reference lines computed in the front end.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "frontend/dialogues/statistics/catalogue.h"
+#include "frontend/dialogues/support/testing/server_world.h"
+#include "frontend/dialogues/support/tests/sample_worksheets.h"
+#include "frontend/worksheet/file/worksheet.h"
+
+namespace tolvar::dialogues::statistics {
+namespace {
+
+using testing::DialogueDriver;
+
+TEST(DistributionsEndToEnd, ThePlotOfANormalDistributionReachesTheServerByteForByte) {
+  testing::ServerWorld w;
+  link::test::LinkHarness& h = w.harness;
+  std::vector<testing::ColumnSpec> columns = {{"", 12}};
+  columns.resize(6);
+  w.OpenWorksheet(testing::WorksheetWithColumns(columns), "normal.wor");
+  const std::string before = testkit::ReadWholeFile(h.RecordFile());
+
+  const auto entries = StatisticsDialogues();
+  const auto entry = std::find_if(entries.begin(), entries.end(), [](const CatalogueEntry& e) {
+    return e.menuItem == "mnuStatisticsProbabilityDistributions";
+  });
+  ASSERT_NE(entry, entries.end());
+  const std::unique_ptr<ui::Form> dialogue = entry->make(w.services);
+  DialogueDriver d(*dialogue);
+  d.Open();
+  d.Choose("cboDisType", "Normal");
+  d.SetText("txtParam1", "10", 0);
+  d.SetText("txtParam2", "2", 0);
+  d.PressOk();
+  EXPECT_FALSE(d.IsOpen());
+  w.WaitForServer();
+
+  EXPECT_EQ(testkit::ReadWholeFile(h.RecordFile()),
+            before +
+                "\r\nLINe S1 1 1 64\r\nent S1; data .1994711*exp(-0.5*((x-10)/2)^2)\r\n"
+                "plot S1; xax  4 16;vref 6 8 10 12 14;nol\r\n"
+                "\r\n");  // the recorder's line between two submissions
+}
+
+}  // namespace
+}  // namespace tolvar::dialogues::statistics
