@@ -21,6 +21,7 @@
 #include "frontend/dialogues/statistics/descriptive/np_twoway/np_twoway_form.h"
 #include "frontend/dialogues/statistics/descriptive/row_stats/dlg_row_stats.h"
 #include "frontend/dialogues/statistics/descriptive/ts_correlations/dlg_ts_correlations.h"
+#include "frontend/dialogues/statistics/distributions/random/gen_random_form.h"
 #include "frontend/dialogues/statistics/regression/compreg/dlg_compreg.h"
 #include "frontend/dialogues/statistics/regression/correlation/correlation_form.h"
 #include "frontend/dialogues/statistics/regression/glm/dlg_glm.h"
@@ -59,6 +60,7 @@ std::span<const CatalogueEntry> StatisticsDialogues() {
       Catalogued<dlg_TsCorrelations>("mnuStatisticsTimeCorr"),
       Catalogued<kKaplanForm>("mnuStatisticsSurvivalKaplan"),
       Catalogued<kLogRankForm>("mnuStatisticsSurvivalLogRank"),
+      Catalogued<kGenRandomForm>("mnuStatisticsRandomSample"),
   };
   return kDialogues;
 }
