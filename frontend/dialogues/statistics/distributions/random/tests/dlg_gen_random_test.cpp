@@ -81,7 +81,9 @@ TEST_F(GenRandomDialogueTest, EachDistributionLabelsItsParametersAndEmptiesThem)
     const bool two = !g.parameters[1].empty();
     EXPECT_EQ(d.Usable("txtParam2"), two);
     EXPECT_EQ(d.Usable("lblParam2"), two);
-    if (two) EXPECT_EQ(Caption("lblParam2"), g.parameters[1]);
+    if (two) {
+      EXPECT_EQ(Caption("lblParam2"), g.parameters[1]);
+    }
     EXPECT_FALSE(d.Usable("txtParam3"));
     EXPECT_EQ(d.Text("txtParam1"), "");
     EXPECT_EQ(d.Text("txtParam2"), "");
