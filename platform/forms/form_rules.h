@@ -172,7 +172,8 @@ constexpr FormRule InsertOnDblClick(std::string_view lists, std::string_view tex
 }
 // A double click on one of the lists presses OK (while OK can be pressed).
 constexpr FormRule OkOnDblClick(std::string_view lists) { return {.effect = RuleEffect::kOkOnDblClick, .controls = lists}; }
-// The button empties the text boxes.
+// The button empties the text boxes; so does each new choice in a drop-down list named in its
+// place (a distribution chosen anew empties its parameter boxes).
 constexpr FormRule ClearOnClick(std::string_view button, std::string_view textBoxes) {
   return {.effect = RuleEffect::kClear, .controls = textBoxes, .button = button};
 }

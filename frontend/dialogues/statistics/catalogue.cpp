@@ -22,6 +22,7 @@
 #include "frontend/dialogues/statistics/descriptive/row_stats/dlg_row_stats.h"
 #include "frontend/dialogues/statistics/descriptive/ts_correlations/dlg_ts_correlations.h"
 #include "frontend/dialogues/statistics/distributions/probability/probability_form.h"
+#include "frontend/dialogues/statistics/distributions/random/gen_random_form.h"
 #include "frontend/dialogues/statistics/distributions/sample_size/dlg_sample_size.h"
 #include "frontend/dialogues/statistics/regression/compreg/dlg_compreg.h"
 #include "frontend/dialogues/statistics/regression/correlation/correlation_form.h"
@@ -35,6 +36,7 @@ namespace tolvar::dialogues::statistics {
 
 std::span<const CatalogueEntry> StatisticsDialogues() {
   static const std::vector<CatalogueEntry> kDialogues = {
+      Catalogued<kGenRandomForm>("mnuStatisticsRandomSample"),
       Catalogued<dlg_RowStats>("mnuStatisticsSummaryRow"),
       Catalogued<dlg_Interaction>("mnuManageInteractions"),
       Catalogued<dlg_Polynomial>("mnuManagePolynomials"),

@@ -280,6 +280,12 @@ void Dialogue::WireHostRule(const FormRule& rule) {
       });
       return;
     }
+    case kProposeFreeColumnsFor: {
+      auto* into = &Named<ui::TextBox>(rule.target);
+      auto* count = &Named<ui::TextBox>(rule.source);
+      OnChange(rule.source, [this, into, count] { into->SetText(FreeColumnsForCount(Worksheet(), count->Text())); });
+      return;
+    }
     case kEmptyWhenUnlisted: return;  // at opening (AfterRestore)
     case kRefillLeavingOut:
     case kRefillOfLength: {

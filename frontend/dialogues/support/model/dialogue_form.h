@@ -8,7 +8,7 @@
 //       .controls = kControls, .kept = kKept, .rules = kRules, .build = SortCommand};
 //
 // The kit's names are the dialogues' names too (ControlRow, ShowWhileTicked, ...), and the
-// dialogues' own rules and list fills are declared here: PickInto, PickIntoKeepingChoice, PickIntoOfLength, ProposeFreeColumns,
+// dialogues' own rules and list fills are declared here: PickInto, PickIntoKeepingChoice, PickIntoOfLength, ProposeFreeColumns, ProposeFreeColumnsFor,
 // EmptyWhenUnlisted, RefillLeavingOut, RefillOfLength, RefillAfreshOfLength, RefillOfLevels, ListElementsOf, ListLevelsOf,
 // LevelsOfFactor, SaveStatistics and the
 // worksheet's elements as a list's fill (`.fill = Columns{.withData = true}`), and their own
@@ -154,6 +154,7 @@ enum DialogueRule : int {
   kRefillAfreshOfLength,
   kListLevelsOf,
   kPickIntoKeepingChoice,
+  kProposeFreeColumnsFor,
 };
 
 // The button adds the selections of the lists (an array: of all its members) to the text box;
@@ -180,6 +181,12 @@ constexpr FormRule PickIntoOfLength(std::string_view textBox, std::string_view l
 // when too few are free).
 constexpr FormRule ProposeFreeColumns(std::string_view into, std::string_view from) {
   return ui::HostRule(kProposeFreeColumns, into, from);
+}
+// Every change of the text box `count` puts into `into` as many free data columns as the whole
+// part of the number typed there (FreeColumnsForCount: nothing when too few are free or the
+// number is below 1): a number of samples that proposes the columns receiving them.
+constexpr FormRule ProposeFreeColumnsFor(std::string_view into, std::string_view count) {
+  return ui::HostRule(kProposeFreeColumnsFor, into, count);
 }
 // The save-statistics pairs: ticking member i of the check-box array `boxes` shows member i of
 // the combo-box array `columns` and, when it is empty, proposes the first free element that no

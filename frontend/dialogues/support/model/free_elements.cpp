@@ -1,10 +1,12 @@
 #include "frontend/dialogues/support/model/free_elements.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
+#include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues {
 namespace {
@@ -15,36 +17,55 @@ bool IsFree(const WorksheetView& ws, int dataType, std::int32_t n) {
 
 ElementFilters FreeFilters() { return {.withData = false, .locked = false}; }
 
+// Up to `count` different free elements that `exclude` does not name, in the order
+// NextFreeElement takes them one after the other: the free ones among `preferred` in their
+// order, then the rest by number. One pass over the elements, the exclusion list read once.
+std::vector<std::string> FreeElementsInOrder(const WorksheetView& ws, int dataType, std::size_t count,
+                                             std::string_view exclude, std::string_view preferred) {
+  std::vector<std::string> found;
+  if (dataType < 0 || dataType >= kKindCount || count == 0) return found;
+  const std::int32_t capacity = WsGetElementCapacity(ws, dataType);
+  if (capacity == 0) return found;
+  const char letter = kKindLetters[static_cast<std::size_t>(dataType)];
+  std::unordered_set<std::string> taken;
+  for (std::string& r : ElementNames(exclude)) taken.insert(std::move(r));
+  const auto take = [&](std::string r) {
+    if (!taken.insert(r).second) return false;
+    found.push_back(std::move(r));
+    return found.size() == count;
+  };
+  for (const std::string& r : ElementNames(preferred)) {
+    const std::int32_t n = ElementNumber(r);
+    if (r.front() == letter && n <= capacity && IsFree(ws, dataType, n) && take(r)) return found;
+  }
+  const std::int32_t last = dataType == kMatrix ? 1 : capacity;
+  for (std::int32_t n = 1; n <= last; ++n)
+    if (IsFree(ws, dataType, n) && take(letter + std::to_string(n))) return found;
+  return found;
+}
+
 }  // namespace
 
 std::string NextFreeElement(const WorksheetView& ws, int dataType, std::string_view exclude, std::string_view preferred) {
-  if (dataType < 0 || dataType >= kKindCount) return {};
-  const std::int32_t capacity = WsGetElementCapacity(ws, dataType);
-  if (capacity == 0) return {};
-  const char letter = kKindLetters[static_cast<std::size_t>(dataType)];
-  for (const std::string& r : ElementNames(preferred)) {
-    const std::int32_t n = ElementNumber(r);
-    if (r.front() == letter && n <= capacity && IsFree(ws, dataType, n) && !IsElementInList(exclude, r)) return r;
-  }
-  for (const std::string& item : CollectElementNames(ws, dataType, FreeFilters())) {
-    const std::string r = ElementFromListItem(item);
-    if (!IsElementInList(exclude, r)) return r;
-  }
-  return {};
+  std::vector<std::string> found = FreeElementsInOrder(ws, dataType, 1, exclude, preferred);
+  return found.empty() ? std::string() : std::move(found.front());
 }
 
 std::string FreeElementList(const WorksheetView& ws, int dataType, std::int32_t count, std::string_view exclude,
                             std::string_view preferred) {
   if (count <= 0) return {};
+  const std::vector<std::string> found =
+      FreeElementsInOrder(ws, dataType, static_cast<std::size_t>(count), exclude, preferred);
+  if (found.size() < static_cast<std::size_t>(count)) return {};
   std::string list;
-  std::string used(exclude);
-  for (std::int32_t i = 0; i < count; ++i) {
-    const std::string r = NextFreeElement(ws, dataType, used, preferred);
-    if (r.empty()) return {};
-    list += (list.empty() ? "" : ", ") + r;
-    used += " " + r;
-  }
+  for (const std::string& r : found) list += (list.empty() ? "" : ", ") + r;
   return CompressElementList(list);
+}
+
+std::string FreeColumnsForCount(const WorksheetView& ws, std::string_view countText) {
+  const std::optional<double> count = conv::ValInRange(countText);
+  if (!count || !(*count >= 1) || *count > WsGetElementCapacity(ws, kColumns)) return {};
+  return FreeElementList(ws, kColumns, static_cast<std::int32_t>(*count));
 }
 
 std::string LastElementNotInList(const WorksheetView& ws, int dataType, std::string_view exclude) {
@@ -60,13 +81,10 @@ bool FillFreeElementNames(const WorksheetView& ws, int dataType, std::vector<std
   const std::size_t first = from.value_or(0);
   const std::size_t last = std::min(to.value_or(names.size() - 1), names.size() - 1);
   std::vector<std::string> work = names;
-  std::string used(exclude);
-  for (std::size_t i = first; i <= last && i < work.size(); ++i) {
-    std::string r = NextFreeElement(ws, dataType, used);
-    if (r.empty()) return false;
-    used += " " + r;
-    work[i] = std::move(r);
-  }
+  const std::size_t wanted = first <= last ? last - first + 1 : 0;
+  std::vector<std::string> found = FreeElementsInOrder(ws, dataType, wanted, exclude, {});
+  if (found.size() < wanted) return false;
+  for (std::size_t i = 0; i < wanted; ++i) work[first + i] = std::move(found[i]);
   names = std::move(work);
   return true;
 }

@@ -31,6 +31,12 @@ std::string NextFreeElement(const WorksheetView& ws, int dataType, std::string_v
 std::string FreeElementList(const WorksheetView& ws, int dataType, std::int32_t count, std::string_view exclude = {},
                             std::string_view preferred = {});
 
+// The free data columns for a number of results typed into a box: as many as the whole part of
+// the number the text reads as (its leading number, conv::Val: "2.9" gives two, "" none), as
+// FreeElementList gives them; "" when the number is not at least 1 or more columns are asked
+// for than the worksheet has.
+std::string FreeColumnsForCount(const WorksheetView& ws, std::string_view countText);
+
 // The highest-numbered free element that `exclude` does not name, as its list item text
 // (X9(Temp) for a named column); "" when there is none.
 std::string LastElementNotInList(const WorksheetView& ws, int dataType, std::string_view exclude = {});

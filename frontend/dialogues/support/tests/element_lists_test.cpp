@@ -242,6 +242,24 @@ TEST_F(FreeElementsTest, AFilledOrLockedColumnIsNeverProposed) {
   EXPECT_EQ(FreeElementList(view, kColumns, 1), "");
 }
 
+TEST_F(FreeElementsTest, ExcludedAndRepeatedNamesAreTakenOnce) {
+  EXPECT_EQ(FreeElementList(view, kConstants, 2, "K1-K2"), "K3, K4");
+  EXPECT_EQ(FreeElementList(view, kConstants, 2, "K1-K3"), "");
+  EXPECT_EQ(FreeElementList(view, kColumns, 2, "", "X5 X5(Temp)"), "X5, X3");
+  EXPECT_EQ(FreeElementList(view, kColumns, 1, "X1-X3", "X3"), "X5");
+  EXPECT_EQ(FreeElementList(view, kConstants, 4, "", "K4K2"), "K4, K2, K1, K3");
+}
+
+// A number of results typed into a box: the whole part of its leading number.
+TEST_F(FreeElementsTest, ANumberTypedForResultsProposesThatManyFreeColumns) {
+  const struct {
+    const char* typed;
+    const char* columns;
+  } kCases[] = {{"2", "X3, X5"}, {"2.9", "X3, X5"}, {" 1", "X3"}, {"1abc", "X3"}, {"3", ""},
+                {"0.9", ""},     {"-1", ""},        {"abc", ""}, {"", ""},         {"1e300", ""}, {"1e999", ""}};
+  for (const auto& c : kCases) EXPECT_EQ(FreeColumnsForCount(view, c.typed), c.columns) << c.typed;
+}
+
 TEST_F(FreeElementsTest, FillingNamesTakesOnlyFreeElements) {
   std::vector<std::string> names = {"old", "X9", "keep"};
   EXPECT_TRUE(FillFreeElementNames(view, kColumns, names, "", 0, 1));
