@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "frontend/dialogues/statistics/distributions/common/temporary_column.h"
 #include "frontend/dialogues/statistics/distributions/probability/density_formulas.h"
 #include "frontend/dialogues/statistics/distributions/probability/distribution_plot.h"
 #include "frontend/dialogues/statistics/distributions/probability/distribution_table.h"
@@ -22,12 +23,6 @@ constexpr char kParametersMessage[] = "The distribution parameters must be speci
 constexpr char kPercentageMessage[] =
     "The percentage for \"Inside\" or \"Outside\" must be a number between 0 and 100 (both excluded)";
 constexpr std::string_view kParameterBoxes[] = {"txtParam10", "txtParam20", "txtParam30"};
-
-// The highest-numbered empty data column that `exclude` does not name, as a reference (X9, not
-// X9(Temp)); "" when there is none.
-std::string TemporaryColumn(const CommandInputs& in, std::string_view exclude) {
-  return ElementFromListItem(LastElementNotInList(in.worksheet, kColumns, exclude));
-}
 
 // The two percentages of "Inside" (the middle P percent) or "Outside" (P percent in the two
 // tails) P percent, in the blank-led form: " 2.5  97.5" for Inside 95.
@@ -88,8 +83,8 @@ CommandOutcome DistributionsCommand(const CommandInputs& in) {
     if (function == kDistributionPercentiles && (inside || v.Ticked("OptPercentile", 2))) {
       const std::optional<std::string> pair = PercentagePair(single, inside);
       if (!pair) return CommandOutcome::Refuse(kPercentageMessage);
-      dataColumn = TemporaryColumn(in, intoColumn);
-      if (dataColumn.empty()) return CommandOutcome::Refuse(kDistributionsNoFreeColumnMessage);
+      dataColumn = TemporaryColumn(in.worksheet, intoColumn);
+      if (dataColumn.empty()) return CommandOutcome::Refuse(std::string(kNoTemporaryColumnMessage));
       command = "ENTer " + dataColumn + ";DATa " + *pair + "\r\nPER " + dataColumn;
       removeList = " " + dataColumn;
     } else {
@@ -99,8 +94,8 @@ CommandOutcome DistributionsCommand(const CommandInputs& in) {
     const std::string& multiple = v.Text("txtMultiple");
     if (multiple.empty()) return CommandOutcome::Refuse("Data values must be specified");
     if (auto problem = TypedTextProblem(multiple, "The data values")) return CommandOutcome::Refuse(*problem);
-    dataColumn = TemporaryColumn(in, intoColumn);
-    if (dataColumn.empty()) return CommandOutcome::Refuse(kDistributionsNoFreeColumnMessage);
+    dataColumn = TemporaryColumn(in.worksheet, intoColumn);
+    if (dataColumn.empty()) return CommandOutcome::Refuse(std::string(kNoTemporaryColumnMessage));
     command = "ENTer " + dataColumn + ";DATa " + multiple + "\r\n" + command + dataColumn;
     removeList = " " + dataColumn;
   } else if (source == 2) {
@@ -120,8 +115,8 @@ CommandOutcome DistributionsCommand(const CommandInputs& in) {
   if (saving) {
     resultColumn = NameFromListItem(into);
   } else if (plot) {
-    resultColumn = TemporaryColumn(in, intoColumn + " " + dataColumn);
-    if (resultColumn.empty()) return CommandOutcome::Refuse(kDistributionsNoFreeColumnMessage);
+    resultColumn = TemporaryColumn(in.worksheet, intoColumn + " " + dataColumn);
+    if (resultColumn.empty()) return CommandOutcome::Refuse(std::string(kNoTemporaryColumnMessage));
     removeList += " " + resultColumn;
   }
   command += " " + resultColumn;

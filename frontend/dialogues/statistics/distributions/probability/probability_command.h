@@ -18,7 +18,4 @@ namespace tolvar::dialogues::statistics {
 
 CommandOutcome DistributionsCommand(const CommandInputs& in);
 
-inline constexpr char kDistributionsNoFreeColumnMessage[] =
-    "No free columns in the worksheet.\r\nEither remove some columns or resize the worksheet.  Then try the dialogue again";
-
 }  // namespace tolvar::dialogues::statistics

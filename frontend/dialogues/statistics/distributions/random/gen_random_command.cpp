@@ -1,5 +1,6 @@
 #include <string>
 
+#include "frontend/dialogues/statistics/distributions/common/temporary_column.h"
 #include "frontend/dialogues/statistics/distributions/random/gen_random_form.h"
 #include "frontend/dialogues/statistics/distributions/random/gen_sample_plot.h"
 #include "frontend/dialogues/support/model/element_lists.h"
@@ -11,9 +12,6 @@ namespace tolvar::dialogues::statistics {
 namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
-constexpr std::string_view kNoTemporaryColumn =
-    "No free columns in the worksheet.\r\nEither remove some columns or resize the worksheet.  Then try the dialogue again";
-
 SamplePlot PlotChosen(const ControlValues& v) {
   if (v.Ticked("OptPlot", 0)) return SamplePlot::kData;
   if (v.Ticked("OptPlot", 1)) return SamplePlot::kSummary;
@@ -77,8 +75,8 @@ CommandOutcome GenRandomCommand(const CommandInputs& in) {
       std::string probabilities = NameFromListItem(v.Text("cboProbs"));
       if (probabilities.empty()) {
         // Equal probabilities in an empty column that receives no sample, removed at the end.
-        const std::string temporary = ElementFromListItem(LastElementNotInList(in.worksheet, kColumns, into));
-        if (temporary.empty()) return CommandOutcome::Refuse(std::string(kNoTemporaryColumn));
+        const std::string temporary = TemporaryColumn(in.worksheet, into);
+        if (temporary.empty()) return CommandOutcome::Refuse(std::string(kNoTemporaryColumnMessage));
         const std::int32_t length = WsGetElementLength(in.worksheet, kColumns, ElementNumber(data));
         first = "ENTer " + temporary + ";DATa " + std::to_string(length) + "(1)" + std::string(kCrLf);
         last = std::string(kCrLf) + "REM " + temporary;

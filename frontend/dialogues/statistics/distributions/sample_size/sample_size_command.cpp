@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "frontend/core/text/text_utils.h"
+#include "frontend/dialogues/statistics/distributions/common/temporary_column.h"
 #include "frontend/dialogues/statistics/distributions/sample_size/sample_size_form.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/free_elements.h"
@@ -34,9 +35,6 @@ constexpr std::string_view kValuesOrColumnMessage =
     "One parameter can contain either multiple values, or a column of values.  You can not have both at the same "
     "time.";
 constexpr std::string_view kOneSeveralMessage = "Only one parameter can contain multiple values";
-constexpr std::string_view kNoFreeColumnMessage =
-    "No free columns in the worksheet.\r\nEither remove some columns or resize the worksheet.  Then try the dialogue "
-    "again";
 constexpr std::string_view kSdAndSignificanceMessage = "must set both Standard deviation and Significance level";
 constexpr std::string_view kSdMessage = "Standard deviation must be greater than 0";
 constexpr std::string_view kSignificanceMessage = "Significance level must be greater than 0 and less than 1";
@@ -175,7 +173,7 @@ CommandOutcome SampleSizeCommand(const CommandInputs& in) {
   // The temporary column: the highest empty data column that no entry names.
   std::string exclude = into;
   for (const int box : four) exclude += " " + texts[box];
-  const auto temporaryColumn = [&]() { return ElementFromListItem(LastElementNotInList(in.worksheet, kColumns, exclude)); };
+  const auto temporaryColumn = [&]() { return TemporaryColumn(in.worksheet, exclude); };
 
   int several = -1;  // the box of several values, whose option names the temporary column
   int named = -1;    // the box whose option names the temporary column
@@ -189,7 +187,7 @@ CommandOutcome SampleSizeCommand(const CommandInputs& in) {
       }
     if (!BoxValues(texts[several], true)) return Refuse(kNotANumberMessage);
     column = temporaryColumn();
-    if (column.empty()) return Refuse(kNoFreeColumnMessage);
+    if (column.empty()) return Refuse(kNoTemporaryColumnMessage);
     const std::int32_t length = WsGetKindLength(in.worksheet, kColumns);
     if (Words(texts[several]) > length)
       return Refuse("A column of the worksheet holds " + std::to_string(length) + " values: give fewer values");
@@ -204,7 +202,7 @@ CommandOutcome SampleSizeCommand(const CommandInputs& in) {
     const double p1Value = conv::ValInRange(p1).value_or(std::numeric_limits<double>::infinity());
     if (CountElements(p2) > 0) {
       column = temporaryColumn();
-      if (column.empty()) return Refuse(kNoFreeColumnMessage);
+      if (column.empty()) return Refuse(kNoTemporaryColumnMessage);
       lines = "Restore:warn off" + std::string(kCrLf) + lines + column + " = " + PlainValue(p1Value) + "/" + p2 +
               std::string(kCrLf);
       named = kRelativeRiskBox;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/dialogues/statistics/distributions/common/temporary_column.h"
 #include "frontend/dialogues/statistics/distributions/probability/distribution_plot.h"
 #include "frontend/dialogues/statistics/distributions/probability/probability_form.h"
 #include "frontend/dialogues/statistics/regression/glm/tests/term_worksheet.h"
@@ -144,7 +145,7 @@ TEST(DistributionsCommand, RefusesMissingEntriesTypedTextThatWouldAlterTheComman
 }
 
 TEST(DistributionsCommand, WithoutAnEmptyColumnForTypedValuesOrResultsNothingIsSent) {
-  const std::string kNoFree = kDistributionsNoFreeColumnMessage;
+  const std::string kNoFree = std::string(kNoTemporaryColumnMessage);
   const GoldenRow kRows[] = {
       {Normal(0, From(1, {{"txtMultiple", "0 1 2"}})), {}, kNoFree},
       {Normal(1, Percentile(1, "95")), {}, kNoFree},
