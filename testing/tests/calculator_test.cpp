@@ -17,7 +17,7 @@ struct CalculatorCase {
 };
 
 // Numbers, names, precedence and grouping of the server calculator's syntax.
-constexpr CalculatorCase kCases[] = {
+const CalculatorCase kCases[] = {
     {".5", 0, 0.5},
     {"5.", 0, 5},
     {"4.7E-08", 0, 4.7e-08},
