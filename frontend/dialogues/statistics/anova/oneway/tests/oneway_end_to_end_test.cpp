@@ -6,10 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 
-#include "frontend/dialogues/statistics/catalogue.h"
+#include "frontend/dialogues/statistics/tests/statistics_menu.h"
 #include "frontend/dialogues/support/testing/server_world.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/worksheet/file/worksheet.h"
@@ -18,15 +17,6 @@ namespace tolvar::dialogues::statistics {
 namespace {
 
 using testing::DialogueDriver;
-
-// The dialogue as the menu item makes it.
-std::unique_ptr<ui::Form> FromTheMenu(DialogueServices& services, std::string_view menuItem) {
-  const auto entries = StatisticsDialogues();
-  const auto entry = std::find_if(entries.begin(), entries.end(),
-                                  [menuItem](const CatalogueEntry& e) { return e.menuItem == menuItem; });
-  EXPECT_NE(entry, entries.end());
-  return entry->make(services);
-}
 
 // The response X1 and X3, the factor X2, all of length 12; X4 to X12 empty.
 worksheet::Worksheet Trial() {
@@ -37,7 +27,7 @@ worksheet::Worksheet Trial() {
 
 // The example: response X1, factor X2, means and residuals saved into the columns proposed.
 void RunTheExample(DialogueServices& services, std::string_view response) {
-  const std::unique_ptr<ui::Form> dialogue = FromTheMenu(services, "mnuStatisticsAnovaOneway");
+  const std::unique_ptr<ui::Form> dialogue = MenuDialogue(services, "mnuStatisticsAnovaOneway", "dlg_Oneway");
   EXPECT_EQ(dialogue->Name(), "dlg_Oneway");
   DialogueDriver d(*dialogue);
   d.Open();
@@ -65,15 +55,16 @@ TEST(OnewayEndToEnd, TheWorkedExampleReachesTheServerByteForByte) {
 }
 
 TEST(OnewayEndToEnd, TheAnalysisErrorFillsThePureErrorOfTheSimpleRegression) {
-  testing::ServerWorld w({.fixtures = "when ONEway*\n  output Analysis of variance\n  message ANO|2.5|14\nend\n",
-                          .record = true});
+  testing::ServerWorld w(
+      {.fixtures = "when ONEway*\n  output Analysis of variance\n  message ANO|2.5|14\nend\n", .record = true});
   link::test::LinkHarness& h = w.harness;
   w.OpenWorksheet(Trial(), "pure.wor");
   RunTheExample(w.services, "X3");
   w.WaitForServer();
   ASSERT_EQ(h.link->AnovaErrorDf(), 14);
 
-  const std::unique_ptr<ui::Form> regression = FromTheMenu(w.services, "mnuStatisticsRegressionSimple");
+  const std::unique_ptr<ui::Form> regression =
+      MenuDialogue(w.services, "mnuStatisticsRegressionSimple", "dlg_SimpleRegress");
   DialogueDriver r(*regression);
   r.Open();
   EXPECT_EQ(r.Text("TxtPure", 0), "2.5");

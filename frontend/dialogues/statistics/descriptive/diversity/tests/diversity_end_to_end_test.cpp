@@ -5,10 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 
-#include "frontend/dialogues/statistics/catalogue.h"
+#include "frontend/dialogues/statistics/tests/statistics_menu.h"
 #include "frontend/dialogues/support/testing/server_world.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/worksheet/file/worksheet.h"
@@ -27,12 +26,8 @@ TEST(DiversityEndToEnd, ASecondApplySavesIntoNewColumns) {
   w.OpenWorksheet(testing::WorksheetWithColumns(columns), "quadrats.wor");
   const std::string before = testkit::ReadWholeFile(h.RecordFile());
 
-  const auto entries = StatisticsDialogues();
-  const auto entry =
-      std::ranges::find(entries, std::string_view("mnuStatisticsSummaryDiversity"), &CatalogueEntry::menuItem);
-  ASSERT_NE(entry, entries.end());
-  const std::unique_ptr<ui::Form> dialogue = entry->make(w.services);
-  EXPECT_EQ(dialogue->Name(), "dlg_Diversity");
+  const std::unique_ptr<ui::Form> dialogue = MenuDialogue(w.services, "mnuStatisticsSummaryDiversity", "dlg_Diversity");
+  ASSERT_TRUE(dialogue);
   DialogueDriver d(*dialogue);
   d.Open();
   d.Tick("OptSamples", 1);

@@ -4,10 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 
-#include "frontend/dialogues/statistics/catalogue.h"
+#include "frontend/dialogues/statistics/tests/statistics_menu.h"
 #include "frontend/dialogues/support/testing/server_world.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/worksheet/file/worksheet.h"
@@ -30,13 +29,8 @@ TEST(LogRankEndToEnd, TheKaplanMeierExampleReachesTheServerByteForByte) {
   w.OpenWorksheet(Trial(), "logrank.wor");
   const std::string before = testkit::ReadWholeFile(h.RecordFile());
 
-  const auto entries = StatisticsDialogues();
-  const auto entry = std::find_if(entries.begin(), entries.end(), [](const CatalogueEntry& e) {
-    return e.menuItem == "mnuStatisticsSurvivalLogRank";
-  });
-  ASSERT_NE(entry, entries.end());
-  const std::unique_ptr<ui::Form> dialogue = entry->make(w.services);
-  EXPECT_EQ(dialogue->Name(), "dlg_LogRank");
+  const std::unique_ptr<ui::Form> dialogue = MenuDialogue(w.services, "mnuStatisticsSurvivalLogRank", "dlg_LogRank");
+  ASSERT_TRUE(dialogue);
   DialogueDriver d(*dialogue);
   d.Open();
   d.Choose("cboData", "X1", 0);

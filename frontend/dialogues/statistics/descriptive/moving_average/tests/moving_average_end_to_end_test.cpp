@@ -5,11 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 
 #include "frontend/core/config/configuration.h"
-#include "frontend/dialogues/statistics/catalogue.h"
+#include "frontend/dialogues/statistics/tests/statistics_menu.h"
 #include "frontend/dialogues/support/testing/server_world.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/worksheet/file/worksheet.h"
@@ -31,11 +30,8 @@ TEST(MovingAverageEndToEnd, TheWorkedExampleReachesTheServerByteForByte) {
   ASSERT_EQ(h.link->GraphTableSettings(), (config::GraphTableSettings{3, 1, 1, 7, 9, 0, 15}));
   const std::string before = testkit::ReadWholeFile(h.RecordFile());
 
-  const auto entries = StatisticsDialogues();
-  const auto entry = std::ranges::find(entries, std::string_view("mnuStatisticsTimeMoving"), &CatalogueEntry::menuItem);
-  ASSERT_NE(entry, entries.end());
-  const std::unique_ptr<ui::Form> dialogue = entry->make(w.services);
-  EXPECT_EQ(dialogue->Name(), "dlg_MovingAv");
+  const std::unique_ptr<ui::Form> dialogue = MenuDialogue(w.services, "mnuStatisticsTimeMoving", "dlg_MovingAv");
+  ASSERT_TRUE(dialogue);
   DialogueDriver d(*dialogue);
   d.Open();
   d.Choose("cboData", "X1");

@@ -4,10 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 
-#include "frontend/dialogues/statistics/catalogue.h"
+#include "frontend/dialogues/statistics/tests/statistics_menu.h"
 #include "frontend/dialogues/support/testing/server_world.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/worksheet/file/worksheet.h"
@@ -25,12 +24,9 @@ TEST(DistributionsEndToEnd, ThePlotOfANormalDistributionReachesTheServerByteForB
   w.OpenWorksheet(testing::WorksheetWithColumns(columns), "normal.wor");
   const std::string before = testkit::ReadWholeFile(h.RecordFile());
 
-  const auto entries = StatisticsDialogues();
-  const auto entry = std::find_if(entries.begin(), entries.end(), [](const CatalogueEntry& e) {
-    return e.menuItem == "mnuStatisticsProbabilityDistributions";
-  });
-  ASSERT_NE(entry, entries.end());
-  const std::unique_ptr<ui::Form> dialogue = entry->make(w.services);
+  const std::unique_ptr<ui::Form> dialogue =
+      MenuDialogue(w.services, "mnuStatisticsProbabilityDistributions", "dlg_Distributions");
+  ASSERT_TRUE(dialogue);
   DialogueDriver d(*dialogue);
   d.Open();
   d.Choose("cboDisType", "Normal");

@@ -4,25 +4,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 
-#include "frontend/dialogues/statistics/catalogue.h"
 #include "frontend/dialogues/statistics/distributions/random/tests/gen_sample_worksheets.h"
+#include "frontend/dialogues/statistics/tests/statistics_menu.h"
 #include "frontend/dialogues/support/testing/server_world.h"
 
 namespace tolvar::dialogues::statistics {
 namespace {
 
 using dialogues::testing::DialogueDriver;
-
-std::unique_ptr<ui::Form> FromTheMenu(DialogueServices& services, std::string_view menuItem) {
-  const auto entries = StatisticsDialogues();
-  const auto entry = std::find_if(entries.begin(), entries.end(),
-                                  [menuItem](const CatalogueEntry& e) { return e.menuItem == menuItem; });
-  EXPECT_NE(entry, entries.end());
-  return entry->make(services);
-}
 
 TEST(GenRandomEndToEnd, NormalSamplesWithTheDataPlotBySampleReachTheServerByteForByte) {
   dialogues::testing::ServerWorld w;
@@ -31,7 +22,7 @@ TEST(GenRandomEndToEnd, NormalSamplesWithTheDataPlotBySampleReachTheServerByteFo
   w.OpenWorksheet(testing::GenWorksheet({.columns = 25, .withData = testing::Range(6, 20)}), "samples.wor");
   const std::string before = testkit::ReadWholeFile(h.RecordFile());
 
-  const std::unique_ptr<ui::Form> dialogue = FromTheMenu(w.services, "mnuStatisticsRandomSample");
+  const std::unique_ptr<ui::Form> dialogue = MenuDialogue(w.services, "mnuStatisticsRandomSample", "dlg_GenRandom");
   EXPECT_EQ(dialogue->Name(), "dlg_GenRandom");
   DialogueDriver d(*dialogue);
   d.Open();

@@ -6,10 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 
-#include "frontend/dialogues/statistics/catalogue.h"
+#include "frontend/dialogues/statistics/tests/statistics_menu.h"
 #include "frontend/dialogues/support/testing/server_world.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "platform/ui/controls_views.h"
@@ -19,19 +18,9 @@ namespace {
 
 using dialogues::testing::DialogueDriver;
 
-// The dialogue as the Statistics menu's item makes it.
-std::unique_ptr<ui::Form> FromTheMenu(DialogueServices& services) {
-  const auto entries = StatisticsDialogues();
-  const auto entry = std::find_if(entries.begin(), entries.end(), [](const CatalogueEntry& e) {
-    return e.menuItem == "mnuStatisticsRegressionMultiple";
-  });
-  EXPECT_NE(entry, entries.end());
-  EXPECT_EQ(entry->form, "dlg_MultipleRegress");
-  return entry->make(services);
-}
-
 worksheet::Worksheet Crops() {
-  return dialogues::testing::WorksheetWithColumns({{"", 10}, {"", 10}, {"", 10}, {"", 10}, {"", 10}, {"", 0}, {"", 0}}, 7);
+  return dialogues::testing::WorksheetWithColumns({{"", 10}, {"", 10}, {"", 10}, {"", 10}, {"", 10}, {"", 0}, {"", 0}},
+                                                  7);
 }
 
 TEST(MultipleRegressEndToEnd, AFitIsRecordedSoTheNextShowingAddsOneColumnAlone) {
@@ -40,7 +29,8 @@ TEST(MultipleRegressEndToEnd, AFitIsRecordedSoTheNextShowingAddsOneColumnAlone) 
   w.OpenWorksheet(Crops(), "crops.wor");
   const std::string before = testkit::ReadWholeFile(h.RecordFile());
 
-  const std::unique_ptr<ui::Form> dialogue = FromTheMenu(w.services);
+  const std::unique_ptr<ui::Form> dialogue =
+      MenuDialogue(w.services, "mnuStatisticsRegressionMultiple", "dlg_MultipleRegress");
   DialogueDriver d(*dialogue);
   d.Open();
   d.Choose("cboResponse", "X5");
@@ -73,7 +63,8 @@ TEST(MultipleRegressEndToEnd, TheLastAnalysisOfVarianceGivesThePureError) {
   h.Run("AOV X1");
   const std::string before = testkit::ReadWholeFile(h.RecordFile());
 
-  const std::unique_ptr<ui::Form> dialogue = FromTheMenu(w.services);
+  const std::unique_ptr<ui::Form> dialogue =
+      MenuDialogue(w.services, "mnuStatisticsRegressionMultiple", "dlg_MultipleRegress");
   DialogueDriver d(*dialogue);
   d.Open();
   EXPECT_EQ(d.Text("TxtPure", 0), "2.5");

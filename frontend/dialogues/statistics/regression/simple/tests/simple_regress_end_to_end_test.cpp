@@ -6,10 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 
-#include "frontend/dialogues/statistics/catalogue.h"
+#include "frontend/dialogues/statistics/tests/statistics_menu.h"
 #include "frontend/dialogues/support/testing/server_world.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "platform/ui/controls_views.h"
@@ -18,16 +17,6 @@ namespace tolvar::dialogues::statistics {
 namespace {
 
 using testing::DialogueDriver;
-
-// The dialogue as the Statistics menu's item makes it.
-std::unique_ptr<ui::Form> FromTheMenu(DialogueServices& services) {
-  const auto entries = StatisticsDialogues();
-  const auto entry = std::find_if(entries.begin(), entries.end(),
-                                  [](const CatalogueEntry& e) { return e.menuItem == "mnuStatisticsRegressionSimple"; });
-  EXPECT_NE(entry, entries.end());
-  EXPECT_EQ(entry->form, "dlg_SimpleRegress");
-  return entry->make(services);
-}
 
 // X1 to X4 hold data, X5 to X12 are empty.
 worksheet::Worksheet Sample() {
@@ -43,7 +32,8 @@ TEST(SimpleRegressEndToEnd, TheSavedFitReachesTheServerAndItsResponseComesBackAt
   const std::string before = testkit::ReadWholeFile(h.RecordFile());
 
   {
-    const std::unique_ptr<ui::Form> dialogue = FromTheMenu(w.services);
+    const std::unique_ptr<ui::Form> dialogue =
+        MenuDialogue(w.services, "mnuStatisticsRegressionSimple", "dlg_SimpleRegress");
     DialogueDriver d(*dialogue);
     d.Open();
     d.Choose("cboYvar", "X1");
@@ -65,7 +55,8 @@ TEST(SimpleRegressEndToEnd, TheSavedFitReachesTheServerAndItsResponseComesBackAt
 
   // A new dialogue, with nothing of its own to restore, opens at the server's response.
   w.ShowServerChanges();
-  const std::unique_ptr<ui::Form> fresh = FromTheMenu(w.services);
+  const std::unique_ptr<ui::Form> fresh =
+      MenuDialogue(w.services, "mnuStatisticsRegressionSimple", "dlg_SimpleRegress");
   DialogueDriver f(*fresh);
   f.Open();
   EXPECT_EQ(f.Text("cboYvar"), "X1");
@@ -73,15 +64,16 @@ TEST(SimpleRegressEndToEnd, TheSavedFitReachesTheServerAndItsResponseComesBackAt
 }
 
 TEST(SimpleRegressEndToEnd, TheLastAnalysisOfVarianceFillsTheLackOfFitBoxes) {
-  testing::ServerWorld w({.fixtures = "when ANOva*\n  output Analysis of variance\n  message ANO|3.75|9\nend\n",
-                          .record = true});
+  testing::ServerWorld w(
+      {.fixtures = "when ANOva*\n  output Analysis of variance\n  message ANO|3.75|9\nend\n", .record = true});
   link::test::LinkHarness& h = w.harness;
   w.OpenWorksheet(Sample(), "pure.wor");
   h.Run("ANOva X1;TREat X2");
   ASSERT_EQ(h.link->AnovaErrorDf(), 9);
   const std::string before = testkit::ReadWholeFile(h.RecordFile());
 
-  const std::unique_ptr<ui::Form> dialogue = FromTheMenu(w.services);
+  const std::unique_ptr<ui::Form> dialogue =
+      MenuDialogue(w.services, "mnuStatisticsRegressionSimple", "dlg_SimpleRegress");
   DialogueDriver d(*dialogue);
   d.Open();
   d.Choose("cboYvar", "X3");
