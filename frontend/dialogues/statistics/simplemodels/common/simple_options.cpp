@@ -1,0 +1,97 @@
+#include "frontend/dialogues/statistics/simplemodels/common/simple_options.h"
+
+#include <array>
+
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "platform/conventions/blanks.h"
+#include "platform/conventions/numbers.h"
+
+namespace tolvar::dialogues::statistics {
+namespace {
+
+using Built = std::variant<std::string, CommandOutcome>;
+
+std::optional<CommandOutcome> Problem(std::string_view typed, std::string_view what) {
+  if (auto problem = TypedTextProblem(typed, what)) return CommandOutcome::Refuse(*problem);
+  return std::nullopt;
+}
+
+// The level's number, or the refusal when it is none of the factor's labels.
+std::variant<std::int32_t, CommandOutcome> Level(const CommandInputs& in, std::string_view factor,
+                                                 std::string_view level) {
+  const std::int32_t number = LevelNumber(in.worksheet, factor, level);
+  if (number <= 0) return CommandOutcome::Refuse(UnknownLevelMessage(level, factor));
+  return number;
+}
+
+Built FactorPiece(const CommandInputs& in, SimpleFactor kind) {
+  const ControlValues& v = in.values;
+  if (kind == SimpleFactor::kNone) return std::string();
+  const std::string& factor = v.Text("cboFactor");
+  if (factor.empty()) return std::string();
+  if (auto refused = Problem(factor, "The factor")) return *refused;
+  const std::string& first = v.Text("cboFactorValue");
+  const std::string name = NameFromListItem(factor);
+  if (kind == SimpleFactor::kOneLevel) {
+    if (first.empty()) return std::string();
+    auto number = Level(in, factor, first);
+    if (auto* refused = std::get_if<CommandOutcome>(&number)) return *refused;
+    return ";for " + name + " " + std::to_string(std::get<std::int32_t>(number));
+  }
+  const std::string& second = v.Text("cboFactorValue2");
+  if (second.empty()) return ";by " + name;
+  auto a = Level(in, factor, first);
+  if (auto* refused = std::get_if<CommandOutcome>(&a)) return *refused;
+  auto b = Level(in, factor, second);
+  if (auto* refused = std::get_if<CommandOutcome>(&b)) return *refused;
+  return ";for " + name + " " + std::to_string(std::get<std::int32_t>(a)) + " " +
+         std::to_string(std::get<std::int32_t>(b));
+}
+
+}  // namespace
+
+std::string UnknownLevelMessage(std::string_view level, std::string_view factorItem) {
+  return "\"" + std::string(level) + "\" is not one of the levels of the factor " + NameFromListItem(factorItem);
+}
+
+Built SimpleTestOptions(const CommandInputs& in, SimpleFactor factor) {
+  const ControlValues& v = in.values;
+  std::string options;
+  const std::string& confidence = v.Text("cboConfidence");
+  if (conv::ValInRange(confidence).value_or(0) != 95) {
+    if (auto refused = Problem(confidence, "The confidence level")) return *refused;
+    options += ";con " + confidence;
+  }
+  const std::string& value = v.Text("txtValue");
+  if (v.Ticked("chkSigTest") && !value.empty()) {
+    if (auto refused = Problem(value, "The test value")) return *refused;
+    options += ";test " + value;
+    if (!v.Ticked("chk2sided")) options += ";one";
+  }
+  Built piece = FactorPiece(in, factor);
+  if (auto* refused = std::get_if<CommandOutcome>(&piece)) return *refused;
+  return options + std::get<std::string>(piece);
+}
+
+Built SuccessOption(const ControlValues& v, bool trim, std::string_view emptyMessage) {
+  static constexpr std::array<std::string_view, 3> kKeywords{";SUCcess ", ";GREater ", ";LESS "};
+  for (int i = 0; i < static_cast<int>(kKeywords.size()); ++i) {
+    if (!v.Ticked("optSuccess", i)) continue;
+    const std::string& typed = v.Text("txtSuccess", i);
+    const std::string value(trim ? conv::TrimBlanks(typed) : std::string_view(typed));
+    if (conv::TrimBlanks(value).empty()) return CommandOutcome::Refuse(std::string(emptyMessage));
+    if (auto refused = Problem(value, "The value of a success")) return *refused;
+    return std::string(kKeywords[i]) + value;
+  }
+  return std::string();
+}
+
+std::string MethodOptions(const ControlValues& v) {
+  std::string options;
+  if (v.Value("chkMethod", 2) == 1) options += ";SIMple";
+  if (v.Value("chkMethod", 1) == 1) options += ";NORmal";
+  if (v.Value("chkMethod", 0) == 1) options += ";EXAct";
+  return options;
+}
+
+}  // namespace tolvar::dialogues::statistics

@@ -1,0 +1,46 @@
+#pragma once
+// The option pieces that the simple-model dialogues (normal, proportion and Poisson, one and two
+// samples) write in one fixed order after the start of their command:
+//   ";con" level, ";test" value with ";one", ";for" factor and level(s) or ";by" factor,
+// then their own pieces: the success keyword with its value (proportions), the methods
+// ";SIMple;NORmal;EXAct" (one-sample proportion and Poisson). Each typed text passes
+// TypedTextProblem first; a refusal keeps the dialogue open with nothing sent.
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "frontend/dialogues/support/model/command_text.h"
+#include "frontend/dialogues/support/model/dialogue_form.h"
+
+namespace tolvar::dialogues::statistics {
+
+// How the factor of the data-column-and-factor layout is written.
+enum class SimpleFactor {
+  kNone,       // not the factor layout: nothing
+  kOneLevel,   // ";for f n" from cboFactorValue, when factor and level are given
+  kTwoLevels,  // ";for f a b" from cboFactorValue and cboFactorValue2 when the second is given, else ";by f"
+};
+
+// The message when a typed level is not one of the factor's levels (the server would take
+// level 0).
+std::string UnknownLevelMessage(std::string_view level, std::string_view factorItem);
+
+// ";con <text as typed>" unless the leading number of cboConfidence ("." only) is 95 ("95",
+// "95.0" and "95%" write nothing; an empty box writes ";con ").
+// ";test <txtValue>" while chkSigTest is ticked and the value is not empty, then ";one" while
+// chk2sided is unticked.
+// The factor piece as `factor` says. Levels are numbered from 1 by their place among the
+// factor's labels.
+std::variant<std::string, CommandOutcome> SimpleTestOptions(const CommandInputs& in, SimpleFactor factor);
+
+// The success keyword and value of optSuccess(0..2)/txtSuccess(0..2): ";SUCcess ", ";GREater ",
+// ";LESS " and the value (trimmed when `trim`); "Larger value" (optSuccess3) writes nothing. An
+// empty value is the refusal `emptyMessage`.
+std::variant<std::string, CommandOutcome> SuccessOption(const ui::ControlValues& v, bool trim,
+                                                       std::string_view emptyMessage);
+
+// ";SIMple", ";NORmal", ";EXAct" for chkMethod2, chkMethod1, chkMethod0 ticked (value 1), in this order.
+std::string MethodOptions(const ui::ControlValues& v);
+
+}  // namespace tolvar::dialogues::statistics
