@@ -114,7 +114,7 @@ struct ListFill;  // form_table.h
 
 enum class RuleEffect : std::uint8_t {
   kShow, kEnable, kEnableOk, kExclude, kHost, kInsert, kOkOnDblClick, kClear, kCaption, kPropose, kPreview,
-  kUntick, kDerive, kSet
+  kUntick, kDerive, kSet, kTip
 };
 
 struct FormRule {
@@ -130,7 +130,7 @@ struct FormRule {
   std::string_view target = {};
   std::string_view source = {};
   std::string_view button = {};
-  std::string_view caption = {};  // kCaption: the caption shown while the condition holds
+  std::string_view caption = {};  // kCaption, kTip: the caption (tooltip) shown while the condition holds
   std::string (*propose)(const ControlValues&) = nullptr;  // kPropose: the text proposed for the target
   std::optional<std::string> (*derive)(const ControlValues&) = nullptr;  // kDerive: the target's text, or none
   const ListFill* fill = nullptr;  // kHost: a fill the owner's rule uses in place of the target row's
@@ -181,6 +181,10 @@ constexpr FormRule ClearOnClick(std::string_view button, std::string_view textBo
 // while no caption rule of theirs holds, their row's caption. Of several that hold, the last.
 constexpr FormRule CaptionWhile(Condition when, std::string_view controls, std::string_view caption) {
   return {.effect = RuleEffect::kCaption, .when = when, .controls = controls, .caption = caption};
+}
+// The same for the controls' tooltips: while no tooltip rule of theirs holds, their row's.
+constexpr FormRule TipWhile(Condition when, std::string_view controls, std::string_view tip) {
+  return {.effect = RuleEffect::kTip, .when = when, .controls = controls, .caption = tip};
 }
 // After each Click or Change of another control the text box takes the text `propose` gives for
 // the form's values, until the user changes the box itself (from then on to the form's next

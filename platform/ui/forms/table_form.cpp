@@ -563,19 +563,23 @@ void TableForm::ApplyRules() {
     if (cmdOkay) cmdOkay->SetEnabled(okEnabled);
     if (cmdApply) cmdApply->SetEnabled(okEnabled);
   }
-  // Each control's caption: its row's, or that of the last caption rule of it that holds.
+  // Each control's caption and tooltip: its row's, or that of the last rule of it that holds.
   std::map<Control*, std::string_view> captions;
+  std::map<Control*, std::string_view> tips;
   for (const FormRule& rule : table_.rules) {
-    if (rule.effect != RuleEffect::kCaption) continue;
+    if (rule.effect != RuleEffect::kCaption && rule.effect != RuleEffect::kTip) continue;
+    const bool tip = rule.effect == RuleEffect::kTip;
+    auto& shown = tip ? tips : captions;
     const bool holds = Holds(rule.when, values);
     ForEachName(rule.controls, [&](std::string_view name) {
       for (Control* control : NamedControls(name)) {
-        if (holds) captions[control] = rule.caption;
-        else captions.try_emplace(control, RowOf(*control).caption);
+        if (holds) shown[control] = rule.caption;
+        else shown.try_emplace(control, tip ? RowOf(*control).toolTip : RowOf(*control).caption);
       }
     });
   }
   for (const auto& [control, caption] : captions) SetCaptionOf(*control, caption);
+  for (const auto& [control, tip] : tips) control->SetToolTipText(tip);
   for (const FormRule& rule : table_.rules) {
     if (rule.effect != RuleEffect::kShow && rule.effect != RuleEffect::kEnable) continue;
     const bool holds = Holds(rule.when, values);

@@ -370,18 +370,19 @@ TEST(TableFormRules, AClearButtonEmptiesItsBoxesAndTheRulesFollow) {
   EXPECT_FALSE(d.Usable("cmdOkay"));
 }
 
-TEST(TableFormRules, ACaptionRuleShowsItsCaptionWhileItHoldsElseTheRows) {
+TEST(TableFormRules, ACaptionOrTipRuleShowsItsTextWhileItHoldsElseTheRows) {
   // clang-format off
   static constexpr ControlRow kRows[] = {
       {.name = "optMode", .kind = kOptionButton, .index = 0, .caption = "One", .at = {120, 120, 1200, 285}, .value = "1"},
       {.name = "optMode", .kind = kOptionButton, .index = 1, .caption = "Many", .at = {1440, 120, 1200, 285}},
       {.name = "optMode", .kind = kOptionButton, .index = 2, .caption = "All", .at = {2760, 120, 1200, 285}},
       {.name = "lblName", .kind = kLabel, .caption = "Name", .at = {120, 600, 3600, 600}, .multiLine = true},
-      {.name = "chkKeep", .kind = kCheckBox, .caption = "Keep", .at = {120, 1320, 1500, 285}},
+      {.name = "chkKeep", .kind = kCheckBox, .caption = "Keep", .at = {120, 1320, 1500, 285}, .toolTip = "Keep it"},
   };
   static constexpr FormRule kRules[] = {
       CaptionWhile(Chosen("optMode", {1, 2}), "lblName|chkKeep", "First name"),
       CaptionWhile(Chosen("optMode", 2), "lblName", "Every name, in order"),   // the last that holds
+      TipWhile(Chosen("optMode", 2), "chkKeep", "Keep every name"),
   };
   // clang-format on
   constexpr FormTable<> kCaptionForm = {.name = "frmCaption", .caption = "Captions", .size = {0, 0, 5400, 2100},
@@ -401,6 +402,7 @@ TEST(TableFormRules, ACaptionRuleShowsItsCaptionWhileItHoldsElseTheRows) {
     d.Tick("optMode", mode);
     EXPECT_EQ(caption("lblName"), shown.first) << mode;
     EXPECT_EQ(caption("chkKeep"), shown.second) << mode;
+    EXPECT_EQ(d.Control("chkKeep").ToolTipText(), mode == 2 ? "Keep every name" : "Keep it") << mode;
   }
 }
 
