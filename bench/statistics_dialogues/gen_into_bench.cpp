@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/statistics_dialogues/bench_runs.h"
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/view/worksheet_view.h"
@@ -24,17 +25,12 @@
 namespace {
 
 using namespace tolvar;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Milliseconds;
+using bench::PrintTimes;
 
 constexpr std::int32_t kColumns = 10000;
 constexpr std::int32_t kRows = 100;
-
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-void PrintTimes(const std::string& what, std::vector<double> times) {
-  std::sort(times.begin(), times.end());
-  std::printf("%-44s median %9.3f ms   best %9.3f ms\n", what.c_str(), times[times.size() / 2], times.front());
-}
 
 // Odd columns hold kRows values, even ones are empty; no other kind has elements.
 class HalfEmptyWorksheet final : public worksheet::WorksheetView {
@@ -84,12 +80,7 @@ void WriteColumns(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int runs = 9;
-  std::string csv;
-  for (int i = 1; i < argc; ++i) {
-    if (std::string(argv[i]) == "--csv" && i + 1 < argc) csv = argv[++i];
-    else runs = std::max(1, std::atoi(argv[i]));
-  }
+  const auto [runs, csv] = bench::ParseBenchRuns(argc, argv);
   const HalfEmptyWorksheet ws;
   if (!csv.empty()) WriteColumns(csv);
   const std::vector<std::string> keys = {"5", "50", "500", "5000"};
@@ -107,7 +98,7 @@ int main(int argc, char** argv) {
   }
   std::printf("%d columns, every second one empty: \"5000\" proposes %d columns (%s ... )\n", kColumns,
               dialogues::CountElements(into), into.substr(0, 24).c_str());
-  for (std::size_t k = 0; k < keys.size(); ++k) PrintTimes("keystroke to \"" + keys[k] + "\"", times[k]);
-  PrintTimes("the four keystrokes", all);
+  for (std::size_t k = 0; k < keys.size(); ++k) PrintTimes("keystroke to \"" + keys[k] + "\"", times[k], 3);
+  PrintTimes("the four keystrokes", all, 3);
   return 0;
 }

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/statistics_dialogues/bench_runs.h"
 #include "frontend/dialogues/statistics/regression/glm/glm_terms.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/view/worksheet_view.h"
@@ -33,19 +34,14 @@ namespace {
 using namespace tolvar;
 using namespace tolvar::dialogues::statistics::glm;
 using tolvar::dialogues::CountElements;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Milliseconds;
+using bench::PrintTimes;
 
 constexpr std::int32_t kColumns = 10000;
 constexpr std::int32_t kRows = 4000;
 constexpr std::int32_t kWithData = 5000;
 constexpr std::int32_t kGenerated = 620;
-
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-void PrintTimes(const char* what, std::vector<double> times) {
-  std::sort(times.begin(), times.end());
-  std::printf("%-44s median %8.2f ms   best %8.2f ms\n", what, times[times.size() / 2], times.front());
-}
 
 struct Column {
   std::string type;  // "" for an empty column
@@ -118,12 +114,7 @@ void WriteUnits(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int runs = 9;
-  std::string csv;
-  for (int i = 1; i < argc; ++i) {
-    if (std::string(argv[i]) == "--csv" && i + 1 < argc) csv = argv[++i];
-    else runs = std::max(1, std::atoi(argv[i]));
-  }
+  const auto [runs, csv] = bench::ParseBenchRuns(argc, argv);
   const WideWorksheet ws;
   if (!csv.empty()) WriteUnits(csv);
   const std::vector<std::string> terms = {"X2", "X3.X4", "X3.X5"};
