@@ -299,6 +299,15 @@ TEST(BuildConfidencePlot, SendsTheAnalysisWithItsResultsColumnAndThePlotAroundIt
        {"H0"}},
 
       // Refusals: nothing sent.
+      {"a layout that is not the dialogue's",
+       &kPoisson1PlotRow,
+       Plot({{"cboLayout", "Two data columns"}}),
+       {},
+       {},
+       {},
+       {},
+       {},
+       "The plot cannot be drawn for the layout \"Two data columns\""},
       {"five percentage points",
        &kNormal1PlotRow,
        Plot({{"chkPercents", "1"}, {"cboPercents", "10 20 50 80 90"}}),
