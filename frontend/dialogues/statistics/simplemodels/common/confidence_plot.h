@@ -17,25 +17,18 @@
 
 namespace tolvar::dialogues::statistics {
 
-// The items of each dialogue's layout list (cboLayout), in order: the plot reads the layout as
-// the chosen item's position among them.
-inline constexpr std::string_view kNormal1Layouts =
-    "Single data column|Data column and factor level|Summary values|Summary Values (following ANOVA)";
+// The items of the two-sample normal dialogue's layout list (its form lists them from here).
 inline constexpr std::string_view kNormal2Layouts =
     "Two data columns|Data column and two factor levels|Summary values|Summary Values (following ANOVA)|"
     "Summary Values (following general ANOVA)";
-inline constexpr std::string_view kBinomial1Layouts = "Single data column|Data column and factor level|Summary values";
-inline constexpr std::string_view kBinomial2Layouts =
-    "Two data columns|Data column and two factor levels|Summary values";
-inline constexpr std::string_view kPoisson1Layouts =
-    "Single data column|Data column and factor level|Summary values|Frequencies ";
-inline constexpr std::string_view kPoisson2Layouts = kBinomial2Layouts;
 
 // What one dialogue gives the plot class. Layouts as bits (ui::Layouts): bit L is the layout
 // list's item L. Check boxes by key ("chkMethod0"); "" for a setting the dialogue does not have
 // (the plot class keeps its default: false or 0).
 struct ConfidencePlotRow {
-  std::string_view layouts = {};    // the items of cboLayout, "a|b|c"
+  // The items of the dialogue's cboLayout, "a|b|c", exactly as its form lists them: the layout
+  // is the chosen item's position among them.
+  std::string_view layouts = {};
   std::int16_t model = 0;           // 0 normal, 1 Poisson, 2 binomial one sample; 3, 4, 5 two samples
   std::int16_t samples = 1;         // 1 or 2
   bool addsSecondColumn = false;    // layout 0: the second column's length is added to the first's
@@ -54,14 +47,15 @@ struct ConfidencePlotRow {
   bool yRange = false;  // "Give Y range" (ChkYaxis, txtYaxis(0..1))
 };
 
-inline constexpr ConfidencePlotRow kNormal1PlotRow{.layouts = kNormal1Layouts,
-                                                   .model = 0,
-                                                   .samples = 1,
-                                                   .byObservation = ui::Layouts({0, 1}),
-                                                   .percentagePoints = true,
-                                                   .predictionBox = "chkPred0",
-                                                   .summaryBox = "chkPred1",
-                                                   .dataLayouts = ui::Layouts({0, 1})};
+inline constexpr ConfidencePlotRow kNormal1PlotRow{
+    .layouts = "Single data column|Data column and factor level|Summary values|Summary Values (following ANOVA)",
+    .model = 0,
+    .samples = 1,
+    .byObservation = ui::Layouts({0, 1}),
+    .percentagePoints = true,
+    .predictionBox = "chkPred0",
+    .summaryBox = "chkPred1",
+    .dataLayouts = ui::Layouts({0, 1})};
 // Layout 4 (summary values after a general analysis of variance) hides the two column boxes:
 // it is drawn as summary values, not as the paired differences of those hidden columns.
 inline constexpr ConfidencePlotRow kNormal2PlotRow{.layouts = kNormal2Layouts,
@@ -73,39 +67,43 @@ inline constexpr ConfidencePlotRow kNormal2PlotRow{.layouts = kNormal2Layouts,
                                                    .pairedBox = "chkPaired",
                                                    .dataLayouts = ui::Layouts({0, 1}),
                                                    .summaryAfterAnova = ui::Layouts({4})};
-inline constexpr ConfidencePlotRow kBinomial1PlotRow{.layouts = kBinomial1Layouts,
-                                                     .model = 2,
-                                                     .samples = 1,
-                                                     .byObservation = ~ui::Layouts({2}),
-                                                     .exactBox = "chkMethod0",
-                                                     .normalBox = "chkMethod1",
-                                                     .simpleBox = "chkMethod2",
-                                                     .dataLayouts = ui::Layouts({0, 1}),
-                                                     .yRange = true};
-inline constexpr ConfidencePlotRow kBinomial2PlotRow{.layouts = kBinomial2Layouts,
-                                                     .model = 5,
-                                                     .samples = 2,
-                                                     .addsSecondColumn = true,
-                                                     .byObservation = ~ui::Layouts({2}),
-                                                     .exactBox = "chkMethod0",
-                                                     .simpleBox = "chkMethod1",
-                                                     .pairedBox = "chkPaired0",
-                                                     .dataLayouts = ui::Layouts({0, 1}),
-                                                     .yRange = true};
-inline constexpr ConfidencePlotRow kPoisson1PlotRow{.layouts = kPoisson1Layouts,
-                                                    .model = 1,
-                                                    .samples = 1,
-                                                    .byObservation = ~ui::Layouts({2}),
-                                                    .exactBox = "chkMethod0",
-                                                    .normalBox = "chkMethod1",
-                                                    .simpleBox = "chkMethod2",
-                                                    .dataLayouts = ui::Layouts({0, 1, 3})};
-inline constexpr ConfidencePlotRow kPoisson2PlotRow{.layouts = kPoisson2Layouts,
-                                                    .model = 4,
-                                                    .samples = 2,
-                                                    .addsSecondColumn = true,
-                                                    .byObservation = ~0u,
-                                                    .dataLayouts = ui::Layouts({0, 1})};
+inline constexpr ConfidencePlotRow kBinomial1PlotRow{
+    .layouts = "Single data column|Data column and factor level|Summary values",
+    .model = 2,
+    .samples = 1,
+    .byObservation = ~ui::Layouts({2}),
+    .exactBox = "chkMethod0",
+    .normalBox = "chkMethod1",
+    .simpleBox = "chkMethod2",
+    .dataLayouts = ui::Layouts({0, 1}),
+    .yRange = true};
+inline constexpr ConfidencePlotRow kBinomial2PlotRow{
+    .layouts = "Two data columns|Data column and two factor levels|Summary values",
+    .model = 5,
+    .samples = 2,
+    .addsSecondColumn = true,
+    .byObservation = ~ui::Layouts({2}),
+    .exactBox = "chkMethod0",
+    .simpleBox = "chkMethod1",
+    .pairedBox = "chkPaired0",
+    .dataLayouts = ui::Layouts({0, 1}),
+    .yRange = true};
+inline constexpr ConfidencePlotRow kPoisson1PlotRow{
+    .layouts = "Single data column|Data column and factor level|Summary values|Frequencies ",
+    .model = 1,
+    .samples = 1,
+    .byObservation = ~ui::Layouts({2}),
+    .exactBox = "chkMethod0",
+    .normalBox = "chkMethod1",
+    .simpleBox = "chkMethod2",
+    .dataLayouts = ui::Layouts({0, 1, 3})};
+inline constexpr ConfidencePlotRow kPoisson2PlotRow{
+    .layouts = "Two data columns|Data column and two factor levels|Summary values",
+    .model = 4,
+    .samples = 2,
+    .addsSecondColumn = true,
+    .byObservation = ~0u,
+    .dataLayouts = ui::Layouts({0, 1})};
 
 // The messages of the plot's own refusals.
 inline constexpr std::string_view kTooManyPercentPointsMessage =
