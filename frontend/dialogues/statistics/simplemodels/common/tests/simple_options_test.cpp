@@ -81,6 +81,9 @@ TEST(SimpleOptions, WriteTheSharedPiecesInTheirOrder) {
       {"a factor without a name", {{"cboFactor", "X3"}, {"cboFactorValue", "3"}}, SimpleFactor::kOneLevel, ";for X3 3"},
       {"a level that is none of the factor's", factor({{"cboFactorValue", "4"}}), SimpleFactor::kOneLevel,
        "refused: " + UnknownLevelMessage("4", "X3(grp)")},
+      // Only the second of two levels: the first would go out as level 0.
+      {"two levels, the first missing", factor({{"cboFactorValue2", "3"}}), SimpleFactor::kTwoLevels,
+       "refused: " + UnknownLevelMessage("", "X3(grp)")},
       {"a second level that is none of the factor's", factor({{"cboFactorValue", "1"}, {"cboFactorValue2", "B"}}),
        SimpleFactor::kTwoLevels, "refused: " + UnknownLevelMessage("B", "X3(grp)")},
       {"typed confidence that would end the command",
