@@ -109,10 +109,10 @@ struct PlotCase {
   const char* name;
   const ConfidencePlotRow* row;
   Changes changes;
-  std::string exact;               // the whole text, when given
-  std::string first, last;         // else its first and last lines
-  std::vector<std::string> has;    // and lines or parts of lines it holds
-  std::vector<std::string> lacks;  // and parts it must not hold
+  std::string exact = {};               // the whole text, when given
+  std::string first = {}, last = {};    // else its first and last lines
+  std::vector<std::string> has = {};    // and lines or parts of lines it holds
+  std::vector<std::string> lacks = {};  // and parts it must not hold
   std::string refusal = {};
 };
 

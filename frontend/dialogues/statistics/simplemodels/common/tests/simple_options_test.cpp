@@ -40,10 +40,15 @@ std::string Outcome(const std::variant<std::string, CommandOutcome>& built) {
 
 constexpr const char* kEmptySuccess = "You must give a value for success";
 
+// X3 "grp" is a factor of 3 levels, labelled 1 to 3.
+graphs::macros::SheetLayout Sheet() {
+  graphs::macros::SheetLayout layout;
+  layout.columns = {{"counts", 20}, {"", 5}, {"grp", 20, 0, 3}};
+  return layout;
+}
+
 TEST(SimpleOptions, WriteTheSharedPiecesInTheirOrder) {
-  // X3 "grp" is a factor of 3 levels, labelled 1 to 3.
-  const graphs::macros::PlotSheet sheet(
-      graphs::macros::SheetLayout{.columns = {{"counts", 20}, {"", 5}, {"grp", 20, 0, 3}}});
+  const graphs::macros::PlotSheet sheet(Sheet());
   const Changes grp{{"cboFactor", "X3(grp)"}};
   const auto factor = [&grp](Changes more) {
     more.insert(grp.begin(), grp.end());
