@@ -82,7 +82,7 @@ std::optional<CommandOutcome> SetPlot(const CommandInputs& in, const ConfidenceP
   if (row.percentagePoints && v.Ticked("chkPercents")) {
     const std::string& points = v.Text("cboPercents");
     const std::int32_t count = CountWords(conv::TrimBlanks(points));
-    if (count >= 5) return Refused(std::string(kTooManyPercentPointsMessage));
+    if (count >= 5) return CommandOutcome::Refuse(std::string(kTooManyPercentPointsMessage), BoxStyle::kInformation);
     if (count > 0) {
       if (auto problem = TypedTextProblem(points, "The percentage points")) return Refused(*problem);
       p.NumberofPercentPoints = static_cast<std::int16_t>(count);

@@ -128,6 +128,9 @@ void Expect(const PlotCase& c, const WorksheetView& ws) {
   const CommandOutcome out = BuildConfidencePlot({values, ws, facts}, "ANAlysis X1;EXAct", *c.row);
   if (!c.refusal.empty()) {
     EXPECT_EQ(out.refusal, c.refusal);
+    // The percentage-point limit is a plain message box; the others keep the dialogue's title.
+    EXPECT_EQ(out.refusalStyle,
+              c.refusal == kTooManyPercentPointsMessage ? BoxStyle::kInformation : BoxStyle::kValidation);
     EXPECT_EQ(out.text, "");
     return;
   }
