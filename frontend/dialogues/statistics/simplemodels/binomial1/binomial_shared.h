@@ -32,10 +32,10 @@ inline constexpr ControlRow kBinomialThresholdRows[] = {
 
 // In fraGraphs ("Plot with confidence limits").
 inline constexpr ControlRow kBinomialPlotRows[] = {
-    {.name = "chkPlot", .kind = kCheckBox, .caption = "Plot", .at = {120, 300, 900, 285}, .in = "fraGraphs"},
-    {.name = "Optseries", .kind = kOptionButton, .index = 0, .caption = "By observation", .at = {1080, 300, 1620, 285}, .in = "fraGraphs", .value = "1", .visible = false},
-    {.name = "Optseries", .kind = kOptionButton, .index = 1, .caption = "By sample", .at = {2760, 300, 1320, 285}, .in = "fraGraphs", .visible = false},
-    {.name = "chkKeep", .kind = kCheckBox, .caption = "Keep columns", .at = {120, 645, 1800, 285}, .in = "fraGraphs", .visible = false},
+    {.name = "chkPlot", .kind = kCheckBox, .caption = "Plot", .at = {120, 300, 780, 285}, .in = "fraGraphs"},
+    {.name = "Optseries", .kind = kOptionButton, .index = 0, .caption = "By observation", .at = {120, 645, 1860, 285}, .in = "fraGraphs", .value = "1", .visible = false},
+    {.name = "Optseries", .kind = kOptionButton, .index = 1, .caption = "By sample", .at = {2100, 645, 1560, 285}, .in = "fraGraphs", .visible = false},
+    {.name = "chkKeep", .kind = kCheckBox, .caption = "Keep columns", .at = {1080, 300, 1800, 285}, .in = "fraGraphs", .visible = false},
     {.name = "fraplot", .kind = kFrame, .caption = "Data", .at = {120, 990, 3960, 1050}, .in = "fraGraphs", .visible = false},
     {.name = "OptPlot", .kind = kOptionButton, .index = 0, .caption = "Points", .at = {120, 270, 1080, 285}, .in = "fraplot"},
     {.name = "OptPlot", .kind = kOptionButton, .index = 1, .caption = "Line", .at = {1260, 270, 900, 285}, .in = "fraplot"},

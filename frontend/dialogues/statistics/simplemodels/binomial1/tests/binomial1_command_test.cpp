@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frontend/dialogues/statistics/regression/glm/tests/term_worksheet.h"
+#include "frontend/dialogues/statistics/simplemodels/binomial1/tests/binomial_plot_expect.h"
 #include "frontend/dialogues/statistics/simplemodels/binomial1/binomial1_form.h"
 #include "frontend/dialogues/support/testing/golden.h"
 
@@ -21,8 +22,8 @@ using testing::ExpectGolden;
 using testing::GoldenRow;
 
 // X1 "Seeds", X2 and X3 variates; X4 "Site" a factor of three levels labelled "A", "B", "C".
-worksheet::Worksheet Trial() {
-  worksheet::Worksheet ws = TermWorksheet({Variate("Seeds"), Variate(), Variate(), Factor(3, "Site")}, 4, 12);
+worksheet::Worksheet Trial(int freeColumns = 7) {
+  worksheet::Worksheet ws = TermWorksheet({Variate("Seeds"), Variate(), Variate(), Factor(3, "Site")}, freeColumns, 12);
   ws.labelColumns[0].labels = {"A", "B", "C"};
   ws.links.push_back({{worksheet::ElementKind::Column, 4}, {worksheet::ElementKind::LabelColumn, 1}});
   return ws;
@@ -111,6 +112,14 @@ TEST_F(Binomial1CommandTest, RefusesMissingEntriesUnknownLevelsAndTypedTextThatW
       {Success(0, "1;QUIt", Layout(0, {{"cboData", "X2"}})), {}, "The value of a success" + kSemicolon},
   };
   ExpectGolden(kBinomial1Form, kRows, *view);
+}
+
+// With "Plot" the line goes inside the plot's text, its results in the first free column; a
+// worksheet without enough free columns gets the plot's refusal and nothing is sent.
+TEST_F(Binomial1CommandTest, APlotSurroundsTheLineUnlessTooFewColumnsAreFree) {
+  const Changes plot = Layout(0, {{"cboData", "X3"}, {"chkPlot", "1"}});
+  const TermWorksheetView crowded{Trial(2)};
+  binomial_tests::ExpectPlotAround(kBinomial1Form, plot, *view, "BINomial X3;EXAct;INTo X5", *crowded);
 }
 
 }  // namespace

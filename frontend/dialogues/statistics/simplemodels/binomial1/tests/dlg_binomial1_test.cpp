@@ -13,6 +13,7 @@
 #include "frontend/dialogues/statistics/simplemodels/binomial1/binomial1_form.h"
 #include "frontend/dialogues/statistics/simplemodels/binomial1/tests/binomial_steps.h"
 #include "frontend/dialogues/support/testing/form_dialogue_test.h"
+#include "platform/ui/testing/qt_application.h"
 
 namespace tolvar::dialogues::statistics {
 namespace {

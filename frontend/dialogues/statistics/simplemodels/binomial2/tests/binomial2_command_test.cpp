@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frontend/dialogues/statistics/regression/glm/tests/term_worksheet.h"
+#include "frontend/dialogues/statistics/simplemodels/binomial1/tests/binomial_plot_expect.h"
 #include "frontend/dialogues/statistics/simplemodels/binomial2/binomial2_form.h"
 #include "frontend/dialogues/support/testing/golden.h"
 
@@ -22,9 +23,9 @@ using testing::GoldenRow;
 
 // X1 "Before", X2 "After", X3 and X4 variates; X5 "Group" a factor of three levels labelled
 // "A", "B", "C".
-worksheet::Worksheet Trial() {
+worksheet::Worksheet Trial(int freeColumns = 7) {
   worksheet::Worksheet ws =
-      TermWorksheet({Variate("Before"), Variate("After"), Variate(), Variate(), Factor(3, "Group")}, 4, 12);
+      TermWorksheet({Variate("Before"), Variate("After"), Variate(), Variate(), Factor(3, "Group")}, freeColumns, 12);
   ws.labelColumns[0].labels = {"A", "B", "C"};
   ws.links.push_back({{worksheet::ElementKind::Column, 5}, {worksheet::ElementKind::LabelColumn, 1}});
   return ws;
@@ -123,6 +124,14 @@ TEST_F(Binomial2CommandTest, RefusesMissingEntriesUnknownLevelsAndTypedTextThatW
       {Columns("X3", "X4", {{"chkSigTest", "1"}, {"txtValue", "0;one"}}), {}, "The test value" + kSemicolon},
   };
   ExpectGolden(kBinomial2Form, kRows, *view);
+}
+
+// With "Plot" the line goes inside the plot's text, its results in the first free column; a
+// worksheet without enough free columns gets the plot's refusal and nothing is sent.
+TEST_F(Binomial2CommandTest, APlotSurroundsTheLineUnlessTooFewColumnsAreFree) {
+  const Changes plot = Columns("X3", "X4", {{"chkPaired0", "1"}, {"chkPlot", "1"}});
+  const TermWorksheetView crowded{Trial(2)};
+  binomial_tests::ExpectPlotAround(kBinomial2Form, plot, *view, "BINomial X3 X4;paired ;INTo X6", *crowded);
 }
 
 }  // namespace
