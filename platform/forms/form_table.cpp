@@ -82,6 +82,10 @@ std::vector<const ControlRow*> RowsNamed(const FormLayout& form, std::string_vie
   for (const ControlRow& row : form.controls)
     if (!IsGroup(row) && conv::EqualsIgnoreCase(row.name, name)) rows.push_back(&row);
   std::stable_sort(rows.begin(), rows.end(), [](const ControlRow* a, const ControlRow* b) { return a->index < b->index; });
+  if (rows.empty())
+    for (const ControlRow& row : form.controls)
+      if (!IsGroup(row) && row.index != kNotInArray && conv::EqualsIgnoreCase(ControlKey(row.name, row.index), name))
+        return {&row};
   return rows;
 }
 

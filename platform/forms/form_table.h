@@ -178,7 +178,7 @@ struct FormLayout {
   std::span<const ControlRow> controls = {};
   // The controls whose values OK saves and Reset restores, in the order of restoring (a restored
   // value raises the control's handler, so order matters); an array's name stands for all its
-  // members in the order of their indexes.
+  // members in the order of their indexes, a member's key ("chkMethod2") for that member alone.
   std::span<const std::string_view> kept = {};
   std::span<const FormRule> rules = {};
   StandardButtons buttons = {};
@@ -204,7 +204,9 @@ struct FormTable {
 // The control rows with every group resolved: each row names its own container; no group rows.
 std::vector<ControlRow> PlacedRows(std::span<const ControlRow> rows);
 
-// The rows of `name`: the control, or the members of the array in the order of their indexes.
+// The rows of `name`: the control, or the members of the array in the order of their indexes,
+// or the one member a key names ("chkMethod2": a form may keep an array's members in an order
+// of its own).
 std::vector<const ControlRow*> RowsNamed(const FormLayout& form, std::string_view name);
 
 // The kept controls' values as the form starts, before any saved value comes back.

@@ -31,6 +31,8 @@
 #include "frontend/dialogues/statistics/regression/multiple/dlg_multiple_regress.h"
 #include "frontend/dialogues/statistics/regression/polynomial/dlg_polynomial.h"
 #include "frontend/dialogues/statistics/regression/simple/dlg_simple_regress.h"
+#include "frontend/dialogues/statistics/simplemodels/binomial1/binomial1_form.h"
+#include "frontend/dialogues/statistics/simplemodels/binomial2/binomial2_form.h"
 
 namespace tolvar::dialogues::statistics {
 
@@ -44,6 +46,8 @@ std::span<const CatalogueEntry> StatisticsDialogues() {
       Catalogued<dlg_ColumnStats>("mnuStatisticsSummaryColumn"),
       Catalogued<kDiversityForm>("mnuStatisticsSummaryDiversity"),
       Catalogued<kCircularForm>("mnuStatisticsSummaryCircular"),
+      Catalogued<kBinomial1Form>("mnuStatisticsSimpleBin1"),
+      Catalogued<kBinomial2Form>("mnuStatisticsSimpleBin2"),
       Catalogued<kChisquareForm>("mnuStatisticsSimpleChisquared"),
       Catalogued<kGoodnessForm>("mnuStatisticsSimpleGoodness"),
       Catalogued<kOnewayForm>("mnuStatisticsAnovaOneway"),

@@ -225,6 +225,23 @@ TEST(FormTable, SharedBlocksJoinIntoOneTableInTheirOrder) {
   EXPECT_EQ(DesignValues(form).Keys(), (std::vector<std::string>{"chkShared", "txtOwn"}));
 }
 
+// A form may keep an array's members one by one, in an order of its own (the last first).
+TEST(FormTable, KeptMembersByTheirKeys) {
+  constexpr ControlRow kBoxes[] = {
+      {.name = "chkM", .kind = kCheckBox, .index = 0, .value = "1"},
+      {.name = "chkM", .kind = kCheckBox, .index = 1},
+      {.name = "lblM", .kind = kLabel, .index = 0},
+  };
+  constexpr std::string_view kByKeys[] = {"chkM1", "chkM0"};
+  constexpr std::string_view kLabelKey[] = {"lblM0"};
+  constexpr std::string_view kNoMember[] = {"chkM2"};
+  const FormLayout form = {.name = "f", .controls = kBoxes, .kept = kByKeys};
+  EXPECT_NO_THROW(CheckFormTable(form));
+  EXPECT_EQ(DesignValues(form), (ControlValues{{"chkM0", "1"}, {"chkM1", "0"}}));
+  EXPECT_THROW(CheckFormTable({.name = "f", .controls = kBoxes, .kept = kLabelKey}), std::logic_error);
+  EXPECT_THROW(CheckFormTable({.name = "f", .controls = kBoxes, .kept = kNoMember}), std::logic_error);
+}
+
 TEST(FormTable, ASavedListChoiceFindsItsItemByTheReferenceBeforeTheName) {
   const std::vector<std::string> items = {"X1", "X3(Height)", "X30"};
   EXPECT_EQ(FindListIndex(items, "X3"), 1);

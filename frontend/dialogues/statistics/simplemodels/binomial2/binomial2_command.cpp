@@ -1,0 +1,79 @@
+#include <string>
+
+#include "frontend/dialogues/statistics/simplemodels/binomial1/binomial_shared.h"
+#include "frontend/dialogues/statistics/simplemodels/binomial2/binomial2_form.h"
+#include "frontend/dialogues/statistics/simplemodels/common/confidence_plot.h"
+#include "frontend/dialogues/statistics/simplemodels/common/simple_options.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+
+namespace tolvar::dialogues::statistics {
+namespace {
+
+// The refusal of missing entries, in the order they are checked.
+std::optional<CommandOutcome> MissingEntry(const ControlValues& v, int layout) {
+  const auto refuse = [](std::string message) { return CommandOutcome::Refuse(std::move(message)); };
+  if (layout == 0 && (v.Text("cboData").empty() || v.Text("cboData2").empty()))
+    return refuse("Two data columns must be specified");
+  if (layout == 1 && v.Text("cboData").empty()) return refuse("A data column must be specified");
+  if (layout == 1 && v.Text("cboFactor").empty()) return refuse("With this layout a factor column must be specified");
+  if (layout == 1 && v.Text("cboFactorValue").empty() != v.Text("cboFactorValue2").empty())
+    return refuse(
+        "If you specify one level for the factor, then you must specify both\r\n\r\n"
+        "If the factor has just 2 levels then you do not need to specify them.");
+  if (layout == kBinomialSummaryLayout) {
+    for (const char* box : {"txtSummary", "txtSummary2"})
+      if (v.Text(box, 0).empty() || v.Text(box, 1).empty())
+        return refuse("The sample sizes and number of successes must be specified");
+  }
+  if (layout < 0) return refuse("Choose the layout of the data");
+  return std::nullopt;
+}
+
+// "BINomial " with the two columns, or the one column and its blank; or "BINomial" with
+// ";stats " and the size and successes of each sample.
+std::variant<std::string, CommandOutcome> Start(const ControlValues& v, int layout) {
+  if (layout == kBinomialSummaryLayout) {
+    std::string start = "BINomial";
+    for (const char* box : {"txtSummary", "txtSummary2"}) {
+      const std::string& n = v.Text(box, 0);
+      const std::string& r = v.Text(box, 1);
+      if (auto refused = BinomialTypedProblem(n, "A sample size")) return *refused;
+      if (auto refused = BinomialTypedProblem(r, "A number of successes")) return *refused;
+      start += ";stats " + n + " " + r;
+    }
+    return start;
+  }
+  const std::string& data = v.Text("cboData");
+  if (auto refused = BinomialTypedProblem(data, "The data column")) return *refused;
+  if (layout == 1) return "BINomial " + NameFromListItem(data) + " ";
+  const std::string& data2 = v.Text("cboData2");
+  if (auto refused = BinomialTypedProblem(data2, "The second data column")) return *refused;
+  return "BINomial " + NameFromListItem(data) + " " + NameFromListItem(data2);
+}
+
+// ";paired " with ";changes" and ";exact", for two paired columns.
+std::string Pairing(const ControlValues& v, int layout) {
+  if (layout != 0 || v.Value("chkPaired", 0) != 1) return {};
+  std::string pairing = ";paired ";
+  if (v.Value("chkPaired", 1) == 1) pairing += ";changes";
+  if (v.Value("chkMethod", 0) == 1) pairing += ";exact";
+  return pairing;
+}
+
+}  // namespace
+
+CommandOutcome Binomial2Command(const CommandInputs& in) {
+  const ControlValues& v = in.values;
+  const int layout = Binomial2Layout(v);
+  if (auto refused = MissingEntry(v, layout)) return *refused;
+  std::string command;
+  for (auto piece : {Start(v, layout), SimpleTestOptions(in, layout == 1 ? SimpleFactor::kTwoLevels : SimpleFactor::kNone),
+                     BinomialSuccess(v, layout, false)}) {
+    if (auto* refused = std::get_if<CommandOutcome>(&piece)) return *refused;
+    command += std::get<std::string>(piece);
+  }
+  command += Pairing(v, layout);
+  return BuildConfidencePlot(in, command, kBinomial2PlotRow);
+}
+
+}  // namespace tolvar::dialogues::statistics
