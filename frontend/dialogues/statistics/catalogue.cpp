@@ -31,6 +31,7 @@
 #include "frontend/dialogues/statistics/regression/multiple/dlg_multiple_regress.h"
 #include "frontend/dialogues/statistics/regression/polynomial/dlg_polynomial.h"
 #include "frontend/dialogues/statistics/regression/simple/dlg_simple_regress.h"
+#include "frontend/dialogues/statistics/simplemodels/fitting/fitting_form.h"
 
 namespace tolvar::dialogues::statistics {
 
@@ -44,6 +45,8 @@ std::span<const CatalogueEntry> StatisticsDialogues() {
       Catalogued<dlg_ColumnStats>("mnuStatisticsSummaryColumn"),
       Catalogued<kDiversityForm>("mnuStatisticsSummaryDiversity"),
       Catalogued<kCircularForm>("mnuStatisticsSummaryCircular"),
+      Catalogued<kGammaForm>("mnuStatisticsSimpleGamma"),
+      Catalogued<kExtremeDistribForm>("mnuStatisticsSimpleExtremes"),
       Catalogued<kChisquareForm>("mnuStatisticsSimpleChisquared"),
       Catalogued<kGoodnessForm>("mnuStatisticsSimpleGoodness"),
       Catalogued<kOnewayForm>("mnuStatisticsAnovaOneway"),
