@@ -15,7 +15,7 @@ constexpr ListFill kEmptyColumns = Columns{.withData = false, .select = -1, .add
 // The range of the values fitted, the same in both forms.
 constexpr ControlRow kRestrictRows[] = {
     {.name = "chkRestrict", .kind = kCheckBox, .caption = "Restrict data values", .at = {3360, 1560, 4200, 285}},
-    {.name = "lblRestrict", .kind = kLabel, .caption = "between", .at = {3600, 1950, 720, 255}, .visible = false},
+    {.name = "lblRestrict", .kind = kLabel, .caption = "between", .at = {3480, 1950, 780, 255}, .visible = false},
     {.name = "txtFrom", .kind = kTextBox, .at = {4320, 1920, 1080, 315}, .visible = false},
     {.name = "lblRestrictAnd", .kind = kLabel, .caption = "and", .at = {5520, 1950, 420, 255}, .visible = false},
     {.name = "txtTo", .kind = kTextBox, .at = {6000, 1920, 1080, 315}, .visible = false},

@@ -62,12 +62,12 @@ TEST_F(GammaDialogueTest, EachLayoutShowsItsControls) {
   };
   for (const auto& c : kLayouts) {
     SCOPED_TRACE(c.option);
-    d.Click(c.option);
+    d.Tick(c.option);
     EXPECT_EQ(UsableOf(d, kLayoutControls), c.usable);
   }
   d.Choose("cboData", "X3");
   EXPECT_TRUE(d.Usable("cmdOkay"));
-  d.Click("optMultiple");
+  d.Tick("optMultiple");
   EXPECT_FALSE(d.Usable("cmdOkay"));  // the data box in use is empty
   d.Select("lstData", {"X1(Rain)", "X2(Flow)"});
   d.Click("cmdData");
@@ -77,7 +77,7 @@ TEST_F(GammaDialogueTest, EachLayoutShowsItsControls) {
   for (const char* box : {"chkRestrict", "chkZero"}) d.Tick(box);
   EXPECT_EQ(UsableOf(d, {"lblRestrict", "txtFrom", "lblRestrictAnd", "txtTo", "txtZero"}),
             (std::vector<std::string>{"lblRestrict", "txtFrom", "lblRestrictAnd", "txtTo", "txtZero"}));
-  d.Click("optSingle");
+  d.Tick("optSingle");
   d.SaveScreenshot("dlg_Gamma");
 }
 
@@ -108,14 +108,14 @@ TEST_F(GammaDialogueTest, OneMethodIsAlwaysAskedForAndItsBoxShowsWithIt) {
   }
   // The estimates' columns are emptied when several columns are chosen.
   d.Choose("cboMaxlike", "X5");
-  d.Click("optMultiple");
-  d.Click("optSingle");
+  d.Tick("optMultiple");
+  d.Tick("optSingle");
   EXPECT_EQ(d.Text("cboMaxlike"), "");
 }
 
 TEST_F(GammaDialogueTest, SaveResultsProposesFreeColumnsAndOkSendsThem) {
   d.Open();
-  d.Click("optMultiple");
+  d.Tick("optMultiple");
   d.SetText("txtData", "X1-X3");
   d.Tick("chkSave");
   EXPECT_EQ(d.Text("cboMeans"), "X4");
