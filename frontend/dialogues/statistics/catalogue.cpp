@@ -33,6 +33,7 @@
 #include "frontend/dialogues/statistics/regression/simple/dlg_simple_regress.h"
 #include "frontend/dialogues/statistics/simplemodels/binomial1/binomial1_form.h"
 #include "frontend/dialogues/statistics/simplemodels/binomial2/binomial2_form.h"
+#include "frontend/dialogues/statistics/simplemodels/fitting/fitting_form.h"
 
 namespace tolvar::dialogues::statistics {
 
@@ -48,6 +49,8 @@ std::span<const CatalogueEntry> StatisticsDialogues() {
       Catalogued<kCircularForm>("mnuStatisticsSummaryCircular"),
       Catalogued<kBinomial1Form>("mnuStatisticsSimpleBin1"),
       Catalogued<kBinomial2Form>("mnuStatisticsSimpleBin2"),
+      Catalogued<kGammaForm>("mnuStatisticsSimpleGamma"),
+      Catalogued<kExtremeDistribForm>("mnuStatisticsSimpleExtremes"),
       Catalogued<kChisquareForm>("mnuStatisticsSimpleChisquared"),
       Catalogued<kGoodnessForm>("mnuStatisticsSimpleGoodness"),
       Catalogued<kOnewayForm>("mnuStatisticsAnovaOneway"),
