@@ -31,6 +31,8 @@
 #include "frontend/dialogues/statistics/regression/multiple/dlg_multiple_regress.h"
 #include "frontend/dialogues/statistics/regression/polynomial/dlg_polynomial.h"
 #include "frontend/dialogues/statistics/regression/simple/dlg_simple_regress.h"
+#include "frontend/dialogues/statistics/simplemodels/poisson1/poisson1_form.h"
+#include "frontend/dialogues/statistics/simplemodels/poisson2/poisson2_form.h"
 
 namespace tolvar::dialogues::statistics {
 
@@ -44,6 +46,8 @@ std::span<const CatalogueEntry> StatisticsDialogues() {
       Catalogued<dlg_ColumnStats>("mnuStatisticsSummaryColumn"),
       Catalogued<kDiversityForm>("mnuStatisticsSummaryDiversity"),
       Catalogued<kCircularForm>("mnuStatisticsSummaryCircular"),
+      Catalogued<kPoisson1Form>("mnuStatisticsSimplePoisson1"),
+      Catalogued<kPoisson2Form>("mnuStatisticsSimplePoisson2"),
       Catalogued<kChisquareForm>("mnuStatisticsSimpleChisquared"),
       Catalogued<kGoodnessForm>("mnuStatisticsSimpleGoodness"),
       Catalogued<kOnewayForm>("mnuStatisticsAnovaOneway"),
