@@ -15,6 +15,7 @@
 
 #include <string_view>
 
+#include "frontend/dialogues/statistics/simplemodels/common/confidence_plot.h"
 #include "frontend/dialogues/support/model/dialogue_form.h"
 
 namespace tolvar::dialogues::statistics {
@@ -24,8 +25,7 @@ extern const DialogueForm kPoisson1Form;
 CommandOutcome Poisson1Command(const CommandInputs& in);
 
 // The layout list's items (0-3); the last keeps its trailing blank.
-inline constexpr std::string_view kPoisson1LayoutItems =
-    "Single data column|Data column and factor level|Summary values|Frequencies ";
+inline constexpr std::string_view kPoisson1LayoutItems = kPoisson1PlotRow.layouts;
 inline constexpr int kPoisson1Summary = 2;
 inline constexpr int kPoisson1Frequencies = 3;
 int Poisson1Layout(const ControlValues& v);

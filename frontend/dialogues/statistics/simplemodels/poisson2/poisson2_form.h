@@ -13,6 +13,7 @@
 
 #include <string_view>
 
+#include "frontend/dialogues/statistics/simplemodels/common/confidence_plot.h"
 #include "frontend/dialogues/support/model/dialogue_form.h"
 
 namespace tolvar::dialogues::statistics {
@@ -22,8 +23,7 @@ extern const DialogueForm kPoisson2Form;
 CommandOutcome Poisson2Command(const CommandInputs& in);
 
 // The layout list's items (0-2).
-inline constexpr std::string_view kPoisson2LayoutItems =
-    "Two data columns|Data column and two factor levels|Summary values";
+inline constexpr std::string_view kPoisson2LayoutItems = kPoisson2PlotRow.layouts;
 inline constexpr int kPoisson2Summary = 2;
 int Poisson2Layout(const ControlValues& v);
 

@@ -35,8 +35,14 @@ class Poisson1DialogueTest : public testing::FormDialogueTest<kPoisson1Form, Tri
  protected:
   std::vector<std::string> Shown(const std::vector<std::string>& names) const {
     std::vector<std::string> shown;
-    for (const std::string& name : names)
-      if (d.Control(name).Showing()) shown.push_back(name);
+    for (const std::string& name : names) {
+      // A member of an array as "Optseries(1)".
+      const std::size_t open = name.find('(');
+      const ui::Control& control = open == std::string::npos
+                                       ? d.Control(name)
+                                       : d.Control(name.substr(0, open), std::stoi(name.substr(open + 1)));
+      if (control.Showing()) shown.push_back(name);
+    }
     return shown;
   }
   std::string Caption(std::string_view label) const { return static_cast<ui::Label&>(d.Control(label)).Caption(); }
@@ -49,7 +55,7 @@ TEST_F(Poisson1DialogueTest, EachLayoutShowsItsControlsWithTheDataLabelAndToolti
   EXPECT_EQ(d.Text("cboConfidence"), "95");
   EXPECT_THAT(d.Items("cboConfidence"), ElementsAre("99.9", "99", "95", "90", "80"));
   const std::vector<std::string> kData = {"lblData",        "cboData",    "lblFactor", "cboFactor",
-                                          "lblFactorValue", "cboFactorValue", "fraSummary", "txtSummary0"};
+                                          "lblFactorValue", "cboFactorValue", "fraSummary"};
   const struct {
     const char* layout;
     std::vector<std::string> shown;
@@ -61,7 +67,7 @@ TEST_F(Poisson1DialogueTest, EachLayoutShowsItsControlsWithTheDataLabelAndToolti
       // Back from the frequencies, the label and tooltip of a data column again.
       {"Data column and factor level",
        {"lblData", "cboData", "lblFactor", "cboFactor", "lblFactorValue", "cboFactorValue"}, "Data Column", ""},
-      {"Summary values", {"fraSummary", "txtSummary0"}, "Data Column", ""},
+      {"Summary values", {"fraSummary"}, "Data Column", ""},
       {"Single data column", {"lblData", "cboData"}, "Data Column", ""},
   };
   for (const auto& c : kLayouts) {
@@ -94,7 +100,7 @@ TEST_F(Poisson1DialogueTest, TheTestValueAndSaveBoxFollowTheirTicksAndOneMethodS
 
 TEST_F(Poisson1DialogueTest, ThePlotControlsFollowPlotLayoutAndSeries) {
   d.Open();
-  const std::vector<std::string> kPlot = {"chkKeep", "Optseries0", "Optseries1", "fraplot"};
+  const std::vector<std::string> kPlot = {"chkKeep", "Optseries(0)", "Optseries(1)", "fraplot"};
   EXPECT_THAT(Shown(kPlot), IsEmpty());
   EXPECT_EQ(d.Text("OptPlot", 2), "1");
   d.Tick("chkPlot");
@@ -140,7 +146,8 @@ TEST_F(Poisson1DialogueTest, TheLevelListFollowsTheFactorAndOkSendsTheExampleTha
   EXPECT_THAT(d.Items("cboFactorValue"), IsEmpty());
   d.Choose("cboFactor", "X5(Site)");
   EXPECT_THAT(d.Items("cboFactorValue"), ElementsAre("1", "2", "3"));
-  d.PressOk();  // no level
+  bench.prompts.Answer(ui::Reply::Ok, "You must specify one level for the factor column");
+  d.PressOk();
   EXPECT_TRUE(d.IsOpen());
   EXPECT_THAT(bench.commands.Sent(), IsEmpty());
 

@@ -1,6 +1,7 @@
 // The one-sample Poisson dialogue's command from its values over a worksheet: the worked
 // examples and edge cases of each layout as golden rows, and the refusals.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +17,9 @@ using glm::testing::Factor;
 using glm::testing::TermWorksheet;
 using glm::testing::TermWorksheetView;
 using glm::testing::Variate;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testing::BuildFrom;
 using testing::Changes;
 using testing::ExpectGolden;
 using testing::GoldenRow;
@@ -29,6 +33,8 @@ worksheet::Worksheet Trial() {
   ws.links.push_back({{worksheet::ElementKind::Column, 6}, {worksheet::ElementKind::LabelColumn, 1}});
   return ws;
 }
+// Room for the plot's working columns: X7 to X14 empty.
+worksheet::Worksheet Roomy() { return TermWorksheet({Variate(), Variate("Counts"), Variate(), Factor(3, "Site")}, 10, 12); }
 
 // Layout 0-3 with the changes.
 Changes In(int layout, Changes changes) {
@@ -48,6 +54,7 @@ Changes AtLevel(std::string level, Changes changes = {}) {
 class Poisson1CommandTest : public ::testing::Test {
  protected:
   TermWorksheetView view{Trial()};
+  TermWorksheetView roomy{Roomy()};
 };
 
 TEST_F(Poisson1CommandTest, WorkedExamplesOfEachLayout) {
@@ -119,6 +126,53 @@ TEST_F(Poisson1CommandTest, RefusesMissingEntriesUnknownLevelsAndTypedTextThatWo
        "The column to save into cannot contain a line break"},
   };
   ExpectGolden(kPoisson1Form, kRows, *view);
+}
+
+TEST_F(Poisson1CommandTest, ThePlotComesAfterTheAnalysisAndIsRefusedWithoutFreeColumns) {
+  const GoldenRow kRows[] = {
+      // The plot class chooses the results column and removes its working columns at the end.
+      {In(0, {{"cboData", "X2(Counts)"}, {"chkPlot", "1"}}),
+       "POIsson 'Counts';EXAct;INTo X5\r\n"
+       "REStore:COM OFF:WARn OFF:Note Running macro for plot\r\n"
+       "PAR 9 X5;ELE 5 6 2 2 \r\n"
+       "enter X8;data %p9\r\n"
+       "name X8 'Data\r\n"
+       "line X8 1 1 65\r\n"
+       "symbol X8 8 1 65\r\n"
+       "enter L1;data Mean C95 \r\n"
+       "enter X10;data 2 2 1 1 \r\n"
+       "fac X10 L1\r\n"
+       "enter X9;data 3(.5)  12.5 \r\n"
+       "name X9 'ObsNo.\r\n"
+       "enter X7;data (1]12)\r\n"
+       "LINe 'Counts' 2 1  68\r\n"
+       "symbol 'Counts' 4 1 68\r\n"
+       "PLOt X8X9;by X10;xax 0  13;ove 'Counts'X7;href X8\r\n"
+       "REMove X5-X10\r\n"
+       "REMove L1\r\n"},
+  };
+  ExpectGolden(kPoisson1Form, kRows, *roomy);
+  const GoldenRow kFull[] = {
+      {In(0, {{"cboData", "X2(Counts)"}, {"chkPlot", "1"}}), {},
+       "No free columns and last ones are locked\r\nEither unlock, or remove columns, or increase size of worksheet"},
+  };
+  ExpectGolden(kPoisson1Form, kFull, *view);
+}
+
+// Frequencies are plotted against their counts, one point per observation, even when neither
+// series option is chosen (or "By sample" is, from another layout).
+TEST_F(Poisson1CommandTest, FrequenciesArePlottedByObservation) {
+  const auto text = [&](std::string byObservation, std::string bySample) {
+    return BuildFrom(kPoisson1Form,
+                     In(3, {{"cboData", "X2"}, {"chkPlot", "1"}, {"Optseries0", byObservation}, {"Optseries1", bySample}}),
+                     *roomy)
+        .text;
+  };
+  const std::string chosen = text("1", "0");
+  EXPECT_THAT(chosen, HasSubstr("'ObsNo."));
+  EXPECT_THAT(chosen, Not(HasSubstr("'Sample")));
+  EXPECT_EQ(text("0", "0"), chosen);
+  EXPECT_EQ(text("0", "1"), chosen);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Statistics > Simple Models > Poisson, One Sample against the stand-in server over a real
-// transfer folder: the worked example reaches the server byte for byte, and a plot that finds
-// too few free columns sends nothing and leaves the worksheet as it was.
+// transfer folder: the worked example, alone or with its plot, reaches the server byte for byte,
+// and a plot that finds too few free columns sends nothing and leaves the worksheet as it was.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ namespace {
 
 using testing::DialogueDriver;
 
-constexpr char kTooFewColumns[] = "Plots of the simple models are not available yet.";
+constexpr char kTooFewColumns[] = "No free columns and last ones are locked\r\nEither unlock, or remove columns";
 
 // X1 "Counts" of 12 values and `empty` empty columns after it.
 worksheet::Worksheet Counts(std::size_t empty) {
@@ -48,7 +48,39 @@ TEST(Poisson1EndToEnd, TheExampleWithItsResultsColumnReachesTheServerByteForByte
   d.PressOk();
   EXPECT_FALSE(d.IsOpen());
   w.WaitForServer();
-  EXPECT_EQ(testkit::ReadWholeFile(h.RecordFile()), before + "POIsson 'Counts';EXAct;INTo X9\r\n");
+  EXPECT_EQ(testkit::ReadWholeFile(h.RecordFile()), before + "POIsson 'Counts';EXAct;INTo X9\r\n\r\n");
+}
+
+TEST(Poisson1EndToEnd, ThePlotFollowsTheAnalysisInOneSubmission) {
+  testing::ServerWorld w;
+  link::test::LinkHarness& h = w.harness;
+  w.OpenWorksheet(Counts(8), "counts.wor");
+  w.WaitForServer();
+  const std::string before = testkit::ReadWholeFile(h.RecordFile());
+
+  const std::unique_ptr<ui::Form> dialogue = Poisson1(w.services);
+  DialogueDriver d(*dialogue);
+  d.Open();
+  d.Choose("cboData", "X1(Counts)");
+  d.Tick("chkPlot");
+  d.PressOk();
+  EXPECT_FALSE(d.IsOpen());
+  w.WaitForServer();
+  // The results go into the first free column; the plot's working columns and label column
+  // follow and are removed at the end.
+  EXPECT_EQ(testkit::ReadWholeFile(h.RecordFile()),
+            before +
+                "POIsson 'Counts';EXAct;INTo X2\r\n"
+                "REStore:COM OFF:WARn OFF:Note Running macro for plot\r\n"
+                "PAR 9 X2;ELE 5 6 2 2 \r\n"
+                "enter X5;data %p9\r\nname X5 'Data\r\nline X5 1 1 65\r\nsymbol X5 8 1 65\r\n"
+                "enter L1;data Mean C95 \r\n"
+                "enter X7;data 2 2 1 1 \r\nfac X7 L1\r\n"
+                "enter X6;data 3(.5)  12.5 \r\nname X6 'ObsNo.\r\n"
+                "enter X4;data (1]12)\r\n"
+                "LINe 'Counts' 2 1  68\r\nsymbol 'Counts' 4 1 68\r\n"
+                "PLOt X5X6;by X7;xax 0  13;ove 'Counts'X4;href X5\r\n"
+                "REMove X2-X7\r\nREMove L1\r\n\r\n");
 }
 
 TEST(Poisson1EndToEnd, APlotWithTooFewFreeColumnsSendsNothingAndLeavesTheWorksheetAsItWas) {

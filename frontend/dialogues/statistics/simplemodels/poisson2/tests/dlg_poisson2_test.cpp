@@ -34,8 +34,14 @@ class Poisson2DialogueTest : public testing::FormDialogueTest<kPoisson2Form, Tri
  protected:
   std::vector<std::string> Shown(const std::vector<std::string>& names) const {
     std::vector<std::string> shown;
-    for (const std::string& name : names)
-      if (d.Control(name).Showing()) shown.push_back(name);
+    for (const std::string& name : names) {
+      // A member of an array as "Optseries(1)".
+      const std::size_t open = name.find('(');
+      const ui::Control& control = open == std::string::npos
+                                       ? d.Control(name)
+                                       : d.Control(name.substr(0, open), std::stoi(name.substr(open + 1)));
+      if (control.Showing()) shown.push_back(name);
+    }
     return shown;
   }
 };
@@ -49,8 +55,8 @@ TEST_F(Poisson2DialogueTest, EachLayoutShowsItsDataAndPlotControls) {
   d.Tick("chkPlot");
   const std::vector<std::string> kData = {"lblData",         "cboData",         "lblData2",   "cboData2",
                                           "lblFactor",       "cboFactor",       "lblFactorValue", "cboFactorValue",
-                                          "lblFactorValue2", "cboFactorValue2", "fraSummary", "txtSummary20"};
-  const std::vector<std::string> kPlot = {"chkKeep", "Optseries0", "Optseries1", "fraplot"};
+                                          "lblFactorValue2", "cboFactorValue2", "fraSummary"};
+  const std::vector<std::string> kPlot = {"chkKeep", "Optseries(0)", "Optseries(1)", "fraplot"};
   const struct {
     const char* layout;
     std::vector<std::string> data;
@@ -61,7 +67,7 @@ TEST_F(Poisson2DialogueTest, EachLayoutShowsItsDataAndPlotControls) {
         "cboFactorValue2"},
        kPlot},
       // Summary values have no series and no drawing style; back on two columns they show again.
-      {"Summary values", {"fraSummary", "txtSummary20"}, {"chkKeep"}},
+      {"Summary values", {"fraSummary"}, {"chkKeep"}},
       {"Two data columns", {"lblData", "cboData", "lblData2", "cboData2"}, kPlot},
   };
   for (const auto& c : kLayouts) {
@@ -87,7 +93,8 @@ TEST_F(Poisson2DialogueTest, BothLevelListsFollowTheFactorAndOkSendsTheExampleTh
   EXPECT_THAT(d.Items("cboFactorValue"), ElementsAre("1", "2", "3"));
   EXPECT_THAT(d.Items("cboFactorValue2"), ElementsAre("1", "2", "3"));
   d.Choose("cboFactorValue", "1");
-  d.PressOk();  // one level without the other
+  bench.prompts.Answer(ui::Reply::Ok, "If you specify one level for the factor, then you must specify both");
+  d.PressOk();
   EXPECT_TRUE(d.IsOpen());
   EXPECT_THAT(bench.commands.Sent(), IsEmpty());
 

@@ -29,6 +29,15 @@ worksheet::Worksheet Trial() {
   ws.links.push_back({{worksheet::ElementKind::Column, 5}, {worksheet::ElementKind::LabelColumn, 1}});
   return ws;
 }
+// Room for the plot's working columns: X5 to X14 empty.
+worksheet::Worksheet Roomy() { return TermWorksheet({Variate("Counts"), Variate(), Variate(), Factor(3, "Group")}, 10, 12); }
+// Two columns of 5 and 4 values that fit stacked in one column of 12, and room for the plot.
+worksheet::Worksheet Stackable() {
+  worksheet::Worksheet ws = TermWorksheet({Variate("Counts"), Variate()}, 10, 12);
+  ws.columns[0].values.resize(5);
+  ws.columns[1].values.resize(4);
+  return ws;
+}
 
 // Layout 0-2 with the changes.
 Changes In(int layout, Changes changes) {
@@ -61,6 +70,8 @@ Changes Summaries(Changes changes = {}) {
 class Poisson2CommandTest : public ::testing::Test {
  protected:
   TermWorksheetView view{Trial()};
+  TermWorksheetView roomy{Roomy()};
+  TermWorksheetView stackable{Stackable()};
 };
 
 TEST_F(Poisson2CommandTest, WorkedExamplesOfEachLayout) {
@@ -117,6 +128,51 @@ TEST_F(Poisson2CommandTest, RefusesMissingEntriesUnknownLevelsAndTypedTextThatWo
        "The test value cannot contain \":\" or \";\" outside a name in apostrophes"},
   };
   ExpectGolden(kPoisson2Form, kRows, *view);
+}
+
+TEST_F(Poisson2CommandTest, ThePlotComesAfterTheAnalysisAndIsRefusedForColumnsTooLongToStack) {
+  const GoldenRow kStacked[] = {
+      {TwoColumns({{"chkPlot", "1"}}),
+       "POIsson X1 X2;INTo X3\r\n"
+       "REStore:COM OFF:WARn OFF:Note Running macro for plot\r\n"
+       "PAR 9 X3;ELE 5 2 2 2 4 10 7 7 7 9 15 15 15 11 11 11 14 14 14 16 16 \r\n"
+       "join X1X2;into X7;fac X8\r\n"
+       "enter X6;data 0 0 1 4(0) 1 3(0)  10 2(0)  8 2(0)  10 2(0)  2\r\n"
+       "name X6 'ObsNo.\r\n"
+       "LINe X7 1 1  68\r\n"
+       "symbol X7 4 1 68\r\n"
+       "enter X5;data %p9\r\n"
+       "name X5 'Diff\r\n"
+       "LINe X5 1 1  68\r\n"
+       "symbol X5 14 20 64\r\n"
+       "enter X4;data (1]9)\r\n"
+       "enter L1;data X1 X2\r\n"
+       "fac X8 L1\r\n"
+       "PLOt X7X4;by X8;ove X5X6;href X5\r\n"
+       "REMove X3-X8\r\n"
+       "REMove L1\r\n"},
+  };
+  ExpectGolden(kPoisson2Form, kStacked, *stackable);
+  const GoldenRow kRows[] = {
+      // "Keep columns": no removal at the end.
+      {AtLevels("1", "3", {{"chkPlot", "1"}, {"chkKeep", "1"}}),
+       "POIsson 'Counts' ;for 'Group' 1 3;INTo X5\r\n"
+       "REStore:WARn OFF:Note Running macro for plot\r\n"
+       "PAR 9 X5;ELE 5 2 2 2 4 10 7 7 7 9 15 15 15 11 11 11 14 14 14 16 16 \r\n"
+       "enter X8;data 0 0 1 4(0) 1 3(0)  12 2(0)  10 2(0)  12 2(0)  2\r\n"
+       "LINe 'Counts' 1 1  68\r\n"
+       "symbol 'Counts' 4 1 68\r\n"
+       "enter X6;data (1]12)\r\n"
+       "name X6 'ObsNo.\r\n"
+       "enter X7;data %p9\r\n"
+       "name X7 'Summary\r\n"
+       "line X7 1 1 64\r\n"
+       "symbol X7 14 20 64\r\n"
+       "PLOt 'Counts'X6;by 'Group';ove X7X8;href X7\r\n"},
+      {TwoColumns({{"chkPlot", "1"}}), {},
+       "Columns too long to stack data for graph\r\nNeed to resize worksheet to make columns at least  24 long."},
+  };
+  ExpectGolden(kPoisson2Form, kRows, *roomy);
 }
 
 }  // namespace
