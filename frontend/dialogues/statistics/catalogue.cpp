@@ -34,6 +34,8 @@
 #include "frontend/dialogues/statistics/simplemodels/binomial1/binomial1_form.h"
 #include "frontend/dialogues/statistics/simplemodels/binomial2/binomial2_form.h"
 #include "frontend/dialogues/statistics/simplemodels/fitting/fitting_form.h"
+#include "frontend/dialogues/statistics/simplemodels/poisson1/poisson1_form.h"
+#include "frontend/dialogues/statistics/simplemodels/poisson2/poisson2_form.h"
 
 namespace tolvar::dialogues::statistics {
 
@@ -48,7 +50,9 @@ std::span<const CatalogueEntry> StatisticsDialogues() {
       Catalogued<kDiversityForm>("mnuStatisticsSummaryDiversity"),
       Catalogued<kCircularForm>("mnuStatisticsSummaryCircular"),
       Catalogued<kBinomial1Form>("mnuStatisticsSimpleBin1"),
+      Catalogued<kPoisson1Form>("mnuStatisticsSimplePoisson1"),
       Catalogued<kBinomial2Form>("mnuStatisticsSimpleBin2"),
+      Catalogued<kPoisson2Form>("mnuStatisticsSimplePoisson2"),
       Catalogued<kGammaForm>("mnuStatisticsSimpleGamma"),
       Catalogued<kExtremeDistribForm>("mnuStatisticsSimpleExtremes"),
       Catalogued<kChisquareForm>("mnuStatisticsSimpleChisquared"),
