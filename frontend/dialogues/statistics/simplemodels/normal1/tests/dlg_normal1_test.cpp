@@ -25,6 +25,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using normal1_testing::Item;
+using testing::DialogueBench;
 using testing::DialogueDriver;
 
 const std::string kTInterval = Item(kNormal1Analyses, 0);
@@ -122,7 +123,9 @@ TEST_F(Normal1DialogueTest, EachLayoutAndAnalysisShowsItsControlsCaptionsAndTool
                       true),
               c.greyed);
     EXPECT_EQ(LabelCaption("lblSummary", 2), c.caption);
-    if (c.tip) EXPECT_EQ(d.Control("txtSummary", 2).ToolTipText(), c.tip);
+    if (c.tip) {
+      EXPECT_EQ(d.Control("txtSummary", 2).ToolTipText(), c.tip);
+    }
     if (c.layout == 3 && c.analysis == kTInterval) d.SaveScreenshot("dlg_Normal1_layout3");
     // Nothing overlaps, also with every box ticked.
     EXPECT_THAT(ui::test::LayoutFindings(dialogue), IsEmpty());
@@ -193,6 +196,7 @@ TEST_F(Normal1DialogueTest, ThePlotControlsFollowThePlotThePercentagePointsTheLa
         {"chkKeep"},     {"OptPlot", 0},  {"OptPlot", 1},   {"OptPlot", 2}, {"chkPred", 0}, {"chkPred", 1}};
     EXPECT_EQ(Usable(kTracked), step.usable);
     EXPECT_EQ(Ticked(kTracked), step.ticked);
+    if (std::string_view(step.what) == "limits") d.SaveScreenshot("dlg_Normal1_plot");
   }
 }
 

@@ -1,7 +1,8 @@
 // Statistics > Simple Models > Normal, One Sample against the stand-in server over a real
 // transfer folder: after an analysis of variance (a fixture rule's ANO answer) the layout that
-// follows one is filled with its error mean square and degrees of freedom, and the t-interval
-// with s worked out from them reaches the server byte for byte.
+// follows one is filled with its error mean square (with ".", also under a "," locale) and
+// degrees of freedom, and the t-interval with s worked out from them reaches the server byte
+// for byte.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "frontend/dialogues/statistics/simplemodels/normal1/tests/normal1_trial.h"
 #include "frontend/dialogues/statistics/tests/statistics_menu.h"
 #include "frontend/dialogues/support/testing/server_world.h"
+#include "testing/locales.h"
 
 namespace tolvar::dialogues::statistics {
 namespace {
@@ -26,11 +28,13 @@ TEST(Normal1EndToEnd, TheLastAnalysisOfVarianceGivesTheTIntervalItsS) {
   ASSERT_EQ(h.link->AnovaErrorDf(), 12);
   const std::string before = testkit::ReadWholeFile(h.RecordFile());
 
+  // Under a locale that writes "," as the decimal separator, the box still reads "2.5".
+  const testkit::ScopedLocale comma(testkit::kCommaLocale);
+  ASSERT_TRUE(comma.active());
   const std::unique_ptr<ui::Form> dialogue = MenuDialogue(w.services, "mnuStatisticsSimpleNormal1", "dlg_Normal1");
   DialogueDriver d(*dialogue);
   d.Open();
   d.Choose("cboLayout", "Summary Values (following ANOVA)");
-  // Written with "." under every locale.
   EXPECT_EQ(d.Text("txtSummary", 2), "2.5");
   EXPECT_EQ(d.Text("txtSummary", 3), "12");
   EXPECT_EQ(d.Text("txtSummary", 4), " 1.58113884925842");
