@@ -34,6 +34,7 @@
 #include "frontend/dialogues/statistics/simplemodels/binomial1/binomial1_form.h"
 #include "frontend/dialogues/statistics/simplemodels/binomial2/binomial2_form.h"
 #include "frontend/dialogues/statistics/simplemodels/fitting/fitting_form.h"
+#include "frontend/dialogues/statistics/simplemodels/normal1/dlg_normal1.h"
 #include "frontend/dialogues/statistics/simplemodels/poisson1/poisson1_form.h"
 #include "frontend/dialogues/statistics/simplemodels/poisson2/poisson2_form.h"
 
@@ -49,6 +50,7 @@ std::span<const CatalogueEntry> StatisticsDialogues() {
       Catalogued<dlg_ColumnStats>("mnuStatisticsSummaryColumn"),
       Catalogued<kDiversityForm>("mnuStatisticsSummaryDiversity"),
       Catalogued<kCircularForm>("mnuStatisticsSummaryCircular"),
+      Catalogued<dlg_Normal1>("mnuStatisticsSimpleNormal1"),
       Catalogued<kBinomial1Form>("mnuStatisticsSimpleBin1"),
       Catalogued<kPoisson1Form>("mnuStatisticsSimplePoisson1"),
       Catalogued<kBinomial2Form>("mnuStatisticsSimpleBin2"),
