@@ -31,6 +31,7 @@
 #include "frontend/dialogues/statistics/regression/multiple/dlg_multiple_regress.h"
 #include "frontend/dialogues/statistics/regression/polynomial/dlg_polynomial.h"
 #include "frontend/dialogues/statistics/regression/simple/dlg_simple_regress.h"
+#include "frontend/dialogues/statistics/simplemodels/normal2/dlg_normal2.h"
 
 namespace tolvar::dialogues::statistics {
 
@@ -44,6 +45,7 @@ std::span<const CatalogueEntry> StatisticsDialogues() {
       Catalogued<dlg_ColumnStats>("mnuStatisticsSummaryColumn"),
       Catalogued<kDiversityForm>("mnuStatisticsSummaryDiversity"),
       Catalogued<kCircularForm>("mnuStatisticsSummaryCircular"),
+      Catalogued<dlg_Normal2>("mnuStatisticsSimpleNormal2"),
       Catalogued<kChisquareForm>("mnuStatisticsSimpleChisquared"),
       Catalogued<kGoodnessForm>("mnuStatisticsSimpleGoodness"),
       Catalogued<kOnewayForm>("mnuStatisticsAnovaOneway"),
