@@ -9,15 +9,14 @@
 
 #include <string_view>
 
+#include "frontend/dialogues/statistics/simplemodels/common/confidence_plot.h"
 #include "frontend/dialogues/support/model/dialogue_form.h"
 
 namespace tolvar::dialogues::statistics {
 
 extern const DialogueForm kNormal2Form;
 
-inline constexpr std::string_view kNormal2Layouts =
-    "Two data columns|Data column and two factor levels|Summary values|Summary Values (following ANOVA)|"
-    "Summary Values (following general ANOVA)";
+// The layouts are kNormal2Layouts (confidence_plot.h), which the plot reads too.
 inline constexpr std::string_view kNormal2Types =
     "Means                             (t-interval)|Means, known variance  (z-interval)|"
     "Variances                        (F-interval)";
