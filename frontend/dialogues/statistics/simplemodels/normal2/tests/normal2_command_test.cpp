@@ -24,10 +24,11 @@ using testing::Changes;
 using testing::ExpectGolden;
 using testing::GoldenRow;
 
-// X1 "Before", X2 "After", X3 "Yield" variates; X4 "Variety" a factor labelled "A", "B", "C".
+// X1 "Before", X2 "After", X3 "Yield" variates; X4 "Variety" a factor labelled "A", "B", "C";
+// eight empty columns.
 worksheet::Worksheet Trial() {
   worksheet::Worksheet ws =
-      TermWorksheet({Variate("Before"), Variate("After"), Variate("Yield"), Factor(3, "Variety")}, 0, 12);
+      TermWorksheet({Variate("Before"), Variate("After"), Variate("Yield"), Factor(3, "Variety")}, 8, 12);
   ws.labelColumns[0].labels = {"A", "B", "C"};
   ws.links.push_back({{worksheet::ElementKind::Column, 4}, {worksheet::ElementKind::LabelColumn, 1}});
   return ws;
@@ -97,6 +98,65 @@ TEST_F(Normal2CommandTest, TheTIntervalInEachLayout) {
       {AfterAnova(3, {{"txtSummary22", "large"}}), "TINt;stats 6 24.1  1.5;stats 6 21.9  1.5;deg 15\r\n"},
       {Columns(0, {{"chkSave", "1"}, {"cboInto", "X9"}}), "TINt 'Before' 'After';INTo X9\r\n"},
       {Columns(0, {{"chkSave", "0"}, {"cboInto", "X9"}}), "TINt 'Before' 'After'\r\n"},
+  };
+  ExpectGolden(kNormal2Form, kRows, *view);
+}
+
+TEST_F(Normal2CommandTest, TheMeansWithTheirConfidencePlot) {
+  const GoldenRow kRows[] = {
+      // Paired columns: the differences drawn beside both columns.
+      {Columns(0, {{"chkPlot", "1"}, {"chkPaired", "1"}}),
+       "TINt 'Before' 'After';PAIred;INTo X5\r\n"
+       "REStore:COM OFF:WARn OFF:Note Running macro for plot\r\n"
+       "PAR 9 X5;ELE 5 2 2 2 4 10 7 7 7 9 15 15 15 11 11 11 14 14 14 16 16 \r\n"
+       "enter X7;data %p9\r\n"
+       "line X7 1 1 64\r\n"
+       "symbol X7 14 1 64\r\n"
+       "enter X8;data 0 0 1 4(0) 1 3(0)  24 2(0)  22 2(0)  24 2(0)  2\r\n"
+       "X9='Before'-'After'\r\n"
+       "LINe X9 1 1  70\r\n"
+       "enter X6;data (1]12)\r\n"
+       "LINe 'Before' 1 1  68\r\n"
+       "symbol 'Before' 4 1 68\r\n"
+       "LINe 'After' 1 1  69\r\n"
+       "symbol 'After' 5 1 68\r\n"
+       "PLOt 'Before''After'X9X6;xax  0  14;ove X7X8;href X7\r\n"
+       "REMove X5-X10\r\n"
+       "REMove L2\r\n"},
+      // By sample, the factor's samples.
+      {ByFactor(1, {{"chkPlot", "1"}, {"txtVariance", "2"}, {"Optseries0", "0"}, {"Optseries1", "1"}}),
+       "ZINt 'Yield';by 'Variety';sde 2;INTo X5\r\n"
+       "REStore:COM OFF:WARn OFF:Note Running macro for plot\r\n"
+       "PAR 9 X5;ELE 5 2 4 10 7 9 15 11 14 16 \r\n"
+       "enter X8;data 3(.1) 3(.1) 4(0.1)\r\n"
+       "LINe 'Yield' 1 1  68\r\n"
+       "symbol 'Yield' 4 1 68\r\n"
+       "enter L2;data   Diff H0\r\n"
+       "enter X9;data 1 1 1 2 2 2 3 3 3 4\r\n"
+       "fac X9 L2\r\n"
+       "enter X7;data %p9\r\n"
+       "name X7 'Summary\r\n"
+       "line X7 1 1 65\r\n"
+       "symbol X7 8 1 65\r\n"
+       "name X8 'Sample\r\n"
+       "PLOt X7X8;by X9;xax 0  4;ove 'Yield''Variety';href X7;fac\r\n"
+       "REMove X5-X10\r\n"
+       "REMove L2\r\n"},
+      // Summary values; the working columns kept.
+      {Summary(0, {{"chkPlot", "1"}, {"chkKeep", "1"}}),
+       "TINt;stats 10 5.2 1.1;stats 12 4.7 1.3;INTo X5\r\n"
+       "REStore:WARn OFF:Note Running macro for plot\r\n"
+       "PAR 9 X5;ELE 5 2 4 10 7 9 15 11 14 \r\n"
+       "enter X7;data %p9\r\n"
+       "name X7 'Summary\r\n"
+       "line X7 1 1 1\r\n"
+       "symbol X7 8 1 1\r\n"
+       "enter L2;data 1st 2nd Diff.\r\n"
+       "enter X9;data 3(1]3)\r\n"
+       "fac X9 L2\r\n"
+       "enter X8;data 3(1) 3(2) 3(0.1)\r\n"
+       "name X8 'Sample\r\n"
+       "PLOt X7X8;by X9;xax 0  3;href %p9;fac\r\n"},
   };
   ExpectGolden(kNormal2Form, kRows, *view);
 }
