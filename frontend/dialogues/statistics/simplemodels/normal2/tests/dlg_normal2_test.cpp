@@ -17,6 +17,7 @@
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/forms/testing/layout_check.h"
+#include "platform/ui/testing/qt_application.h"
 
 namespace tolvar::dialogues::statistics {
 namespace {
@@ -45,10 +46,12 @@ std::string Item(std::string_view items, int at) {
 }
 
 class Normal2DialogueTest : public ::testing::Test {
- protected:
-  void SetUp() override { bench.OpenWorksheet(Trial()); }
+ public:
   void Layout(int layout) { d.Choose("cboLayout", Item(kNormal2Layouts, layout)); }
   void Type(int type) { d.Choose("cboType", Item(kNormal2Types, type)); }
+
+ protected:
+  void SetUp() override { bench.OpenWorksheet(Trial()); }
   // The controls of the data, summary and analysis that show, by key.
   std::vector<std::string> Shown() const {
     static const char* const kAll[] = {
@@ -61,8 +64,10 @@ class Normal2DialogueTest : public ::testing::Test {
       const std::string name(key);
       const bool second = name.starts_with("txtSummary2") && name.size() == 12;
       const bool first = name.starts_with("txtSummary") && !second;
+      const bool label = name.starts_with("lblSummary");
       const ui::Control& control = second  ? d.Control("txtSummary2", name.back() - '0')
                                    : first ? d.Control("txtSummary", name.back() - '0')
+                                   : label ? d.Control("lblSummary", name.back() - '0')
                                            : d.Control(name);
       if (control.Showing()) shown.push_back(name);
     }
@@ -107,6 +112,7 @@ TEST_F(Normal2DialogueTest, EachAnalysisAndLayoutShowsItsControls) {
     Layout(c.layout);
     EXPECT_EQ(Shown(), c.shown);
     EXPECT_THAT(ui::test::LayoutFindings(dialogue), IsEmpty());
+    d.SaveScreenshot("dlg_Normal2_type" + std::to_string(c.type) + "_layout" + std::to_string(c.layout));
     d.Tick("chkSigTest");
     d.Tick("chkSave");
     if (c.type < 2) d.Tick("chkPlot");
@@ -160,7 +166,7 @@ TEST_F(Normal2DialogueTest, SequencesOfActionsAndWhatOkSends) {
          d.Tick("chkPaired");
          d.Tick("chkSigTest");
        },
-       "TINt 'Before' 'After';test 0;PAIred"},
+       "TINt 'Before' 'After';test 0;PAIred\r\n"},
       {"Paired undone: Unequal shows again, unticked",
        [&](T&, DialogueDriver& d) {
          columns(d);
@@ -168,7 +174,7 @@ TEST_F(Normal2DialogueTest, SequencesOfActionsAndWhatOkSends) {
          d.Tick("chkPaired");
          d.Untick("chkPaired");
        },
-       "TINt 'Before' 'After'"},
+       "TINt 'Before' 'After'\r\n"},
       {"two levels of a factor",
        [&](T& t, DialogueDriver& d) {
          t.Layout(1);
@@ -179,7 +185,7 @@ TEST_F(Normal2DialogueTest, SequencesOfActionsAndWhatOkSends) {
          d.Choose("cboConfidence", "90");
          d.Tick("chkUnequal");
        },
-       "TINt 'Yield';con 90;for 'Variety' 1 3;UNEqual"},
+       "TINt 'Yield';con 90;for 'Variety' 1 3;UNEqual\r\n"},
       {"one level of a factor",
        [&](T& t, DialogueDriver& d) {
          t.Layout(1);
@@ -202,7 +208,7 @@ TEST_F(Normal2DialogueTest, SequencesOfActionsAndWhatOkSends) {
          d.SetText("txtValue", "0.5");
          d.Untick("chk2sided");
        },
-       "TINt 'Before' 'After';test 0.5;one"},
+       "TINt 'Before' 'After';test 0.5;one\r\n"},
       {"the variances after a general analysis of variance are typed as summary values",
        [&](T& t, DialogueDriver& d) {
          t.Layout(4);
@@ -231,7 +237,7 @@ TEST_F(Normal2DialogueTest, SequencesOfActionsAndWhatOkSends) {
          d.SetText("txtSummary", "15", 3);
          d.SetText("txtSummary2", "0.8", 3);
        },
-       "TINt;stats 6 24.1  1.5;stats 6 21.9  1.5;deg 15;eff 0.8"},
+       "TINt;stats 6 24.1  1.5;stats 6 21.9  1.5;deg 15;eff 0.8\r\n"},
       {"a mean square that gives no s",
        [&](T& t, DialogueDriver& d) {
          t.Layout(3);
@@ -261,7 +267,7 @@ TEST_F(Normal2DialogueTest, SequencesOfActionsAndWhatOkSends) {
          d.SetText("txtSummary2", "1.3", 2);
          d.Tick("chkUnequal");
        },
-       "TINt;stats 6 24.1 1.1;stats 6 21.9 1.3;UNEqual"},
+       "TINt;stats 6 24.1 1.1;stats 6 21.9 1.3;UNEqual\r\n"},
       {"the z-interval with a known spread of two numbers",
        [&](T& t, DialogueDriver& d) {
          columns(d);
@@ -280,7 +286,7 @@ TEST_F(Normal2DialogueTest, SequencesOfActionsAndWhatOkSends) {
          d.Untick("chkSave");
          EXPECT_EQ(d.Text("cboInto"), "");
        },
-       "ZINt 'Before' 'After';var 1.44"},
+       "ZINt 'Before' 'After';var 1.44\r\n"},
       {"By sample draws points only",
        [&](T&, DialogueDriver& d) {
          columns(d);
@@ -292,10 +298,13 @@ TEST_F(Normal2DialogueTest, SequencesOfActionsAndWhatOkSends) {
          d.Tick("chkSave");
          d.Choose("cboInto", "X5");
        },
-       "TINt 'Before' 'After';INTo X5"},
+       "TINt 'Before' 'After';INTo X5\r\n"},
   };
+  int sheet = 0;
   for (const Sequence& s : kSequences) {
     SCOPED_TRACE(s.what);
+    // A worksheet of its own: nothing kept from the last sequence's OK.
+    bench.OpenWorksheet(Trial(), "sequence" + std::to_string(sheet++) + ".wor");
     bench.commands.Clear();
     d.Open();
     s.act(*this, d);
@@ -323,7 +332,7 @@ TEST_F(Normal2DialogueTest, TheLayoutsAfterAnAnalysisOfVarianceTakeItsMeanSquare
   d.SetText("txtSummary2", "6", 0);
   d.SetText("txtSummary2", "21.9", 1);
   d.PressOk();
-  EXPECT_THAT(bench.commands.Sent(), ElementsAre("TINt;stats 6 24.1  1.5;stats 6 21.9  1.5;deg 15"));
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("TINt;stats 6 24.1  1.5;stats 6 21.9  1.5;deg 15\r\n"));
 
   // Reported as 0: the boxes keep what they hold.
   bench.program.anovaError = {0, 0};
@@ -357,8 +366,8 @@ TEST_F(Normal2DialogueTest, TwoLevelsOfAFactorComeBackAtTheNextShowing) {
   EXPECT_EQ(d.Text("cboFactorValue2"), "C");
   EXPECT_EQ(d.Text("txtValue"), "1.5");
   d.PressOk();
-  EXPECT_THAT(bench.commands.Sent(), ElementsAre("TINt 'Yield';test 1.5;for 'Variety' 1 3;UNEqual",
-                                                 "TINt 'Yield';test 1.5;for 'Variety' 1 3;UNEqual"));
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("TINt 'Yield';test 1.5;for 'Variety' 1 3;UNEqual\r\n",
+                                                 "TINt 'Yield';test 1.5;for 'Variety' 1 3;UNEqual\r\n"));
 
   // Summary values with their standard deviations come back too.
   d.Open();
