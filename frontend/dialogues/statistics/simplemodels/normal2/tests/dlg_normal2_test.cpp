@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "frontend/dialogues/statistics/regression/glm/tests/term_worksheet.h"
 #include "frontend/dialogues/statistics/simplemodels/common/residual_spread.h"
 #include "frontend/dialogues/statistics/simplemodels/normal2/normal2_command.h"
+#include "frontend/dialogues/statistics/simplemodels/normal2/tests/normal2_trial.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/forms/testing/layout_check.h"
@@ -22,28 +22,12 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-using glm::testing::Factor;
-using glm::testing::TermWorksheet;
-using glm::testing::Variate;
+using normal2_testing::Item;
+using normal2_testing::Normal2Trial;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using testing::DialogueBench;
 using testing::DialogueDriver;
-
-// X1 "Before", X2 "After", X3 "Yield" variates; X4 "Variety" a factor labelled "A", "B", "C";
-// two empty columns.
-worksheet::Worksheet Trial() {
-  worksheet::Worksheet ws =
-      TermWorksheet({Variate("Before"), Variate("After"), Variate("Yield"), Factor(3, "Variety")}, 2, 12);
-  ws.labelColumns[0].labels = {"A", "B", "C"};
-  ws.links.push_back({{worksheet::ElementKind::Column, 4}, {worksheet::ElementKind::LabelColumn, 1}});
-  return ws;
-}
-
-std::string Item(std::string_view items, int at) {
-  for (int i = 0; i < at; ++i) items.remove_prefix(items.find('|') + 1);
-  return std::string(items.substr(0, items.find('|')));
-}
 
 class Normal2DialogueTest : public ::testing::Test {
  public:
@@ -51,7 +35,7 @@ class Normal2DialogueTest : public ::testing::Test {
   void Type(int type) { d.Choose("cboType", Item(kNormal2Types, type)); }
 
  protected:
-  void SetUp() override { bench.OpenWorksheet(Trial()); }
+  void SetUp() override { bench.OpenWorksheet(Normal2Trial()); }
   // The controls of the data, summary and analysis that show, by key.
   std::vector<std::string> Shown() const {
     static const char* const kAll[] = {
@@ -304,7 +288,7 @@ TEST_F(Normal2DialogueTest, SequencesOfActionsAndWhatOkSends) {
   for (const Sequence& s : kSequences) {
     SCOPED_TRACE(s.what);
     // A worksheet of its own: nothing kept from the last sequence's OK.
-    bench.OpenWorksheet(Trial(), "sequence" + std::to_string(sheet++) + ".wor");
+    bench.OpenWorksheet(Normal2Trial(), "sequence" + std::to_string(sheet++) + ".wor");
     bench.commands.Clear();
     d.Open();
     s.act(*this, d);

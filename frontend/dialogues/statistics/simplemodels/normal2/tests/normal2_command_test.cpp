@@ -10,34 +10,18 @@
 #include "frontend/dialogues/statistics/simplemodels/common/simple_options.h"
 #include "frontend/dialogues/statistics/simplemodels/normal2/normal2_command.h"
 #include "frontend/dialogues/statistics/simplemodels/normal2/normal2_form.h"
-#include "frontend/dialogues/statistics/regression/glm/tests/term_worksheet.h"
+#include "frontend/dialogues/statistics/simplemodels/normal2/tests/normal2_trial.h"
 #include "frontend/dialogues/support/testing/golden.h"
 
 namespace tolvar::dialogues::statistics {
 namespace {
 
-using glm::testing::Factor;
-using glm::testing::TermWorksheet;
 using glm::testing::TermWorksheetView;
-using glm::testing::Variate;
+using normal2_testing::Item;
+using normal2_testing::Normal2Trial;
 using testing::Changes;
 using testing::ExpectGolden;
 using testing::GoldenRow;
-
-// X1 "Before", X2 "After", X3 "Yield" variates; X4 "Variety" a factor labelled "A", "B", "C";
-// eight empty columns.
-worksheet::Worksheet Trial() {
-  worksheet::Worksheet ws =
-      TermWorksheet({Variate("Before"), Variate("After"), Variate("Yield"), Factor(3, "Variety")}, 8, 12);
-  ws.labelColumns[0].labels = {"A", "B", "C"};
-  ws.links.push_back({{worksheet::ElementKind::Column, 4}, {worksheet::ElementKind::LabelColumn, 1}});
-  return ws;
-}
-
-std::string Item(std::string_view items, int at) {
-  for (int i = 0; i < at; ++i) items.remove_prefix(items.find('|') + 1);
-  return std::string(items.substr(0, items.find('|')));
-}
 
 // The analysis (0 t, 1 z, 2 variances) in the layout, with the changes.
 Changes In(int type, int layout, Changes changes = {}) {
@@ -73,7 +57,7 @@ Changes AfterAnova(int layout, Changes changes = {}) {
 
 class Normal2CommandTest : public ::testing::Test {
  protected:
-  TermWorksheetView view{Trial()};
+  TermWorksheetView view{Normal2Trial()};
 };
 
 TEST_F(Normal2CommandTest, TheTIntervalInEachLayout) {
