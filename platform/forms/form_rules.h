@@ -24,7 +24,9 @@
 //   };
 //
 // A name stands for the control or, for a control array, for all its members; one member is
-// named by its key ("fraStatistic3" for member 3 of fraStatistic); "a|b" lists several. A control should be shown (or enabled) by one rule only; several OkWhile rules must
+// named by its key ("fraStatistic3" for member 3 of fraStatistic) or, where that key is the name of
+// another array (txtSummary and txtSummary2), by its index in brackets ("txtSummary(2)"); "a|b"
+// lists several. A control should be shown (or enabled) by one rule only; several OkWhile rules must
 // all hold. Rules that need more than the form's values (the dialogues' element pickers, for
 // example) are the owner's: `HostRule`, which the form hands to its owner when it is built.
 

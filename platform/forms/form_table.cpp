@@ -139,7 +139,10 @@ void CheckFormTable(const FormLayout& form) {
                              ", which is no frame or tab container declared before it");
     if (IsContainer(row.kind)) containers.insert(conv::AsciiUpper(Describe(row)));
     names.insert(conv::AsciiUpper(row.name));
-    if (row.index != kNotInArray) names.insert(conv::AsciiUpper(ControlKey(row.name, row.index)));
+    if (row.index != kNotInArray) {
+      names.insert(conv::AsciiUpper(ControlKey(row.name, row.index)));
+      names.insert(conv::AsciiUpper(std::string(row.name) + "(" + std::to_string(row.index) + ")"));
+    }
   }
   // The standard buttons the form makes may be named by rules too (EnableWhile on Apply).
   for (const std::string_view button : {form.buttons.ok, form.buttons.cancel, form.buttons.help, form.buttons.reset,

@@ -35,6 +35,7 @@
 #include "frontend/dialogues/statistics/simplemodels/binomial2/binomial2_form.h"
 #include "frontend/dialogues/statistics/simplemodels/fitting/fitting_form.h"
 #include "frontend/dialogues/statistics/simplemodels/normal1/dlg_normal1.h"
+#include "frontend/dialogues/statistics/simplemodels/normal2/dlg_normal2.h"
 #include "frontend/dialogues/statistics/simplemodels/poisson1/poisson1_form.h"
 #include "frontend/dialogues/statistics/simplemodels/poisson2/poisson2_form.h"
 
@@ -53,6 +54,7 @@ std::span<const CatalogueEntry> StatisticsDialogues() {
       Catalogued<dlg_Normal1>("mnuStatisticsSimpleNormal1"),
       Catalogued<kBinomial1Form>("mnuStatisticsSimpleBin1"),
       Catalogued<kPoisson1Form>("mnuStatisticsSimplePoisson1"),
+      Catalogued<dlg_Normal2>("mnuStatisticsSimpleNormal2"),
       Catalogued<kBinomial2Form>("mnuStatisticsSimpleBin2"),
       Catalogued<kPoisson2Form>("mnuStatisticsSimplePoisson2"),
       Catalogued<kGammaForm>("mnuStatisticsSimpleGamma"),

@@ -380,6 +380,14 @@ Control& TableForm::NamedControl(std::string_view name, int index) const {
 
 std::vector<Control*> TableForm::NamedControls(std::string_view name) const {
   if (Control* single = FindControl(name)) return {single};
+  // One member by its name and index in brackets ("txtSummary(2)"), where the key would name
+  // another array ("txtSummary2").
+  if (const std::size_t open = name.find('('); open != std::string_view::npos && name.back() == ')') {
+    const std::string_view index = name.substr(open + 1, name.size() - open - 2);
+    if (!index.empty() && index.size() <= 4 && index.find_first_not_of("0123456789") == std::string_view::npos)
+      if (Control* member = FindControl(name.substr(0, open), std::stoi(std::string(index)))) return {member};
+    throw std::logic_error(Name() + " has no control " + std::string(name));
+  }
   std::vector<Control*> members = ControlArray(name);
   if (members.empty()) {
     // One member of an array, named by its key ("fraStatistic3"; "UpDown81" is member 1 of

@@ -799,6 +799,33 @@ TEST(TableFormRules, AMemberKeyOfAnArrayWhoseNameEndsInADigitTakesTheShortestInd
   EXPECT_TRUE(d.Usable("chkDay1", 1));
 }
 
+TEST(TableFormRules, AMemberInBracketsIsThatMemberWhereItsKeyNamesAnotherArray) {
+  // "txtPair2" is the array txtPair2; member 2 of txtPair is "txtPair(2)".
+  // clang-format off
+  static constexpr ControlRow kRows[] = {
+      {.name = "chkShow", .kind = kCheckBox, .caption = "Show", .at = {120, 120, 1500, 285}},
+      {.name = "txtPair", .kind = kTextBox, .index = 1, .at = {120, 480, 900, 315}},
+      {.name = "txtPair", .kind = kTextBox, .index = 2, .at = {120, 840, 900, 315}},
+      {.name = "txtPair2", .kind = kTextBox, .index = 1, .at = {1200, 480, 900, 315}},
+      {.name = "txtPair2", .kind = kTextBox, .index = 2, .at = {1200, 840, 900, 315}},
+  };
+  static constexpr FormRule kRules[] = {ShowWhile(Ticked("chkShow"), "txtPair(2)|txtPair2(1)")};
+  // clang-format on
+  constexpr FormTable<> kPairs = {.name = "frmPairs", .caption = "P", .size = {0, 0, 3000, 1500},
+                                  .controls = kRows, .rules = kRules};
+  CheckFormTable(kPairs);
+  frmSample form(kPairs);
+  FormDriver d(form);
+  d.Open();
+  const auto shown = [&] {
+    return std::vector<bool>{d.Control("txtPair", 1).Showing(), d.Control("txtPair", 2).Showing(),
+                             d.Control("txtPair2", 1).Showing(), d.Control("txtPair2", 2).Showing()};
+  };
+  EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, true}));
+  d.Tick("chkShow");
+  EXPECT_EQ(shown(), (std::vector<bool>{true, true, true, true}));
+}
+
 TEST(TableFormRules, TwoMembersOfAnArrayExcludeEachOtherByTheirKeys) {
   // clang-format off
   static constexpr ControlRow kRows[] = {

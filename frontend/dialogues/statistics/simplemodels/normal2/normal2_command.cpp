@@ -1,0 +1,181 @@
+#include "frontend/dialogues/statistics/simplemodels/normal2/normal2_command.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "frontend/dialogues/statistics/simplemodels/common/confidence_plot.h"
+#include "frontend/dialogues/statistics/simplemodels/common/residual_spread.h"
+#include "frontend/dialogues/statistics/simplemodels/common/simple_options.h"
+#include "frontend/dialogues/statistics/simplemodels/normal2/normal2_form.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "platform/conventions/numbers.h"
+
+namespace tolvar::dialogues::statistics {
+namespace {
+
+using Built = std::variant<std::string, CommandOutcome>;
+
+constexpr std::string_view kSummaryMessage = "The sample sizes, means and standard deviations must be specified";
+constexpr std::string_view kKnownSummaryMessage =
+    "The sample sizes, means and standard deviation (or variance)must be specified";
+constexpr std::string_view kVarianceSummaryMessage = "The sample sizes and standard deviations must be specified";
+constexpr std::string_view kKnownSpreadMessage =
+    "With this distribution you must give the values for the variances or standard deviations";
+
+const char* const kCommands[] = {"TINt", "ZINt", "VAR"};
+
+// A summary box: its name in messages, its array and member.
+struct Box {
+  std::string_view what;
+  std::string_view name;
+  int index;
+};
+constexpr Box kSize1{"The first sample size", "txtSummary", 0};
+constexpr Box kMean1{"The first mean", "txtSummary", 1};
+constexpr Box kSpread1{"The first standard deviation", "txtSummary", 2};
+constexpr Box kDf{"The residual degrees of freedom", "txtSummary", 3};
+constexpr Box kSize2{"The second sample size", "txtSummary2", 0};
+constexpr Box kMean2{"The second mean", "txtSummary2", 1};
+constexpr Box kSpread2{"The second standard deviation", "txtSummary2", 2};
+
+// The boxes' texts joined by single blanks; the refusal `empty` when one is empty.
+Built Joined(const ControlValues& v, std::initializer_list<Box> boxes, std::string_view empty) {
+  for (const Box& box : boxes)
+    if (v.Text(box.name, box.index).empty()) return CommandOutcome::Refuse(std::string(empty));
+  std::string text;
+  for (const Box& box : boxes) {
+    const std::string& typed = v.Text(box.name, box.index);
+    if (auto problem = TypedTextProblem(typed, box.what)) return CommandOutcome::Refuse(*problem);
+    if (!text.empty()) text += ' ';
+    text += typed;
+  }
+  return text;
+}
+
+// A column box as the command names it.
+Built Column(const ControlValues& v, std::string_view box, std::string_view what) {
+  const std::string& typed = v.Text(box);
+  if (auto problem = TypedTextProblem(typed, what)) return CommandOutcome::Refuse(*problem);
+  return NameFromListItem(typed);
+}
+
+// The data columns of layouts 0 and 1, after the command word.
+Built Columns(const ControlValues& v, int layout) {
+  Built first = Column(v, "cboData", "The data column");
+  if (layout == 1 || std::holds_alternative<CommandOutcome>(first)) return first;
+  Built second = Column(v, "cboData2", "The second data column");
+  if (std::holds_alternative<CommandOutcome>(second)) return second;
+  return std::get<std::string>(first) + " " + std::get<std::string>(second);
+}
+
+// ";eff" for an efficiency below 1 ("1" writes nothing); anything but 0 < e <= 1 is refused.
+Built Efficiency(const ControlValues& v) {
+  const std::string& typed = v.Text("txtSummary2", 3);
+  const std::optional<double> read = conv::ValInRange(typed);
+  if (!read || !(std::fabs(*read) <= std::numeric_limits<float>::max()))
+    return CommandOutcome::Refuse(std::string(kNormal2EfficiencyMessage), BoxStyle::kInformation);
+  const float e = static_cast<float>(*read);
+  if (e == 1) return std::string();
+  if (!(e > 0 && e < 1)) return CommandOutcome::Refuse(std::string(kNormal2EfficiencyMessage), BoxStyle::kInformation);
+  if (auto problem = TypedTextProblem(typed, "The efficiency")) return CommandOutcome::Refuse(*problem);
+  return ";eff " + typed;
+}
+
+// The summary values of the t-interval.
+Built MeansSummary(const ControlValues& v, int layout) {
+  if (layout == 2) {
+    Built first = Joined(v, {kSize1, kMean1, kSpread1}, kSummaryMessage);
+    if (std::holds_alternative<CommandOutcome>(first)) return first;
+    Built second = Joined(v, {kSize2, kMean2, kSpread2}, kSummaryMessage);
+    if (std::holds_alternative<CommandOutcome>(second)) return second;
+    return ";stats " + std::get<std::string>(first) + ";stats " + std::get<std::string>(second);
+  }
+  // After an analysis of variance: s from the residual mean square for both samples.
+  for (const Box& box : {kSize1, kMean1, kSpread1, kSize2, kMean2})
+    if (v.Text(box.name, box.index).empty()) return CommandOutcome::Refuse(std::string(kSummaryMessage));
+  const std::optional<ResidualSpread> spread = ResidualSpreadOf(v.Text("txtSummary", 2));
+  if (!spread) return CommandOutcome::Refuse(std::string(kMeanSquareMessage));
+  Built first = Joined(v, {kSize1, kMean1}, kSummaryMessage);
+  if (std::holds_alternative<CommandOutcome>(first)) return first;
+  Built second = Joined(v, {kSize2, kMean2}, kSummaryMessage);
+  if (std::holds_alternative<CommandOutcome>(second)) return second;
+  std::string text = ";stats " + std::get<std::string>(first) + " " + spread->sent + ";stats " +
+                     std::get<std::string>(second) + " " + spread->sent;
+  if (const std::string& df = v.Text("txtSummary", 3); !df.empty()) {
+    if (auto problem = TypedTextProblem(df, kDf.what)) return CommandOutcome::Refuse(*problem);
+    text += ";deg " + df;
+  }
+  if (layout == 4) {
+    Built efficiency = Efficiency(v);
+    if (std::holds_alternative<CommandOutcome>(efficiency)) return efficiency;
+    text += std::get<std::string>(efficiency);
+  }
+  return text;
+}
+
+// What follows the command word: the columns or the summary values.
+Built Start(const ControlValues& v, int type, int layout) {
+  if (layout < 2) {
+    Built columns = Columns(v, layout);
+    if (std::holds_alternative<CommandOutcome>(columns)) return columns;
+    return " " + std::get<std::string>(columns);
+  }
+  if (type == 0) return MeansSummary(v, layout);
+  if (type == 1) {
+    for (const Box& box : {kSize1, kMean1, kSize2, kMean2})
+      if (v.Text(box.name, box.index).empty()) return CommandOutcome::Refuse(std::string(kKnownSummaryMessage));
+    if (v.Text("txtVariance").empty()) return CommandOutcome::Refuse(std::string(kKnownSummaryMessage));
+  }
+  const bool means = type == 1;
+  Built first = Joined(v, {kSize1, means ? kMean1 : kSpread1}, means ? kKnownSummaryMessage : kVarianceSummaryMessage);
+  if (std::holds_alternative<CommandOutcome>(first)) return first;
+  Built second = Joined(v, {kSize2, means ? kMean2 : kSpread2}, means ? kKnownSummaryMessage : kVarianceSummaryMessage);
+  if (std::holds_alternative<CommandOutcome>(second)) return second;
+  return ";stats " + std::get<std::string>(first) + ";stats " + std::get<std::string>(second);
+}
+
+// The checks before any command is built, in their order.
+std::optional<CommandOutcome> Invalid(const ControlValues& v, int type, int layout) {
+  const auto refuse = [](std::string_view message) { return CommandOutcome::Refuse(std::string(message)); };
+  if (layout == 0 && (v.Text("cboData").empty() || v.Text("cboData2").empty()))
+    return refuse("Two data columns must be specified");
+  if (layout == 1) {
+    if (v.Text("cboData").empty()) return refuse("A data column must be specified");
+    if (v.Text("cboFactor").empty()) return refuse("With this layout a factor column must be specified");
+    if (v.Text("cboFactorValue").empty() != v.Text("cboFactorValue2").empty()) return refuse(kNormal2OneLevelMessage);
+  }
+  if (type == 1 && !conv::IsNumeric(v.Text("txtVariance"))) return refuse(kKnownSpreadMessage);
+  return std::nullopt;
+}
+
+}  // namespace
+
+CommandOutcome Normal2Command(const CommandInputs& in) {
+  const ControlValues& v = in.values;
+  const int type = Normal2Type(v);
+  const int layout = Normal2Layout(v);
+  if (type < 0 || layout < 0) return CommandOutcome::Refuse("Choose a layout and a parameter");
+  if (auto invalid = Invalid(v, type, layout)) return *invalid;
+  Built start = Start(v, type, layout);
+  if (auto* refused = std::get_if<CommandOutcome>(&start)) return *refused;
+  Built options = SimpleTestOptions(in, layout == 1 ? SimpleFactor::kTwoLevels : SimpleFactor::kNone);
+  if (auto* refused = std::get_if<CommandOutcome>(&options)) return *refused;
+  std::string command = kCommands[type] + std::get<std::string>(start) + std::get<std::string>(options);
+  if (type == 2) return CommandOutcome::Send(command);
+  if (type == 0) {
+    // Hidden boxes never count: "Unequal variances" is hidden beside a ticked "Paired".
+    const bool paired = layout == 0 && v.Ticked("chkPaired");
+    if (paired) command += ";PAIred";
+    if (layout != 3 && !paired && v.Ticked("chkUnequal")) command += ";UNEqual";
+  } else {
+    const std::string& spread = v.Text("txtVariance");
+    if (auto problem = TypedTextProblem(spread, "The known spread")) return CommandOutcome::Refuse(*problem);
+    command += (v.Ticked("optVariance", 0) ? ";sde " : ";var ") + spread;
+  }
+  return BuildConfidencePlot(in, command, kNormal2PlotRow);
+}
+
+}  // namespace tolvar::dialogues::statistics
