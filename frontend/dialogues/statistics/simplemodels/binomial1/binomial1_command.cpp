@@ -31,12 +31,12 @@ std::variant<std::string, CommandOutcome> Start(const ControlValues& v, int layo
   if (layout == kBinomialSummaryLayout) {
     const std::string& n = v.Text("txtSummary", 0);
     const std::string& r = v.Text("txtSummary", 1);
-    if (auto refused = BinomialTypedProblem(n, "The sample size")) return *refused;
-    if (auto refused = BinomialTypedProblem(r, "The number of successes")) return *refused;
+    if (auto refused = TypedRefusal(n, "The sample size")) return *refused;
+    if (auto refused = TypedRefusal(r, "The number of successes")) return *refused;
     return "BINomial;stats " + n + " " + r;
   }
   const std::string& data = v.Text("cboData");
-  if (auto refused = BinomialTypedProblem(data, "The data column")) return *refused;
+  if (auto refused = TypedRefusal(data, "The data column")) return *refused;
   return "BINomial " + NameFromListItem(data);
 }
 

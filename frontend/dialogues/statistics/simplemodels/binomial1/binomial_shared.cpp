@@ -9,9 +9,4 @@ std::variant<std::string, CommandOutcome> BinomialSuccess(const ControlValues& v
   return SuccessOption(v, trim, kBinomialSuccessMessage);
 }
 
-std::optional<CommandOutcome> BinomialTypedProblem(std::string_view typed, std::string_view what) {
-  if (auto problem = TypedTextProblem(typed, what)) return CommandOutcome::Refuse(*problem);
-  return std::nullopt;
-}
-
 }  // namespace tolvar::dialogues::statistics

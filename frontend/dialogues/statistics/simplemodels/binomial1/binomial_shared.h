@@ -77,7 +77,4 @@ inline constexpr FormRule kBinomialRules[] = {
 // layouts with data columns; nothing in "Summary values", whose success frame is hidden.
 std::variant<std::string, CommandOutcome> BinomialSuccess(const ControlValues& v, int layout, bool trim);
 
-// The refusal when a typed column, count or value could alter the command.
-std::optional<CommandOutcome> BinomialTypedProblem(std::string_view typed, std::string_view what);
-
 }  // namespace tolvar::dialogues::statistics

@@ -37,17 +37,17 @@ std::variant<std::string, CommandOutcome> Start(const ControlValues& v, int layo
     for (const char* box : {"txtSummary", "txtSummary2"}) {
       const std::string& n = v.Text(box, 0);
       const std::string& r = v.Text(box, 1);
-      if (auto refused = BinomialTypedProblem(n, "A sample size")) return *refused;
-      if (auto refused = BinomialTypedProblem(r, "A number of successes")) return *refused;
+      if (auto refused = TypedRefusal(n, "A sample size")) return *refused;
+      if (auto refused = TypedRefusal(r, "A number of successes")) return *refused;
       start += ";stats " + n + " " + r;
     }
     return start;
   }
   const std::string& data = v.Text("cboData");
-  if (auto refused = BinomialTypedProblem(data, "The data column")) return *refused;
+  if (auto refused = TypedRefusal(data, "The data column")) return *refused;
   if (layout == 1) return "BINomial " + NameFromListItem(data) + " ";
   const std::string& data2 = v.Text("cboData2");
-  if (auto refused = BinomialTypedProblem(data2, "The second data column")) return *refused;
+  if (auto refused = TypedRefusal(data2, "The second data column")) return *refused;
   return "BINomial " + NameFromListItem(data) + " " + NameFromListItem(data2);
 }
 

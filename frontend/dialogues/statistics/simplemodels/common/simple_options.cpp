@@ -11,11 +11,6 @@ namespace {
 
 using Built = std::variant<std::string, CommandOutcome>;
 
-std::optional<CommandOutcome> Problem(std::string_view typed, std::string_view what) {
-  if (auto problem = TypedTextProblem(typed, what)) return CommandOutcome::Refuse(*problem);
-  return std::nullopt;
-}
-
 // The level's number, or the refusal when it is none of the factor's labels.
 std::variant<std::int32_t, CommandOutcome> Level(const CommandInputs& in, std::string_view factor,
                                                  std::string_view level) {
@@ -29,7 +24,7 @@ Built FactorPiece(const CommandInputs& in, SimpleFactor kind) {
   if (kind == SimpleFactor::kNone) return std::string();
   const std::string& factor = v.Text("cboFactor");
   if (factor.empty()) return std::string();
-  if (auto refused = Problem(factor, "The factor")) return *refused;
+  if (auto refused = TypedRefusal(factor, "The factor")) return *refused;
   const std::string& first = v.Text("cboFactorValue");
   const std::string name = NameFromListItem(factor);
   if (kind == SimpleFactor::kOneLevel) {
@@ -50,6 +45,11 @@ Built FactorPiece(const CommandInputs& in, SimpleFactor kind) {
 
 }  // namespace
 
+std::optional<CommandOutcome> TypedRefusal(std::string_view typed, std::string_view what) {
+  if (auto problem = TypedTextProblem(typed, what)) return CommandOutcome::Refuse(*problem);
+  return std::nullopt;
+}
+
 std::string UnknownLevelMessage(std::string_view level, std::string_view factorItem) {
   return "\"" + std::string(level) + "\" is not one of the levels of the factor " + NameFromListItem(factorItem);
 }
@@ -59,12 +59,12 @@ Built SimpleTestOptions(const CommandInputs& in, SimpleFactor factor) {
   std::string options;
   const std::string& confidence = v.Text("cboConfidence");
   if (conv::ValInRange(confidence).value_or(0) != 95) {
-    if (auto refused = Problem(confidence, "The confidence level")) return *refused;
+    if (auto refused = TypedRefusal(confidence, "The confidence level")) return *refused;
     options += ";con " + confidence;
   }
   const std::string& value = v.Text("txtValue");
   if (v.Ticked("chkSigTest") && !value.empty()) {
-    if (auto refused = Problem(value, "The test value")) return *refused;
+    if (auto refused = TypedRefusal(value, "The test value")) return *refused;
     options += ";test " + value;
     if (!v.Ticked("chk2sided")) options += ";one";
   }
@@ -80,7 +80,7 @@ Built SuccessOption(const ControlValues& v, bool trim, std::string_view emptyMes
     const std::string& typed = v.Text("txtSuccess", i);
     const std::string value(trim ? conv::TrimBlanks(typed) : std::string_view(typed));
     if (conv::TrimBlanks(value).empty()) return CommandOutcome::Refuse(std::string(emptyMessage));
-    if (auto refused = Problem(value, "The value of a success")) return *refused;
+    if (auto refused = TypedRefusal(value, "The value of a success")) return *refused;
     return std::string(kKeywords[i]) + value;
   }
   return std::string();

@@ -6,6 +6,7 @@
 // ";SIMple;NORmal;EXAct" (one-sample proportion and Poisson). Each typed text passes
 // TypedTextProblem first; a refusal keeps the dialogue open with nothing sent.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -21,6 +22,9 @@ enum class SimpleFactor {
   kOneLevel,   // ";for f n" from cboFactorValue, when factor and level are given
   kTwoLevels,  // ";for f a b" from cboFactorValue and cboFactorValue2 when the second is given, else ";by f"
 };
+
+// The refusal when a typed text (a column, count or value) could alter the command.
+std::optional<CommandOutcome> TypedRefusal(std::string_view typed, std::string_view what);
 
 // The message when a typed level is not one of the factor's levels (the server would take
 // level 0).
