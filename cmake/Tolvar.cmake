@@ -99,3 +99,21 @@ function(tolvar_qt_pch target)
   endif()
   target_precompile_headers(${target} REUSE_FROM tolvar_qt_pch_base)
 endfunction()
+
+# dialogue_family(area COMMANDS ... COMMAND_TESTS ... DIALOGUES ... DIALOGUE_TESTS ...): one family
+# of an area's dialogues adds its sources to the area's targets: <area>_commands and
+# <area>_commands_tests (Qt-free), <area>_dialogues and <area>_dialogues_tests (with Qt), each
+# where it is built.
+function(dialogue_family area)
+  cmake_parse_arguments(ARG "" "" "COMMANDS;COMMAND_TESTS;DIALOGUES;DIALOGUE_TESTS" ${ARGN})
+  target_sources(${area}_commands PRIVATE ${ARG_COMMANDS})
+  if(TARGET ${area}_commands_tests)
+    target_sources(${area}_commands_tests PRIVATE ${ARG_COMMAND_TESTS})
+  endif()
+  if(TARGET ${area}_dialogues)
+    target_sources(${area}_dialogues PRIVATE ${ARG_DIALOGUES})
+  endif()
+  if(TARGET ${area}_dialogues_tests)
+    target_sources(${area}_dialogues_tests PRIVATE ${ARG_DIALOGUE_TESTS})
+  endif()
+endfunction()

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frontend/dialogues/climatic/catalogue.h"
 #include "frontend/dialogues/data/catalogue.h"
 #include "frontend/dialogues/graphics/catalogue.h"
 #include "frontend/dialogues/statistics/catalogue.h"
@@ -25,7 +26,8 @@ std::string_view TableDialogueName(const dialogues::CatalogueEntry& entry) {
 std::vector<std::span<const dialogues::CatalogueEntry>> DialogueAreas() {
   return {dialogues::data::DataDialogues(), dialogues::options::OptionsDialogues(), dialogues::manage::ManageDialogues(),
           dialogues::text::MacroDialogues(), dialogues::tables::TableDialogues(),
-          dialogues::graphics::GraphicsDialogues(), dialogues::statistics::StatisticsDialogues()};
+          dialogues::graphics::GraphicsDialogues(), dialogues::statistics::StatisticsDialogues(),
+          dialogues::climatic::ClimaticDialogues()};
 }
 
 void RegisterProgramDialogues(DialogueRegistry& registry, frmMain& main) {

@@ -15,6 +15,7 @@
 
 #include "frontend/core/link/form_polling_timer.h"
 #include "frontend/core/link/server_link.h"
+#include "frontend/dialogues/manage/calendar/dlg_calendar.h"
 #include "frontend/dialogues/support/frame/link_command_sink.h"
 #include "frontend/dialogues/text/replace/dlg_replace.h"
 #include "frontend/shell/dialogue_catalogue.h"
@@ -411,6 +412,19 @@ void frmMain::ShowSizesDialogue(worksheet::SizeExchange& request) {
   area.cancelled = false;  // read and cleared by the one who showed it
 }
 
+std::string frmMain::PickDayNumber() {
+  auto* calendar = dynamic_cast<dialogues::manage::dlg_Calendar*>(dialogues_.Instance("dlg_Calendar"));
+  if (!calendar) return {};
+  try {
+    calendar->AttachHelp(&services_.help);
+    calendar->ShowModal();
+  } catch (const std::exception& error) {
+    ReportUnexpectedError("in " + calendar->Caption(), ErrorReportOf(error));
+    return {};
+  }
+  return calendar->gstrDayNumber;
+}
+
 void frmMain::ShowNotAvailable(std::string_view menuPath) {
   services_.prompts.MessageBox(NotAvailableText(menuPath), ui::MessageButtons::Ok, ui::MessageIcon::Information,
                                std::string(link::kProgramTitle));
@@ -430,7 +444,8 @@ SessionProgram& frmMain::Program() {
     program_ = std::make_unique<SessionProgram>(
         session_, files_,
         MainWindowSettingsCalls{[this] { ShowAppliedSettings(); },
-                                [this](worksheet::SizeExchange& request) { ShowSizesDialogue(request); }});
+                                [this](worksheet::SizeExchange& request) { ShowSizesDialogue(request); },
+                                [this] { return PickDayNumber(); }});
     // Copy Special copies the output window's selection and leaves Paste to do, nothing to undo.
     program_->outputSelection = [this] {
       ui::RichTextBox* box = output_ ? output_->OutputBox() : nullptr;

@@ -158,6 +158,8 @@ class frmMain final : public ui::MdiFrame,
   // maximum sizes as limits: `request`'s sizes and codes go in and come back as OK wrote them;
   // Cancel (or a dialogue that cannot show) sets its `cancelled`.
   void ShowSizesDialogue(worksheet::SizeExchange& request);
+  // The calendar picker of the climatic dialogues: the day number it gives, "" for none.
+  std::string PickDayNumber();
   // A text file in a text window of its own (`path` "": a new, empty command window); a
   // read-only window shows the file and refuses edits.
   void OpenTextWindow(const std::string& path, bool readOnly);

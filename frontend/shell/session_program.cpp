@@ -65,6 +65,8 @@ void SessionProgram::EditSizes(worksheet::SizeExchange& request) {
     request.cancelled = true;
 }
 
+std::string SessionProgram::PickDayNumber() { return calls_.pickDayNumber ? calls_.pickDayNumber() : std::string(); }
+
 int SessionProgram::StartMonth() const { return session_.Config().startMonth.current; }
 
 config::GraphTableSettings SessionProgram::GraphTableSettings() const {

@@ -20,6 +20,7 @@ namespace tolvar::shell {
 struct MainWindowSettingsCalls {
   std::function<void()> settingsApplied;                       // shows toolbar, status bar, menus
   std::function<void(worksheet::SizeExchange&)> editSizes;    // the worksheet sizes dialogue
+  std::function<std::string()> pickDayNumber;                  // the calendar picker
 };
 
 class SessionProgram final : public dialogues::ProgramContext {
@@ -44,6 +45,7 @@ class SessionProgram final : public dialogues::ProgramContext {
   std::string ServerFolderName(const std::string& folder) const override;
   std::string ServerSettingsFile() const override;
   void EditSizes(worksheet::SizeExchange& request) override;
+  std::string PickDayNumber() override;
   int StartMonth() const override;
   config::GraphTableSettings GraphTableSettings() const override;
   dialogues::AnovaError LastAnovaError() const override;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "frontend/dialogues/manage/calc/calc_form.h"
-#include "frontend/dialogues/manage/common/recent_commands.h"
+#include "frontend/dialogues/support/model/recent_commands.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 
 namespace tolvar::dialogues::manage {

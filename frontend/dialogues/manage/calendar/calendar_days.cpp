@@ -5,7 +5,7 @@
 namespace tolvar::dialogues::manage {
 
 int CumulativeDays(int position) {
-  return position > 12 ? DaysBeforeMonth(position - 12) + 366 : DaysBeforeMonth(position);
+  return position > 12 ? CumulativeDays(position - 12) + 366 : DaysBeforeMonth(position);
 }
 
 int DaysInMonth(int month) {

@@ -12,7 +12,8 @@ struct MonthDay {
 };
 
 // Days of the 24 months from the first January before the first day of month `position`
-// (1 to 24; 13 to 24 are the next year's): 0, 31, 60, ..., 335, 366, 397, ...
+// (1 to 25; 13 to 24 are the next year's, 25 the first of the year after): 0, 31, 60, ...,
+// 335, 366, 397, ..., 732.
 int CumulativeDays(int position);
 
 // The days of a month of the 366-day year: 29 for February.

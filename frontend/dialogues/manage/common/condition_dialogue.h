@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "frontend/dialogues/manage/common/condition_pad.h"
-#include "frontend/dialogues/manage/common/recent_commands.h"
+#include "frontend/dialogues/support/model/recent_commands.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 
 namespace tolvar::dialogues::manage {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "frontend/dialogues/manage/common/recent_commands.h"
+#include "frontend/dialogues/support/model/recent_commands.h"
 #include "frontend/dialogues/manage/transform/transform_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 

@@ -12,6 +12,7 @@
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "frontend/worksheet/file/worksheet.h"
+#include "platform/conventions/blanks.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
 #include "platform/ui/controls_text.h"
@@ -339,6 +340,9 @@ void Dialogue::WireHostRule(const FormRule& rule) {
       return;
     }
     case kSaveStatistics: WireSaveStatistics(rule); return;
+    case kPreviewCommand:
+    case kPreviewCommandRecallingEach: WirePreview(rule); return;
+    case kPickDay: WirePickDay(rule); return;
     default: TableForm::WireHostRule(rule);
   }
 }
@@ -406,7 +410,52 @@ CommandOutcome Dialogue::BuildOutcome() const {
   return form_.build({CurrentValues(), services_.worksheet, facts});
 }
 
-bool Dialogue::CarryOut(Trigger /*trigger*/) { return Send(BuildOutcome()); }
+bool Dialogue::CarryOut(Trigger /*trigger*/) {
+  const CommandOutcome outcome = BuildOutcome();
+  if (!Send(outcome)) return false;
+  if (preview_) {
+    if (preview_->hostRule == kPreviewCommandRecallingEach) recall_.Push(outcome.preview);
+    else recall_.RememberUnlessRecent(outcome.preview);
+  }
+  return true;
+}
+
+void Dialogue::WirePreview(const FormRule& rule) {
+  preview_ = &rule;
+  auto* box = &Named<ui::TextBox>(rule.target);
+  auto* recall = &Named<ui::ComboBox>(rule.source);
+  recall->Clear();
+  FillListControl(*recall, recall_.Entries(), -1, true);
+  OnClick(rule.button, [this, box] {
+    ControlValues values = CurrentValues();
+    values.Set(std::string(preview_->target), "");
+    const ProgramFacts facts = FactsOf(services_);
+    const CommandOutcome outcome = form_.build({values, services_.worksheet, facts});
+    if (outcome.Refused()) ShowBox(outcome.refusal, outcome.refusalStyle);
+    box->SetText(outcome.Refused() ? std::string() : outcome.preview);
+    box->SetFocus();
+  });
+  // An edited command is used only when the user goes from it straight to OK.
+  box->OnLostFocus = [this, box](ui::Control* next) {
+    if (next == cmdOkay) cmdOkay->Click();
+    else box->SetText("");
+  };
+  OnClick(rule.source, [box, recall] {
+    if (!recall->Text().empty()) box->SetText(recall->Text());
+  });
+}
+
+void Dialogue::WirePickDay(const FormRule& rule) {
+  auto* box = &Named<ui::TextBox>(rule.target);
+  OnClick(rule.button, [this, box, when = rule.when] {
+    const std::string day = services_.program.PickDayNumber();
+    if (day.empty()) return;
+    const ControlValues values = CurrentValues();
+    const bool append = ui::Holds(when, values, [this, &values](const Condition& test) { return HostHolds(test, values); });
+    if (!append) box->SetText(day);
+    else box->SetText(std::string(conv::TrimBlanks(box->Text() + " " + day)));
+  });
+}
 
 bool Dialogue::Send(const CommandOutcome& outcome) {
   for (const CommandNote& note : outcome.notes) ShowBox(note.text, note.style);

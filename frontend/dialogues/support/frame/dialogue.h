@@ -29,6 +29,7 @@
 #include "frontend/dialogues/support/model/command_text.h"
 #include "frontend/dialogues/support/model/dialogue_form.h"
 #include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/support/model/recent_commands.h"
 #include "platform/ui/controls_lists.h"
 #include "platform/ui/forms/control_state.h"
 #include "platform/ui/forms/table_form.h"
@@ -49,6 +50,9 @@ class Dialogue : public ui::TableForm {
   Dialogue(const DialogueForm& form, const DialogueServices& services);
 
   const DialogueForm& Table() const { return form_; }
+  // The last commands sent, newest first, of a form with a command preview (PreviewCommand);
+  // kept for the whole run.
+  const RecentCommands& Recalled() const { return recall_; }
 
  protected:
   // The outcome of the form's builder for the values now.
@@ -104,10 +108,16 @@ class Dialogue : public ui::TableForm {
   void WireSaveStatistics(const FormRule& rule);
   void RenewFreeColumns(const CommandOutcome::FreshColumns& fresh);
   void WireListElementsOf(const FormRule& rule);
+  // The host rules PreviewCommand(RecallingEach) and PickDay.
+  void WirePreview(const FormRule& rule);
+  void WirePickDay(const FormRule& rule);
 
   const DialogueForm& form_;
   // Its own copy: a window's dialogue is made with services that name its window.
   mutable DialogueServices services_;
+  RecentCommands recall_;
+  // The rule of the form's command preview; null for a form without one.
+  const FormRule* preview_ = nullptr;
 };
 
 }  // namespace tolvar::dialogues

@@ -77,6 +77,9 @@ class ProgramContext {
   // The worksheet sizes dialogue over `request` (as the worksheet window's resize shows it,
   // with the current maximum sizes as limits); `cancelled` tells a Cancel.
   virtual void EditSizes(worksheet::SizeExchange& request) { request.cancelled = true; }
+  // The calendar picker (dlg_Calendar), shown modally: the day number its OK leaves, as typed;
+  // "" when the user cancelled or closed it.
+  virtual std::string PickDayNumber() { return {}; }
   // The month (1 to 12) with which the configuration starts the climatic year.
   virtual int StartMonth() const = 0;
   // The seven graph and table settings as the server link holds them (the configuration's at

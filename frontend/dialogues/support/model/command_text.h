@@ -85,6 +85,10 @@ struct CommandOutcome {
     friend bool operator==(const FreshColumns&, const FreshColumns&) = default;
   };
   std::optional<FreshColumns> freshColumnsAfterSending;
+  // A form with a command preview (PreviewCommand): the command as its Preview button shows it
+  // and its recall list keeps it, without CR LF: the typed preview when the box holds one, else
+  // the command built. The text sent is it and the lines the dialogue adds after it.
+  std::string preview;
 
   static CommandOutcome Send(std::string text) {
     CommandOutcome outcome;
@@ -124,6 +128,10 @@ struct CommandOutcome {
   }
   CommandOutcome& FreshColumnsAfterSending(std::string combos, std::string used) {
     freshColumnsAfterSending = FreshColumns{std::move(combos), std::move(used)};
+    return *this;
+  }
+  CommandOutcome& Previewing(std::string command) {
+    preview = std::move(command);
     return *this;
   }
   CommandOutcome& FocusOn(std::string control, bool clear = false) {

@@ -155,6 +155,9 @@ enum DialogueRule : int {
   kListLevelsOf,
   kPickIntoKeepingChoice,
   kProposeFreeColumnsFor,
+  kPreviewCommand,
+  kPreviewCommandRecallingEach,
+  kPickDay,
 };
 
 // The button adds the selections of the lists (an array: of all its members) to the text box;
@@ -264,6 +267,34 @@ constexpr FormRule RefillAfreshOfLength(std::string_view combo, std::string_view
 // factor's number of levels and is disabled; otherwise it is enabled and keeps its text.
 constexpr FormRule LevelsOfFactor(std::string_view box, std::string_view column) {
   return ui::HostRule(kLevelsOfFactor, box, column);
+}
+
+// The command preview. The button puts the command into the text box `box` (the outcome's
+// `preview` of the builder run with the box empty; a refusal shows its message and leaves the
+// box empty) and gives it the focus; the user may edit it. Going from the box straight to OK
+// carries OK out at once, with the text still there; going anywhere else empties the box. The
+// builder reads the box: while it holds text, that text is the command. The combo box `recall`
+// offers the last four commands sent (`preview` of each outcome sent), newest first, for the
+// whole run; choosing one puts it into the box. A command equal to one of the three newest
+// (exactly: case and blanks count) leaves the list as it is; PreviewCommandRecallingEach keeps
+// every command sent, the same one twice too.
+constexpr FormRule PreviewCommand(std::string_view box, std::string_view button, std::string_view recall) {
+  return ui::HostRule(kPreviewCommand, box, recall, button);
+}
+constexpr FormRule PreviewCommandRecallingEach(std::string_view box, std::string_view button,
+                                               std::string_view recall) {
+  return ui::HostRule(kPreviewCommandRecallingEach, box, recall, button);
+}
+// The button shows the calendar picker (ProgramContext::PickDayNumber) and puts the day number
+// it gives into the text box: in place of the box's text, or, while `appendWhile` holds, after it
+// and one blank (the whole trimmed), so that several picks make a list. Cancel changes nothing.
+constexpr FormRule PickDay(std::string_view button, std::string_view box, Condition appendWhile = Not(Condition{})) {
+  FormRule rule = ui::HostRule(kPickDay, box, {}, button);
+  rule.when = appendWhile;
+  return rule;
+}
+constexpr FormRule PickDayAppending(std::string_view button, std::string_view box) {
+  return PickDay(button, box, Condition{});
 }
 
 // ---- The dialogues' own conditions ---------------------------------------------------------

@@ -63,6 +63,14 @@ std::string BenchProgram::SaveSettings() {
   return config::SaveConfiguration(settings, settingsSaveFolder, programFolder);
 }
 
+std::string BenchProgram::PickDayNumber() {
+  ++dayNumberPicks;
+  if (dayNumberAnswers.empty()) return {};
+  std::string answer = std::move(dayNumberAnswers.front());
+  dayNumberAnswers.pop_front();
+  return answer;
+}
+
 void BenchProgram::EditSizes(worksheet::SizeExchange& request) {
   sizesRequests.push_back(request);
   request.cancelled = !sizesAnswer;

@@ -143,6 +143,8 @@ class BenchProgram final : public ProgramContext {
   }
   std::string ServerSettingsFile() const override { return serverSettingsFile; }
   void EditSizes(worksheet::SizeExchange& request) override;
+  // Answers from `dayNumberAnswers`, the first first ("" when none is left: a Cancel).
+  std::string PickDayNumber() override;
   int StartMonth() const override { return startMonth; }
   config::GraphTableSettings GraphTableSettings() const override {
     return heldGraphTableSettings ? heldGraphTableSettings() : graphTableSettings;
@@ -171,6 +173,9 @@ class BenchProgram final : public ProgramContext {
   std::string serverSettingsFile;
   std::vector<worksheet::SizeExchange> sizesRequests;
   std::function<void(worksheet::SizeExchange&)> sizesAnswer;
+  // The calendar picker's answers, in turn; how often it was shown.
+  std::deque<std::string> dayNumberAnswers;
+  int dayNumberPicks = 0;
   int startMonth = 1;
   // The graph and table settings; where a server link holds them, `heldGraphTableSettings` reads them there.
   config::GraphTableSettings graphTableSettings = config::kDefaultGraphTableSettings;

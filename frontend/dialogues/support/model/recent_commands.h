@@ -1,7 +1,7 @@
 #pragma once
 // The last four formulas, commands or conditions a dialogue sent, newest first, kept for the
 // whole run (the calculator's formula picker, the transformations' earlier commands, the
-// selection dialogues' last conditions).
+// selection dialogues' last conditions, the recall list of a form's command preview).
 
 #include <array>
 #include <string>
@@ -10,7 +10,7 @@
 
 #include "platform/conventions/ascii_case.h"
 
-namespace tolvar::dialogues::manage {
+namespace tolvar::dialogues {
 
 class RecentCommands {
  public:
@@ -21,6 +21,12 @@ class RecentCommands {
   void Remember(std::string_view text) {
     for (int i = 0; i < kLength - 1; ++i)
       if (conv::EqualsIgnoreCase(entries_[i], text)) return;
+    Push(std::string(text));
+  }
+  // The same, comparing exactly: case and blanks count.
+  void RememberUnlessRecent(std::string_view text) {
+    for (int i = 0; i < kLength - 1; ++i)
+      if (entries_[i] == text) return;
     Push(std::string(text));
   }
   // The text becomes the newest entry, the oldest dropping out, whatever it is (also an empty
@@ -42,4 +48,4 @@ class RecentCommands {
   std::array<std::string, kLength> entries_;
 };
 
-}  // namespace tolvar::dialogues::manage
+}  // namespace tolvar::dialogues

@@ -1,0 +1,30 @@
+#include "frontend/dialogues/climatic/common/climatic_year.h"
+
+#include "frontend/dialogues/manage/calendar/calendar_days.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/support/model/free_elements.h"
+#include "frontend/worksheet/elements/element_references.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
+#include "platform/conventions/numbers.h"
+
+namespace tolvar::dialogues::climatic {
+
+int MonthStart(int entry) { return manage::CumulativeDays(entry + 1); }
+
+std::optional<std::string> MonthEndList(int startMonth, int months) {
+  if (startMonth < 1 || startMonth > 12 || months < 1 || startMonth + months - 1 > 24) return std::nullopt;
+  std::string list;
+  for (int i = 0; i < months; ++i) list += conv::Str(MonthStart(startMonth + i) - MonthStart(startMonth - 1)) + " ";
+  return list;
+}
+
+std::int32_t MonthBoundaryColumn(const WorksheetView& ws, std::string_view named) {
+  return ElementNumber(ElementFromListItem(LastElementNotInList(ws, kColumns, named)));
+}
+
+std::string IndexColumnLine(const WorksheetView& ws, std::string_view name, std::int32_t length) {
+  if (WsGetColumnNoFromName(ws, name) != 0) return {};
+  return "ENTer '" + std::string(name) + "';data (1]" + std::to_string(length) + ")\r\n";
+}
+
+}  // namespace tolvar::dialogues::climatic

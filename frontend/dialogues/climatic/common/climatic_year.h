@@ -1,0 +1,45 @@
+#pragma once
+// What the climatic dialogues share without windows: the month boundaries that their daily
+// graphs draw as vertical reference lines, the column that holds them, and the index columns
+// ('Day', 'Year') their plots need. A climatic worksheet holds one column per year and one row
+// per day of a 366-day year that starts on the first of the start month (February always has
+// 29 days), so one day number names one calendar day in every year.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "frontend/worksheet/view/worksheet_view.h"
+
+namespace tolvar::dialogues::climatic {
+
+using worksheet::WorksheetView;
+
+// The note of a graph command that found no free column for its month boundaries: the graphs
+// go without their month lines.
+inline constexpr std::string_view kNoBoundaryColumnNote =
+    "No free column is left for the month boundaries, so the graphs are drawn without month lines";
+
+// Entry `entry` (0 to 24) of the month-start table: the days of a 366-day year starting in January
+// before the first of month entry + 1, continued into a second year: 0, 31, 60, ..., 335, 366,
+// 397, ..., 732.
+int MonthStart(int entry);
+
+// The ends of `months` months counted from the first of `startMonth` (1 to 12), each the days
+// from that first day, blank-signed and followed by one blank: " 31  60  91 " for January and 3.
+// Nothing when the months run past the table (startMonth + months - 1 beyond 24) or `months` is
+// below 1.
+std::optional<std::string> MonthEndList(int startMonth, int months);
+
+// The data column that takes the month boundaries of a graph command: the highest-numbered one
+// that holds no values and that `named` (the element lists the command names, joined; names
+// may be run together, X8X9) does not name. 0 when there is none.
+std::int32_t MonthBoundaryColumn(const WorksheetView& ws, std::string_view named);
+
+// The line that makes an index column named `name` ("Day", "Year") holding 1 to `length`:
+// "ENTer 'Day';data (1]366)" and CR LF; "" when the worksheet has a column of that name (case
+// ignored).
+std::string IndexColumnLine(const WorksheetView& ws, std::string_view name, std::int32_t length);
+
+}  // namespace tolvar::dialogues::climatic

@@ -1,0 +1,167 @@
+// What the climatic dialogues share around their command, on a small form of its own: the
+// command preview with its recall list, and the calendar buttons.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "frontend/dialogues/support/frame/dialogue.h"
+#include "frontend/dialogues/support/testing/dialogue_bench.h"
+#include "frontend/dialogues/support/tests/sample_worksheets.h"
+#include "platform/ui/testing/qt_application.h"
+
+namespace tolvar::dialogues::climatic {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using testing::DialogueBench;
+using testing::DialogueDriver;
+using testing::WorksheetWithColumns;
+
+// "RUN <data>" and a plot line after it; with the preview box filled, its text is the command.
+CommandOutcome RunCommand(const CommandInputs& in) {
+  std::string command = in.values.Text("txtPreview");
+  if (command.empty()) {
+    const std::string& data = in.values.Text("txtData");
+    if (data.empty()) return CommandOutcome::Refuse("Give the data");
+    command = "RUN " + data;
+  }
+  return CommandOutcome::Send(command + "\r\nPLOt " + in.values.Text("txtData")).Previewing(command);
+}
+
+// clang-format off
+constexpr ControlRow kControls[] = {
+    {.name = "txtData", .kind = kTextBox, .at = {120, 120, 3000, 315}},
+    {.name = "optMethod", .kind = kOptionButton, .index = 0, .caption = "All", .at = {120, 480, 1200, 285}, .value = "1"},
+    {.name = "optMethod", .kind = kOptionButton, .index = 1, .caption = "First", .at = {1440, 480, 1200, 285}},
+    {.name = "txtEarly", .kind = kTextBox, .at = {120, 840, 1800, 315}},
+    {.name = "cmdCalendar", .kind = kCommandButton, .caption = "Calendar", .at = {2040, 840, 1095, 315}},
+    {.name = "txtLate", .kind = kTextBox, .at = {120, 1200, 1800, 315}},
+    {.name = "cmdCalendar2", .kind = kCommandButton, .caption = "Calendar", .at = {2040, 1200, 1095, 315}},
+    {.name = "cmdPreview", .kind = kCommandButton, .caption = "Preview", .at = {120, 1680, 1095, 375}},
+    {.name = "txtPreview", .kind = kTextBox, .at = {1320, 1710, 3800, 315}},
+    {.name = "cboPreview", .kind = kComboBox, .at = {1320, 2160, 3800, 315}},
+};
+constexpr std::string_view kKept[] = {"txtData", "optMethod", "txtEarly", "txtLate"};
+constexpr FormRule kRules[] = {
+    PreviewCommand("txtPreview", "cmdPreview", "cboPreview"),
+    PickDay("cmdCalendar", "txtEarly", Not(Chosen("optMethod", 0))),
+    PickDay("cmdCalendar2", "txtLate"),
+};
+constexpr FormRule kRecallEachRules[] = {PreviewCommandRecallingEach("txtPreview", "cmdPreview", "cboPreview")};
+// clang-format on
+constinit const DialogueForm kRunForm = {.name = "dlg_Run", .caption = "Run", .size = {0, 0, 6600, 3000},
+                                         .controls = kControls, .kept = kKept, .rules = kRules, .build = RunCommand};
+constinit const DialogueForm kRunEachForm = {.name = "dlg_RunEach", .caption = "Run", .size = {0, 0, 6600, 3000},
+                                             .controls = kControls, .kept = kKept, .rules = kRecallEachRules,
+                                             .build = RunCommand};
+
+class ClimaticFrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override { bench.OpenWorksheet(WorksheetWithColumns({{"rain", 366}, {"", 366}})); }
+
+  // Opens the dialogue and sends "RUN <data>" with OK.
+  static void SendRun(DialogueDriver& d, const std::string& data) {
+    d.Open();
+    d.SetText("txtData", data);
+    d.PressOk();
+  }
+
+  DialogueBench bench;
+};
+
+TEST_F(ClimaticFrameTest, PreviewThenOkSendsTheEditedPreviewOnce) {
+  Dialogue dialogue(kRunForm, bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.SetText("txtData", "X1");
+  d.Click("cmdPreview");
+  EXPECT_EQ(d.Text("txtPreview"), "RUN X1");
+  EXPECT_TRUE(d.Control("txtPreview").HasFocus());
+  d.SetText("txtPreview", "RUN X1;cond 0");
+  d.PressOk();
+  EXPECT_FALSE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("RUN X1;cond 0\r\nPLOt X1"));
+  EXPECT_THAT(dialogue.Recalled().Entries(), ElementsAre("RUN X1;cond 0"));
+}
+
+TEST_F(ClimaticFrameTest, PreviewThenAnotherControlThenOkSendsAFreshCommand) {
+  Dialogue dialogue(kRunForm, bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.SetText("txtData", "X1");
+  d.Click("cmdPreview");
+  d.SetText("txtPreview", "RUN X9");
+  d.Control("txtData").SetFocus();
+  EXPECT_EQ(d.Text("txtPreview"), "");
+  d.SetText("txtData", "X2");
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("RUN X2\r\nPLOt X2"));
+}
+
+TEST_F(ClimaticFrameTest, ARefusedPreviewLeavesTheBoxEmptyAndOkOpen) {
+  Dialogue dialogue(kRunForm, bench.services);
+  DialogueDriver d(dialogue);
+  bench.prompts.Answer(ui::Reply::Ok, "Give the data").Answer(ui::Reply::Ok, "Give the data");
+  d.Open();
+  d.Click("cmdPreview");
+  EXPECT_EQ(d.Text("txtPreview"), "");
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent(), IsEmpty());
+}
+
+TEST_F(ClimaticFrameTest, RecallKeepsFourNewestFirstAndSkipsExactRepeatsOfTheThreeNewest) {
+  Dialogue dialogue(kRunForm, bench.services);
+  DialogueDriver d(dialogue);
+  for (const char* data : {"X1", "X2", "X3", "X4", "X5"}) SendRun(d, data);
+  d.Open();
+  EXPECT_THAT(d.Items("cboPreview"), ElementsAre("RUN X5", "RUN X4", "RUN X3", "RUN X2"));
+  EXPECT_EQ(d.Text("cboPreview"), "");
+  EXPECT_EQ(d.Text("txtPreview"), "");
+  d.PressCancel();
+
+  SendRun(d, "X5");  // the newest again: no change
+  SendRun(d, "x3");  // case counts: a new entry
+  EXPECT_THAT(dialogue.Recalled().Entries(), ElementsAre("RUN x3", "RUN X5", "RUN X4", "RUN X3"));
+  SendRun(d, "X3");  // equal to the fourth only: moved to the front, held once
+  EXPECT_THAT(dialogue.Recalled().Entries(), ElementsAre("RUN X3", "RUN x3", "RUN X5", "RUN X4"));
+
+  // Choosing an entry puts it into the preview box; OK sends it.
+  d.Open();
+  d.Choose("cboPreview", "RUN X5");
+  EXPECT_EQ(d.Text("txtPreview"), "RUN X5");
+  d.PressOk();
+  EXPECT_EQ(bench.commands.Sent().back(), "RUN X5\r\nPLOt X3");  // the data box kept X3
+}
+
+TEST_F(ClimaticFrameTest, RecallingEachKeepsRepeats) {
+  Dialogue dialogue(kRunEachForm, bench.services);
+  DialogueDriver d(dialogue);
+  SendRun(d, "X1");
+  SendRun(d, "X1");
+  EXPECT_THAT(dialogue.Recalled().Entries(), ElementsAre("RUN X1", "RUN X1"));
+}
+
+TEST_F(ClimaticFrameTest, CalendarAppendsOrReplacesAndCancelChangesNothing) {
+  Dialogue dialogue(kRunForm, bench.services);
+  DialogueDriver d(dialogue);
+  bench.program.dayNumberAnswers = {"60", "92", "", "100", "200"};
+  d.Open();
+  d.SetValue("optMethod", 1, 1);  // First: the early box appends
+  d.Click("cmdCalendar");
+  d.Click("cmdCalendar");
+  EXPECT_EQ(d.Text("txtEarly"), "60 92");
+  d.Click("cmdCalendar");  // cancelled
+  EXPECT_EQ(d.Text("txtEarly"), "60 92");
+  d.SetValue("optMethod", 1, 0);  // All: it replaces
+  d.Click("cmdCalendar");
+  EXPECT_EQ(d.Text("txtEarly"), "100");
+  d.SetText("txtLate", "300");
+  d.Click("cmdCalendar2");
+  EXPECT_EQ(d.Text("txtLate"), "200");
+  EXPECT_EQ(bench.program.dayNumberPicks, 5);
+}
+
+}  // namespace
+}  // namespace tolvar::dialogues::climatic
