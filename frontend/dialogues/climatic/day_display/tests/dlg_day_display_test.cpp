@@ -55,7 +55,7 @@ TEST_F(DayDisplayDialogueTest, MonthBoxesOpenAtTheStartMonthWithABlankItemAfterD
   ASSERT_EQ(items.size(), 13u);
   EXPECT_EQ(items.front(), "January");
   EXPECT_EQ(items[11], "December");
-  EXPECT_EQ(items.back(), "");
+  EXPECT_EQ(items.back(), " ");
   EXPECT_EQ(d.Items("cboDisplay"), items);
   EXPECT_THAT(d.Items("cboHref"),
               ElementsAre("5 10 15 20 25 30", "15 30 45 60 75 90", "20 40 60 80 100", "30 60 90 120 150"));
