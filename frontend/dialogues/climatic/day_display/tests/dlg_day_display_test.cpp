@@ -166,6 +166,15 @@ TEST_F(DayDisplayDialogueTest, NoFreeColumnForTheBoundariesIsToldAndTheGraphsGoW
   EXPECT_THAT(bench.commands.Sent(), ElementsAre("\r\nENTer 'Day';data (1]366)\r\nLINe X1  2 1 1\r\nPLOt X1 'Day' ;nol\r\n"));
 }
 
+// As the shell's layout walk sees it: as it opens and with every box ticked.
+TEST_F(DayDisplayDialogueTest, LayoutHoldsAsItOpensAndWithEveryBoxTicked) {
+  d.Open();
+  EXPECT_THAT(LayoutFindings(dialogue), IsEmpty());
+  ui::test::TickEveryBox(dialogue);
+  EXPECT_THAT(LayoutFindings(dialogue), IsEmpty());
+  d.PressCancel();
+}
+
 // Tables and Graphs both ticked, with their frames: the screenshot.
 TEST_F(DayDisplayDialogueTest, Screenshot) {
   d.Open();
