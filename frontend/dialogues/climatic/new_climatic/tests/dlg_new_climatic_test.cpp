@@ -166,21 +166,23 @@ TEST_F(NewClimaticDialogueTest, BrowseFillsTheBoxAndStartsNextTimeInItsFolder) {
   d.PressCancel();
 }
 
-TEST_F(NewClimaticDialogueTest, CheckBoxesComeBackForTheSameWorksheetTextsDoNot) {
+TEST_F(NewClimaticDialogueTest, FiveCheckBoxesComeBackForTheSameWorksheetTextsDoNot) {
   bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"rain", 10}}), "daily.wor");
   d.Open();
   d.SetText("txtWsName", "rain");
   d.Tick("chkOptions");
   d.SetText("txtTitle", "Kisumu");
+  d.Tick("chkMemory");
   d.Tick("chkOnly");
   d.Tick("chkMissing");
   d.Untick("chkDisplay");
   d.PressOk();
-  EXPECT_THAT(bench.commands.Sent(), ElementsAre("CREate @rain.wor;TITle \"Kisumu\";ONL;MIS 9999 8888 9988;COL 100 366"));
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("CREate @rain.wor;TITle \"Kisumu\";NOT;ONL;MIS 9999 8888 9988;COL 100 366"));
 
   d.Open();
   EXPECT_EQ(d.Text("chkOptions"), "1");
-  EXPECT_EQ(d.Text("chkOnly"), "1");
+  EXPECT_EQ(d.Text("chkMemory"), "1");
+  EXPECT_EQ(d.Text("chkOnly"), "0") << "not kept";
   EXPECT_EQ(d.Text("chkDisplay"), "0");
   EXPECT_TRUE(d.Usable("txtMissing", 0));
   EXPECT_EQ(d.Text("txtWsName"), "");

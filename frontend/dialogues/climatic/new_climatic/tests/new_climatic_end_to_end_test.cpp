@@ -36,7 +36,8 @@ TEST(NewClimaticEndToEnd, NewWorksheetMakesRainWorThenOutputSendsItsLine) {
   d.PressOk();
   EXPECT_FALSE(d.IsOpen());
   w.WaitForServer();
-  const std::string created = "CREate @rain.wor;TITle ;MIS 9999 8888 9988;COL 100 366:DED ON\r\n";
+  // The recorder ends each submission with an empty line.
+  const std::string created = "CREate @rain.wor;TITle ;MIS 9999 8888 9988;COL 100 366:DED ON\r\n\r\n";
   EXPECT_EQ(testkit::ReadWholeFile(h.RecordFile()), before + created);
 
   const std::string path = h.Working("rain.wor");
@@ -59,7 +60,7 @@ TEST(NewClimaticEndToEnd, NewWorksheetMakesRainWorThenOutputSendsItsLine) {
   o.PressOk();
   EXPECT_FALSE(o.IsOpen());
   w.WaitForServer();
-  EXPECT_EQ(testkit::ReadWholeFile(h.RecordFile()), afterCreate + "OUTput X1-X3;CASe;SAS;FILe @results.sas\r\n");
+  EXPECT_EQ(testkit::ReadWholeFile(h.RecordFile()), afterCreate + "OUTput X1-X3;CASe;SAS;FILe @results.sas\r\n\r\n");
 }
 
 }  // namespace
