@@ -4,12 +4,17 @@
 
 #include <vector>
 
+#include "frontend/dialogues/climatic/data_output/dlg_data_output.h"
+#include "frontend/dialogues/climatic/new_climatic/dlg_new_climatic.h"
+
 namespace tolvar::dialogues::climatic {
 
 // In the order of the menus.
 std::span<const CatalogueEntry> ClimaticDialogues() {
   static const std::vector<CatalogueEntry> kDialogues = {
       Catalogued<dlg_DayDisplay>("mnuClimaticDay"),
+      Catalogued<dlg_NewClimatic>("mnuClimaticFileNew"),
+      Catalogued<dlg_DataOutput>("mnuFileImpExp"),
   };
   return kDialogues;
 }

@@ -1,0 +1,33 @@
+#pragma once
+// The output dialogue (data_output_form.h) on the frame: its options come back at each opening
+// whatever the worksheet, the data list only for the worksheet it was sent with; Browse starts
+// in the folder last chosen, with the chosen format's extension and filter.
+
+#include <string>
+
+#include "frontend/dialogues/climatic/data_output/data_output_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
+
+namespace tolvar::dialogues::climatic {
+
+class dlg_DataOutput final : public Dialogue {
+ public:
+  static constexpr const DialogueForm& kForm = kDataOutputForm;
+  explicit dlg_DataOutput(DialogueServices& services) : Dialogue(kForm, services) {}
+
+ protected:
+  void WireControls() override;
+  void AfterReset() override;
+  void AfterOk() override;
+  bool EchoesCaption() const override { return false; }
+  bool StateFollowsWorksheet() const override { return false; }
+
+ private:
+  void Browse();
+
+  std::string outputFolder_;
+  // The worksheet current at the last OK: the data list it saved belongs to it.
+  std::string dataWorksheet_;
+};
+
+}  // namespace tolvar::dialogues::climatic
