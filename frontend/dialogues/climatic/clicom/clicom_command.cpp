@@ -104,7 +104,8 @@ CommandOutcome AsciiFileCommand(const CommandInputs& in) {
   const std::string first = "X" + std::string(conv::TrimBlanks(v.Text("txtAsciiInto")));
   if (auto problem = TypedTextProblem(first, "The first column")) return CommandOutcome::Refuse(*problem);
   std::string column = first;
-  if (CountElements(first) > 1) {
+  // More than one element, or more than one item (X5 6): one parameter between double quotes.
+  if (CountElements(first) > 1 || first.find_first_of(" ,") != std::string::npos) {
     if (auto problem = QuotedTextProblem(first, "The first column")) return CommandOutcome::Refuse(*problem);
     column = "\"" + first + "\"";
   }

@@ -101,7 +101,7 @@ constexpr FormRule kRules[] = {
 
 constinit const DialogueForm kClicomForm = {.name = "dlg_Clicom",
                                             .caption = "Importing daily data",
-                                            .size = {0, 0, 8100, 5400},
+                                            .size = {0, 0, 9720, 5400},
                                             .controls = kControls,
                                             .kept = kKept,
                                             .rules = kRules,

@@ -70,7 +70,7 @@ constexpr FormRule kRules[] = {
 
 constinit const DialogueForm kInterpolateForm = {.name = "dlg_Interpolate",
                                                  .caption = "Interpolation (for monthly data)",
-                                                 .size = {0, 0, 6840, 4800},
+                                                 .size = {0, 0, 8400, 4800},
                                                  .controls = kControls,
                                                  .kept = kKept,
                                                  .rules = kRules,

@@ -42,7 +42,7 @@ TEST(ClicomEndToEnd, AnImportAppliedAndConfirmedReachesTheServerOnce) {
   d.PressOk();
   EXPECT_FALSE(d.IsOpen());
   w.WaitForServer();
-  EXPECT_EQ(testkit::ReadWholeFile(h.RecordFile()), before + "CLIcom @daily.dat;INTo X2-X3;FROm 1961;MISsing -99.5\r\n\r\n");
+  EXPECT_EQ(testkit::ReadWholeFile(h.RecordFile()), before + "CLIcom @daily.dat;INTo X2, X3;FROm 1961;MISsing -99.5\r\n\r\n");
 }
 
 TEST(ClicomEndToEnd, OtherDataGoThroughTheUsersMacro) {

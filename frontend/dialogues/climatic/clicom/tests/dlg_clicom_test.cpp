@@ -28,6 +28,7 @@ using dialogues::testing::DialogueBench;
 using dialogues::testing::DialogueDriver;
 using dialogues::testing::WorksheetWithColumns;
 using ui::test::LayoutFindings;
+using ui::test::TickEveryBox;
 
 class ClicomDialogueTest : public ::testing::Test {
  protected:
@@ -80,7 +81,7 @@ TEST_F(ClicomDialogueTest, EachKindOfFileShowsItsFramesAndTheOptionsTheirBoxes) 
   EXPECT_THAT(d.Items("lstInto"), ElementsAre("X2", "X3"));
   d.Select("lstInto", {"X2", "X3"});
   d.Click("cmdInto");
-  EXPECT_EQ(d.Text("txtInto"), "X2-X3");
+  EXPECT_EQ(d.Text("txtInto"), "X2, X3");
   d.Tick("optASCII");
   EXPECT_EQ(d.Text("txtAsciiInto"), "1");
   // OK while the file box holds more than blanks.
@@ -94,6 +95,9 @@ TEST_F(ClicomDialogueTest, EachKindOfFileShowsItsFramesAndTheOptionsTheirBoxes) 
   d.SetText("txtElement", "2");
   d.SetText("txtFrom", "1961");
   d.SaveScreenshot("dlg_Clicom");
+  // As the shell's layout test looks at it: every box ticked.
+  TickEveryBox(dialogue);
+  EXPECT_THAT(LayoutFindings(dialogue), IsEmpty());
 }
 
 TEST_F(ClicomDialogueTest, OkRightAfterApplyImportsAgainOnlyAfterAChange) {

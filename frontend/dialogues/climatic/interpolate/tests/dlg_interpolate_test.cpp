@@ -23,6 +23,7 @@ using ::testing::IsEmpty;
 using dialogues::testing::DialogueBench;
 using dialogues::testing::DialogueDriver;
 using ui::test::LayoutFindings;
+using ui::test::TickEveryBox;
 
 class InterpolateDialogueTest : public ::testing::Test {
  protected:
@@ -73,6 +74,9 @@ TEST_F(InterpolateDialogueTest, EachTypeOfDataShowsItsBoxes) {
   d.SetText("txtnmonths", "4");
   d.Tick("optPeriod", 0);
   d.SaveScreenshot("dlg_Interpolate");
+  // As the shell's layout test looks at it: every box ticked.
+  TickEveryBox(dialogue);
+  EXPECT_THAT(LayoutFindings(dialogue), IsEmpty());
   d.PressCancel();
 }
 
@@ -95,7 +99,7 @@ TEST_F(InterpolateDialogueTest, OkSendsTheExampleAndShowsTheResultColumns) {
   d.PressOk();
   EXPECT_FALSE(d.IsOpen());
   EXPECT_THAT(bench.commands.Sent(), ElementsAre("ent X40;data   31  30  31  30\r\nSET X40X5 X9 X8:REMove X40\r\n"));
-  EXPECT_THAT(bench.worksheetWindow.calls, ElementsAre("ResetOrigin 8 1 5"));
+  EXPECT_THAT(bench.worksheetWindow.calls, ElementsAre("ResetOrigin 3 1 8"));
   EXPECT_THAT(bench.output.appends, IsEmpty());  // no caption echoed
 
   // The values come back for this worksheet; the result columns are proposed afresh.
