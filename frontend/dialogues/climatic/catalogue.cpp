@@ -6,6 +6,8 @@
 
 #include "frontend/dialogues/climatic/data_output/dlg_data_output.h"
 #include "frontend/dialogues/climatic/new_climatic/dlg_new_climatic.h"
+#include "frontend/dialogues/climatic/clicom/dlg_clicom.h"
+#include "frontend/dialogues/climatic/interpolate/dlg_interpolate.h"
 
 namespace tolvar::dialogues::climatic {
 
@@ -15,6 +17,8 @@ std::span<const CatalogueEntry> ClimaticDialogues() {
       Catalogued<dlg_DayDisplay>("mnuClimaticDay"),
       Catalogued<dlg_NewClimatic>("mnuClimaticFileNew"),
       Catalogued<dlg_DataOutput>("mnuFileImpExp"),
+      Catalogued<dlg_Clicom>("mnuClimaticFileClicom"),
+      Catalogued<dlg_Interpolate>("mnuClimaticFileInterpolate"),
   };
   return kDialogues;
 }
