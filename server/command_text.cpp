@@ -16,10 +16,12 @@ bool IsNameCharacter(char c) {
 // as the table window names a new worksheet's columns): an apostrophe followed at once by a
 // letter or digit opens the next name rather than closing this one, and a name left open ends
 // at the first blank, ":" or ";". A name closed before any of those is closed, whatever follows
-// it ("'Site'X6", as the plot dialogues join two factors).
+// it ("'Site'X6", as the plot dialogues join two factors). A name with no closing apostrophe
+// at all ends likewise ("ENTer 'Year;data (1]30)", "REMove 'Year").
 std::size_t SkipQuoted(std::string_view text, std::size_t i) {
   const char quote = text[i];
   const std::size_t close = text.find(quote, i + 1);
+  if (quote == '\'' && close == std::string_view::npos) return std::min(text.find_first_of(" \t:;", i + 1), text.size());
   const bool opensNext = quote == '\'' && close != std::string_view::npos && close + 1 < text.size() &&
                          IsNameCharacter(text[close + 1]);
   if (!opensNext) return close == std::string_view::npos ? text.size() : close + 1;

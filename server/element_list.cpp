@@ -14,13 +14,9 @@ namespace {
 constexpr std::string_view kLetters = "SLKXV";
 
 ElementRef ResolveOne(std::string_view token, const worksheet::Worksheet& ws) {
-  if (token.size() >= 2 && token.front() == '\'') {
-    if (token.back() != '\'') throw CommandError("The name " + std::string(token) + " has no closing apostrophe");
-    const std::string name = Unquote(token);
-    for (std::size_t i = 0; i < ws.columns.size(); ++i)
-      if (!ws.columns[i].name.empty() && ws.columns[i].name == name)
-        return {ElementKind::Column, static_cast<std::int32_t>(i + 1)};
-    throw CommandError("No column is named '" + name + "'");
+  if (const auto name = NameOfToken(token)) {
+    if (const std::int32_t n = ColumnNumberOfName(ws, *name)) return {ElementKind::Column, n};
+    throw CommandError("No column is named '" + *name + "'");
   }
   const auto ref = ParseElementReference(token);
   if (!ref) throw CommandError("\"" + std::string(token) + "\" is not an element of the worksheet");
@@ -76,6 +72,21 @@ std::optional<ElementRef> ParseElementReference(std::string_view token) {
   if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }) || digits.size() > 9)
     return std::nullopt;
   return ElementRef{static_cast<ElementKind>(letter), static_cast<std::int32_t>(std::stol(std::string(digits)))};
+}
+
+std::optional<std::string> NameOfToken(std::string_view token) {
+  if (token.size() < 2 || token.front() != '\'') return std::nullopt;
+  token.remove_prefix(1);
+  if (token.back() == '\'') token.remove_suffix(1);
+  if (token.empty() || token.find('\'') != std::string_view::npos) return std::nullopt;
+  return std::string(token);
+}
+
+std::int32_t ColumnNumberOfName(const worksheet::Worksheet& ws, std::string_view name) {
+  for (std::size_t i = 0; i < ws.columns.size(); ++i)
+    if (!ws.columns[i].name.empty() && conv::EqualsIgnoreCase(ws.columns[i].name, name))
+      return static_cast<std::int32_t>(i + 1);
+  return 0;
 }
 
 std::int32_t ElementCount(const worksheet::Worksheet& ws, ElementKind kind) {

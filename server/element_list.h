@@ -24,6 +24,13 @@ std::int32_t ElementCount(const worksheet::Worksheet& ws, ElementKind kind);
 // "X3" and the like.
 std::string ElementName(const ElementRef& ref);
 
+// The name of a token in apostrophes ('Height'), also of one left open ('Height); nothing for
+// any other token.
+std::optional<std::string> NameOfToken(std::string_view token);
+
+// The number of the data column carrying `name` (names compared without regard to case), or 0.
+std::int32_t ColumnNumberOfName(const worksheet::Worksheet& ws, std::string_view name);
+
 // Resolves a whole list against the worksheet. Throws CommandError for a malformed
 // reference, an element the worksheet does not have, or a name no column carries.
 std::vector<ElementRef> ParseElementList(std::string_view text, const worksheet::Worksheet& ws);

@@ -100,6 +100,14 @@ bool PatternMatches(std::string_view patternText, std::string_view commandText) 
   const std::string command = CollapseBlanks(commandText);
   const auto [patternWord, patternRest] = FirstWord(pattern);
   if (patternWord.find_first_of("*?") != std::string_view::npos) return Glob(pattern, command);
+  // A macro call ("when @startspe") matches the call of that macro file, with or without ".tlv".
+  if (!patternWord.empty() && patternWord.front() == '@') {
+    const auto [called, arguments] = FirstWord(command);
+    return !called.empty() && called.front() == '@' &&
+           (conv::EqualsIgnoreCase(called, patternWord) ||
+            conv::EqualsIgnoreCase(called, std::string(patternWord) + ".tlv")) &&
+           Glob(patternRest, arguments);
+  }
   // The command word ends at a blank or where its arguments start ("@", a quote, ";").
   std::size_t end = 0;
   while (end < command.size() && command[end] != ' ' && command[end] != ';' && command[end] != '@' &&

@@ -68,6 +68,40 @@ std::string LabelFromLine(std::string_view line) {
   return std::string(line);
 }
 
+// The name ENTer is given alone ('Day' or 'Day left open) when no column carries it yet.
+std::optional<std::string> NameNoColumnCarries(std::string_view arguments, const Worksheet& ws) {
+  const std::vector<std::string> tokens = Tokenize(arguments);
+  if (tokens.size() != 1) return std::nullopt;
+  const std::optional<std::string> name = NameOfToken(tokens[0]);
+  if (!name || ColumnNumberOfName(ws, *name) != 0) return std::nullopt;
+  return name;
+}
+
+std::string CheckedName(std::string token) {
+  // The name dialogue may leave a lone apostrophe on either end; both come off.
+  if (!token.empty() && token.front() == '\'') token.erase(0, 1);
+  if (!token.empty() && token.back() == '\'') token.pop_back();
+  if (token.size() > kMaximumNameLength) token.resize(kMaximumNameLength);
+  for (char c : token) {
+    if (kNameForbidden.find(c) != std::string_view::npos) throw CommandError("Invalid character in column name");
+    if (static_cast<unsigned char>(c) < 33 || static_cast<unsigned char>(c) > 126)
+      throw CommandError("A column name holds letters, digits and signs of plain ASCII only");
+  }
+  return token;
+}
+
+// The lowest free data column (no values, no name, not locked) becomes the column `name`.
+std::int32_t NamedFreeColumn(Worksheet& ws, const std::string& name) {
+  const std::string checked = CheckedName(name);
+  for (std::size_t i = 0; i < ws.columns.size(); ++i) {
+    Column& c = ws.columns[i];
+    if (!c.values.empty() || !c.name.empty() || Locked(c.lock)) continue;
+    c.name = checked;
+    return static_cast<std::int32_t>(i + 1);
+  }
+  throw CommandError("No data column is free for the new column '" + name + "'");
+}
+
 void Enter(CommandContext& ctx, const ParsedCommand& cmd) {
   const Option* data = cmd.Find("DATa");
   // Data lines belong to this command even when it fails, so read them first.
@@ -82,7 +116,9 @@ void Enter(CommandContext& ctx, const ParsedCommand& cmd) {
     if (&o != data) throw CommandError("ENTer has no option ;" + o.word);
 
   Worksheet ws = ctx.state.worksheet.Current();
-  const std::vector<ElementRef> targets = ParseElementList(cmd.arguments, ws);
+  const std::optional<std::string> newName = NameNoColumnCarries(cmd.arguments, ws);
+  const std::vector<ElementRef> targets =
+      newName ? std::vector<ElementRef>{ColumnRef(NamedFreeColumn(ws, *newName))} : ParseElementList(cmd.arguments, ws);
   if (targets.empty()) throw CommandError("ENTer needs the element to enter into");
   const ElementKind kind = targets[0].kind;
   for (const ElementRef& t : targets)
@@ -297,18 +333,6 @@ void Sort(CommandContext& ctx, const ParsedCommand& cmd) {
   ctx.state.worksheet.Commit(std::move(ws), changes);
 }
 
-std::string CheckedName(std::string token) {
-  // The name dialogue may leave a lone apostrophe on either end; both come off.
-  if (!token.empty() && token.front() == '\'') token.erase(0, 1);
-  if (!token.empty() && token.back() == '\'') token.pop_back();
-  if (token.size() > kMaximumNameLength) token.resize(kMaximumNameLength);
-  for (char c : token) {
-    if (kNameForbidden.find(c) != std::string_view::npos) throw CommandError("Invalid character in column name");
-    if (static_cast<unsigned char>(c) < 33 || static_cast<unsigned char>(c) > 126)
-      throw CommandError("A column name holds letters, digits and signs of plain ASCII only");
-  }
-  return token;
-}
 
 void Name(CommandContext& ctx, const ParsedCommand& cmd) {
   if (!cmd.options.empty()) throw CommandError("NAMe has no option ;" + cmd.options[0].word);

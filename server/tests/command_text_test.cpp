@@ -26,6 +26,10 @@ TEST(CommandText, SplitsCommandsAtColonsOutsideQuotes) {
   EXPECT_THAT(SplitCommands("REMove V1:"), ElementsAre("REMove V1"));
   EXPECT_THAT(SplitCommands("CREate @u.wor;TITle :DED ON"), ElementsAre("CREate @u.wor;TITle", "DED ON"));
   EXPECT_THAT(SplitCommands("TITle 'a:b':NOTe \"c:d\""), ElementsAre("TITle 'a:b'", "NOTe \"c:d\""));
+  // A name left open ends at ":", ";", a blank or the end of the line.
+  EXPECT_THAT(SplitCommands("ENTer 'Year;data (1]30):REMove 'Year"),
+              ElementsAre("ENTer 'Year;data (1]30)", "REMove 'Year"));
+  EXPECT_THAT(SplitCommands("name x1 'Sex:name x2 'Site"), ElementsAre("name x1 'Sex", "name x2 'Site"));
 }
 
 TEST(CommandText, WordsMatchFromTheirCapitalsOn) {
@@ -71,6 +75,12 @@ TEST(CommandText, ParsesWordArgumentsAndOptions) {
   ASSERT_EQ(box.options.size(), 2u);
   EXPECT_EQ(box.options[0].arguments, "'Site'X6");
   EXPECT_EQ(box.options[1].word, "HIGh");
+
+  // A name left open before ";" leaves the option to the command.
+  const ParsedCommand year = ParseCommand("ENTer 'Year;data (1]30)", kRest);
+  EXPECT_EQ(year.arguments, "'Year");
+  ASSERT_EQ(year.options.size(), 1u);
+  EXPECT_EQ(year.options[0].arguments, "(1]30)");
 }
 
 TEST(CommandText, TokensKeepQuotedNamesWhole) {
@@ -114,6 +124,9 @@ TEST(ElementList, ResolvesReferencesRangesAndNames) {
   EXPECT_THAT(ParseColumnList("'Height'X6", ws, "BOX"), ElementsAre(2, 6));
   EXPECT_THAT(ParseColumnList("X6'Height''Weight'", ws, "BOX"), ElementsAre(6, 2, 5));
   EXPECT_THAT(ParseColumnList("'Height'-X4X7", ws, "BOX"), ElementsAre(2, 3, 4, 7));
+  // Names left open, and names written in another case.
+  EXPECT_THAT(ParseColumnList("'Height 'weight", ws, "REMove"), ElementsAre(2, 5));
+  EXPECT_THAT(ParseColumnList("'HEIGHT'", ws, "REMove"), ElementsAre(2));
 }
 
 TEST(ElementList, RefusesWhatTheWorksheetDoesNotHold) {
@@ -122,7 +135,7 @@ TEST(ElementList, RefusesWhatTheWorksheetDoesNotHold) {
       {"X11", "has no element X11"},       {"X0", "has no element X0"},
       {"'Age'", "No column is named 'Age'"}, {"X5-X2", "runs backwards"},
       {"X1-K2", "mixes two kinds"},          {"Y3", "is not an element"},
-      {"V2", "has no element V2"},           {"'Height", "no closing apostrophe"},
+      {"V2", "has no element V2"},           {"'Age", "No column is named 'Age'"},
       {"'X1X2'", "No column is named 'X1X2'"}, {"X1X11", "has no element X11"},
   };
   for (const auto& [text, message] : cases) {

@@ -101,6 +101,12 @@ TEST(Fixtures, PatternsMatchLikeTheCommandLanguage) {
       {"HIStogram X?", "HIS X14", false},
       {"*X4*", "DESCribe X4;MEAn", true},
       {"REGress*", "REGress X1 X2;lev", true},
+      // Macro calls by the macro's name.
+      {"@startspe", "@startspe", true},
+      {"@startspe", "@STARTSPE.tlv", true},
+      {"@startspe*", "@startspe 3 X4", true},
+      {"@startspe", "@startspe2", false},
+      {"@startspe", "STArt X1", false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(PatternMatches(c.pattern, c.command), c.matches) << c.pattern << " / " << c.command;

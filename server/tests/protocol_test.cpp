@@ -316,6 +316,20 @@ TEST_F(RunningServer, MacrosTakeParametersAndNest) {
   EXPECT_THAT(D().Run("@loop").Output(), HasSubstr("Error: Macros call each other more than 16 deep"));
 }
 
+// The server's own macros (such as startspe, the start of the rains) stand in as a macro file
+// in the working folder or as a fixture rule; the rule comes first.
+TEST_F(RunningServer, ServerMacrosAsMacroFilesOrFixtureRules) {
+  Prepare();
+  WriteWholeFile(D().Working() / "startspe.tlv", "NOTe start of the rains from the file\r\n");
+  WriteWholeFile(D().Root() / "rules.txt", "when @cromplot*\n  output crop plot\n  message PLO\nend\n");
+  D().SetEnvironment("TLVSTART_FIXTURES", (D().Root() / "rules.txt").string());
+  Begin();
+  EXPECT_EQ(D().Run("@startspe").Output(), "start of the rains from the file\r\n");
+  const Collected c = D().Run("@cromplot \"X5\" 120");
+  EXPECT_EQ(c.Output(), "crop plot\r\n");
+  EXPECT_THAT(c.Messages(), ElementsAre("PLO"));
+}
+
 TEST_F(RunningServer, RecorderKeepsEveryCommandByteForByte) {
   Prepare();
   const std::filesystem::path record = D().Root() / "record.log";

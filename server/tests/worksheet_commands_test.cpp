@@ -123,6 +123,45 @@ TEST_F(WorksheetCommands, EnterWithDataOption) {
   }
 }
 
+// ENTer into a name no column carries makes the lowest free column (no values, no name, not
+// locked) that column; names may be left open before ";", ":" and the end of the command.
+TEST_F(WorksheetCommands, EnterIntoANewNameMakesTheLowestFreeColumn) {
+  Quiet("ENTer X1;DATa 5 6:NAMe X2 'Rain':LOCk X3");
+  Collected c = Quiet("ENTer 'Day';data (1]10)");
+  EXPECT_THAT(c.Messages(), ElementsAre(StartsWith("UPD\t0\t3\t1\t" + Blanks(3) + "!")));
+  worksheet::Worksheet ws = ReadSheet();
+  EXPECT_EQ(ws.columns[3].name, "Day");
+  EXPECT_THAT(ws.columns[3].values, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
+  EXPECT_THAT(Values(2), IsEmpty());
+
+  // The name now exists (case ignored): the same column is filled again, no other is made.
+  Quiet("ENTer 'day;data (1]3)");
+  EXPECT_THAT(Values(4), ElementsAre(1, 2, 3));
+  EXPECT_THAT(Values(5), IsEmpty());
+
+  // Open names before ":" and at the end.
+  Quiet("ENTer 'Year;data (1]2):NAMe 'Year 'Yr");
+  EXPECT_EQ(ReadSheet().columns[4].name, "Yr");
+  EXPECT_THAT(Values(5), ElementsAre(1, 2));
+  Quiet("REMove 'Yr");
+  ws = ReadSheet();
+  EXPECT_EQ(ws.columns[4].name, "");
+  EXPECT_THAT(ws.columns[4].values, IsEmpty());
+  EXPECT_EQ(ws.columns[3].name, "Day");
+
+  const std::string before = ReadWholeFile(Sheet());
+  EXPECT_THAT(D().Run("ENTer 'a+b';data 1").Output(), HasSubstr("Invalid character in column name"));
+  EXPECT_EQ(ReadWholeFile(Sheet()), before);
+
+  // None free: an error, nothing changed.
+  Quiet("CREate @small.wor;COL 2 10");
+  Quiet("ENTer X1 X2;DATa 1 2");
+  const std::filesystem::path small = D().Working() / "small.wor";
+  const std::string full = ReadWholeFile(small);
+  EXPECT_THAT(D().Run("ENTer 'Day';data (1]10)").Output(), HasSubstr("No data column is free for the new column 'Day'"));
+  EXPECT_EQ(ReadWholeFile(small), full);
+}
+
 TEST_F(WorksheetCommands, DeleteRowsOrBlankThem) {
   Quiet("ENTer X1;DATa 1 2 3 4 5 6\r\nENTer X2;DATa 1 2 3 4 5 6\r\nENTer X3;DATa 1 2 3 4 5 6");
   EXPECT_THAT(Quiet("DELete 2 3 X1").Messages(), ElementsAre("UPD\t0\t3\t1\t!" + Blanks(29)));

@@ -1,0 +1,26 @@
+#include "frontend/dialogues/climatic/day_display/dlg_day_display.h"
+
+#include "frontend/dialogues/support/frame/program_context.h"
+#include "platform/ui/controls_buttons.h"
+#include "platform/ui/controls_lists.h"
+
+namespace tolvar::dialogues::climatic {
+
+void dlg_DayDisplay::FillLists() {
+  const int start = Services().program.StartMonth();
+  for (const char* box : {"cboMonths", "cboDisplay"})
+    Named<ui::ComboBox>(box).SetListIndex(start >= 1 && start <= 12 ? start - 1 : 0);
+}
+
+bool dlg_DayDisplay::CarryOut(Trigger /*trigger*/) {
+  const CommandOutcome outcome = BuildOutcome();
+  // The graph windows show the x axis of the plots against 'Day' as days of the year.
+  std::string& xColumn = Services().program.Exchange().plotXColumn;
+  const std::string before = xColumn;
+  if (!outcome.Refused() && Named<ui::CheckBox>("chkplot").Value() != 0) xColumn = "day";
+  const bool sent = Send(outcome);
+  if (!sent) xColumn = before;
+  return sent;
+}
+
+}  // namespace tolvar::dialogues::climatic
