@@ -45,8 +45,14 @@ class SpellDialogueTest : public ::testing::Test {
 
   std::vector<std::string> Shown(const std::vector<std::string>& names) const {
     std::vector<std::string> shown;
-    for (const std::string& name : names)
-      if (d.Control(name).Showing()) shown.push_back(name);
+    for (const std::string& name : names) {
+      // A member of an array as "OptGraph(0)".
+      const std::size_t open = name.find('(');
+      const ui::Control& control = open == std::string::npos
+                                       ? d.Control(name)
+                                       : d.Control(name.substr(0, open), std::stoi(name.substr(open + 1)));
+      if (control.Showing()) shown.push_back(name);
+    }
     return shown;
   }
   bool OkEnabled() const { return dialogue.cmdOkay->Enabled(); }
@@ -85,6 +91,7 @@ TEST_F(SpellDialogueTest, OpensAtTheStartMonthAndProposesAResultColumnPerYear) {
   EXPECT_FALSE(OkEnabled());
   d.Tick("ChkPlot");
   EXPECT_TRUE(OkEnabled());
+  d.SaveScreenshot("dlg_Spell_simple");
   d.SetText("txtData", "");
   EXPECT_EQ(d.Text("txtInto"), "");
   EXPECT_FALSE(OkEnabled());
@@ -95,15 +102,15 @@ TEST_F(SpellDialogueTest, OpensAtTheStartMonthAndProposesAResultColumnPerYear) {
 
 TEST_F(SpellDialogueTest, EachKindOfResultShowsItsControls) {
   d.Open();
-  const std::vector<std::string> kNames = {"fraCrit", "fraDisplay", "ChkGraph", "OptGraph", "txtY",
-                                           "cmdCalendar", "CboRelative", "txtYaxis", "cboHref", "optSingle"};
+  const std::vector<std::string> kNames = {"fraCrit", "fraDisplay", "ChkGraph", "OptGraph(0)", "txtY(0)",
+                                           "cmdCalendar", "CboRelative", "txtYaxis(0)", "cboHref", "optSingle(0)"};
   EXPECT_THAT(Shown(kNames), ElementsAre("fraDisplay"));
   d.Tick("ChkPlot");
-  EXPECT_THAT(Shown(kNames), ElementsAre("fraDisplay", "txtYaxis", "cboHref", "optSingle"));
+  EXPECT_THAT(Shown(kNames), ElementsAre("fraDisplay", "txtYaxis(0)", "cboHref", "optSingle(0)"));
   d.SetValue("optType", 1, 1);  // Conditional
   EXPECT_THAT(Shown(kNames), ElementsAre("fraCrit", "ChkGraph", "cmdCalendar"));
   d.Tick("ChkGraph");
-  EXPECT_THAT(Shown(kNames), ElementsAre("fraCrit", "ChkGraph", "OptGraph", "txtY", "cmdCalendar"));
+  EXPECT_THAT(Shown(kNames), ElementsAre("fraCrit", "ChkGraph", "OptGraph(0)", "txtY(0)", "cmdCalendar"));
   EXPECT_EQ(d.Text("txtY", 1), "30");
   d.SetValue("optType", 1, 0);  // Unconditional: the graphs' box goes, and its graphs with it
   EXPECT_THAT(Shown(kNames), ElementsAre("fraCrit", "cmdCalendar"));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "frontend/dialogues/climatic/common/tests/rain_worksheet.h"
 #include "frontend/dialogues/climatic/spell/dlg_spell.h"
@@ -34,17 +35,19 @@ class SpellEndToEnd : public ::testing::Test {
     w.OpenWorksheet(sheet, "rain.wor");
     w.WaitForServer();
     before = testkit::ReadWholeFile(w.harness.RecordFile());
+    lastColumn = w.Saved().columns[99].values;
   }
   // What the server received since the worksheet was opened.
   std::string Received() const { return testkit::ReadWholeFile(w.harness.RecordFile()).substr(before.size()); }
   void ExpectLastColumnUntouched() {
     w.WaitForServer();
-    EXPECT_EQ(w.Saved().columns[99].values, sheet.columns[99].values);
+    EXPECT_EQ(w.Saved().columns[99].values, lastColumn);
   }
 
   worksheet::Worksheet sheet = ThirtyYears();
   dialogues::testing::ServerWorld w;
   std::string before;
+  std::vector<double> lastColumn;  // X100 as the server holds it
   dlg_Spell dialogue{w.services};
   DialogueDriver d{dialogue};
 };
