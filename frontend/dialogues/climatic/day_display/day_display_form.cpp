@@ -10,7 +10,7 @@ using ui::MultiSelect;
 
 // The twelve months and the blank item after them (which stands for the start month).
 constexpr std::string_view kMonthsAndBlank =
-    "January|February|March|April|May|June|July|August|September|October|November|December|";
+    "January|February|March|April|May|June|July|August|September|October|November|December| ";
 
 constexpr std::string_view kLoTip = "Observations up to this value are coded --";
 constexpr std::string_view kHiTip = "Observations above this value are coded ++";
@@ -48,15 +48,15 @@ constexpr ControlRow kControls[] = {
 
     {.name = "fraStats", .kind = kFrame, .caption = "Monthly Summaries", .at = {2835, 2430, 1965, 1830}, .visible = false},
     InGroup("fraStats"),
-    {.name = "chkCount", .kind = kCheckBox, .caption = "Counts >", .at = {120, 300, 1140, 285}},
-    {.name = "txtCount", .kind = kTextBox, .at = {1260, 285, 585, 315}, .value = "0"},
+    {.name = "chkCount", .kind = kCheckBox, .caption = "Counts >", .at = {120, 300, 1260, 285}},
+    {.name = "txtCount", .kind = kTextBox, .at = {1380, 285, 480, 315}, .value = "0"},
     {.name = "chkMax", .kind = kCheckBox, .caption = "Maximum", .at = {120, 660, 1680, 285}},
     {.name = "chkMean", .kind = kCheckBox, .caption = "Mean", .at = {120, 960, 1680, 285}},
     {.name = "chkMin", .kind = kCheckBox, .caption = "Minimum", .at = {120, 1260, 1680, 285}},
     {.name = "chkSum", .kind = kCheckBox, .caption = "Sum", .at = {120, 1560, 1680, 285}},
     EndGroup(),
 
-    {.name = "fraMonths", .kind = kFrame, .caption = "Months", .at = {4920, 2430, 2280, 1830}, .visible = false},
+    {.name = "fraMonths", .kind = kFrame, .caption = "Range of months", .at = {4920, 2430, 2280, 2010}, .visible = false},
     InGroup("fraMonths"),
     {.name = "lblMonths", .kind = kLabel, .caption = "Data from", .at = {120, 270, 2040, 255}},
     {.name = "cboMonths", .kind = kComboBox, .at = {120, 525, 2040, 315}, .items = kMonthsAndBlank,
@@ -64,33 +64,33 @@ constexpr ControlRow kControls[] = {
     {.name = "lblDisplayFrom", .kind = kLabel, .caption = "Display from", .at = {120, 900, 2040, 255}},
     {.name = "cboDisplay", .kind = kComboBox, .at = {120, 1155, 2040, 315}, .items = kMonthsAndBlank,
      .comboStyle = ComboStyle::DropDownList},
-    {.name = "lblPeriod", .kind = kLabel, .caption = "Months", .at = {120, 1440, 900, 255}},
-    {.name = "txtPeriod", .kind = kTextBox, .at = {1080, 1410, 480, 315}, .value = "12"},
-    {.name = "updPeriod", .kind = kUpDown, .at = {1560, 1410, 255, 315}, .range = {1, 12}, .buddy = "txtPeriod"},
+    {.name = "lblPeriod", .kind = kLabel, .caption = "Months", .at = {120, 1620, 900, 255}},
+    {.name = "txtPeriod", .kind = kTextBox, .at = {1080, 1590, 480, 315}, .value = "12"},
+    {.name = "updPeriod", .kind = kUpDown, .at = {1560, 1590, 255, 315}, .range = {1, 12}, .buddy = "txtPeriod"},
     EndGroup(),
 
-    {.name = "fraGraph", .kind = kFrame, .caption = "Graphs", .at = {120, 4440, 7080, 1860}, .visible = false},
+    {.name = "fraGraph", .kind = kFrame, .caption = "Graphs", .at = {120, 4560, 7080, 2190}, .visible = false},
     InGroup("fraGraph"),
-    {.name = "fraPoints", .kind = kFrame, .caption = "Line type", .at = {120, 240, 1500, 1110}},
-    {.name = "fraSingle", .kind = kFrame, .caption = "Years", .at = {1740, 240, 1620, 1110}},
-    {.name = "fraY", .kind = kFrame, .caption = "Y axis", .at = {3480, 240, 3480, 1110}},
-    {.name = "lblHref", .kind = kLabel, .caption = "Reference lines at ", .at = {120, 1470, 1920, 255}},
-    {.name = "cboHref", .kind = kComboBox, .at = {2100, 1440, 2640, 315},
+    {.name = "fraPoints", .kind = kFrame, .caption = "Line type", .at = {120, 330, 1500, 1260}},
+    {.name = "fraSingle", .kind = kFrame, .caption = "Years", .at = {1740, 330, 1620, 1260}},
+    {.name = "fraY", .kind = kFrame, .caption = "Y axis", .at = {3480, 330, 3480, 1260}},
+    {.name = "lblHref", .kind = kLabel, .caption = "Reference lines at ", .at = {120, 1770, 1920, 255}},
+    {.name = "cboHref", .kind = kComboBox, .at = {2100, 1740, 2640, 315},
      .items = "5 10 15 20 25 30|15 30 45 60 75 90|20 40 60 80 100|30 60 90 120 150"},
     InGroup("fraPoints"),
-    {.name = "optPoints", .kind = kOptionButton, .index = 2, .caption = "Needle", .at = {120, 240, 1260, 285}, .value = "1"},
-    {.name = "optPoints", .kind = kOptionButton, .index = 1, .caption = "Line", .at = {120, 525, 1260, 285}},
-    {.name = "optPoints", .kind = kOptionButton, .index = 0, .caption = "Point", .at = {120, 810, 1260, 285}},
+    {.name = "optPoints", .kind = kOptionButton, .index = 2, .caption = "Needle", .at = {120, 300, 1260, 285}, .value = "1"},
+    {.name = "optPoints", .kind = kOptionButton, .index = 1, .caption = "Line", .at = {120, 600, 1260, 285}},
+    {.name = "optPoints", .kind = kOptionButton, .index = 0, .caption = "Point", .at = {120, 900, 1260, 285}},
     InGroup("fraSingle"),
-    {.name = "optSingle", .kind = kOptionButton, .index = 0, .caption = "Individual", .at = {120, 240, 1380, 285}, .value = "1"},
-    {.name = "optSingle", .kind = kOptionButton, .index = 1, .caption = "Multiple", .at = {120, 525, 1380, 285}},
+    {.name = "optSingle", .kind = kOptionButton, .index = 0, .caption = "Individual", .at = {120, 300, 1380, 285}, .value = "1"},
+    {.name = "optSingle", .kind = kOptionButton, .index = 1, .caption = "Multiple", .at = {120, 600, 1380, 285}},
     InGroup("fraY"),
-    {.name = "optY", .kind = kOptionButton, .index = 0, .caption = "Automatic", .at = {120, 240, 1440, 285}, .value = "1"},
-    {.name = "optY", .kind = kOptionButton, .index = 1, .caption = "Specified", .at = {120, 525, 1440, 285}},
-    {.name = "lblYlo", .kind = kLabel, .caption = "From", .at = {1680, 270, 540, 255}, .visible = false},
-    {.name = "txtYlo", .kind = kTextBox, .at = {2280, 240, 1080, 315}, .visible = false},
-    {.name = "lblYhi", .kind = kLabel, .caption = "To", .at = {1680, 660, 540, 255}, .visible = false},
-    {.name = "txtYhi", .kind = kTextBox, .at = {2280, 630, 1080, 315}, .visible = false},
+    {.name = "optY", .kind = kOptionButton, .index = 0, .caption = "Automatic", .at = {120, 300, 1440, 285}, .value = "1"},
+    {.name = "optY", .kind = kOptionButton, .index = 1, .caption = "Specified", .at = {120, 600, 1440, 285}},
+    {.name = "lblYlo", .kind = kLabel, .caption = "From", .at = {1680, 330, 540, 255}, .visible = false},
+    {.name = "txtYlo", .kind = kTextBox, .at = {2280, 300, 1080, 315}, .visible = false},
+    {.name = "lblYhi", .kind = kLabel, .caption = "To", .at = {1680, 690, 540, 255}, .visible = false},
+    {.name = "txtYhi", .kind = kTextBox, .at = {2280, 660, 1080, 315}, .visible = false},
     EndGroup(),
 };
 
@@ -118,7 +118,7 @@ bool DayDisplayDrawsGraphs(const ControlValues& v) { return v.Ticked("chkplot");
 
 constinit const DialogueForm kDayDisplayForm = {.name = "dlg_DayDisplay",
                                                 .caption = "Display of daily data",
-                                                .size = {0, 0, 9120, 6960},
+                                                .size = {0, 0, 9120, 7410},
                                                 .controls = kControls,
                                                 .kept = kKept,
                                                 .rules = kRules,

@@ -78,7 +78,7 @@ TEST_F(DayDisplayCommandTest, TablesAsTheExampleAndTheEdgeCasesWriteThem) {
       {Show("X1", Starting("March", "January", "12")), "day X1;fir  3;fro  1;mon  12;cod 0"},
       {Show("X1", Starting("January", "March", "0")), "day X1;fro  3;mon  10;cod 0"},
       // The blank item after December stands for the start month (January here).
-      {Show("X1", Starting("", "April", "12")), "day X1;fro  4;mon  9;cod 0"},
+      {Show("X1", Starting(" ", "April", "12")), "day X1;fro  4;mon  9;cod 0"},
       // The month boxes count only with Starting month ticked.
       {Show("X1", {{"cboMonths", "March"}, {"cboDisplay", "May"}}), "day X1;cod 0"},
       // Summaries in their fixed order, only with Summaries ticked; a count needs its box.

@@ -41,6 +41,8 @@ TEST(DayDisplayEndToEnd, TablesAndGraphsOfThreeYearsMakeTheDayColumnOnceAndLeave
   w.OpenWorksheet(ws, "rain.wor");
   w.WaitForServer();
   const std::string before = testkit::ReadWholeFile(h.RecordFile());
+  const worksheet::Worksheet opened = w.Saved();
+  ASSERT_EQ(opened.columns[99].values.size(), 12u);
 
   const std::unique_ptr<ui::Form> dialogue = DayDisplay(w.services);
   ASSERT_NE(dialogue, nullptr);
@@ -66,8 +68,8 @@ TEST(DayDisplayEndToEnd, TablesAndGraphsOfThreeYearsMakeTheDayColumnOnceAndLeave
   EXPECT_EQ(saved.columns[30].values.front(), 1);
   EXPECT_EQ(saved.columns[30].values.back(), 366);
   EXPECT_THAT(saved.columns[98].values, ElementsAre(31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366));
-  EXPECT_EQ(saved.columns[99].values, ws.columns[99].values);
-  EXPECT_EQ(saved.columns[0].values, ws.columns[0].values);
+  EXPECT_EQ(saved.columns[99].values, opened.columns[99].values);
+  EXPECT_EQ(saved.columns[0].values, opened.columns[0].values);
 
   // Again, once the worksheet window has read the server's changes: 'Day' is there now. X99
   // holds the boundaries, so they go into X98.
@@ -86,7 +88,7 @@ TEST(DayDisplayEndToEnd, TablesAndGraphsOfThreeYearsMakeTheDayColumnOnceAndLeave
   saved = w.Saved();
   EXPECT_EQ(saved.columns[31].name, "");  // no second 'Day'
   EXPECT_TRUE(saved.columns[31].values.empty());
-  EXPECT_EQ(saved.columns[99].values, ws.columns[99].values);
+  EXPECT_EQ(saved.columns[99].values, opened.columns[99].values);
 }
 
 }  // namespace

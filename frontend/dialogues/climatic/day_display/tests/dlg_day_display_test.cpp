@@ -55,7 +55,7 @@ TEST_F(DayDisplayDialogueTest, MonthBoxesOpenAtTheStartMonthWithABlankItemAfterD
   ASSERT_EQ(items.size(), 13u);
   EXPECT_EQ(items.front(), "January");
   EXPECT_EQ(items[11], "December");
-  EXPECT_EQ(items.back(), "");
+  EXPECT_EQ(items.back(), " ");
   EXPECT_EQ(d.Items("cboDisplay"), items);
   EXPECT_THAT(d.Items("cboHref"),
               ElementsAre("5 10 15 20 25 30", "15 30 45 60 75 90", "20 40 60 80 100", "30 60 90 120 150"));
@@ -164,6 +164,15 @@ TEST_F(DayDisplayDialogueTest, NoFreeColumnForTheBoundariesIsToldAndTheGraphsGoW
   d.PressOk();
   EXPECT_FALSE(d.IsOpen());
   EXPECT_THAT(bench.commands.Sent(), ElementsAre("\r\nENTer 'Day';data (1]366)\r\nLINe X1  2 1 1\r\nPLOt X1 'Day' ;nol\r\n"));
+}
+
+// As the shell's layout walk sees it: as it opens and with every box ticked.
+TEST_F(DayDisplayDialogueTest, LayoutHoldsAsItOpensAndWithEveryBoxTicked) {
+  d.Open();
+  EXPECT_THAT(LayoutFindings(dialogue), IsEmpty());
+  ui::test::TickEveryBox(dialogue);
+  EXPECT_THAT(LayoutFindings(dialogue), IsEmpty());
+  d.PressCancel();
 }
 
 // Tables and Graphs both ticked, with their frames: the screenshot.
