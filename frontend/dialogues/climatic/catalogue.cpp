@@ -1,13 +1,13 @@
 #include "frontend/dialogues/climatic/catalogue.h"
 
-#include "frontend/dialogues/climatic/day_display/dlg_day_display.h"
-
 #include <vector>
 
 #include "frontend/dialogues/climatic/data_output/dlg_data_output.h"
 #include "frontend/dialogues/climatic/new_climatic/dlg_new_climatic.h"
 #include "frontend/dialogues/climatic/clicom/dlg_clicom.h"
 #include "frontend/dialogues/climatic/interpolate/dlg_interpolate.h"
+#include "frontend/dialogues/climatic/day_display/dlg_day_display.h"
+#include "frontend/dialogues/climatic/spell/dlg_spell.h"
 
 namespace tolvar::dialogues::climatic {
 
@@ -19,6 +19,7 @@ std::span<const CatalogueEntry> ClimaticDialogues() {
       Catalogued<dlg_DataOutput>("mnuFileImpExp"),
       Catalogued<dlg_Clicom>("mnuClimaticFileClicom"),
       Catalogued<dlg_Interpolate>("mnuClimaticFileInterpolate"),
+      Catalogued<dlg_Spell>("mnuClimaticSpells"),
   };
   return kDialogues;
 }
