@@ -3,11 +3,7 @@
 #include "frontend/dialogues/manage/transform/transform_expression.h"
 
 namespace tolvar::dialogues::manage {
-namespace {
 
-// The preview holds a whole command, whose options follow ";": each piece between the ";"s
-// outside apostrophes passes the check of typed text, so no line break or ":" can add another
-// command.
 std::optional<std::string> PreviewProblem(std::string_view preview) {
   bool quoted = false;
   std::size_t start = 0;
@@ -20,8 +16,6 @@ std::optional<std::string> PreviewProblem(std::string_view preview) {
   }
   return std::nullopt;
 }
-
-}  // namespace
 
 CommandOutcome TransformCommand(const CommandInputs& in) { return TransformCommandAfter(in.values, {}); }
 

@@ -4,12 +4,19 @@
 // the command built from the choices (transform_expression.h). The worksheet then scrolls to the
 // Into column.
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "frontend/dialogues/support/model/command_text.h"
 #include "frontend/dialogues/support/model/dialogue_form.h"
 
 namespace tolvar::dialogues::manage {
+
+// Why a command typed or edited in a preview box cannot be sent, or nothing when it can. The
+// preview holds a whole command, whose options follow ";": each piece between the ";"s outside
+// apostrophes passes the check of typed text, so no line break or ":" can add another command.
+std::optional<std::string> PreviewProblem(std::string_view preview);
 
 // The form's builder (transform_form.h).
 CommandOutcome TransformCommand(const CommandInputs& inputs);
