@@ -28,7 +28,7 @@ using testing::RainWorksheet;
 using ui::test::LayoutFindings;
 using ui::test::TickEveryBox;
 
-constexpr char kFirstLines[] = "RUN X1-X3;RANge 0.85;SUM  2  20;FIRst 1 120;DAYs X31-X32\r\n";
+constexpr char kFirstLines[] = "RUN X1-X3;RANge 0.85;SUM  2  20;FIRst 1 120;DAYs X31, X32\r\n";
 
 class StartDialogueTest : public ::testing::Test {
  protected:
@@ -47,8 +47,7 @@ class StartDialogueTest : public ::testing::Test {
   void ChooseFirst() {
     d.Open();
     d.SetValue("optType", 1, kStartFirst);
-    d.Select("lstData", {"X1", "X2", "X3"});
-    d.Click("cmdData");
+    d.SetText("txtData", "X1-X3");
     d.Tick("chkTotal");
     d.SetText("txtEarly", "1 120");
   }
@@ -98,6 +97,7 @@ TEST_F(StartDialogueTest, EachMethodShowsItsControlsCaptionAndResultColumns) {
   };
   d.Open();
   d.SetText("txtData", "X1-X3");
+  d.SetValue("optType", 1, kStartFirst);
   d.SetText("txtEarly", "1 120");
   for (const auto& m : kMethods) {
     SCOPED_TRACE(m.method);
@@ -110,7 +110,7 @@ TEST_F(StartDialogueTest, EachMethodShowsItsControlsCaptionAndResultColumns) {
   }
   // The result columns follow the method: one per data column, per earliest day, or one.
   d.SetValue("optType", 1, kStartFirst);
-  EXPECT_EQ(d.Text("txtInto"), "X31-X32");
+  EXPECT_EQ(d.Text("txtInto"), "X31, X32");
   d.SetValue("optType", 1, kStartAll);
   EXPECT_EQ(d.Text("cboInto"), "X31");
   d.SetValue("optType", 1, kStartSimple);
@@ -158,7 +158,7 @@ TEST_F(StartDialogueTest, QuantityAndYearColumnsComeAsTheyAreTicked) {
   EXPECT_EQ(d.Text("chkQuantity"), "0");
   d.SetText("txtEarly", "1 120");
   d.Tick("chkQuantity");
-  EXPECT_EQ(d.Text("txtQuantity"), "X33-X34");
+  EXPECT_EQ(d.Text("txtQuantity"), "X33, X34");
   EXPECT_FALSE(d.Control("cboQuantity").Showing());
 }
 
@@ -169,7 +169,7 @@ TEST_F(StartDialogueTest, CalendarAppendsUnderFirstAndReplacesUnderAll) {
   d.Click("cmdCalendar");
   d.Click("cmdCalendar");
   EXPECT_EQ(d.Text("txtEarly"), "60 92");
-  EXPECT_EQ(d.Text("txtInto"), "X31-X32");
+  EXPECT_EQ(d.Text("txtInto"), "X31, X32");
   d.Click("cmdCalendar");  // cancelled
   EXPECT_EQ(d.Text("txtEarly"), "60 92");
   d.SetValue("optType", 1, kStartAll);
@@ -195,21 +195,25 @@ TEST_F(StartDialogueTest, PreviewThenOkSendsTheEditedRunLineWithTheLinesAfterIt)
 
 TEST_F(StartDialogueTest, FirstChecksItsColumnsAndKeepsAHiddenDrySpellOutOfSimple) {
   ChooseFirst();
-  EXPECT_EQ(d.Text("txtInto"), "X31-X32");
+  EXPECT_EQ(d.Text("txtInto"), "X31, X32");
   d.SaveScreenshot("dlg_Start");
   d.SetText("txtInto", "X31");
   bench.prompts.Answer(ui::Reply::Ok, std::string(kStartFirstCounts));
   d.PressOk();
   EXPECT_TRUE(d.IsOpen());
   EXPECT_THAT(bench.commands.Sent(), IsEmpty());
-  d.SetText("txtInto", "X31-X32");
+  d.SetText("txtInto", "X31, X32");
   d.PressOk();
   EXPECT_THAT(bench.commands.Sent(), ElementsAre(kFirstLines));
 
   // The dry spell stays ticked while Simple hides it, and adds nothing there.
   ChooseFirst();
   d.Tick("ChkSpell");
+  d.Tick("chkNumber");
+  d.SetValue("optTotal", 1, 1);
   EXPECT_TRUE(d.Control("TxtSpell", 0).Showing());
+  d.SaveScreenshot("dlg_Start_criteria");
+  d.SetValue("optTotal", 1, 0);
   d.SetValue("optType", 1, kStartSimple);
   EXPECT_EQ(d.Text("ChkSpell"), "1");
   d.PressOk();

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "frontend/dialogues/climatic/common/tests/rain_worksheet.h"
 #include "frontend/dialogues/climatic/start/dlg_start.h"
@@ -77,7 +78,7 @@ TEST(StartEndToEnd, FirstWithADrySpellRunsTheMacro) {
   s.d.PressOk();
   EXPECT_FALSE(s.d.IsOpen());
   EXPECT_EQ(s.Received(),
-            "RUN X1-X3;RANge 0.85;SUM  2  20;FIRst 1 120;DAYs X31-X32\r\n"
+            "RUN X1-X3;RANge 0.85;SUM  2  20;FIRst 1 120;DAYs X31, X32\r\n"
             "%1 =  1:%2 =  2:%3 = 9\r\n"
             "name X31 'stdry%1 :%1=%1+1\r\n"
             "name X32 'stdry%1 :%1=%1+1\r\n"
@@ -91,13 +92,15 @@ TEST(StartEndToEnd, AFullLastColumnIsNeverTheMonthBoundaries) {
   worksheet::Worksheet ws = RainWorksheet();
   ws.columns[99] = ws.columns[0];  // X100 holds a year of data
   StartWorld s(ws);
+  const std::vector<double> last = s.w.Saved().columns[99].values;
+  ASSERT_EQ(last.size(), 366u);
   s.d.Open();
   s.d.SetText("txtData", "X1");
   s.d.Untick("chkDay");
   s.d.Tick("ChkPlot");
   s.d.PressOk();
   EXPECT_THAT(s.Received(), HasSubstr("ENTer X99;data  31  60 "));
-  EXPECT_EQ(s.w.Saved().columns[99].values, ws.columns[0].values);
+  EXPECT_EQ(s.w.Saved().columns[99].values, last);
 }
 
 }  // namespace
