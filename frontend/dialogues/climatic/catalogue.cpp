@@ -8,6 +8,7 @@
 #include "frontend/dialogues/climatic/interpolate/dlg_interpolate.h"
 #include "frontend/dialogues/climatic/day_display/dlg_day_display.h"
 #include "frontend/dialogues/climatic/spell/dlg_spell.h"
+#include "frontend/dialogues/climatic/start/dlg_start.h"
 
 namespace tolvar::dialogues::climatic {
 
@@ -20,6 +21,7 @@ std::span<const CatalogueEntry> ClimaticDialogues() {
       Catalogued<dlg_Clicom>("mnuClimaticFileClicom"),
       Catalogued<dlg_Interpolate>("mnuClimaticFileInterpolate"),
       Catalogued<dlg_Spell>("mnuClimaticSpells"),
+      Catalogued<dlg_Start>("mnuClimaticStart"),
   };
   return kDialogues;
 }

@@ -13,6 +13,11 @@
 
 namespace tolvar::dialogues::manage {
 
+// Why a command typed or edited in a preview box cannot be sent, or nothing when it can. The
+// preview holds a whole command, whose options follow ";": each piece between the ";"s outside
+// apostrophes passes the check of typed text, so no line break or ":" can add another command.
+std::optional<std::string> PreviewProblem(std::string_view preview);
+
 // The form's builder (transform_form.h).
 CommandOutcome TransformCommand(const CommandInputs& inputs);
 // The same, where `previous` is the command built or sent last, which a choice that builds

@@ -1,0 +1,309 @@
+// The start-of-the-rains command from the dialogue's values over climatic worksheets: the worked
+// examples of Simple and First, the edge cases of each piece as golden rows, the refusals, and the
+// graphs' month boundaries where no column or no month table is left for them.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frontend/dialogues/climatic/common/climatic_year.h"
+#include "frontend/dialogues/climatic/common/tests/rain_worksheet.h"
+#include "frontend/dialogues/climatic/start/start_form.h"
+#include "frontend/dialogues/support/testing/golden.h"
+#include "frontend/dialogues/support/tests/sample_worksheets.h"
+
+namespace tolvar::dialogues::climatic {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using dialogues::testing::BuildFrom;
+using dialogues::testing::Changes;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
+using testing::RainWorksheet;
+using testing::RainYears;
+using testing::SheetView;
+
+constexpr char kSimpleExample[] =
+    "RUN X1-X3;RANge 0.85;SUM 2;INTo X4-X6\r\n"
+    "\r\n"
+    "day X4-X6;fix 0;code 0\r\n"
+    "ENTer 'Day';data (1]366)\r\n"
+    "ENTer X100;data  31  60  91  121  152  182  213  244  274  305  335  366 \r\n"
+    "LINe X4  2 1 67\r\n"
+    "PLOt X4 'Day' ;YAXis 0 50;href 10 20 30 40 50;vref x100;NOL;XAX 0 367\r\n"
+    "LINe X5  2 1 67\r\n"
+    "PLOt X5 'Day' ;YAXis 0 50;href 10 20 30 40 50;vref x100;NOL;XAX 0 367\r\n"
+    "LINe X6  2 1 67\r\n"
+    "PLOt X6 'Day' ;YAXis 0 50;href 10 20 30 40 50;vref x100;NOL;XAX 0 367\r\n"
+    "REMove X100";
+
+constexpr char kFirstExample[] =
+    "RUN X1-X3;RANge 0.85;SUM  2  20;FIRst 1 120;DAYs X4-X5\r\n"
+    "%1 =  1:%2 =  2:%3 = 9\r\n"
+    "name X4 'stdry%1 :%1=%1+1\r\n"
+    "name X5 'stdry%1 :%1=%1+1\r\n"
+    "par 1 \"SPEll X1-X3;from 1;days 30;RANge 0 0.85;max 'maxsp;last 'lastsp;start 'stdry\"\r\n"
+    "par 2 \"RUN X1-X3;RANge 0.85;SUM  2  20;first 'stdry\"\r\n"
+    "@startspe\r\n";
+
+// Simple with the data X1-X3 into X4-X6, Tables and Graphs ticked, and the changes.
+Changes Simple(Changes changes = {}) {
+  changes.emplace("txtData", "X1-X3");
+  changes.emplace("txtInto", "X4-X6");
+  changes.emplace("ChkPlot", "1");
+  return changes;
+}
+// First with the data X1-X3, the total exceeding 20 over 2 days, the earliest days 1 and 120
+// into X4-X5, and the changes.
+Changes First(Changes changes = {}) {
+  changes.emplace("optType0", "1");
+  changes.emplace("optType2", "0");
+  changes.emplace("txtData", "X1-X3");
+  changes.emplace("chkTotal", "1");
+  changes.emplace("txtEarly", "1 120");
+  changes.emplace("txtInto", "X4-X5");
+  return changes;
+}
+// All with the data X1, the total exceeding 20 over 2 days, into X4, and the changes.
+Changes All(Changes changes = {}) {
+  changes.emplace("optType1", "1");
+  changes.emplace("optType2", "0");
+  changes.emplace("txtData", "X1");
+  changes.emplace("chkTotal", "1");
+  changes.emplace("cboInto", "X4");
+  return changes;
+}
+
+class StartCommandTest : public ::testing::Test {
+ protected:
+  // Three years in X1-X3 of a worksheet of 100 columns.
+  SheetView three{RainWorksheet({.years = 3})};
+};
+
+TEST_F(StartCommandTest, WorkedExamples) {
+  const GoldenRow kRows[] = {
+      {Simple(), kSimpleExample},
+      {First({{"ChkSpell", "1"}}), kFirstExample},
+  };
+  ExpectGolden(kStartForm, kRows, *three);
+}
+
+TEST_F(StartCommandTest, RunLineOfEachPiece) {
+  const GoldenRow kRows[] = {
+      // The threshold: none at 0 or blank; its first number only; typed with ",".
+      {First({{"cboThresh", "0"}, {"ChkSpell", "1"}}),
+       "RUN X1-X3;SUM  2  20;FIRst 1 120;DAYs X4-X5\r\n%1 =  1:%2 =  2:%3 = 9\r\nname X4 'stdry%1 :%1=%1+1\r\n"
+       "name X5 'stdry%1 :%1=%1+1\r\npar 1 \"SPEll X1-X3;from 1;days 30;max 'maxsp;last 'lastsp;start 'stdry\"\r\n"
+       "par 2 \"RUN X1-X3;SUM  2  20;first 'stdry\"\r\n@startspe\r\n"},
+      {First({{"cboThresh", ""}}), "RUN X1-X3;SUM  2  20;FIRst 1 120;DAYs X4-X5\r\n"},
+      {First({{"cboThresh", "0.85 2.45"}, {"ChkSpell", "1"}}),
+       "RUN X1-X3;RANge 0.85;SUM  2  20;FIRst 1 120;DAYs X4-X5\r\n%1 =  1:%2 =  2:%3 = 9\r\n"
+       "name X4 'stdry%1 :%1=%1+1\r\nname X5 'stdry%1 :%1=%1+1\r\n"
+       "par 1 \"SPEll X1-X3;from 1;days 30;RANge 0  2.45;max 'maxsp;last 'lastsp;start 'stdry\"\r\n"
+       "par 2 \"RUN X1-X3;RANge 0.85;SUM  2  20;first 'stdry\"\r\n@startspe\r\n"},
+      {First({{"cboThresh", " 0,85 "}}), "RUN X1-X3;RANge 0.85;SUM  2  20;FIRst 1 120;DAYs X4-X5\r\n"},
+      // The amount: a typed value, a fraction of 5 mm a day, a fraction of an evaporation
+      // column (its name) or of a typed value.
+      {First({{"TxtAmount", "20,5"}}), "RUN X1-X3;RANge 0.85;SUM  2  20.5;FIRst 1 120;DAYs X4-X5\r\n"},
+      {First({{"TxtAmount", ""}}), "RUN X1-X3;RANge 0.85;SUM  2  0;FIRst 1 120;DAYs X4-X5\r\n"},
+      {First({{"optTotal0", "0"}, {"optTotal1", "1"}}), "RUN X1-X3;RANge 0.85;SUM  2  5;FIRst 1 120;DAYs X4-X5\r\n"},
+      {First({{"optTotal0", "0"}, {"optTotal1", "1"}, {"txtEvap", ""}, {"TxtTotal", "3"}}),
+       "RUN X1-X3;RANge 0.85;SUM  3  7.5;FIRst 1 120;DAYs X4-X5\r\n"},
+      {First({{"optTotal0", "0"}, {"optTotal1", "1"}, {"cboEvap", "5"}}),
+       "RUN X1-X3;RANge 0.85;SUM  2  .5 5;FIRst 1 120;DAYs X4-X5\r\n"},
+      {First({{"optTotal0", "0"}, {"optTotal1", "1"}, {"cboEvap", "X3(evap)"}, {"txtEvap", "0,25"}}),
+       "RUN X1-X3;RANge 0.85;SUM  2  .25 'evap';FIRst 1 120;DAYs X4-X5\r\n"},
+      // An empty total counts one day, in the sum and in the count of rain days.
+      {First({{"TxtTotal", ""}, {"chkNumber", "1"}}),
+       "RUN X1-X3;RANge 0.85;SUM  1  20;COUnt  1 1;FIRst 1 120;DAYs X4-X5\r\n"},
+      {First({{"TxtTotal", "5"}, {"chkTotal", "0"}, {"chkNumber", "1"}, {"txtNumber", "3"}}),
+       "RUN X1-X3;RANge 0.85;COUnt  5 3;FIRst 1 120;DAYs X4-X5\r\n"},
+      {First({{"chkQuantity", "1"}, {"txtQuantity", "X6-X7"}}),
+       "RUN X1-X3;RANge 0.85;SUM  2  20;FIRst 1 120;DAYs X4-X5;QUA X6-X7\r\n"},
+      // All: the to-day after the from-day; the columns as references, never as item text;
+      // no quantity column, no year.
+      {All({{"txtEarly", "100"}, {"txtLate", "200"}}), "RUN X1;RANge 0.85;ALL 100 200;SUM  2  20;DAYs X4\r\n"},
+      {All({{"txtEarly", "100"},
+            {"cboInto", "X4(start)"},
+            {"chkQuantity", "1"},
+            {"cboQuantity", "X5(amount)"},
+            {"chkYear", "1"},
+            {"cboYear", "X6"},
+            {"cboYearLabel", "L1"}}),
+       "RUN X1;RANge 0.85;ALL 100;SUM  2  20;DAYs X4;QUAntity X5;YEAr X6 L1\r\n"},
+      {All({{"txtEarly", "100"}, {"chkQuantity", "1"}, {"cboQuantity", " "}, {"cboYear", "X6"}}),
+       "RUN X1;RANge 0.85;ALL 100;SUM  2  20;DAYs X4\r\n"},
+      // A blank earliest day is the first.
+      {All({{"txtEarly", " "}}), "RUN X1;RANge 0.85;ALL 1;SUM  2  20;DAYs X4\r\n"},
+  };
+  ExpectGolden(kStartForm, kRows, *three);
+}
+
+TEST_F(StartCommandTest, SimpleTablesAndGraphs) {
+  const GoldenRow kRows[] = {
+      // Tables only: an empty line before the "day" line; the month chosen.
+      {Simple({{"ChkPlot", "0"}}), "RUN X1-X3;RANge 0.85;SUM 2;INTo X4-X6\r\n\r\nday X4-X6;fix 0;code 0"},
+      {Simple({{"ChkPlot", "0"}, {"cboMonths", "April"}}),
+       "RUN X1-X3;RANge 0.85;SUM 2;INTo X4-X6\r\n\r\nday X4-X6;fir  4;from  4;months  12;fix 0;code 0"},
+      // Graphs only, joined lines, no y axis or reference lines, from April.
+      {Simple({{"chkDay", "0"}, {"OptLines0", "1"}, {"OptLines1", "0"}, {"txtYaxis", ""}, {"cboHref", ""},
+               {"cboMonths", "April"}, {"txtData", "X1"}, {"txtInto", "X4"}}),
+       "RUN X1;RANge 0.85;SUM 2;INTo X4\r\n\r\nENTer 'Day';data (1]366)\r\n"
+       "ENTer X100;data  30  61  91  122  153  183  214  244  275  306  335  366 \r\n"
+       "LINe X4  1 1 67\r\nPLOt X4 'Day' ;vref x100;NOL;XAX 0 367\r\nREMove X100"},
+      // The blank month after December is the climatic year's start month (January here).
+      {Simple({{"ChkPlot", "0"}, {"cboMonths", ""}}), "RUN X1-X3;RANge 0.85;SUM 2;INTo X4-X6\r\n\r\nday X4-X6;fix 0;code 0"},
+      {Simple({{"TxtTotal", "5,0"}, {"ChkPlot", "0"}}), "RUN X1-X3;RANge 0.85;SUM 5;INTo X4-X6\r\n\r\nday X4-X6;fix 0;code 0"},
+      // The preview replaces the RUN line; the lines after it come from the controls.
+      {Simple({{"ChkPlot", "0"}, {"txtPreview", "RUN X1-X3;SUM 7;INTo X4-X6"}}),
+       "RUN X1-X3;SUM 7;INTo X4-X6\r\n\r\nday X4-X6;fix 0;code 0"},
+  };
+  ExpectGolden(kStartForm, kRows, *three);
+}
+
+TEST_F(StartCommandTest, TheRunLineIsWhatThePreviewShows) {
+  const CommandOutcome outcome = BuildFrom(kStartForm, First({{"ChkSpell", "1"}, {"ChkGraph", "1"}}), *three);
+  EXPECT_EQ(outcome.preview, "RUN X1-X3;RANge 0.85;SUM  2  20;FIRst 1 120;DAYs X4-X5");
+  ASSERT_TRUE(outcome.scrollTo);
+  EXPECT_EQ(outcome.scrollTo->elements, "X4-X5");
+  // The graph of the start days follows the dry-spell lines, with the 'Year' column it made.
+  EXPECT_THAT(outcome.text, HasSubstr("@startspe\r\n"
+                                      "ENTer 'Year';data (1]3)\r\n"
+                                      "LINe X4 1 1  64\r\nLINe X5 1 1  65\r\n"
+                                      "PLOt X4-X5 'Year' ;href 30.6 61.2 91.8 122.4 153 183.6 214.2 244.8 275.4 306 "
+                                      "336.6\r\nREMove 'Year\r\n"));
+}
+
+TEST_F(StartCommandTest, ColumnsNamedYearDayAndStdryAreUsedNotMade) {
+  worksheet::Worksheet ws = RainWorksheet({.years = 3});
+  ws.columns[49].name = "YEAR";
+  ws.columns[50].name = "day";
+  ws.columns[51].name = "STDRY1";
+  ws.columns[52].name = "stdry2";
+  ws.columns[0].name = "rain";
+  SheetView named(ws);
+  EXPECT_EQ(StartFreeStdryIndex(*named), 3);
+  EXPECT_EQ(StartFreeStdryIndex(*three), 1);
+  const GoldenRow kRows[] = {
+      {First({{"ChkGraph", "1"}, {"txtData", "X1-X3"}}),
+       "RUN X1-X3;RANge 0.85;SUM  2  20;FIRst 1 120;DAYs X4-X5\r\nLINe X4 1 1  64\r\nLINe X5 1 1  65\r\n"
+       "PLOt X4-X5 'Year' ;href 30.6 61.2 91.8 122.4 153 183.6 214.2 244.8 275.4 306 336.6\r\n"},
+      {First({{"ChkSpell", "1"}, {"txtInto", "X4"}, {"txtEarly", "1"}}),
+       "RUN X1-X3;RANge 0.85;SUM  2  20;FIRst 1;DAYs X4\r\n%1 =  3:%2 =  1:%3 = 9\r\nname X4 'stdry%1 :%1=%1+1\r\n"
+       "par 1 \"SPEll X1-X3;from 1;days 30;RANge 0 0.85;max 'maxsp;last 'lastsp;start 'stdry\"\r\n"
+       "par 2 \"RUN X1-X3;RANge 0.85;SUM  2  20;first 'stdry\"\r\n@startspe\r\n"},
+      // The first data column given by name is measured by name: 366 days, twelve months.
+      {Simple({{"txtData", "'rain'"}, {"cboHref", ""}, {"txtYaxis", ""}, {"chkDay", "0"}, {"txtInto", "X4"}}),
+       "RUN 'rain';RANge 0.85;SUM 2;INTo X4\r\n\r\n"
+       "ENTer X100;data  31  60  91  121  152  182  213  244  274  305  335  366 \r\n"
+       "LINe X4  2 1 67\r\nPLOt X4 'Day' ;vref x100;NOL;XAX 0 367\r\nREMove X100"},
+  };
+  ExpectGolden(kStartForm, kRows, *named);
+}
+
+TEST_F(StartCommandTest, MonthBoundariesGoOnlyWhereAColumnAndTheMonthTableHaveRoom) {
+  // X1-X3 data, X4-X6 the results: no free column is left for the boundaries.
+  SheetView full(RainWorksheet({.years = 3, .columns = 6}));
+  CommandOutcome outcome = BuildFrom(kStartForm, Simple({{"chkDay", "0"}}), *full);
+  EXPECT_THAT(outcome.text, Not(HasSubstr("vref")));
+  EXPECT_THAT(outcome.text, Not(HasSubstr("REMove")));
+  EXPECT_THAT(outcome.text, HasSubstr("ENTer 'Day';data (1]366)\r\nLINe X4  2 1 67\r\n"));
+  ASSERT_THAT(outcome.notes, ElementsAre(CommandNote{std::string(kNoBoundaryColumnNote), BoxStyle::kInformation}));
+
+  // One free column, which the 'Day' column is about to take.
+  SheetView oneFree(RainWorksheet({.years = 3, .columns = 7}));
+  outcome = BuildFrom(kStartForm, Simple({{"chkDay", "0"}}), *oneFree);
+  EXPECT_THAT(outcome.text, Not(HasSubstr("vref")));
+  EXPECT_THAT(outcome.notes, ElementsAre(CommandNote{std::string(kNoBoundaryColumnNote), BoxStyle::kInformation}));
+
+  // The highest free column the command names nowhere: X99 when the results go into X100.
+  outcome = BuildFrom(kStartForm, Simple({{"txtData", "X1"}, {"txtInto", "X100"}}), *three);
+  EXPECT_THAT(outcome.text, HasSubstr("ENTer X99;data "));
+  EXPECT_THAT(outcome.text, HasSubstr(";vref x99;"));
+  EXPECT_THAT(outcome.notes, IsEmpty());
+
+  // Columns of 800 days run past the two years of the month table: no month lines.
+  SheetView longColumns(dialogues::testing::WorksheetWithColumns({{"", 800}, {"", 0}, {"", 0}, {"", 0}}));
+  outcome = BuildFrom(kStartForm, Simple({{"txtData", "X1"}, {"txtInto", "X2"}}), *longColumns);
+  EXPECT_THAT(outcome.text, HasSubstr(";fix 0;code 0\r\nENTer 'Day';data (1]800)\r\nLINe X2  2 1 67\r\n"
+                                      "PLOt X2 'Day' ;YAXis 0 50;href 10 20 30 40 50;NOL;XAX 0 367\r\n"));
+  EXPECT_THAT(outcome.notes, ElementsAre(CommandNote{std::string(kStartTooManyMonthsNote), BoxStyle::kInformation}));
+}
+
+TEST_F(StartCommandTest, Refusals) {
+  const auto refused = [](Changes changes, std::string_view message) {
+    return GoldenRow{std::move(changes), "", std::string(message)};
+  };
+  const GoldenRow kRows[] = {
+      // The checks of OK.
+      refused(Simple({{"txtData", ""}}), kStartNoData),
+      refused(First({{"txtInto", "X4"}}), kStartFirstCounts),
+      refused(All({{"cboInto", ""}}), kStartAllNoInto),
+      refused(All({{"txtEarly", "1 30"}}), kStartAllOneDay),
+      refused(Simple({{"txtInto", "X4-X5"}}), kStartSimpleCounts),
+      // The dry-spell lines.
+      refused(First({{"ChkSpell", "1"}, {"TxtSpell0", "0"}}), kStartNoSpellLength),
+      refused(First({{"ChkSpell", "1"}, {"TxtSpell1", ""}}), kStartNoSpellPeriod),
+      refused(First({{"ChkSpell", "1"}, {"txtPreview", "RUN X1-X3;SUM 2 20;first 1 120;DAYs X4-X5"}}),
+              kStartNoFirstOption),
+      refused(First({{"ChkSpell", "1"}, {"txtPreview", "RUN X1;TITle \"a;FIRst 1;DAYs X4"}}),
+              "The command for the dry spells cannot contain a double quote (\")"),
+      // Values beyond the spin buttons' ranges.
+      refused(Simple({{"TxtTotal", "32"}}), "The number of days of the running total must be a number from 1 to 31"),
+      refused(First({{"TxtTotal", "40000"}}), "The number of days of the running total must be a number from 1 to 31"),
+      refused(Simple({{"TxtTotal", ""}}), "The number of days of the running total must be a number from 1 to 31"),
+      refused(First({{"TxtAmount", "101"}}), "The amount of rain exceeded must be a number from 1 to 100"),
+      refused(First({{"TxtAmount", "1e40"}}), "The amount of rain exceeded must be a number from 1 to 100"),
+      refused(First({{"chkNumber", "1"}, {"txtNumber", "3"}}),
+              "The number of rain days must be a whole number from 1 to the days of the running total (2)"),
+      refused(First({{"ChkSpell", "1"}, {"TxtSpell0", "31"}}), "The longest dry spell must be a number from 1 to 30"),
+      refused(First({{"ChkSpell", "1"}, {"TxtSpell1", "101"}}),
+              "The period for the dry spells must be a number from 1 to 100"),
+      refused(Simple({{"txtYaxis", "260"}}), "The end of the y axis must be a number from 10 to 250"),
+      refused(First({{"optTotal0", "0"}, {"optTotal1", "1"}, {"txtEvap", "1e39"}}),
+              "The fraction of evaporation must be a number"),
+      refused(First({{"cboThresh", "0.85 wet"}}), "The threshold for rain must be one or more numbers"),
+      // Typed text never alters the command.
+      refused(Simple({{"txtData", "X1-X3:QUIt"}}),
+              "The data columns cannot contain \":\" or \";\" outside a name in apostrophes"),
+      refused(First({{"txtEarly", "1;QUIt"}, {"txtInto", "X4"}}),
+              "The earliest starting day cannot contain \":\" or \";\" outside a name in apostrophes"),
+      refused(All({{"txtEarly", "1"}, {"txtLate", "300:QUIt"}}),
+              "The last day cannot contain \":\" or \";\" outside a name in apostrophes"),
+      refused(All({{"cboInto", "X4:QUIt"}}),
+              "The column to save into cannot contain \":\" or \";\" outside a name in apostrophes"),
+      refused(Simple({{"cboHref", "10\r\nQUIt"}}), "The reference lines cannot contain a line break"),
+      refused(Simple({{"txtPreview", "RUN X1:QUIt"}}),
+              "The command cannot contain \":\" or \";\" outside a name in apostrophes"),
+  };
+  ExpectGolden(kStartForm, kRows, *three);
+  // The dry-spell lines need two working columns besides the results.
+  SheetView full(RainWorksheet({.years = 3, .columns = 6}));
+  const CommandOutcome outcome = BuildFrom(kStartForm, First({{"ChkSpell", "1"}}), *full);
+  EXPECT_EQ(outcome.refusal, kStartNoWorkColumns);
+  EXPECT_EQ(outcome.refusalStyle, BoxStyle::kInformation);
+}
+
+TEST(StartRulesTest, OkAndTheRainDaysFollowTheEntries) {
+  const auto values = [](Changes changes) { return dialogues::testing::ValuesFrom(kStartForm, changes); };
+  EXPECT_FALSE(StartOkEnabled(values({})));
+  EXPECT_TRUE(StartOkEnabled(values(Simple())));
+  EXPECT_FALSE(StartOkEnabled(values(Simple({{"chkDay", "0"}, {"ChkPlot", "0"}}))));
+  EXPECT_TRUE(StartOkEnabled(values(First())));
+  EXPECT_FALSE(StartOkEnabled(values(First({{"chkTotal", "0"}}))));
+  EXPECT_TRUE(StartOkEnabled(values(First({{"chkTotal", "0"}, {"chkNumber", "1"}}))));
+  // A ticked "Number of rain days" that a one-day total disables does not count.
+  EXPECT_FALSE(StartOkEnabled(values(First({{"chkTotal", "0"}, {"chkNumber", "1"}, {"TxtTotal", "1"}}))));
+  EXPECT_FALSE(StartOkEnabled(values(All({{"cboInto", ""}}))));
+  EXPECT_TRUE(StartOkEnabled(values(All())));
+  for (const auto& [typed, days] : {std::pair{"2", 2}, {"2.5", 2}, {"3.5", 4}, {"", 0}, {"x", 0}, {"1e300", 2147483647}})
+    EXPECT_EQ(StartTotalDays(values({{"TxtTotal", typed}})), days) << typed;
+}
+
+}  // namespace
+}  // namespace tolvar::dialogues::climatic
