@@ -3,25 +3,6 @@
 #include "frontend/dialogues/manage/transform/transform_expression.h"
 
 namespace tolvar::dialogues::manage {
-namespace {
-
-// The preview holds a whole command, whose options follow ";": each piece between the ";"s
-// outside apostrophes passes the check of typed text, so no line break or ":" can add another
-// command.
-std::optional<std::string> PreviewProblem(std::string_view preview) {
-  bool quoted = false;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= preview.size(); ++i) {
-    if (i < preview.size() && preview[i] == '\'') quoted = !quoted;
-    if (i == preview.size() || (preview[i] == ';' && !quoted)) {
-      if (auto problem = TypedTextProblem(preview.substr(start, i - start), "The command")) return problem;
-      start = i + 1;
-    }
-  }
-  return std::nullopt;
-}
-
-}  // namespace
 
 CommandOutcome TransformCommand(const CommandInputs& in) { return TransformCommandAfter(in.values, {}); }
 
@@ -29,7 +10,7 @@ CommandOutcome TransformCommandAfter(const ControlValues& values, std::string_vi
   const std::string& preview = values.Text("txtPreview");
   CommandOutcome outcome;
   if (!preview.empty()) {
-    if (auto problem = PreviewProblem(preview)) return CommandOutcome::Refuse(*problem);
+    if (auto problem = CommandPreviewProblem(preview)) return CommandOutcome::Refuse(*problem);
     outcome = CommandOutcome::Send(preview);
   } else {
     const TransformExpression built = BuildTransformExpression(values);
