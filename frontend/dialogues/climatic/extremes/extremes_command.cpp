@@ -6,6 +6,7 @@
 
 #include "frontend/dialogues/climatic/extremes/extremes_form.h"
 #include "frontend/dialogues/manage/common/typed_entries.h"
+#include "frontend/dialogues/support/model/command_preview.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/dialogues/support/model/plot_commands.h"
@@ -173,7 +174,7 @@ CommandOutcome WithPlots(const CommandInputs& in, std::string command, const Sav
   }
   command += kCrLf;
 
-  const GraphDefaults& defaults = in.program.graphDefaults;
+  const GraphDefaults defaults;  // the line style 1 of a configuration left as it came
   const std::string styles = BuildLineCommand(quantities, 2, -1, 4, defaults) +
                              (OverThreshold(kind) ? BuildSymbolCommand(quantities, 14, 2, 4, defaults) : std::string());
   if (byDay) {

@@ -70,9 +70,9 @@ constexpr ControlRow kControls[] = {
     {.name = "lblTotal", .kind = kLabel, .caption = "over", .at = {3720, 2730, 480, 255}},
     {.name = "txtNoOfDays", .kind = kTextBox, .at = {4260, 2700, 600, 315}, .value = "1"},
     {.name = "updNoOfDays", .kind = kUpDown, .at = {4860, 2700, 255, 315}, .range = {1, 366}, .buddy = "txtNoOfDays"},
-    {.name = "lblDays", .kind = kLabel, .caption = "day", .at = {5220, 2730, 540, 255}},
-    {.name = "optSummed", .kind = kOptionButton, .caption = "summed", .at = {5760, 2715, 1020, 285}, .value = "1"},
-    {.name = "optAveraged", .kind = kOptionButton, .caption = "averaged", .at = {6780, 2715, 1140, 285}},
+    {.name = "lblDays", .kind = kLabel, .caption = "day", .at = {5160, 2730, 480, 255}},
+    {.name = "optSummed", .kind = kOptionButton, .caption = "summed", .at = {5640, 2715, 1290, 285}, .value = "1"},
+    {.name = "optAveraged", .kind = kOptionButton, .caption = "averaged", .at = {6960, 2715, 1380, 285}},
 
     {.name = "lblThreshold", .kind = kLabel, .caption = "Threshold value", .at = {120, 3150, 2700, 255}, .visible = false},
     {.name = "txtThreshold", .kind = kTextBox, .at = {2880, 3120, 1080, 315}, .visible = false},
@@ -135,7 +135,7 @@ constexpr FormRule kRules[] = {
 
 constinit const DialogueForm kExtremesForm = {.name = "dlg_Extremes",
                                               .caption = "Climatic Extremes",
-                                              .size = {0, 0, 9660, 7260},
+                                              .size = {0, 0, 9900, 7260},
                                               .controls = kControls,
                                               .kept = kKept,
                                               .rules = kRules,

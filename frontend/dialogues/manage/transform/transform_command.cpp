@@ -1,6 +1,7 @@
 #include "frontend/dialogues/manage/transform/transform_command.h"
 
 #include "frontend/dialogues/manage/transform/transform_expression.h"
+#include "frontend/dialogues/support/model/command_preview.h"
 
 namespace tolvar::dialogues::manage {
 

@@ -62,9 +62,6 @@ ProgramFacts FactsOf(const DialogueServices& services) {
   facts.standardMissingValues = program.StandardMissingValues();
   facts.currentWorksheet = CurrentWorksheetName(services.worksheet);
   facts.graphTableSettings = program.GraphTableSettings();
-  const config::Configuration& settings = program.Settings();
-  facts.graphDefaults = {settings.graphLineType.current, settings.graphLineStyle.current,
-                         settings.graphSymbolType.current, settings.graphSymbolSize.current};
   facts.anovaError = program.LastAnovaError();
   facts.serverPathName = [&program](const std::string& path) { return program.ServerPathName(path); };
   facts.fileExists = [&program](const std::string& path) { return FileExists(InWorkingFolder(program, path)); };

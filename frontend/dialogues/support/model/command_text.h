@@ -147,22 +147,6 @@ struct CommandOutcome {
 using conv::QuotedTextProblem;
 using conv::TypedTextProblem;
 
-// The check of a whole command the user typed or edited (a command preview): its options follow
-// ";", so each piece between the ";"s outside apostrophes passes TypedTextProblem, and no line
-// break or ":" can add another command.
-inline std::optional<std::string> CommandPreviewProblem(std::string_view preview) {
-  bool quoted = false;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= preview.size(); ++i) {
-    if (i < preview.size() && preview[i] == '\'') quoted = !quoted;
-    if (i == preview.size() || (preview[i] == ';' && !quoted)) {
-      if (auto problem = TypedTextProblem(preview.substr(start, i - start), "The command")) return problem;
-      start = i + 1;
-    }
-  }
-  return std::nullopt;
-}
-
 // The same check for an entry that holds a number (a width, a count of lines or places): a
 // text that would end the command is refused with the message that a number is wanted, since
 // the entry's own words make no sense there.

@@ -23,7 +23,6 @@
 
 #include "frontend/core/config/configuration.h"
 #include "frontend/dialogues/support/model/command_text.h"
-#include "frontend/dialogues/support/model/plot_commands.h"
 #include "frontend/dialogues/support/model/server_figures.h"
 #include "frontend/worksheet/elements/element_kinds.h"
 #include "platform/forms/form_table.h"
@@ -112,9 +111,6 @@ struct ProgramFacts {
   std::string currentWorksheet;  // the current worksheet's path; "" for none
   // The seven graph and table settings as the server link holds them (ProgramContext).
   config::GraphTableSettings graphTableSettings = config::kDefaultGraphTableSettings;
-  // The current line and symbol settings of graphs, for the -1 of BuildLineCommand and
-  // BuildSymbolCommand.
-  GraphDefaults graphDefaults;
   AnovaError anovaError;  // as the server link holds it
   // The server's form of a path: "" when neither the file nor its folder exists; throws
   // std::runtime_error (with a message for the user) when no safe form can be made. Without

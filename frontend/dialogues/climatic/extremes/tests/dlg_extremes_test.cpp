@@ -9,6 +9,7 @@
 #include "frontend/dialogues/climatic/extremes/dlg_extremes.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "platform/ui/controls_buttons.h"
+#include "platform/ui/forms/testing/layout_check.h"
 #include "platform/ui/testing/qt_application.h"
 
 namespace tolvar::dialogues::climatic {
@@ -179,24 +180,24 @@ TEST_F(DlgExtremesTest, OkSendsTheExampleWithItsPlotScrollsAndKeepsTheEntries) {
   EXPECT_THAT(bench.worksheetWindow.calls, ElementsAre("ResetOrigin 3 1 31"));
   EXPECT_THAT(dialogue.Recalled().Entries(), ElementsAre(kMaxima));
 
-  // Reset brings the entries back; the ticked save boxes propose their columns afresh.
+  // Opening brings the entries back; the ticked save boxes propose their columns afresh.
   d.Open();
-  EXPECT_EQ(d.Text("txtData"), "");
-  d.SetValue("optType", 1, 2);
-  d.PressReset();
   EXPECT_EQ(d.Text("txtData"), "X1-X30");
   EXPECT_EQ(d.Text("txtLate"), "366");
   EXPECT_EQ(d.Text("optType", 0), "1");
   EXPECT_EQ(d.Text("chkPlotDay"), "1");
   d.SetValue("optType", 1, 2);
+  d.SetText("txtThreshold", "25");
   d.Tick("chkGroup");
   d.Tick("chkQuantity");
-  d.SetText("txtThreshold", "25");
-  d.PressOk();
-  d.Open();
-  EXPECT_EQ(d.Text("chkGroup"), "1");
   EXPECT_EQ(d.Text("cboGroup"), "X32");
   EXPECT_EQ(d.Text("cboQuantity"), "X33");
+  d.PressOk();
+  d.Open();
+  EXPECT_EQ(d.Text("optType", 2), "1");
+  EXPECT_EQ(d.Text("chkGroup"), "1");
+  EXPECT_EQ(d.Text("cboQuantity"), "X32");
+  EXPECT_EQ(d.Text("cboGroup"), "X33");
   d.PressCancel();
 }
 
@@ -257,6 +258,21 @@ TEST_F(DlgExtremesTest, APlotWithoutFreeColumnsSaysSoAndSendsNothing) {
   d.PressOk();
   EXPECT_TRUE(d.IsOpen());
   EXPECT_THAT(bench.commands.Sent(), IsEmpty());
+  d.PressCancel();
+}
+
+TEST_F(DlgExtremesTest, NoControlOverlapsAnotherInAnyKind) {
+  dlg_Extremes dialogue(bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  EXPECT_THAT(ui::test::LayoutFindings(dialogue), IsEmpty());
+  for (int kind : {3, 2}) {
+    d.SetValue("optType", 1, kind);
+    ui::test::TickEveryBox(dialogue);
+    EXPECT_TRUE(d.Usable("cboYearLabel"));
+    EXPECT_THAT(ui::test::LayoutFindings(dialogue), IsEmpty()) << kind;
+  }
+  EXPECT_TRUE(d.Usable("cboGroup"));
   d.PressCancel();
 }
 

@@ -122,12 +122,6 @@ TEST(ExtremesCommandTest, PlotsOfTheQuantities) {
        std::string("RUN X1-X30;MAX 1 366;SUM 1 ;DAYs X31;QUA X32\r\n") + kDayPlot + "REM X32"},
   };
   ExpectGolden(kExtremesForm, kRows, *rain);
-
-  // The configured line style stands in the line command.
-  ProgramFacts dashed;
-  dashed.graphDefaults.lineStyle = 3;
-  EXPECT_THAT(BuildFrom(kExtremesForm, Example({{"chkPlotDay", "1"}}), *rain, dashed).text,
-              HasSubstr("\r\nLINe X32 2 3 4\r\n"));
 }
 
 TEST(ExtremesCommandTest, TheCumulativePlotAvoidsEveryColumnTheCommandSaves) {

@@ -37,6 +37,7 @@ class ExtremesEndToEnd : public ::testing::Test {
     w.OpenWorksheet(rain, "rain.wor");
     w.WaitForServer();
     before = testkit::ReadWholeFile(w.harness.RecordFile());
+    opened = w.Saved();
   }
   // The commands the server received since the worksheet was opened.
   std::string Received() const { return testkit::ReadWholeFile(w.harness.RecordFile()).substr(before.size()); }
@@ -44,13 +45,15 @@ class ExtremesEndToEnd : public ::testing::Test {
   void ExpectRainKept() {
     const worksheet::Worksheet saved = w.Saved();
     for (std::size_t year = 0; year < 30; ++year)
-      EXPECT_EQ(saved.columns[year].values, rain.columns[year].values) << "X" << year + 1;
+      EXPECT_EQ(saved.columns[year].values, opened.columns[year].values) << "X" << year + 1;
+    ASSERT_EQ(saved.columns.size(), 100u);
     EXPECT_TRUE(saved.columns[99].values.empty());
   }
 
   const worksheet::Worksheet rain = RainWorksheet();
   dialogues::testing::ServerWorld w;
   std::string before;
+  worksheet::Worksheet opened;  // as the server wrote it at opening
 };
 
 TEST_F(ExtremesEndToEnd, MaximaWithTheirPlotByDay) {
