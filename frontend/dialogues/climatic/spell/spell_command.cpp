@@ -8,7 +8,7 @@
 
 #include "frontend/dialogues/climatic/common/climatic_year.h"
 #include "frontend/dialogues/climatic/spell/spell_form.h"
-#include "frontend/dialogues/manage/transform/transform_command.h"
+#include "frontend/dialogues/support/model/command_preview.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/element_references.h"
@@ -228,7 +228,7 @@ CommandOutcome SpellCommand(const CommandInputs& in) {
   // The preview box's text, as edited, is the command.
   std::string command = v.Text("txtPreview");
   if (!command.empty()) {
-    if (auto problem = manage::PreviewProblem(command)) return CommandOutcome::Refuse(*problem);
+    if (auto problem = CommandPreviewProblem(command)) return CommandOutcome::Refuse(*problem);
   } else {
     std::variant<std::string, CommandOutcome> built = SpellLine(v);
     if (auto* refused = std::get_if<CommandOutcome>(&built)) return *refused;

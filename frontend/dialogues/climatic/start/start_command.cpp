@@ -14,7 +14,7 @@
 #include "frontend/dialogues/climatic/common/climatic_year.h"
 #include "frontend/dialogues/manage/common/new_worksheet_frame.h"
 #include "frontend/dialogues/manage/common/typed_entries.h"
-#include "frontend/dialogues/manage/transform/transform_command.h"
+#include "frontend/dialogues/support/model/command_preview.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/element_references.h"
@@ -378,7 +378,7 @@ CommandOutcome StartCommand(const CommandInputs& in) {
       command = *names;
     }
   } else {
-    if (auto problem = manage::PreviewProblem(preview)) return Refusal(*problem);
+    if (auto problem = CommandPreviewProblem(preview)) return Refusal(*problem);
     run = preview;
   }
   command += run + "\r\n";

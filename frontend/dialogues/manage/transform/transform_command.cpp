@@ -1,21 +1,9 @@
 #include "frontend/dialogues/manage/transform/transform_command.h"
 
 #include "frontend/dialogues/manage/transform/transform_expression.h"
+#include "frontend/dialogues/support/model/command_preview.h"
 
 namespace tolvar::dialogues::manage {
-
-std::optional<std::string> PreviewProblem(std::string_view preview) {
-  bool quoted = false;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= preview.size(); ++i) {
-    if (i < preview.size() && preview[i] == '\'') quoted = !quoted;
-    if (i == preview.size() || (preview[i] == ';' && !quoted)) {
-      if (auto problem = TypedTextProblem(preview.substr(start, i - start), "The command")) return problem;
-      start = i + 1;
-    }
-  }
-  return std::nullopt;
-}
 
 CommandOutcome TransformCommand(const CommandInputs& in) { return TransformCommandAfter(in.values, {}); }
 
@@ -23,7 +11,7 @@ CommandOutcome TransformCommandAfter(const ControlValues& values, std::string_vi
   const std::string& preview = values.Text("txtPreview");
   CommandOutcome outcome;
   if (!preview.empty()) {
-    if (auto problem = PreviewProblem(preview)) return CommandOutcome::Refuse(*problem);
+    if (auto problem = CommandPreviewProblem(preview)) return CommandOutcome::Refuse(*problem);
     outcome = CommandOutcome::Send(preview);
   } else {
     const TransformExpression built = BuildTransformExpression(values);
