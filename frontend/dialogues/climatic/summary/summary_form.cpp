@@ -30,7 +30,7 @@ constexpr ControlRow kControls[] = {
     {.name = "chkFor", .kind = kCheckBox, .caption = "Level", .at = {5640, 1035, 900, 285}},
     {.name = "cboByValue", .kind = kComboBox, .at = {6600, 1020, 1800, 315}, .visible = false,
      .comboStyle = ui::ComboStyle::DropDownList},
-    {.name = "fraSummary", .kind = kFrame, .caption = "Summary", .at = {3120, 1500, 3000, 2040}},
+    {.name = "fraSummary", .kind = kFrame, .caption = "Summary", .at = {3120, 1500, 3000, 2160}},
     {.name = "FraTranspose", .kind = kFrame, .caption = "Layout by:", .at = {6240, 1500, 2160, 1020}},
     {.name = "ChkGraph", .kind = kCheckBox, .caption = "Plot", .at = {6360, 2760, 1800, 285}},
     {.name = "lblInto", .kind = kLabel, .caption = "Summarise into", .at = {120, 2700, 2400, 240}},
