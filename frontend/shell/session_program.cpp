@@ -1,8 +1,11 @@
 #include "frontend/shell/session_program.h"
 
+#include <stdexcept>
+
 #include "frontend/core/link/server_link.h"
 #include "frontend/core/settingsfile/settings_file.h"
 #include "frontend/core/startup/program_session.h"
+#include "platform/system/folders.h"
 #include "platform/system/server_paths.h"
 
 namespace tolvar::shell {
@@ -25,6 +28,14 @@ std::string SessionProgram::ServerPathName(const std::string& path) const {
 std::string SessionProgram::LongPathName(const std::string& path) const {
   const std::string real = session_.Paths().LongPathName(path);
   return real.empty() ? path : real;
+}
+
+std::string SessionProgram::PrivateWorkFile(const std::string& name) const {
+  const startup::SessionEnvironment& environment = session_.Environment();
+  if (environment.tempFolder.empty())
+    throw std::runtime_error("There is no private temporary folder for the work file: " +
+                             environment.tempFolderProblem);
+  return ServerPathName(sys::NewPrivateWorkFolder(environment.tempFolder) + name);
 }
 
 config::Configuration& SessionProgram::Settings() {

@@ -77,6 +77,14 @@ void EnsurePrivateFolder(const std::string& folder) {
     throw FolderError("Cannot make the folder " + folder + " private: " + SystemReason());
 }
 
+std::string NewPrivateWorkFolder(const std::string& privateFolder) {
+  EnsurePrivateFolder(privateFolder);
+  std::string pattern = WithTrailingSlash(privateFolder) + "work-XXXXXX";
+  if (::mkdtemp(pattern.data()) == nullptr)
+    throw FolderError("Cannot create a work folder in " + privateFolder + ": " + SystemReason());
+  return pattern + "/";
+}
+
 std::string TempFolder() {
   std::string base;
   if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && runtime[0] == '/') {

@@ -36,6 +36,11 @@ std::string TempFolder();
 // missing parents. Throws FolderError.
 void EnsurePrivateFolder(const std::string& folder);
 
+// A new folder of a name no one else holds inside the private folder `privateFolder` (made
+// private first, see EnsurePrivateFolder), mode 0700, ending with "/": the place of a work file
+// that nothing else names or replaces. Throws FolderError.
+std::string NewPrivateWorkFolder(const std::string& privateFolder);
+
 // `folder` with a "/" appended when it has none; "" stays "".
 std::string WithTrailingSlash(std::string folder);
 

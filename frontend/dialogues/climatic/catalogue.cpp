@@ -10,6 +10,7 @@
 #include "frontend/dialogues/climatic/new_climatic/dlg_new_climatic.h"
 #include "frontend/dialogues/climatic/spell/dlg_spell.h"
 #include "frontend/dialogues/climatic/start/dlg_start.h"
+#include "frontend/dialogues/climatic/summary/dlg_summary.h"
 
 namespace tolvar::dialogues::climatic {
 
@@ -21,6 +22,7 @@ std::span<const CatalogueEntry> ClimaticDialogues() {
       Catalogued<dlg_Clicom>("mnuClimaticFileClicom"),
       Catalogued<dlg_Interpolate>("mnuClimaticFileInterpolate"),
       Catalogued<dlg_DayDisplay>("mnuClimaticDay"),
+      Catalogued<dlg_Summary>("mnuClimaticSummary"),
       Catalogued<dlg_Start>("mnuClimaticStart"),
       Catalogued<dlg_Extremes>("mnuClimaticExtremes"),
       Catalogued<dlg_Spell>("mnuClimaticSpells"),

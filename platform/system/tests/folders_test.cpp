@@ -86,6 +86,26 @@ TEST(TempFolderTest, RefusesALinkOrAFolderOfAnotherUser) {
   }
 }
 
+TEST(TempFolderTest, WorkFoldersAreNewPrivateAndInsideThePrivateFolder) {
+  ScratchFolder runtime;
+  const std::string privateFolder = runtime.Slash() + "tolvar/";
+  const std::string first = NewPrivateWorkFolder(privateFolder);
+  const std::string second = NewPrivateWorkFolder(privateFolder);
+  EXPECT_NE(first, second);
+  for (const std::string& folder : {first, second}) {
+    EXPECT_TRUE(folder.starts_with(privateFolder + "work-")) << folder;
+    EXPECT_TRUE(folder.ends_with("/")) << folder;
+    EXPECT_TRUE(fs::is_directory(folder)) << folder;
+    EXPECT_TRUE(fs::is_empty(folder)) << folder;
+    EXPECT_EQ(Mode(folder), 0700u) << folder;
+  }
+  EXPECT_EQ(Mode(privateFolder), 0700u);
+  // A private folder that is a link is refused, as TempFolder refuses it.
+  ScratchFolder elsewhere;
+  fs::create_directory_symlink(elsewhere.Path(), runtime.Path() / "linked");
+  EXPECT_THROW(NewPrivateWorkFolder(runtime.Slash() + "linked/"), FolderError);
+}
+
 TEST(SpecialFolderTest, KnownIdsGiveFoldersEndingWithASlash) {
   ScratchFolder config;
   ScopedEnvironment env("XDG_CONFIG_HOME", config.Path().string());

@@ -64,6 +64,7 @@ ProgramFacts FactsOf(const DialogueServices& services) {
   facts.graphTableSettings = program.GraphTableSettings();
   facts.anovaError = program.LastAnovaError();
   facts.serverPathName = [&program](const std::string& path) { return program.ServerPathName(path); };
+  facts.privateWorkFile = [&program](const std::string& name) { return program.PrivateWorkFile(name); };
   facts.fileExists = [&program](const std::string& path) { return FileExists(InWorkingFolder(program, path)); };
   facts.table = services.table;
   facts.graphWindows = services.graphWindows;

@@ -58,6 +58,11 @@ class ProgramContext {
   virtual std::string ServerPathName(const std::string& path) const = 0;
   // The real path behind a path the server was given or reported.
   virtual std::string LongPathName(const std::string& path) const = 0;
+  // A path for a work file that the program writes and reads back within one command: the file
+  // `name` in a new folder of its own in the user's private temporary folder, in the form
+  // ServerPathName gives; the file does not exist yet. Throws std::runtime_error (with a message
+  // for the user) when there is no such folder.
+  virtual std::string PrivateWorkFile(const std::string& name) const;
   virtual FileChoosers& Choosers() = 0;
   virtual DataExchange& Exchange() = 0;
 

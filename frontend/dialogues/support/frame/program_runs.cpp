@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "frontend/dialogues/support/frame/program_context.h"
 #include "platform/conventions/ascii_case.h"
@@ -71,6 +72,10 @@ std::string FindConverter(const ProgramContext& program) {
     if (std::filesystem::is_regular_file(path, error)) return path;
   }
   return {};
+}
+
+std::string ProgramContext::PrivateWorkFile(const std::string& /*name*/) const {
+  throw std::runtime_error("There is no private temporary folder for the work file");
 }
 
 std::string InWorkingFolder(const ProgramContext& program, const std::string& path) {

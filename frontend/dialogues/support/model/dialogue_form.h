@@ -116,6 +116,10 @@ struct ProgramFacts {
   // std::runtime_error (with a message for the user) when no safe form can be made. Without
   // one, paths go as they are.
   std::function<std::string(const std::string&)> serverPathName;
+  // The server's form of a path for a work file `name` that no other file shares, in a new
+  // folder of the user's private temporary folder (ProgramContext::PrivateWorkFile); throws
+  // std::runtime_error with a message for the user. Without one there is no work file.
+  std::function<std::string(const std::string&)> privateWorkFile;
   // Whether a file of that path exists (a relative one in the working folder).
   std::function<bool(const std::string&)> fileExists;
   // The table window a window's dialogue works on (DialogueServices::table); null for the

@@ -11,6 +11,7 @@
 #include "frontend/core/config/config_store.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/worksheet/file/worksheet_file.h"
+#include "platform/system/folders.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
 #include "platform/ui/controls_range.h"
@@ -38,6 +39,7 @@ BenchProgram::BenchProgram(ui::Prompts& prompts, std::filesystem::path folder)
       utilityFolder((folder / "utility").string() + "/"),
       workingFolder((folder / "work").string() + "/"),
       settingsFolder((folder / "settings").string() + "/"),
+      privateFolder((folder / "private").string() + "/"),
       choosers(prompts, [this] { return WorkingFolder(); }) {
   for (const std::string& made : {programFolder, utilityFolder, workingFolder, settingsFolder})
     std::filesystem::create_directories(made);
@@ -56,6 +58,10 @@ std::string BenchProgram::ServerPathName(const std::string& path) const {
   const std::string full = InWorkingFolder(*this, path);
   if (full.starts_with(workingFolder)) return full.substr(workingFolder.size());
   return full;
+}
+
+std::string BenchProgram::PrivateWorkFile(const std::string& name) const {
+  return ServerPathName(sys::NewPrivateWorkFolder(privateFolder) + name);
 }
 
 std::string BenchProgram::SaveSettings() {

@@ -133,6 +133,8 @@ class BenchProgram final : public ProgramContext {
   std::array<float, 3> StandardMissingValues() const override { return standardMissingValues; }
   std::string ServerPathName(const std::string& path) const override;
   std::string LongPathName(const std::string& path) const override;
+  // A new folder in <folder>/private/ for each work file.
+  std::string PrivateWorkFile(const std::string& name) const override;
   FileChoosers& Choosers() override { return choosers; }
   DataExchange& Exchange() override { return exchange; }
   config::Configuration& Settings() override { return settings; }
@@ -157,7 +159,7 @@ class BenchProgram final : public ProgramContext {
   // Links the converter built with the tests (SHEETMILL_PATH) into the program folder.
   void InstallConverter(const std::string& builtConverter);
 
-  std::string programFolder, utilityFolder, workingFolder, settingsFolder;
+  std::string programFolder, utilityFolder, workingFolder, settingsFolder, privateFolder;
   bool warningsOn = true;
   std::array<float, 3> standardMissingValues{-9999.0f, -9999.0f, -9999.0f};
   FileChoosers choosers;
