@@ -145,6 +145,7 @@ class DayDisplayBuilder {
     command_ += dayLine;
 
     std::string y;
+    std::string boundaries;  // the column that holds the month boundaries, if any
     if (v_.Ticked("optY", 1) && !conv::TrimBlanks(v_.Text("txtYlo")).empty() &&
         !conv::TrimBlanks(v_.Text("txtYhi")).empty()) {
       std::string lo, hi;
@@ -166,9 +167,9 @@ class DayDisplayBuilder {
         // Not the column the server makes 'Day' in: the lowest free one.
         const std::string named = dayLine.empty() ? data : data + " " + NextFreeElement(ws, kColumns, data);
         if (const std::int32_t c = MonthBoundaryColumn(ws, named)) {
-          const std::string column = std::to_string(c);
-          command_ += "REM X" + column + "\r\nENTer X" + column + ";data " + *ends + "\r\n";
-          y += ";vref x" + column;
+          boundaries = std::to_string(c);
+          command_ += "REM X" + boundaries + "\r\nENTer X" + boundaries + ";data " + *ends + "\r\n";
+          y += ";vref x" + boundaries;
         } else {
           noBoundaryColumn_ = true;
         }
@@ -186,6 +187,8 @@ class DayDisplayBuilder {
       }
     }
     if (multiple) command_ += "PLOt " + data + " 'Day' " + y;
+    // The boundaries served the graphs only: their column is free again for the next ones.
+    if (!boundaries.empty()) command_ += std::string(multiple ? "\r\n" : "") + "REMove X" + boundaries;
     return true;
   }
 

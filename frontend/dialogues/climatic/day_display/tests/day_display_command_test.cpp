@@ -104,12 +104,12 @@ TEST_F(DayDisplayCommandTest, GraphsMakeTheDayColumnOnceAndDrawTheMonthBoundarie
   const std::string kIndividual = std::string("\r\n") + kDay + kJanuaryBoundaries +
                                   "LINe X1  2 1 1\r\nPLOt X1 'Day' ;nol;vref x100\r\n"
                                   "LINe X2  2 1 1\r\nPLOt X2 'Day' ;nol;vref x100\r\n"
-                                  "LINe X3  2 1 1\r\nPLOt X3 'Day' ;nol;vref x100\r\n";
+                                  "LINe X3  2 1 1\r\nPLOt X3 'Day' ;nol;vref x100\r\nREMove X100";
   const GoldenRow kRows[] = {
       {Graph("X1-X3"), kIndividual},
       {Graph("X1-X3", {{"optSingle0", "0"}, {"optSingle1", "1"}}),
        std::string("\r\n") + kDay + kJanuaryBoundaries +
-           "LINe X1  2 1  1\r\nLINe X2  2 1  2\r\nLINe X3  2 1  3\r\nPLOt X1-X3 'Day' ;vref x100"},
+           "LINe X1  2 1  1\r\nLINe X2  2 1  2\r\nLINe X3  2 1  3\r\nPLOt X1-X3 'Day' ;vref x100\r\nREMove X100"},
       // Tables and graphs in one submission.
       {Show("X1-X3", {{"chkplot", "1"}}), "day X1-X3;cod 0" + kIndividual},
       // Line type by the chosen button's index; the y axis when both ends are given; the
@@ -117,14 +117,14 @@ TEST_F(DayDisplayCommandTest, GraphsMakeTheDayColumnOnceAndDrawTheMonthBoundarie
       {Graph("X2", {{"optPoints2", "0"}, {"optPoints0", "1"}, {"optY0", "0"}, {"optY1", "1"}, {"txtYlo", "0"},
                     {"txtYhi", "120,5"}, {"cboHref", "20 40 60 80 100"}}),
        std::string("\r\n") + kDay + kJanuaryBoundaries +
-           "LINe X2  0 1 1\r\nPLOt X2 'Day' ;nol;YAXis 0 120.5;href 20 40 60 80 100;vref x100\r\n"},
+           "LINe X2  0 1 1\r\nPLOt X2 'Day' ;nol;YAXis 0 120.5;href 20 40 60 80 100;vref x100\r\nREMove X100"},
       {Graph("X2", {{"optPoints2", "0"}, {"optPoints1", "1"}, {"optY0", "0"}, {"optY1", "1"}, {"txtYlo", "0"},
                     {"txtYhi", ""}, {"cboHref", "  "}}),
-       std::string("\r\n") + kDay + kJanuaryBoundaries + "LINe X2  1 1 1\r\nPLOt X2 'Day' ;nol;vref x100\r\n"},
+       std::string("\r\n") + kDay + kJanuaryBoundaries + "LINe X2  1 1 1\r\nPLOt X2 'Day' ;nol;vref x100\r\nREMove X100"},
       {Graph("X1", {{"cboMonths", "March"}}),
        std::string("\r\n") + kDay +
            "REM X100\r\nENTer X100;data  31  61  92  122  153  184  214  245  275  306  337  366 \r\n"
-           "LINe X1  2 1 1\r\nPLOt X1 'Day' ;nol;vref x100\r\n"},
+           "LINe X1  2 1 1\r\nPLOt X1 'Day' ;nol;vref x100\r\nREMove X100"},
   };
   ExpectGolden(kDayDisplayForm, kRows, *rain);
 }
@@ -134,7 +134,7 @@ TEST_F(DayDisplayCommandTest, GraphsMakeTheDayColumnOnceAndDrawTheMonthBoundarie
 TEST_F(DayDisplayCommandTest, TheDayColumnAndTheBoundaryColumnFollowTheWorksheet) {
   const SheetView withDay{WithColumn(RainWorksheet(), 31, "day", 366)};
   const GoldenRow kWithDay[] = {
-      {Graph("X1"), "\r\n" + std::string(kJanuaryBoundaries) + "LINe X1  2 1 1\r\nPLOt X1 'Day' ;nol;vref x100\r\n"},
+      {Graph("X1"), "\r\n" + std::string(kJanuaryBoundaries) + "LINe X1  2 1 1\r\nPLOt X1 'Day' ;nol;vref x100\r\nREMove X100"},
   };
   ExpectGolden(kDayDisplayForm, kWithDay, *withDay);
 
@@ -144,7 +144,7 @@ TEST_F(DayDisplayCommandTest, TheDayColumnAndTheBoundaryColumnFollowTheWorksheet
   const GoldenRow kNamed[] = {
       {Graph("'Rain91' X2"), std::string("\r\n") + kDay + kJanuaryBoundaries +
                                  "LINe 'Rain91'  2 1 1\r\nPLOt 'Rain91' 'Day' ;nol;vref x100\r\n"
-                                 "LINe X2  2 1 1\r\nPLOt X2 'Day' ;nol;vref x100\r\n"},
+                                 "LINe X2  2 1 1\r\nPLOt X2 'Day' ;nol;vref x100\r\nREMove X100"},
       {Graph("'short'"), "\r\nENTer 'Day';data (1]57)\r\nLINe 'short'  2 1 1\r\nPLOt 'short' 'Day' ;nol\r\n"},
       // A first element that names no column: no day numbers to make, no month lines.
       {Graph("'Nothing'"), "\r\nLINe 'Nothing'  2 1 1\r\nPLOt 'Nothing' 'Day' ;nol\r\n"},
@@ -157,7 +157,7 @@ TEST_F(DayDisplayCommandTest, TheDayColumnAndTheBoundaryColumnFollowTheWorksheet
   const GoldenRow kLastUsed[] = {
       {Graph("X1"), std::string("\r\n") + kDay +
                         "REM X99\r\nENTer X99;data  31  60  91  121  152  182  213  244  274  305  335  366 \r\n"
-                        "LINe X1  2 1 1\r\nPLOt X1 'Day' ;nol;vref x99\r\n"},
+                        "LINe X1  2 1 1\r\nPLOt X1 'Day' ;nol;vref x99\r\nREMove X99"},
   };
   ExpectGolden(kDayDisplayForm, kLastUsed, *lastUsed);
 

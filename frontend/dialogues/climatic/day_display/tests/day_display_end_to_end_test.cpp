@@ -57,8 +57,8 @@ TEST(DayDisplayEndToEnd, TablesAndGraphsOfThreeYearsMakeTheDayColumnOnceAndLeave
       "REM X99\r\nENTer X99;data  31  60  91  121  152  182  213  244  274  305  335  366 \r\n"
       "LINe X1  2 1 1\r\nPLOt X1 'Day' ;nol;vref x99\r\n"
       "LINe X2  2 1 1\r\nPLOt X2 'Day' ;nol;vref x99\r\n"
-      "LINe X3  2 1 1\r\nPLOt X3 'Day' ;nol;vref x99\r\n";
-  const std::string first = "day X1-X3;cod 0\r\nENTer 'Day';data (1]366)\r\n" + kLines + "\r\n";
+      "LINe X3  2 1 1\r\nPLOt X3 'Day' ;nol;vref x99\r\nREMove X99";
+  const std::string first = "day X1-X3;cod 0\r\nENTer 'Day';data (1]366)\r\n" + kLines + "\r\n\r\n";
   EXPECT_EQ(testkit::ReadWholeFile(h.RecordFile()), before + first);
   EXPECT_EQ(w.services.program.Exchange().plotXColumn, "day");
 
@@ -67,12 +67,12 @@ TEST(DayDisplayEndToEnd, TablesAndGraphsOfThreeYearsMakeTheDayColumnOnceAndLeave
   ASSERT_EQ(saved.columns[30].values.size(), 366u);
   EXPECT_EQ(saved.columns[30].values.front(), 1);
   EXPECT_EQ(saved.columns[30].values.back(), 366);
-  EXPECT_THAT(saved.columns[98].values, ElementsAre(31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366));
+  EXPECT_TRUE(saved.columns[98].values.empty());  // the boundaries served the graphs only
   EXPECT_EQ(saved.columns[99].values, opened.columns[99].values);
   EXPECT_EQ(saved.columns[0].values, opened.columns[0].values);
 
-  // Again, once the worksheet window has read the server's changes: 'Day' is there now. X99
-  // holds the boundaries, so they go into X98.
+  // Again, once the worksheet window has read the server's changes: 'Day' is there now, and X99
+  // is free again for the boundaries.
   w.ShowServerChanges();
   d.Open();
   EXPECT_EQ(d.Text("txtData"), "X1-X3");
@@ -80,10 +80,7 @@ TEST(DayDisplayEndToEnd, TablesAndGraphsOfThreeYearsMakeTheDayColumnOnceAndLeave
   w.WaitForServer();
   const std::string kAgain =
       "day X1-X3;cod 0\r\n"
-      "REM X98\r\nENTer X98;data  31  60  91  121  152  182  213  244  274  305  335  366 \r\n"
-      "LINe X1  2 1 1\r\nPLOt X1 'Day' ;nol;vref x98\r\n"
-      "LINe X2  2 1 1\r\nPLOt X2 'Day' ;nol;vref x98\r\n"
-      "LINe X3  2 1 1\r\nPLOt X3 'Day' ;nol;vref x98\r\n\r\n";
+      + kLines + "\r\n\r\n";
   EXPECT_EQ(testkit::ReadWholeFile(h.RecordFile()), before + first + kAgain);
   saved = w.Saved();
   EXPECT_EQ(saved.columns[31].name, "");  // no second 'Day'

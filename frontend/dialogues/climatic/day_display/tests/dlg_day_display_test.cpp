@@ -150,7 +150,7 @@ TEST_F(DayDisplayDialogueTest, GraphsSetTheDayAxisAndARefusalLeavesItAlone) {
   EXPECT_FALSE(d.IsOpen());
   EXPECT_THAT(bench.commands.Sent(),
               ElementsAre(std::string("\r\nENTer 'Day';data (1]366)\r\n") + kBoundaries +
-                          "LINe X2  2 1 1\r\nPLOt X2 'Day' ;nol;vref x100\r\n"));
+                          "LINe X2  2 1 1\r\nPLOt X2 'Day' ;nol;vref x100\r\nREMove X100"));
   EXPECT_EQ(bench.program.exchange.plotXColumn, "day");
 }
 
