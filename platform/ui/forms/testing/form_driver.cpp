@@ -58,6 +58,18 @@ bool FormDriver::Usable(std::string_view name, int index) const {
   return control.Showing() && control.Enabled();
 }
 
+std::vector<std::string> FormDriver::Showing(const std::vector<std::string>& names) const {
+  std::vector<std::string> shown;
+  for (const std::string& name : names) {
+    const std::size_t open = name.find('(');
+    const ui::Control& control = open == std::string::npos
+                                     ? Control(name)
+                                     : Control(name.substr(0, open), std::stoi(name.substr(open + 1)));
+    if (control.Showing()) shown.push_back(name);
+  }
+  return shown;
+}
+
 std::vector<std::string> FormDriver::Items(std::string_view name, int index) const {
   const ui::Control& control = Control(name, index);
   std::vector<std::string> items;

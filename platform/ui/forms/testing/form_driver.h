@@ -31,6 +31,9 @@ class FormDriver {
   ui::Control& Control(std::string_view name, int index = -1) const;
   std::string Text(std::string_view name, int index = -1) const;  // the value it keeps
   bool Usable(std::string_view name, int index = -1) const;        // showing and enabled
+  // The names among `names` whose controls are showing, in their order; a member of an array
+  // as "optSingle(1)".
+  std::vector<std::string> Showing(const std::vector<std::string>& names) const;
   std::vector<std::string> Items(std::string_view name, int index = -1) const;  // a list's or combo box's
 
   void SetText(std::string_view name, std::string_view text, int index = -1);

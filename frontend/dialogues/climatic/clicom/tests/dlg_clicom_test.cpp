@@ -36,12 +36,6 @@ class ClicomDialogueTest : public ::testing::Test {
     bench.OpenWorksheet(WorksheetWithColumns({{"rain", 366}, {"", 0}, {"", 0}}), "rain.wor");
     std::ofstream(bench.program.workingFolder + "daily.dat") << "data\n";
   }
-  std::vector<std::string> Shown(const std::vector<std::string>& names) const {
-    std::vector<std::string> shown;
-    for (const std::string& name : names)
-      if (d.Control(name).Showing()) shown.push_back(name);
-    return shown;
-  }
 
   DialogueBench bench;
   dlg_Clicom dialogue{bench.services};
@@ -73,7 +67,7 @@ TEST_F(ClicomDialogueTest, EachKindOfFileShowsItsFramesAndTheOptionsTheirBoxes) 
   for (const auto& step : kSteps) {
     SCOPED_TRACE(step.step);
     step.act(d);
-    EXPECT_EQ(Shown(kFrames), step.shown);
+    EXPECT_EQ(d.Showing(kFrames), step.shown);
     EXPECT_EQ(d.Control("cmdApply").Enabled(), step.apply);
     EXPECT_THAT(LayoutFindings(dialogue), IsEmpty());
   }

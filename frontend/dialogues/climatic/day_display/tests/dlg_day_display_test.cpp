@@ -32,13 +32,6 @@ class DayDisplayDialogueTest : public ::testing::Test {
  protected:
   void SetUp() override { bench.OpenWorksheet(RainWorksheet(), "rain.wor"); }
 
-  // The names among `names` that are showing.
-  std::vector<std::string> Shown(const std::vector<std::string>& names) const {
-    std::vector<std::string> shown;
-    for (const std::string& name : names)
-      if (d.Control(name).Showing()) shown.push_back(name);
-    return shown;
-  }
 
   DialogueBench bench;
   dlg_DayDisplay dialogue{bench.services};
@@ -67,7 +60,7 @@ TEST_F(DayDisplayDialogueTest, EachCheckBoxShowsItsControlsAndOkWaitsForColumnsA
                                             "txtLo",      "txtHi",     "fraStats", "fraMonths", "fraGraph",
                                             "txtYlo",     "txtYhi"};
   d.Open();
-  EXPECT_THAT(Shown(kTables), ElementsAre("chkSummary", "chkLayout", "txtFixed", "updFixed", "txtTimes", "txtLo", "txtHi"));
+  EXPECT_THAT(d.Showing(kTables), ElementsAre("chkSummary", "chkLayout", "txtFixed", "updFixed", "txtTimes", "txtLo", "txtHi"));
   EXPECT_FALSE(d.Usable("cmdOkay"));
   d.SetText("txtData", "X1-X3");
   EXPECT_TRUE(d.Usable("cmdOkay"));
@@ -99,7 +92,7 @@ TEST_F(DayDisplayDialogueTest, EachCheckBoxShowsItsControlsAndOkWaitsForColumnsA
   for (const auto& step : kSteps) {
     SCOPED_TRACE(step.step);
     step.act(d);
-    EXPECT_EQ(Shown(kTables), step.shown);
+    EXPECT_EQ(d.Showing(kTables), step.shown);
     EXPECT_EQ(d.Usable("cmdOkay"), step.ok);
     EXPECT_THAT(LayoutFindings(dialogue), IsEmpty());
   }

@@ -28,12 +28,6 @@ using ui::test::TickEveryBox;
 class InterpolateDialogueTest : public ::testing::Test {
  protected:
   void SetUp() override { bench.OpenWorksheet(climatic::testing::Summaries(), "summaries.wor"); }
-  std::vector<std::string> Shown(const std::vector<std::string>& names) const {
-    std::vector<std::string> shown;
-    for (const std::string& name : names)
-      if (d.Control(name).Showing()) shown.push_back(name);
-    return shown;
-  }
 
   DialogueBench bench;
   dlg_Interpolate dialogue{bench.services};
@@ -66,7 +60,7 @@ TEST_F(InterpolateDialogueTest, EachTypeOfDataShowsItsBoxes) {
     SCOPED_TRACE(c.type);
     d.Tick("optMonth", c.type);
     d.Tick("optPeriod", c.target);
-    EXPECT_EQ(Shown(kBoxes), c.shown);
+    EXPECT_EQ(d.Showing(kBoxes), c.shown);
     EXPECT_THAT(LayoutFindings(dialogue), IsEmpty());
   }
   d.Choose("cboData", "X5");

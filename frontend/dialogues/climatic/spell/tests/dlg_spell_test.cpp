@@ -43,18 +43,6 @@ class SpellDialogueTest : public ::testing::Test {
  protected:
   void SetUp() override { bench.OpenWorksheet(TwoYears()); }
 
-  std::vector<std::string> Shown(const std::vector<std::string>& names) const {
-    std::vector<std::string> shown;
-    for (const std::string& name : names) {
-      // A member of an array as "OptGraph(0)".
-      const std::size_t open = name.find('(');
-      const ui::Control& control = open == std::string::npos
-                                       ? d.Control(name)
-                                       : d.Control(name.substr(0, open), std::stoi(name.substr(open + 1)));
-      if (control.Showing()) shown.push_back(name);
-    }
-    return shown;
-  }
   bool OkEnabled() const { return dialogue.cmdOkay->Enabled(); }
   // Data X1-X2 picked from the list.
   void PickTwoYears() {
@@ -104,18 +92,18 @@ TEST_F(SpellDialogueTest, EachKindOfResultShowsItsControls) {
   d.Open();
   const std::vector<std::string> kNames = {"fraCrit", "fraDisplay", "ChkGraph", "OptGraph(0)", "txtY(0)",
                                            "cmdCalendar", "CboRelative", "txtYaxis(0)", "cboHref", "optSingle(0)"};
-  EXPECT_THAT(Shown(kNames), ElementsAre("fraDisplay"));
+  EXPECT_THAT(d.Showing(kNames), ElementsAre("fraDisplay"));
   d.Tick("ChkPlot");
-  EXPECT_THAT(Shown(kNames), ElementsAre("fraDisplay", "txtYaxis(0)", "cboHref", "optSingle(0)"));
+  EXPECT_THAT(d.Showing(kNames), ElementsAre("fraDisplay", "txtYaxis(0)", "cboHref", "optSingle(0)"));
   d.SetValue("optType", 1, 1);  // Conditional
-  EXPECT_THAT(Shown(kNames), ElementsAre("fraCrit", "ChkGraph", "cmdCalendar"));
+  EXPECT_THAT(d.Showing(kNames), ElementsAre("fraCrit", "ChkGraph", "cmdCalendar"));
   d.Tick("ChkGraph");
-  EXPECT_THAT(Shown(kNames), ElementsAre("fraCrit", "ChkGraph", "OptGraph(0)", "txtY(0)", "cmdCalendar"));
+  EXPECT_THAT(d.Showing(kNames), ElementsAre("fraCrit", "ChkGraph", "OptGraph(0)", "txtY(0)", "cmdCalendar"));
   EXPECT_EQ(d.Text("txtY", 1), "30");
   d.SetValue("optType", 1, 0);  // Unconditional: the graphs' box goes, and its graphs with it
-  EXPECT_THAT(Shown(kNames), ElementsAre("fraCrit", "cmdCalendar"));
+  EXPECT_THAT(d.Showing(kNames), ElementsAre("fraCrit", "cmdCalendar"));
   d.Tick("ChkRelative");
-  EXPECT_THAT(Shown(kNames), ElementsAre("fraCrit", "CboRelative"));
+  EXPECT_THAT(d.Showing(kNames), ElementsAre("fraCrit", "CboRelative"));
   EXPECT_EQ(static_cast<ui::CheckBox&>(d.Control("ChkRelative")).Caption(), "Relative to initial day numbers in");
   d.Untick("ChkRelative");
   EXPECT_EQ(static_cast<ui::CheckBox&>(d.Control("ChkRelative")).Caption(), "Relative");

@@ -37,12 +37,6 @@ class StartDialogueTest : public ::testing::Test {
     bench.OpenWorksheet(RainWorksheet());
   }
   std::string Caption(std::string_view label) const { return static_cast<ui::Label&>(d.Control(label)).Caption(); }
-  std::vector<std::string> Shown(const std::vector<std::string>& names) const {
-    std::vector<std::string> shown;
-    for (const std::string& name : names)
-      if (d.Control(name).Showing()) shown.push_back(name);
-    return shown;
-  }
   // First with the data X1-X3, the total exceeding 20 and the earliest days 1 and 120.
   void ChooseFirst() {
     d.Open();
@@ -103,7 +97,7 @@ TEST_F(StartDialogueTest, EachMethodShowsItsControlsCaptionAndResultColumns) {
     SCOPED_TRACE(m.method);
     d.SetValue("optType", 1, m.method);
     EXPECT_EQ(dialogue.Caption(), m.caption);
-    EXPECT_EQ(Shown(kNames), m.shown);
+    EXPECT_EQ(d.Showing(kNames), m.shown);
     EXPECT_THAT(LayoutFindings(dialogue), IsEmpty());
     TickEveryBox(dialogue);
     EXPECT_THAT(LayoutFindings(dialogue), IsEmpty());

@@ -33,18 +33,6 @@ worksheet::Worksheet Trial() {
 
 class Poisson1DialogueTest : public testing::FormDialogueTest<kPoisson1Form, Trial> {
  protected:
-  std::vector<std::string> Shown(const std::vector<std::string>& names) const {
-    std::vector<std::string> shown;
-    for (const std::string& name : names) {
-      // A member of an array as "Optseries(1)".
-      const std::size_t open = name.find('(');
-      const ui::Control& control = open == std::string::npos
-                                       ? d.Control(name)
-                                       : d.Control(name.substr(0, open), std::stoi(name.substr(open + 1)));
-      if (control.Showing()) shown.push_back(name);
-    }
-    return shown;
-  }
   std::string Caption(std::string_view label) const { return static_cast<ui::Label&>(d.Control(label)).Caption(); }
 };
 
@@ -73,7 +61,7 @@ TEST_F(Poisson1DialogueTest, EachLayoutShowsItsControlsWithTheDataLabelAndToolti
   for (const auto& c : kLayouts) {
     SCOPED_TRACE(c.layout);
     d.Choose("cboLayout", c.layout);
-    EXPECT_EQ(Shown(kData), c.shown);
+    EXPECT_EQ(d.Showing(kData), c.shown);
     EXPECT_EQ(Caption("lblData"), c.label);
     EXPECT_EQ(d.Control("cboData").ToolTipText(), c.tip);
     EXPECT_THAT(LayoutFindings(dialogue), IsEmpty());
@@ -84,10 +72,10 @@ TEST_F(Poisson1DialogueTest, EachLayoutShowsItsControlsWithTheDataLabelAndToolti
 TEST_F(Poisson1DialogueTest, TheTestValueAndSaveBoxFollowTheirTicksAndOneMethodStaysTicked) {
   d.Open();
   const std::vector<std::string> kBoxes = {"lblValue", "txtValue", "chk2sided", "cboInto"};
-  EXPECT_THAT(Shown(kBoxes), IsEmpty());
+  EXPECT_THAT(d.Showing(kBoxes), IsEmpty());
   d.Tick("chkSigTest");
   d.Tick("chkSave");
-  EXPECT_EQ(Shown(kBoxes), kBoxes);
+  EXPECT_EQ(d.Showing(kBoxes), kBoxes);
   EXPECT_EQ(d.Text("chk2sided"), "1");
 
   // Unticking the last ticked method ticks "Exact" again.
@@ -101,10 +89,10 @@ TEST_F(Poisson1DialogueTest, TheTestValueAndSaveBoxFollowTheirTicksAndOneMethodS
 TEST_F(Poisson1DialogueTest, ThePlotControlsFollowPlotLayoutAndSeries) {
   d.Open();
   const std::vector<std::string> kPlot = {"chkKeep", "Optseries(0)", "Optseries(1)", "fraplot"};
-  EXPECT_THAT(Shown(kPlot), IsEmpty());
+  EXPECT_THAT(d.Showing(kPlot), IsEmpty());
   EXPECT_EQ(d.Text("OptPlot", 2), "1");
   d.Tick("chkPlot");
-  EXPECT_EQ(Shown(kPlot), kPlot);
+  EXPECT_EQ(d.Showing(kPlot), kPlot);
 
   // By sample draws points only.
   d.Tick("Optseries", 1);
@@ -127,7 +115,7 @@ TEST_F(Poisson1DialogueTest, ThePlotControlsFollowPlotLayoutAndSeries) {
   for (const auto& c : kLayouts) {
     SCOPED_TRACE(c.layout);
     d.Choose("cboLayout", c.layout);
-    EXPECT_EQ(Shown(kPlot), c.shown);
+    EXPECT_EQ(d.Showing(kPlot), c.shown);
     EXPECT_THAT(LayoutFindings(dialogue), IsEmpty());
   }
   EXPECT_EQ(d.Text("Optseries", 0), "1");
@@ -136,7 +124,7 @@ TEST_F(Poisson1DialogueTest, ThePlotControlsFollowPlotLayoutAndSeries) {
   d.Choose("cboLayout", "Single data column");
   EXPECT_TRUE(d.Usable("Optseries", 1));
   d.Untick("chkPlot");
-  EXPECT_THAT(Shown(kPlot), IsEmpty());
+  EXPECT_THAT(d.Showing(kPlot), IsEmpty());
 }
 
 TEST_F(Poisson1DialogueTest, TheLevelListFollowsTheFactorAndOkSendsTheExampleThatComesBack) {

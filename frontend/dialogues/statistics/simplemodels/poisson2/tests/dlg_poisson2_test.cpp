@@ -32,18 +32,6 @@ worksheet::Worksheet Trial() {
 
 class Poisson2DialogueTest : public testing::FormDialogueTest<kPoisson2Form, Trial> {
  protected:
-  std::vector<std::string> Shown(const std::vector<std::string>& names) const {
-    std::vector<std::string> shown;
-    for (const std::string& name : names) {
-      // A member of an array as "Optseries(1)".
-      const std::size_t open = name.find('(');
-      const ui::Control& control = open == std::string::npos
-                                       ? d.Control(name)
-                                       : d.Control(name.substr(0, open), std::stoi(name.substr(open + 1)));
-      if (control.Showing()) shown.push_back(name);
-    }
-    return shown;
-  }
 };
 
 TEST_F(Poisson2DialogueTest, EachLayoutShowsItsDataAndPlotControls) {
@@ -73,15 +61,15 @@ TEST_F(Poisson2DialogueTest, EachLayoutShowsItsDataAndPlotControls) {
   for (const auto& c : kLayouts) {
     SCOPED_TRACE(c.layout);
     d.Choose("cboLayout", c.layout);
-    EXPECT_EQ(Shown(kData), c.data);
-    EXPECT_EQ(Shown(kPlot), c.plot);
+    EXPECT_EQ(d.Showing(kData), c.data);
+    EXPECT_EQ(d.Showing(kPlot), c.plot);
     EXPECT_THAT(LayoutFindings(dialogue), IsEmpty());
   }
   d.Tick("Optseries", 1);
   EXPECT_EQ(d.Text("OptPlot", 0), "1");
   EXPECT_FALSE(d.Usable("OptPlot", 1));
   d.Untick("chkPlot");
-  EXPECT_THAT(Shown(kPlot), IsEmpty());
+  EXPECT_THAT(d.Showing(kPlot), IsEmpty());
 }
 
 TEST_F(Poisson2DialogueTest, BothLevelListsFollowTheFactorAndOkSendsTheExampleThatComesBack) {
