@@ -7,6 +7,7 @@
 #include "frontend/core/text/text_utils.h"
 #include "frontend/dialogues/manage/common/typed_entries.h"
 #include "frontend/dialogues/support/model/server_file.h"
+#include "platform/conventions/blanks.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::climatic {
@@ -14,10 +15,7 @@ namespace {
 
 constexpr std::string_view kWorksheetExtension = ".wor";
 
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+std::string Trimmed(const std::string& text) { return std::string(conv::TrimBlanks(text)); }
 
 // The program's form of a path; without one, the path as it is.
 std::function<std::string(const std::string&)> AsTheServerNamesIt(const ProgramFacts& program) {
