@@ -35,15 +35,21 @@ inline double RainOfDay(std::uint32_t wet, std::uint32_t amount, std::int32_t da
   return std::round(-std::log(1.0 - v) * 80.0) / 10.0;
 }
 
-inline worksheet::Worksheet RainWorksheet(const RainYears& spec = {}) {
+// An empty climatic worksheet: `columns` data columns of 366 rows and the climatic codes.
+inline worksheet::Worksheet EmptyClimaticWorksheet(std::int32_t columns) {
   worksheet::WorksheetSizes sizes;
   sizes.strings = 3;
   sizes.labelColumns = 2;
   sizes.constants = 4;
-  sizes.columns = spec.columns;
+  sizes.columns = columns;
   sizes.columnLength = 366;
   worksheet::Worksheet ws = worksheet::NewWorksheet(sizes);
   ws.missingCodes = {kMissingCode, kTraceCode, kNotADayCode};
+  return ws;
+}
+
+inline worksheet::Worksheet RainWorksheet(const RainYears& spec = {}) {
+  worksheet::Worksheet ws = EmptyClimaticWorksheet(spec.columns);
   std::mt19937 raw(spec.seed);
   for (std::int32_t y = 0; y < spec.years; ++y) {
     const std::int32_t year = spec.firstYear + y;
