@@ -116,7 +116,7 @@ struct ListFill;  // form_table.h
 
 enum class RuleEffect : std::uint8_t {
   kShow, kEnable, kEnableOk, kExclude, kHost, kInsert, kOkOnDblClick, kClear, kCaption, kPropose, kPreview,
-  kUntick, kDerive, kSet, kTip
+  kUntick, kDerive, kSet, kTip, kEnableTab
 };
 
 struct FormRule {
@@ -137,6 +137,7 @@ struct FormRule {
   std::optional<std::string> (*derive)(const ControlValues&) = nullptr;  // kDerive: the target's text, or none
   const ListFill* fill = nullptr;  // kHost: a fill the owner's rule uses in place of the target row's
   std::string_view value = {};     // kSet: the value the controls take
+  int page = 0;                    // kEnableTab: the tab (from 0) of the tab containers `controls`
 };
 
 constexpr FormRule ShowWhile(Condition when, std::string_view controls) {
@@ -146,6 +147,11 @@ constexpr FormRule EnableWhile(Condition when, std::string_view controls) {
   return {.effect = RuleEffect::kEnable, .when = when, .controls = controls};
 }
 // OK (and Apply) can be pressed only while the condition holds.
+// The tab (counted from 0) of the tab container can be chosen only while the condition holds;
+// a tab that goes out of use while it shows gives way to the first tab.
+constexpr FormRule EnableTabWhile(Condition when, std::string_view tabs, int page) {
+  return {.effect = RuleEffect::kEnableTab, .when = when, .controls = tabs, .page = page};
+}
 constexpr FormRule OkWhile(Condition when) { return {.effect = RuleEffect::kEnableOk, .when = when}; }
 
 constexpr FormRule ShowWhileTicked(std::string_view box, std::string_view controls) {

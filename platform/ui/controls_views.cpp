@@ -75,6 +75,17 @@ void TabContainer::SetCurrTab(int tab) {
   Raise(OnClick);
 }
 
+bool TabContainer::TabEnabled(int tab) const { return tabs_->isTabEnabled(tab); }
+
+void TabContainer::SetTabEnabled(int tab, bool enabled) {
+  if (tab < 0 || tab >= tabs_->count())
+    throw std::out_of_range("Tab container " + Name() + ": no tab " + std::to_string(tab));
+  if (tabs_->isTabEnabled(tab) == enabled) return;
+  const QSignalBlocker quiet(tabs_);  // a rule's change, not the user's choice
+  if (!enabled && tab == tabs_->currentIndex() && tab != 0) tabs_->setCurrentIndex(0);
+  tabs_->setTabEnabled(tab, enabled);
+}
+
 ListView::ListView(const ControlSite& site)
     : Control(site, ControlKind::ListView, new QTreeWidget(site.parent)), tree_(static_cast<QTreeWidget*>(Widget())) {
   tree_->setRootIsDecorated(false);

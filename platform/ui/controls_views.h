@@ -28,6 +28,9 @@ class TabContainer final : public Control {
   std::string TabCaption(int tab) const;
   int CurrTab() const;
   void SetCurrTab(int tab);  // throws std::out_of_range
+  // Whether the user can choose the tab; disabling the current tab makes the first tab current.
+  bool TabEnabled(int tab) const;
+  void SetTabEnabled(int tab, bool enabled);  // throws std::out_of_range
 
  private:
   class TabPage;

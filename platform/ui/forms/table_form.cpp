@@ -589,12 +589,15 @@ void TableForm::ApplyRules() {
   for (const auto& [control, caption] : captions) SetCaptionOf(*control, caption);
   for (const auto& [control, tip] : tips) control->SetToolTipText(tip);
   for (const FormRule& rule : table_.rules) {
-    if (rule.effect != RuleEffect::kShow && rule.effect != RuleEffect::kEnable) continue;
+    if (rule.effect != RuleEffect::kShow && rule.effect != RuleEffect::kEnable && rule.effect != RuleEffect::kEnableTab)
+      continue;
     const bool holds = Holds(rule.when, values);
     ForEachName(rule.controls, [&](std::string_view name) {
       for (Control* control : NamedControls(name)) {
         if (rule.effect == RuleEffect::kShow) control->SetVisible(holds);
-        else control->SetEnabled(holds);
+        else if (rule.effect == RuleEffect::kEnable) control->SetEnabled(holds);
+        else if (auto* tabs = dynamic_cast<TabContainer*>(control)) tabs->SetTabEnabled(rule.page, holds);
+        else throw std::logic_error(Name() + ": " + ControlKeyOf(*control) + " has no tabs");
       }
     });
   }

@@ -414,7 +414,8 @@ CommandOutcome Dialogue::BuildOutcome() const {
 bool Dialogue::CarryOut(Trigger /*trigger*/) {
   const CommandOutcome outcome = BuildOutcome();
   if (!Send(outcome)) return false;
-  if (preview_) {
+  // A command the builder gives no preview of is one the recall list does not keep.
+  if (preview_ && !outcome.preview.empty()) {
     if (preview_->hostRule == kPreviewCommandRecallingEach) recall_.Push(outcome.preview);
     else recall_.RememberUnlessRecent(outcome.preview);
   }

@@ -87,7 +87,8 @@ struct CommandOutcome {
   std::optional<FreshColumns> freshColumnsAfterSending;
   // A form with a command preview (PreviewCommand): the command as its Preview button shows it
   // and its recall list keeps it, without CR LF: the typed preview when the box holds one, else
-  // the command built. The text sent is it and the lines the dialogue adds after it.
+  // the command built. The text sent is it and the lines the dialogue adds after it. A command
+  // sent without one is not kept in the recall list.
   std::string preview;
 
   static CommandOutcome Send(std::string text) {

@@ -779,6 +779,42 @@ TEST(TableFormSpinners, ASpinnerStepsByItsRowsStep) {
   d.PressCancel();
 }
 
+TEST(TableFormRules, ATabCanBeChosenOnlyWhileItsConditionHoldsAndGivesWayToTheFirstWhenItShows) {
+  // clang-format off
+  static constexpr ControlRow kRows[] = {
+      {.name = "tabMain", .kind = kTabContainer, .caption = "Main|Extra", .at = {120, 120, 3300, 1500}},
+      InGroup("tabMain", 0),
+      {.name = "chkExtra", .kind = kCheckBox, .caption = "Extra", .at = {120, 480, 1200, 285}},
+      InGroup("tabMain", 1),
+      {.name = "txtExtra", .kind = kTextBox, .at = {120, 480, 1200, 315}},
+      EndGroup(),
+  };
+  static constexpr FormRule kRules[] = {EnableTabWhile(Ticked("chkExtra"), "tabMain", 1)};
+  // clang-format on
+  constexpr FormTable<> kTabForm = {.name = "frmTabs", .caption = "Tabs", .size = {0, 0, 3600, 2100},
+                                    .controls = kRows, .rules = kRules, .buttons = {.ok = {}, .help = {}, .reset = {}}};
+  TableForm form(kTabForm);
+  FormDriver d(form);
+  d.Open();
+  auto& tabs = dynamic_cast<TabContainer&>(d.Control("tabMain"));
+  EXPECT_FALSE(tabs.TabEnabled(1));
+  d.Tick("chkExtra");
+  EXPECT_TRUE(tabs.TabEnabled(1));
+  tabs.SetCurrTab(1);
+  d.SetText("txtExtra", "a");
+  EXPECT_FALSE(d.Usable("chkExtra"));
+  tabs.SetCurrTab(0);
+  d.Untick("chkExtra");
+  EXPECT_FALSE(tabs.TabEnabled(1));
+  // Unticked (by Reset, say) while the tab shows: the first tab comes to the front.
+  d.Tick("chkExtra");
+  tabs.SetCurrTab(1);
+  dynamic_cast<CheckBox&>(d.Control("chkExtra")).SetValue(0);
+  EXPECT_EQ(tabs.CurrTab(), 0);
+  EXPECT_FALSE(tabs.TabEnabled(1));
+  EXPECT_TRUE(d.Usable("chkExtra"));
+}
+
 TEST(TableFormRules, AMemberKeyOfAnArrayWhoseNameEndsInADigitTakesTheShortestIndex) {
   // clang-format off
   static constexpr ControlRow kRows[] = {

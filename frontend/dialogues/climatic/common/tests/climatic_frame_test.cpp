@@ -29,6 +29,13 @@ CommandOutcome RunCommand(const CommandInputs& in) {
   return CommandOutcome::Send(command + "\r\nPLOt " + in.values.Text("txtData")).Previewing(command);
 }
 
+// The same, but a command over several columns ("X1 X2") goes without a preview.
+CommandOutcome RunCommandPreviewingOneColumn(const CommandInputs& in) {
+  CommandOutcome outcome = RunCommand(in);
+  if (in.values.Text("txtData").find(' ') != std::string::npos) outcome.preview.clear();
+  return outcome;
+}
+
 // clang-format off
 constexpr ControlRow kControls[] = {
     {.name = "txtData", .kind = kTextBox, .at = {120, 120, 3000, 315}},
@@ -55,6 +62,9 @@ constinit const DialogueForm kRunForm = {.name = "dlg_Run", .caption = "Run", .s
 constinit const DialogueForm kRunEachForm = {.name = "dlg_RunEach", .caption = "Run", .size = {0, 0, 6600, 3000},
                                              .controls = kControls, .kept = kKept, .rules = kRecallEachRules,
                                              .build = RunCommand};
+constinit const DialogueForm kRunOneForm = {.name = "dlg_RunOne", .caption = "Run", .size = {0, 0, 6600, 3000},
+                                            .controls = kControls, .kept = kKept, .rules = kRules,
+                                            .build = RunCommandPreviewingOneColumn};
 
 class ClimaticFrameTest : public ::testing::Test {
  protected:
@@ -141,6 +151,15 @@ TEST_F(ClimaticFrameTest, RecallingEachKeepsRepeats) {
   SendRun(d, "X1");
   SendRun(d, "X1");
   EXPECT_THAT(dialogue.Recalled().Entries(), ElementsAre("RUN X1", "RUN X1"));
+}
+
+TEST_F(ClimaticFrameTest, ACommandSentWithoutAPreviewIsNotRecalled) {
+  Dialogue dialogue(kRunOneForm, bench.services);
+  DialogueDriver d(dialogue);
+  SendRun(d, "X1");
+  SendRun(d, "X1 X2");
+  EXPECT_EQ(bench.commands.Sent().back(), "RUN X1 X2\r\nPLOt X1 X2");
+  EXPECT_THAT(dialogue.Recalled().Entries(), ElementsAre("RUN X1"));
 }
 
 TEST_F(ClimaticFrameTest, CalendarAppendsOrReplacesAndCancelChangesNothing) {
