@@ -108,6 +108,7 @@ TEST_F(CropDialogueTest, SavingProposesColumnsAndTheIntoListAddsToThem) {
   EXPECT_EQ(d.Showing({"cmdPreview", "txtPreview", "cboPreview", "FraGraph"}), std::vector<std::string>{});
   d.Tick("ChkGraph");
   EXPECT_EQ(d.Showing({"cmdPreview", "FraGraph"}), std::vector<std::string>{"FraGraph"});
+  d.SaveScreenshot("dlg_Crop_Main");
 
   // The "<" button and a double click add the free columns chosen in the list.
   d.SetText("txtInto", "");
@@ -157,6 +158,7 @@ TEST_F(CropDialogueTest, TheStartCriterionShowsItsBoxesAndAFractionKeepsNoSign) 
   EXPECT_EQ(d.Text("TxtValue"), "0.5");
   EXPECT_EQ(Caption("lblEarly", 1), "then more than");
   EXPECT_EQ(Caption("lblEarly", 2), "evap over");
+  d.SaveScreenshot("dlg_Crop_Start");
   EXPECT_FALSE(d.Usable("UpDown3"));
   d.SetText("TxtValue", "-0.5");
   d.SetValue("optTotal", 1, kCropFixed);
