@@ -1,6 +1,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "frontend/dialogues/climatic/degree_day/degree_day_form.h"
 #include "frontend/dialogues/manage/common/typed_entries.h"
@@ -17,6 +18,7 @@ struct Entry {
   std::optional<CommandOutcome> refusal;
 };
 
+// A column box, checked and then turned into its reference (the blanks around it dropped).
 Entry Column(const ControlValues& v, const char* box, std::string_view what, std::string (*reference)(std::string_view)) {
   const std::string& typed = v.Text(box);
   if (auto problem = TypedTextProblem(typed, what)) return {{}, CommandOutcome::Refuse(*problem).FocusOn(box)};
