@@ -6,6 +6,7 @@
 #include "frontend/dialogues/climatic/crop/dlg_crop.h"
 #include "frontend/dialogues/climatic/data_output/dlg_data_output.h"
 #include "frontend/dialogues/climatic/day_display/dlg_day_display.h"
+#include "frontend/dialogues/climatic/degree_day/dlg_degree_day.h"
 #include "frontend/dialogues/climatic/extremes/dlg_extremes.h"
 #include "frontend/dialogues/climatic/interpolate/dlg_interpolate.h"
 #include "frontend/dialogues/climatic/new_climatic/dlg_new_climatic.h"
@@ -28,6 +29,7 @@ std::span<const CatalogueEntry> ClimaticDialogues() {
       Catalogued<dlg_Extremes>("mnuClimaticExtremes"),
       Catalogued<dlg_Spell>("mnuClimaticSpells"),
       Catalogued<dlg_Crop>("mnuClimaticCropIndex"),
+      Catalogued<dlg_DegreeDay>("mnuClimaticHeatSum"),
   };
   return kDialogues;
 }
