@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "frontend/dialogues/climatic/clicom/dlg_clicom.h"
+#include "frontend/dialogues/climatic/crop_coefficients/dlg_crop_coefficients.h"
 #include "frontend/dialogues/climatic/data_output/dlg_data_output.h"
 #include "frontend/dialogues/climatic/day_display/dlg_day_display.h"
 #include "frontend/dialogues/climatic/extremes/dlg_extremes.h"
@@ -26,6 +27,7 @@ std::span<const CatalogueEntry> ClimaticDialogues() {
       Catalogued<dlg_Start>("mnuClimaticStart"),
       Catalogued<dlg_Extremes>("mnuClimaticExtremes"),
       Catalogued<dlg_Spell>("mnuClimaticSpells"),
+      Catalogued<dlg_CropCoefficients>("mnuClimaticCropCoefficients"),
   };
   return kDialogues;
 }
