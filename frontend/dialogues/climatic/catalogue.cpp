@@ -4,6 +4,7 @@
 
 #include "frontend/dialogues/climatic/clicom/dlg_clicom.h"
 #include "frontend/dialogues/climatic/crop/dlg_crop.h"
+#include "frontend/dialogues/climatic/crop_coefficients/dlg_crop_coefficients.h"
 #include "frontend/dialogues/climatic/data_output/dlg_data_output.h"
 #include "frontend/dialogues/climatic/day_display/dlg_day_display.h"
 #include "frontend/dialogues/climatic/degree_day/dlg_degree_day.h"
@@ -30,6 +31,7 @@ std::span<const CatalogueEntry> ClimaticDialogues() {
       Catalogued<dlg_Spell>("mnuClimaticSpells"),
       Catalogued<dlg_Crop>("mnuClimaticCropIndex"),
       Catalogued<dlg_DegreeDay>("mnuClimaticHeatSum"),
+      Catalogued<dlg_CropCoefficients>("mnuClimaticCropCoefficients"),
   };
   return kDialogues;
 }

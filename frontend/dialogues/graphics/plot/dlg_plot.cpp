@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frontend/dialogues/graphics/typed_columns.h"
+#include "frontend/dialogues/support/frame/grid_walk_keys.h"
 #include "frontend/dialogues/support/frame/list_controls.h"
 #include "frontend/dialogues/support/frame/program_context.h"
 #include "frontend/dialogues/support/model/element_lists.h"
@@ -68,11 +69,7 @@ void dlg_Plot::WireControls() {
   OnClick("chkBy", [this] { UpdateLegendCheck(); });
   OnClick("cboBy", [this] { UpdateLegendCheck(); });
   OnChange("cboBy", [this] { UpdateLegendCheck(); });
-  for (int index : {0, 1}) {
-    auto& grid = Named<ui::FlexGrid>("fg", index);
-    grid.OnKeyDown = [this, index](ui::KeyArgs& args) { GridKey(index, args); };
-    grid.OnKeyDownEdit = [this, index](std::int32_t, std::int32_t, ui::KeyArgs& args) { GridKey(index, args); };
-  }
+  for (int index : {0, 1}) WalkCellsWithEnterAndTab(Named<ui::FlexGrid>("fg", index));
 }
 
 void dlg_Plot::FillLists() {
@@ -151,20 +148,6 @@ void dlg_Plot::UpdateLegendCheck() {
                                 {"chkBy", Ticked("chkBy") ? "1" : "0"},
                                 {"cboBy", Named<ui::ComboBox>("cboBy").Text()}};
   Named<ui::CheckBox>("chkLegend").SetValue(LegendWanted(values) ? 1 : 0);
-}
-
-void dlg_Plot::GridKey(int index, ui::KeyArgs& args) {
-  auto& grid = Named<ui::FlexGrid>("fg", index);
-  grid::GridModel& model = grid.Model();
-  if (model.Rows() <= model.FixedRows() || (args.KeyCode != kEnterKey && args.KeyCode != kTabKey)) return;
-  const GridBounds bounds{model.Rows(),      model.Cols(),       model.FixedRows(),
-                          model.FixedCols(), model.FrozenRows(), model.FrozenCols()};
-  const GridCell at{model.Row(), model.Col()};
-  const GridCell next = GridCursorCell(bounds, NextGridCell(bounds, args.KeyCode, at));
-  args.KeyCode = 0;
-  if (next == at) return;
-  model.Select(next.row, next.col, next.row, next.col);  // an open editor's text goes into its cell
-  grid.ShowCell(next.row, next.col);
 }
 
 void dlg_Plot::AfterReset() {

@@ -36,8 +36,6 @@ class dlg_Plot final : public Dialogue {
   void cboOYvar_Change();
   void FillColumnGrids();
   void UpdateLegendCheck();
-  // Enter and Tab in grid `index`, with or without a cell being edited.
-  void GridKey(int index, ui::KeyArgs& args);
 
   // The grids' settings cells (columns 1 to 3 of each row) as the last OK left them.
   std::vector<SettingsRow> savedLineSettings_;

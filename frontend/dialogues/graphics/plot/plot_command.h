@@ -71,22 +71,4 @@ bool LegendWanted(const ControlValues& v);
 // the grids fg0 (lines) and fg1 (symbols); the settings p0 to p6 from the program's facts.
 CommandOutcome PlotCommand(const CommandInputs& in);
 
-// Moving in a settings grid: Enter goes down (from the last row to the first scrollable row of
-// the next column, after the last column the first column that is not fixed); Tab goes right
-// (from the last column to the first scrollable column of the next row, after the last row the
-// first row that is not fixed). Other keys move nothing.
-struct GridBounds {
-  std::int32_t rows = 0, cols = 0, fixedRows = 0, fixedCols = 0, frozenRows = 0, frozenCols = 0;
-};
-struct GridCell {
-  std::int32_t row = 0, col = 0;
-  friend bool operator==(const GridCell&, const GridCell&) = default;
-};
-inline constexpr int kEnterKey = 13;
-inline constexpr int kTabKey = 9;
-GridCell NextGridCell(const GridBounds& grid, int keyCode, GridCell at);
-// The cell the cursor may take: a row above the first becomes row 1, one past the last the last;
-// otherwise the column is kept between the first that is not fixed and the last.
-GridCell GridCursorCell(const GridBounds& grid, GridCell wanted);
-
 }  // namespace tolvar::dialogues::graphics

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include <QWidget>
-
+#include "frontend/dialogues/support/frame/grid_walk_keys.h"
 #include "frontend/dialogues/support/frame/list_controls.h"
 #include "frontend/dialogues/support/frame/program_context.h"
 #include "platform/ui/clipboard.h"
@@ -26,19 +25,15 @@ void dlg_Recode::WireControls() {
   for (std::int32_t col = 0; col < 3; ++col) model.SetTextMatrix(0, col, kHeadings[col]);
   model.Select(1, 0, 1, 0);
 
-  // Enter and Tab walk the cells, also out of an open editor; Ctrl+V pastes a block.
-  grid.OnKeyDown = [this](ui::KeyArgs& key) {
-    if (key.KeyCode == ui::kKeyReturn && key.Shift == 0) MoveFrom(GridKey::kEnter);
-    else if (key.KeyCode == ui::kKeyTab && key.Shift == 0) MoveFrom(GridKey::kTab);
-    else if (key.KeyCode == 'V' && key.Shift == ui::kCtrlMask) PasteBlock(Services().program.Clipboard().Text());
-    else return;
-    key.KeyCode = 0;
-  };
-  grid.OnKeyDownEdit = [this](std::int32_t, std::int32_t, ui::KeyArgs& key) {
-    if (key.Shift != 0 || (key.KeyCode != ui::kKeyReturn && key.KeyCode != ui::kKeyTab)) return;
-    if (Grid().FinishEditing(true)) MoveFrom(key.KeyCode == ui::kKeyReturn ? GridKey::kEnter : GridKey::kTab);
-    key.KeyCode = 0;
-  };
+  // Enter and Tab walk the cells, also out of an open editor; Ctrl+V pastes a block. The three
+  // columns always fit side by side.
+  WalkCellsWithEnterAndTab(grid, {.otherKeys =
+                                      [this](ui::KeyArgs& key) {
+                                        if (key.KeyCode != 'V' || key.Shift != ui::kCtrlMask) return;
+                                        PasteBlock(Services().program.Clipboard().Text());
+                                        key.KeyCode = 0;
+                                      },
+                                  .columnsFit = true});
 
   // A result that is no factor has no label column.
   OnClick("chkFactor", [this] {
@@ -76,18 +71,6 @@ void dlg_Recode::PasteBlock(std::string_view text) {
 }
 
 std::vector<RecodeRow> dlg_Recode::Rows() const { return RecodeRows(CurrentValues()); }
-
-void dlg_Recode::MoveFrom(GridKey key) {
-  ui::FlexGrid& grid = Grid();
-  grid::GridModel& model = grid.Model();
-  const auto [row, col] = NextRecodeCell(key, model.Row(), model.Col(), model.Rows(), model.Cols());
-  if (row == model.Row() && col == model.Col()) return;
-  model.Select(row, col, row, col);
-  // Only a grid on screen knows what it shows; one that is not yet shown scrolls when it shows.
-  if (grid.Widget() && grid.Widget()->isVisible()) grid.ShowCell(row, col);
-  // The three columns always fit side by side: the grid never scrolls sideways.
-  model.SetLeftCol(0);
-}
 
 bool dlg_Recode::CarryOut(Trigger trigger) {
   if (!Dialogue::CarryOut(trigger)) return false;

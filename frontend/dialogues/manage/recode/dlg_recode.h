@@ -36,8 +36,6 @@ class dlg_Recode final : public Dialogue {
   bool CarryOut(Trigger trigger) override;
 
  private:
-  void MoveFrom(GridKey key);
-
   std::string savedGridText_;  // the grid of the last OK, as a range text
 };
 

@@ -1,6 +1,5 @@
 #include "frontend/dialogues/manage/recode/recode_command.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "frontend/dialogues/support/model/element_lists.h"
@@ -10,7 +9,6 @@ namespace tolvar::dialogues::manage {
 namespace {
 
 constexpr std::int32_t kFixedRows = 1;
-constexpr std::int32_t kFixedCols = 0;
 
 std::string Trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");
@@ -87,28 +85,6 @@ std::vector<std::vector<std::string>> RangeTextCells(std::string_view text) {
     start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }
   return cells;
-}
-
-std::pair<std::int32_t, std::int32_t> NextRecodeCell(GridKey key, std::int32_t row, std::int32_t col,
-                                                     std::int32_t rows, std::int32_t cols) {
-  if (key == GridKey::kEnter) {
-    if (row < rows - 1) {
-      ++row;
-    } else {
-      row = kFixedRows;
-      col = col < cols - 1 ? col + 1 : kFixedCols;
-    }
-  } else {
-    if (col < cols - 1) {
-      ++col;
-    } else {
-      col = kFixedCols;
-      row = row < rows - 1 ? row + 1 : kFixedRows;
-    }
-  }
-  row = std::clamp(row, kFixedRows, rows - 1);
-  col = std::clamp(col, kFixedCols, cols - 1);
-  return {row, col};
 }
 
 }  // namespace tolvar::dialogues::manage

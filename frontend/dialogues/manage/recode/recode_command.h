@@ -22,7 +22,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "frontend/dialogues/support/model/command_text.h"
@@ -44,13 +43,5 @@ std::vector<RecodeRow> RecodeRows(const ControlValues& values);
 std::string RecodeRangeText(std::span<const RecodeRow> rows);
 // The cells of a range text, row by row (at most three cells a row are kept).
 std::vector<std::vector<std::string>> RangeTextCells(std::string_view text);
-
-// Where Enter or Tab moves the cursor of a grid with one heading row and no fixed column:
-// Enter goes down, and from the last row to the top of the next column (the first after the
-// last); Tab goes right, and from the last column to the start of the next row (the first row
-// after the last). Rows and columns count from 0, the heading being row 0.
-enum class GridKey : std::uint8_t { kEnter, kTab };
-std::pair<std::int32_t, std::int32_t> NextRecodeCell(GridKey key, std::int32_t row, std::int32_t col,
-                                                     std::int32_t rows, std::int32_t cols);
 
 }  // namespace tolvar::dialogues::manage

@@ -1,8 +1,7 @@
 // The plot dialogue's builder: its choices and its two settings grids to the LINe, SYMbol, COL
 // and PLOt lines, byte for byte, over a real worksheet file: X1 to X5 hold 10 values (X5 is
 // "time"), X6 "Site" is a factor, X7 is shorter; the worksheet has 3 strings and 4 constants.
-// Also the enabling of OK, the legend rule, the grids' first settings and their Enter and Tab
-// movement.
+// Also the enabling of OK, the legend rule and the grids' first settings.
 
 #include "frontend/dialogues/graphics/plot/plot_command.h"
 
@@ -210,29 +209,6 @@ TEST(PlotDialogueRules, TheGridsStartFromTheSettingsColours) {
   EXPECT_EQ(symbols[4], (SettingsRow{"X5", "0", "2", "13"}));
   EXPECT_EQ(symbols[5], (SettingsRow{"X6", "1", "2", "14"}));
   EXPECT_TRUE(LineSettingsRows("", 1).empty());
-}
-
-TEST(PlotDialogueRules, EnterGoesDownAndTabRightWrappingAtTheGridsEnd) {
-  const GridBounds grid{.rows = 4, .cols = 4, .fixedRows = 1, .fixedCols = 1};
-  const std::tuple<int, GridCell, GridCell> kCases[] = {
-      {kEnterKey, {1, 1}, {2, 1}}, {kEnterKey, {3, 1}, {1, 2}},  // the last row: to the top of the next column
-      {kEnterKey, {3, 3}, {1, 1}},                               // the last cell: back to the first
-      {kTabKey, {1, 1}, {1, 2}},   {kTabKey, {2, 3}, {3, 1}},    // the last column: to the start of the next row
-      {kTabKey, {3, 3}, {1, 1}},   {65, {2, 2}, {2, 2}},         // other keys move nothing
-  };
-  for (const auto& [key, from, to] : kCases) {
-    const GridCell next = GridCursorCell(grid, NextGridCell(grid, key, from));
-    EXPECT_EQ(next, to) << key << " from " << from.row << "," << from.col;
-  }
-  // Frozen rows and columns are skipped when wrapping.
-  const GridBounds frozen{.rows = 5, .cols = 5, .fixedRows = 1, .fixedCols = 1, .frozenRows = 1, .frozenCols = 1};
-  EXPECT_EQ(NextGridCell(frozen, kEnterKey, {4, 2}), (GridCell{2, 3}));
-  EXPECT_EQ(NextGridCell(frozen, kTabKey, {2, 4}), (GridCell{3, 2}));
-  // The cursor stays inside the grid.
-  EXPECT_EQ(GridCursorCell(grid, {0, 2}), (GridCell{1, 2}));
-  EXPECT_EQ(GridCursorCell(grid, {9, 2}), (GridCell{3, 2}));
-  EXPECT_EQ(GridCursorCell(grid, {2, 0}), (GridCell{2, 1}));
-  EXPECT_EQ(GridCursorCell(grid, {2, 7}), (GridCell{2, 3}));
 }
 
 }  // namespace

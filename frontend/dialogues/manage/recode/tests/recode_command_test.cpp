@@ -1,6 +1,6 @@
 // The Recode command: columns, factor boxes and the cells of the grid in, the exact command text
 // out, under the C locale and under a locale with "," as the decimal separator; the range text
-// the table is kept and pasted as; and where Enter and Tab move the grid's cursor.
+// the table is kept and pasted as.
 
 #include <gtest/gtest.h>
 
@@ -79,24 +79,6 @@ TEST(RecodeCommand, RangeTextsKeepAndPasteTheTable) {
   EXPECT_EQ(RangeTextCells("1\t10\t1\r\n11\t20\n99\t\t3\t4\t5\n"),
             (Cells{{"1", "10", "1"}, {"11", "20"}, {"99", "", "3"}}));
   EXPECT_EQ(RangeTextCells(""), Cells{});
-}
-
-TEST(RecodeCommand, EnterGoesDownAndTabGoesRightAroundTheGrid) {
-  // 21 rows (heading and 20 value rows), 3 columns.
-  struct Move {
-    GridKey key;
-    std::int32_t row, col, toRow, toCol;
-  };
-  const std::vector<Move> moves = {
-      {GridKey::kEnter, 1, 0, 2, 0},  {GridKey::kEnter, 20, 0, 1, 1}, {GridKey::kEnter, 20, 2, 1, 0},
-      {GridKey::kTab, 1, 0, 1, 1},    {GridKey::kTab, 1, 2, 2, 0},    {GridKey::kTab, 20, 2, 1, 0},
-      {GridKey::kEnter, 0, 1, 1, 1},  // from the heading
-  };
-  for (const Move& m : moves) {
-    const auto [row, col] = NextRecodeCell(m.key, m.row, m.col, 21, 3);
-    EXPECT_EQ(row, m.toRow) << m.row << "," << m.col;
-    EXPECT_EQ(col, m.toCol) << m.row << "," << m.col;
-  }
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+#include <cmath>
+
+#include "frontend/dialogues/climatic/crop_coefficients/crop_coefficients_form.h"
+#include "frontend/dialogues/climatic/extremes/extremes_form.h"
+#include "frontend/dialogues/manage/common/typed_entries.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "platform/conventions/numbers.h"
+
+namespace tolvar::dialogues::climatic {
+namespace {
+
+// A column box as the command names it: a list item by its name ('kc'), a typed reference as typed.
+std::optional<std::string> ColumnOf(const ControlValues& v, std::string_view box, std::string_view what,
+                                    std::string& column) {
+  if (auto problem = TypedTextProblem(v.Text(box), what)) return problem;
+  column = NameFromListItem(v.Text(box));
+  return std::nullopt;
+}
+
+CommandOutcome Message(std::string_view message) {
+  return CommandOutcome::Refuse(std::string(message), BoxStyle::kInformation);
+}
+
+}  // namespace
+
+std::optional<std::int32_t> CropStageCount(std::string_view typed) {
+  const std::optional<double> value = ExtremesTypedValue(typed);
+  // Rounded halves to even, -0.5 is 0 and 20.5 is 20.
+  if (!value || *value < -0.5 || *value > kCropMaxStages + 0.5) return std::nullopt;
+  return conv::CLng(*value);
+}
+
+std::vector<CropStageRow> RebuiltCropStages(std::vector<CropStageRow> rows, std::int32_t stages) {
+  rows.resize(static_cast<std::size_t>(stages) + 2);
+  for (std::int32_t stage = 1; stage <= stages; ++stage)
+    rows[static_cast<std::size_t>(stage)][0] = std::to_string(stage);
+  CropStageRow& end = rows.back();
+  end[0] = "End";
+  end[2] = "0";
+  return rows;
+}
+
+CommandOutcome CropCoefficientsCommand(const CommandInputs& in) {
+  const ControlValues& v = in.values;
+  std::string column;
+  if (auto problem = ColumnOf(v, "cboInto", "The column to save into", column)) return CommandOutcome::Refuse(*problem);
+  std::string command = "FAO " + column + ";VAL ";
+
+  if (!v.Ticked("optTyped")) {
+    if (auto problem = ColumnOf(v, "cboValues", "The column of coefficients", column))
+      return CommandOutcome::Refuse(*problem);
+    command += column + ";LEN ";
+    if (auto problem = ColumnOf(v, "cboLengths", "The column of lengths", column))
+      return CommandOutcome::Refuse(*problem);
+    command += column;
+  } else {
+    // The stages and the "End" row: each coefficient a number above 0, written with ".".
+    const std::int32_t stages = v.Rows("fg") - 2;
+    for (std::int32_t row = 1; row <= stages + 1; ++row) {
+      const std::string& cell = v.Cell("fg", row, 1);
+      if (auto problem = TypedTextProblem(cell, "A coefficient")) return CommandOutcome::Refuse(*problem);
+      const std::optional<double> value = conv::ParseNumber(cell);
+      if (!value || !std::isfinite(*value) || *value <= 0) return Message(kCropCoefficientMessage);
+      command += conv::CStr(*value) + " ";
+    }
+    // The stages' lengths: at least 1 day once rounded (halves to even, so 0.5 is too short).
+    command += ";LEN ";
+    for (std::int32_t row = 1; row <= stages; ++row) {
+      const std::string& cell = v.Cell("fg", row, 2);
+      if (auto problem = TypedTextProblem(cell, "A length")) return CommandOutcome::Refuse(*problem);
+      const std::optional<double> value = ExtremesTypedValue(cell);
+      if (!value || !std::isfinite(*value) || *value <= 0.5) return Message(kCropLengthMessage);
+      command += *manage::TypedNumberText(cell) + " ";
+    }
+    command += "0";
+  }
+
+  // An odd number of days: an even one is taken one further.
+  if (v.Ticked("chkSmooth") && !v.Text("txtSmooth").empty()) {
+    const std::optional<double> days = ExtremesTypedValue(v.Text("txtSmooth"));
+    if (!days || std::fabs(*days) > 2147483646.0) return CommandOutcome::Refuse(std::string(kCropSmoothingMessage));
+    std::int32_t width = conv::CLng(*days);
+    if (width % 2 == 0) ++width;
+    command += ";SMO " + std::to_string(width);
+  }
+  return CommandOutcome::Send(command);
+}
+
+}  // namespace tolvar::dialogues::climatic
