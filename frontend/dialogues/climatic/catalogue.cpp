@@ -11,6 +11,7 @@
 #include "frontend/dialogues/climatic/spell/dlg_spell.h"
 #include "frontend/dialogues/climatic/start/dlg_start.h"
 #include "frontend/dialogues/climatic/summary/dlg_summary.h"
+#include "frontend/dialogues/climatic/water/dlg_water.h"
 
 namespace tolvar::dialogues::climatic {
 
@@ -26,6 +27,7 @@ std::span<const CatalogueEntry> ClimaticDialogues() {
       Catalogued<dlg_Start>("mnuClimaticStart"),
       Catalogued<dlg_Extremes>("mnuClimaticExtremes"),
       Catalogued<dlg_Spell>("mnuClimaticSpells"),
+      Catalogued<dlg_Water>("mnuClimaticWaterBalance"),
   };
   return kDialogues;
 }
