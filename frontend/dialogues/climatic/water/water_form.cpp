@@ -119,7 +119,7 @@ constexpr ControlRow kControls[] = {
     EndGroup(),
     {.name = "ChkGraph", .kind = kCheckBox, .caption = "Graph results", .at = {3360, 4410, 2400, 285}, .visible = false},
 
-    {.name = "fraCrit", .kind = kFrame, .caption = "Criterion for start/end", .at = {120, 4920, 6240, 1860}, .visible = false},
+    {.name = "fraCrit", .kind = kFrame, .caption = "Criterion for start/end", .at = {120, 4920, 6240, 2100}, .visible = false},
     InGroup("fraCrit"),
     {.name = "optGreater", .kind = kOptionButton, .index = 0, .caption = "Water balance <=", .at = {120, 345, 2160, 285},
      .value = "1"},
@@ -130,7 +130,7 @@ constexpr ControlRow kControls[] = {
     {.name = "cmdCalendar2", .kind = kCommandButton, .caption = "Calendar", .at = {4320, 780, 1080, 345}},
     EndGroup(),
 
-    {.name = "fraDisplay", .kind = kFrame, .caption = "Display of water balance", .at = {120, 4920, 6240, 1860}},
+    {.name = "fraDisplay", .kind = kFrame, .caption = "Display of water balance", .at = {120, 4920, 6240, 2100}},
     InGroup("fraDisplay"),
     {.name = "chkDay", .kind = kCheckBox, .caption = "Tables", .at = {120, 330, 1200, 285}, .value = "1"},
     {.name = "lbldData", .kind = kLabel, .caption = "Data from", .at = {1440, 345, 1020, 255}},
@@ -153,9 +153,9 @@ constexpr ControlRow kControls[] = {
      .items = "15 30 45 60 75 90|20 40 60 80 100 120 140|30 60 90 120 150 180 210 240|50 100 150 200 250 300 350"},
     EndGroup(),
 
-    {.name = "cmdPreview", .kind = kCommandButton, .caption = "Preview", .at = {120, 6930, 1095, 375}},
-    {.name = "txtPreview", .kind = kTextBox, .at = {1320, 6960, 5040, 315}},
-    {.name = "cboPreview", .kind = kComboBox, .at = {1320, 7380, 5040, 315}},
+    {.name = "cmdPreview", .kind = kCommandButton, .caption = "Preview", .at = {120, 7170, 1095, 375}},
+    {.name = "txtPreview", .kind = kTextBox, .at = {1320, 7200, 5040, 315}},
+    {.name = "cboPreview", .kind = kComboBox, .at = {1320, 7620, 5040, 315}},
 };
 
 // Restored in this order; the result columns are proposed afresh from the data.
@@ -189,7 +189,7 @@ constexpr FormRule kRules[] = {
 
 constinit const DialogueForm kWaterForm = {.name = "dlg_Water",
                                            .caption = "Water balance",
-                                           .size = {0, 0, 8280, 7920},
+                                           .size = {0, 0, 8280, 8160},
                                            .controls = kControls,
                                            .kept = kKept,
                                            .rules = kRules,

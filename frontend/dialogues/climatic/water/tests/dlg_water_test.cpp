@@ -101,6 +101,7 @@ TEST_F(WaterDialogueTest, EachChoiceShowsItsControls) {
   d.Tick("ChkPlot");
   EXPECT_THAT(d.Showing(kNames), ElementsAre("fraDisplay", "txtReduced", "txtCondWater", "cmdCalendar", "txtRainlow",
                                              "UpDownR(1)", "txtYaxis(1)", "cboHref", "optSingle(1)"));
+  d.SaveScreenshot("dlg_Water_options");
   d.Untick("ChkReduced");
   d.Untick("chkCond");
   d.Untick("chkRunoff");
