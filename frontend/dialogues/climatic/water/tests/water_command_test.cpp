@@ -187,6 +187,17 @@ TEST_F(WaterCommandTest, TableAndGraphsOfTheDailyBalance) {
                   "LINe X4 1 1  2\r\nPLOt X4 'Day' ;YAXis 0 60;href 15 30 45 60 75 90;NOL;XAX 0 367\r\n"},
   };
   ExpectGolden(kWaterForm, kMonth, *month);
+
+  // Columns longer than the month table covers: the table counts the months, the graphs go
+  // without month lines rather than past the table.
+  SheetView long_(WorksheetWithColumns({{"", 800}, {"", 800}}));
+  const GoldenRow kLong[] = {
+      {Two({{"ChkPlot", "1"}, {"cboMonths", "December"}}),
+       kTwoLine + "\r\nday X3 X4;max;min;fir  12;from  12;months  26;fix 0;code 0  60\r\nENTer 'Day';data (1]800)\r\n"
+                  "LINe X3 1 1  1\r\nPLOt X3 'Day' ;YAXis 0 60;href 15 30 45 60 75 90;NOL;XAX 0 367\r\n"
+                  "LINe X4 1 1  2\r\nPLOt X4 'Day' ;YAXis 0 60;href 15 30 45 60 75 90;NOL;XAX 0 367\r\n"},
+  };
+  ExpectGolden(kWaterForm, kLong, *long_);
 }
 
 TEST_F(WaterCommandTest, MonthBoundariesNeverOverwriteData) {
