@@ -14,6 +14,7 @@
 #include "frontend/dialogues/climatic/spell/dlg_spell.h"
 #include "frontend/dialogues/climatic/start/dlg_start.h"
 #include "frontend/dialogues/climatic/summary/dlg_summary.h"
+#include "frontend/dialogues/climatic/water/dlg_water.h"
 
 namespace tolvar::dialogues::climatic {
 
@@ -32,6 +33,7 @@ std::span<const CatalogueEntry> ClimaticDialogues() {
       Catalogued<dlg_Crop>("mnuClimaticCropIndex"),
       Catalogued<dlg_DegreeDay>("mnuClimaticHeatSum"),
       Catalogued<dlg_CropCoefficients>("mnuClimaticCropCoefficients"),
+      Catalogued<dlg_Water>("mnuClimaticWaterBalance"),
   };
   return kDialogues;
 }

@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "frontend/dialogues/climatic/common/climatic_year.h"
+#include "frontend/dialogues/climatic/common/daily_display.h"
 #include "frontend/dialogues/climatic/spell/spell_form.h"
 #include "frontend/dialogues/support/model/command_preview.h"
 #include "frontend/dialogues/support/model/element_lists.h"
-#include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/element_references.h"
-#include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/blanks.h"
 #include "platform/conventions/numbers.h"
 
@@ -20,8 +19,6 @@ namespace tolvar::dialogues::climatic {
 namespace {
 
 constexpr char kLineEnd[] = "\r\n";
-constexpr std::string_view kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
-                                            "July",    "August",   "September", "October", "November", "December"};
 
 // A text the user typed, for the command as typed: refused when it could alter the command.
 std::variant<std::string, CommandOutcome> Typed(std::string_view typed, std::string_view what) {
@@ -135,81 +132,16 @@ std::variant<std::string, CommandOutcome> YearGraphs(const CommandInputs& in, st
   return lines;
 }
 
-// The month in which the data columns start: the chosen one; the blank after "December", or a
-// text that names none, stands for the climatic year's start month.
-int FirstMonth(const CommandInputs& in) {
-  const std::string& chosen = in.values.Text("cboMonths");
-  for (std::size_t i = 0; i < std::size(kMonthNames); ++i)
-    if (chosen == kMonthNames[i]) return static_cast<int>(i) + 1;
-  const int start = in.program.startMonth;
-  return start >= 1 && start <= 12 ? start : 1;
-}
-
-// The table and graphs of "Simple" spell lengths, after the spell line and its line end. The
-// graphs' month boundaries go into the highest free column that the command, the data, the
-// results and a 'Day' column made here name nowhere; with none free, or more months than the
-// month table covers, the graphs go without month lines.
+// The table and graphs of "Simple" spell lengths, after the spell line and its line end.
 std::variant<std::string, CommandOutcome> DayDisplay(const CommandInputs& in, const std::string& command,
                                                      CommandOutcome& outcome) {
-  const ControlValues& v = in.values;
-  const WorksheetView& ws = in.worksheet;
-  const std::string& data = v.Text("txtData");
-  const std::string& into = v.Text("txtInto");
-  const std::vector<std::string> dataColumns = ElementNames(data);
-  // A first column given by its name is measured by its name.
-  const std::int32_t length =
-      WsGetElementLength(ws, kColumns, ElementNumberFromReference(ws, dataColumns.front()));
-  const std::int32_t months = (length + 2) / 30;
-  const int first = FirstMonth(in);
-
+  const DailyLayout daily = DailyLayoutOf(in);
   std::string lines;
-  if (v.Ticked("chkDay")) {
-    lines += std::string(kLineEnd) + "day " + into + ";max";
-    if (first > 1) lines += ";fir " + conv::Str(first) + ";from " + conv::Str(first);
-    if (first > 1 || months < 12) lines += ";months " + conv::Str(months);
-    lines += ";fix 0;code 0";
-  }
-  if (!v.Ticked("ChkPlot")) return lines;
-
-  std::optional<CommandOutcome> refused;
-  std::string options;
-  if (!Blank(v.Text("txtYaxis", 0)) && !Blank(v.Text("txtYaxis", 1))) {
-    options += ";YAXis ";
-    if (!Append(options, TypedNumbers(v.Text("txtYaxis", 0), "The Y axis"), refused)) return *refused;
-    options += " ";
-    if (!Append(options, TypedNumbers(v.Text("txtYaxis", 1), "The Y axis"), refused)) return *refused;
-  }
-  if (const std::string_view href = conv::TrimBlanks(v.Text("cboHref")); !href.empty()) {
-    options += ";href ";
-    if (!Append(options, Typed(href, "The reference lines"), refused)) return *refused;
-  }
-
-  lines += kLineEnd;
-  const std::string dayLine = IndexColumnLine(ws, "Day", length);
-  lines += dayLine;
-  std::int32_t boundaries = 0;
-  if (months > 1) {
-    if (const std::optional<std::string> ends = MonthEndList(first, months)) {
-      std::string named = command + " " + data + " " + into;
-      // 'Day' goes into the lowest column free once the results are in.
-      if (!dayLine.empty()) named += " " + NextFreeElement(ws, kColumns, command + " " + into);
-      boundaries = MonthBoundaryColumn(ws, named);
-      if (boundaries == 0) {
-        outcome.Note(std::string(kNoBoundaryColumnNote));
-      } else {
-        lines += "ENTer X" + std::to_string(boundaries) + ";data " + *ends + kLineEnd;
-        options += ";vref x" + std::to_string(boundaries);
-      }
-    }
-  }
-  const std::vector<std::string> results = ElementNames(into);
-  for (std::size_t i = 0; i < dataColumns.size() && i < results.size(); ++i) {
-    lines += "LINe " + results[i] + " 1 1 " + conv::Str(1.0 + static_cast<double>(i)) + kLineEnd;
-    if (v.Ticked("optSingle", 0)) lines += "PLOt " + results[i] + " 'Day' " + options + ";NOL;XAX 0 367" + kLineEnd;
-  }
-  if (v.Ticked("optSingle", 1)) lines += "PLOt " + into + " 'Day' " + options + kLineEnd;
-  if (boundaries != 0) lines += "REMove X" + std::to_string(boundaries);
-  return lines;
+  if (in.values.Ticked("chkDay")) lines += DailyTableLine(in, daily, ";max");
+  if (!in.values.Ticked("ChkPlot")) return lines;
+  std::variant<std::string, CommandOutcome> graphs = DailyGraphLines(in, daily, command, outcome);
+  if (auto* text = std::get_if<std::string>(&graphs)) return lines + *text;
+  return graphs;
 }
 
 }  // namespace
