@@ -151,6 +151,8 @@ TEST_F(DlgPenmanTest, TheNamesFrameShowsWhileAChosenColumnWouldBeRenamed) {
   d.SetValue("OptRad", 1, 0);
   d.SetText("cboRad", "X1(sunhrs)");
   EXPECT_THAT(d.Showing(names), ElementsAre("FraChange"));
+  d.SaveScreenshot("dlg_Penman_M_names");
+  EXPECT_THAT(ui::test::LayoutFindings(dialogue), IsEmpty());
   d.SetValue("OptRad", 1, 1);  // cal/cm2 is converted, never renamed
   EXPECT_THAT(d.Showing(names), IsEmpty());
   d.SetText("cboHum", "X6(RHmin)", 0);  // vapour pressure from a column of another name
