@@ -11,6 +11,7 @@
 #include "frontend/dialogues/climatic/extremes/dlg_extremes.h"
 #include "frontend/dialogues/climatic/interpolate/dlg_interpolate.h"
 #include "frontend/dialogues/climatic/new_climatic/dlg_new_climatic.h"
+#include "frontend/dialogues/climatic/penman/dlg_penman_m.h"
 #include "frontend/dialogues/climatic/spell/dlg_spell.h"
 #include "frontend/dialogues/climatic/start/dlg_start.h"
 #include "frontend/dialogues/climatic/summary/dlg_summary.h"
@@ -34,6 +35,7 @@ std::span<const CatalogueEntry> ClimaticDialogues() {
       Catalogued<dlg_DegreeDay>("mnuClimaticHeatSum"),
       Catalogued<dlg_CropCoefficients>("mnuClimaticCropCoefficients"),
       Catalogued<dlg_Water>("mnuClimaticWaterBalance"),
+      Catalogued<dlg_Penman_M>("mnuClimaticEvaporationPenman"),
   };
   return kDialogues;
 }
