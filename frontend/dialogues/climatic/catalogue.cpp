@@ -8,6 +8,7 @@
 #include "frontend/dialogues/climatic/extremes/dlg_extremes.h"
 #include "frontend/dialogues/climatic/interpolate/dlg_interpolate.h"
 #include "frontend/dialogues/climatic/new_climatic/dlg_new_climatic.h"
+#include "frontend/dialogues/climatic/site_evap/dlg_site_evap.h"
 #include "frontend/dialogues/climatic/spell/dlg_spell.h"
 #include "frontend/dialogues/climatic/start/dlg_start.h"
 #include "frontend/dialogues/climatic/summary/dlg_summary.h"
@@ -26,6 +27,7 @@ std::span<const CatalogueEntry> ClimaticDialogues() {
       Catalogued<dlg_Start>("mnuClimaticStart"),
       Catalogued<dlg_Extremes>("mnuClimaticExtremes"),
       Catalogued<dlg_Spell>("mnuClimaticSpells"),
+      Catalogued<dlg_SiteEvap>("mnuClimaticEvaporationSite"),
   };
   return kDialogues;
 }
