@@ -12,6 +12,7 @@
 #include "frontend/dialogues/climatic/interpolate/dlg_interpolate.h"
 #include "frontend/dialogues/climatic/new_climatic/dlg_new_climatic.h"
 #include "frontend/dialogues/climatic/penman/dlg_penman_m.h"
+#include "frontend/dialogues/climatic/site_evap/dlg_site_evap.h"
 #include "frontend/dialogues/climatic/spell/dlg_spell.h"
 #include "frontend/dialogues/climatic/start/dlg_start.h"
 #include "frontend/dialogues/climatic/summary/dlg_summary.h"
@@ -31,11 +32,12 @@ std::span<const CatalogueEntry> ClimaticDialogues() {
       Catalogued<dlg_Start>("mnuClimaticStart"),
       Catalogued<dlg_Extremes>("mnuClimaticExtremes"),
       Catalogued<dlg_Spell>("mnuClimaticSpells"),
+      Catalogued<dlg_Water>("mnuClimaticWaterBalance"),
+      Catalogued<dlg_SiteEvap>("mnuClimaticEvaporationSite"),
+      Catalogued<dlg_Penman_M>("mnuClimaticEvaporationPenman"),
+      Catalogued<dlg_CropCoefficients>("mnuClimaticCropCoefficients"),
       Catalogued<dlg_Crop>("mnuClimaticCropIndex"),
       Catalogued<dlg_DegreeDay>("mnuClimaticHeatSum"),
-      Catalogued<dlg_CropCoefficients>("mnuClimaticCropCoefficients"),
-      Catalogued<dlg_Water>("mnuClimaticWaterBalance"),
-      Catalogued<dlg_Penman_M>("mnuClimaticEvaporationPenman"),
   };
   return kDialogues;
 }

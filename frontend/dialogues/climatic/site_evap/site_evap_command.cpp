@@ -1,0 +1,148 @@
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "frontend/dialogues/climatic/common/column_roles.h"
+#include "frontend/dialogues/climatic/site_evap/site_evap_constants.h"
+#include "frontend/dialogues/climatic/site_evap/site_evap_form.h"
+#include "frontend/dialogues/manage/common/new_worksheet_frame.h"
+#include "frontend/dialogues/manage/common/typed_entries.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
+#include "platform/conventions/blanks.h"
+#include "platform/conventions/numbers.h"
+
+namespace tolvar::dialogues::climatic {
+namespace {
+
+constexpr std::string_view kDayColumnMissing = "The column containing the day numbers must be given";
+
+enum DayNumbers { kInColumn = 0, kDaily = 1, kDecadal = 2, kMonthly = 3 };
+
+DayNumbers DayNumbersOf(const ControlValues& v) {
+  for (const DayNumbers kind : {kDaily, kDecadal, kMonthly})
+    if (v.Ticked("Optday", kind)) return kind;
+  return kInColumn;
+}
+
+// A typed number ("." or "," as the decimal point), or nothing.
+std::optional<double> TypedNumber(std::string_view typed) {
+  const std::optional<double> number = conv::ParseNumber(typed);
+  if (!number || !std::isfinite(*number)) return std::nullopt;
+  return number;
+}
+
+// The typed number as the command carries it, or the refusal naming it.
+std::variant<std::string, CommandOutcome> NumberAsTyped(std::string_view typed, std::string_view what) {
+  if (TypedNumber(typed)) {
+    if (std::optional<std::string> text = manage::TypedNumberText(typed)) return std::move(*text);
+  }
+  return CommandOutcome::Refuse(std::string(what) + " must be a number");
+}
+
+// The commands that make the column 'Date', or the refusal.
+std::variant<std::string, CommandOutcome> DateCommands(const CommandInputs& in) {
+  const ControlValues& v = in.values;
+  const DayNumbers kind = DayNumbersOf(v);
+  if (kind == kInColumn) {
+    const std::string& entry = v.Text("cboDay");
+    if (auto problem = TypedTextProblem(entry, "The column of day numbers")) return CommandOutcome::Refuse(*problem);
+    const std::string item(conv::TrimBlanks(entry));
+    switch (RoleOfColumnEntry(in.worksheet, item, "Date")) {
+      case ColumnRole::kBlank:
+      case ColumnRole::kNotAColumn: return CommandOutcome::Refuse(std::string(kDayColumnMissing));
+      case ColumnRole::kNamedAsExpected: return std::string();
+      case ColumnRole::kNamedOtherwise:
+        if (v.Ticked("OptChange", 0)) return "ent 'Date;data " + ElementFromListItem(item);
+        [[fallthrough]];
+      case ColumnRole::kUnnamed: return "name " + NameFromListItem(item) + " 'Date'";
+    }
+  }
+  // Calendar months from the one chosen (January when none is), for a whole number of months.
+  const int chosen = ChoiceAmong(v, "cboMonth", manage::kMonthItems);
+  const int first = chosen < 0 ? 1 : chosen + 1;
+  const std::optional<double> typed = TypedNumber(v.Text("TxtMonths"));
+  const double rounded = typed ? std::nearbyint(*typed) : 0;  // halves to the even neighbour
+  const std::string kMonthsRefusal = "The number of months must be from 1 to 12";
+  if (!(rounded >= 1 && rounded <= 12)) return CommandOutcome::Refuse(kMonthsRefusal);
+  const int months = static_cast<int>(rounded);
+  std::optional<std::string> text = kind == kDaily     ? DailyDateCommand(first, months)
+                                    : kind == kDecadal ? DecadalDateCommand(first, months)
+                                                       : MonthlyDateCommand(first, months);
+  if (!text) return CommandOutcome::Refuse(kMonthsRefusal);
+  return std::move(*text);
+}
+
+}  // namespace
+
+SiteDayColumnNote NoteOfSiteDayColumn(const WorksheetView& ws, std::string_view entry) {
+  const std::string item(conv::TrimBlanks(entry));
+  switch (RoleOfColumnEntry(ws, item, "Date")) {
+    case ColumnRole::kNamedAsExpected: return {};
+    case ColumnRole::kNamedOtherwise:
+      return {.chooseRenameOrCopy = true,
+              .note = "The column of day numbers is called " + NameFromListItem(item) +
+                      "\r\nIt should be called 'Date. You may choose to change its name or to make a copy of the column."};
+    default: return {.note = "This column will be given the name 'Date'"};
+  }
+}
+
+CommandOutcome SiteEvapCommand(const CommandInputs& in) {
+  const ControlValues& v = in.values;
+  // The Penman-Monteith dialogue needs 25 free columns after the two this one may add.
+  const std::int32_t capacity = WsGetElementCapacity(in.worksheet, kColumns);
+  const std::int32_t used = WsGetElementsInUse(in.worksheet, kColumns);
+  const std::string counts =
+      "Worksheet has " + std::to_string(capacity) + " columns of which " + std::to_string(used) + " have data";
+  if (capacity - used < 2)
+    return CommandOutcome::Refuse(
+        counts + "\r\nUse Manage => Resize and/or Manage => Remove (Clear) to give at least 27 free columns",
+        BoxStyle::kInformation);
+
+  // Latitude: blank minutes are none; "10,5" degrees are ten and a half.
+  const std::optional<double> degrees = TypedNumber(v.Text("TxtLatDegrees"));
+  if (!degrees) return CommandOutcome::Refuse("The degrees of latitude must be a number");
+  const std::string& minutesText = v.Text("txtLatMinutes");
+  std::optional<double> minutes = conv::TrimBlanks(minutesText).empty() ? 0.0 : TypedNumber(minutesText);
+  if (!minutes) return CommandOutcome::Refuse("The minutes of latitude must be a number");
+  const std::optional<float> latitude = SiteLatitude(*degrees, *minutes, v.Ticked("OptLat", 1));
+  if (!latitude) return CommandOutcome::Refuse("The latitude is out of range");
+
+  auto altitude = NumberAsTyped(v.Text("TxtAltitude"), "The altitude");
+  if (auto* refusal = std::get_if<CommandOutcome>(&altitude)) return *refusal;
+  const double metres = *TypedNumber(v.Text("TxtAltitude"));
+  if (metres > kSiteHighestAltitude)
+    return CommandOutcome::Refuse("The altitude must be at most " +
+                                  std::to_string(static_cast<int>(kSiteHighestAltitude)) + " metres");
+  const std::optional<float> gamma = PsychrometricConstant(metres);
+  if (!gamma) return CommandOutcome::Refuse("The altitude is out of range");
+  std::string constants = "remove 'const\r\nent 'Const;data " + ShortestSingleText(*latitude) + " " +
+                          std::get<std::string>(altitude);
+  const struct {
+    const char* box;
+    int index;
+    const char* what;
+  } kNumbers[] = {{"cboAlbedo", ui::kNotInArray, "The albedo"},
+                  {"txtangstrom", 0, "The Angstrom coefficient a"},
+                  {"txtangstrom", 1, "The Angstrom coefficient b"}};
+  for (const auto& number : kNumbers) {
+    auto text = NumberAsTyped(v.Text(number.box, number.index), number.what);
+    if (auto* refusal = std::get_if<CommandOutcome>(&text)) return *refusal;
+    constants += " " + std::get<std::string>(text);
+  }
+  constants += " " + ShortestSingleText(*gamma) + "\r\n";
+
+  auto date = DateCommands(in);
+  if (auto* refusal = std::get_if<CommandOutcome>(&date)) return *refusal;
+  CommandOutcome outcome = CommandOutcome::Send(constants + std::get<std::string>(date));
+  if (capacity - used < 27)
+    outcome.Note(counts +
+                     ".\r\nThis dialogue can be executed, then use Manage => Resize and/or Manage => Remove (Clear) to "
+                     "give at least 25 free columns",
+                 BoxStyle::kInformation);
+  return outcome;
+}
+
+}  // namespace tolvar::dialogues::climatic
