@@ -146,12 +146,12 @@ constexpr FormRule ShowWhile(Condition when, std::string_view controls) {
 constexpr FormRule EnableWhile(Condition when, std::string_view controls) {
   return {.effect = RuleEffect::kEnable, .when = when, .controls = controls};
 }
-// OK (and Apply) can be pressed only while the condition holds.
 // The tab (counted from 0) of the tab container can be chosen only while the condition holds;
 // a tab that goes out of use while it shows gives way to the first tab.
 constexpr FormRule EnableTabWhile(Condition when, std::string_view tabs, int page) {
   return {.effect = RuleEffect::kEnableTab, .when = when, .controls = tabs, .page = page};
 }
+// OK (and Apply) can be pressed only while the condition holds.
 constexpr FormRule OkWhile(Condition when) { return {.effect = RuleEffect::kEnableOk, .when = when}; }
 
 constexpr FormRule ShowWhileTicked(std::string_view box, std::string_view controls) {

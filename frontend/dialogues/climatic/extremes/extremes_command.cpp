@@ -80,10 +80,10 @@ Checked RunCommand(const ControlValues& v, const SavedColumns& saved, ExtremeKin
   // A range starts with a lower bound that is not 0; its upper bound follows when not 0.
   const std::string low = Trimmed(v, "txtMinRange");
   const std::string high = Trimmed(v, "txtMaxrange");
-  if (ExtremesTypedValue(low).value_or(1) != 0) {
+  if (manage::TypedNumberValue(low).value_or(1) != 0) {
     if (Refused(TypedNumber(low, "The lowest value to include"), text, refusal)) return refusal;
     command += ";RANge " + text;
-    if (ExtremesTypedValue(high).value_or(1) != 0) {
+    if (manage::TypedNumberValue(high).value_or(1) != 0) {
       if (Refused(TypedNumber(high, "The highest value to include"), text, refusal)) return refusal;
       command += " " + text;
     }
@@ -92,7 +92,7 @@ Checked RunCommand(const ControlValues& v, const SavedColumns& saved, ExtremeKin
   // The count of days, a whole number (halves to the even neighbour).
   std::int32_t days = 1;
   if (!v.Text("txtNoOfDays").empty()) {
-    const std::optional<double> value = ExtremesTypedValue(v.Text("txtNoOfDays"));
+    const std::optional<double> value = manage::TypedNumberValue(v.Text("txtNoOfDays"));
     try {
       if (!value) throw std::overflow_error("days");
       days = conv::CLng(*value);
@@ -105,7 +105,7 @@ Checked RunCommand(const ControlValues& v, const SavedColumns& saved, ExtremeKin
   if (OverThreshold(kind)) {
     // The threshold in single precision, at most seven significant digits.
     const std::optional<double> threshold =
-        v.Text("txtThreshold").empty() ? std::optional<double>(0) : ExtremesTypedValue(v.Text("txtThreshold"));
+        v.Text("txtThreshold").empty() ? std::optional<double>(0) : manage::TypedNumberValue(v.Text("txtThreshold"));
     if (!threshold || std::fabs(*threshold) > FLT_MAX)
       return CommandOutcome::Refuse("The threshold value, \"" + v.Text("txtThreshold") +
                                     "\", is beyond the range of single-precision numbers");

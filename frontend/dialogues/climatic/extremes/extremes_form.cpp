@@ -2,18 +2,11 @@
 
 #include <string>
 
+#include "frontend/dialogues/manage/common/typed_entries.h"
 #include "platform/conventions/blanks.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::climatic {
-
-std::optional<double> ExtremesTypedValue(std::string_view typed) {
-  if (const std::optional<double> number = conv::ParseNumber(typed)) {
-    if (*number - *number != 0) return std::nullopt;  // an infinity: beyond the double range
-    return number;
-  }
-  return conv::ValInRange(typed);
-}
 
 namespace {
 
@@ -22,7 +15,7 @@ using ui::MultiSelect;
 // A count of days as its box holds it: more than one once the number rounds (halves to the
 // even neighbour) to 2 or more, that is from 1.5 up; a number beyond every range counts as more.
 bool SeveralIn(const ControlValues& v, std::string_view box) {
-  const std::optional<double> value = ExtremesTypedValue(v.Text(box));
+  const std::optional<double> value = manage::TypedNumberValue(v.Text(box));
   return !value || *value >= 1.5;
 }
 // A box of a count of days that holds no count above 1 reads "1".

@@ -30,9 +30,4 @@ CommandOutcome ExtremesCommand(const CommandInputs& in);
 inline constexpr std::string_view kExtremesNoDataMessage = "You must specify some columns of data to process";
 inline constexpr std::string_view kExtremesNoPlotColumnsMessage = "Insufficient free columns available for plotting";
 
-// The number a typed entry reads as: the whole text when it is a number (with "." or "," as
-// the decimal separator), else its leading number (0 when it has none); nothing for a
-// magnitude beyond the double range.
-std::optional<double> ExtremesTypedValue(std::string_view typed);
-
 }  // namespace tolvar::dialogues::climatic

@@ -68,7 +68,7 @@ std::string ConversionLine(const PenmanConversion& form, const std::vector<Chose
 
 std::string PenmanFreeColumnsMessage(std::int32_t capacity, std::int32_t inUse) {
   return "Worksheet has " + std::to_string(capacity) + " columns of which " + std::to_string(inUse) +
-         " have data\nUse Manage => Resize and/or Manage => Remove (Clear) to give at least 25 free columns";
+         " have data\r\nUse Manage => Resize and/or Manage => Remove (Clear) to give at least 25 free columns";
 }
 
 std::array<bool, kPenmanQuantities> PenmanRenameNeeded(const ControlValues& v, const WorksheetView& ws) {

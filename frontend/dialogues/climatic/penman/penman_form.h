@@ -68,7 +68,7 @@ inline constexpr int kPenmanNamesToChange = 53106;
 
 // The dialogue's refusals.
 inline constexpr std::string_view kPenmanSiteColumnsMessage =
-    "The columns giving day numbers and site constants must be present\nRun the Evaporation => Site dialogue first";
+    "The columns giving day numbers and site constants must be present\r\nRun the Evaporation => Site dialogue first";
 inline constexpr std::string_view kPenmanLengthsMessage = "Data columns must contain data and all be the same length";
 inline constexpr std::string_view kPenmanDateLengthMessage = "The date column must be the same length as the data columns";
 // "Worksheet has C columns of which U have data" and how to free 25.

@@ -36,4 +36,12 @@ std::optional<std::string> TypedNumberText(std::string_view typed) {
   return std::string(typed);
 }
 
+std::optional<double> TypedNumberValue(std::string_view typed) {
+  if (const std::optional<double> number = conv::ParseNumber(typed)) {
+    if (*number - *number != 0) return std::nullopt;  // an infinity: beyond the double range
+    return number;
+  }
+  return conv::ValInRange(typed);
+}
+
 }  // namespace tolvar::dialogues::manage

@@ -26,4 +26,9 @@ std::string DataBlock(const std::vector<std::string>& lines);
 // judge. Nothing when the text could end the command (kNotANumberMessage then applies).
 std::optional<std::string> TypedNumberText(std::string_view typed);
 
+// The number a typed entry reads as: the whole text when it is a number (with "." or "," as
+// the decimal separator), else its leading number (0 when it has none); nothing for a
+// magnitude beyond the double range.
+std::optional<double> TypedNumberValue(std::string_view typed);
+
 }  // namespace tolvar::dialogues::manage

@@ -156,7 +156,7 @@ TEST(PenmanCommandTest, NeedsFreeColumnsAndTheSiteColumns) {
   const Changes example = Forms(0, 0, 0, 0, Example({}));
   const SheetView tooSmall(WorkedExampleWeather(32));  // 8 with data, 24 free
   EXPECT_EQ(dialogues::testing::BuildFrom(kPenmanForm, example, *tooSmall).refusal,
-            "Worksheet has 32 columns of which 8 have data\n"
+            "Worksheet has 32 columns of which 8 have data\r\n"
             "Use Manage => Resize and/or Manage => Remove (Clear) to give at least 25 free columns");
   EXPECT_EQ(dialogues::testing::BuildFrom(kPenmanForm, example).refusal, PenmanFreeColumnsMessage(0, 0));
   for (const std::size_t site : {6u, 7u}) {

@@ -48,5 +48,13 @@ TEST(TypedNumberText, NumbersGoWithAPointWhateverTheLocale) {
   });
 }
 
+TEST(TypedEntriesTest, TypedNumberValueReadsCommasAndLeadingNumbers) {
+  const struct {
+    const char* typed;
+    std::optional<double> value;
+  } kCases[] = {{"25", 25}, {"0,85", 0.85}, {" 1.5 ", 1.5}, {"12.5mm", 12.5}, {"rain", 0}, {"", 0}, {"1e400", std::nullopt}};
+  for (const auto& c : kCases) EXPECT_EQ(TypedNumberValue(c.typed), c.value) << c.typed;
+}
+
 }  // namespace
 }  // namespace tolvar::dialogues::manage
