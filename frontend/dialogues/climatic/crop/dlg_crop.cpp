@@ -52,7 +52,8 @@ bool dlg_Crop::CarryOut(Trigger trigger) {
   if (!Dialogue::CarryOut(trigger)) return false;
   // The command gave a fraction of the evaporation its sign; the box shows the value without it.
   auto& value = Named<ui::TextBox>("TxtValue");
-  const std::string_view shown = conv::TrimBlanks(value.Text());
+  const std::string text = value.Text();
+  const std::string_view shown = conv::TrimBlanks(text);
   if (!shown.empty() && shown.front() == '-') value.SetText(std::string(shown.substr(1)));
   return true;
 }
