@@ -68,6 +68,16 @@ inline worksheet::Worksheet RainWorksheet(const RainYears& spec = {}) {
   return ws;
 }
 
+// Two years of 366 days in X1-X2 (no values), the start days 92 122 153 in X50 "starts", 100
+// columns: the daily-results dialogues' driver tests.
+inline worksheet::Worksheet TwoYearsWithStartDays() {
+  std::vector<dialogues::testing::ColumnSpec> columns(100);
+  columns[0] = {"", 366};
+  columns[1] = {"", 366};
+  columns[49] = {"starts", 3};
+  return dialogues::testing::WorksheetWithColumns(columns);
+}
+
 // A view over a worksheet, its file in a private folder for as long as the view lives.
 class SheetView {
  public:

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/dialogues/climatic/common/tests/rain_worksheet.h"
 #include "frontend/dialogues/climatic/water/dlg_water.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
@@ -22,26 +23,17 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::ColumnSpec;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 using ui::test::LayoutFindings;
 using ui::test::TickEveryBox;
 
 constexpr char kExample[] = "WATer X1, X2;EVAp 5;INTo X3, X4\r\n\r\nday X3, X4;max;min;fix 0;code 0  60\r\n";
 
-// Two years of 366 days in X1-X2, the start days 92 122 153 in X50 "starts", 100 columns.
-worksheet::Worksheet TwoYears() {
-  std::vector<ColumnSpec> columns(100);
-  columns[0] = {"", 366};
-  columns[1] = {"", 366};
-  columns[49] = {"starts", 3};
-  return testing::WorksheetWithColumns(columns);
-}
 
 class WaterDialogueTest : public ::testing::Test {
  protected:
-  void SetUp() override { bench.OpenWorksheet(TwoYears()); }
+  void SetUp() override { bench.OpenWorksheet(climatic::testing::TwoYearsWithStartDays()); }
 
   bool OkEnabled() const { return dialogue.cmdOkay->Enabled(); }
   void PickTwoYears() {
