@@ -122,7 +122,7 @@ enum class RuleEffect : std::uint8_t {
 struct FormRule {
   RuleEffect effect;
   Condition when = {};
-  std::string_view controls = {};  // kShow, kEnable: what it shows or enables; kExclude: "box|other";
+  std::string_view controls = {};  // kShow, kEnable: what it shows or enables; kExclude: the box (target: the other);
                                    // kUntick: the check boxes
                                    // kInsert, kOkOnDblClick: the lists; kClear: the text boxes;
                                    // kCaption: the controls whose caption it sets;
@@ -171,6 +171,12 @@ constexpr FormRule ExcludeEachOther(std::string_view box, std::string_view other
 // The same only while the condition holds (at the tick); otherwise both may be ticked.
 constexpr FormRule ExcludeEachOtherWhile(Condition when, std::string_view box, std::string_view other) {
   return {.effect = RuleEffect::kExclude, .when = when, .controls = box, .target = other};
+}
+// A text box of typed values and an editable combo box of a column of them, joined by the label
+// "or": giving one a text (typed, or chosen from the combo's list) empties the other. A box that
+// is emptied empties nothing, so either may stay blank.
+constexpr FormRule TypedOrColumn(std::string_view textBox, std::string_view combo) {
+  return {.effect = RuleEffect::kExclude, .controls = textBox, .target = combo};
 }
 // A double click on one of the lists inserts its chosen item at the caret of the text box
 // (InsertAtCaret, platform/ui/forms/table_form.h); the form may put another text in its place or

@@ -309,6 +309,18 @@ void TableForm::WireTableRules() {
       OnClick(rule.button, [boxes] {
         for (TextBox* box : boxes) box->SetText("");
       });
+    } else if (rule.effect == RuleEffect::kExclude && !dynamic_cast<CheckBox*>(NamedControls(rule.controls).front())) {
+      // Typed values or a column: a text given to one empties the other.
+      auto* typed = &Named<TextBox>(rule.controls);
+      auto* column = &Named<ComboBox>(rule.target);
+      OnChange(rule.controls, [typed, column] {
+        if (!typed->Text().empty() && !column->Text().empty()) column->SetText("");
+      });
+      const auto chosen = [typed, column] {
+        if (!column->Text().empty() && !typed->Text().empty()) typed->SetText("");
+      };
+      OnChange(rule.target, chosen);
+      OnClick(rule.target, chosen);
     } else if (rule.effect == RuleEffect::kExclude) {
       // Either may be one member of an array, named by its key ("ChkPlot0").
       auto checkBox = [this](std::string_view name) {

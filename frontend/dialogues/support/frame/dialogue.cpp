@@ -63,6 +63,7 @@ ProgramFacts FactsOf(const DialogueServices& services) {
   facts.currentWorksheet = CurrentWorksheetName(services.worksheet);
   facts.graphTableSettings = program.GraphTableSettings();
   facts.anovaError = program.LastAnovaError();
+  facts.carriedOverColumns = program.Exchange().carriedOverColumns;
   facts.serverPathName = [&program](const std::string& path) { return program.ServerPathName(path); };
   facts.privateWorkFile = [&program](const std::string& name) { return program.PrivateWorkFile(name); };
   facts.fileExists = [&program](const std::string& path) { return FileExists(InWorkingFolder(program, path)); };
@@ -504,6 +505,7 @@ bool Dialogue::Send(const CommandOutcome& outcome) {
     return false;
   }
   if (EchoesCaption()) EchoToOutput(services_.output, Caption());
+  if (outcome.carryOver) services_.program.Exchange().carriedOverColumns = *outcome.carryOver;
   if (outcome.scrollTo)
     ScrollWorksheetToElements(services_.worksheet, services_.worksheetWindow, outcome.scrollTo->elements,
                               outcome.scrollTo->row);

@@ -36,6 +36,10 @@ struct DataExchange {
   // The X column of the last plot the user asked for (the plot dialogue's OK stores its X text,
   // trimmed); the graph windows take the bottom axis's label format from this column.
   std::string plotXColumn;
+  // Columns one dialogue leaves for the next, written one after another without separators
+  // (X31-X34X35X37): the Markov counts' result columns, which the Markov preparation offers as
+  // its data. Set when a command whose outcome carries them went (CommandOutcome::carryOver).
+  std::string carriedOverColumns;
 };
 
 class ProgramContext {

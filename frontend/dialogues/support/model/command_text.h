@@ -90,6 +90,10 @@ struct CommandOutcome {
   // the command built. The text sent is it and the lines the dialogue adds after it. A command
   // sent without one is not kept in the recall list.
   std::string preview;
+  // The columns the command leaves for the next dialogue (DataExchange::carriedOverColumns,
+  // ProgramFacts::carriedOverColumns), taken once the command went; "" empties them; none
+  // leaves them as they are.
+  std::optional<std::string> carryOver;
 
   static CommandOutcome Send(std::string text) {
     CommandOutcome outcome;

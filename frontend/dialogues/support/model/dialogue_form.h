@@ -96,6 +96,7 @@ using ui::ShowWhile;
 using ui::ShowWhileChosen;
 using ui::ShowWhileTicked;
 using ui::Ticked;
+using ui::TypedOrColumn;
 using ui::UntickWhile;
 using ui::When;
 using ui::WidenWhile;
@@ -112,6 +113,8 @@ struct ProgramFacts {
   // The seven graph and table settings as the server link holds them (ProgramContext).
   config::GraphTableSettings graphTableSettings = config::kDefaultGraphTableSettings;
   AnovaError anovaError;  // as the server link holds it
+  // The columns an earlier dialogue left for the next (DataExchange::carriedOverColumns).
+  std::string carriedOverColumns;
   // The server's form of a path: "" when neither the file nor its folder exists; throws
   // std::runtime_error (with a message for the user) when no safe form can be made. Without
   // one, paths go as they are.

@@ -883,6 +883,34 @@ TEST(TableFormRules, TwoMembersOfAnArrayExcludeEachOtherByTheirKeys) {
   EXPECT_EQ(d.Text("ChkPlot", 0), "1");
 }
 
+TEST(TableFormRules, TypedValuesOrAColumnEmptyEachOtherOnlyWhenGivenAText) {
+  // clang-format off
+  static constexpr ControlRow kRows[] = {
+      {.name = "txtDays", .kind = kTextBox, .at = {120, 120, 1500, 315}, .value = "30"},
+      {.name = "lblOr", .kind = kLabel, .caption = "or", .at = {1740, 150, 300, 255}},
+      {.name = "cboDays", .kind = kComboBox, .at = {2160, 120, 1500, 315}},
+  };
+  static constexpr FormRule kRules[] = {TypedOrColumn("txtDays", "cboDays")};
+  // clang-format on
+  constexpr FormTable<> kPeriods = {
+      .name = "frmPeriods", .caption = "P", .size = {0, 0, 3900, 900}, .controls = kRows, .rules = kRules};
+  frmSample form(kPeriods);
+  FormDriver d(form);
+  d.Open();
+  form.Find<ComboBox>("cboDays")->AddItem("X7(days)");
+  d.Choose("cboDays", "X7(days)");
+  EXPECT_EQ(d.Text("txtDays"), "");
+  EXPECT_EQ(d.Text("cboDays"), "X7(days)");
+  d.SetText("txtDays", "10 20");
+  EXPECT_EQ(d.Text("cboDays"), "");
+  EXPECT_EQ(d.Text("txtDays"), "10 20");
+  d.SetText("cboDays", "X9");  // typed into the combo box
+  EXPECT_EQ(d.Text("txtDays"), "");
+  d.SetText("cboDays", "");  // emptying one leaves the other as it is
+  d.SetText("txtDays", "");
+  EXPECT_EQ(d.Text("cboDays"), "");
+}
+
 TEST(TableFormRules, AValueIsSetAsItsConditionComesToHoldAndAnExclusionOnlyWhileItsConditionHolds) {
   // clang-format off
   static constexpr ControlRow kRows[] = {
