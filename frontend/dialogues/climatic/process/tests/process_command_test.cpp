@@ -70,6 +70,8 @@ class ProcessCommandTest : public ::testing::Test {
   SheetView periods{Periods()};
 };
 
+TEST(ProcessForm, TheTableNamesItsOwnControls) { EXPECT_NO_THROW(CheckFormTable(kAnalyseForm)); }
+
 TEST_F(ProcessCommandTest, TheTwoWorkedMacros) {
   const GoldenRow kRows[] = {
       {Probabilities("5 7 10", "X13-X15"),
