@@ -1,7 +1,8 @@
 // Climatic > Process against the stand-in server over a real transfer folder, on 30 years of
 // daily rainfall in X1-X30 with their twelve monthly totals (one column a month, one row a
 // year) in X31-X42: distribution-free probabilities with their graph, and gamma percentages,
-// reach the server byte for byte, and the server names the result columns.
+// reach the server byte for byte (the link ends the text with CR LF), and the server names the
+// result columns.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -67,7 +68,7 @@ TEST_F(ProcessEndToEnd, DistributionFreeProbabilitiesWithTheirGraph) {
             "Name X45'Pr10\r\nENTer 'Periods;data (1]12)\r\nSymbol X43 1 3  67:LINe X43 1 1  67\r\n"
             "Symbol X44 2 3  68:LINe X44 1 1  68\r\nSymbol X45 3 3  69:LINe X45 1 1  69\r\n"
             "PLOt X43-X45 'Periods;href 0.2 0.4 0.6 0.8\r\ndis 'Periods X43-X45;fix 0 3 3 3;width 9;lab\r\n"
-            "REMove 'Periods\r\n");
+            "REMove 'Periods\r\n\r\n");
   const worksheet::Worksheet saved = w.Saved();
   EXPECT_EQ(saved.columns[42].name, "Pr5");
   EXPECT_EQ(saved.columns[43].name, "Pr7");
@@ -90,7 +91,7 @@ TEST_F(ProcessEndToEnd, GammaPercentages) {
             "select X45X46 ;if row=%1;transpose;into X48\r\nperc X47X49;gamma X48\r\n"
             "select X49;append;tra;into X43-X44\r\n%1=%1+1\r\nloop\r\nName X43'20%\r\nName X44'80%\r\n"
             "REMove X47X48X49\r\nENTer 'Periods;data (1]12)\r\ndis 'Periods X43-X44;fix 0 1 1;width 9;lab\r\n"
-            "REMove 'Periods\r\n");
+            "REMove 'Periods\r\n\r\n");
   const worksheet::Worksheet saved = w.Saved();
   EXPECT_EQ(saved.columns[42].name, "20%");
   EXPECT_EQ(saved.columns[43].name, "80%");
