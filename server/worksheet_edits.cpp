@@ -334,10 +334,26 @@ void Sort(CommandContext& ctx, const ParsedCommand& cmd) {
 }
 
 
+// The column and name pairs of NAMe. A name may follow its column without a blank
+// ("Name X13'Pr5"): such a token splits at its first apostrophe.
+std::vector<std::string> NamePairTokens(std::string_view arguments) {
+  std::vector<std::string> tokens;
+  for (std::string& token : Tokenize(arguments)) {
+    const std::size_t quote = token.find('\'');
+    if (quote == std::string::npos || quote == 0) {
+      tokens.push_back(std::move(token));
+      continue;
+    }
+    tokens.push_back(token.substr(0, quote));
+    tokens.push_back(token.substr(quote));
+  }
+  return tokens;
+}
+
 void Name(CommandContext& ctx, const ParsedCommand& cmd) {
   if (!cmd.options.empty()) throw CommandError("NAMe has no option ;" + cmd.options[0].word);
   Worksheet ws = ctx.state.worksheet.Current();
-  const std::vector<std::string> tokens = Tokenize(cmd.arguments);
+  const std::vector<std::string> tokens = NamePairTokens(cmd.arguments);
   if (tokens.empty() || tokens.size() % 2 != 0) throw CommandError("NAMe needs pairs of a data column and a name");
   ChangeSet changes;
   for (std::size_t i = 0; i < tokens.size(); i += 2) {

@@ -230,6 +230,17 @@ TEST_F(WorksheetCommands, RemoveNameLockAndTitle) {
   EXPECT_THAT(D().Run("TITle " + std::string(81, 'x')).Output(), StartsWith("Error: A title holds at most 80"));
 }
 
+// A name right after its column, as the Process wizard names its results: left open, or closed.
+TEST_F(WorksheetCommands, NameRightAfterTheColumn) {
+  Quiet("ENTer X1;DATa 1 2\r\nName X1'Pr5\r\nName X2'20%'\r\nNAMe X3'a' X4 'b'");
+  const worksheet::Worksheet ws = ReadSheet();
+  EXPECT_EQ(ws.columns[0].name, "Pr5");
+  EXPECT_EQ(ws.columns[1].name, "20%");
+  EXPECT_EQ(ws.columns[2].name, "a");
+  EXPECT_EQ(ws.columns[3].name, "b");
+  EXPECT_THAT(D().Run("Name X1'Pr-10").Output(), StartsWith("Error: Invalid character in column name"));
+}
+
 // The lines as the remove and names dialogues write them: an empty name removes a column's
 // name, the matrix's removal may stand alone before an empty command, constants go too.
 TEST_F(WorksheetCommands, NameRemovalAndTheMatrixAlone) {

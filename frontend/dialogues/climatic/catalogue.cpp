@@ -12,6 +12,7 @@
 #include "frontend/dialogues/climatic/interpolate/dlg_interpolate.h"
 #include "frontend/dialogues/climatic/new_climatic/dlg_new_climatic.h"
 #include "frontend/dialogues/climatic/penman/dlg_penman_m.h"
+#include "frontend/dialogues/climatic/process/dlg_analyse.h"
 #include "frontend/dialogues/climatic/site_evap/dlg_site_evap.h"
 #include "frontend/dialogues/climatic/spell/dlg_spell.h"
 #include "frontend/dialogues/climatic/start/dlg_start.h"
@@ -33,6 +34,7 @@ std::span<const CatalogueEntry> ClimaticDialogues() {
       Catalogued<dlg_Extremes>("mnuClimaticExtremes"),
       Catalogued<dlg_Spell>("mnuClimaticSpells"),
       Catalogued<dlg_Water>("mnuClimaticWaterBalance"),
+      Catalogued<dlg_Analyse>("mnuClimaticProcess"),
       Catalogued<dlg_SiteEvap>("mnuClimaticEvaporationSite"),
       Catalogued<dlg_Penman_M>("mnuClimaticEvaporationPenman"),
       Catalogued<dlg_CropCoefficients>("mnuClimaticCropCoefficients"),

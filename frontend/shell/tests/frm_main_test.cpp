@@ -274,8 +274,8 @@ TEST(StartupTest, ADialogueThatFailsGivesTheUnexpectedErrorBox) {
   EXPECT_TRUE(run.main->IsLoaded());  // No: the program goes on
 
   // A dialogue of a later part says so.
-  run.prompts.Answer(Reply::Ok, "\"Climatic > Process\" is not available yet.");
-  run.main->Menus().Find("mnuClimaticProcess")->Trigger();
+  run.prompts.Answer(Reply::Ok, "\"Climatic > Examine\" is not available yet.");
+  run.main->Menus().Find("mnuClimaticExplore")->Trigger();
   EXPECT_EQ(run.prompts.Questions().back().icon, MessageIcon::Information);
 }
 

@@ -115,7 +115,7 @@ TEST(MenuMapTest, EveryDialogueOfTheMenusIsRegisteredOrNotAvailableYet) {
     EXPECT_NE(registry.Has(dialogue), isMissing) << dialogue;
   }
   for (const std::string& name : registry.Names()) EXPECT_TRUE(dialogues.count(name)) << name << " is shown by no menu";
-  EXPECT_THAT(missing, ::testing::Contains("dlg_Analyse"));
+  EXPECT_THAT(missing, ::testing::Contains("dlg_Explore"));
   EXPECT_THAT(missing, ::testing::Not(::testing::Contains("dlg_Display")));
 
   // A catalogue's menu item names its dialogue in the menu map (for a menu array, one of its

@@ -47,17 +47,6 @@ std::variant<std::string, CommandOutcome> DayOption(std::string_view typed, std:
   return column;
 }
 
-// The names of the worksheet's columns that the list does not name, which names made for the
-// listed columns must not repeat.
-std::vector<std::string> NamesOutside(const WorksheetView& ws, std::string_view list) {
-  std::vector<std::string> names;
-  for (std::int32_t c = 1; c <= WsGetElementCapacity(ws, kColumns); ++c) {
-    std::string name = WsGetColumnName(ws, c);
-    if (!name.empty() && !IsElementInList(list, "X" + std::to_string(c))) names.push_back(std::move(name));
-  }
-  return names;
-}
-
 // "nam <column> '<name>" for each level, seven a line; fewer columns than levels name fewer.
 std::string LevelNameLines(std::string_view into, const std::vector<std::string>& names) {
   std::string text;
@@ -160,6 +149,15 @@ std::string SummaryYearColumnMessage(std::int32_t length, std::int32_t years) {
 
 std::string SummaryReplaceQuestion(std::string_view file) {
   return "The worksheet " + std::string(file) + " already exists. Do you want to replace it with the summary?";
+}
+
+std::vector<std::string> ColumnNamesOutside(const WorksheetView& ws, std::string_view list) {
+  std::vector<std::string> names;
+  for (std::int32_t c = 1; c <= WsGetElementCapacity(ws, kColumns); ++c) {
+    std::string name = WsGetColumnName(ws, c);
+    if (!name.empty() && !IsElementInList(list, "X" + std::to_string(c))) names.push_back(std::move(name));
+  }
+  return names;
 }
 
 std::vector<std::string> SummaryLevelNames(const std::vector<std::string>& labels, std::string_view suffix,
@@ -348,14 +346,14 @@ CommandOutcome SummaryCommand(const CommandInputs& in) {
   if (!factor.empty() && !TrimBlanks(factor).empty() && !oneLevel) {
     text += ";BY " + NameFromListItem(factor);
     if (labelled && byPeriod) {
-      const std::vector<std::string> taken = toNew ? std::vector<std::string>() : NamesOutside(ws, txtInto);
+      const std::vector<std::string> taken = toNew ? std::vector<std::string>() : ColumnNamesOutside(ws, txtInto);
       names = "restore:warn off\r\n" + LevelNameLines(txtInto, SummaryLevelNames(labels, suffix, taken)) + "\r\n";
     }
   }
   if (oneLevel) {
     text += ";FOR " + NameFromListItem(factor) + " " + std::to_string(level);
     if (labelled) {
-      const std::vector<std::string> taken = toNew ? std::vector<std::string>() : NamesOutside(ws, into);
+      const std::vector<std::string> taken = toNew ? std::vector<std::string>() : ColumnNamesOutside(ws, into);
       const std::string label = static_cast<std::size_t>(level) <= labels.size() ? labels[static_cast<std::size_t>(level - 1)] : std::string();
       names = "restore:warn off\r\nname " + into + " '" + SummaryLevelNames({label}, suffix, taken).front() + "\r\n\r\n";
     }

@@ -77,6 +77,9 @@ std::string SummaryReplaceQuestion(std::string_view file);
 // number instead.
 std::vector<std::string> SummaryLevelNames(const std::vector<std::string>& labels, std::string_view suffix,
                                            const std::vector<std::string>& taken);
+// The names of the worksheet's columns that the list does not name, which names made for the
+// listed columns must not repeat.
+std::vector<std::string> ColumnNamesOutside(const WorksheetView& ws, std::string_view list);
 
 // The result columns proposed and what they will hold, as the dialogue shows them.
 struct SummaryOutputColumns {
