@@ -52,7 +52,7 @@ TEST_F(MarkovCountsEndToEnd, FirstOrderCountsWithAmountsAndLogsFillTheirColumns)
   d.PressOk();
   EXPECT_FALSE(d.IsOpen());
   w.WaitForServer();
-  EXPECT_EQ(Received(), "MARkov X1-X30;ORDer 1;COUnts X31-X34;THR 0.85;TOT X35 X37;LOG X36 X38\r\n");
+  EXPECT_EQ(Received(), "MARkov X1-X30;ORDer 1;COUnts X31-X34;THR 0.85;TOT X35 X37;LOG X36 X38\r\n\r\n");
   EXPECT_EQ(w.program.Exchange().carriedOverColumns, "X31-X34X35X37X36X38");
 
   const worksheet::Worksheet saved = w.Saved();
