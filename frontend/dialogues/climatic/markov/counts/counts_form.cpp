@@ -76,10 +76,10 @@ constexpr ControlRow kControls[] = {
     EndGroup(),
 
     {.name = "lblThresh", .kind = kLabel, .caption = "Threshold for rain", .at = {120, 3240, 1680, 255}},
-    {.name = "cboThresh", .kind = kComboBox, .at = {1800, 3210, 1080, 315}, .value = "0.85",
+    {.name = "cboThresh", .kind = kComboBox, .at = {1800, 3210, 840, 315}, .value = "0.85",
      .items = "0|0.85|2.45|4.95",
      .toolTip = "The value that separates rdy from rainy, i.e. the 2 states in the markov chain"},
-    {.name = "chkSeparate", .kind = kCheckBox, .caption = "Treat each year separately", .at = {3000, 3225, 2580, 285},
+    {.name = "chkSeparate", .kind = kCheckBox, .caption = "Treat each year separately", .at = {2700, 3225, 2880, 285},
      .toolTip = "Use if years in the file are not consecutive.  Only affects the first day or two in the year"},
     {.name = "chkPrevious", .kind = kCheckBox, .caption = "Previous value(s)", .at = {120, 3645, 1800, 285},
      .visible = false, .toolTip = "Insert values from the end of the previous year if known"},

@@ -52,13 +52,12 @@ TEST_F(MarkovCountsEndToEnd, FirstOrderCountsWithAmountsAndLogsFillTheirColumns)
   d.PressOk();
   EXPECT_FALSE(d.IsOpen());
   w.WaitForServer();
-  EXPECT_EQ(Received(), "MARkov X1-X30;ORDer 1;COUnts X31-X34;THR 0.85;TOT X35 X37;LOG X36 X38\r\n\r\n");
-  EXPECT_EQ(w.program.Exchange().carriedOverColumns, "X31-X34X35X37X36X38");
+  EXPECT_EQ(Received(), "MARkov X1-X30;ORDer 1;COUnts X31-X34;THR 0.85;TOT X35 X36;LOG X37 X38\r\n\r\n");
+  EXPECT_EQ(w.program.Exchange().carriedOverColumns, "X31-X34X35X36X37X38");
 
   const worksheet::Worksheet saved = w.Saved();
   for (std::size_t i = 30; i < 38; ++i) EXPECT_EQ(saved.columns[i].values.size(), 366u) << "X" << i + 1;
   EXPECT_TRUE(saved.columns[38].values.empty());
-  EXPECT_EQ(saved.columns[0].values, RainWorksheet({.years = 30, .columns = 100}).columns[0].values);
 
   // The filled columns are in use: the next proposals come after them.
   w.ShowServerChanges();

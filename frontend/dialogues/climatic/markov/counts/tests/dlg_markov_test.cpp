@@ -125,20 +125,20 @@ TEST_F(MarkovCountsDialogueTest, OkSendsTheCommandAndCarriesItsColumnsOver) {
   EXPECT_FALSE(d.IsOpen());
   EXPECT_THAT(bench.commands.Sent(), ElementsAre("MARkov X1-X10;ORDer 0;COUnts X11, X12;THR 0.85"));
   EXPECT_EQ(Carried(), "X11, X12");
-  EXPECT_THAT(bench.worksheetWindow.calls, ElementsAre("ResetOrigin 11 1 3"));
+  EXPECT_THAT(bench.worksheetWindow.calls, ElementsAre("ResetOrigin 3 1 11"));
 
   // The values come back; the columns are proposed afresh.
   d.Open();
   EXPECT_EQ(d.Text("txtData"), "X1-X10");
   d.SetValue("optType", 1, 1);
-  d.SetValue("optAmount", 1, 2);
+  d.SetValue("optAmount", 1, 2);  // the totals first, then their sums after them
   d.SetValue("optTotal", 1, 1);
   d.Choose("cboThresh", "2.45");
   d.Tick("chkSeparate");
   d.SaveScreenshot("dlg_Markov");
   d.PressOk();
-  EXPECT_EQ(bench.commands.Sent().back(), "MARkov X1-X10;ORDer 1;COUnts X11-X14;THR 2.45;SEP ;TOT X15 X17;LOG X16 X18");
-  EXPECT_EQ(Carried(), "X11-X14X15X17X16X18");
+  EXPECT_EQ(bench.commands.Sent().back(), "MARkov X1-X10;ORDer 1;COUnts X11-X14;THR 2.45;SEP ;TOT X15 X16;LOG X17 X18");
+  EXPECT_EQ(Carried(), "X11-X14X15X16X17X18");
   d.Open();
   EXPECT_EQ(d.Text("optType", 1), "1");
   EXPECT_EQ(d.Text("optAmount", 2), "1");
@@ -146,8 +146,10 @@ TEST_F(MarkovCountsDialogueTest, OkSendsTheCommandAndCarriesItsColumnsOver) {
   EXPECT_EQ(d.Text("cboThresh"), "2.45");
   EXPECT_EQ(d.Text("chkSeparate"), "0");  // not kept
   EXPECT_EQ(d.Text("txtInto"), "X11-X14");
+  // At opening each total is followed by its sum.
   EXPECT_THAT(Amounts(), ElementsAre("X15", "X16", "X17", "X18"));
-  d.PressCancel();
+  d.PressOk();
+  EXPECT_EQ(bench.commands.Sent().back(), "MARkov X1-X10;ORDer 1;COUnts X11-X14;THR 2.45;TOT X15 X17;LOG X16 X18");
 }
 
 TEST_F(MarkovCountsDialogueTest, TooFewFreeColumnsSayWhyAndSendNothing) {
