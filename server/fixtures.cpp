@@ -3,6 +3,8 @@
 #include "platform/conventions/ascii_case.h"
 #include "server/channel.h"
 #include "server/command_text.h"
+#include "server/element_list.h"
+#include "server/errors.h"
 #include "server/lifeline.h"
 #include "server/questions.h"
 #include "server/text.h"
@@ -168,6 +170,9 @@ Fixtures Fixtures::Parse(std::string_view text, const std::string& fileName, con
       }
     } else if (keyword == "graph-line") {
       graph = graph.value_or("") + ToTransferText(argument) + std::string(kCrLf);
+    } else if (keyword == "fill-after") {
+      if (Trim(argument).empty()) throw FixtureError(where + ": \"fill-after\" needs the option words of the columns to fill");
+      rule->actions.push_back({FixtureAction::Kind::FillAfter, std::string(Trim(argument)), std::nullopt, 0});
     } else if (keyword == "delay") {
       const auto ms = ParseWhole(Trim(argument));
       if (!ms || *ms < 0 || *ms > kMaximumFixtureDelayMs)
@@ -191,7 +196,28 @@ const FixtureRule* Fixtures::Match(std::string_view command) const {
   return nullptr;
 }
 
-void PlayFixture(const FixtureRule& rule, CommandContext& ctx) {
+void FillColumnsAfter(std::string_view words, std::string_view command, CommandContext& ctx) {
+  const ParsedCommand parsed = ParseCommand(command);
+  worksheet::Worksheet ws = ctx.state.worksheet.Current();
+  const std::vector<std::int32_t> data = ParseColumnList(parsed.arguments, ws, parsed.word);
+  if (data.empty()) throw CommandError(parsed.word + " names no data");
+  const std::size_t length = ws.columns[static_cast<std::size_t>(data.front() - 1)].values.size();
+  ChangeSet changes;
+  for (const std::string& word : Tokenize(words)) {
+    for (const Option& option : parsed.options) {
+      if (!MatchesWord(option.word, word)) continue;
+      for (const std::int32_t n : ParseColumnList(option.arguments, ws, parsed.word)) {
+        worksheet::Column& column = ws.columns[static_cast<std::size_t>(n - 1)];
+        if ((column.lock & 1) != 0) throw CommandError("X" + std::to_string(n) + " is locked");
+        column.values.assign(length, 0.0);
+        changes.Mark(worksheet::ElementKind::Column, n);
+      }
+    }
+  }
+  ctx.state.worksheet.Commit(std::move(ws), changes);
+}
+
+void PlayFixture(const FixtureRule& rule, std::string_view command, CommandContext& ctx) {
   for (const FixtureAction& a : rule.actions) {
     switch (a.kind) {
       case FixtureAction::Kind::Output:
@@ -205,6 +231,9 @@ void PlayFixture(const FixtureRule& rule, CommandContext& ctx) {
         break;
       case FixtureAction::Kind::Question:
         Ask(ctx, Message{a.text});
+        break;
+      case FixtureAction::Kind::FillAfter:
+        FillColumnsAfter(a.text, command, ctx);
         break;
       case FixtureAction::Kind::Delay:
         ctx.channel.FlushOutput();

@@ -1,7 +1,8 @@
 #pragma once
 // Scripted fixtures: a text file, named by the environment variable TLVSTART_FIXTURES,
 // that maps command patterns to canned answers (output lines, internal messages, graph
-// descriptions, table descriptions, questions, delays). The format is described in
+// descriptions, table descriptions, questions, delays, results written into the columns the
+// command names). The format is described in
 // server/README.md. A command that matches a rule is answered by it instead of by the
 // server's own commands, so later steps add their messages without touching the protocol.
 
@@ -28,9 +29,10 @@ class FixtureError : public std::runtime_error {
 };
 
 struct FixtureAction {
-  enum class Kind { Output, Error, Message, Question, Delay };
+  enum class Kind { Output, Error, Message, Question, Delay, FillAfter };
   Kind kind = Kind::Output;
-  std::string text;                    // output text, or the message's first line (TABs in place)
+  std::string text;                    // output text, or the message's first line (TABs in place);
+                                       // FillAfter: the option words, separated by blanks
   std::optional<std::string> graph;    // written as I<m>.tra before the message
   long delayMs = 0;
 };
@@ -61,7 +63,14 @@ class Fixtures {
 // word holds "*" or "?" matches the whole command that way. Runs of blanks count as one.
 bool PatternMatches(std::string_view pattern, std::string_view command);
 
-// Carries out a rule's actions in order.
-void PlayFixture(const FixtureRule& rule, CommandContext& ctx);
+// Carries out a rule's actions in order for the command it matched.
+void PlayFixture(const FixtureRule& rule, std::string_view command, CommandContext& ctx);
+
+// The columns that the command's options of these words name (each word as in the language:
+// "COUnts" for ";COU" and ";counts") take zeros, as many as the first column of the command's
+// arguments (its data) holds values, as the command's results would fill them. Throws
+// CommandError (changing nothing) for a column the worksheet does not have or that is locked, or
+// a command without data.
+void FillColumnsAfter(std::string_view words, std::string_view command, CommandContext& ctx);
 
 }  // namespace tolvar::standin

@@ -132,7 +132,7 @@ void Interpreter::RunCommand(const std::string& typed, Source& source, int depth
   CommandContext ctx{channel_, state_, lifeline_, [this, &source] { return NextLine(source); }};
   if (fixtures_) {
     if (const FixtureRule* rule = fixtures_->Match(command)) {
-      PlayFixture(*rule, ctx);
+      PlayFixture(*rule, command, ctx);
       return;
     }
   }

@@ -71,6 +71,7 @@ TEST(Fixtures, FileErrorsNameTheLine) {
       {"when A\n  graph absent.tgr\nend\n", "f:2: Cannot read"},
       {"when A\n  message |0\nend\n", "f:2: a message needs its code"},
       {"when A\n  message ERR|\\q\nend\n", "f:2: unknown escape"},
+      {"when A\n  fill-after  \nend\n", "f:2: \"fill-after\" needs the option words"},
   };
   for (const auto& [text, message] : cases) {
     try {

@@ -396,6 +396,39 @@ end
   EXPECT_FALSE(std::filesystem::exists(D().Working() / "special.wor"));
 }
 
+TEST_F(RunningServer, FixtureRulesFillTheColumnsTheCommandNamesForResults) {
+  Prepare();
+  WriteWholeFile(D().Root() / "canned.txt", R"(when MARkov*
+  fill-after COUnts TOT LOG SQU INTo
+  output counted
+end
+)");
+  D().SetEnvironment("TLVSTART_FIXTURES", (D().Root() / "canned.txt").string());
+  Begin();
+  CreateSheet();
+  ASSERT_TRUE(D().Run("ENT X1\r 1\r 0\r 3\r\rENT X2\r 5\r\r").ended);
+
+  // The results as long as the first data column; options of other words are left alone.
+  Collected c = D().Run("MARkov X1 X2;ORDer 1;cou X3, X4;THR 0.85;tot X5-X6;SEP ;LOG X7");
+  ASSERT_TRUE(c.ended);
+  EXPECT_EQ(c.Output(), "counted\r\n");
+  EXPECT_THAT(c.Messages(), ElementsAre("UPD\t0\t3\t5\t  !!!!!" + Blanks(23)));
+  worksheet::Worksheet ws = ReadSheet();
+  for (std::size_t i = 2; i < 7; ++i) EXPECT_THAT(ws.columns[i].values, ElementsAre(0, 0, 0)) << i;
+  EXPECT_THAT(ws.columns[7].values, IsEmpty());
+
+  // A locked or missing column: an error, and nothing is filled.
+  ASSERT_TRUE(D().Run("LOC X9").ended);
+  const std::string before = ReadWholeFile(Sheet());
+  c = D().Run("MARkov X1;COUnts X8 X9");
+  EXPECT_EQ(c.Output(), "Error: X9 is locked\r\n");
+  EXPECT_THAT(c.Messages(), IsEmpty());
+  c = D().Run("MARkov X2;ORDer 0;INTo X8 X99");
+  EXPECT_THAT(c.Output(), StartsWith("Error: "));
+  EXPECT_THAT(c.Messages(), IsEmpty());
+  EXPECT_EQ(ReadWholeFile(Sheet()), before);
+}
+
 TEST_F(RunningServer, BadStartOrFixtureFileEndsWithCodeTwo) {
   Prepare({{}, "only one line\r\n"});
   D().Start();

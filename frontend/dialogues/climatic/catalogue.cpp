@@ -11,6 +11,7 @@
 #include "frontend/dialogues/climatic/extremes/dlg_extremes.h"
 #include "frontend/dialogues/climatic/interpolate/dlg_interpolate.h"
 #include "frontend/dialogues/climatic/markov/prepare/dlg_mar_prep.h"
+#include "frontend/dialogues/climatic/markov/counts/dlg_markov.h"
 #include "frontend/dialogues/climatic/new_climatic/dlg_new_climatic.h"
 #include "frontend/dialogues/climatic/penman/dlg_penman_m.h"
 #include "frontend/dialogues/climatic/process/dlg_analyse.h"
@@ -42,6 +43,7 @@ std::span<const CatalogueEntry> ClimaticDialogues() {
       Catalogued<dlg_Crop>("mnuClimaticCropIndex"),
       Catalogued<dlg_DegreeDay>("mnuClimaticHeatSum"),
       Catalogued<markov::dlg_MarPrep>("mnuClimaticMarkovPrepare"),
+      Catalogued<markov::dlg_Markov>("mnuClimaticMarkovSummary"),
   };
   return kDialogues;
 }
