@@ -321,9 +321,9 @@ TEST(ExamineCommandTest, ZerosAndMissingValuesInEveryStyle) {
 }
 
 TEST(ExamineCommandTest, ThePeriodColumnIsUsedWhenItFitsAndNeverOverwritten) {
-  const std::string table = std::string(kStart) + "stats X1-X3;miss X31;count X32\r\nX33 = 100*X31/(X31+X32)\r\n" +
-                            "name X31 'Miss':name X32 'NonMiss':name X33 '%miss\r\ndis X31-X33;dec 0\r\n";
-  const std::string graph = "symbol X31 2 2 67:line X31 2 1 67\r\nplot X31 'Period\r\n";
+  const std::string table = std::string(kStart) + "stats X1-X3;miss X4;count X5\r\nX6 = 100*X4/(X4+X5)\r\n" +
+                            "name X4 'Miss':name X5 'NonMiss':name X6 '%miss\r\ndis X4-X6;dec 0\r\n";
+  const std::string graph = "symbol X4 2 2 67:line X4 2 1 67\r\nplot X4 'Period\r\n";
   // X10 Period: of three rows; locked of 12 rows; unlocked of 12 rows.
   auto sheet = [](ColumnSpec period) {
     std::vector<ColumnSpec> columns(40);
@@ -333,13 +333,12 @@ TEST(ExamineCommandTest, ThePeriodColumnIsUsedWhenItFitsAndNeverOverwritten) {
   };
   const SheetView fits(sheet({"Period", 3})), locked(sheet({"Period", 12, 1})), other(sheet({"period", 12}));
   const Changes changes = Kind(kExamineMissing, {{"txtData", "X1-X3"}, {"TxtName", "Period"}});
-  const std::vector<GoldenRow> kUsed = {{changes, table + graph + "rem X31-X33\r\n"}};
+  const std::vector<GoldenRow> kUsed = {{changes, table + graph + "rem X4-X6\r\n"}};
   ExpectGolden(kExamineForm, kUsed, *fits);
   ExpectGolden(kExamineForm, kUsed, *locked);
   ExpectGolden(kExamineForm, std::vector<GoldenRow>{{changes, "", ExamineNameTakenMessage("Period", 12, 3)}}, *other);
   // A table only does not look at it.
-  ExpectGolden(kExamineForm, std::vector<GoldenRow>{{With(changes, "OptMiss", 4, 0), table + "rem X31-X33\r\n"}},
-               *other);
+  ExpectGolden(kExamineForm, std::vector<GoldenRow>{{With(changes, "OptMiss", 4, 0), table + "rem X4-X6\r\n"}}, *other);
 }
 
 TEST(ExamineCommandTest, TooFewFreeColumns) {
