@@ -168,9 +168,9 @@ TEST_F(ExploreDialogueTest, TheBoxesEachOptionShows) {
   EXPECT_FALSE(d.Control("Chk1to1").Enabled());
   d.SetValue("OptProb", 1, 1);
   EXPECT_TRUE(d.Control("Chk1to1").Enabled());
-  EXPECT_THAT(d.Showing({"TxtLimit(0)", "LblLimit", "TxtLimit(1)"}), IsEmpty());
+  EXPECT_THAT(d.Showing({"TxtLimit(0)", "LblLimit", "LblLimitTo", "TxtLimit(1)"}), IsEmpty());
   d.Tick("chkLimits");
-  EXPECT_EQ(d.Showing({"TxtLimit(0)", "LblLimit", "TxtLimit(1)"}).size(), 3u);
+  EXPECT_EQ(d.Showing({"TxtLimit(0)", "LblLimit", "LblLimitTo", "TxtLimit(1)"}).size(), 4u);
 
   d.SetValue("OptType", 1, kExamineMissing);
   EXPECT_EQ(d.Showing({"FraMgraph"}).size(), 1u);

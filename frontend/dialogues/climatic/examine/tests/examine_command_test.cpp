@@ -62,6 +62,9 @@ std::string Individual(const std::string& c, const std::string& mean = "S1", con
   return lines + "plot " + c + mean + " 'Year;nol;href X40" + ending + "\r\n";
 }
 
+// Every rule and kept name names a control of the table, each control once.
+TEST(ExamineCommandTest, TheTableHoldsTogether) { EXPECT_NO_THROW(ui::CheckFormTable(kExamineForm)); }
+
 TEST(ExamineCommandTest, TimeSeriesGraphsInEachLayout) {
   const SheetView three(Columns(3, 366));
   const std::string year = "name X4 'Year:enter 'Year;data (1]366)\r\n";
