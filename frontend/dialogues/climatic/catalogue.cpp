@@ -8,6 +8,7 @@
 #include "frontend/dialogues/climatic/data_output/dlg_data_output.h"
 #include "frontend/dialogues/climatic/day_display/dlg_day_display.h"
 #include "frontend/dialogues/climatic/degree_day/dlg_degree_day.h"
+#include "frontend/dialogues/climatic/examine/examine_form.h"
 #include "frontend/dialogues/climatic/extremes/dlg_extremes.h"
 #include "frontend/dialogues/climatic/interpolate/dlg_interpolate.h"
 #include "frontend/dialogues/climatic/markov/prepare/dlg_mar_prep.h"
@@ -37,6 +38,7 @@ std::span<const CatalogueEntry> ClimaticDialogues() {
       Catalogued<dlg_Spell>("mnuClimaticSpells"),
       Catalogued<dlg_Water>("mnuClimaticWaterBalance"),
       Catalogued<dlg_Analyse>("mnuClimaticProcess"),
+      Catalogued<kExamineForm>("mnuClimaticExplore"),
       Catalogued<dlg_SiteEvap>("mnuClimaticEvaporationSite"),
       Catalogued<dlg_Penman_M>("mnuClimaticEvaporationPenman"),
       Catalogued<dlg_CropCoefficients>("mnuClimaticCropCoefficients"),

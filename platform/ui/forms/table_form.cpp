@@ -584,16 +584,17 @@ void TableForm::ApplyRules() {
     if (cmdApply) cmdApply->SetEnabled(okEnabled);
   }
   // Each control's caption and tooltip: its row's, or that of the last rule of it that holds.
-  std::map<Control*, std::string_view> captions;
-  std::map<Control*, std::string_view> tips;
+  std::map<Control*, std::string> captions;
+  std::map<Control*, std::string> tips;
   for (const FormRule& rule : table_.rules) {
     if (rule.effect != RuleEffect::kCaption && rule.effect != RuleEffect::kTip) continue;
     const bool tip = rule.effect == RuleEffect::kTip;
     auto& shown = tip ? tips : captions;
     const bool holds = Holds(rule.when, values);
+    const std::string made = rule.propose ? rule.propose(values) : std::string(rule.caption);
     ForEachName(rule.controls, [&](std::string_view name) {
       for (Control* control : NamedControls(name)) {
-        if (holds) shown[control] = rule.caption;
+        if (holds) shown[control] = made;
         else shown.try_emplace(control, tip ? RowOf(*control).toolTip : RowOf(*control).caption);
       }
     });

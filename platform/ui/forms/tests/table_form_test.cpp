@@ -23,6 +23,7 @@
 #include "platform/ui/controls_lists.h"
 #include "platform/ui/controls_range.h"
 #include <QWidget>
+#include "platform/forms/caption_from.h"
 #include "platform/ui/controls_text.h"
 #include "platform/ui/controls_views.h"
 #include "platform/ui/forms/table_form.h"
@@ -404,6 +405,40 @@ TEST(TableFormRules, ACaptionOrTipRuleShowsItsTextWhileItHoldsElseTheRows) {
     EXPECT_EQ(caption("chkKeep"), shown.second) << mode;
     EXPECT_EQ(d.Control("chkKeep").ToolTipText(), mode == 2 ? "Keep every name" : "Keep it") << mode;
   }
+}
+
+// "Count of A" and what the box holds, or "nothing" while it is blank.
+std::string CountCaption(const ControlValues& v) {
+  const std::string& typed = v.Text("txtValue");
+  return "Count of " + (typed.empty() ? std::string("nothing") : typed);
+}
+
+TEST(TableFormRules, AMadeCaptionFollowsTheValuesAndGivesWayToACaptionRuleThatHolds) {
+  // clang-format off
+  static constexpr ControlRow kRows[] = {
+      {.name = "txtValue", .kind = kTextBox, .at = {120, 120, 1200, 315}},
+      {.name = "chkOff", .kind = kCheckBox, .caption = "Off", .at = {120, 480, 1200, 285}},
+      {.name = "lblCount", .kind = kLabel, .caption = "Count", .at = {120, 840, 3600, 255}},
+  };
+  static constexpr FormRule kRules[] = {
+      CaptionFrom("lblCount", CountCaption),
+      CaptionWhile(Ticked("chkOff"), "lblCount", "No count"),
+  };
+  // clang-format on
+  constexpr FormTable<> kMadeForm = {.name = "frmMade", .caption = "Made captions", .size = {0, 0, 5400, 1500},
+                                     .controls = kRows, .rules = kRules};
+  frmSample form(kMadeForm);
+  FormDriver d(form);
+  d.Open();
+  auto caption = [&] { return static_cast<Label&>(d.Control("lblCount")).Caption(); };
+  EXPECT_EQ(caption(), "Count of nothing");
+  d.SetText("txtValue", "2,5 mm");
+  EXPECT_EQ(caption(), "Count of 2,5 mm");
+  d.Tick("chkOff");
+  EXPECT_EQ(caption(), "No count");
+  d.SetValue("chkOff", 0);
+  d.SetText("txtValue", "");
+  EXPECT_EQ(caption(), "Count of nothing");
 }
 
 std::string TickedCount(const ControlValues& v) {

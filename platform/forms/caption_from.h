@@ -1,0 +1,21 @@
+#pragma once
+// A caption made from the form's values (a label that tells what a typed value counts):
+//
+//   std::string EventCaption(const ControlValues& v);   // "Event: Number of values > 2.5"
+//   constexpr FormRule kRules[] = {CaptionFrom("lblEvent", EventCaption), ...};
+//
+// After each Click or Change the controls show the text the function gives. The rule always
+// holds, so a CaptionWhile of the same controls after it wins while its condition holds.
+
+#include <string>
+#include <string_view>
+
+#include "platform/forms/form_rules.h"
+
+namespace tolvar::ui {
+
+constexpr FormRule CaptionFrom(std::string_view controls, std::string (*caption)(const ControlValues&)) {
+  return {.effect = RuleEffect::kCaption, .controls = controls, .propose = caption};
+}
+
+}  // namespace tolvar::ui
