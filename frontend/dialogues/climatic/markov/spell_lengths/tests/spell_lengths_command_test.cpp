@@ -49,6 +49,9 @@ class SpellLengthsCommandTest : public ::testing::Test {
   SheetView sheet{MarkovWorksheet({.names = kFittedOrder1, .years = 19})};
 };
 
+// Every name its rules, buddies and kept values give stands in the table.
+TEST(SpellLengthsForm, NamesHoldTogether) { EXPECT_NO_THROW(CheckFormTable(kSpellLengthsForm)); }
+
 TEST_F(SpellLengthsCommandTest, TheExampleAndTheDefaults) {
   const GoldenRow kRows[] = {
       {OrderOne("X20-X22", {{"txtDays", "10 20 30"}, {"TxtLengths", "5 10 15"}, {"chkGraph", "1"}}),

@@ -57,6 +57,9 @@ class TotalsCommandTest : public ::testing::Test {
   SheetView sheet{TotalsWorksheet()};
 };
 
+// Every name its rules, buddies and kept values give stands in the table.
+TEST(TotalsForm, NamesHoldTogether) { EXPECT_NO_THROW(CheckFormTable(kTotalsForm)); }
+
 TEST_F(TotalsCommandTest, TheExampleTheDefaultAndTheShape) {
   const GoldenRow kRows[] = {
       {Kind(kTotalsProbabilities, WithAmounts("X40, X41", "0.72", {{"cboThresh", "0.85"}, {"TxtProbs", "100 200"}})),
