@@ -13,6 +13,8 @@
 #include "frontend/dialogues/climatic/interpolate/dlg_interpolate.h"
 #include "frontend/dialogues/climatic/markov/prepare/dlg_mar_prep.h"
 #include "frontend/dialogues/climatic/markov/counts/dlg_markov.h"
+#include "frontend/dialogues/climatic/markov/spell_lengths/dlg_spell_lengths.h"
+#include "frontend/dialogues/climatic/markov/totals/dlg_totals.h"
 #include "frontend/dialogues/climatic/new_climatic/dlg_new_climatic.h"
 #include "frontend/dialogues/climatic/penman/dlg_penman_m.h"
 #include "frontend/dialogues/climatic/process/dlg_analyse.h"
@@ -46,6 +48,8 @@ std::span<const CatalogueEntry> ClimaticDialogues() {
       Catalogued<dlg_DegreeDay>("mnuClimaticHeatSum"),
       Catalogued<markov::dlg_MarPrep>("mnuClimaticMarkovPrepare"),
       Catalogued<markov::dlg_Markov>("mnuClimaticMarkovSummary"),
+      Catalogued<markov::dlg_Mspells>("mnuClimaticMarkovSpells"),
+      Catalogued<markov::dlg_mstats>("mnuClimaticMarkovTotals"),
   };
   return kDialogues;
 }

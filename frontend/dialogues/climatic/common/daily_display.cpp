@@ -1,5 +1,6 @@
 #include "frontend/dialogues/climatic/common/daily_display.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,24 @@ std::variant<std::string, CommandOutcome> TypedForCommand(std::string_view typed
 std::variant<std::string, CommandOutcome> TypedListForCommand(std::string_view typed, std::string_view what) {
   if (auto problem = TypedTextProblem(typed, what)) return CommandOutcome::Refuse(*problem);
   return std::string(typed);
+}
+
+std::variant<std::string, CommandOutcome> TypedNumbersForCommand(std::string_view typed, std::string_view what) {
+  if (auto problem = TypedTextProblem(typed, what)) return CommandOutcome::Refuse(*problem);
+  std::string text(typed);
+  for (std::size_t start = text.find_first_not_of(' '); start != std::string::npos;
+       start = text.find_first_not_of(' ', start)) {
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    std::string word = text.substr(start, end - start);
+    const std::size_t comma = word.find(',');
+    if (comma != std::string::npos && word.find(',', comma + 1) == std::string::npos &&
+        word.find('.') == std::string::npos) {
+      word[comma] = '.';
+      if (conv::ParseNumber(word)) text.replace(start, end - start, word);
+    }
+    start = end;
+  }
+  return text;
 }
 
 DailyLayout DailyLayoutOf(const CommandInputs& in) {

@@ -45,5 +45,8 @@ std::variant<std::string, CommandOutcome> DailyGraphLines(const CommandInputs& i
 std::variant<std::string, CommandOutcome> TypedForCommand(std::string_view typed, std::string_view what);
 // The same for a list (day numbers, reference lines), where "," separates: as typed.
 std::variant<std::string, CommandOutcome> TypedListForCommand(std::string_view typed, std::string_view what);
+// The same for a list of numbers that may have decimals (a range, limits): each blank-separated
+// word typed with "," as the decimal separator ("0,85") is written with ".", the blanks as typed.
+std::variant<std::string, CommandOutcome> TypedNumbersForCommand(std::string_view typed, std::string_view what);
 
 }  // namespace tolvar::dialogues::climatic

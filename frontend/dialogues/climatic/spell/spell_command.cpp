@@ -26,28 +26,6 @@ std::variant<std::string, CommandOutcome> Typed(std::string_view typed, std::str
   return std::string(typed);
 }
 
-// The same for numbers that may have decimals (a range, a spell length, axis limits): each
-// blank-separated word typed with "," as the decimal separator ("0,85") is written with ".",
-// the blanks as typed. Lists of whole numbers (days, reference lines) go through Typed, where
-// "," separates.
-std::variant<std::string, CommandOutcome> TypedNumbers(std::string_view typed, std::string_view what) {
-  if (auto problem = TypedTextProblem(typed, what)) return CommandOutcome::Refuse(*problem);
-  std::string text(typed);
-  for (std::size_t start = text.find_first_not_of(' '); start != std::string::npos;
-       start = text.find_first_not_of(' ', start)) {
-    const std::size_t end = std::min(text.find(' ', start), text.size());
-    std::string word = text.substr(start, end - start);
-    const std::size_t comma = word.find(',');
-    if (comma != std::string::npos && word.find(',', comma + 1) == std::string::npos &&
-        word.find('.') == std::string::npos) {
-      word[comma] = '.';
-      if (conv::ParseNumber(word)) text.replace(start, end - start, word);
-    }
-    start = end;
-  }
-  return text;
-}
-
 // A column chosen from a list (X5(days)) goes in by its name; what is typed in its place goes
 // in as typed, checked.
 std::variant<std::string, CommandOutcome> ChosenColumn(std::string_view item, std::string_view what) {
@@ -81,14 +59,14 @@ std::variant<std::string, CommandOutcome> SpellLine(const ControlValues& v) {
   std::string command = "SPEll " + v.Text("txtData");
   if (const std::string& range = v.Text("cboThresh"); !range.empty()) {
     command += ";RANge ";
-    if (!Append(command, TypedNumbers(range, "The range for spell"), refused)) return *refused;
+    if (!Append(command, TypedNumbersForCommand(range, "The range for spell"), refused)) return *refused;
   }
   if (v.Ticked("chkSeparate")) command += ";SEP ";
   const std::string& initial = v.Text("txtInitial");
   if (const std::string_view trimmed = conv::TrimBlanks(initial);
       !trimmed.empty() && trimmed != "*" && trimmed != "Missing") {
     command += ";PREvious ";
-    if (!Append(command, TypedNumbers(initial, "The initial spell length"), refused)) return *refused;
+    if (!Append(command, TypedNumbersForCommand(initial, "The initial spell length"), refused)) return *refused;
   }
   if (v.Ticked("optType", kSpellConditional)) command += ";CONd ";
   if (v.Ticked("optType", kSpellSimple)) return command + ";INTo " + v.Text("txtInto");
@@ -114,9 +92,9 @@ std::variant<std::string, CommandOutcome> YearGraphs(const CommandInputs& in, st
   const ControlValues& v = in.values;
   std::optional<CommandOutcome> refused;
   std::string axis = ";yax ";
-  if (!Append(axis, TypedNumbers(v.Text("txtY", 0), "The Y axis"), refused)) return *refused;
+  if (!Append(axis, TypedNumbersForCommand(v.Text("txtY", 0), "The Y axis"), refused)) return *refused;
   axis += " ";
-  if (!Append(axis, TypedNumbers(v.Text("txtY", 1), "The Y axis"), refused)) return *refused;
+  if (!Append(axis, TypedNumbersForCommand(v.Text("txtY", 1), "The Y axis"), refused)) return *refused;
   const std::string options = " 'Year' ;href 5 10 15 20 25 30 35 40" + axis + kLineEnd;
 
   const std::string yearLine = IndexColumnLine(in.worksheet, "Year", years);

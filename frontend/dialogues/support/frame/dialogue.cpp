@@ -289,6 +289,14 @@ void Dialogue::WireHostRule(const FormRule& rule) {
       OnChange(rule.source, [this, into, count] { into->SetText(FreeColumnsForCount(Worksheet(), count->Text())); });
       return;
     }
+    case kProposeFreeColumnsAsMany: {
+      const auto propose = [this, rule] { ProposeFreeColumnsAsMany(rule); };
+      ui::ForEachName(rule.source, [&](std::string_view name) {
+        OnClick(name, propose);
+        OnChange(name, propose);
+      });
+      return;
+    }
     case kEmptyWhenUnlisted: return;  // at opening (AfterRestore)
     case kRefillLeavingOut:
     case kRefillOfLength: {
@@ -359,7 +367,13 @@ bool Dialogue::HostHolds(const Condition& condition, const ControlValues& values
   }
 }
 
+void Dialogue::ProposeFreeColumnsAsMany(const FormRule& rule) {
+  Named<ui::TextBox>(rule.target).SetText(FreeColumnsAsMany(Worksheet(), rule.propose(CurrentValues())));
+}
+
 void Dialogue::AfterRestore() {
+  for (const FormRule& rule : form_.rules)
+    if (rule.effect == ui::RuleEffect::kHost && rule.hostRule == kProposeFreeColumnsAsMany) ProposeFreeColumnsAsMany(rule);
   for (const FormRule& rule : form_.rules) {
     if (rule.effect != ui::RuleEffect::kHost || rule.hostRule != kEmptyWhenUnlisted) continue;
     auto& box = Named<ui::TextBox>(rule.target);

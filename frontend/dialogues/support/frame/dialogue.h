@@ -84,7 +84,7 @@ class Dialogue : public ui::TableForm {
   void FillList(ui::Control& list, const ListFill& fill) override;
   void WireHostRule(const FormRule& rule) override;
   bool HostHolds(const Condition& condition, const ControlValues& values) const override;
-  // The host rules that act at opening (EmptyWhenUnlisted).
+  // The host rules that act at opening (ProposeFreeColumnsAsMany, EmptyWhenUnlisted).
   void AfterRestore() final;
   std::optional<std::string> StateOwner() const override;
 
@@ -111,6 +111,8 @@ class Dialogue : public ui::TableForm {
   // The host rules PreviewCommand(RecallingEach) and PickDay.
   void WirePreview(const FormRule& rule);
   void WirePickDay(const FormRule& rule);
+  // The host rule ProposeFreeColumnsAsMany, once.
+  void ProposeFreeColumnsAsMany(const FormRule& rule);
 
   const DialogueForm& form_;
   // Its own copy: a window's dialogue is made with services that name its window.

@@ -9,6 +9,7 @@
 //
 // The kit's names are the dialogues' names too (ControlRow, ShowWhileTicked, ...), and the
 // dialogues' own rules and list fills are declared here: PickInto, PickIntoKeepingChoice, PickIntoOfLength, ProposeFreeColumns, ProposeFreeColumnsFor,
+// ProposeFreeColumnsAsMany,
 // EmptyWhenUnlisted, RefillLeavingOut, RefillOfLength, RefillAfreshOfLength, RefillOfLevels, ListElementsOf, ListLevelsOf,
 // LevelsOfFactor, SaveStatistics and the
 // worksheet's elements as a list's fill (`.fill = Columns{.withData = true}`), and their own
@@ -165,6 +166,7 @@ enum DialogueRule : int {
   kPreviewCommand,
   kPreviewCommandRecallingEach,
   kPickDay,
+  kProposeFreeColumnsAsMany,
 };
 
 // The button adds the selections of the lists (an array: of all its members) to the text box;
@@ -197,6 +199,17 @@ constexpr FormRule ProposeFreeColumns(std::string_view into, std::string_view fr
 // number is below 1): a number of samples that proposes the columns receiving them.
 constexpr FormRule ProposeFreeColumnsFor(std::string_view into, std::string_view count) {
   return ui::HostRule(kProposeFreeColumnsFor, into, count);
+}
+// Every Click or Change of one of the `sources`, and each opening once the kept values are back,
+// puts into `into` as many free data columns as `howMany` says for the form's values
+// (FreeColumnsAsMany): a number ("3"), or a data column ("X5", "X5(days)") for as many as it has
+// rows; the box is emptied when that is none or too few are free. Result columns that follow a
+// typed list or a chosen column of values: `ProposeFreeColumnsAsMany("txtInto", "txtDays|cboDays", DaysCount)`.
+constexpr FormRule ProposeFreeColumnsAsMany(std::string_view into, std::string_view sources,
+                                           std::string (*howMany)(const ControlValues&)) {
+  FormRule rule = ui::HostRule(kProposeFreeColumnsAsMany, into, sources);
+  rule.propose = howMany;
+  return rule;
 }
 // The save-statistics pairs: ticking member i of the check-box array `boxes` shows member i of
 // the combo-box array `columns` and, when it is empty, proposes the first free element that no

@@ -68,6 +68,16 @@ std::string FreeColumnsForCount(const WorksheetView& ws, std::string_view countT
   return FreeElementList(ws, kColumns, static_cast<std::int32_t>(*count));
 }
 
+std::string FreeColumnsAsMany(const WorksheetView& ws, std::string_view howMany) {
+  const std::size_t first = howMany.find_first_not_of(' ');
+  if (first != std::string_view::npos && (howMany[first] == 'X' || howMany[first] == 'x')) {
+    const std::int32_t column = ElementNumber(howMany);
+    if (column < 1) return {};
+    return FreeElementList(ws, kColumns, WsGetElementLength(ws, kColumns, column));
+  }
+  return FreeColumnsForCount(ws, howMany);
+}
+
 std::string LastElementNotInList(const WorksheetView& ws, int dataType, std::string_view exclude) {
   const std::vector<std::string> items = CollectElementNames(ws, dataType, FreeFilters());
   for (auto it = items.rbegin(); it != items.rend(); ++it)

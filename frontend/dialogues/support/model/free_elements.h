@@ -37,6 +37,11 @@ std::string FreeElementList(const WorksheetView& ws, int dataType, std::int32_t 
 // for than the worksheet has.
 std::string FreeColumnsForCount(const WorksheetView& ws, std::string_view countText);
 
+// The free data columns for as many results as a text says: a number as FreeColumnsForCount
+// reads it, or a data column (a reference or list item: "X5", "X5(days)") for as many as it
+// has values; "" when that is not at least 1 or too few are free.
+std::string FreeColumnsAsMany(const WorksheetView& ws, std::string_view howMany);
+
 // The highest-numbered free element that `exclude` does not name, as its list item text
 // (X9(Temp) for a named column); "" when there is none.
 std::string LastElementNotInList(const WorksheetView& ws, int dataType, std::string_view exclude = {});

@@ -260,6 +260,18 @@ TEST_F(FreeElementsTest, ANumberTypedForResultsProposesThatManyFreeColumns) {
   for (const auto& c : kCases) EXPECT_EQ(FreeColumnsForCount(view, c.typed), c.columns) << c.typed;
 }
 
+// As many results as a number says, or as a data column has values.
+TEST_F(ElementListsTest, AsManyFreeColumnsAsANumberOrAColumnsValues) {
+  files.Open(view, WorksheetWithColumns({{"", 2}, {"days", 3}, {"", 0}, {"", 0}, {"", 0}, {"", 0, 1}}));
+  const struct {
+    const char* howMany;
+    const char* columns;
+  } kCases[] = {{"X1", "X3, X4"}, {"X2(days)", "X3-X5"}, {" x1", "X3, X4"}, {"2", "X3, X4"}, {"3.5", "X3-X5"},
+                // An empty column, one past the last, more values than free columns, none at all.
+                {"X3", ""}, {"X40", ""}, {"4", ""}, {"X", ""}, {"", ""}, {"0", ""}};
+  for (const auto& c : kCases) EXPECT_EQ(FreeColumnsAsMany(view, c.howMany), c.columns) << c.howMany;
+}
+
 TEST_F(FreeElementsTest, FillingNamesTakesOnlyFreeElements) {
   std::vector<std::string> names = {"old", "X9", "keep"};
   EXPECT_TRUE(FillFreeElementNames(view, kColumns, names, "", 0, 1));

@@ -1,0 +1,49 @@
+#pragma once
+// Entries that the Markov dialogues read alike: the order box, which stops at the highest order
+// that can be fitted, a number of days that says how many result columns to propose, and the
+// items of their commands, each a key and a checked text.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "frontend/dialogues/support/model/dialogue_form.h"
+
+namespace tolvar::dialogues::climatic::markov {
+
+// The order box (txtOrderProb) typed above the highest order gives that order ("2"); else
+// nothing, and the box stays as typed.
+std::optional<std::string> OrderWithinFitted(const ControlValues& v);
+
+// The leading number of a typed text ("10", "9.5 days") to the nearest whole number, halves to
+// the even one, as text; "" when there is none or it is out of range.
+std::string NearestWholeNumberText(std::string_view typed);
+
+// A checked text for a command item, or the refusal of what it was made from.
+using Piece = std::variant<std::string, CommandOutcome>;
+
+// Builds a command item by item ("MSpell " ... ";ORDer " ...); the first refused item refuses
+// the whole command.
+class CommandItems {
+ public:
+  explicit CommandItems(std::string start) : text_(std::move(start)) {}
+  CommandItems& Add(std::string_view key, const Piece& piece);
+  CommandItems& Add(std::string_view literal) { return Add(literal, std::string()); }
+  Piece Result() const;
+
+ private:
+  std::string text_;
+  std::optional<CommandOutcome> refused_;
+};
+
+// A column chosen from a list ("X5(days)") by its name ('days'); what is typed in its place as
+// typed, checked with TypedTextProblem.
+Piece ChosenColumnName(std::string_view item, std::string_view what);
+
+// Empty after trimming blanks.
+bool IsBlank(std::string_view text);
+// A text given whose leading number is not 1 (an initial day other than the first, a shape).
+bool NotOne(std::string_view typed);
+
+}  // namespace tolvar::dialogues::climatic::markov

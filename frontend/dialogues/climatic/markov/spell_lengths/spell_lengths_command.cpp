@@ -1,0 +1,57 @@
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "frontend/dialogues/climatic/common/daily_display.h"
+#include "frontend/dialogues/climatic/markov/common/markov_entries.h"
+#include "frontend/dialogues/climatic/markov/common/result_graph.h"
+#include "frontend/dialogues/climatic/markov/spell_lengths/spell_lengths_form.h"
+
+namespace tolvar::dialogues::climatic::markov {
+namespace {
+
+// The MSpell command of the entries, without a line end.
+Piece SpellLengthsLine(const ControlValues& v) {
+  const bool simple = v.Ticked("optType", kSpellLengthsSimple);
+  CommandItems command("MSpell ");
+  command.Add("", TypedListForCommand(v.Text("txtData"), "The fitted probabilities"))
+      .Add(";ORDer ", TypedForCommand(v.Text("txtOrderProb"), "The order for probabilities"))
+      .Add(simple ? ";INTo " : ";PROb ", TypedListForCommand(v.Text("txtInto"), "The results columns"));
+  if (v.Ticked("optCond", 1)) command.Add(";CONd");
+  if (v.Ticked("chkSeparate")) command.Add(";SEP ");
+  if (simple) {
+    if (NotOne(v.Text("txtFro"))) command.Add(";FROm ", TypedForCommand(v.Text("txtFro"), "The initial day"));
+    if (!IsBlank(v.Text("txtDay"))) command.Add(";DAYs ", TypedForCommand(v.Text("txtDay"), "The length of period"));
+    if (!IsBlank(v.Text("txtLen"))) command.Add(";LENgth ", TypedForCommand(v.Text("txtLen"), "The length of spell"));
+    if (v.Ticked("optBarrier", 1)) command.Add(";REFlect");
+    return command.Result();
+  }
+  if (NotOne(v.Text("txtFrom"))) command.Add(";FROm ", TypedListForCommand(v.Text("txtFrom"), "The initial days"));
+  else if (!v.Text("cboFrom").empty())
+    command.Add(";FROm ", ChosenColumnName(v.Text("cboFrom"), "The column of initial days"));
+  if (!IsBlank(v.Text("txtDays")))
+    command.Add(";DAYs ", TypedListForCommand(v.Text("txtDays"), "The lengths of period"));
+  else if (!v.Text("cboDays").empty())
+    command.Add(";DAYs ", ChosenColumnName(v.Text("cboDays"), "The column of period lengths"));
+  if (!IsBlank(v.Text("TxtLengths")))
+    command.Add(";LENgth ", TypedListForCommand(v.Text("TxtLengths"), "The lengths of spell"));
+  else if (!v.Text("cboLengths").empty())
+    command.Add(";LEN ", ChosenColumnName(v.Text("cboLengths"), "The column of spell lengths"));
+  return command.Result();
+}
+
+constexpr ResultGraph kGraph = {
+    .lineStyle = " 1 1 ", .symbolsBelow = 32767, .plotOptions = ";href 0 0.2 0.4 0.6 0.8 1"};
+
+}  // namespace
+
+CommandOutcome SpellLengthsCommand(const CommandInputs& in) {
+  // A Graph box that does not show ("Simple") draws nothing, whatever it holds.
+  return CommandWithGraph(in, SpellLengthsLine,
+                          in.values.Ticked("optType", kSpellLengthsFull) && in.values.Ticked("chkGraph")
+                              ? std::optional(kGraph)
+                              : std::nullopt);
+}
+
+}  // namespace tolvar::dialogues::climatic::markov

@@ -1,0 +1,98 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "frontend/dialogues/climatic/common/daily_display.h"
+#include "frontend/dialogues/climatic/markov/common/markov_entries.h"
+#include "frontend/dialogues/climatic/markov/common/result_graph.h"
+#include "frontend/dialogues/climatic/markov/totals/totals_form.h"
+#include "platform/conventions/blanks.h"
+#include "platform/conventions/numbers.h"
+
+namespace tolvar::dialogues::climatic::markov {
+namespace {
+
+// The shape as the server takes it: read with "." or "," as the decimal point, written with
+// "." to seven significant digits, a blank before it when it is not negative (" .72",
+// " 2.345679").
+Piece ShapeText(std::string_view typed) {
+  if (auto problem = TypedTextProblem(typed, "The shape")) return CommandOutcome::Refuse(*problem);
+  const std::optional<double> shape = conv::ParseNumber(typed);
+  if (!shape || !(std::fabs(*shape) <= 3.4e38)) return CommandOutcome::Refuse(std::string(kTotalsShapeNotANumber));
+  return conv::StrSingle(static_cast<float>(*shape));
+}
+
+// The threshold for rain: a value other than 0 goes with "." ("0,85" as 0.85).
+bool ThresholdGiven(std::string_view typed) {
+  const std::string_view trimmed = conv::TrimBlanks(typed);
+  if (trimmed.empty()) return false;
+  const std::optional<double> value = conv::ParseNumber(trimmed);
+  return value ? *value != 0 : conv::ValInRange(trimmed) != std::optional<double>(0);
+}
+
+// The MStats command of the entries, without a line end.
+Piece TotalsLine(const ControlValues& v) {
+  CommandItems command("MStats ");
+  command.Add("", TypedListForCommand(v.Text("txtData"), "The fitted probabilities"))
+      .Add(";ORDer ", TypedForCommand(v.Text("txtOrderProb"), "The order for probabilities"))
+      .Add(";INTo ", TypedListForCommand(v.Text("txtInto"), "The results columns"));
+  if (v.Ticked("optType", kTotalsWithAmounts)) {
+    if (!IsBlank(v.Text("cboData", 1)))
+      command.Add(";MEAns ", ChosenColumnName(v.Text("cboData", 1), "The fitted means"));
+    const std::string& shape = v.Text("txtFit", 1);
+    if (!IsBlank(shape) && conv::TrimBlanks(shape) != "1") command.Add(";SHApe ", ShapeText(shape));
+  }
+  if (v.Ticked("chkSeparate")) command.Add(";SEP ");
+  if (ThresholdGiven(v.Text("cboThresh")))
+    command.Add(";THR ", TypedForCommand(conv::TrimBlanks(v.Text("cboThresh")), "The threshold for rain"));
+  if (NotOne(v.Text("txtFrom"))) command.Add(";FROm ", TypedListForCommand(v.Text("txtFrom"), "The initial days"));
+  else if (!v.Text("cboFrom").empty())
+    command.Add(";FROm ", ChosenColumnName(v.Text("cboFrom"), "The column of initial days"));
+  if (!IsBlank(v.Text("txtDays")))
+    command.Add(";days ", TypedListForCommand(v.Text("txtDays"), "The lengths of period"));
+  else if (!v.Text("cboDays").empty())
+    command.Add(";days ", ChosenColumnName(v.Text("cboDays"), "The column of period lengths"));
+  if (!v.Ticked("OptProb", kTotalsDistribution)) {
+    const std::string_view key = v.Ticked("OptProb", kTotalsPercentages) ? ";PERc " : ";PROb ";
+    if (!IsBlank(v.Text("TxtProbs"))) command.Add(key, TypedNumbersForCommand(v.Text("TxtProbs"), "The limits"));
+    else if (!v.Text("cboProbs").empty())
+      command.Add(key, ChosenColumnName(v.Text("cboProbs"), "The column of limits"));
+  }
+  return command.Result();
+}
+
+// The longest of the periods typed, each to the nearest whole number; 0 for none.
+std::int32_t LongestPeriod(std::string_view typed) {
+  std::int32_t longest = 0;
+  for (std::size_t start = typed.find_first_not_of(' '); start != std::string_view::npos;
+       start = typed.find_first_not_of(' ', start)) {
+    const std::size_t end = std::min(typed.find(' ', start), typed.size());
+    if (const std::string days = NearestWholeNumberText(typed.substr(start, end - start)); !days.empty())
+      longest = std::max(longest, static_cast<std::int32_t>(std::stol(days)));
+    start = end;
+  }
+  return longest;
+}
+
+// The graph of the kind of result: a "Distribution" against 0 to the longest period typed (30
+// when none is).
+ResultGraph GraphOf(const ControlValues& v) {
+  if (v.Ticked("OptProb", kTotalsProbabilities)) return {.symbolsBelow = 10, .plotOptions = ";href 0 20 40 60 80 100"};
+  if (v.Ticked("OptProb", kTotalsPercentages))
+    return {.symbolsBelow = 10, .plotOptions = ";href 0 20 50 100 150 200 250 300 400 500 750 1000"};
+  const std::int32_t longest = LongestPeriod(v.Text("txtDays"));
+  return {.lineStyle = " 2 1 ", .xData = "(0]" + std::to_string(longest > 0 ? longest : 30) + ")"};
+}
+
+}  // namespace
+
+CommandOutcome TotalsCommand(const CommandInputs& in) {
+  return CommandWithGraph(in, TotalsLine,
+                          in.values.Ticked("chkGraph") ? std::optional(GraphOf(in.values)) : std::nullopt);
+}
+
+}  // namespace tolvar::dialogues::climatic::markov
