@@ -6,6 +6,7 @@
 
 #include "frontend/dialogues/climatic/markov/common/tests/markov_worksheet.h"
 #include "frontend/dialogues/climatic/markov/daily_model/daily_model_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/forms/testing/layout_check.h"
@@ -16,6 +17,7 @@ namespace {
 
 using dialogues::testing::DialogueBench;
 using dialogues::testing::DialogueDriver;
+using ui::test::LayoutFindings;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
