@@ -15,11 +15,11 @@ constexpr ControlRow kControls[] = {
     {.name = "optType", .kind = kOptionButton, .index = 0, .caption = "Zero", .at = {240, 300, 2880, 285}, .value = "1"},
     {.name = "optType", .kind = kOptionButton, .index = 1, .caption = "First", .at = {240, 600, 2880, 285}},
     EndGroup(),
-    {.name = "lblcomplex", .kind = kLabel, .caption = "Complexity of initial model ", .at = {120, 2145, 2520, 255}},
-    {.name = "txtharmonic", .kind = kTextBox, .at = {2640, 2115, 480, 315}, .value = "2"},
-    {.name = "UpDown8", .kind = kUpDown, .index = 0, .at = {3120, 2115, 255, 315}, .value = "2", .range = {0, 4, 1},
+    {.name = "lblcomplex", .kind = kLabel, .caption = "Complexity of initial model ", .at = {120, 2145, 2880, 255}},
+    {.name = "txtharmonic", .kind = kTextBox, .at = {3000, 2115, 480, 315}, .value = "2"},
+    {.name = "UpDown8", .kind = kUpDown, .index = 0, .at = {3480, 2115, 255, 315}, .value = "2", .range = {0, 4, 1},
      .buddy = "txtharmonic"},
-    {.name = "lblharmonics", .kind = kLabel, .caption = "harmonics", .at = {3480, 2145, 1200, 255}},
+    {.name = "lblharmonics", .kind = kLabel, .caption = "harmonics", .at = {3840, 2145, 1080, 255}},
 };
 
 constexpr std::string_view kKept[] = {"optType", "txtharmonic"};

@@ -17,11 +17,11 @@ constexpr ControlRow kControls[] = {
     {.name = "optType", .kind = kOptionButton, .index = 2, .caption = "Second  (4 curves)", .at = {240, 900, 2880, 285}},
     {.name = "optType", .kind = kOptionButton, .index = 3, .caption = "Second (3 curves)", .at = {240, 1200, 2880, 285}},
     EndGroup(),
-    {.name = "lblcomplex", .kind = kLabel, .caption = "Complexity of initial model ", .at = {120, 2745, 2520, 255}},
-    {.name = "txtharmonic", .kind = kTextBox, .at = {2640, 2715, 480, 315}, .value = "2"},
-    {.name = "UpDown8", .kind = kUpDown, .index = 0, .at = {3120, 2715, 255, 315}, .value = "2", .range = {0, 4, 1},
+    {.name = "lblcomplex", .kind = kLabel, .caption = "Complexity of initial model ", .at = {120, 2745, 2880, 255}},
+    {.name = "txtharmonic", .kind = kTextBox, .at = {3000, 2715, 480, 315}, .value = "2"},
+    {.name = "UpDown8", .kind = kUpDown, .index = 0, .at = {3480, 2715, 255, 315}, .value = "2", .range = {0, 4, 1},
      .buddy = "txtharmonic"},
-    {.name = "lblharmonics", .kind = kLabel, .caption = "harmonics", .at = {3480, 2745, 1200, 255}},
+    {.name = "lblharmonics", .kind = kLabel, .caption = "harmonics", .at = {3840, 2745, 1080, 255}},
 };
 
 constexpr std::string_view kKept[] = {"optType", "txtharmonic"};
