@@ -21,6 +21,7 @@
 //       UntickWhile(Not(Ticked("chkMeans")), "chkConnectMeans"),
 //       DeriveOnChange("txtRatio", "txtFirst|txtSecond", RatioText),
 //       SetAsItComesToHold(Chosen("optKind", 2), "txtLag", "1"),
+//       SetAtOpening(HostTest(kOrderOne, "optType"), "optType1", "1"),
 //   };
 //
 // A name stands for the control or, for a control array, for all its members; one member is
@@ -116,7 +117,7 @@ struct ListFill;  // form_table.h
 
 enum class RuleEffect : std::uint8_t {
   kShow, kEnable, kEnableOk, kExclude, kHost, kInsert, kOkOnDblClick, kClear, kCaption, kPropose, kPreview,
-  kUntick, kDerive, kSet, kTip, kEnableTab
+  kUntick, kDerive, kSet, kTip, kEnableTab, kSetAtOpening
 };
 
 struct FormRule {
@@ -136,7 +137,7 @@ struct FormRule {
   std::string (*propose)(const ControlValues&) = nullptr;  // kPropose: the text proposed for the target
   std::optional<std::string> (*derive)(const ControlValues&) = nullptr;  // kDerive: the target's text, or none
   const ListFill* fill = nullptr;  // kHost: a fill the owner's rule uses in place of the target row's
-  std::string_view value = {};     // kSet: the value the controls take
+  std::string_view value = {};     // kSet, kSetAtOpening: the value the controls take
   int page = 0;                    // kEnableTab: the tab (from 0) of the tab containers `controls`
 };
 
@@ -228,6 +229,15 @@ constexpr FormRule UntickWhile(Condition when, std::string_view boxes) {
 // use at the value that goes with the condition.
 constexpr FormRule SetAsItComesToHold(Condition when, std::string_view controls, std::string_view value) {
   return {.effect = RuleEffect::kSet, .when = when, .controls = controls, .value = value};
+}
+// At each opening, once the kept values are back, the controls take the value if the condition
+// holds then, rule after rule in table order (each seeing the values the rules before it set),
+// each raising its Click or Change. What the world decides as the form opens (the orders the
+// worksheet's columns allow) so overrides what was saved; while the form is open, and at Reset,
+// the rule does nothing. Beside EnableWhile on the same condition:
+//   SetAtOpening(Not(canFitZero), "optType0", "0"), SetAtOpening(canFitZero, "optType0", "1"),
+constexpr FormRule SetAtOpening(Condition when, std::string_view controls, std::string_view value) {
+  return {.effect = RuleEffect::kSetAtOpening, .when = when, .controls = controls, .value = value};
 }
 // While the condition holds the grid shows, the form is widened to hold it (the grid lies to the
 // right of the form's own width) and the form's owner fills it (TableForm::FillPreview) after

@@ -15,6 +15,9 @@
 #include "frontend/dialogues/climatic/markov/counts/dlg_markov.h"
 #include "frontend/dialogues/climatic/markov/spell_lengths/dlg_spell_lengths.h"
 #include "frontend/dialogues/climatic/markov/totals/dlg_totals.h"
+#include "frontend/dialogues/climatic/markov/daily_model/daily_model_form.h"
+#include "frontend/dialogues/climatic/markov/fit_amounts/dlg_mar_fit_a.h"
+#include "frontend/dialogues/climatic/markov/fit_probabilities/dlg_mar_fit.h"
 #include "frontend/dialogues/climatic/new_climatic/dlg_new_climatic.h"
 #include "frontend/dialogues/climatic/penman/dlg_penman_m.h"
 #include "frontend/dialogues/climatic/process/dlg_analyse.h"
@@ -50,6 +53,9 @@ std::span<const CatalogueEntry> ClimaticDialogues() {
       Catalogued<markov::dlg_Markov>("mnuClimaticMarkovSummary"),
       Catalogued<markov::dlg_Mspells>("mnuClimaticMarkovSpells"),
       Catalogued<markov::dlg_mstats>("mnuClimaticMarkovTotals"),
+      Catalogued<markov::dlg_MarFit>("mnuClimaticMarkovProb"),
+      Catalogued<markov::dlg_MarFitA>("mnuClimaticMarkovAmounts"),
+      Catalogued<markov::kDailyModelForm>("mnuClimaticMarkovInterpolate"),
   };
   return kDialogues;
 }

@@ -542,6 +542,15 @@ bool TableForm::UntickOne() {
   return false;
 }
 
+void TableForm::SetValues(const FormRule& rule) {
+  ForEachName(rule.controls, [&](std::string_view name) {
+    for (Control* control : NamedControls(name))
+      if (ControlValueText(*control) != rule.value && !RestoreControlValue(*control, rule.value))
+        throw std::logic_error(Name() + ": " + ControlKeyOf(*control) + " cannot take the value " +
+                               std::string(rule.value));
+  });
+}
+
 bool TableForm::SetOne() {
   setHeld_.resize(table_.rules.size(), false);
   const ControlValues values = CurrentValues();
@@ -552,16 +561,18 @@ bool TableForm::SetOne() {
     const bool held = setHeld_[at];
     setHeld_[at] = holds;
     if (!held && holds) {
-      ForEachName(rule.controls, [&](std::string_view name) {
-        for (Control* control : NamedControls(name))
-          if (ControlValueText(*control) != rule.value && !RestoreControlValue(*control, rule.value))
-            throw std::logic_error(Name() + ": " + ControlKeyOf(*control) + " cannot take the value " +
-                                   std::string(rule.value));
-      });
+      SetValues(rule);
       return true;  // each value set raised its handlers, whose dispatch applied the rules again
     }
   }
   return false;
+}
+
+void TableForm::SetOpeningValues() {
+  for (const FormRule& rule : table_.rules) {
+    if (rule.effect != RuleEffect::kSetAtOpening || !IsLoaded()) continue;
+    if (Holds(rule.when, CurrentValues())) SetValues(rule);
+  }
 }
 
 void TableForm::ApplyRules() {
@@ -653,6 +664,7 @@ void TableForm::Form_Load() {
   try {
     Reset();
     AfterRestore();
+    SetOpeningValues();
     AfterLoad();
   } catch (...) {
     restoring_ = false;

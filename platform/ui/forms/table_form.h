@@ -6,7 +6,8 @@
 //
 //   Load    the controls are made from the table at their design values; the owner's rules
 //           (HostRule) are wired, then the form's own handlers (WireControls); the lists are
-//           filled (the rows' fills, then FillLists); Reset; AfterLoad(); the rules applied.
+//           filled (the rows' fills, then FillLists); Reset; AfterRestore(); the SetAtOpening
+//           rules; AfterLoad(); the rules applied.
 //   Reset   the values OK saved come back, in the kept order, while what they were saved for is
 //           what StateOwner says now; then AfterReset().
 //   OK      A grid cell's open editor is finished first (its text goes in as with Enter; a
@@ -190,6 +191,10 @@ class TableForm : public Form {
   // Unticks the first ticked box of an UntickWhile rule that holds; false when there was none.
   bool UntickOne();
   bool SetOne();
+  // The controls of a SetAsItComesToHold or SetAtOpening rule take its value.
+  void SetValues(const FormRule& rule);
+  // The SetAtOpening rules, once the kept values are back.
+  void SetOpeningValues();
   void On(Event event, std::string_view name, std::function<void(int index)> handler);
   std::vector<Control*> KeptControls() const;
   const ControlRow& RowOf(const Control& control) const;

@@ -995,6 +995,72 @@ TEST(TableFormRules, AValueIsSetAsItsConditionComesToHoldAndAnExclusionOnlyWhile
   d.PressCancel();
 }
 
+// An owner whose world allows the orders `allowed` lists ("01": orders 0 and 1), as a worksheet's
+// columns allow a model's orders.
+class frmOrders final : public TableForm {
+ public:
+  using TableForm::TableForm;
+  std::string allowed;
+
+ protected:
+  bool HostHolds(const Condition& condition, const ControlValues& /*values*/) const override {
+    return allowed.find(static_cast<char>('0' + condition.hostTest)) != std::string::npos;
+  }
+};
+
+TEST(TableFormRules, TheOpeningSetsWhatItsWorldDecidesOverTheKeptValuesAndLeavesTheRest) {
+  // clang-format off
+  static constexpr ControlRow kRows[] = {
+      {.name = "optType", .kind = kOptionButton, .index = 0, .caption = "Zero", .at = {120, 120, 1500, 285}, .value = "1"},
+      {.name = "optType", .kind = kOptionButton, .index = 1, .caption = "First", .at = {120, 480, 1500, 285}},
+      {.name = "optType", .kind = kOptionButton, .index = 2, .caption = "Other", .at = {120, 840, 1500, 285}},
+      {.name = "txtCount", .kind = kTextBox, .at = {1800, 120, 900, 315}, .value = "2"},
+  };
+  static constexpr std::string_view kKept[] = {"txtCount", "optType"};
+  static constexpr FormRule kRules[] = {
+      EnableWhile(HostTest(0, "optType"), "optType0"),
+      EnableWhile(HostTest(1, "optType"), "optType1"),
+      SetAtOpening(Not(HostTest(0, "optType")), "optType0", "0"),
+      SetAtOpening(Not(HostTest(1, "optType")), "optType1", "0"),
+      SetAtOpening(HostTest(0, "optType"), "optType0", "1"),
+      SetAtOpening(HostTest(1, "optType"), "optType1", "1"),
+  };
+  // clang-format on
+  constexpr FormTable<> kOrders = {.name = "frmOrders", .caption = "O", .size = {0, 0, 4200, 1500},
+                                   .controls = kRows, .kept = kKept, .rules = kRules};
+  frmOrders form(kOrders);
+  FormDriver d(form);
+  const auto chosen = [&d] { return d.Text("optType", 0) + d.Text("optType", 1) + d.Text("optType", 2); };
+  const struct {
+    int kept;             // the option OK kept
+    std::string allowed;  // what the world allows at the next opening
+    std::string opened;   // the options as it shows them
+  } kCases[] = {
+      {0, "01", "010"},  // the highest allowed, whatever was kept
+      {1, "0", "100"},   // not the kept one the world no longer allows
+      {0, "", "000"},    // none allowed: cleared
+      {2, "", "001"},    // one no rule governs stays as kept
+      {2, "1", "010"},
+  };
+  for (const auto& c : kCases) {
+    form.allowed = "01";
+    d.Open();
+    d.Tick("optType", c.kept);
+    d.SetText("txtCount", std::to_string(c.kept + 4));
+    d.PressOk();
+    form.allowed = c.allowed;
+    d.Open();
+    EXPECT_EQ(chosen(), c.opened) << c.kept << " " << c.allowed;
+    EXPECT_EQ(d.Text("txtCount"), std::to_string(c.kept + 4));  // a kept value no rule governs comes back
+    d.PressCancel();
+  }
+  d.Open();
+  // While open, the rules set nothing: the user may choose what the world does not favour.
+  d.Tick("optType", 2);
+  EXPECT_EQ(chosen(), "001");
+  d.PressCancel();
+}
+
 // An owner that answers its own test: the columns "txtData" names are of one length unless it
 // reads "uneven"; it counts the clicks that unticking raises.
 class frmOwnTest final : public TableForm {
