@@ -10,6 +10,7 @@
 #include "frontend/dialogues/climatic/degree_day/dlg_degree_day.h"
 #include "frontend/dialogues/climatic/extremes/dlg_extremes.h"
 #include "frontend/dialogues/climatic/interpolate/dlg_interpolate.h"
+#include "frontend/dialogues/climatic/markov/simulate/dlg_simulate.h"
 #include "frontend/dialogues/climatic/new_climatic/dlg_new_climatic.h"
 #include "frontend/dialogues/climatic/penman/dlg_penman_m.h"
 #include "frontend/dialogues/climatic/site_evap/dlg_site_evap.h"
@@ -38,6 +39,7 @@ std::span<const CatalogueEntry> ClimaticDialogues() {
       Catalogued<dlg_CropCoefficients>("mnuClimaticCropCoefficients"),
       Catalogued<dlg_Crop>("mnuClimaticCropIndex"),
       Catalogued<dlg_DegreeDay>("mnuClimaticHeatSum"),
+      Catalogued<markov::dlg_Simulate>("mnuClimaticMarkovSimulate"),
   };
   return kDialogues;
 }
