@@ -91,6 +91,9 @@ class ProgramContext {
   virtual std::string PickDayNumber() { return {}; }
   // The month (1 to 12) with which the configuration starts the climatic year.
   virtual int StartMonth() const = 0;
+  // A seed for a simulation the user may repeat: a whole number from 0 to 9999, drawn afresh
+  // at each call.
+  virtual int RandomSeed();
   // The seven graph and table settings as the server link holds them (the configuration's at
   // start, replaced by the server's COL message): the plot dialogues compare their colours with them.
   virtual config::GraphTableSettings GraphTableSettings() const { return config::kDefaultGraphTableSettings; }

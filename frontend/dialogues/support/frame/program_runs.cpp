@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 
 #include "frontend/dialogues/support/frame/program_context.h"
@@ -76,6 +77,11 @@ std::string FindConverter(const ProgramContext& program) {
 
 std::string ProgramContext::PrivateWorkFile(const std::string& /*name*/) const {
   throw std::runtime_error("There is no private temporary folder for the work file");
+}
+
+int ProgramContext::RandomSeed() {
+  static std::mt19937 generator{std::random_device{}()};
+  return std::uniform_int_distribution<int>(0, 9999)(generator);
 }
 
 std::string InWorkingFolder(const ProgramContext& program, const std::string& path) {

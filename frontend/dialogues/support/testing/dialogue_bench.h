@@ -148,6 +148,7 @@ class BenchProgram final : public ProgramContext {
   // Answers from `dayNumberAnswers`, the first first ("" when none is left: a Cancel).
   std::string PickDayNumber() override;
   int StartMonth() const override { return startMonth; }
+  int RandomSeed() override { return randomSeed; }
   config::GraphTableSettings GraphTableSettings() const override {
     return heldGraphTableSettings ? heldGraphTableSettings() : graphTableSettings;
   }
@@ -179,6 +180,7 @@ class BenchProgram final : public ProgramContext {
   std::deque<std::string> dayNumberAnswers;
   int dayNumberPicks = 0;
   int startMonth = 1;
+  int randomSeed = 4711;  // every seed drawn
   // The graph and table settings; where a server link holds them, `heldGraphTableSettings` reads them there.
   config::GraphTableSettings graphTableSettings = config::kDefaultGraphTableSettings;
   std::function<config::GraphTableSettings()> heldGraphTableSettings;

@@ -1,0 +1,155 @@
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "frontend/dialogues/climatic/markov/simulate/simulate_form.h"
+#include "frontend/dialogues/manage/common/new_worksheet_frame.h"
+#include "frontend/dialogues/manage/common/typed_entries.h"
+#include "frontend/dialogues/support/model/command_preview.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "platform/conventions/blanks.h"
+#include "platform/conventions/numbers.h"
+
+namespace tolvar::dialogues::climatic::markov {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+using Piece = std::variant<std::string, CommandOutcome>;
+
+bool Blank(std::string_view text) { return conv::TrimBlanks(text).empty(); }
+
+// A typed text for the command as typed, or its refusal.
+Piece Typed(std::string_view typed, std::string_view what) {
+  if (auto problem = TypedTextProblem(typed, what)) return CommandOutcome::Refuse(*problem);
+  return std::string(typed);
+}
+
+// A column chosen from a list (X33(fmd)) by its name in apostrophes; a typed one as typed.
+Piece ChosenColumn(std::string_view item, std::string_view what) { return Typed(NameFromListItem(item), what); }
+
+// A shape value read with "." or ",", in the sign form: " .72", "-1.5".
+Piece Shape(std::string_view typed) {
+  const std::optional<double> value = conv::ParseNumber(typed);
+  if (!value || !std::isfinite(*value)) return CommandOutcome::Refuse(std::string(kSimulateShapeNotANumber));
+  return conv::Str(*value);
+}
+
+// A typed entry's value as the options compare it: its number (with "." or ","), else its
+// leading number, else 0.
+double ValueOf(std::string_view typed) { return manage::TypedNumberValue(typed).value_or(0); }
+
+// Appends the piece to `to`; false with the refusal kept when it is one.
+bool Append(std::string& to, const Piece& piece, std::optional<CommandOutcome>& refused) {
+  if (const auto* outcome = std::get_if<CommandOutcome>(&piece)) {
+    refused = *outcome;
+    return false;
+  }
+  to += std::get<std::string>(piece);
+  return true;
+}
+
+// The MSIm command of the entries, into `into` (X21-X30, or @file X1-X10).
+Piece SimulateLine(const ControlValues& v, const std::string& into) {
+  std::optional<CommandOutcome> refused;
+  std::string command = "MSIm ";
+  if (!Append(command, Typed(v.Text("txtData"), "The fitted probabilities"), refused)) return *refused;
+  command += ";ORDer ";
+  if (!Append(command, Typed(v.Text("txtOrderProb"), "The order for probabilities"), refused)) return *refused;
+
+  const bool orderOne = AmountsOfOrderOne(v);
+  if (v.Ticked("optType", kRainAndAmounts) && !Blank(v.Text("cboData", 1))) {
+    command += ";MEAns ";
+    if (!Append(command, ChosenColumn(v.Text("cboData", 1), "The fitted means"), refused)) return *refused;
+    if (orderOne && !Blank(v.Text("cboData", 2))) {
+      command += " ";
+      if (!Append(command, ChosenColumn(v.Text("cboData", 2), "The fitted means given rain"), refused)) return *refused;
+    }
+    // A shape of exactly 1 is the server's own: no item.
+    const std::string& shape = v.Text("txtFit", 1);
+    if (!Blank(shape) && conv::TrimBlanks(shape) != "1") {
+      command += ";SHApe ";
+      if (!Append(command, Shape(shape), refused)) return *refused;
+      if (orderOne && !Blank(v.Text("txtFit", 2))) {
+        command += " ";
+        if (!Append(command, Shape(v.Text("txtFit", 2)), refused)) return *refused;
+      }
+    }
+  }
+  command += ";INTo " + into;
+
+  const std::string& threshold = v.Text("cboThresh");
+  if (!threshold.empty() && ValueOf(threshold) != 0) {
+    const std::optional<std::string> number = manage::TypedNumberText(threshold);
+    if (!number) return CommandOutcome::Refuse(std::string(kNotANumberMessage));
+    command += ";THR " + *number;
+  }
+  const bool options = v.Ticked("chkOptions");
+  if (options && v.Ticked("chkSeparate")) command += ";SEP ";
+  if (const std::string& seed = v.Text("txtSeed", 1); !seed.empty()) {
+    command += ";SEEd ";
+    if (!Append(command, Typed(seed, "The random number seed"), refused)) return *refused;
+  }
+  if (options) {
+    if (const std::string& from = v.Text("txtFrom"); !Blank(from) && ValueOf(from) > 1) {
+      command += ";FROm ";
+      if (!Append(command, Typed(from, "The first row"), refused)) return *refused;
+    }
+    if (const std::string& days = v.Text("txtDays"); !Blank(days) && ValueOf(days) < 366) {
+      command += ";DAYs ";
+      if (!Append(command, Typed(days, "The number of days"), refused)) return *refused;
+    }
+  }
+  return command;
+}
+
+// The MSIm command: the preview box's text while it holds one, else the one built.
+Piece MsimText(const ControlValues& v, const std::string& into) {
+  const std::string& preview = v.Text("txtPreview");
+  if (preview.empty()) return SimulateLine(v, into);
+  if (auto problem = CommandPreviewProblem(preview)) return CommandOutcome::Refuse(*problem);
+  return preview;
+}
+
+}  // namespace
+
+CommandOutcome SimulateCommand(const CommandInputs& in) {
+  const ControlValues& v = in.values;
+  const std::int32_t years = TypedYears(v.Text("txtYears"));
+  if (years < 1) return CommandOutcome::Refuse(std::string(kSimulateNoYears));
+
+  if (v.Ticked("optWs", kNewWorksheet)) {
+    const std::string& typed = v.Text("txtImportFile");
+    if (Blank(typed)) return CommandOutcome::Refuse(std::string(kSimulateNoNewFile));
+    if (in.program.currentWorksheet.empty()) return CommandOutcome::Refuse(std::string(kSimulateNoWorksheet));
+    const manage::OtherWorksheet other = manage::NameOtherWorksheet(in.program, typed);
+    if (!other.refusal.empty()) return CommandOutcome::Refuse(other.refusal);
+    if (other.target == other.current) return CommandOutcome::Refuse(std::string(kSimulateNewIsCurrent));
+
+    const Piece msim = MsimText(v, "@" + other.target + " X1-X" + std::to_string(years));
+    if (const auto* refused = std::get_if<CommandOutcome>(&msim)) return *refused;
+    const std::string& command = std::get<std::string>(msim);
+    const std::string columns = conv::Str(years < 51 ? 100 : 127);
+    std::string text = "par 0;miss" + std::string(kLineEnd) + "CLO;KEEP" + std::string(kLineEnd) + "CREate @" +
+                       other.target + ";miss %p0;COL " + columns + " " + conv::Str(366) + std::string(kLineEnd) +
+                       "OPEn @" + other.current + std::string(kLineEnd) + command + std::string(kLineEnd) + "OPEn @" +
+                       other.target;
+    CommandOutcome outcome = CommandOutcome::Send(std::move(text));
+    outcome.Previewing(command);
+    if (other.exists) outcome.Ask(ReplaceWorksheetQuestion(typed));
+    return outcome;
+  }
+
+  const std::string& into = v.Text("txtInto");
+  if (Blank(into)) return CommandOutcome::Refuse(TooFewColumnsMessage(years, FreeColumnCount(in.worksheet)));
+  if (auto problem = TypedTextProblem(into, "The columns for the results")) return CommandOutcome::Refuse(*problem);
+  const Piece msim = MsimText(v, into);
+  if (const auto* refused = std::get_if<CommandOutcome>(&msim)) return *refused;
+  CommandOutcome outcome = CommandOutcome::Send(std::get<std::string>(msim));
+  outcome.Previewing(std::get<std::string>(msim)).ScrollTo(into, 1);
+  return outcome;
+}
+
+}  // namespace tolvar::dialogues::climatic::markov
