@@ -272,11 +272,6 @@ TEST(StartupTest, ADialogueThatFailsGivesTheUnexpectedErrorBox) {
   EXPECT_EQ(box.title, "Tolvar");
   EXPECT_EQ(run.main->LastDialogueForm()->Name(), "dlg_Sort");
   EXPECT_TRUE(run.main->IsLoaded());  // No: the program goes on
-
-  // A dialogue of a later part says so.
-  run.prompts.Answer(Reply::Ok, "\"Climatic > Examine\" is not available yet.");
-  run.main->Menus().Find("mnuClimaticExplore")->Trigger();
-  EXPECT_EQ(run.prompts.Questions().back().icon, MessageIcon::Information);
 }
 
 }  // namespace

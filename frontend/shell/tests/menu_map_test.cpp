@@ -96,7 +96,7 @@ TEST(MenuMapTest, EveryMenuAndItemHasItsCaptionShortcutAndStartState) {
   frame.Unload();
 }
 
-TEST(MenuMapTest, EveryDialogueOfTheMenusIsRegisteredOrNotAvailableYet) {
+TEST(MenuMapTest, EveryDialogueOfTheMenusIsRegistered) {
   std::set<std::string> dialogues;
   for (const MenuMapEntry& entry : MainMenuMap())
     if (!entry.dialogue.empty()) dialogues.insert(std::string(entry.dialogue));
@@ -115,8 +115,7 @@ TEST(MenuMapTest, EveryDialogueOfTheMenusIsRegisteredOrNotAvailableYet) {
     EXPECT_NE(registry.Has(dialogue), isMissing) << dialogue;
   }
   for (const std::string& name : registry.Names()) EXPECT_TRUE(dialogues.count(name)) << name << " is shown by no menu";
-  EXPECT_THAT(missing, ::testing::Contains("dlg_Explore"));
-  EXPECT_THAT(missing, ::testing::Not(::testing::Contains("dlg_Display")));
+  EXPECT_THAT(missing, ::testing::IsEmpty());
 
   // A catalogue's menu item names its dialogue in the menu map (for a menu array, one of its
   // members does).

@@ -81,7 +81,7 @@ TEST_F(ProcessEndToEnd, GammaPercentages) {
   d.SetText("txtData", "X31-X42");
   d.SetValue("optModel", 1, 2);
   d.SetText("cboPerOrPro", "20 80", 1);
-  EXPECT_EQ(d.Text("txtInto"), "X43-X44");
+  EXPECT_EQ(d.Text("txtInto"), "X43, X44");
   d.Untick("ChkGraph");
   d.PressOk();
   EXPECT_FALSE(d.IsOpen());
@@ -89,8 +89,8 @@ TEST_F(ProcessEndToEnd, GammaPercentages) {
   EXPECT_EQ(Received(),
             "Restore:\r\nGamma X31-X42;store X45 X46\r\nwarn off\r\n%1=1:enter X47;data 20 80\r\nloop;repeat  12\r\n"
             "select X45X46 ;if row=%1;transpose;into X48\r\nperc X47X49;gamma X48\r\n"
-            "select X49;append;tra;into X43-X44\r\n%1=%1+1\r\nloop\r\nName X43'20%\r\nName X44'80%\r\n"
-            "REMove X47X48X49\r\nENTer 'Periods;data (1]12)\r\ndis 'Periods X43-X44;fix 0 1 1;width 9;lab\r\n"
+            "select X49;append;tra;into X43, X44\r\n%1=%1+1\r\nloop\r\nName X43'20%\r\nName X44'80%\r\n"
+            "REMove X47X48X49\r\nENTer 'Periods;data (1]12)\r\ndis 'Periods X43, X44;fix 0 1 1;width 9;lab\r\n"
             "REMove 'Periods\r\n\r\n");
   const worksheet::Worksheet saved = w.Saved();
   EXPECT_EQ(saved.columns[42].name, "20%");

@@ -113,7 +113,7 @@ TEST_F(MarPrepDialogueTest, OkSendsTheTextAndTheCarriedColumnsAreOfferedOnce) {
                                                  "SELect X31-X34 X39;into X31-X34X39;if X39>= 92 and X39<= 274\r\n"
                                                  "'Date = 'Date -  91\r\n@marwset\r\n"));
   EXPECT_EQ(bench.program.exchange.carriedOverColumns, "");
-  EXPECT_THAT(bench.worksheetWindow.calls, ::testing::Contains(::testing::StartsWith("ResetOrigin 31 1")));
+  EXPECT_THAT(bench.worksheetWindow.calls, ::testing::Contains("ResetOrigin 3 1 31"));
 
   // The next opening offers what OK kept, not the columns of the counts.
   d.Open();

@@ -39,11 +39,13 @@ class PrepareEndToEnd : public ::testing::Test {
     w.OpenWorksheet(CountedWithLastColumn(), "rain.wor");
     w.WaitForServer();
     before = testkit::ReadWholeFile(w.harness.RecordFile());
+    opened = w.Saved();
   }
   std::string Received() const { return testkit::ReadWholeFile(w.harness.RecordFile()).substr(before.size()); }
 
   dialogues::testing::ServerWorld w{{.fixtures = kMacroAnswer, .record = true}};
   std::string before;
+  worksheet::Worksheet opened;  // as the server holds it (single precision)
   dlg_MarPrep dialogue{w.services};
   DialogueDriver d{dialogue};
 };
@@ -71,11 +73,11 @@ TEST_F(PrepareEndToEnd, PentadsOfAprilToSeptemberAfterTheCounts) {
                 "SELect " +
                 data + " X39;into " + data +
                 "X39;if X39>= 92 and X39<= 274\r\n"
-                "'Date = 'Date -  91\r\n@marwset\r\n");
+                "'Date = 'Date -  91\r\n@marwset\r\n\r\n");
   EXPECT_EQ(w.program.exchange.carriedOverColumns, "");
 
   const worksheet::Worksheet saved = w.Saved();
-  const worksheet::Worksheet sent = CountedWithLastColumn();
+  const worksheet::Worksheet& sent = opened;
   // The last column and the counts are as they were.
   EXPECT_EQ(saved.columns[99].values, sent.columns[99].values);
   for (std::size_t c = 30; c < 38; ++c) EXPECT_EQ(saved.columns[c].values, sent.columns[c].values) << "X" << c + 1;
