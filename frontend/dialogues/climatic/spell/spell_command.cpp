@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frontend/dialogues/climatic/common/climatic_year.h"
+#include "frontend/dialogues/climatic/common/command_pieces.h"
 #include "frontend/dialogues/climatic/common/daily_display.h"
 #include "frontend/dialogues/climatic/spell/spell_form.h"
 #include "frontend/dialogues/support/model/command_preview.h"
@@ -43,45 +44,37 @@ std::variant<std::string, CommandOutcome> ColumnOrTyped(const ControlValues& v, 
   return Blank(v.Text(combo)) ? Typed(v.Text(box), boxWhat) : ChosenColumn(v.Text(combo), comboWhat);
 }
 
-// Appends the checked text to `to`, or keeps the refusal.
-bool Append(std::string& to, const std::variant<std::string, CommandOutcome>& piece, std::optional<CommandOutcome>& refused) {
-  if (const auto* outcome = std::get_if<CommandOutcome>(&piece)) {
-    refused = *outcome;
-    return false;
-  }
-  to += std::get<std::string>(piece);
-  return true;
-}
-
 // The "SPEll" command of the entries, without a line end.
 std::variant<std::string, CommandOutcome> SpellLine(const ControlValues& v) {
   std::optional<CommandOutcome> refused;
   std::string command = "SPEll " + v.Text("txtData");
   if (const std::string& range = v.Text("cboThresh"); !range.empty()) {
     command += ";RANge ";
-    if (!Append(command, TypedNumbersForCommand(range, "The range for spell"), refused)) return *refused;
+    if (!AppendPiece(command, TypedNumbersForCommand(range, "The range for spell"), refused)) return *refused;
   }
   if (v.Ticked("chkSeparate")) command += ";SEP ";
   const std::string& initial = v.Text("txtInitial");
   if (const std::string_view trimmed = conv::TrimBlanks(initial);
       !trimmed.empty() && trimmed != "*" && trimmed != "Missing") {
     command += ";PREvious ";
-    if (!Append(command, TypedNumbersForCommand(initial, "The initial spell length"), refused)) return *refused;
+    if (!AppendPiece(command, TypedNumbersForCommand(initial, "The initial spell length"), refused)) return *refused;
   }
   if (v.Ticked("optType", kSpellConditional)) command += ";CONd ";
   if (v.Ticked("optType", kSpellSimple)) return command + ";INTo " + v.Text("txtInto");
 
   if (v.Ticked("ChkRelative") && !Blank(v.Text("CboRelative"))) {
     command += ";STArt ";
-    if (!Append(command, ChosenColumn(v.Text("CboRelative"), "The column of initial day numbers"), refused))
+    if (!AppendPiece(command, ChosenColumn(v.Text("CboRelative"), "The column of initial day numbers"), refused))
       return *refused;
   }
   command += ";FROm ";
-  if (!Append(command, ColumnOrTyped(v, "cboFrom", "The column of initial days", "txtFrom", "The initial days"), refused))
+  if (!AppendPiece(command, ColumnOrTyped(v, "cboFrom", "The column of initial days", "txtFrom", "The initial days"),
+                   refused))
     return *refused;
   command += ";DAYs ";
-  if (!Append(command, ColumnOrTyped(v, "cboDays", "The column of period lengths", "txtDays", "The length of the periods"),
-              refused))
+  if (!AppendPiece(command,
+                   ColumnOrTyped(v, "cboDays", "The column of period lengths", "txtDays", "The length of the periods"),
+                   refused))
     return *refused;
   return command + ";MAX " + v.Text("txtInto");
 }
@@ -92,9 +85,9 @@ std::variant<std::string, CommandOutcome> YearGraphs(const CommandInputs& in, st
   const ControlValues& v = in.values;
   std::optional<CommandOutcome> refused;
   std::string axis = ";yax ";
-  if (!Append(axis, TypedNumbersForCommand(v.Text("txtY", 0), "The Y axis"), refused)) return *refused;
+  if (!AppendPiece(axis, TypedNumbersForCommand(v.Text("txtY", 0), "The Y axis"), refused)) return *refused;
   axis += " ";
-  if (!Append(axis, TypedNumbersForCommand(v.Text("txtY", 1), "The Y axis"), refused)) return *refused;
+  if (!AppendPiece(axis, TypedNumbersForCommand(v.Text("txtY", 1), "The Y axis"), refused)) return *refused;
   const std::string options = " 'Year' ;href 5 10 15 20 25 30 35 40" + axis + kLineEnd;
 
   const std::string yearLine = IndexColumnLine(in.worksheet, "Year", years);

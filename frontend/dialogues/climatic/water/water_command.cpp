@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frontend/dialogues/climatic/common/climatic_year.h"
+#include "frontend/dialogues/climatic/common/command_pieces.h"
 #include "frontend/dialogues/climatic/common/daily_display.h"
 #include "frontend/dialogues/climatic/water/water_form.h"
 #include "frontend/dialogues/support/model/command_preview.h"
@@ -20,19 +21,9 @@ namespace tolvar::dialogues::climatic {
 namespace {
 
 constexpr char kLineEnd[] = "\r\n";
-using Piece = std::variant<std::string, CommandOutcome>;
+using Piece = CommandPiece;
 
 bool Blank(std::string_view text) { return conv::TrimBlanks(text).empty(); }
-
-// Appends the piece, or keeps its refusal.
-bool Append(std::string& to, const Piece& piece, std::optional<CommandOutcome>& refused) {
-  if (const auto* outcome = std::get_if<CommandOutcome>(&piece)) {
-    refused = *outcome;
-    return false;
-  }
-  to += std::get<std::string>(piece);
-  return true;
-}
 
 // The capacity the command reads: blank or 0 is the default 60 mm; any other text must be a
 // number as a whole (the table line writes its value), in the single-precision range.
@@ -61,33 +52,36 @@ bool ReductionRefused(const ControlValues& v) {
 Piece WaterLine(const ControlValues& v) {
   std::optional<CommandOutcome> refused;
   std::string line = "WATer " + v.Text("txtData") + ";EVAp ";
-  if (!Append(line, TypedForCommand(NameFromListItem(v.Text("cboEvap")), "The evaporation"), refused)) return *refused;
+  if (!AppendPiece(line, TypedForCommand(NameFromListItem(v.Text("cboEvap")), "The evaporation"), refused))
+    return *refused;
   if (v.Ticked("ChkReduced") && !Blank(v.Text("txtReduced"))) {
     line += " ";
-    if (!Append(line, TypedForCommand(v.Text("txtReduced"), "The reduction factor"), refused)) return *refused;
+    if (!AppendPiece(line, TypedForCommand(v.Text("txtReduced"), "The reduction factor"), refused)) return *refused;
   }
   if (v.Ticked("chkSeparate")) line += ";SEP ";
   if (conv::ParseNumber(v.Text("txtCapacity")).value_or(60) != 60) {
     line += ";CAP ";
-    if (!Append(line, TypedForCommand(v.Text("txtCapacity"), "The capacity"), refused)) return *refused;
+    if (!AppendPiece(line, TypedForCommand(v.Text("txtCapacity"), "The capacity"), refused)) return *refused;
   }
   if (v.Ticked("chkCond")) {
     line += ";CONd ";
-    if (!Append(line, TypedForCommand(v.Text("txtCondWater"), "The water balance of the condition"), refused)) return *refused;
+    if (!AppendPiece(line, TypedForCommand(v.Text("txtCondWater"), "The water balance of the condition"), refused))
+      return *refused;
     line += " ";
-    if (!Append(line, TypedForCommand(v.Text("txtCondDay"), "The day of the condition"), refused)) return *refused;
+    if (!AppendPiece(line, TypedForCommand(v.Text("txtCondDay"), "The day of the condition"), refused)) return *refused;
   }
   if (v.Ticked("chkRunoff") && (!Blank(v.Text("txtRainlow")) || !Blank(v.Text("txtRainHigh")))) {
     line += ";RUNoff ";
-    if (!Append(line, TypedForCommand(v.Text("txtRainlow"), "The rainfall for runoff"), refused)) return *refused;
+    if (!AppendPiece(line, TypedForCommand(v.Text("txtRainlow"), "The rainfall for runoff"), refused)) return *refused;
     line += " ";
-    if (!Append(line, TypedForCommand(v.Text("txtRainHigh"), "The rainfall for runoff"), refused)) return *refused;
+    if (!AppendPiece(line, TypedForCommand(v.Text("txtRainHigh"), "The rainfall for runoff"), refused)) return *refused;
   }
   if (v.Ticked("optType", kWaterSimple)) return line + ";INTo " + v.Text("txtInto");
   line += ";DAYs " + v.Text("txtInto") + ";FIRst ";
-  if (!Append(line, TypedListForCommand(v.Text("txtEarly"), "The earliest possible day"), refused)) return *refused;
+  if (!AppendPiece(line, TypedListForCommand(v.Text("txtEarly"), "The earliest possible day"), refused))
+    return *refused;
   line += v.Ticked("optGreater", 0) ? ";LESs " : ";GREater ";
-  if (!Append(line, TypedForCommand(v.Text("TxtValue"), "The criterion"), refused)) return *refused;
+  if (!AppendPiece(line, TypedForCommand(v.Text("TxtValue"), "The criterion"), refused)) return *refused;
   return line;
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <variant>
 
+#include "frontend/dialogues/climatic/common/command_pieces.h"
 #include "frontend/dialogues/climatic/markov/simulate/simulate_form.h"
 #include "frontend/dialogues/manage/common/new_worksheet_frame.h"
 #include "frontend/dialogues/manage/common/typed_entries.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-using Piece = std::variant<std::string, CommandOutcome>;
+using Piece = CommandPiece;
 
 bool Blank(std::string_view text) { return conv::TrimBlanks(text).empty(); }
 
@@ -41,40 +42,31 @@ Piece Shape(std::string_view typed) {
 // leading number, else 0.
 double ValueOf(std::string_view typed) { return manage::TypedNumberValue(typed).value_or(0); }
 
-// Appends the piece to `to`; false with the refusal kept when it is one.
-bool Append(std::string& to, const Piece& piece, std::optional<CommandOutcome>& refused) {
-  if (const auto* outcome = std::get_if<CommandOutcome>(&piece)) {
-    refused = *outcome;
-    return false;
-  }
-  to += std::get<std::string>(piece);
-  return true;
-}
-
 // The MSIm command of the entries, into `into` (X21-X30, or @file X1-X10).
 Piece SimulateLine(const ControlValues& v, const std::string& into) {
   std::optional<CommandOutcome> refused;
   std::string command = "MSIm ";
-  if (!Append(command, Typed(v.Text("txtData"), "The fitted probabilities"), refused)) return *refused;
+  if (!AppendPiece(command, Typed(v.Text("txtData"), "The fitted probabilities"), refused)) return *refused;
   command += ";ORDer ";
-  if (!Append(command, Typed(v.Text("txtOrderProb"), "The order for probabilities"), refused)) return *refused;
+  if (!AppendPiece(command, Typed(v.Text("txtOrderProb"), "The order for probabilities"), refused)) return *refused;
 
   const bool orderOne = AmountsOfOrderOne(v);
   if (v.Ticked("optType", kRainAndAmounts) && !Blank(v.Text("cboData", 1))) {
     command += ";MEAns ";
-    if (!Append(command, ChosenColumn(v.Text("cboData", 1), "The fitted means"), refused)) return *refused;
+    if (!AppendPiece(command, ChosenColumn(v.Text("cboData", 1), "The fitted means"), refused)) return *refused;
     if (orderOne && !Blank(v.Text("cboData", 2))) {
       command += " ";
-      if (!Append(command, ChosenColumn(v.Text("cboData", 2), "The fitted means given rain"), refused)) return *refused;
+      if (!AppendPiece(command, ChosenColumn(v.Text("cboData", 2), "The fitted means given rain"), refused))
+        return *refused;
     }
     // A shape of exactly 1 is the server's own: no item.
     const std::string& shape = v.Text("txtFit", 1);
     if (!Blank(shape) && conv::TrimBlanks(shape) != "1") {
       command += ";SHApe ";
-      if (!Append(command, Shape(shape), refused)) return *refused;
+      if (!AppendPiece(command, Shape(shape), refused)) return *refused;
       if (orderOne && !Blank(v.Text("txtFit", 2))) {
         command += " ";
-        if (!Append(command, Shape(v.Text("txtFit", 2)), refused)) return *refused;
+        if (!AppendPiece(command, Shape(v.Text("txtFit", 2)), refused)) return *refused;
       }
     }
   }
@@ -90,16 +82,16 @@ Piece SimulateLine(const ControlValues& v, const std::string& into) {
   if (options && v.Ticked("chkSeparate")) command += ";SEP ";
   if (const std::string& seed = v.Text("txtSeed", 1); !seed.empty()) {
     command += ";SEEd ";
-    if (!Append(command, Typed(seed, "The random number seed"), refused)) return *refused;
+    if (!AppendPiece(command, Typed(seed, "The random number seed"), refused)) return *refused;
   }
   if (options) {
     if (const std::string& from = v.Text("txtFrom"); !Blank(from) && ValueOf(from) > 1) {
       command += ";FROm ";
-      if (!Append(command, Typed(from, "The first row"), refused)) return *refused;
+      if (!AppendPiece(command, Typed(from, "The first row"), refused)) return *refused;
     }
     if (const std::string& days = v.Text("txtDays"); !Blank(days) && ValueOf(days) < 366) {
       command += ";DAYs ";
-      if (!Append(command, Typed(days, "The number of days"), refused)) return *refused;
+      if (!AppendPiece(command, Typed(days, "The number of days"), refused)) return *refused;
     }
   }
   return command;
