@@ -7,13 +7,28 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "frontend/dialogues/support/model/dialogue_form.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "platform/conventions/command_text_checks.h"
 
 namespace tolvar::dialogues::climatic {
 
 using CommandPiece = std::variant<std::string, CommandOutcome>;
+
+// A text the user typed, for the command as typed: refused when it could alter the command.
+inline CommandPiece TypedPiece(std::string_view typed, std::string_view what) {
+  if (auto problem = TypedTextProblem(typed, what)) return CommandOutcome::Refuse(*problem);
+  return std::string(typed);
+}
+
+// A column chosen from a list ("X5(days)") by its name ('days'); what is typed in its place as
+// typed; checked as TypedPiece.
+inline CommandPiece ChosenColumnPiece(std::string_view item, std::string_view what) {
+  return TypedPiece(NameFromListItem(item), what);
+}
 
 // Appends the piece's text to `to`, or keeps its refusal in `refused` and gives false.
 inline bool AppendPiece(std::string& to, const CommandPiece& piece, std::optional<CommandOutcome>& refused) {

@@ -21,27 +21,12 @@ namespace {
 
 constexpr char kLineEnd[] = "\r\n";
 
-// A text the user typed, for the command as typed: refused when it could alter the command.
-std::variant<std::string, CommandOutcome> Typed(std::string_view typed, std::string_view what) {
-  if (auto problem = TypedTextProblem(typed, what)) return CommandOutcome::Refuse(*problem);
-  return std::string(typed);
-}
-
-// A column chosen from a list (X5(days)) goes in by its name; what is typed in its place goes
-// in as typed, checked.
-std::variant<std::string, CommandOutcome> ChosenColumn(std::string_view item, std::string_view what) {
-  const std::string name = NameFromListItem(item);
-  if (auto problem = TypedTextProblem(name, what)) return CommandOutcome::Refuse(*problem);
-  return name;
-}
-
 bool Blank(std::string_view text) { return conv::TrimBlanks(text).empty(); }
 
 // The column chosen in the combo box when it holds one, else the text typed in the box.
-std::variant<std::string, CommandOutcome> ColumnOrTyped(const ControlValues& v, std::string_view combo,
-                                                        std::string_view comboWhat, std::string_view box,
-                                                        std::string_view boxWhat) {
-  return Blank(v.Text(combo)) ? Typed(v.Text(box), boxWhat) : ChosenColumn(v.Text(combo), comboWhat);
+CommandPiece ColumnOrTyped(const ControlValues& v, std::string_view combo, std::string_view comboWhat,
+                           std::string_view box, std::string_view boxWhat) {
+  return Blank(v.Text(combo)) ? TypedPiece(v.Text(box), boxWhat) : ChosenColumnPiece(v.Text(combo), comboWhat);
 }
 
 // The "SPEll" command of the entries, without a line end.
@@ -64,7 +49,7 @@ std::variant<std::string, CommandOutcome> SpellLine(const ControlValues& v) {
 
   if (v.Ticked("ChkRelative") && !Blank(v.Text("CboRelative"))) {
     command += ";STArt ";
-    if (!AppendPiece(command, ChosenColumn(v.Text("CboRelative"), "The column of initial day numbers"), refused))
+    if (!AppendPiece(command, ChosenColumnPiece(v.Text("CboRelative"), "The column of initial day numbers"), refused))
       return *refused;
   }
   command += ";FROm ";

@@ -30,12 +30,6 @@ CommandItems& CommandItems::Add(std::string_view key, const Piece& piece) {
 
 Piece CommandItems::Result() const { return refused_ ? Piece(*refused_) : Piece(text_); }
 
-Piece ChosenColumnName(std::string_view item, std::string_view what) {
-  std::string name = NameFromListItem(item);
-  if (auto problem = TypedTextProblem(name, what)) return CommandOutcome::Refuse(*problem);
-  return name;
-}
-
 bool IsBlank(std::string_view text) { return conv::TrimBlanks(text).empty(); }
 
 bool NotOne(std::string_view typed) { return !IsBlank(typed) && conv::ValInRange(typed) != std::optional<double>(1); }

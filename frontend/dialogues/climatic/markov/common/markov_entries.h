@@ -8,6 +8,7 @@
 #include <string_view>
 #include <variant>
 
+#include "frontend/dialogues/climatic/common/command_pieces.h"
 #include "frontend/dialogues/support/model/dialogue_form.h"
 
 namespace tolvar::dialogues::climatic::markov {
@@ -21,7 +22,7 @@ std::optional<std::string> OrderWithinFitted(const ControlValues& v);
 std::string NearestWholeNumberText(std::string_view typed);
 
 // A checked text for a command item, or the refusal of what it was made from.
-using Piece = std::variant<std::string, CommandOutcome>;
+using Piece = CommandPiece;
 
 // Builds a command item by item ("MSpell " ... ";ORDer " ...); the first refused item refuses
 // the whole command.
@@ -36,10 +37,6 @@ class CommandItems {
   std::string text_;
   std::optional<CommandOutcome> refused_;
 };
-
-// A column chosen from a list ("X5(days)") by its name ('days'); what is typed in its place as
-// typed, checked with TypedTextProblem.
-Piece ChosenColumnName(std::string_view item, std::string_view what);
 
 // Empty after trimming blanks.
 bool IsBlank(std::string_view text);

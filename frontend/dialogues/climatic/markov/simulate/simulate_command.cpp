@@ -22,15 +22,6 @@ using Piece = CommandPiece;
 
 bool Blank(std::string_view text) { return conv::TrimBlanks(text).empty(); }
 
-// A typed text for the command as typed, or its refusal.
-Piece Typed(std::string_view typed, std::string_view what) {
-  if (auto problem = TypedTextProblem(typed, what)) return CommandOutcome::Refuse(*problem);
-  return std::string(typed);
-}
-
-// A column chosen from a list (X33(fmd)) by its name in apostrophes; a typed one as typed.
-Piece ChosenColumn(std::string_view item, std::string_view what) { return Typed(NameFromListItem(item), what); }
-
 // A shape value read with "." or ",", in the sign form: " .72", "-1.5".
 Piece Shape(std::string_view typed) {
   const std::optional<double> value = conv::ParseNumber(typed);
@@ -46,17 +37,18 @@ double ValueOf(std::string_view typed) { return manage::TypedNumberValue(typed).
 Piece SimulateLine(const ControlValues& v, const std::string& into) {
   std::optional<CommandOutcome> refused;
   std::string command = "MSIm ";
-  if (!AppendPiece(command, Typed(v.Text("txtData"), "The fitted probabilities"), refused)) return *refused;
+  if (!AppendPiece(command, TypedPiece(v.Text("txtData"), "The fitted probabilities"), refused)) return *refused;
   command += ";ORDer ";
-  if (!AppendPiece(command, Typed(v.Text("txtOrderProb"), "The order for probabilities"), refused)) return *refused;
+  if (!AppendPiece(command, TypedPiece(v.Text("txtOrderProb"), "The order for probabilities"), refused))
+    return *refused;
 
   const bool orderOne = AmountsOfOrderOne(v);
   if (v.Ticked("optType", kRainAndAmounts) && !Blank(v.Text("cboData", 1))) {
     command += ";MEAns ";
-    if (!AppendPiece(command, ChosenColumn(v.Text("cboData", 1), "The fitted means"), refused)) return *refused;
+    if (!AppendPiece(command, ChosenColumnPiece(v.Text("cboData", 1), "The fitted means"), refused)) return *refused;
     if (orderOne && !Blank(v.Text("cboData", 2))) {
       command += " ";
-      if (!AppendPiece(command, ChosenColumn(v.Text("cboData", 2), "The fitted means given rain"), refused))
+      if (!AppendPiece(command, ChosenColumnPiece(v.Text("cboData", 2), "The fitted means given rain"), refused))
         return *refused;
     }
     // A shape of exactly 1 is the server's own: no item.
@@ -82,16 +74,16 @@ Piece SimulateLine(const ControlValues& v, const std::string& into) {
   if (options && v.Ticked("chkSeparate")) command += ";SEP ";
   if (const std::string& seed = v.Text("txtSeed", 1); !seed.empty()) {
     command += ";SEEd ";
-    if (!AppendPiece(command, Typed(seed, "The random number seed"), refused)) return *refused;
+    if (!AppendPiece(command, TypedPiece(seed, "The random number seed"), refused)) return *refused;
   }
   if (options) {
     if (const std::string& from = v.Text("txtFrom"); !Blank(from) && ValueOf(from) > 1) {
       command += ";FROm ";
-      if (!AppendPiece(command, Typed(from, "The first row"), refused)) return *refused;
+      if (!AppendPiece(command, TypedPiece(from, "The first row"), refused)) return *refused;
     }
     if (const std::string& days = v.Text("txtDays"); !Blank(days) && ValueOf(days) < 366) {
       command += ";DAYs ";
-      if (!AppendPiece(command, Typed(days, "The number of days"), refused)) return *refused;
+      if (!AppendPiece(command, TypedPiece(days, "The number of days"), refused)) return *refused;
     }
   }
   return command;

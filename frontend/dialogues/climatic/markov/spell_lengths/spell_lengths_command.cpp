@@ -29,15 +29,15 @@ Piece SpellLengthsLine(const ControlValues& v) {
   }
   if (NotOne(v.Text("txtFrom"))) command.Add(";FROm ", TypedListForCommand(v.Text("txtFrom"), "The initial days"));
   else if (!v.Text("cboFrom").empty())
-    command.Add(";FROm ", ChosenColumnName(v.Text("cboFrom"), "The column of initial days"));
+    command.Add(";FROm ", ChosenColumnPiece(v.Text("cboFrom"), "The column of initial days"));
   if (!IsBlank(v.Text("txtDays")))
     command.Add(";DAYs ", TypedListForCommand(v.Text("txtDays"), "The lengths of period"));
   else if (!v.Text("cboDays").empty())
-    command.Add(";DAYs ", ChosenColumnName(v.Text("cboDays"), "The column of period lengths"));
+    command.Add(";DAYs ", ChosenColumnPiece(v.Text("cboDays"), "The column of period lengths"));
   if (!IsBlank(v.Text("TxtLengths")))
     command.Add(";LENgth ", TypedListForCommand(v.Text("TxtLengths"), "The lengths of spell"));
   else if (!v.Text("cboLengths").empty())
-    command.Add(";LEN ", ChosenColumnName(v.Text("cboLengths"), "The column of spell lengths"));
+    command.Add(";LEN ", ChosenColumnPiece(v.Text("cboLengths"), "The column of spell lengths"));
   return command.Result();
 }
 

@@ -42,7 +42,7 @@ Piece TotalsLine(const ControlValues& v) {
       .Add(";INTo ", TypedListForCommand(v.Text("txtInto"), "The results columns"));
   if (v.Ticked("optType", kTotalsWithAmounts)) {
     if (!IsBlank(v.Text("cboData", 1)))
-      command.Add(";MEAns ", ChosenColumnName(v.Text("cboData", 1), "The fitted means"));
+      command.Add(";MEAns ", ChosenColumnPiece(v.Text("cboData", 1), "The fitted means"));
     const std::string& shape = v.Text("txtFit", 1);
     if (!IsBlank(shape) && conv::TrimBlanks(shape) != "1") command.Add(";SHApe ", ShapeText(shape));
   }
@@ -51,16 +51,16 @@ Piece TotalsLine(const ControlValues& v) {
     command.Add(";THR ", TypedForCommand(conv::TrimBlanks(v.Text("cboThresh")), "The threshold for rain"));
   if (NotOne(v.Text("txtFrom"))) command.Add(";FROm ", TypedListForCommand(v.Text("txtFrom"), "The initial days"));
   else if (!v.Text("cboFrom").empty())
-    command.Add(";FROm ", ChosenColumnName(v.Text("cboFrom"), "The column of initial days"));
+    command.Add(";FROm ", ChosenColumnPiece(v.Text("cboFrom"), "The column of initial days"));
   if (!IsBlank(v.Text("txtDays")))
     command.Add(";days ", TypedListForCommand(v.Text("txtDays"), "The lengths of period"));
   else if (!v.Text("cboDays").empty())
-    command.Add(";days ", ChosenColumnName(v.Text("cboDays"), "The column of period lengths"));
+    command.Add(";days ", ChosenColumnPiece(v.Text("cboDays"), "The column of period lengths"));
   if (!v.Ticked("OptProb", kTotalsDistribution)) {
     const std::string_view key = v.Ticked("OptProb", kTotalsPercentages) ? ";PERc " : ";PROb ";
     if (!IsBlank(v.Text("TxtProbs"))) command.Add(key, TypedNumbersForCommand(v.Text("TxtProbs"), "The limits"));
     else if (!v.Text("cboProbs").empty())
-      command.Add(key, ChosenColumnName(v.Text("cboProbs"), "The column of limits"));
+      command.Add(key, ChosenColumnPiece(v.Text("cboProbs"), "The column of limits"));
   }
   return command.Result();
 }
