@@ -5,6 +5,38 @@ if(TOLVAR_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER "${TOLVAR_CCACHE}")
 endif()
 
+# A cold build is mostly the same headers (GoogleTest, Qt, the form kit) read again and again:
+# unity builds compile a target's sources in batches, and precompiled headers (below) hold
+# GoogleTest and Qt. TOLVAR_UNITY=OFF builds file by file, to check that each file stands alone.
+if(TOLVAR_UNITY)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+endif()
+# A form file declares its tables under the names every form uses (kControls, kKept, kRules),
+# so form files compile on their own; they are small and read only the form kit's headers.
+function(tolvar_form_files_alone target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(folder ${target} SOURCE_DIR)
+  list(FILTER sources INCLUDE REGEX "_forms?\\.cpp$")
+  list(TRANSFORM sources PREPEND "${folder}/" REGEX "^[^/]")
+  if(sources)
+    set_source_files_properties(${sources} TARGET_DIRECTORY ${target}
+                                PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
+endfunction()
+# Called once all sources are known (dialogue families add theirs after the target is made).
+function(tolvar_unity_rules target)
+  if(TOLVAR_UNITY)
+    cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL tolvar_form_files_alone [[${target}]])")
+  endif()
+endfunction()
+# lld links the large test programs several times faster than the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld TOLVAR_HAS_LLD)
+if(TOLVAR_HAS_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 add_library(tolvar_options INTERFACE)
 target_compile_options(tolvar_options INTERFACE -Wall -Wextra)
 # The fuzzers run with the sanitizers, so the libraries they link get them too.
@@ -21,6 +53,7 @@ endif()
 function(tolvar_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
+  tolvar_unity_rules(${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC tolvar_options ${ARG_DEPENDS})
 endfunction()
@@ -46,6 +79,13 @@ function(tolvar_test name)
   cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE tolvar_options ${ARG_DEPENDS} tolvar_testing GTest::gtest GTest::gmock GTest::gtest_main)
+  set_property(TARGET ${name} PROPERTY TOLVAR_TEST ON)
+  tolvar_unity_rules(${name})
+  if(ARG_QT)
+    tolvar_qt_pch(${name})
+  else()
+    tolvar_test_pch(${name})
+  endif()
   target_compile_definitions(${name} PRIVATE
     TOLVAR_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TOLVAR_BINARY_DIR="${PROJECT_BINARY_DIR}")
@@ -86,18 +126,42 @@ function(tolvar_test_locales name)
   endif()
 endfunction()
 
-# tolvar_qt_pch(target): precompiled Qt headers for a Qt target. One precompiled header serves
-# every Qt target: compiling it takes longer than most sources, and per target it was a fifth
-# of a cold build. Every Qt target compiles with the same flags (tolvar_options and Qt's), and
-# the definitions that differ (test folders) are not used by Qt's headers.
-function(tolvar_qt_pch target)
-  if(NOT TARGET tolvar_qt_pch_base)
-    file(WRITE "${PROJECT_BINARY_DIR}/tolvar_qt_pch_base.cpp" "// The precompiled Qt headers are built with this file.\n")
-    add_library(tolvar_qt_pch_base STATIC "${PROJECT_BINARY_DIR}/tolvar_qt_pch_base.cpp")
-    target_link_libraries(tolvar_qt_pch_base PUBLIC tolvar_options Qt6::Widgets Qt6::Gui Qt6::Core)
-    target_precompile_headers(tolvar_qt_pch_base PRIVATE <QtWidgets> <QtGui> <QtCore>)
+# Precompiled headers. One precompiled header serves every target of a kind, since compiling it
+# takes longer than most sources: Qt's for the Qt libraries, Qt's with GoogleTest's for the Qt
+# test programs, GoogleTest's for the others. The targets of a kind compile with the same flags
+# (tolvar_options, GoogleTest's and Qt's); the definitions that differ (test folders) are not
+# used by these headers.
+function(tolvar_pch_base base)
+  cmake_parse_arguments(ARG "" "" "LIBRARIES;HEADERS" ${ARGN})
+  if(NOT TARGET ${base})
+    file(WRITE "${PROJECT_BINARY_DIR}/${base}.cpp" "// The precompiled headers are built with this file.\n")
+    add_library(${base} STATIC "${PROJECT_BINARY_DIR}/${base}.cpp")
+    target_link_libraries(${base} PUBLIC tolvar_options ${ARG_LIBRARIES})
+    target_precompile_headers(${base} PRIVATE ${ARG_HEADERS})
   endif()
-  target_precompile_headers(${target} REUSE_FROM tolvar_qt_pch_base)
+endfunction()
+
+# tolvar_qt_pch(target): precompiled Qt headers for a Qt target (a Qt test program gets them
+# from tolvar_test ... QT, with GoogleTest's).
+function(tolvar_qt_pch target)
+  get_target_property(is_test ${target} TOLVAR_TEST)
+  if(is_test)
+    tolvar_pch_base(tolvar_qt_test_pch_base
+                    LIBRARIES Qt6::Widgets Qt6::Gui Qt6::Core GTest::gtest GTest::gmock
+                    HEADERS <QtWidgets> <QtGui> <QtCore> <gmock/gmock.h> <gtest/gtest.h>)
+    target_precompile_headers(${target} REUSE_FROM tolvar_qt_test_pch_base)
+  else()
+    tolvar_pch_base(tolvar_qt_pch_base LIBRARIES Qt6::Widgets Qt6::Gui Qt6::Core
+                    HEADERS <QtWidgets> <QtGui> <QtCore>)
+    target_precompile_headers(${target} REUSE_FROM tolvar_qt_pch_base)
+  endif()
+endfunction()
+
+# tolvar_test_pch(target): precompiled GoogleTest headers for a test program without Qt.
+function(tolvar_test_pch target)
+  tolvar_pch_base(tolvar_test_pch_base LIBRARIES GTest::gtest GTest::gmock
+                  HEADERS <gmock/gmock.h> <gtest/gtest.h>)
+  target_precompile_headers(${target} REUSE_FROM tolvar_test_pch_base)
 endfunction()
 
 # dialogue_family(area COMMANDS ... COMMAND_TESTS ... DIALOGUES ... DIALOGUE_TESTS ...): one family

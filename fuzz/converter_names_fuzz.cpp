@@ -2,10 +2,8 @@
 // a variate, a text, a factor and a date column. The data set stays consistent (every
 // column one value per row), and the names file written from the result applies to it again.
 //
-// Build with clang and run, seeded from the names files the converter writes:
-//   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTOLVAR_FUZZ=ON -DTOLVAR_GUI=OFF -DTOLVAR_TESTS=OFF
-//   cmake --build build-fuzz --target converter_names_fuzz
-//   build-fuzz/fuzz/converter_names_fuzz -max_total_time=300 -rss_limit_mb=2048
+// Build with clang and run, seeded from the names files of the converter's tests
+// (seeds/converter_names/): fuzz/run_fuzz.sh converter_names_fuzz
 
 #include "fuzz/converter_fuzz_support.h"
 #include "converter/core/dataset.h"

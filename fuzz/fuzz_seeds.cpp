@@ -1,8 +1,10 @@
 // Writes the seed corpus of one of the reader fuzzers into a folder:
-//   fuzz_seeds <target> <folder>
+//   fuzz_seeds <target> <folder> [file...]
 // Files made by the libraries' own writers, and samples of what the other side writes. The
-// targets whose input starts with a mode byte get it here.
+// targets whose input starts with a mode byte get it here. For converter_reader_fuzz, the
+// converter's test files given after the folder, one a family.
 
+#include "converter/formats/formats.h"
 #include "frontend/core/config/configuration.h"
 #include "frontend/core/settingsfile/settings_file.h"
 #include "platform/ui/richtext/rtf.h"
@@ -10,6 +12,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -170,16 +174,37 @@ Samples StandinRuns() {
                       "\r\n@loop\r\nASK ;ERR 1 Go on?\r\nCD @sub\r\nSPO @out.spo\r\nVpo\r\nVIEw\r\nDED 1",
                       146)};
 }
+
+// For each family, the first file that detection gives the type the driver reads it as, behind
+// the family's byte as converter_reader_fuzz.cpp picks the family, and the choice byte of no
+// options.
+Samples FamilyFiles(std::span<char* const> paths) {
+  using namespace tolvar::converter;
+  const FormatRegistry formats = BuiltInFormats();
+  const auto& families = formats.families();
+  Samples samples(families.size());
+  for (const char* path : paths) {
+    const FileType type = formats.DetectInputFileType(path);
+    for (std::size_t i = 0; i < families.size(); ++i) {
+      if (!samples[i].empty() || families[i].inputs.empty() || families[i].inputs.front().type != type) continue;
+      std::ifstream in(path, std::ios::binary);
+      samples[i] = std::string{static_cast<char>(i), '\0'} + std::string(std::istreambuf_iterator<char>(in), {});
+    }
+  }
+  std::erase(samples, std::string());
+  return samples;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s target folder\n", argv[0]);
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: %s target folder [file...]\n", argv[0]);
     return 2;
   }
   const std::string target = argv[1];
   Samples samples;
-  if (target == "settings_file_fuzz") samples = SettingsFiles();
+  if (target == "converter_reader_fuzz") samples = FamilyFiles({argv + 3, argv + argc});
+  else if (target == "settings_file_fuzz") samples = SettingsFiles();
   else if (target == "config_text_fuzz") samples = ConfigTexts();
   else if (target == "link_message_fuzz") samples = LinkFiles();
   else if (target == "text_file_fuzz") samples = TextFiles();

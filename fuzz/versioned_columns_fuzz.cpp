@@ -1,12 +1,10 @@
 // Feeds arbitrary bytes to the reader of versioned column data files, which reads two files:
-// the first two bytes give the descriptor's length (little-endian), the descriptor follows
-// and the rest is the ".dat" file. A read that succeeds leaves a data set with one value per
-// row in every column.
+// the first two bytes give the descriptor's length (little-endian), the third chooses the
+// options, the descriptor follows and the rest is the ".dat" file. A read that succeeds
+// leaves a data set with one value per row in every column.
 //
-// Build with clang and run, seeded with the test's descriptor and data files joined that way:
-//   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTOLVAR_FUZZ=ON -DTOLVAR_GUI=OFF -DTOLVAR_TESTS=OFF
-//   cmake --build build-fuzz --target versioned_columns_fuzz
-//   build-fuzz/fuzz/versioned_columns_fuzz corpus -max_total_time=600 -rss_limit_mb=2048
+// Build with clang and run, seeded with the test's descriptor and data file joined that way
+// (seeds/versioned_columns/): fuzz/run_fuzz.sh versioned_columns_fuzz 600
 
 #include "fuzz/converter_fuzz_support.h"
 #include "converter/core/dataset.h"

@@ -53,10 +53,10 @@ void Terms(CommandContext& ctx, const ParsedCommand& cmd) {
   ctx.state.worksheet.Commit(std::move(ws), changes);
 }
 
-constexpr CommandEntry kCommands[] = {{"YVAr", Response}, {"TERms", Terms}};
+constexpr CommandEntry kModelCommands[] = {{"YVAr", Response}, {"TERms", Terms}};
 
 }  // namespace
 
-std::span<const CommandEntry> ModelCommands() { return kCommands; }
+std::span<const CommandEntry> ModelCommands() { return kModelCommands; }
 
 }  // namespace tolvar::standin

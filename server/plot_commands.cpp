@@ -93,10 +93,10 @@ void WindRose(CommandContext& ctx, const ParsedCommand& cmd) {
   SendItems(ctx, MessageCode::Ros, cmd.arguments, items);
 }
 
-constexpr CommandEntry kCommands[] = {{"BOX", BoxPlot}, {"FPLot", FactorPlot}, {"ROSe", WindRose}};
+constexpr CommandEntry kPlotCommands[] = {{"BOX", BoxPlot}, {"FPLot", FactorPlot}, {"ROSe", WindRose}};
 
 }  // namespace
 
-std::span<const CommandEntry> PlotCommands() { return kCommands; }
+std::span<const CommandEntry> PlotCommands() { return kPlotCommands; }
 
 }  // namespace tolvar::standin

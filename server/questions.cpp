@@ -45,7 +45,7 @@ void AskCommand(CommandContext& ctx, const ParsedCommand& cmd) {
   }
 }
 
-constexpr CommandEntry kCommands[] = {{"ASK", AskCommand}};
+constexpr CommandEntry kQuestionCommands[] = {{"ASK", AskCommand}};
 
 }  // namespace
 
@@ -70,6 +70,6 @@ std::optional<std::string> Ask(CommandContext& ctx, const Message& question) {
   return reply;
 }
 
-std::span<const CommandEntry> QuestionCommands() { return kCommands; }
+std::span<const CommandEntry> QuestionCommands() { return kQuestionCommands; }
 
 }  // namespace tolvar::standin

@@ -82,11 +82,11 @@ void Input(CommandContext& ctx, const ParsedCommand& cmd) {
   ctx.state.worksheet.Commit(std::move(ws), changes);
 }
 
-constexpr CommandEntry kCommands[] = {{"RESTore", Restore}, {"PARameter", Parameter}, {"INPut", Input}};
+constexpr CommandEntry kSaveCommands[] = {{"RESTore", Restore}, {"PARameter", Parameter}, {"INPut", Input}};
 
 }  // namespace
 
-std::span<const CommandEntry> SaveTableCommands() { return kCommands; }
+std::span<const CommandEntry> SaveTableCommands() { return kSaveCommands; }
 
 std::string WithServerParameters(const std::string& command, const std::map<int, std::string>& parameters) {
   if (parameters.empty()) return command;

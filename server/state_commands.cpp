@@ -141,13 +141,13 @@ void GraphSettings(CommandContext& ctx, const ParsedCommand& cmd) {
   ctx.channel.SendMessage(ColMessage(settings));
 }
 
-constexpr CommandEntry kCommands[] = {
+constexpr CommandEntry kStateCommands[] = {
     {"WARn", Warnings}, {"COMm", Echo}, {"LOG", Log}, {"SPO", Spool}, {"VIEw", View},
     {"CD", ChangeFolder}, {"DED", Display}, {"COL", GraphSettings},
 };
 
 }  // namespace
 
-std::span<const CommandEntry> StateCommands() { return kCommands; }
+std::span<const CommandEntry> StateCommands() { return kStateCommands; }
 
 }  // namespace tolvar::standin

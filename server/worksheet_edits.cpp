@@ -439,14 +439,14 @@ void Title(CommandContext& ctx, const ParsedCommand& cmd) {
   ctx.state.worksheet.Commit(std::move(ws), changes);
 }
 
-constexpr CommandEntry kCommands[] = {
+constexpr CommandEntry kEditCommands[] = {
     {"ENTer", Enter},   {"REMove", Remove},   {"DELete", Delete}, {"SORt", Sort},   {"NAMe", Name},
     {"FACtor", Factor}, {"LOCk", Lock},       {"UNLock", Unlock}, {"TITle", Title},
 };
 
 }  // namespace
 
-std::span<const CommandEntry> WorksheetEditCommands() { return kCommands; }
+std::span<const CommandEntry> WorksheetEditCommands() { return kEditCommands; }
 
 bool TryColumnCopy(CommandContext& ctx, std::string_view command) {
   const std::size_t equals = command.find('=');

@@ -17,7 +17,7 @@ using worksheet::ElementKind;
 using worksheet::Worksheet;
 
 // The longest title the front end keeps.
-constexpr std::size_t kMaximumTitleLength = 80;
+constexpr std::size_t kMaximumFileTitleLength = 80;
 // Counts of strings, label columns and constants, and the room of a string, go up to what
 // the Options dialogue offers; columns and their length up to what the file can hold.
 constexpr std::int32_t kMaximumElementCount = 127;
@@ -161,8 +161,8 @@ void Create(CommandContext& ctx, const ParsedCommand& cmd) {
     }
   }
   CheckSizes(sizes);
-  if (title.size() > kMaximumTitleLength)
-    throw CommandError("A title holds at most " + std::to_string(kMaximumTitleLength) + " characters");
+  if (title.size() > kMaximumFileTitleLength)
+    throw CommandError("A title holds at most " + std::to_string(kMaximumFileTitleLength) + " characters");
 
   Worksheet ws = worksheet::NewWorksheet(sizes, codes[0]);
   ws.missingCodes = codes;
@@ -203,7 +203,7 @@ void Close(CommandContext& ctx, const ParsedCommand& cmd) {
   ctx.channel.SendMessage(CloMessage(keep));
 }
 
-constexpr CommandEntry kCommands[] = {
+constexpr CommandEntry kFileCommands[] = {
     {"CREate", Create},
     {"OPEn", Open},
     {"CLOse", Close},
@@ -211,6 +211,6 @@ constexpr CommandEntry kCommands[] = {
 
 }  // namespace
 
-std::span<const CommandEntry> WorksheetFileCommands() { return kCommands; }
+std::span<const CommandEntry> WorksheetFileCommands() { return kFileCommands; }
 
 }  // namespace tolvar::standin

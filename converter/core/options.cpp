@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 constexpr std::size_t npos = std::string_view::npos;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsExistingFile(const fs::path& p) {
   std::error_code ec;
@@ -38,7 +38,7 @@ std::size_t ScanOption(std::string_view s, std::size_t i, ArgumentSide side, con
 // "/t[=d]": d picks how texts are read as numbers.
 std::size_t ScanTextMode(std::string_view s, std::size_t i) {
   if (i + 2 < s.size() && s[i + 2] == '=') {
-    if (i + 3 < s.size() && IsDigit(s[i + 3])) return i + 4;
+    if (i + 3 < s.size() && IsDecimalDigit(s[i + 3])) return i + 4;
     return npos;
   }
   return i + 2;
@@ -68,7 +68,7 @@ void SetSetting(std::string& s, ConverterState& state, std::string_view option) 
 std::size_t ScanFlag(std::string_view, std::size_t at) { return at + 2; }
 
 std::size_t ScanDigits(std::string_view s, std::size_t i) {
-  while (i < s.size() && IsDigit(s[i])) ++i;
+  while (i < s.size() && IsDecimalDigit(s[i])) ++i;
   return i;
 }
 
@@ -143,7 +143,7 @@ std::vector<OptionSpec> CoreOptions() {
        [](std::string& s, ConverterState& st) {
          if (std::size_t at = s.find("/t"); at != std::string::npos) {
            std::size_t end = at + 2;
-           if (end + 1 < s.size() && s[end] == '=' && IsDigit(s[end + 1])) {
+           if (end + 1 < s.size() && s[end] == '=' && IsDecimalDigit(s[end + 1])) {
              const int d = s[end + 1] - '0';
              st.options.textToNumberMode = d > 3 ? 4 : d;
              end += 2;

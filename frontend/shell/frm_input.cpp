@@ -29,7 +29,7 @@ constexpr qsizetype kNameTextLength = 40;  // of a window's text that names it i
 constexpr std::size_t InputRecord() { return static_cast<std::size_t>(config::WindowKind::Input); }
 
 // The file name's extension with its dot; "" when the name has none.
-std::string ExtensionOf(const std::string& path) {
+std::string InputExtensionOf(const std::string& path) {
   const std::string name = dialogues::FileNameFromPath(path);
   const std::size_t dot = name.rfind('.');
   return dot == std::string::npos ? std::string() : name.substr(dot);
@@ -90,7 +90,7 @@ std::string frmInput::DisplayFile(const DisplayFileOptions& options) {
     if (path.front() != '/') path = directory + path;
   }
   if (!IsLoaded()) Load();
-  fileExtension_ = ExtensionOf(path);
+  fileExtension_ = InputExtensionOf(path);
   if (fileExtension_.empty()) fileExtension_ = options.extension;
   readOnly_ = options.readOnly;
   rtbInput->SetLocked(readOnly_);

@@ -32,7 +32,7 @@ constexpr std::string_view kOutputFilter = "Output files (*.out)|*.out|Rich Text
 constexpr double kOutputFontSize = 10;
 constexpr int kBreaksBetweenOutputs = 2;  // one blank line
 
-constexpr std::size_t OutputRecord() { return static_cast<std::size_t>(config::WindowKind::Output); }
+constexpr std::size_t OutputWindowRecord() { return static_cast<std::size_t>(config::WindowKind::Output); }
 
 std::string Banner(const std::string& versionText) {
   const QLocale locale = QLocale::system();
@@ -105,7 +105,7 @@ void frmOutput::CreateControls() {
 
 void frmOutput::Form_Load() {
   services_.families.windowList.Add(std::string(kOutputCaption), *this);
-  PlaceChildWindow(*this, Frame(), services_.config.windowPositions[OutputRecord()], 0);
+  PlaceChildWindow(*this, Frame(), services_.config.windowPositions[OutputWindowRecord()], 0);
   SetChanged(false);
   typing_ = false;
   loading_ = true;
@@ -287,8 +287,8 @@ void frmOutput::SetChanged(bool changed) {
 }
 
 void frmOutput::ResetSize() {
-  services_.config.windowPositions[OutputRecord()] = services_.config.savedWindowPositions[OutputRecord()];
-  if (IsLoaded()) PlaceChildWindow(*this, Frame(), services_.config.windowPositions[OutputRecord()], 0);
+  services_.config.windowPositions[OutputWindowRecord()] = services_.config.savedWindowPositions[OutputWindowRecord()];
+  if (IsLoaded()) PlaceChildWindow(*this, Frame(), services_.config.windowPositions[OutputWindowRecord()], 0);
 }
 
 void frmOutput::rtbOutput_Change() {

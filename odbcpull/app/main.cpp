@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
   odbcpull::frmOdbcTask task(prompts, line);
   task.OnUnloaded = ui::EndProgram;  // Exit, close after save and the close box end the program
   task.Show();
-  QTimer::singleShot(0, [&task] { task.Start(); });
+  QTimer::singleShot(0, task.Window(), [&task] { task.Start(); });
   const int code = QApplication::exec();
   task.Unload();
   return code;

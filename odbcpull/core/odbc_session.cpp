@@ -18,7 +18,7 @@ namespace tolvar::odbcpull {
 namespace {
 
 SQLWCHAR* W(std::u16string& s) { return reinterpret_cast<SQLWCHAR*>(s.data()); }
-bool Ok(SQLRETURN r) { return r == SQL_SUCCESS || r == SQL_SUCCESS_WITH_INFO; }
+bool Succeeded(SQLRETURN r) { return r == SQL_SUCCESS || r == SQL_SUCCESS_WITH_INFO; }
 
 constexpr std::size_t kNameBuffer = 512;  // UTF-16 units of a catalogue name
 
@@ -32,7 +32,7 @@ std::string TextOf(const SQLWCHAR* buffer, SQLLEN indicator) {
 std::vector<DataSourceEntry> ListEntries(bool drivers) {
   std::vector<DataSourceEntry> entries;
   SQLHENV env = SQL_NULL_HENV;
-  if (!Ok(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env))) return entries;
+  if (!Succeeded(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env))) return entries;
   SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
   std::array<SQLWCHAR, 512> name{};
   std::array<SQLWCHAR, 2048> description{};
@@ -45,7 +45,7 @@ std::vector<DataSourceEntry> ListEntries(bool drivers) {
                 : SQLDataSourcesW(env, direction, name.data(), static_cast<SQLSMALLINT>(name.size()), &nameLength,
                                   description.data(), static_cast<SQLSMALLINT>(description.size()),
                                   &descriptionLength);
-    if (!Ok(r)) break;
+    if (!Succeeded(r)) break;
     const auto n = std::min<std::size_t>(static_cast<std::size_t>(std::max<SQLSMALLINT>(nameLength, 0)), name.size() - 1);
     const auto d = std::min<std::size_t>(static_cast<std::size_t>(std::max<SQLSMALLINT>(descriptionLength, 0)),
                                          description.size() - 1);
@@ -139,9 +139,9 @@ std::vector<DataSourceEntry> ListDrivers() { return ListEntries(true); }
 OdbcSession::OdbcSession() {
   GuardSqliteConnections();
   SQLHENV env = SQL_NULL_HENV;
-  if (!Ok(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env))) return;
+  if (!Succeeded(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env))) return;
   env_ = env;
-  if (!Ok(SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0)))
+  if (!Succeeded(SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0)))
     CollectDiagnostics(SQL_HANDLE_ENV, env_);
 }
 
@@ -159,7 +159,7 @@ void OdbcSession::CollectDiagnostics(short handleType, void* handle) {
     SQLSMALLINT length = 0;
     const SQLRETURN r = SQLGetDiagRecW(handleType, handle, record, state.data(), &native, message.data(),
                                        static_cast<SQLSMALLINT>(message.size()), &length);
-    if (!Ok(r)) break;
+    if (!Succeeded(r)) break;
     const auto units = std::min<std::size_t>(static_cast<std::size_t>(std::max<SQLSMALLINT>(length, 0)), message.size() - 1);
     diagnostics_.push_back(Diagnostic{FromWide(reinterpret_cast<const char16_t*>(state.data()), 5), native,
                                       FromWide(reinterpret_cast<const char16_t*>(message.data()), units)});
@@ -176,7 +176,7 @@ ConnectOutcome OdbcSession::Connect(const std::string& connectionString) {
   Close();
   if (env_ == nullptr) return ConnectOutcome::Failed;
   SQLHDBC dbc = SQL_NULL_HDBC;
-  if (!Ok(SQLAllocHandle(SQL_HANDLE_DBC, env_, &dbc))) {
+  if (!Succeeded(SQLAllocHandle(SQL_HANDLE_DBC, env_, &dbc))) {
     CollectDiagnostics(SQL_HANDLE_ENV, env_);
     return ConnectOutcome::Failed;
   }
@@ -196,7 +196,7 @@ ConnectOutcome OdbcSession::Connect(const std::string& connectionString) {
   SQLSMALLINT outLength = 0;
   const SQLRETURN r = SQLDriverConnectW(dbc, nullptr, W(in), static_cast<SQLSMALLINT>(in.size()), out.data(),
                                         static_cast<SQLSMALLINT>(out.size()), &outLength, SQL_DRIVER_NOPROMPT);
-  if (!Ok(r)) {
+  if (!Succeeded(r)) {
     const std::size_t before = diagnostics_.size();
     CollectDiagnostics(SQL_HANDLE_DBC, dbc_);
     SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
@@ -215,7 +215,7 @@ ConnectOutcome OdbcSession::Connect(const std::string& connectionString) {
   if (completed_.empty()) completed_ = connectionString;
   MakeReadOnly();
   SQLHSTMT stmt = SQL_NULL_HSTMT;
-  if (!Ok(SQLAllocHandle(SQL_HANDLE_STMT, dbc_, &stmt))) {
+  if (!Succeeded(SQLAllocHandle(SQL_HANDLE_STMT, dbc_, &stmt))) {
     CollectDiagnostics(SQL_HANDLE_DBC, dbc_);
     Close();
     return ConnectOutcome::Failed;
@@ -225,7 +225,7 @@ ConnectOutcome OdbcSession::Connect(const std::string& connectionString) {
   // query check still cannot change anything.
   std::array<SQLWCHAR, 128> dbms{};
   SQLSMALLINT dbmsLength = 0;
-  if (Ok(SQLGetInfoW(dbc_, SQL_DBMS_NAME, dbms.data(), static_cast<SQLSMALLINT>(sizeof(dbms)), &dbmsLength))) {
+  if (Succeeded(SQLGetInfoW(dbc_, SQL_DBMS_NAME, dbms.data(), static_cast<SQLSMALLINT>(sizeof(dbms)), &dbmsLength))) {
     const std::string name = conv::AsciiUpper(
         FromWide(reinterpret_cast<const char16_t*>(dbms.data()),
                  std::min<std::size_t>(static_cast<std::size_t>(std::max<SQLSMALLINT>(dbmsLength, 0)) / 2, dbms.size() - 1)));
@@ -272,21 +272,21 @@ NamingRules OdbcSession::ReadNamingRules() {
   if (dbc_ == nullptr) return rules;
   std::array<SQLWCHAR, 16> quote{};
   SQLSMALLINT length = 0;
-  if (Ok(SQLGetInfoW(dbc_, SQL_IDENTIFIER_QUOTE_CHAR, quote.data(), static_cast<SQLSMALLINT>(sizeof(quote)), &length)))
+  if (Succeeded(SQLGetInfoW(dbc_, SQL_IDENTIFIER_QUOTE_CHAR, quote.data(), static_cast<SQLSMALLINT>(sizeof(quote)), &length)))
     rules.quote = FromWide(reinterpret_cast<const char16_t*>(quote.data()),
                            std::min<std::size_t>(static_cast<std::size_t>(std::max<SQLSMALLINT>(length, 0)) / 2, 1));
   std::array<SQLWCHAR, 4> yes{};
-  if (Ok(SQLGetInfoW(dbc_, SQL_CATALOG_NAME, yes.data(), static_cast<SQLSMALLINT>(sizeof(yes)), &length)) &&
+  if (Succeeded(SQLGetInfoW(dbc_, SQL_CATALOG_NAME, yes.data(), static_cast<SQLSMALLINT>(sizeof(yes)), &length)) &&
       yes[0] == u'Y') {
     SQLUINTEGER usage = 0;
-    if (Ok(SQLGetInfoW(dbc_, SQL_CATALOG_USAGE, &usage, sizeof(usage), nullptr)))
+    if (Succeeded(SQLGetInfoW(dbc_, SQL_CATALOG_USAGE, &usage, sizeof(usage), nullptr)))
       rules.catalogsUsable = (usage & SQL_CU_DML_STATEMENTS) != 0;
   }
   SQLUINTEGER schemaUsage = 0;
-  if (Ok(SQLGetInfoW(dbc_, SQL_SCHEMA_USAGE, &schemaUsage, sizeof(schemaUsage), nullptr)))
+  if (Succeeded(SQLGetInfoW(dbc_, SQL_SCHEMA_USAGE, &schemaUsage, sizeof(schemaUsage), nullptr)))
     rules.schemasUsable = (schemaUsage & SQL_SU_DML_STATEMENTS) != 0;
   SQLUSMALLINT folding = 0;
-  if (Ok(SQLGetInfoW(dbc_, SQL_IDENTIFIER_CASE, &folding, sizeof(folding), nullptr))) {
+  if (Succeeded(SQLGetInfoW(dbc_, SQL_IDENTIFIER_CASE, &folding, sizeof(folding), nullptr))) {
     switch (folding) {
       case SQL_IC_UPPER: rules.identifierCase = IdentifierCase::Upper; break;
       case SQL_IC_LOWER: rules.identifierCase = IdentifierCase::Lower; break;
@@ -302,7 +302,7 @@ bool OdbcSession::ListTables(const NamingRules& rules, std::vector<TableRecord>&
   if (stmt_ == nullptr) return false;
   const SQLRETURN r = SQLTablesW(stmt_, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0);
   if (r == SQL_SUCCESS_WITH_INFO) CollectStatementDiagnostics();
-  if (!Ok(r)) {
+  if (!Succeeded(r)) {
     CollectStatementDiagnostics();
     return false;
   }
@@ -318,7 +318,7 @@ bool OdbcSession::ListTables(const NamingRules& rules, std::vector<TableRecord>&
       CollectStatementDiagnostics();
       warned = true;
     }
-    if (!Ok(f)) {
+    if (!Succeeded(f)) {
       CollectStatementDiagnostics();
       break;
     }
@@ -350,7 +350,7 @@ bool OdbcSession::ListColumns(const NamingRules& rules, TableRecord& table) {
                                   useSchema ? W(schema) : nullptr, useSchema ? static_cast<SQLSMALLINT>(schema.size()) : 0,
                                   W(name), static_cast<SQLSMALLINT>(name.size()), nullptr, 0);
   if (r == SQL_SUCCESS_WITH_INFO) CollectStatementDiagnostics();
-  if (!Ok(r)) {
+  if (!Succeeded(r)) {
     CollectStatementDiagnostics();
     return false;
   }
@@ -367,7 +367,7 @@ bool OdbcSession::ListColumns(const NamingRules& rules, TableRecord& table) {
       CollectStatementDiagnostics();
       warned = true;
     }
-    if (!Ok(f)) {
+    if (!Succeeded(f)) {
       CollectStatementDiagnostics();
       break;
     }

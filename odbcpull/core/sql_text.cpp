@@ -28,7 +28,7 @@ bool IsReserved(std::string_view name) {
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool HasControlCharacter(std::string_view name) {
+bool NameHasControlCharacter(std::string_view name) {
   return std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; });
 }
 
@@ -64,7 +64,7 @@ bool IsPlainIdentifier(std::string_view name, IdentifierCase folding) {
 }
 
 std::optional<std::string> QuoteIdentifier(std::string_view name, const NamingRules& rules) {
-  if (HasControlCharacter(name) || name.empty()) return std::nullopt;
+  if (NameHasControlCharacter(name) || name.empty()) return std::nullopt;
   if (IsPlainIdentifier(name, rules.identifierCase)) return std::string(name);
   const std::string_view q = rules.quote;
   if (q.empty() || std::all_of(q.begin(), q.end(), [](char c) { return c == ' '; })) return std::nullopt;

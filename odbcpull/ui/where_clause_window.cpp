@@ -9,7 +9,7 @@ namespace tolvar::odbcpull {
 namespace {
 
 // clang-format off
-constexpr ControlRow kControls[] = {
+constexpr ControlRow kWhereControls[] = {
     {.name = "lblWhere", .kind = kLabel, .caption = "Where clause (type or double click items in lists):", .at = {120, 120, 6000, 255}},
     {.name = "txtWhere", .kind = kTextBox, .at = {120, 400, 8040, 1500}, .multiLine = true},
     {.name = "lblColumns", .kind = kLabel, .caption = "Available Columns:", .at = {120, 2040, 2600, 255}},
@@ -22,7 +22,7 @@ constexpr ControlRow kControls[] = {
     {.name = "cmdCancel", .kind = kCommandButton, .caption = "Cancel", .at = {1440, 4860, 1200, 375}},
     {.name = "cmdClear", .kind = kCommandButton, .caption = "Clear", .at = {2760, 4860, 1200, 375}},
 };
-constexpr FormRule kRules[] = {
+constexpr FormRule kWhereRules[] = {
     InsertOnDblClick("lstColumns|lstFunctions|lstOperators", "txtWhere"),
     ClearOnClick("cmdClear", "txtWhere"),
 };
@@ -30,7 +30,7 @@ constexpr FormRule kRules[] = {
 
 constinit const FormTable<> kWhereClauseForm = {
     .name = "frmWhereClause", .caption = "ODBC Data: Select rows with Where statement", .size = {0, 0, 8400, 5700},
-    .controls = kControls, .rules = kRules, .buttons = kOkCancel};
+    .controls = kWhereControls, .rules = kWhereRules, .buttons = kOkCancel};
 
 WhereList WhereListNamed(const std::string& name) {
   if (name == "lstColumns") return WhereList::kColumns;

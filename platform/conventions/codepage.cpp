@@ -35,7 +35,7 @@ std::optional<std::uint8_t> ByteOf(char32_t c) {
 }
 
 // Decodes one UTF-8 character at `pos`, advancing it; nothing for invalid input.
-std::optional<char32_t> NextCodePoint(std::string_view s, std::size_t& pos) {
+std::optional<char32_t> NextUtf8CodePoint(std::string_view s, std::size_t& pos) {
   const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(s[i]); };
   const std::uint8_t lead = byte(pos);
   int extra = 0;
@@ -73,7 +73,7 @@ std::optional<std::string> Utf8ToCp1252(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t pos = 0; pos < utf8.size();) {
-    const auto c = NextCodePoint(utf8, pos);
+    const auto c = NextUtf8CodePoint(utf8, pos);
     if (!c) return std::nullopt;
     const auto b = ByteOf(*c);
     if (!b) return std::nullopt;
@@ -87,7 +87,7 @@ std::string Utf8ToCp1252Lossy(std::string_view utf8, char replacement, std::stri
   out.reserve(utf8.size());
   for (std::size_t pos = 0; pos < utf8.size();) {
     const std::size_t start = pos;
-    const auto c = NextCodePoint(utf8, pos);
+    const auto c = NextUtf8CodePoint(utf8, pos);
     const auto b = c ? ByteOf(*c) : std::nullopt;
     if (!c) pos = start + 1;
     if (b) {
@@ -103,7 +103,7 @@ std::string Utf8ToCp1252Lossy(std::string_view utf8, char replacement, std::stri
 std::string FirstCharacterOutsideCp1252(std::string_view utf8) {
   for (std::size_t pos = 0; pos < utf8.size();) {
     const std::size_t start = pos;
-    const auto c = NextCodePoint(utf8, pos);
+    const auto c = NextUtf8CodePoint(utf8, pos);
     if (!c) return std::string(utf8.substr(start, 1));
     if (!ByteOf(*c)) return std::string(utf8.substr(start, pos - start));
   }
@@ -119,7 +119,7 @@ bool IsValidUtf8(std::string_view text, bool* hasMultibyte) {
       pos += 8;
     if (pos >= text.size()) break;
     const std::size_t start = pos;
-    if (!NextCodePoint(text, pos)) return false;
+    if (!NextUtf8CodePoint(text, pos)) return false;
     if (pos - start > 1) multibyte = true;
   }
   if (hasMultibyte) *hasMultibyte = multibyte;

@@ -15,11 +15,10 @@
 #include <stdexcept>
 
 #include "platform/ui/form.h"
+#include "platform/ui/qt_text.h"
 
 namespace tolvar::ui {
 namespace {
-
-QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // A user's click never greys a box: greyed and unchecked both go to checked.
 class TwoStateClickBox final : public QCheckBox {

@@ -12,11 +12,10 @@
 #include <stdexcept>
 
 #include "platform/ui/form.h"
+#include "platform/ui/qt_text.h"
 
 namespace tolvar::ui {
 namespace {
-
-QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Where a sorted list puts a new item: after the items that sort before it or equal to it,
 // letter case ignored.

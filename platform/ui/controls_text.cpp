@@ -8,11 +8,10 @@
 #include <algorithm>
 
 #include "platform/ui/form.h"
+#include "platform/ui/qt_text.h"
 
 namespace tolvar::ui {
 namespace {
-
-QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Positions in text with CR LF line breaks <-> positions in the widget's text with LF alone.
 int ToCrLfPosition(const QString& lfText, int position) {

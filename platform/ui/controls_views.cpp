@@ -7,14 +7,10 @@
 #include <stdexcept>
 
 #include "platform/ui/form.h"
+#include "platform/ui/qt_text.h"
 #include "platform/ui/twips.h"
 
 namespace tolvar::ui {
-namespace {
-
-QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
 
 class TabContainer::TabPage final : public Container {
  public:

@@ -10,13 +10,9 @@
 #include "platform/conventions/ascii_case.h"
 #include "platform/ui/deferred_delete.h"
 #include "platform/ui/form.h"
+#include "platform/ui/qt_text.h"
 
 namespace tolvar::ui {
-namespace {
-
-QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
 
 MenuItem::MenuItem(MenuBar& bar, std::string name, int index, MenuItem* parent)
     : bar_(bar), name_(std::move(name)), index_(index), parent_(parent) {}

@@ -9,14 +9,10 @@
 
 #include "platform/conventions/ascii_case.h"
 #include "platform/ui/form.h"
+#include "platform/ui/qt_text.h"
 #include "platform/ui/twips.h"
 
 namespace tolvar::ui {
-namespace {
-
-QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
 
 ToolbarButton::ToolbarButton(std::string key, QAction* action, bool separator)
     : key_(std::move(key)), action_(action), separator_(separator) {}

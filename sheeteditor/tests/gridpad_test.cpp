@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 
 #include "converter/core/byte_io.h"
@@ -76,6 +77,7 @@ class Gridpad : public ::testing::Test {
     return {root, root + "settings/", root, root};
   }
   ~Gridpad() override {
+    userSteps.reset();  // a step still waiting must not run into the unloading below
     main.Unload();
     ui::test::ProcessEvents();
   }
@@ -86,12 +88,12 @@ class Gridpad : public ::testing::Test {
   }
   // Runs `user` on the sizes dialogue once it shows, then presses its OK.
   void WhenSizesShow(std::function<void(ui::Form&)> user) {
-    QTimer::singleShot(0, [this, user] {
+    QTimer::singleShot(0, userSteps.get(), [this, user] {
       ui::Form& dialogue = main.Sizes().Form();
       user(dialogue);
       ui::test::ClickLikeUser(*dialogue.Find<ui::CommandButton>("cmdOkay"));
     });
-    QTimer::singleShot(5000, [this] {
+    QTimer::singleShot(5000, userSteps.get(), [this] {
       if (main.Sizes().Form().IsShown()) {
         ADD_FAILURE() << "the sizes dialogue is still open";
         main.Sizes().Form().Hide();
@@ -105,6 +107,8 @@ class Gridpad : public ::testing::Test {
   sys::Desktop desktop{[](const QUrl&) { return false; }};
   ui::Help help{desktop};
   frmMain main{prompts, help, folders, ReadGridpadSettings(folders.settings)};
+  // The context of the steps a test leaves to the event loop: they end with the test.
+  std::unique_ptr<QObject> userSteps = std::make_unique<QObject>();
 };
 
 TEST_F(Gridpad, TwoFilesEditedResizedAndSavedReadBackAsEdited) {
@@ -240,7 +244,7 @@ TEST_F(Gridpad, ANewWorksheetTakesTheSizesOfTheDialogue) {
 // as it opens and with every box ticked; Cancel leaves the sizes asked for.
 TEST_F(Gridpad, TheSizesDialogueIsLaidOutCleanly) {
   worksheet::SizeExchange request;
-  QTimer::singleShot(0, [this] {
+  QTimer::singleShot(0, userSteps.get(), [this] {
     ui::Form& dialogue = main.Sizes().Form();
     EXPECT_THAT(ui::test::LayoutFindings(dialogue), ::testing::IsEmpty());
     ui::test::TickEveryBox(dialogue);

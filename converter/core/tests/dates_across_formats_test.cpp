@@ -5,6 +5,7 @@
 // name its missing codes only.
 #include "converter/core/byte_io.h"
 #include "converter/core/day_numbers.h"
+#include "converter/core/tests/test_support.h"
 #include "converter/formats/formats.h"
 #include "converter/formats/lotus/tests/lotus_test_support.h"
 #include "converter/formats/sas/tests/statistics_file_support.h"
@@ -16,7 +17,7 @@
 namespace tolvar::converter::testing {
 namespace {
 
-constexpr double M = kMissingValue;
+using testing::M;
 
 struct Moment {
   int day, month, year;

@@ -16,7 +16,7 @@
 namespace tolvar::converter::testing {
 namespace {
 
-constexpr double M = kMissingValue;
+using testing::M;
 
 // A BIFF2 worksheet: BOF, a NUMBER record per cell, EOF.
 std::string Biff2Sheet(const std::vector<std::tuple<int, int, double>>& cells) {

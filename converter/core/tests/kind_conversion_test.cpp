@@ -10,7 +10,7 @@ namespace tolvar::converter {
 namespace {
 
 using testing::TestState;
-constexpr double M = kMissingValue;
+using testing::M;
 
 TEST(ParseNumberText, Modes) {
   struct Case {

@@ -8,7 +8,7 @@ namespace tolvar::converter {
 namespace {
 
 using testing::TestState;
-constexpr double M = kMissingValue;
+using testing::M;
 
 struct Sheet {
   TestState t;

@@ -18,6 +18,9 @@
 
 namespace tolvar::converter::testing {
 
+// The missing value, as the tests write it in expected rows.
+inline constexpr double M = kMissingValue;
+
 // A converter state whose messages are collected and whose warnings file lives in `folder`.
 struct TestState {
   explicit TestState(const std::filesystem::path& folder = std::filesystem::temp_directory_path())

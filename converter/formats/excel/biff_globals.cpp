@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::size_t kMaxSupBooks = 257;
 
-[[noreturn]] void ReadError() { throw ConversionAbort(ExitCode::SheetReadError, "Error reading Excel Global header!\n"); }
+[[noreturn]] void GlobalHeaderError() { throw ConversionAbort(ExitCode::SheetReadError, "Error reading Excel Global header!\n"); }
 
 struct ExternSheet {
   std::uint16_t supBook = 0;
@@ -32,18 +32,18 @@ struct GlobalsReader {
   bool biff8() const { return book.version == BiffVersion::Biff8; }
 
   void BoundSheet(std::span<const std::uint8_t> body) {
-    if (body.size() < 7) ReadError();
+    if (body.size() < 7) GlobalHeaderError();
     const std::uint32_t position = ReadU32(body.data());
     const std::uint8_t type = body[5];
     const std::size_t count = body[6];
     std::string name;
     if (biff8()) {
-      if (body.size() < 8) ReadError();
+      if (body.size() < 8) GlobalHeaderError();
       const bool wide = (body[7] & 0x01) != 0;
-      if (8 + count * (wide ? 2 : 1) > body.size()) ReadError();
+      if (8 + count * (wide ? 2 : 1) > body.size()) GlobalHeaderError();
       name = wide ? Utf16LeToUtf8(body.data() + 8, count) : Latin1ToUtf8(body.data() + 8, count);
     } else {
-      if (7 + count > body.size()) ReadError();
+      if (7 + count > body.size()) GlobalHeaderError();
       name = EightBitText(book.version, body.data() + 7, count);
     }
     // Chart and macro sheets take a number but are not listed.
@@ -52,39 +52,39 @@ struct GlobalsReader {
   }
 
   void ExternSheetRecord(std::span<const std::uint8_t> body) {
-    if (body.size() < 2) ReadError();
+    if (body.size() < 2) GlobalHeaderError();
     const std::size_t n = ReadU16(body.data());
     for (std::size_t i = 0; i < n && 2 + 6 * i + 6 <= body.size(); ++i)
       externSheets.push_back({ReadU16(body.data() + 2 + 6 * i), ReadU16(body.data() + 4 + 6 * i)});
   }
 
   void SupBook(std::span<const std::uint8_t> body) {
-    if (body.size() < 4) ReadError();
+    if (body.size() < 4) GlobalHeaderError();
     // A SUPBOOK of this workbook holds only its sheet count and the marker 0x0401.
     if (supBookIsSelf.size() < kMaxSupBooks) supBookIsSelf.push_back(body.size() == 4 && ReadU16(body.data() + 2) == 0x0401);
   }
 
   void Name(std::span<const std::uint8_t> body) {
-    if (body.size() < 2) ReadError();
+    if (body.size() < 2) GlobalHeaderError();
     if (ReadU16(body.data()) & 0x1FFF) return;  // hidden, function, built-in and the like
-    if (body.size() < 14) ReadError();
+    if (body.size() < 14) GlobalHeaderError();
     const std::size_t nameLength = body[3];
     const std::size_t formulaLength = ReadU16(body.data() + 4);
     std::size_t at = 14;
     std::string name;
     if (biff8()) {
-      if (body.size() < 15) ReadError();
+      if (body.size() < 15) GlobalHeaderError();
       const bool wide = (body[14] & 0x01) != 0;
       at = 15;
-      if (at + nameLength * (wide ? 2 : 1) > body.size()) ReadError();
+      if (at + nameLength * (wide ? 2 : 1) > body.size()) GlobalHeaderError();
       name = wide ? Utf16LeToUtf8(body.data() + at, nameLength) : Latin1ToUtf8(body.data() + at, nameLength);
       at += nameLength * (wide ? 2 : 1);
     } else {
-      if (at + nameLength > body.size()) ReadError();
+      if (at + nameLength > body.size()) GlobalHeaderError();
       name = EightBitText(book.version, body.data() + at, nameLength);
       at += nameLength;
     }
-    if (at + formulaLength > body.size()) ReadError();
+    if (at + formulaLength > body.size()) GlobalHeaderError();
     const std::uint8_t* f = body.data() + at;
     // A 3-D area reference (of any token class) into this workbook.
     if (formulaLength == 0 || (f[0] != 0x3B && f[0] != 0x5B && f[0] != 0x7B)) return;
@@ -132,12 +132,12 @@ struct GlobalsReader {
 
   void Run() {
     Record r;
-    if (!stream.Next(r)) ReadError();
+    if (!stream.Next(r)) GlobalHeaderError();
     if (r.type != rec::kBof)
       throw ConversionAbort(ExitCode::SheetBadStart, Sprintf("Error: Invalid Excel record code %li:1 %li!\n", 1L,
                                                              static_cast<long>(r.type)));
     for (;;) {
-      if (!stream.Next(r)) ReadError();
+      if (!stream.Next(r)) GlobalHeaderError();
       if (!biff8() && r.body.size() > kMaxRecordBody)
         throw ConversionAbort(ExitCode::SheetBadRecordLength, "Error: Invalid Excel record length!\n");
       if (r.type > kMaxRecordType) throw ConversionAbort(ExitCode::SheetReadError, "Error: Invalid Excel record code!\n");
@@ -164,7 +164,7 @@ struct GlobalsReader {
           if (biff8()) SharedStrings(r.body);
           break;
         case rec::kSupBook:
-          if (!biff8()) ReadError();
+          if (!biff8()) GlobalHeaderError();
           SupBook(r.body);
           break;
         case rec::kFormat:

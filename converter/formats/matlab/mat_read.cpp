@@ -13,7 +13,7 @@
 namespace tolvar::converter {
 namespace {
 
-std::int32_t I32(std::span<const std::uint8_t> b, std::size_t at) {
+std::int32_t Int32At(std::span<const std::uint8_t> b, std::size_t at) {
   std::uint32_t v = 0;
   for (int k = 3; k >= 0; --k) v = v << 8 | b[at + static_cast<std::size_t>(k)];
   return static_cast<std::int32_t>(v);
@@ -52,8 +52,8 @@ struct MatrixLayout {
 std::optional<ReadError> ReadHeader(const ConverterState& state, std::span<const std::uint8_t> b, MatrixLayout& m) {
   const ReadError refused{ExitCode::ReadFailed, "", 0};
   if (b.size() < mat4::kHeaderBytes) return refused;
-  const std::int32_t type = I32(b, 0), rows = I32(b, 4), columns = I32(b, 8), imaginary = I32(b, 12),
-                     nameLength = I32(b, 16);
+  const std::int32_t type = Int32At(b, 0), rows = Int32At(b, 4), columns = Int32At(b, 8), imaginary = Int32At(b, 12),
+                     nameLength = Int32At(b, 16);
   if (type != 0 || imaginary != 0 || nameLength < 0 || rows <= 0 || columns <= 0) return refused;
   if (static_cast<std::uint64_t>(nameLength) > b.size() - mat4::kHeaderBytes) return ReadError{ExitCode::ReadFailed, "", 16};
   m.dataStart = mat4::kHeaderBytes + static_cast<std::size_t>(nameLength);

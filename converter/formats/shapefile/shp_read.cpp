@@ -318,7 +318,7 @@ struct Levels {
   FactorLevels rec, part, partType, pnt;
 };
 
-double Stored(double v, double missing) {
+double StoredCoordinate(double v, double missing) {
   if (std::isnan(v) || v <= missing) return missing;
   return std::min(v, kLargestValue);
 }
@@ -350,10 +350,10 @@ void FillPoints(const Shape& shape, std::span<const std::uint8_t> b, PointWalk& 
     if (c.part) c.part->numbers[row] = levels.part.Code(walk.part() + 1);
     if (c.partType) c.partType->numbers[row] = levels.partType.Code(walk.PartType(missing));
     if (c.pnt) c.pnt->numbers[row] = levels.pnt.Code(walk.pointInPart());
-    c.x->numbers[row] = Stored(Real(b, g.xy + 16 * i), missing);
-    c.y->numbers[row] = Stored(Real(b, g.xy + 16 * i + 8), missing);
-    if (c.z && g.z) c.z->numbers[row] = Stored(Real(b, *g.z + 8 * i), missing);
-    if (c.m && g.m) c.m->numbers[row] = Stored(Real(b, *g.m + 8 * i), missing);
+    c.x->numbers[row] = StoredCoordinate(Real(b, g.xy + 16 * i), missing);
+    c.y->numbers[row] = StoredCoordinate(Real(b, g.xy + 16 * i + 8), missing);
+    if (c.z && g.z) c.z->numbers[row] = StoredCoordinate(Real(b, *g.z + 8 * i), missing);
+    if (c.m && g.m) c.m->numbers[row] = StoredCoordinate(Real(b, *g.m + 8 * i), missing);
   }
 }
 

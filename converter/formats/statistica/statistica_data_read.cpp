@@ -68,7 +68,7 @@ std::optional<ReadError> ReadHeader(LittleEndianInput& in, const std::string& pa
   return std::nullopt;
 }
 
-struct Variable {
+struct DataFileVariable {
   std::string_view name;
   double code = 0.0;
   std::uint16_t labelCount = 0;
@@ -80,13 +80,13 @@ std::string CutShort(const std::string& path) { return Sprintf("Statistica datas
 
 // The variable sections after the header, up to the value labels.
 std::optional<ReadError> ReadVariables(LittleEndianInput& in, const std::string& path, const Header& h,
-                                       std::vector<Variable>& variables) {
+                                       std::vector<DataFileVariable>& variables) {
   const auto n = static_cast<std::size_t>(h.variables);
   if (n > in.left() / (kNameLength + 2 + 8)) return Failed(CutShort(path), static_cast<std::int64_t>(in.offset()));
   variables.resize(n);
-  for (Variable& v : variables) in.Bytes(kNameLength, v.name);
+  for (DataFileVariable& v : variables) in.Bytes(kNameLength, v.name);
   in.Skip(static_cast<std::int64_t>(2 * n));
-  for (Variable& v : variables) in.F64(v.code);
+  for (DataFileVariable& v : variables) in.F64(v.code);
   if (h.labelCounts > 0) {
     const std::size_t start = in.offset();
     for (std::size_t i = 0; i < n && 2 * (i + 1) <= h.labelCounts; ++i)
@@ -109,7 +109,7 @@ std::optional<ReadError> ReadVariables(LittleEndianInput& in, const std::string&
   }
   if (h.labelCounts > 0 && h.labelSection() > 0) {
     const std::size_t start = in.offset();
-    for (Variable& v : variables)
+    for (DataFileVariable& v : variables)
       for (std::uint16_t k = 0; k < v.labelCount && in.offset() - start + kValueLabelEntry <= h.labelSection(); ++k) {
         std::int32_t value;
         std::string_view text;
@@ -131,7 +131,7 @@ ReadResult ReadStatisticaFile(ConverterState& state, const ByteSource& input) {
   Header h;
   if (auto error = ReadHeader(in, path, h)) return error;
   if (h.cases <= 0 || h.variables <= 0) return Failed(Sprintf("Statistica dataset %.100s is empty.\n", path.c_str()));
-  std::vector<Variable> variables;
+  std::vector<DataFileVariable> variables;
   if (auto error = ReadVariables(in, path, h, variables)) return error;
 
   const std::uint64_t dataAt = h.dataPosition();

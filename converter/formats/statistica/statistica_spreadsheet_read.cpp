@@ -19,7 +19,7 @@ using namespace statistica;
 
 enum class Kind { CaseName, Number, Text };
 
-struct Variable {
+struct SpreadsheetVariable {
   Kind kind = Kind::Number;
   std::uint32_t width = 8;
   std::uint64_t offset = 0;  // in the case
@@ -108,7 +108,7 @@ class SpreadsheetReader {
 
   std::optional<ReadError> ReadDescriptors() {
     if (caseNameLength_ > 0) {
-      Variable v;
+      SpreadsheetVariable v;
       v.kind = Kind::CaseName;
       v.width = caseNameLength_;
       v.name = kCaseNameColumn;
@@ -116,7 +116,7 @@ class SpreadsheetReader {
     }
     std::uint64_t offset = caseNameLength_;
     for (std::int32_t i = 0; i < variableCount_; ++i) {
-      Variable v;
+      SpreadsheetVariable v;
       std::uint8_t marker, unused;
       std::int32_t type, width, labelCount;
       if (!in_.U8(marker)) return Failed();
@@ -149,7 +149,7 @@ class SpreadsheetReader {
   // False when not a single column could be made.
   bool MakeColumns(DataSet& ds) {
     for (std::size_t i = 0; i < variables_.size(); ++i) {
-      const Variable& v = variables_[i];
+      const SpreadsheetVariable& v = variables_[i];
       const ColumnKind kind = v.kind == Kind::CaseName ? ColumnKind::TextRowLabels
                               : v.kind == Kind::Text   ? ColumnKind::Text
                                                        : ColumnKind::Variate;
@@ -176,14 +176,14 @@ class SpreadsheetReader {
   }
   std::size_t RecordSize() const {
     std::uint64_t size = caseNameLength_;
-    for (const Variable& v : variables_)
+    for (const SpreadsheetVariable& v : variables_)
       if (v.kind != Kind::CaseName) size += v.width;
     return static_cast<std::size_t>(size);
   }
 
   void ReadCodes() {
     const std::string_view record = Record();
-    for (Variable& v : variables_)
+    for (SpreadsheetVariable& v : variables_)
       if (v.kind == Kind::Number)
         v.code = NumberAt(reinterpret_cast<const std::uint8_t*>(record.data()) + v.offset, v.width);
   }
@@ -191,7 +191,7 @@ class SpreadsheetReader {
   void ReadCase(const DataSet& ds, std::size_t row, bool& cut) {
     const std::string_view record = Record();
     for (std::size_t i = 0; i < columns_.size(); ++i) {
-      const Variable& v = variables_[i];
+      const SpreadsheetVariable& v = variables_[i];
       DataColumn& column = *columns_[i];
       if (v.kind == Kind::Number) {
         const double value = NumberAt(reinterpret_cast<const std::uint8_t*>(record.data()) + v.offset, v.width);
@@ -211,7 +211,7 @@ class SpreadsheetReader {
   std::int32_t cases_ = 0, variableCount_ = 0;
   std::uint32_t caseNameLength_ = 0;
   std::string headerText_;
-  std::vector<Variable> variables_;
+  std::vector<SpreadsheetVariable> variables_;
   std::vector<DataColumn*> columns_;
   std::vector<TextCuts> textCuts_;  // of each column
 };

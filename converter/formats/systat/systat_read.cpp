@@ -45,13 +45,13 @@ namespace {
 
 using namespace systat;
 
-struct Variable {
+struct SystatVariable {
   std::string name;
   bool numeric = true;
   std::size_t offset = 0;  // of its value in the record's data
 };
 
-ReadError Failed(std::string message = {}) { return {ExitCode::ReadFailed, std::move(message)}; }
+ReadError SystatFailed(std::string message = {}) { return {ExitCode::ReadFailed, std::move(message)}; }
 
 // One block: its marker, data and closing marker. False at the end of the file.
 bool ReadBlock(LittleEndianInput& in, std::uint8_t marker, std::string_view& data) {
@@ -85,7 +85,7 @@ class Properties {
     used_ += record.size();
   }
 
-  // Variable labels: entries of type 4 name a variable by its number counted from 0, as
+  // SystatVariable labels: entries of type 4 name a variable by its number counted from 0, as
   // every entry of the block does.
   void ApplyLabels(DataSet& ds) const {
     const auto capacity = static_cast<std::int64_t>(buffer_.size());
@@ -118,23 +118,23 @@ class Properties {
 // The header after the start bytes: comment records, then the variables. The position is
 // left at the first data record.
 std::optional<ReadError> ReadHeader(ConverterState& state, LittleEndianInput& in, Properties& properties,
-                                    std::vector<Variable>& variables) {
+                                    std::vector<SystatVariable>& variables) {
   for (;;) {
     std::uint8_t marker;
-    if (!in.U8(marker)) return Failed();
+    if (!in.U8(marker)) return SystatFailed();
     std::string_view data;
     if (marker == kCommentMarker) {
-      if (!ReadBlock(in, marker, data)) return Failed();
+      if (!ReadBlock(in, marker, data)) return SystatFailed();
       properties.Add(state, data);
       continue;
     }
-    if (marker != kCountMarker || !ReadBlock(in, marker, data)) return Failed();
+    if (marker != kCountMarker || !ReadBlock(in, marker, data)) return SystatFailed();
     std::int16_t count;
     std::memcpy(&count, data.data(), 2);
     for (std::int32_t i = 0; i < count; ++i) {
-      if (!in.U8(marker) || marker == 0 || marker >= kContinued || !ReadBlock(in, marker, data)) return Failed();
-      std::string name = TrimSpaces(data.substr(0, kNameLength), kNameLength);
-      Variable v;
+      if (!in.U8(marker) || marker == 0 || marker >= kContinued || !ReadBlock(in, marker, data)) return SystatFailed();
+      std::string name = TrimSpaces(data.substr(0, kSystatNameLength), kSystatNameLength);
+      SystatVariable v;
       if (const std::size_t dollar = name.find('$'); dollar != std::string::npos) {
         name.erase(dollar);
         v.numeric = false;
@@ -159,16 +159,16 @@ double KeptNumber(double v, double missing, bool& cut) {
 
 ReadResult ReadSystatFile(ConverterState& state, const ByteSource& input) {
   const auto file = input.bytes;
-  if (file.size() < sizeof kStart || !std::equal(std::begin(kStart), std::end(kStart), file.begin())) return Failed();
+  if (file.size() < sizeof kStart || !std::equal(std::begin(kStart), std::end(kStart), file.begin())) return SystatFailed();
   LittleEndianInput in(file);
   in.Skip(sizeof kStart);
   Properties properties;
-  std::vector<Variable> variables;
+  std::vector<SystatVariable> variables;
   if (auto error = ReadHeader(state, in, properties, variables)) return error;
 
   const std::size_t dataStart = in.offset();
   std::uint64_t numericCount = 0, stringCount = 0;
-  for (const Variable& v : variables) (v.numeric ? numericCount : stringCount) += 1;
+  for (const SystatVariable& v : variables) (v.numeric ? numericCount : stringCount) += 1;
   const std::optional<RecordShape> shape = MeasureRecord(file, dataStart);
   std::uint64_t recordSize = 4 * (numericCount + 3 * stringCount);
   std::size_t numberSize = 4;
@@ -176,14 +176,14 @@ ReadResult ReadSystatFile(ConverterState& state, const ByteSource& input) {
     recordSize = kStringLength * stringCount + 8 * numericCount;
     numberSize = 8;
   }
-  if (shape && recordSize != shape->dataBytes) return Failed("Systat record size mismatch.\n");
+  if (shape && recordSize != shape->dataBytes) return SystatFailed("Systat record size mismatch.\n");
   const std::int64_t records = shape ? CountSystatRecords(file, dataStart, *shape) : 0;
   if (variables.empty() || records <= 0 || records > INT32_MAX)
-    return Failed("Error reading Systat file: No valid data found.\n");
+    return SystatFailed("Error reading Systat file: No valid data found.\n");
 
   // Numbers first in variable order, then the strings.
   std::size_t numberAt = 0, stringAt = numberSize * numericCount;
-  for (Variable& v : variables) {
+  for (SystatVariable& v : variables) {
     v.offset = v.numeric ? numberAt : stringAt;
     (v.numeric ? numberAt : stringAt) += v.numeric ? numberSize : kStringLength;
   }
@@ -193,8 +193,8 @@ ReadResult ReadSystatFile(ConverterState& state, const ByteSource& input) {
   CreateRowIndex(ds);
   if (static_cast<std::int64_t>(variables.size()) > ds.columnLimit)
     state.Print(Sprintf("Maximum number of columns (%i) exceeded.\nIgnoring extra columns.\n", ds.columnLimit));
-  std::vector<std::pair<DataColumn*, const Variable*>> slots;
-  for (const Variable& v : variables) {
+  std::vector<std::pair<DataColumn*, const SystatVariable*>> slots;
+  for (const SystatVariable& v : variables) {
     std::string name = v.name;
     state.MakeValid(name);
     DataColumn* column = NewColumn(ds, v.numeric ? ColumnKind::Variate : ColumnKind::Text, name, 25);

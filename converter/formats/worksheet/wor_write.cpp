@@ -23,7 +23,7 @@ namespace ws = tolvar::worksheet;
 constexpr std::size_t kNameBlockWidth = 255;
 constexpr std::size_t kMinNameBlocks = 4;
 constexpr std::size_t kNamesBudget = 1020;
-constexpr std::uint8_t kCR = 0x0D;
+constexpr std::uint8_t kRecordEnd = 0x0D;
 
 class WordWriter {
  public:
@@ -47,7 +47,7 @@ class WordWriter {
 
 void AppendItem(std::vector<std::uint8_t>& out, std::string_view text) {
   out.insert(out.end(), text.begin(), text.end());
-  out.push_back(kCR);
+  out.push_back(kRecordEnd);
 }
 
 // The file holds level numbers: level values other than 1, 2, ... would be lost.

@@ -16,7 +16,7 @@ namespace tolvar::graphs::macros {
 
 namespace {
 
-constexpr int kDataColumns = 3;
+constexpr int kLimitDataColumns = 3;
 
 // `value` in the bare form followed by one blank, `count` times: "5 5 5 " for 5 and 3.
 std::string RepeatNumberText(std::int16_t value, int count = 1) {
@@ -32,7 +32,7 @@ std::string NumericListText(std::initializer_list<std::int16_t> positions) {
   return text;
 }
 
-std::string Sign(int value) { return SignForm(value); }
+std::string SignedLimit(int value) { return SignForm(value); }
 
 }  // namespace
 
@@ -59,7 +59,7 @@ class LimitLayoutWriter {
 
   // The number of values of the data column in entry `index` of the data list.
   std::int32_t ColumnLength(std::size_t index) const {
-    return dialogues::WsGetElementLength(p_.ws_, kDataColumns, dialogues::ElementNumber(p_.GetData(index)));
+    return dialogues::WsGetElementLength(p_.ws_, kLimitDataColumns, dialogues::ElementNumber(p_.GetData(index)));
   }
 
   // Maxfactorlevels from the factor column in entry 1 of the data list.
@@ -100,7 +100,7 @@ class LimitLayoutWriter {
       if (p_.SignificanceTest) {
         L_[0] += NumericListText({p.TestPos});
         L_[1] += " 0.1 ";
-        L_[2] += " " + Sign(k);
+        L_[2] += " " + SignedLimit(k);
         L_[3] += " H0";
       }
       return std::nullopt;
@@ -142,14 +142,14 @@ class LimitLayoutWriter {
       L_[0] = NumericListText({p.Estimate1Pos, p.Estimate2Pos}) + RepeatNumberText(p.SummPos1, 3) +
               RepeatNumberText(p.SummPos2, 3) + RepeatNumberText(p.ConfPos2, 3) + RepeatNumberText(p.ConfPos1, 3) +
               RepeatNumberText(p.EstimatePos, 3) + RepeatNumberText(p.TestPos, 2);
-      L_[1] = "0 0 0 " + Sign(k - 1) + " 0 0 " + Sign(k - 1) + " 0 0 " + Sign(k) + " 0 0 " + Sign(k) + " 0 0 " +
-              Sign(k) + " 0 0 " + Sign(k - 2);
+      L_[1] = "0 0 0 " + SignedLimit(k - 1) + " 0 0 " + SignedLimit(k - 1) + " 0 0 " + SignedLimit(k) + " 0 0 " + SignedLimit(k) + " 0 0 " +
+              SignedLimit(k) + " 0 0 " + SignedLimit(k - 2);
     } else {
       L_[0] = NumericListText({p.Limits1Pos2, p.Estimate1Pos, p.Estimate1Pos, p.Estimate1Pos, p.Limits1Pos1}) +
               NumericListText({p.Limits2Pos2, p.Estimate2Pos, p.Estimate2Pos, p.Estimate2Pos, p.Limits2Pos1}) +
               RepeatNumberText(p.ConfPos2, 3) + RepeatNumberText(p.EstimatePos, 3) +
               RepeatNumberText(p.ConfPos1, 3) + RepeatNumberText(p.TestPos, 2);
-      L_[1] = "0 0 1 4(0) 1 3(0) " + Sign(k) + " 2(0) " + Sign(k - 2) + " 2(0) " + Sign(k) + " 2(0) " + Sign(2);
+      L_[1] = "0 0 1 4(0) 1 3(0) " + SignedLimit(k) + " 2(0) " + SignedLimit(k - 2) + " 2(0) " + SignedLimit(k) + " 2(0) " + SignedLimit(2);
     }
     return std::nullopt;
   }
@@ -198,7 +198,7 @@ class LimitLayoutWriter {
       ++g;
       L_[0] += NumericListText({p.EstimatePos, pos1, pos2});
       L_[1] += "3(" + BareFormSingle(x) + ") ";
-      L_[2] += " 1" + Sign(g) + " " + Sign(g);
+      L_[2] += " 1" + SignedLimit(g) + " " + SignedLimit(g);
       L_[3] += word + C() + " ";
     };
     if (p_.SummaryLimits || p_.SimpleLimits)
@@ -209,7 +209,7 @@ class LimitLayoutWriter {
       ++g;
       L_[0] += NumericListText({p.TestPos, p.TestPos});
       L_[1] += SignFormSingle(end) + " " + SignFormSingle(x0);
-      L_[2] += Sign(g) + " " + Sign(g);
+      L_[2] += SignedLimit(g) + " " + SignedLimit(g);
       L_[3] += "H0";
     }
     if (p_.NumberofPercentPoints >= 1 && p_.DataLayout != 1) {
@@ -218,9 +218,9 @@ class LimitLayoutWriter {
         const int e = 14 + 4 * (j - 1);
         ++g;
         const std::string word = Label(dialogues::NextToken(p_.PercentagePoints, position, " "), "A percentage point");
-        L_[0] += Sign(e) + " " + Sign(e) + " " + Sign(e + 1) + " " + Sign(e + 2);
+        L_[0] += SignedLimit(e) + " " + SignedLimit(e) + " " + SignedLimit(e + 1) + " " + SignedLimit(e + 2);
         L_[1] += SignFormSingle(x0) + " 3(" + BareFormSingle(end) + ")";
-        L_[2] += " " + Sign(g) + " " + Sign(g) + " " + Sign(g) + " " + Sign(g);
+        L_[2] += " " + SignedLimit(g) + " " + SignedLimit(g) + " " + SignedLimit(g) + " " + SignedLimit(g);
         L_[3] += " " + word + "%";
       }
     }

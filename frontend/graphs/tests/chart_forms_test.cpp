@@ -306,7 +306,8 @@ TEST_F(ChartFormsTest, TheChartMenuOpensEachEditorModallyOnThisWindow) {
                            {"mnuChartSeries", &forms.chartEditor, "Edit Chart"},
                            {"mnuChartLegend", &forms.legendEditor, "Legend"}}) {
     bool shown = false;
-    QTimer::singleShot(0, [&] {
+    QObject userSteps;  // ends the step below with this pass of the loop
+    QTimer::singleShot(0, &userSteps, [&] {
       shown = c.form->IsShown();
       EXPECT_EQ(c.form->Caption(), c.caption) << c.item;
       c.form->Unload(ui::UnloadMode::ControlMenu);  // the frame's close box: Cancel
@@ -321,7 +322,8 @@ TEST_F(ChartFormsTest, TheChartMenuOpensEachEditorModallyOnThisWindow) {
   // the chart editor are not): the last was the Y-axis's, so its editor opens again on that axis.
   EXPECT_EQ(window.Commands().LastDialog(), &forms.axisEditor);
   std::string caption;
-  QTimer::singleShot(0, [&] {
+  QObject userSteps;  // ends the step below with the test
+  QTimer::singleShot(0, &userSteps, [&] {
     caption = forms.axisEditor.Caption();
     forms.axisEditor.Unload(ui::UnloadMode::ControlMenu);
   });

@@ -261,15 +261,16 @@ TEST_F(GraphWindowTest, TheWindowMenuListsTheOpenWindows) {
 // The caption of the modal window that shows next (closed at once), "" when none shows.
 std::string NextModalCaption(const std::function<void()>& act) {
   std::string caption;
+  QObject looking;  // the looks end with this call, also when no window showed
   std::function<void(int)> look = [&](int tries) {
     if (QWidget* modal = QApplication::activeModalWidget()) {
       caption = modal->windowTitle().toStdString();
       modal->close();
     } else if (tries < 200) {
-      QTimer::singleShot(10, [&look, tries] { look(tries + 1); });
+      QTimer::singleShot(10, &looking, [&look, tries] { look(tries + 1); });
     }
   };
-  QTimer::singleShot(0, [&look] { look(0); });
+  QTimer::singleShot(0, &looking, [&look] { look(0); });
   act();
   return caption;
 }
@@ -354,7 +355,8 @@ TEST_F(GraphWindowTest, PrintingPaintsTheChartAcrossThePageWithItsTextsAtTheirSi
   const QString folder = qEnvironmentVariable("TOLVAR_SCREENSHOTS");
   if (folder.isEmpty()) return;
   QDir().mkpath(folder);
-  QTimer::singleShot(0, [&] {
+  QObject userSteps;  // ends the step below with the test
+  QTimer::singleShot(0, &userSteps, [&] {
     ui::printing::dlg_Printer* preview = printing_.PreviewWindow();
     ASSERT_NE(preview, nullptr);
     preview->Window()->grab().save(folder + "/frmGraph_print_preview.png");

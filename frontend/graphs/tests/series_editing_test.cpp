@@ -69,6 +69,7 @@ class SeriesEditingTest : public ::testing::Test {
   }
   void TearDown() override {
     EXPECT_TRUE(steps_.empty()) << steps_.size() << " steps of the user never found their dialogue";
+    userSteps_.reset();  // a step still waiting must not run as the windows go
     family_.reset();
   }
 
@@ -114,7 +115,7 @@ class SeriesEditingTest : public ::testing::Test {
   }
   void Next(int tries = 0) {
     if (steps_.empty()) return;
-    QTimer::singleShot(tries == 0 ? 0 : 10, [this, tries] {
+    QTimer::singleShot(tries == 0 ? 0 : 10, userSteps_.get(), [this, tries] {
       if (steps_.empty()) return;
       Step& step = steps_.front();
       if (!step.form->IsLoaded() || !step.form->IsShown()) {
@@ -133,6 +134,7 @@ class SeriesEditingTest : public ::testing::Test {
   ScriptedPrompts prompts_;
   std::unique_ptr<GraphWindowFamily> family_;
   std::deque<Step> steps_;
+  std::unique_ptr<QObject> userSteps_ = std::make_unique<QObject>();  // the context of the steps' timers
 };
 
 TEST_F(SeriesEditingTest, TheSeriesChoiceListsEverySeriesAndADoubleClickEditsTheOneClicked) {

@@ -9,7 +9,7 @@
 namespace tolvar::graphs {
 namespace {
 
-constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kRedPen{255, 0, 0};
 constexpr Rgb kNavy{0, 0, 128};
 
 Series Bars() {
@@ -53,22 +53,22 @@ TEST(SeriesStyleEditsTest, PenWidthsOutsideWhatThePainterDrawsAreRefused) {
 
 TEST(SeriesStyleEditsTest, AnsweredPensChangeTheirPartAndRefusalsChangeNothing) {
   Series line = Line();
-  ASSERT_TRUE(ApplyPenChoice(line, SeriesPart::Line, {false, 3, "4", kRed, true}));
+  ASSERT_TRUE(ApplyPenChoice(line, SeriesPart::Line, {false, 3, "4", kRedPen, true}));
   EXPECT_EQ(line.line, (Pen{false, 3, 4}));
-  EXPECT_EQ(line.colour, kRed);
+  EXPECT_EQ(line.colour, kRedPen);
   EXPECT_EQ(line.pointer.outline, kNavy);  // the symbols are not the line
 
-  for (const PenChoice& refused : {PenChoice{true, 8, "1", kRed}, PenChoice{true, -1, "1", kRed},
-                                   PenChoice{true, 0, "0", kRed}, PenChoice{true, 0, "50", kRed}}) {
+  for (const PenChoice& refused : {PenChoice{true, 8, "1", kRedPen}, PenChoice{true, -1, "1", kRedPen},
+                                   PenChoice{true, 0, "0", kRedPen}, PenChoice{true, 0, "50", kRedPen}}) {
     Series kept = Line();
     EXPECT_FALSE(ApplyPenChoice(kept, SeriesPart::Line, refused)) << refused.style << " " << refused.width;
     EXPECT_EQ(kept, Line());
   }
 
   Series bars = Bars();
-  ASSERT_TRUE(ApplyPenChoice(bars, SeriesPart::Outline, {false, 0, "", kRed, false}));
+  ASSERT_TRUE(ApplyPenChoice(bars, SeriesPart::Outline, {false, 0, "", kRedPen, false}));
   EXPECT_FALSE(bars.outlineVisible);
-  EXPECT_EQ(bars.outlineColour, kRed);
+  EXPECT_EQ(bars.outlineColour, kRedPen);
   EXPECT_EQ(bars.fillColour, kNavy);
   Series untouched = Bars();
   EXPECT_FALSE(ApplyPenChoice(untouched, SeriesPart::Fill, {}));
@@ -77,13 +77,13 @@ TEST(SeriesStyleEditsTest, AnsweredPensChangeTheirPartAndRefusalsChangeNothing) 
 
 TEST(SeriesStyleEditsTest, AnsweredBrushesChangeTheirPartAndRefusalsChangeNothing) {
   Series bars = Bars();
-  ASSERT_TRUE(ApplyBrushChoice(bars, SeriesPart::Fill, {7, kRed, true}));
+  ASSERT_TRUE(ApplyBrushChoice(bars, SeriesPart::Fill, {7, kRedPen, true}));
   EXPECT_EQ(bars.fillStyle, 7);
-  EXPECT_EQ(bars.fillColour, kRed);
+  EXPECT_EQ(bars.fillColour, kRedPen);
   EXPECT_EQ(bars.outlineColour, kNavy);
 
   Series line = Line();
-  ASSERT_TRUE(ApplyBrushChoice(line, SeriesPart::SymbolFill, {kNoFill, kRed, false}));
+  ASSERT_TRUE(ApplyBrushChoice(line, SeriesPart::SymbolFill, {kNoFill, kRedPen, false}));
   EXPECT_FALSE(line.pointer.filled);
   EXPECT_EQ(line.pointer.outline, kNavy);  // a symbol's fill takes its outline's colour
 
@@ -96,7 +96,7 @@ TEST(SeriesStyleEditsTest, AnsweredBrushesChangeTheirPartAndRefusalsChangeNothin
                            {Line(), SeriesPart::SymbolFill, 4}, {Line(), SeriesPart::Line, kSolidFill}};
   for (const Refused& c : cases) {
     Series edited = c.series;
-    EXPECT_FALSE(ApplyBrushChoice(edited, c.part, {c.style, kRed, true})) << c.style;
+    EXPECT_FALSE(ApplyBrushChoice(edited, c.part, {c.style, kRedPen, true})) << c.style;
     EXPECT_EQ(edited, c.series);
   }
 }

@@ -43,7 +43,7 @@ class CompletingDialogue final : public ui::Form {
   void Form_Load() override {
     ++shown;
     main_.DialogueCompleted(*this);
-    QTimer::singleShot(0, [this] { Unload(); });
+    QTimer::singleShot(0, Window(), [this] { Unload(); });
   }
 
  private:
@@ -296,7 +296,8 @@ TEST_F(MenusTest, F1InTheOutputWindowSearchesForTheTypedCommandOtherwiseOpensThe
 // closed); "" when it does not show.
 std::string CaptionShownBy(ProgramRun& run, ui::MenuItem& item, std::string_view form) {
   std::string caption;
-  QTimer::singleShot(100, [&] {
+  QObject userSteps;  // ends the step with this call, also when the dialogue did not show
+  QTimer::singleShot(100, &userSteps, [&] {
     ui::Form* dialogue = run.main->Dialogues().Instance(form);
     if (dialogue && dialogue->IsShown()) caption = dialogue->Caption();
     if (dialogue) dialogue->Unload();
@@ -340,7 +341,8 @@ TEST_F(ProgramDialoguesTest, OptionsAndLogDialoguesOpenFromTheirMenus) {
   ASSERT_TRUE(run.WaitUntilReady());
   EXPECT_EQ(CaptionShownBy(run, *run.main->Menus().Find("mnuEditConfiguration"), "dlg_Configuration"), "Options");
   int tab = 0;
-  QTimer::singleShot(100, [&] {
+  QObject userSteps;  // ends the step below with the test
+  QTimer::singleShot(100, &userSteps, [&] {
     ui::Form* dialogue = run.main->Dialogues().Instance("dlg_Configuration");
     if (auto* tabs = dynamic_cast<ui::TabContainer*>(dialogue ? dialogue->FindControl("TabStrip1") : nullptr))
       tab = tabs->CurrTab() + 1;
@@ -444,7 +446,8 @@ TEST_F(ProgramDialoguesTest, ManageResizeWorksheetResizesTheServersWorksheetThro
   const std::int32_t grown = columns + 2;
 
   std::string caption, shownColumns;
-  QTimer::singleShot(100, [&] {
+  QObject userSteps;  // ends the step below with the test
+  QTimer::singleShot(100, &userSteps, [&] {
     ui::Form* sizes = run.main->Dialogues().Instance("dlg_Resize");
     if (!sizes || !sizes->IsShown()) return;
     caption = sizes->Caption();
@@ -479,8 +482,9 @@ TEST_F(ProgramDialoguesTest, ColumnPropertiesCopySpecialAndWorksheetInformation)
   ProgramRun& run = *program;
   ASSERT_TRUE(run.WaitUntilReady());
   ASSERT_TRUE(WaitFor([&] { return run.main->WorksheetWindow()->Window().IsShown(); }));
+  QObject userSteps;  // ends the steps below with the test
   const auto answer = [&](std::string_view form, std::function<void(ui::Form&)> fill) {
-    QTimer::singleShot(100, [&run, form, fill] {
+    QTimer::singleShot(100, &userSteps, [&run, form, fill] {
       ui::Form* dialogue = run.main->Dialogues().Instance(form);
       if (!dialogue || !dialogue->IsShown()) return;
       fill(*dialogue);
@@ -538,7 +542,8 @@ TEST_F(ProgramDialoguesTest, OpeningATextFileImportsItAndTheServerOpensTheWorksh
   std::ofstream(csv) << "Height,Site\n1.5,10\n2.25,20\n,30\n";
 
   std::string shownFile;
-  QTimer::singleShot(100, [&] {
+  QObject userSteps;  // ends the step below with the test
+  QTimer::singleShot(100, &userSteps, [&] {
     auto* import = dynamic_cast<dialogues::Dialogue*>(run.main->Dialogues().Instance("dlg_Import"));
     if (!import || !import->IsShown()) return;
     shownFile = import->Find<ui::TextBox>("txtImportFile")->Text();

@@ -83,19 +83,20 @@ class GraphWindowsTest : public ::testing::Test {
   void TearDown() override { run_.main->GraphWindows().CloseAllGraphs(); }
 
   graphs::frmGraph& Submit(const std::string& command) { return SubmitForGraph(run_, command); }
+  // Acts in `form` once it shows (a modal dialogue the code under test opens); the waiting ends
+  // with the test.
+  void WhenShown(ui::Form& form, std::function<void()> act, int tries = 0) {
+    QTimer::singleShot(tries == 0 ? 0 : 10, &userSteps_, [this, &form, act = std::move(act), tries] {
+      if (form.IsLoaded() && form.IsShown()) act();
+      else if (tries < 300) WhenShown(form, act, tries + 1);
+      else ADD_FAILURE() << form.Name() << " never showed";
+    });
+  }
 
   Installation installation_;
   ProgramRun run_{installation_};
+  QObject userSteps_;
 };
-
-// Acts in `form` once it shows (a modal dialogue the code under test opens).
-void WhenShown(ui::Form& form, std::function<void()> act, int tries = 0) {
-  QTimer::singleShot(tries == 0 ? 0 : 10, [&form, act = std::move(act), tries] {
-    if (form.IsLoaded() && form.IsShown()) act();
-    else if (tries < 300) WhenShown(form, act, tries + 1);
-    else ADD_FAILURE() << form.Name() << " never showed";
-  });
-}
 
 QStringList SvgTexts(const QString& path) {
   QFile file(path);
@@ -178,7 +179,7 @@ TEST_F(GraphWindowsTest, TheChartButtonsEditTheActiveGraphAndEditLastDlgRunsTheW
   // A chart button: the series choice, then the symbol editor, whose OK changes the symbols.
   graphs::SeriesEditingForms& forms = run_.main->GraphWindows().SeriesForms();
   auto edit = [&](int series, std::string shape) {
-    WhenShown(forms.selectSeries, [&forms, series, shape] {
+    WhenShown(forms.selectSeries, [this, &forms, series, shape] {
       WhenShown(forms.symbol, [&forms, shape] {
         ui::test::FormDriver d(forms.symbol);
         d.Choose("TreeView1", shape);
@@ -288,7 +289,8 @@ TEST_F(PlotAxisFormatTest, ThePlotDialoguesXColumnLabelsItsPlotInDays) {
   run_.main->Program().Exchange().plotXColumn.clear();
   const std::size_t before = run_.main->GraphWindows().Windows().size();
   bool worked = false;
-  QTimer::singleShot(0, [&] {
+  QObject userSteps;  // ends the step below with the test
+  QTimer::singleShot(0, &userSteps, [&] {
     ui::Form* dialogue = run_.main->Dialogues().Instance("dlg_Plot");
     ASSERT_NE(dialogue, nullptr);
     dialogues::testing::DialogueDriver d(*dialogue);

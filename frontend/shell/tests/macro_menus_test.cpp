@@ -32,7 +32,8 @@ void Choose(ProgramRun& run, std::string_view name, int index = ui::kNoIndex) {
 void WorkDialogue(ProgramRun& run, std::string_view item, std::string_view form,
                   const std::function<void(DialogueDriver&)>& user) {
   bool worked = false;
-  QTimer::singleShot(0, [&] {
+  QObject userSteps;  // ends the steps with this call
+  QTimer::singleShot(0, &userSteps, [&] {
     ui::Form* dialogue = run.main->Dialogues().Instance(form);
     ASSERT_NE(dialogue, nullptr);
     DialogueDriver d(*dialogue);

@@ -158,7 +158,8 @@ TEST_F(PrintingMenusTest, TheWorksheetGridPrintsItsCellsInOrderAndPreviewsFirst)
       .AnswerPrint(ui::test::PrintToFileChoice())
       .AnswerFile(pdf.string());
   int previewPages = 0;
-  QTimer::singleShot(0, [&] {
+  QObject userSteps;  // ends the step below with the test
+  QTimer::singleShot(0, &userSteps, [&] {
     ui::printing::dlg_Printer* preview = run.main->Printing().PreviewWindow();
     ASSERT_NE(preview, nullptr);
     previewPages = preview->PageCount();

@@ -82,7 +82,8 @@ void SaveScreenshot(QWidget* widget, const std::string& name) {
 // a failure and is closed, so that the test never hangs.
 void WhileModal(const std::function<void()>& user, const std::function<void()>& open,
                 const std::function<ui::Form*()>& form) {
-  QTimer::singleShot(0, [&] {
+  QObject userSteps;  // ends the steps with this call
+  QTimer::singleShot(0, &userSteps, [&] {
     try {
       user();
     } catch (const std::exception& error) {

@@ -29,8 +29,10 @@
 namespace tolvar::shell::test {
 namespace {
 
-// How soon a program has to be gone once its window closed.
-constexpr std::chrono::milliseconds kGoneWithin = 1500ms;
+// How long a program may take to be gone once its window closed. A program that does not end
+// hangs for good; the bound is generous because a sanitized build on a loaded machine can take
+// seconds to run its exit checks.
+constexpr std::chrono::milliseconds kGoneWithin = 15000ms;
 
 constexpr std::uint32_t kEscape = 0xff1b;
 

@@ -113,9 +113,9 @@ class WorksheetByHand : public ::testing::Test {
     ui::test::ProcessEvents();
     ASSERT_EQ(run->main->ActiveChild(), static_cast<ui::ChildForm*>(&run->main->OutputForm()));
   }
-  // Clicks OK in the import dialogue as soon as it shows.
+  // Clicks OK in the import dialogue as soon as it shows (a click not made ends with the test).
   void PressOkInTheImportDialogue() {
-    QTimer::singleShot(50, [this] {
+    QTimer::singleShot(50, &userSteps, [this] {
       auto* import = dynamic_cast<dialogues::Dialogue*>(run->main->Dialogues().Instance("dlg_Import"));
       if (import && import->IsShown()) ui::test::ClickLikeUser(*import->cmdOkay);
     });
@@ -141,6 +141,7 @@ class WorksheetByHand : public ::testing::Test {
 
   Installation installation;
   std::unique_ptr<ProgramRun> run;
+  QObject userSteps;
 };
 
 // File > Open of a text file: the converter's worksheet is shown as it stands, trailing missing

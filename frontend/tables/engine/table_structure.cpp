@@ -11,7 +11,7 @@ namespace tolvar::tables {
 
 namespace {
 
-std::string Trim(std::string_view s) {
+std::string TableStructureTrim(std::string_view s) {
   const auto first = s.find_first_not_of(" \t\r\n");
   if (first == std::string_view::npos) return {};
   return std::string(s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1));
@@ -46,13 +46,13 @@ void ClearTableStructure(TableStructure& record) {
 bool ReadTableDescription(std::string_view line, TableStructure& record) {
   bool complete = false;
   for (const std::string& rawItem : SplitList(line, ';')) {
-    const std::string item = Trim(rawItem);
+    const std::string item = TableStructureTrim(rawItem);
     if (item.empty()) continue;
     const auto blank = item.find(' ');
     const std::string keyword = conv::AsciiUpper(item.substr(0, blank));
     std::vector<std::string> words;
     if (blank != std::string::npos) {
-      const std::string rest = Trim(std::string_view(item).substr(blank));
+      const std::string rest = TableStructureTrim(std::string_view(item).substr(blank));
       std::int32_t position = 1;
       while (position != 0) {
         std::string word = NextQuotedToken(rest, position, ' ');
@@ -224,7 +224,7 @@ bool TablesBackend::SetupFromTableStructure(grid::GridModel& fg, const TableStru
       const auto& factor = Factor->Item(key);
       std::vector<std::string> keys;
       for (const std::string& number : SplitList(m.Levels, ',')) {
-        const std::string level = factor->GetIndexRefFromOriganalIndex(Trim(number));
+        const std::string level = factor->GetIndexRefFromOriganalIndex(TableStructureTrim(number));
         if (!level.empty()) keys.push_back(level);
       }
       MergeFactorLevel(key, JoinList(keys), m.Name, m.Flag);

@@ -12,7 +12,7 @@ constexpr std::int64_t kAttributeOffset = 350;
 constexpr std::uint8_t kCR = 13;
 constexpr std::size_t kLongestItem = 32767;
 constexpr int kNameBlockStart = 128;
-constexpr int kBias = 32;
+constexpr int kNameLengthBias = 32;
 
 std::string NextItem(std::span<const std::uint8_t> bytes, std::int64_t& position) {
   if (position < 0 || static_cast<std::size_t>(position) >= bytes.size()) return {};
@@ -45,7 +45,7 @@ AttributeArea ReadAttributeArea(std::span<const std::uint8_t> bytes, const Works
 std::string ColumnNameOf(const AttributeArea& area, std::int32_t column) {
   if (column < 1 || static_cast<std::size_t>(column) > area.nameLengths.size()) return {};
   if (column + kNameBlockStart > 255) return {};
-  const int length = static_cast<std::uint8_t>(area.nameLengths[static_cast<std::size_t>(column) - 1]) - kBias;
+  const int length = static_cast<std::uint8_t>(area.nameLengths[static_cast<std::size_t>(column) - 1]) - kNameLengthBias;
   if (length <= 0) return {};
   const auto marker = area.namesText.find(static_cast<char>(column + kNameBlockStart));
   if (marker == std::string::npos || marker < static_cast<std::size_t>(length)) return {};

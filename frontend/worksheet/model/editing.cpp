@@ -37,7 +37,7 @@ constexpr std::size_t kNameLength = 8;
 constexpr std::string_view kNameForbidden = "()+-*/^ '";
 constexpr std::string_view kNameUnsafe = ":;@\"";
 
-std::string_view TrimBlanks(std::string_view text) {
+std::string_view TrimmedBlanks(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
@@ -92,7 +92,7 @@ bool WorksheetWindowModel::CheckNumberRange(std::string_view text, std::optional
 
 bool WorksheetWindowModel::ValidateCellEdit(std::string_view text, bool silent) {
   if (!loaded_) return false;
-  const std::string_view t = TrimBlanks(text);
+  const std::string_view t = TrimmedBlanks(text);
   const grid::GridModel& g = Grid(currentGridIndex_);
   if (editRow_ < 0 || editCol_ < 0 || editRow_ >= g.Rows() || editCol_ >= g.Cols()) return false;
   const std::int32_t i = editRow_ - g.FixedRows() - g.FrozenRows() + 1;
@@ -114,9 +114,9 @@ bool WorksheetWindowModel::ValidateStringCell(std::int32_t i, std::string_view t
     return false;
   }
   grid::GridModel& g = Grid(kStringsGrid);
-  const std::string old(TrimBlanks(g.TextMatrix(editRow_, editCol_)));
+  const std::string old(TrimmedBlanks(g.TextMatrix(editRow_, editCol_)));
   const std::string text(
-      TrimBlanks(Utf8Prefix(t, static_cast<std::size_t>(std::max(ws_.entry(ElementKind::String).length, 0)))));
+      TrimmedBlanks(Utf8Prefix(t, static_cast<std::size_t>(std::max(ws_.entry(ElementKind::String).length, 0)))));
   if (text == old) return true;
   ws_.strings[static_cast<std::size_t>(i) - 1] = text;
   g.SetTextMatrix(editRow_, editCol_, text);
@@ -137,8 +137,8 @@ bool WorksheetWindowModel::ValidateLabelCell(std::int32_t j, std::int32_t i, std
     return false;
   }
   grid::GridModel& g = Grid(kLabelsGrid);
-  const std::string old(TrimBlanks(g.TextMatrix(editRow_, editCol_)));
-  const std::string label(TrimBlanks(Utf8Prefix(t, static_cast<std::size_t>(std::max(ws_.header[12], 0)))));
+  const std::string old(TrimmedBlanks(g.TextMatrix(editRow_, editCol_)));
+  const std::string label(TrimmedBlanks(Utf8Prefix(t, static_cast<std::size_t>(std::max(ws_.header[12], 0)))));
   if (label == old) return true;
 
   std::vector<std::string>& labels = column.labels;
@@ -281,7 +281,7 @@ bool WorksheetWindowModel::ValidateColumnCell(std::int32_t j, std::int32_t i, st
       if (labels.labels[n] == key) level = static_cast<std::int32_t>(n + 1);
     if (level == 0 && editor) return refuse(kInvalidFactorValue);
     if (level == 0) {
-      const std::string label(TrimBlanks(Utf8Prefix(TrimBlanks(key), static_cast<std::size_t>(std::max(ws_.header[12], 0)))));
+      const std::string label(TrimmedBlanks(Utf8Prefix(TrimmedBlanks(key), static_cast<std::size_t>(std::max(ws_.header[12], 0)))));
       const bool full = static_cast<std::int32_t>(labels.labels.size()) >= ws_.entry(ElementKind::LabelColumn).length;
       if (label.empty() || full || labels.lock != 0) return refuse(kInvalidFactorValue);
       if (auto problem = TextProblem(label, "A label", true)) return refuse(*problem);
@@ -303,7 +303,7 @@ bool WorksheetWindowModel::ValidateColumnCell(std::int32_t j, std::int32_t i, st
     std::size_t k = 0;
     while (k < ws_.labelColumns.size() && (!ws_.labelColumns[k].labels.empty() || ws_.labelColumns[k].lock != 0)) ++k;
     if (k == ws_.labelColumns.size()) return refuse(kNoFreeLabelColumn);
-    const std::string label(TrimBlanks(Utf8Prefix(t, static_cast<std::size_t>(std::max(ws_.header[12], 0)))));
+    const std::string label(TrimmedBlanks(Utf8Prefix(t, static_cast<std::size_t>(std::max(ws_.header[12], 0)))));
     if (auto problem = TextProblem(label, "A label", true)) return refuse(*problem);
     ws_.labelColumns[k].labels = {label};
     Grid(kLabelsGrid).SetTextMatrix(1, static_cast<std::int32_t>(k + 1), label);

@@ -8,17 +8,17 @@
 namespace tolvar::worksheet {
 namespace {
 
-constexpr char kCR = '\r';
+constexpr char kCarriageReturn = '\r';
 
 void AppendLine(std::string& text, std::string_view line) {
   text += line;
-  text += kCR;
+  text += kCarriageReturn;
 }
 
 void AppendElementLine(std::string& text, std::string_view word, std::size_t index) {
   text += word;
   text += std::to_string(index + 1);
-  text += kCR;
+  text += kCarriageReturn;
 }
 
 }  // namespace
@@ -68,9 +68,9 @@ std::string WorksheetWindowModel::GridChangesText() const {
       body += '"';
       body += label;
       body += '"';
-      body += kCR;
+      body += kCarriageReturn;
     }
-    body += kCR;
+    body += kCarriageReturn;
   }
   for (std::size_t n = 0; n < columnStates_.size() && n < ws_.columns.size(); ++n) {
     if (!columnStates_[n].changed) continue;
@@ -83,7 +83,7 @@ std::string WorksheetWindowModel::GridChangesText() const {
       AppendElementLine(body, "ENT X", n);
       body.reserve(body.size() + column.values.size() * 12);
       for (const double value : column.values) AppendLine(body, conv::Str(value));
-      body += kCR;
+      body += kCarriageReturn;
     }
     if (column.type == kFactor) {
       const std::int32_t label = columnStates_[n].labelColumn;

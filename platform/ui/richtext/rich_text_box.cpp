@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/qt_text.h"
 #include "platform/ui/richtext/rtf.h"
 
 namespace tolvar::ui {
@@ -17,8 +18,6 @@ namespace {
 using richtext::CharFormat;
 using richtext::RichDocument;
 using richtext::TextRun;
-
-QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // A line feed inside a line is the editor's line separator; both directions.
 QString LineFeedsToSeparators(QString text) { return text.replace(QLatin1Char('\n'), QChar::LineSeparator); }

@@ -22,11 +22,10 @@
 #include "platform/ui/controls_lists.h"
 #include "platform/ui/form.h"
 #include "platform/ui/mdi.h"
+#include "platform/ui/qt_text.h"
 
 namespace tolvar::ui::test {
 namespace {
-
-QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 void FocusLikeUser(Control& control) {
   QWidget* widget = control.Widget();
@@ -139,7 +138,11 @@ void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 }
 
 void RunModal(Form& form, const std::function<void()>& user, std::chrono::milliseconds timeout) {
-  QTimer::singleShot(0, [&form, &user] {
+  // The steps and the watchdog end with this call: neither runs into a later test.
+  QObject modalRun;
+  bool used = false;
+  QTimer::singleShot(0, &modalRun, [&form, &user, &used] {
+    used = true;
     try {
       user();
     } catch (const std::exception& error) {
@@ -147,14 +150,12 @@ void RunModal(Form& form, const std::function<void()>& user, std::chrono::millis
       form.Hide();
     }
   });
-  QTimer watchdog;
-  watchdog.setSingleShot(true);
-  QObject::connect(&watchdog, &QTimer::timeout, [&form] {
+  QTimer::singleShot(timeout, &modalRun, [&form] {
     ADD_FAILURE() << form.Name() << " is still open after the test's steps";
     form.Hide();
   });
-  watchdog.start(timeout);
   form.ShowModal();
+  if (!used) ADD_FAILURE() << form.Name() << " closed before the test's steps ran";
 }
 
 }  // namespace tolvar::ui::test

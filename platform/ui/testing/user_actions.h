@@ -41,7 +41,8 @@ void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 std::vector<std::string> ShortcutClashes(const Form& form);
 
 // Shows `form` modally and runs `user` inside its modal loop. Fails the test (and closes the
-// form) when the form is still open after `timeout`; a test never hangs on a modal form.
+// form) when the form is still open after `timeout`; a test never hangs on a modal form. Fails
+// it too when the form closed before `user` ran: `user` never runs after RunModal returns.
 void RunModal(Form& form, const std::function<void()>& user,
               std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
 

@@ -1,5 +1,6 @@
 // A dialogue built on the layer, driven offscreen as a user drives it.
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -216,6 +217,26 @@ TEST_F(DialogueTest, AModalDialogueReturnsWhenItUnloads) {
     dialogue.cmdCancel->Click();
   });
   EXPECT_FALSE(dialogue.IsLoaded());
+}
+
+// A dialogue that unloads as it loads.
+class RefusingDialogue final : public Form {
+ public:
+  RefusingDialogue() : Form("dlgRefusing") {}
+
+ protected:
+  void CreateControls() override {}
+  void Form_Load() override { Unload(); }
+};
+
+// A dialogue that never shows fails the test, and the steps meant for it never run afterwards,
+// into whatever the event loop does next.
+TEST(RunModalTest, ADialogueThatNeverShowsFailsTheTestAndItsStepsNeverRun) {
+  RefusingDialogue refusing;
+  bool ran = false;
+  EXPECT_NONFATAL_FAILURE(RunModal(refusing, [&] { ran = true; }), "closed before the test's steps ran");
+  ProcessEvents();
+  EXPECT_FALSE(ran);
 }
 
 }  // namespace

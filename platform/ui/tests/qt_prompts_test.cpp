@@ -28,27 +28,34 @@ namespace {
 
 using testkit::ScratchFolder;
 
-// Runs `answer` on the box once it is up, and closes whatever is still open after a while.
-template <class Box>
-void AnswerBox(std::function<void(Box&)> answer) {
-  QTimer::singleShot(0, [answer] {
-    auto* box = qobject_cast<Box*>(QApplication::activeModalWidget());
-    if (!box) {
-      ADD_FAILURE() << "no box of the expected kind is up";
-      if (QWidget* other = QApplication::activeModalWidget()) other->close();
-      return;
-    }
-    answer(*box);
-  });
-  QTimer::singleShot(3000, [] {
-    if (QWidget* left = QApplication::activeModalWidget()) {
-      ADD_FAILURE() << "a box was left open";
-      left->close();
-    }
-  });
-}
+class QtPromptsTest : public ::testing::Test {
+ protected:
+  // Runs `answer` on the box once it is up, and closes whatever is still open after a while.
+  // Both end with the test: neither reaches a later test's boxes.
+  template <class Box>
+  void AnswerBox(std::function<void(Box&)> answer) {
+    QTimer::singleShot(0, &answering_, [answer] {
+      auto* box = qobject_cast<Box*>(QApplication::activeModalWidget());
+      if (!box) {
+        ADD_FAILURE() << "no box of the expected kind is up";
+        if (QWidget* other = QApplication::activeModalWidget()) other->close();
+        return;
+      }
+      answer(*box);
+    });
+    QTimer::singleShot(3000, &answering_, [] {
+      if (QWidget* left = QApplication::activeModalWidget()) {
+        ADD_FAILURE() << "a box was left open";
+        left->close();
+      }
+    });
+  }
 
-TEST(QtPromptsTest, AMessageBoxShowsTheRequestAndGivesTheButtonPressed) {
+ private:
+  QObject answering_;
+};
+
+TEST_F(QtPromptsTest, AMessageBoxShowsTheRequestAndGivesTheButtonPressed) {
   QtPrompts prompts;
   AnswerBox<QMessageBox>([](QMessageBox& box) {
     EXPECT_EQ(box.windowTitle().toStdString(), "Recode");
@@ -62,7 +69,7 @@ TEST(QtPromptsTest, AMessageBoxShowsTheRequestAndGivesTheButtonPressed) {
 
 // A short message does not make a box too narrow for its title: the whole title fits beside
 // room for the title bar's icon and three buttons.
-TEST(QtPromptsTest, AShortMessageBoxIsWideEnoughForItsTitle) {
+TEST_F(QtPromptsTest, AShortMessageBoxIsWideEnoughForItsTitle) {
   QtPrompts prompts;
   int width = 0;
   int titleWidth = 0;
@@ -83,7 +90,7 @@ TEST(QtPromptsTest, AShortMessageBoxIsWideEnoughForItsTitle) {
 
 // The font dialogue starts from the font the text is shown in: a family this computer lacks is
 // shown in its substitute, which the dialogue then starts from, with the size and style given.
-TEST(QtPromptsTest, TheFontDialogueStartsFromTheFontShown) {
+TEST_F(QtPromptsTest, TheFontDialogueStartsFromTheFontShown) {
   QtPrompts prompts;
   const QString shown = QFontInfo(QFont(QStringLiteral("Courier New"))).family();
   QFont started;
@@ -97,7 +104,7 @@ TEST(QtPromptsTest, TheFontDialogueStartsFromTheFontShown) {
   EXPECT_TRUE(started.bold());
 }
 
-TEST(QtPromptsTest, EscAnswersCancelAndAnInputBoxGivesNothingOnCancel) {
+TEST_F(QtPromptsTest, EscAnswersCancelAndAnInputBoxGivesNothingOnCancel) {
   QtPrompts prompts;
   AnswerBox<QMessageBox>([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
   EXPECT_EQ(prompts.MessageBox("Go on?", MessageButtons::OkCancel, MessageIcon::Exclamation, "Options"), Reply::Cancel);
@@ -113,7 +120,7 @@ TEST(QtPromptsTest, EscAnswersCancelAndAnInputBoxGivesNothingOnCancel) {
   EXPECT_EQ(prompts.InputBox("Give the name of the new folder", "Create new folder"), "Rain");
 }
 
-TEST(QtPromptsTest, AFileBoxUsesTheFiltersAndReportsTheChoice) {
+TEST_F(QtPromptsTest, AFileBoxUsesTheFiltersAndReportsTheChoice) {
   ScratchFolder folder;
   std::ofstream(folder.Path() / "RAIN.WOR") << "x";
   QtPrompts prompts;

@@ -15,9 +15,9 @@ namespace tolvar::converter {
 namespace {
 
 using testing::TestState;
-constexpr double M = kMissingValue;
+using testing::M;
 
-std::filesystem::path TestData() {
+std::filesystem::path EpiinfoTestData() {
   return std::filesystem::path(TOLVAR_SOURCE_DIR) / "converter/formats/epiinfo/tests/testdata";
 }
 
@@ -85,7 +85,7 @@ TEST(EpiInfoReader, FilesEqualR) {
   testing::TempFolder folder;
   testing::WriteFile(folder / "sample.rec", SampleFile());
   const testing::ProcessRun run =
-      testing::RunProcess({"/usr/bin/Rscript", (TestData() / "epiinfo_expected.R").string(), (folder / "sample.rec").string()});
+      testing::RunProcess({"/usr/bin/Rscript", (EpiinfoTestData() / "epiinfo_expected.R").string(), (folder / "sample.rec").string()});
   ASSERT_EQ(run.exitCode, 0);
   std::vector<std::vector<std::string>> lines;
   std::istringstream in(run.output);
@@ -186,7 +186,7 @@ TEST(EpiInfoReader, RefusedFiles) {
     const char* what;
     std::string text;
   };
-  for (const Case& c : {Case{"fields with three items (R refuses it too)", testing::ReadFile(TestData() / "test.rec")},
+  for (const Case& c : {Case{"fields with three items (R refuses it too)", testing::ReadFile(EpiinfoTestData() / "test.rec")},
                         Case{"first line 0", "0\n"}, Case{"first line without a number", "fields\nA 1 1 0 1 1 0 3 0\n"},
                         Case{"field lines missing", "3\nA 4 1 0 4 1 0 3 0 A\n123!\n"},
                         Case{"no record in use", RecFile(f, {{"123", true}})},

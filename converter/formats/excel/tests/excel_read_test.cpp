@@ -4,6 +4,7 @@
 #include "converter/core/cell_text.h"
 #include "converter/core/errors.h"
 #include "converter/core/state.h"
+#include "converter/core/tests/test_support.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/excel/biff_read.h"
 #include "converter/formats/excel/excel_format.h"
@@ -16,7 +17,7 @@ namespace tolvar::converter {
 namespace {
 
 using namespace testing;
-constexpr double M = kMissingValue;
+using testing::M;
 
 std::string Upper(std::string s) { return conv::AsciiUpper(s); }
 

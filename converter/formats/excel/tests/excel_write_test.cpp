@@ -4,6 +4,7 @@
 #include "converter/core/cell_text.h"
 #include "converter/core/dataset.h"
 #include "converter/core/state.h"
+#include "converter/core/tests/test_support.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/excel/biff_bytes.h"
 #include "converter/formats/excel/biff_records.h"
@@ -19,7 +20,7 @@ namespace {
 using namespace testing;
 using excel::ReadU16;
 using excel::ReadU32;
-constexpr double M = kMissingValue;
+using testing::M;
 
 std::vector<std::uint8_t> Write(TestState& t, const std::string& path = "out.xls") {
   MemorySink sink;

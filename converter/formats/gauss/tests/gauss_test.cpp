@@ -230,7 +230,7 @@ TEST(GaussRead, RefusesCountsBeyondTheFile) {
   }
 }
 
-std::string Write(TestState& t) { return WrittenBytes(WriteGaussMatrixFile, t.state, "o.fmt", FileType::Gauss); }
+std::string GaussWrite(TestState& t) { return WrittenBytes(WriteGaussMatrixFile, t.state, "o.fmt", FileType::Gauss); }
 
 TEST(GaussWrite, HeaderValuesAndMissingPattern) {
   TestState t;
@@ -242,7 +242,7 @@ TEST(GaussWrite, HeaderValuesAndMissingPattern) {
   f.levelValues = {10, 20};
   f.levelCount = 2;
   f.numbers = {2, 1};
-  const std::string file = Write(t);
+  const std::string file = GaussWrite(t);
   Bytes128 expected(false, 0);
   expected.U16(0, 0xDDDD).U16(2, 2).U16(4, 2).U16(6, 32).U16(8, 134).U16(14, 0);
   expected.Double(1.25).Double(20).Text(32, std::string("\0\0\0\0\xFF\xFF\xFF\x7F", 8)).Double(10);
@@ -265,7 +265,7 @@ TEST(GaussWrite, LargeMatrixTakesThe32BitHeaderAndReadsBack) {
     DataColumn& c = Add(ds, ColumnKind::Variate, "c" + std::to_string(j));
     for (int r = 0; r < 100; ++r) c.numbers[static_cast<std::size_t>(r)] = r * 0.1 + j;
   }
-  const std::string file = Write(t);
+  const std::string file = GaussWrite(t);
   Bytes128 header(false, 0);
   header.U32(0, 0x0086EEDD).U32(4, 100).U32(8, 90).U32(12, 72000);
   EXPECT_EQ(file.substr(0, 16), header.text());

@@ -12,7 +12,7 @@ std::filesystem::path LotusFile(const std::string& name) {
   return std::filesystem::path(TOLVAR_SOURCE_DIR) / "converter/formats/lotus/tests/testdata" / name;
 }
 
-lotus::LotusCells ReadCells(const std::vector<std::uint8_t>& bytes, const std::string& name) {
+lotus::LotusCells ReadLotusCells(const std::vector<std::uint8_t>& bytes, const std::string& name) {
   auto read = lotus::ReadLotusCells(Source(bytes, name));
   if (const ReadError* error = std::get_if<ReadError>(&read)) {
     ADD_FAILURE() << name << ": " << error->message;
@@ -39,7 +39,7 @@ TEST(LotusRead, RealFilesMatchOtherReaders) {
       {"crlfq9.wk1", OutsideReader::Wks2csv, {{1, 1}}},
   };
   CompareWithOutsideReaders(files, LotusFile(""), [](const std::filesystem::path& path) {
-    return ReadCells(ReadBytes(path), path.filename().string()).cells;
+    return ReadLotusCells(ReadBytes(path), path.filename().string()).cells;
   });
 }
 

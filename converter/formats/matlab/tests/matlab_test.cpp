@@ -15,7 +15,7 @@ namespace tolvar::converter {
 namespace {
 
 using testing::TestState;
-constexpr double M = kMissingValue;
+using testing::M;
 
 std::filesystem::path TestData() {
   return std::filesystem::path(TOLVAR_SOURCE_DIR) / "converter/formats/matlab/tests/testdata";

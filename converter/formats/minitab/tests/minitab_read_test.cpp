@@ -19,7 +19,7 @@ namespace {
 using namespace testing;
 using minitab::DecodeMinitabText;
 using minitab::Precision;
-constexpr double M = kMissingValue;
+using testing::M;
 
 using Outcome = ReadOutcome;
 

@@ -19,7 +19,7 @@ namespace tolvar::converter {
 namespace {
 
 using namespace testing;
-constexpr double M = -1e307;
+constexpr double kMorvaskMissing = -1e307;
 
 // A file built field by field, in either byte order.
 class MvsBuilder {
@@ -48,7 +48,7 @@ class MvsBuilder {
   }
   // Header: magic, structure, columns, rows, missing value, and the later versions' fields.
   MvsBuilder& Header(int version, int structure, int columns, int rows) {
-    Int(mvs::kMagic[version - 1]).Int(structure).Int(columns).Int(rows).Real(M);
+    Int(mvs::kMagic[version - 1]).Int(structure).Int(columns).Int(rows).Real(kMorvaskMissing);
     if (version >= 2) Int(1);                            // header flag
     if (version >= 3) Int(1).Int(0).Int(0).Int(3);        // locked, trailer flags, reserved, 3 skip bytes
     if (version >= 3) bytes_ += "xyz";
@@ -90,7 +90,7 @@ std::unique_ptr<DataSet> Read(const std::vector<std::uint8_t>& bytes) {
 std::vector<std::uint8_t> ColumnsFile(int version, bool big) {
   MvsBuilder b(big);
   b.Header(version, 1, 4, 3);
-  b.Column(version, 4, 3, "Height", 5, 12).Int(2).Reals({1.5, M, 40000});
+  b.Column(version, 4, 3, "Height", 5, 12).Int(2).Reals({1.5, kMorvaskMissing, 40000});
   b.Column(version, 2, 3, "Site", 0, 0).Int(3).Int(0).Int(3);
   if (version >= 2) b.Int(2);
   b.Int(1).Text("A").Text("Bee").Text("C").Reals({1, 3, 2});
@@ -129,9 +129,9 @@ TEST(MorvaskRead, ColumnsOfEveryVersionAndByteOrder) {
         EXPECT_TRUE(height.readOnly);
         EXPECT_EQ(height.extraText, "extra");
         // The date base 1 says the file holds day counts: they are read as spreadsheet day numbers.
-        EXPECT_EQ(height.numbers, (std::vector<double>{DayCountToSpreadsheetDay(1.5, M), M, DayCountToSpreadsheetDay(40000, M)}));
+        EXPECT_EQ(height.numbers, (std::vector<double>{DayCountToSpreadsheetDay(1.5, kMorvaskMissing), kMorvaskMissing, DayCountToSpreadsheetDay(40000, kMorvaskMissing)}));
       } else {
-        EXPECT_EQ(height.numbers, (std::vector<double>{1.5, M, 40000}));
+        EXPECT_EQ(height.numbers, (std::vector<double>{1.5, kMorvaskMissing, 40000}));
       }
       // The factor: labels A, Bee, C; width from the longest label; format 0 shown as labels.
       const DataColumn& site = *ds->columns[2];
@@ -199,15 +199,15 @@ TEST(MorvaskRead, StructuresAndTheirRules) {
     b.Header(2, 1, 1, 4).Column(2, 2, 4, "F", 0, 0).Int(3).Int(0).Int(3).Int(2).Int(1).Text("A").Text("B").Text("C");
     return b.Reals(codes).bytes();
   };
-  EXPECT_TRUE(Read(factor({1, 3, 2, M})));
-  EXPECT_EQ(Read(factor({1, 3, 2, M}))->columns[1]->numbers[3], M);
+  EXPECT_TRUE(Read(factor({1, 3, 2, kMorvaskMissing})));
+  EXPECT_EQ(Read(factor({1, 3, 2, kMorvaskMissing}))->columns[1]->numbers[3], kMorvaskMissing);
   const struct {
     const char* what;
     std::vector<std::uint8_t> bytes;
   } refused[] = {
-      {"a factor code above the levels", factor({1, 4, 2, M})},
-      {"a factor code between levels", factor({1, 2.5, 2, M})},
-      {"no magic", MvsBuilder().Int(0x12345678).Int(1).Int(1).Int(1).Real(M).bytes()},
+      {"a factor code above the levels", factor({1, 4, 2, kMorvaskMissing})},
+      {"a factor code between levels", factor({1, 2.5, 2, kMorvaskMissing})},
+      {"no magic", MvsBuilder().Int(0x12345678).Int(1).Int(1).Int(1).Real(kMorvaskMissing).bytes()},
       {"no rows", MvsBuilder().Header(1, 1, 1, 0).bytes()},
       {"a structure kind of 7", MvsBuilder().Header(1, 7, 1, 1).bytes()},
       {"a matrix name of 41 characters", MvsBuilder().Header(1, 2, 1, 1).Text(std::string(41, 'n')).Int(0).bytes()},
@@ -308,9 +308,9 @@ std::vector<std::uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end
 std::unique_ptr<DataSet> Sample() {
   MvsBuilder b;
   b.Header(3, 1, 5, 4);
-  b.Column(3, 4, 4, "Height", 5, 12, "Body height", 64 * 2 + 5).Int(2).Reals({1.5, M, 4e4, -2});
+  b.Column(3, 4, 4, "Height", 5, 12, "Body height", 64 * 2 + 5).Int(2).Reals({1.5, kMorvaskMissing, 4e4, -2});
   b.Column(3, 2, 4, "Site", 1, 0).Int(3).Int(3).Int(3).Int(2).Int(1).Int(4).Reals({1, 2, 3}).Text("A").Text("Bee").Text("C");
-  b.Reals({1, 3, 2, M});
+  b.Reals({1, 3, 2, kMorvaskMissing});
   b.Column(3, 3, 4, "Note", 4, 20).Int(5).Text("one").Text("").Text("two").Text("three");
   b.Column(3, 22, 4, "Other", 2, 9).Int(-1).Reals({1e-20, 2, 3, 4});
   b.Column(3, -4, 4, "Rows", 3, 6).Int(0).Reals({1, 2, 3, 4});
@@ -431,7 +431,7 @@ TEST(MorvaskWrite, RestrictionEmptyRowsAndMargins) {
   ds.rowCount = 5;
   ASSERT_TRUE(CreateRowIndex(ds));
   DataColumn* x = NewColumnWithValues(ds, ColumnKind::Variate, "x", 5);
-  x->numbers = {1, 2, M, 4, 5};
+  x->numbers = {1, 2, kMorvaskMissing, 4, 5};
   ds.rows[1].restricted = ds.rows[2].restricted = true;
   ds.restriction = true;
   const std::string file = Write(ds, 3, t);
@@ -484,7 +484,7 @@ TEST(MorvaskWrite, RefusesWhatTheFileCannotHold) {
             std::string::npos);
   EXPECT_NE(refusal([](DataSet& ds) {
               for (std::size_t k = 1; k < ds.columns.size(); ++k)
-                for (double& v : ds.columns[k]->numbers) v = M;
+                for (double& v : ds.columns[k]->numbers) v = kMorvaskMissing;
               for (std::size_t k = 1; k < ds.columns.size(); ++k)
                 if (IsTextKind(ds.columns[k]->kind))
                   for (std::size_t i = 0; i < ds.columns[k]->texts.size(); ++i) ds.columns[k]->texts.Set(i, "");

@@ -1,13 +1,14 @@
 // The WQ1 writer: what it writes reads back equal through our reader and through libwps'
 // wks2csv (gnumeric's ssconvert reads no WQ1 file, not even Quattro's own); the layout of
 // its records; the row limit.
+#include "converter/core/tests/test_support.h"
 #include "converter/formats/lotus/tests/lotus_test_support.h"
 #include "converter/formats/quattro/quattro_format.h"
 
 namespace tolvar::converter::testing {
 namespace {
 
-constexpr double M = kMissingValue;
+using testing::M;
 
 // Names, a fixed-decimals variate, a date variate, a text column and a labelled factor.
 void FillMixed(DataSet& ds) {

@@ -4,13 +4,14 @@
 #include "converter/formats/sas/sas_format.h"
 #include "converter/formats/sas/tests/statistics_file_support.h"
 #include "converter/core/tests/text_cut_cases.h"
+#include "converter/core/tests/test_support.h"
 
 #include <gtest/gtest.h>
 
 namespace tolvar::converter::testing {
 namespace {
 
-constexpr double M = kMissingValue;
+using testing::M;
 
 std::string Sample(const std::string& name) {
   return ReadFile(std::filesystem::path(TOLVAR_SOURCE_DIR) / "converter/formats/sas/tests/testdata" / name);

@@ -361,7 +361,7 @@ TEST(ShapefileRead, PartsRingsAndForeignRecords) {
 }
 
 // A dBase III table of the fields NAME (C 10), NOTES (M 10) and AREA (N 8.1) and records.
-std::string Table(const std::vector<std::string>& records, char areaType = 'N') {
+std::string AttributeTable(const std::vector<std::string>& records, char areaType = 'N') {
   auto descriptor = [](const char* name, char type, int length) {
     std::string d(32, '\0');
     std::memcpy(d.data(), name, std::strlen(name));
@@ -387,7 +387,7 @@ std::string Row(char flag, const char* name, const char* area) {
 TEST(ShapefileRead, AttributesFollowTheirRecords) {
   // Record 2 is a null shape; record 3's attributes are deleted.
   const std::string shp = MainFile(1, PointRecord(1, 1, 1) + Record(2, Little32(0)) + PointRecord(3, 3, 3) + PointRecord(4, 4, 4));
-  const std::string dbf = Table({Row(' ', "first", "12.5"), Row(' ', "null", "2.0"), Row('*', "deleted", "3.0"),
+  const std::string dbf = AttributeTable({Row(' ', "first", "12.5"), Row(' ', "null", "2.0"), Row('*', "deleted", "3.0"),
                                  Row(' ', "fourth", "-4.25")});
   const Made m = ReadMade(shp, &dbf);
   ASSERT_FALSE(m.error) << m.error->message;
@@ -407,7 +407,7 @@ TEST(ShapefileRead, AttributesFollowTheirRecords) {
 // one that is no date, said for its column.
 TEST(ShapefileRead, DateAttributesAreDates) {
   const std::string shp = MainFile(1, PointRecord(1, 1, 1) + PointRecord(2, 2, 2) + PointRecord(3, 3, 3) + PointRecord(4, 4, 4));
-  const std::string dbf = Table({Row(' ', "a", "19700101"), Row(' ', "b", "00000000"), Row(' ', "c", "20241341"),
+  const std::string dbf = AttributeTable({Row(' ', "a", "19700101"), Row(' ', "b", "00000000"), Row(' ', "c", "20241341"),
                                  Row(' ', "d", "18500615")},
                                 'D');
   const Made m = ReadMade(shp, &dbf);
@@ -429,7 +429,7 @@ TEST(ShapefileRead, DamagedFilesAreRefused) {
   badCode[3] = 0;
   std::string noLength = points;
   std::memcpy(noLength.data() + 24, Big32(0).data(), 4);
-  std::string badTerminator = Table({Row(' ', "a", "1")});
+  std::string badTerminator = AttributeTable({Row(' ', "a", "1")});
   badTerminator[32 * 4] = 'X';
   struct Case {
     const char* what;
@@ -444,9 +444,9 @@ TEST(ShapefileRead, DamagedFilesAreRefused) {
       {"null type", MainFile(0, ""), std::nullopt, "Shape file contains only NULL records\n- there is no data in it\n"},
       {"unknown type", MainFile(7, ""), std::nullopt, "Unknown Shape Type (7) in Shape file\n"},
       {"no points", MainFile(1, ""), std::nullopt, ""},
-      {"unknown field type", points, Table({Row(' ', "a", "1")}, 'X'), "Error in DBF file, unknown field type.\n"},
+      {"unknown field type", points, AttributeTable({Row(' ', "a", "1")}, 'X'), "Error in DBF file, unknown field type.\n"},
       {"bad terminator", points, badTerminator, "Header termination incorrect in Shape Attributes DBF file.\n"},
-      {"no records", points, Table({}), "No records in database file.\n"},
+      {"no records", points, AttributeTable({}), "No records in database file.\n"},
   };
   for (const Case& c : cases) {
     const Made m = ReadMade(c.shp, c.dbf ? &*c.dbf : nullptr);

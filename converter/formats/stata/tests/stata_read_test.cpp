@@ -16,7 +16,7 @@ struct StataRead {
   DataSet* ds = nullptr;
 };
 
-StataRead Read(const std::string& bytes, const std::string& options = "") {
+StataRead StataReadRead(const std::string& bytes, const std::string& options = "") {
   StataRead r;
   if (options == "/k") r.t->state.settings.trimTexts = false;
   if (options == "/u") r.t->state.settings.sortLabels = false;
@@ -58,7 +58,7 @@ TEST(StataRead, EdgeCasesInEveryReleaseAndByteOrder) {
   for (int release : {104, 105, 108, 110}) {
     for (bool big : {false, true}) {
       SCOPED_TRACE(Sprintf("release %d, %s", release, big ? "big-endian" : "little-endian"));
-      StataRead r = Read(EdgeFile(release, big).Bytes());
+      StataRead r = StataReadRead(EdgeFile(release, big).Bytes());
       ASSERT_FALSE(r.result) << r.result->message;
       const DataSet& ds = *r.ds;
       ASSERT_EQ(ds.rowCount, 3);
@@ -98,18 +98,18 @@ TEST(StataRead, EdgeCasesInEveryReleaseAndByteOrder) {
 
 TEST(StataRead, BigEndianFileReadsAsItsLittleEndianTwin) {
   for (int release : {105, 108, 110}) {
-    StataRead little = Read(EdgeFile(release, false).Bytes());
-    StataRead big = Read(EdgeFile(release, true).Bytes());
+    StataRead little = StataReadRead(EdgeFile(release, false).Bytes());
+    StataRead big = StataReadRead(EdgeFile(release, true).Bytes());
     ASSERT_TRUE(little.ds && big.ds);
     EXPECT_EQ(OurTable(*little.ds), OurTable(*big.ds)) << release;
   }
 }
 
 TEST(StataRead, TrimmingAndLevelOrderFollowTheOptions) {
-  StataRead kept = Read(EdgeFile(110, false).Bytes(), "/k");
+  StataRead kept = StataReadRead(EdgeFile(110, false).Bytes(), "/k");
   EXPECT_EQ(Column(*kept.ds, "word").texts[0], "  x");
   // Labelled levels are sorted whatever /u says (1 comes first); /u itself is left as it was.
-  StataRead unsorted = Read(EdgeFile(110, false).Bytes(), "/u");
+  StataRead unsorted = StataReadRead(EdgeFile(110, false).Bytes(), "/u");
   EXPECT_EQ(Column(*unsorted.ds, "answer").labels, (std::vector<std::string>{"no", "yes"}));
   EXPECT_FALSE(unsorted.ds->settings.sortLabels);
 }
@@ -119,7 +119,7 @@ TEST(StataRead, TrimmingAndLevelOrderFollowTheOptions) {
 TEST(StataRead, LabelsOfSomeValuesKeepTheNumbers) {
   StataFile f = EdgeFile(110, false);
   f.variables[5] = Var('b', "other", "%8.0g", "other");
-  StataRead r = Read(f.Bytes());
+  StataRead r = StataReadRead(f.Bytes());
   ASSERT_FALSE(r.result);
   const DataColumn& other = Column(*r.ds, "other");
   EXPECT_EQ(other.kind, ColumnKind::Variate);
@@ -188,7 +188,7 @@ TEST(StataRead, BadLabelTablesStopTheLabelsCleanly) {
       {le32(400) + name + le32(1), ""},
   };
   for (const auto& [second, message] : cases) {
-    StataRead r = Read(withSecond(second));
+    StataRead r = StataReadRead(withSecond(second));
     ASSERT_FALSE(r.result);
     EXPECT_EQ(r.t->messages.str(), message);
     EXPECT_EQ(Column(*r.ds, "answer").labels, (std::vector<std::string>{"no", "yes"}));
@@ -199,7 +199,7 @@ TEST(StataRead, EveryTruncationReadsOrFailsCleanly) {
   for (int release : {104, 108, 110}) {
     const std::string whole = EdgeFile(release, release == 108).Bytes();
     for (std::size_t n = 0; n < whole.size(); ++n) {
-      StataRead r = Read(whole.substr(0, n));
+      StataRead r = StataReadRead(whole.substr(0, n));
       if (!r.result) {
         ASSERT_NE(r.ds, nullptr);
         EXPECT_GE(r.ds->rowCount, 1);
@@ -208,7 +208,7 @@ TEST(StataRead, EveryTruncationReadsOrFailsCleanly) {
   }
   // Cut among the observations: the observations present are kept, with a warning.
   const std::string whole = EdgeFile(110, false).Bytes();
-  StataRead r = Read(whole.substr(0, whole.find("YesNo") - 36 - 4 - 2 * 31));
+  StataRead r = StataReadRead(whole.substr(0, whole.find("YesNo") - 36 - 4 - 2 * 31));
   ASSERT_FALSE(r.result);
   EXPECT_EQ(r.ds->rowCount, 1);
   EXPECT_NE(r.t->messages.str().find("Warning: Stata file ends after 1 of its 3 observations!\n"), std::string::npos);
@@ -226,7 +226,7 @@ TEST(StataRead, TextsCutTo90CharactersAreSaidByColumn) {
   f.release = 110;
   f.variables = {Var(127 + 120, "note", "%120s"), Var(127 + 100, "padded", "%100s")};
   f.rows = {{euros, std::string(90, 'p') + "          "}, {std::string(95, 'n'), std::string("short")}};
-  StataRead r = Read(f.Bytes(), "/k");
+  StataRead r = StataReadRead(f.Bytes(), "/k");
   ASSERT_FALSE(r.result);
   EXPECT_EQ(Column(*r.ds, "note").texts[0], euros);
   EXPECT_EQ(Column(*r.ds, "note").texts[1], std::string(90, 'n'));

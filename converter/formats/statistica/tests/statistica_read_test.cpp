@@ -12,7 +12,7 @@ namespace tolvar::converter {
 namespace {
 
 using namespace testing;
-constexpr double M = kMissingValue;
+using testing::M;
 
 struct DataFileShape {
   int version = 7;

@@ -13,7 +13,7 @@ namespace tolvar::converter {
 namespace {
 
 using namespace testing;
-constexpr double M = kMissingValue;
+using testing::M;
 
 // A file's blocks: marker, data, marker; data longer than 128 bytes goes into continued blocks.
 class SystatBuilder {

@@ -14,7 +14,7 @@ namespace tolvar::converter {
 namespace {
 
 using testing::TestState;
-constexpr double M = kMissingValue;
+using testing::M;
 
 std::string Write(WriteFunction writer, DataSet& ds, const char* name = "out.html") {
   TestState t;

@@ -17,7 +17,7 @@ namespace {
 
 using testing::TestState;
 using namespace btb;
-constexpr double M = kMissingValue;
+using testing::M;
 
 ByteSource Source(const std::string& bytes, std::string name = "t.btb") {
   return ByteSource{std::move(name), {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}};

@@ -3,6 +3,7 @@
 #include "converter/formats/text/delimited_text.h"
 #include "converter/formats/text/tests/text_test_support.h"
 #include "converter/formats/excel/tests/excel_test_support.h"
+#include "converter/core/tests/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +16,14 @@ namespace {
 
 using testing::Bytes;
 using testing::TestState;
-constexpr double M = kMissingValue;
+using testing::M;
 
-const DataSet& Read(TestState& t, std::string_view text) { return testing::ReadText(t, text); }
+const DataSet& TextFormatRead(TestState& t, std::string_view text) { return testing::ReadText(t, text); }
 std::string Write(TestState& t, DataSet& ds, const char* name) { return testing::WriteText(t, ds, name); }
 
 TEST(TextReader, HeaderNumbersAndTexts) {
   TestState t;
-  const DataSet& ds = Read(t, "a,b\n1,2\n3,x\n");
+  const DataSet& ds = TextFormatRead(t, "a,b\n1,2\n3,x\n");
   ASSERT_EQ(ds.ColumnCount(), 2);
   EXPECT_EQ(ds.rowCount, 2);
   EXPECT_EQ(ds.columns[1]->name, "a");
@@ -35,20 +36,20 @@ TEST(TextReader, HeaderNumbersAndTexts) {
 
 TEST(TextReader, TabsWithoutHeader) {
   TestState t;
-  const DataSet& ds = Read(t, "1\t2\n3\t4");  // no line end after the last line
+  const DataSet& ds = TextFormatRead(t, "1\t2\n3\t4");  // no line end after the last line
   ASSERT_EQ(ds.ColumnCount(), 2);
   EXPECT_EQ(ds.rowCount, 2);
   EXPECT_EQ(ds.columns[1]->name, "C1");
   EXPECT_EQ(ds.columns[2]->numbers, (std::vector<double>{2, 4}));
   TestState u;
-  const DataSet& texts = Read(u, "1\tx\n2\ty\n");
+  const DataSet& texts = TextFormatRead(u, "1\tx\n2\ty\n");
   EXPECT_EQ(texts.columns[2]->texts[0], "x");
   EXPECT_EQ(texts.columns[2]->texts[1], "y");
 }
 
 TEST(TextReader, NameMarksForceKinds) {
   TestState t;
-  const DataSet& ds = Read(t, "Height!,Site$,Code#\n10,1,x\n20,2,3\n10,1,4z\n");
+  const DataSet& ds = TextFormatRead(t, "Height!,Site$,Code#\n10,1,x\n20,2,3\n10,1,4z\n");
   ASSERT_EQ(ds.ColumnCount(), 3);
   EXPECT_EQ(ds.columns[1]->name, "Height");
   EXPECT_EQ(ds.columns[1]->kind, ColumnKind::Factor);
@@ -62,21 +63,21 @@ TEST(TextReader, NameMarksForceKinds) {
 
 TEST(TextReader, MissingMarksQuotesAndSkippedLines) {
   TestState t;
-  const DataSet& ds = Read(t, "x,y,z\n*,12*,\"Smith, J\"\n,5 ,'it''s'\n7,8,\"say \"\"hi\"\"\"\n");
+  const DataSet& ds = TextFormatRead(t, "x,y,z\n*,12*,\"Smith, J\"\n,5 ,'it''s'\n7,8,\"say \"\"hi\"\"\"\n");
   EXPECT_EQ(ds.columns[1]->numbers, (std::vector<double>{M, M, 7}));
   EXPECT_EQ(ds.columns[2]->numbers, (std::vector<double>{12, 5, 8}));
   EXPECT_EQ(ds.columns[3]->texts[0], "Smith, J");
   EXPECT_EQ(ds.columns[3]->texts[1], "it's");
   EXPECT_EQ(ds.columns[3]->texts[2], "say \"hi\"");
   TestState u;
-  const DataSet& tabs = Read(u, "\"title line\n\"another\n1\t2\n");
+  const DataSet& tabs = TextFormatRead(u, "\"title line\n\"another\n1\t2\n");
   EXPECT_EQ(tabs.rowCount, 1);
   EXPECT_EQ(tabs.columns[1]->numbers, (std::vector<double>{1}));
 }
 
 TEST(TextReader, ApostrophesInsideWordsDoNotQuote) {
   TestState t;
-  const DataSet& ds = Read(t, "name,n\nO'Brien,1\nD'Arcy,2\n");
+  const DataSet& ds = TextFormatRead(t, "name,n\nO'Brien,1\nD'Arcy,2\n");
   ASSERT_EQ(ds.ColumnCount(), 2);
   EXPECT_EQ(ds.columns[1]->texts[0], "O'Brien");
   EXPECT_EQ(ds.columns[2]->numbers, (std::vector<double>{1, 2}));
@@ -90,22 +91,22 @@ TEST(TextReader, LongLinesUtf8AndWindowsText) {
   wide += "\n";
   TestState t;
   t.state.columnLimit = 4000;
-  const DataSet& ds = Read(t, wide);
+  const DataSet& ds = TextFormatRead(t, wide);
   EXPECT_EQ(ds.ColumnCount(), 3001);
   EXPECT_EQ(ds.columns[3001]->numbers[0], 2999);
 
   TestState u;
-  const DataSet& utf8 = Read(u, "\xEF\xBB\xBFname,n\nZ\xC3\xBCrich,1\n");
+  const DataSet& utf8 = TextFormatRead(u, "\xEF\xBB\xBFname,n\nZ\xC3\xBCrich,1\n");
   EXPECT_EQ(utf8.columns[1]->name, "name");
   EXPECT_EQ(utf8.columns[1]->texts[0], "Z\xC3\xBCrich");
   TestState w;
-  const DataSet& cp1252 = Read(w, "name,n\nZ\xFCrich,1\n");
+  const DataSet& cp1252 = TextFormatRead(w, "name,n\nZ\xFCrich,1\n");
   EXPECT_EQ(cp1252.columns[1]->texts[0], "Z\xC3\xBCrich");
 }
 
 TEST(TextReader, IsoDatesBecomeDayNumbers) {
   TestState t;
-  const DataSet& ds = Read(t, "when,at,mixed\n1999-01-01,2000-01-01 12:00:00,2000-01-01\n,2000-01-02 06:00:00,5\n");
+  const DataSet& ds = TextFormatRead(t, "when,at,mixed\n1999-01-01,2000-01-01 12:00:00,2000-01-01\n,2000-01-02 06:00:00,5\n");
   const DataColumn& when = *ds.columns[1];
   EXPECT_EQ(when.kind, ColumnKind::Variate);
   EXPECT_EQ(when.displayFormat, DisplayFormat::Date);
@@ -124,7 +125,7 @@ TEST(TextReader, EmptyInputsHaveNoData) {
 
 TEST(TextWriter, TabCommaAndPlainLayouts) {
   TestState t;
-  DataSet& ds = const_cast<DataSet&>(Read(t, "n,Site$,f!\n1.5,it's,2\n-20,b,1\n"));
+  DataSet& ds = const_cast<DataSet&>(TextFormatRead(t, "n,Site$,f!\n1.5,it's,2\n-20,b,1\n"));
   EXPECT_EQ(Write(t, ds, "out.tab"), "n\tSite\tf\r\n1.5\tit's\t2\r\n-20\tb\t1\r\n");
   // Comma-separated values are not padded, and quote only what needs quotes (/- changes nothing).
   EXPECT_EQ(Write(t, ds, "out.csv"), "n,Site,f!\r\n1.5,it's,2\r\n-20,b,1\r\n");
@@ -143,14 +144,14 @@ TEST(TextWriter, CommaOutputReadsBackTheSameValues) {
   // it must read back whole. Doubled quotes of the other kind than the field's stay doubled.
   std::string longText;
   for (int i = 0; i < 50; ++i) longText += "\xE2\x80\x9E\xC3\xBC";
-  DataSet& ds = const_cast<DataSet&>(Read(
+  DataSet& ds = const_cast<DataSet&>(TextFormatRead(
       t, "x,label,day,k!\n0.125,'a,b',2001-02-03,1\n*,O'Neil,,2\n1e10,plain,2024-12-31,1\n2," + longText +
              ",,1\n3,say \"\"hi\"\",,2\n"));
   ASSERT_EQ(Utf8Length(GetCellText(ds, 2, 3).value_or("")), 90u);
   ASSERT_EQ(GetCellText(ds, 2, 4), "say \"\"hi\"\"");
   const std::string csv = Write(t, ds, "out.csv");
   TestState u;
-  const DataSet& back = Read(u, csv);
+  const DataSet& back = TextFormatRead(u, csv);
   ASSERT_EQ(back.ColumnCount(), ds.ColumnCount());
   for (int k = 1; k <= ds.ColumnCount(); ++k) {
     EXPECT_EQ(back.columns[k]->name, ds.columns[k]->name);
@@ -227,7 +228,7 @@ TEST(TextReader, FileWrittenByPandas) {
   const std::string csv = testing::ReadFile(data / "pandas_mixed.csv");
   ASSERT_FALSE(csv.empty());
   TestState t;
-  const DataSet& ds = Read(t, csv);
+  const DataSet& ds = TextFormatRead(t, csv);
   const int checked = ExpectPandasReading(ds, data / "pandas_mixed.expected", 1e-12);
   EXPECT_GT(checked, 100);
 }
@@ -236,7 +237,7 @@ TEST(TextReader, FileWrittenByPandas) {
 // column of the comma writer's quoted texts read again and again.
 TEST(TextReader, StrayBytesUnclosedQuotesAndOneColumn) {
   TestState t;
-  const DataSet& mixed = Read(t, "name\nZ\xC3\xBCrich\nK\xF6ln\n");
+  const DataSet& mixed = TextFormatRead(t, "name\nZ\xC3\xBCrich\nK\xF6ln\n");
   EXPECT_EQ(mixed.columns[1]->texts[0], "Z\xC3\xBCrich");
   EXPECT_EQ(mixed.columns[1]->texts[1], "K\xC3\xB6ln");
   const std::string warning = "Warning: test.csv is UTF-8 with 1 bytes that are not: read as Windows-1252!\n";
@@ -245,18 +246,18 @@ TEST(TextReader, StrayBytesUnclosedQuotesAndOneColumn) {
   EXPECT_NE(testing::ReadFile(t.state.warnings.path()).find(warning), std::string::npos);
 
   TestState u;
-  const DataSet& unclosed = Read(u, "a,b\n\"x,1\n2,3\n");
+  const DataSet& unclosed = TextFormatRead(u, "a,b\n\"x,1\n2,3\n");
   ASSERT_EQ(unclosed.rowCount, 2);
   EXPECT_EQ(unclosed.columns[1]->texts[0], "\"x,1");
   EXPECT_EQ(unclosed.columns[2]->numbers, (std::vector<double>{M, 3}));
 
   // Texts that begin with a double quote come back from tab-separated text as they were.
   TestState q;
-  DataSet& quotes = const_cast<DataSet&>(Read(q, "name,n\n'\"abc',1\n'def\"',2\n"));
+  DataSet& quotes = const_cast<DataSet&>(TextFormatRead(q, "name,n\n'\"abc',1\n'def\"',2\n"));
   const std::string tab = Write(q, quotes, "out.tab");
   EXPECT_EQ(tab, "name\tn\r\n\"\"\"abc\"\t1\r\ndef\"\t2\r\n");
   TestState r;
-  const DataSet& back = Read(r, tab);
+  const DataSet& back = TextFormatRead(r, tab);
   ASSERT_EQ(back.rowCount, 2);
   EXPECT_EQ(back.columns[1]->texts[0], "\"abc");
   EXPECT_EQ(back.columns[1]->texts[1], "def\"");
@@ -265,7 +266,7 @@ TEST(TextReader, StrayBytesUnclosedQuotesAndOneColumn) {
   std::string first;
   for (int round = 0; round < 3; ++round) {
     TestState w;
-    DataSet& ds = const_cast<DataSet&>(Read(w, text));
+    DataSet& ds = const_cast<DataSet&>(TextFormatRead(w, text));
     ASSERT_EQ(ds.columns[1]->texts[1], "east, far") << round;
     text = Write(w, ds, "out.csv");
     if (round == 0) first = text;
@@ -288,7 +289,7 @@ TEST(TextReader, PandasDialects) {
     SCOPED_TRACE(variant);
     const std::string csv = testing::ReadFile(folder / (std::string(variant) + ".csv"));
     TestState t;
-    const DataSet& ds = Read(t, csv);
+    const DataSet& ds = TextFormatRead(t, csv);
     EXPECT_EQ(ds.ColumnCount(), 5);
     EXPECT_EQ(ds.rowCount, 60);
     const int checked = ExpectPandasReading(ds, folder / (std::string(variant) + ".expected"), 0);

@@ -6,6 +6,7 @@
 #include "converter/formats/text/tests/text_test_support.h"
 #include "converter/formats/excel/tests/excel_test_support.h"
 #include "converter/formats/text/delimited_text.h"
+#include "converter/core/tests/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,10 @@ namespace {
 using testing::Add;
 using testing::NewSheet;
 using testing::TestState;
-constexpr double M = kMissingValue;
+using testing::M;
 
-const DataSet& Read(TestState& t, std::string_view text) { return testing::ReadText(t, text); }
-std::string Write(TestState& t, DataSet& ds, const char* name) { return testing::WriteText(t, ds, name); }
+const DataSet& TextWriteRead(TestState& t, std::string_view text) { return testing::ReadText(t, text); }
+std::string TextWriteWrite(TestState& t, DataSet& ds, const char* name) { return testing::WriteText(t, ds, name); }
 
 std::filesystem::path TestData() {
   return std::filesystem::path(TOLVAR_SOURCE_DIR) / "converter/formats/text/tests/testdata";
@@ -58,7 +59,7 @@ DataSet& Sample(TestState& t) {
 
 TEST(TextWriter, CommaSeparatedValuesFollowRfc4180) {
   TestState t;
-  const std::string csv = Write(t, Sample(t), "out.csv");
+  const std::string csv = TextWriteWrite(t, Sample(t), "out.csv");
   EXPECT_EQ(csv,
             "label,x,day:D,group!\r\n"
             "plain,0.0049,1850-06-01,\"north, east\"\r\n"
@@ -73,7 +74,7 @@ TEST(TextWriter, CommaSeparatedValuesFollowRfc4180) {
 
   // This program reads it back as it was: texts, every bit of the numbers, the days.
   TestState u;
-  const DataSet& back = Read(u, csv);
+  const DataSet& back = TextWriteRead(u, csv);
   const DataSet& ds = *t.state.current;
   ASSERT_EQ(back.ColumnCount(), 4);
   for (std::int64_t r = 0; r < 8; ++r) {
@@ -93,15 +94,15 @@ TEST(TextWriter, TextsThatLookLikeNumbersKeepTheirKind) {
   DataSet& ds = NewSheet(t, 3);
   SetTexts(Add(ds, ColumnKind::Text, "code"), {"007", "", "1e3"});
   SetTexts(Add(ds, ColumnKind::Text, "name, full"), {"1", "x", "2"});
-  const std::string csv = Write(t, ds, "out.csv");
+  const std::string csv = TextWriteWrite(t, ds, "out.csv");
   EXPECT_EQ(csv, "code$,\"name, full\"\r\n007,1\r\n,x\r\n1e3,2\r\n");
   TestState u;
-  const DataSet& back = Read(u, csv);
+  const DataSet& back = TextWriteRead(u, csv);
   EXPECT_EQ(back.columns[1]->kind, ColumnKind::Text);
   EXPECT_EQ(back.columns[1]->texts[0], "007");
   EXPECT_EQ(back.columns[1]->texts[2], "1e3");
   t.state.options.plainNames = true;
-  EXPECT_TRUE(Write(t, ds, "out.csv").starts_with("code,\"name, full\"\r\n"));
+  EXPECT_TRUE(TextWriteWrite(t, ds, "out.csv").starts_with("code,\"name, full\"\r\n"));
 }
 
 // One cell per line of a reading program's output: (column, row) -> (kind, value).
@@ -165,7 +166,7 @@ TEST(TextWriter, PandasAndRReadOurCommaSeparatedValues) {
   TestState t;
   DataSet& ds = Sample(t);
   testing::TempFolder folder;
-  testing::WriteFile(folder / "out.csv", Write(t, ds, "out.csv"));
+  testing::WriteFile(folder / "out.csv", TextWriteWrite(t, ds, "out.csv"));
   const testing::ProcessRun byPandas = testing::RunProcess(
       {"/usr/bin/python3", (TestData() / "read_csv_cells.py").string(), (folder / "out.csv").string()});
   ASSERT_EQ(byPandas.exitCode, 0);
@@ -203,8 +204,8 @@ TEST(TextWriter, DisplayFormatsOnlyWhenAskedFor) {
       x.decimals = c.decimals;
       x.numbers = {c.value};
       const std::string want = display ? c.shown : c.exact;
-      EXPECT_EQ(Write(t, ds, "out.csv"), "x\r\n" + want + "\r\n");
-      EXPECT_EQ(Write(t, ds, "out.tab"), "x\r\n" + want + "\r\n");
+      EXPECT_EQ(TextWriteWrite(t, ds, "out.csv"), "x\r\n" + want + "\r\n");
+      EXPECT_EQ(TextWriteWrite(t, ds, "out.tab"), "x\r\n" + want + "\r\n");
     }
   }
 }
@@ -234,12 +235,12 @@ TEST(TextWriter, DatesWithFourDigitYears) {
       d.displayFormat = DisplayFormat::Date;
       d.dateLayout = c.layout;
       d.numbers = {c.value};
-      EXPECT_EQ(Write(t, ds, "out.tab"), std::string("d\r\n") + (display ? c.shown : c.exact) + "\r\n");
+      EXPECT_EQ(TextWriteWrite(t, ds, "out.tab"), std::string("d\r\n") + (display ? c.shown : c.exact) + "\r\n");
     }
   }
-  // Read back on the spreadsheet day scale: days before 31 December 1899 below 0.
+  // TextWriteRead back on the spreadsheet day scale: days before 31 December 1899 below 0.
   TestState r;
-  const DataSet& back = Read(r, "d\n1850-06-01\n1899-12-30\n1899-12-31\n1900-03-01\n1970-01-01\n");
+  const DataSet& back = TextWriteRead(r, "d\n1850-06-01\n1899-12-30\n1899-12-31\n1900-03-01\n1970-01-01\n");
   EXPECT_EQ(back.columns[1]->numbers,
             (std::vector<double>{Day(1, 6, 1850), -1, 0, 61, 25569}));
   EXPECT_LT(back.columns[1]->numbers[0], -17900);
@@ -249,7 +250,7 @@ TEST(TextWriter, DatesWithFourDigitYears) {
 // missing) are still read.
 TEST(TextReader, OlderApostropheQuotedFiles) {
   TestState t;
-  const DataSet& ds = Read(t, testing::ReadFile(TestData() / "apostrophe_quoted.csv"));
+  const DataSet& ds = TextWriteRead(t, testing::ReadFile(TestData() / "apostrophe_quoted.csv"));
   ASSERT_EQ(ds.ColumnCount(), 4);
   ASSERT_EQ(ds.rowCount, 3);
   EXPECT_EQ(ds.columns[1]->name, "name");
@@ -270,7 +271,7 @@ TEST(TextWriter, TabsAndLineBreaksInTabSeparatedTexts) {
   TestState t;
   DataSet& ds = NewSheet(t, 2);
   SetTexts(Add(ds, ColumnKind::Text, "note"), {"a\tb", "c\r\nd"});
-  EXPECT_EQ(Write(t, ds, "out.tab"), "note\r\na b\r\nc d\r\n");
+  EXPECT_EQ(TextWriteWrite(t, ds, "out.tab"), "note\r\na b\r\nc d\r\n");
   EXPECT_EQ(t.messages.str(),
             "Warning: Line breaks in texts of column note were written as blanks!\n"
             "Warning: Tabs in texts of column note were written as blanks!\n");
@@ -280,7 +281,7 @@ TEST(TextWriter, TabsAndLineBreaksInTabSeparatedTexts) {
 // it, at or below its missing value -1e307 they are missing.
 TEST(TextReader, NumbersBeyondTheDataSetsRange) {
   TestState t;
-  const DataSet& ds = Read(t, "big,small\n1.797e308,-1.797e308\n1,-1e307\n2,1e999\n");
+  const DataSet& ds = TextWriteRead(t, "big,small\n1.797e308,-1.797e308\n1,-1e307\n2,1e999\n");
   EXPECT_EQ(ds.columns[1]->numbers, (std::vector<double>{kLargestValue, 1, 2}));
   EXPECT_EQ(ds.columns[2]->numbers, (std::vector<double>{M, M, M}));
   EXPECT_EQ(t.messages.str(),

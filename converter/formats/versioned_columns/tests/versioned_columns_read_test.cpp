@@ -13,7 +13,7 @@ namespace tolvar::converter {
 namespace {
 
 using namespace testing;
-constexpr double M = kMissingValue;
+using testing::M;
 
 struct VariableSpec {
   std::string name;

@@ -1,5 +1,6 @@
 // The SAS transport writer: the records it writes, the member and variable names, the kind
 // mapping, and its files read back by our reader, R (haven and foreign) and pandas.
+#include "converter/core/tests/test_support.h"
 #include "converter/formats/sas/tests/statistics_file_support.h"
 #include "converter/formats/testing/block_writer_support.h"
 #include "converter/formats/xport/xport_format.h"
@@ -9,7 +10,7 @@
 namespace tolvar::converter::testing {
 namespace {
 
-constexpr double M = kMissingValue;
+using testing::M;
 
 double Day(int d, int m, int y) { return DayNumberFromDate(d, m, y, 0, M); }
 

@@ -12,9 +12,16 @@
 
 #include "frontend/dialogues/support/model/dialogue_form.h"
 #include "frontend/dialogues/support/model/element_lists.h"
+#include "platform/conventions/blanks.h"
 #include "platform/conventions/command_text_checks.h"
 
 namespace tolvar::dialogues::climatic {
+
+// The end of each line of a command text.
+inline constexpr char kLineEnd[] = "\r\n";
+
+// A box left empty or holding only blanks.
+inline bool Blank(std::string_view text) { return conv::TrimBlanks(text).empty(); }
 
 using CommandPiece = std::variant<std::string, CommandOutcome>;
 

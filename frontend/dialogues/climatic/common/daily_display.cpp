@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frontend/dialogues/climatic/common/climatic_year.h"
+#include "frontend/dialogues/climatic/common/command_pieces.h"
 #include "frontend/dialogues/manage/common/new_worksheet_frame.h"
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/element_references.h"
@@ -13,13 +14,6 @@
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::climatic {
-namespace {
-
-constexpr char kLineEnd[] = "\r\n";
-
-bool Blank(std::string_view text) { return conv::TrimBlanks(text).empty(); }
-
-}  // namespace
 
 std::variant<std::string, CommandOutcome> TypedForCommand(std::string_view typed, std::string_view what) {
   if (auto problem = TypedTextProblem(typed, what)) return CommandOutcome::Refuse(*problem);

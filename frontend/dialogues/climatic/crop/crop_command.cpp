@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "frontend/dialogues/climatic/common/command_pieces.h"
 #include "frontend/dialogues/climatic/crop/crop_irrigation.h"
 #include "frontend/dialogues/support/model/command_preview.h"
 #include "frontend/dialogues/support/model/element_lists.h"
@@ -22,8 +23,6 @@ constexpr char kGraphAxes[] = ";yax 0 101;href 40 60 80 90 100";
 CommandOutcome Refusal(std::string_view message) {
   return CommandOutcome::Refuse(std::string(message), BoxStyle::kInformation);
 }
-
-bool Blank(std::string_view text) { return conv::TrimBlanks(text).empty(); }
 
 // A typed entry as the command carries it: a number typed with "," goes with "."; anything else
 // as typed ("060" too).

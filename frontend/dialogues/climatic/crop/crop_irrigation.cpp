@@ -4,6 +4,7 @@
 #include <cmath>
 #include <variant>
 
+#include "frontend/dialogues/climatic/common/command_pieces.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
@@ -12,8 +13,6 @@
 
 namespace tolvar::dialogues::climatic {
 namespace {
-
-bool Blank(std::string_view text) { return conv::TrimBlanks(text).empty(); }
 
 // A worksheet value as a box shows it: single precision as the worksheet keeps it; "" for none.
 std::string ValueText(const WorksheetValue& value) {

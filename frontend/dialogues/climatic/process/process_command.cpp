@@ -16,7 +16,6 @@
 namespace tolvar::dialogues::climatic {
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
 // One STAts line takes at most this many values.
 constexpr std::int32_t kMostStatsValues = 8;
 

@@ -19,12 +19,12 @@ namespace {
 
 constexpr std::string_view kDayColumnMissing = "The column containing the day numbers must be given";
 
-enum DayNumbers { kInColumn = 0, kDaily = 1, kDecadal = 2, kMonthly = 3 };
+enum DayNumbers { kDaysInColumn = 0, kDailyDays = 1, kSiteEvapDecadalDays = 2, kSiteEvapMonthlyDays = 3 };
 
 DayNumbers DayNumbersOf(const ControlValues& v) {
-  for (const DayNumbers kind : {kDaily, kDecadal, kMonthly})
+  for (const DayNumbers kind : {kDailyDays, kSiteEvapDecadalDays, kSiteEvapMonthlyDays})
     if (v.Ticked("Optday", kind)) return kind;
-  return kInColumn;
+  return kDaysInColumn;
 }
 
 // A typed number ("." or "," as the decimal point), or nothing.
@@ -46,7 +46,7 @@ std::variant<std::string, CommandOutcome> NumberAsTyped(std::string_view typed, 
 std::variant<std::string, CommandOutcome> DateCommands(const CommandInputs& in) {
   const ControlValues& v = in.values;
   const DayNumbers kind = DayNumbersOf(v);
-  if (kind == kInColumn) {
+  if (kind == kDaysInColumn) {
     const std::string& entry = v.Text("cboDay");
     if (auto problem = TypedTextProblem(entry, "The column of day numbers")) return CommandOutcome::Refuse(*problem);
     const std::string item(conv::TrimBlanks(entry));
@@ -68,8 +68,8 @@ std::variant<std::string, CommandOutcome> DateCommands(const CommandInputs& in) 
   const std::string kMonthsRefusal = "The number of months must be from 1 to 12";
   if (!(rounded >= 1 && rounded <= 12)) return CommandOutcome::Refuse(kMonthsRefusal);
   const int months = static_cast<int>(rounded);
-  std::optional<std::string> text = kind == kDaily     ? DailyDateCommand(first, months)
-                                    : kind == kDecadal ? DecadalDateCommand(first, months)
+  std::optional<std::string> text = kind == kDailyDays     ? DailyDateCommand(first, months)
+                                    : kind == kSiteEvapDecadalDays ? DecadalDateCommand(first, months)
                                                        : MonthlyDateCommand(first, months);
   if (!text) return CommandOutcome::Refuse(kMonthsRefusal);
   return std::move(*text);

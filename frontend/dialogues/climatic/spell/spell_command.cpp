@@ -19,10 +19,6 @@
 namespace tolvar::dialogues::climatic {
 namespace {
 
-constexpr char kLineEnd[] = "\r\n";
-
-bool Blank(std::string_view text) { return conv::TrimBlanks(text).empty(); }
-
 // The column chosen in the combo box when it holds one, else the text typed in the box.
 CommandPiece ColumnOrTyped(const ControlValues& v, std::string_view combo, std::string_view comboWhat,
                            std::string_view box, std::string_view boxWhat) {

@@ -12,6 +12,7 @@
 
 #include "frontend/core/text/text_utils.h"
 #include "frontend/dialogues/climatic/common/climatic_year.h"
+#include "frontend/dialogues/climatic/common/command_pieces.h"
 #include "frontend/dialogues/manage/common/new_worksheet_frame.h"
 #include "frontend/dialogues/manage/common/typed_entries.h"
 #include "frontend/dialogues/support/model/command_preview.h"
@@ -31,8 +32,6 @@ using Built = std::variant<std::string, CommandOutcome>;
 CommandOutcome Refusal(std::string_view message) {
   return CommandOutcome::Refuse(std::string(message), BoxStyle::kInformation);
 }
-
-bool Blank(std::string_view text) { return conv::TrimBlanks(text).empty(); }
 
 // The spin buttons' ranges.
 struct SpinRange {
@@ -259,14 +258,14 @@ std::string FirstGraphLines(const CommandInputs& in) {
 
 // What the Simple tables and graphs need of the data: the length of the first data column (by
 // its number or its name), the months it covers and the month it starts in.
-struct DailyLayout {
+struct StartDailyLayout {
   std::int32_t length = 0;
   std::int32_t months = 0;
   int startMonth = 1;
 };
 
-DailyLayout DailyLayoutOf(const CommandInputs& in) {
-  DailyLayout layout;
+StartDailyLayout StartDailyLayoutOf(const CommandInputs& in) {
+  StartDailyLayout layout;
   const std::vector<std::string> data = ElementNames(in.values.Text("txtData"));
   if (!data.empty())
     layout.length = WsGetElementLength(in.worksheet, kColumns, ElementNumberFromReference(in.worksheet, data.front()));
@@ -278,7 +277,7 @@ DailyLayout DailyLayoutOf(const CommandInputs& in) {
   return layout;
 }
 
-std::string SimpleTableLines(const CommandInputs& in, const DailyLayout& daily) {
+std::string SimpleTableLines(const CommandInputs& in, const StartDailyLayout& daily) {
   std::string line = "\r\nday " + in.values.Text("txtInto");
   if (daily.startMonth > 1)
     line += ";fir " + conv::Str(daily.startMonth) + ";from " + conv::Str(daily.startMonth) + ";months " +
@@ -288,7 +287,7 @@ std::string SimpleTableLines(const CommandInputs& in, const DailyLayout& daily) 
   return line + ";fix 0;code 0";
 }
 
-Built SimpleGraphLines(const CommandInputs& in, const DailyLayout& daily, const std::string& run,
+Built SimpleGraphLines(const CommandInputs& in, const StartDailyLayout& daily, const std::string& run,
                        std::vector<std::string>& notes) {
   const ControlValues& v = in.values;
   const std::string dayLine = IndexColumnLine(in.worksheet, "Day", daily.length);
@@ -391,7 +390,7 @@ CommandOutcome StartCommand(const CommandInputs& in) {
   }
   if (method == kStartFirst && v.Ticked("ChkGraph")) command += FirstGraphLines(in);
   if (method == kStartSimple) {
-    const DailyLayout daily = DailyLayoutOf(in);
+    const StartDailyLayout daily = StartDailyLayoutOf(in);
     if (v.Ticked("chkDay")) command += SimpleTableLines(in, daily);
     if (v.Ticked("ChkPlot")) {
       Built lines = SimpleGraphLines(in, daily, run, notes);

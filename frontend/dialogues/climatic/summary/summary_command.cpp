@@ -21,7 +21,6 @@ namespace tolvar::dialogues::climatic {
 namespace {
 
 using conv::TrimBlanks;
-constexpr std::string_view kCrLf = "\r\n";
 
 std::string Trimmed(std::string_view text) { return std::string(TrimBlanks(text)); }
 

@@ -20,10 +20,7 @@
 namespace tolvar::dialogues::climatic {
 namespace {
 
-constexpr char kLineEnd[] = "\r\n";
 using Piece = CommandPiece;
-
-bool Blank(std::string_view text) { return conv::TrimBlanks(text).empty(); }
 
 // The capacity the command reads: blank or 0 is the default 60 mm; any other text must be a
 // number as a whole (the table line writes its value), in the single-precision range.

@@ -10,11 +10,11 @@ namespace tolvar::dialogues::data {
 namespace {
 
 constexpr std::string_view kNothingToEnter = "You must specify the values to enter and where to enter them";
-constexpr std::string_view kTargetWhat = "The element to enter into";
+constexpr std::string_view kEnterTargetWhat = "The element to enter into";
 
 // Why the row cannot go into the command, or nothing.
 std::optional<std::string> RowProblem(const std::string& target, const std::string& data) {
-  if (auto problem = TypedTextProblem(target, kTargetWhat)) return problem;
+  if (auto problem = TypedTextProblem(target, kEnterTargetWhat)) return problem;
   return TypedTextProblem(data, "The entry for " + target);
 }
 

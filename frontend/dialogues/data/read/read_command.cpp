@@ -33,8 +33,6 @@ constexpr std::string_view kNoFreeColumns =
     "There are not enough free columns in the worksheet.  Either remove some data or\r\n"
     "resize the worksheet to give more columns.  Then try this dialogue again";
 
-constexpr std::string_view kCrLf = "\r\n";
-
 // Without leading and trailing blanks.
 std::string Trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');

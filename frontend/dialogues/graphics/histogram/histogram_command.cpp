@@ -53,7 +53,7 @@ std::optional<std::string> TypedNumber(const ControlValues& v, std::string_view 
   return std::nullopt;
 }
 
-CommandOutcome NotANumber(std::string_view box) {
+CommandOutcome WidthNotANumber(std::string_view box) {
   return CommandOutcome::Refuse(std::string(kNotANumberMessage)).FocusOn(std::string(box));
 }
 
@@ -69,10 +69,10 @@ CommandOutcome HistogramCommand(const CommandInputs& in) {
   std::string command = SettingsLine(v, p) + "HISt " + NameFromListItem(variate);
 
   const std::optional<std::string> width = TypedNumber(v, "txtWidth", v.Ticked("chkWidth"));
-  if (!width) return NotANumber("txtWidth");
+  if (!width) return WidthNotANumber("txtWidth");
   if (!width->empty()) command += ";WIDth" + *width;
   const std::optional<std::string> classes = TypedNumber(v, "txtClasses", v.Ticked("chkClasses"));
-  if (!classes) return NotANumber("txtClasses");
+  if (!classes) return WidthNotANumber("txtClasses");
   if (!classes->empty()) command += ";NUMber" + *classes;
 
   if (const std::string& title = v.Text("txtTitle"); !title.empty()) {
@@ -94,9 +94,9 @@ CommandOutcome HistogramCommand(const CommandInputs& in) {
 
   if (v.Ticked("chkXaxis")) {
     const std::optional<std::string> from = TypedNumber(v, "txtFrom");
-    if (!from) return NotANumber("txtFrom");
+    if (!from) return WidthNotANumber("txtFrom");
     const std::optional<std::string> to = TypedNumber(v, "txtTo");
-    if (!to) return NotANumber("txtTo");
+    if (!to) return WidthNotANumber("txtTo");
     if (!from->empty() && !to->empty()) command += ";XAX" + *from + *to;
   }
   return CommandOutcome::Send(command);

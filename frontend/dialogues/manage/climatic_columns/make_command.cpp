@@ -13,7 +13,7 @@
 namespace tolvar::dialogues::manage {
 namespace {
 
-std::string Trim(std::string_view text) {
+std::string TrimmedText(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
   return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
@@ -43,9 +43,9 @@ CommandOutcome MakeCommand(const CommandInputs& in) {
       p = i;
       break;
     }
-  const std::string into = ElementFromListItem(Trim(v.Text("cboInto")));
+  const std::string into = ElementFromListItem(TrimmedText(v.Text("cboInto")));
   if (auto problem = TypedTextProblem(into, "The column to save into")) return CommandOutcome::Refuse(*problem);
-  const std::string periodText = Trim(v.Text("txtPeriod"));
+  const std::string periodText = TrimmedText(v.Text("txtPeriod"));
   std::optional<std::int32_t> periods;
   if (!periodText.empty()) {
     periods = conv::TypedWholeNumber(periodText, conv::kWholeNumberMin, conv::kWholeNumberMax);
@@ -53,7 +53,7 @@ CommandOutcome MakeCommand(const CommandInputs& in) {
   }
 
   std::string command = "MAKe " + into;
-  const std::string label = ElementFromListItem(Trim(v.Text("cboLabel")));
+  const std::string label = ElementFromListItem(TrimmedText(v.Text("cboLabel")));
   if (v.Ticked("chkLabel") && !label.empty()) {
     if (auto problem = TypedTextProblem(label, "The label column")) return CommandOutcome::Refuse(*problem);
     command += " " + label;
@@ -67,7 +67,7 @@ CommandOutcome MakeCommand(const CommandInputs& in) {
     if (periods && (month > 1 || *periods < kPeriodCounts[static_cast<std::size_t>(p)]))
       command += " " + std::to_string(*periods);
   } else {
-    const std::string date = ElementFromListItem(Trim(v.Text("cboDate")));
+    const std::string date = ElementFromListItem(TrimmedText(v.Text("cboDate")));
     if (date.empty()) return CommandOutcome::Refuse(std::string(kNoDateColumnMessage));
     if (auto problem = TypedTextProblem(date, "The column of dates")) return CommandOutcome::Refuse(*problem);
     command += ";DATe " + date;

@@ -8,8 +8,6 @@
 namespace tolvar::dialogues::manage {
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
-
 std::string Trim(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};

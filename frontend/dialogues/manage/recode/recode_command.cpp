@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::int32_t kFixedRows = 1;
 
-std::string Trimmed(std::string_view text) {
+std::string TrimmedCell(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
   return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
@@ -18,7 +18,7 @@ std::string Trimmed(std::string_view text) {
 
 // A cell as its data line carries it: a number with ".", anything else as typed.
 std::string CellItem(const std::string& cell) {
-  const std::string item = Trimmed(cell);
+  const std::string item = TrimmedCell(cell);
   if (const std::optional<double> value = conv::ParseNumber(item); value && std::isfinite(*value))
     return conv::CStr(*value);
   return item;
@@ -43,7 +43,7 @@ CommandOutcome RecodeCommand(const CommandInputs& in) {
   std::string command = "RECode " + ElementFromListItem(from) + " " + intoColumn;
   if (v.Ticked("chkFactor")) {
     command += ";FAC";
-    const std::string label = Trimmed(v.Text("cboLabel"));
+    const std::string label = TrimmedCell(v.Text("cboLabel"));
     if (v.Ticked("chkLabel") && !label.empty()) {
       if (auto problem = TypedTextProblem(label, "The label column")) return CommandOutcome::Refuse(*problem);
       command += " " + label;

@@ -8,7 +8,7 @@
 namespace tolvar::dialogues::manage {
 namespace {
 
-std::string Trimmed(std::string_view text) {
+std::string TrimmedValue(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
@@ -16,7 +16,7 @@ std::string Trimmed(std::string_view text) {
 
 // The value to leave out as the command carries it; nothing when it is no number.
 std::optional<std::string> OmittedValue(std::string_view typed, const WorksheetView& ws) {
-  const std::string value = Trimmed(typed);
+  const std::string value = TrimmedValue(typed);
   if (value == "*" || value == "**" || value == "***")
     return conv::CStr(WsGetMissingValue(ws, static_cast<int>(value.size()) - 1));
   return TypedNumberText(value);
@@ -54,7 +54,7 @@ CommandOutcome StackCommand(const CommandInputs& in) {
     command += ";REPeat " + repeat + ";RINto " + repeatInto;
   }
 
-  if (v.Ticked("chkOmit") && !Trimmed(v.Text("TxtOmit")).empty()) {
+  if (v.Ticked("chkOmit") && !TrimmedValue(v.Text("TxtOmit")).empty()) {
     const std::optional<std::string> omitted = OmittedValue(v.Text("TxtOmit"), ws);
     if (!omitted) return CommandOutcome::Refuse(std::string(kNotANumberMessage));
     command += ";omit " + *omitted;

@@ -15,9 +15,9 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
-using testing::WorksheetWithColumns;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
+using dialogues::testing::WorksheetWithColumns;
 
 constexpr std::string_view kTags[] = {";FVA", ";RES", ";SRE"};
 constexpr SaveBoxes kSaveBoxes{.tags = kTags};

@@ -14,6 +14,9 @@
 
 namespace tolvar::dialogues {
 
+// The end of each line of a command text.
+inline constexpr std::string_view kCrLf = "\r\n";
+
 // The message for a typed number that is none.
 inline constexpr std::string_view kNotANumberMessage = "A value that you have specified is not a valid number";
 

@@ -10,7 +10,7 @@ namespace {
 using namespace tolvar::tables;
 
 // The whole text of the weight box (X3 (Wt)) when it is ticked and names something before "(".
-std::string Weight(const ControlValues& v) {
+std::string WeightOption(const ControlValues& v) {
   if (!v.Ticked("ChkWeights") || Trimmed(ElementFromListItem(v.Text("cboWeights"))).empty()) return {};
   return v.Text("cboWeights");
 }
@@ -32,7 +32,7 @@ TableRequest FrequencyTablesRequest(const ControlValues& v) {
       }
     }
   }
-  r.statistics.push_back({"", option == 0 ? kCount : kPercent, Weight(v), factorIndex, 0, false});
+  r.statistics.push_back({"", option == 0 ? kCount : kPercent, WeightOption(v), factorIndex, 0, false});
   r.filterColumn = FilterColumnOf(v, "Chkfilter", "CboFilter").value_or(0);
   r.decimals = DecimalPlacesFormat(v.Text("txtDecimal"));
   std::int32_t columns = 1;

@@ -14,7 +14,7 @@
 namespace tolvar::dialogues::tables {
 namespace {
 
-constexpr int kButtonTop = 4980;
+constexpr int kResponseButtonTop = 4980;
 constexpr int kWeightsTop = 2100;             // the respondents' weights, alone
 constexpr int kWeightsUnderResponses = 2940;  // under the response table's weights
 
@@ -49,7 +49,7 @@ void dlg_MultResponse::LayOutStandardButtons() {
   // Help, Reset, Cancel and OK in a row at the bottom right.
   int left = ScaleWidth() - 4 * 1210;
   for (ui::CommandButton* button : {cmdHelp, cmdReset, cmdCancel, cmdOkay}) {
-    button->Move(left, kButtonTop, 1100, 360);
+    button->Move(left, kResponseButtonTop, 1100, 360);
     left += 1210;
   }
 }

@@ -8,7 +8,7 @@
 namespace tolvar::dialogues::text {
 namespace {
 
-constexpr std::string_view kNoWorksheetTag = "NoWorksheet";
+constexpr std::string_view kUserNoWorksheetTag = "NoWorksheet";
 
 // The visible captions of the menu that cboMenus names, then one empty entry.
 void FillCaptions(ui::ComboBox& list, MacroHost& host, const ControlValues& values) {
@@ -23,7 +23,7 @@ void FillCaptions(ui::ComboBox& list, MacroHost& host, const ControlValues& valu
 
 dlg_AddMacro::dlg_AddMacro(DialogueServices& services)
     : Dialogue(kForm, services), host_(AreaService(services.macros, kForm.name)) {
-  SetTag(std::string(kNoWorksheetTag));
+  SetTag(std::string(kUserNoWorksheetTag));
 }
 
 void dlg_AddMacro::WireControls() {
@@ -58,7 +58,7 @@ bool dlg_AddMacro::CarryOut(Trigger /*trigger*/) {
 
 dlg_RemoveMacro::dlg_RemoveMacro(DialogueServices& services)
     : Dialogue(kForm, services), host_(AreaService(services.macros, kForm.name)) {
-  SetTag(std::string(kNoWorksheetTag));
+  SetTag(std::string(kUserNoWorksheetTag));
 }
 
 void dlg_RemoveMacro::WireControls() { OnClick("cboMenus", [this] { MenuChosen(); }); }

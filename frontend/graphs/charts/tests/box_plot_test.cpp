@@ -252,15 +252,15 @@ struct BoxWorksheet : testing::MemoryWorksheet {
   }
 };
 
-struct Drawn {
+struct BoxPlotDrawn {
   Chart chart;
   BoxPlotState state;
   ChartOutcome outcome;
 };
 
-Drawn Draw(const testing::MemoryWorksheet& ws, std::string_view line, std::mt19937* jitter = nullptr,
+BoxPlotDrawn Draw(const testing::MemoryWorksheet& ws, std::string_view line, std::mt19937* jitter = nullptr,
            int presentationMode = 0) {
-  Drawn d;
+  BoxPlotDrawn d;
   SetDefaults(d.chart, false, presentationMode);
   d.outcome = CreateBoxPlot(line, ws.Sources(jitter, presentationMode), "Graph3", d.chart, d.state);
   return d;
@@ -268,7 +268,7 @@ Drawn Draw(const testing::MemoryWorksheet& ws, std::string_view line, std::mt199
 
 TEST(CreateBoxPlot, TwoFactorsGiveBoxesByLevelPairs) {
   const BoxWorksheet ws;
-  const Drawn d = Draw(ws, "BOX X1;BY X5,X6");
+  const BoxPlotDrawn d = Draw(ws, "BOX X1;BY X5,X6");
   ASSERT_TRUE(d.outcome.Drawn()) << d.outcome.error;
   EXPECT_EQ(d.outcome.caption, "Box Plot of X1 by Variety and X6: Graph3");
   EXPECT_EQ(Titles(d.chart), (std::vector<std::string>{"a - p", "a - q", "a - r", "b - p", "b - q", "b - r"}));
@@ -296,7 +296,7 @@ TEST(CreateBoxPlot, TwoFactorsGiveBoxesByLevelPairs) {
 
 TEST(CreateBoxPlot, ColumnsByAFactorAndTheCaption) {
   const BoxWorksheet ws;
-  const Drawn d = Draw(ws, "BOX X1,X2,X3;BY X5");
+  const BoxPlotDrawn d = Draw(ws, "BOX X1,X2,X3;BY X5");
   ASSERT_TRUE(d.outcome.Drawn()) << d.outcome.error;
   EXPECT_EQ(d.outcome.caption, "Box Plot of X1, Yield by Variety: Graph3");
   EXPECT_EQ(Titles(d.chart),
@@ -311,14 +311,14 @@ TEST(CreateBoxPlot, ColumnsByAFactorAndTheCaption) {
 
 TEST(CreateBoxPlot, OneColumnBoxesAreCyanAndLevelsWithoutRowsCloseUp) {
   const BoxWorksheet ws;
-  const Drawn d = Draw(ws, "BOX 'weight';BY X7");
+  const BoxPlotDrawn d = Draw(ws, "BOX 'weight';BY X7");
   ASSERT_TRUE(d.outcome.Drawn()) << d.outcome.error;
   EXPECT_EQ(Titles(d.chart), (std::vector<std::string>{"n", "s"}));
   EXPECT_EQ(LabelTexts(d.chart.bottom), (std::vector<std::string>{"n", "s"}));
   EXPECT_EQ(d.chart.series[1].box.position, 1);
   EXPECT_EQ(d.chart.series[0].fillColour, (Rgb{0, 255, 255}));
   EXPECT_EQ(d.chart.bottom.maximum, 2);
-  const Drawn plain = Draw(ws, "BOX X2");
+  const BoxPlotDrawn plain = Draw(ws, "BOX X2");
   EXPECT_EQ(Titles(plain.chart), (std::vector<std::string>{"Weight"}));
   EXPECT_EQ(plain.chart.series[0].fillColour, (Rgb{0, 255, 255}));
   EXPECT_EQ(plain.outcome.caption, "Box Plot of Weight: Graph3");
@@ -346,18 +346,18 @@ TEST(CreateBoxPlot, OptionsAndTheSeriesTheyLeave) {
   const BoxWorksheet ws;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    const Drawn d = Draw(ws, c.line);
+    const BoxPlotDrawn d = Draw(ws, c.line);
     ASSERT_TRUE(d.outcome.Drawn()) << d.outcome.error;
     EXPECT_EQ(Titles(d.chart), c.titles);
     if (c.caption) {
       EXPECT_EQ(d.outcome.caption, c.caption);
     }
   }
-  const Drawn dots = Draw(ws, "BOX X2;DOT;NOS");
+  const BoxPlotDrawn dots = Draw(ws, "BOX X2;DOT;NOS");
   EXPECT_EQ(dots.chart.series[0].kind, SeriesKind::Line);
   EXPECT_EQ(Ys(dots.chart.series[0]).size(), 12u);
   EXPECT_TRUE(dots.chart.series[0].pointer.visible);
-  const Drawn lines = Draw(ws, "BOX X2;LIN");
+  const BoxPlotDrawn lines = Draw(ws, "BOX X2;LIN");
   EXPECT_EQ(Ys(lines.chart.series[0]), (std::vector<double>{1, 3.5, 6.5, 9.5, 12}));
 }
 
@@ -374,14 +374,14 @@ TEST(CreateBoxPlot, MeansWithDeviationMultiples) {
   const BoxWorksheet ws;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    const Drawn d = Draw(ws, c.line);
+    const BoxPlotDrawn d = Draw(ws, c.line);
     ASSERT_EQ(d.chart.series.size(), 2u);
     EXPECT_EQ(d.chart.series[1].points.size(), c.pointsPerBox);
     EXPECT_EQ(d.chart.series[1].points[0].y, 6.5);
     EXPECT_EQ(d.state.meansSeriesIndex, 1);
     EXPECT_EQ(d.chart.series[1].pointer.width, 15);
   }
-  const Drawn d = Draw(ws, "BOX X2;MEA;SDE 3");
+  const BoxPlotDrawn d = Draw(ws, "BOX X2;MEA;SDE 3");
   const double sd = std::sqrt(13.0);
   EXPECT_EQ(Ys(d.chart.series[1]), (std::vector<double>{6.5, 6.5 + sd, 6.5 - sd, 6.5 + 2 * sd, 6.5 - 2 * sd}));
 }
@@ -390,7 +390,7 @@ TEST(CreateBoxPlot, ShortGroupsAreDrawnFromTheirOwnValues) {
   testing::MemoryWorksheet ws;
   ws.columns.AddVariate(1, "", {1, 2, 6, 5});
   ws.columns.AddFactor(2, "", {1, 1, 1, 2}, {"three", "one"});
-  const Drawn d = Draw(ws, "BOX X1;BY X2;NOT;MEA;SDE 2");
+  const BoxPlotDrawn d = Draw(ws, "BOX X1;BY X2;NOT;MEA;SDE 2");
   ASSERT_TRUE(d.outcome.Drawn()) << d.outcome.error;
   EXPECT_EQ(Ys(d.chart.series[0]), (std::vector<double>{1, 2, 6}));
   EXPECT_EQ(Ys(d.chart.series[1]), (std::vector<double>{5}));
@@ -407,13 +407,13 @@ TEST(CreateBoxPlot, ShortGroupsAreDrawnFromTheirOwnValues) {
 
 TEST(CreateBoxPlot, WidthsTitlesAndHorizontalBoxes) {
   const BoxWorksheet ws;
-  const Drawn wide = Draw(ws, "BOX X1,X2;WID 20.5;TIT \"Heights; cm\"");
+  const BoxPlotDrawn wide = Draw(ws, "BOX X1,X2;WID 20.5;TIT \"Heights; cm\"");
   ASSERT_TRUE(wide.outcome.Drawn()) << wide.outcome.error;
   EXPECT_EQ(wide.chart.series[0].box.width, 20);  // 20.5 halves to even
   EXPECT_EQ(wide.chart.title.text, "Heights; cm");
   EXPECT_EQ(wide.outcome.caption, "Box Plot of X1, Weight: Graph3");
 
-  const Drawn lying = Draw(ws, "BOX X2;BY X5;HOR;PRI 11");
+  const BoxPlotDrawn lying = Draw(ws, "BOX X2;BY X5;HOR;PRI 11");
   ASSERT_TRUE(lying.outcome.Drawn()) << lying.outcome.error;
   EXPECT_EQ(lying.chart.series[1].kind, SeriesKind::HorizontalBoxPlot);
   EXPECT_EQ(lying.chart.series[1].box.width, 11);
@@ -436,7 +436,7 @@ TEST(CreateBoxPlot, WidthsTitlesAndHorizontalBoxes) {
   }
   counts.columns.AddVariate(1, "", values);
   counts.columns.AddFactor(2, "", levels, {"x", "y", "z"});
-  const Drawn proportional = Draw(counts, "BOX X1;BY X2;PRO;WID 15");
+  const BoxPlotDrawn proportional = Draw(counts, "BOX X1;BY X2;PRO;WID 15");
   std::vector<int> widths;
   for (const Series& s : proportional.chart.series) widths.push_back(s.box.width);
   EXPECT_EQ(widths, (std::vector<int>{8, 15, 4}));
@@ -445,7 +445,7 @@ TEST(CreateBoxPlot, WidthsTitlesAndHorizontalBoxes) {
 TEST(CreateBoxPlot, LyingDotsAndWhiskersToTheExtremes) {
   const BoxWorksheet ws;
   std::mt19937 generator(3);
-  const Drawn dots = Draw(ws, "BOX X2,X1;HOR;DOT;JIT;NOS", &generator);
+  const BoxPlotDrawn dots = Draw(ws, "BOX X2,X1;HOR;DOT;JIT;NOS", &generator);
   ASSERT_TRUE(dots.outcome.Drawn()) << dots.outcome.error;
   EXPECT_TRUE(dots.state.boxesHorizontal);
   ASSERT_EQ(Titles(dots.chart), (std::vector<std::string>{"Weight", "X1"}));
@@ -458,7 +458,7 @@ TEST(CreateBoxPlot, LyingDotsAndWhiskersToTheExtremes) {
   testing::MemoryWorksheet ws2;
   ws2.columns.AddVariate(1, "", {-50, 1, 2, 3, 4, 5, 6, 90});
   ws2.columns.AddVariate(2, "", {4, 4, 4, 4, 4, 30});
-  const Drawn whiskers = Draw(ws2, "BOX X1,X2;WHI");
+  const BoxPlotDrawn whiskers = Draw(ws2, "BOX X1,X2;WHI");
   EXPECT_EQ(whiskers.chart.series[0].box.whiskerLength, kWhiskersToExtremes);
   EXPECT_FALSE(whiskers.chart.series[0].box.extremeOutliersVisible);
   EXPECT_EQ(whiskers.chart.series[1].box.whiskerLength, 1.5);  // equal hinges keep their outliers
@@ -472,7 +472,7 @@ TEST(CreateBoxPlot, BrokenLinesAreErrorMessages) {
   const BoxWorksheet ws;
   for (const char* line : lines) {
     SCOPED_TRACE(line);
-    const Drawn d = Draw(ws, line);
+    const BoxPlotDrawn d = Draw(ws, line);
     EXPECT_FALSE(d.outcome.Drawn());
     EXPECT_TRUE(d.outcome.caption.empty());
     EXPECT_EQ(d.outcome.error.rfind("An error in the command has caused ", 0), 0u) << d.outcome.error;
@@ -482,7 +482,7 @@ TEST(CreateBoxPlot, BrokenLinesAreErrorMessages) {
 TEST(CreateBoxPlot, JitterSpreadsDotsAcrossTheBoxWidthRepeatably) {
   const BoxWorksheet ws;
   const auto offsets = [&](std::mt19937* generator, const char* line) {
-    const Drawn d = Draw(ws, line, generator);
+    const BoxPlotDrawn d = Draw(ws, line, generator);
     std::vector<double> xs;
     for (const ChartPoint& p : d.chart.series.back().points) xs.push_back(p.x - 1);
     return xs;
@@ -500,7 +500,7 @@ TEST(CreateBoxPlot, JitterSpreadsDotsAcrossTheBoxWidthRepeatably) {
   std::mt19937 unused(7);
   EXPECT_EQ(offsets(&unused, "BOX X1,X2;WID 10;DOT;NOS"), std::vector<double>(12, 0.0));
   // Presentation mode thickens the dots.
-  const Drawn shown = Draw(ws, "BOX X1;DOT", nullptr, 1);
+  const BoxPlotDrawn shown = Draw(ws, "BOX X1;DOT", nullptr, 1);
   EXPECT_EQ(shown.chart.series[1].pointer.width, 6);
   EXPECT_EQ(shown.chart.series[0].box.medianPenWidth, 3);
 }
@@ -515,7 +515,7 @@ TEST(CreateBoxPlot, FiftyThousandRows) {
   }
   ws.columns.AddVariate(1, "", values);
   ws.columns.AddFactor(2, "", levels, {"a", "b", "c"});
-  const Drawn d = Draw(ws, "BOX X1;BY X2;NOT");
+  const BoxPlotDrawn d = Draw(ws, "BOX X1;BY X2;NOT");
   ASSERT_TRUE(d.outcome.Drawn()) << d.outcome.error;
   EXPECT_EQ(d.state.counts, (std::vector<std::int32_t>{16725, 16725, 16725}));
   EXPECT_EQ(d.chart.series[0].points.back().y, 50175);

@@ -27,7 +27,7 @@ struct SiteWorksheet : testing::MemoryWorksheet {
 
 using testing::Drawn;
 
-Drawn Draw(const testing::MemoryWorksheet& ws, const std::string& line) {
+Drawn DrawFactorChart(const testing::MemoryWorksheet& ws, const std::string& line) {
   return testing::DrawMessage(HandleFactorPlotCommand, ws, line, "Graph3");
 }
 
@@ -45,7 +45,7 @@ std::vector<std::string> Labels(const Series& s) {
 
 TEST(FactorChart, OneFactorDrawsOneSeriesOfItsLevels) {
   const SiteWorksheet ws;
-  const Drawn d = Draw(ws, "FPL X1;STA 1;BAR");
+  const Drawn d = DrawFactorChart(ws, "FPL X1;STA 1;BAR");
   ASSERT_TRUE(d.outcome.Drawn()) << d.outcome.error;
   EXPECT_EQ(d.outcome.caption, "Graph3: Factor plot of Site");
   ASSERT_EQ(d.chart.series.size(), 1u);
@@ -63,7 +63,7 @@ TEST(FactorChart, OneFactorDrawsOneSeriesOfItsLevels) {
 
 TEST(FactorChart, ClusterFactorRunsAlongTheAxisWithOneSeriesPerCategoryLevel) {
   const SiteWorksheet ws;
-  const Drawn d = Draw(ws, "FPL X1;BY X2;STA 1;BAR");
+  const Drawn d = DrawFactorChart(ws, "FPL X1;BY X2;STA 1;BAR");
   ASSERT_TRUE(d.outcome.Drawn()) << d.outcome.error;
   EXPECT_EQ(d.outcome.caption, "Graph3: Factor plot of Site by Year");
   ASSERT_EQ(d.chart.series.size(), 3u);
@@ -76,7 +76,7 @@ TEST(FactorChart, ClusterFactorRunsAlongTheAxisWithOneSeriesPerCategoryLevel) {
   EXPECT_EQ(d.chart.bottom.title.text, "Year");
   EXPECT_TRUE(d.chart.legend.visible);
 
-  const Drawn titled = Draw(ws, R"(FPL X1;BY X2;STA 1;TIT "  My  Chart ";BAR)");
+  const Drawn titled = DrawFactorChart(ws, R"(FPL X1;BY X2;STA 1;TIT "  My  Chart ";BAR)");
   EXPECT_EQ(titled.outcome.caption, "Graph3: Factor plot of Site");
   EXPECT_EQ(titled.chart.bottom.title.text, "Site");
   EXPECT_EQ(titled.chart.title.text, "  My  Chart ") << "the title keeps its case and blanks";
@@ -100,7 +100,7 @@ TEST(FactorChart, ItemsSetKindStatisticAndTitles) {
            Case{"fpl x1 ;  sta 8,x3 ; bar;pie", SeriesKind::Pie, "Site", "Variance of Yield"},
            Case{"PIE;FPL X1;HBA;STA 5,X3", SeriesKind::HorizontalBar, "Median of Yield", "Site"},
        }) {
-    const Drawn d = Draw(ws, c.line);
+    const Drawn d = DrawFactorChart(ws, c.line);
     ASSERT_TRUE(d.outcome.Drawn()) << c.line << ": " << d.outcome.error;
     EXPECT_EQ(d.chart.series[0].kind, c.kind) << c.line;
     EXPECT_EQ(d.chart.bottom.title.text, c.bottom) << c.line;
@@ -108,56 +108,56 @@ TEST(FactorChart, ItemsSetKindStatisticAndTitles) {
     EXPECT_EQ(d.chart.left.valueFormat, "0.###") << c.line;
   }
   // Halves round to the even code: 4.5 and 3.5 both give the mean.
-  const Drawn mean = Draw(ws, "FPL X1;STA 4,X3;BAR");
+  const Drawn mean = DrawFactorChart(ws, "FPL X1;STA 4,X3;BAR");
   for (const char* line : {"FPL X1;STA 4.5,X3;BAR", "FPL X1;STA 3.5,X3;BAR"}) {
-    const Drawn d = Draw(ws, line);
+    const Drawn d = DrawFactorChart(ws, line);
     EXPECT_EQ(d.chart, mean.chart) << line;
   }
   EXPECT_EQ(Values(mean.chart.series[0]), (std::vector<std::optional<double>>{4, 0, 7}));
   // No statistic, or a mean without a data column: every point a gap, under an empty caption.
   for (const char* line : {"FPL X1;BAR", "FPL X1;STA 0;BAR", "FPL X1;STA 4;BAR"}) {
-    const Drawn d = Draw(ws, line);
+    const Drawn d = DrawFactorChart(ws, line);
     ASSERT_TRUE(d.outcome.Drawn()) << line;
     for (const ChartPoint& p : d.chart.series[0].points) EXPECT_TRUE(p.missing) << line;
   }
-  EXPECT_EQ(Draw(ws, "FPL X1;BAR").chart.left.title.text, "");
+  EXPECT_EQ(DrawFactorChart(ws, "FPL X1;BAR").chart.left.title.text, "");
 }
 
 TEST(FactorChart, PieShowsItsMarksAndListsItsSlices) {
   const SiteWorksheet ws;
-  const Drawn d = Draw(ws, "FPL 'site';STA 1;PIE");
+  const Drawn d = DrawFactorChart(ws, "FPL 'site';STA 1;PIE");
   ASSERT_TRUE(d.outcome.Drawn()) << d.outcome.error;
   EXPECT_EQ(d.chart.series[0].title, "'SITE'");
   EXPECT_TRUE(d.chart.series[0].marksVisible);
   EXPECT_TRUE(d.chart.legend.listsSlices);
-  EXPECT_FALSE(Draw(ws, "FPL X1;STA 1;BAR").chart.series[0].marksVisible);
+  EXPECT_FALSE(DrawFactorChart(ws, "FPL X1;STA 1;BAR").chart.series[0].marksVisible);
 }
 
 TEST(FactorChart, ZeroIsAValueAndOnlyCellsWithoutRowsOrStatisticAreGaps) {
   const SiteWorksheet ws;
   // Mid's yields -1 and 1 have the mean 0; Mid in 2002 holds one yield, whose variance does not
   // exist; High in 2001 has its second yield missing.
-  const Drawn mean = Draw(ws, "FPL X1;STA 4,X3;BAR");
+  const Drawn mean = DrawFactorChart(ws, "FPL X1;STA 4,X3;BAR");
   EXPECT_FALSE(mean.chart.series[0].points[1].missing);
   EXPECT_EQ(mean.chart.series[0].points[1].y, 0.0);
-  const Drawn variance = Draw(ws, "FPL X1;BY X2;STA 8,X3;BAR");
+  const Drawn variance = DrawFactorChart(ws, "FPL X1;BY X2;STA 8,X3;BAR");
   EXPECT_EQ(Values(variance.chart.series[1]), (std::vector<std::optional<double>>{std::nullopt, std::nullopt}));
   EXPECT_EQ(Values(variance.chart.series[0]), (std::vector<std::optional<double>>{8, std::nullopt}));
   // The filter keeps 1 and -1 only: High keeps rows 6 and 7, Low rows 1 and 2.
-  const Drawn filtered = Draw(ws, "FPL X1;BY X2;FIL X4;STA 1;BAR");
+  const Drawn filtered = DrawFactorChart(ws, "FPL X1;BY X2;FIL X4;STA 1;BAR");
   EXPECT_EQ(Values(filtered.chart.series[0]), (std::vector<std::optional<double>>{1, 1}));
   EXPECT_EQ(Values(filtered.chart.series[2]), (std::vector<std::optional<double>>{2, std::nullopt}));
   // Weights of 0 give a count of 0, still a bar.
   SiteWorksheet zero;
   zero.columns.columns[5].values = {0, 0, 0, 1, 1, 1, 1, 1};
-  EXPECT_EQ(Values(Draw(zero, "FPL X1;WEI X5;STA 1;BAR").chart.series[0]),
+  EXPECT_EQ(Values(DrawFactorChart(zero, "FPL X1;WEI X5;STA 1;BAR").chart.series[0]),
             (std::vector<std::optional<double>>{0, 2, 3}));
 }
 
 TEST(FactorChart, PercentagesAreOfTheWeightOfEveryRowOfTheCategoryColumn) {
   SiteWorksheet ws;
   ws.columns.columns[5].values = {1, 2, 1, 2, 1, 1, 2, -9999};  // total 10: a missing weight weighs 0
-  const Drawn d = Draw(ws, "FPL X1;WEI 'weight';FIL X4;STA 2;BAR");
+  const Drawn d = DrawFactorChart(ws, "FPL X1;WEI 'weight';FIL X4;STA 2;BAR");
   ASSERT_TRUE(d.outcome.Drawn()) << d.outcome.error;
   EXPECT_EQ(Values(d.chart.series[0]), (std::vector<std::optional<double>>{30, 30, 30}));
 }
@@ -184,7 +184,7 @@ TEST(FactorChart, FaultyMessagesAndColumnsAreRefusedWithAMessage) {
            Case{"FPL X1;WEI 'mass';STA 1;BAR", "a reference to no column in use ('MASS')"},
            Case{"FPL X1;STA 1E12;BAR", "a statistic code out of range (STA 1E12)"},
        }) {
-    const Drawn d = Draw(ws, c.line);
+    const Drawn d = DrawFactorChart(ws, c.line);
     EXPECT_EQ(d.outcome.error, CommandErrorMessage(c.reason)) << c.line;
     EXPECT_EQ(d.chart, testing::FreshChart()) << c.line << ": nothing half-made";
   }
@@ -195,7 +195,7 @@ TEST(FactorChart, ManyRowsAndCountsBeyondSixteenBits) {
   std::vector<double> levels(50'175);
   for (std::size_t i = 0; i < levels.size(); ++i) levels[i] = i < 40'000 ? 1 : 2;
   ws.columns.AddFactor(1, "", std::move(levels), {"a", "b"});
-  const Drawn d = Draw(ws, "FPL X1;STA 1;BAR");
+  const Drawn d = DrawFactorChart(ws, "FPL X1;STA 1;BAR");
   ASSERT_TRUE(d.outcome.Drawn()) << d.outcome.error;
   EXPECT_EQ(Values(d.chart.series[0]), (std::vector<std::optional<double>>{40'000, 10'175}));
   EXPECT_EQ(d.outcome.caption, "Graph3: Factor plot of X1");
@@ -217,7 +217,7 @@ TEST(FactorChart, CellsMatchPandasGroupby) {
   ws.columns.AddVariate(5, "Keep", filter);
   std::map<std::int32_t, Drawn> charts;
   for (std::int32_t code = 1; code <= 9; ++code)
-    charts[code] = Draw(ws, "FPL X1;BY X2;WEI X4;FIL X5;STA " + std::to_string(code) + ",X3;BAR");
+    charts[code] = DrawFactorChart(ws, "FPL X1;BY X2;WEI X4;FIL X5;STA " + std::to_string(code) + ",X3;BAR");
   std::size_t compared = 0;
   for (const auto& r : testing::ReadChartPeerCsv("factor_expected.csv")) {
     const auto level = std::stoul(r[0]) - 1, block = std::stoul(r[1]) - 1;
@@ -237,7 +237,7 @@ TEST(FactorChart, CellsMatchPandasGroupby) {
   }
   EXPECT_GT(compared, 0u);
   // A weight named in apostrophes weighs as its reference does.
-  const Drawn byName = Draw(ws, "FPL X1;BY X2;WEI 'weight';FIL X5;STA 5,X3;BAR");
+  const Drawn byName = DrawFactorChart(ws, "FPL X1;BY X2;WEI 'weight';FIL X5;STA 5,X3;BAR");
   EXPECT_EQ(byName.chart, charts.at(5).chart);
 }
 

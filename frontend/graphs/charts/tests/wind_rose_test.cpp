@@ -18,7 +18,7 @@ constexpr double kCalm = -9999, kMissing1 = -9998, kMissing2 = -9997;
 
 using testing::Drawn;
 
-Drawn Draw(const testing::MemoryWorksheet& ws, const std::string& line) {
+Drawn DrawWindRose(const testing::MemoryWorksheet& ws, const std::string& line) {
   return testing::DrawMessage(CreateWindrose, ws, line, "Graph2");
 }
 
@@ -44,7 +44,7 @@ TEST(WindRose, BearingsFallIntoTheSectorCentredNearest) {
   for (const Case& c : {Case{8, 22.4, 0}, {8, 22.5, 1}, {8, 360, 0}, {8, 720, 0}, {8, -50, 7}, {8, 337.5, 0},
                         {8, 337.4, 7}, {8, -1e9, 2}, {16, 11.25, 1}, {16, 11.2, 0}, {360, 0.5, 1}}) {
     const std::string line = c.sectors == 8 ? "ROS X1" : "ROS X1;SEC " + std::to_string(c.sectors);
-    const Drawn d = Draw(Bearings({c.bearing}), line);
+    const Drawn d = DrawWindRose(Bearings({c.bearing}), line);
     ASSERT_TRUE(d.outcome.Drawn()) << d.outcome.error;
     std::vector<double> expected(static_cast<std::size_t>(c.sectors), 0.0);
     expected[c.sector] = 100;
@@ -53,7 +53,7 @@ TEST(WindRose, BearingsFallIntoTheSectorCentredNearest) {
 }
 
 TEST(WindRose, OneClassIsALightBlueRoseWithoutLegend) {
-  const Drawn d = Draw(Bearings({0, 90, 90, 180}), R"(ROS X1;TIT "Station A")");
+  const Drawn d = DrawWindRose(Bearings({0, 90, 90, 180}), R"(ROS X1;TIT "Station A")");
   ASSERT_TRUE(d.outcome.Drawn()) << d.outcome.error;
   EXPECT_EQ(d.outcome.caption, "Graph2: Windrose of Wind");
   EXPECT_EQ(d.chart.title.text, "Station A");
@@ -95,11 +95,11 @@ TEST(WindRose, CalmsMakeAWhiteRingAndMissingValuesStayOutOfTheTotal) {
            Case{{10, kMissing1}, "1 observations, 1 missing value"},
            Case{{10, kCalm, kMissing1, kMissing2, 100}, "3 observations including 1 calm period, 2 missing values"},
        }) {
-    const Drawn d = Draw(Bearings(c.directions), "ROS X1");
+    const Drawn d = DrawWindRose(Bearings(c.directions), "ROS X1");
     ASSERT_TRUE(d.outcome.Drawn()) << d.outcome.error;
     EXPECT_EQ(d.chart.foot.text, c.foot);
   }
-  const Drawn d = Draw(Bearings({10, kCalm, kMissing1, kMissing2, 100}), "ROS X1");
+  const Drawn d = DrawWindRose(Bearings({10, kCalm, kMissing1, kMissing2, 100}), "ROS X1");
   ASSERT_EQ(d.chart.series.size(), 2u);
   const Series& calm = d.chart.series[1];
   EXPECT_EQ(calm.title, "Calm");
@@ -116,7 +116,7 @@ TEST(WindRose, ClassesStackFromTheHighestDownAndStrayClassesAreMissing) {
   ws.columns.AddVariate(1, "Wind", {0, 0, 90, 90, 180, kCalm, 0, 0, 0, 270, 270});
   // Class 0, class 4 and the rows beyond the class column are missing; 1.5 rounds to 2.
   ws.columns.AddFactor(2, "Speed", {1, 2, 1.5, 3, 3, 1, 0, 4, kMissing2}, {"low", "mid", "high"});
-  const Drawn d = Draw(ws, "ROS X1;BY X2");
+  const Drawn d = DrawWindRose(ws, "ROS X1;BY X2");
   ASSERT_TRUE(d.outcome.Drawn()) << d.outcome.error;
   EXPECT_EQ(d.outcome.caption, "Graph2: Windrose of Wind by Speed");
   EXPECT_EQ(d.chart.foot.text, "6 observations including 1 calm period, 5 missing values");
@@ -146,7 +146,7 @@ TEST(WindRose, ClassesStackFromTheHighestDownAndStrayClassesAreMissing) {
 TEST(WindRose, FactorDirectionsAndNamedColumns) {
   testing::MemoryWorksheet ws;
   ws.columns.AddFactor(1, "Quarter", {1, 2, 2, 4}, {"N", "E", "S", "W"});
-  const Drawn d = Draw(ws, "ROS 'quarter';SEC 4");
+  const Drawn d = DrawWindRose(ws, "ROS 'quarter';SEC 4");
   ASSERT_TRUE(d.outcome.Drawn()) << d.outcome.error;
   EXPECT_EQ(d.outcome.caption, "Graph2: Windrose of Quarter") << "a column named in apostrophes keeps its name";
   EXPECT_EQ(Radii(d.chart.series[0]), (std::vector<double>{25, 50, 0, 25}));
@@ -157,7 +157,7 @@ TEST(WindRose, FactorDirectionsAndNamedColumns) {
   ws.columns.AddVariate(2, "Speed", {5, 6, 7, 8});
   ws.columns.AddFactor(3, "Only", {1, 1, 1, 1}, {"all"});
   for (const char* line : {"ROS X1;BY X2;SEC 4", "ROS X1;BY X3;SEC 4"}) {
-    const Drawn one = Draw(ws, line);
+    const Drawn one = DrawWindRose(ws, line);
     ASSERT_TRUE(one.outcome.Drawn()) << one.outcome.error;
     ASSERT_EQ(one.chart.series.size(), 1u) << line;
     EXPECT_EQ(one.chart.series[0].title, "Windrose");
@@ -187,17 +187,17 @@ TEST(WindRose, FaultyMessagesAndColumnsAreRefusedWithAMessage) {
            Case{"ROS X1;BY X8", "a reference to no column in use (X8)"},
            Case{R"(ROS X1;TIT "Open)", R"(a title item without two double quotes (TIT "Open))"},
        }) {
-    const Drawn d = Draw(ws, c.line);
+    const Drawn d = DrawWindRose(ws, c.line);
     EXPECT_EQ(d.outcome.error, CommandErrorMessage(c.reason)) << c.line;
     EXPECT_EQ(d.chart, testing::FreshChart()) << c.line << ": nothing half-made";
   }
-  EXPECT_TRUE(Draw(ws, "ROS X1;SEC 360.5").outcome.Drawn()) << "360.5 rounds to 360";
+  EXPECT_TRUE(DrawWindRose(ws, "ROS X1;SEC 360.5").outcome.Drawn()) << "360.5 rounds to 360";
 }
 
 TEST(WindRose, ManyRowsCountBeyondSixteenBits) {
   std::vector<double> directions(50'175, 90.0);
   for (std::size_t i = 0; i < 40'000; ++i) directions[i] = kCalm;
-  const Drawn d = Draw(Bearings(std::move(directions)), "ROS X1");
+  const Drawn d = DrawWindRose(Bearings(std::move(directions)), "ROS X1");
   ASSERT_TRUE(d.outcome.Drawn()) << d.outcome.error;
   EXPECT_EQ(d.chart.foot.text, "50175 observations including 40000 calm periods");
   EXPECT_DOUBLE_EQ(Radii(d.chart.series[0])[2], 100.0);
@@ -216,7 +216,7 @@ TEST(WindRose, CountsMatchNumpyHistograms) {
   std::map<int, Drawn> roses;
   for (const auto& r : testing::ReadChartPeerCsv("rose_totals.csv")) {
     const int sectors = std::stoi(r[0]);
-    roses[sectors] = Draw(ws, "ROS X1;BY X2;SEC " + r[0]);
+    roses[sectors] = DrawWindRose(ws, "ROS X1;BY X2;SEC " + r[0]);
     const Drawn& d = roses[sectors];
     ASSERT_TRUE(d.outcome.Drawn()) << d.outcome.error;
     EXPECT_EQ(d.chart.foot.text,

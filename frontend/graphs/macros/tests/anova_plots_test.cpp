@@ -27,7 +27,7 @@ SheetLayout Experiment() {
   return layout;
 }
 
-std::string Lines(std::initializer_list<std::string_view> lines) {
+std::string AnovaLines(std::initializer_list<std::string_view> lines) {
   std::string text;
   for (std::string_view line : lines) text += std::string(line) + "\r\n";
   return text;
@@ -54,7 +54,7 @@ TEST(PlotAnova, OnewayAndRegressionForms) {
     std::string plotline;
   } kCases[] = {
       {"Oneway", ";means X4;resid X5\r\n",
-       Lines({"LINe X4", "symbol X4 14,8,65",
+       AnovaLines({"LINe X4", "symbol X4 14,8,65",
               "X6=mean(X1)*1;units  4", "line X6 11 1 65", "symbol X6 0",
               "LINe X1", "symbol X1 11,2,76",
               "LINe X5", "symbol X5 11,2,77",
@@ -72,7 +72,7 @@ TEST(PlotAnova, OnewayAndRegressionForms) {
               "PAR 9 ESS;eval;acc 4:par 8 EDF%;eval;acc 4",
               "PLOt X5X2;xax 0  5;yax %9 %8;href 0;tit \"Residual ssq = %p9 with %p8 d.f.\";nol"})},
       {"oneway", ";fval X4;resid X5\r\n",  // only "Oneway" selects the one-way form
-       Lines({"line X4 11 1 65", "symbol X4 0",
+       AnovaLines({"line X4 11 1 65", "symbol X4 0",
               "X6=mean(X1)*1;units  24", "line X6 11 1 65", "symbol X6 0",
               "LINe X1", "symbol X1 11,2,76",
               "LINe X5", "symbol X5 11,2,77",
@@ -123,14 +123,14 @@ TEST(PlotMeansAnova, DataLimitsAndBars) {
     std::string plotline;
   } kCases[] = {
       {"data and joined means", true, true, "", false, ";means X4\r\n",
-       Lines({"X5=mean(X1)*1;units  4", "line X5 1 1 65", "symbol X5 0",
+       AnovaLines({"X5=mean(X1)*1;units  4", "line X5 1 1 65", "symbol X5 0",
               "PAR 9 X5;ELE 1",
               "LINe X1", "symbol X1 11,0,76",
               "name X4 'trmean", "line X4 1 1 76", "symbol X4 14,8,76",
               "enter X6;data (1]4)", "name X6 'Factor", "fac X6  4",
               "PLOt X4X6;xax 0  5;ove X1X2;href %p9;tit \"Data and means for factor Variety\""})},
       {"means with 95% limits", false, false, "95", false, ";means X4;se X5\r\n",
-       Lines({"X6=mean(X1)*1;units  4", "line X6 1 1 65", "symbol X6 0",
+       AnovaLines({"X6=mean(X1)*1;units  4", "line X6 1 1 65", "symbol X6 0",
               "PAR 9 X6;ELE 1",
               "name X4 'trmean", "LINe X4", "symbol X4 6,5,76",
               "X9=X4-X5*tde(.975,edf%)", "name X9 'L95%", "LINe X9", "symbol X9 14,8,65",
@@ -138,7 +138,7 @@ TEST(PlotMeansAnova, DataLimitsAndBars) {
               "enter X7;data (1]4)", "name X7 'Factor", "fac X7  4",
               "PLOt X4X8X9X7;xax 0  5;href %p9;tit \"Means for levels of Variety\""})},
       {"data with sed and lsd bars", true, false, "", true, ";means X4\r\n",
-       Lines({"X5=mean(X1)*1;units  4", "line X5 1 1 65", "symbol X5 0",
+       AnovaLines({"X5=mean(X1)*1;units  4", "line X5 1 1 65", "symbol X5 0",
               "PAR 9 X5;ELE 1",
               "LINe X1", "symbol X1 11,0,76",
               "name X4 'trmean", "LINe X4", "symbol X4 14,8,76",
@@ -150,7 +150,7 @@ TEST(PlotMeansAnova, DataLimitsAndBars) {
               "PLOt X4X6;xax 0  5;ove X7X8;href %p9;tit \"Data and means for factor Variety\""})},
       // Both asked for (no dialogue does): the limits take two more columns instead of the bars'.
       {"bars and limits", false, false, "95", true, ";means X4;se X5\r\n",
-       Lines({"X6=mean(X1)*1;units  4", "line X6 1 1 65", "symbol X6 0",
+       AnovaLines({"X6=mean(X1)*1;units  4", "line X6 1 1 65", "symbol X6 0",
               "PAR 9 X6;ELE 1",
               "name X4 'trmean", "LINe X4", "symbol X4 6,5,76",
               "X8(1)=%p9:X8(2)=SDE*SQR(2/ 6)/2:par 8 X8;ele 2:X8(3)=%p8*tde(0.975,EDF%):par 7 X8;ele 3",
@@ -187,14 +187,14 @@ TEST(PlotmeansAnova2, FactorsDeclaredByLabelColumnOrLevelCount) {
       plot.FactorLabel2 = "Nitrogen";
       EXPECT_EQ(plot.PlotmeansAnova2(true, bars), std::nullopt);
       const std::string sedLsd =
-          bars ? Lines({"X7(1)=%p9:X7(2)=SDE*SQR(2/ 2)/2:par 8 X7;ele 2:X7(3)=%p8*tde(0.975,EDF%):par 7 X7;ele 3",
+          bars ? AnovaLines({"X7(1)=%p9:X7(2)=SDE*SQR(2/ 2)/2:par 8 X7;ele 2:X7(3)=%p8*tde(0.975,EDF%):par 7 X7;ele 3",
                         "X7(2)=%p9+%p8:X7(3)=%p9-%p8:X7(4)=%p9:X7(5)=%p9:X7(6)=%p9+%p7:X7(7)=%p9-%p7",
                         "ent X8;data 4(0.4) 3(0.6)",
                         "name X7 'sed&lsd", "line X7 1 1 76", "symbol X7 14,3,76"})
                : "";
       EXPECT_EQ(plot.Plotline,
                 std::string(kOpening) +
-                    Lines({"int x2 x3X7",
+                    AnovaLines({"int x2 x3X7",
                            "stats X4x2 x3;by X7;means X6X5X9",
                            "name X6 'trmean", "line X6 1 1 64", "symbol X6 8 0 64",
                            "name X5 'Varietm", "fac X5 L7",
@@ -202,7 +202,7 @@ TEST(PlotmeansAnova2, FactorsDeclaredByLabelColumnOrLevelCount) {
                            "X7=mean(X1)*1;units  4",
                            "PAR 9 X7;ELE 1"}) +
                     sedLsd +
-                    Lines({bars ? "PLOt X6X5;by X9;ove X7X8;href %p9;tit \"Means plot for Variety by Nitrogen\""
+                    AnovaLines({bars ? "PLOt X6X5;by X9;ove X7X8;href %p9;tit \"Means plot for Variety by Nitrogen\""
                                 : "PLOt X6X5;by X9;href %p9;tit \"Means plot for Variety by Nitrogen\""}));
       EXPECT_EQ(plot.AddCommand, ";means X4\r\n");
       EXPECT_EQ(plot.RemoveEnd, "REMove X4-X9\r\n");
@@ -218,7 +218,7 @@ TEST(PlotmeansAnova2, PointsWithoutLineAndLongNamesCutBySixCharacters) {
   plot.FactorLevel2 = 2;
   plot.FactorLabel2 = "Sorte";
   ASSERT_EQ(plot.PlotmeansAnova2(false, false), std::nullopt);
-  EXPECT_THAT(plot.Plotline, testing::HasSubstr(Lines({"name X5 'trmean", "LINe X5", "symbol X5 8 2 64",
+  EXPECT_THAT(plot.Plotline, testing::HasSubstr(AnovaLines({"name X5 'trmean", "LINe X5", "symbol X5 8 2 64",
                                                        "name X4 'Düngerm", "fac X4  3",
                                                        "name X8 'Sortem", "fac X8 L7",
                                                        "X6=mean(X1)*1;units  3"})));
@@ -233,7 +233,7 @@ TEST(PlotResidsAnova, AgainstFittedValuesOrAnotherColumn) {
     std::string plotline;
   } kCases[] = {
       {"simple against fitted", {"X1", "", "", "X2"}, false, false, "", ";fval X4;Resids X5\r\n",
-       Lines({"par 5 0",
+       AnovaLines({"par 5 0",
               "name X5 'Resids", "LINe X5", "symbol X5 11,2,76",
               "name X4 'Fitted",
               "%6=10*min(X4)-1", "%7=10*max(X4)+1",
@@ -241,20 +241,20 @@ TEST(PlotResidsAnova, AgainstFittedValuesOrAnotherColumn) {
               "PLOt X5X4;xax %p6 %p7;href %p5;tit \"Simple residuals against Fitted values\";nol"})},
       {"standardised against fitted, kind named", {"X1", "X9", "X10", "X2"}, false, true, " (linear)",
        ";fval X9;Sresids X10\r\n",
-       Lines({"par 5 -2 -1 0 1 2",
+       AnovaLines({"par 5 -2 -1 0 1 2",
               "name X10 'Sresids", "LINe X10", "symbol X10 11,2,76",
               "name X9 'Fitted",
               "%6=10*min(X9)-1", "%7=10*max(X9)+1",
               "par 6 %6/10;eval:par 7 %7/10;eval",
               "PLOt X10X9;xax %p6 %p7;href %p5;tit \"Standardised residuals against Fitted values (linear)\";nol"})},
       {"against a column named in apostrophes", {"", "'dose'", "X5", ""}, true, true, "", ";Sresids X5\r\n",
-       Lines({"par 5 -2 -1 0 1 2",
+       AnovaLines({"par 5 -2 -1 0 1 2",
               "name X5 'Sresids", "LINe X5", "symbol X5 11,2,76",
               "%6=10*min('dose')-1", "%7=10*max('dose')+1",
               "par 6 %6/10;eval:par 7 %7/10;eval",
               "PLOt X5'dose';xax %p6 %p7;href %p5;tit \"Standardised residuals against dose\";nol"})},
       {"against a list item", {"", "X3(dose)", "X5", ""}, true, false, "", ";Resids X5\r\n",
-       Lines({"par 5 0",
+       AnovaLines({"par 5 0",
               "name X5 'Resids", "LINe X5", "symbol X5 11,2,76",
               "%6=10*min(X3(dose))-1", "%7=10*max(X3(dose))+1",
               "par 6 %6/10;eval:par 7 %7/10;eval",

@@ -13,7 +13,7 @@ namespace {
 using ui::ControlRow, ui::FormTable, ui::kCommandButton, ui::kGrid, ui::kLabel;
 
 // clang-format off
-constexpr ControlRow kControls[] = {
+constexpr ControlRow kGridControls[] = {
     {.name = "ChartGrid1", .kind = kGrid, .at = {0, 0, 9600, 5400}, .anchor = ui::Anchor::Fill},
     {.name = "lblRefusal", .kind = kLabel, .at = {120, 5580, 8040, 255}, .saysRefusals = true,
      .anchor = ui::Anchor::Bottom},
@@ -22,7 +22,7 @@ constexpr ControlRow kControls[] = {
 };
 // clang-format on
 constinit const FormTable<> kGridForm = {.name = "dlg_ChartGrid", .caption = "Data Table", .size = {0, 0, 9600, 6120},
-                                         .controls = kControls,
+                                         .controls = kGridControls,
                                          .buttons = {.ok = {}, .cancel = "CancelButton", .help = {}, .reset = {}}};
 
 constexpr std::int32_t kMaxGridCells = std::numeric_limits<std::int32_t>::max() - 1;

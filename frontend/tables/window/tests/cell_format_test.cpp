@@ -131,7 +131,8 @@ class CellFormatTest : public TableWindowTest {
 TEST_F(CellFormatTest, FormatCellsOpensTheDialogueOfTheWindowsKind) {
   frmTable& w = ShowMeans();
   dlg_TableFormatCell& form = list->FormatCellDialogue();
-  QTimer::singleShot(0, [&] { FormDriver(form).Click("cmdCancel"); });
+  QObject userSteps;  // ends the steps below with the test
+  QTimer::singleShot(0, &userSteps, [&] { FormDriver(form).Click("cmdCancel"); });
   w.Menu("mnuFormatCells")->Trigger();
   EXPECT_EQ(form.Caller, &w);
   EXPECT_EQ(w.LastDialog, &form);
@@ -139,7 +140,7 @@ TEST_F(CellFormatTest, FormatCellsOpensTheDialogueOfTheWindowsKind) {
 
   frmTable& loaded = LoadedCopyOfMeans();
   dlg_TableFormatCellNoBackend& n = list->FormatCellNoBackendDialogue();
-  QTimer::singleShot(0, [&] { FormDriver(n).Click("cmdCancel"); });
+  QTimer::singleShot(0, &userSteps, [&] { FormDriver(n).Click("cmdCancel"); });
   loaded.Menu("mnuFormatCells")->Trigger();
   EXPECT_EQ(n.Caller, &loaded);
 }

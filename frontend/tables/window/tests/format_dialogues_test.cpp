@@ -141,7 +141,8 @@ TEST_F(TableWindowTest, EachOpeningFromTheMenuShowsTheTableAsItIsThen) {
   dlg_TableFormatData& data = list->FormatDataDialogue();
   std::int32_t shownWidth = 0;
   std::string shownFormat;
-  QTimer::singleShot(0, [&] {
+  QObject userSteps;  // ends the steps below with the test
+  QTimer::singleShot(0, &userSteps, [&] {
     shownWidth = grid.ColumnWidth();
     FormDriver(grid).SetValue("SldWidth", 3000);
     FormDriver(grid).PressCancel();
@@ -150,19 +151,19 @@ TEST_F(TableWindowTest, EachOpeningFromTheMenuShowsTheTableAsItIsThen) {
   EXPECT_EQ(shownWidth, w.fg().ColWidth(w.fg().FrozenCols()));
   EXPECT_FALSE(grid.IsLoaded()) << "Cancel closes it";
   w.fg().SetColWidth(w.fg().FrozenCols(), 2345);
-  QTimer::singleShot(0, [&] {
+  QTimer::singleShot(0, &userSteps, [&] {
     shownWidth = grid.ColumnWidth();
     FormDriver(grid).PressCancel();
   });
   w.Menu("mnuFormatGridSize")->Trigger();
   EXPECT_EQ(shownWidth, 2345) << "the table's width now, not the last opening's";
 
-  QTimer::singleShot(0, [&] {
+  QTimer::singleShot(0, &userSteps, [&] {
     FormDriver(data).SetText("cboFormat", "0.00");
     FormDriver(data).PressCancel();
   });
   w.Menu("mnuFormatData")->Trigger();
-  QTimer::singleShot(0, [&] {
+  QTimer::singleShot(0, &userSteps, [&] {
     shownFormat = FormDriver(data).Text("cboFormat");
     FormDriver(data).PressCancel();
   });
@@ -204,7 +205,8 @@ TEST_F(TableWindowTest, TheWindowAndItsFormatDialoguesOpenInPlace) {
     QPoint shownAt;
     std::string placement = "not shown";
     std::vector<std::string> findings;
-    QTimer::singleShot(0, [&] {
+    QObject userSteps;  // ends the step below with this pass of the loop
+    QTimer::singleShot(0, &userSteps, [&] {
       ui::Form& dialogue = *w.LastDialog;
       shownAt = dialogue.Window()->frameGeometry().center();
       placement = ui::test::PlacementFinding(dialogue);

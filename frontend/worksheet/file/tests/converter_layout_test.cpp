@@ -14,7 +14,7 @@
 namespace tolvar::worksheet {
 namespace {
 
-std::string Word(double value) {
+std::string NumberWord(double value) {
   std::uint8_t bytes[5];
   EncodeNumberWord(value, bytes, RealWriter::Converter);
   return std::string(reinterpret_cast<const char*>(bytes), 5);
@@ -61,7 +61,7 @@ std::vector<std::uint8_t> ConverterWorksheet(const std::string& title, const std
       names.clear();
     }
     names += c.name + static_cast<char>(0x80 + e + 1);
-    for (int r = 0; r < rows; ++r) data += r < count ? Word(c.values[static_cast<std::size_t>(r)]) : "     ";
+    for (int r = 0; r < rows; ++r) data += r < count ? NumberWord(c.values[static_cast<std::size_t>(r)]) : "     ";
   }
   blocks.push_back(Padded(names, 255));
   while (blocks.size() < 4) blocks.push_back(Padded("\x80", 255));
@@ -87,16 +87,16 @@ std::vector<std::uint8_t> ConverterWorksheet(const std::string& title, const std
   std::string head = std::string("@\r\xC1\x02\x67\x0C\x70\x00\x70\x01\x70", 11) + Padded(title + "\r", 101) +
                      std::string("\x03\x00\x00", 3);
   for (int c : {2, 0, 0, 1, 0, 100, labelColumns + 1, 3, 255, 1, capacity * rows, static_cast<int>(title.size()), 8, 1})
-    head += Word(c);
-  head += Word(-9999) + Word(-9999) + Word(-9999);
+    head += NumberWord(c);
+  head += NumberWord(-9999) + NumberWord(-9999) + NumberWord(-9999);
   for (int v : {10, 80, s, 81, 81, 0, labelColumns, labels, l, 9 * labels, 9, labelColumns, 10, 1, k, 5, 5, 0,
                 capacity, rows, x, 5 * rows, 5, n, 0, rows, x + 5 * rows * n, 5 * rows, 5, 0})
-    head += Word(v);
+    head += NumberWord(v);
 
   std::string strings;
   for (int i = 0; i < 10; ++i) strings += std::string(80, ' ') + "\r";
   std::string constants;
-  for (int i = 0; i < 10; ++i) constants += Word(-9999);
+  for (int i = 0; i < 10; ++i) constants += NumberWord(-9999);
   const std::string file = head + area + strings + labelBlock + constants + data;
   return std::vector<std::uint8_t>(file.begin(), file.end());
 }

@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kPasteLocked = "Some of the marked columns are locked, and so paste cannot be done";
 constexpr const char* kCutLocked = "Some of the marked columns are locked, and so cannot be deleted";
 constexpr const char* kOverwrite = "Do you wish to overwrite existing data?";
-constexpr const char* kTooLarge =
+constexpr const char* kClipboardTooLarge =
     "The data are too large to be pasted into the available area\r\nDo you want to continue, and lose some data?";
 
 class Clipboard : public ModelFixture {
@@ -124,7 +124,7 @@ TEST_F(Clipboard, TheTooLargeAndOverwriteQuestionsStopThePasteOnNo) {
   host.messages.clear();
   SelectValues(7, 7, 8, 7);  // two rows selected, three lines of data
   model.Paste("1\r2\r3\r");
-  EXPECT_EQ(Messages(), (std::vector<std::string>{kTooLarge}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{kClipboardTooLarge}));
   EXPECT_TRUE(Values(7).empty());
   host.answerYes = true;
   model.Paste("1\r2\r3\r");  // Yes: what fits

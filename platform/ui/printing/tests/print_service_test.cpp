@@ -224,7 +224,8 @@ TEST_F(PrintServiceTest, ThePreviewShowsThePagesAndStaysOpenWhenPrintingIsCancel
   std::string caption;
   bool stillOpen = false;
   prompts.AnswerPrint(test::PrintToFileChoice()).AnswerFile(std::nullopt);  // the user gives up at the file box
-  QTimer::singleShot(0, [&] {
+  QObject userSteps;  // ends the steps below with the test
+  QTimer::singleShot(0, &userSteps, [&] {
     dlg_Printer* window = service.PreviewWindow();
     ASSERT_NE(window, nullptr);
     caption = window->Caption();
@@ -246,7 +247,8 @@ TEST_F(PrintServiceTest, ThePreviewsHelpButtonShowsTheHelpOfThePreviewWindow) {
   std::vector<std::string> helpAskedFor;
   service.SetHelp([&](const Form& window) { helpAskedFor.push_back(window.Caption()); });
   const auto document = OutputLines(3);
-  QTimer::singleShot(0, [&] {
+  QObject userSteps;  // ends the steps below with the test
+  QTimer::singleShot(0, &userSteps, [&] {
     dlg_Printer* window = service.PreviewWindow();
     ASSERT_NE(window, nullptr);
     window->Find<CommandButton>("cmdHelp")->Click();
@@ -263,7 +265,8 @@ TEST_F(PrintServiceTest, PrintingFromThePreviewClosesItAndPageSetupLaysTheDocume
   landscape.landscape = true;
   int portraitPages = 0, landscapePages = 0;
   prompts.AnswerPageSetup(landscape).AnswerPrint(test::PrintToFileChoice()).AnswerFile(pdf.string());
-  QTimer::singleShot(0, [&] {
+  QObject userSteps;  // ends the steps below with the test
+  QTimer::singleShot(0, &userSteps, [&] {
     dlg_Printer* window = service.PreviewWindow();
     ASSERT_NE(window, nullptr);
     portraitPages = window->PageCount();

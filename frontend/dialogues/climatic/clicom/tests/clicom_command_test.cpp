@@ -21,7 +21,7 @@ using dialogues::testing::NoWorksheet;
 
 // A worksheet is current; paths go as typed, but those under "gone/" (no such folder) and those
 // holding "#" (no safe form).
-ProgramFacts Facts(std::string current = "/work/rain.wor") {
+ProgramFacts ClicomFacts(std::string current = "/work/rain.wor") {
   ProgramFacts facts;
   facts.currentWorksheet = std::move(current);
   facts.serverPathName = [](const std::string& path) -> std::string {
@@ -68,7 +68,7 @@ TEST(ClicomCommand, ClicomFilesWithTheirOptions) {
       {Options({{"txtMissing", "0"}, {"txtTrace", "0,0"}}), "CLIcom @daily.dat"},
       {Options({{"txtMissing", "-99,5"}, {"txtTrace", "0,5"}}), "CLIcom @daily.dat;MISsing -99.5;TRAce 0.5"},
   };
-  ExpectGolden(kClicomForm, kRows, NoWorksheet(), Facts());
+  ExpectGolden(kClicomForm, kRows, NoWorksheet(), ClicomFacts());
 }
 
 TEST(ClicomCommand, OtherFilesCallTheUsersMacro) {
@@ -84,8 +84,8 @@ TEST(ClicomCommand, OtherFilesCallTheUsersMacro) {
       // No worksheet is needed: the macro may make one.
       {Ascii({{"txtMacroName", " /lib/Climlib/ascread.tlv "}}), "@/lib/Climlib/ascread.tlv @daily.txt 0 2 X1"},
   };
-  ExpectGolden(kClicomForm, kRows, NoWorksheet(), Facts());
-  ExpectGolden(kClicomForm, kRows, NoWorksheet(), Facts(""));
+  ExpectGolden(kClicomForm, kRows, NoWorksheet(), ClicomFacts());
+  ExpectGolden(kClicomForm, kRows, NoWorksheet(), ClicomFacts(""));
 }
 
 TEST(ClicomCommand, RefusalsSendNothing) {
@@ -111,11 +111,11 @@ TEST(ClicomCommand, RefusalsSendNothing) {
       {Ascii({{"txtOmit", "1E12"}}), "", "The number of lines to omit is too large"},
       {Ascii({{"txtYearASCII", "3000000000"}}), "", "The number of years is too large"},
   };
-  ExpectGolden(kClicomForm, kRows, NoWorksheet(), Facts());
+  ExpectGolden(kClicomForm, kRows, NoWorksheet(), ClicomFacts());
 
   // CLICOM data needs a current worksheet.
   const GoldenRow kNoWorksheet[] = {{{{"txtImportFile", "daily.dat"}}, "", noWorksheet}};
-  ExpectGolden(kClicomForm, kNoWorksheet, NoWorksheet(), Facts(""));
+  ExpectGolden(kClicomForm, kNoWorksheet, NoWorksheet(), ClicomFacts(""));
 }
 
 TEST(ClicomCommand, TheWorksheetShowsTheFirstColumnImportedInto) {
@@ -129,7 +129,7 @@ TEST(ClicomCommand, TheWorksheetShowsTheFirstColumnImportedInto) {
       {Ascii({{"txtAsciiInto", "5 6"}}), "X5 6"},
   };
   for (const auto& c : kCases) {
-    const CommandOutcome outcome = BuildFrom(kClicomForm, c.changes, NoWorksheet(), Facts());
+    const CommandOutcome outcome = BuildFrom(kClicomForm, c.changes, NoWorksheet(), ClicomFacts());
     ASSERT_FALSE(outcome.Refused()) << outcome.refusal;
     EXPECT_EQ(outcome.scrollTo ? std::optional(outcome.scrollTo->elements) : std::nullopt, c.scrolledTo);
   }

@@ -14,9 +14,9 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
-using testing::WorksheetWithColumns;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
+using dialogues::testing::WorksheetWithColumns;
 
 // "RUN <data>" and a plot line after it; with the preview box filled, its text is the command.
 CommandOutcome RunCommand(const CommandInputs& in) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "frontend/core/text/text_utils.h"
+#include "frontend/dialogues/climatic/common/command_pieces.h"
 #include "frontend/dialogues/climatic/common/daily_display.h"
 #include "frontend/dialogues/support/model/command_preview.h"
 #include "frontend/dialogues/support/model/element_lists.h"
@@ -13,8 +14,6 @@
 
 namespace tolvar::dialogues::climatic::markov {
 namespace {
-
-constexpr char kLineEnd[] = "\r\n";
 
 // The x values: a column that holds them, or values typed for a new one.
 struct XValues {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "frontend/dialogues/climatic/common/command_pieces.h"
 #include "frontend/dialogues/climatic/markov/prepare/kept_days.h"
 #include "frontend/dialogues/climatic/markov/prepare/prepare_form.h"
 #include "frontend/dialogues/manage/common/new_worksheet_frame.h"
@@ -17,8 +18,7 @@
 namespace tolvar::dialogues::climatic::markov {
 namespace {
 
-constexpr char kLineEnd[] = "\r\n";
-constexpr std::int32_t kYearDays = 366;
+constexpr std::int32_t kDaysOfYear = 366;
 // The preparation's macro works in the worksheet's matrix.
 constexpr std::int32_t kMatrixOrder = 12;
 
@@ -53,8 +53,8 @@ std::string PeriodFactorLines(const std::string& factor, double days) {
   if (days > 29) return "MAKe " + factor + ";month" + kLineEnd;
   if (days <= 1) return {};
   const auto length = static_cast<std::int32_t>(days);
-  std::int32_t periods = static_cast<std::int32_t>(std::floor((kYearDays + 0.1) / days));
-  const std::int32_t rest = kYearDays - periods * length;
+  std::int32_t periods = static_cast<std::int32_t>(std::floor((kDaysOfYear + 0.1) / days));
+  const std::int32_t rest = kDaysOfYear - periods * length;
   std::int32_t last = rest + length;
   if (rest > 2) {
     ++periods;
@@ -115,7 +115,7 @@ CommandOutcome MarPrepCommand(const CommandInputs& in) {
       const std::string selected = "SELect " + data + " " + day + ";into ";
       if (kept.WrapsYearEnd()) text += selected + spare + ";if " + day + "<=" + conv::Str(kept.last) + kLineEnd;
       text += selected + data + day + ";if " + day + ">=" + conv::Str(kept.first) + " and " + day +
-              "<=" + conv::Str(kept.WrapsYearEnd() ? kYearDays : kept.last) + kLineEnd;
+              "<=" + conv::Str(kept.WrapsYearEnd() ? kDaysOfYear : kept.last) + kLineEnd;
       if (kept.WrapsYearEnd()) text += "SELect " + spare + ";into " + data + day + ";append" + kLineEnd;
       if (const std::string renumbering = DateRenumberingLine(kept); !renumbering.empty())
         text += renumbering + kLineEnd;

@@ -16,11 +16,7 @@
 namespace tolvar::dialogues::climatic::markov {
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
-
 using Piece = CommandPiece;
-
-bool Blank(std::string_view text) { return conv::TrimBlanks(text).empty(); }
 
 // A shape value read with "." or ",", in the sign form: " .72", "-1.5".
 Piece Shape(std::string_view typed) {

@@ -35,7 +35,7 @@ Changes Forms(int rad, int wind, int temp, int hum, Changes more) {
 
 // The worked example's boxes (X3 sunshine without a name, X2 Wind, X1 Tmx, X4 Tmn, X5 RHx,
 // X6 RHn), with these changes.
-Changes Example(Changes more) {
+Changes PenmanExample(Changes more) {
   Changes changes = {{"cboRad", "X3"},         {"cboWind", "X2(Wind)"}, {"cboTemp0", "X1(Tmx)"},
                      {"cboTemp1", "X4(Tmn)"}, {"cboHum0", "X5(RHx)"},  {"cboHum1", "X6(RHn)"},
                      {"cboHum2", "X1(Tmx)"},  {"cboHum3", "X4(Tmn)"}};
@@ -52,46 +52,46 @@ TEST(PenmanCommandTest, TheConversionLinesOfEveryForm) {
   const std::string rest = kRest;
   const GoldenRow kRows[] = {
       // The worked example: Change names, Run Penman-Monteith with its graph.
-      {Forms(0, 0, 0, 0, Example({{"chkPenman", "1"}, {"ChkPenGraph", "1"}})),
+      {Forms(0, 0, 0, 0, PenmanExample({{"chkPenman", "1"}, {"ChkPenGraph", "1"}})),
        "restore:warn off\r\nname X3 'suh'\r\n'msc='Wind'*0.011574\r\n'tmean=('Tmx' + 'Tmn')/2\r\n"
        "'ed'=0.611*exp(17.27*'Tmean/('Tmean+237.3))*('RHx'+'RHn')/200\r\n@pencalc 1"},
       // The macro without its graph; none unticked, whatever the graph box holds.
-      {Forms(0, 0, 0, 0, Example({{"chkPenman", "1"}})), kWarn + std::string("name X3 'suh'\r\n") + rest + "\r\n@pencalc 0"},
-      {Forms(0, 0, 0, 0, Example({{"ChkPenGraph", "1"}})), kWarn + std::string("name X3 'suh'\r\n") + rest},
+      {Forms(0, 0, 0, 0, PenmanExample({{"chkPenman", "1"}})), kWarn + std::string("name X3 'suh'\r\n") + rest + "\r\n@pencalc 0"},
+      {Forms(0, 0, 0, 0, PenmanExample({{"ChkPenGraph", "1"}})), kWarn + std::string("name X3 'suh'\r\n") + rest},
       // Copy Columns copies into a new column of the name.
-      {Forms(0, 0, 0, 0, Example({{"OptChange1", "0"}, {"OptChange0", "1"}})), kWarn + std::string("ent 'suh;data X3\r\n") + rest},
+      {Forms(0, 0, 0, 0, PenmanExample({{"OptChange1", "0"}, {"OptChange0", "1"}})), kWarn + std::string("ent 'suh;data X3\r\n") + rest},
       // Radiation: cal/cm2 is converted; MJ/m2 renames or copies a column of another name.
-      {Forms(1, 0, 0, 0, Example({})), kWarn + std::string("'mjo=X3/23.9\r\n") + rest},
-      {Forms(2, 0, 0, 0, Example({{"cboRad", "X2(Wind)"}})), kWarn + std::string("name 'Wind' 'mjo'\r\n") + rest},
-      {Forms(2, 0, 0, 0, Example({{"cboRad", "X2(Wind)"}, {"OptChange1", "0"}, {"OptChange0", "1"}})),
+      {Forms(1, 0, 0, 0, PenmanExample({})), kWarn + std::string("'mjo=X3/23.9\r\n") + rest},
+      {Forms(2, 0, 0, 0, PenmanExample({{"cboRad", "X2(Wind)"}})), kWarn + std::string("name 'Wind' 'mjo'\r\n") + rest},
+      {Forms(2, 0, 0, 0, PenmanExample({{"cboRad", "X2(Wind)"}, {"OptChange1", "0"}, {"OptChange0", "1"}})),
        kWarn + std::string("ent 'mjo;data X2\r\n") + rest},
       // Wind.
-      {Forms(0, 1, 0, 0, Example({})),
+      {Forms(0, 1, 0, 0, PenmanExample({})),
        kWarn + std::string("name X3 'suh'\r\n'msc='Wind'*0.018627\r\n'tmean=('Tmx' + 'Tmn')/2\r\n"
                            "'ed'=0.611*exp(17.27*'Tmean/('Tmean+237.3))*('RHx'+'RHn')/200")},
-      {Forms(1, 2, 0, 5, Example({})),
+      {Forms(1, 2, 0, 5, PenmanExample({})),
        kWarn + std::string("'mjo=X3/23.9\r\nname 'Wind' 'msc'\r\n'tmean=('Tmx' + 'Tmn')/2\r\n"
                            "'ed'=0.611*exp(17.27*'RHx'/('RHx'+237.3))")},
       // Temperature as one mean column, renamed or copied.
-      {Forms(1, 0, 1, 1, Example({})),
+      {Forms(1, 0, 1, 1, PenmanExample({})),
        kWarn + std::string("'mjo=X3/23.9\r\n'msc='Wind'*0.011574\r\nname 'Tmx' 'Tmean'\r\n"
                            "'ed'=0.611*exp(17.27*'Tmean/('Tmean+237.3))*'RHx'/100")},
-      {Forms(1, 0, 1, 4, Example({{"OptChange1", "0"}, {"OptChange0", "1"}})),
+      {Forms(1, 0, 1, 4, PenmanExample({{"OptChange1", "0"}, {"OptChange0", "1"}})),
        kWarn + std::string("'mjo=X3/23.9\r\n'msc='Wind'*0.011574\r\nent 'tmean;data X1\r\nent 'ed;data X5")},
       // Wet and dry bulb: each wet bulb temperature with the dry bulb one of its kind.
-      {Forms(1, 0, 0, 2, Example({})),
+      {Forms(1, 0, 0, 2, PenmanExample({})),
        kWarn + std::string("'mjo=X3/23.9\r\n'msc='Wind'*0.011574\r\n'tmean=('Tmx' + 'Tmn')/2\r\n"
                            "'ed'=0.611*exp(17.27*'RHx'/('RHx'+237.3))-'const(6)*('Tmx'-'RHx')\r\n"
                            "'ed'=('ed+0.611*exp(17.27*'RHn'/('RHn'+237.3))-'const(6)*('Tmn'-'RHn'))/2")},
-      {Forms(1, 0, 0, 3, Example({})),
+      {Forms(1, 0, 0, 3, PenmanExample({})),
        kWarn + std::string("'mjo=X3/23.9\r\n'msc='Wind'*0.011574\r\n'tmean=('Tmx' + 'Tmn')/2\r\n"
                            "'ed'=0.611*exp(17.27*'RHx'/('RHx'+237.3))-'const(6)*('RHn'-'RHx')")},
       // Vapour pressure renamed.
-      {Forms(1, 0, 0, 4, Example({})),
+      {Forms(1, 0, 0, 4, PenmanExample({})),
        kWarn + std::string("'mjo=X3/23.9\r\n'msc='Wind'*0.011574\r\n'tmean=('Tmx' + 'Tmn')/2\r\nname 'RHx' 'ed'")},
       // A column goes in as the worksheet names it, whatever the item's text says, and blanks
       // around an entry do not count.
-      {Forms(0, 0, 0, 0, Example({{"cboWind", " X2(Tmx) "}, {"cboRad", "x3"}})),
+      {Forms(0, 0, 0, 0, PenmanExample({{"cboWind", " X2(Tmx) "}, {"cboRad", "x3"}})),
        kWarn + std::string("name X3 'suh'\r\n") + rest},
   };
   ExpectGolden(kPenmanForm, kRows, *weather);
@@ -124,36 +124,36 @@ TEST(PenmanCommandTest, RefusesWhatThePenmanCalculationCannotUse) {
   const SheetView shortened(shortTmin);
   const GoldenRow kRows[] = {
       // Entries that name no data column, or an empty one.
-      {Forms(0, 0, 0, 0, Example({{"cboWind", "Wind"}})), "", lengths},
-      {Forms(0, 0, 0, 0, Example({{"cboWind", "'Wind'"}})), "", lengths},
-      {Forms(0, 0, 0, 0, Example({{"cboWind", "K2"}})), "", lengths},
-      {Forms(0, 0, 0, 0, Example({{"cboWind", "X40"}})), "", lengths},
+      {Forms(0, 0, 0, 0, PenmanExample({{"cboWind", "Wind"}})), "", lengths},
+      {Forms(0, 0, 0, 0, PenmanExample({{"cboWind", "'Wind'"}})), "", lengths},
+      {Forms(0, 0, 0, 0, PenmanExample({{"cboWind", "K2"}})), "", lengths},
+      {Forms(0, 0, 0, 0, PenmanExample({{"cboWind", "X40"}})), "", lengths},
       // Every box in use counts: the second temperature box and humidity boxes 1 to 3 too.
-      {Forms(0, 0, 0, 0, Example({{"cboTemp1", "X40"}})), "", lengths},
-      {Forms(0, 0, 0, 0, Example({{"cboHum1", "X40"}})), "", lengths},
-      {Forms(0, 0, 0, 2, Example({{"cboHum2", "X40"}})), "", lengths},
-      {Forms(0, 0, 0, 2, Example({{"cboHum3", "X7(Const)"}})), "", lengths},
+      {Forms(0, 0, 0, 0, PenmanExample({{"cboTemp1", "X40"}})), "", lengths},
+      {Forms(0, 0, 0, 0, PenmanExample({{"cboHum1", "X40"}})), "", lengths},
+      {Forms(0, 0, 0, 2, PenmanExample({{"cboHum2", "X40"}})), "", lengths},
+      {Forms(0, 0, 0, 2, PenmanExample({{"cboHum3", "X7(Const)"}})), "", lengths},
       // ... and a box not in use does not.
-      {Forms(0, 0, 1, 1, Example({{"cboTemp1", "X40"}, {"cboHum1", "X40"}, {"cboHum3", "X40"}})),
+      {Forms(0, 0, 1, 1, PenmanExample({{"cboTemp1", "X40"}, {"cboHum1", "X40"}, {"cboHum3", "X40"}})),
        kWarn + std::string("name X3 'suh'\r\n'msc='Wind'*0.011574\r\nname 'Tmx' 'Tmean'\r\n"
                            "'ed'=0.611*exp(17.27*'Tmean/('Tmean+237.3))*'RHx'/100")},
       // Typed text that could end the command.
-      {Forms(0, 0, 0, 0, Example({{"cboHum1", "X6:QUIt"}})), "",
+      {Forms(0, 0, 0, 0, PenmanExample({{"cboHum1", "X6:QUIt"}})), "",
        *TypedTextProblem("X6:QUIt", "The humidity column")},
   };
   ExpectGolden(kPenmanForm, kRows, *weather);
   // A shorter second temperature column, and a Date column of another length.
-  const GoldenRow kShort[] = {{Forms(0, 0, 0, 0, Example({})), "", lengths}};
+  const GoldenRow kShort[] = {{Forms(0, 0, 0, 0, PenmanExample({})), "", lengths}};
   ExpectGolden(kPenmanForm, kShort, *shortened);
   worksheet::Worksheet shortDate = WorkedExampleWeather();
   shortDate.columns[7].values.resize(365);
   const SheetView dates(shortDate);
-  const GoldenRow kDate[] = {{Forms(0, 0, 0, 0, Example({})), "", std::string(kPenmanDateLengthMessage)}};
+  const GoldenRow kDate[] = {{Forms(0, 0, 0, 0, PenmanExample({})), "", std::string(kPenmanDateLengthMessage)}};
   ExpectGolden(kPenmanForm, kDate, *dates);
 }
 
 TEST(PenmanCommandTest, NeedsFreeColumnsAndTheSiteColumns) {
-  const Changes example = Forms(0, 0, 0, 0, Example({}));
+  const Changes example = Forms(0, 0, 0, 0, PenmanExample({}));
   const SheetView tooSmall(WorkedExampleWeather(32));  // 8 with data, 24 free
   EXPECT_EQ(dialogues::testing::BuildFrom(kPenmanForm, example, *tooSmall).refusal,
             "Worksheet has 32 columns of which 8 have data\r\n"
@@ -173,15 +173,15 @@ TEST(PenmanCommandTest, OkWaitsForEveryBoxTheFormsUse) {
     bool ready;
   };
   const Case kCases[] = {
-      {Forms(0, 0, 0, 0, Example({})), true},
-      {Forms(0, 0, 0, 0, Example({{"cboRad", "  "}})), false},
-      {Forms(0, 0, 0, 0, Example({{"cboTemp1", ""}})), false},
-      {Forms(0, 0, 1, 0, Example({{"cboTemp1", ""}})), true},
-      {Forms(0, 0, 0, 2, Example({{"cboHum3", " "}})), false},
-      {Forms(0, 0, 0, 2, Example({{"cboHum2", ""}})), false},
-      {Forms(0, 0, 0, 3, Example({{"cboHum2", ""}, {"cboHum3", ""}})), true},
-      {Forms(0, 0, 0, 3, Example({{"cboHum1", ""}})), false},
-      {Forms(0, 0, 0, 5, Example({{"cboHum1", ""}})), true},
+      {Forms(0, 0, 0, 0, PenmanExample({})), true},
+      {Forms(0, 0, 0, 0, PenmanExample({{"cboRad", "  "}})), false},
+      {Forms(0, 0, 0, 0, PenmanExample({{"cboTemp1", ""}})), false},
+      {Forms(0, 0, 1, 0, PenmanExample({{"cboTemp1", ""}})), true},
+      {Forms(0, 0, 0, 2, PenmanExample({{"cboHum3", " "}})), false},
+      {Forms(0, 0, 0, 2, PenmanExample({{"cboHum2", ""}})), false},
+      {Forms(0, 0, 0, 3, PenmanExample({{"cboHum2", ""}, {"cboHum3", ""}})), true},
+      {Forms(0, 0, 0, 3, PenmanExample({{"cboHum1", ""}})), false},
+      {Forms(0, 0, 0, 5, PenmanExample({{"cboHum1", ""}})), true},
   };
   for (const Case& c : kCases) EXPECT_EQ(PenmanReady(ValuesFrom(kPenmanForm, c.changes)), c.ready);
 }
@@ -195,13 +195,13 @@ TEST(PenmanCommandTest, TheNamesMatterForAColumnOfAnotherNameThatAFormRenames) {
   };
   const Case kCases[] = {
       // Sun hours from X3 without a name: named by OK, but no other name to change.
-      {Forms(0, 0, 0, 0, Example({})), {false, false, false, false}},
+      {Forms(0, 0, 0, 0, PenmanExample({})), {false, false, false, false}},
       // Calculations never rename.
-      {Forms(1, 1, 0, 5, Example({{"cboRad", "X2(Wind)"}})), {false, false, false, false}},
-      {Forms(0, 0, 0, 0, Example({{"cboRad", "X2(Wind)"}})), {true, false, false, false}},
-      {Forms(2, 2, 1, 4, Example({})), {false, true, true, true}},
+      {Forms(1, 1, 0, 5, PenmanExample({{"cboRad", "X2(Wind)"}})), {false, false, false, false}},
+      {Forms(0, 0, 0, 0, PenmanExample({{"cboRad", "X2(Wind)"}})), {true, false, false, false}},
+      {Forms(2, 2, 1, 4, PenmanExample({})), {false, true, true, true}},
       // Entries that are no columns, blank ones, and a column already so named.
-      {Forms(2, 2, 1, 4, Example({{"cboRad", "Wind"}, {"cboWind", " "}, {"cboTemp0", "X40"}, {"cboHum0", "X3"}})),
+      {Forms(2, 2, 1, 4, PenmanExample({{"cboRad", "Wind"}, {"cboWind", " "}, {"cboTemp0", "X40"}, {"cboHum0", "X3"}})),
        {false, false, false, false}},
   };
   for (const Case& c : kCases) EXPECT_EQ(PenmanRenameNeeded(ValuesFrom(kPenmanForm, c.changes), *weather), c.needed);

@@ -32,7 +32,7 @@ worksheet::Worksheet Periods(int free = 88, const std::vector<ColumnSpec>& more 
 }
 
 // The member of an option array chosen (the others not).
-void Choose(Changes& changes, const std::string& options, int member, int members) {
+void ChooseMember(Changes& changes, const std::string& options, int member, int members) {
   for (int i = 0; i < members; ++i) changes[options + std::to_string(i)] = i == member ? "1" : "0";
 }
 
@@ -40,9 +40,9 @@ enum Model { kFree, kNormal, kGamma, kBinomial };
 
 // Probabilities of `values` (X1-X12 into `into`) under the model.
 Changes Probabilities(const std::string& values, const std::string& into, Model model = kFree, Changes changes = {}) {
-  Choose(changes, "OptPerorPro", 0, 2);
-  Choose(changes, "optType", model == kBinomial ? 2 : 1, 3);
-  Choose(changes, "optModel", model, 4);
+  ChooseMember(changes, "OptPerorPro", 0, 2);
+  ChooseMember(changes, "optType", model == kBinomial ? 2 : 1, 3);
+  ChooseMember(changes, "optModel", model, 4);
   changes.emplace("cboPerOrPro0", values);
   changes.emplace("txtData", "X1-X12");
   changes.emplace("txtInto", into);
@@ -51,15 +51,15 @@ Changes Probabilities(const std::string& values, const std::string& into, Model 
 }
 // Percentages `values` of X1-X12 into `into` under the model.
 Changes Percentages(const std::string& values, const std::string& into, Model model = kFree, Changes changes = {}) {
-  Choose(changes, "optType", model == kBinomial ? 2 : 1, 3);
-  Choose(changes, "optModel", model, 4);
+  ChooseMember(changes, "optType", model == kBinomial ? 2 : 1, 3);
+  ChooseMember(changes, "optModel", model, 4);
   changes.emplace("cboPerOrPro1", values);
   changes.emplace("txtData", "X1-X12");
   changes.emplace("txtInto", into);
   return changes;
 }
-Changes With(Changes changes, const std::string& options, int member, int members) {
-  Choose(changes, options, member, members);
+Changes WithMember(Changes changes, const std::string& options, int member, int members) {
+  ChooseMember(changes, options, member, members);
   return changes;
 }
 
@@ -104,19 +104,19 @@ TEST_F(ProcessCommandTest, LinesOfEachModel) {
        "Restore:\r\nSTAts X1-X12;mean X15;sde X16\r\nwarn off\r\nX13 = npr((5-X15)/X16)\r\nX14 = npr((7-X15)/X16)\r\n"
        "Name X13'Pr5\r\nName X14'Pr7\r\n" +
            kEnd},
-      {Probabilities("5 7", "X13-X14", kNormal, With({{kNoGraph, "0"}, {"TxtDec", "1"}}, "OptLess", 1, 2)),
+      {Probabilities("5 7", "X13-X14", kNormal, WithMember({{kNoGraph, "0"}, {"TxtDec", "1"}}, "OptLess", 1, 2)),
        "Restore:\r\nSTAts X1-X12;mean X15;sde X16\r\nwarn off\r\nX13 = (1-npr((5-X15)/X16))\r\n"
        "X14 = (1-npr((7-X15)/X16))\r\nName X13'Pr5\r\nName X14'Pr7\r\n" +
            kEnd},
       // Normal, equally spaced, the parameters smoothed.
       {Percentages(
            "20 80", "X13-X14", kNormal,
-           With(With({{kNoGraph, "0"}, {"cboWeights", ".25 .5 .25"}}, "optStructure", 2, 4), "OptSmooth", 2, 3)),
+           WithMember(WithMember({{kNoGraph, "0"}, {"cboWeights", ".25 .5 .25"}}, "optStructure", 2, 4), "OptSmooth", 2, 3)),
        "Restore:\r\nSTAts X1-X12;mean X15;sde X16\r\nwarn off\r\nmoving X15X15;wei .25 .5 .25\r\n"
        "moving X16X16;wei .25 .5 .25\r\nX13 = nde(20/100)*X16+X15\r\nX14 = nde(80/100)*X16+X15\r\n" +
            kNames + kEnd},
       // Distribution-free above each value: one minus the proportion at most.
-      {Probabilities("5 7", "X13-X14", kFree, With({{kNoGraph, "0"}, {"TxtDec", "1"}}, "OptLess", 1, 2)),
+      {Probabilities("5 7", "X13-X14", kFree, WithMember({{kNoGraph, "0"}, {"TxtDec", "1"}}, "OptLess", 1, 2)),
        "Restore:\r\nSTAts X1-X12;PRO 5 X13;PRO 7 X14\r\nwarn off\r\nX13=1-X13\r\nX14=1-X14\r\n"
        "Name X13'Pr5\r\nName X14'Pr7\r\n" +
            kEnd},
@@ -126,7 +126,7 @@ TEST_F(ProcessCommandTest, LinesOfEachModel) {
        "select X14X15 ;if row=%1;transpose;into X17\r\nprob X16X18;gamma X17;less\r\n"
        "select X18;append;tra;into X13\r\n%1=%1+1\r\nloop\r\nName X13'Pr5\r\nREMove X16X17X18\r\n"
        "ENTer 'Periods;data (1]12)\r\ndis 'Periods X13;fix 0;width 9;lab\r\nREMove 'Periods\r\n"},
-      {Probabilities("5", "X13", kBinomial, With({{kNoGraph, "0"}, {"TxtDec", ""}}, "OptLess", 1, 2)),
+      {Probabilities("5", "X13", kBinomial, WithMember({{kNoGraph, "0"}, {"TxtDec", ""}}, "OptLess", 1, 2)),
        "Restore:\r\nGamma X1-X12;store X14 X15 X16\r\nwarn off\r\n%1=1:enter X17;data 5\r\nloop;repeat  12\r\n"
        "select X14X15X16 ;if row=%1;transpose;into X18\r\nprob X17X19;gamma X18\r\n"
        "select X19;append;tra;into X13\r\n%1=%1+1\r\nloop\r\nName X13'Pr5\r\nREMove X17X18X19\r\n"
@@ -137,7 +137,7 @@ TEST_F(ProcessCommandTest, LinesOfEachModel) {
 
 TEST(ProcessWorkingColumns, FiveForTheParametricModelsSixForBinomialSevenWithDryParts) {
   const std::string kMessage(kProcessNoWorkingColumnsMessage);
-  const Changes dry = With({{kNoGraph, "0"}, {"cboDry0", "X1"}}, "OptDry", 1, 3);
+  const Changes dry = WithMember({{kNoGraph, "0"}, {"cboDry0", "X1"}}, "OptDry", 1, 3);
   // Two result columns X13-X14, then `free` empty columns.
   for (const int free : {4, 5, 6, 7}) {
     SCOPED_TRACE(free);
@@ -167,8 +167,8 @@ TEST_F(ProcessCommandTest, DryPartsOfTheYear) {
       "perc X17X19;gamma X18\r\nselect X19;append;tra;into X13\r\n%1=%1+1\r\nloop\r\nName X13'20%\r\n"
       "REMove X20X17X18X19\r\nENTer 'Periods;data (1]12)\r\ndis 'Periods X13;fix 0 1;width 9;lab\r\nREMove "
       "'Periods\r\n";
-  const Changes one = With({{kNoGraph, "0"}}, "OptDry", 1, 3);
-  const Changes two = With({{kNoGraph, "0"}}, "OptDry", 2, 3);
+  const Changes one = WithMember({{kNoGraph, "0"}}, "OptDry", 1, 3);
+  const Changes two = WithMember({{kNoGraph, "0"}}, "OptDry", 2, 3);
   auto dry = [](Changes c, std::vector<std::pair<std::string, std::string>> combos) {
     for (auto& [key, value] : combos) c[key] = value;
     return c;
@@ -193,7 +193,7 @@ TEST_F(ProcessCommandTest, DryPartsOfTheYear) {
   ExpectGolden(kAnalyseForm, kRows, *periods);
   // Separate periods have no dry parts: a choice left behind is not used.
   const CommandOutcome separate = dialogues::testing::BuildFrom(
-      kAnalyseForm, Percentages("20", "X13", kBinomial, With(dry(one, {{"cboDry0", "X1"}}), "optStructure", 0, 4)),
+      kAnalyseForm, Percentages("20", "X13", kBinomial, WithMember(dry(one, {{"cboDry0", "X1"}}), "optStructure", 0, 4)),
       *periods);
   EXPECT_EQ(separate.refusal, "");
   EXPECT_EQ(separate.text.find("sel "), std::string::npos);
@@ -238,34 +238,34 @@ TEST_F(ProcessCommandTest, ConversionsGraphsAndDisplay) {
   const std::string kPlotDis = "PLOt X13-X14 'Periods;href 2 5 10 20\r\ndis 'Periods X13-X14;fix 0 1 1;width 9;lab\r\n";
   const GoldenRow kRows[] = {
       // Percentages of the probabilities, graphed as separate periods.
-      {Probabilities("5 7", "X13-X14", kFree, With(With({{"TxtDec", "1"}}, "OptDisp", 1, 3), "optStructure", 0, 4)),
+      {Probabilities("5 7", "X13-X14", kFree, WithMember(WithMember({{"TxtDec", "1"}}, "OptDisp", 1, 3), "optStructure", 0, 4)),
        kFree2 + "Name X13'Per5\r\nName X14'Per7\r\n" + kEnter +
            "X13=100*X13\r\nSymbol X13 1 3  67\r\nX14=100*X14\r\n"
            "Symbol X14 2 3  68\r\nPLOt X13-X14 'Periods;href 20 40 60 80\r\n"
            "dis 'Periods X13-X14;fix 0 1 1;width 9;lab\r\nREMove 'Periods\r\n"},
       // Return periods at most and above each value, graphed as equally spaced periods, kept.
       {Probabilities("5 7", "X13-X14", kFree,
-                     With(With({{"TxtDec", "1"}, {"ChkX", "1"}}, "OptDisp", 2, 3), "optStructure", 2, 4)),
+                     WithMember(WithMember({{"TxtDec", "1"}, {"ChkX", "1"}}, "OptDisp", 2, 3), "optStructure", 2, 4)),
        kFree2 + "Name X13'Ret5\r\nName X14'Ret7\r\n" + kEnter +
            "X13=1/(1-(X13*(X13<=0.99)+0.99*(X13>0.99)))\r\nLINe X13 1 1  67\r\n"
            "X14=1/(1-(X14*(X14<=0.99)+0.99*(X14>0.99)))\r\nLINe X14 1 1  68\r\n" +
            kPlotDis},
       {Probabilities(
            "5 7", "X13-X14", kFree,
-           With(With(With({{"TxtDec", "1"}, {"ChkX", "1"}}, "OptDisp", 2, 3), "optStructure", 3, 4), "OptLess", 1, 2)),
+           WithMember(WithMember(WithMember({{"TxtDec", "1"}, {"ChkX", "1"}}, "OptDisp", 2, 3), "optStructure", 3, 4), "OptLess", 1, 2)),
        kFree2 + kAbove + "Name X13'Ret5\r\nName X14'Ret7\r\n" + kEnter +
            "X13=1/(X13*(X13>=0.01)+0.01*(X13<0.01))\r\nLINe X13 1 1  67\r\n"
            "X14=1/(X14*(X14>=0.01)+0.01*(X14<0.01))\r\nLINe X14 1 1  68\r\n" +
            kPlotDis},
       // Converted without a graph.
-      {Probabilities("5 7", "X13-X14", kFree, With({{"TxtDec", "0"}, {kNoGraph, "0"}}, "OptDisp", 1, 3)),
+      {Probabilities("5 7", "X13-X14", kFree, WithMember({{"TxtDec", "0"}, {kNoGraph, "0"}}, "OptDisp", 1, 3)),
        kFree2 + "Name X13'Per5\r\nName X14'Per7\r\n" + kEnter +
            "X13=100*X13\r\nX14=100*X14\r\n"
            "dis 'Periods X13-X14;fix 0;width 9;lab\r\nREMove 'Periods\r\n"},
       // The results smoothed round the year; one data column has no graph.
       {Probabilities(
            "5 7", "X13-X14", kFree,
-           With(With({{kNoGraph, "0"}, {"cboWeights", ".25 .5 .25"}}, "optStructure", 3, 4), "OptSmooth", 1, 3)),
+           WithMember(WithMember({{kNoGraph, "0"}, {"cboWeights", ".25 .5 .25"}}, "optStructure", 3, 4), "OptSmooth", 1, 3)),
        kFree2 +
            "moving X13X13;wei .25 .5 .25;cir\r\nmoving X14X14;wei .25 .5 .25;cir\r\nName X13'Pr5\r\nName X14'Pr7\r\n" +
            kEnter + "dis 'Periods X13-X14;fix 0 3 3;width 9;lab\r\nREMove 'Periods\r\n"},
@@ -275,7 +275,7 @@ TEST_F(ProcessCommandTest, ConversionsGraphsAndDisplay) {
       // Weights and values typed with "," as the decimal separator.
       {Probabilities(
            "2,5", "X13", kFree,
-           With(With({{kNoGraph, "0"}, {"cboWeights", "0,25 0,5 0,25"}}, "optStructure", 2, 4), "OptSmooth", 1, 3)),
+           WithMember(WithMember({{kNoGraph, "0"}, {"cboWeights", "0,25 0,5 0,25"}}, "optStructure", 2, 4), "OptSmooth", 1, 3)),
        "Restore:\r\nSTAts X1-X12;PRO 2.5 X13\r\nwarn off\r\nmoving X13X13;wei 0.25 0.5 0.25\r\nName X13'Pr2.5\r\n" +
            kEnter + "dis 'Periods X13;fix 0 3;width 9;lab\r\nREMove 'Periods\r\n"},
   };
@@ -312,8 +312,8 @@ TEST_F(ProcessCommandTest, Refusals) {
       {Percentages("20", "X13-X14", kGamma), {}, ProcessColumnCountMessage(2, 1)},
       {Percentages("1 2 3 4 5 6 7 8 9", "X13-X21"), {}, std::string(kProcessTooManyValuesMessage)},
       {Percentages("20", ""), {}, std::string(kProcessNoDataMessage)},
-      {Percentages("20", "X13", kNormal, With({{"cboWeights", "  "}}, "optStructure", 2, 4)), "*"},
-      {Percentages("20", "X13", kNormal, With(With({{"cboWeights", " "}}, "optStructure", 2, 4), "OptSmooth", 1, 3)),
+      {Percentages("20", "X13", kNormal, WithMember({{"cboWeights", "  "}}, "optStructure", 2, 4)), "*"},
+      {Percentages("20", "X13", kNormal, WithMember(WithMember({{"cboWeights", " "}}, "optStructure", 2, 4), "OptSmooth", 1, 3)),
        {},
        std::string(kProcessNoWeightsMessage)},
       {Percentages("20", "X13", kFree, {{"TxtDec", "5"}}), {}, std::string(kProcessDecimalsMessage)},
@@ -331,7 +331,7 @@ TEST_F(ProcessCommandTest, Refusals) {
        {},
        "The result columns cannot contain \":\" or \";\" outside a name in apostrophes"},
       {Percentages("20", "X13", kFree,
-                   With(With({{"cboWeights", ".5 .5:REMove X1"}}, "optStructure", 2, 4), "OptSmooth", 1, 3)),
+                   WithMember(WithMember({{"cboWeights", ".5 .5:REMove X1"}}, "optStructure", 2, 4), "OptSmooth", 1, 3)),
        {},
        "The weights cannot contain \":\" or \";\" outside a name in apostrophes"},
   };

@@ -29,8 +29,8 @@ using dialogues::testing::WorksheetWithColumns;
 constexpr char kYearGraphs[] = ";href 5 10 15 20 25 30 35 40;yax 0 30\r\n";
 constexpr char kMonthEnds[] = " 31  60  91  121  152  182  213  244  274  305  335  366 ";
 
-// Simple results of X1-X2 into X3 X4 with the changes.
-Changes Simple(Changes changes = {}) {
+// SpellSimple results of X1-X2 into X3 X4 with the changes.
+Changes SpellSimple(Changes changes = {}) {
   changes.emplace("txtData", "X1-X2");
   changes.emplace("txtInto", "X3 X4");
   return changes;
@@ -39,17 +39,17 @@ Changes Simple(Changes changes = {}) {
 Changes Graphs(Changes changes = {}) {
   changes.emplace("ChkPlot", "1");
   changes.emplace("chkDay", "0");
-  return Simple(std::move(changes));
+  return SpellSimple(std::move(changes));
 }
 // Periods starting on days 92 and 122, into X3 X4, for "Unconditional" (0) or "Conditional" (1).
 Changes Periods(int type, Changes changes = {}) {
   changes.emplace("optType" + std::to_string(type), "1");
   changes.emplace("optType2", "0");
   changes.emplace("txtFrom", "92 122");
-  return Simple(std::move(changes));
+  return SpellSimple(std::move(changes));
 }
 
-// The spell line of Simple(), as sent.
+// The spell line of SpellSimple(), as sent.
 std::string SimpleSpell() { return "SPEll X1-X2;RANge 0  0.85;INTo X3 X4\r\n"; }
 // The day graphs of two result columns after the spell line: the 'Day' column made, boundaries
 // in `column`, one plot each with `options`.
@@ -77,7 +77,7 @@ TEST_F(SpellCommandTest, WorkedExamples) {
   const std::string kPlot = " 'Day' ;YAXis 0 20;href 5 7 10 15 20;vref x100;NOL;XAX 0 367\r\n";
   const GoldenRow kTwoYears[] = {
       // Tables and graphs of two years of 366 days, start month January, 100 columns.
-      {Simple({{"ChkPlot", "1"}}),
+      {SpellSimple({{"ChkPlot", "1"}}),
        SimpleSpell() + "\r\nday X3 X4;max;fix 0;code 0\r\nENTer 'Day';data (1]366)\r\nENTer X100;data " + kMonthEnds +
            "\r\nLINe X3 1 1  1\r\nPLOt X3" + kPlot + "LINe X4 1 1  2\r\nPLOt X4" + kPlot + "REMove X100\r\n"},
       // Conditional, with the year graphs one by one.
@@ -92,18 +92,18 @@ TEST_F(SpellCommandTest, WorkedExamples) {
 TEST_F(SpellCommandTest, SpellOptions) {
   const GoldenRow kRows[] = {
       // The range as typed; a number typed with "," as the decimal separator goes with ".".
-      {Simple({{"chkDay", "0"}, {"cboThresh", "30 100"}}), "SPEll X1-X2;RANge 30 100;INTo X3 X4\r\n"},
-      {Simple({{"chkDay", "0"}, {"cboThresh", "0  0,85"}}), SimpleSpell()},
-      {Simple({{"chkDay", "0"}, {"cboThresh", "0,5 2,45"}}), "SPEll X1-X2;RANge 0.5 2.45;INTo X3 X4\r\n"},
-      {Simple({{"chkDay", "0"}, {"cboThresh", ""}}), "SPEll X1-X2;INTo X3 X4\r\n"},
-      {Simple({{"chkDay", "0"}, {"chkSeparate", "1"}}), "SPEll X1-X2;RANge 0  0.85;SEP ;INTo X3 X4\r\n"},
+      {SpellSimple({{"chkDay", "0"}, {"cboThresh", "30 100"}}), "SPEll X1-X2;RANge 30 100;INTo X3 X4\r\n"},
+      {SpellSimple({{"chkDay", "0"}, {"cboThresh", "0  0,85"}}), SimpleSpell()},
+      {SpellSimple({{"chkDay", "0"}, {"cboThresh", "0,5 2,45"}}), "SPEll X1-X2;RANge 0.5 2.45;INTo X3 X4\r\n"},
+      {SpellSimple({{"chkDay", "0"}, {"cboThresh", ""}}), "SPEll X1-X2;INTo X3 X4\r\n"},
+      {SpellSimple({{"chkDay", "0"}, {"chkSeparate", "1"}}), "SPEll X1-X2;RANge 0  0.85;SEP ;INTo X3 X4\r\n"},
       // No initial length for "*", "Missing" or blanks; a value with its blanks as typed.
-      {Simple({{"chkDay", "0"}, {"txtInitial", "*"}}), SimpleSpell()},
-      {Simple({{"chkDay", "0"}, {"txtInitial", "  "}}), SimpleSpell()},
-      {Simple({{"chkDay", "0"}, {"txtInitial", " Missing "}}), SimpleSpell()},
-      {Simple({{"chkDay", "0"}, {"txtInitial", "missing"}}), "SPEll X1-X2;RANge 0  0.85;PREvious missing;INTo X3 X4\r\n"},
-      {Simple({{"chkDay", "0"}, {"txtInitial", " 2 "}}), "SPEll X1-X2;RANge 0  0.85;PREvious  2 ;INTo X3 X4\r\n"},
-      {Simple({{"chkDay", "0"}, {"txtInitial", "1,5"}}), "SPEll X1-X2;RANge 0  0.85;PREvious 1.5;INTo X3 X4\r\n"},
+      {SpellSimple({{"chkDay", "0"}, {"txtInitial", "*"}}), SimpleSpell()},
+      {SpellSimple({{"chkDay", "0"}, {"txtInitial", "  "}}), SimpleSpell()},
+      {SpellSimple({{"chkDay", "0"}, {"txtInitial", " Missing "}}), SimpleSpell()},
+      {SpellSimple({{"chkDay", "0"}, {"txtInitial", "missing"}}), "SPEll X1-X2;RANge 0  0.85;PREvious missing;INTo X3 X4\r\n"},
+      {SpellSimple({{"chkDay", "0"}, {"txtInitial", " 2 "}}), "SPEll X1-X2;RANge 0  0.85;PREvious  2 ;INTo X3 X4\r\n"},
+      {SpellSimple({{"chkDay", "0"}, {"txtInitial", "1,5"}}), "SPEll X1-X2;RANge 0  0.85;PREvious 1.5;INTo X3 X4\r\n"},
       // Periods: a chosen column wins over the typed days and goes in by its name.
       {Periods(0, {{"cboFrom", "X7(starts)"}}), "SPEll X1-X2;RANge 0  0.85;FROm 'starts';DAYs 30;MAX X3 X4\r\n"},
       {Periods(0, {{"cboDays", "X8"}, {"txtDays", "30 31"}}),
@@ -149,8 +149,8 @@ TEST_F(SpellCommandTest, TableAndGraphsOfSimpleSpellLengths) {
       // Graphs alone: the table's place stays an empty line.
       {Graphs(), SimpleSpell() + DayGraphs("100", kMonthEnds)},
       // Months from the chosen start month; the blank after "December" is the start month.
-      {Simple({{"cboMonths", "March"}}), SimpleSpell() + "\r\nday X3 X4;max;fir  3;from  3;months  12;fix 0;code 0\r\n"},
-      {Simple({{"cboMonths", ""}}), SimpleSpell() + "\r\nday X3 X4;max;fix 0;code 0\r\n"},
+      {SpellSimple({{"cboMonths", "March"}}), SimpleSpell() + "\r\nday X3 X4;max;fir  3;from  3;months  12;fix 0;code 0\r\n"},
+      {SpellSimple({{"cboMonths", ""}}), SimpleSpell() + "\r\nday X3 X4;max;fix 0;code 0\r\n"},
       {Graphs({{"cboMonths", "March"}}),
        SimpleSpell() + DayGraphs("100", " 31  61  92  122  153  184  214  245  275  306  337  366 ")},
       // One graph of all, no axis when a limit is blank, no reference lines when none are given.
@@ -170,7 +170,7 @@ TEST_F(SpellCommandTest, TableAndGraphsOfSimpleSpellLengths) {
   ProgramFacts march;
   march.startMonth = 3;
   const GoldenRow kMarch[] = {
-      {Simple({{"cboMonths", ""}}), SimpleSpell() + "\r\nday X3 X4;max;fir  3;from  3;months  12;fix 0;code 0\r\n"},
+      {SpellSimple({{"cboMonths", ""}}), SimpleSpell() + "\r\nday X3 X4;max;fir  3;from  3;months  12;fix 0;code 0\r\n"},
   };
   ExpectGolden(kSpellForm, kMarch, *twoYears, march);
 }
@@ -206,7 +206,7 @@ TEST_F(SpellCommandTest, MonthBoundariesNeverOverwriteDataNorRunPastTheMonthTabl
                              "LINe X4 1 1  2\r\nPLOt X4 'Day' ;YAXis 0 20;href 5 7 10 15 20;NOL;XAX 0 367\r\n";
   SheetView month(WorksheetWithColumns({{"", 31}, {"", 31}, {}, {}, {}, {}}));
   const GoldenRow kMonth[] = {
-      {Simple({{"ChkPlot", "1"}}),
+      {SpellSimple({{"ChkPlot", "1"}}),
        SimpleSpell() + "\r\nday X3 X4;max;months  1;fix 0;code 0\r\nENTer 'Day';data (1]31)" + kPlain}};
   ExpectGolden(kSpellForm, kMonth, *month);
   SheetView longer(WorksheetWithColumns({{"", 400}, {"", 400}, {}, {}, {}, {}}));
@@ -238,16 +238,16 @@ TEST_F(SpellCommandTest, AFirstColumnGivenByNameIsMeasuredByName) {
 TEST_F(SpellCommandTest, RefusesMissingColumnsAndTypedTextThatWouldAlterTheCommand) {
   const std::string kCannot = " cannot contain \":\" or \";\" outside a name in apostrophes";
   const GoldenRow kRows[] = {
-      {Simple({{"txtData", ""}}), {}, std::string(kSpellNoData)},
-      {Simple({{"txtData", " , "}}), {}, std::string(kSpellNoData)},
-      {Simple({{"txtData", "X1-X3"}}), {}, std::string(kSpellIntoCount)},
-      {Simple({{"txtInto", ""}}), {}, std::string(kSpellIntoCount)},
-      // The count rule is Simple's: periods take any number of result columns.
+      {SpellSimple({{"txtData", ""}}), {}, std::string(kSpellNoData)},
+      {SpellSimple({{"txtData", " , "}}), {}, std::string(kSpellNoData)},
+      {SpellSimple({{"txtData", "X1-X3"}}), {}, std::string(kSpellIntoCount)},
+      {SpellSimple({{"txtInto", ""}}), {}, std::string(kSpellIntoCount)},
+      // The count rule is SpellSimple's: periods take any number of result columns.
       {Periods(0, {{"txtInto", "X3"}}), "SPEll X1-X2;RANge 0  0.85;FROm 92 122;DAYs 30;MAX X3\r\n"},
-      {Simple({{"txtData", "X1;X2"}, {"txtInto", "X3 X4"}}), {}, "The data" + kCannot},
-      {Simple({{"txtInto", "X3 X4:QUIt"}}), {}, "The Into columns" + kCannot},
-      {Simple({{"cboThresh", "0 1\r\nREMove X1"}}), {}, "The range for spell cannot contain a line break"},
-      {Simple({{"txtInitial", "2;INTo X9"}}), {}, "The initial spell length" + kCannot},
+      {SpellSimple({{"txtData", "X1;X2"}, {"txtInto", "X3 X4"}}), {}, "The data" + kCannot},
+      {SpellSimple({{"txtInto", "X3 X4:QUIt"}}), {}, "The Into columns" + kCannot},
+      {SpellSimple({{"cboThresh", "0 1\r\nREMove X1"}}), {}, "The range for spell cannot contain a line break"},
+      {SpellSimple({{"txtInitial", "2;INTo X9"}}), {}, "The initial spell length" + kCannot},
       {Periods(0, {{"txtFrom", "92:DELete X1"}}), {}, "The initial days" + kCannot},
       {Periods(0, {{"cboFrom", "X7;X8"}}), {}, "The column of initial days" + kCannot},
       {Periods(0, {{"txtDays", "30;CONd"}}), {}, "The length of the periods" + kCannot},
@@ -257,17 +257,17 @@ TEST_F(SpellCommandTest, RefusesMissingColumnsAndTypedTextThatWouldAlterTheComma
       {Periods(1, {{"ChkGraph", "1"}, {"txtY1", "30;xax 1"}}), {}, "The Y axis" + kCannot},
       {Graphs({{"txtYaxis1", "20:QUIt"}}), {}, "The Y axis" + kCannot},
       {Graphs({{"cboHref", "5;vref X1"}}), {}, "The reference lines" + kCannot},
-      {Simple({{"txtPreview", "SPEll X1-X2\r\nREMove X1"}}), {}, "The command cannot contain a line break"},
+      {SpellSimple({{"txtPreview", "SPEll X1-X2\r\nREMove X1"}}), {}, "The command cannot contain a line break"},
   };
   ExpectGolden(kSpellForm, kRows, *twoYears);
 }
 
 TEST_F(SpellCommandTest, ThePreviewIsTheCommandPartAndTheWorksheetScrollsToTheResults) {
-  const CommandOutcome built = BuildFrom(kSpellForm, Simple(), *twoYears);
+  const CommandOutcome built = BuildFrom(kSpellForm, SpellSimple(), *twoYears);
   EXPECT_EQ(built.preview, "SPEll X1-X2;RANge 0  0.85;INTo X3 X4");
   ASSERT_TRUE(built.scrollTo);
   EXPECT_EQ(built.scrollTo->elements, "X3 X4");
-  const CommandOutcome edited = BuildFrom(kSpellForm, Simple({{"txtPreview", "SPEll X1-X2;INTo X3 X4"}}), *twoYears);
+  const CommandOutcome edited = BuildFrom(kSpellForm, SpellSimple({{"txtPreview", "SPEll X1-X2;INTo X3 X4"}}), *twoYears);
   EXPECT_EQ(edited.preview, "SPEll X1-X2;INTo X3 X4");
   EXPECT_EQ(edited.text, "SPEll X1-X2;INTo X3 X4\r\n\r\nday X3 X4;max;fix 0;code 0\r\n");
 }
@@ -279,8 +279,8 @@ TEST_F(SpellCommandTest, ResultColumnsCalledFor) {
     std::int32_t count;
   };
   const Case kCases[] = {
-      {Simple(), 2},
-      {Simple({{"txtData", "X1-X2 X1"}}), 3},
+      {SpellSimple(), 2},
+      {SpellSimple({{"txtData", "X1-X2 X1"}}), 3},
       {Periods(0), 2},
       {Periods(1, {{"txtFrom", "60 92 122"}}), 3},
       {Periods(0, {{"cboFrom", "X3(starts)"}}), 25},  // the rows of the column win

@@ -24,7 +24,7 @@ using testing::SheetView;
 
 constexpr char kWork[] = "/run/tolvar/work-Q1/summary.wor";
 
-ProgramFacts Facts() {
+ProgramFacts SummaryFacts() {
   ProgramFacts facts;
   facts.currentWorksheet = "rain.wor";
   facts.serverPathName = [](const std::string& path) { return path; };
@@ -96,7 +96,7 @@ TEST(SummaryCommand, FourDestinationsOfTheSummary) {
        kWorkSetUp + "STAts X1-X30;sum  x1-x30;FOR 'Month' 3;FILe @" + kWork + "\r\nINPut @" + kWork +
            " x1-x30;tra;into X31\r\nrestore:warn off\r\nname x1-x30 'Mar_t\r\n\r\n"},
   };
-  ExpectGolden(kSummaryForm, rows, *rain, Facts());
+  ExpectGolden(kSummaryForm, rows, *rain, SummaryFacts());
 }
 
 TEST(SummaryCommand, LevelNamesComeSevenALineAsNamesTheWorksheetCanHold) {
@@ -116,7 +116,7 @@ TEST(SummaryCommand, LevelNamesComeSevenALineAsNamesTheWorksheetCanHold) {
        kWorkSetUp + "STAts X1-X30;sum  x1-x30;BY 'Dekad';FILe @" + kWork + "\r\nINPut @" + kWork +
            " x1-x30;tra;into X31-X66\r\n"},
   };
-  ExpectGolden(kSummaryForm, rows, *rain, Facts());
+  ExpectGolden(kSummaryForm, rows, *rain, SummaryFacts());
 }
 
 TEST(SummaryCommand, TheWorkWorksheetIsSizedByYearsAndLevels) {
@@ -126,7 +126,7 @@ TEST(SummaryCommand, TheWorkWorksheetIsSizedByYearsAndLevels) {
        kWorkSetUp + "STAts X1-X20;sum  x1-x20;BY 'Dekad';FILe @" + kWork + "\r\nINPut @" + kWork +
            " x1-x20;tra;into X21-X56\r\n"},
   };
-  ExpectGolden(kSummaryForm, twentyYears, *twenty, Facts());
+  ExpectGolden(kSummaryForm, twentyYears, *twenty, SummaryFacts());
 
   const SheetView sixty(RainWithFactors(60));
   const GoldenRow sixtyYears[] = {
@@ -134,7 +134,7 @@ TEST(SummaryCommand, TheWorkWorksheetIsSizedByYearsAndLevels) {
        WorkSetUp(kWork, "127", "60") + "STAts X1-X60;sum  x1-x60;BY 'Dekad';FILe @" + kWork + "\r\nINPut @" + kWork +
            " x1-x60;tra;into X74-X100\r\n"},
   };
-  ExpectGolden(kSummaryForm, sixtyYears, *sixty, Facts());
+  ExpectGolden(kSummaryForm, sixtyYears, *sixty, SummaryFacts());
 }
 
 TEST(SummaryCommand, OptionsOfTheStatsLine) {
@@ -160,7 +160,7 @@ TEST(SummaryCommand, OptionsOfTheStatsLine) {
       // The recode boxes go nowhere.
       {Case({{"txtInto", "X31"}, {"txtMiss0", "0"}, {"txtMiss1", ".01"}}), "STAts X1-X30;sum  X31\r\n"},
   };
-  ExpectGolden(kSummaryForm, rows, *rain, Facts());
+  ExpectGolden(kSummaryForm, rows, *rain, SummaryFacts());
 }
 
 TEST(SummaryCommand, PlotsOfAnnualValues) {
@@ -189,7 +189,7 @@ TEST(SummaryCommand, PlotsOfAnnualValues) {
        "name X32 'Year:enter 'Year;data (1]30)\r\n" + series +
            "plot X31S1'Year';nol;href X100;tit \"sum of X1-X30 for X71(Month) = Jan\"\r\nrem X32X100\r\nrem S1\r\n"},
   };
-  ExpectGolden(kSummaryForm, rows, *rain, Facts());
+  ExpectGolden(kSummaryForm, rows, *rain, SummaryFacts());
 
   // A column named Year of one value a year serves: no year line, the removal names only the
   // reference column.
@@ -205,7 +205,7 @@ TEST(SummaryCommand, PlotsOfAnnualValues) {
       // One of another length is never written into.
       {Case({{"txtInto", "X31"}, {"ChkGraph", "1"}}, "X1-X20"), "", SummaryYearColumnMessage(30, 20)},
   };
-  ExpectGolden(kSummaryForm, yearRows, *yearly, Facts());
+  ExpectGolden(kSummaryForm, yearRows, *yearly, SummaryFacts());
 }
 
 TEST(SummaryCommand, Refusals) {
@@ -226,21 +226,21 @@ TEST(SummaryCommand, Refusals) {
       {Case(Statistic(9, {{"txtInto", "X31"}, {"txtPercentiles", "9;0"}})), "", std::string(kNotANumberMessage)},
       {Case({{"txtInto", "X31"}, {"chkRestrict", "1"}, {"txtRestrictBegin", "1:QUIt"}}), "", std::string(kNotANumberMessage)},
   };
-  ExpectGolden(kSummaryForm, rows, *rain, Facts());
+  ExpectGolden(kSummaryForm, rows, *rain, SummaryFacts());
 }
 
 TEST(SummaryCommand, ANewWorksheetThatExistsIsAskedAbout) {
   const SheetView rain(RainWithFactors(30));
   const Changes toOld = ToNew("old.wor", {{"cboByFactor", "X71(Month)"}, {"txtInto", "X1-X30"}});
-  const CommandOutcome outcome = BuildFrom(kSummaryForm, Case(toOld), *rain, Facts());
+  const CommandOutcome outcome = BuildFrom(kSummaryForm, Case(toOld), *rain, SummaryFacts());
   EXPECT_EQ(outcome.question, SummaryReplaceQuestion("old.wor"));
   EXPECT_NE(outcome.text.find("CREate @old.wor;"), std::string::npos);
-  EXPECT_EQ(BuildFrom(kSummaryForm, Case(ToNew("new.wor", toOld)), *rain, Facts()).question, "");
+  EXPECT_EQ(BuildFrom(kSummaryForm, Case(ToNew("new.wor", toOld)), *rain, SummaryFacts()).question, "");
 }
 
 TEST(SummaryCommand, WithoutAPrivateFolderNothingIsSent) {
   const SheetView rain(RainWithFactors(30));
-  ProgramFacts facts = Facts();
+  ProgramFacts facts = SummaryFacts();
   facts.privateWorkFile = [](const std::string&) -> std::string {
     throw std::runtime_error("Cannot create a work folder in /run/tolvar/: No space left on device");
   };

@@ -13,8 +13,8 @@
 namespace tolvar::dialogues::data {
 namespace {
 
-using testing::Changes;
-using testing::ValuesFrom;
+using dialogues::testing::Changes;
+using dialogues::testing::ValuesFrom;
 
 AlignmentOutcome CallsFor(const Changes& changes) { return ColumnAlignmentCalls(ValuesFrom(kColumnAlignmentForm, changes)); }
 

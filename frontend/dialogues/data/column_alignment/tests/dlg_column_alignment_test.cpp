@@ -16,13 +16,13 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
 class ColumnAlignmentDialogueTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    bench.OpenWorksheet(testing::WorksheetWithColumns({{"Height", 10}, {"", 10}, {"", 0}}), "rain.wor");
+    bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"Height", 10}, {"", 10}, {"", 0}}), "rain.wor");
     bench.worksheetWindow.widths = {{1, 1200}, {2, 1200}, {3, 1500}};
   }
 

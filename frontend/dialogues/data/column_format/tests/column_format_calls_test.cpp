@@ -11,9 +11,9 @@
 namespace tolvar::dialogues::data {
 namespace {
 
-using testing::Changes;
+using dialogues::testing::Changes;
 
-FormatOutcome CallsFor(const Changes& changes) { return ColumnFormatCalls(testing::ValuesFrom(kColumnFormatForm, changes)); }
+FormatOutcome ColumnFormatCallsCallsFor(const Changes& changes) { return ColumnFormatCalls(dialogues::testing::ValuesFrom(kColumnFormatForm, changes)); }
 
 // The calls as the worksheet window's recorder writes them.
 std::vector<std::string> Calls(const FormatOutcome& outcome) {
@@ -42,7 +42,7 @@ TEST(ColumnFormatCalls, GoldenCalls) {
   };
   testing::UnderCAndCommaLocale([&] {
     for (const auto& [changes, calls] : cases) {
-      const FormatOutcome outcome = CallsFor(changes);
+      const FormatOutcome outcome = ColumnFormatCallsCallsFor(changes);
       EXPECT_EQ(outcome.refusal, "") << changes.begin()->second;
       EXPECT_EQ(Calls(outcome), calls) << changes.begin()->second;
     }
@@ -52,7 +52,7 @@ TEST(ColumnFormatCalls, GoldenCalls) {
 // Formatting the data column of an S, L or V element's number would change the wrong element.
 TEST(ColumnFormatCalls, ElementsThatAreNeitherColumnsNorConstantsAreRefused) {
   for (const char* list : {"L2", "X1 S3", "V1", "K1-K2 L1"}) {
-    const FormatOutcome outcome = CallsFor({{"txtData", list}, {"cboFormat", "0.0"}});
+    const FormatOutcome outcome = ColumnFormatCallsCallsFor({{"txtData", list}, {"cboFormat", "0.0"}});
     EXPECT_TRUE(outcome.calls.empty()) << list;
     EXPECT_NE(outcome.refusal.find("Only data columns (X) and constants (K) can be formatted"), std::string::npos) << list;
   }

@@ -15,13 +15,13 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
 class ColumnFormatDialogueTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    worksheet::Worksheet ws = testing::WorksheetWithColumns({{"Height", 10}, {"", 0}, {"Rain", 10}});
+    worksheet::Worksheet ws = dialogues::testing::WorksheetWithColumns({{"Height", 10}, {"", 0}, {"Rain", 10}});
     ws.constants[1] = 2.5;
     bench.OpenWorksheet(ws, "rain.wor");
     bench.program.startMonth = 4;
@@ -117,7 +117,7 @@ TEST_F(ColumnFormatDialogueTest, SavedElementWithoutDataIsDropped) {
   d.SetText("txtData", "X3");
   d.Choose("cboFormat", "0");
   d.PressOk();
-  worksheet::Worksheet ws = testing::WorksheetWithColumns({{"Height", 10}, {"", 0}, {"", 0}});
+  worksheet::Worksheet ws = dialogues::testing::WorksheetWithColumns({{"Height", 10}, {"", 0}, {"", 0}});
   bench.OpenWorksheet(ws, "rain.wor");
   d.Open();
   EXPECT_EQ(d.Text("txtData"), "");

@@ -24,8 +24,8 @@ end
 )";
 
 TEST(CopySpecialEndToEnd, ServerTablePastesIntoTheGridOneValuePerCell) {
-  testing::ServerWorld w({.fixtures = std::string(kTableAnswer), .record = true});
-  w.OpenWorksheet(testing::WorksheetWithColumns({{"Height", 3}}), "rain.wor");
+  dialogues::testing::ServerWorld w({.fixtures = std::string(kTableAnswer), .record = true});
+  w.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"Height", 3}}), "rain.wor");
   w.harness.log.Clear();
   w.harness.Run("DISplay X1");
   const std::string output = w.harness.log.OutputText();
@@ -36,7 +36,7 @@ TEST(CopySpecialEndToEnd, ServerTablePastesIntoTheGridOneValuePerCell) {
       ui::richtext::RichDocument::FromPlainText(output.substr(output.rfind('\n', table) + 1));
 
   dlg_CopySpecial dialogue(w.services);
-  testing::DialogueDriver d(dialogue);
+  dialogues::testing::DialogueDriver d(dialogue);
   d.Open();
   d.Tick("chkTab");
   d.PressOk();
@@ -44,9 +44,9 @@ TEST(CopySpecialEndToEnd, ServerTablePastesIntoTheGridOneValuePerCell) {
   EXPECT_THAT(copied, ::testing::HasSubstr("Height\tRain\tSite"));
 
   // Pasted at the names row of X1 of an empty worksheet.
-  testing::ModelWorksheet target;
+  dialogues::testing::ModelWorksheet target;
   const std::filesystem::path path = w.folder.Path() / "empty.wor";
-  worksheet::SaveWorksheetFile(testing::WorksheetWithColumns({{"", 0}, {"", 0}, {"", 0}}), path);
+  worksheet::SaveWorksheetFile(dialogues::testing::WorksheetWithColumns({{"", 0}, {"", 0}, {"", 0}}), path);
   target.Open(path);
   worksheet::WorksheetWindowModel& model = target.Model();
   model.SetCurrentGridIndex(worksheet::kColumnsGrid);

@@ -68,7 +68,7 @@ TEST(CopySpecialText, RichTextKeepsItsFormatsAroundTheTabs) {
 TEST(CopySpecialText, ContentFollowsTheChosenFormat) {
   const RichDocument selection = RichDocument::FromPlainText("Mean    12.5\r\n");
   const auto values = [](const char* text, const char* rtf, const char* tab) {
-    return testing::ValuesFrom(kCopySpecialForm, {{"optText", text}, {"optRTF", rtf}, {"chkTab", tab}});
+    return dialogues::testing::ValuesFrom(kCopySpecialForm, {{"optText", text}, {"optRTF", rtf}, {"chkTab", tab}});
   };
   testing::UnderCAndCommaLocale([&] {
     EXPECT_EQ(CopySpecialContent(values("1", "0", "0"), selection), (ClipboardContent{false, "Mean    12.5\r\n"}));

@@ -14,13 +14,13 @@ namespace tolvar::dialogues::data {
 namespace {
 
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 using ui::richtext::RichDocument;
 
 TEST(CopySpecialDialogue, CopiesTheSelectionAndOpensWithItsDefaults) {
   DialogueBench bench;
-  bench.OpenWorksheet(testing::WorksheetWithColumns({{"Height", 3}}));
+  bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"Height", 3}}));
   bench.program.outputSelection = RichDocument::FromPlainText("  Height      Site\r\n   1.500     north\r\n");
   dlg_CopySpecial dialogue(bench.services);
   DialogueDriver d(dialogue);

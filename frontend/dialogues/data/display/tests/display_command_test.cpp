@@ -10,10 +10,10 @@
 namespace tolvar::dialogues::data {
 namespace {
 
-using testing::BuildFrom;
-using testing::Changes;
-using testing::ExpectGolden;
-using testing::GoldenRow;
+using dialogues::testing::BuildFrom;
+using dialogues::testing::Changes;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
 
 TEST(DisplayCommand, GoldenCommands) {
   const GoldenRow cases[] = {

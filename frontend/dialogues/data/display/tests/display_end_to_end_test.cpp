@@ -17,7 +17,7 @@ namespace tolvar::dialogues::data {
 namespace {
 
 using ::testing::HasSubstr;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueDriver;
 
 // The stand-in carries out no display; this rule answers as the real server lists data.
 constexpr std::string_view kDisplayAnswer = R"(when DISplay *
@@ -27,9 +27,9 @@ end
 )";
 
 TEST(DisplayEndToEnd, TheServerReceivesTheWorkedExampleByteForByte) {
-  testing::ServerWorld w({.fixtures = std::string(kDisplayAnswer), .record = true});
+  dialogues::testing::ServerWorld w({.fixtures = std::string(kDisplayAnswer), .record = true});
   link::test::LinkHarness& h = w.harness;
-  w.OpenWorksheet(testing::WorksheetWithColumns({{"Height", 20}, {"", 20}, {"", 20}}), "rain.wor");
+  w.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"Height", 20}, {"", 20}, {"", 20}}), "rain.wor");
   h.log.Clear();
 
   Dialogue dialogue(kDisplayForm, w.services);

@@ -20,11 +20,11 @@ using testing::EnterWorkedExample;
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
 worksheet::Worksheet DisplaySample() {
-  worksheet::Worksheet ws = testing::WorksheetWithColumns({{"Height", 20}, {"", 20}, {"Site", 20}, {"", 0}});
+  worksheet::Worksheet ws = dialogues::testing::WorksheetWithColumns({{"Height", 20}, {"", 20}, {"Site", 20}, {"", 0}});
   ws.strings[0] = "Rainfall at three sites";
   ws.labelColumns[1].labels = {"north", "south"};
   ws.constants[0] = 3.5;

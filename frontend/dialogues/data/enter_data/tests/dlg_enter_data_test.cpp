@@ -18,12 +18,12 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
 // X1 (Height) and X2 hold data, X3 and X4 are free; K1 and K3 hold values.
 worksheet::Worksheet EntrySample() {
-  worksheet::Worksheet ws = testing::WorksheetWithColumns({{"Height", 10}, {"", 10}, {"", 0}, {"", 0}});
+  worksheet::Worksheet ws = dialogues::testing::WorksheetWithColumns({{"Height", 10}, {"", 10}, {"", 0}, {"", 0}});
   ws.constants[0] = 3.5;
   ws.constants[2] = 7;
   return ws;

@@ -11,10 +11,10 @@
 namespace tolvar::dialogues::data {
 namespace {
 
-using testing::BuildFrom;
-using testing::ExpectGolden;
-using testing::GoldenRow;
-using testing::ValuesFrom;
+using dialogues::testing::BuildFrom;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
+using dialogues::testing::ValuesFrom;
 
 TEST(EnterDataCommand, GoldenCommands) {
   const GoldenRow cases[] = {

@@ -12,11 +12,11 @@ namespace tolvar::dialogues::data {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueDriver;
 
 TEST(EnterDataEndToEnd, ConstantsAndAColumnReachTheWorksheet) {
-  testing::ServerWorld w;
-  w.OpenWorksheet(testing::WorksheetWithColumns({{"Day", 20}, {"", 0}}), "entry.wor");
+  dialogues::testing::ServerWorld w;
+  w.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"Day", 20}, {"", 0}}), "entry.wor");
 
   dlg_EnterData dialogue(w.services);
   DialogueDriver d(dialogue);

@@ -20,8 +20,8 @@ namespace tolvar::dialogues::data {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -67,7 +67,7 @@ std::vector<std::string> ReadBack(const fs::path& folder, const std::string& fil
 }
 
 worksheet::Worksheet RainSample() {
-  worksheet::Worksheet ws = testing::WorksheetWithColumns({{"Height", 4}, {"Yield", 4}});
+  worksheet::Worksheet ws = dialogues::testing::WorksheetWithColumns({{"Height", 4}, {"Yield", 4}});
   ws.columns[0].values = {1.5, 2.25, -9999, 4};
   ws.columns[1].values = {10, 0.125, 30, -7};
   return ws;

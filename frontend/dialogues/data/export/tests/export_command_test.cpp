@@ -12,7 +12,7 @@ namespace tolvar::dialogues::data {
 namespace {
 
 ControlValues Values(const std::string& worksheet, const std::string& exportFile) {
-  return testing::ValuesFrom(kExportForm, {{"txtWorksheet", worksheet}, {"txtExport", exportFile}});
+  return dialogues::testing::ValuesFrom(kExportForm, {{"txtWorksheet", worksheet}, {"txtExport", exportFile}});
 }
 
 TEST(ExportCommand, GoldenArgumentsAndNotes) {

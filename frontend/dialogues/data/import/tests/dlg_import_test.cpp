@@ -23,8 +23,8 @@ namespace tolvar::dialogues::data {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 using ui::test::ScriptedPrompts;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -113,7 +113,7 @@ TEST_F(ImportDialogueTest, TextFileBecomesAWorksheet) {
 
 TEST_F(ImportDialogueTest, SecondSheetOfAWorkbook) {
   const std::string book = OfferWorkbook("field book.xls");
-  bench.OpenWorksheet(testing::WorksheetWithColumns({{"A", 3}}), "current.wor");
+  bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"A", 3}}), "current.wor");
   bench.program.standardMissingValues = {-9999.0f, 0.5f, -1.0f};
   dlg_Import dialogue(bench.services);
   DialogueDriver d(dialogue);
@@ -304,7 +304,7 @@ TEST_F(ImportDialogueTest, ExistingAndOpenWorksheets) {
 
   // The current worksheet's own file, and another of its name (the server's copy of the current
   // one bears it), are refused before the converter runs.
-  const std::string current = bench.OpenWorksheet(testing::WorksheetWithColumns({{"A", 3}}), "current.wor");
+  const std::string current = bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"A", 3}}), "current.wor");
   bench.program.exchange.importFilePath = (data / "rain.csv").string();
   bench.commands.Clear();
   d.Open();

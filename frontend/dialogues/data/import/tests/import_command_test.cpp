@@ -25,7 +25,7 @@ using Arguments = std::vector<std::string>;
 // codes), changed by `changes`.
 ControlValues Values(std::map<std::string, std::string> changes) {
   for (int i = 0; i < 3; ++i) changes.try_emplace("txtMissing" + std::to_string(i), "-9999");
-  return testing::ValuesFrom(kImportForm, changes);
+  return dialogues::testing::ValuesFrom(kImportForm, changes);
 }
 
 ImportSituation Situation(std::set<std::string> existing = {}, std::string current = {}) {

@@ -24,8 +24,8 @@ namespace tolvar::dialogues::data {
 namespace {
 
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
 class InfoDialogueTest : public ::testing::Test {
  protected:
@@ -134,7 +134,7 @@ TEST_F(InfoDialogueTest, KindPagesListTheirElementsAndTheMatrixPageItsColumns) {
 
 TEST(InfoDialogue, WorksheetWithoutMatrixSaysNo) {
   DialogueBench bench;
-  bench.OpenWorksheet(testing::WorksheetWithColumns({{"", 0}}));
+  bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"", 0}}));
   dlg_Info dialogue(bench.services);
   DialogueDriver d(dialogue);
   d.Open();

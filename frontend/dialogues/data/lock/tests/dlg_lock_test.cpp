@@ -15,8 +15,8 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
 std::vector<std::string> Items(DialogueDriver& d) {
   return GetListItems(static_cast<ui::ListBox&>(d.Control("lstData")));
@@ -25,7 +25,7 @@ std::vector<std::string> Items(DialogueDriver& d) {
 TEST(LockDialogue, TheChoiceAndTheReserveBoxChooseTheCandidates) {
   DialogueBench bench;
   // X1 data, X2 data locked, X3 empty, X4 empty locked.
-  bench.OpenWorksheet(testing::WorksheetWithColumns({{"Rain", 5}, {"", 5, 1}, {"", 0}, {"", 0, 1}}), "lock.wor");
+  bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"Rain", 5}, {"", 5, 1}, {"", 0}, {"", 0, 1}}), "lock.wor");
   dlg_Lock dialogue(bench.services);
   DialogueDriver d(dialogue);
   d.Open();
@@ -60,7 +60,7 @@ TEST(LockDialogue, TheChoiceAndTheReserveBoxChooseTheCandidates) {
 
 TEST(LockDialogue, NoLockedColumnsLeaveUnlockWithoutCandidates) {
   DialogueBench bench;
-  bench.OpenWorksheet(testing::WorksheetWithColumns({{"", 5}, {"", 0}}), "open.wor");
+  bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"", 5}, {"", 0}}), "open.wor");
   dlg_Lock dialogue(bench.services);
   DialogueDriver d(dialogue);
   d.Open();

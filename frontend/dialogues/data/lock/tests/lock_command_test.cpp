@@ -9,8 +9,8 @@
 namespace tolvar::dialogues::data {
 namespace {
 
-using testing::ExpectGolden;
-using testing::GoldenRow;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
 
 TEST(LockCommand, GoldenCommands) {
   const GoldenRow cases[] = {

@@ -11,7 +11,7 @@
 namespace tolvar::dialogues::data {
 namespace {
 
-using testing::DialogueDriver;
+using dialogues::testing::DialogueDriver;
 
 // Types `text` into row 1 of the data column, as the grid's cell editor hands it over.
 bool TypeIntoFirstRow(worksheet::WorksheetWindowModel& model, std::int32_t column, std::string_view text) {
@@ -21,8 +21,8 @@ bool TypeIntoFirstRow(worksheet::WorksheetWindowModel& model, std::int32_t colum
 }
 
 TEST(LockEndToEnd, ALockedColumnRefusesTyping) {
-  testing::ServerWorld w;
-  w.OpenWorksheet(testing::WorksheetWithColumns({{"", 6}, {"", 6}, {"", 6}, {"Rain", 6}}), "lock.wor");
+  dialogues::testing::ServerWorld w;
+  w.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"", 6}, {"", 6}, {"", 6}, {"Rain", 6}}), "lock.wor");
 
   dlg_Lock dialogue(w.services);
   DialogueDriver d(dialogue);

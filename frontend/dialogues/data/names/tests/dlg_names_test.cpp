@@ -15,13 +15,13 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
 class NamesDialogueTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    bench.OpenWorksheet(testing::WorksheetWithColumns({{"Height", 8}, {"", 8}, {"Site", 8}, {"", 8}, {"", 8}, {"", 0}}),
+    bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"Height", 8}, {"", 8}, {"Site", 8}, {"", 8}, {"", 8}, {"", 0}}),
                         "names.wor");
   }
   std::string NameCaption(DialogueDriver& d) { return static_cast<ui::Label&>(d.Control("LblName", 0)).Caption(); }

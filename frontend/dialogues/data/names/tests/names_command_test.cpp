@@ -14,15 +14,15 @@
 namespace tolvar::dialogues::data {
 namespace {
 
-using testing::BuildFrom;
-using testing::Changes;
-using testing::ExpectGolden;
-using testing::GoldenRow;
+using dialogues::testing::BuildFrom;
+using dialogues::testing::Changes;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
 
 class NamesCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    files.Open(view, testing::WorksheetWithColumns(
+    files.Open(view, dialogues::testing::WorksheetWithColumns(
                          {{"Height", 10}, {"", 10}, {"Site", 10}, {"", 10}, {"", 10}, {"", 0}, {"", 0}}));
   }
 
@@ -36,8 +36,8 @@ class NamesCommandTest : public ::testing::Test {
   }
   CommandOutcome Build(const Changes& changes) const { return BuildFrom(kNamesForm, changes, view); }
 
-  testing::WorksheetFiles files;
-  testing::WorksheetFileView view;
+  dialogues::testing::WorksheetFiles files;
+  dialogues::testing::WorksheetFileView view;
 };
 
 TEST_F(NamesCommandTest, GoldenCommands) {
@@ -116,7 +116,7 @@ TEST(NamesForm, OkFollowsTheInputOfTheOptionChosen) {
       {{{"optType0", "1"}, {"optType1", "0"}, {"cboData", "X2"}}, true},
   };
   for (const auto& [changes, enabled] : cases) {
-    const ControlValues values = testing::ValuesFrom(kNamesForm, changes);
+    const ControlValues values = dialogues::testing::ValuesFrom(kNamesForm, changes);
     EXPECT_EQ(NamesOkEnabled(values), enabled) << values.Text("txtData") << values.Text("cboData");
   }
 }

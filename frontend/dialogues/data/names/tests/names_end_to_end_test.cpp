@@ -11,11 +11,11 @@
 namespace tolvar::dialogues::data {
 namespace {
 
-using testing::DialogueDriver;
+using dialogues::testing::DialogueDriver;
 
 TEST(NamesEndToEnd, FiveColumnsNamedInSequenceChangeTheHeadings) {
-  testing::ServerWorld w;
-  w.OpenWorksheet(testing::WorksheetWithColumns({{"Old", 5}, {"", 5}, {"", 5}, {"", 5}, {"", 5}, {"", 5}}), "rain.wor");
+  dialogues::testing::ServerWorld w;
+  w.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"Old", 5}, {"", 5}, {"", 5}, {"", 5}, {"", 5}, {"", 5}}), "rain.wor");
 
   dlg_Names dialogue(w.services);
   DialogueDriver d(dialogue);

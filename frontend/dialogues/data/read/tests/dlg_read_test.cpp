@@ -21,12 +21,12 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
 // X1-X4 hold data (X2 named Height), X5-X10 are empty; L2 holds labels.
 worksheet::Worksheet ReadSample() {
-  worksheet::Worksheet ws = testing::WorksheetWithColumns(
+  worksheet::Worksheet ws = dialogues::testing::WorksheetWithColumns(
       {{"", 6}, {"Height", 6}, {"", 3}, {"", 3}, {"", 0}, {"", 0}, {"", 0}, {"", 0}, {"", 0}, {"", 0}});
   ws.labelColumns[1].labels = {"yes", "no"};
   return ws;

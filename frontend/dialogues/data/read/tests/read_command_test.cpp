@@ -15,9 +15,9 @@
 namespace tolvar::dialogues::data {
 namespace {
 
-using testing::Changes;
-using testing::GoldenRow;
-using testing::WorksheetWithColumns;
+using dialogues::testing::Changes;
+using dialogues::testing::GoldenRow;
+using dialogues::testing::WorksheetWithColumns;
 
 // X1-X7 empty, X8 named Fields with 4 values, X9 with 3 values, X10 empty; L1 empty, L2 holds
 // two labels.
@@ -46,10 +46,10 @@ ProgramFacts FactsWhereFiles(bool exist) {
 class ReadCommandTest : public ::testing::Test {
  protected:
   CommandOutcome Build(const Changes& changes, bool filesExist = true) {
-    return testing::BuildFrom(kReadForm, Survey(changes), view, FactsWhereFiles(filesExist));
+    return dialogues::testing::BuildFrom(kReadForm, Survey(changes), view, FactsWhereFiles(filesExist));
   }
-  testing::WorksheetFiles files;
-  testing::WorksheetFileView view;
+  dialogues::testing::WorksheetFiles files;
+  dialogues::testing::WorksheetFileView view;
 };
 
 TEST_F(ReadCommandTest, GoldenCommands) {
@@ -105,13 +105,13 @@ TEST_F(ReadCommandTest, GoldenCommands) {
   };
   std::vector<GoldenRow> rows;
   for (const GoldenRow& row : cases) rows.push_back({Survey(row.changes), row.command});
-  testing::ExpectGolden(kReadForm, rows, view, FactsWhereFiles(true));
+  dialogues::testing::ExpectGolden(kReadForm, rows, view, FactsWhereFiles(true));
 }
 
 TEST_F(ReadCommandTest, TheTemporaryColumnsAreTheOnesRemovedAfterTheRead) {
   files.Open(view, ReadSample());
   const ReadCommandParts parts = ReadCommandPieces(
-      testing::ValuesFrom(kReadForm, Survey({{"ChkFixed", "1"}, {"TxtStarts", "1 8 15"}, {"TxtLengths", "6 6 6"},
+      dialogues::testing::ValuesFrom(kReadForm, Survey({{"ChkFixed", "1"}, {"TxtStarts", "1 8 15"}, {"TxtLengths", "6 6 6"},
                                              {"ChkRecode", "1"}, {"txtTexts", "a b"}, {"OptRecode0", "0"},
                                              {"OptRecode1", "1"}, {"txtNumbers", "1 2"}})),
       view, {"survey.txt", ""});
@@ -181,7 +181,7 @@ TEST_F(ReadCommandTest, TheFileIsCheckedLast) {
   EXPECT_EQ(Build({{"txtImportFile", "my;survey.txt"}}).refusal,
             "The file's name cannot contain \":\" or \";\" outside a name in apostrophes");
   // Without the server's form of paths the file goes as typed.
-  EXPECT_EQ(testing::BuildFrom(kReadForm, Survey({}), view).text, "read X1-X3;file @survey.txt\r\n");
+  EXPECT_EQ(dialogues::testing::BuildFrom(kReadForm, Survey({}), view).text, "read X1-X3;file @survey.txt\r\n");
 }
 
 TEST_F(ReadCommandTest, TooFewFreeColumnsIsToldAfterTheOptionsChecks) {

@@ -23,7 +23,7 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueDriver;
 
 std::string WriteText(const std::string& path) {
   std::ofstream(path, std::ios::binary) << "skip\r\nskip\r\n  12.5  3.1   7\r\n";
@@ -31,9 +31,9 @@ std::string WriteText(const std::string& path) {
 }
 
 TEST(ReadEndToEnd, TheServerReceivesTheWorkedExampleByteForByte) {
-  testing::ServerWorld w;
+  dialogues::testing::ServerWorld w;
   link::test::LinkHarness& h = w.harness;
-  w.OpenWorksheet(testing::WorksheetWithColumns({{"", 0}, {"", 0}, {"", 0}, {"", 0}, {"", 0}, {"", 0}}), "rain.wor");
+  w.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"", 0}, {"", 0}, {"", 0}, {"", 0}, {"", 0}, {"", 0}}), "rain.wor");
   h.log.Clear();
 
   dlg_Read dialogue(w.services);
@@ -56,9 +56,9 @@ TEST(ReadEndToEnd, TheServerReceivesTheWorkedExampleByteForByte) {
 }
 
 TEST(ReadEndToEnd, AFileNameACommandCannotCarryGoesByItsAlias) {
-  testing::ServerWorld w;
+  dialogues::testing::ServerWorld w;
   link::test::LinkHarness& h = w.harness;
-  w.OpenWorksheet(testing::WorksheetWithColumns({{"", 0}, {"", 0}}), "rain.wor");
+  w.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"", 0}, {"", 0}}), "rain.wor");
 
   const std::string file = WriteText(h.Working("field data; 2024.txt"));
   dlg_Read dialogue(w.services);

@@ -17,9 +17,9 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
-using testing::WorksheetWithColumns;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
+using dialogues::testing::WorksheetWithColumns;
 
 std::vector<std::string> Items(DialogueDriver& d, std::string_view name) {
   auto& combo = static_cast<ui::ComboBox&>(d.Control(name));

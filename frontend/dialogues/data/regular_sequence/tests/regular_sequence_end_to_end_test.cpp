@@ -14,15 +14,15 @@ namespace tolvar::dialogues::data {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueDriver;
 
-void SetDate(DialogueDriver& d, std::string_view name, int year, int month, int day) {
+void RegularSequenceSetDate(DialogueDriver& d, std::string_view name, int year, int month, int day) {
   static_cast<ui::DatePicker&>(d.Control(name)).SetValue({year, month, day});
 }
 
 TEST(RegularSequenceEndToEnd, DatesReachTheColumnsAsDayNumbers) {
-  testing::ServerWorld w;
-  w.OpenWorksheet(testing::WorksheetWithColumns({{"Day", 20}, {"", 0}, {"", 0}}), "dates.wor");
+  dialogues::testing::ServerWorld w;
+  w.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"Day", 20}, {"", 0}, {"", 0}}), "dates.wor");
   w.harness.log.Clear();
 
   dlg_RegularSequence dialogue(w.services);
@@ -30,16 +30,16 @@ TEST(RegularSequenceEndToEnd, DatesReachTheColumnsAsDayNumbers) {
   d.Open();
   EXPECT_EQ(d.Text("cboInto"), "X2");
   d.Tick("optAction", 2);
-  SetDate(d, "dtFrom", 2024, 2, 27);
-  SetDate(d, "dtTo", 2024, 3, 2);
+  RegularSequenceSetDate(d, "dtFrom", 2024, 2, 27);
+  RegularSequenceSetDate(d, "dtTo", 2024, 3, 2);
   d.PressApply();
   w.WaitForServer();
 
   d.Control("cboStepType").SetFocus();  // the next free column is proposed
   EXPECT_EQ(d.Text("cboInto"), "X3");
   d.Choose("cboStepType", "Months");
-  SetDate(d, "dtFrom", 2024, 1, 31);
-  SetDate(d, "dtTo", 2024, 4, 30);
+  RegularSequenceSetDate(d, "dtFrom", 2024, 1, 31);
+  RegularSequenceSetDate(d, "dtTo", 2024, 4, 30);
   d.PressOk();
   EXPECT_FALSE(d.IsOpen());
   w.WaitForServer();

@@ -17,9 +17,9 @@ namespace tolvar::dialogues::data {
 namespace {
 
 using testing::UnderCAndCommaLocale;
-using testing::WorksheetFiles;
-using testing::WorksheetFileView;
-using testing::WorksheetWithColumns;
+using dialogues::testing::WorksheetFiles;
+using dialogues::testing::WorksheetFileView;
+using dialogues::testing::WorksheetWithColumns;
 
 // Day numbers: 27 Feb 2024 is 45349, 31 Jan 2024 is 45322, 1 Jan 2024 is 45292.
 constexpr double k27Feb2024 = 45349;
@@ -27,8 +27,8 @@ constexpr double k2Mar2024 = 45353;
 
 // A case's changes with X3 as the target unless it names one; "action" and "where" stand for
 // the option arrays (optAction 0 to 2; OptWhere 0, 2, 3).
-testing::Changes Case(const testing::Changes& changes) {
-  testing::Changes expanded = {{"cboInto", "X3"}};
+dialogues::testing::Changes Case(const dialogues::testing::Changes& changes) {
+  dialogues::testing::Changes expanded = {{"cboInto", "X3"}};
   for (const auto& [key, value] : changes) {
     if (key == "action") {
       for (int i = 0; i < 3; ++i) expanded[ControlKey("optAction", i)] = std::to_string(i) == value ? "1" : "0";
@@ -41,10 +41,10 @@ testing::Changes Case(const testing::Changes& changes) {
   return expanded;
 }
 
-ControlValues Values(const testing::Changes& changes) { return testing::ValuesFrom(kRegularSequenceForm, Case(changes)); }
+ControlValues Values(const dialogues::testing::Changes& changes) { return dialogues::testing::ValuesFrom(kRegularSequenceForm, Case(changes)); }
 
-CommandOutcome Build(const testing::Changes& changes, const WorksheetView& view) {
-  return testing::BuildFromValues(kRegularSequenceForm, Values(changes), view);
+CommandOutcome Build(const dialogues::testing::Changes& changes, const WorksheetView& view) {
+  return dialogues::testing::BuildFromValues(kRegularSequenceForm, Values(changes), view);
 }
 
 // 50 rows: X1 full, X2 with 10 values, X3 to X5 empty.
@@ -58,7 +58,7 @@ class SequenceCommandTest : public ::testing::Test {
 };
 
 TEST_F(SequenceCommandTest, GoldenCommands) {
-  const std::vector<testing::GoldenRow> cases = {
+  const std::vector<dialogues::testing::GoldenRow> cases = {
       // The notation: repeats above 1 and steps other than 1 are written.
       {{{"txtregular1", "10"}}, "ENTer X3\r\n(1]10)\r\n\r\n"},
       {{{"txtregular0", "2"}, {"txtregular1", "8"}, {"txtregular2", "2"}, {"txtregular3", "2"}, {"txtregular4", "3"}},
@@ -108,12 +108,12 @@ TEST_F(SequenceCommandTest, GoldenCommands) {
       {{{"action", "2"}, {"dtFrom", "2024-01-31"}, {"dtTo", "2024-04-30"}, {"cboStepType", "Months"}, {"where", "3"}},
        "ENTer X3\r\nX3\r\n45322\r\n45350\r\n45382\r\n45412\r\n\r\n"},
   };
-  std::vector<testing::GoldenRow> rows;
-  for (const testing::GoldenRow& row : cases) rows.push_back({Case(row.changes), row.command});
-  testing::ExpectGolden(kRegularSequenceForm, rows, view);
+  std::vector<dialogues::testing::GoldenRow> rows;
+  for (const dialogues::testing::GoldenRow& row : cases) rows.push_back({Case(row.changes), row.command});
+  dialogues::testing::ExpectGolden(kRegularSequenceForm, rows, view);
   // The worksheet scrolls to the target, by its reference, at row 1.
-  for (const testing::GoldenRow& row : rows) {
-    const CommandOutcome outcome = testing::BuildFrom(kRegularSequenceForm, row.changes, view);
+  for (const dialogues::testing::GoldenRow& row : rows) {
+    const CommandOutcome outcome = dialogues::testing::BuildFrom(kRegularSequenceForm, row.changes, view);
     ASSERT_TRUE(outcome.scrollTo.has_value()) << row.command;
     EXPECT_EQ(*outcome.scrollTo, (ScrollTarget{ElementFromListItem(row.changes.at("cboInto")), 1}));
   }
@@ -221,7 +221,7 @@ TEST_F(SequenceCommandTest, EntriesThatCannotGoAreRefused) {
   const std::string badRow = "The row to start from must be a whole number from 1 to 50";
   const std::string badRepeat = "The number of repeats must be a whole number from 1 to 32767";
   const std::string badStep = "The step between the dates must lie between -32768 and 32767 days or months";
-  const std::vector<std::pair<testing::Changes, std::string>> cases = {
+  const std::vector<std::pair<dialogues::testing::Changes, std::string>> cases = {
       {{{"cboInto", ""}}, "You must specify the column to fill"},
       {{{"cboInto", "X3\r\nREMove X1"}}, "The column to fill cannot contain a line break"},
       {{{"cboInto", "X3:QUIt"}}, "The column to fill cannot contain \":\" or \";\" outside a name in apostrophes"},
@@ -285,10 +285,10 @@ TEST(SequenceCommand, RowsAndLengthsBeyond32767) {
   files.Open(view, WorksheetWithColumns({{"", 50175}, {"", 0}}));
   ControlValues values = Values({{"cboInto", "X2"}, {"txtregular1", ""}});
   EXPECT_EQ(AvailableLength(values, view), 50175);
-  EXPECT_EQ(testing::BuildFromValues(kRegularSequenceForm, values, view).text, "ENTer X2\r\n(1]50175)\r\n\r\n");
+  EXPECT_EQ(dialogues::testing::BuildFromValues(kRegularSequenceForm, values, view).text, "ENTer X2\r\n(1]50175)\r\n\r\n");
   values = Values({{"cboInto", "X2"}, {"where", "2"}, {"txtRow1", "40000"}});
   EXPECT_EQ(AvailableLength(values, view), 10176);
-  EXPECT_EQ(testing::BuildFromValues(kRegularSequenceForm, values, view).text, "ENTer 40000 X2\r\n(1]10176)\r\n\r\n");
+  EXPECT_EQ(dialogues::testing::BuildFromValues(kRegularSequenceForm, values, view).text, "ENTer 40000 X2\r\n(1]10176)\r\n\r\n");
   EXPECT_EQ(RegularSequencePreview(Values({{"cboInto", "X2"}, {"txtregular1", "60000"}}), view).values.count, 50175);
 }
 

@@ -17,11 +17,11 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
 worksheet::Worksheet RemoveSample() {
-  worksheet::Worksheet ws = testing::WorksheetWithColumns({{"Height", 20}, {"", 20}, {"", 0}, {"Site", 20}});
+  worksheet::Worksheet ws = dialogues::testing::WorksheetWithColumns({{"Height", 20}, {"", 20}, {"", 0}, {"Site", 20}});
   ws.strings[1] = "Rainfall at three sites";
   ws.labelColumns[0].labels = {"north", "south"};
   ws.constants[0] = 3.5;

@@ -10,10 +10,10 @@
 namespace tolvar::dialogues::data {
 namespace {
 
-using testing::BuildFrom;
-using testing::Changes;
-using testing::ExpectGolden;
-using testing::GoldenRow;
+using dialogues::testing::BuildFrom;
+using dialogues::testing::Changes;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
 
 // The kind chosen: optType0 .. optType3 (the form starts with data columns, whole columns and
 // the labels box ticked).

@@ -16,8 +16,8 @@ namespace tolvar::dialogues::data {
 namespace {
 
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 using worksheet::SizeExchange;
 
 class ResizeDialogueTest : public ::testing::Test {

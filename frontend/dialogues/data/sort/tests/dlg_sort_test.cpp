@@ -15,12 +15,12 @@ namespace tolvar::dialogues::data {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
 // Data in X1 to X7 (X2 named Rain), X8 to X10 free.
 worksheet::Worksheet SortSample(std::int32_t fifthColumn = 10) {
-  return testing::WorksheetWithColumns({{"", 10}, {"Rain", 10}, {"", 10}, {"", 10}, {"", fifthColumn}, {"", 10},
+  return dialogues::testing::WorksheetWithColumns({{"", 10}, {"Rain", 10}, {"", 10}, {"", 10}, {"", fifthColumn}, {"", 10},
                                         {"", 10}, {"", 0}, {"", 0}, {"", 0}});
 }
 

@@ -9,9 +9,9 @@
 namespace tolvar::dialogues::data {
 namespace {
 
-using testing::BuildFrom;
-using testing::ExpectGolden;
-using testing::GoldenRow;
+using dialogues::testing::BuildFrom;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
 
 TEST(SortCommand, GoldenCommands) {
   const GoldenRow cases[] = {

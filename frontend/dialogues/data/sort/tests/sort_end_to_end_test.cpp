@@ -13,7 +13,7 @@ namespace tolvar::dialogues::data {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueDriver;
 
 // The values the worksheet window shows in rows 1 to 4 of a data column.
 std::vector<std::string> Shown(const worksheet::WorksheetWindowModel& model, std::int32_t column) {
@@ -23,8 +23,8 @@ std::vector<std::string> Shown(const worksheet::WorksheetWindowModel& model, std
 }
 
 TEST(SortEndToEnd, ThreeColumnsSortedByTheSecondDescendingShowInTheWorksheet) {
-  testing::ServerWorld w;
-  worksheet::Worksheet ws = testing::WorksheetWithColumns({{"Plot", 0}, {"Rain", 0}, {"Yield", 0}, {"", 0}, {"", 0}, {"", 0}});
+  dialogues::testing::ServerWorld w;
+  worksheet::Worksheet ws = dialogues::testing::WorksheetWithColumns({{"Plot", 0}, {"Rain", 0}, {"Yield", 0}, {"", 0}, {"", 0}, {"", 0}});
   ws.columns[0].values = {1, 2, 3, 4};
   ws.columns[1].values = {12.5, 30, 7, 18};
   ws.columns[2].values = {100, 200, 300, 400};

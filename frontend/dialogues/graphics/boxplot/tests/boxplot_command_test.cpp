@@ -16,13 +16,13 @@
 namespace tolvar::dialogues::graphics {
 namespace {
 
-using testing::ColumnSpec;
-using testing::GoldenRow;
+using dialogues::testing::ColumnSpec;
+using dialogues::testing::GoldenRow;
 
 class BoxPlotCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    files.Open(view, testing::WorksheetWithColumns({{"", 12},
+    files.Open(view, dialogues::testing::WorksheetWithColumns({{"", 12},
                                                     {"", 12},
                                                     {"Height", 12},
                                                     {"", 0},
@@ -31,8 +31,8 @@ class BoxPlotCommandTest : public ::testing::Test {
                                                     {"", 8}}));
   }
 
-  testing::WorksheetFiles files;
-  testing::WorksheetFileView view;
+  dialogues::testing::WorksheetFiles files;
+  dialogues::testing::WorksheetFileView view;
 };
 
 constexpr std::string_view kNameNoColumn = "The data to be plotted, \"X4\", name no column of the worksheet";
@@ -89,7 +89,7 @@ TEST_F(BoxPlotCommandTest, BoxPlotChoicesToTheCommand) {
        "",
        "The second factor cannot contain \":\" or \";\" outside a name in apostrophes"},
   };
-  testing::ExpectGolden(kBoxPlotForm, kRows, view);
+  dialogues::testing::ExpectGolden(kBoxPlotForm, kRows, view);
 }
 
 TEST_F(BoxPlotCommandTest, DotPlotChoicesToTheCommand) {
@@ -114,7 +114,7 @@ TEST_F(BoxPlotCommandTest, DotPlotChoicesToTheCommand) {
       {{{"txtData", "X1"}, {"chkJitter", "1"}, {"txtWidth", "lots"}}, "", "A value that you have specified is not a valid number"},
       {{{"txtData", "X4"}}, "", std::string(kNameNoColumn)},
   };
-  testing::ExpectGolden(kDotPlotForm, kRows, view);
+  dialogues::testing::ExpectGolden(kDotPlotForm, kRows, view);
 }
 
 TEST(BoxPlotFormTest, RestoreOrdersAreTheDialoguesOwn) {

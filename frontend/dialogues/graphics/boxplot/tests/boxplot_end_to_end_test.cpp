@@ -13,7 +13,7 @@
 namespace tolvar::dialogues::graphics {
 namespace {
 
-using testing::DialogueDriver;
+using dialogues::testing::DialogueDriver;
 
 using BoxPlotEndToEnd = GraphWorld;
 

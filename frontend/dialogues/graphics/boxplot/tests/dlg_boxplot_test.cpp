@@ -14,14 +14,14 @@
 namespace tolvar::dialogues::graphics {
 namespace {
 
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // X1 "height" and X2 with data, X3 "site" and X4 factors, all of 12 values; X5 of 8 values.
-worksheet::Worksheet Sample() {
-  return testing::WorksheetWithColumns(
+worksheet::Worksheet BoxplotSample() {
+  return dialogues::testing::WorksheetWithColumns(
       {{"height", 12}, {"", 12}, {"site", 12, 0, worksheet::kFactor}, {"", 12, 0, worksheet::kFactor}, {"", 8}});
 }
 
@@ -43,7 +43,7 @@ class BoxPlotDialogueTest : public ::testing::Test {
 };
 
 TEST_F(BoxPlotDialogueTest, TwoFactorsShowInTurnAndGoWithoutAHeading) {
-  bench.OpenWorksheet(Sample(), "trees.wor");
+  bench.OpenWorksheet(BoxplotSample(), "trees.wor");
   b.Open();
   EXPECT_EQ(box.Caption(), "BoxPlot");
   EXPECT_FALSE(b.Usable("cmdOkay"));
@@ -92,7 +92,7 @@ TEST_F(BoxPlotDialogueTest, TwoFactorsShowInTurnAndGoWithoutAHeading) {
 // By goes off for data columns of different lengths; a box that goes out of use goes unticked
 // and comes back unticked.
 TEST_F(BoxPlotDialogueTest, BoxesOutOfUseGoUnticked) {
-  bench.OpenWorksheet(Sample());
+  bench.OpenWorksheet(BoxplotSample());
   b.Open();
   b.SetText("txtData", "X1");
   b.Tick("chkBy");
@@ -133,7 +133,7 @@ TEST_F(BoxPlotDialogueTest, BoxesOutOfUseGoUnticked) {
 }
 
 TEST_F(BoxPlotDialogueTest, ATitleWithAQuoteIsRefusedAndNothingGoes) {
-  bench.OpenWorksheet(Sample());
+  bench.OpenWorksheet(BoxplotSample());
   b.Open();
   b.SetText("txtData", "X1");
   b.SetText("txtTitle", std::string(90, 'a'));
@@ -147,7 +147,7 @@ TEST_F(BoxPlotDialogueTest, ATitleWithAQuoteIsRefusedAndNothingGoes) {
 }
 
 TEST_F(BoxPlotDialogueTest, TheDotPlotBringsBackShowMeansButNeverConnectMeans) {
-  bench.OpenWorksheet(Sample(), "trees.wor");
+  bench.OpenWorksheet(BoxplotSample(), "trees.wor");
   d.Open();
   EXPECT_EQ(dot.Caption(), "DotPlot");
   EXPECT_FALSE(d.Usable("txtWidth"));
@@ -173,7 +173,7 @@ TEST_F(BoxPlotDialogueTest, TheDotPlotBringsBackShowMeansButNeverConnectMeans) {
 
 // Both forms, as they open and with every box ticked, overlap nothing and fit every caption.
 TEST_F(BoxPlotDialogueTest, NoControlOverlapsAnother) {
-  bench.OpenWorksheet(Sample());
+  bench.OpenWorksheet(BoxplotSample());
   for (DialogueDriver* driver : {&b, &d}) {
     driver->Open();
     driver->SetText("txtData", "X1");

@@ -15,14 +15,14 @@
 namespace tolvar::dialogues::graphics {
 namespace {
 
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // The factors X1 "Site", X2 "Year" and X6; the data columns X3 "Yield", X4 and X7; X5 empty.
 worksheet::Worksheet Sample() {
-  return testing::WorksheetWithColumns({{"Site", 12, 0, worksheet::kFactor},
+  return dialogues::testing::WorksheetWithColumns({{"Site", 12, 0, worksheet::kFactor},
                                         {"Year", 12, 0, worksheet::kFactor},
                                         {"Yield", 12},
                                         {"", 12},

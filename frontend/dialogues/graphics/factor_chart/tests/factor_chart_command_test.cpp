@@ -17,13 +17,13 @@
 namespace tolvar::dialogues::graphics {
 namespace {
 
-using testing::ColumnSpec;
-using testing::GoldenRow;
+using dialogues::testing::ColumnSpec;
+using dialogues::testing::GoldenRow;
 
 class FactorChartCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    files.Open(view, testing::WorksheetWithColumns({{"Site", 12, 0, worksheet::kFactor},
+    files.Open(view, dialogues::testing::WorksheetWithColumns({{"Site", 12, 0, worksheet::kFactor},
                                                     {"Year", 12, 0, worksheet::kFactor},
                                                     {"Yield", 12},
                                                     {"", 12},
@@ -32,8 +32,8 @@ class FactorChartCommandTest : public ::testing::Test {
                                                     {"", 12}}));
   }
 
-  testing::WorksheetFiles files;
-  testing::WorksheetFileView view;
+  dialogues::testing::WorksheetFiles files;
+  dialogues::testing::WorksheetFileView view;
 };
 
 TEST_F(FactorChartCommandTest, FrequencyChoicesToTheCommand) {
@@ -62,7 +62,7 @@ TEST_F(FactorChartCommandTest, FrequencyChoicesToTheCommand) {
       {{{"cboCategory", "X1"}, {"chkBy", "1"}, {"cboCluster", "X2:ERAse X1"}}, "", "The cluster factor cannot contain \":\" or \";\" outside a name in apostrophes"},
       {{{"cboCategory", "X1"}, {"txtTitle", "A\";REM X1"}}, "", "The title cannot contain a double quote (\")"},
   };
-  testing::ExpectGolden(kFrequencyChartForm, kRows, view);
+  dialogues::testing::ExpectGolden(kFrequencyChartForm, kRows, view);
 }
 
 TEST_F(FactorChartCommandTest, SummaryChoicesToTheCommand) {
@@ -85,7 +85,7 @@ TEST_F(FactorChartCommandTest, SummaryChoicesToTheCommand) {
       {{{"cboCategory", "X1(Site)"}}, "", "The summary variable must be chosen"},
       {{{"cboCategory", "X1(Site)"}, {"cboData", "X2(Year)"}}, "", "The summary variable, \"X2(Year)\", names no column of the worksheet that holds data"},
   };
-  testing::ExpectGolden(kSummaryChartForm, kRows, view);
+  dialogues::testing::ExpectGolden(kSummaryChartForm, kRows, view);
 }
 
 TEST(FactorChartFormTest, RestoreTheirControlsInTheirOwnOrder) {

@@ -14,7 +14,7 @@
 namespace tolvar::dialogues::graphics {
 namespace {
 
-using testing::DialogueDriver;
+using dialogues::testing::DialogueDriver;
 
 using FactorChartEndToEnd = GraphWorld;
 

@@ -14,13 +14,13 @@
 namespace tolvar::dialogues::graphics {
 namespace {
 
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // X1 "height" and X2 with data, X3 and X4 empty.
-worksheet::Worksheet Sample() { return testing::WorksheetWithColumns({{"height", 12}, {"", 12}, {"", 0}, {"", 0}}); }
+worksheet::Worksheet Sample() { return dialogues::testing::WorksheetWithColumns({{"height", 12}, {"", 12}, {"", 0}, {"", 0}}); }
 
 class HistogramDialogueTest : public ::testing::Test {
  protected:

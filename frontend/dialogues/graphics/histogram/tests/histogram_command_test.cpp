@@ -14,7 +14,7 @@
 namespace tolvar::dialogues::graphics {
 namespace {
 
-using testing::GoldenRow;
+using dialogues::testing::GoldenRow;
 
 ProgramFacts WithSettings(const config::GraphTableSettings& settings) {
   ProgramFacts facts;
@@ -25,11 +25,11 @@ ProgramFacts WithSettings(const config::GraphTableSettings& settings) {
 class HistogramCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    files.Open(view, testing::WorksheetWithColumns({{"", 12}, {"", 12}, {"Height", 12}, {"", 0}, {"", 0}}));
+    files.Open(view, dialogues::testing::WorksheetWithColumns({{"", 12}, {"", 12}, {"Height", 12}, {"", 0}, {"", 0}}));
   }
 
-  testing::WorksheetFiles files;
-  testing::WorksheetFileView view;
+  dialogues::testing::WorksheetFiles files;
+  dialogues::testing::WorksheetFileView view;
   const ProgramFacts facts = WithSettings({3, 0, 1, 7, 9, 0, 7});
 };
 

@@ -16,7 +16,7 @@
 namespace tolvar::dialogues::graphics {
 namespace {
 
-using testing::DialogueDriver;
+using dialogues::testing::DialogueDriver;
 
 // The dialogue as the Graphics menu's item makes it.
 std::unique_ptr<ui::Form> FromTheMenu(DialogueServices& services) {
@@ -29,9 +29,9 @@ std::unique_ptr<ui::Form> FromTheMenu(DialogueServices& services) {
 }
 
 TEST(HistogramEndToEnd, AChangedFillColourReachesTheServerAndComesBackAsTheSettings) {
-  testing::ServerWorld w;
+  dialogues::testing::ServerWorld w;
   link::test::LinkHarness& h = w.harness;
-  w.OpenWorksheet(testing::WorksheetWithColumns({{"height", 12}, {"", 12}}), "trees.wor");
+  w.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"height", 12}, {"", 12}}), "trees.wor");
   // As the program starts the server: the configuration's settings, which the server answers.
   h.link->SendStartupSettings();
   w.WaitForServer();

@@ -19,8 +19,8 @@
 namespace tolvar::dialogues::graphics {
 namespace {
 
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -29,7 +29,7 @@ constexpr std::string_view kAsLoaded = "LINe X3:SYMbol X3 1 2 9\r\n";
 class LineSymbolDialogueTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    bench.OpenWorksheet(testing::WorksheetWithColumns({{"", 12}, {"", 12}, {"", 12}, {"Height", 12}, {"", 12}}),
+    bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"", 12}, {"", 12}, {"", 12}, {"Height", 12}, {"", 12}}),
                         "fits.wor");
     dialogue.SetColumns("X3 X5-X4 'Height'");
   }
@@ -142,7 +142,7 @@ TEST_F(LineSymbolDialogueTest, TheFirstColumnIsChosenThenResetBringsBackTheSaved
   d.PressCancel();
 
   // For another worksheet nothing comes back: the first column is chosen.
-  bench.OpenWorksheet(testing::WorksheetWithColumns({{"", 12}, {"", 12}, {"", 12}}), "other.wor");
+  bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"", 12}, {"", 12}, {"", 12}}), "other.wor");
   dialogue.SetColumns("X2-X3");
   d.Open();
   EXPECT_EQ(d.Text("cboData"), "X2");

@@ -14,15 +14,15 @@
 namespace tolvar::dialogues::graphics {
 namespace {
 
-using testing::GoldenRow;
+using dialogues::testing::GoldenRow;
 
 class LineSymbolCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    files.Open(view, testing::WorksheetWithColumns({{"", 12}, {"", 12}, {"Height", 12}, {"", 0}}));
+    files.Open(view, dialogues::testing::WorksheetWithColumns({{"", 12}, {"", 12}, {"Height", 12}, {"", 0}}));
   }
-  testing::WorksheetFiles files;
-  testing::WorksheetFileView view;
+  dialogues::testing::WorksheetFiles files;
+  dialogues::testing::WorksheetFileView view;
 };
 
 TEST_F(LineSymbolCommandTest, ChoicesToTheLineAndSymbolCommands) {
@@ -55,7 +55,7 @@ TEST_F(LineSymbolCommandTest, ChoicesToTheLineAndSymbolCommands) {
       {{{"cboData", "'Weight'"}}, "", "The Y-variable, \"'Weight'\", names no column of the worksheet"},
       {{{"cboData", "X99999"}}, "", "The Y-variable, \"X99999\", names no column of the worksheet"},
   };
-  testing::ExpectGolden(kLineSymbolForm, kRows, view);
+  dialogues::testing::ExpectGolden(kLineSymbolForm, kRows, view);
 }
 
 }  // namespace

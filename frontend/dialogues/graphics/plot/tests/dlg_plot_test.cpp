@@ -21,14 +21,14 @@
 namespace tolvar::dialogues::graphics {
 namespace {
 
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // X1 to X3 and X4 "time" with 10 values, X5 "Site" a factor, X6 shorter; S1 holds text.
-worksheet::Worksheet Sample() {
-  worksheet::Worksheet ws = testing::WorksheetWithColumns(
+worksheet::Worksheet PlotSample() {
+  worksheet::Worksheet ws = dialogues::testing::WorksheetWithColumns(
       {{"", 10}, {"", 10}, {"", 10}, {"time", 10}, {"Site", 10, 0, worksheet::kFactor}, {"", 5}});
   ws.strings[0] = "dates";
   return ws;
@@ -66,7 +66,7 @@ class PlotDialogueTest : public ::testing::Test {
 };
 
 TEST_F(PlotDialogueTest, ListsFollowTheYListAndByAndWeightsExcludeEachOther) {
-  bench.OpenWorksheet(Sample(), "growth.wor");
+  bench.OpenWorksheet(PlotSample(), "growth.wor");
   d.Open();
   EXPECT_EQ(plot.Caption(), "Plot");
   EXPECT_FALSE(d.Usable("cmdOkay"));
@@ -132,7 +132,7 @@ TEST_F(PlotDialogueTest, ListsFollowTheYListAndByAndWeightsExcludeEachOther) {
 }
 
 TEST_F(PlotDialogueTest, EnterAndTabMoveThroughTheGridsCellsAndKeepAChosenValue) {
-  bench.OpenWorksheet(Sample());
+  bench.OpenWorksheet(PlotSample());
   d.Open();
   d.SetText("txtYvar", "X1-X2");
   ShowTab(1);
@@ -163,7 +163,7 @@ TEST_F(PlotDialogueTest, EnterAndTabMoveThroughTheGridsCellsAndKeepAChosenValue)
 }
 
 TEST_F(PlotDialogueTest, OkSendsTheGridsAndTheNextOpeningRestoresThemAfterTheLists) {
-  bench.OpenWorksheet(Sample());
+  bench.OpenWorksheet(PlotSample());
   d.Open();
   d.SetText("txtYvar", "X1-X2");
   d.Choose("cboXvar", "X4(time)");
@@ -203,7 +203,7 @@ TEST_F(PlotDialogueTest, OkSendsTheGridsAndTheNextOpeningRestoresThemAfterTheLis
 }
 
 TEST_F(PlotDialogueTest, ARefusalSendsNothingAndKeepsTheDialogueOpen) {
-  bench.OpenWorksheet(Sample());
+  bench.OpenWorksheet(PlotSample());
   d.Open();
   d.SetText("txtYvar", "X1");
   d.SetText("cboXvar", "X2;QUIt");
@@ -217,7 +217,7 @@ TEST_F(PlotDialogueTest, ARefusalSendsNothingAndKeepsTheDialogueOpen) {
 
 // Every tab, as it opens and with every box ticked, overlaps nothing and fits every caption.
 TEST_F(PlotDialogueTest, NoControlOverlapsAnotherOnAnyTab) {
-  bench.OpenWorksheet(Sample());
+  bench.OpenWorksheet(PlotSample());
   d.Open();
   d.SetText("txtYvar", "X1-X3");
   d.Choose("cboXvar", "X4(time)");

@@ -18,8 +18,8 @@
 namespace tolvar::dialogues::graphics {
 namespace {
 
-using testing::Changes;
-using testing::GoldenRow;
+using dialogues::testing::Changes;
+using dialogues::testing::GoldenRow;
 
 // The changes with the grids as the dialogue fills them for the Y text and the overlay (the
 // default settings: first line colour 1, first symbol colour 9) where a change sets no cell, and
@@ -46,18 +46,18 @@ class PlotCommandTest : public ::testing::Test {
   void SetUp() override {
     files.Open(
         view,
-        testing::WorksheetWithColumns(
+        dialogues::testing::WorksheetWithColumns(
             {{"", 10}, {"", 10}, {"", 10}, {"", 10}, {"time", 10}, {"Site", 10, 0, worksheet::kFactor}, {"", 6}}));
   }
 
   // Each row's changes through Plotting, then golden under each locale.
   void ExpectPlots(std::vector<GoldenRow> rows) {
     for (GoldenRow& row : rows) row.changes = Plotting(row.changes);
-    testing::ExpectGolden(kPlotForm, rows, view);
+    dialogues::testing::ExpectGolden(kPlotForm, rows, view);
   }
 
-  testing::WorksheetFiles files;
-  testing::WorksheetFileView view;
+  dialogues::testing::WorksheetFiles files;
+  dialogues::testing::WorksheetFileView view;
 };
 
 TEST_F(PlotCommandTest, TheExamplesAndTheirColours) {
@@ -184,7 +184,7 @@ TEST(PlotDialogueRules, OkNeedsAnXColumnOrStringsOverTheXAxisRange) {
       {{{"txtYvar", "'Height'"}, {"cboXvar", "X2"}}, false},
   };
   for (const auto& [changes, ok] : kCases)
-    EXPECT_EQ(CanPlot(testing::ValuesFrom(kPlotForm, changes)), ok) << changes.begin()->second;
+    EXPECT_EQ(CanPlot(dialogues::testing::ValuesFrom(kPlotForm, changes)), ok) << changes.begin()->second;
 }
 
 TEST(PlotDialogueRules, TheLegendGoesWithSeveralYColumnsOrAChosenFactor) {
@@ -196,7 +196,7 @@ TEST(PlotDialogueRules, TheLegendGoesWithSeveralYColumnsOrAChosenFactor) {
       {{{"txtYvar", "X1"}, {"chkBy", "1"}, {"cboBy", "X6"}}, true},
       {{{"txtYvar", "X1"}, {"cboBy", "X6"}}, false},
   };
-  for (const auto& [changes, legend] : kCases) EXPECT_EQ(LegendWanted(testing::ValuesFrom(kPlotForm, changes)), legend);
+  for (const auto& [changes, legend] : kCases) EXPECT_EQ(LegendWanted(dialogues::testing::ValuesFrom(kPlotForm, changes)), legend);
 }
 
 TEST(PlotDialogueRules, TheGridsStartFromTheSettingsColours) {

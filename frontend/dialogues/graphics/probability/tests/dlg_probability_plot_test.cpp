@@ -14,16 +14,16 @@
 namespace tolvar::dialogues::graphics {
 namespace {
 
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // X1 "height" with data, X2 a factor with data, then `free` empty columns.
 worksheet::Worksheet Sample(int free) {
-  std::vector<testing::ColumnSpec> columns = {{"height", 12}, {"site", 12, 0, worksheet::kFactor}};
+  std::vector<dialogues::testing::ColumnSpec> columns = {{"height", 12}, {"site", 12, 0, worksheet::kFactor}};
   columns.resize(2 + free);
-  return testing::WorksheetWithColumns(columns);
+  return dialogues::testing::WorksheetWithColumns(columns);
 }
 
 class ProbabilityPlotDialogueTest : public ::testing::Test {

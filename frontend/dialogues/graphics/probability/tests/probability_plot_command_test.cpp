@@ -20,19 +20,19 @@ using graphs::macros::testing::Edited;
 using graphs::macros::testing::ExponentialExample;
 using graphs::macros::testing::kExample;
 using graphs::macros::testing::kExamplePlot;
-using testing::ColumnSpec;
-using testing::GoldenRow;
+using dialogues::testing::ColumnSpec;
+using dialogues::testing::GoldenRow;
 
 class ProbabilityPlotCommandTest : public ::testing::Test {
  protected:
   void Open(int freeColumns) {
     std::vector<ColumnSpec> columns = {{"height", 12}};
     columns.resize(1 + freeColumns);
-    files.Open(view, testing::WorksheetWithColumns(columns));
+    files.Open(view, dialogues::testing::WorksheetWithColumns(columns));
   }
 
-  testing::WorksheetFiles files;
-  testing::WorksheetFileView view;
+  dialogues::testing::WorksheetFiles files;
+  dialogues::testing::WorksheetFileView view;
 };
 
 TEST_F(ProbabilityPlotCommandTest, ChoicesToTheMacro) {
@@ -98,12 +98,12 @@ TEST_F(ProbabilityPlotCommandTest, ChoicesToTheMacro) {
       {{{"cboYvar", "height"}}, "", "The data to plot, \"height\", name no column of the worksheet"},
       {{{"cboYvar", "X1:REMove X1"}}, "", "The variable cannot contain \":\" or \";\" outside a name in apostrophes"},
   };
-  testing::ExpectGolden(kProbabilityPlotForm, kRows, view);
+  dialogues::testing::ExpectGolden(kProbabilityPlotForm, kRows, view);
 }
 
 TEST_F(ProbabilityPlotCommandTest, TooFewFreeColumnsAreSaidUnderTheProgramsName) {
   Open(7);
-  const CommandOutcome outcome = testing::BuildFrom(kProbabilityPlotForm, {{"cboYvar", "X1(height)"}}, view);
+  const CommandOutcome outcome = dialogues::testing::BuildFrom(kProbabilityPlotForm, {{"cboYvar", "X1(height)"}}, view);
   EXPECT_EQ(outcome.refusal,
             "Not enough free columns in the worksheet\r\nEither resize or remove some columns and try again");
   EXPECT_EQ(outcome.refusalStyle, BoxStyle::kInformation);

@@ -17,13 +17,13 @@ namespace tolvar::dialogues::graphics {
 namespace {
 
 using graphs::macros::testing::kExample;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueDriver;
 
 // X1 "height" with twelve values, then `free` empty columns.
 worksheet::Worksheet Heights(int free) {
-  std::vector<testing::ColumnSpec> columns = {{"height", 12}};
+  std::vector<dialogues::testing::ColumnSpec> columns = {{"height", 12}};
   columns.resize(1 + free);
-  return testing::WorksheetWithColumns(columns);
+  return dialogues::testing::WorksheetWithColumns(columns);
 }
 
 // The dialogue as the Graphics menu's item makes it.
@@ -37,7 +37,7 @@ std::unique_ptr<ui::Form> FromTheMenu(DialogueServices& services) {
 }
 
 TEST(ProbabilityPlotEndToEnd, TheServerReceivesTheExampleByteForByte) {
-  testing::ServerWorld w;
+  dialogues::testing::ServerWorld w;
   link::test::LinkHarness& h = w.harness;
   w.OpenWorksheet(Heights(8), "trees.wor");
   h.log.Clear();
@@ -58,7 +58,7 @@ TEST(ProbabilityPlotEndToEnd, TheServerReceivesTheExampleByteForByte) {
 }
 
 TEST(ProbabilityPlotEndToEnd, TooFewFreeColumnsSendNothingAndLeaveTheWorksheetAsItWas) {
-  testing::ServerWorld w;
+  dialogues::testing::ServerWorld w;
   link::test::LinkHarness& h = w.harness;
   w.OpenWorksheet(Heights(7), "trees.wor");
   w.WaitForServer();

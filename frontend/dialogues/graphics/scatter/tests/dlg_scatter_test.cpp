@@ -13,17 +13,17 @@
 namespace tolvar::dialogues::graphics {
 namespace {
 
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // X1 "Height" and X2 with 12 values, X3 with 8, X4 empty.
-worksheet::Worksheet Sample() { return testing::WorksheetWithColumns({{"Height", 12}, {"", 12}, {"", 8}, {"", 0}}); }
+worksheet::Worksheet ScatterSample() { return dialogues::testing::WorksheetWithColumns({{"Height", 12}, {"", 12}, {"", 8}, {"", 0}}); }
 
 TEST(ScatterDialogueTest, TheXListFollowsYAndTheExampleGoesWithoutAHeading) {
   DialogueBench bench;
-  bench.OpenWorksheet(Sample());
+  bench.OpenWorksheet(ScatterSample());
   dlg_Scatter dialogue{bench.services};
   DialogueDriver d{dialogue};
   d.Open();
@@ -60,7 +60,7 @@ TEST(ScatterDialogueTest, TheXListFollowsYAndTheExampleGoesWithoutAHeading) {
 
 TEST(StemLeafDialogueTest, ColumnsArePickedAndTheWidthStartsAt80) {
   DialogueBench bench;
-  bench.OpenWorksheet(Sample());
+  bench.OpenWorksheet(ScatterSample());
   dlg_StemLeaf dialogue{bench.services};
   DialogueDriver d{dialogue};
   d.Open();

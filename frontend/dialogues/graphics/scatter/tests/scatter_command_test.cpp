@@ -15,15 +15,15 @@ namespace tolvar::dialogues::graphics {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::GoldenRow;
+using dialogues::testing::GoldenRow;
 
 class ScatterCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    files.Open(view, testing::WorksheetWithColumns({{"Height", 12}, {"Weight", 12}, {"", 8}, {"", 0}}));
+    files.Open(view, dialogues::testing::WorksheetWithColumns({{"Height", 12}, {"Weight", 12}, {"", 8}, {"", 0}}));
   }
-  testing::WorksheetFiles files;
-  testing::WorksheetFileView view;
+  dialogues::testing::WorksheetFiles files;
+  dialogues::testing::WorksheetFileView view;
 };
 
 TEST_F(ScatterCommandTest, ScatterChoicesToTheCommand) {
@@ -44,7 +44,7 @@ TEST_F(ScatterCommandTest, ScatterChoicesToTheCommand) {
        "",
        "A value that you have specified is not a valid number"},
   };
-  testing::ExpectGolden(kScatterForm, kRows, view);
+  dialogues::testing::ExpectGolden(kScatterForm, kRows, view);
 }
 
 TEST_F(ScatterCommandTest, StemAndLeafChoicesToTheCommand) {
@@ -58,7 +58,7 @@ TEST_F(ScatterCommandTest, StemAndLeafChoicesToTheCommand) {
       {{{"txtData", "X1, X7"}}, "", "The data to be displayed, \"X1, X7\", names no column of the worksheet"},
       {{{"txtData", "X1"}, {"txtWidth", "80;his"}}, "", "A value that you have specified is not a valid number"},
   };
-  testing::ExpectGolden(kStemLeafForm, kRows, view);
+  dialogues::testing::ExpectGolden(kStemLeafForm, kRows, view);
 }
 
 TEST_F(ScatterCommandTest, TheXColumnsAreThoseOfTheYColumnsLengthButItself) {

@@ -13,14 +13,14 @@
 namespace tolvar::dialogues::graphics {
 namespace {
 
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // X1 data, X2 "Dir" directions, X3 "Speed" a factor of 4 levels, X4 "Quarter" of 6, X5 empty.
 worksheet::Worksheet Winds() {
-  worksheet::Worksheet ws = testing::WorksheetWithColumns(
+  worksheet::Worksheet ws = dialogues::testing::WorksheetWithColumns(
       {{"", 12}, {"Dir", 12}, {"Speed", 12, 0, worksheet::kFactor}, {"Quarter", 12, 0, worksheet::kFactor}, {"", 0}});
   ws.columns[2].degreesOfFreedom = 3;
   ws.columns[3].degreesOfFreedom = 5;

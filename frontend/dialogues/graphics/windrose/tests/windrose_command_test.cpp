@@ -16,10 +16,10 @@ namespace tolvar::dialogues::graphics {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::GoldenRow;
+using dialogues::testing::GoldenRow;
 
 worksheet::Worksheet Winds() {
-  worksheet::Worksheet ws = testing::WorksheetWithColumns({{"Gust", 12},
+  worksheet::Worksheet ws = dialogues::testing::WorksheetWithColumns({{"Gust", 12},
                                                            {"", 12},
                                                            {"Site", 12, 0, worksheet::kFactor},
                                                            {"Dir", 12},
@@ -35,8 +35,8 @@ worksheet::Worksheet Winds() {
 class WindroseCommandTest : public ::testing::Test {
  protected:
   void SetUp() override { files.Open(view, Winds()); }
-  testing::WorksheetFiles files;
-  testing::WorksheetFileView view;
+  dialogues::testing::WorksheetFiles files;
+  dialogues::testing::WorksheetFileView view;
 };
 
 TEST_F(WindroseCommandTest, ChoicesToTheCommand) {
@@ -72,7 +72,7 @@ TEST_F(WindroseCommandTest, ChoicesToTheCommand) {
       {{{"cboDirection", "X4"}, {"cboSectors", ""}}, "", "A value that you have specified is not a valid number"},
       {{{"cboDirection", "X4"}, {"txtTitle", "Kew\" ;REM X1"}}, "", "The title cannot contain a double quote (\")"},
   };
-  testing::ExpectGolden(kWindroseForm, kRows, view);
+  dialogues::testing::ExpectGolden(kWindroseForm, kRows, view);
 }
 
 TEST_F(WindroseCommandTest, TheDirectionDecidesTheClassesAndTheSectorsOfAFactor) {

@@ -12,7 +12,7 @@
 namespace tolvar::dialogues::graphics {
 namespace {
 
-using testing::DialogueDriver;
+using dialogues::testing::DialogueDriver;
 using WindroseEndToEnd = GraphWorld;
 
 TEST_F(WindroseEndToEnd, TheCommandFromTheMenusDialogueIsRecordedAndDrawnAsARose) {

@@ -12,11 +12,11 @@
 namespace tolvar::dialogues::manage {
 namespace {
 
-using testing::BuildFrom;
-using testing::Changes;
-using testing::ExpectGolden;
-using testing::GoldenRow;
-using testing::WorksheetWithColumns;
+using dialogues::testing::BuildFrom;
+using dialogues::testing::Changes;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
+using dialogues::testing::WorksheetWithColumns;
 
 class CalcCommandTest : public ::testing::Test {
  protected:
@@ -28,8 +28,8 @@ class CalcCommandTest : public ::testing::Test {
     files.Open(view, ws, "calc.wor");
   }
 
-  testing::WorksheetFileView view;
-  testing::WorksheetFiles files;
+  dialogues::testing::WorksheetFileView view;
+  dialogues::testing::WorksheetFiles files;
 };
 
 TEST_F(CalcCommandTest, GoldenCommands) {

@@ -15,7 +15,7 @@
 namespace tolvar::dialogues::manage {
 namespace {
 
-using testing::DialogueDriver;
+using dialogues::testing::DialogueDriver;
 
 // The stand-in evaluates no formula; this rule answers as the real server displays a value.
 constexpr std::string_view kDisplayAnswer = R"(when *3^4
@@ -24,9 +24,9 @@ end
 )";
 
 TEST(CalcEndToEnd, TheTypedFormulaReachesTheServerByteForByte) {
-  testing::ServerWorld w({.fixtures = std::string(kDisplayAnswer), .record = true});
+  dialogues::testing::ServerWorld w({.fixtures = std::string(kDisplayAnswer), .record = true});
   link::test::LinkHarness& h = w.harness;
-  w.OpenWorksheet(testing::WorksheetWithColumns({{"Height", 10}, {"", 0}}), "calc.wor");
+  w.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"Height", 10}, {"", 0}}), "calc.wor");
 
   dlg_Calc dialogue(w.services);
   DialogueDriver d(dialogue);

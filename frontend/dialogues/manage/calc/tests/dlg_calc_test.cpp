@@ -23,8 +23,8 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
 template <class List>
 std::vector<std::string> Items(DialogueDriver& d, std::string_view name) {
@@ -40,7 +40,7 @@ class CalcDialogueTest : public ::testing::Test {
  protected:
   void SetUp() override {
     worksheet::Worksheet ws =
-        testing::WorksheetWithColumns({{"Height", 10}, {"", 10}, {"", 0}, {"Weight", 10}, {"", 0}, {"Spare", 0}});
+        dialogues::testing::WorksheetWithColumns({{"Height", 10}, {"", 10}, {"", 0}, {"Weight", 10}, {"", 0}, {"Spare", 0}});
     ws.constants[1] = 3.5;
     bench.OpenWorksheet(ws, "calc.wor");
   }

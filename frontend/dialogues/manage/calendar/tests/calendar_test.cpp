@@ -12,12 +12,12 @@
 namespace tolvar::dialogues::manage {
 namespace {
 
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
 class CalendarDialogueTest : public ::testing::Test {
  protected:
-  void SetUp() override { bench.OpenWorksheet(testing::WorksheetWithColumns({{"", 366}}), "Rain.wor"); }
+  void SetUp() override { bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"", 366}}), "Rain.wor"); }
   DialogueBench bench;
 };
 

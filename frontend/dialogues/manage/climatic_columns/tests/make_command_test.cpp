@@ -11,8 +11,8 @@
 namespace tolvar::dialogues::manage {
 namespace {
 
-using testing::Changes;
-using testing::GoldenRow;
+using dialogues::testing::Changes;
+using dialogues::testing::GoldenRow;
 
 Changes Period(int index, Changes more = {}) {
   for (int i = 0; i <= 6; ++i) more["optPeriod" + std::to_string(i)] = i == index ? "1" : "0";
@@ -27,10 +27,10 @@ class MakeCommandTest : public ::testing::Test {
  protected:
   // X1 dates, X2 data, X3 onwards free; two label columns of 20 rows.
   void SetUp() override {
-    files.Open(view, testing::WorksheetWithColumns({{"Date", 366}, {"", 366}, {"", 0}, {"", 0}}));
+    files.Open(view, dialogues::testing::WorksheetWithColumns({{"Date", 366}, {"", 366}, {"", 0}, {"", 0}}));
   }
-  testing::WorksheetFiles files;
-  testing::WorksheetFileView view;
+  dialogues::testing::WorksheetFiles files;
+  dialogues::testing::WorksheetFileView view;
 };
 
 TEST_F(MakeCommandTest, Golden) {
@@ -55,10 +55,10 @@ TEST_F(MakeCommandTest, Golden) {
       {{{"txtPeriod", "twelve"}}, "", std::string(kNotANumberMessage)},
       {{{"cboInto", "X5:QUIt"}}, "", "The column to save into cannot contain \":\" or \";\" outside a name in apostrophes"},
   };
-  testing::ExpectGolden(kMakeForm, rows, view);
+  dialogues::testing::ExpectGolden(kMakeForm, rows, view);
   // The worksheet shows the lower of the named column and the first free one.
-  EXPECT_EQ(testing::BuildFrom(kMakeForm, {}, view).scrollTo->elements, "X3");
-  EXPECT_EQ(testing::BuildFrom(kMakeForm, {{"cboInto", "X4"}}, view).scrollTo->elements, "X3");
+  EXPECT_EQ(dialogues::testing::BuildFrom(kMakeForm, {}, view).scrollTo->elements, "X3");
+  EXPECT_EQ(dialogues::testing::BuildFrom(kMakeForm, {{"cboInto", "X4"}}, view).scrollTo->elements, "X3");
 }
 
 TEST(MakeForm, TheCountAndTheLabelColumnShowForTheirPeriods) {
@@ -76,7 +76,7 @@ TEST(MakeForm, TheCountAndTheLabelColumnShowForTheirPeriods) {
       {Period(6, FromDates({{"chkLabel", "1"}})), false, false, true},
   };
   for (const Case& c : cases) {
-    const ControlValues values = testing::ValuesFrom(kMakeForm, c.changes);
+    const ControlValues values = dialogues::testing::ValuesFrom(kMakeForm, c.changes);
     EXPECT_EQ(ShowsNumberOfPeriods(values), c.periods);
     EXPECT_EQ(ShowsNumberOfMonths(values), c.months);
     EXPECT_EQ(ShowsLabelColumn(values), c.label);

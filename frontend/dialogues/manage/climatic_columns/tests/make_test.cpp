@@ -14,11 +14,11 @@ namespace tolvar::dialogues::manage {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
 // X1 dates, X2 data, X3 onwards free; two label columns of 20 rows.
-worksheet::Worksheet Climatic() { return testing::WorksheetWithColumns({{"Date", 366}, {"", 366}, {"", 0}, {"", 0}}); }
+worksheet::Worksheet Climatic() { return dialogues::testing::WorksheetWithColumns({{"Date", 366}, {"", 366}, {"", 0}, {"", 0}}); }
 
 class MakeDialogueTest : public ::testing::Test {
  protected:

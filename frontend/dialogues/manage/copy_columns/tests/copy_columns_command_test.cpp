@@ -13,8 +13,8 @@
 namespace tolvar::dialogues::manage {
 namespace {
 
-using testing::Changes;
-using testing::GoldenRow;
+using dialogues::testing::Changes;
+using dialogues::testing::GoldenRow;
 
 Changes Another(Changes changes) {
   changes.insert({{"optCurrent", "0"}, {"optAnother", "1"}});
@@ -25,17 +25,17 @@ class CopyColumnsCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // X1 to X3 of 5 values, X4 to X14 free.
-    std::vector<testing::ColumnSpec> columns = {{"", 5}, {"Height", 5}, {"", 5}};
+    std::vector<dialogues::testing::ColumnSpec> columns = {{"", 5}, {"Height", 5}, {"", 5}};
     for (int i = 0; i < 11; ++i) columns.push_back({"", 0});
-    files.Open(view, testing::WorksheetWithColumns(columns));
+    files.Open(view, dialogues::testing::WorksheetWithColumns(columns));
     // A path with ";" has no form a command can carry.
     facts.serverPathName = [](const std::string& path) {
       if (path.find(';') != std::string::npos) throw std::runtime_error("no alias can be made");
       return path;
     };
   }
-  testing::WorksheetFiles files;
-  testing::WorksheetFileView view;
+  dialogues::testing::WorksheetFiles files;
+  dialogues::testing::WorksheetFileView view;
   ProgramFacts facts;
 };
 
@@ -59,7 +59,7 @@ TEST_F(CopyColumnsCommandTest, Golden) {
       {{{"txtData", "X1;QUIt"}, {"txtInto", "X10"}}, "",
        "The columns to copy cannot contain \":\" or \";\" outside a name in apostrophes"},
   };
-  testing::ExpectGolden(kCopyColumnsForm, rows, view, facts);
+  dialogues::testing::ExpectGolden(kCopyColumnsForm, rows, view, facts);
 }
 
 // What concerns the other worksheet's file is told under the program's name.
@@ -69,8 +69,8 @@ TEST_F(CopyColumnsCommandTest, ProblemsOfTheOtherWorksheetAreInformation) {
       Another({{"txtFileName", "rain.wor"}, {"txtData", "'Height'"}, {"txtInto", "X5"}}),
   };
   for (const Changes& changes : cases)
-    EXPECT_EQ(testing::BuildFrom(kCopyColumnsForm, changes, view, facts).refusalStyle, BoxStyle::kInformation);
-  EXPECT_EQ(testing::BuildFrom(kCopyColumnsForm, {{"txtData", "X1-X3"}, {"txtInto", "X10"}}, view, facts).refusalStyle,
+    EXPECT_EQ(dialogues::testing::BuildFrom(kCopyColumnsForm, changes, view, facts).refusalStyle, BoxStyle::kInformation);
+  EXPECT_EQ(dialogues::testing::BuildFrom(kCopyColumnsForm, {{"txtData", "X1-X3"}, {"txtInto", "X10"}}, view, facts).refusalStyle,
             BoxStyle::kValidation);
 }
 
@@ -82,7 +82,7 @@ TEST(CopyColumnsReady, DataAndTargetsOrAWholeWorksheet) {
       {Another({{"chkWhole", "1"}}), true},
   };
   for (const auto& [changes, ready] : cases)
-    EXPECT_EQ(CopyColumnsReady(testing::ValuesFrom(kCopyColumnsForm, changes)), ready);
+    EXPECT_EQ(CopyColumnsReady(dialogues::testing::ValuesFrom(kCopyColumnsForm, changes)), ready);
 }
 
 }  // namespace

@@ -14,16 +14,16 @@
 namespace tolvar::dialogues::manage {
 namespace {
 
-using testing::DialogueDriver;
+using dialogues::testing::DialogueDriver;
 
 worksheet::Worksheet Sample() {
-  std::vector<testing::ColumnSpec> columns = {{"", 5}, {"", 5}, {"", 5}};
+  std::vector<dialogues::testing::ColumnSpec> columns = {{"", 5}, {"", 5}, {"", 5}};
   for (int i = 0; i < 11; ++i) columns.push_back({"", 0});
-  return testing::WorksheetWithColumns(columns);
+  return dialogues::testing::WorksheetWithColumns(columns);
 }
 
 TEST(CopyColumnsEndToEnd, TheCopyReachesTheServerByteForByte) {
-  testing::ServerWorld w;
+  dialogues::testing::ServerWorld w;
   link::test::LinkHarness& h = w.harness;
   w.OpenWorksheet(Sample(), "crops.wor");
   h.log.Clear();
@@ -40,7 +40,7 @@ TEST(CopyColumnsEndToEnd, TheCopyReachesTheServerByteForByte) {
 }
 
 TEST(CopyColumnsEndToEnd, AnotherWorksheetsPathGoesByThePathRuleNeverSplit) {
-  testing::ServerWorld w;
+  dialogues::testing::ServerWorld w;
   link::test::LinkHarness& h = w.harness;
   w.OpenWorksheet(Sample(), "crops.wor");
   const std::string other = h.Working("field data; 2024.wor");

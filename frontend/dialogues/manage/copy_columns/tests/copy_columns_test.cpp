@@ -15,15 +15,15 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 using testing::ItemsOf;
 
 // X1 to X3 of 5 values, X4 to X14 free.
 worksheet::Worksheet CopySample() {
-  std::vector<testing::ColumnSpec> columns = {{"", 5}, {"Height", 5}, {"", 5}};
+  std::vector<dialogues::testing::ColumnSpec> columns = {{"", 5}, {"Height", 5}, {"", 5}};
   for (int i = 0; i < 11; ++i) columns.push_back({"", 0});
-  return testing::WorksheetWithColumns(columns);
+  return dialogues::testing::WorksheetWithColumns(columns);
 }
 
 TEST(CopyColumnsDialogue, ProposesTargetsOfTheKindAndSendsTheCopy) {

@@ -10,9 +10,9 @@
 namespace tolvar::dialogues::manage {
 namespace {
 
-using testing::BuildFrom;
-using testing::ExpectGolden;
-using testing::GoldenRow;
+using dialogues::testing::BuildFrom;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
 
 TEST(DuplicatesCommand, GoldenCommands) {
   const GoldenRow cases[] = {

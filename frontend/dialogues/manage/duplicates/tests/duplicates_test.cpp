@@ -14,12 +14,12 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
 TEST(DuplicatesDialogue, ProposesFreeColumnsAndEchoesItsCaption) {
   DialogueBench bench;
-  bench.OpenWorksheet(testing::WorksheetWithColumns(
+  bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns(
       {{"", 20}, {"", 20}, {"", 20}, {"", 20}, {"", 0}, {"", 0, 1}, {"", 0}, {"", 0}, {"", 0}, {"", 0}}));
   dlg_CheckDuplicates dialogue(bench.services);
   DialogueDriver d(dialogue);

@@ -15,15 +15,15 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
 constexpr char kSwapped[] = "FAC X2 L1\r\nWARn OFF:RECode X2 X2;REOrder \r\n2 1\r\n1 2\r\n\r\nWARn ON";
 
 // X1 levels 1-3 as plain numbers, X2 a factor of three levels labelled in L1, X3 with a
 // fraction; L2 free; X4 onwards free.
 worksheet::Worksheet FactorSample() {
-  worksheet::Worksheet ws = testing::WorksheetWithColumns({{"Site", 6}, {"", 6}, {"", 6}, {"", 0}, {"", 0}});
+  worksheet::Worksheet ws = dialogues::testing::WorksheetWithColumns({{"Site", 6}, {"", 6}, {"", 6}, {"", 0}, {"", 0}});
   ws.columns[0].values = {1, 2, 3, 1, -9999, 2};
   ws.columns[1].values = {1, 2, 3, 3, 2, 1};
   ws.columns[1].type = worksheet::kFactor;

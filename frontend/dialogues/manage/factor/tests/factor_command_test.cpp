@@ -12,10 +12,10 @@
 namespace tolvar::dialogues::manage {
 namespace {
 
-using testing::BuildFrom;
-using testing::Changes;
-using testing::ExpectGolden;
-using testing::GoldenRow;
+using dialogues::testing::BuildFrom;
+using dialogues::testing::Changes;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
 
 // Column X3 with `option` of optLevels chosen, changed by `changes`.
 Changes Option(int option, Changes changes) {
@@ -105,11 +105,11 @@ TEST(FactorCommand, LevelsAreProposedForWholeNumbersFromOneTo223) {
       {{}, std::nullopt},
   };
   for (const auto& [values, levels] : cases) {
-    worksheet::Worksheet ws = testing::WorksheetWithColumns({{"", 0}});
+    worksheet::Worksheet ws = dialogues::testing::WorksheetWithColumns({{"", 0}});
     ws.columns[0].values = values;
     ws.columns[0].type = worksheet::kVariate;
-    testing::WorksheetFileView view;
-    testing::WorksheetFiles files;
+    dialogues::testing::WorksheetFileView view;
+    dialogues::testing::WorksheetFiles files;
     files.Open(view, ws);
     EXPECT_EQ(SuggestedLevelCount(view, 1), levels) << ::testing::PrintToString(values);
   }

@@ -13,7 +13,7 @@
 namespace tolvar::dialogues::manage {
 namespace {
 
-using testing::DialogueDriver;
+using dialogues::testing::DialogueDriver;
 
 // The stand-in does no recoding; this rule takes the reordering as the real server does, with
 // its data lines.
@@ -23,9 +23,9 @@ end
 )";
 
 TEST(FactorEndToEnd, SwappedLabelsReachTheServerOnceByteForByte) {
-  testing::ServerWorld w({.fixtures = std::string(kRecodeAnswer), .record = true});
+  dialogues::testing::ServerWorld w({.fixtures = std::string(kRecodeAnswer), .record = true});
   link::test::LinkHarness& h = w.harness;
-  worksheet::Worksheet ws = testing::WorksheetWithColumns({{"", 4}, {"", 4}, {"", 4}, {"", 0}});
+  worksheet::Worksheet ws = dialogues::testing::WorksheetWithColumns({{"", 4}, {"", 4}, {"", 4}, {"", 0}});
   ws.columns[2].values = {1, 2, 2, 1};
   ws.labelColumns[1].labels = {"low", "high"};
   w.OpenWorksheet(ws, "crops.wor");

@@ -14,14 +14,14 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
 TEST(GroupingDialogue, ProposesGroupAndLevelColumnsAndEchoesItsCaption) {
   DialogueBench bench;
-  std::vector<testing::ColumnSpec> columns = {{"", 20}, {"", 20}, {"", 20}, {"Limits", 4}};
+  std::vector<dialogues::testing::ColumnSpec> columns = {{"", 20}, {"", 20}, {"", 20}, {"Limits", 4}};
   for (int i = 0; i < 8; ++i) columns.push_back({"", 0});
-  bench.OpenWorksheet(testing::WorksheetWithColumns(columns));
+  bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns(columns));
   dlg_Group dialogue(bench.services);
   DialogueDriver d(dialogue);
   d.Open();

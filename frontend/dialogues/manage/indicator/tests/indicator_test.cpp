@@ -15,16 +15,16 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
 // X1 a variate of 20 values, X2 a factor of 4 levels (20 values), X3 a variate of 50 values,
 // X4 a factor of 50 values, X5 onwards free.
 worksheet::Worksheet IndicatorSample(int freeColumns) {
-  std::vector<testing::ColumnSpec> columns = {
+  std::vector<dialogues::testing::ColumnSpec> columns = {
       {"", 20}, {"", 20, 0, worksheet::kFactor}, {"", 50}, {"", 50, 0, worksheet::kFactor}};
   for (int i = 0; i < freeColumns; ++i) columns.push_back({"", 0});
-  worksheet::Worksheet ws = testing::WorksheetWithColumns(columns);
+  worksheet::Worksheet ws = dialogues::testing::WorksheetWithColumns(columns);
   ws.columns[1].degreesOfFreedom = 3;
   for (double& v : ws.columns[1].values) v = 1 + static_cast<int>(v) % 4;
   ws.columns[3].degreesOfFreedom = 1;
@@ -32,7 +32,7 @@ worksheet::Worksheet IndicatorSample(int freeColumns) {
   return ws;
 }
 
-std::vector<std::string> Items(DialogueDriver& d, std::string_view name) {
+std::vector<std::string> IndicatorItems(DialogueDriver& d, std::string_view name) {
   auto& combo = static_cast<ui::ComboBox&>(d.Control(name));
   std::vector<std::string> items;
   for (int i = 0; i < combo.ListCount(); ++i) items.push_back(combo.List(i));
@@ -47,14 +47,14 @@ TEST(IndicatorDialogue, ProposesFreeColumnsAndXVariablesOfTheFactorsLength) {
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Indicator (dummy) variables");
   EXPECT_FALSE(d.Usable("cmdOkay"));
-  EXPECT_THAT(Items(d, "cboData"), ElementsAre("X2", "X4", ""));
+  EXPECT_THAT(IndicatorItems(d, "cboData"), ElementsAre("X2", "X4", ""));
   d.Choose("cboData", "X2");
   EXPECT_EQ(d.Text("txtInto"), "X5-X7");
   d.Tick("optNone");
   EXPECT_EQ(d.Text("txtInto"), "X5-X8");
   d.Tick("optFirst");
   d.Tick("chkOptions");
-  EXPECT_THAT(Items(d, "cboData2"), ElementsAre("X1", ""));
+  EXPECT_THAT(IndicatorItems(d, "cboData2"), ElementsAre("X1", ""));
   d.Choose("cboData2", "X1");
   d.SaveScreenshot("dlg_Indicator");
   d.PressOk();
@@ -65,7 +65,7 @@ TEST(IndicatorDialogue, ProposesFreeColumnsAndXVariablesOfTheFactorsLength) {
   d.Open();
   EXPECT_EQ(d.Text("optFirst"), "1");
   d.Choose("cboData", "X4");
-  EXPECT_THAT(Items(d, "cboData2"), ElementsAre("X3", ""));
+  EXPECT_THAT(IndicatorItems(d, "cboData2"), ElementsAre("X3", ""));
   d.Tick("optLevel");
   EXPECT_TRUE(d.Usable("txtLevel"));
   d.PressCancel();

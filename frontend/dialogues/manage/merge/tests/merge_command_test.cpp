@@ -8,8 +8,8 @@
 namespace tolvar::dialogues::manage {
 namespace {
 
-using testing::Changes;
-using testing::GoldenRow;
+using dialogues::testing::Changes;
+using dialogues::testing::GoldenRow;
 
 Changes With(Changes changes) {
   changes.insert({{"txtData", "X1 X2"}, {"txtInto", "X10-X11"}, {"cboFrom", "X3"}, {"cboTo", "X8"}});
@@ -25,7 +25,7 @@ TEST(MergeCommand, Golden) {
       {With({{"cboTo", "X8:QUIt"}}), "",
        "The column to match with cannot contain \":\" or \";\" outside a name in apostrophes"},
   };
-  testing::ExpectGolden(kMergeForm, rows);
+  dialogues::testing::ExpectGolden(kMergeForm, rows);
 }
 
 }  // namespace

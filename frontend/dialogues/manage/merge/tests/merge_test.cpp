@@ -13,12 +13,12 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
 TEST(MergeDialogue, ProposesTargetsAndSendsTheMatch) {
   DialogueBench bench;
-  bench.OpenWorksheet(testing::WorksheetWithColumns(
+  bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns(
       {{"", 10}, {"", 10}, {"", 10}, {"", 0}, {"", 0}, {"", 0}, {"", 0}, {"Code", 4}, {"", 0}, {"", 0}, {"", 0}}));
   dlg_Merge dialogue(bench.services);
   DialogueDriver d(dialogue);

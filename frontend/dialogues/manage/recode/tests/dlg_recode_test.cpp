@@ -18,13 +18,13 @@ namespace tolvar::dialogues::manage {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
 class RecodeDialogueTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    bench.OpenWorksheet(testing::WorksheetWithColumns({{"Height", 20}, {"", 20}, {"", 0}, {"", 0}, {"", 0}}),
+    bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"Height", 20}, {"", 20}, {"", 0}, {"", 0}, {"", 0}}),
                         "heights.wor");
   }
   // A key pressed in the grid while no cell is being edited.
@@ -77,7 +77,7 @@ TEST_F(RecodeDialogueTest, TheWorkedExampleTypedCellByCell) {
   EXPECT_TRUE(bench.output.appends.empty());
 
   // The next opening on another worksheet brings the table back, but not the columns and boxes.
-  bench.OpenWorksheet(testing::WorksheetWithColumns({{"", 20}, {"", 0}}), "other.wor");
+  bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"", 20}, {"", 0}}), "other.wor");
   d.Open();
   EXPECT_EQ(d.Text("cboFrom"), "");
   EXPECT_EQ(d.Text("chkFactor"), "0");

@@ -11,10 +11,10 @@
 namespace tolvar::dialogues::manage {
 namespace {
 
-using testing::BuildFrom;
-using testing::Changes;
-using testing::ExpectGolden;
-using testing::GoldenRow;
+using dialogues::testing::BuildFrom;
+using dialogues::testing::Changes;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
 
 using Rows = std::vector<RecodeRow>;
 

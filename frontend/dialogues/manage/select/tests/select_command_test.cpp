@@ -11,8 +11,8 @@
 namespace tolvar::dialogues::manage {
 namespace {
 
-using testing::Changes;
-using testing::GoldenRow;
+using dialogues::testing::Changes;
+using dialogues::testing::GoldenRow;
 
 Changes ByFactor(Changes changes) {
   changes.insert({{"optMethod0", "0"}, {"optMethod1", "1"}});
@@ -22,8 +22,8 @@ Changes ByFactor(Changes changes) {
 class SelectCommandTest : public ::testing::Test {
  protected:
   void SetUp() override { files.Open(view, SelectSample()); }
-  testing::WorksheetFiles files;
-  testing::WorksheetFileView view;
+  dialogues::testing::WorksheetFiles files;
+  dialogues::testing::WorksheetFileView view;
 };
 
 TEST_F(SelectCommandTest, Golden) {
@@ -59,21 +59,21 @@ TEST_F(SelectCommandTest, Golden) {
       {{{"txtData", "X1"}, {"txtInto", "X5:REMove X1"}, {"txtFormula", "x1>0"}}, "",
        "The columns to select into cannot contain \":\" or \";\" outside a name in apostrophes"},
   };
-  testing::ExpectGolden(kSelectForm, rows, view);
+  dialogues::testing::ExpectGolden(kSelectForm, rows, view);
 }
 
 TEST_F(SelectCommandTest, DataOfDifferentLengthsAreEmptied) {
   const CommandOutcome outcome =
-      testing::BuildFrom(kSelectForm, {{"txtData", "X1 X4"}, {"txtInto", "X5-X6"}, {"txtFormula", "x1>0"}}, view);
+      dialogues::testing::BuildFrom(kSelectForm, {{"txtData", "X1 X4"}, {"txtInto", "X5-X6"}, {"txtFormula", "x1>0"}}, view);
   EXPECT_EQ(outcome.focus, "txtData");
   EXPECT_TRUE(outcome.clearFocus);
 }
 
 TEST(SelectCommand, WithoutAFreeColumnToMarkTheLevelsNothingIsSent) {
-  testing::WorksheetFiles files;
-  testing::WorksheetFileView view;
-  files.Open(view, testing::WorksheetWithColumns(std::vector<testing::ColumnSpec>(12, {"", 10})));
-  EXPECT_EQ(testing::BuildFrom(kSelectForm,
+  dialogues::testing::WorksheetFiles files;
+  dialogues::testing::WorksheetFileView view;
+  files.Open(view, dialogues::testing::WorksheetWithColumns(std::vector<dialogues::testing::ColumnSpec>(12, {"", 10})));
+  EXPECT_EQ(dialogues::testing::BuildFrom(kSelectForm,
                                ByFactor({{"txtData", "X1"}, {"txtInto", "X5"}, {"cboFactor", "X3"},
                                          {"txtFactorValue", "1"}}),
                                view)

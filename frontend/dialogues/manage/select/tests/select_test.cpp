@@ -15,8 +15,8 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 using testing::ItemsOf;
 
 TEST(SelectDialogue, ProposesTargetsAndSendsTheColumnRoute) {
@@ -58,9 +58,9 @@ TEST(SelectDialogue, ProposesTargetsAndSendsTheColumnRoute) {
 
 TEST(SelectDialogue, TransposingTooLongAColumnIsRefusedAtOnce) {
   DialogueBench bench;
-  std::vector<testing::ColumnSpec> columns = {{"", 128}, {"", 127}};
+  std::vector<dialogues::testing::ColumnSpec> columns = {{"", 128}, {"", 127}};
   for (int i = 0; i < 125; ++i) columns.push_back({"", 0});
-  bench.OpenWorksheet(testing::WorksheetWithColumns(columns));
+  bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns(columns));
   dlg_Select dialogue(bench.services);
   DialogueDriver d(dialogue);
   d.Open();

@@ -8,34 +8,34 @@
 namespace tolvar::dialogues::manage {
 namespace {
 
-using testing::Changes;
-using testing::GoldenRow;
+using dialogues::testing::Changes;
+using dialogues::testing::GoldenRow;
 
-Changes With(Changes changes) {
+Changes SelectStackWith(Changes changes) {
   changes.insert({{"txtData", "X1-X2"}, {"cboInto", "X10"}, {"txtFormula", "col>0"}});
   return changes;
 }
 
 TEST(SelectAndStackCommand, Golden) {
   const GoldenRow rows[] = {
-      {With({}), "SELect X1 ;INTo X10 ;IF X1>0;APP;FIRst 1\r\nSELect X2 ;INTo X10 ;IF X2>0;APP;FIRst 1\r\n"},
-      {With({{"OptSel0", "0"}, {"OptSel2", "1"}}),
+      {SelectStackWith({}), "SELect X1 ;INTo X10 ;IF X1>0;APP;FIRst 1\r\nSELect X2 ;INTo X10 ;IF X2>0;APP;FIRst 1\r\n"},
+      {SelectStackWith({{"OptSel0", "0"}, {"OptSel2", "1"}}),
        "SELect X1 ;INTo X10 ;IF X1>0;APP\r\nSELect X2 ;INTo X10 ;IF X2>0;APP\r\n"},
-      {With({{"OptSel0", "0"}, {"OptSel1", "1"}, {"txtFirst1", ""}}),
+      {SelectStackWith({{"OptSel0", "0"}, {"OptSel1", "1"}, {"txtFirst1", ""}}),
        "SELect X1 ;INTo X10 ;IF X1>0;APP;LASt\r\nSELect X2 ;INTo X10 ;IF X2>0;APP;LASt\r\n"},
-      {With({{"cboCarry", "X5(Year)"}, {"cboCarryInto", "X11"}}),
+      {SelectStackWith({{"cboCarry", "X5(Year)"}, {"cboCarryInto", "X11"}}),
        "SELect X1 'Year';INTo X10 X11;IF X1>0;APP;FIRst 1\r\nSELect X2 'Year';INTo X10 X11;IF X2>0;APP;FIRst 1\r\n"},
       // "col" in any case as a word; never inside a longer word.
-      {With({{"txtFormula", "(Colour<92) and (COL>=2.5)"}, {"txtData", "X3"}}),
+      {SelectStackWith({{"txtFormula", "(Colour<92) and (COL>=2.5)"}, {"txtData", "X3"}}),
        "SELect X3 ;INTo X10 ;IF (Colour<92) and (X3>=2.5);APP;FIRst 1\r\n"},
-      {With({{"txtFirst0", "2,0"}, {"txtData", "X3"}}), "SELect X3 ;INTo X10 ;IF X3>0;APP;FIRst 2\r\n"},
-      {With({{"txtData", ""}}), ""},
+      {SelectStackWith({{"txtFirst0", "2,0"}, {"txtData", "X3"}}), "SELect X3 ;INTo X10 ;IF X3>0;APP;FIRst 2\r\n"},
+      {SelectStackWith({{"txtData", ""}}), ""},
       // Refused.
-      {With({{"txtFormula", "col>0;QUIt"}}), "",
+      {SelectStackWith({{"txtFormula", "col>0;QUIt"}}), "",
        "The condition cannot contain \":\" or \";\" outside a name in apostrophes"},
-      {With({{"txtFirst0", "1;QUIt"}}), "", std::string(kNotANumberMessage)},
+      {SelectStackWith({{"txtFirst0", "1;QUIt"}}), "", std::string(kNotANumberMessage)},
   };
-  testing::ExpectGolden(kSelectAndStackForm, rows);
+  dialogues::testing::ExpectGolden(kSelectAndStackForm, rows);
 }
 
 }  // namespace

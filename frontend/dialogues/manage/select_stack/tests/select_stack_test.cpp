@@ -13,15 +13,15 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 using testing::ItemsOf;
 
 TEST(SelectAndStackDialogue, CarriesIntoTheNextFreeColumnAndRemembersTheCondition) {
   DialogueBench bench;
-  std::vector<testing::ColumnSpec> columns = {{"", 10}, {"", 10}, {"", 10}, {"", 10}, {"Year", 10}};
+  std::vector<dialogues::testing::ColumnSpec> columns = {{"", 10}, {"", 10}, {"", 10}, {"", 10}, {"Year", 10}};
   for (int i = 0; i < 6; ++i) columns.push_back({"", 0});
-  bench.OpenWorksheet(testing::WorksheetWithColumns(columns));
+  bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns(columns));
   dlg_SelectAndStack dialogue(bench.services);
   DialogueDriver d(dialogue);
   d.Open();

@@ -20,14 +20,14 @@ namespace {
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::Not;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueDriver;
 
 worksheet::Worksheet YearColumns() {
-  return testing::WorksheetWithColumns({{"", 366}, {"", 366}, {"", 366}, {"", 0}, {"", 0}, {"", 0}, {"", 0}});
+  return dialogues::testing::WorksheetWithColumns({{"", 366}, {"", 366}, {"", 366}, {"", 0}, {"", 0}, {"", 0}, {"", 0}});
 }
 
 TEST(DailyDataEndToEnd, ShiftIntoANewWorksheetThatThenOpens) {
-  testing::ServerWorld w;
+  dialogues::testing::ServerWorld w;
   link::test::LinkHarness& h = w.harness;
   w.OpenWorksheet(YearColumns(), "Rain.wor");
 
@@ -57,7 +57,7 @@ TEST(DailyDataEndToEnd, ShiftIntoANewWorksheetThatThenOpens) {
 }
 
 TEST(DailyDataEndToEnd, AFolderHoldingASemicolonGoesThroughThePathRule) {
-  testing::ServerWorld w;
+  dialogues::testing::ServerWorld w;
   link::test::LinkHarness& h = w.harness;
   w.OpenWorksheet(YearColumns(), "Rain.wor");
   std::filesystem::create_directories(h.Working("in;side"));

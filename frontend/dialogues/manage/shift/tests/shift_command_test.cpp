@@ -15,8 +15,8 @@ namespace tolvar::dialogues::manage {
 namespace {
 
 using ::testing::HasSubstr;
-using testing::Changes;
-using testing::GoldenRow;
+using dialogues::testing::Changes;
+using dialogues::testing::GoldenRow;
 
 // X1-X30 into X31-X61 from January to July, unless the changes say otherwise.
 Changes With(Changes changes) {
@@ -69,7 +69,7 @@ TEST(ShiftCommand, Golden) {
       {With({{"txtData", "X1-X30:QUIt"}}), "",
        "The data to be shifted cannot contain \":\" or \";\" outside a name in apostrophes"},
   };
-  testing::ExpectGolden(kShiftForm, rows, testing::NoWorksheet(), TableFacts());
+  dialogues::testing::ExpectGolden(kShiftForm, rows, dialogues::testing::NoWorksheet(), TableFacts());
 }
 
 TEST(ShiftCommand, ScrollsToTheTargetsAndAsksBeforeWritingIntoAFileThatExists) {
@@ -79,7 +79,7 @@ TEST(ShiftCommand, ScrollsToTheTargetsAndAsksBeforeWritingIntoAFileThatExists) {
       {Other({{"txtWorksheetName", " old.wor"}}), OverwriteQuestion("old.wor")},
   };
   for (const auto& [changes, question] : cases) {
-    const CommandOutcome outcome = testing::BuildFrom(kShiftForm, changes, testing::NoWorksheet(), TableFacts());
+    const CommandOutcome outcome = dialogues::testing::BuildFrom(kShiftForm, changes, dialogues::testing::NoWorksheet(), TableFacts());
     EXPECT_EQ(outcome.question, question);
     ASSERT_TRUE(outcome.scrollTo);
     EXPECT_EQ(outcome.scrollTo->elements, changes.at("txtInto"));
@@ -89,7 +89,7 @@ TEST(ShiftCommand, ScrollsToTheTargetsAndAsksBeforeWritingIntoAFileThatExists) {
 TEST(ShiftCommand, AFileNameACommandCannotCarryIsRefusedWhole) {
   for (const std::string name : {"new:QUIt.wor", "new;LIKe.wor", "folder/a b.wor"}) {
     const CommandOutcome outcome =
-        testing::BuildFrom(kShiftForm, Other({{"txtWorksheetName", name}}), testing::NoWorksheet(), TableFacts());
+        dialogues::testing::BuildFrom(kShiftForm, Other({{"txtWorksheetName", name}}), dialogues::testing::NoWorksheet(), TableFacts());
     EXPECT_THAT(outcome.refusal, HasSubstr("cannot be used")) << name;
     EXPECT_EQ(outcome.text, "");
   }
@@ -105,7 +105,7 @@ TEST(ShiftCommand, ResultColumnsAndTheOkRule) {
       {ByDays({{"cboStartMonth", "January"}}), true},  // days need no second month
       {With({{"txtInto", ""}}), false},
   };
-  for (const auto& [changes, ready] : cases) EXPECT_EQ(ShiftReady(testing::ValuesFrom(kShiftForm, changes)), ready);
+  for (const auto& [changes, ready] : cases) EXPECT_EQ(ShiftReady(dialogues::testing::ValuesFrom(kShiftForm, changes)), ready);
 }
 
 }  // namespace

@@ -14,14 +14,14 @@ namespace tolvar::dialogues::manage {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
 // Three year columns of 366 days, then free columns (X6 locked).
 worksheet::Worksheet YearColumns(int freeColumns) {
-  std::vector<testing::ColumnSpec> columns = {{"", 366}, {"", 366}, {"", 366}};
+  std::vector<dialogues::testing::ColumnSpec> columns = {{"", 366}, {"", 366}, {"", 366}};
   for (int i = 0; i < freeColumns; ++i) columns.push_back({"", 0, i == 2 ? 1 : 0});
-  return testing::WorksheetWithColumns(columns);
+  return dialogues::testing::WorksheetWithColumns(columns);
 }
 
 class ShiftDialogueTest : public ::testing::Test {

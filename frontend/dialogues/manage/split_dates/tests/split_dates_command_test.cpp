@@ -14,8 +14,8 @@
 namespace tolvar::dialogues::manage {
 namespace {
 
-using testing::Changes;
-using testing::GoldenRow;
+using dialogues::testing::Changes;
+using dialogues::testing::GoldenRow;
 
 TEST(SplitColumnCount, TypedOrWorkedOut) {
   EXPECT_EQ(SplitColumnCount("", 3653), 11);
@@ -29,37 +29,37 @@ TEST(SplitColumnCount, TypedOrWorkedOut) {
 }
 
 // Rain by its dates from July into X3-X13, unless the changes say otherwise.
-Changes With(Changes changes) {
+Changes SplitDatesWith(Changes changes) {
   changes.insert({{"cboValues", "X1(Rain)"}, {"cboDate", "X2(Date)"}, {"cboMonth", "July"}, {"txtInto", "X3-X13"}});
   return changes;
 }
-Changes Other(Changes changes) {
+Changes SplitDatesOther(Changes changes) {
   changes.insert({{"optWs0", "0"}, {"optWs1", "1"}, {"txtInto", "X1-X11"}});
-  return With(std::move(changes));
+  return SplitDatesWith(std::move(changes));
 }
 
 TEST(SplitDatesCommand, Golden) {
-  testing::WorksheetFiles files;
-  testing::WorksheetFileView view;
+  dialogues::testing::WorksheetFiles files;
+  dialogues::testing::WorksheetFileView view;
   files.Open(view, Daily(3653, 12));
   const GoldenRow rows[] = {
-      {With({}), "SPLit 'Rain';INTo X3-X13;DATe 'Date' 7"},
-      {With({{"cboMonth", "January"}}), "SPLit 'Rain';INTo X3-X13;DATe 'Date'"},
-      {With({{"cboValues", "X1"}, {"cboDate", "X2"}}), "SPLit X1;INTo X3-X13;DATe X2 7"},
+      {SplitDatesWith({}), "SPLit 'Rain';INTo X3-X13;DATe 'Date' 7"},
+      {SplitDatesWith({{"cboMonth", "January"}}), "SPLit 'Rain';INTo X3-X13;DATe 'Date'"},
+      {SplitDatesWith({{"cboValues", "X1"}, {"cboDate", "X2"}}), "SPLit X1;INTo X3-X13;DATe X2 7"},
       // A new worksheet: the worked-out (or typed) count of columns of 366 rows.
-      {Other({{"txtWsName", "new.wor"}}),
+      {SplitDatesOther({{"txtWsName", "new.wor"}}),
        "CLO;KEEP\r\nCREate @new.wor;LIKe @Rain.wor;COL 11 366\r\n\r\nOPEn @Rain.wor:ded on\r\n"
        "SPLit 'Rain';INTo X1-X11;DATe 'Date' 7;File @new.wor\r\nOPEn @new.wor:DED on\r\n"},
-      {Other({{"txtWsName", "new.wor"}, {"txtColumns", "4"}}),
+      {SplitDatesOther({{"txtWsName", "new.wor"}, {"txtColumns", "4"}}),
        "CLO;KEEP\r\nCREate @new.wor;LIKe @Rain.wor;COL 4 366\r\n\r\nOPEn @Rain.wor:ded on\r\n"
        "SPLit 'Rain';INTo X1-X11;DATe 'Date' 7;File @new.wor\r\nOPEn @new.wor:DED on\r\n"},
-      {Other({{"txtWsName", "old.wor"}}), "SPLit 'Rain';INTo X1-X11;DATe 'Date' 7;File @old.wor\r\nOPEn @old.wor:DED on\r\n"},
+      {SplitDatesOther({{"txtWsName", "old.wor"}}), "SPLit 'Rain';INTo X1-X11;DATe 'Date' 7;File @old.wor\r\nOPEn @old.wor:DED on\r\n"},
       // A blank name gets the shift dialogue's message.
-      {Other({{"txtWsName", ""}}), "", std::string(kNoNewWorksheetMessage)},
+      {SplitDatesOther({{"txtWsName", ""}}), "", std::string(kNoNewWorksheetMessage)},
   };
-  testing::ExpectGolden(kSplitDatesForm, rows, view, TableFacts());
+  dialogues::testing::ExpectGolden(kSplitDatesForm, rows, view, TableFacts());
   // A name holding ":" is refused.
-  EXPECT_NE(testing::BuildFrom(kSplitDatesForm, Other({{"txtWsName", "new:OPEn.wor"}}), view, TableFacts()).refusal,
+  EXPECT_NE(dialogues::testing::BuildFrom(kSplitDatesForm, SplitDatesOther({{"txtWsName", "new:OPEn.wor"}}), view, TableFacts()).refusal,
             "");
 }
 

@@ -12,8 +12,8 @@ namespace tolvar::dialogues::manage {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
 class SplitDatesDialogueTest : public ::testing::Test {
  protected:

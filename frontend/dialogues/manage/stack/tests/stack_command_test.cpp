@@ -13,43 +13,43 @@
 namespace tolvar::dialogues::manage {
 namespace {
 
-using testing::Changes;
-using testing::GoldenRow;
+using dialogues::testing::Changes;
+using dialogues::testing::GoldenRow;
 
-Changes With(Changes changes) {
+Changes WithStack(Changes changes) {
   changes.insert({{"txtData", "X1-X3"}, {"cboInto", "X10"}});
   return changes;
 }
 
 TEST(StackCommand, Golden) {
   // Missing-value codes -9999, 1E+30 and 0.25.
-  worksheet::Worksheet ws = testing::WorksheetWithColumns({{"", 10}, {"", 10}, {"", 10}, {"", 10}, {"", 6}});
+  worksheet::Worksheet ws = dialogues::testing::WorksheetWithColumns({{"", 10}, {"", 10}, {"", 10}, {"", 10}, {"", 6}});
   ws.missingCodes = {-9999.0, 1e30, 0.25};
-  testing::WorksheetFiles files;
-  testing::WorksheetFileView view;
+  dialogues::testing::WorksheetFiles files;
+  dialogues::testing::WorksheetFileView view;
   files.Open(view, ws);
   const GoldenRow rows[] = {
-      {With({}), "JOIn X1-X3;INTo X10"},
-      {With({{"chkSubscripts", "1"}, {"cboSubscripts", "X11"}}), "JOIn X1-X3;INTo X10;FACtor X11"},
-      {With({{"chkSubscripts", "1"}, {"cboSubscripts", "X11"}, {"chkLabel", "1"}, {"cboLabel", "L1"}}),
+      {WithStack({}), "JOIn X1-X3;INTo X10"},
+      {WithStack({{"chkSubscripts", "1"}, {"cboSubscripts", "X11"}}), "JOIn X1-X3;INTo X10;FACtor X11"},
+      {WithStack({{"chkSubscripts", "1"}, {"cboSubscripts", "X11"}, {"chkLabel", "1"}, {"cboLabel", "L1"}}),
        "JOIn X1-X3;INTo X10;FACtor X11 L1"},
       // "with label" ticked but no factor: no factor part at all.
-      {With({{"chkLabel", "1"}, {"cboLabel", "L1"}}), "JOIn X1-X3;INTo X10"},
-      {With({{"chkRepeat", "1"}, {"txtData1", "X4"}, {"txtInto1", "X12"}}), "JOIn X1-X3;INTo X10;REPeat X4;RINto X12"},
+      {WithStack({{"chkLabel", "1"}, {"cboLabel", "L1"}}), "JOIn X1-X3;INTo X10"},
+      {WithStack({{"chkRepeat", "1"}, {"txtData1", "X4"}, {"txtInto1", "X12"}}), "JOIn X1-X3;INTo X10;REPeat X4;RINto X12"},
       // The value to leave out: trimmed, missing-value codes for the stars, "." always.
-      {With({{"chkOmit", "1"}, {"TxtOmit", "  5 "}}), "JOIn X1-X3;INTo X10;omit 5"},
-      {With({{"chkOmit", "1"}, {"TxtOmit", "2,5"}}), "JOIn X1-X3;INTo X10;omit 2.5"},
-      {With({{"chkOmit", "1"}, {"TxtOmit", "*"}}), "JOIn X1-X3;INTo X10;omit -9999"},
-      {With({{"chkOmit", "1"}, {"TxtOmit", "**"}}), "JOIn X1-X3;INTo X10;omit " + conv::CStr(WsGetMissingValue(view, 1))},
-      {With({{"chkOmit", "1"}, {"TxtOmit", "***"}}), "JOIn X1-X3;INTo X10;omit 0.25"},
-      {With({{"chkOmit", "0"}, {"TxtOmit", "5"}}), "JOIn X1-X3;INTo X10"},
+      {WithStack({{"chkOmit", "1"}, {"TxtOmit", "  5 "}}), "JOIn X1-X3;INTo X10;omit 5"},
+      {WithStack({{"chkOmit", "1"}, {"TxtOmit", "2,5"}}), "JOIn X1-X3;INTo X10;omit 2.5"},
+      {WithStack({{"chkOmit", "1"}, {"TxtOmit", "*"}}), "JOIn X1-X3;INTo X10;omit -9999"},
+      {WithStack({{"chkOmit", "1"}, {"TxtOmit", "**"}}), "JOIn X1-X3;INTo X10;omit " + conv::CStr(WsGetMissingValue(view, 1))},
+      {WithStack({{"chkOmit", "1"}, {"TxtOmit", "***"}}), "JOIn X1-X3;INTo X10;omit 0.25"},
+      {WithStack({{"chkOmit", "0"}, {"TxtOmit", "5"}}), "JOIn X1-X3;INTo X10"},
       // Refused.
-      {With({{"chkRepeat", "1"}, {"txtData1", "X4"}, {"txtInto1", "X20-X21"}}), "", std::string(kRepeatCountMessage)},
-      {With({{"chkOmit", "1"}, {"TxtOmit", "5;QUIt"}}), "", std::string(kNotANumberMessage)},
-      {With({{"cboInto", "X10:QUIt"}}), "",
+      {WithStack({{"chkRepeat", "1"}, {"txtData1", "X4"}, {"txtInto1", "X20-X21"}}), "", std::string(kRepeatCountMessage)},
+      {WithStack({{"chkOmit", "1"}, {"TxtOmit", "5;QUIt"}}), "", std::string(kNotANumberMessage)},
+      {WithStack({{"cboInto", "X10:QUIt"}}), "",
        "The column to stack into cannot contain \":\" or \";\" outside a name in apostrophes"},
   };
-  testing::ExpectGolden(kStackForm, rows, view);
+  dialogues::testing::ExpectGolden(kStackForm, rows, view);
 }
 
 }  // namespace

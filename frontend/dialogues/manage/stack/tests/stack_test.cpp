@@ -14,16 +14,16 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 using testing::ItemsOf;
 
 // X1 to X3 of 10 values, X4 of 10, X5 of 6, X6 to X14 free; missing-value codes -9999, 1E+30
 // and 0.25.
 worksheet::Worksheet StackSample() {
-  std::vector<testing::ColumnSpec> columns = {{"", 10}, {"", 10}, {"", 10}, {"", 10}, {"", 6}};
+  std::vector<dialogues::testing::ColumnSpec> columns = {{"", 10}, {"", 10}, {"", 10}, {"", 10}, {"", 6}};
   for (int i = 0; i < 9; ++i) columns.push_back({"", 0});
-  worksheet::Worksheet ws = testing::WorksheetWithColumns(columns);
+  worksheet::Worksheet ws = dialogues::testing::WorksheetWithColumns(columns);
   ws.missingCodes = {-9999.0, 1e30, 0.25};
   return ws;
 }

@@ -20,8 +20,8 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
 std::vector<std::string> Items(DialogueDriver& d, std::string_view name) {
   return GetListItems(static_cast<ui::ComboBox&>(d.Control(name)));
@@ -34,7 +34,7 @@ std::string Caption(DialogueDriver& d, std::string_view name, int index = -1) {
 class TransformDialogueTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    bench.OpenWorksheet(testing::WorksheetWithColumns({{"Height", 20}, {"", 12}, {"", 0}, {"Root", 0}}), "rain.wor");
+    bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"Height", 20}, {"", 12}, {"", 0}, {"Root", 0}}), "rain.wor");
   }
   DialogueBench bench;
 };

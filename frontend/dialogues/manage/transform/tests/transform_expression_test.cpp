@@ -16,9 +16,9 @@
 namespace tolvar::dialogues::manage {
 namespace {
 
-using testing::Changes;
-using testing::ExpectGolden;
-using testing::GoldenRow;
+using dialogues::testing::Changes;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
 
 enum Block { kCommon = 0, kOther = 1 };
 enum Type { kNonNegative = 0, kPercentage = 1, kProportion = 2, kCircular = 3 };
@@ -56,7 +56,7 @@ Changes ChangesOf(const Choice& c) {
   return changes;
 }
 
-ControlValues Values(const Choice& c) { return testing::ValuesFrom(kTransformForm, ChangesOf(c)); }
+ControlValues Values(const Choice& c) { return dialogues::testing::ValuesFrom(kTransformForm, ChangesOf(c)); }
 
 struct Golden {
   Choice choice;

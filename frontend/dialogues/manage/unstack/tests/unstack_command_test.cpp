@@ -8,7 +8,7 @@
 namespace tolvar::dialogues::manage {
 namespace {
 
-using testing::GoldenRow;
+using dialogues::testing::GoldenRow;
 
 TEST(UnstackCommand, Golden) {
   const GoldenRow rows[] = {
@@ -27,7 +27,7 @@ TEST(UnstackCommand, Golden) {
       {{{"cboData", "X1"}, {"cboFactor", "X2;QUIt"}, {"txtInto", "X10"}}, "",
        "The factor cannot contain \":\" or \";\" outside a name in apostrophes"},
   };
-  testing::ExpectGolden(kUnstackForm, rows);
+  dialogues::testing::ExpectGolden(kUnstackForm, rows);
 }
 
 }  // namespace

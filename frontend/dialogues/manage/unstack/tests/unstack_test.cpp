@@ -14,17 +14,17 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 using testing::ItemsOf;
 
 // X1 of 12 values, X2 a factor of 12 values with 3 levels, X3 a factor of 12 with 2 levels, X4
 // of 12, X5 a factor of 8 values; X6 to X14 free.
 worksheet::Worksheet UnstackSample() {
-  std::vector<testing::ColumnSpec> columns = {{"", 12}, {"Site", 12, 0, worksheet::kFactor},
+  std::vector<dialogues::testing::ColumnSpec> columns = {{"", 12}, {"Site", 12, 0, worksheet::kFactor},
                                               {"", 12, 0, worksheet::kFactor}, {"", 12}, {"", 8, 0, worksheet::kFactor}};
   for (int i = 0; i < 9; ++i) columns.push_back({"", 0});
-  worksheet::Worksheet ws = testing::WorksheetWithColumns(columns);
+  worksheet::Worksheet ws = dialogues::testing::WorksheetWithColumns(columns);
   ws.columns[1].degreesOfFreedom = 2;
   for (double& v : ws.columns[1].values) v = 1 + static_cast<int>(v) % 3;
   ws.columns[2].degreesOfFreedom = 1;

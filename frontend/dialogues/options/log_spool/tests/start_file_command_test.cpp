@@ -12,10 +12,10 @@
 namespace tolvar::dialogues::options {
 namespace {
 
-using testing::BuildFrom;
-using testing::ExpectGolden;
-using testing::GoldenRow;
-using testing::NoWorksheet;
+using dialogues::testing::BuildFrom;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
+using dialogues::testing::NoWorksheet;
 
 // The server's form of a path as the program makes it: relative names stay relative to the
 // working folder; "" when neither the file nor its folder exists; no form for ";".

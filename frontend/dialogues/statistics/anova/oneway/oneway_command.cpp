@@ -11,8 +11,6 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
-
 // The column of statistic i while it is saved ("Save results" and its box ticked); "" otherwise.
 std::string SavedColumn(const ControlValues& v, int i) {
   if (!v.Ticked("chkSave") || !v.Ticked(kOnewaySaveBoxes.boxes, i)) return {};

@@ -13,8 +13,6 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
-
 bool Blank(std::string_view text) { return conv::TrimBlanks(text).empty(); }
 
 // The options of the "DES" line after the data, or the refusal of a typed text that could alter

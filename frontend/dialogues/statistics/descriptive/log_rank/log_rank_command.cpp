@@ -14,8 +14,6 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
-
 CommandOutcome LogRankRefusal(std::string message) {
   return CommandOutcome::Refuse(std::move(message), BoxStyle::kInformation);
 }

@@ -3,12 +3,11 @@
 #include <string_view>
 #include <vector>
 
+#include "frontend/dialogues/support/model/command_text.h"
 #include "frontend/worksheet/elements/element_references.h"
 
 namespace tolvar::dialogues::statistics {
 namespace {
-
-constexpr std::string_view kCrLf = "\r\n";
 
 // A group's plot columns: A the times, B the survivor function.
 struct SurvivorColumns {

@@ -9,7 +9,6 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
 // The graph and table settings' entries of the symbols' and the line's colours.
 constexpr int kSymbolColourSetting = 4;
 constexpr int kLineColourSetting = 2;

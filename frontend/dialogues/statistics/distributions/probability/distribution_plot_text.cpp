@@ -10,8 +10,6 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
-
 std::string Line(std::string_view text) { return std::string(text) + std::string(kCrLf); }
 
 bool ContinuousMixture(const DistributionPlotRequest& r) { return r.mixture && r.distribution < 6 && r.second; }

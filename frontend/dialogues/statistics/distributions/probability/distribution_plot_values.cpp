@@ -15,8 +15,6 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
-
 // The median of the extreme-value distribution lies -ln(ln 2) scales above its mode.
 constexpr double kGumbelMedian = 0.36651292058166435;
 constexpr double kGumbelMean = 0.57722;

@@ -11,7 +11,6 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
 SamplePlot PlotChosen(const ControlValues& v) {
   if (v.Ticked("OptPlot", 0)) return SamplePlot::kData;
   if (v.Ticked("OptPlot", 1)) return SamplePlot::kSummary;

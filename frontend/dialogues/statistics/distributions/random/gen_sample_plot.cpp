@@ -13,7 +13,6 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kNoFreeColumns =
     "No free columns and last ones are locked\r\nEither unlock, or remove columns, or increase size of worksheet";
 constexpr std::string_view kNoFreeConstants =

@@ -28,8 +28,6 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
-
 constexpr std::string_view kOneColumnMessage = "Only one parameter can contain a column";
 constexpr std::string_view kValuesOrColumnMessage =
     "One parameter can contain either multiple values, or a column of values.  You can not have both at the same "

@@ -14,7 +14,6 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
 constexpr int kModels = 4;
 enum Model { kSingleLine, kCommonIntercept, kParallelSlopes, kSeparateLines };
 enum TitleOption { kNoTitle, kSimpleTitle, kSummaryTitle };

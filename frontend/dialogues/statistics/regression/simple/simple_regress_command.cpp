@@ -21,7 +21,6 @@ using graphs::macros::MacroText;
 using graphs::macros::PlotStatus;
 using graphs::macros::TolvarPlot;
 
-constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kRegressionSwitches = "REStore:WARn OFF:COM OFF\r\n";
 constexpr int kMatrixOrder = 10;
 

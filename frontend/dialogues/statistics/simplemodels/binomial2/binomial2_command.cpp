@@ -10,7 +10,7 @@ namespace tolvar::dialogues::statistics {
 namespace {
 
 // The refusal of missing entries, in the order they are checked.
-std::optional<CommandOutcome> MissingEntry(const ControlValues& v, int layout) {
+std::optional<CommandOutcome> MissingTwoSampleEntry(const ControlValues& v, int layout) {
   const auto refuse = [](std::string message) { return CommandOutcome::Refuse(std::move(message)); };
   if (layout == 0 && (v.Text("cboData").empty() || v.Text("cboData2").empty()))
     return refuse("Two data columns must be specified");
@@ -31,7 +31,7 @@ std::optional<CommandOutcome> MissingEntry(const ControlValues& v, int layout) {
 
 // "BINomial " with the two columns, or the one column and its blank; or "BINomial" with
 // ";stats " and the size and successes of each sample.
-std::variant<std::string, CommandOutcome> Start(const ControlValues& v, int layout) {
+std::variant<std::string, CommandOutcome> TwoSampleStart(const ControlValues& v, int layout) {
   if (layout == kBinomialSummaryLayout) {
     std::string start = "BINomial";
     for (const char* box : {"txtSummary", "txtSummary2"}) {
@@ -65,9 +65,9 @@ std::string Pairing(const ControlValues& v, int layout) {
 CommandOutcome Binomial2Command(const CommandInputs& in) {
   const ControlValues& v = in.values;
   const int layout = Binomial2Layout(v);
-  if (auto refused = MissingEntry(v, layout)) return *refused;
+  if (auto refused = MissingTwoSampleEntry(v, layout)) return *refused;
   std::string command;
-  for (auto piece : {Start(v, layout), SimpleTestOptions(in, layout == 1 ? SimpleFactor::kTwoLevels : SimpleFactor::kNone),
+  for (auto piece : {TwoSampleStart(v, layout), SimpleTestOptions(in, layout == 1 ? SimpleFactor::kTwoLevels : SimpleFactor::kNone),
                      BinomialSuccess(v, layout, false)}) {
     if (auto* refused = std::get_if<CommandOutcome>(&piece)) return *refused;
     command += std::get<std::string>(piece);

@@ -12,7 +12,6 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kSaveColumn = "The column to save into";
 
 bool Blank(std::string_view text) { return conv::TrimBlanks(text).empty(); }

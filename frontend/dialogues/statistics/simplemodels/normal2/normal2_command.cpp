@@ -21,7 +21,7 @@ using Built = std::variant<std::string, CommandOutcome>;
 constexpr std::string_view kSummaryMessage = "The sample sizes, means and standard deviations must be specified";
 constexpr std::string_view kKnownSummaryMessage =
     "The sample sizes, means and standard deviation (or variance)must be specified";
-constexpr std::string_view kVarianceSummaryMessage = "The sample sizes and standard deviations must be specified";
+constexpr std::string_view kTwoSampleVarianceMessage = "The sample sizes and standard deviations must be specified";
 constexpr std::string_view kKnownSpreadMessage =
     "With this distribution you must give the values for the variances or standard deviations";
 
@@ -36,7 +36,7 @@ struct Box {
 constexpr Box kSize1{"The first sample size", "txtSummary", 0};
 constexpr Box kMean1{"The first mean", "txtSummary", 1};
 constexpr Box kSpread1{"The first standard deviation", "txtSummary", 2};
-constexpr Box kDf{"The residual degrees of freedom", "txtSummary", 3};
+constexpr Box kResidualDf{"The residual degrees of freedom", "txtSummary", 3};
 constexpr Box kSize2{"The second sample size", "txtSummary2", 0};
 constexpr Box kMean2{"The second mean", "txtSummary2", 1};
 constexpr Box kSpread2{"The second standard deviation", "txtSummary2", 2};
@@ -105,7 +105,7 @@ Built MeansSummary(const ControlValues& v, int layout) {
   std::string text = ";stats " + std::get<std::string>(first) + " " + spread->sent + ";stats " +
                      std::get<std::string>(second) + " " + spread->sent;
   if (const std::string& df = v.Text("txtSummary", 3); !df.empty()) {
-    if (auto problem = TypedTextProblem(df, kDf.what)) return CommandOutcome::Refuse(*problem);
+    if (auto problem = TypedTextProblem(df, kResidualDf.what)) return CommandOutcome::Refuse(*problem);
     text += ";deg " + df;
   }
   if (layout == 4) {
@@ -130,9 +130,9 @@ Built Start(const ControlValues& v, int type, int layout) {
     if (v.Text("txtVariance").empty()) return CommandOutcome::Refuse(std::string(kKnownSummaryMessage));
   }
   const bool means = type == 1;
-  Built first = Joined(v, {kSize1, means ? kMean1 : kSpread1}, means ? kKnownSummaryMessage : kVarianceSummaryMessage);
+  Built first = Joined(v, {kSize1, means ? kMean1 : kSpread1}, means ? kKnownSummaryMessage : kTwoSampleVarianceMessage);
   if (std::holds_alternative<CommandOutcome>(first)) return first;
-  Built second = Joined(v, {kSize2, means ? kMean2 : kSpread2}, means ? kKnownSummaryMessage : kVarianceSummaryMessage);
+  Built second = Joined(v, {kSize2, means ? kMean2 : kSpread2}, means ? kKnownSummaryMessage : kTwoSampleVarianceMessage);
   if (std::holds_alternative<CommandOutcome>(second)) return second;
   return ";stats " + std::get<std::string>(first) + ";stats " + std::get<std::string>(second);
 }

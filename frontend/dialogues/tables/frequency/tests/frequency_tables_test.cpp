@@ -20,7 +20,7 @@ namespace {
 
 using namespace tolvar::tables;
 
-ControlValues Values(const dialogues::testing::Changes& changes) {
+ControlValues FrequencyValues(const dialogues::testing::Changes& changes) {
   return dialogues::testing::ValuesFrom(kFrequencyTablesForm, changes);
 }
 
@@ -44,10 +44,10 @@ TEST(FrequencyTables, ChoicesGiveTheSpecification) {
       {{{"txtData", "X1"}, {"ChkWeights", "1"}, {"cboWeights", " (Weight)"}, {"Chkfilter", "1"}},
        {{"X1"}, {{"", kCount, "", -1, 0, false}}, 0, "###", 1, true, false}},
   };
-  for (const Case& c : cases) EXPECT_EQ(FrequencyTablesRequest(Values(c.changes)), c.expected);
-  EXPECT_EQ(FrequencyTablesOk(Values({{"txtData", "X1"}, {"Chkfilter", "1"}, {"CboFilter", "Keep"}})).refusal,
+  for (const Case& c : cases) EXPECT_EQ(FrequencyTablesRequest(FrequencyValues(c.changes)), c.expected);
+  EXPECT_EQ(FrequencyTablesOk(FrequencyValues({{"txtData", "X1"}, {"Chkfilter", "1"}, {"CboFilter", "Keep"}})).refusal,
             "Filter column name not recognised");
-  EXPECT_EQ(FrequencyTablesOk(Values({{"txtData", "X1"}, {"Chkfilter", "1"}, {"CboFilter", "X6"}})).request.filterColumn, 6);
+  EXPECT_EQ(FrequencyTablesOk(FrequencyValues({{"txtData", "X1"}, {"Chkfilter", "1"}, {"CboFilter", "X6"}})).request.filterColumn, 6);
 }
 
 // Counts, percentages of the total and percentages within agegp, with margins, unweighted and
@@ -75,7 +75,7 @@ TEST(FrequencyTables, EsophMatchesPandasCrosstab) {
         changes["ChkWeights"] = "1";
         changes["cboWeights"] = "X4 (weight)";
       }
-      const TableOutcome ok = FrequencyTablesOk(Values(changes));
+      const TableOutcome ok = FrequencyTablesOk(FrequencyValues(changes));
       ASSERT_FALSE(ok.Refused());
       TablesBackend& e = t.Reset();
       BuildTable(e, ok.request);

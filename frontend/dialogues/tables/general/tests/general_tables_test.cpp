@@ -20,7 +20,7 @@ namespace {
 
 using namespace tolvar::tables;
 
-ControlValues Values(const dialogues::testing::Changes& changes) {
+ControlValues GeneralTablesValues(const dialogues::testing::Changes& changes) {
   return dialogues::testing::ValuesFrom(kGeneralTablesForm, changes);
 }
 
@@ -56,7 +56,7 @@ TEST(GeneralTables, EntriesOfAddStatistic) {
   };
   testkit::UnderEachLocale([&] {
     for (const Case& c : cases) {
-      const EntryOutcome out = GeneralTablesEntry(Values(c.changes));
+      const EntryOutcome out = GeneralTablesEntry(GeneralTablesValues(c.changes));
       EXPECT_EQ(out.entry, c.entry);
       EXPECT_EQ(out.refusal, c.refusal);
     }
@@ -81,7 +81,7 @@ TEST(GeneralTables, OkChecksAndRequest) {
       {{{"txtFactor", "X1-X2"}, {"txtNumColFac", "2"}}, {}, "No summary statistics have been declared"},
       {{{"txtFactor", "X1"}, {"Chkfilter", "1"}, {"CboFilter", "Keep"}}, entries, "Filter column name not recognised"},
   };
-  for (const Case& c : refusals) EXPECT_EQ(GeneralTablesOk(Values(c.changes), c.entries, 2).refusal, c.refusal);
+  for (const Case& c : refusals) EXPECT_EQ(GeneralTablesOk(GeneralTablesValues(c.changes), c.entries, 2).refusal, c.refusal);
 
   // The form's builder reads the entries from the list; OK and Clear Statistics follow them.
   const dialogues::testing::GoldenRow kForm[] = {
@@ -89,13 +89,13 @@ TEST(GeneralTables, OkChecksAndRequest) {
       {{{"txtFactor", "X1"}}, "", "No summary statistics have been declared"},
   };
   dialogues::testing::ExpectGolden(kGeneralTablesForm, kForm);
-  EXPECT_FALSE(GeneralTablesHasEntries(Values({{"txtFactor", "X1"}})));
-  EXPECT_FALSE(GeneralTablesOkEnabled(Values({{"lstExisting[]", "1"}, {"lstExisting[0]", "Means(4;0;;X3;)"}})));
+  EXPECT_FALSE(GeneralTablesHasEntries(GeneralTablesValues({{"txtFactor", "X1"}})));
+  EXPECT_FALSE(GeneralTablesOkEnabled(GeneralTablesValues({{"lstExisting[]", "1"}, {"lstExisting[0]", "Means(4;0;;X3;)"}})));
   EXPECT_TRUE(GeneralTablesOkEnabled(
-      Values({{"txtFactor", "X1"}, {"lstExisting[]", "1"}, {"lstExisting[0]", "Means(4;0;;X3;)"}})));
+      GeneralTablesValues({{"txtFactor", "X1"}, {"lstExisting[]", "1"}, {"lstExisting[0]", "Means(4;0;;X3;)"}})));
 
   const TableOutcome ok = GeneralTablesOk(
-      Values({{"txtFactor", "X1-X2"}, {"txtNumColFac", "2"}, {"ChkTableNumberReset", "1"}, {"chkMiss", "1"},
+      GeneralTablesValues({{"txtFactor", "X1-X2"}, {"txtNumColFac", "2"}, {"ChkTableNumberReset", "1"}, {"chkMiss", "1"},
               {"chkMissOpt0", "0"}, {"chkMissOpt1", "1"}, {"chkMissOpt2", "1"}, {"txtDecimal", "2"}}),
       entries, 1);
   ASSERT_FALSE(ok.Refused());
@@ -123,7 +123,7 @@ TEST(GeneralTables, WarpbreaksFromEntries) {
   t.ws.AddVariate(1, "breaks", breaks);
   t.ws.AddFactor(2, "wool", wool, {"A", "B"});
   t.ws.AddFactor(3, "tension", tension, {"L", "M", "H"});
-  const ControlValues base = Values({{"txtFactor", "X2 X3"}, {"txtData", "X1"}});
+  const ControlValues base = GeneralTablesValues({{"txtFactor", "X2 X3"}, {"txtData", "X1"}});
   std::vector<std::string> entries;
   for (const auto& changes : std::vector<std::map<std::string, std::string>>{
            {{"CboStatistics", "Averages"}}, {{"CboStatistics", "Percentiles"}, {"txtPercentile", "25"}}}) {
@@ -131,7 +131,7 @@ TEST(GeneralTables, WarpbreaksFromEntries) {
     for (const auto& [key, value] : changes) v.Set(key, value);
     entries.push_back(GeneralTablesEntry(v).entry);
   }
-  const TableOutcome ok = GeneralTablesOk(Values({{"txtFactor", "X2 X3"}, {"txtNumColFac", "0"}}), entries, 0);
+  const TableOutcome ok = GeneralTablesOk(GeneralTablesValues({{"txtFactor", "X2 X3"}, {"txtNumColFac", "0"}}), entries, 0);
   ASSERT_FALSE(ok.Refused()) << ok.refusal;
   TablesBackend& e = t.Reset();
   BuildTable(e, ok.request);

@@ -14,7 +14,7 @@
 namespace tolvar::dialogues::tables {
 namespace {
 
-ControlValues Values(const dialogues::testing::Changes& changes) {
+ControlValues MultipleResponseValues(const dialogues::testing::Changes& changes) {
   return dialogues::testing::ValuesFrom(kMultipleResponseForm, changes);
 }
 
@@ -86,7 +86,7 @@ TEST(MultipleResponse, ChoicesGiveTheEngineCodes) {
       if (k != "opt100_0") changes[k] = value;
     }
     if (c.changes.count("opt100_0")) changes["opt1000"] = "0";
-    const MultipleOutcome out = MultipleResponseOk(Values(changes));
+    const MultipleOutcome out = MultipleResponseOk(MultipleResponseValues(changes));
     ASSERT_FALSE(out.Refused());
     EXPECT_EQ(out.request.multiType, c.multiType);
     EXPECT_EQ(out.request.probType, c.probType);
@@ -96,14 +96,14 @@ TEST(MultipleResponse, ChoicesGiveTheEngineCodes) {
     EXPECT_EQ(out.request.dataColumnFactor, c.dataColumnFactor);
   }
   const MultipleOutcome separate = MultipleResponseOk(
-      Values({{"optType0", "0"}, {"optType2", "1"}, {"cboRfactor", "X5"}, {"cboLinkrfactor", "X6 (id)"}, {"ChkWeights", "1"},
+      MultipleResponseValues({{"optType0", "0"}, {"optType2", "1"}, {"cboRfactor", "X5"}, {"cboLinkrfactor", "X6 (id)"}, {"ChkWeights", "1"},
               {"cboWeights", "X7"}, {"CboRWeights", "X8"}}));
   EXPECT_EQ(separate.request.list, "X5");
   EXPECT_EQ(separate.request.linkCol, 6);
   EXPECT_EQ(separate.request.responsesWeights, "X8");
-  EXPECT_TRUE(MultipleResponseOkEnabled(Values({{"optType0", "0"}, {"optType2", "1"}, {"cboRfactor", "X5"}, {"cboLinkrfactor", "X6"}})));
-  EXPECT_FALSE(MultipleResponseOkEnabled(Values({{"optType0", "0"}, {"optType2", "1"}, {"cboRfactor", "X5"}})));
-  EXPECT_EQ(MultipleResponseOk(Values({{"TxtRfactor", "X2"}, {"Chkfilter", "1"}, {"CboFilter", "Keep"}})).refusal,
+  EXPECT_TRUE(MultipleResponseOkEnabled(MultipleResponseValues({{"optType0", "0"}, {"optType2", "1"}, {"cboRfactor", "X5"}, {"cboLinkrfactor", "X6"}})));
+  EXPECT_FALSE(MultipleResponseOkEnabled(MultipleResponseValues({{"optType0", "0"}, {"optType2", "1"}, {"cboRfactor", "X5"}})));
+  EXPECT_EQ(MultipleResponseOk(MultipleResponseValues({{"TxtRfactor", "X2"}, {"Chkfilter", "1"}, {"CboFilter", "Keep"}})).refusal,
             "Filter column name not recognised");
 }
 
@@ -137,7 +137,7 @@ TEST(MultipleResponse, TheFormShowsWhatTheChoicesUse) {
       {{{"optType0", "0"}, {"optType2", "1"}, {"ChkWeights", "1"}}, false, false, true, false, true},
   };
   for (const Case& c : cases) {
-    const ControlValues v = Values(c.changes);
+    const ControlValues v = MultipleResponseValues(c.changes);
     EXPECT_EQ(MultipleCountsOneLevel(v), c.oneLevel);
     EXPECT_EQ(MultipleCountsLevels(v), c.levels);
     EXPECT_EQ(MultipleExtraShown(v), c.extra);
@@ -157,7 +157,7 @@ TEST(MultipleResponse, ResponsesCountedByHand) {
     t.ws.AddFactor(1, "Sex", {1, 1, 1, 2, 2, 2}, {"M", "F"});
     t.ws.AddFactor(2, "First", {1, 2, 1, 3, 2, 1}, media);
     t.ws.AddFactor(3, "Second", {2, 3, 3, 1, 1, 1}, media);
-    const MultipleOutcome ok = MultipleResponseOk(Values({{"optType0", "0"}, {"optType1", "1"}, {"TxtRfactor", "X2 X3"},
+    const MultipleOutcome ok = MultipleResponseOk(MultipleResponseValues({{"optType0", "0"}, {"optType1", "1"}, {"TxtRfactor", "X2 X3"},
                                                           {"txtFactor", "X1"}, {"chkUnique", unique ? "1" : "0"}}));
     ASSERT_FALSE(ok.Refused());
     ASSERT_EQ(LayOutMultipleTable(*t, ok.request, t.fg), "");

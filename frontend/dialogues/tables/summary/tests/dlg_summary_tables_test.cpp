@@ -151,7 +151,8 @@ TEST_F(SummaryTablesForm, TheOneWayTableShowsDynamicallyOrOnce) {
   EXPECT_EQ(dialogue.Width(), narrow);
 
   std::int32_t shownRows = 0;
-  QTimer::singleShot(0, [&] {
+  QObject userSteps;  // ends the step below with the test
+  QTimer::singleShot(0, &userSteps, [&] {
     ASSERT_NE(dialogue.OneWayWindow(), nullptr);
     shownRows = dialogue.OneWayWindow()->Grid().Model().Rows();
     dialogue.OneWayWindow()->Unload();

@@ -32,7 +32,8 @@ class MacroDialoguesTest : public ::testing::Test {
   // Presses "Help on macro" and gives what the help window showed.
   std::string HelpShownBy(MacroDialogue& dialogue, DialogueDriver& d) {
     std::string shown = "(not shown)";
-    QTimer::singleShot(0, [&] {
+    QObject userSteps;  // ends the step with this call, also when the window did not show
+    QTimer::singleShot(0, &userSteps, [&] {
       dlg_RunMacroAid& aid = dialogue.HelpWindow();
       if (aid.IsShown()) shown = aid.txtAid->Text() + " | " + aid.Caption();
       DialogueDriver(aid).SaveScreenshot("dlg_RunMacroAid");

@@ -14,10 +14,10 @@
 namespace tolvar::dialogues::text {
 namespace {
 
-using testing::ExpectGolden;
-using testing::GoldenRow;
-using testing::NoWorksheet;
-using testing::ValuesFrom;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
+using dialogues::testing::NoWorksheet;
+using dialogues::testing::ValuesFrom;
 
 // The server's form of a path as the program makes it, working folder "/w/": relative inside it;
 // "" when neither the file nor its folder exists; no form for a path no alias can stand for.
@@ -66,7 +66,7 @@ TEST(RunMacroForm, HelpOnMacroShowsForTheFoldersThatHoldHelpFiles) {
   };
   const Case cases[] = {{0, "a.tlv", true}, {1, "a.tlv", true}, {2, "a.tlv", false}, {3, "a.tlv", false}, {3, "", true}};
   for (const Case& c : cases) {
-    testing::Changes changes = {{"txtFileName", c.name}, {"optDirectory0", "0"}};
+    dialogues::testing::Changes changes = {{"txtFileName", c.name}, {"optDirectory0", "0"}};
     changes[ControlKey("optDirectory", c.folder)] = "1";
     const ControlValues values = ValuesFrom(kRunMacroForm, changes);
     EXPECT_EQ(ChosenMacroFolder(values), static_cast<MacroFolder>(c.folder));
@@ -81,7 +81,7 @@ TEST(EditMacroForm, ANameWithoutADotOpensTheMacroFile) {
 }
 
 TEST(AddMacroForm, TheItemCarriesTheMacrosPathAndParametersOrSaysWhyNot) {
-  const auto item = [](const testing::Changes& changes) {
+  const auto item = [](const dialogues::testing::Changes& changes) {
     return AddMacroItem(ValuesFrom(kAddMacroForm, changes), "/lib/loc/");
   };
   const UserMacroItem runtime = item({{"txtFileName", "rain.tlv"}, {"txtNewItem", "Rainfall"}, {"optNone", "0"},

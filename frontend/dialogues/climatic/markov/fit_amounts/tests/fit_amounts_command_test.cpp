@@ -20,7 +20,7 @@ using dialogues::testing::ExpectGolden;
 using dialogues::testing::GoldenRow;
 
 // The order chosen (0 or 1), with the harmonics box's text.
-Changes Chosen(int order, std::string harmonics = "2") {
+Changes FitAmountsChosen(int order, std::string harmonics = "2") {
   return {{"txtharmonic", std::move(harmonics)},
           {"optType0", order == 0 ? "1" : "0"},
           {"optType1", order == 1 ? "1" : "0"}};
@@ -29,13 +29,13 @@ Changes Chosen(int order, std::string harmonics = "2") {
 TEST(FitAmountsCommandTest, TheMacroCarriesTheHarmonicsThenTheOrder) {
   const GoldenRow kRows[] = {
       {{}, "@marwseta 2 0"},  // the form as designed
-      {Chosen(1), "@marwseta 2 1"},
-      {Chosen(0, "3"), "@marwseta 3 0"},
-      {Chosen(1, ""), "@marwseta 2 1"},  // a blank box sends two
-      {Chosen(1, " 3 "), "@marwseta  3  1"},
-      {Chosen(0, "'x'"), "@marwseta 'x' 0"},
-      {Chosen(1, "2:QUIt"), "", "The number of harmonics cannot contain \":\" or \";\" outside a name in apostrophes"},
-      {Chosen(-1), "", "Choose the order of amounts to fit"},
+      {FitAmountsChosen(1), "@marwseta 2 1"},
+      {FitAmountsChosen(0, "3"), "@marwseta 3 0"},
+      {FitAmountsChosen(1, ""), "@marwseta 2 1"},  // a blank box sends two
+      {FitAmountsChosen(1, " 3 "), "@marwseta  3  1"},
+      {FitAmountsChosen(0, "'x'"), "@marwseta 'x' 0"},
+      {FitAmountsChosen(1, "2:QUIt"), "", "The number of harmonics cannot contain \":\" or \";\" outside a name in apostrophes"},
+      {FitAmountsChosen(-1), "", "Choose the order of amounts to fit"},
   };
   ExpectGolden(kFitAmountsForm, kRows);
 }

@@ -21,7 +21,7 @@ using testing::MarkovWorksheet;
 using testing::SheetView;
 
 // Order 1 into `into`, with the changes.
-Changes OrderOne(const std::string& into, Changes changes = {}) {
+Changes TotalsOrderOne(const std::string& into, Changes changes = {}) {
   changes.emplace("txtData", "'f_rd' 'f_rr'");
   changes.emplace("txtInto", into);
   return changes;
@@ -32,7 +32,7 @@ Changes WithAmounts(const std::string& into, const std::string& shape, Changes c
   changes.emplace("optType1", "1");
   changes.emplace("cboData1", "'fm'");
   changes.emplace("txtFit1", shape);
-  return OrderOne(into, std::move(changes));
+  return TotalsOrderOne(into, std::move(changes));
 }
 // The kind of result (OptProb).
 Changes Kind(int kind, Changes changes) {
@@ -64,7 +64,7 @@ TEST_F(TotalsCommandTest, TheExampleTheDefaultAndTheShape) {
   const GoldenRow kRows[] = {
       {Kind(kTotalsProbabilities, WithAmounts("X40, X41", "0.72", {{"cboThresh", "0.85"}, {"TxtProbs", "100 200"}})),
        "MStats 'f_rd' 'f_rr';ORDer 1;INTo X40, X41;MEAns 'fm';SHApe  .72;THR 0.85;days 30;PROb 100 200\r\n"},
-      {OrderOne("X40"), "MStats 'f_rd' 'f_rr';ORDer 1;INTo X40;days 30\r\n"},
+      {TotalsOrderOne("X40"), "MStats 'f_rd' 'f_rr';ORDer 1;INTo X40;days 30\r\n"},
       // The shape to seven significant digits with "." whatever was typed; exactly 1 goes without.
       {WithAmounts("X40", "2.3456789"), "MStats 'f_rd' 'f_rr';ORDer 1;INTo X40;MEAns 'fm';SHApe  2.345679;days 30\r\n"},
       {WithAmounts("X40", "0,72"), "MStats 'f_rd' 'f_rr';ORDer 1;INTo X40;MEAns 'fm';SHApe  .72;days 30\r\n"},
@@ -78,7 +78,7 @@ TEST_F(TotalsCommandTest, TheExampleTheDefaultAndTheShape) {
        "MStats 'f_rd' 'f_rr';ORDer 1;INTo X40;MEAns 'fm';SHApe  .72;days 30\r\n"},
       {WithAmounts("X40", "0.72", {{"cboData1", " "}}), "MStats 'f_rd' 'f_rr';ORDer 1;INTo X40;SHApe  .72;days 30\r\n"},
       // The chance of rain alone takes neither means nor shape.
-      {OrderOne("X40", {{"cboData1", "'fm'"}, {"txtFit1", "0.72"}}),
+      {TotalsOrderOne("X40", {{"cboData1", "'fm'"}, {"txtFit1", "0.72"}}),
        "MStats 'f_rd' 'f_rr';ORDer 1;INTo X40;days 30\r\n"},
   };
   ExpectGolden(kTotalsForm, kRows, *sheet);
@@ -87,15 +87,15 @@ TEST_F(TotalsCommandTest, TheExampleTheDefaultAndTheShape) {
 TEST_F(TotalsCommandTest, ThresholdPeriodsAndLimits) {
   const GoldenRow kRows[] = {
       // The threshold with "." whatever was typed; 0 in any form goes without.
-      {OrderOne("X40", {{"cboThresh", "0,85"}}), "MStats 'f_rd' 'f_rr';ORDer 1;INTo X40;THR 0.85;days 30\r\n"},
-      {OrderOne("X40", {{"cboThresh", "2.45"}}), "MStats 'f_rd' 'f_rr';ORDer 1;INTo X40;THR 2.45;days 30\r\n"},
-      {OrderOne("X40", {{"cboThresh", "0,0"}}), "MStats 'f_rd' 'f_rr';ORDer 1;INTo X40;days 30\r\n"},
-      {OrderOne("X40", {{"cboThresh", ""}, {"chkSeparate", "1"}}),
+      {TotalsOrderOne("X40", {{"cboThresh", "0,85"}}), "MStats 'f_rd' 'f_rr';ORDer 1;INTo X40;THR 0.85;days 30\r\n"},
+      {TotalsOrderOne("X40", {{"cboThresh", "2.45"}}), "MStats 'f_rd' 'f_rr';ORDer 1;INTo X40;THR 2.45;days 30\r\n"},
+      {TotalsOrderOne("X40", {{"cboThresh", "0,0"}}), "MStats 'f_rd' 'f_rr';ORDer 1;INTo X40;days 30\r\n"},
+      {TotalsOrderOne("X40", {{"cboThresh", ""}, {"chkSeparate", "1"}}),
        "MStats 'f_rd' 'f_rr';ORDer 1;INTo X40;SEP ;days 30\r\n"},
       // Periods typed, or columns chosen in their place.
-      {OrderOne("X40-X42", {{"txtFrom", "1 91 182"}}),
+      {TotalsOrderOne("X40-X42", {{"txtFrom", "1 91 182"}}),
        "MStats 'f_rd' 'f_rr';ORDer 1;INTo X40-X42;FROm 1 91 182;days 30\r\n"},
-      {OrderOne("X40", {{"txtFrom", ""}, {"cboFrom", "X51(starts)"}, {"txtDays", ""}, {"cboDays", "X5"}}),
+      {TotalsOrderOne("X40", {{"txtFrom", ""}, {"cboFrom", "X51(starts)"}, {"txtDays", ""}, {"cboDays", "X5"}}),
        "MStats 'f_rd' 'f_rr';ORDer 1;INTo X40;FROm 'starts';days X5\r\n"},
       // Limits typed (decimals with "." whatever was typed) or a column of them.
       {Kind(kTotalsPercentages, WithAmounts("X40, X41", "", {{"TxtProbs", "2,5 97,5"}})),
@@ -115,13 +115,13 @@ TEST_F(TotalsCommandTest, Graphs) {
   const std::string kPercentRefs = ";href 0 20 50 100 150 200 250 300 400 500 750 1000\r\n";
   const GoldenRow kRows[] = {
       // A "Distribution" against 0 to the period's length, in a column made for it.
-      {OrderOne("X40", {{"chkGraph", "1"}}),
+      {TotalsOrderOne("X40", {{"chkGraph", "1"}}),
        "MStats 'f_rd' 'f_rr';ORDer 1;INTo X40;days 30\r\nENTer X35;Data (0]30)\r\nLINe X40 2 1  64\r\nPLOt X40X35\r\n"
        "REMove X35\r\n"},
-      {OrderOne("X40, X41", {{"chkGraph", "1"}, {"txtDays", "30 61"}}),
+      {TotalsOrderOne("X40, X41", {{"chkGraph", "1"}, {"txtDays", "30 61"}}),
        "MStats 'f_rd' 'f_rr';ORDer 1;INTo X40, X41;days 30 61\r\nENTer X35;Data (0]61)\r\nLINe X40 2 1  64\r\n"
        "LINe X41 2 1  65\r\nPLOt X40, X41X35\r\nREMove X35\r\n"},
-      {OrderOne("X40", {{"chkGraph", "1"}, {"txtDays", ""}, {"cboDays", "X52"}}),
+      {TotalsOrderOne("X40", {{"chkGraph", "1"}, {"txtDays", ""}, {"cboDays", "X52"}}),
        "MStats 'f_rd' 'f_rr';ORDer 1;INTo X40;days X52\r\nENTer X35;Data (0]30)\r\nLINe X40 2 1  64\r\nPLOt X40X35\r\n"
        "REMove X35\r\n"},
       // Percentage points against a column of twelve initial days: lines without symbols.
@@ -145,13 +145,13 @@ TEST_F(TotalsCommandTest, Refusals) {
       {WithAmounts("X40", "abc"), {}, std::string(kTotalsShapeNotANumber)},
       {WithAmounts("X40", "1e60"), {}, std::string(kTotalsShapeNotANumber)},
       {WithAmounts("X40", "0.7;SEP"), {}, "The shape cannot contain \":\" or \";\" outside a name in apostrophes"},
-      {OrderOne("X40", {{"cboThresh", "0.85:REM X1"}}),
+      {TotalsOrderOne("X40", {{"cboThresh", "0.85:REM X1"}}),
        {},
        "The threshold for rain cannot contain \":\" or \";\" outside a name in apostrophes"},
       {Kind(kTotalsPercentages, WithAmounts("X40", "", {{"TxtProbs", "20;SEP"}})),
        {},
        "The limits cannot contain \":\" or \";\" outside a name in apostrophes"},
-      {OrderOne("X40", {{"txtPreview", "MStats 'f_r':REMove X1"}}),
+      {TotalsOrderOne("X40", {{"txtPreview", "MStats 'f_r':REMove X1"}}),
        {},
        "The command cannot contain \":\" or \";\" outside a name in apostrophes"},
   };

@@ -21,94 +21,94 @@ namespace tolvar::dialogues::statistics {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::BuildFrom;
-using testing::Changes;
-using testing::ExpectGolden;
-using testing::GoldenRow;
+using dialogues::testing::BuildFrom;
+using dialogues::testing::Changes;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
 
 constexpr char kFactor = worksheet::kFactor;
 
 // Response X1, model X2, X3, and the changes of a case.
-Changes Model(Changes changes) {
+Changes BalancedModel(Changes changes) {
   changes.emplace("cboData", "X1");
   changes.emplace("txtFactor", "X2, X3");
   return changes;
 }
 
 // "Save results" with these statistics: box index, column.
-Changes Saving(std::initializer_list<std::pair<int, std::string>> statistics, Changes changes = {}) {
+Changes BalancedAnovaSaving(std::initializer_list<std::pair<int, std::string>> statistics, Changes changes = {}) {
   changes.emplace("chkSave", "1");
   for (const auto& [box, column] : statistics) {
     if (box < BalancedBox::kDf) changes.emplace("chkStats" + std::to_string(box), "1");
     changes.emplace("cboStatInto" + std::to_string(box), column);
   }
-  return Model(std::move(changes));
+  return BalancedModel(std::move(changes));
 }
 
 TEST(BalancedAnovaCommand, WorkedExamplesAndEdgeCases) {
   const std::string typed = " cannot contain \":\" or \";\" outside a name in apostrophes";
   const GoldenRow kRows[] = {
-      {Model({}), "YVA X1\r\nANO X2, X3"},
+      {BalancedModel({}), "YVA X1\r\nANO X2, X3"},
       // A named response goes by its name; the names line follows behind ":restore:warn off".
-      {Saving({{BalancedBox::kFitted, "X5"}, {BalancedBox::kResiduals, "X6"}}, {{"cboData", "X1(yield)"}}),
+      {BalancedAnovaSaving({{BalancedBox::kFitted, "X5"}, {BalancedBox::kResiduals, "X6"}}, {{"cboData", "X1(yield)"}}),
        ":restore:warn off\r\nYVA 'yield'\r\nANO X2, X3;FVA X5;RES X6\r\nname X5 'fva:name X6 'res"},
-      {Model({{"txtFactor", "X2, X3, X2.X3"}, {"chkContrast", "1"}, {"cboContrastFactor", "X2"}, {"txtContrast", "X8"}}),
+      {BalancedModel({{"txtFactor", "X2, X3, X2.X3"}, {"chkContrast", "1"}, {"cboContrastFactor", "X2"}, {"txtContrast", "X8"}}),
        "YVA X1\r\nANO X2, X3, X2.X3;CON X2 X8"},
-      {Model({{"chkContrast", "1"}, {"cboContrastFactor", "X3(block)"}, {"txtContrast", "X8, 'lin'"}}),
+      {BalancedModel({{"chkContrast", "1"}, {"cboContrastFactor", "X3(block)"}, {"txtContrast", "X8, 'lin'"}}),
        "YVA X1\r\nANO X2, X3;CON 'block' X8, 'lin'"},
       // Contrasts count only while ticked, and only with a factor and columns.
-      {Model({{"chkContrast", "0"}, {"cboContrastFactor", "X2"}, {"txtContrast", "X8"}}), "YVA X1\r\nANO X2, X3"},
-      {Model({{"chkContrast", "1"}, {"cboContrastFactor", ""}, {"txtContrast", "X8"}}), "YVA X1\r\nANO X2, X3"},
+      {BalancedModel({{"chkContrast", "0"}, {"cboContrastFactor", "X2"}, {"txtContrast", "X8"}}), "YVA X1\r\nANO X2, X3"},
+      {BalancedModel({{"chkContrast", "1"}, {"cboContrastFactor", ""}, {"txtContrast", "X8"}}), "YVA X1\r\nANO X2, X3"},
       // Split and strip plots.
-      {Model({{"chkSplit", "1"}, {"optStrip", "1"}, {"txtError", "X4, X5"}}), "YVA X1\r\nANO X2, X3;STR;ERR X4, X5"},
-      {Model({{"chkSplit", "1"}, {"optSplit", "1"}, {"txtError", "X4"}}), "YVA X1\r\nANO X2, X3;ERR X4"},
-      {Model({{"chkSplit", "1"}, {"txtError", ""}}), "YVA X1\r\nANO X2, X3"},
-      {Model({{"chkSplit", "0"}, {"optStrip", "1"}, {"txtError", "X4"}}), "YVA X1\r\nANO X2, X3"},
-      {Model({{"chkSplit", "1"}, {"optStrip", "1"}, {"txtError", "X4"}}), {}, std::string(kStripPlotMessage)},
-      {Model({{"chkSplit", "1"}, {"optStrip", "1"}, {"txtError", "X4-X6"}}), {}, std::string(kStripPlotMessage)},
+      {BalancedModel({{"chkSplit", "1"}, {"optStrip", "1"}, {"txtError", "X4, X5"}}), "YVA X1\r\nANO X2, X3;STR;ERR X4, X5"},
+      {BalancedModel({{"chkSplit", "1"}, {"optSplit", "1"}, {"txtError", "X4"}}), "YVA X1\r\nANO X2, X3;ERR X4"},
+      {BalancedModel({{"chkSplit", "1"}, {"txtError", ""}}), "YVA X1\r\nANO X2, X3"},
+      {BalancedModel({{"chkSplit", "0"}, {"optStrip", "1"}, {"txtError", "X4"}}), "YVA X1\r\nANO X2, X3"},
+      {BalancedModel({{"chkSplit", "1"}, {"optStrip", "1"}, {"txtError", "X4"}}), {}, std::string(kStripPlotMessage)},
+      {BalancedModel({{"chkSplit", "1"}, {"optStrip", "1"}, {"txtError", "X4-X6"}}), {}, std::string(kStripPlotMessage)},
       // The means of a factor with their standard error, and the sums of squares with their d.f.
-      {Saving({{BalancedBox::kMeans, "X7"}, {BalancedBox::kMeanError, "K1"}, {BalancedBox::kSumsOfSquares, "X9"}, {BalancedBox::kDf, "X10"}},
+      {BalancedAnovaSaving({{BalancedBox::kMeans, "X7"}, {BalancedBox::kMeanError, "K1"}, {BalancedBox::kSumsOfSquares, "X9"}, {BalancedBox::kDf, "X10"}},
               {{"cboMeans", "X2"}}),
        ":restore:warn off\r\nYVA X1\r\nANO X2, X3;MEA X2 X7 K1;COM X9 X10\r\nname X7 'mea:name X9 'com:name X10 'df"},
       // List items go in as references: the factor, the columns and the names lines.
-      {Saving({{BalancedBox::kMeans, "X7(m)"}}, {{"cboMeans", "X3(block)"}}),
+      {BalancedAnovaSaving({{BalancedBox::kMeans, "X7(m)"}}, {{"cboMeans", "X3(block)"}}),
        ":restore:warn off\r\nYVA X1\r\nANO X2, X3;MEA X3 X7\r\nname X7 'mea"},
-      {Saving({{BalancedBox::kSumsOfSquares, "X9(ss)"}, {BalancedBox::kDf, "X10(df)"}}),
+      {BalancedAnovaSaving({{BalancedBox::kSumsOfSquares, "X9(ss)"}, {BalancedBox::kDf, "X10(df)"}}),
        ":restore:warn off\r\nYVA X1\r\nANO X2, X3;COM X9 X10\r\nname X9 'com:name X10 'df"},
-      {Saving({{BalancedBox::kMeans, "X7"}}, {{"cboMeans", ""}}), {}, std::string(kMeansFactorMessage)},
-      {Saving({{BalancedBox::kMeans, "X7"}}, {{"cboMeans", "  "}}), {}, std::string(kMeansFactorMessage)},
-      {Saving({{BalancedBox::kSumsOfSquares, "X9"}, {BalancedBox::kDf, ""}}), {}, std::string(kSaveWhereMessage)},
+      {BalancedAnovaSaving({{BalancedBox::kMeans, "X7"}}, {{"cboMeans", ""}}), {}, std::string(kMeansFactorMessage)},
+      {BalancedAnovaSaving({{BalancedBox::kMeans, "X7"}}, {{"cboMeans", "  "}}), {}, std::string(kMeansFactorMessage)},
+      {BalancedAnovaSaving({{BalancedBox::kSumsOfSquares, "X9"}, {BalancedBox::kDf, ""}}), {}, std::string(kSaveWhereMessage)},
       // A ticked statistic with a blank column is left out; nothing counts without "Save results".
-      {Saving({{BalancedBox::kFitted, " "}, {BalancedBox::kResiduals, "X6"}}), ":restore:warn off\r\nYVA X1\r\nANO X2, X3;RES X6\r\nname X6 'res"},
-      {Saving({{BalancedBox::kResiduals, "X6"}}, {{"chkSave", "0"}}), "YVA X1\r\nANO X2, X3"},
+      {BalancedAnovaSaving({{BalancedBox::kFitted, " "}, {BalancedBox::kResiduals, "X6"}}), ":restore:warn off\r\nYVA X1\r\nANO X2, X3;RES X6\r\nname X6 'res"},
+      {BalancedAnovaSaving({{BalancedBox::kResiduals, "X6"}}, {{"chkSave", "0"}}), "YVA X1\r\nANO X2, X3"},
       // Typed text never alters the command.
-      {Model({{"cboData", "X1:QUIt"}}), {}, "The response variable" + typed},
-      {Model({{"txtFactor", "X2;DEL X3"}}), {}, "The factors and interactions" + typed},
-      {Model({{"chkContrast", "1"}, {"cboContrastFactor", "X2"}, {"txtContrast", "X8:QUIt"}}), {}, "The contrasts" + typed},
-      {Model({{"chkContrast", "1"}, {"cboContrastFactor", "X2;x"}, {"txtContrast", "X8"}}), {},
+      {BalancedModel({{"cboData", "X1:QUIt"}}), {}, "The response variable" + typed},
+      {BalancedModel({{"txtFactor", "X2;DEL X3"}}), {}, "The factors and interactions" + typed},
+      {BalancedModel({{"chkContrast", "1"}, {"cboContrastFactor", "X2"}, {"txtContrast", "X8:QUIt"}}), {}, "The contrasts" + typed},
+      {BalancedModel({{"chkContrast", "1"}, {"cboContrastFactor", "X2;x"}, {"txtContrast", "X8"}}), {},
        "The factor of the contrasts" + typed},
-      {Model({{"chkSplit", "1"}, {"txtError", "X4;DEL X1"}}), {}, "The error terms" + typed},
-      {Saving({{BalancedBox::kMeans, "X7"}}, {{"cboMeans", "X2:QUIt"}}), {}, "The factor whose means are saved" + typed},
-      {Saving({{BalancedBox::kSumsOfSquares, "X9"}, {BalancedBox::kDf, "X10\nDEL X1"}}), {}, "The column to save into cannot contain a line break"},
-      {Model({{"txtFactor", ""}}), {}, std::string(kResponseAndModelMessage)},
+      {BalancedModel({{"chkSplit", "1"}, {"txtError", "X4;DEL X1"}}), {}, "The error terms" + typed},
+      {BalancedAnovaSaving({{BalancedBox::kMeans, "X7"}}, {{"cboMeans", "X2:QUIt"}}), {}, "The factor whose means are saved" + typed},
+      {BalancedAnovaSaving({{BalancedBox::kSumsOfSquares, "X9"}, {BalancedBox::kDf, "X10\nDEL X1"}}), {}, "The column to save into cannot contain a line break"},
+      {BalancedModel({{"txtFactor", ""}}), {}, std::string(kResponseAndModelMessage)},
   };
   ExpectGolden(kBalancedAnovaForm, kRows);
 }
 
 TEST(BalancedAnovaCommand, RefusalsSayWhatIsMissingAndSavedColumnsAreUsedOnce) {
-  const CommandOutcome noFactor = BuildFrom(kBalancedAnovaForm, Saving({{BalancedBox::kMeans, "X7"}}, {{"cboMeans", ""}}));
+  const CommandOutcome noFactor = BuildFrom(kBalancedAnovaForm, BalancedAnovaSaving({{BalancedBox::kMeans, "X7"}}, {{"cboMeans", ""}}));
   EXPECT_EQ(noFactor.refusalStyle, BoxStyle::kInformation);
   const CommandOutcome strip =
-      BuildFrom(kBalancedAnovaForm, Model({{"chkSplit", "1"}, {"optStrip", "1"}, {"txtError", "X4"}}));
+      BuildFrom(kBalancedAnovaForm, BalancedModel({{"chkSplit", "1"}, {"optStrip", "1"}, {"txtError", "X4"}}));
   EXPECT_EQ(strip.refusalStyle, BoxStyle::kValidation);
   EXPECT_EQ(strip.focus, "txtError");
 
   // Saved columns: the worksheet scrolls to them and "Save results" is unticked once sent.
-  const CommandOutcome saved = BuildFrom(kBalancedAnovaForm, Saving({{BalancedBox::kMeanError, "K1"}, {BalancedBox::kResiduals, "X6"}}));
+  const CommandOutcome saved = BuildFrom(kBalancedAnovaForm, BalancedAnovaSaving({{BalancedBox::kMeanError, "K1"}, {BalancedBox::kResiduals, "X6"}}));
   ASSERT_TRUE(saved.scrollTo);
   EXPECT_EQ(saved.scrollTo->elements, "K1 X6 ");
   EXPECT_EQ(saved.untickAfterSending, "chkSave");
-  const CommandOutcome unsaved = BuildFrom(kBalancedAnovaForm, Model({}));
+  const CommandOutcome unsaved = BuildFrom(kBalancedAnovaForm, BalancedModel({}));
   EXPECT_FALSE(unsaved.scrollTo);
   EXPECT_EQ(unsaved.untickAfterSending, "");
 }
@@ -119,10 +119,10 @@ class BalancedAnovaPlotTest : public ::testing::Test {
  protected:
   void SetUp() override { Open(20); }
   void Open(int columns) {
-    std::vector<testing::ColumnSpec> specs = {{"", 16}, {"", 16, 0, kFactor}, {"block", 16, 0, kFactor}, {"", 16},
+    std::vector<dialogues::testing::ColumnSpec> specs = {{"", 16}, {"", 16, 0, kFactor}, {"block", 16, 0, kFactor}, {"", 16},
                                               {"", 16}, {"", 16}, {"", 16}, {"", 16}};
     specs.resize(static_cast<std::size_t>(columns));
-    worksheet::Worksheet ws = testing::WorksheetWithColumns(specs);
+    worksheet::Worksheet ws = dialogues::testing::WorksheetWithColumns(specs);
     ws.columns[1].degreesOfFreedom = 3;
     ws.columns[2].degreesOfFreedom = 1;
     files.Open(view, ws, "trial" + std::to_string(++opened) + ".wor");
@@ -132,8 +132,8 @@ class BalancedAnovaPlotTest : public ::testing::Test {
     return {view, switches, std::move(saveColumnList), keep};
   }
 
-  testing::WorksheetFiles files;
-  testing::WorksheetFileView view;
+  dialogues::testing::WorksheetFiles files;
+  dialogues::testing::WorksheetFileView view;
   int opened = 0;
 };
 
@@ -141,7 +141,7 @@ class BalancedAnovaPlotTest : public ::testing::Test {
 Changes MeansPlot(std::string xFactor, Changes changes = {}) {
   changes.emplace("ChkPlot0", "1");
   changes.emplace("cboX0", std::move(xFactor));
-  return Model(std::move(changes));
+  return BalancedModel(std::move(changes));
 }
 
 TEST_F(BalancedAnovaPlotTest, AMeansPlotOfOneFactorFollowsTheAnalysisWithTheColumnsItAdds) {
@@ -192,14 +192,14 @@ TEST_F(BalancedAnovaPlotTest, TwoFactorMeansAndResidualPlots) {
   EXPECT_EQ(one.text, "YVA X1\r\nANO X2" + oneBlock.text);
 
   // Residuals against the fitted values saved into X11, with the residuals' own free column.
-  const CommandOutcome fitted = Build(Model({{"ChkPlot1", "1"}, {"chkSave", "1"}, {"chkStats2", "1"}, {"cboStatInto2", "X11"}}));
+  const CommandOutcome fitted = Build(BalancedModel({{"ChkPlot1", "1"}, {"chkSave", "1"}, {"chkStats2", "1"}, {"cboStatInto2", "X11"}}));
   const PlotBlock fittedBlock = ResidualsPlotBlock(
       Start(kPlotSwitchesResidualsNote, "X11"), {.against = ResidualsAgainst::kFittedValues, .fitted = "X11"});
   EXPECT_EQ(fitted.text, "YVA X1\r\nANO X2, X3;FVA X11" + fittedBlock.text + "\r\nname X11 'fva");
   EXPECT_THAT(fitted.text, ::testing::HasSubstr("REStore:WARn OFF:COMM OFF:NOTe Running macro for graph of residuals\r\n"));
 
   // A normal probability plot of the saved residuals, its columns kept.
-  const CommandOutcome normal = Build(Model({{"ChkPlot1", "1"}, {"OptDiagPlot0", "0"}, {"OptDiagPlot3", "1"}, {"ChkKeep", "1"},
+  const CommandOutcome normal = Build(BalancedModel({{"ChkPlot1", "1"}, {"OptDiagPlot0", "0"}, {"OptDiagPlot3", "1"}, {"ChkKeep", "1"},
                                              {"chkSave", "1"}, {"chkStats3", "1"}, {"cboStatInto3", "X12(r)"}}));
   const PlotBlock normalBlock = ResidualsPlotBlock(Start(kPlotSwitchesResidualsNote, "X12", true),
                                                    {.against = ResidualsAgainst::kNormalProbability, .residuals = "X12(r)"});
@@ -207,10 +207,10 @@ TEST_F(BalancedAnovaPlotTest, TwoFactorMeansAndResidualPlots) {
   EXPECT_EQ(normal.text, "YVA X1\r\nANO X2, X3;RES X12" + normalBlock.text + "\r\nname X12 'res");
 
   // Against another column: the column must be given.
-  const CommandOutcome noColumn = Build(Model({{"ChkPlot1", "1"}, {"OptDiagPlot0", "0"}, {"OptDiagPlot1", "1"}}));
+  const CommandOutcome noColumn = Build(BalancedModel({{"ChkPlot1", "1"}, {"OptDiagPlot0", "0"}, {"OptDiagPlot1", "1"}}));
   EXPECT_EQ(noColumn.refusal, kOtherXMissingMessage);
   const CommandOutcome typed =
-      Build(Model({{"ChkPlot1", "1"}, {"OptDiagPlot0", "0"}, {"OptDiagPlot1", "1"}, {"CboOtherX", "X4;DEL X1"}}));
+      Build(BalancedModel({{"ChkPlot1", "1"}, {"OptDiagPlot0", "0"}, {"OptDiagPlot1", "1"}, {"CboOtherX", "X4;DEL X1"}}));
   EXPECT_TRUE(typed.Refused());
 }
 

@@ -22,19 +22,19 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
-constexpr char kFactor = worksheet::kFactor;
+constexpr char kBalancedAnovaFactor = worksheet::kFactor;
 
 // X1 "yield" the response; factors X2 (4 levels) and X3 "block" (2 levels) of its length 16, X5
 // (3 levels) of length 12; variates X4 (16), X6 "coef" (4), X7 (2), X8 (4); X9 to X14 empty.
-worksheet::Worksheet Trial(std::size_t columns = 14) {
-  std::vector<testing::ColumnSpec> specs = {{"yield", 16}, {"", 16, 0, kFactor}, {"block", 16, 0, kFactor},
-                                            {"", 16},      {"", 12, 0, kFactor}, {"coef", 4},
+worksheet::Worksheet BalancedAnovaTrial(std::size_t columns = 14) {
+  std::vector<dialogues::testing::ColumnSpec> specs = {{"yield", 16}, {"", 16, 0, kBalancedAnovaFactor}, {"block", 16, 0, kBalancedAnovaFactor},
+                                            {"", 16},      {"", 12, 0, kBalancedAnovaFactor}, {"coef", 4},
                                             {"", 2},       {"", 4}};
   specs.resize(columns);
-  worksheet::Worksheet ws = testing::WorksheetWithColumns(specs);
+  worksheet::Worksheet ws = dialogues::testing::WorksheetWithColumns(specs);
   ws.columns[1].degreesOfFreedom = 3;
   ws.columns[2].degreesOfFreedom = 1;
   ws.columns[4].degreesOfFreedom = 2;
@@ -43,7 +43,7 @@ worksheet::Worksheet Trial(std::size_t columns = 14) {
 
 class BalancedAnovaDialogueTest : public ::testing::Test {
  protected:
-  void SetUp() override { bench.OpenWorksheet(Trial()); }
+  void SetUp() override { bench.OpenWorksheet(BalancedAnovaTrial()); }
   // Response X1 and the model typed.
   void ChooseModel(std::string_view model = "X2, X3") {
     d.Choose("cboData", "X1(yield)");
@@ -236,7 +236,7 @@ TEST_F(BalancedAnovaDialogueTest, SaveBoxesProposeAConstantAndASecondColumnForTh
 }
 
 TEST_F(BalancedAnovaDialogueTest, APlotThatCannotBePreparedKeepsTheDialogueOpenWithNothingSentOrSaved) {
-  bench.OpenWorksheet(Trial(8), "full.wor");  // no free column for the plot's means
+  bench.OpenWorksheet(BalancedAnovaTrial(8), "full.wor");  // no free column for the plot's means
   d.Open();
   ChooseModel();
   d.Tick("ChkPlot", 0);

@@ -11,9 +11,9 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-using testing::Changes;
-using testing::ExpectGolden;
-using testing::GoldenRow;
+using dialogues::testing::Changes;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
 
 // Responses X1 and X2, treatment X3, and the changes of a case.
 Changes Design(Changes changes) {

@@ -14,8 +14,8 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -23,7 +23,7 @@ using ::testing::IsEmpty;
 // X5 and X9 'coef' of 3 values, X6 of 4, X7 'weight' of 12, X8 a factor of 8, then `empty`
 // empty columns.
 worksheet::Worksheet BivariateWorksheet(int empty) {
-  std::vector<testing::ColumnSpec> columns = {{"height", 12},
+  std::vector<dialogues::testing::ColumnSpec> columns = {{"height", 12},
                                               {"", 12},
                                               {"", 12, 0, worksheet::kFactor},
                                               {"", 12, 0, worksheet::kFactor},
@@ -33,7 +33,7 @@ worksheet::Worksheet BivariateWorksheet(int empty) {
                                               {"", 8, 0, worksheet::kFactor},
                                               {"coef", 3}};
   for (int i = 0; i < empty; ++i) columns.push_back({"", 0});
-  worksheet::Worksheet ws = testing::WorksheetWithColumns(columns);
+  worksheet::Worksheet ws = dialogues::testing::WorksheetWithColumns(columns);
   ws.columns[2].degreesOfFreedom = 2;
   ws.columns[3].degreesOfFreedom = 3;
   ws.columns[7].degreesOfFreedom = 1;

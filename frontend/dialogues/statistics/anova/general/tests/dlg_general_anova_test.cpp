@@ -15,8 +15,8 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -25,12 +25,12 @@ using ::testing::IsEmpty;
 // and X8 a variate of eight rows; X9 to X16 empty.
 worksheet::Worksheet TrialWorksheet() {
   // clang-format off
-  std::vector<testing::ColumnSpec> columns = {
+  std::vector<dialogues::testing::ColumnSpec> columns = {
       {"yield", 12}, {"", 12, 0, worksheet::kFactor}, {"block", 12, 0, worksheet::kFactor}, {"", 12},
       {"", 3},       {"", 4},                         {"", 8, 0, worksheet::kFactor},       {"", 8}};
   // clang-format on
   columns.resize(16);
-  worksheet::Worksheet ws = testing::WorksheetWithColumns(columns);
+  worksheet::Worksheet ws = dialogues::testing::WorksheetWithColumns(columns);
   ws.columns[1].degreesOfFreedom = 2;
   ws.columns[2].degreesOfFreedom = 3;
   ws.columns[6].degreesOfFreedom = 1;

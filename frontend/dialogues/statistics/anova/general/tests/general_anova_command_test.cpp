@@ -16,9 +16,9 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-using testing::Changes;
-using testing::ExpectGolden;
-using testing::GoldenRow;
+using dialogues::testing::Changes;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
 
 // The response X1 and the treatment factor X2, with the changes.
 Changes Design(Changes changes) {
@@ -89,17 +89,17 @@ TEST(GeneralAnovaCommand, WorkedExamplesAndEdgeCases) {
 class GeneralAnovaPlotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::vector<testing::ColumnSpec> columns = {
+    std::vector<dialogues::testing::ColumnSpec> columns = {
         {"", 12}, {"", 12, 0, worksheet::kFactor}, {"", 12, 0, worksheet::kFactor}, {"", 12}};
     columns.resize(16);
-    worksheet::Worksheet ws = testing::WorksheetWithColumns(columns);
+    worksheet::Worksheet ws = dialogues::testing::WorksheetWithColumns(columns);
     ws.columns[1].degreesOfFreedom = 2;
     ws.columns[2].degreesOfFreedom = 3;
     files.Open(view, ws, "anova.wor");
   }
 
-  testing::WorksheetFiles files;
-  testing::WorksheetFileView view;
+  dialogues::testing::WorksheetFiles files;
+  dialogues::testing::WorksheetFileView view;
 };
 
 TEST_F(GeneralAnovaPlotTest, ThePlotBlocksFollowTheSweLineWithNoLineBreak) {

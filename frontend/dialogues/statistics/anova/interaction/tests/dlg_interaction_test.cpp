@@ -13,15 +13,15 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // X1 to X5 factors of 10 values (X3 'Dose'), X6 a factor of 12, X7 an interaction column,
 // X8 a variate, X9 locked and empty, X10 to X25 empty; L1 holds labels, L2 is empty.
 worksheet::Worksheet InteractionWorksheet() {
-  std::vector<testing::ColumnSpec> columns = {{"", 10, 0, worksheet::kFactor},
+  std::vector<dialogues::testing::ColumnSpec> columns = {{"", 10, 0, worksheet::kFactor},
                                               {"", 10, 0, worksheet::kFactor},
                                               {"Dose", 10, 0, worksheet::kFactor},
                                               {"", 10, 0, worksheet::kFactor},
@@ -31,7 +31,7 @@ worksheet::Worksheet InteractionWorksheet() {
                                               {"", 10},
                                               {"", 0, 1}};
   for (int i = 0; i < 16; ++i) columns.push_back({"", 0});
-  worksheet::Worksheet ws = testing::WorksheetWithColumns(columns);
+  worksheet::Worksheet ws = dialogues::testing::WorksheetWithColumns(columns);
   for (int i = 0; i < 7; ++i) ws.columns[i].degreesOfFreedom = 1;
   ws.labelColumns[0].labels = {"low", "high"};
   return ws;

@@ -17,23 +17,23 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-using testing::BuildFrom;
-using testing::Changes;
-using testing::ExpectGolden;
-using testing::GoldenRow;
+using dialogues::testing::BuildFrom;
+using dialogues::testing::Changes;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
 
 // X1 to X4 factors of 10 values, X5 a factor of 12.
 class InteractionCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    files.Open(view, testing::WorksheetWithColumns({{"", 10, 0, worksheet::kFactor},
+    files.Open(view, dialogues::testing::WorksheetWithColumns({{"", 10, 0, worksheet::kFactor},
                                                     {"Dose", 10, 0, worksheet::kFactor},
                                                     {"", 10, 0, worksheet::kFactor},
                                                     {"", 10, 0, worksheet::kFactor},
                                                     {"", 12, 0, worksheet::kFactor}}));
   }
-  testing::WorksheetFileView view;
-  testing::WorksheetFiles files;
+  dialogues::testing::WorksheetFileView view;
+  dialogues::testing::WorksheetFiles files;
 };
 
 Changes Combine(Changes changes) {

@@ -18,20 +18,20 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
-constexpr char kFactor = worksheet::kFactor;
+constexpr char kOnewayFactor = worksheet::kFactor;
 
 // X1 "yield", X2 (a factor) and X3 of length 12; X4 (a factor) and X5 of length 8; X6 to X12 empty.
 worksheet::Worksheet Trial() {
-  std::vector<testing::ColumnSpec> columns = {
-      {"yield", 12}, {"", 12, 0, kFactor}, {"", 12}, {"", 8, 0, kFactor}, {"", 8}};
+  std::vector<dialogues::testing::ColumnSpec> columns = {
+      {"yield", 12}, {"", 12, 0, kOnewayFactor}, {"", 12}, {"", 8, 0, kOnewayFactor}, {"", 8}};
   columns.resize(12);
-  return testing::WorksheetWithColumns(columns);
+  return dialogues::testing::WorksheetWithColumns(columns);
 }
 
-class OnewayDialogueTest : public testing::FormDialogueTest<kOnewayForm, Trial> {};
+class OnewayDialogueTest : public dialogues::testing::FormDialogueTest<kOnewayForm, Trial> {};
 
 TEST_F(OnewayDialogueTest, TheFactorAndOtherColumnBoxesOfferTheColumnsOfTheResponsesLength) {
   d.Open();
@@ -158,7 +158,7 @@ TEST_F(OnewayDialogueTest, SumsOfSquaresWithoutTheirDegreesOfFreedomAreRefusedAn
 TEST(OnewayDialoguePlot, APlotThatCannotBeMadeSendsNothingAndKeepsTheDialogueOpenWithItsValues) {
   DialogueBench bench;
   // No empty column: the means plot finds none for the means it needs.
-  bench.OpenWorksheet(testing::WorksheetWithColumns({{"", 12}, {"", 12, 0, kFactor}}));
+  bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"", 12}, {"", 12, 0, kOnewayFactor}}));
   Dialogue dialogue(kOnewayForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();

@@ -22,10 +22,10 @@ using glm::testing::TermWorksheet;
 using glm::testing::TermWorksheetView;
 using glm::testing::Variate;
 using ::testing::StartsWith;
-using testing::BuildFrom;
-using testing::Changes;
-using testing::ExpectGolden;
-using testing::GoldenRow;
+using dialogues::testing::BuildFrom;
+using dialogues::testing::Changes;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
 
 // Response X1 and factor X2, with the changes.
 Changes Anova(Changes changes) {

@@ -16,13 +16,13 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-using testing::DialogueDriver;
+using dialogues::testing::DialogueDriver;
 
 // The response X1 and X3, the factor X2, all of length 12; X4 to X12 empty.
-worksheet::Worksheet Trial() {
-  std::vector<testing::ColumnSpec> columns = {{"", 12}, {"", 12, 0, worksheet::kFactor}, {"", 12}};
+worksheet::Worksheet OnewayTrial() {
+  std::vector<dialogues::testing::ColumnSpec> columns = {{"", 12}, {"", 12, 0, worksheet::kFactor}, {"", 12}};
   columns.resize(12);
-  return testing::WorksheetWithColumns(columns);
+  return dialogues::testing::WorksheetWithColumns(columns);
 }
 
 // The example: response X1, factor X2, means and residuals saved into the columns proposed.
@@ -41,9 +41,9 @@ void RunTheExample(DialogueServices& services, std::string_view response) {
 }
 
 TEST(OnewayEndToEnd, TheWorkedExampleReachesTheServerByteForByte) {
-  testing::ServerWorld w;
+  dialogues::testing::ServerWorld w;
   link::test::LinkHarness& h = w.harness;
-  w.OpenWorksheet(Trial(), "oneway.wor");
+  w.OpenWorksheet(OnewayTrial(), "oneway.wor");
   const std::string before = testkit::ReadWholeFile(h.RecordFile());
 
   RunTheExample(w.services, "X1");
@@ -55,10 +55,10 @@ TEST(OnewayEndToEnd, TheWorkedExampleReachesTheServerByteForByte) {
 }
 
 TEST(OnewayEndToEnd, TheAnalysisErrorFillsThePureErrorOfTheSimpleRegression) {
-  testing::ServerWorld w(
+  dialogues::testing::ServerWorld w(
       {.fixtures = "when ONEway*\n  output Analysis of variance\n  message ANO|2.5|14\nend\n", .record = true});
   link::test::LinkHarness& h = w.harness;
-  w.OpenWorksheet(Trial(), "pure.wor");
+  w.OpenWorksheet(OnewayTrial(), "pure.wor");
   RunTheExample(w.services, "X3");
   w.WaitForServer();
   ASSERT_EQ(h.link->AnovaErrorDf(), 14);

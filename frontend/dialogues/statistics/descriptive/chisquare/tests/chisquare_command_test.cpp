@@ -13,10 +13,10 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-using testing::BuildFrom;
-using testing::Changes;
-using testing::ExpectGolden;
-using testing::GoldenRow;
+using dialogues::testing::BuildFrom;
+using dialogues::testing::Changes;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
 
 constexpr char kColumns[] = "Multiple Data Columns";
 constexpr char kFactors[] = "Data Column and Two Factors";

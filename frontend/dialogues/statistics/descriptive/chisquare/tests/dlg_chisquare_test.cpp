@@ -21,20 +21,20 @@ namespace tolvar::dialogues::statistics {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueDriver;
 
 constexpr char kFactor = worksheet::kFactor;
 
 // X1 to X3 counts of 12; X4 "Count" of 12; X5 and X6 factors of 12; X7 a factor of 8 and X8 a
 // column of 8; X9 to X14 empty.
 worksheet::Worksheet Table() {
-  std::vector<testing::ColumnSpec> columns = {{"", 12},         {"", 12},         {"", 12}, {"Count", 12},
+  std::vector<dialogues::testing::ColumnSpec> columns = {{"", 12},         {"", 12},         {"", 12}, {"Count", 12},
                                               {"", 12, 0, kFactor}, {"", 12, 0, kFactor}, {"", 8, 0, kFactor}, {"", 8}};
   columns.resize(14);
-  return testing::WorksheetWithColumns(columns);
+  return dialogues::testing::WorksheetWithColumns(columns);
 }
 
-class ChisquareDialogueTest : public testing::FormDialogueTest<kChisquareForm, Table> {
+class ChisquareDialogueTest : public dialogues::testing::FormDialogueTest<kChisquareForm, Table> {
  protected:
   std::string Caption(std::string_view label) const { return static_cast<ui::Label&>(d.Control(label)).Caption(); }
 };

@@ -11,9 +11,9 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-using testing::Changes;
-using testing::ExpectGolden;
-using testing::GoldenRow;
+using dialogues::testing::Changes;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
 
 // X4 with Options ticked and the changes.
 Changes WithOptions(Changes changes) {

@@ -16,13 +16,13 @@ namespace tolvar::dialogues::statistics {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
 class CircularDialogueTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    bench.OpenWorksheet(testing::WorksheetWithColumns({{"", 0}, {"", 0}, {"", 0}, {"wind", 20}, {"", 20}, {"", 0}}));
+    bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"", 0}, {"", 0}, {"", 0}, {"wind", 20}, {"", 20}, {"", 0}}));
   }
   DialogueBench bench;
   Dialogue dialogue{kCircularForm, bench.services};

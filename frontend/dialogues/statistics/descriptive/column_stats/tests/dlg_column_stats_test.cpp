@@ -21,8 +21,8 @@ using ::testing::IsEmpty;
 using glm::testing::Factor;
 using glm::testing::TermWorksheet;
 using glm::testing::Variate;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
 // X1 "height", X2, the factors X3 "site" (3 levels) and X4 (4 levels), all of 12 values; X5 and
 // the factor X6 (2 levels) of 8; X7 to X18 empty.

@@ -20,11 +20,11 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using testing::BuildFrom;
-using testing::Changes;
-using testing::ColumnSpec;
-using testing::ExpectGolden;
-using testing::GoldenRow;
+using dialogues::testing::BuildFrom;
+using dialogues::testing::Changes;
+using dialogues::testing::ColumnSpec;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
 
 // X3 described, with the changes.
 Changes OfX3(Changes changes) {
@@ -104,7 +104,7 @@ class DescribeCumulativeTest : public ::testing::Test {
   void Open(int freeColumns) {
     std::vector<ColumnSpec> columns = {{"height", 12}, {"", 10}, {"", 8}};
     columns.resize(3 + freeColumns);
-    files.Open(view, testing::WorksheetWithColumns(columns));
+    files.Open(view, dialogues::testing::WorksheetWithColumns(columns));
   }
   // The empirical cumulative plot of one column, as the shared macro writes it.
   std::string PlotOf(std::string_view column) const {
@@ -114,8 +114,8 @@ class DescribeCumulativeTest : public ::testing::Test {
     return {{"txtData", std::move(data)}, {"chkGraph", "1"}, {"chkCumulative", "1"}};
   }
 
-  testing::WorksheetFiles files;
-  testing::WorksheetFileView view;
+  dialogues::testing::WorksheetFiles files;
+  dialogues::testing::WorksheetFileView view;
 };
 
 TEST_F(DescribeCumulativeTest, EachColumnOfAListGetsAPlotOfItsOwn) {

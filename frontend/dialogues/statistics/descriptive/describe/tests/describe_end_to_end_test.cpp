@@ -16,19 +16,19 @@ namespace tolvar::dialogues::statistics {
 namespace {
 
 using ::testing::HasSubstr;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueDriver;
 
 // X1 to X3 with data, X4 to X12 empty.
-worksheet::Worksheet Trial() {
-  std::vector<testing::ColumnSpec> columns = {{"", 12}, {"", 12}, {"", 10}};
+worksheet::Worksheet DescribeTrial() {
+  std::vector<dialogues::testing::ColumnSpec> columns = {{"", 12}, {"", 12}, {"", 10}};
   columns.resize(12);
-  return testing::WorksheetWithColumns(columns);
+  return dialogues::testing::WorksheetWithColumns(columns);
 }
 
 TEST(DescribeEndToEnd, TheExampleWithPrecisionAndBoxplotReachesTheServerByteForByte) {
-  testing::ServerWorld w;
+  dialogues::testing::ServerWorld w;
   link::test::LinkHarness& h = w.harness;
-  w.OpenWorksheet(Trial(), "describe.wor");
+  w.OpenWorksheet(DescribeTrial(), "describe.wor");
   const std::string before = testkit::ReadWholeFile(h.RecordFile());
 
   const std::unique_ptr<ui::Form> dialogue =
@@ -47,9 +47,9 @@ TEST(DescribeEndToEnd, TheExampleWithPrecisionAndBoxplotReachesTheServerByteForB
 }
 
 TEST(DescribeEndToEnd, ACumulativePlotOfAListReachesTheServerOnePlotPerColumn) {
-  testing::ServerWorld w;
+  dialogues::testing::ServerWorld w;
   link::test::LinkHarness& h = w.harness;
-  w.OpenWorksheet(Trial(), "cumulative.wor");
+  w.OpenWorksheet(DescribeTrial(), "cumulative.wor");
   const std::unique_ptr<ui::Form> dialogue =
       MenuDialogue(w.services, "mnuStatisticsSummaryDescribe", "dlg_Describe");
   ASSERT_TRUE(dialogue);

@@ -10,7 +10,7 @@ namespace tolvar::dialogues::statistics {
 
 inline constexpr std::string_view kDescribeExample = "FIX 2\r\nDES X3;STE\r\nFIX\r\nbox X3;HIGh\r\n";
 
-inline void EnterTheDescribeExample(testing::DialogueDriver& d) {
+inline void EnterTheDescribeExample(dialogues::testing::DialogueDriver& d) {
   d.Select("lstData", {"X3"});
   d.Click("cmdData");
   d.Tick("chkAdditional");

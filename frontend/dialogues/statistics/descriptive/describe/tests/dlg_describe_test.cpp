@@ -19,13 +19,13 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
 // X1 "height", X2 and X3 with data, X4 empty.
-worksheet::Worksheet Trial() { return testing::WorksheetWithColumns({{"height", 12}, {"", 12}, {"", 9}, {"", 0}}); }
+worksheet::Worksheet Trial() { return dialogues::testing::WorksheetWithColumns({{"height", 12}, {"", 12}, {"", 9}, {"", 0}}); }
 
-class DescribeDialogueTest : public testing::FormDialogueTest<kDescribeForm, Trial> {};
+class DescribeDialogueTest : public dialogues::testing::FormDialogueTest<kDescribeForm, Trial> {};
 
 TEST_F(DescribeDialogueTest, TheDataPickerEnablesOk) {
   d.Open();
@@ -111,7 +111,7 @@ TEST_F(DescribeDialogueTest, OkSendsTheExampleAndTheNextShowingHasItBack) {
 
 TEST(DescribeDialoguePlot, ACumulativePlotThatCannotBeMadeIsSaidAndTheStatisticsStillGo) {
   DialogueBench bench;
-  bench.OpenWorksheet(testing::WorksheetWithColumns({{"", 12}, {"", 12}}));  // no free column
+  bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"", 12}, {"", 12}}));  // no free column
   Dialogue dialogue(kDescribeForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();

@@ -15,11 +15,11 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-using testing::BuildFrom;
-using testing::Changes;
-using testing::ExpectGolden;
-using testing::GoldenRow;
-using testing::ValuesFrom;
+using dialogues::testing::BuildFrom;
+using dialogues::testing::Changes;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
+using dialogues::testing::ValuesFrom;
 
 // A single sample X1 with the indices ticked.
 Changes Single(std::initializer_list<int> indices, Changes changes = {}) {

@@ -15,15 +15,15 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-using testing::DialogueDriver;
+using dialogues::testing::DialogueDriver;
 
 TEST(DiversityEndToEnd, ASecondApplySavesIntoNewColumns) {
-  testing::ServerWorld w;
+  dialogues::testing::ServerWorld w;
   link::test::LinkHarness& h = w.harness;
   // Six quadrats X1 to X6 of 10 counts, X7 to X14 empty.
-  std::vector<testing::ColumnSpec> columns(6, testing::ColumnSpec{"", 10});
+  std::vector<dialogues::testing::ColumnSpec> columns(6, dialogues::testing::ColumnSpec{"", 10});
   columns.resize(14);
-  w.OpenWorksheet(testing::WorksheetWithColumns(columns), "quadrats.wor");
+  w.OpenWorksheet(dialogues::testing::WorksheetWithColumns(columns), "quadrats.wor");
   const std::string before = testkit::ReadWholeFile(h.RecordFile());
 
   const std::unique_ptr<ui::Form> dialogue = MenuDialogue(w.services, "mnuStatisticsSummaryDiversity", "dlg_Diversity");

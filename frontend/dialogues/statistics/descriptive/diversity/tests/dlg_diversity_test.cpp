@@ -22,19 +22,19 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueDriver;
 
 constexpr char kFactor = worksheet::kFactor;
 
 // X1 (counts), X2 and X3 (factors) of length 12; X4 and X5 (a factor) of length 8; X6 to X14 empty.
 worksheet::Worksheet Quadrats() {
-  std::vector<testing::ColumnSpec> columns = {
+  std::vector<dialogues::testing::ColumnSpec> columns = {
       {"", 12}, {"site", 12, 0, kFactor}, {"", 12, 0, kFactor}, {"", 8}, {"", 8, 0, kFactor}};
   columns.resize(14);
-  return testing::WorksheetWithColumns(columns);
+  return dialogues::testing::WorksheetWithColumns(columns);
 }
 
-class DiversityDialogueTest : public testing::FormDialogueTest<kDiversityForm, Quadrats> {
+class DiversityDialogueTest : public dialogues::testing::FormDialogueTest<kDiversityForm, Quadrats> {
  protected:
   // Multiple samples in this layout.
   void Layout(int layout) {

@@ -15,12 +15,12 @@ namespace tolvar::dialogues::statistics {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
 class GoodnessDialogueTest : public ::testing::Test {
  protected:
-  void SetUp() override { bench.OpenWorksheet(testing::WorksheetWithColumns({{"", 12}, {"", 12}, {"", 0}})); }
+  void SetUp() override { bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"", 12}, {"", 12}, {"", 0}})); }
   DialogueBench bench;
   Dialogue dialogue{kGoodnessForm, bench.services};
   DialogueDriver d{dialogue};

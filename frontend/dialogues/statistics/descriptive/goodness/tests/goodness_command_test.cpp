@@ -11,9 +11,9 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-using testing::Changes;
-using testing::ExpectGolden;
-using testing::GoldenRow;
+using dialogues::testing::Changes;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
 
 // Observed X1, expected X2, with the changes.
 Changes Fit(Changes changes) {

@@ -17,16 +17,16 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueDriver;
 
 // X1 "Time" and X2 of 12 values, X3 a factor of 12, X4 and X5 empty.
 worksheet::Worksheet Trial() {
-  std::vector<testing::ColumnSpec> columns = {{"Time", 12}, {"", 12}, {"", 12, 0, worksheet::kFactor}};
+  std::vector<dialogues::testing::ColumnSpec> columns = {{"Time", 12}, {"", 12}, {"", 12, 0, worksheet::kFactor}};
   columns.resize(5);
-  return testing::WorksheetWithColumns(columns);
+  return dialogues::testing::WorksheetWithColumns(columns);
 }
 
-class KaplanDialogueTest : public testing::FormDialogueTest<kKaplanForm, Trial> {};
+class KaplanDialogueTest : public dialogues::testing::FormDialogueTest<kKaplanForm, Trial> {};
 
 TEST_F(KaplanDialogueTest, OkFollowsTheDataColumnAndTheLevelFollowsTheInterval) {
   d.Open();

@@ -13,10 +13,10 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-using testing::BuildFrom;
-using testing::Changes;
-using testing::ExpectGolden;
-using testing::GoldenRow;
+using dialogues::testing::BuildFrom;
+using dialogues::testing::Changes;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
 
 const std::string kNotRecognised(kSurvivalColumnNotRecognised);
 const std::string kEmpty(kSurvivalDataColumnEmpty);
@@ -35,10 +35,10 @@ class KaplanCommandTest : public ::testing::Test {
  protected:
   // X1 and X2 of 20 values, X3 "Time" of 20, X4 of 10, X5 empty.
   void SetUp() override {
-    files.Open(view, testing::WorksheetWithColumns({{"", 20}, {"", 20}, {"Time", 20}, {"", 10}, {"", 0}}));
+    files.Open(view, dialogues::testing::WorksheetWithColumns({{"", 20}, {"", 20}, {"Time", 20}, {"", 10}, {"", 0}}));
   }
-  testing::WorksheetFileView view;
-  testing::WorksheetFiles files;
+  dialogues::testing::WorksheetFileView view;
+  dialogues::testing::WorksheetFiles files;
 };
 
 TEST_F(KaplanCommandTest, WorkedExamplesAndEdgeCases) {

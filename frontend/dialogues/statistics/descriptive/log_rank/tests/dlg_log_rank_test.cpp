@@ -16,17 +16,17 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueDriver;
 
 // X1 "Treated", X2 to X4 of 8 values, X5 a factor of 8, X6 to X10 empty.
-worksheet::Worksheet Trial() {
-  std::vector<testing::ColumnSpec> columns = {
+worksheet::Worksheet LogRankTrial() {
+  std::vector<dialogues::testing::ColumnSpec> columns = {
       {"Treated", 8}, {"", 8}, {"", 8}, {"", 8}, {"", 8, 0, worksheet::kFactor}};
   columns.resize(10);
-  return testing::WorksheetWithColumns(columns);
+  return dialogues::testing::WorksheetWithColumns(columns);
 }
 
-class LogRankDialogueTest : public testing::FormDialogueTest<kLogRankForm, Trial> {};
+class LogRankDialogueTest : public dialogues::testing::FormDialogueTest<kLogRankForm, LogRankTrial> {};
 
 TEST_F(LogRankDialogueTest, TheFramesFollowTheirBoxesAndOkNeedsBothGroups) {
   d.Open();

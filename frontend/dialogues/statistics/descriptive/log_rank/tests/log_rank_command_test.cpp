@@ -15,14 +15,14 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-using testing::BuildFrom;
-using testing::Changes;
-using testing::ExpectGolden;
-using testing::GoldenRow;
+using dialogues::testing::BuildFrom;
+using dialogues::testing::Changes;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
 
-const std::string kNotRecognised(kSurvivalColumnNotRecognised);
-const std::string kEmpty(kSurvivalDataColumnEmpty);
-const std::string kLengths(kSurvivalLengthsDiffer);
+const std::string kGroupNotRecognised(kSurvivalColumnNotRecognised);
+const std::string kEmptyGroup(kSurvivalDataColumnEmpty);
+const std::string kLengthsDiffer(kSurvivalLengthsDiffer);
 const std::string kTwoCensoring(kLogRankTwoCensoringMessage);
 
 // The worked example's text without its plot block, and its two plot blocks.
@@ -73,7 +73,7 @@ class LogRankCommandTest : public ::testing::Test {
   // X1 to X4 of 8 values, X5 to X8 empty, X9 "Treated" and X10 "Control" of 8, X11 of 20 (as
   // long as the worksheet's columns), X12 empty, X13 of 5.
   void SetUp() override {
-    files.Open(view, testing::WorksheetWithColumns({{"", 8},
+    files.Open(view, dialogues::testing::WorksheetWithColumns({{"", 8},
                                                     {"", 8},
                                                     {"", 8},
                                                     {"", 8},
@@ -87,8 +87,8 @@ class LogRankCommandTest : public ::testing::Test {
                                                     {"", 0},
                                                     {"", 5}}));
   }
-  testing::WorksheetFileView view;
-  testing::WorksheetFiles files;
+  dialogues::testing::WorksheetFileView view;
+  dialogues::testing::WorksheetFiles files;
 };
 
 TEST_F(LogRankCommandTest, WorkedExamplesAndEdgeCases) {
@@ -125,15 +125,15 @@ TEST_F(LogRankCommandTest, TheChecksStopOkForEitherGroup) {
       // Twice the longer group and one more row: 41 for 20 values.
       {Groups({{"cboData0", "X11"}}), {}, LogRankWorksheetLengthMessage(41)},
       {Groups({{"cboData2", "X11"}}), {}, LogRankWorksheetLengthMessage(41)},
-      {Groups({{"cboData0", "abc"}}), {}, kNotRecognised},
-      {Groups({{"cboData2", "abc"}}), {}, kNotRecognised},
+      {Groups({{"cboData0", "abc"}}), {}, kGroupNotRecognised},
+      {Groups({{"cboData2", "abc"}}), {}, kGroupNotRecognised},
       // Censoring boxes are recognised even while Censoring Columns is unticked.
-      {Groups({{"cboData1", "status"}}), {}, kNotRecognised},
-      {Groups({{"cboData3", "status"}}), {}, kNotRecognised},
-      {Groups({{"cboData0", "X12"}}), {}, kEmpty},
-      {Groups({{"cboData2", "X12"}}), {}, kEmpty},
-      {Censored("X13", "X4"), {}, kLengths},
-      {Censored("X3", "X13"), {}, kLengths},
+      {Groups({{"cboData1", "status"}}), {}, kGroupNotRecognised},
+      {Groups({{"cboData3", "status"}}), {}, kGroupNotRecognised},
+      {Groups({{"cboData0", "X12"}}), {}, kEmptyGroup},
+      {Groups({{"cboData2", "X12"}}), {}, kEmptyGroup},
+      {Censored("X13", "X4"), {}, kLengthsDiffer},
+      {Censored("X3", "X13"), {}, kLengthsDiffer},
       {Censored("X3", ""), {}, kTwoCensoring},
       {Censored("", "X4"), {}, kTwoCensoring},
       {Groups({{"cboData2", "X2;QUIt"}}), {}, "The data column" + typed},
@@ -144,9 +144,9 @@ TEST_F(LogRankCommandTest, TheChecksStopOkForEitherGroup) {
 }
 
 TEST_F(LogRankCommandTest, APlotNeedsFourFreeColumns) {
-  testing::WorksheetFileView full;
-  testing::WorksheetFiles fullFiles;
-  fullFiles.Open(full, testing::WorksheetWithColumns({{"", 8}, {"", 8}, {"", 0}, {"", 0}, {"", 0}}), "full.wor");
+  dialogues::testing::WorksheetFileView full;
+  dialogues::testing::WorksheetFiles fullFiles;
+  fullFiles.Open(full, dialogues::testing::WorksheetWithColumns({{"", 8}, {"", 8}, {"", 0}, {"", 0}, {"", 0}}), "full.wor");
   const GoldenRow kRows[] = {
       {Groups({{"chkPlots", "1"}}), {}, std::string(kLogRankPlotColumnsMessage)},
       {Groups({{"chkPlots", "1"}, {"OptPlot0", "0"}, {"OptPlot1", "1"}}), {}, std::string(kLogRankPlotColumnsMessage)},

@@ -14,19 +14,19 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-using testing::DialogueDriver;
+using dialogues::testing::DialogueDriver;
 
 // X1 to X4 of 8 values; X5 to X10 empty.
-worksheet::Worksheet Trial() {
-  std::vector<testing::ColumnSpec> columns = {{"", 8}, {"", 8}, {"", 8}, {"", 8}};
+worksheet::Worksheet LogRankEndToEndTrial() {
+  std::vector<dialogues::testing::ColumnSpec> columns = {{"", 8}, {"", 8}, {"", 8}, {"", 8}};
   columns.resize(10);
-  return testing::WorksheetWithColumns(columns);
+  return dialogues::testing::WorksheetWithColumns(columns);
 }
 
 TEST(LogRankEndToEnd, TheKaplanMeierExampleReachesTheServerByteForByte) {
-  testing::ServerWorld w;
+  dialogues::testing::ServerWorld w;
   link::test::LinkHarness& h = w.harness;
-  w.OpenWorksheet(Trial(), "logrank.wor");
+  w.OpenWorksheet(LogRankEndToEndTrial(), "logrank.wor");
   const std::string before = testkit::ReadWholeFile(h.RecordFile());
 
   const std::unique_ptr<ui::Form> dialogue = MenuDialogue(w.services, "mnuStatisticsSurvivalLogRank", "dlg_LogRank");

@@ -18,16 +18,16 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueDriver;
 
 // X1 "Sales" (24 values), X2 (24), X3 locked and empty, X4 to X8 empty.
 worksheet::Worksheet Series() {
-  std::vector<testing::ColumnSpec> columns = {{"Sales", 24}, {"", 24}, {"", 0, 1}};
+  std::vector<dialogues::testing::ColumnSpec> columns = {{"Sales", 24}, {"", 24}, {"", 0, 1}};
   columns.resize(8);
-  return testing::WorksheetWithColumns(columns);
+  return dialogues::testing::WorksheetWithColumns(columns);
 }
 
-class MovingAverageDialogueTest : public testing::FormDialogueTest<kMovingAverageForm, Series> {};
+class MovingAverageDialogueTest : public dialogues::testing::FormDialogueTest<kMovingAverageForm, Series> {};
 
 TEST_F(MovingAverageDialogueTest, ListsAtOpeningAndOksEnabling) {
   d.Open();

@@ -16,15 +16,15 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-using testing::DialogueDriver;
+using dialogues::testing::DialogueDriver;
 
 TEST(MovingAverageEndToEnd, TheWorkedExampleReachesTheServerByteForByte) {
-  testing::ServerWorld w;
+  dialogues::testing::ServerWorld w;
   link::test::LinkHarness& h = w.harness;
   // X1 of 120 values, X2 to X8 empty.
-  std::vector<testing::ColumnSpec> columns = {{"", 120}};
+  std::vector<dialogues::testing::ColumnSpec> columns = {{"", 120}};
   columns.resize(8);
-  w.OpenWorksheet(testing::WorksheetWithColumns(columns), "series.wor");
+  w.OpenWorksheet(dialogues::testing::WorksheetWithColumns(columns), "series.wor");
   // The server's graph settings at their defaults (3 1 1 7 9 0 15), as its COL message tells.
   h.Run("COL 15 0;GRA 7 1;HIS 3;PAL 1;ZER 9");
   ASSERT_EQ(h.link->GraphTableSettings(), (config::GraphTableSettings{3, 1, 1, 7, 9, 0, 15}));

@@ -15,16 +15,16 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
-constexpr char kFactor = worksheet::kFactor;
+constexpr char kNpOnewayFactor = worksheet::kFactor;
 
 // X1 "yield" and X2 variates of 12, X3 "Treat" a factor of 12, X4 a factor of 8, X5 a variate of
 // 8, X6 empty.
-worksheet::Worksheet Trial() {
-  return testing::WorksheetWithColumns(
-      {{"yield", 12}, {"", 12}, {"Treat", 12, 0, kFactor}, {"", 8, 0, kFactor}, {"", 8}, {"", 0}});
+worksheet::Worksheet NpOnewayTrial() {
+  return dialogues::testing::WorksheetWithColumns(
+      {{"yield", 12}, {"", 12}, {"Treat", 12, 0, kNpOnewayFactor}, {"", 8, 0, kNpOnewayFactor}, {"", 8}, {"", 0}});
 }
 
 class NpOnewayDialogueTest : public ::testing::Test {
@@ -35,7 +35,7 @@ class NpOnewayDialogueTest : public ::testing::Test {
 };
 
 TEST_F(NpOnewayDialogueTest, TheFactorsOfTheVariatesLengthAndOkOnceBothAreChosen) {
-  bench.OpenWorksheet(Trial());
+  bench.OpenWorksheet(NpOnewayTrial());
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Non-Parametric One-way ANOVA");
   EXPECT_THAT(d.Items("cboYvar"), ElementsAre("X1(yield)", "X2", "X5"));
@@ -65,7 +65,7 @@ TEST_F(NpOnewayDialogueTest, TheFactorsOfTheVariatesLengthAndOkOnceBothAreChosen
 }
 
 TEST_F(NpOnewayDialogueTest, AWorksheetWithoutVariatesOffersNone) {
-  bench.OpenWorksheet(testing::WorksheetWithColumns({{"", 12, 0, kFactor}, {"", 0}}));
+  bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"", 12, 0, kNpOnewayFactor}, {"", 0}}));
   d.Open();
   EXPECT_THAT(d.Items("cboYvar"), IsEmpty());
   EXPECT_FALSE(d.Usable("cmdOkay"));

@@ -9,8 +9,8 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-using testing::ExpectGolden;
-using testing::GoldenRow;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
 
 TEST(NpOnewayCommand, TheVariateThenTheFactorOnLinesOfTheirOwn) {
   const GoldenRow kRows[] = {

@@ -22,7 +22,7 @@ using glm::testing::TermWorksheet;
 using glm::testing::Variate;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueDriver;
 
 // X1 "Yield" and X2 variates; X3 a factor of three levels; X4 one of four labelled "low",
 // "mid", "high", "top"; X5 "sex" one of two.
@@ -33,7 +33,7 @@ worksheet::Worksheet Trial() {
   return ws;
 }
 
-class NpSampleDialogueTest : public testing::FormDialogueTest<kNpSampleForm, Trial> {
+class NpSampleDialogueTest : public dialogues::testing::FormDialogueTest<kNpSampleForm, Trial> {
  protected:
   std::vector<std::string> Shown() const {
     static const char* const kAll[] = {"lblLayout", "cboLayout", "lblData2", "cboData2", "lblFactor", "cboFactor",

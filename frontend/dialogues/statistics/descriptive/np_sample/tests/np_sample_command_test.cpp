@@ -17,9 +17,9 @@ using glm::testing::Factor;
 using glm::testing::TermWorksheet;
 using glm::testing::TermWorksheetView;
 using glm::testing::Variate;
-using testing::Changes;
-using testing::ExpectGolden;
-using testing::GoldenRow;
+using dialogues::testing::Changes;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
 
 // X1 "Yield" and X2 variates; X3 a factor of three levels; X4 one of four labelled "low",
 // "mid", "high", "top"; X5 "sex" one of two.

@@ -16,21 +16,21 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueDriver;
 
-constexpr char kFactor = worksheet::kFactor;
+constexpr char kNpTwowayFactor = worksheet::kFactor;
 
 // X1 "score" of 12, X2 "judge", X3 and X4 factors of 12, X5 a factor of 8, X6 a variate of 8.
 worksheet::Worksheet Tasting() {
-  return testing::WorksheetWithColumns({{"score", 12},
-                                        {"judge", 12, 0, kFactor},
-                                        {"", 12, 0, kFactor},
-                                        {"", 12, 0, kFactor},
-                                        {"", 8, 0, kFactor},
+  return dialogues::testing::WorksheetWithColumns({{"score", 12},
+                                        {"judge", 12, 0, kNpTwowayFactor},
+                                        {"", 12, 0, kNpTwowayFactor},
+                                        {"", 12, 0, kNpTwowayFactor},
+                                        {"", 8, 0, kNpTwowayFactor},
                                         {"", 8}});
 }
 
-class NpTwoWayDialogueTest : public testing::FormDialogueTest<kNpTwoWayForm, Tasting> {};
+class NpTwoWayDialogueTest : public dialogues::testing::FormDialogueTest<kNpTwoWayForm, Tasting> {};
 
 TEST_F(NpTwoWayDialogueTest, TheFactorListsFollowTheVariateAndTheRowFactor) {
   d.Open();

@@ -9,8 +9,8 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-using testing::ExpectGolden;
-using testing::GoldenRow;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
 
 constexpr char kMissing[] = "The data column and two factor columns must be specified";
 

@@ -19,8 +19,8 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using glm::testing::TermWorksheet;
 using glm::testing::Variate;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
 // X1 "north", X2 and X3 of 12 values, X4 of 3 (weights), X5 of 8; X6 to X12 empty.
 worksheet::Worksheet Plots() {

@@ -18,14 +18,14 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
 // X1 "sales", X2 and X3 of 30 values, then `empty` empty columns.
 worksheet::Worksheet Series(int empty) {
-  std::vector<testing::ColumnSpec> columns = {{"sales", 30}, {"", 30}, {"", 30}};
+  std::vector<dialogues::testing::ColumnSpec> columns = {{"sales", 30}, {"", 30}, {"", 30}};
   columns.resize(3 + empty);
-  return testing::WorksheetWithColumns(columns);
+  return dialogues::testing::WorksheetWithColumns(columns);
 }
 
 std::string CaptionOf(DialogueDriver& d, std::string_view label) {

@@ -14,14 +14,14 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-using testing::DialogueDriver;
+using dialogues::testing::DialogueDriver;
 
 TEST(DistributionsEndToEnd, ThePlotOfANormalDistributionReachesTheServerByteForByte) {
-  testing::ServerWorld w;
+  dialogues::testing::ServerWorld w;
   link::test::LinkHarness& h = w.harness;
-  std::vector<testing::ColumnSpec> columns = {{"", 12}};
+  std::vector<dialogues::testing::ColumnSpec> columns = {{"", 12}};
   columns.resize(6);
-  w.OpenWorksheet(testing::WorksheetWithColumns(columns), "normal.wor");
+  w.OpenWorksheet(dialogues::testing::WorksheetWithColumns(columns), "normal.wor");
   const std::string before = testkit::ReadWholeFile(h.RecordFile());
 
   const std::unique_ptr<ui::Form> dialogue =

@@ -29,7 +29,7 @@ using glm::testing::TermWorksheet;
 using glm::testing::Variate;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueDriver;
 
 // X1 "Height" and X2 hold data; X3 to X10 are empty.
 worksheet::Worksheet Heights() { return TermWorksheet({Variate("Height"), Variate()}, 8); }
@@ -46,7 +46,7 @@ using Steps = std::function<void(DialogueDriver&)>;
 
 void Function(DialogueDriver& d, int function) { d.Tick("optFunction", function); }
 
-class DistributionsDialogueTest : public testing::FormDialogueTest<kDistributionsForm, Heights> {
+class DistributionsDialogueTest : public dialogues::testing::FormDialogueTest<kDistributionsForm, Heights> {
  protected:
   // A control by its name, or a member of an array by its key ("txtParam10": member 0).
   const ui::Control& Named(std::string_view key) const {

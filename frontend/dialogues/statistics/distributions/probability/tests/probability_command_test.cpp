@@ -24,11 +24,11 @@ using glm::testing::TermColumn;
 using glm::testing::TermWorksheet;
 using glm::testing::TermWorksheetView;
 using glm::testing::Variate;
-using testing::BuildFrom;
-using testing::Changes;
-using testing::ExpectGolden;
-using testing::GoldenRow;
-using testing::ValuesFrom;
+using dialogues::testing::BuildFrom;
+using dialogues::testing::Changes;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
+using dialogues::testing::ValuesFrom;
 
 // X1 "Height" and X2 hold data; X3 to X39 are empty; X40 is an empty column named "Temp".
 worksheet::Worksheet FortyColumns() {

@@ -22,13 +22,13 @@ namespace {
 using ::testing::ElementsAre;
 
 // X1 "Height", X2 and X4 hold 10 values (the column length is 20); X3 and X5-X12 are empty.
-worksheet::Worksheet Trial() {
+worksheet::Worksheet GenRandomTrial() {
   std::vector<dialogues::testing::ColumnSpec> columns = {{"Height", 10}, {"", 10}, {"", 0}, {"", 10}};
   columns.resize(12);
   return dialogues::testing::WorksheetWithColumns(columns);
 }
 
-class GenRandomDialogueTest : public dialogues::testing::FormDialogueTest<kGenRandomForm, Trial> {
+class GenRandomDialogueTest : public dialogues::testing::FormDialogueTest<kGenRandomForm, GenRandomTrial> {
  protected:
   std::string Caption(std::string_view label) const { return dynamic_cast<ui::Label&>(d.Control(label)).Caption(); }
 };

@@ -18,21 +18,21 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // X1-X5 hold 20 values; X6-X12 and the constants are empty.
-worksheet::Worksheet Trial() {
-  std::vector<testing::ColumnSpec> columns;
+worksheet::Worksheet SampleSizeTrial() {
+  std::vector<dialogues::testing::ColumnSpec> columns;
   for (int i = 0; i < 12; ++i) columns.push_back({"", i < 5 ? 20 : 0});
-  return testing::WorksheetWithColumns(columns);
+  return dialogues::testing::WorksheetWithColumns(columns);
 }
 
 class SampleSizeDialogueTest : public ::testing::Test {
  protected:
-  void SetUp() override { bench.OpenWorksheet(Trial()); }
+  void SetUp() override { bench.OpenWorksheet(SampleSizeTrial()); }
 
   // The value boxes showing, and those whose label is enabled.
   std::vector<int> Shown() const {

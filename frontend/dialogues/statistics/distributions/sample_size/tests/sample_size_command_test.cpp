@@ -18,11 +18,11 @@ using glm::testing::Empty;
 using glm::testing::TermWorksheet;
 using glm::testing::TermWorksheetView;
 using glm::testing::Variate;
-using testing::BuildFrom;
-using testing::Changes;
-using testing::ExpectGolden;
-using testing::GoldenRow;
-using testing::NoWorksheet;
+using dialogues::testing::BuildFrom;
+using dialogues::testing::Changes;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
+using dialogues::testing::NoWorksheet;
 
 // The data kind (0 means, 1 proportions) and function chosen, with the changes.
 Changes Calculate(int kind, int function, Changes changes) {
@@ -257,7 +257,7 @@ TEST(SampleSizeBoxesTest, TheRelativeRiskBoxShowsTheQuotientOrWhatItIsMadeOf) {
   };
   for (const auto& c : kCases) {
     const ControlValues values =
-        testing::ValuesFrom(kSampleSizeForm, Calculate(c.kind, kCalcSampleSize,
+        dialogues::testing::ValuesFrom(kSampleSizeForm, Calculate(c.kind, kCalcSampleSize,
                                                        {{"txtData5", c.proportion1}, {"txtData6", c.proportion2}}));
     EXPECT_EQ(RelativeRiskText(values), c.shown) << c.proportion1 << " / " << c.proportion2;
   }

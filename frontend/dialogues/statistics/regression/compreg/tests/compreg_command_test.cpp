@@ -17,17 +17,17 @@ using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
-using testing::BuildFrom;
-using testing::Changes;
-using testing::ExpectGolden;
-using testing::GoldenRow;
+using dialogues::testing::BuildFrom;
+using dialogues::testing::Changes;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
 
 // X1 the response, X2 the explanatory column (named `explanatory` when given), X3 a factor of
 // `levels` levels, then `free` empty columns.
 worksheet::Worksheet GroupsWorksheet(int levels, int free, const std::string& explanatory = "") {
-  std::vector<testing::ColumnSpec> columns = {{"", 20}, {explanatory, 20}, {"", 20, 0, worksheet::kFactor}};
+  std::vector<dialogues::testing::ColumnSpec> columns = {{"", 20}, {explanatory, 20}, {"", 20, 0, worksheet::kFactor}};
   for (int i = 0; i < free; ++i) columns.push_back({"", 0});
-  worksheet::Worksheet ws = testing::WorksheetWithColumns(columns);
+  worksheet::Worksheet ws = dialogues::testing::WorksheetWithColumns(columns);
   ws.columns[2].degreesOfFreedom = levels - 1;
   return ws;
 }
@@ -58,8 +58,8 @@ Changes Titles(int option, Changes changes) {
 class CompregCommandTest : public ::testing::Test {
  protected:
   void Open(const worksheet::Worksheet& ws) { files.Open(view, ws); }
-  testing::WorksheetFileView view;
-  testing::WorksheetFiles files;
+  dialogues::testing::WorksheetFileView view;
+  dialogues::testing::WorksheetFiles files;
 };
 
 TEST_F(CompregCommandTest, GoldenCommandsOfThreeGroups) {

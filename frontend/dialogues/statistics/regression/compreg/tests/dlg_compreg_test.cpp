@@ -17,16 +17,16 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
 // X1 the response, X2 'Height', X3 a factor of three levels, X4 a factor of one level, then
 // `free` empty columns; the current model's response is X1.
 worksheet::Worksheet GroupsWorksheet(int free) {
-  std::vector<testing::ColumnSpec> columns = {
+  std::vector<dialogues::testing::ColumnSpec> columns = {
       {"", 20}, {"Height", 20}, {"", 20, 0, worksheet::kFactor}, {"", 20, 0, worksheet::kFactor}};
   for (int i = 0; i < free; ++i) columns.push_back({"", 0});
-  worksheet::Worksheet ws = testing::WorksheetWithColumns(columns);
+  worksheet::Worksheet ws = dialogues::testing::WorksheetWithColumns(columns);
   ws.columns[2].degreesOfFreedom = 2;
   ws.header[9] = 1;
   return ws;

@@ -11,9 +11,9 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-using testing::BuildFrom;
-using testing::ExpectGolden;
-using testing::GoldenRow;
+using dialogues::testing::BuildFrom;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
 
 constexpr std::string_view kTwoColumns = "You must select at least two data columns";
 

@@ -18,7 +18,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueDriver;
 
 // The stand-in computes no correlations; this rule answers as the real server would.
 constexpr std::string_view kCorrelationAnswer = R"(when COR *
@@ -35,9 +35,9 @@ worksheet::Worksheet WithRoomForAMatrix(worksheet::Worksheet ws) {
 }
 
 TEST(CorrelationEndToEnd, FourColumnsBecomeTheModelTermsAndTheirCorrelations) {
-  testing::ServerWorld w({.fixtures = std::string(kCorrelationAnswer), .record = true});
+  dialogues::testing::ServerWorld w({.fixtures = std::string(kCorrelationAnswer), .record = true});
   link::test::LinkHarness& h = w.harness;
-  w.OpenWorksheet(WithRoomForAMatrix(testing::WorksheetWithColumns({{"Height", 10}, {"", 10}, {"", 10}, {"", 10}, {"", 0}})),
+  w.OpenWorksheet(WithRoomForAMatrix(dialogues::testing::WorksheetWithColumns({{"Height", 10}, {"", 10}, {"", 10}, {"", 10}, {"", 0}})),
                   "corr.wor");
   h.log.Clear();
 

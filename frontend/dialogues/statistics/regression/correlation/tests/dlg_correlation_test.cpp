@@ -16,14 +16,14 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
 class CorrelationDialogueTest : public ::testing::Test {
  protected:
   // X1 "Height", X2 and X3 of 20 values, X4 of 12, X5 empty; constants K1 to K4 empty.
   void SetUp() override {
-    bench.OpenWorksheet(testing::WorksheetWithColumns({{"Height", 20}, {"", 20}, {"", 20}, {"", 12}, {"", 0}}));
+    bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"Height", 20}, {"", 20}, {"", 20}, {"", 12}, {"", 0}}));
   }
   // Picks the columns as a user does: selects them, the last one clicked, then "<".
   static void Pick(DialogueDriver& d, const std::vector<std::string>& columns) {

@@ -19,8 +19,8 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -30,8 +30,8 @@ constexpr std::string_view kTermBlock = "ind X5 X7-X9\r\nind X5 X10-X12;variate 
 // The first fit of the worked example where X1 is the recorded response.
 const std::string kFirstFit = std::string(kTermBlock) + "FIT X2 X8, X9 X11, X12";
 
-enum Page { kRegress, kPlot, kSave, kOptions, kInteract };
-void ShowPage(DialogueDriver& d, Page page) { static_cast<ui::TabContainer&>(d.Control("TabOne1")).SetCurrTab(page); }
+enum GlmPage { kGlmRegress, kGlmPlot, kGlmSave, kGlmOptions, kGlmInteract };
+void ShowPage(DialogueDriver& d, GlmPage page) { static_cast<ui::TabContainer&>(d.Control("TabOne1")).SetCurrTab(page); }
 
 // The model of the worked example: response X1; terms X2, X5 and X5.X2, all explanatory.
 void ChooseExampleModel(DialogueDriver& d) {
@@ -40,10 +40,10 @@ void ChooseExampleModel(DialogueDriver& d) {
   d.Click("cmdSelect");
   d.Select("lstData", {"X5"}, 1);
   d.Click("cmdSelect");
-  ShowPage(d, kInteract);
+  ShowPage(d, kGlmInteract);
   d.Select("lstInt", {"X5.X2"}, 0);
   d.DoubleClick("lstInt", 0);
-  ShowPage(d, kRegress);
+  ShowPage(d, kGlmRegress);
   d.Select("lstTerms", {"X2", "X5", "X5.X2"});
   d.Click("cmdAdd");
 }
@@ -62,12 +62,12 @@ TEST_F(GlmDialogueTest, ChosenTermsProposeTheirInteractionsAndRemovedOnesWithdra
   d.Open();
   EXPECT_FALSE(d.Usable("cmdOkay"));
   // The interaction lists show while "Interactions" is ticked, as it is at first.
-  ShowPage(d, kInteract);
+  ShowPage(d, kGlmInteract);
   EXPECT_TRUE(d.Usable("lstInt", 0));
   d.Untick("ChkInteract");
   EXPECT_FALSE(d.Usable("lstInt", 1));
   d.Tick("ChkInteract");
-  ShowPage(d, kRegress);
+  ShowPage(d, kGlmRegress);
   EXPECT_THAT(d.Items("lstData", 1), ElementsAre("X5", "X6"));
 
   d.Select("lstData", {"X1", "X2"}, 0);
@@ -76,9 +76,9 @@ TEST_F(GlmDialogueTest, ChosenTermsProposeTheirInteractionsAndRemovedOnesWithdra
   d.DoubleClick("lstData", 1);
   EXPECT_THAT(d.Items("lstInt", 1), ElementsAre("X1.X1", "X2.X2", "X1.X2"));
   EXPECT_THAT(d.Items("lstInt", 0), ElementsAre("X5.X1", "X5.X2"));
-  ShowPage(d, kInteract);
+  ShowPage(d, kGlmInteract);
   d.Select("lstInt", {"X5.X1"}, 0);
-  ShowPage(d, kRegress);
+  ShowPage(d, kGlmRegress);
   d.Click("cmdSelect");
   EXPECT_THAT(d.Items("lstTerms"), ElementsAre("X1", "X2", "X5", "X5.X1"));
 
@@ -91,7 +91,7 @@ TEST_F(GlmDialogueTest, ChosenTermsProposeTheirInteractionsAndRemovedOnesWithdra
   d.Choose("cboResponse", "X1");
   EXPECT_TRUE(d.Usable("cmdOkay"));
   EXPECT_TRUE(d.Usable("cmdApply"));
-  ShowPage(d, kPlot);
+  ShowPage(d, kGlmPlot);
   d.Tick("chkPlot");
   EXPECT_FALSE(d.Usable("cmdApply"));
 }
@@ -131,9 +131,9 @@ TEST_F(GlmDialogueTest, ApplySendsOnceOkAfterItClosesAndTheActionsFollowTheFitte
   d.Tick("optFit", 0);
   d.PressApply();
   d.Tick("optFit", 3);
-  ShowPage(d, kPlot);
+  ShowPage(d, kGlmPlot);
   EXPECT_FALSE(d.Usable("chkPlot"));
-  ShowPage(d, kSave);
+  ShowPage(d, kGlmSave);
   d.Tick("chkSave");
   EXPECT_FALSE(d.Usable("chkStats", 0));
   d.Tick("chkDisplayEstimates");
@@ -155,7 +155,7 @@ TEST_F(GlmDialogueTest, OkRightAfterApplySendsNothingMoreAndAChangeSendsAgain) {
   EXPECT_EQ(bench.commands.Sent().size(), 1u);
 
   d.Open();
-  ShowPage(d, kOptions);
+  ShowPage(d, kGlmOptions);
   d.Tick("chkDisplay");
   d.Tick("chkPress");
   d.PressApply();
@@ -170,7 +170,7 @@ TEST_F(GlmDialogueTest, ARefusedApplyKeepsTheDialogueOpenAndItsRecordAsItWas) {
   DialogueDriver d(dialogue);
   d.Open();
   ChooseExampleModel(d);
-  ShowPage(d, kSave);
+  ShowPage(d, kGlmSave);
   d.Tick("chkSave");
   d.Tick("chkStats", 7);
   EXPECT_EQ(d.Text("cboStatInto", 7), "X7");
@@ -268,8 +268,8 @@ TEST_F(GlmDialogueTest, EachPageLooksRight) {
   d.Tick("chkDetails");
   d.Tick("ChkWeights");
   const char* const pages[] = {"dlg_Glm_regress", "dlg_Glm_plot", "dlg_Glm_save", "dlg_Glm_options", "dlg_Glm_interact"};
-  for (int page = kRegress; page <= kInteract; ++page) {
-    ShowPage(d, static_cast<Page>(page));
+  for (int page = kGlmRegress; page <= kGlmInteract; ++page) {
+    ShowPage(d, static_cast<GlmPage>(page));
     if (page == 1) {
       d.Tick("chkPlot");
       d.Tick("OptDiagPlot", 1);
@@ -287,7 +287,7 @@ TEST_F(GlmDialogueTest, EachPageLooksRight) {
 }
 
 TEST(GlmEndToEnd, AFitReachesTheStandInByteForByteAndTheNextShowingKeepsItsTerms) {
-  testing::ServerWorld world;
+  dialogues::testing::ServerWorld world;
   world.OpenWorksheet(GlmSample(false), "glm.wor");
   const std::string before = testkit::ReadWholeFile(world.harness.RecordFile());
   dlg_Glm dialogue(world.services);

@@ -18,8 +18,8 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-using testing::Changes;
-using testing::GoldenRow;
+using dialogues::testing::Changes;
+using dialogues::testing::GoldenRow;
 
 // The changes that put the items into a list.
 void PutItems(Changes& changes, const std::string& list, const std::vector<std::string>& items) {
@@ -28,7 +28,7 @@ void PutItems(Changes& changes, const std::string& list, const std::vector<std::
 }
 
 // Response X1; model terms X2, X5, X5.X2, all explanatory unless said; then the row's own changes.
-Changes Model(Changes own = {}, std::vector<std::string> explanatory = {"X2", "X5", "X5.X2"},
+Changes GlmModel(Changes own = {}, std::vector<std::string> explanatory = {"X2", "X5", "X5.X2"},
               std::vector<std::string> terms = {"X2", "X5", "X5.X2"}) {
   Changes changes = {{"cboResponse", "X1"}};
   PutItems(changes, "lstTerms", terms);
@@ -45,60 +45,60 @@ class GlmCommandTest : public ::testing::Test {
     files.Open(view, glm::testing::GlmSample());
     files.Open(recorded, glm::testing::GlmSample(true), "recorded.wor");
   }
-  testing::WorksheetFiles files;
-  testing::WorksheetFileView view;
-  testing::WorksheetFileView recorded;  // X1 is the recorded response
+  dialogues::testing::WorksheetFiles files;
+  dialogues::testing::WorksheetFileView view;
+  dialogues::testing::WorksheetFileView recorded;  // X1 is the recorded response
 };
 
 TEST_F(GlmCommandTest, TheFirstApplySendsTheTermsTheResponseAndTheAction) {
   const std::string block(kTermBlock);
   const GoldenRow kRows[] = {
-      {Model(), block + "YVA X1\r\nFIT X2 X8, X9 X11, X12"},
-      {Model({{"chkConstant", "0"}}), block + "YVA X1\r\nFIT X2 X7-X9 X11, X12;NOC"},
-      {Model({{"OptLevel0", "0"}, {"OptLevel1", "1"}}), block + "YVA X1\r\nFIT X2 X7, X8 X10, X11"},
-      {Model({{"OptLevel0", "0"}, {"OptLevel2", "1"}}), block + "YVA X1\r\nFIT X2 X7-X9 X10-X12"},
+      {GlmModel(), block + "YVA X1\r\nFIT X2 X8, X9 X11, X12"},
+      {GlmModel({{"chkConstant", "0"}}), block + "YVA X1\r\nFIT X2 X7-X9 X11, X12;NOC"},
+      {GlmModel({{"OptLevel0", "0"}, {"OptLevel1", "1"}}), block + "YVA X1\r\nFIT X2 X7, X8 X10, X11"},
+      {GlmModel({{"OptLevel0", "0"}, {"OptLevel2", "1"}}), block + "YVA X1\r\nFIT X2 X7-X9 X10-X12"},
       // Only the constant: the fit names nothing.
-      {Model({}, {}), block + "YVA X1\r\nFIT"},
+      {GlmModel({}, {}), block + "YVA X1\r\nFIT"},
       // A response that is a model term is named once; a named one by its name.
-      {Model({{"cboResponse", "X2"}}, {"X5"}, {"X2", "X5"}), "ind X5 X7-X9\r\nTER X2, X7-X9\r\nYVA X2\r\nFIT X8, X9"},
-      {Model({{"cboResponse", "X3(Weight)"}}, {"X2"}, {"X2"}), "TER X2, 'Weight'\r\nYVA 'Weight'\r\nFIT X2"},
-      {Model({{"ChkWeights", "1"}, {"CboWeights", "X3(Weight)"}}, {"X2"}, {"X2"}),
+      {GlmModel({{"cboResponse", "X2"}}, {"X5"}, {"X2", "X5"}), "ind X5 X7-X9\r\nTER X2, X7-X9\r\nYVA X2\r\nFIT X8, X9"},
+      {GlmModel({{"cboResponse", "X3(Weight)"}}, {"X2"}, {"X2"}), "TER X2, 'Weight'\r\nYVA 'Weight'\r\nFIT X2"},
+      {GlmModel({{"ChkWeights", "1"}, {"CboWeights", "X3(Weight)"}}, {"X2"}, {"X2"}),
        "TER X2, X1;wei 'Weight'\r\nYVA X1\r\nFIT X2"},
-      {Model({{"chkDisplay", "1"}, {"chkPress", "1"}, {"chkDurbin", "1"}, {"chkComponents", "1"}}, {"X2"}, {"X2"}),
+      {GlmModel({{"chkDisplay", "1"}, {"chkPress", "1"}, {"chkDurbin", "1"}, {"chkComponents", "1"}}, {"X2"}, {"X2"}),
        "TER X2, X1\r\nYVA X1\r\nFIT X2;PRE;DUR;COM"},
       // Estimate keeps what the server is still owed before it.
-      {Model({{"optFit0", "0"}, {"optFit3", "1"}, {"chkSave", "1"}, {"chkDisplayEstimates", "1"}, {"cboSaveEst", "X15"}},
+      {GlmModel({{"optFit0", "0"}, {"optFit3", "1"}, {"chkSave", "1"}, {"chkDisplayEstimates", "1"}, {"cboSaveEst", "X15"}},
              {"X2"}, {"X2"}),
        "TER X2, X1\r\nYVA X1\r\nEST X15"},
-      {Model({{"chkSave", "1"}, {"chkStats1", "1"}, {"cboStatInto1", "X14"}, {"chkStats7", "1"},
+      {GlmModel({{"chkSave", "1"}, {"chkStats1", "1"}, {"cboStatInto1", "X14"}, {"chkStats7", "1"},
               {"cboStatInto7", "X15"}, {"cboStatInto8", "X16"}},
              {"X2"}, {"X2"}),
        ":restore:warn off\r\nTER X2, X1\r\nYVA X1\r\nFIT X2;SRE X14;COM X15 X16\r\n"
        "name X14 'sre:name X15 'com:name X16 'df"},
       // A residual plot of none: the switch line on a line of its own, not on the action line.
-      {Model({{"chkPlot", "1"}, {"OptDiagPlot0", "0"}, {"OptDiagPlot2", "1"}}, {"X2"}, {"X2"}),
+      {GlmModel({{"chkPlot", "1"}, {"OptDiagPlot0", "0"}, {"OptDiagPlot2", "1"}}, {"X2"}, {"X2"}),
        "TER X2, X1\r\nYVA X1\r\nFIT X2\r\nREStore:WARn OFF:COM OFF\r\n"},
-      {Model({{"chkPlot", "1"}, {"chkSave", "1"}, {"chkStats2", "1"}, {"cboStatInto2", "X13"}}, {"X2"}, {"X2"}),
+      {GlmModel({{"chkPlot", "1"}, {"chkSave", "1"}, {"chkStats2", "1"}, {"cboStatInto2", "X13"}}, {"X2"}, {"X2"}),
        "TER X2, X1\r\nYVA X1\r\nFIT X2;FVA X13;fval X13;Sresids X7\r\nREStore:WARn OFF:COM OFF\r\n"
        "par 5 -2 -1 0 1 2\r\nname X7 'Sresids\r\nLINe X7\r\nsymbol X7 11,2,76\r\nname X13 'Fitted\r\n"
        "%6=10*min(X13)-1\r\n%7=10*max(X13)+1\r\npar 6 %6/10;eval:par 7 %7/10;eval\r\n"
        "PLOt X7X13;xax %p6 %p7;href %p5;tit \"Standardised residuals against Fitted values\";nol\r\n"
        "REMove X7, X8\r\n\r\nname X13 'fva"},
 
-      {Model({}, {}, {}), "", std::string(kNeedTermsMessage)},
-      {Model({}, {"X4"}, {"X4"}), "", std::string(kTermLengthMessage)},
-      {Model({{"chkConstant", "0"}}, {}), "", std::string(kNullModelMessage)},
-      {Model({{"ChkWeights", "1"}}), "", std::string(kNoWeightsMessage)},
-      {Model({{"ChkWeights", "1"}, {"CboWeights", "X4"}}), "", std::string(kWeightsLengthMessage)},
+      {GlmModel({}, {}, {}), "", std::string(kNeedTermsMessage)},
+      {GlmModel({}, {"X4"}, {"X4"}), "", std::string(kTermLengthMessage)},
+      {GlmModel({{"chkConstant", "0"}}, {}), "", std::string(kNullModelMessage)},
+      {GlmModel({{"ChkWeights", "1"}}), "", std::string(kNoWeightsMessage)},
+      {GlmModel({{"ChkWeights", "1"}, {"CboWeights", "X4"}}), "", std::string(kWeightsLengthMessage)},
       // "Sum Squs." needs its d.f. column: no ";COM X15 " with nothing after it.
-      {Model({{"chkSave", "1"}, {"chkStats7", "1"}, {"cboStatInto7", "X15"}}), "", std::string(kSaveWhereMessage)},
-      {Model({{"cboResponse", "X1:QUIt"}}), "", *TypedTextProblem("X1:QUIt", "The response variable")},
+      {GlmModel({{"chkSave", "1"}, {"chkStats7", "1"}, {"cboStatInto7", "X15"}}), "", std::string(kSaveWhereMessage)},
+      {GlmModel({{"cboResponse", "X1:QUIt"}}), "", *TypedTextProblem("X1:QUIt", "The response variable")},
   };
-  testing::ExpectGolden(kGlmForm, kRows, view);
+  dialogues::testing::ExpectGolden(kGlmForm, kRows, view);
 
   // The matrix holds the columns "TER" names, the weights too.
-  EXPECT_EQ(testing::BuildFrom(kGlmForm, Model(), view).matrixOrder, 8);
-  EXPECT_EQ(testing::BuildFrom(kGlmForm, Model({{"ChkWeights", "1"}, {"CboWeights", "X3"}}), view).matrixOrder, 9);
+  EXPECT_EQ(dialogues::testing::BuildFrom(kGlmForm, GlmModel(), view).matrixOrder, 8);
+  EXPECT_EQ(dialogues::testing::BuildFrom(kGlmForm, GlmModel({{"ChkWeights", "1"}, {"CboWeights", "X3"}}), view).matrixOrder, 9);
 }
 
 // One Apply of a session: the changes to the values of the one before, the moves of the
@@ -116,7 +116,7 @@ struct SessionStep {
 // model to be sent first), keeping the record and the lists the dialogue shows between them as
 // the dialogue does once a command went (and only then).
 void RunSession(const WorksheetView& ws, const Changes& start, const std::vector<SessionStep>& steps) {
-  ControlValues values = testing::ValuesFrom(kGlmForm, start);
+  ControlValues values = dialogues::testing::ValuesFrom(kGlmForm, start);
   GlmRecord record;
   for (const StepEvent& event : {StepEvent{.kind = StepEventKind::kShown},
                                  StepEvent{.kind = StepEventKind::kResponseRecorded, .filled = true},
@@ -164,25 +164,25 @@ Changes Explanatory(std::vector<std::string> items, Changes more = {}) {
   return changes;
 }
 
-StepEvent Dropped(std::vector<std::string> items) { return {.kind = StepEventKind::kDropped, .names = std::move(items)}; }
-StepEvent Added(std::vector<std::string> items) { return {.kind = StepEventKind::kAdded, .names = std::move(items)}; }
+StepEvent DroppedStep(std::vector<std::string> items) { return {.kind = StepEventKind::kDropped, .names = std::move(items)}; }
+StepEvent AddedStep(std::vector<std::string> items) { return {.kind = StepEventKind::kAdded, .names = std::move(items)}; }
 
 TEST_F(GlmCommandTest, ASessionFitsDropsAddsSavesAndEstimatesTheModelTheServerHolds) {
   const std::string block(kTermBlock);
   const Changes saving = {{"chkSave", "1"}, {"chkStats1", "1"}, {"cboStatInto1", "X14"},
                           {"chkStats2", "1"}, {"cboStatInto2", "X13"}};
-  RunSession(recorded, Model(),
+  RunSession(recorded, GlmModel(),
              {
                  {{}, {}, block + "FIT X2 X8, X9 X11, X12", "", {"X2", "X8, X9", "X11, X12"}},
                  // Nothing changed: the action line alone.
                  {{}, {}, "FIT X2 X8, X9 X11, X12"},
                  // ";NOC" goes with a fit only.
-                 {Explanatory({"X2", "X5"}, Action(2, {{"chkConstant", "0"}})), {Dropped({"X5.X2"})}, "DRO X11, X12", "",
+                 {Explanatory({"X2", "X5"}, Action(2, {{"chkConstant", "0"}})), {DroppedStep({"X5.X2"})}, "DRO X11, X12", "",
                   {"X2", "X8, X9"}},
                  // A refused Apply keeps what is pending: the next one still adds it.
                  {Explanatory({"X2", "X5", "X5.X2"}, Action(1, {{"chkConstant", "1"}, {"chkSave", "1"}, {"chkStats7", "1"},
                                                                 {"cboStatInto7", "X15"}})),
-                  {Added({"X5.X2"})}, "", std::string(kSaveWhereMessage)},
+                  {AddedStep({"X5.X2"})}, "", std::string(kSaveWhereMessage)},
                  {{{"chkSave", "0"}, {"chkStats7", "0"}, {"cboStatInto7", ""}}, {}, "ADD X11, X12", "",
                   {"X2", "X8, X9", "X11, X12"}},
                  {Action(0, saving), {},
@@ -196,10 +196,10 @@ TEST_F(GlmCommandTest, ASessionFitsDropsAddsSavesAndEstimatesTheModelTheServerHo
 
 TEST_F(GlmCommandTest, DroppingMainEffectsThatAFittedInteractionHoldsWarnsAndStillDropsThem) {
   const std::string warning(glm::kMainEffectWarning);
-  RunSession(recorded, Model(),
+  RunSession(recorded, GlmModel(),
              {
                  {{}, {}, std::string(kTermBlock) + "FIT X2 X8, X9 X11, X12"},
-                 {Explanatory({"X5.X2"}, Action(2)), {Dropped({"X2", "X5"})}, "DRO X2X8, X9", "", {"X11, X12"},
+                 {Explanatory({"X5.X2"}, Action(2)), {DroppedStep({"X2", "X5"})}, "DRO X2X8, X9", "", {"X11, X12"},
                   {warning, warning}},
              });
 }
@@ -210,16 +210,16 @@ TEST_F(GlmCommandTest, AChangedModelRemovesTheColumnsTheLastBuildGeneratedAndReu
     ws.columns[c].type = c < 9 ? 'i' : 'v';
     ws.columns[c].values.assign(10, 1.0);
   }
-  testing::WorksheetFileView generated;
+  dialogues::testing::WorksheetFileView generated;
   files.Open(generated, ws, "generated.wor");
-  RunSession(generated, Model({}, {"X2", "X5", "X6"}, {"X2", "X5", "X6"}),
+  RunSession(generated, GlmModel({}, {"X2", "X5", "X6"}, {"X2", "X5", "X6"}),
              {{{}, {}, "REM X7-X12\r\nind X5 X7-X9\r\nind X6 X10, X11\r\nTER X2, X7-X11, X1\r\nYVA X1\r\nFIT X2 X8, X9 X11"}});
 }
 
 TEST_F(GlmCommandTest, ATermBuildShortOfEmptyColumnsSendsNothing) {
-  testing::WorksheetFileView small;
+  dialogues::testing::WorksheetFileView small;
   files.Open(small, glm::testing::GlmSample(false, 6), "small.wor");  // X5.X6 needs 1 + 6
-  const CommandOutcome outcome = testing::BuildFrom(kGlmForm, Model({}, {"X5.X6"}, {"X5.X6"}), small);
+  const CommandOutcome outcome = dialogues::testing::BuildFrom(kGlmForm, GlmModel({}, {"X5.X6"}, {"X5.X6"}), small);
   EXPECT_EQ(outcome.refusal, glm::kNotEnoughColumnsMessage);
   EXPECT_EQ(outcome.refusalStyle, BoxStyle::kInformation);
 }

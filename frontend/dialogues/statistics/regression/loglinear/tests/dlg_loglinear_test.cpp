@@ -17,14 +17,14 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
 constexpr char kFactor = worksheet::kFactor;
 
 // Factors X1 "Sex" and X2, X3 empty, counts X4 "Count", X5 a variate, X6 "Fit" empty.
 worksheet::Worksheet Counts(char secondFactorType = kFactor) {
-  return testing::WorksheetWithColumns({{"Sex", 12, 0, kFactor},
+  return dialogues::testing::WorksheetWithColumns({{"Sex", 12, 0, kFactor},
                                         {"", 12, 0, secondFactorType},
                                         {"", 0},
                                         {"Count", 12},

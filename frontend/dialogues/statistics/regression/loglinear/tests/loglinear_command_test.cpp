@@ -11,10 +11,10 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-using testing::BuildFrom;
-using testing::Changes;
-using testing::ExpectGolden;
-using testing::GoldenRow;
+using dialogues::testing::BuildFrom;
+using dialogues::testing::Changes;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
 
 // Counts in X4, factors X1 and X2, and the changes of a case.
 Changes Model(Changes changes) {

@@ -39,7 +39,7 @@ Changes Action(StepAction action, Changes more) {
   return more;
 }
 
-ModelRecord With(ModelRecord r, void (*change)(ModelRecord&)) {
+ModelRecord WithRecord(ModelRecord r, void (*change)(ModelRecord&)) {
   change(r);
   return r;
 }
@@ -159,7 +159,7 @@ TEST_F(MultipleRegressionTextTest, EdgeCases) {
        Sent(), "TER X1-X3 X5\r\n", {}, 4},
       {"(Reset Terms) with no recorded response sends it too",
        Action(StepAction::kResetTerms, Model("X5", kTerms, {})),
-       With(Sent(), [](ModelRecord& r) { r.responseChanged = true; }), "TER X1-X3 X5\r\nYVA X5\r\n", {}, 4},
+       WithRecord(Sent(), [](ModelRecord& r) { r.responseChanged = true; }), "TER X1-X3 X5\r\nYVA X5\r\n", {}, 4},
       {"Estimate keeps the terms it owes the server",
        Action(StepAction::kEstimate, Model("X5", kTerms, {"X1"}, {{"ChkWeights", "1"}, {"CboWeights", "X9"}})),
        WeightsChanged(), "TER X1-X3 X5;wei X9\r\nEST", {}, 5},

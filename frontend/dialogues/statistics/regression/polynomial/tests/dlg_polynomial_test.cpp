@@ -19,8 +19,8 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
 class PolynomialDialogueTest : public ::testing::Test {
  protected:
@@ -153,7 +153,7 @@ TEST_F(PolynomialDialogueTest, NoControlOverlapsAnother) {
 }
 
 TEST(PolynomialEndToEnd, TheServerReceivesTheTermsByteForByteAndCopiesTheColumn) {
-  testing::ServerWorld w({.record = true});
+  dialogues::testing::ServerWorld w({.record = true});
   w.OpenWorksheet(testing::PolynomialWorksheet(), "terms.wor");
   dlg_Polynomial polynomial(w.services);
   DialogueDriver d(polynomial);

@@ -18,14 +18,14 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
 // X1 "Height", X2 and X3 variates with data, X4 a factor, X5 to X12 empty.
 worksheet::Worksheet Sample(std::int32_t response = 0) {
-  std::vector<testing::ColumnSpec> columns = {{"Height", 12}, {"", 12}, {"", 12}, {"", 12, 0, worksheet::kFactor}};
+  std::vector<dialogues::testing::ColumnSpec> columns = {{"Height", 12}, {"", 12}, {"", 12}, {"", 12, 0, worksheet::kFactor}};
   columns.resize(12);
-  worksheet::Worksheet ws = testing::WorksheetWithColumns(columns);
+  worksheet::Worksheet ws = dialogues::testing::WorksheetWithColumns(columns);
   ws.header[9] = response;
   return ws;
 }

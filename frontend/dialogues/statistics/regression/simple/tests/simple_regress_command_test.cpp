@@ -22,10 +22,10 @@ namespace {
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
-using testing::BuildFrom;
-using testing::Changes;
-using testing::ExpectGolden;
-using testing::GoldenRow;
+using dialogues::testing::BuildFrom;
+using dialogues::testing::Changes;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
 
 // The response X1 and the explanatory X2, with the changes.
 Changes Fit(Changes changes) {
@@ -45,20 +45,20 @@ class SimpleRegressCommandTest : public ::testing::Test {
  protected:
   void SetUp() override { Open(0); }
   // The worksheet with its first `filledStrings` strings holding text.
-  void Open(int filledStrings, std::vector<testing::ColumnSpec> columns = {}) {
+  void Open(int filledStrings, std::vector<dialogues::testing::ColumnSpec> columns = {}) {
     if (columns.empty()) {
       columns = {{"", 12}, {"", 12}, {"", 12}, {"", 12}};
       columns.resize(16);
     }
-    worksheet::Worksheet ws = testing::WorksheetWithColumns(columns);
+    worksheet::Worksheet ws = dialogues::testing::WorksheetWithColumns(columns);
     ws.strings.assign(7, "");
     for (int i = 0; i < filledStrings; ++i) ws.strings[i] = "x+1";
     files.Open(view, ws, "regress" + std::to_string(++opened) + ".wor");
   }
   CommandOutcome Build(const Changes& changes) const { return BuildFrom(kSimpleRegressForm, changes, view, facts); }
 
-  testing::WorksheetFiles files;
-  testing::WorksheetFileView view;
+  dialogues::testing::WorksheetFiles files;
+  dialogues::testing::WorksheetFileView view;
   ProgramFacts facts = [] {
     ProgramFacts f;
     f.graphTableSettings = {3, 0, 1, 5, 1, 0, 1};
@@ -198,7 +198,7 @@ TEST_F(SimpleRegressCommandTest, AKeptFitNeedsTheMatrixOfOrderTenAndTheWorksheet
 
 TEST_F(SimpleRegressCommandTest, ASaveRequestIsUsedOnceUnlessAnotherChoiceKeepsTheFit) {
   const Changes boxes = Fit({{"chkStats0", "1"}, {"cboStatInto0", "X5"}});
-  const ControlValues values = testing::ValuesFrom(kSimpleRegressForm, boxes);
+  const ControlValues values = dialogues::testing::ValuesFrom(kSimpleRegressForm, boxes);
   const SimpleRegression first = SimpleRegressOutcome({values, view, facts}, true);
   EXPECT_EQ(first.outcome.text, ":restore:warn off\r\nREM V1:Yva X1 :Reg X2;SAVe:REFit;FVA X5\r\nname X5 'fva'");
   EXPECT_TRUE(first.statisticsNamed);
@@ -207,7 +207,7 @@ TEST_F(SimpleRegressCommandTest, ASaveRequestIsUsedOnceUnlessAnotherChoiceKeepsT
   EXPECT_EQ(again.outcome.text, "Yva X1 :Reg X2");
   EXPECT_FALSE(again.statisticsNamed);
 
-  const ControlValues withTable = testing::ValuesFrom(kSimpleRegressForm, Fit({{"chkStats0", "1"}, {"cboStatInto0", "X5"}, {"chkDisplayAnova", "1"}}));
+  const ControlValues withTable = dialogues::testing::ValuesFrom(kSimpleRegressForm, Fit({{"chkStats0", "1"}, {"cboStatInto0", "X5"}, {"chkDisplayAnova", "1"}}));
   const SimpleRegression table = SimpleRegressOutcome({withTable, view, facts}, false);
   EXPECT_EQ(table.outcome.text, ":restore:warn off\r\nREM V1:Yva X1 :Reg X2;SAVe:REFit;FVA X5\r\nname X5 'fva'");
   EXPECT_TRUE(table.statisticsNamed);

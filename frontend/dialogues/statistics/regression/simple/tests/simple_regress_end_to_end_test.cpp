@@ -16,19 +16,19 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-using testing::DialogueDriver;
+using dialogues::testing::DialogueDriver;
 
 // X1 to X4 hold data, X5 to X12 are empty.
-worksheet::Worksheet Sample() {
-  std::vector<testing::ColumnSpec> columns = {{"", 12}, {"", 12}, {"", 12}, {"", 12}};
+worksheet::Worksheet SimpleRegressSample() {
+  std::vector<dialogues::testing::ColumnSpec> columns = {{"", 12}, {"", 12}, {"", 12}, {"", 12}};
   columns.resize(12);
-  return testing::WorksheetWithColumns(columns);
+  return dialogues::testing::WorksheetWithColumns(columns);
 }
 
 TEST(SimpleRegressEndToEnd, TheSavedFitReachesTheServerAndItsResponseComesBackAtTheNextShowing) {
-  testing::ServerWorld w;
+  dialogues::testing::ServerWorld w;
   link::test::LinkHarness& h = w.harness;
-  w.OpenWorksheet(Sample(), "regress.wor");
+  w.OpenWorksheet(SimpleRegressSample(), "regress.wor");
   const std::string before = testkit::ReadWholeFile(h.RecordFile());
 
   {
@@ -64,10 +64,10 @@ TEST(SimpleRegressEndToEnd, TheSavedFitReachesTheServerAndItsResponseComesBackAt
 }
 
 TEST(SimpleRegressEndToEnd, TheLastAnalysisOfVarianceFillsTheLackOfFitBoxes) {
-  testing::ServerWorld w(
+  dialogues::testing::ServerWorld w(
       {.fixtures = "when ANOva*\n  output Analysis of variance\n  message ANO|3.75|9\nend\n", .record = true});
   link::test::LinkHarness& h = w.harness;
-  w.OpenWorksheet(Sample(), "pure.wor");
+  w.OpenWorksheet(SimpleRegressSample(), "pure.wor");
   h.Run("ANOva X1;TREat X2");
   ASSERT_EQ(h.link->AnovaErrorDf(), 9);
   const std::string before = testkit::ReadWholeFile(h.RecordFile());

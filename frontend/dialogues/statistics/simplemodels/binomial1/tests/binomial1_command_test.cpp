@@ -17,9 +17,9 @@ using glm::testing::Factor;
 using glm::testing::TermWorksheet;
 using glm::testing::TermWorksheetView;
 using glm::testing::Variate;
-using testing::Changes;
-using testing::ExpectGolden;
-using testing::GoldenRow;
+using dialogues::testing::Changes;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
 
 // X1 "Seeds", X2 and X3 variates; X4 "Site" a factor of three levels labelled "A", "B", "C".
 worksheet::Worksheet Trial(int freeColumns = 7) {

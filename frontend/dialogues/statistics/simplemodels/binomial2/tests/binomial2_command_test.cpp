@@ -17,13 +17,13 @@ using glm::testing::Factor;
 using glm::testing::TermWorksheet;
 using glm::testing::TermWorksheetView;
 using glm::testing::Variate;
-using testing::Changes;
-using testing::ExpectGolden;
-using testing::GoldenRow;
+using dialogues::testing::Changes;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
 
 // X1 "Before", X2 "After", X3 and X4 variates; X5 "Group" a factor of three levels labelled
 // "A", "B", "C".
-worksheet::Worksheet Trial(int freeColumns = 7) {
+worksheet::Worksheet Binomial2Trial(int freeColumns = 7) {
   worksheet::Worksheet ws =
       TermWorksheet({Variate("Before"), Variate("After"), Variate(), Variate(), Factor(3, "Group")}, freeColumns, 12);
   ws.labelColumns[0].labels = {"A", "B", "C"};
@@ -62,7 +62,7 @@ const Changes kPairedChangesExact = {{"chkPaired0", "1"}, {"chkPaired1", "1"}, {
 
 class Binomial2CommandTest : public ::testing::Test {
  protected:
-  TermWorksheetView view{Trial()};
+  TermWorksheetView view{Binomial2Trial()};
 };
 
 TEST_F(Binomial2CommandTest, TheWorkedExamplesAndEdgeCasesOfEachLayout) {
@@ -130,7 +130,7 @@ TEST_F(Binomial2CommandTest, RefusesMissingEntriesUnknownLevelsAndTypedTextThatW
 // worksheet without enough free columns gets the plot's refusal and nothing is sent.
 TEST_F(Binomial2CommandTest, APlotSurroundsTheLineUnlessTooFewColumnsAreFree) {
   const Changes plot = Columns("X3", "X4", {{"chkPaired0", "1"}, {"chkPlot", "1"}});
-  const TermWorksheetView crowded{Trial(2)};
+  const TermWorksheetView crowded{Binomial2Trial(2)};
   binomial_tests::ExpectPlotAround(kBinomial2Form, plot, *view, "BINomial X3 X4;paired ;INTo X6", *crowded);
 }
 

@@ -31,7 +31,7 @@ using testing::Untick;
 
 // X1 "Before", X2 "After", X3 and X4 variates; X5 "Group" a factor of three levels labelled
 // "A", "B", "C".
-worksheet::Worksheet Trial() {
+worksheet::Worksheet Binomial2Trial() {
   worksheet::Worksheet ws =
       TermWorksheet({Variate("Before"), Variate("After"), Variate(), Variate(), Factor(3, "Group")}, 4, 12);
   ws.labelColumns[0].labels = {"A", "B", "C"};
@@ -39,10 +39,10 @@ worksheet::Worksheet Trial() {
   return ws;
 }
 
-constexpr char kFactorLayout[] = "Data column and two factor levels";
-constexpr char kSummaryLayout[] = "Summary values";
+constexpr char kBinomial2FactorLayout[] = "Data column and two factor levels";
+constexpr char kBinomial2SummaryLayout[] = "Summary values";
 
-using Binomial2DialogueTest = dialogues::testing::FormDialogueTest<kBinomial2Form, Trial>;
+using Binomial2DialogueTest = dialogues::testing::FormDialogueTest<kBinomial2Form, Binomial2Trial>;
 
 TEST_F(Binomial2DialogueTest, EachLayoutAndPairedShowTheirControls) {
   const std::vector<std::string> kNames = {
@@ -64,10 +64,10 @@ TEST_F(Binomial2DialogueTest, EachLayoutAndPairedShowTheirControls) {
        {"lblData", "cboData", "lblData2", "cboData2", "chkPaired(0)", "chkPaired(1)", "fraSuccess", "chkMethod(0)",
         "chkMethod(1)"}},
       {"paired no more", {Tick("chkPaired", 0), Untick("chkPaired", 0)}, kTwoColumns},
-      {"two factor levels", {Tick("chkPaired", 0), Choose("cboLayout", kFactorLayout)}, kFactorLevels},
-      {"typed counts", {Choose("cboLayout", kSummaryLayout)}, {"fraSummary", "chkMethod(1)"}},
+      {"two factor levels", {Tick("chkPaired", 0), Choose("cboLayout", kBinomial2FactorLayout)}, kFactorLevels},
+      {"typed counts", {Choose("cboLayout", kBinomial2SummaryLayout)}, {"fraSummary", "chkMethod(1)"}},
       {"paired, then back from typed counts",
-       {Tick("chkPaired", 0), Choose("cboLayout", kSummaryLayout), Choose("cboLayout", "Two data columns")}, kTwoColumns},
+       {Tick("chkPaired", 0), Choose("cboLayout", kBinomial2SummaryLayout), Choose("cboLayout", "Two data columns")}, kTwoColumns},
   };
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Two proportions - binomial model");
@@ -96,7 +96,7 @@ TEST_F(Binomial2DialogueTest, PairedColumnsThenTwoFactorLevelsWithTheSecondColum
   d.Open();
   EXPECT_EQ(d.Text("chkPaired", 0), "1");
   EXPECT_TRUE(d.Usable("chkMethod", 0));
-  Carry(d, {Choose("cboData2", "X4"), Choose("cboLayout", kFactorLayout), Choose("cboData", "X3"),
+  Carry(d, {Choose("cboData2", "X4"), Choose("cboLayout", kBinomial2FactorLayout), Choose("cboData", "X3"),
             Choose("cboFactor", "X5(Group)")});
   EXPECT_EQ(d.Text("chkPaired", 0), "0");
   EXPECT_THAT(d.Items("cboFactorValue2"), ElementsAre("A", "B", "C"));

@@ -24,9 +24,9 @@ using ::testing::Not;
 
 // X1 "Rain" and X2 "Flow" of 12 values, X3 of 10; X4 to X12 empty.
 worksheet::Worksheet Records() {
-  std::vector<testing::ColumnSpec> columns = {{"Rain", 12}, {"Flow", 12}, {"", 10}};
+  std::vector<dialogues::testing::ColumnSpec> columns = {{"Rain", 12}, {"Flow", 12}, {"", 10}};
   columns.resize(12);
-  return testing::WorksheetWithColumns(columns);
+  return dialogues::testing::WorksheetWithColumns(columns);
 }
 
 // Which of `names` a user can reach now.
@@ -38,8 +38,8 @@ std::vector<std::string> UsableOf(const Driver& d, const std::vector<std::string
   return usable;
 }
 
-class GammaDialogueTest : public testing::FormDialogueTest<kGammaForm, Records> {};
-class ExtremeDialogueTest : public testing::FormDialogueTest<kExtremeDistribForm, Records> {};
+class GammaDialogueTest : public dialogues::testing::FormDialogueTest<kGammaForm, Records> {};
+class ExtremeDialogueTest : public dialogues::testing::FormDialogueTest<kExtremeDistribForm, Records> {};
 
 TEST_F(GammaDialogueTest, EachLayoutShowsItsControls) {
   d.Open();

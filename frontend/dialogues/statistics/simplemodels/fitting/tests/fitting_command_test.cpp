@@ -19,10 +19,10 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
-using testing::BuildFrom;
-using testing::Changes;
-using testing::ExpectGolden;
-using testing::GoldenRow;
+using dialogues::testing::BuildFrom;
+using dialogues::testing::Changes;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
 
 // The gamma form with several columns typed.
 Changes Multiple(Changes changes) {
@@ -137,9 +137,9 @@ TEST(FittingCommand, RefusesMissingDataAndTypedTextThatWouldAlterTheCommand) {
 class FittingPlotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::vector<testing::ColumnSpec> columns = {{"Rain", 12}, {"Flow", 12}, {"Peak", 10}};
+    std::vector<dialogues::testing::ColumnSpec> columns = {{"Rain", 12}, {"Flow", 12}, {"Peak", 10}};
     columns.resize(14);
-    files.Open(view, testing::WorksheetWithColumns(columns));
+    files.Open(view, dialogues::testing::WorksheetWithColumns(columns));
   }
   std::string PlotOf(std::string_view data, int model, std::string_view saved = "") const {
     const graphs::macros::MacroText plot =
@@ -148,8 +148,8 @@ class FittingPlotTest : public ::testing::Test {
     return plot.text;
   }
 
-  testing::WorksheetFiles files;
-  testing::WorksheetFileView view;
+  dialogues::testing::WorksheetFiles files;
+  dialogues::testing::WorksheetFileView view;
 };
 
 TEST_F(FittingPlotTest, ThePlotOfTheFittedDistributionFollowsTheFit) {

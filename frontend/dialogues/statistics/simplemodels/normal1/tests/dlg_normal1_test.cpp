@@ -25,8 +25,8 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using normal1_testing::Item;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
 const std::string kTInterval = Item(kNormal1Analyses, 0);
 const std::string kZInterval = Item(kNormal1Analyses, 1);

@@ -19,9 +19,9 @@ namespace {
 using glm::testing::TermWorksheetView;
 using normal1_testing::Item;
 using normal1_testing::Trial;
-using testing::Changes;
-using testing::ExpectGolden;
-using testing::GoldenRow;
+using dialogues::testing::Changes;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
 
 constexpr int kT = 0, kZ = 1, kVar = 2;
 

@@ -17,10 +17,10 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-using testing::DialogueDriver;
+using dialogues::testing::DialogueDriver;
 
 TEST(Normal1EndToEnd, TheLastAnalysisOfVarianceGivesTheTIntervalItsS) {
-  testing::ServerWorld w(
+  dialogues::testing::ServerWorld w(
       {.fixtures = "when ANOva*\n  output Analysis of variance\n  message ANO|2.5|12\nend\n", .record = true});
   link::test::LinkHarness& h = w.harness;
   w.OpenWorksheet(normal1_testing::Trial(20), "normal1.wor");

@@ -26,8 +26,8 @@ using normal2_testing::Item;
 using normal2_testing::Normal2Trial;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DialogueBench;
-using testing::DialogueDriver;
+using dialogues::testing::DialogueBench;
+using dialogues::testing::DialogueDriver;
 
 class Normal2DialogueTest : public ::testing::Test {
  public:

@@ -17,42 +17,41 @@ namespace tolvar::dialogues::statistics {
 namespace {
 
 using glm::testing::TermWorksheetView;
-using normal2_testing::Item;
 using normal2_testing::Normal2Trial;
-using testing::Changes;
-using testing::ExpectGolden;
-using testing::GoldenRow;
+using dialogues::testing::Changes;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
 
 // The analysis (0 t, 1 z, 2 variances) in the layout, with the changes.
-Changes In(int type, int layout, Changes changes = {}) {
-  changes.emplace("cboType", Item(kNormal2Types, type));
-  changes.emplace("cboLayout", Item(kNormal2Layouts, layout));
+Changes Normal2In(int type, int layout, Changes changes = {}) {
+  changes.emplace("cboType", normal2_testing::Item(kNormal2Types, type));
+  changes.emplace("cboLayout", normal2_testing::Item(kNormal2Layouts, layout));
   return changes;
 }
 // Two columns X1 "Before" and X2 "After".
 Changes Columns(int type, Changes changes = {}) {
   changes.emplace("cboData", "X1(Before)");
   changes.emplace("cboData2", "X2(After)");
-  return In(type, 0, std::move(changes));
+  return Normal2In(type, 0, std::move(changes));
 }
 // "Yield" by "Variety".
 Changes ByFactor(int type, Changes changes = {}) {
   changes.emplace("cboData", "X3(Yield)");
   changes.emplace("cboFactor", "X4(Variety)");
-  return In(type, 1, std::move(changes));
+  return Normal2In(type, 1, std::move(changes));
 }
 // Summary values: sizes 10 and 12, means 5.2 and 4.7, standard deviations 1.1 and 1.3.
 Changes Summary(int type, Changes changes = {}) {
   changes.insert({{"txtSummary0", "10"}, {"txtSummary1", "5.2"}, {"txtSummary2", "1.1"},
                   {"txtSummary20", "12"}, {"txtSummary21", "4.7"}, {"txtSummary22", "1.3"}});
-  return In(type, 2, std::move(changes));
+  return Normal2In(type, 2, std::move(changes));
 }
 // After an analysis of variance (layout 3, or 4 the general one): sizes 6 and 6, means 24.1 and
 // 21.9, residual mean square 2.25 on 15 d.f.
 Changes AfterAnova(int layout, Changes changes = {}) {
   changes.insert({{"txtSummary0", "6"}, {"txtSummary1", "24.1"}, {"txtSummary2", "2.25"}, {"txtSummary3", "15"},
                   {"txtSummary20", "6"}, {"txtSummary21", "21.9"}});
-  return In(0, layout, std::move(changes));
+  return Normal2In(0, layout, std::move(changes));
 }
 
 class Normal2CommandTest : public ::testing::Test {
@@ -65,7 +64,7 @@ TEST_F(Normal2CommandTest, TheTIntervalInEachLayout) {
       {Columns(0, {{"chkPaired", "1"}, {"chkSigTest", "1"}}), "TINt 'Before' 'After';test 0;PAIred\r\n"},
       // "Unequal variances" is hidden beside a ticked "Paired" and never goes with it.
       {Columns(0, {{"chkPaired", "1"}, {"chkUnequal", "1"}}), "TINt 'Before' 'After';PAIred\r\n"},
-      {In(0, 0, {{"cboData", "X1"}, {"cboData2", "X2"}, {"chkUnequal", "1"}}), "TINt X1 X2;UNEqual\r\n"},
+      {Normal2In(0, 0, {{"cboData", "X1"}, {"cboData2", "X2"}, {"chkUnequal", "1"}}), "TINt X1 X2;UNEqual\r\n"},
       {ByFactor(0, {{"cboFactorValue", "A"}, {"cboFactorValue2", "C"}, {"cboConfidence", "90"}, {"chkUnequal", "1"}}),
        "TINt 'Yield';con 90;for 'Variety' 1 3;UNEqual\r\n"},
       {ByFactor(0, {{"cboConfidence", "90"}, {"chkUnequal", "1"}}), "TINt 'Yield';con 90;by 'Variety';UNEqual\r\n"},
@@ -161,11 +160,11 @@ TEST_F(Normal2CommandTest, TheConfidenceLevelAndTheTest) {
 
 TEST_F(Normal2CommandTest, TheZIntervalAndTheVariances) {
   const GoldenRow kRows[] = {
-      {In(1, 0, {{"cboData", "X1"}, {"cboData2", "X2"}, {"txtVariance", "2.5"}}), "ZINt X1 X2;sde 2.5\r\n"},
+      {Normal2In(1, 0, {{"cboData", "X1"}, {"cboData2", "X2"}, {"txtVariance", "2.5"}}), "ZINt X1 X2;sde 2.5\r\n"},
       {Summary(1, {{"optVariance0", "0"}, {"optVariance1", "1"}, {"txtVariance", "1.44"}}),
        "ZINt;stats 10 5.2;stats 12 4.7;var 1.44\r\n"},
       {ByFactor(1, {{"txtVariance", " 2 "}, {"chkUnequal", "1"}, {"chkPaired", "1"}}), "ZINt 'Yield';by 'Variety';sde  2 \r\n"},
-      {AfterAnova(4, {{"cboType", Item(kNormal2Types, 1)}, {"txtVariance", "3"}}), "ZINt;stats 6 24.1;stats 6 21.9;sde 3\r\n"},
+      {AfterAnova(4, {{"cboType", normal2_testing::Item(kNormal2Types, 1)}, {"txtVariance", "3"}}), "ZINt;stats 6 24.1;stats 6 21.9;sde 3\r\n"},
       {Summary(2, {{"chkSigTest", "1"}, {"txtValue", "1"}, {"chk2sided", "0"}}), "VAR;stats 10 1.1;stats 12 1.3;test 1;one"},
       // The variance command neither saves nor plots.
       {Summary(2, {{"chkSave", "1"}, {"cboInto", "X9"}, {"chkPlot", "1"}}), "VAR;stats 10 1.1;stats 12 1.3"},
@@ -208,10 +207,10 @@ TEST_F(Normal2CommandTest, RefusesMissingEntriesUnknownLevelsAndTypedTextThatWou
     return what + " cannot contain \":\" or \";\" outside a name in apostrophes";
   };
   const GoldenRow kRows[] = {
-      {In(0, 0, {{"cboData", "X1"}}), {}, "Two data columns must be specified"},
-      {In(2, 0, {{"cboData2", "X1"}}), {}, "Two data columns must be specified"},
-      {In(0, 1, {{"cboFactor", "X4"}}), {}, "A data column must be specified"},
-      {In(0, 1, {{"cboData", "X3"}}), {}, "With this layout a factor column must be specified"},
+      {Normal2In(0, 0, {{"cboData", "X1"}}), {}, "Two data columns must be specified"},
+      {Normal2In(2, 0, {{"cboData2", "X1"}}), {}, "Two data columns must be specified"},
+      {Normal2In(0, 1, {{"cboFactor", "X4"}}), {}, "A data column must be specified"},
+      {Normal2In(0, 1, {{"cboData", "X3"}}), {}, "With this layout a factor column must be specified"},
       {ByFactor(0, {{"cboFactorValue", "A"}}), {}, std::string(kNormal2OneLevelMessage)},
       {ByFactor(1, {{"cboFactorValue2", "B"}, {"txtVariance", "1"}}), {}, std::string(kNormal2OneLevelMessage)},
       // A level that is none of the factor's is not sent as level 0.

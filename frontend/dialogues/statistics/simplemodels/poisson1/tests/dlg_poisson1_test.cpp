@@ -27,11 +27,11 @@ using ::testing::IsEmpty;
 using ui::test::LayoutFindings;
 
 // X1, X2 "Counts" and X3 variates; X4 and X5 "Site" factors of three levels; two empty columns.
-worksheet::Worksheet Trial() {
+worksheet::Worksheet Poisson1Trial() {
   return TermWorksheet({Variate(), Variate("Counts"), Variate(), Factor(3), Factor(3, "Site")}, 2, 12);
 }
 
-class Poisson1DialogueTest : public testing::FormDialogueTest<kPoisson1Form, Trial> {
+class Poisson1DialogueTest : public dialogues::testing::FormDialogueTest<kPoisson1Form, Poisson1Trial> {
  protected:
   std::string Caption(std::string_view label) const { return static_cast<ui::Label&>(d.Control(label)).Caption(); }
 };

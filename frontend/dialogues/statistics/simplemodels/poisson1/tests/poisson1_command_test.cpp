@@ -19,14 +19,14 @@ using glm::testing::TermWorksheetView;
 using glm::testing::Variate;
 using ::testing::HasSubstr;
 using ::testing::Not;
-using testing::BuildFrom;
-using testing::Changes;
-using testing::ExpectGolden;
-using testing::GoldenRow;
+using dialogues::testing::BuildFrom;
+using dialogues::testing::Changes;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
 
 // X1, X2 "Counts", X3 and X4 "Plot counts" variates; X5 "Site" a factor of three levels; X6 one
 // of three labelled "low", "mid", "high".
-worksheet::Worksheet Trial() {
+worksheet::Worksheet Poisson1Trial() {
   worksheet::Worksheet ws = TermWorksheet(
       {Variate(), Variate("Counts"), Variate(), Variate("Plot counts"), Factor(3, "Site"), Factor(3)}, 2, 12);
   ws.labelColumns[0].labels = {"low", "mid", "high"};
@@ -53,7 +53,7 @@ Changes AtLevel(std::string level, Changes changes = {}) {
 
 class Poisson1CommandTest : public ::testing::Test {
  protected:
-  TermWorksheetView view{Trial()};
+  TermWorksheetView view{Poisson1Trial()};
   TermWorksheetView roomy{Roomy()};
 };
 

@@ -17,15 +17,15 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-using testing::DialogueDriver;
+using dialogues::testing::DialogueDriver;
 
 constexpr char kTooFewColumns[] = "No free columns and last ones are locked\r\nEither unlock, or remove columns";
 
 // X1 "Counts" of 12 values and `empty` empty columns after it.
 worksheet::Worksheet Counts(std::size_t empty) {
-  std::vector<testing::ColumnSpec> columns = {{"Counts", 12}};
+  std::vector<dialogues::testing::ColumnSpec> columns = {{"Counts", 12}};
   columns.resize(1 + empty);
-  return testing::WorksheetWithColumns(columns);
+  return dialogues::testing::WorksheetWithColumns(columns);
 }
 
 std::unique_ptr<ui::Form> Poisson1(DialogueServices& services) {
@@ -33,7 +33,7 @@ std::unique_ptr<ui::Form> Poisson1(DialogueServices& services) {
 }
 
 TEST(Poisson1EndToEnd, TheExampleWithItsResultsColumnReachesTheServerByteForByte) {
-  testing::ServerWorld w;
+  dialogues::testing::ServerWorld w;
   link::test::LinkHarness& h = w.harness;
   w.OpenWorksheet(Counts(8), "counts.wor");
   w.WaitForServer();
@@ -52,7 +52,7 @@ TEST(Poisson1EndToEnd, TheExampleWithItsResultsColumnReachesTheServerByteForByte
 }
 
 TEST(Poisson1EndToEnd, ThePlotFollowsTheAnalysisInOneSubmission) {
-  testing::ServerWorld w;
+  dialogues::testing::ServerWorld w;
   link::test::LinkHarness& h = w.harness;
   w.OpenWorksheet(Counts(8), "counts.wor");
   w.WaitForServer();
@@ -84,7 +84,7 @@ TEST(Poisson1EndToEnd, ThePlotFollowsTheAnalysisInOneSubmission) {
 }
 
 TEST(Poisson1EndToEnd, APlotWithTooFewFreeColumnsSendsNothingAndLeavesTheWorksheetAsItWas) {
-  testing::ServerWorld w;
+  dialogues::testing::ServerWorld w;
   link::test::LinkHarness& h = w.harness;
   w.OpenWorksheet(Counts(1), "counts.wor");
   w.WaitForServer();

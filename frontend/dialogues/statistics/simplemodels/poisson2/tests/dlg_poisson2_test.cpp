@@ -26,11 +26,11 @@ using ::testing::IsEmpty;
 using ui::test::LayoutFindings;
 
 // X1 "Counts", X2 and X3 variates; X4 "Group" a factor of three levels; two empty columns.
-worksheet::Worksheet Trial() {
+worksheet::Worksheet Poisson2Trial() {
   return TermWorksheet({Variate("Counts"), Variate(), Variate(), Factor(3, "Group")}, 2, 12);
 }
 
-class Poisson2DialogueTest : public testing::FormDialogueTest<kPoisson2Form, Trial> {
+class Poisson2DialogueTest : public dialogues::testing::FormDialogueTest<kPoisson2Form, Poisson2Trial> {
  protected:
 };
 

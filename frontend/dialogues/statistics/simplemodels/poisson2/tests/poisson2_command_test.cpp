@@ -16,13 +16,13 @@ using glm::testing::Factor;
 using glm::testing::TermWorksheet;
 using glm::testing::TermWorksheetView;
 using glm::testing::Variate;
-using testing::Changes;
-using testing::ExpectGolden;
-using testing::GoldenRow;
+using dialogues::testing::Changes;
+using dialogues::testing::ExpectGolden;
+using dialogues::testing::GoldenRow;
 
 // X1 "Counts", X2 and X3 variates; X4 "Group" a factor of three levels; X5 one of three labelled
 // "low", "mid", "high".
-worksheet::Worksheet Trial() {
+worksheet::Worksheet Poisson2Trial() {
   worksheet::Worksheet ws =
       TermWorksheet({Variate("Counts"), Variate(), Variate(), Factor(3, "Group"), Factor(3)}, 2, 12);
   ws.labelColumns[0].labels = {"low", "mid", "high"};
@@ -30,7 +30,7 @@ worksheet::Worksheet Trial() {
   return ws;
 }
 // Room for the plot's working columns: X5 to X14 empty.
-worksheet::Worksheet Roomy() { return TermWorksheet({Variate("Counts"), Variate(), Variate(), Factor(3, "Group")}, 10, 12); }
+worksheet::Worksheet Poisson2Roomy() { return TermWorksheet({Variate("Counts"), Variate(), Variate(), Factor(3, "Group")}, 10, 12); }
 // Two columns of 5 and 4 values that fit stacked in one column of 12, and room for the plot.
 worksheet::Worksheet Stackable() {
   worksheet::Worksheet ws = TermWorksheet({Variate("Counts"), Variate()}, 10, 12);
@@ -40,7 +40,7 @@ worksheet::Worksheet Stackable() {
 }
 
 // Layout 0-2 with the changes.
-Changes In(int layout, Changes changes) {
+Changes Poisson2In(int layout, Changes changes) {
   static const char* const kLayouts[] = {"Two data columns", "Data column and two factor levels", "Summary values"};
   changes.emplace("cboLayout", kLayouts[layout]);
   return changes;
@@ -49,7 +49,7 @@ Changes In(int layout, Changes changes) {
 Changes TwoColumns(Changes changes = {}) {
   changes.emplace("cboData", "X1");
   changes.emplace("cboData2", "X2");
-  return In(0, std::move(changes));
+  return Poisson2In(0, std::move(changes));
 }
 // Layout 1 with X1 "Counts", the factor X4 "Group" and the two levels.
 Changes AtLevels(std::string first, std::string second, Changes changes = {}) {
@@ -57,20 +57,20 @@ Changes AtLevels(std::string first, std::string second, Changes changes = {}) {
   changes.emplace("cboFactor", "X4(Group)");
   changes.emplace("cboFactorValue", std::move(first));
   changes.emplace("cboFactorValue2", std::move(second));
-  return In(1, std::move(changes));
+  return Poisson2In(1, std::move(changes));
 }
 Changes Summaries(Changes changes = {}) {
   changes.emplace("txtSummary0", "10");
   changes.emplace("txtSummary1", "2.5");
   changes.emplace("txtSummary20", "12");
   changes.emplace("txtSummary21", "4");
-  return In(2, std::move(changes));
+  return Poisson2In(2, std::move(changes));
 }
 
 class Poisson2CommandTest : public ::testing::Test {
  protected:
-  TermWorksheetView view{Trial()};
-  TermWorksheetView roomy{Roomy()};
+  TermWorksheetView view{Poisson2Trial()};
+  TermWorksheetView roomy{Poisson2Roomy()};
   TermWorksheetView stackable{Stackable()};
 };
 
