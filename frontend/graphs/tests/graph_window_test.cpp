@@ -261,8 +261,9 @@ TEST_F(GraphWindowTest, TheWindowMenuListsTheOpenWindows) {
 // The caption of the modal window that shows next (closed at once), "" when none shows.
 std::string NextModalCaption(const std::function<void()>& act) {
   std::string caption;
-  QObject looking;  // the looks end with this call, also when no window showed
-  std::function<void(int)> look = [&](int tries) {
+  std::function<void(int)> look;
+  QObject looking;  // the looks end with this call, also when no window showed; before `look`
+  look = [&](int tries) {
     if (QWidget* modal = QApplication::activeModalWidget()) {
       caption = modal->windowTitle().toStdString();
       modal->close();

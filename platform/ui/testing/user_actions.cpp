@@ -139,8 +139,8 @@ void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 
 void RunModal(Form& form, const std::function<void()>& user, std::chrono::milliseconds timeout) {
   // The steps and the watchdog end with this call: neither runs into a later test.
-  QObject modalRun;
   bool used = false;
+  QObject modalRun;  // goes before what its steps capture
   QTimer::singleShot(0, &modalRun, [&form, &user, &used] {
     used = true;
     try {

@@ -77,15 +77,15 @@ TEST_F(TimerTest, ATimerTicksOnlyWhenEnabledWithAnInterval) {
 }
 
 TEST(WaitingTest, PauseHandlesEventsWhileItWaits) {
-  QObject test;  // what this test leaves waiting ends with it
   bool handled = false;
+  bool posted = false;
+  QObject test;  // what this test leaves waiting ends with it, before the flags it sets
   QTimer::singleShot(10, &test, [&] { handled = true; });
   QElapsedTimer clock;
   clock.start();
   Pause(milliseconds(60));
   EXPECT_TRUE(handled);
   EXPECT_GE(clock.elapsed(), 55);
-  bool posted = false;
   QTimer::singleShot(0, &test, [&] { posted = true; });
   DoEvents();
   EXPECT_TRUE(posted);
