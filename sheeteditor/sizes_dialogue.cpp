@@ -57,6 +57,7 @@ class EditorProgram final : public dialogues::ProgramContext {
   dialogues::DataExchange& Exchange() override { return exchange_; }
   config::Configuration& Settings() override { return settings_; }
   int StartMonth() const override { return 1; }
+  dialogues::GraphDefaults CurrentGraphDefaults() const override { return dialogues::GraphDefaultsOf(settings_); }
   ui::richtext::RichDocument OutputSelection() const override { return {}; }
   ui::Clipboard& Clipboard() override { return ui::SystemClipboard(); }
   void ClipboardFilled() override {}

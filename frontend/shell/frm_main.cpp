@@ -150,8 +150,8 @@ bool frmMain::RunStartup() {
   AttachHelp(&services_.help);
   services_.help.OnNothingOpened = [this](const ui::Help::Call& call) {
     if (quietHelp_) return;
-    services_.prompts.MessageBox(std::string(kNoHelpText) + fs::path(call.file).parent_path().string() + ".",
-                                 ui::MessageButtons::Ok, ui::MessageIcon::Information, Caption());
+    services_.prompts.MessageBox(ui::HelpNotInstalledText(call), ui::MessageButtons::Ok, ui::MessageIcon::Information,
+                                 Caption());
   };
   ApplyConfigurationToWindow();
   print_->SetHelp([this](const ui::Form& window) {
@@ -425,6 +425,23 @@ std::string frmMain::PickDayNumber() {
   return calendar->gstrDayNumber;
 }
 
+bool frmMain::ShowDialogueFor(std::string_view name, const std::string& input) {
+  auto* dialogue = dynamic_cast<dialogues::Dialogue*>(dialogues_.Instance(name));
+  if (!dialogue) {
+    ShowNotAvailable(name);
+    return false;
+  }
+  try {
+    dialogue->SetOpenerInput(input);
+    dialogue->AttachHelp(&services_.help);
+    dialogue->ShowModal();
+  } catch (const std::exception& error) {
+    ReportUnexpectedError("in " + dialogue->Caption(), ErrorReportOf(error));
+    return false;
+  }
+  return true;
+}
+
 void frmMain::ShowNotAvailable(std::string_view menuPath) {
   services_.prompts.MessageBox(NotAvailableText(menuPath), ui::MessageButtons::Ok, ui::MessageIcon::Information,
                                std::string(link::kProgramTitle));
@@ -445,7 +462,10 @@ SessionProgram& frmMain::Program() {
         session_, files_,
         MainWindowSettingsCalls{[this] { ShowAppliedSettings(); },
                                 [this](worksheet::SizeExchange& request) { ShowSizesDialogue(request); },
-                                [this] { return PickDayNumber(); }});
+                                [this] { return PickDayNumber(); },
+                                [this](std::string_view name, const std::string& input) {
+                                  return ShowDialogueFor(name, input);
+                                }});
     // Copy Special copies the output window's selection and leaves Paste to do, nothing to undo.
     program_->outputSelection = [this] {
       ui::RichTextBox* box = output_ ? output_->OutputBox() : nullptr;

@@ -73,9 +73,6 @@ class MainMacroHost;
 class dlg_Splash;
 struct DisplayFileOptions;
 
-// Said when a help page is asked for and none is installed; the help folder follows.
-inline constexpr std::string_view kNoHelpText = "The help is not installed on this computer.\r\n\r\nIts pages are looked for in ";
-
 struct ProgramServices {
   ui::Prompts& prompts;
   ui::Help& help;
@@ -160,6 +157,10 @@ class frmMain final : public ui::MdiFrame,
   void ShowSizesDialogue(worksheet::SizeExchange& request);
   // The calendar picker of the climatic dialogues: the day number it gives, "" for none.
   std::string PickDayNumber();
+  // A dialogue of the catalogue that another dialogue's button opens (OpensDialogue): handed
+  // `input`, shown modally over it; false, after the not-available box or the error box, when it
+  // is not there or failed.
+  bool ShowDialogueFor(std::string_view name, const std::string& input);
   // A text file in a text window of its own (`path` "": a new, empty command window); a
   // read-only window shows the file and refuses edits.
   void OpenTextWindow(const std::string& path, bool readOnly);

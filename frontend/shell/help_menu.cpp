@@ -184,7 +184,7 @@ void frmMain::Toolbar1_ButtonClick(ui::ToolbarButton& button) {
   if (key == "New") return mnuFileNewWorksheet_Click();
   if (key == "Open") return mnuFileOpenWorksheet_Click();
   if (key == "OpenExcel") return mnuFileOpenExcelSheet_Click();
-  if (key == "Submit") return ShowNotAvailable("Submit > Current Window");
+  if (key == "Submit") return mnuSubmitText_Click("mnuSubmitInputWindow");
   if (key == "Last10Dlgs") return ShowLastDialoguesPopup();
   // The active window's own handler first, else the main window's.
   ui::ChildCommands* own = target ? &target->Commands() : nullptr;

@@ -7,6 +7,7 @@
 #include "frontend/core/link/server_link.h"
 #include "frontend/dialogues/support/frame/program_context.h"
 #include "frontend/dialogues/text/replace/dlg_replace.h"
+#include "frontend/shell/frm_input.h"
 #include "frontend/shell/frm_main.h"
 #include "frontend/shell/recent_files.h"
 #include "platform/ui/menus.h"
@@ -63,7 +64,13 @@ void MainMacroHost::UserMacrosChanged(UserMacroMenu menu) {
   ShowUserMacroMenu(main_.Menus(), ArrayOf(menu), UserMacros(menu));
 }
 
-void MainMacroHost::OpenTextWindow(const std::string& path) { main_.OpenTextWindow(path, false); }
+void MainMacroHost::OpenTextWindow(const dialogues::text::MacroTextWindow& window) {
+  DisplayFileOptions options;
+  options.fileName = window.path;
+  options.filter = window.filter;
+  options.caption = window.caption;
+  main_.NewTextWindow().DisplayFile(options);
+}
 
 // ---- The main window's handlers ---------------------------------------------------------------
 

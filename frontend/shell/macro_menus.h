@@ -29,7 +29,7 @@ class MainMacroHost final : public dialogues::text::MacroHost {
   std::string MacroFolderOf(dialogues::text::MacroFolder folder) const override;
   std::vector<config::MenuListEntry>& UserMacros(dialogues::text::UserMacroMenu menu) override;
   void UserMacrosChanged(dialogues::text::UserMacroMenu menu) override;
-  void OpenTextWindow(const std::string& path) override;
+  void OpenTextWindow(const dialogues::text::MacroTextWindow& window) override;
   std::string& MacroHelpText() override { return macroHelpText_; }
 
  private:

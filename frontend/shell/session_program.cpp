@@ -85,6 +85,14 @@ config::GraphTableSettings SessionProgram::GraphTableSettings() const {
   return link ? link->GraphTableSettings() : session_.Config().graphTableSettings.current;
 }
 
+dialogues::GraphDefaults SessionProgram::CurrentGraphDefaults() const {
+  return dialogues::GraphDefaultsOf(session_.Config());
+}
+
+bool SessionProgram::ShowDialogueFor(std::string_view dialogue, const std::string& input) {
+  return calls_.showDialogueFor && calls_.showDialogueFor(dialogue, input);
+}
+
 dialogues::AnovaError SessionProgram::LastAnovaError() const {
   const link::ServerLink* link = session_.Link();
   return link ? dialogues::AnovaError{link->AnovaErrorMeanSquare(), link->AnovaErrorDf()} : dialogues::AnovaError{};

@@ -21,6 +21,8 @@ struct MainWindowSettingsCalls {
   std::function<void()> settingsApplied;                       // shows toolbar, status bar, menus
   std::function<void(worksheet::SizeExchange&)> editSizes;    // the worksheet sizes dialogue
   std::function<std::string()> pickDayNumber;                  // the calendar picker
+  // A dialogue of the catalogue that another dialogue's button opens, with what it is handed.
+  std::function<bool(std::string_view, const std::string&)> showDialogueFor;
 };
 
 class SessionProgram final : public dialogues::ProgramContext {
@@ -49,6 +51,8 @@ class SessionProgram final : public dialogues::ProgramContext {
   std::string PickDayNumber() override;
   int StartMonth() const override;
   config::GraphTableSettings GraphTableSettings() const override;
+  dialogues::GraphDefaults CurrentGraphDefaults() const override;
+  bool ShowDialogueFor(std::string_view dialogue, const std::string& input) override;
   dialogues::AnovaError LastAnovaError() const override;
   ui::richtext::RichDocument OutputSelection() const override;
   ui::Clipboard& Clipboard() override;

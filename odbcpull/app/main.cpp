@@ -3,6 +3,8 @@
 #include "odbcpull/core/command_line.h"
 #include "odbcpull/core/retrieval.h"
 #include "odbcpull/ui/task_window.h"
+#include "platform/system/desktop.h"
+#include "platform/ui/help.h"
 #include "platform/ui/qt_prompts.h"
 
 #include <QApplication>
@@ -24,7 +26,10 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tolvar ODBC Query"));
   ui::QtPrompts prompts;
-  odbcpull::frmOdbcTask task(prompts, line);
+  sys::Desktop desktop;
+  ui::Help help(desktop);
+  help.SetApplicationHelpFile(odbcpull::ProgramHelpFile(QCoreApplication::applicationFilePath().toStdString()));
+  odbcpull::frmOdbcTask task(prompts, help, line);
   task.OnUnloaded = ui::EndProgram;  // Exit, close after save and the close box end the program
   task.Show();
   QTimer::singleShot(0, task.Window(), [&task] { task.Start(); });

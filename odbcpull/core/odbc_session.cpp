@@ -174,11 +174,11 @@ std::vector<Diagnostic> OdbcSession::TakeDiagnostics() {
 
 ConnectOutcome OdbcSession::Connect(const std::string& connectionString) {
   Close();
-  if (env_ == nullptr) return ConnectOutcome::Failed;
+  if (env_ == nullptr) return ConnectOutcome::NoConnectionHandle;
   SQLHDBC dbc = SQL_NULL_HDBC;
   if (!Succeeded(SQLAllocHandle(SQL_HANDLE_DBC, env_, &dbc))) {
     CollectDiagnostics(SQL_HANDLE_ENV, env_);
-    return ConnectOutcome::Failed;
+    return ConnectOutcome::NoConnectionHandle;
   }
   dbc_ = dbc;
   // Read-only before connecting, for drivers that only take it then.
@@ -218,7 +218,7 @@ ConnectOutcome OdbcSession::Connect(const std::string& connectionString) {
   if (!Succeeded(SQLAllocHandle(SQL_HANDLE_STMT, dbc_, &stmt))) {
     CollectDiagnostics(SQL_HANDLE_DBC, dbc_);
     Close();
-    return ConnectOutcome::Failed;
+    return ConnectOutcome::NoStatementHandle;
   }
   stmt_ = stmt;
   // The database's own read-only switch, where we know one: a statement that gets past the

@@ -29,15 +29,20 @@ struct DataSourceEntry {
 std::vector<DataSourceEntry> ListDataSources();
 std::vector<DataSourceEntry> ListDrivers();
 
-// Outcome of a connection attempt.
-enum class ConnectOutcome { Connected, NeedsPassword, Failed };
+// Outcome of a connection attempt: connected; the data source refused the login; no handle
+// for the connection or for its statement; any other failure.
+enum class ConnectOutcome { Connected, NeedsPassword, NoConnectionHandle, NoStatementHandle, Failed };
 
 class OdbcSession {
  public:
+  // Allocates the ODBC environment.
   OdbcSession();
   ~OdbcSession();
   OdbcSession(const OdbcSession&) = delete;
   OdbcSession& operator=(const OdbcSession&) = delete;
+
+  // False when the environment could not be allocated: nothing can connect.
+  bool HasEnvironment() const { return env_ != nullptr; }
 
   // Connects without any dialogue of the driver manager's. On failure the diagnostics tell
   // why; NeedsPassword when the data source refused the login (SQLSTATE 28xxx).

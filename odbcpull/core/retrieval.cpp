@@ -19,6 +19,14 @@ std::vector<std::string> Names(const std::vector<DataSourceEntry>& entries) {
   return out;
 }
 
+std::string ConnectFailureMessage(ConnectOutcome outcome) {
+  switch (outcome) {
+    case ConnectOutcome::NoConnectionHandle: return "Error: Could not allocate ODBC Database Connection handle";
+    case ConnectOutcome::NoStatementHandle: return "Error: Could not allocate ODBC Statement handle";
+    default: return "Error: Could not Open Database Driver Connection correctly";
+  }
+}
+
 void TrimTrailingBlanks(std::string& text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '\n' || text.back() == '\r' || text.back() == '\t'))
     text.pop_back();
@@ -34,7 +42,15 @@ std::filesystem::path WorksheetNameFor(const std::filesystem::path& retrievalFil
 }
 
 std::unique_ptr<converter::DataSet> Retrieval::Run(const std::optional<std::filesystem::path>& retrievalFile) {
+  if (!DriverManagerInstalled(loadLibrary_)) {
+    ui_.Error(std::string(kNoDriverManagerMessage));
+    return nullptr;
+  }
   OdbcSession session;
+  if (!session.HasEnvironment()) {
+    ui_.Error("Error: Could not allocate ODBC environment");
+    return nullptr;
+  }
   std::string connection, statement;
   if (retrievalFile) {
     std::string error;
@@ -78,7 +94,7 @@ std::unique_ptr<converter::DataSet> Retrieval::Run(const std::optional<std::file
       }
     }
     ui_.ShowDiagnostics(diagnostics, false);
-    ui_.Error("Error: Could not Open Database Driver Connection correctly");
+    ui_.Error(ConnectFailureMessage(outcome));
     return nullptr;
   }
   const auto diagnostics = session.TakeDiagnostics();

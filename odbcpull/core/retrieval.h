@@ -5,6 +5,7 @@
 // window, saying what went wrong on a stream.
 
 #include "converter/core/dataset.h"
+#include "odbcpull/core/driver_manager.h"
 #include "odbcpull/core/retrieval_ui.h"
 
 #include <filesystem>
@@ -12,12 +13,15 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace tolvar::odbcpull {
 
 class Retrieval {
  public:
-  Retrieval(RetrievalUi& ui, converter::ConverterSettings& settings) : ui_(ui), settings_(settings) {}
+  // `loadLibrary` says whether the ODBC driver manager's library loads (checked at each run).
+  Retrieval(RetrievalUi& ui, converter::ConverterSettings& settings, LibraryLoader loadLibrary = LoadWithDynamicLoader)
+      : ui_(ui), settings_(settings), loadLibrary_(std::move(loadLibrary)) {}
 
   // The fetched rows, or nothing (errors already said; a cancel says nothing).
   std::unique_ptr<converter::DataSet> Run(const std::optional<std::filesystem::path>& retrievalFile);
@@ -30,6 +34,7 @@ class Retrieval {
 
   RetrievalUi& ui_;
   converter::ConverterSettings& settings_;
+  LibraryLoader loadLibrary_;
   std::string saveFolder_;  // where the last retrieval file offer ended
   std::string saveName_;
 };

@@ -19,7 +19,8 @@ constexpr ControlRow kEditSqlControls[] = {
     {.name = "cmdCancel", .kind = kCommandButton, .caption = "Cancel", .at = {1340, 3840, 1100, 375}},
     {.name = "cmdTables", .kind = kCommandButton, .caption = "Tables", .at = {2560, 3840, 1100, 375}},
     {.name = "cmdColumns", .kind = kCommandButton, .caption = "Columns", .at = {3780, 3840, 1100, 375}},
-    {.name = "chkSave", .kind = kCheckBox, .caption = "Save edited text", .at = {5160, 3880, 3000, 300}},
+    {.name = "cmdHelp", .kind = kCommandButton, .caption = "Help", .at = {5000, 3840, 1100, 375}},
+    {.name = "chkSave", .kind = kCheckBox, .caption = "Save edited text", .at = {6300, 3880, 1860, 300}},
 };
 
 // Table mode; field mode shows the field list and its label as well.
@@ -28,8 +29,9 @@ constexpr ControlRow kInsertNameControls[] = {
     {.name = "lstTables", .kind = kListBox, .at = {120, 400, 3240, 2880}},
     {.name = "lblFields", .kind = kLabel, .caption = "Fields:", .at = {3480, 120, 2900, 255}, .visible = false},
     {.name = "lstFields", .kind = kListBox, .at = {3480, 400, 2880, 2880}, .visible = false},
-    {.name = "cmdOK", .kind = kCommandButton, .caption = "OK", .at = {120, 3420, 1100, 375}},
-    {.name = "cmdCancel", .kind = kCommandButton, .caption = "Cancel", .at = {1340, 3420, 1100, 375}},
+    {.name = "cmdOK", .kind = kCommandButton, .caption = "OK", .at = {120, 3420, 1000, 375}},
+    {.name = "cmdCancel", .kind = kCommandButton, .caption = "Cancel", .at = {1240, 3420, 1000, 375}},
+    {.name = "cmdHelp", .kind = kCommandButton, .caption = "&Help", .at = {2360, 3420, 1000, 375}},
 };
 constexpr FormRule kInsertNameRules[] = {
     OkOnDblClick("lstTables|lstFields"),
@@ -49,21 +51,23 @@ constexpr std::array<ControlRow, N> WithShown(const ControlRow (&rows)[N], std::
 constexpr auto kInsertFieldControls = WithShown(kInsertNameControls, "lblFields|lstFields");
 
 constinit const FormTable<> kEditSqlForm = {.name = "frmEditSql", .caption = "ODBC: Edit SQL Statement",
-                                            .size = {0, 0, 8400, 4800}, .controls = kEditSqlControls,
-                                            .buttons = kOkCancel};
+                                            .helpContextId = kHelpEditSql, .size = {0, 0, 8400, 4800},
+                                            .controls = kEditSqlControls, .buttons = kOkCancelHelp};
 constinit const FormTable<> kInsertTableForm = {.name = "dlgInsertName", .caption = "ODBC Insert Table Name",
-                                                .size = {0, 0, 3600, 4200}, .controls = kInsertNameControls,
-                                                .rules = kInsertNameRules, .buttons = kOkCancel};
+                                                .helpContextId = kHelpInsertName, .size = {0, 0, 3600, 4200},
+                                                .controls = kInsertNameControls, .rules = kInsertNameRules,
+                                                .buttons = kOkCancelHelp};
 constinit const FormTable<> kInsertFieldForm = {.name = "dlgInsertName", .caption = "ODBC Insert Field Name",
-                                                .size = {0, 0, 6600, 4200}, .controls = kInsertFieldControls,
-                                                .rules = kInsertNameRules, .buttons = kOkCancel};
+                                                .helpContextId = kHelpInsertName, .size = {0, 0, 6600, 4200},
+                                                .controls = kInsertFieldControls, .rules = kInsertNameRules,
+                                                .buttons = kOkCancelHelp};
 
 }  // namespace
 
 // ---- edit SQL ------------------------------------------------------------------------------
 
-frmEditSql::frmEditSql(QueryContext& context, ui::Prompts& prompts)
-    : TableForm(kEditSqlForm), context_(context), prompts_(prompts) {}
+frmEditSql::frmEditSql(QueryContext& context, ui::Prompts& prompts, ui::Help& help)
+    : OdbcHelpWindow(kEditSqlForm, help), context_(context), prompts_(prompts) {}
 
 void frmEditSql::WireControls() {
   // Enter belongs to the statement: OK is no default button here.
@@ -80,7 +84,7 @@ void frmEditSql::AfterLoad() {
 
 void frmEditSql::InsertName(bool fieldMode) {
   if (!PrepareNameChoice(context_, fieldMode)) return;
-  dlgInsertName dialogue(context_, prompts_, fieldMode);
+  dlgInsertName dialogue(context_, prompts_, help_, fieldMode);
   dialogue.ShowModal();
   if (!dialogue.Confirmed()) return;
   const auto name = QualifiedName(context_, fieldMode);
@@ -110,8 +114,8 @@ void frmEditSql::Form_Unload(bool&) { context_.saveRetrieval = Ticked("chkSave")
 
 // ---- insert name ---------------------------------------------------------------------------
 
-dlgInsertName::dlgInsertName(QueryContext& context, ui::Prompts& prompts, bool fieldMode)
-    : TableForm(fieldMode ? kInsertFieldForm : kInsertTableForm),
+dlgInsertName::dlgInsertName(QueryContext& context, ui::Prompts& prompts, ui::Help& help, bool fieldMode)
+    : OdbcHelpWindow(fieldMode ? kInsertFieldForm : kInsertTableForm, help),
       context_(context),
       prompts_(prompts),
       fieldMode_(fieldMode) {}

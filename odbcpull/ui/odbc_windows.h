@@ -1,14 +1,15 @@
 #pragma once
 // The modal windows of a retrieval, each a form of the kit (platform/ui/forms) working on the
 // retrieval's query context: the select-data window, the where-clause window, the edit-SQL window
-// with its insert-name dialogue, and the data-source dialogue (with its password form) that
-// stands in for the driver manager's. Each is its table and rules, what OK does, and the handlers
-// no rule can say; what they make of the user's input is odbcpull/core/query_choices.h. Every
-// question goes through the prompt service.
+// with its insert-name dialogue, the data-source dialogue (with its password form) that stands in
+// for the driver manager's, and the message window of the driver's diagnostics. Each is its table
+// and rules, what OK does, and the handlers no rule can say; what they make of the user's input
+// is odbcpull/core/query_choices.h. Every question goes through the prompt service.
 
 #include "odbcpull/core/odbc_session.h"
 #include "odbcpull/core/query_context.h"
 #include "platform/ui/forms/table_form.h"
+#include "platform/ui/help.h"
 #include "platform/ui/prompts.h"
 
 #include <optional>
@@ -17,11 +18,22 @@
 
 namespace tolvar::odbcpull {
 
+// A window with a Help button: it and F1 open the program's help file (the help service's
+// application help file) at the topic of the window's table.
+class OdbcHelpWindow : public ui::TableForm {
+ public:
+  OdbcHelpWindow(const ui::FormLayout& table, ui::Help& help);
+
+ protected:
+  void ShowHelp() override;
+  ui::Help& help_;
+};
+
 // The row condition of the current table: typed, or built by double-clicking columns, functions
 // and operators into it.
-class frmWhereClause final : public ui::TableForm {
+class frmWhereClause final : public OdbcHelpWindow {
  public:
-  frmWhereClause(QueryContext& context, ui::Prompts& prompts);
+  frmWhereClause(QueryContext& context, ui::Prompts& prompts, ui::Help& help);
 
  protected:
   bool CarryOut(Trigger trigger) override;
@@ -35,9 +47,9 @@ class frmWhereClause final : public ui::TableForm {
 };
 
 // The table, its columns to fetch, the where clause, and whether to edit and to save.
-class frmSelectData final : public ui::TableForm {
+class frmSelectData final : public OdbcHelpWindow {
  public:
-  frmSelectData(QueryContext& context, ui::Prompts& prompts);
+  frmSelectData(QueryContext& context, ui::Prompts& prompts, ui::Help& help);
 
  protected:
   bool CarryOut(Trigger trigger) override;
@@ -55,9 +67,9 @@ class frmSelectData final : public ui::TableForm {
 };
 
 // A table, or in field mode a table and one of its fields, whose name the edit-SQL window inserts.
-class dlgInsertName final : public ui::TableForm {
+class dlgInsertName final : public OdbcHelpWindow {
  public:
-  dlgInsertName(QueryContext& context, ui::Prompts& prompts, bool fieldMode);
+  dlgInsertName(QueryContext& context, ui::Prompts& prompts, ui::Help& help, bool fieldMode);
   bool Confirmed() const { return confirmed_; }
 
  protected:
@@ -75,9 +87,9 @@ class dlgInsertName final : public ui::TableForm {
 };
 
 // The statement before it runs, with the names of tables and fields to insert.
-class frmEditSql final : public ui::TableForm {
+class frmEditSql final : public OdbcHelpWindow {
  public:
-  frmEditSql(QueryContext& context, ui::Prompts& prompts);
+  frmEditSql(QueryContext& context, ui::Prompts& prompts, ui::Help& help);
 
  protected:
   bool CarryOut(Trigger trigger) override;
@@ -108,6 +120,19 @@ class dlgDataSource final : public ui::TableForm {
   std::vector<DataSourceEntry> sources_;
   std::optional<std::string> passwordFor_;
   std::optional<std::string> result_;
+};
+
+// One diagnostic record of the driver: its state, its native error number (hexadecimal) and its
+// message, titled as a warning or an error.
+class frmOdbcMessage final : public ui::TableForm {
+ public:
+  frmOdbcMessage(Diagnostic record, bool warning);
+
+ protected:
+  void AfterLoad() override;
+
+ private:
+  Diagnostic record_;
 };
 
 }  // namespace tolvar::odbcpull

@@ -13,7 +13,6 @@ namespace {
 using ui::ComboStyle;
 using ui::MultiSelect;
 
-// Help is there but not usable: no help file is installed with the program.
 // clang-format off
 constexpr ControlRow kControls[] = {
     {.name = "lblTable", .kind = kLabel, .caption = "Table:", .at = {120, 165, 900, 255}},
@@ -30,7 +29,7 @@ constexpr ControlRow kControls[] = {
     {.name = "cmdClear", .kind = kCommandButton, .caption = "Clear", .at = {2560, 4740, 1100, 375}},
     {.name = "cmdSelectAll", .kind = kCommandButton, .caption = "Select All", .at = {3780, 4740, 1100, 375}},
     {.name = "cmdWhere", .kind = kCommandButton, .caption = "Where", .at = {5000, 4740, 1100, 375}},
-    {.name = "cmdHelp", .kind = kCommandButton, .caption = "Help", .at = {6220, 4740, 1100, 375}, .enabled = false},
+    {.name = "cmdHelp", .kind = kCommandButton, .caption = "&Help", .at = {6220, 4740, 1100, 375}},
 };
 constexpr FormRule kRules[] = {
     ClearOnClick("cmdClear", "txtSelected"),
@@ -38,13 +37,13 @@ constexpr FormRule kRules[] = {
 // clang-format on
 
 constinit const FormTable<> kSelectDataForm = {
-    .name = "frmSelectData", .caption = "Open Spreadsheet from ODBC Data", .size = {0, 0, 7560, 5460},
-    .controls = kControls, .rules = kRules, .buttons = kOkCancel};
+    .name = "frmSelectData", .caption = "Open Spreadsheet from ODBC Data", .helpContextId = kHelpSelectData,
+    .size = {0, 0, 7560, 5460}, .controls = kControls, .rules = kRules, .buttons = kOkCancelHelp};
 
 }  // namespace
 
-frmSelectData::frmSelectData(QueryContext& context, ui::Prompts& prompts)
-    : TableForm(kSelectDataForm), context_(context), prompts_(prompts) {}
+frmSelectData::frmSelectData(QueryContext& context, ui::Prompts& prompts, ui::Help& help)
+    : OdbcHelpWindow(kSelectDataForm, help), context_(context), prompts_(prompts) {}
 
 void frmSelectData::WireControls() {
   OnClick("cboTable", [this] { ShowTable(Named<ui::ComboBox>("cboTable").ListIndex()); });
@@ -71,7 +70,7 @@ void frmSelectData::WireControls() {
     AddNames(names);
   });
   OnClick("cmdWhere", [this] {
-    frmWhereClause where(context_, prompts_);
+    frmWhereClause where(context_, prompts_, help_);
     where.ShowModal();
   });
 }

@@ -4,6 +4,7 @@
 #include "converter/core/text_format.h"
 #include "odbcpull/core/worksheet_output.h"
 #include "odbcpull/ui/odbc_windows.h"
+#include "odbcpull/ui/window_common.h"
 #include "platform/ui/menus.h"
 
 #include <QGuiApplication>
@@ -13,6 +14,22 @@ namespace tolvar::odbcpull {
 
 namespace fs = std::filesystem;
 
+namespace {
+constexpr char kTaskCaption[] = "Tolvar ODBC Query";  // the task window's, and the title of the help's messages
+}  // namespace
+
+std::string ProgramHelpFile(std::string_view programPath) {
+  const fs::path program{std::string(programPath)};
+  fs::path name = program.filename();
+  name.replace_extension(".HLP");
+  return (program.parent_path().parent_path() / "Help" / name).string();
+}
+
+void WindowedRetrievalUi::Show(ui::TableForm& window) {
+  if (showModal) showModal(window);
+  else window.ShowModal();
+}
+
 void WindowedRetrievalUi::Error(const std::string& text) {
   prompts_.MessageBox(text, ui::MessageButtons::Ok, ui::MessageIcon::Exclamation);
 }
@@ -21,13 +38,11 @@ void WindowedRetrievalUi::Note(const std::string& text) {
   prompts_.MessageBox(text, ui::MessageButtons::Ok, ui::MessageIcon::Information);
 }
 
+// One message window for each record, in turn.
 void WindowedRetrievalUi::ShowDiagnostics(const std::vector<Diagnostic>& records, bool warning) {
-  for (const Diagnostic& d : records) {
-    char code[32];
-    std::snprintf(code, sizeof code, "%lX", static_cast<unsigned long>(static_cast<std::uint32_t>(d.nativeError)));
-    prompts_.MessageBox("SQL Error: " + d.state + "\nError Code: " + code + "\n\nODBC Error Message:\n" + d.message,
-                        ui::MessageButtons::Ok, warning ? ui::MessageIcon::Exclamation : ui::MessageIcon::Critical,
-                        warning ? "Tolvar ODBC Warning Message" : "Tolvar ODBC Error Message");
+  for (const Diagnostic& record : records) {
+    frmOdbcMessage window(record, warning);
+    Show(window);
   }
 }
 
@@ -43,24 +58,24 @@ bool WindowedRetrievalUi::Ask(const std::string& question, const std::string& fi
 
 std::optional<std::string> WindowedRetrievalUi::ChooseConnection() {
   dlgDataSource dialogue(ListDataSources());
-  dialogue.ShowModal();
+  Show(dialogue);
   return dialogue.Result();
 }
 
 std::optional<std::string> WindowedRetrievalUi::AskPassword(const std::string& dataSource) {
   dlgDataSource dialogue({}, dataSource);
-  dialogue.ShowModal();
+  Show(dialogue);
   return dialogue.Result();
 }
 
 void WindowedRetrievalUi::SelectData(QueryContext& context) {
-  frmSelectData window(context, prompts_);
-  window.ShowModal();
+  frmSelectData window(context, prompts_, help_);
+  Show(window);
 }
 
 void WindowedRetrievalUi::EditSql(QueryContext& context) {
-  frmEditSql window(context, prompts_);
-  window.ShowModal();
+  frmEditSql window(context, prompts_, help_);
+  Show(window);
 }
 
 std::optional<std::string> WindowedRetrievalUi::ChooseRetrievalFile(const std::string& folder, const std::string& name) {
@@ -77,17 +92,23 @@ std::optional<std::string> WindowedRetrievalUi::ChooseRetrievalFile(const std::s
   return choice.path;
 }
 
-frmOdbcTask::frmOdbcTask(ui::Prompts& prompts, CommandLine commandLine)
+frmOdbcTask::frmOdbcTask(ui::Prompts& prompts, ui::Help& help, CommandLine commandLine)
     : MdiFrame("frmOdbcTask"),
       prompts_(prompts),
+      help_(help),
       commandLine_(std::move(commandLine)),
-      retrievalUi_(prompts),
-      retrieval_(retrievalUi_, settings_) {}
+      retrievalUi_(prompts, help),
+      retrieval_(retrievalUi_, settings_) {
+  help_.OnNothingOpened = [this](const ui::Help::Call& call) {
+    prompts_.MessageBox(ui::HelpNotInstalledText(call), ui::MessageButtons::Ok, ui::MessageIcon::Information,
+                        kTaskCaption);
+  };
+}
 
-frmOdbcTask::~frmOdbcTask() = default;
+frmOdbcTask::~frmOdbcTask() { help_.OnNothingOpened = nullptr; }
 
 void frmOdbcTask::CreateControls() {
-  SetCaption("Tolvar ODBC Query");
+  SetCaption(kTaskCaption);
   int width = 250, height = 100, top = 0, left = 0;
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
@@ -106,6 +127,13 @@ void frmOdbcTask::CreateControls() {
   menus.AddItem(query, "mnuSeparator", "-");
   menus.AddItem(query, "mnuExit", "E&xit").OnClick = [this] { Unload(); };
   ui::MenuItem& help = menus.AddMenu(nullptr, "mnuHelp", "&Help");
+  menus.AddItem(help, "mnuContents", "&Contents...", "F1").OnClick = [this] {
+    help_.ShowContext(help_.ApplicationHelpFile(), kHelpContents);
+  };
+  // The help file's index of topics: a keyword search with nothing typed yet.
+  menus.AddItem(help, "mnuFind", "&Find...", "Shift+F1").OnClick = [this] {
+    help_.ShowKeyword(help_.ApplicationHelpFile(), "");
+  };
   menus.AddItem(help, "mnuAbout", "&About...").OnClick = [this] {
     prompts_.MessageBox("ODBCPULL\nTolvar ODBC Query: rows of an ODBC data source into a Tolvar worksheet.",
                         ui::MessageButtons::Ok, ui::MessageIcon::Information, "About Tolvar ODBC Query");

@@ -1,12 +1,14 @@
 #pragma once
 // ODBCPULL's task window: a menu bar and nothing else. Its Query menu runs a retrieval
 // (Database..., F2) or reruns a retrieval file (Rerun Saved..., F3) and saves the rows as a
-// worksheet; the retrieval's windows and boxes open from here (`WindowedRetrievalUi`).
+// worksheet; its Help menu opens the program's help file (Contents..., F1; Find..., Shift+F1).
+// The retrieval's windows and boxes open from here (`WindowedRetrievalUi`).
 
 #include "converter/core/dataset.h"
 #include "odbcpull/core/command_line.h"
 #include "odbcpull/core/retrieval.h"
 #include "odbcpull/core/retrieval_ui.h"
+#include "platform/ui/help.h"
 #include "platform/ui/mdi.h"
 #include "platform/ui/prompts.h"
 
@@ -15,13 +17,22 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+
+namespace tolvar::ui {
+class TableForm;
+}
 
 namespace tolvar::odbcpull {
+
+// The program's help file: named like the program with ".HLP", in the folder "Help" beside the
+// program's folder (the help folder of the programs installed with it).
+std::string ProgramHelpFile(std::string_view programPath);
 
 // A retrieval's questions answered by the program's windows and the prompt service.
 class WindowedRetrievalUi : public RetrievalUi {
  public:
-  explicit WindowedRetrievalUi(ui::Prompts& prompts) : prompts_(prompts) {}
+  WindowedRetrievalUi(ui::Prompts& prompts, ui::Help& help) : prompts_(prompts), help_(help) {}
   void Error(const std::string& text) override;
   void Note(const std::string& text) override;
   void ShowDiagnostics(const std::vector<Diagnostic>& records, bool warning) override;
@@ -32,13 +43,21 @@ class WindowedRetrievalUi : public RetrievalUi {
   void EditSql(QueryContext& context) override;
   std::optional<std::string> ChooseRetrievalFile(const std::string& folder, const std::string& name) override;
 
+  // Shows each window of a retrieval and returns when it has closed: the window's ShowModal
+  // when empty; tests work the windows here.
+  std::function<void(ui::TableForm& window)> showModal;
+
  private:
+  void Show(ui::TableForm& window);
   ui::Prompts& prompts_;
+  ui::Help& help_;
 };
 
 class frmOdbcTask final : public ui::MdiFrame {
  public:
-  frmOdbcTask(ui::Prompts& prompts, CommandLine commandLine);
+  // The help service's application help file is the program's help file; a help call that finds
+  // nothing installed is told through the prompt service.
+  frmOdbcTask(ui::Prompts& prompts, ui::Help& help, CommandLine commandLine);
   ~frmOdbcTask() override;
 
   // Runs what the command line asks once the window shows: the retrieval file, else Database....
@@ -55,6 +74,7 @@ class frmOdbcTask final : public ui::MdiFrame {
   std::unique_ptr<converter::DataSet> Retrieve(const std::optional<std::filesystem::path>& file);
 
   ui::Prompts& prompts_;
+  ui::Help& help_;
   CommandLine commandLine_;
   WindowedRetrievalUi retrievalUi_;
   converter::ConverterSettings settings_;

@@ -21,6 +21,7 @@ constexpr ControlRow kWhereControls[] = {
     {.name = "cmdOK", .kind = kCommandButton, .caption = "OK", .at = {120, 4860, 1200, 375}},
     {.name = "cmdCancel", .kind = kCommandButton, .caption = "Cancel", .at = {1440, 4860, 1200, 375}},
     {.name = "cmdClear", .kind = kCommandButton, .caption = "Clear", .at = {2760, 4860, 1200, 375}},
+    {.name = "cmdHelp", .kind = kCommandButton, .caption = "Help", .at = {4080, 4860, 1200, 375}},
 };
 constexpr FormRule kWhereRules[] = {
     InsertOnDblClick("lstColumns|lstFunctions|lstOperators", "txtWhere"),
@@ -29,8 +30,9 @@ constexpr FormRule kWhereRules[] = {
 // clang-format on
 
 constinit const FormTable<> kWhereClauseForm = {
-    .name = "frmWhereClause", .caption = "ODBC Data: Select rows with Where statement", .size = {0, 0, 8400, 5700},
-    .controls = kWhereControls, .rules = kWhereRules, .buttons = kOkCancel};
+    .name = "frmWhereClause", .caption = "ODBC Data: Select rows with Where statement",
+    .helpContextId = kHelpWhereClause, .size = {0, 0, 8400, 5700}, .controls = kWhereControls, .rules = kWhereRules,
+    .buttons = kOkCancelHelp};
 
 WhereList WhereListNamed(const std::string& name) {
   if (name == "lstColumns") return WhereList::kColumns;
@@ -39,8 +41,8 @@ WhereList WhereListNamed(const std::string& name) {
 
 }  // namespace
 
-frmWhereClause::frmWhereClause(QueryContext& context, ui::Prompts& prompts)
-    : TableForm(kWhereClauseForm), context_(context), prompts_(prompts) {}
+frmWhereClause::frmWhereClause(QueryContext& context, ui::Prompts& prompts, ui::Help& help)
+    : OdbcHelpWindow(kWhereClauseForm, help), context_(context), prompts_(prompts) {}
 
 void frmWhereClause::FillLists() {
   TableRecord* table = context_.CurrentTable();

@@ -16,6 +16,7 @@
 //       ClearOnClick("cmdClear", "txtWhere"),
 //       CaptionWhile(Chosen("optType", 1), "lblName", "First name"),
 //       ProposeUntilChanged("txtNumColFac", ProposedColumnFactors),
+//       SpinUpTo("UpDown8(1)", CountFactors),
 //       PreviewWhile(Chosen("OptOneWay", 1), "flgPreview"),
 //       WidenWhile(Ticked("chkColour"), "fraColour"),
 //       UntickWhile(Not(Ticked("chkMeans")), "chkConnectMeans"),
@@ -117,7 +118,7 @@ struct ListFill;  // form_table.h
 
 enum class RuleEffect : std::uint8_t {
   kShow, kEnable, kEnableOk, kExclude, kHost, kInsert, kOkOnDblClick, kClear, kCaption, kPropose, kPreview,
-  kUntick, kDerive, kSet, kTip, kEnableTab, kSetAtOpening
+  kUntick, kDerive, kSet, kTip, kEnableTab, kSetAtOpening, kSpinUpTo
 };
 
 struct FormRule {
@@ -139,6 +140,8 @@ struct FormRule {
   const ListFill* fill = nullptr;  // kHost: a fill the owner's rule uses in place of the target row's
   std::string_view value = {};     // kSet, kSetAtOpening: the value the controls take
   int page = 0;                    // kEnableTab: the tab (from 0) of the tab containers `controls`
+  const void* hostData = nullptr;  // kHost: a constant of the owner's own type, which only its rule reads
+  std::int32_t (*maximum)(const ControlValues&) = nullptr;  // kSpinUpTo: the spinners' top
 };
 
 constexpr FormRule ShowWhile(Condition when, std::string_view controls) {
@@ -206,6 +209,12 @@ constexpr FormRule TipWhile(Condition when, std::string_view controls, std::stri
 // opening). Opening and Reset propose nothing: the kept value stands.
 constexpr FormRule ProposeUntilChanged(std::string_view textBox, std::string (*propose)(const ControlValues&)) {
   return {.effect = RuleEffect::kPropose, .target = textBox, .propose = propose};
+}
+// The spinners' range runs from their row's low end up to what `maximum` gives for the form's
+// values; a spinner's value above it comes down to it (and shows in its buddy). While `maximum`
+// gives less than 1 the range stays as it was (such a spinner is usually hidden then).
+constexpr FormRule SpinUpTo(std::string_view spinners, std::int32_t (*maximum)(const ControlValues&)) {
+  return {.effect = RuleEffect::kSpinUpTo, .controls = spinners, .maximum = maximum};
 }
 // After each Click or Change of one of the `sources` the text box takes the text `derive` gives
 // for the form's values (raising its own Change); nothing leaves the box as it is, so the user

@@ -96,4 +96,9 @@ void Help::ShowHelpOnHelp(std::string_view file) {
   Record({Kind::HelpOnHelp, std::string(file), 0, {}, {}}, {});
 }
 
+std::string HelpNotInstalledText(const Help::Call& call) {
+  return "The help is not installed on this computer.\r\n\r\nIts pages are looked for in " +
+         fs::path(call.file).parent_path().string() + ".";
+}
+
 }  // namespace tolvar::ui

@@ -60,4 +60,8 @@ class Help {
   std::vector<Call> calls_;
 };
 
+// What the user is told when a call found no page to open: the help is not installed, and the
+// folder its pages are looked for in. Every program says it in these words.
+std::string HelpNotInstalledText(const Help::Call& call);
+
 }  // namespace tolvar::ui

@@ -6,6 +6,7 @@
 #include "frontend/dialogues/graphics/scatter/dlg_scatter.h"
 #include "frontend/dialogues/graphics/windrose/dlg_windrose_chart.h"
 #include "frontend/dialogues/graphics/histogram/dlg_histogram.h"
+#include "frontend/dialogues/graphics/linesymbol/dlg_plot_line_symbol.h"
 #include "frontend/dialogues/graphics/plot/dlg_plot.h"
 
 namespace tolvar::dialogues::graphics {
@@ -22,6 +23,8 @@ std::span<const CatalogueEntry> GraphicsDialogues() {
       Catalogued<dlg_StemLeaf>("mnuGraphicsStem"),
       Catalogued<dlg_Histogram>("mnuGraphicsHistogram"),
       Catalogued<dlg_Plot>("mnuGraphicsPlot"),
+      // Opened by another dialogue's button (the distributions dialogue's line styles).
+      Catalogued<dlg_PlotLineSymbol>(""),
   };
   return kDialogues;
 }

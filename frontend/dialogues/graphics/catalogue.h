@@ -1,5 +1,6 @@
 #pragma once
-// The dialogues of the Graphics menu, as the main window registers them.
+// The dialogues of the Graphics menu, and the line and symbol dialogue that another dialogue
+// opens, as the main window registers them.
 
 #include <span>
 

@@ -39,20 +39,21 @@ enum class PointerShape : int {
 };
 inline constexpr int kPointerShapeCount = 12;
 
+struct Pen {
+  bool visible = true;
+  int style = kSolidPen;
+  int width = 1;
+  friend bool operator==(const Pen&, const Pen&) = default;
+};
+
 struct Pointer {
   bool visible = false;
   PointerShape shape = PointerShape::Rectangle;
   int width = 4, height = 4;  // in pixels at 100 %
   Rgb outline;
   bool filled = false;  // filled in the outline colour, else drawn hollow
+  Pen outlinePen;       // the outline's style, width and whether it shows; its colour is `outline`
   friend bool operator==(const Pointer&, const Pointer&) = default;
-};
-
-struct Pen {
-  bool visible = true;
-  int style = kSolidPen;
-  int width = 1;
-  friend bool operator==(const Pen&, const Pen&) = default;
 };
 
 // The look of a box series. Its values are its points' y values in ascending order, whatever its

@@ -33,11 +33,12 @@ bool ChoosesSeries(EditItem item);
 enum class SeriesEditor { Nothing, Fill, Pen, Symbol };
 enum class SeriesPart {
   None,
-  Symbol,      // the whole symbol: Series::pointer
-  SymbolFill,  // whether the symbol is filled: Pointer::filled
-  Line,        // the line: Series::line and Series::colour
-  Fill,        // the bars' or boxes' fill: Series::fillColour and fillStyle
-  Outline,     // the bars', boxes' or slices' outline: Series::outlineVisible and outlineColour
+  Symbol,         // the whole symbol: Series::pointer
+  SymbolFill,     // whether the symbol is filled: Pointer::filled
+  SymbolOutline,  // the symbol's outline: Pointer::outlinePen and Pointer::outline
+  Line,           // the line: Series::line and Series::colour
+  Fill,           // the bars' or boxes' fill: Series::fillColour and fillStyle
+  Outline,        // the bars', boxes' or slices' outline: Series::outlineVisible and outlineColour
 };
 struct SeriesEdit {
   SeriesEditor editor = SeriesEditor::Nothing;

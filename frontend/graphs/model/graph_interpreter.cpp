@@ -350,7 +350,8 @@ class Interpreter {
     if (symbolStyle_ > 0) {
       const SymbolLook look = SymbolOf(symbolStyle_);
       const int size = symbolSize_ + 2 + 2 * settings_.presentationMode;
-      s.pointer = {true, look.shape, size, symbolStyle_ == kDashSymbol ? 1 : size, ServerColour(symbolColour_), look.filled};
+      s.pointer = {true, look.shape, size, symbolStyle_ == kDashSymbol ? 1 : size, ServerColour(symbolColour_),
+                   look.filled, Pen{}};
     } else {
       s.pointer.visible = false;
     }

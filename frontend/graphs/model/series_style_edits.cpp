@@ -17,6 +17,10 @@ std::optional<PenChoice> PenChoiceOf(const Series& series, SeriesPart part) {
     case SeriesPart::Line:
       return PenChoice{series.line.visible, series.line.style, ShownNumber(series.line.width), series.colour, true};
     case SeriesPart::Outline: return PenChoice{series.outlineVisible, kSolidPen, "1", series.outlineColour, false};
+    case SeriesPart::SymbolOutline: {
+      const Pen& pen = series.pointer.outlinePen;
+      return PenChoice{pen.visible, pen.style, ShownNumber(pen.width), series.pointer.outline, true};
+    }
     default: return std::nullopt;
   }
 }
@@ -27,11 +31,17 @@ bool ApplyPenChoice(Series& series, SeriesPart part, const PenChoice& choice) {
     series.outlineColour = choice.colour;
     return true;
   }
-  if (part != SeriesPart::Line) return false;
+  if (part != SeriesPart::Line && part != SeriesPart::SymbolOutline) return false;
   const std::optional<int> width = PenWidthOf(choice.width);
   if (!width || choice.style < 0 || choice.style >= kPenStyleCount) return false;
-  series.line = {choice.visible, choice.style, *width};
-  series.colour = choice.colour;
+  const Pen pen{choice.visible, choice.style, *width};
+  if (part == SeriesPart::SymbolOutline) {
+    series.pointer.outlinePen = pen;
+    series.pointer.outline = choice.colour;  // a filled symbol takes it too
+  } else {
+    series.line = pen;
+    series.colour = choice.colour;
+  }
   return true;
 }
 

@@ -27,8 +27,8 @@ inline constexpr int kMaxPenWidth = 20;  // pixels at 100 %
 // nothing unless it is 1 to kMaxPenWidth.
 std::optional<int> PenWidthOf(std::string_view text);
 
-// What the pen editor shows and hands back. A line has a style and a width; the outline of
-// bars, boxes and slices only shows or hides, in a colour (`styled` false).
+// What the pen editor shows and hands back. A line and a symbol's outline have a style and a
+// width; the outline of bars, boxes and slices only shows or hides, in a colour (`styled` false).
 struct PenChoice {
   bool visible = true;
   int style = kSolidPen;
@@ -37,10 +37,10 @@ struct PenChoice {
   bool styled = true;
   friend bool operator==(const PenChoice&, const PenChoice&) = default;
 };
-// The pen of the part (Line or Outline); nothing for any other part.
+// The pen of the part (Line, Outline or SymbolOutline); nothing for any other part.
 std::optional<PenChoice> PenChoiceOf(const Series& series, SeriesPart part);
-// OK: false, changing nothing, for another part, a style that is no pen style or, on a line, a
-// width PenWidthOf refuses.
+// OK: false, changing nothing, for another part, a style that is no pen style or, on a line or
+// a symbol's outline, a width PenWidthOf refuses. A symbol's outline colour is its fill's too.
 bool ApplyPenChoice(Series& series, SeriesPart part, const PenChoice& choice);
 
 // What the brush editor shows and hands back. A symbol is filled solid in its outline colour

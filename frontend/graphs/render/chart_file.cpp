@@ -125,6 +125,15 @@ Axis ReadAxis(const QJsonObject& o) {
   return a;
 }
 
+QJsonObject Write(const Pen& pen) { return {{"visible", pen.visible}, {"style", pen.style}, {"width", pen.width}}; }
+
+// A pen; what it lacks is the plain pen's (a symbol's outline before version 4: solid, 1 wide).
+Pen ReadPen(const QJsonObject& o) {
+  const Pen plain;
+  return {Flag(o["visible"], plain.visible), Whole(o["style"], 0, kPenStyleCount - 1, plain.style),
+          Whole(o["width"], 0, 100, plain.width)};
+}
+
 bool KnownKind(int kind) {
   switch (static_cast<SeriesKind>(kind)) {
     case SeriesKind::Line: case SeriesKind::Bar: case SeriesKind::HorizontalBar: case SeriesKind::Pie:
@@ -155,8 +164,9 @@ QJsonObject Write(const Series& s) {
                                   {"width", s.pointer.width},
                                   {"height", s.pointer.height},
                                   {"outline", ColourText(s.pointer.outline)},
-                                  {"filled", s.pointer.filled}}},
-          {"line", QJsonObject{{"visible", s.line.visible}, {"style", s.line.style}, {"width", s.line.width}}},
+                                  {"filled", s.pointer.filled},
+                                  {"outlinePen", Write(s.pointer.outlinePen)}}},
+          {"line", Write(s.line)},
           {"box", QJsonObject{{"position", s.box.position},
                               {"width", s.box.width},
                               {"outlinePenWidth", s.box.outlinePenWidth},
@@ -192,9 +202,8 @@ Series ReadSeries(const QJsonObject& o) {
   s.pointer.height = Whole(pointer["height"], 0, 1000, 4);
   s.pointer.outline = ColourFrom(pointer["outline"]);
   s.pointer.filled = Flag(pointer["filled"], false);
-  const QJsonObject line = o["line"].toObject();
-  s.line = {Flag(line["visible"], true), Whole(line["style"], 0, kPenStyleCount - 1, kSolidPen),
-            Whole(line["width"], 0, 100, 1)};
+  s.pointer.outlinePen = ReadPen(pointer["outlinePen"].toObject());
+  s.line = ReadPen(o["line"].toObject());
   const QJsonObject box = o["box"].toObject();
   const BoxStyle plain;
   s.box.position = Number(box["position"], plain.position);

@@ -115,8 +115,19 @@ bool IsOpenShape(PointerShape shape) {
   return shape == PointerShape::Cross || shape == PointerShape::DiagonalCross || shape == PointerShape::Star;
 }
 
-void PaintSymbol(QPainter& p, const QPainterPath& path, const Pointer& pointer) {
-  p.setPen(QPen(ToQColor(pointer.outline), 1));
+// The width a symbol's outline is drawn with; 0 when it does not show.
+double OutlineWidth(const Pointer& pointer, double scale) {
+  return pointer.outlinePen.visible ? std::max(1.0, pointer.outlinePen.width * scale) : 0;
+}
+
+void PaintSymbol(QPainter& p, const QPainterPath& path, const Pointer& pointer, double scale) {
+  QPen outline(Qt::NoPen);
+  if (pointer.outlinePen.visible) {
+    outline = MakePen(pointer.outline, pointer.outlinePen.style, OutlineWidth(pointer, scale));
+    // Solid: the ends of crosses and stars reach the symbol's edge; dashes keep their gaps.
+    if (pointer.outlinePen.style == kSolidPen) outline.setCapStyle(Qt::SquareCap);
+  }
+  p.setPen(outline);
   p.setBrush(pointer.filled && !IsOpenShape(pointer.shape) ? QBrush(ToQColor(pointer.outline)) : Qt::NoBrush);
   p.drawPath(path);
 }
@@ -130,14 +141,14 @@ void PaintSymbols(QPainter& p, const Series& s, const PlacedSeries& placed, doub
   // Many points on pixels (a picture, or the window on a raster backing store): draw the symbol
   // once and stamp it. SVG, PDF and print keep their shapes.
   if (count >= kStampedSymbolsFrom && p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster) {
-    const int side = static_cast<int>(std::ceil(std::max(w, h))) + 3;
+    const int side = static_cast<int>(std::ceil(std::max(w, h) + OutlineWidth(s.pointer, scale))) + 3;
     QImage stamp(side, side, QImage::Format_ARGB32_Premultiplied);
     stamp.fill(Qt::transparent);
     {
       QPainter sp(&stamp);
       sp.setRenderHint(QPainter::Antialiasing);
       sp.translate(side / 2.0, side / 2.0);
-      PaintSymbol(sp, path, s.pointer);
+      PaintSymbol(sp, path, s.pointer, scale);
     }
     const double half = side / 2.0;
     for (const auto& run : placed.runs)
@@ -148,7 +159,7 @@ void PaintSymbols(QPainter& p, const Series& s, const PlacedSeries& placed, doub
     for (const PointF& pt : run) {
       p.save();
       p.translate(pt.x, pt.y);
-      PaintSymbol(p, path, s.pointer);
+      PaintSymbol(p, path, s.pointer, scale);
       p.restore();
     }
 }
@@ -464,7 +475,8 @@ void PaintLegend(QPainter& p, const Chart& chart, const ChartLayout& layout, dou
       if (s.pointer.visible) {
         p.save();
         p.translate(sample.center());
-        PaintSymbol(p, SymbolPath(s.pointer.shape, s.pointer.width * scale, s.pointer.height * scale), s.pointer);
+        PaintSymbol(p, SymbolPath(s.pointer.shape, s.pointer.width * scale, s.pointer.height * scale), s.pointer,
+                    scale);
         p.restore();
       }
     }
@@ -559,7 +571,7 @@ QImage SymbolPicture(PointerShape shape, int pixels) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.translate(pixels / 2.0, pixels / 2.0);
   const double size = pixels * 0.7;
-  PaintSymbol(painter, SymbolPath(shape, size, size), Pointer{true, shape, 0, 0, {}, false});
+  PaintSymbol(painter, SymbolPath(shape, size, size), Pointer{true, shape, 0, 0, {}, false, {}}, 1);
   return picture;
 }
 

@@ -42,6 +42,7 @@ Chart EditedChart() {
   chart.right.labelStyle = AxisLabelStyle::Value;
   chart.series[0].pointer.shape = PointerShape::RightTriangle;
   chart.series[1].pointer.shape = PointerShape::Nothing;
+  chart.series[0].pointer.outlinePen = {false, 6, 3};
   return chart;
 }
 
@@ -51,7 +52,7 @@ TEST(ChartFileTest, EveryEditedFieldSurvivesARoundTrip) {
   std::string error;
   ASSERT_TRUE(ChartFromJson(ChartToJson(chart), loaded, error)) << error;
   EXPECT_TRUE(loaded == chart);
-  EXPECT_TRUE(ChartToJson(chart).contains("\"version\":3"));
+  EXPECT_TRUE(ChartToJson(chart).contains("\"version\":4"));
 }
 
 // The charts drawn from data, and every field they brought, set away from its default.
@@ -95,6 +96,31 @@ TEST(ChartFileTest, AVersionTwoFileLoadsWithTheNewFieldsAtTheirDefaults) {
   EXPECT_TRUE(loaded == testing::Histogram());
 }
 
+// A file written before symbols had an outline pen: the outline is drawn as it was, solid and
+// 1 wide, in the symbols' colour.
+TEST(ChartFileTest, AVersionThreeFileLoadsWithThePlainSymbolOutline) {
+  const Chart chart = testing::ScatterWithReference();
+  QJsonObject root = QJsonDocument::fromJson(ChartToJson(chart)).object();
+  root["version"] = 3;
+  QJsonObject body = root["chart"].toObject();
+  QJsonArray series = body["series"].toArray();
+  for (QJsonValueRef entry : series) {
+    QJsonObject s = entry.toObject();
+    QJsonObject pointer = s["pointer"].toObject();
+    ASSERT_TRUE(pointer.contains("outlinePen"));
+    pointer.remove("outlinePen");
+    s["pointer"] = pointer;
+    entry = s;
+  }
+  body["series"] = series;
+  root["chart"] = body;
+  Chart loaded;
+  std::string error;
+  ASSERT_TRUE(ChartFromJson(QJsonDocument(root).toJson(), loaded, error)) << error;
+  EXPECT_TRUE(loaded == chart);
+  EXPECT_EQ(loaded.series[0].pointer.outlinePen, (Pen{true, kSolidPen, 1}));
+}
+
 // A file written before fonts, label styles and the last three symbol shapes.
 TEST(ChartFileTest, AVersionOneFileLoadsIntoTheSameModel) {
   const QByteArray old = R"({"format":"tolvar-chart","version":1,"chart":{
@@ -130,7 +156,7 @@ TEST(ChartFileTest, AVersionOneFileLoadsIntoTheSameModel) {
 TEST(ChartFileTest, ForeignLaterAndDamagedFilesAreRefused) {
   const QByteArray good = ChartToJson(testing::ScatterWithReference());
   QByteArray later = good;
-  later.replace("\"version\":3", "\"version\":4");
+  later.replace("\"version\":4", "\"version\":5");
   QByteArray badKind = good;
   badKind.replace("\"kind\":0", "\"kind\":77");
   QByteArray badColour = good;
@@ -145,7 +171,7 @@ TEST(ChartFileTest, ForeignLaterAndDamagedFilesAreRefused) {
   const Case cases[] = {
       {"not JSON", "PLO\r\nDAT\t1\ty\r\n", "not a chart file"},
       {"another JSON", "{\"format\":\"other\"}", "not a chart file"},
-      {"a later version", later, "later version (4)"},
+      {"a later version", later, "later version (5)"},
       {"a negative whisker length",
        ChartToJson(testing::VerticalBoxes()).replace("\"whiskerLength\":1.5", "\"whiskerLength\":-1"),
        "whisker length"},
@@ -153,6 +179,8 @@ TEST(ChartFileTest, ForeignLaterAndDamagedFilesAreRefused) {
        "outside its range"},
       {"an unknown shape", ChartToJson(EditedChart()).replace("\"shape\":11", "\"shape\":12"), "outside its range"},
       {"an unknown label style", ChartToJson(EditedChart()).replace("\"labelStyle\":4", "\"labelStyle\":5"),
+       "outside its range"},
+      {"an unknown outline pen style", ChartToJson(EditedChart()).replace("\"style\":6", "\"style\":8"),
        "outside its range"},
       {"an unknown series class", badKind, "unknown class"},
       {"a bad colour", badColour, "#rrggbb"},

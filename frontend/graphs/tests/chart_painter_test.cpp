@@ -155,6 +155,44 @@ TEST(ChartPainterTest, APieIsRoundWhateverThePicturesShape) {
   }
 }
 
+// How much blue ink a picture on a white ground holds, in pixels' worth (black and grey add none).
+double BlueInk(const QImage& image) {
+  double ink = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      ink += (image.pixelColor(x, y).blue() - image.pixelColor(x, y).red()) / 255.0;
+  return ink;
+}
+
+// Hollow blue squares, `count` of them apart on a grid, outlined with `pen`.
+Chart OutlinedSquares(Pen pen, int side, int count) {
+  Chart chart;
+  Series s;
+  s.line.visible = false;
+  s.pointer = {true, PointerShape::Rectangle, side, side, {0, 0, 255}, false, pen};
+  for (int i = 0; i < count; ++i) s.points.push_back({double(i % 20), double(i / 20)});
+  chart.series = {s};
+  return chart;
+}
+
+// A symbol's outline is drawn with its pen, one symbol at a time and stamped for many points.
+TEST(ChartPainterTest, SymbolsAreOutlinedWithTheirPen) {
+  const auto ink = [](Pen pen) { return BlueInk(RenderChartImage(OutlinedSquares(pen, 40, 1), {800, 500})); };
+  const double plain = ink({true, kSolidPen, 1});
+  EXPECT_NEAR(plain, 4 * 40, 20) << "the plain outline: one pixel around";
+  EXPECT_NEAR(ink({true, kSolidPen, 5}), 5 * plain, plain);
+  const double dashed = ink({true, 1, 5});
+  EXPECT_GT(dashed, 2 * plain);
+  EXPECT_LT(dashed, 4 * plain);
+  EXPECT_EQ(ink({false, kSolidPen, 5}), 0) << "a hidden outline draws nothing";
+
+  const auto inkEach = [](Pen pen, int count) {
+    return BlueInk(RenderChartImage(OutlinedSquares(pen, 12, count), {1200, 800})) / count;
+  };
+  const double alone = inkEach({true, kSolidPen, 6}, 1), stamped = inkEach({true, kSolidPen, 6}, 200);
+  EXPECT_NEAR(stamped, alone, alone * 0.1) << "a stamp holds the whole of a wide outline";
+}
+
 // The typical charts draw something on their white ground; with TOLVAR_SCREENSHOTS set they are
 // saved there as pictures to look at.
 TEST(ChartPainterTest, DrawsTheTypicalChartsAndSavesThemForALook) {

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <deque>
@@ -113,6 +114,15 @@ class SeriesEditingTest : public ::testing::Test {
     watchdog.start(4000);
     command();
   }
+  // The symbol command on the first series: `inSymbolEditor` acts in the symbol editor and each
+  // of `inBorderEditor` in the line editor that one click on "Border..." opens.
+  void EditFirstSymbols(frmGraph& window, std::function<void(FormDriver&)> inSymbolEditor,
+                        const std::vector<std::function<void(FormDriver&)>>& inBorderEditor) {
+    std::vector<Step> steps{{&Forms().selectSeries, [](FormDriver& d) { d.Click("OKButton"); }},
+                            {&Forms().symbol, std::move(inSymbolEditor)}};
+    for (const auto& act : inBorderEditor) steps.push_back({&Forms().pen, act});
+    Run([&] { window.EditChart("SymbolStyle"); }, std::move(steps));
+  }
   void Next(int tries = 0) {
     if (steps_.empty()) return;
     QTimer::singleShot(tries == 0 ? 0 : 10, userSteps_.get(), [this, tries] {
@@ -135,6 +145,7 @@ class SeriesEditingTest : public ::testing::Test {
   std::unique_ptr<GraphWindowFamily> family_;
   std::deque<Step> steps_;
   std::unique_ptr<QObject> userSteps_ = std::make_unique<QObject>();  // the context of the steps' timers
+  QTemporaryDir dir_;
 };
 
 TEST_F(SeriesEditingTest, TheSeriesChoiceListsEverySeriesAndADoubleClickEditsTheOneClicked) {
@@ -222,6 +233,72 @@ TEST_F(SeriesEditingTest, TheSymbolEditorsAnswerBecomesTheSeriesSymbols) {
     EXPECT_EQ(window.CurrentChart().series[1], TwoLines().series[1]);
   }
   EXPECT_EQ(window.LastDialog, &Forms().symbol);
+}
+
+// "Border..." opens the line editor on the symbols' outline; its OK changes the chart at once, the
+// swatch takes the outline's colour, and the symbol editor's OK keeps the pen. The edit is undone
+// with the rest, and a saved chart loads with the same outline.
+TEST_F(SeriesEditingTest, TheBorderButtonEditsTheSymbolsOutlineWhichIsSavedAndUndone) {
+  frmGraph& window = Window(TwoLines());
+  prompts_.AnswerColour(ui::Colour{255, 0, 0});
+  EditFirstSymbols(
+      window,
+      [&](FormDriver& d) {
+        d.Click("cmdBorder");
+        EXPECT_EQ(window.CurrentChart().series[0].pointer.outlinePen, (Pen{true, 1, 3})) << "on the chart at once";
+        EXPECT_EQ(Forms().symbol.CurrentValues().Text("lblColor"), std::to_string(ColourNumberOf(kRed)));
+        d.Click("OKButton");
+      },
+      {[this](FormDriver& d) {
+        EXPECT_EQ(Forms().pen.Caption(), "Edit Border");
+        EXPECT_EQ(d.Text("cboStyle"), "Solid");
+        EXPECT_EQ(d.Text("txtWidth"), "1");
+        d.Choose("cboStyle", "Dash");
+        d.SetText("txtWidth", "3");
+        d.Click("cmdColour");
+        d.Click("OKButton");
+      }});
+  Chart edited = TwoLines();
+  edited.series[0].pointer.outline = kRed;
+  edited.series[0].pointer.outlinePen = {true, 1, 3};
+  ASSERT_EQ(window.CurrentChart(), edited);
+  EXPECT_EQ(window.LastDialog, &Forms().symbol);
+
+  const std::string path = dir_.filePath("outline.tgt").toStdString();
+  prompts_.AnswerFile(path);
+  window.SaveForm();
+  prompts_.AnswerFile(path);
+  frmGraph* loaded = family_->LoadGraph();
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->CurrentChart(), edited);
+
+  window.UndoChanges();
+  EXPECT_EQ(window.CurrentChart(), TwoLines());
+}
+
+// The outline's editor acts on the chart by itself: Cancel of the symbol editor keeps what it
+// did, and whatever its answer the swatch shows the outline's colour again.
+TEST_F(SeriesEditingTest, CancelAfterABorderEditKeepsTheOutline) {
+  frmGraph& window = Window(TwoLines());
+  prompts_.AnswerColour(ui::Colour{255, 0, 0});
+  EditFirstSymbols(
+      window,
+      [&](FormDriver& d) {
+        d.Click("lblColor");
+        d.Click("cmdBorder");  // its editor cancelled
+        EXPECT_EQ(Forms().symbol.CurrentValues().Text("lblColor"), std::to_string(ColourNumberOf(kNavy)));
+        d.Click("cmdBorder");
+        d.Choose("TreeView1", "Diamond");
+        d.Click("CancelButton");
+      },
+      {[](FormDriver& d) { d.Click("CancelButton"); },
+       [](FormDriver& d) {
+         d.Untick("chkVisible");
+         d.Click("OKButton");
+       }});
+  Chart kept = TwoLines();
+  kept.series[0].pointer.outlinePen.visible = false;
+  EXPECT_EQ(window.CurrentChart(), kept);
 }
 
 TEST_F(SeriesEditingTest, ASizeTheChartCannotDrawIsRefusedWithTheFocusOnItsBox) {
@@ -389,9 +466,16 @@ TEST_F(SeriesEditingTest, EveryFormPassesTheLayoutCheckAndIsPictured) {
           d.Choose("lstSeries", "Series1:Fit");
           d.Click("OKButton");
         }},
-       {&Forms().symbol, [&](FormDriver& d) {
+       {&Forms().symbol,
+        [&](FormDriver& d) {
           EXPECT_EQ(ui::test::LayoutFindings(Forms().symbol), std::vector<std::string>{});
           d.SaveScreenshot("symbol_editor");
+          d.Click("cmdBorder");
+          d.Click("CancelButton");
+        }},
+       {&Forms().pen, [&](FormDriver& d) {
+          EXPECT_EQ(ui::test::LayoutFindings(Forms().pen), std::vector<std::string>{});
+          d.SaveScreenshot("symbol_border_editor");
           d.Click("CancelButton");
         }}});
   Run([&] { window.EditSeries(2, EditItem::LineStyle); },
@@ -406,6 +490,13 @@ TEST_F(SeriesEditingTest, EveryFormPassesTheLayoutCheckAndIsPictured) {
           d.SaveScreenshot("brush_editor");
           d.Click("CancelButton");
         }}});
+  if (const char* folder = std::getenv("TOLVAR_SCREENSHOTS"); folder && *folder) {
+    Chart outlined = TwoLines();
+    outlined.series[0].pointer = {true, PointerShape::Circle, 14, 14, kRed, false, {true, kSolidPen, 3}};
+    outlined.series[1].pointer = {true, PointerShape::Rectangle, 14, 14, kNavy, false, {true, 1, 2}};
+    window.MutableChart() = outlined;
+    window.Picture().save(QString::fromUtf8(folder) + "/chart_symbol_outlines.png");
+  }
 }
 
 }  // namespace

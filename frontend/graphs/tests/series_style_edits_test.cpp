@@ -32,6 +32,7 @@ Series Line() {
 TEST(SeriesStyleEditsTest, EditorsOpenOnThePartsOwnPenOrBrush) {
   EXPECT_EQ(PenChoiceOf(Line(), SeriesPart::Line), (PenChoice{true, 1, "2", kNavy, true}));
   EXPECT_EQ(PenChoiceOf(Bars(), SeriesPart::Outline), (PenChoice{true, kSolidPen, "1", kNavy, false}));
+  EXPECT_EQ(PenChoiceOf(Line(), SeriesPart::SymbolOutline), (PenChoice{true, kSolidPen, "1", kNavy, true}));
   EXPECT_EQ(BrushChoiceOf(Bars(), SeriesPart::Fill), (BrushChoice{4, kNavy, true}));
   EXPECT_EQ(BrushChoiceOf(Line(), SeriesPart::SymbolFill), (BrushChoice{kSolidFill, kNavy, false}));
   EXPECT_FALSE(PenChoiceOf(Bars(), SeriesPart::Fill));
@@ -64,6 +65,17 @@ TEST(SeriesStyleEditsTest, AnsweredPensChangeTheirPartAndRefusalsChangeNothing) 
     EXPECT_FALSE(ApplyPenChoice(kept, SeriesPart::Line, refused)) << refused.style << " " << refused.width;
     EXPECT_EQ(kept, Line());
   }
+
+  // A symbol's outline has a style and a width; its colour is the symbol's, the fill's too.
+  Series symbols = Line();
+  ASSERT_TRUE(ApplyPenChoice(symbols, SeriesPart::SymbolOutline, {true, 2, "3", kRedPen, true}));
+  EXPECT_EQ(symbols.pointer.outlinePen, (Pen{true, 2, 3}));
+  EXPECT_EQ(symbols.pointer.outline, kRedPen);
+  EXPECT_EQ(symbols.line, Line().line);
+  EXPECT_EQ(symbols.colour, kNavy);
+  Series refusedOutline = Line();
+  EXPECT_FALSE(ApplyPenChoice(refusedOutline, SeriesPart::SymbolOutline, {true, 0, "21", kRedPen, true}));
+  EXPECT_EQ(refusedOutline, Line());
 
   Series bars = Bars();
   ASSERT_TRUE(ApplyPenChoice(bars, SeriesPart::Outline, {false, 0, "", kRedPen, false}));

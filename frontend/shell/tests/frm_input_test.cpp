@@ -22,6 +22,7 @@
 #include "platform/ui/menus.h"
 #include "platform/ui/richtext/rich_text_box.h"
 #include "platform/ui/testing/user_actions.h"
+#include "platform/ui/toolbar.h"
 #include "testing/files.h"
 
 namespace tolvar::shell::test {
@@ -118,6 +119,18 @@ TEST_F(TextWindowTest, SubmitSendsTheWholeTextTheCaretsLineOrTheSelection) {
     window.InputBox()->SetSelLength(c.length);
     EXPECT_EQ(Sent(c.item), c.sent) << c.what;
   }
+
+  // The toolbar's Submit key (hidden until something shows it) sends as Submit > Current Window.
+  ui::ToolbarButton& submit = *run_.main->ToolBar().Button("Submit");
+  submit.SetVisible(true);
+  window.InputBox()->SetSelStart(14);
+  window.InputBox()->SetSelLength(0);
+  const std::size_t beforeKey = run_.Recorded().size();
+  run_.main->ToolBar().Click("Submit");
+  ASSERT_TRUE(WaitFor([&] { return run_.Recorded().size() > beforeKey; }));
+  EXPECT_TRUE(run_.WaitUntilReady());
+  EXPECT_EQ(run_.Recorded().substr(beforeKey), text + "\r\n\r\n");
+  submit.SetVisible(false);
 
   // Files with CR LF and with LF line ends send the same commands.
   for (const char* bytes : {"NOTe one\r\nNOTe two\r\n", "NOTe one\nNOTe two\n"}) {

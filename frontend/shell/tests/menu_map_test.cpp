@@ -1,5 +1,6 @@
 // The menu bar against the table of every menu and item, the dialogues and items that are not
-// there yet, the recent files, the last dialogues, and the small texts of the shell.
+// there yet, no catalogued dialogue that nothing opens, the recent files, the last dialogues, and
+// the small texts of the shell.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <sstream>
 
 #include "frontend/core/startup/program_session.h"
+#include "frontend/dialogues/tables/catalogue.h"
 #include "frontend/shell/dialogue_catalogue.h"
 #include "frontend/shell/dialogue_registry.h"
 #include "frontend/shell/error_box.h"
@@ -17,6 +19,7 @@
 #include "frontend/shell/menu_map.h"
 #include "frontend/shell/not_available_yet.h"
 #include "frontend/shell/recent_files.h"
+#include "frontend/tables/window/frm_table.h"
 #include "platform/ui/mdi.h"
 #include "platform/ui/menus.h"
 #include "platform/system/desktop.h"
@@ -114,7 +117,6 @@ TEST(MenuMapTest, EveryDialogueOfTheMenusIsRegistered) {
     const bool isMissing = std::find(missing.begin(), missing.end(), dialogue) != missing.end();
     EXPECT_NE(registry.Has(dialogue), isMissing) << dialogue;
   }
-  for (const std::string& name : registry.Names()) EXPECT_TRUE(dialogues.count(name)) << name << " is shown by no menu";
   EXPECT_THAT(missing, ::testing::IsEmpty());
 
   // A catalogue's menu item names its dialogue in the menu map (for a menu array, one of its
@@ -135,6 +137,67 @@ TEST(MenuMapTest, EveryDialogueOfTheMenusIsRegistered) {
                                    [&](const MenuMapEntry& e) { return e.name == item && e.dialogue.empty(); });
     EXPECT_TRUE(inMap) << name;
   }
+}
+
+// The dialogues that other dialogues' buttons open (OpensDialogue), as the catalogues' tables
+// declare them: opener and opened.
+std::vector<std::pair<std::string, std::string>> ButtonOpenings() {
+  std::vector<std::span<const dialogues::CatalogueEntry>> catalogues = DialogueAreas();
+  catalogues.push_back(dialogues::tables::TableWindowDialogues());
+  std::vector<std::pair<std::string, std::string>> openings;
+  for (const auto catalogue : catalogues)
+    for (const dialogues::CatalogueEntry& entry : catalogue) {
+      if (!entry.table) continue;
+      for (const ui::FormRule& rule : entry.table->rules)
+        if (const dialogues::DialogueOpening* opening = dialogues::OpeningOf(rule))
+          openings.emplace_back(entry.form, opening->dialogue);
+    }
+  return openings;
+}
+
+// No dialogue of the catalogues is orphaned: each is opened by a menu item of the main window,
+// one of its handlers, another dialogue's button, or a menu item of the table window; and each of
+// these finds the dialogue it names where it looks.
+TEST(MenuMapTest, EveryDialogueOfTheCataloguesIsOpenedBySomething) {
+  std::set<std::string> byMainWindow;
+  for (const MenuMapEntry& entry : MainMenuMap())
+    if (!entry.dialogue.empty()) byMainWindow.insert(std::string(entry.dialogue));
+  for (std::string_view name : DialoguesOpenedByHandlers()) byMainWindow.insert(std::string(name));
+  std::set<std::string> byButtons;
+  for (const auto& [opener, opened] : ButtonOpenings()) byButtons.insert(opened);
+  std::set<std::string> byTableWindow;
+  for (const tables::window::TableMenuDialogue& item : tables::window::kTableMenuDialogues)
+    byTableWindow.insert(std::string(item.dialogue));
+
+  // The main window's catalogues, each dialogue under the name it is registered by.
+  for (const auto area : DialogueAreas())
+    for (const dialogues::CatalogueEntry& entry : area) {
+      const std::string name(TableDialogueName(entry));
+      EXPECT_TRUE(byMainWindow.count(name) || byButtons.count(name)) << name << " is opened by nothing";
+      ASSERT_NE(entry.table, nullptr) << name;
+      EXPECT_EQ(entry.table->name, entry.form);
+    }
+  // The table window's own catalogue: each dialogue has its menu item there, and each item's
+  // dialogue is one the window can make.
+  const std::span<const dialogues::CatalogueEntry> windowCatalogue = dialogues::tables::TableWindowDialogues();
+  for (const dialogues::CatalogueEntry& entry : windowCatalogue)
+    EXPECT_TRUE(byTableWindow.count(std::string(entry.form))) << entry.form << " is opened by no table window menu";
+  for (const std::string& name : byTableWindow)
+    EXPECT_TRUE(std::any_of(windowCatalogue.begin(), windowCatalogue.end(),
+                            [&](const dialogues::CatalogueEntry& entry) { return entry.form == name; }))
+        << name << " is in no table window catalogue";
+
+  // A button opens a dialogue the main window has.
+  ui::test::ScriptedPrompts prompts;
+  sys::Desktop desktop([](const QUrl&) { return false; });
+  ui::Help help(desktop);
+  sys::Processes processes;
+  frmMain main(ProgramServices{prompts, help, processes, desktop}, startup::SessionEnvironment{});
+  EXPECT_THAT(ButtonOpenings(),
+              ::testing::Contains(std::pair<std::string, std::string>("dlg_Distributions", "dlg_PlotLineSymbol")));
+  for (const auto& [opener, opened] : ButtonOpenings())
+    EXPECT_TRUE(main.Dialogues().Has(opened)) << opener << " opens " << opened << ", which is not registered";
+  // (That the table window's items open what kTableMenuDialogues says: table_window_test.cpp.)
 }
 
 TEST(MenuMapTest, TheNotAvailableBoxNamesTheItem) {

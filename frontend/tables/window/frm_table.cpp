@@ -126,6 +126,12 @@ void frmTable::BuildMenus() {
     i.OnClick = std::move(handler);
     return i;
   };
+  // An item of kTableMenuDialogues: its dialogue made for this window.
+  const auto dialogueItem = [&](ui::MenuItem& menu, const char* name, std::string_view caption) -> ui::MenuItem& {
+    const auto entry = std::ranges::find(kTableMenuDialogues, std::string_view(name), &TableMenuDialogue::menuItem);
+    if (entry == std::end(kTableMenuDialogues)) throw std::logic_error(std::string(name) + " shows no table dialogue");
+    return item(menu, name, caption, [this, entry] { MenuDialogue(entry->dialogue, entry->checksTable); });
+  };
   ui::MenuItem& file = m.AddMenu(nullptr, "mnuFile", "&File");
   item(file, "mnuFileTablesLoad", "Load &Table", [this] { list_.LoadTableFile(); });
   item(file, "mnuFileClose", "&Close", [this] { Unload(); });
@@ -133,7 +139,7 @@ void frmTable::BuildMenus() {
   item(file, "mnuFileSave", "&Save", [this] { mnuFileSave_Click(); }, "Ctrl+S");
   item(file, "mnuFileSaveAs", "Save &As", [this] { mnuFileSaveAs_Click(); });
   item(file, "mnuFileSaveAll", "Sa&ve All Tables", [this] { list_.SaveAll(); });
-  item(file, "mnuFileExportTolvar", "Save to &Worksheet", [this] { MenuDialogue("dlg_TableTolvar", true); });
+  dialogueItem(file, "mnuFileExportTolvar", "Save to &Worksheet");
   m.AddItem(file, "mnuFileSep1", "-");
   item(file, "mnuFilePrint", "&Print", [this] { mnuFilePrint_Click(); }, "Ctrl+P");
   item(file, "mnuFilePrintPreview", "P&rint Preview...", [this] { mnuFilePrintPreview_Click(); });
@@ -148,13 +154,13 @@ void frmTable::BuildMenus() {
   item(edit, "mnuEditFixedRows", "&Fixed Rows", [this] { mnuEditFixedRows_Click(); }).SetChecked(true);
 
   ui::MenuItem& structure = m.AddMenu(nullptr, "mnuStructure", "&Structure");
-  item(structure, "mnuStructureSetFactorLists", "&Factors...", [this] { MenuDialogue("dlg_TablesSetFactorLists", true); });
-  item(structure, "mnuStructureLevelOrder", "&Levels...", [this] { MenuDialogue("dlg_TablesLevelOrder", true); });
-  item(structure, "mnuStructureMergeLevels", "Mer&ge...", [this] { MenuDialogue("dlg_TablesMergeLevels", true); });
-  item(structure, "mnuStructureMargins", "&Margins...", [this] { MenuDialogue("dlg_TablesMargins", true); });
-  item(structure, "mnuStructureSort", "&Sort...", [this] { MenuDialogue("dlg_SortFactor", false); });
+  dialogueItem(structure, "mnuStructureSetFactorLists", "&Factors...");
+  dialogueItem(structure, "mnuStructureLevelOrder", "&Levels...");
+  dialogueItem(structure, "mnuStructureMergeLevels", "Mer&ge...");
+  dialogueItem(structure, "mnuStructureMargins", "&Margins...");
+  dialogueItem(structure, "mnuStructureSort", "&Sort...");
   m.AddItem(structure, "mnuStructureSep1", "-");
-  item(structure, "mnuStructureInteractive", "&Interactive...", [this] { MenuDialogue("dlg_TablesInteractive", true); });
+  dialogueItem(structure, "mnuStructureInteractive", "&Interactive...");
 
   ui::MenuItem& format = m.AddMenu(nullptr, "mnuFormat", "F&ormat");
   item(format, "mnuFormatGridSize", "&Grid...", [this] { MenuDialogue("dlg_TableFormatGrid", false); });
@@ -165,17 +171,16 @@ void frmTable::BuildMenus() {
 
   ui::MenuItem& data = m.AddMenu(nullptr, "mnuData", "&Data");
   item(data, "mnuDataRebuild", "&Rebuild Table", [this] { mnuDataRebuild_Click(); }, "Ctrl+T");
-  item(data, "mnuDataWeights", "&Weights/Filter...", [this] { MenuDialogue("dlg_TablesWeights", true); });
-  item(data, "mnuDataScale", "&Scale...", [this] { MenuDialogue("dlg_TablesScale", true); });
-  item(data, "mnuDataMissing", "&Missing...", [this] { MenuDialogue("dlg_TablesMissing", true); });
+  dialogueItem(data, "mnuDataWeights", "&Weights/Filter...");
+  dialogueItem(data, "mnuDataScale", "&Scale...");
+  dialogueItem(data, "mnuDataMissing", "&Missing...");
   m.AddItem(data, "mnuDataSep1", "-");
   item(data, "mnuDataShow", "Show &Values", [this] { mnuDataShow_Click(); });
   item(data, "mnuDataSort", "S&orted Values", [this] { mnuDataSort_Click(); });
 
   ui::MenuItem& plot = m.AddMenu(nullptr, "mnuDataPlot", "&Plot");
-  item(plot, "mnuPlotGraphFromSummaries", "&Create Graph from Summaries...",
-       [this] { MenuDialogue("dlg_GraphFromTableSummaries", false); });
-  item(plot, "mnuPlotGraphFromData", "&Create Graph from Data...", [this] { MenuDialogue("dlg_GraphFromTableData", false); });
+  dialogueItem(plot, "mnuPlotGraphFromSummaries", "&Create Graph from Summaries...");
+  dialogueItem(plot, "mnuPlotGraphFromData", "&Create Graph from Data...");
 
   ui::MenuItem& windows = m.AddMenu(nullptr, "mnuWindows", "&Window");
   item(windows, "mnuWindowCascade", "&Cascade", [this] { list_.CascadeSizes(); });

@@ -41,6 +41,29 @@ inline constexpr std::string_view kSaveFilter =
 inline constexpr std::string_view kLoadFilter = "Tolvar table format (*.ttb)|*.ttb";
 inline constexpr std::int64_t kTableHelpContext = 8846566;
 
+// The window's menu items that show a dialogue of the table window's catalogue, made for the
+// window (TableWindowContext::showDialogue), and whether a table with an engine must be valid
+// before it opens. The menus are built from it.
+struct TableMenuDialogue {
+  std::string_view menuItem;
+  std::string_view dialogue;
+  bool checksTable;
+};
+inline constexpr TableMenuDialogue kTableMenuDialogues[] = {
+    {"mnuFileExportTolvar", "dlg_TableTolvar", true},
+    {"mnuStructureSetFactorLists", "dlg_TablesSetFactorLists", true},
+    {"mnuStructureLevelOrder", "dlg_TablesLevelOrder", true},
+    {"mnuStructureMergeLevels", "dlg_TablesMergeLevels", true},
+    {"mnuStructureMargins", "dlg_TablesMargins", true},
+    {"mnuStructureSort", "dlg_SortFactor", false},
+    {"mnuStructureInteractive", "dlg_TablesInteractive", true},
+    {"mnuDataWeights", "dlg_TablesWeights", true},
+    {"mnuDataScale", "dlg_TablesScale", true},
+    {"mnuDataMissing", "dlg_TablesMissing", true},
+    {"mnuPlotGraphFromSummaries", "dlg_GraphFromTableSummaries", false},
+    {"mnuPlotGraphFromData", "dlg_GraphFromTableData", false},
+};
+
 class frmTable final : public ui::ChildForm, public dialogues::tables::TableHost {
  public:
   explicit frmTable(TableWindowList& list);

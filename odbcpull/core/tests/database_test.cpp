@@ -5,6 +5,7 @@
 #include "converter/core/byte_io.h"
 #include "converter/core/state.h"
 #include "converter/formats/worksheet/worksheet_format.h"
+#include "odbcpull/core/driver_manager.h"
 #include "odbcpull/core/fetch.h"
 #include "odbcpull/core/odbc_session.h"
 #include "odbcpull/core/retrieval.h"
@@ -539,6 +540,30 @@ TEST_F(PostgresRetrieval, ADriverErrorAfterSomeRowsAsksWhetherToKeepThem) {
   ScriptedUi refuse;
   EXPECT_FALSE(FetchOdbcData(session, sql, refuse, settings));
   EXPECT_EQ(refuse.asked.size(), 1u);
+}
+
+// The driver manager is checked before a retrieval touches ODBC: the program's own library loads
+// with the dynamic loader, and where it does not, a retrieval says so and goes no further.
+TEST(DriverManager, WithoutItsLibraryARetrievalSaysSoAndConnectsNowhere) {
+  EXPECT_TRUE(LoadWithDynamicLoader(DriverManagerLibrary())) << DriverManagerLibrary();
+  EXPECT_FALSE(LoadWithDynamicLoader("libtolvar-no-such-driver-manager.so.1"));
+
+  testkit::TemporaryFolder folder("odbcpull-no-manager");
+  testing::WriteText(folder / "q.tdb", "ODBC Data\nDSN=odbcpull_no_such_source;\nSELECT a FROM t\n");
+  std::vector<std::string> loaded;
+  const LibraryLoader missing = [&](const std::string& library) {
+    loaded.push_back(library);
+    return false;
+  };
+  for (const std::optional<fs::path>& file : {std::optional<fs::path>(), std::optional<fs::path>(folder / "q.tdb")}) {
+    ScriptedUi ui;
+    ui.connection = "DSN=odbcpull_no_such_source";  // would fail with a message of its own
+    converter::ConverterSettings settings;
+    Retrieval retrieval(ui, settings, missing);
+    EXPECT_FALSE(retrieval.Run(file));
+    EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(kNoDriverManagerMessage)});
+  }
+  EXPECT_EQ(loaded, (std::vector<std::string>{DriverManagerLibrary(), DriverManagerLibrary()}));
 }
 
 }  // namespace

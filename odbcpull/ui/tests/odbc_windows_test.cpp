@@ -4,6 +4,7 @@
 #include "odbcpull/core/testing/odbc_test_databases.h"
 #include "odbcpull/ui/odbc_windows.h"
 #include "odbcpull/ui/task_window.h"
+#include "platform/system/desktop.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
 #include "platform/ui/controls_text.h"
@@ -14,16 +15,52 @@
 #include "platform/ui/testing/scripted_prompts.h"
 #include "platform/ui/testing/user_actions.h"
 
+#include <QApplication>
+#include <QTest>
+#include <QUrl>
 #include <QWidget>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
 
 namespace tolvar::odbcpull {
 namespace {
 
 namespace uit = tolvar::ui::test;
+namespace fs = std::filesystem;
+
+// The help service of a program installed in a folder of the test's own (<folder>/Bin/ODBCPULL,
+// its help in <folder>/Help/, empty until a test installs pages); the desktop records what it
+// is handed.
+struct TestHelp {
+  TestHelp() { service.SetApplicationHelpFile(ProgramHelpFile((folder / "Bin" / "ODBCPULL").string())); }
+  // Pages of the help file: its contents, and "<topic>.html" for each topic of `contexts`.
+  void Install(const std::vector<std::int32_t>& contexts) const {
+    const fs::path pages = folder / "Help" / "ODBCPULL";
+    fs::create_directories(pages);
+    std::ofstream(pages / "index.html") << "<p>contents</p>";
+    std::ofstream map(pages / "contexts.txt");
+    for (const std::int32_t context : contexts) {
+      map << context << " " << context << ".html\n";
+      std::ofstream(pages / (std::to_string(context) + ".html")) << "<p>" << context << "</p>";
+    }
+  }
+  std::string Page(std::int32_t context) const {
+    return (folder / "Help" / "ODBCPULL" / (std::to_string(context) + ".html")).string();
+  }
+
+  testkit::TemporaryFolder folder{"odbcpull-help"};
+  std::vector<std::string> viewed;
+  sys::Desktop desktop{[this](const QUrl& url) {
+    viewed.push_back(url.toLocalFile().toStdString());
+    return true;
+  }};
+  ui::Help service{desktop};
+};
 
 QueryContext SampleContext() {
   QueryContext context;
@@ -51,6 +88,31 @@ T& ControlOf(ui::Form& form, const char* name) {
   return *control;
 }
 
+// A data source of a private driver registry over a new SQLite database that `sql` makes.
+struct SqliteSource {
+  SqliteSource(const std::string& name, const std::string& sql) : database(sql) {
+    if (Missing().empty())
+      registry.AddDataSource(name, testing::kSqliteDriver, {"Database=" + database.File().string()});
+  }
+  // Why there can be no such source here; "" when there is one.
+  std::string Missing() const {
+    if (!registry.HasSqlite()) return "the SQLite ODBC driver (libsqliteodbc) is not installed";
+    return database.Made() ? "" : "the sqlite3 shell is not installed";
+  }
+
+  testing::OdbcRegistry registry;
+  testing::SqliteDatabase database;
+};
+
+// The window of a form shown modally becomes the active one, as when the user clicks on it, so
+// that keys go to it.
+void Activate(ui::Form& form) {
+  QWidget* window = form.Window()->window();
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << form.Name();
+}
+
 void SaveScreenshot(ui::Form& form, const char* name) {
   if (const char* folder = std::getenv("TOLVAR_SCREENSHOTS"))
     form.Window()->grab().save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
@@ -59,7 +121,8 @@ void SaveScreenshot(ui::Form& form, const char* name) {
 TEST(SelectDataWindow, ChosenColumnsComposeTheStatementInTableOrder) {
   QueryContext context = SampleContext();
   ui::test::ScriptedPrompts prompts;
-  frmSelectData window(context, prompts);
+  TestHelp help;
+  frmSelectData window(context, prompts, help.service);
   uit::RunModal(window, [&] {
     EXPECT_EQ(ControlOf<ui::ComboBox>(window, "cboTable").List(0), "TABLE: public.sales");
     EXPECT_EQ(ControlOf<ui::ComboBox>(window, "cboTable").List(1), "VIEW: totals");
@@ -85,9 +148,10 @@ TEST(SelectDataWindow, EachTableKeepsItsChoicesAndNoColumnAsksBeforeCancelling) 
   QueryContext context = SampleContext();
   context.tables[0].columns[0].selected = true;
   ui::test::ScriptedPrompts prompts;
+  TestHelp help;
   prompts.Answer(ui::Reply::No, "WARNING! No columns have been selected!");
   prompts.Answer(ui::Reply::Yes, "Do you want to CANCEL opening ODBC data?");
-  frmSelectData window(context, prompts);
+  frmSelectData window(context, prompts, help.service);
   uit::RunModal(window, [&] {
     auto& tables = ControlOf<ui::ComboBox>(window, "cboTable");
     auto& selected = ControlOf<ui::TextBox>(window, "txtSelected");
@@ -108,15 +172,16 @@ TEST(SelectDataWindow, EachTableKeepsItsChoicesAndNoColumnAsksBeforeCancelling) 
 TEST(SelectDataWindow, SelectAllGivesStarAndTheCloseBoxCancels) {
   QueryContext context = SampleContext();
   ui::test::ScriptedPrompts prompts;
+  TestHelp help;
   {
-    frmSelectData window(context, prompts);
+    frmSelectData window(context, prompts, help.service);
     uit::RunModal(window, [&] {
       uit::ClickLikeUser(ControlOf<ui::CommandButton>(window, "cmdSelectAll"));
       uit::ClickLikeUser(ControlOf<ui::CommandButton>(window, "cmdOK"));
     });
   }
   EXPECT_EQ(ComposeSelect(context.tables[0], context.naming).sql, "SELECT * FROM public.sales");
-  frmSelectData again(context, prompts);
+  frmSelectData again(context, prompts, help.service);
   uit::RunModal(again, [&] { uit::CloseWithCloseBox(again); });
   EXPECT_EQ(context.currentTable, -1);
 }
@@ -124,7 +189,8 @@ TEST(SelectDataWindow, SelectAllGivesStarAndTheCloseBoxCancels) {
 TEST(WhereClauseWindow, KeepsBlanksInsideQuotesAndQuotesInsertedNames) {
   QueryContext context = SampleContext();
   ui::test::ScriptedPrompts prompts;
-  frmWhereClause window(context, prompts);
+  TestHelp help;
+  frmWhereClause window(context, prompts, help.service);
   uit::RunModal(window, [&] {
     auto& text = ControlOf<ui::TextBox>(window, "txtWhere");
     uit::TypeLikeUser(text, "WHERE  region = 'North   East'  and");
@@ -148,8 +214,9 @@ TEST(WhereClauseWindow, ANameTheDataSourceCannotQuoteIsRefusedAndClearEmptiesThe
   context.naming.quote = " ";  // no quoting: "my col" cannot be written
   context.tables[0].where = "amount > 1";
   ui::test::ScriptedPrompts prompts;
+  TestHelp help;
   prompts.Answer(ui::Reply::Ok, "Error: The name my col cannot be written in a statement of this data source.");
-  frmWhereClause window(context, prompts);
+  frmWhereClause window(context, prompts, help.service);
   ui::test::FormDriver d(window);
   d.Open();
   EXPECT_EQ(d.Text("txtWhere"), "amount > 1");
@@ -171,8 +238,9 @@ TEST(EditSqlWindow, GivesTheStatementBackExactlyAndAsksWhenItIsEmpty) {
   QueryContext context = SampleContext();
   context.sql = "SELECT a,b ,  c FROM t WHERE x = 'a  b'";
   ui::test::ScriptedPrompts prompts;
+  TestHelp help;
   {
-    frmEditSql window(context, prompts);
+    frmEditSql window(context, prompts, help.service);
     uit::RunModal(window, [&] {
       EXPECT_EQ(ControlOf<ui::TextBox>(window, "txtSql").Text(), context.sql);
       SaveScreenshot(window, "frmEditSql");
@@ -181,7 +249,7 @@ TEST(EditSqlWindow, GivesTheStatementBackExactlyAndAsksWhenItIsEmpty) {
   }
   EXPECT_EQ(context.sql, "SELECT a,b ,  c FROM t WHERE x = 'a  b'");
   prompts.Answer(ui::Reply::Yes, "WARNING! No SQL statement has been entered!");
-  frmEditSql window(context, prompts);
+  frmEditSql window(context, prompts, help.service);
   uit::RunModal(window, [&] {
     ControlOf<ui::TextBox>(window, "txtSql").SetText("  ");
     uit::ClickLikeUser(ControlOf<ui::CommandButton>(window, "cmdOK"));
@@ -195,7 +263,8 @@ TEST(InsertNameDialogue, AFieldChoiceGivesTheQualifiedName) {
   context.currentTable = 0;
   context.currentColumn = 0;
   ui::test::ScriptedPrompts prompts;
-  dlgInsertName dialogue(context, prompts, true);
+  TestHelp help;
+  dlgInsertName dialogue(context, prompts, help.service, true);
   uit::RunModal(dialogue, [&] {
     EXPECT_EQ(dialogue.Caption(), "ODBC Insert Field Name");
     auto& fields = ControlOf<ui::ListBox>(dialogue, "lstFields");
@@ -212,7 +281,8 @@ TEST(InsertNameDialogue, ATableChoiceGivesTheTableNameAndCancelConfirmsNothing) 
   context.currentTable = 0;
   context.currentColumn = -1;
   ui::test::ScriptedPrompts prompts;
-  dlgInsertName dialogue(context, prompts, false);
+  TestHelp help;
+  dlgInsertName dialogue(context, prompts, help.service, false);
   uit::RunModal(dialogue, [&] {
     EXPECT_EQ(dialogue.Caption(), "ODBC Insert Table Name");
     EXPECT_FALSE(ControlOf<ui::ListBox>(dialogue, "lstFields").Showing());
@@ -222,9 +292,158 @@ TEST(InsertNameDialogue, ATableChoiceGivesTheTableNameAndCancelConfirmsNothing) 
   });
   EXPECT_TRUE(dialogue.Confirmed());
   EXPECT_EQ(QualifiedName(context, false), "totals ");
-  dlgInsertName cancelled(context, prompts, false);
+  dlgInsertName cancelled(context, prompts, help.service, false);
   uit::RunModal(cancelled, [&] { uit::ClickLikeUser(ControlOf<ui::CommandButton>(cancelled, "cmdCancel")); });
   EXPECT_FALSE(cancelled.Confirmed());
+}
+
+// Each window's Help button, and F1 in it, open the window's topic of the program's help file.
+TEST(OdbcHelp, EachWindowsHelpButtonAndF1OpenItsTopicOfTheProgramsHelpFile) {
+  QueryContext context;
+  ui::test::ScriptedPrompts prompts;
+  TestHelp help;
+  help.Install({4403, 4404, 4405, 4406});
+  const struct {
+    std::function<std::unique_ptr<ui::TableForm>()> make;
+    std::int32_t topic;
+  } cases[] = {
+      {[&] { return std::make_unique<frmSelectData>(context, prompts, help.service); }, 4403},
+      {[&] { return std::make_unique<frmWhereClause>(context, prompts, help.service); }, 4404},
+      {[&] { return std::make_unique<frmEditSql>(context, prompts, help.service); }, 4405},
+      {[&] { return std::make_unique<dlgInsertName>(context, prompts, help.service, false); }, 4406},
+      {[&] { return std::make_unique<dlgInsertName>(context, prompts, help.service, true); }, 4406},
+  };
+  for (const auto& c : cases) {
+    context = SampleContext();
+    context.currentTable = 0;
+    context.currentColumn = 0;
+    const std::size_t before = help.service.Calls().size();
+    std::unique_ptr<ui::TableForm> window = c.make();
+    uit::RunModal(*window, [&] {
+      Activate(*window);
+      uit::ClickLikeUser(ControlOf<ui::CommandButton>(*window, "cmdHelp"));
+      uit::PressKey(Qt::Key_F1);
+      uit::ClickLikeUser(ControlOf<ui::CommandButton>(*window, "cmdCancel"));
+    });
+    ASSERT_EQ(help.service.Calls().size(), before + 2) << window->Caption();
+    for (std::size_t i = before; i < before + 2; ++i) {
+      const ui::Help::Call& call = help.service.Calls()[i];
+      EXPECT_EQ(call.kind, ui::Help::Kind::Context) << window->Caption();
+      EXPECT_EQ(call.file, (help.folder / "Help" / "ODBCPULL.HLP").string());
+      EXPECT_EQ(call.context, c.topic) << window->Caption();
+      EXPECT_EQ(call.opened, help.Page(c.topic)) << window->Caption();
+    }
+  }
+  EXPECT_EQ(prompts.Questions().size(), 0u);
+}
+
+// The help file is named like the program, in the help folder beside the program's folder.
+TEST(OdbcHelp, TheHelpFileLiesInTheHelpFolderBesideTheProgramsFolder) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/opt/Progs/Bin/ODBCPULL", "/opt/Progs/Help/ODBCPULL.HLP"},
+      {"/opt/Progs/Bin/odbcpull.exe", "/opt/Progs/Help/odbcpull.HLP"},
+      {"/opt/tolvar-2.1/Tolvar/ODBCPULL", "/opt/tolvar-2.1/Help/ODBCPULL.HLP"},
+  };
+  for (const auto& [program, file] : cases) EXPECT_EQ(ProgramHelpFile(program), file) << program;
+}
+
+// Help > Contents (F1) opens the contents topic and Help > Find (Shift+F1) the index; where the
+// help is not installed the user is told so, in the words tolvar uses, once for each request.
+TEST(TaskWindow, HelpMenuOpensTheHelpFileOrSaysThatItIsNotInstalled) {
+  ui::test::ScriptedPrompts prompts;
+  TestHelp help;
+  frmOdbcTask task(prompts, help.service, ParseCommandLine({}));
+  ui::test::ShowAndActivate(task);
+  EXPECT_EQ(task.Menus().Find("mnuContents")->Shortcut(), "F1");
+  EXPECT_EQ(task.Menus().Find("mnuFind")->Shortcut(), "Shift+F1");
+  const std::string notInstalled = "The help is not installed on this computer.\r\n\r\nIts pages are looked for in " +
+                                   (help.folder / "Help").string() + ".";
+  prompts.Answer(ui::Reply::Ok, notInstalled).Answer(ui::Reply::Ok, notInstalled);
+  uit::PressKey(Qt::Key_F1);
+  uit::PressKey(Qt::Key_F1, Qt::ShiftModifier);
+  ASSERT_EQ(prompts.Questions().size(), 2u);
+  for (const auto& question : prompts.Questions()) {
+    EXPECT_EQ(question.text, notInstalled);
+    EXPECT_EQ(question.title, "Tolvar ODBC Query");
+    EXPECT_EQ(question.icon, ui::MessageIcon::Information);
+  }
+  ASSERT_EQ(help.service.Calls().size(), 2u);
+  EXPECT_EQ(help.service.Calls()[0].kind, ui::Help::Kind::Context);
+  EXPECT_EQ(help.service.Calls()[0].context, 4401);
+  EXPECT_EQ(help.service.Calls()[1].kind, ui::Help::Kind::Keyword);
+  EXPECT_EQ(help.service.Calls()[1].topic, "");
+  for (const ui::Help::Call& call : help.service.Calls())
+    EXPECT_EQ(call.file, (help.folder / "Help" / "ODBCPULL.HLP").string());
+
+  help.Install({4401});  // installed: the pages open and nothing is said
+  task.Menus().Find("mnuContents")->Trigger();
+  task.Menus().Find("mnuFind")->Trigger();
+  EXPECT_EQ(prompts.Questions().size(), 2u);
+  EXPECT_EQ(help.viewed,
+            (std::vector<std::string>{help.Page(4401), (help.folder / "Help" / "ODBCPULL" / "index.html").string()}));
+  task.Unload();
+}
+
+// The text of each control of a message window: caption, state, native error, message.
+std::string MessageWindowText(ui::TableForm& window) {
+  ui::test::FormDriver d(window);
+  return window.Caption() + " | " + dynamic_cast<ui::Label&>(d.Control("lblStateValue")).Caption() + " | " +
+         dynamic_cast<ui::Label&>(d.Control("lblCodeValue")).Caption() + " | " + d.Text("txtMessage");
+}
+
+// Each diagnostic record in a message window of its own, one after the other: its state, its
+// native error in hexadecimal and its message, titled as an error or a warning. OK closes it, and
+// so does Escape.
+TEST(MessageWindow, ShowsEachDiagnosticRecordInTurn) {
+  ui::test::ScriptedPrompts prompts;
+  TestHelp help;
+  WindowedRetrievalUi windows(prompts, help.service);
+  std::vector<std::string> shown;
+  windows.showModal = [&](ui::TableForm& window) {
+    uit::RunModal(window, [&] {
+      Activate(window);
+      shown.push_back(MessageWindowText(window));
+      if (shown.size() == 1) SaveScreenshot(window, "frmOdbcMessage");
+      if (shown.size() == 2) uit::PressKey(Qt::Key_Escape);
+      else uit::ClickLikeUser(ControlOf<ui::CommandButton>(window, "cmdOK"));
+    });
+  };
+  windows.ShowDiagnostics(
+      {{"42S22", -1, "[SQLite]no such column: nosuch (1)"}, {"01004", 255, "String data, right truncated"}}, false);
+  windows.ShowDiagnostics({{"01000", 26, "General warning"}}, true);
+  EXPECT_THAT(shown, ::testing::ElementsAre(
+                         "Tolvar ODBC Error Message | 42S22 | FFFFFFFF | [SQLite]no such column: nosuch (1)",
+                         "Tolvar ODBC Error Message | 01004 | FF | String data, right truncated",
+                         "Tolvar ODBC Warning Message | 01000 | 1A | General warning"));
+  EXPECT_EQ(prompts.Questions().size(), 0u);
+}
+
+// A statement the database refuses: the driver's own record comes in the message window, then
+// the retrieval asks whether to edit the statement and says that it read nothing.
+TEST(MessageWindow, ShowsTheDriversRecordOfAStatementTheDatabaseRefuses) {
+  const SqliteSource source("odbcpull_diagnostics", "CREATE TABLE t (a INTEGER); INSERT INTO t VALUES (1);");
+  if (!source.Missing().empty()) GTEST_SKIP() << source.Missing();
+  testkit::TemporaryFolder folder("odbcpull-diagnostics");
+  testing::WriteText(folder / "q.tdb", "ODBC Data\nDSN=odbcpull_diagnostics;\nSELECT nosuch FROM t\n");
+  ui::test::ScriptedPrompts prompts;
+  prompts.Answer(ui::Reply::No, "Do you want to edit the SQL statement to correct this error?");
+  prompts.Answer(ui::Reply::Ok, "Error reading ODBC Data!");
+  TestHelp help;
+  WindowedRetrievalUi windows(prompts, help.service);
+  std::vector<std::string> shown;
+  windows.showModal = [&](ui::TableForm& window) {
+    uit::RunModal(window, [&] {
+      shown.push_back(MessageWindowText(window));
+      uit::ClickLikeUser(ControlOf<ui::CommandButton>(window, "cmdOK"));
+    });
+  };
+  converter::ConverterSettings settings;
+  Retrieval retrieval(windows, settings);
+  EXPECT_FALSE(retrieval.Run(folder / "q.tdb"));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_THAT(shown[0], ::testing::StartsWith("Tolvar ODBC Error Message | "));
+  EXPECT_THAT(shown[0], ::testing::HasSubstr("no such column: nosuch"));
+  EXPECT_EQ(prompts.Unanswered(), 0u);
 }
 
 TEST(DataSourceDialogue, BuildsTheConnectionStringFromTheChosenSource) {
@@ -252,15 +471,18 @@ TEST(DataSourceDialogue, BuildsTheConnectionStringFromTheChosenSource) {
 TEST(OdbcWindowsLayout, NoControlOverlapsAnotherOrClipsItsCaption) {
   QueryContext context = SampleContext();
   ui::test::ScriptedPrompts prompts;
-  frmSelectData select(context, prompts);
-  frmWhereClause where(context, prompts);
-  frmEditSql edit(context, prompts);
-  dlgInsertName tables(context, prompts, false);
-  dlgInsertName fields(context, prompts, true);
+  TestHelp help;
+  frmSelectData select(context, prompts, help.service);
+  frmWhereClause where(context, prompts, help.service);
+  frmEditSql edit(context, prompts, help.service);
+  dlgInsertName tables(context, prompts, help.service, false);
+  dlgInsertName fields(context, prompts, help.service, true);
   dlgDataSource sources({{"sales", "SQLite3"}, {"stock", ""}});
   dlgDataSource password({}, std::string("sales"));
-  for (ui::TableForm* form :
-       std::initializer_list<ui::TableForm*>{&select, &where, &edit, &tables, &fields, &sources, &password}) {
+  frmOdbcMessage error({"42S22", -1, "[SQLite]no such column: nosuch (1)"}, false);
+  frmOdbcMessage warning({"01004", 255, "String data, right truncated"}, true);
+  for (ui::TableForm* form : std::initializer_list<ui::TableForm*>{&select, &where, &edit, &tables, &fields, &sources,
+                                                                   &password, &error, &warning}) {
     context = SampleContext();
     ui::test::FormDriver(*form).Open();
     EXPECT_THAT(ui::test::LayoutFindings(*form), ::testing::IsEmpty()) << form->Caption();
@@ -272,11 +494,9 @@ TEST(OdbcWindowsLayout, NoControlOverlapsAnotherOrClipsItsCaption) {
 
 // The program built into the program folder reruns a retrieval file in batch.
 TEST(OdbcProgram, RerunsARetrievalFileIntoAWorksheetInBatch) {
-  testing::OdbcRegistry registry;
-  if (!registry.HasSqlite()) GTEST_SKIP() << "the SQLite ODBC driver (libsqliteodbc) is not installed";
-  testing::SqliteDatabase database("CREATE TABLE t (a INTEGER, b TEXT); INSERT INTO t VALUES (1, 'x'), (2, 'y');");
-  if (!database.Made()) GTEST_SKIP() << "the sqlite3 shell is not installed";
-  registry.AddDataSource("odbcpull_batch", testing::kSqliteDriver, {"Database=" + database.File().string()});
+  const SqliteSource source("odbcpull_batch",
+                            "CREATE TABLE t (a INTEGER, b TEXT); INSERT INTO t VALUES (1, 'x'), (2, 'y');");
+  if (!source.Missing().empty()) GTEST_SKIP() << source.Missing();
   testkit::TemporaryFolder folder("odbcpull-batch");
   testing::WriteText(folder / "q.tdb", "ODBC Data\nDSN=odbcpull_batch;\nSELECT a, b\nFROM t\n");
   const auto run = testing::RunProgram({ODBCPULL_PATH, "-c", (folder / "out.wor").string(), (folder / "q.tdb").string()},
@@ -298,7 +518,8 @@ TEST(OdbcProgram, RerunsARetrievalFileIntoAWorksheetInBatch) {
 // one owner, and Exit and the close box both unload it, which ends the program.
 TEST(TaskWindow, EachKeyHasOneOwnerAndExitOrTheCloseBoxEndsIt) {
   ui::test::ScriptedPrompts prompts;
-  frmOdbcTask task(prompts, ParseCommandLine({}));
+  TestHelp help;
+  frmOdbcTask task(prompts, help.service, ParseCommandLine({}));
   int ended = 0;
   task.OnUnloaded = [&] { ++ended; };
   ui::test::ShowAndActivate(task);
@@ -320,19 +541,18 @@ TEST(TaskWindow, EachKeyHasOneOwnerAndExitOrTheCloseBoxEndsIt) {
 // A retrieval file named on the command line: rerun, the note, the worksheet proposed beside
 // it, written, and the program ends (close after save).
 TEST(TaskWindow, RerunsTheCommandLinesRetrievalFileAndSavesBesideIt) {
-  testing::OdbcRegistry registry;
-  if (!registry.HasSqlite()) GTEST_SKIP() << "the SQLite ODBC driver (libsqliteodbc) is not installed";
-  testing::SqliteDatabase database("CREATE TABLE t (a INTEGER, b TEXT); INSERT INTO t VALUES (1, 'x'), (2, 'y');");
-  if (!database.Made()) GTEST_SKIP() << "the sqlite3 shell is not installed";
-  registry.AddDataSource("odbcpull_task", testing::kSqliteDriver, {"Database=" + database.File().string()});
+  const SqliteSource source("odbcpull_task",
+                            "CREATE TABLE t (a INTEGER, b TEXT); INSERT INTO t VALUES (1, 'x'), (2, 'y');");
+  if (!source.Missing().empty()) GTEST_SKIP() << source.Missing();
   testkit::TemporaryFolder folder("odbcpull-task");
   testing::WriteText(folder / "query.tdb", "ODBC Data\nDSN=odbcpull_task;\nSELECT a, b FROM t\n");
   ui::test::ScriptedPrompts prompts;
+  TestHelp help;
   prompts.Answer(ui::Reply::Ok, "Retrieved 2 columns by 2 rows of data from ODBC Query");
   prompts.AnswerFile((folder / "query.WOR").string());
   CommandLine line = ParseCommandLine({"/c", "first.wor", (folder / "query.tdb").string()});
   line.worksheet.clear();  // not a batch: the window asks
-  frmOdbcTask task(prompts, line);
+  frmOdbcTask task(prompts, help.service, line);
   bool ended = false;
   task.OnUnloaded = [&] { ended = true; };
   task.Load();

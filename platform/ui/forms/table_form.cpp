@@ -575,12 +575,28 @@ void TableForm::SetOpeningValues() {
   }
 }
 
+void TableForm::SetSpinnerRanges() {
+  for (const FormRule& rule : table_.rules) {
+    if (rule.effect != RuleEffect::kSpinUpTo) continue;
+    const std::int32_t top = rule.maximum(CurrentValues());
+    ForEachName(rule.controls, [&](std::string_view name) {
+      for (Control* control : NamedControls(name)) {
+        auto* spinner = dynamic_cast<UpDown*>(control);
+        if (!spinner) throw std::logic_error(Name() + ": " + ControlKeyOf(*control) + " is no spinner");
+        if (top >= 1 && spinner->Max() != top) spinner->SetMax(top);
+      }
+    });
+  }
+}
+
 void TableForm::ApplyRules() {
   if (!IsLoaded() || table_.rules.empty()) return;
   // The unticks and the values set first, each seen by the rules after it; then the rest on the
   // values they left.
   while (UntickOne() || SetOne())
     if (!IsLoaded()) return;
+  SetSpinnerRanges();
+  if (!IsLoaded()) return;
   const ControlValues values = CurrentValues();
   ApplyPreviews(values);
   bool okEnabled = true;

@@ -195,6 +195,8 @@ class TableForm : public Form {
   void SetValues(const FormRule& rule);
   // The SetAtOpening rules, once the kept values are back.
   void SetOpeningValues();
+  // The SpinUpTo rules: each spinner's top as the values give it.
+  void SetSpinnerRanges();
   void On(Event event, std::string_view name, std::function<void(int index)> handler);
   std::vector<Control*> KeptControls() const;
   const ControlRow& RowOf(const Control& control) const;

@@ -174,7 +174,7 @@ CommandOutcome WithPlots(const CommandInputs& in, std::string command, const Sav
   }
   command += kCrLf;
 
-  const GraphDefaults defaults;  // the line style 1 of a configuration left as it came
+  const GraphDefaults& defaults = in.program.graphDefaults;  // the configured line style for -1
   const std::string styles = BuildLineCommand(quantities, 2, -1, 4, defaults) +
                              (OverThreshold(kind) ? BuildSymbolCommand(quantities, 14, 2, 4, defaults) : std::string());
   if (byDay) {

@@ -1,7 +1,8 @@
 #pragma once
 // The line and symbol dialogue (line_symbol_form.h) with what its table cannot say: the columns
-// it offers, which the dialogue that shows it sets before each showing (the first is chosen,
-// then Reset brings back the last OK's column for the same worksheet); its colours starting at
+// it offers, which the dialogue whose button shows it hands it before each showing
+// (OpensDialogue: the distributions dialogue's "Specify Line Styles"; the first is chosen, then
+// Reset brings back the last OK's column for the same worksheet); its colours starting at
 // the first line and symbol colours of the graph settings the server link holds; and choosing a line type, which always
 // brings the style "Solid". No heading is echoed, and it joins no last-dialogues list, since
 // it works for the dialogue that shows it.
@@ -20,7 +21,7 @@ class dlg_PlotLineSymbol final : public Dialogue {
   explicit dlg_PlotLineSymbol(DialogueServices& services) : Dialogue(kForm, services) {}
 
   // The columns the next showing offers, as an element list (ranges stand for their members).
-  void SetColumns(std::string elements) { columns_ = std::move(elements); }
+  void SetOpenerInput(std::string elements) override { columns_ = std::move(elements); }
 
  protected:
   bool EchoesCaption() const override { return false; }

@@ -27,22 +27,28 @@ namespace tolvar::dialogues {
 
 struct CatalogueEntry {
   std::string_view form;      // "dlg_Display"
-  std::string_view menuItem;  // the menu map's item that opens it; "" when a handler opens it
+  std::string_view menuItem;  // the menu map's item that opens it; "" when a handler, a window or
+                              // another dialogue's button (OpensDialogue) opens it
   std::unique_ptr<ui::Form> (*make)(DialogueServices& services);
+  const DialogueForm* table = nullptr;  // its table, whose rules name the dialogues its buttons open
 };
 
 // The entry of a dialogue class built on the frame (its form name comes from its table).
 template <class D>
 CatalogueEntry Catalogued(std::string_view menuItem) {
   return {D::kForm.name, menuItem,
-          [](DialogueServices& services) -> std::unique_ptr<ui::Form> { return std::make_unique<D>(services); }};
+          [](DialogueServices& services) -> std::unique_ptr<ui::Form> { return std::make_unique<D>(services); },
+          &D::kForm};
 }
 
 // The entry of a dialogue that is all table: the frame with its form.
 template <const DialogueForm& Form>
 CatalogueEntry Catalogued(std::string_view menuItem) {
   return {Form.name, menuItem,
-          [](DialogueServices& services) -> std::unique_ptr<ui::Form> { return std::make_unique<Dialogue>(Form, services); }};
+          [](DialogueServices& services) -> std::unique_ptr<ui::Form> {
+            return std::make_unique<Dialogue>(Form, services);
+          },
+          &Form};
 }
 
 }  // namespace tolvar::dialogues

@@ -62,6 +62,7 @@ ProgramFacts FactsOf(const DialogueServices& services) {
   facts.standardMissingValues = program.StandardMissingValues();
   facts.currentWorksheet = CurrentWorksheetName(services.worksheet);
   facts.graphTableSettings = program.GraphTableSettings();
+  facts.graphDefaults = program.CurrentGraphDefaults();
   facts.anovaError = program.LastAnovaError();
   facts.carriedOverColumns = program.Exchange().carriedOverColumns;
   facts.serverPathName = [&program](const std::string& path) { return program.ServerPathName(path); };
@@ -353,6 +354,7 @@ void Dialogue::WireHostRule(const FormRule& rule) {
     case kPreviewCommand:
     case kPreviewCommandRecallingEach: WirePreview(rule); return;
     case kPickDay: WirePickDay(rule); return;
+    case kOpensDialogue: WireOpensDialogue(rule); return;
     default: TableForm::WireHostRule(rule);
   }
 }
@@ -472,6 +474,27 @@ void Dialogue::WirePickDay(const FormRule& rule) {
     if (!append) box->SetText(day);
     else box->SetText(std::string(conv::TrimBlanks(box->Text() + " " + day)));
   });
+}
+
+void Dialogue::WireOpensDialogue(const FormRule& rule) {
+  const DialogueOpening* opening = OpeningOf(rule);
+  if (!opening || !opening->input)
+    throw std::logic_error(Name() + ": the button " + std::string(rule.button) + " opens no dialogue");
+  const std::vector<ui::Control*> ticked = NamedBoxes(rule.source);
+  OnClick(rule.button, [this, opening, ticked] {
+    const ProgramFacts facts = FactsOf(services_);
+    const CommandOutcome input = opening->input({CurrentValues(), services_.worksheet, facts});
+    if (input.Refused()) {
+      ShowBox(input.refusal, input.refusalStyle);
+      return;
+    }
+    if (!services_.program.ShowDialogueFor(opening->dialogue, input.text) || !IsLoaded()) return;
+    for (ui::Control* box : ticked) dynamic_cast<ui::CheckBox&>(*box).SetValue(1);
+  });
+}
+
+void Dialogue::SetOpenerInput(std::string /*input*/) {
+  throw std::logic_error(Name() + " is opened by no other dialogue's button");
 }
 
 bool Dialogue::Send(const CommandOutcome& outcome) {

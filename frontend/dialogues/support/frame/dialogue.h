@@ -53,6 +53,10 @@ class Dialogue : public ui::TableForm {
   // The last commands sent, newest first, of a form with a command preview (PreviewCommand);
   // kept for the whole run.
   const RecentCommands& Recalled() const { return recall_; }
+  // What the dialogue whose button opens this one hands it before each showing (OpensDialogue,
+  // ProgramContext::ShowDialogueFor): the elements it offers. A dialogue that no button opens
+  // takes nothing (std::logic_error).
+  virtual void SetOpenerInput(std::string input);
 
  protected:
   // The outcome of the form's builder for the values now.
@@ -108,9 +112,10 @@ class Dialogue : public ui::TableForm {
   void WireSaveStatistics(const FormRule& rule);
   void RenewFreeColumns(const CommandOutcome::FreshColumns& fresh);
   void WireListElementsOf(const FormRule& rule);
-  // The host rules PreviewCommand(RecallingEach) and PickDay.
+  // The host rules PreviewCommand(RecallingEach), PickDay and OpensDialogue.
   void WirePreview(const FormRule& rule);
   void WirePickDay(const FormRule& rule);
+  void WireOpensDialogue(const FormRule& rule);
   // The host rule ProposeFreeColumnsAsMany, once.
   void ProposeFreeColumnsAsMany(const FormRule& rule);
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "frontend/core/config/configuration.h"
+#include "frontend/dialogues/support/model/plot_commands.h"
 #include "frontend/dialogues/support/model/server_figures.h"
 #include "frontend/worksheet/view/size_exchange.h"
 #include "platform/ui/clipboard.h"
@@ -97,6 +98,13 @@ class ProgramContext {
   // The seven graph and table settings as the server link holds them (the configuration's at
   // start, replaced by the server's COL message): the plot dialogues compare their colours with them.
   virtual config::GraphTableSettings GraphTableSettings() const { return config::kDefaultGraphTableSettings; }
+  // The current line and symbol defaults of graphs: the configuration's Graph section as start-up
+  // read it and as the Options dialogue's default buttons change it while the program runs.
+  virtual GraphDefaults CurrentGraphDefaults() const = 0;
+  // Shows the dialogue of that name in the program's catalogue modally for a dialogue whose
+  // button opens it (OpensDialogue), handing it `input` (Dialogue::SetOpenerInput) first; false,
+  // once the user was told, when the program has no such dialogue (a program of no catalogue: always).
+  virtual bool ShowDialogueFor(std::string_view /*dialogue*/, const std::string& /*input*/) { return false; }
   // The last analysis of variance's error, as the server link holds it (its ANO message).
   virtual AnovaError LastAnovaError() const { return {}; }
   // The output window's selection, with its formats (its plain text ends lines with CR LF).

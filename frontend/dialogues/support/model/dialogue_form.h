@@ -11,7 +11,7 @@
 // dialogues' own rules and list fills are declared here: PickInto, PickIntoKeepingChoice, PickIntoOfLength, ProposeFreeColumns, ProposeFreeColumnsFor,
 // ProposeFreeColumnsAsMany,
 // EmptyWhenUnlisted, RefillLeavingOut, RefillOfLength, RefillAfreshOfLength, RefillOfLevels, ListElementsOf, ListLevelsOf,
-// LevelsOfFactor, SaveStatistics and the
+// LevelsOfFactor, SaveStatistics, OpensDialogue and the
 // worksheet's elements as a list's fill (`.fill = Columns{.withData = true}`), and their own
 // conditions (OfOneLength).
 
@@ -24,6 +24,7 @@
 
 #include "frontend/core/config/configuration.h"
 #include "frontend/dialogues/support/model/command_text.h"
+#include "frontend/dialogues/support/model/plot_commands.h"
 #include "frontend/dialogues/support/model/server_figures.h"
 #include "frontend/worksheet/elements/element_kinds.h"
 #include "platform/forms/form_table.h"
@@ -93,6 +94,7 @@ using ui::OkWhileFilled;
 using ui::PreviewWhile;
 using ui::DeriveOnChange;
 using ui::ProposeUntilChanged;
+using ui::SpinUpTo;
 using ui::ShowWhile;
 using ui::ShowWhileChosen;
 using ui::ShowWhileTicked;
@@ -113,6 +115,8 @@ struct ProgramFacts {
   std::string currentWorksheet;  // the current worksheet's path; "" for none
   // The seven graph and table settings as the server link holds them (ProgramContext).
   config::GraphTableSettings graphTableSettings = config::kDefaultGraphTableSettings;
+  // The current line and symbol defaults of graphs, for the settings a plot gives as -1.
+  GraphDefaults graphDefaults;
   AnovaError anovaError;  // as the server link holds it
   // The columns an earlier dialogue left for the next (DataExchange::carriedOverColumns).
   std::string carriedOverColumns;
@@ -167,6 +171,7 @@ enum DialogueRule : int {
   kPreviewCommandRecallingEach,
   kPickDay,
   kProposeFreeColumnsAsMany,
+  kOpensDialogue,
 };
 
 // The button adds the selections of the lists (an array: of all its members) to the text box;
@@ -315,6 +320,30 @@ constexpr FormRule PickDay(std::string_view button, std::string_view box, Condit
 }
 constexpr FormRule PickDayAppending(std::string_view button, std::string_view box) {
   return PickDay(button, box, Condition{});
+}
+
+// Another dialogue of the program that a button of this one opens, and what it is handed: the
+// outcome's text of `input` for the form's values, the worksheet and the program's facts (the
+// elements it offers), or its refusal, shown instead of opening it.
+struct DialogueOpening {
+  std::string_view dialogue;  // the name it has in the program's catalogue ("dlg_PlotLineSymbol")
+  CommandBuilder input = nullptr;
+};
+// The button shows the opening's dialogue modally (ProgramContext::ShowDialogueFor) with what
+// `input` gives; the dialogue shown sends its own commands. Once it has closed, by OK or Cancel
+// alike, the check boxes `tick` are ticked, each raising its Click as the user's tick would.
+// The opening is a constant that outlives the table:
+//   constexpr DialogueOpening kLineStyles = {"dlg_PlotLineSymbol", DistributionStyledElements};
+//   OpensDialogue("cmdLineStyles", kLineStyles, "chkGraph4"),
+constexpr FormRule OpensDialogue(std::string_view button, const DialogueOpening& opening, std::string_view tick) {
+  FormRule rule = ui::HostRule(kOpensDialogue, opening.dialogue, tick, button);
+  rule.hostData = &opening;
+  return rule;
+}
+// The opening of an OpensDialogue rule; null for any other rule.
+inline const DialogueOpening* OpeningOf(const FormRule& rule) {
+  if (rule.effect != ui::RuleEffect::kHost || rule.hostRule != kOpensDialogue) return nullptr;
+  return static_cast<const DialogueOpening*>(rule.hostData);
 }
 
 // ---- The dialogues' own conditions ---------------------------------------------------------

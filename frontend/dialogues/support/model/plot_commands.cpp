@@ -19,6 +19,13 @@ std::string Setting(std::string_view word, std::string_view element, std::int32_
 
 }  // namespace
 
+GraphDefaults GraphDefaultsOf(const config::Configuration& c) {
+  return {.lineType = c.graphLineType.current,
+          .lineStyle = c.graphLineStyle.current,
+          .symbolType = c.graphSymbolType.current,
+          .symbolSize = c.graphSymbolSize.current};
+}
+
 std::string BuildLineCommand(std::string_view element, std::int32_t lineType, std::int32_t lineStyle,
                              std::int32_t colour, const GraphDefaults& defaults) {
   return Setting("LINe ", element, lineType == -1 ? defaults.lineType : lineType,
@@ -27,13 +34,15 @@ std::string BuildLineCommand(std::string_view element, std::int32_t lineType, st
 
 std::string BuildSymbolCommand(std::string_view element, std::int32_t symbolType, std::int32_t symbolSize,
                                std::int32_t colour, const GraphDefaults& defaults) {
-  return Setting("SYMbol ", element, symbolType == -1 ? defaults.symbolType : symbolType,
-                 std::to_string(symbolSize == -1 ? defaults.symbolSize : symbolSize), colour == -1 ? 9 : colour);
+  return BuildSymbolCommand(element, symbolType, symbolSize == -1 ? std::string() : std::to_string(symbolSize), colour,
+                            defaults);
 }
 
 std::string BuildSymbolCommand(std::string_view element, std::int32_t symbolType, std::string_view symbolSize,
-                               std::int32_t colour) {
-  return Setting("SYMbol ", element, symbolType, symbolSize, colour);
+                               std::int32_t colour, const GraphDefaults& defaults) {
+  return Setting("SYMbol ", element, symbolType == -1 ? defaults.symbolType : symbolType,
+                 symbolSize.empty() ? std::to_string(defaults.symbolSize) : std::string(symbolSize),
+                 colour == -1 ? 9 : colour);
 }
 
 std::string BuildPlotCommand(const PlotCommandParts& p) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "frontend/core/config/configuration.h"
+
 namespace tolvar::dialogues {
 
 // The most characters the title box of a plot dialogue takes.
@@ -19,7 +21,11 @@ struct GraphDefaults {
   std::int32_t lineStyle = 1;
   std::int32_t symbolType = 1;
   std::int32_t symbolSize = 2;
+  friend bool operator==(const GraphDefaults&, const GraphDefaults&) = default;
 };
+
+// The configuration's current defaults: as start-up read them, or as the Options dialogue left them.
+GraphDefaults GraphDefaultsOf(const config::Configuration& configuration);
 
 // "LINe " and the element, then " type style colour" unless the type is 0, then CR LF.
 // -1 stands for the default line type, the default line style and colour 1.
@@ -28,9 +34,10 @@ std::string BuildLineCommand(std::string_view element, std::int32_t lineType, st
 // "SYMbol " likewise; -1 stands for the default symbol type and size and colour 9.
 std::string BuildSymbolCommand(std::string_view element, std::int32_t symbolType, std::int32_t symbolSize,
                                std::int32_t colour, const GraphDefaults& defaults);
-// The same with the size as a number text that the dialogue checked ("2.5"), and no defaults.
+// The same with the size as a number text that the dialogue checked ("2.5"); "" stands for the
+// default size.
 std::string BuildSymbolCommand(std::string_view element, std::int32_t symbolType, std::string_view symbolSize,
-                               std::int32_t colour);
+                               std::int32_t colour, const GraphDefaults& defaults);
 
 // The parts of a "PLOt " command; empty parts are left out.
 struct PlotCommandParts {

@@ -77,6 +77,11 @@ std::string BenchProgram::PickDayNumber() {
   return answer;
 }
 
+bool BenchProgram::ShowDialogueFor(std::string_view dialogue, const std::string& input) {
+  openings.push_back(std::string(dialogue) + " " + input);
+  return showDialogue && showDialogue(dialogue, input);
+}
+
 void BenchProgram::EditSizes(worksheet::SizeExchange& request) {
   sizesRequests.push_back(request);
   request.cancelled = !sizesAnswer;

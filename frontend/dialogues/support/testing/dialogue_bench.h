@@ -153,6 +153,10 @@ class BenchProgram final : public ProgramContext {
     return heldGraphTableSettings ? heldGraphTableSettings() : graphTableSettings;
   }
   AnovaError LastAnovaError() const override { return heldAnovaError ? heldAnovaError() : anovaError; }
+  // From `settings`, as the program reads its configuration.
+  GraphDefaults CurrentGraphDefaults() const override { return GraphDefaultsOf(settings); }
+  // Records the opening; `showDialogue` shows it, else nothing shows (false).
+  bool ShowDialogueFor(std::string_view dialogue, const std::string& input) override;
   ui::richtext::RichDocument OutputSelection() const override { return outputSelection; }
   ui::Clipboard& Clipboard() override { return clipboard; }
   void ClipboardFilled() override { ++clipboardFilled; }
@@ -187,6 +191,11 @@ class BenchProgram final : public ProgramContext {
   // The last analysis of variance's error; where a server link holds it, `heldAnovaError` reads it there.
   AnovaError anovaError;
   std::function<AnovaError()> heldAnovaError;
+  // The dialogues other dialogues' buttons opened, "dlg_PlotLineSymbol S1 S2" (name and input),
+  // and who shows them: a test's own maker of the dialogue, which it then drives (none: nothing
+  // shows, and the opener goes on as after a dialogue that cannot show).
+  std::vector<std::string> openings;
+  std::function<bool(std::string_view dialogue, const std::string& input)> showDialogue;
   ui::richtext::RichDocument outputSelection;
   ui::MemoryClipboard clipboard;
   int clipboardFilled = 0;  // how often a dialogue said it filled the clipboard

@@ -1,6 +1,7 @@
 // The dialogue frame on a small dialogue of its own: the form built from its table, the shared
 // rules, load, reset for the same worksheet only, OK, refusals, notes and scrolling, Apply's
-// hand-over to OK, Cancel, Help, the echo and the last-dialogues list.
+// hand-over to OK, Cancel, Help, the echo and the last-dialogues list; a button that opens another
+// dialogue; the program's facts that builders see.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -677,6 +678,79 @@ TEST_F(DialogueFrameTest, AFactorsLevelsAreOfferedAndARestoredLevelKeepsItsNumbe
   d.SetText("cboLevel", "7");  // typed, none of the levels
   d.PressOk();
   EXPECT_THAT(bench.commands.Sent(), ElementsAre("LEV X1 3", "LEV X1 0"));
+}
+
+// A button that opens another dialogue: the data among the worksheet's columns, or no opening.
+CommandOutcome DataAmongColumns(const CommandInputs& in) {
+  if (in.values.Text("txtData").empty()) return CommandOutcome::Refuse("Give the data first");
+  return CommandOutcome::Send(in.values.Text("txtData") + " of " +
+                              std::to_string(WsGetElementCapacity(in.worksheet, kColumns)) + " columns");
+}
+constexpr DialogueOpening kStylesOpening = {.dialogue = "dlg_Styles", .input = DataAmongColumns};
+// clang-format off
+constexpr ControlRow kOpenerControls[] = {
+    {.name = "txtData", .kind = kTextBox, .at = {120, 120, 3000, 315}},
+    {.name = "chkGiven", .kind = kCheckBox, .caption = "Given styles", .at = {120, 600, 1800, 285}},
+    {.name = "cmdStyles", .kind = kCommandButton, .caption = "Styles", .at = {2040, 555, 1080, 375}},
+    {.name = "lblGiven", .kind = kLabel, .caption = "The plot uses the given styles", .at = {120, 1080, 3000, 255}, .visible = false},
+};
+// clang-format on
+constexpr FormRule kOpenerRules[] = {
+    OpensDialogue("cmdStyles", kStylesOpening, "chkGiven"),
+    ShowWhileTicked("chkGiven", "lblGiven"),
+};
+constinit const DialogueForm kOpenerForm = {.name = "dlg_Opener",
+                                            .caption = "Opener",
+                                            .size = {0, 0, 5400, 2400},
+                                            .controls = kOpenerControls,
+                                            .rules = kOpenerRules,
+                                            .build = SampleCommand};
+
+TEST_F(DialogueFrameTest, AButtonOpensAnotherDialogueWithWhatTheFormGivesItThenTicksItsBoxes) {
+  Dialogue dialogue(kOpenerForm, bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  ASSERT_TRUE(OpeningOf(kOpenerRules[0]));
+  EXPECT_EQ(OpeningOf(kOpenerRules[0])->dialogue, "dlg_Styles");
+  EXPECT_EQ(OpeningOf(kOpenerRules[1]), nullptr);
+
+  // The input's refusal opens nothing.
+  bench.prompts.Answer(ui::Reply::Ok, "Give the data first");
+  d.Click("cmdStyles");
+  EXPECT_THAT(bench.program.openings, IsEmpty());
+  EXPECT_EQ(d.Text("chkGiven"), "0");
+
+  // A dialogue the program cannot show leaves the box as it is.
+  d.SetText("txtData", "X1");
+  d.Click("cmdStyles");
+  EXPECT_THAT(bench.program.openings, ElementsAre("dlg_Styles X1 of 3 columns"));
+  EXPECT_EQ(d.Text("chkGiven"), "0");
+
+  // Shown: the box is ticked once it has closed, as the user's tick would (its rule follows).
+  std::string givenWhileOpen;
+  bench.program.showDialogue = [&](std::string_view, const std::string&) {
+    givenWhileOpen = d.Text("chkGiven");
+    return true;
+  };
+  d.Click("cmdStyles");
+  EXPECT_EQ(givenWhileOpen, "0");
+  EXPECT_EQ(d.Text("chkGiven"), "1");
+  EXPECT_TRUE(d.Usable("lblGiven"));
+  EXPECT_THAT(bench.commands.Sent(), IsEmpty()) << "the opener sends nothing of its own";
+  d.PressCancel();
+}
+
+// Builders see the graph defaults the configuration holds now (the Options dialogue's default
+// buttons change them while the program runs), for plot settings given as -1.
+TEST_F(DialogueFrameTest, BuildersSeeTheGraphDefaultsConfiguredNow) {
+  EXPECT_EQ(FactsOf(bench.services).graphDefaults,
+            (GraphDefaults{.lineType = 1, .lineStyle = 1, .symbolType = 1, .symbolSize = 2}));
+  bench.program.settings.graphLineStyle.current = 3;
+  bench.program.settings.graphSymbolType.current = 5;
+  bench.program.settings.graphSymbolSize.current = 4;
+  bench.program.settings.graphLineType.saved = 2;  // saved, not current: not in force
+  EXPECT_EQ(FactsOf(bench.services).graphDefaults,
+            (GraphDefaults{.lineType = 1, .lineStyle = 3, .symbolType = 5, .symbolSize = 4}));
 }
 
 TEST_F(DialogueFrameTest, OpensInTheMiddleOfTheMainWindowWithoutMinimiseOrMaximise) {

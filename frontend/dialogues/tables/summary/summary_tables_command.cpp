@@ -69,6 +69,9 @@ bool SummaryTablesOkEnabled(const ControlValues& v) {
   return factor && dialogues::CountElements(Trimmed(v.Text("txtData"))) > 0 && AnyStatisticBox(v);
 }
 
+std::int32_t SummaryFactorCount(const ControlValues& v) { return dialogues::CountElements(v.Text("txtFactor")); }
+bool SummaryHasFactors(const ControlValues& v) { return SummaryFactorCount(v) >= 1; }
+
 TableOutcome SummaryTablesOk(const ControlValues& v) {
   TableOutcome out;
   const bool dataAsFactor = v.Ticked("chkDataAsFactor");

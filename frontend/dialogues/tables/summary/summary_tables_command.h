@@ -23,6 +23,11 @@ TableRequest SummaryTablesRequest(const ControlValues& values, bool forOk);
 // statistic box; "Counts" alone does not enable it.
 bool SummaryTablesOkEnabled(const ControlValues& values);
 
+// The factors named in the factor box, and whether there is one: the column factors' spinner
+// runs up to their number.
+std::int32_t SummaryFactorCount(const ControlValues& values);
+bool SummaryHasFactors(const ControlValues& values);
+
 // OK's checks, then the request: "Not enough factors for twoway display", "Must have no more
 // column factors than factors overall", "Filter column name not recognised".
 TableOutcome SummaryTablesOk(const ControlValues& values);

@@ -26,7 +26,7 @@ constexpr ControlRow kControls[] = {
     {.name = "CboFilter", .kind = kComboBox, .at = {1920, 2045, 1500, 315}, .visible = false,
      .fill = Columns{.withData = true, .factor = false}},
 
-    {.name = "fraSummary", .kind = kFrame, .caption = "Summary statistics", .at = {3600, 20, 1980, 3315}},
+    {.name = "fraSummary", .kind = kFrame, .caption = "Summary statistics", .at = {3780, 20, 1980, 3315}},
     {.name = "chkStats", .kind = kCheckBox, .index = 0, .caption = "Totals", .at = {120, 270, 1700, 285}, .in = "fraSummary"},
     {.name = "chkStats", .kind = kCheckBox, .index = 9, .caption = "%'s of total", .at = {120, 570, 1700, 285}, .in = "fraSummary"},
     {.name = "chkStats", .kind = kCheckBox, .index = 1, .caption = "Means", .at = {120, 870, 1700, 285}, .in = "fraSummary"},
@@ -37,15 +37,19 @@ constexpr ControlRow kControls[] = {
     {.name = "chkStats", .kind = kCheckBox, .index = 6, .caption = "Maxima", .at = {120, 2370, 1700, 285}, .in = "fraSummary"},
     {.name = "chkStats", .kind = kCheckBox, .index = 7, .caption = "St. Deviations", .at = {120, 2670, 1700, 285}, .in = "fraSummary"},
     {.name = "chkStats", .kind = kCheckBox, .index = 8, .caption = "Variances", .at = {120, 2970, 1700, 285}, .in = "fraSummary"},
-    {.name = "chkCounts", .kind = kCheckBox, .caption = "Counts", .at = {3720, 3480, 1400, 285}},
+    {.name = "chkCounts", .kind = kCheckBox, .caption = "Counts", .at = {3900, 3480, 1400, 285}},
 
-    {.name = "fraDisplay", .kind = kFrame, .caption = "Two-way table(s)", .at = {0, 2450, 2100, 1365}},
-    {.name = "Label4", .kind = kLabel, .caption = "Decimals", .at = {120, 300, 900, 240}, .in = "fraDisplay"},
-    {.name = "txtDecimal", .kind = kTextBox, .at = {1560, 270, 420, 285}, .in = "fraDisplay", .value = "1"},
-    {.name = "lblNumColFac", .kind = kLabel, .caption = "Column Factors", .at = {120, 630, 1420, 240}, .in = "fraDisplay"},
-    {.name = "txtNumColFac", .kind = kTextBox, .at = {1560, 600, 420, 285}, .in = "fraDisplay", .value = "1"},
-    {.name = "chkMargin", .kind = kCheckBox, .caption = "Display margins", .at = {120, 960, 1860, 285}, .in = "fraDisplay", .value = "1"},
-    {.name = "FraOneWay", .kind = kFrame, .caption = "One-way table", .at = {2160, 2450, 1440, 1365}},
+    {.name = "fraDisplay", .kind = kFrame, .caption = "Two-way table(s)", .at = {0, 2450, 2220, 1365}},
+    {.name = "Label4", .kind = kLabel, .caption = "Decimals", .at = {120, 300, 1440, 240}, .in = "fraDisplay"},
+    {.name = "txtDecimal", .kind = kTextBox, .at = {1560, 270, 360, 285}, .in = "fraDisplay", .value = "1"},
+    {.name = "UpDown8", .kind = kUpDown, .index = 0, .at = {1920, 270, 240, 285}, .in = "fraDisplay",
+     .range = {0, 5}, .buddy = "txtDecimal"},
+    {.name = "lblNumColFac", .kind = kLabel, .caption = "Column Factors", .at = {120, 630, 1440, 240}, .in = "fraDisplay"},
+    {.name = "txtNumColFac", .kind = kTextBox, .at = {1560, 600, 360, 285}, .in = "fraDisplay", .value = "1"},
+    {.name = "UpDown8", .kind = kUpDown, .index = 1, .at = {1920, 600, 240, 285}, .in = "fraDisplay", .visible = false,
+     .buddy = "txtNumColFac"},
+    {.name = "chkMargin", .kind = kCheckBox, .caption = "Display margins", .at = {120, 960, 1980, 285}, .in = "fraDisplay", .value = "1"},
+    {.name = "FraOneWay", .kind = kFrame, .caption = "One-way table", .at = {2280, 2450, 1440, 1365}},
     {.name = "OptOneWay", .kind = kOptionButton, .index = 0, .caption = "Hidden", .at = {120, 300, 1260, 285}, .in = "FraOneWay", .value = "1"},
     {.name = "OptOneWay", .kind = kOptionButton, .index = 1, .caption = "Dynamic", .at = {120, 630, 1260, 285}, .in = "FraOneWay"},
     {.name = "OptOneWay", .kind = kOptionButton, .index = 2, .caption = "Static", .at = {120, 960, 1260, 285}, .in = "FraOneWay"},
@@ -67,6 +71,11 @@ constexpr FormRule kRules[] = {
     ShowWhileTicked("chkDataAsFactor", "chkDataColumnWithMargin"),
     OkWhile(When(SummaryTablesOkEnabled)),
     ProposeUntilChanged("txtNumColFac", ProposedColumnFactors),
+    // The column factors go from 0 up to the number of factors, with the spinner only while
+    // there is a factor.
+    SpinUpTo("UpDown8(1)", SummaryFactorCount),
+    ShowWhile(When(SummaryHasFactors), "UpDown8(1)"),
+    EnableWhile(When(SummaryHasFactors), "txtNumColFac"),
     PreviewWhile(Chosen("OptOneWay", 1), "flgPreview"),
 };
 // clang-format on

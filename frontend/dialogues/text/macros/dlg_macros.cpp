@@ -164,7 +164,7 @@ bool dlg_EditMacro::CarryOut(Trigger /*trigger*/) {
   }
   Remember(path);
   Hide();
-  Host().OpenTextWindow(path);
+  Host().OpenTextWindow({.path = path, .filter = "Macro files (*.tlv)|*.tlv", .caption = "Edit macro commands"});
   return true;
 }
 

@@ -12,6 +12,12 @@
 
 namespace tolvar::dialogues::text {
 
+struct MacroTextWindow {
+  std::string path;
+  std::string filter;   // "Name (*.ext)|*.ext"
+  std::string caption;  // follows "Open " in the title of the open box
+};
+
 class MacroHost {
  public:
   virtual ~MacroHost() = default;
@@ -21,8 +27,9 @@ class MacroHost {
   // UserMacrosChanged shows them in the menu. The configuration keeps them across runs.
   virtual std::vector<config::MenuListEntry>& UserMacros(UserMacroMenu menu) = 0;
   virtual void UserMacrosChanged(UserMacroMenu menu) = 0;
-  // A text file in a new text window, for editing.
-  virtual void OpenTextWindow(const std::string& path) = 0;
+  // A text file in a new text window, for editing; the window keeps the filter and the title of
+  // the box that would ask for its file.
+  virtual void OpenTextWindow(const MacroTextWindow& window) = 0;
   // What the macro help window shows; kept when a help file cannot be read.
   virtual std::string& MacroHelpText() = 0;
 };

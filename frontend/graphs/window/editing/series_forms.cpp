@@ -49,6 +49,8 @@ constexpr ControlRow kSymbolControls[] = {
     {.name = "lblColor", .kind = kCommandButton, .at = {3900, 960, 990, 375}, .toolTip = "Choose the symbols' colour",
      .choosesColour = true, .showsColour = true},
     {.name = "chkFilled", .kind = kCheckBox, .caption = "Filled", .at = {2940, 1500, 1950, 285}},
+    {.name = "cmdBorder", .kind = kCommandButton, .caption = "Border...", .at = {2940, 1920, 1950, 375},
+     .toolTip = "Edit the symbols' outline"},
     {.name = "OKButton", .kind = kCommandButton, .caption = "OK", .at = {2940, 3285, 1950, 375}},
     {.name = "CancelButton", .kind = kCommandButton, .caption = "Cancel", .at = {2940, 3765, 1950, 375}},
 };
@@ -165,7 +167,26 @@ std::optional<Refusal> SymbolRefusal(const ControlValues& values) {
   return SizeRefusal(values, "txtHeight", "height");
 }
 
-dlg_PlotEditSymbol::dlg_PlotEditSymbol(ui::Prompts& prompts) : SeriesEditorForm(kSymbolForm, prompts) {}
+dlg_PlotEditSymbol::dlg_PlotEditSymbol(ui::Prompts& prompts, dlg_PenEditor& borderEditor)
+    : SeriesEditorForm(kSymbolForm, prompts), borderEditor_(borderEditor) {}
+
+void dlg_PlotEditSymbol::WireControls() {
+  OnClick("cmdBorder", [this] { EditBorder(); });
+}
+
+void dlg_PlotEditSymbol::EditBorder() {
+  const Series* series = EditedSeries();
+  if (!series || series->kind != SeriesKind::Line) return;
+  if (borderEditor_.IsLoaded()) borderEditor_.Unload();
+  borderEditor_.Caller = Caller;
+  borderEditor_.SeriesNum = SeriesNum;
+  borderEditor_.Part = SeriesPart::SymbolOutline;
+  borderEditor_.Load();
+  borderEditor_.SetCaption("Edit Border");
+  borderEditor_.ShowModal();
+  // The outline's colour is the symbols' colour: the swatch shows it, whatever the answer.
+  if (const Series* edited = EditedSeries()) SetColour("lblColor", ColourNumberOf(edited->pointer.outline));
+}
 
 void dlg_PlotEditSymbol::FillLists() {
   auto& list = Named<ui::ListBox>("TreeView1");

@@ -82,18 +82,26 @@ SymbolChoice SymbolChoiceFrom(const ui::ControlValues& values);
 // A width or height the chart cannot draw (SymbolSizeOf), the width first.
 std::optional<Refusal> SymbolRefusal(const ui::ControlValues& values);
 
+class dlg_PenEditor;
+
+// OK hands the symbol back for the graph window to apply. "Border..." opens the line editor on
+// the symbols' outline, which changes the chart at its own OK (Cancel of the symbol editor
+// does not take that back; the window's Undo does); the swatch then shows the outline's colour.
 class dlg_PlotEditSymbol final : public SeriesEditorForm {
  public:
-  explicit dlg_PlotEditSymbol(ui::Prompts& prompts);
+  dlg_PlotEditSymbol(ui::Prompts& prompts, dlg_PenEditor& borderEditor);
   // After OK: the symbol to apply (ApplySymbolChoice); nothing after Cancel.
   const std::optional<SymbolChoice>& Result() const { return result_; }
 
  protected:
+  void WireControls() override;
   void FillLists() override;
   void AfterLoad() override;
   bool CarryOut(Trigger trigger) override;
 
  private:
+  void EditBorder();
+  dlg_PenEditor& borderEditor_;
   std::optional<SymbolChoice> result_;
 };
 
@@ -104,8 +112,8 @@ std::optional<Refusal> PenRefusal(const ui::ControlValues& values);
 BrushChoice BrushChoiceFrom(const ui::ControlValues& values);
 std::optional<Refusal> BrushRefusal(const ui::ControlValues& values);
 
-// The line editor of a line series' line or of the outline of bars, boxes and slices; OK
-// changes the series at once.
+// The line editor of a line series' line, of its symbols' outline or of the outline of bars,
+// boxes and slices; OK changes the series at once.
 class dlg_PenEditor final : public SeriesEditorForm {
  public:
   explicit dlg_PenEditor(ui::Prompts& prompts);
@@ -128,13 +136,14 @@ class dlg_BrushEditor final : public SeriesEditorForm {
   bool CarryOut(Trigger trigger) override;
 };
 
-// The four dialogues, made once for the run.
+// The four dialogues, made once for the run (the line editor before the symbol editor, which
+// opens it).
 struct SeriesEditingForms {
-  explicit SeriesEditingForms(ui::Prompts& prompts) : symbol(prompts), pen(prompts), brush(prompts) {}
+  explicit SeriesEditingForms(ui::Prompts& prompts) : pen(prompts), brush(prompts), symbol(prompts, pen) {}
   dlg_SelectSeries selectSeries;
-  dlg_PlotEditSymbol symbol;
   dlg_PenEditor pen;
   dlg_BrushEditor brush;
+  dlg_PlotEditSymbol symbol;
 };
 
 }  // namespace tolvar::graphs

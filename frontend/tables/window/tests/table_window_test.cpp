@@ -326,6 +326,26 @@ TEST_F(TableWindowTest, DuplicateSharesTheEngineAndRebuildRecomputes) {
   EXPECT_NE(copy.fg().DisplayedText(copy.fg().FixedRows(), copy.fg().FixedCols()), before);
 }
 
+// Each item of kTableMenuDialogues is in the window's menus and opens the dialogue it names,
+// after the engine's check where it says so.
+TEST_F(TableWindowTest, EveryDialogueItemOpensTheDialogueItsTableNames) {
+  frmTable& w = ShowMeans();
+  for (const TableMenuDialogue& item : kTableMenuDialogues) {
+    ui::MenuItem* entry = w.Menu(item.menuItem);
+    ASSERT_NE(entry, nullptr) << item.menuItem;
+    dialogues.clear();
+    entry->Trigger();
+    EXPECT_EQ(dialogues, (std::vector<std::string>{std::string(item.dialogue)})) << item.menuItem;
+  }
+  w.Backend->FilterColumn = 99;  // no such column: the table is no longer valid
+  for (const TableMenuDialogue& item : kTableMenuDialogues) {
+    dialogues.clear();
+    if (item.checksTable) prompts.Answer(ui::Reply::Ok);
+    w.Menu(item.menuItem)->Trigger();
+    EXPECT_EQ(dialogues.empty(), item.checksTable) << item.menuItem;
+  }
+}
+
 TEST_F(TableWindowTest, GatedMenusShowTheEnginesMessageForAnInvalidTable) {
   frmTable& w = ShowMeans();
   w.Menu("mnuPlotGraphFromSummaries")->Trigger();

@@ -124,6 +124,25 @@ TEST(ExtremesCommandTest, PlotsOfTheQuantities) {
   ExpectGolden(kExtremesForm, kRows, *rain);
 }
 
+// The line style the plots leave to the configuration (-1) is the one configured now: both plots
+// draw their line in it; the symbols give all their settings.
+TEST(ExtremesCommandTest, ThePlotsLineStyleIsTheConfiguredOne) {
+  const SheetView rain(RainWorksheet());
+  ProgramFacts facts;
+  facts.graphDefaults = {.lineType = 2, .lineStyle = 3, .symbolType = 5, .symbolSize = 4};
+  const GoldenRow kRows[] = {
+      {Example({{"chkPlotDay", "1"}}),
+       "RUN X1-X30;MAX 1 366;SUM 1 ;DAYs X31;QUA X32\r\nLINe X32 2 3 4\r\n"
+       "PLOt X32 X31;XAX 1 366;NOL;TITle\"Maxima in X1-X30 by Day Number\"\r\nREM X32"},
+      {Peaks({{"txtThreshold", "25"}, {"chkPlotDay", "1"}, {"chkPlotYear", "1"}}),
+       "RUN X1-X30;ALL 1 366;SUM 1 25;GAP 1;DAYs X31;QUA X32;YEA X33\r\nLINe X32 2 3 4\r\nSYMbol X32 14 2 4\r\n"
+       "PLOt X32 X31;XAX 1 366;HREf 25;NOL;TITle\"Peaks over 25 in X1-X30 by Day Number\"\r\n"
+       "LINe X32 2 3 4\r\nSYMbol X32 14 2 4\r\n"
+       "PLOt X32 X33;HREf 25;NOL;TITle\"Peaks over 25 in X1-X30 by Year\"\r\nREM X32X33"},
+  };
+  ExpectGolden(kExtremesForm, kRows, *rain, facts);
+}
+
 TEST(ExtremesCommandTest, TheCumulativePlotAvoidsEveryColumnTheCommandSaves) {
   const SheetView rain(RainWorksheet());
   // The quantities in X32 (borrowed), the years saved in X33: the plot's work columns take

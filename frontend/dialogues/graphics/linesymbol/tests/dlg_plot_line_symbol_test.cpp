@@ -31,7 +31,7 @@ class LineSymbolDialogueTest : public ::testing::Test {
   void SetUp() override {
     bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"", 12}, {"", 12}, {"", 12}, {"Height", 12}, {"", 12}}),
                         "fits.wor");
-    dialogue.SetColumns("X3 X5-X4 'Height'");
+    dialogue.SetOpenerInput("X3 X5-X4 'Height'");
   }
   void TearDown() override {
     if (dialogue.IsLoaded()) dialogue.Unload();
@@ -143,7 +143,7 @@ TEST_F(LineSymbolDialogueTest, TheFirstColumnIsChosenThenResetBringsBackTheSaved
 
   // For another worksheet nothing comes back: the first column is chosen.
   bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"", 12}, {"", 12}, {"", 12}}), "other.wor");
-  dialogue.SetColumns("X2-X3");
+  dialogue.SetOpenerInput("X2-X3");
   d.Open();
   EXPECT_EQ(d.Text("cboData"), "X2");
   EXPECT_EQ(d.Text("cboLineType"), "None");

@@ -45,6 +45,10 @@ TEST_F(LineSymbolCommandTest, ChoicesToTheLineAndSymbolCommands) {
       {{{"cboData", "X1"}, {"txtSymbolSize", " 12 "}}, "LINe X1:SYMbol X1 1 12 9\r\n"},
       // A symbol without settings sends no size, so none is asked for.
       {{{"cboData", "X1"}, {"cboSymbolType", "Default"}, {"txtSymbolSize", "big"}}, "LINe X1:SYMbol X1\r\n"},
+      // A string holding a curve's formula (the distributions dialogue's plots).
+      {{{"cboData", "S2"}, {"cboLineType", "Normal"}, {"cboLineStyle", "Solid"}}, "LINe S2 1 6 1:SYMbol S2 1 2 9\r\n"},
+      {{{"cboData", "S99"}}, "", "The Y-variable, \"S99\", names no column of the worksheet"},
+      {{{"cboData", "S1 S2"}}, "", "The Y-variable, \"S1 S2\", names no column of the worksheet"},
       // Refusals: nothing goes.
       {{{"cboData", "X1"}, {"txtSymbolSize", "big"}}, "", std::string(kNotANumberMessage)},
       {{{"cboData", "X1"}, {"txtSymbolSize", "2 9"}}, "", std::string(kNotANumberMessage)},
@@ -56,6 +60,22 @@ TEST_F(LineSymbolCommandTest, ChoicesToTheLineAndSymbolCommands) {
       {{{"cboData", "X99999"}}, "", "The Y-variable, \"X99999\", names no column of the worksheet"},
   };
   dialogues::testing::ExpectGolden(kLineSymbolForm, kRows, view);
+}
+
+// What the lists leave unchosen is what a plot gives as -1: the configured line style, line
+// colour 1 and symbol colour 9; every choice stands whatever is configured.
+TEST_F(LineSymbolCommandTest, AStyleLeftUnchosenIsTheConfiguredOne) {
+  ProgramFacts facts;
+  facts.graphDefaults = {.lineType = 2, .lineStyle = 3, .symbolType = 5, .symbolSize = 4};
+  const GoldenRow kRows[] = {
+      {{{"cboData", "X3"}}, "LINe X3:SYMbol X3 1 2 9\r\n"},
+      {{{"cboData", "X3"}, {"cboLineType", "Normal"}, {"cboLineStyle", "Solid"}, {"cboSymbolType", "Star"}},
+       "LINe X3 1 6 1:SYMbol X3 3 2 9\r\n"},
+      {{{"cboData", "X3"}, {"cboLineType", "Vertical"}, {"cboLineStyle", ""}, {"cboLineColour", ""},
+        {"cboSymbolColour", ""}},
+       "LINe X3 2 3 1:SYMbol X3 1 2 9\r\n"},
+  };
+  dialogues::testing::ExpectGolden(kLineSymbolForm, kRows, view, facts);
 }
 
 }  // namespace

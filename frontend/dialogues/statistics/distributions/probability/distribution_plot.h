@@ -14,4 +14,10 @@ namespace tolvar::dialogues::statistics {
 // worksheet, or the refusal that keeps the dialogue open.
 CommandOutcome DistributionPlotCommand(const CommandInputs& in);
 
+// The elements whose lines the plot styles, as OK would reserve them now ("S1 S2"; for the
+// binomial and Poisson the probability columns first, "X6 X8 S1"): the columns the line and symbol
+// dialogue offers (the "Specify Line Styles" button). Their parameters need not be typed yet; a
+// worksheet without room for them refuses as OK would.
+CommandOutcome DistributionStyledElements(const CommandInputs& in);
+
 }  // namespace tolvar::dialogues::statistics

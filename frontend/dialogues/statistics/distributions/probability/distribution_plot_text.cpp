@@ -14,6 +14,13 @@ std::string Line(std::string_view text) { return std::string(text) + std::string
 
 bool ContinuousMixture(const DistributionPlotRequest& r) { return r.mixture && r.distribution < 6 && r.second; }
 
+// The element is one the plot styles; its default "LINe" line goes unless the user gave styles.
+void StyleDistributionCurve(DistributionPlotElements& p, bool defaultStyles, const std::string& element,
+                            std::string_view settings) {
+  p.styled += (p.styled.empty() ? "" : " ") + element;
+  if (defaultStyles) p.lineStyles += Line("LINe " + element + std::string(settings));
+}
+
 }  // namespace
 
 std::optional<DistributionPlotElements> ReserveDistributionPlotElements(const WorksheetView& ws,
@@ -29,30 +36,30 @@ std::optional<DistributionPlotElements> ReserveDistributionPlotElements(const Wo
     p.columns[0] = columns[0];
     p.columns[1] = columns[1];
     p.removal += columns[0] + columns[1];
-    if (styles) p.lineStyles += Line("LINe " + columns[1] + " 2 1 64");
+    StyleDistributionCurve(p, styles, columns[1], " 2 1 64");
     if (e.sample && r.sampleCurves != 1) {
       std::vector<std::string> totals(2);
       if (!FillFreeElementNames(ws, kColumns, totals, columns[0] + columns[1])) return std::nullopt;
       p.columns[2] = totals[0];
       p.columns[3] = totals[1];
       p.removal += totals[0] + totals[1];
-      if (styles) p.lineStyles += Line("LINe " + totals[1] + " 2 1 66");
+      StyleDistributionCurve(p, styles, totals[1], " 2 1 66");
     }
     p.removal += kCrLf;
   } else {
     if (!FreeElementForName(ws, kStrings, p.strings[0])) return std::nullopt;
     p.removal += p.strings[0];
-    if (styles) p.lineStyles += Line("LINe " + p.strings[0] + " 1 1 64");
+    StyleDistributionCurve(p, styles, p.strings[0], " 1 1 64");
   }
   if (r.withNormal || (r.distribution < 6 && r.second) || e.sample) {
     if (!FreeElementForName(ws, kStrings, p.strings[1], p.strings[0])) return std::nullopt;
     p.removal += (discrete ? "REMove " : "") + p.strings[1];
-    if (styles) p.lineStyles += Line("LINe " + p.strings[1] + " 1 1 65");
+    StyleDistributionCurve(p, styles, p.strings[1], " 1 1 65");
   }
   if (ContinuousMixture(r) || (r.distribution == kNormal && r.withNormal) || (e.sample && r.sampleCurves != 0)) {
     if (!FreeElementForName(ws, kStrings, p.strings[2], p.strings[0] + p.strings[1])) return std::nullopt;
     p.removal += p.strings[2];
-    if (styles) p.lineStyles += Line("LINe " + p.strings[2] + " 1 1 66");
+    StyleDistributionCurve(p, styles, p.strings[2], " 1 1 66");
   }
   return p;
 }

@@ -22,6 +22,7 @@ struct DistributionPlotElements {
   std::array<std::string, 3> strings;
   std::array<std::string, 4> columns;
   std::string lineStyles;  // the "LINe" lines, each ending with CR LF
+  std::string styled;      // the elements those lines style, in their order, a blank between two
   std::string removal;     // the "REMove" lines for "Remove after fit"
 };
 

@@ -608,18 +608,25 @@ std::variant<DistributionPlotEntries, CommandOutcome> DistributionPlotEntriesFor
     e.mixProportion = conv::CSng(*p);
     if (!(e.mixProportion > 0 && e.mixProportion < 1)) return Message("Proportion must be between 0 and 1");
   }
-  if (d < kGammaWithZeros || (IsDiscrete(d) && !r.sampleSize.empty())) {
-    if (auto problem = TypedTextProblem(r.sampleSize, "The sample size")) return CommandOutcome::Refuse(*problem);
-    const std::optional<double> typed = conv::ValInRange(r.sampleSize);
-    const double n = typed ? std::floor(*typed) : HUGE_VAL;
-    // Without a worksheet (no column length) the plot is refused for want of room.
-    if (n > 1 && n > columnLength && columnLength > 0)
-      return Message("The sample size cannot be larger than the length of the worksheet's columns, " +
-                     std::to_string(columnLength));
-    e.sampleSize = n > 1 ? static_cast<std::int32_t>(std::min(n, static_cast<double>(INT32_MAX))) : 0;
-    e.sample = e.sampleSize > 1;
-  }
+  auto sampleSize = DistributionSampleSize(r, columnLength);
+  if (auto* refused = std::get_if<CommandOutcome>(&sampleSize)) return std::move(*refused);
+  e.sampleSize = std::get<std::int32_t>(sampleSize);
+  e.sample = e.sampleSize > 1;
   return e;
+}
+
+std::variant<std::int32_t, CommandOutcome> DistributionSampleSize(const DistributionPlotRequest& r,
+                                                                  std::int32_t columnLength) {
+  const int d = r.distribution;
+  if (!(d < kGammaWithZeros || (IsDiscrete(d) && !r.sampleSize.empty()))) return 0;
+  if (auto problem = TypedTextProblem(r.sampleSize, "The sample size")) return CommandOutcome::Refuse(*problem);
+  const std::optional<double> typed = conv::ValInRange(r.sampleSize);
+  const double n = typed ? std::floor(*typed) : HUGE_VAL;
+  // Without a worksheet (no column length) the plot is refused for want of room.
+  if (n > 1 && n > columnLength && columnLength > 0)
+    return Message("The sample size cannot be larger than the length of the worksheet's columns, " +
+                   std::to_string(columnLength));
+  return n > 1 ? static_cast<std::int32_t>(std::min(n, static_cast<double>(INT32_MAX))) : 0;
 }
 
 std::variant<DistributionPlotValues, CommandOutcome> DistributionPlotValuesFor(const DistributionPlotRequest& r,

@@ -61,6 +61,11 @@ struct DistributionPlotEntries {
 std::variant<DistributionPlotEntries, CommandOutcome> DistributionPlotEntriesFor(const DistributionPlotRequest& request,
                                                                                  std::int32_t columnLength);
 
+// The size of the sample whose mean's distribution the plot shows (below 2: none), or the refusal
+// of a sample size that would alter a command or is longer than the worksheet's columns.
+std::variant<std::int32_t, CommandOutcome> DistributionSampleSize(const DistributionPlotRequest& request,
+                                                                  std::int32_t columnLength);
+
 struct DistributionPlotValues {
   std::array<std::string, 3> density;  // formula texts of the curves
   std::array<float, 3> lower{};        // curve ranges; index 2 ends as the range of the plot

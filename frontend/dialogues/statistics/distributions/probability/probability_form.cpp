@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "frontend/dialogues/statistics/distributions/probability/distribution_plot.h"
 #include "frontend/dialogues/statistics/distributions/probability/distribution_table.h"
 #include "frontend/dialogues/statistics/distributions/probability/probability_command.h"
 
@@ -146,6 +147,10 @@ constexpr std::array<FormRule, A + B + C> Concatenated(const std::array<FormRule
   return all;
 }
 
+// "Specify Line Styles": the line and symbol dialogue over the elements the plot styles; once it
+// closes the plot sends no line styles of its own.
+constexpr DialogueOpening kLineStyles = {.dialogue = "dlg_PlotLineSymbol", .input = DistributionStyledElements};
+
 constexpr ListFill kColumnsInUse = Columns{.withData = true, .select = -1};
 constexpr ListFill kEmptyColumns = Columns{.withData = false, .select = -1, .addBlank = false};
 constexpr auto kList = ui::ComboStyle::DropDownList;
@@ -203,7 +208,7 @@ constexpr ControlRow kControls[] = {
     {.name = "chkSave", .kind = kCheckBox, .caption = "Save results", .at = {4440, 3960, 1800, 285}, .visible = false},
     {.name = "cboInto", .kind = kComboBox, .at = {6300, 3930, 2220, 315}, .visible = false, .fill = kEmptyColumns},
 
-    {.name = "fraGraph", .kind = kFrame, .caption = "Graph of distribution", .at = {4320, 1740, 4200, 5100}, .visible = false},
+    {.name = "fraGraph", .kind = kFrame, .caption = "Graph of distribution", .at = {4320, 1740, 4680, 5100}, .visible = false},
     InGroup("fraGraph"),
     {.name = "chkGraph", .kind = kCheckBox, .index = 0, .caption = "Add title", .at = {120, 300, 1920, 285}},
     {.name = "chkGraph", .kind = kCheckBox, .index = 1, .caption = "With Normal Approximation", .at = {120, 630, 3960, 285},
@@ -212,7 +217,8 @@ constexpr ControlRow kControls[] = {
      .toolTip = "Remove any strings (S1, etc) and columns (X1, etc) that were generated for the graphs"},
     {.name = "chkGraph", .kind = kCheckBox, .index = 3, .caption = "Add Second distribution", .at = {120, 960, 3960, 285},
      .toolTip = "Option to plot 2 distributions, either separately, or as a mixture"},
-    {.name = "chkGraph", .kind = kCheckBox, .index = 4, .caption = "Use given line styles", .at = {120, 1290, 3960, 285}},
+    {.name = "chkGraph", .kind = kCheckBox, .index = 4, .caption = "Use given line styles", .at = {120, 1290, 2340, 285}},
+    {.name = "cmdLineStyles", .kind = kCommandButton, .caption = "Specify Line Styles", .at = {2520, 1245, 2040, 375}},
 
     {.name = "fraNormal", .kind = kFrame, .caption = "2nd distribution, Y2", .at = {120, 1680, 3960, 3300}, .visible = false},
     InGroup("fraNormal"),
@@ -310,6 +316,8 @@ constexpr std::array kLayoutRules = std::to_array<FormRule>({
     ShowWhileTicked("chkMix", "txtMix|fraMix"),
     ShowWhileChosen("OptNormal2", 1, "txtCorr"),
     ShowWhileTicked("chkCond", "LblCond|txtCond"),
+    OpensDialogue("cmdLineStyles", kLineStyles, "chkGraph4"),
+    EnableWhile(InLayouts<kParameters, Layouts({1, 2, 3})>(), "cmdLineStyles"),
 });
 
 // After the table's captions: the reasons win.
@@ -326,7 +334,7 @@ constexpr auto kRules = Concatenated(kLayoutRules, ParameterCaptions(), kReasonR
 constinit const DialogueForm kDistributionsForm = {.name = "dlg_Distributions",
                                                    .caption = "Probability Distributions",
                                                    .helpContextId = 8808279,
-                                                   .size = {0, 0, 10200, 7380},
+                                                   .size = {0, 0, 10680, 7380},
                                                    .controls = kControls,
                                                    .kept = kKept,
                                                    .rules = kRules,

@@ -12,6 +12,7 @@
 #include "frontend/dialogues/tables/tests/dialogue_tables.h"
 #include "frontend/tables/tests/table_test_support.h"
 #include "platform/grid/grid_model.h"
+#include "platform/ui/controls_range.h"
 #include "platform/ui/grid/flex_grid.h"
 #include "platform/ui/testing/qt_application.h"
 
@@ -116,6 +117,40 @@ TEST_F(SummaryTablesForm, ColumnFactorsAreProposedUntilTheUserSetsThem) {
   d.Tick("chkStats", 1);
   d.Tick("chkStats", 4);
   EXPECT_EQ(d.Text("txtNumColFac"), "0");
+  d.PressCancel();
+}
+
+// The spinners step the decimals from 0 to 5 and the column factors from 0 to the number of
+// factors; the latter shows only once there is a factor, and stepping it stops the proposals.
+TEST_F(SummaryTablesForm, TheSpinnersStepWithinTheirRanges) {
+  dlg_SummaryTables dialogue(bench.With(windows));
+  DialogueDriver d(dialogue);
+  d.Open();
+  auto& decimals = dynamic_cast<ui::UpDown&>(d.Control("UpDown8", 0));
+  auto& columns = dynamic_cast<ui::UpDown&>(d.Control("UpDown8", 1));
+  EXPECT_TRUE(d.Usable("UpDown8", 0));
+  for (int i = 0; i < 6; ++i) decimals.Step(+1);
+  EXPECT_EQ(d.Text("txtDecimal"), "5");
+  for (int i = 0; i < 7; ++i) decimals.Step(-1);
+  EXPECT_EQ(d.Text("txtDecimal"), "0");
+
+  EXPECT_FALSE(d.Usable("UpDown8", 1)) << "no factor yet";
+  EXPECT_FALSE(d.Usable("txtNumColFac"));
+  d.SetText("txtFactor", "X1 X2");
+  d.SetText("txtData", "X3");
+  ASSERT_TRUE(d.Usable("UpDown8", 1));
+  EXPECT_TRUE(d.Usable("txtNumColFac"));
+  columns.Step(+1);
+  columns.Step(+1);
+  EXPECT_EQ(d.Text("txtNumColFac"), "2") << "up to the two factors";
+  d.SaveScreenshot("dlg_SummaryTables_spinners");
+  d.Tick("chkStats", 1);
+  d.Tick("chkStats", 4);
+  EXPECT_EQ(d.Text("txtNumColFac"), "2") << "no proposal after the user stepped";
+  d.SetText("txtFactor", "X1");
+  EXPECT_EQ(d.Text("txtNumColFac"), "1") << "the spinner's top came down to one factor";
+  d.SetText("txtFactor", "");
+  EXPECT_FALSE(d.Usable("UpDown8", 1));
   d.PressCancel();
 }
 

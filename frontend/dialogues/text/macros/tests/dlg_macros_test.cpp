@@ -162,6 +162,7 @@ TEST_F(MacroDialoguesTest, EditMacroCreatesAMacroOnRequestAndOpensItForEditing) 
   bench.prompts.Answer(ui::Reply::Yes);
   d.PressOk();
   EXPECT_THAT(host.opened, ElementsAre(Work() + "fresh.tlv"));  // ".tlv" added
+  EXPECT_THAT(host.openedAs, ElementsAre("Edit macro commands | Macro files (*.tlv)|*.tlv"));
   EXPECT_TRUE(std::filesystem::is_regular_file(Work() + "fresh.tlv"));
   EXPECT_THAT(bench.commands.Sent(), IsEmpty());
 }

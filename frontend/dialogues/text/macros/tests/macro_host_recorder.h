@@ -26,13 +26,17 @@ class RecordingMacroHost final : public MacroHost {
     return menu == UserMacroMenu::kClimatic ? climatic : submit;
   }
   void UserMacrosChanged(UserMacroMenu menu) override { changed.push_back(menu); }
-  void OpenTextWindow(const std::string& path) override { opened.push_back(path); }
+  void OpenTextWindow(const MacroTextWindow& window) override {
+    opened.push_back(window.path);
+    openedAs.push_back(window.caption + " | " + window.filter);
+  }
   std::string& MacroHelpText() override { return helpText; }
 
   std::array<std::string, 4> folders;
   std::vector<config::MenuListEntry> submit, climatic;
   std::vector<UserMacroMenu> changed;
   std::vector<std::string> opened;
+  std::vector<std::string> openedAs;  // "caption | filter" of each
   std::string helpText;
 };
 

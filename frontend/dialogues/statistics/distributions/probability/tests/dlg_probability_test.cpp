@@ -305,6 +305,70 @@ TEST_F(DistributionsDialogueTest, ARestoredBinomialNumberStandsThoughTheSampleSi
   EXPECT_EQ(bench.commands.Sent().back(), "FRE 50 'Height' ;BINomial 10 0.3");
 }
 
+// "Specify Line Styles" opens the line and symbol dialogue over the elements whose lines the plot
+// styles, as OK would reserve them now, parameters typed or not (X3 is the first empty column, S1
+// the first empty string). Once it has closed, "Use given line styles" is ticked, and OK plots
+// without line styles of its own.
+TEST_F(DistributionsDialogueTest, SpecifyLineStylesOffersTheStyledElementsThenThePlotLeavesTheStylesToTheUser) {
+  const struct {
+    const char* what;
+    Steps steps;
+    const char* offered;
+  } kCases[] = {
+      {"normal, nothing typed", [](DialogueDriver&) {}, "S1"},
+      {"sum or difference", [](DialogueDriver& d) { d.Tick("chkGraph", 1); }, "S1 S2 S3"},
+      {"second exponential",
+       [](DialogueDriver& d) {
+         d.Choose("cboDisType", "Exponential");
+         d.Tick("chkGraph", 3);
+       },
+       "S1 S2"},
+      {"normal sample mean", [](DialogueDriver& d) { d.SetText("txtSampleSize", "5"); }, "S1 S2 S3"},
+      {"Poisson", [](DialogueDriver& d) { d.Choose("cboDisType", "Poisson"); }, "X4"},
+      {"Poisson with its normal curve",
+       [](DialogueDriver& d) {
+         d.Choose("cboDisType", "Poisson");
+         d.Tick("chkGraph", 1);
+       },
+       "X4 S1"},
+      {"exact binomial sample mean",
+       [](DialogueDriver& d) {
+         d.Choose("cboDisType", "Binomial");
+         d.SetText("txtSampleSize", "5");
+       },
+       "X4 X6 S1"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    d.Open();
+    c.steps(d);
+    d.Click("cmdLineStyles");
+    ASSERT_FALSE(bench.program.openings.empty());
+    EXPECT_EQ(bench.program.openings.back(), "dlg_PlotLineSymbol " + std::string(c.offered));
+    EXPECT_EQ(d.Text("chkGraph", 4), "0") << "a dialogue that did not show ticks nothing";
+    d.PressCancel();
+  }
+
+  // No plot of the gamma distribution with zeros: no styles to give.
+  d.Open();
+  d.Choose("cboDisType", "Gamma with zeros");
+  EXPECT_FALSE(d.Usable("cmdLineStyles"));
+  d.Choose("cboDisType", "Normal");
+  EXPECT_TRUE(d.Usable("cmdLineStyles"));
+
+  // The user's styles: the box is ticked as the dialogue closes, and the plot sends none.
+  bench.program.showDialogue = [](std::string_view, const std::string&) { return true; };
+  d.Click("cmdLineStyles");
+  EXPECT_EQ(d.Text("chkGraph", 4), "1");
+  EXPECT_THAT(bench.commands.Sent(), IsEmpty());
+  d.SetText("txtParam1", "10", 0);
+  d.SetText("txtParam2", "2", 0);
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("\r\nent S1; data .1994711*exp(-0.5*((x-10)/2)^2)\r\n"
+                                                 "plot S1; xax  4 16;vref 6 8 10 12 14;nol\r\n"));
+  EXPECT_TRUE(bench.program.exchange.carriedOverColumns.empty()) << "the Markov dialogues' columns are theirs";
+}
+
 TEST_F(DistributionsDialogueTest, ThePlotLayouts) {
   d.Open();
   EXPECT_THAT(ui::test::LayoutFindings(dialogue), IsEmpty());
