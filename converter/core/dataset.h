@@ -179,6 +179,9 @@ class DataSet {
   bool hasMargins = false;
   bool restrictionPending = false;
   bool locked = false;
+  // Every row is a record of the file (delimited text, the worksheet, ARFF, S-PLUS dumps): a
+  // row of missing values is data, so the driver does not drop it as empty.
+  bool keepsEmptyRows = false;
   double missingValue = 0.0;
   std::int32_t columnLimit = 2048;  // the output type's limit, columns other than "Row"
   // Header attributes of the other package's spreadsheet file, kept by its reader for its

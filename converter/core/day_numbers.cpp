@@ -100,18 +100,24 @@ std::string FormatDateText(double value, DateStyle style) {
     if (dayCount < 0) return "*";
   }
   double whole = std::floor(value);
-  long hours = 0, minutes = 0, seconds = 0, hundredths = 0;
+  long hours = 0, minutes = 0, seconds = 0, hundredths = 0, milliseconds = 0;
+  const bool showsMilliseconds = style.secondFractions && layout == 34;
   if (layout >= 33) {
-    // Whole hundredths of a second, rounded, so that 13:05 does not print as 13:04:59.
-    long long total = std::llround((value - whole) * 8'640'000.0);
-    if (total >= 8'640'000) {
-      total -= 8'640'000;
+    // Whole hundredths (or milliseconds) of a second, rounded, so that 13:05 does not print
+    // as 13:04:59.
+    const long long perSecond = showsMilliseconds ? 1000 : 100;
+    const long long perDay = 86'400 * perSecond;
+    long long total = std::llround((value - whole) * static_cast<double>(perDay));
+    if (total >= perDay) {
+      total -= perDay;
       whole += 1;
     }
-    hundredths = static_cast<long>(total % 100);
-    seconds = static_cast<long>(total / 100 % 60);
-    minutes = static_cast<long>(total / 6000 % 60);
-    hours = static_cast<long>(total / 360000);
+    const long fraction = static_cast<long>(total % perSecond);
+    (showsMilliseconds ? milliseconds : hundredths) = fraction;
+    total /= perSecond;
+    seconds = static_cast<long>(total % 60);
+    minutes = static_cast<long>(total / 60 % 60);
+    hours = static_cast<long>(total / 3600);
   }
   double v = whole;
   if (style.base == 0) v = v + kSpreadsheetDayOffset + (v < 60 ? 1 : 0);
@@ -166,7 +172,16 @@ std::string FormatDateText(double value, DateStyle style) {
     case 33:
       return Sprintf("%02li/%02li/%02li %02li:%02li:%02li.%02li", day, month, year, hours, minutes,
                      seconds, hundredths);
-    case 34: return Sprintf("%04li-%02li-%02li %02li:%02li:%02li", year4, month, day, hours, minutes, seconds);
+    case 34: {
+      std::string text = Sprintf("%04li-%02li-%02li %02li:%02li:%02li", year4, month, day, hours, minutes, seconds);
+      if (milliseconds != 0) {
+        // As many digits as the fraction needs: ".5", ".25", ".001".
+        std::string digits = Sprintf(".%03li", milliseconds);
+        while (digits.back() == '0') digits.pop_back();
+        text += digits;
+      }
+      return text;
+    }
     case 35:
       // One month form for every time of day: the abbreviation.
       if (hours > 12)

@@ -16,9 +16,12 @@ inline constexpr double kSpreadsheetDayOffset = 109512.0;
 
 // How a date column's values are read: `base` 0 = spreadsheet day numbers, anything else
 // the day count; `layout` is one of the numbered layouts of `FormatDateText`.
+// `secondFractions`: layout 34 also shows the milliseconds of a time that has them
+// ("2001-09-10 01:46:40.5", ".25", ".001"), for text that must read back as the same time.
 struct DateStyle {
   std::int16_t base = 0;
   std::int32_t layout = 1;
+  bool secondFractions = false;
 };
 
 // The day count of a date (no validation).

@@ -185,7 +185,7 @@ class BlockConversion : public RowSink {
   bool Rows(DataSet& block) override {
     if (block.rowCount <= 0) return true;
     seen_ += block.rowCount;
-    if (state_.settings.dropEmptyRows) {
+    if (state_.settings.dropEmptyRows && !block.keepsEmptyRows) {
       if (rows_ == 0) KeepLastRow(block);
       DropEmptyRows(block, false);
       if (block.rowCount <= 0) return true;
@@ -424,7 +424,7 @@ int Convert(std::span<const std::string> args, ConverterState& state, const Form
   DataSet& dataSet = *state.current;
   if (outputType.type == FileType::MorvaskSpreadsheet || outputType.type == FileType::MorvaskCommand)
     MakeShortNamesUnique(dataSet);
-  if (state.settings.dropEmptyRows) DropEmptyRows(dataSet);
+  if (state.settings.dropEmptyRows && !dataSet.keepsEmptyRows) DropEmptyRows(dataSet);
   dataSet.sourcePath = inputName;
 
   if (state.options.namesFile) {

@@ -268,5 +268,67 @@ TEST(DatesAcrossFormats, EveryReaderIntoEveryWriterKeepsTheDays) {
   }
 }
 
+// Time stamps with fractions of a second in an SPSS file that R's haven writes: delimited
+// text keeps their milliseconds, in as many digits as they need; whole seconds stay whole,
+// and a time a hair off a whole second (floating arithmetic) is that second.
+struct FractionCase {
+  const char* stamp;
+  double plusSeconds;
+  const char* text;  // as the text writers write it, and pandas reads it back
+};
+const FractionCase kFractionCases[] = {
+    {"2001-09-10 01:46:40", 0.5, "2001-09-10 01:46:40.5"},
+    {"2001-09-10 01:46:40", 0.25, "2001-09-10 01:46:40.25"},
+    {"2001-09-10 01:46:40", 0.001, "2001-09-10 01:46:40.001"},
+    {"2001-09-10 01:46:40", 0, "2001-09-10 01:46:40"},
+    {"2001-09-10 08:00:00", 0, "2001-09-10 08:00:00"},
+    {"2001-09-10 08:00:00", -1e-5, "2001-09-10 08:00:00"},
+    {"1999-12-31 23:59:59", 0.999, "1999-12-31 23:59:59.999"},
+    {"1999-12-31 23:59:59", 0.9996, "2000-01-01 00:00:00"},
+};
+
+// pandas' reading of the one date column of a ".csv", in the writers' form.
+constexpr const char* kPandasStamps = R"(
+import sys, pandas
+for t in pandas.read_csv(sys.argv[1], parse_dates=[0]).iloc[:, 0]:
+    assert t.nanosecond == 0 and t.microsecond % 1000 == 0, repr(t)
+    print(t.strftime("%Y-%m-%d %H:%M:%S") + ("." + "%03d" % (t.microsecond // 1000)).rstrip("0").rstrip("."))
+)";
+
+TEST(DatesAcrossFormats, TextKeepsTheMillisecondsOfATime) {
+  if (!HaveR({"haven"}) || !HavePythonModule("pandas"))
+    GTEST_SKIP() << "needs R with haven and python3-pandas; scripts/setup installs them";
+  TempFolder folder;
+  std::string stamps;
+  for (const FractionCase& c : kFractionCases)
+    stamps += Sprintf("%sas.POSIXct(\"%s\", tz = \"UTC\") + %.17g", stamps.empty() ? "" : ", ", c.stamp, c.plusSeconds);
+  const std::string script = "suppressMessages(library(haven)); write_sav(data.frame(stamp = c(" + stamps +
+                             ")), commandArgs(TRUE)[1])";
+  const std::filesystem::path sav = folder / "stamps.sav";
+  const ProcessRun made = RunProcess({"/usr/bin/Rscript", "-e", script, sav.string()}, ".", true);
+  ASSERT_EQ(made.exitCode, 0) << made.output;
+
+  std::string expected = "\r\n";
+  for (const FractionCase& c : kFractionCases) expected += std::string(c.text) + "\r\n";
+  for (const char* ending : {".tab", ".csv"}) {
+    const std::filesystem::path out = folder / (std::string("stamps") + ending);
+    const ConverterRun run = RunConverter({sav.string(), out.string()}, folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.messages;
+    EXPECT_EQ(ReadFile(out), (ending == std::string(".csv") ? "stamp:D" : "stamp") + expected) << ending;
+  }
+
+  // The text reads back as the same times: here (written again, the same text) and in pandas.
+  const ConverterRun again =
+      RunConverter({(folder / "stamps.csv").string(), (folder / "again.tab").string()}, folder.path());
+  ASSERT_EQ(again.exitCode, 0) << again.messages;
+  EXPECT_EQ(ReadFile(folder / "again.tab"), ReadFile(folder / "stamps.tab"));
+  const ProcessRun pandas =
+      RunProcess({"/usr/bin/python3", "-c", kPandasStamps, (folder / "stamps.csv").string()}, ".", true);
+  ASSERT_EQ(pandas.exitCode, 0) << pandas.output;
+  std::string read;
+  for (const FractionCase& c : kFractionCases) read += std::string(c.text) + "\n";
+  EXPECT_EQ(pandas.output, read);
+}
+
 }  // namespace
 }  // namespace tolvar::converter::testing

@@ -197,6 +197,7 @@ class ArffReader {
       return ReadError{ExitCode::ReadFailed, "No valid data found in WEKA ARFF file!\n"};
     if (rows.empty() || rows.size() > INT32_MAX) return ReadError{ExitCode::ReadFailed, ""};
     DataSet& ds = state_.NewCurrentDataSet();
+    ds.keepsEmptyRows = true;
     ds.name = relation;
     for (const std::string& note : notes_) AppendDataSetNote(ds, note);
     ds.rowCount = static_cast<std::int32_t>(rows.size());

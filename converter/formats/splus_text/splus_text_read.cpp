@@ -182,6 +182,7 @@ class DumpReader {
     if (static_cast<std::uint64_t>(rows) * kept > kMaxCells)
       return ReadError{ExitCode::DataTooLarge, "Error: Data too large for this version of SheetMill!\n"};
     DataSet& ds = state_.NewCurrentDataSet();
+    ds.keepsEmptyRows = true;
     ds.rowCount = rows;
     if (!CreateRowIndex(ds)) return Fail(0);
     if (columns > limit)

@@ -113,6 +113,14 @@ class RecordWalker {
     at_ = end + 1;
     return true;
   }
+  // The next record that holds anything: a blank line (no characters at all) is no row, as
+  // other readers of delimited text take it; a line of one empty field between delimiters,
+  // or of a missing-value marker, is a row.
+  bool NextFilled(std::string_view& record) {
+    while (Next(record))
+      if (!record.empty()) return true;
+    return false;
+  }
   // Where the next record starts.
   std::size_t position() const { return at_; }
 
@@ -640,7 +648,7 @@ ScanResult ScanLines(std::string_view body, HeaderMode headerMode, const ScanCon
   RecordWalker walker(body, context.dialect);
   std::string_view line;
   bool first = true;
-  while (walker.Next(line)) {
+  while (walker.NextFilled(line)) {
     window.Passed(line.data());
     if (first) {
       first = false;
@@ -732,8 +740,8 @@ void FillNamesAndTexts(ConverterState& state, DataSet& dataSet, std::string_view
   RecordWalker fill(body, dialect);
   std::string_view line;
   std::int64_t row = 0;
-  if (header && fill.Next(line)) FillNames(state, line, dialect, trim, columns);
-  while (anyText && row < dataSet.rowCount && fill.Next(line)) {
+  if (header && fill.NextFilled(line)) FillNames(state, line, dialect, trim, columns);
+  while (anyText && row < dataSet.rowCount && fill.NextFilled(line)) {
     FieldSplitter fields(line, dialect);
     Field f;
     for (std::size_t k = 0; k < columns.size() && fields.Next(f); ++k)
@@ -830,6 +838,7 @@ ReadResult ReadDelimitedText(ConverterState& state, const ByteSource& input) {
   if (!ScanText(state, input, true, layout, early)) return NothingToRead();
   ScanResult& scan = layout.scan;
   DataSet& dataSet = state.NewCurrentDataSet();
+  dataSet.keepsEmptyRows = true;
   dataSet.rowCount = static_cast<std::int32_t>(scan.rows);
   CreateRowIndex(dataSet);
   bool anyText = false;
@@ -857,11 +866,12 @@ ReadResult StreamDelimitedText(ConverterState& state, const ByteSource& input, R
   ScanResult& scan = layout.scan;
   const Dialect& dialect = layout.dialect;
   DataSet& dataSet = state.NewCurrentDataSet();
+  dataSet.keepsEmptyRows = true;
   bool anyText = false;
   const std::vector<DataColumn*> columns = MakeColumns(state, dataSet, scan, layout.maxFields, anyText, early);
   RecordWalker walker(layout.body, dialect);
   std::string_view line;
-  if (scan.header && walker.Next(line)) FillNames(state, line, dialect, layout.trim, columns);
+  if (scan.header && walker.NextFilled(line)) FillNames(state, line, dialect, layout.trim, columns);
   FinishColumns(state, scan, columns, layout.trim);
   MakeNamesDistinct(dataSet);
   if (!sink.Begin(dataSet)) {
@@ -878,7 +888,7 @@ ReadResult StreamDelimitedText(ConverterState& state, const ByteSource& input, R
   for (std::int64_t first = 0; first < scan.rows;) {
     const auto rows = static_cast<std::int32_t>(std::min<std::int64_t>(state.blockRows, scan.rows - first));
     StartBlock(dataSet, rows, first);
-    for (std::int32_t r = 0; r < rows && walker.Next(line); ++r) {
+    for (std::int32_t r = 0; r < rows && walker.NextFilled(line); ++r) {
       window.Passed(line.data());
       FieldSplitter fields(line, dialect);
       Field f;

@@ -142,11 +142,13 @@ class ColumnTexts {
 
  private:
   // Without /f a date column is written in the ISO layout, with the time of day when any
-  // value has one; with /f in its own layout. Either way with four-digit years.
+  // value has one (and the milliseconds of a time that has them); with /f in its own layout.
+  // Either way with four-digit years.
   static DateStyle WrittenDateStyle(const DataColumn& column, bool displayFormats, bool anyTimeOfDay) {
     DateStyle style = ColumnDateStyle(column);
     if (!ShowsCalendarDate(style.layout)) return style;
     style.layout = displayFormats ? FourDigitYearLayout(style.layout) : anyTimeOfDay ? 34 : 27;
+    style.secondFractions = !displayFormats;
     return style;
   }
 
@@ -457,6 +459,8 @@ class DelimitedWriter final : public TextBlockWriter {
         if (k) line_.push_back(separator);
         texts_[k].AppendTo(line_, r);
       }
+      // A blank line is no row to a reader: a row of one empty field is an empty quoted one.
+      if (line_.empty()) line_ = "\"\"";
       line_ += kLineEnd;
       sink_.Write(line_);
     }

@@ -324,6 +324,7 @@ bool ReadDataColumns(ConverterState& state, const Reader& in, const Header& h, c
                      const LabelArea& labels, const std::vector<std::int64_t>& lengths, std::int64_t rowCount) {
   const MissingCodeRule missing(h, WorksheetStateOf(state).missing);
   DataSet& dataSet = state.NewCurrentDataSet();
+  dataSet.keepsEmptyRows = true;
   dataSet.rowCount = static_cast<std::int32_t>(rowCount);
   CreateRowIndex(dataSet);
   if (!h.title.empty()) AppendDataSetNote(dataSet, conv::Cp1252ToUtf8(h.title));
