@@ -30,6 +30,22 @@ constexpr std::size_t kMemoScanBytes = 4 * (kMaxTextLength + 1);
 
 enum class FieldKind { Text, Number, Date, Logical, Memo, Skipped };
 
+// The memos of a column that the memo file lost: how many and the row of the first.
+struct MemoLosses {
+  std::int64_t count = 0;
+  std::int64_t firstRow = 0;  // from 1
+
+  void Add(std::int64_t row) {
+    if (count++ == 0) firstRow = row;
+  }
+  void Warn(ConverterState& state, const std::string& file, const std::string& column) const {
+    if (count == 0) return;
+    state.Warn(Sprintf("Warning: Memo file %s ends early: %lld memo text%s of column %s cut or lost, the first in row %lld!\n",
+                       file.c_str(), static_cast<long long>(count), count == 1 ? "" : "s", column.c_str(),
+                       static_cast<long long>(firstRow)));
+  }
+};
+
 struct Field {
   std::string name;
   char type = 0;
@@ -42,6 +58,7 @@ struct Field {
   RangeChanges range;
   DateFieldValues dates;
   TextCuts cuts;
+  MemoLosses memoLosses;
 };
 
 std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
@@ -91,14 +108,24 @@ int IntegerAt(std::string_view text) {
 // The memo file's texts by block number.
 class MemoTexts {
  public:
+  // A memo's text, and whether the memo file ended before the memo did (or before its block).
+  struct Memo {
+    std::string_view text;
+    bool cut = false;
+  };
+
   MemoTexts(const MemoFile& memo, std::uint8_t version) : bytes_(memo.bytes) {
     // dBase IV memo files give their block size at byte 20; dBase III ones use 512.
     if (version != 0x83 && bytes_.size() >= 22 && U16(bytes_, 20) >= 64) blockSize_ = U16(bytes_, 20);
+    // A dBase III memo ends at a 1A byte: one that starts after the last of them was cut.
+    afterLastStop_ = bytes_.size();
+    while (afterLastStop_ > 0 && bytes_[afterLastStop_ - 1] != 0x1A) --afterLastStop_;
   }
 
   // The text of the memo that a field points to (its block number, as digits or, in a
-  // four-byte field, binary); empty for no memo or a block outside the file.
-  std::string_view At(std::string_view field) const {
+  // four-byte field, binary); empty for no memo. A block past the end of the file gives an
+  // empty text said cut, as does a memo that the file ends inside.
+  Memo At(std::string_view field) const {
     std::uint64_t block = 0;
     if (field.size() == 4) {
       block = U32({reinterpret_cast<const std::uint8_t*>(field.data()), 4}, 0);
@@ -107,26 +134,32 @@ class MemoTexts {
       if (n <= 0) return {};
       block = static_cast<std::uint64_t>(n);
     }
+    if (block == 0) return {};
     const std::uint64_t at = block * blockSize_;
-    if (block == 0 || at >= bytes_.size()) return {};
+    if (at >= bytes_.size()) return {{}, true};
     std::size_t begin = static_cast<std::size_t>(at);
     std::size_t end = std::min(bytes_.size(), begin + kMemoScanBytes);
+    bool cut = false;
     // A dBase IV memo starts with FF FF 08 00 and its length, those eight bytes included.
     if (end - begin >= 8 && bytes_[begin] == 0xFF && bytes_[begin + 1] == 0xFF && bytes_[begin + 2] == 0x08 &&
         bytes_[begin + 3] == 0x00) {
       const std::uint64_t length = U32(bytes_, begin + 4);
+      cut = begin + length > bytes_.size();
       end = static_cast<std::size_t>(std::min<std::uint64_t>(end, length < 8 ? begin + 8 : begin + length));
       begin += 8;
       end = std::max(begin, end);
+    } else {
+      cut = afterLastStop_ <= begin;
     }
     std::string_view text(reinterpret_cast<const char*>(bytes_.data()) + begin, end - begin);
     const std::size_t stop = text.find('\x1A');
-    return stop == std::string_view::npos ? text : text.substr(0, stop);
+    return {stop == std::string_view::npos ? text : text.substr(0, stop), cut};
   }
 
  private:
   std::span<const std::uint8_t> bytes_;
   std::size_t blockSize_ = kMemoBlock;
+  std::size_t afterLastStop_ = 0;  // one past the file's last 1A byte; 0 without one
 };
 
 struct Header {
@@ -323,7 +356,13 @@ ReadResult ReadDbfTableTo(EarlyMessages& say, const ByteSource& table, const std
       switch (f.kind) {
         case FieldKind::Text:
         case FieldKind::Memo: {
-          const std::string value = CellText(f.kind == FieldKind::Memo ? memoTexts->At(bytes) : field, h.ansi, trim, f.cuts);
+          std::string_view source = field;
+          if (f.kind == FieldKind::Memo) {
+            const MemoTexts::Memo memoText = memoTexts->At(bytes);
+            if (memoText.cut) f.memoLosses.Add(static_cast<std::int64_t>(firstRow) + row + 1);
+            source = memoText.text;
+          }
+          const std::string value = CellText(source, h.ansi, trim, f.cuts);
           f.width = std::max(f.width, static_cast<std::int32_t>(Utf8Length(value)));
           c.texts.Set(i, value);
           break;
@@ -374,6 +413,7 @@ ReadResult ReadDbfTableTo(EarlyMessages& say, const ByteSource& table, const std
     f.cuts.Warn(state, c.name);
     f.range.Warn(state, c.name);
     f.dates.Warn(state, c.name);
+    if (memo) f.memoLosses.Warn(state, memo->name, c.name);
   }
   return std::nullopt;
 }

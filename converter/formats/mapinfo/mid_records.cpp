@@ -18,23 +18,18 @@ std::optional<std::string_view> LineReader::NextNonEmpty() {
   }
 }
 
-namespace {
-
-// Whether a quoted field is still open at the end of `text`.
-bool QuoteOpen(std::string_view text) {
+bool EndsInsideQuotes(std::string_view record) {
   bool open = false;
-  for (char c : text)
+  for (char c : record)
     if (c == '"') open = !open;
   return open;
 }
-
-}  // namespace
 
 std::optional<std::string> NextMidRecord(LineReader& lines) {
   const auto first = lines.Next();
   if (!first) return std::nullopt;
   std::string record(*first);
-  while (QuoteOpen(record)) {
+  while (EndsInsideQuotes(record)) {
     const auto more = lines.Next();
     if (!more) break;
     record += '\n';

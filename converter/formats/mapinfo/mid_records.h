@@ -28,6 +28,9 @@ class LineReader {
 // The next record of a ".mid" file: one line, or more while a quoted field is open.
 std::optional<std::string> NextMidRecord(LineReader& lines);
 
+// Whether a record ends inside a quoted field: the file ended before the field's closing quote.
+bool EndsInsideQuotes(std::string_view record);
+
 // The fields of a record split at `delimiter` outside quotes; a quoted field loses its
 // quotes ("" inside it stands for one).
 std::vector<std::string> SplitMidRecord(std::string_view record, char delimiter);

@@ -357,6 +357,7 @@ ReadResult ReadMif(EarlyMessages& say, const ByteSource& mif, const ByteSource* 
 
   // Each object's data record, in order; records past the objects are counted.
   std::size_t records = 0, furtherRecords = 0;
+  bool recordCut = false;  // the file ends inside a quoted field of an object's record
   if (mid != nullptr) {
     if (columns.size() > static_cast<std::size_t>(state.columnLimit)) {
       say.Print(Sprintf("Maximum number of columns (%i) exceeded.\nIgnoring extra columns.\n", state.columnLimit));
@@ -365,6 +366,10 @@ ReadResult ReadMif(EarlyMessages& say, const ByteSource& mif, const ByteSource* 
     LineReader midLines(mid->text());
     FileWindow countedRecords(mid);
     while (const auto record = NextMidRecord(midLines)) {
+      if (records < objectCount && EndsInsideQuotes(*record)) {
+        recordCut = true;
+        break;
+      }
       if (records < objectCount) ++records;
       else if (!record->empty()) ++furtherRecords;
       countedRecords.At(midLines.position());
@@ -379,7 +384,12 @@ ReadResult ReadMif(EarlyMessages& say, const ByteSource& mif, const ByteSource* 
     say.Warn(Sprintf("Warning: MapInfo file ends inside its object %zu: the %zu objects before it are read!\n",
                      objectCount + 1, objectCount));
   }
-  if (mid != nullptr && records < objectCount) {
+  if (recordCut) {
+    say.Warn(
+        Sprintf("Warning: MapInfo data file %s ends inside a quoted field of its record %zu: the %zu records "
+                "before it are read!\n",
+                mid->name.c_str(), records + 1, records));
+  } else if (mid != nullptr && records < objectCount) {
     const std::string file = "MapInfo data file " + mid->name;
     const auto read = static_cast<std::int64_t>(records), promised = static_cast<std::int64_t>(objectCount);
     say.Then([file, read, promised](ConverterState& s) { WarnEndsEarly(s, file, read, promised, "records"); });

@@ -37,9 +37,11 @@ inline constexpr std::int32_t kMaxLabelCount = 65536;
 inline constexpr std::size_t kMaxValueLabelLength = 80;
 
 // The value label tables from `at` to the end of the file; stops at the first bad table
-// (`problem` then holds its message) and keeps the tables before it.
-std::vector<LabelTable> ReadLabelTables(std::span<const std::uint8_t> bytes, std::size_t at, bool bigEndian, int release,
-                                        std::string& problem);
+// (`problem` then holds its message) and keeps the tables before it. A table that the end
+// of the file cuts short is lost: `cutTable` then holds its name (empty when the name itself
+// was cut).
+std::vector<LabelTable> ReadLabelTables(std::span<const std::uint8_t> bytes, std::size_t at, bool bigEndian,
+                                        int release, std::string& problem, std::optional<std::string>& cutTable);
 
 // A variable with a value label table, which becomes a factor when the labels name every
 // value it holds (`LabelNumericColumn`), its levels the sorted distinct values. What it

@@ -19,13 +19,13 @@ std::string LabelText(std::string_view raw) {
   return std::string(Utf8Prefix(FieldText(raw), kMaxValueLabelLength));
 }
 
-// One table of the old layout; false at the end of the file or a table cut short.
+// One table of the old layout; false for a table cut short (its name kept when it was read).
 bool ReadOldTable(BinaryCursor& in, LabelTable& table) {
   std::uint16_t count;
   std::string_view name;
   if (!in.U16(count) || !in.Text(10, name)) return false;
-  if (in.left() / 10 < count) return false;
   table.name = FieldText(name);
+  if (in.left() / 10 < count) return false;
   for (std::uint16_t k = 0; k < count; ++k) {
     std::int16_t v = 0;
     in.I16(v);
@@ -39,20 +39,22 @@ bool ReadOldTable(BinaryCursor& in, LabelTable& table) {
   return true;
 }
 
-enum class TableEnd { Read, Stop };
+enum class TableEnd { Read, Stop, Cut };
 
-// One table of the new layout.
+// One table of the new layout; `Cut` for a table cut short (its name kept when it was read).
 TableEnd ReadNewTable(std::string& problem, BinaryCursor& in, std::size_t nameField, LabelTable& table) {
   std::int32_t length;
   std::string_view name;
-  if (!in.I32(length) || length == 0) return TableEnd::Stop;
+  if (!in.I32(length)) return TableEnd::Cut;
+  if (length == 0) return TableEnd::Stop;
   if (length < 0 || length > kMaxLabelTableLength) {
     problem = kIllegalTable;
     return TableEnd::Stop;
   }
-  if (!in.Text(nameField + 3, name)) return TableEnd::Stop;
+  if (!in.Text(nameField + 3, name)) return TableEnd::Cut;
+  table.name = FieldText(name.substr(0, nameField));
   std::span<const std::uint8_t> body;
-  if (!in.Take(static_cast<std::uint32_t>(length), body)) return TableEnd::Stop;
+  if (!in.Take(static_cast<std::uint32_t>(length), body)) return TableEnd::Cut;
   BinaryCursor t(body, in.bigEndian());
   std::int32_t count, textLength;
   if (!t.I32(count) || !t.I32(textLength)) {
@@ -74,7 +76,6 @@ TableEnd ReadNewTable(std::string& problem, BinaryCursor& in, std::size_t nameFi
   t.Take(4 * n, values);
   t.Take(static_cast<std::uint32_t>(textLength), text);
   const std::string_view block(reinterpret_cast<const char*>(text.data()), text.size());
-  table.name = FieldText(name.substr(0, nameField));
   for (std::size_t k = 0; k < n; ++k) {
     const std::uint32_t at = LoadU32(offsets.data() + 4 * k, in.bigEndian());
     if (at >= block.size()) {
@@ -89,19 +90,19 @@ TableEnd ReadNewTable(std::string& problem, BinaryCursor& in, std::size_t nameFi
 
 }  // namespace
 
-std::vector<LabelTable> ReadLabelTables(std::span<const std::uint8_t> bytes, std::size_t at, bool bigEndian, int release,
-                                        std::string& problem) {
+std::vector<LabelTable> ReadLabelTables(std::span<const std::uint8_t> bytes, std::size_t at, bool bigEndian,
+                                        int release, std::string& problem, std::optional<std::string>& cutTable) {
   std::vector<LabelTable> tables;
   BinaryCursor in(bytes, bigEndian);
   in.Seek(at);
   const std::size_t nameField = release == 110 ? 33 : 9;
   while (!in.AtEnd()) {
     LabelTable table;
-    if (release >= 108) {
-      if (ReadNewTable(problem, in, nameField, table) == TableEnd::Stop) break;
-    } else if (!ReadOldTable(in, table)) {
-      break;
-    }
+    const TableEnd end = release >= 108            ? ReadNewTable(problem, in, nameField, table)
+                         : ReadOldTable(in, table) ? TableEnd::Read
+                                                   : TableEnd::Cut;
+    if (end == TableEnd::Cut) cutTable = table.name;
+    if (end != TableEnd::Read) break;
     tables.push_back(std::move(table));
   }
   return tables;

@@ -171,6 +171,27 @@ void ReadObservations(const std::uint8_t* row, std::size_t length, std::size_t c
   }
 }
 
+// Says the value label table that the end of the file cut short (`name`, empty when its
+// name was cut too) and the columns that lost their labels with it and the tables after it:
+// those that name a table the file does not hold whole.
+void WarnLabelTableCut(ConverterState& state, const std::string& file, const std::string& name,
+                       const std::vector<stata::LabelTable>& tables, std::span<const Variable> variables) {
+  std::string columns;
+  std::size_t count = 0;
+  for (const Variable& v : variables) {
+    if (v.labelName.empty() || v.type >= 128) continue;
+    if (std::any_of(tables.begin(), tables.end(),
+                    [&](const stata::LabelTable& t) { return conv::EqualsIgnoreCase(t.name, v.labelName); }))
+      continue;
+    columns += (count++ == 0 ? "" : ", ") + v.column->name;
+  }
+  const std::string table = name.empty() ? "a value label table" : "its value label table " + name;
+  const std::string lost = count == 0   ? std::string("its labels are lost")
+                           : count == 1 ? "the value labels of column " + columns + " are lost"
+                                        : "the value labels of columns " + columns + " are lost";
+  state.Warn(Sprintf("Warning: Stata file %s ends inside %s: %s!\n", file.c_str(), table.c_str(), lost.c_str()));
+}
+
 // The whole reader (`sink` null) and the stream function in one; the messages come after the
 // observations, in the order of a whole read.
 ReadResult ReadStata(ConverterState& state, const ByteSource& input, RowSink* sink) {
@@ -267,8 +288,9 @@ ReadResult ReadStata(ConverterState& state, const ByteSource& input, RowSink* si
   const std::size_t labelsAt = dataStart + static_cast<std::size_t>(observationCount) * observationLength;
   std::vector<stata::LabelTable> tables;
   std::string tablesProblem;
+  std::optional<std::string> cutTable;
   if (rows == observationCount && labelsAt < input.bytes.size())
-    tables = stata::ReadLabelTables(input.bytes, labelsAt, big, release, tablesProblem);
+    tables = stata::ReadLabelTables(input.bytes, labelsAt, big, release, tablesProblem, cutTable);
   std::vector<std::pair<Variable*, std::size_t>> labelled;  // and the variable's place in an observation
   for (std::size_t k = 0, at = 0; k < used; at += variables[k].width, ++k) {
     Variable& v = variables[k];
@@ -353,6 +375,7 @@ ReadResult ReadStata(ConverterState& state, const ByteSource& input, RowSink* si
   if (static_cast<std::int64_t>(n) > limit)
     state.Print(Sprintf("Warning Columns above %li NOT transfered!\n", static_cast<long>(limit)));
   state.Print(tablesProblem);
+  if (cutTable) WarnLabelTableCut(state, input.name, *cutTable, tables, std::span(variables).first(used));
   for (std::size_t k = 0; k < used; ++k)
     if (variables[k].labels && !variables[k].factor) variables[k].labels->Label(state, *variables[k].column);
   for (std::size_t k = 0; k < used; ++k) {

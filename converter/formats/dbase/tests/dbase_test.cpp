@@ -14,6 +14,7 @@
 
 #include <fcntl.h>
 
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -197,6 +198,58 @@ TEST(DbaseReader, MemoFileBesideTheTable) {
   EXPECT_NE(u.messages.str().find("Warning: Memo file"), std::string::npos);
   EXPECT_EQ(u.state.current->ColumnCount(), 5);
   if (HaveDbfread()) ExpectDbfreadReading(u, *u.state.current, folder / "alone.dbf", false);
+}
+
+// A memo file that is empty or cut (inside a memo, or at a block boundary before the blocks
+// that records point to) beside an intact table: the table converts, and a warning names the
+// memo file, the column, how many memo texts were cut or lost and the row of the first.
+// The memo files are the dBase III+ and dBase IV ones of the test data, cut here.
+TEST(DbaseReader, MemoFileEmptyOrCutConvertsWithAWarning) {
+  struct Case {
+    const char* what;
+    const char* table;    // in the test data, with its ".dbt"
+    std::size_t keep;     // bytes of the memo file kept; SIZE_MAX keeps it whole
+    const char* warning;  // after "Warning: Memo file <path> ends early: "; "" for none
+    const char* firstMemo;  // the first row's memo text in the output
+  };
+  const Case cases[] = {
+      {"intact dBase III", "dbase_83", SIZE_MAX, "", "Our Original assortment"},
+      {"intact dBase IV", "dbase_8b", SIZE_MAX, "", "First memo"},
+      {"empty", "dbase_83", 0, "67 memo texts of column DESC cut or lost, the first in row 1!", ""},
+      {"cut inside the last memo", "dbase_83", 78 * 512 + 100,
+       "1 memo text of column DESC cut or lost, the first in row 67!", "Our Original assortment"},
+      {"cut at the block of the last memo", "dbase_83", 78 * 512,
+       "1 memo text of column DESC cut or lost, the first in row 67!", "Our Original assortment"},
+      {"cut at a block boundary", "dbase_83", 20 * 512,
+       "53 memo texts of column DESC cut or lost, the first in row 15!", "Our Original assortment"},
+      {"dBase IV cut inside a memo", "dbase_8b", 4 * 512 + 12,
+       "6 memo texts of column MEMO cut or lost, the first in row 4!", "First memo"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::TempFolder folder;
+    std::filesystem::copy_file(TestData() / (std::string(c.table) + ".dbf"), folder / "memo.dbf");
+    std::vector<std::uint8_t> memo = testing::ReadBytes(TestData() / (std::string(c.table) + ".dbt"));
+    memo.resize(std::min(memo.size(), c.keep));
+    testing::WriteFile(folder / "memo.dbt", {reinterpret_cast<const char*>(memo.data()), memo.size()});
+    const testing::ProcessRun run =
+        testing::RunProcess({SHEETMILL_PATH, "memo.dbf", "memo.csv"}, folder.path(), true);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::string warnings;
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);)
+      if (line.starts_with("Warning: Memo file")) warnings += line + "\n";
+    const std::string expected =
+        *c.warning == '\0' ? std::string() : std::string("Warning: Memo file memo.dbt ends early: ") + c.warning + "\n";
+    EXPECT_EQ(warnings, expected);
+    // The table's other fields and the memos before the damage are all there.
+    std::ifstream csv(folder / "memo.csv");
+    const std::string text((std::istreambuf_iterator<char>(csv)), std::istreambuf_iterator<char>());
+    EXPECT_GE(std::count(text.begin(), text.end(), '\n'), std::string(c.table) == "dbase_83" ? 67 : 10) << text;
+    if (*c.firstMemo != '\0') {
+      EXPECT_NE(text.find(c.firstMemo), std::string::npos) << text.substr(0, 600);
+    }
+  }
 }
 
 // A table made by shapelib's dbfcreate and dbfadd, blank values included.

@@ -299,6 +299,56 @@ TEST(MapInfoRead, CutFilesKeepTheirWholeObjects) {
   }
 }
 
+// A ".mid" file that GDAL writes, cut inside a quoted field: the record cut is no record, the
+// records before it are read and the file and record are said; a cut between records is
+// said as the records it holds.
+TEST(MapInfoRead, DataFileCutInsideAQuotedFieldSaysWhereItEnds) {
+  if (!HaveOgr()) GTEST_SKIP() << "ogr2ogr (gdal-bin) is missing; scripts/setup installs it";
+  TempFolder folder;
+  WriteFile(folder / "source.csv",
+            "WKT,NAME,COUNT\n"
+            "\"POINT (1 2)\",\"first, \"\"one\"\"\",1\n"
+            "\"POINT (3 4)\",\"second, \"\"two\"\" and more\",2\n"
+            "\"POINT (5 6)\",third,3\n");
+  WriteFile(folder / "source.csvt", "WKT,String,Integer\n");
+  const ProcessRun made =
+      RunProcess({"/usr/bin/ogr2ogr", "-f", "MapInfo File", "-dsco", "FORMAT=MIF", (folder / "made.mif").string(),
+                  (folder / "source.csv").string(), "-oo", "GEOM_POSSIBLE_NAMES=WKT", "-oo", "KEEP_GEOM_COLUMNS=NO"},
+                 folder.path(), true);
+  ASSERT_EQ(made.exitCode, 0) << made.output;
+  const std::string mid = ReadFile(folder / "made.mid");
+  const std::size_t second = mid.find("\"second");
+  ASSERT_NE(second, std::string::npos) << mid;
+  const std::string said = "Warning: MapInfo data file " + (folder / "made.mid").string();
+  const std::string head = "Feature!,REC!,X,Y,NAME,COUNT\r\nPoint,1,1,2,\"first, \"\"one\"\"\",1\r\n";
+  const struct {
+    std::size_t size;
+    std::string message;
+    std::string csv;
+  } cuts[] = {
+      {mid.size(), "", head + "Point,2,3,4,\"second, \"\"two\"\" and more\",2\r\nPoint,3,5,6,third,3\r\n"},
+      {second + 5, said + " ends inside a quoted field of its record 2: the 1 records before it are read!\n",
+       head + "Point,2,3,4,,\r\nPoint,3,5,6,,\r\n"},
+      {second + 12, said + " ends inside a quoted field of its record 2: the 1 records before it are read!\n",
+       head + "Point,2,3,4,,\r\nPoint,3,5,6,,\r\n"},
+      {3, said + " ends inside a quoted field of its record 1: the 0 records before it are read!\n",
+       "Feature!,REC!,X,Y,NAME$,COUNT\r\nPoint,1,1,2,,\r\nPoint,2,3,4,,\r\nPoint,3,5,6,,\r\n"},
+      {second, said + " ends after 1 of its 3 records!\n", head + "Point,2,3,4,,\r\nPoint,3,5,6,,\r\n"},
+  };
+  for (const auto& cut : cuts) {
+    SCOPED_TRACE("made.mid cut to " + std::to_string(cut.size) + " bytes");
+    WriteFile(folder / "made.mid", mid.substr(0, cut.size));
+    const ConverterRun run =
+        RunConverter({(folder / "made.mif").string(), (folder / "out.csv").string()}, folder.path());
+    EXPECT_EQ(run.exitCode, 0) << run.messages;
+    EXPECT_EQ(run.messages, cut.message.empty() ? " 3 records transferred.\n"
+                                                : cut.message +
+                                                      " 3 records transferred.\n Text Conversion Warnings are given "
+                                                      "in file: TxtToNum.ERR!\n");
+    EXPECT_EQ(ReadFile(folder / "out.csv"), cut.csv);
+  }
+}
+
 // Control bytes a file holds in a column name are no part of the name, in the data set and
 // in messages.
 TEST(MapInfoRead, ControlBytesAreDroppedFromNames) {

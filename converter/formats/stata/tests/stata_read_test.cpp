@@ -184,8 +184,9 @@ TEST(StataRead, BadLabelTablesStopTheLabelsCleanly) {
       // A label's offset outside the text, and a count larger than the table.
       {le32(17) + name + le32(1) + le32(2) + le32(7) + le32(1) + "a", "Error: Illegal label table in Stata file!\n"},
       {le32(17) + name + le32(100) + le32(2) + le32(0) + le32(1) + "a", "Error: Illegal label table in Stata file!\n"},
-      // A table cut short by the end of the file: no message, the tables before are kept.
-      {le32(400) + name + le32(1), ""},
+      // A table cut short by the end of the file: said, the tables before are kept.
+      {le32(400) + name + le32(1),
+       "Warning: Stata file test.dta ends inside a value label table: the value labels of column other are lost!\n"},
   };
   for (const auto& [second, message] : cases) {
     StataRead r = StataReadRead(withSecond(second));
@@ -276,6 +277,58 @@ TEST(StataRead, FilesWrittenByRReadAsRReadsThem) {
     const ConverterRun run = RunConverter({file.string(), (folder / "out.csv").string()}, folder.path());
     EXPECT_EQ(run.exitCode, 5) << file;
     EXPECT_EQ(run.messages.substr(0, message.size()), message) << file;
+  }
+}
+
+// Files that R's foreign package writes, cut inside their value label tables: the file
+// converts, the labels of every column whose table was lost go with a warning that names the
+// file and the columns, and the values stay.
+TEST(StataRead, FilesCutInTheirLabelTablesSayWhatWasLost) {
+  if (!HaveR({"foreign"})) GTEST_SKIP() << "needs R with foreign (r-cran-foreign); scripts/setup installs it";
+  TempFolder folder;
+  const std::string script = R"(
+    suppressMessages(library(foreign))
+    d <- data.frame(id = 1:3, grade = factor(c("low", "high", "mid"), levels = c("low", "mid", "high")),
+                    sex = factor(c("f", "m", "f")))
+    write.dta(d, "labels_6.dta", version = 6)
+    write.dta(d, "labels_7.dta", version = 7))";
+  const ProcessRun made = RunProcess({"/usr/bin/Rscript", "-e", script}, folder.path(), true);
+  ASSERT_EQ(made.exitCode, 0) << made.output;
+  const std::string intact = "id,grade!,sex!\r\n1,low,f\r\n2,high,m\r\n3,mid,f\r\n",
+                    sexLost = "id,grade!,sex\r\n1,low,1\r\n2,high,2\r\n3,mid,1\r\n",
+                    bothLost = "id,grade,sex\r\n1,1,1\r\n2,3,2\r\n3,2,1\r\n";
+  for (const auto& [name, nameField] :
+       {std::pair{"labels_6.dta", std::size_t{9}}, std::pair{"labels_7.dta", std::size_t{33}}}) {
+    const std::string whole = ReadFile(folder / name);
+    // The tables are grade's, then sex's, each its length, its name and its body.
+    const std::size_t grade = whole.rfind("grade") - 4, sex = whole.rfind("sex") - 4;
+    const std::filesystem::path in = folder / ("cut_" + std::string(name));
+    const std::string said = "Warning: Stata file " + in.string() + " ends inside ";
+    const struct {
+      std::size_t size;
+      std::string message;  // after `said`
+      std::string csv;
+    } cuts[] = {
+        {whole.size(), "", intact},
+        {whole.size() - 1, "its value label table sex: the value labels of column sex are lost!\n", sexLost},
+        {sex + 4 + nameField + 3 + 6, "its value label table sex: the value labels of column sex are lost!\n", sexLost},
+        {sex + 6, "a value label table: the value labels of column sex are lost!\n", sexLost},
+        {sex + 2, "a value label table: the value labels of column sex are lost!\n", sexLost},
+        {grade + 4 + nameField + 3 + 10,
+         "its value label table grade: the value labels of columns grade, sex are lost!\n", bothLost},
+    };
+    for (const auto& cut : cuts) {
+      SCOPED_TRACE(std::string(name) + " cut to " + std::to_string(cut.size) + " bytes");
+      WriteFile(in, whole.substr(0, cut.size));
+      const ConverterRun run = RunConverter({in.string(), (folder / "out.csv").string()}, folder.path());
+      EXPECT_EQ(run.exitCode, 0) << run.messages;
+      EXPECT_EQ(run.messages, cut.message.empty()
+                                  ? " 3 records transferred.\n"
+                                  : said + cut.message +
+                                        " 3 records transferred.\n Text Conversion Warnings are given in file: "
+                                        "TxtToNum.ERR!\n");
+      EXPECT_EQ(ReadFile(folder / "out.csv"), cut.csv);
+    }
   }
 }
 
