@@ -7,7 +7,8 @@
 #   converter_reader_fuzz   one test file of each family behind the family's byte (fuzz_seeds
 #                           finds a file's family by the converter's own detection)
 #   other converter_*_fuzz  the family's test files, each behind two choice bytes
-#   converter_names_fuzz, versioned_columns_fuzz, odbc_text_fuzz: fuzz/seeds/<name>/ as it is
+#   converter_names_fuzz, versioned_columns_fuzz, odbc_text_fuzz, sql_name_fuzz: fuzz/seeds/<name>/
+#                           as it is
 #   the others              written by fuzz_seeds (the settings and configuration targets also
 #                           get the shipped files)
 set -eu
@@ -63,7 +64,7 @@ case $target in
     done
     "$build/fuzz/fuzz_seeds" "$target" "$corpus" "$@"
     ;;
-  converter_names_fuzz | versioned_columns_fuzz | odbc_text_fuzz) cp "$kept"/* "$corpus"/ ;;
+  converter_names_fuzz | versioned_columns_fuzz | odbc_text_fuzz | sql_name_fuzz) cp "$kept"/* "$corpus"/ ;;
   converter_*) family_seeds ;;
   *) "$build/fuzz/fuzz_seeds" "$target" "$corpus" ;;
 esac

@@ -4,6 +4,7 @@
 #include "odbcpull/core/connection_string.h"
 #include "odbcpull/core/sqlite_guard.h"
 #include "platform/conventions/ascii_case.h"
+#include "platform/conventions/codepage.h"
 
 #include <sql.h>
 #include <sqlext.h>
@@ -51,12 +52,31 @@ std::vector<DataSourceEntry> ListEntries(bool drivers) {
                                          description.size() - 1);
     DataSourceEntry entry{FromWide(reinterpret_cast<const char16_t*>(name.data()), n),
                           FromWide(reinterpret_cast<const char16_t*>(description.data()), d)};
-    // SQLDrivers gives the driver's attributes after its name; the description is the name here.
-    if (drivers) entry.description.clear();
+    // SQLDrivers gives the driver's attributes ("Driver=library", each ended by a NUL) where
+    // a data source has its description; the description is the name here.
+    if (drivers) {
+      std::string_view attributes = entry.description;
+      while (!attributes.empty()) {
+        const std::string_view attribute = attributes.substr(0, attributes.find('\0'));
+        if (conv::StartsWithIgnoreCase(attribute, "Driver=")) entry.library = std::string(attribute.substr(7));
+        attributes.remove_prefix(std::min(attributes.size(), attribute.size() + 1));
+      }
+      entry.description.clear();
+    }
     entries.push_back(std::move(entry));
     direction = SQL_FETCH_NEXT;
   }
   SQLFreeHandle(SQL_HANDLE_ENV, env);
+  // A data source's description names its driver, or the driver's library itself.
+  if (!drivers) {
+    const std::vector<DataSourceEntry> registered = ListEntries(true);
+    for (DataSourceEntry& entry : entries) {
+      const auto driver = std::find_if(registered.begin(), registered.end(),
+                                       [&](const DataSourceEntry& r) { return r.name == entry.description; });
+      if (driver != registered.end()) entry.library = driver->library;
+      else if (entry.description.find('/') != std::string::npos) entry.library = entry.description;
+    }
+  }
   return entries;
 }
 
@@ -114,21 +134,7 @@ std::string FromWide(const char16_t* text, std::size_t units) {
     } else if (cp >= 0xD800 && cp < 0xE000) {
       cp = 0xFFFD;
     }
-    if (cp < 0x80) {
-      out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
+    conv::AppendUtf8(out, cp);
   }
   return out;
 }

@@ -22,7 +22,8 @@ struct Diagnostic {
 // A registered data source or driver, as the driver manager lists them.
 struct DataSourceEntry {
   std::string name;
-  std::string description;
+  std::string description;   // a data source's driver (its name or its library); empty for a driver
+  std::string library = {};  // the driver's library, where the registry names it
 };
 
 // What the driver manager knows before any connection: its data sources and drivers.

@@ -13,9 +13,15 @@ namespace {
 
 constexpr int kPasswordAttempts = 3;
 
-std::vector<std::string> Names(const std::vector<DataSourceEntry>& entries) {
-  std::vector<std::string> out;
-  for (const auto& e : entries) out.push_back(e.name);
+std::vector<RegisteredName> RegisteredSources() {
+  std::vector<RegisteredName> out;
+  for (const DataSourceEntry& e : ListDataSources()) out.push_back({e.name, DriverKindOf(e.library, e.description)});
+  return out;
+}
+
+std::vector<RegisteredName> RegisteredDrivers() {
+  std::vector<RegisteredName> out;
+  for (const DataSourceEntry& e : ListDrivers()) out.push_back({e.name, DriverKindOf(e.library, e.name)});
   return out;
 }
 
@@ -59,7 +65,7 @@ std::unique_ptr<converter::DataSet> Retrieval::Run(const std::optional<std::file
       ui_.Error(error);
       return nullptr;
     }
-    const std::string problem = ConnectionProblem(file->connection, Names(ListDataSources()), Names(ListDrivers()));
+    const std::string problem = ConnectionProblem(file->connection, RegisteredSources(), RegisteredDrivers());
     if (!problem.empty()) {
       ui_.Error(converter::Sprintf("Error: The ODBC retrieval file %.100s is not run: %s.",
                                    retrievalFile->string().c_str(), problem.c_str()));

@@ -35,7 +35,8 @@ enum class ValueKind {
   Number,      // digits, a sign allowed
   Setting,     // a flag or word: letters, digits, '.', '_', '-'
   Off,         // a switch that logs to files: empty or 0
-  Empty,       // a driver option that loads a library, runs statements or writes files
+  Empty,       // a driver option that loads a library, runs statements or writes files, or
+               // changes how the database file is written
 };
 
 struct AllowedAttribute {
@@ -51,10 +52,10 @@ constexpr AllowedAttribute kAllowedAttributes[] = {
     {"SERVER", ValueKind::Text}, {"SERVERNAME", ValueKind::Text}, {"HOST", ValueKind::Text},
     {"PORT", ValueKind::Number},
     // SQLite ODBC
-    {"STEPAPI", ValueKind::Setting}, {"TIMEOUT", ValueKind::Number}, {"SYNCPRAGMA", ValueKind::Setting},
+    {"STEPAPI", ValueKind::Setting}, {"TIMEOUT", ValueKind::Number}, {"SYNCPRAGMA", ValueKind::Empty},
     {"NOTXN", ValueKind::Setting}, {"SHORTNAMES", ValueKind::Setting}, {"LONGNAMES", ValueKind::Setting},
     {"NOCREAT", ValueKind::Setting}, {"NOWCHAR", ValueKind::Setting}, {"FKSUPPORT", ValueKind::Setting},
-    {"JOURNALMODE", ValueKind::Setting}, {"BIGINT", ValueKind::Setting}, {"JDCONV", ValueKind::Setting},
+    {"JOURNALMODE", ValueKind::Empty}, {"BIGINT", ValueKind::Setting}, {"JDCONV", ValueKind::Setting},
     {"OEMCP", ValueKind::Setting}, {"TRACEFILE", ValueKind::Empty}, {"LOADEXT", ValueKind::Empty},
     // psqlODBC
     {"SSLMODE", ValueKind::Setting}, {"READONLY", ValueKind::Setting}, {"PROTOCOL", ValueKind::Setting},
@@ -96,10 +97,6 @@ bool HasControlCharacter(std::string_view value) {
                      [](char c) { return (static_cast<unsigned char>(c) < 32 && c != '\t') || c == 127; });
 }
 
-bool ContainsIgnoringCase(const std::vector<std::string>& names, std::string_view name) {
-  return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return conv::EqualsIgnoreCase(n, name); });
-}
-
 // Why an attribute may not stand in a retrieval file, leaving aside whether the data source
 // or driver it names is registered; empty when it may.
 std::string AttributeProblem(const ConnectionAttribute& a) {
@@ -129,9 +126,42 @@ std::string AttributeProblem(const ConnectionAttribute& a) {
   return {};
 }
 
+// Why the Database attribute may not name what it names for a driver of this kind.
+std::string DatabaseProblem(const ConnectionAttribute& a, DriverKind kind) {
+  if (a.value.empty()) return {};
+  if (kind == DriverKind::Sqlite) {
+    // SQLite opens a "file:" name as a URI, whose mode=rwc makes the file.
+    if (conv::StartsWithIgnoreCase(a.value, "file:")) return "the value of " + a.key + " is a URI";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(a.value, ec))
+      return "the value of " + a.key + ", " + a.value + ", is not an existing database file";
+    return {};
+  }
+  if (a.value.find('=') != std::string::npos) return "the value of " + a.key + " holds a \"=\"";
+  if (conv::StartsWithIgnoreCase(a.value, "postgresql://") || conv::StartsWithIgnoreCase(a.value, "postgres://"))
+    return "the value of " + a.key + " is a URI";
+  return {};
+}
+
+const RegisteredName* FindRegistered(const std::vector<RegisteredName>& names, std::string_view name, bool anyCase) {
+  for (const RegisteredName& n : names)
+    if (anyCase ? conv::EqualsIgnoreCase(n.name, name) : n.name == name) return &n;
+  return nullptr;
+}
+
 std::string SystemReason() { return std::strerror(errno); }
 
 }  // namespace
+
+DriverKind DriverKindOf(std::string_view library, std::string_view driverName) {
+  const std::string file = conv::AsciiLower(std::filesystem::path(library).filename().string());
+  if (file.find("sqlite") != std::string::npos) return DriverKind::Sqlite;
+  if (file.find("psqlodbc") != std::string::npos) return DriverKind::Postgres;
+  const std::string name = conv::AsciiLower(driverName);
+  if (name.find("sqlite") != std::string::npos) return DriverKind::Sqlite;
+  if (name.find("postgres") != std::string::npos) return DriverKind::Postgres;
+  return DriverKind::Other;
+}
 
 std::optional<std::string> SavedConnection(std::string_view completed) {
   const ParsedConnection parsed = ParseConnectionString(completed);
@@ -163,28 +193,34 @@ std::string DataSourceLabel(std::string_view connection) {
   return driver;
 }
 
-std::string ConnectionProblem(std::string_view connection, const std::vector<std::string>& dataSources,
-                              const std::vector<std::string>& drivers) {
+std::string ConnectionProblem(std::string_view connection, const std::vector<RegisteredName>& dataSources,
+                              const std::vector<RegisteredName>& drivers) {
   if (connection.find_first_of("\r\n") != std::string_view::npos) return "the connection string holds a line break";
   const ParsedConnection parsed = ParseConnectionString(connection);
   if (!parsed.problem.empty()) return parsed.problem;
   std::vector<std::string> seen;
-  bool named = false;
+  std::vector<DriverKind> kinds;  // of the data source and driver named
   for (const ConnectionAttribute& a : parsed.attributes) {
     const std::string key = conv::AsciiUpper(a.key);
     if (std::string problem = AttributeProblem(a); !problem.empty()) return problem;
     if (std::find(seen.begin(), seen.end(), key) != seen.end()) return "it sets " + a.key + " twice";
     seen.push_back(key);
     if (key == "DSN") {
-      if (!ContainsIgnoringCase(dataSources, a.value)) return "the data source " + a.value + " is not registered";
-      named = true;
+      const RegisteredName* source = FindRegistered(dataSources, a.value, true);
+      if (source == nullptr) return "the data source " + a.value + " is not registered";
+      kinds.push_back(source->kind);
     } else if (key == "DRIVER") {
-      if (std::find(drivers.begin(), drivers.end(), a.value) == drivers.end())
-        return "the driver " + a.value + " is not a registered driver";
-      named = true;
+      const RegisteredName* driver = FindRegistered(drivers, a.value, false);
+      if (driver == nullptr) return "the driver " + a.value + " is not a registered driver";
+      kinds.push_back(driver->kind);
     }
   }
-  if (!named) return "it names no registered data source or driver";
+  if (kinds.empty()) return "it names no registered data source or driver";
+  for (const ConnectionAttribute& a : parsed.attributes) {
+    if (!conv::EqualsIgnoreCase(a.key, "DATABASE")) continue;
+    for (DriverKind kind : kinds)
+      if (std::string problem = DatabaseProblem(a, kind); !problem.empty()) return problem;
+  }
   return {};
 }
 

@@ -26,16 +26,29 @@ std::optional<std::string> WithPassword(std::string_view connection, std::string
 // The data source's name for the password dialogue: DSN, else DRIVER.
 std::string DataSourceLabel(std::string_view connection);
 
+// Which database a registered driver reaches, by its library's file name or else its name.
+enum class DriverKind { Other, Sqlite, Postgres };
+DriverKind DriverKindOf(std::string_view library, std::string_view driverName);
+
+// A data source or driver as the driver manager registers it.
+struct RegisteredName {
+  std::string name;
+  DriverKind kind = DriverKind::Other;
+};
+
 // Why a connection string from a retrieval file may not be used; empty when it may. It must
 // follow the grammar and name a registered data source (DSN=) or a registered driver by its
 // name (DRIVER={name}, not a path). It may hold only the attributes that the program writes
 // itself (the data source, user, database, server and port, and the settings the drivers
 // give back when completing a connection), each once and each with a value of its kind; the
-// driver options that load a library, run statements or write files only empty. No value
-// holds ";" (a driver that splits on it would find another attribute there) or a control
-// character.
-std::string ConnectionProblem(std::string_view connection, const std::vector<std::string>& dataSources,
-                              const std::vector<std::string>& drivers);
+// driver options that load a library, run statements, write files or change how the database
+// file is written (SQLite's JournalMode and SyncPragma) only empty. No value holds ";" (a
+// driver that splits on it would find another attribute there) or a control character. The
+// Database of an SQLite driver names an existing file, not a URI (the driver would make the
+// file); that of any other driver holds no "=" and is no URI (PostgreSQL reads such a name as
+// a connection string of its own).
+std::string ConnectionProblem(std::string_view connection, const std::vector<RegisteredName>& dataSources,
+                              const std::vector<RegisteredName>& drivers);
 
 struct RetrievalFile {
   std::string connection;

@@ -1,6 +1,7 @@
 // The SQL lexer of the statement check.
 #include "odbcpull/core/sql_lexer.h"
 
+#include "odbcpull/core/sql_names.h"
 #include "platform/conventions/ascii_case.h"
 
 #include <algorithm>
@@ -23,6 +24,7 @@ class Lexer {
 
   SqlLexResult Run() {
     while (i_ < sql_.size() && result_.problem.empty()) Next();
+    if (result_.problem.empty() && !unicode_.empty()) DecodeUnicodeTokens();
     return std::move(result_);
   }
 
@@ -48,6 +50,12 @@ class Lexer {
       Quoted('`', SqlTokenKind::Identifier, false);
     } else if (dialect_ == SqlDialect::Sqlite && c == '[') {
       Quoted(']', SqlTokenKind::Identifier, false);
+    } else if (dialect_ == SqlDialect::Postgres && (c == 'U' || c == 'u') && At(i_ + 1) == '&' &&
+               (At(i_ + 2) == '"' || At(i_ + 2) == '\'')) {
+      i_ += 2;
+      unicode_.push_back(result_.tokens.size());
+      if (sql_[i_] == '"') Quoted('"', SqlTokenKind::Identifier, false);
+      else Quoted('\'', SqlTokenKind::String, false);
     } else if (dialect_ == SqlDialect::Postgres && (c == 'E' || c == 'e') && At(i_ + 1) == '\'') {
       ++i_;
       Quoted('\'', SqlTokenKind::String, true);
@@ -102,7 +110,7 @@ class Lexer {
           continue;
         }
         i_ = j + 1;
-        Push(kind, kind == SqlTokenKind::Identifier ? std::move(text) : std::string());
+        Push(kind, std::move(text));
         return;
       }
       text.push_back(c);
@@ -152,14 +160,50 @@ class Lexer {
       Fail("the statement ends inside a quoted text");
       return;
     }
+    const std::size_t start = i_ + tag.size();
     i_ = end + tag.size();
-    Push(SqlTokenKind::String);
+    Push(SqlTokenKind::String, std::string(sql_.substr(start, end - start)));
+  }
+
+  // PostgreSQL decodes a U&"..." name or U&'...' text with the escape character of the UESCAPE
+  // that may follow it (comments and blanks between), else with a backslash.
+  void DecodeUnicodeTokens() {
+    std::vector<SqlToken>& tokens = result_.tokens;
+    std::vector<SqlToken> decoded;
+    std::size_t next = 0;
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+      SqlToken token = std::move(tokens[k]);
+      if (next < unicode_.size() && unicode_[next] == k) {
+        ++next;
+        char escape = '\\';
+        if (k + 1 < tokens.size() && tokens[k + 1].kind == SqlTokenKind::Word && tokens[k + 1].text == "UESCAPE") {
+          const bool unicodeString = next < unicode_.size() && unicode_[next] == k + 2;
+          if (k + 2 >= tokens.size() || tokens[k + 2].kind != SqlTokenKind::String || unicodeString ||
+              !IsUnicodeEscapeCharacter(tokens[k + 2].text)) {
+            Fail("a UESCAPE does not give an escape character");
+            return;
+          }
+          escape = tokens[k + 2].text[0];
+          k += 2;
+        }
+        const auto text = DecodeUnicodeEscapes(token.text, escape);
+        if (!text) {
+          Fail(token.kind == SqlTokenKind::Identifier ? "a quoted name holds a Unicode escape that is not valid"
+                                                      : "a quoted text holds a Unicode escape that is not valid");
+          return;
+        }
+        token.text = *text;
+      }
+      decoded.push_back(std::move(token));
+    }
+    tokens = std::move(decoded);
   }
 
   std::string_view sql_;
   SqlDialect dialect_;
   std::size_t i_ = 0;
   SqlLexResult result_;
+  std::vector<std::size_t> unicode_;  // the tokens written U&"..." or U&'...', in order
 };
 
 // Words that change data or the database, or end the read-only transaction.
@@ -168,13 +212,80 @@ constexpr std::array<std::string_view, 27> kChangingWords = {
     "TRUNCATE", "GRANT", "REVOKE",  "INTO",   "ATTACH",    "DETACH",  "PRAGMA",  "VACUUM",  "COPY",
     "CALL",   "EXECUTE", "COMMIT",  "ROLLBACK", "BEGIN",   "SAVEPOINT", "RELEASE", "ABORT", "LOAD"};
 
-// Functions that load a library, write files or run statements outside the transaction.
-constexpr std::array<std::string_view, 14> kRefusedFunctions = {
-    "LOAD_EXTENSION", "BLOB_EXPORT", "LO_EXPORT", "LO_IMPORT", "DBLINK", "DBLINK_EXEC", "DBLINK_CONNECT",
-    "DBLINK_CONNECT_U", "DBLINK_OPEN", "DBLINK_SEND_QUERY", "PG_FILE_WRITE", "PG_FILE_RENAME", "PG_FILE_UNLINK",
-    "PG_FILE_SYNC"};
+// Why a function may not be called.
+enum class RefusedCall { ReachesOutside, RunsStatements, ServerFiles, Control };
+
+std::string_view ReasonOf(RefusedCall why) {
+  switch (why) {
+    case RefusedCall::ReachesOutside: return "loads a library or reaches outside the database";
+    case RefusedCall::RunsStatements: return "runs the statement text it is given";
+    case RefusedCall::ServerFiles: return "reads or writes the server's files or large objects";
+    case RefusedCall::Control: return "controls other sessions or the server";
+  }
+  return {};
+}
+
+struct RefusedFunction {
+  std::string_view name;  // in lower case
+  bool prefix;            // every function whose name starts so
+  RefusedCall why;
+};
+
+// Functions a statement may not call, whichever schema it names. The read-only transaction
+// does not hold them back: they work outside it (files, other connections, other sessions),
+// or run a statement that no check has read.
+constexpr RefusedFunction kRefusedFunctions[] = {
+    // SQLite: load a library, write a file, hand the full-text index a pointer to native code.
+    {"load_extension", false, RefusedCall::ReachesOutside},
+    {"blob_export", false, RefusedCall::ReachesOutside},
+    {"fts3_tokenizer", false, RefusedCall::ReachesOutside},
+    // PostgreSQL: connections of their own, programs on the server.
+    {"dblink", true, RefusedCall::ReachesOutside},
+    {"pg_execute_server_program", false, RefusedCall::ReachesOutside},
+    // query_to_xml, query_to_xmlschema, query_to_xml_and_xmlschema; cursor_to_xml(schema); ts_stat
+    // and ts_rewrite run a query text too.
+    {"query_to_xml", true, RefusedCall::RunsStatements},
+    {"cursor_to_xml", true, RefusedCall::RunsStatements},
+    {"ts_stat", false, RefusedCall::RunsStatements},
+    {"ts_rewrite", false, RefusedCall::RunsStatements},
+    {"pg_read_file", false, RefusedCall::ServerFiles},
+    {"pg_read_binary_file", false, RefusedCall::ServerFiles},
+    {"pg_ls_", true, RefusedCall::ServerFiles},
+    {"pg_stat_file", false, RefusedCall::ServerFiles},
+    {"pg_file_", true, RefusedCall::ServerFiles},
+    {"pg_logdir_ls", false, RefusedCall::ServerFiles},
+    {"lo_", true, RefusedCall::ServerFiles},
+    {"loread", false, RefusedCall::ServerFiles},
+    {"lowrite", false, RefusedCall::ServerFiles},
+    {"pg_terminate_backend", false, RefusedCall::Control},
+    {"pg_cancel_backend", false, RefusedCall::Control},
+    {"pg_reload_conf", false, RefusedCall::Control},
+    {"pg_rotate_logfile", false, RefusedCall::Control},
+    {"pg_logfile_rotate", false, RefusedCall::Control},
+    {"pg_promote", false, RefusedCall::Control},
+    {"set_config", false, RefusedCall::Control},
+    {"pg_advisory", true, RefusedCall::Control},
+    {"pg_try_advisory", true, RefusedCall::Control},
+};
+
+// SQLite's pragmas as table functions (pragma_journal_mode('wal') sets what it names, and
+// needs no parentheses to be read); these only describe tables and indexes.
+constexpr std::array<std::string_view, 4> kReadOnlyPragmaFunctions = {"pragma_table_info", "pragma_index_list",
+                                                                      "pragma_index_info", "pragma_foreign_key_list"};
 
 bool IsOneOf(std::string_view word, auto& list) { return std::find(list.begin(), list.end(), word) != list.end(); }
+
+// Why a name of the statement may not stand there; empty when it may.
+std::string NameProblem(const SqlName& name, SqlDialect dialect) {
+  const std::string& own = name.parts.back();
+  if (dialect == SqlDialect::Sqlite && own.starts_with("pragma_") && !IsOneOf(own, kReadOnlyPragmaFunctions))
+    return "it calls " + own + ", which reads or changes the settings of the database";
+  if (!name.called) return {};
+  for (const RefusedFunction& f : kRefusedFunctions)
+    if (f.prefix ? own.starts_with(f.name) : own == f.name)
+      return "it calls " + own + ", which " + std::string(ReasonOf(f.why));
+  return {};
+}
 
 std::string DialectProblem(std::string_view sql, SqlDialect dialect) {
   SqlLexResult lexed = LexSql(sql, dialect);
@@ -188,6 +299,8 @@ std::string DialectProblem(std::string_view sql, SqlDialect dialect) {
   std::size_t first = 0;
   while (first < tokens.size() && tokens[first].kind == SqlTokenKind::Symbol && tokens[first].text == "(") ++first;
   if (!isWord(first, "SELECT") && !isWord(first, "WITH")) return "it is not a SELECT statement";
+  const std::vector<SqlName> names = NamesOf(tokens, dialect);
+  auto name = names.begin();
   int openCases = 0;
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     const SqlToken& t = tokens[k];
@@ -197,9 +310,9 @@ std::string DialectProblem(std::string_view sql, SqlDialect dialect) {
         return "it holds more than one statement";
       break;
     }
-    const std::string name = t.kind == SqlTokenKind::Identifier ? conv::AsciiUpper(t.text) : t.text;
-    if ((t.kind == SqlTokenKind::Word || t.kind == SqlTokenKind::Identifier) && IsOneOf(name, kRefusedFunctions))
-      return "it calls " + conv::AsciiLower(name) + ", which loads a library or reaches outside the database";
+    // A name is read whole at its last part.
+    for (; name != names.end() && name->end == k + 1; ++name)
+      if (std::string problem = NameProblem(*name, dialect); !problem.empty()) return problem;
     if (t.kind != SqlTokenKind::Word) continue;
     if (IsOneOf(t.text, kChangingWords)) return "it contains the word " + t.text;
     if ((t.text == "START" || t.text == "SET") && (isWord(k + 1, "TRANSACTION") || isWord(k + 1, "SESSION")))

@@ -5,7 +5,8 @@
 // would read as more than one statement is refused whichever database runs it.
 //
 // PostgreSQL: '...' with '' for a quote, E'...' with backslash escapes, $tag$...$tag$,
-// "..." identifiers. SQLite: '...', "...", `...` and [...] identifiers, $name parameters.
+// "..." identifiers, U&"..." identifiers and U&'...' texts with Unicode escapes and an optional
+// UESCAPE '?' after them. SQLite: '...', "...", `...` and [...] identifiers, $name parameters.
 // Both: -- comments to the line end and /* */ comments. A comment inside a comment is
 // refused: PostgreSQL nests them and SQLite does not, so the two would end it at different
 // places. Letter case is folded in ASCII only, whatever the locale.
@@ -20,8 +21,8 @@ enum class SqlDialect { Postgres, Sqlite };
 
 enum class SqlTokenKind {
   Word,        // a keyword or plain name, in capitals
-  Identifier,  // a quoted name, its text with the doubled quotes made single
-  String,      // a quoted text (its content is not kept)
+  Identifier,  // a quoted name, its text with the doubled quotes made single and escapes decoded
+  String,      // a quoted text, its content with the doubled quotes made single
   Symbol,      // any other character: operators, parentheses, commas, numbers' digits
   Semicolon,
 };
@@ -34,14 +35,19 @@ struct SqlToken {
 
 struct SqlLexResult {
   std::vector<SqlToken> tokens;
-  std::string problem;  // a quoted text, name or comment that never ends, or a nested comment
+  std::string problem;  // a quoted text, name or comment that never ends, a nested comment, or
+                        // a Unicode escape that PostgreSQL refuses
 };
 
 SqlLexResult LexSql(std::string_view sql, SqlDialect dialect);
 
 // Why a statement may not run: empty when it is exactly one SELECT or WITH query (a closing
 // ";" allowed) in both dialects, with no data-changing or transaction word outside quotes and
-// comments, and no call of a function that loads a library or writes files.
+// comments. Names are read as each database reads them (sql_names.h), and none may call a
+// function that loads a library or reaches outside the database, runs a statement text it is
+// given, reads or writes the server's files or large objects, or controls sessions or the
+// server; in SQLite none may name a pragma table function other than the few that only
+// describe tables and indexes.
 std::string SingleQueryProblem(std::string_view sql);
 
 }  // namespace tolvar::odbcpull

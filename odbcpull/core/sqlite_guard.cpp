@@ -13,7 +13,7 @@ namespace {
 int Authorize(void*, int action, const char*, const char* function, const char*, const char*) {
   if (action == SQLITE_ATTACH) return SQLITE_DENY;
   if (action == SQLITE_FUNCTION && function != nullptr) {
-    for (std::string_view refused : {"load_extension", "blob_export"})
+    for (std::string_view refused : {"load_extension", "blob_export", "fts3_tokenizer"})
       if (conv::EqualsIgnoreCase(function, refused)) return SQLITE_DENY;
   }
   return SQLITE_OK;

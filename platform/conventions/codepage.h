@@ -25,6 +25,13 @@ std::string Utf8ToCp1252Lossy(std::string_view utf8, char replacement = '?', std
 // empty when every character fits.
 std::string FirstCharacterOutsideCp1252(std::string_view utf8);
 
+// Appends the UTF-8 form of a code point (at most U+10FFFF).
+void AppendUtf8(std::string& out, char32_t c);
+
+// The UTF-8 character at `pos` (inside the text), which moves past it; nothing, and `pos`
+// unmoved, where the text is not well-formed UTF-8 there (see IsValidUtf8).
+std::optional<char32_t> NextUtf8CodePoint(std::string_view s, std::size_t& pos);
+
 // Whether `text` is well-formed UTF-8: no overlong forms, surrogates, code points past
 // U+10FFFF or cut sequences. `hasMultibyte`, when given, tells whether any character
 // took more than one byte (a file of plain ASCII says nothing about its encoding).

@@ -4,11 +4,14 @@
 // PostgreSQL server started in a temporary folder on a private port and socket, with a
 // password, stopped at the end. The tables are made with the databases' own shells
 // (sqlite3, psql), which also give the values the fetched worksheets are compared with.
+// Also: the library that hostile inputs try to have a driver load, and programs that run
+// beside a test (a second session of the server).
 
 #include "testing/temporary_folder.h"
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -20,6 +23,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -73,6 +77,38 @@ inline ProgramRun RunProgram(const std::vector<std::string>& args, const fs::pat
 
 inline void WriteText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
+// A program that runs beside the test until the object goes, when it is stopped by its id.
+class BackgroundProgram {
+ public:
+  explicit BackgroundProgram(const std::vector<std::string>& args) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    if (posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  ~BackgroundProgram() {
+    if (!Running()) return;
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  BackgroundProgram(const BackgroundProgram&) = delete;
+  BackgroundProgram& operator=(const BackgroundProgram&) = delete;
+  bool Running() {
+    if (pid_ <= 0) return false;
+    if (::waitpid(pid_, nullptr, WNOHANG) == 0) return true;
+    pid_ = 0;
+    return false;
+  }
+
+ private:
+  pid_t pid_ = 0;
+};
+
 inline std::optional<fs::path> FirstExisting(const std::vector<fs::path>& candidates) {
   for (const auto& c : candidates)
     if (fs::exists(c)) return c;
@@ -89,6 +125,25 @@ inline std::optional<fs::path> FindPostgresBin() {
 inline constexpr const char* kSqliteDriver = "SQLite3 (test)";
 inline constexpr const char* kPostgresDriver = "PostgreSQL Unicode (test)";
 inline constexpr const char* kPostgresPassword = "s3cret-Pass";
+
+// The library that hostile inputs try to have a driver load (planted_library.cpp), and the
+// marker file its constructor writes when it is loaded, by this process or a child.
+class PlantedLibrary {
+ public:
+  PlantedLibrary(const fs::path& folder, std::string library)
+      : library_(std::move(library)), marker_(folder / "planted-library-loaded") {
+    ::setenv("ODBCPULL_PLANTED_MARKER", marker_.c_str(), 1);
+  }
+  ~PlantedLibrary() { ::unsetenv("ODBCPULL_PLANTED_MARKER"); }
+  PlantedLibrary(const PlantedLibrary&) = delete;
+  PlantedLibrary& operator=(const PlantedLibrary&) = delete;
+  const std::string& Path() const { return library_; }
+  bool Loaded() const { return fs::exists(marker_); }
+
+ private:
+  std::string library_;
+  fs::path marker_;
+};
 
 // The driver manager's registry of the test, in a folder of its own.
 class OdbcRegistry {
@@ -122,6 +177,12 @@ class OdbcRegistry {
   std::optional<fs::path> sqliteDriver_, postgresDriver_;
   std::string dataSources_;
 };
+
+// One registry for the whole test program: the driver manager reads it from the environment.
+inline OdbcRegistry& SharedRegistry() {
+  static OdbcRegistry registry;
+  return registry;
+}
 
 // An SQLite database made with the sqlite3 shell.
 class SqliteDatabase {
@@ -192,11 +253,22 @@ class PostgresServer {
   const std::string& WhyNot() const { return why_; }
   int Port() const { return port_; }
   std::string SocketFolder() const { return folder_.Path().string(); }
+  // The server's folder, where files it may read and write go (see GiveToServer).
+  const fs::path& Folder() const { return folder_.Path(); }
+  // Makes a file or folder the test made the server's own, for the server to write.
+  void GiveToServer(const fs::path& path) const {
+    if (!asRoot_) return;
+    if (const passwd* pw = ::getpwnam("postgres")) ::chown(path.c_str(), pw->pw_uid, pw->pw_gid);
+  }
+  // psql's arguments for a user of the server; the password goes in PGPASSWORD.
+  std::vector<std::string> PsqlArguments(const std::string& user) const {
+    return {(bin_ / "psql").string(), "-X", "-q", "-v", "ON_ERROR_STOP=1", "-h", SocketFolder(), "-p",
+            std::to_string(port_),    "-U", user, "-d", "postgres"};
+  }
   // psql with the script or query; CSV output (psql --csv).
   std::string Psql(const std::vector<std::string>& extra, const fs::path& input = {}) const {
     ::setenv("PGPASSWORD", kPostgresPassword, 1);
-    std::vector<std::string> args = {(bin_ / "psql").string(), "-X", "-q", "-v", "ON_ERROR_STOP=1", "-h", SocketFolder(),
-                                     "-p", std::to_string(port_), "-U", "postgres", "-d", "postgres"};
+    std::vector<std::string> args = PsqlArguments("postgres");
     args.insert(args.end(), extra.begin(), extra.end());
     auto run = RunProgram(args, input);
     ::unsetenv("PGPASSWORD");

@@ -3,7 +3,11 @@
 #include "odbcpull/core/connection_string.h"
 #include "odbcpull/core/retrieval_file.h"
 
+#include "testing/temporary_folder.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace tolvar::odbcpull {
 namespace {
@@ -55,6 +59,8 @@ TEST(ConnectionString, ARetrievalFileKeepsNoSecretAndNothingItWouldRefuse) {
   // The data source's own settings come from the data source again when the file is rerun.
   EXPECT_EQ(SavedConnection("DSN=sales;Database=/d.db;LoadExt=/usr/lib/ext.so;Tracefile=;Debug=1;Owner=x;UID=a;uid=b"),
             "DSN=sales;Database=/d.db;Tracefile=;UID=a;");
+  EXPECT_EQ(SavedConnection("DSN=lite;Database=/d.db;JournalMode=WAL;SyncPragma=NORMAL;NoCreat=1"),
+            "DSN=lite;Database=/d.db;NoCreat=1;");
   EXPECT_EQ(SavedConnection("DSN=sales;UID={x"), std::nullopt);
   EXPECT_EQ(SavedConnection("DSN=sales;UID={\tann };DATABASE= {\t}"), "DSN=sales;UID={\tann };DATABASE={\t};");
   EXPECT_EQ(WithPassword("DSN=sales;PWD=old", "n}ew;"), "DSN=sales;PWD={n}}ew;};");
@@ -65,19 +71,41 @@ TEST(ConnectionString, ARetrievalFileKeepsNoSecretAndNothingItWouldRefuse) {
 }
 
 TEST(ConnectionString, ARetrievalFileNamesARegisteredSourceAndOnlyWhatTheProgramWrites) {
-  const std::vector<std::string> sources = {"sales"};
-  const std::vector<std::string> drivers = {"SQLite3"};
-  for (const char* ok :
-       {"DSN=sales;UID=ann;", "DRIVER={SQLite3};Database=/data/x.db", "DSN=SALES;ConnSettings=;pqopt=;LoadExt=",
-        "DSN=sales;Database=/d.db;StepAPI=;Timeout=100000;SyncPragma=NORMAL;NoTXN=;ShortNames=;LongNames=;NoCreat=;"
-        "NoWCHAR=;FKSupport=;Tracefile=;JournalMode=;LoadExt=;BigInt=;JDConv=;",
-        "DSN=sales;DATABASE=postgres;SERVER=/tmp/s;PORT=32083;UID=postgres;SSLmode=disable;ReadOnly=0;Protocol=7.4;"
-        "FakeOidIndex=0;Fetch=100;MaxVarcharSize=255;Debug=0;CommLog=0;ExtraSysTablePrefixes=;D6=-101;"})
+  testkit::TemporaryFolder folder("odbcpull-connection");
+  const std::string existing = (folder / "x.db").string(), missing = (folder / "none.db").string();
+  std::ofstream(existing) << "SQLite format 3";
+  const std::vector<RegisteredName> sources = {
+      {"sales", DriverKind::Other}, {"lite", DriverKind::Sqlite}, {"pg", DriverKind::Postgres}};
+  const std::vector<RegisteredName> drivers = {{"SQLite3", DriverKind::Sqlite}, {"Other", DriverKind::Other}};
+  for (const std::string& ok :
+       {std::string("DSN=sales;UID=ann;"), "DRIVER={SQLite3};Database=" + existing, "DSN=lite;Database=" + existing,
+        std::string("DSN=lite;Database=;UID=ann"), std::string("DRIVER={Other};Database=/data/x.db"),
+        std::string("DSN=SALES;ConnSettings=;pqopt=;LoadExt="),
+        "DSN=lite;Database=" + existing +
+            ";StepAPI=;Timeout=100000;SyncPragma=;NoTXN=;ShortNames=;LongNames=;NoCreat=;"
+            "NoWCHAR=;FKSupport=;Tracefile=;JournalMode=;LoadExt=;BigInt=;JDConv=;",
+        std::string("DSN=pg;DATABASE=postgres;SERVER=/tmp/s;PORT=32083;UID=postgres;SSLmode=disable;ReadOnly=0;"
+                    "Protocol=7.4;FakeOidIndex=0;Fetch=100;MaxVarcharSize=255;Debug=0;CommLog=0;"
+                    "ExtraSysTablePrefixes=;D6=-101;")})
     EXPECT_EQ(ConnectionProblem(ok, sources, drivers), "") << ok;
   const struct {
     std::string connection;
-    const char* problem;
+    std::string problem;
   } refused[] = {
+      // What changes an SQLite database: its journal and sync settings, a file the driver would make.
+      {"DSN=lite;JournalMode=WAL", "it sets the driver option JournalMode"},
+      {"DSN=lite;SyncPragma=NORMAL", "it sets the driver option SyncPragma"},
+      {"DSN=lite;Database=" + missing, "the value of Database, " + missing + ", is not an existing database file"},
+      {"DRIVER={SQLite3};database=" + folder.Path().string(),
+       "the value of database, " + folder.Path().string() + ", is not an existing database file"},
+      {"DSN=lite;Database=file:" + existing + "?mode=rwc", "the value of Database is a URI"},
+      {"DSN=lite;Database=FILE:" + missing, "the value of Database is a URI"},
+      // A PostgreSQL database name that is a connection string of its own.
+      {"DSN=pg;Database={dbname=postgres options=-cdefault_transaction_read_only=off}",
+       "the value of Database holds a \"=\""},
+      {"DSN=pg;Database=postgresql://localhost/postgres", "the value of Database is a URI"},
+      {"DRIVER={Other};DATABASE=a=b", "the value of DATABASE holds a \"=\""},
+      {"DSN=pg;dbname=postgres", "it sets dbname, which a retrieval file does not hold"},
       {"DSN=sales;UID={x;LoadExt=/tmp/planted.so;}", "the value of UID holds a \";\""},
       {"DSN=sales;UID={x", "the brace after UID= is never closed"},
       {"DRIVER=/tmp/x.so", "the driver /tmp/x.so is named by a path"},
@@ -100,6 +128,13 @@ TEST(ConnectionString, ARetrievalFileNamesARegisteredSourceAndOnlyWhatTheProgram
   };
   for (const auto& r : refused)
     EXPECT_EQ(ConnectionProblem(r.connection, sources, drivers), r.problem) << r.connection;
+}
+
+TEST(ConnectionString, ADriversKindComesFromItsLibraryOrElseItsName) {
+  EXPECT_EQ(DriverKindOf("/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so", "Lite"), DriverKind::Sqlite);
+  EXPECT_EQ(DriverKindOf("/usr/lib/x86_64-linux-gnu/odbc/psqlodbcw.so", "Lite"), DriverKind::Postgres);
+  EXPECT_EQ(DriverKindOf("", "PostgreSQL Unicode"), DriverKind::Postgres);
+  EXPECT_EQ(DriverKindOf("/opt/sqlite/libmyodbc8w.so", "MySQL"), DriverKind::Other);
 }
 
 }  // namespace

@@ -2,17 +2,15 @@
 // PostgreSQL server of the test's own when PostgreSQL is installed. The worksheets written
 // are read back with the converter's worksheet reader and compared with what the
 // databases' own shells (sqlite3, psql) print for the same rows.
-#include "converter/core/byte_io.h"
-#include "converter/core/state.h"
-#include "converter/formats/worksheet/worksheet_format.h"
 #include "odbcpull/core/driver_manager.h"
 #include "odbcpull/core/fetch.h"
 #include "odbcpull/core/odbc_session.h"
 #include "odbcpull/core/retrieval.h"
 #include "odbcpull/core/retrieval_file.h"
 #include "odbcpull/core/sql_text.h"
-#include "odbcpull/core/worksheet_output.h"
 #include "odbcpull/core/testing/odbc_test_databases.h"
+#include "odbcpull/core/tests/worksheet_read_back.h"
+#include "odbcpull/core/worksheet_output.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -26,7 +24,6 @@ namespace tolvar::odbcpull {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::OdbcRegistry;
 using testing::PostgresServer;
 using testing::SqliteDatabase;
 
@@ -66,11 +63,6 @@ class ScriptedUi final : public RetrievalUi {
   std::vector<std::string> messages, asked, passwordAskedFor;
 };
 
-OdbcRegistry& Registry() {
-  static OdbcRegistry registry;
-  return registry;
-}
-
 // The columns every database's test table holds, in this order.
 constexpr const char* kColumns[] = {"id", "amount", "label", "day", "stamp", "note"};
 
@@ -99,17 +91,6 @@ std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
   }
   if (!field.empty() || !row.empty()) row.push_back(field), rows.push_back(row);
   return rows;
-}
-
-std::unique_ptr<converter::DataSet> ReadBack(const fs::path& worksheet) {
-  std::ostringstream messages;
-  converter::ConverterState state(messages, fs::path());
-  converter::FileBytes bytes;
-  std::string error;
-  if (!bytes.Load(worksheet, error)) return nullptr;
-  const auto result = converter::ReadWorksheetFile(state, converter::ByteSource{worksheet.string(), bytes.bytes()});
-  if (result) return nullptr;
-  return std::move(state.current);
 }
 
 bool IsMissing(const converter::DataSet& set, double v) { return v <= set.missingValue || converter::IsConverterMissing(v); }
@@ -148,35 +129,6 @@ std::string Slurp(const fs::path& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// The library that hostile inputs try to have a driver load, and the marker file its
-// constructor writes when it is loaded.
-class PlantedLibrary {
- public:
-  explicit PlantedLibrary(const fs::path& folder) : marker_(folder / "planted-library-loaded") {
-    ::setenv("ODBCPULL_PLANTED_MARKER", marker_.c_str(), 1);
-  }
-  ~PlantedLibrary() { ::unsetenv("ODBCPULL_PLANTED_MARKER"); }
-  PlantedLibrary(const PlantedLibrary&) = delete;
-  PlantedLibrary& operator=(const PlantedLibrary&) = delete;
-  static std::string Path() { return ODBCPULL_PLANTED_LIBRARY; }
-  bool Loaded() const { return fs::exists(marker_); }
-
- private:
-  fs::path marker_;
-};
-
-// Reruns a crafted retrieval file in the batch: it must fail with `problem` among the
-// messages and write no worksheet.
-void ExpectRefusedRerun(const fs::path& folder, const std::string& connection, const std::string& sql,
-                        const std::string& problem) {
-  SCOPED_TRACE(connection + " | " + sql);
-  testing::WriteText(folder / "crafted.tdb", "ODBC Data\n" + connection + "\n" + sql + "\n");
-  std::ostringstream messages;
-  EXPECT_EQ(RunBatch(folder / "crafted.tdb", folder / "crafted.wor", messages), 1);
-  EXPECT_NE(messages.str().find(problem), std::string::npos) << messages.str();
-  EXPECT_FALSE(fs::exists(folder / "crafted.wor"));
-}
-
 void SelectTable(QueryContext& context, const std::string& name, bool save) {
   for (std::size_t i = 0; i < context.tables.size(); ++i)
     if (context.tables[i].name == name) context.currentTable = static_cast<int>(i);
@@ -208,12 +160,14 @@ const char* const kSqliteExpected =
 class SqliteRetrieval : public ::testing::Test {
  protected:
   void SetUp() override {
-    Registry();
-    if (!Registry().HasSqlite()) GTEST_SKIP() << "the SQLite ODBC driver (libsqliteodbc) is not installed";
+    testing::SharedRegistry();
+    if (!testing::SharedRegistry().HasSqlite())
+      GTEST_SKIP() << "the SQLite ODBC driver (libsqliteodbc) is not installed";
     database_ = std::make_unique<SqliteDatabase>(kSqliteScript);
     if (!database_->Made()) GTEST_SKIP() << "the sqlite3 shell is not installed";
     source_ = "odbcpull_sqlite_" + std::to_string(++serial_);
-    Registry().AddDataSource(source_, testing::kSqliteDriver, {"Database=" + database_->File().string()});
+    testing::SharedRegistry().AddDataSource(source_, testing::kSqliteDriver,
+                                            {"Database=" + database_->File().string()});
   }
   std::string RowCount(const std::string& table) const { return database_->Csv("SELECT count(*) FROM " + table); }
 
@@ -233,7 +187,7 @@ TEST_F(SqliteRetrieval, FetchedWorksheetHoldsWhatTheShellPrintsAndRerunsFromItsR
   auto dataSet = retrieval.Run(std::nullopt);
   ASSERT_TRUE(dataSet) << ::testing::PrintToString(ui.messages);
   ASSERT_TRUE(WriteOdbcWorksheet(*dataSet, folder_ / "first.wor", ui));
-  auto readBack = ReadBack(folder_ / "first.wor");
+  auto readBack = testing::ReadBack(folder_ / "first.wor");
   ASSERT_TRUE(readBack);
   ExpectWorksheetEquals(*readBack, ParseCsv(database_->Csv(kSqliteExpected)), {false, false, true, false, false, true});
   EXPECT_EQ(readBack->columns[1]->name, "id");
@@ -246,55 +200,17 @@ TEST_F(SqliteRetrieval, FetchedWorksheetHoldsWhatTheShellPrintsAndRerunsFromItsR
   EXPECT_EQ(Slurp(folder_ / "first.wor"), Slurp(folder_ / "second.wor"));
 }
 
-TEST_F(SqliteRetrieval, CraftedRetrievalFilesAreRefusedAndTheDatabaseStaysAsItWas) {
-  const std::string connection = "DSN=" + source_ + ";";
-  const std::string cases[][2] = {
-      {"DRIVER=/tmp/x.so;Database=" + database_->File().string(), "SELECT * FROM measures"},
-      {"DRIVER={" + std::string(testing::kSqliteDriver) + "};Database=" + database_->File().string() +
-           ";LoadExt=/tmp/x.so", "SELECT * FROM measures"},
-      {"FILEDSN=/tmp/x.dsn", "SELECT * FROM measures"},
-      {connection, "DELETE FROM measures"},
-      {connection, "SELECT 1; DELETE FROM measures"},
-      {connection, "SELECT * FROM measures;\nDROP TABLE measures"},
-  };
-  for (const auto& [conn, sql] : cases) {
-    testing::WriteText(folder_ / "crafted.tdb", "ODBC Data\n" + conn + "\n" + sql + "\n");
-    std::ostringstream messages;
-    EXPECT_EQ(RunBatch(folder_ / "crafted.tdb", folder_ / "crafted.wor", messages), 1) << conn << " " << sql;
-    EXPECT_FALSE(fs::exists(folder_ / "crafted.wor"));
-    EXPECT_EQ(RowCount("measures"), "4\n");
-  }
-}
-
-TEST_F(SqliteRetrieval, HostileRetrievalFilesLoadNoLibraryAndLeaveTheRowsAsTheyWere) {
-  PlantedLibrary planted(folder_.Path());
-  const std::string cases[][3] = {
-      {"DSN=" + source_ + ";UID={x;LoadExt=" + PlantedLibrary::Path() + ";}", "SELECT * FROM measures",
-       "the value of UID holds a \";\""},
-      {"DSN=" + source_ + ";LoadExt=" + PlantedLibrary::Path(), "SELECT * FROM measures",
-       "it sets the driver option LoadExt"},
-      {"DSN=" + source_, "SELECT load_extension('" + PlantedLibrary::Path() + "') AS a",
-       "it calls load_extension, which loads a library or reaches outside the database"},
-      {"DSN=" + source_, "SELECT \"load_extension\"('" + PlantedLibrary::Path() + "') AS a",
-       "it calls load_extension, which loads a library or reaches outside the database"},
-  };
-  for (const auto& [connection, sql, problem] : cases) {
-    ExpectRefusedRerun(folder_.Path(), connection, sql, problem);
-    EXPECT_FALSE(planted.Loaded());
-    EXPECT_EQ(RowCount("measures"), "4\n");
-  }
-}
-
 TEST_F(SqliteRetrieval, AStatementPastTheCheckLoadsNoExtensionAndReachesNoFile) {
-  PlantedLibrary planted(folder_.Path());
+  testing::PlantedLibrary planted(folder_.Path(), ODBCPULL_PLANTED_LIBRARY);
   OdbcSession session;
   ASSERT_EQ(session.Connect("DSN=" + source_), ConnectOutcome::Connected);
   ScriptedUi ui;
   converter::ConverterSettings settings;
   const fs::path written = folder_ / "written";
-  for (const std::string& sql :
-       {"SELECT load_extension('" + PlantedLibrary::Path() + "') AS a", "SELECT blob_export(x'41', '" + written.string() + "') AS a",
-        "ATTACH '" + written.string() + "' AS w"}) {
+  for (const std::string& sql : {"SELECT load_extension('" + planted.Path() + "') AS a",
+                                 "SELECT blob_export(x'41', '" + written.string() + "') AS a",
+                                 std::string("SELECT fts3_tokenizer('simple', x'4141414141414141') AS a"),
+                                 "ATTACH '" + written.string() + "' AS w"}) {
     EXPECT_FALSE(FetchOdbcData(session, sql, ui, settings)) << sql;
     EXPECT_NE(ui.messages.back().find("not authorized"), std::string::npos) << ::testing::PrintToString(ui.messages);
   }
@@ -377,7 +293,7 @@ TEST_F(SqliteRetrieval, TheWorksheetWriterAsksBeforeReplacingAFile) {
   EXPECT_EQ(ui.asked[0].rfind("Warning: Overwriting ", 0), 0u);
   ui.answers = {true};
   EXPECT_TRUE(WriteOdbcWorksheet(*dataSet, folder_ / "old.wor", ui));
-  auto readBack = ReadBack(folder_ / "old.wor");
+  auto readBack = testing::ReadBack(folder_ / "old.wor");
   ASSERT_TRUE(readBack);
   EXPECT_EQ(readBack->rowCount, 1000);
 }
@@ -386,8 +302,8 @@ TEST_F(SqliteRetrieval, TheWorksheetWriterAsksBeforeReplacingAFile) {
 class PostgresRetrieval : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    Registry();
-    if (!Registry().HasPostgres()) return;
+    testing::SharedRegistry();
+    if (!testing::SharedRegistry().HasPostgres()) return;
     server_ = new PostgresServer();
     if (!server_->Running()) return;
     ready_ = server_->RunScript(R"(
@@ -401,16 +317,17 @@ INSERT INTO "odd names" VALUES (1, 2, 3, 4, 5), (6, 7, 8, 9, 10);
 CREATE TABLE t (a integer);
 INSERT INTO t VALUES (1), (2);
 )");
-    Registry().AddDataSource("odbcpull_pg", testing::kPostgresDriver,
-                             {"Servername=" + server_->SocketFolder(), "Port=" + std::to_string(server_->Port()),
-                              "Database=postgres"});
+    testing::SharedRegistry().AddDataSource(
+        "odbcpull_pg", testing::kPostgresDriver,
+        {"Servername=" + server_->SocketFolder(), "Port=" + std::to_string(server_->Port()), "Database=postgres"});
   }
   static void TearDownTestSuite() {
     delete server_;
     server_ = nullptr;
   }
   void SetUp() override {
-    if (!Registry().HasPostgres()) GTEST_SKIP() << "the PostgreSQL ODBC driver (odbc-postgresql) is not installed";
+    if (!testing::SharedRegistry().HasPostgres())
+      GTEST_SKIP() << "the PostgreSQL ODBC driver (odbc-postgresql) is not installed";
     if (!server_->Running()) GTEST_SKIP() << "no PostgreSQL server: " << server_->WhyNot();
     ASSERT_TRUE(ready_) << "the test tables could not be made";
   }
@@ -431,7 +348,7 @@ TEST_F(PostgresRetrieval, FetchedWorksheetHoldsWhatPsqlPrintsAndTheRerunAsksForT
   auto dataSet = retrieval.Run(std::nullopt);
   ASSERT_TRUE(dataSet) << ::testing::PrintToString(ui.messages);
   ASSERT_TRUE(WriteOdbcWorksheet(*dataSet, folder_ / "first.wor", ui));
-  auto readBack = ReadBack(folder_ / "first.wor");
+  auto readBack = testing::ReadBack(folder_ / "first.wor");
   ASSERT_TRUE(readBack);
   const std::string expected = server_->Csv(
       "SELECT id, amount, label, day - date '1899-12-30', "
@@ -458,15 +375,8 @@ TEST_F(PostgresRetrieval, FetchedWorksheetHoldsWhatPsqlPrintsAndTheRerunAsksForT
   EXPECT_EQ(Slurp(folder_ / "first.wor"), Slurp(folder_ / "second.wor"));
 }
 
-TEST_F(PostgresRetrieval, StatementsThatChangeDataAreRefusedAndTheTableStaysAsItWas) {
+TEST_F(PostgresRetrieval, TheConnectionItselfRefusesChangesThatPassTheQueryCheck) {
   const std::string connection = std::string("DSN=odbcpull_pg;UID=postgres;PWD=") + testing::kPostgresPassword;
-  for (const char* sql : {"DELETE FROM measures", "SELECT 1; DELETE FROM measures",
-                          "WITH d AS (DELETE FROM measures RETURNING *) SELECT * FROM d"}) {
-    testing::WriteText(folder_ / "crafted.tdb", "ODBC Data\n" + connection + "\n" + sql + "\n");
-    std::ostringstream messages;
-    EXPECT_EQ(RunBatch(folder_ / "crafted.tdb", folder_ / "crafted.wor", messages), 1) << sql;
-    EXPECT_EQ(RowCount(), "4\n");
-  }
   OdbcSession session;
   ASSERT_EQ(session.Connect(connection), ConnectOutcome::Connected);
   ScriptedUi ui;
@@ -476,14 +386,8 @@ TEST_F(PostgresRetrieval, StatementsThatChangeDataAreRefusedAndTheTableStaysAsIt
   EXPECT_EQ(RowCount(), "4\n");
 }
 
-TEST_F(PostgresRetrieval, StatementsThatCommitAndWriteInsideQuotesAreRefusedAndTheRowsStay) {
+TEST_F(PostgresRetrieval, AStatementTypedInTheWindowIsCheckedAsOneFromAFile) {
   const std::string connection = "DSN=odbcpull_pg;UID=postgres;";
-  for (const char* sql : {"SELECT $q$'$q$ AS a; COMMIT; BEGIN READ WRITE; DELETE FROM t; COMMIT; --'",
-                          "SELECT E'\\''; COMMIT; BEGIN READ WRITE; DELETE FROM t; COMMIT; --'"}) {
-    ExpectRefusedRerun(folder_.Path(), connection, sql, "it holds more than one statement");
-    EXPECT_EQ(server_->Csv("SELECT count(*) FROM t"), "2\n");
-  }
-  // The same statements typed in the window of a retrieval.
   ScriptedUi ui;
   ui.connection = connection + "PWD=" + testing::kPostgresPassword;
   ui.select = [](QueryContext& c) {

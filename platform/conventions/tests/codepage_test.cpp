@@ -75,5 +75,19 @@ TEST(Codepage, TellsWellFormedUtf8) {
   }
 }
 
+TEST(Codepage, CodePointsOfEveryLengthGoToUtf8AndBack) {
+  for (char32_t c : {U'A', U'\u00E9', U'\u4E2D', U'\U0001F600', U'\U0010FFFF'}) {
+    std::string text;
+    AppendUtf8(text, c);
+    text += "x";
+    std::size_t pos = 0;
+    EXPECT_EQ(NextUtf8CodePoint(text, pos), c) << text;
+    EXPECT_EQ(pos, text.size() - 1) << text;
+  }
+  std::size_t pos = 2;
+  EXPECT_EQ(NextUtf8CodePoint("ab\xE4\xB8", pos), std::nullopt);
+  EXPECT_EQ(pos, 2u);
+}
+
 }  // namespace
 }  // namespace tolvar::conv
