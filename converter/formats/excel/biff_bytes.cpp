@@ -1,24 +1,8 @@
 #include "converter/formats/excel/biff_bytes.h"
 
-namespace tolvar::converter::excel {
+#include "platform/conventions/codepage.h"
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-}
+namespace tolvar::converter::excel {
 
 namespace {
 
@@ -31,12 +15,12 @@ std::string JoinUtf16(std::size_t count, Unit unit) {
     if (u >= 0xD800 && u <= 0xDBFF && i + 1 < count) {
       const char16_t low = unit(i + 1);
       if (low >= 0xDC00 && low <= 0xDFFF) {
-        AppendUtf8(out, 0x10000 + ((char32_t{u} - 0xD800) << 10) + (low - 0xDC00));
+        conv::AppendUtf8(out, 0x10000 + ((char32_t{u} - 0xD800) << 10) + (low - 0xDC00));
         ++i;
         continue;
       }
     }
-    AppendUtf8(out, u >= 0xD800 && u <= 0xDFFF ? char32_t{0xFFFD} : char32_t{u});
+    conv::AppendUtf8(out, u >= 0xD800 && u <= 0xDFFF ? char32_t{0xFFFD} : char32_t{u});
   }
   return out;
 }
@@ -54,7 +38,7 @@ std::string Utf16LeToUtf8(const std::uint8_t* p, std::size_t count) {
 std::string Latin1ToUtf8(const std::uint8_t* p, std::size_t count) {
   std::string out;
   out.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) AppendUtf8(out, p[i]);
+  for (std::size_t i = 0; i < count; ++i) conv::AppendUtf8(out, p[i]);
   return out;
 }
 

@@ -43,8 +43,6 @@ inline void SetU32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t
   for (int i = 0; i < 4; ++i) out[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
-// Appends one code point as UTF-8.
-void AppendUtf8(std::string& out, char32_t c);
 // UTF-16 units (surrogate pairs joined, lone surrogates become U+FFFD).
 std::string Utf16ToUtf8(std::u16string_view units);
 // `count` UTF-16LE characters at `p`.

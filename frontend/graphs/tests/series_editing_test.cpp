@@ -144,8 +144,8 @@ class SeriesEditingTest : public ::testing::Test {
   ScriptedPrompts prompts_;
   std::unique_ptr<GraphWindowFamily> family_;
   std::deque<Step> steps_;
-  std::unique_ptr<QObject> userSteps_ = std::make_unique<QObject>();  // the context of the steps' timers
   QTemporaryDir dir_;
+  std::unique_ptr<QObject> userSteps_ = std::make_unique<QObject>();  // the context of the steps' timers
 };
 
 TEST_F(SeriesEditingTest, TheSeriesChoiceListsEverySeriesAndADoubleClickEditsTheOneClicked) {
