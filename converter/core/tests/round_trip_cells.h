@@ -3,6 +3,7 @@
 // (testdata/round_trip/read_back.py and read_back.R print them; the worksheet file library
 // reads worksheets), and the calendar the test compares dates on.
 #include "converter/core/tests/test_support.h"
+#include "frontend/worksheet/file/number_word.h"
 #include "frontend/worksheet/file/worksheet_file.h"
 
 #include <algorithm>
@@ -97,7 +98,8 @@ inline ReadTable ReadWorksheetCells(const std::filesystem::path& path) {
       for (std::size_t r = 0; r < rows; ++r) {
         Cell cell;
         if (r < c.values.size() && w.MissingCodeOf(c.values[r]) == 0) {
-          const double v = c.values[r];
+          // The number the word stands for: what the worksheet window and every writer show.
+          const double v = worksheet::ShortestWordValue(c.values[r], worksheet::RealWriterOf(w.header[0]));
           const auto& labels = labelColumn > 0 ? w.labelColumns[static_cast<std::size_t>(labelColumn) - 1].labels
                                                : std::vector<std::string>{};
           if (labelColumn > 0 && v >= 1 && v <= static_cast<double>(labels.size())) {

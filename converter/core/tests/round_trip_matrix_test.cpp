@@ -51,13 +51,13 @@ const std::filesystem::path kScripts =
 // ---------------------------------------------------------------------------------------
 // The tables: sources, outputs with the form each gives a cell, announced differences.
 
-struct Source {
+struct SourceFile {
   std::string_view key;   // also the folder of its outputs
   std::string_view file;  // in the sources folder
   std::string_view madeBy;
 };
 
-const Source kSources[] = {
+const SourceFile kSources[] = {
     {"sav", "mixed.sav", "R haven write_sav"},
     {"dta", "mixed.dta", "R foreign write.dta, release 110"},
     {"xpt", "mixed.xpt", "R haven write_xpt, version 5"},
@@ -70,7 +70,7 @@ const Source kSources[] = {
     {"wor", "mixed.wor", "Sheetmill from mixed.sav"},
 };
 
-void PrintTo(const Source& s, std::ostream* out) { *out << s.file << " (" << s.madeBy << ")"; }
+void PrintTo(const SourceFile& s, std::ostream* out) { *out << s.file << " (" << s.madeBy << ")"; }
 
 // Who reads a file back.
 enum class Reader { Python, R, WorksheetFile, SheetmillToCsv };
@@ -183,7 +183,6 @@ const Announced kAnnounced[] = {
     {"*", ".dbf", "measurement", Change::Rounded, "were rounded"},
     {"*", ".dbf", "respondent_weight", Change::Renamed, "is named"},
     {"*", ".dbf", "interview_at", Change::DayOnly, "Times of day"},
-    {"*", ".dbf", "interview_at", Change::Rounded, "were rounded"},
     {"*", ".mat", "answer", Change::LeftOut, "left out"},
     {"*", ".mat", "answer", Change::Coded, "codes"},
     {"*", ".mat", "comment", Change::LeftOut, "left out"},
@@ -208,13 +207,13 @@ const Announced kAnnounced[] = {
 enum class Role { Number, Date, DateTime, Factor, Text };
 
 // The five-byte real of the worksheet: 32 significant bits, the rest dropped; whole numbers
-// of 32 bits exact.
+// of 32 bits exact. It reads back as the shortest decimal of that word.
 double WorksheetReal(double v) {
   if (v == std::trunc(v) && v > -2147483648.0 && v < 2147483647.0) return v;
   int exponent = 0;
   const double m = std::frexp(std::fabs(v), &exponent);
   const double kept = std::floor(m * 4294967296.0) / 4294967296.0;
-  return std::copysign(std::ldexp(kept, exponent), v);
+  return worksheet::ShortestWordValue(std::copysign(std::ldexp(kept, exponent), v), worksheet::RealWriter::Converter);
 }
 
 // A number shown with some digits equals `v` rounded to the last digit shown.
@@ -442,7 +441,7 @@ void Build(Matrix& m) {
 
   // Every source to every output: one folder per source, two at a time.
   std::mutex lock;
-  auto convertFrom = [&](const Source& s) {
+  auto convertFrom = [&](const SourceFile& s) {
     const std::filesystem::path out = m.folder / s.key;
     std::filesystem::create_directories(out);
     for (const Target& t : kTargets) {
@@ -479,7 +478,7 @@ void Build(Matrix& m) {
       r.push_back(path.string());
     else python.push_back(path.string());
   };
-  for (const Source& s : kSources) add(sources / s.file);
+  for (const SourceFile& s : kSources) add(sources / s.file);
   for (const auto& [pair, c] : m.conversions)
     if (c.exitCode == 0) add(c.readAs);
   ProcessRun pythonRun, rRun;
@@ -500,7 +499,7 @@ void Build(Matrix& m) {
     keys[f.at(0)].push_back(f.at(1));
   }
   keys["wor"] = keys["sav"];
-  for (const Source& s : kSources) {
+  for (const SourceFile& s : kSources) {
     ReadTable& t = m.sources[std::string(s.key)] = m.readBack[(sources / s.file).string()];
     std::vector<SourceColumn>& columns = m.columns[std::string(s.key)];
     const std::vector<std::string>& k = keys[std::string(s.key)];
@@ -580,7 +579,7 @@ std::vector<int> PairColumns(const ReadTable& in, const std::vector<SourceColumn
   return pairs;
 }
 
-std::vector<Difference> Differences(const Matrix& m, const Source& s, const Target& t) {
+std::vector<Difference> Differences(const Matrix& m, const SourceFile& s, const Target& t) {
   const std::string key(s.key);
   const Conversion& c = m.conversions.at({key, std::string(t.ending)});
   if (c.exitCode != 0) return {{"", Change::Other, Sprintf("Sheetmill ended with %d: %s", c.exitCode, c.output.c_str())}};
@@ -653,7 +652,7 @@ bool Said(const std::string& output, const std::string& column, std::string_view
 }
 
 // The rows of kAnnounced that a difference falls under.
-std::vector<const Announced*> RowsFor(const Source& s, const Target& t, const Difference& d) {
+std::vector<const Announced*> RowsFor(const SourceFile& s, const Target& t, const Difference& d) {
   std::vector<const Announced*> rows;
   for (const Announced& a : kAnnounced)
     if (Matches(a.source, s.key) && (a.target == "*") == d.byReader && Matches(a.target, t.ending) &&
@@ -662,12 +661,12 @@ std::vector<const Announced*> RowsFor(const Source& s, const Target& t, const Di
   return rows;
 }
 
-class RoundTripMatrix : public ::testing::TestWithParam<Source> {};
+class RoundTripMatrix : public ::testing::TestWithParam<SourceFile> {};
 
 TEST_P(RoundTripMatrix, EveryOutputKeepsTheValuesOrSaysWhatChanged) {
   const Matrix& m = TheMatrix();
   ASSERT_TRUE(m.failure.empty()) << m.failure;
-  const Source& s = GetParam();
+  const SourceFile& s = GetParam();
   const ReadTable& in = m.sources.at(std::string(s.key));
   ASSERT_TRUE(in.error.empty() && !in.rows.empty()) << s.file << " (" << s.madeBy << "): " << in.error;
   for (const Target& t : kTargets) {
@@ -703,7 +702,7 @@ TEST(RoundTripMatrixTable, EveryAnnouncedRowExplainsADifference) {
   const Matrix& m = TheMatrix();
   ASSERT_TRUE(m.failure.empty()) << m.failure;
   std::set<const Announced*> used;
-  for (const Source& s : kSources)
+  for (const SourceFile& s : kSources)
     for (const Target& t : kTargets)
       for (const Difference& d : Differences(m, s, t))
         for (const Announced* a : RowsFor(s, t, d)) used.insert(a);

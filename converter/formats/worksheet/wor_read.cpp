@@ -37,7 +37,9 @@ ReadError NoColumnData(const std::string& path) {
 
 class Reader {
  public:
-  explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+  // The file's first header number tells whose rule made its reals.
+  explicit Reader(std::span<const std::uint8_t> bytes)
+      : bytes_(bytes), maker_(bytes.size() >= 120 ? ws::RealWriterOf(ws::ReadInt32(bytes, 115)) : ws::RealWriter::FrontEnd) {}
   std::int64_t size() const { return static_cast<std::int64_t>(bytes_.size()); }
 
   void Need(std::int64_t offset, std::int64_t length, const char* what) const {
@@ -49,9 +51,12 @@ class Reader {
     Need(offset, 5, what);
     return ws::ReadInt32(bytes_, static_cast<std::size_t>(offset));
   }
+  // A number as it was typed: the shortest decimal that the file's writer turns into the word,
+  // so that every format written from it shows that decimal and a worksheet written back
+  // holds the same word.
   double Real(std::int64_t offset, const char* what) const {
     Need(offset, 5, what);
-    return ws::ReadServerReal(bytes_, static_cast<std::size_t>(offset)).value();
+    return ws::ShortestWordValue(ws::ReadServerReal(bytes_, static_cast<std::size_t>(offset)).value(), maker_);
   }
   // A text item: the bytes up to its CR (at most `max`); the offset moves past the CR.
   std::string Item(std::int64_t& offset, std::size_t max, const char* what) const {
@@ -70,6 +75,7 @@ class Reader {
 
  private:
   std::span<const std::uint8_t> bytes_;
+  ws::RealWriter maker_;
 };
 
 struct KindEntry {

@@ -6,6 +6,17 @@
 
 namespace tolvar::tables {
 
+std::span<const double> DataView::Column(std::int32_t column) const {
+  const std::span<const double> stored = source_->Values(column);
+  if (!source_->StoresWords()) return stored;
+  const auto [at, added] = typed_->try_emplace(column);
+  if (added) {
+    at->second.reserve(stored.size());
+    for (const double v : stored) at->second.push_back(source_->TypedValue(v));
+  }
+  return at->second;
+}
+
 std::string MemoryColumnSource::ShownText(std::int32_t column, std::int32_t row) const {
   const double v = DataView::At(Values(column), row);
   if (v != v) return {};

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,9 +19,14 @@ namespace tolvar::tables {
 using worksheet::ColumnSource;
 
 // Reads values with the worksheet's missing codes; rows outside a column read as missing.
+// Values and codes are the numbers the worksheet's words stand for (ColumnSource::TypedValue),
+// each column converted once per view: a table of 0.1s sums to 0.3.
 class DataView {
  public:
-  explicit DataView(const ColumnSource& source) : source_(&source), codes_(source.MissingCodes()) {}
+  explicit DataView(const ColumnSource& source) : source_(&source), codes_(source.MissingCodes()) {
+    if (source.StoresWords())
+      for (double& code : codes_) code = source.TypedValue(code);
+  }
   const ColumnSource& Source() const { return *source_; }
   const std::array<double, 3>& Codes() const { return codes_; }
   // 0, 1, 2 for the code a value equals, -1 for none. A value outside its column is code 0.
@@ -31,7 +37,7 @@ class DataView {
     return value != value ? 0 : -1;  // NaN: a row outside the column
   }
   bool IsMissing(double value) const { return MissingCode(value) >= 0; }
-  std::span<const double> Column(std::int32_t column) const { return source_->Values(column); }
+  std::span<const double> Column(std::int32_t column) const;
   static double At(std::span<const double> column, std::int32_t row) {
     return row >= 1 && static_cast<std::size_t>(row) <= column.size() ? column[static_cast<std::size_t>(row) - 1]
                                                                         : std::numeric_limits<double>::quiet_NaN();
@@ -40,6 +46,9 @@ class DataView {
  private:
   const ColumnSource* source_;
   std::array<double, 3> codes_;
+  // Shared by copies, so that a span stays valid while any copy of the view lives.
+  std::shared_ptr<std::map<std::int32_t, std::vector<double>>> typed_ =
+      std::make_shared<std::map<std::int32_t, std::vector<double>>>();
 };
 
 // A worksheet in memory, for tests and benchmarks.

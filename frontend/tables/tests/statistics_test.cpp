@@ -121,6 +121,29 @@ TEST(Statistics, MissingValuesAndWeightsStayOut) {
   EXPECT_TRUE(std::isnan(MultiVariance(d.View(), {d.rows.data(), 1}, kCol1, "")));
 }
 
+// A worksheet whose values are number words: the engine computes from the numbers they stand
+// for (here 0.1 for the word that holds 0.1 + 2^-33), and a missing code read the same way
+// still marks a missing cell.
+constexpr double kWordOfTenth = 0.1 + 0x1p-33;
+constexpr double kWordOfCode = -9999 - 0x1p-20;
+struct WordColumns : MemoryColumnSource {
+  bool StoresWords() const override { return true; }
+  double TypedValue(double stored) const override {
+    return stored == kWordOfTenth ? 0.1 : stored == kWordOfCode ? -9999 : stored;
+  }
+};
+
+TEST(Statistics, WordsAreReadAsTheNumbersTheyStandFor) {
+  WordColumns ws;
+  ws.codes[0] = kWordOfCode;
+  ws.AddVariate(1, "x", {kWordOfTenth, kWordOfTenth, kWordOfTenth, kWordOfCode});
+  const std::vector<std::int32_t> rows{1, 2, 3, 4};
+  const DataView v(ws);
+  EXPECT_EQ(MultiSum(v, rows, kCol1, ""), 0.1 + 0.1 + 0.1);
+  EXPECT_EQ(MultiCount(v, rows, kCol1, ""), 3);
+  EXPECT_EQ(v.Column(1).data(), v.Column(1).data());  // converted once per view
+}
+
 TEST(Statistics, EmptyCellsAndNames) {
   struct Case {
     std::int32_t code;

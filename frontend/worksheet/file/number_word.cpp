@@ -1,9 +1,12 @@
 #include "frontend/worksheet/file/number_word.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -27,7 +30,70 @@ void PutWord(std::uint32_t word, std::uint8_t exponent, std::uint8_t* out) {
   out[4] = exponent;
 }
 
+// 10^k for k = 0..22, each exact in a double.
+constexpr std::array<double, 23> kExactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+double WordValueUnder(double value, RealWriter writer) {
+  std::uint8_t word[kNumberWordSize];
+  EncodeNumberWord(value, word, writer);
+  return NumberWordValue(word);
+}
+
+// magnitude x 10^power, near enough to find the decimal neighbours of `magnitude`.
+double TimesPowerOfTen(double magnitude, int power) {
+  if (power >= 0 && power <= 22) return magnitude * kExactPowersOfTen[static_cast<std::size_t>(power)];
+  if (power < 0 && power >= -22) return magnitude / kExactPowersOfTen[static_cast<std::size_t>(-power)];
+  return magnitude * std::pow(10.0, power);
+}
+
+// The double a text reader makes of digits x 10^exponent: where both factors are exact the
+// one IEEE operation rounds as the reader does; elsewhere the text is read.
+double DecimalValue(std::int64_t digits, int exponent) {
+  if (exponent >= 0 && exponent <= 22)
+    return static_cast<double>(digits) * kExactPowersOfTen[static_cast<std::size_t>(exponent)];
+  if (exponent < 0 && exponent >= -22)
+    return static_cast<double>(digits) / kExactPowersOfTen[static_cast<std::size_t>(-exponent)];
+  char text[48];
+  char* end = std::to_chars(text, text + 24, digits).ptr;  // at most 19 digits
+  *end++ = 'e';
+  end = std::to_chars(end, text + sizeof text, exponent).ptr;
+  double parsed = 0;
+  std::from_chars(text, end, parsed);
+  return parsed;
+}
+
 }  // namespace
+
+RealWriter RealWriterOf(std::int32_t firstHeaderInteger) {
+  return firstHeaderInteger == 2 ? RealWriter::Converter : RealWriter::FrontEnd;
+}
+
+double ShortestWordValue(double value, RealWriter writer) {
+  const double magnitude = std::fabs(value);
+  if (!std::isfinite(value) || magnitude == 0) return value;
+  if (magnitude < 2147483648.0 && magnitude == std::floor(magnitude)) return value;
+  if (WordValueUnder(value, writer) != value) return value;
+  // Fewest significant digits first; at each count the decimals on either side of the value
+  // are the only ones that can reach its word, and the nearer one that does is taken.
+  const int leading = static_cast<int>(std::floor(std::log10(magnitude)));
+  constexpr double kLargestDigits = 9007199254740992.0;  // 2^53
+  for (int digits = 1; digits <= 17; ++digits) {
+    const int exponent = leading - digits + 1;
+    const double scaled = TimesPowerOfTen(magnitude, -exponent);
+    const bool rough = exponent < -22 || exponent > 22;
+    std::optional<double> best;
+    for (double c = std::floor(scaled) - (rough ? 1 : 0); c <= std::ceil(scaled) + (rough ? 1 : 0); ++c) {
+      if (c <= 0 || c >= kLargestDigits) continue;
+      const double candidate = std::copysign(DecimalValue(static_cast<std::int64_t>(c), exponent), value);
+      if (WordValueUnder(candidate, writer) != value) continue;
+      if (!best || std::fabs(candidate - value) < std::fabs(*best - value)) best = candidate;
+    }
+    if (best) return *best;
+  }
+  return value;
+}
 
 void EncodeNumberWord(double value, std::uint8_t* word, RealWriter writer) {
   // The front end writes every whole number of the 32-bit range but -2^31 as an integer;

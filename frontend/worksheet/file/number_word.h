@@ -48,6 +48,19 @@ std::string ReadStringFromBytes(std::span<const std::uint8_t> bytes, std::size_t
 double NumberWordValue(const std::uint8_t* word);
 void EncodeNumberWord(double value, std::uint8_t* word, RealWriter writer = RealWriter::FrontEnd);
 
+// Which writer's rule made the reals of a worksheet file, told by its first header integer
+// (C0): the converter and the ODBC program write 2, the front end 0 (and keeps what it read).
+RealWriter RealWriterOf(std::int32_t firstHeaderInteger);
+
+// The number a word of `writer` stands for: the value of the shortest decimal that `writer`
+// turns into the same word as `value` ("0.1" for either writer's word of 0.1, where the word
+// itself holds 0.0999999999767 or 0.1000000000058). Every place that shows a worksheet
+// value as text or hands it to another format takes this value, so that what was typed comes
+// back and the text reads back to the same word. A value no decimal of `writer` reaches
+// (a front-end real above the converter's 1e35) comes back unchanged, as do integers, zero,
+// infinities and NaN.
+double ShortestWordValue(double value, RealWriter writer);
+
 namespace detail {
 // 2^(E - 159) for E = 1..255: the real form is (2^31 + m) x 2^(E - 159), exact in a double.
 constexpr std::array<double, 256> MakeWordScales() {

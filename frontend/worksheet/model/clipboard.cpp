@@ -82,7 +82,7 @@ std::string WorksheetWindowModel::GetSelectionText(std::int32_t rowCount, std::i
     switch (currentGridIndex_) {
       case kStringsGrid: return item < ws_.strings.size() ? ws_.strings[item] : std::string();
       case kConstantsGrid:
-        return item < ws_.constants.size() && ws_.constants[item] ? conv::CStr(*ws_.constants[item]) : std::string();
+        return item < ws_.constants.size() && ws_.constants[item] ? conv::CStr(TypedValue(*ws_.constants[item])) : std::string();
       case kLabelsGrid: {
         if (element >= ws_.labelColumns.size()) return {};
         const std::vector<std::string>& labels = ws_.labelColumns[element].labels;
@@ -97,7 +97,7 @@ std::string WorksheetWindowModel::GetSelectionText(std::int32_t rowCount, std::i
     // Missing values keep their marker and factor levels their shown name, so that the text
     // pastes back (into this worksheet or another) as the same thing.
     if (column.type == kFactor || ws_.MissingCodeOf(value) != 0) return g.TextMatrix(row, col);
-    return conv::CStr(value);
+    return conv::CStr(TypedValue(value));
   };
   std::optional<HeldRedraw> held;
   if (clearCells) held.emplace(g);

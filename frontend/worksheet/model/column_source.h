@@ -18,6 +18,8 @@ class WorksheetColumnSource final : public ColumnSource {
   std::int32_t LevelCount(std::int32_t column) const override;
   std::vector<std::string> LevelLabels(std::int32_t column) const override;
   std::string ShownText(std::int32_t column, std::int32_t row) const override;
+  bool StoresWords() const override { return true; }
+  double TypedValue(double stored) const override { return model_.TypedValue(stored); }
 
  private:
   const WorksheetWindowModel& model_;

@@ -310,6 +310,10 @@ class WorksheetWindowModel {
 
   // The text the columns grid shows for value `item` of column `column` ("" past its length).
   std::string CellText(std::int32_t column, std::int32_t item) const;
+  // The number a stored value stands for: the shortest decimal that the worksheet file's writer
+  // turns into the same number word (0.1, not the 0.0999999999767 the word holds). Every text
+  // of a value (grid, copy, tables) starts from it.
+  double TypedValue(double stored) const;
   // Stores a column's (constant's) display format and shows it again; ignored for a number
   // outside the columns (constants).
   void SetColumnFormat(std::int32_t column, std::string format);

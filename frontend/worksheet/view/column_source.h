@@ -29,6 +29,10 @@ class ColumnSource {
   virtual std::vector<std::string> LevelLabels(std::int32_t column) const = 0;
   // The text the worksheet window shows for a value (labels for factors, "*" for missing ...).
   virtual std::string ShownText(std::int32_t column, std::int32_t row) const = 0;
+  // Whether Values holds the worksheet file's number words as read, and the number such a
+  // value stands for (the shortest decimal that gives the same word).
+  virtual bool StoresWords() const { return false; }
+  virtual double TypedValue(double stored) const { return stored; }
 
   std::int32_t Length(std::int32_t column) const { return static_cast<std::int32_t>(Values(column).size()); }
   bool IsOpen() const { return !WorksheetName().empty(); }

@@ -28,7 +28,7 @@ std::filesystem::path TestData() {
   return std::filesystem::path(TOLVAR_SOURCE_DIR) / "converter/formats/dbase/tests/testdata";
 }
 
-ByteSource Source(const std::string& bytes, std::string name = "t.dbf") {
+ByteSource DbfSource(const std::string& bytes, std::string name = "t.dbf") {
   return ByteSource{std::move(name), {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}};
 }
 
@@ -99,10 +99,10 @@ const DataSet& ReadTable(TestState& t, const std::string& bytes) {
       [&](ConverterState& state, RowSink* sink) {
         state.settings = settings;
         state.columnLimit = columnLimit;
-        return sink != nullptr ? StreamDbfFile(state, Source(bytes), *sink) : ReadDbfFile(state, Source(bytes));
+        return sink != nullptr ? StreamDbfFile(state, DbfSource(bytes), *sink) : ReadDbfFile(state, DbfSource(bytes));
       },
       "made table");
-  EXPECT_FALSE(ReadDbfTable(t.state, Source(bytes), std::nullopt));
+  EXPECT_FALSE(ReadDbfTable(t.state, DbfSource(bytes), std::nullopt));
   EXPECT_TRUE(t.state.current);
   return *t.state.current;
 }
@@ -317,7 +317,7 @@ TEST(DbaseReader, RefusedFiles) {
                         Case{"dBase II cut short", testing::ReadFile(TestData() / "dbase_02.dbf").substr(0, 300), ""}}) {
     SCOPED_TRACE(c.what);
     TestState t;
-    const ReadResult r = ReadDbfTable(t.state, Source(c.bytes), std::nullopt);
+    const ReadResult r = ReadDbfTable(t.state, DbfSource(c.bytes), std::nullopt);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->code, ExitCode::ReadFailed);
     EXPECT_EQ(r->message, c.message);
@@ -325,7 +325,7 @@ TEST(DbaseReader, RefusedFiles) {
   }
   for (int year : {99, 111, 126, 255}) {
     TestState t;
-    EXPECT_FALSE(ReadDbfTable(t.state, Source(Table({{"A", 'C', 2}}, {" ab"}, year)), std::nullopt)) << year;
+    EXPECT_FALSE(ReadDbfTable(t.state, DbfSource(Table({{"A", 'C', 2}}, {" ab"}, year)), std::nullopt)) << year;
   }
 }
 
@@ -384,7 +384,7 @@ TEST(DbaseReader, ShortAndDeletedTables) {
   EXPECT_NE(t.messages.str().find("ends after 2 of its 3 records"), std::string::npos);
 
   TestState d;
-  EXPECT_FALSE(ReadDbfTable(d.state, Source(Table({{"A", 'N', 3}}, {"*  1", "*  2"})), std::nullopt));
+  EXPECT_FALSE(ReadDbfTable(d.state, DbfSource(Table({{"A", 'N', 3}}, {"*  1", "*  2"})), std::nullopt));
   EXPECT_FALSE(d.state.current);
 }
 

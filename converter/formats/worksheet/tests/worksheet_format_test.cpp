@@ -92,11 +92,11 @@ TEST(WorksheetWriter, NumbersTheRealCannotHoldAreSaid) {
   TestState r;
   ASSERT_TRUE(testing::Succeeded(ReadWorksheetFile(r.state, ByteSource{"out.wor", *f}), r.state)) << r.messages.str();
   const DataSet& back = *r.state.current;
-  const double top = worksheet::NumberWordValue(std::array<std::uint8_t, 5>{0x96, 0x0B, 0x13, 0x1A, 0xF4}.data());
-  EXPECT_EQ(back.columns[1]->numbers, (std::vector<double>{top, 2, top}));
+  // Read back as the decimals the words stand for.
+  EXPECT_EQ(back.columns[1]->numbers, (std::vector<double>{1e35, 2, 1e35}));
   EXPECT_EQ(back.columns[2]->numbers, (std::vector<double>{0, 0, 0}));
   EXPECT_EQ(back.columns[3]->numbers, (std::vector<double>{M, M, M}));
-  EXPECT_EQ(back.columns[4]->numbers[1], std::ldexp(1.0, -127));
+  EXPECT_EQ(back.columns[4]->numbers[1], 5.877471755e-39);  // 2^-127
 }
 
 TEST(WorksheetWriter, ColumnCapacity) {
@@ -264,7 +264,7 @@ TEST(WorksheetReader, FactorCodeTooLargeForALevelCount) {
   ASSERT_TRUE(testing::Succeeded(ReadWorksheetFile(r.state, ByteSource{"big.wor", *f}), r.state)) << r.messages.str();
   const DataColumn& back = *r.state.current->columns[1];
   EXPECT_EQ(back.kind, ColumnKind::Factor);
-  EXPECT_EQ(back.numbers[1], huge);
+  EXPECT_EQ(back.numbers[1], 1.2676506003e30);  // 2^100 as the shortest decimal of its word
   EXPECT_EQ(back.levelCount, 2147483647);
 }
 

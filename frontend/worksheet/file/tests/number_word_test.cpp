@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstdlib>
+#include <string>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -163,6 +167,63 @@ TEST(NumberWord, ReadStringFromBytesStopsAtTerminatorMaximumOrEnd) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(ReadStringFromBytes(bytes, c.position, 13, c.maximum), c.text) << c.position << " " << c.maximum;
+}
+
+
+// What a user types comes back from either writer's word: the edges of the 32-bit mantissa,
+// the range ends, negatives, and decimals of 9 and 10 significant digits.
+TEST(NumberWord, ShortestWordValueGivesBackWhatWasTyped) {
+  const char* const kTyped[] = {"0.1",        "2.3",         "0.7",          "1234.5678",   "1e-05",
+                                "-0.1",       "-1234.5678",  "0.3333333333", "2147483647",  "2147483649",
+                                "2147483648", "4294967295",  "1e-35",        "1e+35",       "-1e+35",
+                                "123456.789", "0.123456789", "9.87654321",   "1.23456789e-20", "3.14159265e+25",
+                                "99999.9999", "-2.5e-07",    "1.5",          "24.5555555",  "8.1e+10"};
+  for (const RealWriter writer : {kFront, kConv}) {
+    for (const char* text : kTyped) {
+      const double typed = std::strtod(text, nullptr);
+      const Word word = Encode(typed, writer);
+      const double stored = NumberWordValue(word.data());
+      EXPECT_EQ(ShortestWordValue(stored, writer), typed) << text << (writer == kConv ? " cut" : " rounded");
+      EXPECT_EQ(Encode(ShortestWordValue(stored, writer), writer), word) << text;
+    }
+  }
+  // Whole numbers, zero and what no word of the writer holds stay as they are.
+  for (const double v : {0.0, -7.0, 1e300, kInf, 3e36}) EXPECT_EQ(ShortestWordValue(v, kConv), v);
+  EXPECT_TRUE(std::isnan(ShortestWordValue(std::nan(""), kFront)));
+  EXPECT_EQ(RealWriterOf(2), kConv);
+  EXPECT_EQ(RealWriterOf(0), kFront);
+}
+
+// For random words: the value reads back to the same number, and no decimal with fewer
+// significant digits does (found by printing the word at each precision).
+TEST(NumberWord, ShortestWordValueIsTheShortestThatReadsBack) {
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> exponent(-36.0, 36.0);
+  std::uniform_real_distribution<double> unit(1.0, 10.0);
+  auto significantDigits = [](double v) {
+    char text[40];
+    const auto end = std::to_chars(text, text + sizeof text, v, std::chars_format::scientific).ptr;
+    const std::string s(text, end);
+    return std::count_if(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(s.find('e')), ::isdigit);
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const RealWriter writer = i % 2 == 0 ? kFront : kConv;
+    const double sign = i % 3 == 0 ? -1.0 : 1.0;
+    const Word word = Encode(sign * unit(random) * std::pow(10.0, std::floor(exponent(random))), writer);
+    const double stored = NumberWordValue(word.data());
+    const double shortest = ShortestWordValue(stored, writer);
+    const auto valueOf = [writer](double v) { return NumberWordValue(Encode(v, writer).data()); };
+    ASSERT_EQ(valueOf(shortest), stored);
+    const auto digits = significantDigits(shortest);
+    for (int fewer = 1; fewer < digits; ++fewer) {
+      char text[40];
+      const auto end = std::to_chars(text, text + sizeof text, stored, std::chars_format::scientific, fewer - 1).ptr;
+      const double last = std::pow(10.0, std::floor(std::log10(std::fabs(stored))) - fewer + 1);
+      const double near = std::strtod(std::string(text, end).c_str(), nullptr);
+      for (const double candidate : {near - sign * last, near, near + sign * last})
+        ASSERT_NE(valueOf(candidate), stored) << stored << " has a shorter text than " << shortest;
+    }
+  }
 }
 
 }  // namespace

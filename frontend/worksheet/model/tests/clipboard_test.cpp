@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "frontend/worksheet/file/number_word.h"
 #include "frontend/worksheet/model/tests/model_test_support.h"
 
 namespace tolvar::worksheet::test {
@@ -61,6 +62,23 @@ TEST_F(Clipboard, CopyGivesTabsAndCrsAndLeavesNothingToUndo) {
   EXPECT_EQ(model.Copy(), "2.5\r\r-7\r");
   Select(kColumnsGrid, 1, 1, 1, 2);  // the names row
   EXPECT_EQ(model.Copy(), "Height\tSex\r");
+}
+
+// A number copies as the decimal that was typed, not as what its word holds (0.0999999999767
+// for the converter's word of 0.1, 0.1000000000058 for the window's own).
+TEST_F(Clipboard, NumbersCopyAsTheDecimalsTheirWordsStandFor) {
+  for (const RealWriter writer : {RealWriter::Converter, RealWriter::FrontEnd}) {
+    Worksheet ws = SampleWorksheet();
+    ws.header[0] = writer == RealWriter::Converter ? 2 : 0;
+    for (const double typed : {0.1, 1234.5678, 1e-05, -0.3333333333}) {
+      std::uint8_t word[kNumberWordSize];
+      EncodeNumberWord(typed, word, writer);
+      ws.columns[6].values.push_back(NumberWordValue(word));
+    }
+    Open(Write(ws));
+    SelectValues(1, 7, 4, 7);
+    EXPECT_EQ(model.Copy(), "0.1\r1234.5678\r1E-05\r-0.3333333333\r") << (writer == RealWriter::Converter ? "cut" : "rounded");
+  }
 }
 
 TEST_F(Clipboard, CopiedBlockPastesElsewhereAndUndoPutsTheOldBlockBack) {

@@ -164,6 +164,8 @@ TEST_F(Getters, TheTableEngineReadsTheSameColumns) {
   EXPECT_EQ(source.LevelLabels(5), (std::vector<std::string>{"1", "2", "3"}));
   EXPECT_EQ(source.ShownText(4, 2), "**");
   EXPECT_EQ(source.ShownText(2, 2), "High");
+  EXPECT_TRUE(source.StoresWords());
+  EXPECT_EQ(source.TypedValue(0.10000000000582077), 0.1);  // the window's own word of 0.1
 }
 
 }  // namespace
