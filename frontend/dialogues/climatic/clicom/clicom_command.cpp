@@ -53,10 +53,19 @@ std::variant<std::string, CommandOutcome> OptionText(const ControlValues& v, con
   return std::string(option.keyword) + *number;
 }
 
+// The file to import as the command names it, or why there is none: an empty box or a file that
+// does not exist would have the server read the working folder or nothing.
+ServerFile ClicomImportFile(const CommandInputs& in) {
+  const std::string typed(conv::TrimBlanks(in.values.Text("txtImportFile")));
+  if (typed.empty()) return {{}, std::string(kClicomNoFileMessage)};
+  if (in.program.fileExists && !in.program.fileExists(typed)) return {{}, "The file " + typed + " cannot be found"};
+  return ServerFileOf(typed, in.program.serverPathName);
+}
+
 CommandOutcome ClicomFileCommand(const CommandInputs& in) {
   const ControlValues& v = in.values;
   if (in.program.currentWorksheet.empty()) return CommandOutcome::Refuse(std::string(kClicomNoWorksheetMessage));
-  const ServerFile file = ServerFileOf(v.Text("txtImportFile"), in.program.serverPathName);
+  const ServerFile file = ClicomImportFile(in);
   if (!file.problem.empty()) return CommandOutcome::Refuse(file.problem);
   std::string command = "CLIcom @" + file.path;
   if (!v.Ticked("chkOptions")) return CommandOutcome::Send(command);
@@ -111,7 +120,7 @@ CommandOutcome AsciiFileCommand(const CommandInputs& in) {
   }
   const ServerFile macro = ServerFileOf(macroName, in.program.serverPathName);
   if (!macro.problem.empty()) return CommandOutcome::Refuse(macro.problem);
-  const ServerFile file = ServerFileOf(v.Text("txtImportFile"), in.program.serverPathName);
+  const ServerFile file = ClicomImportFile(in);
   if (!file.problem.empty()) return CommandOutcome::Refuse(file.problem);
   return CommandOutcome::Send("@" + macro.path + " @" + file.path + " " + std::to_string(*omit) + " " +
                               std::to_string(*years) + " " + column)

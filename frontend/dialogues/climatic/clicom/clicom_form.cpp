@@ -86,6 +86,7 @@ constexpr std::string_view kKept[] = {
 };
 
 constexpr FormRule kRules[] = {
+    MessagesTitledWithProgram(),
     ShowWhile(Ticked("optClicom"), "fraClicom"),
     ShowWhile(Ticked("optASCII"), "fraASCII|fraAsciiInto"),
     ShowWhile(Ticked("chkOptions"), "optType|fraOptions|fraMissing|fraInto"),

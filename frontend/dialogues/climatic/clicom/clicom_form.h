@@ -23,6 +23,7 @@ inline constexpr std::string_view kClicomNoWorksheetMessage =
     "There is no Tolvar worksheet currently open\r\n"
     "Use Climatic => Setup => Create to create a worksheet\r\n"
     "then return to this dialogue";
+inline constexpr std::string_view kClicomNoFileMessage = "Give the name of the file to import";
 inline constexpr std::string_view kClicomNoMacroMessage = "You must specify the name of a macro which imports ASCII data";
 
 // The file chooser of the data file.

@@ -27,4 +27,8 @@ std::string IndexColumnLine(const WorksheetView& ws, std::string_view name, std:
   return "ENTer '" + std::string(name) + "';data (1]" + std::to_string(length) + ")\r\n";
 }
 
+bool NoRoomForIndexColumn(const WorksheetView& ws, std::string_view line, std::string_view named) {
+  return !line.empty() && NextFreeElement(ws, kColumns, named).empty();
+}
+
 }  // namespace tolvar::dialogues::climatic

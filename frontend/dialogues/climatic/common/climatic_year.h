@@ -21,6 +21,12 @@ using worksheet::WorksheetView;
 inline constexpr std::string_view kNoBoundaryColumnNote =
     "No free column is left for the month boundaries, so the graphs are drawn without month lines";
 
+// The note of graphs against the day numbers 'Day' when the worksheet has no column of that
+// name and no free column to make one in: the graphs are not sent, since they would plot against
+// a column the server cannot make.
+inline constexpr std::string_view kNoDayColumnNote =
+    "No free column is left for the day numbers 'Day', so the graphs cannot be drawn";
+
 // Entry `entry` (0 to 24) of the month-start table: the days of a 366-day year starting in January
 // before the first of month entry + 1, continued into a second year: 0, 31, 60, ..., 335, 366,
 // 397, ..., 732.
@@ -41,5 +47,9 @@ std::int32_t MonthBoundaryColumn(const WorksheetView& ws, std::string_view named
 // "ENTer 'Day';data (1]366)" and CR LF; "" when the worksheet has a column of that name (case
 // ignored).
 std::string IndexColumnLine(const WorksheetView& ws, std::string_view name, std::int32_t length);
+
+// Whether the index column that `line` (IndexColumnLine) makes has nowhere to go: the line is not
+// empty and no data column is free (holding no values) outside `named`, what the command fills.
+bool NoRoomForIndexColumn(const WorksheetView& ws, std::string_view line, std::string_view named);
 
 }  // namespace tolvar::dialogues::climatic

@@ -95,8 +95,12 @@ std::variant<std::string, CommandOutcome> DailyGraphLines(const CommandInputs& i
     if (!add(lines)) return lines;
   }
 
-  std::string lines = kLineEnd;
   const std::string dayLine = IndexColumnLine(ws, "Day", daily.length);
+  if (NoRoomForIndexColumn(ws, dayLine, command + " " + into)) {
+    outcome.Note(std::string(kNoDayColumnNote));
+    return std::string();
+  }
+  std::string lines = kLineEnd;
   lines += dayLine;
   std::int32_t boundaries = 0;
   if (daily.months > 1) {

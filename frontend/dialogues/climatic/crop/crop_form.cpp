@@ -190,6 +190,7 @@ constexpr std::string_view kKept[] = {
 };
 
 constexpr FormRule kRules[] = {
+    MessagesTitledWithProgram(),
     OkWhile(When(CropOkEnabled)),
     PickInto("txtData", "lstData", "cmdData"),
     PickInto("txtInto", "lstInto", "cmdInto"),

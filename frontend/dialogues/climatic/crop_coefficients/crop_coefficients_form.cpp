@@ -53,6 +53,7 @@ constexpr std::string_view kKept[] = {
 };
 
 constexpr FormRule kRules[] = {
+    MessagesTitledWithProgram(),
     ShowWhile(Ticked("optColumns"), "fraColumns"),
     ShowWhile(Ticked("optTyped"), "fraTyped"),
     OkWhile(When(ColumnsGiven)),

@@ -63,6 +63,7 @@ constexpr std::string_view kKept[] = {
 };
 
 constexpr FormRule kRules[] = {
+    MessagesTitledWithProgram(),
     OkWhileFilled("txtData|txtExport"),
     PickInto("txtData", "lstData", "cmdData"),
     ShowWhileTicked("chkDataOptions", "fraDataOptions"),

@@ -67,7 +67,10 @@ class DayDisplayBuilder {
     if (const auto problem = TypedTextProblem(data, "The columns to display")) return CommandOutcome::Refuse(*problem);
     if (v_.Ticked("chkday") && !Tables(data)) return refusal_;
     if (DayDisplayDrawsGraphs(v_) && !Graphs(data)) return refusal_;
+    // Graphs against a 'Day' the server cannot make: the tables go alone, or nothing does.
+    if (noDayColumn_ && !v_.Ticked("chkday")) return CommandOutcome::Refuse(std::string(kNoDayColumnNote));
     CommandOutcome outcome = CommandOutcome::Send(command_);
+    if (noDayColumn_) outcome.Note(std::string(kNoDayColumnNote));
     if (noBoundaryColumn_) outcome.Note(std::string(kNoBoundaryColumnNote));
     return outcome;
   }
@@ -132,7 +135,6 @@ class DayDisplayBuilder {
 
   bool Graphs(const std::string& data) {
     const WorksheetView& ws = in_.worksheet;
-    command_ += "\r\n";
     const bool multiple = v_.Ticked("optSingle", 1);
     const int lineType = v_.Ticked("optPoints", 0) ? 0 : v_.Ticked("optPoints", 1) ? 1 : 2;
     const std::vector<std::string> elements = ElementNames(data);
@@ -142,7 +144,11 @@ class DayDisplayBuilder {
     const std::int32_t months = (length + 2) / 30;
     // No day numbers for a first column that holds nothing: the server reports the plot.
     const std::string dayLine = length > 0 ? IndexColumnLine(ws, "Day", length) : std::string();
-    command_ += dayLine;
+    if (NoRoomForIndexColumn(ws, dayLine, data)) {
+      noDayColumn_ = true;
+      return true;
+    }
+    command_ += "\r\n" + dayLine;
 
     std::string y;
     std::string boundaries;  // the column that holds the month boundaries, if any
@@ -197,6 +203,7 @@ class DayDisplayBuilder {
   std::string command_;
   CommandOutcome refusal_;
   bool noBoundaryColumn_ = false;
+  bool noDayColumn_ = false;
 };
 
 }  // namespace

@@ -102,6 +102,7 @@ constexpr std::string_view kKept[] = {
 };
 
 constexpr FormRule kRules[] = {
+    MessagesTitledWithProgram(),
     OkWhile(When(ReadyToDisplay)),
     PickInto("txtData", "lstData", "cmdData"),
     ShowWhileTicked("chkday", "chkSummary|chkLayout|lblFixed|txtFixed|updFixed|lblTimes|txtTimes|lblLo|txtLo|lblHi|txtHi"),

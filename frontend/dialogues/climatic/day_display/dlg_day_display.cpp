@@ -1,5 +1,8 @@
 #include "frontend/dialogues/climatic/day_display/dlg_day_display.h"
 
+#include <algorithm>
+
+#include "frontend/dialogues/climatic/common/climatic_year.h"
 #include "frontend/dialogues/support/frame/program_context.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
@@ -17,7 +20,10 @@ bool dlg_DayDisplay::CarryOut(Trigger /*trigger*/) {
   // The graph windows show the x axis of the plots against 'Day' as days of the year.
   std::string& xColumn = Services().program.Exchange().plotXColumn;
   const std::string before = xColumn;
-  if (!outcome.Refused() && Named<ui::CheckBox>("chkplot").Value() != 0) xColumn = "day";
+  const bool graphs = Named<ui::CheckBox>("chkplot").Value() != 0 &&
+                      std::ranges::find(outcome.notes, CommandNote{std::string(kNoDayColumnNote)}) ==
+                          outcome.notes.end();
+  if (!outcome.Refused() && graphs) xColumn = "day";
   const bool sent = Send(outcome);
   if (!sent) xColumn = before;
   return sent;

@@ -51,6 +51,7 @@ constexpr std::string_view kKept[] = {
 };
 
 constexpr FormRule kRules[] = {
+    MessagesTitledWithProgram(),
     OkWhileFilled("cboData|cboData2"),
     ShowWhileTicked("chkSaveDaily", "cboInto2"),
     ShowWhileTicked("chkRestrict", "lblRestrict|txtFrom|lblAnd|txtTo"),

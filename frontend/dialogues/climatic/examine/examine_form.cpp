@@ -58,7 +58,8 @@ constexpr ControlRow kControls[] = {
     {.name = "OptType", .kind = kOptionButton, .index = 4, .caption = "Probability plots", .at = {3360, 1500, 3840, 285}},
     {.name = "OptType", .kind = kOptionButton, .index = 5, .caption = "Missing Values", .at = {3360, 1845, 3840, 285}},
     {.name = "ChkKeep", .kind = kCheckBox, .caption = "Keep working columns", .at = {3360, 2220, 3840, 285}},
-    {.name = "ChkName", .kind = kCheckBox, .caption = "Name x-axis in graph", .at = {3360, 2565, 2520, 285}},
+    // Ticked at the start, so that the name box, whose name the graphs use in any case, starts in use.
+    {.name = "ChkName", .kind = kCheckBox, .caption = "Name x-axis in graph", .at = {3360, 2565, 2520, 285}, .value = "1"},
     {.name = "TxtName", .kind = kTextBox, .at = {5940, 2550, 1260, 315}, .value = "Year"},
 
     {.name = "FraType", .kind = kFrame, .index = 0, .caption = "Time Series Graphs", .at = {120, 3000, 7080, 2880}},
@@ -151,6 +152,7 @@ constexpr std::string_view kKept[] = {
 };
 
 constexpr FormRule kRules[] = {
+    MessagesTitledWithProgram(),
     PickInto("txtData", "lstData", "cmdData"),
     OkWhile(When(SomeData)),
     EnableWhile(When(SeveralColumns),

@@ -103,9 +103,13 @@ Checked RunCommand(const ControlValues& v, const SavedColumns& saved, ExtremeKin
   command += ";SUM " + std::to_string(days) + " ";
 
   if (OverThreshold(kind)) {
-    // The threshold in single precision, at most seven significant digits.
-    const std::optional<double> threshold =
-        v.Text("txtThreshold").empty() ? std::optional<double>(0) : manage::TypedNumberValue(v.Text("txtThreshold"));
+    // The threshold in single precision, at most seven significant digits; an empty box is 0,
+    // a text that is no number is refused rather than read as 0.
+    const std::string_view typedThreshold = conv::TrimBlanks(v.Text("txtThreshold"));
+    if (!typedThreshold.empty() && !conv::ParseNumber(typedThreshold))
+      return CommandOutcome::Refuse(std::string(kExtremesThresholdNotANumber)).FocusOn("txtThreshold");
+    const std::optional<double> threshold = typedThreshold.empty() ? std::optional<double>(0)
+                                                                   : manage::TypedNumberValue(typedThreshold);
     if (!threshold || std::fabs(*threshold) > FLT_MAX)
       return CommandOutcome::Refuse("The threshold value, \"" + v.Text("txtThreshold") +
                                     "\", is beyond the range of single-precision numbers");

@@ -18,9 +18,10 @@ bool SeveralIn(const ControlValues& v, std::string_view box) {
   const std::optional<double> value = manage::TypedNumberValue(v.Text(box));
   return !value || *value >= 1.5;
 }
-// A box of a count of days that holds no count above 1 reads "1".
+// A box of a count of days that holds no count above 1 reads "1"; an emptied box stays empty
+// while the user types the new count (the command reads it as 1).
 std::optional<std::string> AtLeastOneIn(const ControlValues& v, std::string_view box) {
-  if (SeveralIn(v, box)) return std::nullopt;
+  if (SeveralIn(v, box) || conv::TrimBlanks(v.Text(box)).empty()) return std::nullopt;
   return std::string("1");
 }
 bool SeveralDays(const ControlValues& v) { return SeveralIn(v, "txtNoOfDays"); }
@@ -104,6 +105,7 @@ constexpr std::string_view kKept[] = {
 };
 
 constexpr FormRule kRules[] = {
+    MessagesTitledWithProgram(),
     OkWhile(When(DataAndDaysGiven)),
     PickInto("txtData", "lstData", "cmdData"),
     PickDay("cmdCalendar", "txtEarly"),

@@ -28,6 +28,7 @@ CommandOutcome ExtremesCommand(const CommandInputs& in);
 
 // The messages of the dialogue's refusals.
 inline constexpr std::string_view kExtremesNoDataMessage = "You must specify some columns of data to process";
+inline constexpr std::string_view kExtremesThresholdNotANumber = "The threshold value must be a number";
 inline constexpr std::string_view kExtremesNoPlotColumnsMessage = "Insufficient free columns available for plotting";
 
 }  // namespace tolvar::dialogues::climatic

@@ -122,11 +122,15 @@ CommandOutcome InterpolateCommand(const CommandInputs& in) {
     if (mid.empty()) return CommandOutcome::Refuse(std::string(kInterpolateNoWorkColumnMessage));
     command += ";mid " + mid + "\r\n";
     if (type == kAverage) {
+      // The mid-points are computed here from the days of each period: they must be a number above 0.
       const double days = TypedValue(average);
+      if (!conv::ParseNumber(average) || !(days > 0))
+        return CommandOutcome::Refuse(std::string(kInterpolateAverageDaysMessage)).FocusOn("TxtAverage");
       const double half = (days + 1) / 2;
       const double whole = std::floor(half);
       const std::string fraction = half == whole ? "" : ".5";
-      const std::string last = conv::CStr(std::nearbyint(dataLength * days + whole));
+      // One mid-point per value: the n-th period's is (n - 1) periods after the first's.
+      const std::string last = conv::CStr(std::nearbyint((dataLength - 1) * days + whole));
       command += "ent " + mid + ";data (" + conv::CStr(whole) + fraction + "]" + last + fraction + "!" + average +
                  ")\r\n";
     }

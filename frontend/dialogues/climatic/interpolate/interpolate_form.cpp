@@ -58,6 +58,7 @@ constexpr std::string_view kKept[] = {
 };
 
 constexpr FormRule kRules[] = {
+    MessagesTitledWithProgram(),
     ShowWhile(Chosen("optMonth", 0), "lblMonth|txtnmonths|UpDown1|lblNmonth|cboMonths"),
     ShowWhile(Chosen("optMonth", 1), "cboPeriod"),
     ShowWhile(Chosen("optPeriod", 3), "txtPeriod|lblDays"),

@@ -25,6 +25,8 @@ inline constexpr std::string_view kInterpolateTooFewMonthsMessage = "Need at lea
 inline constexpr std::string_view kInterpolateTooManyMonthsMessage =
     "Can not have data for more than 12 months in the column to be interpolated";
 inline constexpr std::string_view kInterpolateNoColumnMessage = "The data box does not correspond to a column";
+inline constexpr std::string_view kInterpolateAverageDaysMessage =
+    "The days of each period must be a number above 0 for the graph's mid-points";
 
 // The length of the target periods that an empty or zero box stands for.
 inline constexpr std::string_view kInterpolateDefaultPeriod = "10";

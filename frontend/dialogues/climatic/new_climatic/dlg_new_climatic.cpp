@@ -1,5 +1,7 @@
 #include "frontend/dialogues/climatic/new_climatic/dlg_new_climatic.h"
 
+#include <algorithm>
+
 #include "frontend/dialogues/support/frame/file_choosers.h"
 #include "frontend/dialogues/support/frame/program_context.h"
 #include "frontend/dialogues/support/model/file_filters.h"
@@ -13,7 +15,16 @@ constexpr std::string_view kWorksheetFilter = "Worksheets (*.wor)|*.wor";
 constexpr std::uint32_t kNewFileFlags = 6;
 constexpr std::uint32_t kExistingFileFlags = 4100;
 
-worksheet::SizeRecord RecordOf(const settings::WorksheetSizes& sizes) { return {sizes.number, sizes.length}; }
+// The configuration keeps the matrix order as the matrix's length (its number may be 0); the
+// sizes dialogue and the size options read the order from both, as a worksheet's sizes give it.
+worksheet::SizeRecord RecordOf(const settings::WorksheetSizes& sizes) {
+  worksheet::SizeRecord record{sizes.number, sizes.length};
+  constexpr std::size_t kMatrix = 4;
+  const std::int32_t order = std::max<std::int32_t>(record.number[kMatrix], record.length[kMatrix]);
+  record.number[kMatrix] = static_cast<std::int16_t>(order);
+  record.length[kMatrix] = order;
+  return record;
+}
 
 }  // namespace
 

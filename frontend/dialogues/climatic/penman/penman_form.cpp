@@ -98,6 +98,7 @@ constexpr std::string_view kKept[] = {"OptRad", "OptWind", "OptTemp", "OptHum", 
                                       "cboTemp", "cboHum", "chkPenman", "ChkPenGraph"};
 
 constexpr FormRule kRules[] = {
+    MessagesTitledWithProgram(),
     OkWhile(When(PenmanReady)),
     EnableWhile(When(PenmanReady), "chkPenman"),
     ShowWhileTicked("chkPenman", "ChkPenGraph"),

@@ -139,6 +139,7 @@ constexpr std::string_view kKept[] = {
 };
 
 constexpr FormRule kRules[] = {
+    MessagesTitledWithProgram(),
     PickInto("txtData", "lstData", "cmdData"),
     PickInto("txtInto", "lstInto", "cmdInto"),
     ListElementsOf("cboDry", "txtData"),

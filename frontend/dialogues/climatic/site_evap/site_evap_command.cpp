@@ -101,12 +101,19 @@ CommandOutcome SiteEvapCommand(const CommandInputs& in) {
         counts + "\r\nUse Manage => Resize and/or Manage => Remove (Clear) to give at least 27 free columns",
         BoxStyle::kInformation);
 
-  // Latitude: blank minutes are none; "10,5" degrees are ten and a half.
+  // Latitude: blank minutes are none; "10,5" degrees are ten and a half. The hemisphere gives
+  // the sign, so degrees run from 0 to 90 and minutes from 0 to under 60, at most 90 degrees in all.
   const std::optional<double> degrees = TypedNumber(v.Text("TxtLatDegrees"));
   if (!degrees) return CommandOutcome::Refuse("The degrees of latitude must be a number");
+  if (*degrees < 0 || *degrees > 90)
+    return CommandOutcome::Refuse(std::string(kSiteLatitudeDegreesRange)).FocusOn("TxtLatDegrees");
   const std::string& minutesText = v.Text("txtLatMinutes");
   std::optional<double> minutes = conv::TrimBlanks(minutesText).empty() ? 0.0 : TypedNumber(minutesText);
   if (!minutes) return CommandOutcome::Refuse("The minutes of latitude must be a number");
+  if (*minutes < 0 || *minutes >= 60)
+    return CommandOutcome::Refuse(std::string(kSiteLatitudeMinutesRange)).FocusOn("txtLatMinutes");
+  if (*degrees + *minutes / 60.0 > 90)
+    return CommandOutcome::Refuse(std::string(kSiteLatitudeDegreesRange)).FocusOn("TxtLatDegrees");
   const std::optional<float> latitude = SiteLatitude(*degrees, *minutes, v.Ticked("OptLat", 1));
   if (!latitude) return CommandOutcome::Refuse("The latitude is out of range");
 
@@ -120,6 +127,7 @@ CommandOutcome SiteEvapCommand(const CommandInputs& in) {
   if (!gamma) return CommandOutcome::Refuse("The altitude is out of range");
   std::string constants = "remove 'const\r\nent 'Const;data " + ShortestSingleText(*latitude) + " " +
                           std::get<std::string>(altitude);
+  // Fractions of the radiation: the reflected part, and the parts reaching the ground.
   const struct {
     const char* box;
     int index;
@@ -130,6 +138,10 @@ CommandOutcome SiteEvapCommand(const CommandInputs& in) {
   for (const auto& number : kNumbers) {
     auto text = NumberAsTyped(v.Text(number.box, number.index), number.what);
     if (auto* refusal = std::get_if<CommandOutcome>(&text)) return *refusal;
+    const double fraction = *TypedNumber(v.Text(number.box, number.index));
+    if (fraction < 0 || fraction > 1)
+      return CommandOutcome::Refuse(SiteFractionRangeMessage(number.what))
+          .FocusOn(ControlKey(number.box, number.index));
     constants += " " + std::get<std::string>(text);
   }
   constants += " " + ShortestSingleText(*gamma) + "\r\n";

@@ -79,6 +79,7 @@ constexpr std::string_view kKept[] = {
 };
 
 constexpr FormRule kRules[] = {
+    MessagesTitledWithProgram(),
     OkWhile(When(SiteFactsGiven)),
     ShowWhileTicked("ChkAlbedo", "LblAlbedo"),
     ShowWhile(Chosen("Optday", {1, 2, 3}), "lblMonth|cboMonth|TxtMonths|UpDownMonth"),

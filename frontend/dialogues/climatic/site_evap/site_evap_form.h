@@ -22,6 +22,14 @@ namespace tolvar::dialogues::climatic {
 
 extern const DialogueForm kSiteEvapForm;
 
+// The refusals of values the dialogue computes from, or that must be a fraction.
+inline constexpr std::string_view kSiteLatitudeDegreesRange =
+    "The degrees of latitude must be from 0 to 90 (South gives the sign), with the minutes at most 90 in all";
+inline constexpr std::string_view kSiteLatitudeMinutesRange = "The minutes of latitude must be from 0 to less than 60";
+inline std::string SiteFractionRangeMessage(std::string_view what) {
+  return std::string(what) + " must be a fraction from 0 to 1";
+}
+
 CommandOutcome SiteEvapCommand(const CommandInputs& in);
 
 // What the form says of the entry of its day-number column box (the name the column should

@@ -128,6 +128,7 @@ constexpr std::string_view kKept[] = {
 };
 
 constexpr FormRule kRules[] = {
+    MessagesTitledWithProgram(),
     PreviewCommandRecallingEach("txtPreview", "cmdPreview", "cboPreview"),
     PickDayAppending("cmdCalendar", "txtFrom"),
     PickInto("txtData", "lstData", "cmdData"),

@@ -291,6 +291,10 @@ Built SimpleGraphLines(const CommandInputs& in, const StartDailyLayout& daily, c
                        std::vector<std::string>& notes) {
   const ControlValues& v = in.values;
   const std::string dayLine = IndexColumnLine(in.worksheet, "Day", daily.length);
+  if (NoRoomForIndexColumn(in.worksheet, dayLine, v.Text("txtData") + " " + v.Text("txtInto") + " " + run)) {
+    notes.emplace_back(kNoDayColumnNote);
+    return std::string();
+  }
   std::string lines = "\r\n" + dayLine;
   std::string options;
   if (!Blank(v.Text("txtYaxis"))) {

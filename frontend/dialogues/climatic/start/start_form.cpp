@@ -166,6 +166,7 @@ constexpr std::string_view kKept[] = {
 };
 
 constexpr FormRule kRules[] = {
+    MessagesTitledWithProgram(),
     // The methods as a table: First 0, All 1, Simple 2.
     ShowWhile(InMethods<Layouts({0, 1})>(), "fraCrit|txtEarly|cmdCalendar|chkQuantity"),
     ShowWhile(InMethods<Layouts({0})>(), "lblEarly|ChkSpell|ChkGraph"),

@@ -38,7 +38,8 @@ std::variant<std::string, CommandOutcome> DayOption(std::string_view typed, std:
   if (day.empty()) return std::string();
   if (conv::IsNumeric(day)) {
     const std::optional<double> value = conv::ParseNumber(day);
-    if (!value || *value < 1 || *value > 366) return std::string();
+    // A day outside the year is refused, never dropped without a word (a summary of the whole year).
+    if (!value || *value < 1 || *value > 366) return CommandOutcome::Refuse(SummaryDayRangeMessage(what));
     return TypedNumber(day);
   }
   const std::string column = ElementFromListItem(day);
@@ -191,6 +192,10 @@ SummaryOutputColumns ProposeSummaryColumns(const ControlValues& v, const Workshe
   if (annual || v.Ticked("optWs", 0)) {
     if (annual && n > 0) {
       out.into = FreeElementList(ws, kColumns, 1);
+      if (out.into.empty()) {
+        out.tip = std::string(kSummaryNotEnoughColumnsTip);
+        return out;
+      }
       out.tip = v.Ticked("chkFor") ? out.into + " will contain the " + std::string(word) + " for level " +
                                          v.Text("cboByValue") + " of the factor " + v.Text("cboByFactor")
                                    : out.into + " will contain the annual " + std::string(word);
@@ -251,13 +256,15 @@ CommandOutcome SummaryCommand(const CommandInputs& in) {
   const std::string_view word = kSummaryStatistics[s].word;
   const bool withValue = s >= kSummaryProportion;
   std::string value;
-  if (withValue && !TrimBlanks(v.Text("txtPercentiles")).empty()) {
+  if (withValue) {
+    // A proportion or percentile without its value would send a STAts line with no statistic.
+    if (TrimBlanks(v.Text("txtPercentiles")).empty())
+      return CommandOutcome::Refuse(SummaryNoValueMessage(kSummaryStatistics[s].caption)).FocusOn("txtPercentiles");
     auto typed = TypedNumber(v.Text("txtPercentiles"));
     if (auto* refused = std::get_if<CommandOutcome>(&typed)) return *refused;
     value = std::get<std::string>(typed);
   }
-  const bool writesStatistic = !withValue || !value.empty();
-  const std::string_view suffix = writesStatistic ? kSummaryStatistics[s].suffix : std::string_view();
+  const std::string_view suffix = kSummaryStatistics[s].suffix;
 
   // One level of the factor, by its position.
   const bool oneLevel = !factor.empty() && v.Ticked("chkFor");
@@ -340,7 +347,7 @@ CommandOutcome SummaryCommand(const CommandInputs& in) {
   }
 
   text += "STAts " + data;
-  if (writesStatistic) text += ";" + std::string(word) + (withValue ? " " + value : std::string()) + " " + into;
+  text += ";" + std::string(word) + (withValue ? " " + value : std::string()) + " " + into;
   std::string names;
   if (!factor.empty() && !TrimBlanks(factor).empty() && !oneLevel) {
     text += ";BY " + NameFromListItem(factor);
@@ -352,9 +359,13 @@ CommandOutcome SummaryCommand(const CommandInputs& in) {
   if (oneLevel) {
     text += ";FOR " + NameFromListItem(factor) + " " + std::to_string(level);
     if (labelled) {
-      const std::vector<std::string> taken = toNew ? std::vector<std::string>() : ColumnNamesOutside(ws, into);
+      // The column the level's summary ends in: brought back transposed, that is the result
+      // box's one column, never the work worksheet's columns it came from.
+      const std::string& result = byPeriod ? txtInto : into;
+      const std::vector<std::string> taken = toNew ? std::vector<std::string>() : ColumnNamesOutside(ws, result);
       const std::string label = static_cast<std::size_t>(level) <= labels.size() ? labels[static_cast<std::size_t>(level - 1)] : std::string();
-      names = "restore:warn off\r\nname " + into + " '" + SummaryLevelNames({label}, suffix, taken).front() + "\r\n\r\n";
+      names =
+          "restore:warn off\r\nname " + result + " '" + SummaryLevelNames({label}, suffix, taken).front() + "\r\n\r\n";
     }
   }
   if (!std::get<std::string>(from).empty()) text += ";FROm " + std::get<std::string>(from);

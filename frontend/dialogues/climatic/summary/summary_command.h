@@ -57,6 +57,14 @@ inline constexpr std::string_view kSummaryNoYearColumnMessage =
 inline constexpr std::string_view kSummaryNotEnoughColumnsTip =
     "There are not enough free columns in the worksheet. Either clear some data or write the summary to a "
     "new worksheet";
+// The refusal of a proportion or percentile (`statistic`, its caption) without its value.
+inline std::string SummaryNoValueMessage(std::string_view statistic) {
+  return "Give the value of the " + std::string(statistic) + " in the box below it";
+}
+// The refusal of a starting or ending day (`what`) typed outside the year.
+inline std::string SummaryDayRangeMessage(std::string_view what) {
+  return std::string(what) + " must be a day number from 1 to 366, or a column of day numbers";
+}
 // The name of the work worksheet's file (in a folder of its own).
 inline constexpr std::string_view kSummaryWorkFile = "summary.wor";
 

@@ -116,6 +116,7 @@ constexpr std::string_view kKept[] = {
 };
 
 constexpr FormRule kRules[] = {
+    MessagesTitledWithProgram(),
     PickInto("txtData", "lstData", "cmdData"),
     PickInto("txtInto", "lstInto", "cmdInto"),
     OkWhileFilled("txtData|txtInto"),

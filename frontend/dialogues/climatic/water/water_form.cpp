@@ -166,6 +166,7 @@ constexpr std::string_view kKept[] = {
 };
 
 constexpr FormRule kRules[] = {
+    MessagesTitledWithProgram(),
     PreviewCommand("txtPreview", "cmdPreview", "cboPreview"),
     PickDay("cmdCalendar", "txtCondDay"),
     PickDayAppending("cmdCalendar2", "txtEarly"),

@@ -299,6 +299,7 @@ void Dialogue::WireHostRule(const FormRule& rule) {
       return;
     }
     case kEmptyWhenUnlisted: return;  // at opening (AfterRestore)
+    case kMessagesTitledWithProgram: messagesTitledWithProgram_ = true; return;
     case kRefillLeavingOut:
     case kRefillOfLength: {
       const std::vector<ui::Control*> named = NamedBoxes(rule.source);
@@ -418,8 +419,8 @@ void Dialogue::AfterOk() {
 // Whatever the user answers, a refusal keeps the dialogue open and a note lets the command go:
 // OK is the only button.
 void Dialogue::ShowBox(const std::string& text, BoxStyle style) const {
-  ShowMessage(services_.prompts, text, kOkOnlyStyle,
-              style == BoxStyle::kInformation ? std::string(kProgramTitle) : Caption());
+  const bool underProgram = style == BoxStyle::kInformation || messagesTitledWithProgram_;
+  ShowMessage(services_.prompts, text, kOkOnlyStyle, underProgram ? std::string(kProgramTitle) : Caption());
 }
 
 CommandOutcome Dialogue::BuildOutcome() const {

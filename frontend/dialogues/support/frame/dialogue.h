@@ -76,7 +76,8 @@ class Dialogue : public ui::TableForm {
 
   const WorksheetView& Worksheet() const { return services_.worksheet; }
   DialogueServices& Services() const { return services_; }
-  // A message in the dialogue's style (kValidation: OK only, titled with the caption).
+  // A message in the dialogue's style (kValidation: OK only, titled with the caption, or with the
+  // program's name under MessagesTitledWithProgram).
   void ShowBox(const std::string& text, BoxStyle style = BoxStyle::kValidation) const;
 
   // The kit's hooks, as the command frame fills them. OK and Apply: Send(BuildOutcome()); a
@@ -125,6 +126,8 @@ class Dialogue : public ui::TableForm {
   RecentCommands recall_;
   // The rule of the form's command preview; null for a form without one.
   const FormRule* preview_ = nullptr;
+  // MessagesTitledWithProgram: every message box under the program's name.
+  bool messagesTitledWithProgram_ = false;
 };
 
 }  // namespace tolvar::dialogues

@@ -11,7 +11,7 @@
 // dialogues' own rules and list fills are declared here: PickInto, PickIntoKeepingChoice, PickIntoOfLength, ProposeFreeColumns, ProposeFreeColumnsFor,
 // ProposeFreeColumnsAsMany,
 // EmptyWhenUnlisted, RefillLeavingOut, RefillOfLength, RefillAfreshOfLength, RefillOfLevels, ListElementsOf, ListLevelsOf,
-// LevelsOfFactor, SaveStatistics, OpensDialogue and the
+// LevelsOfFactor, SaveStatistics, OpensDialogue, MessagesTitledWithProgram and the
 // worksheet's elements as a list's fill (`.fill = Columns{.withData = true}`), and their own
 // conditions (OfOneLength).
 
@@ -172,6 +172,7 @@ enum DialogueRule : int {
   kPickDay,
   kProposeFreeColumnsAsMany,
   kOpensDialogue,
+  kMessagesTitledWithProgram,
 };
 
 // The button adds the selections of the lists (an array: of all its members) to the text box;
@@ -345,6 +346,10 @@ inline const DialogueOpening* OpeningOf(const FormRule& rule) {
   if (rule.effect != ui::RuleEffect::kHost || rule.hostRule != kOpensDialogue) return nullptr;
   return static_cast<const DialogueOpening*>(rule.hostData);
 }
+
+// The form's messages (refusals and notes) are titled with the program's name, whatever their
+// style, as a family of dialogues may want all its messages alike (the climatic dialogues).
+constexpr FormRule MessagesTitledWithProgram() { return ui::HostRule(kMessagesTitledWithProgram, {}); }
 
 // ---- The dialogues' own conditions ---------------------------------------------------------
 

@@ -146,6 +146,28 @@ TEST_F(ClicomDialogueTest, ARefusedImportKeepsTheDialogueOpen) {
   e.PressCancel();
 }
 
+// Apply with no file, or a file that is not there, says so and sends nothing (never a CLIcom of
+// the working folder); so does OK for other data.
+TEST_F(ClicomDialogueTest, AnEmptyOrMissingFileIsRefusedAndNothingSent) {
+  d.Open();
+  for (const char* typed : {"", "  "}) {
+    d.SetText("txtImportFile", typed);
+    bench.prompts.Answer(ui::Reply::Ok, std::string(kClicomNoFileMessage));
+    d.PressApply();
+    EXPECT_TRUE(d.IsOpen());
+  }
+  d.SetText("txtImportFile", "missing.dat");
+  bench.prompts.Answer(ui::Reply::Ok, "The file missing.dat cannot be found");
+  d.PressApply();
+  d.Tick("optASCII");
+  d.SetText("txtMacroName", "ascread.tlv");
+  bench.prompts.Answer(ui::Reply::Ok, "The file missing.dat cannot be found");
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent(), IsEmpty());
+  d.PressCancel();
+}
+
 TEST_F(ClicomDialogueTest, TheFileChoosersStartInTheirFoldersAndFillTheirBoxes) {
   text::testing::RecordingMacroHost macros(bench.program.workingFolder + "macros");
   dlg_Clicom withMacros(bench.With(macros));

@@ -1,9 +1,16 @@
 // What the climatic dialogues share around their command, on a small form of its own: the
-// command preview with its recall list, and the calendar buttons.
+// command preview with its recall list, and the calendar buttons; and, over the catalogue, the
+// one title of their messages.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "frontend/dialogues/climatic/catalogue.h"
+#include "frontend/dialogues/climatic/common/climatic_year.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
@@ -180,6 +187,52 @@ TEST_F(ClimaticFrameTest, CalendarAppendsOrReplacesAndCancelChangesNothing) {
   d.Click("cmdCalendar2");
   EXPECT_EQ(d.Text("txtLate"), "200");
   EXPECT_EQ(bench.program.dayNumberPicks, 5);
+}
+
+// One rule for every climatic dialogue's messages: the program's name, whatever style the
+// builder gave. The summary's refusal of a percentile without its value and the spells' note of
+// no column for 'Day' (both under the caption before) and the extremes' refusal of no data
+// (under the program's name already) alike.
+TEST_F(ClimaticFrameTest, EveryClimaticDialoguesMessagesCarryTheProgramsName) {
+  for (const CatalogueEntry& entry : ClimaticDialogues()) {
+    const bool titled = std::ranges::any_of(entry.table->rules, [](const FormRule& rule) {
+      return rule.effect == ui::RuleEffect::kHost && rule.hostRule == kMessagesTitledWithProgram;
+    });
+    EXPECT_TRUE(titled) << entry.form;
+  }
+
+  bench.OpenWorksheet(WorksheetWithColumns({{"", 366}, {"", 366}, {}, {}}));
+  const auto make = [this](std::string_view menuItem) {
+    const auto entry = std::ranges::find(ClimaticDialogues(), menuItem, &CatalogueEntry::menuItem);
+    return entry->make(bench.services);
+  };
+  const std::unique_ptr<ui::Form> summary = make("mnuClimaticSummary");
+  DialogueDriver s(*summary);
+  s.Open();
+  s.SetText("txtData", "X1-X2");
+  s.Tick("optSummary", 9);
+  bench.prompts.Answer(ui::Reply::Ok, "Give the value of the Percentile");
+  s.PressOk();
+  s.PressCancel();
+
+  const std::unique_ptr<ui::Form> spells = make("mnuClimaticSpells");
+  DialogueDriver p(*spells);
+  p.Open();
+  p.SetText("txtData", "X1-X2");
+  p.Tick("ChkPlot");
+  bench.prompts.Answer(ui::Reply::Ok, std::string(kNoDayColumnNote));
+  p.PressOk();
+
+  const std::unique_ptr<ui::Form> extremes = make("mnuClimaticExtremes");
+  DialogueDriver e(*extremes);
+  e.Open();
+  e.SetText("txtData", "rain");
+  bench.prompts.Answer(ui::Reply::Ok, "You must specify some columns of data to process");
+  e.PressOk();
+  e.PressCancel();
+
+  ASSERT_EQ(bench.prompts.Questions().size(), 3u);
+  for (const auto& question : bench.prompts.Questions()) EXPECT_EQ(question.title, kProgramTitle) << question.text;
 }
 
 }  // namespace

@@ -159,6 +159,29 @@ TEST_F(DayDisplayDialogueTest, NoFreeColumnForTheBoundariesIsToldAndTheGraphsGoW
   EXPECT_THAT(bench.commands.Sent(), ElementsAre("\r\nENTer 'Day';data (1]366)\r\nLINe X1  2 1 1\r\nPLOt X1 'Day' ;nol\r\n"));
 }
 
+// No free column for 'Day' (the data fill the worksheet): the tables go alone with the note, and
+// graphs alone are refused; never an "ENTer 'Day'" the server cannot carry out.
+TEST_F(DayDisplayDialogueTest, NoFreeColumnForTheDayNumbersSendsNoGraphs) {
+  bench.OpenWorksheet(RainWorksheet({.years = 30, .columns = 30}), "full.wor");
+  bench.program.exchange.plotXColumn = "X7";
+  d.Open();
+  d.SetText("txtData", "X1");
+  d.Tick("chkplot");
+  bench.prompts.Answer(ui::Reply::Ok, std::string(kNoDayColumnNote));
+  d.PressOk();
+  EXPECT_FALSE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("day X1;cod 0"));
+  EXPECT_EQ(bench.program.exchange.plotXColumn, "X7");
+
+  d.Open();
+  d.Untick("chkday");
+  bench.prompts.Answer(ui::Reply::Ok, std::string(kNoDayColumnNote));
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+  EXPECT_EQ(bench.commands.Sent().size(), 1u);
+  d.PressCancel();
+}
+
 // As the shell's layout walk sees it: as it opens and with every box ticked.
 TEST_F(DayDisplayDialogueTest, LayoutHoldsAsItOpensAndWithEveryBoxTicked) {
   d.Open();

@@ -147,9 +147,10 @@ TEST_F(ExploreDialogueTest, TheZerosCaptionsSayWhatIsCounted) {
 TEST_F(ExploreDialogueTest, TheBoxesEachOptionShows) {
   d.Open();
   EXPECT_EQ(d.Text("TxtName"), "Year");
-  // The name box is in use while "Name x-axis in graph" is ticked; a kind writes its own name.
-  EXPECT_FALSE(d.Usable("TxtName"));
-  d.Tick("ChkName");
+  // The name box is in use while "Name x-axis in graph" is ticked, as it is at the start; a kind
+  // writes its own name.
+  EXPECT_EQ(d.Text("ChkName"), "1");
+  EXPECT_TRUE(d.Usable("TxtName"));
   d.SetText("TxtName", "Decade");
   d.SetValue("OptType", 1, kExamineSummary);
   EXPECT_EQ(d.Text("TxtName"), "Period");

@@ -137,7 +137,7 @@ TEST_F(DlgExtremesTest, CountsOfDaysBelowTwoReadOne) {
     const char* typed;
     const char* shown;
     const char* label;
-  } kCases[] = {{"0", "1", "day"},   {"-3", "1", "day"},  {"", "1", "day"},     {"1.4", "1", "day"},
+  } kCases[] = {{"0", "1", "day"},   {"-3", "1", "day"},  {"", "", "day"},      {"1.4", "1", "day"},
                 {"2", "2", "days"},  {"1.5", "1.5", "days"}, {"2,5", "2,5", "days"}, {"rain", "1", "day"}};
   for (const auto& c : kCases) {
     d.SetText("txtNoOfDays", c.typed);
@@ -147,6 +147,43 @@ TEST_F(DlgExtremesTest, CountsOfDaysBelowTwoReadOne) {
     EXPECT_EQ(d.Text("txtGap"), c.shown) << c.typed;
     EXPECT_EQ(Caption(d, "lblGap2"), c.label) << c.typed;
   }
+}
+
+// Select all, Backspace, then 3: the emptied box waits for the count (never "1" then "13"), and
+// a box left empty counts one day.
+TEST_F(DlgExtremesTest, AnEmptiedCountOfDaysTakesTheCountTypedNext) {
+  dlg_Extremes dialogue(bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  FillExample(d);
+  d.SetValue("optType", 1, 3);
+  d.SetText("txtThreshold", "25");
+  for (const char* box : {"txtNoOfDays", "txtGap"}) {
+    d.SetText(box, "");
+    EXPECT_EQ(d.Text(box), "") << box;
+    d.SetText(box, d.Text(box) + "3");
+  }
+  d.PressOk();
+  d.Open();
+  d.SetText("txtGap", "");
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("RUN X1-X30;ALL 1 366;SUM 3 25;GAP 3;DAYs X31",
+                                                 "RUN X1-X30;ALL 1 366;SUM 3 25;GAP 1;DAYs X31"));
+}
+
+// A threshold that is no number says so and sends nothing (never peaks over 0).
+TEST_F(DlgExtremesTest, AThresholdThatIsNoNumberIsRefused) {
+  dlg_Extremes dialogue(bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  FillExample(d);
+  d.SetValue("optType", 1, 3);
+  d.SetText("txtThreshold", "ten");
+  bench.prompts.Answer(ui::Reply::Ok, std::string(kExtremesThresholdNotANumber));
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent(), IsEmpty());
+  d.PressCancel();
 }
 
 TEST_F(DlgExtremesTest, CalendarButtonsReplaceTheirDays) {

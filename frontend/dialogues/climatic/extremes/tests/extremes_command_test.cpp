@@ -71,7 +71,6 @@ TEST(ExtremesCommandTest, TheRunCommandOfEachKind) {
       {Values({{"txtThreshold", "25"}, {"chkGroup", "1"}, {"cboGroup", " "}}), "RUN X1-X30;ALL 1 366;SUM 1 25;DAYs X31"},
       {Peaks({{"txtThreshold", ""}, {"txtGap", ""}}), "RUN X1-X30;ALL 1 366;SUM 1 0;GAP 1;DAYs X31"},
       {Peaks({{"txtThreshold", "1234567.89"}}), "RUN X1-X30;ALL 1 366;SUM 1 1234568;GAP 1;DAYs X31"},
-      {Peaks({{"txtThreshold", "12.5mm"}}), "RUN X1-X30;ALL 1 366;SUM 1 12.5;GAP 1;DAYs X31"},
       // Numbers typed with "," are read as meant and written with "." (the original read "0,5"
       // as 0 and dropped the range, and sent "0,85" as 0).
       {Example({{"txtMinRange", "0,5"}, {"txtMaxrange", "40,25"}}), "RUN X1-X30;MAX 1 366;RANge 0.5 40.25;SUM 1 ;DAYs X31"},
@@ -189,8 +188,11 @@ TEST(ExtremesCommandTest, Refusals) {
       {Peaks({{"txtThreshold", "1e39"}}), "",
        "The threshold value, \"1e39\", is beyond the range of single-precision numbers"},
       {Example({{"txtNoOfDays", "3e9"}}), "", "The number of days, \"3e9\", is too large"},
-      // A title holds the data and the threshold between double quotes.
-      {Peaks({{"txtThreshold", "25\""}, {"chkPlotDay", "1"}}), "", "The threshold value cannot contain a double quote (\")"},
+      // A threshold that is no number is refused, never sent as 0 or as its leading number.
+      {Peaks({{"txtThreshold", "abc"}}), "", std::string(kExtremesThresholdNotANumber)},
+      {Values({{"txtThreshold", "12.5mm"}}), "", std::string(kExtremesThresholdNotANumber)},
+      {Peaks({{"txtThreshold", "25\""}, {"chkPlotDay", "1"}}), "", std::string(kExtremesThresholdNotANumber)},
+      // A title holds the data between double quotes.
       {Example({{"txtData", "X1-X30\""}, {"chkPlotYear", "1"}}), "", "The data columns cannot contain a double quote (\")"},
   };
   ExpectGolden(kExtremesForm, kRows, *rain);

@@ -105,6 +105,28 @@ TEST_F(InterpolateDialogueTest, OkSendsTheExampleAndShowsTheResultColumns) {
   d.PressCancel();
 }
 
+// Averages of 36 ten-day periods with the graph: the mid-point column gets 36 values, one per
+// period (5.5 to 355.5), never a 37th; days of 0 give no mid-points and are refused.
+TEST_F(InterpolateDialogueTest, TheGraphOfAveragesHasOneMidPointPerPeriod) {
+  d.Open();
+  d.SetValue("optMonth", 1, 2);
+  d.Choose("cboData", "X6(dekads)");
+  d.Tick("Chkgraph");
+  // Days the mid-points cannot be computed from are refused.
+  d.SetText("TxtAverage", "0");
+  bench.prompts.Answer(ui::Reply::Ok, std::string(kInterpolateAverageDaysMessage));
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent(), IsEmpty());
+  d.SetText("TxtAverage", "10");
+  d.PressOk();
+  EXPECT_FALSE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent(),
+              ElementsAre("ent X40;data 36(10)\r\nSET X40'dekads' X9 X8;mid X39\r\nent X39;data (5.5]355.5!10)\r\n"
+                          "line 'dekads' 1 1 67\r\nsym 'dekads' 1 1 67\r\nline X8 1 1 64\r\n"
+                          "plot X8X9;ove 'dekads'X39\r\n:REMove X39\r\n:REMove X40\r\n"));
+}
+
 TEST_F(InterpolateDialogueTest, ARefusalKeepsTheDialogueOpenWithTheDefaultPeriodWrittenBack) {
   DialogueBench crowdedBench;
   crowdedBench.OpenWorksheet(climatic::testing::Crowded(), "crowded.wor");

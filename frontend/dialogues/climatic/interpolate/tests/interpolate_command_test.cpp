@@ -88,13 +88,13 @@ TEST_F(InterpolateCommandTest, AveragesAndSpecifiedPeriods) {
   const GoldenRow kRows[] = {
       {Average({{"cboData", "X6(dekads)"}}), "ent X40;data 36(10)\r\nSET X40'dekads' X9 X8:REMove X40\r\n"},
       {Average({{"cboData", "X6"}, {"TxtAverage", " 7,5 "}}), "ent X40;data 36(7.5)\r\nSET X40X6 X9 X8:REMove X40\r\n"},
-      // The mid-points of 36 ten-day periods from 5.5 in steps of 10; of seven-day ones from 4.
+      // The 36 mid-points of 36 ten-day periods, 5.5 to 355.5 in steps of 10; of seven-day ones 4 to 249.
       {Average({{"cboData", "X6(dekads)"}, {"Chkgraph", "1"}}),
-       "ent X40;data 36(10)\r\nSET X40'dekads' X9 X8;mid X39\r\nent X39;data (5.5]365.5!10)\r\n"
+       "ent X40;data 36(10)\r\nSET X40'dekads' X9 X8;mid X39\r\nent X39;data (5.5]355.5!10)\r\n"
        "line 'dekads' 1 1 67\r\nsym 'dekads' 1 1 67\r\nline X8 1 1 64\r\nplot X8X9;ove 'dekads'X39\r\n"
        ":REMove X39\r\n:REMove X40\r\n"},
       {Average({{"cboData", "X6"}, {"TxtAverage", "7"}, {"Chkgraph", "1"}}),
-       "ent X40;data 36(7)\r\nSET X40X6 X9 X8;mid X39\r\nent X39;data (4]256!7)\r\n"
+       "ent X40;data 36(7)\r\nSET X40X6 X9 X8;mid X39\r\nent X39;data (4]249!7)\r\n"
        "line X6 1 1 67\r\nsym X6 1 1 67\r\nline X8 1 1 64\r\nplot X8X9;ove X6X39\r\n:REMove X39\r\n:REMove X40\r\n"},
       // Specified: the lengths come from a column, so there is no working column.
       {Specified({{"cboData", "X6(dekads)"}, {"cboPeriod", "X7(days)"}}), "SET X7 'dekads' X9 X8\r\n"},
@@ -109,12 +109,17 @@ TEST_F(InterpolateCommandTest, AveragesAndSpecifiedPeriods) {
 
 TEST_F(InterpolateCommandTest, RefusalsSendNothing) {
   const std::string noWork(kInterpolateNoWorkColumnMessage);
+  const std::string kAverageDays(kInterpolateAverageDaysMessage);
   const GoldenRow kRows[] = {
       {Into89({{"cboData", "X5"}, {"txtnmonths", "2"}}), "", std::string(kInterpolateTooFewMonthsMessage)},
       {Into89({{"cboData", "X5"}, {"txtnmonths", "13"}}), "", std::string(kInterpolateTooManyMonthsMessage)},
       {Into89({{"cboData", "X5"}, {"txtnmonths", ""}}), "", std::string(kInterpolateTooFewMonthsMessage)},
       {Average({{"cboData", "'dekads'"}}), "", std::string(kInterpolateNoColumnMessage)},
       {Average({{"cboData", ""}}), "", std::string(kInterpolateNoColumnMessage)},
+      // The graph's mid-points are computed from the days of each period: a number above 0.
+      {Average({{"cboData", "X6"}, {"TxtAverage", "0"}, {"Chkgraph", "1"}}), "", kAverageDays},
+      {Average({{"cboData", "X6"}, {"TxtAverage", "-7"}, {"Chkgraph", "1"}}), "", kAverageDays},
+      {Average({{"cboData", "X6"}, {"TxtAverage", "ten"}, {"Chkgraph", "1"}}), "", kAverageDays},
       // Typed text that would end the command.
       {Into89({{"cboData", "X5:REMove X1"}}), "",
        "The data column cannot contain \":\" or \";\" outside a name in apostrophes"},

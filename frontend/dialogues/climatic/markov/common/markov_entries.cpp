@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "frontend/dialogues/climatic/common/daily_display.h"
 #include "frontend/dialogues/climatic/markov/common/markov_names.h"
 #include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/worksheet/elements/element_references.h"
 #include "platform/conventions/blanks.h"
 #include "platform/conventions/numbers.h"
 
@@ -29,6 +31,41 @@ CommandItems& CommandItems::Add(std::string_view key, const Piece& piece) {
 }
 
 Piece CommandItems::Result() const { return refused_ ? Piece(*refused_) : Piece(text_); }
+
+std::variant<ColumnOrValues, CommandOutcome> ReadColumnOrValues(const CommandInputs& in, std::string_view combo,
+                                                                std::string_view what) {
+  const std::string& item = in.values.Text(combo);
+  if (auto problem = TypedTextProblem(item, what)) return CommandOutcome::Refuse(*problem);
+  if (ElementNumberFromReference(in.worksheet, ElementFromListItem(conv::TrimBlanks(item))) > 0)
+    return ColumnOrValues{.column = NameFromListItem(conv::TrimBlanks(item))};
+  const std::optional<std::int32_t> count = NumbersTyped(item);
+  if (!count) return CommandOutcome::Refuse(ColumnOrValuesMessage(what));
+  return ColumnOrValues{.values = std::get<std::string>(TypedNumbersForCommand(conv::TrimBlanks(item), what)),
+                        .count = *count};
+}
+
+std::optional<std::int32_t> NumbersTyped(std::string_view text) {
+  std::int32_t count = 0;
+  for (std::string_view rest = conv::TrimBlanks(text); !rest.empty(); ++count) {
+    const std::size_t blank = rest.find(' ');
+    if (!conv::ParseNumber(rest.substr(0, blank))) return std::nullopt;
+    rest = blank == std::string_view::npos ? std::string_view() : conv::TrimBlanks(rest.substr(blank));
+  }
+  if (count == 0) return std::nullopt;
+  return count;
+}
+
+std::string CountOrColumn(std::string_view comboText) {
+  if (const std::optional<std::int32_t> count = NumbersTyped(comboText)) return std::to_string(*count);
+  return std::string(comboText);
+}
+
+Piece ColumnOrValuesPiece(const CommandInputs& in, std::string_view combo, std::string_view what) {
+  std::variant<ColumnOrValues, CommandOutcome> read = ReadColumnOrValues(in, combo, what);
+  if (auto* refused = std::get_if<CommandOutcome>(&read)) return *refused;
+  const ColumnOrValues& found = std::get<ColumnOrValues>(read);
+  return found.column.empty() ? found.values : found.column;
+}
 
 bool IsBlank(std::string_view text) { return conv::TrimBlanks(text).empty(); }
 

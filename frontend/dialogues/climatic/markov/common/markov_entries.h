@@ -3,6 +3,7 @@
 // that can be fitted, a number of days that says how many result columns to propose, and the
 // items of their commands, each a key and a checked text.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,28 @@ class CommandItems {
   std::string text_;
   std::optional<CommandOutcome> refused_;
 };
+
+// The combo box of a TypedOrColumn pair: a column of the worksheet ("X5(days)", 'days', X5), or
+// numbers typed into it in place of the box beside it ("10 20 30"); anything else is refused
+// (ColumnOrValuesMessage), never glued into the command or a graph as if it named a column.
+struct ColumnOrValues {
+  std::string column;      // a column: its name for the command ('days'; X5 unnamed)
+  std::string values;      // typed numbers: as the command carries them ("," written ".")
+  std::int32_t count = 0;  // how many numbers were typed
+};
+std::variant<ColumnOrValues, CommandOutcome> ReadColumnOrValues(const CommandInputs& in, std::string_view combo,
+                                                                std::string_view what);
+// The same as a command item: the column's name or the numbers.
+Piece ColumnOrValuesPiece(const CommandInputs& in, std::string_view combo, std::string_view what);
+// How many numbers a text holds when it holds nothing but numbers between blanks; nothing
+// otherwise, or for an empty text.
+std::optional<std::int32_t> NumbersTyped(std::string_view text);
+// What the combo box of a TypedOrColumn pair gives a proposal of result columns: the count of the
+// numbers typed into it ("3" for "10 20 30"), or the column it names, as it stands.
+std::string CountOrColumn(std::string_view comboText);
+inline std::string ColumnOrValuesMessage(std::string_view what) {
+  return std::string(what) + " must name a column of the worksheet or hold numbers";
+}
 
 // Empty after trimming blanks.
 bool IsBlank(std::string_view text);

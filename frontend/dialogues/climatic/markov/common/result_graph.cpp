@@ -5,11 +5,13 @@
 #include "frontend/core/text/text_utils.h"
 #include "frontend/dialogues/climatic/common/command_pieces.h"
 #include "frontend/dialogues/climatic/common/daily_display.h"
+#include "frontend/dialogues/climatic/markov/common/markov_entries.h"
 #include "frontend/dialogues/support/model/command_preview.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
+#include "platform/conventions/blanks.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::climatic::markov {
@@ -22,14 +24,16 @@ struct XValues {
   std::int32_t count = 0;
 };
 
-// The chosen column of a combo box, with its number of values.
+// The column chosen in a combo box, with its number of values, or the numbers typed into it.
 std::variant<XValues, CommandOutcome> ChosenColumn(const CommandInputs& in, std::string_view combo,
                                                    std::string_view what) {
+  std::variant<ColumnOrValues, CommandOutcome> read = ReadColumnOrValues(in, combo, what);
+  if (auto* refused = std::get_if<CommandOutcome>(&read)) return *refused;
+  const ColumnOrValues& found = std::get<ColumnOrValues>(read);
+  if (found.column.empty()) return XValues{.typed = found.values, .count = found.count};
   const std::string& item = in.values.Text(combo);
-  const std::string name = NameFromListItem(item);
-  if (auto problem = TypedTextProblem(name, what)) return CommandOutcome::Refuse(*problem);
-  const std::int32_t number = ElementNumberFromReference(in.worksheet, ElementFromListItem(item));
-  return XValues{.column = name, .count = WsGetElementLength(in.worksheet, kColumns, number)};
+  const std::int32_t number = ElementNumberFromReference(in.worksheet, ElementFromListItem(conv::TrimBlanks(item)));
+  return XValues{.column = found.column, .count = WsGetElementLength(in.worksheet, kColumns, number)};
 }
 
 std::variant<XValues, CommandOutcome> TypedValues(const CommandInputs& in, std::string_view box,
@@ -43,9 +47,20 @@ std::variant<XValues, CommandOutcome> TypedValues(const CommandInputs& in, std::
 // The x values of the periods; none (a count of 0) for a single one.
 std::variant<XValues, CommandOutcome> PeriodValues(const CommandInputs& in) {
   const ControlValues& v = in.values;
-  if (!v.Text("cboFrom").empty()) return ChosenColumn(in, "cboFrom", "The column of initial days");
+  // A combo box that holds a single number typed into it is a single value, as its box's would be.
+  const auto columnOrSeveral = [](const std::variant<XValues, CommandOutcome>& x) {
+    const auto* values = std::get_if<XValues>(&x);
+    return !values || !values->column.empty() || values->count >= 2;
+  };
+  if (!v.Text("cboFrom").empty()) {
+    std::variant<XValues, CommandOutcome> x = ChosenColumn(in, "cboFrom", "The column of initial days");
+    if (columnOrSeveral(x)) return x;
+  }
   if (CountWords(v.Text("txtFrom")) >= 2) return TypedValues(in, "txtFrom", "The initial days");
-  if (!v.Text("cboDays").empty()) return ChosenColumn(in, "cboDays", "The column of period lengths");
+  if (!v.Text("cboDays").empty()) {
+    std::variant<XValues, CommandOutcome> x = ChosenColumn(in, "cboDays", "The column of period lengths");
+    if (columnOrSeveral(x)) return x;
+  }
   if (CountWords(v.Text("txtDays")) >= 2) return TypedValues(in, "txtDays", "The lengths of the periods");
   return XValues{};
 }
@@ -83,13 +98,13 @@ std::variant<std::string, CommandOutcome> ResultGraphLines(const CommandInputs& 
 }
 
 CommandOutcome CommandWithGraph(const CommandInputs& in,
-                                std::variant<std::string, CommandOutcome> (*build)(const ControlValues&),
+                                std::variant<std::string, CommandOutcome> (*build)(const CommandInputs&),
                                 const std::optional<ResultGraph>& graph) {
   std::string command = in.values.Text("txtPreview");
   if (!command.empty()) {
     if (auto problem = CommandPreviewProblem(command)) return CommandOutcome::Refuse(*problem);
   } else {
-    std::variant<std::string, CommandOutcome> built = build(in.values);
+    std::variant<std::string, CommandOutcome> built = build(in);
     if (auto* refused = std::get_if<CommandOutcome>(&built)) return *refused;
     command = std::get<std::string>(built);
   }

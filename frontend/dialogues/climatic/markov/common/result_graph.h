@@ -39,7 +39,8 @@ struct ResultGraph {
 
 // The graph lines, each ending in CR LF. A single value adds the note kSingleValueNoGraph to
 // `outcome` and gives no lines; no free column for typed x values refuses (kNoColumnForGraph).
-// Typed values go as typed (TypedTextProblem), a chosen column by its name.
+// Typed values go as typed (TypedTextProblem), a chosen column by its name; numbers typed into a
+// combo box are typed values, and a combo box that holds neither is refused (ReadColumnOrValues).
 std::variant<std::string, CommandOutcome> ResultGraphLines(const CommandInputs& in, const ResultGraph& graph,
                                                            CommandOutcome& outcome);
 
@@ -48,7 +49,7 @@ std::variant<std::string, CommandOutcome> ResultGraphLines(const CommandInputs& 
 // CR LF, then the graph lines when `graph` is given; the command is the outcome's preview, and
 // the worksheet scrolls to the results.
 CommandOutcome CommandWithGraph(const CommandInputs& in,
-                                std::variant<std::string, CommandOutcome> (*build)(const ControlValues&),
+                                std::variant<std::string, CommandOutcome> (*build)(const CommandInputs&),
                                 const std::optional<ResultGraph>& graph);
 
 }  // namespace tolvar::dialogues::climatic::markov

@@ -133,6 +133,7 @@ constexpr std::string_view kKept[] = {
 };
 
 constexpr FormRule kRules[] = {
+    MessagesTitledWithProgram(),
     PreviewCommand("txtPreview", "cmdPreview", "cboPreview"),
     PickInto("txtData", "lstData", "cmdData"),
     PickInto("txtInto", "lstInto", "cmdInto"),

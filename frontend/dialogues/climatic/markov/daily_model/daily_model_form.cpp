@@ -10,6 +10,7 @@ constexpr ControlRow kControls[] = {
                 "fitted values on a daily basis, ready for the simulation and other uses to be made of the model.",
      .at = {120, 120, 4920, 1440}, .multiLine = true},
 };
+constexpr FormRule kRules[] = {MessagesTitledWithProgram()};
 // clang-format on
 
 }  // namespace
@@ -19,6 +20,7 @@ constinit const DialogueForm kDailyModelForm = {.name = "dlg_MarCalc",
                                                 .helpContextId = 8776553,
                                                 .size = {0, 0, 6600, 2100},
                                                 .controls = kControls,
+                                                .rules = kRules,
                                                 .buttons = {.reset = {}},
                                                 .build = DailyModelCommand};
 

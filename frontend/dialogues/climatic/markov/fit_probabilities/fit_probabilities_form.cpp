@@ -27,6 +27,7 @@ constexpr ControlRow kControls[] = {
 constexpr std::string_view kKept[] = {"optType", "txtharmonic"};
 
 constexpr FormRule kRules[] = {
+    MessagesTitledWithProgram(),
     OkWhile(Not(kNothing)),
     // Each order while its prepared columns are there; "Second (3 curves)" always.
     EnableWhile(CanFit(0), "optType0"),

@@ -59,6 +59,7 @@ constexpr std::string_view kKept[] = {
 };
 
 constexpr FormRule kRules[] = {
+    MessagesTitledWithProgram(),
     // Leaving the list adds nothing: the button and a double click do.
     PickInto("txtData", "lstData", "cmdData"),
     ShowWhileChosen("optPlot", kSummaryAndPlots, "fraSummary|fraType"),

@@ -10,6 +10,7 @@
 #include "frontend/dialogues/manage/common/typed_entries.h"
 #include "frontend/dialogues/support/model/command_preview.h"
 #include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/support/model/server_file.h"
 #include "platform/conventions/blanks.h"
 #include "platform/conventions/numbers.h"
 
@@ -104,7 +105,9 @@ CommandOutcome SimulateCommand(const CommandInputs& in) {
     const std::string& typed = v.Text("txtImportFile");
     if (Blank(typed)) return CommandOutcome::Refuse(std::string(kSimulateNoNewFile));
     if (in.program.currentWorksheet.empty()) return CommandOutcome::Refuse(std::string(kSimulateNoWorksheet));
-    const manage::OtherWorksheet other = manage::NameOtherWorksheet(in.program, typed);
+    // A name without an extension is a worksheet file as File > Open lists it: ".wor" is added.
+    const std::string named = ServerFileToWriteOf(typed, ".wor", {}).named;
+    const manage::OtherWorksheet other = manage::NameOtherWorksheet(in.program, named);
     if (!other.refusal.empty()) return CommandOutcome::Refuse(other.refusal);
     if (other.target == other.current) return CommandOutcome::Refuse(std::string(kSimulateNewIsCurrent));
 
@@ -118,7 +121,7 @@ CommandOutcome SimulateCommand(const CommandInputs& in) {
                        other.target;
     CommandOutcome outcome = CommandOutcome::Send(std::move(text));
     outcome.Previewing(command);
-    if (other.exists) outcome.Ask(ReplaceWorksheetQuestion(typed));
+    if (other.exists) outcome.Ask(ReplaceWorksheetQuestion(named));
     return outcome;
   }
 

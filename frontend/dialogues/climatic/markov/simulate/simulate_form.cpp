@@ -135,6 +135,7 @@ constexpr std::string_view kKept[] = {
 };
 
 constexpr FormRule kRules[] = {
+    MessagesTitledWithProgram(),
     PreviewCommand("txtPreview", "cmdPreview", "cboPreview"),
     PickInto("txtData", "cboData0", ""),
     PickInto("txtInto", "lstInto", "cmdInto"),

@@ -12,7 +12,8 @@ namespace tolvar::dialogues::climatic::markov {
 namespace {
 
 // The MSpell command of the entries, without a line end.
-Piece SpellLengthsLine(const ControlValues& v) {
+Piece SpellLengthsLine(const CommandInputs& in) {
+  const ControlValues& v = in.values;
   const bool simple = v.Ticked("optType", kSpellLengthsSimple);
   CommandItems command("MSpell ");
   command.Add("", TypedListForCommand(v.Text("txtData"), "The fitted probabilities"))
@@ -29,15 +30,15 @@ Piece SpellLengthsLine(const ControlValues& v) {
   }
   if (NotOne(v.Text("txtFrom"))) command.Add(";FROm ", TypedListForCommand(v.Text("txtFrom"), "The initial days"));
   else if (!v.Text("cboFrom").empty())
-    command.Add(";FROm ", ChosenColumnPiece(v.Text("cboFrom"), "The column of initial days"));
+    command.Add(";FROm ", ColumnOrValuesPiece(in, "cboFrom", "The column of initial days"));
   if (!IsBlank(v.Text("txtDays")))
     command.Add(";DAYs ", TypedListForCommand(v.Text("txtDays"), "The lengths of period"));
   else if (!v.Text("cboDays").empty())
-    command.Add(";DAYs ", ChosenColumnPiece(v.Text("cboDays"), "The column of period lengths"));
+    command.Add(";DAYs ", ColumnOrValuesPiece(in, "cboDays", "The column of period lengths"));
   if (!IsBlank(v.Text("TxtLengths")))
     command.Add(";LENgth ", TypedListForCommand(v.Text("TxtLengths"), "The lengths of spell"));
   else if (!v.Text("cboLengths").empty())
-    command.Add(";LEN ", ChosenColumnPiece(v.Text("cboLengths"), "The column of spell lengths"));
+    command.Add(";LEN ", ColumnOrValuesPiece(in, "cboLengths", "The column of spell lengths"));
   return command.Result();
 }
 

@@ -9,7 +9,7 @@ namespace tolvar::dialogues::climatic::markov {
 std::string SpellLengthsResults(const ControlValues& v) {
   if (v.Ticked("optType", kSpellLengthsSimple)) return NearestWholeNumberText(v.Text("txtDay"));
   if (const std::string& lengths = v.Text("TxtLengths"); !lengths.empty()) return std::to_string(CountWords(lengths));
-  return v.Text("cboLengths");
+  return CountOrColumn(v.Text("cboLengths"));
 }
 
 namespace {
@@ -89,6 +89,7 @@ constexpr std::string_view kKept[] = {
 };
 
 constexpr FormRule kRules[] = {
+    MessagesTitledWithProgram(),
     PreviewCommand("txtPreview", "cmdPreview", "cboPreview"),
     PickInto("txtData", "cboData", ""),
     PickInto("txtInto", "lstInto", "cmdInto"),

@@ -35,7 +35,8 @@ bool ThresholdGiven(std::string_view typed) {
 }
 
 // The MStats command of the entries, without a line end.
-Piece TotalsLine(const ControlValues& v) {
+Piece TotalsLine(const CommandInputs& in) {
+  const ControlValues& v = in.values;
   CommandItems command("MStats ");
   command.Add("", TypedListForCommand(v.Text("txtData"), "The fitted probabilities"))
       .Add(";ORDer ", TypedForCommand(v.Text("txtOrderProb"), "The order for probabilities"))
@@ -51,16 +52,15 @@ Piece TotalsLine(const ControlValues& v) {
     command.Add(";THR ", TypedForCommand(conv::TrimBlanks(v.Text("cboThresh")), "The threshold for rain"));
   if (NotOne(v.Text("txtFrom"))) command.Add(";FROm ", TypedListForCommand(v.Text("txtFrom"), "The initial days"));
   else if (!v.Text("cboFrom").empty())
-    command.Add(";FROm ", ChosenColumnPiece(v.Text("cboFrom"), "The column of initial days"));
+    command.Add(";FROm ", ColumnOrValuesPiece(in, "cboFrom", "The column of initial days"));
   if (!IsBlank(v.Text("txtDays")))
     command.Add(";days ", TypedListForCommand(v.Text("txtDays"), "The lengths of period"));
   else if (!v.Text("cboDays").empty())
-    command.Add(";days ", ChosenColumnPiece(v.Text("cboDays"), "The column of period lengths"));
+    command.Add(";days ", ColumnOrValuesPiece(in, "cboDays", "The column of period lengths"));
   if (!v.Ticked("OptProb", kTotalsDistribution)) {
     const std::string_view key = v.Ticked("OptProb", kTotalsPercentages) ? ";PERc " : ";PROb ";
     if (!IsBlank(v.Text("TxtProbs"))) command.Add(key, TypedNumbersForCommand(v.Text("TxtProbs"), "The limits"));
-    else if (!v.Text("cboProbs").empty())
-      command.Add(key, ChosenColumnPiece(v.Text("cboProbs"), "The column of limits"));
+    else if (!v.Text("cboProbs").empty()) command.Add(key, ColumnOrValuesPiece(in, "cboProbs", "The column of limits"));
   }
   return command.Result();
 }

@@ -7,11 +7,11 @@ namespace tolvar::dialogues::climatic::markov {
 
 std::string TotalsResults(const ControlValues& v) {
   if (!v.Ticked("OptProb", kTotalsDistribution)) {
-    if (!v.Text("cboProbs").empty()) return v.Text("cboProbs");
+    if (!v.Text("cboProbs").empty()) return CountOrColumn(v.Text("cboProbs"));
     return std::to_string(CountWords(v.Text("TxtProbs")));
   }
-  if (!v.Text("cboDays").empty()) return v.Text("cboDays");
-  if (!v.Text("cboFrom").empty()) return v.Text("cboFrom");
+  if (!v.Text("cboDays").empty()) return CountOrColumn(v.Text("cboDays"));
+  if (!v.Text("cboFrom").empty()) return CountOrColumn(v.Text("cboFrom"));
   const std::int32_t days = CountWords(v.Text("txtDays"));
   const std::int32_t starts = CountWords(v.Text("txtFrom"));
   if (days == 1) return std::to_string(starts);
@@ -96,6 +96,7 @@ constexpr std::string_view kKept[] = {
 };
 
 constexpr FormRule kRules[] = {
+    MessagesTitledWithProgram(),
     PreviewCommand("txtPreview", "cmdPreview", "cboPreview"),
     PickInto("txtData", "cboData0", ""),
     PickInto("txtInto", "lstInto", "cmdInto"),

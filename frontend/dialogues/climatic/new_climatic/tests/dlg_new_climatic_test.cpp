@@ -118,6 +118,22 @@ TEST_F(NewClimaticDialogueTest, SpecifySizesStartsFromTheClimaticSizesEachTime) 
   EXPECT_THAT(bench.commands.Sent(), ElementsAre(kExample));
 }
 
+// The configuration keeps the climatic matrix as its length alone: the sizes dialogue is asked
+// with that order (never SSP 0 / 0), and its OK keeps ";SSP 20".
+TEST_F(NewClimaticDialogueTest, TheSizesDialogueShowsAndKeepsTheMatrixSize) {
+  bench.program.settings.climaticSizes.current.length[4] = 20;
+  bench.program.sizesAnswer = [](worksheet::SizeExchange&) {};  // OK with nothing changed
+  d.Open();
+  d.Click("cmdResize");
+  ASSERT_EQ(bench.program.sizesRequests.size(), 1u);
+  EXPECT_EQ(bench.program.sizesRequests[0].sizes.number[4], 20);
+  EXPECT_EQ(bench.program.sizesRequests[0].sizes.length[4], 20);
+  d.SetText("txtWsName", "rain");
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(),
+              ElementsAre("CREate @rain.wor;TITle ;MIS 9999 8888 9988;COL 100 366;SSP 20:DED ON"));
+}
+
 TEST_F(NewClimaticDialogueTest, AnExistingFileIsReplacedOnlyAfterYes) {
   std::ofstream(bench.program.WorkingFolder() + "rain.wor") << "old";
   d.Open();

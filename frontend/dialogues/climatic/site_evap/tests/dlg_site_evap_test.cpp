@@ -76,6 +76,36 @@ TEST_F(SiteEvapDialogueTest, AColumnNamedDateOpensOnSpecifiedInColumn) {
   EXPECT_THAT(bench.commands.Sent(), ElementsAre(kConst));
 }
 
+// Latitudes past the pole, minutes of an hour and more, an albedo above 1: each refused with a
+// message that names its box, and nothing sent (never 95.5 or a latitude of 11.25).
+TEST_F(SiteEvapDialogueTest, ValuesOutOfTheirRangeAreRefusedNamingTheBox) {
+  Open(true);
+  EnterSite();
+  const struct {
+    const char* box;
+    int index;
+    const char* typed;
+    std::string message;
+  } kCases[] = {
+      {"TxtLatDegrees", -1, "95", std::string(kSiteLatitudeDegreesRange)},
+      {"txtLatMinutes", -1, "75", std::string(kSiteLatitudeMinutesRange)},
+      {"cboAlbedo", -1, "1.5", SiteFractionRangeMessage("The albedo")},
+      {"txtangstrom", 1, "3", SiteFractionRangeMessage("The Angstrom coefficient b")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.box);
+    const std::string typed = d.Text(c.box, c.index);
+    d.SetText(c.box, c.typed, c.index);
+    bench.prompts.Answer(ui::Reply::Ok, c.message);
+    d.PressOk();
+    EXPECT_TRUE(d.IsOpen());
+    d.SetText(c.box, typed, c.index);
+  }
+  EXPECT_THAT(bench.commands.Sent(), ::testing::IsEmpty());
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre(kConst));
+}
+
 TEST_F(SiteEvapDialogueTest, WithoutADateColumnItOpensOnDailyForTwelveMonthsFromJanuary) {
   Open(false);
   EXPECT_EQ(d.Text("Optday", 1), "1");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/dialogues/climatic/common/climatic_year.h"
 #include "frontend/dialogues/climatic/common/tests/rain_worksheet.h"
 #include "frontend/dialogues/climatic/spell/dlg_spell.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
@@ -135,6 +136,21 @@ TEST_F(SpellDialogueTest, TooFewFreeColumnsLeaveTheResultsEmptyAndOkDisabled) {
   d.SetText("txtData", "X1-X2");
   EXPECT_EQ(d.Text("txtInto"), "X4, X5");
   EXPECT_TRUE(OkEnabled());
+}
+
+// "Simple" spells with graphs whose results take the last free columns: no column is left for
+// 'Day', so the note says so and only the SPEll line and its table go.
+TEST_F(SpellDialogueTest, NoFreeColumnForTheDayNumbersSendsNoGraphs) {
+  bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"", 366}, {"", 366}, {}, {}}));
+  d.Open();
+  d.SetText("txtData", "X1-X2");
+  EXPECT_EQ(d.Text("txtInto"), "X3, X4");
+  d.Tick("ChkPlot");
+  bench.prompts.Answer(ui::Reply::Ok, std::string(kNoDayColumnNote));
+  d.PressOk();
+  EXPECT_FALSE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent(),
+              ElementsAre("SPEll X1-X2;RANge 0  0.85;INTo X3, X4\r\n\r\nday X3, X4;max;fix 0;code 0\r\n"));
 }
 
 TEST_F(SpellDialogueTest, OkSendsTheExampleOrSaysWhyNot) {

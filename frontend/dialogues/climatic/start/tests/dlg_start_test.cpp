@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/dialogues/climatic/common/climatic_year.h"
 #include "frontend/dialogues/climatic/common/tests/rain_worksheet.h"
 #include "frontend/dialogues/climatic/start/dlg_start.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
@@ -213,6 +214,22 @@ TEST_F(StartDialogueTest, FirstChecksItsColumnsAndKeepsAHiddenDrySpellOutOfSimpl
   d.PressOk();
   EXPECT_EQ(bench.commands.Sent().back(),
             "RUN X1-X3;RANge 0.85;SUM 2;INTo X31-X33\r\n\r\nday X31-X33;fir  3;from  3;months  12;fix 0;code 0");
+}
+
+// Simple with graphs where the running totals take the last free columns: no column is left for
+// 'Day', so the note says so and only the RUN line and its table go.
+TEST_F(StartDialogueTest, NoFreeColumnForTheDayNumbersSendsNoGraphs) {
+  bench.OpenWorksheet(RainWorksheet({.years = 3, .columns = 6}));
+  d.Open();
+  d.SetText("txtData", "X1-X3");
+  EXPECT_EQ(d.Text("txtInto"), "X4-X6");
+  d.Tick("chkDay");
+  d.Tick("ChkPlot");
+  bench.prompts.Answer(ui::Reply::Ok, std::string(kNoDayColumnNote));
+  d.PressOk();
+  EXPECT_FALSE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("RUN X1-X3;RANge 0.85;SUM 2;INTo X4-X6\r\n\r\n"
+                                                 "day X4-X6;fir  3;from  3;months  12;fix 0;code 0"));
 }
 
 TEST_F(StartDialogueTest, ABlankFromDayIsSentAsTheFirstAndKeptSo) {

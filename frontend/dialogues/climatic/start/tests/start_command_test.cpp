@@ -207,13 +207,11 @@ TEST_F(StartCommandTest, ColumnsNamedYearDayAndStdryAreUsedNotMade) {
 }
 
 TEST_F(StartCommandTest, MonthBoundariesGoOnlyWhereAColumnAndTheMonthTableHaveRoom) {
-  // X1-X3 data, X4-X6 the results: no free column is left for the boundaries.
+  // X1-X3 data, X4-X6 the results: no free column is left for 'Day' either, so no graphs go.
   SheetView full(RainWorksheet({.years = 3, .columns = 6}));
   CommandOutcome outcome = BuildFrom(kStartForm, Simple({{"chkDay", "0"}}), *full);
-  EXPECT_THAT(outcome.text, Not(HasSubstr("vref")));
-  EXPECT_THAT(outcome.text, Not(HasSubstr("REMove")));
-  EXPECT_THAT(outcome.text, HasSubstr("ENTer 'Day';data (1]366)\r\nLINe X4  2 1 67\r\n"));
-  ASSERT_THAT(outcome.notes, ElementsAre(CommandNote{std::string(kNoBoundaryColumnNote), BoxStyle::kInformation}));
+  EXPECT_EQ(outcome.text, "RUN X1-X3;RANge 0.85;SUM 2;INTo X4-X6\r\n");
+  ASSERT_THAT(outcome.notes, ElementsAre(CommandNote{std::string(kNoDayColumnNote), BoxStyle::kInformation}));
 
   // One free column, which the 'Day' column is about to take.
   SheetView oneFree(RainWorksheet({.years = 3, .columns = 7}));

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frontend/dialogues/climatic/summary/dlg_summary.h"
@@ -137,6 +138,51 @@ TEST_F(SummaryDialogueTest, OneLevelKeepsPeriodChosenWhileDisabled) {
   const std::string& sent = bench.commands.Sent().front();
   EXPECT_NE(sent.find(";FOR 'Month' 3;FILe @" + bench.program.privateFolder), std::string::npos) << sent;
   EXPECT_NE(sent.find(";tra;into X31\r\n"), std::string::npos) << sent;
+  // The name goes to the one column the level's sums came back into (never "name x1-x30").
+  EXPECT_THAT(sent, ::testing::EndsWith("\r\nrestore:warn off\r\nname X31 'Mar_t\r\n\r\n"));
+}
+
+// A proportion or percentile with an empty value box says so; nothing is sent.
+TEST_F(SummaryDialogueTest, AProportionOrPercentileNeedsItsValue) {
+  d.Open();
+  d.SetText("txtData", "X1-X30");
+  for (const auto& [index, caption] : {std::pair{8, "Proportion"}, std::pair{9, "Percentile"}}) {
+    d.Tick("optSummary", index);
+    d.SetText("txtPercentiles", " ");
+    bench.prompts.Answer(ui::Reply::Ok, SummaryNoValueMessage(caption));
+    d.PressOk();
+    EXPECT_TRUE(d.IsOpen());
+  }
+  EXPECT_THAT(bench.commands.Sent(), IsEmpty());
+  d.SetText("txtPercentiles", "90");
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("STAts X1-X30;per  90 X31\r\n"));
+}
+
+// A starting or ending day typed outside the year says so; nothing is sent (never a summary of
+// the whole year without a word).
+TEST_F(SummaryDialogueTest, ADayOutsideTheYearIsRefused) {
+  d.Open();
+  d.SetText("txtData", "X1-X30");
+  Page(1);
+  d.SetText("cboStartDay", "400");
+  bench.prompts.Answer(ui::Reply::Ok, SummaryDayRangeMessage("The starting day"));
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent(), IsEmpty());
+  d.SetText("cboStartDay", "40");
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("STAts X1-X30;sum  X31;FROm 40\r\n"));
+}
+
+// Without a free column the annual result box stays empty, and its tooltip says why OK is off.
+TEST_F(SummaryDialogueTest, WithNoFreeColumnTheResultBoxSaysWhy) {
+  bench.OpenWorksheet(testing::RainWorksheet({.years = 30, .columns = 30}), "full.wor");
+  d.Open();
+  d.SetText("txtData", "X1-X30");
+  EXPECT_EQ(d.Text("txtInto"), "");
+  EXPECT_EQ(Tip("txtInto"), std::string(kSummaryNotEnoughColumnsTip));
+  EXPECT_FALSE(d.Usable("cmdOkay"));
 }
 
 TEST_F(SummaryDialogueTest, TooFewFreeColumnsLeaveOkDisabledUntilColumnsAreTyped) {

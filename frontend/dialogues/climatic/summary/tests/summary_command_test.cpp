@@ -89,12 +89,12 @@ TEST(SummaryCommand, FourDestinationsOfTheSummary) {
            "nam X1 'Jan_t:nam X2 'Feb_t:nam X3 'Mar_t:nam X4 'Apr_t:nam X5 'May_t:nam X6 'Jun_t:nam X7 'Jul_t\r\n"
            "nam X8 'Aug_t:nam X9 'Sep_t:nam X10 'Oct_t:nam X11 'Nov_t:nam X12 'Dec_t\r\n"},
       // One level of the factor: "Period" stays chosen while disabled and still goes through
-      // the work worksheet.
+      // the work worksheet; the name goes to the one column the level's summary comes back into.
       {Case({{"cboByFactor", "X71(Month)"}, {"chkFor", "1"}, {"cboByValue", "Mar"}, {"txtInto", "X31"}}),
        "STAts X1-X30;sum  X31;FOR 'Month' 3\r\nrestore:warn off\r\nname X31 'Mar_t\r\n\r\n"},
       {Case(ByPeriod({{"cboByFactor", "X71(Month)"}, {"chkFor", "1"}, {"cboByValue", "Mar"}, {"txtInto", "X31"}})),
        kWorkSetUp + "STAts X1-X30;sum  x1-x30;FOR 'Month' 3;FILe @" + kWork + "\r\nINPut @" + kWork +
-           " x1-x30;tra;into X31\r\nrestore:warn off\r\nname x1-x30 'Mar_t\r\n\r\n"},
+           " x1-x30;tra;into X31\r\nrestore:warn off\r\nname X31 'Mar_t\r\n\r\n"},
   };
   ExpectGolden(kSummaryForm, rows, *rain, SummaryFacts());
 }
@@ -143,12 +143,12 @@ TEST(SummaryCommand, OptionsOfTheStatsLine) {
       {Case(Statistic(9, {{"txtInto", "X31"}, {"txtPercentiles", "90"}})), "STAts X1-X30;per  90 X31\r\n"},
       // A value typed with "," goes with ".".
       {Case(Statistic(8, {{"txtInto", "X31"}, {"txtPercentiles", "0,85"}})), "STAts X1-X30;pro  0.85 X31\r\n"},
-      // Without its value a percentile writes no statistic and no columns.
-      {Case(Statistic(9, {{"txtInto", "X31"}, {"txtPercentiles", " "}})), "STAts X1-X30\r\n"},
       {Case(Statistic(6, {{"txtInto", "X31"}})), "STAts X1-X30;sde  X31\r\n"},
-      // Days: 1 to 366 as typed, any other number dropped, a column item as its reference.
-      {Case({{"txtInto", "X31"}, {"cboStartDay", "120"}, {"cboEndDay", "400"}}), "STAts X1-X30;sum  X31;FROm 120\r\n"},
-      {Case({{"txtInto", "X31"}, {"cboStartDay", "0"}, {"cboEndDay", "X74(Last)"}}), "STAts X1-X30;sum  X31;TO X74\r\n"},
+      // Days: 1 to 366 as typed (any other number is refused), a column item as its reference.
+      {Case({{"txtInto", "X31"}, {"cboStartDay", "120"}, {"cboEndDay", "366"}}),
+       "STAts X1-X30;sum  X31;FROm 120;TO 366\r\n"},
+      {Case({{"txtInto", "X31"}, {"cboStartDay", "1"}, {"cboEndDay", "X74(Last)"}}),
+       "STAts X1-X30;sum  X31;FROm 1;TO X74\r\n"},
       {Case({{"txtInto", "X31"}, {"cboStartDay", "91,0"}}), "STAts X1-X30;sum  X31;FROm 91\r\n"},
       // Restriction: an empty upper limit leaves the trailing blank.
       {Case({{"txtInto", "X31"}, {"chkRestrict", "1"}, {"txtRestrictBegin", "0,85"}}), "STAts X1-X30;sum  X31;RES 0.85 \r\n"},
@@ -224,6 +224,15 @@ TEST(SummaryCommand, Refusals) {
       {Case({{"txtInto", "X31"}, {"cboStartDay", "X1:QUIt"}}), "",
        "The starting day cannot contain \":\" or \";\" outside a name in apostrophes"},
       {Case(Statistic(9, {{"txtInto", "X31"}, {"txtPercentiles", "9;0"}})), "", std::string(kNotANumberMessage)},
+      // A day outside the year is refused, never dropped without a word.
+      {Case({{"txtInto", "X31"}, {"cboStartDay", "120"}, {"cboEndDay", "400"}}), "",
+       SummaryDayRangeMessage("The ending day")},
+      {Case({{"txtInto", "X31"}, {"cboStartDay", "0"}}), "", SummaryDayRangeMessage("The starting day")},
+      // A proportion or percentile without its value sends no STAts line without a statistic.
+      {Case(Statistic(9, {{"txtInto", "X31"}, {"txtPercentiles", " "}})), "", SummaryNoValueMessage("Percentile")},
+      {Case(Statistic(8, {{"txtInto", "X31"}, {"txtPercentiles", ""}, {"chkRestrict", "1"},
+                          {"txtRestrictBegin", "-3"}})),
+       "", SummaryNoValueMessage("Proportion")},
       {Case({{"txtInto", "X31"}, {"chkRestrict", "1"}, {"txtRestrictBegin", "1:QUIt"}}), "", std::string(kNotANumberMessage)},
   };
   ExpectGolden(kSummaryForm, rows, *rain, SummaryFacts());

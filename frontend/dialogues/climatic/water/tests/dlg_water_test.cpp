@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/dialogues/climatic/common/climatic_year.h"
 #include "frontend/dialogues/climatic/common/tests/rain_worksheet.h"
 #include "frontend/dialogues/climatic/water/dlg_water.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
@@ -190,6 +191,20 @@ TEST_F(WaterDialogueTest, OkSendsTheExampleOrSaysWhyNot) {
   d.Open();
   EXPECT_EQ(d.Text("txtCapacity"), "60");
   d.PressCancel();
+}
+
+// "Simple" with graphs whose results take the last free columns: no column is left for 'Day', so
+// the note says so and only the WATer line and its table go.
+TEST_F(WaterDialogueTest, NoFreeColumnForTheDayNumbersSendsNoGraphs) {
+  bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"", 366}, {"", 366}, {}, {}}));
+  d.Open();
+  d.SetText("txtData", "X1, X2");
+  d.SetText("txtInto", "X3, X4");
+  d.Tick("ChkPlot");
+  bench.prompts.Answer(ui::Reply::Ok, std::string(kNoDayColumnNote));
+  d.PressOk();
+  EXPECT_FALSE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre(kExample));
 }
 
 TEST_F(WaterDialogueTest, PreviewThenOkRecallAndTheKeptValues) {

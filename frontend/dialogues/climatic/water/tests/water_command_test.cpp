@@ -179,7 +179,7 @@ TEST_F(WaterCommandTest, TableAndGraphsOfTheDailyBalance) {
   ExpectGolden(kWaterForm, kMarch, *two, march);
 
   // One month of data: no month lines, the table says one month.
-  SheetView month(WorksheetWithColumns({{"", 31}, {"", 31}}));
+  SheetView month(WorksheetWithColumns({{"", 31}, {"", 31}, {}, {}, {}}));
   const GoldenRow kMonth[] = {
       {Two({{"ChkPlot", "1"}}),
        kTwoLine + "\r\nday X3 X4;max;min;months  1;fix 0;code 0  60\r\nENTer 'Day';data (1]31)\r\n"
@@ -190,7 +190,7 @@ TEST_F(WaterCommandTest, TableAndGraphsOfTheDailyBalance) {
 
   // Columns longer than the month table covers: the table counts the months, the graphs go
   // without month lines rather than past the table.
-  SheetView long_(WorksheetWithColumns({{"", 800}, {"", 800}}));
+  SheetView long_(WorksheetWithColumns({{"", 800}, {"", 800}, {}, {}, {}}));
   const GoldenRow kLong[] = {
       {Two({{"ChkPlot", "1"}, {"cboMonths", "December"}}),
        kTwoLine + "\r\nday X3 X4;max;min;fir  12;from  12;months  26;fix 0;code 0  60\r\nENTer 'Day';data (1]800)\r\n"

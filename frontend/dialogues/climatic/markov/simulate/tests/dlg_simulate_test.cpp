@@ -153,6 +153,20 @@ TEST_F(SimulateDialogueTest, ANewWorksheetIsBrowsedForAndNeedsAName) {
   d.PressCancel();
 }
 
+// A new worksheet typed without an extension is made as a ".wor" file, which File > Open lists.
+TEST_F(SimulateDialogueTest, ANewWorksheetTypedWithoutAnExtensionGetsWor) {
+  Open({"f_rr", "f_rd"});
+  d.SetValue("optWs", 1, 1);
+  d.SetText("txtImportFile", "sim60");
+  d.PressOk();
+  EXPECT_FALSE(d.IsOpen());
+  ASSERT_EQ(bench.commands.Sent().size(), 1u);
+  EXPECT_THAT(bench.commands.Sent()[0],
+              ::testing::StartsWith("par 0;miss\r\nCLO;KEEP\r\nCREate @sim60.wor;miss %p0;COL  100  366\r\n"));
+  EXPECT_THAT(bench.commands.Sent()[0],
+              ::testing::EndsWith("INTo @sim60.wor X1-X10;THR 0.85;SEEd 4711\r\nOPEn @sim60.wor"));
+}
+
 TEST_F(SimulateDialogueTest, AnEditedPreviewIsSentAndRecalled) {
   Open({"f_rr", "f_rd"});
   d.Click("cmdPreview");

@@ -119,6 +119,9 @@ TEST_F(SimulateCommandTest, IntoANewWorksheet) {
       {New("simulation1.wor", "50"), NewLines("simulation1.wor", "50", "100")},
       {New("simulation1.wor", "51"), NewLines("simulation1.wor", "51", "127")},
       {New("/data/simulation1.wor", "60"), NewLines("/data/simulation1.wor", "60", "127")},
+      // A name without an extension becomes a worksheet file that File > Open lists.
+      {New("sim60", "60"), NewLines("sim60.wor", "60", "127")},
+      {New(" /data/sim60 ", "10"), NewLines("/data/sim60.wor", "10", "100")},
       // Years typed with "," are taken to the nearest whole number, halves to the even one.
       {New("sim.wor", "10,5"), NewLines("sim.wor", "10", "100")},
       {New("sim.wor", "10.6"), NewLines("sim.wor", "11", "100")},

@@ -123,6 +123,36 @@ TEST_F(SpellLengthsDialogueTest, OkSendsTheCommandWithItsGraphOrSaysWhyThereIsNo
   d.PressCancel();
 }
 
+// "10 20 30" typed into the column box beside "Initial day(s)" are initial days: the command
+// takes them and the graph puts them into a column of its own (never "PLOt X3810 20 30"); a
+// text that is neither a column nor numbers is refused.
+TEST_F(SpellLengthsDialogueTest, NumbersTypedInTheColumnBoxAreValuesAndOtherTextIsRefused) {
+  d.Open();
+  // Spell lengths typed into their column box propose a result column each.
+  d.SetText("cboLengths", "5 10 15");
+  EXPECT_EQ(d.Text("txtInto"), "X38-X40");
+  d.SetText("TxtLengths", "7");
+  EXPECT_EQ(d.Text("txtInto"), "X38");
+  d.Tick("chkGraph");
+  d.SetText("cboFrom", "10 20 30");
+  d.PressOk();
+  EXPECT_FALSE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent(),
+              ElementsAre("MSpell 'f_r';ORDer 0;PROb X38;FROm 10 20 30;DAYs 30;LENgth 7\r\nENTer X39;Data 10 20 30\r\n"
+                          "LINe X38 1 1  64\r\nSYMbol X38 1 1  64\r\nPLOt X38X39;href 0 0.2 0.4 0.6 0.8 1\r\n"
+                          "REMove X39\r\n"));
+  bench.commands.Clear();
+  for (const char* box : {"cboFrom", "cboDays", "cboLengths"}) {
+    d.Open();
+    d.SetText(box, "10 days");
+    bench.prompts.Answer(ui::Reply::Ok, " must name a column of the worksheet or hold numbers");
+    d.PressOk();
+    EXPECT_TRUE(d.IsOpen()) << box;
+    d.PressCancel();
+  }
+  EXPECT_THAT(bench.commands.Sent(), IsEmpty());
+}
+
 TEST_F(SpellLengthsDialogueTest, AnEditedPreviewGoesWithTheGraphAfterIt) {
   d.Open();
   d.SetText("txtOrderProb", "1");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/dialogues/climatic/markov/common/markov_entries.h"
 #include "frontend/dialogues/climatic/markov/common/tests/markov_worksheet.h"
 #include "frontend/dialogues/climatic/markov/totals/dlg_totals.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
@@ -123,6 +124,33 @@ TEST_F(TotalsDialogueTest, OkSendsPercentagePointsWithTheirGraphAndKeepsTheValue
   EXPECT_EQ(d.Text("TxtProbs"), "20 80");
   EXPECT_EQ(d.Text("txtInto"), "X35, X36");
   EXPECT_EQ(d.Text("txtFit", 1), "0.72");
+  d.PressCancel();
+}
+
+// Initial days typed into the column box are values: the command takes them and the graph puts
+// them into a column of its own (never "PLOt X35, X361 91 182"); a text that is neither a
+// column nor numbers is refused.
+TEST_F(TotalsDialogueTest, NumbersTypedInTheColumnBoxAreValuesAndOtherTextIsRefused) {
+  d.Open();
+  d.SetValue("optType", 1, 1);
+  d.SetValue("OptProb", 1, 1);
+  d.SetText("TxtProbs", "100 200");
+  d.SetText("cboFrom", "1 91 182");
+  d.Tick("chkGraph");
+  d.PressOk();
+  EXPECT_FALSE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent(),
+              ElementsAre("MStats 'f_rd' 'f_rr';ORDer 1;INTo X35, X36;MEAns 'fm';SHApe  .72;FROm 1 91 182;"
+                          "days 30;PROb 100 200\r\nENTer X37;Data 1 91 182\r\nLINe X35 1 1  64\r\n"
+                          "SYMbol X35 1 1  64\r\nLINe X36 1 1  65\r\nSYMbol X36 2 1  65\r\n"
+                          "PLOt X35, X36X37;href 0 20 40 60 80 100\r\nREMove X37\r\n"));
+  bench.commands.Clear();
+  d.Open();
+  d.SetText("cboFrom", "spring");
+  bench.prompts.Answer(ui::Reply::Ok, ColumnOrValuesMessage("The column of initial days"));
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent(), IsEmpty());
   d.PressCancel();
 }
 
