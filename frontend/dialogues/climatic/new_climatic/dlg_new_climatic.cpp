@@ -1,7 +1,5 @@
 #include "frontend/dialogues/climatic/new_climatic/dlg_new_climatic.h"
 
-#include <algorithm>
-
 #include "frontend/dialogues/support/frame/file_choosers.h"
 #include "frontend/dialogues/support/frame/program_context.h"
 #include "frontend/dialogues/support/model/file_filters.h"
@@ -14,17 +12,6 @@ constexpr std::string_view kWorksheetFilter = "Worksheets (*.wor)|*.wor";
 // Ask before overwriting, hide the read-only box; with 0x1000 the file must exist.
 constexpr std::uint32_t kNewFileFlags = 6;
 constexpr std::uint32_t kExistingFileFlags = 4100;
-
-// The configuration keeps the matrix order as the matrix's length (its number may be 0); the
-// sizes dialogue and the size options read the order from both, as a worksheet's sizes give it.
-worksheet::SizeRecord RecordOf(const settings::WorksheetSizes& sizes) {
-  worksheet::SizeRecord record{sizes.number, sizes.length};
-  constexpr std::size_t kMatrix = 4;
-  const std::int32_t order = std::max<std::int32_t>(record.number[kMatrix], record.length[kMatrix]);
-  record.number[kMatrix] = static_cast<std::int16_t>(order);
-  record.length[kMatrix] = order;
-  return record;
-}
 
 }  // namespace
 
@@ -50,7 +37,7 @@ void dlg_NewClimatic::Browse(std::string_view textBox, std::string& lastFolder, 
 // leaves the climatic sizes requested.
 void dlg_NewClimatic::SpecifySizes() {
   ProgramContext& program = Services().program;
-  requested_ = RecordOf(program.Settings().climaticSizes.current);
+  requested_ = SizeRecordOf(program.Settings().climaticSizes.current);
   worksheet::SizeExchange request;
   request.sizes = requested_;
   program.EditSizes(request);
@@ -60,7 +47,7 @@ void dlg_NewClimatic::SpecifySizes() {
 void dlg_NewClimatic::AfterLoad() {
   ProgramContext& program = Services().program;
   const config::Configuration& settings = program.Settings();
-  requested_ = RecordOf(settings.climaticSizes.current);
+  requested_ = SizeRecordOf(settings.climaticSizes.current);
   const std::array<std::string, 3> codes =
       NewClimaticCodeTexts(settings.climaticMissing.current, program.StandardMissingValues()[0]);
   for (int box = 0; box < 3; ++box) Named<ui::TextBox>("txtMissing", box).SetText(codes[box]);
@@ -69,7 +56,7 @@ void dlg_NewClimatic::AfterLoad() {
 bool dlg_NewClimatic::CarryOut(Trigger /*trigger*/) {
   const ProgramFacts facts = FactsOf(Services());
   const std::string sizeOptions =
-      NewClimaticSizeOptions(requested_, RecordOf(Services().program.Settings().standardSizes.current));
+      NewClimaticSizeOptions(requested_, SizeRecordOf(Services().program.Settings().standardSizes.current));
   return Send(NewClimaticCommand({CurrentValues(), Worksheet(), facts}, sizeOptions));
 }
 

@@ -28,9 +28,6 @@ constexpr int kButtonHeight = 375;
 constexpr int kButtonGap = 120;
 constexpr int kButtonsTop = 480;
 
-worksheet::SizeRecord RecordOf(const settings::WorksheetSizes& sizes) { return {sizes.number, sizes.length}; }
-settings::WorksheetSizes SizesOf(const worksheet::SizeRecord& record) { return {record.number, record.length}; }
-
 std::string WithSlash(std::string folder) {
   if (!folder.empty() && folder.back() != '/') folder += '/';
   return folder;
@@ -237,7 +234,7 @@ void dlg_Configuration::EditSizes(settings::WorksheetSizes& sizes, config::Missi
   ProgramContext& program = Services().program;
   config::Configuration& config = program.Settings();
   worksheet::SizeExchange request;
-  request.sizes = RecordOf(sizes);
+  request.sizes = SizeRecordOf(sizes);
   if (missing) request.missingCodes = {static_cast<float>((*missing)[0]), static_cast<float>((*missing)[1]),
                                        static_cast<float>((*missing)[2])};
   // The maximum sizes may go up to the absolute limits; the ones in force stay until Apply.
@@ -251,7 +248,7 @@ void dlg_Configuration::EditSizes(settings::WorksheetSizes& sizes, config::Missi
   }
   config.maximumSizes.current = inForce;
   if (request.cancelled) return;
-  sizes = SizesOf(request.sizes);
+  sizes = WorksheetSizesOf(request.sizes);
   if (missing) *missing = {request.missingCodes[0], request.missingCodes[1], request.missingCodes[2]};
   MarkChanged();
 }

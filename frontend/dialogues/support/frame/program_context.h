@@ -5,6 +5,7 @@
 // the import and worksheet sizes dialogues, and the output window's selection and the clipboard.
 // The main window implements it over the session; the test bench over a folder of its own.
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -121,5 +122,20 @@ std::string FindConverter(const ProgramContext& program);
 
 // `path` as given when it is absolute, else in the working folder.
 std::string InWorkingFolder(const ProgramContext& program, const std::string& path);
+
+// A configuration's worksheet sizes as the sizes dialogue shows them, and back. The
+// configuration may keep a matrix order in the matrix's length alone (its number 0); the
+// dialogue gets the order as both.
+inline worksheet::SizeRecord SizeRecordOf(const settings::WorksheetSizes& sizes) {
+  worksheet::SizeRecord record{sizes.number, sizes.length};
+  constexpr std::size_t kMatrix = 4;
+  const std::int32_t order = std::max<std::int32_t>(record.number[kMatrix], record.length[kMatrix]);
+  record.number[kMatrix] = static_cast<std::int16_t>(order);
+  record.length[kMatrix] = order;
+  return record;
+}
+inline settings::WorksheetSizes WorksheetSizesOf(const worksheet::SizeRecord& record) {
+  return {record.number, record.length};
+}
 
 }  // namespace tolvar::dialogues

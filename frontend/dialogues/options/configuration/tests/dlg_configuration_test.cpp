@@ -206,6 +206,15 @@ TEST_F(ConfigurationDialogueTest, SizesFolderAndColourButtons) {
   EXPECT_EQ(settings::LoadSettingsFile(bench.program.serverSettingsFile).standardSizes.number[3], 60);
   EXPECT_THAT(bench.commands.Sent(), IsEmpty());
 
+  // The climatic sizes show their matrix order, kept as its length alone, and keep it.
+  ShowTab(d, 4);
+  bench.program.settings.climaticSizes.current.length[4] = 20;
+  d.Click("cmdClimaticWs");
+  ASSERT_EQ(bench.program.sizesRequests.size(), 3u);
+  EXPECT_EQ(bench.program.sizesRequests[2].sizes.number[4], 20);
+  d.Click("cmdApply");
+  EXPECT_EQ(bench.program.settings.climaticSizes.current.length[4], 20);
+
   ShowTab(d, 1);
   const std::string readOnly = (bench.Folder() / "readonly").string();
   fs::create_directories(readOnly);
