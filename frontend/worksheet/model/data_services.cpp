@@ -50,7 +50,7 @@ std::vector<double> WorksheetWindowModel::GetSortedArray(std::int32_t dataColumn
     host_.ShowMessage(std::string(kCommandErrorLead) + error.what() + "'", "");
     return values;
   }
-  // Ascending; equal values keep their order, as the exchange passes of the original did.
+  // Ascending; equal values keep their order.
   std::stable_sort(values.begin(), values.end());
   return values;
 }

@@ -71,8 +71,8 @@ TEST(ExtremesCommandTest, TheRunCommandOfEachKind) {
       {Values({{"txtThreshold", "25"}, {"chkGroup", "1"}, {"cboGroup", " "}}), "RUN X1-X30;ALL 1 366;SUM 1 25;DAYs X31"},
       {Peaks({{"txtThreshold", ""}, {"txtGap", ""}}), "RUN X1-X30;ALL 1 366;SUM 1 0;GAP 1;DAYs X31"},
       {Peaks({{"txtThreshold", "1234567.89"}}), "RUN X1-X30;ALL 1 366;SUM 1 1234568;GAP 1;DAYs X31"},
-      // Numbers typed with "," are read as meant and written with "." (the original read "0,5"
-      // as 0 and dropped the range, and sent "0,85" as 0).
+      // Numbers typed with "," are read as meant and written with ".": "0,5" is 0.5, never 0 or
+      // a range left out, and "0,85" is sent as 0.85.
       {Example({{"txtMinRange", "0,5"}, {"txtMaxrange", "40,25"}}), "RUN X1-X30;MAX 1 366;RANge 0.5 40.25;SUM 1 ;DAYs X31"},
       {Peaks({{"txtThreshold", "0,85"}, {"txtGap", "2,5"}}), "RUN X1-X30;ALL 1 366;SUM 1 0.85;GAP 2.5;DAYs X31"},
       {Example({{"txtNoOfDays", "2,5"}}), "RUN X1-X30;MAX 1 366;SUM 2 ;DAYs X31"},
@@ -111,8 +111,8 @@ TEST(ExtremesCommandTest, PlotsOfTheQuantities) {
       {Values({{"txtThreshold", "0,85"}, {"chkPlotYear", "1"}, {"chkYear", "1"}, {"cboYear", "X35"}}),
        "RUN X1-X30;ALL 1 366;SUM 1 0.85;DAYs X31;YEA X35;QUA X32\r\nLINe X32 2 1 4\r\nSYMbol X32 14 2 4\r\n"
        "PLOt X32 X35;HREf 0.85;NOL;TITle\"Values over 0,85 in X1-X30 by Year\"\r\nREM X32"},
-      // The quantities never borrow the column of the period numbers (the original put both
-      // into X32 and then removed it).
+      // The quantities never borrow the column of the period numbers: each has its own column,
+      // and only the quantities' column is removed after the plot.
       {Values({{"txtThreshold", "25"}, {"chkGroup", "1"}, {"cboGroup", "X32"}, {"chkPlotDay", "1"}}),
        "RUN X1-X30;ALL 1 366;SUM 1 25;GROup X32 1;DAYs X31;QUA X33\r\nLINe X33 2 1 4\r\nSYMbol X33 14 2 4\r\n"
        "PLOt X33 X31;XAX 1 366;HREf 25;NOL;TITle\"Values over 25 in X1-X30 by Day Number\"\r\nREM X33"},
