@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
@@ -150,12 +151,19 @@ FileChoice QtPrompts::AskFile(const FileRequest& request) {
   QString extension = ToQt(request.defaultExtension);
   if (extension.startsWith(QLatin1Char('.'))) extension.remove(0, 1);
   if (!extension.isEmpty()) box.setDefaultSuffix(extension);
-  if (!request.fileName.empty() && request.fileName.find('*') == std::string::npos) box.selectFile(ToQt(request.fileName));
+  if (!request.fileName.empty()) box.selectFile(ToQt(request.fileName));
 
   FileChoice choice;
   choice.flags = request.flags & ~static_cast<std::uint32_t>(kFileReadOnlyChecked);
   choice.filterIndex = request.filterIndex;
-  if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return choice;
+  // A pattern in the name field ("*.tgt", as proposed) names no file: the box stays up.
+  const auto isPattern = [](const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
+  };
+  do {
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return choice;
+  } while (isPattern(box.selectedFiles().front()));
   choice.cancelled = false;
   choice.path = box.selectedFiles().front().toStdString();
   const QString selected = box.selectedNameFilter();
@@ -185,6 +193,11 @@ std::optional<FontChoice> QtPrompts::AskFont(const FontChoice& initial, const st
   font.setItalic(initial.italic);
   font.setUnderline(initial.underline);
   font.setStrikeOut(initial.strikethrough);
+  // The dialogue selects its starting face by style name, and knows an upright face only as
+  // "Normal" or "Regular": one called "Book" would leave it on the first face it lists, an
+  // oblique one. The name of the face the font is drawn in is found whatever it is called.
+  const QString face = QFontInfo(font).styleName();
+  if (!face.isEmpty() && QFontDatabase::styles(font.family()).contains(face)) font.setStyleName(face);
   bool accepted = false;
   const QFont chosen = QFontDialog::getFont(&accepted, font, Owner(), ToQt(title));
   if (!accepted) return std::nullopt;

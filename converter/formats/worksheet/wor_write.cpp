@@ -235,7 +235,8 @@ void WarnOfValuesEqualToMissingCodes(ConverterState& state, const DataSet& dataS
 }
 
 // Numbers the file's real cannot hold, said per column: above 1e35 it holds 1e35, magnitudes
-// below 2^-127 it holds as 0, and below -1e35 its readers take a number for missing.
+// below 2^-127 it holds as 0, and below -1e35 a number is missing (written as the first
+// missing code).
 void WarnOfNumbersOutsideTheReal(ConverterState& state, const DataSet& dataSet) {
   const double smallest = std::ldexp(1.0, -127);
   for (std::size_t k = 1; k < dataSet.columns.size(); ++k) {
@@ -510,6 +511,9 @@ void WriteDataColumns(const DataSet& dataSet, const ColumnLayout& layout, double
           v = firstCode;
         }
       }
+      // Readers take a number below -1e35 for missing: the file says so in its own code, so
+      // that every reader sees the missing value.
+      if (v < -1e35) v = firstCode;
       words.Real(column, v);
     }
     sink.Write(column);

@@ -39,19 +39,19 @@ std::string_view Argument(std::string_view item) {
 }
 
 // The box width of a WID or PRI item: the number after the item's first blank (blanks skipped,
-// digits with "." as the decimal point, none reads as 0), rounded halves to even.
+// "." as the decimal point, an exponent read with it, none or a negative number reads as 0),
+// rounded halves to even; wider than kMaxBoxWidth is refused.
 int BoxWidthOf(std::string_view item) {
   item = TrimBlanks(item);
   const std::size_t blank = item.find(' ');
   if (blank == std::string_view::npos)
     throw ChartError("a box width without a blank before its number (" + std::string(item) + ")");
-  std::string_view rest = TrimBlanks(item.substr(blank));
-  const std::size_t digits = rest.find_first_not_of("0123456789.");
-  rest = rest.substr(0, digits);
+  const std::string_view rest = TrimBlanks(item.substr(blank));
   double width = 0;
-  if (std::from_chars(rest.data(), rest.data() + rest.size(), width).ec != std::errc()) width = 0;
+  // "1e300" is a huge width, not 1 followed by letters.
+  if (std::from_chars(rest.data(), rest.data() + rest.size(), width).ec != std::errc() || !(width > 0)) width = 0;
   width = std::nearbyint(width);
-  if (width > std::numeric_limits<int>::max()) throw ChartError("a box width too large (" + std::string(item) + ")");
+  if (width > kMaxBoxWidth) throw ChartError("a box width too large (" + std::string(item) + ")");
   return static_cast<int>(width);
 }
 

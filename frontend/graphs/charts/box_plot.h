@@ -29,6 +29,10 @@ struct BoxPlotState {
   bool boxesHorizontal = false;
 };
 
+// The widest box a BOX message may ask for (its WID item), in pixels at 100 %: a wider one would
+// no longer fit any plot.
+inline constexpr int kMaxBoxWidth = 500;
+
 // The box options of the table window's data chart.
 struct BoxPlotOptions {
   bool oneLine = false, showMeans = false, connectMeans = false, connectMedians = false, horizontal = false,

@@ -9,6 +9,7 @@
 #include "frontend/graphs/macros/plot_support.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
+#include "platform/conventions/ascii_case.h"
 #include "platform/conventions/blanks.h"
 #include "platform/conventions/numbers.h"
 
@@ -23,6 +24,20 @@ constexpr std::array<std::string_view, 5> kDistributionNames = {" 'Percent", " '
                                                                 " 'Extreme"};
 
 std::string_view TitleWord(std::int32_t model) { return kDistributionNames[static_cast<std::size_t>(model)].substr(2); }
+
+// The name itself when no column holds it yet (case aside), else the name with 2, 3, ... after
+// it: columns kept from an earlier plot keep theirs, and the server refuses a name twice.
+std::string ProbPlotFreeName(const WorksheetView& ws, std::string_view name) {
+  const std::int32_t capacity = dialogues::WsGetElementCapacity(ws, dialogues::kColumns);
+  auto held = [&](const std::string& candidate) {
+    for (std::int32_t n = 1; n <= capacity; ++n)
+      if (conv::EqualsIgnoreCase(dialogues::WsGetColumnName(ws, n), candidate)) return true;
+    return false;
+  };
+  std::string candidate(name);
+  for (std::int32_t k = 2; held(candidate); ++k) candidate = std::string(name) + std::to_string(k);
+  return candidate;
+}
 
 PlotRefusal NotEnoughFreeColumns() {
   return Refusal("Not enough free columns in the worksheet\r\nEither resize or remove some columns and try again",
@@ -133,10 +148,11 @@ MacroText TolvarPlot::ProbabilityPlot(std::string line, std::string symbol) {
     auto append = [&text](const std::string& l) { text += l + std::string(kCrLf); };
     append(p.AddCommand);
     text += p.Plotline;
-    append("name " + sorted + (newData ? " 'Resids" : " 'Data"));
+    append("name " + sorted + " '" + ProbPlotFreeName(ws, newData ? "Resids" : "Data"));
     append("STAts " + data + ";per 20 " + h[0] + ";per 50 " + h[1] + ";per 80 " + h[2]);
     append("enter " + h[4] + ";data 5 10 20 50 80 90 95");
-    append("name " + positions + std::string(kDistributionNames[static_cast<std::size_t>(p.Model)]));
+    append("name " + positions + " '" +
+           ProbPlotFreeName(ws, kDistributionNames[static_cast<std::size_t>(p.Model)].substr(2)));
     if (!reference.empty()) append("enter " + reference + ";data x");
 
     if (line.empty()) line = " 1 1 76";

@@ -1,5 +1,6 @@
 #include "frontend/graphs/model/axis_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -25,6 +26,14 @@ double DayOfYearDate(const std::string& format, double day) {
   const double m = conv::Val(month);
   const int year = m > 2 ? 1903 : 1904;
   return conv::DateSerial(year, static_cast<int>(m), 1) + day - 1;
+}
+
+// A label holding more digits than a double keeps is no number a reader can take in: past this,
+// a label is written in the plain form, which uses the exponent form from 1E+15.
+constexpr std::ptrdiff_t kMaxLabelDigits = 15;
+
+std::ptrdiff_t DigitCount(const std::string& text) {
+  return std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::string Zeros(int count) { return std::string(static_cast<std::size_t>(std::max(count, 0)), '0'); }
@@ -80,6 +89,7 @@ std::string AxisLabelText(double value, const std::string& valueFormat, bool dat
     // A chart label drops a decimal point that no digit follows ("#0.#" labels 3 as "3").
     if (!text.empty() && text.back() == '.') text.pop_back();
     if (text == "-0") text = "0";
+    if (DigitCount(text) > kMaxLabelDigits) return conv::CStr(value);  // 1E+60, not 61 digits
     return text;
   } catch (const std::exception&) {
     return conv::CStr(value);  // a date beyond the calendar: the plain number

@@ -96,6 +96,10 @@ std::vector<std::string> SeriesEntries(const Chart& chart) {
 
 std::string ShownNumber(double value) { return conv::CStr(value); }
 
+bool IsChartNumber(double value) { return std::fabs(value) <= kMaxChartValue; }  // NaN is not
+
+std::string ChartNumberRange() { return ShownNumber(-kMaxChartValue) + " to " + ShownNumber(kMaxChartValue); }
+
 std::optional<double> TypedNumber(std::string_view text) {
   // The one decimal separator of a typed number may be either; the point is what Val reads.
   std::string pointed(text);
@@ -199,7 +203,7 @@ bool SetAxisIncrement(Axis& axis, std::string_view text) {
 
 bool SetAxisMinimum(Axis& axis, std::string_view text) {
   const std::optional<double> typed = TypedNumber(text);
-  if (!typed || !DrawableLimits(*typed, axis.maximum)) return false;
+  if (!typed || !IsChartNumber(*typed) || !DrawableLimits(*typed, axis.maximum)) return false;
   axis.minimum = *typed;
   axis.automaticMinimum = false;
   return true;
@@ -207,7 +211,7 @@ bool SetAxisMinimum(Axis& axis, std::string_view text) {
 
 bool SetAxisMaximum(Axis& axis, std::string_view text) {
   const std::optional<double> typed = TypedNumber(text);
-  if (!typed || !DrawableLimits(axis.minimum, *typed)) return false;
+  if (!typed || !IsChartNumber(*typed) || !DrawableLimits(axis.minimum, *typed)) return false;
   axis.maximum = *typed;
   axis.automaticMaximum = false;
   return true;
@@ -284,7 +288,7 @@ bool SetDataCell(Chart& chart, const DataTable& table, std::size_t row, std::siz
     return true;
   }
   const std::optional<double> number = conv::ParseNumber(text);
-  if (!number || !std::isfinite(*number)) return false;
+  if (!number || !IsChartNumber(*number)) return false;
   if (field == PointField::X) {
     point->x = *number;
   } else {
@@ -292,6 +296,14 @@ bool SetDataCell(Chart& chart, const DataTable& table, std::size_t row, std::siz
     point->missing = false;
   }
   return true;
+}
+
+std::string DataCellRefusal(const Chart& chart, const DataTable& table, std::size_t row, std::size_t column,
+                            std::string_view text) {
+  if (!PointAt(chart, table, row, column)) return "This series has no point in this row.";
+  const std::optional<double> number = conv::ParseNumber(text);
+  if (number && !IsChartNumber(*number)) return "X and Y take numbers from " + ChartNumberRange() + ".";
+  return "X and Y take a number, written with \".\" or \",\".";
 }
 
 }  // namespace tolvar::graphs

@@ -58,6 +58,15 @@ std::vector<std::string> SeriesEntries(const Chart& chart);
 
 // A number as a box shows it: up to 15 significant digits, "." as the decimal point.
 std::string ShownNumber(double value);
+
+// The largest magnitude a chart takes where a number is typed (data table, axis limits): far
+// beyond any data, and near enough to zero that the spans, steps and pixels worked out from it
+// stay numbers the painter can place.
+inline constexpr double kMaxChartValue = 1e100;
+// A finite number within ±kMaxChartValue.
+bool IsChartNumber(double value);
+// The range of chart numbers as the refusals write it: "-1E+100 to 1E+100".
+std::string ChartNumberRange();
 // The number at the start of a typed text, "." or "," as the decimal separator; blanks are
 // skipped and reading stops at the first character that cannot continue the number ("12px" is
 // 12, "7,5" is 7.5); a text without a number reads as 0. Nothing for a magnitude beyond the
@@ -145,8 +154,8 @@ bool SetAxisAngle(Axis& axis, std::string_view text);
 // Refused: 0 or less, or a step giving more than kMaxAxisTicks ticks over the axis's limits.
 // A changed increment replaces fixed intervals.
 bool SetAxisIncrement(Axis& axis, std::string_view text);
-// Refused: a minimum not below the maximum, a maximum not above the minimum, or a span beyond
-// the double range. The end stops following the data.
+// Refused: a minimum not below the maximum, a maximum not above the minimum, or a limit that
+// is no chart number (IsChartNumber). The end stops following the data.
 bool SetAxisMinimum(Axis& axis, std::string_view text);
 bool SetAxisMaximum(Axis& axis, std::string_view text);
 
@@ -183,9 +192,12 @@ DataTable DataTableOf(const Chart& chart);
 // A cell's text: numbers shown with "."; a missing point's Y, a number that is no finite value,
 // and a cell past a series' last point are empty.
 std::string DataCellText(const Chart& chart, const DataTable& table, std::size_t row, std::size_t column);
-// An edit: a label takes any text; X and Y take only a whole text that is a finite number ("."
-// or ","), and a number typed into a missing point's Y fills the gap. False, leaving the point
-// as it was, for any other text or a cell with no point.
+// An edit: a label takes any text; X and Y take only a whole text that is a chart number ("."
+// or ","; IsChartNumber), and a number typed into a missing point's Y fills the gap. False,
+// leaving the point as it was, for any other text or a cell with no point.
 bool SetDataCell(Chart& chart, const DataTable& table, std::size_t row, std::size_t column, std::string_view text);
+// Why SetDataCell refused `text` for that cell, as the data table says it.
+std::string DataCellRefusal(const Chart& chart, const DataTable& table, std::size_t row, std::size_t column,
+                            std::string_view text);
 
 }  // namespace tolvar::graphs

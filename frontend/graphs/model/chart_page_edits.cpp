@@ -17,10 +17,14 @@ Rgb RgbOfColourNumber(std::uint32_t number) {
 }
 
 std::string ApplyAxisBox(Axis& axis, AxisBox box, std::string_view text) {
+  const std::optional<double> typed = TypedNumber(text);
+  const bool beyond = typed && !IsChartNumber(*typed);  // a limit the chart could not place
   switch (box) {
     case AxisBox::Minimum:
+      if (beyond) return "The minimum must be a number from " + ChartNumberRange() + ".";
       return SetAxisMinimum(axis, text) ? "" : "The minimum must be a number below the maximum, " + ShownNumber(axis.maximum) + ".";
     case AxisBox::Maximum:
+      if (beyond) return "The maximum must be a number from " + ChartNumberRange() + ".";
       return SetAxisMaximum(axis, text) ? "" : "The maximum must be a number above the minimum, " + ShownNumber(axis.minimum) + ".";
     case AxisBox::Increment:
       return SetAxisIncrement(axis, text) ? ""
@@ -65,18 +69,48 @@ bool SetChartTitleFont(Chart& chart, const FontChoice& font) {
   return true;
 }
 
+SeriesColourPart SeriesColourPartOf(const Series& series) {
+  if (series.kind != SeriesKind::Line) return SeriesColourPart::Fill;
+  // The line colour of a series that draws no line would change nothing to be seen.
+  return series.line.visible ? SeriesColourPart::Line : SeriesColourPart::Symbol;
+}
+
+std::string SeriesColourCaption(SeriesColourPart part) {
+  switch (part) {
+    case SeriesColourPart::Line: return "Line colour";
+    case SeriesColourPart::Symbol: return "Symbol colour";
+    case SeriesColourPart::Fill: break;
+  }
+  return "Fill colour";
+}
+
+namespace {
+
+// A symbol's fill, when it is filled, is in its outline's colour.
+template <typename SeriesT>
+auto& EditedSeriesColour(SeriesT& series) {
+  switch (SeriesColourPartOf(series)) {
+    case SeriesColourPart::Line: return series.colour;
+    case SeriesColourPart::Symbol: return series.pointer.outline;
+    case SeriesColourPart::Fill: break;
+  }
+  return series.fillColour;
+}
+
+}  // namespace
+
 SeriesSettings SeriesSettingsOf(const Series& series) {
   return {.title = series.title,
           .shown = series.shown,
           .inLegend = series.inLegend,
-          .colour = series.kind == SeriesKind::Line ? series.colour : series.fillColour};
+          .colour = EditedSeriesColour(series)};
 }
 
 void ApplySeriesSettings(Series& series, const SeriesSettings& settings) {
   series.title = settings.title;
   series.shown = settings.shown;
   series.inLegend = settings.inLegend;
-  (series.kind == SeriesKind::Line ? series.colour : series.fillColour) = settings.colour;
+  EditedSeriesColour(series) = settings.colour;
 }
 
 LegendSettings LegendSettingsOf(const Chart& chart) {

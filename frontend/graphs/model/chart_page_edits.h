@@ -46,8 +46,14 @@ void ApplyChartSettings(Chart& chart, const ChartSettings& settings);
 // The chart title's font; false (nothing changed) for a size outside 1 to kMaxFontSize.
 bool SetChartTitleFont(Chart& chart, const FontChoice& font);
 
-// What the Series page shows for one series. The colour is a line series' line colour and the
-// fill of the others (bars, boxes, histograms, slices).
+// The colour the Series page edits: a line series' line, or its symbols when it draws no line,
+// and the fill of the others (bars, boxes, histograms, slices).
+enum class SeriesColourPart { Line, Symbol, Fill };
+SeriesColourPart SeriesColourPartOf(const Series& series);
+// What the page calls that colour: "Line colour", "Symbol colour", "Fill colour".
+std::string SeriesColourCaption(SeriesColourPart part);
+
+// What the Series page shows for one series; the colour is its SeriesColourPartOf.
 struct SeriesSettings {
   std::string title;
   bool shown = true, inLegend = true;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <tuple>
 
 #include "frontend/graphs/model/axis_format.h"
 #include "frontend/graphs/model/box_statistics.h"
@@ -93,10 +94,15 @@ PointF TextBlockSize(std::string_view text, const Font& font, const TextMeasure&
   return {widest, measure.height(font) * static_cast<double>(lines.size())};
 }
 
-std::string PieMark(const std::string& label, double value, double total) {
-  const std::string percent = AxisLabelText(total > 0 ? value / total * 100 : 0, "0.#", false, "", false, "") + "%";
+std::string PieMark(const std::string& label, double value, double total, int decimals) {
+  const std::string percent =
+      AxisLabelText(total > 0 ? value / total * 100 : 0, decimals > 0 ? "0.0" : "0", false, "", false, "") + "%";
   const std::string trimmed = TrimmedLabel(label);
   return trimmed.empty() ? percent : trimmed + " " + percent;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
 }
 
 PointF PolarLayout::Map(double angle, double value) const {
@@ -187,6 +193,13 @@ namespace {
 
 struct AxisData {
   Extent extent;
+  // Ends that the drawing itself puts there and that take no margin: bar bases, the edges of
+  // categories, bars and histogram bins.
+  Extent edges;
+  void AddEdge(double v) {
+    extent.Add(v);
+    edges.Add(v);
+  }
   bool used = false;
   bool dates = false;
   // Point labels of the series on this axis: shown in place of values when present.
@@ -204,8 +217,8 @@ void CollectData(const Chart& chart, AxisData& bottom, AxisData& left, AxisData&
       AxisData& category = horizontal ? left : bottom;
       AxisData& value = horizontal ? bottom : vertical;
       category.used = value.used = true;
-      category.extent.Add(s.box.position - 0.5);
-      category.extent.Add(s.box.position + 0.5);
+      category.AddEdge(s.box.position - 0.5);
+      category.AddEdge(s.box.position + 0.5);
       value.extent.Add(values.front());
       value.extent.Add(values.back());
       continue;
@@ -218,30 +231,30 @@ void CollectData(const Chart& chart, AxisData& bottom, AxisData& left, AxisData&
         // A labelled gap keeps its category's place and label on the axis.
         if (p.missing && std::isfinite(p.x) && !p.label.empty() && s.kind != SeriesKind::Histogram) {
           AxisData& category = s.kind == SeriesKind::HorizontalBar ? left : bottom;
-          category.extent.Add(p.x - width / 2);
-          category.extent.Add(p.x + width / 2);
+          category.AddEdge(p.x - width / 2);
+          category.AddEdge(p.x + width / 2);
           category.pointLabels.emplace_back(p.x, TrimmedLabel(p.label));
         }
         continue;
       }
       if (s.kind == SeriesKind::HorizontalBar) {
         bottom.used = left.used = true;
-        left.extent.Add(p.x - width / 2);
-        left.extent.Add(p.x + width / 2);
-        bottom.extent.Add(0);
+        left.AddEdge(p.x - width / 2);
+        left.AddEdge(p.x + width / 2);
+        bottom.AddEdge(0);
         bottom.extent.Add(p.y);
         if (!p.label.empty()) left.pointLabels.emplace_back(p.x, TrimmedLabel(p.label));
         continue;
       }
       bottom.used = vertical.used = true;
       if (s.kind == SeriesKind::Histogram) {
-        bottom.extent.Add(p.x);
-        bottom.extent.Add(p.x + width);
-        vertical.extent.Add(0);
+        bottom.AddEdge(p.x);
+        bottom.AddEdge(p.x + width);
+        vertical.AddEdge(0);
       } else if (s.kind == SeriesKind::Bar) {
-        bottom.extent.Add(p.x - width / 2);
-        bottom.extent.Add(p.x + width / 2);
-        vertical.extent.Add(0);
+        bottom.AddEdge(p.x - width / 2);
+        bottom.AddEdge(p.x + width / 2);
+        vertical.AddEdge(0);
       } else {
         bottom.extent.Add(p.x);
       }
@@ -284,14 +297,73 @@ LabelExtent LabelsExtent(const std::vector<Tick>& ticks, int angle, bool horizon
 
 bool Upright(int angle) { return angle % 180 == 0; }
 
+// The data's extent with a margin of a few per cent of it beyond the outermost values, so that no
+// dot, whisker cap or bar top lies on the axis line or the frame once an automatic end moves out
+// to its tick; edges (bar bases, categories, bins) stay where they are.
+Extent WithMargin(const AxisData& data) {
+  constexpr double kAxisMargin = 0.03;
+  Extent e = data.extent;
+  const double margin = (e.high - e.low) * kAxisMargin;
+  if (!(margin > 0) || !std::isfinite(margin)) return e;
+  if (e.low != data.edges.low && std::isfinite(e.low - margin)) e.low -= margin;
+  if (e.high != data.edges.high && std::isfinite(e.high + margin)) e.high += margin;
+  return e;
+}
+
+// Labels that would still crowd (an axis too short even for two, custom labels close together)
+// give way to the one before them; a vertical axis' label also gives way where it would reach
+// more than half a line beyond the axis' ends, into the labels of the axis below.
+void ThinCrowdedLabels(AxisLayout& out, int angle, double length, bool horizontal, const TextMeasure& measure) {
+  const double span = out.range.maximum - out.range.minimum;
+  if (out.ticks.empty() || !(span > 0)) return;
+  std::stable_sort(out.ticks.begin(), out.ticks.end(), [](const Tick& a, const Tick& b) { return a.value < b.value; });
+  std::vector<Tick> kept;
+  double lastAt = 0, lastHalf = 0;
+  for (Tick& tick : out.ticks) {
+    const double at = (tick.value - out.range.minimum) / span * length;
+    const double half = LabelsExtent({tick}, angle, horizontal, measure).along / 2;
+    if (!horizontal) {
+      const double slack = measure.height(tick.font) / 2;
+      if (at - half < -slack || at + half > length + slack) continue;
+    }
+    if (!kept.empty() && at - lastAt < lastHalf + half + (horizontal ? 6 : 2)) continue;
+    kept.push_back(std::move(tick));
+    lastAt = at, lastHalf = half;
+  }
+  out.ticks = std::move(kept);
+}
+
+// In the corner below the left axis the lowest left label and the first bottom label could meet
+// (the left ones end 6 pixels left of the axis, the bottom ones start 4 below it): the bottom one
+// gives way.
+void DropCornerLabel(const Chart& chart, const TextMeasure& measure, ChartLayout& layout) {
+  AxisLayout& bottom = layout.bottom;
+  const AxisLayout& left = layout.left;
+  if (bottom.ticks.empty() || left.ticks.empty() || chart.bottom.labelAngle != 0 || chart.left.labelAngle != 0) return;
+  const Rect& plot = layout.plot;
+  auto at = [](const AxisLayout& axis, double value, double start, double length) {
+    const double span = axis.range.maximum - axis.range.minimum;
+    return span > 0 ? start + (value - axis.range.minimum) / span * length : start;
+  };
+  const PointF b = TextBlockSize(bottom.ticks.front().text, bottom.ticks.front().font, measure);
+  const PointF l = TextBlockSize(left.ticks.front().text, left.ticks.front().font, measure);
+  const double bx = at(bottom, bottom.ticks.front().value, plot.x, plot.width);
+  const double ly = plot.Bottom() - (at(left, left.ticks.front().value, 0, plot.height));
+  // Meeting by more than a pixel each way.
+  const Rect bottomBox{bx - b.x / 2 + 1, plot.Bottom() + 4 + 1, b.x - 2, b.y - 2};
+  const Rect leftBox{plot.x - 6 - l.x, ly - l.y / 2, l.x, l.y};
+  if (Overlap(bottomBox, leftBox)) bottom.ticks.erase(bottom.ticks.begin());
+}
+
 // Ticks of an axis `length` pixels long: the step grows until the labels no longer crowd.
 void TickAxis(const Axis& axis, const AxisData& data, double length, bool horizontal, const TextMeasure& measure,
               AxisLayout& out) {
   out.used = data.used;
   const double labelHeight = measure.height(axis.labelFont);
   int target = std::clamp(static_cast<int>(length / (horizontal ? 80 : 3 * labelHeight)), 2, 12);
+  const Extent extent = WithMargin(data);
   for (;;) {
-    out.range = ScaleAxis(axis, data.extent.low, data.extent.high, target);
+    out.range = ScaleAxis(axis, extent.low, extent.high, target);
     out.ticks = AxisTicks(axis, out.range, data.dates);
     if (target <= 2 || out.ticks.size() < 2) break;
     const double gap = length / std::max<std::size_t>(out.ticks.size() - 1, 1);
@@ -321,6 +393,7 @@ void TickAxis(const Axis& axis, const AxisData& data, double length, bool horizo
     out.ticks.clear();  // nothing to write but values, which this style does not show
   }
   if (axis.labelStyle == AxisLabelStyle::None) out.ticks.clear();
+  ThinCrowdedLabels(out, axis.labelAngle, length, horizontal, measure);
 }
 
 void PlaceTicks(AxisLayout& axis) {
@@ -351,8 +424,8 @@ const Series* FirstPie(const Chart& chart) {
 }
 
 // Legend entries and their box at the right edge, from `top`; the legend's width (0 when empty).
-double LayOutLegend(const Chart& chart, ChartShape shape, double width, double top, const TextMeasure& measure,
-                    double pixelsPerPoint, ChartLayout& layout) {
+double LayOutLegend(const Chart& chart, ChartShape shape, double width, double top, double bottom,
+                    const TextMeasure& measure, double pixelsPerPoint, ChartLayout& layout) {
   if (!chart.legend.visible) return 0;
   const Font legendFont = SizedFont(chart.legend.fontSize);
   const double lineHeight = measure.height(legendFont) + 2;
@@ -378,6 +451,10 @@ double LayOutLegend(const Chart& chart, ChartShape shape, double width, double t
   if (layout.legend.empty()) return 0;
   legendWidth = std::min(legendWidth, width / 3);
   const double boxHeight = lineHeight * layout.legend.size() + 8;
+  if (top + boxHeight > bottom) {  // no room for every entry: no legend
+    layout.legend.clear();
+    return 0;
+  }
   layout.legendBox = {width - kMargin - legendWidth, top, legendWidth, boxHeight};
   for (std::size_t k = 0; k < layout.legend.size(); ++k)
     layout.legend[k].box = {layout.legendBox.x + 4, top + 4 + k * lineHeight, legendWidth - 8, lineHeight};
@@ -414,24 +491,32 @@ void LayOutCartesian(const Chart& chart, const Rect& room, const TextMeasure& me
 
   // First pass with a guessed plot size gives the label widths; the second places them.
   Rect plot{room.x, top, width, bottomLimit - top};
+  double freeWidth = width, freeHeight = bottomLimit - top;  // the plot's room before its minimum
   for (int pass = 0; pass < 2; ++pass) {
     TickAxis(chart.left, left, plot.height, false, measure, layout.left);
     TickAxis(chart.bottom, bottom, plot.width, true, measure, layout.bottom);
     if (right.used) TickAxis(chart.right, right, plot.height, false, measure, layout.right);
+    // An axis title longer than its axis is left out.
+    auto titleFits = [&measure](const TextStyle& title, double length) {
+      return !title.text.empty() && measure.width(title.text, title.font) <= length;
+    };
+    layout.left.titleShown = titleFits(chart.left.title, plot.height);
+    layout.right.titleShown = right.used && titleFits(chart.right.title, plot.height);
+    layout.bottom.titleShown = titleFits(chart.bottom.title, plot.width);
     const LabelExtent leftLabels = LabelsExtent(layout.left.ticks, chart.left.labelAngle, false, measure);
     double leftSpace = leftLabels.across + 8;
-    if (!chart.left.title.text.empty()) leftSpace += measure.height(chart.left.title.font) + 4;
+    if (layout.left.titleShown) leftSpace += measure.height(chart.left.title.font) + 4;
     double rightSpace = 0;
     if (right.used) {
       rightSpace = LabelsExtent(layout.right.ticks, chart.right.labelAngle, false, measure).across + 8;
-      if (!chart.right.title.text.empty()) rightSpace += measure.height(chart.right.title.font) + 4;
+      if (layout.right.titleShown) rightSpace += measure.height(chart.right.title.font) + 4;
     }
     const bool bottomUpright = Upright(chart.bottom.labelAngle);
     const double bottomLabels = layout.bottom.ticks.empty()
                                     ? (bottomUpright ? measure.height(chart.bottom.labelFont) : 0)
                                     : LabelsExtent(layout.bottom.ticks, chart.bottom.labelAngle, true, measure).across;
     double bottomSpace = bottomLabels + (bottomUpright ? 6 : 8);
-    if (!chart.bottom.title.text.empty()) bottomSpace += measure.height(chart.bottom.title.font) + 4;
+    if (layout.bottom.titleShown) bottomSpace += measure.height(chart.bottom.title.font) + 4;
     // Half an upright label at each end of the bottom axis must stay inside the picture.
     double edge = 0;
     if (!layout.bottom.ticks.empty() && bottomUpright)
@@ -445,8 +530,34 @@ void LayOutCartesian(const Chart& chart, const Rect& room, const TextMeasure& me
     const double x1 = room.Right() - std::max(rightSpace, edge);
     plot = {x0, top + above, std::max(x1 - x0, 10.0), 0};
     plot.height = std::max(bottomLimit - bottomSpace - plot.y, 10.0);
+    freeWidth = x1 - x0, freeHeight = bottomLimit - bottomSpace - plot.y;
+  }
+  // Labels that would leave the plot hardly any room (a tiny picture) are left out with their
+  // axis' title.
+  constexpr double kLeastPlot = 20;
+  if (freeHeight < kLeastPlot) {
+    layout.bottom.ticks.clear();
+    layout.bottom.titleShown = false;
+    plot.height = std::max(bottomLimit - 6 - plot.y, 10.0);
+  }
+  if (freeWidth < kLeastPlot) {
+    layout.left.ticks.clear();
+    layout.left.titleShown = false;
+    const double right = plot.Right();
+    plot.x = room.x + 6;
+    plot.width = std::max(right - plot.x, 10.0);
   }
   layout.plot = plot;
+  // A title the final plot is too short for is left out too.
+  for (auto [axis, title, length] : {std::tuple{&layout.left, &chart.left.title, plot.height},
+                                     {&layout.right, &chart.right.title, plot.height},
+                                     {&layout.bottom, &chart.bottom.title, plot.width}})
+    axis->titleShown = axis->titleShown && measure.width(title->text, title->font) <= length;
+  // Labels that crowd on the final axes give way too.
+  ThinCrowdedLabels(layout.left, chart.left.labelAngle, plot.height, false, measure);
+  ThinCrowdedLabels(layout.bottom, chart.bottom.labelAngle, plot.width, true, measure);
+  ThinCrowdedLabels(layout.right, chart.right.labelAngle, plot.height, false, measure);
+  DropCornerLabel(chart, measure, layout);
   layout.bottom.start = plot.x, layout.bottom.end = plot.Right();
   layout.left.start = plot.Bottom(), layout.left.end = plot.y;
   layout.right.start = plot.Bottom(), layout.right.end = plot.y;
@@ -528,34 +639,57 @@ void LayOutPies(const Chart& chart, const Rect& room, const TextMeasure& measure
   const double captionHeight = pies.size() > 1 ? measure.height(captionFont) + 4 : 0;
   // One radius for every pie: the room the widest mark of any pie leaves.
   double markWidth = 0, markHeight = 0;
+  std::vector<double> totals(pies.size(), 0.0);
+  // One number of decimals for the chart: whole per cents unless a share needs its tenth.
+  int decimals = 0;
+  for (std::size_t k = 0; k < pies.size(); ++k) {
+    const Series& s = chart.series[pies[k]];
+    for (const ChartPoint& p : s.points)
+      if (IsSlice(p)) totals[k] += p.y;
+    for (const ChartPoint& p : s.points)
+      if (s.marksVisible && IsSlice(p)) {
+        const double tenths = std::round(p.y / totals[k] * 1000);
+        if (std::fmod(tenths, 10) != 0) decimals = 1;
+      }
+  }
   std::vector<std::vector<std::string>> marks(pies.size());
   for (std::size_t k = 0; k < pies.size(); ++k) {
     const Series& s = chart.series[pies[k]];
-    double total = 0;
-    for (const ChartPoint& p : s.points)
-      if (IsSlice(p)) total += p.y;
     for (const ChartPoint& p : s.points) {
-      marks[k].push_back(IsSlice(p) ? PieMark(p.label, p.y, total) : std::string{});
+      marks[k].push_back(IsSlice(p) ? PieMark(p.label, p.y, totals[k], decimals) : std::string{});
       if (!s.marksVisible || !IsSlice(p)) continue;
       markWidth = std::max(markWidth, measure.width(marks[k].back(), markFont));
       markHeight = measure.height(markFont);
     }
   }
-  const double reach = markWidth > 0 ? markWidth + 12 : 4;
-  double radius = std::min(cellWidth / 2 - reach, (room.height - captionHeight) / 2 - markHeight - 8);
+  auto radiusFor = [&](double width, double height) {
+    const double reach = width > 0 ? width + 12 : 4;
+    return std::min(cellWidth / 2 - reach, (room.height - captionHeight) / 2 - height - 8);
+  };
+  double radius = radiusFor(markWidth, markHeight);
+  // Marks that would leave the pie less than a tenth of its room are left out.
+  bool marksShown = true;
+  if (markWidth > 0 && radius < std::min(cellWidth, room.height - captionHeight) / 10) {
+    marksShown = false;
+    markHeight = 0;
+    radius = radiusFor(0, 0);
+  }
   radius = std::max(radius, std::min(cellWidth, room.height) / 10);
+  std::vector<Rect> taken;  // the captions and the marks kept so far
+  if (layout.legendBox.width > 0) taken.push_back(layout.legendBox);
   for (std::size_t k = 0; k < pies.size(); ++k) {
     const Series& s = chart.series[pies[k]];
     PlacedSeries placed{pies[k], {}, {}, {}, {}, {}, {}};
     // The pie with its marks and caption stands in the middle of the room.
     const double below = captionHeight > 0 ? captionHeight - 2 : 0;
     const PointF centre{room.x + cellWidth * (static_cast<double>(k) + 0.5), room.y + (room.height - below) / 2};
-    if (captionHeight > 0)
+    // A caption wider than its pie's room is left out.
+    if (captionHeight > 0 && measure.width(s.title, captionFont) <= cellWidth) {
       placed.captionBox = {room.x + cellWidth * static_cast<double>(k), centre.y + radius + markHeight + 6, cellWidth,
                            captionHeight};
-    double total = 0;
-    for (const ChartPoint& p : s.points)
-      if (IsSlice(p)) total += p.y;
+      taken.push_back(placed.captionBox);
+    }
+    const double total = totals[k];
     double bearing = 0;
     for (std::size_t j = 0; j < s.points.size(); ++j) {
       const ChartPoint& p = s.points[j];
@@ -567,7 +701,7 @@ void LayOutPies(const Chart& chart, const Rect& room, const TextMeasure& measure
       slice.startBearing = bearing;
       slice.sweep = p.y / total * 360;
       slice.colour = SliceColour(p, j);
-      if (s.marksVisible) {
+      if (s.marksVisible && marksShown) {
         slice.mark = marks[k][j];
         const double middle = (bearing + slice.sweep / 2) * std::numbers::pi / 180;
         slice.markAnchor = {centre.x + (radius + 8) * std::sin(middle), centre.y - (radius + 8) * std::cos(middle)};
@@ -579,6 +713,21 @@ void LayOutPies(const Chart& chart, const Rect& room, const TextMeasure& measure
     SpreadMarks(placed.slices, markHeight, room.Bottom());
     layout.series.push_back(std::move(placed));
   }
+  // A mark that would leave the picture or overlap a caption or another mark is left out.
+  for (PlacedSeries& placed : layout.series)
+    for (PlacedSlice& slice : placed.slices) {
+      if (slice.mark.empty()) continue;
+      const double w = measure.width(slice.mark, markFont) + 2;
+      const Rect box{slice.markOnLeft ? slice.markAnchor.x - w - 2 : slice.markAnchor.x + 2,
+                     slice.markAnchor.y - markHeight / 2, w, markHeight};
+      const bool inside = box.x >= layout.area.x && box.Right() <= layout.area.Right() && box.y >= room.y &&
+                          box.Bottom() <= layout.area.Bottom();
+      if (!inside || std::any_of(taken.begin(), taken.end(), [&](const Rect& r) { return Overlap(r, box); })) {
+        slice.mark.clear();
+        continue;
+      }
+      taken.push_back(box);
+    }
 }
 
 // The rings' texts: the radius is already a percentage, so a "%" in the format writes it as it
@@ -589,18 +738,81 @@ std::string RingText(double value, const std::string& format) {
   return AxisLabelText(value, format, false, "", false, "");
 }
 
+// The bearing's turn from one point's angle to the next, the shorter way (clockwise at half a
+// turn): the bearing grows as the angle falls.
+double PolarTurn(double fromAngle, double toAngle) {
+  double turn = std::fmod(fromAngle - toAngle, 360.0);
+  if (turn > 180) turn -= 360;
+  if (turn <= -180) turn += 360;
+  return turn;
+}
+
 // Consecutive points at one radius are joined along the circle, the shorter way (clockwise at
 // half a turn), in steps of at most 2 degrees.
 void AddPolarStretch(const PolarLayout& polar, const ChartPoint& from, const ChartPoint& to,
                      std::vector<PointF>& outline) {
   if (from.y == to.y && to.y > polar.range.minimum) {
-    double turn = std::fmod(from.x - to.x, 360.0);  // bearing grows as the angle falls
-    if (turn > 180) turn -= 360;
-    if (turn <= -180) turn += 360;
+    const double turn = PolarTurn(from.x, to.x);
     const int steps = static_cast<int>(std::ceil(std::fabs(turn) / 2));
     for (int k = 1; k < steps; ++k) outline.push_back(polar.Map(from.x - turn * k / steps, from.y));
   }
   outline.push_back(polar.Map(to.x, to.y));
+}
+
+// How far the roses reach at each whole bearing: the radius of the arcs that cover it.
+std::vector<double> RoseReach(const Chart& chart) {
+  std::vector<double> reach(360, 0.0);
+  for (const Series& s : chart.series) {
+    if (!s.shown || s.kind != SeriesKind::WindRose) continue;
+    const ChartPoint* previous = nullptr;
+    for (const ChartPoint& p : s.points) {
+      if (!DrawsPoint(p)) continue;
+      if (previous && previous->y == p.y && p.y > 0) {
+        double from = std::fmod(360 - previous->x, 360.0), turn = PolarTurn(previous->x, p.x);
+        if (turn < 0) from += turn, turn = -turn;
+        if (from < 0) from += 360;
+        for (double b = std::ceil(from); b <= from + turn; ++b) {
+          double& r = reach[static_cast<std::size_t>(((static_cast<long long>(b) % 360) + 360) % 360)];
+          r = std::max(r, p.y);
+        }
+      }
+      previous = &p;
+    }
+  }
+  return reach;
+}
+
+// The bearing for the rings' labels: where the roses reach least within 15 degrees either side,
+// from north-east round clockwise at equal reach.
+double RingLabelBearing(const Chart& chart) {
+  const std::vector<double> reach = RoseReach(chart);
+  double best = 45, bestReach = std::numeric_limits<double>::infinity();
+  for (int k = 0; k < 72; ++k) {
+    const int bearing = (45 + 5 * k) % 360;
+    double most = 0;
+    for (int d = -15; d <= 15; ++d) most = std::max(most, reach[static_cast<std::size_t>((bearing + d + 360) % 360)]);
+    if (most < bestReach) best = bearing, bestReach = most;
+  }
+  return best;
+}
+
+// The rings' labels along `polar.labelBearing`, outermost first; a label that would overlap one
+// already kept, the titles or the legend, or leave the picture, is left out.
+void PlaceRingLabels(const ChartLayout& layout, const TextMeasure& measure, PolarLayout& polar) {
+  std::vector<Rect> taken;
+  for (const Rect& r : {layout.titleBox, layout.footBox, layout.legendBox})
+    if (r.width > 0 && r.height > 0) taken.push_back(r);
+  const double b = polar.labelBearing * std::numbers::pi / 180;
+  for (auto ring = polar.rings.rbegin(); ring != polar.rings.rend(); ++ring) {
+    const double w = measure.width(ring->text, ring->font) + 4, h = measure.height(ring->font);
+    const PointF at{polar.centre.x + ring->position * std::sin(b), polar.centre.y - ring->position * std::cos(b)};
+    const Rect box{at.x - w / 2, at.y - h / 2, w, h};
+    const Rect& area = layout.area;
+    if (box.x < area.x || box.y < area.y || box.Right() > area.Right() || box.Bottom() > area.Bottom()) continue;
+    if (std::any_of(taken.begin(), taken.end(), [&](const Rect& r) { return Overlap(r, box); })) continue;
+    taken.push_back(box);
+    polar.ringLabels.push_back({box, ring->text, ring->font});
+  }
 }
 
 void LayOutPolar(const Chart& chart, const Rect& room, const TextMeasure& measure, ChartLayout& layout) {
@@ -630,6 +842,8 @@ void LayOutPolar(const Chart& chart, const Rect& room, const TextMeasure& measur
       t.position = (t.value - polar.range.minimum) / (polar.range.maximum - polar.range.minimum) * polar.radius;
       polar.rings.push_back(std::move(t));
     }
+  polar.labelBearing = RingLabelBearing(chart);
+  PlaceRingLabels(layout, measure, polar);
   const double increment = std::clamp(chart.angleIncrement, 1, 360);
   for (double bearing = 0; bearing < 360 - 1e-9; bearing += increment) polar.spokes.push_back(bearing);
 
@@ -659,19 +873,33 @@ ChartLayout LayOutChart(const Chart& chart, double width, double height, const T
   layout.pixelsPerPoint = pixelsPerPoint;
   layout.shape = ShapeOf(chart);
 
+  // A title wider than the picture is left out, and so are titles that would take more than a
+  // third of its height (the foot title first), or leave the plot too little room.
+  const PointF titleSize = chart.title.text.empty() ? PointF{}
+                                                    : TextBlockSize(chart.title.text, chart.title.font, measure);
+  const PointF footSize = chart.foot.text.empty() ? PointF{} : TextBlockSize(chart.foot.text, chart.foot.font, measure);
+  // The plot keeps at least 40 pixels of height: the foot title, then the title, give way.
+  constexpr double kLeastRoom = 40;
+  auto roomLeft = [&](bool title, bool foot) {
+    return height - 2 * kMargin - (title ? titleSize.y + kMargin / 2 : 0) - (foot ? footSize.y + kMargin / 2 : 0);
+  };
+  const bool titleFits = titleSize.y > 0 && titleSize.x <= width - 4 && titleSize.y <= height / 3 &&
+                         roomLeft(true, false) >= kLeastRoom;
+  const bool footFits = footSize.y > 0 && footSize.x <= width - 4 &&
+                        footSize.y + (titleFits ? titleSize.y : 0) <= height / 3 &&
+                        roomLeft(titleFits, true) >= kLeastRoom;
   double top = kMargin;
-  if (!chart.title.text.empty()) {
-    const double h = TextBlockSize(chart.title.text, chart.title.font, measure).y;
-    layout.titleBox = {0, top, width, h};
-    top += h + kMargin / 2;
+  if (titleFits) {
+    layout.titleBox = {0, top, width, titleSize.y};
+    top += titleSize.y + kMargin / 2;
   }
   double bottomLimit = height - kMargin;
-  if (!chart.foot.text.empty()) {
-    const double h = TextBlockSize(chart.foot.text, chart.foot.font, measure).y;
-    layout.footBox = {0, bottomLimit - h, width, h};
-    bottomLimit -= h + kMargin / 2;
+  if (footFits) {
+    layout.footBox = {0, bottomLimit - footSize.y, width, footSize.y};
+    bottomLimit -= footSize.y + kMargin / 2;
   }
-  const double legendWidth = LayOutLegend(chart, layout.shape, width, top, measure, pixelsPerPoint, layout);
+  const double legendWidth =
+      LayOutLegend(chart, layout.shape, width, top, bottomLimit, measure, pixelsPerPoint, layout);
   const double legendSpace = legendWidth > 0 ? legendWidth + kMargin : 0;
   const Rect room{kMargin, top, std::max(width - 2 * kMargin - legendSpace, 10.0), std::max(bottomLimit - top, 10.0)};
   switch (layout.shape) {

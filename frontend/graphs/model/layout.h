@@ -50,6 +50,7 @@ struct AxisLayout {
   AxisRange range;
   std::vector<Tick> ticks;
   double start = 0, end = 0;  // device pixels of minimum and maximum
+  bool titleShown = false;    // the axis has a title and there is room for it
   double Map(double value) const {
     if (range.maximum == range.minimum) return start;
     // The fraction first: a span near the double range times the pixels would overflow.
@@ -102,14 +103,28 @@ struct PlacedSeries {
   Rect captionBox;  // the series' title under its pie when several pies stand side by side
 };
 
+// A text the layout has placed: its box in pixels.
+struct PlacedText {
+  Rect box;
+  std::string text;
+  Font font;
+};
+
+// Whether two boxes share some area (touching edges do not).
+bool Overlap(const Rect& a, const Rect& b);
+
 // A polar chart's frame: the radial scale, its rings (a tick's position is the ring's radius in
-// pixels) and the spokes' bearings.
+// pixels) and the spokes' bearings. The rings' labels stand on their rings along the bearing
+// where the rose reaches least, each on a light backing; a label that would overlap another,
+// the titles or the legend, or leave the picture, is left out.
 struct PolarLayout {
   PointF centre;
   double radius = 0;
   AxisRange range;
   std::vector<Tick> rings;
   std::vector<double> spokes;
+  double labelBearing = 0;
+  std::vector<PlacedText> ringLabels;
   // A point (angle = 360 - bearing, radius) in pixels.
   PointF Map(double angle, double value) const;
 };
@@ -118,10 +133,13 @@ struct PolarLayout {
 // series is polar.
 enum class ChartShape { Cartesian, Pie, Polar };
 
+// A picture too small for a text leaves it out: a title or foot title wider than the picture or
+// taking too much of its height (its box stays empty), an axis title longer than its axis, a
+// legend taller than its room, axis labels and pie marks that would overlap.
 struct ChartLayout {
   Rect area;  // the whole picture
   Rect plot;
-  Rect titleBox;
+  Rect titleBox;  // empty when there is no title or no room for it
   Rect footBox;
   Rect legendBox;
   double pixelsPerPoint = 1;
@@ -140,8 +158,9 @@ std::string WithLineFeeds(std::string_view text);
 PointF TextBlockSize(std::string_view text, const Font& font, const TextMeasure& measure);
 
 // What a pie slice's value mark says: the label and the slice's share of the total in per cent
-// ("a 25%", "b 33.3%"; the per cent alone when there is no label).
-std::string PieMark(const std::string& label, double value, double total);
+// with `decimals` (0 or 1) decimals ("a 25%", "b 33.3%"; the per cent alone when there is no
+// label). A chart's marks share one number of decimals.
+std::string PieMark(const std::string& label, double value, double total, int decimals = 1);
 
 // Nice tick steps: 1, 2 or 5 times a power of ten, the smallest at least `rawStep`.
 double NiceStep(double rawStep);

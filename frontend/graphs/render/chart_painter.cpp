@@ -297,17 +297,16 @@ void PaintPolarGrid(QPainter& p, const Chart& chart, const PolarLayout& polar) {
   p.drawEllipse(centre, polar.radius, polar.radius);
 }
 
-// The rings' labels, over the series, just right of the spoke to the top, each above its ring.
+// The rings' labels over the series, each on a light backing so that it reads on a wedge too.
 void PaintRingLabels(QPainter& p, const PolarLayout& polar, double pixelsPerPoint) {
-  for (const Tick& ring : polar.rings) {
-    p.setFont(ChartFont(ring.font, pixelsPerPoint));
-    p.setPen(ToQColor(ring.font.colour));
-    const QFontMetricsF metrics(p.font());
-    const double h = metrics.height();
-    PaintText(p,
-              QRectF(polar.centre.x + 3, polar.centre.y - ring.position - h,
-                     metrics.horizontalAdvance(QString::fromStdString(ring.text)) + 2, h),
-              Qt::AlignLeft | Qt::AlignBottom, ring.text);
+  for (const PlacedText& label : polar.ringLabels) {
+    const QRectF box(label.box.x, label.box.y, label.box.width, label.box.height);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 210));
+    p.drawRoundedRect(box, 2, 2);
+    p.setFont(ChartFont(label.font, pixelsPerPoint));
+    p.setPen(ToQColor(label.font.colour));
+    PaintText(p, box, Qt::AlignCenter, label.text);
   }
 }
 
@@ -392,15 +391,15 @@ void PaintAxes(QPainter& p, const Chart& chart, const ChartLayout& layout, doubl
   if (layout.right.used) verticalLabels(chart.right, layout.right, true);
 
   // Axis titles.
-  if (!chart.bottom.title.text.empty()) {
+  if (layout.bottom.titleShown) {
     p.setFont(ChartFont(chart.bottom.title.font, pps));
     p.setPen(ToQColor(chart.bottom.title.font.colour));
     const double h = QFontMetricsF(p.font()).height();
     PaintText(p, QRectF(plot.x, labelsBottom + 2, plot.width, h), Qt::AlignHCenter | Qt::AlignTop,
               chart.bottom.title.text);
   }
-  auto verticalTitle = [&](const TextStyle& title, double x, bool right) {
-    if (title.text.empty()) return;
+  auto verticalTitle = [&](const TextStyle& title, bool shown, double x, bool right) {
+    if (!shown) return;
     p.setFont(ChartFont(title.font, pps));
     p.setPen(ToQColor(title.font.colour));
     const double h = QFontMetricsF(p.font()).height();
@@ -410,16 +409,22 @@ void PaintAxes(QPainter& p, const Chart& chart, const ChartLayout& layout, doubl
     PaintText(p, QRectF(-plot.height / 2, -h / 2, plot.height, h), Qt::AlignCenter, title.text);
     p.restore();
   };
-  verticalTitle(chart.left.title, layout.area.x + 8 + QFontMetricsF(ChartFont(chart.left.title.font, pps)).height() / 2,
-                false);
+  verticalTitle(chart.left.title, layout.left.titleShown,
+                layout.area.x + 8 + QFontMetricsF(ChartFont(chart.left.title.font, pps)).height() / 2, false);
   if (layout.right.used) {
     double widest = 0;
     for (const Tick& t : layout.right.ticks)
       widest = std::max(widest, QFontMetricsF(ChartFont(t.font, pps)).horizontalAdvance(QString::fromStdString(t.text)));
-    verticalTitle(chart.right.title,
+    verticalTitle(chart.right.title, layout.right.titleShown,
                   plot.Right() + tick + widest + 6 + QFontMetricsF(ChartFont(chart.right.title.font, pps)).height() / 2,
                   true);
   }
+}
+
+// One line in its box, cut with "…" where it is wider.
+void PaintElided(QPainter& p, const QRectF& box, const QString& text) {
+  const QString shown = QFontMetricsF(p.font()).elidedText(text, Qt::ElideRight, std::max(0.0, box.width()));
+  p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, shown);
 }
 
 void PaintLegend(QPainter& p, const Chart& chart, const ChartLayout& layout, double scale) {
@@ -446,8 +451,8 @@ void PaintLegend(QPainter& p, const Chart& chart, const ChartLayout& layout, dou
       p.setBrush(ToQColor(colour));
       p.drawRect(sample.adjusted(3, 1, -3, -1));
       p.setPen(QColor(0, 0, 0));
-      PaintText(p, QRectF(sample.right() + 4, r.y, r.Right() - sample.right() - 4, r.height),
-                Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(point.label).trimmed().toStdString());
+      PaintElided(p, QRectF(sample.right() + 4, r.y, r.Right() - sample.right() - 4, r.height),
+                  QString::fromStdString(point.label).trimmed());
       continue;
     }
     if (chart.legend.checkBoxes) {
@@ -481,8 +486,8 @@ void PaintLegend(QPainter& p, const Chart& chart, const ChartLayout& layout, dou
       }
     }
     p.setPen(QColor(0, 0, 0));
-    PaintText(p, QRectF(sample.right() + 4, r.y, r.Right() - sample.right() - 4, r.height),
-              Qt::AlignLeft | Qt::AlignVCenter, s.title);
+    PaintElided(p, QRectF(sample.right() + 4, r.y, r.Right() - sample.right() - 4, r.height),
+                QString::fromStdString(s.title));
   }
 }
 
@@ -501,8 +506,11 @@ ChartLayout PaintChart(const Chart& chart, QPainter& painter, const QRectF& area
   // Font points are given to Qt against the device's own resolution; symbols and pens scale with
   // the device's pixels per 96-dpi pixel.
   const double pixelScale = dotsPerInch / 96.0 * zoom;
-  TextMeasure measure = FontMeasure(dotsPerInch * zoom);
-  ChartLayout layout = LayOutChart(chart, area.width(), area.height(), measure, dotsPerInch * zoom / 72.0);
+  // Small pictures (tiled windows) write their texts smaller, down to six tenths of their size;
+  // what still does not fit the layout leaves out.
+  const double textScale = std::clamp(std::min(area.width() / 480.0, area.height() / 300.0), 0.6, 1.0);
+  TextMeasure measure = FontMeasure(dotsPerInch * zoom * textScale);
+  ChartLayout layout = LayOutChart(chart, area.width(), area.height(), measure, dotsPerInch * zoom * textScale / 72.0);
 
   painter.save();
   painter.translate(area.topLeft());
@@ -510,13 +518,13 @@ ChartLayout PaintChart(const Chart& chart, QPainter& painter, const QRectF& area
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   painter.fillRect(QRectF(0, 0, area.width(), area.height()), ToQColor(chart.panelColour));
 
-  if (!chart.title.text.empty()) {
+  if (layout.titleBox.height > 0) {
     painter.setFont(ChartFont(chart.title.font, layout.pixelsPerPoint));
     painter.setPen(ToQColor(chart.title.font.colour));
     const Rect& t = layout.titleBox;
     PaintText(painter, QRectF(t.x, t.y, t.width, t.height), Qt::AlignHCenter | Qt::AlignTop, chart.title.text);
   }
-  if (!chart.foot.text.empty()) {
+  if (layout.footBox.height > 0) {
     painter.setFont(ChartFont(chart.foot.font, layout.pixelsPerPoint));
     painter.setPen(ToQColor(chart.foot.font.colour));
     const Rect& f = layout.footBox;

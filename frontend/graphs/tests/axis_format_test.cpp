@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "frontend/graphs/model/axis_format.h"
+#include "frontend/graphs/model/layout.h"
 #include "platform/conventions/dates.h"
 
 namespace tolvar::graphs {
@@ -90,6 +93,41 @@ TEST(AxisLabelFormatTest, DayOfYearLabelsWriteTheDayWithoutALeadingZero) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(AxisLabelText(c.value, "#0.#", false, "", c.flagged, c.flagged ? c.format : ""), c.text) << c.value;
+}
+
+// A label never writes more digits than a double keeps: past 15 it takes the exponent form.
+TEST(AxisLabelTextTest, HugeValuesAreWrittenInExponentForm) {
+  struct Case {
+    double value;
+    const char* format;
+    const char* text;
+  };
+  for (const Case& c : {Case{1e60, "#0.#", "1E+60"}, {-1e35, "0", "-1E+35"}, {2.5e35, "#,##0", "2.5E+35"},
+                        {1e300, "", "1E+300"}, {123456789012345, "0", "123456789012345"}, {1234.5, "0.00", "1234.50"}})
+    EXPECT_EQ(AxisLabelText(c.value, c.format, false, "", false, ""), c.text) << c.value;
+}
+
+// Charts over huge values keep their axes: labels in exponent form, a plot area of their size.
+TEST(AxisLabelTextTest, ChartsOfHugeValuesKeepReadableAxes) {
+  for (const double huge : {1e35, 1e60, 1e300}) {
+    Chart chart;
+    chart.bottom.title.text = "Day";
+    chart.left.valueFormat = "#0.#";
+    Series series;
+    series.pointer.visible = true;
+    for (const double y : {-huge, 0.0, huge / 2, huge}) series.points.push_back({.x = series.points.size() + 1.0, .y = y});
+    chart.series.push_back(series);
+    const ChartLayout layout = LayOutChart(chart, 600, 400, TextMeasure::Estimate(96.0 / 72.0));
+    EXPECT_GT(layout.plot.width, 300) << huge;
+    EXPECT_GT(layout.plot.height, 200) << huge;
+    ASSERT_GE(layout.left.ticks.size(), 2u) << huge;
+    for (const Tick& tick : layout.left.ticks) {
+      EXPECT_LE(std::count_if(tick.text.begin(), tick.text.end(), [](char c) { return c >= '0' && c <= '9'; }), 15)
+          << tick.text;
+      EXPECT_GE(tick.position, layout.plot.y - 1) << huge << " " << tick.text;
+      EXPECT_LE(tick.position, layout.plot.Bottom() + 1) << huge << " " << tick.text;
+    }
+  }
 }
 
 }  // namespace

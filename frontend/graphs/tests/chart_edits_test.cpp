@@ -189,7 +189,7 @@ TEST(AxisEditorTest, ChangesApplyAtOnceAndUndrawableValuesAreRefused) {
   // Each row starts from an axis shown from 0 to 50.
   const Case cases[] = {
       {Box::Minimum, "abc", true, 0},        {Box::Minimum, "-12,5", true, -12.5}, {Box::Minimum, "2.5", true, 2.5},
-      {Box::Minimum, "50", false, 0},        {Box::Minimum, "60", false, 0},       {Box::Minimum, "-1e308", true, -1e308},
+      {Box::Minimum, "50", false, 0},        {Box::Minimum, "60", false, 0},       {Box::Minimum, "-1e308", false, 0},
       {Box::Minimum, "1e999", false, 0},     {Box::Maximum, "150", true, 150},     {Box::Maximum, "2,5", true, 2.5},
       {Box::Maximum, "0", false, 50},        {Box::Maximum, "abc", false, 50},     {Box::Maximum, "-5", false, 50},
       {Box::Increment, "5", true, 5},        {Box::Increment, "2,5", true, 2.5},   {Box::Increment, "0.25", true, 0.25},
@@ -198,6 +198,9 @@ TEST(AxisEditorTest, ChangesApplyAtOnceAndUndrawableValuesAreRefused) {
       {Box::Angle, "45", true, 45},          {Box::Angle, "-90", true, 270},       {Box::Angle, "450", true, 90},
       {Box::Angle, "360", true, 0},          {Box::Angle, "44.5", true, 44},       {Box::Angle, "abc", true, 0},
       {Box::Angle, "1e300", true, std::nullopt},       {Box::Angle, "1e999", false, 0},
+      // Limits a chart cannot place: beyond kMaxChartValue.
+      {Box::Minimum, "-1e100", true, -1e100}, {Box::Maximum, "1e100", true, 1e100}, {Box::Maximum, "1e300", false, 50},
+      {Box::Maximum, "1,5e101", false, 50},
   };
   testkit::UnderEachLocale([&] {
     for (const Case& c : cases) {
@@ -309,6 +312,7 @@ TEST(DataTableTest, CellsMapToPointsAndOnlyFiniteNumbersEnter) {
         {0, 1, "2,5", true}, {0, 1, "abc", false}, {0, 1, "", false},    {0, 1, "12px", false},
         {0, 1, "nan", false}, {0, 1, "inf", false}, {0, 1, "1e999", false}, {0, 0, "-7.25", true},
         {2, 4, "3", false},  {3, 1, "3", false},   {0, 2, "any text", true}, {0, 7, "3", false},
+        {0, 1, "1e300", false}, {0, 0, "-1,5e101", false}, {0, 1, "-1e100", true},
     };
     for (const Case& c : cases) {
       Chart edited = chart;
@@ -322,6 +326,10 @@ TEST(DataTableTest, CellsMapToPointsAndOnlyFiniteNumbersEnter) {
       for (const Series& s : edited.series)
         for (const ChartPoint& p : s.points) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << c.text;
     }
+    // Why a text was refused, as the data table says it.
+    EXPECT_EQ(DataCellRefusal(chart, table, 3, 1, "3"), "This series has no point in this row.");
+    EXPECT_EQ(DataCellRefusal(chart, table, 0, 1, "-1,5e101"), "X and Y take numbers from -1E+100 to 1E+100.");
+    EXPECT_EQ(DataCellRefusal(chart, table, 0, 1, "12px"), "X and Y take a number, written with \".\" or \",\".");
     Chart filled = chart;
     ASSERT_TRUE(SetDataCell(filled, table, 1, 1, "20,5"));
     EXPECT_FALSE(filled.series[0].points[1].missing) << "a number typed into a gap fills it";

@@ -71,6 +71,13 @@ class ChartFormsTest : public ::testing::Test {
     form.Caller = &window;
     return form;
   }
+  // Types `text` into a cell of the grid as its editor; whether the grid took it.
+  static bool EditCell(ui::FlexGrid& grid, std::int32_t row, std::int32_t col, const char* text) {
+    grid.Model().Select(row, col, row, col);
+    EXPECT_TRUE(grid.EditCell());
+    grid.SetEditText(text);
+    return grid.FinishEditing(true);
+  }
   static std::string Refusal(FormDriver& d) { return dynamic_cast<ui::Label&>(d.Control("lblRefusal")).Caption(); }
   static void ExpectGoodLayout(ui::Form& form, const char* shot) {
     EXPECT_EQ(ui::test::LayoutFindings(form), std::vector<std::string>{}) << form.Name();
@@ -179,12 +186,7 @@ TEST_F(ChartFormsTest, TheDataTableEditsPointsAndRefusesWhatIsNoNumber) {
   EXPECT_EQ(cells.TextMatrix(3, 8), "") << "the trend has two points";
   ExpectGoodLayout(table, "dlg_ChartGrid");
 
-  const auto edit = [&](std::int32_t row, std::int32_t col, const char* text) {
-    cells.Select(row, col, row, col);
-    EXPECT_TRUE(grid.EditCell());
-    grid.SetEditText(text);
-    return grid.FinishEditing(true);
-  };
+  const auto edit = [&](std::int32_t row, std::int32_t col, const char* text) { return EditCell(grid, row, col, text); };
   EXPECT_TRUE(edit(1, 5, "7,5"));
   EXPECT_EQ(window.CurrentChart().series[1].points[0].y, 7.5);
   EXPECT_EQ(cells.TextMatrix(1, 5), "7.5");
@@ -207,6 +209,43 @@ TEST_F(ChartFormsTest, TheDataTableEditsPointsAndRefusesWhatIsNoNumber) {
   EXPECT_EQ(window.CurrentChart().series[1].points[1].label, "Outlier");
   d.Click("CancelButton");
   EXPECT_FALSE(table.IsLoaded());
+}
+
+// Numbers a chart cannot place are refused where they are typed, with the reason; a long number
+// the table's cell cannot hold shows rounded; an axis up to 1E+60 keeps short labels.
+TEST_F(ChartFormsTest, HugeNumbersAreRefusedWhereTheyAreTyped) {
+  frmGraph& window = Open(testing::ScatterDescription());
+  dlg_ChartGrid& table = Opened(family_->Editors().dataTable, window);
+  FormDriver d(table);
+  d.Open();
+  ui::FlexGrid& grid = dynamic_cast<ui::FlexGrid&>(d.Control("ChartGrid1"));
+  const auto edit = [&](std::int32_t row, std::int32_t col, const char* text) { return EditCell(grid, row, col, text); };
+  const Chart before = window.CurrentChart();
+  for (const char* huge : {"1e300", "-1,5e101"}) {
+    EXPECT_FALSE(edit(2, 5, huge)) << huge;
+    EXPECT_EQ(window.CurrentChart(), before) << huge;
+    EXPECT_EQ(Refusal(d), "X and Y take numbers from -1E+100 to 1E+100.");
+    grid.FinishEditing(false);
+  }
+  EXPECT_TRUE(edit(2, 5, "24.5555555555556"));
+  EXPECT_TRUE(edit(3, 5, "1e100"));
+  grid.Model().SetTopRow(1);
+  grid.Model().SetLeftCol(1);
+  d.SaveScreenshot("dlg_ChartGrid_long_numbers");
+  d.Click("CancelButton");
+
+  frmGraph& plants = Open(testing::ScatterDescription());
+  FormDriver axis(plants.PrepareAxisEditor(false));
+  axis.Untick("chkAuto");
+  axis.SetText("txtMaximum", "1e300");
+  EXPECT_EQ(Refusal(axis), "The maximum must be a number from -1E+100 to 1E+100.");
+  EXPECT_TRUE(axis.Control("txtMaximum").HasFocus());
+  axis.SaveScreenshot("dlg_PlotEditAxis_huge");
+  axis.SetText("txtMaximum", "1e60");
+  EXPECT_EQ(plants.CurrentChart().left.maximum, 1e60);
+  axis.PressOk();
+  for (const Tick& tick : plants.ShownLayout().left.ticks) EXPECT_LE(tick.text.size(), 8u) << tick.text;
+  FormDriver(plants).SaveScreenshot("frmGraph_axis_to_1e60");
 }
 
 TEST_F(ChartFormsTest, TheChartEditorsPagesApplyAtOnceAndUndoBringsBackTheFinishedChart) {
@@ -265,6 +304,34 @@ TEST_F(ChartFormsTest, TheChartEditorsPagesApplyAtOnceAndUndoBringsBackTheFinish
   EXPECT_EQ(window.CurrentChart().title.text, "Plants") << "Cancel keeps the new title";
   window.UndoChanges();
   EXPECT_EQ(window.CurrentChart(), finished);
+}
+
+// Growth drawn as symbols only: the Series page says it edits the symbols' colour, shows it, and
+// a chosen colour reaches the symbols; a series with a line edits the line.
+TEST_F(ChartFormsTest, TheSeriesPageEditsTheSymbolColourOfASeriesWithoutALine) {
+  frmGraph& window = Open(testing::ScatterDescription());
+  Series& growth = window.MutableChart().series[1];
+  growth.line.visible = false;
+  const Rgb hiddenLine = growth.colour;
+  dlg_ChartEditor& editor = Opened(family_->Editors().chartEditor, window);
+  editor.StartPage = ChartPage::Series;
+  FormDriver d(editor);
+  d.Open();
+  const auto caption = [&] { return dynamic_cast<ui::Label&>(d.Control("lblSeriesColour")).Caption(); };
+  d.Choose("cboSeries", "Series1:Growth");
+  EXPECT_EQ(caption(), "Symbol colour");
+  const Rgb symbols = growth.pointer.outline;
+  prompts_.AnswerColour(ui::Colour{0, 160, 0});
+  d.Click("cmdSeriesColor");
+  EXPECT_EQ(prompts_.Questions().back().colour, (ui::Colour{symbols.r, symbols.g, symbols.b}))
+      << "the chooser opens on the symbols' colour";
+  EXPECT_EQ(window.CurrentChart().series[1].pointer.outline, (Rgb{0, 160, 0}));
+  EXPECT_EQ(window.CurrentChart().series[1].colour, hiddenLine);
+  ExpectGoodLayout(editor, "dlg_ChartEditor_series_symbols");
+  FormDriver(window).SaveScreenshot("frmGraph_symbol_colour");
+  d.Choose("cboSeries", "Series2:Trend");
+  EXPECT_EQ(caption(), "Line colour");
+  d.PressOk();
 }
 
 TEST_F(ChartFormsTest, TheLegendEditorShowsTheLegendAndGivesBackHiddenSeriesWithItsCheckBoxes) {

@@ -32,6 +32,8 @@ TEST(ChartPageEditsTest, ARefusedAxisBoxSaysWhyAndLeavesTheAxisAsItWas) {
       {AxisBox::Minimum, "abc", ""},  // a text without a number is 0
       {AxisBox::Maximum, "-5", "The maximum must be a number above the minimum, 0."},
       {AxisBox::Maximum, "1e400", "The maximum must be a number above the minimum, 0."},
+      {AxisBox::Maximum, "1e300", "The maximum must be a number from -1E+100 to 1E+100."},
+      {AxisBox::Minimum, "-1,5e101", "The minimum must be a number from -1E+100 to 1E+100."},
       {AxisBox::Increment, "0", "The increment must be above 0 and give at most 200 ticks between the minimum and the maximum."},
       {AxisBox::Increment, "0.001", "The increment must be above 0 and give at most 200 ticks between the minimum and the maximum."},
       {AxisBox::Increment, "12,5", ""},
@@ -84,7 +86,25 @@ TEST(ChartPageEditsTest, TheSeriesColourIsTheLineOfALineSeriesAndTheFillOfTheOth
     EXPECT_EQ(SeriesSettingsOf(series), (SeriesSettings{"Yield", false, false, {0, 128, 0}}));
     EXPECT_EQ(kind == SeriesKind::Line ? series.colour : series.fillColour, (Rgb{0, 128, 0}));
     EXPECT_EQ(kind == SeriesKind::Line ? series.fillColour : series.colour, Rgb{});
+    EXPECT_EQ(SeriesColourCaption(SeriesColourPartOf(series)), kind == SeriesKind::Line ? "Line colour" : "Fill colour");
   }
+}
+
+// A series of symbols without a line: the page edits the symbols' colour, which shows, and says
+// so; the hidden line keeps its colour.
+TEST(ChartPageEditsTest, TheSeriesColourOfSymbolsWithoutALineIsTheSymbols) {
+  Series series;
+  series.kind = SeriesKind::Line;
+  series.line.visible = false;
+  series.pointer = {.visible = true, .shape = PointerShape::Circle, .outline = {255, 0, 0}, .filled = true};
+  series.colour = {0, 0, 255};
+  EXPECT_EQ(SeriesColourPartOf(series), SeriesColourPart::Symbol);
+  EXPECT_EQ(SeriesColourCaption(SeriesColourPart::Symbol), "Symbol colour");
+  EXPECT_EQ(SeriesSettingsOf(series).colour, (Rgb{255, 0, 0}));
+  ApplySeriesSettings(series, {"Yield", true, true, {0, 128, 0}});
+  EXPECT_EQ(series.pointer.outline, (Rgb{0, 128, 0}));
+  EXPECT_EQ(series.colour, (Rgb{0, 0, 255}));
+  EXPECT_EQ(series.fillColour, Rgb{});
 }
 
 TEST(ChartPageEditsTest, TheLegendRefusesSizesItCannotDrawAndGivesBackTheShownStates) {

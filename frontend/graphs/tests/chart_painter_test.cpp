@@ -5,10 +5,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+
+#include <limits>
+#include <vector>
 
 #include "frontend/graphs/model/graph_interpreter.h"
 #include "frontend/graphs/render/chart_painter.h"
@@ -17,6 +25,89 @@
 
 namespace tolvar::graphs {
 namespace {
+
+// A paint device that keeps where each text is written (its box on the device) and draws
+// nothing.
+class TextRecorder final : public QPaintDevice {
+ public:
+  struct Written {
+    QString text;
+    QRectF box;
+  };
+  explicit TextRecorder(QSize size) : size_(size), engine_(*this) {}
+  QPaintEngine* paintEngine() const override { return &engine_; }
+  std::vector<Written> texts;
+
+ protected:
+  int metric(PaintDeviceMetric m) const override {
+    switch (m) {
+      case PdmWidth: return size_.width();
+      case PdmHeight: return size_.height();
+      case PdmWidthMM: return size_.width() * 254 / 960;
+      case PdmHeightMM: return size_.height() * 254 / 960;
+      case PdmDpiX:
+      case PdmDpiY:
+      case PdmPhysicalDpiX:
+      case PdmPhysicalDpiY: return 96;
+      case PdmDepth: return 32;
+      case PdmNumColors: return std::numeric_limits<int>::max();
+      case PdmDevicePixelRatio: return 1;
+      case PdmDevicePixelRatioScaled: return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+      default: return 0;
+    }
+  }
+
+ private:
+  class Engine final : public QPaintEngine {
+   public:
+    explicit Engine(TextRecorder& owner) : QPaintEngine(QPaintEngine::AllFeatures), owner_(owner) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState& state) override {
+      if (state.state() & DirtyTransform) transform_ = state.transform();
+    }
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+    void drawTextItem(const QPointF& p, const QTextItem& item) override {
+      const QFontMetricsF metrics(item.font());
+      const QRectF box(p.x(), p.y() - metrics.ascent(), item.width(), metrics.ascent() + metrics.descent());
+      owner_.texts.push_back({item.text(), transform_.mapRect(box)});
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+   private:
+    TextRecorder& owner_;
+    QTransform transform_;
+  };
+  QSize size_;
+  mutable Engine engine_;
+};
+
+// What is wrong with the texts of a chart painted at `size`: a text reaching out of the picture,
+// two texts overlapping (by more than a pixel each way).
+std::vector<std::string> TextFaults(const Chart& chart, QSize size) {
+  TextRecorder device(size);
+  {
+    QPainter painter(&device);
+    PaintChart(chart, painter, QRectF(0, 0, size.width(), size.height()), 96);
+  }
+  std::vector<std::string> faults;
+  const QRectF picture = QRectF(0, 0, size.width(), size.height()).adjusted(-1, -1, 1, 1);
+  const auto& texts = device.texts;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (!picture.contains(texts[i].box)) faults.push_back("\"" + texts[i].text.toStdString() + "\" outside");
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      const QRectF both = texts[i].box.intersected(texts[j].box);
+      if (both.width() > 1 && both.height() > 1)
+        faults.push_back("\"" + texts[i].text.toStdString() + "\" over \"" + texts[j].text.toStdString() + "\" at " +
+                         std::to_string(both.x()) + "," + std::to_string(both.y()) + " " +
+                         std::to_string(both.width()) + "x" + std::to_string(both.height()));
+    }
+  }
+  return faults;
+}
 
 QStringList SvgTexts(const QString& path) {
   QFile file(path);
@@ -191,6 +282,46 @@ TEST(ChartPainterTest, SymbolsAreOutlinedWithTheirPen) {
   };
   const double alone = inkEach({true, kSolidPen, 6}, 1), stamped = inkEach({true, kSolidPen, 6}, 200);
   EXPECT_NEAR(stamped, alone, alone * 0.1) << "a stamp holds the whole of a wide outline";
+}
+
+// The typical charts, from a full window down to the windows of 36 tiled graphs: every text
+// inside the picture and none over another (small windows write smaller or leave texts out).
+TEST(ChartPainterTest, TextsStayInsideAndApartAtEverySize) {
+  Chart turned = testing::VerticalBoxes();
+  turned.bottom.labelAngle = 90;
+  Chart tenths = testing::PieWithMarks();
+  tenths.series[0].points[0].y = 25.5;  // every mark with one decimal
+  const std::pair<Chart, const char*> charts[] = {{turned, "boxes with turned labels"},
+                                                  {tenths, "pie with tenths"},
+                                                  {testing::ScatterWithReference(), "scatter"},
+                                                  {testing::Histogram(), "histogram"},
+                                                  {testing::VerticalBoxes(), "boxes"},
+                                                  {testing::HorizontalBoxes(), "horizontal boxes"},
+                                                  {testing::JitteredDots(), "dots"},
+                                                  {testing::ClusteredBars(), "clustered bars"},
+                                                  {testing::HorizontalBars(), "horizontal bars"},
+                                                  {testing::PieWithMarks(), "pie"},
+                                                  {testing::ClusteredPies(), "pies"},
+                                                  {testing::WindRose(), "wind rose"}};
+  for (const QSize size : {QSize(800, 500), QSize(400, 260), QSize(210, 130), QSize(150, 90), QSize(90, 65)})
+    for (const auto& [chart, what] : charts)
+      EXPECT_EQ(TextFaults(chart, size), std::vector<std::string>{})
+          << what << " at " << size.width() << "x" << size.height();
+  // With TOLVAR_SCREENSHOTS set: 36 windows' pictures as tiled, to look at.
+  if (const QString folder = qEnvironmentVariable("TOLVAR_SCREENSHOTS"); !folder.isEmpty()) {
+    const QSize tile(210, 130);
+    QImage mosaic(tile.width() * 6, tile.height() * 6, QImage::Format_ARGB32_Premultiplied);
+    mosaic.fill(Qt::gray);
+    QPainter painter(&mosaic);
+    for (int k = 0; k < 36; ++k) {
+      const QRectF cell((k % 6) * tile.width() + 1, (k / 6) * tile.height() + 1, tile.width() - 2, tile.height() - 2);
+      PaintChart(charts[static_cast<std::size_t>(k) % std::size(charts)].first, painter, cell, 96);
+    }
+    painter.end();
+    QDir().mkpath(folder);
+    EXPECT_TRUE(mosaic.save(folder + "/charts_tiled_36.png"));
+    EXPECT_TRUE(RenderChartImage(tenths, {800, 500}).save(folder + "/chart_pie_tenths.png"));
+  }
 }
 
 // The typical charts draw something on their white ground; with TOLVAR_SCREENSHOTS set they are

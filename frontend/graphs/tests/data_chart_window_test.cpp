@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
+#include <QMdiArea>
 #include <QPainter>
 
 #include <algorithm>
@@ -17,8 +19,10 @@
 #include "frontend/graphs/render/chart_painter.h"
 #include "frontend/graphs/window/frm_graph.h"
 #include "frontend/graphs/window/graph_windows.h"
+#include "platform/ui/forms/testing/layout_check.h"
 #include "platform/ui/testing/empty_main_frame.h"
 #include "platform/ui/testing/scripted_prompts.h"
+#include "platform/ui/testing/user_actions.h"
 
 namespace tolvar::graphs {
 namespace {
@@ -106,11 +110,45 @@ TEST_F(DataChartWindowTest, AChartThatCannotBeDrawnIsAMessageAndNoWindow) {
     family_->OpenGraphWindow(line);
     EXPECT_TRUE(family_->Windows().empty()) << line;
     EXPECT_EQ(family_->openCount, 0) << line;
+    EXPECT_EQ(family_->captionCounter, 1) << line;
   }
+  // A refused chart takes no caption number.
+  EXPECT_EQ(Opened("ROS X4").Caption(), "Graph1: Windrose of Dir");
+  prompts_.Answer(Reply::Ok, "An error in the command has caused ");
+  family_->OpenGraphWindow("ROS X4;SEC 0");
+  EXPECT_EQ(Opened("ROS X4").Caption(), "Graph2: Windrose of Dir");
+  // A closed window's number is not given again.
+  family_->Windows().back()->Unload();
+  EXPECT_EQ(Opened("ROS X4").Caption(), "Graph3: Windrose of Dir");
+
   worksheetOpen_ = false;
   prompts_.Answer(Reply::Ok, "An error in the command has caused no worksheet is open");
+  const std::size_t open = family_->Windows().size();
   family_->OpenGraphWindow("BOX X1");
-  EXPECT_TRUE(family_->Windows().empty());
+  EXPECT_EQ(family_->Windows().size(), open);
+}
+
+// 36 graphs tiled in a main window: each small window still holds its whole chart (what the
+// charts write at that size is the painter test's); with TOLVAR_SCREENSHOTS set, a picture.
+TEST_F(DataChartWindowTest, ThirtySixTiledGraphsKeepTheirCharts) {
+  frame_.Move(0, 0, 1280 * 15, 960 * 15);
+  ui::test::ProcessEvents();
+  const char* lines[] = {"BOX X1,X2;BY X3", "ROS X4;BY X5;SEC 8", "FPL X3;STA 4,X1;PIE", "FPL X3;STA 1,X1;BAR"};
+  for (int k = 0; k < 36; ++k) Opened(lines[k % 4]);
+  ui::test::ProcessEvents();
+  // As Tile arranges them: a grid of six by six over the main window's inner area.
+  const QSize inner = frame_.MdiArea()->viewport()->size();
+  const int w = inner.width() / 6 * 15, h = inner.height() / 6 * 15;  // twips
+  for (int k = 0; k < 36; ++k) family_->Windows()[static_cast<std::size_t>(k)]->Move((k % 6) * w, (k / 6) * h, w, h);
+  ui::test::ProcessEvents();
+  for (frmGraph* window : family_->Windows()) {
+    EXPECT_EQ(ui::test::LayoutFindings(*window), std::vector<std::string>{}) << window->BaseCaption();
+    EXPECT_TRUE(window->Window()->rect().contains(window->FindControl("MSChart1")->Widget()->geometry()));
+  }
+  const QString folder = qEnvironmentVariable("TOLVAR_SCREENSHOTS");
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  frame_.Window()->grab().save(folder + "/frmMain_tiled_36_graphs.png");
 }
 
 TEST_F(DataChartWindowTest, OtherLinesAreLoadGraph) {

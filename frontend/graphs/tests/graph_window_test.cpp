@@ -201,6 +201,20 @@ TEST_F(GraphWindowTest, CloseAllAsksOnceAndCancelKeepsTheWindows) {
   EXPECT_EQ(family_->openCount, 0);
 }
 
+// A click puts the keyboard on the chart, whose own keys then work: Ctrl+F3 closes all graphs.
+TEST_F(GraphWindowTest, AClickedChartTakesTheKeysAndCtrlF3ClosesAllGraphs) {
+  family_->ShowGraphFile(Write("I1.tra", testing::ScatterDescription()));
+  family_->ShowGraphFile(Write("I2.tra", testing::HistogramDescription()));
+  frmGraph& histogram = *family_->Windows()[1];
+  ui::test::ShowAndActivate(histogram);
+  ui::Control& chart = *histogram.FindControl("MSChart1");
+  ui::test::ClickLikeUser(chart);
+  EXPECT_TRUE(chart.Widget()->hasFocus()) << "the chart did not take the focus";
+  ui::test::PressKey(Qt::Key_F3, Qt::ControlModifier);
+  ui::test::ProcessEvents();
+  EXPECT_TRUE(family_->Windows().empty());
+}
+
 TEST_F(GraphWindowTest, ExportCopyAndAScreenshotOfEachTypicalChart) {
   family_->ShowGraphFile(Write("I1.tra", testing::ScatterDescription()));
   family_->ShowGraphFile(Write("I2.tra", testing::HistogramDescription()));

@@ -119,11 +119,12 @@ TEST(LayoutTest, TheLabelStyleChoosesTextsValuesOrNothing) {
     AxisLabelStyle style;
     std::vector<std::string> bottom, left;
   };
-  const std::vector<std::string> values{"10", "15", "20", "25", "30"};
+  const std::vector<std::string> values{"5", "10", "15", "20", "25", "30", "35"};
   const Case cases[] = {
       {AxisLabelStyle::Auto, {"May", "Jun", "Jul"}, {"Low", "High"}},
       {AxisLabelStyle::Text, {"May", "Jun", "Jul"}, {"Low", "High"}},
-      {AxisLabelStyle::Value, {"5", "5.5", "6", "6.5", "7"}, values},
+      // Ends with a margin; the bottom's "4.5" gives way to the left's "5" in the corner.
+      {AxisLabelStyle::Value, {"5", "5.5", "6", "6.5", "7", "7.5"}, values},
       {AxisLabelStyle::None, {}, {}},
   };
   for (const Case& c : cases) {
@@ -237,6 +238,42 @@ TEST(LayoutTest, HistogramBarsStandOnZeroAndTheLegendKeepsReferenceLinesOut) {
 // 1.5 spreads, 20 a mild outlier (within 3 spreads), 40 an extreme one.
 Series KnownBox(SeriesKind kind) {
   return testing::BoxSeries(kind, "Yield", 2, {40, 1, 2, 3, 4, 5, 6, 7, 8, 9, 20}, {255, 255, 0});
+}
+
+// Automatic axes leave a margin beyond the extreme values: the outermost dots, the lowest whisker
+// cap and the tallest bar stand clear of the axis lines and the frame; bars still stand on 0.
+TEST(LayoutTest, AutomaticAxesLeaveAMarginBeyondTheExtremes) {
+  const TextMeasure measure = TextMeasure::Estimate(96.0 / 72.0);
+  constexpr double kClear = 3;  // pixels
+
+  Chart scatter;
+  Series dots;
+  dots.line.visible = false;
+  dots.points = {{0, 10, "", {}, false}, {5, 20, "", {}, false}, {10, 30, "", {}, false}};
+  scatter.series = {dots};
+  const ChartLayout a = LayOutChart(scatter, 640, 400, measure);
+  for (const PointF& p : a.series.at(0).runs.at(0)) {
+    EXPECT_GT(p.x, a.plot.x + kClear);
+    EXPECT_LT(p.x, a.plot.Right() - kClear);
+    EXPECT_GT(p.y, a.plot.y + kClear);
+    EXPECT_LT(p.y, a.plot.Bottom() - kClear);
+  }
+
+  const ChartLayout b = LayOutChart(testing::VerticalBoxes(), 640, 400, measure);
+  for (const PlacedSeries& placed : b.series)
+    for (const PlacedBox& box : placed.boxes) {
+      EXPECT_LT(box.lowerWhisker, b.plot.Bottom() - kClear);
+      EXPECT_GT(box.upperWhisker, b.plot.y + kClear);
+      for (const double o : box.mild) EXPECT_LT(o, b.plot.Bottom() - kClear);
+    }
+
+  const ChartLayout c = LayOutChart(testing::ClusteredBars(), 640, 400, measure);
+  EXPECT_EQ(c.left.range.minimum, 0);
+  for (const PlacedSeries& placed : c.series)
+    for (const Rect& bar : placed.bars) {
+      EXPECT_GT(bar.y, c.plot.y + kClear);
+      EXPECT_NEAR(bar.Bottom(), c.left.Map(0), 1e-9);
+    }
 }
 
 TEST(BoxLayoutTest, WhiskersHingesMedianAndOutliersSitAtTheirValues) {
@@ -414,6 +451,28 @@ TEST(PieLayoutTest, SeveralPiesStandSideBySide) {
   }
 }
 
+// A chart's marks share one number of decimals: whole per cents only while every share of every
+// pie is whole, else one decimal on every mark ("29.0%" beside "29.5%", never "29%").
+TEST(PieLayoutTest, MarksShareOneNumberOfDecimals) {
+  Chart mixed = testing::PieWithMarks();
+  mixed.series.push_back(mixed.series[0]);
+  mixed.series[1].points[0].y = 25.5;  // 25.5 of 100.5: 25.4%; the first pie's shares stay whole
+  const ChartLayout layout = LayOutChart(mixed, 900, 400, TextMeasure::Estimate(96.0 / 72.0));
+  ASSERT_EQ(layout.series.size(), 2u);
+  const std::vector<std::vector<std::string>> expected = {
+      {"Maize 25.0%", "Beans 50.0%", "Sorghum 15.0%", "Cassava 10.0%"},
+      {"Maize 25.4%", "Beans 49.8%", "Sorghum 14.9%", "Cassava 10.0%"}};
+  for (std::size_t k = 0; k < 2; ++k) {
+    std::vector<std::string> marks;
+    for (const PlacedSlice& slice : layout.series[k].slices) marks.push_back(slice.mark);
+    EXPECT_EQ(marks, expected[k]) << "pie " << k;
+  }
+  // A share that is whole only after rounding to a tenth keeps the chart whole.
+  Chart whole = testing::PieWithMarks();
+  whole.series[0].points[0].y = 25.00001;
+  EXPECT_EQ(LayOutChart(whole, 800, 500, TextMeasure::Estimate(96.0 / 72.0)).series[0].slices[0].mark, "Maize 25%");
+}
+
 TEST(PolarLayoutTest, BearingsRunClockwiseFromTheTopAndRingsArePerCent) {
   const Chart chart = testing::WindRose();
   const ChartLayout layout = LayOutChart(chart, 800, 500, TextMeasure::Estimate(96.0 / 72.0));
@@ -448,6 +507,45 @@ TEST(PolarLayoutTest, BearingsRunClockwiseFromTheTopAndRingsArePerCent) {
   EXPECT_TRUE(top);
   EXPECT_GT(layout.footBox.y, layout.plot.Bottom());
   EXPECT_EQ(layout.legend.size(), 4u);
+}
+
+bool InsidePolygon(const std::vector<PointF>& polygon, PointF p) {
+  bool inside = false;
+  for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+    const PointF a = polygon[i], b = polygon[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+  }
+  return inside;
+}
+
+// The rings' labels stand where the rose reaches least (the fixture's east sector, 7.5%), off
+// the wedges beyond that, apart from each other, the titles and the legend, and inside the
+// picture; a smaller picture keeps fewer of them rather than a heap.
+TEST(PolarLayoutTest, RingLabelsStandClearOfTheWedgesTheTitlesAndEachOther) {
+  const Chart chart = testing::WindRose();
+  const TextMeasure measure = TextMeasure::Estimate(96.0 / 72.0);
+  std::size_t previous = 100;
+  for (const auto& [w, h] : {std::pair{800.0, 500.0}, {400.0, 260.0}, {200.0, 130.0}}) {
+    const ChartLayout layout = LayOutChart(chart, w, h, measure);
+    const PolarLayout& polar = layout.polar;
+    EXPECT_NEAR(polar.labelBearing, 90, 10) << w;
+    const auto& labels = polar.ringLabels;
+    EXPECT_LE(labels.size(), previous) << w;
+    previous = labels.size();
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      const Rect& box = labels[i].box;
+      EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.Right() <= w && box.Bottom() <= h) << labels[i].text;
+      for (const Rect& other : {layout.titleBox, layout.footBox, layout.legendBox})
+        EXPECT_FALSE(Overlap(box, other)) << labels[i].text << " at " << w;
+      for (std::size_t j = i + 1; j < labels.size(); ++j) EXPECT_FALSE(Overlap(box, labels[j].box)) << w;
+      const PointF middle{box.x + box.width / 2, box.y + box.height / 2};
+      const double ringValue = std::stod(labels[i].text);
+      if (ringValue > 7.5)
+        for (const PlacedSeries& placed : layout.series)
+          EXPECT_FALSE(InsidePolygon(placed.runs.at(0), middle)) << labels[i].text << " on a wedge at " << w;
+    }
+  }
+  EXPECT_GE(LayOutChart(chart, 800, 500, measure).polar.ringLabels.size(), 2u);
 }
 
 TEST(LayoutTest, TextsOfSeveralLinesTakeTheRoomOfTheirLines) {

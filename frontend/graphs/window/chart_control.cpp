@@ -11,7 +11,10 @@ namespace {
 
 class ChartWidget final : public QWidget {
  public:
-  explicit ChartWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+  explicit ChartWidget(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);  // the chart's own keys (Ctrl+F3, Ctrl+C, ...) reach it
+  }
   const Chart* chart = nullptr;
   ChartLayout layout;
   std::function<void(std::size_t)> toggled;

@@ -67,6 +67,12 @@ frmGraph& GraphWindowFamily::NewWindow() {
   return window;
 }
 
+void GraphWindowFamily::DiscardRefused(frmGraph& window) {
+  const bool lastNumber = captionCounter > 1 && window.BaseCaption() == "Graph" + std::to_string(captionCounter - 1);
+  window.Unload();
+  if (lastNumber) --captionCounter;
+}
+
 void GraphWindowFamily::ShowGraphFile(const std::string& graphFile) {
   frmGraph& window = NewWindow();
   // A description file that cannot be read leaves no empty window behind.
@@ -110,7 +116,7 @@ void GraphWindowFamily::OpenGraphWindow(const std::string& messageLine) {
   }
   if (!outcome.Drawn()) {
     // No half-made chart is shown.
-    window.Unload();
+    DiscardRefused(window);
     services_.prompts.MessageBox(outcome.error);
     return;
   }

@@ -108,6 +108,9 @@ class GraphWindowFamily final : public link::GraphWindows {
   void Loaded(frmGraph& window);
   void Unloaded(frmGraph& window);
   void DropUnloaded();
+  // Unloads the window of a chart that could not be drawn; its caption number goes back when it
+  // was the last one given, so refused charts leave no gap in the numbers.
+  void DiscardRefused(frmGraph& window);
 
   GraphWindowServices services_;
   std::vector<std::unique_ptr<frmGraph>> windows_;  // unloaded ones go at the next opening

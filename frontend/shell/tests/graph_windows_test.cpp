@@ -263,8 +263,9 @@ class PlotAxisFormatTest : public ::testing::Test {
 
 TEST_F(PlotAxisFormatTest, TheBottomAxisIsLabelledInTheFormatOfTheLastPlotsXColumn) {
   const std::vector<std::string> days{"30 Jan", "9 Feb", "19 Feb", "29 Feb", "10 Mar", "20 Mar"};
-  const std::vector<std::string> dates{"29-Jan-00", "08-Feb-00", "18-Feb-00", "28-Feb-00", "10-Mar-00", "20-Mar-00"};
-  const std::vector<std::string> numbers{"30", "40", "50", "60", "70", "80"};
+  // The first label of a level axis gives way to the value axis's lowest label in the corner.
+  const std::vector<std::string> dates{"08-Feb-00", "18-Feb-00", "28-Feb-00", "10-Mar-00", "20-Mar-00"};
+  const std::vector<std::string> numbers{"40", "50", "60", "70", "80"};
   struct Case {
     const char* plotXColumn;
     const std::vector<std::string>& labels;

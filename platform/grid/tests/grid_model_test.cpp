@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/conventions/numbers.h"
+#include "platform/grid/display_format.h"
 #include "platform/grid/grid_model.h"
 #include "testing/locales.h"
 #include "platform/grid/text_column.h"
@@ -403,6 +404,25 @@ TEST(GridModel, OutlineCollapsesSubtotalsDeeperThanTheGivenLevel) {
   EXPECT_TRUE(g.IsCollapsed(3));
   g.Outline(2);
   EXPECT_FALSE(g.IsCollapsed(3));
+}
+
+// A number too wide for its cell is rounded to the room there is, or shown as "###": never with
+// its leading digits cut off. Room is counted in characters here; the grid measures pixels.
+TEST(DisplayFormat, ANumberTooWideForItsCellIsRoundedOrMarked) {
+  struct Case {
+    const char* text;
+    std::size_t room;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"24.5555555555556", 16, "24.5555555555556"}, {"24.5555555555556", 6, "24.556"},
+                        {"24.5555555555556", 2, "25"}, {"24.5555555555556", 1, "#"},
+                        {"-3.41710001234E+38", 8, "-3.4E+38"}, {"-3.41710001234E+38", 5, "###"},
+                        {"123456789012", 8, "1.23E+11"}, {"-0.000012345678", 8, "-0.00001"},
+                        {"0.0000012345678", 7, "1.2E-06"}, {"999.96", 4, "1000"}, {"7", 0, ""},
+                        {"Rainfall (mm)", 3, "Rainfall (mm)"}}) {
+    const auto fits = [&](std::string_view text) { return text.size() <= c.room; };
+    EXPECT_EQ(FitNumberText(c.text, fits), c.shown) << c.text << " in " << c.room;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "platform/ui/grid/grid_painter.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
+#include "platform/grid/display_format.h"
 #include "platform/grid/grid_outline.h"
 
 namespace tolvar::ui::grid {
@@ -93,6 +95,13 @@ CellLook LookOfCell(const GridModel& model, std::int32_t row, std::int32_t col, 
   return cell;
 }
 
+std::string ShownCellText(const std::string& text, const QFont& font, int width) {
+  const QFontMetrics metrics(font);
+  return tolvar::grid::FitNumberText(text, [&](std::string_view candidate) {
+    return metrics.horizontalAdvance(QString::fromUtf8(candidate.data(), static_cast<qsizetype>(candidate.size()))) <= width;
+  });
+}
+
 void PaintCell(QPainter& painter, const QRect& rect, const GridModel& model, const tolvar::grid::CellRange& range,
                const GridLook& look, const QFont& gridFont, CellState state, const QMargins& padding) {
   const std::int32_t row = range.row1;
@@ -122,8 +131,9 @@ void PaintCell(QPainter& painter, const QRect& rect, const GridModel& model, con
   if (!text.empty()) {
     if (painter.font() != cell.font) painter.setFont(cell.font);
     painter.setPen(fore);
+    const std::string shown = ShownCellText(text, cell.font, inner.width());
     painter.drawText(inner, static_cast<int>(cell.alignment) | Qt::TextSingleLine,
-                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+                     QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())));
   }
   painter.setPen(look.palette.color(fixed ? QPalette::Dark : QPalette::Midlight));
   painter.drawLine(rect.topRight(), rect.bottomRight());

@@ -9,6 +9,7 @@
 #include <QRect>
 
 #include <cstdint>
+#include <string>
 
 #include "platform/grid/grid_model.h"
 
@@ -60,6 +61,10 @@ enum class CellState { Plain, Selected, Cursor };
 inline const QMargins kCellPadding{3, 1, 3, 1};
 inline constexpr int kCellPaddingTwips = 45;  // 3 pixels at 96 dots per inch
 inline constexpr int kCellPaddingTopTwips = 15;
+
+// What a cell `width` pixels wide (within its padding) shows of its text in `font`: a number
+// too wide for it rounded to the room, or "###" (FitNumberText); any other text as it is.
+std::string ShownCellText(const std::string& text, const QFont& font, int width);
 
 // Draws the cell (or merged block) `range` into `rect`: background, flood, text (`padding` in
 // from the edges), grid lines.

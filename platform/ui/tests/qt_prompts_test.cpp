@@ -10,6 +10,7 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "platform/ui/qt_prompts.h"
 #include "platform/ui/testing/qt_application.h"
@@ -104,6 +106,26 @@ TEST_F(QtPromptsTest, TheFontDialogueStartsFromTheFontShown) {
   EXPECT_TRUE(started.bold());
 }
 
+// OK without a change gives back the font the dialogue was opened on: an upright font whose
+// family also holds oblique and condensed faces ("DejaVu Sans") is not answered as one of those.
+TEST_F(QtPromptsTest, AnUnchangedFontDialogueGivesTheFontItWasOpenedOn) {
+  QtPrompts prompts;
+  for (const FontChoice& initial : {FontChoice{.name = "DejaVu Sans", .size = 10},
+                                    FontChoice{.name = "DejaVu Sans", .size = 12, .bold = true},
+                                    FontChoice{.name = "DejaVu Sans", .size = 9, .italic = true}}) {
+    AnswerBox<QFontDialog>([upright = !initial.bold && !initial.italic](QFontDialog& box) {
+      if (const char* folder = std::getenv("TOLVAR_SCREENSHOTS"); folder && upright)
+        box.grab().save(QString::fromStdString(std::string(folder) + "/font_dialogue.png"));
+      box.accept();
+    });
+    const std::optional<FontChoice> chosen = prompts.ChooseFont(initial, "Font");
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(*chosen, initial) << initial.size << (initial.bold ? " bold" : "") << (initial.italic ? " italic" : "")
+                                << " came back as " << chosen->name << " " << chosen->size
+                                << (chosen->bold ? " bold" : "") << (chosen->italic ? " italic" : "");
+  }
+}
+
 TEST_F(QtPromptsTest, EscAnswersCancelAndAnInputBoxGivesNothingOnCancel) {
   QtPrompts prompts;
   AnswerBox<QMessageBox>([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
@@ -146,6 +168,42 @@ TEST_F(QtPromptsTest, AFileBoxUsesTheFiltersAndReportsTheChoice) {
 
   AnswerBox<QFileDialog>([](QFileDialog& box) { box.reject(); });
   EXPECT_TRUE(prompts.ChooseFile(request).cancelled);
+}
+
+// A save box proposing a pattern ("*.tgt") starts with it in the name field; saving with a
+// pattern in that field names no file, so the box stays until a name is given.
+TEST_F(QtPromptsTest, ASaveBoxStartsWithTheProposedPatternAndTakesOnlyAName) {
+  ScratchFolder folder;
+  QtPrompts prompts;
+  FileRequest request;
+  request.mode = FileMode::Save;
+  request.title = "Save Graph As";
+  request.filter = "Tolvar 3.x Graphs (*.tgt)|*.tgt|All Files (*.*)|*.*";
+  request.filterIndex = 1;
+  request.fileName = "*.tgt";
+  request.defaultExtension = ".tgt";
+  request.initialFolder = folder.Path().string();
+  std::string shown;
+  bool shownAgain = false;
+  QObject later;
+  AnswerBox<QFileDialog>([&](QFileDialog& box) {
+    if (auto* name = box.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) shown = name->text().toStdString();
+    if (const char* shots = std::getenv("TOLVAR_SCREENSHOTS"))
+      box.grab().save(QString::fromStdString(std::string(shots) + "/save_graph_as.png"));
+    static_cast<QDialog&>(box).accept();  // Save with the pattern as it stands
+    QTimer::singleShot(200, &later, [&] {
+      auto* again = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!again) return;
+      shownAgain = true;
+      if (auto* name = again->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(QStringLiteral("Rain"));
+      static_cast<QDialog*>(again)->accept();
+    });
+  });
+  const FileChoice choice = prompts.ChooseFile(request);
+  EXPECT_EQ(shown, "*.tgt");
+  EXPECT_TRUE(shownAgain) << "a pattern was taken as the file's name";
+  EXPECT_FALSE(choice.cancelled);
+  EXPECT_EQ(choice.path, (folder.Path() / "Rain.tgt").string());
 }
 
 }  // namespace

@@ -97,6 +97,15 @@ TEST(WorksheetWriter, NumbersTheRealCannotHoldAreSaid) {
   EXPECT_EQ(back.columns[2]->numbers, (std::vector<double>{0, 0, 0}));
   EXPECT_EQ(back.columns[3]->numbers, (std::vector<double>{M, M, M}));
   EXPECT_EQ(back.columns[4]->numbers[1], 5.877471755e-39);  // 2^-127
+
+  // What the warning says holds for the front end's reader too: the file holds the missing code,
+  // so the grid, tables and charts see missing values, not -1e36.
+  const auto front = worksheet::ReadWorksheet(*f).worksheet;
+  ASSERT_GE(front.columns.size(), 4u);
+  EXPECT_EQ(front.columns[2].values, (std::vector<double>{-9999, -9999, -9999}));
+  for (const double v : front.columns[2].values) EXPECT_EQ(front.MissingCodeOf(v), 1);
+  EXPECT_NEAR(front.columns[3].values[2], -1e35, 1e26);  // -1e35 itself is a number
+  EXPECT_EQ(front.MissingCodeOf(front.columns[3].values[2]), 0);
 }
 
 TEST(WorksheetWriter, ColumnCapacity) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/graphs/charts/box_plot.h"
 #include "frontend/graphs/macros/probability_plot.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
@@ -125,10 +126,15 @@ CommandOutcome BoxPlotCommand(const CommandInputs& in) {
   const bool dots = v.Ticked("chkDataPoints");
   Piece width = std::string();
   if (!conv::TrimBlanks(v.Text("txtWidth")).empty()) {
-    if (const std::optional<Number> typed = ReadNumber(v.Text("txtWidth")))
-      width = ";WID " + typed->text;
-    else
+    const std::optional<Number> typed = ReadNumber(v.Text("txtWidth"));
+    if (!typed)
       width = CommandOutcome::Refuse(std::string(kNotANumberMessage)).FocusOn("txtWidth");
+    else if (!(typed->value >= 1 && typed->value <= graphs::charts::kMaxBoxWidth))
+      width = CommandOutcome::Refuse("The maximum box width must be a number of pixels from 1 to " +
+                                     std::to_string(graphs::charts::kMaxBoxWidth))
+                  .FocusOn("txtWidth");
+    else
+      width = ";WID " + typed->text;
   }
   // One line cannot be had with horizontal boxes: the form disables it then.
   return Joined({DataAndFactors(in), If(v.Ticked("chkOneLine") && !v.Ticked("chkHoriz"), ";LIN"),

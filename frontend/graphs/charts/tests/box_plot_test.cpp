@@ -413,6 +413,13 @@ TEST(CreateBoxPlot, WidthsTitlesAndHorizontalBoxes) {
   EXPECT_EQ(wide.chart.title.text, "Heights; cm");
   EXPECT_EQ(wide.outcome.caption, "Box Plot of X1, Weight: Graph3");
 
+  // A width in exponent form is read whole; none, or a negative one, gives no box breadth.
+  for (const auto& [line, width] : {std::pair{"BOX X1;WID 1.5e2", 150}, {"BOX X1;WID -3", 0}, {"BOX X1;WID 500", 500}}) {
+    const BoxPlotDrawn drawn = Draw(ws, line);
+    ASSERT_TRUE(drawn.outcome.Drawn()) << line << ": " << drawn.outcome.error;
+    EXPECT_EQ(drawn.chart.series[0].box.width, width) << line;
+  }
+
   const BoxPlotDrawn lying = Draw(ws, "BOX X2;BY X5;HOR;PRI 11");
   ASSERT_TRUE(lying.outcome.Drawn()) << lying.outcome.error;
   EXPECT_EQ(lying.chart.series[1].kind, SeriesKind::HorizontalBoxPlot);
@@ -468,7 +475,7 @@ TEST(CreateBoxPlot, LyingDotsAndWhiskersToTheExtremes) {
 TEST(CreateBoxPlot, BrokenLinesAreErrorMessages) {
   const char* lines[] = {"BOX X1;WID20",  "BOX X1;TIT no title",   "BOX X1;TIT \"half", "BOX X9",
                          "BOX 'Nothing'", "BOX X1,;BY X5",         "BOX X1;BY X2",      "BOX X8",
-                         "BOX",           "BOX X1;WID 99999999999"};
+                         "BOX",           "BOX X1;WID 99999999999", "BOX X1;WID 1e300", "BOX X1;WID 501"};
   const BoxWorksheet ws;
   for (const char* line : lines) {
     SCOPED_TRACE(line);

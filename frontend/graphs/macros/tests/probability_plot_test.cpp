@@ -288,6 +288,28 @@ TEST_F(ProbabilityPlotTest, RefusesWhatCannotBeDrawnAsAsked) {
   }
 }
 
+// Columns kept from earlier plots hold "Data", "Normal" (and "Resids"): the next plot names its
+// own working columns with the next free names, which the server then accepts.
+TEST_F(ProbabilityPlotTest, KeptWorkingColumnsDoNotBlockTheNextPlot) {
+  std::vector<ColumnSpec> columns = {{"height", 12}, {"Data", 12}, {"NORMAL", 12}, {"data2", 12}, {"Resids", 12}};
+  for (int i = 0; i < 9; ++i) columns.push_back({});
+  files.Open(view, WorksheetWithColumns(columns), "kept.wor");
+  const MacroText plot =
+      DrawProbabilityPlot(view, "X1(height)", 1, "", false, false, "0", "", false, "1 1 76", "11 1 12", "");
+  ASSERT_FALSE(plot.refusal);
+  EXPECT_THAT(plot.text, ::testing::HasSubstr("\r\nname X6 'Data3\r\n"));
+  EXPECT_THAT(plot.text, ::testing::HasSubstr("\r\nname X7 'Normal2\r\n"));
+
+  TolvarPlot residuals(view);
+  residuals.Plotline = "REStore:COM OFF:WARn OFF\r\n";
+  residuals.Model = 0;
+  residuals.DimData(1);
+  const MacroText fromResiduals = residuals.ProbabilityPlot("", "");
+  ASSERT_FALSE(fromResiduals.refusal);
+  EXPECT_THAT(fromResiduals.text, ::testing::HasSubstr("\r\nname X7 'Resids2\r\n"));
+  EXPECT_THAT(fromResiduals.text, ::testing::HasSubstr("\r\nname X8 'Percent\r\n"));
+}
+
 // The new-data case changes the caller's AddCommand and IntoColumns only once the plot is made.
 TEST_F(ProbabilityPlotTest, ARefusedCallLeavesTheObjectAsItWas) {
   const WorksheetFileView& ws = Open(Sheet::kHeight);  // eight free columns: one too few for new data

@@ -46,8 +46,8 @@ constexpr ControlRow kEditorControls[] = {
     {.name = "txtSeriesTitle", .kind = kTextBox, .at = {1500, 720, 3600, 315}},
     {.name = "chkSeriesShown", .kind = kCheckBox, .caption = "Shown", .at = {1500, 1200, 1500, 285}},
     {.name = "chkSeriesInLegend", .kind = kCheckBox, .caption = "In the legend", .at = {3120, 1200, 1980, 285}},
-    {.name = "lblSeriesColour", .kind = kLabel, .caption = "Colour", .at = {240, 1680, 1200, 255}},
-    {.name = "cmdSeriesColor", .kind = kCommandButton, .at = {1500, 1650, 600, 315}, .toolTip = "Series colour",
+    {.name = "lblSeriesColour", .kind = kLabel, .caption = "Line colour", .at = {240, 1680, 1380, 255}},
+    {.name = "cmdSeriesColor", .kind = kCommandButton, .at = {1680, 1650, 600, 315}, .toolTip = "Series colour",
      .choosesColour = true, .showsColour = true},
     ui::EndGroup(),
     {.name = "lblRefusal", .kind = kLabel, .at = {120, 3000, 5400, 255}, .saysRefusals = true},
@@ -149,8 +149,10 @@ void dlg_ChartEditor::WireControls() {
 
 void dlg_ChartEditor::ShowSeries(int index) {
   if (!Caller || index < 0 || static_cast<std::size_t>(index) >= EditedChart().series.size()) return;
-  const SeriesSettings settings = SeriesSettingsOf(EditedChart().series[index]);
+  const Series& series = EditedChart().series[index];
+  const SeriesSettings settings = SeriesSettingsOf(series);
   const bool wasFilling = std::exchange(filling_, true);
+  Named<ui::Label>("lblSeriesColour").SetCaption(SeriesColourCaption(SeriesColourPartOf(series)));
   Named<ui::TextBox>("txtSeriesTitle").SetText(settings.title);
   Named<ui::CheckBox>("chkSeriesShown").SetValue(settings.shown ? 1 : 0);
   Named<ui::CheckBox>("chkSeriesInLegend").SetValue(settings.inLegend ? 1 : 0);

@@ -66,10 +66,7 @@ void dlg_ChartGrid::WireControls() {
     Chart& chart = EditedChart();
     if (!SetDataCell(chart, table_, point, column, Grid().EditText())) {
       cancel = true;
-      const DataColumn& heading = table_.columns[column];
-      SayRefusal("ChartGrid1", point >= chart.series[heading.series].points.size()
-                               ? "This series has no point in this row."
-                               : "X and Y take a number, written with \".\" or \",\".");
+      SayRefusal("ChartGrid1", DataCellRefusal(chart, table_, point, column, Grid().EditText()));
       return;
     }
     // The cell shows the number as the chart now holds it ("7,5" becomes "7.5").

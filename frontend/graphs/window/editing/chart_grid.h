@@ -1,8 +1,8 @@
 #pragma once
 // The data table `dlg_ChartGrid` ("Data Table"): a grid over the chart's points, row r point r
 // of every series, each series in its X, Y and Label columns. An edited cell reaches the chart
-// and the picture at once; X and Y take only numbers, and a refused text leaves the point as it
-// was, with the editor open on the cell and the reason below the grid.
+// and the picture at once; X and Y take only chart numbers (IsChartNumber), and a refused text
+// leaves the point as it was, with the editor open on the cell and the reason below the grid.
 
 #include "frontend/graphs/model/chart_edits.h"
 #include "frontend/graphs/window/editing/chart_form.h"

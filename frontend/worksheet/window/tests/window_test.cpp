@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <QTest>
 #include <QWidget>
@@ -13,6 +14,7 @@
 #include "frontend/worksheet/model/tests/model_test_support.h"
 #include "frontend/worksheet/window/frm_worksheet.h"
 #include "frontend/worksheet/window/tests/window_test_support.h"
+#include "platform/ui/grid/grid_painter.h"
 #include "platform/ui/testing/qt_application.h"
 #include "platform/ui/testing/user_actions.h"
 
@@ -202,6 +204,25 @@ TEST_F(TypingIntoTheGrid, EnterStoresTheValueAndMovesDown) {
   window.SubmitGridChanges();
   ASSERT_EQ(host.commands.size(), 1u);
   EXPECT_EQ(host.commands[0].substr(0, 7), "ENT X1\r");
+}
+
+// A number wider than its cell keeps every digit in the worksheet and shows rounded to the cell,
+// its leading digits first.
+TEST_F(TypingIntoTheGrid, ALongNumberShowsRoundedInItsCell) {
+  ui::FlexGrid* columns = window.GridControl(kColumnsGrid);
+  Focus(kColumnsGrid, 3, 1);
+  TypeKeys("24.5555555555556");
+  ui::test::PressKey(Qt::Key_Return);
+  EXPECT_EQ(Value(1, 2), 24.5555555555556);
+  columns->Model().SetColWidth(1, 600);  // the user narrows the column
+  ui::test::ProcessEvents();
+  const QRect cell = columns->View().CellRect(3, 1).marginsRemoved(ui::grid::kCellPadding);
+  const QFont font = ui::grid::GridFont(columns->Model(), columns->View().Look());
+  ASSERT_GT(QFontMetrics(font).horizontalAdvance(QString::fromStdString(Shown(1, 2))), cell.width())
+      << "the column is wide enough for the whole number " << Shown(1, 2) << " in " << cell.width();
+  const std::string shown = ui::grid::ShownCellText(Shown(1, 2), font, cell.width());
+  EXPECT_EQ(shown.rfind("24.5", 0), 0u) << shown;
+  SaveScreenshot("worksheet_long_number");
 }
 
 TEST_F(TypingIntoTheGrid, ALockedColumnKeepsItsValuesButTakesAName) {

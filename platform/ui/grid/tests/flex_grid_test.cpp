@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QImage>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPdfWriter>
 #include <QScrollBar>
 #include <QTest>
 
 #include <atomic>
+#include <cstdlib>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +21,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/grid/flex_grid.h"
 #include "platform/ui/grid/grid_item_model.h"
+#include "platform/ui/grid/grid_painter.h"
 #include "platform/grid/grid_outline.h"
 #include "platform/ui/grid/grid_printing.h"
 #include "platform/ui/testing/qt_application.h"
@@ -384,6 +389,40 @@ TEST_F(GridView, AnOutlineTreeOpensNodesAndTakesClicksAsCurrentCells) {
   EXPECT_EQ(grid->Row(), 4);
   QTest::mouseClick(viewport, Qt::LeftButton, {}, grid::OutlineButtonRect(View().CellRect(2, 0), 1).center());
   EXPECT_TRUE(grid->RowHidden(3));
+}
+
+// A number wider than its cell is drawn rounded to the cell, or as "###", inside the cell: none
+// of it runs out to the left, where its leading digits would be lost under the next cell.
+TEST(GridPainting, ANumberTooWideForItsCellStaysInsideItRounded) {
+  GridModel model(1, 1, 0, 0);
+  grid::GridLook look;
+  look.font = QFont(QStringLiteral("DejaVu Sans"));
+  look.palette.setColor(QPalette::Base, Qt::white);
+  look.palette.setColor(QPalette::Text, Qt::black);
+  const QFont font = grid::GridFont(model, look);
+  const QRect cell(60, 0, QFontMetrics(font).horizontalAdvance(QStringLiteral("-3.42E+38")) + 6, 20);
+  for (const char* number : {"24.5555555555556", "-3.41710001234E+38", "123456789012345"}) {
+    model.SetTextMatrix(0, 0, number);
+    QImage picture(cell.right() + 1, cell.height(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+      QPainter painter(&picture);
+      grid::PaintCell(painter, cell, model, {0, 0, 0, 0}, look, font, grid::CellState::Plain);
+    }
+    bool inkOutside = false;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < cell.left(); ++x) inkOutside = inkOutside || picture.pixel(x, y) != QColor(Qt::white).rgb();
+    EXPECT_FALSE(inkOutside) << number << " runs out of its cell";
+    const std::string shown = grid::ShownCellText(number, font, cell.width() - 6);
+    const std::optional<double> value = tolvar::grid::ParseNumber(shown);
+    if (shown != "###") {
+      ASSERT_TRUE(value.has_value()) << number << " shown as " << shown;
+      EXPECT_NEAR(*value / *tolvar::grid::ParseNumber(number), 1, 0.01) << number << " shown as " << shown;
+    }
+    if (const char* folder = std::getenv("TOLVAR_SCREENSHOTS"); folder && number[0] == '2')
+      picture.save(QString::fromStdString(std::string(folder) + "/grid_cell_rounded.png"));
+  }
+  EXPECT_EQ(grid::ShownCellText("Rainfall (mm)", font, 5), "Rainfall (mm)") << "texts are never changed";
 }
 
 TEST(GridPrinting, PagesRepeatTheFixedPartsAndCoverEveryCell) {
