@@ -7,6 +7,7 @@
 #include "frontend/graphs/charts/chart_builder.h"
 #include "frontend/graphs/model/box_statistics.h"
 #include "frontend/graphs/model/house_style.h"
+#include "frontend/graphs/model/series_kinds.h"
 #include "frontend/tables/engine/statistics.h"
 
 namespace tolvar::graphs::charts {
@@ -157,7 +158,7 @@ void DrawBoxQuartiles(Chart& chart, int presentationMode) {
     if (!IsBoxKind(chart.series[i].kind)) continue;
     const std::vector<double> values = BoxValues(chart.series[i]);
     if (values.empty()) continue;
-    const bool vertical = chart.series[i].kind == SeriesKind::BoxPlot;
+    const bool vertical = !KindRow(chart.series[i].kind).categoriesOnLeft;
     const BoxStatistics box = ComputeBoxStatistics(values, kWhiskersToExtremes);
     const std::string title = chart.series[i].title;
     Series& s = chart.series[AddCompanion(chart, SeriesKind::Line, title)];
@@ -179,8 +180,10 @@ void SetBoxWidths(Chart& chart, const BoxPlotState& state, int width, bool propo
     if (!IsBoxKind(s.kind)) continue;
     if (!proportional) {
       s.box.width = width;
-      if (sizeMeans)
-        (s.kind == SeriesKind::BoxPlot ? chart.series[means].pointer.width : chart.series[means].pointer.height) = width;
+      if (sizeMeans) {
+        Pointer& mark = chart.series[means].pointer;
+        (KindRow(s.kind).categoriesOnLeft ? mark.height : mark.width) = width;
+      }
     } else if (largest > 0) {
       // Single precision, halves to even: 15 / 20 x 10 gives 8.
       const float share = static_cast<float>(width) / static_cast<float>(largest);
@@ -254,7 +257,7 @@ void AddDotSeries(Chart& chart, BoxPlotState& state, std::mt19937* jitter, int p
   const int size = 2 * presentationMode + 4;
   for (std::size_t b = 0; b < boxes; ++b) {
     if (!IsBoxKind(chart.series[b].kind)) continue;
-    const bool vertical = chart.series[b].kind == SeriesKind::BoxPlot;
+    const bool vertical = !KindRow(chart.series[b].kind).categoriesOnLeft;
     const double spread = chart.series[b].box.width / 100.0;
     const std::vector<double> values = BoxValues(chart.series[b]);
     const std::string title = chart.series[b].title;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "frontend/graphs/model/house_style.h"
+#include "frontend/graphs/model/series_kinds.h"
 
 namespace tolvar::graphs::charts {
 
@@ -16,15 +17,9 @@ constexpr std::array<Rgb, 10> kAutomaticColours{{
 }};
 
 bool KnownClass(std::int32_t seriesClass) {
-  switch (static_cast<SeriesKind>(seriesClass)) {
-    case SeriesKind::Line: case SeriesKind::Bar: case SeriesKind::HorizontalBar: case SeriesKind::Pie:
-    case SeriesKind::WindRose: case SeriesKind::BoxPlot: case SeriesKind::HorizontalBoxPlot:
-    case SeriesKind::HorizontalLine: return true;
-    default: return false;
-  }
+  const SeriesKindRow* row = FindSeriesKind(seriesClass);
+  return row && row->builtByClass;
 }
-
-bool IsLineKind(SeriesKind kind) { return kind == SeriesKind::Line || kind == SeriesKind::HorizontalLine; }
 
 }  // namespace
 
@@ -66,11 +61,12 @@ void ChartBuilder::AddValueToSeries(std::int32_t series, std::optional<double> v
   point.missing = !value;
   point.label = label;
   // A pie's slices take the palette by their place; other points the series colour.
-  point.colour = s.kind == SeriesKind::Pie ? PaletteColour(static_cast<int>(s.points.size()) + 9)
-                 : IsLineKind(s.kind)      ? s.colour
-                                           : s.fillColour;
+  const bool slices = KindRow(s.kind).placement == SeriesPlacement::Slices;
+  point.colour = slices               ? PaletteColour(static_cast<int>(s.points.size()) + 9)
+                 : IsLineKind(s.kind) ? s.colour
+                                      : s.fillColour;
   s.points.push_back(std::move(point));
-  s.marksVisible = s.kind == SeriesKind::Pie;
+  s.marksVisible = slices;
 }
 
 void ChartBuilder::SetSeriesValues(std::int32_t series, const std::vector<double>& values) {

@@ -8,6 +8,7 @@
 #include "frontend/graphs/charts/chart_builder.h"
 #include "frontend/graphs/charts/message_items.h"
 #include "frontend/graphs/model/house_style.h"
+#include "frontend/graphs/model/series_kinds.h"
 #include "frontend/tables/engine/statistics.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "platform/conventions/ascii_case.h"
@@ -230,10 +231,10 @@ std::string CreateFactorPlot(const FactorRequest& request, const ChartSources& s
     graphTitle += " by " + clusterName;
     xTitle = clusterName;
   }
-  if (request.kind == SeriesKind::HorizontalBar) std::swap(xTitle, yTitle);
+  if (KindRow(request.kind).categoriesOnLeft) std::swap(xTitle, yTitle);
   builder.SetCaptionAndTitle(request.title, xTitle, yTitle, false);
   SetLegend(draft, clustered ? 1 : 0);
-  if (request.kind == SeriesKind::Pie) draft.legend.listsSlices = true;
+  if (KindRow(request.kind).placement == SeriesPlacement::Slices) draft.legend.listsSlices = true;
   chart = std::move(draft);
   return baseCaption + ": " + graphTitle;
 }

@@ -17,11 +17,11 @@ struct Rgb {
 
 // Series classes by the numbers the chart builders use. A line series drawn with markers only
 // serves for points; HorizontalLine joins its points along the left axis (points (value, i)).
+// How each kind is placed, painted and shown in the legend: series_kinds.h.
 enum class SeriesKind : int {
   Line = 0, Bar = 1, HorizontalBar = 2, Pie = 5, WindRose = 22, BoxPlot = 27, HorizontalBoxPlot = 28,
   Histogram = 29, HorizontalLine = 37
 };
-inline bool IsBoxKind(SeriesKind kind) { return kind == SeriesKind::BoxPlot || kind == SeriesKind::HorizontalBoxPlot; }
 
 // Pen styles by number: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 "ditted" (fine
 // dots), 6 dash-dit, 7 dash-dit-dit.

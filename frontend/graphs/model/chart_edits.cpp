@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "frontend/graphs/model/layout.h"
+#include "frontend/graphs/model/series_kinds.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::graphs {
@@ -60,16 +61,12 @@ bool ChoosesSeries(EditItem item) {
 }
 
 SeriesEdit EditorFor(EditItem item, SeriesKind kind) {
-  switch (kind) {
-    case SeriesKind::Line: case SeriesKind::HorizontalLine: case SeriesKind::Bar: case SeriesKind::HorizontalBar:
-    case SeriesKind::Pie: case SeriesKind::WindRose: case SeriesKind::BoxPlot: case SeriesKind::HorizontalBoxPlot:
-    case SeriesKind::Histogram: break;
-    default: return {};
-  }
-  const bool line = kind == SeriesKind::Line || kind == SeriesKind::HorizontalLine;
+  const SeriesKindRow* row = FindSeriesKind(static_cast<int>(kind));
+  if (!row) return {};
+  const bool line = IsLineKind(kind);
   switch (item) {
     case EditItem::FillStyle:
-      if (kind == SeriesKind::Pie) return {};
+      if (!row->fillEditable) return {};
       return {SeriesEditor::Fill, line ? SeriesPart::SymbolFill : SeriesPart::Fill};
     case EditItem::LineStyle:
       return {SeriesEditor::Pen, line ? SeriesPart::Line : SeriesPart::Outline};

@@ -9,6 +9,7 @@
 #include "frontend/graphs/model/axis_format.h"
 #include "frontend/graphs/model/graph_description.h"
 #include "frontend/graphs/model/house_style.h"
+#include "frontend/graphs/model/series_kinds.h"
 #include "platform/conventions/format.h"
 #include "platform/conventions/numbers.h"
 
@@ -369,7 +370,8 @@ class Interpreter {
   std::pair<double, double> DataExtent(bool alongX) const {
     double low = std::numeric_limits<double>::infinity(), high = -low;
     for (const Series& s : chart_.series) {
-      const double width = s.kind == SeriesKind::Histogram && s.points.size() >= 2 ? s.points[1].x - s.points[0].x : 0;
+      const bool bins = KindRow(s.kind).placement == SeriesPlacement::Bins;
+      const double width = bins && s.points.size() >= 2 ? s.points[1].x - s.points[0].x : 0;
       for (const ChartPoint& p : s.points) {
         const double v = alongX ? p.x : p.y;
         low = std::min(low, v);

@@ -1,6 +1,7 @@
 #include "frontend/graphs/model/layout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -26,17 +27,15 @@ struct Extent {
   }
 };
 
-bool IsBarKind(SeriesKind kind) {
-  return kind == SeriesKind::Histogram || kind == SeriesKind::Bar || kind == SeriesKind::HorizontalBar;
-}
 // The scale of symbols, pens and box breadths: pixels at 100 % are 96-dpi pixels.
 double PixelScale(double pixelsPerPoint) { return pixelsPerPoint * 72.0 / 96.0; }
 
 // A histogram's bars are as wide as the distance of its first two points.
 double BarWidth(const Series& s) {
-  if (s.points.size() < 2) return s.kind == SeriesKind::Bar ? 0.8 : 0;
+  const SeriesKindRow& row = KindRow(s.kind);
+  if (s.points.size() < 2) return row.loneBarBreadth;
   const double w = s.points[1].x - s.points[0].x;
-  return s.kind == SeriesKind::Histogram ? w : 0.8 * std::fabs(w);
+  return row.placement == SeriesPlacement::Bins ? w : 0.8 * std::fabs(w);
 }
 
 // Bar series of one kind stand side by side at each category: this series' slot among them.
@@ -45,10 +44,11 @@ struct Cluster {
 };
 std::vector<Cluster> BarClusters(const Chart& chart) {
   std::vector<Cluster> clusters(chart.series.size());
-  for (const SeriesKind kind : {SeriesKind::Bar, SeriesKind::HorizontalBar}) {
+  for (const SeriesKindRow& row : kSeriesKinds) {
+    if (row.placement != SeriesPlacement::Bars) continue;
     std::vector<std::size_t> members;
     for (std::size_t i = 0; i < chart.series.size(); ++i)
-      if (chart.series[i].shown && chart.series[i].kind == kind) members.push_back(i);
+      if (chart.series[i].shown && chart.series[i].kind == row.kind) members.push_back(i);
     for (std::size_t k = 0; k < members.size(); ++k) clusters[members[k]] = {k, members.size()};
   }
   return clusters;
@@ -206,64 +206,70 @@ struct AxisData {
   std::vector<std::pair<double, std::string>> pointLabels;
 };
 
+// The extents a box series adds: its position's category and its values.
+void CollectBox(const Series& s, const SeriesKindRow& row, AxisData& bottom, AxisData& left, AxisData& vertical) {
+  const std::vector<double> values = BoxValues(s);
+  if (values.empty()) return;
+  AxisData& category = row.categoriesOnLeft ? left : bottom;
+  AxisData& value = row.categoriesOnLeft ? bottom : vertical;
+  category.used = value.used = true;
+  category.AddEdge(s.box.position - 0.5);
+  category.AddEdge(s.box.position + 0.5);
+  value.extent.Add(values.front());
+  value.extent.Add(values.back());
+}
+
+// The extents the points of a line or bar series add, and their labels.
+void CollectPoints(const Series& s, const SeriesKindRow& row, AxisData& bottom, AxisData& left, AxisData& vertical) {
+  const bool bins = row.placement == SeriesPlacement::Bins;
+  const bool bars = bins || row.placement == SeriesPlacement::Bars;
+  const double width = bars ? BarWidth(s) : 0;
+  if (bins && s.points.size() < 2) return;  // no width, no bar
+  AxisData& category = row.categoriesOnLeft ? left : bottom;
+  AxisData& value = row.categoriesOnLeft ? bottom : vertical;
+  for (const ChartPoint& p : s.points) {
+    if (!DrawsPoint(p)) {
+      // A labelled gap keeps its category's place and label on the axis.
+      if (p.missing && std::isfinite(p.x) && !p.label.empty() && !bins) {
+        category.AddEdge(p.x - width / 2);
+        category.AddEdge(p.x + width / 2);
+        category.pointLabels.emplace_back(p.x, TrimmedLabel(p.label));
+      }
+      continue;
+    }
+    category.used = value.used = true;
+    if (bins) {
+      category.AddEdge(p.x);
+      category.AddEdge(p.x + width);
+      value.AddEdge(0);
+    } else if (bars) {
+      category.AddEdge(p.x - width / 2);
+      category.AddEdge(p.x + width / 2);
+      value.AddEdge(0);
+    } else {
+      category.extent.Add(p.x);
+    }
+    value.extent.Add(p.y);
+    if (!p.label.empty()) category.pointLabels.emplace_back(bins ? p.x + width / 2 : p.x, TrimmedLabel(p.label));
+  }
+  bottom.dates = bottom.dates || s.xDates;
+  vertical.dates = vertical.dates || s.yDates;
+}
+
+using CollectStep = void (*)(const Series&, const SeriesKindRow&, AxisData& bottom, AxisData& left,
+                             AxisData& vertical);
+
+// What each placement adds to the axes' extents, by SeriesPlacement; slices and polar outlines
+// have no cartesian axes.
+constexpr std::array<CollectStep, kSeriesPlacementCount> kCollectSteps{
+    CollectPoints, CollectPoints, CollectPoints, CollectBox, nullptr, nullptr};
+
 void CollectData(const Chart& chart, AxisData& bottom, AxisData& left, AxisData& right) {
   for (const Series& s : chart.series) {
     if (!s.shown) continue;
-    AxisData& vertical = s.onRightAxis ? right : left;
-    if (IsBoxKind(s.kind)) {
-      const std::vector<double> values = BoxValues(s);
-      if (values.empty()) continue;
-      const bool horizontal = s.kind == SeriesKind::HorizontalBoxPlot;
-      AxisData& category = horizontal ? left : bottom;
-      AxisData& value = horizontal ? bottom : vertical;
-      category.used = value.used = true;
-      category.AddEdge(s.box.position - 0.5);
-      category.AddEdge(s.box.position + 0.5);
-      value.extent.Add(values.front());
-      value.extent.Add(values.back());
-      continue;
-    }
-    const bool bars = IsBarKind(s.kind);
-    const double width = bars ? BarWidth(s) : 0;
-    if (bars && s.points.size() < 2 && s.kind == SeriesKind::Histogram) continue;  // no width, no bar
-    for (const ChartPoint& p : s.points) {
-      if (!DrawsPoint(p)) {
-        // A labelled gap keeps its category's place and label on the axis.
-        if (p.missing && std::isfinite(p.x) && !p.label.empty() && s.kind != SeriesKind::Histogram) {
-          AxisData& category = s.kind == SeriesKind::HorizontalBar ? left : bottom;
-          category.AddEdge(p.x - width / 2);
-          category.AddEdge(p.x + width / 2);
-          category.pointLabels.emplace_back(p.x, TrimmedLabel(p.label));
-        }
-        continue;
-      }
-      if (s.kind == SeriesKind::HorizontalBar) {
-        bottom.used = left.used = true;
-        left.AddEdge(p.x - width / 2);
-        left.AddEdge(p.x + width / 2);
-        bottom.AddEdge(0);
-        bottom.extent.Add(p.y);
-        if (!p.label.empty()) left.pointLabels.emplace_back(p.x, TrimmedLabel(p.label));
-        continue;
-      }
-      bottom.used = vertical.used = true;
-      if (s.kind == SeriesKind::Histogram) {
-        bottom.AddEdge(p.x);
-        bottom.AddEdge(p.x + width);
-        vertical.AddEdge(0);
-      } else if (s.kind == SeriesKind::Bar) {
-        bottom.AddEdge(p.x - width / 2);
-        bottom.AddEdge(p.x + width / 2);
-        vertical.AddEdge(0);
-      } else {
-        bottom.extent.Add(p.x);
-      }
-      vertical.extent.Add(p.y);
-      if (!p.label.empty())
-        bottom.pointLabels.emplace_back(s.kind == SeriesKind::Histogram ? p.x + width / 2 : p.x, TrimmedLabel(p.label));
-    }
-    bottom.dates = bottom.dates || s.xDates;
-    vertical.dates = vertical.dates || s.yDates;
+    const SeriesKindRow& row = KindRow(s.kind);
+    if (const CollectStep collect = kCollectSteps[static_cast<std::size_t>(row.placement)])
+      collect(s, row, bottom, left, s.onRightAxis ? right : left);
   }
   // Several series label the same categories: one label a place, the first series' own.
   for (AxisData* axis : {&bottom, &left}) {
@@ -402,13 +408,12 @@ void PlaceTicks(AxisLayout& axis) {
 
 ChartShape ShapeOf(const Chart& chart) {
   ChartShape shape = ChartShape::Cartesian;
-  for (const Series& s : chart.series) {
-    if (!s.shown) continue;
-    if (s.kind == SeriesKind::WindRose) return ChartShape::Polar;
-    if (s.kind == SeriesKind::Pie) shape = ChartShape::Pie;
-  }
+  for (const Series& s : chart.series)
+    if (s.shown) shape = std::max(shape, KindRow(s.kind).shape);
   return shape;
 }
+
+bool PlacedAs(const Series& s, SeriesPlacement placement) { return KindRow(s.kind).placement == placement; }
 
 // The slices a pie draws: its points with a value above 0 (a gap or nothing gives no slice).
 bool IsSlice(const ChartPoint& p) { return DrawsPoint(p) && p.y > 0; }
@@ -419,7 +424,7 @@ Rgb SliceColour(const ChartPoint& p, std::size_t place) {
 
 const Series* FirstPie(const Chart& chart) {
   for (const Series& s : chart.series)
-    if (s.shown && s.kind == SeriesKind::Pie) return &s;
+    if (s.shown && PlacedAs(s, SeriesPlacement::Slices)) return &s;
   return nullptr;
 }
 
@@ -461,15 +466,26 @@ double LayOutLegend(const Chart& chart, ChartShape shape, double width, double t
   return legendWidth;
 }
 
-void PlaceBox(const Series& s, const AxisLayout& category, const AxisLayout& value, double pixelScale,
-              PlacedSeries& placed) {
+// What a series on a cartesian chart is placed against: its axes, the scale of pixels at 100 %, and
+// its slot among bars of its kind side by side.
+struct CartesianPlace {
+  const AxisLayout& bottom;
+  const AxisLayout& left;
+  const AxisLayout& vertical;  // left or right
+  double pixelScale = 1;
+  Cluster cluster;
+};
+
+bool PlaceBox(const Series& s, const SeriesKindRow& row, const CartesianPlace& at, PlacedSeries& placed) {
+  const AxisLayout& category = row.categoriesOnLeft ? at.left : at.bottom;
+  const AxisLayout& value = row.categoriesOnLeft ? at.bottom : at.vertical;
   const std::vector<double> values = BoxValues(s);
-  if (values.empty()) return;
+  if (values.empty()) return true;
   const BoxStatistics stats = ComputeBoxStatistics(values, s.box.whiskerLength);
   PlacedBox box;
-  box.horizontal = s.kind == SeriesKind::HorizontalBoxPlot;
+  box.horizontal = row.categoriesOnLeft;
   box.centre = category.Map(s.box.position);
-  box.halfWidth = std::max(1.0, s.box.width * pixelScale) / 2;
+  box.halfWidth = std::max(1.0, s.box.width * at.pixelScale) / 2;
   box.lowerWhisker = value.Map(stats.lowerWhisker);
   box.lowerHinge = value.Map(stats.lowerHinge);
   box.median = value.Map(stats.median);
@@ -480,7 +496,51 @@ void PlaceBox(const Series& s, const AxisLayout& category, const AxisLayout& val
   if (s.box.extremeOutliersVisible)
     for (const double v : stats.extreme) box.extreme.push_back(value.Map(v));
   placed.boxes.push_back(std::move(box));
+  return true;
 }
+
+// A histogram of fewer than two points has no bars and no place among the placed series.
+bool PlaceBars(const Series& s, const SeriesKindRow& row, const CartesianPlace& at, PlacedSeries& placed) {
+  const bool bins = row.placement == SeriesPlacement::Bins;
+  if (bins && s.points.size() < 2) return false;
+  const bool horizontal = row.categoriesOnLeft;
+  const AxisLayout& category = horizontal ? at.left : at.bottom;
+  const AxisLayout& value = horizontal ? at.bottom : at.vertical;
+  const double span = BarWidth(s);
+  const double w = bins ? span : span / static_cast<double>(at.cluster.count);
+  const double base = value.Map(std::clamp(0.0, value.range.minimum, value.range.maximum));
+  for (const ChartPoint& p : s.points) {
+    if (!DrawsPoint(p)) continue;
+    const double from = bins ? p.x : p.x - span / 2 + static_cast<double>(at.cluster.slot) * w;
+    const double a = category.Map(from), b = category.Map(from + w), v = value.Map(p.y);
+    if (horizontal) placed.bars.push_back({std::min(v, base), std::min(a, b), std::fabs(v - base), std::fabs(b - a)});
+    else placed.bars.push_back({std::min(a, b), std::min(v, base), std::fabs(b - a), std::fabs(base - v)});
+    placed.barLabels.push_back(p.label);
+  }
+  return true;
+}
+
+bool PlaceRuns(const Series& s, const SeriesKindRow&, const CartesianPlace& at, PlacedSeries& placed) {
+  std::vector<PointF> run;
+  run.reserve(s.points.size());
+  for (const ChartPoint& p : s.points) {
+    if (!DrawsPoint(p)) {
+      if (!run.empty()) placed.runs.push_back(std::move(run)), run = {};
+      continue;
+    }
+    run.push_back({at.bottom.Map(p.x), at.vertical.Map(p.y)});
+  }
+  if (!run.empty()) placed.runs.push_back(std::move(run));
+  return true;
+}
+
+// A series in pixels on a cartesian chart; false when it has no place among the placed series.
+using PlaceStep = bool (*)(const Series&, const SeriesKindRow&, const CartesianPlace&, PlacedSeries&);
+
+// How each placement puts its series on a cartesian chart, by SeriesPlacement; slices and polar
+// outlines are laid out with their whole chart (LayOutPies, LayOutPolar).
+constexpr std::array<PlaceStep, kSeriesPlacementCount> kPlaceSteps{PlaceRuns, PlaceBars, PlaceBars,
+                                                                   PlaceBox,  nullptr,   nullptr};
 
 // The plot and its axes within `room` (the picture less its titles and the legend).
 void LayOutCartesian(const Chart& chart, const Rect& room, const TextMeasure& measure, ChartLayout& layout) {
@@ -569,43 +629,13 @@ void LayOutCartesian(const Chart& chart, const Rect& room, const TextMeasure& me
   const std::vector<Cluster> clusters = BarClusters(chart);
   for (std::size_t i = 0; i < chart.series.size(); ++i) {
     const Series& s = chart.series[i];
-    if (!s.shown || s.kind == SeriesKind::Pie || s.kind == SeriesKind::WindRose) continue;
-    const AxisLayout& vertical = s.onRightAxis ? layout.right : layout.left;
+    const SeriesKindRow& row = KindRow(s.kind);
+    const PlaceStep place = kPlaceSteps[static_cast<std::size_t>(row.placement)];
+    if (!s.shown || !place) continue;
+    const CartesianPlace at{layout.bottom, layout.left, s.onRightAxis ? layout.right : layout.left, pixelScale,
+                            clusters[i]};
     PlacedSeries placed{i, {}, {}, {}, {}, {}, {}};
-    if (IsBoxKind(s.kind)) {
-      if (s.kind == SeriesKind::HorizontalBoxPlot) PlaceBox(s, layout.left, layout.bottom, pixelScale, placed);
-      else PlaceBox(s, layout.bottom, vertical, pixelScale, placed);
-    } else if (IsBarKind(s.kind)) {
-      if (s.kind == SeriesKind::Histogram && s.points.size() < 2) continue;
-      const bool horizontal = s.kind == SeriesKind::HorizontalBar;
-      const AxisLayout& category = horizontal ? layout.left : layout.bottom;
-      const AxisLayout& value = horizontal ? layout.bottom : vertical;
-      const double span = BarWidth(s);
-      const Cluster cluster = clusters[i];
-      const double w = s.kind == SeriesKind::Histogram ? span : span / static_cast<double>(cluster.count);
-      const double base = value.Map(std::clamp(0.0, value.range.minimum, value.range.maximum));
-      for (const ChartPoint& p : s.points) {
-        if (!DrawsPoint(p)) continue;
-        const double from = s.kind == SeriesKind::Histogram ? p.x
-                                                            : p.x - span / 2 + static_cast<double>(cluster.slot) * w;
-        const double a = category.Map(from), b = category.Map(from + w), v = value.Map(p.y);
-        if (horizontal)
-          placed.bars.push_back({std::min(v, base), std::min(a, b), std::fabs(v - base), std::fabs(b - a)});
-        else placed.bars.push_back({std::min(a, b), std::min(v, base), std::fabs(b - a), std::fabs(base - v)});
-        placed.barLabels.push_back(p.label);
-      }
-    } else {
-      std::vector<PointF> run;
-      run.reserve(s.points.size());
-      for (const ChartPoint& p : s.points) {
-        if (!DrawsPoint(p)) {
-          if (!run.empty()) placed.runs.push_back(std::move(run)), run = {};
-          continue;
-        }
-        run.push_back({layout.bottom.Map(p.x), vertical.Map(p.y)});
-      }
-      if (!run.empty()) placed.runs.push_back(std::move(run));
-    }
+    if (!place(s, row, at, placed)) continue;
     layout.series.push_back(std::move(placed));
   }
 }
@@ -631,7 +661,7 @@ void SpreadMarks(std::vector<PlacedSlice>& slices, double height, double bottom)
 void LayOutPies(const Chart& chart, const Rect& room, const TextMeasure& measure, ChartLayout& layout) {
   std::vector<std::size_t> pies;
   for (std::size_t i = 0; i < chart.series.size(); ++i)
-    if (chart.series[i].shown && chart.series[i].kind == SeriesKind::Pie) pies.push_back(i);
+    if (chart.series[i].shown && PlacedAs(chart.series[i], SeriesPlacement::Slices)) pies.push_back(i);
   layout.plot = room;
   const Font markFont = SizedFont(10);  // the value marks' font
   const Font captionFont = SizedFont(12);
@@ -763,7 +793,7 @@ void AddPolarStretch(const PolarLayout& polar, const ChartPoint& from, const Cha
 std::vector<double> RoseReach(const Chart& chart) {
   std::vector<double> reach(360, 0.0);
   for (const Series& s : chart.series) {
-    if (!s.shown || s.kind != SeriesKind::WindRose) continue;
+    if (!s.shown || !PlacedAs(s, SeriesPlacement::PolarOutline)) continue;
     const ChartPoint* previous = nullptr;
     for (const ChartPoint& p : s.points) {
       if (!DrawsPoint(p)) continue;
@@ -821,7 +851,7 @@ void LayOutPolar(const Chart& chart, const Rect& room, const TextMeasure& measur
   Extent radii;
   radii.Add(0);
   for (const Series& s : chart.series)
-    if (s.shown && s.kind == SeriesKind::WindRose)
+    if (s.shown && PlacedAs(s, SeriesPlacement::PolarOutline))
       for (const ChartPoint& p : s.points)
         if (DrawsPoint(p)) radii.Add(p.y);
   // The top ring's label stands above the circle.
@@ -849,7 +879,7 @@ void LayOutPolar(const Chart& chart, const Rect& room, const TextMeasure& measur
 
   for (std::size_t i = 0; i < chart.series.size(); ++i) {
     const Series& s = chart.series[i];
-    if (!s.shown || s.kind != SeriesKind::WindRose) continue;
+    if (!s.shown || !PlacedAs(s, SeriesPlacement::PolarOutline)) continue;
     PlacedSeries placed{i, {}, {}, {}, {}, {}, {}};
     std::vector<PointF> outline;
     const ChartPoint* previous = nullptr;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frontend/graphs/model/chart.h"
+#include "frontend/graphs/model/series_kinds.h"
 
 namespace tolvar::graphs {
 
@@ -128,10 +129,6 @@ struct PolarLayout {
   // A point (angle = 360 - bearing, radius) in pixels.
   PointF Map(double angle, double value) const;
 };
-
-// Cartesian charts have axes; a chart with a pie series draws its pies, one with a wind rose
-// series is polar.
-enum class ChartShape { Cartesian, Pie, Polar };
 
 // A picture too small for a text leaves it out: a title or foot title wider than the picture or
 // taking too much of its height (its box stays empty), an axis title longer than its axis, a

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "frontend/graphs/model/series_kinds.h"
+
 namespace tolvar::graphs {
 namespace {
 
@@ -134,14 +136,7 @@ Pen ReadPen(const QJsonObject& o) {
           Whole(o["width"], 0, 100, plain.width)};
 }
 
-bool KnownKind(int kind) {
-  switch (static_cast<SeriesKind>(kind)) {
-    case SeriesKind::Line: case SeriesKind::Bar: case SeriesKind::HorizontalBar: case SeriesKind::Pie:
-    case SeriesKind::WindRose: case SeriesKind::HorizontalBoxPlot: case SeriesKind::HorizontalLine:
-    case SeriesKind::BoxPlot: case SeriesKind::Histogram: return true;
-  }
-  return false;
-}
+bool KnownKind(int kind) { return FindSeriesKind(kind) != nullptr; }
 
 QJsonObject Write(const Series& s) {
   QJsonArray points;

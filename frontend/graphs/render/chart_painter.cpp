@@ -13,6 +13,7 @@
 #include <QSvgGenerator>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -164,6 +165,13 @@ void PaintSymbols(QPainter& p, const Series& s, const PlacedSeries& placed, doub
     }
 }
 
+// The scales a series is painted at: symbols and pens (pixels per 96-dpi pixel, with the zoom) and
+// texts (pixels per point).
+struct PaintScales {
+  double pixelScale = 1;
+  double pixelsPerPoint = 1;
+};
+
 void PaintLine(QPainter& p, const Series& s, const PlacedSeries& placed, double scale) {
   p.setPen(MakePen(s.colour, s.line.style, std::max(1.0, s.line.width * scale)));
   p.setBrush(Qt::NoBrush);
@@ -176,13 +184,23 @@ void PaintLine(QPainter& p, const Series& s, const PlacedSeries& placed, double 
   }
 }
 
-void PaintBars(QPainter& p, const Series& s, const PlacedSeries& placed) {
+// Many points: the line without antialiasing keeps a 50,000-point chart fast.
+void PaintLineAndSymbols(QPainter& p, const Series& s, const PlacedSeries& placed, const PaintScales& scales) {
+  std::size_t count = 0;
+  for (const auto& run : placed.runs) count += run.size();
+  p.setRenderHint(QPainter::Antialiasing, count < 5000);
+  if (s.line.visible) PaintLine(p, s, placed, scales.pixelScale);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  if (s.pointer.visible) PaintSymbols(p, s, placed, scales.pixelScale);
+}
+
+// Each bar in its point's colour (a fill style without fill: the series' own).
+void PaintBars(QPainter& p, const Series& s, const PlacedSeries& placed, const PaintScales&) {
   p.setPen(s.outlineVisible ? QPen(ToQColor(s.outlineColour), 1) : QPen(Qt::NoPen));
   for (std::size_t k = 0; k < placed.bars.size(); ++k) {
     const Rect& r = placed.bars[k];
     const Rgb colour = s.fillStyle == kNoFill ? s.fillColour : s.points.size() > k ? s.points[k].colour : s.fillColour;
-    p.setBrush(FillBrush(s.kind == SeriesKind::Histogram ? s.fillColour : colour, s.fillStyle));
-    if (s.kind == SeriesKind::Histogram && s.fillStyle != kNoFill) p.setBrush(FillBrush(colour, s.fillStyle));
+    p.setBrush(FillBrush(colour, s.fillStyle));
     p.drawRect(QRectF(r.x, r.y, r.width, r.height));
   }
 }
@@ -202,7 +220,8 @@ QSizeF BlockSize(const QFontMetricsF& metrics, const QString& text) {
 // A box: filled box between the hinges with its outline, the median across it, whiskers out to
 // their ends with caps half the box's breadth, mild outliers as hollow and extreme ones as
 // filled circles.
-void PaintBoxes(QPainter& p, const Series& s, const PlacedSeries& placed, double scale) {
+void PaintBoxes(QPainter& p, const Series& s, const PlacedSeries& placed, const PaintScales& scales) {
+  const double scale = scales.pixelScale;
   const QColor outline = ToQColor(s.outlineColour);
   for (const PlacedBox& box : placed.boxes) {
     // Points along the box: (value pixel, offset across) in device pixels.
@@ -236,13 +255,14 @@ QPolygonF Polygon(const std::vector<PointF>& run) {
   return polygon;
 }
 
-void PaintPolarShape(QPainter& p, const Series& s, const PlacedSeries& placed) {
+void PaintPolarShape(QPainter& p, const Series& s, const PlacedSeries& placed, const PaintScales&) {
   p.setPen(s.outlineVisible ? QPen(ToQColor(s.outlineColour), 1) : QPen(Qt::NoPen));
   p.setBrush(FillBrush(s.fillColour, s.fillStyle));
   for (const auto& run : placed.runs) p.drawPolygon(Polygon(run), Qt::WindingFill);
 }
 
-void PaintSlices(QPainter& p, const Series& s, const PlacedSeries& placed, double pixelsPerPoint) {
+void PaintSlices(QPainter& p, const Series& s, const PlacedSeries& placed, const PaintScales& scales) {
+  const double pixelsPerPoint = scales.pixelsPerPoint;
   p.setPen(s.outlineVisible ? QPen(ToQColor(s.outlineColour), 1) : QPen(Qt::NoPen));
   for (const PlacedSlice& slice : placed.slices) {
     const QRectF square(slice.centre.x - slice.radius, slice.centre.y - slice.radius, 2 * slice.radius,
@@ -310,7 +330,11 @@ void PaintRingLabels(QPainter& p, const PolarLayout& polar, double pixelsPerPoin
   }
 }
 
-bool IsFilledKind(SeriesKind kind) { return kind != SeriesKind::Line && kind != SeriesKind::HorizontalLine; }
+using SeriesPaint = void (*)(QPainter&, const Series&, const PlacedSeries&, const PaintScales&);
+
+// How each painting of the series kinds' table draws a placed series, by SeriesPainting.
+constexpr std::array<SeriesPaint, kSeriesPaintingCount> kSeriesPaints{PaintLineAndSymbols, PaintBars, PaintBoxes,
+                                                                      PaintSlices, PaintPolarShape};
 
 void PaintAxes(QPainter& p, const Chart& chart, const ChartLayout& layout, double scale) {
   const Rect& plot = layout.plot;
@@ -427,6 +451,32 @@ void PaintElided(QPainter& p, const QRectF& box, const QString& text) {
   p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, shown);
 }
 
+// A line series' sample: a stretch of its line with a symbol on it; `mid` is the entry's middle.
+void PaintLineSample(QPainter& p, const Series& s, const QRectF& sample, double mid, double scale) {
+  if (s.line.visible) {
+    p.setPen(MakePen(s.colour, s.line.style, std::max(1.0, s.line.width * scale)));
+    p.drawLine(QPointF(sample.left(), mid), QPointF(sample.right(), mid));
+  }
+  if (s.pointer.visible) {
+    p.save();
+    p.translate(sample.center());
+    PaintSymbol(p, SymbolPath(s.pointer.shape, s.pointer.width * scale, s.pointer.height * scale), s.pointer, scale);
+    p.restore();
+  }
+}
+
+// A filled series' sample: a box in its fill with its outline.
+void PaintFilledSample(QPainter& p, const Series& s, const QRectF& sample, double, double) {
+  p.setPen(QPen(ToQColor(s.outlineColour), 1));
+  p.setBrush(FillBrush(s.fillColour, s.fillStyle));
+  p.drawRect(sample.adjusted(3, 1, -3, -1));
+}
+
+using LegendPaint = void (*)(QPainter&, const Series&, const QRectF& sample, double mid, double scale);
+
+// The legend's samples by LegendSample.
+constexpr std::array<LegendPaint, kLegendSampleCount> kLegendSamples{PaintLineSample, PaintFilledSample};
+
 void PaintLegend(QPainter& p, const Chart& chart, const ChartLayout& layout, double scale) {
   if (layout.legend.empty()) return;
   const double pps = layout.pixelsPerPoint;
@@ -468,23 +518,7 @@ void PaintLegend(QPainter& p, const Chart& chart, const ChartLayout& layout, dou
       x += side + 4;
     }
     const QRectF sample(x, mid - 6 * scale, 20 * scale, 12 * scale);
-    if (IsFilledKind(s.kind)) {
-      p.setPen(QPen(ToQColor(s.outlineColour), 1));
-      p.setBrush(FillBrush(s.fillColour, s.fillStyle));
-      p.drawRect(sample.adjusted(3, 1, -3, -1));
-    } else {
-      if (s.line.visible) {
-        p.setPen(MakePen(s.colour, s.line.style, std::max(1.0, s.line.width * scale)));
-        p.drawLine(QPointF(sample.left(), mid), QPointF(sample.right(), mid));
-      }
-      if (s.pointer.visible) {
-        p.save();
-        p.translate(sample.center());
-        PaintSymbol(p, SymbolPath(s.pointer.shape, s.pointer.width * scale, s.pointer.height * scale), s.pointer,
-                    scale);
-        p.restore();
-      }
-    }
+    kLegendSamples[static_cast<std::size_t>(KindRow(s.kind).legend)](p, s, sample, mid, scale);
     p.setPen(QColor(0, 0, 0));
     PaintElided(p, QRectF(sample.right() + 4, r.y, r.Right() - sample.right() - 4, r.height),
                 QString::fromStdString(s.title));
@@ -539,31 +573,10 @@ ChartLayout PaintChart(const Chart& chart, QPainter& painter, const QRectF& area
   const double reach = 8 * pixelScale;
   if (layout.shape == ChartShape::Cartesian)
     painter.setClipRect(QRectF(plot.x - reach, plot.y - reach, plot.width + 2 * reach, plot.height + 2 * reach));
+  const PaintScales scales{pixelScale, layout.pixelsPerPoint};
   for (const PlacedSeries& placed : layout.series) {
     const Series& s = chart.series[placed.series];
-    if (s.kind == SeriesKind::Pie) {
-      PaintSlices(painter, s, placed, layout.pixelsPerPoint);
-      continue;
-    }
-    if (s.kind == SeriesKind::WindRose) {
-      PaintPolarShape(painter, s, placed);
-      continue;
-    }
-    if (IsBoxKind(s.kind)) {
-      PaintBoxes(painter, s, placed, pixelScale);
-      continue;
-    }
-    if (!placed.bars.empty()) {
-      PaintBars(painter, s, placed);
-      continue;
-    }
-    // Many points: the line without antialiasing keeps a 50,000-point chart fast.
-    std::size_t count = 0;
-    for (const auto& run : placed.runs) count += run.size();
-    painter.setRenderHint(QPainter::Antialiasing, count < 5000);
-    if (s.line.visible) PaintLine(painter, s, placed, pixelScale);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    if (s.pointer.visible) PaintSymbols(painter, s, placed, pixelScale);
+    kSeriesPaints[static_cast<std::size_t>(KindRow(s.kind).painting)](painter, s, placed, scales);
   }
   painter.restore();
   if (layout.shape == ChartShape::Polar) PaintRingLabels(painter, layout.polar, layout.pixelsPerPoint);

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
 #include "frontend/graphs/model/house_style.h"
 #include "frontend/graphs/model/layout.h"
+#include "frontend/graphs/model/series_kinds.h"
 #include "frontend/graphs/tests/chart_fixtures.h"
 #include "platform/conventions/dates.h"
 
@@ -546,6 +548,40 @@ TEST(PolarLayoutTest, RingLabelsStandClearOfTheWedgesTheTitlesAndEachOther) {
     }
   }
   EXPECT_GE(LayOutChart(chart, 800, 500, measure).polar.ringLabels.size(), 2u);
+}
+
+// A new kind of series is one row of the kinds' table: no kind has two rows, and a chart of one
+// series of each kind takes the row's shape and is placed as the row says.
+TEST(SeriesKindTableTest, EachKindHasOneRowAndIsLaidOutAsItSays) {
+  for (const SeriesKindRow& row : kSeriesKinds) {
+    const int code = static_cast<int>(row.kind);
+    EXPECT_EQ(FindSeriesKind(code), &row) << code;
+    Chart chart;
+    Series s;
+    s.kind = row.kind;
+    s.points = {{1, 2}, {2, 5}, {3, 3}};
+    s.box.position = 1;
+    chart.series.push_back(s);
+    const ChartLayout layout = LayOutChart(chart, 400, 300, TextMeasure::Estimate(1));
+    EXPECT_EQ(layout.shape, row.shape) << code;
+    ASSERT_EQ(layout.series.size(), 1u) << code;
+    const PlacedSeries& placed = layout.series.front();
+    // Runs and outlines, bars, boxes, slices: what each placement gives of these three points.
+    std::array<std::size_t, 4> expected{};
+    switch (row.placement) {
+      case SeriesPlacement::Runs: expected = {1, 0, 0, 0}; break;
+      case SeriesPlacement::Bars:
+      case SeriesPlacement::Bins: expected = {0, 3, 0, 0}; break;
+      case SeriesPlacement::Boxes: expected = {0, 0, 1, 0}; break;
+      case SeriesPlacement::Slices: expected = {0, 0, 0, 3}; break;
+      case SeriesPlacement::PolarOutline: expected = {1, 0, 0, 0}; break;
+    }
+    EXPECT_EQ((std::array<std::size_t, 4>{placed.runs.size(), placed.bars.size(), placed.boxes.size(),
+                                          placed.slices.size()}),
+              expected)
+        << code;
+  }
+  EXPECT_EQ(FindSeriesKind(3), nullptr);
 }
 
 TEST(LayoutTest, TextsOfSeveralLinesTakeTheRoomOfTheirLines) {
