@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace tolvar::converter {
 
@@ -267,335 +268,371 @@ bool ApplyFactorNote(DataColumn& factor, std::string_view note) {
   return ReorderFactorLevels(factor, order);
 }
 
-bool ExtractSheetRange(ConverterState& state, SheetSelection& selection, std::string_view sourceName,
-                       const CellGrid& grid, const std::vector<CellNote>& notes, UsedRange used, int formatCode) {
-  const double missing = kMissingValue;
-  const std::string& missingText = state.options.missingText;
-  const bool trait = selection.traitLayout;
-  std::int32_t fc, fr, lc, lr;
+namespace {
+
+// The cells a range reads: its corners, and its rows of names, titles and (the trait layout)
+// types, -1 where there is none.
+struct RangeRows {
+  std::int32_t fc = 0, fr = 0, lc = 0, lr = 0;
   std::int32_t namesRow = -1, titleRow = -1, typeRow = -1;
-  if (!trait) {
-    fc = std::max(used.firstColumn, selection.firstColumn);
-    fr = std::max(used.firstRow, selection.firstRow);
-    lc = std::min(used.lastColumn, selection.lastColumn);
-    lr = std::min(used.lastRow, selection.lastRow);
+  bool titleRowSkipped = false;  // the title row is no data row
+  // Every row that holds a cell of the range is a data row, unless it is the names or the
+  // title row.
+  bool InDataRow(const CellSlot& cell) const {
+    return cell.row >= fr && cell.row <= lr && cell.kind != CellKind::Empty && cell.row != namesRow &&
+           !(titleRowSkipped && cell.row == titleRow);
+  }
+};
+
+// The range's corners within the used cells. The trait layout reads from the selection's
+// last row to the last used cell, its rows of names, titles and types named in the first
+// column; it sets the selection to read that layout.
+std::optional<RangeRows> RangeCorners(SheetSelection& selection, const CellGrid& grid, UsedRange used) {
+  RangeRows r;
+  if (!selection.traitLayout) {
+    r.fc = std::max(used.firstColumn, selection.firstColumn);
+    r.fr = std::max(used.firstRow, selection.firstRow);
+    r.lc = std::min(used.lastColumn, selection.lastColumn);
+    r.lr = std::min(used.lastRow, selection.lastRow);
   } else {
-    fc = std::max(used.firstColumn, selection.firstColumn);
-    namesRow = selection.lastRow;
-    fr = std::max(used.firstRow, selection.lastRow + 1);
-    lc = used.lastColumn;
-    lr = used.lastRow;
+    r.fc = std::max(used.firstColumn, selection.firstColumn);
+    r.namesRow = selection.lastRow;
+    r.fr = std::max(used.firstRow, selection.lastRow + 1);
+    r.lc = used.lastColumn;
+    r.lr = used.lastRow;
     selection.skipEmptyRows = true;
     selection.titleRow = true;
     selection.headerMode = 1;
-    titleRow = selection.firstRow;
+    r.titleRow = selection.firstRow;
     for (std::int32_t row = selection.firstRow; row <= selection.lastRow; ++row) {
       const CellSlot* slot = grid.At(row, grid.firstColumn());
-      if (slot == nullptr) return false;
+      if (slot == nullptr) return std::nullopt;
       if (slot->kind != CellKind::Text) continue;
       const std::string& t = grid.Text(*slot);
-      if (conv::EqualsIgnoreCase(t, "variable_name")) namesRow = row;
-      else if (conv::EqualsIgnoreCase(t, "variable_title")) titleRow = row;
-      else if (conv::EqualsIgnoreCase(t, "variable_type")) typeRow = row;
+      if (conv::EqualsIgnoreCase(t, "variable_name")) r.namesRow = row;
+      else if (conv::EqualsIgnoreCase(t, "variable_title")) r.titleRow = row;
+      else if (conv::EqualsIgnoreCase(t, "variable_type")) r.typeRow = row;
     }
   }
-  if (fr > lr || fc > lc) return false;
+  if (r.fr > r.lr || r.fc > r.lc) return std::nullopt;
+  r.titleRowSkipped = selection.titleRow;
+  return r;
+}
 
-  // Rows that hold data.
+// The rows that hold data: the empty rows at the ends dropped and those between passed over
+// when the selection asks, the names row found by the header mode. Nothing when no row
+// holds data (or a cell the header mode looks at is missing).
+std::optional<std::vector<std::int32_t>> FindDataRows(const ConverterState& state, const SheetSelection& selection,
+                                                      const CellGrid& grid, RangeRows& r) {
+  const bool trait = selection.traitLayout;
   if (!trait && selection.headerMode != 2) {
-    const std::int64_t candidate = static_cast<std::int64_t>(fr) + selection.namesRowOffset;
-    if (candidate >= fr && candidate <= lr) namesRow = static_cast<std::int32_t>(candidate);
+    const std::int64_t candidate = static_cast<std::int64_t>(r.fr) + selection.namesRowOffset;
+    if (candidate >= r.fr && candidate <= r.lr) r.namesRow = static_cast<std::int32_t>(candidate);
   }
   // A data set row for every row of the range: no more than a data set can hold.
-  CheckBlockSize(static_cast<std::uint64_t>(lr - fr + 1), sizeof(double));
-  std::vector<char> emptyRow(static_cast<std::size_t>(lr - fr + 1), 0);
+  CheckBlockSize(static_cast<std::uint64_t>(r.lr - r.fr + 1), sizeof(double));
+  std::vector<char> emptyRow(static_cast<std::size_t>(r.lr - r.fr + 1), 0);
   if (selection.skipEmptyRows) {
     // Every row is empty but those that hold a cell of the range.
     std::fill(emptyRow.begin(), emptyRow.end(), 1);
     std::int32_t first = -1, last = -1;
-    for (std::int32_t c = fc; c <= lc; ++c)
+    for (std::int32_t c = r.fc; c <= r.lc; ++c)
       for (const CellSlot& cell : grid.Cells(c)) {
-        if (cell.row < fr || cell.row > lr || cell.kind == CellKind::Empty) continue;
-        emptyRow[static_cast<std::size_t>(cell.row - fr)] = 0;
+        if (cell.row < r.fr || cell.row > r.lr || cell.kind == CellKind::Empty) continue;
+        emptyRow[static_cast<std::size_t>(cell.row - r.fr)] = 0;
         first = first < 0 ? cell.row : std::min(first, cell.row);
         last = std::max(last, cell.row);
       }
-    if (first < 0) return false;
-    emptyRow.erase(emptyRow.begin(), emptyRow.begin() + (first - fr));
+    if (first < 0) return std::nullopt;
+    emptyRow.erase(emptyRow.begin(), emptyRow.begin() + (first - r.fr));
     emptyRow.resize(static_cast<std::size_t>(last - first + 1));
-    fr = first;
-    lr = last;
+    r.fr = first;
+    r.lr = last;
   }
 
-  // Header mode.
+  // Header mode: 0 a names row unless it holds a number, 1 a names row, 2 none.
   int headerMode = selection.headerMode;
   if (state.options.noNamesRow) headerMode = 2;
   else if (state.options.namesRow) headerMode = 1;
   if (headerMode == 2) {
-    namesRow = -1;
+    r.namesRow = -1;
   } else {
-    if (namesRow < 0) namesRow = fr;
-    if (selection.titleRow && namesRow == titleRow) ++namesRow;
+    if (r.namesRow < 0) r.namesRow = r.fr;
+    if (selection.titleRow && r.namesRow == r.titleRow) ++r.namesRow;
     if (headerMode == 0) {
-      for (std::int32_t c = fc; c <= lc; ++c) {
-        const CellSlot* slot = grid.At(namesRow, c);
-        if (slot == nullptr) return false;
+      for (std::int32_t c = r.fc; c <= r.lc; ++c) {
+        const CellSlot* slot = grid.At(r.namesRow, c);
+        if (slot == nullptr) return std::nullopt;
         if (slot->kind == CellKind::Number) {
-          namesRow = -1;
+          r.namesRow = -1;
           break;
         }
       }
     }
   }
-  if (!trait && fr == lr) namesRow = -1;
+  if (!trait && r.fr == r.lr) r.namesRow = -1;
 
   std::vector<std::int32_t> dataRows;
-  for (std::int32_t row = fr; row <= lr; ++row) {
-    if (emptyRow[static_cast<std::size_t>(row - fr)]) continue;
-    if (row == namesRow || (selection.titleRow && row == titleRow)) continue;
+  for (std::int32_t row = r.fr; row <= r.lr; ++row) {
+    if (emptyRow[static_cast<std::size_t>(row - r.fr)]) continue;
+    if (row == r.namesRow || (selection.titleRow && row == r.titleRow)) continue;
     dataRows.push_back(row);
   }
-  if (dataRows.empty()) return false;
-  // The cells of a column that fall in the data rows (every row that holds a cell of the
-  // range is one, unless it is the names or the title row).
-  const auto inDataRow = [&](const CellSlot& cell) {
-    return cell.row >= fr && cell.row <= lr && cell.kind != CellKind::Empty && cell.row != namesRow &&
-           !(selection.titleRow && cell.row == titleRow);
-  };
+  if (dataRows.empty()) return std::nullopt;
+  return dataRows;
+}
 
-  DataSet& dataSet = state.NewCurrentDataSet();
-  dataSet.rowCount = static_cast<std::int32_t>(dataRows.size());
-  CreateRowIndex(dataSet);
+// What the names and title rows say of a column: its name, description and whether it is
+// a factor, with the levels a note "!(...)" on its name gives.
+struct RangeColumnHeading {
+  std::string name, description, factorSpec;
+  bool factor = false, fromNamesRow = false;
+};
 
-  std::string labelsWarning;
-  bool labelsWarningFull = false;
-  const std::int32_t firstDataRow = dataRows.front();
-  std::int32_t made = 0;
-  for (std::int32_t c = fc; c <= lc; ++c) {
-    std::string description;
-    if (selection.titleRow && titleRow >= 0) {
-      if (const CellSlot* t = grid.At(titleRow, c)) {
-        if (t->kind == CellKind::Number) description = std::string(" ").append(Sprintf("%.20g", grid.Number(*t)));
-        else if (t->kind == CellKind::Text) description = std::string(" ").append(Utf8Prefix(grid.Text(*t), 39));
-      }
+RangeColumnHeading ReadColumnHeading(const CellGrid& grid, const std::vector<CellNote>& notes, const RangeRows& r,
+                                     bool trait, std::int32_t c) {
+  RangeColumnHeading h;
+  if (r.titleRowSkipped && r.titleRow >= 0) {
+    if (const CellSlot* t = grid.At(r.titleRow, c)) {
+      if (t->kind == CellKind::Number) h.description = std::string(" ").append(Sprintf("%.20g", grid.Number(*t)));
+      else if (t->kind == CellKind::Text) h.description = std::string(" ").append(Utf8Prefix(grid.Text(*t), 39));
     }
-    std::int32_t numbers = 0, texts = 0;
-    ColumnKind kind = ColumnKind::Variate;
-    const std::span<const CellSlot> cells = grid.Cells(c);
-    for (const CellSlot& cell : cells) {
-      if (!inDataRow(cell)) continue;
-      if (cell.kind == CellKind::Number) {
-        ++numbers;
-      } else {
-        ++texts;
-        if (kind != ColumnKind::Text && !IsMissingText(grid.Text(cell), missingText)) kind = ColumnKind::Text;
+  }
+  if (r.namesRow < 0) return h;
+  const CellSlot* slot = grid.At(r.namesRow, c);
+  if (slot != nullptr && slot->kind == CellKind::Number) {
+    h.name = std::string("%").append(Sprintf("%.12g", grid.Number(*slot)));
+    h.fromNamesRow = true;
+  } else if (slot != nullptr && slot->kind == CellKind::Text) {
+    h.name = std::string(Utf8Prefix(grid.Text(*slot), kMaxNameLength));
+    h.fromNamesRow = true;
+  }
+  for (const CellNote& note : notes) {
+    if (note.row != r.namesRow || note.column != c || note.text.empty()) continue;
+    const std::string& text = note.text;
+    if (text[0] == '!') h.factor = true;
+    const std::size_t bang = text.find('!');
+    if (bang != std::string::npos) {
+      std::string spec = text.substr(bang);
+      if (!trait) {
+        const bool listForm = bang + 1 < text.size() &&
+                              (text[bang + 1] == '(' || ((text[bang + 1] == 'T' || text[bang + 1] == 't') &&
+                                                         bang + 2 < text.size() && text[bang + 2] == '('));
+        const std::size_t close = text.find(')', bang);
+        if (listForm && close != std::string::npos) {
+          const std::size_t lineEnd = text.find_first_of("\r\n", close);
+          if (lineEnd != std::string::npos) {
+            spec = text.substr(bang, lineEnd - bang);
+            std::size_t after = lineEnd;
+            while (after < text.size() && (text[after] == '\r' || text[after] == '\n')) ++after;
+            h.description = std::string(Utf8Prefix(Blanked(text.substr(after)), kMaxNameLength));
+          }
+        }
       }
+      h.factorSpec = Blanked(spec);
+    } else if (!trait) {
+      h.description = std::string(Utf8Prefix(Blanked(text), kMaxNameLength));
     }
-    bool skipped = numbers + texts == 0;
-    if (!skipped) {
-      std::string name;
-      bool factor = false;
-      std::string factorSpec;
-      bool fromNamesRow = false;
-      if (namesRow >= 0) {
-        const CellSlot* slot = grid.At(namesRow, c);
-        if (slot != nullptr && slot->kind == CellKind::Number) {
-          name = std::string("%").append(Sprintf("%.12g", grid.Number(*slot)));
-          fromNamesRow = true;
-        } else if (slot != nullptr && slot->kind == CellKind::Text) {
-          name = std::string(Utf8Prefix(grid.Text(*slot), kMaxNameLength));
-          fromNamesRow = true;
-        }
-        for (const CellNote& note : notes) {
-          if (note.row != namesRow || note.column != c || note.text.empty()) continue;
-          const std::string& text = note.text;
-          if (text[0] == '!') factor = true;
-          const std::size_t bang = text.find('!');
-          if (bang != std::string::npos) {
-            std::string spec = text.substr(bang);
-            if (!trait) {
-              const bool listForm = bang + 1 < text.size() &&
-                                    (text[bang + 1] == '(' || ((text[bang + 1] == 'T' || text[bang + 1] == 't') &&
-                                                               bang + 2 < text.size() && text[bang + 2] == '('));
-              const std::size_t close = text.find(')', bang);
-              if (listForm && close != std::string::npos) {
-                const std::size_t lineEnd = text.find_first_of("\r\n", close);
-                if (lineEnd != std::string::npos) {
-                  spec = text.substr(bang, lineEnd - bang);
-                  std::size_t after = lineEnd;
-                  while (after < text.size() && (text[after] == '\r' || text[after] == '\n')) ++after;
-                  description = std::string(Utf8Prefix(Blanked(text.substr(after)), kMaxNameLength));
-                }
-              }
-            }
-            factorSpec = Blanked(spec);
-          } else if (!trait) {
-            description = std::string(Utf8Prefix(Blanked(text), kMaxNameLength));
-          }
-          break;
-        }
-      }
-      if (name.empty()) name = state.DefaultName();
-      DisplayFormat format = DisplayFormat::SignificantDigits;
-      std::int32_t decimals = -1;
-      bool formatGiven = false;
-      if (fromNamesRow) {
-        for (std::size_t i = 0; i + 1 < name.size(); ++i) {
-          if (name[i] != ':' || name[i + 1] <= '/') continue;
-          const char s = name[i + 1];
-          if (s >= '0' && s <= '9') {
-            format = DisplayFormat::Fixed;
-            decimals = s - '0';
-          } else if (s == 'D' || s == 'd') {
-            format = DisplayFormat::Date;
-          } else if (s == 'E' || s == 'e') {
-            format = DisplayFormat::Exponent;
-          } else {
-            break;
-          }
-          formatGiven = true;
-          name.erase(i, 2);
-          break;
-        }
-        if (!name.empty() && name.back() == '!') {
-          name.pop_back();
-          factor = true;
-        }
-        if (!name.empty() && (name.back() == '#' || name.back() == '$')) {
-          kind = name.back() == '#' ? ColumnKind::Variate : ColumnKind::Text;
-          name.pop_back();
-          factorSpec.clear();
-          if (!name.empty() && name.back() == '!') {
-            name.pop_back();
-            factor = true;
-          }
-        }
-      }
-      if (trait && typeRow >= 0) {
-        const CellSlot* type = grid.At(typeRow, c);
-        if (type == nullptr) break;
-        if (type->kind == CellKind::Text &&
-            (conv::EqualsIgnoreCase(grid.Text(*type), "factor") || conv::EqualsIgnoreCase(grid.Text(*type), "treatment")))
-          factor = true;
-      }
-      state.MakeValid(name);
-      DataColumn* column = NewColumn(dataSet, kind, name, kind == ColumnKind::Variate ? 25 : 90);
-      if (column == nullptr) break;
-      AllocColumnValues(*column, dataSet.rowCount);
-      column->description = std::string(Utf8Prefix(description, kMaxNameLength));
-      ++made;
-      RangeChanges range;
-      TextCuts cuts;
-      // The column holds missing values and empty texts: only the cells present are put in.
-      std::size_t j = 0;
-      std::string number;
-      for (const CellSlot& cell : cells) {
-        if (!inDataRow(cell)) continue;
-        const std::int32_t row = cell.row;
-        while (j < dataRows.size() && dataRows[j] < row) ++j;
-        if (j == dataRows.size() || dataRows[j] != row) continue;
-        const CellSlot* slot = &cell;
-        const CellKind cellKind = cell.kind;
-        if (kind == ColumnKind::Variate) {
-          double v = missing;
-          if (cellKind == CellKind::Number) {
-            v = range.Keep(grid.Number(*slot));
-          } else if (cellKind == CellKind::Text && !IsMissingText(grid.Text(*slot), missingText)) {
-            const std::string& text = grid.Text(*slot);
-            bool changed = false;
-            v = ParseNumberText(text, missing, state.options.textToNumberMode, &changed);
-            const long gridRow = static_cast<long>(row - grid.firstRow() + 1);
-            if (labelsWarning.empty()) {
-              labelsWarning = Sprintf("Warning: Labels in numeric column at: R%liC%li", gridRow, static_cast<long>(made));
-            } else if (!labelsWarningFull) {
-              if (labelsWarning.size() + 12 < 200) {
-                labelsWarning += Sprintf(", R%liC%li", gridRow, static_cast<long>(made));
-              } else {
-                if (labelsWarning.size() + 6 < 200) labelsWarning += "...";
-                labelsWarningFull = true;
-              }
-            }
-            if (changed) {
-              const std::string cell = ColumnLetters(c) + std::to_string(row + 1);
-              state.warnings.CellWarning(column->name, static_cast<long>(row - firstDataRow + 1), cell, text, v, missing);
-            }
-          }
-          column->numbers[j] = v;
-        } else {
-          std::string_view text;
-          if (cellKind == CellKind::Number) {
-            number = state.options.fixedDecimals ? FixedWithoutTrailingZeros(grid.Number(*slot))
-                                                 : Sprintf("%.12g", grid.Number(*slot));
-            text = number;
-          } else if (cellKind == CellKind::Text) {
-            text = grid.Text(*slot);
-            if (slot->cut) cuts.Note();
-            if (factor && conv::EqualsIgnoreCase(TrimSpaces(text, kMaxTextLength), missingText)) text = {};
-          }
-          column->texts.Set(j, Utf8Prefix(text, kMaxTextLength));
-        }
-      }
-      range.Warn(state, column->name);
-      cuts.Warn(state, column->name);
-      if (formatGiven && kind != ColumnKind::Text) {
-        column->displayFormat = format;
-        column->decimals = decimals;
-        if (format == DisplayFormat::Date) column->dateLayout = 2;
-      } else if (kind == ColumnKind::Variate && !factor) {
-        TakeDateFormats(*column, grid, cells, inDataRow);
-      }
-      if (factor) {
-        if (column->kind == ColumnKind::Variate) ConvertVariateToFactor(*column, true);
-        else ConvertTextToFactor(*column, state.settings.labelsIgnoreCase, state.settings.trimTexts);
-        if (!factorSpec.empty()) ApplyFactorNote(*column, factorSpec);
-      }
-      ComputeColumnWidth(*column);
-    }
-    if (made >= state.columnLimit && c < lc) {
-      state.Print(Sprintf("Warning Columns above %li NOT transfered!\n", static_cast<long>(state.columnLimit)));
+    break;
+  }
+  return h;
+}
+
+// The display format a name from the names row asks for (":0" to ":9" decimals, ":D" a date,
+// ":E" exponents), taken from the name with the marks after it: "!" a factor, "#" numbers
+// and "$" texts.
+struct RangeColumnFormat {
+  DisplayFormat format = DisplayFormat::SignificantDigits;
+  std::int32_t decimals = -1;
+  bool given = false;
+};
+
+RangeColumnFormat TakeNameMarks(RangeColumnHeading& h, ColumnKind& kind) {
+  RangeColumnFormat f;
+  std::string& name = h.name;
+  for (std::size_t i = 0; i + 1 < name.size(); ++i) {
+    if (name[i] != ':' || name[i + 1] <= '/') continue;
+    const char s = name[i + 1];
+    if (s >= '0' && s <= '9') {
+      f.format = DisplayFormat::Fixed;
+      f.decimals = s - '0';
+    } else if (s == 'D' || s == 'd') {
+      f.format = DisplayFormat::Date;
+    } else if (s == 'E' || s == 'e') {
+      f.format = DisplayFormat::Exponent;
+    } else {
       break;
     }
+    f.given = true;
+    name.erase(i, 2);
+    break;
   }
-  if (dataSet.ColumnCount() == 0) {
-    state.current.reset();
-    return false;
+  if (!name.empty() && name.back() == '!') {
+    name.pop_back();
+    h.factor = true;
   }
+  if (!name.empty() && (name.back() == '#' || name.back() == '$')) {
+    kind = name.back() == '#' ? ColumnKind::Variate : ColumnKind::Text;
+    name.pop_back();
+    h.factorSpec.clear();
+    if (!name.empty() && name.back() == '!') {
+      name.pop_back();
+      h.factor = true;
+    }
+  }
+  return f;
+}
 
-  if (trait) {
-    const std::int32_t k = selection.lastColumn - selection.firstColumn + 1;
-    for (std::int32_t p = 1; p <= k && p <= dataSet.ColumnCount(); ++p) {
-      DataColumn& column = *dataSet.columns[static_cast<std::size_t>(p)];
-      if (column.kind == ColumnKind::Variate) ConvertVariateToFactor(column, true);
-      else if (column.kind == ColumnKind::Text)
-        ConvertTextToFactor(column, state.settings.labelsIgnoreCase, state.settings.trimTexts);
-    }
-    if (k >= 1 && dataSet.ColumnCount() >= 1) {
-      DataColumn& first = *dataSet.columns[1];
-      if (first.kind == ColumnKind::Factor && first.levelCount == dataSet.rowCount)
-        ChangeColumnKind(state, first, ColumnKind::Factor,
-                         first.labels.empty() ? ColumnKind::NumericRowLabels : ColumnKind::TextRowLabels,
-                         state.settings.labelsIgnoreCase, state.settings.trimTexts);
-    }
-    for (std::int32_t row = grid.firstRow(); row < selection.firstRow; ++row) {
-      const CellSlot* key = grid.At(row, grid.firstColumn());
-      if (key == nullptr || key->kind != CellKind::Text) continue;
-      const std::string& keyText = grid.Text(*key);
-      const CellSlot* value = grid.At(row, grid.firstColumn() + 1);
-      if (value != nullptr && value->kind == CellKind::Number)
-        AppendDataSetNote(dataSet, Sprintf("%s: %.12g", keyText.c_str(), grid.Number(*value)));
-      else if (value != nullptr && value->kind == CellKind::Text)
-        AppendDataSetNote(dataSet, Sprintf("%s: %s", keyText.c_str(), grid.Text(*value).c_str()));
-      else
-        AppendDataSetNote(dataSet, Sprintf("%s:", keyText.c_str()));
+// The cells of numeric columns that held labels, said in one line of at most 200 characters.
+class LabelCells {
+ public:
+  void Add(long gridRow, long column) {
+    if (text_.empty()) {
+      text_ = Sprintf("Warning: Labels in numeric column at: R%liC%li", gridRow, column);
+    } else if (!full_) {
+      if (text_.size() + 12 < 200) {
+        text_ += Sprintf(", R%liC%li", gridRow, column);
+      } else {
+        if (text_.size() + 6 < 200) text_ += "...";
+        full_ = true;
+      }
     }
   }
+  const std::string& text() const { return text_; }
 
+ private:
+  std::string text_;
+  bool full_ = false;
+};
+
+// Puts a column's cells in the data rows into its values: the column holds missing values
+// and empty texts, so only the cells present are put in. `made` counts the columns made.
+void FillRangeColumn(ConverterState& state, const CellGrid& grid, const RangeRows& r,
+                     const std::vector<std::int32_t>& dataRows, std::int32_t c, std::int32_t made, bool factor,
+                     DataColumn& column, LabelCells& labels) {
+  const double missing = kMissingValue;
+  const std::string& missingText = state.options.missingText;
+  const std::int32_t firstDataRow = dataRows.front();
+  RangeChanges range;
+  TextCuts cuts;
+  std::size_t j = 0;
+  std::string number;
+  for (const CellSlot& cell : grid.Cells(c)) {
+    if (!r.InDataRow(cell)) continue;
+    const std::int32_t row = cell.row;
+    while (j < dataRows.size() && dataRows[j] < row) ++j;
+    if (j == dataRows.size() || dataRows[j] != row) continue;
+    const CellKind cellKind = cell.kind;
+    if (column.kind == ColumnKind::Variate) {
+      double v = missing;
+      if (cellKind == CellKind::Number) {
+        v = range.Keep(grid.Number(cell));
+      } else if (cellKind == CellKind::Text && !IsMissingText(grid.Text(cell), missingText)) {
+        const std::string& text = grid.Text(cell);
+        bool changed = false;
+        v = ParseNumberText(text, missing, state.options.textToNumberMode, &changed);
+        labels.Add(static_cast<long>(row - grid.firstRow() + 1), static_cast<long>(made));
+        if (changed) {
+          const std::string place = ColumnLetters(c) + std::to_string(row + 1);
+          state.warnings.CellWarning(column.name, static_cast<long>(row - firstDataRow + 1), place, text, v, missing);
+        }
+      }
+      column.numbers[j] = v;
+    } else {
+      std::string_view text;
+      if (cellKind == CellKind::Number) {
+        number = state.options.fixedDecimals ? FixedWithoutTrailingZeros(grid.Number(cell))
+                                             : Sprintf("%.12g", grid.Number(cell));
+        text = number;
+      } else if (cellKind == CellKind::Text) {
+        text = grid.Text(cell);
+        if (cell.cut) cuts.Note();
+        if (factor && conv::EqualsIgnoreCase(TrimSpaces(text, kMaxTextLength), missingText)) text = {};
+      }
+      column.texts.Set(j, Utf8Prefix(text, kMaxTextLength));
+    }
+  }
+  range.Warn(state, column.name);
+  cuts.Warn(state, column.name);
+}
+
+// Makes the column of range column `c` (of the given kind, which its name may change) and
+// fills it. False when no further column is made.
+bool AddRangeColumn(ConverterState& state, DataSet& dataSet, const SheetSelection& selection, const CellGrid& grid,
+                    const std::vector<CellNote>& notes, const RangeRows& r, const std::vector<std::int32_t>& dataRows,
+                    std::int32_t c, ColumnKind kind, std::int32_t& made, LabelCells& labels) {
+  const bool trait = selection.traitLayout;
+  RangeColumnHeading h = ReadColumnHeading(grid, notes, r, trait, c);
+  if (h.name.empty()) h.name = state.DefaultName();
+  const RangeColumnFormat format = h.fromNamesRow ? TakeNameMarks(h, kind) : RangeColumnFormat{};
+  if (trait && r.typeRow >= 0) {
+    const CellSlot* type = grid.At(r.typeRow, c);
+    if (type == nullptr) return false;
+    if (type->kind == CellKind::Text &&
+        (conv::EqualsIgnoreCase(grid.Text(*type), "factor") || conv::EqualsIgnoreCase(grid.Text(*type), "treatment")))
+      h.factor = true;
+  }
+  state.MakeValid(h.name);
+  DataColumn* column = NewColumn(dataSet, kind, h.name, kind == ColumnKind::Variate ? 25 : 90);
+  if (column == nullptr) return false;
+  AllocColumnValues(*column, dataSet.rowCount);
+  column->description = std::string(Utf8Prefix(h.description, kMaxNameLength));
+  ++made;
+  FillRangeColumn(state, grid, r, dataRows, c, made, h.factor, *column, labels);
+  if (format.given && kind != ColumnKind::Text) {
+    column->displayFormat = format.format;
+    column->decimals = format.decimals;
+    if (format.format == DisplayFormat::Date) column->dateLayout = 2;
+  } else if (kind == ColumnKind::Variate && !h.factor) {
+    TakeDateFormats(*column, grid, grid.Cells(c), [&](const CellSlot& cell) { return r.InDataRow(cell); });
+  }
+  if (h.factor) {
+    if (column->kind == ColumnKind::Variate) ConvertVariateToFactor(*column, true);
+    else ConvertTextToFactor(*column, state.settings.labelsIgnoreCase, state.settings.trimTexts);
+    if (!h.factorSpec.empty()) ApplyFactorNote(*column, h.factorSpec);
+  }
+  ComputeColumnWidth(*column);
+  return true;
+}
+
+// The trait layout: its first columns are factors (the first one the row labels when it
+// names every row), and the key and value pairs above the range are the data set's notes.
+void FinishTraitLayout(ConverterState& state, const SheetSelection& selection, const CellGrid& grid, DataSet& dataSet) {
+  const std::int32_t k = selection.lastColumn - selection.firstColumn + 1;
+  for (std::int32_t p = 1; p <= k && p <= dataSet.ColumnCount(); ++p) {
+    DataColumn& column = *dataSet.columns[static_cast<std::size_t>(p)];
+    if (column.kind == ColumnKind::Variate) ConvertVariateToFactor(column, true);
+    else if (column.kind == ColumnKind::Text)
+      ConvertTextToFactor(column, state.settings.labelsIgnoreCase, state.settings.trimTexts);
+  }
+  if (k >= 1 && dataSet.ColumnCount() >= 1) {
+    DataColumn& first = *dataSet.columns[1];
+    if (first.kind == ColumnKind::Factor && first.levelCount == dataSet.rowCount)
+      ChangeColumnKind(state, first, ColumnKind::Factor,
+                       first.labels.empty() ? ColumnKind::NumericRowLabels : ColumnKind::TextRowLabels,
+                       state.settings.labelsIgnoreCase, state.settings.trimTexts);
+  }
+  for (std::int32_t row = grid.firstRow(); row < selection.firstRow; ++row) {
+    const CellSlot* key = grid.At(row, grid.firstColumn());
+    if (key == nullptr || key->kind != CellKind::Text) continue;
+    const std::string& keyText = grid.Text(*key);
+    const CellSlot* value = grid.At(row, grid.firstColumn() + 1);
+    if (value != nullptr && value->kind == CellKind::Number)
+      AppendDataSetNote(dataSet, Sprintf("%s: %.12g", keyText.c_str(), grid.Number(*value)));
+    else if (value != nullptr && value->kind == CellKind::Text)
+      AppendDataSetNote(dataSet, Sprintf("%s: %s", keyText.c_str(), grid.Text(*value).c_str()));
+    else AppendDataSetNote(dataSet, Sprintf("%s:", keyText.c_str()));
+  }
+}
+
+// "Data read from ..." with the sheet and the cells read.
+std::string DataReadLine(const SheetSelection& selection, std::string_view sourceName, int formatCode,
+                         const RangeRows& r) {
   std::int32_t sheet = selection.chosenIndex;
   const auto sheetCount = static_cast<std::int32_t>(selection.sheets.size());
   if (sheet >= sheetCount && sheet - sheetCount < static_cast<std::int32_t>(selection.namedRanges.size()))
     sheet = selection.namedRanges[static_cast<std::size_t>(sheet - sheetCount)].sheetNumber;
   const std::string source(sourceName);
-  std::string line;
   if (formatCode == 5) {
     // A named range gives a sheet number, which counts chart sheets too: find its worksheet.
     std::string sheetName;
@@ -605,16 +642,56 @@ bool ExtractSheetRange(ConverterState& state, SheetSelection& selection, std::st
     } else if (sheet >= 0) {
       sheetName = selection.sheets[static_cast<std::size_t>(sheet)].name;
     }
-    line = Sprintf("Data read from %s [%s]%s%li:%s%li", source.c_str(), sheetName.c_str(), ColumnLetters(fc).c_str(),
-                   static_cast<long>(fr + 1), ColumnLetters(lc).c_str(), static_cast<long>(lr + 1));
-  } else {
-    line = Sprintf("Data read from %s - %s:%s%li..%s%li", source.c_str(), ColumnLetters(sheet).c_str(),
-                   ColumnLetters(fc).c_str(), static_cast<long>(fr + 1), ColumnLetters(lc).c_str(),
-                   static_cast<long>(lr + 1));
+    return Sprintf("Data read from %s [%s]%s%li:%s%li", source.c_str(), sheetName.c_str(), ColumnLetters(r.fc).c_str(),
+                   static_cast<long>(r.fr + 1), ColumnLetters(r.lc).c_str(), static_cast<long>(r.lr + 1));
   }
+  return Sprintf("Data read from %s - %s:%s%li..%s%li", source.c_str(), ColumnLetters(sheet).c_str(),
+                 ColumnLetters(r.fc).c_str(), static_cast<long>(r.fr + 1), ColumnLetters(r.lc).c_str(),
+                 static_cast<long>(r.lr + 1));
+}
+
+}  // namespace
+
+bool ExtractSheetRange(ConverterState& state, SheetSelection& selection, std::string_view sourceName,
+                       const CellGrid& grid, const std::vector<CellNote>& notes, UsedRange used, int formatCode) {
+  std::optional<RangeRows> r = RangeCorners(selection, grid, used);
+  if (!r) return false;
+  const std::optional<std::vector<std::int32_t>> dataRows = FindDataRows(state, selection, grid, *r);
+  if (!dataRows) return false;
+
+  DataSet& dataSet = state.NewCurrentDataSet();
+  dataSet.rowCount = static_cast<std::int32_t>(dataRows->size());
+  CreateRowIndex(dataSet);
+
+  // A column of numbers unless a cell in a data row holds a text that is not the missing text.
+  const std::string& missingText = state.options.missingText;
+  LabelCells labels;
+  std::int32_t made = 0;
+  for (std::int32_t c = r->fc; c <= r->lc; ++c) {
+    bool any = false;
+    ColumnKind kind = ColumnKind::Variate;
+    for (const CellSlot& cell : grid.Cells(c)) {
+      if (!r->InDataRow(cell)) continue;
+      any = true;
+      if (cell.kind != CellKind::Number && kind != ColumnKind::Text && !IsMissingText(grid.Text(cell), missingText))
+        kind = ColumnKind::Text;
+    }
+    if (any && !AddRangeColumn(state, dataSet, selection, grid, notes, *r, *dataRows, c, kind, made, labels)) break;
+    if (made >= state.columnLimit && c < r->lc) {
+      state.Print(Sprintf("Warning Columns above %li NOT transfered!\n", static_cast<long>(state.columnLimit)));
+      break;
+    }
+  }
+  if (dataSet.ColumnCount() == 0) {
+    state.current.reset();
+    return false;
+  }
+  if (selection.traitLayout) FinishTraitLayout(state, selection, grid, dataSet);
+
+  const std::string line = DataReadLine(selection, sourceName, formatCode, *r);
   state.subtitle = line;
   state.Print(line + "\n");
-  if (!labelsWarning.empty()) state.Print(labelsWarning + "\n");
+  if (!labels.text().empty()) state.Print(labels.text() + "\n");
   return true;
 }
 

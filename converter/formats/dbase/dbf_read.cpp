@@ -1,14 +1,15 @@
 // Reading a dBase table: the dBase II header or the dBase III header (III, IV and the
 // compatibles), the records that are not deleted, and the texts of memo fields from the
 // table's ".dbt".
+#include "converter/core/byte_cursor.h"
 #include "converter/core/cell_text.h"
 #include "converter/core/early_messages.h"
+#include "converter/core/file_window.h"
 #include "converter/core/number_text.h"
 #include "converter/core/row_stream.h"
+#include "converter/core/sibling_file.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/dbase/dbase_format.h"
-#include "converter/core/file_window.h"
-#include "converter/core/sibling_file.h"
 #include "platform/conventions/ascii_case.h"
 #include "platform/conventions/codepage.h"
 
@@ -61,15 +62,16 @@ struct Field {
   MemoLosses memoLosses;
 };
 
-std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
-  return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
-}
-std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
-  return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
-         static_cast<std::uint32_t>(b[at + 2]) << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
-}
-
 ReadError Refused(std::int64_t offset) { return ReadError{ExitCode::ReadFailed, "", offset}; }
+
+// The header field at `at`; a header too short for it is refused.
+template <class T>
+T HeaderField(std::span<const std::uint8_t> b, std::size_t at, bool (ByteCursor::*read)(T&)) {
+  T v{};
+  ByteCursor field = ByteCursor(b).At(at);
+  if (!(field.*read)(v)) throw Refused(static_cast<std::int64_t>(b.size()));
+  return v;
+}
 
 // Code pages that say the table's texts are Windows-1252 (language drivers 0x03 and 0x57).
 bool AnsiLanguageDriver(std::uint8_t driver) { return driver == 0x03 || driver == 0x57; }
@@ -116,7 +118,8 @@ class MemoTexts {
 
   MemoTexts(const MemoFile& memo, std::uint8_t version) : bytes_(memo.bytes) {
     // dBase IV memo files give their block size at byte 20; dBase III ones use 512.
-    if (version != 0x83 && bytes_.size() >= 22 && U16(bytes_, 20) >= 64) blockSize_ = U16(bytes_, 20);
+    std::uint16_t blockSize = 0;
+    if (version != 0x83 && ByteCursor(bytes_).At(20).U16(blockSize) && blockSize >= 64) blockSize_ = blockSize;
     // A dBase III memo ends at a 1A byte: one that starts after the last of them was cut.
     afterLastStop_ = bytes_.size();
     while (afterLastStop_ > 0 && bytes_[afterLastStop_ - 1] != 0x1A) --afterLastStop_;
@@ -128,7 +131,9 @@ class MemoTexts {
   Memo At(std::string_view field) const {
     std::uint64_t block = 0;
     if (field.size() == 4) {
-      block = U32({reinterpret_cast<const std::uint8_t*>(field.data()), 4}, 0);
+      std::uint32_t binary = 0;
+      ByteCursor({reinterpret_cast<const std::uint8_t*>(field.data()), 4}).U32(binary);
+      block = binary;
     } else {
       const int n = IntegerAt(field);
       if (n <= 0) return {};
@@ -143,7 +148,8 @@ class MemoTexts {
     // A dBase IV memo starts with FF FF 08 00 and its length, those eight bytes included.
     if (end - begin >= 8 && bytes_[begin] == 0xFF && bytes_[begin + 1] == 0xFF && bytes_[begin + 2] == 0x08 &&
         bytes_[begin + 3] == 0x00) {
-      const std::uint64_t length = U32(bytes_, begin + 4);
+      std::uint32_t length = 0;
+      ByteCursor(bytes_).At(begin + 4).U32(length);
       cut = begin + length > bytes_.size();
       end = static_cast<std::size_t>(std::min<std::uint64_t>(end, length < 8 ? begin + 8 : begin + length));
       begin += 8;
@@ -205,8 +211,8 @@ Header ReadHeader(std::span<const std::uint8_t> b) {
   std::size_t terminator = 0;
   if (h.version == 2) {
     if (b.size() < kDbase2Header) throw Refused(static_cast<std::int64_t>(b.size()));
-    h.recordCount = U16(b, 1);
-    h.recordLength = U16(b, 6);
+    h.recordCount = HeaderField(b, 1, &ByteCursor::U16);
+    h.recordLength = HeaderField(b, 6, &ByteCursor::U16);
     for (std::size_t i = 0; i < kDbase2MaxFields; ++i) {
       const std::size_t at = 8 + 16 * i;
       if (b[at] == kHeaderEnd) break;
@@ -218,9 +224,9 @@ Header ReadHeader(std::span<const std::uint8_t> b) {
   } else {
     // The year byte is not tested: every table written since 2011 has one above 110.
     if (b.size() < kDbase3Header || b[2] > 12 || b[3] > 31) throw Refused(0);
-    h.recordCount = U32(b, 4);
-    const std::size_t headerLength = U16(b, 8);
-    h.recordLength = U16(b, 10);
+    h.recordCount = HeaderField(b, 4, &ByteCursor::U32);
+    const std::size_t headerLength = HeaderField(b, 8, &ByteCursor::U16);
+    h.recordLength = HeaderField(b, 10, &ByteCursor::U16);
     h.ansi = AnsiLanguageDriver(b[29]);
     const std::size_t declared = headerLength / kDbase3Descriptor > 0 ? headerLength / kDbase3Descriptor - 1 : 0;
     // The descriptors end at the terminator byte, also where the header length counts more
@@ -248,6 +254,52 @@ std::int32_t EstimateDigitWidth(double value) {
 }
 
 namespace {
+
+// Row `i` of a field's column from the field's bytes in a record (`rowNumber` counts from 1
+// over the whole table).
+void DecodeDbfField(Field& f, std::string_view bytes, std::size_t i, std::int64_t rowNumber,
+                    std::optional<MemoTexts>& memoTexts, bool ansi, bool trim, double missing) {
+  const std::string_view field = bytes.substr(0, std::min(bytes.find('\0'), bytes.size()));
+  DataColumn& c = *f.column;
+  switch (f.kind) {
+    case FieldKind::Text:
+    case FieldKind::Memo: {
+      std::string_view source = field;
+      if (f.kind == FieldKind::Memo) {
+        const MemoTexts::Memo memoText = memoTexts->At(bytes);
+        if (memoText.cut) f.memoLosses.Add(rowNumber);
+        source = memoText.text;
+      }
+      const std::string value = CellText(source, ansi, trim, f.cuts);
+      f.width = std::max(f.width, static_cast<std::int32_t>(Utf8Length(value)));
+      c.texts.Set(i, value);
+      break;
+    }
+    case FieldKind::Date:
+      c.numbers[i] = f.dates.Read(field, missing);
+      f.width = std::max(f.width, 8);
+      break;
+    case FieldKind::Number: {
+      double v = missing;
+      if (field.find_first_not_of(' ') != std::string_view::npos) {
+        const LeadingNumber n = ReadLeadingNumber(field);
+        if (n.found) v = f.range.Keep(n);
+      }
+      c.numbers[i] = v;
+      f.width = std::max(f.width, v <= missing ? 1 : EstimateDigitWidth(v));
+      break;
+    }
+    case FieldKind::Logical: {
+      const char first = field.empty() ? ' ' : field[0];
+      c.numbers[i] = first == 'T' || first == 't' || first == 'Y' || first == 'y'   ? 1.0
+                     : first == 'F' || first == 'f' || first == 'N' || first == 'n' ? 0.0
+                                                                                    : missing;
+      f.width = std::max(f.width, 1);
+      break;
+    }
+    case FieldKind::Skipped: break;
+  }
+}
 
 // Reads the table the whole way when `sink` is nullptr, else a block of rows at a time: the
 // records are counted first (their deletion flags only), then decoded into the rows.
@@ -350,47 +402,8 @@ ReadResult ReadDbfTableTo(EarlyMessages& say, const ByteSource& table, const std
       if (f.offset + static_cast<std::uint64_t>(f.length) > h.recordLength) break;
       if (f.column == nullptr) continue;
       const std::string_view bytes(reinterpret_cast<const char*>(rec) + f.offset, f.length);
-      const std::string_view field = bytes.substr(0, std::min(bytes.find('\0'), bytes.size()));
-      DataColumn& c = *f.column;
-      const auto i = static_cast<std::size_t>(row);
-      switch (f.kind) {
-        case FieldKind::Text:
-        case FieldKind::Memo: {
-          std::string_view source = field;
-          if (f.kind == FieldKind::Memo) {
-            const MemoTexts::Memo memoText = memoTexts->At(bytes);
-            if (memoText.cut) f.memoLosses.Add(static_cast<std::int64_t>(firstRow) + row + 1);
-            source = memoText.text;
-          }
-          const std::string value = CellText(source, h.ansi, trim, f.cuts);
-          f.width = std::max(f.width, static_cast<std::int32_t>(Utf8Length(value)));
-          c.texts.Set(i, value);
-          break;
-        }
-        case FieldKind::Date:
-          c.numbers[i] = f.dates.Read(field, missing);
-          f.width = std::max(f.width, 8);
-          break;
-        case FieldKind::Number: {
-          double v = missing;
-          if (field.find_first_not_of(' ') != std::string_view::npos) {
-            const LeadingNumber n = ReadLeadingNumber(field);
-            if (n.found) v = f.range.Keep(n);
-          }
-          c.numbers[i] = v;
-          f.width = std::max(f.width, v <= missing ? 1 : EstimateDigitWidth(v));
-          break;
-        }
-        case FieldKind::Logical: {
-          const char first = field.empty() ? ' ' : field[0];
-          c.numbers[i] = first == 'T' || first == 't' || first == 'Y' || first == 'y'   ? 1.0
-                         : first == 'F' || first == 'f' || first == 'N' || first == 'n' ? 0.0
-                                                                                          : missing;
-          f.width = std::max(f.width, 1);
-          break;
-        }
-        case FieldKind::Skipped: break;
-      }
+      DecodeDbfField(f, bytes, static_cast<std::size_t>(row), static_cast<std::int64_t>(firstRow) + row + 1, memoTexts,
+                     h.ansi, trim, missing);
     }
     if (++row < ds.rowCount || sink == nullptr) continue;
     if (!sink->Rows(ds)) return std::nullopt;

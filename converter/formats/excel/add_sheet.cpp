@@ -118,6 +118,52 @@ bool FindIndexRecords(std::span<const std::uint8_t> stream, std::size_t position
   return true;
 }
 
+// Every stream position that lies after an insertion moves by its size: those of the sheets,
+// of their INDEX records and of the EXTSST record.
+void MoveStreamPositions(std::vector<std::uint8_t>& old, const Globals& g, const std::vector<std::size_t>& indexes,
+                         Flavour flavour, const std::vector<Insertion>& insertions) {
+  auto moved = [&](std::uint32_t position) {
+    std::uint32_t shift = 0;
+    for (const Insertion& i : insertions)
+      if (i.at <= position) shift += static_cast<std::uint32_t>(i.bytes.size());
+    return position + shift;
+  };
+  auto move = [&](std::size_t at) {
+    const std::uint32_t v = ReadU32(old.data() + at);
+    if (v != 0) SetU32(old, at, moved(v));
+  };
+  for (std::size_t b : g.boundSheets) move(b + 4);
+  for (std::size_t index : indexes) {
+    const std::size_t length = ReadU16(old.data() + index + 2);
+    const std::size_t first = flavour == Flavour::Biff8 ? 12 : 8;
+    for (std::size_t at = first; at + 4 <= length; at += 4) move(index + 4 + at);
+  }
+  if (g.extSst != SIZE_MAX) {
+    const std::size_t length = ReadU16(old.data() + g.extSst + 2);
+    for (std::size_t at = 2; at + 8 <= length; at += 8) move(g.extSst + 4 + at);
+  }
+}
+
+// The stream with the insertions made; `newBoundSheet` is where the added BOUNDSHEET record is.
+std::vector<std::uint8_t> WithInsertions(const std::vector<std::uint8_t>& old, const std::vector<Insertion>& insertions,
+                                         std::size_t boundSheetsEnd, std::size_t& newBoundSheet) {
+  std::vector<std::uint8_t> stream;
+  std::size_t inserted = 0;
+  for (const Insertion& i : insertions) inserted += i.bytes.size();
+  stream.reserve(old.size() + inserted);
+  std::size_t copied = 0;
+  for (const Insertion& i : insertions) {
+    stream.insert(stream.end(), old.begin() + static_cast<std::ptrdiff_t>(copied),
+                  old.begin() + static_cast<std::ptrdiff_t>(i.at));
+    if (i.at == boundSheetsEnd && i.bytes.size() > 2 && ReadU16(i.bytes.data()) == 0x0085)
+      newBoundSheet = stream.size();
+    stream.insert(stream.end(), i.bytes.begin(), i.bytes.end());
+    copied = i.at;
+  }
+  stream.insert(stream.end(), old.begin() + static_cast<std::ptrdiff_t>(copied), old.end());
+  return stream;
+}
+
 }  // namespace
 
 bool AddSheetToBytes(ConverterState& state, SheetPlan& plan, std::string sheetName, std::string_view path,
@@ -233,42 +279,11 @@ bool AddSheetToBytes(ConverterState& state, SheetPlan& plan, std::string sheetNa
   insertions.push_back({g.boundSheetsEnd, std::move(boundSheet.bytes)});
   std::stable_sort(insertions.begin(), insertions.end(), [](const Insertion& a, const Insertion& b) { return a.at < b.at; });
 
-  // Every stream position that lies after an insertion moves by its size.
-  auto moved = [&](std::uint32_t position) {
-    std::uint32_t shift = 0;
-    for (const Insertion& i : insertions)
-      if (i.at <= position) shift += static_cast<std::uint32_t>(i.bytes.size());
-    return position + shift;
-  };
-  auto move = [&](std::size_t at) {
-    const std::uint32_t v = ReadU32(old.data() + at);
-    if (v != 0) SetU32(old, at, moved(v));
-  };
-  for (std::size_t b : g.boundSheets) move(b + 4);
-  for (std::size_t index : indexes) {
-    const std::size_t length = ReadU16(old.data() + index + 2);
-    const std::size_t first = flavour == Flavour::Biff8 ? 12 : 8;
-    for (std::size_t at = first; at + 4 <= length; at += 4) move(index + 4 + at);
-  }
-  if (g.extSst != SIZE_MAX) {
-    const std::size_t length = ReadU16(old.data() + g.extSst + 2);
-    for (std::size_t at = 2; at + 8 <= length; at += 8) move(g.extSst + 4 + at);
-  }
+  MoveStreamPositions(old, g, indexes, flavour, insertions);
   if (g.selfSupBook != SIZE_MAX) SetU16(old, g.selfSupBook + 4, static_cast<unsigned>(g.boundSheets.size() + 1));
 
-  std::vector<std::uint8_t> stream;
-  std::size_t inserted = 0;
-  for (const Insertion& i : insertions) inserted += i.bytes.size();
-  stream.reserve(old.size() + inserted);
-  std::size_t copied = 0;
   std::size_t newBoundSheet = 0;
-  for (const Insertion& i : insertions) {
-    stream.insert(stream.end(), old.begin() + static_cast<std::ptrdiff_t>(copied), old.begin() + static_cast<std::ptrdiff_t>(i.at));
-    if (i.at == g.boundSheetsEnd && i.bytes.size() > 2 && ReadU16(i.bytes.data()) == 0x0085) newBoundSheet = stream.size();
-    stream.insert(stream.end(), i.bytes.begin(), i.bytes.end());
-    copied = i.at;
-  }
-  stream.insert(stream.end(), old.begin() + static_cast<std::ptrdiff_t>(copied), old.end());
+  std::vector<std::uint8_t> stream = WithInsertions(old, insertions, g.boundSheetsEnd, newBoundSheet);
 
   BuiltSheet sheet = BuildSheet(plan, flavour, text, nullptr, state);
   const auto base = static_cast<std::uint32_t>(stream.size());

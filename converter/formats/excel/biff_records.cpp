@@ -1,5 +1,6 @@
 #include "converter/formats/excel/biff_records.h"
 
+#include "converter/core/byte_cursor.h"
 #include "platform/conventions/codepage.h"
 
 #include <algorithm>
@@ -7,22 +8,24 @@
 namespace tolvar::converter::excel {
 
 bool RecordStream::Next(Record& record) {
-  if (at_ + 4 > bytes_.size()) {
+  // A header of the type and the body's length, then the body.
+  ByteCursor in = ByteCursor(bytes_).At(at_);
+  std::uint16_t type = 0, length = 0;
+  std::span<const std::uint8_t> body;
+  if (!in.U16(type) || !in.U16(length)) {
     truncated_ = at_ < bytes_.size();
     at_ = bytes_.size();
     return false;
   }
-  const std::uint8_t* p = bytes_.data() + at_;
-  const std::size_t length = ReadU16(p + 2);
-  if (at_ + 4 + length > bytes_.size()) {
+  if (!in.Take(length, body)) {
     truncated_ = true;
     at_ = bytes_.size();
     return false;
   }
-  record.type = ReadU16(p);
-  record.body = bytes_.subspan(at_ + 4, length);
+  record.type = type;
+  record.body = body;
   record.offset = at_;
-  at_ += 4 + length;
+  at_ = in.offset();
   return true;
 }
 
@@ -51,16 +54,12 @@ bool ContinuedReader::Bytes(std::uint8_t* out, std::size_t n) {
 
 bool ContinuedReader::U16(std::uint16_t& v) {
   std::uint8_t b[2];
-  if (!Bytes(b, 2)) return false;
-  v = ReadU16(b);
-  return true;
+  return Bytes(b, 2) && ByteCursor(b).U16(v);
 }
 
 bool ContinuedReader::U32(std::uint32_t& v) {
   std::uint8_t b[4];
-  if (!Bytes(b, 4)) return false;
-  v = ReadU32(b);
-  return true;
+  return Bytes(b, 4) && ByteCursor(b).U32(v);
 }
 
 bool ContinuedReader::Chars(std::size_t count, bool wide, std::string& out, std::size_t keep) {

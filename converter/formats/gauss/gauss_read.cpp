@@ -2,6 +2,7 @@
 // the element size, the names and types; the data follow the header (or fill the ".dat"
 // file of a ".dht" header). Rows × columns × element size must lie inside the file before
 // anything is allocated.
+#include "converter/core/byte_cursor.h"
 #include "converter/core/byte_io.h"
 #include "converter/core/state.h"
 #include "converter/core/text_format.h"
@@ -38,53 +39,40 @@ namespace {
 constexpr std::uint64_t kMaxCells = 200'000'000;
 constexpr std::size_t kHeaderSize = 128;
 
-// Fields at absolute offsets, in the header's byte order; false past the end.
-class GaussBytes {
- public:
-  explicit GaussBytes(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-  bool swapped = false;
-  std::uint64_t size() const { return bytes_.size(); }
-  bool U16(std::uint64_t at, std::uint32_t& v) const {
-    std::uint16_t u;
-    if (!Raw(at, &u, 2)) return false;
-    v = swapped ? __builtin_bswap16(u) : u;
-    return true;
+// Fields at absolute offsets, in the header's byte order (big-endian when it is swapped);
+// false past the end.
+bool GaussU16(const ByteCursor& in, std::uint64_t at, std::uint32_t& v) {
+  std::uint16_t u;
+  if (!in.At(at).U16(u)) return false;
+  v = u;
+  return true;
+}
+bool GaussU32(const ByteCursor& in, std::uint64_t at, std::uint32_t& v) { return in.At(at).U32(v); }
+// One element of `size` bytes (8, 4 or 2) as a number; 0 past the end.
+double GaussNumber(const ByteCursor& in, std::uint64_t at, std::uint32_t size, bool swapped) {
+  ByteCursor element = in.At(at);
+  element.SetBigEndian(swapped);
+  if (size == 2) {
+    std::int16_t v = 0;
+    element.I16(v);
+    return v;
   }
-  bool U32(std::uint64_t at, std::uint32_t& v) const {
-    std::uint32_t u;
-    if (!Raw(at, &u, 4)) return false;
-    v = swapped ? __builtin_bswap32(u) : u;
-    return true;
+  if (size == 4) {
+    float v = 0;
+    element.F32(v);
+    return v;
   }
-  // One element of `size` bytes (8, 4 or 2) as a number.
-  double Number(std::uint64_t at, std::uint32_t size, bool swap) const {
-    if (size == 2) {
-      std::uint16_t u = 0;
-      Raw(at, &u, 2);
-      return static_cast<std::int16_t>(swap ? __builtin_bswap16(u) : u);
-    }
-    if (size == 4) {
-      std::uint32_t u = 0;
-      Raw(at, &u, 4);
-      return std::bit_cast<float>(swap ? __builtin_bswap32(u) : u);
-    }
-    std::uint64_t u = 0;
-    Raw(at, &u, 8);
-    return std::bit_cast<double>(swap ? __builtin_bswap64(u) : u);
-  }
-  std::string_view Chars(std::uint64_t at, std::uint64_t n) const {
-    if (at > size()) return {};
-    return {reinterpret_cast<const char*>(bytes_.data() + at), static_cast<std::size_t>(std::min(n, size() - at))};
-  }
-
- private:
-  bool Raw(std::uint64_t at, void* out, std::size_t n) const {
-    if (at > size() || size() - at < n) return false;
-    std::memcpy(out, bytes_.data() + at, n);
-    return true;
-  }
-  std::span<const std::uint8_t> bytes_;
-};
+  double v = 0;
+  element.F64(v);
+  return v;
+}
+// Up to `n` bytes from `at`, as many as the file holds.
+std::string_view GaussChars(const ByteCursor& in, std::uint64_t at, std::uint64_t n) {
+  ByteCursor from = in.At(at);
+  std::string_view chars;
+  from.Bytes(std::min<std::uint64_t>(n, from.left()), chars);
+  return chars;
+}
 
 // What a header says.
 struct Layout {
@@ -103,7 +91,7 @@ std::uint32_t ElementSize(std::uint32_t size) { return size == 4 || size == 2 ? 
 std::uint64_t RoundUp8(std::uint64_t n) { return (n + 7) / 8 * 8; }
 
 // Matrix kind m: 1 × 1, a column of rows (32) and 4 bytes, or rows and columns (32 each).
-bool MatrixShape(const GaussBytes& in, std::uint32_t kind, Layout& layout) {
+bool MatrixShape(const ByteCursor& in, std::uint32_t kind, Layout& layout) {
   if (kind == 0) {
     layout.rows = layout.columns = 1;
     layout.dataAt = kHeaderSize;
@@ -111,20 +99,20 @@ bool MatrixShape(const GaussBytes& in, std::uint32_t kind, Layout& layout) {
   }
   layout.dataAt = kHeaderSize + 8;
   layout.columns = 1;
-  if (!in.U32(kHeaderSize, layout.rows)) return false;
-  return kind == 1 || (kind == 2 && in.U32(kHeaderSize + 4, layout.columns));
+  if (!GaussU32(in, kHeaderSize, layout.rows)) return false;
+  return kind == 1 || (kind == 2 && GaussU32(in, kHeaderSize + 4, layout.columns));
 }
 
 // The single-file layout of a header whose first word is 0 (big-endian).
-bool BigEndianLayout(GaussBytes& in, Layout& layout) {
+bool BigEndianLayout(ByteCursor& in, Layout& layout) {
   std::uint32_t second, magic, zero, value;
-  if (!in.U16(2, second) || second != 0 || !in.U32(4, magic)) return false;
-  in.swapped = true;
+  if (!GaussU16(in, 2, second) || second != 0 || !GaussU32(in, 4, magic)) return false;
+  in.SetBigEndian(true);
   layout.dataSwapped = true;
   const std::uint32_t other = __builtin_bswap32(magic);
   if (magic == 0xEECACACA || other == 0xEECACACA) {
-    if (!in.U32(20, layout.rows) || !in.U32(24, layout.columns) || !in.U32(28, zero) || zero != 0 ||
-        !in.U32(32, value))
+    if (!GaussU32(in, 20, layout.rows) || !GaussU32(in, 24, layout.columns) || !GaussU32(in, 28, zero) || zero != 0 ||
+        !GaussU32(in, 32, value))
       return false;
     layout.elementSize = ElementSize(value);
     layout.namesAt = kHeaderSize;
@@ -135,23 +123,24 @@ bool BigEndianLayout(GaussBytes& in, Layout& layout) {
   }
   if (magic == 0xEECDCDCD || other == 0xEECDCDCD) {
     layout.matrix = true;
-    return in.U32(20, zero) && zero == 0 && in.U32(24, value) && MatrixShape(in, value, layout);
+    return GaussU32(in, 20, zero) && zero == 0 && GaussU32(in, 24, value) && MatrixShape(in, value, layout);
   }
   return false;
 }
 
-bool FfffLayout(GaussBytes& in, Layout& layout) {
+bool FfffLayout(ByteCursor& in, Layout& layout) {
   std::uint32_t second, zero, order, magic;
-  if (!in.U16(2, second) || second != 0xFFFF || !in.U32(4, zero) || zero != 0 || !in.U32(28, magic)) return false;
+  if (!GaussU16(in, 2, second) || second != 0xFFFF || !GaussU32(in, 4, zero) || zero != 0 || !GaussU32(in, 28, magic))
+    return false;
   std::uint32_t kind = magic;
   if (magic == 0x01EFCDAB || magic == 0x02EFCDAB) {
-    in.swapped = true;
+    in.SetBigEndian(true);
     kind = __builtin_bswap32(magic);
   }
   if (kind != 0xABCDEF01 && kind != 0xABCDEF02) return false;
   std::uint32_t size, matrixKind, storage;
-  if (!in.U32(20, order) || !in.U32(48, size) || !in.U32(52, zero) || zero != 0 || !in.U32(60, matrixKind) ||
-      !in.U32(64, storage))
+  if (!GaussU32(in, 20, order) || !GaussU32(in, 48, size) || !GaussU32(in, 52, zero) || zero != 0 ||
+      !GaussU32(in, 60, matrixKind) || !GaussU32(in, 64, storage))
     return false;
   layout.dataSwapped = order != 0;
   layout.elementSize = ElementSize(size);
@@ -160,7 +149,7 @@ bool FfffLayout(GaussBytes& in, Layout& layout) {
     layout.matrix = true;
     return MatrixShape(in, matrixKind, layout);
   }
-  if (!in.U32(80, layout.rows) || !in.U32(84, layout.columns)) return false;
+  if (!GaussU32(in, 80, layout.rows) || !GaussU32(in, 84, layout.columns)) return false;
   layout.namesAt = kHeaderSize;
   layout.nameSize = 32;
   layout.typesAt = kHeaderSize + 32ULL * layout.columns;
@@ -168,25 +157,25 @@ bool FfffLayout(GaussBytes& in, Layout& layout) {
   return true;
 }
 
-bool HeaderLayout(GaussBytes& in, std::uint32_t first, Layout& layout) {
+bool HeaderLayout(ByteCursor& in, std::uint32_t first, Layout& layout) {
   std::uint32_t value, flags;
   switch (first) {
     case 0x0000: return BigEndianLayout(in, layout);
     case 0xFFFF: return FfffLayout(in, layout);
     case 0xDADA:
-      if (!in.U16(6, layout.columns) || !in.U16(12, value) || !in.U16(22, flags)) return false;
+      if (!GaussU16(in, 6, layout.columns) || !GaussU16(in, 12, value) || !GaussU16(in, 22, flags)) return false;
       break;
     case 0xEEDA:
-      if (!in.U16(2, value) || !in.U32(8, layout.columns) || !in.U16(28, flags)) return false;
+      if (!GaussU16(in, 2, value) || !GaussU32(in, 8, layout.columns) || !GaussU16(in, 28, flags)) return false;
       break;
     case 0xDDDD:
       layout.matrix = true;
       layout.dataAt = 16;
-      return in.U16(2, layout.rows) && in.U16(4, layout.columns);
+      return GaussU16(in, 2, layout.rows) && GaussU16(in, 4, layout.columns);
     case 0xEEDD:
       layout.matrix = true;
       layout.dataAt = 16;
-      return in.U32(4, layout.rows) && in.U32(8, layout.columns);
+      return GaussU32(in, 4, layout.rows) && GaussU32(in, 8, layout.columns);
     default: return false;
   }
   if ((flags & 4) != 0) return false;
@@ -219,16 +208,15 @@ class GaussReader {
 
   ReadResult Read() {
     std::uint16_t first = 0;
-    if (input_.bytes.size() < 2) return Fail(0);
-    std::memcpy(&first, input_.bytes.data(), 2);
+    if (!ByteCursor(input_.bytes).U16(first)) return Fail(0);
     Layout layout;
     if (!HeaderLayout(header_, first, layout)) return Fail(0);
-    GaussBytes data = header_;
+    ByteCursor data = header_;
     if (layout.separateData) {
       const std::filesystem::path sibling = gauss::SiblingFile(input_.name, ".dat");
       std::string error;
       if (sibling.empty() || !dataFile_.Load(sibling, error)) return Fail(0);
-      data = GaussBytes(dataFile_.bytes());
+      data = ByteCursor(dataFile_.bytes());
       const std::uint64_t record = static_cast<std::uint64_t>(layout.elementSize) * layout.columns;
       layout.rows = static_cast<std::uint32_t>(std::min<std::int64_t>(gauss::CountGaussRows(data.size(), record), UINT32_MAX));
     }
@@ -251,7 +239,7 @@ class GaussReader {
  private:
   ReadResult Fail(std::int64_t offset) const { return ReadError{ExitCode::ReadFailed, "", offset}; }
 
-  ReadResult Build(const Layout& layout, const GaussBytes& data) {
+  ReadResult Build(const Layout& layout, const ByteCursor& data) {
     DataSet& ds = state_.NewCurrentDataSet();
     ds.name = DataSetName(input_.name);
     state_.MakeValid(ds.name);
@@ -265,9 +253,9 @@ class GaussReader {
       std::string name;
       bool text = false;
       if (layout.nameSize != 0) {
-        name = FieldText(header_.Chars(layout.namesAt + j * layout.nameSize, layout.nameSize));
+        name = FieldText(GaussChars(header_, layout.namesAt + j * layout.nameSize, layout.nameSize));
         if (layout.typesFromNames) text = !name.empty() && static_cast<unsigned char>(name[0]) >= 'a';
-        else text = header_.Chars(layout.typesAt + j, 1) == std::string_view("\0", 1);
+        else text = GaussChars(header_, layout.typesAt + j, 1) == std::string_view("\0", 1);
         state_.MakeValid(name);
       } else {
         name = layout.matrix ? std::to_string(j + 1) : state_.DefaultName();
@@ -286,8 +274,9 @@ class GaussReader {
       for (std::uint64_t r = 0; r < rows; ++r) {
         const std::uint64_t index = layout.byColumn ? j * rows + r : r * layout.columns + j;
         const std::uint64_t at = layout.dataAt + index * size;
-        if (IsTextKind(column.kind)) column.texts.Set(r, Utf8Prefix(FieldText(data.Chars(at, size)), kMaxTextLength));
-        else column.numbers[r] = Clean(data.Number(at, layout.elementSize, layout.dataSwapped), ds.missingValue);
+        if (IsTextKind(column.kind))
+          column.texts.Set(r, Utf8Prefix(FieldText(GaussChars(data, at, size)), kMaxTextLength));
+        else column.numbers[r] = Clean(GaussNumber(data, at, layout.elementSize, layout.dataSwapped), ds.missingValue);
       }
       SetWidth(column);
       MarkColumnChanged(column, false);
@@ -320,7 +309,7 @@ class GaussReader {
 
   ConverterState& state_;
   const ByteSource& input_;
-  GaussBytes header_;
+  ByteCursor header_;
   FileBytes dataFile_;
 };
 

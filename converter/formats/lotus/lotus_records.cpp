@@ -1,5 +1,6 @@
 #include "converter/formats/lotus/lotus_records.h"
 
+#include "converter/core/byte_cursor.h"
 #include "converter/core/cell_text.h"
 #include "converter/core/state.h"
 #include "converter/core/text_format.h"
@@ -13,32 +14,31 @@ namespace tolvar::converter::lotus {
 
 std::optional<Record> RecordStream::Next() {
   if (truncated_ || at_ >= bytes_.size()) return std::nullopt;
-  const std::size_t left = bytes_.size() - at_;
-  if (left < 4) {
+  // A header of the type and the body's length, then the body.
+  ByteCursor in = ByteCursor(bytes_).At(at_);
+  std::uint16_t type = 0, length = 0;
+  std::span<const std::uint8_t> body;
+  if (!in.U16(type) || !in.U16(length) || !in.Take(length, body)) {
     truncated_ = true;
     return std::nullopt;
   }
-  const std::uint16_t type = U16(bytes_, at_);
-  const std::uint16_t length = U16(bytes_, at_ + 2);
-  if (length > left - 4) {
-    truncated_ = true;
-    return std::nullopt;
-  }
-  Record record{type, bytes_.subspan(at_ + 4, length), static_cast<std::int64_t>(at_)};
-  at_ += 4 + std::size_t{length};
+  Record record{type, body, static_cast<std::int64_t>(at_)};
+  at_ = in.offset();
   return record;
 }
 
+// Fields of a record body, which the record's length has placed inside it; read through the
+// bounds-checked cursor all the same (0 past the end).
 std::uint16_t U16(std::span<const std::uint8_t> body, std::size_t at) {
-  return static_cast<std::uint16_t>(body[at] | (body[at + 1] << 8));
+  std::uint16_t v = 0;
+  ByteCursor(body).At(at).U16(v);
+  return v;
 }
 
 double F64(std::span<const std::uint8_t> body, std::size_t at) {
-  std::uint64_t bits = 0;
-  for (int i = 7; i >= 0; --i) bits = (bits << 8) | body[at + static_cast<std::size_t>(i)];
-  double value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
+  double v = 0;
+  ByteCursor(body).At(at).F64(v);
+  return v;
 }
 
 std::string BodyText(std::span<const std::uint8_t> body, std::size_t at, bool counted) {

@@ -297,28 +297,9 @@ struct Levels {
   FactorLevels feature, rec, part, pnt;
 };
 
-}  // namespace
-
-ReadResult ReadMif(ConverterState& state, const ByteSource& mif, const ByteSource* mid) {
-  EarlyMessages say(state, false);
-  return ReadMif(say, mif, mid, nullptr);
-}
-
-// Two walks over the objects and their records: the first counts the rows and sees the
-// factors' levels, the second fills the rows (a block at a time when streamed); one object's
-// points are held at a time.
-ReadResult ReadMif(EarlyMessages& say, const ByteSource& mif, const ByteSource* mid, RowSink* sink) {
-  ConverterState& state = say.state();
-  const char* name = mif.name.c_str();
-  const ReadError silent{ExitCode::ReadFailed, ""};
-  const ReadError cutInHeader = EndsInHeader("MapInfo file " + mif.name, static_cast<std::int64_t>(mif.bytes.size()));
-  LineReader lines(mif.text());
-  const auto first = lines.NextNonEmpty();
-  if (!first || !conv::StartsWithIgnoreCase(SkipBlanks(*first), "VERSION"))
-    return ReadError{ExitCode::ReadFailed, Sprintf("%s is not a valid MapInfo file\n", name), 0};
-
-  char delimiter = '\t';
-  std::vector<MidColumn> columns;
+// The header's lines up to "DATA": the delimiter of the data file and its columns.
+std::optional<ReadError> ReadMifHeader(LineReader& lines, const ReadError& cutInHeader, const ReadError& silent,
+                                       char& delimiter, std::vector<MidColumn>& columns) {
   for (;;) {
     const auto line = lines.NextNonEmpty();
     if (!line) return cutInHeader;
@@ -342,6 +323,119 @@ ReadResult ReadMif(EarlyMessages& say, const ByteSource& mif, const ByteSource* 
       }
     }
   }
+  return std::nullopt;
+}
+
+// The data file's records: one per object, in order, and those past the objects.
+struct MidRecordCount {
+  std::size_t records = 0, further = 0;
+  bool cut = false;  // the file ends inside a quoted field of an object's record
+};
+
+MidRecordCount CountMidRecords(const ByteSource& mid, std::size_t objectCount) {
+  MidRecordCount n;
+  LineReader midLines(mid.text());
+  FileWindow countedRecords(&mid);
+  while (const auto record = NextMidRecord(midLines)) {
+    if (n.records < objectCount && EndsInsideQuotes(*record)) {
+      n.cut = true;
+      break;
+    }
+    if (n.records < objectCount) ++n.records;
+    else if (!record->empty()) ++n.further;
+    countedRecords.At(midLines.position());
+  }
+  mid.Release(mid.bytes.size());
+  return n;
+}
+
+// The values of an object's record in the data file's columns that have a column; true when
+// a text was cut.
+bool DecodeMidRecord(const std::string& record, char delimiter, const std::vector<MidColumn>& columns,
+                     std::size_t madeColumns, std::int16_t dateBase, double missing, RecordValues& values) {
+  bool truncated = false;
+  const std::vector<std::string> fields = SplitMidRecord(record, delimiter);
+  values.fields = std::min(fields.size(), madeColumns);
+  values.texts.assign(values.fields, std::string());
+  values.numbers.assign(values.fields, missing);
+  for (std::size_t c = 0; c < values.fields; ++c) {
+    const std::string value = conv::TextFileToUtf8(fields[c]);
+    if (Utf8Length(value) > static_cast<std::size_t>(kMaxTextLength)) truncated = true;
+    const std::string_view kept = Utf8Prefix(value, kMaxTextLength);
+    if (columns[c].type == ColumnType::Text) values.texts[c] = kept;
+    else values.numbers[c] = DecodeNumber(columns[c].type, kept, dateBase, missing);
+  }
+  return truncated;
+}
+
+// A column of a type that cannot be read refuses the file at the first record that gives
+// it a value: looked for before the first row, so that no row of the file is handed on.
+std::optional<ReadError> CheckMidColumnTypes(const ByteSource& mid, std::size_t records,
+                                             const std::vector<MidColumn>& columns, std::size_t madeColumns,
+                                             char delimiter) {
+  if (std::none_of(columns.begin(), columns.begin() + static_cast<std::ptrdiff_t>(madeColumns),
+                   [](const MidColumn& c) { return c.type == ColumnType::None; }))
+    return std::nullopt;
+  LineReader midLines(mid.text());
+  FileWindow checked(&mid);
+  for (std::size_t index = 0; index < records; ++index) {
+    const std::size_t fields = std::min(SplitMidRecord(*NextMidRecord(midLines), delimiter).size(), madeColumns);
+    checked.At(midLines.position());
+    for (std::size_t c = 0; c < fields; ++c)
+      if (columns[c].type == ColumnType::None)
+        return ReadError{ExitCode::ReadFailed, Sprintf("Error: MapInfo column %s is of a type that cannot be read!\n",
+                                                       columns[c].name.c_str())};
+  }
+  mid.Release(mid.bytes.size());
+  return std::nullopt;
+}
+
+// Either file may have been cut short: the .mid file has a record for every object.
+void SayCutFiles(EarlyMessages& say, const ByteSource* mid, std::size_t objectCount, bool objectCut,
+                 const MidRecordCount& counted) {
+  if (counted.further > 0) {
+    const auto read = static_cast<std::int64_t>(objectCount),
+               promised = static_cast<std::int64_t>(objectCount + counted.further);
+    say.Then([read, promised](ConverterState& s) { WarnEndsEarly(s, "MapInfo file", read, promised, "objects"); });
+  } else if (objectCut) {
+    say.Warn(Sprintf("Warning: MapInfo file ends inside its object %zu: the %zu objects before it are read!\n",
+                     objectCount + 1, objectCount));
+  }
+  if (counted.cut) {
+    say.Warn(
+        Sprintf("Warning: MapInfo data file %s ends inside a quoted field of its record %zu: the %zu records "
+                "before it are read!\n",
+                mid->name.c_str(), counted.records + 1, counted.records));
+  } else if (mid != nullptr && counted.records < objectCount) {
+    const std::string file = "MapInfo data file " + mid->name;
+    const auto read = static_cast<std::int64_t>(counted.records), promised = static_cast<std::int64_t>(objectCount);
+    say.Then([file, read, promised](ConverterState& s) { WarnEndsEarly(s, file, read, promised, "records"); });
+  }
+}
+
+}  // namespace
+
+ReadResult ReadMif(ConverterState& state, const ByteSource& mif, const ByteSource* mid) {
+  EarlyMessages say(state, false);
+  return ReadMif(say, mif, mid, nullptr);
+}
+
+// Two walks over the objects and their records: the first counts the rows and sees the
+// factors' levels, the second fills the rows (a block at a time when streamed); one object's
+// points are held at a time.
+ReadResult ReadMif(EarlyMessages& say, const ByteSource& mif, const ByteSource* mid, RowSink* sink) {
+  ConverterState& state = say.state();
+  const char* name = mif.name.c_str();
+  const ReadError silent{ExitCode::ReadFailed, ""};
+  const ReadError cutInHeader = EndsInHeader("MapInfo file " + mif.name, static_cast<std::int64_t>(mif.bytes.size()));
+  LineReader lines(mif.text());
+  const auto first = lines.NextNonEmpty();
+  if (!first || !conv::StartsWithIgnoreCase(SkipBlanks(*first), "VERSION"))
+    return ReadError{ExitCode::ReadFailed, Sprintf("%s is not a valid MapInfo file\n", name), 0};
+
+  char delimiter = '\t';
+  std::vector<MidColumn> columns;
+  if (auto e = ReadMifHeader(lines, cutInHeader, silent, delimiter, columns)) return e;
 
   ObjectReader counting(lines, kMissingValue, sink == nullptr);
   Levels levels(kMissingValue);
@@ -356,44 +450,13 @@ ReadResult ReadMif(EarlyMessages& say, const ByteSource& mif, const ByteSource* 
   mif.Release(mif.bytes.size());
 
   // Each object's data record, in order; records past the objects are counted.
-  std::size_t records = 0, furtherRecords = 0;
-  bool recordCut = false;  // the file ends inside a quoted field of an object's record
-  if (mid != nullptr) {
-    if (columns.size() > static_cast<std::size_t>(state.columnLimit)) {
-      say.Print(Sprintf("Maximum number of columns (%i) exceeded.\nIgnoring extra columns.\n", state.columnLimit));
-      columns.resize(static_cast<std::size_t>(state.columnLimit));
-    }
-    LineReader midLines(mid->text());
-    FileWindow countedRecords(mid);
-    while (const auto record = NextMidRecord(midLines)) {
-      if (records < objectCount && EndsInsideQuotes(*record)) {
-        recordCut = true;
-        break;
-      }
-      if (records < objectCount) ++records;
-      else if (!record->empty()) ++furtherRecords;
-      countedRecords.At(midLines.position());
-    }
-    mid->Release(mid->bytes.size());
+  if (mid != nullptr && columns.size() > static_cast<std::size_t>(state.columnLimit)) {
+    say.Print(Sprintf("Maximum number of columns (%i) exceeded.\nIgnoring extra columns.\n", state.columnLimit));
+    columns.resize(static_cast<std::size_t>(state.columnLimit));
   }
-  // Either file may have been cut short: the .mid file has a record for every object.
-  if (furtherRecords > 0) {
-    const auto read = static_cast<std::int64_t>(objectCount), promised = static_cast<std::int64_t>(objectCount + furtherRecords);
-    say.Then([read, promised](ConverterState& s) { WarnEndsEarly(s, "MapInfo file", read, promised, "objects"); });
-  } else if (counting.cut) {
-    say.Warn(Sprintf("Warning: MapInfo file ends inside its object %zu: the %zu objects before it are read!\n",
-                     objectCount + 1, objectCount));
-  }
-  if (recordCut) {
-    say.Warn(
-        Sprintf("Warning: MapInfo data file %s ends inside a quoted field of its record %zu: the %zu records "
-                "before it are read!\n",
-                mid->name.c_str(), records + 1, records));
-  } else if (mid != nullptr && records < objectCount) {
-    const std::string file = "MapInfo data file " + mid->name;
-    const auto read = static_cast<std::int64_t>(records), promised = static_cast<std::int64_t>(objectCount);
-    say.Then([file, read, promised](ConverterState& s) { WarnEndsEarly(s, file, read, promised, "records"); });
-  }
+  const MidRecordCount counted = mid != nullptr ? CountMidRecords(*mid, objectCount) : MidRecordCount{};
+  const std::size_t records = counted.records;
+  SayCutFiles(say, mid, objectCount, counting.cut, counted);
 
   if (rows == 0) return silent;
   const std::uint64_t blockRows =
@@ -425,20 +488,8 @@ ReadResult ReadMif(EarlyMessages& say, const ByteSource& mif, const ByteSource* 
   }
   // A column of a type that cannot be read refuses the file at the first record that gives
   // it a value: looked for before the first row, so that no row of the file is handed on.
-  if (mid != nullptr && std::any_of(columns.begin(), columns.begin() + static_cast<std::ptrdiff_t>(madeColumns),
-                                    [](const MidColumn& c) { return c.type == ColumnType::None; })) {
-    LineReader midLines(mid->text());
-    FileWindow checked(mid);
-    for (std::size_t index = 0; index < records; ++index) {
-      const std::size_t fields = std::min(SplitMidRecord(*NextMidRecord(midLines), delimiter).size(), madeColumns);
-      checked.At(midLines.position());
-      for (std::size_t c = 0; c < fields; ++c)
-        if (columns[c].type == ColumnType::None)
-          return ReadError{ExitCode::ReadFailed,
-                           Sprintf("Error: MapInfo column %s is of a type that cannot be read!\n", columns[c].name.c_str())};
-    }
-    mid->Release(mid->bytes.size());
-  }
+  if (mid != nullptr)
+    if (auto e = CheckMidColumnTypes(*mid, records, columns, madeColumns, delimiter)) return e;
   if (feature) levels.feature.MakeFactor(*feature);
   if (rec) levels.rec.MakeFactor(*rec);
   if (part) levels.part.MakeFactor(*part);
@@ -466,19 +517,9 @@ ReadResult ReadMif(EarlyMessages& say, const ByteSource& mif, const ByteSource* 
     if (!found) break;
     const Object& o = *found;
     values.fields = 0;
-    if (index < records) {
-      const std::vector<std::string> fields = SplitMidRecord(*NextMidRecord(midLines), delimiter);
-      values.fields = std::min(fields.size(), madeColumns);
-      values.texts.assign(values.fields, std::string());
-      values.numbers.assign(values.fields, ds.missingValue);
-      for (std::size_t c = 0; c < values.fields; ++c) {
-        const std::string value = conv::TextFileToUtf8(fields[c]);
-        if (Utf8Length(value) > static_cast<std::size_t>(kMaxTextLength)) truncated = true;
-        const std::string_view kept = Utf8Prefix(value, kMaxTextLength);
-        if (columns[c].type == ColumnType::Text) values.texts[c] = kept;
-        else values.numbers[c] = DecodeNumber(columns[c].type, kept, dateBase, ds.missingValue);
-      }
-    }
+    if (index < records)
+      truncated |=
+          DecodeMidRecord(*NextMidRecord(midLines), delimiter, columns, madeColumns, dateBase, ds.missingValue, values);
     const double feat = levels.feature.Code(static_cast<double>(o.kind));
     const double number = levels.rec.Code(static_cast<double>(index + 1));
     const std::size_t count = o.rows();

@@ -1,5 +1,6 @@
 // Reading the first matrix of a level-4 MAT-file as a matrix data set, one column per
 // matrix column.
+#include "converter/core/byte_cursor.h"
 #include "converter/core/number_text.h"
 #include "converter/core/row_stream.h"
 #include "converter/core/text_format.h"
@@ -13,16 +14,11 @@
 namespace tolvar::converter {
 namespace {
 
-std::int32_t Int32At(std::span<const std::uint8_t> b, std::size_t at) {
-  std::uint32_t v = 0;
-  for (int k = 3; k >= 0; --k) v = v << 8 | b[at + static_cast<std::size_t>(k)];
-  return static_cast<std::int32_t>(v);
-}
-
-double F64(const std::uint8_t* p) {
-  std::uint64_t v = 0;
-  for (int k = 7; k >= 0; --k) v = v << 8 | p[k];
-  return std::bit_cast<double>(v);
+// The next value of a column (the values were checked to be in the file).
+double NextValue(ByteCursor& values) {
+  double v = 0;
+  values.F64(v);
+  return v;
 }
 
 // NaN is MATLAB's missing value; infinities and numbers beyond the data set's range are
@@ -51,14 +47,17 @@ struct MatrixLayout {
 
 std::optional<ReadError> ReadHeader(const ConverterState& state, std::span<const std::uint8_t> b, MatrixLayout& m) {
   const ReadError refused{ExitCode::ReadFailed, "", 0};
-  if (b.size() < mat4::kHeaderBytes) return refused;
-  const std::int32_t type = Int32At(b, 0), rows = Int32At(b, 4), columns = Int32At(b, 8), imaginary = Int32At(b, 12),
-                     nameLength = Int32At(b, 16);
+  ByteCursor header(b);
+  std::int32_t type = 0, rows = 0, columns = 0, imaginary = 0, nameLength = 0;
+  if (b.size() < mat4::kHeaderBytes || !header.I32(type) || !header.I32(rows) || !header.I32(columns) ||
+      !header.I32(imaginary) || !header.I32(nameLength))
+    return refused;
   if (type != 0 || imaginary != 0 || nameLength < 0 || rows <= 0 || columns <= 0) return refused;
   if (static_cast<std::uint64_t>(nameLength) > b.size() - mat4::kHeaderBytes) return ReadError{ExitCode::ReadFailed, "", 16};
   m.dataStart = mat4::kHeaderBytes + static_cast<std::size_t>(nameLength);
-  const char* nameBytes = reinterpret_cast<const char*>(b.data() + mat4::kHeaderBytes);
-  m.name.assign(nameBytes, std::find(nameBytes, nameBytes + nameLength, '\0'));
+  std::string_view name;
+  header.At(mat4::kHeaderBytes).Bytes(static_cast<std::uint64_t>(nameLength), name);
+  m.name = name.substr(0, name.find('\0'));
   m.rows = rows;
   m.kept = columns;
   if (columns > state.columnLimit) {
@@ -85,20 +84,19 @@ ReadResult StreamMatlabFile(ConverterState& state, const ByteSource& input, RowS
   ds.name = std::string(Utf8Prefix(m.name, kMaxNameLength));
   const double missing = ds.missingValue;
   const auto rows = static_cast<std::size_t>(m.rows);
-  const std::uint8_t* data = input.bytes.data() + m.dataStart;
   std::vector<DataColumn*> columns;
   std::vector<RangeChanges> changes;
   for (std::int32_t c = 1; c <= m.kept; ++c) {
     DataColumn* column = NewColumn(ds, ColumnKind::MatrixColumn, std::to_string(c), 25);
     if (column == nullptr) break;
-    const std::uint8_t* p = data + static_cast<std::size_t>(c - 1) * rows * 8;
+    ByteCursor values = ByteCursor(input.bytes).At(m.dataStart + static_cast<std::size_t>(c - 1) * rows * 8);
     std::int32_t digits = 0;
     RangeChanges& changed = changes.emplace_back();
-    for (std::size_t r = 0; r < rows; ++r, p += 8) {
-      const double v = Kept(F64(p), changed);
+    for (std::size_t r = 0; r < rows; ++r) {
+      const double v = Kept(NextValue(values), changed);
       if (v > missing) digits = std::max(digits, DigitsOf(v));
     }
-    input.Release(static_cast<std::size_t>(p - input.bytes.data()));
+    input.Release(values.offset());
     column->decimals = -1;
     column->width = std::min(std::max({3, static_cast<std::int32_t>(column->name.size()) + 2, digits}), 20);
     columns.push_back(column);
@@ -111,9 +109,9 @@ ReadResult StreamMatlabFile(ConverterState& state, const ByteSource& input, RowS
     StartBlock(ds, static_cast<std::int32_t>(count), static_cast<std::int64_t>(first));
     for (std::size_t k = 0; k < columns.size(); ++k) {
       const std::size_t begin = m.dataStart + (k * rows + first) * 8;
-      const std::uint8_t* p = input.bytes.data() + begin;
+      ByteCursor values = ByteCursor(input.bytes).At(begin);
       RangeChanges counted;
-      for (std::size_t r = 0; r < count; ++r, p += 8) columns[k]->numbers[r] = Kept(F64(p), counted);
+      for (std::size_t r = 0; r < count; ++r) columns[k]->numbers[r] = Kept(NextValue(values), counted);
       input.Release(begin, begin + count * 8);
     }
     first += count;

@@ -1,8 +1,8 @@
 // The bitmap reader: uncompressed bitmaps of 1, 4, 8, 16, 24 and 32 bits per pixel, with the
 // 40-byte information header or a longer one, or the 12-byte header of the first OS/2 bitmaps.
-#include "converter/formats/media/little_endian.h"
 #include "converter/formats/media/media_format.h"
 
+#include "converter/core/byte_cursor.h"
 #include "converter/core/dataset.h"
 #include "converter/core/state.h"
 
@@ -12,10 +12,6 @@
 namespace tolvar::converter {
 
 namespace {
-
-using media::I32;
-using media::U16;
-using media::U32;
 
 constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::uint32_t kCoreHeaderSize = 12;  // OS/2 1.x: 16-bit sizes, 3-byte palette entries
@@ -32,27 +28,38 @@ ReadError Unreadable(std::size_t at) { return ReadError{ExitCode::ReadFailed, ""
 ReadResult ReadBmpFile(ConverterState& state, const ByteSource& input) {
   const std::span<const std::uint8_t> b = input.bytes;
   if (b.size() < kFileHeaderSize + 4 || b[0] != 'B' || b[1] != 'M') return Unreadable(0);
-  const std::uint32_t pixelOffset = U32(b, 10);
-  const std::uint32_t headerSize = U32(b, 14);
+  std::uint32_t pixelOffset = 0, headerSize = 0;
+  ByteCursor fileHeader = ByteCursor(b).At(10);
+  if (!fileHeader.U32(pixelOffset) || !fileHeader.U32(headerSize)) return Unreadable(0);
   if (headerSize < kCoreHeaderSize || headerSize > b.size() - kFileHeaderSize) return Unreadable(14);
 
   std::int64_t width = 0, height = 0;
   std::uint32_t bits = 0, compression = 0, coloursUsed = 0;
   std::size_t entrySize = 4;
   if (headerSize == kCoreHeaderSize) {
-    width = U16(b, 18);
-    height = U16(b, 20);
-    bits = U16(b, 24);
+    ByteCursor core = ByteCursor(b).At(18);
+    std::uint16_t coreWidth = 0, coreHeight = 0, coreBits = 0;
+    if (!core.U16(coreWidth) || !core.U16(coreHeight) || !core.Skip(2) || !core.U16(coreBits)) return Unreadable(18);
+    width = coreWidth;
+    height = coreHeight;
+    bits = coreBits;
     entrySize = 3;
   } else {
     // A shortened header (OS/2 2.x may stop early) leaves the missing fields 0.
     std::array<std::uint8_t, kInfoHeaderSize> info{};
     for (std::size_t i = 0; i < std::min<std::size_t>(headerSize, kInfoHeaderSize); ++i) info[i] = b[kFileHeaderSize + i];
-    width = I32(info, 4);
-    height = std::llabs(static_cast<std::int64_t>(I32(info, 8)));
-    bits = U16(info, 14);
-    compression = U32(info, 16);
-    coloursUsed = U32(info, 32);
+    ByteCursor fields = ByteCursor(info).At(4);
+    std::int32_t infoWidth = 0, infoHeight = 0;
+    std::uint16_t infoBits = 0;
+    fields.I32(infoWidth);
+    fields.I32(infoHeight);
+    fields.Skip(2);
+    fields.U16(infoBits);
+    fields.U32(compression);
+    fields.At(32).U32(coloursUsed);
+    width = infoWidth;
+    height = std::llabs(static_cast<std::int64_t>(infoHeight));
+    bits = infoBits;
   }
   if (compression != 0) return ReadError{ExitCode::ReadFailed, "Sorry: RLE Compressed Bitmaps not yet supported!\n", 30};
   if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return Unreadable(28);
@@ -113,7 +120,8 @@ ReadResult ReadBmpFile(ConverterState& state, const ByteSource& input) {
         else index = (bytes[i / 8] >> (7 - i % 8)) & 1;
         if (index < palette.size()) c = palette[index];
       } else if (bits == 16) {
-        const std::uint16_t v = U16(bytes, 2 * i);
+        std::uint16_t v = 0;
+        ByteCursor(bytes).At(2 * i).U16(v);
         c = {static_cast<std::uint8_t>((v >> 10) & 31), static_cast<std::uint8_t>((v >> 5) & 31),
              static_cast<std::uint8_t>(v & 31)};
       } else {

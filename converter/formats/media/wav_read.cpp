@@ -1,7 +1,7 @@
 // The WAVE reader: RIFF files of integer PCM samples of 1 to 4 bytes, in 1, 2 or 4 channels.
-#include "converter/formats/media/little_endian.h"
 #include "converter/formats/media/media_format.h"
 
+#include "converter/core/byte_cursor.h"
 #include "converter/core/dataset.h"
 #include "converter/core/state.h"
 #include "converter/core/text_format.h"
@@ -11,10 +11,6 @@
 namespace tolvar::converter {
 
 namespace {
-
-using media::I32;
-using media::U16;
-using media::U32;
 
 constexpr std::size_t kFormatStart = 20;  // the format chunk's data
 constexpr std::uint32_t kShortestFormat = 16;
@@ -26,14 +22,12 @@ ReadError Failed(std::string message, std::size_t at) {
   return ReadError{ExitCode::ReadFailed, std::move(message), static_cast<std::int64_t>(at)};
 }
 
-bool Is(std::span<const std::uint8_t> b, std::size_t at, const char* id) { return std::memcmp(b.data() + at, id, 4) == 0; }
-
 // The extensible format (written for more than 2 channels or 16 bits) whose sub-format is
 // integer PCM holds the same samples.
-bool IsExtensiblePcm(std::span<const std::uint8_t> b, std::int32_t formatSize) {
+bool IsExtensiblePcm(std::span<const std::uint8_t> b, std::uint16_t tag, std::int32_t formatSize) {
   static constexpr std::uint8_t kPcmSubFormat[16] = {1, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
   constexpr std::size_t kSubFormatAt = kFormatStart + 24;
-  return U16(b, kFormatStart) == kExtensible && formatSize >= 40 && b.size() >= kSubFormatAt + 16 &&
+  return tag == kExtensible && formatSize >= 40 && b.size() >= kSubFormatAt + 16 &&
          std::memcmp(b.data() + kSubFormatAt, kPcmSubFormat, 16) == 0;
 }
 
@@ -51,27 +45,33 @@ double Sample(const std::uint8_t* p, int size) {
 ReadResult ReadWaveFile(ConverterState& state, const ByteSource& input) {
   const std::span<const std::uint8_t> b = input.bytes;
   const char* name = input.name.c_str();
-  if (b.size() < 4) return Failed("", 0);
-  if (!Is(b, 0, "RIFF")) return Failed(Sprintf("Error: %s is NOT a WAVE file!\n", name), 0);
-  if (b.size() < 8) return Failed("", 4);
-  const std::int32_t riffSize = I32(b, 4);
+  ByteCursor in(b);
+  std::string_view id;
+  if (!in.Bytes(4, id)) return Failed("", 0);
+  if (id != "RIFF") return Failed(Sprintf("Error: %s is NOT a WAVE file!\n", name), 0);
+  std::int32_t riffSize = 0;
+  if (!in.I32(riffSize)) return Failed("", 4);
   if (riffSize <= 0) return Failed(Sprintf("Error: RIFF Size is Invalid (%li)\n", static_cast<long>(riffSize)), 4);
-  if (b.size() < 12) return Failed("", 8);
-  if (!Is(b, 8, "WAVE")) return Failed(Sprintf("Error: %s is NOT a simple WAVE file!\n", name), 8);
-  if (b.size() < 16) return Failed("", 12);
-  if (!Is(b, 12, "fmt ")) return Failed("Error: WAVE format chunk is missing\n", 12);
-  if (b.size() < 20) return Failed("", 16);
-  const std::int32_t formatSize = I32(b, 16);
+  if (!in.Bytes(4, id)) return Failed("", 8);
+  if (id != "WAVE") return Failed(Sprintf("Error: %s is NOT a simple WAVE file!\n", name), 8);
+  if (!in.Bytes(4, id)) return Failed("", 12);
+  if (id != "fmt ") return Failed("Error: WAVE format chunk is missing\n", 12);
+  std::int32_t formatSize = 0;
+  if (!in.I32(formatSize)) return Failed("", 16);
   if (formatSize < static_cast<std::int32_t>(kShortestFormat))
     return Failed(Sprintf("Error: WAVE Format data Size is Invalid (%li)\n", static_cast<long>(formatSize)), 16);
-  if (b.size() < kFormatStart + kShortestFormat) return Failed("", 20);
-  const std::uint16_t tag = U16(b, 20);
-  if (tag != kPcm && !IsExtensiblePcm(b, formatSize)) return Failed(Sprintf("Error: WAVE Format is not of PC origin (Type %i)\n", tag), 20);
-  const int channels = U16(b, 22);
+  // The format: its tag, channels, sample rate, byte rate and block alignment.
+  std::uint16_t tag = 0, channelCount = 0, blockAlign = 0;
+  std::uint32_t rate = 0, byteRate = 0;
+  if (!in.Fits(kShortestFormat, 1) || !in.U16(tag) || !in.U16(channelCount) || !in.U32(rate) || !in.U32(byteRate) ||
+      !in.U16(blockAlign))
+    return Failed("", 20);
+  if (tag != kPcm && !IsExtensiblePcm(b, tag, formatSize))
+    return Failed(Sprintf("Error: WAVE Format is not of PC origin (Type %i)\n", tag), 20);
+  const int channels = channelCount;
   if (channels != 1 && channels != 2 && channels != 4)
     return Failed(Sprintf("Error: WAVE Invalid number of channels (%i)\n", channels), 22);
-  const std::uint32_t rate = U32(b, 24);
-  const int sampleSize = U16(b, 32) / channels;
+  const int sampleSize = blockAlign / channels;
   // A block alignment below the channel count would give samples of no bytes.
   if (sampleSize < 1 || sampleSize > kLargestSample)
     return Failed(Sprintf("Error: Invalid data sample size (%i)\n", sampleSize), 32);
@@ -80,12 +80,12 @@ ReadResult ReadWaveFile(ConverterState& state, const ByteSource& input) {
   std::size_t at = kFormatStart + static_cast<std::size_t>(formatSize) + (formatSize & 1);
   std::span<const std::uint8_t> data;
   for (;;) {
-    if (at > b.size() || b.size() - at < 8) return Failed("", at);
-    const std::int32_t size = I32(b, at + 4);
+    ByteCursor chunk = in.At(at);
+    std::int32_t size = 0;
+    if (!in.Holds(at, 8) || !chunk.Bytes(4, id) || !chunk.I32(size)) return Failed("", at);
     if (size < 0) return Failed("Error: WAVE data chunk - invalid data size\n", at + 4);
-    if (Is(b, at, "data")) {
-      if (static_cast<std::size_t>(size) > b.size() - at - 8) return Failed("", b.size());
-      data = b.subspan(at + 8, static_cast<std::size_t>(size));
+    if (id == "data") {
+      if (!chunk.Take(static_cast<std::size_t>(size), data)) return Failed("", b.size());
       break;
     }
     const std::size_t skip = 8 + static_cast<std::size_t>(size) + (size & 1);

@@ -2,11 +2,11 @@
 // records) or the record stream of releases 12 to 14 (records of a type, a length and the
 // offset of their contents). A first pass finds the columns and the longest; the second
 // reads them. Every record, offset and count stays inside the record that holds it.
+#include "converter/core/byte_cursor.h"
 #include "converter/core/cell_text.h"
 #include "converter/core/errors.h"
 #include "converter/core/kind_conversions.h"
 #include "converter/core/text_format.h"
-#include "converter/formats/little_endian_input.h"
 #include "converter/formats/minitab/minitab_format.h"
 #include "platform/conventions/codepage.h"
 
@@ -341,7 +341,7 @@ class WorksheetReader {
   }
 
   ConverterState& state_;
-  LittleEndianInput in_;
+  ByteCursor in_;
   bool release12_;
   std::string name_;
   Precision precision_ = Precision::Single;

@@ -1,9 +1,9 @@
 // Reading the other package's spreadsheet file: the header, the structure part and one
 // record per column. Every count and length is checked against the bytes left before
 // anything is allocated; a field that does not fit its range refuses the file.
+#include "converter/core/byte_cursor.h"
 #include "converter/core/cell_text.h"
 #include "converter/core/day_numbers.h"
-#include "converter/core/endian_input.h"
 #include "converter/core/errors.h"
 #include "converter/core/number_text.h"
 #include "converter/core/text_format.h"
@@ -23,15 +23,15 @@ namespace {
 using namespace mvs;
 
 // The fields of the file in its byte order; a read past the end fails.
-class MvsInput : public EndianInput {
+class MvsInput : public ByteCursor {
  public:
-  using EndianInput::EndianInput;
+  using ByteCursor::ByteCursor;
   // A text: its length (0 or more, within the file), then that many bytes of which the
   // first `keep` characters are kept.
   bool Text(std::string& out, std::size_t keep) {
     std::int32_t length;
     std::string_view bytes;
-    if (!Int(length) || length < 0 || !Bytes(static_cast<std::size_t>(length), bytes)) return false;
+    if (!I32(length) || length < 0 || !Bytes(static_cast<std::size_t>(length), bytes)) return false;
     out = conv::Cp1252ToUtf8(bytes.substr(0, std::min(bytes.size(), keep)));
     return true;
   }
@@ -45,40 +45,40 @@ std::int32_t KeepDecimals(std::int32_t d) { return std::clamp(d, -1, 20); }
 bool StructureName(MvsInput& in, std::string& name) {
   std::int32_t length;
   MvsInput peek = in;
-  if (!peek.Int(length) || length < 1 || length > static_cast<std::int32_t>(kMaxNameCharacters)) return false;
+  if (!peek.I32(length) || length < 1 || length > static_cast<std::int32_t>(kMaxNameCharacters)) return false;
   return in.Text(name, kMaxNameCharacters);
 }
 
 bool ReadHeader(MvsInput& in, DataSet& ds, std::int32_t version) {
   std::int32_t v = 0;
   if (version >= 2) {
-    if (!in.Int(v)) return false;
+    if (!in.I32(v)) return false;
     ds.morvaskHeaderFlag = v != 0;
   }
   std::int32_t trailer = 0;
   if (version >= 3) {
     std::int32_t locked, reserved, skip;
-    if (!in.Int(locked) || !in.Int(trailer) || !in.Int(reserved) || !in.Int(skip) || !in.Skip(skip)) return false;
+    if (!in.I32(locked) || !in.I32(trailer) || !in.I32(reserved) || !in.I32(skip) || !in.Skip(skip)) return false;
     ds.locked = (locked & 0xFFFF) != 0;
   }
   switch (ds.structureKind) {
     case StructureKind::Matrix:
     case StructureKind::SymmetricMatrix:
-      if (!StructureName(in, ds.name) || !in.Int(ds.namingMode) || ds.namingMode < 0 || ds.namingMode > 2) return false;
+      if (!StructureName(in, ds.name) || !in.I32(ds.namingMode) || ds.namingMode < 0 || ds.namingMode > 2) return false;
       break;
     case StructureKind::Table: {
-      if (!in.Int(ds.tableVariant) || (ds.tableVariant != 1 && ds.tableVariant != 2)) return false;
+      if (!in.I32(ds.tableVariant) || (ds.tableVariant != 1 && ds.tableVariant != 2)) return false;
       if (version >= 3) {
-        if (!in.Int(v)) return false;
+        if (!in.I32(v)) return false;
         ds.hasMargins = v != 0;
         ds.marginLevelsPresent = ds.hasMargins;
       }
       if (ds.tableVariant == 2) {
         if (version >= 3) {
-          if (!in.Int(v)) return false;
+          if (!in.I32(v)) return false;
           ds.secondTable = v != 0;
         }
-        if (!StructureName(in, ds.name) || !in.Int(ds.namingMode) || ds.namingMode < 0 || ds.namingMode > 3 ||
+        if (!StructureName(in, ds.name) || !in.I32(ds.namingMode) || ds.namingMode < 0 || ds.namingMode > 3 ||
             !StructureName(in, ds.secondName))
           return false;
       }
@@ -134,7 +134,7 @@ bool ReadValues(MvsInput& in, DataSet& ds, DataColumn& c, std::int64_t count, st
     AllocColumnValues(c, count - dropped);
     for (std::int64_t i = 0; i < count; ++i) {
       double v;
-      if (!in.Real(v)) return false;
+      if (!in.F64(v)) return false;
       if (i < dropped) continue;
       v = Kept(ds, v);
       if (c.IsFactor() && v > ds.missingValue && (v != std::floor(v) || v < 1 || v > c.levelCount)) return false;
@@ -169,7 +169,7 @@ bool ReadRestriction(MvsInput& in, DataSet& ds, std::int64_t count) {
   std::int32_t restricted = 0;
   for (std::int64_t i = 0; i < n; ++i) {
     std::int32_t v;
-    if (!in.Int(v) || (v != 0 && v != 1)) return false;
+    if (!in.I32(v) || (v != 0 && v != 1)) return false;
     ds.rows[static_cast<std::size_t>(i)].restricted = v == 1;
     restricted += v;
   }
@@ -189,7 +189,7 @@ struct FactorPart {
 bool ReadColumn(MvsInput& in, DataSet& ds, std::int32_t number, std::int32_t version,
                 std::vector<std::pair<std::string, TextCuts>>& cuts) {
   std::int32_t kindCode, count;
-  if (!in.Int(kindCode) || !IsColumnKindCode(kindCode) || !in.Int(count) || count < 0) return false;
+  if (!in.I32(kindCode) || !IsColumnKindCode(kindCode) || !in.I32(count) || count < 0) return false;
   if (StructureRefuses(ds, number, kindCode, count, ds.labelColumnCount)) return false;
   if (kindCode == kRestrictionKind) return ReadRestriction(in, ds, count);
   const auto kind = static_cast<ColumnKind>(kindCode);
@@ -198,21 +198,21 @@ bool ReadColumn(MvsInput& in, DataSet& ds, std::int32_t number, std::int32_t ver
   std::int32_t format, width, alignment = 0, dateWord = 0, readOnly = 0;
   std::int32_t length;
   MvsInput peek = in;
-  if (!peek.Int(length) || length < 1 || !in.Text(name, kMaxNameCharacters)) return false;
+  if (!peek.I32(length) || length < 1 || !in.Text(name, kMaxNameCharacters)) return false;
   if (version >= 3) {
     if (!in.Text(description, kMaxNameCharacters)) return false;
     if (description == " ") description.clear();
   }
-  if (!in.Int(format) || !in.Int(width)) return false;
+  if (!in.I32(format) || !in.I32(width)) return false;
   if (format == 0) format = 1;
   if (format < 1 || format > 5) return false;
   if (IsTextKindCode(kindCode)) format = 4;
   else if (kind != ColumnKind::Factor && format == 4) format = 1;
   if (width != 0) width = std::clamp(width, 2, kMaxWidth);
-  if (version >= 2 && (!in.Int(alignment) || alignment < 0 || alignment > 3)) return false;
+  if (version >= 2 && (!in.I32(alignment) || alignment < 0 || alignment > 3)) return false;
   std::int32_t dateLayout = 1, dateBase = 0;
   if (version >= 3) {
-    if (!in.Int(dateWord) || !in.Int(readOnly) || !in.Text(extra, in.left())) return false;
+    if (!in.I32(dateWord) || !in.I32(readOnly) || !in.Text(extra, in.left())) return false;
     dateLayout = dateWord % 64;
     dateBase = dateWord / 64;
     if (dateWord < 0 || dateLayout > 40 || dateBase > 32767) dateLayout = 1, dateBase = 0;
@@ -226,20 +226,20 @@ bool ReadColumn(MvsInput& in, DataSet& ds, std::int32_t number, std::int32_t ver
   const bool classified = kind == ColumnKind::TableBody && ds.tableVariant == 2;
   if (IsNumericKind(kind)) {
     if (classified && ds.namingMode == 3) {
-      if (!in.Real(classification)) return false;
+      if (!in.F64(classification)) return false;
       classification = Kept(ds, classification);
     }
-    if (!in.Int(decimals)) return false;
+    if (!in.I32(decimals)) return false;
     decimals = KeepDecimals(decimals);
   } else if (kind == ColumnKind::Factor) {
-    if (!in.Int(factor.levels) || !in.Int(factor.valueCount) || !in.Int(factor.labelCount)) return false;
+    if (!in.I32(factor.levels) || !in.I32(factor.valueCount) || !in.I32(factor.labelCount)) return false;
     if (factor.levels < 0 || (factor.valueCount != 0 && factor.valueCount != factor.levels) ||
         (factor.labelCount != 0 && factor.labelCount != factor.levels))
       return false;
     const bool values = factor.valueCount > 0, labels = factor.labelCount > 0;
     if (version >= 2) {
       std::int32_t k;
-      if (!in.Int(k) || k < 0 || k > 2) return false;
+      if (!in.I32(k) || k < 0 || k > 2) return false;
       factor.levelKind = static_cast<LevelKind>(k);
     } else {
       factor.levelKind = labels ? LevelKind::TextLabels : values ? LevelKind::LevelValues : LevelKind::CodesOnly;
@@ -249,13 +249,13 @@ bool ReadColumn(MvsInput& in, DataSet& ds, std::int32_t number, std::int32_t ver
     if (factor.levelKind == LevelKind::TextLabels) format = 4;
     else if (format == 4) format = 1;
     if (values) {
-      if (!in.Int(decimals)) return false;
+      if (!in.I32(decimals)) return false;
       decimals = KeepDecimals(decimals);
     }
-    if (labels && (!in.Int(factor.labelWidth) || factor.labelWidth <= 0)) return false;
+    if (labels && (!in.I32(factor.labelWidth) || factor.labelWidth <= 0)) return false;
     itemSize = labels ? 40 : 25;
   } else {
-    if (!in.Int(textWidth) || textWidth < 0) return false;
+    if (!in.I32(textWidth) || textWidth < 0) return false;
     itemSize = 90;
   }
 
@@ -294,7 +294,7 @@ bool ReadColumn(MvsInput& in, DataSet& ds, std::int32_t number, std::int32_t ver
       return false;
     c->levelValues.resize(static_cast<std::size_t>(factor.valueCount));
     for (double& v : c->levelValues) {
-      if (!in.Real(v)) return false;
+      if (!in.F64(v)) return false;
       v = Kept(ds, v);
     }
     c->labels.resize(static_cast<std::size_t>(factor.labelCount));
@@ -320,7 +320,7 @@ ReadResult ReadMvsFile(ConverterState& state, const ByteSource& input) {
   const ReadError refused{ExitCode::ReadFailed, "", -1};
   const auto failedAt = [&] { return ReadError{ExitCode::ReadFailed, "", static_cast<std::int64_t>(in.offset())}; };
   std::int32_t magic;
-  if (!in.Int(magic)) return refused;
+  if (!in.I32(magic)) return refused;
   std::int32_t version = 0;
   for (std::int32_t v = 0; v < 3; ++v) {
     if (magic == kMagic[v]) version = v + 1;
@@ -332,7 +332,7 @@ ReadResult ReadMvsFile(ConverterState& state, const ByteSource& input) {
   if (version == 0) return refused;
 
   std::int32_t structure, columns, rows;
-  if (!in.Int(structure) || structure < 1 || structure > 6 || !in.Int(columns) || columns <= 0 || !in.Int(rows) ||
+  if (!in.I32(structure) || structure < 1 || structure > 6 || !in.I32(columns) || columns <= 0 || !in.I32(rows) ||
       rows < 0)
     return failedAt();
   // Every column record takes at least 8 bytes, and a row at least 4 bytes of some column.
@@ -351,7 +351,7 @@ ReadResult ReadMvsFile(ConverterState& state, const ByteSource& input) {
   ds.rowCount = rows;
   ds.morvaskVersion = version;
   double missing;
-  if (!CreateRowIndex(ds) || !in.Real(missing) || std::isnan(missing)) {
+  if (!CreateRowIndex(ds) || !in.F64(missing) || std::isnan(missing)) {
     state.current.reset();
     return failedAt();
   }

@@ -2,6 +2,7 @@
 // Paradox 3 or of later versions), then the chain of data blocks.
 #include "converter/formats/paradox/paradox_format.h"
 
+#include "converter/core/byte_cursor.h"
 #include "converter/core/cell_text.h"
 #include "converter/core/dataset.h"
 #include "converter/core/day_numbers.h"
@@ -33,13 +34,6 @@ constexpr std::size_t kBlockHeaderSize = 6;
 // converter's day count kSpreadsheetDayOffset.
 constexpr std::int32_t kParadoxDay30December1899 = 693594;
 constexpr std::size_t kLongestNameRead = 50;
-
-std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
-  return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
-}
-std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
-  return static_cast<std::uint32_t>(U16(b, at)) | static_cast<std::uint32_t>(U16(b, at + 2)) << 16;
-}
 
 enum class Layout { Paradox3, Later };
 
@@ -195,18 +189,23 @@ ReadResult NoData(ConverterState& state) {
 ReadResult ReadParadoxTable(ConverterState& state, const ByteSource& input) {
   const std::span<const std::uint8_t> b = input.bytes;
   const bool trim = state.settings.trimTexts;
-  if (b.size() <= kFieldCountAt) return NoData(state);
-  const std::size_t recordSize = U16(b, 0);
-  const std::size_t headerSize = U16(b, 2);
-  const std::size_t blockSize = static_cast<std::size_t>(b[5]) * 1024;
-  const std::uint32_t records = U32(b, 6);
-  const std::uint16_t fileBlocks = U16(b, 12);
-  const std::uint16_t firstBlock = U16(b, 14);
+  // The header: record size, header size, the block size in kilobytes, records, blocks and
+  // the first block.
+  ByteCursor header(b);
+  std::uint16_t recordBytes = 0, headerBytes = 0, fileBlocks = 0, firstBlock = 0;
+  std::uint8_t blockKilobytes = 0;
+  std::uint32_t records = 0;
+  if (b.size() <= kFieldCountAt || !header.U16(recordBytes) || !header.U16(headerBytes) || !header.Skip(1) ||
+      !header.U8(blockKilobytes) || !header.U32(records) || !header.Skip(2) || !header.U16(fileBlocks) ||
+      !header.U16(firstBlock))
+    return NoData(state);
+  const std::size_t recordSize = recordBytes, headerSize = headerBytes;
+  const std::size_t blockSize = static_cast<std::size_t>(blockKilobytes) * 1024;
   std::size_t fieldCount = b[kFieldCountAt];
   if (records == 0 || fileBlocks == 0 || fieldCount == 0) return NoData(state);
 
-  if (b.size() >= kLaterEncryptionAt + 4) {
-    const std::uint32_t first = U32(b, kEncryptionAt), later = U32(b, kLaterEncryptionAt);
+  if (std::uint32_t first = 0, later = 0;
+      header.At(kEncryptionAt).U32(first) && header.At(kLaterEncryptionAt).U32(later)) {
     if ((first != 0 && first != kLaterHeaderMark) || (first == kLaterHeaderMark && later != 0))
       return Failed(kEncryptionAt, Sprintf("Error: Paradox table %s is encrypted (password protected) and cannot be read!\n",
                                            input.name.c_str()));
@@ -268,9 +267,10 @@ ReadResult ReadParadoxTable(ConverterState& state, const ByteSource& input) {
   while (row < rows && block != 0 && block <= blockCount && !visited[block]) {
     visited[block] = true;
     const std::size_t at = headerSize + (block - 1) * blockSize;
-    if (at + kBlockHeaderSize > b.size()) break;
-    const std::size_t next = U16(b, at);
-    const auto lastOffset = static_cast<std::int16_t>(U16(b, at + 4));
+    ByteCursor blockHeader = header.At(at);
+    std::uint16_t next = 0;
+    std::int16_t lastOffset = 0;
+    if (!blockHeader.U16(next) || !blockHeader.Skip(2) || !blockHeader.I16(lastOffset)) break;
     // The block's own count, but never more records than the block has room for.
     const std::size_t inBlock =
         lastOffset < 0 ? 0

@@ -1,6 +1,7 @@
 // Reading a Quattro Pro notebook stream: records of a 16-bit type and a 16-bit length. A
 // first pass reads the sheet list and the shared strings; the second collects the cells of
 // the chosen sheet, column by column, and hands them to the sheet range extraction.
+#include "converter/core/byte_cursor.h"
 #include "converter/core/cell_text.h"
 #include "converter/core/errors.h"
 #include "converter/core/sheet_range.h"
@@ -44,58 +45,48 @@ constexpr std::uint64_t kMaxCells = 10'000'000;
 constexpr std::uint64_t kMaxListedValues = 4 * kMaxCells;
 constexpr double kFileMissingValue = -1e307;
 
-// Reads the fields of one record body; a field past the body's end marks the body short.
+// Reads the fields of one record body; a field past the body's end marks the body short,
+// and it and every later field read as 0.
 class Body {
  public:
-  explicit Body(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-  std::size_t size() const { return bytes_.size(); }
+  explicit Body(std::span<const std::uint8_t> bytes) : in_(bytes) {}
+  std::size_t size() const { return in_.size(); }
   bool shortBody() const { return short_; }
-  bool Has(std::size_t n) const { return !short_ && bytes_.size() - at_ >= n; }
+  bool Has(std::size_t n) const { return !short_ && in_.left() >= n; }
 
   std::span<const std::uint8_t> Take(std::size_t n) {
-    if (!Has(n)) {
-      short_ = true;
-      at_ = bytes_.size();
+    std::span<const std::uint8_t> piece;
+    if (short_ || !in_.Take(n, piece)) {
+      MarkShort();
       return {};
     }
-    const auto piece = bytes_.subspan(at_, n);
-    at_ += n;
     return piece;
   }
   void Skip(std::size_t n) { Take(n); }
   void SkipTo(std::size_t offset) {
-    if (offset > at_) Skip(offset - at_);
+    if (offset > in_.offset()) Skip(offset - in_.offset());
   }
-  std::uint8_t U8() { return Bytes<1>()[0]; }
-  std::uint16_t U16() {
-    const auto b = Bytes<2>();
-    return static_cast<std::uint16_t>(b[0] | b[1] << 8);
-  }
-  std::int16_t I16() { return static_cast<std::int16_t>(U16()); }
-  std::uint32_t U32() {
-    const auto b = Bytes<4>();
-    return static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
-           static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
-  }
-  double F64() {
-    const auto b = Bytes<8>();
-    std::uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i) bits = bits << 8 | b[static_cast<std::size_t>(i)];
-    double v;
-    std::memcpy(&v, &bits, sizeof v);
-    return v;
-  }
+  std::uint8_t U8() { return Read(&ByteCursor::U8); }
+  std::uint16_t U16() { return Read(&ByteCursor::U16); }
+  std::int16_t I16() { return Read(&ByteCursor::I16); }
+  std::uint32_t U32() { return Read(&ByteCursor::U32); }
+  double F64() { return Read(&ByteCursor::F64); }
 
  private:
-  template <std::size_t N>
-  std::array<std::uint8_t, N> Bytes() {
-    std::array<std::uint8_t, N> out{};
-    const auto piece = Take(N);
-    if (!piece.empty()) std::copy(piece.begin(), piece.end(), out.begin());
-    return out;
+  template <class T>
+  T Read(bool (ByteCursor::*read)(T&)) {
+    T v{};
+    if (short_ || !(in_.*read)(v)) {
+      MarkShort();
+      return T{};
+    }
+    return v;
   }
-  std::span<const std::uint8_t> bytes_;
-  std::size_t at_ = 0;
+  void MarkShort() {
+    short_ = true;
+    in_.Seek(in_.size());
+  }
+  ByteCursor in_;
   bool short_ = false;
 };
 
@@ -112,13 +103,12 @@ class Records {
   explicit Records(std::span<const std::uint8_t> stream) : stream_(stream) {}
   bool Next(Record& record) {
     if (at_ == stream_.size()) return false;
-    if (stream_.size() - at_ < 4) return Broken();
-    const std::uint8_t* p = stream_.data() + at_;
-    const std::uint16_t type = static_cast<std::uint16_t>(p[0] | p[1] << 8);
-    const std::size_t length = static_cast<std::size_t>(p[2] | p[3] << 8);
-    if (stream_.size() - at_ - 4 < length) return Broken();
-    record = {type, stream_.subspan(at_ + 4, length), at_};
-    at_ += 4 + length;
+    ByteCursor in = ByteCursor(stream_).At(at_);
+    std::uint16_t type = 0, length = 0;
+    std::span<const std::uint8_t> body;
+    if (!in.U16(type) || !in.U16(length) || !in.Take(length, body)) return Broken();
+    record = {type, body, at_};
+    at_ = in.offset();
     return true;
   }
   bool broken() const { return broken_; }
@@ -176,7 +166,9 @@ ReadResult ReadNotebook(const ConverterState& state, std::span<const std::uint8_
   Records records(stream);
   Record record;
   if (!records.Next(record) || !IsNotebookStart(record)) return NotANotebook(0);
-  const std::int32_t sheetCount = static_cast<std::int16_t>(record.body[12] | record.body[13] << 8);
+  Body start(record.body);
+  start.SkipTo(12);
+  const std::int32_t sheetCount = start.I16();
   if (sheetCount <= 0) return NotANotebook(0);
   // Sheets that have no sheet record hold no cells: their number matches no record.
   book.selection.sheets.reserve(static_cast<std::size_t>(sheetCount));

@@ -2,10 +2,11 @@
 // 106-byte descriptor per variable, then the rows. Layout B (6.07 to 6.12): pages of
 // subheaders found through pointers, the variables in "NAME" subheaders, the rows on data
 // and mixed pages. Every offset and length is checked against the file before it is used.
+#include "converter/core/byte_cursor.h"
 #include "converter/core/cell_text.h"
 #include "converter/core/errors.h"
 #include "converter/core/text_format.h"
-#include "converter/formats/sas/binary_cursor.h"
+#include "converter/formats/sas/field_text.h"
 #include "converter/formats/sas/sas_format.h"
 
 #include <algorithm>
@@ -41,21 +42,21 @@ ReadError Failed(const std::string& why, std::size_t offset) {
                    static_cast<std::int64_t>(offset)};
 }
 
-class SasInput {
- public:
-  explicit SasInput(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-  std::size_t size() const { return bytes_.size(); }
-  bool Fits(std::uint64_t at, std::uint64_t n) const { return at <= bytes_.size() && n <= bytes_.size() - at; }
-  std::uint16_t U16(std::size_t at) const { return LoadU16(bytes_.data() + at, false); }
-  std::uint32_t U32(std::size_t at) const { return LoadU32(bytes_.data() + at, false); }
-  std::string_view Text(std::size_t at, std::size_t n) const {
-    return {reinterpret_cast<const char*>(bytes_.data() + at), n};
-  }
-  const std::uint8_t* At(std::size_t at) const { return bytes_.data() + at; }
-
- private:
-  std::span<const std::uint8_t> bytes_;
+// A variable's description as the file gives it: its name, label, type, length and
+// offset in the row.
+struct Description {
+  std::string_view name, label;
+  std::uint16_t type = 0, length = 0;
+  std::uint32_t offset = 0;
+  std::uint16_t number = 0;  // layout B: 1 for the first variable
 };
+
+// The `n` bytes at `at` as text; empty when the file ends before.
+std::string_view TextAt(const ByteCursor& in, std::uint64_t at, std::uint64_t n) {
+  std::string_view text;
+  if (!in.At(at).Bytes(n, text)) return {};
+  return text;
+}
 
 // Checks a variable's type and length and makes its column (or none for another type).
 std::optional<ReadError> AddVariable(ConverterState& state, DataSet& ds, Variable& v, std::string_view nameBytes,
@@ -137,14 +138,29 @@ DataSet& NewSasDataSet(ConverterState& state, const Counts& n) {
   return ds;
 }
 
-ReadResult ReadLayoutA(ConverterState& state, const SasInput& in) {
-  const Counts n{in.U16(122), in.U16(124), static_cast<std::int32_t>(in.U32(126))};
+// Layout A's descriptor at `at`: the type, 2 bytes, the length, 2 bytes, the name and the label.
+std::optional<Description> ReadDescriptor(const ByteCursor& in, std::size_t at) {
+  ByteCursor field = in.At(at);
+  Description d;
+  if (!field.U16(d.type) || !field.Skip(2) || !field.U16(d.length) || !field.Skip(2) || !field.Bytes(8, d.name) ||
+      !field.Bytes(40, d.label))
+    return std::nullopt;
+  return d;
+}
+
+ReadResult ReadLayoutA(ConverterState& state, const ByteCursor& in) {
+  ByteCursor header = in.At(122);
+  std::uint16_t variableCount = 0, rowLength = 0;
+  std::uint32_t rowCount = 0;
+  if (!header.U16(variableCount) || !header.U16(rowLength) || !header.U32(rowCount))
+    return Failed("the file ends in its header", in.size());
+  const Counts n{variableCount, rowLength, static_cast<std::int32_t>(rowCount)};
   if (auto e = CheckCounts(n, in.size(), 122)) return e;
   const auto recordLength = static_cast<std::uint32_t>(n.recordLength);
   const std::size_t dataStart = kHeaderSize + kDescriptorSize * static_cast<std::size_t>(n.variables);
-  if (!in.Fits(kHeaderSize, kDescriptorSize * static_cast<std::size_t>(n.variables)))
+  if (!in.Holds(kHeaderSize, kDescriptorSize * static_cast<std::size_t>(n.variables)))
     return Failed("the file ends among the variable descriptors", in.size());
-  if (!in.Fits(dataStart, static_cast<std::uint64_t>(n.rows) * recordLength))
+  if (!in.Holds(dataStart, static_cast<std::uint64_t>(n.rows) * recordLength))
     return Failed("the file ends among the rows", in.size());
   DataSet& ds = NewSasDataSet(state, n);
   std::vector<Variable> variables;
@@ -152,20 +168,23 @@ ReadResult ReadLayoutA(ConverterState& state, const SasInput& in) {
   for (std::int64_t k = 0; k < n.variables; ++k) {
     const std::size_t at = kHeaderSize + kDescriptorSize * static_cast<std::size_t>(k);
     if (k >= state.columnLimit) continue;
+    const std::optional<Description> d = ReadDescriptor(in, at);
+    if (!d) return Failed("the file ends among the variable descriptors", in.size());
     Variable v;
-    v.type = in.U16(at);
-    v.length = in.U16(at + 4);
+    v.type = d->type;
+    v.length = d->length;
     if (running > recordLength) return Failed("a variable lies outside the row", at);
     v.offset = static_cast<std::uint32_t>(running);
     running += v.length;
-    if (auto e = AddVariable(state, ds, v, in.Text(at + 8, 8), in.Text(at + 16, 40), static_cast<std::size_t>(k),
-                             recordLength, at))
-      return e;
+    if (auto e = AddVariable(state, ds, v, d->name, d->label, static_cast<std::size_t>(k), recordLength, at)) return e;
     variables.push_back(v);
   }
-  for (std::int64_t r = 0; r < n.rows; ++r)
-    ReadRow(in.At(dataStart + static_cast<std::size_t>(r) * recordLength), static_cast<std::size_t>(r), variables,
-            ds.missingValue);
+  ByteCursor rowsIn = in.At(dataStart);
+  for (std::int64_t r = 0; r < n.rows; ++r) {
+    std::span<const std::uint8_t> row;
+    if (!rowsIn.Take(recordLength, row)) return Failed("the file ends among the rows", rowsIn.offset());
+    ReadRow(row.data(), static_cast<std::size_t>(r), variables, ds.missingValue);
+  }
   SayCutTexts(state, variables);
   return std::nullopt;
 }
@@ -173,7 +192,7 @@ ReadResult ReadLayoutA(ConverterState& state, const SasInput& in) {
 // Layout B's pages and the pointers to their subheaders.
 class PagedFile {
  public:
-  PagedFile(const SasInput& in, std::uint32_t pageSize) : in_(in), pageSize_(pageSize) {}
+  PagedFile(const ByteCursor& in, std::uint32_t pageSize) : in_(in), pageSize_(pageSize) {}
   struct Page {
     std::size_t start = 0;
     std::uint16_t entries = 0, type = 0;
@@ -183,21 +202,25 @@ class PagedFile {
   };
   std::optional<Page> PageAt(std::uint64_t index) const {
     const std::uint64_t start = kFileHeaderSize + index * pageSize_;
-    if (!in_.Fits(start, kPageHeaderSize)) return std::nullopt;
-    const auto s = static_cast<std::size_t>(start);
-    return Page{s, in_.U16(s + 8), in_.U16(s + 10)};
+    if (!in_.Holds(start, kPageHeaderSize)) return std::nullopt;
+    Page page{static_cast<std::size_t>(start)};
+    ByteCursor header = in_.At(start + 8);
+    if (!header.U16(page.entries) || !header.U16(page.type)) return std::nullopt;
+    return page;
   }
   std::optional<Pointer> PointerAt(const Page& page, std::uint64_t index) const {
     const std::uint64_t at = page.start + kPageHeaderSize + kPointerSize * index;
-    if (!in_.Fits(at, kPointerSize)) return std::nullopt;
-    const auto a = static_cast<std::size_t>(at);
-    return Pointer{in_.U32(a), in_.U32(a + 4), in_.U32(a + 8)};
+    Pointer p;
+    ByteCursor fields = in_.At(at);
+    if (!in_.Holds(at, kPointerSize) || !fields.U32(p.offset) || !fields.U32(p.length) || !fields.U32(p.flag))
+      return std::nullopt;
+    return p;
   }
   // The subheader's position, or a failure when it is too long or outside the file.
   std::variant<std::size_t, ReadError> Subheader(const Page& page, const Pointer& p, std::size_t pointerAt) const {
     if (p.length > kMaxSubheaderLength) return Failed(Sprintf("a subheader of %u bytes", p.length), pointerAt);
     const std::uint64_t at = static_cast<std::uint64_t>(page.start) + p.offset;
-    if (!in_.Fits(at, p.length)) return Failed("a subheader lies outside the file", pointerAt);
+    if (!in_.Holds(at, p.length)) return Failed("a subheader lies outside the file", pointerAt);
     return static_cast<std::size_t>(at);
   }
   static std::size_t RowsAfterPointer(const Page& page, std::uint64_t index) {
@@ -206,13 +229,25 @@ class PagedFile {
   }
 
  private:
-  const SasInput& in_;
+  const ByteCursor& in_;
   std::uint64_t pageSize_;
 };
 
-ReadResult ReadLayoutB(ConverterState& state, const SasInput& in) {
-  if (!in.Fits(0, kFileHeaderSize)) return Failed("the file ends in its header", in.size());
-  const std::uint32_t pageSize = in.U32(92);
+// Layout B's "NAME" subheader at `at`: the name, the type, the label, the offset in the
+// row, the length and the variable's number.
+std::optional<Description> ReadNameSubheader(const ByteCursor& in, std::size_t at) {
+  ByteCursor field = in.At(at + 4);
+  Description d;
+  if (!field.Bytes(8, d.name) || !field.U16(d.type) || !field.Skip(6) || !field.Bytes(40, d.label) || !field.Skip(4) ||
+      !field.U32(d.offset) || !field.U16(d.length) || !field.U16(d.number))
+    return std::nullopt;
+  return d;
+}
+
+ReadResult ReadLayoutB(ConverterState& state, const ByteCursor& in) {
+  std::uint32_t pageSize = 0;
+  if (!in.Holds(0, kFileHeaderSize) || !in.At(92).U32(pageSize))
+    return Failed("the file ends in its header", in.size());
   if (pageSize < kPageHeaderSize) return Failed(Sprintf("page size %u", pageSize), 92);
   const PagedFile file(in, pageSize);
   std::optional<PagedFile::Page> page = file.PageAt(0);
@@ -227,17 +262,22 @@ ReadResult ReadLayoutB(ConverterState& state, const SasInput& in) {
   if (auto* e = std::get_if<ReadError>(&where)) return *e;
   const std::size_t countsAt = std::get<std::size_t>(where);
   if (first->length < 28) return Failed("the first subheader is too short", countsAt);
-  const std::string_view counts = in.Text(countsAt, first->length);
+  const std::string_view counts = TextAt(in, countsAt, first->length);
   if (counts.size() > 112 && counts.find("CMP", 112) != std::string_view::npos)
     return Failed("the data set is compressed, which is not supported", countsAt);
-  const Counts n{in.U32(countsAt + 8), in.U32(countsAt + 20), in.U32(countsAt + 24)};
+  std::uint32_t variableCount = 0, rowLength = 0, rowCount = 0;
+  ByteCursor countFields = in.At(countsAt + 8);
+  if (!countFields.U32(variableCount) || !countFields.Skip(8) || !countFields.U32(rowLength) ||
+      !countFields.U32(rowCount))
+    return Failed("the first subheader is too short", countsAt);
+  const Counts n{variableCount, rowLength, rowCount};
   if (auto e = CheckCounts(n, in.size(), countsAt)) return e;
   const auto second = file.PointerAt(*page, 1);
   if (!second) return Failed("the file ends in the first page", in.size());
   where = file.Subheader(*page, *second, page->start + kPageHeaderSize + kPointerSize);
   if (auto* e = std::get_if<ReadError>(&where)) return *e;
   const std::size_t secondAt = std::get<std::size_t>(where);
-  const bool secondIsName = second->length >= 4 && in.Text(secondAt, 4) == "NAME";
+  const bool secondIsName = second->length >= 4 && TextAt(in, secondAt, 4) == "NAME";
   std::uint64_t pointerIndex = secondIsName ? 1 : 2;
   // The loop compares each pointer with the subheader it read last on the page; the two read
   // above do not count (else the first variable would end the descriptions at once).
@@ -283,18 +323,19 @@ ReadResult ReadLayoutB(ConverterState& state, const SasInput& in) {
     if (auto* e = std::get_if<ReadError>(&where)) return *e;
     const std::size_t at = std::get<std::size_t>(where);
     lastOffset = pointer->offset;
-    if (pointer->length < 4 || in.Text(at, 4) != "NAME") continue;
-    if (pointer->length < kNameSubheaderSize) return Failed("a variable's subheader is too short", at);
-    const std::uint16_t k = in.U16(at + 70);
+    if (pointer->length < 4 || TextAt(in, at, 4) != "NAME") continue;
+    const std::optional<Description> d = pointer->length < kNameSubheaderSize ? std::nullopt
+                                                                              : ReadNameSubheader(in, at);
+    if (!d) return Failed("a variable's subheader is too short", at);
+    const std::uint16_t k = d->number;
     if (k == 0 || k > n.variables) return Failed(Sprintf("variable number %u", k), at + 70);
     ++counter;
     if (k > state.columnLimit) continue;
     Variable v;
-    v.type = in.U16(at + 12);
-    v.length = in.U16(at + 68);
-    v.offset = in.U32(at + 64);
-    if (auto e = AddVariable(state, ds, v, in.Text(at + 4, 8), in.Text(at + 20, 40), k - 1u, recordLength, at))
-      return e;
+    v.type = d->type;
+    v.length = d->length;
+    v.offset = d->offset;
+    if (auto e = AddVariable(state, ds, v, d->name, d->label, k - 1u, recordLength, at)) return e;
     // Variables may not overlap (which also bounds the values made to the bytes of the file).
     variableBytes += v.length;
     if (variableBytes > recordLength) return Failed("variables overlap in the row", at);
@@ -316,8 +357,9 @@ ReadResult ReadLayoutB(ConverterState& state, const SasInput& in) {
       rowEntry = 0;
       at = page->start + kPageHeaderSize;
     }
-    if (!in.Fits(at, recordLength)) return Failed("the file ends among the rows", at);
-    ReadRow(in.At(at), static_cast<std::size_t>(r), variables, ds.missingValue);
+    std::span<const std::uint8_t> row;
+    if (!in.At(at).Take(recordLength, row)) return Failed("the file ends among the rows", at);
+    ReadRow(row.data(), static_cast<std::size_t>(r), variables, ds.missingValue);
     at += recordLength;
     ++rowEntry;
   }
@@ -328,10 +370,10 @@ ReadResult ReadLayoutB(ConverterState& state, const SasInput& in) {
 }  // namespace
 
 ReadResult ReadSasDataSet(ConverterState& state, const ByteSource& input) {
-  const SasInput in(input.bytes);
-  if (!in.Fits(0, kHeaderSize) || in.Text(0, 3) != "SAS")
+  const ByteCursor in(input.bytes);
+  if (!in.Holds(0, kHeaderSize) || TextAt(in, 0, 3) != "SAS")
     return ReadError{ExitCode::ReadFailed, "Error: SAS data set: the header is incomplete!\n", 0};
-  const std::string_view release = in.Text(8, 4);
+  const std::string_view release = TextAt(in, 8, 4);
   static constexpr std::string_view kLayoutA[] = {"6.03", "6.04"};
   static constexpr std::string_view kLayoutB[] = {"6.07", "6.08", "6.09", "6.10", "6.11", "6.12"};
   ReadResult result;

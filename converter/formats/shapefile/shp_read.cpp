@@ -8,6 +8,7 @@
 #include "converter/formats/shapefile/level_names.h"
 #include "converter/formats/shapefile/shapefile_format.h"
 
+#include "converter/core/byte_cursor.h"
 #include "converter/core/byte_io.h"
 #include "converter/core/dataset.h"
 #include "converter/core/row_stream.h"
@@ -82,19 +83,22 @@ const ShapeType* FindType(std::int32_t code) {
 constexpr const char* kPartTypeNames[] = {"Triangular Strip", "Triangular Fan", "Outer Ring",
                                           "Inner Ring",       "First Ring",     "Ring"};
 
+// Fields at offsets that the file's header and each record's shape have placed inside the
+// file; read through the bounds-checked cursor all the same (0 past the end).
 std::int32_t BigInt32(std::span<const std::uint8_t> b, std::size_t at) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(b[at]) << 24 | static_cast<std::uint32_t>(b[at + 1]) << 16 |
-                                   static_cast<std::uint32_t>(b[at + 2]) << 8 | b[at + 3]);
+  std::int32_t v = 0;
+  ByteCursor(b, true).At(at).I32(v);
+  return v;
 }
 std::int32_t Int32(std::span<const std::uint8_t> b, std::size_t at) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
-                                   static_cast<std::uint32_t>(b[at + 2]) << 16 |
-                                   static_cast<std::uint32_t>(b[at + 3]) << 24);
+  std::int32_t v = 0;
+  ByteCursor(b).At(at).I32(v);
+  return v;
 }
 double Real(std::span<const std::uint8_t> b, std::size_t at) {
-  std::uint64_t bits = 0;
-  for (int i = 7; i >= 0; --i) bits = bits << 8 | b[at + static_cast<std::size_t>(i)];
-  return std::bit_cast<double>(bits);
+  double v = 0;
+  ByteCursor(b).At(at).F64(v);
+  return v;
 }
 
 // Where the parts of a record's content lie (offsets from the file's start) and how many

@@ -1,6 +1,7 @@
 // Reading an S-PLUS binary data file: the table of components, then a data frame's columns
 // (numbers, texts, factors and dates) or a matrix's columns. Every offset, count and length
 // from the file is checked against the file's size before it is followed or allocated.
+#include "converter/core/byte_cursor.h"
 #include "converter/core/cell_text.h"
 #include "converter/core/day_numbers.h"
 #include "converter/core/state.h"
@@ -38,47 +39,25 @@ struct Component {
   std::uint32_t offset = 0;
 };
 
-// Field access at absolute offsets in the file's byte order; false past the end.
-class SplusBytes {
- public:
-  explicit SplusBytes(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-  void SetBigEndian(bool big) { big_ = big; }
-  std::uint64_t size() const { return bytes_.size(); }
-  // Whether `count` items of `itemSize` bytes start at `at` inside the file.
-  bool Fits(std::uint64_t at, std::int64_t count, std::uint64_t itemSize) const {
-    return count >= 0 && at <= size() && static_cast<std::uint64_t>(count) <= (size() - at) / itemSize;
-  }
-  bool Int(std::uint64_t at, std::int32_t& v) const {
-    std::uint32_t u;
-    if (!Raw(at, &u, 4)) return false;
-    v = static_cast<std::int32_t>(big_ ? __builtin_bswap32(u) : u);
-    return true;
-  }
-  bool Float(std::uint64_t at, double& v) const {
-    std::uint32_t u;
-    if (!Raw(at, &u, 4)) return false;
-    v = std::bit_cast<float>(big_ ? __builtin_bswap32(u) : u);
-    return true;
-  }
-  bool Double(std::uint64_t at, double& v) const {
-    std::uint64_t u;
-    if (!Raw(at, &u, 8)) return false;
-    v = std::bit_cast<double>(big_ ? __builtin_bswap64(u) : u);
-    return true;
-  }
-  std::string_view Chars(std::uint64_t at, std::uint64_t n) const {
-    return {reinterpret_cast<const char*>(bytes_.data() + at), static_cast<std::size_t>(n)};
-  }
-
- private:
-  bool Raw(std::uint64_t at, void* out, std::size_t n) const {
-    if (at > size() || size() - at < n) return false;
-    std::memcpy(out, bytes_.data() + at, n);
-    return true;
-  }
-  std::span<const std::uint8_t> bytes_;
-  bool big_ = false;
-};
+// Fields at absolute offsets in the file's byte order; false past the end.
+bool SplusInt(const ByteCursor& in, std::uint64_t at, std::int32_t& v) { return in.At(at).I32(v); }
+bool SplusFloat(const ByteCursor& in, std::uint64_t at, double& v) {
+  float f;
+  if (!in.At(at).F32(f)) return false;
+  v = f;
+  return true;
+}
+bool SplusDouble(const ByteCursor& in, std::uint64_t at, double& v) { return in.At(at).F64(v); }
+// `n` bytes from `at`; empty past the end.
+std::string_view SplusChars(const ByteCursor& in, std::uint64_t at, std::uint64_t n) {
+  std::string_view chars;
+  if (!in.At(at).Bytes(n, chars)) return {};
+  return chars;
+}
+// Whether `count` items of `itemSize` bytes start at `at` inside the file.
+bool SplusFits(const ByteCursor& in, std::uint64_t at, std::int64_t count, std::uint64_t itemSize) {
+  return count >= 0 && in.Holds(at, 0) && in.At(at).Fits(static_cast<std::uint64_t>(count), itemSize);
+}
 
 struct Failure {
   std::uint64_t offset;
@@ -86,17 +65,17 @@ struct Failure {
 
 // A table of `count` components whose names block length lies at `at`: the names, then
 // the modes, the lengths and the offsets, 4 bytes each.
-std::optional<std::vector<Component>> ReadTable(const SplusBytes& in, std::uint64_t at, std::int64_t count,
+std::optional<std::vector<Component>> ReadTable(const ByteCursor& in, std::uint64_t at, std::int64_t count,
                                                 std::uint64_t& failedAt) {
   failedAt = at;
   std::int32_t namesLength;
-  if (!in.Int(at, namesLength) || namesLength < 0 || static_cast<std::uint32_t>(namesLength) > kMaxNamesBlock ||
-      !in.Fits(at + 4, namesLength, 1))
+  if (!SplusInt(in, at, namesLength) || namesLength < 0 || static_cast<std::uint32_t>(namesLength) > kMaxNamesBlock ||
+      !SplusFits(in, at + 4, namesLength, 1))
     return std::nullopt;
   const std::uint64_t tables = at + 4 + static_cast<std::uint64_t>(namesLength);
-  if (!in.Fits(tables, count, 12)) return std::nullopt;
+  if (!SplusFits(in, tables, count, 12)) return std::nullopt;
   std::vector<Component> components(static_cast<std::size_t>(count));
-  std::string_view names = in.Chars(at + 4, static_cast<std::uint64_t>(namesLength));
+  std::string_view names = SplusChars(in, at + 4, static_cast<std::uint64_t>(namesLength));
   for (Component& c : components) {
     const std::size_t end = std::min(names.find('\0'), names.size());
     c.name = conv::TextFileToUtf8(names.substr(0, end));
@@ -106,9 +85,9 @@ std::optional<std::vector<Component>> ReadTable(const SplusBytes& in, std::uint6
   for (std::uint64_t i = 0; i < n; ++i) {
     Component& c = components[i];
     std::int32_t offset = 0;
-    in.Int(tables + 4 * i, c.mode);
-    in.Int(tables + 4 * (n + i), c.length);
-    in.Int(tables + 4 * (2 * n + i), offset);
+    SplusInt(in, tables + 4 * i, c.mode);
+    SplusInt(in, tables + 4 * (n + i), c.length);
+    SplusInt(in, tables + 4 * (2 * n + i), offset);
     c.offset = static_cast<std::uint32_t>(offset);
   }
   return components;
@@ -116,10 +95,10 @@ std::optional<std::vector<Component>> ReadTable(const SplusBytes& in, std::uint6
 
 // The first `count` texts of the character block at `at` (a length, then texts each ended
 // by a zero byte); texts the block lacks are empty.
-std::optional<std::vector<std::string>> ReadTexts(const SplusBytes& in, std::uint64_t at, std::int64_t count) {
+std::optional<std::vector<std::string>> ReadTexts(const ByteCursor& in, std::uint64_t at, std::int64_t count) {
   std::int32_t blockLength;
-  if (count < 0 || !in.Int(at, blockLength) || !in.Fits(at + 4, blockLength, 1)) return std::nullopt;
-  std::string_view block = in.Chars(at + 4, static_cast<std::uint64_t>(blockLength));
+  if (count < 0 || !SplusInt(in, at, blockLength) || !SplusFits(in, at + 4, blockLength, 1)) return std::nullopt;
+  std::string_view block = SplusChars(in, at + 4, static_cast<std::uint64_t>(blockLength));
   // Every text takes at least its zero byte: more texts than bytes cannot be in the block.
   std::vector<std::string> texts(static_cast<std::size_t>(std::min<std::int64_t>(count, blockLength)));
   for (std::string& text : texts) {
@@ -156,15 +135,15 @@ class SplusReader {
   SplusReader(ConverterState& state, const ByteSource& input) : state_(state), in_(input.bytes), name_(input.name) {}
 
   ReadResult Read() {
-    if (in_.size() < 20 || std::memcmp(in_.Chars(0, 8).data(), kHeader, 8) != 0) return Fail(0);
+    if (in_.size() < 20 || std::memcmp(SplusChars(in_, 0, 8).data(), kHeader, 8) != 0) return Fail(0);
     std::int32_t format, count;
-    in_.Int(8, format);
+    SplusInt(in_, 8, format);
     if (format != kFormatWord) {
       in_.SetBigEndian(true);
-      in_.Int(8, format);
+      SplusInt(in_, 8, format);
       if (format != kFormatWord) return Fail(8);
     }
-    in_.Int(12, count);
+    SplusInt(in_, 12, count);
     if (count <= 0) return Fail(12);
     std::uint64_t failedAt = 0;
     const auto top = ReadTable(in_, 16, count, failedAt);
@@ -192,7 +171,7 @@ class SplusReader {
     plan.mode = c.mode;
     plan.offset = c.offset;
     if (IsNumberMode(c.mode)) {
-      if (!in_.Fits(c.offset, c.length, ValueSize(c.mode))) return c.offset;
+      if (!SplusFits(in_, c.offset, c.length, ValueSize(c.mode))) return c.offset;
       plan.type = ColumnPlan::Type::Numbers;
       plan.count = c.length;
     } else if (c.mode == kCharacter) {
@@ -218,7 +197,7 @@ class SplusReader {
     const auto classes = ReadTexts(in_, cls->offset, 1);
     if (!classes) return cls->offset;
     const std::string first = classes->empty() ? std::string() : classes->front();
-    if (!in_.Fits(data->offset, data->length, 4)) return data->offset;
+    if (!SplusFits(in_, data->offset, data->length, 4)) return data->offset;
     plan.offset = data->offset;
     plan.count = data->length;
     if (conv::EqualsIgnoreCase(first, "factor")) {
@@ -232,7 +211,8 @@ class SplusReader {
         const Component* day = Find(*parts, ".Data", false);
         if (day != nullptr && (day->mode == kSingle || day->mode == kDouble)) {
           double d, m, y;
-          if (!in_.Double(day->offset, d) || !in_.Double(day->offset + 8, m) || !in_.Double(day->offset + 16, y))
+          if (!SplusDouble(in_, day->offset, d) || !SplusDouble(in_, day->offset + 8, m) ||
+              !SplusDouble(in_, day->offset + 16, y))
             return day->offset;
           plan.originDay = WholeNumber(d);
           plan.originMonth = WholeNumber(m);
@@ -266,13 +246,14 @@ class SplusReader {
 
   std::optional<std::uint64_t> PlanMatrix(const Component& data, const Component& dim, const Component* dimNames) {
     std::int32_t rows, columns;
-    if (dim.mode != kInteger || dim.length != 2 || !in_.Int(dim.offset, rows) || !in_.Int(dim.offset + 4, columns))
+    if (dim.mode != kInteger || dim.length != 2 || !SplusInt(in_, dim.offset, rows) ||
+        !SplusInt(in_, dim.offset + 4, columns))
       return dim.offset;
     if (data.mode == kCharacter || data.mode == kComplex) return data.offset;
     if (rows < 1 || columns < 0) return dim.offset;
     // Every column of the values must be in the file.
     if (IsNumberMode(data.mode) &&
-        !in_.Fits(data.offset, static_cast<std::int64_t>(rows) * columns, ValueSize(data.mode)))
+        !SplusFits(in_, data.offset, static_cast<std::int64_t>(rows) * columns, ValueSize(data.mode)))
       return data.offset;
     std::vector<std::string> names;
     if (dimNames != nullptr) {
@@ -385,9 +366,9 @@ class SplusReader {
       double v = 0;
       std::int32_t k = 0;
       bool read;
-      if (plan.mode == kDouble) read = in_.Double(at, v);
-      else if (plan.mode == kSingle) read = in_.Float(at, v);
-      else read = in_.Int(at, k);
+      if (plan.mode == kDouble) read = SplusDouble(in_, at, v);
+      else if (plan.mode == kSingle) read = SplusFloat(in_, at, v);
+      else read = SplusInt(in_, at, k);
       if (!read) return false;
       if (plan.mode == kLogical || plan.mode == kInteger) {
         if (k == kNaMarker) continue;
@@ -419,7 +400,7 @@ class SplusReader {
     std::int32_t highest = 0;
     for (std::int64_t i = 0; i < n; ++i) {
       std::int32_t code;
-      if (!in_.Int(plan.offset + 4 * static_cast<std::uint64_t>(i), code)) return false;
+      if (!SplusInt(in_, plan.offset + 4 * static_cast<std::uint64_t>(i), code)) return false;
       if (code < 1 || code > kHighestFactorCode) continue;
       column.numbers[static_cast<std::size_t>(i)] = code;
       highest = std::max(highest, code);
@@ -446,14 +427,14 @@ class SplusReader {
     if (origin <= missing) origin = 0;
     for (std::int64_t i = 0; i < n; ++i) {
       std::int32_t days;
-      if (!in_.Int(plan.offset + 4 * static_cast<std::uint64_t>(i), days)) return false;
+      if (!SplusInt(in_, plan.offset + 4 * static_cast<std::uint64_t>(i), days)) return false;
       if (days != kNaMarker) column.numbers[static_cast<std::size_t>(i)] = origin + days;
     }
     return true;
   }
 
   ConverterState& state_;
-  SplusBytes in_;
+  ByteCursor in_;
   std::string name_;
   bool matrix_ = false;
   bool namesFromFile_ = false;

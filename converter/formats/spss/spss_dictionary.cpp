@@ -1,7 +1,7 @@
 // The header and the dictionary of an SPSS system file. The byte order comes from the
 // layout code; every count and length is checked against the bytes left before anything is
 // allocated or looped over, so a damaged dictionary is refused at the byte where it breaks.
-#include "converter/core/endian_input.h"
+#include "converter/core/byte_cursor.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/spss/spss_format.h"
 #include "platform/conventions/ascii_case.h"
@@ -31,7 +31,7 @@ enum ExtensionSubtype : std::int32_t {
   kCharacterEncoding = 20,
 };
 
-using Input = EndianInput;
+using Input = ByteCursor;
 
 std::string_view TrimRight(std::string_view s) {
   while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.remove_suffix(1);
@@ -54,7 +54,7 @@ std::optional<ReadError> ReadVariable(Input& in, Dictionary& d) {
   Variable v;
   std::int32_t hasLabel, missingCount, print, write;
   std::string_view name;
-  if (!in.Int(v.width) || !in.Int(hasLabel) || !in.Int(missingCount) || !in.Int(print) || !in.Int(write) ||
+  if (!in.I32(v.width) || !in.I32(hasLabel) || !in.I32(missingCount) || !in.I32(print) || !in.I32(write) ||
       !in.Bytes(8, name))
     return Broken(in, "variable record cut short");
   if (v.width < -1 || v.width > kMaxStringWidth) return Broken(in, "bad variable width");
@@ -67,7 +67,7 @@ std::optional<ReadError> ReadVariable(Input& in, Dictionary& d) {
   v.hasLabel = hasLabel != 0;
   if (v.hasLabel) {
     std::int32_t n;
-    if (!in.Int(n) || n < 0) return Broken(in, "bad variable label length");
+    if (!in.I32(n) || n < 0) return Broken(in, "bad variable label length");
     const std::uint64_t stored = (static_cast<std::uint64_t>(n) + 3) / 4 * 4;
     std::string_view label;
     if (stored > in.left() || !in.Bytes(static_cast<std::size_t>(stored), label))
@@ -87,7 +87,7 @@ std::optional<ReadError> ReadVariable(Input& in, Dictionary& d) {
 
 std::optional<ReadError> ReadValueLabels(Input& in, Dictionary& d) {
   std::int32_t count;
-  if (!in.Int(count) || count < 0) return Broken(in, "bad value label count");
+  if (!in.I32(count) || count < 0) return Broken(in, "bad value label count");
   // Every label takes at least 16 bytes.
   if (static_cast<std::uint64_t>(count) > in.left() / 16) return Broken(in, "value labels cut short");
   ValueLabelSet set;
@@ -106,12 +106,12 @@ std::optional<ReadError> ReadValueLabels(Input& in, Dictionary& d) {
 
 std::optional<ReadError> ReadLabelVariables(Input& in, Dictionary& d) {
   std::int32_t count;
-  if (!in.Int(count) || count < 0 || static_cast<std::uint64_t>(count) > in.left() / 4)
+  if (!in.I32(count) || count < 0 || static_cast<std::uint64_t>(count) > in.left() / 4)
     return Broken(in, "bad value label variable count");
   const auto set = static_cast<std::int32_t>(d.labelSets.size()) - 1;
   for (std::int32_t i = 0; i < count; ++i) {
     std::int32_t index = 0;
-    in.Int(index);
+    in.I32(index);
     if (set >= 0 && index > 0 && index <= static_cast<std::int32_t>(d.variables.size()))
       d.variables[static_cast<std::size_t>(index - 1)].labelSet = set;
   }
@@ -193,7 +193,7 @@ std::optional<ReadError> ReadDictionary(std::span<const std::uint8_t> bytes, Dic
   if (!in.Bytes(60, product)) return Broken(in, "header cut short");
   d.productWarning = product.substr(0, 19) != "@(#) SPSS DATA FILE";
   std::int32_t layout;
-  if (!in.Int(layout)) return Broken(in, "header cut short");
+  if (!in.I32(layout)) return Broken(in, "header cut short");
   if (layout != kLayoutCode) {
     d.bigEndian = true;
     in.SetBigEndian(true);
@@ -201,8 +201,8 @@ std::optional<ReadError> ReadDictionary(std::span<const std::uint8_t> bytes, Dic
       return Broken(in, "unknown layout code");
   }
   std::int32_t compression, weight;
-  if (!in.Int(d.headerCaseSize) || !in.Int(compression) || !in.Int(weight) || !in.Int(d.caseCount) ||
-      !in.Real(d.bias) || !in.Skip(84))
+  if (!in.I32(d.headerCaseSize) || !in.I32(compression) || !in.I32(weight) || !in.I32(d.caseCount) || !in.F64(d.bias) ||
+      !in.Skip(84))
     return Broken(in, "header cut short");
   d.compressed = compression != 0;
   if (d.zlib && compression != 2) return Broken(in, "a ZLIB file without ZLIB compression");
@@ -210,7 +210,7 @@ std::optional<ReadError> ReadDictionary(std::span<const std::uint8_t> bytes, Dic
 
   for (;;) {
     std::int32_t type;
-    if (!in.Int(type)) return Broken(in, "dictionary cut short");
+    if (!in.I32(type)) return Broken(in, "dictionary cut short");
     std::optional<ReadError> error;
     switch (type) {
       case kVariableRecord: error = ReadVariable(in, d); break;
@@ -218,13 +218,12 @@ std::optional<ReadError> ReadDictionary(std::span<const std::uint8_t> bytes, Dic
       case kLabelVariablesRecord: error = ReadLabelVariables(in, d); break;
       case kDocumentRecord: {
         std::int32_t lines;
-        if (!in.Int(lines) || (lines > 0 && !in.Skip(80ll * lines)))
-          return Broken(in, "document record cut short");
+        if (!in.I32(lines) || (lines > 0 && !in.Skip(80ll * lines))) return Broken(in, "document record cut short");
         break;
       }
       case kExtensionRecord: {
         std::int32_t subtype, size, count;
-        if (!in.Int(subtype) || !in.Int(size) || !in.Int(count)) return Broken(in, "extension record cut short");
+        if (!in.I32(subtype) || !in.I32(size) || !in.I32(count)) return Broken(in, "extension record cut short");
         const std::uint64_t length = size > 0 && count > 0
                                          ? static_cast<std::uint64_t>(size) * static_cast<std::uint64_t>(count)
                                          : 0;
@@ -236,7 +235,7 @@ std::optional<ReadError> ReadDictionary(std::span<const std::uint8_t> bytes, Dic
       }
       case kDictionaryEnd: {
         std::int32_t filler;
-        if (!in.Int(filler)) return Broken(in, "dictionary cut short");
+        if (!in.I32(filler)) return Broken(in, "dictionary cut short");
         d.dataStart = in.offset();
         JoinVeryLongStrings(d);
         if (d.variables.empty()) return Broken(in, "no variables");

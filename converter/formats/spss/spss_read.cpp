@@ -380,6 +380,52 @@ struct CaseStore {
 // The whole reader (`sink` null) and the stream function in one: the dictionary, the
 // columns, then the cases in blocks of the state's block rows, or in one block of all cases
 // for the whole reader. The messages come after the cases, in the order of a whole read.
+// The columns of the variables, up to the column limit, and where each one's values are.
+std::vector<ColumnSource> MakeSpssColumns(ConverterState& state, DataSet& dataSet, const Dictionary& d,
+                                          TextDecoder& decode) {
+  const std::size_t units = d.variables.size();
+  std::vector<ColumnSource> sources;
+  for (std::size_t i = 0; i < d.variables.size(); ++i) {
+    const Variable& v = d.variables[i];
+    // The bytes of a further segment belong to the very long string before it.
+    if (v.IsContinuation() || v.segment) continue;
+    std::string name = decode(v.longName.empty() ? v.shortName : v.longName);
+    state.MakeValid(name);
+    if (v.longName.empty() && name.size() > 8) name.resize(8);
+    DataColumn* column =
+        NewColumnWithValues(dataSet, v.IsString() ? ColumnKind::Text : ColumnKind::Variate, name, dataSet.rowCount);
+    if (column == nullptr) break;
+    if (v.hasLabel) column->description = DecodeLabel(v.label, decode);
+    column->decimals = std::min(v.FormatDecimals(), 16);
+    const std::int32_t nameWidth = static_cast<std::int32_t>(Utf8Length(column->name)) + 2;
+    column->width = std::min(v.FormatWidth(), kMaxTextLength);
+    if (column->width <= nameWidth) column->width = nameWidth;
+    ColumnSource source{&v, column, i, v.IsString() ? static_cast<std::size_t>(v.width) : 8, 0, false, {}, 0};
+    for (std::size_t j = i + 1;
+         v.IsString() && j < units && (d.variables[j].IsContinuation() || d.variables[j].segment); ++j)
+      if (d.variables[j].segment)
+        source.segments.emplace_back(j, static_cast<std::size_t>(std::min(d.variables[j].width, kMaxStringWidth)));
+    if (!source.segments.empty()) source.width = static_cast<std::size_t>(v.longWidth);
+    if (!v.IsString()) {
+      source.dateLayout = DateLayoutOfFormat(v.FormatType());
+      source.duration = IsDurationFormat(v.FormatType());
+      if (source.dateLayout != 0) {
+        column->displayFormat = DisplayFormat::Date;
+        column->dateLayout = source.dateLayout;
+        column->dateBase = 0;
+      }
+    }
+    if (v.labelSet >= 0 && static_cast<std::size_t>(v.labelSet) < d.labelSets.size()) {
+      source.held = std::make_shared<HeldValues>();
+      if (!v.IsString())
+        for (const auto& raw : d.labelSets[static_cast<std::size_t>(v.labelSet)].values)
+          source.held->labelled.insert(LabelValue(raw, d, source));
+    }
+    sources.push_back(source);
+  }
+  return sources;
+}
+
 ReadResult ReadSpss(ConverterState& state, const ByteSource& input, RowSink* sink) {
   const std::span<const std::uint8_t> bytes = input.bytes;
   const auto starts = [&](std::string_view text, std::size_t at) {
@@ -454,44 +500,7 @@ ReadResult ReadSpss(ConverterState& state, const ByteSource& input, RowSink* sin
   }
   const double missing = dataSet.missingValue;
 
-  std::vector<ColumnSource> sources;
-  for (std::size_t i = 0; i < d.variables.size(); ++i) {
-    const Variable& v = d.variables[i];
-    // The bytes of a further segment belong to the very long string before it.
-    if (v.IsContinuation() || v.segment) continue;
-    std::string name = decode(v.longName.empty() ? v.shortName : v.longName);
-    state.MakeValid(name);
-    if (v.longName.empty() && name.size() > 8) name.resize(8);
-    DataColumn* column = NewColumnWithValues(dataSet, v.IsString() ? ColumnKind::Text : ColumnKind::Variate,
-                                             name, dataSet.rowCount);
-    if (column == nullptr) break;
-    if (v.hasLabel) column->description = DecodeLabel(v.label, decode);
-    column->decimals = std::min(v.FormatDecimals(), 16);
-    const std::int32_t nameWidth = static_cast<std::int32_t>(Utf8Length(column->name)) + 2;
-    column->width = std::min(v.FormatWidth(), kMaxTextLength);
-    if (column->width <= nameWidth) column->width = nameWidth;
-    ColumnSource source{&v, column, i, v.IsString() ? static_cast<std::size_t>(v.width) : 8, 0, false, {}, 0};
-    for (std::size_t j = i + 1; v.IsString() && j < units && (d.variables[j].IsContinuation() || d.variables[j].segment); ++j)
-      if (d.variables[j].segment)
-        source.segments.emplace_back(j, static_cast<std::size_t>(std::min(d.variables[j].width, kMaxStringWidth)));
-    if (!source.segments.empty()) source.width = static_cast<std::size_t>(v.longWidth);
-    if (!v.IsString()) {
-      source.dateLayout = DateLayoutOfFormat(v.FormatType());
-      source.duration = IsDurationFormat(v.FormatType());
-      if (source.dateLayout != 0) {
-        column->displayFormat = DisplayFormat::Date;
-        column->dateLayout = source.dateLayout;
-        column->dateBase = 0;
-      }
-    }
-    if (v.labelSet >= 0 && static_cast<std::size_t>(v.labelSet) < d.labelSets.size()) {
-      source.held = std::make_shared<HeldValues>();
-      if (!v.IsString())
-        for (const auto& raw : d.labelSets[static_cast<std::size_t>(v.labelSet)].values)
-          source.held->labelled.insert(LabelValue(raw, d, source));
-    }
-    sources.push_back(source);
-  }
+  const std::vector<ColumnSource> sources = MakeSpssColumns(state, dataSet, d, decode);
 
   // The bytes of `rows` cases from `offset` in the data mapped in one go (compressed cases
   // take fewer).

@@ -1,9 +1,10 @@
 // The value label tables of a Stata file and the labelled factors made from them. The old
 // layout (releases up to 106) holds 16-bit values and 8-character labels; the new one
 // (108 and 110) a length, the name, offsets into a text block and 32-bit values.
+#include "converter/core/byte_cursor.h"
 #include "converter/core/kind_conversions.h"
 #include "converter/core/text_format.h"
-#include "converter/formats/sas/binary_cursor.h"
+#include "converter/formats/sas/field_text.h"
 #include "converter/formats/stata/stata_format.h"
 
 #include <algorithm>
@@ -20,10 +21,10 @@ std::string LabelText(std::string_view raw) {
 }
 
 // One table of the old layout; false for a table cut short (its name kept when it was read).
-bool ReadOldTable(BinaryCursor& in, LabelTable& table) {
+bool ReadOldTable(ByteCursor& in, LabelTable& table) {
   std::uint16_t count;
   std::string_view name;
-  if (!in.U16(count) || !in.Text(10, name)) return false;
+  if (!in.U16(count) || !in.Bytes(10, name)) return false;
   table.name = FieldText(name);
   if (in.left() / 10 < count) return false;
   for (std::uint16_t k = 0; k < count; ++k) {
@@ -33,7 +34,7 @@ bool ReadOldTable(BinaryCursor& in, LabelTable& table) {
   }
   for (std::uint16_t k = 0; k < count; ++k) {
     std::string_view label;
-    in.Text(8, label);
+    in.Bytes(8, label);
     table.labels.push_back(LabelText(label));
   }
   return true;
@@ -42,7 +43,7 @@ bool ReadOldTable(BinaryCursor& in, LabelTable& table) {
 enum class TableEnd { Read, Stop, Cut };
 
 // One table of the new layout; `Cut` for a table cut short (its name kept when it was read).
-TableEnd ReadNewTable(std::string& problem, BinaryCursor& in, std::size_t nameField, LabelTable& table) {
+TableEnd ReadNewTable(std::string& problem, ByteCursor& in, std::size_t nameField, LabelTable& table) {
   std::int32_t length;
   std::string_view name;
   if (!in.I32(length)) return TableEnd::Cut;
@@ -51,11 +52,11 @@ TableEnd ReadNewTable(std::string& problem, BinaryCursor& in, std::size_t nameFi
     problem = kIllegalTable;
     return TableEnd::Stop;
   }
-  if (!in.Text(nameField + 3, name)) return TableEnd::Cut;
+  if (!in.Bytes(nameField + 3, name)) return TableEnd::Cut;
   table.name = FieldText(name.substr(0, nameField));
   std::span<const std::uint8_t> body;
   if (!in.Take(static_cast<std::uint32_t>(length), body)) return TableEnd::Cut;
-  BinaryCursor t(body, in.bigEndian());
+  ByteCursor t(body, in.bigEndian());
   std::int32_t count, textLength;
   if (!t.I32(count) || !t.I32(textLength)) {
     problem = kIllegalTable;
@@ -93,7 +94,7 @@ TableEnd ReadNewTable(std::string& problem, BinaryCursor& in, std::size_t nameFi
 std::vector<LabelTable> ReadLabelTables(std::span<const std::uint8_t> bytes, std::size_t at, bool bigEndian,
                                         int release, std::string& problem, std::optional<std::string>& cutTable) {
   std::vector<LabelTable> tables;
-  BinaryCursor in(bytes, bigEndian);
+  ByteCursor in(bytes, bigEndian);
   in.Seek(at);
   const std::size_t nameField = release == 110 ? 33 : 9;
   while (!in.AtEnd()) {

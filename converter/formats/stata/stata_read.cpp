@@ -1,12 +1,13 @@
 // Reading a Stata file of releases 103 to 110: the header, the variable descriptions, the
 // expansion fields, the observations and (stata_labels.cpp) the value label tables. Every
 // count and length is checked against the bytes the file holds before anything is made.
+#include "converter/core/byte_cursor.h"
 #include "converter/core/cell_text.h"
 #include "converter/core/day_numbers.h"
 #include "converter/core/errors.h"
 #include "converter/core/row_stream.h"
 #include "converter/core/text_format.h"
-#include "converter/formats/sas/binary_cursor.h"
+#include "converter/formats/sas/field_text.h"
 #include "converter/formats/stata/stata_format.h"
 #include "platform/conventions/ascii_case.h"
 
@@ -89,13 +90,13 @@ ReadError Refused(std::string message, std::size_t offset = 0) {
   return ReadError{ExitCode::ReadFailed, std::move(message), static_cast<std::int64_t>(offset)};
 }
 
-ReadError ShortFile(const BinaryCursor& in, const char* part) {
+ReadError ShortFile(const ByteCursor& in, const char* part) {
   return Refused(Sprintf("Error: Stata file ends inside its %s (byte %zu)!\n", part, in.offset()), in.offset());
 }
 
-std::string FixedText(BinaryCursor& in, std::size_t n, bool& ok) {
+std::string FixedText(ByteCursor& in, std::size_t n, bool& ok) {
   std::string_view raw;
-  ok = in.Text(n, raw);
+  ok = in.Bytes(n, raw);
   return ok ? FieldText(raw) : std::string();
 }
 
@@ -194,8 +195,58 @@ void WarnLabelTableCut(ConverterState& state, const std::string& file, const std
 
 // The whole reader (`sink` null) and the stream function in one; the messages come after the
 // observations, in the order of a whole read.
+// Expansion fields: a type byte and a length, until a length of 0.
+std::optional<ReadError> SkipStataExpansionFields(ByteCursor& in, const Layout& layout) {
+  if (layout.expansionLength <= 0) return std::nullopt;
+  for (;;) {
+    std::uint8_t type;
+    std::int64_t length;
+    if (!in.U8(type)) return ShortFile(in, "expansion fields");
+    if (layout.expansionLength == 4) {
+      std::int32_t l;
+      if (!in.I32(l)) return ShortFile(in, "expansion fields");
+      length = l;
+    } else {
+      std::int16_t l;
+      if (!in.I16(l)) return ShortFile(in, "expansion fields");
+      length = l;
+    }
+    if (length <= 0) break;
+    if (!in.Skip(static_cast<std::uint64_t>(length))) return ShortFile(in, "expansion fields");
+  }
+  return std::nullopt;
+}
+
+// The columns of the first `variables`; as many as the data set takes.
+std::size_t MakeStataColumns(ConverterState& state, DataSet& ds, std::span<Variable> variables) {
+  for (std::size_t k = 0; k < variables.size(); ++k) {
+    Variable& v = variables[k];
+    std::string name = v.name;
+    state.MakeValid(name);
+    const ColumnKind kind = v.type >= 128 ? ColumnKind::Text : ColumnKind::Variate;
+    v.column = NewColumnWithValues(ds, kind, name, ds.rowCount);
+    if (v.column == nullptr) return k;
+    if (kind == ColumnKind::Text)
+      v.column->texts.Reserve(static_cast<std::size_t>(ds.rowCount) * std::min<std::size_t>(v.width, 16));
+    if (!v.label.empty()) v.column->description = std::string(Utf8Prefix(v.label, kMaxLabelLength));
+    if (kind == ColumnKind::Variate && v.labelName.empty() && IsDateFormat(v.format)) {
+      v.column->displayFormat = DisplayFormat::Date;
+      v.column->dateBase = 0;
+      v.column->dateLayout = 10;
+    }
+    if (v.labels) {
+      // Its warning, when the labels are dropped, is said after the observations.
+      const bool muted = state.muted();
+      state.Mute(true);
+      v.factor = v.labels->Label(state, *v.column);
+      state.Mute(muted);
+    }
+  }
+  return variables.size();
+}
+
 ReadResult ReadStata(ConverterState& state, const ByteSource& input, RowSink* sink) {
-  BinaryCursor in(input.bytes);
+  ByteCursor in(input.bytes);
   std::uint8_t release = 0, order = 0, fileType = 0, unused = 0;
   if (!in.U8(release) || !in.U8(order) || !in.U8(fileType) || !in.U8(unused))
     return Refused("Error: Stata file is too short!\n");
@@ -218,9 +269,9 @@ ReadResult ReadStata(ConverterState& state, const ByteSource& input, RowSink* si
   in.U16(variableCount);
   in.I32(observationCount);
   std::string_view dataLabelField, timeStamp;
-  in.Text(layout->dataLabel, dataLabelField);
+  in.Bytes(layout->dataLabel, dataLabelField);
   if (layout->timeStamp) {
-    in.Text(18, timeStamp);
+    in.Bytes(18, timeStamp);
     // Releases 105 and 106 end the data label within its field; 108 and 110 may fill it.
     const bool labelEnds = release >= 108 || dataLabelField.find('\0') != std::string_view::npos;
     if (!labelEnds || timeStamp.back() != '\0')
@@ -253,25 +304,7 @@ ReadResult ReadStata(ConverterState& state, const ByteSource& input, RowSink* si
   for (Variable& v : variables) v.labelName = FixedText(in, layout->nameField, ok);
   for (Variable& v : variables) v.label = FixedText(in, layout->variableLabel, ok);
 
-  // Expansion fields: a type byte and a length, until a length of 0.
-  if (layout->expansionLength > 0) {
-    for (;;) {
-      std::uint8_t type;
-      std::int64_t length;
-      if (!in.U8(type)) return ShortFile(in, "expansion fields");
-      if (layout->expansionLength == 4) {
-        std::int32_t l;
-        if (!in.I32(l)) return ShortFile(in, "expansion fields");
-        length = l;
-      } else {
-        std::int16_t l;
-        if (!in.I16(l)) return ShortFile(in, "expansion fields");
-        length = l;
-      }
-      if (length <= 0) break;
-      if (!in.Skip(static_cast<std::uint64_t>(length))) return ShortFile(in, "expansion fields");
-    }
-  }
+  if (auto e = SkipStataExpansionFields(in, *layout)) return e;
 
   // The observations the file holds: a file cut short keeps the ones it has.
   const std::size_t dataStart = in.offset();
@@ -328,32 +361,7 @@ ReadResult ReadStata(ConverterState& state, const ByteSource& input, RowSink* si
     CreateRowIndex(ds);
   }
   AppendDataSetNote(ds, dataLabel);
-  for (std::size_t k = 0; k < used; ++k) {
-    Variable& v = variables[k];
-    std::string name = v.name;
-    state.MakeValid(name);
-    const ColumnKind kind = v.type >= 128 ? ColumnKind::Text : ColumnKind::Variate;
-    v.column = NewColumnWithValues(ds, kind, name, ds.rowCount);
-    if (v.column == nullptr) {
-      used = k;
-      break;
-    }
-    if (kind == ColumnKind::Text)
-      v.column->texts.Reserve(static_cast<std::size_t>(ds.rowCount) * std::min<std::size_t>(v.width, 16));
-    if (!v.label.empty()) v.column->description = std::string(Utf8Prefix(v.label, kMaxLabelLength));
-    if (kind == ColumnKind::Variate && v.labelName.empty() && IsDateFormat(v.format)) {
-      v.column->displayFormat = DisplayFormat::Date;
-      v.column->dateBase = 0;
-      v.column->dateLayout = 10;
-    }
-    if (v.labels) {
-      // Its warning, when the labels are dropped, is said after the observations.
-      const bool muted = state.muted();
-      state.Mute(true);
-      v.factor = v.labels->Label(state, *v.column);
-      state.Mute(muted);
-    }
-  }
+  used = MakeStataColumns(state, ds, std::span(variables).first(used));
 
   // Observations, in blocks or (whole) in one block of all.
   if (!whole && !sink->Begin(ds)) return std::nullopt;

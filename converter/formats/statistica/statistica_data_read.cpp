@@ -1,10 +1,10 @@
 // Reading the older Statistica data file ("CSS "): a header of section sizes, the variable
 // sections, optional long names and value labels, then the cases from the next 512-byte
 // boundary. Every section is read within the file; the rows are the cases the file holds.
+#include "converter/core/byte_cursor.h"
 #include "converter/core/cell_text.h"
 #include "converter/core/errors.h"
 #include "converter/core/text_format.h"
-#include "converter/formats/little_endian_input.h"
 #include "converter/formats/statistica/statistica_format.h"
 #include "platform/conventions/codepage.h"
 
@@ -43,7 +43,7 @@ struct Header {
   }
 };
 
-std::optional<ReadError> ReadHeader(LittleEndianInput& in, const std::string& path, Header& h) {
+std::optional<ReadError> ReadHeader(ByteCursor& in, const std::string& path, Header& h) {
   std::string_view magic;
   in.Bytes(8, magic);
   if (magic.size() != 8 || magic.substr(0, 4) != "CSS " || magic.substr(6, 2) != "\xFF\xFF")
@@ -79,7 +79,7 @@ struct DataFileVariable {
 std::string CutShort(const std::string& path) { return Sprintf("Statistica dataset %.100s is cut short.\n", path.c_str()); }
 
 // The variable sections after the header, up to the value labels.
-std::optional<ReadError> ReadVariables(LittleEndianInput& in, const std::string& path, const Header& h,
+std::optional<ReadError> ReadVariables(ByteCursor& in, const std::string& path, const Header& h,
                                        std::vector<DataFileVariable>& variables) {
   const auto n = static_cast<std::size_t>(h.variables);
   if (n > in.left() / (kNameLength + 2 + 8)) return Failed(CutShort(path), static_cast<std::int64_t>(in.offset()));
@@ -127,7 +127,7 @@ std::optional<ReadError> ReadVariables(LittleEndianInput& in, const std::string&
 
 ReadResult ReadStatisticaFile(ConverterState& state, const ByteSource& input) {
   const std::string& path = input.name;
-  LittleEndianInput in(input.bytes);
+  ByteCursor in(input.bytes);
   Header h;
   if (auto error = ReadHeader(in, path, h)) return error;
   if (h.cases <= 0 || h.variables <= 0) return Failed(Sprintf("Statistica dataset %.100s is empty.\n", path.c_str()));

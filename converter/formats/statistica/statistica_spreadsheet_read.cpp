@@ -2,10 +2,10 @@
 // variable (type, width, missing-data code, value labels), a record of the missing-data
 // codes in each variable's own width, then the cases. The descriptors and the size of every
 // case are checked against the file before the data set is made.
+#include "converter/core/byte_cursor.h"
 #include "converter/core/cell_text.h"
 #include "converter/core/errors.h"
 #include "converter/core/text_format.h"
-#include "converter/formats/little_endian_input.h"
 #include "converter/formats/statistica/statistica_format.h"
 #include "platform/conventions/codepage.h"
 
@@ -29,7 +29,7 @@ struct SpreadsheetVariable {
 };
 
 // A length byte and that many bytes, of which the first `keep` are kept.
-bool ShortText(LittleEndianInput& in, std::size_t keep, std::string& out) {
+bool ShortText(ByteCursor& in, std::size_t keep, std::string& out) {
   std::uint8_t length;
   std::string_view text;
   if (!in.U8(length) || !in.Bytes(length, text)) return false;
@@ -206,7 +206,7 @@ class SpreadsheetReader {
   }
 
   ConverterState& state_;
-  LittleEndianInput in_;
+  ByteCursor in_;
   std::string name_;
   std::int32_t cases_ = 0, variableCount_ = 0;
   std::uint32_t caseNameLength_ = 0;

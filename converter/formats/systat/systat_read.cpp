@@ -2,10 +2,10 @@
 // shape measured from the first record is the shape of all, and each variable's value is
 // taken at its own place in the record, so variables left out at the column limit never
 // shift the others.
+#include "converter/core/byte_cursor.h"
 #include "converter/core/cell_text.h"
 #include "converter/core/errors.h"
 #include "converter/core/text_format.h"
-#include "converter/formats/little_endian_input.h"
 #include "converter/formats/systat/systat_format.h"
 #include "platform/conventions/codepage.h"
 
@@ -54,7 +54,7 @@ struct SystatVariable {
 ReadError SystatFailed(std::string message = {}) { return {ExitCode::ReadFailed, std::move(message)}; }
 
 // One block: its marker, data and closing marker. False at the end of the file.
-bool ReadBlock(LittleEndianInput& in, std::uint8_t marker, std::string_view& data) {
+bool ReadBlock(ByteCursor& in, std::uint8_t marker, std::string_view& data) {
   std::uint8_t closing;
   return in.Bytes(marker >= kContinued ? kFullBlock : marker, data) && in.U8(closing);
 }
@@ -117,7 +117,7 @@ class Properties {
 
 // The header after the start bytes: comment records, then the variables. The position is
 // left at the first data record.
-std::optional<ReadError> ReadHeader(ConverterState& state, LittleEndianInput& in, Properties& properties,
+std::optional<ReadError> ReadHeader(ConverterState& state, ByteCursor& in, Properties& properties,
                                     std::vector<SystatVariable>& variables) {
   for (;;) {
     std::uint8_t marker;
@@ -160,7 +160,7 @@ double KeptNumber(double v, double missing, bool& cut) {
 ReadResult ReadSystatFile(ConverterState& state, const ByteSource& input) {
   const auto file = input.bytes;
   if (file.size() < sizeof kStart || !std::equal(std::begin(kStart), std::end(kStart), file.begin())) return SystatFailed();
-  LittleEndianInput in(file);
+  ByteCursor in(file);
   in.Skip(sizeof kStart);
   Properties properties;
   std::vector<SystatVariable> variables;

@@ -1,6 +1,7 @@
 // Reading one page of a tablet: the whole layout (tablet, page, column and attribute records,
 // the values, the attribute values) is read and checked first, then the chosen page becomes
 // the data set: a table of columns, or a symmetric or diagonal matrix.
+#include "converter/core/byte_cursor.h"
 #include "converter/core/cell_text.h"
 #include "converter/core/kind_conversions.h"
 #include "converter/core/sheet_range.h"
@@ -25,10 +26,11 @@ struct Failure {
 
 constexpr const char* kIllegalType = "Illegal Brelmont Tablet data type found\n";
 
+// The file's big-endian fields; a read past the end ends the read (`Failure`).
 class Input {
  public:
-  explicit Input(std::span<const std::uint8_t> bytes) : b_(bytes) {}
-  std::size_t remaining() const { return b_.size() - at_; }
+  explicit Input(std::span<const std::uint8_t> bytes) : in_(bytes, true) {}
+  std::size_t remaining() const { return in_.left(); }
   void Need(std::size_t n) const {
     if (remaining() < n) throw Failure{};
   }
@@ -37,39 +39,35 @@ class Input {
     if (count > 0 && static_cast<std::uint64_t>(count) > remaining() / minimum) throw Failure{};
   }
   std::int32_t I32() {
-    Need(4);
-    const std::uint32_t v = static_cast<std::uint32_t>(b_[at_]) << 24 | static_cast<std::uint32_t>(b_[at_ + 1]) << 16 |
-                            static_cast<std::uint32_t>(b_[at_ + 2]) << 8 | b_[at_ + 3];
-    at_ += 4;
-    return static_cast<std::int32_t>(v);
+    std::int32_t v;
+    Check(in_.I32(v));
+    return v;
   }
   std::uint8_t Byte() {
-    Need(1);
-    return b_[at_++];
+    std::uint8_t v;
+    Check(in_.U8(v));
+    return v;
   }
   std::uint64_t Bits() {
-    Need(8);
-    std::uint64_t v = 0;
-    for (int k = 0; k < 8; ++k) v = v << 8 | b_[at_++];
+    std::uint64_t v;
+    Check(in_.U64(v));
     return v;
   }
   // A string: its length and bytes (up to a zero byte); a length of 0 or less is a null string.
   std::optional<std::string> Str() {
     const std::int32_t length = I32();
     if (length <= 0) return std::nullopt;
-    Need(static_cast<std::size_t>(length));
-    const char* p = reinterpret_cast<const char*>(b_.data() + at_);
-    at_ += static_cast<std::size_t>(length);
-    return std::string(p, std::find(p, p + length, '\0'));
+    std::string_view bytes;
+    Check(in_.Bytes(static_cast<std::size_t>(length), bytes));
+    return std::string(bytes.substr(0, bytes.find('\0')));
   }
-  void Skip(std::size_t n) {
-    Need(n);
-    at_ += n;
-  }
+  void Skip(std::size_t n) { Check(in_.Skip(static_cast<std::int64_t>(n))); }
 
  private:
-  std::span<const std::uint8_t> b_;
-  std::size_t at_ = 0;
+  static void Check(bool read) {
+    if (!read) throw Failure{};
+  }
+  ByteCursor in_;
 };
 
 struct Values {

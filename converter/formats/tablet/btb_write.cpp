@@ -70,37 +70,22 @@ std::string CellTextOrNumber(const DataColumn& c, std::size_t i) {
   return std::to_string(static_cast<long long>(c.numbers[i]));
 }
 
-}  // namespace
+// A column as written.
+struct TabletColumnOut {
+  const DataColumn* column = nullptr;
+  std::string name, cls;
+  std::int32_t type = kReal;
+  std::int64_t valueCount = 0;
+  std::vector<AttributeOut> attributes;
+};
 
-bool WriteBrelmontTablet(ConverterState&, DataSet& ds, const OutputTarget&, OutputSink& sink) {
-  if (ds.rowCount <= 0 || ds.ColumnCount() <= 0) return false;
-  const double missing = ds.missingValue;
-  const bool symmetric = ds.structureKind == StructureKind::SymmetricMatrix;
+// The columns written: the matrix's one column, or every column.
+std::vector<TabletColumnOut> TabletColumnsOf(const DataSet& ds, bool symmetric) {
   const bool matrix = symmetric || ds.structureKind == StructureKind::DiagonalMatrix;
-  const char* pageClass = ds.structureKind == StructureKind::Matrix  ? "colmatrix"
-                          : matrix                                   ? "worksheet"
-                          : ds.structureKind == StructureKind::Table ? "multiway"
-                                                                     : "datamatrix";
-  const bool pageNdim = ds.structureKind == StructureKind::Matrix || ds.structureKind == StructureKind::Table;
   const std::int64_t n = ds.rowCount;
-
-  std::vector<AttributeOut> pageAttributes;
-  if (pageNdim) pageAttributes.push_back(Integer("A_NDIM", 2));
-  pageAttributes.push_back({"A_MVREAL", kReal, {missing}, {}, {}});
-  pageAttributes.push_back(Integer("A_MVINT", kMissingInteger));
-  pageAttributes.push_back(Text("A_MVTEXT", "(null)"));
-
-  // The columns written: the matrix's one column, or every column.
-  struct ColumnOut {
-    const DataColumn* column = nullptr;
-    std::string name, cls;
-    std::int32_t type = kReal;
-    std::int64_t valueCount = 0;
-    std::vector<AttributeOut> attributes;
-  };
-  std::vector<ColumnOut> columns;
+  std::vector<TabletColumnOut> columns;
   if (matrix) {
-    ColumnOut m;
+    TabletColumnOut m;
     m.name = ds.name;
     m.cls = symmetric ? "symmetric" : "diagonal";
     m.valueCount = symmetric ? n * (n + 1) / 2 : n;
@@ -122,7 +107,7 @@ bool WriteBrelmontTablet(ConverterState&, DataSet& ds, const OutputTarget&, Outp
   } else {
     for (std::int32_t p = 1; p <= ds.ColumnCount(); ++p) {
       const DataColumn& c = *ds.ColumnAt(p);
-      ColumnOut o;
+      TabletColumnOut o;
       o.column = &c;
       o.name = c.name;
       o.cls = c.IsFactor() ? "factor" : IsTextKind(c.kind) ? "text" : "variate";
@@ -139,6 +124,30 @@ bool WriteBrelmontTablet(ConverterState&, DataSet& ds, const OutputTarget&, Outp
       columns.push_back(std::move(o));
     }
   }
+  return columns;
+}
+
+}  // namespace
+
+bool WriteBrelmontTablet(ConverterState&, DataSet& ds, const OutputTarget&, OutputSink& sink) {
+  if (ds.rowCount <= 0 || ds.ColumnCount() <= 0) return false;
+  const double missing = ds.missingValue;
+  const bool symmetric = ds.structureKind == StructureKind::SymmetricMatrix;
+  const bool matrix = symmetric || ds.structureKind == StructureKind::DiagonalMatrix;
+  const char* pageClass = ds.structureKind == StructureKind::Matrix  ? "colmatrix"
+                          : matrix                                   ? "worksheet"
+                          : ds.structureKind == StructureKind::Table ? "multiway"
+                                                                     : "datamatrix";
+  const bool pageNdim = ds.structureKind == StructureKind::Matrix || ds.structureKind == StructureKind::Table;
+  const std::int64_t n = ds.rowCount;
+
+  std::vector<AttributeOut> pageAttributes;
+  if (pageNdim) pageAttributes.push_back(Integer("A_NDIM", 2));
+  pageAttributes.push_back({"A_MVREAL", kReal, {missing}, {}, {}});
+  pageAttributes.push_back(Integer("A_MVINT", kMissingInteger));
+  pageAttributes.push_back(Text("A_MVTEXT", "(null)"));
+
+  const std::vector<TabletColumnOut> columns = TabletColumnsOf(ds, symmetric);
 
   Out out;
   out.s.append(kWrittenHeader);
@@ -162,7 +171,7 @@ bool WriteBrelmontTablet(ConverterState&, DataSet& ds, const OutputTarget&, Outp
   out.I32(static_cast<std::int32_t>(pageAttributes.size()));
   out.I32(++id);
   out.I32(static_cast<std::int32_t>(columns.size()));
-  for (const ColumnOut& c : columns) {
+  for (const TabletColumnOut& c : columns) {
     out.I32(static_cast<std::int32_t>(c.valueCount));
     out.Str(c.name);
     out.Str(c.cls);
@@ -180,7 +189,7 @@ bool WriteBrelmontTablet(ConverterState&, DataSet& ds, const OutputTarget&, Outp
     if (v <= missing) out.Bits(kMissingRealBits);
     else out.Real(v);
   };
-  for (const ColumnOut& c : columns) {
+  for (const TabletColumnOut& c : columns) {
     out.I32(static_cast<std::int32_t>(c.valueCount));
     if (symmetric) {
       // Row r, column k <= r: value r - k of the k-th matrix column (which holds the rows
@@ -218,7 +227,7 @@ bool WriteBrelmontTablet(ConverterState&, DataSet& ds, const OutputTarget&, Outp
     if (!sink.ok()) return false;
   }
   for (const AttributeOut& a : pageAttributes) WriteAttributeValues(out, a, missing);
-  for (const ColumnOut& c : columns)
+  for (const TabletColumnOut& c : columns)
     for (const AttributeOut& a : c.attributes) WriteAttributeValues(out, a, missing);
   sink.Write(out.s);
   return sink.ok();

@@ -2,12 +2,12 @@
 // the title and the variables; the ".dat" file beside it holds the records, of which those
 // that begin with "*" are data. Both files are read whole before the data set is made, so
 // its rows are the data records the file really holds.
+#include "converter/core/byte_cursor.h"
 #include "converter/core/cell_text.h"
 #include "converter/core/errors.h"
-#include "converter/core/text_format.h"
-#include "converter/formats/little_endian_input.h"
-#include "converter/formats/versioned_columns/versioned_columns_format.h"
 #include "converter/core/sibling_file.h"
+#include "converter/core/text_format.h"
+#include "converter/formats/versioned_columns/versioned_columns_format.h"
 #include "platform/conventions/codepage.h"
 
 #include <algorithm>
@@ -51,7 +51,7 @@ ReadError Failed(std::string message = {}) { return {ExitCode::ReadFailed, std::
 }  // namespace
 
 ReadResult ReadVersionedColumnFiles(ConverterState& state, const ByteSource& descriptor, const ByteSource* data) {
-  LittleEndianInput in(descriptor.bytes);
+  ByteCursor in(descriptor.bytes);
   std::uint16_t recordLength, records, variableCount;
   if (!in.U16(recordLength) || !in.U16(records) || !in.U16(variableCount) || recordLength == 0 || records == 0 ||
       variableCount == 0)

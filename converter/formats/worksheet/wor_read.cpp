@@ -1,5 +1,6 @@
 // Reading a worksheet file's data columns (with the labels of their label columns).
 // Every offset and count from the file is checked against the file's size.
+#include "converter/core/byte_cursor.h"
 #include "converter/core/cell_text.h"
 #include "converter/core/dataset.h"
 #include "converter/core/state.h"
@@ -43,38 +44,43 @@ class Reader {
   std::int64_t size() const { return static_cast<std::int64_t>(bytes_.size()); }
 
   void Need(std::int64_t offset, std::int64_t length, const char* what) const {
-    if (offset < 0 || length < 0 || offset > size() || length > size() - offset)
+    if (offset < 0 || length < 0 ||
+        !bytes_.Holds(static_cast<std::uint64_t>(offset), static_cast<std::uint64_t>(length)))
       throw Damaged(Sprintf("%s at byte %lld runs past the end of the file", what, static_cast<long long>(offset)),
                     offset);
   }
-  std::int32_t Int(std::int64_t offset, const char* what) const {
-    Need(offset, 5, what);
-    return ws::ReadInt32(bytes_, static_cast<std::size_t>(offset));
-  }
+  std::int32_t Int(std::int64_t offset, const char* what) const { return ws::ReadInt32(Field(offset, 5, what), 0); }
   // A number as it was typed: the shortest decimal that the file's writer turns into the word,
   // so that every format written from it shows that decimal and a worksheet written back
   // holds the same word.
   double Real(std::int64_t offset, const char* what) const {
-    Need(offset, 5, what);
-    return ws::ShortestWordValue(ws::ReadServerReal(bytes_, static_cast<std::size_t>(offset)).value(), maker_);
+    return ws::ShortestWordValue(ws::ReadServerReal(Field(offset, 5, what), 0).value(), maker_);
   }
   // A text item: the bytes up to its CR (at most `max`); the offset moves past the CR.
   std::string Item(std::int64_t& offset, std::size_t max, const char* what) const {
-    Need(offset, 0, what);
-    const std::string text = ws::ReadStringFromBytes(bytes_, static_cast<std::size_t>(offset), kCR, max);
+    const std::span<const std::uint8_t> rest = Field(offset, size() - offset, what);
+    const std::string text = ws::ReadStringFromBytes(rest, 0, kCR, max);
     const std::int64_t end = offset + static_cast<std::int64_t>(text.size());
-    if (end >= size() || bytes_[static_cast<std::size_t>(end)] != kCR)
+    if (text.size() >= rest.size() || rest[text.size()] != kCR)
       throw Damaged(Sprintf("%s at byte %lld has no end", what, static_cast<long long>(offset)), offset);
     offset = end + 1;
     return text;
   }
   std::string Bytes(std::int64_t offset, std::int64_t length, const char* what) const {
-    Need(offset, length, what);
-    return std::string(reinterpret_cast<const char*>(bytes_.data()) + offset, static_cast<std::size_t>(length));
+    const std::span<const std::uint8_t> field = Field(offset, length, what);
+    return std::string(reinterpret_cast<const char*>(field.data()), field.size());
   }
 
  private:
-  std::span<const std::uint8_t> bytes_;
+  // The `length` bytes at `offset`, which must be in the file.
+  std::span<const std::uint8_t> Field(std::int64_t offset, std::int64_t length, const char* what) const {
+    Need(offset, length, what);
+    std::span<const std::uint8_t> field;
+    bytes_.At(static_cast<std::uint64_t>(offset)).Take(static_cast<std::uint64_t>(length), field);
+    return field;
+  }
+
+  ByteCursor bytes_;
   ws::RealWriter maker_;
 };
 

@@ -1,12 +1,13 @@
 // Reading the first member of a SAS transport file: the library and member headers, one
 // NAMESTR per variable, then observations of the observation length up to the next
 // member's header or the end of the file.
+#include "converter/core/byte_cursor.h"
 #include "converter/core/cell_text.h"
 #include "converter/core/day_numbers.h"
 #include "converter/core/errors.h"
 #include "converter/core/row_stream.h"
 #include "converter/core/text_format.h"
-#include "converter/formats/sas/binary_cursor.h"
+#include "converter/formats/sas/field_text.h"
 #include "converter/formats/xport/xport_format.h"
 #include "platform/conventions/ascii_case.h"
 
@@ -200,13 +201,69 @@ struct Observations {
 
 // The whole reader (`sink` null) and the stream function in one; the messages come after the
 // observations, in the order of a whole read.
+// The columns of the variables the data set takes, numbers and texts (other types are
+// passed over), with where each one's values are.
+std::optional<ReadError> MakeTransportFields(ConverterState& state, DataSet& ds, const std::vector<Namestr>& namestrs,
+                                             std::size_t length, std::vector<Field>& fields) {
+  const std::int32_t limit = state.columnLimit;
+  for (std::size_t i = 0; i < namestrs.size() && static_cast<std::int64_t>(i) < limit; ++i) {
+    const Namestr& v = namestrs[i];
+    if (v.type == 1) {
+      if (v.length < 3 || v.length > 8) return Failed(kCannotRead, 8 * kRecord + i * length);
+    } else if (v.type == 2) {
+      if (v.length < 1 || v.length > 200) return Failed(kCannotRead, 8 * kRecord + i * length);
+    } else {
+      continue;
+    }
+    std::string name = v.name[0] == '\0' || v.name[0] == ' ' ? Sprintf("C%zu", i) : FieldText(v.name);
+    state.MakeValid(name);
+    DataColumn* c = NewColumn(ds, v.type == 1 ? ColumnKind::Variate : ColumnKind::Text, name, v.type == 1 ? 25 : 90);
+    if (c == nullptr) break;
+    c->description = TrimSpaces(FieldText(v.label), kMaxLabelLength);
+    if (c->description == " ") c->description.clear();
+    AllocColumnValues(*c, ds.rowCount);
+    std::int32_t dateLayout = 0;
+    if (v.type == 1) {
+      c->decimals = v.formatDecimals > 0 ? v.formatDecimals : -1;
+      if (v.formatDecimals > 0) c->displayFormat = DisplayFormat::Fixed;
+      dateLayout = DateLayoutOf(v.format);
+      if (dateLayout != 0) {
+        c->displayFormat = DisplayFormat::Date;
+        c->dateBase = 0;
+        c->dateLayout = dateLayout;
+      }
+    } else {
+      c->decimals = 0;
+      c->levelCount = std::min<std::int32_t>(v.length, kMaxTextLength);
+    }
+    fields.push_back({&v, c, dateLayout, {}});
+  }
+  return std::nullopt;
+}
+
+// Keeps the first `rows` rows of a data set read whole (the rest were padding).
+void KeepFirstTransportRows(DataSet& ds, std::int64_t rows) {
+  ds.rowCount = static_cast<std::int32_t>(rows);
+  ds.rows.resize(static_cast<std::size_t>(rows));
+  for (auto& column : ds.columns) {
+    if (IsTextKind(column->kind)) {
+      TextValues kept(static_cast<std::size_t>(rows));
+      for (std::size_t i = 0; i < kept.size(); ++i) kept.Set(i, column->texts[i]);
+      column->texts = std::move(kept);
+    } else {
+      column->numbers.resize(static_cast<std::size_t>(rows));
+    }
+  }
+}
+
 ReadResult ReadTransport(ConverterState& state, const ByteSource& input, RowSink* sink) {
-  BinaryCursor in(input.bytes, true);
+  ByteCursor in(input.bytes, true);
   const std::string file = "SAS transport file " + input.name;
   const auto cutInHeader = [&] { return EndsInHeader(file, static_cast<std::int64_t>(input.bytes.size())); };
   std::string_view record[8];
   for (int r = 0; r < 8; ++r) {
-    if (!in.Text(kRecord, record[r])) return r > 0 && IsHeader(record[0]) ? cutInHeader() : Failed(kNotTransport, in.offset());
+    if (!in.Bytes(kRecord, record[r]))
+      return r > 0 && IsHeader(record[0]) ? cutInHeader() : Failed(kNotTransport, in.offset());
     if (r == 0 && record[0].starts_with(kVersion8))
       return Failed("Sorry, SAS transport files of version 8: unsupported version (version 5 is read).\n", 0);
   }
@@ -232,7 +289,7 @@ ReadResult ReadTransport(ConverterState& state, const ByteSource& input, RowSink
   if (namestrBytes % kRecord != 0 && !in.Skip(kRecord - namestrBytes % kRecord)) return cutInHeader();
   std::string_view observationHeader;
   if (in.left() < kRecord) return cutInHeader();
-  if (!in.Text(kRecord, observationHeader) || !IsHeader(observationHeader))
+  if (!in.Bytes(kRecord, observationHeader) || !IsHeader(observationHeader))
     return Failed(std::string("No Data header found in SAS transport file\n") + kCannotRead, in.offset());
 
   // The observation length is where the furthest field ends (the fields need not be in order).
@@ -285,38 +342,7 @@ ReadResult ReadTransport(ConverterState& state, const ByteSource& input, RowSink
 
   std::vector<Field> fields;
   const std::int32_t limit = state.columnLimit;
-  for (std::size_t i = 0; i < namestrs.size() && static_cast<std::int64_t>(i) < limit; ++i) {
-    const Namestr& v = namestrs[i];
-    if (v.type == 1) {
-      if (v.length < 3 || v.length > 8) return Failed(kCannotRead, 8 * kRecord + i * length);
-    } else if (v.type == 2) {
-      if (v.length < 1 || v.length > 200) return Failed(kCannotRead, 8 * kRecord + i * length);
-    } else {
-      continue;
-    }
-    std::string name = v.name[0] == '\0' || v.name[0] == ' ' ? Sprintf("C%zu", i) : FieldText(v.name);
-    state.MakeValid(name);
-    DataColumn* c = NewColumn(ds, v.type == 1 ? ColumnKind::Variate : ColumnKind::Text, name, v.type == 1 ? 25 : 90);
-    if (c == nullptr) break;
-    c->description = TrimSpaces(FieldText(v.label), kMaxLabelLength);
-    if (c->description == " ") c->description.clear();
-    AllocColumnValues(*c, ds.rowCount);
-    std::int32_t dateLayout = 0;
-    if (v.type == 1) {
-      c->decimals = v.formatDecimals > 0 ? v.formatDecimals : -1;
-      if (v.formatDecimals > 0) c->displayFormat = DisplayFormat::Fixed;
-      dateLayout = DateLayoutOf(v.format);
-      if (dateLayout != 0) {
-        c->displayFormat = DisplayFormat::Date;
-        c->dateBase = 0;
-        c->dateLayout = dateLayout;
-      }
-    } else {
-      c->decimals = 0;
-      c->levelCount = std::min<std::int32_t>(v.length, kMaxTextLength);
-    }
-    fields.push_back({&v, c, dateLayout, {}});
-  }
+  if (auto e = MakeTransportFields(state, ds, namestrs, length, fields)) return e;
   const auto sayColumns = [&] {
     if (variableCount > limit)
       state.Print(Sprintf("Too many variables in SAS dataset, only the first %i will be imported.\n", limit));
@@ -356,19 +382,7 @@ ReadResult ReadTransport(ConverterState& state, const ByteSource& input, RowSink
   else if (dataEnd.at() == input.bytes.size() && input.bytes.size() % kRecord != 0)
     state.Warn(Sprintf("Warning: SAS transport file ends inside its last record, after %lld observations!\n",
                        static_cast<long long>(rows)));
-  if (whole && rows < rowCount) {
-    ds.rowCount = static_cast<std::int32_t>(rows);
-    ds.rows.resize(static_cast<std::size_t>(rows));
-    for (auto& column : ds.columns) {
-      if (IsTextKind(column->kind)) {
-        TextValues kept(static_cast<std::size_t>(rows));
-        for (std::size_t i = 0; i < kept.size(); ++i) kept.Set(i, column->texts[i]);
-        column->texts = std::move(kept);
-      } else {
-        column->numbers.resize(static_cast<std::size_t>(rows));
-      }
-    }
-  }
+  if (whole && rows < rowCount) KeepFirstTransportRows(ds, rows);
   for (const Field& f : fields) f.cuts.Warn(state, f.column->name);
   if (observations.cut) state.Print(Sprintf("Numbers greater than %s have been set to this value!\n", "9.99999E+307"));
   if (observations.overflows > 0)

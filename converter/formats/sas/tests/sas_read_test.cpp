@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstring>
+
 namespace tolvar::converter::testing {
 namespace {
 
@@ -142,6 +147,63 @@ TEST(SasRead, DamagedFilesFailCleanly) {
   for (const char* name : kSamples) {
     const std::string whole = Sample(name);
     for (std::size_t n = 0; n < whole.size(); n += 7) Read(whole.substr(0, n));
+  }
+}
+
+// Bytes that end just before a page no read may touch, so that a reader looking past the
+// end of its input stops the test rather than reading what lies beyond.
+class BytesBeforeGuardPage {
+ public:
+  explicit BytesBeforeGuardPage(std::string_view bytes) {
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    length_ = (bytes.size() + page - 1) / page * page + page;
+    void* p = mmap(nullptr, length_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) throw std::runtime_error("mmap failed");
+    base_ = static_cast<std::uint8_t*>(p);
+    mprotect(base_ + length_ - page, page, PROT_NONE);
+    data_ = base_ + length_ - page - bytes.size();
+    if (!bytes.empty()) std::memcpy(data_, bytes.data(), bytes.size());
+    size_ = bytes.size();
+  }
+  ~BytesBeforeGuardPage() { munmap(base_, length_); }
+  BytesBeforeGuardPage(const BytesBeforeGuardPage&) = delete;
+  BytesBeforeGuardPage& operator=(const BytesBeforeGuardPage&) = delete;
+  ByteSource Source() const { return ByteSource{"test.sd2", {data_, size_}}; }
+
+ private:
+  std::uint8_t* base_ = nullptr;
+  std::uint8_t* data_ = nullptr;
+  std::size_t length_ = 0, size_ = 0;
+};
+
+TEST(SasRead, CutFilesNeverReadPastTheirEnd) {
+  const std::string a = Sample("layout_a.sd2"), b = Sample("layout_b_mixed.sd2");
+  // A file cut inside a field that the reader must read: the counts of layout A, the page
+  // size and the first page header of layout B, the last byte of a row.
+  const std::pair<std::string, std::string> cases[] = {
+      {a.substr(0, 124), "the header is incomplete"},
+      {b.substr(0, 240), "the file ends in its header"},
+      {b.substr(0, 256 + 10), "the file ends before its first page"},
+      {a.substr(0, a.size() - 1), "the file ends among the rows"},
+  };
+  for (const auto& [bytes, why] : cases) {
+    const BytesBeforeGuardPage guarded(bytes);
+    TestState t;
+    const ReadResult result = ReadSasDataSet(t.state, guarded.Source());
+    ASSERT_TRUE(result) << why;
+    EXPECT_NE(result->message.find(why), std::string::npos) << result->message;
+    EXPECT_EQ(t.state.current, nullptr);
+  }
+  // And every cut of every sample, each ending at the guard page: it fails, or (cut in the
+  // padding after the last row) reads every row.
+  for (const char* name : kSamples) {
+    const std::string whole = Sample(name);
+    for (std::size_t n = 0; n < whole.size(); ++n) {
+      const BytesBeforeGuardPage guarded(std::string_view(whole).substr(0, n));
+      TestState t;
+      const ReadResult result = ReadSasDataSet(t.state, guarded.Source());
+      if (!result) EXPECT_EQ(t.state.current->rowCount, 4) << name << " cut to " << n << " bytes";
+    }
   }
 }
 
