@@ -123,6 +123,9 @@ Int RoundHalfEvenChecked(double value, const char* what) {
   return static_cast<Int>(rounded);
 }
 
+// Val's reading; with `commaIsPoint` a "," is a decimal point as well as a ".".
+double LeadingValue(std::string_view text, bool commaIsPoint);
+
 }  // namespace
 
 std::string CStr(double value) { return PlainText(value, 15); }
@@ -138,7 +141,31 @@ std::optional<double> ValInRange(std::string_view text) {
   }
 }
 
-double Val(std::string_view text) {
+double Val(std::string_view text) { return LeadingValue(text, false); }
+
+std::optional<double> TypedValue(std::string_view text) {
+  try {
+    return LeadingValue(text, true);
+  } catch (const std::overflow_error&) {
+    return std::nullopt;
+  }
+}
+
+std::string TypedValueText(std::string_view text) {
+  const std::string_view s = Trim(text);
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  bool digitBefore = false;
+  for (; i < s.size() && (IsDigit(s[i]) || IsBlank(s[i])); ++i) digitBefore = digitBefore || IsDigit(s[i]);
+  std::string written(s);
+  const bool digitAfter = i + 1 < s.size() && IsDigit(s[i + 1]);
+  if (i < s.size() && s[i] == ',' && (digitBefore || digitAfter)) written[i] = '.';
+  return written;
+}
+
+namespace {
+
+double LeadingValue(std::string_view text, bool commaIsPoint) {
   // Blanks do not interrupt a number, so gather the significant characters first.
   std::string chars;
   for (char c : text)
@@ -154,7 +181,7 @@ double Val(std::string_view text) {
   }
   bool digits = false;
   for (; i < chars.size() && IsDigit(chars[i]); ++i) clean += chars[i], digits = true;
-  if (i < chars.size() && chars[i] == '.') {
+  if (i < chars.size() && (chars[i] == '.' || (commaIsPoint && chars[i] == ','))) {
     clean += '.';
     for (++i; i < chars.size() && IsDigit(chars[i]); ++i) clean += chars[i], digits = true;
   }
@@ -174,6 +201,8 @@ double Val(std::string_view text) {
   if (std::isinf(value)) throw std::overflow_error("Overflow reading the number " + std::string(text));
   return value;
 }
+
+}  // namespace
 
 std::optional<double> ParseNumber(std::string_view text) {
   const std::string_view s = Trim(text);

@@ -43,6 +43,15 @@ double Val(std::string_view text);
 // a text typed by a user, for callers that refuse or bound such a number themselves.
 std::optional<double> ValInRange(std::string_view text);
 
+// The one reading of a number that a user typed into a dialogue box and the front end computes
+// with: Val's leading number with "." or "," as its decimal point, so "2,25", "2.25" and " 2.25 "
+// are all 2.25 and "2,5e3" is 2500 (never 2, the number that starts the text); "90%" is 90 and
+// a text that starts with no number 0. Nothing for a magnitude beyond the double range.
+std::optional<double> TypedValue(std::string_view text);
+// A number typed into a box as a command carries it: blanks around dropped and the decimal comma
+// of its leading number written "." ("2,25" gives "2.25"); any other text as it stands.
+std::string TypedValueText(std::string_view text);
+
 // What the runtime accepted as a number, for texts typed by users: blanks and tabs around,
 // an optional sign, digits with at most one decimal separator, which may be "." or ","
 // ("1.5" and "1,5" are both 1.5; there is no thousands separator, so "1,234.5" is not a

@@ -16,7 +16,7 @@ std::optional<double> Read(std::string_view text, TypedReading reading) {
         return std::nullopt;
       return ParseNumber(text);
     }
-    case TypedReading::kLeadingNumber: return ValInRange(text);
+    case TypedReading::kLeadingNumber: return TypedValue(text);
   }
   return std::nullopt;
 }

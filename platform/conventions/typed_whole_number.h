@@ -21,7 +21,7 @@ enum class TypedReading {
   // The whole text with "." as the only decimal separator and no "&H"/"&O" (as the grids read
   // their cells): "12,5" is no number.
   kPointNumber,
-  // The leading number as Val reads it: "12abc" is 12, a text without a number (blank
+  // The leading number as TypedValue reads it ("2,5" is 2.5): "12abc" is 12, a text without a number (blank
   // included) is 0.
   kLeadingNumber,
 };

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QGroupBox>
@@ -12,6 +13,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include "platform/ui/form.h"
@@ -34,9 +36,21 @@ class SelectingRadioButton final : public QRadioButton {
  public:
   explicit SelectingRadioButton(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }
 
+  // The arrow keys move within the option group (true: on to the next option).
+  std::function<void(bool)> onArrow;
+
  protected:
   void nextCheckState() override {
     if (!isChecked()) setChecked(true);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    const int key = event->key();
+    const bool back = key == Qt::Key_Up || key == Qt::Key_Left;
+    if (onArrow && (back || key == Qt::Key_Down || key == Qt::Key_Right) && event->modifiers() == Qt::NoModifier) {
+      onArrow(!back);
+      return;
+    }
+    QRadioButton::keyPressEvent(event);
   }
 };
 
@@ -124,11 +138,24 @@ void CheckBox::SetValue(int value) {
 OptionButton::OptionButton(const ControlSite& site)
     : Control(site, ControlKind::OptionButton, new SelectingRadioButton(site.parent)),
       button_(static_cast<QRadioButton*>(Widget())) {
+  static_cast<SelectingRadioButton*>(button_)->onArrow = [this](bool forward) { MoveInGroup(forward); };
   QObject::connect(button_, &QRadioButton::toggled, Context(), [this](bool selected) {
     if (!selected) return;
     ClearOthers();
     RaiseFromUser(OnClick);
   });
+}
+
+void OptionButton::MoveInGroup(bool forward) {
+  std::vector<OptionButton*> usable;
+  for (OptionButton* option : Owner().OptionGroupOf(*this))
+    if (option == this || (option->Enabled() && option->Showing())) usable.push_back(option);
+  const auto at = std::find(usable.begin(), usable.end(), this) - usable.begin();
+  const auto count = static_cast<std::ptrdiff_t>(usable.size());
+  OptionButton* next = usable[static_cast<std::size_t>((at + (forward ? 1 : count - 1)) % count)];
+  if (next == this) return;
+  next->SetFocus();
+  next->button_->setChecked(true);  // as a click would choose it
 }
 
 std::string OptionButton::Caption() const { return button_->text().toStdString(); }
@@ -140,7 +167,9 @@ void OptionButton::ClearOthers() {
     if (other == this) continue;
     const QSignalBlocker quiet(other->button_);
     other->button_->setChecked(false);
+    other->button_->setFocusPolicy(Qt::ClickFocus);  // the group's one Tab stop is the chosen option
   }
+  button_->setFocusPolicy(Qt::StrongFocus);
 }
 
 void OptionButton::SetValue(bool selected) {

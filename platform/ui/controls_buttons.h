@@ -88,6 +88,8 @@ class OptionButton final : public Control {
 
  private:
   void ClearOthers();
+  // An arrow key: focus and choose the next (or previous) usable option of the group.
+  void MoveInGroup(bool forward);
   QRadioButton* button_;
 };
 

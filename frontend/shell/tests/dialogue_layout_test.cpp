@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -25,9 +27,13 @@
 #include "frontend/shell/dlg_about.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/form.h"
+#include "platform/ui/forms/control_state.h"
+#include "platform/ui/forms/table_form.h"
+#include "platform/ui/forms/testing/form_driver.h"
 #include "platform/ui/forms/testing/layout_check.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/testing/qt_application.h"
+#include "platform/ui/testing/user_actions.h"
 
 namespace tolvar::shell {
 namespace {
@@ -85,6 +91,49 @@ TEST_F(DialogueLayoutTest, NoControlOverlapsAnotherAndEveryCaptionFits) {
   std::sort(findings.begin(), findings.end());
   findings.erase(std::unique(findings.begin(), findings.end()), findings.end());
   for (const std::string& finding : findings) ADD_FAILURE() << finding;
+}
+
+// Every catalogued dialogue opens with the focus on its first field; Tab goes through the fields,
+// one stop for each option group, and the standard buttons come last.
+TEST_F(DialogueLayoutTest, TabGoesFromTheFirstFieldThroughOneStopPerOptionGroupToTheButtons) {
+  int walked = 0;
+  for (const std::span<const dialogues::CatalogueEntry> area : DialogueAreas())
+    for (const dialogues::CatalogueEntry& entry : area) {
+      const std::unique_ptr<ui::Form> form = entry.make(services);
+      auto* table = dynamic_cast<ui::TableForm*>(form.get());
+      if (!table) continue;
+      if (form->Name() == "dlg_Import") bench.prompts.Answer(ui::Reply::Ok, "Sheetmill program cannot be found");
+      form->Show();
+      if (!form->IsLoaded()) continue;
+      SCOPED_TRACE(form->Name());
+      ++walked;
+      const std::vector<ui::Control*> buttons = {table->cmdOkay, table->cmdCancel, table->cmdApply, table->cmdReset,
+                                                 table->cmdHelp};
+      const auto isButton = [&](const ui::Control* c) { return std::find(buttons.begin(), buttons.end(), c) != buttons.end(); };
+      const std::vector<ui::Control*> stops = ui::test::TabStops(*form);
+      ASSERT_FALSE(stops.empty());
+      // A form with fields starts on one.
+      if (!std::all_of(stops.begin(), stops.end(), isButton)) EXPECT_FALSE(isButton(stops.front())) << stops.front()->Name();
+      // Once round from the focus: the standard buttons are one run, and the field after them
+      // is where Tab starts again.
+      std::string order;
+      int runs = 0;
+      for (std::size_t i = 0; i < stops.size(); ++i) {
+        order += ui::ControlKeyOf(*stops[i]) + " ";
+        if (isButton(stops[i]) && !isButton(stops[(i + stops.size() - 1) % stops.size()])) ++runs;
+      }
+      EXPECT_LE(runs, 1) << "the standard buttons are not last: " << order;
+      std::map<const QWidget*, int> groupStops;
+      for (const ui::Control* stop : stops)
+        if (stop->Kind() == ui::ControlKind::OptionButton)
+          EXPECT_EQ(++groupStops[stop->Widget()->parentWidget()], 1) << ui::ControlKeyOf(*stop) << ": a second stop in its group";
+      if (form->Name() == "dlg_Describe" || form->Name() == "dlg_ColumnStats") {
+        ui::test::ShowAndActivate(*form);
+        ui::test::FormDriver(*form).SaveScreenshot("focus_" + form->Name());
+      }
+      form->Unload();
+    }
+  EXPECT_GT(walked, 40);
 }
 
 TEST_F(DialogueLayoutTest, TheFormsTheProgramMakesItselfToo) {

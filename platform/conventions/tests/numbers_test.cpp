@@ -98,6 +98,26 @@ TEST(Numbers, ValReadsTheLeadingNumber) {
   EXPECT_THROW(Val("&H100000000"), std::overflow_error);
 }
 
+TEST(Numbers, TypedValueReadsACommaAsThePointAndNeverStopsAtIt) {
+  struct Row {
+    const char* text;
+    double value;
+    const char* written;
+  };
+  const Row rows[] = {
+      {"2,25", 2.25, "2.25"}, {"2.25", 2.25, "2.25"}, {" 2.25 ", 2.25, "2.25"}, {"2,5e3", 2500, "2.5e3"},
+      {"-,5", -0.5, "-.5"},   {"90%", 90, "90%"},     {"abc", 0, "abc"},        {"1,5,7", 1.5, "1.5,7"},
+      {"x,5", 0, "x,5"},      {"&H1F", 31, "&H1F"},
+  };
+  UnderEachLocale([&] {
+    for (const Row& row : rows) {
+      EXPECT_DOUBLE_EQ(TypedValue(row.text).value_or(-1), row.value) << '"' << row.text << '"';
+      EXPECT_EQ(TypedValueText(row.text), row.written) << '"' << row.text << '"';
+    }
+  });
+  EXPECT_EQ(TypedValue("1e400"), std::nullopt);
+}
+
 TEST(Numbers, ParseNumberAcceptsWhatUsersType) {
   struct Row {
     const char* text;

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QSlider>
 
+#include <array>
 #include <utility>
 
 #include "platform/conventions/ascii_case.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/controls_text.h"
 #include "platform/ui/controls_views.h"
 #include "platform/ui/forms/control_state.h"
+#include "platform/ui/forms/tab_order.h"
 #include "platform/ui/grid/flex_grid.h"
 
 namespace tolvar::ui {
@@ -142,6 +144,9 @@ void TableForm::CreateControls() {
   WireTableRules();
   WireControls();
   LayOutStandardButtons();
+  const std::array<Control*, 5> buttonsLast = {cmdOkay, cmdCancel, cmdApply, cmdReset, cmdHelp};
+  tabOrder_ = TabOrderOf(*this, buttonsLast);
+  ChainTabOrder(tabOrder_);
   for (const auto& step : whenBuilt_) step();
 }
 
@@ -159,8 +164,8 @@ void TableForm::CreateStandardButtons() {
                                {buttons.apply, "Apply", &cmdApply},
                                {buttons.reset, "Reset", &cmdReset},
                                {buttons.help, "&Help", &cmdHelp}};
-  // The form makes those the table does not place, before the table's controls (the order of
-  // the Tab key puts them first, as the dialogues always had them).
+  // The form makes those the table does not place, before the table's controls; the Tab key
+  // reaches them last all the same (tab_order.h).
   for (const Standard& s : standard) {
     if (s.name.empty() || HasRow(s.name)) continue;
     auto& button = Add<CommandButton>(std::string(s.name));
@@ -590,7 +595,11 @@ void TableForm::SetSpinnerRanges() {
 }
 
 void TableForm::ApplyRules() {
-  if (!IsLoaded() || table_.rules.empty()) return;
+  if (!IsLoaded()) return;
+  if (table_.rules.empty()) {
+    KeepOneStopPerOptionGroup(*this);
+    return;
+  }
   // The unticks and the values set first, each seen by the rules after it; then the rest on the
   // values they left.
   while (UntickOne() || SetOne())
@@ -641,6 +650,7 @@ void TableForm::ApplyRules() {
       }
     });
   }
+  KeepOneStopPerOptionGroup(*this);
 }
 
 // ---- Values, Load, Reset, OK, Apply ------------------------------------------------------------
@@ -688,6 +698,10 @@ void TableForm::Form_Load() {
   }
   restoring_ = false;
   ApplyRules();
+  KeepOneStopPerOptionGroup(*this);
+  // The focus starts on the first field, unless the form put it somewhere itself.
+  if (IsLoaded() && !ActiveControl())
+    if (Control* first = FirstTabStop(tabOrder_)) first->SetFocus();
 }
 
 void TableForm::SayRefusal(std::string_view control, std::string_view reason) {

@@ -212,6 +212,7 @@ class TableForm : public Form {
   DialogueState state_;
   std::map<std::pair<const Control*, Event>, std::vector<std::function<void()>>> handlers_;
   std::vector<CommandButton*> madeButtons_;  // the standard buttons the form made (in layout order)
+  std::vector<Control*> tabOrder_;           // the order of the Tab key (tab_order.h)
   std::map<const Control*, std::uint32_t> colours_;  // the colour buttons' values
   std::set<const Control*> swatches_;                // the colour buttons that show their colour
   std::vector<std::function<void()>> whenBuilt_;

@@ -21,7 +21,7 @@ namespace {
 std::optional<double> TypedValue(std::string_view typed) {
   if (const std::optional<double> number = conv::ParseNumber(typed); number && std::isfinite(*number)) return number;
   if (conv::ParseNumber(typed)) return std::nullopt;
-  return conv::ValInRange(typed);
+  return conv::TypedValue(typed);
 }
 
 // A CLICOM option: its keyword and the box's text, the number in it written with "."; nothing

@@ -116,7 +116,7 @@ std::string CropOptions(const ControlValues& v) {
     options += ";SURplus " + Written(v.Text("txtSurplus"));
     if (!Blank(v.Text("txtDrop"))) {
       options += " " + Written(v.Text("txtDrop"));
-      if (!Blank(v.Text("txtNoPeriods")) && conv::ValInRange(v.Text("txtNoPeriods")).value_or(0) > 1)
+      if (!Blank(v.Text("txtNoPeriods")) && conv::TypedValue(v.Text("txtNoPeriods")).value_or(0) > 1)
         options += " " + Written(v.Text("txtNoPeriods"));
     }
   }
@@ -195,8 +195,8 @@ std::int32_t CropIntoCount(const ControlValues& v) {
 }
 
 std::optional<std::string> CropSoilWithinCapacity(const ControlValues& v) {
-  const double capacity = conv::ValInRange(v.Text("txtCapacity")).value_or(0);
-  if (capacity > 0 && conv::ValInRange(v.Text("txtSoil")).value_or(0) > capacity) return v.Text("txtCapacity");
+  const double capacity = conv::TypedValue(v.Text("txtCapacity")).value_or(0);
+  if (capacity > 0 && conv::TypedValue(v.Text("txtSoil")).value_or(0) > capacity) return v.Text("txtCapacity");
   return std::nullopt;
 }
 

@@ -39,7 +39,7 @@ std::optional<CropIrrigationValues> CropIrrigationValuesOf(const WorksheetView& 
   if (k < 1 || k > WsGetElementCapacity(ws, kColumns)) return std::nullopt;
   CropIrrigationValues values;
   for (std::int32_t i = 1; i <= 5; ++i) values.boxes[i - 1] = ValueText(WsGetDataValue(ws, kColumns, k, i));
-  const double leakage = conv::ValInRange(values.boxes[3]).value_or(0);
+  const double leakage = conv::TypedValue(values.boxes[3]).value_or(0);
   if (leakage > 0 && leakage < 0.1) values.boxes[3] = ThreeDecimals(leakage);
   if (WsGetElementLength(ws, kColumns, k) >= 6) {
     const WorksheetValue sixth = WsGetDataValue(ws, kColumns, k, 6);

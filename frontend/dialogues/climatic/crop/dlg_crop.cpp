@@ -98,12 +98,12 @@ void dlg_Crop::CoefficientsChanged() {
   Named<ui::UpDown>("UpDown1").SetMax(length);
   for (const char* box : {"txtFrom", "txtPartial"}) {
     auto& periods = Named<ui::TextBox>(box);
-    if (conv::ValInRange(periods.Text()).value_or(0) > length) periods.SetText("1");
+    if (conv::TypedValue(periods.Text()).value_or(0) > length) periods.SetText("1");
   }
 }
 
 void dlg_Crop::CapacityChanged() {
-  const double capacity = conv::ValInRange(Named<ui::TextBox>("txtCapacity").Text()).value_or(0);
+  const double capacity = conv::TypedValue(Named<ui::TextBox>("txtCapacity").Text()).value_or(0);
   if (!(capacity > 0)) return;
   const double highest = std::min<double>(std::nearbyint(capacity), std::numeric_limits<std::int32_t>::max());
   Named<ui::UpDown>("UpDownC", 2).SetMax(static_cast<std::int32_t>(highest));

@@ -19,7 +19,7 @@ CommandOutcome DataOutputCommand(const CommandInputs& in) {
     if (auto problem = TypedNumberProblem(text); problem && !refusal) refusal = std::move(problem);
     command += std::string(option) + text;
   };
-  const auto above0 = [](const std::string& text) { return conv::ValInRange(text).value_or(0) > 0; };
+  const auto above0 = [](const std::string& text) { return conv::TypedValue(text).value_or(0) > 0; };
 
   const int format = DataOutputFormatIndex(v);
   const bool formats = v.Ticked("chkOutputOptions");

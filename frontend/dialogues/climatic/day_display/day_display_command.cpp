@@ -36,7 +36,7 @@ std::variant<std::string, CommandOutcome> TypedEntry(const ControlValues& v, std
 // it has none and nothing beyond the double range.
 std::optional<double> ValueOf(std::string_view typed) {
   if (const std::optional<double> n = conv::ParseNumber(typed)) return *n;
-  return conv::ValInRange(typed);
+  return conv::TypedValue(typed);
 }
 
 // The month a month box names (1 to 12); its blank item stands for the start month.

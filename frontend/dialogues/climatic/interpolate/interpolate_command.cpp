@@ -29,7 +29,7 @@ DataType TypeOfData(const ControlValues& v) {
 // (0 for none or for a magnitude beyond the double range).
 double TypedValue(std::string_view typed) {
   if (const std::optional<double> number = conv::ParseNumber(typed)) return std::isfinite(*number) ? *number : 0;
-  return conv::ValInRange(typed).value_or(0);
+  return conv::TypedValue(typed).value_or(0);
 }
 
 // A typed number as the command carries it ("," written "."), or the refusal.

@@ -136,7 +136,7 @@ Built RunLine(const ControlValues& v, int method, const std::string& early) {
   auto threshold = ThresholdWords(v.Text("cboThresh"));
   if (auto* refused = std::get_if<CommandOutcome>(&threshold)) return *refused;
   const std::vector<std::string>& words = std::get<std::vector<std::string>>(threshold);
-  if (!words.empty() && conv::Val(words.front()) != 0) run += ";RANge " + words.front();
+  if (!words.empty() && conv::TypedValue(words.front()).value_or(0) != 0) run += ";RANge " + words.front();
 
   if (method == kStartAll) {
     run += ";ALL " + early;
@@ -210,8 +210,8 @@ Built DrySpellLines(const CommandInputs& in, const std::string& run) {
   const ControlValues& v = in.values;
   const std::string& into = v.Text("txtInto");
   if (FreeElementList(in.worksheet, kColumns, 2, into).empty()) return Refusal(kStartNoWorkColumns);
-  if (conv::ValInRange(v.Text("TxtSpell", 0)).value_or(1) == 0) return Refusal(kStartNoSpellLength);
-  if (conv::ValInRange(v.Text("TxtSpell", 1)).value_or(1) == 0) return Refusal(kStartNoSpellPeriod);
+  if (conv::TypedValue(v.Text("TxtSpell", 0)).value_or(1) == 0) return Refusal(kStartNoSpellLength);
+  if (conv::TypedValue(v.Text("TxtSpell", 1)).value_or(1) == 0) return Refusal(kStartNoSpellPeriod);
   const std::int32_t columns = CountElements(into);
   if (columns == 0) return Refusal(kStartNoResultColumns);
   auto longest = WholeIn(v.Text("TxtSpell", 0), kSpellLengthRange);
@@ -228,7 +228,7 @@ Built DrySpellLines(const CommandInputs& in, const std::string& run) {
   std::string tail;
   for (std::size_t i = 1; i < words.size(); ++i) tail += " " + words[i];
   if (words.size() == 1) tail = words.front();
-  if (!tail.empty() && conv::Val(tail) > 0) spell += ";RANge 0 " + tail;
+  if (!tail.empty() && conv::TypedValue(tail).value_or(0) > 0) spell += ";RANge 0 " + tail;
   spell += ";max 'maxsp;last 'lastsp;start 'stdry";
   const std::string shortened = run.substr(0, first) + "first 'stdry";
   // Both go between double quotes.
@@ -340,7 +340,7 @@ int StartMethod(const ControlValues& v) {
 }
 
 std::int32_t StartTotalDays(const ControlValues& v) {
-  const double days = std::nearbyint(conv::ValInRange(v.Text("TxtTotal")).value_or(0));
+  const double days = std::nearbyint(conv::TypedValue(v.Text("TxtTotal")).value_or(0));
   if (!(days > 0)) return 0;
   return days >= std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
                                                           : static_cast<std::int32_t>(days);

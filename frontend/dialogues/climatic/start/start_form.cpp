@@ -25,14 +25,14 @@ bool YearShown(const ControlValues& v) { return QuantityColumnShown(v) && v.Tick
 // The rain days count while the total covers more than one day.
 bool RainDaysShown(const ControlValues& v) { return v.Ticked("chkNumber") && StartTotalOverOneDay(v); }
 bool MoreThanOneRainDay(const ControlValues& v) {
-  return std::nearbyint(conv::ValInRange(v.Text("txtNumber")).value_or(0)) > 1;
+  return std::nearbyint(conv::TypedValue(v.Text("txtNumber")).value_or(0)) > 1;
 }
 bool DrySpellShown(const ControlValues& v) { return StartMethod(v) == kStartFirst && v.Ticked("ChkSpell"); }
 
 // The rain days never exceed the days of the total: a total cut below them takes them down.
 std::optional<std::string> RainDaysWithinTotal(const ControlValues& v) {
   const std::int32_t days = std::max<std::int32_t>(StartTotalDays(v), 1);
-  if (conv::ValInRange(v.Text("txtNumber")).value_or(0) > days) return std::to_string(days);
+  if (conv::TypedValue(v.Text("txtNumber")).value_or(0) > days) return std::to_string(days);
   return std::nullopt;
 }
 

@@ -54,7 +54,7 @@ void dlg_Water::SuggestIntoColumns() {
 }
 
 void dlg_Water::CapacityChanged() {
-  const double capacity = conv::ValInRange(Named<ui::TextBox>("txtCapacity").Text()).value_or(0);
+  const double capacity = conv::TypedValue(Named<ui::TextBox>("txtCapacity").Text()).value_or(0);
   if (capacity > 0 && capacity < 1e9) Named<ui::UpDown>("UpDownC").SetMax(static_cast<int>(std::lround(capacity)));
 }
 

@@ -21,7 +21,7 @@ std::int32_t WaterResultCount(const ControlValues& v, const WorksheetView& ws) {
 }
 
 std::string_view WaterReferenceLinesFor(std::string_view yTop) {
-  const double y = conv::ValInRange(yTop).value_or(0);
+  const double y = conv::TypedValue(yTop).value_or(0);
   if (y < 100) return kWaterReferenceLines[0];
   if (y < 150) return kWaterReferenceLines[1];
   if (y < 250) return kWaterReferenceLines[2];
@@ -35,7 +35,7 @@ using ui::MultiSelect;
 bool Blank(std::string_view text) { return conv::TrimBlanks(text).empty(); }
 
 // The capacity as the follow-ups read it: its leading number, 0 for none.
-double CapacityValue(const ControlValues& v) { return conv::ValInRange(v.Text("txtCapacity")).value_or(0); }
+double CapacityValue(const ControlValues& v) { return conv::TypedValue(v.Text("txtCapacity")).value_or(0); }
 
 // Some rainfall columns and result columns, an evaporation and a capacity; for "Simple" a table
 // or graphs to show, for "First" an earliest day and a criterion.
@@ -63,7 +63,7 @@ std::optional<std::string> AxisTopOfCapacity(const ControlValues& v) {
 // The condition's balance never stays above a capacity lowered below it.
 std::optional<std::string> BalanceWithinCapacity(const ControlValues& v) {
   const double capacity = CapacityValue(v);
-  if (!(capacity > 0) || !(capacity < conv::ValInRange(v.Text("txtCondWater")).value_or(0))) return std::nullopt;
+  if (!(capacity > 0) || !(capacity < conv::TypedValue(v.Text("txtCondWater")).value_or(0))) return std::nullopt;
   return v.Text("txtCapacity");
 }
 

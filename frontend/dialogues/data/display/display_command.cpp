@@ -55,8 +55,8 @@ CommandOutcome DisplayCommand(const CommandInputs& inputs) {
   }
 
   if (v.Ticked("chkLayoutOptions")) {
-    if (conv::ValInRange(v.Text("txtField")).value_or(0) > 0) typed(";FIE ", v.Text("txtField"));
-    if (conv::ValInRange(v.Text("txtLine")).value_or(0) > 0) typed(";PRI ", v.Text("txtLine"));
+    if (conv::TypedValue(v.Text("txtField")).value_or(0) > 0) typed(";FIE ", v.Text("txtField"));
+    if (conv::TypedValue(v.Text("txtLine")).value_or(0) > 0) typed(";PRI ", v.Text("txtLine"));
   }
 
   if (refusal) return CommandOutcome::Refuse(*refusal);

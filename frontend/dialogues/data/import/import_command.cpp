@@ -53,7 +53,7 @@ bool IsSpreadsheet(std::string_view importPath) {
 std::optional<std::string> MissingValueOption(const std::string (&boxes)[3]) {
   double m[3];
   for (int i = 0; i < 3; ++i) {
-    const std::optional<double> value = conv::ValInRange(TrimBlanks(boxes[i]));
+    const std::optional<double> value = conv::TypedValue(TrimBlanks(boxes[i]));
     if (!value || !std::isfinite(*value)) return std::nullopt;
     m[i] = *value;
   }

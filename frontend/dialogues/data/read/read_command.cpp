@@ -43,7 +43,7 @@ std::string Trimmed(std::string_view text) {
 // The leading number of a typed text is above 0; a number beyond the double range counts by
 // its sign.
 bool NumberAbove0(std::string_view text) {
-  if (const std::optional<double> value = conv::ValInRange(text)) return *value > 0;
+  if (const std::optional<double> value = conv::TypedValue(text)) return *value > 0;
   return Trimmed(text).rfind('-', 0) != 0;
 }
 

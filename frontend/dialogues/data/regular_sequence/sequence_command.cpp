@@ -69,7 +69,7 @@ DateStep StepTypeOf(const ControlValues& v) {
 
 // A typed whole number to the nearest, halves to the even one.
 std::optional<double> WholeNumber(std::string_view text) {
-  const std::optional<double> value = conv::ValInRange(text);
+  const std::optional<double> value = conv::TypedValue(text);
   if (!value) return std::nullopt;
   return std::nearbyint(*value);
 }
@@ -201,8 +201,8 @@ Read<ListedValues> SequenceData(const ControlValues& v, const Settings& s, bool 
   const auto count = [&](std::string_view name, int index) { return RepeatCount(v.Text(name, index)); };
   switch (ActionOf(v)) {
     case SequenceAction::kSequence: {
-      const auto from = conv::ValInRange(v.Text("txtregular", 0)), to = conv::ValInRange(v.Text("txtregular", 1)),
-                 step = conv::ValInRange(v.Text("txtregular", 2));
+      const auto from = conv::TypedValue(v.Text("txtregular", 0)), to = conv::TypedValue(v.Text("txtregular", 1)),
+                 step = conv::TypedValue(v.Text("txtregular", 2));
       if (!from || !to || !step) return CommandOutcome::Refuse(std::string(kTooLarge));
       const auto repeatValues = count("txtregular", 3), repeatSequence = count("txtregular", 4);
       if (!repeatValues || !repeatSequence) return CommandOutcome::Refuse(std::string(kBadRepeat));
@@ -210,7 +210,7 @@ Read<ListedValues> SequenceData(const ControlValues& v, const Settings& s, bool 
       return ListedValues{SequenceNotation(*from, *to, *step, *repeatValues, *repeatSequence), 0};
     }
     case SequenceAction::kSingleValue: {
-      const auto value = conv::ValInRange(v.Text("txtValue", 0));
+      const auto value = conv::TypedValue(v.Text("txtValue", 0));
       if (!value) return CommandOutcome::Refuse(std::string(kTooLarge));
       const auto times = count("txtValue", 1);
       if (!times) return CommandOutcome::Refuse(std::string(kBadRepeat));
@@ -305,8 +305,8 @@ std::vector<Completion> CompletedEntries(const ControlValues& values, const Work
       complete("txtregular", 0, "1");
       complete("txtregular", 2, "1");
       if (empty("txtregular", 1)) {
-        const auto from = conv::ValInRange(empty("txtregular", 0) ? "1" : values.Text("txtregular", 0));
-        const auto step = conv::ValInRange(empty("txtregular", 2) ? "1" : values.Text("txtregular", 2));
+        const auto from = conv::TypedValue(empty("txtregular", 0) ? "1" : values.Text("txtregular", 0));
+        const auto step = conv::TypedValue(empty("txtregular", 2) ? "1" : values.Text("txtregular", 2));
         if (from && step) {
           const double to = *from + (AvailableLength(values, worksheet) - 1.0) * *step;
           if (std::isfinite(to)) complete("txtregular", 1, conv::CStr(to));

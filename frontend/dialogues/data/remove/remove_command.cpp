@@ -21,7 +21,7 @@ int Chosen(const ControlValues& v, std::string_view options, int count, int fall
 }
 
 // A row typed by the user: its leading number ("." as the decimal point), 0 when it has none.
-double TypedRow(const std::string& text) { return conv::ValInRange(text).value_or(0); }
+double TypedRow(const std::string& text) { return conv::TypedValue(text).value_or(0); }
 
 }  // namespace
 

@@ -24,7 +24,7 @@ bool StartsNegative(std::string_view text) {
 
 // The leading number; a magnitude beyond the double range reads as an infinity of its sign.
 double LeadingNumber(std::string_view text) {
-  return conv::ValInRange(text).value_or(StartsNegative(text) ? -HUGE_VAL : HUGE_VAL);
+  return conv::TypedValue(text).value_or(StartsNegative(text) ? -HUGE_VAL : HUGE_VAL);
 }
 
 // Halves to the even neighbour, whatever the floating-point rounding mode.

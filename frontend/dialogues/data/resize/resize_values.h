@@ -23,7 +23,7 @@ namespace tolvar::dialogues::data {
 inline constexpr int kMatrixKind = 4;
 inline constexpr int kColumnKind = 3;
 
-// A box's number: its longest leading number with "." as the decimal point (a text that does
+// A box's number: its leading number with "." or "," as the decimal point (a text that does
 // not start with a number reads 0), to the nearest whole number, halves to the even neighbour.
 // Beyond the 64-bit range it stays at the range's end.
 std::int64_t BoxNumber(std::string_view text);

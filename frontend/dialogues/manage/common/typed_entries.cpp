@@ -41,7 +41,7 @@ std::optional<double> TypedNumberValue(std::string_view typed) {
     if (*number - *number != 0) return std::nullopt;  // an infinity: beyond the double range
     return number;
   }
-  return conv::ValInRange(typed);
+  return conv::TypedValue(typed);
 }
 
 }  // namespace tolvar::dialogues::manage

@@ -29,7 +29,7 @@ bool StartsWith(std::string_view text, std::string_view start) { return text.sub
 // number at its start; 0 without one.
 double Value(std::string_view typed) {
   if (const auto number = conv::ParseNumber(typed)) return *number;
-  return conv::ValInRange(typed).value_or(0);
+  return conv::TypedValue(typed).value_or(0);
 }
 
 // The text as it goes into the command: a number written with "," is written with ".".

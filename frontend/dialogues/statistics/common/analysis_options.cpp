@@ -50,18 +50,6 @@ std::string WithNaming(std::string_view text, std::string_view naming) {
   return ":restore:warn off\r\n" + std::string(text) + "\r\n" + std::string(naming.substr(1));
 }
 
-double LeadingNumber(std::string_view text) {
-  std::size_t start = 0;
-  while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
-  std::size_t end = start;
-  if (end < text.size() && (text[end] == '-' || text[end] == '+')) ++end;
-  bool point = false;
-  while (end < text.size() &&
-         (std::isdigit(static_cast<unsigned char>(text[end])) || (!point && (text[end] == '.' || text[end] == ',')))) {
-    point = point || !std::isdigit(static_cast<unsigned char>(text[end]));
-    ++end;
-  }
-  return conv::ParseNumber(text.substr(start, end - start)).value_or(0.0);
-}
+double LeadingNumber(std::string_view text) { return conv::TypedValue(text).value_or(0.0); }
 
 }  // namespace tolvar::dialogues::statistics

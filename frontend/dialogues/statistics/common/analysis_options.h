@@ -58,8 +58,9 @@ SaveResult SaveOptions(const ControlValues& values, const SaveBoxes& table, Colu
 std::string WithNaming(std::string_view text, std::string_view naming);
 
 // The number a dialogue reads itself from a typed text (a level, a limit, a count): the leading
-// number, blanks before it skipped, with "." or "," as its decimal point; 0 when the text does
-// not start with a number. Written back into a command with CStr, so always with ".".
+// number as every dialogue reads a typed number (`conv::TypedValue`: "." or "," as its decimal
+// point, an exponent); 0 when the text does not start with a number or is beyond the double
+// range. Written back into a command with CStr, so always with ".".
 double LeadingNumber(std::string_view text);
 
 }  // namespace tolvar::dialogues::statistics

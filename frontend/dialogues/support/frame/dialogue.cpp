@@ -551,6 +551,8 @@ bool Dialogue::Send(const CommandOutcome& outcome) {
     for (ui::Control* box : NamedBoxes(outcome.untickAfterSending))
       if (auto* check = dynamic_cast<ui::CheckBox*>(box)) check->SetValue(0);
   if (outcome.freshColumnsAfterSending && IsLoaded()) RenewFreeColumns(*outcome.freshColumnsAfterSending);
+  if (IsLoaded())
+    for (const auto& [box, text] : outcome.setAfterSending) Named<ui::TextBox>(box).SetText(text);
   return true;
 }
 

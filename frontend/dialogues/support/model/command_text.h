@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/conventions/command_text_checks.h"
@@ -97,6 +98,10 @@ struct CommandOutcome {
   // ProgramFacts::carriedOverColumns), taken once the command went; "" empties them; none
   // leaves them as they are.
   std::optional<std::string> carryOver;
+  // Text boxes the frame sets once the command went, before OK keeps the values: what a
+  // dialogue remembers of its own commands on this worksheet (the elements it filled), kept in a
+  // box that is never shown.
+  std::vector<std::pair<std::string, std::string>> setAfterSending;
 
   static CommandOutcome Send(std::string text) {
     CommandOutcome outcome;
@@ -136,6 +141,10 @@ struct CommandOutcome {
   }
   CommandOutcome& FreshColumnsAfterSending(std::string combos, std::string used) {
     freshColumnsAfterSending = FreshColumns{std::move(combos), std::move(used)};
+    return *this;
+  }
+  CommandOutcome& SetAfterSending(std::string box, std::string text) {
+    setAfterSending.emplace_back(std::move(box), std::move(text));
     return *this;
   }
   CommandOutcome& Previewing(std::string command) {

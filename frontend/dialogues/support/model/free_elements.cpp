@@ -63,7 +63,7 @@ std::string FreeElementList(const WorksheetView& ws, int dataType, std::int32_t 
 }
 
 std::string FreeColumnsForCount(const WorksheetView& ws, std::string_view countText) {
-  const std::optional<double> count = conv::ValInRange(countText);
+  const std::optional<double> count = conv::TypedValue(countText);
   if (!count || !(*count >= 1) || *count > WsGetElementCapacity(ws, kColumns)) return {};
   return FreeElementList(ws, kColumns, static_cast<std::int32_t>(*count));
 }

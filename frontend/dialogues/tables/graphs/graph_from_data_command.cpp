@@ -43,7 +43,7 @@ void PaintBox(graphs::Series& box, graphs::Rgb colour) {
 
 std::optional<std::int32_t> MaxBoxWidth(std::string_view text) {
   if (Trimmed(text).empty()) return kDefaultBoxWidth;
-  const std::optional<double> number = conv::ValInRange(text);
+  const std::optional<double> number = conv::TypedValue(text);
   if (!number) return std::nullopt;
   try {
     return conv::CInt(*number);

@@ -225,13 +225,7 @@ void SetTableScale(TableHost& window, double scale) {
 }
 
 std::optional<double> PriorityOf(std::string_view text) {
-  try {
-    const double value = conv::Val(text);
-    if (!std::isfinite(value)) return std::nullopt;
-    return value;
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  return conv::TypedValue(text);
 }
 
 void ReportEditorChanges(TableHost& window, const EditorChanges& changes) {

@@ -80,12 +80,7 @@ TableOutcome SummaryTablesOk(const ControlValues& v) {
     out.refusal = "Not enough factors for twoway display";
     return out;
   }
-  double columnFactors = 0;
-  try {
-    columnFactors = conv::Val(v.Text("txtNumColFac"));
-  } catch (const std::overflow_error&) {
-    columnFactors = 1e300;
-  }
+  const double columnFactors = conv::TypedValue(v.Text("txtNumColFac")).value_or(1e300);
   if (columnFactors > factors + 1 || (columnFactors > factors && !dataAsFactor)) {
     out.refusal = "Must have no more column factors than factors overall";
     return out;

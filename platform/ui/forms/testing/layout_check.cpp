@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 
+#include <algorithm>
 #include <map>
 
 #include "platform/ui/controls_buttons.h"
@@ -126,6 +127,30 @@ void TickEveryBox(Form& form) {
     if (!box || !box->Widget()->isVisibleTo(form.Window()) || !box->Enabled() || box->Value() != 0) continue;
     box->SetValue(1);
   }
+}
+
+std::vector<Control*> TabStops(const Form& form) {
+  std::map<const QWidget*, Control*> byWidget;
+  for (Control* control : form.Controls())
+    if (control->Widget()) byWidget[control->Widget()] = control;
+  const auto controlOf = [&](const QWidget* w) -> Control* {
+    for (; w; w = w->parentWidget())
+      if (const auto found = byWidget.find(w); found != byWidget.end()) return found->second;
+    return nullptr;
+  };
+  std::vector<Control*> stops;
+  Control* first = form.ActiveControl();
+  if (!first || !first->Widget()) return stops;
+  stops.push_back(first);
+  const QWidget* window = first->Widget()->window();
+  for (QWidget* w = first->Widget()->nextInFocusChain(); w && w != first->Widget(); w = w->nextInFocusChain()) {
+    if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(window) || !w->isEnabled()) continue;
+    Control* control = controlOf(w);
+    if (!control || control == stops.back()) continue;
+    if (std::find(stops.begin(), stops.end(), control) != stops.end()) break;  // once round
+    stops.push_back(control);
+  }
+  return stops;
 }
 
 }  // namespace tolvar::ui::test

@@ -21,4 +21,9 @@ std::string PlacementFinding(const Form& form);
 // Ticks every check box the user could tick now, each as the user would, until none is left.
 void TickEveryBox(Form& form);
 
+// The controls the Tab key visits from the form's focus, once round, as Qt's focus chain gives
+// them: widgets that take the focus by Tab, shown and enabled, each named by its control; empty
+// when no control has the focus.
+std::vector<Control*> TabStops(const Form& form);
+
 }  // namespace tolvar::ui::test

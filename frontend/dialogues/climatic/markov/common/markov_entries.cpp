@@ -12,13 +12,13 @@
 namespace tolvar::dialogues::climatic::markov {
 
 std::optional<std::string> OrderWithinFitted(const ControlValues& v) {
-  const std::optional<double> order = conv::ValInRange(v.Text("txtOrderProb"));
+  const std::optional<double> order = conv::TypedValue(v.Text("txtOrderProb"));
   if (!order || !(*order > kHighestProbabilityOrder)) return std::nullopt;
   return std::to_string(kHighestProbabilityOrder);
 }
 
 std::string NearestWholeNumberText(std::string_view typed) {
-  const std::optional<double> value = conv::ValInRange(typed);
+  const std::optional<double> value = conv::TypedValue(typed);
   if (!value || !(std::fabs(*value) < 2147483647.0)) return {};
   return std::to_string(conv::CLng(*value));
 }
@@ -69,6 +69,6 @@ Piece ColumnOrValuesPiece(const CommandInputs& in, std::string_view combo, std::
 
 bool IsBlank(std::string_view text) { return conv::TrimBlanks(text).empty(); }
 
-bool NotOne(std::string_view typed) { return !IsBlank(typed) && conv::ValInRange(typed) != std::optional<double>(1); }
+bool NotOne(std::string_view typed) { return !IsBlank(typed) && conv::TypedValue(typed) != std::optional<double>(1); }
 
 }  // namespace tolvar::dialogues::climatic::markov

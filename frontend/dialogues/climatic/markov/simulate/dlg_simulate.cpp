@@ -64,7 +64,7 @@ void dlg_Simulate::ProposeFittedModel() {
 void dlg_Simulate::OrderForProbabilitiesChanged() {
   ProposeFittedModel();
   auto& order = Named<ui::TextBox>("txtOrderProb");
-  if (conv::ValInRange(order.Text()).value_or(0) > kHighestProbabilityOrder)
+  if (conv::TypedValue(order.Text()).value_or(0) > kHighestProbabilityOrder)
     order.SetText(std::to_string(kHighestProbabilityOrder));
 }
 
@@ -77,7 +77,7 @@ void dlg_Simulate::WorksheetChosen() {
   const std::int32_t free = FreeColumnCount(Worksheet());
   spinner.SetMax(free);
   auto& years = Named<ui::TextBox>("txtYears");
-  if (conv::ValInRange(years.Text()).value_or(0) > free) years.SetText(conv::Str(free));
+  if (conv::TypedValue(years.Text()).value_or(0) > free) years.SetText(conv::Str(free));
   ProposeResultColumns();
 }
 

@@ -31,7 +31,7 @@ bool ThresholdGiven(std::string_view typed) {
   const std::string_view trimmed = conv::TrimBlanks(typed);
   if (trimmed.empty()) return false;
   const std::optional<double> value = conv::ParseNumber(trimmed);
-  return value ? *value != 0 : conv::ValInRange(trimmed) != std::optional<double>(0);
+  return value ? *value != 0 : conv::TypedValue(trimmed) != std::optional<double>(0);
 }
 
 // The MStats command of the entries, without a line end.

@@ -25,7 +25,7 @@ float ToSingle(double value) {
 // The leading number of a parameter text; NaN for a magnitude beyond the double range, which
 // then matches none of the builders' special cases.
 double ValueOf(std::string_view text) {
-  return conv::ValInRange(text).value_or(std::numeric_limits<double>::quiet_NaN());
+  return conv::TypedValue(text).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 std::string WithoutLeadBlank(std::string text) {

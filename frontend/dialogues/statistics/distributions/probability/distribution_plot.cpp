@@ -41,7 +41,9 @@ CommandOutcome DistributionPlotCommand(const CommandInputs& in) {
   const auto& plot = std::get<DistributionPlotValues>(values);
   if (request.addTitle)
     if (auto problem = QuotedTextProblem(plot.title, "The title")) return CommandOutcome::Refuse(*problem);
-  return CommandOutcome::Send(DistributionPlotText(request, plot, elements));
+  CommandOutcome outcome = CommandOutcome::Send(DistributionPlotText(request, plot, elements));
+  outcome.SetAfterSending(kPlotStringNamesBox, PlotStringNamesAfter(request, elements));
+  return outcome;
 }
 
 CommandOutcome DistributionStyledElements(const CommandInputs& in) {

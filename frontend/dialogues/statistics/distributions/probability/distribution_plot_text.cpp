@@ -1,11 +1,16 @@
 #include "frontend/dialogues/statistics/distributions/probability/distribution_plot_text.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
 #include "frontend/dialogues/statistics/distributions/probability/density_formulas.h"
 #include "frontend/dialogues/statistics/distributions/probability/distribution_table.h"
+#include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/free_elements.h"
+#include "frontend/worksheet/elements/element_references.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 
 namespace tolvar::dialogues::statistics {
 namespace {
@@ -21,7 +26,44 @@ void StyleDistributionCurve(DistributionPlotElements& p, bool defaultStyles, con
   if (defaultStyles) p.lineStyles += Line("LINe " + element + std::string(settings));
 }
 
+// The earlier plots' strings, by curve.
+std::array<std::string, 3> EarlierPlotStrings(std::string_view recorded) {
+  std::array<std::string, 3> names;
+  std::size_t at = 0;
+  for (std::string& name : names) {
+    const std::size_t bar = std::min(recorded.find('|', at), recorded.size());
+    if (at < recorded.size()) name = std::string(recorded.substr(at, bar - at));
+    at = bar + 1;
+  }
+  return names;
+}
+
+// A free string for the curve; when none is free, a string an earlier plot of the dialogue filled
+// that is not locked, not excluded and not taken yet, named in `reused` to be cleared first.
+bool DistributionPlotString(const WorksheetView& ws, std::string& name, std::string_view exclude,
+                            const DistributionPlotRequest& r, std::string& reused) {
+  if (FreeElementForName(ws, kStrings, name, exclude)) return true;
+  const std::int32_t capacity = WsGetElementCapacity(ws, kStrings);
+  for (const std::string& earlier : EarlierPlotStrings(r.plotStringNames)) {
+    const std::int32_t n = ElementNumber(earlier);
+    if (earlier.empty() || (earlier.front() != 'S' && earlier.front() != 's') || n < 1 || n > capacity ||
+        WsGetElementLock(ws, kStrings, n) != 0 || IsElementInList(exclude, earlier) || IsElementInList(reused, earlier))
+      continue;
+    name = "S" + std::to_string(n);
+    reused += " " + name;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+std::string PlotStringNamesAfter(const DistributionPlotRequest& r, const DistributionPlotElements& p) {
+  std::array<std::string, 3> names = EarlierPlotStrings(r.plotStringNames);
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (!p.strings[i].empty()) names[i] = p.strings[i];
+  return names[0] + "|" + names[1] + "|" + names[2];
+}
 
 std::optional<DistributionPlotElements> ReserveDistributionPlotElements(const WorksheetView& ws,
                                                                         const DistributionPlotRequest& r,
@@ -30,6 +72,7 @@ std::optional<DistributionPlotElements> ReserveDistributionPlotElements(const Wo
   const bool discrete = IsDiscrete(r.distribution);
   const bool styles = !r.givenStyles;
   p.removal = "REMove ";
+  p.reused = "REMove ";
   if (discrete) {
     std::vector<std::string> columns(2);
     if (!FillFreeElementNames(ws, kColumns, columns)) return std::nullopt;
@@ -47,17 +90,17 @@ std::optional<DistributionPlotElements> ReserveDistributionPlotElements(const Wo
     }
     p.removal += kCrLf;
   } else {
-    if (!FreeElementForName(ws, kStrings, p.strings[0])) return std::nullopt;
+    if (!DistributionPlotString(ws, p.strings[0], {}, r, p.reused)) return std::nullopt;
     p.removal += p.strings[0];
     StyleDistributionCurve(p, styles, p.strings[0], " 1 1 64");
   }
   if (r.withNormal || (r.distribution < 6 && r.second) || e.sample) {
-    if (!FreeElementForName(ws, kStrings, p.strings[1], p.strings[0])) return std::nullopt;
+    if (!DistributionPlotString(ws, p.strings[1], p.strings[0], r, p.reused)) return std::nullopt;
     p.removal += (discrete ? "REMove " : "") + p.strings[1];
     StyleDistributionCurve(p, styles, p.strings[1], " 1 1 65");
   }
   if (ContinuousMixture(r) || (r.distribution == kNormal && r.withNormal) || (e.sample && r.sampleCurves != 0)) {
-    if (!FreeElementForName(ws, kStrings, p.strings[2], p.strings[0] + p.strings[1])) return std::nullopt;
+    if (!DistributionPlotString(ws, p.strings[2], p.strings[0] + p.strings[1], r, p.reused)) return std::nullopt;
     p.removal += p.strings[2];
     StyleDistributionCurve(p, styles, p.strings[2], " 1 1 66");
   }
@@ -97,6 +140,7 @@ std::string DistributionPlotText(const DistributionPlotRequest& r, const Distrib
   const std::string title = r.addTitle ? ";nol;tit \"" + v.title + "\"" : ";nol";
 
   std::string text(kCrLf);
+  if (p.reused.size() > 7) text += Line(p.reused);
   if (!r.givenStyles) text += p.lineStyles;
   auto formula = [&text](const std::string& string, const std::string& density) {
     text += Line("ent " + string + "; data " + density);

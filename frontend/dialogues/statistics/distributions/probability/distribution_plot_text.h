@@ -24,14 +24,18 @@ struct DistributionPlotElements {
   std::string lineStyles;  // the "LINe" lines, each ending with CR LF
   std::string styled;      // the elements those lines style, in their order, a blank between two
   std::string removal;     // the "REMove" lines for "Remove after fit"
+  std::string reused;      // "REMove " and, each after a blank, the strings taken again, cleared first
 };
 
 // The refusal when too few elements are free.
 inline constexpr std::string_view kNoFreeElementsMessage =
-    "No free elements and last ones are locked\r\n"
-    "Either unlock,or remove data or strings, or increase size of worksheet";
+    "No free strings or columns for the plot: all others hold data or are locked.\r\n"
+    "Either unlock, or remove data or strings, or increase size of worksheet.\r\n"
+    "Tick \"Remove after fit\" to have each plot remove the strings and columns it fills.";
 
-// The elements the plot's curves need, or nothing when too few are free.
+// The elements the plot's curves need, or nothing when too few are free. Elements that hold data
+// are never taken, with one exception: when no string is free, a string that the dialogue's own
+// earlier plot filled (`plotStringNames`) and that is not locked is taken again and cleared first.
 std::optional<DistributionPlotElements> ReserveDistributionPlotElements(const WorksheetView& ws,
                                                                         const DistributionPlotRequest& request,
                                                                         const DistributionPlotEntries& entries);
@@ -47,5 +51,9 @@ int DistributionPlotLayout(const DistributionPlotRequest& request, bool sample);
 // "plot" line, and the removal lines with "Remove after fit".
 std::string DistributionPlotText(const DistributionPlotRequest& request, const DistributionPlotValues& values,
                                  const DistributionPlotElements& elements);
+
+// The strings the dialogue records after a plot: the ones this plot filled, and for a curve it
+// did not draw the string an earlier plot filled for it.
+std::string PlotStringNamesAfter(const DistributionPlotRequest& request, const DistributionPlotElements& elements);
 
 }  // namespace tolvar::dialogues::statistics

@@ -45,7 +45,7 @@ std::string DoubleText(double value) {
 }
 // The leading number of a text; a number beyond the double range is beyond the single range.
 double Number(std::string_view text) {
-  const std::optional<double> value = conv::ValInRange(text);
+  const std::optional<double> value = conv::TypedValue(text);
   if (!value) throw BeyondSingleRange{};
   return *value;
 }
@@ -558,8 +558,8 @@ DistributionPlotRequest ReadDistributionPlotRequest(const ui::ControlValues& v) 
   for (std::size_t i = 0; i < kDistributionKinds.size(); ++i)
     if (kDistributionKinds[i].item == v.Text("cboDisType")) r.distribution = static_cast<int>(i);
   for (int i = 0; i < 3; ++i) {
-    r.param1[i] = v.Text("txtParam1", i);
-    r.param2[i] = v.Text("txtParam2", i);
+    r.param1[i] = conv::TypedValueText(v.Text("txtParam1", i));
+    r.param2[i] = conv::TypedValueText(v.Text("txtParam2", i));
   }
   r.addTitle = v.Ticked("chkGraph", 0);
   r.withNormal = v.Ticked("chkGraph", 1);
@@ -567,15 +567,16 @@ DistributionPlotRequest ReadDistributionPlotRequest(const ui::ControlValues& v) 
   r.second = v.Ticked("chkGraph", 3);
   r.givenStyles = v.Ticked("chkGraph", 4);
   r.mixture = v.Ticked("chkMix");
-  r.mixProportion = v.Text("txtMix");
+  r.mixProportion = conv::TypedValueText(v.Text("txtMix"));
   r.mixtureAlone = v.Ticked("optMix", 1);
   r.difference = v.Ticked("optNormal", 1);
   r.correlated = v.Ticked("OptNormal2", 1);
-  r.correlation = v.Text("txtCorr");
+  r.correlation = conv::TypedValueText(v.Text("txtCorr"));
   r.conditional = v.Ticked("chkCond");
-  r.condition = {v.Text("txtCond", 0), v.Text("txtCond", 1)};
-  r.sampleSize = v.Text("txtSampleSize");
+  r.condition = {conv::TypedValueText(v.Text("txtCond", 0)), conv::TypedValueText(v.Text("txtCond", 1))};
+  r.sampleSize = conv::TypedValueText(v.Text("txtSampleSize"));
   r.sampleCurves = v.Ticked("OptSample", 1) ? 1 : v.Ticked("OptSample", 2) ? 2 : 0;
+  r.plotStringNames = v.Text(kPlotStringNamesBox);
   return r;
 }
 
@@ -602,7 +603,7 @@ std::variant<DistributionPlotEntries, CommandOutcome> DistributionPlotEntriesFor
     const std::string typed = Trimmed(r.mixProportion);
     if (typed.empty()) return Message("Need to give the proportion in the first distribution");
     if (auto problem = TypedTextProblem(typed, "The proportion")) return CommandOutcome::Refuse(*problem);
-    std::optional<double> p = conv::ValInRange(typed);
+    std::optional<double> p = conv::TypedValue(typed);
     if (p && *p > 1) *p /= 100;
     if (!p || !(*p > 0 && *p < 1)) return Message("Proportion must be between 0 and 1");
     e.mixProportion = conv::CSng(*p);
@@ -620,7 +621,7 @@ std::variant<std::int32_t, CommandOutcome> DistributionSampleSize(const Distribu
   const int d = r.distribution;
   if (!(d < kGammaWithZeros || (IsDiscrete(d) && !r.sampleSize.empty()))) return 0;
   if (auto problem = TypedTextProblem(r.sampleSize, "The sample size")) return CommandOutcome::Refuse(*problem);
-  const std::optional<double> typed = conv::ValInRange(r.sampleSize);
+  const std::optional<double> typed = conv::TypedValue(r.sampleSize);
   const double n = typed ? std::floor(*typed) : HUGE_VAL;
   // Without a worksheet (no column length) the plot is refused for want of room.
   if (n > 1 && n > columnLength && columnLength > 0)

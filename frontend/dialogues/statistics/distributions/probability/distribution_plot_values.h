@@ -40,10 +40,16 @@ struct DistributionPlotRequest {
   std::array<std::string, 2> condition;  // "Y1 = ", " or Y2 = "
   std::string sampleSize;
   int sampleCurves = 0;  // sampling distribution: 0 exact, 1 normal, 2 both
+  // The strings that the dialogue's earlier plots on this worksheet filled with their formulas,
+  // one a curve, "|" between two ("S4|S5|"): they may be taken again when no string is free.
+  std::string plotStringNames;
 };
 
+// The hidden box in which the dialogue keeps the strings its plots filled.
+inline constexpr char kPlotStringNamesBox[] = "txtPlotStringNames";
+
 // The entries as the dialogue's controls hold them (cboDisType, txtParam1(0..2), chkGraph(0..4),
-// ...).
+// ...), typed numbers with "." for a decimal comma, as the plot's text carries them.
 DistributionPlotRequest ReadDistributionPlotRequest(const ui::ControlValues& values);
 
 // The entries that decide which curves are drawn, read before any element is reserved.

@@ -27,7 +27,7 @@ constexpr std::string_view kParameterBoxes[] = {"txtParam10", "txtParam20", "txt
 // The two percentages of "Inside" (the middle P percent) or "Outside" (P percent in the two
 // tails) P percent, in the blank-led form: " 2.5  97.5" for Inside 95.
 std::optional<std::string> PercentagePair(std::string_view typed, bool inside) {
-  const std::optional<double> read = conv::ValInRange(typed);
+  const std::optional<double> read = conv::TypedValue(typed);
   if (!read || !(*read > 0 && *read < 100)) return std::nullopt;
   const float percent = static_cast<float>(*read);
   const float lower = inside ? (100.0f - percent) / 2.0f : percent / 2.0f;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "frontend/dialogues/statistics/distributions/probability/distribution_plot.h"
+#include "frontend/dialogues/statistics/distributions/probability/distribution_plot_values.h"
 #include "frontend/dialogues/statistics/distributions/probability/distribution_table.h"
 #include "frontend/dialogues/statistics/distributions/probability/probability_command.h"
 
@@ -254,6 +255,7 @@ constexpr ControlRow kControls[] = {
     {.name = "optMix", .kind = kOptionButton, .index = 0, .caption = "All", .at = {120, 330, 1500, 285}, .value = "1"},
     {.name = "optMix", .kind = kOptionButton, .index = 1, .caption = "Mixture", .at = {1740, 330, 1800, 285}},
     EndGroup(),
+    {.name = kPlotStringNamesBox, .kind = kTextBox, .at = {120, 120, 1200, 315}, .visible = false},
 };
 
 // Restored in this order: the sample size and the distribution before the function, the
@@ -262,7 +264,7 @@ constexpr ControlRow kControls[] = {
 constexpr std::string_view kKept[] = {
     "txtSampleSize", "cboDisType", "txtParam1", "txtParam2", "txtParam3", "optLess", "optData", "txtSingle",
     "txtMultiple", "cboData", "optFunction", "chkPlot", "chkSave", "chkGraph", "optNormal", "OptNormal2", "optMix",
-    "chkMix", "txtMix", "txtCorr", "chkCond", "txtCond", "OptSample", "OptPercentile",
+    "chkMix", "txtMix", "txtCorr", "chkCond", "txtCond", "OptSample", "OptPercentile", kPlotStringNamesBox,
 };
 
 using Function = decltype(&ChosenDistributionFunction);
@@ -283,6 +285,8 @@ constexpr std::array kLayoutRules = std::to_array<FormRule>({
     ShowWhile(InLayouts<kFunction, Layouts({3})>(), "fraGraph"),
     CaptionWhile(InLayouts<kFunction, Layouts({1})>(), "fraData", "Percentage points"),
     EnableWhile(Not(InLayouts<kFunction, Layouts({2})>()), "optData0"),
+    // Expected frequencies take no single value: the greyed choice gives way to several values.
+    SetAsItComesToHold(InLayouts<kValues, Layouts({6})>(), "optData1", "1"),
 
     // The values: 3 × function + source (single value, multiple values, data column).
     ShowWhile(InLayouts<kValues, Layouts({0, 3})>(), "txtSingle|FraPercentile"),

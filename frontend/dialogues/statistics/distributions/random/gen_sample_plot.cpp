@@ -37,7 +37,7 @@ std::optional<std::vector<std::string>> WorkingColumns(const WorksheetView& ws, 
 // The sample size as a count: the leading number rounded to the nearest whole number (halves
 // to the even one); nothing when it is below 1 or beyond the column length.
 std::optional<std::int32_t> SampleSizeWithin(std::string_view typed, std::int32_t columnLength) {
-  const std::optional<double> value = conv::ValInRange(typed);
+  const std::optional<double> value = conv::TypedValue(typed);
   if (!value) return std::nullopt;
   const double n = std::nearbyint(*value);
   if (!(n >= 1) || n > columnLength) return std::nullopt;

@@ -38,6 +38,7 @@ constexpr std::string_view kSdMessage = "Standard deviation must be greater than
 constexpr std::string_view kSignificanceMessage = "Significance level must be greater than 0 and less than 1";
 constexpr std::string_view kPowerLowMessage =
     "Now you are too pessimistic. Give a value for the power that is greater than 0";
+constexpr std::string_view kPowerNotANumberMessage = "The power must be a number between 0 and 1";
 constexpr std::string_view kPowerHighMessage = "Please curb your lust for POWER and give a value that is less than 1";
 constexpr std::string_view kProportion1Message = "Proportion 1 must be greater than 0 and less than 1";
 constexpr std::string_view kProportion2Message = "Proportion 2 must be greater than 0 and less than 1";
@@ -110,14 +111,14 @@ bool IsNumberWord(std::string_view word) {
 // number), else its leading number (a magnitude beyond the double range reads as infinite).
 std::optional<std::vector<double>> BoxValues(std::string_view text, bool several) {
   if (!several) {
-    const std::optional<double> value = conv::ValInRange(text);
+    const std::optional<double> value = conv::TypedValue(text);
     return std::vector<double>{value.value_or(std::numeric_limits<double>::infinity())};
   }
   std::vector<double> values;
   std::int32_t position = 1;
   const std::string trimmed(conv::TrimBlanks(text));
   for (std::string word = NextToken(trimmed, position); !word.empty(); word = NextToken(trimmed, position)) {
-    const std::optional<double> value = IsNumberWord(word) ? conv::ValInRange(word) : std::nullopt;
+    const std::optional<double> value = IsNumberWord(word) ? conv::TypedValue(word) : std::nullopt;
     if (!value) return std::nullopt;
     values.push_back(*value);
   }
@@ -141,7 +142,11 @@ CommandOutcome SampleSizeCommand(const CommandInputs& in) {
   const ControlValues& v = in.values;
   const bool proportions = v.Ticked("optData", 1);
   std::array<std::string, kSampleSizeBoxes> texts;
-  for (int box = 0; box < kSampleSizeBoxes; ++box) texts[box] = v.Text("txtData", box);
+  // A single typed value goes into the command with "." for its decimal comma.
+  for (int box = 0; box < kSampleSizeBoxes; ++box) {
+    texts[box] = v.Text("txtData", box);
+    if (Words(texts[box]) == 1) texts[box] = conv::TypedValueText(texts[box]);
+  }
   const std::optional<SampleSizeBoxes> boxes = EnableDataBoxes(v);
   int function = -1;
   for (int f = kCalcSampleSize; f <= kCalcRelativeRisk; ++f)
@@ -197,7 +202,7 @@ CommandOutcome SampleSizeCommand(const CommandInputs& in) {
   const std::string& p1 = texts[kProportion1Box];
   const std::string& p2 = texts[kProportion2Box];
   if (boxes->proportion2InUse && (elements == 1 || severalValues)) {
-    const double p1Value = conv::ValInRange(p1).value_or(std::numeric_limits<double>::infinity());
+    const double p1Value = conv::TypedValue(p1).value_or(std::numeric_limits<double>::infinity());
     if (CountElements(p2) > 0) {
       column = temporaryColumn();
       if (column.empty()) return Refuse(kNoTemporaryColumnMessage);
@@ -225,6 +230,9 @@ CommandOutcome SampleSizeCommand(const CommandInputs& in) {
     return Refuse(kSdAndSignificanceMessage);
   if (!proportions && any(values(kSdBox), [](double value) { return !(value > 0); })) return Refuse(kSdMessage);
   if (any(values(kSignificanceBox), outsideZeroOne)) return Refuse(kSignificanceMessage);
+  if (boxes->powerInUse && several != kPowerBox && CountElements(texts[kPowerBox]) == 0 &&
+      !IsNumberWord(conv::TrimBlanks(texts[kPowerBox])))
+    return Refuse(kPowerNotANumberMessage);
   if (boxes->powerInUse)
     for (const double power : values(kPowerBox)) {
       if (!(power > 0)) return Refuse(kPowerLowMessage);
@@ -239,7 +247,7 @@ CommandOutcome SampleSizeCommand(const CommandInputs& in) {
 
   std::vector<CommandNote> notes;
   if ((boxes->relativeRiskInUse || boxes->proportion2InUse) && named != kRelativeRiskBox) {
-    const double risk = conv::ValInRange(relativeRisk).value_or(std::numeric_limits<double>::infinity());
+    const double risk = conv::TypedValue(relativeRisk).value_or(std::numeric_limits<double>::infinity());
     if (risk == 0) return Refuse(kRelativeRiskZeroMessage);
     // Equal proportions need an infinite sample size; the power of such a plan is still asked.
     if (risk == 1) {

@@ -93,8 +93,8 @@ int SampleSizeLayout(const ControlValues& v) {
 }
 
 std::optional<std::string> RelativeRiskQuotient(std::string_view proportion1, std::string_view proportion2) {
-  const std::optional<double> p1 = conv::ValInRange(proportion1);
-  const std::optional<double> p2 = conv::ValInRange(proportion2);
+  const std::optional<double> p1 = conv::TypedValue(proportion1);
+  const std::optional<double> p2 = conv::TypedValue(proportion2);
   if (!p1 || !p2 || !(*p2 > 0)) return std::nullopt;
   const double quotient = *p1 / *p2;
   if (!std::isfinite(quotient) || std::fabs(quotient) > std::numeric_limits<float>::max()) return std::nullopt;

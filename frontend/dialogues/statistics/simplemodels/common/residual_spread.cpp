@@ -8,7 +8,7 @@
 namespace tolvar::dialogues::statistics {
 
 std::optional<ResidualSpread> ResidualSpreadOf(std::string_view meanSquare) {
-  const double v = conv::ValInRange(meanSquare).value_or(0);
+  const double v = conv::TypedValue(meanSquare).value_or(0);
   if (!(v > 0) || v > std::numeric_limits<float>::max()) return std::nullopt;
   const float s = std::sqrt(static_cast<float>(v));
   double d = s;

@@ -58,7 +58,7 @@ Built SimpleTestOptions(const CommandInputs& in, SimpleFactor factor) {
   const ControlValues& v = in.values;
   std::string options;
   const std::string& confidence = v.Text("cboConfidence");
-  if (conv::ValInRange(confidence).value_or(0) != 95) {
+  if (conv::TypedValue(confidence).value_or(0) != 95) {
     if (auto refused = TypedRefusal(confidence, "The confidence level")) return *refused;
     options += ";con " + confidence;
   }

@@ -74,14 +74,14 @@ Built Columns(const ControlValues& v, int layout) {
 // ";eff" for an efficiency below 1 ("1" writes nothing); anything but 0 < e <= 1 is refused.
 Built Efficiency(const ControlValues& v) {
   const std::string& typed = v.Text("txtSummary2", 3);
-  const std::optional<double> read = conv::ValInRange(typed);
+  const std::optional<double> read = conv::TypedValue(typed);
   if (!read || !(std::fabs(*read) <= std::numeric_limits<float>::max()))
     return CommandOutcome::Refuse(std::string(kNormal2EfficiencyMessage), BoxStyle::kInformation);
   const float e = static_cast<float>(*read);
   if (e == 1) return std::string();
   if (!(e > 0 && e < 1)) return CommandOutcome::Refuse(std::string(kNormal2EfficiencyMessage), BoxStyle::kInformation);
   if (auto problem = TypedTextProblem(typed, "The efficiency")) return CommandOutcome::Refuse(*problem);
-  return ";eff " + typed;
+  return ";eff " + conv::TypedValueText(typed);
 }
 
 // The summary values of the t-interval.

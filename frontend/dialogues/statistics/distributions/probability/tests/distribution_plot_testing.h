@@ -23,7 +23,7 @@ inline ui::ControlValues PlotControls(const PlotChanges& changes) {
                       {"chkCond", "0"},         {"txtSampleSize", ""}, {"optMix0", "1"},     {"optMix1", "0"},
                       {"optNormal0", "0"},      {"optNormal1", "1"},   {"OptNormal20", "1"}, {"OptNormal21", "0"},
                       {"OptSample0", "1"},      {"OptSample1", "0"},   {"OptSample2", "0"},  {"txtCond0", ""},
-                      {"txtCond1", ""}};
+                      {"txtCond1", ""},         {"txtPlotStringNames", ""}};
   for (int i = 0; i < 3; ++i) {
     v.Set(ui::ControlKey("txtParam1", i), "");
     v.Set(ui::ControlKey("txtParam2", i), "");

@@ -172,9 +172,29 @@ TEST(DistributionPlotText, RefusesWithoutRoomAndNeverTakesElementsThatHoldData) 
   }
   {
     const TermWorksheetView full(PlotWorksheet(3, 0, 3));
-    const TextRow kRows[] = {{"every string holds text", Dist("Normal", "10", "2"), "", kNoFree}};
+    const PlotChanges kOwnS2 = {{"txtPlotStringNames", "|S2|"}};
+    const TextRow kRows[] = {
+        {"every string holds text", Dist("Normal", "10", "2"), "", kNoFree},
+        // The dialogue's own earlier formula is taken again, cleared first; data never are.
+        {"the dialogue's own string", Dist("Normal", "10", "2", kOwnS2),
+         "\r\nREMove  S2\r\nLINe S2 1 1 64\r\nent S2; data .1994711*exp(-0.5*((x-10)/2)^2)\r\n"
+         "plot S2; xax  4 16;vref 6 8 10 12 14;nol\r\n"},
+        {"two curves, one own string", Dist("Exponential", "4", "", With(kOwnS2, {{"chkGraph1", "1"}})), "", kNoFree},
+        {"an own string beyond the worksheet", Dist("Normal", "10", "2", {{"txtPlotStringNames", "S7||"}}), "",
+         kNoFree},
+    };
     ExpectTexts(kRows, *full);
   }
+}
+
+TEST(DistributionPlotText, ThePlotRecordsTheStringsItFilledAndKeepsTheOthers) {
+  const TermWorksheetView ws(PlotWorksheet(1, 4));
+  const CommandOutcome one = Plot(Dist("Normal", "10", "2", {{"txtPlotStringNames", "S7|S8|S9"}}), *ws);
+  ASSERT_EQ(one.setAfterSending.size(), 1u);
+  EXPECT_EQ(one.setAfterSending[0], std::make_pair(std::string("txtPlotStringNames"), std::string("S2|S8|S9")));
+  const CommandOutcome two = Plot(Dist("Exponential", "4", "", {{"chkGraph1", "1"}}), *ws);
+  ASSERT_EQ(two.setAfterSending.size(), 1u);
+  EXPECT_EQ(two.setAfterSending[0].second, "S2|S3|");
 }
 
 TEST(DistributionPlotText, Layouts) {

@@ -180,9 +180,9 @@ TEST_F(DistributionsDialogueTest, EachSequenceOfChoicesShowsEnablesAndCaptionsIt
        },
        "fraGraph", "fraSecond|fraNormal|fraSample", "chkGraph1|chkGraph3", "",
        {{"chkGraph1", "With Normal Approximation"}, {"chkGraph3", "Display as percentages"}}},
-      {"expected frequencies: no single value",
+      {"expected frequencies: no single value, several chosen in its place",
        [](DialogueDriver& d) { Function(d, kDistributionFrequencies); },
-       "lblSampleSize|txtSampleSize|fraData|chkSave", "txtSingle|FraPercentile|lblpercent|optLess0|fraGraph", "",
+       "lblSampleSize|txtSampleSize|fraData|chkSave|txtMultiple", "txtSingle|FraPercentile|lblpercent|optLess0|fraGraph", "",
        "optData0", {{"fraData", "Data values"}}},
       {"a single value under probabilities: the percentile frame without %",
        [](DialogueDriver& d) { Function(d, kDistributionProbabilities); },
@@ -280,6 +280,29 @@ TEST_F(DistributionsDialogueTest, OkSendsTheCalculationAndTheValuesComeBackOnThe
   EXPECT_EQ(d.Text("cboDisType"), "Normal");
   EXPECT_EQ(d.Text("optFunction", 3), "1");
   EXPECT_EQ(d.Text("txtParam1", 0), "");
+  d.PressCancel();
+}
+
+TEST_F(DistributionsDialogueTest, ExpectedFrequenciesNeverStayOnTheGreyedSingleValue) {
+  d.Open();
+  Function(d, kDistributionProbabilities);
+  EXPECT_EQ(d.Text("optData", 0), "1");
+  Function(d, kDistributionFrequencies);
+  EXPECT_EQ(d.Text("optData", 1), "1");
+  d.SetText("txtParam1", "10", 0);
+  d.SetText("txtParam2", "2", 0);
+  d.SetText("txtSampleSize", "50");
+  d.SetText("txtMultiple", "8 10");
+  d.PressOk();
+  ASSERT_EQ(bench.commands.Sent().size(), 1u);
+  EXPECT_NE(bench.commands.Sent()[0].find("FRE 50 X"), std::string::npos) << bench.commands.Sent()[0];
+
+  // Back from a data column the choice stays where the user put it.
+  d.Open();
+  d.Tick("optData", 2);
+  Function(d, kDistributionProbabilities);
+  Function(d, kDistributionFrequencies);
+  EXPECT_EQ(d.Text("optData", 2), "1");
   d.PressCancel();
 }
 

@@ -104,6 +104,7 @@ TEST_F(SampleSizeCommandTest, EachRefusal) {
   const std::string kPowerLow = "Now you are too pessimistic. Give a value for the power that is greater than 0";
   const std::string kPowerHigh = "Please curb your lust for POWER and give a value that is less than 1";
   const std::string kNotANumber = "A value that you have specified is not a valid number";
+  const std::string kPowerNotANumber = "The power must be a number between 0 and 1";
   const GoldenRow kRows[] = {
       {Means(kCalcSampleSize, {{"txtData3", "X3"}, {"txtData4", "X4"}}), {}, "Only one parameter can contain a column"},
       {Means(kCalcSampleSize, {{"txtData3", "X1-X3"}, {"txtData4", "0.9"}}), {}, "Only one parameter can contain a column"},
@@ -128,6 +129,11 @@ TEST_F(SampleSizeCommandTest, EachRefusal) {
       {Means(kCalcSampleSize, {{"txtData3", "0.5"}, {"txtData4", "0.9"}, {"txtData1", "1"}}), {},
        "Significance level must be greater than 0 and less than 1"},
       {Means(kCalcSampleSize, {{"txtData3", "0.5"}, {"txtData4", "0"}}), {}, kPowerLow},
+      // A power that is no number is a typing error, not a pessimist's.
+      {Means(kCalcSampleSize, {{"txtData3", "0.5"}, {"txtData4", "abc"}}), {}, kPowerNotANumber},
+      {Means(kCalcSampleSize, {{"txtData3", "0.5"}, {"txtData4", "0.9x"}}), {}, kPowerNotANumber},
+      {Proportions(kCalcRelativeRisk, {{"txtData2", "200"}, {"txtData5", "0.1"}, {"txtData4", ""}}), {},
+       kPowerNotANumber},
       {Means(kCalcSampleSize, {{"txtData3", "0.5"}, {"txtData4", "1"}}), {}, kPowerHigh},
       {Means(kCalcSampleSize, {{"txtData3", "0.5"}, {"txtData4", "1.2"}}), {}, kPowerHigh},
       // Several values are each a value: "1 0.9" holds 1, "0.5 0" holds 0 (not 0.50).
