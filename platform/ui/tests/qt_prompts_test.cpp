@@ -185,19 +185,23 @@ TEST_F(QtPromptsTest, ASaveBoxStartsWithTheProposedPatternAndTakesOnlyAName) {
   request.initialFolder = folder.Path().string();
   std::string shown;
   bool shownAgain = false;
-  QObject later;
+  // Looks for the box still (or again) shown until it finds it; stops with the test.
+  QTimer retry;
+  retry.setInterval(50);
+  QObject::connect(&retry, &QTimer::timeout, &retry, [&] {
+    auto* again = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!again) return;
+    retry.stop();
+    shownAgain = true;
+    if (auto* name = again->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(QStringLiteral("Rain"));
+    static_cast<QDialog*>(again)->accept();
+  });
   AnswerBox<QFileDialog>([&](QFileDialog& box) {
     if (auto* name = box.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) shown = name->text().toStdString();
     if (const char* shots = std::getenv("TOLVAR_SCREENSHOTS"))
       box.grab().save(QString::fromStdString(std::string(shots) + "/save_graph_as.png"));
     static_cast<QDialog&>(box).accept();  // Save with the pattern as it stands
-    QTimer::singleShot(200, &later, [&] {
-      auto* again = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      if (!again) return;
-      shownAgain = true;
-      if (auto* name = again->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(QStringLiteral("Rain"));
-      static_cast<QDialog*>(again)->accept();
-    });
+    retry.start();
   });
   const FileChoice choice = prompts.ChooseFile(request);
   EXPECT_EQ(shown, "*.tgt");
