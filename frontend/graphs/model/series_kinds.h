@@ -51,7 +51,7 @@ inline constexpr std::array<SeriesKindRow, 9> kSeriesKinds{{
   {SeriesKind::Line,              ChartShape::Cartesian, SeriesPlacement::Runs,         SeriesPainting::LineAndSymbols, LegendSample::LineAndSymbol, false, 0,   true,  true},
   {SeriesKind::HorizontalLine,    ChartShape::Cartesian, SeriesPlacement::Runs,         SeriesPainting::LineAndSymbols, LegendSample::LineAndSymbol, false, 0,   true,  true},
   {SeriesKind::Bar,               ChartShape::Cartesian, SeriesPlacement::Bars,         SeriesPainting::Bars,           LegendSample::FilledBox,     false, 0.8, true,  true},
-  {SeriesKind::HorizontalBar,     ChartShape::Cartesian, SeriesPlacement::Bars,         SeriesPainting::Bars,           LegendSample::FilledBox,     true,  0,   true,  true},
+  {SeriesKind::HorizontalBar,     ChartShape::Cartesian, SeriesPlacement::Bars,         SeriesPainting::Bars,           LegendSample::FilledBox,     true,  0.8, true,  true},
   {SeriesKind::Histogram,         ChartShape::Cartesian, SeriesPlacement::Bins,         SeriesPainting::Bars,           LegendSample::FilledBox,     false, 0,   false, true},
   {SeriesKind::BoxPlot,           ChartShape::Cartesian, SeriesPlacement::Boxes,        SeriesPainting::Boxes,          LegendSample::FilledBox,     false, 0,   true,  true},
   {SeriesKind::HorizontalBoxPlot, ChartShape::Cartesian, SeriesPlacement::Boxes,        SeriesPainting::Boxes,          LegendSample::FilledBox,     true,  0,   true,  true},

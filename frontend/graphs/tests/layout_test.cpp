@@ -584,6 +584,23 @@ TEST(SeriesKindTableTest, EachKindHasOneRowAndIsLaidOutAsItSays) {
   EXPECT_EQ(FindSeriesKind(3), nullptr);
 }
 
+// A bar series of one point shows its bar, upright or lying.
+TEST(SeriesKindTableTest, ALoneBarIsDrawnInEitherDirection) {
+  for (const SeriesKind kind : {SeriesKind::Bar, SeriesKind::HorizontalBar}) {
+    Chart chart;
+    Series s;
+    s.kind = kind;
+    s.points = {{1, 4}};
+    chart.series.push_back(s);
+    const ChartLayout layout = LayOutChart(chart, 400, 300, TextMeasure::Estimate(1));
+    ASSERT_EQ(layout.series.size(), 1u);
+    ASSERT_EQ(layout.series.front().bars.size(), 1u);
+    const Rect& bar = layout.series.front().bars.front();
+    EXPECT_GT(bar.width, 1) << static_cast<int>(kind);
+    EXPECT_GT(bar.height, 1) << static_cast<int>(kind);
+  }
+}
+
 TEST(LayoutTest, TextsOfSeveralLinesTakeTheRoomOfTheirLines) {
   EXPECT_EQ(TextLines("a\r\nb\rc\nd").size(), 4u);
   EXPECT_EQ(WithLineFeeds("North\r1998"), "North\n1998");
