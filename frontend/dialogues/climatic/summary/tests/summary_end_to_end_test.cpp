@@ -15,7 +15,7 @@
 #include "frontend/dialogues/climatic/catalogue.h"
 #include "frontend/dialogues/climatic/common/tests/rain_worksheet.h"
 #include "frontend/dialogues/climatic/summary/summary_command.h"
-#include "frontend/dialogues/manage/climatic_columns/dlg_make.h"
+#include "frontend/dialogues/manage/add_factor/dlg_make.h"
 #include "frontend/dialogues/support/testing/server_world.h"
 #include "frontend/worksheet/file/worksheet.h"
 

@@ -1,0 +1,85 @@
+#include "frontend/dialogues/manage/add_factor/make_command.h"
+
+#include <optional>
+#include <string>
+
+#include "frontend/dialogues/manage/common/new_worksheet_frame.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/support/model/free_elements.h"
+#include "frontend/worksheet/elements/element_references.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
+#include "platform/conventions/typed_whole_number.h"
+
+namespace tolvar::dialogues::manage {
+namespace {
+
+std::string TrimmedText(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
+
+}  // namespace
+
+int ChosenPeriod(const ControlValues& v) {
+  for (int i = 0; i < static_cast<int>(kPeriodTags.size()); ++i)
+    if (v.Ticked("optPeriod", i)) return i;
+  return 0;
+}
+
+bool ShowsNumberOfPeriods(const ControlValues& v) { return !v.Ticked("optMethod", 1) && ChosenPeriod(v) < 4; }
+bool ShowsNumberOfMonths(const ControlValues& v) { return !v.Ticked("optMethod", 1) && ChosenPeriod(v) >= 4; }
+bool ShowsLabelColumn(const ControlValues& v) {
+  const int period = ChosenPeriod(v);
+  return v.Ticked("chkLabel") && period != 4 && period != 5;
+}
+
+CommandOutcome MakeCommand(const CommandInputs& in) {
+  const ControlValues& v = in.values;
+  const WorksheetView& ws = in.worksheet;
+  int p = 6;
+  for (int i = 0; i < 6; ++i)
+    if (v.Ticked("optPeriod", i)) {
+      p = i;
+      break;
+    }
+  const std::string into = ElementFromListItem(TrimmedText(v.Text("cboInto")));
+  if (auto problem = TypedTextProblem(into, "The column to save into")) return CommandOutcome::Refuse(*problem);
+  const std::string periodText = TrimmedText(v.Text("txtPeriod"));
+  std::optional<std::int32_t> periods;
+  if (!periodText.empty()) {
+    periods = conv::TypedWholeNumber(periodText, conv::kWholeNumberMin, conv::kWholeNumberMax);
+    if (!periods) return CommandOutcome::Refuse(std::string(kNotANumberMessage));
+  }
+
+  std::string command = "MAKe " + into;
+  const std::string label = ElementFromListItem(TrimmedText(v.Text("cboLabel")));
+  if (v.Ticked("chkLabel") && !label.empty()) {
+    if (auto problem = TypedTextProblem(label, "The label column")) return CommandOutcome::Refuse(*problem);
+    command += " " + label;
+    if (periods.value_or(0) > WsGetKindLength(ws, kLabelColumns))
+      return CommandOutcome::Refuse(std::string(kLabelsTooShortMessage));
+  }
+  const int month = MonthNumber(v.Text("cboMonths"));
+  if (month > 1) command += ";STArt " + std::to_string(month);
+  command += ";" + std::string(kPeriodTags[static_cast<std::size_t>(p)]);
+  if (v.Ticked("optMethod", 0)) {
+    if (periods && (month > 1 || *periods < kPeriodCounts[static_cast<std::size_t>(p)]))
+      command += " " + std::to_string(*periods);
+  } else {
+    const std::string date = ElementFromListItem(TrimmedText(v.Text("cboDate")));
+    if (date.empty()) return CommandOutcome::Refuse(std::string(kNoDateColumnMessage));
+    if (auto problem = TypedTextProblem(date, "The column of dates")) return CommandOutcome::Refuse(*problem);
+    command += ";DATe " + date;
+  }
+
+  // The worksheet shows the lower of the new column (when it exists already) and the first free one.
+  std::int32_t scrollTo = ElementNumberFromReference(ws, into);
+  const std::int32_t firstFree = ElementNumber(NextFreeElement(ws, kColumns));
+  if (scrollTo <= 0 || (firstFree > 0 && firstFree < scrollTo)) scrollTo = firstFree;
+  CommandOutcome outcome = CommandOutcome::Send(command);
+  if (scrollTo > 0) outcome.ScrollTo("X" + std::to_string(scrollTo));
+  return outcome;
+}
+
+}  // namespace tolvar::dialogues::manage

@@ -1,0 +1,47 @@
+#include "frontend/dialogues/manage/check_duplication/duplicates_command.h"
+
+#include <cmath>
+
+#include "frontend/dialogues/manage/common/typed_entries.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/worksheet/elements/element_references.h"
+#include "platform/conventions/numbers.h"
+
+namespace tolvar::dialogues::manage {
+
+CommandOutcome DuplicatesCommand(const CommandInputs& in) {
+  const ControlValues& v = in.values;
+  const std::string& data = v.Text("txtData");
+  const std::string& into = v.Text("txtInto");
+  const bool save = v.Ticked("chkSave");
+  const std::vector<std::string> columns = ElementNames(data);
+  if (columns.empty()) return CommandOutcome::Refuse(std::string(kColumnsNotRecognisedMessage), BoxStyle::kInformation);
+  if (auto problem = TypedTextProblem(data, "The data to be checked")) return CommandOutcome::Refuse(*problem);
+  const std::vector<std::string> targets = ElementNames(into);
+  if (save && targets.size() != columns.size())
+    return CommandOutcome::Refuse(std::string(kOneFrequencyColumnEachMessage), BoxStyle::kInformation);
+
+  std::string options;
+  if (v.Ticked("chkCumulative")) options += ";CUM";
+  if (v.Ticked("chkGap")) {
+    options += ";GAP";
+    // A gap of 1 is the server's own; a text that is no number counts as 0.
+    const std::string& gap = v.Text("txtGapSize");
+    const double size = conv::ParseNumber(gap).value_or(0);
+    if (size != 1 && size > 0 && std::isfinite(size)) {
+      const std::optional<std::string> text = TypedNumberText(gap);
+      if (!text) return CommandOutcome::Refuse(std::string(kNotANumberMessage));
+      options += " " + *text;
+    }
+  }
+
+  std::string command;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    command += "DUP " + ElementFromListItem(columns[i]);
+    if (save) command += ";FRE " + ElementFromListItem(targets[i]);
+    command += options + "\r\n";
+  }
+  return CommandOutcome::Send(command).ScrollTo(into);
+}
+
+}  // namespace tolvar::dialogues::manage
