@@ -127,7 +127,7 @@ SymbolChoice SymbolChoiceOf(const Series& series) {
 }
 
 bool ApplySymbolChoice(Series& series, const SymbolChoice& choice) {
-  if (series.kind != SeriesKind::Line) return false;
+  if (!IsLineKind(series.kind)) return false;
   Pointer& p = series.pointer;
   const std::optional<PointerShape> shape = ShapeOfStyleIndex(choice.styleIndex);
   const std::optional<int> width = SymbolSizeOf(choice.width), height = SymbolSizeOf(choice.height);

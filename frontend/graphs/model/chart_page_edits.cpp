@@ -70,7 +70,7 @@ bool SetChartTitleFont(Chart& chart, const FontChoice& font) {
 }
 
 SeriesColourPart SeriesColourPartOf(const Series& series) {
-  if (series.kind != SeriesKind::Line) return SeriesColourPart::Fill;
+  if (!IsLineKind(series.kind)) return SeriesColourPart::Fill;
   // The line colour of a series that draws no line would change nothing to be seen.
   return series.line.visible ? SeriesColourPart::Line : SeriesColourPart::Symbol;
 }

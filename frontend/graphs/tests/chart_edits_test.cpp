@@ -136,6 +136,12 @@ TEST(SymbolEditorTest, SizesStylesAndTheAppliedSymbol) {
   ASSERT_TRUE(ApplySymbolChoice(filled, shown));
   EXPECT_EQ(filled, before) << "accepting unchanged keeps the solid fill in the outline colour";
 
+  // A horizontal line's symbols are edited as a line's.
+  Series lying = LineSeries("Yield");
+  lying.kind = SeriesKind::HorizontalLine;
+  EXPECT_TRUE(ApplySymbolChoice(lying, {7, "6", "6", kRed, true}));
+  EXPECT_EQ(lying.pointer.outline, kRed);
+
   Series bars = LineSeries("Counts");
   bars.kind = SeriesKind::Histogram;
   const Series barsBefore = bars;

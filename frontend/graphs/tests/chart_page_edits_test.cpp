@@ -79,14 +79,16 @@ TEST(ChartPageEditsTest, ThePagesSettingsComeBackAsTheyWereApplied) {
 }
 
 TEST(ChartPageEditsTest, TheSeriesColourIsTheLineOfALineSeriesAndTheFillOfTheOthers) {
-  for (const SeriesKind kind : {SeriesKind::Line, SeriesKind::Bar, SeriesKind::Histogram, SeriesKind::BoxPlot}) {
+  for (const SeriesKind kind : {SeriesKind::Line, SeriesKind::HorizontalLine, SeriesKind::Bar, SeriesKind::Histogram,
+                                SeriesKind::BoxPlot}) {
     Series series;
     series.kind = kind;
+    const bool line = kind == SeriesKind::Line || kind == SeriesKind::HorizontalLine;
     ApplySeriesSettings(series, {"Yield", false, false, {0, 128, 0}});
     EXPECT_EQ(SeriesSettingsOf(series), (SeriesSettings{"Yield", false, false, {0, 128, 0}}));
-    EXPECT_EQ(kind == SeriesKind::Line ? series.colour : series.fillColour, (Rgb{0, 128, 0}));
-    EXPECT_EQ(kind == SeriesKind::Line ? series.fillColour : series.colour, Rgb{});
-    EXPECT_EQ(SeriesColourCaption(SeriesColourPartOf(series)), kind == SeriesKind::Line ? "Line colour" : "Fill colour");
+    EXPECT_EQ(line ? series.colour : series.fillColour, (Rgb{0, 128, 0}));
+    EXPECT_EQ(line ? series.fillColour : series.colour, Rgb{});
+    EXPECT_EQ(SeriesColourCaption(SeriesColourPartOf(series)), line ? "Line colour" : "Fill colour");
   }
 }
 

@@ -176,7 +176,7 @@ void dlg_PlotEditSymbol::WireControls() {
 
 void dlg_PlotEditSymbol::EditBorder() {
   const Series* series = EditedSeries();
-  if (!series || series->kind != SeriesKind::Line) return;
+  if (!series || !IsLineKind(series->kind)) return;
   if (borderEditor_.IsLoaded()) borderEditor_.Unload();
   borderEditor_.Caller = Caller;
   borderEditor_.SeriesNum = SeriesNum;
@@ -200,7 +200,7 @@ void dlg_PlotEditSymbol::FillLists() {
 void dlg_PlotEditSymbol::AfterLoad() {
   result_.reset();
   const Series* series = EditedSeries();
-  if (!series || series->kind != SeriesKind::Line) return;
+  if (!series || !IsLineKind(series->kind)) return;
   const SymbolChoice start = SymbolChoiceOf(*series);
   Named<ui::ListBox>("TreeView1").SetListIndex(start.styleIndex);
   Named<ui::TextBox>("txtWidth").SetText(start.width);
