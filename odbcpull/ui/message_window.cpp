@@ -1,6 +1,7 @@
 // The message window of the driver's diagnostics.
 #include "odbcpull/ui/odbc_windows.h"
 #include "odbcpull/ui/window_common.h"
+#include "platform/forms/caption_from.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_text.h"
 
@@ -22,27 +23,36 @@ constexpr ControlRow kMessageControls[] = {
 };
 // clang-format on
 
+// The record's state and the driver's native error number, as the owner gives them.
+constexpr ui::FormRule kMessageRules[] = {
+    ui::CaptionFromHost("lblStateValue", "state"),
+    ui::CaptionFromHost("lblCodeValue", "code"),
+};
+
 // OK and Escape close it; there is nothing to cancel.
 constexpr ui::StandardButtons kOkOnly = {.ok = "cmdOK", .cancel = "cmdOK", .help = {}, .reset = {}};
 
 constinit const FormTable<> kErrorMessageForm = {.name = "frmOdbcMessage", .caption = "Tolvar ODBC Error Message",
                                                  .size = {0, 0, 6480, 3660}, .controls = kMessageControls,
-                                                 .buttons = kOkOnly};
+                                                 .rules = kMessageRules, .buttons = kOkOnly};
 constinit const FormTable<> kWarningMessageForm = {.name = "frmOdbcMessage", .caption = "Tolvar ODBC Warning Message",
                                                    .size = {0, 0, 6480, 3660}, .controls = kMessageControls,
-                                                   .buttons = kOkOnly};
+                                                   .rules = kMessageRules, .buttons = kOkOnly};
 
 }  // namespace
 
 frmOdbcMessage::frmOdbcMessage(Diagnostic record, bool warning)
     : TableForm(warning ? kWarningMessageForm : kErrorMessageForm), record_(std::move(record)) {}
 
-void frmOdbcMessage::AfterLoad() {
+std::string frmOdbcMessage::HostCaption(std::string_view key, const ui::ControlValues& /*values*/) const {
+  if (key == "state") return record_.state;
   // The driver's native error number as the driver's documentation gives it: 32 bits, hexadecimal.
   char code[16];
   std::snprintf(code, sizeof code, "%lX", static_cast<unsigned long>(static_cast<std::uint32_t>(record_.nativeError)));
-  Named<ui::Label>("lblStateValue").SetCaption(record_.state);
-  Named<ui::Label>("lblCodeValue").SetCaption(code);
+  return code;
+}
+
+void frmOdbcMessage::AfterLoad() {
   Named<ui::TextBox>("txtMessage").SetText(record_.message);
   cmdOkay->SetFocus();
 }

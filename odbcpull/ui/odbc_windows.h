@@ -130,6 +130,7 @@ class frmOdbcMessage final : public ui::TableForm {
 
  protected:
   void AfterLoad() override;
+  std::string HostCaption(std::string_view key, const ui::ControlValues& values) const override;
 
  private:
   Diagnostic record_;

@@ -18,4 +18,13 @@ constexpr FormRule CaptionFrom(std::string_view controls, std::string (*caption)
   return {.effect = RuleEffect::kCaption, .controls = controls, .propose = caption};
 }
 
+// A caption made from what the form shows but does not hold (a record it reports, the series it
+// edits): the form's owner gives it, TableForm::HostCaption(key, values), at opening and after
+// each Click or Change.
+//
+//   constexpr FormRule kRules[] = {CaptionFromHost("lblStateValue", "state"), ...};
+constexpr FormRule CaptionFromHost(std::string_view controls, std::string_view key) {
+  return {.effect = RuleEffect::kCaption, .controls = controls, .hostCaption = key};
+}
+
 }  // namespace tolvar::ui

@@ -142,6 +142,7 @@ struct FormRule {
   int page = 0;                    // kEnableTab: the tab (from 0) of the tab containers `controls`
   const void* hostData = nullptr;  // kHost: a constant of the owner's own type, which only its rule reads
   std::int32_t (*maximum)(const ControlValues&) = nullptr;  // kSpinUpTo: the spinners' top
+  std::string_view hostCaption = {};  // kCaption: the key of a caption the form's owner gives (HostCaption)
 };
 
 constexpr FormRule ShowWhile(Condition when, std::string_view controls) {

@@ -352,6 +352,10 @@ void TableForm::WireHostRule(const FormRule& rule) {
   throw std::logic_error(Name() + ": the form has no owner that knows the rule on " + std::string(rule.target));
 }
 
+std::string TableForm::HostCaption(std::string_view key, const ControlValues& /*values*/) const {
+  throw std::logic_error(Name() + ": the form has no owner that gives the caption " + std::string(key));
+}
+
 bool TableForm::HostHolds(const Condition& condition, const ControlValues& /*values*/) const {
   throw std::logic_error(Name() + ": the form has no owner that knows the test on " + std::string(condition.controls));
 }
@@ -627,7 +631,9 @@ void TableForm::ApplyRules() {
     const bool tip = rule.effect == RuleEffect::kTip;
     auto& shown = tip ? tips : captions;
     const bool holds = Holds(rule.when, values);
-    const std::string made = rule.propose ? rule.propose(values) : std::string(rule.caption);
+    const std::string made = rule.propose               ? rule.propose(values)
+                             : !rule.hostCaption.empty() ? HostCaption(rule.hostCaption, values)
+                                                         : std::string(rule.caption);
     ForEachName(rule.controls, [&](std::string_view name) {
       for (Control* control : NamedControls(name)) {
         if (holds) shown[control] = made;

@@ -105,6 +105,8 @@ class TableForm : public Form {
   // Whether the owner's test (HostTest, before any Not) holds for these values; an owner that
   // knows none refuses it.
   virtual bool HostHolds(const Condition& condition, const ControlValues& values) const;
+  // The caption a CaptionFromHost rule names by `key` (the form's owner knows it).
+  virtual std::string HostCaption(std::string_view key, const ControlValues& values) const;
   // The form's own handlers, by name, once the table made the controls (and what the table
   // cannot say). Handlers do not run while the form is being built.
   virtual void WireControls() {}

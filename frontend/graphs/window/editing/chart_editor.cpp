@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "frontend/graphs/window/frm_graph.h"
+#include "platform/forms/caption_from.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
 #include "platform/ui/controls_range.h"
@@ -55,9 +56,11 @@ constexpr ControlRow kEditorControls[] = {
     {.name = "cmdCancel", .kind = kCommandButton, .caption = "Cancel", .at = {4305, 3360, 1215, 375}},
 };
 // clang-format on
+// The Series page's colour says which colour of the chosen series it edits.
+constexpr ui::FormRule kEditorRules[] = {ui::CaptionFromHost("lblSeriesColour", "seriesColour")};
 constinit const FormTable<> kEditorForm = {.name = "dlg_ChartEditor", .caption = "Edit Chart",
                                            .size = {0, 0, 5640, 3900}, .controls = kEditorControls,
-                                           .buttons = {.help = {}, .reset = {}}};
+                                           .rules = kEditorRules, .buttons = {.help = {}, .reset = {}}};
 
 // clang-format off
 constexpr ControlRow kLegendControls[] = {
@@ -147,12 +150,18 @@ void dlg_ChartEditor::WireControls() {
   for (const char* changed : {"txtSeriesTitle", "cmdSeriesColor"}) OnChange(changed, [this] { ApplySeries(); });
 }
 
+std::string dlg_ChartEditor::HostCaption(std::string_view /*key*/, const ui::ControlValues& /*values*/) const {
+  const int index = Named<ui::ComboBox>("cboSeries").ListIndex();
+  if (!Caller || index < 0 || static_cast<std::size_t>(index) >= EditedChart().series.size())
+    return SeriesColourCaption(SeriesColourPart::Line);
+  return SeriesColourCaption(SeriesColourPartOf(EditedChart().series[static_cast<std::size_t>(index)]));
+}
+
 void dlg_ChartEditor::ShowSeries(int index) {
   if (!Caller || index < 0 || static_cast<std::size_t>(index) >= EditedChart().series.size()) return;
   const Series& series = EditedChart().series[index];
   const SeriesSettings settings = SeriesSettingsOf(series);
   const bool wasFilling = std::exchange(filling_, true);
-  Named<ui::Label>("lblSeriesColour").SetCaption(SeriesColourCaption(SeriesColourPartOf(series)));
   Named<ui::TextBox>("txtSeriesTitle").SetText(settings.title);
   Named<ui::CheckBox>("chkSeriesShown").SetValue(settings.shown ? 1 : 0);
   Named<ui::CheckBox>("chkSeriesInLegend").SetValue(settings.inLegend ? 1 : 0);

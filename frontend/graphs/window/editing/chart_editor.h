@@ -26,6 +26,7 @@ class dlg_ChartEditor final : public ChartForm {
  protected:
   void WireControls() override;
   void AfterLoad() override;
+  std::string HostCaption(std::string_view key, const ui::ControlValues& values) const override;
 
  private:
   void ShowSeries(int index);

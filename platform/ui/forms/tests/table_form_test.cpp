@@ -441,6 +441,34 @@ TEST(TableFormRules, AMadeCaptionFollowsTheValuesAndGivesWayToACaptionRuleThatHo
   EXPECT_EQ(caption(), "Count of nothing");
 }
 
+// A caption the owner gives from what it knows (here: how often it was asked), at opening and
+// after each change.
+TEST(TableFormRules, AHostCaptionComesFromTheOwnerAtOpeningAndAfterEachChange) {
+  // clang-format off
+  static constexpr ControlRow kRows[] = {
+      {.name = "txtValue", .kind = kTextBox, .at = {120, 120, 1200, 315}},
+      {.name = "lblAsked", .kind = kLabel, .caption = "Asked", .at = {120, 840, 3600, 255}},
+  };
+  static constexpr FormRule kRules[] = {CaptionFromHost("lblAsked", "asked")};
+  // clang-format on
+  static constexpr FormTable<> kHostForm = {.name = "frmHost", .caption = "Host captions",
+                                            .size = {0, 0, 5400, 1500}, .controls = kRows, .rules = kRules};
+  class frmAsking final : public TableForm {
+   public:
+    frmAsking() : TableForm(kHostForm) {}
+    std::string HostCaption(std::string_view key, const ControlValues& v) const override {
+      return std::string(key) + " " + std::to_string(++asked_) + " for " + v.Text("txtValue");
+    }
+    mutable int asked_ = 0;
+  } form;
+  FormDriver d(form);
+  d.Open();
+  auto caption = [&] { return static_cast<Label&>(d.Control("lblAsked")).Caption(); };
+  EXPECT_EQ(caption().substr(0, 6), "asked ");
+  d.SetText("txtValue", "rain");
+  EXPECT_EQ(caption(), "asked " + std::to_string(form.asked_) + " for rain");
+}
+
 std::string TickedCount(const ControlValues& v) {
   return std::to_string(static_cast<int>(v.Ticked("chkA")) + static_cast<int>(v.Ticked("chkB")));
 }
@@ -1141,7 +1169,7 @@ TEST(TableFormBuild, ATextBoxTakesAtMostItsRowsLength) {
 TEST(TableFormButtons, ARuleOfAnOwnerThatKnowsNoneIsRefusedAtTheFirstLoad) {
   static constexpr ControlRow kRows[] = {{.name = "txtA", .kind = kTextBox}};
   static constexpr FormRule kHost[] = {HostRule(1, "txtA")};
-  constexpr FormTable<> kHostForm = {.name = "frmHost", .caption = "H", .controls = kRows, .rules = kHost};
+  static constexpr FormTable<> kHostForm = {.name = "frmHost", .caption = "H", .controls = kRows, .rules = kHost};
   frmSample form(kHostForm);
   EXPECT_THROW(form.Load(), std::logic_error);
   EXPECT_FALSE(form.IsLoaded());
