@@ -20,7 +20,7 @@ using namespace tolvar::link;
 namespace {
 
 void Message(std::string_view bytes) {
-  const std::string text = dialogues::TextFromFileBytes(bytes);
+  const std::string text = coretext::TextFromFileBytes(bytes);
   if (!conv::IsValidUtf8(text)) std::abort();
   try {
     const ServerMessage message = ParseServerMessage(text);
@@ -33,7 +33,7 @@ void Message(std::string_view bytes) {
 }
 
 void OutputBlock(std::string_view bytes) {
-  std::string text = dialogues::TextFromFileBytes(bytes);
+  std::string text = coretext::TextFromFileBytes(bytes);
   if (!conv::IsValidUtf8(text)) std::abort();
   if (!text.empty() && !text.ends_with("\r\n")) std::abort();
   if (IsFinalBlock(bytes)) {

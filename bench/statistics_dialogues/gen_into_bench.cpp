@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     all.push_back(Milliseconds(Clock::now() - start));
   }
   std::printf("%d columns, every second one empty: \"5000\" proposes %d columns (%s ... )\n", kColumns,
-              dialogues::CountElements(into), into.substr(0, 24).c_str());
+              worksheet::CountElements(into), into.substr(0, 24).c_str());
   for (std::size_t k = 0; k < keys.size(); ++k) PrintTimes("keystroke to \"" + keys[k] + "\"", times[k], 3);
   PrintTimes("the four keystrokes", all, 3);
   return 0;

@@ -33,7 +33,7 @@ namespace {
 
 using namespace tolvar;
 using namespace tolvar::dialogues::statistics::glm;
-using tolvar::dialogues::CountElements;
+using tolvar::worksheet::CountElements;
 using bench::Clock;
 using bench::Milliseconds;
 using bench::PrintTimes;

@@ -46,7 +46,7 @@ using tables::window::frmTable;
 // A real table window as the dialogues see one, made in the window's documented order: a new
 // window with a new engine, its grid (whose first use loads it), then the dialogue's layout,
 // caption, size and Show.
-class WindowHost final : public dialogues::tables::TableHost {
+class WindowHost final : public tables::window::TableHost {
  public:
   WindowHost(frmTable& window, Clock::time_point& shown) : window(window), shown_(shown) {}
   bool HasEngine() const override { return true; }
@@ -65,16 +65,16 @@ class WindowHost final : public dialogues::tables::TableHost {
   Clock::time_point& shown_;
 };
 
-class WindowMaker final : public dialogues::tables::TableWindowMaker {
+class WindowMaker final : public tables::window::TableWindowMaker {
  public:
   explicit WindowMaker(tables::window::TableWindowList& list) : list_(list) {}
-  dialogues::tables::TableHost& NewTableWindow() override {
+  tables::window::TableHost& NewTableWindow() override {
     frmTable& window = list_.NewWindow();
     window.WithBackend = true;
     window.Backend = list_.NewEngine();
     return hosts.emplace_back(window, shown);
   }
-  void DropTableWindow(dialogues::tables::TableHost& host) override {
+  void DropTableWindow(tables::window::TableHost& host) override {
     static_cast<WindowHost&>(host).window.Unload();
     hosts.remove_if([&](const WindowHost& h) { return &h == &host; });
   }
@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
 
   std::vector<double> total, build, paint, cpu;
   for (int run = 0; run < runs; ++run) {
-    dialogues::tables::dlg_SummaryTables dialogue(dialogueBench.services, windows);
+    dialogues::tables::dlg_SummaryTables dialogue(dialogueBench.With(windows));
     dialogues::testing::DialogueDriver d(dialogue);
     d.Open();
     d.SetText("txtFactor", "X1 X2 X3");

@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
     paint();
     refresh.push_back(Milliseconds(Clock::now() - start));
   }
-  if (window.Model().CellText(64, 1) != dialogues::FormatNumber(ws.columns[63].values[0], "")) {
+  if (window.Model().CellText(64, 1) != coretext::FormatNumber(ws.columns[63].values[0], "")) {
     std::fprintf(stderr, "the column was not refreshed\n");
     return 1;
   }

@@ -9,7 +9,7 @@
 namespace tolvar::shell {
 
 ErrorReport ErrorReportOf(const std::exception& error) {
-  ErrorReport report{dialogues::RuntimeErrorNumberOf(error), error.what()};
+  ErrorReport report{coretext::RuntimeErrorNumberOf(error), error.what()};
   if (dynamic_cast<const std::bad_alloc*>(&error)) report.description = "Out of memory";
   return report;
 }

@@ -184,7 +184,7 @@ std::string frmMain::CopyWorksheetToTemp(const std::string& path, bool asUntitle
     services_.prompts.MessageBox("Could not copy the worksheet into the temporary folder. \r\n" + error.message());
     return {};
   }
-  link.SetActiveWorksheetFile(asUntitled || dialogues::IsFileWriteBarred(path) ? std::string(startup::kUntitledWorksheetName)
+  link.SetActiveWorksheetFile(asUntitled || coretext::IsFileWriteBarred(path) ? std::string(startup::kUntitledWorksheetName)
                                                                               : path);
   return copy;
 }

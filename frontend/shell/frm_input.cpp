@@ -30,7 +30,7 @@ constexpr std::size_t InputRecord() { return static_cast<std::size_t>(config::Wi
 
 // The file name's extension with its dot; "" when the name has none.
 std::string InputExtensionOf(const std::string& path) {
-  const std::string name = dialogues::FileNameFromPath(path);
+  const std::string name = coretext::FileNameFromPath(path);
   const std::size_t dot = name.rfind('.');
   return dot == std::string::npos ? std::string() : name.substr(dot);
 }
@@ -86,7 +86,7 @@ std::string frmInput::DisplayFile(const DisplayFileOptions& options) {
     }
   } else {
     // A bare name: the folder and the extension are added (a dot in a folder does not count).
-    if (dialogues::FileNameFromPath(path).find('.') == std::string::npos) path += options.extension;
+    if (coretext::FileNameFromPath(path).find('.') == std::string::npos) path += options.extension;
     if (path.front() != '/') path = directory + path;
   }
   if (!IsLoaded()) Load();
@@ -97,8 +97,8 @@ std::string frmInput::DisplayFile(const DisplayFileOptions& options) {
   sourceFile_ = path;
   if (LoadFile(path)) {
     // A file that may not be written is saved under a new name.
-    SetTag(dialogues::IsFileWriteBarred(path) ? std::string() : path);
-    shownName_ = dialogues::FileNameFromPath(path);
+    SetTag(coretext::IsFileWriteBarred(path) ? std::string() : path);
+    shownName_ = coretext::FileNameFromPath(path);
   } else {
     SetTag({});
     shownName_.clear();
@@ -125,10 +125,10 @@ void frmInput::DisplayText(std::string_view text, bool readOnly, std::string_vie
 }
 
 bool frmInput::LoadFile(const std::string& path) {
-  const dialogues::FileErrorReport report = [this](const std::string& message) { ReportFileError(message); };
-  dialogues::OpenFile file = dialogues::OpenFileChecked(path, dialogues::FileOpenMode::Input, report);
+  const coretext::FileErrorReport report = [this](const std::string& message) { ReportFileError(message); };
+  coretext::OpenFile file = coretext::OpenFileChecked(path, coretext::FileOpenMode::Input, report);
   if (!file) return false;
-  const std::optional<std::string> bytes = dialogues::ReadAllBytes(file, report);
+  const std::optional<std::string> bytes = coretext::ReadAllBytes(file, report);
   if (!bytes) return false;
   richtext::TextFileFormat format;
   richtext::RichDocument document;
@@ -203,7 +203,7 @@ bool frmInput::WriteToFile() {
   }
   SetChanged(false);
   sourceFile_ = Tag();
-  shownName_ = dialogues::FileNameFromPath(Tag());
+  shownName_ = coretext::FileNameFromPath(Tag());
   ShowCaption();
   ShowSaved(*this, Tag());
   return true;

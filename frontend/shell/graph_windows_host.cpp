@@ -29,8 +29,8 @@ constexpr std::size_t GraphRecord() { return static_cast<std::size_t>(config::Wi
 // X3(Height)) or a name; nothing without a worksheet or when the worksheet has no such column.
 std::optional<graphs::DescribedColumn> DescribeColumn(const WorksheetWindowHost& worksheet, const std::string& name) {
   const worksheet::WorksheetView& view = worksheet.View();
-  const std::int32_t number = dialogues::ElementNumberFromReference(view, name);
-  if (number < 1 || number > dialogues::WsGetElementCapacity(view, dialogues::kColumns)) return std::nullopt;
+  const std::int32_t number = worksheet::ElementNumberFromReference(view, name);
+  if (number < 1 || number > worksheet::WsGetElementCapacity(view, worksheet::kColumns)) return std::nullopt;
   graphs::DescribedColumn column;
   column.format = worksheet.GetColumnFormat(number);
   const worksheet::ColumnSource* columns = worksheet.Columns();

@@ -74,9 +74,9 @@ ProgramTableWindows::ProgramTableWindows(frmMain& main)
   context.showDialogue = [&main](tables::window::frmTable& window, std::string_view name) {
     return ShowWindowDialogue(main, window, name, dialogues::tables::TableWindowDialogues());
   };
-  context.keptDialogueState = [this](std::string_view form) -> dialogues::DialogueState* {
+  context.keptDialogueState = [this](std::string_view form) -> ui::DialogueState* {
     auto found = keptStates_.find(form);
-    if (found == keptStates_.end()) found = keptStates_.emplace(std::string(form), dialogues::DialogueState{}).first;
+    if (found == keptStates_.end()) found = keptStates_.emplace(std::string(form), ui::DialogueState{}).first;
     return &found->second;
   };
   list_ = std::make_unique<tables::window::TableWindowList>(std::move(context));
@@ -84,14 +84,14 @@ ProgramTableWindows::ProgramTableWindows(frmMain& main)
 
 ProgramTableWindows::~ProgramTableWindows() = default;
 
-dialogues::tables::TableHost& ProgramTableWindows::NewTableWindow() {
+tables::window::TableHost& ProgramTableWindows::NewTableWindow() {
   tables::window::frmTable& window = list_->NewWindow();
   window.WithBackend = true;
   window.Backend = list_->NewEngine();
   return window;
 }
 
-void ProgramTableWindows::DropTableWindow(dialogues::tables::TableHost& window) {
+void ProgramTableWindows::DropTableWindow(tables::window::TableHost& window) {
   auto* table = dynamic_cast<tables::window::frmTable*>(&window);
   if (!table) throw std::logic_error("only a window of this program's table windows can be dropped");
   list_->DropWindow(*table);

@@ -22,7 +22,7 @@ namespace tolvar::shell {
 
 class frmMain;
 
-class ProgramTableWindows final : public dialogues::tables::TableWindowMaker {
+class ProgramTableWindows final : public tables::window::TableWindowMaker {
  public:
   explicit ProgramTableWindows(frmMain& main);
   ~ProgramTableWindows() override;
@@ -30,9 +30,9 @@ class ProgramTableWindows final : public dialogues::tables::TableWindowMaker {
   tables::window::TableWindowList& List() { return *list_; }
 
   // A new table window, not loaded and hidden, with its own new engine over the current worksheet.
-  dialogues::tables::TableHost& NewTableWindow() override;
+  tables::window::TableHost& NewTableWindow() override;
   // A window made by NewTableWindow and never shown goes again (TableWindowList::DropWindow).
-  void DropTableWindow(dialogues::tables::TableHost& window) override;
+  void DropTableWindow(tables::window::TableHost& window) override;
 
  private:
   class CurrentColumns;
@@ -42,7 +42,7 @@ class ProgramTableWindows final : public dialogues::tables::TableWindowMaker {
   tables::TableCounter counter_;
   // The kept values of the table windows' dialogues, by form name, for the whole run (before
   // the list, whose windows' dialogues write them as they close).
-  std::map<std::string, dialogues::DialogueState, std::less<>> keptStates_;
+  std::map<std::string, ui::DialogueState, std::less<>> keptStates_;
   std::unique_ptr<tables::window::TableWindowList> list_;
 };
 

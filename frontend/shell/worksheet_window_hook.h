@@ -100,7 +100,7 @@ using WorksheetWindowFactory = std::function<std::unique_ptr<WorksheetWindowHost
 
 // What the link is given for the worksheet window: the calls go to the window once one is
 // attached, and nowhere before. The dialogues scroll the worksheet through it too.
-class WorksheetWindowSlot final : public link::WorksheetWindow, public dialogues::WorksheetWindowActions {
+class WorksheetWindowSlot final : public link::WorksheetWindow, public worksheet::WorksheetWindowActions {
  public:
   // `host`, when given, grows the matrix area for the dialogues.
   void Attach(link::WorksheetWindow* window, WorksheetWindowHost* host = nullptr) {

@@ -27,4 +27,16 @@ constexpr FormRule CaptionFromHost(std::string_view controls, std::string_view k
   return {.effect = RuleEffect::kCaption, .controls = controls, .hostCaption = key};
 }
 
+// The form's own caption made so (FormCaptionWhile, form_rules.h, says it for a fixed text):
+// from the values, or by the owner from what it edits ("Edit X-axis" or "Edit Y-axis"). An
+// empty text leaves the caption the rules before it gave (at the least, the table's).
+//
+//   constexpr FormRule kRules[] = {FormCaptionFromHost("axis"), ...};
+constexpr FormRule FormCaptionFrom(std::string (*caption)(const ControlValues&)) {
+  return {.effect = RuleEffect::kFormCaption, .propose = caption};
+}
+constexpr FormRule FormCaptionFromHost(std::string_view key) {
+  return {.effect = RuleEffect::kFormCaption, .hostCaption = key};
+}
+
 }  // namespace tolvar::ui

@@ -15,6 +15,7 @@
 //       OkOnDblClick("lstSources"),
 //       ClearOnClick("cmdClear", "txtWhere"),
 //       CaptionWhile(Chosen("optType", 1), "lblName", "First name"),
+//       FormCaptionWhile(Ticked("chkBorder"), "Edit Border"),
 //       ProposeUntilChanged("txtNumColFac", ProposedColumnFactors),
 //       SpinUpTo("UpDown8(1)", CountFactors),
 //       PreviewWhile(Chosen("OptOneWay", 1), "flgPreview"),
@@ -118,7 +119,7 @@ struct ListFill;  // form_table.h
 
 enum class RuleEffect : std::uint8_t {
   kShow, kEnable, kEnableOk, kExclude, kHost, kInsert, kOkOnDblClick, kClear, kCaption, kPropose, kPreview,
-  kUntick, kDerive, kSet, kTip, kEnableTab, kSetAtOpening, kSpinUpTo
+  kUntick, kDerive, kSet, kTip, kEnableTab, kSetAtOpening, kSpinUpTo, kFormCaption
 };
 
 struct FormRule {
@@ -134,15 +135,17 @@ struct FormRule {
   std::string_view target = {};
   std::string_view source = {};
   std::string_view button = {};
-  std::string_view caption = {};  // kCaption, kTip: the caption (tooltip) shown while the condition holds
+  std::string_view caption = {};  // kCaption, kTip, kFormCaption: the caption (tooltip) shown while the condition holds
   std::string (*propose)(const ControlValues&) = nullptr;  // kPropose: the text proposed for the target
   std::optional<std::string> (*derive)(const ControlValues&) = nullptr;  // kDerive: the target's text, or none
   const ListFill* fill = nullptr;  // kHost: a fill the owner's rule uses in place of the target row's
   std::string_view value = {};     // kSet, kSetAtOpening: the value the controls take
   int page = 0;                    // kEnableTab: the tab (from 0) of the tab containers `controls`
-  const void* hostData = nullptr;  // kHost: a constant of the owner's own type, which only its rule reads
-  std::int32_t (*maximum)(const ControlValues&) = nullptr;  // kSpinUpTo: the spinners' top
-  std::string_view hostCaption = {};  // kCaption: the key of a caption the form's owner gives (HostCaption)
+  const void* hostData = nullptr;  // kHost: a constant of the owner's own type, which only its rule reads;
+                                   // kSet, kSetAtOpening: the owner gives the value (HostValue)
+  std::int32_t (*maximum)(const ControlValues&) = nullptr;  // kSpinUpTo: the spinners' top; none: the
+                                                           // form's owner gives it (HostMaximum)
+  std::string_view hostCaption = {};  // kCaption, kFormCaption: the key of a caption the form's owner gives (HostCaption)
 };
 
 constexpr FormRule ShowWhile(Condition when, std::string_view controls) {
@@ -200,6 +203,11 @@ constexpr FormRule ClearOnClick(std::string_view button, std::string_view textBo
 // while no caption rule of theirs holds, their row's caption. Of several that hold, the last.
 constexpr FormRule CaptionWhile(Condition when, std::string_view controls, std::string_view caption) {
   return {.effect = RuleEffect::kCaption, .when = when, .controls = controls, .caption = caption};
+}
+// While the condition holds the form's own title bar shows this caption; while no form-caption
+// rule holds, the table's caption. Of several that hold, the last.
+constexpr FormRule FormCaptionWhile(Condition when, std::string_view caption) {
+  return {.effect = RuleEffect::kFormCaption, .when = when, .caption = caption};
 }
 // The same for the controls' tooltips: while no tooltip rule of theirs holds, their row's.
 constexpr FormRule TipWhile(Condition when, std::string_view controls, std::string_view tip) {

@@ -156,7 +156,8 @@ void CheckFormTable(const FormLayout& form) {
     const std::vector<const ControlRow*> rows = RowsNamed(form, name);
     if (rows.empty()) throw std::logic_error(where + "the kept control " + std::string(name) + " is not declared");
     for (const ControlRow* row : rows)
-      if (!KeepsValue(row->kind)) throw std::logic_error(where + "the kept control " + Describe(*row) + " keeps no value");
+      if (!KeepsValue(row->kind) && !(row->kind == kGrid && row->cellValues))
+        throw std::logic_error(where + "the kept control " + Describe(*row) + " keeps no value");
   }
   for (const ControlRow& row : form.controls)
     if (!row.buddy.empty() && !declared(row.buddy))

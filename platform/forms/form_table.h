@@ -79,6 +79,20 @@ struct ListFill {
   static constexpr std::int8_t kKeepChoice = -2;  // the item matching the text it had before
 };
 
+// How a grid column's cells place their text (the grid's own: numbers right, text left).
+enum class ColumnAlign : std::uint8_t { General, Left, Centre, Right };
+
+// One column of a grid as the table designs it; a cell of a column with a pick list is edited by
+// choosing from it. A pick list "a|b|c" offers its items as they read; "#1;Normal|#2;Dashed"
+// keeps the number before ";" in the cell and shows the name after it.
+struct GridColumn {
+  std::string_view heading = {};   // the text of the column's top row
+  std::int32_t width = 0;          // twips; 0: the grid's `colWidth` or its own
+  std::string_view pickList = {};  // what its cells are chosen from
+  std::string_view format = {};    // its number format ("###.#"); "": the grid's `colFormat`
+  ColumnAlign align = ColumnAlign::General;
+};
+
 // A grid's design counts, and how its cells look.
 struct GridShape {
   std::int32_t rows = 0;
@@ -89,6 +103,9 @@ struct GridShape {
   std::string_view colFormat = {};  // every column's number format, "###.#"
   std::int32_t colWidth = 0;        // twips, every column; 0: the grid's own
   std::int32_t rowHeight = 0;       // twips, every row; 0: the grid's own
+  // The columns from the first, one by one (the rest as the settings above say); with `cols` 0
+  // the grid has as many columns as these.
+  std::span<const GridColumn> columns = {};
 };
 
 inline constexpr ControlKind kTextBox = ControlKind::TextBox;
@@ -179,6 +196,8 @@ struct FormLayout {
   // The controls whose values OK saves and Reset restores, in the order of restoring (a restored
   // value raises the control's handler, so order matters); an array's name stands for all its
   // members in the order of their indexes, a member's key ("chkMethod2") for that member alone.
+  // A grid whose cells join the values (`cellValues`) keeps its cells right of and below its
+  // fixed ones; they come back into the rows it has then (put it after what builds its rows).
   std::span<const std::string_view> kept = {};
   std::span<const FormRule> rules = {};
   StandardButtons buttons = {};

@@ -101,7 +101,7 @@ void ServerLink::OnWorksheetOpened(const WorksheetOpened& message, bool create) 
     windows_.worksheet.ReadCurrent(currentWorksheetPath_, activeWorksheetFile_, create);
   }
   services_.events.OnStatusPanel(StatusPanel::Worksheet,
-                                 "Current Worksheet: " + dialogues::FileNameFromPath(currentWorksheetPath_) + " ");
+                                 "Current Worksheet: " + coretext::FileNameFromPath(currentWorksheetPath_) + " ");
   services_.events.OnWorksheetMenusEnabled(true);
   activeWorksheetFile_.clear();
   worksheetChangesPending_ = false;
@@ -137,8 +137,8 @@ void ServerLink::OnSpool(const SpoolSetting& message) {
   // link in the file's own place is refused.
   if (!name.empty() && name.front() != '/') name = folders_.workingFolder + name;
   if (const std::string real = services_.serverPaths.LongPathName(name); !real.empty()) name = real;
-  spoolFile_ = dialogues::OpenFileChecked(
-      name, message.append ? dialogues::FileOpenMode::Append : dialogues::FileOpenMode::Output, FileErrorReporter(),
+  spoolFile_ = coretext::OpenFileChecked(
+      name, message.append ? coretext::FileOpenMode::Append : coretext::FileOpenMode::Output, FileErrorReporter(),
       false);
   if (spoolFile_) spoolFileName_ = name;
 }
@@ -215,9 +215,9 @@ void ServerLink::OnViewMacro(const MacroFile& message) {
   const std::string name = spoolFileName_;
   spoolFile_.Close();
   std::string text;
-  if (dialogues::OpenFile in = dialogues::OpenFileChecked(name, dialogues::FileOpenMode::Input, FileErrorReporter()))
-    text = dialogues::ReadAllText(in, FileErrorReporter());
-  spoolFile_ = dialogues::OpenFileChecked(name, dialogues::FileOpenMode::Append, FileErrorReporter());
+  if (coretext::OpenFile in = coretext::OpenFileChecked(name, coretext::FileOpenMode::Input, FileErrorReporter()))
+    text = coretext::ReadAllText(in, FileErrorReporter());
+  spoolFile_ = coretext::OpenFileChecked(name, coretext::FileOpenMode::Append, FileErrorReporter());
   if (!spoolFile_) spoolFileName_.clear();
   windows_.text.DisplayTextInNewWindow(text, "Current Spool File", true);
 }

@@ -89,7 +89,7 @@ void ServerLink::CollectOutputBlock(bool& missingReported) {
   RemoveTransferFile(markerFile);
   counters_.output = NextTransferNumber(counters_.output, 'C');
 
-  std::string text = dialogues::TextFromFileBytes(bytes);
+  std::string text = coretext::TextFromFileBytes(bytes);
   bool show = !DiscardNextOutput();
   // Recognised on the stored bytes, so that the text's conversion cannot move the TAB.
   if (final) {
@@ -125,7 +125,7 @@ void ServerLink::ShowOutput(const std::string& text) {
   if (text.empty() || !spoolFile_) return;
   std::string_view spooled = text;
   if (spooled.ends_with("\r\n")) spooled.remove_suffix(2);
-  dialogues::WriteText(spoolFile_, spooled, FileErrorReporter());
+  coretext::WriteText(spoolFile_, spooled, FileErrorReporter());
 }
 
 void ServerLink::CollectMessage() {
@@ -134,7 +134,7 @@ void ServerLink::CollectMessage() {
   try {
     const std::string bytes = ReadTransferFile(messageFile);
     // The handler runs while E<m> and F<m> still exist: a graph file I<m> goes with this number.
-    HandleServerMessage(dialogues::TextFromFileBytes(bytes));
+    HandleServerMessage(coretext::TextFromFileBytes(bytes));
     RemoveTransferFile(messageFile);
   } catch (const TransferError& error) {
     ReportFileError(error.what());

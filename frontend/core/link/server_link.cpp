@@ -67,7 +67,7 @@ void ServerLink::ReportFileError(const std::string& message) {
   services_.prompts.MessageBox(message, MessageButtons::Ok, MessageIcon::Exclamation, std::string(kProgramTitle));
 }
 
-dialogues::FileErrorReport ServerLink::FileErrorReporter() {
+coretext::FileErrorReport ServerLink::FileErrorReporter() {
   return [this](const std::string& message) { ReportFileError(message); };
 }
 
@@ -104,7 +104,7 @@ void ServerLink::SubmitCommand(std::string_view text, bool discard) {
 }
 
 bool ServerLink::ReplyToServer(std::string_view text) {
-  const std::string bytes = text.empty() ? std::string() : dialogues::EncodeForTextFile(text) + "\r\n";
+  const std::string bytes = text.empty() ? std::string() : coretext::EncodeForTextFile(text) + "\r\n";
   const std::string replyFile = TransferPath('G', counters_.reply);
   std::int32_t next = 0;
   try {

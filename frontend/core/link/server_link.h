@@ -240,7 +240,7 @@ class ServerLink {
  private:
   std::string TransferPath(char letter, std::int32_t number) const;
   void ReportFileError(const std::string& message);
-  dialogues::FileErrorReport FileErrorReporter();
+  coretext::FileErrorReport FileErrorReporter();
   void SetState(ServerState state);
   // The "server" panel: "Server " and the state ("Server ready", "Server not running").
   void ShowServerState();
@@ -315,7 +315,7 @@ class ServerLink {
   bool echoCommands_ = false;
   bool outputListingOff_ = false;
   std::string spoolFileName_;
-  dialogues::OpenFile spoolFile_;
+  coretext::OpenFile spoolFile_;
   std::string logFileName_;
   std::array<std::string, 5> worksheetChanges_;
   bool worksheetChangesPending_ = false;

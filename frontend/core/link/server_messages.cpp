@@ -19,9 +19,9 @@ constexpr std::string_view kCodes[kMessageCodeCount] = {
 // Reads the fields of a line in order, from field 2 on.
 class Fields {
  public:
-  explicit Fields(std::string_view line) : line_(line) { dialogues::NextToken(line_, position_, "\t"); }
+  explicit Fields(std::string_view line) : line_(line) { coretext::NextToken(line_, position_, "\t"); }
 
-  std::string Next() { return dialogues::NextToken(line_, position_, "\t"); }
+  std::string Next() { return coretext::NextToken(line_, position_, "\t"); }
   void Skip() { Next(); }
   // From the next field to the end of the line, further TABs included.
   std::string Rest() const {
@@ -166,7 +166,7 @@ MessageBody Body(MessageCode code, const std::string& line) {
       return WholeLine{line};
     case MessageCode::Tid: {
       ColumnDisplay c;
-      c.column = dialogues::ElementNumber(f.Next());
+      c.column = worksheet::ElementNumber(f.Next());
       std::string month = "1";
       for (;;) {
         const std::string key = f.Next();

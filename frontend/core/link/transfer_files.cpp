@@ -18,14 +18,14 @@
 namespace tolvar::link {
 namespace {
 
-using dialogues::FileOpenMode;
-using dialogues::OpenErrorMessage;
-using dialogues::RuntimeFileErrorFrom;
+using coretext::FileOpenMode;
+using coretext::OpenErrorMessage;
+using coretext::RuntimeFileErrorFrom;
 
 constexpr mode_t kTransferFileMode = 0600;
 
 [[noreturn]] void Fail(int error, const std::string& path, FileOpenMode mode) {
-  const dialogues::RuntimeFileError runtime = RuntimeFileErrorFrom(error, path);
+  const coretext::RuntimeFileError runtime = RuntimeFileErrorFrom(error, path);
   throw TransferError(OpenErrorMessage(runtime, path, mode), runtime);
 }
 
@@ -63,7 +63,7 @@ int RenameWithoutReplacing(const std::string& from, const std::string& to, bool 
 
 std::int32_t UnexpectedErrorNumber(const std::exception& error) {
   if (const auto* transfer = dynamic_cast<const TransferError*>(&error)) return transfer->FileError().number;
-  return dialogues::RuntimeErrorNumberOf(error);
+  return coretext::RuntimeErrorNumberOf(error);
 }
 
 std::string TransferFileName(char letter, std::int32_t number) {
@@ -74,7 +74,7 @@ TransferCounterError::TransferCounterError(char letter)
     : TransferError("The transfer files have reached their last number, " +
                         TransferFileName(letter, kLastTransferNumber) +
                         ".\r\nRestart the server (Edit > Recall > Restart Server) to go on.",
-                    dialogues::RuntimeFileError{6, "Overflow"}) {}
+                    coretext::RuntimeFileError{6, "Overflow"}) {}
 
 std::int32_t NextTransferNumber(std::int32_t counter, char letter) {
   if (counter >= kLastTransferNumber) throw TransferCounterError(letter);
@@ -178,9 +178,9 @@ std::string ReadTransferFile(const std::string& path) {
     } else if (n == 0) {
       break;
     } else if (errno != EINTR) {
-      const dialogues::RuntimeFileError runtime = RuntimeFileErrorFrom(errno, path);
+      const coretext::RuntimeFileError runtime = RuntimeFileErrorFrom(errno, path);
       ::close(fd);
-      throw TransferError(dialogues::ReadErrorMessage(runtime), runtime);
+      throw TransferError(coretext::ReadErrorMessage(runtime), runtime);
     }
   }
   ::close(fd);

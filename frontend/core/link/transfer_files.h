@@ -54,12 +54,12 @@ struct TransferCounters {
 // A transfer file that could not be made, read or removed.
 class TransferError : public std::runtime_error {
  public:
-  TransferError(const std::string& message, dialogues::RuntimeFileError error)
+  TransferError(const std::string& message, coretext::RuntimeFileError error)
       : std::runtime_error(message), error_(std::move(error)) {}
-  const dialogues::RuntimeFileError& FileError() const { return error_; }
+  const coretext::RuntimeFileError& FileError() const { return error_; }
 
  private:
-  dialogues::RuntimeFileError error_;
+  coretext::RuntimeFileError error_;
 };
 
 // The largest number of a transfer file; a counter never goes past it.

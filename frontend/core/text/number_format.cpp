@@ -8,7 +8,7 @@
 #include "platform/conventions/format.h"
 #include "platform/conventions/numbers.h"
 
-namespace tolvar::dialogues {
+namespace tolvar::coretext {
 namespace {
 
 constexpr std::string_view kDayOfYear = "Day of year";
@@ -120,4 +120,4 @@ std::string ReportErrorText(std::int32_t number, std::string_view context, std::
   return "Error " + std::to_string(number) + " " + std::string(context) + ": " + std::string(description);
 }
 
-}  // namespace tolvar::dialogues
+}  // namespace tolvar::coretext

@@ -8,7 +8,7 @@
 
 #include "frontend/worksheet/view/worksheet_view.h"
 
-namespace tolvar::dialogues {
+namespace tolvar::coretext {
 
 using worksheet::WorksheetValue;
 
@@ -48,4 +48,4 @@ std::string ConverterErrorText(std::int32_t code);
 // "Error <number> <context>: <description>", the text of the front end's error report.
 std::string ReportErrorText(std::int32_t number, std::string_view context, std::string_view description);
 
-}  // namespace tolvar::dialogues
+}  // namespace tolvar::coretext

@@ -14,7 +14,7 @@
 
 #include "platform/conventions/codepage.h"
 
-namespace tolvar::dialogues {
+namespace tolvar::coretext {
 namespace {
 
 constexpr mode_t kNewFileMode = 0666;  // narrowed by the user's umask
@@ -230,4 +230,4 @@ bool IsFolderWriteBarred(const std::string& folder) {
   return false;
 }
 
-}  // namespace tolvar::dialogues
+}  // namespace tolvar::coretext

@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-namespace tolvar::dialogues {
+namespace tolvar::coretext {
 
 // The five ways of opening; their words appear in the error message.
 enum class FileOpenMode {
@@ -109,4 +109,4 @@ bool IsFileWriteBarred(const std::string& path);
 // never replaces an existing file. No message.
 bool IsFolderWriteBarred(const std::string& folder);
 
-}  // namespace tolvar::dialogues
+}  // namespace tolvar::coretext

@@ -1,6 +1,6 @@
 #include "frontend/core/text/text_utils.h"
 
-namespace tolvar::dialogues {
+namespace tolvar::coretext {
 
 std::string NextToken(std::string_view text, std::int32_t& position, std::string_view separator) {
   if (position <= 0) {
@@ -57,4 +57,4 @@ std::string FileNameFromPath(std::string_view path) {
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-}  // namespace tolvar::dialogues
+}  // namespace tolvar::coretext

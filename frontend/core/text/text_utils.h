@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace tolvar::dialogues {
+namespace tolvar::coretext {
 
 // The piece from `position` up to the next `separator`, with `position` moved past it.
 // A single blank as separator also swallows the run of blanks after it; any other separator
@@ -34,4 +34,4 @@ std::string CurrentLineText(std::string_view text, std::int32_t selectionStart);
 // The part of a path after its last folder separator ("/"), or the whole path when it has none.
 std::string FileNameFromPath(std::string_view path);
 
-}  // namespace tolvar::dialogues
+}  // namespace tolvar::coretext

@@ -7,10 +7,10 @@
 #include "frontend/dialogues/data/resize/dlg_resize.h"
 #include "frontend/dialogues/data/export/dlg_export.h"
 #include "frontend/dialogues/data/import/dlg_import.h"
-#include "frontend/dialogues/data/remove/dlg_remove.h"
-#include "frontend/dialogues/data/sort/dlg_sort.h"
-#include "frontend/dialogues/data/lock/dlg_lock.h"
-#include "frontend/dialogues/data/names/dlg_names.h"
+#include "frontend/dialogues/data/remove/remove_form.h"
+#include "frontend/dialogues/data/sort/sort_form.h"
+#include "frontend/dialogues/data/lock/lock_form.h"
+#include "frontend/dialogues/data/names/names_form.h"
 #include "frontend/dialogues/data/column_format/dlg_column_format.h"
 #include "frontend/dialogues/data/column_alignment/dlg_column_alignment.h"
 #include "frontend/dialogues/data/copy_special/dlg_copy_special.h"
@@ -27,10 +27,10 @@ std::span<const CatalogueEntry> DataDialogues() {
       Catalogued<dlg_Read>("mnuFileImpExp"),
       Catalogued<dlg_Import>(""),
       Catalogued<dlg_Export>("mnuFileImpExp"),
-      Catalogued<dlg_Remove>("mnuManageRemove"),
-      Catalogued<dlg_Sort>("mnuManageSort"),
-      Catalogued<dlg_Lock>("mnuManageColumnLock"),
-      Catalogued<dlg_Names>("mnuManageColumnName"),
+      Catalogued<kRemoveForm>("mnuManageRemove"),
+      Catalogued<kSortForm>("mnuManageSort"),
+      Catalogued<kLockForm>("mnuManageColumnLock"),
+      Catalogued<kNamesForm>("mnuManageColumnName"),
       Catalogued<dlg_ColumnFormat>("mnuManageColumnPresentation"),
       Catalogued<dlg_ColumnAlignment>("mnuManageColumnAlignment"),
       Catalogued<dlg_CopySpecial>("mnuEditCopySpecial"),

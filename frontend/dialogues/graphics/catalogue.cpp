@@ -1,11 +1,11 @@
 #include "frontend/dialogues/graphics/catalogue.h"
 
-#include "frontend/dialogues/graphics/probability/dlg_probability_plot.h"
-#include "frontend/dialogues/graphics/factor_chart/dlg_factor_chart.h"
-#include "frontend/dialogues/graphics/boxplot/dlg_boxplot.h"
-#include "frontend/dialogues/graphics/scatter/dlg_scatter.h"
-#include "frontend/dialogues/graphics/windrose/dlg_windrose_chart.h"
-#include "frontend/dialogues/graphics/histogram/dlg_histogram.h"
+#include "frontend/dialogues/graphics/probability/probability_plot_form.h"
+#include "frontend/dialogues/graphics/factor_chart/factor_chart_form.h"
+#include "frontend/dialogues/graphics/boxplot/boxplot_form.h"
+#include "frontend/dialogues/graphics/scatter/scatter_forms.h"
+#include "frontend/dialogues/graphics/windrose/windrose_form.h"
+#include "frontend/dialogues/graphics/histogram/histogram_form.h"
 #include "frontend/dialogues/graphics/linesymbol/dlg_plot_line_symbol.h"
 #include "frontend/dialogues/graphics/plot/dlg_plot.h"
 
@@ -13,15 +13,15 @@ namespace tolvar::dialogues::graphics {
 
 std::span<const CatalogueEntry> GraphicsDialogues() {
   static const CatalogueEntry kDialogues[] = {
-      Catalogued<dlg_ProbabilityPlot>("mnuGraphicsProbability"),
-      Catalogued<dlg_FrequencyChart>("mnuFrequencyChart"),
-      Catalogued<dlg_SummaryChart>("mnuGraphicsSummaryChart"),
-      Catalogued<dlg_Boxplot>("mnuGraphicsBoxplot"),
-      Catalogued<dlg_Dotplot>("mnuGraphicsDotPlot"),
-      Catalogued<dlg_WindroseChart>("mnuGraphicsWindrose"),
-      Catalogued<dlg_Scatter>("mnuGraphicsScatterplot"),
-      Catalogued<dlg_StemLeaf>("mnuGraphicsStem"),
-      Catalogued<dlg_Histogram>("mnuGraphicsHistogram"),
+      Catalogued<kProbabilityPlotForm>("mnuGraphicsProbability"),
+      Catalogued<kFrequencyChartForm>("mnuFrequencyChart"),
+      Catalogued<kSummaryChartForm>("mnuGraphicsSummaryChart"),
+      Catalogued<kBoxPlotForm>("mnuGraphicsBoxplot"),
+      Catalogued<kDotPlotForm>("mnuGraphicsDotPlot"),
+      Catalogued<kWindroseForm>("mnuGraphicsWindrose"),
+      Catalogued<kScatterForm>("mnuGraphicsScatterplot"),
+      Catalogued<kStemLeafForm>("mnuGraphicsStem"),
+      Catalogued<kHistogramForm>("mnuGraphicsHistogram"),
       Catalogued<dlg_Plot>("mnuGraphicsPlot"),
       // Opened by another dialogue's button (the distributions dialogue's line styles).
       Catalogued<dlg_PlotLineSymbol>(""),

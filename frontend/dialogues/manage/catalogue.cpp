@@ -2,17 +2,17 @@
 
 #include "frontend/dialogues/manage/calc/dlg_calc.h"
 #include "frontend/dialogues/manage/transform/dlg_transform.h"
-#include "frontend/dialogues/manage/check_duplication/dlg_check_duplicates.h"
+#include "frontend/dialogues/manage/check_duplication/duplicates_form.h"
 #include "frontend/dialogues/manage/factor/dlg_factor.h"
-#include "frontend/dialogues/manage/grouping/dlg_group.h"
-#include "frontend/dialogues/manage/indicator/dlg_indicator.h"
+#include "frontend/dialogues/manage/grouping/grouping_form.h"
+#include "frontend/dialogues/manage/indicator/indicator_form.h"
 #include "frontend/dialogues/manage/recode/dlg_recode.h"
 // Reshaping
 #include "frontend/dialogues/manage/select/dlg_select.h"
 #include "frontend/dialogues/manage/duplicate_columns/dlg_duplicate.h"
-#include "frontend/dialogues/manage/stack/dlg_stack.h"
-#include "frontend/dialogues/manage/unstack/dlg_unstack.h"
-#include "frontend/dialogues/manage/expand/dlg_merge.h"
+#include "frontend/dialogues/manage/stack/stack_form.h"
+#include "frontend/dialogues/manage/unstack/unstack_form.h"
+#include "frontend/dialogues/manage/expand/merge_form.h"
 #include "frontend/dialogues/manage/select_stack/dlg_select_and_stack.h"
 // Daily climatic data
 #include "frontend/dialogues/manage/calendar/dlg_calendar.h"
@@ -29,15 +29,15 @@ std::span<const CatalogueEntry> ManageDialogues() {
       Catalogued<dlg_Transform>("mnuManageTransform"),
       Catalogued<dlg_Factor>("mnuManageFactorDefine"),
       Catalogued<dlg_Recode>("mnuManageRecode"),
-      Catalogued<dlg_Indicator>("mnuManageIndicator"),
-      Catalogued<dlg_CheckDuplicates>("mnuStatisticsCheckDuplicates"),
-      Catalogued<dlg_Group>("mnuStatisticsSummaryGroup"),
+      Catalogued<kIndicatorForm>("mnuManageIndicator"),
+      Catalogued<kDuplicatesForm>("mnuStatisticsCheckDuplicates"),
+      Catalogued<kGroupingForm>("mnuStatisticsSummaryGroup"),
       // Reshaping
       Catalogued<dlg_Select>("mnuManageSelect"),
       Catalogued<dlg_Duplicate>("mnuManageCopy"),
-      Catalogued<dlg_Stack>("mnuManageReshapeStack"),
-      Catalogued<dlg_Unstack>("mnuManageReshapeUnstack"),
-      Catalogued<dlg_Merge>("mnuManageReshapeMerge"),
+      Catalogued<kStackForm>("mnuManageReshapeStack"),
+      Catalogued<kUnstackForm>("mnuManageReshapeUnstack"),
+      Catalogued<kMergeForm>("mnuManageReshapeMerge"),
       Catalogued<dlg_SelectAndStack>("mnuManageSelectAndStack"),
       // Daily climatic data (the calendar picker is shown by the climatic dialogues)
       Catalogued<dlg_Calendar>(""),

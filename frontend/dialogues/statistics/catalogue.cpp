@@ -4,8 +4,8 @@
 
 #include "frontend/dialogues/statistics/anova/balanced/balanced_anova_form.h"
 #include "frontend/dialogues/statistics/anova/bivariate/bivariate_anova_form.h"
-#include "frontend/dialogues/statistics/anova/general/dlg_general_anova.h"
-#include "frontend/dialogues/statistics/anova/interaction/dlg_interaction.h"
+#include "frontend/dialogues/statistics/anova/general/general_anova_form.h"
+#include "frontend/dialogues/statistics/anova/interaction/interaction_form.h"
 #include "frontend/dialogues/statistics/anova/oneway/oneway_form.h"
 #include "frontend/dialogues/statistics/descriptive/chisquare/chisquare_form.h"
 #include "frontend/dialogues/statistics/descriptive/circular/circular_form.h"
@@ -19,23 +19,22 @@
 #include "frontend/dialogues/statistics/descriptive/np_oneway/np_oneway_form.h"
 #include "frontend/dialogues/statistics/descriptive/np_sample/np_sample_form.h"
 #include "frontend/dialogues/statistics/descriptive/np_twoway/np_twoway_form.h"
-#include "frontend/dialogues/statistics/descriptive/row_stats/dlg_row_stats.h"
-#include "frontend/dialogues/statistics/descriptive/ts_correlations/dlg_ts_correlations.h"
+#include "frontend/dialogues/statistics/descriptive/row_stats/row_stats_form.h"
+#include "frontend/dialogues/statistics/descriptive/ts_correlations/ts_correlations_form.h"
 #include "frontend/dialogues/statistics/distributions/probability/probability_form.h"
 #include "frontend/dialogues/statistics/distributions/random/gen_random_form.h"
-#include "frontend/dialogues/statistics/distributions/sample_size/dlg_sample_size.h"
-#include "frontend/dialogues/statistics/regression/compreg/dlg_compreg.h"
+#include "frontend/dialogues/statistics/distributions/sample_size/sample_size_form.h"
+#include "frontend/dialogues/statistics/regression/compreg/compreg_form.h"
 #include "frontend/dialogues/statistics/regression/correlation/correlation_form.h"
-#include "frontend/dialogues/statistics/regression/glm/dlg_glm.h"
-#include "frontend/dialogues/statistics/regression/loglinear/dlg_loglinear.h"
-#include "frontend/dialogues/statistics/regression/multiple/dlg_multiple_regress.h"
+#include "frontend/dialogues/statistics/regression/common/stepwise_dialogue.h"
+#include "frontend/dialogues/statistics/regression/loglinear/loglinear_form.h"
 #include "frontend/dialogues/statistics/regression/polynomial/dlg_polynomial.h"
 #include "frontend/dialogues/statistics/regression/simple/dlg_simple_regress.h"
 #include "frontend/dialogues/statistics/simplemodels/binomial1/binomial1_form.h"
 #include "frontend/dialogues/statistics/simplemodels/binomial2/binomial2_form.h"
 #include "frontend/dialogues/statistics/simplemodels/fitting/fitting_form.h"
-#include "frontend/dialogues/statistics/simplemodels/normal1/dlg_normal1.h"
-#include "frontend/dialogues/statistics/simplemodels/normal2/dlg_normal2.h"
+#include "frontend/dialogues/statistics/simplemodels/normal1/normal1_form.h"
+#include "frontend/dialogues/statistics/simplemodels/normal2/normal2_form.h"
 #include "frontend/dialogues/statistics/simplemodels/poisson1/poisson1_form.h"
 #include "frontend/dialogues/statistics/simplemodels/poisson2/poisson2_form.h"
 
@@ -44,17 +43,17 @@ namespace tolvar::dialogues::statistics {
 std::span<const CatalogueEntry> StatisticsDialogues() {
   static const std::vector<CatalogueEntry> kDialogues = {
       Catalogued<kGenRandomForm>("mnuStatisticsRandomSample"),
-      Catalogued<dlg_RowStats>("mnuStatisticsSummaryRow"),
-      Catalogued<dlg_Interaction>("mnuManageInteractions"),
+      Catalogued<kRowStatsForm>("mnuStatisticsSummaryRow"),
+      Catalogued<kInteractionForm>("mnuManageInteractions"),
       Catalogued<dlg_Polynomial>("mnuManagePolynomials"),
       Catalogued<kDescribeForm>("mnuStatisticsSummaryDescribe"),
       Catalogued<dlg_ColumnStats>("mnuStatisticsSummaryColumn"),
       Catalogued<kDiversityForm>("mnuStatisticsSummaryDiversity"),
       Catalogued<kCircularForm>("mnuStatisticsSummaryCircular"),
-      Catalogued<dlg_Normal1>("mnuStatisticsSimpleNormal1"),
+      Catalogued<kNormal1Form>("mnuStatisticsSimpleNormal1"),
       Catalogued<kBinomial1Form>("mnuStatisticsSimpleBin1"),
       Catalogued<kPoisson1Form>("mnuStatisticsSimplePoisson1"),
-      Catalogued<dlg_Normal2>("mnuStatisticsSimpleNormal2"),
+      Catalogued<kNormal2Form>("mnuStatisticsSimpleNormal2"),
       Catalogued<kBinomial2Form>("mnuStatisticsSimpleBin2"),
       Catalogued<kPoisson2Form>("mnuStatisticsSimplePoisson2"),
       Catalogued<kGammaForm>("mnuStatisticsSimpleGamma"),
@@ -63,23 +62,23 @@ std::span<const CatalogueEntry> StatisticsDialogues() {
       Catalogued<kGoodnessForm>("mnuStatisticsSimpleGoodness"),
       Catalogued<kOnewayForm>("mnuStatisticsAnovaOneway"),
       Catalogued<kBalancedAnovaForm>("mnuStatisticsAnovaOrthogonal"),
-      Catalogued<dlg_GeneralAnova>("mnuStatisticsAnovaGeneral"),
+      Catalogued<kGeneralAnovaForm>("mnuStatisticsAnovaGeneral"),
       Catalogued<kBivariateAnovaForm>("mnuStatisticsAnovaBivariate"),
       Catalogued<dlg_SimpleRegress>("mnuStatisticsRegressionSimple"),
-      Catalogued<dlg_Compreg>("mnuStatisticsRegressionComparison"),
-      Catalogued<dlg_MultipleRegress>("mnuStatisticsRegressionMultiple"),
-      Catalogued<dlg_Glm>("mnuStatisticsRegressionGLM"),
+      Catalogued<kCompregForm>("mnuStatisticsRegressionComparison"),
+      CataloguedStepwise<kMultipleRegressFamily>("mnuStatisticsRegressionMultiple"),
+      CataloguedStepwise<kGlmFamily>("mnuStatisticsRegressionGLM"),
       Catalogued<kCorrelationForm>("mnuStatisticsRegressionCorrelation"),
-      Catalogued<dlg_LogLinear>("mnuStatisticsRegressionLoglinear"),
+      Catalogued<kLogLinearForm>("mnuStatisticsRegressionLoglinear"),
       Catalogued<kNpSampleForm>("mnuStatisticsNPSamples"),
       Catalogued<kNpOnewayForm>("mnuStatisticsNPOneWay"),
       Catalogued<kNpTwoWayForm>("mnuStatisticsNPTwoWay"),
       Catalogued<kMovingAverageForm>("mnuStatisticsTimeMoving"),
-      Catalogued<dlg_TsCorrelations>("mnuStatisticsTimeCorr"),
+      Catalogued<kTsCorrelationsForm>("mnuStatisticsTimeCorr"),
       Catalogued<kKaplanForm>("mnuStatisticsSurvivalKaplan"),
       Catalogued<kLogRankForm>("mnuStatisticsSurvivalLogRank"),
       Catalogued<kDistributionsForm>("mnuStatisticsProbabilityDistributions"),
-      Catalogued<dlg_SampleSize>("mnuStatisticsSampleSize"),
+      Catalogued<kSampleSizeForm>("mnuStatisticsSampleSize"),
   };
   return kDialogues;
 }

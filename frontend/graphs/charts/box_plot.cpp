@@ -89,7 +89,7 @@ constexpr std::pair<std::string_view, bool BoxRequest::*> kSwitches[] = {
 };
 
 Column ResolveColumn(const worksheet::WorksheetView& view, const std::string& reference) {
-  const std::int32_t number = dialogues::ElementNumberFromReference(view, reference);
+  const std::int32_t number = worksheet::ElementNumberFromReference(view, reference);
   if (number < 1 || view.GetElementLength(kDataColumns, number) < 1)
     throw ChartError("a column that the worksheet does not hold (" + std::string(TrimBlanks(reference)) + ")");
   return Column{number, ColumnNameEx(view, number)};

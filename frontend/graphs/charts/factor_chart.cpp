@@ -97,7 +97,7 @@ bool NeedsDataColumn(std::int32_t code) { return code >= 3 && code <= 9; }
 // The column a non-empty reference names; ChartError when it names none in use. 0 for "".
 std::int32_t ColumnInUse(const worksheet::WorksheetView& view, const std::string& reference) {
   if (reference.empty()) return 0;
-  const std::int32_t column = dialogues::ElementNumberFromReference(view, reference);
+  const std::int32_t column = worksheet::ElementNumberFromReference(view, reference);
   if (column < 1 || view.GetElementLength(3, column) < 1)
     throw ChartError("a reference to no column in use (" + reference + ")");
   return column;
@@ -174,7 +174,7 @@ std::string CreateFactorPlot(const FactorRequest& request, const ChartSources& s
   const worksheet::WorksheetView& view = sources.view;
   const tables::DataView data(sources.columns);
   CellLayout layout;
-  layout.category = dialogues::ElementNumberFromReference(view, request.category);
+  layout.category = worksheet::ElementNumberFromReference(view, request.category);
   const std::vector<std::string> categoryLabels = FactorLabels(view, layout.category);
   if (categoryLabels.empty())
     throw ChartError("a category column that is not a factor (" + request.category + ")");
@@ -182,7 +182,7 @@ std::string CreateFactorPlot(const FactorRequest& request, const ChartSources& s
   const bool clustered = !request.cluster.empty();
   std::vector<std::string> clusterLabels;
   if (clustered) {
-    layout.cluster = dialogues::ElementNumberFromReference(view, request.cluster);
+    layout.cluster = worksheet::ElementNumberFromReference(view, request.cluster);
     clusterLabels = FactorLabels(view, layout.cluster);
     if (clusterLabels.empty()) throw ChartError("a cluster column that is not a factor (" + request.cluster + ")");
     layout.clusters = clusterLabels.size();

@@ -169,7 +169,7 @@ std::string DrawWindrose(const RoseRequest& request, const ChartSources& sources
                          Chart& chart) {
   const worksheet::WorksheetView& view = sources.view;
   const tables::DataView data(sources.columns);
-  const std::int32_t directionColumn = dialogues::ElementNumberFromReference(view, request.direction);
+  const std::int32_t directionColumn = worksheet::ElementNumberFromReference(view, request.direction);
   const auto directions = data.Column(directionColumn);
   if (request.direction.empty()) throw ChartError("no direction column");
   if (directionColumn < 1 || directions.empty())
@@ -179,7 +179,7 @@ std::string DrawWindrose(const RoseRequest& request, const ChartSources& sources
   std::int32_t classColumn = 0;
   std::vector<std::string> classLabels;
   if (!request.classes.empty()) {
-    classColumn = dialogues::ElementNumberFromReference(view, request.classes);
+    classColumn = worksheet::ElementNumberFromReference(view, request.classes);
     if (classColumn < 1 || view.GetElementLength(3, classColumn) < 1)
       throw ChartError("a reference to no column in use (" + request.classes + ")");
     classLabels = FactorLabels(view, classColumn);

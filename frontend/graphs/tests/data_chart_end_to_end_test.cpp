@@ -8,10 +8,11 @@
 #include <memory>
 
 #include "frontend/core/link/tests/link_test_support.h"
-#include "frontend/dialogues/support/testing/model_worksheet.h"
 #include "frontend/graphs/window/frm_graph.h"
 #include "frontend/graphs/window/graph_windows.h"
 #include "frontend/worksheet/model/column_source.h"
+#include "frontend/worksheet/model/tests/model_test_support.h"
+#include "frontend/worksheet/model/worksheet_view.h"
 #include "platform/ui/testing/empty_main_frame.h"
 #include "platform/ui/testing/scripted_prompts.h"
 
@@ -42,14 +43,15 @@ class DataChartEndToEnd : public ::testing::Test {
     family_ = std::make_unique<GraphWindowFamily>(GraphWindowServices{
         frame_, prompts_, [] { return nullptr; }, {}, {},
         [](ui::Form& window, int, bool) { window.Move(0, 0, 9000, 6000); }, {}, {}, [] { return std::string(); },
-        {}, {}, {}, {}, [this]() -> const worksheet::WorksheetView* { return &sheet_.View(); },
+        {}, {}, {}, {}, [this]() -> const worksheet::WorksheetView* { return &view_; },
         [this]() -> const worksheet::ColumnSource* { return &columns_; }});
     harness_ = std::make_unique<link::test::LinkHarness>(link::test::HarnessOptions{.prompts = &prompts_, .graphs = family_.get()});
     harness_->StartAndWaitReady();
     harness_->Run(kWorksheetCommands);
     ASSERT_EQ(harness_->log.OutputText().find("Error"), std::string::npos) << harness_->log.OutputText();
     ASSERT_FALSE(harness_->link->CurrentWorksheetPath().empty());
-    sheet_.Open(harness_->link->CurrentWorksheetPath());
+    host_.currentPath = harness_->link->CurrentWorksheetPath();
+    model_.ReadCurrent(host_.currentPath, host_.currentPath, false);
   }
   void TearDown() override {
     harness_.reset();
@@ -74,8 +76,11 @@ class DataChartEndToEnd : public ::testing::Test {
 
   ui::test::ScriptedPrompts prompts_;
   ui::test::EmptyMainFrame frame_;
-  dialogues::testing::ModelWorksheet sheet_;
-  worksheet::WorksheetColumnSource columns_{sheet_.Model()};
+  // The worksheet the server has open, read as the worksheet window reads it.
+  worksheet::test::RecordingHost host_;
+  worksheet::WorksheetWindowModel model_{host_};
+  worksheet::WorksheetModelView view_{model_, host_};
+  worksheet::WorksheetColumnSource columns_{model_};
   std::unique_ptr<GraphWindowFamily> family_;
   std::unique_ptr<link::test::LinkHarness> harness_;
 };

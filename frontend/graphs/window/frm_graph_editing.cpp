@@ -81,7 +81,6 @@ dlg_PlotEditAxis& frmGraph::PrepareAxisEditor(bool xAxis) {
   editor.Caller = this;
   editor.AxisType = xAxis ? 1 : 0;
   editor.Load();
-  editor.SetCaption(xAxis ? "Edit X-axis" : "Edit Y-axis");
   return editor;
 }
 

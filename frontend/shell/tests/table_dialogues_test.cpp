@@ -39,8 +39,8 @@ namespace tolvar::shell::test {
 namespace {
 
 using dialogues::testing::DialogueDriver;
-using dialogues::tables::TableHost;
 using tables::testing::ReadPeerCsv;
+using tables::window::TableHost;
 using tables::window::frmTable;
 
 // warpbreaks as a worksheet: breaks (X1), the factors wool (X2: A, B) and tension (X3: L, M,

@@ -74,7 +74,7 @@ TEST_F(WindowKeysTest, NoKeyHasTwoOwnersWhicheverWindowIsActive) {
   EXPECT_EQ(ClashesWith(run.main->OutputForm()), std::vector<std::string>{}) << "output";
   EXPECT_EQ(ClashesWith(NewTextWindow()), std::vector<std::string>{}) << "text window";
   EXPECT_EQ(ClashesWith(run.main->GraphWindows().NewWindow()), std::vector<std::string>{}) << "graph";
-  dialogues::tables::TableHost& table = run.main->TableWindows().NewTableWindow();
+  tables::window::TableHost& table = run.main->TableWindows().NewTableWindow();
   table.ShowTable();
   ASSERT_NE(run.main->ActiveChild(), nullptr);
   EXPECT_EQ(run.main->ActiveChild()->Name(), "frmTable");

@@ -48,9 +48,9 @@ bool ListHasValue(const KeyValueList& list, std::string_view key, std::string_vi
 
 // ---- element references ("X12", "X12 (Rain)", ranges "X1-X5", quoted names 'Rain') ----------
 // Read as the dialogues read them, with the one reader of element lists.
-using dialogues::CountElements;
-using dialogues::ElementNames;
-using dialogues::ElementNumber;
+using worksheet::CountElements;
+using worksheet::ElementNames;
+using worksheet::ElementNumber;
 
 // The part of a list item before its first "(", unchanged.
 std::string ElementFromListItem(std::string_view item);

@@ -322,7 +322,7 @@ void frmTable::ResetSize() {
 
 void frmTable::RestartTableNumbers() { list_.Context().tableCounter.Restart(); }
 
-dialogues::DialogueState* frmTable::KeptDialogueState(std::string_view form) {
+ui::DialogueState* frmTable::KeptDialogueState(std::string_view form) {
   const auto& kept = list_.Context().keptDialogueState;
   return kept ? kept(form) : nullptr;
 }

@@ -64,7 +64,7 @@ inline constexpr TableMenuDialogue kTableMenuDialogues[] = {
     {"mnuPlotGraphFromData", "dlg_GraphFromTableData", false},
 };
 
-class frmTable final : public ui::ChildForm, public dialogues::tables::TableHost {
+class frmTable final : public ui::ChildForm, public TableHost {
  public:
   explicit frmTable(TableWindowList& list);
   ~frmTable() override;
@@ -115,7 +115,7 @@ class frmTable final : public ui::ChildForm, public dialogues::tables::TableHost
   void SortSeriesByFactor(const std::string& factor, const std::vector<std::pair<std::string, std::string>>& levels,
                           int sortType) override;
   void RestartTableNumbers() override;
-  dialogues::DialogueState* KeptDialogueState(std::string_view form) override;
+  ui::DialogueState* KeptDialogueState(std::string_view form) override;
   void SetCancelled(bool cancelled) override { Cancelled = cancelled; }
 
   // File > Save (the window's FileName) and Save As (""): asks for a name when there is none;

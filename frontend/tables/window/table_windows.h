@@ -67,7 +67,7 @@ struct TableWindowContext {
   std::function<bool(frmTable&, std::string_view dialogue)> showDialogue;
   // The values a window's dialogue keeps from one opening to the next, one store per form name
   // for the whole run (TableHost::KeptDialogueState); without one nothing is kept.
-  std::function<dialogues::DialogueState*(std::string_view form)> keptDialogueState;
+  std::function<ui::DialogueState*(std::string_view form)> keptDialogueState;
   // Edit > Copy's picture of the table, put on the clipboard together with the copied text
   // (the desktop's clipboard holds one set of formats). Without one only the text is copied.
   std::function<void(const QImage& picture, std::string_view text)> copyPicture;

@@ -1,25 +1,17 @@
 #pragma once
 // The numbers of the element kinds that element references, the worksheet accessors and the
-// dialogues pass as `dataType`, and the worksheet view (frontend/worksheet/view/worksheet_view.h)
-// under the names they use.
+// dialogues pass as `dataType`: the worksheet file's `ElementKind`s as numbers (`kKindCount` and
+// `kKindLetters` are the file's too), beside the worksheet view that the accessors read.
 
-#include <string_view>
-
+#include "frontend/worksheet/file/worksheet.h"
 #include "frontend/worksheet/view/worksheet_view.h"
 
-namespace tolvar::dialogues {
+namespace tolvar::worksheet {
 
-inline constexpr int kStrings = 0;
-inline constexpr int kLabelColumns = 1;
-inline constexpr int kConstants = 2;
-inline constexpr int kColumns = 3;
-inline constexpr int kMatrix = 4;
-inline constexpr int kKindCount = 5;
-inline constexpr std::string_view kKindLetters = "SLKXV";
+inline constexpr int kStrings = static_cast<int>(ElementKind::String);
+inline constexpr int kLabelColumns = static_cast<int>(ElementKind::LabelColumn);
+inline constexpr int kConstants = static_cast<int>(ElementKind::Constant);
+inline constexpr int kColumns = static_cast<int>(ElementKind::Column);
+inline constexpr int kMatrix = static_cast<int>(ElementKind::Matrix);
 
-using worksheet::NullValue;
-using worksheet::WorksheetValue;
-using worksheet::WorksheetView;
-using worksheet::WorksheetWindowActions;
-
-}  // namespace tolvar::dialogues
+}  // namespace tolvar::worksheet

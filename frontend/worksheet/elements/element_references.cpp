@@ -8,7 +8,7 @@
 #include "platform/conventions/ascii_case.h"
 #include "platform/conventions/numbers.h"
 
-namespace tolvar::dialogues {
+namespace tolvar::worksheet {
 namespace {
 
 constexpr std::string_view kNameEnds = "()+-*/^ '";
@@ -20,7 +20,9 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-bool IsKindLetter(char upper) { return kKindLetters.find(upper) != std::string_view::npos && upper != '\0'; }
+bool IsKindLetter(char upper) {
+  return upper != '\0' && std::string_view(kKindLetters).find(upper) != std::string_view::npos;
+}
 
 // The character at 1-based `p`.
 char At(std::string_view text, std::int32_t p) { return text[static_cast<std::size_t>(p) - 1]; }
@@ -237,4 +239,4 @@ std::string TidyQuotedNames(std::string_view text) {
   }
 }
 
-}  // namespace tolvar::dialogues
+}  // namespace tolvar::worksheet

@@ -28,12 +28,8 @@
 #include <vector>
 
 namespace tolvar::worksheet {
+
 class WorksheetView;
-}
-
-namespace tolvar::dialogues {
-
-using worksheet::WorksheetView;
 
 inline constexpr std::int32_t kMaxElementNumber = 32767;
 
@@ -87,4 +83,4 @@ std::string RemoveQuotes(std::string_view text);
 // ('Mean values' X1 gives 'Mean' X1). Everything after the mended name stays as it was.
 std::string TidyQuotedNames(std::string_view text);
 
-}  // namespace tolvar::dialogues
+}  // namespace tolvar::worksheet

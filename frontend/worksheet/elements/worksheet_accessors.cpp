@@ -4,7 +4,7 @@
 
 #include "frontend/worksheet/elements/element_references.h"
 
-namespace tolvar::dialogues {
+namespace tolvar::worksheet {
 
 bool HasWorksheet(const WorksheetView& ws) { return !ws.CurrentWorksheetPath().empty(); }
 
@@ -112,4 +112,4 @@ void ScrollWorksheetToElements(const WorksheetView& ws, WorksheetWindowActions& 
   if (lowest != std::numeric_limits<std::int32_t>::max()) ScrollWorksheetTo(window, lowest, row);
 }
 
-}  // namespace tolvar::dialogues
+}  // namespace tolvar::worksheet

@@ -9,7 +9,7 @@
 
 #include "frontend/worksheet/elements/element_kinds.h"
 
-namespace tolvar::dialogues {
+namespace tolvar::worksheet {
 
 bool HasWorksheet(const WorksheetView& ws);
 // The current worksheet's path; "" for none.
@@ -55,4 +55,4 @@ void ScrollWorksheetTo(WorksheetWindowActions& window, std::int32_t column, std:
 void ScrollWorksheetToElements(const WorksheetView& ws, WorksheetWindowActions& window, std::string_view list,
                                std::int32_t row);
 
-}  // namespace tolvar::dialogues
+}  // namespace tolvar::worksheet

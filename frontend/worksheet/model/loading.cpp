@@ -59,7 +59,7 @@ std::vector<std::pair<std::int32_t, T>> ReadMarked(const WorksheetFileReader& re
 
 bool WorksheetWindowModel::ReadFileImage(const std::string& path, std::vector<std::uint8_t>& bytes) {
   const auto fail = [&](int systemError) {
-    const dialogues::RuntimeFileError error = dialogues::RuntimeFileErrorFrom(systemError, path);
+    const coretext::RuntimeFileError error = coretext::RuntimeFileErrorFrom(systemError, path);
     ReportReadError(error.number, error.description);
     return false;
   };
@@ -91,11 +91,11 @@ bool WorksheetWindowModel::ReadFileImage(const std::string& path, std::vector<st
 }
 
 void WorksheetWindowModel::ReportReadError(std::int32_t number, const std::string& description) {
-  host_.ShowMessage(dialogues::ReportErrorText(number, kReadContext, description), kEditWorksheetTitle);
+  host_.ShowMessage(coretext::ReportErrorText(number, kReadContext, description), kEditWorksheetTitle);
 }
 
 void WorksheetWindowModel::ReportReadError(const std::exception& error) {
-  ReportReadError(dialogues::RuntimeErrorNumberOf(error), error.what());
+  ReportReadError(coretext::RuntimeErrorNumberOf(error), error.what());
 }
 
 bool WorksheetWindowModel::LoadWorksheetFile(const std::string& path, bool forServer) {
@@ -189,7 +189,7 @@ void WorksheetWindowModel::RenewStructure(const Worksheet& structure, AttributeA
 }
 
 void WorksheetWindowModel::ReadCurrent(const std::string& currentWs, const std::string& originalWs, bool create) {
-  const std::string caption = dialogues::FileNameFromPath(host_.LongPathName(host_.CurrentWorksheetPath())) + " - " +
+  const std::string caption = coretext::FileNameFromPath(host_.LongPathName(host_.CurrentWorksheetPath())) + " - " +
                               kCurrentWorksheetCaption;
   if (reloadPending_) {
     // The server reopened the worksheet this window resized: memory already holds it, unless
@@ -217,7 +217,7 @@ void WorksheetWindowModel::ReadCurrent(const std::string& currentWs, const std::
     tag_ = kUntitledWorksheet;
     temporaryCopyPath_.clear();
     if (originalWs != kUntitledWorksheet && !IsFileReadOnly(originalWs)) tag_ = originalWs;
-    const std::string name = dialogues::FileNameFromPath(originalWs);
+    const std::string name = coretext::FileNameFromPath(originalWs);
     if (!create && conv::EqualsIgnoreCase(originalWs, host_.TransferFolder() + name)) {
       // A temporary copy (a converted or kept file): saving goes to the working folder.
       changed_ = true;

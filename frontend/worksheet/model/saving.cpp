@@ -74,9 +74,9 @@ bool FileExists(const std::string& path) {
 bool WorksheetWindowModel::WriteTo(const std::string& path) {
   // An existing file that may not be written is refused as opening it for writing would be:
   // a rename over it would replace it all the same.
-  if (dialogues::IsFileWriteBarred(path) || dialogues::IsFolderWriteBarred(FolderOf(path))) {
-    const dialogues::RuntimeFileError error = dialogues::RuntimeFileErrorFrom(EACCES, path);
-    host_.ShowMessage(dialogues::OpenErrorMessage(error, path, dialogues::FileOpenMode::BinaryWrite) +
+  if (coretext::IsFileWriteBarred(path) || coretext::IsFolderWriteBarred(FolderOf(path))) {
+    const coretext::RuntimeFileError error = coretext::RuntimeFileErrorFrom(EACCES, path);
+    host_.ShowMessage(coretext::OpenErrorMessage(error, path, coretext::FileOpenMode::BinaryWrite) +
                           std::string(kLeftAsItWas),
                       "");
     return false;
@@ -129,7 +129,7 @@ bool WorksheetWindowModel::SaveForm(bool reopen, bool windowNormal) {
   }
   std::string name = tag_;
   if (conv::EqualsIgnoreCase(name, kUntitledWorksheet)) {
-    std::string proposed = dialogues::FileNameFromPath(current);
+    std::string proposed = coretext::FileNameFromPath(current);
     if (conv::EqualsIgnoreCase(proposed, kUntitledWorksheet)) proposed.clear();
     name = host_.ChooseWorksheetToSave(proposed);
   } else if (!temporaryCopyPath_.empty() && FileExists(name)) {
@@ -146,7 +146,7 @@ bool WorksheetWindowModel::SaveForm(bool reopen, bool windowNormal) {
   temporaryCopyPath_.clear();
   changed_ = false;
   if (!showsServerWorksheet_ && !windowName_.empty())
-    caption_ = dialogues::FileNameFromPath(host_.LongPathName(name)) + " - " + windowName_;
+    caption_ = coretext::FileNameFromPath(host_.LongPathName(name)) + " - " + windowName_;
   host_.AddToRecentFiles(name);
   if (reopen && showsServerWorksheet_) {
     const std::string serverName = host_.ServerPathName(name);
@@ -165,7 +165,7 @@ bool WorksheetWindowModel::SaveFormAs(const std::string& fileName, bool windowNo
   if (!loaded_) return false;
   std::string name = fileName;
   if (name.empty()) {
-    std::string proposed = dialogues::FileNameFromPath(host_.CurrentWorksheetPath());
+    std::string proposed = coretext::FileNameFromPath(host_.CurrentWorksheetPath());
     if (conv::EqualsIgnoreCase(proposed, kUntitledWorksheet)) proposed.clear();
     name = host_.ChooseWorksheetToSave(proposed);
     if (name.empty()) return false;
@@ -209,7 +209,7 @@ bool WorksheetWindowModel::CloseForm(bool windowNormal, bool programEnding) {
   }
   fileLock_.reset();
   if (!host_.KeepWorksheetCopy() &&
-      conv::EqualsIgnoreCase(current, host_.TransferFolder() + dialogues::FileNameFromPath(current)))
+      conv::EqualsIgnoreCase(current, host_.TransferFolder() + coretext::FileNameFromPath(current)))
     tempWorksheetToDelete_ = current;
   host_.ClearKeepWorksheetCopy();
   if (!current.empty() && !host_.ServerClosedWorksheet()) {
@@ -439,7 +439,7 @@ bool WorksheetWindowModel::EditExisting(std::string fileName, std::string direct
   if (fileName.empty()) {
     fileName = host_.ChooseWorksheetToEdit(directory);
     if (fileName.empty()) return false;
-    readOnly = dialogues::IsFileWriteBarred(fileName);
+    readOnly = coretext::IsFileWriteBarred(fileName);
   }
   // A file open in another program is not opened.
   if (!readOnly && CheckFileFree(fileName)) return false;
@@ -450,9 +450,9 @@ bool WorksheetWindowModel::EditExisting(std::string fileName, std::string direct
   windowName_ = windowName;
   // A file that may not be written is saved under another name.
   fileLock_.reset();
-  if (!dialogues::IsFileWriteBarred(fileName)) fileLock_ = WorksheetLock::Take(fileName);
+  if (!coretext::IsFileWriteBarred(fileName)) fileLock_ = WorksheetLock::Take(fileName);
   tag_ = fileLock_ ? fileName : std::string(kUntitledWorksheet);
-  caption_ = dialogues::FileNameFromPath(host_.LongPathName(fileName)) + " - " + windowName;
+  caption_ = coretext::FileNameFromPath(host_.LongPathName(fileName)) + " - " + windowName;
   if (const std::size_t slash = fileName.rfind('/'); slash != std::string::npos)
     lastEditFolder_ = fileName.substr(0, slash + 1);
   return true;

@@ -160,7 +160,10 @@ TEST(FormTable, FaultsOfATableAreNamed) {
   constexpr ControlRow kBadGroup[] = {{.name = "chkA", .kind = kCheckBox}, InGroup("chkA"), {.name = "chkB", .kind = kCheckBox}};
   constexpr ControlRow kBuddy[] = {{.name = "updA", .kind = kUpDown, .buddy = "txtNone"}};
   constexpr ControlRow kOne[] = {{.name = "lblA", .kind = kLabel}, {.name = "chkA", .kind = kCheckBox}};
+  constexpr ControlRow kGrids[] = {{.name = "fgShown", .kind = kGrid}, {.name = "fgCells", .kind = kGrid, .cellValues = true}};
   constexpr std::string_view kKeepsLabel[] = {"lblA"};
+  constexpr std::string_view kKeepsShownGrid[] = {"fgShown"};
+  constexpr std::string_view kKeepsCells[] = {"fgCells"};
   constexpr std::string_view kKeepsNone[] = {"chkNone"};
   constexpr FormRule kRuleOnNothing[] = {ShowWhileTicked("chkA", "fraNone")};
   constexpr FormRule kConditionOnNothing[] = {ShowWhileTicked("chkNone", "lblA")};
@@ -177,6 +180,7 @@ TEST(FormTable, FaultsOfATableAreNamed) {
       {{.name = "f", .controls = kBuddy}, "f: the buddy txtNone of updA is not declared"},
       {{.name = "f", .controls = kOne, .kept = kKeepsLabel}, "f: the kept control lblA keeps no value"},
       {{.name = "f", .controls = kOne, .kept = kKeepsNone}, "f: the kept control chkNone is not declared"},
+      {{.name = "f", .controls = kGrids, .kept = kKeepsShownGrid}, "f: the kept control fgShown keeps no value"},
       {{.name = "f", .controls = kOne, .rules = kRuleOnNothing}, "f: a rule names fraNone, which is not declared"},
       {{.name = "f", .controls = kOne, .rules = kConditionOnNothing}, "f: a rule names chkNone, which is not declared"},
       {{.name = "f", .controls = kOne, .rules = kInsertIntoNothing}, "f: a rule names txtNone, which is not declared"},
@@ -184,6 +188,8 @@ TEST(FormTable, FaultsOfATableAreNamed) {
   };
   // A standard button the form makes is declared by the form's buttons.
   EXPECT_NO_THROW(CheckFormTable({.name = "f", .controls = kOne, .rules = kEnablesApply, .buttons = kWithApply}));
+  // A grid whose cells join the values keeps them.
+  EXPECT_NO_THROW(CheckFormTable({.name = "f", .controls = kGrids, .kept = kKeepsCells}));
   for (const Case& c : cases) {
     try {
       CheckFormTable(c.form);

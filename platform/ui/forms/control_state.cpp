@@ -1,5 +1,6 @@
 #include "platform/ui/forms/control_state.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <vector>
@@ -157,9 +158,23 @@ void AddCellValues(const Control& control, ControlValues& values) {
   values.SetItems(key, items);
 }
 
+void RestoreGridCells(FlexGrid& grid, const ControlValues& values) {
+  const std::string key = ControlKeyOf(grid);
+  if (!values.Find(CountKey(key))) return;
+  tolvar::grid::GridModel& model = grid.Model();
+  const std::int32_t rows = std::min(model.Rows(), values.Rows(key));
+  for (std::int32_t r = model.FixedRows(); r < rows; ++r)
+    for (std::int32_t c = model.FixedCols(); c < model.Cols(); ++c)
+      if (const std::optional<std::string> text = values.Find(CellKey(key, r, c))) model.SetTextMatrix(r, c, *text);
+}
+
 void RestoreControlValues(const ControlValues& values, std::span<Control* const> controls) {
   for (Control* control : controls) {
     if (!control) continue;
+    if (auto* grid = dynamic_cast<FlexGrid*>(control)) {
+      RestoreGridCells(*grid, values);
+      continue;
+    }
     if (const std::optional<std::string> value = values.Find(ControlKeyOf(*control))) RestoreControlValue(*control, *value);
   }
 }

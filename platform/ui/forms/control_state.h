@@ -12,8 +12,9 @@
 // order given. A list box, and a combo box that is a list (styles 1 and 2), choose the item
 // that FindListIndex finds for the saved text (X3 finds X3(Height)), or none.
 //
-// A grid or list whose row says `cellValues` gives its cells or items too (control_values.h);
-// they are read, never restored.
+// A grid or list whose row says `cellValues` gives its cells or items too (control_values.h).
+// A grid that a form keeps gets its cells back: those below its fixed rows and right of its
+// fixed columns, in the rows it has now (rows that follow other values keep their settings).
 
 #include <optional>
 #include <span>
@@ -25,6 +26,7 @@
 namespace tolvar::ui {
 
 class Control;
+class FlexGrid;
 
 // The key of a control in control values: its name, and for a member of a control array its
 // index (optType0).
@@ -46,7 +48,10 @@ ControlValues ReadControlValues(std::span<Control* const> controls);
 // the control's key.
 void AddCellValues(const Control& control, ControlValues& values);
 
-// Puts back, in the order of `controls`, each value that `values` holds; a control without a
+// The saved cells into the grid as a kept grid gets them back (above).
+void RestoreGridCells(FlexGrid& grid, const ControlValues& values);
+
+// Puts back, in the order of `controls`, each value that `values` holds (a grid: its cells); a control without a
 // saved value (added to the dialogue after the values were saved) is left as it is.
 void RestoreControlValues(const ControlValues& values, std::span<Control* const> controls);
 

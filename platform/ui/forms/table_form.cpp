@@ -3,7 +3,9 @@
 #include <QLineEdit>
 #include <QSlider>
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
 
 #include "platform/conventions/ascii_case.h"
@@ -22,6 +24,29 @@ namespace {
 constexpr int kButtonWidth = 1215;  // twips
 constexpr int kButtonHeight = 375;
 constexpr int kButtonGap = 120;
+
+tolvar::grid::Alignment CellAlignment(ColumnAlign align) {
+  switch (align) {
+    case ColumnAlign::Left: return tolvar::grid::Alignment::LeftCenter;
+    case ColumnAlign::Centre: return tolvar::grid::Alignment::CenterCenter;
+    case ColumnAlign::Right: return tolvar::grid::Alignment::RightCenter;
+    case ColumnAlign::General: break;
+  }
+  return tolvar::grid::Alignment::General;
+}
+
+// A grid's columns as the table designs them, one by one from the first.
+void DesignColumns(tolvar::grid::GridModel& model, std::span<const GridColumn> columns) {
+  const auto count = std::min<std::int32_t>(model.Cols(), static_cast<std::int32_t>(columns.size()));
+  for (std::int32_t c = 0; c < count; ++c) {
+    const GridColumn& column = columns[static_cast<std::size_t>(c)];
+    if (!column.heading.empty() && model.Rows() > 0) model.SetTextMatrix(0, c, column.heading);
+    if (column.width > 0) model.SetColWidth(c, column.width);
+    if (!column.format.empty()) model.SetColFormat(c, column.format);
+    if (!column.pickList.empty()) model.SetColComboList(c, column.pickList);
+    if (column.align != ColumnAlign::General) model.SetColAlignment(c, CellAlignment(column.align));
+  }
+}
 
 // The row's design settings on the control just made.
 void ApplyRow(Control& control, const ControlRow& row) {
@@ -80,6 +105,7 @@ void ApplyRow(Control& control, const ControlRow& row) {
     case ControlKind::Grid: {
       tolvar::grid::GridModel& model = static_cast<FlexGrid&>(control).Model();
       if (row.grid.cols > 0) model.SetCols(row.grid.cols);
+      else if (!row.grid.columns.empty()) model.SetCols(static_cast<std::int32_t>(row.grid.columns.size()));
       if (row.grid.rows > 0) model.SetRows(row.grid.rows);
       model.SetFixedRows(row.grid.fixedRows);
       model.SetFixedCols(row.grid.fixedCols);
@@ -93,6 +119,7 @@ void ApplyRow(Control& control, const ControlRow& row) {
       }
       if (row.grid.rowHeight > 0)
         for (std::int32_t r = 0; r < model.Rows(); ++r) model.SetRowHeight(r, row.grid.rowHeight);
+      DesignColumns(model, row.grid.columns);
       break;
     }
     default: break;
@@ -279,10 +306,13 @@ void TableForm::WireTableRules() {
         if (!proposing_ && !restoring_) proposalStopped_[at] = true;
       });
     } else if (rule.effect == RuleEffect::kDerive) {
-      auto* box = &Named<TextBox>(rule.target);
-      const auto derive = [this, box, &rule] {
+      // A text box takes the text; a check box, option button or list the value as control values write it.
+      Control* target = &NamedControl(rule.target);
+      const auto derive = [this, target, &rule] {
         const std::optional<std::string> text = rule.derive(CurrentValues());
-        if (text && box->Text() != *text) box->SetText(*text);
+        if (!text || ControlValueText(*target) == *text) return;
+        if (!RestoreControlValue(*target, *text))
+          throw std::logic_error(Name() + ": " + ControlKeyOf(*target) + " cannot take the value " + *text);
       };
       ForEachName(rule.controls, [&](std::string_view name) {
         OnChange(name, [derive](int) { derive(); });
@@ -350,6 +380,14 @@ std::optional<std::string> TableForm::TextToInsert(const ListBox& list, int item
 
 void TableForm::WireHostRule(const FormRule& rule) {
   throw std::logic_error(Name() + ": the form has no owner that knows the rule on " + std::string(rule.target));
+}
+
+std::string TableForm::HostValue(const FormRule& rule, const ControlValues& /*values*/) const {
+  throw std::logic_error(Name() + ": no owner gives the value of " + std::string(rule.controls));
+}
+
+std::int32_t TableForm::HostMaximum(const FormRule& rule, const ControlValues& /*values*/) const {
+  throw std::logic_error(Name() + ": no owner gives the top of " + std::string(rule.controls));
 }
 
 std::string TableForm::HostCaption(std::string_view key, const ControlValues& /*values*/) const {
@@ -480,6 +518,21 @@ void TableForm::Propose(const Control* source) {
   }
 }
 
+void TableForm::ApplyFormCaption(const ControlValues& values) {
+  bool ruled = false;  // a form without such rules keeps whatever caption it was given
+  std::string caption(table_.caption);
+  for (const FormRule& rule : table_.rules) {
+    if (rule.effect != RuleEffect::kFormCaption) continue;
+    ruled = true;
+    if (!Holds(rule.when, values)) continue;
+    std::string made = rule.propose               ? rule.propose(values)
+                       : !rule.hostCaption.empty() ? HostCaption(rule.hostCaption, values)
+                                                   : std::string(rule.caption);
+    if (!made.empty()) caption = std::move(made);
+  }
+  if (ruled && Caption() != caption) SetCaption(caption);
+}
+
 void TableForm::ApplyPreviews(const ControlValues& values) {
   for (const FormRule& rule : table_.rules) {
     if (rule.effect != RuleEffect::kPreview) continue;
@@ -552,11 +605,16 @@ bool TableForm::UntickOne() {
 }
 
 void TableForm::SetValues(const FormRule& rule) {
-  ForEachName(rule.controls, [&](std::string_view name) {
+  const std::string value = rule.hostData ? HostValue(rule, CurrentValues()) : std::string(rule.value);
+  if (rule.hostData && value.empty()) return;
+  SetControlsTo(rule.controls, value);
+}
+
+void TableForm::SetControlsTo(std::string_view names, const std::string& value) {
+  ForEachName(names, [&](std::string_view name) {
     for (Control* control : NamedControls(name))
-      if (ControlValueText(*control) != rule.value && !RestoreControlValue(*control, rule.value))
-        throw std::logic_error(Name() + ": " + ControlKeyOf(*control) + " cannot take the value " +
-                               std::string(rule.value));
+      if (ControlValueText(*control) != value && !RestoreControlValue(*control, value))
+        throw std::logic_error(Name() + ": " + ControlKeyOf(*control) + " cannot take the value " + value);
   });
 }
 
@@ -587,7 +645,7 @@ void TableForm::SetOpeningValues() {
 void TableForm::SetSpinnerRanges() {
   for (const FormRule& rule : table_.rules) {
     if (rule.effect != RuleEffect::kSpinUpTo) continue;
-    const std::int32_t top = rule.maximum(CurrentValues());
+    const std::int32_t top = rule.maximum ? rule.maximum(CurrentValues()) : HostMaximum(rule, CurrentValues());
     ForEachName(rule.controls, [&](std::string_view name) {
       for (Control* control : NamedControls(name)) {
         auto* spinner = dynamic_cast<UpDown*>(control);
@@ -642,6 +700,7 @@ void TableForm::ApplyRules() {
     });
   }
   for (const auto& [control, caption] : captions) SetCaptionOf(*control, caption);
+  ApplyFormCaption(values);
   for (const auto& [control, tip] : tips) control->SetToolTipText(tip);
   for (const FormRule& rule : table_.rules) {
     if (rule.effect != RuleEffect::kShow && rule.effect != RuleEffect::kEnable && rule.effect != RuleEffect::kEnableTab)
@@ -679,7 +738,10 @@ std::vector<Control*> TableForm::KeptControls() const {
 
 ControlValues TableForm::KeptValues() const {
   const std::vector<Control*> controls = KeptControls();
-  return ReadControlValues(controls);
+  ControlValues values = ReadControlValues(controls);
+  for (const Control* control : controls)
+    if (dynamic_cast<const FlexGrid*>(control)) AddCellValues(*control, values);
+  return values;
 }
 
 void TableForm::Form_Load() {

@@ -105,6 +105,11 @@ class TableForm : public Form {
   // Whether the owner's test (HostTest, before any Not) holds for these values; an owner that
   // knows none refuses it.
   virtual bool HostHolds(const Condition& condition, const ControlValues& values) const;
+  // The value a SetAsItComesToHold or SetAtOpening rule with `hostData` sets, which the owner
+  // gives for the values ("": none is set).
+  virtual std::string HostValue(const FormRule& rule, const ControlValues& values) const;
+  // The top of a SpinUpTo rule without its own `maximum`, which the owner gives for the values.
+  virtual std::int32_t HostMaximum(const FormRule& rule, const ControlValues& values) const;
   // The caption a CaptionFromHost rule names by `key` (the form's owner knows it).
   virtual std::string HostCaption(std::string_view key, const ControlValues& values) const;
   // The form's own handlers, by name, once the table made the controls (and what the table
@@ -174,6 +179,12 @@ class TableForm : public Form {
   // The standard buttons: the table's by default.
   virtual StandardButtons Buttons() const { return table_.buttons; }
 
+  // A condition of the table, the owner answering its HostTests.
+  bool Holds(const Condition& condition, const ControlValues& values) const;
+  // The controls a list of names "a|b" names take the value as control values write it, each
+  // raising its Click or Change (std::logic_error for one that cannot take it).
+  void SetControlsTo(std::string_view names, const std::string& value);
+
  private:
   enum class Event { kClick, kChange, kDblClick };
 
@@ -186,10 +197,10 @@ class TableForm : public Form {
   void Dispatch(Control* control, Event event);
   // The ProposeUntilChanged rules after an event of `source`.
   void Propose(const Control* source);
+  // The form's caption as its FormCaptionWhile, FormCaptionFrom and FormCaptionFromHost rules say.
+  void ApplyFormCaption(const ControlValues& values);
   // The PreviewWhile and WidenWhile rules as the values stand.
   void ApplyPreviews(const ControlValues& values);
-  // A condition of the table, the owner answering its HostTests.
-  bool Holds(const Condition& condition, const ControlValues& values) const;
   // Unticks the first ticked box of an UntickWhile rule that holds; false when there was none.
   bool UntickOne();
   bool SetOne();

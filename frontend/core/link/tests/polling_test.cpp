@@ -194,7 +194,7 @@ TEST(PollingErrors, AnUnexpectedErrorCarriesTheRuntimeNumber) {
 
   // The numbers of the errors that reach the box: a transfer file's own, the system's as file
   // errors, the rest as the runtime numbered them.
-  const TransferError missing("Error 53 while opening x", dialogues::RuntimeFileErrorFrom(ENOENT));
+  const TransferError missing("Error 53 while opening x", coretext::RuntimeFileErrorFrom(ENOENT));
   EXPECT_EQ(UnexpectedErrorNumber(missing), 53);
   EXPECT_EQ(UnexpectedErrorNumber(std::system_error(std::make_error_code(std::errc::permission_denied))), 75);
   EXPECT_EQ(UnexpectedErrorNumber(std::bad_alloc()), 7);

@@ -5,7 +5,7 @@
 #include "frontend/core/text/number_format.h"
 #include "testing/locales.h"
 
-namespace tolvar::dialogues {
+namespace tolvar::coretext {
 namespace {
 
 struct FormatCase {
@@ -90,4 +90,4 @@ TEST(NumberFormat, ConverterExitCodesMatchTheConverter) {
 }
 
 }  // namespace
-}  // namespace tolvar::dialogues
+}  // namespace tolvar::coretext

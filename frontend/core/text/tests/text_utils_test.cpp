@@ -13,7 +13,7 @@
 #include "testing/files.h"
 #include "testing/temporary_folder.h"
 
-namespace tolvar::dialogues {
+namespace tolvar::coretext {
 namespace {
 
 using testkit::ReadWholeFile;
@@ -176,4 +176,4 @@ TEST_F(TextFilesTest, WriteBarredFilesAndFolders) {
 }
 
 }  // namespace
-}  // namespace tolvar::dialogues
+}  // namespace tolvar::coretext

@@ -86,6 +86,8 @@ constexpr std::string_view kKept[] = {
 };
 
 constexpr FormRule kRules[] = {
+    EchoesNoCaption(),
+    KeptForEveryWorksheet(),
     MessagesTitledWithProgram(),
     ShowWhile(Ticked("optClicom"), "fraClicom"),
     ShowWhile(Ticked("optASCII"), "fraASCII|fraAsciiInto"),

@@ -16,9 +16,7 @@ class dlg_Clicom final : public Dialogue {
 
  protected:
   void WireControls() override;
-  bool EchoesCaption() const override { return false; }
   // The values come back whatever the worksheet: they describe files, not columns.
-  bool StateFollowsWorksheet() const override { return false; }
 
  private:
   void BrowseImport();

@@ -1,7 +1,6 @@
 #include "frontend/dialogues/climatic/common/column_roles.h"
 
-#include "frontend/worksheet/elements/element_references.h"
-#include "frontend/worksheet/elements/worksheet_accessors.h"
+#include "frontend/dialogues/support/model/outside_names.h"
 #include "platform/conventions/ascii_case.h"
 #include "platform/conventions/blanks.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "frontend/dialogues/climatic/common/climatic_year.h"
@@ -27,6 +28,11 @@ std::variant<std::string, CommandOutcome> TypedForCommand(std::string_view typed
 std::variant<std::string, CommandOutcome> TypedListForCommand(std::string_view typed, std::string_view what) {
   if (auto problem = TypedTextProblem(typed, what)) return CommandOutcome::Refuse(*problem);
   return std::string(typed);
+}
+
+std::int32_t ResultColumnCount(const WorksheetView& ws, std::string_view howMany) {
+  if (howMany.starts_with('X')) return WsGetElementLength(ws, kColumns, ElementNumber(howMany));
+  return static_cast<std::int32_t>(conv::TypedValue(howMany).value_or(0));
 }
 
 std::variant<std::string, CommandOutcome> TypedNumbersForCommand(std::string_view typed, std::string_view what) {

@@ -49,4 +49,8 @@ std::variant<std::string, CommandOutcome> TypedListForCommand(std::string_view t
 // word typed with "," as the decimal separator ("0,85") is written with ".", the blanks as typed.
 std::variant<std::string, CommandOutcome> TypedNumbersForCommand(std::string_view typed, std::string_view what);
 
+// How many result columns a proposal's count stands for (ProposeFreeColumnsAsMany's `howMany`):
+// the number ("3"), or the rows of the data column it names ("X5").
+std::int32_t ResultColumnCount(const WorksheetView& ws, std::string_view howMany);
+
 }  // namespace tolvar::dialogues::climatic

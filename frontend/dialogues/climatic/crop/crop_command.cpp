@@ -242,6 +242,9 @@ CommandOutcome CropCommand(const CommandInputs& in) {
   // Results saved into several columns are not recalled.
   if (!savesIntoSeveral) outcome.Previewing(std::move(preview));
   if (v.Ticked("chkSave") && !Blank(v.Text("txtInto"))) outcome.ScrollTo(v.Text("txtInto"));
+  // The command gave a fraction of the evaporation its sign; the box shows the value without it.
+  if (const std::string_view shown = conv::TrimBlanks(v.Text("TxtValue")); !shown.empty() && shown.front() == '-')
+    outcome.SetAfterSending("TxtValue", std::string(shown.substr(1)));
   return outcome;
 }
 

@@ -1,6 +1,19 @@
 #include "frontend/dialogues/climatic/crop/crop_form.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "frontend/dialogues/climatic/crop/crop_irrigation.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/support/model/free_elements.h"
+#include "frontend/worksheet/elements/element_references.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
+#include "platform/conventions/blanks.h"
+#include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::climatic {
 namespace {
@@ -10,6 +23,82 @@ using ui::MultiSelect;
 constexpr ListFill kColumnsWithData = Columns{.withData = true, .select = -1};
 
 bool GraphsForEachYear(const ControlValues& v) { return CropSavesEachYear(v) && v.Ticked("ChkGraph"); }
+
+// The rainfall columns: the highest starting periods go up to the first one's length, and the
+// columns of one value a year can give the starting period.
+std::int32_t RainfallLength(const CommandInputs& in) {
+  const std::string& data = in.values.Text("txtData");
+  if (CountElements(data) < 1) return 0;
+  const std::vector<std::string> names = ElementNames(data);
+  if (names.empty()) return 0;
+  return WsGetElementLength(in.worksheet, kColumns, ElementNumberFromReference(in.worksheet, names.front()));
+}
+std::optional<ListOffer> StartingPeriodColumns(const CommandInputs& in) {
+  const std::int32_t years = CountElements(in.values.Text("txtData"));
+  if (years < 1) return std::nullopt;
+  return ListOffer{.items = CollectElementNames(in.worksheet, kColumns, {.withData = true, .length = years}),
+                   .select = -1,
+                   .addBlank = false};
+}
+// The result columns, none of them the irrigation column.
+std::optional<std::string> CropResultColumns(const CommandInputs& in) {
+  const ControlValues& v = in.values;
+  if (!v.Ticked("chkSave")) return "";
+  return FreeElementList(in.worksheet, kColumns, CropIntoCount(v),
+                         v.Ticked("chkIrrigation") ? ElementFromListItem(v.Text("cboIrrig")) : std::string());
+}
+
+// The season's length, that of the coefficients' column: the highest crop periods, and starting
+// or partial periods beyond it go back to the first.
+std::int32_t SeasonLength(const CommandInputs& in) {
+  const std::int32_t column = ElementNumber(ElementFromListItem(in.values.Text("cboCoeffs")));
+  return column < 1 ? 0 : WsGetElementLength(in.worksheet, kColumns, column);
+}
+template <const char* Box>
+std::optional<std::string> FirstPeriodPastSeason(const CommandInputs& in) {
+  const std::int32_t length = SeasonLength(in);
+  if (length < 1 || conv::TypedValue(in.values.Text(Box)).value_or(0) <= length) return std::nullopt;
+  return "1";
+}
+constexpr char kFromBox[] = "txtFrom";
+constexpr char kPartialBox[] = "txtPartial";
+
+std::int32_t CapacityTop(const ControlValues& v) {
+  const double capacity = conv::TypedValue(v.Text("txtCapacity")).value_or(0);
+  if (!(capacity > 0)) return 0;
+  return static_cast<std::int32_t>(std::min<double>(std::nearbyint(capacity), std::numeric_limits<std::int32_t>::max()));
+}
+
+// "Create new " offers the empty columns the results do not take; "Edit existing" the columns of
+// six values and then of five. Nothing is chosen.
+std::optional<ListOffer> IrrigationColumns(const CommandInputs& in) {
+  const ControlValues& v = in.values;
+  if (v.Ticked("optNew", kCropIrrigationNew))
+    return ListOffer{.items = CollectElementNames(in.worksheet, kColumns,
+                                                  LeavingOut(in.worksheet, {.withData = false}, v.Text("txtInto"))),
+                     .select = -1,
+                     .addBlank = false};
+  if (v.Ticked("optNew", kCropIrrigationEdit))
+    return ListOffer{.items = CropIrrigationColumnItems(in.worksheet), .select = -1, .addBlank = false};
+  return std::nullopt;
+}
+// A column chosen to edit shows its values: the five boxes and the rainfall code.
+std::optional<CropIrrigationValues> EditedIrrigation(const CommandInputs& in) {
+  if (in.values.Ticked("optNew", kCropIrrigationNew)) return std::nullopt;
+  return CropIrrigationValuesOf(in.worksheet, in.values.Text("cboIrrig"));
+}
+template <int Box>
+std::optional<std::string> IrrigationValue(const CommandInputs& in) {
+  const std::optional<CropIrrigationValues> values = EditedIrrigation(in);
+  if (!values) return std::nullopt;
+  return values->boxes[Box];
+}
+template <int Code>
+std::optional<std::string> IrrigationCode(const CommandInputs& in) {
+  const std::optional<CropIrrigationValues> values = EditedIrrigation(in);
+  if (!values || values->rainfallCode != Code) return std::nullopt;
+  return "1";
+}
 
 constexpr int kIrrigationRow = 420;  // the rows of the five parameters
 constexpr int IrrigationTop(int i) { return 840 + kIrrigationRow * i; }
@@ -223,6 +312,24 @@ constexpr FormRule kRules[] = {
     ui::SetAsItComesToHold(Chosen("optNew", kCropIrrigationNew), "txtIrrigate4", kCropIrrigationParameters[4].value),
     ui::SetAsItComesToHold(Chosen("optNew", kCropIrrigationNew), "OptOptions0", "1"),
     PreviewCommand("txtPreview", "cmdPreview", "cboPreview"),
+    // The spinners' tops: the rainfall's length, the season's and the capacity.
+    SpinUpToFor<RainfallLength>("UpDownC(0)|UpDown2"),
+    SpinUpToFor<SeasonLength>("UpDownC(1)|UpDown1"),
+    SpinUpTo("UpDownC(2)", CapacityTop),
+    DeriveFromProgram<FirstPeriodPastSeason<kFromBox>>("txtFrom", "cboCoeffs"),
+    DeriveFromProgram<FirstPeriodPastSeason<kPartialBox>>("txtPartial", "cboCoeffs"),
+    RefillFromProgram<StartingPeriodColumns>("cboFrom", "txtData"),
+    DeriveFromProgram<CropResultColumns>("txtInto", "txtData|chkSave|Optsave|ChkGraph"),
+    RefillFromProgram<IrrigationColumns>("cboIrrig", "optNew"),
+    DeriveFromProgram<IrrigationValue<0>>("txtIrrigate0", "cboIrrig", Not(Condition{})),
+    DeriveFromProgram<IrrigationValue<1>>("txtIrrigate1", "cboIrrig", Not(Condition{})),
+    DeriveFromProgram<IrrigationValue<2>>("txtIrrigate2", "cboIrrig", Not(Condition{})),
+    DeriveFromProgram<IrrigationValue<3>>("txtIrrigate3", "cboIrrig", Not(Condition{})),
+    DeriveFromProgram<IrrigationValue<4>>("txtIrrigate4", "cboIrrig", Not(Condition{})),
+    DeriveFromProgram<IrrigationCode<0>>("OptOptions0", "cboIrrig", Not(Condition{})),
+    DeriveFromProgram<IrrigationCode<1>>("OptOptions1", "cboIrrig", Not(Condition{})),
+    DeriveFromProgram<IrrigationCode<2>>("OptOptions2", "cboIrrig", Not(Condition{})),
+    DeriveFromProgram<IrrigationCode<3>>("OptOptions3", "cboIrrig", Not(Condition{})),
 };
 // clang-format on
 

@@ -4,7 +4,7 @@
 // "Starting/Continuation" (how the season starts, or the conditions it continues from),
 // "Options" (surplus water, irrigation, rainfall efficiency) and "Irrigation" (the parameter
 // column, which can be chosen only while "Include irrigation" is ticked); crop_command.h gives
-// the command. dlg_crop.h adds what the table cannot say.
+// the command.
 
 #include "frontend/dialogues/climatic/crop/crop_command.h"
 #include "frontend/dialogues/support/model/dialogue_form.h"

@@ -3,6 +3,8 @@
 namespace tolvar::dialogues::climatic {
 namespace {
 
+constexpr ui::GridColumn kStageColumns[] = {{.heading = "Stage"}, {.heading = "Coefficient"}, {.heading = "Length"}};
+
 // OK needs the column to save into and, for values from columns, both columns (texts as they
 // stand, blanks count).
 bool ColumnsGiven(const ControlValues& v) {
@@ -36,7 +38,7 @@ constexpr ControlRow kControls[] = {
     {.name = "Label1", .kind = kLabel, .caption = "Number of crop stages", .at = {120, 210, 2520, 255}},
     {.name = "txtStages", .kind = kTextBox, .at = {2760, 180, 720, 315}},
     {.name = "fg", .kind = kGrid, .at = {120, 660, 4200, 2520},
-     .grid = {.rows = kStageGridRows, .cols = 3, .fixedRows = 1, .fixedCols = 1, .colWidth = kStageColumnWidth},
+     .grid = {.rows = kStageGridRows, .fixedRows = 1, .fixedCols = 1, .colWidth = kStageColumnWidth, .columns = kStageColumns},
      .cellValues = true},
     EndGroup(),
 
@@ -53,6 +55,7 @@ constexpr std::string_view kKept[] = {
 };
 
 constexpr FormRule kRules[] = {
+    EchoesNoCaption(),
     MessagesTitledWithProgram(),
     ShowWhile(Ticked("optColumns"), "fraColumns"),
     ShowWhile(Ticked("optTyped"), "fraTyped"),

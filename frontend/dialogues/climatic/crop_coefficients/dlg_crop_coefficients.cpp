@@ -14,8 +14,6 @@ ui::FlexGrid& dlg_CropCoefficients::Grid() const { return Named<ui::FlexGrid>("f
 void dlg_CropCoefficients::WireControls() {
   ui::FlexGrid& grid = Grid();
   grid::GridModel& model = grid.Model();
-  const CropStageRow headings = {"Stage", "Coefficient", "Length"};
-  for (std::int32_t col = 0; col < 3; ++col) model.SetTextMatrix(0, col, headings[static_cast<std::size_t>(col)]);
   model.Select(1, 1, 1, 1);
   WalkCellsWithEnterAndTab(grid, {.otherKeys = {}, .columnsFit = true});
   OnChange("txtStages", [this] { StagesChanged(); });

@@ -22,7 +22,6 @@ class dlg_CropCoefficients final : public Dialogue {
 
  protected:
   void WireControls() override;
-  bool EchoesCaption() const override { return false; }
 
  private:
   void StagesChanged();

@@ -63,6 +63,8 @@ constexpr std::string_view kKept[] = {
 };
 
 constexpr FormRule kRules[] = {
+    EchoesNoCaption(),
+    KeptForEveryWorksheet(),
     MessagesTitledWithProgram(),
     OkWhileFilled("txtData|txtExport"),
     PickInto("txtData", "lstData", "cmdData"),

@@ -19,8 +19,6 @@ class dlg_DataOutput final : public Dialogue {
   void WireControls() override;
   void AfterReset() override;
   void AfterOk() override;
-  bool EchoesCaption() const override { return false; }
-  bool StateFollowsWorksheet() const override { return false; }
 
  private:
   void Browse();

@@ -5,15 +5,8 @@
 #include "frontend/dialogues/climatic/common/climatic_year.h"
 #include "frontend/dialogues/support/frame/program_context.h"
 #include "platform/ui/controls_buttons.h"
-#include "platform/ui/controls_lists.h"
 
 namespace tolvar::dialogues::climatic {
-
-void dlg_DayDisplay::FillLists() {
-  const int start = Services().program.StartMonth();
-  for (const char* box : {"cboMonths", "cboDisplay"})
-    Named<ui::ComboBox>(box).SetListIndex(start >= 1 && start <= 12 ? start - 1 : 0);
-}
 
 bool dlg_DayDisplay::CarryOut(Trigger /*trigger*/) {
   const CommandOutcome outcome = BuildOutcome();

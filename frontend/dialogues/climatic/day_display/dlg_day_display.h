@@ -1,8 +1,7 @@
 #pragma once
-// The daily display (day_display_form.h) and what its table cannot say: the month boxes select
-// the start month at each opening (before Reset may put back a saved month), and a command with
-// graphs tells the graph windows to show the x axis as days of the year
-// (DataExchange::plotXColumn, the column 'Day').
+// The daily display (day_display_form.h) and what its table cannot say: a command with graphs
+// tells the graph windows to show the x axis as days of the year (DataExchange::plotXColumn,
+// the column 'Day').
 
 #include "frontend/dialogues/climatic/day_display/day_display_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
@@ -15,7 +14,6 @@ class dlg_DayDisplay final : public Dialogue {
   explicit dlg_DayDisplay(DialogueServices& services) : Dialogue(kForm, services) {}
 
  protected:
-  void FillLists() override;
   bool CarryOut(Trigger trigger) override;
 };
 

@@ -52,6 +52,8 @@ constexpr std::string_view kKept[] = {
 
 constexpr FormRule kRules[] = {
     MessagesTitledWithProgram(),
+    BlankTakesAtOk("txtLower", kDegreeDayLowerDefault),
+    BlankTakesAtOk("txtUpper", kDegreeDayUpperDefault),
     OkWhileFilled("cboData|cboData2"),
     ShowWhileTicked("chkSaveDaily", "cboInto2"),
     ShowWhileTicked("chkRestrict", "lblRestrict|txtFrom|lblAnd|txtTo"),

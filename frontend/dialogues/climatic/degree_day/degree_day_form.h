@@ -22,7 +22,7 @@ extern const DialogueForm kDegreeDayForm;
 
 CommandOutcome DegreeDayCommand(const CommandInputs& in);
 
-// What a blank threshold box stands for; the dialogue writes it back into the box at OK.
+// What a blank threshold box stands for; OK writes it back into the box (BlankTakesAtOk).
 inline constexpr std::string_view kDegreeDayLowerDefault = "0";
 inline constexpr std::string_view kDegreeDayUpperDefault = "999";
 

@@ -111,6 +111,8 @@ constexpr FormRule kRules[] = {
     PickDay("cmdCalendar", "txtEarly"),
     PickDay("cmdCalendar2", "txtLate"),
     PreviewCommand("txtPreview", "cmdPreview", "cboPreview"),
+    // A command starts at day 1 when no start day is given; the box shows it.
+    BlankTakesAtOk("txtEarly", "1"),
     // The threshold and the periods belong to the two threshold kinds; period numbers to the values.
     ShowWhile(Chosen("optType", {2, 3}), "lblThreshold|txtThreshold|lblGap|txtGap|updGap|lblGap2"),
     ShowWhile(Chosen("optType", 2), "chkGroup"),

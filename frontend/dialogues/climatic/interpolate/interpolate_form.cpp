@@ -1,12 +1,30 @@
 #include "frontend/dialogues/climatic/interpolate/interpolate_form.h"
 
+#include <optional>
+#include <string>
+
 #include "frontend/dialogues/manage/common/new_worksheet_frame.h"
+#include "frontend/dialogues/support/model/free_elements.h"
+#include "frontend/worksheet/elements/element_references.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 
 namespace tolvar::dialogues::climatic {
 namespace {
 
 constexpr ListFill kDataColumns = Columns{.withData = true, .select = -1};
 constexpr ListFill kEmptyColumns = Columns{.withData = false, .select = -1};
+// A data column's number of values is its number of months.
+std::optional<std::string> MonthsOfData(const CommandInputs& in) {
+  const std::int32_t column = ElementNumber(in.values.Text("cboData"));
+  if (column <= 0) return std::nullopt;
+  return std::to_string(WsGetElementLength(in.worksheet, kColumns, column));
+}
+// The two result columns, proposed afresh at each opening: the first free columns.
+std::optional<std::string> FirstResultColumn(const CommandInputs& in) { return NextFreeElement(in.worksheet, kColumns); }
+std::optional<std::string> SecondResultColumn(const CommandInputs& in) {
+  return NextFreeElement(in.worksheet, kColumns, NextFreeElement(in.worksheet, kColumns));
+}
+
 constexpr std::string_view kOtherThanMonthly = "If your data are other than monthly";
 
 // clang-format off
@@ -28,7 +46,8 @@ constexpr ControlRow kControls[] = {
     {.name = "Lblperiods", .kind = kLabel, .caption = "day periods", .at = {2580, 1035, 1140, 255}},
     {.name = "lblMonth", .kind = kLabel, .index = 0, .caption = "from", .at = {120, 1530, 600, 255}},
     {.name = "cboMonths", .kind = kComboBox, .at = {780, 1500, 1800, 315}, .value = "January",
-     .items = manage::kMonthItems, .comboStyle = ui::ComboStyle::DropDownList},
+     .items = manage::kMonthItems, .comboStyle = ui::ComboStyle::DropDownList,
+     .fill = MonthBox{.blankAfterDecember = true}},
     {.name = "lblMonth", .kind = kLabel, .index = 1, .caption = " for", .at = {120, 1950, 600, 255}},
     {.name = "txtnmonths", .kind = kTextBox, .at = {780, 1920, 600, 315}, .value = "12"},
     {.name = "UpDown1", .kind = kUpDown, .at = {1380, 1920, 255, 315}, .range = {1, 12}, .buddy = "txtnmonths"},
@@ -58,12 +77,17 @@ constexpr std::string_view kKept[] = {
 };
 
 constexpr FormRule kRules[] = {
+    EchoesNoCaption(),
     MessagesTitledWithProgram(),
     ShowWhile(Chosen("optMonth", 0), "lblMonth|txtnmonths|UpDown1|lblNmonth|cboMonths"),
     ShowWhile(Chosen("optMonth", 1), "cboPeriod"),
     ShowWhile(Chosen("optPeriod", 3), "txtPeriod|lblDays"),
     // The periods' column: the data columns as long as the summary values.
     RefillOfLength("cboPeriod", "cboData", kDataColumns),
+    DeriveFromProgram<MonthsOfData>("txtnmonths", "cboData", Not(Condition{})),
+    DeriveFromProgram<FirstResultColumn>("cboInto", ""),
+    DeriveFromProgram<SecondResultColumn>("cboInto2", ""),
+    BlankTakesAtOk("txtPeriod", kInterpolateDefaultPeriod, Chosen("optPeriod", 3)),
 };
 // clang-format on
 

@@ -26,7 +26,6 @@ class dlg_NewClimatic final : public Dialogue {
   void WireControls() override;
   void AfterLoad() override;
   bool CarryOut(Trigger trigger) override;
-  bool EchoesCaption() const override { return false; }
 
  private:
   void Browse(std::string_view textBox, std::string& lastFolder, std::uint32_t flags, const char* title);

@@ -39,6 +39,7 @@ constexpr ControlRow kControls[] = {
 constexpr std::string_view kKept[] = {"chkDisplay", "chkOptions", "chkLike", "chkMemory", "chkMissing"};
 
 constexpr FormRule kRules[] = {
+    EchoesNoCaption(),
     MessagesTitledWithProgram(),
     OkWhileFilled("txtWsName"),
     ShowWhileTicked("chkLike", "txtLike|cmdLikeBrowse"),

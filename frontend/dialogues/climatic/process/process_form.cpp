@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "frontend/core/text/text_utils.h"
 #include "frontend/dialogues/climatic/process/process_command.h"
+#include "platform/conventions/blanks.h"
 
 namespace tolvar::dialogues::climatic {
 namespace {
@@ -24,6 +26,11 @@ bool DryPartsPossible(const ControlValues& v) { return v.Ticked("optModel", 3) &
 // Probabilities show three decimals; percentages, return periods and values one.
 std::optional<std::string> DecimalsOfDisplay(const ControlValues& v) {
   return std::string(v.Ticked("OptPerorPro", 0) && v.Ticked("OptDisp", 0) ? "3" : "1");
+}
+
+// One result column for each value or percentage given.
+std::string ProcessResultCount(const ControlValues& v) {
+  return std::to_string(CountWords(conv::TrimBlanks(ProcessValuesText(v))));
 }
 
 constexpr std::string_view kDryTip = "Column containng initial days";
@@ -142,6 +149,7 @@ constexpr FormRule kRules[] = {
     MessagesTitledWithProgram(),
     PickInto("txtData", "lstData", "cmdData"),
     PickInto("txtInto", "lstInto", "cmdInto"),
+    ProposeFreeColumnsAsMany("txtInto", "cboPerOrPro|OptPerorPro", ProcessResultCount),
     ListElementsOf("cboDry", "txtData"),
     // The models the type of data offers.
     EnableWhile(Chosen("optType", 1), "optModel1|optModel2"),

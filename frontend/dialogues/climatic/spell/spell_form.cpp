@@ -1,24 +1,27 @@
 #include "frontend/dialogues/climatic/spell/spell_form.h"
 
 #include "frontend/core/text/text_utils.h"
+#include "frontend/dialogues/climatic/common/daily_display.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 
 namespace tolvar::dialogues::climatic {
 
+std::string SpellResultColumns(const ControlValues& v) {
+  if (v.Ticked("optType", kSpellSimple)) return std::to_string(CountElements(v.Text("txtData")));
+  if (const std::int32_t column = ElementNumber(v.Text("cboFrom")); column >= 1) return "X" + std::to_string(column);
+  return std::to_string(CountWords(v.Text("txtFrom")));
+}
+
 std::int32_t SpellResultCount(const ControlValues& v, const WorksheetView& ws) {
-  if (v.Ticked("optType", kSpellSimple)) return CountElements(v.Text("txtData"));
-  if (const std::int32_t column = ElementNumber(v.Text("cboFrom")); column >= 1)
-    return WsGetElementLength(ws, kColumns, column);
-  return CountWords(v.Text("txtFrom"));
+  return ResultColumnCount(ws, SpellResultColumns(v));
 }
 
 namespace {
 
 using ui::MultiSelect;
 
-// Some columns to analyse, as many result columns, and for "Simple" a table or graphs to show.
 bool SpellReady(const ControlValues& v) {
   if (CountElements(v.Text("txtData")) == 0 || CountElements(v.Text("txtInto")) == 0) return false;
   return !v.Ticked("optType", kSpellSimple) || v.Ticked("chkDay") || v.Ticked("ChkPlot");
@@ -98,7 +101,7 @@ constexpr ControlRow kControls[] = {
     {.name = "lblMonths", .kind = kLabel, .caption = "Data from", .at = {1440, 345, 1020, 255}},
     {.name = "cboMonths", .kind = kComboBox, .at = {2520, 315, 1680, 315},
      .items = "January|February|March|April|May|June|July|August|September|October|November|December",
-     .comboStyle = ui::ComboStyle::DropDownList},
+     .comboStyle = ui::ComboStyle::DropDownList, .fill = MonthBox{.blankAfterDecember = true, .startMonthChosen = true}},
     {.name = "ChkPlot", .kind = kCheckBox, .caption = "Graphs", .at = {120, 810, 1200, 285}},
     {.name = "optSingle", .kind = kOptionButton, .index = 0, .caption = "Individual graphs", .at = {1440, 810, 2100, 285},
      .value = "1", .visible = false},
@@ -133,6 +136,7 @@ constexpr FormRule kRules[] = {
     PickDayAppending("cmdCalendar", "txtFrom"),
     PickInto("txtData", "lstData", "cmdData"),
     PickInto("txtInto", "lstInto", "cmdInto"),
+    ProposeFreeColumnsAsMany("txtInto", "txtData|txtFrom|cboFrom|optType", SpellResultColumns),
     ShowWhile(Not(Chosen("optType", kSpellSimple)), "fraCrit"),
     ShowWhile(Chosen("optType", kSpellSimple), "fraDisplay"),
     ShowWhile(Chosen("optType", kSpellConditional), "ChkGraph"),

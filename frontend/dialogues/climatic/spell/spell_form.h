@@ -12,6 +12,7 @@
 // nowhere, and are removed at the end; with no such column the graphs go without them.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "frontend/dialogues/support/model/dialogue_form.h"
@@ -29,6 +30,9 @@ inline constexpr int kSpellSimple = 2;
 
 // How many result columns the entries call for: one per data column for "Simple"; else one per
 // period: the rows of the column of initial days when one is chosen, else the day numbers typed.
+// The same as the result columns' proposal reads it (ProposeFreeColumnsAsMany): the count, or
+// the column whose rows count.
+std::string SpellResultColumns(const ControlValues& v);
 std::int32_t SpellResultCount(const ControlValues& v, const WorksheetView& ws);
 
 // The messages of OK.

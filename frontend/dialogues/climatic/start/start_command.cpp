@@ -405,6 +405,8 @@ CommandOutcome StartCommand(const CommandInputs& in) {
   CommandOutcome outcome = CommandOutcome::Send(std::move(command)).Previewing(run).ScrollTo(
       method == kStartAll ? ElementFromListItem(v.Text("cboInto")) : v.Text("txtInto"));
   for (std::string& note : notes) outcome.Note(std::move(note), BoxStyle::kInformation);
+  // The command read a blank earliest day as the first; so does the next opening.
+  if (preview.empty() && Blank(v.Text("txtEarly"))) outcome.SetAfterSending("txtEarly", "1");
   return outcome;
 }
 

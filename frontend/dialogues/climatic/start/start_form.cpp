@@ -5,7 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "frontend/core/text/text_utils.h"
 #include "frontend/dialogues/manage/common/new_worksheet_frame.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/support/model/free_elements.h"
+#include "frontend/worksheet/elements/element_references.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::climatic {
@@ -36,6 +40,41 @@ std::optional<std::string> RainDaysWithinTotal(const ControlValues& v) {
   return std::nullopt;
 }
 
+// The rain days' spinner goes up to the days of the total.
+std::int32_t RainDaysTop(const ControlValues& v) { return std::max<std::int32_t>(StartTotalDays(v), 1); }
+
+// The result columns proposed for the method: for First one per earliest day, for Simple one per
+// data column (All has its one column in cboInto).
+std::string StartResultColumns(const ControlValues& v) {
+  switch (StartMethod(v)) {
+    case kStartFirst: return std::to_string(CountWords(v.Text("txtEarly")));
+    case kStartSimple: return std::to_string(CountElements(v.Text("txtData")));
+    default: return {};
+  }
+}
+std::optional<std::string> StartColumnOfAll(const CommandInputs& in) {
+  if (StartMethod(in.values) != kStartAll) return std::nullopt;
+  return NextFreeElement(in.worksheet, kColumns);
+}
+// Ticking the quantities proposes their columns beside the results: one per earliest day under
+// First, one under All; ticking the year proposes its column after both under All.
+std::optional<std::string> QuantityColumnsOfFirst(const CommandInputs& in) {
+  const ControlValues& v = in.values;
+  if (!v.Ticked("chkQuantity") || StartMethod(v) != kStartFirst) return std::nullopt;
+  return FreeElementList(in.worksheet, kColumns, CountWords(v.Text("txtEarly")), v.Text("txtInto"));
+}
+std::optional<std::string> QuantityColumnOfAll(const CommandInputs& in) {
+  const ControlValues& v = in.values;
+  if (!v.Ticked("chkQuantity") || StartMethod(v) != kStartAll) return std::nullopt;
+  return NextFreeElement(in.worksheet, kColumns, ElementFromListItem(v.Text("cboInto")));
+}
+std::optional<std::string> YearColumnOfAll(const CommandInputs& in) {
+  const ControlValues& v = in.values;
+  if (!v.Ticked("chkYear") || StartMethod(v) != kStartAll) return "";
+  return NextFreeElement(in.worksheet, kColumns,
+                         ElementFromListItem(v.Text("cboInto")) + ElementFromListItem(v.Text("cboQuantity")));
+}
+
 template <std::uint32_t Methods>
 constexpr Condition InMethods() {
   return InLayouts<StartMethod, Methods>();
@@ -57,7 +96,7 @@ constexpr ControlRow kControls[] = {
     EndGroup(),
     {.name = "lbldData", .kind = kLabel, .caption = "Data from", .at = {120, 3060, 1740, 255}},
     {.name = "cboMonths", .kind = kComboBox, .at = {1980, 3030, 1800, 315}, .items = manage::kMonthItems,
-     .comboStyle = ComboStyle::DropDownList},
+     .comboStyle = ComboStyle::DropDownList, .fill = MonthBox{.blankAfterDecember = true, .startMonthChosen = true}},
     {.name = "lblThresh", .kind = kLabel, .caption = "Threshold for rain", .at = {120, 3480, 1800, 255}},
     {.name = "cboThresh", .kind = kComboBox, .at = {1980, 3450, 1800, 315}, .value = "0.85",
      .items = "0.05|0.85|2.45|4.95|0.85 2.45"},
@@ -167,6 +206,8 @@ constexpr std::string_view kKept[] = {
 
 constexpr FormRule kRules[] = {
     MessagesTitledWithProgram(),
+    ui::FormCaptionWhile(Chosen("optType", kStartSimple), kStartSimpleCaption),
+    ui::FormCaptionWhile(Not(Chosen("optType", kStartSimple)), kStartCriterionCaption),
     // The methods as a table: First 0, All 1, Simple 2.
     ShowWhile(InMethods<Layouts({0, 1})>(), "fraCrit|txtEarly|cmdCalendar|chkQuantity"),
     ShowWhile(InMethods<Layouts({0})>(), "lblEarly|ChkSpell|ChkGraph"),
@@ -186,6 +227,7 @@ constexpr FormRule kRules[] = {
     CaptionWhile(Not(When(StartTotalOverOneDay)), "lblDays", "day"),
     EnableWhile(When(StartTotalOverOneDay), "chkNumber"),
     DeriveOnChange("txtNumber", "TxtTotal", RainDaysWithinTotal),
+    SpinUpTo("UpDownN", RainDaysTop),
     ShowWhile(When(RainDaysShown), "lblAtLeast|txtNumber|UpDownN|lblDays2"),
     CaptionWhile(When(MoreThanOneRainDay), "lblDays2", "days"),
     ShowWhile(When(DrySpellShown), "LblSpell|TxtSpell|UpDown8"),
@@ -199,6 +241,12 @@ constexpr FormRule kRules[] = {
     PickDay("cmdCalendar", "txtEarly", Not(Chosen("optType", kStartAll))),
     PickDay("cmdCalendar2", "txtLate"),
     PreviewCommand("txtPreview", "cmdPreview", "cboPreview"),
+    // The result columns for the method, the quantities' and the year's.
+    ProposeFreeColumnsAsMany("txtInto", "optType|txtData|txtEarly", StartResultColumns),
+    DeriveFromProgram<StartColumnOfAll>("cboInto", "optType|txtData|txtEarly"),
+    DeriveFromProgram<QuantityColumnsOfFirst>("txtQuantity", "chkQuantity", Not(Condition{})),
+    DeriveFromProgram<QuantityColumnOfAll>("cboQuantity", "chkQuantity", Not(Condition{})),
+    DeriveFromProgram<YearColumnOfAll>("cboYear", "chkYear", Not(Condition{})),
 };
 // clang-format on
 

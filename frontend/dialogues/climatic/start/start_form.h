@@ -1,9 +1,7 @@
 #pragma once
 // The start-of-the-rains dialogue (Climatic > Events > Start of the Rains): running totals of
 // daily rainfall (Simple), the first start of the rains each year after earliest starting days
-// (First), or every start from a day (All); start_command.h gives the command. dlg_start.h adds
-// what the table cannot say: the month box's start month, the columns proposed for the results,
-// the rain-days spinner following the days of the total, and the caption following the method.
+// (First), or every start from a day (All); start_command.h gives the command.
 
 #include "frontend/dialogues/climatic/start/start_command.h"
 #include "frontend/dialogues/support/model/dialogue_form.h"

@@ -1,8 +1,6 @@
 #include "frontend/dialogues/climatic/summary/dlg_summary.h"
 
 #include "frontend/dialogues/manage/common/other_worksheet_choice.h"
-#include "frontend/dialogues/support/frame/list_controls.h"
-#include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/blanks.h"
@@ -13,17 +11,12 @@
 namespace tolvar::dialogues::climatic {
 
 void dlg_Summary::WireControls() {
-  OnChange("txtData", [this] {
-    ExplainOutputColumns();
-    RefillDays();
+  ui::ForEachName(kSummaryProposalSources, [this](std::string_view name) {
+    OnClick(name, [this] { ExplainOutputColumns(); });
+    OnChange(name, [this] { ExplainOutputColumns(); });
   });
   OnClick("cboByFactor", [this] { FactorChosen(); });
   OnChange("cboByFactor", [this] { FactorChosen(); });
-  for (const std::string_view name : {"optSummary", "OptTranspose", "optWs"})
-    OnClick(name, [this](int) { ExplainOutputColumns(); });
-  for (const std::string_view name : {"chkFor", "ChkGraph", "cboByValue"})
-    OnClick(name, [this] { ExplainOutputColumns(); });
-  OnChange("cboByValue", [this] { ExplainOutputColumns(); });
   OnClick("cmdBrowseImport", [this] {
     const std::string file = manage::BrowseForWorksheet(Services(), "Select New Worksheet for Summary");
     if (!file.empty()) Named<ui::TextBox>("txtImportFile").SetText(file);
@@ -40,10 +33,7 @@ void dlg_Summary::AfterLoad() {
 }
 
 void dlg_Summary::ExplainOutputColumns() {
-  const SummaryOutputColumns out = ProposeSummaryColumns(CurrentValues(), Worksheet());
-  auto& into = Named<ui::TextBox>("txtInto");
-  into.SetText(out.into);
-  into.SetToolTipText(out.tip);
+  Named<ui::TextBox>("txtInto").SetToolTipText(ProposeSummaryColumns(CurrentValues(), Worksheet()).tip);
 }
 
 void dlg_Summary::FactorChosen() {
@@ -52,18 +42,6 @@ void dlg_Summary::FactorChosen() {
     const std::int32_t column = ElementNumberFromReference(Worksheet(), ElementFromListItem(factor));
     const std::string name = column > 0 ? WsGetColumnName(Worksheet(), column) : std::string();
     Named<ui::OptionButton>("OptTranspose", 1).SetCaption(name.empty() ? "Period" : name.substr(0, 6));
-  }
-  ExplainOutputColumns();
-}
-
-void dlg_Summary::RefillDays() {
-  const std::int32_t years = CountElements(Named<ui::TextBox>("txtData").Text());
-  for (const std::string_view name : {"cboStartDay", "cboEndDay"}) {
-    auto& days = Named<ui::ComboBox>(name);
-    const std::string typed = days.Text();
-    days.Clear();
-    if (years > 0) FillElementList(days, Worksheet(), kColumns, {.withData = true, .length = years});
-    days.SetText(typed);
   }
 }
 

@@ -1,5 +1,9 @@
 #include "frontend/dialogues/climatic/summary/summary_form.h"
 
+#include <optional>
+#include <string>
+
+#include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "platform/conventions/blanks.h"
 
@@ -11,6 +15,18 @@ bool Annual(const ControlValues& v) { return SummaryIsAnnual(v); }
 // Plots are of annual values of more than one year; a histogram of more than ten.
 bool PlotsPossible(const ControlValues& v) { return SummaryIsAnnual(v) && CountElements(v.Text("txtData")) > 1; }
 bool MoreThanTenYears(const ControlValues& v) { return CountElements(v.Text("txtData")) > 10; }
+
+// The result columns proposed for the data, the statistic, the factor and level, the layout and
+// the worksheet (ProposeSummaryColumns).
+std::optional<std::string> SummaryResultColumns(const CommandInputs& in) {
+  return ProposeSummaryColumns(in.values, in.worksheet).into;
+}
+// The day lists: the data columns of one value for each column the data box names.
+std::optional<ListOffer> DayColumns(const CommandInputs& in) {
+  const std::int32_t years = CountElements(in.values.Text("txtData"));
+  if (years <= 0) return ListOffer{};
+  return ListOffer{.items = CollectElementNames(in.worksheet, kColumns, {.withData = true, .length = years})};
+}
 
 constexpr ListFill kFilledColumns = Columns{.withData = true, .select = -1};
 
@@ -120,6 +136,9 @@ constexpr FormRule kRules[] = {
     PickInto("txtData", "lstData", "cmdData"),
     PickInto("txtInto", "lstInto", "cmdInto"),
     OkWhileFilled("txtData|txtInto"),
+    DeriveFromProgram<SummaryResultColumns>("txtInto", kSummaryProposalSources),
+    RefillFromProgram<DayColumns>("cboStartDay", "txtData"),
+    RefillFromProgram<DayColumns>("cboEndDay", "txtData"),
     // The factor: its levels, one of them, and the days that only a summary without it takes.
     ListLevelsOf("cboByValue", "cboByFactor"),
     EnableWhile(Not(When(NoFactor)), "chkFor"),

@@ -1,8 +1,11 @@
 #include "frontend/dialogues/climatic/water/water_form.h"
 
+#include <cmath>
 #include <optional>
+#include <string>
 
 #include "frontend/core/text/text_utils.h"
+#include "frontend/dialogues/climatic/common/daily_display.h"
 #include "frontend/dialogues/manage/common/new_worksheet_frame.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
@@ -11,13 +14,16 @@
 
 namespace tolvar::dialogues::climatic {
 
-std::int32_t WaterResultCount(const ControlValues& v, const WorksheetView& ws) {
-  if (v.Ticked("optType", kWaterSimple)) return CountElements(v.Text("txtData"));
+std::string WaterResultColumns(const ControlValues& v) {
+  if (v.Ticked("optType", kWaterSimple)) return std::to_string(CountElements(v.Text("txtData")));
   const std::string& early = v.Text("txtEarly");
   const std::int32_t words = CountWords(early);
-  if (const std::int32_t column = ElementNumber(early); words == 1 && column >= 1)
-    return WsGetElementLength(ws, kColumns, column);
-  return words;
+  if (const std::int32_t column = ElementNumber(early); words == 1 && column >= 1) return "X" + std::to_string(column);
+  return std::to_string(words);
+}
+
+std::int32_t WaterResultCount(const ControlValues& v, const WorksheetView& ws) {
+  return ResultColumnCount(ws, WaterResultColumns(v));
 }
 
 std::string_view WaterReferenceLinesFor(std::string_view yTop) {
@@ -47,6 +53,16 @@ bool WaterReady(const ControlValues& v) {
 }
 
 // The criterion's value as the comparison is chosen: 0 for "<=", the capacity for ">=".
+// The spinner of the conditional balance goes up to the capacity.
+std::int32_t CapacityTop(const ControlValues& v) {
+  const double capacity = CapacityValue(v);
+  return capacity > 0 && capacity < 1e9 ? static_cast<std::int32_t>(std::lround(capacity)) : 0;
+}
+// The reference lines that suit the top of the y axis.
+std::optional<std::string> ReferenceLinesOfAxis(const CommandInputs& in) {
+  return std::string(WaterReferenceLinesFor(in.values.Text("txtYaxis1")));
+}
+
 std::optional<std::string> CriterionOfComparison(const ControlValues& v) {
   return v.Ticked("optGreater", 0) ? std::string("0") : v.Text("txtCapacity");
 }
@@ -136,7 +152,7 @@ constexpr ControlRow kControls[] = {
     {.name = "lbldData", .kind = kLabel, .caption = "Data from", .at = {1440, 345, 1020, 255}},
     {.name = "cboMonths", .kind = kComboBox, .at = {2520, 315, 1680, 315},
      .items = manage::kMonthItems,
-     .comboStyle = ui::ComboStyle::DropDownList},
+     .comboStyle = ui::ComboStyle::DropDownList, .fill = MonthBox{.blankAfterDecember = true, .startMonthChosen = true}},
     {.name = "ChkPlot", .kind = kCheckBox, .caption = "Graphs", .at = {120, 810, 1200, 285}},
     {.name = "optSingle", .kind = kOptionButton, .index = 0, .caption = "Individual graphs", .at = {1440, 810, 2100, 285},
      .value = "1", .visible = false},
@@ -172,6 +188,7 @@ constexpr FormRule kRules[] = {
     PickDayAppending("cmdCalendar2", "txtEarly"),
     PickInto("txtData", "lstData", "cmdData"),
     PickInto("txtInto", "lstInto", "cmdInto"),
+    ProposeFreeColumnsAsMany("txtInto", "txtData|txtEarly|optType", WaterResultColumns),
     ShowWhile(Chosen("optType", kWaterFirst), "fraCrit|ChkGraph"),
     ShowWhile(Chosen("optType", kWaterSimple), "fraDisplay"),
     ShowWhileTicked("ChkReduced", "txtReduced"),
@@ -182,6 +199,8 @@ constexpr FormRule kRules[] = {
     DeriveOnChange("TxtValue", "txtCapacity", CriterionOfCapacity),
     DeriveOnChange("txtYaxis1", "txtCapacity", AxisTopOfCapacity),
     DeriveOnChange("txtCondWater", "txtCapacity", BalanceWithinCapacity),
+    SpinUpTo("UpDownC", CapacityTop),
+    DeriveFromProgram<ReferenceLinesOfAxis>("cboHref", "txtYaxis", Not(Condition{})),
     OkWhile(When(WaterReady)),
 };
 // clang-format on

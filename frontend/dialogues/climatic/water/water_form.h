@@ -32,6 +32,9 @@ inline constexpr int kWaterSimple = 1;
 
 // How many result columns the entries call for: one per rainfall column for "Simple"; for
 // "First" one per earliest day typed, or the rows of the column the box names.
+// The same as the result columns' proposal reads it (ProposeFreeColumnsAsMany): the count, or
+// the column whose rows count.
+std::string WaterResultColumns(const ControlValues& v);
 std::int32_t WaterResultCount(const ControlValues& v, const WorksheetView& ws);
 
 // The texts the command reads in place of blank boxes (capacity "60", the condition's balance

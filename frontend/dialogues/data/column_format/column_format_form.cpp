@@ -1,12 +1,27 @@
 #include "frontend/dialogues/data/column_format/column_format_form.h"
 
 #include "frontend/dialogues/data/column_format/column_format_calls.h"
+#include "frontend/dialogues/support/model/element_lists.h"
 
 namespace tolvar::dialogues::data {
 namespace {
 
 using ui::ComboStyle;
 using ui::MultiSelect;
+
+constexpr std::string_view kFormatMonthItems = "January|February|March|April|May|June|July|August|September|October|November|December";
+
+// The data columns first, then the constants, each that holds data.
+std::optional<ListOffer> FormatCandidates(const CommandInputs& in) { return ListOffer{DataInUseItems(in.worksheet)}; }
+// The month always starts at the configured start of the climatic year, whatever Reset put back.
+std::string FormatStartMonth(const CommandInputs& in) {
+  std::string month;
+  int position = 1;
+  ui::ForEachName(kFormatMonthItems, [&](std::string_view item) {
+    if (position++ == in.program.startMonth) month = item;
+  });
+  return month;
+}
 
 // The ninth format item is "0".000E+ with its quotation marks: a literal 0, a point and three
 // digit places before the exponent. The month box shows for "Day of year" only.
@@ -23,7 +38,7 @@ constexpr ControlRow kControls[] = {
               "Medium Date|Short Date"},
     {.name = "lblMonth", .kind = kLabel, .caption = "Starting Month:", .at = {3360, 900, 2400, 255}, .visible = false},
     {.name = "cboMonth", .kind = kComboBox, .at = {3360, 1170, 2400, 315}, .visible = false,
-     .items = "January|February|March|April|May|June|July|August|September|October|November|December",
+     .items = kFormatMonthItems,
      .comboStyle = ComboStyle::DropDownList},
 };
 constexpr std::string_view kKept[] = {"txtData", "cboFormat", "cboMonth"};
@@ -32,6 +47,8 @@ constexpr FormRule kRules[] = {
     PickInto("txtData", "lstData", "cmdData"),
     EmptyWhenUnlisted("txtData", "lstData"),
     ShowWhile(Equals("cboFormat", kDayOfYear), "lblMonth|cboMonth"),
+    RefillFromProgram<FormatCandidates>("lstData", ""),
+    SetFromProgramAtOpening<FormatStartMonth>(Condition{}, "cboMonth"),
 };
 // clang-format on
 

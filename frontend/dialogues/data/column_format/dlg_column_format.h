@@ -1,7 +1,6 @@
 #pragma once
-// The Format data dialogue (column_format_form.h) on the frame: its list offers the data
-// columns and then the constants that hold data, its month starts at the configured start of
-// the climatic year, and Apply and OK hand the formats to the worksheet window.
+// The Format data dialogue (column_format_form.h) on the frame: Apply and OK hand the formats to
+// the worksheet window.
 
 #include "frontend/dialogues/data/column_format/column_format_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
@@ -14,8 +13,6 @@ class dlg_ColumnFormat final : public Dialogue {
   explicit dlg_ColumnFormat(DialogueServices& services) : Dialogue(kForm, services) {}
 
  protected:
-  void FillLists() override;
-  void AfterLoad() override;
   bool CarryOut(Trigger trigger) override;
 };
 

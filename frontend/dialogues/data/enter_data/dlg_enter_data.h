@@ -27,7 +27,6 @@ class dlg_EnterData final : public Dialogue {
   void AfterReset() override;
   void AfterLoad() override;
   void AfterOk() override;
-  bool EchoesCaption() const override { return false; }
 
  private:
   // The text replaces the selection of txtFormula.

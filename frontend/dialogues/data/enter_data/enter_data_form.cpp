@@ -96,6 +96,7 @@ constexpr ControlRow kControls[] = {
 };
 constexpr std::string_view kKept[] = {"Opttype"};
 constexpr FormRule kRules[] = {
+    EchoesNoCaption(),
     ShowWhileChosen("Opttype", 0, "fraTypes0"),
     ShowWhileChosen("Opttype", 1, "fraTypes1"),
     ShowWhileChosen("Opttype", 2, "fraTypes2"),

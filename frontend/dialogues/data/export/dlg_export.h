@@ -22,7 +22,6 @@ class dlg_Export final : public Dialogue {
   void WireControls() override;
   void AfterLoad() override;
   bool CarryOut(Trigger trigger) override;
-  bool EchoesCaption() const override { return false; }
 
  private:
   // The open box of a Browse button; a chosen file replaces the box's text and its folder

@@ -15,7 +15,7 @@ constexpr ControlRow kControls[] = {
     {.name = "cmdBrowseExport", .kind = kCommandButton, .caption = "Browse...", .at = {4440, 285, 1080, 345}, .in = "fraSaveAs"},
 };
 constexpr std::string_view kKept[] = {"txtWorksheet", "txtExport"};
-constexpr FormRule kRules[] = {OkWhileFilled("txtWorksheet|txtExport")};
+constexpr FormRule kRules[] = {EchoesNoCaption(), OkWhileFilled("txtWorksheet|txtExport")};
 // clang-format on
 
 }  // namespace

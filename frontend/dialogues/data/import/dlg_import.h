@@ -23,7 +23,6 @@ class dlg_Import final : public Dialogue {
   // The loading: the file, the proposed worksheet, the sheet lists, the missing values.
   void FillLists() override;
   bool CarryOut(Trigger trigger) override;
-  bool EchoesCaption() const override { return false; }
   void Form_QueryUnload(bool& cancel, ui::UnloadMode mode) override;
 
  private:

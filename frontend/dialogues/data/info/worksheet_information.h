@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frontend/worksheet/elements/element_kinds.h"
+#include "frontend/dialogues/support/model/outside_names.h"
 
 namespace tolvar::dialogues::data {
 

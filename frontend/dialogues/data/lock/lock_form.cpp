@@ -1,11 +1,20 @@
 #include "frontend/dialogues/data/lock/lock_form.h"
 
 #include "frontend/dialogues/data/lock/lock_command.h"
+#include "frontend/dialogues/support/model/element_lists.h"
 
 namespace tolvar::dialogues::data {
 namespace {
 
 using ui::MultiSelect;
+
+// Lock offers the unlocked columns, Unlock the locked ones: those that hold data, or with the
+// reserve box the empty ones.
+std::optional<ListOffer> LockCandidates(const CommandInputs& in) {
+  return ListOffer{.items = CollectElementNames(in.worksheet, kColumns, {.withData = !in.values.Ticked("chkReserve"),
+                                                                          .locked = in.values.Ticked("optUnlock")}),
+                   .select = -1};
+}
 
 // clang-format off
 constexpr ControlRow kControls[] = {
@@ -22,9 +31,15 @@ constexpr ControlRow kControls[] = {
 constexpr std::string_view kKept[] = {"optLock", "optUnlock", "chkReserve"};
 
 constexpr FormRule kRules[] = {
+    EchoesNoCaption(),
     OkWhileFilled("txtData"),
     PickInto("txtData", "lstData", "cmdData"),
     EmptyWhenUnlisted("txtData", "lstData"),
+    // Every click of the choice or the box lists the candidates afresh and empties the columns typed.
+    ClearOnClick("optLock", "txtData"),
+    ClearOnClick("optUnlock", "txtData"),
+    ClearOnClick("chkReserve", "txtData"),
+    RefillFromProgram<LockCandidates>("lstData", "optLock|optUnlock|chkReserve"),
 };
 // clang-format on
 

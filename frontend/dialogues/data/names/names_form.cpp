@@ -1,12 +1,29 @@
 #include "frontend/dialogues/data/names/names_form.h"
 
 #include "frontend/dialogues/data/names/names_command.h"
+#include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/worksheet/elements/element_references.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 
 namespace tolvar::dialogues::data {
 namespace {
 
 using ui::MultiSelect;
+
+// The column chosen proposes its name: X3(Height) gives Height, a column without a name none.
+std::optional<std::string> NameOfChosenColumn(const CommandInputs& in) {
+  const std::string item = NameFromListItem(in.values.Text("cboData"));
+  return item.starts_with('\'') ? RemoveQuotes(item) : "";
+}
+// While no name is typed, the first column of the sequence proposes its name.
+std::optional<std::string> NameOfFirstColumn(const CommandInputs& in) {
+  if (!in.values.Text("txtName").empty()) return std::nullopt;
+  std::int32_t position = 1;
+  ElementCursor cursor;
+  const std::int32_t number = ElementNumber(NextElementName(in.values.Text("txtData"), position, cursor));
+  if (number <= 0) return std::nullopt;
+  return WsGetColumnName(in.worksheet, number);
+}
 
 // The combo box of the single column and the picker of the sequence share their place.
 // clang-format off
@@ -26,12 +43,15 @@ constexpr ControlRow kControls[] = {
 constexpr std::string_view kKept[] = {"cboData", "txtName", "optType", "txtData"};
 
 constexpr FormRule kRules[] = {
+    EchoesNoCaption(),
     OkWhile(When(NamesOkEnabled)),
     PickInto("txtData", "lstData", "cmdData"),
     EmptyWhenUnlisted("txtData", "lstData"),
     ShowWhileChosen("optType", 0, "cboData"),
     ShowWhileChosen("optType", 1, "lstData|txtData|cmdData"),
     CaptionWhile(Chosen("optType", 1), "LblName", "First name"),
+    DeriveFromProgram<NameOfChosenColumn>("txtName", "cboData"),
+    DeriveFromProgram<NameOfFirstColumn>("txtName", "txtData"),
 };
 // clang-format on
 

@@ -1,10 +1,8 @@
 #include "frontend/dialogues/data/read/dlg_read.h"
 
-#include "frontend/dialogues/data/read/read_command.h"
 #include "frontend/dialogues/support/frame/file_choosers.h"
 #include "frontend/dialogues/support/frame/program_context.h"
 #include "frontend/dialogues/support/model/file_filters.h"
-#include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_text.h"
 
 namespace tolvar::dialogues::data {
@@ -18,30 +16,12 @@ constexpr std::string_view kBrowseFilter =
     "Output files (*.out)|*.out|Rich Text Format (*.rtf)|*.rtf|Text files (*.txt)|*.txt|Macro files (*.tlv)|*.tlv";
 constexpr std::string_view kBrowseTitle = "Select ASCII File for Import";
 
-// The option boxes that only data columns offer.
-constexpr std::string_view kColumnOptions[] = {"chkLines", "ChkFields", "ChkFixed", "ChkRecode"};
-
 }  // namespace
 
 void dlg_Read::WireControls() {
-  OnClick("OptType", [this](int index) { optType_Click(index); });
-  OnChange("txtColumns", [this] { ProposeTargets(); });
+  // The one field of a single column cannot be edited (its rules set it and disable it).
+  OnClick("OptType", [this](int index) { Named<ui::TextBox>("txtColumns").SetLocked(index == 1); });
   OnClick("cmdBrowseImport", [this] { cmdBrowseImport_Click(); });
-}
-
-void dlg_Read::ProposeTargets() {
-  Named<ui::TextBox>("txtInto").SetText(ProposedTargetColumns(Worksheet(), Named<ui::TextBox>("txtColumns").Text()));
-}
-
-// A single column takes one field; the options of data columns are unticked (the rules disable
-// them).
-void dlg_Read::optType_Click(int index) {
-  const bool singleColumn = index == 1;
-  auto& columns = Named<ui::TextBox>("txtColumns");
-  if (singleColumn) columns.SetText("1");
-  columns.SetLocked(singleColumn);
-  if (singleColumn)
-    for (const std::string_view name : kColumnOptions) Named<ui::CheckBox>(name).SetValue(0);
 }
 
 void dlg_Read::cmdBrowseImport_Click() {

@@ -1,8 +1,6 @@
 #pragma once
-// The Import ASCII dialogue (read_form.h) with what its table cannot say: the number of fields
-// proposes as many free columns as targets; a single column takes one field and drops the
-// options of data columns; Browse chooses the file from the folder last chosen. No heading is
-// echoed to the output window.
+// The Import ASCII dialogue (read_form.h) with what its table cannot say: the number of fields of
+// a single column is locked, and Browse chooses the file from the folder last chosen.
 
 #include <string>
 
@@ -22,13 +20,8 @@ class dlg_Read final : public Dialogue {
 
  protected:
   void WireControls() override;
-  // The target columns are not kept: the number of fields proposes fresh ones at every opening.
-  void AfterReset() override { ProposeTargets(); }
-  bool EchoesCaption() const override { return false; }
 
  private:
-  void ProposeTargets();
-  void optType_Click(int index);
   void cmdBrowseImport_Click();
 
   std::string lastImportFolder_;

@@ -7,6 +7,11 @@ namespace {
 
 using ui::MultiSelect;
 
+// The number of fields proposes as many free columns as targets.
+std::optional<std::string> ReadTargets(const CommandInputs& in) {
+  return ProposedTargetColumns(in.worksheet, in.values.Text("txtColumns"));
+}
+
 bool HoldsText(std::string_view text) { return text.find_first_not_of(' ') != std::string_view::npos; }
 bool ReadOkEnabled(const ControlValues& v) { return HoldsText(v.Text("txtImportFile")) && HoldsText(v.Text("txtInto")); }
 // Typed codes go into a temporary label column, which the user may keep.
@@ -89,6 +94,7 @@ constexpr std::string_view kKept[] = {
 };
 
 constexpr FormRule kRules[] = {
+    EchoesNoCaption(),
     OkWhile(When(ReadOkEnabled)),
     PickInto("txtInto", "lstInto", "cmdInto"),
     ShowWhileTicked("ChkOmit", "FraOmit"),
@@ -99,6 +105,10 @@ constexpr FormRule kRules[] = {
     ExcludeEachOther("ChkFields", "ChkFixed"),
     // The number of fields and the options of data columns count for data columns only.
     EnableWhile(Chosen("OptType", 0), "txtColumns|UpDown2|chkLines|ChkFields|ChkFixed|ChkRecode"),
+    // A single column takes one field, and none of the options of data columns.
+    SetAsItComesToHold(Chosen("OptType", 1), "txtColumns", "1"),
+    UntickWhile(Chosen("OptType", 1), "chkLines|ChkFields|ChkFixed|ChkRecode"),
+    DeriveFromProgram<ReadTargets>("txtInto", "txtColumns"),
     ShowWhileChosen("OptRecode", 1, "LblInto|cboNumbers|lblOr3|txtNumbers"),
     ShowWhile(When(CodesTyped), "ChkKeepLabel"),
 };

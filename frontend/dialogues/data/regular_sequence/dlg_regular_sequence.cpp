@@ -16,7 +16,6 @@ constexpr int kPreviewMargin = 200;  // twips right of the preview
 
 void dlg_RegularSequence::WireControls() {
   OnClick("optAction", [this](int) { ActionChosen(); });
-  OnClick("OptWhere", [this](int) { WhereChosen(); });
   OnClick("cmdPreview", [this] { ShowPreview(!previewShown_); });
   OnClick("cmdRefreshPreview", [this] { BuildPreview(); });
 }
@@ -30,8 +29,6 @@ void dlg_RegularSequence::FillLists() {
   previewShown_ = false;
 }
 
-void dlg_RegularSequence::AfterLoad() { filledColumns_.clear(); }
-
 // A sequence or dates start afresh from 1 to the available length.
 void dlg_RegularSequence::ActionChosen() {
   if (!Ticked("optAction", 1)) {
@@ -39,16 +36,6 @@ void dlg_RegularSequence::ActionChosen() {
     Named<ui::TextBox>("txtregular", 1).SetText(std::to_string(AvailableLength(CurrentValues(), Worksheet())));
   }
   ShowPreview(false);
-}
-
-void dlg_RegularSequence::WhereChosen() {
-  auto& into = Named<ui::ComboBox>("cboInto");
-  if (Ticked("OptWhere", 0)) {
-    FillElementList(into, Worksheet(), kColumns, {.withData = false}, {.clearFirst = true, .selectIndex = 0});
-  } else {
-    into.SetText("");
-    FillElementList(into, Worksheet(), kColumns, {.withData = true}, {.clearFirst = true});
-  }
 }
 
 void dlg_RegularSequence::CompleteEntries() {
@@ -61,21 +48,12 @@ bool dlg_RegularSequence::CarryOut(Trigger trigger) {
   return Dialogue::CarryOut(trigger);
 }
 
-// Right after Apply the target is still the column just filled; the worksheet shows it filled
-// only once the server has finished, so it is left out by name.
+// Right after Apply the target is still the column just filled: it joins those the next target
+// leaves out (SequenceNextTarget), and the next free column is proposed.
 void dlg_RegularSequence::AfterApplyLeft() {
   const std::string sent = Named<ui::ComboBox>("cboInto").Text();
-  filledColumns_ += (filledColumns_.empty() ? "" : " ") + sent;
-  ProposeFreeColumn();
-}
-
-void dlg_RegularSequence::ProposeFreeColumn() {
-  auto& into = Named<ui::ComboBox>("cboInto");
-  FillElementList(into, Worksheet(), kColumns, {.withData = false, .exclude = filledColumns_},
-                  {.clearFirst = true, .selectIndex = 0});
-  // With no free column left, the column just filled is not proposed again.
-  if (into.ListCount() == 0) into.SetText("");
-  ApplyRules();
+  auto& filled = Named<ui::TextBox>(kFilledColumnsBox);
+  filled.SetText(filled.Text() + (filled.Text().empty() ? "" : " ") + sent);
 }
 
 void dlg_RegularSequence::ShowPreview(bool shown) {

@@ -1,11 +1,30 @@
 #include "frontend/dialogues/data/regular_sequence/regular_sequence_form.h"
 
 #include "frontend/dialogues/data/regular_sequence/sequence_command.h"
+#include "frontend/dialogues/support/model/element_lists.h"
 
 namespace tolvar::dialogues::data {
 namespace {
 
 using ui::ComboStyle;
+
+// The target list follows where the values go: the columns that hold no data for a fill from the
+// top, the first proposed; the columns that hold data for a fill from a row or after their values.
+std::optional<ListOffer> SequenceWhereTargets(const CommandInputs& in) {
+  if (in.values.Ticked("OptWhere", 0))
+    return ListOffer{.items = CollectElementNames(in.worksheet, kColumns, {.withData = false}), .select = 0};
+  return ListOffer{.items = CollectElementNames(in.worksheet, kColumns, {.withData = true}), .select = -1, .text = ""};
+}
+// After an Apply the columns it filled (the box never shown that the dialogue keeps them in) are
+// left out by name, the worksheet showing them filled only once the server has finished; with
+// no free column left, none is proposed.
+std::optional<ListOffer> SequenceNextTarget(const CommandInputs& in) {
+  const std::string& filled = in.values.Text(kFilledColumnsBox);
+  if (filled.empty()) return std::nullopt;
+  ListOffer offer{.items = CollectElementNames(in.worksheet, kColumns, {.withData = false, .exclude = filled}), .select = 0};
+  if (offer.items.empty()) offer.text = "";
+  return offer;
+}
 
 constexpr std::string_view kDateTip = "Enter a date by modifying the displayed date or using the drop-down calendar";
 
@@ -60,6 +79,7 @@ constexpr ControlRow kControls[] = {
     {.name = "txtPreview", .kind = kTextBox, .at = {7680, 420, 2400, 3600}, .visible = false, .multiLine = true, .readOnly = true},
     {.name = "lblLength", .kind = kLabel, .caption = "Length", .at = {7680, 4140, 700, 255}, .visible = false},
     {.name = "txtLength", .kind = kTextBox, .at = {8460, 4110, 900, 315}, .visible = false, .readOnly = true},
+    {.name = kFilledColumnsBox, .kind = kTextBox, .at = {120, 4860, 1500, 315}, .visible = false},
 };
 
 constexpr std::string_view kKept[] = {
@@ -68,11 +88,14 @@ constexpr std::string_view kKept[] = {
 
 // The preview's controls are the dialogue's own (dlg_regular_sequence.h).
 constexpr FormRule kRules[] = {
+    EchoesNoCaption(),
     OkWhileFilled("cboInto"),
     ShowWhile(Not(Chosen("optAction", 1)), "FraRegular|cmdPreview"),
     ShowWhileChosen("optAction", 1, "fraValue"),
     ShowWhileChosen("optAction", 2, "cboStepType|dtFrom|dtTo"),
     ShowWhileChosen("optAction", 0, "txtregular0|txtregular1"),
+    RefillFromProgram<SequenceWhereTargets>("cboInto", "OptWhere"),
+    RefillFromProgram<SequenceNextTarget>("cboInto", kFilledColumnsBox),
 };
 // clang-format on
 

@@ -10,4 +10,7 @@ namespace tolvar::dialogues::data {
 
 extern const DialogueForm kRegularSequenceForm;
 
+// The box, never shown, that holds the targets Apply sent since the dialogue was loaded.
+inline constexpr char kFilledColumnsBox[] = "txtFilledColumns";
+
 }  // namespace tolvar::dialogues::data

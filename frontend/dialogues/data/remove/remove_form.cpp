@@ -1,6 +1,8 @@
 #include "frontend/dialogues/data/remove/remove_form.h"
 
 #include "frontend/dialogues/data/remove/remove_command.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 
 namespace tolvar::dialogues::data {
 namespace {
@@ -16,6 +18,19 @@ bool SomethingToRemove(const ControlValues& v) { return !v.Text("txtData").empty
 // Rows of data columns, removed or made missing.
 bool RowsChosen(const ControlValues& v) { return v.Ticked("optType", kColumns) && !v.Ticked("OptColumn", 0); }
 bool WholeColumnsChosen(const ControlValues& v) { return v.Ticked("optType", kColumns) && v.Ticked("OptColumn", 0); }
+
+// The elements of the kind chosen that hold data.
+std::optional<ListOffer> RemoveCandidates(const CommandInputs& in) {
+  for (int kind = kStrings; kind <= kColumns; ++kind)
+    if (in.values.Ticked("optType", kind))
+      return ListOffer{.items = CollectElementNames(in.worksheet, kind, {.withData = true}), .select = -1};
+  return ListOffer{.select = -1};
+}
+// The matrix box can be ticked only while the worksheet holds a matrix: the box never shown
+// that says so is ticked at opening.
+std::string RemoveMatrixHeld(const CommandInputs& in) {
+  return WsGetElementsInUse(in.worksheet, kMatrix) >= 1 ? "1" : "";
+}
 
 // fraRows and chkLabel share their place: the mode shows one of them.
 // clang-format off
@@ -46,14 +61,19 @@ constexpr ControlRow kControls[] = {
 
     {.name = "fraVCmatrix", .kind = kFrame, .caption = "Variance-covariance matrix", .at = {120, 3930, 4380, 630}},
     {.name = "chkvc", .kind = kCheckBox, .caption = "Check to remove", .at = {120, 270, 3000, 285}, .in = "fraVCmatrix"},
+    {.name = "chkMatrixHeld", .kind = kCheckBox, .at = {120, 4620, 3000, 285}, .visible = false},
 };
 
 constexpr std::string_view kKept[] = {"optType", "OptColumn", "txtrow", "chkLabel"};
 
 constexpr FormRule kRules[] = {
+    EchoesNoCaption(),
     OkWhile(When(SomethingToRemove)),
     PickInto("txtData", "lstData", "cmdData"),
     ClearOnClick("optType", "txtData"),
+    RefillFromProgram<RemoveCandidates>("lstData", "optType"),
+    SetFromProgramAtOpening<RemoveMatrixHeld>(Condition{}, "chkMatrixHeld"),
+    EnableWhileTicked("chkMatrixHeld", "chkvc"),
     ShowWhile(Chosen("optType", kColumns), "fraColumns"),
     ShowWhile(Not(Chosen("OptColumn", 0)), "LblRows"),
     CaptionWhile(Chosen("OptColumn", 1), "LblRows", kRowsMoveUp),

@@ -40,10 +40,8 @@ void dlg_Resize::AfterReset() { ShowArea(); }
 void dlg_Resize::ShowArea() {
   const worksheet::SizeExchange& area = Area();
   const ControlValues shown = ShownSizes(area);
+  // The arrows' limits are the form's rules (resize_form.cpp).
   for (int k = 0; k < kKinds; ++k) {
-    // The arrows' limits first: a new limit brings their value, and so the box, into range.
-    Named<ui::UpDown>("updHowMany", k).SetMax(static_cast<int>(UpperLimit(area, k, false)));
-    Named<ui::UpDown>("updHowLong", k).SetMax(static_cast<int>(UpperLimit(area, k, true)));
     Named<ui::TextBox>("Howmany", k).SetText(shown.Text("Howmany", k));
     Named<ui::TextBox>("Howlong", k).SetText(shown.Text("Howlong", k));
   }
@@ -60,10 +58,11 @@ void dlg_Resize::Howlong_LostFocus(int kind) {
   HoldToArrows(Named<ui::TextBox>("Howlong", kind), Named<ui::UpDown>("updHowLong", kind));
 }
 
+// The matrix order comes down to the number of data columns (its arrows follow once it has).
 void dlg_Resize::HoldMatrixOrderToColumns() {
-  auto& arrows = Named<ui::UpDown>("updHowLong", kMatrixKind);
-  arrows.SetMax(static_cast<int>(MatrixOrderLimit(Area(), Named<ui::TextBox>("Howmany", kColumnKind).Text())));
-  HoldToArrows(Named<ui::TextBox>("Howlong", kMatrixKind), arrows);
+  auto& order = Named<ui::TextBox>("Howlong", kMatrixKind);
+  const std::int64_t limit = MatrixOrderLimit(Area(), Named<ui::TextBox>("Howmany", kColumnKind).Text());
+  if (BoxNumber(order.Text()) > limit) order.SetText(std::to_string(limit));
 }
 
 bool dlg_Resize::CarryOut(Trigger /*trigger*/) {

@@ -23,7 +23,6 @@ class dlg_Resize final : public Dialogue {
   void AfterLoad() override;
   // Writes the area from the boxes (SizesFromBoxes); nothing goes to the server.
   bool CarryOut(Trigger trigger) override;
-  bool JoinsLastDialogues() const override { return false; }
   void Form_QueryUnload(bool& cancel, ui::UnloadMode mode) override;
 
  private:

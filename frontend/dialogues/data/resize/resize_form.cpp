@@ -1,7 +1,24 @@
 #include "frontend/dialogues/data/resize/resize_form.h"
 
+#include <algorithm>
+
+#include "frontend/dialogues/data/resize/resize_values.h"
+
 namespace tolvar::dialogues::data {
 namespace {
+
+// Each box's arrows go up to its limit in the area its caller filled (UpperLimit); the matrix
+// order's up to the number of data columns typed, but never below the order the box holds: a
+// number of columns on its way to being typed ("1" of "12") does not cut the order, which comes
+// down to the columns as their box is left (dlg_Resize) and at OK (SizesFromBoxes).
+template <int Kind, bool Length>
+std::int32_t ResizeArrowsTop(const CommandInputs& in) {
+  return static_cast<std::int32_t>(UpperLimit(in.program.worksheetSizes, Kind, Length));
+}
+std::int32_t ResizeMatrixOrderTop(const CommandInputs& in) {
+  const std::int64_t limit = MatrixOrderLimit(in.program.worksheetSizes, in.values.Text("Howmany", kColumnKind));
+  return static_cast<std::int32_t>(std::max(limit, BoxNumber(in.values.Text("Howlong", kMatrixKind))));
+}
 
 // Rows top to bottom: data columns (3), constants (2), strings (0), label columns (1), the
 // matrix (4); each a caption, the Number box and its arrows, the Length box and its arrows.
@@ -36,10 +53,25 @@ constexpr ControlRow kControls[] = {
 #undef TOLVAR_SIZE_ROW
 // clang-format on
 
+constexpr FormRule kRules[] = {
+    JoinsNoLastDialogues(),
+    SpinUpToFor<ResizeArrowsTop<0, false>>("updHowMany(0)"),
+    SpinUpToFor<ResizeArrowsTop<1, false>>("updHowMany(1)"),
+    SpinUpToFor<ResizeArrowsTop<2, false>>("updHowMany(2)"),
+    SpinUpToFor<ResizeArrowsTop<3, false>>("updHowMany(3)"),
+    SpinUpToFor<ResizeArrowsTop<4, false>>("updHowMany(4)"),
+    SpinUpToFor<ResizeArrowsTop<0, true>>("updHowLong(0)"),
+    SpinUpToFor<ResizeArrowsTop<1, true>>("updHowLong(1)"),
+    SpinUpToFor<ResizeArrowsTop<2, true>>("updHowLong(2)"),
+    SpinUpToFor<ResizeArrowsTop<3, true>>("updHowLong(3)"),
+    SpinUpToFor<ResizeMatrixOrderTop>("updHowLong(4)"),
+};
+
 }  // namespace
 
 // Nothing is kept: every showing shows the exchange area as its caller filled it.
 constinit const DialogueForm kResizeForm = {.name = "dlg_Resize", .caption = "Worksheet sizes", .size = {0, 0, 6060, 3720},
-                                            .controls = kControls};
+                                            .controls = kControls,
+                                            .rules = kRules};
 
 }  // namespace tolvar::dialogues::data

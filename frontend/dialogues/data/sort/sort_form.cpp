@@ -24,6 +24,7 @@ constexpr ControlRow kControls[] = {
 constexpr std::string_view kKept[] = {"txtData", "optAscending", "optDescending"};
 
 constexpr FormRule kRules[] = {
+    EchoesNoCaption(),
     OkWhileFilled("txtData|txtInto"),
     PickInto("txtData", "lstData", "cmdData"),
     EmptyWhenUnlisted("txtData", "lstData"),

@@ -101,7 +101,8 @@ constexpr std::string_view kDotKept[] = {
 // The factors offered leave out the data's columns; the second leaves out the first too. Data
 // columns of different lengths cannot be split: By is off for them. A box that goes out of use
 // goes unticked.
-constexpr std::array<FormRule, 13> kSharedRules = {
+constexpr std::array<FormRule, 14> kSharedRules = {
+    EchoesNoCaption(),
     RefillLeavingOut("cboBy", "txtData"),
     RefillLeavingOut("cboBy2", "txtData|cboBy"),
     EmptyWhenUnlisted("txtData", "lstData"),

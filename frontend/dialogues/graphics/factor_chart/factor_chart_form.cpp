@@ -73,6 +73,7 @@ constexpr std::string_view kSummaryKept[] = {
 };
 
 constexpr FormRule kShowing[] = {
+    EchoesNoCaption(),
     RefillLeavingOut("cboCluster", "cboCategory"),
     ShowWhileTicked("chkBy", "cboCluster"),
     ShowWhileTicked("ChkWeights", "cboWeights"),

@@ -1,5 +1,7 @@
 #include "frontend/dialogues/graphics/histogram/histogram_form.h"
 
+#include <string>
+
 #include "frontend/dialogues/graphics/histogram/histogram_command.h"
 
 namespace tolvar::dialogues::graphics {
@@ -37,15 +39,15 @@ constexpr ControlRow kControls[] = {
     {.name = "fraColour", .kind = kFrame, .caption = "Colours", .at = {4680, 120, 2400, 3660}, .visible = false},
     InGroup("fraColour"),
     {.name = "Label4", .kind = kLabel, .caption = "Border", .at = {120, 300, 2160, 240}},
-    {.name = "cboBorder", .kind = kComboBox, .at = {120, 540, 2160, 315}, .items = kHistogramColourItems, .comboStyle = kList},
+    {.name = "cboBorder", .kind = kComboBox, .at = {120, 540, 2160, 315}, .items = kHistogramColourItems, .comboStyle = kList, .fill = GraphSettingChoice{.setting = 2}},
     {.name = "Label2", .kind = kLabel, .caption = "Background", .at = {120, 960, 2160, 240}},
-    {.name = "cboBack", .kind = kComboBox, .at = {120, 1200, 2160, 315}, .items = kHistogramColourItems, .comboStyle = kList},
+    {.name = "cboBack", .kind = kComboBox, .at = {120, 1200, 2160, 315}, .items = kHistogramColourItems, .comboStyle = kList, .fill = GraphSettingChoice{.setting = 3}},
     {.name = "Label3", .kind = kLabel, .caption = "Fill colour", .at = {120, 1620, 2160, 240}},
-    {.name = "cboFill", .kind = kComboBox, .at = {120, 1860, 2160, 315}, .items = kHistogramColourOrNoneItems, .comboStyle = kList},
+    {.name = "cboFill", .kind = kComboBox, .at = {120, 1860, 2160, 315}, .items = kHistogramColourOrNoneItems, .comboStyle = kList, .fill = GraphSettingChoice{.setting = 0}},
     {.name = "Label6", .kind = kLabel, .caption = "Fill pattern", .at = {120, 2280, 2160, 240}},
-    {.name = "cboPattern", .kind = kComboBox, .at = {120, 2520, 2160, 315}, .items = kHistogramPatternItems, .comboStyle = kList},
+    {.name = "cboPattern", .kind = kComboBox, .at = {120, 2520, 2160, 315}, .items = kHistogramPatternItems, .comboStyle = kList, .fill = GraphSettingChoice{.setting = 1}},
     {.name = "Label5", .kind = kLabel, .caption = "Text and Axes", .at = {120, 2940, 2160, 240}},
-    {.name = "cboText", .kind = kComboBox, .at = {120, 3180, 2160, 315}, .items = kHistogramColourOrNoneItems, .comboStyle = kList},
+    {.name = "cboText", .kind = kComboBox, .at = {120, 3180, 2160, 315}, .items = kHistogramColourOrNoneItems, .comboStyle = kList, .fill = GraphSettingChoice{.setting = 5}},
     EndGroup(),
 };
 
@@ -56,6 +58,8 @@ constexpr std::string_view kKept[] = {
 };
 
 constexpr FormRule kRules[] = {
+    EchoesNoCaption(),
+    // The lists open at the graph settings, so an untouched OK changes none.
     OkWhileFilled("cboSelect"),
     ExcludeEachOther("chkWidth", "chkClasses"),
     ShowWhileTicked("chkWidth", "txtWidth"),

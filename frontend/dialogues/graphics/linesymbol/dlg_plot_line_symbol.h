@@ -24,8 +24,6 @@ class dlg_PlotLineSymbol final : public Dialogue {
   void SetOpenerInput(std::string elements) override { columns_ = std::move(elements); }
 
  protected:
-  bool EchoesCaption() const override { return false; }
-  bool JoinsLastDialogues() const override { return false; }
   void WireControls() override;
   void FillLists() override;
 

@@ -45,6 +45,8 @@ constexpr std::string_view kKept[] = {
 };
 
 constexpr FormRule kRules[] = {
+    EchoesNoCaption(),
+    JoinsNoLastDialogues(),
     OkWhileFilled("cboData"),
     EnableWhile(Not(Equals("cboLineType", "None")), "cboLineStyle|cboLineColour"),
     EnableWhile(Not(Equals("cboSymbolType", "None")), "txtSymbolSize|updSymbolSize|cboSymbolColour"),

@@ -7,7 +7,7 @@
 #include "frontend/dialogues/graphics/typed_columns.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/plot_commands.h"
-#include "frontend/graphs/macros/probability_plot.h"
+#include "frontend/dialogues/support/macros/probability_plot.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/ascii_case.h"
@@ -166,6 +166,75 @@ std::vector<SettingsRow> SymbolSettingsRows(std::string_view plotted, std::int32
   }
   return rows;
 }
+
+namespace {
+
+// The data columns with data that pass the filters, none chosen by the refill, what a combo box
+// reads kept.
+std::optional<ListOffer> ColumnsOffer(const CommandInputs& in, ElementFilters filters) {
+  filters.withData = true;
+  return ListOffer{.items = CollectElementNames(in.worksheet, kColumns, filters)};
+}
+
+// The length of the first Y element when it is a data column; 0 (any length) otherwise.
+std::int32_t FirstYLength(const CommandInputs& in) {
+  const std::vector<std::string> names = ElementNames(in.values.Text("txtYvar"));
+  if (names.empty() || !conv::AsciiUpper(names.front()).starts_with('X')) return 0;
+  return WsGetElementLength(in.worksheet, kColumns, ElementNumber(names.front()));
+}
+
+std::string XAndY(const CommandInputs& in) { return in.values.Text("cboXvar") + " " + in.values.Text("txtYvar"); }
+
+// The item of the chart colour list `items` that the setting numbers; "" beyond the list.
+std::string ColourItem(const CommandInputs& in, PlotSetting setting, std::string_view items) {
+  const std::int32_t index = in.program.graphTableSettings[setting];
+  std::string item;
+  std::int32_t at = 0;
+  ui::ForEachName(items, [&](std::string_view each) {
+    if (at++ == index) item = each;
+  });
+  return item;
+}
+
+}  // namespace
+
+std::optional<ListOffer> PlotYItems(const CommandInputs& in) {
+  std::optional<ListOffer> offer = ColumnsOffer(in, {});
+  for (std::string& item : CollectElementNames(in.worksheet, kStrings, {.withData = true}))
+    offer->items.push_back(std::move(item));
+  return offer;
+}
+
+std::optional<ListOffer> PlotXItems(const CommandInputs& in) {
+  return ColumnsOffer(in, {.length = FirstYLength(in), .exclude = in.values.Text("txtYvar")});
+}
+
+std::optional<ListOffer> PlotFactorItems(const CommandInputs& in) {
+  return ColumnsOffer(in, {.length = FirstYLength(in), .factor = true, .exclude = XAndY(in)});
+}
+
+std::optional<ListOffer> PlotWeightItems(const CommandInputs& in) {
+  return ColumnsOffer(in, {.length = FirstYLength(in), .exclude = XAndY(in)});
+}
+
+std::optional<ListOffer> PlotOverlayYItems(const CommandInputs& in) { return ColumnsOffer(in, {.exclude = XAndY(in)}); }
+
+std::optional<ListOffer> PlotOverlayXItems(const CommandInputs& in) {
+  const std::int32_t column = TypedColumn(in.worksheet, in.values.Text("cboOYvar"));
+  std::string named;
+  for (std::string_view box : {"cboXvar", "txtYvar", "cboBy", "cboWeight", "cboOYvar"})
+    named += in.values.Text(box) + " ";
+  return ColumnsOffer(in, {.length = column > 0 ? WsGetElementLength(in.worksheet, kColumns, column) : 0,
+                           .exclude = named});
+}
+
+std::string PlotBackgroundItem(const CommandInputs& in) { return ColourItem(in, kPlotBackground, kPlotColourItems); }
+std::string PlotTextColourItem(const CommandInputs& in) { return ColourItem(in, kPlotTextColour, kPlotTextColourItems); }
+std::string PlotReferenceColourItem(const CommandInputs& in) {
+  return ColourItem(in, kPlotReferenceColour, kPlotColourItems);
+}
+
+std::optional<std::string> LegendBoxValue(const ControlValues& v) { return LegendWanted(v) ? "1" : "0"; }
 
 bool CanPlot(const ControlValues& v) {
   const std::string y = conv::AsciiUpper(v.Text("txtYvar"));

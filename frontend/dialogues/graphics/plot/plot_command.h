@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,26 @@ using SettingsRow = std::array<std::string, 4>;
 // "None"), size 2 and the colours running on from the first symbol colour.
 std::vector<SettingsRow> LineSettingsRows(std::string_view plotted, std::int32_t firstLineColour);
 std::vector<SettingsRow> SymbolSettingsRows(std::string_view plotted, std::int32_t firstSymbolColour);
+
+// What the lists offer (RefillFromProgram): the Y list the data columns, then the strings; the X
+// list the data columns as long as the first Y element when that is a data column (any length
+// otherwise) that the Y list does not name; the factor and weight lists the same, the X column
+// left out too (the factor list: factors only); the overlay's Y list the data columns that the X
+// and Y boxes do not name; the overlay's X list those as long as the overlay's Y column (any
+// length without one) that no other box names.
+std::optional<ListOffer> PlotYItems(const CommandInputs& in);
+std::optional<ListOffer> PlotXItems(const CommandInputs& in);
+std::optional<ListOffer> PlotFactorItems(const CommandInputs& in);
+std::optional<ListOffer> PlotWeightItems(const CommandInputs& in);
+std::optional<ListOffer> PlotOverlayYItems(const CommandInputs& in);
+std::optional<ListOffer> PlotOverlayXItems(const CommandInputs& in);
+// The chart colour lists at opening: the item of the setting, "" (none chosen, so that nothing
+// is sent until the user picks a colour) for a setting beyond the list.
+std::string PlotBackgroundItem(const CommandInputs& in);
+std::string PlotTextColourItem(const CommandInputs& in);
+std::string PlotReferenceColourItem(const CommandInputs& in);
+// The legend box as the values want it (LegendWanted): "1" or "0".
+std::optional<std::string> LegendBoxValue(const ControlValues& v);
 
 // OK may be pressed: a column in the Y list and an X column, or a string in the Y list and an X
 // column or both X-axis limits.

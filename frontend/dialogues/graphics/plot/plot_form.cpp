@@ -8,7 +8,25 @@ namespace {
 using ui::ComboStyle;
 using ui::MultiSelect;
 
-constexpr GridShape kSettingsGrid = {.rows = 1, .cols = 4, .fixedRows = 1, .fixedCols = 1};
+using ui::ColumnAlign;
+using ui::GridColumn;
+
+// The settings grids: a row for each plotted element, its settings picked from lists (names and
+// sizes alike on the left).
+constexpr GridColumn kLineColumns[] = {
+    {.heading = "Y variable", .width = 1200, .align = ColumnAlign::Left},
+    {.heading = "Line type", .width = 1560, .pickList = kLineTypeChoices, .align = ColumnAlign::Left},
+    {.heading = "Line style", .width = 1800, .pickList = kLineStyleChoices, .align = ColumnAlign::Left},
+    {.heading = "Line colour", .width = 1590, .pickList = kGridColourChoices, .align = ColumnAlign::Left},
+};
+constexpr GridColumn kSymbolColumns[] = {
+    {.heading = "Y variable", .width = 1200, .align = ColumnAlign::Left},
+    {.heading = "Symbol Type", .width = 2010, .pickList = kSymbolTypeChoices, .align = ColumnAlign::Left},
+    {.heading = "Symbol size", .width = 1350, .pickList = kSymbolSizeChoices, .align = ColumnAlign::Left},
+    {.heading = "Symbol colour", .width = 1590, .pickList = kGridColourChoices, .align = ColumnAlign::Left},
+};
+constexpr GridShape kLineGrid = {.rows = 1, .fixedRows = 1, .fixedCols = 1, .columns = kLineColumns};
+constexpr GridShape kSymbolGrid = {.rows = 1, .fixedRows = 1, .fixedCols = 1, .columns = kSymbolColumns};
 
 // clang-format off
 constexpr ControlRow kControls[] = {
@@ -19,22 +37,19 @@ constexpr ControlRow kControls[] = {
     {.name = "lblYvar", .kind = kLabel, .caption = "Y- Variable(s)", .at = {120, 120, 2400, 240}},
     {.name = "txtYvar", .kind = kTextBox, .at = {120, 360, 2085, 315}},
     {.name = "cmdYvar", .kind = kCommandButton, .caption = "<", .at = {2205, 360, 315, 315}},
-    {.name = "lstYvar", .kind = kListBox, .at = {120, 675, 2400, 2880}, .select = MultiSelect::Extended,
-     .fill = Columns{.withData = true}},
+    {.name = "lstYvar", .kind = kListBox, .at = {120, 675, 2400, 2880}, .select = MultiSelect::Extended},
     {.name = "lblXvar", .kind = kLabel, .caption = "X-Variable", .at = {2760, 120, 2400, 240}},
-    {.name = "cboXvar", .kind = kComboBox, .at = {2760, 360, 2400, 315}, .fill = Columns{.withData = true, .select = -1}},
+    {.name = "cboXvar", .kind = kComboBox, .at = {2760, 360, 2400, 315}},
     {.name = "chkBy", .kind = kCheckBox, .caption = "By factor", .at = {2760, 810, 1320, 285}},
-    {.name = "cboBy", .kind = kComboBox, .at = {4140, 795, 2400, 315}, .visible = false,
-     .fill = Columns{.withData = true, .factor = true, .select = -1}},
+    {.name = "cboBy", .kind = kComboBox, .at = {4140, 795, 2400, 315}, .visible = false},
     {.name = "chkWeight", .kind = kCheckBox, .caption = "Weights", .at = {2760, 1230, 1320, 285}},
-    {.name = "cboWeight", .kind = kComboBox, .at = {4140, 1215, 2400, 315}, .visible = false,
-     .fill = Columns{.withData = true, .select = -1}},
+    {.name = "cboWeight", .kind = kComboBox, .at = {4140, 1215, 2400, 315}, .visible = false},
     {.name = "fraOverlay", .kind = kFrame, .caption = "Overlay", .at = {2760, 1680, 3780, 1140}},
     InGroup("fraOverlay"),
     {.name = "lblOYvar", .kind = kLabel, .caption = "Yvar", .at = {120, 330, 720, 240}},
-    {.name = "cboOYvar", .kind = kComboBox, .at = {900, 300, 2760, 315}, .fill = Columns{.withData = true, .select = -1}},
+    {.name = "cboOYvar", .kind = kComboBox, .at = {900, 300, 2760, 315}},
     {.name = "lblOXvar", .kind = kLabel, .caption = "Xvar", .at = {120, 735, 720, 240}},
-    {.name = "cboOXvar", .kind = kComboBox, .at = {900, 705, 2760, 315}, .fill = Columns{.withData = true, .select = -1}},
+    {.name = "cboOXvar", .kind = kComboBox, .at = {900, 705, 2760, 315}},
 
     InGroup("TabOne", 0),
     {.name = "fraRefLines", .kind = kFrame, .caption = "Reference Lines", .at = {2760, 2940, 3780, 1140}},
@@ -60,9 +75,9 @@ constexpr ControlRow kControls[] = {
     {.name = "cboBack", .kind = kComboBox, .at = {1860, 930, 2160, 315}, .items = kPlotColourItems,
      .comboStyle = ComboStyle::DropDownList},
     {.name = "lblLineSettings", .kind = kLabel, .caption = "Line settings", .at = {120, 1380, 3000, 240}},
-    {.name = "fg", .kind = kGrid, .index = 0, .at = {120, 1620, 6480, 1560}, .grid = kSettingsGrid, .cellValues = true},
+    {.name = "fg", .kind = kGrid, .index = 0, .at = {120, 1620, 6480, 1560}, .grid = kLineGrid, .cellValues = true},
     {.name = "lblSymbolSettings", .kind = kLabel, .caption = "Symbol settings", .at = {120, 3300, 3000, 240}},
-    {.name = "fg", .kind = kGrid, .index = 1, .at = {120, 3540, 6480, 1560}, .grid = kSettingsGrid, .cellValues = true},
+    {.name = "fg", .kind = kGrid, .index = 1, .at = {120, 3540, 6480, 1560}, .grid = kSymbolGrid, .cellValues = true},
 
     InGroup("TabOne", 2),
     {.name = "fraAxes", .kind = kFrame, .caption = "Axes", .at = {120, 120, 4320, 1560}},
@@ -88,15 +103,28 @@ constexpr ControlRow kControls[] = {
 };
 
 // Restored in this order, each raising its handler as the user's change would: the lists, the
-// grids and the legend box are rebuilt before the legend, symbol and line boxes take their values.
+// grids and the legend box are rebuilt before the legend, symbol and line boxes take their values
+// and the grids their settings.
 constexpr std::string_view kKept[] = {
     "txtYvar", "cboXvar", "chkBy", "chkWeight", "cboBy", "txtTitle", "txtYaxisL", "txtYaxisH", "txtXaxisL",
     "txtXaxisH", "cboWeight", "cboOXvar", "cboOYvar", "txtHref", "txtVref", "chkLegend", "chkSymbol", "chkLine",
+    "fg",
 };
 
 constexpr FormRule kRules[] = {
+    EchoesNoCaption(),
     PickInto("txtYvar", "lstYvar", "cmdYvar"),
+    RefillFromProgram<PlotYItems>("lstYvar", {}),
+    RefillFromProgram<PlotXItems>("cboXvar", "txtYvar"),
+    RefillFromProgram<PlotFactorItems>("cboBy", "txtYvar"),
+    RefillFromProgram<PlotWeightItems>("cboWeight", "txtYvar"),
+    RefillFromProgram<PlotOverlayYItems>("cboOYvar", "txtYvar"),
+    RefillFromProgram<PlotOverlayXItems>("cboOXvar", "txtYvar|cboOYvar"),
     EmptyWhenUnlisted("txtYvar", "lstYvar"),
+    DeriveOnChange("chkLegend", "txtYvar|chkBy|cboBy", LegendBoxValue),
+    SetFromProgramAtOpening<PlotBackgroundItem>(Condition{}, "cboBack"),
+    SetFromProgramAtOpening<PlotTextColourItem>(Condition{}, "cboText"),
+    SetFromProgramAtOpening<PlotReferenceColourItem>(Condition{}, "cboRefline"),
     ExcludeEachOther("chkBy", "chkWeight"),
     ShowWhileTicked("chkBy", "cboBy"),
     ShowWhileTicked("chkWeight", "cboWeight"),

@@ -5,7 +5,7 @@
 
 #include "frontend/dialogues/graphics/probability/probability_plot_form.h"
 #include "frontend/dialogues/support/model/element_lists.h"
-#include "frontend/graphs/macros/probability_plot.h"
+#include "frontend/dialogues/support/macros/probability_plot.h"
 
 namespace tolvar::dialogues::graphics {
 namespace {

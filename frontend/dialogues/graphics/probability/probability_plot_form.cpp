@@ -61,6 +61,7 @@ constexpr std::string_view kKept[] = {
 };
 
 constexpr FormRule kRules[] = {
+    EchoesNoCaption(),
     OkWhileFilled("cboYvar"),
     ShowWhile(Not(Chosen("OptProb", 0)), "Chk1to1"),
     ShowWhileTicked("chkLimits", "LblLimit|TxtLimit"),

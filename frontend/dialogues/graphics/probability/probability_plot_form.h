@@ -2,7 +2,7 @@
 // Probability Plots (Graphics > Probability Plot...): the sorted values of a data column against
 // plotting positions, empirical or under a fitted normal, gamma, exponential or extreme-value
 // distribution, with reference lines at the column's 20, 50 and 80 per cent points. OK sends
-// the plot's macro (graphs/macros/probability_plot.h) and echoes no heading; when the worksheet
+// the plot's macro (support/macros/probability_plot.h) and echoes no heading; when the worksheet
 // has too few free columns for the macro's work columns, the dialogue says so and stays open.
 
 #include <string_view>

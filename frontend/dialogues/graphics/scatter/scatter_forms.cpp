@@ -20,6 +20,7 @@ constexpr ControlRow kScatterControls[] = {
 };
 constexpr std::string_view kScatterKept[] = {"cboYvar", "cboXvar", "chkletter", "txtHeight", "txtWidth"};
 constexpr FormRule kScatterRules[] = {
+    EchoesNoCaption(),
     OkWhileFilled("cboYvar|cboXvar"),
     RefillOfLength("cboXvar", "cboYvar"),
 };
@@ -40,6 +41,7 @@ constexpr ControlRow kStemLeafControls[] = {
 };
 constexpr std::string_view kStemLeafKept[] = {"txtData", "chkHist", "chkNot", "txtWidth"};
 constexpr FormRule kStemLeafRules[] = {
+    EchoesNoCaption(),
     OkWhileFilled("txtData"),
     PickInto("txtData", "lstData", "cmdData"),
 };

@@ -2,7 +2,7 @@
 
 #include "frontend/dialogues/graphics/typed_columns.h"
 #include "frontend/dialogues/support/model/element_lists.h"
-#include "frontend/graphs/macros/probability_plot.h"
+#include "frontend/dialogues/support/macros/probability_plot.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/blanks.h"

@@ -27,6 +27,7 @@ constexpr std::string_view kKept[] = {"cboDirection", "cboSpeed", "cboSectors", 
 
 constexpr ListFill kFactors = Columns{.withData = true, .factor = true};
 constexpr FormRule kRules[] = {
+    EchoesNoCaption(),
     OkWhileFilled("cboDirection"),
     RefillLeavingOut("cboSpeed", "cboDirection", kFactors),
     LevelsOfFactor("cboSectors", "cboDirection"),

@@ -1,7 +1,7 @@
 #pragma once
-// The climatic columns dialogue (make_form.h) with what its table cannot say: the column offered
-// first ('Month', then the free columns), the column and standard count each period proposes
-// (years only from dates), and the free label column proposed or why there is none.
+// The climatic columns dialogue (make_form.h) with what its table cannot say: the column and
+// standard count each period proposes (years only from dates), and why no label column is
+// proposed.
 
 #include "frontend/dialogues/manage/add_factor/make_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
@@ -15,8 +15,6 @@ class dlg_Make final : public Dialogue {
 
  protected:
   void WireControls() override;
-  void FillLists() override;
-  bool EchoesCaption() const override { return false; }
 
  private:
   // A period or method chosen: its column and standard count are proposed.

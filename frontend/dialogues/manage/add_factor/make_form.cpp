@@ -2,6 +2,8 @@
 
 #include "frontend/dialogues/manage/add_factor/make_command.h"
 #include "frontend/dialogues/manage/common/new_worksheet_frame.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/support/model/free_elements.h"
 
 namespace tolvar::dialogues::manage {
 namespace {
@@ -9,6 +11,24 @@ namespace {
 using ui::ComboStyle;
 
 constexpr std::string_view kCountTip = "This should correspond to the daily data columns";
+
+// The number of periods goes up to the standard count of the period chosen.
+std::int32_t MakePeriodCountLimit(const ControlValues& values) {
+  return kPeriodCounts[static_cast<std::size_t>(ChosenPeriod(values))];
+}
+// The column offered first is 'Month', then the free columns; what the box reads stays.
+std::optional<ListOffer> MakeTargetColumns(const CommandInputs& in) {
+  std::vector<std::string> items = {"'Month'"};
+  for (std::string& column : CollectElementNames(in.worksheet, kColumns, {.withData = false, .locked = false}))
+    items.push_back(std::move(column));
+  return ListOffer{.items = std::move(items), .select = -1, .text = in.values.Text("cboInto")};
+}
+// The free label column proposed while labels are asked for (days in the year or month have none).
+std::optional<std::string> MakeLabelColumn(const CommandInputs& in) {
+  const int period = ChosenPeriod(in.values);
+  if (period >= 4 && period != 6) return std::nullopt;
+  return in.values.Ticked("chkLabel") ? FreeElementList(in.worksheet, kLabelColumns, 1) : "";
+}
 
 // clang-format off
 constexpr ControlRow kControls[] = {
@@ -69,6 +89,7 @@ constexpr std::string_view kKept[] = {
 };
 
 constexpr FormRule kRules[] = {
+    EchoesNoCaption(),
     ShowWhileChosen("optMethod", 1, "lblDate|cboDate|optPeriod6"),
     ShowWhile(Not(Chosen("optMethod", 1)), "txtPeriod|UpDown8"),
     ShowWhile(Not(Chosen("optPeriod", 2)), "lblStartMonth|cboMonths"),
@@ -77,6 +98,10 @@ constexpr FormRule kRules[] = {
     ShowWhile(When(ShowsNumberOfPeriods), "lblPeriod"),
     ShowWhile(When(ShowsNumberOfMonths), "lblMonth"),
     ShowWhile(When(ShowsLabelColumn), "cboLabel"),
+    SpinUpTo("UpDown8", MakePeriodCountLimit),
+    SetAtOpening(Not(Filled("cboMonths")), "cboMonths", "January"),
+    RefillFromProgram<MakeTargetColumns>("cboInto", ""),
+    DeriveFromProgram<MakeLabelColumn>("cboLabel", "chkLabel|optMethod|optPeriod"),
 };
 // clang-format on
 

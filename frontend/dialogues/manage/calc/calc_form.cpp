@@ -4,11 +4,15 @@
 #include <span>
 
 #include "frontend/dialogues/manage/calc/calc_command.h"
+#include "frontend/dialogues/support/model/element_lists.h"
 
 namespace tolvar::dialogues::manage {
 namespace {
 
 using ui::ComboStyle;
+
+// The data in use at opening: the data columns, then the constants, that hold data.
+std::optional<ListOffer> CalcDataInUse(const CommandInputs& in) { return ListOffer{DataInUseItems(in.worksheet)}; }
 
 // A button that inserts text into the formula: its caption, what it inserts (a function with
 // its argument names, whose first argument is then selected) and its tooltip.
@@ -190,10 +194,12 @@ constexpr std::array<ControlRow, kRowCount> kControls = [] {
 constexpr std::string_view kKept[] = {"txtFormula", "chkResult", "chkFurther", "TabOne1", "optResult"};
 
 constexpr FormRule kRules[] = {
+    EchoesNoCaption(),
     OkWhileFilled("txtFormula"),
     EnableWhile(Condition{}, "cmdApply"),  // Apply shows even an empty formula ("?")
     ShowWhileTicked("chkResult", "cboResult|optResult"),
     ShowWhileTicked("chkFurther", "TabOne1"),
+    RefillFromProgram<CalcDataInUse>("lstDataAvailable", ""),
 };
 
 }  // namespace

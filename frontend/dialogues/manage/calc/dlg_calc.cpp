@@ -101,10 +101,6 @@ void dlg_Calc::WireControls() {
 
 void dlg_Calc::FillLists() {
   usedResults_.clear();
-  auto& data = Named<ui::ListBox>("lstDataAvailable");
-  data.Clear();
-  FillElementList(data, Worksheet(), kColumns, {.withData = true});
-  FillElementList(data, Worksheet(), kConstants, {.withData = true});
   RefreshFormulaList();
 }
 

@@ -29,7 +29,6 @@ class dlg_Calc final : public Dialogue {
   void WireControls() override;
   void FillLists() override;
   void AfterLoad() override;
-  bool EchoesCaption() const override { return false; }
   // After a sent formula: the formula joins the last four, a stored result joins the data in
   // use, and the box is emptied for the next one.
   bool CarryOut(Trigger trigger) override;

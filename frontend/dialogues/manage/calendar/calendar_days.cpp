@@ -1,6 +1,6 @@
 #include "frontend/dialogues/manage/calendar/calendar_days.h"
 
-#include "frontend/core/text/number_format.h"
+#include "frontend/dialogues/support/model/outside_names.h"
 
 namespace tolvar::dialogues::manage {
 

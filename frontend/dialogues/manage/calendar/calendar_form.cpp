@@ -1,5 +1,6 @@
 #include "frontend/dialogues/manage/calendar/calendar_form.h"
 
+#include "frontend/dialogues/manage/calendar/calendar_days.h"
 #include "frontend/dialogues/manage/common/new_worksheet_frame.h"
 
 namespace tolvar::dialogues::manage {
@@ -8,6 +9,12 @@ namespace {
 using ui::ComboStyle;
 
 constexpr std::string_view kMonthTip = " Select the month ";
+
+// The day of the month stops at the month's last day.
+std::int32_t CalendarDaysOfMonth(const ControlValues& values) {
+  const int month = ui::ChoiceAmong(values, "cboMonth", kMonthItems) + 1;
+  return month >= 1 ? DaysInMonth(month) : 0;
+}
 
 // clang-format off
 constexpr ControlRow kControls[] = {
@@ -30,10 +37,17 @@ constexpr ControlRow kControls[] = {
 constexpr std::string_view kKept[] = {"cboMonth1", "cboMonth", "txtDayOfMonth", "txtDayNumber"};
 // clang-format on
 
+constexpr FormRule kRules[] = {
+    JoinsNoLastDialogues(),
+    // Unless the last OK's values came back, the picker starts at the first month of the climatic year.
+    SetFromProgramAtOpening<StartMonthItem>(Not(Filled("cboMonth1")), "cboMonth1"),
+    SpinUpTo("UpDownDay", CalendarDaysOfMonth),
+};
+
 }  // namespace
 
 // The picker builds no command: its OK hands the day number to the dialogue that showed it.
 constinit const DialogueForm kCalendarForm = {.name = "dlg_Calendar", .caption = "Pick a date",
-                                              .size = {0, 0, 6780, 1980}, .controls = kControls, .kept = kKept};
+                                              .size = {0, 0, 6780, 1980}, .controls = kControls, .kept = kKept, .rules = kRules};
 
 }  // namespace tolvar::dialogues::manage

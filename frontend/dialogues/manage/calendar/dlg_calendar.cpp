@@ -1,7 +1,6 @@
 #include "frontend/dialogues/manage/calendar/dlg_calendar.h"
 
 #include "frontend/dialogues/manage/calendar/calendar_days.h"
-#include "frontend/dialogues/support/frame/program_context.h"
 #include "platform/conventions/typed_whole_number.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
@@ -17,14 +16,9 @@ void dlg_Calendar::WireControls() {
   OnChange("UpDownDoY", [this] { DayNumberStepped(); });
 }
 
-void dlg_Calendar::FillLists() {
-  // Until OK the answer is "": Cancel, and closing the window in any other way, give no day
-  // number, also none from an earlier use.
-  gstrDayNumber.clear();
-  const int start = Services().program.StartMonth();
-  Named<ui::ComboBox>("cboMonth1").SetListIndex(start >= 1 && start <= 12 ? start - 1 : 0);
-  Named<ui::TextBox>("txtDayNumber").SetText("1");
-}
+// Until OK the answer is "": Cancel, and closing the window in any other way, give no day
+// number, also none from an earlier use.
+void dlg_Calendar::FillLists() { gstrDayNumber.clear(); }
 
 void dlg_Calendar::StartMonthChanged() {
   Named<ui::ComboBox>("cboMonth").SetListIndex(Named<ui::ComboBox>("cboMonth1").ListIndex());
@@ -36,7 +30,6 @@ void dlg_Calendar::DateChanged() {
   const int month = Named<ui::ComboBox>("cboMonth").ListIndex() + 1;
   const int start = Named<ui::ComboBox>("cboMonth1").ListIndex() + 1;
   if (month < 1 || start < 1) return;
-  Named<ui::UpDown>("UpDownDay").SetMax(DaysInMonth(month));
   // A day that is no number (or none) leaves the day number as it stands.
   const std::optional<int> day = conv::TypedWholeNumber(Named<ui::TextBox>("txtDayOfMonth").Text(), 1, 31);
   if (!day) return;

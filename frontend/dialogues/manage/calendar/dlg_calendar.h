@@ -23,7 +23,6 @@ class dlg_Calendar final : public Dialogue {
   void FillLists() override;
   // OK leaves the day number for the dialogue that showed the picker; nothing is sent.
   bool CarryOut(Trigger trigger) override;
-  bool JoinsLastDialogues() const override { return false; }
 
  private:
   void StartMonthChanged();

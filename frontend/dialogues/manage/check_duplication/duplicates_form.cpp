@@ -30,6 +30,7 @@ constexpr FormRule kRules[] = {
     OkWhileFilled("txtData"),
     PickInto("txtData", "lstData", "cmdData"),
     PickInto("txtInto", "lstInto", "cmdInto"),
+    ProposeFreeColumns("txtInto", "txtData"),
     ShowWhileTicked("chkSave", "txtInto|cmdInto|lstInto"),
 };
 // clang-format on

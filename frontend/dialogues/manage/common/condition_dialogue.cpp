@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include "frontend/dialogues/support/frame/list_controls.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
 #include "platform/ui/controls_text.h"
@@ -26,7 +25,6 @@ void ConditionDialogue::WireControls() {
 }
 
 void ConditionDialogue::FillLists() {
-  FillElementList(Named<ui::ListBox>("lstDataAvailable"), Worksheet(), kConstants, {.withData = true});
   auto& examples = Named<ui::ComboBox>("cboFormula");
   for (const std::string& condition : conditions_.Entries()) examples.AddItem(condition);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The part the two selection dialogues (Select, Select and stack) share around their condition:
 // the condition box `txtFormula` with its example list `cboFormula` (the examples, then the last
-// four conditions sent), the keypad `cmddigit` and the list `lstDataAvailable` (its row fills it
-// with the data columns; the constants follow) in the frame `fraCalc2`, which "Show calculator"
+// four conditions sent), the keypad `cmddigit` and the list `lstDataAvailable` (the data columns
+// and constants in use, condition_pad.h) in the frame `fraCalc2`, which "Show calculator"
 // (`chkShowcalc`, kCalculatorRules) shows; the form grows to hold it.
 
 #include <functional>
@@ -23,12 +23,11 @@ class ConditionDialogue : public Dialogue {
       : Dialogue(form, services), availableItem_(std::move(availableItem)) {}
 
   void WireControls() override;
-  // The constants after the data columns; the remembered conditions after the examples.
+  // The remembered conditions after the examples.
   void FillLists() override;
   void AfterLoad() override;
   // Sends, then remembers the condition.
   bool CarryOut(Trigger trigger) override;
-  bool EchoesCaption() const override { return false; }
 
  private:
   void ShowCalculator();

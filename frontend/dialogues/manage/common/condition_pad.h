@@ -1,12 +1,13 @@
 #pragma once
 // The calculator keypad of the two selection dialogues (Select, Select and stack), whose keys
-// insert their caption into the condition, and the rule both forms join into theirs.
+// insert their caption into the condition, and the rules both forms join into theirs.
 
 #include <array>
 #include <cstddef>
 #include <string_view>
 
 #include "frontend/dialogues/support/model/dialogue_form.h"
+#include "frontend/dialogues/support/model/element_lists.h"
 
 namespace tolvar::dialogues::manage {
 
@@ -54,7 +55,13 @@ constexpr std::array<ControlRow, N + kPadKeyCount> WithConditionPad(const Contro
   return rows;
 }
 
+// The data in use beside the keypad: the data columns, then the constants, that hold data.
+inline std::optional<ListOffer> ConditionDataInUse(const CommandInputs& in) { return ListOffer{DataInUseItems(in.worksheet)}; }
+
 // "Show calculator" shows the keypad's frame (the dialogue makes the form taller for it).
-inline constexpr FormRule kCalculatorRules[] = {ShowWhileTicked("chkShowcalc", "fraCalc2")};
+inline constexpr FormRule kCalculatorRules[] = {
+    ShowWhileTicked("chkShowcalc", "fraCalc2"),
+    RefillFromProgram<ConditionDataInUse>("lstDataAvailable", ""),
+};
 
 }  // namespace tolvar::dialogues::manage

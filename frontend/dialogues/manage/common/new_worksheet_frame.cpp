@@ -107,4 +107,14 @@ std::string MonthName(int month) {
   return std::string(items.substr(0, items.find('|')));
 }
 
+std::string StartMonthItem(const CommandInputs& inputs) {
+  const int start = inputs.program.startMonth;
+  return MonthName(start >= 1 && start <= 12 ? start : 1);
+}
+
+std::string HalfYearAfterStartMonthItem(const CommandInputs& inputs) {
+  const int start = inputs.program.startMonth;
+  return MonthName((start >= 1 && start <= 12 ? start - 1 + 6 : 6) % 12 + 1);
+}
+
 }  // namespace tolvar::dialogues::manage

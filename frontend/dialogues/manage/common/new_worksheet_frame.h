@@ -116,5 +116,9 @@ inline constexpr std::string_view kMonthItems =
     "January|February|March|April|May|June|July|August|September|October|November|December";
 int MonthNumber(std::string_view name);
 std::string MonthName(int month);
+// The month that starts the climatic year (ProgramFacts::startMonth), as the month boxes list it;
+// January for a start month outside 1 to 12. The month six months later.
+std::string StartMonthItem(const CommandInputs& inputs);
+std::string HalfYearAfterStartMonthItem(const CommandInputs& inputs);
 
 }  // namespace tolvar::dialogues::manage

@@ -1,11 +1,41 @@
 #include "frontend/dialogues/manage/duplicate_columns/copy_columns_form.h"
 
 #include "frontend/dialogues/manage/duplicate_columns/copy_columns_command.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/support/model/free_elements.h"
+#include "platform/conventions/ascii_case.h"
 
 namespace tolvar::dialogues::manage {
 namespace {
 
 using ui::MultiSelect;
+
+constexpr std::string_view kOtherDataTip = "When copying from another worksheet, you need to know what to copy over.";
+constexpr std::string_view kCopyKindLetters = "SLKXV";
+
+int CopyKindChosen(const ControlValues& values) { return values.Ticked("optType", 1) ? kLabelColumns : kColumns; }
+// The lists follow the kind of column chosen: its elements that hold data, and its free ones
+// followed by those of the other kind.
+std::optional<ListOffer> CopyDataCandidates(const CommandInputs& in) {
+  return ListOffer{.items = CollectElementNames(in.worksheet, CopyKindChosen(in.values), {.withData = true}), .select = -1};
+}
+std::optional<ListOffer> CopyTargetCandidates(const CommandInputs& in) {
+  const int kind = CopyKindChosen(in.values);
+  std::vector<std::string> items = CollectElementNames(in.worksheet, kind, {.withData = false, .locked = false});
+  for (std::string& other : CollectElementNames(in.worksheet, kind == kColumns ? kLabelColumns : kColumns,
+                                                {.withData = false, .locked = false}))
+    items.push_back(std::move(other));
+  return ListOffer{.items = std::move(items), .select = -1};
+}
+// As many free elements as the data needs, of the kind of its first reference; a text that starts
+// with anything else (a name in apostrophes) leaves the targets as they are.
+std::optional<std::string> CopyTargets(const CommandInputs& in) {
+  const std::string& data = in.values.Text("txtData");
+  const std::size_t first = data.find_first_not_of(' ');
+  const std::size_t kind = first == std::string::npos ? 0 : kCopyKindLetters.find(conv::AsciiUpper(data[first]));
+  if (kind == std::string_view::npos) return std::nullopt;
+  return FreeElementList(in.worksheet, static_cast<int>(kind), NeededTargets(in.values, in.worksheet));
+}
 
 // clang-format off
 constexpr ControlRow kControls[] = {
@@ -35,6 +65,7 @@ constexpr ControlRow kControls[] = {
 constexpr std::string_view kKept[] = {"optType", "txtData", "chkTranspose", "optCurrent", "optAnother", "txtFileName", "chkWhole"};
 
 constexpr FormRule kRules[] = {
+    EchoesNoCaption(),
     OkWhile(When(CopyColumnsReady)),
     PickInto("txtData", "lstData", "cmdData"),
     PickInto("txtInto", "lstInto", "cmdInto"),
@@ -43,6 +74,16 @@ constexpr FormRule kRules[] = {
     ShowWhile(Not(Ticked("chkWhole")), "chkTranspose|lblData|txtData|lstInto|txtInto|cmdInto|lblInto"),
     // Label columns are not transposed.
     EnableWhile(Chosen("optType", 0), "chkTranspose"),
+    UntickWhile(Not(Chosen("optType", 0)), "chkTranspose"),
+    // Choosing the kind or the source empties the data.
+    ClearOnClick("optType", "txtData|txtInto"),
+    ClearOnClick("optCurrent", "txtData"),
+    ClearOnClick("optAnother", "txtData"),
+    UntickWhile(Not(Ticked("optAnother")), "chkWhole"),
+    TipWhile(Ticked("optAnother"), "txtData", kOtherDataTip),
+    RefillFromProgram<CopyDataCandidates>("lstData", "optType"),
+    RefillFromProgram<CopyTargetCandidates>("lstInto", "optType"),
+    DeriveFromProgram<CopyTargets>("txtInto", "txtData|chkTranspose"),
 };
 // clang-format on
 

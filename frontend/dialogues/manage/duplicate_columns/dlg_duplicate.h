@@ -1,8 +1,7 @@
 #pragma once
-// The copy columns dialogue (copy_columns_form.h) with what its table cannot say: the lists and
-// proposed targets follow the kind of column chosen and the data typed, choosing the source
-// empties the data, Browse keeps its folder, and before a whole worksheet is read into one that
-// holds data the user is asked (OK or Cancel; Cancel sends nothing).
+// The copy columns dialogue (copy_columns_form.h) with what its table cannot say: Browse keeps its
+// folder, and before a whole worksheet is read into one that holds data the user is asked (OK or
+// Cancel; Cancel sends nothing).
 
 #include <string>
 
@@ -18,14 +17,9 @@ class dlg_Duplicate final : public Dialogue {
 
  protected:
   void WireControls() override;
-  void FillLists() override;
   bool CarryOut(Trigger trigger) override;
-  bool EchoesCaption() const override { return false; }
 
  private:
-  void KindChosen(int index);
-  void SourceChosen();
-  void DataChanged();
   void Browse();
 
   std::string browseFolder_;  // of the last worksheet chosen with Browse

@@ -28,6 +28,7 @@ constexpr ControlRow kControls[] = {
 constexpr std::string_view kKept[] = {"optMatch", "cboFrom", "cboTo", "txtData", "lstData"};
 
 constexpr FormRule kRules[] = {
+    EchoesNoCaption(),
     OkWhileFilled("txtData|txtInto|cboTo"),
     PickInto("txtData", "lstData", "cmdData"),
     PickInto("txtInto", "lstInto", "cmdInto"),

@@ -24,7 +24,6 @@ class dlg_Factor final : public Dialogue {
   void FillLists() override;
   void AfterReset() override;
   void AfterLoad() override;
-  bool EchoesCaption() const override { return false; }
   // OK closes without sending after Apply sent the same command, and after the builder's two
   // messages that OkClosesAfter names.
   bool CarryOut(Trigger trigger) override;

@@ -42,6 +42,7 @@ constexpr ControlRow kControls[] = {
 constexpr std::string_view kKept[] = {"cboData", "optLevels", "txtLevels", "cboExisting"};
 
 constexpr FormRule kRules[] = {
+    EchoesNoCaption(),
     OkWhile(When(DataColumnChosen)),
     EnableWhile(When(ApplyUsable), "cmdApply"),
     ShowWhileChosen("optLevels", 1, "cboExisting|lstLabels|cmdMove"),

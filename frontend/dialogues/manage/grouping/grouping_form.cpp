@@ -1,6 +1,9 @@
 #include "frontend/dialogues/manage/grouping/grouping_form.h"
 
 #include "frontend/dialogues/manage/grouping/grouping_command.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/support/model/free_elements.h"
+#include "frontend/worksheet/elements/element_references.h"
 
 namespace tolvar::dialogues::manage {
 namespace {
@@ -12,6 +15,16 @@ constexpr int kMostOmittedFrequency = 32767;
 
 bool SavesLevels(const ControlValues& v) { return v.Ticked("chkSave") && v.Ticked("chkSaveLevels"); }
 bool GroupsGiven(const ControlValues& v) { return v.Ticked("chkBound") || v.Ticked("chkValue"); }
+
+// The level columns are free columns other than the group columns, as many as those.
+std::optional<ListOffer> GroupingLevelCandidates(const CommandInputs& in) {
+  return ListOffer{CollectElementNames(in.worksheet, kColumns,
+                                       {.withData = false, .locked = false, .exclude = in.values.Text("txtInto")})};
+}
+std::optional<std::string> GroupingLevelTargets(const CommandInputs& in) {
+  const std::string& groups = in.values.Text("txtInto");
+  return FreeElementList(in.worksheet, kColumns, CountElements(groups), groups);
+}
 
 // clang-format off
 constexpr ControlRow kControls[] = {
@@ -53,6 +66,10 @@ constexpr FormRule kRules[] = {
     OkWhileFilled("txtData"),
     PickInto("txtData", "lstData", "cmdData"),
     PickInto("txtLevelsInto", "lstLevelsInto", "cmdLevelsInto"),
+    ProposeFreeColumns("txtInto", "txtData"),
+    PickInto("txtInto", "lstInto", "cmdInto"),
+    RefillFromProgram<GroupingLevelCandidates>("lstLevelsInto", "txtInto"),
+    DeriveFromProgram<GroupingLevelTargets>("txtLevelsInto", "txtInto"),
     ShowWhileTicked("chkSave", "txtInto|cmdInto|lstInto|chkSaveLevels"),
     ShowWhile(When(SavesLevels), "txtLevelsInto|cmdLevelsInto|lstLevelsInto"),
     ShowWhileTicked("chkDisplay", "chkOmit"),

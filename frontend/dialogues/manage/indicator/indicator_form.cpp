@@ -1,11 +1,30 @@
 #include "frontend/dialogues/manage/indicator/indicator_form.h"
 
 #include "frontend/dialogues/manage/indicator/indicator_command.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/support/model/free_elements.h"
+#include "frontend/worksheet/elements/element_references.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
+#include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::manage {
 namespace {
 
 using ui::ComboStyle;
+
+// The x variables: variates that hold data, of the factor's length.
+std::optional<ListOffer> IndicatorXVariables(const CommandInputs& in) {
+  const std::int32_t length = CommonColumnLength(in.worksheet, in.values.Text("cboData"));
+  return ListOffer{.items = CollectElementNames(in.worksheet, kColumns, {.withData = true, .length = length, .factor = false}),
+                   .select = -1};
+}
+// One free column per level of the factor, but for the level omitted.
+std::optional<std::string> IndicatorTargets(const CommandInputs& in) {
+  const std::string& factor = in.values.Text("cboData");
+  const double levels = conv::Val(WsGetNoOfFactorLevels(in.worksheet, ElementNumber(factor)));
+  const auto count = static_cast<std::int32_t>(levels) - (in.values.Ticked("optNone") ? 0 : 1);
+  return FreeElementList(in.worksheet, kColumns, count);
+}
 
 // clang-format off
 constexpr ControlRow kControls[] = {
@@ -28,9 +47,12 @@ constexpr ControlRow kControls[] = {
 constexpr std::string_view kKept[] = {"cboData", "cboData2", "chkOptions", "optNone", "optFirst", "optLast", "optLevel", "txtLevel"};
 
 constexpr FormRule kRules[] = {
+    EchoesNoCaption(),
     OkWhileFilled("cboData"),
     ShowWhileTicked("optLevel", "txtLevel"),
     ShowWhileTicked("chkOptions", "cboData2"),
+    RefillFromProgram<IndicatorXVariables>("cboData2", "cboData"),
+    DeriveFromProgram<IndicatorTargets>("txtInto", "cboData|optNone|optFirst|optLast|optLevel"),
 };
 // clang-format on
 

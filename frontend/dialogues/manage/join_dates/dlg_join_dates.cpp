@@ -2,8 +2,6 @@
 
 #include "frontend/dialogues/manage/common/other_worksheet_choice.h"
 #include "frontend/dialogues/manage/join_dates/join_dates_command.h"
-#include "frontend/dialogues/support/frame/list_controls.h"
-#include "frontend/dialogues/support/model/free_elements.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
 #include "platform/ui/controls_text.h"
@@ -11,43 +9,23 @@
 namespace tolvar::dialogues::manage {
 
 void dlg_JoinDates::WireControls() {
-  OnClick("optWs", [this](int) { WorksheetChanged(); });
-  OnClick("chkDate", [this] { DateChanged(); });
+  // The rules have proposed the columns by then.
+  OnClick("optWs", [this] {
+    if (!Ticked("optWs", 1) && Named<ui::ComboBox>("cboInto").Text().empty())
+      ShowBox(std::string(kNotEnoughFreeColumnsMessage));
+    TellWhenNoDateColumn();
+  });
+  OnClick("chkDate", [this] { TellWhenNoDateColumn(); });
   OnClick("cmdBrowse", [this] { Browse(); });
 }
 
-// Opening tells nothing yet: the value column is proposed, and a lack of free columns is told
-// when the user chooses the worksheet or asks for dates.
-void dlg_JoinDates::AfterLoad() { WorksheetChanged(false); }
+// Opening tells only of a lack of a column for the dates; one for the values is told when the
+// user chooses the worksheet.
+void dlg_JoinDates::AfterLoad() { TellWhenNoDateColumn(); }
 
-void dlg_JoinDates::WorksheetChanged(bool tell) {
-  const bool other = Ticked("optWs", 1);
-  auto& into = Named<ui::ComboBox>("cboInto");
-  into.Clear();
-  if (other) {
-    into.SetText("X1");
-  } else {
-    FillElementList(into, Worksheet(), kColumns, {.withData = false, .locked = false}, {.selectIndex = 0});
-    const std::string column = NextFreeElement(Worksheet(), kColumns);
-    into.SetText(column);
-    if (column.empty() && tell) ShowBox(std::string(kNotEnoughFreeColumnsMessage));
-  }
-  DateChanged();
-}
-
-void dlg_JoinDates::DateChanged() {
-  auto& date = Named<ui::ComboBox>("cboDate");
-  if (!Ticked("chkDate")) return;
-  date.Clear();
-  if (Ticked("optWs", 1)) {
-    date.SetText("X2");
-    return;
-  }
-  const std::string into = Named<ui::ComboBox>("cboInto").Text();
-  FillElementList(date, Worksheet(), kColumns, {.withData = false, .locked = false, .exclude = into});
-  const std::string column = NextFreeElement(Worksheet(), kColumns, into);
-  date.SetText(column);
-  if (column.empty()) ShowBox(std::string(kNotEnoughFreeColumnsMessage));
+void dlg_JoinDates::TellWhenNoDateColumn() {
+  if (Ticked("chkDate") && !Ticked("optWs", 1) && Named<ui::ComboBox>("cboDate").Text().empty())
+    ShowBox(std::string(kNotEnoughFreeColumnsMessage));
 }
 
 void dlg_JoinDates::Browse() {

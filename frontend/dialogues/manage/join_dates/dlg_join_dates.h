@@ -1,7 +1,6 @@
 #pragma once
-// The join dates dialogue (join_dates_form.h) with what its table cannot say: the columns for the
-// values and the dates are proposed in the chosen worksheet (free ones here, X1 and X2 in
-// another; a lack of free columns is told when the user chooses), and Browse picks the other
+// The join dates dialogue (join_dates_form.h) with what its table cannot say: a lack of free
+// columns for the values and the dates is told when the user chooses, and Browse picks the other
 // worksheet.
 
 #include "frontend/dialogues/manage/join_dates/join_dates_form.h"
@@ -17,11 +16,9 @@ class dlg_JoinDates final : public Dialogue {
  protected:
   void WireControls() override;
   void AfterLoad() override;
-  bool EchoesCaption() const override { return false; }
 
  private:
-  void WorksheetChanged(bool tell = true);
-  void DateChanged();
+  void TellWhenNoDateColumn();
   void Browse();
 };
 

@@ -2,11 +2,30 @@
 
 #include "frontend/dialogues/manage/common/new_worksheet_frame.h"
 #include "frontend/dialogues/manage/join_dates/join_dates_command.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/support/model/free_elements.h"
 
 namespace tolvar::dialogues::manage {
 namespace {
 
 using ui::MultiSelect;
+
+// The columns for the values and the dates: the free ones here, the first free one proposed;
+// X1 and X2 in another worksheet.
+std::optional<ListOffer> JoinValueColumns(const CommandInputs& in) {
+  if (in.values.Ticked("optWs", 1)) return ListOffer{.text = "X1"};
+  return ListOffer{.items = CollectElementNames(in.worksheet, kColumns, {.withData = false, .locked = false}),
+                   .select = 0,
+                   .text = NextFreeElement(in.worksheet, kColumns)};
+}
+std::optional<ListOffer> JoinDateColumns(const CommandInputs& in) {
+  if (!in.values.Ticked("chkDate")) return std::nullopt;
+  if (in.values.Ticked("optWs", 1)) return ListOffer{.text = "X2"};
+  const std::string& into = in.values.Text("cboInto");
+  return ListOffer{.items = CollectElementNames(in.worksheet, kColumns, {.withData = false, .locked = false, .exclude = into}),
+                   .select = -1,
+                   .text = NextFreeElement(in.worksheet, kColumns, into)};
+}
 
 // clang-format off
 constexpr ControlRow kOwnRows[] = {
@@ -40,9 +59,12 @@ constexpr auto kControls = ui::Joined(kOwnRows, kOtherWorksheet.rows, kNewWorksh
 constexpr std::string_view kKept[] = {"txtData", "dtFrom", "optWs", "chkDate"};
 
 constexpr FormRule kOwnRules[] = {
+    EchoesNoCaption(),
     OkWhileFilled("txtData|cboInto"),
     PickInto("txtData", "lstData", "cmdData"),
     ShowWhileTicked("chkDate", "cboDate"),
+    RefillFromProgram<JoinValueColumns>("cboInto", "optWs"),
+    RefillFromProgram<JoinDateColumns>("cboDate", "optWs|chkDate"),
 };
 constexpr OtherWorksheetRuleBlock kOtherWorksheetRules =
     OtherWorksheetRules("txtWsName|cmdBrowse|lblColumns|txtColumns|updColumns");

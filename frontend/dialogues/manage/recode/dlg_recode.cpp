@@ -3,26 +3,17 @@
 #include <algorithm>
 
 #include "frontend/dialogues/support/frame/grid_walk_keys.h"
-#include "frontend/dialogues/support/frame/list_controls.h"
 #include "frontend/dialogues/support/frame/program_context.h"
 #include "platform/ui/clipboard.h"
-#include "platform/ui/controls_buttons.h"
-#include "platform/ui/controls_lists.h"
 #include "platform/ui/grid/flex_grid.h"
 
 namespace tolvar::dialogues::manage {
-namespace {
-
-constexpr std::string_view kHeadings[] = {"Range Start", "Range End", "New Value"};
-
-}  // namespace
 
 ui::FlexGrid& dlg_Recode::Grid() const { return Named<ui::FlexGrid>("fg"); }
 
 void dlg_Recode::WireControls() {
   ui::FlexGrid& grid = Grid();
   grid::GridModel& model = grid.Model();
-  for (std::int32_t col = 0; col < 3; ++col) model.SetTextMatrix(0, col, kHeadings[col]);
   model.Select(1, 0, 1, 0);
 
   // Enter and Tab walk the cells, also out of an open editor; Ctrl+V pastes a block. The three
@@ -34,16 +25,6 @@ void dlg_Recode::WireControls() {
                                         key.KeyCode = 0;
                                       },
                                   .columnsFit = true});
-
-  // A result that is no factor has no label column.
-  OnClick("chkFactor", [this] {
-    if (!Ticked("chkFactor")) Named<ui::CheckBox>("chkLabel").SetValue(0);
-  });
-  // The free label columns at the moment one is asked for.
-  OnClick("chkLabel", [this] {
-    FillElementList(Named<ui::ComboBox>("cboLabel"), Worksheet(), kLabelColumns, {.withData = false, .locked = false},
-                    {.clearFirst = true, .selectIndex = 0});
-  });
 }
 
 void dlg_Recode::AfterReset() {

@@ -31,7 +31,6 @@ class dlg_Recode final : public Dialogue {
  protected:
   void WireControls() override;
   void AfterReset() override;
-  bool EchoesCaption() const override { return false; }
   // OK keeps the table it sent.
   bool CarryOut(Trigger trigger) override;
 

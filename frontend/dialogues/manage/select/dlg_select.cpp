@@ -4,7 +4,6 @@
 #include "frontend/dialogues/manage/select/select_command.h"
 #include "frontend/dialogues/support/frame/list_controls.h"
 #include "frontend/dialogues/support/model/element_lists.h"
-#include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/ui/controls_buttons.h"
@@ -32,22 +31,11 @@ void dlg_Select::WireControls() {
   OnDblClick("lstFactorValue", pickLevels);
 }
 
+// Too long a column to transpose is refused at once (the rules propose no targets for it).
 void dlg_Select::DataChanged() {
-  const std::string data = Named<ui::TextBox>("txtData").Text();
-  const std::int32_t length = WsGetElementLength(Worksheet(), kColumns, ElementNumber(data));
-  FillElementList(Named<ui::ComboBox>("cboFactor"), Worksheet(), kColumns,
-                  {.withData = true, .length = length, .factor = true}, {.clearFirst = true, .addBlank = false});
-  std::int32_t count = CountElements(data);
-  if (Ticked("chkTranspose")) {
-    const std::vector<std::string> names = ElementNames(data);
-    count = names.empty() ? 0 : WsGetElementLength(Worksheet(), kColumns, ElementNumber(names.front()));
-    if (count > kMostTransposedRows) {
-      ShowBox(std::string(kTooLongToTransposeMessage));
-      Named<ui::CheckBox>("chkTranspose").SetValue(0);  // runs this again without transposing
-      return;
-    }
-  }
-  Named<ui::TextBox>("txtInto").SetText(FreeElementList(Worksheet(), kColumns, count));
+  if (!TransposesTooLong(CurrentValues(), Worksheet())) return;
+  ShowBox(std::string(kTooLongToTransposeMessage));
+  Named<ui::CheckBox>("chkTranspose").SetValue(0);
 }
 
 void dlg_Select::FactorChosen() {

@@ -1,7 +1,7 @@
 #pragma once
-// The Select dialogue (select_form.h) with what its table cannot say: the targets proposed for
-// the data (one per row when transposing, refused at once for too long a column), the factors of
-// the data's length and their levels, and the condition pad and history (ConditionDialogue).
+// The Select dialogue (select_form.h) with what its table cannot say: transposing too long a
+// column is refused at once, the chosen factor's levels are listed, and the condition pad and
+// history (ConditionDialogue).
 
 #include "frontend/dialogues/manage/common/condition_dialogue.h"
 #include "frontend/dialogues/manage/select/select_form.h"

@@ -88,4 +88,15 @@ CommandOutcome SelectCommand(const CommandInputs& in) {
   return outcome;
 }
 
+std::int32_t SelectTargetCount(const ControlValues& values, const WorksheetView& worksheet) {
+  const std::string& data = values.Text("txtData");
+  if (!values.Ticked("chkTranspose")) return CountElements(data);
+  const std::vector<std::string> names = ElementNames(data);
+  return names.empty() ? 0 : WsGetElementLength(worksheet, kColumns, ElementNumber(names.front()));
+}
+
+bool TransposesTooLong(const ControlValues& values, const WorksheetView& worksheet) {
+  return values.Ticked("chkTranspose") && SelectTargetCount(values, worksheet) > kMostTransposedRows;
+}
+
 }  // namespace tolvar::dialogues::manage

@@ -39,4 +39,9 @@ inline constexpr int kMostTransposedRows = 127;
 // with the data emptied.
 CommandOutcome SelectCommand(const CommandInputs& in);
 
+// The number of target columns the data needs: one per data column, or one per row of the first
+// when transposing. TransposesTooLong: transposing a column longer than kMostTransposedRows.
+std::int32_t SelectTargetCount(const ControlValues& values, const WorksheetView& worksheet);
+bool TransposesTooLong(const ControlValues& values, const WorksheetView& worksheet);
+
 }  // namespace tolvar::dialogues::manage

@@ -2,12 +2,29 @@
 
 #include "frontend/dialogues/manage/common/condition_pad.h"
 #include "frontend/dialogues/manage/select/select_command.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/support/model/free_elements.h"
 
 namespace tolvar::dialogues::manage {
 namespace {
 
 using ui::ComboStyle;
 using ui::MultiSelect;
+
+// The factors offered are of the data's length; the targets proposed, one per data column or,
+// transposing, one per row (none while the column is too long, which the dialogue refuses).
+std::optional<ListOffer> SelectFactors(const CommandInputs& in) {
+  const std::string& data = in.values.Text("txtData");
+  const std::int32_t length = WsGetElementLength(in.worksheet, kColumns, ElementNumber(data));
+  return ListOffer{
+      .items = CollectElementNames(in.worksheet, kColumns, {.withData = true, .length = length, .factor = true}),
+      .select = -1,
+      .addBlank = false};
+}
+std::optional<std::string> SelectTargets(const CommandInputs& in) {
+  if (TransposesTooLong(in.values, in.worksheet)) return std::nullopt;
+  return FreeElementList(in.worksheet, kColumns, SelectTargetCount(in.values, in.worksheet));
+}
 
 // clang-format off
 constexpr ControlRow kMain[] = {
@@ -48,11 +65,14 @@ constexpr std::string_view kKept[] = {"optMethod", "txtData", "txtFormula", "chk
                                       "txtFactorValue", "lstFactorValue"};
 
 constexpr FormRule kOwnRules[] = {
+    EchoesNoCaption(),
     OkWhileFilled("txtData|txtInto"),
     PickInto("txtData", "lstData", "cmdData"),
     PickInto("txtInto", "lstInto", "cmdInto"),
     ShowWhile(Not(Chosen("optMethod", 1)), "fraCondition"),
     ShowWhileChosen("optMethod", 1, "fraFactor"),
+    RefillFromProgram<SelectFactors>("cboFactor", "txtData|chkTranspose"),
+    DeriveFromProgram<SelectTargets>("txtInto", "txtData|chkTranspose"),
 };
 constexpr auto kRules = ui::Joined(kCalculatorRules, kOwnRules);
 // clang-format on

@@ -2,12 +2,19 @@
 
 #include "frontend/dialogues/manage/common/condition_pad.h"
 #include "frontend/dialogues/manage/select_stack/select_stack_command.h"
+#include "frontend/dialogues/support/model/free_elements.h"
 
 namespace tolvar::dialogues::manage {
 namespace {
 
 using ui::ComboStyle;
 using ui::MultiSelect;
+
+// A carried column gets the next free column after the target as its own target.
+std::optional<std::string> SelectStackCarryTarget(const CommandInputs& in) {
+  if (in.values.Text("cboCarry").empty()) return "";
+  return NextFreeElement(in.worksheet, kColumns, in.values.Text("cboInto"));
+}
 
 // clang-format off
 constexpr ControlRow kMain[] = {
@@ -43,7 +50,11 @@ constexpr auto kControls = WithConditionPad(kMain, PadTips::kSelectAndStack, "fr
 
 constexpr std::string_view kKept[] = {"txtData", "txtFormula", "chkShowcalc", "OptSel", "txtFirst"};
 
-constexpr FormRule kOwnRules[] = {PickInto("txtData", "lstData", "cmdData")};
+constexpr FormRule kOwnRules[] = {
+    EchoesNoCaption(),
+    PickInto("txtData", "lstData", "cmdData"),
+    DeriveFromProgram<SelectStackCarryTarget>("cboCarryInto", "cboCarry"),
+};
 constexpr auto kRules = ui::Joined(kCalculatorRules, kOwnRules);
 // clang-format on
 

@@ -1,7 +1,6 @@
 #pragma once
-// The shift dialogue (shift_form.h) with what its table cannot say: the months start from the
-// program's climatic year, the result columns are proposed for the data and the partial years
-// (free columns here, X1 on in another worksheet), and Browse picks the other worksheet.
+// The shift dialogue (shift_form.h) with what its table cannot say: Browse picks the other
+// worksheet, whose existence empties the result columns.
 
 #include "frontend/dialogues/manage/shift/shift_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
@@ -15,11 +14,8 @@ class dlg_Shift final : public Dialogue {
 
  protected:
   void WireControls() override;
-  void FillLists() override;
-  void AfterLoad() override { SuggestIntoColumns(); }
 
  private:
-  void SuggestIntoColumns();
   void Browse();
 };
 

@@ -2,12 +2,24 @@
 
 #include "frontend/dialogues/manage/common/new_worksheet_frame.h"
 #include "frontend/dialogues/manage/shift/shift_command.h"
+#include "frontend/dialogues/support/model/free_elements.h"
+#include "frontend/worksheet/elements/element_references.h"
 
 namespace tolvar::dialogues::manage {
 namespace {
 
 using ui::ComboStyle;
 using ui::MultiSelect;
+
+// The result columns for the data and the partial years: free columns here, X1 on in another
+// worksheet.
+std::optional<std::string> ShiftTargets(const CommandInputs& in) {
+  const std::int32_t n = ShiftResultColumns(CountElements(in.values.Text("txtData")), in.values.Ticked("chkFirst"),
+                                            in.values.Ticked("chkLast"));
+  if (n < 0) return "";
+  if (in.values.Ticked("optWs", 1)) return n > 0 ? "X1-X" + std::to_string(n) : std::string();
+  return FreeElementList(in.worksheet, kColumns, n);
+}
 
 // clang-format off
 constexpr ControlRow kOwnRows[] = {
@@ -53,6 +65,10 @@ constexpr FormRule kOwnRules[] = {
     ShowWhileTicked("optMonth", "fraMonth"),
     ShowWhile(Not(Ticked("optMonth")), "fraDays"),
     ShowWhile(Not(Chosen("optWs", 1)), "lstInto|cmdInto"),
+    // Unless the last OK's months came back, they start from the program's climatic year.
+    SetFromProgramAtOpening<StartMonthItem>(Not(Filled("cboOriginalMonth")), "cboOriginalMonth"),
+    SetFromProgramAtOpening<HalfYearAfterStartMonthItem>(Not(Filled("cboStartMonth")), "cboStartMonth"),
+    DeriveFromProgram<ShiftTargets>("txtInto", "txtData|chkFirst|chkLast|optWs"),
 };
 constexpr OtherWorksheetRuleBlock kOtherWorksheetRules = OtherWorksheetRules("txtWorksheetName|cmdBrowse");
 constexpr auto kRules = ui::Joined(kOwnRules, kOtherWorksheetRules.rules);

@@ -1,7 +1,6 @@
 #pragma once
-// The split dates dialogue (split_dates_form.h) with what its table cannot say: the starting month
-// from the program's climatic year, the date columns other than the values, the result columns
-// proposed (free ones here, X1 on in another worksheet), and Browse for the other worksheet.
+// The split dates dialogue (split_dates_form.h) with what its table cannot say: Browse picks the
+// other worksheet, whose existence empties the result columns.
 
 #include "frontend/dialogues/manage/split_dates/split_dates_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
@@ -15,14 +14,8 @@ class dlg_SplitDates final : public Dialogue {
 
  protected:
   void WireControls() override;
-  void FillLists() override;
-  void AfterLoad() override;
-  bool EchoesCaption() const override { return false; }
 
  private:
-  void ValuesChanged();
-  void WorksheetChanged();
-  void SuggestIntoColumns();
   void Browse();
 };
 

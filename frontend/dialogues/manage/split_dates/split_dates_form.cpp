@@ -2,12 +2,40 @@
 
 #include "frontend/dialogues/manage/common/new_worksheet_frame.h"
 #include "frontend/dialogues/manage/split_dates/split_dates_command.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/support/model/free_elements.h"
+#include "frontend/worksheet/elements/element_references.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 
 namespace tolvar::dialogues::manage {
 namespace {
 
 using ui::ComboStyle;
 using ui::MultiSelect;
+
+// The date columns are the columns other than the values; a date that names the values is emptied.
+std::optional<ListOffer> SplitDateCandidates(const CommandInputs& in) {
+  const std::string values = ElementFromListItem(in.values.Text("cboValues"));
+  const std::string& chosen = in.values.Text("cboDate");
+  return ListOffer{.items = CollectElementNames(in.worksheet, kColumns, {.withData = true, .exclude = values}),
+                   .select = -1,
+                   .text = ElementFromListItem(chosen) != values ? chosen : std::string()};
+}
+// The free columns offered in this worksheet; none for another one.
+std::optional<ListOffer> SplitTargetCandidates(const CommandInputs& in) {
+  if (in.values.Ticked("optWs", 1)) return ListOffer{.select = -1};
+  return ListOffer{.items = CollectElementNames(in.worksheet, kColumns, {.withData = false, .locked = false}),
+                   .select = -1};
+}
+// The result columns: free ones here, X1 on in another worksheet.
+std::optional<std::string> SplitTargets(const CommandInputs& in) {
+  const std::int32_t column = ElementNumber(ElementFromListItem(in.values.Text("cboValues")));
+  const std::int32_t length = column > 0 ? WsGetElementLength(in.worksheet, kColumns, column) : 0;
+  const std::int32_t count = SplitColumnCount(in.values.Text("txtColumns"), length);
+  if (count == 0) return "";
+  if (in.values.Ticked("optWs", 1)) return "X1-X" + std::to_string(count);
+  return FreeElementList(in.worksheet, kColumns, count);
+}
 
 // clang-format off
 constexpr ControlRow kOwnRows[] = {
@@ -34,9 +62,15 @@ constexpr auto kControls = ui::Joined(kOwnRows, kOtherWorksheet.rows);
 constexpr std::string_view kKept[] = {"cboValues", "cboDate", "optWs", "cboMonth"};
 
 constexpr FormRule kOwnRules[] = {
+    EchoesNoCaption(),
     OkWhileFilled("txtInto|cboDate|cboValues"),
     PickInto("txtInto", "lstInto", "cmdInto"),
     ShowWhile(Not(Chosen("optWs", 1)), "lstInto|cmdInto"),
+    // Unless the last OK's month came back, it starts from the program's climatic year.
+    SetFromProgramAtOpening<StartMonthItem>(Not(Filled("cboMonth")), "cboMonth"),
+    RefillFromProgram<SplitDateCandidates>("cboDate", "cboValues"),
+    RefillFromProgram<SplitTargetCandidates>("lstInto", "optWs"),
+    DeriveFromProgram<SplitTargets>("txtInto", "cboValues|txtColumns|cboMonth|optWs"),
 };
 constexpr OtherWorksheetRuleBlock kOtherWorksheetRules = OtherWorksheetRules("txtWsName|cmdBrowse");
 constexpr auto kRules = ui::Joined(kOwnRules, kOtherWorksheetRules.rules);

@@ -1,11 +1,37 @@
 #include "frontend/dialogues/manage/stack/stack_form.h"
 
 #include "frontend/dialogues/manage/stack/stack_command.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/support/model/free_elements.h"
+#include "frontend/worksheet/elements/element_references.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 
 namespace tolvar::dialogues::manage {
 namespace {
 
 using ui::MultiSelect;
+
+// The columns that may be repeated: those that hold data and are not stacked; of the stacked
+// column's length when a single column is stacked.
+std::optional<ListOffer> StackRepeatCandidates(const CommandInputs& in) {
+  if (!in.values.Ticked("chkRepeat")) return std::nullopt;
+  const std::string& data = in.values.Text("txtData");
+  if (CountElements(data) == 0) return ListOffer{.items = ColumnListItems(in.worksheet), .select = -1};
+  const std::int32_t length = WsGetElementLength(in.worksheet, kColumns, ElementNumber(data));
+  return ListOffer{CollectElementNames(in.worksheet, kColumns, {.withData = true, .length = length, .exclude = data})};
+}
+// Free columns for the factor, its label and the repeated columns, each leaving the others free.
+std::optional<std::string> StackFactorTarget(const CommandInputs& in) {
+  if (!in.values.Ticked("chkSubscripts")) return "";
+  return FreeElementList(in.worksheet, kColumns, 1, in.values.Text("cboInto") + " " + in.values.Text("txtInto1"));
+}
+std::optional<std::string> StackLabelTarget(const CommandInputs& in) {
+  return in.values.Ticked("chkLabel") ? NextFreeElement(in.worksheet, kLabelColumns) : "";
+}
+std::optional<std::string> StackRepeatTargets(const CommandInputs& in) {
+  return FreeElementList(in.worksheet, kColumns, CountElements(in.values.Text("txtData1")),
+                         in.values.Text("cboInto") + " " + in.values.Text("cboSubscripts"));
+}
 
 // clang-format off
 constexpr ControlRow kControls[] = {
@@ -43,6 +69,7 @@ constexpr ControlRow kControls[] = {
 constexpr std::string_view kKept[] = {"txtData", "chkSubscripts", "chkRepeat", "txtData1", "chkOmit", "TxtOmit"};
 
 constexpr FormRule kRules[] = {
+    EchoesNoCaption(),
     OkWhileFilled("txtData|cboInto"),
     PickInto("txtData", "lstData", "cmdData"),
     PickInto("txtData1", "lstData1", "cmdData1"),
@@ -51,6 +78,11 @@ constexpr FormRule kRules[] = {
     ShowWhileTicked("chkLabel", "cboLabel"),
     ShowWhileTicked("chkOmit", "TxtOmit"),
     ShowWhileTicked("chkRepeat", "fraRepeat"),
+    RefillFromProgram<StackRepeatCandidates>("lstData1", "txtData|chkRepeat"),
+    SetAsItComesToHold(Not(Ticked("chkRepeat")), "txtData1|txtInto1", ""),
+    DeriveFromProgram<StackFactorTarget>("cboSubscripts", "chkSubscripts"),
+    DeriveFromProgram<StackLabelTarget>("cboLabel", "chkLabel"),
+    DeriveFromProgram<StackRepeatTargets>("txtInto1", "txtData1"),
 };
 // clang-format on
 

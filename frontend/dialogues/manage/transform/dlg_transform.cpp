@@ -3,8 +3,6 @@
 #include "frontend/dialogues/manage/transform/transform_command.h"
 #include "frontend/dialogues/manage/transform/transform_expression.h"
 #include "frontend/dialogues/support/frame/list_controls.h"
-#include "frontend/worksheet/elements/element_references.h"
-#include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
 #include "platform/ui/controls_range.h"
@@ -13,8 +11,6 @@
 namespace tolvar::dialogues::manage {
 void dlg_Transform::WireControls() {
   Named<ui::UpDown>("UpDownLag").SetValue(1);
-  OnClick("cboFrom", [this] { LimitLag(); });
-  OnChange("cboFrom", [this] { LimitLag(); });
   OnClick("cmdPreview", [this] { Preview(); });
   auto* preview = &Named<ui::TextBox>("txtPreview");
   // An edited command is used only when the user goes from it straight to OK.
@@ -32,14 +28,6 @@ void dlg_Transform::FillLists() {
   auto& earlier = Named<ui::ComboBox>("cboPreview");
   earlier.Clear();
   FillListControl(earlier, commands_.Entries(), -1, true);
-}
-
-void dlg_Transform::AfterReset() { LimitLag(); }
-
-void dlg_Transform::LimitLag() {
-  const std::int32_t column = ElementNumber(Named<ui::ComboBox>("cboFrom").Text());
-  const std::int32_t length = column > 0 ? WsGetElementLength(Worksheet(), kColumns, column) : 0;
-  Named<ui::UpDown>("UpDownLag").SetMax(length > 0 ? length : kLagLimitWithoutColumn);
 }
 
 void dlg_Transform::Preview() {

@@ -1,8 +1,7 @@
 #pragma once
 // Transforming data (transform_form.h): what the form's table cannot say. Preview shows the
 // command for editing: going from the preview box straight to OK sends the edited text, going
-// anywhere else empties it. The captions of the adjustment boxes follow the choice, the lag
-// stops at the From column's length, and the last four commands can be picked again.
+// anywhere else empties it, and the last four commands can be picked again.
 
 #include <string>
 
@@ -23,14 +22,11 @@ class dlg_Transform final : public Dialogue {
  protected:
   void WireControls() override;
   void FillLists() override;
-  void AfterReset() override;
   // OK shows the adjustment it sends, sends what a choice that builds nothing leaves in place,
   // and keeps the command among the last four.
   bool CarryOut(Trigger trigger) override;
-  bool EchoesCaption() const override { return false; }
 
  private:
-  void LimitLag();
   void Preview();
 
   RecentCommands commands_;

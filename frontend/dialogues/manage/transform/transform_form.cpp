@@ -1,11 +1,20 @@
 #include "frontend/dialogues/manage/transform/transform_form.h"
 
 #include "frontend/dialogues/manage/transform/transform_command.h"
+#include "frontend/worksheet/elements/element_references.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 
 namespace tolvar::dialogues::manage {
 namespace {
 
 using ui::ComboStyle;
+
+// The lag stops at the From column's length.
+std::int32_t TransformLagLimit(const CommandInputs& in) {
+  const std::int32_t column = ElementNumber(in.values.Text("cboFrom"));
+  const std::int32_t length = column > 0 ? WsGetElementLength(in.worksheet, kColumns, column) : 0;
+  return length > 0 ? length : kLagLimitWithoutColumn;
+}
 
 // The two blocks, and within the first the three option frames, lie on top of each other; only
 // the chosen one shows.
@@ -84,6 +93,7 @@ constexpr std::string_view kKept[] = {
 };
 
 constexpr FormRule kRules[] = {
+    EchoesNoCaption(),
     OkWhileFilled("cboFrom|cboInto"),
     ShowWhile(Not(Chosen("optBlock", 1)), "fraTransform0"),
     ShowWhileChosen("optBlock", 1, "fraTransform1"),
@@ -99,6 +109,7 @@ constexpr FormRule kRules[] = {
     CaptionWhile(Chosen("OptDataType", 2), "lbltransp0", "0 and 1 adjustment"),
     CaptionWhile(Chosen("optTrans", {1, 2}), "lbltrans0", "Zero adjustment"),  // the logarithms
     ShowWhile(Chosen("OptType1", {5, 6}), "FraLag"),
+    SpinUpToFor<TransformLagLimit>("UpDownLag"),
 };
 // clang-format on
 

@@ -1,11 +1,63 @@
 #include "frontend/dialogues/manage/unstack/unstack_form.h"
 
 #include "frontend/dialogues/manage/unstack/unstack_command.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/support/model/free_elements.h"
+#include "frontend/worksheet/elements/element_references.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 
 namespace tolvar::dialogues::manage {
 namespace {
 
 using ui::MultiSelect;
+
+std::int32_t UnstackLengthOf(const CommandInputs& in, std::string_view box) {
+  return WsGetElementLength(in.worksheet, kColumns, ElementNumber(in.values.Text(box)));
+}
+// The factors, rows columns and carried columns offered are of the chosen column's length (none
+// changes while it names no column); the carried columns follow the factor chosen too.
+std::optional<ListOffer> UnstackFactors(const CommandInputs& in) {
+  const std::int32_t length = UnstackLengthOf(in, "cboData");
+  if (length <= 0) return std::nullopt;
+  return ListOffer{.items = CollectElementNames(in.worksheet, kColumns, {.withData = true, .length = length, .factor = true}),
+                   .select = -1,
+                   .addBlank = false};
+}
+std::optional<ListOffer> UnstackRowFactors(const CommandInputs& in) {
+  const std::int32_t length = UnstackLengthOf(in, "cboData");
+  if (length <= 0) return std::nullopt;
+  return ListOffer{.items = CollectElementNames(in.worksheet, kColumns,
+                                                {.withData = true, .length = length, .factor = true,
+                                                 .exclude = in.values.Text("cboFactor")}),
+                   .select = -1,
+                   .addBlank = false};
+}
+std::optional<ListOffer> UnstackCarriedOfColumn(const CommandInputs& in) {
+  const std::int32_t length = UnstackLengthOf(in, "cboData");
+  if (length <= 0) return std::nullopt;
+  return ListOffer{CollectElementNames(
+      in.worksheet, kColumns,
+      {.withData = true, .length = length, .exclude = in.values.Text("cboFactor") + " " + in.values.Text("cboRow")})};
+}
+std::int32_t UnstackLevels(const CommandInputs& in) {
+  return WsGetElementDf(in.worksheet, kColumns, ElementNumber(in.values.Text("cboFactor"))) + 1;
+}
+std::optional<ListOffer> UnstackCarriedOfFactor(const CommandInputs& in) {
+  if (UnstackLevels(in) <= 1) return std::nullopt;
+  return ListOffer{CollectElementNames(
+      in.worksheet, kColumns,
+      {.withData = true, .length = UnstackLengthOf(in, "cboFactor"), .exclude = in.values.Text("cboFactor")})};
+}
+// One free data column per level of the factor.
+std::optional<std::string> UnstackTargets(const CommandInputs& in) {
+  const std::int32_t levels = UnstackLevels(in);
+  if (levels <= 1) return std::nullopt;
+  return FreeElementList(in.worksheet, kColumns, levels);
+}
+// The carried columns' targets leave the split's own targets free.
+std::optional<std::string> UnstackCarryTargets(const CommandInputs& in) {
+  return FreeElementList(in.worksheet, kColumns, CountElements(in.values.Text("txtCarry")), in.values.Text("txtInto"));
+}
 
 // clang-format off
 constexpr ControlRow kControls[] = {
@@ -40,6 +92,7 @@ constexpr std::string_view kKept[] = {"cboData", "cboFactor", "chkCarry", "txtCa
 
 // Rows and carried columns exclude each other.
 constexpr FormRule kRules[] = {
+    EchoesNoCaption(),
     OkWhileFilled("cboData|txtInto"),
     PickInto("txtInto", "lstInto", "cmdInto"),
     PickInto("txtCarry", "lstCarry", "cmdCarry"),
@@ -47,6 +100,12 @@ constexpr FormRule kRules[] = {
     ShowWhileTicked("chkRow", "cboRow"),
     ShowWhileTicked("chkCarry", "fraCarry"),
     ExcludeEachOther("chkRow", "chkCarry"),
+    RefillFromProgram<UnstackFactors>("cboFactor", "cboData"),
+    RefillFromProgram<UnstackRowFactors>("cboRow", "cboData"),
+    RefillFromProgram<UnstackCarriedOfColumn>("lstCarry", "cboData"),
+    RefillFromProgram<UnstackCarriedOfFactor>("lstCarry", "cboFactor"),
+    DeriveFromProgram<UnstackTargets>("txtInto", "cboFactor"),
+    DeriveFromProgram<UnstackCarryTargets>("txtCarryInto", "txtCarry"),
 };
 // clang-format on
 

@@ -20,7 +20,6 @@ class StartFileDialogue : public Dialogue {
                     std::string_view browseTitle, std::string_view browseFilter);
 
   void WireControls() override;
-  bool StateFollowsWorksheet() const override { return false; }
 
  private:
   void cmdBrowse_Click();

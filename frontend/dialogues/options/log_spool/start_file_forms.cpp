@@ -24,7 +24,7 @@ constexpr ControlRow kSpoolControls[] = {
 };
 constexpr std::string_view kSpoolKept[] = {"txtFileName", "chkAppend"};
 
-constexpr FormRule kRules[] = {OkWhileFilled("txtFileName")};
+constexpr FormRule kRules[] = {KeptForEveryWorksheet(), OkWhileFilled("txtFileName")};
 // clang-format on
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "frontend/dialogues/support/model/command_text.h"
-#include "frontend/graphs/macros/tolvar_plot.h"
+#include "frontend/dialogues/support/macros/tolvar_plot.h"
 
 namespace tolvar::dialogues::statistics {
 

@@ -65,6 +65,7 @@ ProgramFacts FactsOf(const DialogueServices& services) {
   facts.graphDefaults = program.CurrentGraphDefaults();
   facts.anovaError = program.LastAnovaError();
   facts.carriedOverColumns = program.Exchange().carriedOverColumns;
+  facts.worksheetSizes = program.Exchange().sizes;
   facts.serverPathName = [&program](const std::string& path) { return program.ServerPathName(path); };
   facts.privateWorkFile = [&program](const std::string& name) { return program.PrivateWorkFile(name); };
   facts.fileExists = [&program](const std::string& path) { return FileExists(InWorkingFolder(program, path)); };
@@ -156,7 +157,7 @@ void Dialogue::WireRefillOfLevels(const FormRule& rule) {
   // The text box the list feeds.
   ui::TextBox* fed = nullptr;
   for (const FormRule& each : form_.rules)
-    if (each.effect == ui::RuleEffect::kHost && each.hostRule == kPickInto && each.source == rule.target)
+    if (IsHostRule(each, kPickInto) && each.source == rule.target)
       fed = &Named<ui::TextBox>(each.target);
   std::vector<ui::Control*> changing = leavingOut;
   changing.push_back(factor);
@@ -264,6 +265,13 @@ void Dialogue::OnEachChange(const std::vector<ui::Control*>& boxes, const std::f
   }
 }
 
+void Dialogue::OnEachClickOrChange(std::string_view names, const std::function<void()>& handler) {
+  ui::ForEachName(names, [&](std::string_view name) {
+    OnClick(name, handler);
+    OnChange(name, handler);
+  });
+}
+
 void Dialogue::WireHostRule(const FormRule& rule) {
   switch (rule.hostRule) {
     case kPickInto: WirePickInto(rule.target, rule.source, rule.button); return;
@@ -291,15 +299,17 @@ void Dialogue::WireHostRule(const FormRule& rule) {
       return;
     }
     case kProposeFreeColumnsAsMany: {
-      const auto propose = [this, rule] { ProposeFreeColumnsAsMany(rule); };
-      ui::ForEachName(rule.source, [&](std::string_view name) {
-        OnClick(name, propose);
-        OnChange(name, propose);
-      });
+      OnEachClickOrChange(rule.source, [this, rule] { ProposeFreeColumnsAsMany(rule); });
       return;
     }
-    case kEmptyWhenUnlisted: return;  // at opening (AfterRestore)
-    case kMessagesTitledWithProgram: messagesTitledWithProgram_ = true; return;
+    case kEmptyWhenUnlisted:  // at opening (AfterRestore) and after Reset
+      if (cmdReset) OnClick(cmdReset->Name(), [this, rule] { EmptyUnlistedText(rule); });
+      return;
+    case kMessagesTitledWithProgram:
+    case kEchoesNoCaption:
+    case kJoinsNoLastDialogues:
+    case kKeptForEveryWorksheet:
+    case kBlankTakesAtOk: return;  // read where they act
     case kRefillLeavingOut:
     case kRefillOfLength: {
       const std::vector<ui::Control*> named = NamedBoxes(rule.source);
@@ -356,6 +366,10 @@ void Dialogue::WireHostRule(const FormRule& rule) {
     case kPreviewCommandRecallingEach: WirePreview(rule); return;
     case kPickDay: WirePickDay(rule); return;
     case kOpensDialogue: WireOpensDialogue(rule); return;
+    case kMoveSelection: case kCopySelection: case kRemoveSelection: WireSelectionMove(rule); return;
+    case kUncovers: WireUncovers(rule); return;
+    case kDeriveFromProgram: WireDeriveFromProgram(rule); return;
+    case kRefillFromProgram: WireRefillFromProgram(rule); return;
     default: TableForm::WireHostRule(rule);
   }
 }
@@ -376,18 +390,32 @@ void Dialogue::ProposeFreeColumnsAsMany(const FormRule& rule) {
 
 void Dialogue::AfterRestore() {
   for (const FormRule& rule : form_.rules)
-    if (rule.effect == ui::RuleEffect::kHost && rule.hostRule == kProposeFreeColumnsAsMany) ProposeFreeColumnsAsMany(rule);
-  for (const FormRule& rule : form_.rules) {
-    if (rule.effect != ui::RuleEffect::kHost || rule.hostRule != kEmptyWhenUnlisted) continue;
-    auto& box = Named<ui::TextBox>(rule.target);
-    ui::Control& list = NamedControl(rule.source);
-    if (auto* listBox = dynamic_cast<ui::ListBox*>(&list)) RemoveUnknownElements(*listBox, box);
-    else if (auto* combo = dynamic_cast<ui::ComboBox*>(&list)) RemoveUnknownElements(*combo, box);
-    else throw std::logic_error(Name() + ": " + ControlKeyOf(list) + " is no list");
-  }
+    if (IsHostRule(rule, kProposeFreeColumnsAsMany)) ProposeFreeColumnsAsMany(rule);
+  for (const FormRule& rule : form_.rules)
+    if (IsHostRule(rule, kRefillFromProgram)) RefillFromProgram(rule);
+  for (const FormRule& rule : form_.rules)
+    if (IsHostRule(rule, kDeriveFromProgram)) DeriveAtOpening(rule);
+  for (const FormRule& rule : form_.rules)
+    if (IsHostRule(rule, kEmptyWhenUnlisted)) EmptyUnlistedText(rule);
+}
+
+void Dialogue::EmptyUnlistedText(const FormRule& rule) {
+  auto& box = Named<ui::TextBox>(rule.target);
+  ui::Control& list = NamedControl(rule.source);
+  if (auto* listBox = dynamic_cast<ui::ListBox*>(&list)) RemoveUnknownElements(*listBox, box);
+  else if (auto* combo = dynamic_cast<ui::ComboBox*>(&list)) RemoveUnknownElements(*combo, box);
+  else throw std::logic_error(Name() + ": " + ControlKeyOf(list) + " is no list");
 }
 
 void Dialogue::FillList(ui::Control& list, const ListFill& fill) {
+  if (fill.source == kMonthBoxFill) {
+    FillMonthBox(list, fill);
+    return;
+  }
+  if (fill.source == kGraphSettingFill) {
+    ChooseGraphSetting(list, fill);
+    return;
+  }
   const std::vector<std::string> items = CollectElementNames(Worksheet(), fill.source - 1, FiltersOf(fill));
   if (auto* listBox = dynamic_cast<ui::ListBox*>(&list)) {
     FillListControl(*listBox, items);
@@ -402,8 +430,22 @@ void Dialogue::FillList(ui::Control& list, const ListFill& fill) {
   }
 }
 
+bool Dialogue::HasFlag(DialogueRule flag) const {
+  return std::ranges::any_of(form_.rules, [flag](const FormRule& rule) { return IsHostRule(rule, flag); });
+}
+
+std::int32_t Dialogue::HostMaximum(const FormRule& rule, const ControlValues& values) const {
+  if (rule.hostRule != kSpinUpToFor) return TableForm::HostMaximum(rule, values);
+  return WithInputs(values, static_cast<const SpinTop*>(rule.hostData)->maximum);
+}
+
+std::string Dialogue::HostValue(const FormRule& rule, const ControlValues& values) const {
+  if (rule.hostRule != kSetFromProgram) return TableForm::HostValue(rule, values);
+  return WithInputs(values, static_cast<const ProgramValue*>(rule.hostData)->value);
+}
+
 std::optional<std::string> Dialogue::StateOwner() const {
-  if (!StateFollowsWorksheet()) return std::nullopt;
+  if (HasFlag(kKeptForEveryWorksheet)) return std::nullopt;
   return CurrentWorksheetName(services_.worksheet);
 }
 
@@ -411,7 +453,7 @@ void Dialogue::ShowHelp() { ShowDialogueHelp(services_.help, services_.helpFolde
 
 void Dialogue::AfterOk() {
   // A table window keeps its own last dialogue.
-  if (JoinsLastDialogues() && !services_.table) services_.events.DialogueCompleted(*this);
+  if (!HasFlag(kJoinsNoLastDialogues) && !services_.table) services_.events.DialogueCompleted(*this);
 }
 
 // ---- Building and sending ------------------------------------------------------------------
@@ -419,17 +461,26 @@ void Dialogue::AfterOk() {
 // Whatever the user answers, a refusal keeps the dialogue open and a note lets the command go:
 // OK is the only button.
 void Dialogue::ShowBox(const std::string& text, BoxStyle style) const {
-  const bool underProgram = style == BoxStyle::kInformation || messagesTitledWithProgram_;
+  const bool underProgram = style == BoxStyle::kInformation || HasFlag(kMessagesTitledWithProgram);
   ShowMessage(services_.prompts, text, kOkOnlyStyle, underProgram ? std::string(kProgramTitle) : Caption());
 }
 
 CommandOutcome Dialogue::BuildOutcome() const {
   if (!form_.build) throw std::logic_error(Name() + " has no builder");
-  const ProgramFacts facts = FactsOf(services_);
-  return form_.build({CurrentValues(), services_.worksheet, facts});
+  return WithInputs(CurrentValues(), form_.build);
+}
+
+void Dialogue::GiveBlanksTheirDefaults() {
+  for (const FormRule& rule : form_.rules) {
+    if (!IsHostRule(rule, kBlankTakesAtOk)) continue;
+    if (!Holds(rule.when, CurrentValues())) continue;
+    auto& box = Named<ui::TextBox>(rule.target);
+    if (conv::TrimBlanks(box.Text()).empty()) box.SetText(std::string(rule.value));
+  }
 }
 
 bool Dialogue::CarryOut(Trigger /*trigger*/) {
+  GiveBlanksTheirDefaults();
   const CommandOutcome outcome = BuildOutcome();
   if (!Send(outcome)) return false;
   // A command the builder gives no preview of is one the recall list does not keep.
@@ -447,10 +498,10 @@ void Dialogue::WirePreview(const FormRule& rule) {
   recall->Clear();
   FillListControl(*recall, recall_.Entries(), -1, true);
   OnClick(rule.button, [this, box] {
+    GiveBlanksTheirDefaults();  // the preview reads what OK would
     ControlValues values = CurrentValues();
     values.Set(std::string(preview_->target), "");
-    const ProgramFacts facts = FactsOf(services_);
-    const CommandOutcome outcome = form_.build({values, services_.worksheet, facts});
+    const CommandOutcome outcome = WithInputs(values, form_.build);
     if (outcome.Refused()) ShowBox(outcome.refusal, outcome.refusalStyle);
     box->SetText(outcome.Refused() ? std::string() : outcome.preview);
     box->SetFocus();
@@ -483,8 +534,7 @@ void Dialogue::WireOpensDialogue(const FormRule& rule) {
     throw std::logic_error(Name() + ": the button " + std::string(rule.button) + " opens no dialogue");
   const std::vector<ui::Control*> ticked = NamedBoxes(rule.source);
   OnClick(rule.button, [this, opening, ticked] {
-    const ProgramFacts facts = FactsOf(services_);
-    const CommandOutcome input = opening->input({CurrentValues(), services_.worksheet, facts});
+    const CommandOutcome input = WithInputs(CurrentValues(), opening->input);
     if (input.Refused()) {
       ShowBox(input.refusal, input.refusalStyle);
       return;
@@ -542,7 +592,7 @@ bool Dialogue::Send(const CommandOutcome& outcome) {
     services_.prompts.MessageBox(error.what(), ui::MessageButtons::Ok, ui::MessageIcon::Exclamation, Caption());
     return false;
   }
-  if (EchoesCaption()) EchoToOutput(services_.output, Caption());
+  if (!HasFlag(kEchoesNoCaption)) EchoToOutput(services_.output, Caption());
   if (outcome.carryOver) services_.program.Exchange().carriedOverColumns = *outcome.carryOver;
   if (outcome.scrollTo)
     ScrollWorksheetToElements(services_.worksheet, services_.worksheetWindow, outcome.scrollTo->elements,

@@ -8,10 +8,10 @@
 //              worksheet and the program's facts; its notes are shown; a refusal shows its
 //              message and the dialogue stays open (a question it asks first: No keeps it
 //              open); else the command goes to the server, the caption is echoed to the output
-//              window (EchoesCaption), the worksheet scrolls to the outcome's elements. OK then
+//              window (unless EchoesNoCaption), the worksheet scrolls to the outcome's elements. OK then
 //              saves the values, tells the main window (last-dialogues list) and unloads.
 //   Reset      the last OK's values come back while the current worksheet is the one they were
-//              saved with (StateFollowsWorksheet).
+//              saved with (unless KeptForEveryWorksheet).
 //   Help       the dialogue help file at the form's help context id.
 //   Lists      a row's `.fill = Columns{...}` fills it from the worksheet at each opening.
 //
@@ -65,15 +65,6 @@ class Dialogue : public ui::TableForm {
   // the echo, the scrolling; false when nothing was sent.
   bool Send(const CommandOutcome& outcome);
 
-  // Whether OK puts the dialogue at the front of the last-dialogues list (not for a dialogue that
-  // another window shows for its own ends, such as the worksheet sizes).
-  virtual bool JoinsLastDialogues() const { return true; }
-  // Whether a sent command is headed by the caption in the output window.
-  virtual bool EchoesCaption() const { return true; }
-  // Whether Reset restores only for the worksheet the values were saved with (dialogues whose
-  // settings belong to no worksheet, such as macros or logs, say false).
-  virtual bool StateFollowsWorksheet() const { return true; }
-
   const WorksheetView& Worksheet() const { return services_.worksheet; }
   DialogueServices& Services() const { return services_; }
   // A message in the dialogue's style (kValidation: OK only, titled with the caption, or with the
@@ -89,15 +80,20 @@ class Dialogue : public ui::TableForm {
   void FillList(ui::Control& list, const ListFill& fill) override;
   void WireHostRule(const FormRule& rule) override;
   bool HostHolds(const Condition& condition, const ControlValues& values) const override;
-  // The host rules that act at opening (ProposeFreeColumnsAsMany, EmptyWhenUnlisted).
+  // The host rules that act at opening (ProposeFreeColumnsAsMany, RefillFromProgram, DeriveFromProgram,
+  // EmptyWhenUnlisted).
   void AfterRestore() final;
   std::optional<std::string> StateOwner() const override;
+  std::int32_t HostMaximum(const FormRule& rule, const ControlValues& values) const override;
+  std::string HostValue(const FormRule& rule, const ControlValues& values) const override;
 
  private:
   // The controls of a list of names "a|b".
   std::vector<ui::Control*> NamedBoxes(std::string_view names) const;
   // The handler after each change of the boxes and each choice in the combo boxes among them.
   void OnEachChange(const std::vector<ui::Control*>& boxes, const std::function<void()>& handler);
+  // The handler after each Click and each Change of the controls a list of names "a|b" names.
+  void OnEachClickOrChange(std::string_view names, const std::function<void()>& handler);
   // The host rule PickInto: the button and a double click add the lists' choice to the box.
   void WirePickInto(std::string_view textBox, std::string_view lists, std::string_view button);
   // The host rule PickIntoOfLength: the same, then the list offers the columns of the pick's length.
@@ -119,6 +115,25 @@ class Dialogue : public ui::TableForm {
   void WireOpensDialogue(const FormRule& rule);
   // The host rule ProposeFreeColumnsAsMany, once.
   void ProposeFreeColumnsAsMany(const FormRule& rule);
+  // The host rule EmptyWhenUnlisted, at opening and after Reset.
+  void EmptyUnlistedText(const FormRule& rule);
+  // The host rules MoveSelection, CopySelection and RemoveSelection (selection_moves.cpp).
+  void WireSelectionMove(const FormRule& rule);
+  // The host rule Uncovers (uncovering_buttons.cpp).
+  void WireUncovers(const FormRule& rule);
+  // The host rule DeriveFromProgram (derive_from_program.cpp): wired, and carried out once.
+  void WireDeriveFromProgram(const FormRule& rule);
+  void DeriveFromProgram(const FormRule& rule);
+  void DeriveAtOpening(const FormRule& rule);
+  // The host rule BlankTakesAtOk, at OK, Apply and the command preview.
+  void GiveBlanksTheirDefaults();
+  // The fill MonthBox (month_box_fill.cpp).
+  void FillMonthBox(ui::Control& box, const ListFill& fill);
+  // The fill GraphSettingChoice (month_box_fill.cpp).
+  void ChooseGraphSetting(ui::Control& box, const ListFill& fill);
+  // The host rule RefillFromProgram (refill_from_program.cpp): wired, and carried out once.
+  void WireRefillFromProgram(const FormRule& rule);
+  void RefillFromProgram(const FormRule& rule);
 
   const DialogueForm& form_;
   // Its own copy: a window's dialogue is made with services that name its window.
@@ -126,8 +141,15 @@ class Dialogue : public ui::TableForm {
   RecentCommands recall_;
   // The rule of the form's command preview; null for a form without one.
   const FormRule* preview_ = nullptr;
-  // MessagesTitledWithProgram: every message box under the program's name.
-  bool messagesTitledWithProgram_ = false;
+  // Calls `use` (a builder, a rule's function of the builders' inputs) with these values, the
+  // worksheet and the program's facts now.
+  template <class Use>
+  auto WithInputs(const ControlValues& values, Use use) const {
+    const ProgramFacts facts = FactsOf(services_);
+    return use(CommandInputs{values, services_.worksheet, facts});
+  }
+  // Whether the table holds this rule without controls (MessagesTitledWithProgram, EchoesNoCaption ...).
+  bool HasFlag(DialogueRule flag) const;
 };
 
 }  // namespace tolvar::dialogues

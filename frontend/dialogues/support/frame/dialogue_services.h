@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "frontend/dialogues/support/model/command_text.h"
-#include "frontend/worksheet/elements/element_kinds.h"
+#include "frontend/dialogues/support/model/outside_names.h"
 #include "platform/ui/prompts.h"
 
 namespace tolvar::link {
@@ -33,8 +33,8 @@ namespace tolvar::dialogues {
 
 class ProgramContext;
 namespace tables {
-class TableHost;
-class TableWindowMaker;
+using tolvar::tables::window::TableHost;
+using tolvar::tables::window::TableWindowMaker;
 }  // namespace tables
 namespace text {
 class MacroHost;

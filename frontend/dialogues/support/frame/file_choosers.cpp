@@ -1,6 +1,6 @@
 #include "frontend/dialogues/support/frame/file_choosers.h"
 
-#include "frontend/core/text/text_files.h"
+#include "frontend/dialogues/support/model/outside_names.h"
 #include "frontend/dialogues/support/model/file_filters.h"
 #include "platform/conventions/atomic_file.h"
 #include "platform/ui/help.h"

@@ -10,8 +10,11 @@
 // The kit's names are the dialogues' names too (ControlRow, ShowWhileTicked, ...), and the
 // dialogues' own rules and list fills are declared here: PickInto, PickIntoKeepingChoice, PickIntoOfLength, ProposeFreeColumns, ProposeFreeColumnsFor,
 // ProposeFreeColumnsAsMany,
-// EmptyWhenUnlisted, RefillLeavingOut, RefillOfLength, RefillAfreshOfLength, RefillOfLevels, ListElementsOf, ListLevelsOf,
-// LevelsOfFactor, SaveStatistics, OpensDialogue, MessagesTitledWithProgram and the
+// EmptyWhenUnlisted, RefillLeavingOut, RefillOfLength, RefillAfreshOfLength, RefillOfLevels, RefillFromProgram,
+// ListElementsOf, ListLevelsOf,
+// LevelsOfFactor, SaveStatistics, OpensDialogue, MessagesTitledWithProgram, EchoesNoCaption,
+// JoinsNoLastDialogues, KeptForEveryWorksheet, SpinUpToFor, SetFromProgramAtOpening,
+// SetFromProgramAsItComesToHold, BlankTakesAtOk, MoveSelection, CopySelection, RemoveSelection, Uncovers and the
 // worksheet's elements as a list's fill (`.fill = Columns{.withData = true}`), and their own
 // conditions (OfOneLength).
 
@@ -21,18 +24,20 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frontend/core/config/configuration.h"
 #include "frontend/dialogues/support/model/command_text.h"
 #include "frontend/dialogues/support/model/plot_commands.h"
 #include "frontend/dialogues/support/model/server_figures.h"
-#include "frontend/worksheet/elements/element_kinds.h"
+#include "frontend/worksheet/view/size_exchange.h"
+#include "frontend/dialogues/support/model/outside_names.h"
 #include "platform/forms/form_table.h"
 
 namespace tolvar::dialogues {
 
 namespace tables {
-class TableHost;
+using tolvar::tables::window::TableHost;
 }
 }  // namespace tolvar::dialogues
 namespace tolvar::graphs::charts {
@@ -120,6 +125,8 @@ struct ProgramFacts {
   AnovaError anovaError;  // as the server link holds it
   // The columns an earlier dialogue left for the next (DataExchange::carriedOverColumns).
   std::string carriedOverColumns;
+  // The sizes and limits that a window hands the worksheet sizes dialogue (DataExchange::sizes).
+  worksheet::SizeExchange worksheetSizes;
   // The server's form of a path: "" when neither the file nor its folder exists; throws
   // std::runtime_error (with a message for the user) when no safe form can be made. Without
   // one, paths go as they are.
@@ -173,6 +180,18 @@ enum DialogueRule : int {
   kProposeFreeColumnsAsMany,
   kOpensDialogue,
   kMessagesTitledWithProgram,
+  kEchoesNoCaption,
+  kJoinsNoLastDialogues,
+  kKeptForEveryWorksheet,
+  kSpinUpToFor,
+  kSetFromProgram,
+  kBlankTakesAtOk,
+  kDeriveFromProgram,
+  kRefillFromProgram,
+  kMoveSelection,
+  kCopySelection,
+  kRemoveSelection,
+  kUncovers,
 };
 
 // The button adds the selections of the lists (an array: of all its members) to the text box;
@@ -230,9 +249,9 @@ constexpr FormRule ProposeFreeColumnsAsMany(std::string_view into, std::string_v
 constexpr FormRule SaveStatistics(std::string_view boxes, std::string_view columns, std::string_view leavingOut = {}) {
   return ui::HostRule(kSaveStatistics, columns, boxes, leavingOut);
 }
-// At each opening, once the saved values are back, the text box is emptied (raising its
-// Change) when it names an element that the list does not offer, such as a column that no
-// longer holds data.
+// At each opening, once the saved values are back, and after Reset, the text box is emptied
+// (raising its Change) when it names an element that the list does not offer, such as a column
+// that no longer holds data.
 constexpr FormRule EmptyWhenUnlisted(std::string_view textBox, std::string_view list) {
   return ui::HostRule(kEmptyWhenUnlisted, textBox, list);
 }
@@ -341,15 +360,163 @@ constexpr FormRule OpensDialogue(std::string_view button, const DialogueOpening&
   rule.hostData = &opening;
   return rule;
 }
+// Whether the rule is the dialogues' own rule of that kind.
+constexpr bool IsHostRule(const FormRule& rule, DialogueRule kind) {
+  return rule.effect == ui::RuleEffect::kHost && rule.hostRule == kind;
+}
 // The opening of an OpensDialogue rule; null for any other rule.
 inline const DialogueOpening* OpeningOf(const FormRule& rule) {
-  if (rule.effect != ui::RuleEffect::kHost || rule.hostRule != kOpensDialogue) return nullptr;
+  if (!IsHostRule(rule, kOpensDialogue)) return nullptr;
   return static_cast<const DialogueOpening*>(rule.hostData);
 }
 
 // The form's messages (refusals and notes) are titled with the program's name, whatever their
 // style, as a family of dialogues may want all its messages alike (the climatic dialogues).
 constexpr FormRule MessagesTitledWithProgram() { return ui::HostRule(kMessagesTitledWithProgram, {}); }
+// A sent command is not headed by the caption in the output window (the plot dialogues).
+constexpr FormRule EchoesNoCaption() { return ui::HostRule(kEchoesNoCaption, {}); }
+// OK does not put the dialogue at the front of the last-dialogues list: one that another window
+// shows for its own ends (the worksheet sizes, the calendar picker).
+constexpr FormRule JoinsNoLastDialogues() { return ui::HostRule(kJoinsNoLastDialogues, {}); }
+// Reset restores the last OK's values whatever worksheet is current: settings that belong to no
+// worksheet (macros, logs, output files).
+constexpr FormRule KeptForEveryWorksheet() { return ui::HostRule(kKeptForEveryWorksheet, {}); }
+// SpinUpTo with a top that reads the worksheet and the program's facts too (a column's length):
+// after each event the spinners' range runs from their row's low end up to what `Maximum` gives
+// (nothing changes while it gives less than 1): `SpinUpToFor<LagLimit>("UpDownLag")`.
+struct SpinTop {
+  std::int32_t (*maximum)(const CommandInputs& inputs);
+};
+template <std::int32_t (*Maximum)(const CommandInputs&)>
+inline constexpr SpinTop kSpinTopOf{Maximum};
+template <std::int32_t (*Maximum)(const CommandInputs&)>
+constexpr FormRule SpinUpToFor(std::string_view spinners) {
+  FormRule rule = ui::HostRule(kSpinUpToFor, {});
+  rule.effect = ui::RuleEffect::kSpinUpTo;
+  rule.controls = spinners;
+  rule.hostData = &kSpinTopOf<Maximum>;
+  return rule;
+}
+
+// OK, Apply and the command preview's button first give the text box this text while it holds
+// only blanks, so the command and the values kept name the default the user left out:
+// `BlankTakesAtOk("txtLower", "0")`; only while `when` holds:
+// `BlankTakesAtOk("txtPeriod", "10", Chosen("optPeriod", 3))`.
+constexpr FormRule BlankTakesAtOk(std::string_view textBox, std::string_view text, Condition when = Condition{}) {
+  FormRule rule = ui::HostRule(kBlankTakesAtOk, textBox);
+  rule.when = when;
+  rule.value = text;
+  return rule;
+}
+
+// A value the program or the worksheet gives (a program setting, the start month, the last
+// analysis of variance): `value` gives the text a control takes as control values write it
+// (ControlValueText: a list's item, a text, "1" to tick); "" sets nothing.
+struct ProgramValue {
+  std::string (*value)(const CommandInputs& inputs);
+};
+template <std::string (*Value)(const CommandInputs&)>
+inline constexpr ProgramValue kProgramValueOf{Value};
+// SetAtOpening with that value: at each opening, once the kept values are back, while `when`
+// holds: `SetFromProgramAtOpening<StartMonthItem>(Condition{}, "cboStartMonth")`.
+template <std::string (*Value)(const CommandInputs&)>
+constexpr FormRule SetFromProgramAtOpening(Condition when, std::string_view controls) {
+  FormRule rule = ui::SetAtOpening(when, controls, {});
+  rule.hostRule = kSetFromProgram;
+  rule.hostData = &kProgramValueOf<Value>;
+  return rule;
+}
+// SetAsItComesToHold with that value: as `when` comes to hold the controls take it.
+template <std::string (*Value)(const CommandInputs&)>
+constexpr FormRule SetFromProgramAsItComesToHold(Condition when, std::string_view controls) {
+  FormRule rule = ui::SetAsItComesToHold(when, controls, {});
+  rule.hostRule = kSetFromProgram;
+  rule.hostData = &kProgramValueOf<Value>;
+  return rule;
+}
+
+// DeriveOnChange with what the program or the worksheet gives: after each Click or Change of one
+// of the `sources` (putting back kept values raises them too), and at each opening once the kept
+// values are back while `atOpening` holds, the controls take the text `Derive` gives
+// (ControlValueText's form, an empty text too); std::nullopt leaves them as they are. The fitted
+// columns of the order typed: `DeriveFromProgram<FittedColumnsOfOrderTyped>("txtData", "txtOrderProb")`;
+// a column's length, never at opening, so that a kept count stands:
+// `DeriveFromProgram<MonthsOfData>("txtnmonths", "cboData", Not(Condition{}))`.
+struct ProgramDerivation {
+  std::optional<std::string> (*derive)(const CommandInputs& inputs);
+};
+template <std::optional<std::string> (*Derive)(const CommandInputs&)>
+inline constexpr ProgramDerivation kProgramDerivationOf{Derive};
+template <std::optional<std::string> (*Derive)(const CommandInputs&)>
+constexpr FormRule DeriveFromProgram(std::string_view controls, std::string_view sources,
+                                     Condition atOpening = Condition{}) {
+  FormRule rule = ui::HostRule(kDeriveFromProgram, controls, sources);
+  rule.when = atOpening;
+  rule.hostData = &kProgramDerivationOf<Derive>;
+  return rule;
+}
+// What a list offers: its items (empty ones are left out) and the item chosen once they are in.
+struct ListOffer {
+  std::vector<std::string> items;
+  int select = ListFill::kKeepChoice;  // item `select`; -1: none; kKeepChoice: the item matching
+                                       // what the list read before (an editable combo box keeps its text)
+  bool addBlank = true;                // a drop-down list gets an empty item after the items
+  std::optional<std::string> text{};   // then an editable combo box reads this text
+};
+// At each opening, once the kept values are back (before the DeriveFromProgram texts), and after
+// each Click or Change of one of the `sources`, the list box or combo box is emptied and filled
+// with what `Offer` gives for the form's values, the worksheet and the program's facts: the
+// candidates a choice of kind offers, the factors of a chosen column's length. std::nullopt leaves
+// the list as it is; no items leave it empty (an editable combo box keeps its text). Without
+// sources it fills the list at opening only, with what no row's fill says (the data columns, then
+// the constants): `RefillFromProgram<LockCandidates>("lstData", "optLock|optUnlock|chkReserve")`.
+struct ProgramOffer {
+  std::optional<ListOffer> (*offer)(const CommandInputs& inputs);
+};
+template <std::optional<ListOffer> (*Offer)(const CommandInputs&)>
+inline constexpr ProgramOffer kProgramOfferOf{Offer};
+template <std::optional<ListOffer> (*Offer)(const CommandInputs&)>
+constexpr FormRule RefillFromProgram(std::string_view list, std::string_view sources) {
+  FormRule rule = ui::HostRule(kRefillFromProgram, list, sources);
+  rule.hostData = &kProgramOfferOf<Offer>;
+  return rule;
+}
+
+// Items that go from list to list by a button (frame/selection_moves.cpp). The button, and a
+// double click on one of the list boxes `from` (an array: its members in turn), put the items
+// chosen there at the end of the list box `to`, list after list and each in its order, and
+// unselect them; an item `to` already holds is not put there again. MoveSelection takes them out
+// of `from`; CopySelection leaves them there (columns that each may join several lists):
+// `CopySelection("lstData", "lstTerms", "cmdSelect")`. Then `to` (and for MoveSelection each of
+// `from`) raises its Change, after every press even when nothing went, so that what follows the
+// list follows each press; the focus goes to the first of `from`.
+constexpr FormRule MoveSelection(std::string_view from, std::string_view to, std::string_view button) {
+  FormRule rule = ui::HostRule(kMoveSelection, to, from, button);
+  rule.controls = from;  // the lists whose double click moves too
+  return rule;
+}
+constexpr FormRule CopySelection(std::string_view from, std::string_view to, std::string_view button) {
+  FormRule rule = ui::HostRule(kCopySelection, to, from, button);
+  rule.controls = from;
+  return rule;
+}
+// The button, and a double click on the list box, take the items chosen there out of it; then the
+// list raises its Change (after every press) and has the focus: `RemoveSelection("lstExplanatory",
+// "cmdDrop")`. RemoveSelectionByButton leaves the list's double click to another rule.
+constexpr FormRule RemoveSelection(std::string_view list, std::string_view button) {
+  FormRule rule = ui::HostRule(kRemoveSelection, list, list, button);
+  rule.controls = list;
+  return rule;
+}
+constexpr FormRule RemoveSelectionByButton(std::string_view list, std::string_view button) {
+  return ui::HostRule(kRemoveSelection, list, list, button);
+}
+// A button that lies over the controls it stands for, which their rows hide: its click hides it
+// and shows them (each member of an array) until the form's next opening; its own handlers run
+// after that: `Uncovers("cmdScale", "LblScale|txtScale")`.
+constexpr FormRule Uncovers(std::string_view button, std::string_view controls) {
+  return ui::HostRule(kUncovers, controls, {}, button);
+}
 
 // ---- The dialogues' own conditions ---------------------------------------------------------
 
@@ -402,5 +569,36 @@ using Strings = ElementsOf<kStrings>;
 using LabelColumns = ElementsOf<kLabelColumns>;
 using Constants = ElementsOf<kConstants>;
 using Columns = ElementsOf<kColumns>;
+
+// ---- A month box's fill --------------------------------------------------------------------
+
+// A box whose row lists the twelve months (`.items`): at each opening, before the kept values come
+// back, `blankAfterDecember` adds an empty item after the months (a choice that stands for
+// another month, such as the climatic year's start month), and `startMonthChosen` chooses the
+// climatic year's start month (ProgramFacts::startMonth; January for a month out of range):
+// `.fill = MonthBox{.blankAfterDecember = true, .startMonthChosen = true}`.
+inline constexpr std::uint8_t kMonthBoxFill = 100;
+struct MonthBox {
+  bool blankAfterDecember = false;
+  bool startMonthChosen = false;
+  constexpr operator ListFill() const {
+    return {.source = kMonthBoxFill,
+            .select = startMonthChosen ? std::int8_t{0} : ListFill::kKeepChoice,
+            .addBlank = blankAfterDecember};
+  }
+};
+
+// ---- A list chosen by a graph setting ------------------------------------------------------
+
+// A drop-down list whose row lists its items (`.items`): at each opening, before the kept values
+// come back, the item that the graph and table setting numbers is chosen (ProgramFacts::
+// graphTableSettings; none for a setting beyond the items), so the program's setting shows until
+// the user's own choice is kept: `.fill = GraphSettingChoice{.setting = 3}`. The fill's `require`
+// holds the setting's index.
+inline constexpr std::uint8_t kGraphSettingFill = 101;
+struct GraphSettingChoice {
+  std::uint8_t setting = 0;
+  constexpr operator ListFill() const { return {.source = kGraphSettingFill, .require = setting, .addBlank = false}; }
+};
 
 }  // namespace tolvar::dialogues

@@ -112,6 +112,12 @@ std::vector<std::string> ColumnListItems(const WorksheetView& ws) {
   return CollectElementNames(ws, kColumns, {.withData = true});
 }
 
+std::vector<std::string> DataInUseItems(const WorksheetView& ws) {
+  std::vector<std::string> items = ColumnListItems(ws);
+  for (std::string& constant : CollectElementNames(ws, kConstants, {.withData = true})) items.push_back(std::move(constant));
+  return items;
+}
+
 std::int32_t FindListIndexOfElement(std::span<const std::string> items, std::int32_t elementNo) {
   for (std::size_t i = 0; i < items.size(); ++i) {
     const std::string_view item = items[i];

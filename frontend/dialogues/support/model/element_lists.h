@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frontend/worksheet/elements/element_kinds.h"
+#include "frontend/dialogues/support/model/outside_names.h"
 #include "platform/forms/control_values.h"
 
 namespace tolvar::dialogues {
@@ -58,6 +58,8 @@ std::vector<std::string> ElementItemsOf(const WorksheetView& ws, std::string_vie
 
 // The data columns that hold data, as item texts.
 std::vector<std::string> ColumnListItems(const WorksheetView& ws);
+// The data columns, then the constants, that hold data, as item texts (the data in use).
+std::vector<std::string> DataInUseItems(const WorksheetView& ws);
 
 // The index of the first item equal to `text` or whose part before its first "(" equals it
 // (exact case); -1 when none. X3 and X3(Height) both find the item X3(Height).

@@ -2,7 +2,7 @@
 // Command lines for plots that dialogues append to their own commands: a line setting, a
 // symbol setting and a plot command. Element arguments may be references or list item texts;
 // a named column is written as its name in apostrophes (NameFromListItem).
-// A probability plot's macro is DrawProbabilityPlot's, in frontend/graphs/macros/probability_plot.h.
+// A probability plot's macro is DrawProbabilityPlot's, in frontend/dialogues/support/macros/probability_plot.h.
 
 #include <cstdint>
 #include <string>

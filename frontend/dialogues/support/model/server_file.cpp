@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "frontend/core/text/text_utils.h"
+#include "frontend/dialogues/support/model/outside_names.h"
 #include "platform/conventions/command_text_checks.h"
 
 namespace tolvar::dialogues {

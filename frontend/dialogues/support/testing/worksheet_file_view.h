@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "frontend/worksheet/elements/element_kinds.h"
+#include "frontend/dialogues/support/model/outside_names.h"
 #include "frontend/worksheet/file/worksheet.h"
 
 namespace tolvar::dialogues::testing {

@@ -76,12 +76,20 @@ constexpr FormRule kSampleRulesNeedingData[] = {
     ExcludeEachOther("chkUp", "chkDown"),
     OkWhileFilled("txtData"),
 };
+// The same, echoing no caption.
+constexpr FormRule kSampleRulesEchoingNothing[] = {
+    PickInto("txtData", "lstData", "cmdData"),
+    ShowWhileTicked("chkSave", "txtInto"),
+    ExcludeEachOther("chkUp", "chkDown"),
+    EchoesNoCaption(),
+};
 
 struct SampleOptions {
   std::string caption = "Sample";
   bool apply = false;
   bool okNeedsData = false;
   CommandBuilder build = SampleCommand;
+  bool echoes = true;
 };
 
 // The form of each test (the base-from-member idiom, as the frame keeps a reference).
@@ -94,7 +102,9 @@ struct SampleForm {
              .size = {0, 0, 7200, 4800},
              .controls = kSampleControls,
              .kept = kSampleKept,
-             .rules = options.okNeedsData ? std::span<const FormRule>(kSampleRulesNeedingData) : kSampleRules,
+             .rules = options.okNeedsData ? std::span<const FormRule>(kSampleRulesNeedingData)
+                      : options.echoes  ? std::span<const FormRule>(kSampleRules)
+                                        : kSampleRulesEchoingNothing,
              .buttons = options.apply ? kWithApply : StandardButtons{},
              .build = options.build} {}
   std::string caption;
@@ -109,7 +119,6 @@ class dlg_Sample final : private SampleForm, public Dialogue {
 
   int loads = 0;
   int chkSaveClicks = 0;
-  bool echo = true;
 
  protected:
   void WireControls() override { OnClick("chkSave", [this] { ++chkSaveClicks; }); }
@@ -118,7 +127,6 @@ class dlg_Sample final : private SampleForm, public Dialogue {
     FillElementList(Named<ui::ListBox>("lstData"), Worksheet(), kColumns, {.withData = true});
     FillElementList(Named<ui::ListBox>("lstPick"), Worksheet(), kColumns, {.withData = true});
   }
-  bool EchoesCaption() const override { return echo; }
 };
 
 class DialogueFrameTest : public ::testing::Test {
@@ -411,8 +419,8 @@ TEST_F(DialogueFrameTest, NotesAreShownAndTheCommandStillGoesThenTheWorksheetScr
                                               .Note("The receiving worksheet holds " +
                                                     std::to_string(WsGetElementsInUse(in.worksheet, kColumns)) + " columns")
                                               .ScrollTo("X2 'Height'");
-                                        }});
-  dialogue.echo = false;
+                                        },
+                                        .echoes = false});
   DialogueDriver d(dialogue);
   d.Open();
   d.SetText("txtData", "X1");

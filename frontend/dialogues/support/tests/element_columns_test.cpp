@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
-#include "frontend/worksheet/elements/element_references.h"
+#include "frontend/dialogues/support/model/outside_names.h"
 
 namespace tolvar::dialogues {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "frontend/worksheet/elements/element_kinds.h"
+#include "frontend/dialogues/support/model/outside_names.h"
 
 namespace tolvar::ui {
 class ComboBox;

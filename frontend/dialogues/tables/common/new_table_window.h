@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "frontend/dialogues/support/model/outside_names.h"
 #include "frontend/tables/window/model/table_host.h"
 
 namespace tolvar::dialogues::tables {

@@ -2,11 +2,8 @@
 
 #include "frontend/dialogues/support/frame/list_controls.h"
 #include "frontend/dialogues/tables/common/factor_choices.h"
-#include "frontend/tables/engine/lists.h"
-#include "frontend/worksheet/elements/element_references.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
-#include "platform/ui/controls_range.h"
 #include "platform/ui/controls_text.h"
 
 namespace tolvar::dialogues::tables {
@@ -36,19 +33,9 @@ void dlg_FreqTables::LayOutStandardButtons() {
 }
 
 // The factors offered for "Percentages of factor" follow the factor box; the position chosen
-// there is chosen again while it exists. The column factors go up to the number of factors, and
-// their spinner works only once there is a factor.
+// there is chosen again while it exists.
 void dlg_FreqTables::FactorsChanged() {
   const std::string text = Named<ui::TextBox>("txtData").Text();
-  const std::int32_t n = CountElements(text);
-  auto& columns = Named<ui::UpDown>("UpDown8", 1);
-  columns.SetEnabled(n >= 1);
-  if (n >= 1) {
-    columns.SetMax(n);
-    std::int32_t typed = 0;
-    auto& box = Named<ui::TextBox>("txtNumColFac");
-    if (tolvar::tables::ParseWholeNumber(box.Text(), typed) && typed > n) box.SetText(std::to_string(n));
-  }
   OfferFactorsAgain(Named<ui::ListBox>("lstData"), text, Worksheet());
   OfferNamedFactors(Named<ui::ComboBox>("cboTotal"), text, true);
 }

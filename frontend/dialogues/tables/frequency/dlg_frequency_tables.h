@@ -1,8 +1,8 @@
 #pragma once
 // Frequency Tables (Statistics > Tables > Frequency...; its form: frequency_tables_form.h). OK
 // makes a new table window (through the TableWindowMaker), builds the table there, lays it out
-// and shows it. The dialogue keeps the factors offered for "Percentages of factor" and the
-// bound of the column factors in step with the factor box.
+// and shows it. The dialogue keeps the factors offered for "Percentages of factor" in step with
+// the factor box.
 
 #include "frontend/dialogues/tables/common/new_table_dialogue.h"
 #include "frontend/dialogues/tables/frequency/frequency_tables_command.h"

@@ -1,11 +1,27 @@
 #include "frontend/dialogues/tables/frequency/frequency_tables_form.h"
 
+#include <optional>
+#include <string>
+
 #include "frontend/dialogues/tables/frequency/frequency_tables_command.h"
+#include "frontend/tables/engine/lists.h"
+#include "frontend/worksheet/elements/element_references.h"
 
 namespace tolvar::dialogues::tables {
 namespace {
 
 using ui::MultiSelect;
+
+// The column factors go up to the number of factors; their spinner works once there is one.
+std::int32_t FrequencyFactorCount(const ControlValues& v) { return CountElements(v.Text("txtData")); }
+bool FrequencyHasFactors(const ControlValues& v) { return FrequencyFactorCount(v) >= 1; }
+std::optional<std::string> FrequencyColumnFactorsWithin(const ControlValues& v) {
+  const std::int32_t factors = FrequencyFactorCount(v);
+  std::int32_t typed = 0;
+  if (factors >= 1 && tolvar::tables::ParseWholeNumber(v.Text("txtNumColFac"), typed) && typed > factors)
+    return std::to_string(factors);
+  return std::nullopt;
+}
 
 // clang-format off
 constexpr ControlRow kControls[] = {
@@ -45,10 +61,12 @@ constexpr ControlRow kControls[] = {
 constexpr std::string_view kKept[] = {
     "chkMargin", "ChkWeights", "cboWeights", "Chkfilter", "CboFilter", "optPercent", "txtData", "cboTotal", "txtNumColFac",
 };
-// The spinner of the column factors is usable up to the number of factors (dlg_FreqTables).
 constexpr FormRule kRules[] = {
     EmptyWhenUnlisted("txtData", "lstData"),
     PickInto("txtData", "lstData", "cmdData"),
+    EnableWhile(When(FrequencyHasFactors), "UpDown8(1)"),
+    SpinUpTo("UpDown8(1)", FrequencyFactorCount),
+    DeriveOnChange("txtNumColFac", "txtData", FrequencyColumnFactorsWithin),
     ShowWhileTicked("ChkWeights", "cboWeights"),
     ShowWhileTicked("Chkfilter", "CboFilter"),
     ShowWhileChosen("optPercent", 2, "cboTotal"),

@@ -26,12 +26,6 @@ void dlg_GeneralTables::WireControls() {
   };
 }
 
-// Every opening numbers the table and does not restart the numbers, whatever was kept.
-void dlg_GeneralTables::AfterLoad() {
-  Named<ui::CheckBox>("ChkTableNumberReset").SetValue(0);
-  Named<ui::CheckBox>("ChkTableNumber").SetValue(1);
-}
-
 // After "<" the summary columns offered are the variates of the chosen column's length.
 void dlg_GeneralTables::SummaryColumnsPicked() {
   auto& list = Named<ui::ListBox>("lstData");

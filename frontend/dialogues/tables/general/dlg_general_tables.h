@@ -21,7 +21,6 @@ class dlg_GeneralTables final : public NewTableDialogue {
 
  protected:
   void WireControls() override;
-  void AfterLoad() override;
 
  private:
   void SummaryColumnsPicked();

@@ -105,6 +105,9 @@ constexpr std::string_view kKept[] = {
 constexpr FormRule kRules[] = {
     EmptyWhenUnlisted("txtFactor", "lstFactor"),
     EmptyWhenUnlisted("txtData", "lstData"),
+    // Every opening numbers the table and does not restart the numbers, whatever was kept.
+    ui::SetAtOpening(Condition{}, "ChkTableNumberReset", "0"),
+    ui::SetAtOpening(Condition{}, "ChkTableNumber", "1"),
     PickInto("txtFactor", "lstFactor", "cmdFactor"),
     ShowWhileTicked("ChkWeights", "cboWeights"),
     ShowWhileTicked("Chkfilter", "CboFilter"),

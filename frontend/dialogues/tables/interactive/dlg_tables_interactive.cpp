@@ -35,22 +35,11 @@ void dlg_TablesInteractive::WireControls() {
   fg_->SetOutlineButtons(true);
   OnClick("fg", [this] { TreeClicked(); });
 
-  OnClick("cmdMargins", [this] {
-    Uncover("cmdMargins", {"fraMargins"});
-    ApplyMarginChoice();
-  });
+  // The form's Uncovers rules have shown what each button covers: what it shows now applies.
+  OnClick("cmdMargins", [this] { ApplyMarginChoice(); });
   OnClick("optMargin", [this](int) { ApplyMarginChoice(); });
-  OnClick("cmdWeights", [this] { Uncover("cmdWeights", {"lblweights", "cboWeights"}); });
-  OnClick("CmdFilter", [this] { Uncover("CmdFilter", {"lblfilter", "cboFilter"}); });
-  OnClick("cmdPriority", [this] { Uncover("cmdPriority", {"lblFlood", "TxtPriority"}); });
-  OnClick("cmdDecimals", [this] {
-    Uncover("cmdDecimals", {"Label4", "txtDecimal", "UpDown8"});
-    DecimalsChanged();
-  });
-  OnClick("cmdScale", [this] {
-    Uncover("cmdScale", {"LblScale", "txtScale"});
-    ScaleChanged();
-  });
+  OnClick("cmdDecimals", [this] { DecimalsChanged(); });
+  OnClick("cmdScale", [this] { ScaleChanged(); });
   OnClick("cboWeights", [this] { WeightsChosen(); });
   OnClick("cboFilter", [this] { FilterChosen(); });
   OnChange("txtDecimal", [this] { DecimalsChanged(); });
@@ -70,12 +59,6 @@ void dlg_TablesInteractive::LayOutStandardButtons() {
   cmdCancel->SetCaption("&Close");
   cmdCancel->Move(4800, kCloseTop, 1380, 375);
   cmdHelp->Move(6300, kCloseTop, 1380, 375);
-}
-
-void dlg_TablesInteractive::Uncover(std::string_view button, std::initializer_list<std::string_view> controls) {
-  NamedControl(button).SetVisible(false);
-  for (const std::string_view name : controls)
-    for (ui::Control* control : NamedControls(name)) control->SetVisible(true);
 }
 
 // ---- Opening and closing ---------------------------------------------------------------------

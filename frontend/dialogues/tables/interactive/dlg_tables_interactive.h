@@ -34,13 +34,11 @@ class dlg_TablesInteractive final : public Dialogue {
   void WireControls() override;
   void LayOutStandardButtons() override;
   void AfterLoad() override;
-  bool JoinsLastDialogues() const override { return false; }
   void Form_Unload(bool& cancel) override;
 
  private:
   std::vector<ui::Control*> KeptControls() const;
   void TreeClicked();
-  void Uncover(std::string_view button, std::initializer_list<std::string_view> controls);
   void ApplyMarginChoice();
   void WeightsChosen();
   void FilterChosen();

@@ -16,11 +16,10 @@
 #include <string_view>
 #include <vector>
 
+#include "frontend/dialogues/support/model/outside_names.h"
 #include "frontend/dialogues/tables/common/table_request.h"
 
 namespace tolvar::dialogues::tables {
-
-class TableHost;
 
 inline constexpr std::int32_t kTreeVisible = 1;
 inline constexpr std::int32_t kTreeIncluded = 2;

@@ -7,8 +7,8 @@ namespace {
 
 using ui::ComboStyle;
 
-// Each covering button lies over what it reveals; the revealed controls are hidden until it is
-// clicked (and so out of reach as well as out of sight).
+// Each covering button lies over what it reveals (Uncovers); the revealed controls are hidden
+// until it is clicked (and so out of reach as well as out of sight).
 // clang-format off
 constexpr ControlRow kControls[] = {
     {.name = "fraMargins", .kind = kFrame, .caption = "Display Margins", .at = {4800, 60, 2880, 660}, .visible = false},
@@ -49,6 +49,16 @@ constexpr ControlRow kControls[] = {
 constexpr std::string_view kKept[] = {"optMargin", "txtDecimal", "txtScale", "TxtPriority"};
 // clang-format on
 
+constexpr FormRule kRules[] = {
+    JoinsNoLastDialogues(),
+    Uncovers("cmdMargins", "fraMargins"),
+    Uncovers("cmdWeights", "lblweights|cboWeights"),
+    Uncovers("CmdFilter", "lblfilter|cboFilter"),
+    Uncovers("cmdPriority", "lblFlood|TxtPriority"),
+    Uncovers("cmdDecimals", "Label4|txtDecimal|UpDown8"),
+    Uncovers("cmdScale", "LblScale|txtScale"),
+};
+
 }  // namespace
 
 std::span<const std::string_view> InteractiveKept() { return kKept; }
@@ -58,6 +68,7 @@ std::span<const std::string_view> InteractiveKept() { return kKept; }
 constinit const DialogueForm kInteractiveForm = {.name = "dlg_TablesInteractive",
                                                  .caption = "Change table properties interactively",
                                                  .size = {0, 0, 7950, 5205},
-                                                 .controls = kControls};
+                                                 .controls = kControls,
+                                                 .rules = kRules};
 
 }  // namespace tolvar::dialogues::tables

@@ -28,10 +28,7 @@ void dlg_TablesLevelOrder::FillLists() {
     for (const auto& factor : *window_.Engine().Factor) factors.AddItem(factor->Name);
   }
   if (factors.ListCount() > 0) factors.SetText(factors.List(0));
-  grid::GridModel& g = Grid().Model();
-  g.SetTextMatrix(0, 1, "Exclude");
-  g.SetTextMatrix(0, 2, "Visible");
-  g.SetAllowSelection(false);
+  Grid().Model().SetAllowSelection(false);
   FillLevelGrid();
 }
 

@@ -5,6 +5,9 @@
 namespace tolvar::dialogues::tables {
 namespace {
 
+// The levels of the factor chosen (its name heads them), whether each is excluded and shown.
+constexpr ui::GridColumn kLevelColumns[] = {{}, {.heading = "Exclude"}, {.heading = "Visible"}};
+
 // clang-format off
 constexpr ControlRow kControls[] = {
     {.name = "lblFactor", .kind = kLabel, .caption = "Factors in table", .at = {120, 120, 2400, 240}},
@@ -14,7 +17,7 @@ constexpr ControlRow kControls[] = {
      .value = "Choose the factor. Then drag the levels to the required order.  Levels can also be excluded from the table.",
      .multiLine = true, .readOnly = true},
     {.name = "fg", .kind = kGrid, .at = {120, 1020, 4440, 2760},
-     .grid = {.rows = 1, .cols = 3, .fixedRows = 1, .fixedCols = 1}, .cellValues = true},
+     .grid = {.rows = 1, .fixedRows = 1, .fixedCols = 1, .columns = kLevelColumns}, .cellValues = true},
 };
 // clang-format on
 

@@ -11,11 +11,6 @@ ui::FlexGrid& dlg_TablesMargins::Grid() const { return Named<ui::FlexGrid>("fg")
 
 void dlg_TablesMargins::WireControls() {
   ui::FlexGrid& grid = Grid();
-  grid::GridModel& model = grid.Model();
-  model.SetColWidth(0, 1200);
-  model.SetColWidth(1, 2040);
-  model.SetTextMatrix(0, 1, "Visible Inner Margins");
-  model.SetColComboList(1, std::string(kMarginShown) + "|" + std::string(kMarginHidden));
   grid.OnKeyDown = [this](ui::KeyArgs& key) {
     if (key.KeyCode != ui::kKeySpace || key.Shift != 0) return;
     FlipCell();

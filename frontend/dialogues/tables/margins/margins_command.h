@@ -44,6 +44,7 @@ void ApplyMargins(TablesBackend& engine, const MarginChange& change);
 // the margin of the factor its row names.
 inline constexpr std::string_view kMarginShown = "True";
 inline constexpr std::string_view kMarginHidden = "False";
+inline constexpr std::string_view kMarginChoices = "True|False";  // the grid's pick list: shown, hidden
 std::vector<MarginRow> MarginGridRows(const ControlValues& values);
 
 // The change of the window's margins (nothing without an engine).

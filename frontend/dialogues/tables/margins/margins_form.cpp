@@ -5,6 +5,10 @@
 namespace tolvar::dialogues::tables {
 namespace {
 
+// Each inner margin, shown or hidden.
+constexpr ui::GridColumn kMarginColumns[] = {{.width = 1200}, {.heading = "Visible Inner Margins", .width = 2040, .pickList = kMarginChoices}};
+static_assert(ui::ItemPosition(kMarginChoices, kMarginShown) == 0 && ui::ItemPosition(kMarginChoices, kMarginHidden) == 1);
+
 // clang-format off
 constexpr ControlRow kControls[] = {
     {.name = "OptDisplay", .kind = kOptionButton, .index = 0, .caption = "Simple ", .at = {120, 120, 1500, 285}, .value = "1"},
@@ -17,7 +21,7 @@ constexpr ControlRow kControls[] = {
     {.name = "chkRowMargins", .kind = kCheckBox, .caption = "Rows", .at = {240, 300, 1300, 285}, .in = "fraOuterMargin"},
     {.name = "chkColMargins", .kind = kCheckBox, .caption = "Columns", .at = {1740, 300, 1400, 285}, .in = "fraOuterMargin"},
     {.name = "fg", .kind = kGrid, .at = {120, 480, 3360, 1800}, .visible = false,
-     .grid = {.rows = 1, .cols = 2, .fixedRows = 1, .fixedCols = 1}, .cellValues = true},
+     .grid = {.rows = 1, .fixedRows = 1, .fixedCols = 1, .columns = kMarginColumns}, .cellValues = true},
 };
 constexpr std::string_view kKept[] = {"OptDisplay", "optMargin", "chkColMargins", "chkRowMargins"};
 constexpr FormRule kRules[] = {

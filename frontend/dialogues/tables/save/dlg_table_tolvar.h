@@ -1,9 +1,10 @@
 #pragma once
 // Save table into worksheet (the table window's File > Save to Worksheet): the table of the
 // window goes into worksheet columns, of the current worksheet or of a new worksheet file.
-// The dialogue proposes free target columns for what is saved and the layout; OK sends the
-// script of server commands that enters the columns (save_table_command.h), and the server
-// does the writing. Opening and Cancel send nothing and leave the table as it was.
+// Its table proposes free target columns for what is saved and the layout; OK sends the script
+// of server commands that enters the columns (save_table_command.h), and the server does the
+// writing. Opening and Cancel send nothing and leave the table as it was. The class shows the
+// window's factors and layout at opening and browses for a new worksheet file.
 
 #include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/tables/save/save_table_command.h"
@@ -24,14 +25,9 @@ class dlg_TableTolvar final : public Dialogue {
   void AfterReset() override;
 
  private:
-  SaveWorksheet CurrentWorksheet() const;
-  // The free target columns for what is saved, in the chosen layout.
-  void ProposeColumns();
-  void ShowTarget();
   void BrowseForWorksheet();
 
   TableHost& table_;
-  SaveTableShape shape_;
 };
 
 }  // namespace tolvar::dialogues::tables

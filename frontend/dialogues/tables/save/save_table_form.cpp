@@ -1,5 +1,10 @@
 #include "frontend/dialogues/tables/save/save_table_form.h"
 
+#include <optional>
+#include <string>
+
+#include "frontend/dialogues/support/model/free_elements.h"
+#include "frontend/dialogues/tables/common/table_window_change.h"
 #include "frontend/dialogues/tables/save/save_table_command.h"
 
 namespace tolvar::dialogues::tables {
@@ -37,15 +42,29 @@ constexpr ControlRow kControls[] = {
     {.name = "txtImportFile", .kind = kTextBox, .at = {1140, 570, 5340, 315}, .in = "fraWs", .visible = false},
 };
 
+// The free target columns for what is saved, in the chosen layout, of the window's table.
+std::optional<std::string> SaveTableInto(const CommandInputs& in) {
+  TableHost* window = WindowWithEngine(in);
+  SaveTableShape shape;
+  SaveWorksheet worksheet;
+  worksheet.serverPathName = in.program.serverPathName;
+  if (window) {
+    shape = ShapeOf(window->Engine());
+    worksheet = SaveWorksheetOf(in.worksheet, window->Engine(), in.program.serverPathName);
+  }
+  return FreeElementList(in.worksheet, kColumns, ProposedColumnCount(in.values, shape, worksheet));
+}
+
 constexpr std::string_view kKept[] = {"optWs", "OptReturn", "Optsave", "optType", "cboMeans", "ChkSummary"};
-// A new worksheet takes the place of the columns to save, in the standard layout
-// (dlg_TableTolvar).
+// A new worksheet takes the place of the columns to save, in the standard layout.
 constexpr FormRule kRules[] = {
     PickInto("txtInto", "lstInto", "cmdInto"),
     ShowWhileChosen("optType", 1, "fraFactor"),
     ShowWhileChosen("optWs", 1, "cmdBrowseImport|txtImportFile|FraReturn"),
     ShowWhileChosen("optWs", 0, "fraSave"),
     EnableWhile(Chosen("optWs", 0), "optType1"),
+    ui::SetAsItComesToHold(Chosen("optWs", 1), "optType0", "1"),
+    DeriveFromProgram<SaveTableInto>("txtInto", "Optsave|optType|cboMeans"),
 };
 // clang-format on
 

@@ -9,15 +9,6 @@ namespace tolvar::dialogues::tables {
 
 ui::FlexGrid& dlg_TablesScale::Grid() const { return Named<ui::FlexGrid>("fg"); }
 
-void dlg_TablesScale::WireControls() {
-  grid::GridModel& model = Grid().Model();
-  model.SetColWidth(0, 1560);
-  model.SetColWidth(kOriginCol, 1000);
-  model.SetColWidth(kScaleCol, 1000);
-  model.SetTextMatrix(0, kOriginCol, "Origin");
-  model.SetTextMatrix(0, kScaleCol, "Scale");
-}
-
 void dlg_TablesScale::FillLists() {
   if (!window_.HasEngine()) return;
   const TablesBackend& engine = window_.Engine();

@@ -23,7 +23,6 @@ class dlg_TablesScale final : public Dialogue {
   ui::FlexGrid& Grid() const;
 
  protected:
-  void WireControls() override;
   void FillLists() override;
   void AfterLoad() override;
   void AfterOk() override;

@@ -5,6 +5,10 @@
 namespace tolvar::dialogues::tables {
 namespace {
 
+// The statistics, with the origin and scale of each.
+constexpr ui::GridColumn kScaleColumns[] = {{.width = 1560}, {.heading = "Origin", .width = 1000}, {.heading = "Scale", .width = 1000}};
+static_assert(kOriginCol == 1 && kScaleCol == 2);
+
 // clang-format off
 constexpr ControlRow kControls[] = {
     {.name = "OptNumStats", .kind = kOptionButton, .index = 0, .caption = "Overall", .at = {120, 120, 1200, 285}, .value = "1"},
@@ -15,7 +19,7 @@ constexpr ControlRow kControls[] = {
     {.name = "ChkOrigin", .kind = kCheckBox, .caption = "Origin", .at = {240, 720, 1000, 285}, .in = "FraOverall"},
     {.name = "TxtOrigin", .kind = kTextBox, .at = {1320, 705, 1440, 315}, .in = "FraOverall", .value = "0", .visible = false},
     {.name = "fg", .kind = kGrid, .at = {120, 480, 3960, 2160}, .visible = false,
-     .grid = {.rows = 1, .cols = 3, .fixedRows = 1, .fixedCols = 1}, .cellValues = true},
+     .grid = {.rows = 1, .fixedRows = 1, .fixedCols = 1, .columns = kScaleColumns}, .cellValues = true},
 };
 constexpr FormRule kRules[] = {
     ShowWhileTicked("ChkOrigin", "TxtOrigin"),

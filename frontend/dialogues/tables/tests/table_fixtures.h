@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "frontend/dialogues/support/model/outside_names.h"
 #include "frontend/tables/engine/statistics.h"
 #include "frontend/tables/tests/table_test_support.h"
 #include "frontend/tables/window/model/table_host.h"

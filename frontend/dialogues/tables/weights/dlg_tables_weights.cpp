@@ -11,8 +11,6 @@
 namespace tolvar::dialogues::tables {
 namespace {
 
-constexpr std::int32_t kGridColumnWidth = 1300;  // twips
-
 // The columns in use that are not factors, of the length when there is one, and an empty item.
 void FillColumns(ui::ComboBox& combo, const WorksheetView& ws, std::int32_t length) {
   combo.Clear();
@@ -22,14 +20,6 @@ void FillColumns(ui::ComboBox& combo, const WorksheetView& ws, std::int32_t leng
 }  // namespace
 
 ui::FlexGrid& dlg_TablesWeights::Grid() const { return Named<ui::FlexGrid>("fg"); }
-
-void dlg_TablesWeights::WireControls() {
-  grid::GridModel& model = Grid().Model();
-  model.SetColWidth(0, kGridColumnWidth);
-  model.SetColWidth(kWeightCol, kGridColumnWidth);
-  model.SetTextMatrix(0, 0, "Statistic");
-  model.SetTextMatrix(0, kWeightCol, "Weight column");
-}
 
 void dlg_TablesWeights::FillLists() {
   if (!window_.HasEngine()) return;

@@ -26,7 +26,6 @@ class dlg_TablesWeights final : public Dialogue {
   ui::FlexGrid& Grid() const;
 
  protected:
-  void WireControls() override;
   void FillLists() override;
   void AfterReset() override;
   void AfterLoad() override;

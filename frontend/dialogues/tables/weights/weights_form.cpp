@@ -5,6 +5,10 @@
 namespace tolvar::dialogues::tables {
 namespace {
 
+// Each statistic with its weight column, picked from the columns FillLists offers.
+constexpr ui::GridColumn kWeightColumns[] = {{.heading = "Statistic", .width = 1300}, {.heading = "Weight column", .width = 1300}};
+static_assert(kWeightCol == 1);
+
 // clang-format off
 constexpr ControlRow kControls[] = {
     {.name = "OptNumStats", .kind = kOptionButton, .index = 0, .caption = "Overall weights", .at = {120, 120, 1800, 285}, .value = "1"},
@@ -21,7 +25,7 @@ constexpr ControlRow kControls[] = {
     {.name = "cboFilter", .kind = kComboBox, .at = {2460, 240, 2220, 315}, .in = "FraFilter"},
     {.name = "Label1", .kind = kLabel, .caption = "Leave blank to remove filter", .at = {120, 720, 4200, 255}, .in = "FraFilter"},
     {.name = "fg", .kind = kGrid, .at = {120, 480, 4860, 1680}, .visible = false,
-     .grid = {.rows = 1, .cols = 2, .fixedRows = 1, .fixedCols = 1}, .cellValues = true},
+     .grid = {.rows = 1, .fixedRows = 1, .fixedCols = 1, .columns = kWeightColumns}, .cellValues = true},
 };
 constexpr std::string_view kKept[] = {"cboWeights", "OptNumStats"};
 constexpr FormRule kRules[] = {

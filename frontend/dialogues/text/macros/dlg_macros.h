@@ -59,8 +59,6 @@ class MacroDialogue : public Dialogue {
  protected:
   void WireControls() override;
   void AfterLoad() override;
-  bool StateFollowsWorksheet() const override { return false; }
-  bool EchoesCaption() const override { return false; }
 
   // The folder of a button, as this dialogue reads it.
   virtual std::string FolderOf(MacroFolder folder);

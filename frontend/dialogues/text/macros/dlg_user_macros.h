@@ -20,7 +20,6 @@ class dlg_AddMacro final : public Dialogue {
   void WireControls() override;
   void FillLists() override;
   bool CarryOut(Trigger trigger) override;
-  bool StateFollowsWorksheet() const override { return false; }
 
  private:
   void MenuChosen();

@@ -41,6 +41,8 @@ constexpr ControlRow kRunControls[] = {
 };
 constexpr std::string_view kRunKept[] = {"optDirectory", "optNone", "optRuntime", "txtFileName", "txtPrompts"};
 constexpr FormRule kRunRules[] = {
+    EchoesNoCaption(),
+    KeptForEveryWorksheet(),
     OkWhileFilled("txtFileName"),
     ShowWhileTicked("optRuntime", "txtPrompts"),
     ShowWhile(When(RunMacroAidShown), "cmdAid"),
@@ -51,7 +53,7 @@ constexpr ControlRow kEditControls[] = {
     kMacroFolderRow,
 };
 constexpr std::string_view kEditKept[] = {"optDirectory"};
-constexpr FormRule kEditRules[] = {OkWhileFilled("txtFileName")};
+constexpr FormRule kEditRules[] = {EchoesNoCaption(), KeptForEveryWorksheet(), OkWhileFilled("txtFileName")};
 #undef TOLVAR_MACRO_FILE_CONTROLS
 
 constexpr ControlRow kAddControls[] = {
@@ -85,6 +87,7 @@ constexpr ControlRow kAddControls[] = {
 };
 constexpr std::string_view kAddKept[] = {"optDirectory", "cboMenus", "cboBefore", "optNone", "optFixed", "optRuntime"};
 constexpr FormRule kAddRules[] = {
+    KeptForEveryWorksheet(),
     OkWhileFilled("txtFileName|txtNewItem"),
     ShowWhileTicked("optFixed", "txtParams"),
     ShowWhileTicked("optRuntime", "txtPrompts"),

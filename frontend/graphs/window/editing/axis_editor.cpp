@@ -2,6 +2,7 @@
 
 #include "frontend/graphs/model/chart_page_edits.h"
 #include "frontend/graphs/window/frm_graph.h"
+#include "platform/forms/caption_from.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_range.h"
 #include "platform/ui/controls_text.h"
@@ -59,6 +60,7 @@ constexpr ControlRow kControls[] = {
 };
 constexpr FormRule kRules[] = {
     EnableWhile(Not(Ticked("chkAuto")), kScaleControls),
+    ui::FormCaptionFromHost("axis"),
 };
 // clang-format on
 constinit const FormTable<> kAxisForm = {.name = "dlg_PlotEditAxis", .caption = "Edit Axis",
@@ -74,6 +76,10 @@ void SetRange(ui::UpDown& stepper, const StepperRange& range) {
 
 dlg_PlotEditAxis::dlg_PlotEditAxis(ChartFormServices services)
     : ChartForm(kAxisForm, std::move(services), kAxisEditorHelp) {}
+
+std::string dlg_PlotEditAxis::HostCaption(std::string_view /*key*/, const ui::ControlValues& /*values*/) const {
+  return AxisType != 0 ? "Edit X-axis" : "Edit Y-axis";
+}
 
 Axis& dlg_PlotEditAxis::EditedAxis() const { return AxisType != 0 ? EditedChart().bottom : EditedChart().left; }
 

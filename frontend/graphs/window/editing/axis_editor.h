@@ -6,6 +6,8 @@
 // from the axis's limits as the chart shows them then.
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "frontend/graphs/model/chart_page_edits.h"
 #include "frontend/graphs/window/editing/chart_form.h"
@@ -23,6 +25,8 @@ class dlg_PlotEditAxis final : public ChartForm {
  protected:
   void WireControls() override;
   void AfterLoad() override;
+  // The caption names the axis edited.
+  std::string HostCaption(std::string_view key, const ui::ControlValues& values) const override;
 
  private:
   Axis& EditedAxis() const;

@@ -7,6 +7,7 @@
 #include "frontend/graphs/window/frm_graph.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
+#include "platform/forms/caption_from.h"
 #include "platform/ui/controls_text.h"
 #include "platform/ui/prompts.h"
 
@@ -74,7 +75,8 @@ constexpr ControlRow kPenControls[] = {
     {.name = "OKButton", .kind = kCommandButton, .caption = "OK", .at = {3240, 120, 1215, 375}},
     {.name = "CancelButton", .kind = kCommandButton, .caption = "Cancel", .at = {3240, 600, 1215, 375}},
 };
-constexpr FormRule kPenRules[] = {ui::EnableWhile(ui::Ticked("chkStyled"), "lblStyle|cboStyle|lblWidth|txtWidth|updWidth")};
+constexpr FormRule kPenRules[] = {ui::EnableWhile(ui::Ticked("chkStyled"), "lblStyle|cboStyle|lblWidth|txtWidth|updWidth"),
+                                   ui::FormCaptionFromHost("part")};
 
 constexpr ControlRow kBrushControls[] = {
     {.name = "chkColoured", .kind = kCheckBox, .caption = "Coloured", .at = {120, 120, 1200, 285}, .visible = false},
@@ -182,7 +184,6 @@ void dlg_PlotEditSymbol::EditBorder() {
   borderEditor_.SeriesNum = SeriesNum;
   borderEditor_.Part = SeriesPart::SymbolOutline;
   borderEditor_.Load();
-  borderEditor_.SetCaption("Edit Border");
   borderEditor_.ShowModal();
   // The outline's colour is the symbols' colour: the swatch shows it, whatever the answer.
   if (const Series* edited = EditedSeries()) SetColour("lblColor", ColourNumberOf(edited->pointer.outline));
@@ -249,6 +250,10 @@ std::optional<Refusal> BrushRefusal(const ControlValues& values) {
 }
 
 dlg_PenEditor::dlg_PenEditor(ui::Prompts& prompts) : SeriesEditorForm(kPenForm, prompts) {}
+
+std::string dlg_PenEditor::HostCaption(std::string_view /*key*/, const ControlValues& /*values*/) const {
+  return Part == SeriesPart::SymbolOutline ? "Edit Border" : "";  // else the table's "Edit Line"
+}
 
 void dlg_PenEditor::AfterLoad() {
   const Series* series = EditedSeries();

@@ -120,6 +120,8 @@ class dlg_PenEditor final : public SeriesEditorForm {
   SeriesPart Part = SeriesPart::Line;
 
  protected:
+  // "Edit Border" for the outline of a line series' symbols.
+  std::string HostCaption(std::string_view key, const ui::ControlValues& values) const override;
   void AfterLoad() override;
   bool CarryOut(Trigger trigger) override;
 };

@@ -15,22 +15,19 @@ class TablesBackend;
 namespace tolvar::grid {
 class GridModel;
 }
-// The kept values of a form (platform/forms/control_values.h), as the dialogues name them.
+// The kept values of a form (platform/forms/control_values.h).
 namespace tolvar::ui {
 struct DialogueState;
 }
-namespace tolvar::dialogues {
-using ui::DialogueState;
-}
 
-namespace tolvar::dialogues::tables {
+namespace tolvar::tables::window {
 
 class TableHost {
  public:
   virtual ~TableHost() = default;
   // False for a table grid read from a file, which has no engine.
   virtual bool HasEngine() const = 0;
-  virtual tolvar::tables::TablesBackend& Engine() = 0;
+  virtual TablesBackend& Engine() = 0;
   virtual grid::GridModel& Grid() = 0;
   virtual void SetCaption(const std::string& caption) = 0;
   virtual void AdjustWindowSizeToTable() = 0;
@@ -49,7 +46,7 @@ class TableHost {
   // A window's dialogue is made anew at each opening, but the values it keeps come back at its
   // next opening, in any table window of the run: one DialogueState per dialogue form, kept by
   // the family of table windows for the whole run. nullptr: nothing is kept.
-  virtual DialogueState* KeptDialogueState(std::string_view /*form*/) { return nullptr; }
+  virtual ui::DialogueState* KeptDialogueState(std::string_view /*form*/) { return nullptr; }
   // ---- The level sorting dialogue ----
   // Whether the sorting dialogue last opened was closed without its OK: true from its opening
   // on, false once OK has run.
@@ -66,4 +63,4 @@ class TableWindowMaker {
   virtual void DropTableWindow(TableHost& window) = 0;
 };
 
-}  // namespace tolvar::dialogues::tables
+}  // namespace tolvar::tables::window

@@ -5,7 +5,7 @@
 
 #include "frontend/worksheet/elements/element_references.h"
 
-namespace tolvar::dialogues {
+namespace tolvar::worksheet {
 namespace {
 
 using ::testing::ElementsAre;
@@ -135,4 +135,4 @@ TEST(ElementReferences, QuotedNames) {
 }
 
 }  // namespace
-}  // namespace tolvar::dialogues
+}  // namespace tolvar::worksheet

@@ -1,19 +1,24 @@
 // What the climatic dialogues share around their command, on a small form of its own: the
-// command preview with its recall list, and the calendar buttons; and, over the catalogue, the
-// one title of their messages.
+// command preview with its recall list, the calendar buttons, the month boxes, boxes that follow
+// the worksheet and blanks that take their defaults; and, over the catalogue, the one title of
+// their messages.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "frontend/dialogues/climatic/catalogue.h"
 #include "frontend/dialogues/climatic/common/climatic_year.h"
+#include "frontend/dialogues/manage/common/new_worksheet_frame.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
+#include "frontend/worksheet/elements/element_references.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/ui/testing/qt_application.h"
 
 namespace tolvar::dialogues::climatic {
@@ -233,6 +238,103 @@ TEST_F(ClimaticFrameTest, EveryClimaticDialoguesMessagesCarryTheProgramsName) {
 
   ASSERT_EQ(bench.prompts.Questions().size(), 3u);
   for (const auto& question : bench.prompts.Questions()) EXPECT_EQ(question.title, kProgramTitle) << question.text;
+}
+
+// A form of month boxes, a box that follows the worksheet and a period that a blank leaves at 10.
+std::optional<std::string> LengthOfData(const CommandInputs& in) {
+  const std::int32_t column = ElementNumber(in.values.Text("txtData"));
+  if (column < 1) return std::nullopt;
+  return std::to_string(WsGetElementLength(in.worksheet, kColumns, column));
+}
+CommandOutcome PeriodCommand(const CommandInputs& in) {
+  return CommandOutcome::Send("RUN " + in.values.Text("txtData") + ";PERiod " + in.values.Text("txtPeriod"))
+      .Previewing("RUN");
+}
+// clang-format off
+constexpr ControlRow kPeriodControls[] = {
+    {.name = "txtData", .kind = kTextBox, .at = {120, 120, 3000, 315}},
+    {.name = "txtLength", .kind = kTextBox, .at = {120, 480, 1200, 315}},
+    {.name = "txtSince", .kind = kTextBox, .at = {1440, 480, 1200, 315}},
+    {.name = "chkPeriod", .kind = kCheckBox, .caption = "Period", .at = {120, 840, 1200, 285}},
+    {.name = "txtPeriod", .kind = kTextBox, .at = {1440, 840, 1200, 315}},
+    {.name = "cboFrom", .kind = kComboBox, .at = {120, 1200, 1800, 315}, .items = manage::kMonthItems,
+     .comboStyle = ui::ComboStyle::DropDownList, .fill = MonthBox{.blankAfterDecember = true, .startMonthChosen = true}},
+    {.name = "cboTo", .kind = kComboBox, .at = {2040, 1200, 1800, 315}, .items = manage::kMonthItems,
+     .comboStyle = ui::ComboStyle::DropDownList, .fill = MonthBox{.blankAfterDecember = true}},
+    {.name = "cmdPreview", .kind = kCommandButton, .caption = "Preview", .at = {120, 1680, 1095, 375}},
+    {.name = "txtPreview", .kind = kTextBox, .at = {1320, 1710, 3800, 315}},
+    {.name = "cboPreview", .kind = kComboBox, .at = {1320, 2160, 3800, 315}},
+};
+constexpr std::string_view kPeriodKept[] = {"txtData", "txtLength", "txtSince", "chkPeriod", "txtPeriod", "cboFrom"};
+constexpr FormRule kPeriodRules[] = {
+    PreviewCommand("txtPreview", "cmdPreview", "cboPreview"),
+    DeriveFromProgram<LengthOfData>("txtLength", "txtData"),
+    DeriveFromProgram<LengthOfData>("txtSince", "txtData", Not(Condition{})),
+    BlankTakesAtOk("txtPeriod", "10", Ticked("chkPeriod")),
+};
+// clang-format on
+constinit const DialogueForm kPeriodForm = {.name = "dlg_Period", .caption = "Period", .size = {0, 0, 6600, 3000},
+                                            .controls = kPeriodControls, .kept = kPeriodKept, .rules = kPeriodRules,
+                                            .build = PeriodCommand};
+
+TEST_F(ClimaticFrameTest, MonthBoxesOpenAtTheStartMonthBeforeTheKeptMonthComesBack) {
+  bench.program.startMonth = 9;
+  Dialogue dialogue(kPeriodForm, bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  EXPECT_EQ(d.Text("cboFrom"), "September");
+  EXPECT_EQ(d.Text("cboTo"), "");  // no start month: nothing chosen
+  EXPECT_EQ(d.Items("cboFrom").size(), 13u);
+  EXPECT_EQ(d.Items("cboFrom").back(), "");
+  d.Choose("cboFrom", "March");
+  d.SetText("txtData", "X1");
+  d.PressOk();
+  d.Open();
+  EXPECT_EQ(d.Text("cboFrom"), "March");
+  EXPECT_EQ(d.Items("cboFrom").size(), 13u);  // one blank after December, at every opening
+  d.PressCancel();
+}
+
+TEST_F(ClimaticFrameTest, BoxesFollowTheWorksheetAfterTheirSourcesAndAtOpeningWhenAsked) {
+  bench.OpenWorksheet(WorksheetWithColumns({{"rain", 366}, {"", 12}}));
+  Dialogue dialogue(kPeriodForm, bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.SetText("txtData", "X2");
+  EXPECT_EQ(d.Text("txtLength"), "12");
+  EXPECT_EQ(d.Text("txtSince"), "12");
+  d.SetText("txtData", "rain");  // no column number: both stay
+  EXPECT_EQ(d.Text("txtLength"), "12");
+  d.SetText("txtData", "X1");
+  d.SetText("txtLength", "4");
+  d.SetText("txtSince", "4");
+  d.PressOk();
+  // At the next opening the first box follows the worksheet again; the other keeps its count.
+  d.Open();
+  EXPECT_EQ(d.Text("txtLength"), "366");
+  EXPECT_EQ(d.Text("txtSince"), "4");
+  d.PressCancel();
+}
+
+TEST_F(ClimaticFrameTest, ABlankTakesItsDefaultAtPreviewAndOkOnlyWhileItsConditionHolds) {
+  Dialogue dialogue(kPeriodForm, bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.SetText("txtData", "X1");
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("RUN X1;PERiod "));
+  d.Open();
+  d.Tick("chkPeriod");
+  d.SetText("txtPeriod", "  ");
+  d.Click("cmdPreview");
+  EXPECT_EQ(d.Text("txtPeriod"), "10");
+  d.SetText("txtPeriod", "");
+  d.Control("txtData").SetFocus();
+  d.PressOk();
+  EXPECT_EQ(bench.commands.Sent().back(), "RUN X1;PERiod 10");
+  d.Open();
+  EXPECT_EQ(d.Text("txtPeriod"), "10");
+  d.PressCancel();
 }
 
 }  // namespace

@@ -12,7 +12,8 @@
 
 #include "frontend/dialogues/climatic/common/tests/rain_worksheet.h"
 #include "frontend/dialogues/climatic/crop/crop_irrigation.h"
-#include "frontend/dialogues/climatic/crop/dlg_crop.h"
+#include "frontend/dialogues/climatic/crop/crop_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/server_world.h"
 #include "platform/ui/controls_views.h"
 
@@ -67,7 +68,7 @@ struct CropWorld {
 
   dialogues::testing::ServerWorld w;
   std::string before;
-  dlg_Crop dialogue{w.services};
+  Dialogue dialogue{kCropForm, w.services};
   DialogueDriver d{dialogue};
 };
 

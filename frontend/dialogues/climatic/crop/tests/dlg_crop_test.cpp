@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "frontend/dialogues/climatic/crop/crop_irrigation.h"
-#include "frontend/dialogues/climatic/crop/dlg_crop.h"
+#include "frontend/dialogues/climatic/crop/crop_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/climatic/crop/tests/crop_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "platform/ui/controls_buttons.h"
@@ -64,7 +65,7 @@ class CropDialogueTest : public ::testing::Test {
   }
 
   DialogueBench bench;
-  dlg_Crop dialogue{bench.services};
+  Dialogue dialogue{kCropForm, bench.services};
   DialogueDriver d{dialogue};
 };
 

@@ -9,7 +9,8 @@
 #include <string>
 
 #include "frontend/dialogues/climatic/common/tests/weather_worksheet.h"
-#include "frontend/dialogues/climatic/degree_day/dlg_degree_day.h"
+#include "frontend/dialogues/climatic/degree_day/degree_day_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/server_world.h"
 
 namespace tolvar::dialogues::climatic {
@@ -26,7 +27,7 @@ TEST(DegreeDayEndToEnd, TheHeatSumReachesTheServerByteForByte) {
   w.WaitForServer();
   const std::string before = testkit::ReadWholeFile(h.RecordFile());
 
-  dlg_DegreeDay dialogue(w.services);
+  Dialogue dialogue(kDegreeDayForm, w.services);
   DialogueDriver d(dialogue);
   d.Open();
   d.Choose("cboData2", "X3(tmax)");

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "frontend/dialogues/climatic/common/tests/weather_worksheet.h"
-#include "frontend/dialogues/climatic/degree_day/dlg_degree_day.h"
+#include "frontend/dialogues/climatic/degree_day/degree_day_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "platform/ui/forms/testing/layout_check.h"
 #include "platform/ui/testing/qt_application.h"
@@ -31,7 +32,7 @@ class DegreeDayDialogueTest : public ::testing::Test {
   void SetUp() override { bench.OpenWorksheet(climatic::testing::WeatherWorksheet({.columns = 12}), "weather.wor"); }
 
   DialogueBench bench;
-  dlg_DegreeDay dialogue{bench.services};
+  Dialogue dialogue{kDegreeDayForm, bench.services};
   DialogueDriver d{dialogue};
 };
 

@@ -14,7 +14,7 @@
 #include "frontend/dialogues/climatic/examine/examine_form.h"
 #include "frontend/dialogues/support/testing/golden.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
-#include "frontend/graphs/macros/probability_plot.h"
+#include "frontend/dialogues/support/macros/probability_plot.h"
 
 namespace tolvar::dialogues::climatic {
 namespace {

@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "frontend/dialogues/climatic/common/tests/rain_worksheet.h"
-#include "frontend/dialogues/climatic/extremes/dlg_extremes.h"
+#include "frontend/dialogues/climatic/extremes/extremes_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/forms/testing/layout_check.h"
@@ -42,7 +43,7 @@ class DlgExtremesTest : public ::testing::Test {
 };
 
 TEST_F(DlgExtremesTest, OpeningOffersTheFreeColumnsAndOkWaitsForDataAndDays) {
-  dlg_Extremes dialogue(bench.services);
+  Dialogue dialogue(kExtremesForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(d.Text("cboInto"), "X31");
@@ -72,7 +73,7 @@ TEST_F(DlgExtremesTest, OpeningOffersTheFreeColumnsAndOkWaitsForDataAndDays) {
 
 TEST_F(DlgExtremesTest, WithNoFreeColumnTheDaysBoxIsEmptyAndOkStaysOff) {
   bench.OpenWorksheet(RainWorksheet({.years = 30, .columns = 30}), "full.wor");
-  dlg_Extremes dialogue(bench.services);
+  Dialogue dialogue(kExtremesForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(d.Text("cboInto"), "");
@@ -81,7 +82,7 @@ TEST_F(DlgExtremesTest, WithNoFreeColumnTheDaysBoxIsEmptyAndOkStaysOff) {
 }
 
 TEST_F(DlgExtremesTest, TheKindShowsTheThresholdThePeriodsAndThePeriodNumbers) {
-  dlg_Extremes dialogue(bench.services);
+  Dialogue dialogue(kExtremesForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   const char* const kThresholdControls[] = {"lblThreshold", "txtThreshold", "lblGap", "txtGap", "updGap", "lblGap2"};
@@ -105,7 +106,7 @@ TEST_F(DlgExtremesTest, TheKindShowsTheThresholdThePeriodsAndThePeriodNumbers) {
 }
 
 TEST_F(DlgExtremesTest, EachSaveBoxProposesAColumnNoOtherBoxNames) {
-  dlg_Extremes dialogue(bench.services);
+  Dialogue dialogue(kExtremesForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   for (const char* name : {"cboQuantity", "cboYear", "lblYearLabel", "cboYearLabel"}) EXPECT_FALSE(d.Usable(name));
@@ -129,7 +130,7 @@ TEST_F(DlgExtremesTest, EachSaveBoxProposesAColumnNoOtherBoxNames) {
 }
 
 TEST_F(DlgExtremesTest, CountsOfDaysBelowTwoReadOne) {
-  dlg_Extremes dialogue(bench.services);
+  Dialogue dialogue(kExtremesForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   d.SetValue("optType", 1, 3);
@@ -152,7 +153,7 @@ TEST_F(DlgExtremesTest, CountsOfDaysBelowTwoReadOne) {
 // Select all, Backspace, then 3: the emptied box waits for the count (never "1" then "13"), and
 // a box left empty counts one day.
 TEST_F(DlgExtremesTest, AnEmptiedCountOfDaysTakesTheCountTypedNext) {
-  dlg_Extremes dialogue(bench.services);
+  Dialogue dialogue(kExtremesForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   FillExample(d);
@@ -173,7 +174,7 @@ TEST_F(DlgExtremesTest, AnEmptiedCountOfDaysTakesTheCountTypedNext) {
 
 // A threshold that is no number says so and sends nothing (never peaks over 0).
 TEST_F(DlgExtremesTest, AThresholdThatIsNoNumberIsRefused) {
-  dlg_Extremes dialogue(bench.services);
+  Dialogue dialogue(kExtremesForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   FillExample(d);
@@ -187,7 +188,7 @@ TEST_F(DlgExtremesTest, AThresholdThatIsNoNumberIsRefused) {
 }
 
 TEST_F(DlgExtremesTest, CalendarButtonsReplaceTheirDays) {
-  dlg_Extremes dialogue(bench.services);
+  Dialogue dialogue(kExtremesForm, bench.services);
   DialogueDriver d(dialogue);
   bench.program.dayNumberAnswers = {"60", "92", "", "300"};
   d.Open();
@@ -202,7 +203,7 @@ TEST_F(DlgExtremesTest, CalendarButtonsReplaceTheirDays) {
 }
 
 TEST_F(DlgExtremesTest, OkSendsTheExampleWithItsPlotScrollsAndKeepsTheEntries) {
-  dlg_Extremes dialogue(bench.services);
+  Dialogue dialogue(kExtremesForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   FillExample(d);
@@ -239,7 +240,7 @@ TEST_F(DlgExtremesTest, OkSendsTheExampleWithItsPlotScrollsAndKeepsTheEntries) {
 }
 
 TEST_F(DlgExtremesTest, AnEmptyStartDayIsDayOneAndTheBoxShowsIt) {
-  dlg_Extremes dialogue(bench.services);
+  Dialogue dialogue(kExtremesForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   d.SetText("txtData", "X1-X30");
@@ -260,7 +261,7 @@ TEST_F(DlgExtremesTest, AnEmptyStartDayIsDayOneAndTheBoxShowsIt) {
 }
 
 TEST_F(DlgExtremesTest, PreviewThenOkSendsThePreviewAndTheRecallHoldsItOnce) {
-  dlg_Extremes dialogue(bench.services);
+  Dialogue dialogue(kExtremesForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   FillExample(d);
@@ -286,7 +287,7 @@ TEST_F(DlgExtremesTest, PreviewThenOkSendsThePreviewAndTheRecallHoldsItOnce) {
 
 TEST_F(DlgExtremesTest, APlotWithoutFreeColumnsSaysSoAndSendsNothing) {
   bench.OpenWorksheet(RainWorksheet({.years = 30, .columns = 31}), "full.wor");
-  dlg_Extremes dialogue(bench.services);
+  Dialogue dialogue(kExtremesForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   FillExample(d);
@@ -299,7 +300,7 @@ TEST_F(DlgExtremesTest, APlotWithoutFreeColumnsSaysSoAndSendsNothing) {
 }
 
 TEST_F(DlgExtremesTest, NoControlOverlapsAnotherInAnyKind) {
-  dlg_Extremes dialogue(bench.services);
+  Dialogue dialogue(kExtremesForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_THAT(ui::test::LayoutFindings(dialogue), IsEmpty());
@@ -314,7 +315,7 @@ TEST_F(DlgExtremesTest, NoControlOverlapsAnotherInAnyKind) {
 }
 
 TEST_F(DlgExtremesTest, Screenshot) {
-  dlg_Extremes dialogue(bench.services);
+  Dialogue dialogue(kExtremesForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   FillExample(d);

@@ -13,7 +13,7 @@
 #include "frontend/dialogues/climatic/common/tests/rain_worksheet.h"
 #include "frontend/dialogues/climatic/extremes/extremes_form.h"
 #include "frontend/dialogues/support/testing/server_world.h"
-#include "frontend/graphs/macros/probability_plot.h"
+#include "frontend/dialogues/support/macros/probability_plot.h"
 #include "frontend/worksheet/file/worksheet.h"
 
 namespace tolvar::dialogues::climatic {

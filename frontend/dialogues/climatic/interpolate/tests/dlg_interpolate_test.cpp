@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "frontend/dialogues/climatic/interpolate/dlg_interpolate.h"
+#include "frontend/dialogues/climatic/interpolate/interpolate_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/climatic/interpolate/tests/interpolate_worksheet.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "platform/ui/forms/testing/layout_check.h"
@@ -30,7 +31,7 @@ class InterpolateDialogueTest : public ::testing::Test {
   void SetUp() override { bench.OpenWorksheet(climatic::testing::Summaries(), "summaries.wor"); }
 
   DialogueBench bench;
-  dlg_Interpolate dialogue{bench.services};
+  Dialogue dialogue{kInterpolateForm, bench.services};
   DialogueDriver d{dialogue};
 };
 
@@ -130,7 +131,7 @@ TEST_F(InterpolateDialogueTest, TheGraphOfAveragesHasOneMidPointPerPeriod) {
 TEST_F(InterpolateDialogueTest, ARefusalKeepsTheDialogueOpenWithTheDefaultPeriodWrittenBack) {
   DialogueBench crowdedBench;
   crowdedBench.OpenWorksheet(climatic::testing::Crowded(), "crowded.wor");
-  dlg_Interpolate crowded(crowdedBench.services);
+  Dialogue crowded(kInterpolateForm, crowdedBench.services);
   DialogueDriver c(crowded);
   c.Open();
   c.Tick("optMonth", 1);

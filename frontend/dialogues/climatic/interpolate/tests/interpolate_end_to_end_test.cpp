@@ -7,7 +7,8 @@
 
 #include <string>
 
-#include "frontend/dialogues/climatic/interpolate/dlg_interpolate.h"
+#include "frontend/dialogues/climatic/interpolate/interpolate_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/climatic/interpolate/tests/interpolate_worksheet.h"
 #include "frontend/dialogues/support/testing/server_world.h"
 
@@ -24,7 +25,7 @@ TEST(InterpolateEndToEnd, TheWorkedExampleReachesTheServerByteForByte) {
   w.WaitForServer();
   const std::string before = testkit::ReadWholeFile(h.RecordFile());
 
-  dlg_Interpolate dialogue(w.services);
+  Dialogue dialogue(kInterpolateForm, w.services);
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(d.Text("cboInto"), "X8");

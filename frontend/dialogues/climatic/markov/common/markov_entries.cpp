@@ -17,6 +17,11 @@ std::optional<std::string> OrderWithinFitted(const ControlValues& v) {
   return std::to_string(kHighestProbabilityOrder);
 }
 
+std::optional<std::string> FittedColumnsOfOrderTyped(const CommandInputs& in) {
+  const std::optional<int> order = TypedOrder(in.values.Text("txtOrderProb"));
+  return order ? FittedProbabilityColumns(in.worksheet, *order).value_or("") : "";
+}
+
 std::string NearestWholeNumberText(std::string_view typed) {
   const std::optional<double> value = conv::TypedValue(typed);
   if (!value || !(std::fabs(*value) < 2147483647.0)) return {};

@@ -17,6 +17,9 @@ namespace tolvar::dialogues::climatic::markov {
 // The order box (txtOrderProb) typed above the highest order gives that order ("2"); else
 // nothing, and the box stays as typed.
 std::optional<std::string> OrderWithinFitted(const ControlValues& v);
+// The fitted chances of rain of the order the order box holds (FittedProbabilityColumns), as the
+// data box (txtData) proposes them; "" when the box holds no order or the worksheet lacks one.
+std::optional<std::string> FittedColumnsOfOrderTyped(const CommandInputs& in);
 
 // The leading number of a typed text ("10", "9.5 days") to the nearest whole number, halves to
 // the even one, as text; "" when there is none or it is out of range.

@@ -4,8 +4,7 @@
 #include <string_view>
 #include <variant>
 
-#include "frontend/worksheet/elements/element_kinds.h"
-#include "frontend/worksheet/elements/worksheet_accessors.h"
+#include "frontend/dialogues/support/model/outside_names.h"
 #include "platform/conventions/blanks.h"
 #include "platform/conventions/numbers.h"
 

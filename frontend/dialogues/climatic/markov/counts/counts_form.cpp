@@ -1,5 +1,8 @@
 #include "frontend/dialogues/climatic/markov/counts/counts_form.h"
 
+#include <optional>
+#include <string>
+
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/element_references.h"
@@ -41,6 +44,16 @@ std::array<std::string, 4> ProposedAmountColumns(const ControlValues& v, const W
 namespace {
 
 using ui::MultiSelect;
+
+// The counts columns the order calls for.
+std::string CountsResultColumns(const ControlValues& v) { return std::to_string(CountsColumnsFor(ChainOrder(v))); }
+// The amount boxes' proposals (ProposedAmountColumns): a change of the order or of the amounts
+// proposes all four; one of the sums keeps the totals given dry and given rain.
+constexpr std::uint32_t kKeepTotals = 1u << 0 | 1u << 2;
+template <int Box, std::uint32_t Keep>
+std::optional<std::string> AmountColumn(const CommandInputs& in) {
+  return ProposedAmountColumns(in.values, in.worksheet, Keep)[Box];
+}
 
 bool FirstPreviousShown(const ControlValues& v) { return v.Ticked("chkPrevious") && ChainOrder(v) >= 1; }
 bool SecondPreviousShown(const ControlValues& v) { return v.Ticked("chkPrevious") && ChainOrder(v) == 2; }
@@ -137,6 +150,12 @@ constexpr FormRule kRules[] = {
     PreviewCommand("txtPreview", "cmdPreview", "cboPreview"),
     PickInto("txtData", "lstData", "cmdData"),
     PickInto("txtInto", "lstInto", "cmdInto"),
+    ProposeFreeColumnsAsMany("txtInto", "optType", CountsResultColumns),
+    // The totals first, so that their sums follow them, as ProposedAmountColumns proposes them.
+    DeriveFromProgram<AmountColumn<0, 0>>("cboAmount0", "optType|optAmount"),
+    DeriveFromProgram<AmountColumn<2, 0>>("cboAmount2", "optType|optAmount"),
+    DeriveFromProgram<AmountColumn<1, kKeepTotals>>("cboAmount1", "optType|optAmount|optTotal"),
+    DeriveFromProgram<AmountColumn<3, kKeepTotals>>("cboAmount3", "optType|optAmount|optTotal"),
     ShowWhile(Not(Chosen("optType", 0)), "chkPrevious|optAmount2"),
     ShowWhile(When(FirstPreviousShown), "txtPrev1"),
     ShowWhile(When(SecondPreviousShown), "txtPrev2"),

@@ -1,10 +1,6 @@
 #pragma once
 // The Markov counts and totals dialogue (counts_form.h) and what its table cannot say: the
-// columns carried over from an earlier command are dropped when it opens, and the columns for
-// the results are proposed from the free columns: the counts (2, 4 or 8 for the order) at
-// opening and with each order, the amount columns at opening and with each change of the
-// order or the use of amounts; a change of what goes beside the totals proposes only the sums'
-// columns, after the totals.
+// columns carried over from an earlier command are dropped when it opens.
 
 #include "frontend/dialogues/climatic/markov/counts/counts_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
@@ -17,13 +13,8 @@ class dlg_Markov final : public Dialogue {
   explicit dlg_Markov(DialogueServices& services) : Dialogue(kForm, services) {}
 
  protected:
-  void WireControls() override;
+  // The columns an earlier run left for the preparation are forgotten as the counts open.
   void AfterLoad() override;
-
- private:
-  void ProposeCounts();
-  // The amount boxes take ProposedAmountColumns, keeping the boxes of `keep`.
-  void ProposeAmounts(std::uint32_t keep = 0);
 };
 
 }  // namespace tolvar::dialogues::climatic::markov

@@ -27,6 +27,7 @@ constexpr std::string_view kKept[] = {"optType", "txtharmonic"};
 // With order 1 but not order 0 the explanation stays empty.
 constexpr FormRule kRules[] = {
     MessagesTitledWithProgram(),
+    BlankTakesAtOk("txtharmonic", kDefaultHarmonics),
     OkWhile(Not(kNothing)),
     EnableWhile(CanFit(0), "optType0"),
     EnableWhile(CanFit(1), "optType1"),

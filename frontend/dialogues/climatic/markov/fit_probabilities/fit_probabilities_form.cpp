@@ -28,6 +28,7 @@ constexpr std::string_view kKept[] = {"optType", "txtharmonic"};
 
 constexpr FormRule kRules[] = {
     MessagesTitledWithProgram(),
+    BlankTakesAtOk("txtharmonic", kDefaultHarmonics),
     OkWhile(Not(kNothing)),
     // Each order while its prepared columns are there; "Second (3 curves)" always.
     EnableWhile(CanFit(0), "optType0"),

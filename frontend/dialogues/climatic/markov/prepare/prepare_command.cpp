@@ -18,7 +18,6 @@
 namespace tolvar::dialogues::climatic::markov {
 namespace {
 
-constexpr std::int32_t kDaysOfYear = 366;
 // The preparation's macro works in the worksheet's matrix.
 constexpr std::int32_t kMatrixOrder = 12;
 

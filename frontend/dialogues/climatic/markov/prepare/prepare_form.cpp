@@ -1,12 +1,28 @@
 #include "frontend/dialogues/climatic/markov/prepare/prepare_form.h"
 
+#include <optional>
+#include <string>
+
 #include "frontend/dialogues/manage/common/new_worksheet_frame.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/support/model/free_elements.h"
+#include "frontend/worksheet/elements/element_references.h"
 
 namespace tolvar::dialogues::climatic::markov {
 namespace {
 
 using ui::ComboStyle;
 using ui::MultiSelect;
+
+// At opening: the data list offers the columns of 366 days that hold values and are not locked;
+// the day numbers go into the first free column; the columns the counts dialogue left
+// (ProgramFacts::carriedOverColumns) fill the data box, compressed, in place of the saved data.
+std::optional<ListOffer> YearLongColumns(const CommandInputs& in) {
+  return ListOffer{
+      .items = CollectElementNames(in.worksheet, kColumns, {.withData = true, .length = kDaysOfYear, .locked = false})};
+}
+std::optional<std::string> FirstFreeColumn(const CommandInputs& in) { return NextFreeElement(in.worksheet, kColumns); }
+std::string CarriedOverColumns(const CommandInputs& in) { return CompressElementList(in.program.carriedOverColumns); }
 
 // clang-format off
 constexpr ControlRow kControls[] = {
@@ -42,10 +58,10 @@ constexpr ControlRow kControls[] = {
     {.name = "optMonth", .kind = kOptionButton, .index = kSelectMonths, .caption = "Select", .at = {3720, 360, 1200, 285}},
     {.name = "lblStartMonth", .kind = kLabel, .caption = "Year starts in", .at = {240, 870, 1500, 255}},
     {.name = "cboStartMonth", .kind = kComboBox, .at = {1800, 840, 1680, 315}, .items = manage::kMonthItems,
-     .comboStyle = ComboStyle::DropDownList},
+     .comboStyle = ComboStyle::DropDownList, .fill = MonthBox{.startMonthChosen = true}},
     {.name = "lblMonth", .kind = kLabel, .caption = "First month", .at = {3720, 870, 1500, 255}},
     {.name = "cboMonths", .kind = kComboBox, .at = {5220, 840, 1680, 315}, .items = manage::kMonthItems,
-     .comboStyle = ComboStyle::DropDownList},
+     .comboStyle = ComboStyle::DropDownList, .fill = MonthBox{.startMonthChosen = true}},
     {.name = "lblNmonth", .kind = kLabel, .caption = "Number of months", .at = {240, 1350, 1800, 255}},
     {.name = "txtnmonths", .kind = kTextBox, .at = {2100, 1320, 600, 315}, .value = "12"},
     {.name = "UpDown8", .kind = kUpDown, .index = 2, .at = {2700, 1320, 255, 315}, .range = {1, 12}, .buddy = "txtnmonths"},
@@ -62,6 +78,9 @@ constexpr FormRule kRules[] = {
     MessagesTitledWithProgram(),
     // Leaving the list adds nothing: the button and a double click do.
     PickInto("txtData", "lstData", "cmdData"),
+    RefillFromProgram<YearLongColumns>("lstData", ""),
+    DeriveFromProgram<FirstFreeColumn>("cboInto", ""),
+    SetFromProgramAtOpening<CarriedOverColumns>(Condition{}, "txtData"),
     ShowWhileChosen("optPlot", kSummaryAndPlots, "fraSummary|fraType"),
     EnableWhile(Chosen("optPlot", kSummaryAndPlots), "txtData|cboInto"),
     ShowWhileChosen("optSummary", kSummarise, "lblTo|txtSummary|UpDown8(0)|lblDay"),

@@ -33,6 +33,8 @@ CommandOutcome MarPrepCommand(const CommandInputs& in);
 
 // The members of the option arrays.
 inline constexpr int kSummaryAndPlots = 0, kPlotsOnly = 1;  // optPlot
+// The rows of a climatic year: one per day, February 29 included.
+inline constexpr std::int32_t kDaysOfYear = 366;
 inline constexpr int kLeaveDaily = 0, kSummarise = 1;       // optSummary
 inline constexpr int kSelectMonths = 0, kWholeYear = 1;     // optMonth
 

@@ -1,8 +1,14 @@
 #include "frontend/dialogues/climatic/markov/simulate/simulate_form.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "frontend/dialogues/climatic/markov/common/markov_entries.h"
+#include "frontend/dialogues/climatic/markov/common/markov_names.h"
 #include "frontend/dialogues/manage/common/typed_entries.h"
+#include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/blanks.h"
 #include "platform/conventions/numbers.h"
@@ -44,6 +50,52 @@ namespace {
 using ui::MultiSelect;
 
 // One mean of amounts of order 0, or amounts not chosen at all.
+// The fitted model of the orders chosen, where the worksheet holds it: the chances of rain (the
+// data box keeps its text where the worksheet lacks them), and with the amounts the means and
+// shapes of their order; the other boxes are emptied.
+std::optional<std::string> FittedChancesOfRain(const CommandInputs& in) {
+  const std::optional<int> order = TypedOrder(in.values.Text("txtOrderProb"));
+  if (!order) return std::nullopt;
+  return FittedProbabilityColumns(in.worksheet, *order);
+}
+std::optional<int> AmountsOrder(const ControlValues& v) {
+  if (!v.Ticked("optType", kRainAndAmounts)) return std::nullopt;
+  const std::string_view amounts = conv::TrimBlanks(v.Text("txtOrderAmount"));
+  if (amounts != "0" && amounts != "1") return std::nullopt;
+  return amounts == "1" ? 1 : 0;
+}
+template <std::size_t At>
+std::optional<std::string> FittedMean(const CommandInputs& in) {
+  const std::optional<int> order = AmountsOrder(in.values);
+  if (!order) return "";
+  const std::vector<std::string> means = FittedMeanColumns(in.worksheet, *order);
+  return At < means.size() ? means[At] : "";
+}
+template <std::size_t At>
+std::optional<std::string> FittedShape(const CommandInputs& in) {
+  const std::optional<int> order = AmountsOrder(in.values);
+  if (!order) return "";
+  const std::vector<std::string> shapes = ShapeValues(in.worksheet, *order + 1);
+  return At < shapes.size() ? shapes[At] : "";
+}
+std::optional<std::string> NoFittedColumn(const CommandInputs&) { return ""; }
+
+// "Same": the years go up to the free columns, into as many of them; "New": up to the most a new
+// worksheet takes.
+std::int32_t MostYears(const CommandInputs& in) {
+  return in.values.Ticked("optWs", kNewWorksheet) ? kMostNewYears : FreeColumnCount(in.worksheet);
+}
+std::optional<std::string> YearsWithinFreeColumns(const CommandInputs& in) {
+  if (in.values.Ticked("optWs", kNewWorksheet)) return std::nullopt;
+  const std::int32_t free = FreeColumnCount(in.worksheet);
+  if (conv::TypedValue(in.values.Text("txtYears")).value_or(0) <= free) return std::nullopt;
+  return conv::Str(free);
+}
+std::optional<std::string> ColumnsOfYears(const CommandInputs& in) {
+  if (in.values.Ticked("optWs", kNewWorksheet)) return std::nullopt;
+  return FreeElementList(in.worksheet, kColumns, TypedYears(in.values.Text("txtYears")));
+}
+
 bool OneMeanShown(const ControlValues& v) { return v.Ticked("optType", kRainAndAmounts) && !AmountsOfOrderOne(v); }
 
 // clang-format off
@@ -145,6 +197,16 @@ constexpr FormRule kRules[] = {
     ShowWhile(Chosen("optWs", kNewWorksheet), "txtImportFile|cmdBrowseImport"),
     ShowWhile(Not(Chosen("optWs", kNewWorksheet)), "lblInto|txtInto|lstInto|cmdInto"),
     ShowWhileTicked("chkOptions", "fraOptions"),
+    DeriveOnChange("txtOrderProb", "txtOrderProb", OrderWithinFitted),
+    DeriveFromProgram<NoFittedColumn>("cboData0", "txtOrderProb|txtOrderAmount|optType"),
+    DeriveFromProgram<FittedChancesOfRain>("txtData", "txtOrderProb|txtOrderAmount|optType"),
+    DeriveFromProgram<FittedMean<0>>("cboData1", "txtOrderProb|txtOrderAmount|optType"),
+    DeriveFromProgram<FittedMean<1>>("cboData2", "txtOrderProb|txtOrderAmount|optType"),
+    DeriveFromProgram<FittedShape<0>>("txtFit1", "txtOrderProb|txtOrderAmount|optType"),
+    DeriveFromProgram<FittedShape<1>>("txtFit2", "txtOrderProb|txtOrderAmount|optType"),
+    SpinUpToFor<MostYears>("UpDown8(2)"),
+    DeriveFromProgram<YearsWithinFreeColumns>("txtYears", "optWs"),
+    DeriveFromProgram<ColumnsOfYears>("txtInto", "optWs|txtYears"),
 };
 // clang-format on
 

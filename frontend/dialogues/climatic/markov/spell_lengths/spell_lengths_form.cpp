@@ -99,6 +99,7 @@ constexpr FormRule kRules[] = {
     ShowWhile(Chosen("optType", kSpellLengthsFull), "fraCrit|chkGraph"),
     ShowWhile(Chosen("optType", kSpellLengthsSimple), "fraSimple"),
     DeriveOnChange("txtOrderProb", "txtOrderProb", OrderWithinFitted),
+    DeriveFromProgram<FittedColumnsOfOrderTyped>("txtData", "txtOrderProb"),
     ProposeFreeColumnsAsMany("txtInto", "optType|TxtLengths|cboLengths|txtDay", SpellLengthsResults),
 };
 // clang-format on

@@ -1,7 +1,12 @@
 #include "frontend/dialogues/climatic/markov/totals/totals_form.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "frontend/core/text/text_utils.h"
 #include "frontend/dialogues/climatic/markov/common/markov_entries.h"
+#include "frontend/dialogues/climatic/markov/common/markov_names.h"
 
 namespace tolvar::dialogues::climatic::markov {
 
@@ -20,6 +25,20 @@ std::string TotalsResults(const ControlValues& v) {
 }
 
 namespace {
+
+// The means and shape of amounts of order 0 (fm, estk's one value) while the amounts model is
+// chosen; "" otherwise.
+std::optional<std::string> FittedMeanOfAmounts(const CommandInputs& in) {
+  if (!in.values.Ticked("optType", kTotalsWithAmounts)) return "";
+  const std::vector<std::string> means = FittedMeanColumns(in.worksheet, 0);
+  return means.empty() ? "" : means.front();
+}
+std::optional<std::string> FittedShapeOfAmounts(const CommandInputs& in) {
+  if (!in.values.Ticked("optType", kTotalsWithAmounts)) return "";
+  const std::vector<std::string> shapes = ShapeValues(in.worksheet, 1);
+  return shapes.empty() ? "" : shapes.front();
+}
+std::optional<std::string> NoColumn(const CommandInputs&) { return ""; }
 
 constexpr ListFill kValueColumns = Columns{.withData = true, .select = -1};
 constexpr std::string_view kAmountsControls = "lblOrderAmount|txtOrderAmount|lblfit1|cboData1|lblfit2|txtFit";
@@ -109,6 +128,11 @@ constexpr FormRule kRules[] = {
     ShowWhile(Chosen("OptProb", {kTotalsProbabilities, kTotalsPercentages}), "lblProb|TxtProbs|lblOr2|cboProbs"),
     CaptionWhile(Chosen("OptProb", kTotalsPercentages), "lblProb", "Percentage points"),
     DeriveOnChange("txtOrderProb", "txtOrderProb", OrderWithinFitted),
+    // The fitted model proposed: with the amounts model fm and the one shape of estk.
+    DeriveFromProgram<FittedColumnsOfOrderTyped>("txtData", "txtOrderProb|optType"),
+    DeriveFromProgram<NoColumn>("cboData0", "txtOrderProb|optType"),
+    DeriveFromProgram<FittedMeanOfAmounts>("cboData1", "txtOrderProb|optType"),
+    DeriveFromProgram<FittedShapeOfAmounts>("txtFit1", "txtOrderProb|optType"),
     ProposeFreeColumnsAsMany("txtInto", "OptProb|optType|txtFrom|cboFrom|txtDays|cboDays|TxtProbs|cboProbs",
                              TotalsResults),
 };

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "frontend/dialogues/climatic/process/dlg_analyse.h"
+#include "frontend/dialogues/climatic/process/process_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/climatic/process/process_command.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
@@ -44,7 +45,7 @@ class AnalyseDialogueTest : public ::testing::Test {
   bool Enabled(const std::string& name, int index) const { return d.Control(name, index).Enabled(); }
 
   DialogueBench bench;
-  dlg_Analyse dialogue{bench.services};
+  Dialogue dialogue{kAnalyseForm, bench.services};
   DialogueDriver d{dialogue};
 };
 

@@ -10,7 +10,8 @@
 #include <string>
 
 #include "frontend/dialogues/climatic/common/tests/rain_worksheet.h"
-#include "frontend/dialogues/climatic/process/dlg_analyse.h"
+#include "frontend/dialogues/climatic/process/process_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/server_world.h"
 
 namespace tolvar::dialogues::climatic {
@@ -50,7 +51,7 @@ class ProcessEndToEnd : public ::testing::Test {
 
   dialogues::testing::ServerWorld w;
   std::string before;
-  dlg_Analyse dialogue{w.services};
+  Dialogue dialogue{kAnalyseForm, w.services};
   DialogueDriver d{dialogue};
 };
 

@@ -11,7 +11,8 @@
 
 #include "frontend/dialogues/climatic/common/climatic_year.h"
 #include "frontend/dialogues/climatic/common/tests/rain_worksheet.h"
-#include "frontend/dialogues/climatic/spell/dlg_spell.h"
+#include "frontend/dialogues/climatic/spell/spell_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "platform/ui/controls_buttons.h"
@@ -44,7 +45,7 @@ class SpellDialogueTest : public ::testing::Test {
   }
 
   DialogueBench bench;
-  dlg_Spell dialogue{bench.services};
+  Dialogue dialogue{kSpellForm, bench.services};
   DialogueDriver d{dialogue};
 };
 

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "frontend/dialogues/climatic/common/tests/rain_worksheet.h"
-#include "frontend/dialogues/climatic/spell/dlg_spell.h"
+#include "frontend/dialogues/climatic/spell/spell_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/server_world.h"
 #include "platform/conventions/numbers.h"
 
@@ -48,7 +49,7 @@ class SpellEndToEnd : public ::testing::Test {
   dialogues::testing::ServerWorld w;
   std::string before;
   std::vector<double> lastColumn;  // X100 as the server holds it
-  dlg_Spell dialogue{w.services};
+  Dialogue dialogue{kSpellForm, w.services};
   DialogueDriver d{dialogue};
 };
 

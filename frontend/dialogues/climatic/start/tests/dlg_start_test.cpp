@@ -11,7 +11,8 @@
 
 #include "frontend/dialogues/climatic/common/climatic_year.h"
 #include "frontend/dialogues/climatic/common/tests/rain_worksheet.h"
-#include "frontend/dialogues/climatic/start/dlg_start.h"
+#include "frontend/dialogues/climatic/start/start_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_range.h"
@@ -48,7 +49,7 @@ class StartDialogueTest : public ::testing::Test {
   }
 
   DialogueBench bench;
-  dlg_Start dialogue{bench.services};
+  Dialogue dialogue{kStartForm, bench.services};
   DialogueDriver d{dialogue};
 };
 

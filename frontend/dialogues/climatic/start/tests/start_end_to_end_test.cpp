@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "frontend/dialogues/climatic/common/tests/rain_worksheet.h"
-#include "frontend/dialogues/climatic/start/dlg_start.h"
+#include "frontend/dialogues/climatic/start/start_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/server_world.h"
 
 namespace tolvar::dialogues::climatic {
@@ -39,7 +40,7 @@ struct StartWorld {
 
   dialogues::testing::ServerWorld w;
   std::string before;
-  dlg_Start dialogue{w.services};
+  Dialogue dialogue{kStartForm, w.services};
   DialogueDriver d{dialogue};
 };
 

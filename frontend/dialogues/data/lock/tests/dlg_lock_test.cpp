@@ -4,7 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/data/lock/dlg_lock.h"
+#include "frontend/dialogues/data/lock/lock_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/frame/list_controls.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
@@ -26,7 +27,7 @@ TEST(LockDialogue, TheChoiceAndTheReserveBoxChooseTheCandidates) {
   DialogueBench bench;
   // X1 data, X2 data locked, X3 empty, X4 empty locked.
   bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"Rain", 5}, {"", 5, 1}, {"", 0}, {"", 0, 1}}), "lock.wor");
-  dlg_Lock dialogue(bench.services);
+  Dialogue dialogue(kLockForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Lock/Unlock Columns");
@@ -61,7 +62,7 @@ TEST(LockDialogue, TheChoiceAndTheReserveBoxChooseTheCandidates) {
 TEST(LockDialogue, NoLockedColumnsLeaveUnlockWithoutCandidates) {
   DialogueBench bench;
   bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"", 5}, {"", 0}}), "open.wor");
-  dlg_Lock dialogue(bench.services);
+  Dialogue dialogue(kLockForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   d.Tick("optUnlock");

@@ -4,7 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/data/lock/dlg_lock.h"
+#include "frontend/dialogues/data/lock/lock_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/server_world.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 
@@ -24,7 +25,7 @@ TEST(LockEndToEnd, ALockedColumnRefusesTyping) {
   dialogues::testing::ServerWorld w;
   w.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"", 6}, {"", 6}, {"", 6}, {"Rain", 6}}), "lock.wor");
 
-  dlg_Lock dialogue(w.services);
+  Dialogue dialogue(kLockForm, w.services);
   DialogueDriver d(dialogue);
   d.Open();
   d.Select("lstData", {"X4(Rain)"});

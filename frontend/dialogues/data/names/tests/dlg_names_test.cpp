@@ -5,7 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/data/names/dlg_names.h"
+#include "frontend/dialogues/data/names/names_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "platform/ui/controls_buttons.h"
@@ -30,7 +31,7 @@ class NamesDialogueTest : public ::testing::Test {
 };
 
 TEST_F(NamesDialogueTest, ASequenceOfNamesFromTheFirstColumnsName) {
-  dlg_Names dialogue(bench.services);
+  Dialogue dialogue(kNamesForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Names for Data Columns");
@@ -58,7 +59,7 @@ TEST_F(NamesDialogueTest, ASequenceOfNamesFromTheFirstColumnsName) {
 }
 
 TEST_F(NamesDialogueTest, ASingleColumnAndANameThatClashes) {
-  dlg_Names dialogue(bench.services);
+  Dialogue dialogue(kNamesForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   d.Tick("optType", 0);

@@ -4,7 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/data/names/dlg_names.h"
+#include "frontend/dialogues/data/names/names_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/server_world.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 
@@ -17,7 +18,7 @@ TEST(NamesEndToEnd, FiveColumnsNamedInSequenceChangeTheHeadings) {
   dialogues::testing::ServerWorld w;
   w.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"Old", 5}, {"", 5}, {"", 5}, {"", 5}, {"", 5}, {"", 5}}), "rain.wor");
 
-  dlg_Names dialogue(w.services);
+  Dialogue dialogue(kNamesForm, w.services);
   DialogueDriver d(dialogue);
   d.Open();
   d.SetText("txtData", "X1-X5");

@@ -5,7 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/data/remove/dlg_remove.h"
+#include "frontend/dialogues/data/remove/remove_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/frame/list_controls.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
@@ -41,7 +42,7 @@ class RemoveDialogueTest : public ::testing::Test {
 };
 
 TEST_F(RemoveDialogueTest, TheKindChoosesTheListAndTheModeTheRows) {
-  dlg_Remove dialogue(bench.services);
+  Dialogue dialogue(kRemoveForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Remove");
@@ -83,7 +84,7 @@ TEST_F(RemoveDialogueTest, TheKindChoosesTheListAndTheModeTheRows) {
 }
 
 TEST_F(RemoveDialogueTest, AnInvalidStartRowKeepsTheDialogueOpenAndSendsNothing) {
-  dlg_Remove dialogue(bench.services);
+  Dialogue dialogue(kRemoveForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   d.SetText("txtData", "X1-X2");
@@ -124,7 +125,7 @@ TEST_F(RemoveDialogueTest, TheMatrixBoxAloneRemovesTheMatrix) {
   ws.matrix.packed.assign(50, 0);
   bench.OpenWorksheet(ws, "matrix.wor");
 
-  dlg_Remove dialogue(bench.services);
+  Dialogue dialogue(kRemoveForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_FALSE(d.Usable("cmdOkay"));

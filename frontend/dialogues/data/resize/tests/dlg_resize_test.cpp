@@ -96,6 +96,14 @@ TEST_F(ResizeDialogueTest, LeavingABoxHoldsItToItsLimits) {
   Leave("Howmany", 3, "Howlong", 3);
   EXPECT_EQ(d.Text("Howlong", 4), "3");
   EXPECT_EQ(static_cast<ui::UpDown&>(d.Control("updHowLong", 4)).Max(), 3);
+  // A number of columns on its way to being typed ("1" of "12") does not cut the order.
+  d.SetText("Howmany", "1", 3);
+  d.SetText("Howmany", "12", 3);
+  Leave("Howmany", 3, "Howlong", 3);
+  EXPECT_EQ(d.Text("Howlong", 4), "3");
+  EXPECT_EQ(static_cast<ui::UpDown&>(d.Control("updHowLong", 4)).Max(), 12);
+  d.SetText("Howmany", "3", 3);
+  Leave("Howmany", 3, "Howlong", 3);
   // The arrows step from what the box holds.
   static_cast<ui::UpDown&>(d.Control("updHowMany", 3)).Step(+1);
   EXPECT_EQ(d.Text("Howmany", 3), "4");

@@ -5,9 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/data/sort/dlg_sort.h"
+#include "frontend/dialogues/data/sort/sort_form.h"
 #include "frontend/dialogues/support/frame/list_controls.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "platform/ui/controls_lists.h"
 
@@ -32,7 +33,7 @@ class SortDialogueTest : public ::testing::Test {
 };
 
 TEST_F(SortDialogueTest, TheColumnsToSortProposeAsManyFreeColumns) {
-  dlg_Sort dialogue(bench.services);
+  Dialogue dialogue(kSortForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Sort");
@@ -63,7 +64,7 @@ TEST_F(SortDialogueTest, TheColumnsToSortProposeAsManyFreeColumns) {
 }
 
 TEST_F(SortDialogueTest, TheNextOpeningProposesTheTargetAfreshAndDropsColumnsWithoutData) {
-  dlg_Sort dialogue(bench.services);
+  Dialogue dialogue(kSortForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   d.SetText("txtData", "X5");

@@ -5,7 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/data/sort/dlg_sort.h"
+#include "frontend/dialogues/data/sort/sort_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/server_world.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 
@@ -30,7 +31,7 @@ TEST(SortEndToEnd, ThreeColumnsSortedByTheSecondDescendingShowInTheWorksheet) {
   ws.columns[2].values = {100, 200, 300, 400};
   w.OpenWorksheet(ws, "rain.wor");
 
-  dlg_Sort dialogue(w.services);
+  Dialogue dialogue(kSortForm, w.services);
   DialogueDriver d(dialogue);
   d.Open();
   d.SetText("txtData", "X2 X1 X3");  // the first column is the key

@@ -1,11 +1,12 @@
 // The box plot and dot plot dialogues driven by the names of their controls: what shows when,
 // the factors through OK with no heading echoed, and what the next opening brings back.
 
-#include "frontend/dialogues/graphics/boxplot/dlg_boxplot.h"
+#include "frontend/dialogues/graphics/boxplot/boxplot_form.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "platform/ui/controls_lists.h"
@@ -36,8 +37,8 @@ std::vector<std::string> Items(DialogueDriver& d, std::string_view combo) {
 class BoxPlotDialogueTest : public ::testing::Test {
  protected:
   DialogueBench bench;
-  dlg_Boxplot box{bench.services};
-  dlg_Dotplot dot{bench.services};
+  Dialogue box{kBoxPlotForm, bench.services};
+  Dialogue dot{kDotPlotForm, bench.services};
   DialogueDriver b{box};
   DialogueDriver d{dot};
 };

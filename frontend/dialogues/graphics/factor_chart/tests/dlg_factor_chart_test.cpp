@@ -2,12 +2,13 @@
 // offer, the cluster list without the chosen category, when OK can be pressed, the examples
 // through OK with no heading echoed, and their values at the next opening.
 
-#include "frontend/dialogues/graphics/factor_chart/dlg_factor_chart.h"
+#include "frontend/dialogues/graphics/factor_chart/factor_chart_form.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "frontend/dialogues/support/frame/list_controls.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "platform/ui/controls_lists.h"
@@ -34,7 +35,7 @@ worksheet::Worksheet Sample() {
 class FrequencyChartDialogueTest : public ::testing::Test {
  protected:
   DialogueBench bench;
-  dlg_FrequencyChart dialogue{bench.services};
+  Dialogue dialogue{kFrequencyChartForm, bench.services};
   DialogueDriver d{dialogue};
 };
 
@@ -96,7 +97,7 @@ TEST_F(FrequencyChartDialogueTest, TheExampleGoesWithoutAHeadingAndComesBackAtTh
 class SummaryChartDialogueTest : public ::testing::Test {
  protected:
   DialogueBench bench;
-  dlg_SummaryChart dialogue{bench.services};
+  Dialogue dialogue{kSummaryChartForm, bench.services};
   DialogueDriver d{dialogue};
 };
 

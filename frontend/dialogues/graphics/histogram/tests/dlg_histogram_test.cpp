@@ -2,11 +2,12 @@
 // settings (so an untouched OK sends no COL line), what shows when, the colour frame widening the
 // window, and what the next opening brings back.
 
-#include "frontend/dialogues/graphics/histogram/dlg_histogram.h"
+#include "frontend/dialogues/graphics/histogram/histogram_form.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "platform/ui/forms/testing/layout_check.h"
@@ -25,7 +26,7 @@ worksheet::Worksheet Sample() { return dialogues::testing::WorksheetWithColumns(
 class HistogramDialogueTest : public ::testing::Test {
  protected:
   DialogueBench bench;
-  dlg_Histogram histogram{bench.services};
+  Dialogue histogram{kHistogramForm, bench.services};
   DialogueDriver d{histogram};
 };
 
@@ -41,7 +42,7 @@ TEST_F(HistogramDialogueTest, TheListsOpenAtTheSettingsSoAnUntouchedOkSendsNoCol
   for (const auto& [settings, shown] : kCases) {
     bench.program.graphTableSettings = settings;
     bench.commands.Clear();
-    dlg_Histogram fresh{bench.services};  // nothing saved yet
+    Dialogue fresh{kHistogramForm, bench.services};  // nothing saved yet
     DialogueDriver f{fresh};
     f.Open();
     EXPECT_EQ(fresh.Caption(), "Histogram");
@@ -124,6 +125,22 @@ TEST_F(HistogramDialogueTest, TheNextOpeningBringsBackTheChoicesAndTheirBoxes) {
   d.PressOk();
   ASSERT_EQ(bench.commands.Sent().size(), 2u);
   EXPECT_EQ(bench.commands.Sent()[1], "HISt X2;WIDth 2.5;FRE X3");
+}
+
+// A choice the server has not taken (the settings stand as they were) is the user's: the next
+// opening shows it, not the setting, and OK asks for it again.
+TEST_F(HistogramDialogueTest, AKeptColourWinsOverTheSettingAtTheNextOpening) {
+  bench.OpenWorksheet(Sample(), "trees.wor");
+  d.Open();
+  d.Choose("cboSelect", "X2");
+  d.Tick("chkColour");
+  d.Choose("cboPattern", "Vertical");
+  d.PressOk();
+  d.Open();
+  EXPECT_EQ(d.Text("cboPattern"), "Vertical");
+  d.PressOk();
+  ASSERT_EQ(bench.commands.Sent().size(), 2u);
+  EXPECT_EQ(bench.commands.Sent()[1], bench.commands.Sent()[0]);
 }
 
 TEST_F(HistogramDialogueTest, ARefusedTitleKeepsTheDialogueOpenAndSendsNothing) {

@@ -153,6 +153,7 @@ TEST_F(PlotDialogueTest, EnterAndTabMoveThroughTheGridsCellsAndKeepAChosenValue)
   auto* combo = qobject_cast<QComboBox*>(lines.View().Editor());
   ASSERT_NE(combo, nullptr);
   EXPECT_EQ(combo->currentText(), "Normal");
+  d.SaveScreenshot("dlg_Plot_pick_list");
   combo->setCurrentIndex(combo->findText("Vertical"));
   QTest::keyClick(combo, Qt::Key_Return);
   EXPECT_FALSE(lines.IsEditing());

@@ -2,11 +2,12 @@
 // when, the example through OK with no heading echoed, its values at the next opening, and the
 // message that keeps it open when the worksheet has too few free columns.
 
-#include "frontend/dialogues/graphics/probability/dlg_probability_plot.h"
+#include "frontend/dialogues/graphics/probability/probability_plot_form.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "platform/ui/controls_lists.h"
@@ -29,7 +30,7 @@ worksheet::Worksheet Sample(int free) {
 class ProbabilityPlotDialogueTest : public ::testing::Test {
  protected:
   DialogueBench bench;
-  dlg_ProbabilityPlot dialogue{bench.services};
+  Dialogue dialogue{kProbabilityPlotForm, bench.services};
   DialogueDriver d{dialogue};
 };
 

@@ -11,7 +11,7 @@
 #include "frontend/dialogues/graphics/probability/probability_plot_form.h"
 #include "frontend/dialogues/support/testing/golden.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
-#include "frontend/graphs/macros/tests/probability_plot_example.h"
+#include "frontend/dialogues/support/macros/tests/probability_plot_example.h"
 
 namespace tolvar::dialogues::graphics {
 namespace {

@@ -2,11 +2,12 @@
 // list following Y, the examples through OK with no heading echoed, and the values at the next
 // opening.
 
-#include "frontend/dialogues/graphics/scatter/dlg_scatter.h"
+#include "frontend/dialogues/graphics/scatter/scatter_forms.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 
@@ -24,7 +25,7 @@ worksheet::Worksheet ScatterSample() { return dialogues::testing::WorksheetWithC
 TEST(ScatterDialogueTest, TheXListFollowsYAndTheExampleGoesWithoutAHeading) {
   DialogueBench bench;
   bench.OpenWorksheet(ScatterSample());
-  dlg_Scatter dialogue{bench.services};
+  Dialogue dialogue{kScatterForm, bench.services};
   DialogueDriver d{dialogue};
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "ScatterPlot");
@@ -61,7 +62,7 @@ TEST(ScatterDialogueTest, TheXListFollowsYAndTheExampleGoesWithoutAHeading) {
 TEST(StemLeafDialogueTest, ColumnsArePickedAndTheWidthStartsAt80) {
   DialogueBench bench;
   bench.OpenWorksheet(ScatterSample());
-  dlg_StemLeaf dialogue{bench.services};
+  Dialogue dialogue{kStemLeafForm, bench.services};
   DialogueDriver d{dialogue};
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Stem and Leaf");

@@ -2,11 +2,12 @@
 // following the direction, the commands through OK with no heading echoed, and its values at
 // the next opening.
 
-#include "frontend/dialogues/graphics/windrose/dlg_windrose_chart.h"
+#include "frontend/dialogues/graphics/windrose/windrose_form.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 
@@ -31,7 +32,7 @@ class WindroseDialogueTest : public ::testing::Test {
  protected:
   void SetUp() override { bench.OpenWorksheet(Winds(), "winds.wor"); }
   DialogueBench bench;
-  dlg_WindroseChart dialogue{bench.services};
+  Dialogue dialogue{kWindroseForm, bench.services};
   DialogueDriver d{dialogue};
 };
 

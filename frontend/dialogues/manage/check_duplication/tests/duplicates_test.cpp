@@ -4,8 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/manage/check_duplication/dlg_check_duplicates.h"
 #include "frontend/dialogues/manage/check_duplication/duplicates_command.h"
+#include "frontend/dialogues/manage/check_duplication/duplicates_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 
@@ -21,7 +22,7 @@ TEST(DuplicatesDialogue, ProposesFreeColumnsAndEchoesItsCaption) {
   DialogueBench bench;
   bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns(
       {{"", 20}, {"", 20}, {"", 20}, {"", 20}, {"", 0}, {"", 0, 1}, {"", 0}, {"", 0}, {"", 0}, {"", 0}}));
-  dlg_CheckDuplicates dialogue(bench.services);
+  Dialogue dialogue(kDuplicatesForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Check duplication");

@@ -4,8 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/manage/expand/dlg_merge.h"
+#include "frontend/dialogues/manage/expand/merge_form.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 
 namespace tolvar::dialogues::manage {
@@ -20,7 +21,7 @@ TEST(MergeDialogue, ProposesTargetsAndSendsTheMatch) {
   DialogueBench bench;
   bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns(
       {{"", 10}, {"", 10}, {"", 10}, {"", 0}, {"", 0}, {"", 0}, {"", 0}, {"Code", 4}, {"", 0}, {"", 0}, {"", 0}}));
-  dlg_Merge dialogue(bench.services);
+  Dialogue dialogue(kMergeForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Expand");

@@ -4,8 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/manage/grouping/dlg_group.h"
 #include "frontend/dialogues/manage/grouping/grouping_command.h"
+#include "frontend/dialogues/manage/grouping/grouping_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 
@@ -22,7 +23,7 @@ TEST(GroupingDialogue, ProposesGroupAndLevelColumnsAndEchoesItsCaption) {
   std::vector<dialogues::testing::ColumnSpec> columns = {{"", 20}, {"", 20}, {"", 20}, {"Limits", 4}};
   for (int i = 0; i < 8; ++i) columns.push_back({"", 0});
   bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns(columns));
-  dlg_Group dialogue(bench.services);
+  Dialogue dialogue(kGroupingForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Grouped Frequency Distribution");

@@ -4,8 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/manage/indicator/dlg_indicator.h"
 #include "frontend/dialogues/manage/indicator/indicator_command.h"
+#include "frontend/dialogues/manage/indicator/indicator_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "platform/ui/controls_lists.h"
@@ -42,7 +43,7 @@ std::vector<std::string> IndicatorItems(DialogueDriver& d, std::string_view name
 TEST(IndicatorDialogue, ProposesFreeColumnsAndXVariablesOfTheFactorsLength) {
   DialogueBench bench;
   bench.OpenWorksheet(IndicatorSample(6));
-  dlg_Indicator dialogue(bench.services);
+  Dialogue dialogue(kIndicatorForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Indicator (dummy) variables");
@@ -74,7 +75,7 @@ TEST(IndicatorDialogue, ProposesFreeColumnsAndXVariablesOfTheFactorsLength) {
 TEST(IndicatorDialogue, TooFewFreeColumnsAreSaidAndNothingIsSent) {
   DialogueBench bench;
   bench.OpenWorksheet(IndicatorSample(2));
-  dlg_Indicator dialogue(bench.services);
+  Dialogue dialogue(kIndicatorForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   d.Choose("cboData", "X2");

@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "frontend/dialogues/manage/common/tests/control_items.h"
-#include "frontend/dialogues/manage/stack/dlg_stack.h"
+#include "frontend/dialogues/manage/stack/stack_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 
@@ -31,7 +32,7 @@ worksheet::Worksheet StackSample() {
 TEST(StackDialogue, ProposesFreeColumnsAndSendsTheStack) {
   DialogueBench bench;
   bench.OpenWorksheet(StackSample());
-  dlg_Stack dialogue(bench.services);
+  Dialogue dialogue(kStackForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Stack (join) columns");

@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "frontend/dialogues/manage/common/tests/control_items.h"
-#include "frontend/dialogues/manage/unstack/dlg_unstack.h"
+#include "frontend/dialogues/manage/unstack/unstack_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 
@@ -37,7 +38,7 @@ worksheet::Worksheet UnstackSample() {
 TEST(UnstackDialogue, FactorsOfTheColumnsLengthAndOneTargetPerLevel) {
   DialogueBench bench;
   bench.OpenWorksheet(UnstackSample());
-  dlg_Unstack dialogue(bench.services);
+  Dialogue dialogue(kUnstackForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Unstack (Split) Columns");

@@ -1,7 +1,7 @@
 #include "frontend/dialogues/statistics/anova/common/anova_plots.h"
 
 #include "frontend/dialogues/support/model/element_lists.h"
-#include "frontend/graphs/macros/probability_plot.h"
+#include "frontend/dialogues/support/macros/probability_plot.h"
 #include "frontend/worksheet/elements/element_references.h"
 
 namespace tolvar::dialogues::statistics {

@@ -1,14 +1,32 @@
 #include "frontend/dialogues/statistics/anova/general/general_anova_form.h"
 
+#include <optional>
+
 #include "frontend/dialogues/statistics/anova/general/general_anova_command.h"
+#include "frontend/dialogues/support/model/element_lists.h"
 
 namespace tolvar::dialogues::statistics {
 namespace {
 
 bool PlotTicked(const ControlValues& v) { return v.Value("ChkPlot", 0) == 1 || v.Value("ChkPlot", 1) == 1; }
 
+// The lists the dialogue fills from the worksheet: the factor columns, and all data columns.
+constexpr ListFill kAnovaFactors = Columns{.withData = true, .factor = true, .select = -1, .addBlank = false};
+constexpr ListFill kAnovaDataColumns = Columns{.withData = true, .select = -1, .addBlank = false};
 constexpr ListFill kVariates = Columns{.withData = true, .factor = false, .select = -1, .addBlank = false};
 constexpr ListFill kContrasts = Columns{.withData = true, .factor = false};
+
+// Ticking "Perform dummy analysis" offers every factor and every column again, as the response no
+// longer narrows them (what the boxes read stays).
+std::optional<ListOffer> AnovaDummyOffer(const CommandInputs& in, bool factors) {
+  if (!in.values.Ticked("chkDummy")) return std::nullopt;
+  ElementFilters filters;
+  filters.withData = true;
+  if (factors) filters.factor = true;
+  return ListOffer{.items = CollectElementNames(in.worksheet, kColumns, filters), .addBlank = false};
+}
+std::optional<ListOffer> AnovaDummyFactors(const CommandInputs& in) { return AnovaDummyOffer(in, true); }
+std::optional<ListOffer> AnovaDummyColumns(const CommandInputs& in) { return AnovaDummyOffer(in, false); }
 
 // clang-format off
 constexpr ControlRow kControls[] = {
@@ -84,10 +102,15 @@ constexpr FormRule kRules[] = {
     RefillOfLength("cboCovariate0", "cboData"),
     RefillOfLength("cboCovariate1", "cboData"),
     RefillOfLength("cboFactor2", "cboFactor"),
+    RefillFromProgram<AnovaDummyFactors>("cboFactor", "chkDummy"),
+    RefillFromProgram<AnovaDummyColumns>("CboOtherX", "chkDummy"),
     RefillOfLevels("lstContrast", "cboFactor", "cboData|cboCovariate0|cboCovariate1"),
     EmptyWhenUnlisted("txtContrast", "lstContrast"),
     PickInto("txtContrast", "lstContrast", "cmdContrast"),
     ShowWhileTicked("chkContrast", "lstContrast|txtContrast|cmdContrast"),
+    // Unticked covariates and contrasts let their columns go, so that they do not come back unasked.
+    ui::SetAsItComesToHold(Not(Ticked("chkContrast")), "txtContrast", ""),
+    ui::SetAsItComesToHold(Not(Ticked("chkCovariate")), "cboCovariate", ""),
     // A dummy analysis has no response and nothing to plot.
     ShowWhileTicked("chkDummy", "lblDummyStdev|txtDummyStdev"),
     EnableWhile(Not(Ticked("chkDummy")), "cboData|ChkPlot"),

@@ -9,10 +9,6 @@
 
 namespace tolvar::dialogues::statistics {
 
-// The lists the dialogue fills from the worksheet: the factor columns, and all data columns.
-inline constexpr ListFill kAnovaFactors = Columns{.withData = true, .factor = true, .select = -1, .addBlank = false};
-inline constexpr ListFill kAnovaDataColumns = Columns{.withData = true, .select = -1, .addBlank = false};
-
 extern const DialogueForm kGeneralAnovaForm;
 
 }  // namespace tolvar::dialogues::statistics

@@ -1,5 +1,7 @@
 #include "frontend/dialogues/statistics/anova/interaction/interaction_form.h"
 
+#include <string>
+
 #include "frontend/dialogues/statistics/anova/interaction/interaction_command.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "platform/conventions/blanks.h"
@@ -35,6 +37,10 @@ std::int32_t FactorCount(const ControlValues& values) { return CountElements(val
 
 bool CanCreate(const ControlValues& values) { return !values.Text("txtInto").empty() && FactorCount(values) > 1; }
 bool TwoFactors(const ControlValues& values) { return FactorCount(values) == 2; }
+// As many result columns as the factors need; only two factors may be combined.
+std::string InteractionResultsWanted(const ControlValues& values) {
+  return std::to_string(InteractionResultCount(FactorCount(values), TwoFactors(values) && values.Ticked("optCombine")));
+}
 // A label column counts only while combining with "with label" ticked.
 bool LabelGiven(const ControlValues& values) {
   return values.Ticked("optCombine") && values.Ticked("chkLabel") && !conv::TrimBlanks(values.Text("cboLabel")).empty();
@@ -43,12 +49,15 @@ bool LabelGiven(const ControlValues& values) {
 // The result columns are proposed afresh from the current worksheet at each opening.
 constexpr std::string_view kKept[] = {"txtFactor", "optInteraction", "optCombine", "chkPresent"};
 constexpr FormRule kRules[] = {
+    EchoesNoCaption(),
     OkWhile(When(CanCreate)),
     PickInto("txtFactor", "lstFactor", "cmdFactor"),
     PickInto("txtInto", "lstInto", "cmdInto"),
     EmptyWhenUnlisted("txtFactor", "lstFactor"),
     ShowWhile(When(TooManyInteractionFactors), "lblTooMany"),
     EnableWhile(When(TwoFactors), "optCombine"),
+    ui::SetAsItComesToHold(Not(When(TwoFactors)), "optInteraction", "1"),
+    ProposeFreeColumnsAsMany("txtInto", "txtFactor", InteractionResultsWanted),
     ShowWhileTicked("optCombine", "chkLabel"),
     UntickWhile(Not(Ticked("optCombine")), "chkLabel"),
     // "with label" shows the label box with the first empty label column; unticked, it empties it.

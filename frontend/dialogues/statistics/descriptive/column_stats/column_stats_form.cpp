@@ -1,7 +1,15 @@
 #include "frontend/dialogues/statistics/descriptive/column_stats/column_stats_form.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
 #include "frontend/dialogues/statistics/descriptive/column_stats/column_stats_command.h"
+#include "frontend/dialogues/statistics/descriptive/common/summary_options.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/element_references.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/blanks.h"
 
 namespace tolvar::dialogues::statistics {
@@ -13,6 +21,46 @@ bool ByOrFor(const ControlValues& v) { return v.Ticked("chkBy") || v.Ticked("chk
 bool PercentilesOrProportions(const ControlValues& v) {
   return v.Ticked("chkPercentiles") || v.Ticked("chkProportions");
 }
+// The factors of the data's length (any length while the columns differ), the data columns left
+// out; what the factor box reads stays.
+std::optional<ListOffer> ColumnStatsFactors(const CommandInputs& in) {
+  const std::string& data = in.values.Text("txtData");
+  ElementFilters filters;
+  filters.withData = true;
+  filters.factor = true;
+  filters = LeavingOut(in.worksheet, filters, data);
+  filters.length = CommonColumnLength(in.worksheet, data);
+  return ListOffer{.items = CollectElementNames(in.worksheet, kColumns, filters)};
+}
+
+// The texts of every save box but those named, run together: what a proposal passes over.
+std::string ColumnStatsSaveNames(const ControlValues& v, std::string_view without) {
+  std::string names;
+  for (int i = 0; i < static_cast<int>(std::size(kColumnStatsTags)); ++i) names += v.Text("cboStatInto", i) + " ";
+  ui::ForEachName(kColumnStatsOtherSaveBoxes, [&](std::string_view box) {
+    if (ui::ItemPosition(without, box) < 0) names += v.Text(box) + " ";
+  });
+  return names;
+}
+
+// Each change of the percentages (or values) and of the Percentiles and Proportions boxes
+// proposes afresh a save column for each of the first eight.
+std::optional<std::string> ColumnStatsPercentColumns(const CommandInputs& in) {
+  const ControlValues& v = in.values;
+  const bool asked = v.Ticked("chkPercentiles") || v.Ticked("chkProportions");
+  const int count = std::min(CountBlankSeparated(v.Text("txtPercentiles")), kColumnStatsMostPercentages);
+  if (!asked || count <= 0) return std::string();
+  return FreeElementList(in.worksheet, kColumns, count, ColumnStatsSaveNames(v, "txtPercentInto"));
+}
+
+// Ticking "Save fitted values and deviations" proposes two free columns afresh.
+std::string ColumnStatsFittedColumn(const CommandInputs& in) {
+  return NextFreeElement(in.worksheet, kColumns, ColumnStatsSaveNames(in.values, "cboFittedInto|cboDevInto"));
+}
+std::string ColumnStatsDeviationColumn(const CommandInputs& in) {
+  return NextFreeElement(in.worksheet, kColumns, ColumnStatsSaveNames(in.values, "cboDevInto"));
+}
+
 // The save list of the percentiles or proportions shows while there are values to save.
 bool PercentagesToSave(const ControlValues& v) {
   return PercentilesOrProportions(v) && !conv::TrimBlanks(v.Text("txtPercentiles")).empty();
@@ -129,11 +177,17 @@ constexpr FormRule kRules[] = {
     UntickWhile(Not(When(OneColumnAtMost)), "chkBy"),
     ExcludeEachOther("chkBy", "chkFor"),
     ShowWhile(When(ByOrFor), "cboByFactor"),
+    RefillFromProgram<ColumnStatsFactors>("cboByFactor", "txtData"),
     ShowWhileTicked("chkFor", "lblByValue|cboByValue"),
     ListLevelsOf("cboByValue", "cboByFactor"),
     EnableWhileTicked("chkBy", "chkSaveFitted"),
     UntickWhile(Not(Ticked("chkBy")), "chkSaveFitted"),
     ShowWhileTicked("chkSaveFitted", "fraSave"),
+    ui::SetAsItComesToHold(Ticked("chkSaveFitted"), "cboFittedInto|cboDevInto", ""),
+    SetFromProgramAsItComesToHold<ColumnStatsFittedColumn>(Ticked("chkSaveFitted"), "cboFittedInto"),
+    SetFromProgramAsItComesToHold<ColumnStatsDeviationColumn>(Ticked("chkSaveFitted"), "cboDevInto"),
+    DeriveFromProgram<ColumnStatsPercentColumns>("txtPercentInto", "txtPercentiles|chkPercentiles|chkProportions",
+                                                 Not(Condition{})),
     ShowWhileTicked("chkRestrict", "lblRestrictBegin|txtRestrictBegin|lblRestrictEnd|txtRestrictEnd"),
 };
 // clang-format on

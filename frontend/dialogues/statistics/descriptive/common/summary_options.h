@@ -15,7 +15,7 @@
 #include <variant>
 
 #include "frontend/dialogues/support/model/command_text.h"
-#include "frontend/worksheet/elements/element_kinds.h"
+#include "frontend/dialogues/support/model/outside_names.h"
 #include "platform/forms/control_values.h"
 
 namespace tolvar::dialogues::statistics {

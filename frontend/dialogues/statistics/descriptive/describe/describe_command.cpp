@@ -7,7 +7,7 @@
 
 #include "frontend/dialogues/statistics/descriptive/describe/describe_form.h"
 #include "frontend/dialogues/support/model/element_lists.h"
-#include "frontend/graphs/macros/probability_plot.h"
+#include "frontend/dialogues/support/macros/probability_plot.h"
 #include "platform/conventions/blanks.h"
 
 namespace tolvar::dialogues::statistics {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "frontend/dialogues/support/model/command_text.h"
-#include "frontend/worksheet/elements/element_references.h"
+#include "frontend/dialogues/support/model/outside_names.h"
 
 namespace tolvar::dialogues::statistics {
 namespace {

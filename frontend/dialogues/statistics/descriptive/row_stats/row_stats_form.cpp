@@ -1,12 +1,39 @@
 #include "frontend/dialogues/statistics/descriptive/row_stats/row_stats_form.h"
 
+#include <optional>
+#include <string>
+
 #include "frontend/dialogues/statistics/descriptive/row_stats/row_stats_command.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/worksheet/elements/element_references.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 
 namespace tolvar::dialogues::statistics {
 namespace {
 
 constexpr ui::ListFill kDataColumns = Columns{.withData = true, .select = -1};
 constexpr ui::ListFill kEmptyColumns = Columns{.withData = false, .select = -1};
+
+// The observation that gives the baseline goes up to the data's length (any up to 10000 while
+// the data's lengths differ or none is named).
+// The weight columns: those with one value per data column (every column with data while the
+// data's lengths differ or none is named); a weight the data still allows stays chosen.
+std::optional<ListOffer> RowStatsWeights(const CommandInputs& in) {
+  const std::string& data = in.values.Text("txtData");
+  ElementFilters filters;
+  filters.withData = true;
+  if (CommonColumnLength(in.worksheet, data) != 0) filters.length = CountElements(data);
+  ListOffer offer{.items = CollectElementNames(in.worksheet, kColumns, filters)};
+  const std::string& chosen = in.values.Text("cboData");
+  offer.select = chosen.empty() ? -1 : ui::FindListIndex(offer.items, chosen);
+  return offer;
+}
+
+std::int32_t RowStatsLastObservation(const CommandInputs& in) {
+  constexpr std::int32_t kMostObservations = 10000;
+  const std::int32_t length = CommonColumnLength(in.worksheet, in.values.Text("txtData"));
+  return length != 0 ? length : kMostObservations;
+}
 
 // clang-format off
 constexpr ControlRow kControls[] = {
@@ -76,12 +103,14 @@ constexpr FormRule kRules[] = {
     SaveStatistics("chkStats", "cboStatInto"),
     ShowWhileTicked("chkStats6", "FraBaseline"),
     ShowWhileChosen("OptBaseline", 0, "TxtObservation|UpDown3"),
+    SpinUpToFor<RowStatsLastObservation>("UpDown3"),
     ShowWhileChosen("OptBaseline", 1, "TxtValue"),
     ShowWhileTicked("chkWeights", "FraWeights"),
     EnableWhile(Not(Ticked("chkWeights")), "chkStats4"),
     EnableWhileTicked("chkWeights", "chkStats6"),
     ShowWhileChosen("optData", 0, "txtMultiple"),
     ShowWhileChosen("optData", 1, "cboData"),
+    RefillFromProgram<RowStatsWeights>("cboData", "txtData"),
     ShowWhileTicked("chkRestrict", "lblRestrictBegin|txtRestrictBegin|lblRestrictEnd|txtRestrictEnd"),
 };
 // clang-format on

@@ -49,10 +49,15 @@ constexpr std::string_view kKept[] = {
 };
 
 constexpr FormRule kRules[] = {
+    EchoesNoCaption(),
     OkWhileFilled("cboData"),
     ShowWhile(Ticked("optCross"), "lblData2|cboData2"),
     CaptionWhile(Ticked("optCross"), "Label1", "First data column"),
     EnableWhile(Ticked("optAuto"), "chkPartial"),
+    // A second column greys "Partial correlations" (it does not apply to cross-correlations);
+    // emptying it clears the box.
+    ui::SetAsItComesToHold(Filled("cboData2"), "chkPartial", "2"),
+    ui::SetAsItComesToHold(Not(Filled("cboData2")), "chkPartial", "0"),
     UntickWhile(When(TsPartialGreyedForAuto), "chkPartial"),
     ShowWhileTicked("chkSave", "fraSave"),
 };

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "frontend/dialogues/statistics/distributions/probability/distribution_plot_values.h"
-#include "frontend/worksheet/elements/element_kinds.h"
+#include "frontend/dialogues/support/model/outside_names.h"
 
 namespace tolvar::dialogues::statistics {
 

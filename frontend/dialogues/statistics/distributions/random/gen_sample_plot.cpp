@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "frontend/dialogues/support/model/free_elements.h"
-#include "frontend/worksheet/elements/element_references.h"
-#include "frontend/worksheet/elements/worksheet_accessors.h"
+#include "frontend/dialogues/support/model/outside_names.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::statistics {

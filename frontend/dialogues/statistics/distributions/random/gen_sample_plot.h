@@ -19,7 +19,7 @@
 #include <string>
 
 #include "frontend/dialogues/support/model/command_text.h"
-#include "frontend/worksheet/elements/element_kinds.h"
+#include "frontend/dialogues/support/model/outside_names.h"
 
 namespace tolvar::dialogues::statistics {
 

@@ -2,8 +2,12 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "frontend/core/text/text_utils.h"
+#include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "platform/conventions/blanks.h"
 #include "platform/conventions/numbers.h"
@@ -65,6 +69,24 @@ std::array<std::string, kSampleSizeBoxes> BoxTexts(const ControlValues& v) {
 bool OkEnabled(const ControlValues& v) {
   const std::optional<SampleSizeBoxes> boxes = EnableDataBoxes(v);
   return boxes && boxes->filled;
+}
+
+// The save list: the empty data columns, then the empty constants, the first chosen.
+std::optional<ListOffer> SampleSizeSaveColumns(const CommandInputs& in) {
+  ElementFilters empty;
+  empty.withData = false;
+  ListOffer offer{.items = CollectElementNames(in.worksheet, kColumns, empty), .select = 0, .addBlank = false};
+  for (std::string& constant : CollectElementNames(in.worksheet, kConstants, empty)) offer.items.push_back(std::move(constant));
+  return offer;
+}
+
+// A function the data kind lacks (the difference is the means', the relative risk the
+// proportions'), left by a change of kind.
+bool DifferenceOfProportions(const ControlValues& v) {
+  return v.Ticked("optData", 1) && ChosenFunction(v) == kCalcDifference;
+}
+bool RelativeRiskOfMeans(const ControlValues& v) {
+  return !v.Ticked("optData", 1) && ChosenFunction(v) == kCalcRelativeRisk;
 }
 
 }  // namespace
@@ -211,6 +233,9 @@ constexpr FormRule kRules[] = {
     // The difference is the means', the relative risk the proportions'.
     EnableWhile(Not(Chosen("optData", 1)), "optFunction1"),
     EnableWhile(Chosen("optData", 1), "optFunction3"),
+    ui::SetAsItComesToHold(When(DifferenceOfProportions), "optFunction3", "1"),
+    ui::SetAsItComesToHold(When(RelativeRiskOfMeans), "optFunction1", "1"),
+    RefillFromProgram<SampleSizeSaveColumns>("cboInto", ""),
     ShowWhileTicked("chkSave", "cboInto"),
     DeriveOnChange("txtData7", "txtData5|txtData6|optData", RelativeRiskText),
     OkWhile(When(OkEnabled)),

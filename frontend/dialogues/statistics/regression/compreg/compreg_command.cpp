@@ -6,8 +6,8 @@
 #include "frontend/dialogues/statistics/common/analysis_options.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/free_elements.h"
-#include "frontend/graphs/macros/probability_plot.h"
-#include "frontend/graphs/macros/tolvar_plot.h"
+#include "frontend/dialogues/support/macros/probability_plot.h"
+#include "frontend/dialogues/support/macros/tolvar_plot.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 
@@ -223,7 +223,11 @@ CommandOutcome CompregCommand(const CommandInputs& in) {
     command += "remove v1" + std::string(kCrLf);
     if (!generated.empty()) command += "Remove " + CompressElementList(generated);
   }
-  return CommandOutcome::Send(std::move(command)).NeedsMatrix(matrixSize);
+  CommandOutcome sent = CommandOutcome::Send(std::move(command));
+  sent.NeedsMatrix(matrixSize);
+  // Without a grouping factor the group models go unticked: the next showing offers the single line.
+  if (factor <= 0) sent.UntickAfterSending("chkSummary1|chkSummary2|chkSummary3");
+  return sent;
 }
 
 }  // namespace tolvar::dialogues::statistics

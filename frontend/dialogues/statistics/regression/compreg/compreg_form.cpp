@@ -1,5 +1,6 @@
 #include "frontend/dialogues/statistics/regression/compreg/compreg_form.h"
 
+#include "frontend/dialogues/statistics/common/current_model.h"
 #include "frontend/dialogues/statistics/regression/compreg/compreg_command.h"
 
 namespace tolvar::dialogues::statistics {
@@ -51,6 +52,8 @@ constexpr std::string_view kKept[] = {"cboXvar", "cboYvar", "cboBy", "chkSummary
                                       "OptModel", "optPlot", "chkResidual", "OptDiagPlot", "CboOtherX"};
 
 constexpr FormRule kRules[] = {
+    // The response of the server's current model, when the worksheet records one.
+    SetFromProgramAtOpening<CurrentModelResponse>(Condition{}, "cboYvar"),
     OkWhileFilled("cboXvar|cboYvar"),
     ShowWhileTicked("chkPlot", "fraPlot"),
     ShowWhileTicked("chkResidual", "FraPlotResiduals"),

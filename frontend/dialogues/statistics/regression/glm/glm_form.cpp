@@ -149,7 +149,7 @@ constexpr ControlRow kControls[] = {
 };
 
 // Restored in this order, each raising its handler as the user's change would. The model term
-// lists come back with the dialogue's own record of them (dlg_glm.h), not from here.
+// lists come back with the dialogue's own record of them (stepwise_dialogue.h), not from here.
 constexpr std::string_view kKept[] = {
     "cboResponse", "chkConstant", "chkPlot", "OptDiagPlot", "CboOtherX", "chkDisplay", "chkPress", "chkDurbin",
     "chkStats", "optFit", "chkComponents", "chkDetails", "Chkcentre", "chkFitOpt", "OptLevel", "ChkInteract",
@@ -158,6 +158,11 @@ constexpr std::string_view kKept[] = {
 
 constexpr FormRule kRules[] = {
     OkWhile(When(GlmCanApply)),
+    // Terms go into the model terms (each proposing its interactions) and out of both lists; the
+    // family's frame follows each move (regression/common/stepwise_dialogue.h).
+    CopySelection("lstData|lstInt", "lstTerms", "cmdSelect"),
+    RemoveSelectionByButton("lstTerms", "cmdunselect"),
+    RemoveSelection("lstExplanatory", "cmdDrop"),
     EnableWhile(When(ApplyAllowed), "cmdApply"),
     ShowWhileTicked("ChkWeights", "CboWeights"),
     ShowWhileTicked("chkDetails", "fraDetails"),
@@ -165,12 +170,13 @@ constexpr FormRule kRules[] = {
     ShowWhileChosen("OptDiagPlot", kAgainstX, "CboOtherX"),
     ShowWhileTicked("chkSave", "fraSave"),
     UntickWhile(Not(Ticked("chkSave")), "chkStats"),
-    SaveStatistics("chkStats", "cboStatInto"),
+    SaveStatistics("chkStats", "cboStatInto", "cboSaveEst"),
     ShowWhileTicked("chkStats7", "lblDf|cboStatInto8"),
     // The estimates are saved only by the action Estimate, which saves nothing else.
     EnableWhile(Chosen("optFit", kEstimate), "chkDisplayEstimates"),
     UntickWhile(Not(Chosen("optFit", kEstimate)), "chkDisplayEstimates"),
     ShowWhileTicked("chkDisplayEstimates", "cboSaveEst"),
+    SaveStatistics("chkDisplayEstimates", "cboSaveEst", kRegressionSaveColumns),
     EnableWhile(Not(Chosen("optFit", kEstimate)), "chkStats|chkPlot|chkDisplay"),
     UntickWhile(Chosen("optFit", kEstimate), "chkStats|chkPlot|chkDisplay"),
     ShowWhileTicked("chkFitOpt", "fraFitOpt"),

@@ -67,6 +67,22 @@ bool RemoveTerms(GlmTermLists& lists, const GlmItems& removed) {
   return changed;
 }
 
+bool FollowTermsList(GlmTermLists& lists, const GlmItems& before) {
+  GlmChoice joined;
+  for (const std::string& item : lists.terms) {
+    if (HoldsItem(before, item)) continue;
+    if (HoldsItem(lists.variates, item)) joined.variates.push_back(item);
+    else if (HoldsItem(lists.factors, item)) joined.factors.push_back(item);
+    else joined.products.push_back(item);  // an interaction proposes none of its own
+  }
+  GlmItems left;
+  for (const std::string& item : before)
+    if (!HoldsItem(lists.terms, item)) left.push_back(item);
+  lists.terms = before;
+  const bool removed = RemoveTerms(lists, left);
+  return ChooseTerms(lists, joined) || removed;
+}
+
 GlmExplanatoryMove AddExplanatory(GlmTermLists& lists, const GlmItems& chosen, bool fromVariates) {
   GlmExplanatoryMove move;
   for (const std::string& item : chosen) {

@@ -53,6 +53,12 @@ bool ChooseTerms(GlmTermLists& lists, const GlmChoice& chosen);
 // Removes the model terms (each withdrawing its interactions first); true when one was removed.
 bool RemoveTerms(GlmTermLists& lists, const GlmItems& removed);
 
+// The model terms as their list shows them after a move, from `before`: each item that joined is
+// chosen as ChooseTerms does (a variate or factor proposing its interactions with the terms
+// before it), each that left is removed as RemoveTerms does (its interactions withdrawn). True
+// when the model terms changed.
+bool FollowTermsList(GlmTermLists& lists, const GlmItems& before);
+
 // Moves items into the explanatory terms ("->" beside them): from the model terms, or straight
 // from the variates, which also makes a variate that is no model term one (proposing its
 // interactions). Returns the items that joined, and whether the model terms changed.

@@ -1,8 +1,9 @@
 #pragma once
-// What the general linear models dialogue keeps of the server's current model for the whole run
-// of the program: the stepwise record it shares with the multiple regression dialogue (flags,
-// pending moves, the actions offered, the lists of the last OK), the term engine's record (the
-// generated columns, the fitted terms), and the lists only this dialogue has. Qt-free.
+// What a stepwise regression dialogue keeps of the server's current model for the whole run of
+// the program: the stepwise record (flags, pending moves, the actions offered, the lists of the
+// last OK), and what only the general linear models dialogue has: the term engine's record (the
+// generated columns, the fitted terms) and its further lists. Multiple regression keeps `step`
+// alone. Qt-free.
 
 #include "frontend/dialogues/statistics/regression/glm/glm_lists.h"
 #include "frontend/dialogues/statistics/regression/glm/glm_terms.h"

@@ -39,6 +39,7 @@ constexpr std::string_view kKept[] = {"cboData", "txtFactor", "chkDisplay", "chk
 constexpr FormRule kRules[] = {
     OkWhileFilled("cboData|txtFactor"),
     PickInto("txtFactor", "lstFactor", "cmdFactor"),
+    EmptyWhenUnlisted("txtFactor", "lstFactor"),
     ShowWhileTicked("chkSave", "fraSave"),
     SaveStatistics("chkStats", "cboStatInto"),
 };

@@ -1,6 +1,7 @@
 #include "frontend/dialogues/statistics/regression/multiple/multiple_regress_form.h"
 
 #include "frontend/dialogues/statistics/regression/multiple/multiple_regression_text.h"
+#include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::statistics {
 namespace {
@@ -126,22 +127,38 @@ constexpr std::string_view kKept[] = {
 
 constexpr Condition kEstimating = Chosen("optFit", 3);
 
+// The pure error of the last analysis of variance, for a lack-of-fit test.
+std::string MultipleRegressPureMeanSquare(const CommandInputs& in) {
+  return in.program.anovaError.meanSquare != 0 ? conv::CStr(in.program.anovaError.meanSquare) : std::string();
+}
+std::string MultipleRegressPureDf(const CommandInputs& in) {
+  return in.program.anovaError.df != 0 ? std::to_string(in.program.anovaError.df) : std::string();
+}
+
 constexpr FormRule kRules[] = {
     OkWhile(When(MultipleRegressionReady)),
+    // Columns go into the model terms and out of both lists; the family's frame follows each
+    // move (regression/common/stepwise_dialogue.h).
+    CopySelection("lstData", "lstTerms", "cmdSelect"),
+    RemoveSelectionByButton("lstTerms", "cmdUnselect"),
+    RemoveSelection("lstExplanatory", "cmdDrop"),
     EnableWhile(When(MultipleRegressionApplies), "cmdApply"),
     ShowWhileTicked("ChkWeights", "CboWeights"),
     ShowWhileTicked("chkPlot", "FraPlotResiduals"),
     ShowWhileChosen("OptDiagPlot", 1, "CboOtherX"),
     ShowWhileTicked("chkSave", "fraSave"),
     UntickWhile(Not(Ticked("chkSave")), "chkStats"),
-    SaveStatistics("chkStats", "cboStatInto"),
+    SaveStatistics("chkStats", "cboStatInto", "cboSaveEst"),
     ShowWhile(Ticked("chkStats7"), "lblDf|cboStatInto8"),
     ShowWhileTicked("chkDisplayEstimates", "cboSaveEst"),
+    SaveStatistics("chkDisplayEstimates", "cboSaveEst", kRegressionSaveColumns),
     EnableWhile(kEstimating, "chkDisplayEstimates"),
     UntickWhile(Not(kEstimating), "chkDisplayEstimates"),
     EnableWhile(Not(kEstimating), "chkStats|chkPlot|chkDisplay"),
     UntickWhile(kEstimating, "chkStats|chkPlot|chkDisplay"),
     ShowWhileTicked("ChkPure", "FraPure"),
+    SetFromProgramAtOpening<MultipleRegressPureMeanSquare>(Condition{}, "TxtPure0"),
+    SetFromProgramAtOpening<MultipleRegressPureDf>(Condition{}, "TxtPure1"),
     ShowWhileTicked("chkDisplay", "fraDisplay"),
 };
 // clang-format on

@@ -2,8 +2,8 @@
 
 #include "frontend/dialogues/statistics/regression/multiple/stepwise_actions.h"
 #include "frontend/dialogues/support/model/element_lists.h"
-#include "frontend/graphs/macros/probability_plot.h"
-#include "frontend/graphs/macros/tolvar_plot.h"
+#include "frontend/dialogues/support/macros/probability_plot.h"
+#include "frontend/dialogues/support/macros/tolvar_plot.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/numbers.h"

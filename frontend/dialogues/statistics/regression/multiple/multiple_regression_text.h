@@ -31,6 +31,11 @@ inline constexpr int kStandardisedResiduals = 1;
 inline constexpr int kFittedValues = 2;
 inline constexpr int kSumOfSquares = 7;
 inline constexpr int kDfColumn = 8;
+// Every box of the saved statistics by its key, the degrees of freedom's last: what no other
+// proposal of a column may take.
+inline constexpr std::string_view kRegressionSaveColumns =
+    "cboStatInto0|cboStatInto1|cboStatInto2|cboStatInto3|cboStatInto4|cboStatInto5|cboStatInto6|cboStatInto7|"
+    "cboStatInto8";
 
 // The residual plot choices (OptDiagPlot).
 enum class ResidualPlot : int { kAgainstFitted = 0, kAgainstOtherX = 1, kNone = 2, kNormalProbability = 3 };

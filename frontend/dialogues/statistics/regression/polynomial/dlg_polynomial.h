@@ -1,8 +1,6 @@
 #pragma once
-// Generate polynomial terms (polynomial_form.h): what the table cannot say. The chosen column
-// sets how far the order steps (a factor's levels, a short column's length), each order proposes
-// its free columns, and for orthogonal polynomials of a factor the values and weights boxes
-// offer the columns that fit the factor. Nothing is echoed to the output window.
+// Generate polynomial terms (polynomial_form.h): what the table cannot say. The values box shows
+// only for orthogonal polynomials of a factor, whose levels the worksheet tells.
 
 #include "frontend/dialogues/statistics/regression/polynomial/polynomial_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
@@ -17,14 +15,9 @@ class dlg_Polynomial final : public Dialogue {
  protected:
   void WireControls() override;
   void AfterReset() override;
-  bool EchoesCaption() const override { return false; }
 
  private:
-  // The column chosen: the order's limit, the proposed columns and, for orthogonal
-  // polynomials, the values box; `refill` refills the values and weights boxes.
-  void ColumnChosen(bool refill);
-  void ProposeTermColumns();
-  void RefillWeights();
+  void ShowValues();
 };
 
 }  // namespace tolvar::dialogues::statistics

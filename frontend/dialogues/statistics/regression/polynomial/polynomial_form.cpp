@@ -1,6 +1,14 @@
 #include "frontend/dialogues/statistics/regression/polynomial/polynomial_form.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "frontend/dialogues/statistics/regression/polynomial/polynomial_command.h"
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/worksheet/elements/element_references.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 
 namespace tolvar::dialogues::statistics {
 namespace {
@@ -29,16 +37,73 @@ constexpr ControlRow kControls[] = {
 };
 // clang-format on
 
+// The order steps up to the chosen column's levels or length; each order, column and type
+// proposes as many free columns as the order asks for.
+std::int32_t PolynomialOrderTop(const CommandInputs& in) {
+  return LargestPolynomialOrder(in.worksheet, in.values.Text("cboData"));
+}
+std::string PolynomialTermCount(const ControlValues& values) {
+  return std::to_string(PolynomialOrder(values.Text("txtOrder")));
+}
+
+// The offer of a list whose choice stays while it is still offered.
+ListOffer PolynomialOffer(std::vector<std::string> items, const std::string& chosen) {
+  const int select = chosen.empty() ? -1 : ui::FindListIndex(items, chosen);
+  return {.items = std::move(items), .select = select};
+}
+
+// For orthogonal polynomials of a factor the values box offers the columns and label columns as
+// long as the factor has levels.
+std::optional<ListOffer> PolynomialValues(const CommandInputs& in) {
+  const std::int32_t levels = PolynomialFactorLevels(in.worksheet, in.values.Text("cboData"));
+  if (!in.values.Ticked("optType", 2) || levels < 1) return std::nullopt;
+  ElementFilters filters;
+  filters.withData = true;
+  filters.length = levels;
+  std::vector<std::string> items = CollectElementNames(in.worksheet, kColumns, filters);
+  for (std::string& item : CollectElementNames(in.worksheet, kLabelColumns, filters)) items.push_back(std::move(item));
+  return PolynomialOffer(std::move(items), in.values.Text("cboValues"));
+}
+
+// The weights: the columns of the column's length and, with values for the factor's levels, of
+// the number of levels as well.
+std::optional<ListOffer> PolynomialWeights(const CommandInputs& in) {
+  if (!in.values.Ticked("chkWeights")) return std::nullopt;
+  const std::string& column = in.values.Text("cboData");
+  const std::int32_t number = ElementNumber(column);
+  const std::int32_t length = number > 0 ? WsGetElementLength(in.worksheet, kColumns, number) : 0;
+  const std::int32_t levels = PolynomialFactorLevels(in.worksheet, column);
+  ElementFilters filters;
+  filters.withData = true;
+  std::vector<std::string> items;
+  if (length > 0) {
+    filters.length = length;
+    items = CollectElementNames(in.worksheet, kColumns, filters);
+  }
+  if (!in.values.Text("cboValues").empty() && levels > 0 && levels != length) {
+    filters.length = levels;
+    for (std::string& item : CollectElementNames(in.worksheet, kColumns, filters)) items.push_back(std::move(item));
+  }
+  return PolynomialOffer(std::move(items), in.values.Text("cboWeights"));
+}
+
 // "Weights" counts, and its column shows, only for orthogonal polynomials.
 bool WeightsInUse(const ControlValues& values) { return values.Ticked("optType", 2) && values.Value("chkWeights") == 1; }
 
 constexpr std::string_view kKept[] = {"cboData", "cboValues", "chkWeights", "txtOrder", "optType"};
 
 constexpr FormRule kRules[] = {
+    EchoesNoCaption(),
     OkWhileFilled("cboData"),
     ShowWhile(Chosen("optType", 2), "chkWeights"),
     ShowWhile(When(WeightsInUse), "cboWeights"),
+    RefillFromProgram<PolynomialValues>("cboValues", "cboData|optType"),
+    RefillFromProgram<PolynomialWeights>("cboWeights", "cboData|optType|cboValues|chkWeights"),
+    // An unticked box forgets its column.
+    ui::SetAsItComesToHold(Not(Ticked("chkWeights")), "cboWeights", ""),
     PickInto("txtInto", "lstInto", "cmdInto"),
+    SpinUpToFor<PolynomialOrderTop>("UpDown8(2)"),
+    ProposeFreeColumnsAsMany("txtInto", "txtOrder|cboData|optType", PolynomialTermCount),
 };
 
 }  // namespace

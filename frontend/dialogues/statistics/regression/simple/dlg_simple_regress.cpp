@@ -4,13 +4,10 @@
 #include <vector>
 
 #include "frontend/dialogues/statistics/regression/simple/simple_regress_command.h"
-#include "frontend/dialogues/support/frame/program_context.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
-#include "platform/conventions/numbers.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
-#include "platform/ui/controls_text.h"
 
 namespace tolvar::dialogues::statistics {
 
@@ -35,9 +32,6 @@ void dlg_SimpleRegress::AfterLoad() {
     if (found >= 0) cboYvar.SetListIndex(found);
     else cboYvar.SetText("");
   }
-  const AnovaError pure = Services().program.LastAnovaError();
-  if (pure.meanSquare != 0) Named<ui::TextBox>("TxtPure", 0).SetText(conv::CStr(pure.meanSquare));
-  if (pure.df != 0) Named<ui::TextBox>("TxtPure", 1).SetText(std::to_string(pure.df));
 }
 
 bool dlg_SimpleRegress::CarryOut(Trigger /*trigger*/) {

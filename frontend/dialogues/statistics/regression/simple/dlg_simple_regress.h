@@ -1,10 +1,9 @@
 #pragma once
 // The simple regression dialogue (simple_regress_form.h) and what its table cannot say: at
 // each opening the response of the server's current model (the worksheet's header value 9)
-// replaces a restored response, and the pure error boxes offer the last analysis of variance's
-// error mean square and degrees of freedom; a save request is used once: after a sent command
-// that named the saved columns, the fit is not kept for the save boxes again until one of them
-// is clicked.
+// replaces a restored response, and empties one the list lacks; a save request is used once:
+// after a sent command that named the saved columns, the fit is not kept for the save boxes
+// again until one of them is clicked.
 
 #include "frontend/dialogues/statistics/regression/simple/simple_regress_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"

@@ -9,8 +9,8 @@
 #include "frontend/dialogues/statistics/regression/simple/simple_regress_form.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/free_elements.h"
-#include "frontend/graphs/macros/probability_plot.h"
-#include "frontend/graphs/macros/tolvar_plot.h"
+#include "frontend/dialogues/support/macros/probability_plot.h"
+#include "frontend/dialogues/support/macros/tolvar_plot.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::statistics {

@@ -1,5 +1,6 @@
 #include "frontend/dialogues/statistics/regression/simple/simple_regress_form.h"
 
+#include "frontend/dialogues/statistics/common/last_anova.h"
 #include "frontend/dialogues/statistics/regression/simple/simple_regress_command.h"
 
 namespace tolvar::dialogues::statistics {
@@ -109,6 +110,9 @@ constexpr std::string_view kKept[] = {
 
 constexpr FormRule kRules[] = {
     OkWhileFilled("cboXvar|cboYvar"),
+    // The pure error boxes offer the last analysis of variance's error.
+    SetFromProgramAtOpening<LastAnovaMeanSquare>(Condition{}, "TxtPure(0)"),
+    SetFromProgramAtOpening<LastAnovaDf>(Condition{}, "TxtPure(1)"),
     EnableWhile(When(ApplyAllowed), "cmdApply"),
     SaveStatistics("chkStats", "cboStatInto"),
     ShowWhileTicked("chkSigTest", "lblValue|txtValue|chk2sided"),

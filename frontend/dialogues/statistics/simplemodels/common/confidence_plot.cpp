@@ -6,7 +6,7 @@
 #include "frontend/core/text/text_utils.h"
 #include "frontend/dialogues/statistics/simplemodels/common/simple_options.h"
 #include "frontend/dialogues/support/model/element_lists.h"
-#include "frontend/graphs/macros/tolvar_plot.h"
+#include "frontend/dialogues/support/macros/tolvar_plot.h"
 #include "frontend/worksheet/elements/element_kinds.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"

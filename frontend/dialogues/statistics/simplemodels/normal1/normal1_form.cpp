@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "frontend/dialogues/statistics/common/last_anova.h"
 #include "frontend/dialogues/statistics/simplemodels/common/residual_spread.h"
 #include "platform/conventions/blanks.h"
 
@@ -158,6 +159,9 @@ constexpr FormRule kRules[] = {
     // summary values have no error mean square and degrees of freedom of their own.
     ui::SetAsItComesToHold(InLayouts<Normal1Case, Cases({3}, {2})>(), "cboLayout", "Summary values"),
     ui::SetAsItComesToHold(InLayouts<Normal1Layout, Layouts({2})>(), "txtSummary2|txtSummary3", ""),
+    // The layout after an analysis of variance takes the last one's error.
+    SetFromProgramAsItComesToHold<LastAnovaMeanSquare>(InLayouts<Normal1Layout, Layouts({kNormal1AfterAnova})>(), "txtSummary2"),
+    SetFromProgramAsItComesToHold<LastAnovaDf>(InLayouts<Normal1Layout, Layouts({kNormal1AfterAnova})>(), "txtSummary3"),
 
     // The summary boxes by layout and analysis.
     CaptionWhile(InLayouts<Normal1Layout, Layouts({3})>(), "lblSummary2", "Error mean square"),

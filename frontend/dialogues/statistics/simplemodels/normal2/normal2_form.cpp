@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "frontend/dialogues/statistics/common/last_anova.h"
 #include "frontend/dialogues/statistics/simplemodels/common/residual_spread.h"
 #include "frontend/dialogues/statistics/simplemodels/normal2/normal2_command.h"
 
@@ -200,6 +201,11 @@ constexpr FormRule kRules[] = {
     // "Summary values" starts with empty standard deviations; after an analysis of variance the
     // s box follows the mean square.
     ui::SetAsItComesToHold(InLayout<Layouts({2})>(), "txtSummary(2)|txtSummary2(2)", ""),
+    // Each layout after an analysis of variance takes the last one's error.
+    SetFromProgramAsItComesToHold<LastAnovaMeanSquare>(InLayout<Layouts({3})>(), "txtSummary(2)"),
+    SetFromProgramAsItComesToHold<LastAnovaDf>(InLayout<Layouts({3})>(), "txtSummary(3)"),
+    SetFromProgramAsItComesToHold<LastAnovaMeanSquare>(InLayout<Layouts({4})>(), "txtSummary(2)"),
+    SetFromProgramAsItComesToHold<LastAnovaDf>(InLayout<Layouts({4})>(), "txtSummary(3)"),
     DeriveOnChange("txtSummary2(2)", "txtSummary(2)|cboLayout", ShownResidualSpread),
 
     ShowWhile(OfType<Layouts({1})>(), "fraVariance"),

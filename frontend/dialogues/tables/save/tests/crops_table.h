@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/dialogues/support/model/outside_names.h"
 #include "frontend/tables/engine/tables_backend.h"
 #include "frontend/tables/window/model/table_host.h"
 #include "frontend/worksheet/file/worksheet.h"

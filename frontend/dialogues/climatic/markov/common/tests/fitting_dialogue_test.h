@@ -2,7 +2,7 @@
 // The fixture of the fitting dialogues' driver tests: the bench with a worksheet of prepared
 // columns current, the dialogue, its driver, and what it shows of the order options.
 //
-//   class MarFitDialogueTest : public testing::FittingDialogueTest<dlg_MarFit, 4> {};
+//   class MarFitDialogueTest : public testing::FittingDialogueTest<FittingDialogueOf<kFitProbabilitiesForm>, 4> {};
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "frontend/dialogues/climatic/markov/common/fitting_dialogue.h"
 #include "frontend/dialogues/climatic/markov/common/tests/fitting_dialogue_test.h"
 #include "frontend/dialogues/climatic/markov/common/tests/markov_worksheet.h"
-#include "frontend/dialogues/climatic/markov/fit_amounts/dlg_mar_fit_a.h"
+#include "frontend/dialogues/climatic/markov/fit_amounts/fit_amounts_form.h"
 #include "platform/ui/forms/testing/layout_check.h"
 
 namespace tolvar::dialogues::climatic::markov {
@@ -24,7 +25,7 @@ using testing::kPreparedAmounts01;
 using testing::MarkovWorksheet;
 using ui::test::LayoutFindings;
 
-class MarFitADialogueTest : public testing::FittingDialogueTest<dlg_MarFitA, 2> {};
+class MarFitADialogueTest : public testing::FittingDialogueTest<FittingDialogueOf<kFitAmountsForm>, 2> {};
 
 TEST_F(MarFitADialogueTest, TheOrdersOfferedAndChosenFollowThePreparedColumns) {
   const testing::OpenedOn kCases[] = {

@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "frontend/dialogues/climatic/markov/common/fitting_dialogue.h"
 #include "frontend/dialogues/climatic/markov/common/tests/fitting_dialogue_test.h"
 #include "frontend/dialogues/climatic/markov/common/tests/markov_worksheet.h"
-#include "frontend/dialogues/climatic/markov/fit_probabilities/dlg_mar_fit.h"
+#include "frontend/dialogues/climatic/markov/fit_probabilities/fit_probabilities_form.h"
 #include "platform/ui/forms/testing/layout_check.h"
 
 namespace tolvar::dialogues::climatic::markov {
@@ -24,7 +25,7 @@ using testing::kPreparedOrders012;
 using testing::MarkovWorksheet;
 using ui::test::LayoutFindings;
 
-class MarFitDialogueTest : public testing::FittingDialogueTest<dlg_MarFit, 4> {};
+class MarFitDialogueTest : public testing::FittingDialogueTest<FittingDialogueOf<kFitProbabilitiesForm>, 4> {};
 
 TEST_F(MarFitDialogueTest, TheOrdersOfferedAndChosenFollowThePreparedColumns) {
   const testing::OpenedOn kCases[] = {

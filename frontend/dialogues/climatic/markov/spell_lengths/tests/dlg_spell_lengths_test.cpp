@@ -11,7 +11,8 @@
 
 #include "frontend/dialogues/climatic/markov/common/result_graph.h"
 #include "frontend/dialogues/climatic/markov/common/tests/markov_worksheet.h"
-#include "frontend/dialogues/climatic/markov/spell_lengths/dlg_spell_lengths.h"
+#include "frontend/dialogues/climatic/markov/spell_lengths/spell_lengths_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "platform/ui/forms/testing/layout_check.h"
 #include "platform/ui/testing/qt_application.h"
@@ -47,7 +48,7 @@ class SpellLengthsDialogueTest : public ::testing::Test {
   void SetUp() override { bench.OpenWorksheet(FittedWorksheet()); }
 
   DialogueBench bench;
-  dlg_Mspells dialogue{bench.services};
+  Dialogue dialogue{kSpellLengthsForm, bench.services};
   DialogueDriver d{dialogue};
 };
 

@@ -8,7 +8,8 @@
 #include <string>
 
 #include "frontend/dialogues/climatic/markov/common/tests/markov_worksheet.h"
-#include "frontend/dialogues/climatic/markov/spell_lengths/dlg_spell_lengths.h"
+#include "frontend/dialogues/climatic/markov/spell_lengths/spell_lengths_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/server_world.h"
 
 namespace tolvar::dialogues::climatic::markov {
@@ -30,7 +31,7 @@ class SpellLengthsEndToEnd : public ::testing::Test {
 
   dialogues::testing::ServerWorld w;
   std::string before;
-  dlg_Mspells dialogue{w.services};
+  Dialogue dialogue{kSpellLengthsForm, w.services};
   DialogueDriver d{dialogue};
 };
 

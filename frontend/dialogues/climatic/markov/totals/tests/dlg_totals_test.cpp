@@ -11,7 +11,8 @@
 
 #include "frontend/dialogues/climatic/markov/common/markov_entries.h"
 #include "frontend/dialogues/climatic/markov/common/tests/markov_worksheet.h"
-#include "frontend/dialogues/climatic/markov/totals/dlg_totals.h"
+#include "frontend/dialogues/climatic/markov/totals/totals_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/forms/testing/layout_check.h"
@@ -47,7 +48,7 @@ class TotalsDialogueTest : public ::testing::Test {
   std::string LimitsCaption() const { return static_cast<ui::Label&>(d.Control("lblProb")).Caption(); }
 
   DialogueBench bench;
-  dlg_mstats dialogue{bench.services};
+  Dialogue dialogue{kTotalsForm, bench.services};
   DialogueDriver d{dialogue};
 };
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/dialogues/statistics/regression/glm/tests/term_worksheet.h"
-#include "frontend/graphs/macros/probability_plot.h"
+#include "frontend/dialogues/support/macros/probability_plot.h"
 
 namespace tolvar::dialogues::statistics {
 namespace {

@@ -6,8 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/statistics/anova/general/dlg_general_anova.h"
+#include "frontend/dialogues/statistics/anova/general/general_anova_form.h"
 #include "frontend/dialogues/statistics/common/analysis_plots.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "platform/ui/forms/testing/layout_check.h"
@@ -48,7 +49,7 @@ class GeneralAnovaDialogueTest : public ::testing::Test {
   }
 
   DialogueBench bench;
-  dlg_GeneralAnova anova{bench.services};
+  Dialogue anova{kGeneralAnovaForm, bench.services};
   DialogueDriver d{anova};
 };
 

@@ -6,7 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/statistics/anova/interaction/dlg_interaction.h"
+#include "frontend/dialogues/statistics/anova/interaction/interaction_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 
@@ -41,7 +42,7 @@ class InteractionDialogueTest : public ::testing::Test {
  protected:
   void SetUp() override { bench.OpenWorksheet(InteractionWorksheet()); }
   DialogueBench bench;
-  dlg_Interaction interaction{bench.services};
+  Dialogue interaction{kInteractionForm, bench.services};
   DialogueDriver d{interaction};
 };
 

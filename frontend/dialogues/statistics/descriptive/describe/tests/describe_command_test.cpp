@@ -13,7 +13,7 @@
 #include "frontend/dialogues/statistics/descriptive/describe/describe_form.h"
 #include "frontend/dialogues/support/testing/golden.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
-#include "frontend/graphs/macros/probability_plot.h"
+#include "frontend/dialogues/support/macros/probability_plot.h"
 
 namespace tolvar::dialogues::statistics {
 namespace {

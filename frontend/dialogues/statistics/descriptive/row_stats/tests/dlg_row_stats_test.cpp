@@ -2,12 +2,13 @@
 // disables the standard deviation (ticks kept, only the enabled sent), the weight columns and the
 // baseline's observation follow the data, and OK sends the worked example.
 
-#include "frontend/dialogues/statistics/descriptive/row_stats/dlg_row_stats.h"
+#include "frontend/dialogues/statistics/descriptive/row_stats/row_stats_form.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "frontend/dialogues/statistics/regression/glm/tests/term_worksheet.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "platform/ui/forms/testing/layout_check.h"
 #include "platform/ui/controls_range.h"
@@ -36,7 +37,7 @@ class RowStatsDialogueTest : public ::testing::Test {
   void SetUp() override { bench.OpenWorksheet(Plots()); }
   int LastObservation() { return static_cast<ui::UpDown&>(d.Control("UpDown3")).Max(); }
   DialogueBench bench;
-  dlg_RowStats dialogue{bench.services};
+  Dialogue dialogue{kRowStatsForm, bench.services};
   DialogueDriver d{dialogue};
 };
 

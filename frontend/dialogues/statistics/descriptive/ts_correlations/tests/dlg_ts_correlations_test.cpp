@@ -6,8 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/statistics/descriptive/ts_correlations/dlg_ts_correlations.h"
+#include "frontend/dialogues/statistics/descriptive/ts_correlations/ts_correlations_form.h"
 #include "frontend/dialogues/statistics/descriptive/ts_correlations/ts_correlations_command.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "platform/ui/controls_buttons.h"
@@ -36,7 +37,7 @@ class TsCorrelationsDialogueTest : public ::testing::Test {
  protected:
   void SetUp() override { bench.OpenWorksheet(Series(6)); }
   DialogueBench bench;
-  dlg_TsCorrelations dialogue{bench.services};
+  Dialogue dialogue{kTsCorrelationsForm, bench.services};
   DialogueDriver d{dialogue};
 };
 
@@ -50,7 +51,7 @@ TEST_F(TsCorrelationsDialogueTest, TheSaveBoxesProposeTheFirstTwoEmptyColumns) {
     SCOPED_TRACE(c.empty);
     DialogueBench own;
     own.OpenWorksheet(Series(c.empty));
-    dlg_TsCorrelations shown(own.services);
+    Dialogue shown(kTsCorrelationsForm, own.services);
     DialogueDriver driver(shown);
     driver.Open();
     EXPECT_EQ(shown.Caption(), "Auto and CrossCorrelations");

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "frontend/dialogues/statistics/distributions/sample_size/dlg_sample_size.h"
+#include "frontend/dialogues/statistics/distributions/sample_size/sample_size_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "platform/ui/controls_buttons.h"
@@ -51,7 +52,7 @@ class SampleSizeDialogueTest : public ::testing::Test {
   }
 
   DialogueBench bench;
-  dlg_SampleSize dialogue{bench.services};
+  Dialogue dialogue{kSampleSizeForm, bench.services};
   DialogueDriver d{dialogue};
 };
 

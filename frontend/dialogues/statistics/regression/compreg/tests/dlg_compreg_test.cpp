@@ -5,7 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/statistics/regression/compreg/dlg_compreg.h"
+#include "frontend/dialogues/statistics/regression/compreg/compreg_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "platform/ui/controls_views.h"
@@ -45,7 +46,7 @@ class CompregDialogueTest : public ::testing::Test {
   }
 
   DialogueBench bench;
-  dlg_Compreg compreg{bench.services};
+  Dialogue compreg{kCompregForm, bench.services};
   DialogueDriver d{compreg};
 };
 

@@ -3,7 +3,7 @@
 // (a command sent once; a refused Apply keeps the dialogue open and its record as it was), the
 // statistics boxes, the lists the next showing brings back; and one fit over the stand-in server.
 
-#include "frontend/dialogues/statistics/regression/glm/dlg_glm.h"
+#include "frontend/dialogues/statistics/regression/common/stepwise_dialogue.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -57,7 +57,7 @@ class GlmDialogueTest : public ::testing::Test {
 };
 
 TEST_F(GlmDialogueTest, ChosenTermsProposeTheirInteractionsAndRemovedOnesWithdrawThem) {
-  dlg_Glm dialogue(bench.services);
+  StepwiseDialogue dialogue(kGlmFamily, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_FALSE(d.Usable("cmdOkay"));
@@ -97,7 +97,7 @@ TEST_F(GlmDialogueTest, ChosenTermsProposeTheirInteractionsAndRemovedOnesWithdra
 }
 
 TEST_F(GlmDialogueTest, ApplySendsOnceOkAfterItClosesAndTheActionsFollowTheFittedModel) {
-  dlg_Glm dialogue(bench.services);
+  StepwiseDialogue dialogue(kGlmFamily, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   ChooseExampleModel(d);
@@ -145,7 +145,7 @@ TEST_F(GlmDialogueTest, ApplySendsOnceOkAfterItClosesAndTheActionsFollowTheFitte
 }
 
 TEST_F(GlmDialogueTest, OkRightAfterApplySendsNothingMoreAndAChangeSendsAgain) {
-  dlg_Glm dialogue(bench.services);
+  StepwiseDialogue dialogue(kGlmFamily, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   ChooseExampleModel(d);
@@ -166,7 +166,7 @@ TEST_F(GlmDialogueTest, OkRightAfterApplySendsNothingMoreAndAChangeSendsAgain) {
 }
 
 TEST_F(GlmDialogueTest, ARefusedApplyKeepsTheDialogueOpenAndItsRecordAsItWas) {
-  dlg_Glm dialogue(bench.services);
+  StepwiseDialogue dialogue(kGlmFamily, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   ChooseExampleModel(d);
@@ -194,7 +194,7 @@ TEST_F(GlmDialogueTest, ARefusedApplyKeepsTheDialogueOpenAndItsRecordAsItWas) {
 }
 
 TEST_F(GlmDialogueTest, AVariateMovedStraightIntoTheExplanatoryTermsGoesToTheServerWithTheTerms) {
-  dlg_Glm dialogue(bench.services);
+  StepwiseDialogue dialogue(kGlmFamily, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   ChooseExampleModel(d);
@@ -210,7 +210,7 @@ TEST_F(GlmDialogueTest, AVariateMovedStraightIntoTheExplanatoryTermsGoesToTheSer
 }
 
 TEST_F(GlmDialogueTest, TheNextShowingBringsBackTheListsOfTheLastOk) {
-  dlg_Glm dialogue(bench.services);
+  StepwiseDialogue dialogue(kGlmFamily, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   ChooseExampleModel(d);
@@ -232,7 +232,7 @@ TEST_F(GlmDialogueTest, TheNextShowingBringsBackTheListsOfTheLastOk) {
 }
 
 TEST_F(GlmDialogueTest, WeightingSwitchedOnOrOffSendsTheTermsAgain) {
-  dlg_Glm dialogue(bench.services);
+  StepwiseDialogue dialogue(kGlmFamily, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   ChooseExampleModel(d);
@@ -247,7 +247,7 @@ TEST_F(GlmDialogueTest, WeightingSwitchedOnOrOffSendsTheTermsAgain) {
 }
 
 TEST_F(GlmDialogueTest, AListThatWasEmptyAtOkComesBackEmpty) {
-  dlg_Glm dialogue(bench.services);
+  StepwiseDialogue dialogue(kGlmFamily, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   d.Select("lstData", {"X2"}, 0);
@@ -260,7 +260,7 @@ TEST_F(GlmDialogueTest, AListThatWasEmptyAtOkComesBackEmpty) {
 }
 
 TEST_F(GlmDialogueTest, EachPageLooksRight) {
-  dlg_Glm dialogue(bench.services);
+  StepwiseDialogue dialogue(kGlmFamily, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   ChooseExampleModel(d);
@@ -290,7 +290,7 @@ TEST(GlmEndToEnd, AFitReachesTheStandInByteForByteAndTheNextShowingKeepsItsTerms
   dialogues::testing::ServerWorld world;
   world.OpenWorksheet(GlmSample(false), "glm.wor");
   const std::string before = testkit::ReadWholeFile(world.harness.RecordFile());
-  dlg_Glm dialogue(world.services);
+  StepwiseDialogue dialogue(kGlmFamily, world.services);
   DialogueDriver d(dialogue);
   d.Open();
   ChooseExampleModel(d);

@@ -85,5 +85,35 @@ TEST(GlmTermListsTest, AVariateMovedStraightIntoTheExplanatoryTermsBecomesAModel
   EXPECT_THAT(lists.explanatory, ElementsAre("X1"));
 }
 
+TEST(GlmTermListsTest, ATermsListChangedByAMoveIsFollowedAsChoosingAndRemovingDo) {
+  // Items put at the end of the terms list, variates, then factors, then interactions, as the
+  // form's move puts them: the same lists as choosing them.
+  GlmTermLists chosen = Offered();
+  ChooseTerms(chosen, {.variates = {"X1"}});
+  GlmTermLists followed = chosen;
+  const GlmItems before = followed.terms;
+  EXPECT_TRUE(ChooseTerms(chosen, {.variates = {"X2(Height)"}, .factors = {"X5"}, .factorInteractions = {"X1.X1"}}));
+  followed.terms = {"X1", "X2(Height)", "X5", "X1.X1"};
+  EXPECT_TRUE(FollowTermsList(followed, before));
+  EXPECT_EQ(followed, chosen);
+
+  // Items taken out: their interactions go from the proposals, the terms and the explanatory terms.
+  followed.explanatory = {"X5.X1", "X2(Height)"};
+  followed.terms.push_back("X5.X1");
+  GlmTermLists removed = followed;
+  EXPECT_TRUE(RemoveTerms(removed, {"X1"}));
+  const GlmItems beforeRemoval = followed.terms;
+  followed.terms = {"X2(Height)", "X5", "X1.X1", "X5.X1"};
+  EXPECT_TRUE(FollowTermsList(followed, beforeRemoval));
+  EXPECT_EQ(followed, removed);
+  EXPECT_THAT(followed.terms, ElementsAre("X2(Height)", "X5"));
+  EXPECT_THAT(followed.explanatory, ElementsAre("X2(Height)"));
+
+  // A move that moved nothing.
+  const GlmItems unchanged = followed.terms;
+  EXPECT_FALSE(FollowTermsList(followed, unchanged));
+  EXPECT_EQ(followed, removed);
+}
+
 }  // namespace
 }  // namespace tolvar::dialogues::statistics

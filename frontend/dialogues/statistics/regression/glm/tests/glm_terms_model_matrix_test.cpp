@@ -19,8 +19,7 @@
 
 #include "frontend/dialogues/statistics/regression/glm/glm_terms.h"
 #include "frontend/dialogues/statistics/regression/glm/tests/term_worksheet.h"
-#include "frontend/worksheet/elements/element_references.h"
-#include "frontend/worksheet/elements/worksheet_accessors.h"
+#include "frontend/dialogues/support/model/outside_names.h"
 #include "platform/conventions/numbers.h"
 #include "testing/run_program.h"
 #include "testing/temporary_folder.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/dialogues/statistics/regression/glm/tests/term_worksheet.h"
-#include "frontend/worksheet/elements/element_references.h"
+#include "frontend/dialogues/support/model/outside_names.h"
 
 namespace tolvar::dialogues::statistics::glm {
 namespace {

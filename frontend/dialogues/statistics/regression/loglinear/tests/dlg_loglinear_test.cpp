@@ -2,11 +2,12 @@
 // lists, the save boxes, Apply and OK (how often each sends), a failed Apply, and the factor
 // box emptied when it names what the factor list lacks.
 
-#include "frontend/dialogues/statistics/regression/loglinear/dlg_loglinear.h"
+#include "frontend/dialogues/statistics/regression/loglinear/loglinear_form.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/worksheet/file/worksheet.h"
@@ -44,7 +45,7 @@ class LogLinearDialogueTest : public ::testing::Test {
     }
   }
   DialogueBench bench;
-  dlg_LogLinear dialogue{bench.services};
+  Dialogue dialogue{kLogLinearForm, bench.services};
   DialogueDriver d{dialogue};
 };
 

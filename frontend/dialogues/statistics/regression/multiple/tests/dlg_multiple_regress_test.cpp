@@ -2,7 +2,7 @@
 // (regression_worksheet.h): moving columns between its lists, the actions its record offers,
 // Apply and OK and what each sends, Reset, and the record kept between showings.
 
-#include "frontend/dialogues/statistics/regression/multiple/dlg_multiple_regress.h"
+#include "frontend/dialogues/statistics/regression/common/stepwise_dialogue.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -45,7 +45,7 @@ class MultipleRegressTest : public ::testing::Test {
 };
 
 TEST_F(MultipleRegressTest, ColumnsMoveBetweenTheListsAndOkWaitsForAResponseAndTerms) {
-  dlg_MultipleRegress dialogue(bench.services);
+  StepwiseDialogue dialogue(kMultipleRegressFamily, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_THAT(d.Items("lstData"), ElementsAre("X1", "X2", "X3", "X4(Rain)", "X5(Yield)", "X6", "X9"));
@@ -92,7 +92,7 @@ TEST_F(MultipleRegressTest, ColumnsMoveBetweenTheListsAndOkWaitsForAResponseAndT
 }
 
 TEST_F(MultipleRegressTest, EachApplySendsWhatTheServerLacksAndTheActionsFollow) {
-  dlg_MultipleRegress dialogue(bench.services);
+  StepwiseDialogue dialogue(kMultipleRegressFamily, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   ChooseModel(d);
@@ -140,7 +140,7 @@ TEST_F(MultipleRegressTest, EachApplySendsWhatTheServerLacksAndTheActionsFollow)
 TEST_F(MultipleRegressTest, OnlyAResponseOtherThanTheRecordedOneResetsTheModel) {
   DialogueBench recorded;
   recorded.OpenWorksheet(testing::RegressionWorksheet(5, {1, 2, 3, 5}));
-  dlg_MultipleRegress dialogue(recorded.services);
+  StepwiseDialogue dialogue(kMultipleRegressFamily, recorded.services);
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(d.Text("cboResponse"), "X5(Yield)") << "the recorded response is chosen";
@@ -156,7 +156,7 @@ TEST_F(MultipleRegressTest, OnlyAResponseOtherThanTheRecordedOneResetsTheModel) 
 }
 
 TEST_F(MultipleRegressTest, AColumnThatJoinsTheTermsOnItsWayInIsSentWithTheTerms) {
-  dlg_MultipleRegress dialogue(bench.services);
+  StepwiseDialogue dialogue(kMultipleRegressFamily, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   ChooseModel(d);
@@ -169,7 +169,7 @@ TEST_F(MultipleRegressTest, AColumnThatJoinsTheTermsOnItsWayInIsSentWithTheTerms
 }
 
 TEST_F(MultipleRegressTest, SavedStatisticsAreSavedOnceAndSumOfSquaresNamesItsDegreesOfFreedom) {
-  dlg_MultipleRegress dialogue(bench.services);
+  StepwiseDialogue dialogue(kMultipleRegressFamily, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   ChooseModel(d);
@@ -199,7 +199,7 @@ TEST_F(MultipleRegressTest, SavedStatisticsAreSavedOnceAndSumOfSquaresNamesItsDe
 }
 
 TEST_F(MultipleRegressTest, OkRightAfterApplySendsNothingMoreAndAFailedApplyKeepsOkOpen) {
-  dlg_MultipleRegress applied(bench.services);
+  StepwiseDialogue applied(kMultipleRegressFamily, bench.services);
   DialogueDriver d(applied);
   d.Open();
   ChooseModel(d);
@@ -208,7 +208,7 @@ TEST_F(MultipleRegressTest, OkRightAfterApplySendsNothingMoreAndAFailedApplyKeep
   EXPECT_FALSE(d.IsOpen());
   EXPECT_EQ(Sent().size(), 1u);
 
-  dlg_MultipleRegress failing(bench.services);
+  StepwiseDialogue failing(kMultipleRegressFamily, bench.services);
   DialogueDriver f(failing);
   f.Open();
   ChooseModel(f);
@@ -234,7 +234,7 @@ TEST_F(MultipleRegressTest, OkRightAfterApplySendsNothingMoreAndAFailedApplyKeep
 TEST_F(MultipleRegressTest, AModelTooLargeForTheMatrixIsRefused) {
   DialogueBench small;
   small.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"", 10}, {"", 10}, {"", 10}}));
-  dlg_MultipleRegress dialogue(small.services);
+  StepwiseDialogue dialogue(kMultipleRegressFamily, small.services);
   DialogueDriver d(dialogue);
   d.Open();
   d.Choose("cboResponse", "X3");
@@ -251,7 +251,7 @@ TEST_F(MultipleRegressTest, AModelTooLargeForTheMatrixIsRefused) {
 }
 
 TEST_F(MultipleRegressTest, ResetPutsBackTheListsOfTheLastOkAndTheRecordOutlivesTheShowing) {
-  dlg_MultipleRegress dialogue(bench.services);
+  StepwiseDialogue dialogue(kMultipleRegressFamily, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   ChooseModel(d);
@@ -267,7 +267,7 @@ TEST_F(MultipleRegressTest, ResetPutsBackTheListsOfTheLastOkAndTheRecordOutlives
 
   DialogueBench recorded;
   recorded.OpenWorksheet(testing::RegressionWorksheet(5, {1, 2, 3, 5}));
-  dlg_MultipleRegress again(recorded.services);
+  StepwiseDialogue again(kMultipleRegressFamily, recorded.services);
   DialogueDriver r(again);
   r.Open();
   ChooseModel(r);
@@ -293,8 +293,19 @@ TEST_F(MultipleRegressTest, ResetPutsBackTheListsOfTheLastOkAndTheRecordOutlives
   EXPECT_THAT(r.Items("lstExplanatory"), ElementsAre("X1", "X2"));
 }
 
+TEST_F(MultipleRegressTest, OkPutsTheDialogueAtTheFrontOfTheLastDialogues) {
+  StepwiseDialogue dialogue(kMultipleRegressFamily, bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  ChooseModel(d);
+  d.PressApply();
+  EXPECT_TRUE(bench.events.list.Empty()) << "Apply keeps it open";
+  d.PressOk();
+  EXPECT_THAT(bench.events.Captions(), ElementsAre("Multiple Regression"));
+}
+
 TEST_F(MultipleRegressTest, LayoutOfEveryTab) {
-  dlg_MultipleRegress dialogue(bench.services);
+  StepwiseDialogue dialogue(kMultipleRegressFamily, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   ChooseModel(d);

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "frontend/dialogues/statistics/simplemodels/common/residual_spread.h"
-#include "frontend/graphs/macros/tests/plot_testing.h"
+#include "frontend/dialogues/support/macros/tests/plot_testing.h"
 #include "testing/locales.h"
 
 namespace tolvar::dialogues::statistics {

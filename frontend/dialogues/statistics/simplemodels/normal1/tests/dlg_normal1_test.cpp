@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "frontend/dialogues/statistics/simplemodels/common/residual_spread.h"
-#include "frontend/dialogues/statistics/simplemodels/normal1/dlg_normal1.h"
+#include "frontend/dialogues/statistics/simplemodels/normal1/normal1_form.h"
 #include "frontend/dialogues/statistics/simplemodels/normal1/tests/normal1_trial.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/forms/testing/layout_check.h"
@@ -68,7 +69,7 @@ class Normal1DialogueTest : public ::testing::Test {
   }
 
   DialogueBench bench;
-  dlg_Normal1 dialogue{bench.services};
+  Dialogue dialogue{kNormal1Form, bench.services};
   DialogueDriver d{dialogue};
 };
 

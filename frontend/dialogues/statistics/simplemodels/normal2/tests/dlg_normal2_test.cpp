@@ -2,7 +2,7 @@
 // analysis and layout shows, sequences of a user's actions with what OK then sends or refuses,
 // the values after an analysis of variance, and the state back at the next showing.
 
-#include "frontend/dialogues/statistics/simplemodels/normal2/dlg_normal2.h"
+#include "frontend/dialogues/statistics/simplemodels/normal2/normal2_form.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "frontend/dialogues/statistics/simplemodels/common/residual_spread.h"
 #include "frontend/dialogues/statistics/simplemodels/normal2/normal2_command.h"
 #include "frontend/dialogues/statistics/simplemodels/normal2/tests/normal2_trial.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/forms/testing/layout_check.h"
@@ -59,7 +60,7 @@ class Normal2DialogueTest : public ::testing::Test {
   }
 
   DialogueBench bench;
-  dlg_Normal2 dialogue{bench.services};
+  Dialogue dialogue{kNormal2Form, bench.services};
   DialogueDriver d{dialogue};
 };
 

@@ -1,0 +1,65 @@
+// The host rules MoveSelection, CopySelection and RemoveSelection: the items chosen in list boxes
+// go to another list box, or out of theirs, by a button and a double click.
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "frontend/dialogues/support/frame/dialogue.h"
+#include "frontend/dialogues/support/frame/list_controls.h"
+#include "platform/ui/controls_lists.h"
+
+namespace tolvar::dialogues {
+namespace {
+
+// The chosen items of each list, list after list, put at the end of `to` (those it lacks), each
+// unselected or, unless `keep`, taken out of its list.
+void MoveChosenItems(const std::vector<ui::ListBox*>& from, ui::ListBox* to, bool keep) {
+  for (ui::ListBox* list : from) {
+    for (int i = 0; i < list->ListCount();) {
+      if (!list->Selected(i)) {
+        ++i;
+        continue;
+      }
+      const std::string item = list->List(i);
+      if (to && FindListIndex(*to, item) < 0) to->AddItem(item);
+      if (keep) {
+        list->SetSelected(i, false);
+        ++i;
+      } else {
+        list->RemoveItem(i);
+      }
+    }
+  }
+}
+
+void RaiseListChange(ui::Control& list) {
+  if (list.OnChange) list.OnChange();
+}
+
+}  // namespace
+
+void Dialogue::WireSelectionMove(const FormRule& rule) {
+  std::vector<ui::ListBox*> from;
+  ui::ForEachName(rule.source, [&](std::string_view name) {
+    for (ui::Control* each : NamedControls(name)) {
+      auto* list = dynamic_cast<ui::ListBox*>(each);
+      if (!list) throw std::logic_error(Name() + ": " + ControlKeyOf(*each) + " is no list box to move items from");
+      from.push_back(list);
+    }
+  });
+  if (from.empty()) throw std::logic_error(Name() + ": no list box to move items from");
+  ui::ListBox* to = rule.hostRule == kRemoveSelection ? nullptr : &Named<ui::ListBox>(rule.target);
+  const bool keep = rule.hostRule == kCopySelection;
+  const auto move = [from, to, keep] {
+    MoveChosenItems(from, to, keep);
+    if (to) RaiseListChange(*to);
+    if (!keep)
+      for (ui::ListBox* list : from) RaiseListChange(*list);
+    from.front()->SetFocus();
+  };
+  if (!rule.button.empty()) OnClick(rule.button, move);
+  ui::ForEachName(rule.controls, [&](std::string_view name) { OnDblClick(name, [move](int) { move(); }); });
+}
+
+}  // namespace tolvar::dialogues
