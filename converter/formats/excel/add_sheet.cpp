@@ -22,17 +22,21 @@ namespace {
 struct Insertion {
   std::size_t at;  // before the byte at this stream position
   std::vector<std::uint8_t> bytes;
+  bool boundSheet = false;  // the new sheet's BOUNDSHEET record
 };
 
 // What the globals of the existing workbook hold that adding a sheet touches.
 struct Globals {
   std::vector<std::size_t> boundSheets;  // record positions
+  std::vector<std::uint32_t> sheetPositions;  // the stream positions they give
   std::vector<std::string> sheetNames;
   std::size_t boundSheetsEnd = 0;
   std::size_t formatsEnd = 0, xfsEnd = 0, firstXf = 0;
   std::uint16_t xfCount = 0, lastFormatKey = 0, cellXf = 0;
   bool cellXfFound = false;
   std::size_t tabId = SIZE_MAX;        // record position
+  std::size_t tabIdLength = 0;         // its body's length
+  std::uint16_t highestTabId = 0;
   std::size_t selfSupBook = SIZE_MAX;  // record position
   std::size_t extSst = SIZE_MAX;       // record position
   bool encrypted = false;
@@ -50,6 +54,7 @@ bool ReadGlobals(std::span<const std::uint8_t> stream, Flavour flavour, Globals&
   while (records.Next(r)) {
     if (flavour == Flavour::Biff5 && r.body.size() > kMaxRecordBody) return false;
     const std::size_t end = r.offset + 4 + r.body.size();
+    ByteCursor in(r.body);
     switch (r.type) {
       case rec::kEof:
         return true;
@@ -57,43 +62,50 @@ bool ReadGlobals(std::span<const std::uint8_t> stream, Flavour flavour, Globals&
         g.encrypted = true;
         return true;
       case rec::kBoundSheet: {
-        if (r.body.size() < 7) return false;
+        // The sheet's stream position, its visibility and kind, its name.
+        std::uint32_t position = 0;
+        std::uint16_t kind = 0;
+        std::uint8_t count = 0;
         std::string name;
-        const std::size_t count = r.body[6];
-        if (flavour == Flavour::Biff8) {
-          std::size_t after = 0;
-          std::string text;
-          if (!ReadBiff8String(r.body, 6, 1, text, after)) return false;
-          name = text;
-        } else {
-          if (7 + count > r.body.size()) return false;
-          name = EightBitText(BiffVersion::Biff5, r.body.data() + 7, count);
-        }
+        if (!in.U32(position) || !in.U16(kind)) return false;
+        if (flavour == Flavour::Biff8 ? !ReadBiff8String(in, 1, name)
+                                      : !in.U8(count) || !ReadCharacters(in, BiffVersion::Biff5, count, false, name))
+          return false;
         g.boundSheets.push_back(r.offset);
+        g.sheetPositions.push_back(position);
         g.sheetNames.push_back(name);
         g.boundSheetsEnd = end;
         break;
       }
       case rec::kFormat:
-        if (r.body.size() >= 2) g.lastFormatKey = std::max(g.lastFormatKey, ReadU16(r.body.data()));
+        // FORMAT and XF records too short for their key and flags are passed over, as the reader does.
+        if (std::uint16_t key = 0; in.U16(key)) g.lastFormatKey = std::max(g.lastFormatKey, key);
         g.formatsEnd = end;
         break;
-      case rec::kXf:
+      case rec::kXf: {
         if (g.xfCount == 0) g.firstXf = r.offset;
         // The first XF that is not a style is the default for cells.
-        if (!g.cellXfFound && r.body.size() >= 6 && (ReadU16(r.body.data() + 4) & 0x0004) == 0) {
+        std::uint16_t flags = 0;
+        if (!g.cellXfFound && in.At(4).U16(flags) && (flags & 0x0004) == 0) {
           g.cellXf = g.xfCount;
           g.cellXfFound = true;
         }
         ++g.xfCount;
         g.xfsEnd = end;
         break;
+      }
       case rec::kTabId:
-        if (g.tabId == SIZE_MAX) g.tabId = r.offset;
+        // The first TABID record: the ids of the sheets (a last odd byte holds none).
+        if (g.tabId != SIZE_MAX) break;
+        g.tabId = r.offset;
+        g.tabIdLength = r.body.size();
+        for (std::uint16_t id = 0; in.U16(id);) g.highestTabId = std::max(g.highestTabId, id);
         break;
-      case rec::kSupBook:
-        if (r.body.size() == 4 && ReadU16(r.body.data() + 2) == 0x0401) g.selfSupBook = r.offset;
+      case rec::kSupBook: {
+        std::uint16_t sheets = 0, marker = 0;
+        if (in.U16(sheets) && in.U16(marker) && in.AtEnd() && marker == 0x0401) g.selfSupBook = r.offset;
         break;
+      }
       case rec::kExtSst:
         g.extSst = r.offset;
         break;
@@ -128,25 +140,27 @@ void MoveStreamPositions(std::vector<std::uint8_t>& old, const Globals& g, const
       if (i.at <= position) shift += static_cast<std::uint32_t>(i.bytes.size());
     return position + shift;
   };
-  auto move = [&](std::size_t at) {
-    const std::uint32_t v = ReadU32(old.data() + at);
-    if (v != 0) SetU32(old, at, moved(v));
+  for (std::size_t k = 0; k < g.boundSheets.size(); ++k)
+    if (g.sheetPositions[k] != 0) SetU32(old, g.boundSheets[k] + 4, moved(g.sheetPositions[k]));
+  // The positions in a record's body from `first` on, one at the head of each entry of `step` bytes.
+  auto moveAll = [&](std::size_t record, std::size_t first, std::size_t step) {
+    Record r;
+    if (!RecordStream(old, record).Next(r)) return;
+    ByteCursor in = ByteCursor(r.body).At(first);
+    const std::size_t bodyAt = record + 4;
+    for (std::span<const std::uint8_t> entry; in.Take(step, entry);) {
+      std::uint32_t position = 0;
+      if (ByteCursor(entry).U32(position) && position != 0)
+        SetU32(old, bodyAt + in.offset() - step, moved(position));
+    }
   };
-  for (std::size_t b : g.boundSheets) move(b + 4);
-  for (std::size_t index : indexes) {
-    const std::size_t length = ReadU16(old.data() + index + 2);
-    const std::size_t first = flavour == Flavour::Biff8 ? 12 : 8;
-    for (std::size_t at = first; at + 4 <= length; at += 4) move(index + 4 + at);
-  }
-  if (g.extSst != SIZE_MAX) {
-    const std::size_t length = ReadU16(old.data() + g.extSst + 2);
-    for (std::size_t at = 2; at + 8 <= length; at += 8) move(g.extSst + 4 + at);
-  }
+  for (std::size_t index : indexes) moveAll(index, flavour == Flavour::Biff8 ? 12 : 8, 4);
+  if (g.extSst != SIZE_MAX) moveAll(g.extSst, 2, 8);
 }
 
 // The stream with the insertions made; `newBoundSheet` is where the added BOUNDSHEET record is.
 std::vector<std::uint8_t> WithInsertions(const std::vector<std::uint8_t>& old, const std::vector<Insertion>& insertions,
-                                         std::size_t boundSheetsEnd, std::size_t& newBoundSheet) {
+                                         std::size_t& newBoundSheet) {
   std::vector<std::uint8_t> stream;
   std::size_t inserted = 0;
   for (const Insertion& i : insertions) inserted += i.bytes.size();
@@ -155,8 +169,7 @@ std::vector<std::uint8_t> WithInsertions(const std::vector<std::uint8_t>& old, c
   for (const Insertion& i : insertions) {
     stream.insert(stream.end(), old.begin() + static_cast<std::ptrdiff_t>(copied),
                   old.begin() + static_cast<std::ptrdiff_t>(i.at));
-    if (i.at == boundSheetsEnd && i.bytes.size() > 2 && ReadU16(i.bytes.data()) == 0x0085)
-      newBoundSheet = stream.size();
+    if (i.boundSheet) newBoundSheet = stream.size();
     stream.insert(stream.end(), i.bytes.begin(), i.bytes.end());
     copied = i.at;
   }
@@ -196,9 +209,9 @@ bool AddSheetToBytes(ConverterState& state, SheetPlan& plan, std::string sheetNa
   if (workbook == SIZE_MAX)
     return Fail(state, Sprintf("Write XLS File - could not open file %.100s\nError: It holds no Excel workbook!\n", shown.c_str()));
   std::vector<std::uint8_t>& old = entries[workbook].data;
-  if (old.size() < 12 || ReadU16(old.data()) != rec::kBof || ReadU16(old.data() + 2) < 8 || ReadU16(old.data() + 6) != 0x0005)
-    return Fail(state, "Excel Read Error: Missing Begining of stream marker.\n");
-  const Flavour flavour = ReadU16(old.data() + 4) == 0x0600 ? Flavour::Biff8 : Flavour::Biff5;
+  const std::optional<BiffVersion> version = GlobalsBofVersion(old);
+  if (!version) return Fail(state, "Excel Read Error: Missing Begining of stream marker.\n");
+  const Flavour flavour = *version == BiffVersion::Biff8 ? Flavour::Biff8 : Flavour::Biff5;
   // The globals must read as the reader reads them, and the workbook must not be protected.
   std::ostringstream ignored;
   ConverterState probeState(ignored);
@@ -229,8 +242,7 @@ bool AddSheetToBytes(ConverterState& state, SheetPlan& plan, std::string sheetNa
   if (g.boundSheets.empty()) return Fail(state, "Empty Excel spreadsheet - no valid worksheets!\n");
   std::vector<std::size_t> indexes;
   std::set<std::uint32_t> walked;
-  for (std::size_t b : g.boundSheets) {
-    const std::uint32_t position = ReadU32(old.data() + b + 4);
+  for (const std::uint32_t position : g.sheetPositions) {
     if (!walked.insert(position).second) continue;
     if (position >= old.size() || !FindIndexRecords(old, position, indexes))
       return Fail(state, "Excel Read Error: Missing Begining of stream marker.\n");
@@ -261,12 +273,10 @@ bool AddSheetToBytes(ConverterState& state, SheetPlan& plan, std::string sheetNa
     insertions.push_back({g.xfsEnd, std::move(xfs.bytes)});
   }
   if (g.tabId != SIZE_MAX) {
-    const std::size_t length = ReadU16(old.data() + g.tabId + 2);
+    const std::size_t length = g.tabIdLength;
     if (length + 2 > kMaxRecordBody) return Fail(state, Sprintf("Add to XLS File %.100s:\nToo many sheets.\n", shown.c_str()));
-    std::uint16_t highest = 0;
-    for (std::size_t k = 0; k + 1 < length; k += 2) highest = std::max(highest, ReadU16(old.data() + g.tabId + 4 + k));
     std::vector<std::uint8_t> id;
-    PutU16(id, highest + 1u);
+    PutU16(id, g.highestTabId + 1u);
     insertions.push_back({g.tabId + 4 + length, std::move(id)});
     SetU16(old, g.tabId + 2, static_cast<unsigned>(length + 2));
   }
@@ -276,14 +286,14 @@ bool AddSheetToBytes(ConverterState& state, SheetPlan& plan, std::string sheetNa
   PutU16(boundSheet.bytes, 0);
   text.Put(boundSheet.bytes, sheetName, 1);
   boundSheet.End(boundSheetAt);
-  insertions.push_back({g.boundSheetsEnd, std::move(boundSheet.bytes)});
+  insertions.push_back({g.boundSheetsEnd, std::move(boundSheet.bytes), true});
   std::stable_sort(insertions.begin(), insertions.end(), [](const Insertion& a, const Insertion& b) { return a.at < b.at; });
 
   MoveStreamPositions(old, g, indexes, flavour, insertions);
   if (g.selfSupBook != SIZE_MAX) SetU16(old, g.selfSupBook + 4, static_cast<unsigned>(g.boundSheets.size() + 1));
 
   std::size_t newBoundSheet = 0;
-  std::vector<std::uint8_t> stream = WithInsertions(old, insertions, g.boundSheetsEnd, newBoundSheet);
+  std::vector<std::uint8_t> stream = WithInsertions(old, insertions, newBoundSheet);
 
   BuiltSheet sheet = BuildSheet(plan, flavour, text, nullptr, state);
   const auto base = static_cast<std::uint32_t>(stream.size());

@@ -1,5 +1,6 @@
 #include "converter/formats/excel/biff_bytes.h"
 
+#include "converter/core/byte_cursor.h"
 #include "platform/conventions/codepage.h"
 
 namespace tolvar::converter::excel {
@@ -31,14 +32,16 @@ std::string Utf16ToUtf8(std::u16string_view units) {
   return JoinUtf16(units.size(), [&](std::size_t i) { return units[i]; });
 }
 
-std::string Utf16LeToUtf8(const std::uint8_t* p, std::size_t count) {
-  return JoinUtf16(count, [&](std::size_t i) { return static_cast<char16_t>(ReadU16(p + 2 * i)); });
+std::string Utf16LeToUtf8(std::span<const std::uint8_t> bytes) {
+  // The count of characters comes from the bytes themselves: every unit lies inside them.
+  return JoinUtf16(bytes.size() / 2,
+                   [&](std::size_t i) { return static_cast<char16_t>(LoadU16(bytes.data() + 2 * i, false)); });
 }
 
-std::string Latin1ToUtf8(const std::uint8_t* p, std::size_t count) {
+std::string Latin1ToUtf8(std::span<const std::uint8_t> bytes) {
   std::string out;
-  out.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) conv::AppendUtf8(out, p[i]);
+  out.reserve(bytes.size());
+  for (const std::uint8_t c : bytes) conv::AppendUtf8(out, c);
   return out;
 }
 

@@ -1,26 +1,17 @@
 #pragma once
-// Little-endian numbers and the character encodings of Excel files: UTF-16LE (BIFF8 and
-// the compound file directory), ISO-8859-1 (BIFF8 strings stored with one byte per
-// character) and Windows-1252 (BIFF2 to BIFF5).
+// Writing little-endian numbers, and the character encodings of Excel files: UTF-16LE (BIFF8
+// and the compound file directory), ISO-8859-1 (BIFF8 strings stored with one byte per
+// character) and Windows-1252 (BIFF2 to BIFF5). The readers read every field through the
+// checked ByteCursor (converter/core/byte_cursor.h).
 
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tolvar::converter::excel {
-
-inline std::uint16_t ReadU16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
-inline std::uint32_t ReadU32(const std::uint8_t* p) {
-  return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
-}
-inline double ReadDouble(const std::uint8_t* p) {
-  const std::uint64_t bits = std::uint64_t{ReadU32(p)} | std::uint64_t{ReadU32(p + 4)} << 32;
-  double d;
-  std::memcpy(&d, &bits, sizeof d);
-  return d;
-}
 
 inline void PutU8(std::vector<std::uint8_t>& out, unsigned v) { out.push_back(static_cast<std::uint8_t>(v)); }
 inline void PutU16(std::vector<std::uint8_t>& out, unsigned v) {
@@ -45,10 +36,10 @@ inline void SetU32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t
 
 // UTF-16 units (surrogate pairs joined, lone surrogates become U+FFFD).
 std::string Utf16ToUtf8(std::u16string_view units);
-// `count` UTF-16LE characters at `p`.
-std::string Utf16LeToUtf8(const std::uint8_t* p, std::size_t count);
+// Bytes that are UTF-16LE characters (a last odd byte is no character).
+std::string Utf16LeToUtf8(std::span<const std::uint8_t> bytes);
 // Bytes that are ISO-8859-1 characters.
-std::string Latin1ToUtf8(const std::uint8_t* p, std::size_t count);
+std::string Latin1ToUtf8(std::span<const std::uint8_t> bytes);
 // The UTF-16 units of a UTF-8 text (invalid bytes become U+FFFD).
 std::u16string Utf8ToUtf16(std::string_view text);
 

@@ -15,6 +15,10 @@ namespace {
 constexpr std::size_t kMaxSupBooks = 257;
 
 [[noreturn]] void GlobalHeaderError() { throw ConversionAbort(ExitCode::SheetReadError, "Error reading Excel Global header!\n"); }
+// A field that a record of the globals must hold: without it the globals are unreadable.
+void GlobalsNeed(bool read) {
+  if (!read) GlobalHeaderError();
+}
 
 struct ExternSheet {
   std::uint16_t supBook = 0;
@@ -31,77 +35,73 @@ struct GlobalsReader {
 
   bool biff8() const { return book.version == BiffVersion::Biff8; }
 
-  void BoundSheet(std::span<const std::uint8_t> body) {
-    if (body.size() < 7) GlobalHeaderError();
-    const std::uint32_t position = ReadU32(body.data());
-    const std::uint8_t type = body[5];
-    const std::size_t count = body[6];
+  void BoundSheet(ByteCursor in) {
+    std::uint32_t position = 0;
+    std::uint8_t visibility = 0, type = 0, count = 0, options = 0;
+    GlobalsNeed(in.U32(position) && in.U8(visibility) && in.U8(type) && in.U8(count));
+    if (biff8()) GlobalsNeed(in.U8(options));
     std::string name;
-    if (biff8()) {
-      if (body.size() < 8) GlobalHeaderError();
-      const bool wide = (body[7] & 0x01) != 0;
-      if (8 + count * (wide ? 2 : 1) > body.size()) GlobalHeaderError();
-      name = wide ? Utf16LeToUtf8(body.data() + 8, count) : Latin1ToUtf8(body.data() + 8, count);
-    } else {
-      if (7 + count > body.size()) GlobalHeaderError();
-      name = EightBitText(book.version, body.data() + 7, count);
-    }
+    GlobalsNeed(ReadCharacters(in, book.version, count, (options & 0x01) != 0, name));
     // Chart and macro sheets take a number but are not listed.
     if (type == 0) book.selection.AddSheet(conv::AsciiUpper(name), static_cast<std::int32_t>(position), sheetNumber);
     ++sheetNumber;
   }
 
-  void ExternSheetRecord(std::span<const std::uint8_t> body) {
-    if (body.size() < 2) GlobalHeaderError();
-    const std::size_t n = ReadU16(body.data());
-    for (std::size_t i = 0; i < n && 2 + 6 * i + 6 <= body.size(); ++i)
-      externSheets.push_back({ReadU16(body.data() + 2 + 6 * i), ReadU16(body.data() + 4 + 6 * i)});
+  void ExternSheetRecord(ByteCursor in) {
+    std::uint16_t n = 0;
+    GlobalsNeed(in.U16(n));
+    // The references the record holds: the first supporting workbook, the first and last sheet.
+    ExternSheet e;
+    std::uint16_t lastSheet = 0;
+    for (std::size_t i = 0; i < n && in.U16(e.supBook) && in.U16(e.firstSheet) && in.U16(lastSheet); ++i)
+      externSheets.push_back(e);
   }
 
-  void SupBook(std::span<const std::uint8_t> body) {
-    if (body.size() < 4) GlobalHeaderError();
+  void SupBook(ByteCursor in) {
+    std::uint16_t sheets = 0, marker = 0;
+    GlobalsNeed(in.U16(sheets) && in.U16(marker));
     // A SUPBOOK of this workbook holds only its sheet count and the marker 0x0401.
-    if (supBookIsSelf.size() < kMaxSupBooks) supBookIsSelf.push_back(body.size() == 4 && ReadU16(body.data() + 2) == 0x0401);
+    if (supBookIsSelf.size() < kMaxSupBooks) supBookIsSelf.push_back(in.AtEnd() && marker == 0x0401);
   }
 
-  void Name(std::span<const std::uint8_t> body) {
-    if (body.size() < 2) GlobalHeaderError();
-    if (ReadU16(body.data()) & 0x1FFF) return;  // hidden, function, built-in and the like
-    if (body.size() < 14) GlobalHeaderError();
-    const std::size_t nameLength = body[3];
-    const std::size_t formulaLength = ReadU16(body.data() + 4);
-    std::size_t at = 14;
+  void Name(ByteCursor in) {
+    std::uint16_t flags = 0, formulaLength = 0;
+    std::uint8_t key = 0, nameLength = 0, options = 0;
+    GlobalsNeed(in.U16(flags));
+    if (flags & 0x1FFF) return;  // hidden, function, built-in and the like
+    GlobalsNeed(in.U8(key) && in.U8(nameLength) && in.U16(formulaLength) && in.Seek(14));
+    if (biff8()) GlobalsNeed(in.U8(options));
     std::string name;
+    std::span<const std::uint8_t> formula;
+    GlobalsNeed(ReadCharacters(in, book.version, nameLength, (options & 0x01) != 0, name) &&
+                in.Take(formulaLength, formula));
+    AddNamedRange(conv::AsciiUpper(name), ByteCursor(formula));
+  }
+
+  // A name whose formula is a 3-D area reference (of any token class) into this workbook.
+  void AddNamedRange(const std::string& name, ByteCursor f) {
+    std::uint8_t token = 0, firstColumn = 0, lastColumn = 0;
+    if (!f.U8(token) || (token != 0x3B && token != 0x5B && token != 0x7B)) return;
     if (biff8()) {
-      if (body.size() < 15) GlobalHeaderError();
-      const bool wide = (body[14] & 0x01) != 0;
-      at = 15;
-      if (at + nameLength * (wide ? 2 : 1) > body.size()) GlobalHeaderError();
-      name = wide ? Utf16LeToUtf8(body.data() + at, nameLength) : Latin1ToUtf8(body.data() + at, nameLength);
-      at += nameLength * (wide ? 2 : 1);
-    } else {
-      if (at + nameLength > body.size()) GlobalHeaderError();
-      name = EightBitText(book.version, body.data() + at, nameLength);
-      at += nameLength;
-    }
-    if (at + formulaLength > body.size()) GlobalHeaderError();
-    const std::uint8_t* f = body.data() + at;
-    // A 3-D area reference (of any token class) into this workbook.
-    if (formulaLength == 0 || (f[0] != 0x3B && f[0] != 0x5B && f[0] != 0x7B)) return;
-    if (biff8()) {
-      if (formulaLength < 11) return;
-      const std::uint16_t index = ReadU16(f + 1);
+      // The EXTERNSHEET reference, the rows, the columns (with flags in their high bytes).
+      std::uint16_t index = 0, firstRow = 0, lastRow = 0;
+      if (!f.U16(index) || !f.U16(firstRow) || !f.U16(lastRow) || !f.U8(firstColumn) || !f.Skip(1) ||
+          !f.U8(lastColumn) || !f.Skip(1))
+        return;
       if (index >= externSheets.size()) return;
       const ExternSheet& e = externSheets[index];
       if (e.supBook >= supBookIsSelf.size() || !supBookIsSelf[e.supBook]) return;
-      book.selection.AddNamedRange(conv::AsciiUpper(name), e.firstSheet, f[7], ReadU16(f + 3), f[9], ReadU16(f + 5));
+      book.selection.AddNamedRange(name, e.firstSheet, firstColumn, firstRow, lastColumn, lastRow);
     } else {
-      if (formulaLength < 21) return;
-      const auto index = static_cast<std::int16_t>(ReadU16(f + 1));
-      const std::uint16_t firstSheet = ReadU16(f + 11), lastSheet = ReadU16(f + 13);
+      // A negative external reference (this workbook), 8 bytes unused, the sheets, the
+      // rows (with flags in their two high bits) and the columns.
+      std::int16_t index = 0;
+      std::uint16_t firstSheet = 0, lastSheet = 0, firstRow = 0, lastRow = 0;
+      if (!f.I16(index) || !f.Skip(8) || !f.U16(firstSheet) || !f.U16(lastSheet) || !f.U16(firstRow) ||
+          !f.U16(lastRow) || !f.U8(firstColumn) || !f.U8(lastColumn))
+        return;
       if (index >= 0 || firstSheet != lastSheet) return;
-      book.selection.AddNamedRange(conv::AsciiUpper(name), firstSheet, f[19], ReadU16(f + 15) & 0x3FFF, f[20],
-                                   ReadU16(f + 17) & 0x3FFF);
+      book.selection.AddNamedRange(name, firstSheet, firstColumn, firstRow & 0x3FFF, lastColumn, lastRow & 0x3FFF);
     }
   }
 
@@ -152,20 +152,20 @@ struct GlobalsReader {
           }
           break;
         case rec::kExternSheet:
-          if (biff8()) ExternSheetRecord(r.body);
+          if (biff8()) ExternSheetRecord(ByteCursor(r.body));
           break;
         case rec::kName:
-          Name(r.body);
+          Name(ByteCursor(r.body));
           break;
         case rec::kBoundSheet:
-          BoundSheet(r.body);
+          BoundSheet(ByteCursor(r.body));
           break;
         case rec::kSst:
           if (biff8()) SharedStrings(r.body);
           break;
         case rec::kSupBook:
           if (!biff8()) GlobalHeaderError();
-          SupBook(r.body);
+          SupBook(ByteCursor(r.body));
           break;
         case rec::kFormat:
         case rec::kXf:
@@ -173,10 +173,11 @@ struct GlobalsReader {
           else ReadXfRecord(book, r);
           break;
         case rec::kDateMode:
-          if (r.body.size() >= 2) book.date1904 = ReadU16(r.body.data()) == 1;
+          // A DATEMODE or CODEPAGE record too short for its value is passed over.
+          if (std::uint16_t mode = 0; ByteCursor(r.body).U16(mode)) book.date1904 = mode == 1;
           break;
         case rec::kCodePage:
-          if (r.body.size() >= 2) NoteCodePage(book, state, ReadU16(r.body.data()));
+          if (std::uint16_t codePage = 0; ByteCursor(r.body).U16(codePage)) NoteCodePage(book, state, codePage);
           break;
         default:
           break;
@@ -246,47 +247,47 @@ CellDateForm DateFormats::FormOf(std::uint16_t key) const {
 }
 
 void ReadFormatRecord(Workbook& book, const Record& record) {
-  const auto body = record.body;
+  // A FORMAT record too short for its key or length is passed over; its text is what it holds.
+  ByteCursor in(record.body);
+  std::uint16_t key = 0;
+  std::uint8_t length = 0;
   switch (book.version) {
     case BiffVersion::Biff2:
     case BiffVersion::Biff3:
-    case BiffVersion::Biff4: {
-      const std::size_t at = book.version == BiffVersion::Biff4 ? 2 : 0;
-      if (at + 1 > body.size()) return;
-      const std::size_t n = std::min<std::size_t>(body[at], body.size() - at - 1);
-      book.dates.AddFormatInOrder(EightBitText(book.version, body.data() + at + 1, n));
+    case BiffVersion::Biff4:
+      if (!in.Skip(book.version == BiffVersion::Biff4 ? 2 : 0) || !in.U8(length)) return;
+      book.dates.AddFormatInOrder(ReadEightBitTextThatFits(in, book.version, length));
       return;
-    }
-    case BiffVersion::Biff5: {
-      if (body.size() < 3) return;
-      const std::size_t n = std::min<std::size_t>(body[2], body.size() - 3);
-      book.dates.AddFormat(ReadU16(body.data()), EightBitText(book.version, body.data() + 3, n));
+    case BiffVersion::Biff5:
+      if (!in.U16(key) || !in.U8(length)) return;
+      book.dates.AddFormat(key, ReadEightBitTextThatFits(in, book.version, length));
       return;
-    }
     case BiffVersion::Biff8: {
-      if (body.size() < 2) return;
+      if (!in.U16(key)) return;
       std::string text;
-      std::size_t end = 0;
-      ReadBiff8String(body, 2, 2, text, end);
-      book.dates.AddFormat(ReadU16(body.data()), text);
+      ReadBiff8String(in, 2, text);
+      book.dates.AddFormat(key, text);
       return;
     }
   }
 }
 
 void ReadXfRecord(Workbook& book, const Record& record) {
-  const auto body = record.body;
+  // The number format of each XF; an XF record too short for it is passed over.
+  const ByteCursor in(record.body);
+  std::uint8_t format = 0;
+  std::uint16_t key = 0;
   switch (book.version) {
     case BiffVersion::Biff2:
-      if (body.size() >= 3) book.dates.AddXf(body[2] & 0x3F);
+      if (in.At(2).U8(format)) book.dates.AddXf(format & 0x3F);
       return;
     case BiffVersion::Biff3:
     case BiffVersion::Biff4:
-      if (body.size() >= 2) book.dates.AddXf(body[1]);
+      if (in.At(1).U8(format)) book.dates.AddXf(format);
       return;
     case BiffVersion::Biff5:
     case BiffVersion::Biff8:
-      if (body.size() >= 4) book.dates.AddXf(ReadU16(body.data() + 2));
+      if (in.At(2).U16(key)) book.dates.AddXf(key);
       return;
   }
 }
@@ -302,8 +303,13 @@ void NoteCodePage(Workbook& book, ConverterState& state, std::uint16_t codePage)
 }
 
 bool IsProtectionRecord(const Record& record) {
-  if (record.body.size() == 2) return ReadU16(record.body.data()) != 0;
-  if (record.body.size() == 4) return ReadU32(record.body.data()) != 0;
+  // A password hash of 2 bytes, or 4 (a FILEPASS record of BIFF2 to BIFF5); any other
+  // FILEPASS record is an encryption header.
+  ByteCursor in(record.body);
+  std::uint16_t hash = 0;
+  std::uint32_t key = 0;
+  if (in.size() == 2) return in.U16(hash) && hash != 0;
+  if (in.size() == 4) return in.U32(key) && key != 0;
   return true;
 }
 

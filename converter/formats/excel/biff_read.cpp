@@ -37,16 +37,15 @@ constexpr ForeignStream kForeignStreams[] = {
 constexpr std::uint8_t kBiff5Bof[8] = {0x09, 0x08, 0x08, 0x00, 0x00, 0x05, 0x05, 0x00};
 constexpr std::uint8_t kBiff8Bof[8] = {0x09, 0x08, 0x10, 0x00, 0x00, 0x06, 0x05, 0x00};
 
-bool StartsWithGlobalsBof(std::span<const std::uint8_t> s) {
-  return s.size() >= 12 && ReadU16(s.data()) == rec::kBof && ReadU16(s.data() + 2) >= 8 && ReadU16(s.data() + 6) == 0x0005;
-}
-
 // A plain worksheet file: BOF of BIFF2, BIFF3 or BIFF4 that says "worksheet".
-std::optional<BiffVersion> PlainVersion(std::span<const std::uint8_t> b) {
-  if (b.size() < 8 || b[0] != 0x09 || b[3] != 0x00 || b[6] != 0x10 || b[7] != 0x00) return std::nullopt;
-  if (b[1] == 0x00 && b[2] == 0x04) return BiffVersion::Biff2;
-  if (b[1] == 0x02 && b[2] == 0x06) return BiffVersion::Biff3;
-  if (b[1] == 0x04 && b[2] == 0x06) return BiffVersion::Biff4;
+std::optional<BiffVersion> PlainVersion(std::span<const std::uint8_t> bytes) {
+  // The record's type and length (each version's own), the version, the kind of sheet.
+  ByteCursor in(bytes);
+  std::uint16_t type = 0, length = 0, version = 0, kind = 0;
+  if (!in.U16(type) || !in.U16(length) || !in.U16(version) || !in.U16(kind) || kind != 0x0010) return std::nullopt;
+  if (type == rec::kBof2 && length == 4) return BiffVersion::Biff2;
+  if (type == 0x0209 && length == 6) return BiffVersion::Biff3;
+  if (type == 0x0409 && length == 6) return BiffVersion::Biff4;
   return std::nullopt;
 }
 
@@ -103,10 +102,10 @@ Opened OpenWorkbook(ConverterState& state, const ByteSource& input, Workbook& bo
       return Opened::Ended;
     }
     book.stream = file.ReadStream(*entry, storage, kMaxWorkbookStreamBytes);
-    if (!StartsWithGlobalsBof(book.stream)) {
+    std::optional<BiffVersion> version = GlobalsBofVersion(book.stream);
+    if (!version) {
       // Some writers leave the directory pointing at the wrong sectors: look for the
       // workbook's first record at the head of every chain.
-      bool found = false;
       // Chains may share sectors in a damaged file: the search reads at most a few times
       // the file's size.
       std::size_t budget = 4 * bytes.size() + (1u << 20);
@@ -119,18 +118,18 @@ Opened OpenWorkbook(ConverterState& state, const ByteSource& input, Workbook& bo
           if (at == chain.end()) continue;
           storage.assign(at, chain.end());
           book.stream = storage;
-          found = true;
+          version = bof == kBiff8Bof ? BiffVersion::Biff8 : BiffVersion::Biff5;
           break;
         }
-        if (found) break;
+        if (version) break;
       }
-      if (!found) {
+      if (!version) {
         result = NoDataIn(
             Sprintf("Error: The workbook stream of %s does not begin with a BOF record!\n", input.name.c_str()));
         return Opened::Ended;
       }
     }
-    book.version = ReadU16(book.stream.data() + 4) == 0x0600 ? BiffVersion::Biff8 : BiffVersion::Biff5;
+    book.version = *version;
     return Opened::Workbook;
   } catch (const CompoundFileError& error) {
     result = NoDataIn(Sprintf("Error: Cannot read the compound file %s: %s!\n", input.name.c_str(), error.what()));

@@ -33,21 +33,17 @@ bool ContinuedReader::NextPiece() {
   Record next;
   if (!stream_.Peek(next) || next.type != rec::kContinue) return false;
   stream_.Next(next);
-  piece_ = next.body;
-  at_ = 0;
+  piece_ = ByteCursor(next.body);
   return true;
 }
 
 bool ContinuedReader::Bytes(std::uint8_t* out, std::size_t n) {
   while (n > 0) {
-    if (at_ >= piece_.size() && !NextPiece()) return false;
-    const std::size_t k = std::min(n, piece_.size() - at_);
-    if (out != nullptr) {
-      std::copy_n(piece_.data() + at_, k, out);
-      out += k;
-    }
-    at_ += k;
-    n -= k;
+    if (piece_.AtEnd() && !NextPiece()) return false;
+    std::span<const std::uint8_t> part;
+    if (!piece_.Take(std::min(n, piece_.left()), part)) return false;
+    if (out != nullptr) out = std::copy(part.begin(), part.end(), out);
+    n -= part.size();
   }
   return true;
 }
@@ -65,57 +61,69 @@ bool ContinuedReader::U32(std::uint32_t& v) {
 bool ContinuedReader::Chars(std::size_t count, bool wide, std::string& out, std::size_t keep) {
   std::size_t done = 0;
   while (done < count) {
-    if (at_ >= piece_.size()) {
+    if (piece_.AtEnd()) {
       // Characters that run on into a CONTINUE record: its first byte gives their width.
-      if (!NextPiece() || piece_.empty()) return false;
-      wide = (piece_[0] & 0x01) != 0;
-      at_ = 1;
+      std::uint8_t options = 0;
+      if (!NextPiece() || !piece_.U8(options)) return false;
+      wide = (options & 0x01) != 0;
       continue;
     }
     const std::size_t width = wide ? 2 : 1;
-    const std::size_t available = (piece_.size() - at_) / width;
+    const std::size_t available = piece_.left() / width;
     if (available == 0) return false;  // half a character at the end of a record
     const std::size_t n = std::min(count - done, available);
     const std::size_t kept = done < keep ? std::min(n, keep - done) : 0;
-    if (kept > 0)
-      out += wide ? Utf16LeToUtf8(piece_.data() + at_, kept) : Latin1ToUtf8(piece_.data() + at_, kept);
-    at_ += n * width;
+    std::span<const std::uint8_t> bytes;
+    if (!piece_.Take(n * width, bytes)) return false;
+    if (kept > 0) out += wide ? Utf16LeToUtf8(bytes.first(kept * 2)) : Latin1ToUtf8(bytes.first(kept));
     done += n;
   }
   return true;
 }
 
-std::string EightBitText(BiffVersion version, const std::uint8_t* p, std::size_t count) {
-  if (version == BiffVersion::Biff8) return Latin1ToUtf8(p, count);
-  return conv::Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(p), count));
+std::optional<BiffVersion> GlobalsBofVersion(std::span<const std::uint8_t> stream) {
+  // The record's type and length, then the version and the kind of substream (5: globals).
+  ByteCursor in(stream);
+  std::uint16_t type = 0, length = 0, version = 0, kind = 0;
+  if (!in.U16(type) || !in.U16(length) || !in.U16(version) || !in.U16(kind) || !in.Skip(4)) return std::nullopt;
+  if (type != rec::kBof || length < 8 || kind != 0x0005) return std::nullopt;
+  return version == 0x0600 ? BiffVersion::Biff8 : BiffVersion::Biff5;
 }
 
-bool ReadBiff8String(std::span<const std::uint8_t> body, std::size_t at, std::size_t lengthBytes, std::string& text,
-                     std::size_t& end) {
+std::string EightBitText(BiffVersion version, std::span<const std::uint8_t> bytes) {
+  if (version == BiffVersion::Biff8) return Latin1ToUtf8(bytes);
+  return conv::Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+bool ReadCharacters(ByteCursor& in, BiffVersion version, std::size_t count, bool wide, std::string& text) {
+  std::span<const std::uint8_t> bytes;
+  if (!in.Take(std::uint64_t{count} * (wide ? 2 : 1), bytes)) return false;
+  text += wide ? Utf16LeToUtf8(bytes) : EightBitText(version, bytes);
+  return true;
+}
+
+std::string ReadEightBitTextThatFits(ByteCursor& in, BiffVersion version, std::size_t count) {
+  std::string text;
+  ReadCharacters(in, version, std::min(count, in.left()), false, text);
+  return text;
+}
+
+bool ReadBiff8String(ByteCursor& in, std::size_t lengthBytes, std::string& text) {
   text.clear();
-  end = body.size();
-  if (at + lengthBytes + 1 > body.size()) return false;
-  const std::size_t count = lengthBytes == 1 ? body[at] : ReadU16(body.data() + at);
-  const std::uint8_t options = body[at + lengthBytes];
-  std::size_t p = at + lengthBytes + 1;
-  std::size_t runs = 0, extension = 0;
-  if (options & 0x08) {
-    if (p + 2 > body.size()) return false;
-    runs = ReadU16(body.data() + p);
-    p += 2;
-  }
-  if (options & 0x04) {
-    if (p + 4 > body.size()) return false;
-    extension = ReadU32(body.data() + p);
-    p += 4;
-  }
+  std::uint8_t shortCount = 0, options = 0;
+  std::uint16_t count = 0, runs = 0;
+  std::uint32_t extension = 0;
+  if (lengthBytes == 1 ? !in.U8(shortCount) : !in.U16(count)) return false;
+  if (lengthBytes == 1) count = shortCount;
+  if (!in.U8(options)) return false;
+  if ((options & 0x08) && !in.U16(runs)) return false;
+  if ((options & 0x04) && !in.U32(extension)) return false;
   const bool wide = (options & 0x01) != 0;
-  const std::size_t fits = (body.size() - p) / (wide ? 2 : 1);
-  const std::size_t n = std::min(count, fits);
-  text = wide ? Utf16LeToUtf8(body.data() + p, n) : Latin1ToUtf8(body.data() + p, n);
-  p += n * (wide ? 2 : 1);
-  end = std::min<std::size_t>(body.size(), p + runs * 4 + extension);
-  return n == count;
+  const std::size_t n = std::min<std::size_t>(count, in.left() / (wide ? 2 : 1));
+  if (!ReadCharacters(in, BiffVersion::Biff8, n, wide, text)) return false;
+  // The formatting runs and the phonetic bytes, as far as the record holds them.
+  return in.Skip(static_cast<std::int64_t>(std::min<std::uint64_t>(in.left(), std::uint64_t{runs} * 4 + extension))) &&
+         n == count;
 }
 
 }  // namespace tolvar::converter::excel

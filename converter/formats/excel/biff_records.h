@@ -3,9 +3,11 @@
 // records of a workbook stream (or of a plain BIFF2-4 file) without running past its end,
 // and reads values that continue into CONTINUE records.
 
+#include "converter/core/byte_cursor.h"
 #include "converter/formats/excel/biff_bytes.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -74,17 +76,26 @@ class ContinuedReader {
  private:
   bool NextPiece();
   RecordStream& stream_;
-  std::span<const std::uint8_t> piece_;
-  std::size_t at_ = 0;
+  ByteCursor piece_;  // over the body of the record being read
 };
 
-// The 8-bit characters of a BIFF version as UTF-8: ISO-8859-1 in BIFF8, Windows-1252 before.
-std::string EightBitText(BiffVersion version, const std::uint8_t* p, std::size_t count);
+// The version of the workbook globals whose BOF record begins `stream` (BIFF8 or BIFF5), or
+// none when the stream does not begin with one.
+std::optional<BiffVersion> GlobalsBofVersion(std::span<const std::uint8_t> stream);
 
-// A BIFF8 unicode string inside one record body at `at` (length field of `lengthBytes`
-// bytes, then the option byte): the text and the position after it. False when the body
+// The 8-bit characters of a BIFF version as UTF-8: ISO-8859-1 in BIFF8, Windows-1252 before.
+std::string EightBitText(BiffVersion version, std::span<const std::uint8_t> bytes);
+
+// `count` characters from `in` (16-bit when `wide`, else 8-bit ones of the version),
+// appended to `text` as UTF-8; false, taking none, when the record ends before them.
+bool ReadCharacters(ByteCursor& in, BiffVersion version, std::size_t count, bool wide, std::string& text);
+// The first `count` 8-bit characters from `in`, or as many as the record holds.
+std::string ReadEightBitTextThatFits(ByteCursor& in, BiffVersion version, std::size_t count);
+
+// A BIFF8 unicode string at the cursor (a length field of `lengthBytes` bytes, the option
+// byte, the counts of formatting runs and phonetic bytes that the options announce, the
+// characters, the runs and the phonetic bytes); the cursor passes it. False when the record
 // is too short for the characters; then as much as fits is taken.
-bool ReadBiff8String(std::span<const std::uint8_t> body, std::size_t at, std::size_t lengthBytes, std::string& text,
-                     std::size_t& end);
+bool ReadBiff8String(ByteCursor& in, std::size_t lengthBytes, std::string& text);
 
 }  // namespace tolvar::converter::excel

@@ -26,12 +26,25 @@ class SheetReader {
  private:
   bool biff2() const { return book_.version == BiffVersion::Biff2; }
   bool biff8() const { return book_.version == BiffVersion::Biff8; }
-  std::size_t valueAt() const { return biff2() ? 7 : 6; }  // after row, column and the cell attributes
 
-  // False when the record ends the reading of the sheet.
+  // Where a cell record puts its value: the row, the column and the cell's format.
+  struct Place {
+    std::uint16_t row = 0, column = 0, xf = 0;
+    std::uint8_t format = 0;  // BIFF2: the number format in the cell's attributes
+  };
+
+  // False when the record ends the reading of the sheet; so does every field that a record
+  // lacks.
   bool Handle(std::uint16_t type, const Record& r);
-  void Dimensions(std::span<const std::uint8_t> body);
-  void PutNumber(std::span<const std::uint8_t> body, double value);
+  bool NumberCell(std::uint16_t type, ByteCursor in);
+  bool MulRk(ByteCursor in);
+  bool Formula(ByteCursor in);
+  bool FormulaString(ByteCursor in);
+  bool TextCell(std::uint16_t type, ByteCursor in);
+  bool Dimensions(ByteCursor in);
+  // The row, the column and the format at the head of a cell record.
+  bool ReadPlace(ByteCursor& in, Place& place) const;
+  void PutNumber(const Place& place, double value) { PutNumberAt(place.row, place.column, place.xf, place.format, value); }
   void PutNumberAt(std::uint16_t row, std::uint16_t column, std::uint16_t xf, std::uint8_t format, double value);
   void PutText(std::uint16_t row, std::uint16_t column, std::string text);
   bool Inside(std::int32_t row, std::int32_t column) const {
@@ -47,10 +60,9 @@ class SheetReader {
   CellGrid& Grid();
   void Reserve(std::int32_t column);
   CellDateForm FormOfXf(std::uint16_t xf);
-  std::string EightBit(const std::uint8_t* p, std::size_t n) const { return EightBitText(book_.version, p, n); }
-  bool Biff5Note(std::span<const std::uint8_t> body);
-  bool Biff8Note(std::span<const std::uint8_t> body);
-  bool TextObject(std::span<const std::uint8_t> body);
+  bool Biff5Note(ByteCursor in);
+  bool Biff8Note(ByteCursor in);
+  bool TextObject(ByteCursor in);
 
   Workbook& book_;
   ConverterState& state_;
@@ -107,115 +119,35 @@ SheetCells SheetReader::Run() {
 }
 
 bool SheetReader::Handle(std::uint16_t type, const Record& r) {
-  const auto body = r.body;
-  const std::size_t at = valueAt();
+  ByteCursor in(r.body);
   switch (type) {
     case rec::kDimensions2:
     case rec::kDimensions:
-      if (body.size() < (biff8() ? 12u : 8u)) return false;
-      Dimensions(body);
-      return true;
+      return Dimensions(in);
     case rec::kInteger:
       if (!biff2()) return true;
-      if (body.size() < 9) return false;
-      PutNumber(body, ReadU16(body.data() + 7));
-      return true;
+      return NumberCell(type, in);
     case rec::kNumber2:
     case rec::kNumber:
-      if (body.size() < at + 8) return false;
-      PutNumber(body, ReadDouble(body.data() + at));
-      return true;
     case rec::kRk2:
     case rec::kRk:
-      if (body.size() < at + 4) return false;
-      PutNumber(body, DecodeRkNumber(ReadU32(body.data() + at)));
-      return true;
-    case rec::kMulRk: {
-      if (body.size() < 12) return false;
-      const std::uint16_t row = ReadU16(body.data()), first = ReadU16(body.data() + 2);
-      const std::size_t pairs = body.size() / 6 - 1;
-      for (std::size_t i = 0; i < pairs; ++i) {
-        const std::uint8_t* p = body.data() + 4 + 6 * i;
-        PutNumberAt(row, static_cast<std::uint16_t>(first + i), ReadU16(p), 0, DecodeRkNumber(ReadU32(p + 2)));
-      }
-      return true;
-    }
     case rec::kBoolErr2:
     case rec::kBoolErr:
-      if (body.size() < at + 2) return false;
-      if (body[at + 1] == 0) PutNumber(body, body[at] != 0 ? 1.0 : 0.0);  // an error value stores nothing
-      return true;
+      return NumberCell(type, in);
+    case rec::kMulRk:
+      return MulRk(in);
     case rec::kFormula:
-    case rec::kFormula4: {
-      if (body.size() < at + 8) return false;
-      const std::uint8_t* result = body.data() + at;
-      formulaRow_ = ReadU16(body.data());
-      formulaColumn_ = ReadU16(body.data() + 2);
-      formulaPending_ = false;
-      if (ReadU16(result + 6) != 0xFFFF) {
-        PutNumber(body, ReadDouble(result));
-      } else if (result[0] == 0) {
-        formulaPending_ = true;  // the text follows in a STRING record
-      } else if (result[0] == 1) {
-        PutNumber(body, result[2] == 1 ? 1.0 : 0.0);
-      }
-      return true;
-    }
+    case rec::kFormula4:
+      return Formula(in);
     case rec::kString2:
-    case rec::kString: {
+    case rec::kString:
       if (type == rec::kString2 && !book_.plain) return true;
-      if (!formulaPending_) return true;
-      formulaPending_ = false;
-      std::string text;
-      if (biff2()) {
-        if (body.size() < 1) return false;
-        text = EightBit(body.data() + 1, std::min<std::size_t>(body[0], body.size() - 1));
-      } else if (biff8()) {
-        if (body.size() < 2) return false;
-        std::size_t end = 0;
-        ReadBiff8String(body, 0, 2, text, end);
-      } else {
-        if (body.size() < 2) return false;
-        text = EightBit(body.data() + 2, std::min<std::size_t>(ReadU16(body.data()), body.size() - 2));
-      }
-      PutText(formulaRow_, formulaColumn_, std::move(text));
-      return true;
-    }
+      return FormulaString(in);
     case rec::kLabel2:
-    case rec::kLabel: {
-      if (body.size() < 8) return false;
-      const std::uint16_t row = ReadU16(body.data()), column = ReadU16(body.data() + 2);
-      std::string text;
-      if (biff2()) {
-        text = EightBit(body.data() + 8, std::min<std::size_t>(body[7], body.size() - 8));
-      } else if (biff8()) {
-        std::size_t end = 0;
-        ReadBiff8String(body, 6, 2, text, end);
-      } else {
-        text = EightBit(body.data() + 8, std::min<std::size_t>(ReadU16(body.data() + 6), body.size() - 8));
-      }
-      PutText(row, column, std::move(text));
-      return true;
-    }
-    case rec::kRString: {
-      if (body.size() < 8) return false;
-      std::string text;
-      if (biff8()) {
-        std::size_t end = 0;
-        ReadBiff8String(body, 6, 2, text, end);
-      } else {
-        text = EightBit(body.data() + 8, std::min<std::size_t>(ReadU16(body.data() + 6), body.size() - 8));
-      }
-      PutText(ReadU16(body.data()), ReadU16(body.data() + 2), std::move(text));
-      return true;
-    }
-    case rec::kLabelSst: {
-      if (body.size() < 10) return false;
-      const std::uint32_t index = ReadU32(body.data() + 6);
-      if (index >= book_.sharedStrings.size()) return false;
-      PutText(ReadU16(body.data()), ReadU16(body.data() + 2), book_.sharedStrings[index]);
-      return true;
-    }
+    case rec::kLabel:
+    case rec::kRString:
+    case rec::kLabelSst:
+      return TextCell(type, in);
     case rec::kPassword:
     case rec::kFilePass:
       if (IsProtectionRecord(r)) {
@@ -224,18 +156,23 @@ bool SheetReader::Handle(std::uint16_t type, const Record& r) {
       }
       return true;
     case rec::kNote:
-      if (book_.version == BiffVersion::Biff5) return Biff5Note(body);
-      if (biff8()) return Biff8Note(body);
+      if (book_.version == BiffVersion::Biff5) return Biff5Note(in);
+      if (biff8()) return Biff8Note(in);
       return true;
-    case rec::kObj:
-      // The common part of a comment object gives the id its NOTE record refers to.
-      if (biff8() && body.size() >= 8 && ReadU16(body.data()) == 0x15 && ReadU16(body.data() + 4) == 0x19)
-        lastCommentId_ = ReadU16(body.data() + 6);
+    case rec::kObj: {
+      // The common part of a comment object gives the id its NOTE record refers to; an OBJ
+      // record too short for it is passed over.
+      std::uint16_t kind = 0, size = 0, objectKind = 0, id = 0;
+      if (biff8() && in.U16(kind) && in.U16(size) && in.U16(objectKind) && in.U16(id) && kind == 0x15 &&
+          objectKind == 0x19)
+        lastCommentId_ = id;
       return true;
+    }
     case rec::kTxo:
-      return biff8() ? TextObject(body) : true;
+      return biff8() ? TextObject(in) : true;
     case rec::kIxfe:
-      if (biff2() && body.size() >= 2) ixfe_ = ReadU16(body.data());
+      // IXFE, DATEMODE and CODEPAGE records too short for their value are passed over.
+      if (std::uint16_t xf = 0; biff2() && in.U16(xf)) ixfe_ = xf;
       return true;
     case rec::kFormat2:
     case rec::kFormat:
@@ -245,37 +182,161 @@ bool SheetReader::Handle(std::uint16_t type, const Record& r) {
       if (book_.plain) ReadXfRecord(book_, r);
       return true;
     case rec::kDateMode:
-      if (book_.plain && body.size() >= 2) book_.date1904 = ReadU16(body.data()) == 1;
+      if (std::uint16_t mode = 0; book_.plain && in.U16(mode)) book_.date1904 = mode == 1;
       return true;
     case rec::kCodePage:
-      if (book_.plain && body.size() >= 2) NoteCodePage(book_, state_, ReadU16(body.data()));
+      if (std::uint16_t codePage = 0; book_.plain && in.U16(codePage)) NoteCodePage(book_, state_, codePage);
       return true;
     default:
       return true;
   }
 }
 
-void SheetReader::Dimensions(std::span<const std::uint8_t> body) {
-  // Once cells have been read into the grid, its bounds stay.
-  if (gridSet_) return;
-  std::int64_t firstRow, endRow;
-  std::size_t at;
-  if (biff8()) {
-    firstRow = ReadU32(body.data());
-    endRow = ReadU32(body.data() + 4);
-    at = 8;
-  } else {
-    firstRow = ReadU16(body.data());
-    endRow = ReadU16(body.data() + 2);
-    at = 4;
+bool SheetReader::ReadPlace(ByteCursor& in, Place& place) const {
+  if (!in.U16(place.row) || !in.U16(place.column)) return false;
+  if (!biff2()) return in.U16(place.xf);
+  // BIFF2 cell attributes: the XF (0x3F: the one of the IXFE record before), the number
+  // format, the font.
+  std::uint8_t xf = 0, format = 0, font = 0;
+  if (!in.U8(xf) || !in.U8(format) || !in.U8(font)) return false;
+  place.xf = (xf & 0x3F) == 0x3F ? ixfe_ : xf & 0x3F;
+  place.format = format & 0x3F;
+  return true;
+}
+
+bool SheetReader::NumberCell(std::uint16_t type, ByteCursor in) {
+  Place place;
+  if (!ReadPlace(in, place)) return false;
+  switch (type) {
+    case rec::kInteger: {
+      std::uint16_t value = 0;
+      if (!in.U16(value)) return false;
+      PutNumber(place, value);
+      return true;
+    }
+    case rec::kNumber2:
+    case rec::kNumber: {
+      double value = 0.0;
+      if (!in.F64(value)) return false;
+      PutNumber(place, value);
+      return true;
+    }
+    case rec::kRk2:
+    case rec::kRk: {
+      std::uint32_t rk = 0;
+      if (!in.U32(rk)) return false;
+      PutNumber(place, DecodeRkNumber(rk));
+      return true;
+    }
+    default: {  // BOOLERR: the value, and whether it is an error (which stores nothing)
+      std::uint8_t value = 0, isError = 0;
+      if (!in.U8(value) || !in.U8(isError)) return false;
+      if (isError == 0) PutNumber(place, value != 0 ? 1.0 : 0.0);
+      return true;
+    }
   }
-  const std::int64_t firstColumn = ReadU16(body.data() + at), endColumn = ReadU16(body.data() + at + 2);
+}
+
+bool SheetReader::MulRk(ByteCursor in) {
+  // The row, the first column, an XF and an RK value per cell, the last column.
+  std::uint16_t row = 0, first = 0;
+  if (!in.U16(row) || !in.U16(first)) return false;
+  const std::size_t cells = in.left() >= 2 ? (in.left() - 2) / 6 : 0;
+  if (cells == 0) return false;
+  for (std::size_t i = 0; i < cells; ++i) {
+    std::uint16_t xf = 0;
+    std::uint32_t rk = 0;
+    if (!in.U16(xf) || !in.U32(rk)) return false;
+    PutNumberAt(row, static_cast<std::uint16_t>(first + i), xf, 0, DecodeRkNumber(rk));
+  }
+  return true;
+}
+
+bool SheetReader::Formula(ByteCursor in) {
+  // The result: a number, or 0xFFFF in its last two bytes and its kind in the first (0 a
+  // text that a STRING record gives, 1 a Boolean in the third byte).
+  Place place;
+  std::span<const std::uint8_t> result;
+  if (!ReadPlace(in, place) || !in.Take(8, result)) return false;
+  const ByteCursor value(result);
+  double number = 0.0;
+  std::uint8_t kind = 0, boolean = 0;
+  std::uint16_t marker = 0;
+  if (!value.At(0).F64(number) || !value.At(0).U8(kind) || !value.At(2).U8(boolean) || !value.At(6).U16(marker))
+    return false;
+  formulaRow_ = place.row;
+  formulaColumn_ = place.column;
+  formulaPending_ = false;
+  if (marker != 0xFFFF) {
+    PutNumber(place, number);
+  } else if (kind == 0) {
+    formulaPending_ = true;
+  } else if (kind == 1) {
+    PutNumber(place, boolean == 1 ? 1.0 : 0.0);
+  }
+  return true;
+}
+
+bool SheetReader::FormulaString(ByteCursor in) {
+  if (!formulaPending_) return true;
+  formulaPending_ = false;
+  std::string text;
+  std::uint8_t shortLength = 0;
+  std::uint16_t length = 0;
+  if (biff2()) {
+    if (!in.U8(shortLength)) return false;
+    text = ReadEightBitTextThatFits(in, book_.version, shortLength);
+  } else if (biff8()) {
+    // The length must be there; characters the record lacks are left out.
+    if (!in.At(0).U16(length)) return false;
+    ReadBiff8String(in, 2, text);
+  } else {
+    if (!in.U16(length)) return false;
+    text = ReadEightBitTextThatFits(in, book_.version, length);
+  }
+  PutText(formulaRow_, formulaColumn_, std::move(text));
+  return true;
+}
+
+bool SheetReader::TextCell(std::uint16_t type, ByteCursor in) {
+  std::uint16_t row = 0, column = 0, xf = 0, length = 0;
+  if (!in.U16(row) || !in.U16(column)) return false;
+  std::string text;
+  if (type == rec::kLabelSst) {
+    std::uint32_t index = 0;
+    if (!in.U16(xf) || !in.U32(index) || index >= book_.sharedStrings.size()) return false;
+    text = book_.sharedStrings[index];
+  } else if (biff2() && type != rec::kRString) {
+    std::uint8_t attributes[3], shortLength = 0;
+    if (!in.Raw(attributes, 3) || !in.U8(shortLength)) return false;
+    text = ReadEightBitTextThatFits(in, book_.version, shortLength);
+  } else if (biff8()) {
+    // The length must be there; characters the record lacks are left out.
+    if (!in.U16(xf) || !in.At(in.offset()).U16(length)) return false;
+    ReadBiff8String(in, 2, text);
+  } else {
+    if (!in.U16(xf) || !in.U16(length)) return false;
+    text = ReadEightBitTextThatFits(in, book_.version, length);
+  }
+  PutText(row, column, std::move(text));
+  return true;
+}
+
+bool SheetReader::Dimensions(ByteCursor in) {
+  // Rows as 32-bit numbers in BIFF8, 16-bit ones before; the row and the column after the last.
+  std::uint32_t firstRow32 = 0, endRow32 = 0;
+  std::uint16_t firstRow16 = 0, endRow16 = 0, firstColumn = 0, endColumn = 0;
+  if (biff8() ? !in.U32(firstRow32) || !in.U32(endRow32) : !in.U16(firstRow16) || !in.U16(endRow16)) return false;
+  if (!in.U16(firstColumn) || !in.U16(endColumn)) return false;
+  // Once cells have been read into the grid, its bounds stay.
+  if (gridSet_) return true;
+  const std::int64_t firstRow = biff8() ? firstRow32 : firstRow16, endRow = biff8() ? endRow32 : endRow16;
   if (firstRow >= endRow || firstColumn >= endColumn) {
     throw ConversionAbort(ExitCode::SheetEmpty, firstRow == endRow || firstColumn == endColumn
                                                     ? "Error: Excel Sheet is empty!\n"
                                                     : "Error: Invalid Excel file Dimension record!\n");
   }
-  std::int64_t lastRow = endRow - 1, lastColumn = endColumn - 1;
+  std::int64_t lastRow = endRow - 1, lastColumn = std::int64_t{endColumn} - 1;
   // Some writers give one cell where the sheet has many.
   if (firstRow == lastRow && firstColumn == lastColumn) {
     lastColumn = 255;
@@ -290,16 +351,7 @@ void SheetReader::Dimensions(std::span<const std::uint8_t> body) {
   out_.firstColumn = static_cast<std::int32_t>(firstColumn);
   out_.lastColumn = static_cast<std::int32_t>(lastColumn);
   gridSet_ = true;
-}
-
-void SheetReader::PutNumber(std::span<const std::uint8_t> body, double value) {
-  const std::uint16_t row = ReadU16(body.data()), column = ReadU16(body.data() + 2);
-  if (biff2()) {
-    const std::uint8_t xf = body[4] & 0x3F;
-    PutNumberAt(row, column, xf == 0x3F ? ixfe_ : xf, body[5] & 0x3F, value);
-  } else {
-    PutNumberAt(row, column, ReadU16(body.data() + 4), 0, value);
-  }
+  return true;
 }
 
 void SheetReader::PutNumberAt(std::uint16_t row, std::uint16_t column, std::uint16_t xf, std::uint8_t format,
@@ -371,41 +423,41 @@ CellDateForm SheetReader::FormOfXf(std::uint16_t xf) {
   return static_cast<CellDateForm>(xfForms_[xf]);
 }
 
-bool SheetReader::Biff5Note(std::span<const std::uint8_t> body) {
-  if (body.size() < 6) return false;
-  const std::uint16_t row = ReadU16(body.data()), column = ReadU16(body.data() + 2);
-  const std::size_t length = ReadU16(body.data() + 4);
+bool SheetReader::Biff5Note(ByteCursor in) {
+  std::uint16_t row = 0, column = 0, length = 0;
+  if (!in.U16(row) || !in.U16(column) || !in.U16(length)) return false;
   if (row == 0xFFFF) {
     // The rest of a long note.
     if (longNote_ < out_.notes.size() && column == 0) {
       std::string& text = out_.notes[longNote_].text;
       const std::size_t room = longNoteLength_ > text.size() ? longNoteLength_ - text.size() : 0;
-      text += EightBit(body.data() + 6, std::min({length, body.size() - 6, room}));
+      text += ReadEightBitTextThatFits(in, book_.version, std::min<std::size_t>(length, room));
     }
     return true;
   }
   longNote_ = SIZE_MAX;
   if (length == 0) return true;
-  const std::size_t here = std::min(length, body.size() - 6);
-  out_.notes.push_back({row, column, 0, EightBit(body.data() + 6, here)});
+  const std::size_t here = std::min<std::size_t>(length, in.left());
+  out_.notes.push_back({row, column, 0, ReadEightBitTextThatFits(in, book_.version, here)});
   if (here < length) {
     longNote_ = out_.notes.size() - 1;
-    longNoteLength_ = std::min(length, kMaxNoteCharacters);
+    longNoteLength_ = std::min<std::size_t>(length, kMaxNoteCharacters);
   }
   return true;
 }
 
-bool SheetReader::Biff8Note(std::span<const std::uint8_t> body) {
-  if (body.size() < 8) return false;
+bool SheetReader::Biff8Note(ByteCursor in) {
+  // The cell, the flags, the id of the comment object.
+  std::uint16_t row = 0, column = 0, flags = 0, id = 0;
+  if (!in.U16(row) || !in.U16(column) || !in.U16(flags) || !in.U16(id)) return false;
   if (out_.notes.empty()) {
     state_.Print("Bad Comment Order in Excel 97 file!\n");
     return false;
   }
-  const std::int32_t id = ReadU16(body.data() + 6);
   for (CellNote& note : out_.notes) {
     if (note.objectId == id && note.row < 0) {
-      note.row = ReadU16(body.data());
-      note.column = ReadU16(body.data() + 2);
+      note.row = row;
+      note.column = column;
       return true;
     }
   }
@@ -413,9 +465,10 @@ bool SheetReader::Biff8Note(std::span<const std::uint8_t> body) {
   return true;
 }
 
-bool SheetReader::TextObject(std::span<const std::uint8_t> body) {
-  if (body.size() != 18) return false;
-  const std::size_t length = std::min<std::size_t>(ReadU16(body.data() + 10), kMaxNoteCharacters);
+bool SheetReader::TextObject(ByteCursor in) {
+  std::uint16_t characters = 0;
+  if (in.size() != 18 || !in.At(10).U16(characters)) return false;
+  const std::size_t length = std::min<std::size_t>(characters, kMaxNoteCharacters);
   const std::int32_t id = lastCommentId_;
   lastCommentId_ = -1;
   if (length == 0) return true;
@@ -427,12 +480,13 @@ bool SheetReader::TextObject(std::span<const std::uint8_t> body) {
   // The characters, in one or more CONTINUE records that each start with their width.
   std::string text;
   std::size_t done = 0;
-  while (done < length && stream_.Peek(next) && next.type == rec::kContinue && !next.body.empty()) {
+  std::uint8_t wide = 0;
+  while (done < length && stream_.Peek(next) && next.type == rec::kContinue && ByteCursor(next.body).U8(wide)) {
     stream_.Next(next);
-    const bool wide = next.body[0] != 0;
-    const std::size_t fits = (next.body.size() - 1) / (wide ? 2 : 1);
+    ByteCursor part = ByteCursor(next.body).At(1);
+    const std::size_t fits = part.left() / (wide != 0 ? 2 : 1);
     const std::size_t n = std::min(length - done, fits);
-    text += wide ? Utf16LeToUtf8(next.body.data() + 1, n) : Latin1ToUtf8(next.body.data() + 1, n);
+    if (!ReadCharacters(part, BiffVersion::Biff8, n, wide != 0, text)) break;
     done += n;
     if (n < fits) break;
   }

@@ -130,7 +130,7 @@ struct SheetPlan {
 struct BuiltSheet {
   Records records;
   std::size_t indexAt = 0;  // the INDEX record, whose stream positions are made absolute later
-  std::size_t indexPositions = 0;
+  std::vector<std::uint32_t> indexPositions;  // those positions (DEFCOLWIDTH, DBCELLs) in the sheet
   bool notesDropped = false;  // notes that an Excel 97 sheet does not keep
 };
 

@@ -126,7 +126,6 @@ BuiltSheet SheetWriter::Run() {
   else out_.Add(0x0809, {0x0500, 0x0010, 0x0D64, 0x07CA});
   BuiltSheet built;
   built.indexAt = out_.size();
-  built.indexPositions = blocks;
   out_.bytes.resize(out_.size() + 4 + (biff8() ? 16 : 12) + 4 * blocks, 0);
   Fixed();
   const std::size_t defColWidth = out_.size();
@@ -196,8 +195,9 @@ BuiltSheet SheetWriter::Run() {
     SetU16(out_.bytes, at + 2, static_cast<unsigned>(rows_));
     at += 4;
   }
-  SetU32(out_.bytes, at, static_cast<std::uint32_t>(defColWidth));
-  for (std::size_t k = 0; k < dbCells.size(); ++k) SetU32(out_.bytes, at + 4 + 4 * k, dbCells[k]);
+  built.indexPositions.push_back(static_cast<std::uint32_t>(defColWidth));
+  built.indexPositions.insert(built.indexPositions.end(), dbCells.begin(), dbCells.end());
+  for (std::size_t k = 0; k < built.indexPositions.size(); ++k) SetU32(out_.bytes, at + 4 * k, built.indexPositions[k]);
   built.records = std::move(out_);
   built.notesDropped = notesDropped_;
   return built;
@@ -501,10 +501,7 @@ void WarnOfWhatTheSheetLost(ConverterState& state, const TextEncoder& text, cons
 void PlaceSheet(BuiltSheet& sheet, Flavour flavour, std::uint32_t base) {
   std::vector<std::uint8_t>& b = sheet.records.bytes;
   const std::size_t first = sheet.indexAt + 4 + (flavour == Flavour::Biff8 ? 12 : 8);
-  for (std::size_t k = 0; k <= sheet.indexPositions; ++k) {
-    const std::size_t at = first + 4 * k;
-    SetU32(b, at, ReadU32(b.data() + at) + base);
-  }
+  for (std::size_t k = 0; k < sheet.indexPositions.size(); ++k) SetU32(b, first + 4 * k, sheet.indexPositions[k] + base);
 }
 
 }  // namespace tolvar::converter::excel

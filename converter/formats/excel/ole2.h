@@ -72,6 +72,9 @@ class CompoundFile {
  private:
   std::vector<std::uint32_t> Chain(std::uint32_t first, const std::vector<std::uint32_t>& table,
                                    std::uint64_t limit, const char* what) const;
+  // The allocation table sectors named in the DIFAT chain from `first`, up to `fatCount` in all.
+  void ReadDifat(std::uint32_t first, std::uint32_t fatCount, std::vector<std::uint32_t>& fatSectors) const;
+  void ReadMiniStream(std::uint32_t firstMiniFat);
   std::span<const std::uint8_t> Sector(std::uint32_t n) const;
 
   std::span<const std::uint8_t> file_;

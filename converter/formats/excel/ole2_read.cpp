@@ -1,6 +1,7 @@
 // Reading an OLE2 compound file: header, allocation tables (with the DIFAT chain), the
 // whole directory, the mini stream, and the streams themselves. Every sector number and
 // chain is checked against the file before it is followed.
+#include "converter/core/byte_cursor.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/excel/biff_bytes.h"
 #include "converter/formats/excel/ole2.h"
@@ -14,8 +15,63 @@ namespace {
 
 constexpr std::uint8_t kSignature[6] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1};
 constexpr std::size_t kHeaderFatSlots = 109;
+constexpr std::size_t kDirectoryEntryBytes = 128;
 
 [[noreturn]] void Fail(const std::string& message) { throw CompoundFileError(message); }
+
+// The fields of the 512-byte header that the reader uses.
+struct Ole2Header {
+  std::uint8_t signature[8] = {};
+  std::uint16_t sectorShift = 0, miniShift = 0;
+  std::uint32_t fatCount = 0, firstDirectory = 0, cutoff = 0, firstMiniFat = 0, firstDifat = 0;
+  std::uint32_t fat[kHeaderFatSlots] = {};  // the first sectors of the allocation table
+};
+
+// False when the file is shorter than the header.
+bool Ole2ReadHeader(ByteCursor in, Ole2Header& h) {
+  // Signature, class id, versions and byte order; sector shifts; 6 bytes reserved, the
+  // directory's sector count; counts and first sectors of the tables and the directory.
+  std::uint32_t directorySectors = 0, transaction = 0, miniFatCount = 0, difatCount = 0;
+  if (!in.Raw(h.signature, sizeof h.signature) || !in.Seek(30) || !in.U16(h.sectorShift) || !in.U16(h.miniShift) ||
+      !in.Skip(6) || !in.U32(directorySectors) || !in.U32(h.fatCount) || !in.U32(h.firstDirectory) ||
+      !in.U32(transaction) || !in.U32(h.cutoff) || !in.U32(h.firstMiniFat) || !in.U32(miniFatCount) ||
+      !in.U32(h.firstDifat) || !in.U32(difatCount))
+    return false;
+  for (std::uint32_t& s : h.fat)
+    if (!in.U32(s)) return false;
+  return true;
+}
+
+// The sector numbers an allocation table sector holds (a sector cut short by the end of the
+// file ends in free sectors).
+void Ole2AppendTableSector(std::span<const std::uint8_t> sector, std::size_t sectorSize, std::vector<std::uint32_t>& table) {
+  ByteCursor in(sector);
+  for (std::size_t i = 0; i < sectorSize / 4; ++i) {
+    std::uint32_t next = kFreeSector;
+    if (!in.U32(next)) next = kFreeSector;
+    table.push_back(next);
+  }
+}
+
+// One directory entry; version 3 files keep only the low 32 bits of the size.
+bool Ole2ReadDirectoryEntry(ByteCursor in, bool version3, DirectoryEntry& entry) {
+  std::span<const std::uint8_t> nameBytes;
+  std::uint16_t nameLength = 0;
+  std::uint8_t type = 0;
+  std::uint32_t sizeLow = 0, sizeHigh = 0;
+  if (!in.Take(64, nameBytes) || !in.U16(nameLength) || !in.U8(type) || !in.U8(entry.colour) || !in.U32(entry.left) ||
+      !in.U32(entry.right) || !in.U32(entry.child) || !in.Raw(entry.classId.data(), entry.classId.size()) ||
+      !in.U32(entry.stateBits) || !in.Raw(entry.times.data(), entry.times.size()) || !in.U32(entry.start) ||
+      !in.U32(sizeLow) || !in.U32(sizeHigh))
+    return false;
+  // The name's length counts its bytes with the closing zero.
+  ByteCursor name(nameBytes);
+  const std::size_t units = nameLength >= 2 ? std::min<std::size_t>(nameLength / 2 - 1, 31) : 0;
+  for (std::uint16_t unit = 0; entry.name.size() < units && name.U16(unit);) entry.name.push_back(static_cast<char16_t>(unit));
+  entry.type = static_cast<EntryType>(type);
+  entry.size = version3 ? sizeLow : sizeLow | std::uint64_t{sizeHigh} << 32;
+  return true;
+}
 
 }  // namespace
 
@@ -31,17 +87,19 @@ bool DirectoryEntry::NameIs(std::string_view ascii) const {
 }
 
 CompoundFile::CompoundFile(std::span<const std::uint8_t> file) : file_(file) {
-  if (file.size() < 512) Fail(Sprintf("the file is shorter than a compound file header (%zu bytes)", file.size()));
-  if (std::memcmp(file.data(), kSignature, sizeof kSignature) != 0) Fail("the compound file signature is missing");
-  const unsigned sectorShift = ReadU16(file.data() + 30);
-  const unsigned miniShift = ReadU16(file.data() + 32);
+  Ole2Header header;
+  if (!Ole2ReadHeader(ByteCursor(file), header))
+    Fail(Sprintf("the file is shorter than a compound file header (%zu bytes)", file.size()));
+  if (std::memcmp(header.signature, kSignature, sizeof kSignature) != 0) Fail("the compound file signature is missing");
+  const unsigned sectorShift = header.sectorShift;
+  const unsigned miniShift = header.miniShift;
   if (sectorShift < 7 || sectorShift > 16) Fail(Sprintf("sector shift %u is not allowed", sectorShift));
   if (miniShift < 2 || miniShift >= sectorShift) Fail(Sprintf("mini sector shift %u is not allowed", miniShift));
   sectorSize_ = 1u << sectorShift;
   miniSectorSize_ = 1u << miniShift;
-  cutoff_ = ReadU32(file.data() + 56);
+  cutoff_ = header.cutoff;
   sectorCount_ = file.size() > sectorSize_ ? (file.size() - sectorSize_ + sectorSize_ - 1) / sectorSize_ : 0;
-  const std::uint32_t fatCount = ReadU32(file.data() + 44);
+  const std::uint32_t fatCount = header.fatCount;
   if (fatCount == 0) Fail("the compound file has no allocation table");
   if (fatCount > sectorCount_)
     Fail(Sprintf("the allocation table of %u sectors is larger than the file (%llu sectors)", fatCount,
@@ -50,95 +108,78 @@ CompoundFile::CompoundFile(std::span<const std::uint8_t> file) : file_(file) {
   // The sector numbers of the allocation table: 109 in the header, the rest in the DIFAT chain.
   std::vector<std::uint32_t> fatSectors;
   for (std::size_t i = 0; i < kHeaderFatSlots && fatSectors.size() < fatCount; ++i) {
-    const std::uint32_t s = ReadU32(file.data() + 76 + 4 * i);
-    if (s == kFreeSector) break;
-    fatSectors.push_back(s);
+    if (header.fat[i] == kFreeSector) break;
+    fatSectors.push_back(header.fat[i]);
   }
-  if (fatCount > kHeaderFatSlots && fatSectors.size() == kHeaderFatSlots) {
-    std::vector<bool> seen(static_cast<std::size_t>(sectorCount_), false);
-    const std::size_t perSector = sectorSize_ / 4 - 1;
-    std::uint32_t difat = ReadU32(file.data() + 68);
-    while (fatSectors.size() < fatCount && difat != kEndOfChain && difat != kFreeSector) {
-      if (difat >= sectorCount_) Fail(Sprintf("DIFAT sector %u lies beyond the end of the file", difat));
-      if (seen[difat]) Fail(Sprintf("the DIFAT chain loops at sector %u", difat));
-      seen[difat] = true;
-      const auto bytes = Sector(difat);
-      if (bytes.size() < sectorSize_) Fail(Sprintf("DIFAT sector %u is cut short", difat));
-      bool ended = false;
-      for (std::size_t i = 0; i < perSector && fatSectors.size() < fatCount; ++i) {
-        const std::uint32_t s = ReadU32(bytes.data() + 4 * i);
-        if (s == kFreeSector) {
-          ended = true;
-          break;
-        }
-        fatSectors.push_back(s);
-      }
-      if (ended) break;
-      difat = ReadU32(bytes.data() + 4 * perSector);
-    }
-  }
+  if (fatCount > kHeaderFatSlots && fatSectors.size() == kHeaderFatSlots) ReadDifat(header.firstDifat, fatCount, fatSectors);
   if (fatSectors.empty()) Fail("the compound file has no allocation table");
 
   fat_.reserve(fatSectors.size() * (sectorSize_ / 4));
   for (std::uint32_t s : fatSectors) {
     if (s >= sectorCount_) Fail(Sprintf("allocation table sector %u lies beyond the end of the file", s));
-    const auto bytes = Sector(s);
-    for (std::size_t i = 0; i < sectorSize_ / 4; ++i)
-      fat_.push_back(4 * i + 4 <= bytes.size() ? ReadU32(bytes.data() + 4 * i) : kFreeSector);
+    Ole2AppendTableSector(Sector(s), sectorSize_, fat_);
   }
 
-  // The whole directory chain.
-  const std::vector<std::uint32_t> directory = Chain(ReadU32(file.data() + 48), fat_, sectorCount_, "directory");
+  // The whole directory chain; an entry cut short by the end of the file is left out.
+  const std::vector<std::uint32_t> directory = Chain(header.firstDirectory, fat_, sectorCount_, "directory");
   if (directory.empty()) Fail("the compound file has no directory");
   for (std::uint32_t s : directory) {
-    const auto bytes = Sector(s);
-    for (std::size_t at = 0; at + 128 <= bytes.size(); at += 128) {
-      const std::uint8_t* e = bytes.data() + at;
-      DirectoryEntry entry;
-      const std::uint16_t nameBytes = ReadU16(e + 64);
-      const std::size_t units = nameBytes >= 2 ? std::min<std::size_t>(nameBytes / 2 - 1, 31) : 0;
-      for (std::size_t i = 0; i < units; ++i) entry.name.push_back(static_cast<char16_t>(ReadU16(e + 2 * i)));
-      entry.type = static_cast<EntryType>(e[66]);
-      entry.colour = e[67];
-      entry.left = ReadU32(e + 68);
-      entry.right = ReadU32(e + 72);
-      entry.child = ReadU32(e + 76);
-      std::memcpy(entry.classId.data(), e + 80, 16);
-      entry.stateBits = ReadU32(e + 96);
-      std::memcpy(entry.times.data(), e + 100, 16);
-      entry.start = ReadU32(e + 116);
-      // Version 3 files keep only the low 32 bits of the size.
-      entry.size = sectorShift == 9 ? ReadU32(e + 120) : ReadU32(e + 120) | std::uint64_t{ReadU32(e + 124)} << 32;
+    ByteCursor in(Sector(s));
+    std::span<const std::uint8_t> bytes;
+    DirectoryEntry entry;
+    while (in.Take(kDirectoryEntryBytes, bytes) && Ole2ReadDirectoryEntry(ByteCursor(bytes), sectorShift == 9, entry)) {
       entries_.push_back(std::move(entry));
+      entry = DirectoryEntry{};
     }
   }
   if (entries_.empty()) Fail("the compound file directory is empty");
   const DirectoryEntry& root = entries_[0];
   if (root.type != EntryType::Root && root.Utf8Name() != "Root Entry" && root.Utf8Name() != "R")
     Fail("the first directory entry is not the root entry");
+  ReadMiniStream(header.firstMiniFat);
+}
 
-  // The mini stream and its table; a broken one only matters to the small streams.
-  const std::uint32_t firstMiniFat = ReadU32(file.data() + 60);
-  if (firstMiniFat != kEndOfChain && firstMiniFat != kFreeSector && root.size > 0) {
-    try {
-      for (std::uint32_t s : Chain(firstMiniFat, fat_, sectorCount_, "mini allocation table")) {
-        const auto bytes = Sector(s);
-        for (std::size_t i = 0; i < sectorSize_ / 4; ++i)
-          miniFat_.push_back(4 * i + 4 <= bytes.size() ? ReadU32(bytes.data() + 4 * i) : kFreeSector);
-      }
-      const std::uint64_t needed = (root.size + sectorSize_ - 1) / sectorSize_;
-      if (needed > sectorCount_) Fail("the mini stream is larger than the file");
-      const auto chain = Chain(root.start, fat_, needed, "mini stream");
-      miniStream_.reserve(chain.size() * sectorSize_);
-      for (std::uint32_t s : chain) {
-        const auto bytes = Sector(s);
-        miniStream_.insert(miniStream_.end(), bytes.begin(), bytes.end());
-      }
-      miniStream_.resize(std::min<std::uint64_t>(miniStream_.size(), root.size));
-    } catch (const CompoundFileError&) {
-      miniFat_.clear();
-      miniStream_.clear();
+void CompoundFile::ReadDifat(std::uint32_t first, std::uint32_t fatCount, std::vector<std::uint32_t>& fatSectors) const {
+  // Each DIFAT sector holds sector numbers of the allocation table, then the next DIFAT sector.
+  std::vector<bool> seen(static_cast<std::size_t>(sectorCount_), false);
+  const std::size_t perSector = sectorSize_ / 4 - 1;
+  std::uint32_t difat = first;
+  while (fatSectors.size() < fatCount && difat != kEndOfChain && difat != kFreeSector) {
+    if (difat >= sectorCount_) Fail(Sprintf("DIFAT sector %u lies beyond the end of the file", difat));
+    if (seen[difat]) Fail(Sprintf("the DIFAT chain loops at sector %u", difat));
+    seen[difat] = true;
+    std::span<const std::uint8_t> bytes;
+    if (!ByteCursor(Sector(difat)).Take(sectorSize_, bytes)) Fail(Sprintf("DIFAT sector %u is cut short", difat));
+    ByteCursor in(bytes);
+    for (std::size_t i = 0; i < perSector && fatSectors.size() < fatCount; ++i) {
+      std::uint32_t s = 0;
+      if (!in.U32(s)) Fail(Sprintf("DIFAT sector %u is cut short", difat));
+      if (s == kFreeSector) return;
+      fatSectors.push_back(s);
     }
+    if (!in.At(4 * perSector).U32(difat)) Fail(Sprintf("DIFAT sector %u is cut short", difat));
+  }
+}
+
+void CompoundFile::ReadMiniStream(std::uint32_t firstMiniFat) {
+  // The mini stream and its table; a broken one only matters to the small streams.
+  const DirectoryEntry& root = entries_[0];
+  if (firstMiniFat == kEndOfChain || firstMiniFat == kFreeSector || root.size == 0) return;
+  try {
+    for (std::uint32_t s : Chain(firstMiniFat, fat_, sectorCount_, "mini allocation table"))
+      Ole2AppendTableSector(Sector(s), sectorSize_, miniFat_);
+    const std::uint64_t needed = (root.size + sectorSize_ - 1) / sectorSize_;
+    if (needed > sectorCount_) Fail("the mini stream is larger than the file");
+    const auto chain = Chain(root.start, fat_, needed, "mini stream");
+    miniStream_.reserve(chain.size() * sectorSize_);
+    for (std::uint32_t s : chain) {
+      const auto bytes = Sector(s);
+      miniStream_.insert(miniStream_.end(), bytes.begin(), bytes.end());
+    }
+    miniStream_.resize(std::min<std::uint64_t>(miniStream_.size(), root.size));
+  } catch (const CompoundFileError&) {
+    miniFat_.clear();
+    miniStream_.clear();
   }
 }
 

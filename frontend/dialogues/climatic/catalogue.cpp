@@ -12,7 +12,7 @@
 #include "frontend/dialogues/climatic/extremes/extremes_form.h"
 #include "frontend/dialogues/climatic/interpolate/interpolate_form.h"
 #include "frontend/dialogues/climatic/markov/common/fitting_dialogue.h"
-#include "frontend/dialogues/climatic/markov/counts/dlg_markov.h"
+#include "frontend/dialogues/climatic/markov/counts/counts_form.h"
 #include "frontend/dialogues/climatic/markov/daily_model/daily_model_form.h"
 #include "frontend/dialogues/climatic/markov/fit_amounts/fit_amounts_form.h"
 #include "frontend/dialogues/climatic/markov/fit_probabilities/fit_probabilities_form.h"
@@ -51,7 +51,7 @@ std::span<const CatalogueEntry> ClimaticDialogues() {
       Catalogued<dlg_CropCoefficients>("mnuClimaticCropCoefficients"),
       Catalogued<kCropForm>("mnuClimaticCropIndex"),
       Catalogued<kDegreeDayForm>("mnuClimaticHeatSum"),
-      Catalogued<markov::dlg_Markov>("mnuClimaticMarkovSummary"),
+      Catalogued<markov::kCountsForm>("mnuClimaticMarkovSummary"),
       Catalogued<markov::dlg_MarPrep>("mnuClimaticMarkovPrepare"),
       Catalogued<markov::FittingDialogueOf<markov::kFitProbabilitiesForm>>("mnuClimaticMarkovProb"),
       Catalogued<markov::FittingDialogueOf<markov::kFitAmountsForm>>("mnuClimaticMarkovAmounts"),

@@ -13,7 +13,8 @@
 #include "frontend/dialogues/manage/stack/stack_form.h"
 #include "frontend/dialogues/manage/unstack/unstack_form.h"
 #include "frontend/dialogues/manage/expand/merge_form.h"
-#include "frontend/dialogues/manage/select_stack/dlg_select_and_stack.h"
+#include "frontend/dialogues/manage/common/condition_dialogue.h"
+#include "frontend/dialogues/manage/select_stack/select_stack_form.h"
 // Daily climatic data
 #include "frontend/dialogues/manage/calendar/dlg_calendar.h"
 #include "frontend/dialogues/manage/add_factor/dlg_make.h"
@@ -38,7 +39,7 @@ std::span<const CatalogueEntry> ManageDialogues() {
       Catalogued<kStackForm>("mnuManageReshapeStack"),
       Catalogued<kUnstackForm>("mnuManageReshapeUnstack"),
       Catalogued<kMergeForm>("mnuManageReshapeMerge"),
-      Catalogued<dlg_SelectAndStack>("mnuManageSelectAndStack"),
+      Catalogued<ConditionDialogueOf<kSelectAndStackForm, NameFromListItem>>("mnuManageSelectAndStack"),
       // Daily climatic data (the calendar picker is shown by the climatic dialogues)
       Catalogued<dlg_Calendar>(""),
       Catalogued<dlg_Make>("mnuClimaticFileMake"),

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+
 namespace tolvar::converter {
 namespace {
 
@@ -139,7 +141,7 @@ TEST(ExcelRecords, AllocationTableBeyond109SectorsThroughTheDifatChain) {
   Bytes big(110 * 128 * 512, 0);
   for (std::size_t i = 0; i < big.size(); i += 4099) big[i] = static_cast<std::uint8_t>(i);
   const Bytes file = Compound(u"Big", big);
-  EXPECT_GT(excel::ReadU32(file.data() + 72), 0u);  // DIFAT sectors
+  EXPECT_GT(U32At(file, 72), 0u);  // DIFAT sectors
   const excel::CompoundFile compound(file);
   const excel::DirectoryEntry* entry = compound.FindStream("big");
   ASSERT_NE(entry, nullptr);
@@ -161,9 +163,16 @@ TEST(ExcelRecords, DamagedWorkbooksEndWithTheirOwnMessages) {
   };
   const Bytes dims8Huge = Book(0x0600, {}, {Cat({Bof(0x0600, 0x10), Rec(0x0200, Cat({Le32(0), Le32(100'000'000), Le16(0), Le16(200), Le16(0)})), kEof})});
   Bytes loop = Compound(u"Book", good);
-  excel::SetU32(loop, 512 + 4 * excel::ReadU32(loop.data() + 48), excel::ReadU32(loop.data() + 48));  // directory points at itself
+  excel::SetU32(loop, 512 + 4 * U32At(loop, 48), U32At(loop, 48));  // directory points at itself
   Bytes farFat = Compound(u"Book", good);
   excel::SetU32(farFat, 76, 9999);
+  // Records of the globals shorter than the fields they hold.
+  const Bytes sheet8 = Cat({Bof(0x0600, 0x10), kEof});
+  auto shortGlobals = [&](unsigned version, const Bytes& record) {
+    return version == 0x0600 ? Compound(u"Workbook", Book(version, record, {sheet8}))
+                             : Compound(u"Book", Book(version, record, {sheet}));
+  };
+  const Bytes nameHead = Cat({Le16(0), Bytes{0}, Bytes{1}, Le16(11), Bytes(8, 0), Text("R")});
 
   struct Case {
     std::string name;
@@ -183,6 +192,15 @@ TEST(ExcelRecords, DamagedWorkbooksEndWithTheirOwnMessages) {
       {"huge", Compound(u"Workbook", dims8Huge), 9, "Error: Too much data in Excel file for SheetMill to handle!\n"},
       {"loop", loop, 4, "Error: Cannot read the compound file @: the directory chain loops at sector 1!\n" + empty},
       {"far", farFat, 4, "Error: Cannot read the compound file @: allocation table sector 9999 lies beyond the end of the file!\n" + empty},
+      {"boundsheet", shortGlobals(0x0500, Rec(0x0085, Cat({Le32(0), Le16(0)}))), 14, "Error reading Excel Global header!\n"},
+      {"sheet name", shortGlobals(0x0600, Rec(0x0085, Cat({Le32(0), Le16(0), Bytes{5}, Bytes{0}, Text("AB")}))), 14,
+       "Error reading Excel Global header!\n"},
+      {"name", shortGlobals(0x0500, Rec(0x0018, Cat({Le16(0), Bytes{0}, Bytes{1}, Le16(0)}))), 14,
+       "Error reading Excel Global header!\n"},
+      {"name formula", shortGlobals(0x0500, Rec(0x0018, Cat({nameHead, Bytes{0x3B, 0xFF, 0xFF}}))), 14,
+       "Error reading Excel Global header!\n"},
+      {"supbook", shortGlobals(0x0600, Rec(0x01AE, Le16(1))), 14, "Error reading Excel Global header!\n"},
+      {"externsheet", shortGlobals(0x0600, Rec(0x0017, Bytes{1})), 14, "Error reading Excel Global header!\n"},
   };
   TempFolder folder;
   for (const Case& c : cases) {
@@ -193,6 +211,43 @@ TEST(ExcelRecords, DamagedWorkbooksEndWithTheirOwnMessages) {
     if (const std::size_t at = want.find('@'); at != std::string::npos) want.replace(at, 1, path.string());
     EXPECT_EQ(run.exitCode, c.exitCode) << c.name;
     EXPECT_EQ(run.messages, want) << c.name;
+  }
+}
+
+// A cell, note or bounds record shorter than the fields it holds ends the reading of its
+// sheet: the cells before it are kept, those after it are not read.
+TEST(ExcelRecords, SheetRecordsCutShortEndTheSheet) {
+  auto number = [](unsigned row, double value) {
+    return Rec(0x0203, Cat({Le16(row), Le16(0), Le16(15), Le32(static_cast<std::uint32_t>(std::bit_cast<std::uint64_t>(value))),
+                            Le32(static_cast<std::uint32_t>(std::bit_cast<std::uint64_t>(value) >> 32))}));
+  };
+  const Bytes cell = Cat({Le16(2), Le16(0), Le16(15)});
+  struct Case {
+    std::string name;
+    unsigned version;
+    Bytes record;
+  };
+  const std::vector<Case> cases = {
+      {"NUMBER", 0x0500, Rec(0x0203, Cat({cell, Bytes(7, 0)}))},
+      {"RK", 0x0500, Rec(0x027E, Cat({cell, Bytes(3, 0)}))},
+      {"MULRK", 0x0600, Rec(0x00BD, Cat({cell, Bytes(5, 0)}))},
+      {"BOOLERR", 0x0500, Rec(0x0205, Cat({cell, Bytes{1}}))},
+      {"FORMULA", 0x0600, Rec(0x0006, Cat({cell, Bytes(7, 0)}))},
+      {"LABEL", 0x0500, Rec(0x0204, Cat({cell, Bytes{1}}))},
+      {"LABEL of Excel 97", 0x0600, Rec(0x0204, Cat({cell, Bytes{1}}))},
+      {"LABELSST", 0x0600, Rec(0x00FD, Cat({cell, Bytes(3, 0)}))},
+      {"DIMENSIONS", 0x0600, Rec(0x0200, Cat({Le32(0), Le32(3), Le16(0), Bytes{1}}))},
+      {"NOTE", 0x0500, Rec(0x001C, Cat({Le16(0), Le16(0), Bytes{1}}))},
+      {"TXO", 0x0600, Rec(0x01B6, Bytes(17, 0))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Bytes sheet = Cat({Bof(c.version, 0x10), number(0, 1.5), c.record, number(1, 2.5), kEof});
+    const auto sheets = ReadSheets(Compound(c.version == 0x0600 ? u"Workbook" : u"Book", Book(c.version, {}, {sheet})));
+    ASSERT_EQ(sheets.size(), 1u);
+    ASSERT_EQ(sheets[0].cells.size(), 1u);
+    EXPECT_EQ(sheets[0].cells[0].row, 0);
+    EXPECT_EQ(sheets[0].cells[0].number, 1.5);
   }
 }
 

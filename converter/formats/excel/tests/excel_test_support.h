@@ -2,6 +2,7 @@
 // Helpers of the Excel tests: the workbooks (real and generated ones, in testdata/), the
 // values python3-xlrd read from them (excel.expected), and running outside programs.
 
+#include "converter/core/byte_cursor.h"
 #include "converter/core/byte_io.h"
 #include "converter/core/driver.h"
 #include "converter/formats/excel/ole2.h"
@@ -37,6 +38,24 @@ inline std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
 
 inline ByteSource Source(const std::vector<std::uint8_t>& bytes, std::string name) {
   return ByteSource{std::move(name), std::span<const std::uint8_t>(bytes.data(), bytes.size())};
+}
+
+// The little-endian number at `at` in a file or record; the test fails where the bytes end
+// before it.
+inline std::uint16_t U16At(std::span<const std::uint8_t> bytes, std::size_t at) {
+  std::uint16_t v = 0;
+  EXPECT_TRUE(ByteCursor(bytes).At(at).U16(v)) << "no 16-bit number at " << at;
+  return v;
+}
+inline std::uint32_t U32At(std::span<const std::uint8_t> bytes, std::size_t at) {
+  std::uint32_t v = 0;
+  EXPECT_TRUE(ByteCursor(bytes).At(at).U32(v)) << "no 32-bit number at " << at;
+  return v;
+}
+inline double F64At(std::span<const std::uint8_t> bytes, std::size_t at) {
+  double v = 0.0;
+  EXPECT_TRUE(ByteCursor(bytes).At(at).F64(v)) << "no double at " << at;
+  return v;
 }
 
 inline std::string FromHex(const std::string& hex) {

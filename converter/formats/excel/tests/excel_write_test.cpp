@@ -18,8 +18,6 @@ namespace tolvar::converter {
 namespace {
 
 using namespace testing;
-using excel::ReadU16;
-using excel::ReadU32;
 using testing::M;
 
 std::vector<std::uint8_t> Write(TestState& t, const std::string& path = "out.xls") {
@@ -36,7 +34,7 @@ std::vector<excel::Record> SheetRecords(const std::vector<std::uint8_t>& stream)
   excel::Record r;
   std::uint32_t sheet = 0;
   while (globals.Next(r) && r.type != excel::rec::kEof)
-    if (r.type == excel::rec::kBoundSheet) sheet = ReadU32(r.body.data());
+    if (r.type == excel::rec::kBoundSheet) sheet = U32At(r.body, 0);
   std::vector<excel::Record> records;
   excel::RecordStream s(stream, sheet);
   while (s.Next(r) && r.type != excel::rec::kEof) records.push_back(r);
@@ -58,9 +56,9 @@ TEST(ExcelWrite, NumbersGoIntoRkRecordsWhereTheyFit) {
   // Row by row: one MULRK for two RK values, a NUMBER for values without an RK form.
   std::vector<std::string> cells;
   for (const excel::Record& r : SheetRecords(*stream)) {
-    if (ReadU16(r.body.data()) == 0 && r.type != excel::rec::kBof) continue;  // the names row
-    if (r.type == excel::rec::kMulRk) cells.push_back(Sprintf("MULRK %08X %08X", ReadU32(r.body.data() + 6), ReadU32(r.body.data() + 12)));
-    if (r.type == excel::rec::kNumber) cells.push_back(Sprintf("NUMBER %.17g", excel::ReadDouble(r.body.data() + 6)));
+    if (U16At(r.body, 0) == 0 && r.type != excel::rec::kBof) continue;  // the names row
+    if (r.type == excel::rec::kMulRk) cells.push_back(Sprintf("MULRK %08X %08X", U32At(r.body, 6), U32At(r.body, 12)));
+    if (r.type == excel::rec::kNumber) cells.push_back(Sprintf("NUMBER %.17g", F64At(r.body, 6)));
   }
   EXPECT_EQ(cells, (std::vector<std::string>{"MULRK 3FF00000 3FF00000", "MULRK 40040000 40040000", "MULRK 3FF00001 3FF00001",
                                              "MULRK 1D6F3456 1D6F3456", "NUMBER 0.070000000000000007",
@@ -80,7 +78,7 @@ TEST(ExcelWrite, ExcelFiveUpTo16383RowsThenExcel97) {
     const auto stream = excel::WorkbookStream(file, biff8);
     ASSERT_TRUE(stream.has_value());
     EXPECT_EQ(biff8, rows > 16383);
-    EXPECT_EQ(ReadU16(stream->data() + 4), rows > 16383 ? 0x0600 : 0x0500);
+    EXPECT_EQ(U16At(*stream, 4), rows > 16383 ? 0x0600 : 0x0500);
     EXPECT_EQ(t.messages.str(),
               rows > 16383 ? "Too many rows (> 16384) for a Excel 5/95 file, writing as Excel 97 instead\n" : "");
     TestState back;

@@ -62,11 +62,23 @@ constexpr std::string_view kKept[] = {
     "chkSigFigs", "txtSigFigs", "chkOutputOptions", "txtField", "txtLine", "optfile",
 };
 
+// Browse offers the chosen format first (its extension and its entry of the filter), also while
+// the output options are hidden, and starts where it last chose a file; a cancel leaves the name.
+BrowseType DataOutputFileType(const ControlValues& v) {
+  const int format = DataOutputFormatIndex(v);
+  return {kDataOutputFormats[format].extension, format + 1};
+}
+constexpr FileBrowse kDataOutputBrowse = {.title = "Select Output File",
+                                          .filter = kDataOutputFilter,
+                                          .flags = kBrowseOverwritePrompt | kBrowseHideReadOnly,
+                                          .typeOf = DataOutputFileType};
+
 constexpr FormRule kRules[] = {
     EchoesNoCaption(),
     KeptForEveryWorksheet(),
     MessagesTitledWithProgram(),
     OkWhileFilled("txtData|txtExport"),
+    BrowseFileInto("txtExport", "cmdBrowseExport", kDataOutputBrowse),
     PickInto("txtData", "lstData", "cmdData"),
     ShowWhileTicked("chkDataOptions", "fraDataOptions"),
     ShowWhileTicked("chkOutputOptions", "fraOutputOptions"),

@@ -1,7 +1,6 @@
 #pragma once
 // The output dialogue (data_output_form.h) on the frame: its options come back at each opening
-// whatever the worksheet, the data list only for the worksheet it was sent with; Browse starts
-// in the folder last chosen, with the chosen format's extension and filter.
+// whatever the worksheet, the data list only for the worksheet it was sent with.
 
 #include <string>
 
@@ -16,14 +15,10 @@ class dlg_DataOutput final : public Dialogue {
   explicit dlg_DataOutput(DialogueServices& services) : Dialogue(kForm, services) {}
 
  protected:
-  void WireControls() override;
   void AfterReset() override;
   void AfterOk() override;
 
  private:
-  void Browse();
-
-  std::string outputFolder_;
   // The worksheet current at the last OK: the data list it saved belongs to it.
   std::string dataWorksheet_;
 };

@@ -1,37 +1,11 @@
 #include "frontend/dialogues/climatic/new_climatic/dlg_new_climatic.h"
 
-#include "frontend/dialogues/support/frame/file_choosers.h"
 #include "frontend/dialogues/support/frame/program_context.h"
-#include "frontend/dialogues/support/model/file_filters.h"
 #include "platform/ui/controls_text.h"
 
 namespace tolvar::dialogues::climatic {
-namespace {
 
-constexpr std::string_view kWorksheetFilter = "Worksheets (*.wor)|*.wor";
-// Ask before overwriting, hide the read-only box; with 0x1000 the file must exist.
-constexpr std::uint32_t kNewFileFlags = 6;
-constexpr std::uint32_t kExistingFileFlags = 4100;
-
-}  // namespace
-
-dlg_NewClimatic::dlg_NewClimatic(DialogueServices& services) : Dialogue(kForm, services) { SetTag("NoWorksheet"); }
-
-void dlg_NewClimatic::WireControls() {
-  OnClick("cmdBrowse", [this] { Browse("txtWsName", lastFolder_, kNewFileFlags, "New Worksheet"); });
-  OnClick("cmdLikeBrowse", [this] { Browse("txtLike", lastLikeFolder_, kExistingFileFlags, "Worksheet"); });
-  OnClick("cmdResize", [this] { SpecifySizes(); });
-}
-
-void dlg_NewClimatic::Browse(std::string_view textBox, std::string& lastFolder, std::uint32_t flags, const char* title) {
-  const std::string chosen = Services().program.Choosers().ChooseFile(ui::FileMode::Open, flags, lastFolder, ".wor",
-                                                                      std::string(kWorksheetFilter), 1, title, 0);
-  if (chosen.empty()) return;  // cancelled: the text stays
-  auto& box = Named<ui::TextBox>(textBox);
-  box.SetText(chosen);
-  box.SetSelStart(static_cast<int>(chosen.size()));
-  if (const std::string folder = FolderOfPath(chosen); !folder.empty()) lastFolder = folder;
-}
+void dlg_NewClimatic::WireControls() { OnClick("cmdResize", [this] { SpecifySizes(); }); }
 
 // The sizes dialogue starts from the climatic sizes, without its missing values; its Cancel
 // leaves the climatic sizes requested.

@@ -1,12 +1,8 @@
 #pragma once
 // The new climatic worksheet dialogue (new_climatic_form.h) on the frame: at each opening the
 // requested sizes are the climatic sizes in force and the code boxes show the climatic codes;
-// "Specify sizes..." edits the requested sizes in the worksheet sizes dialogue; the Browse
-// buttons remember their folders; OK sends the command with the size options.
-
-#include <cstdint>
-#include <string>
-#include <string_view>
+// "Specify sizes..." edits the requested sizes in the worksheet sizes dialogue; OK sends the
+// command with the size options.
 
 #include "frontend/dialogues/climatic/new_climatic/new_climatic_form.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
@@ -17,7 +13,7 @@ namespace tolvar::dialogues::climatic {
 class dlg_NewClimatic final : public Dialogue {
  public:
   static constexpr const DialogueForm& kForm = kNewClimaticForm;
-  explicit dlg_NewClimatic(DialogueServices& services);
+  explicit dlg_NewClimatic(DialogueServices& services) : Dialogue(kForm, services) {}
 
   // The sizes the next OK asks for.
   const worksheet::SizeRecord& RequestedSizes() const { return requested_; }
@@ -28,12 +24,9 @@ class dlg_NewClimatic final : public Dialogue {
   bool CarryOut(Trigger trigger) override;
 
  private:
-  void Browse(std::string_view textBox, std::string& lastFolder, std::uint32_t flags, const char* title);
   void SpecifySizes();
 
   worksheet::SizeRecord requested_;
-  std::string lastFolder_;
-  std::string lastLikeFolder_;
 };
 
 }  // namespace tolvar::dialogues::climatic

@@ -38,10 +38,24 @@ constexpr ControlRow kControls[] = {
 
 constexpr std::string_view kKept[] = {"chkDisplay", "chkOptions", "chkLike", "chkMemory", "chkMissing"};
 
+// Each Browse starts where it last chose a worksheet; a cancel leaves the name as it was. The
+// model worksheet must exist; the new one may replace a file, once asked.
+constexpr FileBrowse kNewWorksheetBrowse = {.title = "New Worksheet",
+                                            .filter = "Worksheets (*.wor)|*.wor",
+                                            .extension = ".wor",
+                                            .flags = kBrowseOverwritePrompt | kBrowseHideReadOnly};
+constexpr FileBrowse kModelWorksheetBrowse = {.title = "Worksheet",
+                                              .filter = "Worksheets (*.wor)|*.wor",
+                                              .extension = ".wor",
+                                              .flags = kBrowseMustExist | kBrowseHideReadOnly};
+
 constexpr FormRule kRules[] = {
+    OpensWithoutWorksheet(),
     EchoesNoCaption(),
     MessagesTitledWithProgram(),
     OkWhileFilled("txtWsName"),
+    BrowseFileInto("txtWsName", "cmdBrowse", kNewWorksheetBrowse),
+    BrowseFileInto("txtLike", "cmdLikeBrowse", kModelWorksheetBrowse),
     ShowWhileTicked("chkLike", "txtLike|cmdLikeBrowse"),
     ShowWhileTicked("chkOptions", "fraOptions"),
     ShowWhileTicked("chkMissing", "fraMissing"),

@@ -11,10 +11,6 @@
 namespace tolvar::dialogues::data {
 
 inline constexpr std::string_view kExportErrorLead = "Error when exporting: ";
-inline constexpr std::string_view kWorksheetFilter = "Worksheets (*.wor)|*.wor";
-inline constexpr std::string_view kExportFilter =
-    "ASCII Text File (*.txt)|*.txt|Excel 5 (*.xls)|*.xls|Morvask Spreadsheet (*.mvs)|*.mvs|"
-    "Morvask Command File (*.mvc)|*.mvc";
 
 struct ExportPlan {
   std::string refusal;                 // not empty: shown, nothing runs

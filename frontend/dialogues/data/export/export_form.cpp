@@ -15,7 +15,26 @@ constexpr ControlRow kControls[] = {
     {.name = "cmdBrowseExport", .kind = kCommandButton, .caption = "Browse...", .at = {4440, 285, 1080, 345}, .in = "fraSaveAs"},
 };
 constexpr std::string_view kKept[] = {"txtWorksheet", "txtExport"};
-constexpr FormRule kRules[] = {EchoesNoCaption(), OkWhileFilled("txtWorksheet|txtExport")};
+
+// Each Browse starts where it last chose a file; a cancel leaves the name as it was.
+constexpr FileBrowse kExportWorksheetBrowse = {.title = "Select Worksheet for Export",
+                                               .filter = "Worksheets (*.wor)|*.wor",
+                                               .extension = ".wor",
+                                               .flags = kBrowseHideReadOnly | kBrowseMustExist | kBrowseShortNames};
+constexpr FileBrowse kExportFileBrowse = {.title = "Select Export File",
+                                          .filter = "ASCII Text File (*.txt)|*.txt|Excel 5 (*.xls)|*.xls|"
+                                                    "Morvask Spreadsheet (*.mvs)|*.mvs|"
+                                                    "Morvask Command File (*.mvc)|*.mvc",
+                                          .extension = "*",
+                                          .flags = kBrowseOverwritePrompt | kBrowseHideReadOnly};
+
+constexpr FormRule kRules[] = {
+    OpensWithoutWorksheet(),
+    EchoesNoCaption(),
+    OkWhileFilled("txtWorksheet|txtExport"),
+    BrowseFileInto("txtWorksheet", "cmdBrowseWorksheet", kExportWorksheetBrowse),
+    BrowseFileInto("txtExport", "cmdBrowseExport", kExportFileBrowse),
+};
 // clang-format on
 
 }  // namespace

@@ -44,8 +44,6 @@ std::optional<std::string> ReadSheetListFile(const std::string& path) {
 
 }  // namespace
 
-dlg_Import::dlg_Import(DialogueServices& services) : Dialogue(kForm, services) { SetTag("NoWorksheet"); }
-
 void dlg_Import::WireControls() {
   // Unticked, the sheet and cell range are forgotten.
   OnClick("chkSpread", [this] {

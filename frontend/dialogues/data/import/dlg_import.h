@@ -16,7 +16,7 @@ namespace tolvar::dialogues::data {
 class dlg_Import final : public Dialogue {
  public:
   static constexpr const DialogueForm& kForm = kImportForm;
-  explicit dlg_Import(DialogueServices& services);
+  explicit dlg_Import(DialogueServices& services) : Dialogue(kForm, services) {}
 
  protected:
   void WireControls() override;

@@ -36,6 +36,7 @@ constexpr ControlRow kControls[] = {
 
 constexpr std::string_view kKept[] = {"cboSheet", "cboNamedRange", "txtRange", "optSheet", "optRange", "txtMissing"};
 constexpr FormRule kRules[] = {
+    OpensWithoutWorksheet(),
     EchoesNoCaption(),
     OkWhileFilled("txtSaveAsFile|txtImportFile"),
     ShowWhile(When(ImportsSpreadsheet), "chkSpread"),

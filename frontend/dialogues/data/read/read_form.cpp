@@ -17,6 +17,16 @@ bool ReadOkEnabled(const ControlValues& v) { return HoldsText(v.Text("txtImportF
 // Typed codes go into a temporary label column, which the user may keep.
 bool CodesTyped(const ControlValues& v) { return HoldsText(v.Text("txtTexts")); }
 
+// Browse starts where it last chose a file; a cancel empties the name, and OK waits for a file.
+constexpr FileBrowse kTextFileBrowse = {
+    .title = "Select ASCII File for Import",
+    .filter = "All Files (*.*)|*.*|Data files (*.dat)|*.dat|Comma separated files (*.csv)|*.csv|"
+              "Output files (*.out)|*.out|Rich Text Format (*.rtf)|*.rtf|Text files (*.txt)|*.txt|"
+              "Macro files (*.tlv)|*.tlv",
+    .extension = "*",
+    .flags = kBrowseHideReadOnly | kBrowseMustExist | kBrowseShortNames,
+    .cancelEmpties = true};
+
 // The option check boxes sit in a column beside the target columns; each one's frame appears
 // to its right, level with the box, so the five frames read as the rows of a table of options.
 // Inside the frames the typed lists and the combo boxes of columns line up in two columns.
@@ -97,6 +107,7 @@ constexpr FormRule kRules[] = {
     EchoesNoCaption(),
     OkWhile(When(ReadOkEnabled)),
     PickInto("txtInto", "lstInto", "cmdInto"),
+    BrowseFileInto("txtImportFile", "cmdBrowseImport", kTextFileBrowse),
     ShowWhileTicked("ChkOmit", "FraOmit"),
     ShowWhileTicked("chkLines", "FraLines"),
     ShowWhileTicked("ChkFields", "FraFields"),

@@ -64,9 +64,16 @@ constexpr ControlRow kControls[] = {
 
 constexpr std::string_view kKept[] = {"optType", "txtData", "chkTranspose", "optCurrent", "optAnother", "txtFileName", "chkWhole"};
 
+// Browse starts where it last chose a worksheet; a cancel leaves the name as it was.
+constexpr FileBrowse kOtherWorksheetBrowse = {.title = "Worksheet",
+                                              .filter = "Worksheets (*.wor)|*.wor|Backups (*.bak)|*.bak",
+                                              .extension = ".wor",
+                                              .flags = kBrowseMustExist | kBrowseHideReadOnly};
+
 constexpr FormRule kRules[] = {
     EchoesNoCaption(),
     OkWhile(When(CopyColumnsReady)),
+    BrowseFileInto("txtFileName", "cmdBrowse", kOtherWorksheetBrowse),
     PickInto("txtData", "lstData", "cmdData"),
     PickInto("txtInto", "lstInto", "cmdInto"),
     ShowWhileTicked("optAnother", "lblFileName|txtFileName|cmdBrowse|chkWhole"),

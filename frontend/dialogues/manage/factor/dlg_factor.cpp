@@ -30,19 +30,11 @@ void dlg_Factor::WireControls() {
   OnChange("cboExisting", [this] { FillLabelList(); });
   OnClick("cboExisting", [this] { FillLabelList(); });
   OnClick("cmdMove", [this](int direction) { MoveLabel(direction); });
-  OnClick("chkCopy", [this] { FillCopyLists(); });
 }
 
 void dlg_Factor::AfterReset() { SetMoved(false); }
 
 void dlg_Factor::SetMoved(bool moved) { Named<ui::CheckBox>("chkMoved").SetValue(moved ? 1 : 0); }
-
-void dlg_Factor::FillLists() {
-  auto& data = Named<ui::ComboBox>("cboData");
-  data.Clear();
-  FillColumnList(data, Worksheet());
-  if (const std::string current = CurrentColumnReference(Worksheet()); !current.empty()) data.SetText(current);
-}
 
 void dlg_Factor::AfterLoad() {
   applied_.clear();
@@ -79,11 +71,6 @@ void dlg_Factor::ColumnChanged() {
   const std::string data = Trimmed(Named<ui::ComboBox>("cboData").Text());
   dataColumnNumber_ = ElementNumber(data);
   dataColumnType_ = WsGetElementType(Worksheet(), kColumns, dataColumnNumber_);
-  auto& existing = Named<ui::ComboBox>("cboExisting");
-  auto& fresh = Named<ui::ComboBox>("cboNew");
-  FillElementList(existing, Worksheet(), kLabelColumns, {.withData = true}, {.clearFirst = true, .selectIndex = 0});
-  FillElementList(fresh, Worksheet(), kLabelColumns, {.withData = false, .locked = false},
-                  {.clearFirst = true, .selectIndex = 0});
   if (dataColumnNumber_ == 0) return;
 
   auto& levels = Named<ui::TextBox>("txtLevels");
@@ -112,6 +99,9 @@ void dlg_Factor::ColumnChanged() {
     }
   }
 
+  // The label columns as the table's rules offered them for this column.
+  const auto& existing = Named<ui::ComboBox>("cboExisting");
+  const auto& fresh = Named<ui::ComboBox>("cboNew");
   const bool counted = !levels.Text().empty();
   option(0).SetEnabled(counted);
   option(kExistingLabels).SetEnabled(counted && HasElements(existing));
@@ -196,17 +186,8 @@ void dlg_Factor::MoveLabel(int direction) {
   list.SetItemData(to, data);
   list.SetListIndex(to);
   SetMoved(true);
-  FillCopyLists();
-}
-
-// The free columns at the moment the copy is asked for.
-void dlg_Factor::FillCopyLists() {
-  if (!Ticked("chkCopy")) return;
-  FillElementList(Named<ui::ComboBox>("cboCopy"), Worksheet(), kColumns, {.withData = false, .locked = false},
-                  {.clearFirst = true, .selectIndex = 0});
-  if (Ticked("chkMoved"))
-    FillElementList(Named<ui::ComboBox>("cboCopyLabel"), Worksheet(), kLabelColumns,
-                    {.withData = false, .locked = false}, {.clearFirst = true, .selectIndex = 0});
+  // The copy's lists are offered afresh as for a tick of the box (the table's rules).
+  if (ui::Control& copy = NamedControl("chkCopy"); copy.OnClick) copy.OnClick();
 }
 
 bool dlg_Factor::CarryOut(Trigger trigger) {
@@ -216,10 +197,10 @@ bool dlg_Factor::CarryOut(Trigger trigger) {
   // Apply sent, or what the dialogue proposed right after it, is not sent again; only a change is.
   if (ok && !outcome.Refused() && std::ranges::find(applied_, outcome.text) != applied_.end()) return true;
   if (!Send(outcome)) return ok && OkClosesAfter(outcome);
-  // The worksheet as the command left it: the label list in its new order, nothing moved.
+  // The worksheet as the command left it: the label list in its new order, nothing moved. The
+  // data column's Change offers its label columns afresh (the table's rules), then ColumnChanged.
   SetMoved(false);
-  ColumnChanged();
-  ApplyRules();
+  if (ui::Control& data = NamedControl("cboData"); data.OnChange) data.OnChange();
   applied_.clear();
   if (ok) return true;
   applied_.push_back(outcome.text);

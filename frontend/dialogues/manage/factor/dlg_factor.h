@@ -1,9 +1,11 @@
 #pragma once
 // Make or modify a factor column (factor_form.h): what the form's table cannot say. The options
 // a column offers and the captions depend on the column chosen (a factor, with or without
-// labels); the number of levels and the labels are proposed from its data; the move buttons
-// reorder the label list. After Apply the dialogue shows what the worksheet holds now, and OK
-// closes without sending again what Apply sent or what the dialogue stood at right after it.
+// labels); the number of levels and the labels are proposed from its data; the label list is
+// filled with each label's first position as its item data, which the move buttons keep as they
+// reorder it (the table's rules fill the other lists). After Apply the dialogue shows what the
+// worksheet holds now, and OK closes without sending again what Apply sent or what the dialogue
+// stood at right after it.
 
 #include <string>
 #include <vector>
@@ -21,7 +23,6 @@ class dlg_Factor final : public Dialogue {
 
  protected:
   void WireControls() override;
-  void FillLists() override;
   void AfterReset() override;
   void AfterLoad() override;
   // OK closes without sending after Apply sent the same command, and after the builder's two
@@ -34,7 +35,6 @@ class dlg_Factor final : public Dialogue {
   void OptionChanged(int option);
   void FillLabelList();
   void MoveLabel(int direction);
-  void FillCopyLists();
   void SetMoved(bool moved);
 
   std::int32_t dataColumnNumber_ = 0;

@@ -6,6 +6,7 @@
 
 #include "frontend/dialogues/manage/common/typed_entries.h"
 #include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/numbers.h"
 
@@ -131,6 +132,33 @@ std::string NumberedLevelLabels(std::int32_t count) {
   std::string labels;
   for (std::int32_t k = 1; k <= count; ++k) labels += "Level" + std::to_string(k) + "\r\n";
   return labels;
+}
+
+std::optional<ListOffer> FactorDataColumns(const CommandInputs& in) {
+  ListOffer offer{.items = ColumnListItems(in.worksheet), .select = -1};
+  if (in.values.Text("cboData").empty())
+    if (std::string current = CurrentColumnReference(in.worksheet); !current.empty()) offer.text = std::move(current);
+  return offer;
+}
+
+std::optional<ListOffer> FactorLabelColumnsInUse(const CommandInputs& in) {
+  return ListOffer{.items = CollectElementNames(in.worksheet, kLabelColumns, {.withData = true}), .select = 0};
+}
+
+std::optional<ListOffer> FactorFreeLabelColumns(const CommandInputs& in) {
+  return ListOffer{.items = CollectElementNames(in.worksheet, kLabelColumns, {.withData = false, .locked = false}),
+                   .select = 0};
+}
+
+std::optional<ListOffer> FactorCopyColumns(const CommandInputs& in) {
+  if (!in.values.Ticked("chkCopy")) return std::nullopt;
+  return ListOffer{.items = CollectElementNames(in.worksheet, kColumns, {.withData = false, .locked = false}),
+                   .select = 0};
+}
+
+std::optional<ListOffer> FactorCopyLabelColumns(const CommandInputs& in) {
+  if (!in.values.Ticked("chkCopy") || !in.values.Ticked("chkMoved")) return std::nullopt;
+  return FactorFreeLabelColumns(in);
 }
 
 }  // namespace tolvar::dialogues::manage

@@ -53,4 +53,17 @@ std::optional<std::int32_t> SuggestedLevelCount(const WorksheetView& ws, std::in
 // "Level1" CR LF ... "Level<count>" CR LF: the labels proposed for a column without labels.
 std::string NumberedLevelLabels(std::int32_t count);
 
+// The lists the dialogue offers (RefillFromProgram), each with its first item chosen unless said:
+// the data columns that hold data, nothing chosen, the box taking the worksheet's current column
+// while it is empty (no value came back from the last OK)
+std::optional<ListOffer> FactorDataColumns(const CommandInputs& in);
+// the label columns that hold labels (cboExisting), and the free unlocked ones (cboNew)
+std::optional<ListOffer> FactorLabelColumnsInUse(const CommandInputs& in);
+std::optional<ListOffer> FactorFreeLabelColumns(const CommandInputs& in);
+// while chkCopy is ticked: the free unlocked data columns for the copy (cboCopy), and, once
+// labels were moved (chkMoved), the free unlocked label columns for the copy's reordered labels
+// (cboCopyLabel); otherwise the list stays as it is.
+std::optional<ListOffer> FactorCopyColumns(const CommandInputs& in);
+std::optional<ListOffer> FactorCopyLabelColumns(const CommandInputs& in);
+
 }  // namespace tolvar::dialogues::manage

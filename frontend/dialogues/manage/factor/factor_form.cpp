@@ -41,8 +41,16 @@ constexpr ControlRow kControls[] = {
 
 constexpr std::string_view kKept[] = {"cboData", "optLevels", "txtLevels", "cboExisting"};
 
+// The label columns follow the data column, also after Apply (the dialogue raises its Change
+// again); the copy's lists are offered afresh at each tick of chkCopy and after each move of a
+// label (the dialogue raises chkCopy's Click).
 constexpr FormRule kRules[] = {
     EchoesNoCaption(),
+    RefillFromProgram<FactorDataColumns>("cboData", ""),
+    RefillFromProgram<FactorLabelColumnsInUse>("cboExisting", "cboData"),
+    RefillFromProgram<FactorFreeLabelColumns>("cboNew", "cboData"),
+    RefillFromProgram<FactorCopyColumns>("cboCopy", "chkCopy"),
+    RefillFromProgram<FactorCopyLabelColumns>("cboCopyLabel", "chkCopy"),
     OkWhile(When(DataColumnChosen)),
     EnableWhile(When(ApplyUsable), "cmdApply"),
     ShowWhileChosen("optLevels", 1, "cboExisting|lstLabels|cmdMove"),

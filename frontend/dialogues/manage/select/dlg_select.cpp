@@ -13,7 +13,7 @@
 namespace tolvar::dialogues::manage {
 
 dlg_Select::dlg_Select(DialogueServices& services)
-    : ConditionDialogue(kForm, services, [](std::string_view item) { return ElementFromListItem(item); }) {}
+    : ConditionDialogue(kForm, services, ElementFromListItem) {}
 
 void dlg_Select::WireControls() {
   ConditionDialogue::WireControls();

@@ -5,9 +5,6 @@
 namespace tolvar::dialogues::options {
 namespace {
 
-constexpr StartFileOption kLogOptions[] = {{"chkAppend", ";APP"}, {"chkAll", ";ALL"}, {"chkPast", ";REView"}};
-constexpr StartFileOption kSpoolOptions[] = {{"chkAppend", ";APP"}};
-
 CommandOutcome StartFileCommand(const StartFileKind& kind, const CommandInputs& inputs) {
   const ControlValues& values = inputs.values;
   std::string typed = values.Text("txtFileName");
@@ -23,9 +20,6 @@ CommandOutcome StartFileCommand(const StartFileKind& kind, const CommandInputs& 
 }
 
 }  // namespace
-
-const StartFileKind kLogKind{"LOG @", ".log", kLogOptions};
-const StartFileKind kSpoolKind{"SPO @", ".spo", kSpoolOptions};
 
 CommandOutcome LogStartCommand(const CommandInputs& inputs) { return StartFileCommand(kLogKind, inputs); }
 CommandOutcome SpoolStartCommand(const CommandInputs& inputs) { return StartFileCommand(kSpoolKind, inputs); }

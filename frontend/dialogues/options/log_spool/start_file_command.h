@@ -29,8 +29,10 @@ struct StartFileKind {
   std::span<const StartFileOption> options;
 };
 
-extern const StartFileKind kLogKind;
-extern const StartFileKind kSpoolKind;
+inline constexpr StartFileOption kLogOptions[] = {{"chkAppend", ";APP"}, {"chkAll", ";ALL"}, {"chkPast", ";REView"}};
+inline constexpr StartFileOption kSpoolOptions[] = {{"chkAppend", ";APP"}};
+inline constexpr StartFileKind kLogKind{"LOG @", ".log", kLogOptions};
+inline constexpr StartFileKind kSpoolKind{"SPO @", ".spo", kSpoolOptions};
 
 // The builders of the two forms (start_file_forms.h).
 CommandOutcome LogStartCommand(const CommandInputs& inputs);

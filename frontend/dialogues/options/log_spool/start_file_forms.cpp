@@ -24,16 +24,26 @@ constexpr ControlRow kSpoolControls[] = {
 };
 constexpr std::string_view kSpoolKept[] = {"txtFileName", "chkAppend"};
 
-constexpr FormRule kRules[] = {KeptForEveryWorksheet(), OkWhileFilled("txtFileName")};
+// Browse starts where it last chose a file; a cancel leaves the name as it was.
+constexpr FileBrowse kLogBrowse = {.title = "Log", .filter = "Log files (*.log)|*.log",
+                                   .extension = kLogKind.extension, .flags = kBrowseHideReadOnly};
+constexpr FileBrowse kSpoolBrowse = {.title = "Spool", .filter = "Spool files (*.spo)|*.spo",
+                                     .extension = kSpoolKind.extension, .flags = kBrowseHideReadOnly};
+
+// Both remember the last OK's values for the whole run, whatever the worksheet.
+constexpr FormRule kLogRules[] = {OpensWithoutWorksheet(), KeptForEveryWorksheet(), OkWhileFilled("txtFileName"),
+                                  BrowseFileInto("txtFileName", "cmdBrowse", kLogBrowse)};
+constexpr FormRule kSpoolRules[] = {OpensWithoutWorksheet(), KeptForEveryWorksheet(), OkWhileFilled("txtFileName"),
+                                    BrowseFileInto("txtFileName", "cmdBrowse", kSpoolBrowse)};
 // clang-format on
 
 }  // namespace
 
 constinit const DialogueForm kLogStartForm = {.name = "dlg_LogStart", .caption = "Start Logging Commands to a File",
                                               .size = {0, 0, 6180, 2880}, .controls = kLogControls, .kept = kLogKept,
-                                              .rules = kRules, .build = LogStartCommand};
+                                              .rules = kLogRules, .build = LogStartCommand};
 constinit const DialogueForm kSpoolStartForm = {.name = "dlg_SpoolStart", .caption = "Start Spooling Output to a File",
                                                 .size = {0, 0, 6180, 2400}, .controls = kSpoolControls,
-                                                .kept = kSpoolKept, .rules = kRules, .build = SpoolStartCommand};
+                                                .kept = kSpoolKept, .rules = kSpoolRules, .build = SpoolStartCommand};
 
 }  // namespace tolvar::dialogues::options

@@ -22,6 +22,8 @@ namespace tolvar::dialogues {
 namespace {
 
 constexpr int kOkOnlyStyle = 0;
+// The window tag of a dialogue that Edit > Recall may open while no worksheet is current.
+constexpr std::string_view kOpensWithoutWorksheetTag = "NoWorksheet";
 
 void AddSelection(const ui::Control& list, ui::TextBox& box) {
   if (const auto* listBox = dynamic_cast<const ui::ListBox*>(&list)) AddSelectionToTextBox(*listBox, box);
@@ -75,7 +77,9 @@ ProgramFacts FactsOf(const DialogueServices& services) {
 }
 
 Dialogue::Dialogue(const DialogueForm& form, const DialogueServices& services)
-    : TableForm(form), form_(form), services_(services) {}
+    : TableForm(form), form_(form), services_(services) {
+  if (HasFlag(kOpensWithoutWorksheet)) SetTag(std::string(kOpensWithoutWorksheetTag));
+}
 
 // ---- The kit's hooks -----------------------------------------------------------------------
 
@@ -309,6 +313,8 @@ void Dialogue::WireHostRule(const FormRule& rule) {
     case kEchoesNoCaption:
     case kJoinsNoLastDialogues:
     case kKeptForEveryWorksheet:
+    case kForgetsCarriedOverColumns:
+    case kOpensWithoutWorksheet:
     case kBlankTakesAtOk: return;  // read where they act
     case kRefillLeavingOut:
     case kRefillOfLength: {
@@ -368,6 +374,7 @@ void Dialogue::WireHostRule(const FormRule& rule) {
     case kOpensDialogue: WireOpensDialogue(rule); return;
     case kMoveSelection: case kCopySelection: case kRemoveSelection: WireSelectionMove(rule); return;
     case kUncovers: WireUncovers(rule); return;
+    case kBrowseFileInto: WireBrowseFileInto(rule); return;
     case kDeriveFromProgram: WireDeriveFromProgram(rule); return;
     case kRefillFromProgram: WireRefillFromProgram(rule); return;
     default: TableForm::WireHostRule(rule);
@@ -397,6 +404,7 @@ void Dialogue::AfterRestore() {
     if (IsHostRule(rule, kDeriveFromProgram)) DeriveAtOpening(rule);
   for (const FormRule& rule : form_.rules)
     if (IsHostRule(rule, kEmptyWhenUnlisted)) EmptyUnlistedText(rule);
+  if (HasFlag(kForgetsCarriedOverColumns)) services_.program.Exchange().carriedOverColumns.clear();
 }
 
 void Dialogue::EmptyUnlistedText(const FormRule& rule) {

@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,7 +82,7 @@ class Dialogue : public ui::TableForm {
   void WireHostRule(const FormRule& rule) override;
   bool HostHolds(const Condition& condition, const ControlValues& values) const override;
   // The host rules that act at opening (ProposeFreeColumnsAsMany, RefillFromProgram, DeriveFromProgram,
-  // EmptyWhenUnlisted).
+  // EmptyWhenUnlisted, then ForgetsCarriedOverColumns).
   void AfterRestore() final;
   std::optional<std::string> StateOwner() const override;
   std::int32_t HostMaximum(const FormRule& rule, const ControlValues& values) const override;
@@ -121,6 +122,8 @@ class Dialogue : public ui::TableForm {
   void WireSelectionMove(const FormRule& rule);
   // The host rule Uncovers (uncovering_buttons.cpp).
   void WireUncovers(const FormRule& rule);
+  // The host rule BrowseFileInto (file_browse.cpp).
+  void WireBrowseFileInto(const FormRule& rule);
   // The host rule DeriveFromProgram (derive_from_program.cpp): wired, and carried out once.
   void WireDeriveFromProgram(const FormRule& rule);
   void DeriveFromProgram(const FormRule& rule);
@@ -139,6 +142,8 @@ class Dialogue : public ui::TableForm {
   // Its own copy: a window's dialogue is made with services that name its window.
   mutable DialogueServices services_;
   RecentCommands recall_;
+  // The folder of the file each Browse button (BrowseFileInto) last chose, kept for the run.
+  std::map<std::string_view, std::string, std::less<>> browsedFolders_;
   // The rule of the form's command preview; null for a form without one.
   const FormRule* preview_ = nullptr;
   // Calls `use` (a builder, a rule's function of the builders' inputs) with these values, the

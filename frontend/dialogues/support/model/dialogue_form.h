@@ -13,8 +13,8 @@
 // EmptyWhenUnlisted, RefillLeavingOut, RefillOfLength, RefillAfreshOfLength, RefillOfLevels, RefillFromProgram,
 // ListElementsOf, ListLevelsOf,
 // LevelsOfFactor, SaveStatistics, OpensDialogue, MessagesTitledWithProgram, EchoesNoCaption,
-// JoinsNoLastDialogues, KeptForEveryWorksheet, SpinUpToFor, SetFromProgramAtOpening,
-// SetFromProgramAsItComesToHold, BlankTakesAtOk, MoveSelection, CopySelection, RemoveSelection, Uncovers and the
+// JoinsNoLastDialogues, KeptForEveryWorksheet, ForgetsCarriedOverColumns, SpinUpToFor, SetFromProgramAtOpening,
+// SetFromProgramAsItComesToHold, BlankTakesAtOk, MoveSelection, CopySelection, RemoveSelection, Uncovers, BrowseFileInto, OpensWithoutWorksheet and the
 // worksheet's elements as a list's fill (`.fill = Columns{.withData = true}`), and their own
 // conditions (OfOneLength).
 
@@ -183,6 +183,7 @@ enum DialogueRule : int {
   kEchoesNoCaption,
   kJoinsNoLastDialogues,
   kKeptForEveryWorksheet,
+  kForgetsCarriedOverColumns,
   kSpinUpToFor,
   kSetFromProgram,
   kBlankTakesAtOk,
@@ -192,6 +193,8 @@ enum DialogueRule : int {
   kCopySelection,
   kRemoveSelection,
   kUncovers,
+  kBrowseFileInto,
+  kOpensWithoutWorksheet,
 };
 
 // The button adds the selections of the lists (an array: of all its members) to the text box;
@@ -381,6 +384,13 @@ constexpr FormRule JoinsNoLastDialogues() { return ui::HostRule(kJoinsNoLastDial
 // Reset restores the last OK's values whatever worksheet is current: settings that belong to no
 // worksheet (macros, logs, output files).
 constexpr FormRule KeptForEveryWorksheet() { return ui::HostRule(kKeptForEveryWorksheet, {}); }
+// At each opening, once the kept values are back and the opening's rules have acted, the columns
+// an earlier command carried over (ProgramFacts::carriedOverColumns) are forgotten: a dialogue
+// that starts a chain whose next step offers them (the Markov counts before the preparation).
+constexpr FormRule ForgetsCarriedOverColumns() { return ui::HostRule(kForgetsCarriedOverColumns, {}); }
+// The dialogue needs no worksheet (window tag "NoWorksheet"): Edit > Recall may open it again
+// while no worksheet is current (logs, macros, import and export, a new worksheet).
+constexpr FormRule OpensWithoutWorksheet() { return ui::HostRule(kOpensWithoutWorksheet, {}); }
 // SpinUpTo with a top that reads the worksheet and the program's facts too (a column's length):
 // after each event the spinners' range runs from their row's low end up to what `Maximum` gives
 // (nothing changes while it gives less than 1): `SpinUpToFor<LagLimit>("UpDownLag")`.
@@ -461,7 +471,13 @@ struct ListOffer {
   int select = ListFill::kKeepChoice;  // item `select`; -1: none; kKeepChoice: the item matching
                                        // what the list read before (an editable combo box keeps its text)
   bool addBlank = true;                // a drop-down list gets an empty item after the items
+  bool blankInEditable = false;        // an editable combo box gets one too, even with no items (to
+                                       // choose none from its list)
   std::optional<std::string> text{};   // then an editable combo box reads this text
+  // At opening, a kept list whose kept value came back chooses the item of that value in place of
+  // `select` and `text` (a list box or drop-down list with no such item: item `select`; an
+  // editable combo box keeps the value as its text): kept choices win over the offer's defaults.
+  bool keptAtOpening = false;
 };
 // At each opening, once the kept values are back (before the DeriveFromProgram texts), and after
 // each Click or Change of one of the `sources`, the list box or combo box is emptied and filled
@@ -516,6 +532,50 @@ constexpr FormRule RemoveSelectionByButton(std::string_view list, std::string_vi
 // after that: `Uncovers("cmdScale", "LblScale|txtScale")`.
 constexpr FormRule Uncovers(std::string_view button, std::string_view controls) {
   return ui::HostRule(kUncovers, controls, {}, button);
+}
+
+// A Browse button (frame/file_browse.cpp). The flags of the open and save boxes, by the numbers
+// of the platform's (ui::FileFlag), so that a Qt-free form can name them.
+enum BrowseFlag : std::uint32_t {
+  kBrowseOverwritePrompt = 0x2,
+  kBrowseHideReadOnly = 0x4,
+  kBrowseMustExist = 0x1000,
+  kBrowseShortNames = 0x40000,  // short names in old-style boxes, which the windows' code passes too
+};
+enum class BrowseBox : std::uint8_t { kOpen, kSave };
+// The file type a Browse offers when it follows the form's values (the output format chosen).
+struct BrowseType {
+  std::string_view extension{};  // the default extension: ".sps", "*"
+  int filterIndex = 1;           // the filter's entry shown first, from 1
+};
+// What a Browse button asks for: a constant that outlives the table.
+//   constexpr FileBrowse kLogBrowse = {.title = "Log", .filter = "Log files (*.log)|*.log",
+//                                      .extension = ".log", .flags = kBrowseHideReadOnly};
+struct FileBrowse {
+  std::string_view title{};      // after "Open " or "Save ": "Log" titles the box "Open Log"
+  std::string_view filter{};     // "description|pattern|..."; the chooser completes it
+  std::string_view extension{};  // the default extension
+  std::uint32_t flags = 0;       // BrowseFlag
+  BrowseBox box = BrowseBox::kOpen;
+  int filterIndex = 1;
+  std::int32_t helpContext = 0;
+  // The extension and filter index for the form's values, in place of `extension` and `filterIndex`.
+  BrowseType (*typeOf)(const ControlValues& values) = nullptr;
+  bool cancelEmpties = false;  // a cancelled box empties the text box (else it stays as it was)
+};
+// The button shows the file box (FileChoosers::ChooseFile) and puts the path chosen into the text
+// box, the caret after it. The first Browse of the run starts in the working folder, each later
+// one in the folder of the file this button last chose (the dialogue object lives for the run):
+// `BrowseFileInto("txtFileName", "cmdBrowse", kLogBrowse)`.
+constexpr FormRule BrowseFileInto(std::string_view textBox, std::string_view button, const FileBrowse& how) {
+  FormRule rule = ui::HostRule(kBrowseFileInto, textBox, {}, button);
+  rule.hostData = &how;
+  return rule;
+}
+// The browse of a BrowseFileInto rule; null for any other rule.
+inline const FileBrowse* BrowseOf(const FormRule& rule) {
+  if (!IsHostRule(rule, kBrowseFileInto)) return nullptr;
+  return static_cast<const FileBrowse*>(rule.hostData);
 }
 
 // ---- The dialogues' own conditions ---------------------------------------------------------

@@ -782,5 +782,44 @@ TEST_F(DialogueFrameTest, OpensInTheMiddleOfTheMainWindowWithoutMinimiseOrMaximi
   d.PressCancel();
 }
 
+// A form that forgets the columns an earlier command carried over: its opening's rules still see
+// them (the box shows them), then they are gone; its own command carries columns over again.
+std::optional<std::string> CarriedOverAtOpening(const CommandInputs& in) { return in.program.carriedOverColumns; }
+CommandOutcome CarryingOverCommand(const CommandInputs& in) {
+  CommandOutcome outcome = CommandOutcome::Send("CARry " + in.values.Text("txtData"));
+  outcome.carryOver = "X7";
+  return outcome;
+}
+constexpr ControlRow kForgetterControls[] = {{.name = "txtData", .kind = kTextBox, .at = {120, 120, 3000, 315}}};
+constexpr FormRule kForgetterRules[] = {
+    ForgetsCarriedOverColumns(),
+    DeriveFromProgram<CarriedOverAtOpening>("txtData", ""),
+};
+constinit const DialogueForm kForgetterForm = {.name = "dlg_Forgetter", .caption = "Forgetter",
+                                               .size = {0, 0, 3600, 1200}, .controls = kForgetterControls,
+                                               .rules = kForgetterRules, .build = CarryingOverCommand};
+
+TEST_F(DialogueFrameTest, AFormThatForgetsCarriedOverColumnsDropsThemAtEachOpening) {
+  std::string& carried = bench.program.Exchange().carriedOverColumns;
+  carried = "X3-X5";
+  dlg_Sample other(bench.services);
+  DialogueDriver o(other);
+  o.Open();
+  o.PressCancel();
+  EXPECT_EQ(carried, "X3-X5") << "a form without the rule keeps them";
+
+  Dialogue dialogue(kForgetterForm, bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  EXPECT_EQ(d.Text("txtData"), "X3-X5");
+  EXPECT_EQ(carried, "");
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("CARry X3-X5"));
+  EXPECT_EQ(carried, "X7");
+  d.Open();
+  EXPECT_EQ(carried, "");
+  d.PressCancel();
+}
+
 }  // namespace
 }  // namespace tolvar::dialogues

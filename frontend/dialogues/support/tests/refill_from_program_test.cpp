@@ -87,5 +87,65 @@ TEST(RefillFromProgram, TheListsFollowTheirSourcesFromTheOpeningOn) {
   d.PressCancel();
 }
 
+// The columns that hold data, and X4 too while the box is ticked; the drop-down list keeps its
+// choice, the editable box proposes X3 and offers a blank; both take their kept values at opening.
+std::optional<ListOffer> RefillKeptChoices(const CommandInputs& in) {
+  std::vector<std::string> items = CollectElementNames(in.worksheet, kColumns, {.withData = true});
+  if (in.values.Ticked("chkEmpty")) items.emplace_back("X4");
+  return ListOffer{.items = items, .addBlank = false, .keptAtOpening = true};
+}
+std::optional<ListOffer> RefillKeptText(const CommandInputs& in) {
+  std::optional<ListOffer> offer = RefillKeptChoices(in);
+  offer->text = "X3";
+  offer->blankInEditable = true;
+  return offer;
+}
+// clang-format off
+constexpr ControlRow kKeptControls[] = {
+    {.name = "chkEmpty", .kind = kCheckBox, .caption = "Empty", .at = {120, 120, 1500, 285}},
+    {.name = "cboList", .kind = kComboBox, .at = {120, 480, 1500, 315}, .comboStyle = ui::ComboStyle::DropDownList},
+    {.name = "cboEdit", .kind = kComboBox, .at = {1740, 480, 1500, 315}},
+};
+// clang-format on
+constexpr std::string_view kKeptLists[] = {"cboList", "cboEdit"};
+constexpr FormRule kKeptRules[] = {
+    RefillFromProgram<RefillKeptChoices>("cboList", "chkEmpty"),
+    RefillFromProgram<RefillKeptText>("cboEdit", "chkEmpty"),
+};
+CommandOutcome RefillKeptCommand(const CommandInputs& in) {
+  return CommandOutcome::Send("KEPT " + in.values.Text("cboList") + " " + in.values.Text("cboEdit"));
+}
+constinit const DialogueForm kKeptForm = {.name = "dlg_RefillKept", .caption = "Refill kept", .size = {0, 0, 4800, 2400},
+                                          .controls = kKeptControls, .kept = kKeptLists, .rules = kKeptRules,
+                                          .build = RefillKeptCommand};
+
+TEST(RefillFromProgram, KeptChoicesComeBackAtOpening) {
+  DialogueBench bench;
+  bench.OpenWorksheet(testing::WorksheetWithColumns({{"", 5}, {"Rain", 5}, {"", 8}, {"", 0}}));
+  Dialogue dialogue(kKeptForm, bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  EXPECT_THAT(d.Items("cboList"), ElementsAre("X1", "X2(Rain)", "X3"));
+  EXPECT_EQ(d.Text("cboList"), "");  // nothing was chosen, nothing is kept yet
+  EXPECT_THAT(d.Items("cboEdit"), ElementsAre("X1", "X2(Rain)", "X3", ""));
+  EXPECT_EQ(d.Text("cboEdit"), "X3");
+
+  // A drop-down list keeps its choice through a refill.
+  d.Choose("cboList", "X2(Rain)");
+  d.Tick("chkEmpty");
+  EXPECT_THAT(d.Items("cboList"), ElementsAre("X1", "X2(Rain)", "X3", "X4"));
+  EXPECT_EQ(d.Text("cboList"), "X2(Rain)");
+  d.SetText("cboEdit", "X1");
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("KEPT X2(Rain) X1"));
+
+  // The kept choices win over what the offers would choose.
+  d.Open();
+  EXPECT_EQ(d.Text("cboList"), "X2(Rain)");
+  EXPECT_EQ(d.Text("cboEdit"), "X1");
+  EXPECT_THAT(d.Items("cboEdit"), ElementsAre("X1", "X2(Rain)", "X3", ""));
+  d.PressCancel();
+}
+
 }  // namespace
 }  // namespace tolvar::dialogues

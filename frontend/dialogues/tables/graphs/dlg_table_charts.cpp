@@ -10,6 +10,8 @@ namespace tolvar::dialogues::tables {
 ui::FlexGrid& TableChartDialogue::Grid() const { return Named<ui::FlexGrid>("fg"); }
 
 void TableChartDialogue::WireControls() {
+  // The form is built afresh at each opening, before the kept values come back: no level picked.
+  choices_.clear();
   // A level cell offers the levels of its row's factor, and only those.
   WireFactorLevelGrid(Grid(), [this](const std::string& factor) {
     std::string list;
@@ -21,24 +23,6 @@ void TableChartDialogue::WireControls() {
     OnChange(box, [this] { FillFactorGrid(); });
     OnClick(box, [this] { FillFactorGrid(); });
   }
-}
-
-void TableChartDialogue::FillLists() {
-  auto& category = Named<ui::ComboBox>("cboCategory");
-  auto& cluster = Named<ui::ComboBox>("cboCluster");
-  category.Clear();
-  cluster.Clear();
-  choices_.clear();
-  Grid().Model().SetRows(1);
-  if (!window_.HasEngine()) return;
-  const tolvar::tables::TablesBackend& engine = window_.Engine();
-  for (const std::string& name : ChartFactors(engine)) {
-    category.AddItem(name);
-    cluster.AddItem(name);
-  }
-  // The table's first factor (and second), shown or hidden.
-  category.SetText(FactorAt(engine, 1));
-  if (kind_ == TableChartKind::kSummaries) cluster.SetText(FactorAt(engine, 2));
 }
 
 void TableChartDialogue::AfterLoad() {

@@ -1,6 +1,5 @@
 #pragma once
-// The table window's chart dialogues on their window: the factors of the table in the category
-// and By boxes (the category the table's first factor; for the summaries chart By its second),
+// The table window's chart dialogues on their window (the forms fill the category and By boxes):
 // the grid of the other factors refilled whenever either box changes, keeping the level picked
 // for a factor while the dialogue is open, and a level cell offering the levels of its row's
 // factor. Until OK runs the window counts as cancelled. OK shows the chart in a new graph window
@@ -27,7 +26,6 @@ class TableChartDialogue : public Dialogue {
 
  protected:
   void WireControls() override;
-  void FillLists() override;
   void AfterLoad() override;
 
  private:

@@ -2,6 +2,7 @@
 
 #include "frontend/dialogues/tables/graphs/graph_from_data_command.h"
 #include "frontend/dialogues/tables/graphs/table_chart_rows.h"
+#include "frontend/dialogues/tables/graphs/table_charts.h"
 
 namespace tolvar::dialogues::tables {
 namespace {
@@ -27,6 +28,8 @@ constexpr auto kControls = ui::Joined(kChartFactorRows, kChartType, kChartTitleA
 constexpr std::string_view kKept[] = {"chkNotches", "cboCategory", "cboCluster", "chkLine", "txtWidth", "chkMeans",
                                       "chkConnect", "chkProportion", "chkConnectMeans", "chkOutliers", "chkHoriz"};
 constexpr FormRule kRules[] = {
+    RefillFromProgram<ChartCategoryFactors>("cboCategory", ""),
+    RefillFromProgram<ChartDataClusterFactors>("cboCluster", ""),
     OkWhileFilled("cboCategory"),
     ShowWhileTicked("chkMeans", "chkConnectMeans"),
 };

@@ -2,6 +2,7 @@
 
 #include "frontend/dialogues/tables/graphs/graph_from_summaries_command.h"
 #include "frontend/dialogues/tables/graphs/table_chart_rows.h"
+#include "frontend/dialogues/tables/graphs/table_charts.h"
 
 namespace tolvar::dialogues::tables {
 namespace {
@@ -14,6 +15,8 @@ constexpr ControlRow kChartType[] = {
 constexpr auto kControls = ui::Joined(kChartFactorRows, kChartType, kChartTitleAndLevelRows);
 constexpr std::string_view kKept[] = {"cboCategory", "cboCluster", "cboChartType"};
 constexpr FormRule kRules[] = {
+    RefillFromProgram<ChartCategoryFactors>("cboCategory", ""),
+    RefillFromProgram<ChartSummariesClusterFactors>("cboCluster", ""),
     OkWhileFilled("cboCategory"),
 };
 // clang-format on

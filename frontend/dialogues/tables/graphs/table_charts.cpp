@@ -41,6 +41,24 @@ std::string FactorAt(const TablesBackend& engine, std::int32_t n) {
   return n >= 1 && n <= engine.Factor->Count() ? engine.Factor->Item(n)->Name : std::string();
 }
 
+namespace {
+
+// The chart factors, the table's factor at `position` in the box (none at 0).
+std::optional<ListOffer> ChartFactorOffer(const CommandInputs& in, std::int32_t position) {
+  ListOffer offer{.items = {}, .keptAtOpening = true};
+  if (TableHost* window = WindowWithEngine(in)) {
+    offer.items = ChartFactors(window->Engine());
+    if (position > 0) offer.text = FactorAt(window->Engine(), position);
+  }
+  return offer;
+}
+
+}  // namespace
+
+std::optional<ListOffer> ChartCategoryFactors(const CommandInputs& in) { return ChartFactorOffer(in, 1); }
+std::optional<ListOffer> ChartDataClusterFactors(const CommandInputs& in) { return ChartFactorOffer(in, 0); }
+std::optional<ListOffer> ChartSummariesClusterFactors(const CommandInputs& in) { return ChartFactorOffer(in, 2); }
+
 bool InUse(std::string_view factor, std::string_view category, std::string_view cluster) {
   const std::string name = conv::AsciiUpper(Trimmed(factor));
   return name == conv::AsciiUpper(Trimmed(category)) || name == conv::AsciiUpper(Trimmed(cluster));

@@ -31,6 +31,13 @@ std::vector<std::string> ChartFactors(const tolvar::tables::TablesBackend& engin
 // The name of the table's factor at 1-based position n, shown or hidden; "" when there is none.
 std::string FactorAt(const tolvar::tables::TablesBackend& engine, std::int32_t n);
 
+// The category and By boxes at each opening: the factors ChartFactors lists, with the table's
+// first factor in the category box and, for the summaries chart, its second in the By box (the
+// data chart's By box stays as it is); kept factors stay.
+std::optional<ListOffer> ChartCategoryFactors(const CommandInputs& in);
+std::optional<ListOffer> ChartDataClusterFactors(const CommandInputs& in);
+std::optional<ListOffer> ChartSummariesClusterFactors(const CommandInputs& in);
+
 // Whether `factor` is the category or the By factor (without regard to case, blanks around
 // either text ignored).
 bool InUse(std::string_view factor, std::string_view category, std::string_view cluster);

@@ -1,6 +1,5 @@
 #include "frontend/dialogues/tables/interactive/dlg_tables_interactive.h"
 
-#include "frontend/dialogues/support/frame/list_controls.h"
 #include "frontend/tables/engine/tables_backend.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/ui/controls_buttons.h"
@@ -96,9 +95,6 @@ void dlg_TablesInteractive::AfterLoad() {
     Unload();
     return;
   }
-  const ElementFilters columns{.withData = true, .length = length};
-  for (const char* list : {"cboWeights", "cboFilter"})
-    FillElementList(Named<ui::ComboBox>(list), Worksheet(), kColumns, columns, {.addBlank = true, .selectIndex = -1});
   PriorityChanged();
   changes_ = {};
   opened_ = true;

@@ -1,6 +1,9 @@
 #include "frontend/dialogues/tables/interactive/interactive_form.h"
 
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/tables/common/table_window_change.h"
 #include "frontend/dialogues/tables/interactive/interactive_editor.h"
+#include "frontend/tables/engine/tables_backend.h"
 
 namespace tolvar::dialogues::tables {
 namespace {
@@ -49,8 +52,23 @@ constexpr ControlRow kControls[] = {
 constexpr std::string_view kKept[] = {"optMargin", "txtDecimal", "txtScale", "TxtPriority"};
 // clang-format on
 
+// The weight and filter columns: those of the table's length, with a blank after them and none
+// chosen. Nothing while the length cannot be computed: the opening then stops with the message.
+std::optional<ListOffer> InteractiveColumns(const CommandInputs& in) {
+  TableHost* window = WindowWithEngine(in);
+  if (!window) return std::nullopt;
+  std::int32_t secondLength = 0, errorNumber = 0;
+  std::string problem;
+  const std::int32_t length = window->Engine().GetLength(secondLength, problem, errorNumber);
+  if (length < 0) return std::nullopt;
+  return ListOffer{.items = CollectElementNames(in.worksheet, kColumns, {.withData = true, .length = length}),
+                   .select = -1};
+}
+
 constexpr FormRule kRules[] = {
     JoinsNoLastDialogues(),
+    RefillFromProgram<InteractiveColumns>("cboWeights", ""),
+    RefillFromProgram<InteractiveColumns>("cboFilter", ""),
     Uncovers("cmdMargins", "fraMargins"),
     Uncovers("cmdWeights", "lblweights|cboWeights"),
     Uncovers("CmdFilter", "lblfilter|cboFilter"),

@@ -20,14 +20,9 @@ void dlg_TablesLevelOrder::WireControls() {
   OnClick("CboFactor", [this] { FillLevelGrid(); });
 }
 
-void dlg_TablesLevelOrder::FillLists() {
+void dlg_TablesLevelOrder::AfterLoad() {
+  // The grid of the factor the box names, afresh at each opening.
   factor_.clear();
-  auto& factors = Named<ui::ComboBox>("CboFactor");
-  factors.Clear();
-  if (window_.HasEngine()) {
-    for (const auto& factor : *window_.Engine().Factor) factors.AddItem(factor->Name);
-  }
-  if (factors.ListCount() > 0) factors.SetText(factors.List(0));
   Grid().Model().SetAllowSelection(false);
   FillLevelGrid();
 }

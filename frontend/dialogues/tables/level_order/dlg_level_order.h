@@ -1,8 +1,8 @@
 #pragma once
-// The Level order form (level_order_form.h) on its table window: the factors of the table in
-// CboFactor, the grid refilled with the chosen factor's levels as the table has them, and the
-// mouse on the grid: a click switches an Exclude or Visible cell, a level dragged by its name
-// moves there (never past the margin). The grid shows what Apply and OK store.
+// The Level order form (level_order_form.h) on its table window: the grid refilled with the
+// chosen factor's levels as the table has them, and the mouse on the grid: a click switches an
+// Exclude or Visible cell, a level dragged by its name moves there (never past the margin). The
+// grid shows what Apply and OK store.
 
 #include <cstdint>
 #include <string>
@@ -31,7 +31,7 @@ class dlg_TablesLevelOrder final : public Dialogue {
 
  protected:
   void WireControls() override;
-  void FillLists() override;
+  void AfterLoad() override;
 
  private:
   void FillLevelGrid();

@@ -1,12 +1,23 @@
 #include "frontend/dialogues/tables/level_order/level_order_form.h"
 
+#include "frontend/dialogues/tables/common/table_window_change.h"
 #include "frontend/dialogues/tables/level_order/level_order_command.h"
+#include "frontend/tables/engine/tables_backend.h"
 
 namespace tolvar::dialogues::tables {
 namespace {
 
 // The levels of the factor chosen (its name heads them), whether each is excluded and shown.
 constexpr ui::GridColumn kLevelColumns[] = {{}, {.heading = "Exclude"}, {.heading = "Visible"}};
+
+// The factors of the table, the first in the box.
+std::optional<ListOffer> LevelOrderFactors(const CommandInputs& in) {
+  ListOffer offer;
+  if (TableHost* window = WindowWithEngine(in))
+    for (const auto& factor : *window->Engine().Factor) offer.items.push_back(factor->Name);
+  if (!offer.items.empty()) offer.text = offer.items.front();
+  return offer;
+}
 
 // clang-format off
 constexpr ControlRow kControls[] = {
@@ -19,12 +30,15 @@ constexpr ControlRow kControls[] = {
     {.name = "fg", .kind = kGrid, .at = {120, 1020, 4440, 2760},
      .grid = {.rows = 1, .fixedRows = 1, .fixedCols = 1, .columns = kLevelColumns}, .cellValues = true},
 };
+constexpr FormRule kRules[] = {
+    RefillFromProgram<LevelOrderFactors>("CboFactor", ""),
+};
 // clang-format on
 
 }  // namespace
 
 constinit const DialogueForm kLevelOrderForm = {
     .name = "dlg_TablesLevelOrder", .caption = "Order and visibility of factor levels", .size = {0, 0, 6240, 5160},
-    .controls = kControls, .buttons = {.reset = {}, .apply = "cmdApply"}, .build = LevelOrderCommand};
+    .controls = kControls, .rules = kRules, .buttons = {.reset = {}, .apply = "cmdApply"}, .build = LevelOrderCommand};
 
 }  // namespace tolvar::dialogues::tables

@@ -11,52 +11,10 @@
 namespace tolvar::dialogues::tables {
 
 void dlg_TablesMergeLevels::WireControls() {
-  OnClick("CboFactor", [this] { FillMergeLists(); });
-  // A factor typed into the box: the lists follow it, so OK merges what they show.
-  OnChange("CboFactor", [this] {
-    if (Named<ui::ComboBox>("CboFactor").Text() != factor_) FillMergeLists();
-  });
-  OnClick("cboMerged", [this] { ShowMergedComponents(); });
   OnClick("cmdSelect", [this] { SelectLevels(); });
   OnDblClick("lstData", [this] { SelectLevels(); });
   OnClick("cmdUnselect", [this] { UnselectTerms(); });
   OnClick("cmdDelete", [this] { DeleteMerged(); });
-  // Apply refills the lists whatever its result, after the frame has carried it out.
-  OnClick("cmdApply", [this] { FillMergeLists(); });
-}
-
-void dlg_TablesMergeLevels::FillLists() {
-  auto& factors = Named<ui::ComboBox>("CboFactor");
-  factors.Clear();
-  if (window_.HasEngine()) {
-    for (const std::string& name : MergeableFactors(window_.Engine())) factors.AddItem(name);
-  }
-  if (factors.ListCount() > 0) factors.SetText(factors.List(0));
-  FillMergeLists();
-}
-
-void dlg_TablesMergeLevels::FillMergeLists() {
-  factor_ = Named<ui::ComboBox>("CboFactor").Text();
-  auto& levels = Named<ui::ListBox>("lstData");
-  auto& merged = Named<ui::ComboBox>("cboMerged");
-  levels.Clear();
-  Named<ui::ListBox>("lstTerms").Clear();
-  merged.Clear();
-  Named<ui::TextBox>("TxtNewName").SetText("");
-  const FactorLevelLists lists = window_.HasEngine() ? LevelLists(window_.Engine(), factor_) : FactorLevelLists{};
-  for (const std::string& name : lists.original) levels.AddItem(name);
-  for (const std::string& name : lists.merged) merged.AddItem(name);
-  if (merged.ListCount() > 0) merged.SetText(merged.List(0));
-  ShowMergedComponents();
-}
-
-void dlg_TablesMergeLevels::ShowMergedComponents() {
-  auto& components = Named<ui::ListBox>("lstMerged");
-  components.Clear();
-  if (!window_.HasEngine()) return;
-  for (const std::string& name : MergedComponents(window_.Engine(), factor_, Named<ui::ComboBox>("cboMerged").Text())) {
-    components.AddItem(name);
-  }
 }
 
 void dlg_TablesMergeLevels::SelectLevels() {
@@ -84,11 +42,11 @@ void dlg_TablesMergeLevels::UnselectTerms() {
 }
 
 void dlg_TablesMergeLevels::DeleteMerged() {
-  if (window_.HasEngine() &&
-      DeleteMerge(window_.Engine(), factor_, Named<ui::ComboBox>("cboMerged").Text(), CurrentValues())) {
+  const ControlValues values = CurrentValues();
+  if (window_.HasEngine() && DeleteMerge(window_.Engine(), values.Text("CboFactor"), values.Text("cboMerged"), values))
     LayOutTable(window_);
-  }
-  FillMergeLists();
+  // The lists follow the factor again, as the form's rules fill them.
+  if (const auto& refill = NamedControl("CboFactor").OnClick) refill();
 }
 
 }  // namespace tolvar::dialogues::tables

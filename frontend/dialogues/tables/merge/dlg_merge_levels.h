@@ -1,9 +1,7 @@
 #pragma once
-// The Merge levels form (merge_levels_form.h) on its table window: the factors and the lists of
-// the factor CboFactor names, refilled when another is chosen or typed and after each Apply; the
-// merge list's --> and <--; and Delete, which removes the chosen merged level at once.
-
-#include <string>
+// The Merge levels form (merge_levels_form.h) on its table window: the merge list's --> and <--,
+// and Delete, which removes the chosen merged level at once (the lists of the factor then filled
+// again as after a change of CboFactor).
 
 #include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/tables/merge/merge_levels_form.h"
@@ -19,17 +17,13 @@ class dlg_TablesMergeLevels final : public Dialogue {
 
  protected:
   void WireControls() override;
-  void FillLists() override;
 
  private:
-  void FillMergeLists();
-  void ShowMergedComponents();
   void SelectLevels();
   void UnselectTerms();
   void DeleteMerged();
 
   TableHost& window_;
-  std::string factor_;  // the factor of the lists: CboFactor's text at their last filling
 };
 
 }  // namespace tolvar::dialogues::tables

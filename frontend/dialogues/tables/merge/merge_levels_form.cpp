@@ -1,5 +1,6 @@
 #include "frontend/dialogues/tables/merge/merge_levels_form.h"
 
+#include "frontend/dialogues/tables/common/table_window_change.h"
 #include "frontend/dialogues/tables/merge/merge_levels_command.h"
 
 namespace tolvar::dialogues::tables {
@@ -9,6 +10,36 @@ using ui::ComboStyle;
 using ui::MultiSelect;
 
 bool AnyMerged(const ControlValues& values) { return !values.Items("cboMerged").empty(); }
+
+// The factors, the first in the box.
+std::optional<ListOffer> MergeFactors(const CommandInputs& in) {
+  ListOffer offer;
+  if (TableHost* window = WindowWithEngine(in)) offer.items = MergeableFactors(window->Engine());
+  if (!offer.items.empty()) offer.text = offer.items.front();
+  return offer;
+}
+// The lists of the factor the box names (none for a name that is no factor): its levels, none
+// chosen; its merged levels, the first chosen; the components of the merged level chosen.
+FactorLevelLists MergeListsOf(const CommandInputs& in) {
+  TableHost* window = WindowWithEngine(in);
+  return window ? LevelLists(window->Engine(), in.values.Text("CboFactor")) : FactorLevelLists{};
+}
+std::optional<ListOffer> MergeFactorLevels(const CommandInputs& in) {
+  return ListOffer{.items = MergeListsOf(in).original, .select = -1};
+}
+std::optional<ListOffer> MergeMergedLevels(const CommandInputs& in) {
+  ListOffer offer{.items = MergeListsOf(in).merged, .select = 0};
+  if (offer.items.empty()) offer.text = "";  // no name left over from another factor
+  return offer;
+}
+std::optional<ListOffer> MergeComponents(const CommandInputs& in) {
+  TableHost* window = WindowWithEngine(in);
+  if (!window) return ListOffer{};
+  return ListOffer{MergedComponents(window->Engine(), in.values.Text("CboFactor"), in.values.Text("cboMerged"))};
+}
+// A new factor, and each Apply whatever its result, start the merge list and its name afresh.
+std::optional<ListOffer> MergeNoTerms(const CommandInputs&) { return ListOffer{}; }
+std::optional<std::string> MergeNoName(const CommandInputs&) { return std::string(); }
 
 // clang-format off
 constexpr ControlRow kControls[] = {
@@ -34,7 +65,15 @@ constexpr ControlRow kControls[] = {
     {.name = "cmdDelete", .kind = kCommandButton, .caption = "Delete", .at = {2880, 5805, 1215, 375}, .enabled = false},
 };
 
+// The lists follow the factor chosen or typed, and are filled again after each Apply (once it
+// was carried out).
 constexpr FormRule kRules[] = {
+    RefillFromProgram<MergeFactors>("CboFactor", ""),
+    RefillFromProgram<MergeFactorLevels>("lstData", "CboFactor|cmdApply"),
+    RefillFromProgram<MergeNoTerms>("lstTerms", "CboFactor|cmdApply"),
+    DeriveFromProgram<MergeNoName>("TxtNewName", "CboFactor|cmdApply"),
+    RefillFromProgram<MergeMergedLevels>("cboMerged", "CboFactor|cmdApply"),
+    RefillFromProgram<MergeComponents>("lstMerged", "CboFactor|cmdApply|cboMerged"),
     ShowWhile(When(AnyMerged), "fraMerged"),
     EnableWhile(When(AnyMerged), "cmdDelete"),
 };

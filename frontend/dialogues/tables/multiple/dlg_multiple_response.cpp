@@ -23,22 +23,13 @@ constexpr int kWeightsUnderResponses = 2940;  // under the response table's weig
 void dlg_MultResponse::WireControls() {
   OnChange("txtFactor", [this] { FactorsChanged(); });
   OnChange("TxtRfactor", [this] { ResponsesChanged(); });
-  OnChange("cboRfactor", [this] { ResponseColumnChanged(); });
-  OnClick("cboRfactor", [this] { ResponseColumnChanged(); });
   OnClick("optType", [this] { TypeChosen(); });
   OnClick("optPercent", [this](int index) { PercentChosen(index); });
   OnClick("chkUnique", [this] {
     if (Ticked("optPercent", 3)) PercentChosen(3);
   });
   OnChange("cboWeights", [this] { PercentChosen(Chosen("optPercent", 4)); });
-  OnClick("ChkWeights", [this] { WeightsClicked(); });
-}
-
-// The response table's weights: the columns of the response column's length.
-void dlg_MultResponse::FillLists() {
-  const WorksheetView& ws = Worksheet();
-  const std::int32_t length = WsGetElementLength(ws, kColumns, ElementNumber(Named<ui::ComboBox>("cboRfactor").Text()));
-  FillElementList(Named<ui::ComboBox>("CboRWeights"), ws, kColumns, {.withData = true, .length = length, .factor = false});
+  OnClick("ChkWeights", [this] { PlaceWeights(); });
 }
 
 void dlg_MultResponse::AfterLoad() {
@@ -64,7 +55,7 @@ int dlg_MultResponse::Chosen(std::string_view options, int count) const {
 // Another type starts the percentages and weights again.
 void dlg_MultResponse::TypeChosen() {
   if (Ticked("optPercent", 3)) PercentChosen(3);
-  WeightsClicked();
+  PlaceWeights();
 }
 
 // Every change of the option starts the decimals at 0 again.
@@ -82,59 +73,22 @@ void dlg_MultResponse::PercentChosen(int index) {
   }
 }
 
-// The weight columns offered are those of the respondents' length (of the first other factor)
-// and, for a separate table, of the responses' length.
-void dlg_MultResponse::WeightsClicked() {
-  auto& weights = Named<ui::ComboBox>("cboWeights");
-  auto& responseWeights = Named<ui::ComboBox>("CboRWeights");
+// The respondents' weights go under the response table's for a separate table.
+void dlg_MultResponse::PlaceWeights() {
   if (!Ticked("ChkWeights")) return;
-  const WorksheetView& ws = Worksheet();
-  const std::vector<std::string> factors = ElementNames(Named<ui::TextBox>("txtFactor").Text());
-  const std::int32_t length = factors.empty() ? 0 : WsGetElementLength(ws, kColumns, ElementNumber(factors.front()));
-  FillElementList(weights, ws, kColumns, {.withData = true, .length = length, .factor = false}, {.clearFirst = true});
+  auto& weights = NamedControl("cboWeights");
   const bool separate = Chosen("optType", 3) == 2;
   weights.Move(weights.Left(), separate ? kWeightsUnderResponses : kWeightsTop, weights.Width(), weights.Height());
-  if (separate) {
-    const std::int32_t responses = WsGetElementLength(ws, kColumns, ElementNumber(Named<ui::ComboBox>("cboRfactor").Text()));
-    FillElementList(responseWeights, ws, kColumns, {.withData = true, .length = responses, .factor = false},
-                    {.clearFirst = true});
-  }
 }
 
 void dlg_MultResponse::FactorsChanged() {
   const std::string text = Named<ui::TextBox>("txtFactor").Text();
   OfferFactorsAgain(Named<ui::ListBox>("lstFactor"), text, Worksheet());
   OfferNamedFactors(Named<ui::ComboBox>("cboTotal"), text, true);
-  WeightsClicked();
 }
 
-// The levels offered as the mark of a response are those of the first response column.
 void dlg_MultResponse::ResponsesChanged() {
-  const std::string text = Named<ui::TextBox>("TxtRfactor").Text();
-  OfferFactorsAgain(Named<ui::ListBox>("lstRfactor"), text, Worksheet());
-  auto& levels = Named<ui::ComboBox>("cboFactorValue");
-  levels.Clear();
-  const std::vector<std::string> columns = ElementNames(text);
-  if (!columns.empty()) {
-    const std::string labels = WsGetFactorValues(Worksheet(), ElementNumber(columns.front()));
-    std::int32_t at = 1;
-    for (std::string level = NextToken(labels, at, "\r\n"); !level.empty(); level = NextToken(labels, at, "\r\n"))
-      levels.AddItem(level);
-  }
-}
-
-// The linking columns offered: the factors, then the other columns of the response column's
-// length. The other factors stay as they are: the factor list's selection is not pasted.
-void dlg_MultResponse::ResponseColumnChanged() {
-  const WorksheetView& ws = Worksheet();
-  auto& link = Named<ui::ComboBox>("cboLinkrfactor");
-  const std::string kept = link.Text();
-  link.Clear();
-  const std::int32_t length = WsGetElementLength(ws, kColumns, ElementNumber(Named<ui::ComboBox>("cboRfactor").Text()));
-  FillElementList(link, ws, kColumns, {.withData = true, .factor = true});
-  FillElementList(link, ws, kColumns, {.withData = true, .length = length, .factor = false});
-  link.SetText(kept);
-  WeightsClicked();
+  OfferFactorsAgain(Named<ui::ListBox>("lstRfactor"), Named<ui::TextBox>("TxtRfactor").Text(), Worksheet());
 }
 
 std::string dlg_MultResponse::MakeTable(TableWindowMaker& windows, const ControlValues& values,

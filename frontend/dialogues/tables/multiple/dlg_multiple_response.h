@@ -2,8 +2,8 @@
 // Tabulating Multiple Responses (Statistics > Tables > Multiple Response...; its form:
 // multiple_response_form.h). OK makes a new table window (through the TableWindowMaker)
 // captioned with the title, sets the table up there, lays it out and shows it. The dialogue
-// keeps the captions, the levels, linking columns and weights offered, and what 100% may stand
-// for in step with the choices.
+// keeps the factors offered, the weights' place and what 100% may stand for in step with the
+// choices (the form's rules refill the levels, linking columns and weights offered).
 
 #include "frontend/dialogues/tables/common/new_table_dialogue.h"
 #include "frontend/dialogues/tables/multiple/multiple_response_command.h"
@@ -18,7 +18,6 @@ class dlg_MultResponse final : public NewTableDialogue {
 
  protected:
   void WireControls() override;
-  void FillLists() override;
   void AfterLoad() override;
   void LayOutStandardButtons() override;
   std::string MakeTable(TableWindowMaker& windows, const ControlValues& values, const std::string& title) override;
@@ -27,10 +26,9 @@ class dlg_MultResponse final : public NewTableDialogue {
   int Chosen(std::string_view options, int count) const;
   void TypeChosen();
   void PercentChosen(int index);
-  void WeightsClicked();
+  void PlaceWeights();
   void FactorsChanged();
   void ResponsesChanged();
-  void ResponseColumnChanged();
 };
 
 }  // namespace tolvar::dialogues::tables

@@ -1,8 +1,11 @@
 #include "frontend/dialogues/tables/multiple/multiple_response_command.h"
 
+#include "frontend/core/text/text_utils.h"
+#include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/tables/engine/lists.h"
 #include "frontend/tables/engine/tables_backend.h"
 #include "frontend/worksheet/elements/element_references.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/grid/grid_model.h"
 
 namespace tolvar::dialogues::tables {
@@ -93,5 +96,48 @@ bool MultipleHundredShown(const ControlValues& v) {
 }
 
 bool MultipleResponseWeightsShown(const ControlValues& v) { return v.Ticked("ChkWeights") && TypeOf(v) == 2; }
+
+namespace {
+
+std::int32_t MultipleLengthOf(const CommandInputs& in, std::string_view column) {
+  return WsGetElementLength(in.worksheet, kColumns, ElementNumber(column));
+}
+// The columns that are no factors, of that length (any length for 0).
+ListOffer MultipleWeightColumns(const CommandInputs& in, std::int32_t length) {
+  return ListOffer{CollectElementNames(in.worksheet, kColumns, {.withData = true, .length = length, .factor = false})};
+}
+
+}  // namespace
+
+std::optional<ListOffer> MultipleResponseLevels(const CommandInputs& in) {
+  ListOffer offer{.items = {}, .select = -1, .addBlank = false, .keptAtOpening = true};
+  const std::vector<std::string> columns = ElementNames(in.values.Text("TxtRfactor"));
+  if (columns.empty()) return offer;
+  const std::string labels = WsGetFactorValues(in.worksheet, ElementNumber(columns.front()));
+  std::int32_t at = 1;
+  for (std::string level = NextToken(labels, at, "\r\n"); !level.empty(); level = NextToken(labels, at, "\r\n"))
+    offer.items.push_back(level);
+  return offer;
+}
+
+std::optional<ListOffer> MultipleLinkingColumns(const CommandInputs& in) {
+  const std::string& response = in.values.Text("cboRfactor");
+  if (response.empty()) return ListOffer{CollectElementNames(in.worksheet, kColumns, {.withData = true})};
+  std::vector<std::string> items = CollectElementNames(in.worksheet, kColumns, {.withData = true, .factor = true});
+  const std::vector<std::string> others = MultipleWeightColumns(in, MultipleLengthOf(in, response)).items;
+  items.insert(items.end(), others.begin(), others.end());
+  return ListOffer{items};
+}
+
+std::optional<ListOffer> MultipleRespondentWeights(const CommandInputs& in) {
+  if (!in.values.Ticked("ChkWeights")) return std::nullopt;
+  const std::vector<std::string> factors = ElementNames(in.values.Text("txtFactor"));
+  return MultipleWeightColumns(in, factors.empty() ? 0 : MultipleLengthOf(in, factors.front()));
+}
+
+std::optional<ListOffer> MultipleResponseLevelWeights(const CommandInputs& in) {
+  if (!MultipleResponseWeightsShown(in.values)) return std::nullopt;
+  return MultipleWeightColumns(in, MultipleLengthOf(in, in.values.Text("cboRfactor")));
+}
 
 }  // namespace tolvar::dialogues::tables

@@ -56,6 +56,17 @@ bool MultipleExtraShown(const ControlValues& values);
 bool MultipleHundredShown(const ControlValues& values);
 bool MultipleResponseWeightsShown(const ControlValues& values);
 
+// The lists that follow the columns named. cboFactorValue: the levels of the first response
+// column, none chosen (a kept level chosen again at opening). cboLinkrfactor: the factors, then
+// the other columns of the response column's length (every column with data, in the worksheet's
+// order, while no response column is named). cboWeights and CboRWeights, while weights are
+// ticked: the columns that are no factors of the first other factor's length (respondents) and,
+// for a separate table, of the response column's length; otherwise they stay as they are.
+std::optional<ListOffer> MultipleResponseLevels(const CommandInputs& in);
+std::optional<ListOffer> MultipleLinkingColumns(const CommandInputs& in);
+std::optional<ListOffer> MultipleRespondentWeights(const CommandInputs& in);
+std::optional<ListOffer> MultipleResponseLevelWeights(const CommandInputs& in);
+
 // OK's part on a new engine: the specification, the check (the engine's message when it
 // fails), then the layout in `grid` and the report. "" when the table is laid out.
 std::string LayOutMultipleTable(TablesBackend& engine, const MultipleRequest& request, grid::GridModel& grid);

@@ -40,7 +40,8 @@ constexpr ControlRow kControls[] = {
      .fill = Columns{.withData = true, .factor = true}},
     {.name = "ChkWeights", .kind = kCheckBox, .caption = "Weights", .at = {3480, 1800, 2640, 285}},
     {.name = "LblWeights", .kind = kLabel, .index = 0, .caption = "Response level weights", .at = {3480, 2100, 2640, 240}, .visible = false},
-    {.name = "CboRWeights", .kind = kComboBox, .at = {3480, 2340, 2640, 315}, .visible = false},
+    {.name = "CboRWeights", .kind = kComboBox, .at = {3480, 2340, 2640, 315}, .visible = false,
+     .fill = Columns{.withData = true, .factor = false}},
     {.name = "LblWeights", .kind = kLabel, .index = 1, .caption = "Respondent level weights", .at = {3480, 2700, 2640, 240}, .visible = false},
     {.name = "cboWeights", .kind = kComboBox, .at = {3480, 2100, 2640, 315}, .visible = false,
      .fill = Columns{.withData = true, .factor = false}},
@@ -78,9 +79,12 @@ constexpr std::string_view kKept[] = {
     "chkRespondents", "cboFactorValue", "cboLinkrfactor", "cboRfactor", "cboTotal", "cboWeights", "ChkWeights",
     "chkShowTotals", "CboRWeights", "Chkfilter", "CboFilter", "chkMultipleLevels", "txtMultipleLevels", "chkDataAsFactor",
 };
-// The captions that follow the type, the weights' place and lists, the factor levels offered and
-// what 100% may stand for: dlg_MultResponse.
+// The weights' place and what 100% may stand for: dlg_MultResponse.
 constexpr FormRule kRules[] = {
+    RefillFromProgram<MultipleResponseLevels>("cboFactorValue", "TxtRfactor"),
+    RefillFromProgram<MultipleLinkingColumns>("cboLinkrfactor", "cboRfactor"),
+    RefillFromProgram<MultipleRespondentWeights>("cboWeights", "ChkWeights|txtFactor|cboRfactor|optType"),
+    RefillFromProgram<MultipleResponseLevelWeights>("CboRWeights", "ChkWeights|txtFactor|cboRfactor|optType"),
     EmptyWhenUnlisted("txtFactor", "lstFactor"),
     EmptyWhenUnlisted("TxtRfactor", "lstRfactor"),
     PickInto("txtFactor", "lstFactor", "cmdFactor"),

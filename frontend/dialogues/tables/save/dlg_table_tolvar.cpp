@@ -19,14 +19,9 @@ void dlg_TableTolvar::WireControls() {
   OnClick("cmdBrowseImport", [this] { BrowseForWorksheet(); });
 }
 
-void dlg_TableTolvar::FillLists() {
+void dlg_TableTolvar::AfterLoad() {
   const SaveTableShape shape = table_.HasEngine() ? ShapeOf(table_.Engine()) : SaveTableShape{};
   Named<ui::OptionButton>("optType", 0).SetToolTipText(StandardLayoutTooltip(shape));
-  ui::ComboBox& factors = Named<ui::ComboBox>("cboMeans");
-  factors.Clear();
-  if (table_.HasEngine())
-    for (const std::string& entry : FactorComboEntries(table_.Engine(), shape.factors)) factors.AddItem(entry);
-  if (factors.ListCount() > 0) factors.SetListIndex(0);
   Named<ui::CheckBox>("ChkSummary").SetEnabled(shape.factors > 1 && shape.statistics > 1);
 }
 

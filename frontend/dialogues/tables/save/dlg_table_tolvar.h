@@ -4,7 +4,7 @@
 // Its table proposes free target columns for what is saved and the layout; OK sends the script
 // of server commands that enters the columns (save_table_command.h), and the server does the
 // writing. Opening and Cancel send nothing and leave the table as it was. The class shows the
-// window's factors and layout at opening and browses for a new worksheet file.
+// window's layout at opening and browses for a new worksheet file.
 
 #include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/tables/save/save_table_command.h"
@@ -21,7 +21,7 @@ class dlg_TableTolvar final : public Dialogue {
 
  protected:
   void WireControls() override;
-  void FillLists() override;
+  void AfterLoad() override;
   void AfterReset() override;
 
  private:

@@ -55,6 +55,14 @@ std::optional<std::string> SaveTableInto(const CommandInputs& in) {
   return FreeElementList(in.worksheet, kColumns, ProposedColumnCount(in.values, shape, worksheet));
 }
 
+// The window's factors for the by-factor layout, the first chosen where no kept factor is among them.
+std::optional<ListOffer> SaveTableFactors(const CommandInputs& in) {
+  ListOffer offer{.items = {}, .select = 0, .addBlank = false, .keptAtOpening = true};
+  if (TableHost* window = WindowWithEngine(in))
+    offer.items = FactorComboEntries(window->Engine(), ShapeOf(window->Engine()).factors);
+  return offer;
+}
+
 constexpr std::string_view kKept[] = {"optWs", "OptReturn", "Optsave", "optType", "cboMeans", "ChkSummary"};
 // A new worksheet takes the place of the columns to save, in the standard layout.
 constexpr FormRule kRules[] = {
@@ -64,6 +72,7 @@ constexpr FormRule kRules[] = {
     ShowWhileChosen("optWs", 0, "fraSave"),
     EnableWhile(Chosen("optWs", 0), "optType1"),
     ui::SetAsItComesToHold(Chosen("optWs", 1), "optType0", "1"),
+    RefillFromProgram<SaveTableFactors>("cboMeans", ""),
     DeriveFromProgram<SaveTableInto>("txtInto", "Optsave|optType|cboMeans"),
 };
 // clang-format on

@@ -19,16 +19,6 @@ void dlg_SortFactor::WireControls() {
   OnClick("cboFactor", [this] { FillOtherFactorsGrid(); });
 }
 
-void dlg_SortFactor::FillLists() {
-  auto& factors = Named<ui::ComboBox>("cboFactor");
-  factors.Clear();
-  if (!window_.HasEngine()) return;
-  const TablesBackend& engine = window_.Engine();
-  for (const std::string& name : SortableFactors(engine)) factors.AddItem(name);
-  // The first factor of the table, shown or hidden.
-  if (engine.Factor->Count() > 0) factors.SetText(engine.Factor->Item(1)->Name);
-}
-
 void dlg_SortFactor::AfterLoad() {
   window_.SetCancelled(true);  // until OK runs: Cancel, Escape and closing the window all cancel
   FillOtherFactorsGrid();

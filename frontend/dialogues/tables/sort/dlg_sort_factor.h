@@ -1,8 +1,8 @@
 #pragma once
-// The Sort Table by Factor form (sort_factor_form.h) on its table window: the factors offered at
-// opening, the grid of the other factors refilled with their default levels whenever the factor
-// changes, and a level cell offering the levels of its row's factor. Until OK runs the window
-// counts as cancelled (Cancel, Escape and closing the window all cancel).
+// The Sort Table by Factor form (sort_factor_form.h) on its table window: the grid of the other
+// factors refilled with their default levels whenever the factor changes, and a level cell
+// offering the levels of its row's factor. Until OK runs the window counts as cancelled (Cancel,
+// Escape and closing the window all cancel).
 
 #include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/tables/sort/sort_factor_form.h"
@@ -24,7 +24,6 @@ class dlg_SortFactor final : public Dialogue {
 
  protected:
   void WireControls() override;
-  void FillLists() override;
   void AfterLoad() override;
 
  private:

@@ -1,9 +1,22 @@
 #include "frontend/dialogues/tables/sort/sort_factor_form.h"
 
+#include "frontend/dialogues/tables/common/table_window_change.h"
 #include "frontend/dialogues/tables/sort/sort_factor_command.h"
+#include "frontend/tables/engine/tables_backend.h"
 
 namespace tolvar::dialogues::tables {
 namespace {
+
+// The factors that can be sorted, the table's first factor (shown or hidden) in the box; a kept
+// factor stays.
+std::optional<ListOffer> SortFactorOffer(const CommandInputs& in) {
+  TableHost* window = WindowWithEngine(in);
+  if (!window) return ListOffer{};
+  const TablesBackend& engine = window->Engine();
+  ListOffer offer{.items = SortableFactors(engine), .keptAtOpening = true};
+  if (engine.Factor->Count() > 0) offer.text = engine.Factor->Item(1)->Name;
+  return offer;
+}
 
 // clang-format off
 constexpr ControlRow kControls[] = {
@@ -17,6 +30,7 @@ constexpr ControlRow kControls[] = {
 };
 constexpr std::string_view kKept[] = {"cboFactor", "optAscending", "optDescending"};
 constexpr FormRule kRules[] = {
+    RefillFromProgram<SortFactorOffer>("cboFactor", ""),
     OkWhileFilled("cboFactor"),
 };
 // clang-format on

@@ -9,49 +9,12 @@
 #include "platform/ui/grid/flex_grid.h"
 
 namespace tolvar::dialogues::tables {
-namespace {
-
-// The columns in use that are not factors, of the length when there is one, and an empty item.
-void FillColumns(ui::ComboBox& combo, const WorksheetView& ws, std::int32_t length) {
-  combo.Clear();
-  FillElementList(combo, ws, kColumns, {.withData = true, .length = length >= 1 ? length : 0, .factor = false});
-}
-
-}  // namespace
 
 ui::FlexGrid& dlg_TablesWeights::Grid() const { return Named<ui::FlexGrid>("fg"); }
 
-void dlg_TablesWeights::FillLists() {
-  if (!window_.HasEngine()) return;
-  std::int32_t responseLength = 0;
-  std::string problem;  // AfterLoad shows it
-  const std::int32_t length = TableLength(window_.Engine(), problem, &responseLength);
-  auto& weights = Named<ui::ComboBox>("cboWeights");
-  auto& filter = Named<ui::ComboBox>("cboFilter");
-  FillColumns(weights, Worksheet(), length);
-  FillColumns(filter, Worksheet(), length);
-  // The grid offers the same columns and a blank; the user may also type.
-  std::string pickList;
-  for (const std::string& item : GetListItems(weights)) pickList += "|" + item;
-  Grid().Model().SetColComboList(kWeightCol, pickList + "| |");
-  weights.AddItem("");
-  filter.AddItem("");
-
-  opening_ = WeightsOpeningIn(window_.Engine(), Worksheet());
-  ShowRespondentWeights(responseLength);
-  NamedControl("OptNumStats", 1).SetEnabled(opening_.separateOffered);
-}
-
-void dlg_TablesWeights::ShowRespondentWeights(std::int32_t responseLength) {
-  const bool respondent = opening_.respondentWeighting;
-  Named<ui::Label>("lblweights", 0).SetCaption(respondent ? "Respondent level weights " : "Weight column");
-  NamedControl("lblweights", 1).SetVisible(respondent);
-  auto& responseWeights = Named<ui::ComboBox>("CboRWeights");
-  responseWeights.SetVisible(respondent);
-  if (!respondent) return;
-  FillColumns(responseWeights, Worksheet(), responseLength);
-  responseWeights.AddItem("");
-  responseWeights.SetText(opening_.values.Text("CboRWeights"));
+void dlg_TablesWeights::WireControls() {
+  // What the table holds as the form is built at each opening, before the kept values come back.
+  if (window_.HasEngine()) opening_ = WeightsOpeningIn(window_.Engine(), Worksheet());
 }
 
 void dlg_TablesWeights::AfterReset() {
@@ -74,7 +37,21 @@ void dlg_TablesWeights::AfterReset() {
 
 DialogueState& dlg_TablesWeights::KeptState() { return KeptByWindow(window_, kForm.name, Dialogue::KeptState()); }
 
-void dlg_TablesWeights::AfterLoad() { OfferChanges(*this, Services(), window_, FailedTable::kCancelOnly); }
+void dlg_TablesWeights::AfterLoad() {
+  if (window_.HasEngine()) {
+    // The grid offers the columns cboWeights lists and a blank; the user may also type.
+    std::string pickList;
+    for (const std::string& item : GetListItems(Named<ui::ComboBox>("cboWeights")))
+      if (!item.empty()) pickList += "|" + item;
+    Grid().Model().SetColComboList(kWeightCol, pickList + "| |");
+    const bool respondent = opening_.respondentWeighting;
+    Named<ui::Label>("lblweights", 0).SetCaption(respondent ? "Respondent level weights " : "Weight column");
+    NamedControl("lblweights", 1).SetVisible(respondent);
+    NamedControl("CboRWeights").SetVisible(respondent);
+    NamedControl("OptNumStats", 1).SetEnabled(opening_.separateOffered);
+  }
+  OfferChanges(*this, Services(), window_, FailedTable::kCancelOnly);
+}
 
 bool dlg_TablesWeights::CarryOut(Trigger trigger) {
   if (!Dialogue::CarryOut(trigger)) return false;

@@ -1,10 +1,10 @@
 #pragma once
-// The Weights and filter form (weights_form.h) on its table window: at opening, the lists of the
-// columns of the table's length, the grid's row per statistic and the engine's weights and
-// filter ("Separate weights" offered for several statistics without multiple responses; for a
-// table of responses kept in a separate table, the response-level weights too); OK and Apply
-// refused when the table fails the engine's check. After an Apply the mode stays as applied;
-// after OK the weights or the filter are reported to the output window.
+// The Weights and filter form (weights_form.h) on its table window: at opening, the grid's row
+// per statistic, offering the columns the form lists, and the engine's weights and filter
+// ("Separate weights" offered for several statistics without multiple responses; for a table of
+// responses kept in a separate table, the response-level weights too); OK and Apply refused when
+// the table fails the engine's check. After an Apply the mode stays as applied; after OK the
+// weights or the filter are reported to the output window.
 
 #include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/tables/weights/weights_command.h"
@@ -26,7 +26,7 @@ class dlg_TablesWeights final : public Dialogue {
   ui::FlexGrid& Grid() const;
 
  protected:
-  void FillLists() override;
+  void WireControls() override;
   void AfterReset() override;
   void AfterLoad() override;
   DialogueState& KeptState() override;
@@ -34,8 +34,6 @@ class dlg_TablesWeights final : public Dialogue {
   void AfterOk() override;
 
  private:
-  void ShowRespondentWeights(std::int32_t responseLength);
-
   TableHost& window_;
   WeightsOpening opening_;
 };

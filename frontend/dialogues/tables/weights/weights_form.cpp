@@ -1,11 +1,13 @@
 #include "frontend/dialogues/tables/weights/weights_form.h"
 
+#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/tables/common/table_window_change.h"
 #include "frontend/dialogues/tables/weights/weights_command.h"
 
 namespace tolvar::dialogues::tables {
 namespace {
 
-// Each statistic with its weight column, picked from the columns FillLists offers.
+// Each statistic with its weight column, picked from the columns cboWeights offers.
 constexpr ui::GridColumn kWeightColumns[] = {{.heading = "Statistic", .width = 1300}, {.heading = "Weight column", .width = 1300}};
 static_assert(kWeightCol == 1);
 
@@ -27,8 +29,39 @@ constexpr ControlRow kControls[] = {
     {.name = "fg", .kind = kGrid, .at = {120, 480, 4860, 1680}, .visible = false,
      .grid = {.rows = 1, .fixedRows = 1, .fixedCols = 1, .columns = kWeightColumns}, .cellValues = true},
 };
+// The columns in use that are not factors, of the length when there is one, and an empty item to
+// choose no column.
+ListOffer WeightsColumnsOfLength(const CommandInputs& in, std::int32_t length) {
+  const ElementFilters filters{.withData = true, .length = length >= 1 ? length : 0, .factor = false};
+  return ListOffer{.items = CollectElementNames(in.worksheet, kColumns, filters), .blankInEditable = true};
+}
+// The weight and filter columns: of the table's length.
+std::optional<ListOffer> WeightsColumns(const CommandInputs& in) {
+  TableHost* window = WindowWithEngine(in);
+  if (!window) return std::nullopt;
+  std::string problem;  // the opening shows it
+  return WeightsColumnsOfLength(in, TableLength(window->Engine(), problem));
+}
+// The response-level weights of a table of responses kept in a separate table: of the responses'
+// length, the engine's in the box. Other tables leave the (hidden) list alone.
+std::optional<ListOffer> WeightsResponseColumns(const CommandInputs& in) {
+  TableHost* window = WindowWithEngine(in);
+  if (!window) return std::nullopt;
+  const WeightsOpening opening = WeightsOpeningIn(window->Engine(), in.worksheet);
+  if (!opening.respondentWeighting) return std::nullopt;
+  std::string problem;
+  std::int32_t responseLength = 0;
+  TableLength(window->Engine(), problem, &responseLength);
+  ListOffer offer = WeightsColumnsOfLength(in, responseLength);
+  offer.text = opening.values.Text("CboRWeights");
+  return offer;
+}
+
 constexpr std::string_view kKept[] = {"cboWeights", "OptNumStats"};
 constexpr FormRule kRules[] = {
+    RefillFromProgram<WeightsColumns>("cboWeights", ""),
+    RefillFromProgram<WeightsColumns>("cboFilter", ""),
+    RefillFromProgram<WeightsResponseColumns>("CboRWeights", ""),
     ShowWhile(Ticked("OptNumStats0"), "FraOverall"),
     ShowWhile(Ticked("OptNumStats1"), "fg"),
     ShowWhile(Ticked("OptNumStats2"), "FraFilter"),

@@ -11,7 +11,6 @@
 namespace tolvar::dialogues::text {
 namespace {
 
-constexpr std::string_view kNoWorksheetTag = "NoWorksheet";
 constexpr std::string_view kMacroFilter = "Macros (*.tlv)|*.tlv";
 
 constexpr ControlRow kAidControls[] = {{.name = "txtAid", .kind = kTextBox, .multiLine = true}};
@@ -37,9 +36,7 @@ void dlg_RunMacroAid::Form_Resize() {
 // ---- What both dialogues share ----------------------------------------------------------------
 
 MacroDialogue::MacroDialogue(const DialogueForm& form, DialogueServices& services)
-    : Dialogue(form, services), host_(AreaService(services.macros, form.name)), aid_(host_.MacroHelpText()) {
-  SetTag(std::string(kNoWorksheetTag));
-}
+    : Dialogue(form, services), host_(AreaService(services.macros, form.name)), aid_(host_.MacroHelpText()) {}
 
 void MacroDialogue::WireControls() {
   OnClick("optDirectory", [this] { DirectoryChosen(); });

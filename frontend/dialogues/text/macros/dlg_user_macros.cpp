@@ -8,8 +8,6 @@
 namespace tolvar::dialogues::text {
 namespace {
 
-constexpr std::string_view kUserNoWorksheetTag = "NoWorksheet";
-
 // The visible captions of the menu that cboMenus names, then one empty entry.
 void FillCaptions(ui::ComboBox& list, MacroHost& host, const ControlValues& values) {
   list.Clear();
@@ -22,9 +20,7 @@ void FillCaptions(ui::ComboBox& list, MacroHost& host, const ControlValues& valu
 // ---- Add Macro to Menu ------------------------------------------------------------------------
 
 dlg_AddMacro::dlg_AddMacro(DialogueServices& services)
-    : Dialogue(kForm, services), host_(AreaService(services.macros, kForm.name)) {
-  SetTag(std::string(kUserNoWorksheetTag));
-}
+    : Dialogue(kForm, services), host_(AreaService(services.macros, kForm.name)) {}
 
 void dlg_AddMacro::WireControls() {
   OnClick("cboMenus", [this] { MenuChosen(); });
@@ -57,9 +53,7 @@ bool dlg_AddMacro::CarryOut(Trigger /*trigger*/) {
 // ---- Remove Macro from Menu -------------------------------------------------------------------
 
 dlg_RemoveMacro::dlg_RemoveMacro(DialogueServices& services)
-    : Dialogue(kForm, services), host_(AreaService(services.macros, kForm.name)) {
-  SetTag(std::string(kUserNoWorksheetTag));
-}
+    : Dialogue(kForm, services), host_(AreaService(services.macros, kForm.name)) {}
 
 void dlg_RemoveMacro::WireControls() { OnClick("cboMenus", [this] { MenuChosen(); }); }
 

@@ -41,6 +41,7 @@ constexpr ControlRow kRunControls[] = {
 };
 constexpr std::string_view kRunKept[] = {"optDirectory", "optNone", "optRuntime", "txtFileName", "txtPrompts"};
 constexpr FormRule kRunRules[] = {
+    OpensWithoutWorksheet(),
     EchoesNoCaption(),
     KeptForEveryWorksheet(),
     OkWhileFilled("txtFileName"),
@@ -53,7 +54,8 @@ constexpr ControlRow kEditControls[] = {
     kMacroFolderRow,
 };
 constexpr std::string_view kEditKept[] = {"optDirectory"};
-constexpr FormRule kEditRules[] = {EchoesNoCaption(), KeptForEveryWorksheet(), OkWhileFilled("txtFileName")};
+constexpr FormRule kEditRules[] = {OpensWithoutWorksheet(), EchoesNoCaption(), KeptForEveryWorksheet(),
+                                   OkWhileFilled("txtFileName")};
 #undef TOLVAR_MACRO_FILE_CONTROLS
 
 constexpr ControlRow kAddControls[] = {
@@ -87,6 +89,7 @@ constexpr ControlRow kAddControls[] = {
 };
 constexpr std::string_view kAddKept[] = {"optDirectory", "cboMenus", "cboBefore", "optNone", "optFixed", "optRuntime"};
 constexpr FormRule kAddRules[] = {
+    OpensWithoutWorksheet(),
     KeptForEveryWorksheet(),
     OkWhileFilled("txtFileName|txtNewItem"),
     ShowWhileTicked("optFixed", "txtParams"),
@@ -99,7 +102,7 @@ constexpr ControlRow kRemoveControls[] = {
     {.name = "lblItemName", .kind = kLabel, .caption = "Menu item to be removed", .at = {120, 780, 3000, 255}},
     {.name = "cboItemName", .kind = kComboBox, .at = {120, 1035, 3000, 315}},
 };
-constexpr FormRule kRemoveRules[] = {OkWhileFilled("cboItemName")};
+constexpr FormRule kRemoveRules[] = {OpensWithoutWorksheet(), OkWhileFilled("cboItemName")};
 // clang-format on
 
 }  // namespace

@@ -147,6 +147,8 @@ constexpr std::string_view kKept[] = {
 
 constexpr FormRule kRules[] = {
     MessagesTitledWithProgram(),
+    // The columns an earlier run left for the preparation are forgotten as the counts open.
+    ForgetsCarriedOverColumns(),
     PreviewCommand("txtPreview", "cmdPreview", "cboPreview"),
     PickInto("txtData", "lstData", "cmdData"),
     PickInto("txtInto", "lstInto", "cmdInto"),

@@ -45,6 +45,7 @@ class NewClimaticDialogueTest : public ::testing::Test {
 TEST_F(NewClimaticDialogueTest, OpensWithTheClimaticCodesAndOkWaitsForAName) {
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "New Worksheet for daily data");
+  EXPECT_EQ(dialogue.Tag(), "NoWorksheet");  // Edit > Recall may open it without a worksheet
   EXPECT_EQ(d.Text("txtMissing", 0), "9999");
   EXPECT_EQ(d.Text("txtMissing", 1), "8888");
   EXPECT_EQ(d.Text("txtMissing", 2), "9988");
@@ -176,8 +177,10 @@ TEST_F(NewClimaticDialogueTest, BrowseFillsTheBoxAndStartsNextTimeInItsFolder) {
   ASSERT_EQ(asked.size(), 3u);
   EXPECT_EQ(asked[0].file.title, "Open New Worksheet");
   EXPECT_EQ(asked[0].file.filter.substr(0, 24), "Worksheets (*.wor)|*.wor");
+  EXPECT_EQ(asked[0].file.flags, 6u) << "ask before replacing a file, no read-only box";
   EXPECT_EQ(asked[1].file.initialFolder, "/data/sites/");
   EXPECT_EQ(asked[2].file.title, "Open Worksheet");
+  EXPECT_EQ(asked[2].file.initialFolder, bench.program.WorkingFolder()) << "each button keeps its own folder";
   EXPECT_EQ(asked[2].file.flags & 0x1000u, 0x1000u) << "the model worksheet must exist";
   d.PressCancel();
 }

@@ -187,10 +187,10 @@ TEST_F(ReadDialogueTest, BoxesShowTheirFramesAndFieldsExcludeFixedFormat) {
 
 TEST_F(ReadDialogueTest, BrowseFillsTheFileAndRemembersItsFolder) {
   const std::string chosen = TextFile("survey.txt");
+  const std::string chosenFolder = bench.program.WorkingFolder();
   bench.prompts.AnswerFile(chosen);
   d.Click("cmdBrowseImport");
   EXPECT_EQ(d.Text("txtImportFile"), chosen);
-  EXPECT_EQ(dialogue.LastImportFolder(), bench.program.WorkingFolder());
   const ui::FileRequest& first = bench.prompts.Questions().at(0).file;
   EXPECT_EQ(first.title, "Open Select ASCII File for Import");
   EXPECT_EQ(first.flags, 266244u);
@@ -209,10 +209,13 @@ TEST_F(ReadDialogueTest, BrowseFillsTheFileAndRemembersItsFolder) {
   bench.program.workingFolder = elsewhere;
   bench.prompts.AnswerFile(std::nullopt);
   d.Click("cmdBrowseImport");
-  EXPECT_EQ(bench.prompts.Questions().at(1).file.initialFolder, dialogue.LastImportFolder());
+  EXPECT_EQ(bench.prompts.Questions().at(1).file.initialFolder, chosenFolder);
   EXPECT_EQ(d.Text("txtImportFile"), "");
   EXPECT_FALSE(d.Usable("cmdOkay"));
-  EXPECT_NE(dialogue.LastImportFolder(), "");
+  // The cancel forgot no folder.
+  bench.prompts.AnswerFile(std::nullopt);
+  d.Click("cmdBrowseImport");
+  EXPECT_EQ(bench.prompts.Questions().at(2).file.initialFolder, chosenFolder);
 }
 
 TEST_F(ReadDialogueTest, WorkedExampleThroughOkAndBackAtTheNextOpening) {

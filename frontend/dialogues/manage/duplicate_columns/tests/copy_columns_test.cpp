@@ -1,5 +1,6 @@
 // The copy columns dialogue driven by name: proposed targets, the kinds, the other
-// worksheet's controls and the question before a whole worksheet goes into a filled one.
+// worksheet's controls and its Browse, and the question before a whole worksheet goes into a
+// filled one.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -98,6 +99,30 @@ TEST(CopyColumnsDialogue, AWholeWorksheetIntoAFilledOneIsAskedAndCancelSendsNoth
   EXPECT_EQ(d.Text("optAnother"), "1");
   EXPECT_EQ(d.Text("txtFileName"), other);
   EXPECT_EQ(d.Text("chkWhole"), "1");
+  d.PressCancel();
+}
+
+TEST(CopyColumnsDialogue, BrowseChoosesAnExistingWorksheetAndStartsNextTimeInItsFolder) {
+  DialogueBench bench;
+  bench.OpenWorksheet(CopySample());
+  dlg_Duplicate dialogue(bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.Tick("optAnother");
+  bench.prompts.AnswerFile("/data/sites/other.wor");
+  d.Click("cmdBrowse");
+  EXPECT_EQ(d.Text("txtFileName"), "/data/sites/other.wor");
+  bench.prompts.AnswerFile(std::nullopt);
+  d.Click("cmdBrowse");
+  EXPECT_EQ(d.Text("txtFileName"), "/data/sites/other.wor");  // cancelled: unchanged
+  const auto& asked = bench.prompts.Questions();
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].file.title, "Open Worksheet");
+  EXPECT_EQ(asked[0].file.flags, ui::kFileMustExist | ui::kFileHideReadOnly);
+  EXPECT_EQ(asked[0].file.defaultExtension, ".wor");
+  EXPECT_THAT(asked[0].file.filter, ::testing::StartsWith("Worksheets (*.wor)|*.wor|Backups (*.bak)|*.bak|"));
+  EXPECT_EQ(asked[0].file.initialFolder, bench.program.WorkingFolder());
+  EXPECT_EQ(asked[1].file.initialFolder, "/data/sites/");
   d.PressCancel();
 }
 

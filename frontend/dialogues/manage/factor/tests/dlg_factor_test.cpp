@@ -214,5 +214,62 @@ TEST_F(FactorDialogueTest, ALabelLineThatWouldBreakTheBlockKeepsTheDialogueOpen)
   d.PressCancel();
 }
 
+TEST_F(FactorDialogueTest, OpensOnTheGridsColumnUntilAnOkKeptAnother) {
+  bench.worksheet.Model().MoveCursorTo(worksheet::kColumnsGrid, {.row = 1, .col = 2});
+  dlg_Factor dialogue(bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  EXPECT_THAT(d.Items("cboData"), ElementsAre("X1(Site)", "X2", "X3"));
+  EXPECT_EQ(d.Text("cboData"), "X2");
+  EXPECT_EQ(d.Text("cboExisting"), "L1");
+  EXPECT_THAT(Labels(d), ElementsAre("low", "mid", "high"));
+  EXPECT_TRUE(d.Usable("cmdOkay"));
+  d.Choose("cboData", "X1(Site)");
+  d.Tick("optLevels", 0);
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("FAC 'Site' 3"));
+
+  d.Open();
+  EXPECT_EQ(d.Text("cboData"), "X1(Site)");
+  EXPECT_EQ(d.Text("txtLevels"), "3");
+  EXPECT_EQ(d.Text("cboNew"), "L2");
+  d.PressCancel();
+}
+
+// Each move of a label offers the copy's columns afresh, as a tick of the box does; a move that
+// cannot go changes nothing.
+TEST_F(FactorDialogueTest, EachMoveOffersTheCopysColumnsAfresh) {
+  dlg_Factor dialogue(bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.Choose("cboData", "X2");
+  d.Tick("chkCopy");
+  EXPECT_THAT(d.Items("cboCopy"), ElementsAre("X4", "X5", ""));
+  d.Choose("cboCopy", "X5");
+  d.Choose("lstLabels", "low");
+  d.Click("cmdMove", 1);  // already at the top
+  EXPECT_EQ(d.Text("cboCopy"), "X5");
+  EXPECT_FALSE(d.Usable("cboCopyLabel"));
+  d.Click("cmdMove", 2);
+  EXPECT_EQ(d.Text("cboCopy"), "X4");
+  EXPECT_EQ(d.Text("cboCopyLabel"), "L2");
+  d.Choose("cboCopy", "X5");
+  d.Choose("cboCopyLabel", "");
+  d.Click("cmdMove", 2);
+  EXPECT_THAT(Labels(d), ElementsAre("mid", "high", "low"));
+  EXPECT_EQ(d.Text("cboCopy"), "X4");
+  EXPECT_EQ(d.Text("cboCopyLabel"), "L2");
+  // Unticked and ticked again: the copy's columns afresh; the label column while labels stay moved.
+  d.Choose("cboCopy", "X5");
+  d.Untick("chkCopy");
+  EXPECT_EQ(d.Text("cboCopy"), "X5");
+  d.Tick("chkCopy");
+  EXPECT_EQ(d.Text("cboCopy"), "X4");
+  EXPECT_TRUE(d.Usable("cboCopyLabel"));
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(),
+              ElementsAre("X4=X2\r\nFAC X4 L1\r\nWARn OFF:RECode X4 X4;REOrder L2\r\n2 1\r\n3 2\r\n1 3\r\n\r\nWARn ON"));
+}
+
 }  // namespace
 }  // namespace tolvar::dialogues::manage

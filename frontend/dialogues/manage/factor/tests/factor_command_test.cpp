@@ -1,7 +1,8 @@
 // The factor definition command: the form's values, the label list's order among them, in; the
 // exact command text out, under the C locale and under a locale with "," as the decimal
-// separator; and the number of levels proposed for a column.
+// separator; the number of levels proposed for a column; and the lists the dialogue offers.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "frontend/dialogues/manage/factor/factor_command.h"
@@ -115,6 +116,47 @@ TEST(FactorCommand, LevelsAreProposedForWholeNumbersFromOneTo223) {
   }
   EXPECT_EQ(NumberedLevelLabels(3), "Level1\r\nLevel2\r\nLevel3\r\n");
   EXPECT_EQ(NumberedLevelLabels(0), "");
+}
+
+// X1(Site) and X2 hold data, X3 is free, X4 free but locked; L1 holds labels, L2 is free; the
+// grid's cursor stands in X2.
+TEST(FactorCommand, TheListsOffered) {
+  using ::testing::ElementsAre;
+  worksheet::Worksheet ws =
+      dialogues::testing::WorksheetWithColumns({{"Site", 3}, {"", 3}, {"", 0}, {.values = 0, .lock = 1}});
+  ws.labelColumns[0].labels = {"low", "high"};
+  dialogues::testing::WorksheetFileView view;
+  dialogues::testing::WorksheetFiles files;
+  files.Open(view, ws);
+  view.SetCurrentColumn(2);
+  const ProgramFacts facts;
+  const auto offer = [&](std::optional<ListOffer> (*offerOf)(const CommandInputs&), const Changes& changes) {
+    const ControlValues values = dialogues::testing::ValuesFrom(kFactorForm, changes);
+    return offerOf(CommandInputs{values, view, facts});
+  };
+
+  // The data columns, nothing chosen; the current column while no kept column came back.
+  const std::optional<ListOffer> data = offer(FactorDataColumns, {});
+  ASSERT_TRUE(data);
+  EXPECT_THAT(data->items, ElementsAre("X1(Site)", "X2"));
+  EXPECT_EQ(data->select, -1);
+  EXPECT_EQ(data->text, "X2");
+  EXPECT_EQ(offer(FactorDataColumns, {{"cboData", "X1(Site)"}})->text, std::nullopt);
+
+  // The label columns in use and the free ones, the first chosen.
+  for (const Changes& changes : {Changes{}, Changes{{"cboData", "X1(Site)"}}}) {
+    EXPECT_THAT(offer(FactorLabelColumnsInUse, changes)->items, ElementsAre("L1"));
+    EXPECT_THAT(offer(FactorFreeLabelColumns, changes)->items, ElementsAre("L2"));
+    EXPECT_EQ(offer(FactorFreeLabelColumns, changes)->select, 0);
+  }
+
+  // The copy's lists only while the copy is asked for, its label column once labels moved.
+  EXPECT_FALSE(offer(FactorCopyColumns, {}));
+  EXPECT_FALSE(offer(FactorCopyLabelColumns, {{"chkMoved", "1"}}));
+  EXPECT_THAT(offer(FactorCopyColumns, {{"chkCopy", "1"}})->items, ElementsAre("X3"));
+  EXPECT_EQ(offer(FactorCopyColumns, {{"chkCopy", "1"}})->select, 0);
+  EXPECT_FALSE(offer(FactorCopyLabelColumns, {{"chkCopy", "1"}}));
+  EXPECT_THAT(offer(FactorCopyLabelColumns, {{"chkCopy", "1"}, {"chkMoved", "1"}})->items, ElementsAre("L2"));
 }
 
 }  // namespace

@@ -104,5 +104,20 @@ TEST(SelectDialogue, FactorLevelsArePickedByPosition) {
                           "REMove X14"));
 }
 
+// Unlike Select and stack, a named column goes into the condition by its reference.
+TEST(SelectDialogue, TheDataInUseGoIntoTheConditionByTheirReferences) {
+  DialogueBench bench;
+  bench.OpenWorksheet(SelectSample());
+  dlg_Select dialogue(bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.Tick("chkShowcalc");
+  d.Choose("lstDataAvailable", "X3(Site)");
+  d.Click("cmddigit", 10);  // =
+  d.Click("cmddigit", 2);
+  EXPECT_EQ(d.Text("txtFormula"), "X3=2");
+  d.PressCancel();
+}
+
 }  // namespace
 }  // namespace tolvar::dialogues::manage

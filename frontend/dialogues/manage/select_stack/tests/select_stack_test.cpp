@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "frontend/dialogues/manage/common/tests/control_items.h"
-#include "frontend/dialogues/manage/select_stack/dlg_select_and_stack.h"
+#include "frontend/dialogues/manage/common/condition_dialogue.h"
+#include "frontend/dialogues/manage/select_stack/select_stack_form.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 
@@ -22,7 +23,7 @@ TEST(SelectAndStackDialogue, CarriesIntoTheNextFreeColumnAndRemembersTheConditio
   std::vector<dialogues::testing::ColumnSpec> columns = {{"", 10}, {"", 10}, {"", 10}, {"", 10}, {"Year", 10}};
   for (int i = 0; i < 6; ++i) columns.push_back({"", 0});
   bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns(columns));
-  dlg_SelectAndStack dialogue(bench.services);
+  ConditionDialogueOf<kSelectAndStackForm, NameFromListItem> dialogue(bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Select into single column");
@@ -49,6 +50,20 @@ TEST(SelectAndStackDialogue, CarriesIntoTheNextFreeColumnAndRemembersTheConditio
               ElementsAre("col>0", "col=max(col)", "(x1<92) and (col>=20)", "(row<92) and (col<-4)", "col>5"));
   EXPECT_EQ(d.Text("chkShowcalc"), "1");
   EXPECT_TRUE(d.Usable("fraCalc2"));
+  d.PressCancel();
+}
+
+TEST(SelectAndStackDialogue, TheDataInUseGoIntoTheConditionByTheirNames) {
+  DialogueBench bench;
+  bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"", 10}, {"Year", 10}, {"", 0}}));
+  ConditionDialogueOf<kSelectAndStackForm, NameFromListItem> dialogue(bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.Tick("chkShowcalc");
+  d.Choose("lstDataAvailable", "X2(Year)");
+  d.Click("cmddigit", 21);  // >
+  d.Choose("lstDataAvailable", "X1");
+  EXPECT_EQ(d.Text("txtFormula"), "'Year'>X1");
   d.PressCancel();
 }
 

@@ -7,8 +7,9 @@
 
 #include <filesystem>
 
-#include "frontend/dialogues/options/log_spool/dlg_start_file.h"
+#include "frontend/dialogues/options/log_spool/start_file_forms.h"
 #include "frontend/dialogues/options/tests/server_services.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "testing/files.h"
 
@@ -23,7 +24,7 @@ using dialogues::testing::DialogueDriver;
 
 TEST(LogStartDialogue, OkNeedsANameAndRemembersTheLastOk) {
   DialogueBench bench;
-  dlg_LogStart dialogue(bench.services);
+  Dialogue dialogue(kLogStartForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Tag(), "NoWorksheet");
@@ -54,7 +55,7 @@ TEST(LogStartDialogue, OkNeedsANameAndRemembersTheLastOk) {
 
 TEST(SpoolStartDialogue, BrowseStartsWhereTheLastChoiceWas) {
   DialogueBench bench;
-  dlg_SpoolStart dialogue(bench.services);
+  Dialogue dialogue(kSpoolStartForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   const std::string other = (bench.Folder() / "other").string() + "/";
@@ -64,11 +65,15 @@ TEST(SpoolStartDialogue, BrowseStartsWhereTheLastChoiceWas) {
   EXPECT_EQ(d.Text("txtFileName"), other + "day1.spo");
   ASSERT_EQ(bench.prompts.Questions().size(), 1u);
   EXPECT_EQ(bench.prompts.Questions()[0].file.title, "Open Spool");
+  EXPECT_EQ(bench.prompts.Questions()[0].file.flags, ui::kFileHideReadOnly);
+  EXPECT_EQ(bench.prompts.Questions()[0].file.defaultExtension, ".spo");
+  EXPECT_THAT(bench.prompts.Questions()[0].file.filter, ::testing::StartsWith("Spool files (*.spo)|*.spo|"));
   EXPECT_EQ(bench.prompts.Questions()[0].file.initialFolder, bench.program.WorkingFolder());
   bench.prompts.AnswerFile(std::nullopt);
   d.Click("cmdBrowse");
   EXPECT_EQ(bench.prompts.Questions()[1].file.initialFolder, other);
   EXPECT_EQ(d.Text("txtFileName"), other + "day1.spo");  // cancelled: unchanged
+  EXPECT_EQ(dialogue.Tag(), "NoWorksheet");
   d.SaveScreenshot("dlg_SpoolStart");
   d.PressOk();
   EXPECT_THAT(bench.commands.Sent(), ElementsAre("SPO @" + other + "day1.spo"));
@@ -78,7 +83,7 @@ TEST(LogStartEndToEnd, TheServerReceivesTheLogCommandByteForByteAndWritesTheLog)
   testing::ServerServices server;
   link::test::LinkHarness& harness = server.harness;
 
-  dlg_LogStart dialogue(server.services);
+  Dialogue dialogue(kLogStartForm, server.services);
   DialogueDriver d(dialogue);
   d.Open();
   d.SetText("txtFileName", "mylog");

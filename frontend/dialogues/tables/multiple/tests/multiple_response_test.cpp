@@ -6,6 +6,7 @@
 #include <map>
 
 #include "frontend/dialogues/support/testing/golden.h"
+#include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/tables/multiple/multiple_response_command.h"
 #include "frontend/dialogues/tables/multiple/multiple_response_form.h"
 #include "frontend/dialogues/tables/tests/table_fixtures.h"
@@ -170,6 +171,65 @@ TEST(MultipleResponse, ResponsesCountedByHand) {
       EXPECT_EQ(t.fg.TextMatrix(r, c), std::to_string(static_cast<int>(count))) << cell.first << " " << cell.second;
     }
   }
+}
+
+// The lists that follow the columns named, over a worksheet of two factors and a variate of 6
+// values, and a variate and a factor of 8.
+TEST(MultipleResponse, ListsFollowTheColumnsNamed) {
+  worksheet::Worksheet ws = dialogues::testing::WorksheetWithColumns({{"Sex", 6, 0, worksheet::kFactor},
+                                                                      {"First", 6, 0, worksheet::kFactor},
+                                                                      {"Id", 6},
+                                                                      {"Long", 8},
+                                                                      {"Group", 8, 0, worksheet::kFactor}});
+  ws.columns[0].degreesOfFreedom = 1;
+  ws.columns[1].degreesOfFreedom = 2;
+  ws.columns[4].degreesOfFreedom = 1;
+  dialogues::testing::WorksheetFileView view;
+  dialogues::testing::WorksheetFiles files;
+  files.Open(view, ws);
+  using Offer = std::optional<ListOffer> (*)(const CommandInputs&);
+  struct Case {
+    const char* what;
+    Offer offer;
+    std::map<std::string, std::string> changes;
+    std::optional<std::vector<std::string>> items;  // std::nullopt: the list stays as it is
+  };
+  const std::vector<std::string> all = {"X1(Sex)", "X2(First)", "X3(Id)", "X4(Long)", "X5(Group)"};
+  const std::vector<Case> cases = {
+      {"levels of the first response column", MultipleResponseLevels, {{"TxtRfactor", "X2 X1"}}, {{"1", "2", "3"}}},
+      {"no response column", MultipleResponseLevels, {{"TxtRfactor", ""}}, {{}}},
+      {"a variate has no levels", MultipleResponseLevels, {{"TxtRfactor", "X3"}}, {{}}},
+      {"linking: the factors, then the others of the response's length", MultipleLinkingColumns,
+       {{"cboRfactor", "X2(First)"}}, {{"X1(Sex)", "X2(First)", "X5(Group)", "X3(Id)"}}},
+      {"linking of the longer response", MultipleLinkingColumns, {{"cboRfactor", "X5"}},
+       {{"X1(Sex)", "X2(First)", "X5(Group)", "X4(Long)"}}},
+      {"linking without a response column: every column", MultipleLinkingColumns, {{"cboRfactor", ""}}, all},
+      {"respondents' weights unticked", MultipleRespondentWeights, {{"txtFactor", "X1"}}, std::nullopt},
+      {"respondents' weights of the first factor's length", MultipleRespondentWeights,
+       {{"ChkWeights", "1"}, {"txtFactor", "X5 X1"}}, {{"X4(Long)"}}},
+      {"respondents' weights of any length", MultipleRespondentWeights, {{"ChkWeights", "1"}},
+       {{"X3(Id)", "X4(Long)"}}},
+      {"responses' weights only for a separate table", MultipleResponseLevelWeights,
+       {{"ChkWeights", "1"}, {"cboRfactor", "X1"}}, std::nullopt},
+      {"responses' weights of the response's length", MultipleResponseLevelWeights,
+       {{"ChkWeights", "1"}, {"optType0", "0"}, {"optType2", "1"}, {"cboRfactor", "X1"}}, {{"X3(Id)"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ControlValues values = MultipleResponseValues(c.changes);
+    const std::optional<ListOffer> offer = c.offer(CommandInputs{values, view, ProgramFacts{}});
+    ASSERT_EQ(offer.has_value(), c.items.has_value());
+    if (offer) {
+      EXPECT_EQ(offer->items, *c.items);
+    }
+  }
+  // The level counted is chosen afresh, none at first, and a kept one at opening.
+  const std::optional<ListOffer> levels =
+      MultipleResponseLevels(CommandInputs{MultipleResponseValues({{"TxtRfactor", "X1"}}), view, ProgramFacts{}});
+  ASSERT_TRUE(levels);
+  EXPECT_EQ(levels->select, -1);
+  EXPECT_FALSE(levels->addBlank);
+  EXPECT_TRUE(levels->keptAtOpening);
 }
 
 }  // namespace

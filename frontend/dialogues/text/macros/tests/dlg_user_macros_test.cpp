@@ -44,6 +44,7 @@ TEST_F(UserMacroDialoguesTest, AddingItemsWithTheirParametersBeforeAChosenItem) 
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Add Macro to Menu");
+  EXPECT_EQ(dialogue.Tag(), "NoWorksheet");
   EXPECT_EQ(d.Text("cboMenus"), "Submit");
   EXPECT_THAT(Items(d, "cboBefore"), ElementsAre(""));
   EXPECT_FALSE(d.Usable("txtParams"));
@@ -110,6 +111,7 @@ TEST_F(UserMacroDialoguesTest, RemovingHidesEveryItemOfTheCaption) {
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Remove Macro from Menu");
+  EXPECT_EQ(dialogue.Tag(), "NoWorksheet");
   EXPECT_EQ(dialogue.FindControl("cmdReset"), nullptr);  // nothing is kept to put back
   EXPECT_THAT(Items(d, "cboItemName"), ElementsAre("Rain", "Heat", "Rain", ""));
   EXPECT_FALSE(d.Usable("cmdOkay"));

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "frontend/dialogues/climatic/common/tests/rain_worksheet.h"
-#include "frontend/dialogues/climatic/markov/counts/dlg_markov.h"
+#include "frontend/dialogues/climatic/markov/counts/counts_form.h"
 #include "frontend/dialogues/climatic/markov/prepare/dlg_mar_prep.h"
 #include "frontend/dialogues/support/testing/server_world.h"
 
@@ -43,7 +43,7 @@ TEST(MarkovFlowEndToEnd, CountsThenPreparationOfTheColumnsTheyFilled) {
   w.WaitForServer();
   const std::string opened = testkit::ReadWholeFile(w.harness.RecordFile());
 
-  dlg_Markov counts{w.services};
+  Dialogue counts{kCountsForm, w.services};
   DialogueDriver c{counts};
   c.Open();
   c.SetText("txtData", "X1-X30");

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "frontend/dialogues/climatic/common/tests/rain_worksheet.h"
-#include "frontend/dialogues/climatic/markov/counts/dlg_markov.h"
+#include "frontend/dialogues/climatic/markov/counts/counts_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/server_world.h"
 
 namespace tolvar::dialogues::climatic::markov {
@@ -38,7 +39,7 @@ class MarkovCountsEndToEnd : public ::testing::Test {
 
   dialogues::testing::ServerWorld w{{.fixtures = kFillResults, .record = true}};
   std::string before;
-  dlg_Markov dialogue{w.services};
+  Dialogue dialogue{kCountsForm, w.services};
   DialogueDriver d{dialogue};
 };
 

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "frontend/dialogues/climatic/common/tests/rain_worksheet.h"
-#include "frontend/dialogues/climatic/markov/counts/dlg_markov.h"
+#include "frontend/dialogues/climatic/markov/counts/counts_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/forms/testing/layout_check.h"
@@ -43,7 +44,7 @@ class MarkovCountsDialogueTest : public ::testing::Test {
   std::string& Carried() { return bench.program.Exchange().carriedOverColumns; }
 
   DialogueBench bench;
-  dlg_Markov dialogue{bench.services};
+  Dialogue dialogue{kCountsForm, bench.services};
   DialogueDriver d{dialogue};
 };
 
