@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "frontend/dialogues/climatic/clicom/clicom_form.h"
-#include "frontend/dialogues/manage/common/typed_entries.h"
+#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/server_file.h"
 #include "frontend/worksheet/elements/element_references.h"
@@ -48,7 +48,7 @@ std::variant<std::string, CommandOutcome> OptionText(const ControlValues& v, con
   if (auto problem = TypedTextProblem(typed, option.what)) return CommandOutcome::Refuse(*problem);
   const double value = TypedValue(typed).value_or(0);
   if (!option.wanted(value)) return std::string();
-  const std::optional<std::string> number = manage::TypedNumberText(typed);
+  const std::optional<std::string> number = TypedNumberText(typed);
   if (!number) return CommandOutcome::Refuse(std::string(kNotANumberMessage));
   return std::string(option.keyword) + *number;
 }

@@ -1,6 +1,6 @@
 #include "frontend/dialogues/climatic/common/climatic_year.h"
 
-#include "frontend/dialogues/manage/calendar/calendar_days.h"
+#include "frontend/dialogues/support/model/calendar_days.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/element_references.h"
@@ -9,7 +9,7 @@
 
 namespace tolvar::dialogues::climatic {
 
-int MonthStart(int entry) { return manage::CumulativeDays(entry + 1); }
+int MonthStart(int entry) { return CumulativeDays(entry + 1); }
 
 std::optional<std::string> MonthEndList(int startMonth, int months) {
   if (startMonth < 1 || startMonth > 12 || months < 1 || startMonth + months - 1 > 24) return std::nullopt;

@@ -7,7 +7,7 @@
 
 #include "frontend/dialogues/climatic/common/climatic_year.h"
 #include "frontend/dialogues/climatic/common/command_pieces.h"
-#include "frontend/dialogues/manage/common/new_worksheet_frame.h"
+#include "frontend/dialogues/support/model/new_worksheet_frame.h"
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
@@ -61,9 +61,9 @@ DailyLayout DailyLayoutOf(const CommandInputs& in) {
     daily.length = WsGetElementLength(in.worksheet, kColumns, ElementNumberFromReference(in.worksheet, data.front()));
   daily.months = (daily.length + 2) / 30;
   const std::string& month = in.values.Text("cboMonths");
-  const int chosen = manage::MonthNumber(month);
+  const int chosen = MonthNumber(month);
   const int start = in.program.startMonth;
-  daily.startMonth = manage::MonthName(chosen) == month ? chosen : start >= 1 && start <= 12 ? start : 1;
+  daily.startMonth = MonthName(chosen) == month ? chosen : start >= 1 && start <= 12 ? start : 1;
   return daily;
 }
 

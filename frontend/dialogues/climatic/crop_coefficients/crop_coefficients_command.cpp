@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "frontend/dialogues/climatic/crop_coefficients/crop_coefficients_form.h"
-#include "frontend/dialogues/manage/common/typed_entries.h"
+#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "platform/conventions/numbers.h"
 
@@ -23,7 +23,7 @@ CommandOutcome Message(std::string_view message) {
 }  // namespace
 
 std::optional<std::int32_t> CropStageCount(std::string_view typed) {
-  const std::optional<double> value = manage::TypedNumberValue(typed);
+  const std::optional<double> value = TypedNumberValue(typed);
   // Rounded halves to even, -0.5 is 0 and 20.5 is 20.
   if (!value || *value < -0.5 || *value > kCropMaxStages + 0.5) return std::nullopt;
   return conv::CLng(*value);
@@ -67,16 +67,16 @@ CommandOutcome CropCoefficientsCommand(const CommandInputs& in) {
     for (std::int32_t row = 1; row <= stages; ++row) {
       const std::string& cell = v.Cell("fg", row, 2);
       if (auto problem = TypedTextProblem(cell, "A length")) return CommandOutcome::Refuse(*problem);
-      const std::optional<double> value = manage::TypedNumberValue(cell);
+      const std::optional<double> value = TypedNumberValue(cell);
       if (!value || !std::isfinite(*value) || *value <= 0.5) return Message(kCropLengthMessage);
-      command += *manage::TypedNumberText(cell) + " ";
+      command += *TypedNumberText(cell) + " ";
     }
     command += "0";
   }
 
   // An odd number of days: an even one is taken one further.
   if (v.Ticked("chkSmooth") && !v.Text("txtSmooth").empty()) {
-    const std::optional<double> days = manage::TypedNumberValue(v.Text("txtSmooth"));
+    const std::optional<double> days = TypedNumberValue(v.Text("txtSmooth"));
     if (!days || std::fabs(*days) > 2147483646.0) return CommandOutcome::Refuse(std::string(kCropSmoothingMessage));
     std::int32_t width = conv::CLng(*days);
     if (width % 2 == 0) ++width;

@@ -6,8 +6,8 @@
 
 #include "frontend/dialogues/climatic/common/climatic_year.h"
 #include "frontend/dialogues/climatic/day_display/day_display_form.h"
-#include "frontend/dialogues/manage/common/new_worksheet_frame.h"
-#include "frontend/dialogues/manage/common/typed_entries.h"
+#include "frontend/dialogues/support/model/new_worksheet_frame.h"
+#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/element_kinds.h"
 #include "frontend/worksheet/elements/element_references.h"
@@ -27,7 +27,7 @@ std::variant<std::string, CommandOutcome> TypedEntry(const ControlValues& v, std
                                                      std::string_view what) {
   const std::string& typed = v.Text(box);
   if (const auto problem = TypedTextProblem(typed, what)) return CommandOutcome::Refuse(*problem);
-  const std::optional<std::string> number = manage::TypedNumberText(typed);
+  const std::optional<std::string> number = TypedNumberText(typed);
   if (!number) return CommandOutcome::Refuse(std::string(kNotANumberMessage));
   return *number;
 }
@@ -43,7 +43,7 @@ std::optional<double> ValueOf(std::string_view typed) {
 int MonthOf(const CommandInputs& in, std::string_view box) {
   const std::string_view text = conv::TrimBlanks(in.values.Text(box));
   if (text.empty()) return in.program.startMonth >= 1 && in.program.startMonth <= 12 ? in.program.startMonth : 1;
-  return manage::MonthNumber(text);
+  return MonthNumber(text);
 }
 
 // The number of months the table covers, as typed; nothing for 0, an empty box or a number far

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "frontend/dialogues/climatic/degree_day/degree_day_form.h"
-#include "frontend/dialogues/manage/common/typed_entries.h"
+#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "platform/conventions/blanks.h"
 
@@ -30,7 +30,7 @@ Entry Column(const ControlValues& v, const char* box, std::string_view what, std
 Entry Number(const ControlValues& v, const char* box, std::string_view blank = {}) {
   const std::string_view typed = conv::TrimBlanks(v.Text(box));
   if (typed.empty()) return {std::string(blank), std::nullopt};
-  std::optional<std::string> number = manage::TypedNumberText(typed);
+  std::optional<std::string> number = TypedNumberText(typed);
   if (!number) return {{}, CommandOutcome::Refuse(std::string(kNotANumberMessage)).FocusOn(box)};
   return {std::move(*number), std::nullopt};
 }

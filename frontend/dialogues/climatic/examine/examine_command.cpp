@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "frontend/dialogues/climatic/examine/examine_form.h"
-#include "frontend/dialogues/data/names/names_command.h"
-#include "frontend/dialogues/manage/common/typed_entries.h"
+#include "frontend/dialogues/support/model/column_names.h"
+#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/dialogues/support/macros/probability_plot.h"
@@ -68,7 +68,7 @@ std::vector<std::string> NamedElements(std::string_view data) {
 
 // A typed number as the command carries it ("," read as the decimal point).
 std::optional<std::string> NumberOf(const ControlValues& v, const char* box, int index = kNotInArray) {
-  return manage::TypedNumberText(conv::TrimBlanks(v.Text(box, index)));
+  return TypedNumberText(conv::TrimBlanks(v.Text(box, index)));
 }
 
 int ChosenAmong(const ControlValues& v, const char* options, int count) {
@@ -100,7 +100,7 @@ Lines TimeSeries(const Examine& e) {
   if (layout == 2) {
     if (auto problem = TypedTextProblem(v.Text("txtSet"), "The number of columns in a set"))
       return Refused(*problem, "txtSet");
-    const double typed = manage::TypedNumberValue(v.Text("txtSet")).value_or(0);
+    const double typed = TypedNumberValue(v.Text("txtSet")).value_or(0);
     setSize = std::abs(typed) < 1e9 ? static_cast<std::int64_t>(std::nearbyint(typed)) : 0;
     if (setSize < 1) return Refused(kExamineNoSetSize, "txtSet");
   }
@@ -336,7 +336,7 @@ Lines Probability(const Examine& e) {
   for (const int limit : {0, 1})
     if (auto problem = TypedTextProblem(v.Text("TxtLimit", limit), "The limits of the data axis"))
       return Refused(*problem, "TxtLimit" + std::to_string(limit));
-  const graphs::macros::MacroText plot = graphs::macros::DrawProbabilityPlot(
+  const macros::MacroText plot = macros::DrawProbabilityPlot(
       e.ws, ElementFromListItem(e.data), std::max(ChosenAmong(v, "OptProb", 5), 0), "", v.Ticked("Chk1to1"),
       v.Ticked("ChkXaxis"), v.Text("TxtLimit", 0), v.Text("TxtLimit", 1), !e.keep, "", "", "");
   if (plot.refusal) return {{}, CommandOutcome::Refuse(plot.refusal->message, plot.refusal->style)};
@@ -358,7 +358,7 @@ CommandOutcome ExamineCommand(const CommandInputs& in) {
   e.name = conv::TrimBlanks(v.Text("TxtName"));
   if (e.name.empty()) e.name = kind == kExamineTimeSeries ? "Year" : "Period";
   if (kind != kExamineExploratory && kind != kExamineProbability)
-    if (auto problem = data::ColumnNameProblem(e.name)) return CommandOutcome::Refuse(*problem).FocusOn("TxtName");
+    if (auto problem = ColumnNameProblem(e.name)) return CommandOutcome::Refuse(*problem).FocusOn("TxtName");
 
   Lines lines;
   switch (kind) {

@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "frontend/dialogues/climatic/extremes/extremes_form.h"
-#include "frontend/dialogues/manage/common/typed_entries.h"
+#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/dialogues/support/model/command_preview.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/free_elements.h"
@@ -41,7 +41,7 @@ Checked Typed(const std::string& text, std::string_view what) {
 Checked TypedNumber(const std::string& text, std::string_view what) {
   Checked typed = Typed(text, what);
   if (std::holds_alternative<CommandOutcome>(typed)) return typed;
-  return manage::TypedNumberText(text).value_or(text);
+  return TypedNumberText(text).value_or(text);
 }
 // The column a combo box names, as a reference: a list item X31(Days) as X31, anything typed
 // as it stands; "" for an empty box.
@@ -80,10 +80,10 @@ Checked RunCommand(const ControlValues& v, const SavedColumns& saved, ExtremeKin
   // A range starts with a lower bound that is not 0; its upper bound follows when not 0.
   const std::string low = Trimmed(v, "txtMinRange");
   const std::string high = Trimmed(v, "txtMaxrange");
-  if (manage::TypedNumberValue(low).value_or(1) != 0) {
+  if (TypedNumberValue(low).value_or(1) != 0) {
     if (Refused(TypedNumber(low, "The lowest value to include"), text, refusal)) return refusal;
     command += ";RANge " + text;
-    if (manage::TypedNumberValue(high).value_or(1) != 0) {
+    if (TypedNumberValue(high).value_or(1) != 0) {
       if (Refused(TypedNumber(high, "The highest value to include"), text, refusal)) return refusal;
       command += " " + text;
     }
@@ -92,7 +92,7 @@ Checked RunCommand(const ControlValues& v, const SavedColumns& saved, ExtremeKin
   // The count of days, a whole number (halves to the even neighbour).
   std::int32_t days = 1;
   if (!v.Text("txtNoOfDays").empty()) {
-    const std::optional<double> value = manage::TypedNumberValue(v.Text("txtNoOfDays"));
+    const std::optional<double> value = TypedNumberValue(v.Text("txtNoOfDays"));
     try {
       if (!value) throw std::overflow_error("days");
       days = conv::CLng(*value);
@@ -109,7 +109,7 @@ Checked RunCommand(const ControlValues& v, const SavedColumns& saved, ExtremeKin
     if (!typedThreshold.empty() && !conv::ParseNumber(typedThreshold))
       return CommandOutcome::Refuse(std::string(kExtremesThresholdNotANumber)).FocusOn("txtThreshold");
     const std::optional<double> threshold = typedThreshold.empty() ? std::optional<double>(0)
-                                                                   : manage::TypedNumberValue(typedThreshold);
+                                                                   : TypedNumberValue(typedThreshold);
     if (!threshold || std::fabs(*threshold) > FLT_MAX)
       return CommandOutcome::Refuse("The threshold value, \"" + v.Text("txtThreshold") +
                                     "\", is beyond the range of single-precision numbers");
@@ -196,7 +196,7 @@ CommandOutcome WithPlots(const CommandInputs& in, std::string command, const Sav
     command += BuildPlotCommand({.y = quantities, .x = years, .hRef = threshold, .legend = false, .title = title + "Year"});
   }
   if (cumulative) {
-    const graphs::macros::MacroText plot = graphs::macros::DrawProbabilityPlot(
+    const macros::MacroText plot = macros::DrawProbabilityPlot(
         in.worksheet, quantities, 0, "", false, true, "", "", true, "", "", named + saved.days);
     if (plot.refusal) return CommandOutcome::Refuse(plot.refusal->message, plot.refusal->style);
     command += plot.text;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frontend/dialogues/manage/common/typed_entries.h"
+#include "frontend/dialogues/support/model/typed_entries.h"
 #include "platform/conventions/blanks.h"
 #include "platform/conventions/numbers.h"
 
@@ -15,7 +15,7 @@ using ui::MultiSelect;
 // A count of days as its box holds it: more than one once the number rounds (halves to the
 // even neighbour) to 2 or more, that is from 1.5 up; a number beyond every range counts as more.
 bool SeveralIn(const ControlValues& v, std::string_view box) {
-  const std::optional<double> value = manage::TypedNumberValue(v.Text(box));
+  const std::optional<double> value = TypedNumberValue(v.Text(box));
   return !value || *value >= 1.5;
 }
 // A box of a count of days that holds no count above 1 reads "1"; an emptied box stays empty

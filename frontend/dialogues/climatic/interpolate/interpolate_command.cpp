@@ -5,8 +5,8 @@
 
 #include "frontend/dialogues/climatic/common/climatic_year.h"
 #include "frontend/dialogues/climatic/interpolate/interpolate_form.h"
-#include "frontend/dialogues/manage/common/new_worksheet_frame.h"
-#include "frontend/dialogues/manage/common/typed_entries.h"
+#include "frontend/dialogues/support/model/new_worksheet_frame.h"
+#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/element_references.h"
@@ -35,7 +35,7 @@ double TypedValue(std::string_view typed) {
 // A typed number as the command carries it ("," written "."), or the refusal.
 std::variant<std::string, CommandOutcome> TypedNumber(std::string_view typed, std::string_view what) {
   if (auto problem = TypedTextProblem(typed, what)) return CommandOutcome::Refuse(*problem);
-  std::optional<std::string> number = manage::TypedNumberText(typed);
+  std::optional<std::string> number = TypedNumberText(typed);
   if (!number) return CommandOutcome::Refuse(std::string(kNotANumberMessage));
   return std::move(*number);
 }
@@ -43,7 +43,7 @@ std::variant<std::string, CommandOutcome> TypedNumber(std::string_view typed, st
 // The month boxes' month: 1 to 12, 13 for the blank item after December (the table's second
 // January).
 int ChosenMonth(const ControlValues& v) {
-  const int position = ChoiceAmong(v, "cboMonths", manage::kMonthItems);
+  const int position = ChoiceAmong(v, "cboMonths", kMonthItems);
   return position < 0 ? 13 : position + 1;
 }
 

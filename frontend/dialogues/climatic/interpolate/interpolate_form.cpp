@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "frontend/dialogues/manage/common/new_worksheet_frame.h"
+#include "frontend/dialogues/support/model/new_worksheet_frame.h"
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
@@ -46,7 +46,7 @@ constexpr ControlRow kControls[] = {
     {.name = "Lblperiods", .kind = kLabel, .caption = "day periods", .at = {2580, 1035, 1140, 255}},
     {.name = "lblMonth", .kind = kLabel, .index = 0, .caption = "from", .at = {120, 1530, 600, 255}},
     {.name = "cboMonths", .kind = kComboBox, .at = {780, 1500, 1800, 315}, .value = "January",
-     .items = manage::kMonthItems, .comboStyle = ui::ComboStyle::DropDownList,
+     .items = kMonthItems, .comboStyle = ui::ComboStyle::DropDownList,
      .fill = MonthBox{.blankAfterDecember = true}},
     {.name = "lblMonth", .kind = kLabel, .index = 1, .caption = " for", .at = {120, 1950, 600, 255}},
     {.name = "txtnmonths", .kind = kTextBox, .at = {780, 1920, 600, 315}, .value = "12"},

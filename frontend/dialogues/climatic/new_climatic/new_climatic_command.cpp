@@ -5,7 +5,7 @@
 #include <string>
 
 #include "frontend/core/text/text_utils.h"
-#include "frontend/dialogues/manage/common/typed_entries.h"
+#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/dialogues/support/model/server_file.h"
 #include "platform/conventions/blanks.h"
 #include "platform/conventions/numbers.h"
@@ -91,7 +91,7 @@ CommandOutcome NewClimaticCommand(const CommandInputs& in, std::string_view size
       continue;
     }
     if (emptyBefore) return CommandOutcome::Refuse(std::string(kNewClimaticCodesOutOfOrder));
-    const std::optional<std::string> code = manage::TypedNumberText(typed);
+    const std::optional<std::string> code = TypedNumberText(typed);
     if (!code) return CommandOutcome::Refuse(std::string(kNotANumberMessage));
     codes += " " + *code;
   }

@@ -5,8 +5,8 @@
 
 #include "frontend/core/text/text_utils.h"
 #include "frontend/dialogues/climatic/summary/summary_command.h"
-#include "frontend/dialogues/data/names/names_command.h"
-#include "frontend/dialogues/manage/common/typed_entries.h"
+#include "frontend/dialogues/support/model/column_names.h"
+#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/element_references.h"
@@ -50,7 +50,7 @@ std::variant<std::string, CommandOutcome> TypedNumbers(std::string_view typed, s
   std::string text;
   for (const std::string& word : Words(typed)) {
     if (!text.empty()) text += " ";
-    text += word.find(',') == std::string::npos ? word : manage::TypedNumberText(word).value_or(word);
+    text += word.find(',') == std::string::npos ? word : TypedNumberText(word).value_or(word);
   }
   return text;
 }
@@ -208,7 +208,7 @@ CommandOutcome ProcessMacro(const ProcessChoices& c, const WorksheetView& ws) {
   // The period column: one that numbers the data columns (or is locked) is used as it is; one of
   // another length is never written into.
   const std::string n = Trimmed(c.periodName).empty() ? std::string("Period") : Trimmed(c.periodName);
-  if (auto problem = data::ColumnNameProblem(n)) return CommandOutcome::Refuse(*problem);
+  if (auto problem = ColumnNameProblem(n)) return CommandOutcome::Refuse(*problem);
   bool enterPeriods = true;
   if (const std::int32_t column = WsGetColumnNoFromName(ws, n); column > 0) {
     const std::int32_t length = WsGetElementLength(ws, kColumns, column);

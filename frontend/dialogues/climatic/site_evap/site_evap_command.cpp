@@ -7,8 +7,8 @@
 #include "frontend/dialogues/climatic/common/column_roles.h"
 #include "frontend/dialogues/climatic/site_evap/site_evap_constants.h"
 #include "frontend/dialogues/climatic/site_evap/site_evap_form.h"
-#include "frontend/dialogues/manage/common/new_worksheet_frame.h"
-#include "frontend/dialogues/manage/common/typed_entries.h"
+#include "frontend/dialogues/support/model/new_worksheet_frame.h"
+#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/blanks.h"
@@ -37,7 +37,7 @@ std::optional<double> TypedNumber(std::string_view typed) {
 // The typed number as the command carries it, or the refusal naming it.
 std::variant<std::string, CommandOutcome> NumberAsTyped(std::string_view typed, std::string_view what) {
   if (TypedNumber(typed)) {
-    if (std::optional<std::string> text = manage::TypedNumberText(typed)) return std::move(*text);
+    if (std::optional<std::string> text = TypedNumberText(typed)) return std::move(*text);
   }
   return CommandOutcome::Refuse(std::string(what) + " must be a number");
 }
@@ -61,7 +61,7 @@ std::variant<std::string, CommandOutcome> DateCommands(const CommandInputs& in) 
     }
   }
   // Calendar months from the one chosen (January when none is), for a whole number of months.
-  const int chosen = ChoiceAmong(v, "cboMonth", manage::kMonthItems);
+  const int chosen = ChoiceAmong(v, "cboMonth", kMonthItems);
   const int first = chosen < 0 ? 1 : chosen + 1;
   const std::optional<double> typed = TypedNumber(v.Text("TxtMonths"));
   const double rounded = typed ? std::nearbyint(*typed) : 0;  // halves to the even neighbour

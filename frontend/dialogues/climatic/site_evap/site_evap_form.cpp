@@ -1,6 +1,6 @@
 #include "frontend/dialogues/climatic/site_evap/site_evap_form.h"
 
-#include "frontend/dialogues/manage/common/new_worksheet_frame.h"
+#include "frontend/dialogues/support/model/new_worksheet_frame.h"
 #include "platform/conventions/blanks.h"
 
 namespace tolvar::dialogues::climatic {
@@ -60,7 +60,7 @@ constexpr ControlRow kControls[] = {
      .buddy = "TxtMonths"},
     {.name = "lblMonth", .kind = kLabel, .caption = "months from", .at = {3540, 600, 1320, 255}, .visible = false},
     {.name = "cboMonth", .kind = kComboBox, .at = {4920, 570, 1380, 315}, .value = "January", .visible = false,
-     .items = manage::kMonthItems, .comboStyle = ComboStyle::DropDownList, .toolTip = " Select the starting month "},
+     .items = kMonthItems, .comboStyle = ComboStyle::DropDownList, .toolTip = " Select the starting month "},
     {.name = "cboDay", .kind = kComboBox, .at = {2640, 1170, 2400, 315}, .visible = false,
      .fill = Columns{.withData = true, .variate = true}},
     {.name = "FraChange", .kind = kFrame, .at = {120, 1560, 6120, 1560}},

@@ -13,8 +13,8 @@
 #include "frontend/core/text/text_utils.h"
 #include "frontend/dialogues/climatic/common/climatic_year.h"
 #include "frontend/dialogues/climatic/common/command_pieces.h"
-#include "frontend/dialogues/manage/common/new_worksheet_frame.h"
-#include "frontend/dialogues/manage/common/typed_entries.h"
+#include "frontend/dialogues/support/model/new_worksheet_frame.h"
+#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/dialogues/support/model/command_preview.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/free_elements.h"
@@ -65,7 +65,7 @@ std::variant<std::int32_t, CommandOutcome> WholeIn(std::string_view typed, const
 
 // A typed number as the command carries it ("," written as ".").
 std::string AsWritten(std::string_view typed) {
-  return manage::TypedNumberText(conv::TrimBlanks(typed)).value_or(std::string(conv::TrimBlanks(typed)));
+  return TypedNumberText(conv::TrimBlanks(typed)).value_or(std::string(conv::TrimBlanks(typed)));
 }
 
 // The words of the threshold box, each a number as written: the first goes to the RUN line, the
@@ -272,7 +272,7 @@ StartDailyLayout StartDailyLayoutOf(const CommandInputs& in) {
   layout.months = (layout.length + 2) / 30;
   // The blank item after December: the climatic year's own start month.
   const std::string& month = in.values.Text("cboMonths");
-  layout.startMonth = month.empty() ? in.program.startMonth : manage::MonthNumber(month);
+  layout.startMonth = month.empty() ? in.program.startMonth : MonthNumber(month);
   if (layout.startMonth < 1 || layout.startMonth > 12) layout.startMonth = 1;
   return layout;
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "frontend/core/text/text_utils.h"
-#include "frontend/dialogues/manage/common/new_worksheet_frame.h"
+#include "frontend/dialogues/support/model/new_worksheet_frame.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/element_references.h"
@@ -95,7 +95,7 @@ constexpr ControlRow kControls[] = {
     {.name = "optType", .kind = kOptionButton, .index = 2, .caption = "Simple", .at = {2640, 270, 1320, 285}, .value = "1"},
     EndGroup(),
     {.name = "lbldData", .kind = kLabel, .caption = "Data from", .at = {120, 3060, 1740, 255}},
-    {.name = "cboMonths", .kind = kComboBox, .at = {1980, 3030, 1800, 315}, .items = manage::kMonthItems,
+    {.name = "cboMonths", .kind = kComboBox, .at = {1980, 3030, 1800, 315}, .items = kMonthItems,
      .comboStyle = ComboStyle::DropDownList, .fill = MonthBox{.blankAfterDecember = true, .startMonthChosen = true}},
     {.name = "lblThresh", .kind = kLabel, .caption = "Threshold for rain", .at = {120, 3480, 1800, 255}},
     {.name = "cboThresh", .kind = kComboBox, .at = {1980, 3450, 1800, 315}, .value = "0.85",

@@ -1,6 +1,6 @@
 #include "frontend/dialogues/climatic/summary/dlg_summary.h"
 
-#include "frontend/dialogues/manage/common/other_worksheet_choice.h"
+#include "frontend/dialogues/support/frame/other_worksheet_choice.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/blanks.h"
@@ -18,7 +18,7 @@ void dlg_Summary::WireControls() {
   OnClick("cboByFactor", [this] { FactorChosen(); });
   OnChange("cboByFactor", [this] { FactorChosen(); });
   OnClick("cmdBrowseImport", [this] {
-    const std::string file = manage::BrowseForWorksheet(Services(), "Select New Worksheet for Summary");
+    const std::string file = BrowseForWorksheet(Services(), "Select New Worksheet for Summary");
     if (!file.empty()) Named<ui::TextBox>("txtImportFile").SetText(file);
   });
 }

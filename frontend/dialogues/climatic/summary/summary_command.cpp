@@ -7,8 +7,8 @@
 #include <variant>
 #include <vector>
 
-#include "frontend/dialogues/data/names/names_command.h"
-#include "frontend/dialogues/manage/common/typed_entries.h"
+#include "frontend/dialogues/support/model/column_names.h"
+#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/element_references.h"
@@ -27,7 +27,7 @@ std::string Trimmed(std::string_view text) { return std::string(TrimBlanks(text)
 // A typed number as the command carries it ("," read as the decimal separator); a refusal for
 // a text that could end the command.
 std::variant<std::string, CommandOutcome> TypedNumber(std::string_view typed) {
-  if (auto text = manage::TypedNumberText(typed)) return *text;
+  if (auto text = TypedNumberText(typed)) return *text;
   return CommandOutcome::Refuse(std::string(kNotANumberMessage));
 }
 
@@ -164,11 +164,11 @@ std::vector<std::string> SummaryLevelNames(const std::vector<std::string>& label
                                            const std::vector<std::string>& taken) {
   std::set<std::string> used;
   for (const std::string& name : taken) used.insert(conv::AsciiUpper(name));
-  const std::size_t room = data::kColumnNameLength > suffix.size() ? data::kColumnNameLength - suffix.size() : 0;
+  const std::size_t room = kColumnNameLength > suffix.size() ? kColumnNameLength - suffix.size() : 0;
   std::vector<std::string> names;
   for (const std::string& label : labels) {
     std::string stem;
-    for (const char c : label) stem += data::ColumnNameProblem(std::string_view(&c, 1)) ? '_' : c;
+    for (const char c : label) stem += ColumnNameProblem(std::string_view(&c, 1)) ? '_' : c;
     stem.resize(std::min(stem.size(), room));
     std::string name = stem + std::string(suffix);
     for (int number = 2; used.contains(conv::AsciiUpper(name)); ++number) {

@@ -6,7 +6,7 @@
 
 #include "frontend/core/text/text_utils.h"
 #include "frontend/dialogues/climatic/common/daily_display.h"
-#include "frontend/dialogues/manage/common/new_worksheet_frame.h"
+#include "frontend/dialogues/support/model/new_worksheet_frame.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/blanks.h"
@@ -151,7 +151,7 @@ constexpr ControlRow kControls[] = {
     {.name = "chkDay", .kind = kCheckBox, .caption = "Tables", .at = {120, 330, 1200, 285}, .value = "1"},
     {.name = "lbldData", .kind = kLabel, .caption = "Data from", .at = {1440, 345, 1020, 255}},
     {.name = "cboMonths", .kind = kComboBox, .at = {2520, 315, 1680, 315},
-     .items = manage::kMonthItems,
+     .items = kMonthItems,
      .comboStyle = ui::ComboStyle::DropDownList, .fill = MonthBox{.blankAfterDecember = true, .startMonthChosen = true}},
     {.name = "ChkPlot", .kind = kCheckBox, .caption = "Graphs", .at = {120, 810, 1200, 285}},
     {.name = "optSingle", .kind = kOptionButton, .index = 0, .caption = "Individual graphs", .at = {1440, 810, 2100, 285},

@@ -12,10 +12,6 @@
 namespace tolvar::dialogues::data {
 namespace {
 
-// What the command language gives a meaning to in a name, or what would end the name or the
-// command that carries it.
-constexpr std::string_view kNameForbidden = "()+-*/^ ':;@\"";
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Digits with an optional sign, one decimal point and an exponent: "12", "-1.5", ".5", "1e3".
@@ -87,20 +83,6 @@ SplitName SplitNumericEnding(std::string_view name) {
   std::size_t start = name.size();
   while (start > 0 && IsPlainNumber(name.substr(start - 1))) --start;
   return {std::string(name.substr(0, start)), std::string(name.substr(start))};
-}
-
-std::optional<std::string> ColumnNameProblem(std::string_view name) {
-  for (const char c : name) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code < 32) return std::string("A column name cannot contain a line break");
-    if (code > 126)
-      return "A column name holds letters, digits and signs of plain ASCII only: " + std::string(name);
-    if (kNameForbidden.find(c) != std::string_view::npos)
-      return "Invalid character in column name: " + std::string(name);
-  }
-  if (name.size() > kColumnNameLength)
-    return "A column name holds at most " + std::to_string(kColumnNameLength) + " characters: " + std::string(name);
-  return std::nullopt;
 }
 
 CommandOutcome NamesCommand(const CommandInputs& inputs) {

@@ -17,12 +17,11 @@
 #include <string>
 #include <string_view>
 
+#include "frontend/dialogues/support/model/column_names.h"
 #include "frontend/dialogues/support/model/dialogue_form.h"
 #include "frontend/worksheet/elements/element_kinds.h"
 
 namespace tolvar::dialogues::data {
-
-inline constexpr std::size_t kColumnNameLength = 8;
 
 // A name split into its stem and numeric ending: Year10 gives Year and 10, Rain gives Rain and
 // no ending, 12 gives an empty stem and 12. The ending is the longest tail that reads as a
@@ -32,9 +31,6 @@ struct SplitName {
   std::string ending;
 };
 SplitName SplitNumericEnding(std::string_view name);
-
-// Why the worksheet cannot hold `name` as a column name (characters and length), or nothing.
-std::optional<std::string> ColumnNameProblem(std::string_view name);
 
 CommandOutcome NamesCommand(const CommandInputs& inputs);
 

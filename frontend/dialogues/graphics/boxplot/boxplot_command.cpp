@@ -58,7 +58,7 @@ struct Number {
   double value = 0;
 };
 std::optional<Number> ReadNumber(std::string_view typed) {
-  std::optional<std::string> text = graphs::macros::PlotNumberText(typed);
+  std::optional<std::string> text = macros::PlotNumberText(typed);
   if (!text) return std::nullopt;
   const std::string_view digits = conv::TrimBlanks(*text);
   Number number{*text};

@@ -48,7 +48,7 @@ std::string SettingsLine(const ControlValues& v, const config::GraphTableSetting
 // refusal) when it holds something else.
 std::optional<std::string> TypedNumber(const ControlValues& v, std::string_view box, bool ticked = true) {
   if (!ticked || conv::TrimBlanks(v.Text(box)).empty()) return std::string();
-  std::optional<std::string> number = graphs::macros::PlotNumberText(v.Text(box));
+  std::optional<std::string> number = macros::PlotNumberText(v.Text(box));
   if (number) return " " + std::string(conv::TrimBlanks(*number));
   return std::nullopt;
 }

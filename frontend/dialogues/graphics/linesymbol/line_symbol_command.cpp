@@ -56,7 +56,7 @@ CommandOutcome LineSymbolCommand(const CommandInputs& in) {
         ":";
   if (const int type = Position(v, "cboSymbolType", kLineSymbolSymbolTypes); type >= 0) {
     std::optional<std::string> size;  // only a symbol with settings sends its size
-    if (type != 0 && !(size = graphs::macros::PlotNumberText(v.Text("txtSymbolSize"))))
+    if (type != 0 && !(size = macros::PlotNumberText(v.Text("txtSymbolSize"))))
       return CommandOutcome::Refuse(std::string(kNotANumberMessage)).FocusOn("txtSymbolSize");
     command += BuildSymbolCommand(column, type, conv::TrimBlanks(size.value_or("")),
                                   Position(v, "cboSymbolColour", kLineSymbolColours), in.program.graphDefaults);

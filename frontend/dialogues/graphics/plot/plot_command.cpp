@@ -79,7 +79,7 @@ std::optional<CommandOutcome> ReferencesText(const WorksheetView& ws, std::strin
     if (start == std::string_view::npos) break;
     const std::size_t end = std::min(text.find(' ', start), text.size());
     const std::string_view token = text.substr(start, end - start);
-    std::optional<std::string> number = graphs::macros::PlotNumberText(token);
+    std::optional<std::string> number = macros::PlotNumberText(token);
     if (!number && ElementNames(token).size() == 1 && NamesElement(ws, ElementNames(token).front(), "XK"))
       number = std::string(token);
     if (!number)
@@ -131,7 +131,7 @@ std::optional<CommandOutcome> SettingsLines(const ControlValues& v, std::string_
         const std::optional<std::int32_t> colour = WholeNumber(v.Cell(grid, row, 3));
         std::optional<std::string> middle;
         if (sizeColumn) {
-          if (const auto size = graphs::macros::PlotNumberText(conv::TrimBlanks(v.Cell(grid, row, 2)))) middle = *size;
+          if (const auto size = macros::PlotNumberText(conv::TrimBlanks(v.Cell(grid, row, 2)))) middle = *size;
         } else if (const auto style = WholeNumber(v.Cell(grid, row, 2))) {
           middle = std::to_string(*style);
         }
@@ -267,9 +267,9 @@ CommandOutcome PlotCommand(const CommandInputs& in) {
   const auto limits = [&](std::string_view low, std::string_view high, std::string& lowText,
                           std::string& highText) -> std::optional<CommandOutcome> {
     if (Blank(v.Text(low)) || Blank(v.Text(high))) return std::nullopt;
-    const std::optional<std::string> lo = graphs::macros::PlotNumberText(v.Text(low));
+    const std::optional<std::string> lo = macros::PlotNumberText(v.Text(low));
     if (!lo) return Refusal(std::string(kNotANumberMessage), low);
-    const std::optional<std::string> hi = graphs::macros::PlotNumberText(v.Text(high));
+    const std::optional<std::string> hi = macros::PlotNumberText(v.Text(high));
     if (!hi) return Refusal(std::string(kNotANumberMessage), high);
     lowText = *lo;
     highText = *hi;

@@ -36,7 +36,7 @@ CommandOutcome ProbabilityPlotCommand(const CommandInputs& in) {
       line = " " + std::to_string(type) + " " + std::to_string(Position(v, "cboLineStyle", kLineStyleItems)) + " " +
              std::to_string(Position(v, "cboLineColour", kColourItems));
     if (const int type = Position(v, "cboSymbolType", kSymbolTypeItems); type > 0) {
-      const std::optional<std::string> size = graphs::macros::PlotNumberText(v.Text("txtSymbolSize"));
+      const std::optional<std::string> size = macros::PlotNumberText(v.Text("txtSymbolSize"));
       if (!size) return CommandOutcome::Refuse(std::string(kNotANumberMessage)).FocusOn("txtSymbolSize");
       symbol =
           " " + std::to_string(type) + " " + *size + " " + std::to_string(Position(v, "cboSymbolColour", kColourItems));
@@ -45,7 +45,7 @@ CommandOutcome ProbabilityPlotCommand(const CommandInputs& in) {
 
   // Limits the user has hidden again are not applied: what is sent is what the form shows.
   const bool limits = v.Ticked("chkLimits");
-  const graphs::macros::MacroText plot = graphs::macros::DrawProbabilityPlot(
+  const macros::MacroText plot = macros::DrawProbabilityPlot(
       in.worksheet, column, model, "", v.Ticked("Chk1to1"), v.Ticked("ChkXaxis"), limits ? v.Text("TxtLimit", 0) : "",
       limits ? v.Text("TxtLimit", 1) : "", !v.Ticked("ChkKeep"), line, symbol, "");
   if (plot.refusal) return CommandOutcome::Refuse(plot.refusal->message, plot.refusal->style);

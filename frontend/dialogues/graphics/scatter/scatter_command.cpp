@@ -15,7 +15,7 @@ namespace {
 // text that is no number.
 bool AppendNumber(std::string& command, std::string_view option, std::string_view typed) {
   if (typed.empty()) return true;
-  const std::optional<std::string> number = graphs::macros::PlotNumberText(typed);
+  const std::optional<std::string> number = macros::PlotNumberText(typed);
   if (!number) return false;
   command += std::string(option) + *number;
   return true;

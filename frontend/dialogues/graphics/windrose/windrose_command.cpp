@@ -23,7 +23,7 @@ CommandOutcome WindroseCommand(const CommandInputs& in) {
     command += ";BY " + by;
   }
 
-  const std::optional<std::string> sectors = graphs::macros::PlotNumberText(v.Text("cboSectors"));
+  const std::optional<std::string> sectors = macros::PlotNumberText(v.Text("cboSectors"));
   if (!sectors) return CommandOutcome::Refuse(std::string(kNotANumberMessage)).FocusOn("cboSectors");
   if (conv::ParseNumber(*sectors) != 8.0) command += ";SEC " + *sectors;
 

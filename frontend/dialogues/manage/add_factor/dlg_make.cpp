@@ -1,7 +1,7 @@
 #include "frontend/dialogues/manage/add_factor/dlg_make.h"
 
 #include "frontend/dialogues/manage/add_factor/make_command.h"
-#include "frontend/dialogues/manage/common/new_worksheet_frame.h"
+#include "frontend/dialogues/support/model/new_worksheet_frame.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"

@@ -1,7 +1,7 @@
 #include "frontend/dialogues/manage/add_factor/make_form.h"
 
 #include "frontend/dialogues/manage/add_factor/make_command.h"
-#include "frontend/dialogues/manage/common/new_worksheet_frame.h"
+#include "frontend/dialogues/support/model/new_worksheet_frame.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/free_elements.h"
 

@@ -1,7 +1,7 @@
 #include "frontend/dialogues/manage/calendar/calendar_form.h"
 
-#include "frontend/dialogues/manage/calendar/calendar_days.h"
-#include "frontend/dialogues/manage/common/new_worksheet_frame.h"
+#include "frontend/dialogues/support/model/calendar_days.h"
+#include "frontend/dialogues/support/model/new_worksheet_frame.h"
 
 namespace tolvar::dialogues::manage {
 namespace {

@@ -1,6 +1,6 @@
 #include "frontend/dialogues/manage/calendar/dlg_calendar.h"
 
-#include "frontend/dialogues/manage/calendar/calendar_days.h"
+#include "frontend/dialogues/support/model/calendar_days.h"
 #include "platform/conventions/typed_whole_number.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "frontend/dialogues/manage/common/typed_entries.h"
+#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "platform/conventions/numbers.h"

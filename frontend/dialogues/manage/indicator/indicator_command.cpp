@@ -1,6 +1,6 @@
 #include "frontend/dialogues/manage/indicator/indicator_command.h"
 
-#include "frontend/dialogues/manage/common/typed_entries.h"
+#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 
 namespace tolvar::dialogues::manage {

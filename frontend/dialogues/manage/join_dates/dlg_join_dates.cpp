@@ -1,6 +1,6 @@
 #include "frontend/dialogues/manage/join_dates/dlg_join_dates.h"
 
-#include "frontend/dialogues/manage/common/other_worksheet_choice.h"
+#include "frontend/dialogues/support/frame/other_worksheet_choice.h"
 #include "frontend/dialogues/manage/join_dates/join_dates_command.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "frontend/dialogues/manage/common/new_worksheet_frame.h"
+#include "frontend/dialogues/support/model/new_worksheet_frame.h"
 #include "frontend/dialogues/support/model/command_text.h"
 #include "frontend/dialogues/support/model/dialogue_form.h"
 #include "frontend/worksheet/elements/element_kinds.h"

@@ -1,7 +1,7 @@
 #include "frontend/dialogues/manage/select_stack/select_stack_command.h"
 
 #include "frontend/dialogues/manage/common/column_placeholder.h"
-#include "frontend/dialogues/manage/common/typed_entries.h"
+#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/worksheet/elements/element_references.h"
 

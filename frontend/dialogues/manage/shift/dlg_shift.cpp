@@ -1,6 +1,6 @@
 #include "frontend/dialogues/manage/shift/dlg_shift.h"
 
-#include "frontend/dialogues/manage/common/other_worksheet_choice.h"
+#include "frontend/dialogues/support/frame/other_worksheet_choice.h"
 #include "platform/ui/controls_text.h"
 
 namespace tolvar::dialogues::manage {

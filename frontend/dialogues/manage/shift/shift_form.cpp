@@ -1,6 +1,6 @@
 #include "frontend/dialogues/manage/shift/shift_form.h"
 
-#include "frontend/dialogues/manage/common/new_worksheet_frame.h"
+#include "frontend/dialogues/support/model/new_worksheet_frame.h"
 #include "frontend/dialogues/manage/shift/shift_command.h"
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/element_references.h"

@@ -1,6 +1,6 @@
 #include "frontend/dialogues/manage/split_dates/dlg_split_dates.h"
 
-#include "frontend/dialogues/manage/common/other_worksheet_choice.h"
+#include "frontend/dialogues/support/frame/other_worksheet_choice.h"
 #include "platform/ui/controls_text.h"
 
 namespace tolvar::dialogues::manage {

@@ -1,6 +1,6 @@
 #include "frontend/dialogues/manage/split_dates/split_dates_form.h"
 
-#include "frontend/dialogues/manage/common/new_worksheet_frame.h"
+#include "frontend/dialogues/support/model/new_worksheet_frame.h"
 #include "frontend/dialogues/manage/split_dates/split_dates_command.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/free_elements.h"

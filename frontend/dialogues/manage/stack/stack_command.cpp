@@ -1,6 +1,6 @@
 #include "frontend/dialogues/manage/stack/stack_command.h"
 
-#include "frontend/dialogues/manage/common/typed_entries.h"
+#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/numbers.h"

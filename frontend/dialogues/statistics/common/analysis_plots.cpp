@@ -2,11 +2,11 @@
 
 namespace tolvar::dialogues::statistics {
 
-CommandOutcome RefusalOf(const graphs::macros::PlotRefusal& refusal) {
+CommandOutcome RefusalOf(const macros::PlotRefusal& refusal) {
   return CommandOutcome::Refuse(refusal.message, refusal.style);
 }
 
-std::string PlotText(const graphs::macros::TolvarPlot& plot, bool keepColumns) {
+std::string PlotText(const macros::TolvarPlot& plot, bool keepColumns) {
   return plot.AddCommand + plot.RemoveStart + plot.Plotline + (keepColumns ? std::string() : plot.RemoveEnd);
 }
 

@@ -22,10 +22,10 @@ struct PlotBlock {
 };
 
 // The refusal of a plot as the frame shows it.
-CommandOutcome RefusalOf(const graphs::macros::PlotRefusal& refusal);
+CommandOutcome RefusalOf(const macros::PlotRefusal& refusal);
 
 // AddCommand, RemoveStart and Plotline of a plot object that wrote its macro, then its RemoveEnd
 // unless the work columns are kept.
-std::string PlotText(const graphs::macros::TolvarPlot& plot, bool keepColumns);
+std::string PlotText(const macros::TolvarPlot& plot, bool keepColumns);
 
 }  // namespace tolvar::dialogues::statistics

@@ -11,7 +11,7 @@
 #include "platform/conventions/blanks.h"
 #include "platform/conventions/numbers.h"
 
-namespace tolvar::graphs::macros {
+namespace tolvar::dialogues::macros {
 namespace {
 
 using worksheet::kColumns;
@@ -252,4 +252,4 @@ PlotStatus TolvarPlot::PlotResidsAnova(bool otherX, bool standardised, std::stri
   });
 }
 
-}  // namespace tolvar::graphs::macros
+}  // namespace tolvar::dialogues::macros

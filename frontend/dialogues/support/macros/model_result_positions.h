@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace tolvar::graphs::macros {
+namespace tolvar::dialogues::macros {
 
 struct ModelResultPosition {
   std::string_view Name;
@@ -33,4 +33,4 @@ inline constexpr std::array<ModelResultPosition, 6> ModelResultPositions = {{
     {"Bin2", 11, 13, 14, 0, 0, 0, 0, 15, 3, 8, 4, 5, 9, 10},
 }};
 
-}  // namespace tolvar::graphs::macros
+}  // namespace tolvar::dialogues::macros

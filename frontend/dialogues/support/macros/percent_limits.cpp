@@ -12,7 +12,7 @@
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 
-namespace tolvar::graphs::macros {
+namespace tolvar::dialogues::macros {
 
 namespace {
 
@@ -238,4 +238,4 @@ PlotStatus TolvarPlot::Percentlimits() {
   return KeepIfWritten(*this, [](TolvarPlot& work) { return LimitLayoutWriter(work).Write(); });
 }
 
-}  // namespace tolvar::graphs::macros
+}  // namespace tolvar::dialogues::macros

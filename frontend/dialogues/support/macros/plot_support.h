@@ -7,7 +7,7 @@
 
 #include "frontend/dialogues/support/macros/tolvar_plot.h"
 
-namespace tolvar::graphs::macros {
+namespace tolvar::dialogues::macros {
 
 inline constexpr std::string_view kCrLf = "\r\n";
 
@@ -36,4 +36,4 @@ PlotStatus KeepIfWritten(TolvarPlot& plot, Write write) {
   return std::nullopt;
 }
 
-}  // namespace tolvar::graphs::macros
+}  // namespace tolvar::dialogues::macros

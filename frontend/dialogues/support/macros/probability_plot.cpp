@@ -13,7 +13,7 @@
 #include "platform/conventions/blanks.h"
 #include "platform/conventions/numbers.h"
 
-namespace tolvar::graphs::macros {
+namespace tolvar::dialogues::macros {
 namespace {
 
 using worksheet::WorksheetView;
@@ -204,4 +204,4 @@ MacroText DrawProbabilityPlot(const worksheet::WorksheetView& worksheet, std::st
   return plot.ProbabilityPlot(std::string(line), std::string(symbol));
 }
 
-}  // namespace tolvar::graphs::macros
+}  // namespace tolvar::dialogues::macros

@@ -14,7 +14,7 @@
 
 #include "frontend/dialogues/support/macros/tolvar_plot.h"
 
-namespace tolvar::graphs::macros {
+namespace tolvar::dialogues::macros {
 
 // The plot of `column` (a reference or a list item such as X3(Height)) under the distribution
 // `model` (0 empirical, 1 normal, 2 gamma, 3 exponential, 4 extreme value; anything else is
@@ -32,4 +32,4 @@ MacroText DrawProbabilityPlot(const worksheet::WorksheetView& worksheet, std::st
 // is not a plain decimal number.
 std::optional<std::string> PlotNumberText(std::string_view typed);
 
-}  // namespace tolvar::graphs::macros
+}  // namespace tolvar::dialogues::macros

@@ -8,7 +8,7 @@
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 
-namespace tolvar::graphs::macros {
+namespace tolvar::dialogues::macros {
 
 namespace {
 
@@ -239,4 +239,4 @@ PlotStatus TolvarPlot::Plot() {
   return refusal;
 }
 
-}  // namespace tolvar::graphs::macros
+}  // namespace tolvar::dialogues::macros

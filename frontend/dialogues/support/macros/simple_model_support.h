@@ -15,7 +15,7 @@
 #include "platform/conventions/blanks.h"
 #include "platform/conventions/numbers.h"
 
-namespace tolvar::graphs::macros {
+namespace tolvar::dialogues::macros {
 
 inline std::string SignForm(double value) { return conv::Str(value); }
 inline std::string SignFormSingle(float value) { return conv::StrSingle(value); }
@@ -52,4 +52,4 @@ class MacroTextChecks {
   PlotStatus problem_;
 };
 
-}  // namespace tolvar::graphs::macros
+}  // namespace tolvar::dialogues::macros

@@ -11,7 +11,7 @@
 #include "platform/conventions/command_text_checks.h"
 #include "platform/conventions/numbers.h"
 
-namespace tolvar::graphs::macros {
+namespace tolvar::dialogues::macros {
 namespace {
 
 using conv::TrimBlanks;
@@ -233,4 +233,4 @@ void TolvarPlot::SetData(std::string data, std::size_t index) { dataItems_.at(in
 
 void TolvarPlot::DimData(std::size_t size) { dataItems_.assign(size, std::string()); }
 
-}  // namespace tolvar::graphs::macros
+}  // namespace tolvar::dialogues::macros

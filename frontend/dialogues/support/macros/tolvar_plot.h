@@ -21,7 +21,7 @@
 #include "frontend/dialogues/support/model/command_text.h"
 #include "frontend/worksheet/view/worksheet_view.h"
 
-namespace tolvar::graphs::macros {
+namespace tolvar::dialogues::macros {
 
 // A plot that cannot be written: the message the caller shows, and how.
 struct PlotRefusal {
@@ -141,4 +141,4 @@ class TolvarPlot {
   friend class LimitLayoutWriter;
 };
 
-}  // namespace tolvar::graphs::macros
+}  // namespace tolvar::dialogues::macros

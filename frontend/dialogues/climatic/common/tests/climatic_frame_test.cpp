@@ -13,7 +13,7 @@
 
 #include "frontend/dialogues/climatic/catalogue.h"
 #include "frontend/dialogues/climatic/common/climatic_year.h"
-#include "frontend/dialogues/manage/common/new_worksheet_frame.h"
+#include "frontend/dialogues/support/model/new_worksheet_frame.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
@@ -257,9 +257,9 @@ constexpr ControlRow kPeriodControls[] = {
     {.name = "txtSince", .kind = kTextBox, .at = {1440, 480, 1200, 315}},
     {.name = "chkPeriod", .kind = kCheckBox, .caption = "Period", .at = {120, 840, 1200, 285}},
     {.name = "txtPeriod", .kind = kTextBox, .at = {1440, 840, 1200, 315}},
-    {.name = "cboFrom", .kind = kComboBox, .at = {120, 1200, 1800, 315}, .items = manage::kMonthItems,
+    {.name = "cboFrom", .kind = kComboBox, .at = {120, 1200, 1800, 315}, .items = kMonthItems,
      .comboStyle = ui::ComboStyle::DropDownList, .fill = MonthBox{.blankAfterDecember = true, .startMonthChosen = true}},
-    {.name = "cboTo", .kind = kComboBox, .at = {2040, 1200, 1800, 315}, .items = manage::kMonthItems,
+    {.name = "cboTo", .kind = kComboBox, .at = {2040, 1200, 1800, 315}, .items = kMonthItems,
      .comboStyle = ui::ComboStyle::DropDownList, .fill = MonthBox{.blankAfterDecember = true}},
     {.name = "cmdPreview", .kind = kCommandButton, .caption = "Preview", .at = {120, 1680, 1095, 375}},
     {.name = "txtPreview", .kind = kTextBox, .at = {1320, 1710, 3800, 315}},

@@ -6,7 +6,7 @@
 
 #include "frontend/dialogues/climatic/common/climatic_year.h"
 #include "frontend/dialogues/climatic/common/tests/rain_worksheet.h"
-#include "frontend/dialogues/manage/calendar/calendar_days.h"
+#include "frontend/dialogues/support/model/calendar_days.h"
 
 namespace tolvar::dialogues::climatic {
 namespace {
@@ -22,7 +22,7 @@ constexpr int kLeapMonthLengths[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 3
 
 TEST(ClimaticYearTest, MonthTableIsALeapYearCalendar) {
   for (int entry = 0; entry < 25; ++entry) EXPECT_EQ(MonthStart(entry), kLeapMonthStarts[entry]) << entry;
-  for (int month = 1; month <= 12; ++month) EXPECT_EQ(manage::DaysInMonth(month), kLeapMonthLengths[month - 1]);
+  for (int month = 1; month <= 12; ++month) EXPECT_EQ(DaysInMonth(month), kLeapMonthLengths[month - 1]);
 }
 
 TEST(ClimaticYearTest, MonthEndsCountFromTheStartMonth) {

@@ -209,7 +209,7 @@ TEST(ExamineCommandTest, ExploratoryAndProbabilityPlots) {
       {With({{"txtData", "X1"}, {"ChkXaxis", "1"}}, "OptProb", 5, 4), "X1", 4, false, true, "0", "", true},
   };
   for (const auto& p : kPlots) {
-    const graphs::macros::MacroText plot = graphs::macros::DrawProbabilityPlot(
+    const macros::MacroText plot = macros::DrawProbabilityPlot(
         *three, p.column, p.model, "", p.oneToOne, p.onX, p.low, p.high, p.remove, "", "", "");
     ASSERT_FALSE(plot.refusal) << p.column;
     const CommandOutcome outcome = BuildFrom(kExamineForm, Kind(kExamineProbability, p.changes), *three);

@@ -151,8 +151,8 @@ TEST(ExtremesCommandTest, TheCumulativePlotAvoidsEveryColumnTheCommandSaves) {
   ASSERT_EQ(outcome.refusal, "");
   const std::string run = "RUN X1-X30;MAX 1 366;SUM 1 ;DAYs X31;YEA X33;QUA X32\r\n";
   ASSERT_THAT(outcome.text, ::testing::StartsWith(run));
-  const graphs::macros::MacroText plot =
-      graphs::macros::DrawProbabilityPlot(*rain, "X32", 0, "", false, true, "", "", true, "", "", "X31X32X33");
+  const macros::MacroText plot =
+      macros::DrawProbabilityPlot(*rain, "X32", 0, "", false, true, "", "", true, "", "", "X31X32X33");
   ASSERT_FALSE(plot.refusal);
   EXPECT_EQ(outcome.text, run + plot.text + "REM X32");
   const std::string macro = outcome.text.substr(run.size());

@@ -96,8 +96,8 @@ TEST_F(ExtremesEndToEnd, PeaksOverAThresholdWithEveryPlot) {
   d.Tick("chkPlotCumulative");
   // The probability plot's macro as the plot class writes it for the quantities in X33, away
   // from the days (X31) and the years (X32).
-  const graphs::macros::MacroText cumulative =
-      graphs::macros::DrawProbabilityPlot(w.worksheet.View(), "X33", 0, "", false, true, "", "", true, "", "", "X31X32X33");
+  const macros::MacroText cumulative =
+      macros::DrawProbabilityPlot(w.worksheet.View(), "X33", 0, "", false, true, "", "", true, "", "", "X31X32X33");
   ASSERT_FALSE(cumulative.refusal);
   d.PressOk();
   EXPECT_FALSE(d.IsOpen());

@@ -6,7 +6,7 @@
 
 #include "frontend/dialogues/climatic/common/daily_display.h"
 #include "frontend/dialogues/climatic/markov/counts/counts_form.h"
-#include "frontend/dialogues/manage/common/typed_entries.h"
+#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/dialogues/support/model/command_preview.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/worksheet/elements/element_references.h"
@@ -43,7 +43,7 @@ Piece StateOptions(const ControlValues& v) {
   if (const std::string threshold = Trimmed(v.Text("cboThresh")); !threshold.empty()) {
     Piece typed = TypedForCommand(threshold, "The threshold for rain");
     if (std::holds_alternative<CommandOutcome>(typed)) return typed;
-    if (manage::TypedNumberValue(threshold).value_or(1) != 0) options += ";THR " + std::get<std::string>(typed);
+    if (TypedNumberValue(threshold).value_or(1) != 0) options += ";THR " + std::get<std::string>(typed);
   }
   if (v.Ticked("chkSeparate")) options += ";SEP ";
   if (const std::string first = Trimmed(v.Text("txtPrev1")); v.Ticked("chkPrevious") && !first.empty()) {

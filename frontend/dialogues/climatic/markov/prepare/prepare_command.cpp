@@ -6,8 +6,8 @@
 #include "frontend/dialogues/climatic/common/command_pieces.h"
 #include "frontend/dialogues/climatic/markov/prepare/kept_days.h"
 #include "frontend/dialogues/climatic/markov/prepare/prepare_form.h"
-#include "frontend/dialogues/manage/common/new_worksheet_frame.h"
-#include "frontend/dialogues/manage/common/typed_entries.h"
+#include "frontend/dialogues/support/model/new_worksheet_frame.h"
+#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/element_references.h"
@@ -30,7 +30,7 @@ struct TypedNumber {
 
 TypedNumber NumberIn(const ControlValues& v, const char* box) {
   const std::string& typed = v.Text(box);
-  const std::optional<double> value = TypedNumberProblem(typed) ? std::nullopt : manage::TypedNumberValue(typed);
+  const std::optional<double> value = TypedNumberProblem(typed) ? std::nullopt : TypedNumberValue(typed);
   if (!value) return {0, CommandOutcome::Refuse(std::string(kNotANumberMessage)).FocusOn(box)};
   return {*value, std::nullopt};
 }
@@ -38,7 +38,7 @@ TypedNumber NumberIn(const ControlValues& v, const char* box) {
 // The month a month box names; a box with no choice stands for the climatic year's start month.
 int MonthOf(const ControlValues& v, const char* box, int startMonth) {
   const std::string& name = v.Text(box);
-  if (!name.empty()) return manage::MonthNumber(name);
+  if (!name.empty()) return MonthNumber(name);
   return startMonth >= 1 && startMonth <= 12 ? startMonth : 1;
 }
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "frontend/dialogues/manage/common/new_worksheet_frame.h"
+#include "frontend/dialogues/support/model/new_worksheet_frame.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/element_references.h"
@@ -57,10 +57,10 @@ constexpr ControlRow kControls[] = {
      .at = {240, 360, 3300, 285}, .value = "1"},
     {.name = "optMonth", .kind = kOptionButton, .index = kSelectMonths, .caption = "Select", .at = {3720, 360, 1200, 285}},
     {.name = "lblStartMonth", .kind = kLabel, .caption = "Year starts in", .at = {240, 870, 1500, 255}},
-    {.name = "cboStartMonth", .kind = kComboBox, .at = {1800, 840, 1680, 315}, .items = manage::kMonthItems,
+    {.name = "cboStartMonth", .kind = kComboBox, .at = {1800, 840, 1680, 315}, .items = kMonthItems,
      .comboStyle = ComboStyle::DropDownList, .fill = MonthBox{.startMonthChosen = true}},
     {.name = "lblMonth", .kind = kLabel, .caption = "First month", .at = {3720, 870, 1500, 255}},
-    {.name = "cboMonths", .kind = kComboBox, .at = {5220, 840, 1680, 315}, .items = manage::kMonthItems,
+    {.name = "cboMonths", .kind = kComboBox, .at = {5220, 840, 1680, 315}, .items = kMonthItems,
      .comboStyle = ComboStyle::DropDownList, .fill = MonthBox{.startMonthChosen = true}},
     {.name = "lblNmonth", .kind = kLabel, .caption = "Number of months", .at = {240, 1350, 1800, 255}},
     {.name = "txtnmonths", .kind = kTextBox, .at = {2100, 1320, 600, 315}, .value = "12"},

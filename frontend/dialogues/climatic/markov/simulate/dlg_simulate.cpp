@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frontend/dialogues/manage/common/other_worksheet_choice.h"
+#include "frontend/dialogues/support/frame/other_worksheet_choice.h"
 #include "frontend/dialogues/support/frame/program_context.h"
 #include "platform/ui/controls_text.h"
 
@@ -10,7 +10,7 @@ namespace tolvar::dialogues::climatic::markov {
 
 void dlg_Simulate::WireControls() {
   OnClick("cmdBrowseImport", [this] {
-    const std::string file = manage::BrowseForWorksheet(Services(), "Select New Worksheet for Simulation");
+    const std::string file = BrowseForWorksheet(Services(), "Select New Worksheet for Simulation");
     if (!file.empty()) Named<ui::TextBox>("txtImportFile").SetText(file);
   });
 }

@@ -6,8 +6,8 @@
 
 #include "frontend/dialogues/climatic/common/command_pieces.h"
 #include "frontend/dialogues/climatic/markov/simulate/simulate_form.h"
-#include "frontend/dialogues/manage/common/new_worksheet_frame.h"
-#include "frontend/dialogues/manage/common/typed_entries.h"
+#include "frontend/dialogues/support/model/new_worksheet_frame.h"
+#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/dialogues/support/model/command_preview.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/server_file.h"
@@ -28,7 +28,7 @@ Piece Shape(std::string_view typed) {
 
 // A typed entry's value as the options compare it: its number (with "." or ","), else its
 // leading number, else 0.
-double ValueOf(std::string_view typed) { return manage::TypedNumberValue(typed).value_or(0); }
+double ValueOf(std::string_view typed) { return TypedNumberValue(typed).value_or(0); }
 
 // The MSIm command of the entries, into `into` (X21-X30, or @file X1-X10).
 Piece SimulateLine(const ControlValues& v, const std::string& into) {
@@ -63,7 +63,7 @@ Piece SimulateLine(const ControlValues& v, const std::string& into) {
 
   const std::string& threshold = v.Text("cboThresh");
   if (!threshold.empty() && ValueOf(threshold) != 0) {
-    const std::optional<std::string> number = manage::TypedNumberText(threshold);
+    const std::optional<std::string> number = TypedNumberText(threshold);
     if (!number) return CommandOutcome::Refuse(std::string(kNotANumberMessage));
     command += ";THR " + *number;
   }
@@ -107,7 +107,7 @@ CommandOutcome SimulateCommand(const CommandInputs& in) {
     if (in.program.currentWorksheet.empty()) return CommandOutcome::Refuse(std::string(kSimulateNoWorksheet));
     // A name without an extension is a worksheet file as File > Open lists it: ".wor" is added.
     const std::string named = ServerFileToWriteOf(typed, ".wor", {}).named;
-    const manage::OtherWorksheet other = manage::NameOtherWorksheet(in.program, named);
+    const OtherWorksheet other = NameOtherWorksheet(in.program, named);
     if (!other.refusal.empty()) return CommandOutcome::Refuse(other.refusal);
     if (other.target == other.current) return CommandOutcome::Refuse(std::string(kSimulateNewIsCurrent));
 

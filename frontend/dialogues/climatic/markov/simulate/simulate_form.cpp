@@ -7,7 +7,7 @@
 
 #include "frontend/dialogues/climatic/markov/common/markov_entries.h"
 #include "frontend/dialogues/climatic/markov/common/markov_names.h"
-#include "frontend/dialogues/manage/common/typed_entries.h"
+#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/blanks.h"
@@ -24,7 +24,7 @@ std::int32_t FreeColumnCount(const WorksheetView& ws) {
 }
 
 std::int32_t TypedYears(std::string_view typed) {
-  const std::optional<double> value = manage::TypedNumberValue(typed);
+  const std::optional<double> value = TypedNumberValue(typed);
   if (!value || !(*value >= 0 && *value < 1e9)) return 0;
   return conv::CLng(*value);
 }

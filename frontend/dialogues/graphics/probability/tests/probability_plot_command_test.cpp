@@ -16,10 +16,10 @@
 namespace tolvar::dialogues::graphics {
 namespace {
 
-using graphs::macros::testing::Edited;
-using graphs::macros::testing::ExponentialExample;
-using graphs::macros::testing::kExample;
-using graphs::macros::testing::kExamplePlot;
+using macros::testing::Edited;
+using macros::testing::ExponentialExample;
+using macros::testing::kExample;
+using macros::testing::kExamplePlot;
 using dialogues::testing::ColumnSpec;
 using dialogues::testing::GoldenRow;
 

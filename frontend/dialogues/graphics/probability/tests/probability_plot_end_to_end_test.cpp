@@ -16,7 +16,7 @@
 namespace tolvar::dialogues::graphics {
 namespace {
 
-using graphs::macros::testing::kExample;
+using macros::testing::kExample;
 using dialogues::testing::DialogueDriver;
 
 // X1 "height" with twelve values, then `free` empty columns.

@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/manage/common/new_worksheet_frame.h"
+#include "frontend/dialogues/support/model/new_worksheet_frame.h"
 #include "frontend/dialogues/manage/common/tests/table_facts.h"
 #include "frontend/dialogues/manage/shift/shift_command.h"
 #include "frontend/dialogues/manage/shift/shift_form.h"
@@ -19,30 +19,30 @@ using dialogues::testing::Changes;
 using dialogues::testing::GoldenRow;
 
 // X1-X30 into X31-X61 from January to July, unless the changes say otherwise.
-Changes With(Changes changes) {
+Changes ShiftWith(Changes changes) {
   changes.insert({{"txtData", "X1-X30"}, {"txtInto", "X31-X61"}, {"cboOriginalMonth", "January"},
                   {"cboStartMonth", "July"}});
   return changes;
 }
 Changes ByDays(Changes changes) {
   changes.insert({{"optMonth", "0"}, {"optDays", "1"}});
-  return With(std::move(changes));
+  return ShiftWith(std::move(changes));
 }
 Changes Other(Changes changes) {
   changes.insert({{"optWs0", "0"}, {"optWs1", "1"}, {"txtInto", "X1-X31"}});
-  return With(std::move(changes));
+  return ShiftWith(std::move(changes));
 }
 
 TEST(ShiftCommand, Golden) {
   const GoldenRow rows[] = {
-      {With({}), "SHIft X1-X30;INTo X31-X61;MONth 7;FIRst;LASt"},
-      {With({{"cboStartMonth", "October"}, {"cboOriginalMonth", "April"}}),
+      {ShiftWith({}), "SHIft X1-X30;INTo X31-X61;MONth 7;FIRst;LASt"},
+      {ShiftWith({{"cboStartMonth", "October"}, {"cboOriginalMonth", "April"}}),
        "SHIft X1-X30;INTo X31-X61;MONth 10;ORIg 4;FIRst;LASt"},
       {ByDays({{"txtDays", "10"}}), "SHIft X1-X30;INTo X31-X61;ROWs 10;FIRst;LASt"},
       // Days to the nearest whole number, halves to the even one, "," or "." typed.
       {ByDays({{"txtDays", "2,5"}}), "SHIft X1-X30;INTo X31-X61;ROWs 2;FIRst;LASt"},
       {ByDays({{"txtDays", "3.5"}, {"chkFirst", "0"}, {"chkLast", "0"}}), "SHIft X1-X30;INTo X31-X61;ROWs 4"},
-      {With({{"chkFirst", "0"}}), "SHIft X1-X30;INTo X31-X61;MONth 7;LASt"},
+      {ShiftWith({{"chkFirst", "0"}}), "SHIft X1-X30;INTo X31-X61;MONth 7;LASt"},
       // Another worksheet: a new file is created like the current one, titled after it.
       {Other({{"txtWorksheetName", " new.wor "}}),
        "CLO;KEEP\r\nCREate @new.wor;LIKe @Rain.wor;TITle \"Rain starting from July\"\r\nOPEn @Rain.wor:ded on\r\n"
@@ -54,7 +54,7 @@ TEST(ShiftCommand, Golden) {
       {Other({{"txtWorksheetName", "old.wor"}}),
        "SHIft X1-X30;INTo X1-X31;MONth 7;FIRst;LASt;FILe @old.wor\r\nOPEn @old.wor:DED on"},
       // Refused.
-      {With({{"txtInto", ""}}), "", std::string(kNoResultColumnsMessage)},
+      {ShiftWith({{"txtInto", ""}}), "", std::string(kNoResultColumnsMessage)},
       {ByDays({{"txtDays", ""}}), "", std::string(kNoDaysMessage)},
       {ByDays({{"txtDays", "0,4"}}), "", std::string(kNoDaysMessage)},
       {ByDays({{"txtDays", "-3"}}), "", std::string(kNoDaysMessage)},
@@ -66,7 +66,7 @@ TEST(ShiftCommand, Golden) {
        "The worksheet gone/new.wor cannot be created: its folder does not exist"},
       {Other({{"txtWorksheetName", "odd/new.wor"}}), "",
        "The worksheet odd/new.wor cannot be named in a command: no alias can be made"},
-      {With({{"txtData", "X1-X30:QUIt"}}), "",
+      {ShiftWith({{"txtData", "X1-X30:QUIt"}}), "",
        "The data to be shifted cannot contain \":\" or \";\" outside a name in apostrophes"},
   };
   dialogues::testing::ExpectGolden(kShiftForm, rows, dialogues::testing::NoWorksheet(), TableFacts());
@@ -74,7 +74,7 @@ TEST(ShiftCommand, Golden) {
 
 TEST(ShiftCommand, ScrollsToTheTargetsAndAsksBeforeWritingIntoAFileThatExists) {
   const std::pair<Changes, std::string> cases[] = {
-      {With({}), ""},
+      {ShiftWith({}), ""},
       {Other({{"txtWorksheetName", "new.wor"}}), ""},
       {Other({{"txtWorksheetName", " old.wor"}}), OverwriteQuestion("old.wor")},
   };
@@ -100,10 +100,10 @@ TEST(ShiftCommand, ResultColumnsAndTheOkRule) {
   EXPECT_EQ(ShiftResultColumns(3, false, false), 2);
   EXPECT_EQ(ShiftResultColumns(0, true, true), -1);
   const std::pair<Changes, bool> cases[] = {
-      {With({}), true},
-      {With({{"cboStartMonth", "January"}}), false},  // the same month twice
+      {ShiftWith({}), true},
+      {ShiftWith({{"cboStartMonth", "January"}}), false},  // the same month twice
       {ByDays({{"cboStartMonth", "January"}}), true},  // days need no second month
-      {With({{"txtInto", ""}}), false},
+      {ShiftWith({{"txtInto", ""}}), false},
   };
   for (const auto& [changes, ready] : cases) EXPECT_EQ(ShiftReady(dialogues::testing::ValuesFrom(kShiftForm, changes)), ready);
 }

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/manage/common/new_worksheet_frame.h"
+#include "frontend/dialogues/support/model/new_worksheet_frame.h"
 #include "frontend/dialogues/manage/common/tests/table_facts.h"
 #include "frontend/dialogues/manage/split_dates/split_dates_command.h"
 #include "frontend/dialogues/manage/split_dates/split_dates_form.h"

@@ -7,10 +7,10 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-using graphs::macros::DrawProbabilityPlot;
-using graphs::macros::MacroText;
-using graphs::macros::PlotStatus;
-using graphs::macros::TolvarPlot;
+using macros::DrawProbabilityPlot;
+using macros::MacroText;
+using macros::PlotStatus;
+using macros::TolvarPlot;
 
 constexpr std::string_view kResidualsOption = ";RES";
 

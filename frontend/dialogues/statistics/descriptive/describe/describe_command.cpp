@@ -54,7 +54,7 @@ void CumulativePlots(const CommandInputs& in, const std::string& data, std::stri
   std::vector<std::string> columns = ElementItemsOf(in.worksheet, data);
   if (columns.empty()) columns.push_back(data);
   for (const std::string& column : columns) {
-    const graphs::macros::MacroText plot = graphs::macros::DrawProbabilityPlot(
+    const macros::MacroText plot = macros::DrawProbabilityPlot(
         in.worksheet, ElementFromListItem(column), 0, "", true, true, "", "", true, "", "", "");
     if (plot.refusal) {
       outcome.Note(plot.refusal->message, plot.refusal->style);

@@ -48,26 +48,26 @@ std::string GroupedFit(int model, const std::array<bool, kModels>& ticked, bool 
 // The block that plots the standardised residuals of the refit, or why it cannot be written.
 struct ResidualBlock {
   std::string text;
-  std::optional<graphs::macros::PlotRefusal> refusal;
+  std::optional<macros::PlotRefusal> refusal;
 };
 
 ResidualBlock ResidualPlotCommands(const CommandInputs& in, const std::string& intoColumns, const std::string& fitted,
                                    const std::string& residuals) {
   const ControlValues& v = in.values;
-  graphs::macros::TolvarPlot plot(in.worksheet);
+  macros::TolvarPlot plot(in.worksheet);
   plot.IntoColumns = intoColumns;
   plot.Plotline = "REStore:WARn OFF:COM OFF\r\n";
   plot.DimData(4);
   plot.SetData(ElementFromListItem(residuals), 2);
   if (v.Ticked("OptDiagPlot", kNormalProbability)) {
-    const graphs::macros::MacroText probability = graphs::macros::DrawProbabilityPlot(
+    const macros::MacroText probability = macros::DrawProbabilityPlot(
         in.worksheet, ElementFromListItem(residuals), 1, ";SRE", true, false, "", "", true, "", "", intoColumns);
     if (probability.refusal) return {{}, probability.refusal};
     return {plot.AddCommand + probability.text, std::nullopt};
   }
   const bool otherX = v.Ticked("OptDiagPlot", kAgainstOtherX);
   plot.SetData(otherX ? NameFromListItem(v.Text("CboOtherX")) : ElementFromListItem(fitted), 1);
-  if (graphs::macros::PlotStatus refusal = plot.PlotResidsAnova(otherX, true, "")) return {{}, refusal};
+  if (macros::PlotStatus refusal = plot.PlotResidsAnova(otherX, true, "")) return {{}, refusal};
   std::string block = plot.AddCommand + plot.RemoveStart + plot.Plotline;
   if (v.Ticked("chkRemove")) block += plot.RemoveEnd;
   return {block, std::nullopt};

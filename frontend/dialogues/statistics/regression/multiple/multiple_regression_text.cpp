@@ -100,13 +100,13 @@ StepwisePlotBlock ResidualPlotBlock(const WorksheetView& ws, const ControlValues
   for (int i = 0; i <= static_cast<int>(ResidualPlot::kNormalProbability); ++i)
     if (values.Ticked("OptDiagPlot", i)) choice = static_cast<ResidualPlot>(i);
 
-  graphs::macros::TolvarPlot plot(ws);
+  macros::TolvarPlot plot(ws);
   plot.IntoColumns = std::string(saveColumnList);
   plot.Plotline = std::string(kRegressionSwitchLine);
   plot.DimData(4);
   plot.SetData(residuals, 2);
   auto block = [&plot] { return plot.AddCommand + plot.RemoveStart + plot.Plotline + plot.RemoveEnd; };
-  auto refused = [](const graphs::macros::PlotRefusal& refusal) {
+  auto refused = [](const macros::PlotRefusal& refusal) {
     return StepwisePlotBlock{{}, refusal.message, refusal.style};
   };
   switch (choice) {
@@ -124,7 +124,7 @@ StepwisePlotBlock ResidualPlotBlock(const WorksheetView& ws, const ControlValues
     // No plot method ran, so nothing ends the action line: the switch line starts its own.
     case ResidualPlot::kNone: return {noneWritesSwitchLine ? "\r\n" + block() : std::string()};
     case ResidualPlot::kNormalProbability: {
-      graphs::macros::MacroText probability = graphs::macros::DrawProbabilityPlot(
+      macros::MacroText probability = macros::DrawProbabilityPlot(
           ws, residuals, 1, kRegressionSaveTags[kStandardisedResiduals], true, false, "", "", true, "", "",
           saveColumnList);
       if (probability.refusal) return refused(*probability.refusal);

@@ -15,8 +15,8 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-using graphs::macros::PlotStatus;
-using graphs::macros::TolvarPlot;
+using macros::PlotStatus;
+using macros::TolvarPlot;
 
 bool InLayout(std::uint32_t layouts, int layout) { return layout >= 0 && layout < 32 && (layouts >> layout) & 1U; }
 
@@ -25,7 +25,7 @@ bool BoxIsOne(const ControlValues& v, std::string_view box) { return !box.empty(
 bool BoxTicked(const ControlValues& v, std::string_view box) { return !box.empty() && v.Ticked(box); }
 
 CommandOutcome Refused(std::string message) { return CommandOutcome::Refuse(std::move(message)); }
-CommandOutcome Refused(const graphs::macros::PlotRefusal& refusal) {
+CommandOutcome Refused(const macros::PlotRefusal& refusal) {
   return CommandOutcome::Refuse(refusal.message, refusal.style);
 }
 

@@ -143,7 +143,7 @@ CommandOutcome FittingCommand(const CommandInputs& in, const FittingRow& row) {
   CommandOutcome outcome;
   if (v.Ticked("chkProbabilityPlot") && row.plotShown(v)) {
     // The plot's work columns are never the columns the fit has just filled.
-    const graphs::macros::MacroText plot = graphs::macros::DrawProbabilityPlot(
+    const macros::MacroText plot = macros::DrawProbabilityPlot(
         in.worksheet, *data, row.plotModel, "", true, false, "", "", true, "", "", fit.Saved());
     if (plot.refusal) return CommandOutcome::Refuse(plot.refusal->message, plot.refusal->style);
     fit.text += std::string(kCrLf) + plot.text;

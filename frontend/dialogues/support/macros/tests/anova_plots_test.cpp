@@ -9,7 +9,7 @@
 #include "frontend/dialogues/support/macros/tolvar_plot.h"
 #include "testing/locales.h"
 
-namespace tolvar::graphs::macros {
+namespace tolvar::dialogues::macros {
 namespace {
 
 using dialogues::BoxStyle;
@@ -109,7 +109,7 @@ TEST(PlotAnova, RegressionCountsTheResponseGivenByName) {
   PlotSheet sheet(Experiment());
   TolvarPlot plot = AnovaPlot(sheet, {"'yield'", "X9", "X10", "X2"});
   ASSERT_EQ(plot.PlotAnova("Regress"), std::nullopt);
-  EXPECT_THAT(plot.Plotline, testing::HasSubstr("X4=mean('yield')*1;units  24\r\n"));
+  EXPECT_THAT(plot.Plotline, ::testing::HasSubstr("X4=mean('yield')*1;units  24\r\n"));
   EXPECT_EQ(plot.AddCommand, ";fval X9;resid X10\r\n");
 }
 
@@ -218,7 +218,7 @@ TEST(PlotmeansAnova2, PointsWithoutLineAndLongNamesCutBySixCharacters) {
   plot.FactorLevel2 = 2;
   plot.FactorLabel2 = "Sorte";
   ASSERT_EQ(plot.PlotmeansAnova2(false, false), std::nullopt);
-  EXPECT_THAT(plot.Plotline, testing::HasSubstr(AnovaLines({"name X5 'trmean", "LINe X5", "symbol X5 8 2 64",
+  EXPECT_THAT(plot.Plotline, ::testing::HasSubstr(AnovaLines({"name X5 'trmean", "LINe X5", "symbol X5 8 2 64",
                                                        "name X4 'Düngerm", "fac X4  3",
                                                        "name X8 'Sortem", "fac X8 L7",
                                                        "X6=mean(X1)*1;units  3"})));
@@ -297,7 +297,7 @@ TEST(SedLsdLines, ReplicatesPerMeanInTheSignForm) {
       EXPECT_EQ(plot.Plotline, "");
     } else {
       EXPECT_EQ(bars, "X10X11");
-      EXPECT_THAT(plot.Plotline, testing::StartsWith("X10(1)=%p9:X10(2)=SDE*SQR(2/" + std::string(c.replicates) +
+      EXPECT_THAT(plot.Plotline, ::testing::StartsWith("X10(1)=%p9:X10(2)=SDE*SQR(2/" + std::string(c.replicates) +
                                                      ")/2:par 8 X10;ele 2:"));
     }
   }
@@ -377,4 +377,4 @@ TEST(AnovaPlots, WithoutWorksheetNoColumnIsFree) {
 }
 
 }  // namespace
-}  // namespace tolvar::graphs::macros
+}  // namespace tolvar::dialogues::macros

@@ -14,7 +14,7 @@
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/worksheet/elements/element_references.h"
 
-namespace tolvar::graphs::macros {
+namespace tolvar::dialogues::macros {
 namespace {
 
 // A random worksheet and what the plot is asked about in it.
@@ -285,4 +285,4 @@ TEST(NoDataLost, RandomWorksheetsTimesEveryPlotMethod) {
 }
 
 }  // namespace
-}  // namespace tolvar::graphs::macros
+}  // namespace tolvar::dialogues::macros

@@ -13,7 +13,7 @@
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/worksheet/file/worksheet.h"
 
-namespace tolvar::graphs::macros {
+namespace tolvar::dialogues::macros {
 
 struct TolvarPlotInternals {
   static const std::vector<std::string>& DataItems(const TolvarPlot& p) { return p.dataItems_; }
@@ -132,4 +132,4 @@ class PlotSheet {
   dialogues::testing::WorksheetFileView view_;
 };
 
-}  // namespace tolvar::graphs::macros
+}  // namespace tolvar::dialogues::macros

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace tolvar::graphs::macros::testing {
+namespace tolvar::dialogues::macros::testing {
 
 inline std::string Lines(std::initializer_list<std::string_view> lines) {
   std::string text;
@@ -72,4 +72,4 @@ inline std::string ExponentialExample() {
                  {kExamplePlot, "plot X2X3;nol;href %p9;vref X9;TITle \"Exponl Probability Plot of height\""}});
 }
 
-}  // namespace tolvar::graphs::macros::testing
+}  // namespace tolvar::dialogues::macros::testing

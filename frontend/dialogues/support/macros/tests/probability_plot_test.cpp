@@ -14,7 +14,7 @@
 #include "frontend/dialogues/support/macros/tests/probability_plot_example.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 
-namespace tolvar::graphs::macros {
+namespace tolvar::dialogues::macros {
 namespace {
 
 using dialogues::BoxStyle;
@@ -358,4 +358,4 @@ TEST(PlotNumberTextTest, NumbersAsTypedWithAPoint) {
 }
 
 }  // namespace
-}  // namespace tolvar::graphs::macros
+}  // namespace tolvar::dialogues::macros

@@ -13,7 +13,7 @@
 #include "frontend/dialogues/support/testing/golden.h"
 #include "testing/locales.h"
 
-namespace tolvar::graphs::macros {
+namespace tolvar::dialogues::macros {
 namespace {
 
 using Setup = std::function<void(TolvarPlot&)>;
@@ -435,4 +435,4 @@ TEST(Plot, PairedColumnsNeedThreeTimesTheirLength) {
 }
 
 }  // namespace
-}  // namespace tolvar::graphs::macros
+}  // namespace tolvar::dialogues::macros

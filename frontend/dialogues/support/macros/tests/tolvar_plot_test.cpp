@@ -9,7 +9,7 @@
 #include "frontend/dialogues/support/macros/tests/plot_testing.h"
 #include "testing/locales.h"
 
-namespace tolvar::graphs::macros {
+namespace tolvar::dialogues::macros {
 namespace {
 
 using dialogues::BoxStyle;
@@ -296,4 +296,4 @@ TEST(DataItems, SizedSetReadAndCheckedAgainstTheirBounds) {
 }
 
 }  // namespace
-}  // namespace tolvar::graphs::macros
+}  // namespace tolvar::dialogues::macros

@@ -77,7 +77,7 @@ TEST_F(AnovaPlotsTest, ResidualPlotsAgainstFittedValuesAnotherColumnOrANormalPro
                                               {.against = ResidualsAgainst::kNormalProbability, .residuals = "X5(r)"});
   ASSERT_FALSE(normal.refused) << normal.refused->refusal;
   EXPECT_EQ(normal.text,
-            graphs::macros::DrawProbabilityPlot(*view, "X5", 1, ";RES", true, false, "", "", false, "", "", "X5").text);
+            macros::DrawProbabilityPlot(*view, "X5", 1, ";RES", true, false, "", "", false, "", "", "X5").text);
 }
 
 TEST_F(AnovaPlotsTest, MeansOfTwoFactorsAndThePictureOfTheAnalysis) {

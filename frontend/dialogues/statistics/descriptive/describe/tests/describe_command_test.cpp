@@ -108,7 +108,7 @@ class DescribeCumulativeTest : public ::testing::Test {
   }
   // The empirical cumulative plot of one column, as the shared macro writes it.
   std::string PlotOf(std::string_view column) const {
-    return graphs::macros::DrawProbabilityPlot(view, column, 0, "", true, true, "", "", true, "", "", "").text;
+    return macros::DrawProbabilityPlot(view, column, 0, "", true, true, "", "", true, "", "", "").text;
   }
   static Changes Cumulative(std::string data) {
     return {{"txtData", std::move(data)}, {"chkGraph", "1"}, {"chkCumulative", "1"}};
@@ -139,8 +139,8 @@ TEST_F(DescribeCumulativeTest, EachColumnOfAListGetsAPlotOfItsOwn) {
 
 TEST_F(DescribeCumulativeTest, APlotThatCannotBeMadeIsSaidAndTheRestIsSent) {
   Open(1);
-  const graphs::macros::MacroText refused =
-      graphs::macros::DrawProbabilityPlot(view, "X1", 0, "", true, true, "", "", true, "", "", "");
+  const macros::MacroText refused =
+      macros::DrawProbabilityPlot(view, "X1", 0, "", true, true, "", "", true, "", "", "");
   ASSERT_TRUE(refused.refusal);
   const CommandOutcome outcome = BuildFrom(kDescribeForm, Cumulative("X1-X3"), view);
   EXPECT_THAT(outcome.refusal, IsEmpty());

@@ -17,8 +17,8 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-using graphs::macros::PlotSheet;
-using graphs::macros::SheetLayout;
+using macros::PlotSheet;
+using macros::SheetLayout;
 using Changes = std::map<std::string, std::string>;
 
 constexpr std::string_view kNoFreeColumns =

@@ -41,14 +41,14 @@ std::string Outcome(const std::variant<std::string, CommandOutcome>& built) {
 constexpr const char* kEmptySuccess = "You must give a value for success";
 
 // X3 "grp" is a factor of 3 levels, labelled 1 to 3.
-graphs::macros::SheetLayout OptionsSheet() {
-  graphs::macros::SheetLayout layout;
+macros::SheetLayout OptionsSheet() {
+  macros::SheetLayout layout;
   layout.columns = {{"counts", 20}, {"", 5}, {"grp", 20, 0, 3}};
   return layout;
 }
 
 TEST(SimpleOptions, WriteTheSharedPiecesInTheirOrder) {
-  const graphs::macros::PlotSheet sheet(OptionsSheet());
+  const macros::PlotSheet sheet(OptionsSheet());
   const Changes grp{{"cboFactor", "X3(grp)"}};
   const auto factor = [&grp](Changes more) {
     more.insert(grp.begin(), grp.end());

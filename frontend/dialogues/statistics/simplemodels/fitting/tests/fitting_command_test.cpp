@@ -142,8 +142,8 @@ class FittingPlotTest : public ::testing::Test {
     files.Open(view, dialogues::testing::WorksheetWithColumns(columns));
   }
   std::string PlotOf(std::string_view data, int model, std::string_view saved = "") const {
-    const graphs::macros::MacroText plot =
-        graphs::macros::DrawProbabilityPlot(view, data, model, "", true, false, "", "", true, "", "", saved);
+    const macros::MacroText plot =
+        macros::DrawProbabilityPlot(view, data, model, "", true, false, "", "", true, "", "", saved);
     EXPECT_FALSE(plot.refusal);
     return plot.text;
   }

@@ -1,11 +1,11 @@
-#include "frontend/dialogues/manage/common/new_worksheet_frame.h"
+#include "frontend/dialogues/support/model/new_worksheet_frame.h"
 
 #include <exception>
 
 #include "frontend/core/text/text_utils.h"
 #include "platform/conventions/command_text_checks.h"
 
-namespace tolvar::dialogues::manage {
+namespace tolvar::dialogues {
 namespace {
 
 std::string Trim(std::string_view text) {
@@ -117,4 +117,4 @@ std::string HalfYearAfterStartMonthItem(const CommandInputs& inputs) {
   return MonthName((start >= 1 && start <= 12 ? start - 1 + 6 : 6) % 12 + 1);
 }
 
-}  // namespace tolvar::dialogues::manage
+}  // namespace tolvar::dialogues

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/manage/common/new_worksheet_frame.h"
+#include "frontend/dialogues/support/model/new_worksheet_frame.h"
 
-namespace tolvar::dialogues::manage {
+namespace tolvar::dialogues {
 namespace {
 
 TEST(NewWorksheetFrame, ColumnsFormAndTitles) {
@@ -25,4 +25,4 @@ TEST(NewWorksheetFrame, ColumnsFormAndTitles) {
 }
 
 }  // namespace
-}  // namespace tolvar::dialogues::manage
+}  // namespace tolvar::dialogues

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/manage/calendar/calendar_days.h"
+#include "frontend/dialogues/support/model/calendar_days.h"
 
-namespace tolvar::dialogues::manage {
+namespace tolvar::dialogues {
 namespace {
 
 TEST(CalendarDays, DayNumbersBothWays) {
@@ -33,4 +33,4 @@ TEST(CalendarDays, DayNumbersBothWays) {
 }
 
 }  // namespace
-}  // namespace tolvar::dialogues::manage
+}  // namespace tolvar::dialogues

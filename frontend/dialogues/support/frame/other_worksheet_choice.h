@@ -7,7 +7,7 @@
 
 #include "frontend/dialogues/support/frame/dialogue_services.h"
 
-namespace tolvar::dialogues::manage {
+namespace tolvar::dialogues {
 
 // The open box for the other worksheet (worksheet files, starting in the working folder,
 // asking before a new name is accepted); "" when cancelled.
@@ -16,4 +16,4 @@ std::string BrowseForWorksheet(DialogueServices& services, const std::string& ti
 // Whether a file of the typed name exists (a relative name in the working folder).
 bool OtherWorksheetExists(const DialogueServices& services, std::string_view typed);
 
-}  // namespace tolvar::dialogues::manage
+}  // namespace tolvar::dialogues

@@ -3,7 +3,7 @@
 // the first of a chosen month (February always has 29 days), and the date of a day number. A
 // year that starts after January runs on into the next calendar year.
 
-namespace tolvar::dialogues::manage {
+namespace tolvar::dialogues {
 
 struct MonthDay {
   int month = 1;  // 1 to 12
@@ -26,4 +26,4 @@ int DayNumberOfDate(int startMonth, int month, int day);
 // The date of day number `dayNumber` (1 to 366) of the year starting in `startMonth`.
 MonthDay DateOfDayNumber(int startMonth, int dayNumber);
 
-}  // namespace tolvar::dialogues::manage
+}  // namespace tolvar::dialogues

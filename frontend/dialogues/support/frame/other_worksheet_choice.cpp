@@ -1,9 +1,9 @@
-#include "frontend/dialogues/manage/common/other_worksheet_choice.h"
+#include "frontend/dialogues/support/frame/other_worksheet_choice.h"
 
 #include "frontend/dialogues/support/frame/file_choosers.h"
 #include "frontend/dialogues/support/frame/program_context.h"
 
-namespace tolvar::dialogues::manage {
+namespace tolvar::dialogues {
 namespace {
 
 constexpr std::string_view kWorksheetFilter = "Tolvar Worksheet Files (*.wor)|*.wor|";
@@ -27,4 +27,4 @@ bool OtherWorksheetExists(const DialogueServices& services, std::string_view typ
   return !name.empty() && FileExists(InWorkingFolder(services.program, name));
 }
 
-}  // namespace tolvar::dialogues::manage
+}  // namespace tolvar::dialogues

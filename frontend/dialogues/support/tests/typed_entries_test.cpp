@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/manage/common/typed_entries.h"
+#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/dialogues/support/tests/comma_locale.h"
 
-namespace tolvar::dialogues::manage {
+namespace tolvar::dialogues {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -57,4 +57,4 @@ TEST(TypedEntriesTest, TypedNumberValueReadsCommasAndLeadingNumbers) {
 }
 
 }  // namespace
-}  // namespace tolvar::dialogues::manage
+}  // namespace tolvar::dialogues

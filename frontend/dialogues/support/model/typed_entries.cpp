@@ -1,11 +1,11 @@
-#include "frontend/dialogues/manage/common/typed_entries.h"
+#include "frontend/dialogues/support/model/typed_entries.h"
 
 #include <cmath>
 
 #include "platform/conventions/command_text_checks.h"
 #include "platform/conventions/numbers.h"
 
-namespace tolvar::dialogues::manage {
+namespace tolvar::dialogues {
 
 std::variant<std::vector<std::string>, std::string> TypedDataLines(std::string_view typed, std::string_view what) {
   std::vector<std::string> lines;
@@ -44,4 +44,4 @@ std::optional<double> TypedNumberValue(std::string_view typed) {
   return conv::TypedValue(typed);
 }
 
-}  // namespace tolvar::dialogues::manage
+}  // namespace tolvar::dialogues

@@ -1,8 +1,8 @@
-#include "frontend/dialogues/manage/calendar/calendar_days.h"
+#include "frontend/dialogues/support/model/calendar_days.h"
 
 #include "frontend/dialogues/support/model/outside_names.h"
 
-namespace tolvar::dialogues::manage {
+namespace tolvar::dialogues {
 
 int CumulativeDays(int position) {
   return position > 12 ? CumulativeDays(position - 12) + 366 : DaysBeforeMonth(position);
@@ -25,4 +25,4 @@ MonthDay DateOfDayNumber(int startMonth, int dayNumber) {
   return {k > 12 ? k - 12 : k, c - CumulativeDays(k)};
 }
 
-}  // namespace tolvar::dialogues::manage
+}  // namespace tolvar::dialogues

@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-namespace tolvar::dialogues::manage {
+namespace tolvar::dialogues {
 
 // The lines of a typed text as data lines: split at CR, LF or CR LF, lines of blanks and tabs
 // dropped, each line checked for any other control character. The lines, or the message that
@@ -31,4 +31,4 @@ std::optional<std::string> TypedNumberText(std::string_view typed);
 // magnitude beyond the double range.
 std::optional<double> TypedNumberValue(std::string_view typed);
 
-}  // namespace tolvar::dialogues::manage
+}  // namespace tolvar::dialogues

@@ -16,7 +16,7 @@
 #include "frontend/dialogues/support/model/command_text.h"
 #include "frontend/dialogues/support/model/dialogue_form.h"
 
-namespace tolvar::dialogues::manage {
+namespace tolvar::dialogues {
 
 inline constexpr std::string_view kNoNewWorksheetMessage =
     "You have specified a new worksheet\r\n"
@@ -121,4 +121,4 @@ std::string MonthName(int month);
 std::string StartMonthItem(const CommandInputs& inputs);
 std::string HalfYearAfterStartMonthItem(const CommandInputs& inputs);
 
-}  // namespace tolvar::dialogues::manage
+}  // namespace tolvar::dialogues
