@@ -119,13 +119,13 @@ struct ListFill;  // form_table.h
 
 enum class RuleEffect : std::uint8_t {
   kShow, kEnable, kEnableOk, kExclude, kHost, kInsert, kOkOnDblClick, kClear, kCaption, kPropose, kPreview,
-  kUntick, kDerive, kSet, kTip, kEnableTab, kSetAtOpening, kSpinUpTo, kFormCaption
+  kUntick, kDerive, kSet, kTip, kEnableTab, kSetAtOpening, kSpinUpTo, kFormCaption, kLock
 };
 
 struct FormRule {
   RuleEffect effect;
   Condition when = {};
-  std::string_view controls = {};  // kShow, kEnable: what it shows or enables; kExclude: the box (target: the other);
+  std::string_view controls = {};  // kShow, kEnable, kLock: what it shows, enables or locks; kExclude: the box (target: the other);
                                    // kUntick: the check boxes
                                    // kInsert, kOkOnDblClick: the lists; kClear: the text boxes;
                                    // kCaption: the controls whose caption it sets;
@@ -153,6 +153,11 @@ constexpr FormRule ShowWhile(Condition when, std::string_view controls) {
 }
 constexpr FormRule EnableWhile(Condition when, std::string_view controls) {
   return {.effect = RuleEffect::kEnable, .when = when, .controls = controls};
+}
+// The text boxes take no typing while the condition holds (a value the form's rules set still
+// goes in): a field that a choice fixes but that stays readable.
+constexpr FormRule LockWhile(Condition when, std::string_view boxes) {
+  return {.effect = RuleEffect::kLock, .when = when, .controls = boxes};
 }
 // The tab (counted from 0) of the tab container can be chosen only while the condition holds;
 // a tab that goes out of use while it shows gives way to the first tab.

@@ -3,7 +3,7 @@
 #include "frontend/dialogues/data/display/display_form.h"
 #include "frontend/dialogues/data/enter_data/dlg_enter_data.h"
 #include "frontend/dialogues/data/regular_sequence/dlg_regular_sequence.h"
-#include "frontend/dialogues/data/read/dlg_read.h"
+#include "frontend/dialogues/data/read/read_form.h"
 #include "frontend/dialogues/data/resize/dlg_resize.h"
 #include "frontend/dialogues/data/export/dlg_export.h"
 #include "frontend/dialogues/data/import/dlg_import.h"
@@ -24,7 +24,7 @@ std::span<const CatalogueEntry> DataDialogues() {
       Catalogued<dlg_RegularSequence>("mnuManageRegularSequence"),
       Catalogued<dlg_EnterData>("mnuManageEnterData"),
       Catalogued<dlg_Resize>(""),  // shown by the worksheet window's resize
-      Catalogued<dlg_Read>("mnuFileImpExp"),
+      Catalogued<kReadForm>("mnuFileImpExp"),
       Catalogued<dlg_Import>(""),
       Catalogued<dlg_Export>("mnuFileImpExp"),
       Catalogued<kRemoveForm>("mnuManageRemove"),

@@ -9,7 +9,7 @@
 #include "frontend/dialogues/manage/recode/dlg_recode.h"
 // Reshaping
 #include "frontend/dialogues/manage/select/dlg_select.h"
-#include "frontend/dialogues/manage/duplicate_columns/dlg_duplicate.h"
+#include "frontend/dialogues/manage/duplicate_columns/copy_columns_form.h"
 #include "frontend/dialogues/manage/stack/stack_form.h"
 #include "frontend/dialogues/manage/unstack/unstack_form.h"
 #include "frontend/dialogues/manage/expand/merge_form.h"
@@ -35,7 +35,7 @@ std::span<const CatalogueEntry> ManageDialogues() {
       Catalogued<kGroupingForm>("mnuStatisticsSummaryGroup"),
       // Reshaping
       Catalogued<dlg_Select>("mnuManageSelect"),
-      Catalogued<dlg_Duplicate>("mnuManageCopy"),
+      Catalogued<kCopyColumnsForm>("mnuManageCopy"),
       Catalogued<kStackForm>("mnuManageReshapeStack"),
       Catalogued<kUnstackForm>("mnuManageReshapeUnstack"),
       Catalogued<kMergeForm>("mnuManageReshapeMerge"),

@@ -703,13 +703,19 @@ void TableForm::ApplyRules() {
   ApplyFormCaption(values);
   for (const auto& [control, tip] : tips) control->SetToolTipText(tip);
   for (const FormRule& rule : table_.rules) {
-    if (rule.effect != RuleEffect::kShow && rule.effect != RuleEffect::kEnable && rule.effect != RuleEffect::kEnableTab)
+    if (rule.effect != RuleEffect::kShow && rule.effect != RuleEffect::kEnable && rule.effect != RuleEffect::kEnableTab &&
+        rule.effect != RuleEffect::kLock)
       continue;
     const bool holds = Holds(rule.when, values);
     ForEachName(rule.controls, [&](std::string_view name) {
       for (Control* control : NamedControls(name)) {
         if (rule.effect == RuleEffect::kShow) control->SetVisible(holds);
         else if (rule.effect == RuleEffect::kEnable) control->SetEnabled(holds);
+        else if (rule.effect == RuleEffect::kLock) {
+          auto* box = dynamic_cast<TextBox*>(control);
+          if (!box) throw std::logic_error(Name() + ": " + ControlKeyOf(*control) + " is no text box to lock");
+          box->SetLocked(holds);
+        }
         else if (auto* tabs = dynamic_cast<TabContainer*>(control)) tabs->SetTabEnabled(rule.page, holds);
         else throw std::logic_error(Name() + ": " + ControlKeyOf(*control) + " has no tabs");
       }

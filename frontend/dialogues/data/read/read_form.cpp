@@ -118,6 +118,7 @@ constexpr FormRule kRules[] = {
     EnableWhile(Chosen("OptType", 0), "txtColumns|UpDown2|chkLines|ChkFields|ChkFixed|ChkRecode"),
     // A single column takes one field, and none of the options of data columns.
     SetAsItComesToHold(Chosen("OptType", 1), "txtColumns", "1"),
+    LockWhile(Chosen("OptType", 1), "txtColumns"),
     UntickWhile(Chosen("OptType", 1), "chkLines|ChkFields|ChkFixed|ChkRecode"),
     DeriveFromProgram<ReadTargets>("txtInto", "txtColumns"),
     ShowWhileChosen("OptRecode", 1, "LblInto|cboNumbers|lblOr3|txtNumbers"),

@@ -63,6 +63,7 @@ CommandOutcome CopyColumnsCommand(const CommandInputs& in) {
                                ? FromAnotherWorksheet(v, ServerFileOf(v.Text("txtFileName"), in.program.serverPathName))
                                : WithinTheWorksheet(v, ws);
   if (!outcome.Refused() && !whole) outcome.ScrollTo(v.Text("txtInto"));
+  if (!outcome.Refused() && CopiesIntoAFilledWorksheet(v, ws)) outcome.AskOkCancel(std::string(kReceiverNotEmptyMessage));
   return outcome;
 }
 

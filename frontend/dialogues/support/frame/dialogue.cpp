@@ -589,10 +589,13 @@ bool Dialogue::Send(const CommandOutcome& outcome) {
     ShowBox(MatrixTooLargeMessage(outcome.matrixOrder, largestMatrix));
     return false;
   }
-  if (!outcome.question.empty() &&
-      services_.prompts.MessageBox(outcome.question, ui::MessageButtons::YesNo, ui::MessageIcon::Question, Caption()) !=
-          ui::Reply::Yes)
-    return false;
+  if (!outcome.question.empty()) {
+    const bool okCancel = outcome.questionOkCancel;
+    const ui::Reply answer = services_.prompts.MessageBox(
+        outcome.question, okCancel ? ui::MessageButtons::OkCancel : ui::MessageButtons::YesNo,
+        okCancel ? ui::MessageIcon::None : ui::MessageIcon::Question, Caption());
+    if (answer != (okCancel ? ui::Reply::Ok : ui::Reply::Yes)) return false;
+  }
   if (outcome.matrixOrder > 0) EnsureMatrixSize(services_.worksheet, services_.worksheetWindow, outcome.matrixOrder);
   try {
     services_.commands.SendCommand(outcome.text);

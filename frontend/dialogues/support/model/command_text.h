@@ -67,6 +67,7 @@ struct CommandOutcome {
   std::vector<CommandNote> notes;
   std::optional<ScrollTarget> scrollTo;
   std::string question;     // asked with Yes and No, titled with the caption, before sending
+  bool questionOkCancel = false;  // the question has OK and Cancel and no icon; Cancel keeps the dialogue open
   std::string focus;        // with a refusal: the control that gets the focus (a grid's cell key: its cursor too)
   bool clearFocus = false;  // and is emptied first
   WindowChange change;      // a table window's dialogue: what OK and Apply carry out
@@ -129,6 +130,11 @@ struct CommandOutcome {
   }
   CommandOutcome& Ask(std::string yesNoQuestion) {
     question = std::move(yesNoQuestion);
+    return *this;
+  }
+  CommandOutcome& AskOkCancel(std::string okCancelQuestion) {
+    question = std::move(okCancelQuestion);
+    questionOkCancel = true;
     return *this;
   }
   CommandOutcome& NeedsMatrix(std::int32_t order) {

@@ -85,6 +85,7 @@ using ui::Chosen;
 using ui::ClearOnClick;
 using ui::EnableWhile;
 using ui::EnableWhileTicked;
+using ui::LockWhile;
 using ui::EndGroup;
 using ui::Equals;
 using ui::ExcludeEachOther;

@@ -1175,5 +1175,43 @@ TEST(TableFormButtons, ARuleOfAnOwnerThatKnowsNoneIsRefusedAtTheFirstLoad) {
   EXPECT_FALSE(form.IsLoaded());
 }
 
+TEST(TableFormRules, ALockedBoxTakesNoTypingWhileItsConditionHoldsAndStaysUsable) {
+  // clang-format off
+  static constexpr ControlRow kRows[] = {
+      {.name = "optType", .kind = kOptionButton, .index = 0, .caption = "Many", .at = {120, 120, 1500, 285}, .value = "1"},
+      {.name = "optType", .kind = kOptionButton, .index = 1, .caption = "One", .at = {120, 480, 1500, 285}},
+      {.name = "txtCount", .kind = kTextBox, .at = {120, 840, 1500, 315}, .value = "5"},
+  };
+  static constexpr FormRule kLock[] = {
+      SetAsItComesToHold(Chosen("optType", 1), "txtCount", "1"),
+      LockWhile(Chosen("optType", 1), "txtCount"),
+  };
+  // clang-format on
+  static constexpr FormTable<> kLockForm = {.name = "frmLock", .caption = "L", .size = {0, 0, 3600, 1800},
+                                            .controls = kRows, .kept = {}, .rules = kLock};
+  frmSample form(kLockForm);
+  FormDriver d(form);
+  d.Open();
+  auto& count = *form.Find<TextBox>("txtCount");
+  EXPECT_FALSE(count.Locked());
+  d.Tick("optType", 1);
+  // The rule's own value still goes in; the user's typing does not.
+  EXPECT_TRUE(count.Locked());
+  EXPECT_TRUE(count.Enabled());
+  EXPECT_EQ(d.Text("txtCount"), "1");
+  EXPECT_TRUE(static_cast<QLineEdit*>(count.Widget())->isReadOnly());
+  d.Tick("optType", 0);
+  EXPECT_FALSE(count.Locked());
+}
+
+TEST(TableFormRules, LockingAnythingButATextBoxIsRefused) {
+  static constexpr ControlRow kRows[] = {{.name = "chkA", .kind = kCheckBox, .caption = "A"}};
+  static constexpr FormRule kLock[] = {LockWhile(Condition{}, "chkA")};
+  static constexpr FormTable<> kLockForm = {.name = "frmLockCheck", .caption = "L", .controls = kRows, .rules = kLock};
+  frmSample form(kLockForm);
+  FormDriver d(form);
+  EXPECT_THROW(d.Open(), std::logic_error);
+}
+
 }  // namespace
 }  // namespace tolvar::ui

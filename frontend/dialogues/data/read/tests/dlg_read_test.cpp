@@ -8,7 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "frontend/dialogues/data/read/dlg_read.h"
+#include "frontend/dialogues/data/read/read_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/data/read/tests/worked_example.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
@@ -58,7 +59,7 @@ class ReadDialogueTest : public ::testing::Test {
   }
 
   DialogueBench bench;
-  dlg_Read dialogue{bench.services};
+  Dialogue dialogue{kReadForm, bench.services};
   DialogueDriver d{dialogue};
 };
 

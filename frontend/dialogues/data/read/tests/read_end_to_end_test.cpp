@@ -10,7 +10,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "frontend/dialogues/data/read/dlg_read.h"
+#include "frontend/dialogues/data/read/read_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/data/read/tests/worked_example.h"
 #include "frontend/dialogues/support/testing/server_world.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
@@ -36,7 +37,7 @@ TEST(ReadEndToEnd, TheServerReceivesTheWorkedExampleByteForByte) {
   w.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"", 0}, {"", 0}, {"", 0}, {"", 0}, {"", 0}, {"", 0}}), "rain.wor");
   h.log.Clear();
 
-  dlg_Read dialogue(w.services);
+  Dialogue dialogue(kReadForm, w.services);
   DialogueDriver d(dialogue);
   d.Open();
   testing::EnterReadWorkedExample(d, WriteText(h.Working("survey.txt")));
@@ -61,7 +62,7 @@ TEST(ReadEndToEnd, AFileNameACommandCannotCarryGoesByItsAlias) {
   w.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"", 0}, {"", 0}}), "rain.wor");
 
   const std::string file = WriteText(h.Working("field data; 2024.txt"));
-  dlg_Read dialogue(w.services);
+  Dialogue dialogue(kReadForm, w.services);
   DialogueDriver d(dialogue);
   d.Open();
   d.SetText("txtImportFile", file);

@@ -7,7 +7,8 @@
 
 #include <filesystem>
 
-#include "frontend/dialogues/manage/duplicate_columns/dlg_duplicate.h"
+#include "frontend/dialogues/manage/duplicate_columns/copy_columns_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/server_world.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 
@@ -28,7 +29,7 @@ TEST(CopyColumnsEndToEnd, TheCopyReachesTheServerByteForByte) {
   w.OpenWorksheet(Sample(), "crops.wor");
   h.log.Clear();
 
-  dlg_Duplicate dialogue(w.services);
+  Dialogue dialogue(kCopyColumnsForm, w.services);
   DialogueDriver d(dialogue);
   d.Open();
   d.SetText("txtData", "X1-X3");
@@ -46,7 +47,7 @@ TEST(CopyColumnsEndToEnd, AnotherWorksheetsPathGoesByThePathRuleNeverSplit) {
   const std::string other = h.Working("field data; 2024.wor");
   worksheet::SaveWorksheetFile(Sample(), other);
 
-  dlg_Duplicate dialogue(w.services);
+  Dialogue dialogue(kCopyColumnsForm, w.services);
   DialogueDriver d(dialogue);
   d.Open();
   d.Tick("optAnother");

@@ -7,7 +7,8 @@
 
 #include "frontend/dialogues/manage/common/tests/control_items.h"
 #include "frontend/dialogues/manage/duplicate_columns/copy_columns_command.h"
-#include "frontend/dialogues/manage/duplicate_columns/dlg_duplicate.h"
+#include "frontend/dialogues/manage/duplicate_columns/copy_columns_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 
@@ -30,7 +31,7 @@ worksheet::Worksheet CopySample() {
 TEST(CopyColumnsDialogue, ProposesTargetsOfTheKindAndSendsTheCopy) {
   DialogueBench bench;
   bench.OpenWorksheet(CopySample());
-  dlg_Duplicate dialogue(bench.services);
+  Dialogue dialogue(kCopyColumnsForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Duplicate (copy/paste) columns");
@@ -72,7 +73,7 @@ TEST(CopyColumnsDialogue, AWholeWorksheetIntoAFilledOneIsAskedAndCancelSendsNoth
   bench.OpenWorksheet(CopySample());
   const std::string other = (bench.Folder() / "other.wor").string();
   worksheet::SaveWorksheetFile(CopySample(), other);
-  dlg_Duplicate dialogue(bench.services);
+  Dialogue dialogue(kCopyColumnsForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   d.Tick("optAnother");
@@ -105,7 +106,7 @@ TEST(CopyColumnsDialogue, AWholeWorksheetIntoAFilledOneIsAskedAndCancelSendsNoth
 TEST(CopyColumnsDialogue, BrowseChoosesAnExistingWorksheetAndStartsNextTimeInItsFolder) {
   DialogueBench bench;
   bench.OpenWorksheet(CopySample());
-  dlg_Duplicate dialogue(bench.services);
+  Dialogue dialogue(kCopyColumnsForm, bench.services);
   DialogueDriver d(dialogue);
   d.Open();
   d.Tick("optAnother");
