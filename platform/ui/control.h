@@ -136,6 +136,11 @@ class Control {
   std::function<void(const MouseArgs&)> OnMouseDown;
   std::function<void(const MouseArgs&)> OnMouseUp;
 
+  // Runs the Click (Change) handlers for a change the form's own code made, as the control runs
+  // them itself: what follows the control follows it again.
+  void RaiseClick() { Raise(OnClick); }
+  void RaiseChange() { Raise(OnChange); }
+
  protected:
   Control(const ControlSite& site, ControlKind kind, QWidget* widget);
 

@@ -187,7 +187,7 @@ void dlg_Factor::MoveLabel(int direction) {
   list.SetListIndex(to);
   SetMoved(true);
   // The copy's lists are offered afresh as for a tick of the box (the table's rules).
-  if (ui::Control& copy = NamedControl("chkCopy"); copy.OnClick) copy.OnClick();
+  NamedControl("chkCopy").RaiseClick();
 }
 
 bool dlg_Factor::CarryOut(Trigger trigger) {
@@ -200,7 +200,7 @@ bool dlg_Factor::CarryOut(Trigger trigger) {
   // The worksheet as the command left it: the label list in its new order, nothing moved. The
   // data column's Change offers its label columns afresh (the table's rules), then ColumnChanged.
   SetMoved(false);
-  if (ui::Control& data = NamedControl("cboData"); data.OnChange) data.OnChange();
+  NamedControl("cboData").RaiseChange();
   applied_.clear();
   if (ok) return true;
   applied_.push_back(outcome.text);

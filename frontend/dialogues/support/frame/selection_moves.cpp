@@ -33,10 +33,6 @@ void MoveChosenItems(const std::vector<ui::ListBox*>& from, ui::ListBox* to, boo
   }
 }
 
-void RaiseListChange(ui::Control& list) {
-  if (list.OnChange) list.OnChange();
-}
-
 }  // namespace
 
 void Dialogue::WireSelectionMove(const FormRule& rule) {
@@ -53,9 +49,9 @@ void Dialogue::WireSelectionMove(const FormRule& rule) {
   const bool keep = rule.hostRule == kCopySelection;
   const auto move = [from, to, keep] {
     MoveChosenItems(from, to, keep);
-    if (to) RaiseListChange(*to);
+    if (to) to->RaiseChange();
     if (!keep)
-      for (ui::ListBox* list : from) RaiseListChange(*list);
+      for (ui::ListBox* list : from) list->RaiseChange();
     from.front()->SetFocus();
   };
   if (!rule.button.empty()) OnClick(rule.button, move);

@@ -46,7 +46,7 @@ void dlg_TablesMergeLevels::DeleteMerged() {
   if (window_.HasEngine() && DeleteMerge(window_.Engine(), values.Text("CboFactor"), values.Text("cboMerged"), values))
     LayOutTable(window_);
   // The lists follow the factor again, as the form's rules fill them.
-  if (const auto& refill = NamedControl("CboFactor").OnClick) refill();
+  NamedControl("CboFactor").RaiseClick();
 }
 
 }  // namespace tolvar::dialogues::tables
