@@ -272,6 +272,10 @@ ReadResult ReadLayoutB(ConverterState& state, const ByteCursor& in) {
     return Failed("the first subheader is too short", countsAt);
   const Counts n{variableCount, rowLength, rowCount};
   if (auto e = CheckCounts(n, in.size(), countsAt)) return e;
+  // Each variable is described through a pointer of its own, so a file holds no more
+  // variables than pointers; the descriptor loop turns once per variable.
+  if (variableCount > in.size() / kPointerSize)
+    return Failed(Sprintf("%u variables do not fit in the file", variableCount), countsAt + 8);
   const auto second = file.PointerAt(*page, 1);
   if (!second) return Failed("the file ends in the first page", in.size());
   where = file.Subheader(*page, *second, page->start + kPageHeaderSize + kPointerSize);

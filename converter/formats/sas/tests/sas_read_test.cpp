@@ -51,6 +51,23 @@ std::size_t NameAt(const std::string& file, int n = 0) {
   return at;
 }
 
+// A data set of release 6.10 whose one mixed page holds only the counts, which announce
+// `variables` variables of a 1-byte row, and one row (324 bytes).
+std::string AnnouncedVariables(std::uint32_t variables) {
+  std::string f(324, '\0');
+  f.replace(0, 3, "SAS");
+  f.replace(8, 4, "6.10");
+  PutU32(f, 92, 68);         // the page size
+  PutU16(f, 256 + 8, 1);     // one pointer on the page
+  PutU16(f, 256 + 10, 512);  // a mixed page
+  PutU32(f, 272, 40);        // pointer 0: the counts at 296, 28 bytes
+  PutU32(f, 276, 28);
+  PutU32(f, 296 + 8, variables);
+  PutU32(f, 296 + 20, 1);  // row length
+  PutU32(f, 296 + 24, 1);  // rows
+  return f;
+}
+
 const char* const kSamples[] = {"layout_a.sd2", "layout_b_mixed.sd2", "layout_b_pages.sd2"};
 
 TEST(SasRead, SamplesOfBothLayouts) {
@@ -136,6 +153,9 @@ TEST(SasRead, DamagedFilesFailCleanly) {
       {patched(b, [](std::string& f) { PutU16(f, NameAt(f, 1) + 68, 12); }), "variables overlap in the row"},
       {patched(b, [](std::string& f) { PutU16(f, 256 + 10, 256); }), "the first page holds data"},
       {b.substr(0, b.size() - 1024), "the file ends among the rows"},
+      // More variables than the file has pointers for: refused before the descriptor loop.
+      {AnnouncedVariables(0xFFFFFFFF), "4294967295 variables do not fit in the file"},
+      {AnnouncedVariables(28), "28 variables do not fit in the file"},
   };
   for (const auto& [bytes, why] : cases) {
     SasRead r = Read(bytes);
@@ -143,6 +163,11 @@ TEST(SasRead, DamagedFilesFailCleanly) {
     EXPECT_NE(r.result->message.find(why), std::string::npos) << r.result->message;
     EXPECT_EQ(r.t->state.current, nullptr);
   }
+  // As many variables as the file has room for pointers pass that check (this file is then
+  // refused for its row, which lies past the page).
+  const SasRead fitting = Read(AnnouncedVariables(27));
+  ASSERT_TRUE(fitting.result);
+  EXPECT_NE(fitting.result->message.find("the file ends among the rows"), std::string::npos) << fitting.result->message;
   // Every truncation of every sample reads or fails cleanly.
   for (const char* name : kSamples) {
     const std::string whole = Sample(name);
