@@ -20,9 +20,10 @@
 //   corpus=$(mktemp -d) && for f in converter/formats/text/tests/testdata/*.csv; do printf '\0' | cat - "$f" > "$corpus/$(basename "$f")"; done
 //   build-fuzz/fuzz/converter_text_fuzz "$corpus" -max_total_time=300 -rss_limit_mb=2048
 // (converter_reader_fuzz takes one more leading byte: the family.) Quattro Pro notebooks are
-// fuzzed as their notebook stream: seed converter_quattro_pro_fuzz with the "NativeContent_MAIN"
-// streams of converter/formats/quattro_pro/tests/testdata/*.qpw (python3-olefile extracts them).
-// (converter_reader_fuzz takes one more leading byte: the family.) The Lotus and Quattro
+// fuzzed as their notebook stream: converter_quattro_pro_fuzz is seeded with the
+// "NativeContent_MAIN" streams of converter/formats/quattro_pro/tests/testdata/*.qpw, which
+// fuzz_seeds takes out of them (fuzz/write_seeds.sh). With CONVERTER_FUZZ_SIBLING (dBase:
+// ".dbt") the input also holds the file beside the one read (see WithSibling). The Lotus and Quattro
 // targets (converter_lotus_fuzz, converter_quattro_fuzz) are seeded the same way from
 // converter/formats/lotus/tests/testdata/ and converter/formats/quattro/tests/testdata/.
 
@@ -37,6 +38,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -146,6 +148,26 @@ void Run(const FormatFamily& family, std::uint8_t choice, const ByteSource& inpu
       CheckWriteReadWrite(state, reader, writer);
 }
 
+#ifdef CONVERTER_FUZZ_SIBLING
+// The input is a file and the file beside it that the reader looks for (CONVERTER_FUZZ_SIBLING
+// its ending), split at the first "\n--\n"; no split, no file beside it. The file is read
+// from memory under a name in a private folder, where the second is written.
+ByteSource WithSibling(std::string_view all) {
+  static const std::filesystem::path folder = fuzz::WarningsPath().parent_path();
+  static const std::string main = (folder / "fuzz.in").string();
+  const std::filesystem::path sibling = folder / ("fuzz" CONVERTER_FUZZ_SIBLING);
+  const std::size_t split = all.find("\n--\n");
+  if (split == std::string_view::npos) {
+    std::error_code ignored;
+    std::filesystem::remove(sibling, ignored);
+  } else {
+    std::ofstream(sibling, std::ios::binary) << all.substr(split + 4);
+  }
+  const std::string_view first = all.substr(0, split);
+  return ByteSource{main, {reinterpret_cast<const std::uint8_t*>(first.data()), first.size()}};
+}
+#endif
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -162,6 +184,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   --size;
 #endif
   if (size == 0) return 0;
+#ifdef CONVERTER_FUZZ_SIBLING
+  Run(*family, data[0], WithSibling({reinterpret_cast<const char*>(data + 1), size - 1}));
+#else
   Run(*family, data[0], ByteSource{"fuzz", {data + 1, size - 1}});
+#endif
   return 0;
 }

@@ -2,8 +2,10 @@
 //   fuzz_seeds <target> <folder> [file...]
 // Files made by the libraries' own writers, and samples of what the other side writes. The
 // targets whose input starts with a mode byte get it here. For converter_reader_fuzz, the
-// converter's test files given after the folder, one a family.
+// converter's test files given after the folder, one a family; for converter_quattro_pro_fuzz,
+// the notebooks given after the folder, whose notebook streams it takes out.
 
+#include "converter/formats/excel/ole2.h"
 #include "converter/formats/formats.h"
 #include "frontend/core/config/configuration.h"
 #include "frontend/core/settingsfile/settings_file.h"
@@ -194,6 +196,36 @@ Samples FamilyFiles(std::span<char* const> paths) {
   std::erase(samples, std::string());
   return samples;
 }
+// The notebook stream of each Quattro Pro notebook, as the Excel reader hands it on, behind the
+// two choice bytes of the family targets (none, and blocks of 1 row with the survey run
+// stopped early).
+Samples NotebookStreams(std::span<char* const> paths) {
+  Samples samples;
+  for (const char* path : paths) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string file{std::istreambuf_iterator<char>(in), {}};
+    const converter::excel::CompoundFile compound(
+        {reinterpret_cast<const std::uint8_t*>(file.data()), file.size()});
+    const converter::excel::DirectoryEntry* entry = compound.FindStream("NativeContent_MAIN");
+    if (entry == nullptr) continue;
+    std::vector<std::uint8_t> storage;
+    const std::span<const std::uint8_t> stream = compound.ReadStream(*entry, storage, file.size());
+    const std::string bytes(stream.begin(), stream.end());
+    for (const char choice : {'\0', '\xC0'}) samples.push_back(std::string(1, choice) + bytes);
+  }
+  return samples;
+}
+// Each file behind the length of its name and the name, as converter_detection_fuzz takes them.
+Samples NamedFiles(std::span<char* const> paths) {
+  Samples samples;
+  for (const char* path : paths) {
+    const std::string name = std::filesystem::path(path).filename().string().substr(0, 64);
+    std::ifstream in(path, std::ios::binary);
+    samples.push_back(std::string(1, static_cast<char>(name.size())) + name +
+                      std::string(std::istreambuf_iterator<char>(in), {}));
+  }
+  return samples;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -204,6 +236,8 @@ int main(int argc, char** argv) {
   const std::string target = argv[1];
   Samples samples;
   if (target == "converter_reader_fuzz") samples = FamilyFiles({argv + 3, argv + argc});
+  else if (target == "converter_detection_fuzz") samples = NamedFiles({argv + 3, argv + argc});
+  else if (target == "converter_quattro_pro_fuzz") samples = NotebookStreams({argv + 3, argv + argc});
   else if (target == "settings_file_fuzz") samples = SettingsFiles();
   else if (target == "config_text_fuzz") samples = ConfigTexts();
   else if (target == "link_message_fuzz") samples = LinkFiles();

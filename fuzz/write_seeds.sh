@@ -6,9 +6,12 @@
 #   excel_reader_fuzz       the Excel family's workbooks
 #   converter_reader_fuzz   one test file of each family behind the family's byte (fuzz_seeds
 #                           finds a file's family by the converter's own detection)
+#   converter_quattro_pro_fuzz  the notebook streams of the family's notebooks (fuzz_seeds
+#                           takes them out), each behind two choice bytes
 #   other converter_*_fuzz  the family's test files, each behind two choice bytes
-#   converter_names_fuzz, versioned_columns_fuzz, odbc_text_fuzz, sql_name_fuzz: fuzz/seeds/<name>/
-#                           as it is
+#   converter_detection_fuzz  every test file of the formats behind its name (fuzz_seeds)
+#   converter_names_fuzz, versioned_columns_fuzz, odbc_text_fuzz, sql_name_fuzz,
+#   odbc_retrieval_fuzz, chart_file_fuzz: fuzz/seeds/<name>/ as it is
 #   the others              written by fuzz_seeds (the settings and configuration targets also
 #                           get the shipped files)
 set -eu
@@ -24,8 +27,8 @@ mkdir -p "$corpus"
 # without its last word: converter_minitab_portable_fuzz reads minitab's) and, for a family whose
 # tests build their files in code, the files those tests build, kept in fuzz/seeds/<name>/. Each
 # behind two choice bytes: no options, and blocks of 1 row with the survey run stopped early. A
-# shapefile or MapInfo file is also joined to its attribute file by the separator
-# geo_reader_fuzz.cpp splits at.
+# shapefile or MapInfo file is also joined to its attribute file, and a dBase table to its memo
+# file, by the separator that geo_reader_fuzz.cpp and converter_reader_fuzz.cpp split at.
 family_seeds() {
   name=${target#converter_}
   name=${name%_fuzz}
@@ -37,10 +40,10 @@ family_seeds() {
     case $f in *.md) continue ;; esac
     [ -f "$f" ] || continue
     case $target:$f in
-      converter_shapefile_fuzz:*.[sS][hH][pP] | converter_mapinfo_fuzz:*.[mM][iI][fF])
+      converter_shapefile_fuzz:*.[sS][hH][pP] | converter_mapinfo_fuzz:*.[mM][iI][fF] | converter_dbase_fuzz:*.[dD][bB][fF])
         for second in "${f%.*}".*; do
-          case $second in
-            *.[dD][bB][fF] | *.[mM][iI][dD])
+          case $target:$second in
+            converter_shapefile_fuzz:*.[dD][bB][fF] | converter_mapinfo_fuzz:*.[mM][iI][dD] | converter_dbase_fuzz:*.[dD][bB][tT])
               pair=$corpus/pair-${f##*/}
               { printf '\000' && cat "$f" && printf '\n--\n' && cat "$second"; } >"$pair"
               break
@@ -57,6 +60,7 @@ family_seeds() {
 case $target in
   worksheet_reader_fuzz) "$build/fuzz/worksheet_seeds" "$corpus" ;;
   excel_reader_fuzz) cp "$formats"/excel/tests/testdata/*.[xX][lL][sS] "$corpus"/ ;;
+  converter_quattro_pro_fuzz) "$build/fuzz/fuzz_seeds" "$target" "$corpus" "$formats"/quattro_pro/tests/testdata/*.qpw ;;
   converter_reader_fuzz)
     set --
     for f in "$formats"/*/tests/testdata/* "$root"/fuzz/seeds/converter_*/*; do
@@ -64,7 +68,16 @@ case $target in
     done
     "$build/fuzz/fuzz_seeds" "$target" "$corpus" "$@"
     ;;
-  converter_names_fuzz | versioned_columns_fuzz | odbc_text_fuzz | sql_name_fuzz) cp "$kept"/* "$corpus"/ ;;
+  converter_detection_fuzz)
+    set --
+    for f in "$formats"/*/tests/testdata/*; do
+      case $f in *.md) ;; *) set -- "$@" "$f" ;; esac
+    done
+    "$build/fuzz/fuzz_seeds" "$target" "$corpus" "$@"
+    ;;
+  converter_names_fuzz | versioned_columns_fuzz | odbc_text_fuzz | sql_name_fuzz | odbc_retrieval_fuzz | chart_file_fuzz)
+    cp "$kept"/* "$corpus"/
+    ;;
   converter_*) family_seeds ;;
   *) "$build/fuzz/fuzz_seeds" "$target" "$corpus" ;;
 esac
