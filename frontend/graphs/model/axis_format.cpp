@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/conventions/dates.h"
@@ -74,26 +75,79 @@ std::string AxisLabelFormat(std::string& format, LabelValue& value) {
   return format;
 }
 
-std::string AxisLabelText(double value, const std::string& valueFormat, bool dates, const std::string& dateTimeFormat,
-                          bool dayOfYear, const std::string& dayAxisFormat) {
+namespace {
+
+// A label through the axis's formats; nothing where it needs the plain form (more digits than a
+// double keeps, or a date beyond the calendar).
+std::optional<std::string> FormattedLabel(double value, const std::string& valueFormat, bool dates,
+                                          const std::string& dateTimeFormat, bool dayOfYear,
+                                          const std::string& dayAxisFormat) {
   try {
     if (dayOfYear) {
       std::string format = dayAxisFormat;
       LabelValue day = LabelValue::Of(std::round(value));
       AxisLabelFormat(format, day);
       if (day.kind == LabelValue::Kind::Date) return conv::FormatDate(day.number, kDayLabelText);
-      return conv::CStr(value);
+      return std::nullopt;
     }
     if (dates) return conv::Format(value, dateTimeFormat.empty() ? "dd/mm/yyyy" : dateTimeFormat);
     std::string text = conv::Format(value, valueFormat);
     // A chart label drops a decimal point that no digit follows ("#0.#" labels 3 as "3").
     if (!text.empty() && text.back() == '.') text.pop_back();
     if (text == "-0") text = "0";
-    if (DigitCount(text) > kMaxLabelDigits) return conv::CStr(value);  // 1E+60, not 61 digits
+    if (DigitCount(text) > kMaxLabelDigits) return std::nullopt;  // 1E+60, not 61 digits
     return text;
   } catch (const std::exception&) {
-    return conv::CStr(value);  // a date beyond the calendar: the plain number
+    return std::nullopt;
   }
+}
+
+// The exponent form at any size: "9E+14", "2.5E+14", "-1E-07"; 0 is "0".
+std::string ExponentText(double value) {
+  if (value == 0 || !std::isfinite(value)) return conv::CStr(value);
+  int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+  std::string mantissa = conv::CStr(value / std::pow(10.0, exponent));
+  if (mantissa == "10" || mantissa == "-10") {  // rounding reached the next power
+    ++exponent;
+    mantissa = mantissa.front() == '-' ? "-1" : "1";
+  }
+  const std::string digits = std::to_string(std::abs(exponent));
+  return mantissa + (exponent < 0 ? "E-" : "E+") + (digits.size() < 2 ? "0" : "") + digits;
+}
+
+}  // namespace
+
+std::string AxisLabelText(double value, const std::string& valueFormat, bool dates, const std::string& dateTimeFormat,
+                          bool dayOfYear, const std::string& dayAxisFormat) {
+  return FormattedLabel(value, valueFormat, dates, dateTimeFormat, dayOfYear, dayAxisFormat)
+      .value_or(conv::CStr(value));
+}
+
+std::vector<std::string> PlainLabelTexts(const std::vector<double>& values) {
+  std::vector<std::string> texts;
+  for (const double v : values) texts.push_back(conv::CStr(v));
+  const bool exponent = std::any_of(texts.begin(), texts.end(),
+                                    [](const std::string& t) { return t.find('E') != std::string::npos; });
+  if (exponent)
+    for (std::size_t k = 0; k < values.size(); ++k) texts[k] = ExponentText(values[k]);
+  return texts;
+}
+
+std::vector<std::string> AxisLabelTexts(const std::vector<double>& values, const std::string& valueFormat, bool dates,
+                                        const std::string& dateTimeFormat, bool dayOfYear,
+                                        const std::string& dayAxisFormat) {
+  std::vector<std::string> texts;
+  bool plain = false;
+  for (const double v : values) {
+    const std::optional<std::string> text =
+        FormattedLabel(v, valueFormat, dates, dateTimeFormat, dayOfYear, dayAxisFormat);
+    plain = plain || !text;
+    texts.push_back(text.value_or(std::string()));
+  }
+  // A format too coarse for the step would write the same text at every tick: the plain
+  // numbers say more.
+  for (std::size_t k = 1; k < texts.size() && !dayOfYear; ++k) plain = plain || texts[k] == texts[k - 1];
+  return plain ? PlainLabelTexts(values) : texts;
 }
 
 }  // namespace tolvar::graphs

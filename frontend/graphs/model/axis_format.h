@@ -4,6 +4,7 @@
 // No Qt.
 
 #include <string>
+#include <vector>
 
 namespace tolvar::graphs {
 
@@ -34,5 +35,16 @@ inline constexpr const char* kDayLabelText = "d mmm";
 // Never locale-dependent.
 std::string AxisLabelText(double value, const std::string& valueFormat, bool dates, const std::string& dateTimeFormat,
                           bool dayOfYear, const std::string& dayAxisFormat);
+
+// The labels of one axis, each as AxisLabelText writes it, but in one form: where one label
+// needs the plain form (more than 15 digits) or two would read the same, every label is written
+// plainly (PlainLabelTexts).
+std::vector<std::string> AxisLabelTexts(const std::vector<double>& values, const std::string& valueFormat, bool dates,
+                                        const std::string& dateTimeFormat, bool dayOfYear,
+                                        const std::string& dayAxisFormat);
+
+// Values in the plain form, all in the exponent form when one of them needs it ("9E+14" beside
+// "1E+15", never "900000000000000").
+std::vector<std::string> PlainLabelTexts(const std::vector<double>& values);
 
 }  // namespace tolvar::graphs

@@ -51,8 +51,9 @@ struct Pointer {
   PointerShape shape = PointerShape::Rectangle;
   int width = 4, height = 4;  // in pixels at 100 %
   Rgb outline;
-  bool filled = false;  // filled in the outline colour, else drawn hollow
+  bool filled = false;  // filled, else drawn hollow
   Pen outlinePen;       // the outline's style, width and whether it shows; its colour is `outline`
+  std::optional<Rgb> fill;  // the fill's own colour; none: the outline's
   friend bool operator==(const Pointer&, const Pointer&) = default;
 };
 

@@ -135,6 +135,7 @@ bool ApplySymbolChoice(Series& series, const SymbolChoice& choice) {
   if (width) p.width = *width;
   if (height) p.height = *height;
   p.outline = choice.colour;
+  p.fill.reset();  // outline and fill both in the chosen colour
   p.filled = choice.filled;
   p.visible = p.shape != PointerShape::Nothing;
   return shape && width && height;

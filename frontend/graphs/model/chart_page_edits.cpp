@@ -86,7 +86,7 @@ std::string SeriesColourCaption(SeriesColourPart part) {
 
 namespace {
 
-// A symbol's fill, when it is filled, is in its outline's colour.
+// A symbol series' colour is its symbols' outline; a new one colours their fill too.
 template <typename SeriesT>
 auto& EditedSeriesColour(SeriesT& series) {
   switch (SeriesColourPartOf(series)) {
@@ -107,6 +107,8 @@ SeriesSettings SeriesSettingsOf(const Series& series) {
 }
 
 void ApplySeriesSettings(Series& series, const SeriesSettings& settings) {
+  if (SeriesColourPartOf(series) == SeriesColourPart::Symbol && series.pointer.outline != settings.colour)
+    series.pointer.fill.reset();
   series.title = settings.title;
   series.shown = settings.shown;
   series.inLegend = settings.inLegend;

@@ -352,7 +352,7 @@ class Interpreter {
       const SymbolLook look = SymbolOf(symbolStyle_);
       const int size = symbolSize_ + 2 + 2 * settings_.presentationMode;
       s.pointer = {true, look.shape, size, symbolStyle_ == kDashSymbol ? 1 : size, ServerColour(symbolColour_),
-                   look.filled, Pen{}};
+                   look.filled, Pen{}, {}};
     } else {
       s.pointer.visible = false;
     }

@@ -30,12 +30,15 @@ struct Extent {
 // The scale of symbols, pens and box breadths: pixels at 100 % are 96-dpi pixels.
 double PixelScale(double pixelsPerPoint) { return pixelsPerPoint * 72.0 / 96.0; }
 
+// The share of its category's room a bar (or the bars side by side) takes.
+constexpr double kBarShare = 0.8;
+
 // A histogram's bars are as wide as the distance of its first two points.
 double BarWidth(const Series& s) {
   const SeriesKindRow& row = KindRow(s.kind);
   if (s.points.size() < 2) return row.loneBarBreadth;
   const double w = s.points[1].x - s.points[0].x;
-  return row.placement == SeriesPlacement::Bins ? w : 0.8 * std::fabs(w);
+  return row.placement == SeriesPlacement::Bins ? w : kBarShare * std::fabs(w);
 }
 
 // Bar series of one kind stand side by side at each category: this series' slot among them.
@@ -160,9 +163,6 @@ AxisRange ScaleAxis(const Axis& axis, double low, double high, int targetTicks) 
 
 std::vector<Tick> AxisTicks(const Axis& axis, const AxisRange& range, bool dates) {
   std::vector<Tick> ticks;
-  auto text = [&](double v) {
-    return AxisLabelText(v, axis.valueFormat, dates, axis.dateTimeFormat, axis.dayOfYear, axis.dayAxisFormat);
-  };
   if (!axis.customLabels.empty() && axis.labelStyle != AxisLabelStyle::Value) {
     for (const CustomLabel& label : axis.customLabels)
       if (label.value >= range.minimum && label.value <= range.maximum)
@@ -171,21 +171,20 @@ std::vector<Tick> AxisTicks(const Axis& axis, const AxisRange& range, bool dates
   }
   if (!(range.step > 0)) return ticks;
   const double first = std::ceil((range.minimum - range.step * 1e-9) / range.step);
-  const bool fixedIntervals = std::fabs(std::remainder(range.minimum, range.step)) > range.step * 1e-9;
+  // A fixed minimum between the steps' multiples ticks from itself; other ticks sit on multiples
+  // of the step.
+  const bool fixedMinimum = !axis.automatic && !axis.automaticMinimum;
+  const bool fromMinimum = fixedMinimum && std::fabs(std::remainder(range.minimum, range.step)) > range.step * 1e-9;
+  std::vector<double> values;
   for (int k = 0; k <= kMaxAxisTicks; ++k) {
-    // A fixed scale with intervals ticks from its minimum; nice ticks sit on multiples of the step.
-    double v = fixedIntervals ? range.minimum + k * range.step : (first + k) * range.step;
+    double v = fromMinimum ? range.minimum + k * range.step : (first + k) * range.step;
     if (v > range.maximum + range.step * 1e-9) break;
     if (std::fabs(v) < range.step * 1e-9) v = 0;  // no "-0" or 1E-17 from the sums
-    ticks.push_back({v, 0, text(v), axis.labelFont});
+    values.push_back(v);
   }
-  // A format too coarse for the step would write the same text at every tick: the plain
-  // numbers say more.
-  for (std::size_t k = 1; k < ticks.size(); ++k)
-    if (ticks[k].text == ticks[k - 1].text && !axis.dayOfYear) {
-      for (Tick& t : ticks) t.text = conv::CStr(t.value);
-      break;
-    }
+  const std::vector<std::string> texts = AxisLabelTexts(values, axis.valueFormat, dates, axis.dateTimeFormat,
+                                                        axis.dayOfYear, axis.dayAxisFormat);
+  for (std::size_t k = 0; k < values.size(); ++k) ticks.push_back({values[k], 0, texts[k], axis.labelFont});
   return ticks;
 }
 
@@ -224,6 +223,8 @@ void CollectPoints(const Series& s, const SeriesKindRow& row, AxisData& bottom, 
   const bool bins = row.placement == SeriesPlacement::Bins;
   const bool bars = bins || row.placement == SeriesPlacement::Bars;
   const double width = bars ? BarWidth(s) : 0;
+  // The room of a category: a bar and half the gap to the next on either side.
+  const double room = bins ? width : width / kBarShare;
   if (bins && s.points.size() < 2) return;  // no width, no bar
   AxisData& category = row.categoriesOnLeft ? left : bottom;
   AxisData& value = row.categoriesOnLeft ? bottom : vertical;
@@ -231,8 +232,8 @@ void CollectPoints(const Series& s, const SeriesKindRow& row, AxisData& bottom, 
     if (!DrawsPoint(p)) {
       // A labelled gap keeps its category's place and label on the axis.
       if (p.missing && std::isfinite(p.x) && !p.label.empty() && !bins) {
-        category.AddEdge(p.x - width / 2);
-        category.AddEdge(p.x + width / 2);
+        category.AddEdge(p.x - room / 2);
+        category.AddEdge(p.x + room / 2);
         category.pointLabels.emplace_back(p.x, TrimmedLabel(p.label));
       }
       continue;
@@ -243,8 +244,8 @@ void CollectPoints(const Series& s, const SeriesKindRow& row, AxisData& bottom, 
       category.AddEdge(p.x + width);
       value.AddEdge(0);
     } else if (bars) {
-      category.AddEdge(p.x - width / 2);
-      category.AddEdge(p.x + width / 2);
+      category.AddEdge(p.x - room / 2);
+      category.AddEdge(p.x + room / 2);
       value.AddEdge(0);
     } else {
       category.extent.Add(p.x);
@@ -311,9 +312,36 @@ Extent WithMargin(const AxisData& data) {
   Extent e = data.extent;
   const double margin = (e.high - e.low) * kAxisMargin;
   if (!(margin > 0) || !std::isfinite(margin)) return e;
-  if (e.low != data.edges.low && std::isfinite(e.low - margin)) e.low -= margin;
-  if (e.high != data.edges.high && std::isfinite(e.high + margin)) e.high += margin;
+  // Values on one side of 0 keep their axis there (values from 1 up give an axis from 0, not
+  // -20); the places of labelled categories are no values.
+  const bool values = data.pointLabels.empty();
+  if (e.low != data.edges.low && std::isfinite(e.low - margin))
+    e.low = values && e.low >= 0 ? std::max(e.low - margin, 0.0) : e.low - margin;
+  if (e.high != data.edges.high && std::isfinite(e.high + margin))
+    e.high = values && e.high <= 0 ? std::min(e.high + margin, 0.0) : e.high + margin;
   return e;
+}
+
+// Automatic ends the drawing puts there (the outer edges of categories, bars and bins), and both
+// ends of an axis labelled with its points' labels, stay where they are instead of moving out to
+// the next tick: at a small size, where ticks lie far apart, that would leave a wide empty part
+// of the axis and squeeze the bars into the rest. The step then shrinks until two ticks fall
+// within.
+void KeepEnds(const Axis& axis, const AxisData& data, const Extent& extent, bool labelled, AxisRange& range) {
+  if (!(extent.low < extent.high)) return;
+  AxisRange kept = range;
+  if ((axis.automatic || axis.automaticMinimum) && (labelled || extent.low == data.edges.low))
+    kept.minimum = extent.low;
+  if ((axis.automatic || axis.automaticMaximum) && (labelled || extent.high == data.edges.high))
+    kept.maximum = extent.high;
+  if (kept.minimum == range.minimum && kept.maximum == range.maximum) return;
+  if (!(kept.minimum < kept.maximum)) return;
+  const bool increment = axis.increment > 0 && std::isfinite(axis.increment);
+  auto ticksWithin = [&kept] {
+    return std::floor(kept.maximum / kept.step + 1e-9) - std::ceil(kept.minimum / kept.step - 1e-9) + 1;
+  };
+  while (!increment && kept.step > 0 && ticksWithin() < 2) kept.step = NiceStep(kept.step * 0.4);
+  range = kept;
 }
 
 // Labels that would still crowd (an axis too short even for two, custom labels close together)
@@ -368,8 +396,11 @@ void TickAxis(const Axis& axis, const AxisData& data, double length, bool horizo
   const double labelHeight = measure.height(axis.labelFont);
   int target = std::clamp(static_cast<int>(length / (horizontal ? 80 : 3 * labelHeight)), 2, 12);
   const Extent extent = WithMargin(data);
+  const bool texts = axis.labelStyle == AxisLabelStyle::Auto || axis.labelStyle == AxisLabelStyle::Text;
+  const bool labelled = texts && axis.customLabels.empty() && !data.pointLabels.empty();
   for (;;) {
     out.range = ScaleAxis(axis, extent.low, extent.high, target);
+    KeepEnds(axis, data, extent, labelled, out.range);
     out.ticks = AxisTicks(axis, out.range, data.dates);
     if (target <= 2 || out.ticks.size() < 2) break;
     const double gap = length / std::max<std::size_t>(out.ticks.size() - 1, 1);
@@ -378,8 +409,7 @@ void TickAxis(const Axis& axis, const AxisData& data, double length, bool horizo
     if (gap >= need || (!axis.automatic && axis.intervals > 0)) break;
     target = std::max(2, target / 2);
   }
-  const bool texts = axis.labelStyle == AxisLabelStyle::Auto || axis.labelStyle == AxisLabelStyle::Text;
-  if (texts && axis.customLabels.empty() && !data.pointLabels.empty()) {
+  if (labelled) {
     out.ticks.clear();
     out.range.step = 0;
     // Labels that would crowd their neighbour give way: each kept label keeps half its own room

@@ -37,7 +37,10 @@ bool ApplyPenChoice(Series& series, SeriesPart part, const PenChoice& choice) {
   const Pen pen{choice.visible, choice.style, *width};
   if (part == SeriesPart::SymbolOutline) {
     series.pointer.outlinePen = pen;
-    series.pointer.outline = choice.colour;  // a filled symbol takes it too
+    // A fill keeps its colour: it no longer follows the outline's.
+    Pointer& p = series.pointer;
+    if (p.filled && !p.fill && choice.colour != p.outline) p.fill = p.outline;
+    series.pointer.outline = choice.colour;
   } else {
     series.line = pen;
     series.colour = choice.colour;
@@ -49,7 +52,8 @@ std::optional<BrushChoice> BrushChoiceOf(const Series& series, SeriesPart part) 
   switch (part) {
     case SeriesPart::Fill: return BrushChoice{series.fillStyle, series.fillColour, true};
     case SeriesPart::SymbolFill:
-      return BrushChoice{series.pointer.filled ? kSolidFill : kNoFill, series.pointer.outline, false};
+      return BrushChoice{series.pointer.filled ? kSolidFill : kNoFill,
+                         series.pointer.fill.value_or(series.pointer.outline), false};
     default: return std::nullopt;
   }
 }

@@ -138,6 +138,18 @@ Pen ReadPen(const QJsonObject& o) {
 
 bool KnownKind(int kind) { return FindSeriesKind(kind) != nullptr; }
 
+QJsonObject PointerObject(const Pointer& p) {
+  QJsonObject o{{"visible", p.visible},
+                {"shape", static_cast<int>(p.shape)},
+                {"width", p.width},
+                {"height", p.height},
+                {"outline", ColourText(p.outline)},
+                {"filled", p.filled},
+                {"outlinePen", Write(p.outlinePen)}};
+  if (p.fill) o["fill"] = ColourText(*p.fill);
+  return o;
+}
+
 QJsonObject Write(const Series& s) {
   QJsonArray points;
   for (const ChartPoint& p : s.points)
@@ -154,13 +166,7 @@ QJsonObject Write(const Series& s) {
           {"fillStyle", s.fillStyle},
           {"outlineVisible", s.outlineVisible},
           {"outlineColour", ColourText(s.outlineColour)},
-          {"pointer", QJsonObject{{"visible", s.pointer.visible},
-                                  {"shape", static_cast<int>(s.pointer.shape)},
-                                  {"width", s.pointer.width},
-                                  {"height", s.pointer.height},
-                                  {"outline", ColourText(s.pointer.outline)},
-                                  {"filled", s.pointer.filled},
-                                  {"outlinePen", Write(s.pointer.outlinePen)}}},
+          {"pointer", PointerObject(s.pointer)},
           {"line", Write(s.line)},
           {"box", QJsonObject{{"position", s.box.position},
                               {"width", s.box.width},
@@ -198,6 +204,7 @@ Series ReadSeries(const QJsonObject& o) {
   s.pointer.outline = ColourFrom(pointer["outline"]);
   s.pointer.filled = Flag(pointer["filled"], false);
   s.pointer.outlinePen = ReadPen(pointer["outlinePen"].toObject());
+  if (pointer.contains("fill")) s.pointer.fill = ColourFrom(pointer["fill"]);
   s.line = ReadPen(o["line"].toObject());
   const QJsonObject box = o["box"].toObject();
   const BoxStyle plain;

@@ -13,7 +13,7 @@
 //                "series": [{kind (class number), title, colour, onRightAxis, inLegend, shown,
 //                    xDates, yDates, fillColour, fillStyle, outlineVisible, outlineColour,
 //                    pointer: {visible, shape (0 to 11), width, height, outline, filled,
-//                              outlinePen: pen},
+//                              outlinePen: pen, fill (only when it is not the outline's)},
 //                    line: pen,
 //                    box: {position, width, outlinePenWidth, whiskerPenWidth, medianPenWidth,
 //                          whiskerLength (0 or more), mildOutliersVisible, extremeOutliersVisible},

@@ -129,7 +129,7 @@ void PaintSymbol(QPainter& p, const QPainterPath& path, const Pointer& pointer, 
     if (pointer.outlinePen.style == kSolidPen) outline.setCapStyle(Qt::SquareCap);
   }
   p.setPen(outline);
-  p.setBrush(pointer.filled && !IsOpenShape(pointer.shape) ? QBrush(ToQColor(pointer.outline)) : Qt::NoBrush);
+  p.setBrush(pointer.filled && !IsOpenShape(pointer.shape) ? QBrush(ToQColor(pointer.fill.value_or(pointer.outline))) : Qt::NoBrush);
   p.drawPath(path);
 }
 

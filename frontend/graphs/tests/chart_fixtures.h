@@ -175,6 +175,27 @@ inline Chart HorizontalBars() {
   return chart;
 }
 
+// Ozone (ppb) by day, as an air-quality survey gives it: every value 1 or more, gaps between.
+inline Chart OzoneByDay() {
+  Chart chart = TitledChart("Ozone by day", "Day", "Ozone (ppb)");
+  const double ozone[] = {41, 36, 12, 18, -1, 28, 23, 19, 8, -1, 7, 16, 11, 14, 18, 14, 34, 6, 30, 11,
+                          1, 11, 4, 32, -1, -1, -1, 23, 45, 115, 37, 168, 97, 85, 64, 59, 39, 9, 16, 78};
+  Series dots = MarkerSeries("Ozone", PointerShape::Circle, 5, 5, {0, 0, 128}, {});
+  dots.pointer.filled = false;
+  for (std::size_t k = 0; k < std::size(ozone); ++k)
+    dots.points.push_back({static_cast<double>(k + 1), ozone[k] < 0 ? 0 : ozone[k], {}, {0, 0, 128}, ozone[k] < 0});
+  chart.series.push_back(std::move(dots));
+  return chart;
+}
+
+// Bars up to 1E+15: labels beyond the digits a double keeps.
+inline Chart HugeBars() {
+  Chart chart = TitledChart("National debt", "Year", "Amount");
+  chart.series.push_back(CategorySeries(SeriesKind::Bar, "Debt", {128, 0, 0},
+                                        {{"2020", 2.5e14}, {"2021", 6e14}, {"2022", 9.2e14}, {"2023", 1e15}}));
+  return chart;
+}
+
 // A pie of four slices and a gap, with marks and a legend of slices.
 inline Chart PieWithMarks() {
   Chart chart;

@@ -172,6 +172,65 @@ TEST_F(ChartFormsTest, TheAxisEditorShowsTheShownScaleAndAppliesEachChangeAtOnce
   EXPECT_EQ(window.CurrentChart().bottom.title.text, "Height");
 }
 
+// Each keystroke applies, but a text the chart refuses takes back what its box's earlier
+// keystrokes applied: typing 1e300 leaves no 1e30 on the axis. OK keeps the editor open on the
+// refused box until it holds a value the chart takes, so the box and the axis always agree.
+TEST_F(ChartFormsTest, ARefusedLimitLeavesTheAxisAsItWasBeforeTheTyping) {
+  struct Case {
+    bool xAxis;
+    const char* box;
+    std::vector<const char*> keys;
+    double Axis::*limit;
+    const char* fixed;  // a value then typed and taken
+    double taken;
+  };
+  const Case cases[] = {
+      {false, "txtMaximum", {"1", "1e", "1e3", "1e30", "1e300"}, &Axis::maximum, "1e3", 1000},
+      {true, "txtMinimum", {"2", "20", "200"}, &Axis::minimum, "-1", -1},
+      {false, "txtMinimum", {"-", "-1", "-1e", "-1e2", "-1e200"}, &Axis::minimum, "-1e2", -100},
+  };
+  for (const Case& c : cases) {
+    frmGraph& window = Open(testing::ScatterDescription());
+    const AxisRange shown = c.xAxis ? window.ShownLayout().bottom.range : window.ShownLayout().left.range;
+    FormDriver d(window.PrepareAxisEditor(c.xAxis));
+    d.Tick("chkAuto");
+    d.Untick("chkAuto");
+    const Axis& axis = c.xAxis ? window.CurrentChart().bottom : window.CurrentChart().left;
+    const double before = axis.*c.limit;
+    EXPECT_EQ(before, c.limit == &Axis::minimum ? shown.minimum : shown.maximum);
+    for (const char* key : c.keys) d.SetText(c.box, key);
+    EXPECT_EQ(axis.*c.limit, before) << c.box << " " << c.keys.back();
+    EXPECT_NE(Refusal(d), "") << c.box;
+    d.PressOk();
+    EXPECT_TRUE(d.IsOpen()) << "OK waits for a value the chart takes";
+    EXPECT_TRUE(d.Control(c.box).HasFocus());
+    EXPECT_NE(Refusal(d), "");
+    d.SetText(c.box, c.fixed);
+    EXPECT_EQ(axis.*c.limit, c.taken);
+    d.PressOk();
+    EXPECT_FALSE(d.IsOpen());
+  }
+
+  // Cancel after a refusal closes with the axis as it was before the refused typing.
+  frmGraph& window = Open(testing::ScatterDescription());
+  FormDriver d(window.PrepareAxisEditor(false));
+  d.Tick("chkAuto");
+  d.Untick("chkAuto");
+  const double before = window.CurrentChart().left.maximum;
+  for (const char* key : {"5", "5e", "5e2", "5e200"}) d.SetText("txtMaximum", key);
+  d.PressCancel();
+  EXPECT_FALSE(d.IsOpen());
+  EXPECT_EQ(window.CurrentChart().left.maximum, before);
+  // A refused box that "Automatic" has switched off does not hold OK up.
+  FormDriver again(window.PrepareAxisEditor(false));
+  again.Tick("chkAuto");
+  again.Untick("chkAuto");
+  again.SetText("txtMaximum", "1e300");
+  again.Tick("chkAuto");
+  again.PressOk();
+  EXPECT_FALSE(again.IsOpen());
+}
+
 TEST_F(ChartFormsTest, TheDataTableEditsPointsAndRefusesWhatIsNoNumber) {
   frmGraph& window = Open(testing::ScatterDescription());
   dlg_ChartGrid& table = Opened(family_->Editors().dataTable, window);

@@ -302,7 +302,9 @@ TEST(ChartPainterTest, TextsStayInsideAndApartAtEverySize) {
                                                   {testing::HorizontalBars(), "horizontal bars"},
                                                   {testing::PieWithMarks(), "pie"},
                                                   {testing::ClusteredPies(), "pies"},
-                                                  {testing::WindRose(), "wind rose"}};
+                                                  {testing::WindRose(), "wind rose"},
+                                                  {testing::OzoneByDay(), "ozone"},
+                                                  {testing::HugeBars(), "bars to 1E+15"}};
   for (const QSize size : {QSize(800, 500), QSize(400, 260), QSize(210, 130), QSize(150, 90), QSize(90, 65)})
     for (const auto& [chart, what] : charts)
       EXPECT_EQ(TextFaults(chart, size), std::vector<std::string>{})
@@ -321,6 +323,20 @@ TEST(ChartPainterTest, TextsStayInsideAndApartAtEverySize) {
     QDir().mkpath(folder);
     EXPECT_TRUE(mosaic.save(folder + "/charts_tiled_36.png"));
     EXPECT_TRUE(RenderChartImage(tenths, {800, 500}).save(folder + "/chart_pie_tenths.png"));
+    // Bar charts as windows of 9 and 40 tiles of a 1280 by 900 main window show them.
+    for (const auto& [columns, rows] : {std::pair{3, 3}, std::pair{8, 5}}) {
+      const QSize cell(1280 / columns, 900 / rows);
+      QImage tiles(cell.width() * columns, cell.height() * rows, QImage::Format_ARGB32_Premultiplied);
+      tiles.fill(Qt::gray);
+      QPainter tilePainter(&tiles);
+      for (int k = 0; k < columns * rows; ++k)
+        PaintChart(k % 2 ? testing::HorizontalBars() : testing::ClusteredBars(), tilePainter,
+                   QRectF((k % columns) * cell.width() + 1, (k / columns) * cell.height() + 1, cell.width() - 2,
+                          cell.height() - 2),
+                   96);
+      tilePainter.end();
+      EXPECT_TRUE(tiles.save(folder + QString("/charts_bars_tiled_%1.png").arg(columns * rows)));
+    }
   }
 }
 
@@ -337,7 +353,8 @@ TEST(ChartPainterTest, DrawsTheTypicalChartsAndSavesThemForALook) {
         std::pair{testing::HorizontalBars(), "chart_bars_horizontal.png"},
         std::pair{testing::PieWithMarks(), "chart_pie.png"},
         std::pair{testing::ClusteredPies(), "chart_pies_clustered.png"},
-        std::pair{testing::WindRose(), "chart_windrose.png"}}) {
+        std::pair{testing::WindRose(), "chart_windrose.png"}, std::pair{testing::OzoneByDay(), "chart_ozone.png"},
+        std::pair{testing::HugeBars(), "chart_bars_1e15.png"}}) {
     const QImage picture = RenderChartImage(chart, {800, 500});
     ASSERT_FALSE(picture.isNull()) << file;
     int inked = 0;

@@ -73,6 +73,10 @@ TEST(AxisScaleTest, AxisCasesGiveTheirRangesTicksAndLabels) {
        {"01-Mar-04", "02-Mar-04", "03-Mar-04", "04-Mar-04"}},
       {"day of year", days, 30, 90, false, {"20 Jan", "9 Feb", "29 Feb", "20 Mar", "9 Apr"}},
       {"house format", house, 0, 2, false, {"0", "0.5", "1", "1.5", "2"}},
+      {"beyond 15 digits (one exponent form for the axis)", house, 0, 1e15, false,
+       {"0", "2E+14", "4E+14", "6E+14", "8E+14", "1E+15"}},
+      {"beyond 15 digits below 0", automatic, -1.2e15, 0, false,
+       {"-1.5E+15", "-1E+15", "-5E+14", "0"}},
   };
   for (const Case& c : cases) {
     const AxisRange range = ScaleAxis(c.axis, c.low, c.high, 5);
@@ -251,7 +255,7 @@ TEST(LayoutTest, AutomaticAxesLeaveAMarginBeyondTheExtremes) {
   Chart scatter;
   Series dots;
   dots.line.visible = false;
-  dots.points = {{0, 10, "", {}, false}, {5, 20, "", {}, false}, {10, 30, "", {}, false}};
+  dots.points = {{1, 10, "", {}, false}, {5, 20, "", {}, false}, {10, 30, "", {}, false}};
   scatter.series = {dots};
   const ChartLayout a = LayOutChart(scatter, 640, 400, measure);
   for (const PointF& p : a.series.at(0).runs.at(0)) {
@@ -276,6 +280,39 @@ TEST(LayoutTest, AutomaticAxesLeaveAMarginBeyondTheExtremes) {
       EXPECT_GT(bar.y, c.plot.y + kClear);
       EXPECT_NEAR(bar.Bottom(), c.left.Map(0), 1e-9);
     }
+}
+
+// The margin beyond the extreme values never takes an axis across 0: counts, concentrations and
+// other values on one side of it keep their axis on that side.
+TEST(LayoutTest, TheMarginNeverCrossesZeroForDataOnOneSideOfIt) {
+  struct Case {
+    double low, high;
+    double minimumFrom, minimumTo;  // where the automatic minimum may lie
+    double maximumFrom, maximumTo;
+  };
+  const Case cases[] = {
+      {1, 168, 0, 0, 168, 200},           // an ozone column: from 0, not -20
+      {0.5, 9.5, 0, 0, 9.5, 10},          // small positive values
+      {0, 40, 0, 0, 40, 50},              // a count from 0
+      {-168, -1, -200, -168, 0, 0},       // all below 0: up to 0
+      {-3.2, 4.1, -6, -3.3, 4.2, 6},      // crossing 0: the margin on both sides
+      {1000, 1200, 800, 999, 1201, 1400}, // far from 0: the margin as ever
+  };
+  for (const Case& c : cases) {
+    Chart chart;
+    Series dots;
+    dots.line.visible = false;
+    dots.points = {{1, c.low, "", {}, false}, {2, (c.low + c.high) / 2, "", {}, false}, {3, c.high, "", {}, false}};
+    chart.series = {dots};
+    for (const auto& [width, height] : {std::pair{640.0, 400.0}, std::pair{220.0, 140.0}}) {
+      const ChartLayout layout = LayOutChart(chart, width, height, TextMeasure::Estimate(96.0 / 72.0));
+      const AxisRange& range = layout.left.range;
+      EXPECT_GE(range.minimum, c.minimumFrom) << c.low << " " << width;
+      EXPECT_LE(range.minimum, c.minimumTo) << c.low << " " << width;
+      EXPECT_GE(range.maximum, c.maximumFrom) << c.high << " " << width;
+      EXPECT_LE(range.maximum, c.maximumTo) << c.high << " " << width;
+    }
+  }
 }
 
 TEST(BoxLayoutTest, WhiskersHingesMedianAndOutliersSitAtTheirValues) {
@@ -374,6 +411,41 @@ TEST(BarLayoutTest, SeriesOfBarsStandSideBySideAndAGapHasNoBar) {
     EXPECT_EQ(Texts(alone.bottom.ticks), (std::vector<std::string>{"1998", "1999", "2000", "2001"}));
     EXPECT_GE(alone.bottom.range.maximum, 3);
   }
+}
+
+// Bars spread over their whole category axis at every size, from a maximised window down to a
+// tile of 40: each category has an equal share of the axis, its bars 0.8 of it in the middle.
+TEST(BarLayoutTest, BarsSpreadOverTheirAxisAtEverySize) {
+  Chart twelve = testing::TitledChart("Visits by month", "Month", "Visits");
+  std::vector<std::pair<std::string, std::optional<double>>> months;
+  for (const char* month : {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"})
+    months.emplace_back(month, 10.0 + 3.0 * static_cast<double>(months.size()));
+  twelve.series.push_back(testing::CategorySeries(SeriesKind::Bar, "Visits", {0, 0, 255}, months));
+  Chart unlabelled = twelve;
+  for (ChartPoint& p : unlabelled.series[0].points) p.label.clear();
+  Chart clustered = testing::ClusteredBars();
+  clustered.series[2].points.back().missing = false;  // a bar in every slot
+  const TextMeasure measure = TextMeasure::Estimate(96.0 / 72.0);
+  for (const Chart& chart : {clustered, testing::HorizontalBars(), twelve, unlabelled})
+    for (const auto& [width, height] : {std::pair{1280.0, 900.0}, {640.0, 400.0}, {426.0, 300.0}, {256.0, 180.0},
+                                        {160.0, 112.0}}) {
+      const ChartLayout layout = LayOutChart(chart, width, height, measure);
+      const bool horizontal = chart.series[0].kind == SeriesKind::HorizontalBar;
+      double first = std::numeric_limits<double>::infinity(), last = -first;
+      for (const PlacedSeries& placed : layout.series)
+        for (const Rect& bar : placed.bars) {
+          first = std::min(first, horizontal ? bar.y : bar.x);
+          last = std::max(last, horizontal ? bar.Bottom() : bar.Right());
+        }
+      const double start = horizontal ? layout.plot.y : layout.plot.x;
+      const double end = horizontal ? layout.plot.Bottom() : layout.plot.Right();
+      const double share = (end - start) / static_cast<double>(chart.series[0].points.size());
+      EXPECT_NEAR(first, start + 0.1 * share, 1) << chart.title.text << " at " << width << "x" << height;
+      EXPECT_NEAR(last, end - 0.1 * share, 1) << chart.title.text << " at " << width << "x" << height;
+      if (width >= 256) {
+        EXPECT_FALSE((horizontal ? layout.left : layout.bottom).ticks.empty()) << chart.title.text;
+      }
+    }
 }
 
 TEST(BarLayoutTest, CategoryLabelsThatWouldCrowdGiveWay) {

@@ -301,6 +301,47 @@ TEST_F(SeriesEditingTest, CancelAfterABorderEditKeepsTheOutline) {
   EXPECT_EQ(window.CurrentChart(), kept);
 }
 
+// A filled symbol's outline and fill each keep their own colour: a new outline colour from
+// "Border..." leaves the fill as it was after the symbol editor's Cancel, in the picture and in a
+// saved chart; the symbol editor's OK gives both the swatch's colour.
+TEST_F(SeriesEditingTest, ABorderColourLeavesAFilledSymbolsFillAsItWas) {
+  Chart filled = TwoLines();
+  filled.series[0].pointer.filled = true;
+  filled.series[0].pointer.shape = PointerShape::Rectangle;
+  filled.series[0].pointer.width = filled.series[0].pointer.height = 40;
+  filled.series[0].pointer.outlinePen.width = 3;
+  filled.series[0].points = {{1, 1}};
+  frmGraph& window = Window(filled);
+  prompts_.AnswerColour(ui::Colour{255, 0, 0});
+  EditFirstSymbols(
+      window, [](FormDriver& d) { d.Click("cmdBorder"), d.Click("CancelButton"); },
+      {[](FormDriver& d) { d.Click("cmdColour"), d.Click("OKButton"); }});
+  const Pointer& pointer = window.CurrentChart().series[0].pointer;
+  EXPECT_EQ(pointer.outline, kRed);
+  EXPECT_EQ(pointer.fill.value_or(kRed), kNavy);
+  // The middle of the symbol is navy, its edge red.
+  const QImage picture = RenderChartImage(window.CurrentChart(), QSize(300, 200));
+  const ChartLayout layout = LayOutChart(window.CurrentChart(), 300, 200, FontMeasure(96));
+  const PointF centre = layout.series.at(0).runs.at(0).at(0);
+  EXPECT_EQ(picture.pixelColor(int(centre.x), int(centre.y)), QColor(0, 0, 128));
+  int redEdge = 0;
+  for (int dx = 1; dx < 30 && !redEdge; ++dx)
+    if (picture.pixelColor(int(centre.x) + dx, int(centre.y)) == QColor(255, 0, 0)) redEdge = dx;
+  EXPECT_GT(redEdge, 5) << "a red outline round the navy fill";
+
+  const std::string path = dir_.filePath("fill.tgt").toStdString();
+  prompts_.AnswerFile(path);
+  window.SaveForm();
+  prompts_.AnswerFile(path);
+  frmGraph* loaded = family_->LoadGraph();
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->CurrentChart().series[0].pointer, pointer);
+
+  EditFirstSymbols(window, [](FormDriver& d) { d.Click("OKButton"); }, {});
+  EXPECT_EQ(window.CurrentChart().series[0].pointer.outline, kRed);
+  EXPECT_EQ(window.CurrentChart().series[0].pointer.fill.value_or(kRed), kRed) << "OK colours both";
+}
+
 TEST_F(SeriesEditingTest, ASizeTheChartCannotDrawIsRefusedWithTheFocusOnItsBox) {
   frmGraph& window = Window(TwoLines());
   prompts_.Answer(ui::Reply::Ok, "The symbol height must be a number from 1 to 100.");

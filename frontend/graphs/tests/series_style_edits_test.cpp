@@ -66,11 +66,17 @@ TEST(SeriesStyleEditsTest, AnsweredPensChangeTheirPartAndRefusalsChangeNothing) 
     EXPECT_EQ(kept, Line());
   }
 
-  // A symbol's outline has a style and a width; its colour is the symbol's, the fill's too.
+  // A symbol's outline has a style and a width; its colour is the symbol's. The fill keeps its
+  // own colour, the symbols' BrushChoice shows it, and the symbol editor's OK colours both again.
   Series symbols = Line();
   ASSERT_TRUE(ApplyPenChoice(symbols, SeriesPart::SymbolOutline, {true, 2, "3", kRedPen, true}));
   EXPECT_EQ(symbols.pointer.outlinePen, (Pen{true, 2, 3}));
   EXPECT_EQ(symbols.pointer.outline, kRedPen);
+  EXPECT_EQ(symbols.pointer.fill, kNavy);
+  EXPECT_EQ(BrushChoiceOf(symbols, SeriesPart::SymbolFill), (BrushChoice{kSolidFill, kNavy, false}));
+  Series reapplied = symbols;
+  ASSERT_TRUE(ApplySymbolChoice(reapplied, SymbolChoiceOf(symbols)));
+  EXPECT_EQ(reapplied.pointer.fill.value_or(kRedPen), kRedPen);
   EXPECT_EQ(symbols.line, Line().line);
   EXPECT_EQ(symbols.colour, kNavy);
   Series refusedOutline = Line();

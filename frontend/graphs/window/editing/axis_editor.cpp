@@ -1,5 +1,7 @@
 #include "frontend/graphs/window/editing/axis_editor.h"
 
+#include <tuple>
+
 #include "frontend/graphs/model/chart_page_edits.h"
 #include "frontend/graphs/window/frm_graph.h"
 #include "platform/forms/caption_from.h"
@@ -85,8 +87,30 @@ Axis& dlg_PlotEditAxis::EditedAxis() const { return AxisType != 0 ? EditedChart(
 
 void dlg_PlotEditAxis::TypedInto(const char* box, AxisBox which) {
   if (filling_ || !Caller) return;
-  SayRefusal(box, ApplyAxisBox(EditedAxis(), which, Named<ui::TextBox>(box).Text()));
+  Axis& axis = EditedAxis();
+  if (typingIn_ != box) typingIn_ = box, beforeTyping_ = axis;
+  const std::string refusal = ApplyAxisBox(axis, which, Named<ui::TextBox>(box).Text());
+  if (refusal.empty()) {
+    refused_.erase(box);
+  } else {
+    // What the box's earlier keystrokes applied goes with the refused text.
+    const Axis& b = beforeTyping_;
+    std::tie(axis.minimum, axis.automaticMinimum, axis.maximum, axis.automaticMaximum, axis.increment,
+             axis.intervals, axis.labelAngle) =
+        std::tie(b.minimum, b.automaticMinimum, b.maximum, b.automaticMaximum, b.increment, b.intervals, b.labelAngle);
+    refused_[box] = refusal;
+  }
+  SayRefusal(box, refusal);
   Changed();
+}
+
+bool dlg_PlotEditAxis::CarryOut(Trigger) {
+  for (const auto& [box, refusal] : refused_)
+    if (NamedControl(box).Enabled()) {
+      SayRefusal(box, refusal);
+      return false;
+    }
+  return true;
 }
 
 void dlg_PlotEditAxis::WireControls() {
@@ -135,6 +159,8 @@ void dlg_PlotEditAxis::AfterLoad() {
   const ChartLayout shown = Caller->ShownLayout();
   const AxisRange& range = AxisType != 0 ? shown.bottom.range : shown.left.range;
   filling_ = true;
+  typingIn_.clear();
+  refused_.clear();
   const AxisEditorStart start = OpenAxisEditor(EditedAxis(), range.minimum, range.maximum);
   Named<ui::TextBox>("txtTitle").SetText(start.title);
   SetColour("lblTitleColor", ColourNumberOf(start.titleColour));
