@@ -95,6 +95,28 @@ double ShortestWordValue(double value, RealWriter writer) {
   return value;
 }
 
+double TypedWordValue(double value, RealWriter marked) {
+  const double magnitude = std::fabs(value);
+  if (!std::isfinite(value) || magnitude == 0) return value;
+  if (magnitude < 2147483648.0 && magnitude == std::floor(magnitude)) return value;
+  // A word's value has 32 significant bits at most and a binary exponent from -127 to 127.
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+  const int binary = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
+  if (binary < -127 || binary > 127 || (bits & 0x1FFFFF) != 0) return value;
+  // Either rule's decimals lie less than one step of the word's last bit from the word's value,
+  // and that step is under half a unit of the 9th digit: the only decimal of 9 digits that can
+  // reach the word is the value rounded to 9 digits.
+  int leading = static_cast<int>(std::floor(binary * 0.30102999566398120));  // the exponent or one less
+  double scaled = TimesPowerOfTen(magnitude, 8 - leading);
+  if (scaled >= 1e9) scaled = TimesPowerOfTen(magnitude, 8 - ++leading);
+  const double candidate =
+      std::copysign(DecimalValue(static_cast<std::int64_t>(std::nearbyint(scaled)), leading - 8), value);
+  if (WordValueUnder(candidate, marked) == value) return candidate;
+  const RealWriter other = marked == RealWriter::Converter ? RealWriter::FrontEnd : RealWriter::Converter;
+  if (WordValueUnder(candidate, other) == value) return candidate;
+  return ShortestWordValue(value, marked);
+}
+
 void EncodeNumberWord(double value, std::uint8_t* word, RealWriter writer) {
   // The front end writes every whole number of the 32-bit range but -2^31 as an integer;
   // the converter stops one short of 2^31 - 1 and lets nothing above 1e35 through.
