@@ -64,6 +64,22 @@ double DecimalValue(std::int64_t digits, int exponent) {
   return parsed;
 }
 
+// Whether `rule` turns `candidate` into the word whose value is `value`. Inside the range of
+// the real form the word of a double is its top 32 significant bits, cut or rounded half to
+// even (a carry moves into the exponent as it does in the word); whole numbers of the 32-bit
+// range are no real's word either way. Elsewhere the encoder decides.
+bool ReachesWord(double candidate, double value, RealWriter rule) {
+  constexpr std::uint64_t kDropped = (std::uint64_t{1} << 21) - 1;
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << 20;
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(candidate);
+  const int binary = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
+  if (binary < -127 || binary > 126 || std::fabs(candidate) > 1e35) return WordValueUnder(candidate, rule) == value;
+  std::uint64_t word = bits & ~kDropped;
+  const std::uint64_t rest = bits & kDropped;
+  if (rule == RealWriter::FrontEnd && (rest > kHalf || (rest == kHalf && (word & (kDropped + 1)) != 0))) word += kDropped + 1;
+  return word == std::bit_cast<std::uint64_t>(value);
+}
+
 }  // namespace
 
 RealWriter RealWriterOf(std::int32_t firstHeaderInteger) {
@@ -111,9 +127,8 @@ double TypedWordValue(double value, RealWriter marked) {
   if (scaled >= 1e9) scaled = TimesPowerOfTen(magnitude, 8 - ++leading);
   const double candidate =
       std::copysign(DecimalValue(static_cast<std::int64_t>(std::nearbyint(scaled)), leading - 8), value);
-  if (WordValueUnder(candidate, marked) == value) return candidate;
   const RealWriter other = marked == RealWriter::Converter ? RealWriter::FrontEnd : RealWriter::Converter;
-  if (WordValueUnder(candidate, other) == value) return candidate;
+  if (ReachesWord(candidate, value, marked) || ReachesWord(candidate, value, other)) return candidate;
   return ShortestWordValue(value, marked);
 }
 
