@@ -10,12 +10,17 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 
 #include "converter/core/byte_io.h"
+#include "converter/core/tests/typed_numbers.h"
 #include "converter/core/state.h"
 #include "converter/formats/worksheet/worksheet_format.h"
+#include "frontend/worksheet/file/tests/typed_decimals.h"
+#include "frontend/worksheet/window/tests/window_test_support.h"
+#include "platform/ui/clipboard.h"
 #include "platform/system/desktop.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_text.h"
@@ -192,6 +197,37 @@ TEST_F(Gridpad, AMatrixThatCouldNotBeReadIsSavedAsNoMatrixAndTold) {
   const ConverterRead read(path);
   EXPECT_THAT(read.Column(1).numbers, ElementsAre(6, 2, 3));
   EXPECT_EQ(prompts.Unanswered(), 0u);
+}
+
+// A worksheet the converter made from a CSV file, opened in Gridpad: decimals typed into a new
+// column, saved, reopened and copied come back as typed, as do both columns from every format
+// the converter writes the saved file to.
+TEST_F(Gridpad, DecimalsTypedIntoAConvertersWorksheetComeBackAsTyped) {
+  using worksheet::test::kTypedDecimals;
+  const std::string path = converter::testing::ConvertersWorksheetOf(kTypedDecimals, folder.Path(), "typed.wor").string();
+  worksheet::frmWorksheet* window = main.OpenWorksheet(path);
+  ASSERT_NE(window, nullptr);
+  for (std::size_t i = 0; i < kTypedDecimals.size(); ++i)
+    ASSERT_TRUE(worksheet::test::TypeIntoCell(*window, static_cast<std::int32_t>(i) + 2, 2, kTypedDecimals[i]))
+        << kTypedDecimals[i];
+  main.RunMenu("mnuFileSave");
+  EXPECT_FALSE(window->Model().Changed());
+  main.RunMenu("mnuFileCloseall");
+  ASSERT_TRUE(main.Worksheets().empty());
+
+  window = main.OpenWorksheet(path);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Model().GetCValue(0), 2) << "the converter's mark stays";
+  ui::MemoryClipboard clipboard;
+  for (std::int32_t column : {1, 2}) {
+    const std::string copied = worksheet::test::CopiedValues(*window, clipboard, column, 41,
+                                                             [this] { main.RunMenu("mnuEditCopy"); });
+    EXPECT_EQ(worksheet::test::LinesReadingAsTyped(copied, kTypedDecimals), kTypedDecimals.size())
+        << "X" << column << ":\n" << copied;
+  }
+  main.RunMenu("mnuFileCloseall");
+  EXPECT_EQ(converter::testing::ExpectTypedNumbersEverywhere(path, "Gridpad's worksheet", kTypedDecimals, 2),
+            std::size(converter::testing::kNumberTargets) * kTypedDecimals.size() * 2);
 }
 
 TEST_F(Gridpad, AWorksheetTheServerHoldsIsNotOpened) {

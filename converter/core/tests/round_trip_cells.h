@@ -99,7 +99,7 @@ inline ReadTable ReadWorksheetCells(const std::filesystem::path& path) {
         Cell cell;
         if (r < c.values.size() && w.MissingCodeOf(c.values[r]) == 0) {
           // The number the word stands for: what the worksheet window and every writer show.
-          const double v = worksheet::ShortestWordValue(c.values[r], worksheet::RealWriterOf(w.header[0]));
+          const double v = worksheet::TypedWordValue(c.values[r], worksheet::RealWriterOf(w.header[0]));
           const auto& labels = labelColumn > 0 ? w.labelColumns[static_cast<std::size_t>(labelColumn) - 1].labels
                                                : std::vector<std::string>{};
           if (labelColumn > 0 && v >= 1 && v <= static_cast<double>(labels.size())) {

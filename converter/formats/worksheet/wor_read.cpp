@@ -38,7 +38,7 @@ ReadError NoColumnData(const std::string& path) {
 
 class Reader {
  public:
-  // The file's first header number tells whose rule made its reals.
+  // The file's first header number names the rule of its writer.
   explicit Reader(std::span<const std::uint8_t> bytes)
       : bytes_(bytes), maker_(bytes.size() >= 120 ? ws::RealWriterOf(ws::ReadInt32(bytes, 115)) : ws::RealWriter::FrontEnd) {}
   std::int64_t size() const { return static_cast<std::int64_t>(bytes_.size()); }
@@ -50,11 +50,10 @@ class Reader {
                     offset);
   }
   std::int32_t Int(std::int64_t offset, const char* what) const { return ws::ReadInt32(Field(offset, 5, what), 0); }
-  // A number as it was typed: the shortest decimal that the file's writer turns into the word,
-  // so that every format written from it shows that decimal and a worksheet written back
-  // holds the same word.
+  // A number as it was typed, whichever program wrote its word (TypedWordValue), so that every
+  // format written from it shows that decimal.
   double Real(std::int64_t offset, const char* what) const {
-    return ws::ShortestWordValue(ws::ReadServerReal(Field(offset, 5, what), 0).value(), maker_);
+    return ws::TypedWordValue(ws::ReadServerReal(Field(offset, 5, what), 0).value(), maker_);
   }
   // A text item: the bytes up to its CR (at most `max`); the offset moves past the CR.
   std::string Item(std::int64_t& offset, std::size_t max, const char* what) const {

@@ -64,6 +64,22 @@ double DecimalValue(std::int64_t digits, int exponent) {
   return parsed;
 }
 
+// Whether `rule` turns `candidate` into the word whose value is `value`. Inside the range of
+// the real form the word of a double is its top 32 significant bits, cut or rounded half to
+// even (a carry moves into the exponent as it does in the word); whole numbers of the 32-bit
+// range are no real's word either way. Elsewhere the encoder decides.
+bool ReachesWord(double candidate, double value, RealWriter rule) {
+  constexpr std::uint64_t kDropped = (std::uint64_t{1} << 21) - 1;
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << 20;
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(candidate);
+  const int binary = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
+  if (binary < -127 || binary > 126 || std::fabs(candidate) > 1e35) return WordValueUnder(candidate, rule) == value;
+  std::uint64_t word = bits & ~kDropped;
+  const std::uint64_t rest = bits & kDropped;
+  if (rule == RealWriter::FrontEnd && (rest > kHalf || (rest == kHalf && (word & (kDropped + 1)) != 0))) word += kDropped + 1;
+  return word == std::bit_cast<std::uint64_t>(value);
+}
+
 }  // namespace
 
 RealWriter RealWriterOf(std::int32_t firstHeaderInteger) {
@@ -93,6 +109,27 @@ double ShortestWordValue(double value, RealWriter writer) {
     if (best) return *best;
   }
   return value;
+}
+
+double TypedWordValue(double value, RealWriter marked) {
+  const double magnitude = std::fabs(value);
+  if (!std::isfinite(value) || magnitude == 0) return value;
+  if (magnitude < 2147483648.0 && magnitude == std::floor(magnitude)) return value;
+  // A word's value has 32 significant bits at most and a binary exponent from -127 to 127.
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+  const int binary = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
+  if (binary < -127 || binary > 127 || (bits & 0x1FFFFF) != 0) return value;
+  // Either rule's decimals lie less than one step of the word's last bit from the word's value,
+  // and that step is under half a unit of the 9th digit: the only decimal of 9 digits that can
+  // reach the word is the value rounded to 9 digits.
+  int leading = static_cast<int>(std::floor(binary * 0.30102999566398120));  // the exponent or one less
+  double scaled = TimesPowerOfTen(magnitude, 8 - leading);
+  if (scaled >= 1e9) scaled = TimesPowerOfTen(magnitude, 8 - ++leading);
+  const double candidate =
+      std::copysign(DecimalValue(static_cast<std::int64_t>(std::nearbyint(scaled)), leading - 8), value);
+  const RealWriter other = marked == RealWriter::Converter ? RealWriter::FrontEnd : RealWriter::Converter;
+  if (ReachesWord(candidate, value, marked) || ReachesWord(candidate, value, other)) return candidate;
+  return ShortestWordValue(value, marked);
 }
 
 void EncodeNumberWord(double value, std::uint8_t* word, RealWriter writer) {

@@ -61,6 +61,15 @@ RealWriter RealWriterOf(std::int32_t firstHeaderInteger);
 // infinities and NaN.
 double ShortestWordValue(double value, RealWriter writer);
 
+// The number a worksheet word stands for, whichever program wrote it: the decimal of at most
+// 9 significant digits that either writer turns into the word, where there is one (there is
+// never more than one, and every decimal a user types with up to 9 digits is found so);
+// otherwise ShortestWordValue under `marked`, the rule the file's header names. A worksheet
+// that one program made and another edited holds words of both rules under one mark, so the
+// mark alone cannot tell how a word was made. Cheap for the words of short decimals: one
+// candidate, checked once.
+double TypedWordValue(double value, RealWriter marked);
+
 namespace detail {
 // 2^(E - 159) for E = 1..255: the real form is (2^31 + m) x 2^(E - 159), exact in a double.
 constexpr std::array<double, 256> MakeWordScales() {

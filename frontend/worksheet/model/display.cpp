@@ -108,7 +108,7 @@ std::string WorksheetWindowModel::CellText(std::int32_t column, std::int32_t ite
 }
 
 double WorksheetWindowModel::TypedValue(double stored) const {
-  return worksheet::ShortestWordValue(stored, worksheet::RealWriterOf(ws_.header[0]));
+  return worksheet::TypedWordValue(stored, worksheet::RealWriterOf(ws_.header[0]));
 }
 
 // ---- showing the elements --------------------------------------------------------------------

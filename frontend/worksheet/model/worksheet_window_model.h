@@ -310,8 +310,8 @@ class WorksheetWindowModel {
 
   // The text the columns grid shows for value `item` of column `column` ("" past its length).
   std::string CellText(std::int32_t column, std::int32_t item) const;
-  // The number a stored value stands for: the shortest decimal that the worksheet file's writer
-  // turns into the same number word (0.1, not the 0.0999999999767 the word holds). Every text
+  // The number a stored value stands for, whichever program wrote its word (TypedWordValue:
+  // 0.1, not the 0.0999999999767 or 0.1000000000058 the word holds). Every text
   // of a value (grid, copy, tables) starts from it.
   double TypedValue(double stored) const;
   // Stores a column's (constant's) display format and shows it again; ignored for a number

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "frontend/worksheet/file/tests/typed_decimals.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -223,6 +225,67 @@ TEST(NumberWord, ShortestWordValueIsTheShortestThatReadsBack) {
       for (const double candidate : {near - sign * last, near, near + sign * last})
         ASSERT_NE(valueOf(candidate), stored) << stored << " has a shorter text than " << shortest;
     }
+  }
+}
+
+// A worksheet one program made and another edited holds words of both rules under one mark:
+// whatever the mark says, a typed decimal comes back from either writer's word.
+TEST(NumberWord, TypedWordValueGivesBackWhatWasTypedWhicheverRuleMadeTheWord) {
+  for (const RealWriter made : {kFront, kConv}) {
+    for (const RealWriter marked : {kFront, kConv}) {
+      for (const std::string& text : test::kTypedDecimals) {
+        const double typed = std::strtod(text.c_str(), nullptr);
+        EXPECT_EQ(TypedWordValue(NumberWordValue(Encode(typed, made).data()), marked), typed)
+            << text << (made == kConv ? " cut" : " rounded") << (marked == kConv ? ", marked cut" : ", marked rounded");
+      }
+    }
+  }
+  // What nine digits cannot tell, the mark decides, as before; what is no word stays.
+  struct Beyond {
+    double value;
+    RealWriter rule;
+  };
+  for (const Beyond b : {Beyond{0.6666666667, kConv}, Beyond{0.6666666667, kFront}, Beyond{123456789.123, kConv},
+                         Beyond{123456789.123, kFront}, Beyond{0.3333333333, kConv}, Beyond{2.0 / 3.0, kConv},
+                         Beyond{4294967295, kConv}, Beyond{1e36, kConv}, Beyond{-3e36, kFront}}) {
+    const double stored = NumberWordValue(Encode(b.value, b.rule).data());
+    EXPECT_EQ(TypedWordValue(stored, b.rule), ShortestWordValue(stored, b.rule)) << b.value;
+  }
+  for (const double v : {0.0, -7.0, 1e300, kInf, 3e36, 0.1}) EXPECT_EQ(TypedWordValue(v, kConv), v);
+  EXPECT_TRUE(std::isnan(TypedWordValue(std::nan(""), kFront)));
+}
+
+// For random words under either mark: the value reads back to the word under one rule, and it
+// differs from the marked rule's shortest decimal only where that has more than 9 digits and
+// the other rule reaches the word with 9 or fewer.
+TEST(NumberWord, TypedWordValueTakesTheOtherRuleOnlyForNineDigits) {
+  std::mt19937_64 random(11);
+  std::uniform_int_distribution<int> exponent(-36, 36);
+  std::uniform_int_distribution<int> length(1, 12);
+  std::uniform_real_distribution<double> unit(1.0, 10.0);
+  for (int i = 0; i < 20000; ++i) {
+    const RealWriter made = i % 2 == 0 ? kFront : kConv;
+    const RealWriter marked = i % 4 < 2 ? kFront : kConv;
+    const RealWriter other = marked == kFront ? kConv : kFront;
+    // Typed decimals of 1 to 12 digits, and the words of random doubles.
+    const int n = length(random);
+    const auto first = static_cast<std::int64_t>(std::pow(10.0, n - 1));
+    const std::int64_t typedDigits = std::uniform_int_distribution<std::int64_t>(first, first * 10 - 1)(random);
+    const double sign = i % 5 == 0 ? -1.0 : 1.0;
+    const double value = sign * (i % 3 == 0 ? unit(random) * std::pow(10.0, exponent(random))
+                                            : std::strtod((std::to_string(typedDigits) + "e" + std::to_string(exponent(random))).c_str(), nullptr));
+    if (value == 0 || std::fabs(value) >= 1e38) continue;  // the top word also holds all above it
+    const Word word = Encode(value, made);
+    const double stored = NumberWordValue(word.data());
+    const double typed = TypedWordValue(stored, marked);
+    const double shortest = ShortestWordValue(stored, marked);
+    if (typed == shortest) continue;
+    char text[40];
+    const auto end = std::to_chars(text, text + sizeof text, std::fabs(typed), std::chars_format::scientific).ptr;
+    ASSERT_LE(std::string(text, end).find('e'), 10u) << "more than 9 digits: " << std::string(text, end);
+    ASSERT_EQ(Encode(typed, other), word) << stored;
+    const auto shortestEnd = std::to_chars(text, text + sizeof text, std::fabs(shortest), std::chars_format::scientific).ptr;
+    ASSERT_GT(std::string(text, shortestEnd).find('e'), 10u) << stored;
   }
 }
 

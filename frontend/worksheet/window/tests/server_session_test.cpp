@@ -7,11 +7,14 @@
 
 #include <QTimer>
 
+#include "converter/core/tests/typed_numbers.h"
 #include "frontend/core/link/tests/link_test_support.h"
+#include "frontend/worksheet/file/tests/typed_decimals.h"
 #include "frontend/worksheet/window/frm_worksheet.h"
 #include "frontend/worksheet/window/link_adapter.h"
 #include "frontend/worksheet/window/tests/window_test_support.h"
 #include "frontend/worksheet/file/worksheet_file.h"
+#include "platform/ui/clipboard.h"
 #include "platform/ui/testing/user_actions.h"
 #include "platform/conventions/numbers.h"
 #include "testing/files.h"
@@ -374,6 +377,34 @@ TEST_F(WorksheetSession, ClosingAChangedWorksheetOfTheUsersAsksAndTheServerClose
   EXPECT_EQ(serverLink->CurrentWorksheetPath(), "");
   EXPECT_FALSE(std::filesystem::exists(copy));  // the transfer copy goes with the window
   EXPECT_EQ(LoadWorksheetFile(user).worksheet.title, "");  // No: the user's file as it was
+}
+
+// A worksheet the converter made from a CSV file, opened by the server: decimals typed into the
+// grid reach the server's file, and after the worksheet is opened again they copy as typed and
+// come back as typed from every format the converter writes the file to.
+TEST_F(WorksheetSession, DecimalsTypedIntoAConvertersWorksheetComeBackAsTyped) {
+  const std::string path =
+      converter::testing::ConvertersWorksheetOf(kTypedDecimals, root.Path() / "Working", "typed.wor").string();
+  Run("OPEn @" + path);
+  ASSERT_TRUE(window->Model().HasWorksheet());
+  for (std::size_t i = 0; i < kTypedDecimals.size(); ++i)
+    ASSERT_TRUE(TypeIntoCell(*window, static_cast<std::int32_t>(i) + 2, 2, kTypedDecimals[i])) << kTypedDecimals[i];
+  window->SubmitGridChanges();
+  ASSERT_TRUE(Pump([&] { return serverLink->State() == link::ServerState::Ready; }));
+  EXPECT_THAT(prompts.Questions(), ::testing::IsEmpty());
+  Run("CLOse");
+  Run("OPEn @" + path);
+  ASSERT_TRUE(window->Model().HasWorksheet());
+  EXPECT_EQ(window->Model().GetCValue(0), 2) << "the converter's mark stays";
+  ui::MemoryClipboard clipboard;
+  for (std::int32_t column : {1, 2}) {
+    const std::string copied =
+        CopiedValues(*window, clipboard, column, 41, [this] { ui::Offer(window->Commands().Copy); });
+    EXPECT_EQ(LinesReadingAsTyped(copied, kTypedDecimals), kTypedDecimals.size()) << "X" << column << ":\n" << copied;
+  }
+  Run("CLOse");
+  EXPECT_EQ(converter::testing::ExpectTypedNumbersEverywhere(path, "the grid's worksheet", kTypedDecimals, 2),
+            std::size(converter::testing::kNumberTargets) * kTypedDecimals.size() * 2);
 }
 
 }  // namespace
