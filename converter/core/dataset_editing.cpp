@@ -82,15 +82,24 @@ std::int32_t MarkEmptyColumns(DataSet& dataSet, bool combine) {
   return empty;
 }
 
-void DropEmptyRows(DataSet& dataSet, bool keepOne) {
-  if (MarkEmptyRows(dataSet, true) == 0) return;
-  if (dataSet.structureKind == StructureKind::Scalars) return;
+DroppedRows DropEmptyRows(DataSet& dataSet, bool keepOne) {
+  if (MarkEmptyRows(dataSet, true) == 0) return {};
+  if (dataSet.structureKind == StructureKind::Scalars) return {};
+  DroppedRows dropped;
+  const std::int32_t before = dataSet.rowCount;
+  for (std::size_t r = 0; r < dataSet.rows.size(); ++r)
+    if (dataSet.rows[r].emptyMark) {
+      const DataColumn& row = *dataSet.columns.front();
+      dropped.first = r < row.numbers.size() ? static_cast<std::int64_t>(row.numbers[r]) : static_cast<std::int64_t>(r) + 1;
+      break;
+    }
   if (dataSet.structureKind == StructureKind::SymmetricMatrix) {
     for (std::int32_t i = 0; i < dataSet.rowCount && dataSet.rowCount >= 2;) {
       if (dataSet.rows[static_cast<std::size_t>(i)].emptyMark) DeleteRow(dataSet, i, true);
       else ++i;
     }
-    return;
+    dropped.count = before - dataSet.rowCount;
+    return dropped;
   }
   // One pass over every column instead of one deletion per row; the last row stays when
   // all are empty, as when deleting front to back while two rows remain.
@@ -132,6 +141,8 @@ void DropEmptyRows(DataSet& dataSet, bool keepOne) {
   RenumberRows(dataSet);
   DataColumn& row = *dataSet.columns.front();
   for (std::size_t r = 0; r < row.numbers.size(); ++r) row.numbers[r] = static_cast<double>(r + 1);
+  dropped.count = before - dataSet.rowCount;
+  return dropped;
 }
 
 bool DeleteValue(DataColumn& column, std::int64_t index) {

@@ -9,9 +9,14 @@ namespace tolvar::converter {
 
 std::int32_t MarkEmptyRows(DataSet& dataSet, bool combine);
 std::int32_t MarkEmptyColumns(DataSet& dataSet, bool combine);
+// The rows that DropEmptyRows deleted: how many, and the "Row" number (from 1) of the first.
+struct DroppedRows {
+  std::int64_t count = 0;
+  std::int64_t first = 0;
+};
 // Deletes the rows in which every column is missing or empty; at least one row stays unless
 // `keepOne` is false (a block of a longer run of rows).
-void DropEmptyRows(DataSet& dataSet, bool keepOne = true);
+DroppedRows DropEmptyRows(DataSet& dataSet, bool keepOne = true);
 bool DeleteRow(DataSet& dataSet, std::int32_t index, bool withMatrixColumn);
 bool UnlinkRow(DataSet& dataSet, std::int32_t index);
 bool DeleteValue(DataColumn& column, std::int64_t index);

@@ -88,6 +88,28 @@ double DayCountToSpreadsheetDay(double value, double missing) {
 
 constexpr double kLastDayNumber = 1e13;
 
+namespace {
+
+// The time of day of `value` in whole milliseconds, rounded; `whole` (the day) moves on when
+// the rounding reaches midnight.
+long long MillisecondsOfDay(double value, double& whole) {
+  constexpr long long kPerDay = 86'400'000;
+  long long total = std::llround((value - whole) * static_cast<double>(kPerDay));
+  if (total >= kPerDay) {
+    total -= kPerDay;
+    whole += 1;
+  }
+  return total;
+}
+
+}  // namespace
+
+bool HasMilliseconds(double value) {
+  if (!std::isfinite(value) || std::fabs(value) > kLastDayNumber) return false;
+  double whole = std::floor(value);
+  return MillisecondsOfDay(value, whole) % 1000 != 0;
+}
+
 std::string FormatDateText(double value, DateStyle style) {
   const int layout = style.layout;
   // No calendar date past some 27 billion years; far beyond, the century would overflow.
@@ -100,24 +122,24 @@ std::string FormatDateText(double value, DateStyle style) {
     if (dayCount < 0) return "*";
   }
   double whole = std::floor(value);
-  long hours = 0, minutes = 0, seconds = 0, hundredths = 0, milliseconds = 0;
-  const bool showsMilliseconds = style.secondFractions && layout == 34;
+  long hours = 0, minutes = 0, seconds = 0, milliseconds = 0;
   if (layout >= 33) {
-    // Whole hundredths (or milliseconds) of a second, rounded, so that 13:05 does not print
-    // as 13:04:59.
-    const long long perSecond = showsMilliseconds ? 1000 : 100;
-    const long long perDay = 86'400 * perSecond;
-    long long total = std::llround((value - whole) * static_cast<double>(perDay));
-    if (total >= perDay) {
-      total -= perDay;
-      whole += 1;
-    }
-    const long fraction = static_cast<long>(total % perSecond);
-    (showsMilliseconds ? milliseconds : hundredths) = fraction;
-    total /= perSecond;
+    // Whole milliseconds, rounded, so that 13:05 held a hair low does not print as 13:04:59;
+    // the layout then shows what it has room for, cut.
+    long long total = MillisecondsOfDay(value, whole);
+    milliseconds = static_cast<long>(total % 1000);
+    total /= 1000;
     seconds = static_cast<long>(total % 60);
     minutes = static_cast<long>(total / 60 % 60);
     hours = static_cast<long>(total / 3600);
+  }
+  const long hundredths = milliseconds / 10;
+  // The fraction after the seconds: as many digits as it needs (".5", ".25", ".001"), or three.
+  std::string fraction;
+  if (style.fixedMilliseconds) fraction = Sprintf(".%03li", milliseconds);
+  else if (style.secondFractions && milliseconds != 0) {
+    fraction = Sprintf(".%03li", milliseconds);
+    while (fraction.back() == '0') fraction.pop_back();
   }
   double v = whole;
   if (style.base == 0) v = v + kSpreadsheetDayOffset + (v < 60 ? 1 : 0);
@@ -170,30 +192,27 @@ std::string FormatDateText(double value, DateStyle style) {
       }
       return Sprintf("%04li-%02li-%02li", year4, month, day);
     case 33:
+      // Hundredths, or the milliseconds where they are asked for and the hundredths miss some.
+      if (fraction.size() > 3)
+        return Sprintf("%02li/%02li/%02li %02li:%02li:%02li.%03li", day, month, year, hours, minutes, seconds,
+                       milliseconds);
       return Sprintf("%02li/%02li/%02li %02li:%02li:%02li.%02li", day, month, year, hours, minutes,
                      seconds, hundredths);
-    case 34: {
-      std::string text = Sprintf("%04li-%02li-%02li %02li:%02li:%02li", year4, month, day, hours, minutes, seconds);
-      if (milliseconds != 0) {
-        // As many digits as the fraction needs: ".5", ".25", ".001".
-        std::string digits = Sprintf(".%03li", milliseconds);
-        while (digits.back() == '0') digits.pop_back();
-        text += digits;
-      }
-      return text;
-    }
+    case 34:
+      return Sprintf("%04li-%02li-%02li %02li:%02li:%02li", year4, month, day, hours, minutes, seconds) + fraction;
     case 35:
       // One month form for every time of day: the abbreviation.
       if (hours > 12)
-        return Sprintf("%li-%s-%li %li:%02li:%02li pm", day, MonthAbbreviation(month), year4, hours - 12,
-                       minutes, seconds);
-      return Sprintf("%li-%s-%li %li:%02li:%02li am", day, MonthAbbreviation(month), year4, hours, minutes,
-                     seconds);
-    case 36: return Sprintf("%2li:%02li:%02li", hours, minutes, seconds);
+        return Sprintf("%li-%s-%li %li:%02li:%02li%s pm", day, MonthAbbreviation(month), year4, hours - 12,
+                       minutes, seconds, fraction.c_str());
+      return Sprintf("%li-%s-%li %li:%02li:%02li%s am", day, MonthAbbreviation(month), year4, hours, minutes,
+                     seconds, fraction.c_str());
+    case 36: return Sprintf("%2li:%02li:%02li", hours, minutes, seconds) + fraction;
     case 37:
-      if (hours > 12) return Sprintf("%2li:%02li:%02li pm", hours - 12, minutes, seconds);
-      return Sprintf("%2li:%02li:%02li am", hours, minutes, seconds);
-    case 38: return Sprintf("%2li:%02li:%02li", hours + 24 * static_cast<long>(whole), minutes, seconds);
+      if (hours > 12) return Sprintf("%2li:%02li:%02li%s pm", hours - 12, minutes, seconds, fraction.c_str());
+      return Sprintf("%2li:%02li:%02li%s am", hours, minutes, seconds, fraction.c_str());
+    case 38:
+      return Sprintf("%2li:%02li:%02li", hours + 24 * static_cast<long>(whole), minutes, seconds) + fraction;
     case 39: return Sprintf("%.3f", value * 86400.0);
     case 40: return Sprintf("%g", value);
     default: return Sprintf("%02li%02li%02li", day, month, year);

@@ -16,12 +16,15 @@ inline constexpr double kSpreadsheetDayOffset = 109512.0;
 
 // How a date column's values are read: `base` 0 = spreadsheet day numbers, anything else
 // the day count; `layout` is one of the numbered layouts of `FormatDateText`.
-// `secondFractions`: layout 34 also shows the milliseconds of a time that has them
-// ("2001-09-10 01:46:40.5", ".25", ".001"), for text that must read back as the same time.
+// `secondFractions`: the layouts with seconds (33 to 38) also show the milliseconds of a time
+// that has them ("2001-09-10 01:46:40.5", ".25", ".001"), for text that must read back as the
+// same time; `fixedMilliseconds`: always in three digits (".500", ".000"), as a date pattern
+// with milliseconds reads them.
 struct DateStyle {
   std::int16_t base = 0;
   std::int32_t layout = 1;
   bool secondFractions = false;
+  bool fixedMilliseconds = false;
 };
 
 // The day count of a date (no validation).
@@ -44,7 +47,12 @@ double DayCountToSpreadsheetDay(double value, double missing);
 inline bool IsTimeLayout(std::int32_t layout) { return layout >= 36 && layout <= 39; }
 
 // The text of a day number (with the time of day from layout 33 on); "*" for a day before
-// the day count starts (1600) and for a negative time or duration.
+// the day count starts (1600) and for a negative time or duration. The time of day is taken
+// to the nearest millisecond and shown cut to the layout's last digit, never as a later
+// second (23:59:59.999 is not the next day).
 std::string FormatDateText(double value, DateStyle style);
+
+// Whether the time of day of a day number has milliseconds, as FormatDateText takes them.
+bool HasMilliseconds(double value);
 
 }  // namespace tolvar::converter

@@ -99,6 +99,19 @@ int FinishOutput(ConverterState& state, OutputFile& output, const DataSet& dataS
   return static_cast<int>(ExitCode::Converted);
 }
 
+// Rows in which every value is missing are left out by default (/e): said, as a run of days
+// of a series may be among them.
+void WarnOfDroppedRows(ConverterState& state, const DroppedRows& dropped) {
+  if (dropped.count <= 0) return;
+  if (dropped.count == 1)
+    state.Warn(Sprintf("Warning: 1 record in which every value is missing was left out (record %lld)!\n",
+                       static_cast<long long>(dropped.first)));
+  else
+    state.Warn(Sprintf("Warning: %lld records in which every value is missing were left out (the first is record "
+                       "%lld)!\n",
+                       static_cast<long long>(dropped.count), static_cast<long long>(dropped.first)));
+}
+
 // Closes the sink after a writer ran; false when nothing usable was written, with the reason
 // printed.
 bool CloseWritten(ConverterState& state, bool wrote, OutputSink& sink, const OutputTarget& target, bool anyRecords) {
@@ -187,7 +200,9 @@ class BlockConversion : public RowSink {
     seen_ += block.rowCount;
     if (state_.settings.dropEmptyRows && !block.keepsEmptyRows) {
       if (rows_ == 0) KeepLastRow(block);
-      DropEmptyRows(block, false);
+      const DroppedRows dropped = DropEmptyRows(block, false);
+      if (dropped_.count == 0) dropped_.first = dropped.first;
+      dropped_.count += dropped.count;
       if (block.rowCount <= 0) return true;
     }
     return Take(block);
@@ -217,6 +232,7 @@ class BlockConversion : public RowSink {
       resumed_ = true;
       rows_ = seen_ = 0;
       lastRow_ = {};
+      dropped_ = {};
       read = reader_.stream(state_, source_, *this);
       if (!began_ || declined_) {
         state_.Print(Sprintf("Error: Input File %s changed while it was read!\n", source_.name.c_str()));
@@ -233,6 +249,7 @@ class BlockConversion : public RowSink {
       return {static_cast<int>(read->code), std::nullopt};
     }
     EndOfRows();
+    WarnOfDroppedRows(state_, dropped_);
     DataSet& dataSet = *state_.current;
     const bool wrote = blocks_->Finish(dataSet, rows_);
     const bool closed = CloseWritten(state_, wrote, *sink_, target_, rows_ > 0);
@@ -283,6 +300,7 @@ class BlockConversion : public RowSink {
   // Every row was empty: the last one is written.
   void EndOfRows() {
     if (rows_ > 0 || seen_ == 0 || !lastRow_.kept || !state_.current) return;
+    --dropped_.count;
     DataSet& dataSet = *state_.current;
     StartBlock(dataSet, 1, lastRow_.rowNumber);
     std::size_t n = 0, t = 0;
@@ -319,6 +337,7 @@ class BlockConversion : public RowSink {
   bool declined_ = false, surveying_ = false, resumed_ = false, began_ = false, surveyWanted_ = true;
   std::int64_t rows_ = 0, seen_ = 0;
   LastRow lastRow_;
+  DroppedRows dropped_;
   std::vector<std::pair<ColumnKind, std::string>> surveyed_;
 };
 
@@ -424,7 +443,7 @@ int Convert(std::span<const std::string> args, ConverterState& state, const Form
   DataSet& dataSet = *state.current;
   if (outputType.type == FileType::MorvaskSpreadsheet || outputType.type == FileType::MorvaskCommand)
     MakeShortNamesUnique(dataSet);
-  if (state.settings.dropEmptyRows && !dataSet.keepsEmptyRows) DropEmptyRows(dataSet);
+  if (state.settings.dropEmptyRows && !dataSet.keepsEmptyRows) WarnOfDroppedRows(state, DropEmptyRows(dataSet));
   dataSet.sourcePath = inputName;
 
   if (state.options.namesFile) {

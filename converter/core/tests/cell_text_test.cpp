@@ -78,6 +78,42 @@ TEST(DateText, Layouts) {
   EXPECT_EQ(FormatDateText(1.57e218, DateStyle{0, 1}), "*");  // a cell value read as a date
 }
 
+// A time is taken to the millisecond and cut to what the layout shows: never a later second,
+// never the next day. Asked for, the layouts with seconds show the milliseconds a time has.
+TEST(DateText, FractionsOfASecond) {
+  const double day = 36525;  // 31 December 1999
+  const double lastMoment = day + (86399.999 / 86400), halfPast = day + (6400.5 / 86400);
+  struct Case {
+    double value;
+    std::int32_t layout;
+    const char* plain;        // as the layout shows it
+    const char* withMillis;   // with the milliseconds asked for
+  };
+  const Case cases[] = {
+      {lastMoment, 33, "31/12/99 23:59:59.99", "31/12/99 23:59:59.999"},
+      {lastMoment, 34, "1999-12-31 23:59:59", "1999-12-31 23:59:59.999"},
+      {lastMoment, 35, "31-Dec-1999 11:59:59 pm", "31-Dec-1999 11:59:59.999 pm"},
+      {lastMoment, 36, "23:59:59", "23:59:59.999"},
+      {lastMoment, 37, "11:59:59 pm", "11:59:59.999 pm"},
+      {halfPast, 33, "31/12/99 01:46:40.50", "31/12/99 01:46:40.50"},
+      {halfPast, 34, "1999-12-31 01:46:40", "1999-12-31 01:46:40.5"},
+      {halfPast, 36, " 1:46:40", " 1:46:40.5"},
+      {halfPast - day + 1, 38, "25:46:40", "25:46:40.5"},
+      {day + 13.0 / 24 + 5.0 / 1440, 34, "1999-12-31 13:05:00", "1999-12-31 13:05:00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    DateStyle style{0, c.layout};
+    EXPECT_EQ(FormatDateText(c.value, style), c.plain);
+    style.secondFractions = true;
+    EXPECT_EQ(FormatDateText(c.value, style), c.withMillis);
+  }
+  EXPECT_EQ(FormatDateText(halfPast, DateStyle{0, 34, false, true}), "1999-12-31 01:46:40.500");
+  EXPECT_EQ(FormatDateText(day + 0.5, DateStyle{0, 34, false, true}), "1999-12-31 12:00:00.000");
+  EXPECT_TRUE(HasMilliseconds(lastMoment));
+  EXPECT_FALSE(HasMilliseconds(day + 13.0 / 24 + 5.0 / 1440));
+}
+
 TEST(NumberText, DisplayFormats) {
   const double M = kMissingValue;
   EXPECT_EQ(FormatNumberText(3.14159, DisplayFormat::SignificantDigits, 3, M), "3.14");

@@ -330,5 +330,97 @@ TEST(DatesAcrossFormats, TextKeepsTheMillisecondsOfATime) {
   EXPECT_EQ(pandas.output, read);
 }
 
+// The same time stamps through the writers of other formats, read back by other programs:
+// ARFF (liac-arff, the dates parsed by pandas in the file's own pattern), SAS transport (R
+// haven), web page tables (pandas) and RTF keep the milliseconds; a dBase date field keeps
+// the day, never the next one, and says that the time was dropped.
+constexpr const char* kPythonStampReaders = R"py(
+import re, sys, arff, dbfread, pandas
+def show(t):
+    return t.strftime("%Y-%m-%d %H:%M:%S") + ("." + "%03d" % (t.microsecond // 1000)).rstrip("0").rstrip(".")
+kind, path = sys.argv[1:3]
+if kind == "arff":
+    body = open(path, encoding="utf-8").read()
+    pattern = re.search(r'@ATTRIBUTE\s+\S+\s+DATE\s+"([^"]*)"', body).group(1)
+    print(pattern)
+    # liac-arff reads no date attributes: their values are read as texts.
+    values = [row[0] for row in arff.loads(re.sub(r'DATE\s+"[^"]*"', "STRING", body))["data"]]
+    for java, c in (("yyyy", "%Y"), ("MM", "%m"), ("dd", "%d"), ("HH", "%H"), ("mm", "%M"), ("ss", "%S"), ("SSS", "%f")):
+        pattern = pattern.replace(java, c)
+    for t in pandas.to_datetime(values, format=pattern):
+        print(show(t))
+elif kind == "htm":
+    for v in pandas.read_html(path, header=0)[0].iloc[:, 0]:
+        print(str(v).strip())
+else:
+    for record in dbfread.DBF(path):
+        print(list(record.values())[0])
+)py";
+
+constexpr const char* kRStampReader = R"r(
+suppressMessages(library(haven))
+x <- read_xpt(commandArgs(TRUE)[1])[[1]]
+stopifnot(inherits(x, "POSIXct"))
+ms <- round(as.numeric(x) * 1000)
+whole <- format(as.POSIXct(ms %/% 1000, origin = "1970-01-01", tz = "UTC"), "%Y-%m-%d %H:%M:%S", tz = "UTC")
+fraction <- ifelse(ms %% 1000 == 0, "", sub("0+$", "", sprintf(".%03d", as.integer(ms %% 1000))))
+cat(paste0(whole, fraction), sep = "\n")
+)r";
+
+TEST(DatesAcrossFormats, EveryWriterKeepsTheMillisecondsItCanHold) {
+  if (!HaveR({"haven"}) || !HavePythonModule("pandas") || !HavePythonModule("arff") || !HavePythonModule("dbfread") ||
+      !HavePythonModule("lxml"))
+    GTEST_SKIP() << "needs R with haven, python3-pandas, -liac-arff, -dbfread and -lxml; scripts/setup installs them";
+  TempFolder folder;
+  std::string stamps;
+  for (const FractionCase& c : kFractionCases)
+    stamps += Sprintf("%sas.POSIXct(\"%s\", tz = \"UTC\") + %.17g", stamps.empty() ? "" : ", ", c.stamp, c.plusSeconds);
+  const std::filesystem::path sav = folder / "stamps.sav";
+  const ProcessRun made = RunProcess({"/usr/bin/Rscript", "-e",
+                                      "suppressMessages(library(haven)); write_sav(data.frame(stamp = c(" + stamps +
+                                          ")), commandArgs(TRUE)[1])",
+                                      sav.string()},
+                                     ".", true);
+  ASSERT_EQ(made.exitCode, 0) << made.output;
+
+  std::string times, days;
+  for (const FractionCase& c : kFractionCases) {
+    times += std::string(c.text) + "\n";
+    days += std::string(c.stamp).substr(0, 10) + "\n";
+  }
+  struct Case {
+    const char* ending;
+    std::vector<std::string> reader;  // prints the values read back, one a line
+    std::string expected;
+    const char* warning;  // a line the conversion says
+  };
+  const std::string py = "/usr/bin/python3";
+  const Case cases[] = {
+      {".arff", {py, "-c", kPythonStampReaders, "arff"}, "yyyy-MM-dd HH:mm:ss.SSS\n" + times, nullptr},
+      {".tpt", {"/usr/bin/Rscript", "-e", kRStampReader}, times, nullptr},
+      {".htm", {py, "-c", kPythonStampReaders, "htm"}, times, nullptr},
+      {".dbf", {py, "-c", kPythonStampReaders, "dbf"}, days,
+       "Warning: Times of day in column stamp were dropped: a dBase date field holds the day only!\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ending);
+    const std::filesystem::path out = folder / (std::string("stamps") + c.ending);
+    const ConverterRun run = RunConverter({sav.string(), out.string()}, folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.messages;
+    if (c.warning != nullptr) EXPECT_NE(run.messages.find(c.warning), std::string::npos) << run.messages;
+    std::vector<std::string> reader = c.reader;
+    reader.push_back(out.string());
+    const ProcessRun read = RunProcess(reader, ".", true);
+    ASSERT_EQ(read.exitCode, 0) << read.output;
+    EXPECT_EQ(read.output, c.expected);
+  }
+  // No reader of RTF is installed: the cells' texts are looked for in the file.
+  const std::filesystem::path rtf = folder / "stamps.rtf";
+  ASSERT_EQ(RunConverter({sav.string(), rtf.string()}, folder.path()).exitCode, 0);
+  const std::string document = ReadFile(rtf);
+  for (const FractionCase& c : kFractionCases)
+    EXPECT_NE(document.find("{" + std::string(c.text) + "\\cell "), std::string::npos) << c.text;
+}
+
 }  // namespace
 }  // namespace tolvar::converter::testing

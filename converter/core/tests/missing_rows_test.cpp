@@ -1,7 +1,9 @@
 // A row of missing values is a row: a delimited text file's rows of missing-value markers or
 // empty fields come through the worksheet file and every text writer in their places, the
-// last rows too, as pandas reads the outputs back. Blank lines are no rows.
+// last rows too, as pandas reads the outputs back. Blank lines are no rows. The files of
+// statistics packages and databases lose such rows by default, and say so.
 #include "converter/formats/excel/tests/excel_test_support.h"
+#include "converter/formats/sas/tests/statistics_file_support.h"
 #include "converter/core/tests/test_support.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +85,58 @@ TEST(MissingRows, KeepTheirPlacesThroughTheWorksheetAndEveryTextWriter) {
     MissingRowsRun(folder, "sheet.wor", "out.rtf");
     EXPECT_EQ(MissingRowsCount(ReadFile(folder / "out.htm"), std::regex("<TR", std::regex::icase)), c.dataRows + 1);
     EXPECT_EQ(MissingRowsCount(ReadFile(folder / "out.rtf"), std::regex(R"(\\row\b)")), c.dataRows + 1);
+  }
+}
+
+// The same data frames as R writes them: SPSS and SAS transport (haven), Stata and dBase
+// (foreign); `x` is numeric and `name` text, missing and empty in the rows that are left out.
+constexpr const char* kMissingRowsSources = R"(
+suppressMessages({ library(haven); library(foreign) })
+args <- commandArgs(TRUE)
+frame <- function(x) data.frame(x = x, name = ifelse(is.na(x), "", paste0("n", x)), stringsAsFactors = FALSE)
+frames <- list(two = frame(c(1, NA, 3, 4, NA, 6, 7, 8)), last = frame(c(1, 2, NA)), all = frame(c(NA, NA, NA)))
+for (key in names(frames)) {
+  f <- frames[[key]]
+  path <- function(ending) file.path(args[1], paste0(key, ending))
+  write_sav(f, path(".sav"))
+  write.dta(f["x"], path(".dta"), version = 7L)  # Stata takes no column of empty texts
+  write_xpt(f, path(".xpt"), version = 5)
+  write.dbf(f, path(".dbf"))
+}
+)";
+
+TEST(MissingRows, RowsLeftOutBecauseEveryValueIsMissingAreSaid) {
+  if (!testing::HaveR({"haven", "foreign"})) GTEST_SKIP() << "needs R with haven and foreign (scripts/setup installs them)";
+  TempFolder folder;
+  const testing::ProcessRun made = RunProcess({"/usr/bin/Rscript", "-e", kMissingRowsSources, folder.path().string()}, ".", true);
+  ASSERT_EQ(made.exitCode, 0) << made.output;
+  struct Case {
+    const char* key;
+    const char* said;
+    std::size_t written;
+  };
+  const Case cases[] = {
+      {"two", "Warning: 2 records in which every value is missing were left out (the first is record 2)!\n", 6},
+      {"last", "Warning: 1 record in which every value is missing was left out (record 3)!\n", 2},
+      // One row is written all the same.
+      {"all", "Warning: 2 records in which every value is missing were left out (the first is record 1)!\n", 1},
+  };
+  for (const Case& c : cases) {
+    for (const char* source : {".sav", ".dta", ".xpt", ".dbf"}) {
+      // Rows in blocks (".tab") and the whole data set (".wor") alike.
+      for (const char* output : {".tab", ".wor"}) {
+        const std::string from = std::string(c.key) + source, to = std::string(c.key) + source + output;
+        SCOPED_TRACE(from + " -> " + to);
+        const testing::ConverterRun run =
+            testing::RunConverter({(folder / from).string(), (folder / to).string()}, folder.path());
+        ASSERT_EQ(run.exitCode, 0) << run.messages;
+        EXPECT_NE(run.messages.find(c.said), std::string::npos) << run.messages;
+        EXPECT_NE(run.messages.find(Sprintf(" %zu records transferred.\n", c.written)), std::string::npos) << run.messages;
+        const std::string written = ReadFile(folder / to);
+        if (std::string(output) == ".tab")
+          EXPECT_EQ(static_cast<std::size_t>(std::count(written.begin(), written.end(), '\n')), c.written + 1);
+      }
+    }
   }
 }
 

@@ -1,7 +1,7 @@
 // Writing the data set as an ARFF file: text columns that look like classifications become
-// nominal attributes, dates are written in the layout "yyyy-MM-dd HH:mm:ss", numbers in the
-// shortest text that reads back the same. Names and values that could not be read back
-// bare are quoted and escaped.
+// nominal attributes, dates are written in the layout "yyyy-MM-dd HH:mm:ss" (with ".SSS" in a
+// column whose times have milliseconds), numbers in the shortest text that reads back the
+// same. Names and values that could not be read back bare are quoted and escaped.
 #include "converter/core/cell_text.h"
 #include "converter/core/day_numbers.h"
 #include "converter/core/kind_conversions.h"
@@ -106,17 +106,20 @@ std::string NumberText(double v, double missing) {
   return FormatNumberTextExact(v, DisplayFormat::General, -1, missing);
 }
 
-// A spreadsheet day number as the date attribute's text; "?" (and `lost` set) for a day
-// before 1600, which has no date text.
-std::string DateText(double v, bool& lost) {
-  const std::string text = FormatDateText(v, DateStyle{0, kDateLayout});
+// A spreadsheet day number as the date attribute's text, with three digits of milliseconds
+// in a column that has them; "?" (and `lost` set) for a day before 1600, which has no date text.
+std::string DateText(double v, bool milliseconds, bool& lost) {
+  DateStyle style{0, kDateLayout};
+  style.fixedMilliseconds = milliseconds;
+  const std::string text = FormatDateText(v, style);
   if (text != "*") return arff::QuotedWhereNeeded(text);
   lost = true;
   return "?";
 }
 
 // The text of one cell, or "?" when it is missing.
-std::string CellValue(const DataColumn& column, double v, std::size_t row, const DataSet& ds, bool& dateLost) {
+std::string CellValue(const DataColumn& column, double v, std::size_t row, const DataSet& ds, bool milliseconds,
+                      bool& dateLost) {
   if (IsTextKind(column.kind)) {
     const std::string_view text = column.texts[row];
     return text.empty() ? "?" : arff::QuotedWhereNeeded(text);
@@ -130,16 +133,17 @@ std::string CellValue(const DataColumn& column, double v, std::size_t row, const
       case LevelKind::CodesOnly: return NumberText(v, ds.missingValue);
       case LevelKind::LevelValues:
         if (level >= column.levelValues.size()) return "?";
-        return date ? DateText(column.levelValues[level], dateLost) : NumberText(column.levelValues[level], ds.missingValue);
+        return date ? DateText(column.levelValues[level], milliseconds, dateLost)
+                    : NumberText(column.levelValues[level], ds.missingValue);
       case LevelKind::TextLabels:
         return level < column.labels.size() ? arff::QuotedWhereNeeded(column.labels[level]) : "?";
     }
   }
-  return date ? DateText(v, dateLost) : NumberText(v, ds.missingValue);
+  return date ? DateText(v, milliseconds, dateLost) : NumberText(v, ds.missingValue);
 }
 
 // The attribute's type; `labels` are the nominal values of a text column written as one.
-std::string AttributeType(const DataColumn& column, const std::vector<std::string>* labels) {
+std::string AttributeType(const DataColumn& column, const std::vector<std::string>* labels, bool milliseconds) {
   if (labels == nullptr && column.IsFactor() && column.levelKind == LevelKind::TextLabels) labels = &column.labels;
   if (labels != nullptr) {
     std::string list = " {";
@@ -150,7 +154,8 @@ std::string AttributeType(const DataColumn& column, const std::vector<std::strin
     return list + "}";
   }
   if (IsTextKind(column.kind)) return " STRING";
-  return column.displayFormat == DisplayFormat::Date ? " DATE \"yyyy-MM-dd HH:mm:ss\"" : " NUMERIC";
+  if (column.displayFormat != DisplayFormat::Date) return " NUMERIC";
+  return milliseconds ? " DATE \"yyyy-MM-dd HH:mm:ss.SSS\"" : " DATE \"yyyy-MM-dd HH:mm:ss\"";
 }
 
 // The value of row `row` in column `column`; a symmetric matrix's column holds the rows
@@ -178,20 +183,39 @@ class ArffBlocks : public BlockWriter {
  public:
   ArffBlocks(ConverterState& state, const DataSet& ds, const OutputTarget& target, OutputSink& sink)
       : state_(state), target_(target), sink_(sink),
-        datesLost_(static_cast<std::size_t>(ds.ColumnCount()) + 1, 0) {
-    for (std::int32_t p = 1; p <= ds.ColumnCount(); ++p)
-      if (ds.ColumnAt(p)->kind == ColumnKind::Text) nominals_.emplace_back(p, ds.settings);
+        datesLost_(static_cast<std::size_t>(ds.ColumnCount()) + 1, 0),
+        milliseconds_(static_cast<std::size_t>(ds.ColumnCount()) + 1, 0) {
+    for (std::int32_t p = 1; p <= ds.ColumnCount(); ++p) {
+      const DataColumn& column = *ds.ColumnAt(p);
+      if (column.kind == ColumnKind::Text) nominals_.emplace_back(p, ds.settings);
+      if (column.displayFormat == DisplayFormat::Date && !IsTextKind(column.kind)) {
+        // A factor's dates are its level values, all known now.
+        if (column.IsFactor())
+          milliseconds_[static_cast<std::size_t>(p)] =
+              std::any_of(column.levelValues.begin(), column.levelValues.end(), HasMilliseconds);
+        else dateColumns_.push_back(p);
+      }
+    }
   }
 
-  bool WantsSurvey() const override { return !nominals_.empty(); }
+  bool WantsSurvey() const override { return !nominals_.empty() || !dateColumns_.empty(); }
 
-  // False once every text column has too many distinct values to be a classification.
+  // False once every text column has too many distinct values to be a classification and
+  // every date column has been found to hold milliseconds.
   bool Survey(const DataSet& block) override {
     bool more = false;
     for (Nominal& n : nominals_) {
       const DataColumn& column = *block.ColumnAt(n.position);
       for (std::size_t i = 0; i < column.texts.size() && !n.levels.TooMany(); ++i) n.levels.Add(column.texts[i]);
       more = more || !n.levels.TooMany();
+    }
+    for (std::int32_t p : dateColumns_) {
+      char& found = milliseconds_[static_cast<std::size_t>(p)];
+      for (std::size_t r = 0; r < static_cast<std::size_t>(block.rowCount) && !found; ++r) {
+        const double v = NumberAt(block, *block.ColumnAt(p), r);
+        found = !block.IsMissing(v) && HasMilliseconds(v);
+      }
+      more = more || !found;
     }
     return more;
   }
@@ -216,7 +240,8 @@ class ArffBlocks : public BlockWriter {
     for (std::int32_t p = 1; p <= ds.ColumnCount(); ++p) {
       const Nominal* nominal = next < nominals_.size() && nominals_[next].position == p ? &nominals_[next++] : nullptr;
       const std::vector<std::string>* labels = nominal != nullptr && !nominal->labels.empty() ? &nominal->labels : nullptr;
-      line("@ATTRIBUTE " + arff::QuotedName(ds.ColumnAt(p)->name) + AttributeType(*ds.ColumnAt(p), labels));
+      line("@ATTRIBUTE " + arff::QuotedName(ds.ColumnAt(p)->name) +
+           AttributeType(*ds.ColumnAt(p), labels, milliseconds_[static_cast<std::size_t>(p)]));
     }
     line("");
     line("@DATA");
@@ -239,7 +264,8 @@ class ArffBlocks : public BlockWriter {
           continue;
         }
         bool lost = false;
-        row += CellValue(column, IsTextKind(column.kind) ? 0.0 : NumberAt(ds, column, k), k, ds, lost);
+        row += CellValue(column, IsTextKind(column.kind) ? 0.0 : NumberAt(ds, column, k), k, ds,
+                         milliseconds_[static_cast<std::size_t>(p)], lost);
         if (lost) datesLost_[static_cast<std::size_t>(p)] = 1;
       }
       line(row);
@@ -295,6 +321,8 @@ class ArffBlocks : public BlockWriter {
   OutputSink& sink_;
   std::vector<Nominal> nominals_;
   std::vector<char> datesLost_;
+  std::vector<std::int32_t> dateColumns_;  // date columns whose values the survey looks at
+  std::vector<char> milliseconds_;         // per column: a date with milliseconds
   bool changed_ = false;
 };
 

@@ -11,8 +11,8 @@ namespace tables {
 namespace {
 
 // A cell's text: a factor's code, level value or label (empty for a missing code or one
-// beyond its levels), a text, or a number in the column's format; empty where a column has
-// no value.
+// beyond its levels), a text, or a number in the column's format (a time with its
+// milliseconds); empty where a column has no value.
 std::string CellText(const DataSet& ds, std::int32_t position, std::int64_t row) {
   const DataColumn& c = *ds.ColumnAt(position);
   if (c.IsFactor()) {
@@ -24,6 +24,13 @@ std::string CellText(const DataSet& ds, std::int32_t position, std::int64_t row)
     if (code <= ds.missingValue || code < 1 || std::floor(code) > levels) return {};
   } else if (!IsTextKind(c.kind) && !IsNumericKind(c.kind)) {
     return {};
+  } else if (c.displayFormat == DisplayFormat::Date && !IsTextKind(c.kind) && c.kind != ColumnKind::SymmetricColumn) {
+    // A time is shown with its milliseconds, where it has them, in the column's layout.
+    if (row >= c.ValueCount()) return {};
+    DateStyle style = ColumnDateStyle(c);
+    style.secondFractions = true;
+    return FormatNumberText(c.numbers[static_cast<std::size_t>(row)], c.displayFormat, c.decimals, ds.missingValue,
+                            style);
   }
   // Every row of a symmetric matrix's plain columns has its value.
   return GetCellText(ds, position, row).value_or(std::string());

@@ -58,7 +58,7 @@ std::size_t ClosingQuote(std::string_view s, std::size_t from, char q) {
 
 // Splits a record into fields. A quote opens a quoted field only at the start of a field,
 // so words such as O'Brien stay in their field; a quote that is never closed makes the rest
-// of the record one field.
+// of the record one field (`Unclosed` says so for a double quote: the file ends inside it).
 class FieldSplitter {
  public:
   FieldSplitter(std::string_view line, const Dialect& dialect) : line_(line), dialect_(dialect) {}
@@ -73,6 +73,7 @@ class FieldSplitter {
       if (close == std::string_view::npos) {
         field.end = line_.size();
         done_ = true;
+        unclosed_ = line_[i] == '"';
         return true;
       }
       i = close + 1;
@@ -86,12 +87,15 @@ class FieldSplitter {
     else at_ = i + 1;
     return true;
   }
+  // The last field opened a double quote that nothing closes.
+  bool Unclosed() const { return unclosed_; }
 
  private:
   std::string_view line_;
   const Dialect& dialect_;
   std::size_t at_ = 0;
   bool done_ = false;
+  bool unclosed_ = false;
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -182,7 +186,8 @@ class RecordWalker {
 };
 
 // The text of a field as a cell holds it: leading blanks gone, at most 90 characters, one
-// level of closed quotes removed (doubled quotes made single), trimmed when asked.
+// level of closed quotes removed (doubled quotes made single), trimmed when asked. A double
+// quote that nothing closes (a file cut inside a quoted field) is dropped too.
 std::string CellText(std::string_view raw, const Dialect& dialect, bool trim, TextCuts* cuts = nullptr) {
   std::size_t i = 0;
   while (i < raw.size() && IsBlank(raw[i])) ++i;
@@ -191,9 +196,11 @@ std::string CellText(std::string_view raw, const Dialect& dialect, bool trim, Te
   const char q = raw.empty() ? '\0' : raw[0];
   std::string_view closed = raw;
   while (!closed.empty() && IsBlank(closed.back())) closed.remove_suffix(1);
-  if (dialect.IsQuote(q) && closed.size() >= 2 && closed.back() == q) {
+  const bool closes = closed.size() >= 2 && closed.back() == q;
+  if (dialect.IsQuote(q) && (closes || (q == '"' && ClosingQuote(raw, 1, q) == std::string_view::npos))) {
     // The limit holds for the text, not its quotes: twice the limit covers doubled quotes.
-    std::string_view s = Utf8Prefix(closed.substr(1, closed.size() - 2), 2 * kMaxTextLength + 2);
+    const std::string_view inside = closes ? closed.substr(1, closed.size() - 2) : raw.substr(1);
+    std::string_view s = Utf8Prefix(inside, 2 * kMaxTextLength + 2);
     text.reserve(s.size());
     for (std::size_t k = 0; k < s.size(); ++k) {
       text.push_back(s[k]);
@@ -277,6 +284,10 @@ struct ScanResult {
   };
   std::vector<BadDate> impossibleDates;  // ISO dates of days that do not exist
   std::vector<RangeChanges> rangeChanges;
+  // The first record with a double quote that nothing closes: where it starts, and its
+  // number among the data records (0: the names line).
+  const char* unclosedQuoteAt = nullptr;
+  std::int64_t unclosedQuoteRecord = 0;
 
   // A line with more fields than any before it starts a new, undecided column.
   void MakeRoomForColumn(std::size_t k) {
@@ -509,6 +520,7 @@ std::size_t ScanNamesLine(std::string_view line, const Dialect& dialect, bool tr
     }
     ++k;
   }
+  if (fields.Unclosed() && scan.unclosedQuoteAt == nullptr) scan.unclosedQuoteAt = line.data();
   return k;
 }
 
@@ -616,6 +628,10 @@ std::size_t ScanDataLine(std::string_view line, const ScanContext& context, Scan
         scan.textsReadAsNumbers[k] = ReadsAsNumberOrDate(CellText(raw, context.dialect, context.trim));
     }
     ++k;
+  }
+  if (fields.Unclosed() && scan.unclosedQuoteAt == nullptr) {
+    scan.unclosedQuoteAt = line.data();
+    scan.unclosedQuoteRecord = row + 1;
   }
   return k;
 }
@@ -825,6 +841,16 @@ bool ScanText(ConverterState& state, const ByteSource& input, bool keepValues, T
   const ScanContext context{layout.dialect, state.settings.dateBase, state.columnLimit, lines, keepValues,
                             layout.trim};
   layout.scan = ScanLines(layout.body, headerMode, context, layout.maxFields, TextWindow(input, text));
+  if (const char* at = layout.scan.unclosedQuoteAt) {
+    // Other readers refuse such a file; here the field keeps its text, without the quote.
+    const auto line = std::count(text.data(), at, layout.dialect.lineEnd) + 1;
+    const std::int64_t record = layout.scan.unclosedQuoteRecord;
+    const std::string where =
+        record == 0 ? std::string("its names line") : Sprintf("its record %lld", static_cast<long long>(record));
+    early.Warn(Sprintf("Warning: Text file %s ends inside a quoted field that starts in %s (line %lld): the field "
+                       "is read without its opening quote!\n",
+                       input.name.c_str(), where.c_str(), static_cast<long long>(line)));
+  }
   if (layout.scan.rows <= 0 || layout.maxFields == 0) return false;
   if (layout.scan.rows > 2147483647) throw ConversionAbort(ExitCode::DataTooLarge, kDataTooLargeMessage);
   return true;

@@ -99,8 +99,9 @@ std::string MemberName(const std::filesystem::path& output) {
   return base;
 }
 
-// A spreadsheet day number as SAS counts it: days (or seconds, to the nearest second: a day
-// fraction is seldom a whole number of seconds) from 1 January 1960, before 1900 too.
+// A spreadsheet day number as SAS counts it: days (or seconds, to the nearest millisecond, as
+// the text writers show them: a day fraction is seldom a whole number of them) from 1 January
+// 1960, before 1900 too.
 double SasDateValue(double v, const OutColumn& out, double missing) {
   if (out.date == DateKind::Time) {
     if (v > 60) v -= kSpreadsheetDayZero;
@@ -109,7 +110,7 @@ double SasDateValue(double v, const OutColumn& out, double missing) {
     if (v <= missing) return v;
     v -= SasDayZero();
   }
-  return out.date == DateKind::Date ? v : std::round(v * 86400.0);
+  return out.date == DateKind::Date ? v : std::round(v * 86'400'000.0) / 1000.0;
 }
 
 std::string NamestrRecord(const OutColumn& out, std::size_t number, Cp1252Texts& descriptions) {

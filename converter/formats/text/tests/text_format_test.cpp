@@ -245,11 +245,15 @@ TEST(TextReader, StrayBytesUnclosedQuotesAndOneColumn) {
   t.state.warnings.Close();
   EXPECT_NE(testing::ReadFile(t.state.warnings.path()).find(warning), std::string::npos);
 
+  // A double quote that nothing closes is no part of the text (and is said: see
+  // CutInsideAQuotedField); an apostrophe is.
   TestState u;
-  const DataSet& unclosed = TextFormatRead(u, "a,b\n\"x,1\n2,3\n");
-  ASSERT_EQ(unclosed.rowCount, 2);
-  EXPECT_EQ(unclosed.columns[1]->texts[0], "\"x,1");
-  EXPECT_EQ(unclosed.columns[2]->numbers, (std::vector<double>{M, 3}));
+  const DataSet& unclosed = TextFormatRead(u, "a,b\n\"x,1\n2,3\n'y,4\n");
+  ASSERT_EQ(unclosed.rowCount, 3);
+  EXPECT_EQ(unclosed.columns[1]->texts[0], "x,1");
+  EXPECT_EQ(unclosed.columns[1]->texts[2], "'y,4");
+  EXPECT_EQ(unclosed.columns[2]->numbers, (std::vector<double>{M, 3, M}));
+  EXPECT_NE(u.messages.str().find("starts in its record 1 (line 2)"), std::string::npos) << u.messages.str();
 
   // Texts that begin with a double quote come back from tab-separated text as they were.
   TestState q;
@@ -294,6 +298,45 @@ TEST(TextReader, PandasDialects) {
     EXPECT_EQ(ds.rowCount, 60);
     const int checked = ExpectPandasReading(ds, folder / (std::string(variant) + ".expected"), 0);
     EXPECT_EQ(checked, 300);
+  }
+}
+
+// Files that pandas writes with quoted texts, cut inside the last quoted field, as a copy
+// that stopped short leaves them: pandas refuses them; here the field keeps its text
+// without the stray quote and a warning names the file and the record where it starts.
+constexpr const char* kMakeCutFiles = R"(
+import csv, sys, pandas
+frame = pandas.DataFrame({"id": [1, 2], "name": ["alpha", "beta gamma"]})
+for name, sep in (("comma", ","), ("semicolon", ";"), ("bar", "|"), ("tab", "\t")):
+    text = frame.to_csv(sep=sep, index=False, quoting=csv.QUOTE_NONNUMERIC, lineterminator="\n")
+    path = sys.argv[1] + "/" + name + ".csv"
+    with open(path, "w") as f:
+        f.write(text[:text.rindex("gam") + 3])
+    try:
+        pandas.read_csv(path, sep=sep)
+        print(name, "read")
+    except Exception:
+        print(name, "refused")
+)";
+
+TEST(TextReader, CutInsideAQuotedField) {
+  if (!testing::HavePythonModule("pandas")) GTEST_SKIP() << "python3-pandas is not installed (scripts/setup installs it)";
+  testing::TempFolder folder;
+  const testing::ProcessRun made =
+      testing::RunProcess({"/usr/bin/python3", "-c", kMakeCutFiles, folder.path().string()}, ".", true);
+  ASSERT_EQ(made.exitCode, 0) << made.output;
+  EXPECT_EQ(made.output, "comma refused\nsemicolon refused\nbar refused\ntab refused\n");
+  for (const char* name : {"comma", "semicolon", "bar", "tab"}) {
+    SCOPED_TRACE(name);
+    const std::string input = (folder / (std::string(name) + ".csv")).string();
+    const std::filesystem::path output = folder / (std::string(name) + ".tab");
+    const testing::ConverterRun run = testing::RunConverter({input, output.string()}, folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.messages;
+    EXPECT_EQ(run.messages, "Warning: Text file " + input +
+                                " ends inside a quoted field that starts in its record 2 (line 3): the field is read "
+                                "without its opening quote!\n 2 records transferred.\n Text Conversion Warnings are "
+                                "given in file: TxtToNum.ERR!\n");
+    EXPECT_EQ(testing::ReadFile(output), "id\tname\r\n1\talpha\r\n2\tbeta gam\r\n");
   }
 }
 

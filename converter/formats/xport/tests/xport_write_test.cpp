@@ -220,17 +220,20 @@ TEST(XportWrite, BlocksGiveTheWholeFile) {
   EXPECT_EQ(t.messages.str(), whole.messages.str());
 }
 
-// Date-times are SAS seconds to the nearest second: a day fraction seldom is a whole number of
-// seconds, and readers that cut the fraction would show 08:00:00 as 07:59:59.
-TEST(XportWrite, DateTimesAreWholeSeconds) {
+// Date-times are SAS seconds to the nearest millisecond: a day fraction seldom is a whole
+// number of them, and readers that cut the fraction would show 08:00:00 as 07:59:59; the
+// milliseconds a time has are kept.
+TEST(XportWrite, DateTimesAreSecondsToTheMillisecond) {
   const struct {
     double day;
     double seconds;  // from 1 January 1960
   } cases[] = {
       {Day(1, 1, 1900) + 8.0 / 24, -1893340800},
       {Day(4, 7, 2010) + (18 * 60 + 20) / 1440.0, 1593886800},
-      {Day(1, 1, 1960) + 0.4 / 86400, 0},
-      {Day(1, 1, 1960) - 0.6 / 86400, -1},
+      {Day(4, 7, 2010) + (18 * 60 + 20) / 1440.0 - 1e-11, 1593886800},
+      {Day(1, 1, 1960) + 0.4 / 86400, 0.4},
+      {Day(1, 1, 1960) - 0.6 / 86400, -0.6},
+      {Day(1, 1, 1960) + 86399.999 / 86400, 86399.999},
   };
   TestState t;
   DataSet& ds = NewSheet(t, static_cast<std::int32_t>(std::size(cases)));
