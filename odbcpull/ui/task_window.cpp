@@ -124,6 +124,8 @@ void frmOdbcTask::CreateControls() {
     top = w[0], left = w[1], width = w[2], height = w[3];
   }
   Move(left * 15, top * 15, std::max(width, 250) * 15, std::max(height, 100) * 15);
+  ToolBar().SetVisible(false);  // a menu bar and nothing else
+  Status().SetVisible(false);
   ui::MenuBar& menus = Menus();
   ui::MenuItem& query = menus.AddMenu(nullptr, "mnuQuery", "&Query");
   menus.AddItem(query, "mnuDatabase", "&Database...", "F2").OnClick = [this] { Database(); };
