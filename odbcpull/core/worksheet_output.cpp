@@ -12,6 +12,8 @@
 
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace tolvar::odbcpull {
 namespace {
@@ -64,6 +66,23 @@ void FitColumnNames(converter::DataSet& dataSet) {
   }
 }
 
+// The writer's messages one by one: each starts a line with "Error: ", "Warning: " or
+// "Factor "; the lines after it up to the next such line are its own.
+std::vector<std::string> SplitMessages(const std::string& said) {
+  std::vector<std::string> messages;
+  std::istringstream lines(said);
+  std::string line;
+  while (std::getline(lines, line)) {
+    const bool starts = line.rfind("Error: ", 0) == 0 || line.rfind("Warning: ", 0) == 0 || line.rfind("Factor ", 0) == 0;
+    if (starts || messages.empty()) messages.push_back(line);
+    else messages.back() += "\n" + line;
+  }
+  for (std::string& message : messages)
+    while (!message.empty() && message.back() == '\n') message.pop_back();
+  std::erase_if(messages, [](const std::string& message) { return message.empty(); });
+  return messages;
+}
+
 }  // namespace
 
 bool WriteOdbcWorksheet(converter::DataSet& dataSet, const std::filesystem::path& path, RetrievalUi& ui) {
@@ -84,15 +103,11 @@ bool WriteOdbcWorksheet(converter::DataSet& dataSet, const std::filesystem::path
   options.missing.codes = {kOdbcMissingCode, kOdbcMissingCode, kOdbcMissingCode};
   options.missing.count = 1;
   options.factors = true;  // a factor of more than 223 labels becomes its level numbers
+  options.build = converter::WorksheetWriterBuild::OdbcPull;
   converter::MemorySink sink;
   const bool written = converter::WriteWorksheetFile(state, dataSet, converter::OutputTarget{path}, sink) && sink.Close();
-  std::string said = messages.str();
-  while (!said.empty() && said.back() == '\n') said.pop_back();
-  if (!written) {
-    if (!said.empty()) ui.Error(said);
-    return false;
-  }
-  if (!said.empty()) ui.Error(said.rfind("Warning", 0) == 0 || said.rfind("Error", 0) == 0 ? said : "Warning: " + said);
+  for (const std::string& message : SplitMessages(messages.str())) ui.Error(message);
+  if (!written) return false;
   try {
     conv::WriteFileAtomically(path, std::string_view(sink.data()));
   } catch (const conv::FileWriteError&) {

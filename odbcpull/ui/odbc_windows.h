@@ -136,4 +136,14 @@ class frmOdbcMessage final : public ui::TableForm {
   Diagnostic record_;
 };
 
+// The program's name (its first line in Times, 14 point), its version and what it does; it
+// opens centred over the task window.
+class dlgOdbcAbout final : public ui::TableForm {
+ public:
+  dlgOdbcAbout();
+
+ protected:
+  void WireControls() override;
+};
+
 }  // namespace tolvar::odbcpull

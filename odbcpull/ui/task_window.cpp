@@ -10,12 +10,16 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <fstream>
+
 namespace tolvar::odbcpull {
 
 namespace fs = std::filesystem;
 
 namespace {
 constexpr char kTaskCaption[] = "Tolvar ODBC Query";  // the task window's, and the title of the help's messages
+constexpr char kKitHelpName[] = "todbc";               // the kit's help file, in the help folder
+constexpr char kInvalidHelpFile[] = "Invalid help file, please choose another.";
 }  // namespace
 
 std::string ProgramHelpFile(std::string_view programPath) {
@@ -120,12 +124,14 @@ void frmOdbcTask::CreateControls() {
     top = w[0], left = w[1], width = w[2], height = w[3];
   }
   Move(left * 15, top * 15, std::max(width, 250) * 15, std::max(height, 100) * 15);
+  ToolBar().SetVisible(false);  // a menu bar and nothing else
+  Status().SetVisible(false);
   ui::MenuBar& menus = Menus();
   ui::MenuItem& query = menus.AddMenu(nullptr, "mnuQuery", "&Query");
   menus.AddItem(query, "mnuDatabase", "&Database...", "F2").OnClick = [this] { Database(); };
   menus.AddItem(query, "mnuRerun", "&Rerun Saved...", "F3").OnClick = [this] { RerunSaved(); };
   menus.AddItem(query, "mnuSeparator", "-");
-  menus.AddItem(query, "mnuExit", "E&xit").OnClick = [this] { Unload(); };
+  menus.AddItem(query, "mnuExit", "E&xit", "Alt+F4").OnClick = [this] { Unload(); };
   ui::MenuItem& help = menus.AddMenu(nullptr, "mnuHelp", "&Help");
   menus.AddItem(help, "mnuContents", "&Contents...", "F1").OnClick = [this] {
     help_.ShowContext(help_.ApplicationHelpFile(), kHelpContents);
@@ -134,10 +140,54 @@ void frmOdbcTask::CreateControls() {
   menus.AddItem(help, "mnuFind", "&Find...", "Shift+F1").OnClick = [this] {
     help_.ShowKeyword(help_.ApplicationHelpFile(), "");
   };
-  menus.AddItem(help, "mnuAbout", "&About...").OnClick = [this] {
-    prompts_.MessageBox("ODBCPULL\nTolvar ODBC Query: rows of an ODBC data source into a Tolvar worksheet.",
-                        ui::MessageButtons::Ok, ui::MessageIcon::Information, "About Tolvar ODBC Query");
+  menus.AddItem(help, "mnuAbout", "&About...").OnClick = [this] { about_.Show(); };
+  menus.AddBarItem("mnuBarExit", "E&xit").OnClick = [this] { Unload(); };
+  BindKeys({"Ctrl+F1"}, [this] { ShowKitHelp(false); });
+  BindKeys({"Alt+F1"}, [this] { ShowKitHelp(true); });
+}
+
+// The About box goes with the task window, and the kit's help file is closed.
+void frmOdbcTask::Form_Unload(bool& /*cancel*/) {
+  about_.Unload();
+  kitHelpFile_.clear();
+}
+
+bool frmOdbcTask::ChooseHelpFile() {
+  if (!kitHelpFile_.empty()) return true;
+  const fs::path folder = fs::path(help_.ApplicationHelpFile()).parent_path();
+  if (const std::string standard = (folder / kKitHelpName).string(); help_.CanOpen(standard)) {
+    kitHelpFile_ = standard;
+    return true;
+  }
+  const auto tell = [this](const char* text, ui::MessageIcon icon) {
+    prompts_.MessageBox(text, ui::MessageButtons::Ok, icon, kTaskCaption);
   };
+  for (;;) {
+    ui::FileRequest request;
+    request.title = "Please Find and Open help file...";
+    request.filter = "All files (*)|*";
+    request.initialFolder = folder.string();
+    const ui::FileChoice choice = prompts_.ChooseFile(request);
+    if (choice.cancelled) return false;
+    std::error_code ec;
+    if (fs::is_directory(choice.path, ec)) {
+      tell(kInvalidHelpFile, ui::MessageIcon::Critical);
+    } else if (!std::ifstream(choice.path, std::ios::binary)) {
+      tell("Help file is unreadable, please choose another.", ui::MessageIcon::Critical);
+    } else if (!help_.CanOpen(choice.path)) {
+      tell(kInvalidHelpFile, ui::MessageIcon::Information);
+    } else {
+      kitHelpFile_ = choice.path;
+      return true;
+    }
+  }
+}
+
+// Ctrl+F1 opens the kit's help at its contents, Alt+F1 at its index.
+void frmOdbcTask::ShowKitHelp(bool index) {
+  if (!ChooseHelpFile()) return;
+  if (index) help_.ShowKeyword(kitHelpFile_, "");
+  else help_.ShowContents(kitHelpFile_);
 }
 
 void frmOdbcTask::Start() {

@@ -1,13 +1,16 @@
 #pragma once
 // ODBCPULL's task window: a menu bar and nothing else. Its Query menu runs a retrieval
 // (Database..., F2) or reruns a retrieval file (Rerun Saved..., F3) and saves the rows as a
-// worksheet; its Help menu opens the program's help file (Contents..., F1; Find..., Shift+F1).
+// worksheet; its Help menu opens the program's help file (Contents..., F1; Find..., Shift+F1)
+// and the About box; Exit (on the bar, and in the Query menu with Alt+F4) ends the program
+// without a question. Ctrl+F1 and Alt+F1 open the help of the windows' kit (`ChooseHelpFile`).
 // The retrieval's windows and boxes open from here (`WindowedRetrievalUi`).
 
 #include "converter/core/dataset.h"
 #include "odbcpull/core/command_line.h"
 #include "odbcpull/core/retrieval.h"
 #include "odbcpull/core/retrieval_ui.h"
+#include "odbcpull/ui/odbc_windows.h"
 #include "platform/ui/help.h"
 #include "platform/ui/mdi.h"
 #include "platform/ui/prompts.h"
@@ -64,9 +67,15 @@ class frmOdbcTask final : public ui::MdiFrame {
   void Start();
   void Database();
   void RerunSaved();
+  // The kit's help file: "todbc" in the help folder, else one the user finds and the help
+  // service can open, asked again after each refusal; false when the user gave up (asked
+  // again at the next request). Once found it stays open for the run.
+  bool ChooseHelpFile();
+  dlgOdbcAbout& AboutBox() { return about_; }
 
  protected:
   void CreateControls() override;
+  void Form_Unload(bool& cancel) override;
 
  private:
   void SaveRetrieved(std::unique_ptr<converter::DataSet> dataSet, const std::optional<std::filesystem::path>& from,
@@ -80,8 +89,12 @@ class frmOdbcTask final : public ui::MdiFrame {
   converter::ConverterSettings settings_;
   Retrieval retrieval_;
   std::unique_ptr<converter::DataSet> current_;
+  void ShowKitHelp(bool index);
+
   std::string fixedWorksheet_;
   long worksheetCounter_ = 1;
+  std::string kitHelpFile_;  // "" until found
+  dlgOdbcAbout about_;
 };
 
 }  // namespace tolvar::odbcpull

@@ -96,6 +96,8 @@ void Help::ShowHelpOnHelp(std::string_view file) {
   Record({Kind::HelpOnHelp, std::string(file), 0, {}, {}}, {});
 }
 
+bool Help::CanOpen(std::string_view file) const { return !ContentsPage(PagesFolder(file)).empty(); }
+
 std::string HelpNotInstalledText(const Help::Call& call) {
   return "The help is not installed on this computer.\r\n\r\nIts pages are looked for in " +
          fs::path(call.file).parent_path().string() + ".";

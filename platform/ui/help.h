@@ -47,6 +47,8 @@ class Help {
   void ShowTopic(std::string_view file, std::string_view page);
   void ShowKeyword(std::string_view file, std::string_view keyword);
   void ShowHelpOnHelp(std::string_view file);
+  // Whether the help file opens: its contents page is installed.
+  bool CanOpen(std::string_view file) const;
 
   const std::vector<Call>& Calls() const { return calls_; }
   // Runs after a call that found no page to open (the help is not installed).

@@ -15,6 +15,7 @@
 
 #include "platform/ui/deferred_delete.h"
 #include "platform/ui/form_window.h"
+#include "platform/ui/qt_text.h"
 
 namespace tolvar::ui {
 
@@ -42,16 +43,27 @@ QWidget* MdiFrame::CreateWindowWidget() {
   window->addToolBar(toolbar_->Widget());
   window->setStatusBar(status_->Widget());
   // Child to child by keys, whichever child (or none) has the focus.
-  const auto cycle = [this, window](QKeyCombination key, QKeyCombination alternative, bool forward) {
-    auto* action = new QAction(window);
-    action->setShortcuts({QKeySequence(key), QKeySequence(alternative)});
-    action->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(action, &QAction::triggered, window, [this, forward] { ActivateNextChild(forward); });
-    window->addAction(action);
-  };
-  cycle(Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_F6, true);
-  cycle(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, Qt::CTRL | Qt::SHIFT | Qt::Key_F6, false);
+  AddWindowKeys(*window, {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_F6)},
+                [this] { ActivateNextChild(true); });
+  AddWindowKeys(*window,
+                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6)},
+                [this] { ActivateNextChild(false); });
   return window;
+}
+
+void MdiFrame::AddWindowKeys(QWidget& window, const QList<QKeySequence>& keys, std::function<void()> run) {
+  auto* action = new QAction(&window);
+  action->setShortcuts(keys);
+  action->setShortcutContext(Qt::WindowShortcut);
+  QObject::connect(action, &QAction::triggered, &window, std::move(run));
+  window.addAction(action);
+}
+
+void MdiFrame::BindKeys(std::initializer_list<std::string_view> keys, std::function<void()> run) {
+  if (!Window()) return;
+  QList<QKeySequence> sequences;
+  for (std::string_view key : keys) sequences << QKeySequence(ToQt(key));
+  AddWindowKeys(*Window(), sequences, [this, run = std::move(run)] { RunFromUser(run); });
 }
 
 void MdiFrame::ReleaseWindowWidget() {

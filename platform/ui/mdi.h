@@ -10,11 +10,15 @@
 // Form_Deactivate on the one before and Form_Activate on it; a modal dialogue or another
 // program taking the focus changes nothing.
 
+#include <QKeySequence>
+#include <QList>
 #include <QPointer>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/child_commands.h"
@@ -46,6 +50,9 @@ class MdiFrame : public Form {
 
   // Valid while the frame is loaded (built afresh at each Load, before CreateControls).
   MenuBar& Menus() const { return *menus_; }
+  // Keys of the window that no menu item shows ("Ctrl+F1", "Alt+F1"): each runs `run` as the
+  // user's input, wherever the focus is in the frame. For this opening; call in CreateControls.
+  void BindKeys(std::initializer_list<std::string_view> keys, std::function<void()> run);
   Toolbar& ToolBar() const { return *toolbar_; }
   StatusBar& Status() const { return *status_; }
 
@@ -81,6 +88,8 @@ class MdiFrame : public Form {
   void SubWindowActivated(QMdiSubWindow* window);
   void SetActive(ChildForm* child);
   void ShowMenuBarOf(ChildForm* child);
+  // An action of the window's own for `keys`, whichever of its controls has the focus.
+  static void AddWindowKeys(QWidget& window, const QList<QKeySequence>& keys, std::function<void()> run);
 
   QPointer<QMdiArea> area_;
   QPointer<QStackedWidget> menuStack_;

@@ -85,6 +85,10 @@ MenuItem& MenuBar::AddItem(MenuItem& parent, std::string name, std::string_view 
   return item;
 }
 
+MenuItem& MenuBar::AddBarItem(std::string name, std::string_view caption) {
+  return Make(nullptr, std::move(name), kNoIndex, false, caption, nullptr);
+}
+
 MenuItem& MenuBar::Make(MenuItem* parent, std::string name, int index, bool isMenu, std::string_view caption,
                         QAction* before) {
   if (parent && !parent->menu_) throw std::logic_error("Menu item " + parent->Name() + " is no menu");

@@ -94,6 +94,8 @@ class MenuBar {
   // An item of a menu; caption "-" makes a separator.
   MenuItem& AddItem(MenuItem& parent, std::string name, std::string_view caption, std::string_view shortcut = {},
                     int index = kNoIndex);
+  // A command of the menu bar itself, beside its menus.
+  MenuItem& AddBarItem(std::string name, std::string_view caption);
   // A new member of an existing menu array, placed after the members with lower indexes.
   MenuItem& LoadArrayItem(std::string_view name, int index);
   void UnloadArrayItem(std::string_view name, int index);

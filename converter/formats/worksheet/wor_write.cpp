@@ -107,7 +107,8 @@ bool HasTextsDifferingInCaseOnly(const DataColumn& c) {
 
 // Texts become factors (their labels hold 40 characters, and texts that differ in letter case
 // only share one: both said); factors the file cannot hold become variates.
-void PrepareFactors(ConverterState& state, DataSet& dataSet, bool factorFlag, LabelLimitNotice& notice) {
+void PrepareFactors(ConverterState& state, DataSet& dataSet, const WorksheetState& options, LabelLimitNotice& notice) {
+  const bool factorFlag = options.factors;
   for (std::size_t k = 1; k < dataSet.columns.size(); ++k) {
     DataColumn& c = *dataSet.columns[k];
     if (IsTextKind(c.kind)) {
@@ -128,16 +129,19 @@ void PrepareFactors(ConverterState& state, DataSet& dataSet, bool factorFlag, La
       continue;
     }
     notice.Tell();
-    state.Print(Sprintf("Factor %s labels written to Tolvar file as levels\n", c.name.c_str()));
+    state.Print(options.build == WorksheetWriterBuild::OdbcPull
+                    ? Sprintf("Factor %s converted to numeric levels\n", c.name.c_str())
+                    : Sprintf("Factor %s labels written to Tolvar file as levels\n", c.name.c_str()));
     ChangeColumnKind(state, c, ColumnKind::Factor, ColumnKind::Variate, true, true);
   }
 }
 
 // False (with the message) when the data set has more columns or rows than the file holds.
-bool WithinLimits(ConverterState& state, const DataSet& dataSet) {
+bool WithinLimits(ConverterState& state, const DataSet& dataSet, WorksheetWriterBuild build) {
   if (dataSet.ColumnCount() > kWorksheetMaxColumns) {
-    state.Print(Sprintf("Error: Too many columns in %.60s to save.\nTolvar has a maximum of 127 columns.\n",
-                        dataSet.sourcePath.c_str()));
+    state.Print(Sprintf("Error: Too many columns in %.60s to save.\nTolvar has a maximum of 127 columns.\n%s",
+                        dataSet.sourcePath.c_str(),
+                        build == WorksheetWriterBuild::OdbcPull ? "Use a columns selection to save.\n" : ""));
     return false;
   }
   if (dataSet.rowCount > kWorksheetMaxRows) {
@@ -416,15 +420,16 @@ std::string FileTitle(const DataSet& dataSet) {
 }
 
 // Everything before the data columns: header, attribute area, name blocks, strings, label
-// columns and constants. Empty when the layout came out inconsistent.
+// columns and constants; each label column holds as many cells as the longest, and at least
+// `leastLabelRows`. Empty when the layout came out inconsistent.
 std::vector<std::uint8_t> MakeHead(const ColumnLayout& layout, const AttributeItems& a,
                                    const std::vector<std::string>& blocks, const std::string& nameLengthItem,
                                    const std::string& title, const WorksheetMissingCodes& codes, std::int32_t r,
-                                   std::int32_t Lc, std::int32_t V, std::int32_t linkWidth) {
+                                   std::int32_t Lc, std::int32_t V, std::int32_t linkWidth, std::int32_t leastLabelRows) {
   const WordWriter words(codes.codes[0]);
   const auto k = static_cast<std::int32_t>(layout.labelColumns.size());
   const auto e = static_cast<std::int32_t>(layout.plans.size());
-  std::int32_t L = 12;
+  std::int32_t L = leastLabelRows;
   for (const auto& lc : layout.labelColumns) L = std::max(L, lc.count);
   const auto h = static_cast<std::int32_t>(title.size());
 
@@ -528,8 +533,8 @@ bool WriteWorksheetFile(ConverterState& state, DataSet& dataSet, const OutputTar
   if (dataSet.rowCount <= 0 || dataSet.ColumnCount() <= 0) return false;
   const WorksheetState& options = WorksheetStateOf(state);
   LabelLimitNotice notice(state);
-  PrepareFactors(state, dataSet, options.factors, notice);
-  if (!WithinLimits(state, dataSet)) return false;
+  PrepareFactors(state, dataSet, options, notice);
+  if (!WithinLimits(state, dataSet, options.build)) return false;
   WarnOfValuesEqualToMissingCodes(state, dataSet, options.missing);
   WarnOfNumbersOutsideTheReal(state, dataSet);
   const std::int32_t n = dataSet.ColumnCount();
@@ -548,7 +553,8 @@ bool WriteWorksheetFile(ConverterState& state, DataSet& dataSet, const OutputTar
   std::string nameLengthItem(static_cast<std::size_t>(V), ' ');
   const std::vector<std::string> blocks = MakeNameBlocks(items, nameLengthItem);
   const std::vector<std::uint8_t> head =
-      MakeHead(layout, items, blocks, nameLengthItem, FileTitle(dataSet), options.missing, r, Lc, V, linkWidth);
+      MakeHead(layout, items, blocks, nameLengthItem, FileTitle(dataSet), options.missing, r, Lc, V, linkWidth,
+               options.build == WorksheetWriterBuild::OdbcPull ? 0 : 12);
   if (head.empty()) return false;  // the layout is inconsistent
   sink.Write(head);
   WriteDataColumns(dataSet, layout, options.missing.codes[0], V, sink);

@@ -32,10 +32,17 @@ struct WorksheetReadExtras {
   std::vector<double> constants;
 };
 
+// Whose build of the writer runs: the converter's, or ODBCPULL's, which says "Factor <name>
+// converted to numeric levels" for a factor written as its level numbers, advises a columns
+// selection when there are too many columns, and makes its label columns exactly as long as the
+// longest of them (none when no column has labels).
+enum class WorksheetWriterBuild { Converter, OdbcPull };
+
 // The worksheet family's part of a conversion's state.
 struct WorksheetState {
   WorksheetMissingCodes missing;  // input option /m
   bool factors = false;           // input option /f
+  WorksheetWriterBuild build = WorksheetWriterBuild::Converter;
   WorksheetReadExtras read;
 };
 inline WorksheetState& WorksheetStateOf(ConverterState& state) { return state.Family<WorksheetState>(); }

@@ -25,6 +25,8 @@ namespace tolvar::odbcpull {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::OdbcpullRun;
+using testing::RunRetrievalFile;
 
 constexpr const char* kAttackLiteSource = "odbcpull_attack_lite";
 constexpr const char* kAttackPgSource = "odbcpull_attack_pg";
@@ -106,23 +108,6 @@ std::vector<std::string> FolderListing(const fs::path& folder) {
   for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
-}
-
-struct OdbcpullRun {
-  int status = -1;
-  std::string messages;
-};
-
-OdbcpullRun RunRetrievalFile(const fs::path& retrievalFile, const fs::path& worksheet) {
-#ifdef ODBCPULL_PATH
-  const testkit::ProgramRun run =
-      testkit::RunProgram({ODBCPULL_PATH, worksheet.string(), retrievalFile.string(), "/c"});
-  return {run.status, run.output + run.errors};
-#else
-  std::ostringstream messages;
-  const int status = RunBatch(retrievalFile, worksheet, messages);
-  return {status, messages.str()};
-#endif
 }
 
 class RetrievalAttacks : public ::testing::Test {

@@ -150,6 +150,8 @@ INSERT INTO edges VALUES (1e38, 'long', '');
 INSERT INTO edges VALUES (-1e38, ')" + std::string(100, 'w') + R"(', '');
 CREATE TABLE big (id INTEGER);
 WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 1000) INSERT INTO big SELECT i FROM k;
+CREATE TABLE many (a TEXT, b TEXT);
+WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 224) INSERT INTO many SELECT 'a' || i, 'b' || i FROM k;
 )";
 
 // Day numbers printed by the shell itself.
@@ -296,6 +298,39 @@ TEST_F(SqliteRetrieval, TheWorksheetWriterAsksBeforeReplacingAFile) {
   auto readBack = testing::ReadBack(folder_ / "old.wor");
   ASSERT_TRUE(readBack);
   EXPECT_EQ(readBack->rowCount, 1000);
+}
+
+// What the worksheet writer says, as the program run from the command line says it: texts of
+// more than 223 values become level numbers (the error once, a warning for each column), and
+// more columns than a worksheet holds are refused and nothing is written.
+TEST_F(SqliteRetrieval, TheCommandLineRunSaysTheWorksheetWritersMessages) {
+  std::string wide = "SELECT id AS c1";
+  for (int c = 2; c <= 128; ++c) wide += ", id AS c" + std::to_string(c);
+  wide += " FROM big";
+  struct Case {
+    std::string statement;
+    int status;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"SELECT a, b FROM many", 0,
+       "Error: Factors with more than 223 labels are not supported by Tolvar!\n"
+       "Factor a converted to numeric levels\n"
+       "Factor b converted to numeric levels\n"
+       "Retrieved 2 columns by 224 rows of data from ODBC Query\n"},
+      {wide, 1,
+       "Error: Too many columns in ODBC.WOR to save.\nTolvar has a maximum of 127 columns.\n"
+       "Use a columns selection to save.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.statement.substr(0, 40));
+    testing::WriteText(folder_ / "q.tdb", "ODBC Data\nDSN=" + source_ + ";\n" + c.statement + "\n");
+    fs::remove(folder_ / "out.wor");
+    const testing::OdbcpullRun run = testing::RunRetrievalFile(folder_ / "q.tdb", folder_ / "out.wor");
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.messages, c.said);
+    EXPECT_EQ(fs::exists(folder_ / "out.wor"), c.status == 0);
+  }
 }
 
 // PostgreSQL: one server for the suite, with a password for its superuser.

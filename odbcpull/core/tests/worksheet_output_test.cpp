@@ -51,24 +51,30 @@ TEST(OdbcWorksheet, RowsAndColumnsBeyondTheFileAreRefusedAndNothingIsWritten) {
   EXPECT_NE(ui.messages[0].find("50175"), std::string::npos);
   auto columns = Numbers(3, 128);
   EXPECT_FALSE(WriteOdbcWorksheet(*columns, folder / "columns.wor", ui));
-  EXPECT_NE(ui.messages.back().find("Too many columns"), std::string::npos);
+  EXPECT_EQ(ui.messages.back(),
+            "Error: Too many columns in ODBC.WOR to save.\nTolvar has a maximum of 127 columns.\n"
+            "Use a columns selection to save.");
   EXPECT_FALSE(std::filesystem::exists(folder / "rows.wor"));
   EXPECT_FALSE(std::filesystem::exists(folder / "columns.wor"));
   auto most = Numbers(50175, 1);
   EXPECT_TRUE(WriteOdbcWorksheet(*most, folder / "most.wor", ui));
 }
 
-TEST(OdbcWorksheet, TextsOfManyValuesBecomeLevelNumbersWithOneWarningAndMissingStaysMissing) {
+// The error once, then a warning for each column made level numbers, each a message of its own.
+TEST(OdbcWorksheet, TextsOfManyValuesBecomeLevelNumbersWithTheirWarningsAndMissingStaysMissing) {
   testkit::TemporaryFolder folder("odbcpull-wor");
   RecordingUi ui;
   auto set = Numbers(300, 1);
   set->columns[1]->numbers[5] = converter::kMissingValue;
-  converter::DataColumn* text = converter::NewColumn(*set, converter::ColumnKind::Text, "t", 80);
-  text->texts = converter::TextValues(300);
-  for (std::size_t i = 0; i < 300; ++i) text->texts.Set(i, "value " + std::to_string(i));
+  for (const char* name : {"t", "u"}) {
+    converter::DataColumn* text = converter::NewColumn(*set, converter::ColumnKind::Text, name, 80);
+    text->texts = converter::TextValues(300);
+    for (std::size_t i = 0; i < 300; ++i) text->texts.Set(i, "value " + std::to_string(i));
+  }
   ASSERT_TRUE(WriteOdbcWorksheet(*set, folder / "many.wor", ui));
-  ASSERT_EQ(ui.messages.size(), 1u) << ui.messages.size();
-  EXPECT_NE(ui.messages[0].find("more than 223 labels"), std::string::npos);
+  EXPECT_EQ(ui.messages, (std::vector<std::string>{"Error: Factors with more than 223 labels are not supported by Tolvar!",
+                                                   "Factor t converted to numeric levels",
+                                                   "Factor u converted to numeric levels"}));
 
   std::ostringstream said;
   converter::ConverterState state(said, std::filesystem::path());
@@ -103,6 +109,67 @@ TEST(OdbcWorksheet, ManyLongNamesAreShortenedToFitTheNameBlocksAndStayDistinct) 
   for (std::size_t c = 1; c < back.columns.size(); ++c) distinct.insert(back.columns[c]->name);
   EXPECT_EQ(distinct.size(), 127u);
   EXPECT_EQ(back.columns[1]->name.rfind("measu", 0), 0u);
+}
+
+// A 32-bit integer word of the file at `offset`.
+std::int32_t IntegerAt(const std::string& file, std::size_t offset) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i) value |= static_cast<std::uint32_t>(static_cast<unsigned char>(file[offset + i])) << (8 * i);
+  return static_cast<std::int32_t>(value);
+}
+
+// The label columns are as long as the longest of them (none without labels) and their cells
+// 8 characters and a CR, wider only where a label is longer, so that no label is cut; the
+// constants follow the last cell, and the labels read back whole.
+TEST(OdbcWorksheet, LabelCellsHoldEachLabelWholeAndTheColumnsAreAsLongAsTheLongest) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> texts;  // one text column beside a number column; none when empty
+    std::int32_t labelColumns, labelRows, cellWidth, inUse;
+    std::vector<std::string> labels;
+  };
+  const Case cases[] = {
+      {"numbers only", {}, 5, 0, 8, 0, {}},
+      {"short labels", {"b", "a", "a ", "b"}, 6, 2, 8, 1, {"a", "b"}},
+      {"a label of 8", {"eighteen", "x", "eighteen", "x"}, 6, 2, 8, 1, {"eighteen", "x"}},
+      {"a longer label", {"a long label text", "x", "x", "x"}, 6, 2, 17, 1, {"a long label text", "x"}},
+  };
+  testkit::TemporaryFolder folder("odbcpull-wor");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordingUi ui;
+    auto set = Numbers(4, 1);
+    if (!c.texts.empty()) {
+      converter::DataColumn* text = converter::NewColumn(*set, converter::ColumnKind::Text, "t", 80);
+      text->texts = converter::TextValues(c.texts.size());
+      for (std::size_t i = 0; i < c.texts.size(); ++i) text->texts.Set(i, c.texts[i]);
+    }
+    const std::filesystem::path path = folder / "labels.wor";
+    std::filesystem::remove(path);
+    ASSERT_TRUE(WriteOdbcWorksheet(*set, path, ui));
+    EXPECT_EQ(ui.messages, std::vector<std::string>{});
+    converter::FileBytes bytes;
+    std::string error;
+    ASSERT_TRUE(bytes.Load(path, error));
+    const std::string file(bytes.bytes().begin(), bytes.bytes().end());
+    EXPECT_EQ(IntegerAt(file, 175), c.cellWidth);  // the header's label width
+    const std::int32_t item = c.cellWidth + 1;
+    const std::int32_t labelStart = IntegerAt(file, 200 + 2 * 5) + 810;
+    const std::int32_t L[6] = {IntegerAt(file, 230), IntegerAt(file, 235), IntegerAt(file, 240),
+                               IntegerAt(file, 245), IntegerAt(file, 250), IntegerAt(file, 255)};
+    EXPECT_EQ((std::vector<std::int32_t>(L, L + 6)),
+              (std::vector<std::int32_t>{c.labelColumns, c.labelRows, labelStart, c.labelRows * item, item, c.inUse}));
+    EXPECT_EQ(IntegerAt(file, 270), labelStart + c.labelColumns * c.labelRows * item);  // the constants
+
+    std::ostringstream said;
+    converter::ConverterState state(said, std::filesystem::path());
+    ASSERT_FALSE(converter::ReadWorksheetFile(state, converter::ByteSource{"labels.wor", bytes.bytes()}));
+    const converter::DataSet& back = *state.current;
+    ASSERT_EQ(back.ColumnCount(), c.texts.empty() ? 1 : 2);
+    if (!c.texts.empty()) {
+      EXPECT_EQ(back.columns[2]->labels, c.labels);
+    }
+  }
 }
 
 }  // namespace

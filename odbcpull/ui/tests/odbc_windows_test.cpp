@@ -16,6 +16,7 @@
 #include "platform/ui/testing/user_actions.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QTest>
 #include <QUrl>
 #include <QWidget>
@@ -481,8 +482,9 @@ TEST(OdbcWindowsLayout, NoControlOverlapsAnotherOrClipsItsCaption) {
   dlgDataSource password({}, std::string("sales"));
   frmOdbcMessage error({"42S22", -1, "[SQLite]no such column: nosuch (1)"}, false);
   frmOdbcMessage warning({"01004", 255, "String data, right truncated"}, true);
+  dlgOdbcAbout about;
   for (ui::TableForm* form : std::initializer_list<ui::TableForm*>{&select, &where, &edit, &tables, &fields, &sources,
-                                                                   &password, &error, &warning}) {
+                                                                   &password, &error, &warning, &about}) {
     context = SampleContext();
     ui::test::FormDriver(*form).Open();
     EXPECT_THAT(ui::test::LayoutFindings(*form), ::testing::IsEmpty()) << form->Caption();
@@ -514,9 +516,9 @@ TEST(OdbcProgram, RerunsARetrievalFileIntoAWorksheetInBatch) {
   EXPECT_FALSE(std::filesystem::exists(folder / "bad.wor"));
 }
 
-// The task window: its menu items are items (not empty submenus) with their keys, each key has
-// one owner, and Exit and the close box both unload it, which ends the program.
-TEST(TaskWindow, EachKeyHasOneOwnerAndExitOrTheCloseBoxEndsIt) {
+// The task window's keys, each with one owner; F3 reruns a saved retrieval. Every road out ends
+// the program at once and asks nothing: Query > Exit, Alt+F4, the bar's own Exit, the close box.
+TEST(TaskWindow, EachKeyHasOneOwnerAndEveryExitEndsTheProgramWithoutAQuestion) {
   ui::test::ScriptedPrompts prompts;
   TestHelp help;
   frmOdbcTask task(prompts, help.service, ParseCommandLine({}));
@@ -524,18 +526,123 @@ TEST(TaskWindow, EachKeyHasOneOwnerAndExitOrTheCloseBoxEndsIt) {
   task.OnUnloaded = [&] { ++ended; };
   ui::test::ShowAndActivate(task);
   EXPECT_EQ(ui::test::ShortcutClashes(task), std::vector<std::string>{});
-  EXPECT_EQ(task.Menus().Find("mnuDatabase")->Shortcut(), "F2");
-  EXPECT_EQ(task.Menus().Find("mnuRerun")->Shortcut(), "F3");
-  prompts.Answer(ui::Reply::Ok);  // Help > About
-  task.Menus().Find("mnuAbout")->Trigger();
+  const std::pair<const char*, const char*> keys[] = {
+      {"mnuDatabase", "F2"}, {"mnuRerun", "F3"}, {"mnuExit", "Alt+F4"}, {"mnuContents", "F1"}, {"mnuFind", "Shift+F1"},
+      {"mnuAbout", ""},      {"mnuBarExit", ""}};
+  for (const auto& [item, key] : keys) EXPECT_EQ(task.Menus().Find(item)->Shortcut(), key) << item;
+  const ui::MenuItem& barExit = *task.Menus().Find("mnuBarExit");
+  EXPECT_EQ(barExit.Parent(), nullptr);
+  EXPECT_FALSE(barExit.IsMenu());
+  EXPECT_EQ(barExit.Caption(), "E&xit");
+
+  prompts.AnswerFile(std::nullopt);
+  uit::PressKey(Qt::Key_F3);
+  ASSERT_EQ(prompts.Questions().size(), 1u);
+  EXPECT_EQ(prompts.Questions()[0].file.title, "Tolvar Open ODBC data retrieval file");
+
+  const std::pair<const char*, std::function<void()>> exits[] = {
+      {"Query > Exit", [&] { task.Menus().Find("mnuExit")->Trigger(); }},
+      {"Alt+F4", [] { uit::PressKey(Qt::Key_F4, Qt::AltModifier); }},
+      {"the bar's Exit", [&] { task.Menus().Find("mnuBarExit")->Trigger(); }},
+      {"the close box", [&] { ui::test::CloseWithCloseBox(task); }},
+  };
+  int expected = 0;
+  for (const auto& [road, leave] : exits) {
+    if (!task.IsLoaded()) ui::test::ShowAndActivate(task);
+    leave();
+    EXPECT_EQ(ended, ++expected) << road;
+    EXPECT_FALSE(task.IsLoaded()) << road;
+  }
   EXPECT_EQ(prompts.Questions().size(), 1u);
-  task.Menus().Find("mnuExit")->Trigger();
-  EXPECT_EQ(ended, 1);
-  EXPECT_FALSE(task.IsLoaded());
+}
+
+// Ctrl+F1 and Alt+F1 open the kit's help file "todbc" of the help folder. Until it is installed
+// they ask for one: a folder, a file that cannot be read and a file without help pages are
+// refused, each in its words, and asked again; Cancel gives up until the next request. The file
+// found is kept for the run.
+TEST(TaskWindow, KitHelpKeysAskForAHelpFileUntilOneOpens) {
+  ui::test::ScriptedPrompts prompts;
+  TestHelp help;
+  const fs::path elsewhere = help.folder / "elsewhere";
+  fs::create_directories(elsewhere / "mine");
+  std::ofstream(elsewhere / "mine.hlp") << "help";
+  std::ofstream(elsewhere / "mine" / "index.html") << "<p>kit</p>";
+  std::ofstream(elsewhere / "plain.txt") << "no help";
+  frmOdbcTask task(prompts, help.service, ParseCommandLine({}));
   ui::test::ShowAndActivate(task);
-  ui::test::CloseWithCloseBox(task);
-  EXPECT_EQ(ended, 2);
-  EXPECT_FALSE(task.IsLoaded());
+
+  prompts.AnswerFile(elsewhere.string())
+      .Answer(ui::Reply::Ok, "Invalid help file, please choose another.")
+      .AnswerFile((elsewhere / "missing.hlp").string())
+      .Answer(ui::Reply::Ok, "Help file is unreadable, please choose another.")
+      .AnswerFile((elsewhere / "plain.txt").string())
+      .Answer(ui::Reply::Ok, "Invalid help file, please choose another.")
+      .AnswerFile(std::nullopt);
+  uit::PressKey(Qt::Key_F1, Qt::ControlModifier);
+  EXPECT_EQ(prompts.Unanswered(), 0u);
+  std::vector<std::string> asked;
+  for (const auto& q : prompts.Questions())
+    asked.push_back(q.kind == ui::test::ScriptedPrompts::Kind::File
+                        ? "file: " + q.file.title + " in " + q.file.initialFolder
+                        : std::to_string(static_cast<int>(q.icon)) + ": " + q.text + " (" + q.title + ")");
+  const std::string box = "file: Please Find and Open help file... in " + (help.folder / "Help").string();
+  EXPECT_EQ(asked, (std::vector<std::string>{box, "16: Invalid help file, please choose another. (Tolvar ODBC Query)",
+                                             box, "16: Help file is unreadable, please choose another. (Tolvar ODBC Query)",
+                                             box, "64: Invalid help file, please choose another. (Tolvar ODBC Query)", box}));
+  EXPECT_TRUE(help.service.Calls().empty());  // given up: nothing opened, nothing said
+
+  prompts.AnswerFile((elsewhere / "mine.hlp").string());
+  uit::PressKey(Qt::Key_F1, Qt::AltModifier);  // asked again, and found
+  uit::PressKey(Qt::Key_F1, Qt::ControlModifier);  // kept: no question
+  EXPECT_EQ(prompts.Questions().size(), 8u);
+  ASSERT_EQ(help.service.Calls().size(), 2u);
+  EXPECT_EQ(help.service.Calls()[0].kind, ui::Help::Kind::Keyword);
+  EXPECT_EQ(help.service.Calls()[1].kind, ui::Help::Kind::Contents);
+  const std::string kitContents = (elsewhere / "mine" / "index.html").string();
+  EXPECT_EQ(help.viewed, (std::vector<std::string>{kitContents, kitContents}));
+  task.Unload();
+
+  // Installed in the help folder, it opens without a question.
+  fs::create_directories(help.folder / "Help" / "todbc");
+  std::ofstream(help.folder / "Help" / "todbc" / "index.html") << "<p>kit</p>";
+  ui::test::ShowAndActivate(task);
+  uit::PressKey(Qt::Key_F1, Qt::ControlModifier);
+  EXPECT_EQ(prompts.Questions().size(), 8u);
+  EXPECT_EQ(help.viewed.back(), (help.folder / "Help" / "todbc" / "index.html").string());
+  task.Unload();
+}
+
+// Help > About shows the program's name in Times, 14 point, and its version, centred over the
+// task window; OK closes it, and so does its close box.
+TEST(TaskWindow, AboutBoxShowsTheNameAndVersionCentredOverTheTaskWindow) {
+  ui::test::ScriptedPrompts prompts;
+  TestHelp help;
+  frmOdbcTask task(prompts, help.service, ParseCommandLine({}));
+  ui::test::ShowAndActivate(task);
+  const std::function<void(ui::Form&)> closes[] = {
+      [](ui::Form& about) { uit::ClickLikeUser(*about.FindControl("cmdOK")); },
+      [](ui::Form& about) { ui::test::CloseWithCloseBox(about); },
+  };
+  for (const auto& close : closes) {
+    task.Menus().Find("mnuAbout")->Trigger();
+    dlgOdbcAbout& about = task.AboutBox();
+    ASSERT_TRUE(about.IsShown());
+    ui::test::FormDriver d(about);
+    EXPECT_EQ(about.Caption(), "About Tolvar ODBC Query");
+    const auto caption = [&](const char* name) { return dynamic_cast<ui::Label&>(d.Control(name)).Caption(); };
+    EXPECT_EQ(caption("lblName"), "Tolvar ODBC Query");
+    EXPECT_EQ(caption("lblVersion"), "ODBCPULL version " ODBCPULL_VERSION);
+    const QFont font = d.Control("lblName").Widget()->font();
+    EXPECT_EQ(font.family(), "Times");
+    EXPECT_EQ(font.pointSize(), 14);
+    const QPoint off = about.Window()->frameGeometry().center() - task.Window()->frameGeometry().center();
+    EXPECT_LE(off.manhattanLength(), 4) << off.x() << ", " << off.y();  // rounding of odd sizes
+    close(about);
+    uit::ProcessEvents();
+    EXPECT_FALSE(about.IsLoaded());
+  }
+  EXPECT_TRUE(prompts.Questions().empty());
+  task.Unload();
 }
 
 // A retrieval file named on the command line: rerun, the note, the worksheet proposed beside
