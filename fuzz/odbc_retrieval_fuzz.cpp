@@ -2,8 +2,8 @@
 //   0  the rest is a retrieval file (".tdb"), read from a private folder. A file that reads is
 //      checked as a rerun checks it (connection against registered SQLite and PostgreSQL
 //      sources and drivers, the statement), and its connection saved: what the saving keeps is
-//      kept again unchanged, and a file written with it (when it keeps something) reads back as
-//      the same connection and statement.
+//      kept again unchanged, a refused save says why and writes no file, and every file written
+//      reads back as the same connection and statement.
 //   1  the rest is UTF-16 (little-endian) units as a driver returns them, split at each unit 0
 //      into a column name and its texts: the name made a worksheet name (at most 32 characters
 //      of letters, digits, "%", "[", "]" and "_"), the texts as a fetched column (valid UTF-8,
@@ -60,10 +60,13 @@ void RetrievalFileRoundTrip(std::string_view bytes) {
   const std::optional<std::string> saved = SavedConnection(file->connection);
   if (!saved) return;
   if (SavedConnection(*saved) != saved) Fail("a saved connection is not kept as it is", *saved);
-  // Nothing kept (no attribute the program writes): such a file names no source to rerun.
-  if (saved->empty()) return;
   const std::filesystem::path out = Folder() / "out.tdb";
-  if (!WriteRetrievalFile(out, file->connection, file->statement, error)) return;
+  std::filesystem::remove(out);
+  if (!WriteRetrievalFile(out, file->connection, file->statement, error)) {
+    if (error.empty()) Fail("a refused save without a message", *saved);
+    if (std::filesystem::exists(out)) Fail("a refused save wrote a file", *saved);
+    return;
+  }
   const std::optional<RetrievalFile> again = ReadRetrievalFile(out, error);
   if (!again) Fail("a written retrieval file does not read back", error);
   if (again->connection != *saved) Fail("the connection reads back otherwise", again->connection);

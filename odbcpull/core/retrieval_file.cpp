@@ -273,6 +273,13 @@ bool WriteRetrievalFile(const std::filesystem::path& path, std::string_view conn
             ParseConnectionString(connection).problem + ".";
     return false;
   }
+  // A file DSN is not kept: what its file holds is outside the checks a rerun makes.
+  if (DataSourceLabel(*clean).empty()) {
+    error = converter::Sprintf("Error: In Write ODBC Retrieval File - the connection has nothing that can be kept: it "
+                               "names no data source (DSN) or driver (DRIVER), so file %.100s is not written",
+                               path.string().c_str());
+    return false;
+  }
   if (clean->find_first_of("\r\n") != std::string::npos) {
     error = "Error: The connection string holds a line break and cannot be saved.";
     return false;

@@ -61,8 +61,10 @@ struct RetrievalFile {
 std::optional<RetrievalFile> ReadRetrievalFile(const std::filesystem::path& path, std::string& error);
 
 // Writes the file with mode 0600 through a temporary file beside it, the connection string
-// as SavedConnection keeps it; line breaks inside the connection string are refused. False
-// with `error`.
+// as SavedConnection keeps it. Refused, with no file written and any existing one left as it
+// is, when the connection string does not follow the grammar, holds a line break, or keeps
+// no data source (DSN) or driver (DRIVER) to connect to again (a FILEDSN, a password alone).
+// False with `error`.
 bool WriteRetrievalFile(const std::filesystem::path& path, std::string_view connection, std::string_view statement,
                         std::string& error);
 

@@ -202,6 +202,50 @@ TEST_F(SqliteRetrieval, FetchedWorksheetHoldsWhatTheShellPrintsAndRerunsFromItsR
   EXPECT_EQ(Slurp(folder_ / "first.wor"), Slurp(folder_ / "second.wor"));
 }
 
+// The driver gives back a connection by driver without its DRIVER (and with "DSN=;"): such
+// a retrieval cannot connect again from a file, so its save is refused and the worksheet is
+// still fetched. A data source's save keeps what reruns, without the password.
+TEST_F(SqliteRetrieval, ARetrievalIsSavedOnlyWhenItsFileConnectsAgain) {
+  struct Case {
+    std::string connection;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"DSN=" + source_ + ";PWD=secret", true},
+      {std::string("DRIVER={") + testing::kSqliteDriver + "};Database=" + database_->File().string() + ";PWD=secret",
+       false},
+  };
+  const fs::path file = folder_ / "saved.tdb";
+  const std::string earlier = "ODBC Data\nDSN=" + source_ + ";\nSELECT id FROM measures\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.connection);
+    testing::WriteText(file, earlier);
+    ScriptedUi ui;
+    ui.connection = c.connection;
+    ui.select = [](QueryContext& context) { SelectTable(context, "big", true); };
+    ui.saveAs = file.string();
+    converter::ConverterSettings settings;
+    Retrieval retrieval(ui, settings);
+    const auto dataSet = retrieval.Run(std::nullopt);
+    ASSERT_TRUE(dataSet) << ::testing::PrintToString(ui.messages);
+    EXPECT_EQ(dataSet->rowCount, 1000);
+    EXPECT_EQ(Slurp(file).find("secret"), std::string::npos);
+    if (!c.saved) {
+      EXPECT_EQ(ui.messages, std::vector<std::string>{"Error: In Write ODBC Retrieval File - the connection has nothing "
+                                                      "that can be kept: it names no data source (DSN) or driver "
+                                                      "(DRIVER), so file " + file.string() + " is not written"});
+      EXPECT_EQ(Slurp(file), earlier);
+      continue;
+    }
+    EXPECT_TRUE(ui.messages.empty()) << ::testing::PrintToString(ui.messages);
+    std::ostringstream messages;
+    EXPECT_EQ(RunBatch(file, folder_ / "rerun.wor", messages), 0) << messages.str();
+    const auto rerun = testing::ReadBack(folder_ / "rerun.wor");
+    ASSERT_TRUE(rerun);
+    EXPECT_EQ(rerun->rowCount, 1000);
+  }
+}
+
 TEST_F(SqliteRetrieval, AStatementPastTheCheckLoadsNoExtensionAndReachesNoFile) {
   testing::PlantedLibrary planted(folder_.Path(), ODBCPULL_PLANTED_LIBRARY);
   OdbcSession session;
