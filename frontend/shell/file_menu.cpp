@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "frontend/core/link/server_link.h"
+#include "frontend/core/link/transfer_files.h"
 #include "frontend/core/text/text_files.h"
 #include "frontend/shell/dialogue_registry.h"
 #include "frontend/shell/error_box.h"
@@ -186,6 +187,8 @@ std::string frmMain::CopyWorksheetToTemp(const std::string& path, bool asUntitle
   }
   link.SetActiveWorksheetFile(asUntitled || coretext::IsFileWriteBarred(path) ? std::string(startup::kUntitledWorksheetName)
                                                                               : path);
+  // Should this run not end normally, the copy reopens at the next start as this worksheet.
+  link::RecordCopyOrigin(copy, link.ActiveWorksheetFile());
   return copy;
 }
 

@@ -248,15 +248,23 @@ void frmMain::OpenFirstWorksheet() {
       const fs::path& file = left.front();
       if (services_.prompts.MessageBox("Do you want to re-open the worksheet " + file.filename().string() + "?",
                                        ui::MessageButtons::YesNo) == ui::Reply::Yes) {
-        OpenWorksheetFile(file.string(), true, false);
+        ReopenLeftWorksheet(file.string());
         return;
       }
-      fs::remove(file, error);
+      Link()->DiscardWorksheetCopy(file.string());
     }
     mnuFileNewWorksheet_Click();
   } catch (const std::exception&) {
     // A first worksheet that cannot be opened is no reason to stop; the user opens one.
   }
+}
+
+// The copy opens where it lies, kept out of the recent files. It holds changes that no file
+// holds, so the worksheet window takes it for a changed worksheet of the file it was copied from.
+void frmMain::ReopenLeftWorksheet(const std::string& copy) {
+  link::ServerLink& link = *Link();
+  link.SetActiveWorksheetFile(copy);
+  OpenTransferCopy(link, copy);
 }
 
 void frmMain::EndStartup() {

@@ -262,6 +262,7 @@ class frmMain final : public ui::MdiFrame,
   void StartUtility(std::string_view name, const std::vector<std::string>& arguments, std::string_view failure);
   // Help > Printable Guides: the guide in the desktop's viewer, or a message saying why not.
   void OpenPrintableGuide(const std::string& path);
+  void ReopenLeftWorksheet(const std::string& copy);
   std::string CopyWorksheetToTemp(const std::string& path, bool asUntitled);
   void OpenTransferCopy(link::ServerLink& link, const std::string& copy);
   void EditOnActiveWindow(std::string_view action);

@@ -299,7 +299,13 @@ void ServerLink::DeleteWorksheetCopy(const std::string& path) {
   std::error_code error;
   if (!fs::equivalent(file.parent_path(), WithoutTrailingSlash(transferFolder_), error) || error) return;
   if (!fs::is_regular_file(fs::symlink_status(file, error))) return;
-  fs::remove(file, error);  // a copy that cannot go is left: it is offered at the next start
+  // A copy that cannot go is left, with its record: it is offered at the next start.
+  if (fs::remove(file, error)) ForgetCopyOrigin(file.string());
+}
+
+std::string ServerLink::WorksheetCopyOrigin(const std::string& copy) const {
+  const std::string real = services_.serverPaths.LongPathName(copy);
+  return CopyOrigin(real.empty() ? copy : real);
 }
 
 std::string ServerLink::ForgetCurrentWorksheet() {

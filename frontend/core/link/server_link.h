@@ -203,6 +203,8 @@ class ServerLink {
   void DiscardWorksheetCopy(const std::string& path);
   // The server has gone (it was sent "QUIt"): the copies still waiting are deleted.
   void DeleteWaitingCopies();
+  // The user's file the working copy `copy` was made from (RecordCopyOrigin), "" when unknown.
+  std::string WorksheetCopyOrigin(const std::string& copy) const;
   bool KeepWorksheetCopy() const { return keepWorksheetCopy_; }
   // The worksheet window clears it once it has closed the worksheet.
   void SetKeepWorksheetCopy(bool keep) { keepWorksheetCopy_ = keep; }

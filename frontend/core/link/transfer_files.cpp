@@ -189,6 +189,33 @@ std::string ReadTransferFile(const std::string& path) {
 
 void RemoveTransferFile(const std::string& path) { ::unlink(path.c_str()); }
 
+void RecordCopyOrigin(const std::string& copy, const std::string& origin) {
+  const std::string record = copy + std::string(kCopyOriginSuffix);
+  RemoveTransferFile(record);
+  try {
+    CreateTransferFile(record, origin);
+  } catch (const TransferError&) {
+    // Without its record the copy reopens under its own name in the working folder.
+  }
+}
+
+std::string CopyOrigin(const std::string& copy) {
+  constexpr std::size_t kLongestOrigin = 4096;  // PATH_MAX
+  std::string origin;
+  try {
+    origin = ReadTransferFile(copy + std::string(kCopyOriginSuffix));
+  } catch (const TransferError&) {
+    return {};
+  }
+  const bool untitled = conv::EqualsIgnoreCase(origin, "UNTITLED.WOR");
+  if (origin.size() > kLongestOrigin || (!untitled && (origin.empty() || origin.front() != '/')) ||
+      origin.find_first_of(std::string_view("\0\r\n", 3)) != std::string::npos)
+    return {};
+  return origin;
+}
+
+void ForgetCopyOrigin(const std::string& copy) { RemoveTransferFile(copy + std::string(kCopyOriginSuffix)); }
+
 bool ClearTransferFolder(const std::string& transferFolder, const ClearFolderHooks& hooks, std::string& failure) {
   failure.clear();
   const std::filesystem::path folder(WithoutTrailingSlash(transferFolder));

@@ -115,6 +115,18 @@ std::string ReadTransferFile(const std::string& path);
 // Removes the file; a missing file is no error.
 void RemoveTransferFile(const std::string& path);
 
+// Where a working copy of the transfer folder came from: the user's worksheet file it was
+// copied from, or "UNTITLED.WOR" for one that saves under a name the user gives. The record lies
+// beside the copy as "<copy>.from", so that a copy left by a run that did not end normally
+// opens again as the user's worksheet. Recording is best effort: a copy without a record opens
+// as before, saving into the working folder under its own name.
+inline constexpr std::string_view kCopyOriginSuffix = ".from";
+void RecordCopyOrigin(const std::string& copy, const std::string& origin);
+// The recorded origin; "" when there is none, or the record is no absolute path (nor
+// "UNTITLED.WOR"), is too long or cannot be read.
+std::string CopyOrigin(const std::string& copy);
+void ForgetCopyOrigin(const std::string& copy);
+
 // Empties the transfer folder (ending with "/") of transfer files, as the start and every
 // restart of the server do:
 // 1. empty folders left beside it as "<folder>old<n>" are removed (ones still holding files stay);

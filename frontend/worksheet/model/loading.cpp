@@ -216,20 +216,33 @@ void WorksheetWindowModel::ReadCurrent(const std::string& currentWs, const std::
     }
     tag_ = kUntitledWorksheet;
     temporaryCopyPath_.clear();
+    // The user's file that the server works on a copy of: it is in use meanwhile.
+    std::string userFile = originalWs != currentWs && originalWs != kUntitledWorksheet ? originalWs : "";
     if (originalWs != kUntitledWorksheet && !IsFileReadOnly(originalWs)) tag_ = originalWs;
     const std::string name = coretext::FileNameFromPath(originalWs);
     if (!create && conv::EqualsIgnoreCase(originalWs, host_.TransferFolder() + name)) {
-      // A temporary copy (a converted or kept file): saving goes to the working folder.
+      // A working copy opened where it lies (one left by a run that did not end normally, a
+      // converted or a kept file): it holds what no file of the user's holds.
       changed_ = true;
-      tag_ = host_.WorkingFolder() + name;
-      temporaryCopyPath_ = originalWs;
+      userFile.clear();
+      std::string origin = host_.WorkingCopyOrigin(originalWs);
+      if (origin.empty() && conv::EqualsIgnoreCase(name, kUntitledWorksheet)) origin = kUntitledWorksheet;
+      if (origin.empty()) {
+        // Saving goes to the working folder, under the copy's name.
+        tag_ = host_.WorkingFolder() + name;
+        temporaryCopyPath_ = originalWs;
+      } else if (origin == kUntitledWorksheet) {
+        tag_ = kUntitledWorksheet;
+      } else {
+        // Saving goes back to the file the copy was made from, as if it had been opened now.
+        tag_ = IsFileReadOnly(origin) ? kUntitledWorksheet : origin;
+        userFile = origin;
+      }
     } else {
       changed_ = false;
     }
-    // The file the user opened is in use while the server works on a copy of it.
     fileLock_.reset();
-    if (originalWs != currentWs && originalWs != kUntitledWorksheet && temporaryCopyPath_.empty())
-      fileLock_ = WorksheetLock::Take(originalWs);
+    if (!userFile.empty()) fileLock_ = WorksheetLock::Take(userFile);
   }
   host_.SetServerClosedWorksheet(false);
 }

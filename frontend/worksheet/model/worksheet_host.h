@@ -66,6 +66,9 @@ class WorksheetHost {
   // it is deleted once the server has let go of it. A path that is no working copy in the
   // transfer folder is left alone. Without a server there are no copies.
   virtual void DiscardWorksheetCopy(const std::string& /*path*/) {}
+  // The user's worksheet file that the working copy `copy` of the transfer folder was made
+  // from; "UNTITLED.WOR" for a copy that saves under a name the user gives; "" when not known.
+  virtual std::string WorkingCopyOrigin(const std::string& /*copy*/) const { return {}; }
   // The server's last close message said "KEEP": its worksheet file is not to be deleted.
   virtual bool KeepWorksheetCopy() const { return false; }
   virtual void ClearKeepWorksheetCopy() {}

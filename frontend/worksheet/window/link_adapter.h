@@ -71,6 +71,7 @@ class LinkWorksheetHost final : public WorksheetHost {
   void AddToRecentFiles(const std::string& path) override;
   std::string ServerPathName(const std::string& path) const override;
   void DiscardWorksheetCopy(const std::string& path) override { link_.DiscardWorksheetCopy(path); }
+  std::string WorkingCopyOrigin(const std::string& copy) const override { return link_.WorksheetCopyOrigin(copy); }
   bool KeepWorksheetCopy() const override;
   void ClearKeepWorksheetCopy() override;
   void ClearCurrentWorksheetPath() override;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,10 @@ class RecordingHost final : public WorksheetHost {
     return path.find(';') == std::string::npos ? "short:" + path : std::string();
   }
   void DiscardWorksheetCopy(const std::string& path) override { discarded.push_back(path); }
+  std::string WorkingCopyOrigin(const std::string& copy) const override {
+    const auto found = copyOrigins.find(copy);
+    return found == copyOrigins.end() ? std::string() : found->second;
+  }
   bool KeepWorksheetCopy() const override { return keepCopy; }
   void ClearKeepWorksheetCopy() override { keepCopy = false; }
   void ClearCurrentWorksheetPath() override { currentPath.clear(); }
@@ -83,6 +88,7 @@ class RecordingHost final : public WorksheetHost {
   std::vector<std::string> recentFiles;
   bool keepCopy = false;
   std::vector<std::string> discarded;  // the working copies handed back
+  std::map<std::string, std::string> copyOrigins;  // working copy -> the file it was made from
   SizeExchange standardSizes = WorksheetHost::StandardSizes();
   std::optional<std::string> typedText;
   bool serverClosed = false;

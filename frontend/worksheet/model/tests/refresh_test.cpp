@@ -290,6 +290,53 @@ TEST_F(ModelFixture, ACopyInTheTransferFolderSavesIntoTheWorkingFolderOnlyByItsN
   EXPECT_EQ(model.TemporaryCopyPath(), "");
 }
 
+// A copy left in the transfer folder by a run that did not end normally holds changes no file
+// has: it opens changed, and saves into the file it was copied from when that is known.
+TEST_F(ModelFixture, ACopyLeftInTheTransferFolderOpensChangedAndSavesWhereItCameFrom) {
+  const std::string transfer = Path("Transfer/");
+  std::filesystem::create_directory(transfer);
+  host.transferFolder = transfer;
+  host.workingFolder = Path("Working/");
+  std::filesystem::create_directory(Path("data"));
+  const std::string own = Write(SampleWorksheet(), "data/survey.wor");
+  struct Case {
+    const char* copy;
+    std::string origin;  // the copy's record
+    std::string tag;
+    bool copySavedByName;  // a file of its name in the working folder is asked about
+  };
+  const Case cases[] = {
+      {"survey.wor", own, own, false},
+      {"survey_2.wor", own, own, false},
+      {"UNTITLED.WOR", "", kUntitledWorksheet, false},
+      {"library.wor", kUntitledWorksheet, kUntitledWorksheet, false},
+      {"converted.wor", "", Path("Working/converted.wor"), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.copy);
+    const std::string copy = Write(SampleWorksheet(), std::string("Transfer/") + c.copy);
+    host.copyOrigins = {{copy, c.origin}};
+    host.currentPath = copy;
+    model.ReadCurrent(copy, copy, false);
+    EXPECT_TRUE(model.Changed());
+    EXPECT_EQ(model.Tag(), c.tag);
+    EXPECT_EQ(model.TemporaryCopyPath(), c.copySavedByName ? copy : "");
+    // The file the copy was made from is in use, as a file opened now would be.
+    if (c.tag == own) {
+      EXPECT_TRUE(WorksheetLock::InUse(own));
+    }
+  }
+
+  // Saved, the worksheet is the file's once more; nothing is asked.
+  host.copyOrigins = {{Path("Transfer/survey.wor"), own}};
+  host.currentPath = Path("Transfer/survey.wor");
+  model.ReadCurrent(host.currentPath, host.currentPath, false);
+  ASSERT_TRUE(model.SaveForm(false, true));
+  EXPECT_TRUE(host.proposedNames.empty());
+  EXPECT_FALSE(model.Changed());
+  EXPECT_EQ(host.recentFiles, std::vector<std::string>{own});
+}
+
 // Column widths and alignments belong to the worksheet they were set for: the next worksheet
 // opened starts from the grid's own.
 TEST_F(ModelFixture, ColumnWidthsAndAlignmentsDoNotPassToTheNextWorksheet) {

@@ -1,0 +1,164 @@
+// A worksheet left in the transfer folder by a run whose server died, with the real stand-in
+// killed by a signal in the middle of a command: the next start offers it again, and what it
+// holds is the user's until the user says otherwise. It opens as a changed worksheet of the
+// file it was copied from, so every way out asks whether to save it and saving writes that
+// file; after a further crash it is offered again under the same name.
+
+#include <gmock/gmock.h>
+
+#include <signal.h>
+#include <stdlib.h>
+
+#include <fstream>
+
+#include "frontend/core/config/configuration.h"
+#include "frontend/shell/tests/program_fixture.h"
+#include "frontend/shell/worksheet_window_host.h"
+#include "frontend/worksheet/file/worksheet_file.h"
+#include "platform/ui/menus.h"
+
+namespace tolvar::shell::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ui::Reply;
+
+constexpr const char* kSaveQuestion = "Do you want to save  the changes to the current worksheet?";
+constexpr const char* kReopenSurvey = "Do you want to re-open the worksheet survey.wor?";
+
+std::vector<std::string> ColumnNames(const std::string& path) {
+  const worksheet::ReadResult read = worksheet::LoadWorksheetFile(path);
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < 2 && i < read.worksheet.columns.size(); ++i) names.push_back(read.worksheet.columns[i].name);
+  return names;
+}
+
+class LeftWorksheets : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // "SLOw" keeps the server busy until it is killed.
+    std::ofstream(Fixtures()) << "when SLOw*\n  delay 600000\nend\n";
+    ::setenv("TLVSTART_FIXTURES", Fixtures().c_str(), 1);
+    fs::create_directories(installation.Root() / "data");
+    worksheet::WorksheetSizes sizes;
+    sizes.columns = 4;
+    sizes.columnLength = 10;
+    worksheet::SaveWorksheetFile(worksheet::NewWorksheet(sizes), UserFile());
+  }
+  void TearDown() override { ::unsetenv("TLVSTART_FIXTURES"); }
+
+  std::string Fixtures() const { return (installation.Root() / "slow.txt").string(); }
+  std::string UserFile() const { return (installation.Root() / "data/survey.wor").string(); }
+  std::string Copy() const { return installation.TransferFolder() + "survey.wor"; }
+
+  // A run that opens the user's file, adds a column and ends when its server dies while it
+  // runs a command; the user answers No to every question. The working copy keeps the column.
+  void RunThatCrashes() {
+    ProgramRun run(installation, WithWorksheetWindow());
+    run.Start();
+    ASSERT_TRUE(run.WaitUntilReady());
+    run.main->OpenWorksheetFile(UserFile(), false, false);
+    ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: survey.wor "));
+    ASSERT_TRUE(run.WaitUntilReady());
+    run.main->Link()->SendCommand("ENTer 'Added';DATa 4 5 6");
+    ASSERT_TRUE(run.WaitUntilReady());
+    ASSERT_EQ(run.main->WorksheetWindow()->View().GetColumnName(1), "Added");
+    CrashAndDecline(run);
+  }
+
+  // Kills the server in the middle of a command; the user declines to restart it and to save.
+  void CrashAndDecline(ProgramRun& run) {
+    link::ServerLink& link = *run.main->Link();
+    link.SendCommand("SLOw");
+    ASSERT_TRUE(WaitFor([&] { return run.Recorded().ends_with("SLOw\r\n\r\n"); }));
+    run.prompts.Answer(Reply::No, "The Tolvar Server is not running.").Answer(Reply::No, kSaveQuestion);
+    ASSERT_EQ(::kill(link.ServerProcessId(), SIGKILL), 0);
+    ASSERT_TRUE(WaitFor([&] { return run.ended; }));
+    ASSERT_THAT(ColumnNames(Copy()), ElementsAre("Added", ""));
+    ASSERT_THAT(ColumnNames(UserFile()), ElementsAre("", ""));
+  }
+
+  // A start that answers Yes to re-opening the copy: the column is shown, not yet saved.
+  void Reopen(ProgramRun& run) {
+    run.prompts.Answer(Reply::Yes, kReopenSurvey);
+    run.Start();
+    ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: survey.wor "));
+    ASSERT_TRUE(run.WaitUntilReady());
+    ASSERT_EQ(run.main->WorksheetWindow()->View().GetColumnName(1), "Added");
+    ASSERT_TRUE(run.main->WorksheetWindow()->HasUnsavedChanges());
+  }
+
+  Installation installation;
+};
+
+TEST_F(LeftWorksheets, EveryWayOutAsksToSaveTheReopenedWorksheetIntoItsOwnFile) {
+  struct WayOut {
+    const char* name;
+    std::function<void(ProgramRun&)> take;
+    bool endsTheProgram;
+  };
+  const WayOut ways[] = {
+      {"File > Exit", [](ProgramRun& run) { run.main->Menus().Find("mnuFileExit")->Trigger(); }, true},
+      {"the close box (Alt+F4)", [](ProgramRun& run) { run.main->Unload(ui::UnloadMode::ControlMenu); }, true},
+      {"File > Close Worksheet", [](ProgramRun& run) { run.main->Menus().Find("mnuFileCloseWorksheet")->Trigger(); },
+       false},
+  };
+  for (const WayOut& way : ways) {
+    SCOPED_TRACE(way.name);
+    fs::copy_file(UserFile(), UserFile() + ".was", fs::copy_options::overwrite_existing);
+    ASSERT_NO_FATAL_FAILURE(RunThatCrashes());
+    ProgramRun run(installation, WithWorksheetWindow());
+    run.main->Config().saveOutputOnExit.current = false;
+    ASSERT_NO_FATAL_FAILURE(Reopen(run));
+
+    run.prompts.Answer(Reply::Yes, kSaveQuestion);
+    way.take(run);
+    if (way.endsTheProgram) {
+      ASSERT_TRUE(WaitFor([&] { return run.ended; }));
+    } else {
+      ASSERT_TRUE(run.WaitForPanel("ws", "No Current Worksheet "));
+    }
+    EXPECT_EQ(run.prompts.Unanswered(), 0u);
+    EXPECT_THAT(ColumnNames(UserFile()), ElementsAre("Added", ""));
+    // Once saved, the copy has had its day, and nothing is offered at the next start.
+    EXPECT_TRUE(WaitFor([&] { return !fs::exists(Copy()); }));
+    EXPECT_FALSE(fs::exists(Copy() + ".from"));
+    if (!way.endsTheProgram) run.main->Unload();
+    fs::rename(UserFile() + ".was", UserFile());
+  }
+}
+
+TEST_F(LeftWorksheets, AfterAFurtherCrashTheWorksheetIsStillTheUsersFile) {
+  ASSERT_NO_FATAL_FAILURE(RunThatCrashes());
+  {
+    ProgramRun run(installation, WithWorksheetWindow());
+    ASSERT_NO_FATAL_FAILURE(Reopen(run));
+    ASSERT_NO_FATAL_FAILURE(CrashAndDecline(run));
+  }
+  ProgramRun run(installation, WithWorksheetWindow());
+  ASSERT_NO_FATAL_FAILURE(Reopen(run));
+  // File > Save writes the file the copy came from, asking for no name.
+  run.main->ActivateChild(run.main->WorksheetWindow()->Window());
+  run.main->Menus().Find("mnuFileSave")->Trigger();
+  EXPECT_THAT(ColumnNames(UserFile()), ElementsAre("Added", ""));
+  EXPECT_FALSE(run.main->WorksheetWindow()->HasUnsavedChanges());
+  EXPECT_EQ(run.prompts.Questions().size(), 1u);  // the re-open question alone
+  ASSERT_FALSE(run.main->Config().fileList.empty());
+  EXPECT_EQ(config::RecentFilePath(run.main->Config().fileList[0].tag), UserFile());
+}
+
+// Declining to re-open a copy deletes it with its record: a later copy of the same name, from
+// a new worksheet, is not taken for the user's file.
+TEST_F(LeftWorksheets, DecliningToReopenForgetsTheCopyAndWhereItCameFrom) {
+  ASSERT_NO_FATAL_FAILURE(RunThatCrashes());
+  ASSERT_TRUE(fs::exists(Copy() + ".from"));
+  ProgramRun run(installation, WithWorksheetWindow());
+  run.prompts.Answer(Reply::No, kReopenSurvey);
+  run.Start();
+  ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: UNTITLED.WOR "));
+  EXPECT_FALSE(fs::exists(Copy()));
+  EXPECT_FALSE(fs::exists(Copy() + ".from"));
+}
+
+}  // namespace
+}  // namespace tolvar::shell::test
