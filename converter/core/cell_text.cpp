@@ -160,9 +160,10 @@ bool FewDecimals(double a, std::uint64_t& n, int& decimals) {
     const double scaled = a * kDecimalPowers[e];
     if (scaled >= 1e15) return false;
     // Rounded half up: a product that misses a whole number fails the test below anyway.
-    // (Signed conversions: one instruction each way.)
+    // (Signed conversions: one instruction each way; no division for whole numbers.)
     const auto whole = static_cast<std::int64_t>(scaled + 0.5);
-    if (static_cast<double>(whole) / kDecimalPowers[e] != a) continue;
+    const double back = static_cast<double>(whole);
+    if ((e == 0 ? back : back / kDecimalPowers[e]) != a) continue;
     n = static_cast<std::uint64_t>(whole);
     decimals = e;
     return true;
