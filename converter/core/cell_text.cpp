@@ -8,6 +8,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace tolvar::converter {
@@ -151,42 +152,42 @@ int SignificantPrecision(double value, DisplayFormat format, std::int32_t decima
 // quotient of two exact doubles (n below 10^15, 10^e exact) is rounded once, as reading the
 // text is, and the rounding of the product cannot miss n while n is below 10^15. False when
 // no such e is found: the caller then takes std::to_chars.
+constexpr double kDecimalPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 bool FewDecimals(double a, std::uint64_t& n, int& decimals) {
-  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   if (!(a >= 1e-6 && a < 1e15)) return false;
   for (int e = 0; e <= 15; ++e) {
-    const double scaled = a * kPowers[e];
+    const double scaled = a * kDecimalPowers[e];
     if (scaled >= 1e15) return false;
     // Rounded half up: a product that misses a whole number fails the test below anyway.
-    n = static_cast<std::uint64_t>(scaled + 0.5);
-    if (static_cast<double>(n) / kPowers[e] != a) continue;
+    // (Signed conversions: one instruction each way; no division for whole numbers.)
+    const auto whole = static_cast<std::int64_t>(scaled + 0.5);
+    const double back = static_cast<double>(whole);
+    if ((e == 0 ? back : back / kDecimalPowers[e]) != a) continue;
+    n = static_cast<std::uint64_t>(whole);
     decimals = e;
     return true;
   }
   return false;
 }
 
-// A whole number below 10^15 with `decimals` of its digits after the point, in fixed form.
+// A whole number below 10^15 with `decimals` of its digits after the point, in fixed form
+// ("0.005" for 5 with 3 decimals). `out` has room for 24 characters.
 std::size_t FixedChars(std::uint64_t n, int decimals, char* out) {
-  char text[24];
-  const auto length = static_cast<int>(std::to_chars(text, text + sizeof text, n).ptr - text);
-  std::size_t at = 0;
-  if (decimals == 0) {
-    std::copy(text, text + length, out);
-    return static_cast<std::size_t>(length);
+  const std::size_t count = static_cast<std::size_t>(std::to_chars(out, out + 24, n).ptr - out);
+  const auto fraction = static_cast<std::size_t>(decimals);
+  if (fraction == 0) return count;
+  if (count <= fraction) {  // below 1: the digits go after "0." and the zeros that lead
+    const std::size_t zeros = 2 + fraction - count;
+    std::memmove(out + zeros, out, count);
+    std::memset(out, '0', zeros);
+    out[1] = '.';
+    return zeros + count;
   }
-  if (length <= decimals) {
-    out[at++] = '0';
-    out[at++] = '.';
-    for (int i = length; i < decimals; ++i) out[at++] = '0';
-    std::copy(text, text + length, out + at);
-    return at + static_cast<std::size_t>(length);
-  }
-  std::copy(text, text + length - decimals, out);
-  at = static_cast<std::size_t>(length - decimals);
-  out[at++] = '.';
-  std::copy(text + length - decimals, text + length, out + at);
-  return at + static_cast<std::size_t>(decimals);
+  // The point goes in before the fraction's digits, each of which moves one place on.
+  char carried = '.';
+  for (std::size_t i = count - fraction; i <= count; ++i) std::swap(carried, out[i]);
+  return count + 1;
 }
 
 std::size_t ExactGeneral(double value, int precision, char* out) {
@@ -276,6 +277,26 @@ std::size_t ExactNumberChars(double value, DisplayFormat format, std::int32_t de
       return ExactGeneral(value, precision, out);
   }
   return 0;
+}
+
+std::size_t FormatNumberTextLength(double value, DisplayFormat format, std::int32_t decimals, double missing,
+                                   DateStyle date) {
+  // "%.<precision>g" of a value whose shortest digits are few enough to be shown whole, from
+  // 0.0001 to below 10^precision, is those digits in fixed form (as in ExactGeneral).
+  if ((format == DisplayFormat::General || format == DisplayFormat::SignificantDigits) && value > missing &&
+      std::isfinite(value) && value != 0) {
+    const int precision = SignificantPrecision(value, format, decimals);
+    const double a = std::fabs(value);
+    std::uint64_t n = 0;
+    int fraction = 0;
+    if (precision <= 15 && a >= 1e-4 && a < kDecimalPowers[precision] && FewDecimals(a, n, fraction)) {
+      int digits = 1;
+      while (digits <= precision && static_cast<double>(n) >= kDecimalPowers[digits]) ++digits;
+      if (digits <= precision)
+        return (value < 0 ? 1 : 0) + static_cast<std::size_t>(std::max(digits, fraction + 1)) + (fraction > 0 ? 1 : 0);
+    }
+  }
+  return FormatNumberText(value, format, decimals, missing, date).size();
 }
 
 std::string FormatNumberTextExact(double value, DisplayFormat format, std::int32_t decimals, double missing,

@@ -43,6 +43,10 @@ bool IsMissingText(std::string_view text, std::string_view missingText);
 std::string FormatNumberText(double value, DisplayFormat format, std::int32_t decimals, double missing,
                              DateStyle date = {});
 
+// FormatNumberText(...).size(), without making the text of the usual numbers.
+std::size_t FormatNumberTextLength(double value, DisplayFormat format, std::int32_t decimals, double missing,
+                                   DateStyle date = {});
+
 // As FormatNumberText, except that a value shown in significant digits (the general and
 // significant-digits formats) whose text would read back as another double is given in the
 // shortest text that reads back the same, in the same style: what text output writes.

@@ -410,8 +410,8 @@ std::int32_t ComputeColumnWidth(DataColumn& column) {
       b = std::max(b, longest);
     } else if (column.levelKind == LevelKind::LevelValues) {
       for (double v : column.levelValues)
-        b = std::max(b, FormatNumberText(v, column.displayFormat, column.decimals, missing,
-                                         ColumnDateStyle(column)).size());
+        b = std::max(b, FormatNumberTextLength(v, column.displayFormat, column.decimals, missing,
+                                               ColumnDateStyle(column)));
     } else {
       b = std::max(b, static_cast<std::size_t>(std::ceil(std::log10(column.levelCount + 1.0))) + 1);
     }
@@ -423,7 +423,7 @@ std::int32_t ComputeColumnWidth(DataColumn& column) {
   } else {
     const DateStyle date = ColumnDateStyle(column);
     for (double v : column.numbers)
-      b = std::max(b, FormatNumberText(v, column.displayFormat, column.decimals, missing, date).size());
+      b = std::max(b, FormatNumberTextLength(v, column.displayFormat, column.decimals, missing, date));
   }
   b = std::max(b, std::min<std::size_t>(Utf8Length(column.name), 11));
   column.width = static_cast<std::int32_t>(b + 1);

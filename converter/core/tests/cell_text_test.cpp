@@ -11,7 +11,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <random>
+#include <vector>
 
 namespace tolvar::converter {
 namespace {
@@ -183,7 +185,8 @@ TEST(CellTexts, RkNumbers) {
 // The text writer's numbers: "%.<p>g" as printf prints it when that reads back as the same
 // double, else the shortest text in the same style; p is 6, or a significant-digits column's
 // decimals when the value has fewer integer digits.
-TEST(NumberTexts, ExactTextIsPrintfWhenItReadsBackElseTheShortest) {
+// Values of few and of many digits, of every size, with the edges of the fixed form.
+std::vector<double> MixedNumbers() {
   std::mt19937_64 random(42);
   std::vector<double> values = {0.0,     -0.0,   1.0,      100000.0, 1e5 + 1, 123456.7, 1234567.0, 0.0001,
                                 0.00012345, 1e-5, 1.5e-7, 110.3675, -2.48,  1e21,     1e22,    9.99999e307,
@@ -194,7 +197,14 @@ TEST(NumberTexts, ExactTextIsPrintfWhenItReadsBackElseTheShortest) {
     values.push_back((random() % 2 ? -1 : 1) * digits * magnitude);
     values.push_back(std::bit_cast<double>(random() >> 2));
   }
-  for (const std::int32_t decimals : {-1, 0, 2, 8, 12, 15, 17}) {
+  return values;
+}
+
+constexpr std::int32_t kDecimalsCases[] = {-1, 0, 2, 8, 12, 15, 17};
+
+TEST(NumberTexts, ExactTextIsPrintfWhenItReadsBackElseTheShortest) {
+  const std::vector<double> values = MixedNumbers();
+  for (const std::int32_t decimals : kDecimalsCases) {
     for (const double v : values) {
       if (!std::isfinite(v) || v <= kMissingValue) continue;
       const double a = std::fabs(v);
@@ -213,6 +223,27 @@ TEST(NumberTexts, ExactTextIsPrintfWhenItReadsBackElseTheShortest) {
       if (decimals == -1) ASSERT_EQ(FormatNumberTextExact(v, DisplayFormat::General, 3, kMissingValue), expected);
     }
   }
+}
+
+// Column widths take the length of a number's shown text without making it: the same length
+// in every display format, for the values above, whole and one-decimal numbers around the
+// places where the shown text changes form or rounds, missing values and infinities.
+TEST(NumberTexts, TextLengthIsTheLengthOfTheShownText) {
+  std::vector<double> values = MixedNumbers();
+  for (const double edge : {1e-4, 1e-5, 1e5, 1e6, 1e7, 999999.0, 999999.5, 9999995.0, 0.000999999, 0.00099999949,
+                            123456.75, 1e15, 1e16})
+    for (const double nearby : {std::nextafter(edge, 0.0), edge, std::nextafter(edge, 2 * edge)})
+      values.insert(values.end(), {nearby, -nearby});
+  for (int tenths = -2000000; tenths <= 2000000; tenths += 37) values.push_back(tenths / 10.0);
+  values.insert(values.end(), {kMissingValue, 2 * kMissingValue, std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()});
+  for (const DisplayFormat format :
+       {DisplayFormat::General, DisplayFormat::SignificantDigits, DisplayFormat::Fixed, DisplayFormat::Exponent})
+    for (const std::int32_t decimals : kDecimalsCases)
+      for (const double v : values)
+        ASSERT_EQ(FormatNumberTextLength(v, format, decimals, kMissingValue),
+                  FormatNumberText(v, format, decimals, kMissingValue).size())
+            << std::hexfloat << v << " format " << static_cast<int>(format) << " decimals " << decimals;
 }
 
 // Numbers read from texts are the doubles std::from_chars reads, and end where it ends.

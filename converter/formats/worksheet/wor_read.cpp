@@ -52,9 +52,9 @@ class Reader {
   std::int32_t Int(std::int64_t offset, const char* what) const { return ws::ReadInt32(Field(offset, 5, what), 0); }
   // A number as it was typed, whichever program wrote its word (TypedWordValue), so that every
   // format written from it shows that decimal.
-  double Real(std::int64_t offset, const char* what) const {
-    return ws::TypedWordValue(ws::ReadServerReal(Field(offset, 5, what), 0).value(), maker_);
-  }
+  double Real(std::int64_t offset, const char* what) const { return RealAt(Field(offset, 5, what).data()); }
+  // The same of a word whose five bytes the caller has found in the file.
+  double RealAt(const std::uint8_t* word) const { return ws::TypedWordValue(ws::NumberWordValue(word), maker_); }
   // A text item: the bytes up to its CR (at most `max`); the offset moves past the CR.
   std::string Item(std::int64_t& offset, std::size_t max, const char* what) const {
     const std::span<const std::uint8_t> rest = Field(offset, size() - offset, what);
@@ -69,8 +69,6 @@ class Reader {
     const std::span<const std::uint8_t> field = Field(offset, length, what);
     return std::string(reinterpret_cast<const char*>(field.data()), field.size());
   }
-
- private:
   // The `length` bytes at `offset`, which must be in the file.
   std::span<const std::uint8_t> Field(std::int64_t offset, std::int64_t length, const char* what) const {
     Need(offset, length, what);
@@ -79,6 +77,7 @@ class Reader {
     return field;
   }
 
+ private:
   ByteCursor bytes_;
   ws::RealWriter maker_;
 };
@@ -291,10 +290,13 @@ double ReadColumnValues(const Reader& in, const Header& h, std::int64_t i, std::
                         const MissingCodeRule& missing, DataColumn& column) {
   const KindEntry& X = h.data();
   const std::int64_t start = static_cast<std::int64_t>(X.offset) + i * X.bytesPerElement;
-  in.Need(start, length * std::max(X.bytesPerItem, 5), "a data column");
+  const std::span<const std::uint8_t> words = in.Field(start, length * std::max(X.bytesPerItem, 5), "a data column");
+  // Words a step of 0 or more apart all lie in that span; a backward step is checked word by word.
+  const bool inSpan = X.bytesPerItem >= 0;
   double largest = 0;
   for (std::int64_t j = 0; j < length; ++j) {
-    const double v = missing(in.Real(start + j * X.bytesPerItem, "a data value"));
+    const std::int64_t at = j * X.bytesPerItem;
+    const double v = missing(inSpan ? in.RealAt(words.data() + at) : in.Real(start + at, "a data value"));
     column.numbers[static_cast<std::size_t>(j)] = v;
     if (v > kMissingValue) largest = std::max(largest, v);
   }

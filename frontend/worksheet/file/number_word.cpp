@@ -35,6 +35,11 @@ constexpr std::array<double, 23> kExactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e
                                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// A whole number below 2^31 in magnitude: the integer form of either writer, or next to it.
+bool IsSmallWhole(double magnitude) {
+  return magnitude < 2147483648.0 && static_cast<double>(static_cast<std::int64_t>(magnitude)) == magnitude;
+}
+
 double WordValueUnder(double value, RealWriter writer) {
   std::uint8_t word[kNumberWordSize];
   EncodeNumberWord(value, word, writer);
@@ -89,7 +94,7 @@ RealWriter RealWriterOf(std::int32_t firstHeaderInteger) {
 double ShortestWordValue(double value, RealWriter writer) {
   const double magnitude = std::fabs(value);
   if (!std::isfinite(value) || magnitude == 0) return value;
-  if (magnitude < 2147483648.0 && magnitude == std::floor(magnitude)) return value;
+  if (IsSmallWhole(magnitude)) return value;
   if (WordValueUnder(value, writer) != value) return value;
   // Fewest significant digits first; at each count the decimals on either side of the value
   // are the only ones that can reach its word, and the nearer one that does is taken.
@@ -114,7 +119,7 @@ double ShortestWordValue(double value, RealWriter writer) {
 double TypedWordValue(double value, RealWriter marked) {
   const double magnitude = std::fabs(value);
   if (!std::isfinite(value) || magnitude == 0) return value;
-  if (magnitude < 2147483648.0 && magnitude == std::floor(magnitude)) return value;
+  if (IsSmallWhole(magnitude)) return value;
   // A word's value has 32 significant bits at most and a binary exponent from -127 to 127.
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
   const int binary = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
@@ -122,7 +127,7 @@ double TypedWordValue(double value, RealWriter marked) {
   // Either rule's decimals lie less than one step of the word's last bit from the word's value,
   // and that step is under half a unit of the 9th digit: the only decimal of 9 digits that can
   // reach the word is the value rounded to 9 digits.
-  int leading = static_cast<int>(std::floor(binary * 0.30102999566398120));  // the exponent or one less
+  int leading = (binary * 1262611) >> 22;  // floor(binary x log10(2)): the exponent or one less
   double scaled = TimesPowerOfTen(magnitude, 8 - leading);
   if (scaled >= 1e9) scaled = TimesPowerOfTen(magnitude, 8 - ++leading);
   const double candidate =
