@@ -133,8 +133,9 @@ TEST(MissingRows, RowsLeftOutBecauseEveryValueIsMissingAreSaid) {
         EXPECT_NE(run.messages.find(c.said), std::string::npos) << run.messages;
         EXPECT_NE(run.messages.find(Sprintf(" %zu records transferred.\n", c.written)), std::string::npos) << run.messages;
         const std::string written = ReadFile(folder / to);
-        if (std::string(output) == ".tab")
+        if (std::string(output) == ".tab") {
           EXPECT_EQ(static_cast<std::size_t>(std::count(written.begin(), written.end(), '\n')), c.written + 1);
+        }
       }
     }
   }

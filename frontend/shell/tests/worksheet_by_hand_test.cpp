@@ -282,5 +282,24 @@ TEST_F(WorksheetByHand, AfterNewSaveAsAndACleanExitTheNextStartAsksNothing) {
   EXPECT_EQ(testkit::ReadWholeFile(file), fileBytes);  // the edit declined is nowhere
 }
 
+// A number the worksheet cannot hold: the message says why and what range it holds, the editor
+// stays open on the cell with the text, and nothing is stored or sent.
+TEST_F(WorksheetByHand, ANumberTooLargeForTheWorksheetIsRefusedWithItsRange) {
+  ui::FlexGrid* grid = Window().GridControl(kColumnsGrid);
+  const QRect cell = grid->View().CellRect(2, 1);
+  QTest::mouseClick(grid->View().viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+  ui::test::ProcessEvents();
+  run->prompts.Answer(Reply::Ok, "This number is too large to be contained in a worksheet. \r\n"
+                                 "It should be between 1E+35 and -1E+35");
+  for (const char c : std::string_view("1e300")) QTest::keyClicks(QApplication::focusWidget(), QString(QChar(c)));
+  ui::test::PressKey(Qt::Key_Return);
+  EXPECT_EQ(run->prompts.Unanswered(), 0u);
+  EXPECT_TRUE(grid->IsEditing());
+  EXPECT_EQ(grid->EditText(), "1e300");
+  EXPECT_EQ(Shown(2, 1), "");
+  ui::test::PressKey(Qt::Key_Escape);
+  EXPECT_FALSE(run->main->WorksheetWindow()->HasUnsavedChanges());
+}
+
 }  // namespace
 }  // namespace tolvar::shell::test

@@ -143,7 +143,7 @@ void EncodeNumberWord(double value, std::uint8_t* word, RealWriter writer) {
   double top = 2147483647.0;
   if (writer == RealWriter::Converter) {
     top = 2147483646.0;
-    if (value > 1e35) value = 1e35;
+    if (value > kLargestWorksheetNumber) value = kLargestWorksheetNumber;
   }
   if (value >= -2147483647.0 && value <= top) {
     const auto whole = static_cast<std::int32_t>(value);

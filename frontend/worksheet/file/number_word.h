@@ -15,6 +15,11 @@ namespace tolvar::worksheet {
 
 inline constexpr std::size_t kNumberWordSize = 5;
 
+// The largest magnitude a worksheet holds: the converter and the ODBC program write it in place
+// of a larger number, a reader takes a number below its negative for missing, and the grid
+// refuses a number beyond it, so a typed number reads back the same in every program.
+inline constexpr double kLargestWorksheetNumber = 1e35;
+
 // Who writes the word. The front end rounds the mantissa and writes whole numbers from
 // -2147483647 to 2147483647 as integers; the converter and the ODBC program cut the
 // mantissa, write integers only up to 2147483646 and clamp values above 1e35 to 1e35.

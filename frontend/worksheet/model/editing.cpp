@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "frontend/core/text/number_format.h"
+#include "frontend/worksheet/file/number_word.h"
 #include "frontend/worksheet/model/utf8_text.h"
 #include "frontend/worksheet/model/worksheet_window_model.h"
 #include "platform/conventions/codepage.h"
@@ -26,9 +27,8 @@ constexpr std::string_view kTooLarge = "This number is too large to be contained
 constexpr std::string_view kTooSmall =
     "This number is too close to 0 to be contained in a worksheet. \r\nIts size should be 0 or at least ";
 
-// The largest magnitude a worksheet takes (a little below single precision's largest), and the
-// smallest one its number words can hold (2^-127); smaller ones would be stored as 0.
-constexpr double kLargestNumber = 3.402823E+38;
+// The smallest magnitude a worksheet's number words can hold (2^-127); smaller ones would be
+// stored as 0.
 const double kSmallestNumber = std::ldexp(1.0, -127);
 
 constexpr std::size_t kNameLength = 8;
@@ -79,8 +79,9 @@ bool WorksheetWindowModel::CheckNumberRange(std::string_view text, std::optional
   value = conv::ParseNumber(text);
   if (!value) return true;
   const double magnitude = std::fabs(*value);
-  if (magnitude > kLargestNumber) {
-    ShowCellError(std::string(kTooLarge) + conv::CStr(kLargestNumber) + " and " + conv::CStr(-kLargestNumber));
+  if (magnitude > kLargestWorksheetNumber) {
+    ShowCellError(std::string(kTooLarge) + conv::CStr(kLargestWorksheetNumber) + " and " +
+                  conv::CStr(-kLargestWorksheetNumber));
     return false;
   }
   if (magnitude != 0 && magnitude < kSmallestNumber) {

@@ -12,7 +12,7 @@ namespace tolvar::worksheet::test {
 namespace {
 
 constexpr const char* kTooLarge =
-    "This number is too large to be contained in a worksheet. \r\nIt should be between 3.402823E+38 and -3.402823E+38";
+    "This number is too large to be contained in a worksheet. \r\nIt should be between 1E+35 and -1E+35";
 constexpr const char* kTooSmall =
     "This number is too close to 0 to be contained in a worksheet. \r\nIts size should be 0 or at least "
     "5.87747175411144E-39";
@@ -61,7 +61,8 @@ TEST_F(Editing, EachGridAndRowAcceptsOrRefusesWithItsMessage) {
       {"the second code", kColumnsGrid, 3, 1, "**", true, "", "**"},
       {"a code's value", kColumnsGrid, 3, 1, "-9997", true, "", "***"},
       {"text in a variate", kColumnsGrid, 3, 1, "abc", false, kNotNumeric, ""},
-      {"too large", kColumnsGrid, 3, 1, "3.5E+38", false, kTooLarge, ""},
+      {"too large", kColumnsGrid, 3, 1, "2E+35", false, kTooLarge, ""},
+      {"the largest", kColumnsGrid, 3, 1, "-1E+35", true, "", "-1E+35"},
       {"too small", kColumnsGrid, 3, 1, "1E-40", false, kTooSmall, ""},
       {"a date in a column with values", kColumnsGrid, 3, 1, "12/03/2004", true, "", "38058"},
       {"a date in an empty column", kColumnsGrid, 2, 7, "12 March 2004", true, "", "12-Mar-04"},

@@ -206,6 +206,49 @@ TEST_F(TypingIntoTheGrid, EnterStoresTheValueAndMovesDown) {
   EXPECT_EQ(host.commands[0].substr(0, 7), "ENT X1\r");
 }
 
+// A number the worksheet cannot hold is refused with the reason and the range; the editor stays
+// open on its cell with the text, and the worksheet keeps what it had.
+TEST_F(TypingIntoTheGrid, ANumberOutsideTheWorksheetsRangeIsRefusedWithTheRange) {
+  const std::string range = "It should be between 1E+35 and -1E+35";
+  struct Case {
+    const char* typed;
+    std::string message;  // "" when the number is stored
+  };
+  const Case cases[] = {
+      {"1e300", "This number is too large to be contained in a worksheet. \r\n" + range},
+      {"-1E+39", "This number is too large to be contained in a worksheet. \r\n" + range},
+      {"1e999", "This number is too large to be contained in a worksheet. \r\n" + range},
+      {"2e35", "This number is too large to be contained in a worksheet. \r\n" + range},
+      {"-2e35", "This number is too large to be contained in a worksheet. \r\n" + range},
+      {"1e35", ""},
+      {"-1e35", ""},
+  };
+  ui::FlexGrid* columns = window.GridControl(kColumnsGrid);
+  const grid::GridModel& g = window.Model().Grid(kColumnsGrid);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    host.messages.clear();
+    Focus(kColumnsGrid, 2, 1);  // X1, value 1
+    const double before = Value(1, 1);
+    TypeKeys(c.typed);
+    ui::test::PressKey(Qt::Key_Return);
+    if (c.message.empty()) {
+      EXPECT_TRUE(host.messages.empty());
+      EXPECT_FALSE(columns->IsEditing());
+      EXPECT_EQ(Value(1, 1), std::stod(c.typed));
+      continue;
+    }
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, c.message);
+    if (c.typed == std::string("1e300")) SaveScreenshot("worksheet_number_too_large");
+    EXPECT_TRUE(columns->IsEditing());
+    EXPECT_EQ(columns->EditText(), c.typed);
+    EXPECT_EQ(g.Row(), 2);
+    EXPECT_EQ(Value(1, 1), before);
+    ui::test::PressKey(Qt::Key_Escape);
+  }
+}
+
 // A number wider than its cell keeps every digit in the worksheet and shows rounded to the cell,
 // its leading digits first.
 TEST_F(TypingIntoTheGrid, ALongNumberShowsRoundedInItsCell) {
