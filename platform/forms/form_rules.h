@@ -119,7 +119,7 @@ struct ListFill;  // form_table.h
 
 enum class RuleEffect : std::uint8_t {
   kShow, kEnable, kEnableOk, kExclude, kHost, kInsert, kOkOnDblClick, kClear, kCaption, kPropose, kPreview,
-  kUntick, kDerive, kSet, kTip, kEnableTab, kSetAtOpening, kSpinUpTo, kFormCaption, kLock
+  kUntick, kDerive, kSet, kTip, kEnableTab, kSetAtOpening, kSpinUpTo, kFormCaption, kLock, kRestoreOnlyListed
 };
 
 struct FormRule {
@@ -261,6 +261,12 @@ constexpr FormRule SetAsItComesToHold(Condition when, std::string_view controls,
 //   SetAtOpening(Not(canFitZero), "optType0", "0"), SetAtOpening(canFitZero, "optType0", "1"),
 constexpr FormRule SetAtOpening(Condition when, std::string_view controls, std::string_view value) {
   return {.effect = RuleEffect::kSetAtOpening, .when = when, .controls = controls, .value = value};
+}
+// At opening and at Reset, once the kept values are back: a combo box whose kept text is none of
+// the items it offers now chooses its first item instead (the items the form's owner gave it for
+// this showing: the elements of the plot a dialogue was opened for).
+constexpr FormRule RestoreOnlyListed(std::string_view combos) {
+  return {.effect = RuleEffect::kRestoreOnlyListed, .controls = combos};
 }
 // While the condition holds the grid shows, the form is widened to hold it (the grid lies to the
 // right of the form's own width) and the form's owner fills it (TableForm::FillPreview) after

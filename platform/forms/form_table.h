@@ -153,6 +153,9 @@ struct ControlRow {
   bool showsColour = false;       // colour buttons: the button shows its colour as a swatch
   bool saysRefusals = false;      // labels: the form's refusal line (TableForm::SayRefusal), empty at each opening
   Anchor anchor = Anchor::None;   // how it follows the form's size
+  // Labels: the box (its key) that the caption's run of blanks holds, "(s=      )" round a box
+  // that shows s; the form sets the label round the box, whatever the font.
+  std::string_view brackets = {};
 };
 
 // The rows after it that name no container of their own go into `in` (its page `page`, or its

@@ -123,6 +123,10 @@ TEST_F(DialogueLayoutTest, TabGoesFromTheFirstFieldThroughOneStopPerOptionGroupT
         if (isButton(stops[i]) && !isButton(stops[(i + stops.size() - 1) % stops.size()])) ++runs;
       }
       EXPECT_LE(runs, 1) << "the standard buttons are not last: " << order;
+      // Whatever page shows, Tab gets to the standard buttons the form shows.
+      const bool showsButtons =
+          std::any_of(buttons.begin(), buttons.end(), [](const ui::Control* c) { return c && c->Showing() && c->Enabled(); });
+      if (showsButtons && !std::all_of(stops.begin(), stops.end(), isButton)) EXPECT_EQ(runs, 1) << "Tab never reaches the standard buttons: " << order;
       std::map<const QWidget*, int> groupStops;
       for (const ui::Control* stop : stops)
         if (stop->Kind() == ui::ControlKind::OptionButton)

@@ -68,6 +68,77 @@ std::vector<TabPlaced> Banded(std::vector<TabPlaced> items, bool columns) {
   return ordered;
 }
 
+// Fields that stand apart by a gutter at least this wide, their columns starting within a row of
+// each other, are read one column after the other.
+constexpr int kGutterPixels = 12;
+constexpr int kRowPixels = 30;
+
+using Parts = std::vector<std::vector<TabPlaced>>;
+
+// The items cut along one axis where their extents leave a gap at least `gutter` wide.
+Parts Cut(const std::vector<TabPlaced>& items, bool columns, int gutter) {
+  const auto start = [columns](const TabPlaced& p) { return columns ? p.at.left() : p.at.top(); };
+  const auto end = [columns](const TabPlaced& p) { return columns ? p.at.right() + 1 : p.at.bottom() + 1; };
+  std::vector<TabPlaced> sorted = items;
+  std::stable_sort(sorted.begin(), sorted.end(), [&](const TabPlaced& a, const TabPlaced& b) { return start(a) < start(b); });
+  Parts parts(1);
+  int partEnd = end(sorted.front());
+  for (const TabPlaced& p : sorted) {
+    if (!parts.back().empty() && start(p) >= partEnd + gutter) parts.emplace_back();
+    parts.back().push_back(p);
+    partEnd = std::max(partEnd, end(p));
+  }
+  return parts;
+}
+
+// The columns the items stand in: set apart by gutters, each starting within a row of the
+// others; none when they stand in one.
+Parts ColumnsOf(const std::vector<TabPlaced>& items) {
+  if (items.empty()) return {};
+  Parts columns = Cut(items, true, kGutterPixels);
+  const auto topOf = [](const std::vector<TabPlaced>& part) {
+    int top = part.front().at.top();
+    for (const TabPlaced& p : part) top = std::min(top, p.at.top());
+    return top;
+  };
+  const auto [first, last] = std::minmax_element(columns.begin(), columns.end(),
+                                                 [&](const auto& a, const auto& b) { return topOf(a) < topOf(b); });
+  if (columns.size() < 2 || topOf(*last) - topOf(*first) > kRowPixels) return {};
+  return columns;
+}
+
+std::vector<TabPlaced> Joined(const std::vector<TabPlaced>& a, const std::vector<TabPlaced>& b) {
+  std::vector<TabPlaced> joined = a;
+  joined.insert(joined.end(), b.begin(), b.end());
+  return joined;
+}
+
+// The form's own fields, and a page's, in reading order: fields that stand in columns (set apart
+// by a gutter no field crosses, starting side by side) are read column by column, each to its
+// end; rows that a field across the columns divides off are read one after the other; within a
+// column, row by row.
+std::vector<TabPlaced> InBlocks(const std::vector<TabPlaced>& items) {
+  if (items.size() < 2) return items;
+  Parts blocks = ColumnsOf(items);
+  if (blocks.empty()) {
+    const Parts rows = Cut(items, false, 0);
+    if (rows.size() < 2) return Banded(items, false);
+    // Rows that go on in the same columns are read as one block.
+    blocks.push_back(rows.front());
+    for (std::size_t row = 1; row < rows.size(); ++row) {
+      std::vector<TabPlaced> joined = Joined(blocks.back(), rows[row]);
+      if (!ColumnsOf(blocks.back()).empty() && !ColumnsOf(joined).empty()) blocks.back() = std::move(joined);
+      else blocks.push_back(rows[row]);
+    }
+  }
+  std::vector<TabPlaced> ordered;
+  for (const std::vector<TabPlaced>& block : blocks) {
+    const std::vector<TabPlaced> read = InBlocks(block);
+    ordered.insert(ordered.end(), read.begin(), read.end());
+  }
+  return ordered;
+}
+
 void AppendInReadingOrder(std::vector<Control*>& out, const Control* holder,
                           const std::map<const Control*, std::vector<Control*>>& held, const QWidget* window) {
   const auto children = held.find(holder);
@@ -81,7 +152,17 @@ void AppendInReadingOrder(std::vector<Control*>& out, const Control* holder,
   const bool inFrame = holder && holder->Kind() == ControlKind::Frame;
   const std::vector<TabPlaced> asColumns = Banded(items, true);
   std::vector<TabPlaced> ordered = Banded(items, false);
-  if (inFrame) {
+  if (!inFrame) {
+    // Page by page; on each, block by block.
+    std::stable_sort(items.begin(), items.end(), [](const TabPlaced& a, const TabPlaced& b) { return a.page < b.page; });
+    ordered.clear();
+    for (auto first = items.begin(); first != items.end();) {
+      const auto last = std::find_if(first, items.end(), [&](const TabPlaced& p) { return p.page != first->page; });
+      std::vector<TabPlaced> page = InBlocks(std::vector<TabPlaced>(first, last));
+      ordered.insert(ordered.end(), page.begin(), page.end());
+      first = last;
+    }
+  } else {
     std::size_t bands = 0;
     int bandEnd = -1;
     std::vector<TabPlaced> byLeft = items;
@@ -130,6 +211,10 @@ void ChainTabOrder(std::span<Control* const> order) {
   for (Control* control : order) {
     QWidget* w = control->Widget();
     if (!w) continue;
+    // A tab container is chained by its tab bar: chained itself, Qt would take the fields on its
+    // pages for its own and move what follows in the chain behind the last of them, so that Tab
+    // went round one page and never on to what follows it.
+    if (control->Kind() == ControlKind::TabContainer && w->focusProxy()) w = w->focusProxy();
     if (previous) QWidget::setTabOrder(previous, w);
     previous = w;
   }

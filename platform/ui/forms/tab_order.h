@@ -1,6 +1,7 @@
 #pragma once
 // The order of the Tab key on a form, one rule for every form: the fields in reading order (row
-// by row; inside a frame column by column where its fields stand in columns with a gap between
+// by row; on the form and on a page, block by block where a gutter no field crosses sets columns
+// apart; inside a frame column by column where its fields stand in columns with a gap between
 // them, else row by row; a tab container's pages one after the other), one stop for each group of
 // option buttons (its chosen option; the arrow keys move and choose within the group), and the
 // given buttons (OK, Cancel, Apply, Reset, Help) last.

@@ -1,6 +1,8 @@
 #include "platform/ui/forms/table_form.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSlider>
 
 #include <algorithm>
@@ -134,6 +136,34 @@ void ApplyRow(Control& control, const ControlRow& row) {
   if (!row.enabled) control.SetEnabled(false);
 }
 
+// A label whose caption's run of blanks holds a box: the text before the blanks ends just left of
+// the box, the text after them starts just right of it, and the box lies over the label.
+void SetRoundItsBox(Control& label, Control& box) {
+  auto* text = qobject_cast<QLabel*>(label.Widget());
+  QWidget* inside = box.Widget();
+  if (!text || !inside || inside->parentWidget() != text->parentWidget())
+    throw std::logic_error(label.Owner().Name() + ": " + ControlKeyOf(label) + " cannot bracket " + ControlKeyOf(box));
+  const QString caption = text->text();
+  const qsizetype run = caption.indexOf(QStringLiteral("  "));
+  const qsizetype after = run < 0 ? -1 : caption.indexOf(QRegularExpression(QStringLiteral("[^ ]")), run);
+  if (run < 0 || after < 0)
+    throw std::logic_error(label.Owner().Name() + ": the caption of " + ControlKeyOf(label) + " has no blanks to hold a box");
+  const QString opening = caption.left(run);
+  const QString closing = caption.mid(after);
+  const QFontMetrics metrics = text->fontMetrics();
+  constexpr int kMargin = 2;  // pixels between the brackets and the box
+  const int before = metrics.horizontalAdvance(opening);
+  QString blanks;
+  while (metrics.horizontalAdvance(opening + blanks) < before + inside->width() + 2 * kMargin) blanks += QLatin1Char(' ');
+  const QString spaced = opening + blanks + closing;
+  const int left = inside->x() - kMargin - before;
+  const int width = metrics.horizontalAdvance(spaced) + 1;
+  text->setText(spaced);
+  text->setGeometry(left, inside->y() + (inside->height() - text->height()) / 2, width, text->height());
+  text->setProperty("brackets", QVariant::fromValue(static_cast<QObject*>(inside)));
+  inside->raise();
+}
+
 // A caption rule's caption on a control that shows one.
 void SetCaptionOf(Control& control, std::string_view caption) {
   if (auto* label = dynamic_cast<Label*>(&control)) label->SetCaption(caption);
@@ -171,6 +201,8 @@ void TableForm::CreateControls() {
   WireTableRules();
   WireControls();
   LayOutStandardButtons();
+  for (const ControlRow& row : rows_)
+    if (!row.brackets.empty()) SetRoundItsBox(NamedControl(row.name, row.index), NamedControl(row.brackets));
   const std::array<Control*, 5> buttonsLast = {cmdOkay, cmdCancel, cmdApply, cmdReset, cmdHelp};
   tabOrder_ = TabOrderOf(*this, buttonsLast);
   ChainTabOrder(tabOrder_);
@@ -308,13 +340,25 @@ void TableForm::WireTableRules() {
     } else if (rule.effect == RuleEffect::kDerive) {
       // A text box takes the text; a check box, option button or list the value as control values write it.
       Control* target = &NamedControl(rule.target);
-      const auto derive = [this, target, &rule] {
-        const std::optional<std::string> text = rule.derive(CurrentValues());
-        if (!text || ControlValueText(*target) == *text) return;
-        if (!RestoreControlValue(*target, *text))
-          throw std::logic_error(Name() + ": " + ControlKeyOf(*target) + " cannot take the value " + *text);
-      };
       ForEachName(rule.controls, [&](std::string_view name) {
+        const auto derive = [this, target, &rule, sources = NamedControls(name)] {
+          std::vector<const Control*>& chain = derivedChain_;
+          if (std::find(chain.begin(), chain.end(), target) != chain.end()) return;
+          const std::optional<std::string> text = rule.derive(CurrentValues());
+          if (!text || ControlValueText(*target) == *text) return;
+          const std::size_t before = chain.size();
+          if (chain.empty()) chain.insert(chain.end(), sources.begin(), sources.end());
+          chain.push_back(target);
+          bool taken = false;
+          try {
+            taken = RestoreControlValue(*target, *text);
+          } catch (...) {
+            chain.resize(before);
+            throw;
+          }
+          chain.resize(before);
+          if (!taken) throw std::logic_error(Name() + ": " + ControlKeyOf(*target) + " cannot take the value " + *text);
+        };
         OnChange(name, [derive](int) { derive(); });
         OnClick(name, [derive](int) { derive(); });
       });
@@ -823,8 +867,22 @@ void TableForm::Reset() {
     }
     restoring_ = wasRestoring;
   }
+  ChooseListedItems();
   AfterReset();
   ApplyRules();
+}
+
+void TableForm::ChooseListedItems() {
+  for (const FormRule& rule : table_.rules) {
+    if (rule.effect != RuleEffect::kRestoreOnlyListed) continue;
+    ForEachName(rule.controls, [&](std::string_view name) {
+      auto& combo = Named<ComboBox>(name);
+      if (combo.ListCount() == 0) return;
+      for (int item = 0; item < combo.ListCount(); ++item)
+        if (combo.List(item) == combo.Text()) return;
+      combo.SetListIndex(0);
+    });
+  }
 }
 
 bool TableForm::FinishGridEdits() {

@@ -208,6 +208,8 @@ class TableForm : public Form {
   void SetValues(const FormRule& rule);
   // The SetAtOpening rules, once the kept values are back.
   void SetOpeningValues();
+  // The rule RestoreOnlyListed, after the kept values came back.
+  void ChooseListedItems();
   // The SpinUpTo rules: each spinner's top as the values give it.
   void SetSpinnerRanges();
   void On(Event event, std::string_view name, std::function<void(int index)> handler);
@@ -237,6 +239,10 @@ class TableForm : public Form {
   std::vector<bool> setHeld_;          // per rule: a SetAsItComesToHold condition held at the last look
   bool proposing_ = false;             // a rule is setting a proposed text
   bool restoring_ = false;             // load or Reset is putting values back
+  // The controls a change the user made reached through DeriveOnChange rules so far: the source
+  // the user changed, then each box a rule set. No rule sets one of them again, so two boxes that
+  // derive each other (a date and its day number) follow the user's change and never echo back.
+  std::vector<const Control*> derivedChain_;
   int widened_ = 0;                    // twips a preview widened the form by
 };
 

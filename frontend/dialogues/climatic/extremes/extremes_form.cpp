@@ -19,9 +19,11 @@ bool SeveralIn(const ControlValues& v, std::string_view box) {
   return !value || *value >= 1.5;
 }
 // A box of a count of days that holds no count above 1 reads "1"; an emptied box stays empty
-// while the user types the new count (the command reads it as 1).
+// while the user types the new count (the command reads it as 1), and a text that is no number
+// stays as typed for OK to refuse.
 std::optional<std::string> AtLeastOneIn(const ControlValues& v, std::string_view box) {
-  if (SeveralIn(v, box) || conv::TrimBlanks(v.Text(box)).empty()) return std::nullopt;
+  if (SeveralIn(v, box) || conv::TrimBlanks(v.Text(box)).empty() || NotANumberProblem(v.Text(box), box))
+    return std::nullopt;
   return std::string("1");
 }
 bool SeveralDays(const ControlValues& v) { return SeveralIn(v, "txtNoOfDays"); }

@@ -48,6 +48,8 @@ constexpr FormRule kRules[] = {
     EchoesNoCaption(),
     JoinsNoLastDialogues(),
     OkWhileFilled("cboData"),
+    // Opened for a plot, it styles that plot's element: the last OK's column only while offered.
+    ui::RestoreOnlyListed("cboData"),
     EnableWhile(Not(Equals("cboLineType", "None")), "cboLineStyle|cboLineColour"),
     EnableWhile(Not(Equals("cboSymbolType", "None")), "txtSymbolSize|updSymbolSize|cboSymbolColour"),
 };

@@ -2,6 +2,8 @@
 
 #include "frontend/dialogues/support/model/calendar_days.h"
 #include "frontend/dialogues/support/model/new_worksheet_frame.h"
+#include "platform/conventions/blanks.h"
+#include "platform/conventions/typed_whole_number.h"
 
 namespace tolvar::dialogues::manage {
 namespace {
@@ -10,11 +12,57 @@ using ui::ComboStyle;
 
 constexpr std::string_view kMonthTip = " Select the month ";
 
+int MonthOf(const ControlValues& values, std::string_view box) { return ui::ChoiceAmong(values, box, kMonthItems) + 1; }
+std::string MonthItem(int month) {
+  std::string_view items = kMonthItems;
+  for (int k = 1; k < month; ++k) items.remove_prefix(items.find('|') + 1);
+  return std::string(items.substr(0, items.find('|')));
+}
+
 // The day of the month stops at the month's last day.
 std::int32_t CalendarDaysOfMonth(const ControlValues& values) {
-  const int month = ui::ChoiceAmong(values, "cboMonth", kMonthItems) + 1;
+  const int month = MonthOf(values, "cboMonth");
   return month >= 1 ? DaysInMonth(month) : 0;
 }
+
+// The day of the month the box holds, when its month has it.
+std::optional<int> DayOfMonth(const ControlValues& values) {
+  const int month = MonthOf(values, "cboMonth");
+  if (month < 1) return std::nullopt;
+  return conv::TypedWholeNumber(values.Text("txtDayOfMonth"), 1, DaysInMonth(month), {.refuseFractions = true});
+}
+// The day number the box holds, from 1 to 366.
+std::optional<int> DayNumber(const ControlValues& values) {
+  return conv::TypedWholeNumber(values.Text("txtDayNumber"), 1, 366, {.refuseFractions = true});
+}
+
+// Each side follows the other: a date its month has gives its day number, a day number its date.
+std::optional<std::string> DayNumberOfTheDate(const ControlValues& values) {
+  const int start = MonthOf(values, "cboMonth1");
+  const std::optional<int> day = DayOfMonth(values);
+  if (start < 1 || !day) return std::nullopt;
+  return std::to_string(DayNumberOfDate(start, MonthOf(values, "cboMonth"), *day));
+}
+std::optional<MonthDay> DateOfTheDayNumber(const ControlValues& values) {
+  const int start = MonthOf(values, "cboMonth1");
+  const std::optional<int> number = DayNumber(values);
+  if (start < 1 || !number) return std::nullopt;
+  return DateOfDayNumber(start, *number);
+}
+std::optional<std::string> MonthOfTheDayNumber(const ControlValues& values) {
+  const std::optional<MonthDay> date = DateOfTheDayNumber(values);
+  return date ? std::optional<std::string>(MonthItem(date->month)) : std::nullopt;
+}
+std::optional<std::string> DayOfTheDayNumber(const ControlValues& values) {
+  const std::optional<MonthDay> date = DateOfTheDayNumber(values);
+  return date ? std::optional<std::string>(std::to_string(date->day)) : std::nullopt;
+}
+// A new first month starts the date again at its first day.
+std::optional<std::string> TheFirstMonth(const ControlValues& values) {
+  const int start = MonthOf(values, "cboMonth1");
+  return start < 1 ? std::nullopt : std::optional<std::string>(MonthItem(start));
+}
+std::optional<std::string> TheFirstDay(const ControlValues& /*values*/) { return "1"; }
 
 // clang-format off
 constexpr ControlRow kControls[] = {
@@ -42,12 +90,36 @@ constexpr FormRule kRules[] = {
     // Unless the last OK's values came back, the picker starts at the first month of the climatic year.
     SetFromProgramAtOpening<StartMonthItem>(Not(Filled("cboMonth1")), "cboMonth1"),
     SpinUpTo("UpDownDay", CalendarDaysOfMonth),
+    DeriveOnChange("cboMonth", "cboMonth1", TheFirstMonth),
+    DeriveOnChange("txtDayOfMonth", "cboMonth1", TheFirstDay),
+    DeriveOnChange("txtDayNumber", "cboMonth1", TheFirstDay),
+    DeriveOnChange("txtDayNumber", "cboMonth|txtDayOfMonth", DayNumberOfTheDate),
+    DeriveOnChange("cboMonth", "txtDayNumber", MonthOfTheDayNumber),
+    DeriveOnChange("txtDayOfMonth", "txtDayNumber", DayOfTheDayNumber),
 };
 
 }  // namespace
 
-// The picker builds no command: its OK hands the day number to the dialogue that showed it.
+CommandOutcome CalendarDateCheck(const CommandInputs& in) {
+  const ControlValues& v = in.values;
+  const int month = MonthOf(v, "cboMonth");
+  if (month >= 1 && !DayOfMonth(v)) {
+    const std::string& day = v.Text("txtDayOfMonth");
+    const std::string message = conv::TypedWholeNumber(day, 1, 31, {.refuseFractions = true})
+                                    ? MonthItem(month) + " has no day " + std::string(conv::TrimBlanks(day))
+                                    : "The day of the month must be a whole number from 1 to " +
+                                          std::to_string(DaysInMonth(month));
+    return CommandOutcome::Refuse(message).FocusOn("txtDayOfMonth");
+  }
+  if (!DayNumber(v))
+    return CommandOutcome::Refuse("The day of the year must be a whole number from 1 to 366").FocusOn("txtDayNumber");
+  return CommandOutcome::Send(std::string());
+}
+
+// The picker sends no command: its OK checks the date and hands the day number to the dialogue
+// that showed it.
 constinit const DialogueForm kCalendarForm = {.name = "dlg_Calendar", .caption = "Pick a date",
-                                              .size = {0, 0, 6780, 1980}, .controls = kControls, .kept = kKept, .rules = kRules};
+                                              .size = {0, 0, 6780, 1980}, .controls = kControls, .kept = kKept,
+                                              .rules = kRules, .build = CalendarDateCheck};
 
 }  // namespace tolvar::dialogues::manage

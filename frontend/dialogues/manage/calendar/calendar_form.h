@@ -9,4 +9,8 @@ namespace tolvar::dialogues::manage {
 
 extern const DialogueForm kCalendarForm;
 
+// OK's check: the day of the month is one its month has ("April has no day 31") and the day of
+// the year a whole number from 1 to 366; else the refusal, with the focus on the box.
+CommandOutcome CalendarDateCheck(const CommandInputs& in);
+
 }  // namespace tolvar::dialogues::manage

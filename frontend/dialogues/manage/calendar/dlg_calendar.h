@@ -1,6 +1,6 @@
 #pragma once
-// The calendar picker (calendar_form.h): the month and day and the day number follow each
-// other; the climatic dialogues read `gstrDayNumber` after showing it.
+// The calendar picker (calendar_form.h: the month and day and the day number follow each other
+// by its rules); the climatic dialogues read `gstrDayNumber` after showing it.
 
 #include <string>
 
@@ -19,15 +19,9 @@ class dlg_Calendar final : public Dialogue {
   std::string gstrDayNumber;
 
  protected:
-  void WireControls() override;
   void FillLists() override;
   // OK leaves the day number for the dialogue that showed the picker; nothing is sent.
   bool CarryOut(Trigger trigger) override;
-
- private:
-  void StartMonthChanged();
-  void DateChanged();
-  void DayNumberStepped();
 };
 
 }  // namespace tolvar::dialogues::manage

@@ -44,4 +44,11 @@ std::optional<double> TypedNumberValue(std::string_view typed) {
   return conv::TypedValue(typed);
 }
 
+std::optional<std::string> NotANumberProblem(std::string_view typed, std::string_view what) {
+  if (auto problem = conv::TypedTextProblem(typed, what)) return problem;
+  const std::size_t first = typed.find_first_not_of(" \t");
+  if (first == std::string_view::npos || conv::ParseNumber(typed)) return std::nullopt;
+  return std::string(what) + " must be a number";
+}
+
 }  // namespace tolvar::dialogues

@@ -31,4 +31,11 @@ std::optional<std::string> TypedNumberText(std::string_view typed);
 // magnitude beyond the double range.
 std::optional<double> TypedNumberValue(std::string_view typed);
 
+// A box the front end reads as a number to decide what the command says (an option left out
+// for 0, a count rounded, a default put in its place): "<what> must be a number" when its text
+// is neither blank nor a number (with "." or "," as the decimal separator), so that a typed text
+// is never changed or dropped without a word; a text that would alter the command is refused as
+// TypedTextProblem says; nothing otherwise.
+std::optional<std::string> NotANumberProblem(std::string_view typed, std::string_view what);
+
 }  // namespace tolvar::dialogues

@@ -110,8 +110,13 @@ std::vector<std::string> LayoutFindings(const Form& form) {
   for (const auto& [parent, controls] : byParent) {
     for (std::size_t i = 0; i < controls.size(); ++i) {
       const QRect place = controls[i]->Widget()->geometry();
+      // A label set round the box it brackets ("(s=      )") holds that box.
+      const auto brackets = [](const Control* label, const Control* box) {
+        return label->Widget()->property("brackets").value<QObject*>() == box->Widget();
+      };
       for (std::size_t j = i + 1; j < controls.size(); ++j)
-        if (place.intersects(controls[j]->Widget()->geometry()))
+        if (place.intersects(controls[j]->Widget()->geometry()) && !brackets(controls[i], controls[j]) &&
+            !brackets(controls[j], controls[i]))
           findings.push_back(ControlKeyText(*controls[i]) + " overlaps " + ControlKeyText(*controls[j]));
       if (const auto* frame = qobject_cast<const QGroupBox*>(parent); frame && place.intersects(FrameTitleBand(*frame)))
         findings.push_back(ControlKeyText(*controls[i]) + " reaches into the caption or border of its frame");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ui/controls_buttons.h"
+#include "platform/ui/controls_views.h"
 #include "platform/ui/forms/control_state.h"
 #include "platform/ui/forms/table_form.h"
 #include "platform/ui/forms/testing/form_driver.h"
@@ -78,6 +79,52 @@ TEST(TabOrder, FirstFieldFirstColumnsInAFrameOneStopPerOptionGroupButtonsLast) {
   form.FindControl("txtFirst", 0)->SetFocus();
   const std::vector<std::string> greyed = Keys(test::TabStops(form));
   EXPECT_EQ(std::count(greyed.begin(), greyed.end(), "optKind0"), 1);
+  form.Unload();
+}
+
+// Two columns of fields set apart by a gutter, a row across the whole form below them, and a
+// tab container of two pages below that.
+// clang-format off
+constexpr ControlRow kBlockControls[] = {
+    {.name = "cboResponse", .kind = kComboBox, .at = {120, 375, 3360, 315}},
+    {.name = "chkContrast", .kind = kCheckBox, .caption = "Contrasts", .at = {3720, 120, 3360, 285}},
+    {.name = "txtContrast", .kind = kTextBox, .at = {3720, 420, 3045, 315}},
+    {.name = "cmdContrast", .kind = kCommandButton, .caption = "<", .at = {6765, 420, 315, 315}},
+    {.name = "cboTreatment", .kind = kComboBox, .at = {120, 1065, 3360, 315}},
+    {.name = "lstContrast", .kind = kListBox, .at = {3720, 735, 3360, 1335}},
+    {.name = "chkDummy", .kind = kCheckBox, .caption = "Dummy", .at = {120, 1500, 3360, 285}},
+    {.name = "txtAcross", .kind = kTextBox, .at = {120, 2280, 6960, 315}},
+    {.name = "tabPages", .kind = kTabContainer, .caption = "&One|&Two", .at = {120, 2760, 6960, 1800}},
+    InGroup("tabPages", 0),
+    {.name = "txtPage0b", .kind = kTextBox, .at = {120, 900, 1500, 315}},
+    {.name = "txtPage0a", .kind = kTextBox, .at = {120, 480, 1500, 315}},
+    InGroup("tabPages", 1),
+    {.name = "txtPage1", .kind = kTextBox, .at = {120, 480, 1500, 315}},
+    EndGroup(),
+};
+// clang-format on
+constexpr FormTable<> kBlockForm = {.name = "frmBlocks", .caption = "Blocks", .size = {0, 0, 8760, 5100},
+                                    .controls = kBlockControls};
+
+TEST(TabOrder, ColumnsAGutterSetsApartAreReadEachToItsEndAndTabLeavesAPageForTheButtons) {
+  TableForm form(kBlockForm);
+  test::ShowAndActivate(form);
+  EXPECT_EQ(Keys(test::TabStops(form)),
+            (std::vector<std::string>{"cboResponse", "cboTreatment", "chkDummy", "chkContrast", "txtContrast",
+                                      "cmdContrast", "lstContrast", "txtAcross", "tabPages", "txtPage0a", "txtPage0b",
+                                      "cmdOkay", "cmdCancel", "cmdReset", "cmdHelp"}));
+  // The keys themselves: from the last field of the page shown on to OK.
+  form.FindControl("txtPage0b")->SetFocus();
+  test::ProcessEvents();
+  test::PressKey(Qt::Key_Tab);
+  ASSERT_NE(form.ActiveControl(), nullptr);
+  EXPECT_EQ(ControlKeyOf(*form.ActiveControl()), "cmdOkay");
+  dynamic_cast<TabContainer&>(*form.FindControl("tabPages")).SetCurrTab(1);
+  form.FindControl("txtPage1")->SetFocus();
+  test::ProcessEvents();
+  test::PressKey(Qt::Key_Tab);
+  ASSERT_NE(form.ActiveControl(), nullptr);
+  EXPECT_EQ(ControlKeyOf(*form.ActiveControl()), "cmdOkay");
   form.Unload();
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +21,7 @@
 #include "platform/ui/forms/control_state.h"
 #include "platform/ui/forms/table_form.h"
 #include "platform/ui/forms/testing/form_driver.h"
+#include "platform/ui/forms/testing/layout_check.h"
 #include "platform/ui/grid/flex_grid.h"
 #include "platform/ui/grid/flex_grid_view.h"
 
@@ -291,6 +293,38 @@ TEST(TableFormRules, TheFormsCaptionFromItsOwnerFollowsWhatItEdits) {
   form.yAxis = false;  // the owner gives none: the table's
   d.Open();
   EXPECT_EQ(form.Caption(), "Edit Axis");
+  d.PressCancel();
+}
+
+// ---- A label round a box ------------------------------------------------------------------------
+
+TEST(TableFormDesign, ALabelWhoseBlanksHoldABoxIsSetRoundItWhateverItsPlaceInTheTable) {
+  // clang-format off
+  static constexpr ControlRow kRows[] = {
+      {.name = "txtValue", .kind = kTextBox, .at = {2220, 240, 1080, 315}},
+      {.name = "lblValue", .kind = kLabel, .caption = "(s=              )", .at = {120, 270, 900, 255},
+       .brackets = "txtValue"},
+  };
+  // clang-format on
+  constexpr FormTable<> kBracketForm = {.name = "frmBrackets", .caption = "Brackets", .size = {0, 0, 4800, 1500},
+                                        .controls = kRows};
+  TableForm form(kBracketForm);
+  FormDriver d(form);
+  d.Open();
+  const QWidget& box = *form.FindControl("txtValue")->Widget();
+  const auto& label = static_cast<const QLabel&>(*form.FindControl("lblValue")->Widget());
+  const QFontMetrics metrics = label.fontMetrics();
+  const QString text = label.text();
+  ASSERT_TRUE(text.startsWith("(s=") && text.endsWith(")")) << text.toStdString();
+  // "(s=" ends left of the box, ")" starts right of it, on the box's line.
+  const int opening = label.x() + metrics.horizontalAdvance(QStringLiteral("(s="));
+  const int closing = label.x() + metrics.horizontalAdvance(text.left(text.size() - 1));
+  EXPECT_LE(opening, box.x());
+  EXPECT_GE(closing, box.x() + box.width());
+  EXPECT_LT(closing - (box.x() + box.width()), 3 * metrics.horizontalAdvance(QLatin1Char(' ')) + 4);
+  EXPECT_GT(box.y() + box.height(), label.y() + label.height() / 2);
+  EXPECT_LT(box.y(), label.y() + label.height() / 2);
+  EXPECT_THAT(test::LayoutFindings(form), ::testing::IsEmpty()) << "the box lies over its label, which holds it";
   d.PressCancel();
 }
 

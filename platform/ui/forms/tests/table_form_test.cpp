@@ -545,6 +545,50 @@ TEST(TableFormRules, ADerivedBoxFollowsItsSourcesAndKeepsWhatTheyDoNotSay) {
   d.PressCancel();
 }
 
+// Whole numbers of a box: twice it plus one, half of it.
+std::optional<int> WholeIn(const ControlValues& values, const char* box) {
+  const std::string& text = values.Text(box);
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  return std::stoi(text);
+}
+std::optional<std::string> OddOfHalf(const ControlValues& values) {
+  const std::optional<int> half = WholeIn(values, "txtHalf");
+  return half ? std::optional<std::string>(std::to_string(2 * *half + 1)) : std::nullopt;
+}
+std::optional<std::string> HalfOfHalf(const ControlValues& values) {
+  const std::optional<int> half = WholeIn(values, "txtHalf");
+  return half ? std::optional<std::string>(std::to_string(*half / 2)) : std::nullopt;
+}
+
+TEST(TableFormRules, BoxesThatDeriveEachOtherFollowTheUsersChangeWithoutEchoingBack) {
+  // clang-format off
+  static constexpr ControlRow kRows[] = {
+      {.name = "txtSecond", .kind = kTextBox, .at = {120, 120, 900, 315}},
+      {.name = "txtHalf", .kind = kTextBox, .at = {120, 480, 900, 315}},
+      {.name = "txtQuarter", .kind = kTextBox, .at = {120, 840, 900, 315}},
+  };
+  static constexpr FormRule kRules[] = {
+      DeriveOnChange("txtHalf", "txtSecond", HalfOfSecond),
+      DeriveOnChange("txtSecond", "txtHalf", OddOfHalf),
+      DeriveOnChange("txtQuarter", "txtHalf", HalfOfHalf),
+  };
+  // clang-format on
+  constexpr FormTable<> kEachOtherForm = {.name = "frmEachOther", .caption = "Each other", .size = {0, 0, 3600, 1800},
+                                          .controls = kRows, .rules = kRules};
+  frmSample form(kEachOtherForm);
+  FormDriver d(form);
+  d.Open();
+  d.SetText("txtSecond", "8");
+  EXPECT_EQ(d.Text("txtHalf"), "4");
+  EXPECT_EQ(d.Text("txtSecond"), "8") << "what the user typed is not derived again from what it derived";
+  EXPECT_EQ(d.Text("txtQuarter"), "2") << "a box further on still follows";
+  d.SetText("txtHalf", "5");
+  EXPECT_EQ(d.Text("txtSecond"), "11");
+  EXPECT_EQ(d.Text("txtHalf"), "5");
+  EXPECT_EQ(d.Text("txtQuarter"), "2");
+  d.PressCancel();
+}
+
 class frmPreview final : public TableForm {
  public:
   using TableForm::TableForm;

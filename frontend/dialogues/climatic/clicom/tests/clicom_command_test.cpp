@@ -57,9 +57,9 @@ TEST(ClicomCommand, ClicomFilesWithTheirOptions) {
        "CLIcom @daily.dat;ELEment 2;INTo X1-X3;FROm 1961;YEArs 3;STArt 3;MONths 6;MISsing -99;TRAce -1"},
       // By observation: no element number.
       {Options({{"optType0", "0"}, {"optType1", "1"}, {"txtElement", "2"}}), "CLIcom @daily.dat;OBS"},
-      // An element number that is 0 or no number is left out.
+      // An element number of 0 is left out; one that is no number is refused.
       {Options({{"txtElement", "0"}}), "CLIcom @daily.dat"},
-      {Options({{"txtElement", "rain"}}), "CLIcom @daily.dat"},
+      {Options({{"txtElement", "rain"}}), {}, "The element number must be a number"},
       // Starting month 1 and twelve months or more say nothing; 2 and 11 say both.
       {Options({{"txtStart", "1"}, {"txtMonth", "12"}}), "CLIcom @daily.dat"},
       {Options({{"txtStart", "2"}, {"txtMonth", "11"}}), "CLIcom @daily.dat;STArt 2;MONths 11"},

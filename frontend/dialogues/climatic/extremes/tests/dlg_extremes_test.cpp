@@ -139,7 +139,7 @@ TEST_F(DlgExtremesTest, CountsOfDaysBelowTwoReadOne) {
     const char* shown;
     const char* label;
   } kCases[] = {{"0", "1", "day"},   {"-3", "1", "day"},  {"", "", "day"},      {"1.4", "1", "day"},
-                {"2", "2", "days"},  {"1.5", "1.5", "days"}, {"2,5", "2,5", "days"}, {"rain", "1", "day"}};
+                {"2", "2", "days"},  {"1.5", "1.5", "days"}, {"2,5", "2,5", "days"}, {"rain", "rain", "day"}};
   for (const auto& c : kCases) {
     d.SetText("txtNoOfDays", c.typed);
     EXPECT_EQ(d.Text("txtNoOfDays"), c.shown) << c.typed;
@@ -172,19 +172,35 @@ TEST_F(DlgExtremesTest, AnEmptiedCountOfDaysTakesTheCountTypedNext) {
                                                  "RUN X1-X30;ALL 1 366;SUM 3 25;GAP 1;DAYs X31"));
 }
 
-// A threshold that is no number says so and sends nothing (never peaks over 0).
-TEST_F(DlgExtremesTest, AThresholdThatIsNoNumberIsRefused) {
+// A box read as a number that holds none keeps what was typed, says so at OK and sends nothing
+// (never peaks over 0, a range left out, one day or a gap of one).
+TEST_F(DlgExtremesTest, ATypedValueThatIsNoNumberStaysAndIsRefused) {
+  const struct {
+    const char* box;
+    const char* typed;
+    std::string message;
+  } kBoxes[] = {
+      {"txtThreshold", "ten", std::string(kExtremesThresholdNotANumber)},
+      {"txtMinRange", "x y", "The lowest value to include must be a number"},
+      {"txtNoOfDays", "abc", "The number of days must be a number"},
+      {"txtGap", "abc", "The separation of periods must be a number"},
+  };
   Dialogue dialogue(kExtremesForm, bench.services);
   DialogueDriver d(dialogue);
-  d.Open();
-  FillExample(d);
-  d.SetValue("optType", 1, 3);
-  d.SetText("txtThreshold", "ten");
-  bench.prompts.Answer(ui::Reply::Ok, std::string(kExtremesThresholdNotANumber));
-  d.PressOk();
-  EXPECT_TRUE(d.IsOpen());
-  EXPECT_THAT(bench.commands.Sent(), IsEmpty());
-  d.PressCancel();
+  for (const auto& c : kBoxes) {
+    SCOPED_TRACE(c.box);
+    d.Open();
+    FillExample(d);
+    d.SetValue("optType", 1, 3);
+    d.SetText("txtThreshold", "25");
+    d.SetText(c.box, c.typed);
+    EXPECT_EQ(d.Text(c.box), c.typed);
+    bench.prompts.Answer(ui::Reply::Ok, c.message);
+    d.PressOk();
+    EXPECT_TRUE(d.IsOpen());
+    EXPECT_THAT(bench.commands.Sent(), IsEmpty());
+    d.PressCancel();
+  }
 }
 
 TEST_F(DlgExtremesTest, CalendarButtonsReplaceTheirDays) {

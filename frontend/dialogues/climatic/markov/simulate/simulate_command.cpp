@@ -66,6 +66,9 @@ Piece SimulateLine(const ControlValues& v, const std::string& into) {
     const std::optional<std::string> number = TypedNumberText(threshold);
     if (!number) return CommandOutcome::Refuse(std::string(kNotANumberMessage));
     command += ";THR " + *number;
+  } else if (auto problem = NotANumberProblem(threshold, "The threshold for rain")) {
+    // Read as 0, it would be left out.
+    return CommandOutcome::Refuse(*problem).FocusOn("cboThresh");
   }
   const bool options = v.Ticked("chkOptions");
   if (options && v.Ticked("chkSeparate")) command += ";SEP ";
@@ -74,6 +77,8 @@ Piece SimulateLine(const ControlValues& v, const std::string& into) {
     if (!AppendPiece(command, TypedPiece(seed, "The random number seed"), refused)) return *refused;
   }
   if (options) {
+    if (auto problem = NotANumberProblem(v.Text("txtFrom"), "The first row"))
+      return CommandOutcome::Refuse(*problem).FocusOn("txtFrom");
     if (const std::string& from = v.Text("txtFrom"); !Blank(from) && ValueOf(from) > 1) {
       command += ";FROm ";
       if (!AppendPiece(command, TypedPiece(from, "The first row"), refused)) return *refused;

@@ -10,6 +10,7 @@
 #include "frontend/dialogues/climatic/markov/common/markov_entries.h"
 #include "frontend/dialogues/climatic/markov/common/result_graph.h"
 #include "frontend/dialogues/climatic/markov/totals/totals_form.h"
+#include "frontend/dialogues/support/model/typed_entries.h"
 #include "platform/conventions/blanks.h"
 #include "platform/conventions/numbers.h"
 
@@ -48,6 +49,8 @@ Piece TotalsLine(const CommandInputs& in) {
     if (!IsBlank(shape) && conv::TrimBlanks(shape) != "1") command.Add(";SHApe ", ShapeText(shape));
   }
   if (v.Ticked("chkSeparate")) command.Add(";SEP ");
+  if (auto problem = NotANumberProblem(v.Text("cboThresh"), "The threshold for rain"))
+    return CommandOutcome::Refuse(*problem).FocusOn("cboThresh");
   if (ThresholdGiven(v.Text("cboThresh")))
     command.Add(";THR ", TypedForCommand(conv::TrimBlanks(v.Text("cboThresh")), "The threshold for rain"));
   if (NotOne(v.Text("txtFrom"))) command.Add(";FROm ", TypedListForCommand(v.Text("txtFrom"), "The initial days"));

@@ -150,6 +150,31 @@ TEST_F(LineSymbolDialogueTest, TheFirstColumnIsChosenThenResetBringsBackTheSaved
   d.PressCancel();
 }
 
+TEST_F(LineSymbolDialogueTest, OpenedForTheNextPlotItStylesThatPlotsElementNotTheSavedOne) {
+  dialogue.SetOpenerInput("S2");
+  d.Open();
+  d.Choose("cboLineType", "Normal");
+  d.PressOk();
+  ASSERT_THAT(bench.commands.Sent(), ElementsAre("LINe S2 1 6 1:SYMbol S2 1 2 9\r\n"));
+
+  // The next plot's element is S3: it is offered and chosen; the settings of the last OK stay.
+  dialogue.SetOpenerInput("S3");
+  d.Open();
+  EXPECT_THAT(d.Items("cboData"), ElementsAre("S3"));
+  EXPECT_EQ(d.Text("cboData"), "S3");
+  EXPECT_EQ(d.Text("cboLineType"), "Normal");
+  d.PressReset();
+  EXPECT_EQ(d.Text("cboData"), "S3");
+  d.PressOk();
+  EXPECT_EQ(bench.commands.Sent().back(), "LINe S3 1 6 1:SYMbol S3 1 2 9\r\n");
+
+  // A saved column that is offered still comes back.
+  dialogue.SetOpenerInput("S2 S3");
+  d.Open();
+  EXPECT_EQ(d.Text("cboData"), "S3");
+  d.PressCancel();
+}
+
 TEST_F(LineSymbolDialogueTest, TypedTextThatWouldAlterTheCommandIsRefused) {
   d.Open();
   d.SetText("cboData", "X3 X4");

@@ -86,5 +86,47 @@ TEST_F(CalendarDialogueTest, StepsAndStartMonthChanges) {
   d.PressCancel();
 }
 
+TEST_F(CalendarDialogueTest, ATypedDayNumberMovesTheDateAndADayItsMonthHasNotIsRefused) {
+  bench.program.startMonth = 1;
+  dlg_Calendar dialogue(bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.Choose("cboMonth", "November");
+  d.SetText("txtDayOfMonth", "30");
+  EXPECT_EQ(d.Text("txtDayNumber"), "335");
+  // Typed, not stepped: month and day follow, and the typed number stands; a number past the
+  // year, or none, moves nothing.
+  const struct {
+    const char* typed;
+    const char* month;
+    const char* day;
+  } kTyped[] = {{"200", "July", "18"}, {"366", "December", "31"}, {"367", "December", "31"},
+                {"x", "December", "31"}, {"60", "February", "29"}, {"92", "April", "1"}};
+  for (const auto& c : kTyped) {
+    d.SetText("txtDayNumber", c.typed);
+    EXPECT_EQ(d.Text("cboMonth"), c.month) << c.typed;
+    EXPECT_EQ(d.Text("txtDayOfMonth"), c.day) << c.typed;
+    EXPECT_EQ(d.Text("txtDayNumber"), c.typed);
+  }
+
+  // 31 April is no day: the day number stays, and OK says why and keeps the picker open.
+  d.SetText("txtDayOfMonth", "31");
+  EXPECT_EQ(d.Text("txtDayNumber"), "92");
+  bench.prompts.Answer(ui::Reply::Ok, "April has no day 31");
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+  EXPECT_EQ(dialogue.gstrDayNumber, "");
+  d.SetText("txtDayOfMonth", "30");
+  EXPECT_EQ(d.Text("txtDayNumber"), "121");
+  d.SetText("txtDayNumber", "4OO");
+  bench.prompts.Answer(ui::Reply::Ok, "The day of the year must be a whole number from 1 to 366");
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+  d.SetText("txtDayNumber", "121");
+  d.PressOk();
+  EXPECT_FALSE(d.IsOpen());
+  EXPECT_EQ(dialogue.gstrDayNumber, "121");
+}
+
 }  // namespace
 }  // namespace tolvar::dialogues::manage

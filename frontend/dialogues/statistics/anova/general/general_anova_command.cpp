@@ -5,6 +5,7 @@
 
 #include "frontend/dialogues/statistics/anova/common/anova_plots.h"
 #include "frontend/dialogues/support/model/element_lists.h"
+#include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::statistics {
 namespace {
@@ -65,8 +66,8 @@ CommandOutcome GeneralAnovaCommand(const CommandInputs& in) {
   }
   if (dummy) {
     command += ";DUM";
-    // The server assumes 1 itself; any other value goes as typed.
-    const std::string& deviation = v.Text("txtDummyStdev");
+    // The server assumes 1 itself; any other value goes as read, with ".".
+    const std::string deviation = conv::TypedValueText(v.Text("txtDummyStdev"));
     if (LeadingNumber(deviation) != 1) {
       if (auto problem = TypedTextProblem(deviation, "The assumed standard deviation"))
         return CommandOutcome::Refuse(*problem);

@@ -106,6 +106,8 @@ constexpr FormRule kRules[] = {
     RefillFromProgram<AnovaDummyColumns>("CboOtherX", "chkDummy"),
     RefillOfLevels("lstContrast", "cboFactor", "cboData|cboCovariate0|cboCovariate1"),
     EmptyWhenUnlisted("txtContrast", "lstContrast"),
+    // Each opening starts with no contrast; Reset brings the kept one back.
+    ui::SetAtOpening(Condition{}, "txtContrast", ""),
     PickInto("txtContrast", "lstContrast", "cmdContrast"),
     ShowWhileTicked("chkContrast", "lstContrast|txtContrast|cmdContrast"),
     // Unticked covariates and contrasts let their columns go, so that they do not come back unasked.

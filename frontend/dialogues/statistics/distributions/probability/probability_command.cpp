@@ -60,7 +60,7 @@ CommandOutcome DistributionsCommand(const CommandInputs& in) {
     case kDistributionProbabilities: command = "PRO "; break;
     case kDistributionPercentiles: command = "PER "; break;
     default: {
-      const std::string& size = v.Text("txtSampleSize");
+      const std::string size = conv::TypedValueText(v.Text("txtSampleSize"));
       if (auto problem = TypedTextProblem(size, "The sample size")) return CommandOutcome::Refuse(*problem);
       command = "FRE " + size + " ";
     }
@@ -121,10 +121,11 @@ CommandOutcome DistributionsCommand(const CommandInputs& in) {
   }
   command += " " + resultColumn;
 
-  // The distribution with its parameters as typed.
-  command += ";" + std::string(kind.keyword) + " " + v.Text("txtParam10");
-  if (!kind.captions[1].empty()) command += " " + v.Text("txtParam20");
-  if (!kind.captions[2].empty()) command += " " + v.Text("txtParam30");
+  // The distribution with its parameters as the dialogue reads them (its formulas and plots),
+  // a decimal comma written ".".
+  command += ";" + std::string(kind.keyword) + " " + conv::TypedValueText(v.Text("txtParam10"));
+  if (!kind.captions[1].empty()) command += " " + conv::TypedValueText(v.Text("txtParam20"));
+  if (!kind.captions[2].empty()) command += " " + conv::TypedValueText(v.Text("txtParam30"));
   if (function == kDistributionProbabilities && v.Ticked("optLess", 1)) command += ";LESs";
 
   if (plot && source != 0) {

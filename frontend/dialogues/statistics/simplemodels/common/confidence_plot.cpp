@@ -11,6 +11,7 @@
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/blanks.h"
+#include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::statistics {
 namespace {
@@ -95,7 +96,7 @@ std::optional<CommandOutcome> SetPlot(const CommandInputs& in, const ConfidenceP
   p.PairedColumns = layout == 0 && BoxTicked(v, row.pairedBox);
   p.LineOption = v.Ticked("OptPlot", 0) ? 0 : v.Ticked("OptPlot", 1) ? 1 : 2;
 
-  p.ConfidenceLevel = v.Text("cboConfidence");
+  p.ConfidenceLevel = conv::TypedValueText(v.Text("cboConfidence"));
   if (auto problem = TypedTextProblem(p.ConfidenceLevel, "The confidence level")) return Refused(*problem);
 
   if (data) {

@@ -57,7 +57,8 @@ std::string UnknownLevelMessage(std::string_view level, std::string_view factorI
 Built SimpleTestOptions(const CommandInputs& in, SimpleFactor factor) {
   const ControlValues& v = in.values;
   std::string options;
-  const std::string& confidence = v.Text("cboConfidence");
+  // The level as read decides whether it goes, so it goes as read: "97,5" as 97.5.
+  const std::string confidence = conv::TypedValueText(v.Text("cboConfidence"));
   if (conv::TypedValue(confidence).value_or(0) != 95) {
     if (auto refused = TypedRefusal(confidence, "The confidence level")) return *refused;
     options += ";con " + confidence;

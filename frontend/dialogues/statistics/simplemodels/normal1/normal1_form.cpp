@@ -83,10 +83,10 @@ constexpr ControlRow kControls[] = {
      .toolTip = kOnlyIfEstimated},
     {.name = "txtSummary", .kind = kTextBox, .index = 3, .at = {1980, 1680, 1860, 315},
      .toolTip = "The residual (or 'error') degrees of freedom"},
-    {.name = "lblSummary", .kind = kLabel, .index = 4, .caption = "(s=              )", .at = {120, 2190, 1800, 255},
-     .visible = false, .toolTip = kOnlyIfEstimated},
-    {.name = "txtSummary", .kind = kTextBox, .index = 4, .at = {1980, 2160, 1860, 315}, .enabled = false,
+    {.name = "txtSummary", .kind = kTextBox, .index = 4, .at = {1980, 2160, 1080, 315}, .enabled = false,
      .toolTip = "This is the residual standard deviation, s"},
+    {.name = "lblSummary", .kind = kLabel, .index = 4, .caption = "(s=              )", .at = {1680, 2190, 1800, 255},
+     .visible = false, .toolTip = kOnlyIfEstimated, .brackets = "txtSummary4"},
     EndGroup(),
 
     {.name = "fraAnalysis", .kind = kFrame, .caption = "Analysis", .at = {4440, 120, 3960, 3960}},

@@ -60,10 +60,10 @@ TEST(CountsCommandTest, TheCommandFollowsTheEntries) {
       {Order(0, "X31, X32", {{"cboThresh", "0"}}), "MARkov X1-X30;ORDer 0;COUnts X31, X32"},
       {Order(0, "X31, X32", {{"cboThresh", "  "}}), "MARkov X1-X30;ORDer 0;COUnts X31, X32"},
       {Order(0, "X31, X32", {{"cboThresh", "0,0"}}), "MARkov X1-X30;ORDer 0;COUnts X31, X32"},
-      {Order(0, "X31, X32", {{"cboThresh", "none"}}), "MARkov X1-X30;ORDer 0;COUnts X31, X32"},
+      {Order(0, "X31, X32", {{"cboThresh", "none"}}), {}, "The threshold for rain must be a number"},
       {Order(0, "X31, X32", {{"cboThresh", "0,85"}}), "MARkov X1-X30;ORDer 0;COUnts X31, X32;THR 0.85"},
       {Order(0, "X31, X32", {{"cboThresh", " 2.45 "}}), "MARkov X1-X30;ORDer 0;COUnts X31, X32;THR 2.45"},
-      {Order(0, "X31, X32", {{"cboThresh", "K1"}}), "MARkov X1-X30;ORDer 0;COUnts X31, X32"},
+      {Order(0, "X31, X32", {{"cboThresh", "K1"}}), {}, "The threshold for rain must be a number"},
       // Years taken separately.
       {Order(0, "X31, X32", {{"chkSeparate", "1"}}), "MARkov X1-X30;ORDer 0;COUnts X31, X32;THR 0.85;SEP "},
       // The values before the first year: two for order two, one for order one; a tick hidden

@@ -99,7 +99,7 @@ TEST_F(SimulateCommandTest, ThresholdSeedAndOptions) {
       // A threshold of 0, none, or no number: no item; "," reads as meant.
       {Same({{"cboThresh", "0"}}), kHead + ";SEEd 4711"},
       {Same({{"cboThresh", ""}}), kHead + ";SEEd 4711"},
-      {Same({{"cboThresh", "none"}}), kHead + ";SEEd 4711"},
+      {Same({{"cboThresh", "none"}}), {}, "The threshold for rain must be a number"},
       {Same({{"cboThresh", "0,85"}}), kPlain},
       {Same({{"cboThresh", "4.95"}}), kHead + ";THR 4.95;SEEd 4711"},
       {Same({{"txtSeed1", ""}}), kHead + ";THR 0.85"},

@@ -153,18 +153,24 @@ TEST_F(GeneralAnovaDialogueTest, UntickingCovariatesOrContrastsLetsThemGo) {
   EXPECT_THAT(bench.commands.Sent(), ElementsAre("YVA 'yield'\r\nSWE X2"));
 }
 
-TEST_F(GeneralAnovaDialogueTest, ARestoredContrastStaysWhileTheTreatmentsLevelsStillOfferIt) {
+TEST_F(GeneralAnovaDialogueTest, AReopenedDialogueShowsNoContrastAndResetBringsItBackWhileTheLevelsOfferIt) {
   OpenWithDesign();
   d.Tick("chkContrast");
   d.Select("lstContrast", {"X5"});
   d.Click("cmdContrast");
   EXPECT_EQ(d.Text("txtContrast"), "X5");
   d.PressOk();
-  EXPECT_THAT(bench.commands.Sent(), ElementsAre("YVA 'yield'\r\nSWE X2;CON X5"));
 
   d.Open();
   EXPECT_EQ(d.Text("chkContrast"), "1");
-  EXPECT_EQ(d.Text("txtContrast"), "X5");
+  EXPECT_EQ(d.Text("txtContrast"), "");
+  d.Select("lstContrast", {"X5"});
+  d.Click("cmdContrast");
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("YVA 'yield'\r\nSWE X2;CON X5", "YVA 'yield'\r\nSWE X2;CON X5"));
+
+  d.Open();
+  EXPECT_EQ(d.Text("txtContrast"), "");
   d.PressReset();
   EXPECT_EQ(d.Text("txtContrast"), "X5");
   d.Choose("cboFactor", "X3(block)");  // four levels: X5 is no contrast of it
@@ -205,6 +211,20 @@ TEST_F(GeneralAnovaDialogueTest, APlotThatCannotBeWrittenSendsNothingAndKeepsThe
   d.PressOk();
   ASSERT_EQ(bench.commands.Sent().size(), 1u);
   EXPECT_THAT(bench.commands.Sent()[0], ::testing::StartsWith("YVA 'yield'\r\nSWE X2"));
+}
+
+TEST_F(GeneralAnovaDialogueTest, TabReadsTheLeftColumnToItsEndBeforeTheRight) {
+  OpenWithDesign();
+  d.Tick("chkContrast");
+  d.Control("cboData").SetFocus();
+  std::vector<std::string> stops;
+  for (const ui::Control* stop : ui::test::TabStops(anova)) stops.push_back(ui::ControlKeyOf(*stop));
+  const std::vector<std::string> kReading = {"cboData", "cboFactor", "cboFactor2", "chkDummy", "chkCovariate",
+                                             "chkContrast", "txtContrast", "cmdContrast", "lstContrast", "chkSave",
+                                             "ChkPlot0", "ChkPlot1", "cmdOkay"};
+  ASSERT_GE(stops.size(), kReading.size());
+  EXPECT_EQ(std::vector<std::string>(stops.begin(), stops.begin() + static_cast<std::ptrdiff_t>(kReading.size())), kReading);
+  d.PressCancel();
 }
 
 TEST_F(GeneralAnovaDialogueTest, TheFormAsAUserSeesIt) {

@@ -43,12 +43,14 @@ TEST(GeneralAnovaCommand, WorkedExamplesAndEdgeCases) {
       {Design({{"cboData", "X1(yield)"}, {"cboFactor", "X2(diet)"}, {"cboFactor2", "X3(block)"},
                {"chkCovariate", "1"}, {"cboCovariate0", "X4(weight)"}}),
        "YVA 'yield'\r\nSWE 'diet';BLO 'block';COV X4"},
-      // A dummy analysis has no response; the server assumes a standard deviation of 1.
+      // A dummy analysis has no response; the server assumes a standard deviation of 1. Another
+      // goes as read, a decimal comma as ".".
       {Dummy("2"), "SWE X2;DUM 2"},
       {Dummy("1"), "SWE X2;DUM"},
       {Dummy("1.0"), "SWE X2;DUM"},
       {Dummy("1,0"), "SWE X2;DUM"},
-      {Dummy(" 0.5 "), "SWE X2;DUM  0.5 "},
+      {Dummy(" 0.5 "), "SWE X2;DUM 0.5"},
+      {Dummy("2,5"), "SWE X2;DUM 2.5"},
       {Dummy(""), "SWE X2;DUM "},
       // Both covariates; an adjustment goes only with its covariate, covariates only while ticked.
       {Design({{"chkCovariate", "1"}, {"cboCovariate0", "X4"}, {"cboCovariate1", "X6"}, {"txtAdjustment1", "2.5"}}),

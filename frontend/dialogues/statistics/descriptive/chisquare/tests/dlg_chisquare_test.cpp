@@ -15,6 +15,7 @@
 #include "frontend/dialogues/support/testing/form_dialogue_test.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "platform/ui/controls_buttons.h"
+#include "platform/ui/forms/testing/layout_check.h"
 #include "platform/ui/testing/qt_application.h"
 
 namespace tolvar::dialogues::statistics {
@@ -78,6 +79,18 @@ TEST_F(ChisquareDialogueTest, EachLayoutShowsItsControlsCaptionsAndUsableSaveBox
   d.SaveScreenshot("dlg_Chisquare_factors");
   d.Choose("cboDataType", "Multiple Data Columns");
   d.SaveScreenshot("dlg_Chisquare");
+}
+
+TEST_F(ChisquareDialogueTest, TabReadsTheDataColumnToItsEndBeforeTheOptions) {
+  d.Open();
+  d.Control("cboDataType").SetFocus();
+  std::vector<std::string> stops;
+  for (const ui::Control* stop : ui::test::TabStops(dialogue)) stops.push_back(ui::ControlKeyOf(*stop));
+  const std::vector<std::string> kReading = {"cboDataType", "txtData", "cmdData", "lstData", "chkContinuity", "chkSave",
+                                             "cmdCancel"};  // OK waits for the data
+  ASSERT_GE(stops.size(), kReading.size());
+  EXPECT_EQ(std::vector<std::string>(stops.begin(), stops.begin() + static_cast<std::ptrdiff_t>(kReading.size())), kReading);
+  d.PressCancel();
 }
 
 TEST_F(ChisquareDialogueTest, ADataColumnChosenFromTheListAlsoGoesIntoTheDataColumnsNeverOneTyped) {

@@ -90,11 +90,15 @@ TEST(DistributionsCommand, WorkedExamplesAndEdgeCases) {
        "FRE 50 X2 ;POIsson 2.5"},
       // Plot left ticked with a single value: the results still go into a column, removed again.
       {Normal(0, From(0, {{"txtSingle", "13"}, {"chkPlot", "1"}})), "PRO 13 X40;NORmal 10 2\r\nREM X40"},
-      // Only the parameters the distribution has are written, as typed.
+      // Only the parameters the distribution has are written.
       {Calculating("Exponential", {"2", "7"}, 0, From(0, {{"txtSingle", "3"}})), "PRO 3 ;EXPonential 2"},
       {Calculating("Student t", {"5", "7"}, 1, Percentile(0, "97.5")), "PER 97.5 ;TDIstribution 5"},
       {Calculating("Chi-square", {" 4 "}, 0, AtMost(From(0, {{"txtSingle", "9.49"}}))),
-       "PRO 9.49 ;CHI-square  4 ;LESs"},
+       "PRO 9.49 ;CHI-square 4;LESs"},
+      // The parameters and the total as the dialogue reads them, as its plot sends them too.
+      {Calculating("Normal", {"10", "2,5"}, 0, From(0, {{"txtSingle", "13"}})), "PRO 13 ;NORmal 10 2.5"},
+      {Calculating("Poisson", {"2,5"}, 2, From(2, {{"txtSampleSize", "50,0"}, {"cboData", "X1"}})),
+       "FRE 50.0 X1 ;POIsson 2.5"},
       {Calculating("Gamma with zeros", {"2", "3", "10"}, 0, From(0, {{"txtSingle", "1"}})), "PRO 1 ;GAMma 2 3 10"},
       // A data column and a save column by name; the results plotted from the save column.
       {Normal(0, From(2, {{"cboData", "X1(Height)"}, {"chkSave", "1"}, {"cboInto", "X40(Temp)"}, {"chkPlot", "1"}})),

@@ -56,6 +56,17 @@ class GlmDialogueTest : public ::testing::Test {
   DialogueBench bench;
 };
 
+TEST_F(GlmDialogueTest, TabGoesFromTheRegressPageOnToTheButtonsAndThePageTabs) {
+  StepwiseDialogue dialogue(kGlmFamily, bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  std::vector<std::string> stops;
+  for (const ui::Control* stop : ui::test::TabStops(dialogue)) stops.push_back(ui::ControlKeyOf(*stop));
+  for (const char* key : {"TabOne1", "cboResponse", "chkDetails", "cmdCancel", "cmdReset", "cmdHelp"})
+    EXPECT_EQ(std::count(stops.begin(), stops.end(), key), 1) << key << " in " << ::testing::PrintToString(stops);
+  d.PressCancel();
+}
+
 TEST_F(GlmDialogueTest, ChosenTermsProposeTheirInteractionsAndRemovedOnesWithdrawThem) {
   StepwiseDialogue dialogue(kGlmFamily, bench.services);
   DialogueDriver d(dialogue);

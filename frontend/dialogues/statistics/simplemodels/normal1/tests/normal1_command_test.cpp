@@ -92,10 +92,12 @@ TEST_F(Normal1CommandTest, TheWorkedExamples) {
 
 TEST_F(Normal1CommandTest, EdgeCasesOfTheOptionsLayoutsAndAnalyses) {
   const GoldenRow kRows[] = {
-      // The confidence level: none for 95 however written; as typed otherwise.
+      // The confidence level: none for 95 however written; otherwise as read, a decimal comma as ".".
       {Column(kT, "X1", {{"cboConfidence", "95.0"}}), "TINt X1\r\n"},
       {Column(kT, "X1", {{"cboConfidence", "95%"}}), "TINt X1\r\n"},
+      {Column(kT, "X1", {{"cboConfidence", "95,0"}}), "TINt X1\r\n"},
       {Column(kT, "X1", {{"cboConfidence", "97.5"}}), "TINt X1;con 97.5\r\n"},
+      {Column(kT, "X1", {{"cboConfidence", "97,5"}}), "TINt X1;con 97.5\r\n"},
       {Column(kT, "X1", {{"cboConfidence", ""}}), "TINt X1;con \r\n"},
       // No test without its value; one-sided only with a test.
       {Column(kT, "X1", {{"chkSigTest", "1"}, {"txtValue", ""}, {"chk2sided", "0"}}), "TINt X1\r\n"},

@@ -312,6 +312,14 @@ TEST_F(Normal2DialogueTest, TheLayoutsAfterAnAnalysisOfVarianceTakeItsMeanSquare
   EXPECT_EQ(d.Text("txtSummary", 2), "2.25");  // "." whatever the locale
   EXPECT_EQ(d.Text("txtSummary", 3), "15");
   EXPECT_EQ(d.Text("txtSummary2", 2), " 1.5");
+  // s shows between the brackets of "(s=   )", not as a second sample's value.
+  const QRect label = d.Control("lblSummary", 4).Widget()->geometry();
+  const QRect s = d.Control("txtSummary2", 2).Widget()->geometry();
+  EXPECT_LT(label.left(), s.left());
+  EXPECT_GT(label.right(), s.right());
+  EXPECT_TRUE(label.intersects(s));
+  EXPECT_THAT(ui::test::LayoutFindings(dialogue), IsEmpty());
+  d.SaveScreenshot("dlg_Normal2_after_anova");
   d.SetText("txtSummary", "6", 0);
   d.SetText("txtSummary", "24.1", 1);
   d.SetText("txtSummary2", "6", 0);
