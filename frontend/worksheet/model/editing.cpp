@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "frontend/core/text/number_format.h"
+#include "frontend/worksheet/view/display_format.h"
 #include "frontend/worksheet/model/utf8_text.h"
 #include "frontend/worksheet/model/worksheet_window_model.h"
 #include "platform/conventions/codepage.h"
@@ -190,7 +190,7 @@ bool WorksheetWindowModel::ValidateConstantCell(std::int32_t i, std::string_view
   changed_ = true;
   // The worksheet editor shows an edited constant without its display format.
   const std::string format = host_.WorksheetEditor() ? std::string() : state.format;
-  g.SetTextMatrix(editRow_, editCol_, constant ? coretext::FormatNumber(*constant, format) : std::string());
+  g.SetTextMatrix(editRow_, editCol_, constant ? FormatNumber(*constant, format) : std::string());
   return true;
 }
 
