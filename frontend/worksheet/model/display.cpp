@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "frontend/worksheet/view/display_format.h"
-#include "frontend/worksheet/file/number_word.h"
+#include "platform/conventions/number_word.h"
 #include "frontend/worksheet/model/worksheet_window_model.h"
 #include "platform/conventions/numbers.h"
 
