@@ -3,7 +3,7 @@
 // come back as it was, and the written file must read back and write again to the same bytes.
 
 #include "frontend/core/settingsfile/settings_file.h"
-#include "frontend/worksheet/file/number_word.h"
+#include "platform/conventions/number_word.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // worksheet of two factors and three variates, as the table window does.
 
 #include "frontend/tables/engine/column_source.h"
-#include "frontend/tables/engine/table_structure.h"
+#include "frontend/core/tablemessage/table_message.h"
 #include "frontend/tables/engine/tables_backend.h"
 #include "platform/grid/grid_model.h"
 

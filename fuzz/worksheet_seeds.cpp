@@ -2,7 +2,7 @@
 // a few worksheets made by the library, covering every element kind and the damaged-matrix
 // warning.
 
-#include "frontend/worksheet/file/number_word.h"
+#include "platform/conventions/number_word.h"
 #include "frontend/worksheet/file/tests/sample_worksheet.h"
 #include "frontend/worksheet/file/worksheet_file.h"
 

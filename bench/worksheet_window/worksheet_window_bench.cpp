@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/core/text/number_format.h"
+#include "frontend/worksheet/view/display_format.h"
 #include "frontend/worksheet/file/worksheet_file.h"
 #include "frontend/worksheet/window/frm_worksheet.h"
 #include "platform/conventions/numbers.h"
@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
     paint();
     refresh.push_back(Milliseconds(Clock::now() - start));
   }
-  if (window.Model().CellText(64, 1) != coretext::FormatNumber(ws.columns[63].values[0], "")) {
+  if (window.Model().CellText(64, 1) != worksheet::FormatNumber(ws.columns[63].values[0], "")) {
     std::fprintf(stderr, "the column was not refreshed\n");
     return 1;
   }

@@ -3,7 +3,7 @@
 // (testdata/round_trip/read_back.py and read_back.R print them; the worksheet file library
 // reads worksheets), and the calendar the test compares dates on.
 #include "converter/core/tests/test_support.h"
-#include "frontend/worksheet/file/number_word.h"
+#include "platform/conventions/number_word.h"
 #include "frontend/worksheet/file/worksheet_file.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "converter/core/state.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/worksheet/worksheet_format.h"
-#include "frontend/worksheet/file/number_word.h"
+#include "platform/conventions/number_word.h"
 #include "platform/conventions/ascii_case.h"
 #include "platform/conventions/codepage.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/tables/engine/table_structure.h"
+#include "frontend/core/tablemessage/table_message.h"
 
 namespace tolvar::link {
 

@@ -35,7 +35,7 @@
 #include "frontend/core/link/server_messages.h"
 #include "frontend/core/link/transfer_files.h"
 #include "frontend/core/text/text_files.h"
-#include "frontend/tables/engine/table_structure.h"
+#include "frontend/core/tablemessage/table_message.h"
 
 namespace tolvar::sys {
 class Processes;

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "frontend/core/text/text_utils.h"
-#include "frontend/worksheet/elements/element_references.h"
+#include "platform/conventions/element_numbers.h"
 #include "platform/conventions/ascii_case.h"
 #include "platform/conventions/numbers.h"
 
@@ -166,7 +166,7 @@ MessageBody Body(MessageCode code, const std::string& line) {
       return WholeLine{line};
     case MessageCode::Tid: {
       ColumnDisplay c;
-      c.column = worksheet::ElementNumber(f.Next());
+      c.column = conv::ElementNumber(f.Next());
       std::string month = "1";
       for (;;) {
         const std::string key = f.Next();

@@ -1,6 +1,6 @@
 #include "frontend/core/settingsfile/settings_file.h"
 
-#include "frontend/worksheet/file/number_word.h"
+#include "platform/conventions/number_word.h"
 #include "platform/conventions/atomic_file.h"
 
 #include <cmath>

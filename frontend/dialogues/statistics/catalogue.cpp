@@ -27,6 +27,8 @@
 #include "frontend/dialogues/statistics/regression/compreg/compreg_form.h"
 #include "frontend/dialogues/statistics/regression/correlation/correlation_form.h"
 #include "frontend/dialogues/statistics/regression/common/stepwise_dialogue.h"
+#include "frontend/dialogues/statistics/regression/glm/glm_family.h"
+#include "frontend/dialogues/statistics/regression/multiple/multiple_regress_family.h"
 #include "frontend/dialogues/statistics/regression/loglinear/loglinear_form.h"
 #include "frontend/dialogues/statistics/regression/polynomial/dlg_polynomial.h"
 #include "frontend/dialogues/statistics/regression/simple/dlg_simple_regress.h"

@@ -146,43 +146,6 @@ std::vector<std::int32_t> ListToColumnNumbers(std::string_view list) {
   return columns;
 }
 
-std::string NextQuotedToken(std::string_view text, std::int32_t& position, char delimiter) {
-  if (position <= 0) return {};
-  const auto len = static_cast<std::int32_t>(text.size());
-  if (position > len) {
-    position = 0;
-    return {};
-  }
-  // 1-based search of a character at or after `from`; 0 when none.
-  const auto find = [&](char c, std::int32_t from) -> std::int32_t {
-    if (from < 1 || from > len) return 0;
-    const std::size_t at = text.find(c, static_cast<std::size_t>(from) - 1);
-    return at == std::string_view::npos ? 0 : static_cast<std::int32_t>(at) + 1;
-  };
-  std::int32_t f = find(delimiter, position);
-  const std::int32_t e = find('"', position);
-  std::int32_t g = -1;
-  if (e > 0 && (f == 0 || e < f)) {
-    g = find('"', e + 1);
-    if (g > 0 && f > 0 && f < g) f = find(delimiter, g);
-  }
-  const std::int32_t start = position;
-  std::string token;
-  if (f == 0) {
-    token = std::string(text.substr(static_cast<std::size_t>(start) - 1));
-    if (g == len && e == start && token.size() >= 2) token = token.substr(1, token.size() - 2);
-    position = 0;
-    return token;
-  }
-  token = std::string(text.substr(static_cast<std::size_t>(start) - 1, static_cast<std::size_t>(f - start)));
-  if (g > 0 && f == g + 1 && e == start && token.size() >= 2) token = token.substr(1, token.size() - 2);
-  position = f + 1;
-  if (delimiter == ' ') {
-    while (position <= len && text[static_cast<std::size_t>(position) - 1] == ' ') ++position;
-  }
-  return token;
-}
-
 std::string DecimalPlacesFormat(std::string_view decimals) {
   const auto number = conv::ParseNumber(decimals);
   if (!number || !std::isfinite(*number)) return "###";

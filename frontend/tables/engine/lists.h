@@ -29,10 +29,6 @@ bool ArrayContains(std::string_view text, const std::vector<std::int32_t>& array
 // Items as column numbers: plain numbers, or element references (X4, X4 (wt)); 0 for anything else.
 std::vector<std::int32_t> ListToColumnNumbers(std::string_view list);
 
-// The next token, where a token in double quotes may hold the delimiter; see the table
-// description reader for its use. The position is 1-based and 0 once the text is used up.
-std::string NextQuotedToken(std::string_view text, std::int32_t& position, char delimiter = ' ');
-
 // "factor key,level key" of a heading cell; false for any other cell data.
 bool SplitHeading(std::string_view data, std::string& factor, std::string& level);
 

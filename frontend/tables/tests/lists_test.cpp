@@ -23,20 +23,6 @@ TEST(Lists, CountAndItems) {
   EXPECT_EQ(position, 0);
 }
 
-TEST(Lists, QuotedTokens) {
-  std::int32_t position = 1;
-  const std::string text = "FAC  \"Age group\" 4";
-  EXPECT_EQ(NextQuotedToken(text, position), "FAC");
-  EXPECT_EQ(NextQuotedToken(text, position), "Age group");
-  EXPECT_EQ(NextQuotedToken(text, position), "4");
-  EXPECT_EQ(position, 0);
-  position = 1;
-  const std::string open = "say \"hello there";
-  EXPECT_EQ(NextQuotedToken(open, position), "say");
-  EXPECT_EQ(NextQuotedToken(open, position), "\"hello");
-  EXPECT_EQ(NextQuotedToken(open, position), "there");
-}
-
 TEST(Lists, FormatsNamesAndKeyValues) {
   for (const char* text : {"", "word", "0", "-1"}) EXPECT_EQ(DecimalPlacesFormat(text), "###") << text;
   EXPECT_EQ(DecimalPlacesFormat("3"), "###.###");

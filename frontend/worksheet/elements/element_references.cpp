@@ -20,10 +20,6 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-bool IsKindLetter(char upper) {
-  return upper != '\0' && std::string_view(kKindLetters).find(upper) != std::string_view::npos;
-}
-
 // The character at 1-based `p`.
 char At(std::string_view text, std::int32_t p) { return text[static_cast<std::size_t>(p) - 1]; }
 
@@ -38,7 +34,7 @@ std::string NextName(std::string_view text, std::int32_t& position, ElementCurso
   const std::int32_t end = End(text);
   while (p < end) {
     const char ch = conv::AsciiUpper(At(text, p));
-    if (IsKindLetter(ch)) {
+    if (conv::IsKindLetter(ch)) {
       const std::int32_t start = p;
       ++p;
       const std::int32_t n = ReadNumberAt(text, p);
@@ -88,31 +84,6 @@ std::string NextName(std::string_view text, std::int32_t& position, ElementCurso
   return {};
 }
 
-// A whole number from a text of digits with an optional fraction ("12", " 3.5 "); nothing for
-// anything else.
-std::optional<double> PlainNumber(std::string_view text) {
-  const std::string_view t = Trim(text);
-  if (t.empty()) return std::nullopt;
-  std::size_t i = 0;
-  if (t[0] == '+' || t[0] == '-') ++i;
-  bool digits = false, point = false;
-  for (; i < t.size(); ++i) {
-    if (t[i] >= '0' && t[i] <= '9') digits = true;
-    else if (t[i] == '.' && !point) point = true;
-    else return std::nullopt;
-  }
-  if (!digits) return std::nullopt;
-  return conv::Val(t);
-}
-
-// Rounded to the nearest whole number (halves to the even one); 0 unless it is an element number.
-std::int32_t ValidElementNumber(double value) {
-  if (!std::isfinite(value)) return 0;
-  const double rounded = std::nearbyint(value);  // the default rounding mode: halves to even
-  if (rounded < 1 || rounded > kMaxElementNumber) return 0;
-  return static_cast<std::int32_t>(rounded);
-}
-
 }  // namespace
 
 std::string NextElementName(std::string_view text, std::int32_t& position, ElementCursor& cursor) {
@@ -149,20 +120,11 @@ std::int32_t ReadNumberAt(std::string_view text, std::int32_t& position) {
 
 std::int32_t CountElements(std::string_view text) { return static_cast<std::int32_t>(ElementNames(text).size()); }
 
-std::int32_t ElementNumber(std::string_view reference) {
-  const std::string_view r = Trim(reference);
-  if (r.size() < 2 || !IsKindLetter(conv::AsciiUpper(r[0]))) return 0;
-  std::string_view digits = r.substr(1);
-  digits = digits.substr(0, digits.find('('));
-  const std::optional<double> value = PlainNumber(digits);
-  return value ? ValidElementNumber(*value) : 0;
-}
-
 std::int32_t ElementNumberFromReference(const WorksheetView& worksheet, std::string_view reference) {
   std::string_view r = Trim(reference);
   if (!r.empty() && conv::AsciiUpper(r[0]) == 'X') {
     try {
-      return ValidElementNumber(conv::Val(r.substr(1)));
+      return conv::ValidElementNumber(conv::Val(r.substr(1)));
     } catch (const std::overflow_error&) {
       return 0;
     }

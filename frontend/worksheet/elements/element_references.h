@@ -27,11 +27,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/conventions/element_numbers.h"
+
 namespace tolvar::worksheet {
 
 class WorksheetView;
 
-inline constexpr std::int32_t kMaxElementNumber = 32767;
+using conv::kMaxElementNumber;
 
 struct ElementCursor {
   std::string lastLetter;       // of the last reference handed out; "" after a quoted name
@@ -56,10 +58,9 @@ std::int32_t ReadNumberAt(std::string_view text, std::int32_t& position);
 // How many references the list names, each member of a range counted (X1-X5 'a' gives 6).
 std::int32_t CountElements(std::string_view text);
 
-// The number of a lettered reference or list item (" X12 ", "X3(Height)", "K3"); 0 for a
-// quoted name, a text without a number, or a number outside 1 to 32767. A fraction is rounded
-// to the nearest whole number, halves to the even one.
-std::int32_t ElementNumber(std::string_view reference);
+// The number of a lettered reference or list item (" X12 ", "X3(Height)", "K3"): the
+// conventions' (platform/conventions/element_numbers.h).
+using conv::ElementNumber;
 
 // The data column a reference names: the number after a leading X (no worksheet needed), or
 // the first column whose name, trimmed, equals the given name (apostrophes and blanks around it

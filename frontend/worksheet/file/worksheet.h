@@ -12,11 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/conventions/element_numbers.h"
+
 namespace tolvar::worksheet {
 
 enum class ElementKind : int { String = 0, LabelColumn = 1, Constant = 2, Column = 3, Matrix = 4 };
 inline constexpr int kKindCount = 5;
-inline constexpr char kKindLetters[] = "SLKXV";
+using conv::kKindLetters;  // "SLKXV"
 
 inline constexpr std::int32_t kMaxColumnLength = 50175;  // 223 x 224 + 223
 inline constexpr std::int32_t kMaxColumns = 127;          // a name ends with the byte 128 + column

@@ -2,7 +2,7 @@
 // element when asked for. Reads the front end's layout and the converter's alike.
 
 #include "frontend/worksheet/file/layout.h"
-#include "frontend/worksheet/file/number_word.h"
+#include "platform/conventions/number_word.h"
 #include "frontend/worksheet/file/worksheet_file.h"
 #include "platform/conventions/codepage.h"
 

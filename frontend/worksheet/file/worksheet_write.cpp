@@ -3,7 +3,7 @@
 // header, which carries the offsets the blocks received.
 
 #include "frontend/worksheet/file/layout.h"
-#include "frontend/worksheet/file/number_word.h"
+#include "platform/conventions/number_word.h"
 #include "frontend/worksheet/file/worksheet_file.h"
 #include "platform/conventions/atomic_file.h"
 #include "platform/conventions/codepage.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frontend/worksheet/file/number_word.h"
+#include "platform/conventions/number_word.h"
 #include "platform/conventions/codepage.h"
 
 namespace tolvar::worksheet {

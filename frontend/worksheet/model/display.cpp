@@ -4,8 +4,8 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "frontend/core/text/number_format.h"
-#include "frontend/worksheet/file/number_word.h"
+#include "frontend/worksheet/view/display_format.h"
+#include "platform/conventions/number_word.h"
 #include "frontend/worksheet/model/worksheet_window_model.h"
 #include "platform/conventions/numbers.h"
 
@@ -104,7 +104,7 @@ std::string WorksheetWindowModel::CellText(std::int32_t column, std::int32_t ite
     // Plain text in the single precision the file holds: 2.4, not 2.40000000037253.
     return conv::CStrSingle(static_cast<float>(value));
   }
-  return coretext::FormatNumber(TypedValue(value), state.format);
+  return FormatNumber(TypedValue(value), state.format);
 }
 
 double WorksheetWindowModel::TypedValue(double stored) const {
@@ -159,7 +159,7 @@ void WorksheetWindowModel::ShowConstants() {
   g.SetCols(2);
   for (std::size_t i = 0; i < ws_.constants.size(); ++i) {
     const auto& value = ws_.constants[i];
-    g.SetTextMatrix(static_cast<std::int32_t>(i + 1), 1, value ? coretext::FormatNumber(TypedValue(*value), constantStates_[i].format) : "");
+    g.SetTextMatrix(static_cast<std::int32_t>(i + 1), 1, value ? FormatNumber(TypedValue(*value), constantStates_[i].format) : "");
   }
   g.SetRedraw(true);
 }

@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-#include "frontend/core/text/number_format.h"
-#include "frontend/worksheet/file/number_word.h"
+#include "frontend/worksheet/view/display_format.h"
 #include "frontend/worksheet/model/utf8_text.h"
 #include "frontend/worksheet/model/worksheet_window_model.h"
 #include "platform/conventions/codepage.h"
 #include "platform/conventions/command_text_checks.h"
 #include "platform/conventions/dates.h"
+#include "platform/conventions/number_word.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::worksheet {
@@ -191,7 +191,7 @@ bool WorksheetWindowModel::ValidateConstantCell(std::int32_t i, std::string_view
   changed_ = true;
   // The worksheet editor shows an edited constant without its display format.
   const std::string format = host_.WorksheetEditor() ? std::string() : state.format;
-  g.SetTextMatrix(editRow_, editCol_, constant ? coretext::FormatNumber(*constant, format) : std::string());
+  g.SetTextMatrix(editRow_, editCol_, constant ? FormatNumber(*constant, format) : std::string());
   return true;
 }
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "frontend/core/text/number_format.h"
+#include "frontend/core/text/error_texts.h"
 #include "frontend/core/text/text_files.h"
 #include "frontend/core/text/text_utils.h"
 #include "frontend/worksheet/model/worksheet_window_model.h"

@@ -4,7 +4,7 @@
 #include "converter/core/text_format.h"
 #include "converter/formats/worksheet/worksheet_format.h"
 #include "converter/core/tests/test_support.h"
-#include "frontend/worksheet/file/number_word.h"
+#include "platform/conventions/number_word.h"
 #include "frontend/worksheet/file/worksheet_file.h"
 
 #include <gtest/gtest.h>

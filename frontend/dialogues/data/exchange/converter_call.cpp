@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "frontend/core/text/number_format.h"
+#include "frontend/core/text/error_texts.h"
 #include "frontend/dialogues/support/frame/dialogue_services.h"
 #include "frontend/dialogues/support/frame/program_context.h"
 #include "frontend/dialogues/support/frame/program_runs.h"

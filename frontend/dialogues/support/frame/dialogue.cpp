@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -83,7 +84,8 @@ Dialogue::Dialogue(const DialogueForm& form, const DialogueServices& services)
 
 // ---- The kit's hooks -----------------------------------------------------------------------
 
-void Dialogue::WirePickInto(std::string_view textBox, std::string_view lists, std::string_view button) {
+void Dialogue::WirePickInto(const FormRule& rule) {
+  const std::string_view textBox = rule.target, lists = rule.source, button = rule.button;
   auto* box = &Named<ui::TextBox>(textBox);
   const std::vector<ui::Control*> members = NamedControls(lists);
   if (!button.empty())
@@ -102,7 +104,8 @@ void Dialogue::WirePickInto(std::string_view textBox, std::string_view lists, st
       });
 }
 
-void Dialogue::WirePickIntoOfLength(std::string_view textBox, std::string_view listName, std::string_view button) {
+void Dialogue::WirePickIntoOfLength(const FormRule& rule) {
+  const std::string_view textBox = rule.target, listName = rule.source, button = rule.button;
   const ListFill fill = RowFill(listName);
   auto* box = &Named<ui::TextBox>(textBox);
   auto* list = &Named<ui::ListBox>(listName);
@@ -276,109 +279,146 @@ void Dialogue::OnEachClickOrChange(std::string_view names, const std::function<v
   });
 }
 
+// ---- The host rules, one row per kind -----------------------------------------------------
+
+// clang-format off
+std::span<const HostRuleRow> Dialogue::HostRules() {
+  using enum HostRuleUse;
+  // The rules that act at opening act in the order of their rows.
+  static constexpr HostRuleRow kRows[] = {
+      // kind                          use         wired as the form is built             at each opening
+      {kPickInto,                      kWired,     &Dialogue::WirePickInto,               nullptr},
+      {kPickIntoOfLength,              kWired,     &Dialogue::WirePickIntoOfLength,       nullptr},
+      {kPickIntoKeepingChoice,         kWired,     &Dialogue::WirePickIntoKeepingChoice,  nullptr},
+      {kProposeFreeColumns,            kWired,     &Dialogue::WireProposeFreeColumns,     nullptr},
+      {kProposeFreeColumnsFor,         kWired,     &Dialogue::WireProposeFreeColumnsFor,  nullptr},
+      {kProposeFreeColumnsAsMany,      kWired,     &Dialogue::WireProposeFreeColumnsAsMany, &Dialogue::ProposeFreeColumnsAsMany},
+      {kRefillFromProgram,             kWired,     &Dialogue::WireRefillFromProgram,      &Dialogue::RefillFromProgram},
+      {kDeriveFromProgram,             kWired,     &Dialogue::WireDeriveFromProgram,      &Dialogue::DeriveAtOpening},
+      {kEmptyWhenUnlisted,             kWired,     &Dialogue::WireEmptyWhenUnlisted,      &Dialogue::EmptyUnlistedText},
+      {kRefillLeavingOut,              kWired,     &Dialogue::WireRefill,                 nullptr},
+      {kRefillOfLength,                kWired,     &Dialogue::WireRefill,                 nullptr},
+      {kRefillAfreshOfLength,          kWired,     &Dialogue::WireRefillAfreshOfLength,   nullptr},
+      {kRefillOfLevels,                kWired,     &Dialogue::WireRefillOfLevels,         nullptr},
+      {kListElementsOf,                kWired,     &Dialogue::WireListElementsOf,         nullptr},
+      {kListElementsOfThenBlank,       kWired,     &Dialogue::WireListElementsOf,         nullptr},
+      {kListLevelsOf,                  kWired,     &Dialogue::WireListElementsOf,         nullptr},
+      {kLevelsOfFactor,                kWired,     &Dialogue::WireLevelsOfFactor,         nullptr},
+      {kSaveStatistics,                kWired,     &Dialogue::WireSaveStatistics,         nullptr},
+      {kPreviewCommand,                kWired,     &Dialogue::WirePreview,                nullptr},
+      {kPreviewCommandRecallingEach,   kWired,     &Dialogue::WirePreview,                nullptr},
+      {kPickDay,                       kWired,     &Dialogue::WirePickDay,                nullptr},
+      {kOpensDialogue,                 kWired,     &Dialogue::WireOpensDialogue,          nullptr},
+      {kMoveSelection,                 kWired,     &Dialogue::WireSelectionMove,          nullptr},
+      {kCopySelection,                 kWired,     &Dialogue::WireSelectionMove,          nullptr},
+      {kRemoveSelection,               kWired,     &Dialogue::WireSelectionMove,          nullptr},
+      {kUncovers,                      kWired,     &Dialogue::WireUncovers,               nullptr},
+      {kBrowseFileInto,                kWired,     &Dialogue::WireBrowseFileInto,         nullptr},
+      {kBlankTakesAtOk,                kFlag,      nullptr,                               nullptr},  // OK, Apply, the preview
+      {kMessagesTitledWithProgram,     kFlag,      nullptr,                               nullptr},  // ShowBox
+      {kEchoesNoCaption,               kFlag,      nullptr,                               nullptr},  // Send
+      {kJoinsNoLastDialogues,          kFlag,      nullptr,                               nullptr},  // AfterOk
+      {kKeptForEveryWorksheet,         kFlag,      nullptr,                               nullptr},  // StateOwner
+      {kForgetsCarriedOverColumns,     kFlag,      nullptr,                               nullptr},  // AfterRestore, last
+      {kOpensWithoutWorksheet,         kFlag,      nullptr,                               nullptr},  // the window tag
+      {kSpinUpToFor,                   kAnswered,  nullptr,                               nullptr},  // HostMaximum
+      {kSetFromProgram,                kAnswered,  nullptr,                               nullptr},  // HostValue
+  };
+  return kRows;
+}
+// clang-format on
+
+const HostRuleRow* FindHostRule(int kind) {
+  for (const HostRuleRow& row : Dialogue::HostRules())
+    if (row.kind == kind) return &row;
+  return nullptr;
+}
+
 void Dialogue::WireHostRule(const FormRule& rule) {
-  switch (rule.hostRule) {
-    case kPickInto: WirePickInto(rule.target, rule.source, rule.button); return;
-    case kPickIntoOfLength: WirePickIntoOfLength(rule.target, rule.source, rule.button); return;
-    case kPickIntoKeepingChoice: {
-      auto* box = &Named<ui::TextBox>(rule.target);
-      auto* combo = &Named<ui::ComboBox>(rule.source);
-      OnClick(rule.source, [combo, box] {
-        if (combo->ListIndex() >= 0 && !combo->Text().empty()) AddSelectionToTextBox(*combo, *box);
-      });
-      return;
-    }
-    case kProposeFreeColumns: {
-      auto* into = &Named<ui::TextBox>(rule.target);
-      auto* from = &Named<ui::TextBox>(rule.source);
-      OnChange(rule.source, [this, into, from] {
-        into->SetText(FreeElementList(Worksheet(), kColumns, CountElements(from->Text())));
-      });
-      return;
-    }
-    case kProposeFreeColumnsFor: {
-      auto* into = &Named<ui::TextBox>(rule.target);
-      auto* count = &Named<ui::TextBox>(rule.source);
-      OnChange(rule.source, [this, into, count] { into->SetText(FreeColumnsForCount(Worksheet(), count->Text())); });
-      return;
-    }
-    case kProposeFreeColumnsAsMany: {
-      OnEachClickOrChange(rule.source, [this, rule] { ProposeFreeColumnsAsMany(rule); });
-      return;
-    }
-    case kEmptyWhenUnlisted:  // at opening (AfterRestore) and after Reset
-      if (cmdReset) OnClick(cmdReset->Name(), [this, rule] { EmptyUnlistedText(rule); });
-      return;
-    case kMessagesTitledWithProgram:
-    case kEchoesNoCaption:
-    case kJoinsNoLastDialogues:
-    case kKeptForEveryWorksheet:
-    case kForgetsCarriedOverColumns:
-    case kOpensWithoutWorksheet:
-    case kBlankTakesAtOk: return;  // read where they act
-    case kRefillLeavingOut:
-    case kRefillOfLength: {
-      const std::vector<ui::Control*> named = NamedBoxes(rule.source);
-      const ListFill fill = rule.fill ? *rule.fill : RowFill(rule.target);
-      const bool ofLength = rule.hostRule == kRefillOfLength;
-      ui::Control* list = &NamedControl(rule.target);
-      OnEachChange(named, [this, list, named, fill, ofLength] {
-        std::string names;
-        for (const ui::Control* box : named) names += BoxText(*box);
-        const ElementFilters filters = ofLength ? OfLengthOf(Worksheet(), FiltersOf(fill), names)
-                                                : LeavingOut(Worksheet(), FiltersOf(fill), names);
-        RefillList(*list, fill, filters, /*keepText=*/ofLength);
-      });
-      return;
-    }
-    case kRefillOfLevels: WireRefillOfLevels(rule); return;
-    case kListElementsOf:
-    case kListElementsOfThenBlank:
-    case kListLevelsOf: WireListElementsOf(rule); return;
-    case kRefillAfreshOfLength: {
-      auto* combo = &Named<ui::ComboBox>(rule.target);
-      const std::vector<ui::Control*> lengthOf = NamedBoxes(rule.source);
-      const std::vector<ui::Control*> leavingOut =
-          rule.button.empty() ? std::vector<ui::Control*>() : NamedBoxes(rule.button);
-      const ListFill fill = RowFill(rule.target);
-      OnEachChange(lengthOf, [this, combo, lengthOf, leavingOut, fill] {
-        ElementFilters filters = FiltersOf(fill);
-        if (const std::int32_t column = ElementNumber(BoxText(*lengthOf.front())); column > 0)
-          filters.length = WsGetElementLength(Worksheet(), kColumns, column);
-        std::string named;
-        for (const ui::Control* box : leavingOut) named += BoxText(*box) + " ";
-        if (!leavingOut.empty()) filters = LeavingOut(Worksheet(), filters, named);
-        RefillList(*combo, fill, filters, /*keepText=*/false);
-        combo->SetText("");
-      });
-      return;
-    }
-    case kLevelsOfFactor: {
-      auto* box = &NamedControl(rule.target);
-      const std::vector<ui::Control*> column = NamedBoxes(rule.source);
-      OnEachChange(column, [this, box, column] {
-        const std::optional<std::int32_t> levels = FactorLevels(Worksheet(), BoxText(*column.front()));
-        if (levels) {
-          if (auto* combo = dynamic_cast<ui::ComboBox*>(box)) combo->SetText(std::to_string(*levels));
-          else if (auto* text = dynamic_cast<ui::TextBox*>(box)) text->SetText(std::to_string(*levels));
-          else throw std::logic_error(Name() + ": " + ControlKeyOf(*box) + " shows no number");
-        }
-        box->SetEnabled(!levels);
-      });
-      return;
-    }
-    case kSaveStatistics: WireSaveStatistics(rule); return;
-    case kPreviewCommand:
-    case kPreviewCommandRecallingEach: WirePreview(rule); return;
-    case kPickDay: WirePickDay(rule); return;
-    case kOpensDialogue: WireOpensDialogue(rule); return;
-    case kMoveSelection: case kCopySelection: case kRemoveSelection: WireSelectionMove(rule); return;
-    case kUncovers: WireUncovers(rule); return;
-    case kBrowseFileInto: WireBrowseFileInto(rule); return;
-    case kDeriveFromProgram: WireDeriveFromProgram(rule); return;
-    case kRefillFromProgram: WireRefillFromProgram(rule); return;
-    default: TableForm::WireHostRule(rule);
+  const HostRuleRow* row = FindHostRule(rule.hostRule);
+  if (!row || row->use == HostRuleUse::kAnswered) {
+    TableForm::WireHostRule(rule);
+    return;
   }
+  if (row->wire) (this->*row->wire)(rule);
+}
+
+void Dialogue::WirePickIntoKeepingChoice(const FormRule& rule) {
+  auto* box = &Named<ui::TextBox>(rule.target);
+  auto* combo = &Named<ui::ComboBox>(rule.source);
+  OnClick(rule.source, [combo, box] {
+    if (combo->ListIndex() >= 0 && !combo->Text().empty()) AddSelectionToTextBox(*combo, *box);
+  });
+}
+
+void Dialogue::WireProposeFreeColumns(const FormRule& rule) {
+  auto* into = &Named<ui::TextBox>(rule.target);
+  auto* from = &Named<ui::TextBox>(rule.source);
+  OnChange(rule.source, [this, into, from] {
+    into->SetText(FreeElementList(Worksheet(), kColumns, CountElements(from->Text())));
+  });
+}
+
+void Dialogue::WireProposeFreeColumnsFor(const FormRule& rule) {
+  auto* into = &Named<ui::TextBox>(rule.target);
+  auto* count = &Named<ui::TextBox>(rule.source);
+  OnChange(rule.source, [this, into, count] { into->SetText(FreeColumnsForCount(Worksheet(), count->Text())); });
+}
+
+void Dialogue::WireProposeFreeColumnsAsMany(const FormRule& rule) {
+  OnEachClickOrChange(rule.source, [this, rule] { ProposeFreeColumnsAsMany(rule); });
+}
+
+// At opening (the row's opening step) and after Reset.
+void Dialogue::WireEmptyWhenUnlisted(const FormRule& rule) {
+  if (cmdReset) OnClick(cmdReset->Name(), [this, rule] { EmptyUnlistedText(rule); });
+}
+
+// RefillLeavingOut and RefillOfLength.
+void Dialogue::WireRefill(const FormRule& rule) {
+  const std::vector<ui::Control*> named = NamedBoxes(rule.source);
+  const ListFill fill = rule.fill ? *rule.fill : RowFill(rule.target);
+  const bool ofLength = rule.hostRule == kRefillOfLength;
+  ui::Control* list = &NamedControl(rule.target);
+  OnEachChange(named, [this, list, named, fill, ofLength] {
+    std::string names;
+    for (const ui::Control* box : named) names += BoxText(*box);
+    const ElementFilters filters = ofLength ? OfLengthOf(Worksheet(), FiltersOf(fill), names)
+                                            : LeavingOut(Worksheet(), FiltersOf(fill), names);
+    RefillList(*list, fill, filters, /*keepText=*/ofLength);
+  });
+}
+
+void Dialogue::WireRefillAfreshOfLength(const FormRule& rule) {
+  auto* combo = &Named<ui::ComboBox>(rule.target);
+  const std::vector<ui::Control*> lengthOf = NamedBoxes(rule.source);
+  const std::vector<ui::Control*> leavingOut =
+      rule.button.empty() ? std::vector<ui::Control*>() : NamedBoxes(rule.button);
+  const ListFill fill = RowFill(rule.target);
+  OnEachChange(lengthOf, [this, combo, lengthOf, leavingOut, fill] {
+    ElementFilters filters = FiltersOf(fill);
+    if (const std::int32_t column = ElementNumber(BoxText(*lengthOf.front())); column > 0)
+      filters.length = WsGetElementLength(Worksheet(), kColumns, column);
+    std::string named;
+    for (const ui::Control* box : leavingOut) named += BoxText(*box) + " ";
+    if (!leavingOut.empty()) filters = LeavingOut(Worksheet(), filters, named);
+    RefillList(*combo, fill, filters, /*keepText=*/false);
+    combo->SetText("");
+  });
+}
+
+void Dialogue::WireLevelsOfFactor(const FormRule& rule) {
+  auto* box = &NamedControl(rule.target);
+  const std::vector<ui::Control*> column = NamedBoxes(rule.source);
+  OnEachChange(column, [this, box, column] {
+    const std::optional<std::int32_t> levels = FactorLevels(Worksheet(), BoxText(*column.front()));
+    if (levels) {
+      if (auto* combo = dynamic_cast<ui::ComboBox*>(box)) combo->SetText(std::to_string(*levels));
+      else if (auto* text = dynamic_cast<ui::TextBox*>(box)) text->SetText(std::to_string(*levels));
+      else throw std::logic_error(Name() + ": " + ControlKeyOf(*box) + " shows no number");
+    }
+    box->SetEnabled(!levels);
+  });
 }
 
 bool Dialogue::HostHolds(const Condition& condition, const ControlValues& values) const {
@@ -396,14 +436,11 @@ void Dialogue::ProposeFreeColumnsAsMany(const FormRule& rule) {
 }
 
 void Dialogue::AfterRestore() {
-  for (const FormRule& rule : form_.rules)
-    if (IsHostRule(rule, kProposeFreeColumnsAsMany)) ProposeFreeColumnsAsMany(rule);
-  for (const FormRule& rule : form_.rules)
-    if (IsHostRule(rule, kRefillFromProgram)) RefillFromProgram(rule);
-  for (const FormRule& rule : form_.rules)
-    if (IsHostRule(rule, kDeriveFromProgram)) DeriveAtOpening(rule);
-  for (const FormRule& rule : form_.rules)
-    if (IsHostRule(rule, kEmptyWhenUnlisted)) EmptyUnlistedText(rule);
+  for (const HostRuleRow& row : HostRules()) {
+    if (!row.atOpening) continue;
+    for (const FormRule& rule : form_.rules)
+      if (IsHostRule(rule, static_cast<DialogueRule>(row.kind))) (this->*row.atOpening)(rule);
+  }
   if (HasFlag(kForgetsCarriedOverColumns)) services_.program.Exchange().carriedOverColumns.clear();
 }
 

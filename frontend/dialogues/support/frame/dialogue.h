@@ -19,9 +19,11 @@
 // user must be told comes back in the outcome, the command goes through CommandSink. A dialogue
 // whose form is all table needs no class of its own: `Dialogue(kSortForm, services)`.
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +48,26 @@ using ui::RestoreControlValues;
 // The facts of the program that builders read, from the services.
 ProgramFacts FactsOf(const DialogueServices& services);
 
+class Dialogue;
+
+// How the frame carries out a kind of the dialogues' host rules (model/dialogue_form.h).
+enum class HostRuleUse : std::uint8_t {
+  kWired,     // wired as the form is built; some act at each opening too
+  kFlag,      // a flag that the frame reads where it acts (OK, the echo, the kept values ...)
+  kAnswered,  // a value the frame gives when the kit asks (HostMaximum, HostValue)
+};
+
+// One row per kind of host rule: Dialogue::HostRules() holds them all.
+struct HostRuleRow {
+  int kind;  // DialogueRule
+  HostRuleUse use;
+  void (Dialogue::*wire)(const FormRule& rule);       // as the form is built; null: nothing to wire
+  void (Dialogue::*atOpening)(const FormRule& rule);  // once the kept values are back; null: nothing
+};
+
+// The row of a kind; null for a number no kind has.
+const HostRuleRow* FindHostRule(int kind);
+
 class Dialogue : public ui::TableForm {
  public:
   Dialogue(const DialogueForm& form, const DialogueServices& services);
@@ -58,6 +80,10 @@ class Dialogue : public ui::TableForm {
   // ProgramContext::ShowDialogueFor): the elements it offers. A dialogue that no button opens
   // takes nothing (std::logic_error).
   virtual void SetOpenerInput(std::string input);
+
+  // Every kind of host rule and how the frame carries it out; the rules that act at opening act
+  // in the order of their rows.
+  static std::span<const HostRuleRow> HostRules();
 
  protected:
   // The outcome of the form's builder for the values now.
@@ -81,8 +107,9 @@ class Dialogue : public ui::TableForm {
   void FillList(ui::Control& list, const ListFill& fill) override;
   void WireHostRule(const FormRule& rule) override;
   bool HostHolds(const Condition& condition, const ControlValues& values) const override;
-  // The host rules that act at opening (ProposeFreeColumnsAsMany, RefillFromProgram, DeriveFromProgram,
-  // EmptyWhenUnlisted, then ForgetsCarriedOverColumns).
+  // The host rules that act at opening, in the order of their rows in HostRules()
+  // (ProposeFreeColumnsAsMany, RefillFromProgram, DeriveFromProgram, EmptyWhenUnlisted), then
+  // ForgetsCarriedOverColumns.
   void AfterRestore() final;
   std::optional<std::string> StateOwner() const override;
   std::int32_t HostMaximum(const FormRule& rule, const ControlValues& values) const override;
@@ -96,9 +123,20 @@ class Dialogue : public ui::TableForm {
   // The handler after each Click and each Change of the controls a list of names "a|b" names.
   void OnEachClickOrChange(std::string_view names, const std::function<void()>& handler);
   // The host rule PickInto: the button and a double click add the lists' choice to the box.
-  void WirePickInto(std::string_view textBox, std::string_view lists, std::string_view button);
+  void WirePickInto(const FormRule& rule);
   // The host rule PickIntoOfLength: the same, then the list offers the columns of the pick's length.
-  void WirePickIntoOfLength(std::string_view textBox, std::string_view list, std::string_view button);
+  void WirePickIntoOfLength(const FormRule& rule);
+  // The host rules PickIntoKeepingChoice, ProposeFreeColumns, ProposeFreeColumnsFor,
+  // ProposeFreeColumnsAsMany, EmptyWhenUnlisted (after Reset), RefillLeavingOut and
+  // RefillOfLength, RefillAfreshOfLength and LevelsOfFactor.
+  void WirePickIntoKeepingChoice(const FormRule& rule);
+  void WireProposeFreeColumns(const FormRule& rule);
+  void WireProposeFreeColumnsFor(const FormRule& rule);
+  void WireProposeFreeColumnsAsMany(const FormRule& rule);
+  void WireEmptyWhenUnlisted(const FormRule& rule);
+  void WireRefill(const FormRule& rule);
+  void WireRefillAfreshOfLength(const FormRule& rule);
+  void WireLevelsOfFactor(const FormRule& rule);
   // The fill of the table's row of that name (an array's member: of that index; std::logic_error
   // when there is none).
   const ListFill& RowFill(std::string_view name, int index = ui::kNotInArray) const;

@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "frontend/core/link/link_interfaces.h"
-#include "frontend/core/text/number_format.h"
+#include "frontend/core/text/error_texts.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/numbers.h"
 #include "platform/ui/control.h"

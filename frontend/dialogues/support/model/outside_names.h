@@ -1,15 +1,17 @@
 #pragma once
 // What the dialogues use from below them under the names they write: the element kinds,
 // element references and worksheet accessors (frontend/worksheet/elements, `tolvar::worksheet`),
-// the text and file utilities and number formats (frontend/core/text, `tolvar::coretext`) and
+// the display format (frontend/worksheet/view, `tolvar::worksheet`), the text and file utilities
+// and error texts (frontend/core/text, `tolvar::coretext`) and
 // what a table dialogue knows of its table window (frontend/tables/window/model/table_host.h,
 // `tolvar::tables::window`). A dialogue writes `FormatNumber`, `NextToken`, `kColumns` or
 // `tables::TableHost` as if they were its own; code outside the dialogues names their owners.
 
-#include "frontend/core/text/number_format.h"
+#include "frontend/core/text/error_texts.h"
 #include "frontend/core/text/text_files.h"
 #include "frontend/core/text/text_utils.h"
 #include "frontend/worksheet/elements/element_kinds.h"
+#include "frontend/worksheet/view/display_format.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 
@@ -77,12 +79,14 @@ using worksheet::WsGetMissingValue;
 using worksheet::WsGetNoOfFactorLevels;
 using worksheet::WsGetTitle;
 
-// frontend/core/text/number_format.h
+// frontend/worksheet/view/display_format.h
+using worksheet::DaysBeforeMonth;
+using worksheet::FormatNumber;
+using worksheet::SignificantDigitsPattern;
+
+// frontend/core/text/error_texts.h
 using coretext::ConverterErrorText;
-using coretext::DaysBeforeMonth;
-using coretext::FormatNumber;
 using coretext::ReportErrorText;
-using coretext::SignificantDigitsPattern;
 
 // frontend/core/text/text_files.h
 using coretext::EncodeForTextFile;

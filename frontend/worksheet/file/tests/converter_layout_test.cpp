@@ -3,7 +3,7 @@
 // space each, filler words of five spaces, and name blocks of which only the first starts
 // with the byte 128.
 
-#include "frontend/worksheet/file/number_word.h"
+#include "platform/conventions/number_word.h"
 #include "frontend/worksheet/file/worksheet_file.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Damaged files, worksheets the file cannot store, and saving over an existing file.
 
-#include "frontend/worksheet/file/number_word.h"
+#include "platform/conventions/number_word.h"
 #include "frontend/worksheet/file/tests/sample_worksheet.h"
 #include "frontend/worksheet/file/worksheet_file.h"
 

@@ -1,4 +1,4 @@
-#include "frontend/worksheet/file/number_word.h"
+#include "platform/conventions/number_word.h"
 #include "frontend/worksheet/file/tests/sample_worksheet.h"
 #include "frontend/worksheet/file/worksheet_file.h"
 

@@ -13,7 +13,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "frontend/worksheet/file/number_word.h"
+#include "platform/conventions/number_word.h"
 #include "frontend/worksheet/model/tests/model_test_support.h"
 
 namespace tolvar::worksheet::test {

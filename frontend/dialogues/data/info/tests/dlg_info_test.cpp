@@ -14,7 +14,7 @@
 #include "frontend/dialogues/data/info/dlg_info.h"
 #include "frontend/dialogues/data/info/tests/info_sample.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
-#include "frontend/worksheet/file/number_word.h"
+#include "platform/conventions/number_word.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_views.h"
 #include "platform/ui/testing/qt_application.h"

@@ -1,9 +1,6 @@
 #include "frontend/dialogues/statistics/regression/common/stepwise_dialogue.h"
 
-#include "frontend/dialogues/statistics/regression/glm/glm_form.h"
 #include "frontend/dialogues/statistics/regression/glm/glm_term_steps.h"
-#include "frontend/dialogues/statistics/regression/multiple/multiple_regress_form.h"
-#include "frontend/dialogues/statistics/regression/multiple/multiple_regression_text.h"
 #include "frontend/dialogues/support/frame/list_controls.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/worksheet/elements/element_references.h"
@@ -31,28 +28,7 @@ void ShowStepwiseItems(ui::ListBox& list, const GlmItems& items) {
   for (const std::string& item : items) list.AddItem(item);
 }
 
-// Multiple regression keeps nothing of the model beside the stepwise record.
-GlmApplied MultipleRegressApply(const GlmRecord& record, const CommandInputs& in) {
-  RegressionStep step = MultipleRegressionStep(in, record.step);
-  GlmApplied applied{.outcome = std::move(step.text.outcome), .record = record, .calculated = {}, .fitted = {},
-                     .savedStatistics = step.text.savedStatistics};
-  applied.record.step = std::move(step.next);
-  return applied;
-}
-
 }  // namespace
-
-constinit const StepwiseFamily kMultipleRegressFamily = {.form = kMultipleRegressForm,
-                                                         .apply = MultipleRegressApply,
-                                                         .modelColumns = "lstTerms",
-                                                         .fitOptions = "chkConstant",
-                                                         .responseResetsModel = true,
-                                                         .pendingByName = true};
-constinit const StepwiseFamily kGlmFamily = {.form = kGlmForm,
-                                             .apply = GlmApply,
-                                             .modelColumns = "lstTerms2",
-                                             .fitOptions = "chkConstant|OptLevel",
-                                             .joinedTermsFitAfresh = true};
 
 void StepwiseDialogue::WireControls() {
   // The forms' rules move the items and then raise the lists' Change.

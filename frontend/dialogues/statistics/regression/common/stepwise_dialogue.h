@@ -18,12 +18,15 @@
 //
 //   CataloguedStepwise<kGlmFamily>("mnuStatisticsRegressionGLM")   // in the area's catalogue
 //   StepwiseDialogue dialogue(kGlmFamily, bench.services);          // in a test
+//
+// Each member declares its family constant beside its form (glm/glm_family.h,
+// multiple/multiple_regress_family.h).
 
 #include <string>
 #include <string_view>
 
-#include "frontend/dialogues/statistics/regression/glm/glm_command.h"
-#include "frontend/dialogues/statistics/regression/multiple/stepwise_actions.h"
+#include "frontend/dialogues/statistics/regression/common/stepwise_actions.h"
+#include "frontend/dialogues/statistics/regression/common/stepwise_family.h"
 #include "frontend/dialogues/support/frame/catalogue.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 
@@ -32,28 +35,6 @@ class ListBox;
 }
 
 namespace tolvar::dialogues::statistics {
-
-// What sets one member of the family apart.
-struct StepwiseFamily {
-  const DialogueForm& form;
-  // Apply and OK: the command for the values and the record, and the record once it went.
-  GlmApplied (*apply)(const GlmRecord& record, const CommandInputs& in);
-  // The list whose items name the columns of the server's model: at a showing where the
-  // worksheet records other columns the lists start empty.
-  std::string_view modelColumns;
-  // The controls whose change starts the actions again at Fit.
-  std::string_view fitOptions;
-  // A response other than the recorded one resets the model (empties the explanatory terms).
-  bool responseResetsModel = false;
-  // The record's pending moves name columns as commands write them ("'Rain'"), not as items.
-  bool pendingByName = false;
-  // A variate that joins the model terms on its way into the explanatory terms starts the actions
-  // again at Fit: its columns are made with the terms, so no Add can name them yet.
-  bool joinedTermsFitAfresh = false;
-};
-
-extern const StepwiseFamily kMultipleRegressFamily;
-extern const StepwiseFamily kGlmFamily;
 
 class StepwiseDialogue final : public Dialogue {
  public:

@@ -1,7 +1,9 @@
 #include "frontend/dialogues/statistics/regression/glm/glm_command.h"
 
+#include "frontend/dialogues/statistics/regression/glm/glm_family.h"
+#include "frontend/dialogues/statistics/regression/glm/glm_form.h"
 #include "frontend/dialogues/statistics/regression/glm/glm_term_steps.h"
-#include "frontend/dialogues/statistics/regression/multiple/stepwise_actions.h"
+#include "frontend/dialogues/statistics/regression/common/stepwise_actions.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
@@ -83,5 +85,11 @@ CommandOutcome GlmCommand(const CommandInputs& in) {
   record.step.modelChanged = true;
   return GlmApply(record, in).outcome;
 }
+
+constinit const StepwiseFamily kGlmFamily = {.form = kGlmForm,
+                                             .apply = GlmApply,
+                                             .modelColumns = "lstTerms2",
+                                             .fitOptions = "chkConstant|OptLevel",
+                                             .joinedTermsFitAfresh = true};
 
 }  // namespace tolvar::dialogues::statistics

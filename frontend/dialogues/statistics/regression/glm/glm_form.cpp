@@ -1,7 +1,7 @@
 #include "frontend/dialogues/statistics/regression/glm/glm_form.h"
 
 #include "frontend/dialogues/statistics/regression/glm/glm_command.h"
-#include "frontend/dialogues/statistics/regression/multiple/model_record.h"
+#include "frontend/dialogues/statistics/regression/common/model_record.h"
 
 namespace tolvar::dialogues::statistics {
 

@@ -7,7 +7,7 @@
 
 #include "frontend/dialogues/statistics/regression/glm/glm_lists.h"
 #include "frontend/dialogues/statistics/regression/glm/glm_terms.h"
-#include "frontend/dialogues/statistics/regression/multiple/model_record.h"
+#include "frontend/dialogues/statistics/regression/common/model_record.h"
 
 namespace tolvar::dialogues::statistics {
 

@@ -1,6 +1,10 @@
 #include "frontend/dialogues/statistics/regression/multiple/multiple_regression_text.h"
 
-#include "frontend/dialogues/statistics/regression/multiple/stepwise_actions.h"
+#include <utility>
+
+#include "frontend/dialogues/statistics/regression/common/stepwise_actions.h"
+#include "frontend/dialogues/statistics/regression/multiple/multiple_regress_family.h"
+#include "frontend/dialogues/statistics/regression/multiple/multiple_regress_form.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/macros/probability_plot.h"
 #include "frontend/dialogues/support/macros/tolvar_plot.h"
@@ -225,5 +229,25 @@ CommandOutcome MultipleRegressionCommand(const CommandInputs& in) {
   record.responseChanged = ElementNumber(in.values.Text("cboResponse")) != WsGetCValue(in.worksheet);
   return MultipleRegressionStep(in, record).text.outcome;
 }
+
+namespace {
+
+// Multiple regression keeps nothing of the model beside the stepwise record.
+GlmApplied MultipleRegressApply(const GlmRecord& record, const CommandInputs& in) {
+  RegressionStep step = MultipleRegressionStep(in, record.step);
+  GlmApplied applied{.outcome = std::move(step.text.outcome), .record = record, .calculated = {}, .fitted = {},
+                     .savedStatistics = step.text.savedStatistics};
+  applied.record.step = std::move(step.next);
+  return applied;
+}
+
+}  // namespace
+
+constinit const StepwiseFamily kMultipleRegressFamily = {.form = kMultipleRegressForm,
+                                                         .apply = MultipleRegressApply,
+                                                         .modelColumns = "lstTerms",
+                                                         .fitOptions = "chkConstant",
+                                                         .responseResetsModel = true,
+                                                         .pendingByName = true};
 
 }  // namespace tolvar::dialogues::statistics

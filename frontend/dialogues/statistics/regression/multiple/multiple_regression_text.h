@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "frontend/dialogues/statistics/common/analysis_options.h"
-#include "frontend/dialogues/statistics/regression/multiple/model_record.h"
+#include "frontend/dialogues/statistics/regression/common/model_record.h"
 #include "frontend/dialogues/support/model/dialogue_form.h"
 
 namespace tolvar::dialogues::statistics {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/dialogues/statistics/common/analysis_options.h"
+#include "frontend/dialogues/statistics/regression/glm/glm_family.h"
 #include "frontend/dialogues/statistics/regression/glm/tests/glm_sample.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/testing/server_world.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "frontend/dialogues/statistics/regression/glm/glm_form.h"
-#include "frontend/dialogues/statistics/regression/multiple/stepwise_actions.h"
+#include "frontend/dialogues/statistics/regression/common/stepwise_actions.h"
 #include "frontend/dialogues/support/testing/golden.h"
 #include "frontend/dialogues/statistics/regression/glm/tests/glm_sample.h"
 

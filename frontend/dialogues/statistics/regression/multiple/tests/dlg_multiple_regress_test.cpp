@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/dialogues/statistics/regression/multiple/multiple_regression_text.h"
+#include "frontend/dialogues/statistics/regression/multiple/multiple_regress_family.h"
 #include "frontend/dialogues/statistics/regression/multiple/tests/regression_worksheet.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/model/element_lists.h"

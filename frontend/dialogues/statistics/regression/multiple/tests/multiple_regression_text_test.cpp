@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "frontend/dialogues/statistics/regression/multiple/multiple_regress_form.h"
-#include "frontend/dialogues/statistics/regression/multiple/stepwise_actions.h"
+#include "frontend/dialogues/statistics/regression/common/stepwise_actions.h"
 #include "frontend/dialogues/statistics/regression/multiple/tests/regression_worksheet.h"
 #include "frontend/dialogues/support/testing/golden.h"
 #include "frontend/dialogues/support/tests/comma_locale.h"

@@ -1,6 +1,7 @@
 #pragma once
-// The server's table description (the TAB message) as a record, its reader, and its replay
-// into a table engine (TablesBackend::SetupFromTableStructure).
+// The server's table description (the TAB message) as a record and its reader: the server link
+// reads the message into the record and hands it to the table windows, whose table engine
+// replays it (TablesBackend::SetupFromTableStructure, frontend/tables/engine). No Qt.
 //
 // The message is one line of items separated by ";": TABBEGIN; FAC name [column];
 // STA columns [type [value [factor [weight [datafactor [usage [second [over [single]]]]]]]]];
@@ -72,6 +73,13 @@ struct TableStructure {
   std::vector<TableMergeEntry> Merges;
   std::vector<TableSortEntry> Sorts;
 };
+
+// The next token, where a token in double quotes may hold the delimiter; the reader's
+// (ReadTableDescription). The position is 1-based and 0 once the text is used up.
+std::string NextQuotedToken(std::string_view text, std::int32_t& position, char delimiter = ' ');
+
+// A word of the message without the blanks, tabs and line ends around it.
+std::string TableStructureTrim(std::string_view s);
 
 // Empties the lists and clears the flags; the values that go with the flags stay.
 void ClearTableStructure(TableStructure& record);

@@ -1,4 +1,4 @@
-#include "frontend/worksheet/file/number_word.h"
+#include "platform/conventions/number_word.h"
 
 #include <algorithm>
 #include <array>

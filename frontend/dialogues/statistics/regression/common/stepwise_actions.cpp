@@ -1,4 +1,4 @@
-#include "frontend/dialogues/statistics/regression/multiple/stepwise_actions.h"
+#include "frontend/dialogues/statistics/regression/common/stepwise_actions.h"
 
 namespace tolvar::dialogues::statistics {
 namespace {

@@ -1,16 +1,13 @@
 #pragma once
-// Number formatting for the worksheet grids, the converter's exit-code messages and the text of
-// the front end's error report.
+// The display format of worksheet values: the text the worksheet grids show for a value under a
+// column's format, the digit patterns and the days of the climatic year it uses. No Qt.
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "frontend/worksheet/view/worksheet_view.h"
 
-namespace tolvar::coretext {
-
-using worksheet::WorksheetValue;
+namespace tolvar::worksheet {
 
 // Days of a leap year before the first day of `month` (1 to 12): 0, 31, 60, 91, ...
 // Throws std::out_of_range for another month.
@@ -37,15 +34,4 @@ std::string FormatNumber(double value, std::string_view format);
 // where "0". stands for a literal 0 before the point. "" for 0.
 std::string SignificantDigitsPattern(double value, int digits);
 
-// The sentence the import dialogue shows for an exit code of the converter:
-//   1 "No input file name provided", 2 "Input file not found", 3 "Unknown input file type",
-//   4 "Data is all missing values" (no data in the file or in the chosen sheet or range),
-//   5 "No valid data within file" (the reader failed), 6 "Could not write output file",
-//   10 "Excel sheet is empty", -1 "Unable to run the SheetMill program" (it did not start),
-//   any other "Error <code> when running Sheetmill".
-std::string ConverterErrorText(std::int32_t code);
-
-// "Error <number> <context>: <description>", the text of the front end's error report.
-std::string ReportErrorText(std::int32_t number, std::string_view context, std::string_view description);
-
-}  // namespace tolvar::coretext
+}  // namespace tolvar::worksheet

@@ -1,7 +1,7 @@
 // The stepwise regression dialogues' action machine as a table: a record and the events that
 // reach it, and the whole record they leave.
 
-#include "frontend/dialogues/statistics/regression/multiple/stepwise_actions.h"
+#include "frontend/dialogues/statistics/regression/common/stepwise_actions.h"
 
 #include <gtest/gtest.h>
 

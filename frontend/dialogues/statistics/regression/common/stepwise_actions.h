@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frontend/dialogues/statistics/regression/multiple/model_record.h"
+#include "frontend/dialogues/statistics/regression/common/model_record.h"
 
 namespace tolvar::dialogues::statistics {
 
