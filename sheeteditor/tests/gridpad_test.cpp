@@ -18,7 +18,7 @@
 #include "converter/core/tests/typed_numbers.h"
 #include "converter/core/state.h"
 #include "converter/formats/worksheet/worksheet_format.h"
-#include "frontend/worksheet/file/tests/typed_decimals.h"
+#include "platform/conventions/tests/typed_decimals.h"
 #include "frontend/worksheet/window/tests/window_test_support.h"
 #include "platform/ui/clipboard.h"
 #include "platform/system/desktop.h"

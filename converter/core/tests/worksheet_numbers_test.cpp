@@ -4,7 +4,7 @@
 // the CSV holds the same bytes.
 #include "converter/formats/excel/tests/excel_test_support.h"
 #include "converter/core/tests/typed_numbers.h"
-#include "frontend/worksheet/file/tests/typed_decimals.h"
+#include "platform/conventions/tests/typed_decimals.h"
 #include "frontend/worksheet/file/worksheet_file.h"
 
 #include <gtest/gtest.h>

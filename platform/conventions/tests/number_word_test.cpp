@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/worksheet/file/tests/typed_decimals.h"
+#include "platform/conventions/tests/typed_decimals.h"
 
 #include <algorithm>
 #include <array>

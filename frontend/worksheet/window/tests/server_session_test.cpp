@@ -9,7 +9,7 @@
 
 #include "converter/core/tests/typed_numbers.h"
 #include "frontend/core/link/tests/link_test_support.h"
-#include "frontend/worksheet/file/tests/typed_decimals.h"
+#include "platform/conventions/tests/typed_decimals.h"
 #include "frontend/worksheet/window/frm_worksheet.h"
 #include "frontend/worksheet/window/link_adapter.h"
 #include "frontend/worksheet/window/tests/window_test_support.h"
