@@ -100,7 +100,7 @@ function(tolvar_test name)
     list(APPEND env
       "ASAN_OPTIONS=${TOLVAR_ASAN_OPTIONS}"
       "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-      "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/testing/lsan_suppressions.txt")
+      "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/testing/lsan_suppressions.txt:print_suppressions=0")
   endif()
   if(env)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")

@@ -108,8 +108,8 @@ TEST_F(LeftWorksheets, EveryWayOutAsksToSaveTheReopenedWorksheetIntoItsOwnFile) 
     fs::copy_file(UserFile(), UserFile() + ".was", fs::copy_options::overwrite_existing);
     ASSERT_NO_FATAL_FAILURE(RunThatCrashes());
     ProgramRun run(installation, WithWorksheetWindow());
-    run.main->Config().saveOutputOnExit.current = false;
     ASSERT_NO_FATAL_FAILURE(Reopen(run));
+    run.main->Config().saveOutputOnExit.current = false;  // the start read the configuration
 
     run.prompts.Answer(Reply::Yes, kSaveQuestion);
     way.take(run);
