@@ -3,6 +3,7 @@
 // timestamp texts that make a text column a date column, and the limits of a fetch.
 
 #include "converter/core/dataset.h"
+#include "platform/conventions/number_word.h"
 
 #include <string>
 #include <string_view>
@@ -15,7 +16,7 @@ inline constexpr int kMaxOdbcTextLength = 80;  // characters of a fetched text v
 inline constexpr std::int64_t kMaxCells = 2'000'000;
 // The largest magnitude a worksheet number word keeps; fetched numbers beyond it are clipped
 // to it, either sign, once with one warning.
-inline constexpr double kLargestOdbcValue = 1e35;
+inline constexpr double kLargestOdbcValue = worksheet::kLargestWorksheetNumber;
 
 // A fetched column's name as a worksheet column name: blanks trimmed, at most 32 characters
 // of letters, digits, "%", "[", "]" and "_", "%" before a first digit, bracket or "_", runs

@@ -78,7 +78,7 @@ bool ReachesWord(double candidate, double value, RealWriter rule) {
   constexpr std::uint64_t kHalf = std::uint64_t{1} << 20;
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(candidate);
   const int binary = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
-  if (binary < -127 || binary > 126 || std::fabs(candidate) > 1e35) return WordValueUnder(candidate, rule) == value;
+  if (binary < -127 || binary > 126 || std::fabs(candidate) > kLargestWorksheetNumber) return WordValueUnder(candidate, rule) == value;
   std::uint64_t word = bits & ~kDropped;
   const std::uint64_t rest = bits & kDropped;
   if (rule == RealWriter::FrontEnd && (rest > kHalf || (rest == kHalf && (word & (kDropped + 1)) != 0))) word += kDropped + 1;

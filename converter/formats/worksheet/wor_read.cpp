@@ -244,7 +244,7 @@ class MissingCodeRule {
         }
       }
     }
-    return v < -1e35 ? kMissingValue : v;
+    return v < -ws::kLargestWorksheetNumber ? kMissingValue : v;
   }
 
  private:

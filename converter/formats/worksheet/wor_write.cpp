@@ -249,9 +249,9 @@ void WarnOfNumbersOutsideTheReal(ConverterState& state, const DataSet& dataSet) 
     long capped = 0, zeroed = 0, missing = 0;
     for (double v : c.numbers) {
       if (IsConverterMissing(v) || dataSet.IsMissing(v)) continue;
-      capped += v > 1e35;
+      capped += v > ws::kLargestWorksheetNumber;
       zeroed += v != 0 && std::fabs(v) < smallest;
-      missing += v < -1e35;
+      missing += v < -ws::kLargestWorksheetNumber;
     }
     const char* name = c.name.c_str();
     if (capped > 0)
@@ -518,7 +518,7 @@ void WriteDataColumns(const DataSet& dataSet, const ColumnLayout& layout, double
       }
       // Readers take a number below -1e35 for missing: the file says so in its own code, so
       // that every reader sees the missing value.
-      if (v < -1e35) v = firstCode;
+      if (v < -ws::kLargestWorksheetNumber) v = firstCode;
       words.Real(column, v);
     }
     sink.Write(column);
