@@ -104,7 +104,7 @@ bool ShowWindowDialogue(frmMain& main, tables::window::frmTable& window, std::st
     // Each opening makes the dialogue for this window, with services that name it; the window
     // keeps it until it closes.
     dialogues::DialogueServices services = main.DialogueServicesFor();
-    services.table = &window;
+    dialogues::NameWindow(services, window);
     std::unique_ptr<ui::Form> dialogue = entry.make(services);
     dialogue->AttachHelp(&main.HelpService());
     window.ShowOwnDialogue(std::move(dialogue), true);

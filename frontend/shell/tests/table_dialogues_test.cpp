@@ -281,7 +281,7 @@ TEST_F(TableDialoguesTest, AWindowMenuOpensItsDialogueMadeForThatWindow) {
 
   // Shown without waiting, it stays while the window lives, and goes with the window.
   dialogues::DialogueServices services = run.main->DialogueServicesFor();
-  services.table = &window;
+  dialogues::NameWindow(services, window);
   ui::Form& open = window.ShowOwnDialogue(kWindowDialogues[0].make(services), false);
   EXPECT_TRUE(open.IsShown());
   EXPECT_EQ(dlg_WindowDialogue::alive, 1);

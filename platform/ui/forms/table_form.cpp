@@ -164,7 +164,8 @@ void SetRoundItsBox(Control& label, Control& box) {
   inside->raise();
 }
 
-// A caption rule's caption on a control that shows one.
+}  // namespace
+
 void SetCaptionOf(Control& control, std::string_view caption) {
   if (auto* label = dynamic_cast<Label*>(&control)) label->SetCaption(caption);
   else if (auto* frame = dynamic_cast<Frame*>(&control)) frame->SetCaption(caption);
@@ -173,8 +174,6 @@ void SetCaptionOf(Control& control, std::string_view caption) {
   else if (auto* option = dynamic_cast<OptionButton*>(&control)) option->SetCaption(caption);
   else throw std::logic_error(control.Owner().Name() + ": " + ControlKeyOf(control) + " shows no caption");
 }
-
-}  // namespace
 
 void InsertAtCaret(TextBox& box, std::string_view text) {
   if (box.SelStart() == 0 && box.SelLength() == 0 && !box.Text().empty())
@@ -804,12 +803,14 @@ void TableForm::Form_Load() {
   for (const ControlRow& row : rows_)
     if (row.fill.source != 0) FillList(NamedControl(row.name, row.index), row.fill);
   FillLists();
+  HostOpening(OpeningStep::kListsFilled);
   restoring_ = true;
   try {
     Reset();
     AfterRestore();
     SetOpeningValues();
     AfterLoad();
+    HostOpening(OpeningStep::kOpened);
   } catch (...) {
     restoring_ = false;
     throw;

@@ -6,8 +6,9 @@
 //
 //   Load    the controls are made from the table at their design values; the owner's rules
 //           (HostRule) are wired, then the form's own handlers (WireControls); the lists are
-//           filled (the rows' fills, then FillLists); Reset; AfterRestore(); the SetAtOpening
-//           rules; AfterLoad(); the rules applied.
+//           filled (the rows' fills, then FillLists, then HostOpening(kListsFilled)); Reset;
+//           AfterRestore(); the SetAtOpening rules; AfterLoad(); HostOpening(kOpened); the rules
+//           applied.
 //   Reset   the values OK saved come back, in the kept order, while what they were saved for is
 //           what StateOwner says now; then AfterReset().
 //   OK      A grid cell's open editor is finished first (its text goes in as with Enter; a
@@ -52,6 +53,10 @@ class TextBox;
 // caret at the very start of a box that holds text (one the user never clicked into) appends at
 // the end, so that items double-clicked one after another come in order.
 void InsertAtCaret(TextBox& box, std::string_view text);
+
+// The caption of a label, frame, button, check box or option button (std::logic_error for a
+// control that shows none).
+void SetCaptionOf(Control& control, std::string_view caption);
 
 class TableForm : public Form {
  public:
@@ -129,6 +134,10 @@ class TableForm : public Form {
   virtual void AfterRestore() {}
   // After the whole load sequence.
   virtual void AfterLoad() {}
+  // The owner's rules that act at these steps of each opening (the dialogues' rules of the window
+  // they edit): once the lists are filled, before the kept values come back; and at the end.
+  enum class OpeningStep : std::uint8_t { kListsFilled, kOpened };
+  virtual void HostOpening(OpeningStep /*step*/) {}
   // Apply carried out and the focus then went on to anything but Apply and OK.
   virtual void AfterApplyLeft() {}
   // The standard buttons the form made itself go in a column at the right edge.

@@ -321,6 +321,11 @@ std::span<const HostRuleRow> Dialogue::HostRules() {
       {kKeptForEveryWorksheet,         kFlag,      nullptr,                               nullptr},  // StateOwner
       {kForgetsCarriedOverColumns,     kFlag,      nullptr,                               nullptr},  // AfterRestore, last
       {kOpensWithoutWorksheet,         kFlag,      nullptr,                               nullptr},  // the window tag
+      {kOpensFromWindow,               kOpening,   nullptr,                               &Dialogue::OpenFromWindow, HostRuleRow::Step::kListsFilled},
+      {kGridFromWindow,                kWired,     &Dialogue::WireGridFromWindow,         &Dialogue::FillGridFromWindow},
+      {kOffersFromWindow,              kOpening,   nullptr,                               &Dialogue::OfferFromWindow, HostRuleRow::Step::kOpened},
+      {kCancelledUntilOk,              kOpening,   nullptr,                               &Dialogue::CountCancelledUntilOk, HostRuleRow::Step::kOpened},
+      {kKeptPerWindow,                 kFlag,      nullptr,                               nullptr},  // KeptState
       {kSpinUpToFor,                   kAnswered,  nullptr,                               nullptr},  // HostMaximum
       {kSetFromProgram,                kAnswered,  nullptr,                               nullptr},  // HostValue
   };
@@ -435,12 +440,16 @@ void Dialogue::ProposeFreeColumnsAsMany(const FormRule& rule) {
   Named<ui::TextBox>(rule.target).SetText(FreeColumnsAsMany(Worksheet(), rule.propose(CurrentValues())));
 }
 
-void Dialogue::AfterRestore() {
+void Dialogue::RunOpeningRules(HostRuleRow::Step step) {
   for (const HostRuleRow& row : HostRules()) {
-    if (!row.atOpening) continue;
+    if (!row.atOpening || row.step != step) continue;
     for (const FormRule& rule : form_.rules)
       if (IsHostRule(rule, static_cast<DialogueRule>(row.kind))) (this->*row.atOpening)(rule);
   }
+}
+
+void Dialogue::AfterRestore() {
+  RunOpeningRules(HostRuleRow::Step::kKeptBack);
   if (HasFlag(kForgetsCarriedOverColumns)) services_.program.Exchange().carriedOverColumns.clear();
 }
 

@@ -53,6 +53,7 @@ class Dialogue;
 // How the frame carries out a kind of the dialogues' host rules (model/dialogue_form.h).
 enum class HostRuleUse : std::uint8_t {
   kWired,     // wired as the form is built; some act at each opening too
+  kOpening,   // acts at each opening only
   kFlag,      // a flag that the frame reads where it acts (OK, the echo, the kept values ...)
   kAnswered,  // a value the frame gives when the kit asks (HostMaximum, HostValue)
 };
@@ -62,7 +63,11 @@ struct HostRuleRow {
   int kind;  // DialogueRule
   HostRuleUse use;
   void (Dialogue::*wire)(const FormRule& rule);       // as the form is built; null: nothing to wire
-  void (Dialogue::*atOpening)(const FormRule& rule);  // once the kept values are back; null: nothing
+  void (Dialogue::*atOpening)(const FormRule& rule);  // at each opening, at `step`; null: nothing
+  // When `atOpening` acts: once the kept values are back (AfterRestore), or at a step of the
+  // opening (HostOpening).
+  enum class Step : std::uint8_t { kKeptBack, kListsFilled, kOpened };
+  Step step = Step::kKeptBack;
 };
 
 // The row of a kind; null for a number no kind has.
@@ -111,6 +116,9 @@ class Dialogue : public ui::TableForm {
   // (ProposeFreeColumnsAsMany, RefillFromProgram, DeriveFromProgram, EmptyWhenUnlisted), then
   // ForgetsCarriedOverColumns.
   void AfterRestore() final;
+  void HostOpening(OpeningStep step) final;
+  // The window's kept values under KeptPerWindow, else the dialogue's own.
+  DialogueState& KeptState() override;
   std::optional<std::string> StateOwner() const override;
   std::int32_t HostMaximum(const FormRule& rule, const ControlValues& values) const override;
   std::string HostValue(const FormRule& rule, const ControlValues& values) const override;
@@ -172,6 +180,15 @@ class Dialogue : public ui::TableForm {
   void FillMonthBox(ui::Control& box, const ListFill& fill);
   // The fill GraphSettingChoice (month_box_fill.cpp).
   void ChooseGraphSetting(ui::Control& box, const ListFill& fill);
+  // The rules of a window's dialogue (window_rules.cpp): OpensFromWindow, OffersFromWindow,
+  // CancelledUntilOk and GridFromWindow (wired, and once).
+  void OpenFromWindow(const FormRule& rule);
+  void OfferFromWindow(const FormRule& rule);
+  void CountCancelledUntilOk(const FormRule& rule);
+  void WireGridFromWindow(const FormRule& rule);
+  void FillGridFromWindow(const FormRule& rule);
+  // Runs the at-opening actions of the rows of that step, in the order of the rows.
+  void RunOpeningRules(HostRuleRow::Step step);
   // The host rule RefillFromProgram (refill_from_program.cpp): wired, and carried out once.
   void WireRefillFromProgram(const FormRule& rule);
   void RefillFromProgram(const FormRule& rule);

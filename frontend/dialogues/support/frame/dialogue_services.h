@@ -25,6 +25,7 @@ class GraphWindowMaker;
 }
 namespace tolvar::ui {
 class Control;
+class EditedWindow;
 class Form;
 class Help;
 }  // namespace tolvar::ui
@@ -86,7 +87,19 @@ struct DialogueServices {
   tables::TableHost* table = nullptr;
   graphs::charts::GraphWindowMaker* graphWindows = nullptr;
   text::MacroHost* macros = nullptr;
+  // The window a window's dialogue edits (its kept values, its cancelled state): the table
+  // window that `table` names (NameWindow).
+  ui::EditedWindow* window = nullptr;
 };
+
+// The services of a dialogue of that table window: the window the builders read and the window
+// the dialogue edits.
+template <class Window>
+DialogueServices& NameWindow(DialogueServices& services, Window& window) {
+  services.table = &window;
+  services.window = &window;
+  return services;
+}
 
 // The area service a dialogue needs; std::logic_error naming the dialogue when the services
 // lack it.

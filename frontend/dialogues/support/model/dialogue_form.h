@@ -196,6 +196,13 @@ enum DialogueRule : int {
   kUncovers,
   kBrowseFileInto,
   kOpensWithoutWorksheet,
+  // The rules of a window's dialogue (window_rules.h).
+  kKeptPerWindow,
+  kCancelledUntilOk,
+  kOpensFromWindow,
+  kOffersFromWindow,
+  kGridFromWindow,
+  kDialogueRuleEnd,  // one past the last kind: new kinds go before it
 };
 
 // The button adds the selections of the lists (an array: of all its members) to the text box;

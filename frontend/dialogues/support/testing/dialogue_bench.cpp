@@ -1,5 +1,7 @@
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 
+#include "frontend/tables/window/model/table_host.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -100,7 +102,7 @@ DialogueBench::DialogueBench()
 
 DialogueServices& DialogueBench::With(tables::TableHost& table) {
   withArea_.push_back(services);
-  withArea_.back().table = &table;
+  NameWindow(withArea_.back(), table);
   return withArea_.back();
 }
 

@@ -27,14 +27,14 @@ TEST(HostRules, EveryKindHasOneRowThatSaysHowTheFrameCarriesItOut) {
     EXPECT_TRUE(kinds.insert(row.kind).second) << "kind " << row.kind << " has two rows";
     // A wired rule has its wiring; a flag or an answered value is read where it acts.
     EXPECT_EQ(row.wire != nullptr, row.use == HostRuleUse::kWired) << "kind " << row.kind;
-    if (row.atOpening) EXPECT_EQ(row.use, HostRuleUse::kWired) << "kind " << row.kind;
+    EXPECT_EQ(row.use == HostRuleUse::kOpening, row.atOpening && !row.wire) << "kind " << row.kind;
     EXPECT_EQ(FindHostRule(row.kind), &row);
   }
-  for (int kind = kPickInto; kind <= kOpensWithoutWorksheet; ++kind)
+  for (int kind = kPickInto; kind < kDialogueRuleEnd; ++kind)
     EXPECT_TRUE(kinds.contains(kind)) << "kind " << kind << " has no row";
-  EXPECT_EQ(kinds.size(), static_cast<std::size_t>(kOpensWithoutWorksheet));
+  EXPECT_EQ(kinds.size(), static_cast<std::size_t>(kDialogueRuleEnd - 1));
   EXPECT_EQ(FindHostRule(0), nullptr);
-  EXPECT_EQ(FindHostRule(kOpensWithoutWorksheet + 1), nullptr);
+  EXPECT_EQ(FindHostRule(kDialogueRuleEnd), nullptr);
 }
 
 // X1 and X2 'Rain' of 5 values, X3 of 8, X4 to X6 empty.

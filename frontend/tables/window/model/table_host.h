@@ -9,20 +9,18 @@
 #include <utility>
 #include <vector>
 
+#include "platform/forms/edited_window.h"
+
 namespace tolvar::tables {
 class TablesBackend;
 }
 namespace tolvar::grid {
 class GridModel;
 }
-// The kept values of a form (platform/forms/control_values.h).
-namespace tolvar::ui {
-struct DialogueState;
-}
 
 namespace tolvar::tables::window {
 
-class TableHost {
+class TableHost : public ui::EditedWindow {
  public:
   virtual ~TableHost() = default;
   // False for a table grid read from a file, which has no engine.
@@ -42,15 +40,9 @@ class TableHost {
   // Restarts the program's running table number (the TableCounter every engine shares), so that
   // the next numbered table is table 1.
   virtual void RestartTableNumbers() {}
-  // ---- The kept values of the window's dialogues (margins, weights, the interactive editor) ----
-  // A window's dialogue is made anew at each opening, but the values it keeps come back at its
-  // next opening, in any table window of the run: one DialogueState per dialogue form, kept by
-  // the family of table windows for the whole run. nullptr: nothing is kept.
-  virtual ui::DialogueState* KeptDialogueState(std::string_view /*form*/) { return nullptr; }
-  // ---- The level sorting dialogue ----
-  // Whether the sorting dialogue last opened was closed without its OK: true from its opening
-  // on, false once OK has run.
-  virtual void SetCancelled(bool /*cancelled*/) {}
+  // Its dialogues' kept values, one DialogueState per dialogue form for the whole family of table
+  // windows and the run, and whether the sorting dialogue last opened was closed without its OK:
+  // ui::EditedWindow.
 };
 
 // Makes the hidden table window, with its own new engine, that a table-creating dialogue fills;

@@ -37,7 +37,7 @@ TEST(SaveTableEndToEnd, TheScriptReachesTheServerAndTheWorksheetShowsTheColumns)
   testing::BuildTable(window, {kMean, kSum, kMax});
 
   DialogueServices services = w.services;
-  services.table = &window;
+  NameWindow(services, window);
   dlg_TableTolvar dialogue(services);
   DialogueDriver d(dialogue);
   d.Open();
@@ -74,7 +74,7 @@ TEST(SaveTableEndToEnd, ANewWorksheetReceivesTheTableAndTheOriginalComesBack) {
   testing::BuildTable(window, {kMean, kSum, kMax});
 
   DialogueServices services = w.services;
-  services.table = &window;
+  NameWindow(services, window);
   dlg_TableTolvar dialogue(services);
   DialogueDriver d(dialogue);
   d.Open();

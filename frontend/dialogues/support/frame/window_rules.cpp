@@ -1,0 +1,71 @@
+// The rules of a dialogue that edits an open window (model/window_rules.h): what it shows of
+// the window at opening, the grid filled from the window's model, the window's kept values and
+// its cancelled state.
+
+#include "frontend/dialogues/support/model/window_rules.h"
+
+#include <algorithm>
+
+#include "frontend/dialogues/support/frame/dialogue.h"
+#include "platform/forms/edited_window.h"
+#include "platform/ui/controls_buttons.h"
+#include "platform/ui/grid/flex_grid.h"
+
+namespace tolvar::dialogues {
+
+DialogueState& Dialogue::KeptState() {
+  if (services_.window && HasFlag(kKeptPerWindow))
+    if (DialogueState* kept = services_.window->KeptDialogueState(form_.name)) return *kept;
+  return TableForm::KeptState();
+}
+
+void Dialogue::HostOpening(OpeningStep step) {
+  RunOpeningRules(step == OpeningStep::kListsFilled ? HostRuleRow::Step::kListsFilled : HostRuleRow::Step::kOpened);
+}
+
+// Once the lists are filled, before the kept values come back.
+void Dialogue::OpenFromWindow(const FormRule& rule) {
+  const WindowOpening opening = WithInputs(CurrentValues(), static_cast<const WindowOpeningOf*>(rule.hostData)->opening);
+  for (const std::string& key : opening.values.Keys()) RestoreControlValue(NamedControl(key), *opening.values.Find(key));
+  for (const auto& [key, shown] : opening.visible) NamedControl(key).SetVisible(shown);
+  for (const auto& [key, enabled] : opening.enabled) NamedControl(key).SetEnabled(enabled);
+  for (const auto& [key, caption] : opening.captions) ui::SetCaptionOf(NamedControl(key), caption);
+  for (const auto& [key, tip] : opening.tips) NamedControl(key).SetToolTipText(tip);
+}
+
+// Once the dialogue is open.
+void Dialogue::OfferFromWindow(const FormRule& rule) {
+  const WindowOffer offer = WithInputs(CurrentValues(), static_cast<const WindowOfferOf*>(rule.hostData)->offer);
+  if (!offer.problem.empty()) ShowMessage(services_.prompts, offer.problem, 0, std::string(kProgramTitle));
+  cmdOkay->SetEnabled(offer.ok);
+  if (cmdApply) cmdApply->SetEnabled(offer.apply);
+}
+
+void Dialogue::CountCancelledUntilOk(const FormRule& /*rule*/) {
+  if (services_.window) services_.window->SetCancelled(true);
+}
+
+void Dialogue::WireGridFromWindow(const FormRule& rule) {
+  (void)Named<ui::FlexGrid>(rule.target);  // the grid is there
+  OnEachClickOrChange(rule.source, [this, rule] { FillGridFromWindow(rule); });
+}
+
+void Dialogue::FillGridFromWindow(const FormRule& rule) {
+  const std::optional<GridFill> fill = WithInputs(CurrentValues(), static_cast<const GridFillOf*>(rule.hostData)->fill);
+  if (!fill) return;
+  grid::GridModel& grid = Named<ui::FlexGrid>(rule.target).Model();
+  const std::int32_t fixed = grid.FixedRows();
+  grid.SetRows(fixed + static_cast<std::int32_t>(fill->rows.size()));
+  for (std::size_t c = 0; c < fill->heading.size(); ++c) grid.SetTextMatrix(0, static_cast<std::int32_t>(c), fill->heading[c]);
+  for (std::size_t i = 0; i < fill->rows.size(); ++i) {
+    const std::int32_t r = fixed + static_cast<std::int32_t>(i);
+    const std::vector<std::string>& cells = fill->rows[i];
+    for (std::size_t c = 0; c < cells.size() && static_cast<std::int32_t>(c) < grid.Cols(); ++c)
+      grid.SetTextMatrix(r, static_cast<std::int32_t>(c), cells[c]);
+    if (i < fill->rowData.size()) grid.SetRowData(r, fill->rowData[i]);
+  }
+  if (fill->select && fill->select->first < grid.Rows())
+    grid.Select(fill->select->first, fill->select->second, fill->select->first, fill->select->second);
+}
+
+}  // namespace tolvar::dialogues
