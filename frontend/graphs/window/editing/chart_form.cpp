@@ -21,7 +21,7 @@ const ChartEdit& ChartForm::EditNamed(std::string_view key) const {
 }
 
 void ChartForm::AfterRestore() {
-  if (Caller) atOpening_ = Caller->CurrentChart();
+  if (Caller && !edits_.empty()) atOpening_ = Caller->CurrentChart();
 }
 
 std::optional<std::string> ChartForm::HostApply(std::string_view key, const ui::ControlValues& values) {
