@@ -94,9 +94,6 @@ Axis& AxisOf(const ControlValues& values, Chart& chart) { return values.Ticked("
 const Axis& AxisOf(const ControlValues& values, const Chart& chart) {
   return values.Ticked("chkXAxis") ? chart.bottom : chart.left;
 }
-Rgb SwatchColour(const ControlValues& values, std::string_view swatch) {
-  return RgbOfColourNumber(static_cast<std::uint32_t>(std::stoul(values.Text(swatch))));
-}
 // A font of the axis in the colour its swatch shows.
 Font InColour(Font font, Rgb colour) {
   font.colour = colour;
@@ -123,18 +120,18 @@ constexpr ChartEdit kAxisEdits[] = {
        return std::nullopt;
      }},
     {.key = "labelColour", .apply = [](const ControlValues& v, const Chart&, Chart& c) -> std::optional<std::string> {
-       SetAxisLabelColour(AxisOf(v, c), SwatchColour(v, "lblLabelColor"));
+       SetAxisLabelColour(AxisOf(v, c), ColourOfValue(v, "lblLabelColor"));
        return std::nullopt;
      }},
     {.key = "titleColour", .apply = [](const ControlValues& v, const Chart&, Chart& c) -> std::optional<std::string> {
-       SetAxisTitleColour(AxisOf(v, c), SwatchColour(v, "lblTitleColor"));
+       SetAxisTitleColour(AxisOf(v, c), ColourOfValue(v, "lblTitleColor"));
        return std::nullopt;
      }},
     {.key = "labelFont",
-     .font = [](const ControlValues& v, const Chart& c) { return InColour(AxisOf(v, c).labelFont, SwatchColour(v, "lblLabelColor")); },
+     .font = [](const ControlValues& v, const Chart& c) { return InColour(AxisOf(v, c).labelFont, ColourOfValue(v, "lblLabelColor")); },
      .takeFont = [](const ControlValues& v, Chart& c, const FontChoice& f) { return SetAxisLabelFont(AxisOf(v, c), f); }},
     {.key = "titleFont",
-     .font = [](const ControlValues& v, const Chart& c) { return InColour(AxisOf(v, c).title.font, SwatchColour(v, "lblTitleColor")); },
+     .font = [](const ControlValues& v, const Chart& c) { return InColour(AxisOf(v, c).title.font, ColourOfValue(v, "lblTitleColor")); },
      .takeFont = [](const ControlValues& v, Chart& c, const FontChoice& f) { return SetAxisTitleFont(AxisOf(v, c), f); }},
 };
 // clang-format on
@@ -160,17 +157,17 @@ dlg_PlotEditAxis::dlg_PlotEditAxis(ChartFormServices services)
     : ChartForm(kAxisForm, std::move(services), kAxisEditorHelp, kAxisEdits) {}
 
 ControlValues AxisEditorValues(const AxisEditorStart& start, bool xAxis) {
-  return {{"chkXAxis", xAxis ? "1" : "0"},
-          {"chkAuto", start.automatic ? "1" : "0"},
+  return {{"chkXAxis", TickValue(xAxis)},
+          {"chkAuto", TickValue(start.automatic)},
           {"txtMinimum", start.minimum},
           {"txtMaximum", start.maximum},
           {"txtIncrement", start.increment},
-          {"chkGridlines", start.gridlines ? "1" : "0"},
+          {"chkGridlines", TickValue(start.gridlines)},
           {ui::ControlKey("optStyle", CodeOfLabelStyle(start.labelStyle)), "1"},
           {"txtAngle", start.angle},
-          {"lblLabelColor", std::to_string(ColourNumberOf(start.labelColour))},
+          {"lblLabelColor", ColourValue(start.labelColour)},
           {"txtTitle", start.title},
-          {"lblTitleColor", std::to_string(ColourNumberOf(start.titleColour))}};
+          {"lblTitleColor", ColourValue(start.titleColour)}};
 }
 
 std::string dlg_PlotEditAxis::HostCaption(std::string_view /*key*/, const ControlValues& /*values*/) const {

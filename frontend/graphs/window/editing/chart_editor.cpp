@@ -97,13 +97,7 @@ constinit const FormTable<> kLegendForm = {.name = "dlg_LegendEditor", .caption 
 
 bool IsTicked(const ControlValues& values, std::string_view box) { return values.Text(box) == "1"; }
 
-Rgb ServerColour(const ControlValues& values, std::string_view button) {
-  const std::string& number = values.Text(button);
-  return RgbOfColourNumber(number.empty() ? 0 : static_cast<std::uint32_t>(std::stoul(number)));
-}
 
-std::string Ticks(bool ticked) { return ticked ? "1" : "0"; }
-std::string ColourValue(Rgb colour) { return std::to_string(ColourNumberOf(colour)); }
 
 // The series the Series page's list chooses, by its place in the list (a series renamed on the
 // page keeps the entry it had when the editor opened), if the chart has it.
@@ -124,7 +118,7 @@ constexpr ChartEdit kEditorEdits[] = {
        return std::nullopt;
      }},
     {.key = "titleColour", .apply = [](const ControlValues& v, const Chart&, Chart& c) -> std::optional<std::string> {
-       c.title.font.colour = ServerColour(v, "cmdChartTitleColor");
+       c.title.font.colour = ColourOfValue(v, "cmdChartTitleColor");
        return std::nullopt;
      }},
     {.key = "titleFont", .font = [](const ControlValues&, const Chart& c) { return c.title.font; },
@@ -151,11 +145,11 @@ constexpr ChartEdit kLegendEdits[] = {
 
 ControlValues ChartEditorValues(const Chart& chart) {
   const ChartSettings settings = ChartSettingsOf(chart);
-  ControlValues values = {{"chkBottomGrid", Ticks(settings.bottomGrid)},
-                          {"chkLeftGrid", Ticks(settings.leftGrid)},
-                          {"chkBottomLine", Ticks(settings.bottomLine)},
-                          {"chkLeftLine", Ticks(settings.leftLine)},
-                          {"chkMinorTicks", Ticks(settings.minorTicks)},
+  ControlValues values = {{"chkBottomGrid", TickValue(settings.bottomGrid)},
+                          {"chkLeftGrid", TickValue(settings.leftGrid)},
+                          {"chkBottomLine", TickValue(settings.bottomLine)},
+                          {"chkLeftLine", TickValue(settings.leftLine)},
+                          {"chkMinorTicks", TickValue(settings.minorTicks)},
                           {"txtChartTitle", settings.title},
                           {"cmdChartTitleColor", ColourValue(chart.title.font.colour)},
                           {"cmdPanelColor", ColourValue(settings.panelColour)},
@@ -169,15 +163,15 @@ ControlValues SeriesPageValues(const Chart& chart, const ControlValues& values) 
   if (!index) return {};
   const SeriesSettings settings = SeriesSettingsOf(chart.series[*index]);
   return {{"txtSeriesTitle", settings.title},
-          {"chkSeriesShown", Ticks(settings.shown)},
-          {"chkSeriesInLegend", Ticks(settings.inLegend)},
+          {"chkSeriesShown", TickValue(settings.shown)},
+          {"chkSeriesInLegend", TickValue(settings.inLegend)},
           {"cmdSeriesColor", ColourValue(settings.colour)}};
 }
 
 ControlValues LegendEditorValues(const Chart& chart) {
   const LegendSettings settings = LegendSettingsOf(chart);
-  return {{"chkLegendVisible", Ticks(settings.visible)},
-          {"chkCheckBoxes", Ticks(settings.checkBoxes)},
+  return {{"chkLegendVisible", TickValue(settings.visible)},
+          {"chkCheckBoxes", TickValue(settings.checkBoxes)},
           {"txtFontSize", settings.fontSize},
           {"updFontSize", std::to_string(chart.legend.fontSize)}};
 }
@@ -189,15 +183,15 @@ ChartSettings ChartSettingsFromValues(const ControlValues& values) {
           .leftLine = IsTicked(values, "chkLeftLine"),
           .minorTicks = IsTicked(values, "chkMinorTicks"),
           .title = values.Text("txtChartTitle"),
-          .panelColour = ServerColour(values, "cmdPanelColor"),
-          .plotColour = ServerColour(values, "cmdPlotColor")};
+          .panelColour = ColourOfValue(values, "cmdPanelColor"),
+          .plotColour = ColourOfValue(values, "cmdPlotColor")};
 }
 
 SeriesSettings SeriesSettingsFromValues(const ControlValues& values) {
   return {.title = values.Text("txtSeriesTitle"),
           .shown = IsTicked(values, "chkSeriesShown"),
           .inLegend = IsTicked(values, "chkSeriesInLegend"),
-          .colour = ServerColour(values, "cmdSeriesColor")};
+          .colour = ColourOfValue(values, "cmdSeriesColor")};
 }
 
 LegendSettings LegendSettingsFromValues(const ControlValues& values) {

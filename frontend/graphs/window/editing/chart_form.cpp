@@ -10,6 +10,15 @@
 
 namespace tolvar::graphs {
 
+Rgb ColourOfValue(const ui::ControlValues& values, std::string_view button) {
+  const std::string& number = values.Text(button);
+  return RgbOfColourNumber(number.empty() ? 0 : static_cast<std::uint32_t>(std::stoul(number)));
+}
+
+std::string ColourValue(Rgb colour) { return std::to_string(ColourNumberOf(colour)); }
+
+std::string TickValue(bool ticked) { return ticked ? "1" : "0"; }
+
 ChartForm::ChartForm(const ui::FormLayout& table, ChartFormServices services, std::int32_t helpContext,
                      std::span<const ChartEdit> edits)
     : TableForm(table), services_(std::move(services)), helpContext_(helpContext), edits_(edits) {}

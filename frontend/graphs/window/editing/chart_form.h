@@ -42,6 +42,12 @@ struct ChartEdit {
   ui::ControlValues (*shown)(const ui::ControlValues& values, const Chart& chart) = nullptr;
 };
 
+// The editors' values of the chart's settings: a colour button's value as the chart's colour
+// (an empty value: black) and a colour as such a value; a check box's value for a flag.
+Rgb ColourOfValue(const ui::ControlValues& values, std::string_view button);
+std::string ColourValue(Rgb colour);
+std::string TickValue(bool ticked);
+
 struct ChartFormServices {
   ui::Prompts& prompts;
   std::function<void(std::int32_t context)> dialogueHelp;  // null: no help installed

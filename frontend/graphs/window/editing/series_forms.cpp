@@ -105,8 +105,6 @@ constinit const FormTable<> kPenForm = {.name = "dlg_PenEditor", .caption = "Edi
 constinit const FormTable<> kBrushForm = {.name = "dlg_BrushEditor", .caption = "Edit Fill", .size = {0, 0, 4695, 1560},
                                           .controls = kBrushControls, .rules = kBrushRules, .buttons = kOkCancel};
 
-std::string Ticks(bool ticked) { return ticked ? "1" : "0"; }
-std::string ColourValue(Rgb colour) { return std::to_string(ColourNumberOf(colour)); }
 // The name at `position` among `names`; "" (none chosen) outside them.
 template <class Names>
 std::string NameAt(const Names& names, int position) {
@@ -170,7 +168,7 @@ SymbolChoice SymbolChoiceFrom(const ControlValues& values) {
   std::vector<std::string_view> texts;
   for (const SymbolStyleEntry& entry : kSymbolStyles) texts.push_back(entry.text);
   return {PositionOf(texts, values.Text("TreeView1")), values.Text("txtWidth"), values.Text("txtHeight"),
-          RgbOfColourNumber(static_cast<std::uint32_t>(std::stoul(values.Text("lblColor")))),
+          ColourOfValue(values, "lblColor"),
           values.Ticked("chkFilled")};
 }
 
@@ -182,7 +180,7 @@ ControlValues SymbolValuesOf(const SymbolChoice& symbol) {
           {"txtWidth", symbol.width},
           {"txtHeight", symbol.height},
           {"lblColor", ColourValue(symbol.colour)},
-          {"chkFilled", Ticks(symbol.filled)}};
+          {"chkFilled", TickValue(symbol.filled)}};
 }
 
 std::optional<Refusal> SymbolRefusal(const ControlValues& values) {
@@ -238,13 +236,13 @@ bool dlg_PlotEditSymbol::CarryOut(Trigger) {
 
 PenChoice PenChoiceFrom(const ControlValues& values) {
   return {values.Ticked("chkVisible"), PositionOf(kPenStyleNames, values.Text("cboStyle")), values.Text("txtWidth"),
-          RgbOfColourNumber(static_cast<std::uint32_t>(std::stoul(values.Text("cmdColour")))),
+          ColourOfValue(values, "cmdColour"),
           values.Ticked("chkStyled")};
 }
 
 ControlValues PenValuesOf(const PenChoice& pen) {
-  return {{"chkStyled", Ticks(pen.styled)},
-          {"chkVisible", Ticks(pen.visible)},
+  return {{"chkStyled", TickValue(pen.styled)},
+          {"chkVisible", TickValue(pen.visible)},
           {"cboStyle", NameAt(kPenStyleNames, pen.style)},
           {"txtWidth", pen.width},
           {"cmdColour", ColourValue(pen.colour)}};
@@ -261,12 +259,12 @@ std::optional<Refusal> PenRefusal(const ControlValues& values) {
 
 BrushChoice BrushChoiceFrom(const ControlValues& values) {
   return {PositionOf(kFillStyleNames, values.Text("cboStyle")),
-          RgbOfColourNumber(static_cast<std::uint32_t>(std::stoul(values.Text("cmdColour")))),
+          ColourOfValue(values, "cmdColour"),
           values.Ticked("chkColoured")};
 }
 
 ControlValues BrushValuesOf(const BrushChoice& brush) {
-  return {{"chkColoured", Ticks(brush.coloured)},
+  return {{"chkColoured", TickValue(brush.coloured)},
           {"cboStyle", NameAt(kFillStyleNames, brush.style)},
           {"cmdColour", ColourValue(brush.colour)}};
 }

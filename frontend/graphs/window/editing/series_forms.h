@@ -90,6 +90,7 @@ class dlg_PenEditor;
 // OK hands the symbol back for the graph window to apply. "Border..." opens the line editor on
 // the symbols' outline, which changes the chart at its own OK (Cancel of the symbol editor
 // does not take that back; the window's Undo does); the swatch then shows the outline's colour.
+// That button is the one handler wired by hand: it opens another dialogue modally.
 class dlg_PlotEditSymbol final : public SeriesEditorForm {
  public:
   dlg_PlotEditSymbol(ui::Prompts& prompts, dlg_PenEditor& borderEditor);
