@@ -24,6 +24,8 @@
 //       DeriveOnChange("txtRatio", "txtFirst|txtSecond", RatioText),
 //       SetAsItComesToHold(Chosen("optKind", 2), "txtLag", "1"),
 //       SetAtOpening(HostTest(kOrderOne, "optType"), "optType1", "1"),
+//       FillFromHost("axis"),                      // the opening values from what the form edits
+//       AppliesAtOnce("chkGridlines|txtTitle", "axis"),  // each change reaches what it edits
 //   };
 //
 // A name stands for the control or, for a control array, for all its members; one member is
@@ -119,7 +121,8 @@ struct ListFill;  // form_table.h
 
 enum class RuleEffect : std::uint8_t {
   kShow, kEnable, kEnableOk, kExclude, kHost, kInsert, kOkOnDblClick, kClear, kCaption, kPropose, kPreview,
-  kUntick, kDerive, kSet, kTip, kEnableTab, kSetAtOpening, kSpinUpTo, kFormCaption, kLock, kRestoreOnlyListed
+  kUntick, kDerive, kSet, kTip, kEnableTab, kSetAtOpening, kSpinUpTo, kFormCaption, kLock, kRestoreOnlyListed,
+  kApplyAtOnce, kFillFromHost
 };
 
 struct FormRule {
@@ -146,6 +149,7 @@ struct FormRule {
   std::int32_t (*maximum)(const ControlValues&) = nullptr;  // kSpinUpTo: the spinners' top; none: the
                                                            // form's owner gives it (HostMaximum)
   std::string_view hostCaption = {};  // kCaption, kFormCaption: the key of a caption the form's owner gives (HostCaption)
+  std::string_view hostKey = {};      // kApplyAtOnce, kFillFromHost: the owner's key (HostApply, HostValues)
 };
 
 constexpr FormRule ShowWhile(Condition when, std::string_view controls) {
@@ -279,6 +283,25 @@ constexpr FormRule PreviewWhile(Condition when, std::string_view grid) {
 // condition holds it shows beyond the form's own width and the form is widened to hold it.
 constexpr FormRule WidenWhile(Condition when, std::string_view control) {
   return {.effect = RuleEffect::kPreview, .when = when, .target = control};
+}
+// A form that edits something of its owner's at once (a chart of the graph window) rather than
+// building a command at OK. What it edits is the owner's; the form's values are a view of it:
+//
+// At each opening (once the kept values are back, in table order with the SetAtOpening rules)
+// and after each Click or Change of one of the `sources` the controls take the values the owner
+// gives for the key, TableForm::HostValues(key, values): a pure function of what it edits (and,
+// for the sources, of the values: the series a list chooses). They go in as a restore puts them,
+// in table order; no AppliesAtOnce rule acts on them.
+constexpr FormRule FillFromHost(std::string_view key, std::string_view sources = {}) {
+  return {.effect = RuleEffect::kFillFromHost, .controls = sources, .hostKey = key};
+}
+// After each Click or Change of one of the controls (after their handlers; never while the form
+// is being filled at opening, at Reset or by FillFromHost) the owner applies the form's values to
+// what it edits, TableForm::HostApply(key, values). What it answers goes on the refusal line,
+// for `refusalsFor` or else the control that changed: a reason (and the focus on that control),
+// or "" to empty the line; nothing leaves the line as it is. OK and Cancel only close.
+constexpr FormRule AppliesAtOnce(std::string_view controls, std::string_view key, std::string_view refusalsFor = {}) {
+  return {.effect = RuleEffect::kApplyAtOnce, .controls = controls, .target = refusalsFor, .hostKey = key};
 }
 // A rule the form's owner carries out (its meaning is the owner's).
 constexpr FormRule HostRule(int rule, std::string_view target, std::string_view source = {},

@@ -14,6 +14,7 @@
 
 #include "frontend/graphs/tests/chart_fixtures.h"
 #include "frontend/graphs/window/editing/chart_forms.h"
+#include "frontend/graphs/window/editing/series_forms.h"
 #include "frontend/graphs/window/frm_graph.h"
 #include "frontend/graphs/window/graph_windows.h"
 #include "platform/ui/controls_buttons.h"
@@ -413,6 +414,46 @@ TEST_F(ChartFormsTest, TheLegendEditorShowsTheLegendAndGivesBackHiddenSeriesWith
   d.Untick("chkLegendVisible");
   EXPECT_FALSE(window.CurrentChart().legend.visible);
   d.PressOk();
+}
+
+// What each editor opens with is a pure function of the chart (or series), and its values read
+// back as the settings the chart has: opening an editor and changing nothing changes nothing.
+TEST(ChartEditorValues, WhatTheEditorsOpenWithReadsBackAsTheChartsOwnSettings) {
+  Chart chart = testing::ScatterWithReference();
+  chart.title.text = "Plants";
+  chart.left.gridVisible = true;
+  chart.panelColour = {255, 255, 192};
+  chart.legend.fontSize = 16;
+  chart.legend.checkBoxes = false;
+  ui::ControlValues values = ChartEditorValues(chart);
+  EXPECT_EQ(ChartSettingsFromValues(values), ChartSettingsOf(chart));
+  EXPECT_EQ(values.Text("cboSeries"), SeriesEntries(chart)[0]);
+  EXPECT_EQ(LegendSettingsFromValues(LegendEditorValues(chart)), LegendSettingsOf(chart));
+  std::vector<ui::ListItem> entries;
+  for (const std::string& entry : SeriesEntries(chart)) entries.push_back({entry});
+  for (std::size_t i = 0; i < chart.series.size(); ++i) {
+    values.SetItems("cboSeries", entries);
+    values.Set("cboSeries", entries[i].text);
+    EXPECT_EQ(SeriesSettingsFromValues(SeriesPageValues(chart, values)), SeriesSettingsOf(chart.series[i])) << i;
+  }
+  values.Set("cboSeries", "no such series");
+  EXPECT_TRUE(SeriesPageValues(chart, values).Empty()) << "no series chosen: the page stays as it is";
+
+  const PenChoice pens[] = {{}, {false, 3, "4", {1, 2, 3}, true}, {true, -1, "1", {}, false}};
+  for (const PenChoice& pen : pens) EXPECT_EQ(PenChoiceFrom(PenValuesOf(pen)), pen) << pen.style;
+  const BrushChoice brushes[] = {{}, {kNoFill, {9, 8, 7}, false}, {-1, {}, true}};
+  for (const BrushChoice& brush : brushes) EXPECT_EQ(BrushChoiceFrom(BrushValuesOf(brush)), brush) << brush.style;
+  const SymbolChoice symbols[] = {SymbolChoiceOf(chart.series[1]), {11, "7", "9", {0, 160, 0}, true}};
+  for (const SymbolChoice& symbol : symbols) EXPECT_EQ(SymbolChoiceFrom(SymbolValuesOf(symbol)), symbol);
+
+  AxisEditorStart start;
+  start.title = "Height";
+  start.labelStyle = AxisLabelStyle::Text;
+  start.minimum = "0", start.maximum = "150", start.increment = "25", start.angle = "90";
+  const ui::ControlValues axis = AxisEditorValues(start, true);
+  EXPECT_TRUE(axis.Ticked("chkXAxis"));
+  EXPECT_TRUE(axis.Ticked("optStyle", 4));
+  EXPECT_EQ(axis.Text("txtMaximum"), "150");
 }
 
 TEST_F(ChartFormsTest, TheChartMenuOpensEachEditorModallyOnThisWindow) {

@@ -191,6 +191,7 @@ void TableForm::CreateControls() {
   CheckFormTable(table_);
   rows_ = PlacedRows(table_.controls);
   handlers_.clear();
+  following_.clear();
   whenBuilt_.clear();
   SetCaption(std::string(table_.caption));
   SetHelpContextID(table_.helpContextId);
@@ -361,6 +362,20 @@ void TableForm::WireTableRules() {
         OnChange(name, [derive](int) { derive(); });
         OnClick(name, [derive](int) { derive(); });
       });
+    } else if (rule.effect == RuleEffect::kApplyAtOnce || rule.effect == RuleEffect::kFillFromHost) {
+      // They follow the control's Click and Change after every handler of the form's own
+      // (Dispatch). A colour button follows only its Change (the colour chosen), not the click
+      // that opens its chooser.
+      ForEachName(rule.controls, [&](std::string_view name) {
+        for (Control* control : NamedControls(name)) {
+          const auto follow = [this, control, &rule] {
+            if (rule.effect == RuleEffect::kApplyAtOnce) ApplyAtOnce(rule, *control);
+            else if (!restoring_ && IsLoaded()) FillFromHostValues(rule);
+          };
+          if (!colours_.contains(control)) following_[{control, Event::kClick}].push_back(follow);
+          following_[{control, Event::kChange}].push_back(follow);
+        }
+      });
     } else if (rule.effect == RuleEffect::kPreview) {
       (void)NamedControl(rule.target);
     } else if (rule.effect == RuleEffect::kHost) {
@@ -435,6 +450,44 @@ std::int32_t TableForm::HostMaximum(const FormRule& rule, const ControlValues& /
 
 std::string TableForm::HostCaption(std::string_view key, const ControlValues& /*values*/) const {
   throw std::logic_error(Name() + ": the form has no owner that gives the caption " + std::string(key));
+}
+
+std::optional<std::string> TableForm::HostApply(std::string_view key, const ControlValues& /*values*/) {
+  throw std::logic_error(Name() + ": the form has no owner that applies " + std::string(key));
+}
+
+ControlValues TableForm::HostValues(std::string_view key, const ControlValues& /*values*/) const {
+  throw std::logic_error(Name() + ": the form has no owner that gives the values " + std::string(key));
+}
+
+void TableForm::ApplyAtOnce(const FormRule& rule, const Control& source) {
+  if (restoring_ || !IsLoaded()) return;
+  const std::optional<std::string> said = HostApply(rule.hostKey, CurrentValues());
+  if (said && IsLoaded()) SayRefusal(rule.target.empty() ? ControlKeyOf(source) : std::string(rule.target), *said);
+}
+
+void TableForm::FillFromHostValues(const FormRule& rule) {
+  const ControlValues values = HostValues(rule.hostKey, CurrentValues());
+  if (values.Empty() || !IsLoaded()) return;
+  const bool wasRestoring = std::exchange(restoring_, true);
+  try {
+    for (const ControlRow& row : rows_) {
+      Control& control = NamedControl(row.name, row.index);
+      const std::string key = ControlKeyOf(control);
+      const std::optional<std::string> value = values.Find(key);
+      if (!value) continue;
+      if (colours_.contains(&control)) {
+        SetColour(key, static_cast<std::uint32_t>(std::stoul(*value)));
+      } else if (ControlValueText(control) != *value && !RestoreControlValue(control, *value)) {
+        throw std::logic_error(Name() + ": " + key + " cannot take the value " + *value);
+      }
+      if (!IsLoaded()) break;
+    }
+  } catch (...) {
+    restoring_ = wasRestoring;
+    throw;
+  }
+  restoring_ = wasRestoring;
 }
 
 bool TableForm::HostHolds(const Condition& condition, const ControlValues& /*values*/) const {
@@ -527,8 +580,9 @@ bool TableForm::Ticked(std::string_view name, int index) const {
 }
 
 void TableForm::Dispatch(Control* control, Event event) {
-  const auto found = handlers_.find({control, event});
-  if (found != handlers_.end()) {
+  for (const auto* map : {&handlers_, &following_}) {
+    const auto found = map->find({control, event});
+    if (found == map->end()) continue;
     // A handler may add handlers; those run from the next event on.
     const std::vector<std::function<void()>> handlers = found->second;
     for (const auto& handler : handlers) {
@@ -680,8 +734,9 @@ bool TableForm::SetOne() {
 
 void TableForm::SetOpeningValues() {
   for (const FormRule& rule : table_.rules) {
-    if (rule.effect != RuleEffect::kSetAtOpening || !IsLoaded()) continue;
-    if (Holds(rule.when, CurrentValues())) SetValues(rule);
+    if (!IsLoaded()) return;
+    if (rule.effect == RuleEffect::kFillFromHost) FillFromHostValues(rule);
+    else if (rule.effect == RuleEffect::kSetAtOpening && Holds(rule.when, CurrentValues())) SetValues(rule);
   }
 }
 

@@ -7,8 +7,8 @@
 //   Load    the controls are made from the table at their design values; the owner's rules
 //           (HostRule) are wired, then the form's own handlers (WireControls); the lists are
 //           filled (the rows' fills, then FillLists, then HostOpening(kListsFilled)); Reset;
-//           AfterRestore(); the SetAtOpening rules; AfterLoad(); HostOpening(kOpened); the rules
-//           applied.
+//           AfterRestore(); the SetAtOpening and FillFromHost rules; AfterLoad();
+//           HostOpening(kOpened); the rules applied.
 //   Reset   the values OK saved come back, in the kept order, while what they were saved for is
 //           what StateOwner says now; then AfterReset().
 //   OK      A grid cell's open editor is finished first (its text goes in as with Enter; a
@@ -117,6 +117,12 @@ class TableForm : public Form {
   virtual std::int32_t HostMaximum(const FormRule& rule, const ControlValues& values) const;
   // The caption a CaptionFromHost rule names by `key` (the form's owner knows it).
   virtual std::string HostCaption(std::string_view key, const ControlValues& values) const;
+  // An AppliesAtOnce rule: the owner applies the values to what the form edits; what the
+  // refusal line then says (a reason, "" to empty it; nothing: the line stays as it is).
+  virtual std::optional<std::string> HostApply(std::string_view key, const ControlValues& values);
+  // A FillFromHost rule: the values the controls take, as what the form edits gives them (the
+  // controls the map does not name stay as they are).
+  virtual ControlValues HostValues(std::string_view key, const ControlValues& values) const;
   // The form's own handlers, by name, once the table made the controls (and what the table
   // cannot say). Handlers do not run while the form is being built.
   virtual void WireControls() {}
@@ -215,8 +221,12 @@ class TableForm : public Form {
   bool SetOne();
   // The controls of a SetAsItComesToHold or SetAtOpening rule take its value.
   void SetValues(const FormRule& rule);
-  // The SetAtOpening rules, once the kept values are back.
+  // The SetAtOpening and FillFromHost rules, once the kept values are back.
   void SetOpeningValues();
+  // An AppliesAtOnce rule after an event of `source`.
+  void ApplyAtOnce(const FormRule& rule, const Control& source);
+  // The controls take the values a FillFromHost rule's owner gives, in table order, as a restore.
+  void FillFromHostValues(const FormRule& rule);
   // The rule RestoreOnlyListed, after the kept values came back.
   void ChooseListedItems();
   // The SpinUpTo rules: each spinner's top as the values give it.
@@ -235,6 +245,8 @@ class TableForm : public Form {
   std::vector<ControlRow> rows_;  // the table's rows, groups resolved
   DialogueState state_;
   std::map<std::pair<const Control*, Event>, std::vector<std::function<void()>>> handlers_;
+  // The AppliesAtOnce and FillFromHost rules' handlers, which run after the others.
+  std::map<std::pair<const Control*, Event>, std::vector<std::function<void()>>> following_;
   std::vector<CommandButton*> madeButtons_;  // the standard buttons the form made (in layout order)
   std::vector<Control*> tabOrder_;           // the order of the Tab key (tab_order.h)
   std::map<const Control*, std::uint32_t> colours_;  // the colour buttons' values

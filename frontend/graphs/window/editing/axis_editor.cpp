@@ -1,5 +1,7 @@
 #include "frontend/graphs/window/editing/axis_editor.h"
 
+#include <algorithm>
+#include <iterator>
 #include <tuple>
 
 #include "frontend/graphs/model/chart_page_edits.h"
@@ -12,7 +14,7 @@
 namespace tolvar::graphs {
 namespace {
 
-using ui::ControlRow, ui::FormRule, ui::FormTable, ui::EnableWhile, ui::Not, ui::Ticked;
+using ui::ControlRow, ui::ControlValues, ui::FormRule, ui::FormTable, ui::EnableWhile, ui::Not, ui::Ticked;
 using ui::kCheckBox, ui::kCommandButton, ui::kFrame, ui::kLabel, ui::kOptionButton, ui::kTextBox, ui::kUpDown;
 
 constexpr std::string_view kScaleControls = "txtMinimum|updMinimum|txtMaximum|updMaximum|txtIncrement|updIncrement";
@@ -55,6 +57,8 @@ constexpr ControlRow kControls[] = {
     {.name = "lblTitleColor", .kind = kCommandButton, .at = {1500, 1290, 600, 315}, .toolTip = "Title colour",
      .choosesColour = true, .showsColour = true},
     ui::EndGroup(),
+    // Never shown: which axis the values are of, so that the edits are pure functions of them.
+    {.name = "chkXAxis", .kind = kCheckBox, .caption = "X-axis", .at = {120, 4020, 1200, 285}, .visible = false},
     {.name = "lblRefusal", .kind = kLabel, .at = {120, 4020, 6120, 255}, .saysRefusals = true},
     {.name = "cmdOkay", .kind = kCommandButton, .caption = "OK", .at = {2460, 4380, 1215, 375}},
     {.name = "cmdCancel", .kind = kCommandButton, .caption = "Cancel", .at = {3780, 4380, 1215, 375}},
@@ -63,11 +67,84 @@ constexpr ControlRow kControls[] = {
 constexpr FormRule kRules[] = {
     EnableWhile(Not(Ticked("chkAuto")), kScaleControls),
     ui::FormCaptionFromHost("axis"),
+    ui::FillFromHost("axis"),
+    ui::AppliesAtOnce("chkAuto", "automatic"),
+    ui::AppliesAtOnce("chkGridlines", "gridlines"),
+    ui::AppliesAtOnce("optStyle", "style"),
+    ui::AppliesAtOnce("txtTitle", "title"),
+    ui::AppliesAtOnce("lblLabelColor", "labelColour"),
+    ui::AppliesAtOnce("lblTitleColor", "titleColour"),
+    ui::AppliesAtOnce("cmdLabelFont", "labelFont"),
+    ui::AppliesAtOnce("cmdTitleFont", "titleFont"),
+    // The typed boxes: the editor's own (dlg_PlotEditAxis::HostApply).
+    ui::AppliesAtOnce("txtMinimum", "txtMinimum"),
+    ui::AppliesAtOnce("txtMaximum", "txtMaximum"),
+    ui::AppliesAtOnce("txtIncrement", "txtIncrement"),
+    ui::AppliesAtOnce("txtAngle", "txtAngle"),
 };
 // clang-format on
 constinit const FormTable<> kAxisForm = {.name = "dlg_PlotEditAxis", .caption = "Edit Axis",
                                          .size = {0, 0, 6360, 4920}, .controls = kControls, .rules = kRules,
                                          .buttons = {.reset = {}}};
+
+// The label style options carry the style codes as their indexes.
+constexpr int kLabelStyleCodes[] = {0, 1, 2, 4};
+
+Axis& AxisOf(const ControlValues& values, Chart& chart) { return values.Ticked("chkXAxis") ? chart.bottom : chart.left; }
+const Axis& AxisOf(const ControlValues& values, const Chart& chart) {
+  return values.Ticked("chkXAxis") ? chart.bottom : chart.left;
+}
+// A font of the axis in the colour its swatch shows.
+Font InColour(Font font, Rgb colour) {
+  font.colour = colour;
+  return font;
+}
+
+// clang-format off
+constexpr ChartEdit kAxisEdits[] = {
+    {.key = "automatic", .apply = [](const ControlValues& v, const Chart&, Chart& c) -> std::optional<std::string> {
+       SetAxisAutomatic(AxisOf(v, c), v.Ticked("chkAuto"));
+       return std::nullopt;
+     }},
+    {.key = "gridlines", .apply = [](const ControlValues& v, const Chart&, Chart& c) -> std::optional<std::string> {
+       SetAxisGridlines(AxisOf(v, c), v.Ticked("chkGridlines"));
+       return std::nullopt;
+     }},
+    {.key = "style", .apply = [](const ControlValues& v, const Chart&, Chart& c) -> std::optional<std::string> {
+       for (const int code : kLabelStyleCodes)
+         if (v.Ticked("optStyle", code)) SetAxisLabelStyle(AxisOf(v, c), code);
+       return std::nullopt;
+     }},
+    {.key = "title", .apply = [](const ControlValues& v, const Chart&, Chart& c) -> std::optional<std::string> {
+       SetAxisTitle(AxisOf(v, c), v.Text("txtTitle"));
+       return std::nullopt;
+     }},
+    {.key = "labelColour", .apply = [](const ControlValues& v, const Chart&, Chart& c) -> std::optional<std::string> {
+       SetAxisLabelColour(AxisOf(v, c), ColourOfValue(v, "lblLabelColor"));
+       return std::nullopt;
+     }},
+    {.key = "titleColour", .apply = [](const ControlValues& v, const Chart&, Chart& c) -> std::optional<std::string> {
+       SetAxisTitleColour(AxisOf(v, c), ColourOfValue(v, "lblTitleColor"));
+       return std::nullopt;
+     }},
+    {.key = "labelFont",
+     .font = [](const ControlValues& v, const Chart& c) { return InColour(AxisOf(v, c).labelFont, ColourOfValue(v, "lblLabelColor")); },
+     .takeFont = [](const ControlValues& v, Chart& c, const FontChoice& f) { return SetAxisLabelFont(AxisOf(v, c), f); }},
+    {.key = "titleFont",
+     .font = [](const ControlValues& v, const Chart& c) { return InColour(AxisOf(v, c).title.font, ColourOfValue(v, "lblTitleColor")); },
+     .takeFont = [](const ControlValues& v, Chart& c, const FontChoice& f) { return SetAxisTitleFont(AxisOf(v, c), f); }},
+};
+// clang-format on
+
+// The typed boxes and what each puts into the axis.
+struct TypedBox {
+  std::string_view box;
+  AxisBox which;
+};
+constexpr TypedBox kTypedBoxes[] = {{"txtMinimum", AxisBox::Minimum},
+                                    {"txtMaximum", AxisBox::Maximum},
+                                    {"txtIncrement", AxisBox::Increment},
+                                    {"txtAngle", AxisBox::Angle}};
 
 void SetRange(ui::UpDown& stepper, const StepperRange& range) {
   stepper.SetMin(range.low);
@@ -77,19 +154,35 @@ void SetRange(ui::UpDown& stepper, const StepperRange& range) {
 }  // namespace
 
 dlg_PlotEditAxis::dlg_PlotEditAxis(ChartFormServices services)
-    : ChartForm(kAxisForm, std::move(services), kAxisEditorHelp) {}
+    : ChartForm(kAxisForm, std::move(services), kAxisEditorHelp, kAxisEdits) {}
 
-std::string dlg_PlotEditAxis::HostCaption(std::string_view /*key*/, const ui::ControlValues& /*values*/) const {
+ControlValues AxisEditorValues(const AxisEditorStart& start, bool xAxis) {
+  return {{"chkXAxis", TickValue(xAxis)},
+          {"chkAuto", TickValue(start.automatic)},
+          {"txtMinimum", start.minimum},
+          {"txtMaximum", start.maximum},
+          {"txtIncrement", start.increment},
+          {"chkGridlines", TickValue(start.gridlines)},
+          {ui::ControlKey("optStyle", CodeOfLabelStyle(start.labelStyle)), "1"},
+          {"txtAngle", start.angle},
+          {"lblLabelColor", ColourValue(start.labelColour)},
+          {"txtTitle", start.title},
+          {"lblTitleColor", ColourValue(start.titleColour)}};
+}
+
+std::string dlg_PlotEditAxis::HostCaption(std::string_view /*key*/, const ControlValues& /*values*/) const {
   return AxisType != 0 ? "Edit X-axis" : "Edit Y-axis";
 }
 
-Axis& dlg_PlotEditAxis::EditedAxis() const { return AxisType != 0 ? EditedChart().bottom : EditedChart().left; }
-
-void dlg_PlotEditAxis::TypedInto(const char* box, AxisBox which) {
-  if (filling_ || !Caller) return;
-  Axis& axis = EditedAxis();
+std::optional<std::string> dlg_PlotEditAxis::HostApply(std::string_view key, const ControlValues& values) {
+  const auto typed = std::find_if(std::begin(kTypedBoxes), std::end(kTypedBoxes),
+                                  [key](const TypedBox& box) { return box.box == key; });
+  if (typed == std::end(kTypedBoxes)) return ChartForm::HostApply(key, values);
+  if (!Caller) return std::nullopt;
+  const std::string box(typed->box);
+  Axis& axis = AxisOf(values, EditedChart());
   if (typingIn_ != box) typingIn_ = box, beforeTyping_ = axis;
-  const std::string refusal = ApplyAxisBox(axis, which, Named<ui::TextBox>(box).Text());
+  const std::string refusal = ApplyAxisBox(axis, typed->which, values.Text(box));
   if (refusal.empty()) {
     refused_.erase(box);
   } else {
@@ -100,8 +193,8 @@ void dlg_PlotEditAxis::TypedInto(const char* box, AxisBox which) {
         std::tie(b.minimum, b.automaticMinimum, b.maximum, b.automaticMaximum, b.increment, b.intervals, b.labelAngle);
     refused_[box] = refusal;
   }
-  SayRefusal(box, refusal);
   Changed();
+  return refusal;
 }
 
 bool dlg_PlotEditAxis::CarryOut(Trigger) {
@@ -113,72 +206,26 @@ bool dlg_PlotEditAxis::CarryOut(Trigger) {
   return true;
 }
 
-void dlg_PlotEditAxis::WireControls() {
-  const auto apply = [this](auto change) {
-    return [this, change] {
-      if (filling_ || !Caller) return;
-      change(EditedAxis());
-      Changed();
-    };
-  };
-  OnClick("chkAuto", apply([this](Axis& axis) { SetAxisAutomatic(axis, Ticked("chkAuto")); }));
-  OnClick("chkGridlines", apply([this](Axis& axis) { SetAxisGridlines(axis, Ticked("chkGridlines")); }));
-  OnClick("optStyle", [this](int index) {
-    if (filling_ || !Caller || !Ticked("optStyle", index)) return;
-    SetAxisLabelStyle(EditedAxis(), index);
-    Changed();
-  });
-  OnChange("txtTitle", apply([this](Axis& axis) { SetAxisTitle(axis, Named<ui::TextBox>("txtTitle").Text()); }));
-  OnChange("txtMinimum", [this] { TypedInto("txtMinimum", AxisBox::Minimum); });
-  OnChange("txtMaximum", [this] { TypedInto("txtMaximum", AxisBox::Maximum); });
-  OnChange("txtIncrement", [this] { TypedInto("txtIncrement", AxisBox::Increment); });
-  OnChange("txtAngle", [this] { TypedInto("txtAngle", AxisBox::Angle); });
-  OnChange("lblLabelColor", apply([this](Axis& axis) { SetAxisLabelColour(axis, RgbOfColourNumber(Colour("lblLabelColor"))); }));
-  OnChange("lblTitleColor", apply([this](Axis& axis) { SetAxisTitleColour(axis, RgbOfColourNumber(Colour("lblTitleColor"))); }));
-  OnClick("cmdLabelFont", [this] {
-    if (!Caller) return;
-    Axis& axis = EditedAxis();
-    if (const auto font = ChooseChartFont(axis.labelFont, RgbOfColourNumber(Colour("lblLabelColor")))) {
-      SayRefusal("cmdLabelFont", SetAxisLabelFont(axis, *font) ? "" : FontRefusal());
-      Changed();
-    }
-  });
-  OnClick("cmdTitleFont", [this] {
-    if (!Caller) return;
-    Axis& axis = EditedAxis();
-    if (const auto font = ChooseChartFont(axis.title.font, RgbOfColourNumber(Colour("lblTitleColor")))) {
-      SayRefusal("cmdTitleFont", SetAxisTitleFont(axis, *font) ? "" : FontRefusal());
-      Changed();
-    }
-  });
-}
-
-void dlg_PlotEditAxis::AfterLoad() {
+void dlg_PlotEditAxis::AfterRestore() {
+  ChartForm::AfterRestore();
+  typingIn_.clear();
+  refused_.clear();
   if (!Caller) return;
   // The limits as the chart shows them now, however the axis was changed since the last opening.
   const ChartLayout shown = Caller->ShownLayout();
   const AxisRange& range = AxisType != 0 ? shown.bottom.range : shown.left.range;
-  filling_ = true;
-  typingIn_.clear();
-  refused_.clear();
-  const AxisEditorStart start = OpenAxisEditor(EditedAxis(), range.minimum, range.maximum);
-  Named<ui::TextBox>("txtTitle").SetText(start.title);
-  SetColour("lblTitleColor", ColourNumberOf(start.titleColour));
-  SetColour("lblLabelColor", ColourNumberOf(start.labelColour));
-  Named<ui::OptionButton>("optStyle", CodeOfLabelStyle(start.labelStyle)).SetValue(true);
-  Named<ui::CheckBox>("chkAuto").SetValue(start.automatic ? 1 : 0);
-  Named<ui::CheckBox>("chkGridlines").SetValue(start.gridlines ? 1 : 0);
-  SetRange(Named<ui::UpDown>("updMinimum"), start.minimumRange);
-  SetRange(Named<ui::UpDown>("updMaximum"), start.maximumRange);
-  SetRange(Named<ui::UpDown>("updIncrement"), start.incrementRange);
-  // The boxes last: a stepper brought into its range writes its own value into its box.
-  Named<ui::TextBox>("txtAngle").SetText(start.angle);
-  Named<ui::TextBox>("txtIncrement").SetText(start.increment);
-  Named<ui::TextBox>("txtMinimum").SetText(start.minimum);
-  Named<ui::TextBox>("txtMaximum").SetText(start.maximum);
-  SayRefusal({}, {});
-  filling_ = false;
+  start_ = OpenAxisEditor(AxisType != 0 ? EditedChart().bottom : EditedChart().left, range.minimum, range.maximum);
+  // The steppers' ranges before the boxes are filled: a stepper brought into its range writes its
+  // own value into its box.
+  SetRange(Named<ui::UpDown>("updMinimum"), start_.minimumRange);
+  SetRange(Named<ui::UpDown>("updMaximum"), start_.maximumRange);
+  SetRange(Named<ui::UpDown>("updIncrement"), start_.incrementRange);
   Changed();
+}
+
+ControlValues dlg_PlotEditAxis::HostValues(std::string_view /*key*/, const ControlValues& /*values*/) const {
+  if (!Caller) return {};
+  return AxisEditorValues(start_, AxisType != 0);
 }
 
 }  // namespace tolvar::graphs

@@ -6,9 +6,16 @@
 // to what it was before the typing into that box began (so typing 1e300 leaves no 1e30 behind);
 // OK keeps the dialogue open while a box holds a refused value. Each opening starts from the
 // axis's limits as the chart shows them then.
+//
+// The form is its table: the opening values (AxisEditorValues) and the edits of the check
+// boxes, options, title, colours and fonts are rows (chart_form.h). The class keeps what a
+// table cannot say: the opening asks the window for the limits it shows, and the typed boxes
+// remember the axis before the typing into a box began and which boxes hold a refused value
+// (HostApply for those four keys, and CarryOut), state that lives from one keystroke to the next.
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +26,9 @@ namespace tolvar::graphs {
 
 inline constexpr std::int32_t kAxisEditorHelp = 870838889;
 
+// What the editor shows as it opens on an axis (OpenAxisEditor); `xAxis` names the bottom axis.
+ui::ControlValues AxisEditorValues(const AxisEditorStart& start, bool xAxis);
+
 class dlg_PlotEditAxis final : public ChartForm {
  public:
   explicit dlg_PlotEditAxis(ChartFormServices services);
@@ -26,18 +36,17 @@ class dlg_PlotEditAxis final : public ChartForm {
   std::int16_t AxisType = 1;
 
  protected:
-  void WireControls() override;
-  void AfterLoad() override;
+  void AfterRestore() override;
+  ui::ControlValues HostValues(std::string_view key, const ui::ControlValues& values) const override;
+  std::optional<std::string> HostApply(std::string_view key, const ui::ControlValues& values) override;
   bool CarryOut(Trigger trigger) override;
   // The caption names the axis edited.
   std::string HostCaption(std::string_view key, const ui::ControlValues& values) const override;
 
  private:
-  Axis& EditedAxis() const;
-  void TypedInto(const char* box, AxisBox which);
-  bool filling_ = false;  // the opening fills the boxes: nothing to apply
-  std::string typingIn_;  // the box typed into last
-  Axis beforeTyping_;     // the axis before that box's first keystroke
+  AxisEditorStart start_;  // what this opening shows
+  std::string typingIn_;   // the box typed into last
+  Axis beforeTyping_;      // the axis before that box's first keystroke
   std::map<std::string, std::string, std::less<>> refused_;  // box: why its text is not taken
 };
 

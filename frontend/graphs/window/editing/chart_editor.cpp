@@ -1,7 +1,10 @@
 #include "frontend/graphs/window/editing/chart_editor.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "frontend/graphs/window/frm_graph.h"
 #include "platform/forms/caption_from.h"
@@ -42,7 +45,8 @@ constexpr ControlRow kEditorControls[] = {
      .choosesColour = true, .showsColour = true},
     ui::InGroup("tabPages", 3),
     {.name = "lblSeries", .kind = kLabel, .caption = "Series", .at = {240, 270, 1200, 255}},
-    {.name = "cboSeries", .kind = kComboBox, .at = {1500, 240, 3600, 315}, .comboStyle = ComboStyle::DropDownList},
+    {.name = "cboSeries", .kind = kComboBox, .at = {1500, 240, 3600, 315}, .comboStyle = ComboStyle::DropDownList,
+     .cellValues = true},
     {.name = "lblSeriesTitle", .kind = kLabel, .caption = "Title", .at = {240, 750, 1200, 255}},
     {.name = "txtSeriesTitle", .kind = kTextBox, .at = {1500, 720, 3600, 315}},
     {.name = "chkSeriesShown", .kind = kCheckBox, .caption = "Shown", .at = {1500, 1200, 1500, 285}},
@@ -56,8 +60,17 @@ constexpr ControlRow kEditorControls[] = {
     {.name = "cmdCancel", .kind = kCommandButton, .caption = "Cancel", .at = {4305, 3360, 1215, 375}},
 };
 // clang-format on
-// The Series page's colour says which colour of the chosen series it edits.
-constexpr ui::FormRule kEditorRules[] = {ui::CaptionFromHost("lblSeriesColour", "seriesColour")};
+constexpr ui::FormRule kEditorRules[] = {
+    // The Series page's colour says which colour of the chosen series it edits.
+    ui::CaptionFromHost("lblSeriesColour", "seriesColour"),
+    ui::FillFromHost("chart"),
+    ui::FillFromHost("series", "cboSeries"),
+    ui::AppliesAtOnce("chkBottomGrid|chkLeftGrid|chkBottomLine|chkLeftLine|chkMinorTicks|txtChartTitle|cmdPanelColor|"
+                      "cmdPlotColor", "pages"),
+    ui::AppliesAtOnce("cmdChartTitleColor", "titleColour"),
+    ui::AppliesAtOnce("cmdChartTitleFont", "titleFont"),
+    ui::AppliesAtOnce("txtSeriesTitle|chkSeriesShown|chkSeriesInLegend|cmdSeriesColor", "series"),
+};
 constinit const FormTable<> kEditorForm = {.name = "dlg_ChartEditor", .caption = "Edit Chart",
                                            .size = {0, 0, 5640, 3900}, .controls = kEditorControls,
                                            .rules = kEditorRules, .buttons = {.help = {}, .reset = {}}};
@@ -74,18 +87,94 @@ constexpr ControlRow kLegendControls[] = {
     {.name = "cmdCancel", .kind = kCommandButton, .caption = "Cancel", .at = {2865, 1680, 1215, 375}},
 };
 // clang-format on
+constexpr ui::FormRule kLegendRules[] = {
+    ui::FillFromHost("legend"),
+    ui::AppliesAtOnce("chkLegendVisible|chkCheckBoxes|txtFontSize", "legend", "txtFontSize"),
+};
 constinit const FormTable<> kLegendForm = {.name = "dlg_LegendEditor", .caption = "Legend",
                                            .size = {0, 0, 4200, 2220}, .controls = kLegendControls,
-                                           .buttons = {.help = {}, .reset = {}}};
+                                           .rules = kLegendRules, .buttons = {.help = {}, .reset = {}}};
 
 bool IsTicked(const ControlValues& values, std::string_view box) { return values.Text(box) == "1"; }
 
-Rgb ServerColour(const ControlValues& values, std::string_view button) {
-  const std::string& number = values.Text(button);
-  return RgbOfColourNumber(number.empty() ? 0 : static_cast<std::uint32_t>(std::stoul(number)));
+
+
+// The series the Series page's list chooses, by its place in the list (a series renamed on the
+// page keeps the entry it had when the editor opened), if the chart has it.
+std::optional<std::size_t> ChosenOnPage(const ControlValues& values, const Chart& chart) {
+  const std::vector<ui::ListItem> items = values.Items("cboSeries");
+  const auto at = std::find_if(items.begin(), items.end(),
+                               [&](const ui::ListItem& item) { return item.text == values.Text("cboSeries"); });
+  const auto index = static_cast<std::size_t>(at - items.begin());
+  if (at == items.end() || index >= chart.series.size()) return std::nullopt;
+  return index;
 }
 
+// clang-format off
+constexpr ChartEdit kEditorEdits[] = {
+    {.key = "chart", .shown = [](const ControlValues&, const Chart& c) { return ChartEditorValues(c); }},
+    {.key = "pages", .apply = [](const ControlValues& v, const Chart&, Chart& c) -> std::optional<std::string> {
+       ApplyChartSettings(c, ChartSettingsFromValues(v));
+       return std::nullopt;
+     }},
+    {.key = "titleColour", .apply = [](const ControlValues& v, const Chart&, Chart& c) -> std::optional<std::string> {
+       c.title.font.colour = ColourOfValue(v, "cmdChartTitleColor");
+       return std::nullopt;
+     }},
+    {.key = "titleFont", .font = [](const ControlValues&, const Chart& c) { return c.title.font; },
+     .takeFont = [](const ControlValues&, Chart& c, const FontChoice& f) { return SetChartTitleFont(c, f); }},
+    {.key = "series",
+     .apply = [](const ControlValues& v, const Chart&, Chart& c) -> std::optional<std::string> {
+       if (const auto index = ChosenOnPage(v, c)) ApplySeriesSettings(c.series[*index], SeriesSettingsFromValues(v));
+       return std::nullopt;
+     },
+     .shown = [](const ControlValues& v, const Chart& c) { return SeriesPageValues(c, v); }},
+};
+
+constexpr ChartEdit kLegendEdits[] = {
+    {.key = "legend",
+     .apply = [](const ControlValues& v, const Chart& atOpening, Chart& c) -> std::optional<std::string> {
+       const std::vector<bool> shown = atOpening.legend.checkBoxes ? ShownStates(atOpening) : std::vector<bool>{};
+       return ApplyLegendSettings(c, LegendSettingsFromValues(v), shown) ? "" : FontRefusal();
+     },
+     .shown = [](const ControlValues&, const Chart& c) { return LegendEditorValues(c); }},
+};
+// clang-format on
+
 }  // namespace
+
+ControlValues ChartEditorValues(const Chart& chart) {
+  const ChartSettings settings = ChartSettingsOf(chart);
+  ControlValues values = {{"chkBottomGrid", TickValue(settings.bottomGrid)},
+                          {"chkLeftGrid", TickValue(settings.leftGrid)},
+                          {"chkBottomLine", TickValue(settings.bottomLine)},
+                          {"chkLeftLine", TickValue(settings.leftLine)},
+                          {"chkMinorTicks", TickValue(settings.minorTicks)},
+                          {"txtChartTitle", settings.title},
+                          {"cmdChartTitleColor", ColourValue(chart.title.font.colour)},
+                          {"cmdPanelColor", ColourValue(settings.panelColour)},
+                          {"cmdPlotColor", ColourValue(settings.plotColour)}};
+  if (const std::vector<std::string> entries = SeriesEntries(chart); !entries.empty()) values.Set("cboSeries", entries[0]);
+  return values;
+}
+
+ControlValues SeriesPageValues(const Chart& chart, const ControlValues& values) {
+  const std::optional<std::size_t> index = ChosenOnPage(values, chart);
+  if (!index) return {};
+  const SeriesSettings settings = SeriesSettingsOf(chart.series[*index]);
+  return {{"txtSeriesTitle", settings.title},
+          {"chkSeriesShown", TickValue(settings.shown)},
+          {"chkSeriesInLegend", TickValue(settings.inLegend)},
+          {"cmdSeriesColor", ColourValue(settings.colour)}};
+}
+
+ControlValues LegendEditorValues(const Chart& chart) {
+  const LegendSettings settings = LegendSettingsOf(chart);
+  return {{"chkLegendVisible", TickValue(settings.visible)},
+          {"chkCheckBoxes", TickValue(settings.checkBoxes)},
+          {"txtFontSize", settings.fontSize},
+          {"updFontSize", std::to_string(chart.legend.fontSize)}};
+}
 
 ChartSettings ChartSettingsFromValues(const ControlValues& values) {
   return {.bottomGrid = IsTicked(values, "chkBottomGrid"),
@@ -94,15 +183,15 @@ ChartSettings ChartSettingsFromValues(const ControlValues& values) {
           .leftLine = IsTicked(values, "chkLeftLine"),
           .minorTicks = IsTicked(values, "chkMinorTicks"),
           .title = values.Text("txtChartTitle"),
-          .panelColour = ServerColour(values, "cmdPanelColor"),
-          .plotColour = ServerColour(values, "cmdPlotColor")};
+          .panelColour = ColourOfValue(values, "cmdPanelColor"),
+          .plotColour = ColourOfValue(values, "cmdPlotColor")};
 }
 
 SeriesSettings SeriesSettingsFromValues(const ControlValues& values) {
   return {.title = values.Text("txtSeriesTitle"),
           .shown = IsTicked(values, "chkSeriesShown"),
           .inLegend = IsTicked(values, "chkSeriesInLegend"),
-          .colour = ServerColour(values, "cmdSeriesColor")};
+          .colour = ColourOfValue(values, "cmdSeriesColor")};
 }
 
 LegendSettings LegendSettingsFromValues(const ControlValues& values) {
@@ -113,112 +202,27 @@ LegendSettings LegendSettingsFromValues(const ControlValues& values) {
 
 // ---- Chart editor ----
 
-dlg_ChartEditor::dlg_ChartEditor(ChartFormServices services) : ChartForm(kEditorForm, std::move(services)) {}
+dlg_ChartEditor::dlg_ChartEditor(ChartFormServices services)
+    : ChartForm(kEditorForm, std::move(services), 0, kEditorEdits) {}
 
-void dlg_ChartEditor::ApplyPages() {
-  if (filling_ || !Caller) return;
-  ApplyChartSettings(EditedChart(), ChartSettingsFromValues(CurrentValues()));
-  Changed();
+std::string dlg_ChartEditor::HostCaption(std::string_view /*key*/, const ControlValues& values) const {
+  const std::optional<std::size_t> index = Caller ? ChosenOnPage(values, Caller->CurrentChart()) : std::nullopt;
+  if (!index) return SeriesColourCaption(SeriesColourPart::Line);
+  return SeriesColourCaption(SeriesColourPartOf(Caller->CurrentChart().series[*index]));
 }
 
-void dlg_ChartEditor::ApplySeries() {
-  const int index = Named<ui::ComboBox>("cboSeries").ListIndex();
-  if (filling_ || !Caller || index < 0 || static_cast<std::size_t>(index) >= EditedChart().series.size()) return;
-  ApplySeriesSettings(EditedChart().series[index], SeriesSettingsFromValues(CurrentValues()));
-  Changed();
-}
-
-void dlg_ChartEditor::WireControls() {
-  for (const char* box : {"chkBottomGrid", "chkLeftGrid", "chkBottomLine", "chkLeftLine", "chkMinorTicks"})
-    OnClick(box, [this] { ApplyPages(); });
-  for (const char* changed : {"txtChartTitle", "cmdPanelColor", "cmdPlotColor"}) OnChange(changed, [this] { ApplyPages(); });
-  OnChange("cmdChartTitleColor", [this] {
-    if (filling_ || !Caller) return;
-    EditedChart().title.font.colour = RgbOfColourNumber(Colour("cmdChartTitleColor"));
-    Changed();
-  });
-  OnClick("cmdChartTitleFont", [this] {
-    if (!Caller) return;
-    Chart& chart = EditedChart();
-    if (const auto font = ChooseChartFont(chart.title.font, chart.title.font.colour)) {
-      SayRefusal("cmdChartTitleFont", SetChartTitleFont(chart, *font) ? "" : FontRefusal());
-      Changed();
-    }
-  });
-  OnClick("cboSeries", [this] { ShowSeries(Named<ui::ComboBox>("cboSeries").ListIndex()); });
-  for (const char* box : {"chkSeriesShown", "chkSeriesInLegend"}) OnClick(box, [this] { ApplySeries(); });
-  for (const char* changed : {"txtSeriesTitle", "cmdSeriesColor"}) OnChange(changed, [this] { ApplySeries(); });
-}
-
-std::string dlg_ChartEditor::HostCaption(std::string_view /*key*/, const ui::ControlValues& /*values*/) const {
-  const int index = Named<ui::ComboBox>("cboSeries").ListIndex();
-  if (!Caller || index < 0 || static_cast<std::size_t>(index) >= EditedChart().series.size())
-    return SeriesColourCaption(SeriesColourPart::Line);
-  return SeriesColourCaption(SeriesColourPartOf(EditedChart().series[static_cast<std::size_t>(index)]));
-}
-
-void dlg_ChartEditor::ShowSeries(int index) {
-  if (!Caller || index < 0 || static_cast<std::size_t>(index) >= EditedChart().series.size()) return;
-  const Series& series = EditedChart().series[index];
-  const SeriesSettings settings = SeriesSettingsOf(series);
-  const bool wasFilling = std::exchange(filling_, true);
-  Named<ui::TextBox>("txtSeriesTitle").SetText(settings.title);
-  Named<ui::CheckBox>("chkSeriesShown").SetValue(settings.shown ? 1 : 0);
-  Named<ui::CheckBox>("chkSeriesInLegend").SetValue(settings.inLegend ? 1 : 0);
-  SetColour("cmdSeriesColor", ColourNumberOf(settings.colour));
-  filling_ = wasFilling;
-}
-
-void dlg_ChartEditor::AfterLoad() {
-  if (!Caller) return;
-  const Chart& chart = EditedChart();
-  const ChartSettings settings = ChartSettingsOf(chart);
-  filling_ = true;
-  Named<ui::CheckBox>("chkBottomGrid").SetValue(settings.bottomGrid ? 1 : 0);
-  Named<ui::CheckBox>("chkLeftGrid").SetValue(settings.leftGrid ? 1 : 0);
-  Named<ui::CheckBox>("chkBottomLine").SetValue(settings.bottomLine ? 1 : 0);
-  Named<ui::CheckBox>("chkLeftLine").SetValue(settings.leftLine ? 1 : 0);
-  Named<ui::CheckBox>("chkMinorTicks").SetValue(settings.minorTicks ? 1 : 0);
-  Named<ui::TextBox>("txtChartTitle").SetText(settings.title);
-  SetColour("cmdChartTitleColor", ColourNumberOf(chart.title.font.colour));
-  SetColour("cmdPanelColor", ColourNumberOf(settings.panelColour));
-  SetColour("cmdPlotColor", ColourNumberOf(settings.plotColour));
+void dlg_ChartEditor::FillLists() {
   auto& series = Named<ui::ComboBox>("cboSeries");
   series.Clear();
-  for (const std::string& entry : SeriesEntries(chart)) series.AddItem(entry);
-  if (!chart.series.empty()) series.SetListIndex(0);
-  ShowSeries(0);
-  Named<ui::TabContainer>("tabPages").SetCurrTab(static_cast<int>(StartPage));
-  filling_ = false;
+  if (!Caller) return;
+  for (const std::string& entry : SeriesEntries(Caller->CurrentChart())) series.AddItem(entry);
 }
+
+void dlg_ChartEditor::AfterLoad() { Named<ui::TabContainer>("tabPages").SetCurrTab(static_cast<int>(StartPage)); }
 
 // ---- Legend editor ----
 
-dlg_LegendEditor::dlg_LegendEditor(ChartFormServices services) : ChartForm(kLegendForm, std::move(services)) {}
-
-void dlg_LegendEditor::WireControls() {
-  const auto apply = [this] {
-    if (filling_ || !Caller) return;
-    SayRefusal("txtFontSize", ApplyLegendSettings(EditedChart(), LegendSettingsFromValues(CurrentValues()), shownAtOpening_)
-                              ? ""
-                              : FontRefusal());
-    Changed();
-  };
-  for (const char* box : {"chkLegendVisible", "chkCheckBoxes"}) OnClick(box, apply);
-  OnChange("txtFontSize", apply);
-}
-
-void dlg_LegendEditor::AfterLoad() {
-  if (!Caller) return;
-  const Chart& chart = EditedChart();
-  shownAtOpening_ = chart.legend.checkBoxes ? ShownStates(chart) : std::vector<bool>{};
-  const LegendSettings settings = LegendSettingsOf(chart);
-  filling_ = true;
-  Named<ui::CheckBox>("chkLegendVisible").SetValue(settings.visible ? 1 : 0);
-  Named<ui::CheckBox>("chkCheckBoxes").SetValue(settings.checkBoxes ? 1 : 0);
-  Named<ui::UpDown>("updFontSize").SetValue(chart.legend.fontSize);
-  Named<ui::TextBox>("txtFontSize").SetText(settings.fontSize);
-  filling_ = false;
-}
+dlg_LegendEditor::dlg_LegendEditor(ChartFormServices services)
+    : ChartForm(kLegendForm, std::move(services), 0, kLegendEdits) {}
 
 }  // namespace tolvar::graphs

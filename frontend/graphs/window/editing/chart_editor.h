@@ -1,10 +1,10 @@
 #pragma once
 // The chart editor `dlg_ChartEditor` (one page for each of the Chart menu's Axes > General...,
 // Titles..., Background... and Series... commands) and the legend editor `dlg_LegendEditor`.
-// Every change applies to the chart at once; OK and Cancel only close.
-
-#include <cstddef>
-#include <vector>
+// Every change applies to the chart at once; OK and Cancel only close. Both are their tables:
+// the values they open with and each change's edit are pure functions of the chart and the
+// values (chart_form.h). The chart editor's class keeps the page it opens on and its series
+// list, which a table cannot fill from the chart.
 
 #include "frontend/graphs/model/chart_page_edits.h"
 #include "frontend/graphs/window/editing/chart_form.h"
@@ -17,6 +17,13 @@ ChartSettings ChartSettingsFromValues(const ui::ControlValues& values);
 SeriesSettings SeriesSettingsFromValues(const ui::ControlValues& values);
 LegendSettings LegendSettingsFromValues(const ui::ControlValues& values);
 
+// What the editors show: the chart editor's pages as the chart has them (the Series page's list
+// at the first series); the Series page for the series its list chooses (nothing for none); the
+// legend editor.
+ui::ControlValues ChartEditorValues(const Chart& chart);
+ui::ControlValues SeriesPageValues(const Chart& chart, const ui::ControlValues& values);
+ui::ControlValues LegendEditorValues(const Chart& chart);
+
 class dlg_ChartEditor final : public ChartForm {
  public:
   explicit dlg_ChartEditor(ChartFormServices services);
@@ -24,28 +31,14 @@ class dlg_ChartEditor final : public ChartForm {
   ChartPage StartPage = ChartPage::Axes;
 
  protected:
-  void WireControls() override;
+  void FillLists() override;
   void AfterLoad() override;
   std::string HostCaption(std::string_view key, const ui::ControlValues& values) const override;
-
- private:
-  void ShowSeries(int index);
-  void ApplyPages();
-  void ApplySeries();
-  bool filling_ = false;
 };
 
 class dlg_LegendEditor final : public ChartForm {
  public:
   explicit dlg_LegendEditor(ChartFormServices services);
-
- protected:
-  void WireControls() override;
-  void AfterLoad() override;
-
- private:
-  std::vector<bool> shownAtOpening_;  // when the series check boxes were on at the opening
-  bool filling_ = false;
 };
 
 }  // namespace tolvar::graphs

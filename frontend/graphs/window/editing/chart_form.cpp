@@ -1,5 +1,8 @@
 #include "frontend/graphs/window/editing/chart_form.h"
 
+#include <stdexcept>
+
+#include "frontend/graphs/model/chart_page_edits.h"
 #include "frontend/graphs/render/chart_painter.h"
 #include "frontend/graphs/window/frm_graph.h"
 #include "platform/ui/controls_buttons.h"
@@ -7,8 +10,51 @@
 
 namespace tolvar::graphs {
 
-ChartForm::ChartForm(const ui::FormLayout& table, ChartFormServices services, std::int32_t helpContext)
-    : TableForm(table), services_(std::move(services)), helpContext_(helpContext) {}
+Rgb ColourOfValue(const ui::ControlValues& values, std::string_view button) {
+  const std::string& number = values.Text(button);
+  return RgbOfColourNumber(number.empty() ? 0 : static_cast<std::uint32_t>(std::stoul(number)));
+}
+
+std::string ColourValue(Rgb colour) { return std::to_string(ColourNumberOf(colour)); }
+
+std::string TickValue(bool ticked) { return ticked ? "1" : "0"; }
+
+ChartForm::ChartForm(const ui::FormLayout& table, ChartFormServices services, std::int32_t helpContext,
+                     std::span<const ChartEdit> edits)
+    : TableForm(table), services_(std::move(services)), helpContext_(helpContext), edits_(edits) {}
+
+const ChartEdit& ChartForm::EditNamed(std::string_view key) const {
+  for (const ChartEdit& edit : edits_)
+    if (edit.key == key) return edit;
+  throw std::logic_error(Name() + " has no chart edit " + std::string(key));
+}
+
+void ChartForm::AfterRestore() {
+  if (Caller && !edits_.empty()) atOpening_ = Caller->CurrentChart();
+}
+
+std::optional<std::string> ChartForm::HostApply(std::string_view key, const ui::ControlValues& values) {
+  const ChartEdit& edit = EditNamed(key);
+  if (!Caller) return std::nullopt;
+  Chart& chart = EditedChart();
+  std::optional<std::string> said;
+  if (edit.font) {
+    const Font start = edit.font(values, chart);
+    const std::optional<FontChoice> chosen = ChooseChartFont(start, start.colour);
+    if (!chosen) return std::nullopt;
+    said = edit.takeFont(values, chart, *chosen) ? "" : FontRefusal();
+  } else {
+    said = edit.apply(values, atOpening_, chart);
+  }
+  Changed();
+  return said;
+}
+
+ui::ControlValues ChartForm::HostValues(std::string_view key, const ui::ControlValues& values) const {
+  const ChartEdit& edit = EditNamed(key);
+  if (!Caller) return {};
+  return edit.shown(values, Caller->CurrentChart());
+}
 
 Chart& ChartForm::EditedChart() const { return Caller->MutableChart(); }
 

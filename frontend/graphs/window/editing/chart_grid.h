@@ -3,6 +3,10 @@
 // of every series, each series in its X, Y and Label columns. An edited cell reaches the chart
 // and the picture at once; X and Y take only chart numbers (IsChartNumber), and a refused text
 // leaves the point as it was, with the editor open on the cell and the reason below the grid.
+// The class stays for what a table cannot say: the grid's rows and columns follow the chart's
+// series and points, and a cell's text is checked as its editor closes (the grid's
+// OnValidateEdit, wired by hand: it can refuse the text and keep the editor open, which no
+// Click or Change can).
 
 #include "frontend/graphs/model/chart_edits.h"
 #include "frontend/graphs/window/editing/chart_form.h"

@@ -55,7 +55,7 @@ constexpr ControlRow kSymbolControls[] = {
     {.name = "OKButton", .kind = kCommandButton, .caption = "OK", .at = {2940, 3285, 1950, 375}},
     {.name = "CancelButton", .kind = kCommandButton, .caption = "Cancel", .at = {2940, 3765, 1950, 375}},
 };
-constexpr FormRule kSymbolRules[] = {ui::OkOnDblClick("TreeView1")};
+constexpr FormRule kSymbolRules[] = {ui::OkOnDblClick("TreeView1"), ui::FillFromHost("symbol")};
 
 // chkStyled and chkColoured are never shown: they say whether the part has a style and width,
 // or a colour of its own, so that the rules can enable what applies.
@@ -76,7 +76,7 @@ constexpr ControlRow kPenControls[] = {
     {.name = "CancelButton", .kind = kCommandButton, .caption = "Cancel", .at = {3240, 600, 1215, 375}},
 };
 constexpr FormRule kPenRules[] = {ui::EnableWhile(ui::Ticked("chkStyled"), "lblStyle|cboStyle|lblWidth|txtWidth|updWidth"),
-                                   ui::FormCaptionFromHost("part")};
+                                   ui::FormCaptionFromHost("part"), ui::FillFromHost("pen")};
 
 constexpr ControlRow kBrushControls[] = {
     {.name = "chkColoured", .kind = kCheckBox, .caption = "Coloured", .at = {120, 120, 1200, 285}, .visible = false},
@@ -90,7 +90,8 @@ constexpr ControlRow kBrushControls[] = {
     {.name = "OKButton", .kind = kCommandButton, .caption = "OK", .at = {3240, 120, 1215, 375}},
     {.name = "CancelButton", .kind = kCommandButton, .caption = "Cancel", .at = {3240, 600, 1215, 375}},
 };
-constexpr FormRule kBrushRules[] = {ui::EnableWhile(ui::Ticked("chkColoured"), "lblColour|cmdColour")};
+constexpr FormRule kBrushRules[] = {ui::EnableWhile(ui::Ticked("chkColoured"), "lblColour|cmdColour"),
+                                     ui::FillFromHost("brush")};
 // clang-format on
 
 constinit const FormTable<> kSelectSeriesForm = {.name = "dlg_SelectSeries", .caption = "Select Series",
@@ -103,6 +104,13 @@ constinit const FormTable<> kPenForm = {.name = "dlg_PenEditor", .caption = "Edi
                                         .controls = kPenControls, .rules = kPenRules, .buttons = kOkCancel};
 constinit const FormTable<> kBrushForm = {.name = "dlg_BrushEditor", .caption = "Edit Fill", .size = {0, 0, 4695, 1560},
                                           .controls = kBrushControls, .rules = kBrushRules, .buttons = kOkCancel};
+
+// The name at `position` among `names`; "" (none chosen) outside them.
+template <class Names>
+std::string NameAt(const Names& names, int position) {
+  if (position < 0 || position >= static_cast<int>(std::size(names))) return {};
+  return std::string(names[static_cast<std::size_t>(position)]);
+}
 
 std::optional<Refusal> SizeRefusal(const ControlValues& values, std::string_view box, std::string_view what) {
   if (SymbolSizeOf(values.Text(box))) return std::nullopt;
@@ -160,8 +168,19 @@ SymbolChoice SymbolChoiceFrom(const ControlValues& values) {
   std::vector<std::string_view> texts;
   for (const SymbolStyleEntry& entry : kSymbolStyles) texts.push_back(entry.text);
   return {PositionOf(texts, values.Text("TreeView1")), values.Text("txtWidth"), values.Text("txtHeight"),
-          RgbOfColourNumber(static_cast<std::uint32_t>(std::stoul(values.Text("lblColor")))),
+          ColourOfValue(values, "lblColor"),
           values.Ticked("chkFilled")};
+}
+
+ControlValues SymbolValuesOf(const SymbolChoice& symbol) {
+  const int style = symbol.styleIndex;
+  return {{"TreeView1", style >= 0 && style < static_cast<int>(kSymbolStyles.size())
+                            ? std::string(kSymbolStyles[static_cast<std::size_t>(style)].text)
+                            : std::string()},
+          {"txtWidth", symbol.width},
+          {"txtHeight", symbol.height},
+          {"lblColor", ColourValue(symbol.colour)},
+          {"chkFilled", TickValue(symbol.filled)}};
 }
 
 std::optional<Refusal> SymbolRefusal(const ControlValues& values) {
@@ -198,16 +217,12 @@ void dlg_PlotEditSymbol::FillLists() {
   }
 }
 
-void dlg_PlotEditSymbol::AfterLoad() {
-  result_.reset();
+void dlg_PlotEditSymbol::AfterLoad() { result_.reset(); }
+
+ControlValues dlg_PlotEditSymbol::HostValues(std::string_view /*key*/, const ControlValues& /*values*/) const {
   const Series* series = EditedSeries();
-  if (!series || !IsLineKind(series->kind)) return;
-  const SymbolChoice start = SymbolChoiceOf(*series);
-  Named<ui::ListBox>("TreeView1").SetListIndex(start.styleIndex);
-  Named<ui::TextBox>("txtWidth").SetText(start.width);
-  Named<ui::TextBox>("txtHeight").SetText(start.height);
-  SetColour("lblColor", ColourNumberOf(start.colour));
-  Named<ui::CheckBox>("chkFilled").SetValue(start.filled ? 1 : 0);
+  if (!series || !IsLineKind(series->kind)) return {};
+  return SymbolValuesOf(SymbolChoiceOf(*series));
 }
 
 bool dlg_PlotEditSymbol::CarryOut(Trigger) {
@@ -221,8 +236,16 @@ bool dlg_PlotEditSymbol::CarryOut(Trigger) {
 
 PenChoice PenChoiceFrom(const ControlValues& values) {
   return {values.Ticked("chkVisible"), PositionOf(kPenStyleNames, values.Text("cboStyle")), values.Text("txtWidth"),
-          RgbOfColourNumber(static_cast<std::uint32_t>(std::stoul(values.Text("cmdColour")))),
+          ColourOfValue(values, "cmdColour"),
           values.Ticked("chkStyled")};
+}
+
+ControlValues PenValuesOf(const PenChoice& pen) {
+  return {{"chkStyled", TickValue(pen.styled)},
+          {"chkVisible", TickValue(pen.visible)},
+          {"cboStyle", NameAt(kPenStyleNames, pen.style)},
+          {"txtWidth", pen.width},
+          {"cmdColour", ColourValue(pen.colour)}};
 }
 
 std::optional<Refusal> PenRefusal(const ControlValues& values) {
@@ -236,8 +259,14 @@ std::optional<Refusal> PenRefusal(const ControlValues& values) {
 
 BrushChoice BrushChoiceFrom(const ControlValues& values) {
   return {PositionOf(kFillStyleNames, values.Text("cboStyle")),
-          RgbOfColourNumber(static_cast<std::uint32_t>(std::stoul(values.Text("cmdColour")))),
+          ColourOfValue(values, "cmdColour"),
           values.Ticked("chkColoured")};
+}
+
+ControlValues BrushValuesOf(const BrushChoice& brush) {
+  return {{"chkColoured", TickValue(brush.coloured)},
+          {"cboStyle", NameAt(kFillStyleNames, brush.style)},
+          {"cmdColour", ColourValue(brush.colour)}};
 }
 
 std::optional<Refusal> BrushRefusal(const ControlValues& values) {
@@ -255,16 +284,10 @@ std::string dlg_PenEditor::HostCaption(std::string_view /*key*/, const ControlVa
   return Part == SeriesPart::SymbolOutline ? "Edit Border" : "";  // else the table's "Edit Line"
 }
 
-void dlg_PenEditor::AfterLoad() {
+ControlValues dlg_PenEditor::HostValues(std::string_view /*key*/, const ControlValues& /*values*/) const {
   const Series* series = EditedSeries();
   const std::optional<PenChoice> start = series ? PenChoiceOf(*series, Part) : std::nullopt;
-  if (!start) return;
-  Named<ui::CheckBox>("chkStyled").SetValue(start->styled ? 1 : 0);
-  Named<ui::CheckBox>("chkVisible").SetValue(start->visible ? 1 : 0);
-  Named<ui::ComboBox>("cboStyle").SetListIndex(start->style);
-  Named<ui::TextBox>("txtWidth").SetText(start->width);
-  SetColour("cmdColour", ColourNumberOf(start->colour));
-  ApplyRules();
+  return start ? PenValuesOf(*start) : ControlValues{};
 }
 
 bool dlg_PenEditor::CarryOut(Trigger) {
@@ -274,14 +297,10 @@ bool dlg_PenEditor::CarryOut(Trigger) {
 
 dlg_BrushEditor::dlg_BrushEditor(ui::Prompts& prompts) : SeriesEditorForm(kBrushForm, prompts) {}
 
-void dlg_BrushEditor::AfterLoad() {
+ControlValues dlg_BrushEditor::HostValues(std::string_view /*key*/, const ControlValues& /*values*/) const {
   const Series* series = EditedSeries();
   const std::optional<BrushChoice> start = series ? BrushChoiceOf(*series, Part) : std::nullopt;
-  if (!start) return;
-  Named<ui::CheckBox>("chkColoured").SetValue(start->coloured ? 1 : 0);
-  Named<ui::ComboBox>("cboStyle").SetListIndex(start->style);
-  SetColour("cmdColour", ColourNumberOf(start->colour));
-  ApplyRules();
+  return start ? BrushValuesOf(*start) : ControlValues{};
 }
 
 bool dlg_BrushEditor::CarryOut(Trigger) {

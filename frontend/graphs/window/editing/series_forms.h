@@ -3,7 +3,8 @@
 // symbol editor (dlg_PlotEditSymbol) and the line and fill editors (dlg_PenEditor,
 // dlg_BrushEditor). Each is a form from its table, one object for the whole run
 // (SeriesEditingForms); the graph window sets `Caller` and the series before showing one
-// modally. What a form's values mean for the chart is a pure function of the values, beside it.
+// modally. What a form's values mean for the chart is a pure function of the values, beside it,
+// and so are the values it opens with (its FillFromHost rule) as a pure function of the series.
 //
 // Closing a dialogue by its frame is Cancel: nothing is chosen or applied.
 
@@ -79,6 +80,8 @@ class dlg_SelectSeries final : public ui::TableForm {
 // The symbol the values describe: the chosen style's position in the list, the two boxes'
 // texts, the swatch's colour and "Filled".
 SymbolChoice SymbolChoiceFrom(const ui::ControlValues& values);
+// What the editor shows for the symbol: SymbolChoiceFrom's values.
+ui::ControlValues SymbolValuesOf(const SymbolChoice& symbol);
 // A width or height the chart cannot draw (SymbolSizeOf), the width first.
 std::optional<Refusal> SymbolRefusal(const ui::ControlValues& values);
 
@@ -87,6 +90,7 @@ class dlg_PenEditor;
 // OK hands the symbol back for the graph window to apply. "Border..." opens the line editor on
 // the symbols' outline, which changes the chart at its own OK (Cancel of the symbol editor
 // does not take that back; the window's Undo does); the swatch then shows the outline's colour.
+// That button is the one handler wired by hand: it opens another dialogue modally.
 class dlg_PlotEditSymbol final : public SeriesEditorForm {
  public:
   dlg_PlotEditSymbol(ui::Prompts& prompts, dlg_PenEditor& borderEditor);
@@ -97,6 +101,7 @@ class dlg_PlotEditSymbol final : public SeriesEditorForm {
   void WireControls() override;
   void FillLists() override;
   void AfterLoad() override;
+  ui::ControlValues HostValues(std::string_view key, const ui::ControlValues& values) const override;
   bool CarryOut(Trigger trigger) override;
 
  private:
@@ -108,8 +113,10 @@ class dlg_PlotEditSymbol final : public SeriesEditorForm {
 // ---- Line and fill editors ---------------------------------------------------------------
 
 PenChoice PenChoiceFrom(const ui::ControlValues& values);
+ui::ControlValues PenValuesOf(const PenChoice& pen);  // what the line editor shows
 std::optional<Refusal> PenRefusal(const ui::ControlValues& values);
 BrushChoice BrushChoiceFrom(const ui::ControlValues& values);
+ui::ControlValues BrushValuesOf(const BrushChoice& brush);  // what the fill editor shows
 std::optional<Refusal> BrushRefusal(const ui::ControlValues& values);
 
 // The line editor of a line series' line, of its symbols' outline or of the outline of bars,
@@ -122,7 +129,7 @@ class dlg_PenEditor final : public SeriesEditorForm {
  protected:
   // "Edit Border" for the outline of a line series' symbols.
   std::string HostCaption(std::string_view key, const ui::ControlValues& values) const override;
-  void AfterLoad() override;
+  ui::ControlValues HostValues(std::string_view key, const ui::ControlValues& values) const override;
   bool CarryOut(Trigger trigger) override;
 };
 
@@ -134,7 +141,7 @@ class dlg_BrushEditor final : public SeriesEditorForm {
   SeriesPart Part = SeriesPart::Fill;
 
  protected:
-  void AfterLoad() override;
+  ui::ControlValues HostValues(std::string_view key, const ui::ControlValues& values) const override;
   bool CarryOut(Trigger trigger) override;
 };
 

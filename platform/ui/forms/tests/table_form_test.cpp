@@ -15,6 +15,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -1255,6 +1257,140 @@ TEST(TableFormRules, LockingAnythingButATextBoxIsRefused) {
   frmSample form(kLockForm);
   FormDriver d(form);
   EXPECT_THROW(d.Open(), std::logic_error);
+}
+
+
+// ---- A form that edits its owner's model at once ----------------------------------------------
+
+// The owner's model: what the form edits. Its values at opening and for the chosen item are pure
+// functions of it; each change applies the form's values to it and answers what the refusal line
+// says.
+struct EditedModel {
+  std::string title = "Rain";
+  bool grid = true;
+  int style = 1;
+  std::uint32_t colour = 255;
+  std::map<std::string, std::string> notes = {{"A", "alpha"}, {"B", "beta"}};
+};
+
+class frmEditing final : public TableForm {
+ public:
+  using TableForm::TableForm;
+  EditedModel model;
+  std::vector<std::string> applied;           // the keys applied, in order
+  std::optional<std::string> answer = "";     // what the next apply answers
+  std::optional<std::uint32_t> colourAnswer;  // the colour chooser's answer
+
+ protected:
+  ControlValues HostValues(std::string_view key, const ControlValues& values) const override {
+    if (key == "note") return {{"txtNote", model.notes.at(values.Text("lstItem"))}};
+    return {{"txtTitle", model.title}, {"chkGrid", model.grid ? "1" : "0"},
+            {ControlKey("optStyle", model.style), "1"}, {"cmdColour", std::to_string(model.colour)},
+            {"lstItem", "A"}};
+  }
+  std::optional<std::string> HostApply(std::string_view key, const ControlValues& values) override {
+    applied.emplace_back(key);
+    if (key == "note") model.notes[values.Text("lstItem")] = values.Text("txtNote");
+    else model = {values.Text("txtTitle"), values.Ticked("chkGrid"), values.Ticked("optStyle", 1) ? 1 : 0,
+                  static_cast<std::uint32_t>(values.Value("cmdColour")), model.notes};
+    return answer;
+  }
+  std::optional<std::uint32_t> ChooseColour(std::uint32_t /*current*/) override { return colourAnswer; }
+};
+
+TEST(TableFormEditing, TheOwnerFillsTheFormAtOpeningAndForAChoiceAndEachChangeAppliesAtOnce) {
+  // clang-format off
+  static constexpr ControlRow kRows[] = {
+      {.name = "txtTitle", .kind = kTextBox, .at = {120, 120, 2400, 315}},
+      {.name = "chkGrid", .kind = kCheckBox, .caption = "Grid", .at = {120, 540, 1500, 285}},
+      {.name = "optStyle", .kind = kOptionButton, .index = 0, .caption = "Plain", .at = {120, 900, 1200, 285}, .value = "1"},
+      {.name = "optStyle", .kind = kOptionButton, .index = 1, .caption = "Bold", .at = {1440, 900, 1200, 285}},
+      {.name = "cmdColour", .kind = kCommandButton, .at = {120, 1260, 600, 315}, .choosesColour = true, .showsColour = true},
+      {.name = "lstItem", .kind = kListBox, .at = {2760, 120, 1200, 900}, .items = "A|B"},
+      {.name = "txtNote", .kind = kTextBox, .at = {2760, 1140, 1200, 315}},
+      {.name = "lblRefusal", .kind = kLabel, .at = {120, 1740, 3840, 255}, .saysRefusals = true},
+  };
+  static constexpr FormRule kRules[] = {
+      FillFromHost("model"),
+      FillFromHost("note", "lstItem"),
+      AppliesAtOnce("txtTitle|chkGrid|optStyle|cmdColour", "model"),
+      AppliesAtOnce("txtNote", "note", "txtTitle"),
+  };
+  // clang-format on
+  static constexpr FormTable<> kEditingForm = {.name = "frmEditing", .caption = "E", .size = {0, 0, 4200, 2400},
+                                               .controls = kRows, .rules = kRules};
+  frmEditing form(kEditingForm);
+  FormDriver d(form);
+  d.Open();
+  const auto shown = [&] {
+    return d.Text("txtTitle") + "," + d.Text("chkGrid") + "," + d.Text("optStyle", 1) + "," +
+           form.CurrentValues().Text("cmdColour") + "," + d.Text("lstItem") + "," + d.Text("txtNote");
+  };
+  EXPECT_EQ(shown(), "Rain,1,1,255,A,alpha") << "the opening shows the model";
+  EXPECT_THAT(form.applied, IsEmpty()) << "filling the form applies nothing";
+
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    std::optional<std::string> answer;  // the owner's answer
+    std::vector<std::string> applied;   // the keys applied by the act
+    const char* line;                   // the refusal line afterwards
+    const char* focus;                  // the control with the focus afterwards ("": not asked)
+    std::string model;                  // title, grid, style, colour, note of B afterwards
+  };
+  const Case cases[] = {
+      {"typing", [&] { d.SetText("txtTitle", "Snow"); }, "", {"model"}, "", "", "Snow,1,1,255,beta"},
+      {"a refusal is said on the control that changed",
+       [&] { d.Control("chkGrid").SetFocus(); d.SetText("txtTitle", "Hail"); }, "No hail.", {"model"}, "No hail.",
+       "txtTitle", "Hail,1,1,255,beta"},
+      {"nothing to say leaves the line", [&] { d.Untick("chkGrid"); }, std::nullopt, {"model"}, "No hail.", "",
+       "Hail,0,1,255,beta"},
+      {"an empty answer empties it", [&] { d.Tick("optStyle", 0); }, "", {"model"}, "", "", "Hail,0,0,255,beta"},
+      {"a colour applies once it is chosen", [&] { form.colourAnswer = 7; d.Click("cmdColour"); }, "", {"model"}, "", "",
+       "Hail,0,0,7,beta"},
+      {"a cancelled chooser applies nothing", [&] { form.colourAnswer.reset(); d.Click("cmdColour"); }, "", {}, "", "",
+       "Hail,0,0,7,beta"},
+      {"a choice fills from the owner without applying", [&] { d.Choose("lstItem", "B"); }, "", {}, "", "",
+       "Hail,0,0,7,beta"},
+      {"the refusal goes to the control the rule names",
+       [&] { d.Control("chkGrid").SetFocus(); d.SetText("txtNote", "gamma"); }, "No gamma.", {"note"}, "No gamma.",
+       "txtTitle", "Hail,0,0,7,gamma"},
+  };
+  for (const Case& c : cases) {
+    form.applied.clear();
+    form.answer = c.answer;
+    c.act();
+    EXPECT_EQ(form.applied, c.applied) << c.what;
+    EXPECT_EQ(dynamic_cast<Label&>(d.Control("lblRefusal")).Caption(), c.line) << c.what;
+    if (*c.focus) {
+      EXPECT_TRUE(d.Control(c.focus).HasFocus()) << c.what;
+    }
+    const EditedModel& m = form.model;
+    EXPECT_EQ(m.title + "," + std::to_string(m.grid) + "," + std::to_string(m.style) + "," + std::to_string(m.colour) +
+                  "," + m.notes.at("B"),
+              c.model)
+        << c.what;
+  }
+  EXPECT_EQ(d.Text("txtNote"), "gamma");
+  d.Choose("lstItem", "A");
+  EXPECT_EQ(d.Text("txtNote"), "alpha");
+  d.PressCancel();
+
+  // The next opening shows the model as the changes left it, and again applies nothing.
+  form.applied.clear();
+  d.Open();
+  EXPECT_EQ(shown(), "Hail,0,0,7,A,alpha");
+  EXPECT_THAT(form.applied, IsEmpty());
+  d.PressCancel();
+}
+
+TEST(TableFormEditing, AnEditingRuleOfAnOwnerThatKnowsNoneIsRefusedAtTheOpening) {
+  static constexpr ControlRow kRows[] = {{.name = "txtTitle", .kind = kTextBox, .at = {120, 120, 2400, 315}}};
+  static constexpr FormRule kRules[] = {FillFromHost("model")};
+  static constexpr FormTable<> kOrphan = {.name = "frmOrphan", .caption = "O", .size = {0, 0, 3000, 900},
+                                          .controls = kRows, .rules = kRules};
+  frmSample form(kOrphan);
+  EXPECT_THROW(FormDriver(form).Open(), std::logic_error);
 }
 
 }  // namespace
