@@ -13,7 +13,7 @@
 #include "frontend/dialogues/tables/general/dlg_general_tables.h"
 #include "frontend/dialogues/tables/multiple/dlg_multiple_response.h"
 // The table window's margins, missing-data, scale and weights dialogues.
-#include "frontend/dialogues/tables/margins/dlg_tables_margins.h"
+#include "frontend/dialogues/tables/margins/margins_form.h"
 #include "frontend/dialogues/tables/missing/dlg_tables_missing.h"
 #include "frontend/dialogues/tables/scale/dlg_tables_scale.h"
 #include "frontend/dialogues/tables/weights/dlg_tables_weights.h"
@@ -36,7 +36,7 @@ std::span<const CatalogueEntry> TableWindowDialogues() {
   static const CatalogueEntry kDialogues[] = {
       Catalogued<dlg_TablesInteractive>(""),
       // The table window's margins, missing-data, scale and weights dialogues.
-      Catalogued<dlg_TablesMargins>(""),
+      Catalogued<kMarginsForm>(""),
       Catalogued<dlg_TablesMissing>(""),
       Catalogued<dlg_TablesScale>(""),
       Catalogued<dlg_TablesWeights>(""),

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frontend/dialogues/support/model/dialogue_form.h"
+#include "frontend/dialogues/support/model/window_rules.h"
 #include "frontend/tables/window/model/table_host.h"
 
 namespace tolvar::tables {
@@ -37,6 +38,8 @@ struct ChangesOffered {
   std::string problem;  // "" when there is nothing to say
 };
 ChangesOffered ChangesOfferedFor(TableHost& window, FailedTable failed);
+// The same for the window the builders' inputs name (OffersFromWindow).
+WindowOffer ChangesOfferedFor(const CommandInputs& in, FailedTable failed);
 
 // The rows of a grid as the user left them (its rows below the header): each found among the
 // rows the grid was filled with by the text of its first cell (`text` of the row), in the grid's

@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/tables/catalogue.h"
-#include "frontend/dialogues/tables/margins/dlg_tables_margins.h"
+#include "frontend/dialogues/tables/margins/margins_form.h"
 #include "frontend/dialogues/tables/missing/dlg_tables_missing.h"
 #include "frontend/dialogues/tables/scale/dlg_tables_scale.h"
 #include "frontend/dialogues/tables/tests/table_window_forms.h"
@@ -35,6 +36,15 @@ class TableWindowForms : public testing::TableWindowForm {
     d.PressCancel();
     return usable;
   }
+  template <const DialogueForm& Form>
+  Usable OpenOverFailedTable() {
+    Dialogue dialogue(Form, bench.With(window));
+    DialogueDriver d(dialogue);
+    d.Open();
+    const Usable usable{d.Usable("cmdOkay"), d.Usable("cmdApply")};
+    d.PressCancel();
+    return usable;
+  }
 };
 
 TEST_F(TableWindowForms, TheCatalogueMakesEachForItsWindow) {
@@ -55,7 +65,7 @@ TEST_F(TableWindowForms, ATableThatFailsItsCheckAtOpening) {
   EXPECT_EQ(OpenOverFailedTable<dlg_TablesScale>(), (Usable{false, false}));
   EXPECT_EQ(OpenOverFailedTable<dlg_TablesWeights>(), (Usable{false, false}));
   // Margins only hides cells of the grid shown: no check, no message.
-  EXPECT_EQ(OpenOverFailedTable<dlg_TablesMargins>(), (Usable{true, true}));
+  EXPECT_EQ(OpenOverFailedTable<kMarginsForm>(), (Usable{true, true}));
   EXPECT_EQ(testing::StateOf(window), before);
 }
 
