@@ -14,7 +14,7 @@
 #include "frontend/dialogues/tables/multiple/dlg_multiple_response.h"
 // The table window's margins, missing-data, scale and weights dialogues.
 #include "frontend/dialogues/tables/margins/margins_form.h"
-#include "frontend/dialogues/tables/missing/dlg_tables_missing.h"
+#include "frontend/dialogues/tables/missing/missing_form.h"
 #include "frontend/dialogues/tables/scale/dlg_tables_scale.h"
 #include "frontend/dialogues/tables/weights/dlg_tables_weights.h"
 // The table window's chart dialogues.
@@ -37,7 +37,7 @@ std::span<const CatalogueEntry> TableWindowDialogues() {
       Catalogued<dlg_TablesInteractive>(""),
       // The table window's margins, missing-data, scale and weights dialogues.
       Catalogued<kMarginsForm>(""),
-      Catalogued<dlg_TablesMissing>(""),
+      Catalogued<kMissingForm>(""),
       Catalogued<dlg_TablesScale>(""),
       Catalogued<dlg_TablesWeights>(""),
       // The factor and level dialogues of the table window.

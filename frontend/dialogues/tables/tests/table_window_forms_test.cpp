@@ -7,9 +7,10 @@
 #include <memory>
 
 #include "frontend/dialogues/support/frame/dialogue.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/tables/catalogue.h"
 #include "frontend/dialogues/tables/margins/margins_form.h"
-#include "frontend/dialogues/tables/missing/dlg_tables_missing.h"
+#include "frontend/dialogues/tables/missing/missing_form.h"
 #include "frontend/dialogues/tables/scale/dlg_tables_scale.h"
 #include "frontend/dialogues/tables/tests/table_window_forms.h"
 #include "frontend/dialogues/tables/weights/dlg_tables_weights.h"
@@ -45,6 +46,15 @@ class TableWindowForms : public testing::TableWindowForm {
     d.PressCancel();
     return usable;
   }
+  template <const DialogueForm& Form>
+  Usable OpenOverFailedTable() {
+    Dialogue dialogue(Form, bench.With(window));
+    DialogueDriver d(dialogue);
+    d.Open();
+    const Usable usable{d.Usable("cmdOkay"), d.Usable("cmdApply")};
+    d.PressCancel();
+    return usable;
+  }
 };
 
 TEST_F(TableWindowForms, TheCatalogueMakesEachForItsWindow) {
@@ -61,7 +71,7 @@ TEST_F(TableWindowForms, ATableThatFailsItsCheckAtOpening) {
   const testing::TableState before = testing::StateOf(window);
   // Missing data: Apply may still rebuild what the engine can; scale and weights: only Cancel.
   for (int i = 0; i < 3; ++i) bench.prompts.Answer(ui::Reply::Ok, "Weight column of different length");
-  EXPECT_EQ(OpenOverFailedTable<dlg_TablesMissing>(), (Usable{false, true}));
+  EXPECT_EQ(OpenOverFailedTable<kMissingForm>(), (Usable{false, true}));
   EXPECT_EQ(OpenOverFailedTable<dlg_TablesScale>(), (Usable{false, false}));
   EXPECT_EQ(OpenOverFailedTable<dlg_TablesWeights>(), (Usable{false, false}));
   // Margins only hides cells of the grid shown: no check, no message.
