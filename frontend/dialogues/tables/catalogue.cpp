@@ -15,7 +15,7 @@
 // The table window's margins, missing-data, scale and weights dialogues.
 #include "frontend/dialogues/tables/margins/margins_form.h"
 #include "frontend/dialogues/tables/missing/missing_form.h"
-#include "frontend/dialogues/tables/scale/dlg_tables_scale.h"
+#include "frontend/dialogues/tables/scale/scale_form.h"
 #include "frontend/dialogues/tables/weights/dlg_tables_weights.h"
 // The table window's chart dialogues.
 #include "frontend/dialogues/tables/graphs/dlg_table_charts.h"
@@ -38,7 +38,7 @@ std::span<const CatalogueEntry> TableWindowDialogues() {
       // The table window's margins, missing-data, scale and weights dialogues.
       Catalogued<kMarginsForm>(""),
       Catalogued<kMissingForm>(""),
-      Catalogued<dlg_TablesScale>(""),
+      Catalogued<kScaleForm>(""),
       Catalogued<dlg_TablesWeights>(""),
       // The factor and level dialogues of the table window.
       Catalogued<dlg_TablesMergeLevels>(""),

@@ -41,6 +41,13 @@ WindowOffer ChangesOfferedFor(const CommandInputs& in, FailedTable failed) {
   return {.ok = offered.ok, .apply = offered.apply, .problem = offered.problem};
 }
 
+WindowOffer ChangesOfferedFor(const CommandInputs& in, FailedTable failed) {
+  TableHost* window = WindowWithEngine(in);
+  if (!window) return {.ok = false, .apply = false};
+  const ChangesOffered offered = ChangesOfferedFor(*window, failed);
+  return {.ok = offered.ok, .apply = offered.apply, .problem = offered.problem};
+}
+
 void LayOutTable(TableHost& window) {
   window.Engine().MakeTwoWayGrid(window.Grid());
   window.AdjustWindowSizeToTable();

@@ -12,6 +12,7 @@
 #include "frontend/dialogues/support/model/dialogue_form.h"
 #include "frontend/dialogues/support/model/window_rules.h"
 #include "frontend/dialogues/support/model/window_rules.h"
+#include "frontend/dialogues/support/model/window_rules.h"
 #include "frontend/tables/window/model/table_host.h"
 
 namespace tolvar::tables {
@@ -39,6 +40,8 @@ struct ChangesOffered {
   std::string problem;  // "" when there is nothing to say
 };
 ChangesOffered ChangesOfferedFor(TableHost& window, FailedTable failed);
+// The same for the window the builders' inputs name (OffersFromWindow).
+WindowOffer ChangesOfferedFor(const CommandInputs& in, FailedTable failed);
 // The same for the window the builders' inputs name (OffersFromWindow).
 WindowOffer ChangesOfferedFor(const CommandInputs& in, FailedTable failed);
 // The same for the window the builders' inputs name (OffersFromWindow).

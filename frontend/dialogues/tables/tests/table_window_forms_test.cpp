@@ -8,10 +8,11 @@
 
 #include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/tables/catalogue.h"
 #include "frontend/dialogues/tables/margins/margins_form.h"
 #include "frontend/dialogues/tables/missing/missing_form.h"
-#include "frontend/dialogues/tables/scale/dlg_tables_scale.h"
+#include "frontend/dialogues/tables/scale/scale_form.h"
 #include "frontend/dialogues/tables/tests/table_window_forms.h"
 #include "frontend/dialogues/tables/weights/dlg_tables_weights.h"
 #include "platform/ui/form.h"
@@ -55,6 +56,15 @@ class TableWindowForms : public testing::TableWindowForm {
     d.PressCancel();
     return usable;
   }
+  template <const DialogueForm& Form>
+  Usable OpenOverFailedTable() {
+    Dialogue dialogue(Form, bench.With(window));
+    DialogueDriver d(dialogue);
+    d.Open();
+    const Usable usable{d.Usable("cmdOkay"), d.Usable("cmdApply")};
+    d.PressCancel();
+    return usable;
+  }
 };
 
 TEST_F(TableWindowForms, TheCatalogueMakesEachForItsWindow) {
@@ -72,7 +82,7 @@ TEST_F(TableWindowForms, ATableThatFailsItsCheckAtOpening) {
   // Missing data: Apply may still rebuild what the engine can; scale and weights: only Cancel.
   for (int i = 0; i < 3; ++i) bench.prompts.Answer(ui::Reply::Ok, "Weight column of different length");
   EXPECT_EQ(OpenOverFailedTable<kMissingForm>(), (Usable{false, true}));
-  EXPECT_EQ(OpenOverFailedTable<dlg_TablesScale>(), (Usable{false, false}));
+  EXPECT_EQ(OpenOverFailedTable<kScaleForm>(), (Usable{false, false}));
   EXPECT_EQ(OpenOverFailedTable<dlg_TablesWeights>(), (Usable{false, false}));
   // Margins only hides cells of the grid shown: no check, no message.
   EXPECT_EQ(OpenOverFailedTable<kMarginsForm>(), (Usable{true, true}));
