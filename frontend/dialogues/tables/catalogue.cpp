@@ -16,7 +16,7 @@
 #include "frontend/dialogues/tables/margins/margins_form.h"
 #include "frontend/dialogues/tables/missing/missing_form.h"
 #include "frontend/dialogues/tables/scale/scale_form.h"
-#include "frontend/dialogues/tables/weights/dlg_tables_weights.h"
+#include "frontend/dialogues/tables/weights/weights_form.h"
 // The table window's chart dialogues.
 #include "frontend/dialogues/tables/graphs/dlg_table_charts.h"
 
@@ -39,7 +39,7 @@ std::span<const CatalogueEntry> TableWindowDialogues() {
       Catalogued<kMarginsForm>(""),
       Catalogued<kMissingForm>(""),
       Catalogued<kScaleForm>(""),
-      Catalogued<dlg_TablesWeights>(""),
+      Catalogued<kWeightsForm>(""),
       // The factor and level dialogues of the table window.
       Catalogued<dlg_TablesMergeLevels>(""),
       Catalogued<dlg_TablesSetFactorLists>(""),

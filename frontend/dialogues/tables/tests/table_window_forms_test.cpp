@@ -6,15 +6,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "frontend/dialogues/support/frame/dialogue.h"
-#include "frontend/dialogues/support/frame/dialogue.h"
-#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/tables/catalogue.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/tables/margins/margins_form.h"
 #include "frontend/dialogues/tables/missing/missing_form.h"
 #include "frontend/dialogues/tables/scale/scale_form.h"
 #include "frontend/dialogues/tables/tests/table_window_forms.h"
-#include "frontend/dialogues/tables/weights/dlg_tables_weights.h"
+#include "frontend/dialogues/tables/weights/weights_form.h"
 #include "platform/ui/form.h"
 #include "platform/ui/forms/testing/layout_check.h"
 
@@ -29,33 +27,6 @@ class TableWindowForms : public testing::TableWindowForm {
     bool ok = false, apply = false;
     friend bool operator==(const Usable&, const Usable&) = default;
   };
-  template <class Form>
-  Usable OpenOverFailedTable() {
-    Form dialogue(bench.With(window));
-    DialogueDriver d(dialogue);
-    d.Open();
-    const Usable usable{d.Usable("cmdOkay"), d.Usable("cmdApply")};
-    d.PressCancel();
-    return usable;
-  }
-  template <const DialogueForm& Form>
-  Usable OpenOverFailedTable() {
-    Dialogue dialogue(Form, bench.With(window));
-    DialogueDriver d(dialogue);
-    d.Open();
-    const Usable usable{d.Usable("cmdOkay"), d.Usable("cmdApply")};
-    d.PressCancel();
-    return usable;
-  }
-  template <const DialogueForm& Form>
-  Usable OpenOverFailedTable() {
-    Dialogue dialogue(Form, bench.With(window));
-    DialogueDriver d(dialogue);
-    d.Open();
-    const Usable usable{d.Usable("cmdOkay"), d.Usable("cmdApply")};
-    d.PressCancel();
-    return usable;
-  }
   template <const DialogueForm& Form>
   Usable OpenOverFailedTable() {
     Dialogue dialogue(Form, bench.With(window));
@@ -83,7 +54,7 @@ TEST_F(TableWindowForms, ATableThatFailsItsCheckAtOpening) {
   for (int i = 0; i < 3; ++i) bench.prompts.Answer(ui::Reply::Ok, "Weight column of different length");
   EXPECT_EQ(OpenOverFailedTable<kMissingForm>(), (Usable{false, true}));
   EXPECT_EQ(OpenOverFailedTable<kScaleForm>(), (Usable{false, false}));
-  EXPECT_EQ(OpenOverFailedTable<dlg_TablesWeights>(), (Usable{false, false}));
+  EXPECT_EQ(OpenOverFailedTable<kWeightsForm>(), (Usable{false, false}));
   // Margins only hides cells of the grid shown: no check, no message.
   EXPECT_EQ(OpenOverFailedTable<kMarginsForm>(), (Usable{true, true}));
   EXPECT_EQ(testing::StateOf(window), before);
