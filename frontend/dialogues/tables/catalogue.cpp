@@ -6,7 +6,7 @@
 #include "frontend/dialogues/tables/level_order/dlg_level_order.h"
 #include "frontend/dialogues/tables/merge/dlg_merge_levels.h"
 #include "frontend/dialogues/tables/sort/dlg_sort_factor.h"
-#include "frontend/dialogues/tables/save/dlg_table_tolvar.h"
+#include "frontend/dialogues/tables/save/save_table_form.h"
 #include "frontend/dialogues/tables/summary/dlg_summary_tables.h"
 // The frequency, general and multiple-response tables.
 #include "frontend/dialogues/tables/frequency/dlg_frequency_tables.h"
@@ -45,7 +45,7 @@ std::span<const CatalogueEntry> TableWindowDialogues() {
       Catalogued<dlg_TablesSetFactorLists>(""),
       Catalogued<dlg_TablesLevelOrder>(""),
       Catalogued<dlg_SortFactor>(""),
-      Catalogued<dlg_TableTolvar>(""),
+      Catalogued<kSaveTableForm>(""),
       // The table window's chart dialogues (its Plot menu).
       Catalogued<dlg_GraphFromTableData>(""),
       Catalogued<dlg_GraphFromTableSummaries>(""),
