@@ -78,7 +78,7 @@ constexpr FormRule kRules[] = {
     KeptPerWindow(),
     OpensFromWindow<WeightsOpeningShown>(),
     KeptGivesWayToWindow<WeightsAsTheTableHas>(),
-    GridFromWindow<WeightsGrid>("fg", ""),
+    GridFromWindow<WeightsGrid>("fg", "cmdReset"),  // Reset brings back the engine's weights too
     OffersFromWindow<WeightsOffer>(),
     DisabledAfterApply("OptNumStats"),  // the mode stays as applied
     AfterOkOnWindow<ReportWeights>(),

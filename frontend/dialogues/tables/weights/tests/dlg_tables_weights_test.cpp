@@ -111,6 +111,17 @@ TEST_F(WeightsForm, SeparateWeightsGoToEachRowsStatistic) {
   EXPECT_EQ(window.At(kSumFc), "47");
   EXPECT_EQ(window.At(kMeanFc), "11.5");
 
+  // Reset brings the engine's weights back into the grid, as at opening.
+  {
+    Dialogue reset(kWeightsForm, bench.With(window));
+    DialogueDriver r(reset);
+    r.Open();
+    testing::GridOf(reset).Model().SetTextMatrix(2, 1, "typed");
+    r.PressReset();
+    EXPECT_EQ(testing::GridOf(reset).Model().TextMatrix(2, 1), "x 5(Weight)");
+    r.PressCancel();
+  }
+
   // OK saved "Separate weights": it comes back, and the grid shows the engine's weights.
   Dialogue again(kWeightsForm, bench.With(window));
   DialogueDriver d2(again);
