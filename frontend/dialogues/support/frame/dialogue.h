@@ -119,7 +119,8 @@ class Dialogue : public ui::TableForm {
   void HostOpening(OpeningStep step) final;
   // The window's kept values under KeptPerWindow, else the dialogue's own.
   DialogueState& KeptState() override;
-  // The values KeptGivesWayToWindow gives, once the kept values are back (window_dialogue_steps.cpp).
+  // The values KeptGivesWayToWindow gives, once the kept values are back (window_dialogue_steps.cpp);
+  // a class of its own that overrides it calls it first.
   void AfterReset() override;
   std::optional<std::string> StateOwner() const override;
   std::int32_t HostMaximum(const FormRule& rule, const ControlValues& values) const override;
