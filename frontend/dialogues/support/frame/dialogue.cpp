@@ -326,6 +326,10 @@ std::span<const HostRuleRow> Dialogue::HostRules() {
       {kOffersFromWindow,              kOpening,   nullptr,                               &Dialogue::OfferFromWindow, HostRuleRow::Step::kOpened},
       {kCancelledUntilOk,              kOpening,   nullptr,                               &Dialogue::CountCancelledUntilOk, HostRuleRow::Step::kOpened},
       {kKeptPerWindow,                 kFlag,      nullptr,                               nullptr},  // KeptState
+      {kFlipsCellOnSpace,              kWired,     &Dialogue::WireFlipsCellOnSpace,       nullptr},
+      {kKeptGivesWayToWindow,          kFlag,      nullptr,                               nullptr},  // AfterReset
+      {kDisabledAfterApply,            kFlag,      nullptr,                               nullptr},  // CarryOut
+      {kAfterOkOnWindow,               kFlag,      nullptr,                               nullptr},  // AfterOk
       {kSpinUpToFor,                   kAnswered,  nullptr,                               nullptr},  // HostMaximum
       {kSetFromProgram,                kAnswered,  nullptr,                               nullptr},  // HostValue
   };
@@ -508,6 +512,7 @@ void Dialogue::ShowHelp() { ShowDialogueHelp(services_.help, services_.helpFolde
 void Dialogue::AfterOk() {
   // A table window keeps its own last dialogue.
   if (!HasFlag(kJoinsNoLastDialogues) && !services_.table) services_.events.DialogueCompleted(*this);
+  ActAfterOkOnWindow();
 }
 
 // ---- Building and sending ------------------------------------------------------------------
@@ -533,10 +538,11 @@ void Dialogue::GiveBlanksTheirDefaults() {
   }
 }
 
-bool Dialogue::CarryOut(Trigger /*trigger*/) {
+bool Dialogue::CarryOut(Trigger trigger) {
   GiveBlanksTheirDefaults();
   const CommandOutcome outcome = BuildOutcome();
   if (!Send(outcome)) return false;
+  if (trigger == Trigger::kApply) DisableAfterApply();
   // A command the builder gives no preview of is one the recall list does not keep.
   if (preview_ && !outcome.preview.empty()) {
     if (preview_->hostRule == kPreviewCommandRecallingEach) recall_.Push(outcome.preview);

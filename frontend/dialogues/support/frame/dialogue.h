@@ -119,6 +119,9 @@ class Dialogue : public ui::TableForm {
   void HostOpening(OpeningStep step) final;
   // The window's kept values under KeptPerWindow, else the dialogue's own.
   DialogueState& KeptState() override;
+  // The values KeptGivesWayToWindow gives, once the kept values are back (window_dialogue_steps.cpp);
+  // a class of its own that overrides it calls it first.
+  void AfterReset() override;
   std::optional<std::string> StateOwner() const override;
   std::int32_t HostMaximum(const FormRule& rule, const ControlValues& values) const override;
   std::string HostValue(const FormRule& rule, const ControlValues& values) const override;
@@ -187,6 +190,11 @@ class Dialogue : public ui::TableForm {
   void CountCancelledUntilOk(const FormRule& rule);
   void WireGridFromWindow(const FormRule& rule);
   void FillGridFromWindow(const FormRule& rule);
+  // The rules of a window's dialogue past its opening (window_dialogue_steps.cpp):
+  // FlipsCellOnSpace (wired), DisabledAfterApply (after a carried-out Apply) and AfterOkOnWindow.
+  void WireFlipsCellOnSpace(const FormRule& rule);
+  void DisableAfterApply();
+  void ActAfterOkOnWindow();
   // Runs the at-opening actions of the rows of that step, in the order of the rows.
   void RunOpeningRules(HostRuleRow::Step step);
   // The host rule RefillFromProgram (refill_from_program.cpp): wired, and carried out once.

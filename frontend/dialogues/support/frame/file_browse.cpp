@@ -20,6 +20,7 @@ namespace tolvar::dialogues {
 static_assert(std::uint32_t{kBrowseOverwritePrompt} == std::uint32_t{ui::kFileOverwritePrompt});
 static_assert(std::uint32_t{kBrowseHideReadOnly} == std::uint32_t{ui::kFileHideReadOnly});
 static_assert(std::uint32_t{kBrowseMustExist} == std::uint32_t{ui::kFileMustExist});
+static_assert(std::uint32_t{kBrowseCreatePrompt} == std::uint32_t{ui::kFileCreatePrompt});
 
 void Dialogue::WireBrowseFileInto(const FormRule& rule) {
   const FileBrowse* how = BrowseOf(rule);
@@ -29,10 +30,15 @@ void Dialogue::WireBrowseFileInto(const FormRule& rule) {
   OnClick(button, [this, how, box, button] {
     const BrowseType type = how->typeOf ? how->typeOf(CurrentValues()) : BrowseType{how->extension, how->filterIndex};
     std::string& folder = browsedFolders_[button];
-    const std::string chosen = services_.program.Choosers().ChooseFile(
-        how->box == BrowseBox::kSave ? ui::FileMode::Save : ui::FileMode::Open, how->flags, folder,
-        std::string(type.extension), std::string(how->filter), type.filterIndex, std::string(how->title),
-        how->helpContext);
+    FileChoosers& choosers = services_.program.Choosers();
+    const std::string chosen =
+        how->box == BrowseBox::kInput
+            ? choosers.ChooseInputFile(std::nullopt, how->flags, folder.empty() ? services_.program.WorkingFolder() : folder,
+                                       std::string(type.extension), std::string(how->filter), type.filterIndex,
+                                       std::string(how->title), how->helpContext)
+            : choosers.ChooseFile(how->box == BrowseBox::kSave ? ui::FileMode::Save : ui::FileMode::Open, how->flags,
+                                  folder, std::string(type.extension), std::string(how->filter), type.filterIndex,
+                                  std::string(how->title), how->helpContext);
     if (chosen.empty() && !how->cancelEmpties) return;
     box->SetText(chosen);
     box->SetSelStart(static_cast<int>(QString::fromStdString(chosen).size()));

@@ -64,6 +64,7 @@ void Dialogue::FillGridFromWindow(const FormRule& rule) {
       grid.SetTextMatrix(r, static_cast<std::int32_t>(c), cells[c]);
     if (i < fill->rowData.size()) grid.SetRowData(r, fill->rowData[i]);
   }
+  for (const auto& [col, list] : fill->pickLists) grid.SetColComboList(col, list);
   if (fill->select && fill->select->first < grid.Rows())
     grid.Select(fill->select->first, fill->select->second, fill->select->first, fill->select->second);
 }

@@ -202,6 +202,10 @@ enum DialogueRule : int {
   kOpensFromWindow,
   kOffersFromWindow,
   kGridFromWindow,
+  kFlipsCellOnSpace,
+  kKeptGivesWayToWindow,
+  kDisabledAfterApply,
+  kAfterOkOnWindow,
   kDialogueRuleEnd,  // one past the last kind: new kinds go before it
 };
 
@@ -548,9 +552,13 @@ enum BrowseFlag : std::uint32_t {
   kBrowseOverwritePrompt = 0x2,
   kBrowseHideReadOnly = 0x4,
   kBrowseMustExist = 0x1000,
+  kBrowseCreatePrompt = 0x2000,  // the input box asks before a file that does not exist is named
   kBrowseShortNames = 0x40000,  // short names in old-style boxes, which the windows' code passes too
 };
-enum class BrowseBox : std::uint8_t { kOpen, kSave };
+// kOpen and kSave: the boxes titled "Open " or "Save " + title; kInput: the input box
+// (FileChoosers::ChooseInputFile) titled with the title as it stands, its filter joined by the
+// graphs pair, its read-only box hidden.
+enum class BrowseBox : std::uint8_t { kOpen, kSave, kInput };
 // The file type a Browse offers when it follows the form's values (the output format chosen).
 struct BrowseType {
   std::string_view extension{};  // the default extension: ".sps", "*"

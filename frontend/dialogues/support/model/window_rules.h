@@ -81,6 +81,7 @@ struct GridFill {
   std::vector<std::string> heading;            // the first fixed row's cells (none: as the table has them)
   std::vector<std::string> rowData;            // each row's data (none: none)
   std::optional<std::pair<std::int32_t, std::int32_t>> select;  // the cell chosen once filled (grid row, column)
+  std::vector<std::pair<std::int32_t, std::string>> pickLists;  // columns whose cells pick from a list ("|a|b| |")
 };
 struct GridFillOf {
   std::optional<GridFill> (*fill)(const CommandInputs& inputs);
@@ -95,6 +96,61 @@ template <std::optional<GridFill> (*Fill)(const CommandInputs&)>
 constexpr FormRule GridFromWindow(std::string_view grid, std::string_view sources) {
   FormRule rule = ui::HostRule(kGridFromWindow, grid, sources);
   rule.hostData = &kGridFillOf<Fill>;
+  return rule;
+}
+
+}  // namespace tolvar::dialogues
+
+// ---- What a window's dialogue does past its opening ----------------------------------------
+//
+//   constexpr FormRule kRules[] = {
+//       FlipsCellOnSpace("fg"),                      // True/False cells switched from the keyboard
+//       KeptGivesWayToWindow<WeightsAsTheTableHas>(),  // the engine's weights, whatever was kept
+//       DisabledAfterApply("OptNumStats"),            // the mode stays as applied
+//       AfterOkOnWindow<ReportWeights>(),             // the engine reports to the output window
+//   };
+
+namespace tolvar::dialogues {
+
+// The space bar (without Shift) on the grid switches the cursor's cell between the two choices of
+// its column's pick list ("True|False": "True" becomes "False", anything else "True"); never a
+// cell of the fixed rows, nor of a column without a list of two: `FlipsCellOnSpace("fg")`.
+constexpr FormRule FlipsCellOnSpace(std::string_view grid) { return ui::HostRule(kFlipsCellOnSpace, grid); }
+
+// Each time the kept values come back (at opening, before the lists the window fills, and at
+// Reset), the controls take the values `Settle` gives for the form's values then, the worksheet
+// and the window: a value the window decides whatever was kept, a kept choice the window no
+// longer offers giving way. Values that name no control of the form are an error.
+struct KeptSettlingOf {
+  ControlValues (*settle)(const CommandInputs& inputs);
+};
+template <ControlValues (*Settle)(const CommandInputs&)>
+inline constexpr KeptSettlingOf kKeptSettlingOf{Settle};
+template <ControlValues (*Settle)(const CommandInputs&)>
+constexpr FormRule KeptGivesWayToWindow() {
+  FormRule rule = ui::HostRule(kKeptGivesWayToWindow, {});
+  rule.hostData = &kKeptSettlingOf<Settle>;
+  return rule;
+}
+
+// After an Apply that carried out its change, the controls ("a|b"; an array: all its members) are
+// disabled until the dialogue closes: a choice that the window's change fixed.
+constexpr FormRule DisabledAfterApply(std::string_view controls) {
+  return ui::HostRule(kDisabledAfterApply, controls);
+}
+
+// Once OK has carried out the change (and the kept values are saved), `Act` is called with the
+// form's values, the worksheet and the window: what the window does as the dialogue closes (its
+// engine reporting the change to the output window).
+struct AfterOkActionOf {
+  void (*act)(const CommandInputs& inputs);
+};
+template <void (*Act)(const CommandInputs&)>
+inline constexpr AfterOkActionOf kAfterOkActionOf{Act};
+template <void (*Act)(const CommandInputs&)>
+constexpr FormRule AfterOkOnWindow() {
+  FormRule rule = ui::HostRule(kAfterOkOnWindow, {});
+  rule.hostData = &kAfterOkActionOf<Act>;
   return rule;
 }
 

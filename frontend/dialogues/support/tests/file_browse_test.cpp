@@ -1,5 +1,5 @@
 // The rule BrowseFileInto on a small form, driven through the test prompts: what each Browse
-// button asks the file box (kind, title, flags, type, help), where it starts (the working folder,
+// button asks the file box (open, save or input box; title, flags, type, help), where it starts (the working folder,
 // then where that button last chose a file), what a choice and a cancel leave in the text box;
 // and the flag OpensWithoutWorksheet, the window tag that lets a dialogue be recalled without a
 // worksheet.
@@ -15,6 +15,7 @@
 
 #include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/model/dialogue_form.h"
+#include "frontend/dialogues/support/model/file_filters.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "platform/ui/controls_text.h"
 
@@ -42,6 +43,13 @@ constexpr FileBrowse kSampleEmptyingBrowse = {.title = "Data File",
                                               .extension = "*",
                                               .flags = kBrowseHideReadOnly | kBrowseMustExist | kBrowseShortNames,
                                               .cancelEmpties = true};
+// The input box, titled as it stands, for a file it may create.
+constexpr FileBrowse kSampleInputBrowse = {.title = "Select New Worksheet",
+                                           .filter = "Worksheets (*.wor)|*.wor",
+                                           .extension = "wor",
+                                           .flags = kBrowseCreatePrompt,
+                                           .box = BrowseBox::kInput,
+                                           .cancelEmpties = true};
 constexpr FileBrowse kSampleSaveBrowse = {.title = "Output",
                                           .filter = "Text (*.txt)|*.txt|Data (*.dat)|*.dat|Comma (*.csv)|*.csv",
                                           .flags = kBrowseOverwritePrompt | kBrowseHideReadOnly,
@@ -60,6 +68,8 @@ constexpr ControlRow kBrowseSampleControls[] = {
      .value = "1"},
     {.name = "optFormat", .kind = kOptionButton, .index = 1, .caption = "Data", .at = {1440, 1380, 1200, 285}},
     {.name = "optFormat", .kind = kOptionButton, .index = 2, .caption = "Comma", .at = {2760, 1380, 1200, 285}},
+    {.name = "txtInput", .kind = kTextBox, .at = {120, 1800, 3000, 315}},
+    {.name = "cmdInput", .kind = kCommandButton, .caption = "Browse...", .at = {3240, 1800, 1200, 315}},
 };
 // clang-format on
 
@@ -68,6 +78,7 @@ constexpr FormRule kBrowseSampleRules[] = {
     BrowseFileInto("txtOpen", "cmdOpen", kSampleOpenBrowse),
     BrowseFileInto("txtEmptying", "cmdEmptying", kSampleEmptyingBrowse),
     BrowseFileInto("txtSave", "cmdSave", kSampleSaveBrowse),
+    BrowseFileInto("txtInput", "cmdInput", kSampleInputBrowse),
 };
 constexpr FormRule kBrowseSampleNoFlagRules[] = {BrowseFileInto("txtOpen", "cmdOpen", kSampleOpenBrowse)};
 
@@ -75,7 +86,7 @@ CommandOutcome BrowseSampleCommand(const CommandInputs& /*in*/) { return Command
 
 constinit const DialogueForm kBrowseSampleForm = {.name = "dlg_BrowseSample",
                                                   .caption = "Browse",
-                                                  .size = {0, 0, 4800, 2100},
+                                                  .size = {0, 0, 4800, 2600},
                                                   .controls = kBrowseSampleControls,
                                                   .rules = kBrowseSampleRules,
                                                   .build = BrowseSampleCommand};
@@ -106,6 +117,7 @@ struct BrowseSampleStep {
 constexpr std::uint32_t kOpenFlags = ui::kFileMustExist | ui::kFileHideReadOnly;
 constexpr std::uint32_t kEmptyingFlags = ui::kFileHideReadOnly | ui::kFileMustExist | 0x40000;
 constexpr std::uint32_t kSaveFlags = ui::kFileOverwritePrompt | ui::kFileHideReadOnly;
+constexpr std::uint32_t kInputFlags = ui::kFileCreatePrompt | ui::kFileHideReadOnly;
 constexpr std::nullopt_t kCancel = std::nullopt;
 
 // clang-format off
@@ -125,6 +137,9 @@ const BrowseSampleStep kBrowseSampleSteps[] = {
     {"cmdSave", 2, "/out/x.csv", "Save Output", kSaveFlags, ".csv", 3, "", "txtSave", "/out/x.csv"},
     {"cmdSave", 1, "/out/y.dat", "Save Output", kSaveFlags, ".dat", 2, "/out/", "txtSave", "/out/y.dat"},
     {"cmdSave", 0, kCancel, "Save Output", kSaveFlags, ".txt", 1, "/out/", "txtSave", "/out/y.dat"},
+    // The input box: its title as it stands, its read-only box hidden.
+    {"cmdInput", 0, "/new/sum.wor", "Select New Worksheet", kInputFlags, "wor", 1, "", "txtInput", "/new/sum.wor"},
+    {"cmdInput", 0, kCancel, "Select New Worksheet", kInputFlags, "wor", 1, "/new/", "txtInput", ""},
 };
 // clang-format on
 
@@ -155,6 +170,10 @@ TEST(FileBrowse, EachPressAsksItsBoxStartsWhereItsButtonLastChoseAndFillsItsText
   const ui::FileRequest& first = bench.prompts.Questions().front().file;
   EXPECT_THAT(first.filter, ::testing::StartsWith("Text files (*.txt)|*.txt|"));
   EXPECT_EQ(first.helpContextId, 77);
+  // The input box's filter is joined by the graphs pair, as every input box's.
+  const ui::FileRequest& input = bench.prompts.Questions().back().file;
+  EXPECT_THAT(input.filter, ::testing::StartsWith("Worksheets (*.wor)|*.wor|"));
+  EXPECT_THAT(input.filter, ::testing::HasSubstr(std::string(kGraphFilesFilter)));
   d.PressCancel();
 }
 

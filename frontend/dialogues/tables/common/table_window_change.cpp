@@ -18,10 +18,11 @@ std::int32_t TableLength(const tolvar::tables::TablesBackend& engine, std::strin
   return length;
 }
 
-ChangesOffered ChangesOfferedFor(TableHost& window, FailedTable failed) {
-  if (!window.HasEngine()) return {.ok = false, .apply = false};
-  ChangesOffered offered;
-  if (failed == FailedTable::kNotChecked || TableLength(window.Engine(), offered.problem) >= 1) return {};
+WindowOffer ChangesOfferedFor(const CommandInputs& in, FailedTable failed) {
+  TableHost* window = WindowWithEngine(in);
+  if (!window) return {.ok = false, .apply = false};
+  WindowOffer offered;
+  if (failed == FailedTable::kNotChecked || TableLength(window->Engine(), offered.problem) >= 1) return {};
   offered.ok = false;
   offered.apply = failed == FailedTable::kApplyAndCancel;
   return offered;

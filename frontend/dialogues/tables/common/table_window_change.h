@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frontend/dialogues/support/model/dialogue_form.h"
+#include "frontend/dialogues/support/model/window_rules.h"
 #include "frontend/tables/window/model/table_host.h"
 
 namespace tolvar::tables {
@@ -27,16 +28,11 @@ TableHost* WindowWithEngine(const CommandInputs& in);
 std::int32_t TableLength(const tolvar::tables::TablesBackend& engine, std::string& problem,
                          std::int32_t* secondLength = nullptr);
 
-// What a dialogue that changes the window's table offers at opening: neither OK nor Apply for a
-// table without an engine; for a table that fails the engine's check (when the dialogue checks
-// it), the check's message, and no OK (Apply stays with kApplyAndCancel).
+// What a dialogue that changes the window's table offers at opening (OffersFromWindow): neither
+// OK nor Apply without a window with an engine; for a table that fails the engine's check (when
+// the dialogue checks it), the check's message, and no OK (Apply stays with kApplyAndCancel).
 enum class FailedTable { kNotChecked, kApplyAndCancel, kCancelOnly };
-struct ChangesOffered {
-  bool ok = true;
-  bool apply = true;
-  std::string problem;  // "" when there is nothing to say
-};
-ChangesOffered ChangesOfferedFor(TableHost& window, FailedTable failed);
+WindowOffer ChangesOfferedFor(const CommandInputs& in, FailedTable failed);
 
 // The rows of a grid as the user left them (its rows below the header): each found among the
 // rows the grid was filled with by the text of its first cell (`text` of the row), in the grid's

@@ -61,4 +61,22 @@ CommandOutcome MarginsCommand(const CommandInputs& in) {
   });
 }
 
+WindowOpening MarginsOpening(const CommandInputs& in) {
+  TableHost* window = WindowWithEngine(in);
+  if (!window) return {};
+  return {.values = MarginsOpeningValues(window->Engine())};
+}
+
+std::optional<GridFill> MarginsGrid(const CommandInputs& in) {
+  TableHost* window = WindowWithEngine(in);
+  if (!window) return std::nullopt;
+  GridFill fill;
+  for (const MarginRow& row : MarginRows(window->Engine()))
+    fill.rows.push_back({row.key, std::string(row.shown ? kMarginShown : kMarginHidden)});
+  if (!fill.rows.empty()) fill.select = {1, 1};
+  return fill;
+}
+
+WindowOffer MarginsOffer(const CommandInputs& in) { return ChangesOfferedFor(in, FailedTable::kNotChecked); }
+
 }  // namespace tolvar::dialogues::tables

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frontend/dialogues/support/model/dialogue_form.h"
+#include "frontend/dialogues/support/model/window_rules.h"
 #include "frontend/dialogues/tables/common/table_request.h"
 
 namespace tolvar::dialogues::tables {
@@ -49,5 +50,15 @@ std::vector<MarginRow> MarginGridRows(const ControlValues& values);
 
 // The change of the window's margins (nothing without an engine).
 CommandOutcome MarginsCommand(const CommandInputs& in);
+
+// ---- The form on its window (margins_form.cpp), each a function of the window's engine ----
+
+// The controls as the engine holds them (MarginsOpeningValues); nothing without an engine.
+WindowOpening MarginsOpening(const CommandInputs& in);
+// The detailed view's grid: a row per factor with margins, its cell "True" or "False", the first
+// row's cell chosen; the grid stays empty without an engine.
+std::optional<GridFill> MarginsGrid(const CommandInputs& in);
+// OK and Apply for a table with an engine, whatever the engine's check says.
+WindowOffer MarginsOffer(const CommandInputs& in);
 
 }  // namespace tolvar::dialogues::tables

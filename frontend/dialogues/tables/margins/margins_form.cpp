@@ -1,5 +1,10 @@
+// The Margins form: the codebase's example of a dialogue that edits its window. Everything it
+// shows of the window is a function of the window's engine (margins_command.h), everything it
+// does is a rule, and its builder gives back the change that only Apply and OK carry out.
+
 #include "frontend/dialogues/tables/margins/margins_form.h"
 
+#include "frontend/dialogues/support/model/window_rules.h"
 #include "frontend/dialogues/tables/margins/margins_command.h"
 
 namespace tolvar::dialogues::tables {
@@ -25,6 +30,11 @@ constexpr ControlRow kControls[] = {
 };
 constexpr std::string_view kKept[] = {"OptDisplay", "optMargin", "chkColMargins", "chkRowMargins"};
 constexpr FormRule kRules[] = {
+    KeptPerWindow(),                        // OK's view and choices come back in any table window
+    OpensFromWindow<MarginsOpening>(),      // the outer-margin checks as the engine holds them
+    GridFromWindow<MarginsGrid>("fg", ""),  // a True/False row per factor with margins
+    FlipsCellOnSpace("fg"),
+    OffersFromWindow<MarginsOffer>(),       // nothing to change in a table without an engine
     ShowWhile(Not(Ticked("OptDisplay1")), "fraMargins"),
     ShowWhile(Ticked("OptDisplay1"), "fg|fraOuterMargin"),
 };

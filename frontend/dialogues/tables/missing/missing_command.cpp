@@ -39,4 +39,17 @@ CommandOutcome MissingCommand(const CommandInputs& in) {
   });
 }
 
+
+WindowOpening MissingOpening(const CommandInputs& in) {
+  const std::array<bool, 3> shown = MissingKindsShown(in.worksheet);
+  TableHost* window = WindowWithEngine(in);
+  WindowOpening opening;
+  if (window) opening.values = MissingOpeningValues(window->Engine());
+  for (int k = 0; k < 3; ++k)
+    for (const char* name : {"chkMissOpt", "LblMiss"}) opening.visible.emplace_back(ControlKey(name, k), shown[static_cast<std::size_t>(k)]);
+  return opening;
+}
+
+WindowOffer MissingOffer(const CommandInputs& in) { return ChangesOfferedFor(in, FailedTable::kApplyAndCancel); }
+
 }  // namespace tolvar::dialogues::tables

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "frontend/dialogues/support/model/window_rules.h"
 #include "frontend/dialogues/tables/common/table_request.h"
 
 namespace tolvar::dialogues::tables {
@@ -27,5 +28,14 @@ void ApplyMissing(TablesBackend& engine, const ControlValues& values, const std:
 
 // Stores the actions and rebuilds the window's table (nothing without an engine).
 CommandOutcome MissingCommand(const CommandInputs& in);
+
+
+// ---- The form on its window (missing_form.cpp) ----
+
+// A box and its label for each kind the worksheet distinguishes, the boxes ticked as the
+// engine holds them (with an engine).
+WindowOpening MissingOpening(const CommandInputs& in);
+// OK and Apply for a table with an engine; a table that fails the engine's check keeps Apply.
+WindowOffer MissingOffer(const CommandInputs& in);
 
 }  // namespace tolvar::dialogues::tables

@@ -18,12 +18,17 @@ constexpr ControlRow kControls[] = {
     {.name = "LblMiss", .kind = kLabel, .index = 2, .caption = " ***", .at = {240, 960, 480, 255}, .in = "fraMiss"},
     {.name = "chkMissOpt", .kind = kCheckBox, .index = 2, .at = {840, 945, 300, 285}, .in = "fraMiss", .toolTip = kOmitTip},
 };
+constexpr FormRule kRules[] = {
+    OpensFromWindow<MissingOpening>(),
+    OffersFromWindow<MissingOffer>(),
+};
 // clang-format on
 
 }  // namespace
 
 constinit const DialogueForm kMissingForm = {.name = "dlg_TablesMissing", .caption = "Options for Missing values",
-                                             .size = {0, 0, 5880, 3120}, .controls = kControls,
+                                             .size = {0, 0, 5880, 3120}, .controls = kControls, .rules = kRules,
                                              .buttons = kWithApply, .build = MissingCommand};
+
 
 }  // namespace tolvar::dialogues::tables

@@ -1,9 +1,11 @@
 #include "frontend/dialogues/tables/save/save_table_form.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
 #include "frontend/dialogues/support/model/free_elements.h"
+#include "frontend/dialogues/support/model/window_rules.h"
 #include "frontend/dialogues/tables/common/table_window_change.h"
 #include "frontend/dialogues/tables/save/save_table_command.h"
 
@@ -63,6 +65,32 @@ std::optional<ListOffer> SaveTableFactors(const CommandInputs& in) {
   return offer;
 }
 
+// The window's layout: the length of the standard layout's columns in its tip, stacked summaries
+// only for a table of several factors and statistics.
+WindowOpening SaveTableOpening(const CommandInputs& in) {
+  TableHost* window = WindowWithEngine(in);
+  const SaveTableShape shape = window ? ShapeOf(window->Engine()) : SaveTableShape{};
+  return {.enabled = {{"ChkSummary", shape.factors > 1 && shape.statistics > 1}},
+          .tips = {{"optType0", StandardLayoutTooltip(shape)}}};
+}
+
+// A kept by-factor that this table lacks gives way to its first factor.
+ControlValues SaveTableByFactor(const CommandInputs& in) {
+  TableHost* window = WindowWithEngine(in);
+  if (!window) return {};
+  const std::vector<std::string> factors = FactorComboEntries(window->Engine(), ShapeOf(window->Engine()).factors);
+  if (factors.empty() || std::ranges::find(factors, in.values.Text("cboMeans")) != factors.end()) return {};
+  return {{"cboMeans", factors.front()}};
+}
+
+// The new worksheet's file: a worksheet the input box may create.
+constexpr FileBrowse kNewWorksheetBrowse = {.title = "Select New Worksheet for Summary",
+                                            .filter = "Tolvar Worksheet Files (*.wor)|*.wor|",
+                                            .extension = "wor",
+                                            .flags = kBrowseCreatePrompt,
+                                            .box = BrowseBox::kInput,
+                                            .cancelEmpties = true};
+
 constexpr std::string_view kKept[] = {"optWs", "OptReturn", "Optsave", "optType", "cboMeans", "ChkSummary"};
 // A new worksheet takes the place of the columns to save, in the standard layout.
 constexpr FormRule kRules[] = {
@@ -74,6 +102,9 @@ constexpr FormRule kRules[] = {
     ui::SetAsItComesToHold(Chosen("optWs", 1), "optType0", "1"),
     RefillFromProgram<SaveTableFactors>("cboMeans", ""),
     DeriveFromProgram<SaveTableInto>("txtInto", "Optsave|optType|cboMeans"),
+    OpensFromWindow<SaveTableOpening>(),
+    KeptGivesWayToWindow<SaveTableByFactor>(),
+    BrowseFileInto("txtImportFile", "cmdBrowseImport", kNewWorksheetBrowse),
 };
 // clang-format on
 

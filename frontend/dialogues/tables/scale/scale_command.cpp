@@ -96,4 +96,28 @@ CommandOutcome ScaleCommand(const CommandInputs& in) {
   });
 }
 
+
+WindowOpening ScaleOpening(const CommandInputs& in) {
+  TableHost* window = WindowWithEngine(in);
+  if (!window) return {};
+  WindowOpening opening{.values = ScaleOpeningValues(window->Engine())};
+  if (StatisticLevels(window->Engine()).size() == 1) opening.enabled.emplace_back("OptNumStats1", false);
+  return opening;
+}
+
+std::optional<GridFill> ScaleGrid(const CommandInputs& in) {
+  TableHost* window = WindowWithEngine(in);
+  if (!window) return std::nullopt;
+  GridFill fill;
+  for (const ScaleRow& row : ScaleRows(window->Engine())) fill.rows.push_back({row.name, row.origin, row.scale});
+  if (!fill.rows.empty()) fill.select = {1, kOriginCol};
+  return fill;
+}
+
+WindowOffer ScaleOffer(const CommandInputs& in) { return ChangesOfferedFor(in, FailedTable::kCancelOnly); }
+
+void ReportScaling(const CommandInputs& in) {
+  if (TableHost* window = WindowWithEngine(in)) window->Engine().ReportToOutputWindow(3, "");
+}
+
 }  // namespace tolvar::dialogues::tables

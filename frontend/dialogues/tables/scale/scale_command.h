@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "frontend/dialogues/support/model/window_rules.h"
 #include "frontend/dialogues/tables/common/table_request.h"
 
 namespace tolvar::dialogues::tables {
@@ -58,5 +59,18 @@ std::vector<ScaleRow> ScaleGridRows(const ControlValues& values, const TablesBac
 // Stores the scales and origins and rebuilds the window's table (nothing without an engine); a
 // refused cell gets the grid's cursor.
 CommandOutcome ScaleCommand(const CommandInputs& in);
+
+
+// ---- The form on its window (scale_form.cpp), each a function of the window's engine ----
+
+// The boxes as ScaleOpeningValues gives them; "For individual statistics" not offered for a
+// single statistic. Nothing without an engine.
+WindowOpening ScaleOpening(const CommandInputs& in);
+// The grid: a row per statistic (ScaleRows) with its origin and scale, the first origin chosen.
+std::optional<GridFill> ScaleGrid(const CommandInputs& in);
+// OK and Apply only for a table that passes the engine's check.
+WindowOffer ScaleOffer(const CommandInputs& in);
+// After OK the engine reports the scaling to the output window.
+void ReportScaling(const CommandInputs& in);
 
 }  // namespace tolvar::dialogues::tables

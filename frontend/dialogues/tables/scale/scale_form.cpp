@@ -22,6 +22,10 @@ constexpr ControlRow kControls[] = {
      .grid = {.rows = 1, .fixedRows = 1, .fixedCols = 1, .columns = kScaleColumns}, .cellValues = true},
 };
 constexpr FormRule kRules[] = {
+    OpensFromWindow<ScaleOpening>(),
+    GridFromWindow<ScaleGrid>("fg", ""),
+    OffersFromWindow<ScaleOffer>(),
+    AfterOkOnWindow<ReportScaling>(),
     ShowWhileTicked("ChkOrigin", "TxtOrigin"),
     ShowWhile(Not(Ticked("OptNumStats1")), "FraOverall"),
     ShowWhile(Ticked("OptNumStats1"), "fg"),

@@ -14,15 +14,12 @@ constexpr ControlRow kOneWayControls[] = {
     {.name = "fg", .kind = kGrid, .at = {0, 0, 4665, 4185}, .grid = {.preview = true}, .anchor = Anchor::Fill},
 };
 // clang-format on
+// The one-way table shown by "Static": one grid that fills the window, closed by its close box.
 constinit const ui::FormTable<> kOneWayForm = {.name = "dlg_OneWayTable", .caption = "OneWay Table",
                                                 .size = {0, 0, 4800, 4700}, .controls = kOneWayControls,
                                                 .buttons = {.ok = {}, .cancel = {}, .help = {}, .reset = {}}};
 
 }  // namespace
-
-dlg_OneWayTable::dlg_OneWayTable() : TableForm(kOneWayForm) {}
-
-ui::FlexGrid& dlg_OneWayTable::Grid() const { return Named<ui::FlexGrid>("fg"); }
 
 dlg_SummaryTables::dlg_SummaryTables(DialogueServices& services)
     : NewTableDialogue(kForm, services,
@@ -44,9 +41,9 @@ void dlg_SummaryTables::FillPreview(ui::FlexGrid& grid) {
 
 void dlg_SummaryTables::ShowOneWayWindow() {
   // A one-off display: "Hidden" is chosen again once the window is closed.
-  if (!oneWay_) oneWay_ = std::make_unique<dlg_OneWayTable>();
+  if (!oneWay_) oneWay_ = std::make_unique<ui::TableForm>(kOneWayForm);
   oneWay_->Load();
-  if (FillOneWayPreview(PreviewWindow().Engine(), CurrentValues(), oneWay_->Grid().Model())) oneWay_->ShowModal();
+  if (FillOneWayPreview(PreviewWindow().Engine(), CurrentValues(), oneWay_->Find<ui::FlexGrid>("fg")->Model())) oneWay_->ShowModal();
   else oneWay_->Unload();
   Named<ui::OptionButton>("OptOneWay", 0).SetValue(true);
 }

@@ -13,21 +13,15 @@
 
 namespace tolvar::dialogues::tables {
 
-// The one-way table shown by "Static": one grid that fills the window, closed by its close box.
-class dlg_OneWayTable final : public ui::TableForm {
- public:
-  dlg_OneWayTable();
-  ui::FlexGrid& Grid() const;
-};
-
 class dlg_SummaryTables final : public NewTableDialogue {
  public:
   static constexpr const DialogueForm& kForm = kSummaryTablesForm;
   explicit dlg_SummaryTables(DialogueServices& services);
   ~dlg_SummaryTables() override;
 
-  // The window "Static" shows modally (made at its first showing).
-  dlg_OneWayTable* OneWayWindow() const { return oneWay_.get(); }
+  // The window "Static" shows modally (made at its first showing): a form that is all table
+  // ("dlg_OneWayTable", its one grid "fg" filling it, closed by its close box).
+  ui::TableForm* OneWayWindow() const { return oneWay_.get(); }
 
  protected:
   void WireControls() override;
@@ -36,7 +30,7 @@ class dlg_SummaryTables final : public NewTableDialogue {
  private:
   void ShowOneWayWindow();
 
-  std::unique_ptr<dlg_OneWayTable> oneWay_;
+  std::unique_ptr<ui::TableForm> oneWay_;
 };
 
 }  // namespace tolvar::dialogues::tables

@@ -17,6 +17,8 @@
 #include "frontend/tables/engine/statistics.h"
 #include "frontend/tables/engine/tables_backend.h"
 #include "platform/grid/grid_model.h"
+#include "platform/ui/form.h"
+#include "platform/ui/grid/flex_grid.h"
 #include "platform/ui/testing/qt_application.h"
 
 namespace tolvar::dialogues::tables::testing {
@@ -45,6 +47,9 @@ struct WindowWithTable : StandInWindow {
     return Grid().RowHidden(r) || Grid().ColHidden(c);
   }
 };
+
+// The dialogue's grid "fg".
+inline ui::FlexGrid& GridOf(const ui::Form& dialogue) { return *dialogue.Find<ui::FlexGrid>("fg"); }
 
 // What the table window shows and what its engine holds that these dialogues change.
 struct TableState {

@@ -7,11 +7,12 @@
 #include <memory>
 
 #include "frontend/dialogues/tables/catalogue.h"
-#include "frontend/dialogues/tables/margins/dlg_tables_margins.h"
-#include "frontend/dialogues/tables/missing/dlg_tables_missing.h"
-#include "frontend/dialogues/tables/scale/dlg_tables_scale.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
+#include "frontend/dialogues/tables/margins/margins_form.h"
+#include "frontend/dialogues/tables/missing/missing_form.h"
+#include "frontend/dialogues/tables/scale/scale_form.h"
 #include "frontend/dialogues/tables/tests/table_window_forms.h"
-#include "frontend/dialogues/tables/weights/dlg_tables_weights.h"
+#include "frontend/dialogues/tables/weights/weights_form.h"
 #include "platform/ui/form.h"
 #include "platform/ui/forms/testing/layout_check.h"
 
@@ -26,9 +27,9 @@ class TableWindowForms : public testing::TableWindowForm {
     bool ok = false, apply = false;
     friend bool operator==(const Usable&, const Usable&) = default;
   };
-  template <class Form>
+  template <const DialogueForm& Form>
   Usable OpenOverFailedTable() {
-    Form dialogue(bench.With(window));
+    Dialogue dialogue(Form, bench.With(window));
     DialogueDriver d(dialogue);
     d.Open();
     const Usable usable{d.Usable("cmdOkay"), d.Usable("cmdApply")};
@@ -51,11 +52,11 @@ TEST_F(TableWindowForms, ATableThatFailsItsCheckAtOpening) {
   const testing::TableState before = testing::StateOf(window);
   // Missing data: Apply may still rebuild what the engine can; scale and weights: only Cancel.
   for (int i = 0; i < 3; ++i) bench.prompts.Answer(ui::Reply::Ok, "Weight column of different length");
-  EXPECT_EQ(OpenOverFailedTable<dlg_TablesMissing>(), (Usable{false, true}));
-  EXPECT_EQ(OpenOverFailedTable<dlg_TablesScale>(), (Usable{false, false}));
-  EXPECT_EQ(OpenOverFailedTable<dlg_TablesWeights>(), (Usable{false, false}));
+  EXPECT_EQ(OpenOverFailedTable<kMissingForm>(), (Usable{false, true}));
+  EXPECT_EQ(OpenOverFailedTable<kScaleForm>(), (Usable{false, false}));
+  EXPECT_EQ(OpenOverFailedTable<kWeightsForm>(), (Usable{false, false}));
   // Margins only hides cells of the grid shown: no check, no message.
-  EXPECT_EQ(OpenOverFailedTable<dlg_TablesMargins>(), (Usable{true, true}));
+  EXPECT_EQ(OpenOverFailedTable<kMarginsForm>(), (Usable{true, true}));
   EXPECT_EQ(testing::StateOf(window), before);
 }
 

@@ -112,4 +112,33 @@ CommandOutcome WeightsCommand(const CommandInputs& in) {
   });
 }
 
+
+WindowOpening WeightsOpeningShown(const CommandInputs& in) {
+  TableHost* window = WindowWithEngine(in);
+  if (!window) return {};
+  const WeightsOpening opening = WeightsOpeningIn(window->Engine(), in.worksheet);
+  const bool respondent = opening.respondentWeighting;
+  return {.visible = {{"lblweights1", respondent}, {"CboRWeights", respondent}},
+          .enabled = {{"OptNumStats1", opening.separateOffered}},
+          .captions = {{"lblweights0", respondent ? "Respondent level weights " : "Weight column"}}};
+}
+
+ControlValues WeightsAsTheTableHas(const CommandInputs& in) {
+  TableHost* window = WindowWithEngine(in);
+  if (!window) return {};
+  const WeightsOpening opening = WeightsOpeningIn(window->Engine(), in.worksheet);
+  ControlValues settled;
+  if (!opening.separateOffered && in.values.Ticked("OptNumStats", 1)) settled.Add("OptNumStats0", "1");
+  if (window->Engine().FilterColumn > 0) settled.Add("cboFilter", opening.values.Text("cboFilter"));
+  settled.Add("cboWeights", opening.values.Text("cboWeights"));
+  return settled;
+}
+
+WindowOffer WeightsOffer(const CommandInputs& in) { return ChangesOfferedFor(in, FailedTable::kCancelOnly); }
+
+void ReportWeights(const CommandInputs& in) {
+  if (TableHost* window = WindowWithEngine(in))
+    window->Engine().ReportToOutputWindow(in.values.Ticked("OptNumStats", 2) ? 2 : 1, "");
+}
+
 }  // namespace tolvar::dialogues::tables

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "frontend/dialogues/support/model/window_rules.h"
 #include "frontend/dialogues/tables/common/table_request.h"
 
 namespace tolvar::dialogues::tables {
@@ -62,5 +63,19 @@ std::vector<WeightRow> WeightGridRows(const ControlValues& values, const Weights
 
 // Stores the weights or the filter and rebuilds the window's table (nothing without an engine).
 CommandOutcome WeightsCommand(const CommandInputs& in);
+
+
+// ---- The form on its window (weights_form.cpp), each a function of the window's engine ----
+
+// The weight label's caption and the response-level list shown for a table of responses kept in
+// a separate table; "Separate weights" offered as WeightsOpening says. Nothing without an engine.
+WindowOpening WeightsOpeningShown(const CommandInputs& in);
+// Whatever was kept: the engine's weights, its filter when it has one, and "Overall weights" in
+// place of a kept "Separate weights" the table does not offer.
+ControlValues WeightsAsTheTableHas(const CommandInputs& in);
+// OK and Apply only for a table that passes the engine's check.
+WindowOffer WeightsOffer(const CommandInputs& in);
+// After OK the engine reports the weights, or the filter, to the output window.
+void ReportWeights(const CommandInputs& in);
 
 }  // namespace tolvar::dialogues::tables

@@ -57,8 +57,31 @@ std::optional<ListOffer> WeightsResponseColumns(const CommandInputs& in) {
   return offer;
 }
 
+// The grid: a row per statistic with its weight column, picked from the columns cboWeights offers
+// or a blank (the user may also type); the first weight chosen.
+std::optional<GridFill> WeightsGrid(const CommandInputs& in) {
+  TableHost* window = WindowWithEngine(in);
+  if (!window) return std::nullopt;
+  GridFill fill;
+  for (const WeightRow& row : WeightsOpeningIn(window->Engine(), in.worksheet).rows) fill.rows.push_back({row.name, row.weight});
+  if (!fill.rows.empty()) fill.select = {1, kWeightCol};
+  std::string pickList;
+  const std::optional<ListOffer> columns = WeightsColumns(in);
+  for (const std::string& item : columns->items)
+    if (!item.empty()) pickList += "|" + item;
+  fill.pickLists.emplace_back(kWeightCol, pickList + "| |");
+  return fill;
+}
+
 constexpr std::string_view kKept[] = {"cboWeights", "OptNumStats"};
 constexpr FormRule kRules[] = {
+    KeptPerWindow(),
+    OpensFromWindow<WeightsOpeningShown>(),
+    KeptGivesWayToWindow<WeightsAsTheTableHas>(),
+    GridFromWindow<WeightsGrid>("fg", "cmdReset"),  // Reset brings back the engine's weights too
+    OffersFromWindow<WeightsOffer>(),
+    DisabledAfterApply("OptNumStats"),  // the mode stays as applied
+    AfterOkOnWindow<ReportWeights>(),
     RefillFromProgram<WeightsColumns>("cboWeights", ""),
     RefillFromProgram<WeightsColumns>("cboFilter", ""),
     RefillFromProgram<WeightsResponseColumns>("CboRWeights", ""),

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/tables/margins/dlg_tables_margins.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
+#include "frontend/dialogues/tables/margins/margins_form.h"
 #include "frontend/dialogues/tables/margins/margins_command.h"
 #include "frontend/dialogues/tables/tests/table_window_forms.h"
 #include "platform/ui/grid/flex_grid.h"
@@ -38,13 +39,13 @@ class MarginsForm : public testing::TableWindowForm {
 TEST_F(MarginsForm, OnlyApplyAndOkChangeTheTable) {
   EXPECT_EQ(MarginsShown(), (std::array<bool, 3>{true, true, true}));
   const testing::TableState before = testing::StateOf(window);
-  dlg_TablesMargins dialogue(bench.With(window));
+  Dialogue dialogue(kMarginsForm, bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Margins");
   EXPECT_EQ(d.Text("OptDisplay", 0), "1");
   EXPECT_EQ(d.Text("optMargin", 1), "1");  // "Outside"
-  EXPECT_FALSE(dialogue.Grid().Visible());
+  EXPECT_FALSE(testing::GridOf(dialogue).Visible());
   EXPECT_FALSE(d.Usable("chkRowMargins"));
   d.Tick("optMargin", 2);  // "None": nothing happens before Apply
   EXPECT_EQ(testing::StateOf(window), before);
@@ -71,24 +72,24 @@ TEST_F(MarginsForm, OnlyApplyAndOkChangeTheTable) {
 }
 
 TEST_F(MarginsForm, DetailedViewAndTheValuesOkSaves) {
-  dlg_TablesMargins dialogue(bench.With(window));
+  Dialogue dialogue(kMarginsForm, bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   d.Tick("OptDisplay", 1);
-  EXPECT_TRUE(dialogue.Grid().Visible());
+  EXPECT_TRUE(testing::GridOf(dialogue).Visible());
   EXPECT_FALSE(d.Usable("optMargin", 0));
   EXPECT_EQ(d.Text("chkRowMargins"), "1");
   EXPECT_EQ(d.Text("chkColMargins"), "1");
-  grid::GridModel& grid = dialogue.Grid().Model();
+  grid::GridModel& grid = testing::GridOf(dialogue).Model();
   EXPECT_EQ(grid.TextMatrix(0, 1), "Visible Inner Margins");
   ASSERT_EQ(MarginGridRows(dialogue.CurrentValues()), (std::vector<MarginRow>{{"Sex", true}, {"Site", true}}));
   // The space bar flips the cursor's cell, never the header.
   grid.Select(2, 1, 2, 1);
   ui::KeyArgs space{ui::kKeySpace, 0};
-  dialogue.Grid().OnKeyDown(space);
+  testing::GridOf(dialogue).OnKeyDown(space);
   EXPECT_EQ(grid.TextMatrix(2, 1), "False");
   grid.Select(0, 1, 0, 1);
-  dialogue.Grid().OnKeyDown(space);
+  testing::GridOf(dialogue).OnKeyDown(space);
   EXPECT_EQ(grid.TextMatrix(0, 1), "Visible Inner Margins");
   d.Untick("chkRowMargins");
   d.SaveScreenshot("dlg_TablesMargins");
@@ -103,11 +104,11 @@ TEST_F(MarginsForm, DetailedViewAndTheValuesOkSaves) {
   // A new dialogue (the window makes one per opening): the saved view and checks, the grid as
   // the engine holds it; opening changes nothing.
   const testing::TableState after = testing::StateOf(window);
-  dlg_TablesMargins again(bench.With(window));
+  Dialogue again(kMarginsForm, bench.With(window));
   DialogueDriver d2(again);
   d2.Open();
   EXPECT_EQ(d2.Text("OptDisplay", 1), "1");
-  EXPECT_TRUE(again.Grid().Visible());
+  EXPECT_TRUE(testing::GridOf(again).Visible());
   EXPECT_EQ(d2.Text("chkRowMargins"), "0");
   EXPECT_EQ(MarginGridRows(again.CurrentValues()), (std::vector<MarginRow>{{"Sex", true}, {"Site", false}}));
   EXPECT_EQ(testing::StateOf(window), after);

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/tables/missing/dlg_tables_missing.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
+#include "frontend/dialogues/tables/missing/missing_form.h"
 #include "frontend/dialogues/tables/missing/missing_command.h"
 #include "frontend/dialogues/tables/tests/table_window_forms.h"
 
@@ -34,7 +35,7 @@ TEST_F(MissingForm, KindsOfferedFollowTheWorksheetsCodes) {
   };
   for (const Case& c : cases) {
     OpenWithCodes(c.codes);
-    dlg_TablesMissing dialogue(bench.With(window));
+    Dialogue dialogue(kMissingForm, bench.With(window));
     DialogueDriver d(dialogue);
     d.Open();
     for (int k = 0; k < 3; ++k) {
@@ -48,7 +49,7 @@ TEST_F(MissingForm, KindsOfferedFollowTheWorksheetsCodes) {
 TEST_F(MissingForm, ApplyStoresTheShownKindsAndLaysTheTableOut) {
   OpenWithCodes({-9999, -9998, -9998});
   const testing::TableState before = testing::StateOf(window);
-  dlg_TablesMissing dialogue(bench.With(window));
+  Dialogue dialogue(kMissingForm, bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Options for Missing values");

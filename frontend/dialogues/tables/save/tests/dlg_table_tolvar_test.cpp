@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
-#include "frontend/dialogues/tables/save/dlg_table_tolvar.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
+#include "frontend/dialogues/tables/save/save_table_command.h"
+#include "frontend/dialogues/tables/save/save_table_form.h"
 #include "frontend/dialogues/tables/save/tests/crops_table.h"
 #include "frontend/dialogues/tables/tests/dialogue_tables.h"
 #include "frontend/tables/engine/statistics.h"
@@ -33,7 +35,7 @@ class SaveTableForm : public ::testing::Test {
 };
 
 TEST_F(SaveTableForm, TheProposalFollowsTheChoices) {
-  dlg_TableTolvar dialogue(bench.With(window));
+  Dialogue dialogue(kSaveTableForm, bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Save table into Tolvar worksheet");
@@ -87,7 +89,7 @@ TEST_F(SaveTableForm, TheProposalFollowsTheChoices) {
 
 TEST_F(SaveTableForm, OkSendsTheScriptAndScrolls) {
   const std::int64_t cells = window.Engine().GetNewLength();
-  dlg_TableTolvar dialogue(bench.With(window));
+  Dialogue dialogue(kSaveTableForm, bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   d.Tick("Optsave", 2);
@@ -118,7 +120,7 @@ TEST_F(SaveTableForm, OkSendsTheScriptAndScrolls) {
 }
 
 TEST_F(SaveTableForm, UnsettledCasesAreRefusedAndSendNothing) {
-  dlg_TableTolvar dialogue(bench.With(window));
+  Dialogue dialogue(kSaveTableForm, bench.With(window));
   DialogueDriver d(dialogue);
 
   // A target list too short for the table.
@@ -150,7 +152,7 @@ TEST_F(SaveTableForm, UnsettledCasesAreRefusedAndSendNothing) {
   StandInWindow bare;
   testing::BuildTable(bare, {kMean});
   bare.Engine().numFactors = 1;
-  dlg_TableTolvar alone(bench.With(bare));
+  Dialogue alone(kSaveTableForm, bench.With(bare));
   DialogueDriver a(alone);
   a.Open();
   a.SetText("txtInto", "X6");
@@ -163,7 +165,7 @@ TEST_F(SaveTableForm, UnsettledCasesAreRefusedAndSendNothing) {
 }
 
 TEST_F(SaveTableForm, ANewWorksheetIsNeverTheCurrentOneAndReplacesAFileOnlyWhenAsked) {
-  dlg_TableTolvar dialogue(bench.With(window));
+  Dialogue dialogue(kSaveTableForm, bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   d.Tick("optWs", 1);
@@ -193,7 +195,7 @@ TEST_F(SaveTableForm, ANewWorksheetIsNeverTheCurrentOneAndReplacesAFileOnlyWhenA
 TEST_F(SaveTableForm, OpeningAndCancelChangeNothing) {
   const std::int64_t cells = window.Engine().GetNewLength();
   const std::string title = window.Engine().Title;
-  dlg_TableTolvar dialogue(bench.With(window));
+  Dialogue dialogue(kSaveTableForm, bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   d.Tick("optType", 1);

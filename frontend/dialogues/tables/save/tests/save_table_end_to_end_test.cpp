@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "frontend/dialogues/support/testing/server_world.h"
-#include "frontend/dialogues/tables/save/dlg_table_tolvar.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
+#include "frontend/dialogues/tables/save/save_table_command.h"
+#include "frontend/dialogues/tables/save/save_table_form.h"
 #include "frontend/dialogues/tables/save/tests/crops_table.h"
 #include "frontend/dialogues/tables/tests/dialogue_tables.h"
 #include "frontend/tables/engine/statistics.h"
@@ -38,7 +40,7 @@ TEST(SaveTableEndToEnd, TheScriptReachesTheServerAndTheWorksheetShowsTheColumns)
 
   DialogueServices services = w.services;
   NameWindow(services, window);
-  dlg_TableTolvar dialogue(services);
+  Dialogue dialogue(kSaveTableForm, services);
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(d.Text("txtInto"), "X6-X10");
@@ -75,7 +77,7 @@ TEST(SaveTableEndToEnd, ANewWorksheetReceivesTheTableAndTheOriginalComesBack) {
 
   DialogueServices services = w.services;
   NameWindow(services, window);
-  dlg_TableTolvar dialogue(services);
+  Dialogue dialogue(kSaveTableForm, services);
   DialogueDriver d(dialogue);
   d.Open();
   d.Tick("optWs", 1);

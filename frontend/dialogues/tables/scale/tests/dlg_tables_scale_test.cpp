@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "frontend/dialogues/support/tests/comma_locale.h"
-#include "frontend/dialogues/tables/scale/dlg_tables_scale.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
+#include "frontend/dialogues/tables/scale/scale_form.h"
 #include "frontend/dialogues/tables/scale/scale_command.h"
 #include "frontend/dialogues/tables/tests/table_window_forms.h"
 #include "platform/ui/grid/flex_grid.h"
@@ -23,7 +24,7 @@ const tolvar::tables::KeyValueList kSumMa = {{"Sex", "M"}, {"Site", "a"}, {"Summ
 
 TEST_F(ScaleForm, BoxesAndCellsAreCheckedAndOnlyApplyScales) {
   const testing::TableState before = testing::StateOf(window);
-  dlg_TablesScale dialogue(bench.With(window));
+  Dialogue dialogue(kScaleForm, bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Scaling of data in table");
@@ -31,8 +32,8 @@ TEST_F(ScaleForm, BoxesAndCellsAreCheckedAndOnlyApplyScales) {
   EXPECT_EQ(d.Text("TxtScale"), "1");
   EXPECT_TRUE(d.Usable("OptNumStats", 1));  // two statistics
   EXPECT_FALSE(d.Usable("TxtOrigin"));
-  EXPECT_FALSE(dialogue.Grid().Visible());
-  const grid::GridModel& cells = dialogue.Grid().Model();
+  EXPECT_FALSE(testing::GridOf(dialogue).Visible());
+  const grid::GridModel& cells = testing::GridOf(dialogue).Model();
   EXPECT_EQ(cells.TextMatrix(0, 1), "Origin");
   EXPECT_EQ(cells.TextMatrix(0, 2), "Scale");
   ASSERT_EQ(ScaleGridRows(dialogue.CurrentValues(), window.Engine()), (std::vector<ScaleRow>{{"Mean Yield", "0", "1", 0}, {"Sum Yield", "0", "1", 1}}));
@@ -63,10 +64,10 @@ TEST_F(ScaleForm, BoxesAndCellsAreCheckedAndOnlyApplyScales) {
   // The grid's cells are checked as the boxes are: one bad cell stores nothing, the message is
   // the box's, and the cursor goes to the cell.
   d.Tick("OptNumStats", 1);
-  dialogue.Grid().SetFocus();  // the user goes to the grid: the next OK applies again
-  EXPECT_TRUE(dialogue.Grid().Visible());
+  testing::GridOf(dialogue).SetFocus();  // the user goes to the grid: the next OK applies again
+  EXPECT_TRUE(testing::GridOf(dialogue).Visible());
   EXPECT_FALSE(d.Usable("TxtScale"));
-  grid::GridModel& grid = dialogue.Grid().Model();
+  grid::GridModel& grid = testing::GridOf(dialogue).Model();
   grid.SetTextMatrix(1, 2, "3");
   grid.SetTextMatrix(2, 1, "1O");
   bench.prompts.Answer(ui::Reply::Ok, "Origin value is not numeric");
@@ -98,7 +99,7 @@ TEST_F(ScaleForm, BoxesAndCellsAreCheckedAndOnlyApplyScales) {
 
   // Opening again shows what the engine holds now; Cancel then changes nothing.
   const testing::TableState scaled = testing::StateOf(window);
-  dlg_TablesScale again(bench.With(window));
+  Dialogue again(kScaleForm, bench.With(window));
   DialogueDriver d2(again);
   d2.Open();
   EXPECT_EQ(ScaleGridRows(again.CurrentValues(), window.Engine()), (std::vector<ScaleRow>{{"Mean Yield", "0", "3", 0}, {"Sum Yield", "0", "0.5", 1}}));
@@ -112,7 +113,7 @@ TEST_F(ScaleForm, OneStatisticOpensWithItsOwnScale) {
   one.Engine().SetOriginValue(0, -1);
   // The numbers are written with "." whatever the locale.
   dialogues::testing::UnderCAndCommaLocale([&] {
-    dlg_TablesScale dialogue(bench.With(one));
+    Dialogue dialogue(kScaleForm, bench.With(one));
     DialogueDriver d(dialogue);
     d.Open();
     EXPECT_FALSE(d.Usable("OptNumStats", 1));

@@ -189,7 +189,8 @@ TEST_F(SummaryTablesForm, TheOneWayTableShowsDynamicallyOrOnce) {
   QObject userSteps;  // ends the step below with the test
   QTimer::singleShot(0, &userSteps, [&] {
     ASSERT_NE(dialogue.OneWayWindow(), nullptr);
-    shownRows = dialogue.OneWayWindow()->Grid().Model().Rows();
+    shownRows = dialogue.OneWayWindow()->Find<ui::FlexGrid>("fg")->Model().Rows();
+    DialogueDriver(*dialogue.OneWayWindow()).SaveScreenshot("dlg_OneWayTable");
     dialogue.OneWayWindow()->Unload();
   });
   d.SetValue("OptOneWay", 1, 2);

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "frontend/dialogues/tables/tests/table_window_forms.h"
-#include "frontend/dialogues/tables/weights/dlg_tables_weights.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
+#include "frontend/dialogues/tables/weights/weights_command.h"
+#include "frontend/dialogues/tables/weights/weights_form.h"
 #include "frontend/dialogues/support/frame/list_controls.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
@@ -25,7 +27,7 @@ const tolvar::tables::KeyValueList kMeanFc = {{"Sex", "F"}, {"Site", "c"}, {"Sum
 
 TEST_F(WeightsForm, OverallWeightsTheFilterAndWhatIsRefused) {
   const testing::TableState before = testing::StateOf(window);
-  dlg_TablesWeights dialogue(bench.With(window));
+  Dialogue dialogue(kWeightsForm, bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Weights or Filters for current table ");
@@ -37,7 +39,7 @@ TEST_F(WeightsForm, OverallWeightsTheFilterAndWhatIsRefused) {
   const std::vector<std::string> columns = {"X3(Yield)", "X4(Rain)", "X5(Weight)", ""};
   EXPECT_EQ(dialogues::GetListItems(static_cast<ui::ComboBox&>(d.Control("cboWeights"))), columns);
   EXPECT_EQ(dialogues::GetListItems(static_cast<ui::ComboBox&>(d.Control("cboFilter"))), columns);
-  EXPECT_EQ(dialogue.Grid().Model().ColComboList(1), "|X3(Yield)|X4(Rain)|X5(Weight)| |");
+  EXPECT_EQ(testing::GridOf(dialogue).Model().ColComboList(1), "|X3(Yield)|X4(Rain)|X5(Weight)| |");
 
   // A filter text that names no column: refused by Apply and by OK, nothing stored.
   d.Tick("OptNumStats", 2);
@@ -71,7 +73,7 @@ TEST_F(WeightsForm, OverallWeightsTheFilterAndWhatIsRefused) {
   EXPECT_NE(window.table.services.output.back().find("Weight"), std::string::npos);
 
   // The next opening shows the engine's weights; a filter column, then none.
-  dlg_TablesWeights again(bench.With(window));
+  Dialogue again(kWeightsForm, bench.With(window));
   DialogueDriver d2(again);
   d2.Open();
   EXPECT_EQ(d2.Text("cboWeights"), "x 5(Weight)");
@@ -83,7 +85,7 @@ TEST_F(WeightsForm, OverallWeightsTheFilterAndWhatIsRefused) {
   // The mode applied stays for the rest of this opening.
   for (int k = 0; k < 3; ++k) EXPECT_FALSE(d2.Usable("OptNumStats", k));
   d2.PressCancel();
-  dlg_TablesWeights third(bench.With(window));
+  Dialogue third(kWeightsForm, bench.With(window));
   DialogueDriver d3(third);
   d3.Open();
   EXPECT_EQ(d3.Text("cboFilter"), "X 4");
@@ -95,22 +97,33 @@ TEST_F(WeightsForm, OverallWeightsTheFilterAndWhatIsRefused) {
 }
 
 TEST_F(WeightsForm, SeparateWeightsGoToEachRowsStatistic) {
-  dlg_TablesWeights dialogue(bench.With(window));
+  Dialogue dialogue(kWeightsForm, bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   d.Tick("OptNumStats", 1);
-  EXPECT_TRUE(dialogue.Grid().Visible());
+  EXPECT_TRUE(testing::GridOf(dialogue).Visible());
   EXPECT_FALSE(d.Usable("cboWeights"));
   ASSERT_EQ(WeightGridRows(dialogue.CurrentValues(), WeightsOpeningIn(window.Engine(), bench.worksheet.View())), (std::vector<WeightRow>{{"Mean Yield", "", 0}, {"Sum Yield", "", 1}}));
-  dialogue.Grid().Model().SetTextMatrix(2, 1, " X5(Weight) ");
+  testing::GridOf(dialogue).Model().SetTextMatrix(2, 1, " X5(Weight) ");
   d.PressOk();
   EXPECT_EQ(window.Engine().GetWeights(0), 0);
   EXPECT_EQ(window.Engine().GetWeights(1), 5);
   EXPECT_EQ(window.At(kSumFc), "47");
   EXPECT_EQ(window.At(kMeanFc), "11.5");
 
+  // Reset brings the engine's weights back into the grid, as at opening.
+  {
+    Dialogue reset(kWeightsForm, bench.With(window));
+    DialogueDriver r(reset);
+    r.Open();
+    testing::GridOf(reset).Model().SetTextMatrix(2, 1, "typed");
+    r.PressReset();
+    EXPECT_EQ(testing::GridOf(reset).Model().TextMatrix(2, 1), "x 5(Weight)");
+    r.PressCancel();
+  }
+
   // OK saved "Separate weights": it comes back, and the grid shows the engine's weights.
-  dlg_TablesWeights again(bench.With(window));
+  Dialogue again(kWeightsForm, bench.With(window));
   DialogueDriver d2(again);
   d2.Open();
   EXPECT_EQ(d2.Text("OptNumStats", 1), "1");
@@ -121,7 +134,7 @@ TEST_F(WeightsForm, SeparateWeightsGoToEachRowsStatistic) {
   // "Overall weights".
   testing::WindowWithTable one({kMean});
   one.kept = window.kept;
-  dlg_TablesWeights single(bench.With(one));
+  Dialogue single(kWeightsForm, bench.With(one));
   DialogueDriver d3(single);
   d3.Open();
   EXPECT_FALSE(d3.Usable("OptNumStats", 1));
@@ -147,7 +160,7 @@ TEST_F(WeightsForm, ResponsesInASeparateTableShowTheirOwnWeights) {
   answers.Engine().AddFactors("X1");
   answers.Engine().AddMultipleFactors("X6", tolvar::tables::kCount, 3, 0, "", "", 0, 0, "X5", -1, 7, "X8", false);
 
-  dlg_TablesWeights dialogue(bench.With(answers));
+  Dialogue dialogue(kWeightsForm, bench.With(answers));
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(static_cast<ui::Label&>(d.Control("lblweights", 0)).Caption(), "Respondent level weights ");
