@@ -326,6 +326,11 @@ std::span<const HostRuleRow> Dialogue::HostRules() {
       {kOffersFromWindow,              kOpening,   nullptr,                               &Dialogue::OfferFromWindow, HostRuleRow::Step::kOpened},
       {kCancelledUntilOk,              kOpening,   nullptr,                               &Dialogue::CountCancelledUntilOk, HostRuleRow::Step::kOpened},
       {kKeptPerWindow,                 kFlag,      nullptr,                               nullptr},  // KeptState
+      {kGridClickEdits,                kWired,     &Dialogue::WireGridMouseEdit,          nullptr},
+      {kGridDragMoves,                 kWired,     &Dialogue::WireGridMouseEdit,          nullptr},
+      {kCellPicksFromWindow,           kWired,     &Dialogue::WireCellPicks,              nullptr},
+      {kKeepsGridPicks,                kWired,     &Dialogue::WireGridPicksKept,          nullptr},
+      {kChangesWindowOnClick,          kWired,     &Dialogue::WireWindowChangeOnClick,    nullptr},
       {kSpinUpToFor,                   kAnswered,  nullptr,                               nullptr},  // HostMaximum
       {kSetFromProgram,                kAnswered,  nullptr,                               nullptr},  // HostValue
   };
