@@ -5,7 +5,7 @@
 #include "frontend/dialogues/tables/factor_lists/dlg_factor_lists.h"
 #include "frontend/dialogues/tables/level_order/dlg_level_order.h"
 #include "frontend/dialogues/tables/merge/dlg_merge_levels.h"
-#include "frontend/dialogues/tables/sort/dlg_sort_factor.h"
+#include "frontend/dialogues/tables/sort/sort_factor_form.h"
 #include "frontend/dialogues/tables/save/dlg_table_tolvar.h"
 #include "frontend/dialogues/tables/summary/dlg_summary_tables.h"
 // The frequency, general and multiple-response tables.
@@ -44,7 +44,7 @@ std::span<const CatalogueEntry> TableWindowDialogues() {
       Catalogued<dlg_TablesMergeLevels>(""),
       Catalogued<dlg_TablesSetFactorLists>(""),
       Catalogued<dlg_TablesLevelOrder>(""),
-      Catalogued<dlg_SortFactor>(""),
+      Catalogued<kSortFactorForm>(""),
       Catalogued<dlg_TableTolvar>(""),
       // The table window's chart dialogues (its Plot menu).
       Catalogued<dlg_GraphFromTableData>(""),

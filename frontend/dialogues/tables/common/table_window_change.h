@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "frontend/dialogues/support/model/dialogue_form.h"
+#include "frontend/dialogues/support/model/window_rules.h"
 #include "frontend/tables/window/model/table_host.h"
 
 namespace tolvar::tables {
@@ -66,5 +68,10 @@ void LayOutTable(TableHost& window);
 // The table laid out again with its data, then the window's caption and size; false when the
 // engine could not (it said why).
 bool RebuildTable(TableHost& window);
+
+// The grid of the other factors' levels (level sorting, the charts from a table): the headings
+// "Factor" and "Level", and a row (factor, level) each, its columns fitted to their texts.
+inline constexpr ui::GridColumn kFactorLevelColumns[] = {{.heading = "Factor"}, {.heading = "Level"}};
+GridFill FactorLevelFill(const std::vector<std::pair<std::string, std::string>>& rows);
 
 }  // namespace tolvar::dialogues::tables
