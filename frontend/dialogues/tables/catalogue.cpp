@@ -18,7 +18,8 @@
 #include "frontend/dialogues/tables/scale/dlg_tables_scale.h"
 #include "frontend/dialogues/tables/weights/dlg_tables_weights.h"
 // The table window's chart dialogues.
-#include "frontend/dialogues/tables/graphs/dlg_table_charts.h"
+#include "frontend/dialogues/tables/graphs/graph_from_data_form.h"
+#include "frontend/dialogues/tables/graphs/graph_from_summaries_form.h"
 
 namespace tolvar::dialogues::tables {
 
@@ -47,8 +48,8 @@ std::span<const CatalogueEntry> TableWindowDialogues() {
       Catalogued<kSortFactorForm>(""),
       Catalogued<dlg_TableTolvar>(""),
       // The table window's chart dialogues (its Plot menu).
-      Catalogued<dlg_GraphFromTableData>(""),
-      Catalogued<dlg_GraphFromTableSummaries>(""),
+      Catalogued<kGraphFromTableDataForm>(""),
+      Catalogued<kGraphFromTableSummariesForm>(""),
   };
   return kDialogues;
 }
