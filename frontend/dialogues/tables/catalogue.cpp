@@ -3,7 +3,7 @@
 #include "frontend/dialogues/tables/interactive/dlg_tables_interactive.h"
 // The factor and level dialogues of the table window.
 #include "frontend/dialogues/tables/factor_lists/dlg_factor_lists.h"
-#include "frontend/dialogues/tables/level_order/dlg_level_order.h"
+#include "frontend/dialogues/tables/level_order/level_order_form.h"
 #include "frontend/dialogues/tables/merge/dlg_merge_levels.h"
 #include "frontend/dialogues/tables/sort/sort_factor_form.h"
 #include "frontend/dialogues/tables/save/dlg_table_tolvar.h"
@@ -44,7 +44,7 @@ std::span<const CatalogueEntry> TableWindowDialogues() {
       // The factor and level dialogues of the table window.
       Catalogued<dlg_TablesMergeLevels>(""),
       Catalogued<dlg_TablesSetFactorLists>(""),
-      Catalogued<dlg_TablesLevelOrder>(""),
+      Catalogued<kLevelOrderForm>(""),
       Catalogued<kSortFactorForm>(""),
       Catalogued<dlg_TableTolvar>(""),
       // The table window's chart dialogues (its Plot menu).

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "frontend/dialogues/tables/common/table_window_change.h"  // MoveItem
+
 namespace tolvar::ui {
 class FlexGrid;
 }
@@ -37,15 +39,5 @@ void FitColumns(grid::GridModel& grid, std::int32_t col1, std::int32_t col2);
 void WireFactorLevelGrid(ui::FlexGrid& grid, std::function<std::string(const std::string& factor)> levels);
 // Its rows below the header, (factor, level) each, its columns fitted.
 void FillFactorLevelGrid(grid::GridModel& grid, const std::vector<std::pair<std::string, std::string>>& rows);
-
-// `items` with the item at `from` moved to position `to` (the others close up behind it);
-// unchanged when either is out of range.
-template <class T>
-void MoveItem(std::vector<T>& items, std::size_t from, std::size_t to) {
-  if (from >= items.size() || to >= items.size() || from == to) return;
-  T moved = std::move(items[from]);
-  items.erase(items.begin() + static_cast<std::ptrdiff_t>(from));
-  items.insert(items.begin() + static_cast<std::ptrdiff_t>(to), std::move(moved));
-}
 
 }  // namespace tolvar::dialogues::tables

@@ -74,4 +74,14 @@ bool RebuildTable(TableHost& window);
 inline constexpr ui::GridColumn kFactorLevelColumns[] = {{.heading = "Factor"}, {.heading = "Level"}};
 GridFill FactorLevelFill(const std::vector<std::pair<std::string, std::string>>& rows);
 
+// `items` with the item at `from` moved to position `to` (the others close up behind it);
+// unchanged when either is out of range.
+template <class T>
+void MoveItem(std::vector<T>& items, std::size_t from, std::size_t to) {
+  if (from >= items.size() || to >= items.size() || from == to) return;
+  T moved = std::move(items[from]);
+  items.erase(items.begin() + static_cast<std::ptrdiff_t>(from));
+  items.insert(items.begin() + static_cast<std::ptrdiff_t>(to), std::move(moved));
+}
+
 }  // namespace tolvar::dialogues::tables
