@@ -2,7 +2,7 @@
 
 #include "frontend/dialogues/tables/interactive/dlg_tables_interactive.h"
 // The factor and level dialogues of the table window.
-#include "frontend/dialogues/tables/factor_lists/dlg_factor_lists.h"
+#include "frontend/dialogues/tables/factor_lists/factor_lists_form.h"
 #include "frontend/dialogues/tables/level_order/level_order_form.h"
 #include "frontend/dialogues/tables/merge/dlg_merge_levels.h"
 #include "frontend/dialogues/tables/sort/sort_factor_form.h"
@@ -43,7 +43,7 @@ std::span<const CatalogueEntry> TableWindowDialogues() {
       Catalogued<dlg_TablesWeights>(""),
       // The factor and level dialogues of the table window.
       Catalogued<dlg_TablesMergeLevels>(""),
-      Catalogued<dlg_TablesSetFactorLists>(""),
+      Catalogued<kFactorListsForm>(""),
       Catalogued<kLevelOrderForm>(""),
       Catalogued<kSortFactorForm>(""),
       Catalogued<dlg_TableTolvar>(""),
