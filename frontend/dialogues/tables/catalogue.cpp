@@ -4,7 +4,7 @@
 // The factor and level dialogues of the table window.
 #include "frontend/dialogues/tables/factor_lists/factor_lists_form.h"
 #include "frontend/dialogues/tables/level_order/level_order_form.h"
-#include "frontend/dialogues/tables/merge/dlg_merge_levels.h"
+#include "frontend/dialogues/tables/merge/merge_levels_form.h"
 #include "frontend/dialogues/tables/sort/sort_factor_form.h"
 #include "frontend/dialogues/tables/save/dlg_table_tolvar.h"
 #include "frontend/dialogues/tables/summary/dlg_summary_tables.h"
@@ -42,7 +42,7 @@ std::span<const CatalogueEntry> TableWindowDialogues() {
       Catalogued<dlg_TablesScale>(""),
       Catalogued<dlg_TablesWeights>(""),
       // The factor and level dialogues of the table window.
-      Catalogued<dlg_TablesMergeLevels>(""),
+      Catalogued<kMergeLevelsForm>(""),
       Catalogued<kFactorListsForm>(""),
       Catalogued<kLevelOrderForm>(""),
       Catalogued<kSortFactorForm>(""),
