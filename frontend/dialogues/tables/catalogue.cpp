@@ -2,10 +2,10 @@
 
 #include "frontend/dialogues/tables/interactive/dlg_tables_interactive.h"
 // The factor and level dialogues of the table window.
-#include "frontend/dialogues/tables/factor_lists/dlg_factor_lists.h"
-#include "frontend/dialogues/tables/level_order/dlg_level_order.h"
-#include "frontend/dialogues/tables/merge/dlg_merge_levels.h"
-#include "frontend/dialogues/tables/sort/dlg_sort_factor.h"
+#include "frontend/dialogues/tables/factor_lists/factor_lists_form.h"
+#include "frontend/dialogues/tables/level_order/level_order_form.h"
+#include "frontend/dialogues/tables/merge/merge_levels_form.h"
+#include "frontend/dialogues/tables/sort/sort_factor_form.h"
 #include "frontend/dialogues/tables/save/save_table_form.h"
 #include "frontend/dialogues/tables/summary/dlg_summary_tables.h"
 // The frequency, general and multiple-response tables.
@@ -18,7 +18,8 @@
 #include "frontend/dialogues/tables/scale/scale_form.h"
 #include "frontend/dialogues/tables/weights/weights_form.h"
 // The table window's chart dialogues.
-#include "frontend/dialogues/tables/graphs/dlg_table_charts.h"
+#include "frontend/dialogues/tables/graphs/graph_from_data_form.h"
+#include "frontend/dialogues/tables/graphs/graph_from_summaries_form.h"
 
 namespace tolvar::dialogues::tables {
 
@@ -41,14 +42,14 @@ std::span<const CatalogueEntry> TableWindowDialogues() {
       Catalogued<kScaleForm>(""),
       Catalogued<kWeightsForm>(""),
       // The factor and level dialogues of the table window.
-      Catalogued<dlg_TablesMergeLevels>(""),
-      Catalogued<dlg_TablesSetFactorLists>(""),
-      Catalogued<dlg_TablesLevelOrder>(""),
-      Catalogued<dlg_SortFactor>(""),
+      Catalogued<kMergeLevelsForm>(""),
+      Catalogued<kFactorListsForm>(""),
+      Catalogued<kLevelOrderForm>(""),
+      Catalogued<kSortFactorForm>(""),
       Catalogued<kSaveTableForm>(""),
       // The table window's chart dialogues (its Plot menu).
-      Catalogued<dlg_GraphFromTableData>(""),
-      Catalogued<dlg_GraphFromTableSummaries>(""),
+      Catalogued<kGraphFromTableDataForm>(""),
+      Catalogued<kGraphFromTableSummariesForm>(""),
   };
   return kDialogues;
 }

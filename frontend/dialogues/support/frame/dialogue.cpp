@@ -330,6 +330,11 @@ std::span<const HostRuleRow> Dialogue::HostRules() {
       {kKeptGivesWayToWindow,          kFlag,      nullptr,                               nullptr},  // AfterReset
       {kDisabledAfterApply,            kFlag,      nullptr,                               nullptr},  // CarryOut
       {kAfterOkOnWindow,               kFlag,      nullptr,                               nullptr},  // AfterOk
+      {kGridClickEdits,                kWired,     &Dialogue::WireGridMouseEdit,          nullptr},
+      {kGridDragMoves,                 kWired,     &Dialogue::WireGridMouseEdit,          nullptr},
+      {kCellPicksFromWindow,           kWired,     &Dialogue::WireCellPicks,              nullptr},
+      {kKeepsGridPicks,                kWired,     &Dialogue::WireGridPicksKept,          nullptr},
+      {kChangesWindowOnClick,          kWired,     &Dialogue::WireWindowChangeOnClick,    nullptr},
       {kSpinUpToFor,                   kAnswered,  nullptr,                               nullptr},  // HostMaximum
       {kSetFromProgram,                kAnswered,  nullptr,                               nullptr},  // HostValue
   };

@@ -49,6 +49,7 @@ using ui::RestoreControlValues;
 ProgramFacts FactsOf(const DialogueServices& services);
 
 class Dialogue;
+struct GridFill;
 
 // How the frame carries out a kind of the dialogues' host rules (model/dialogue_form.h).
 enum class HostRuleUse : std::uint8_t {
@@ -195,6 +196,15 @@ class Dialogue : public ui::TableForm {
   void WireFlipsCellOnSpace(const FormRule& rule);
   void DisableAfterApply();
   void ActAfterOkOnWindow();
+  // The mouse on a window's grids and its buttons that change it at once (window_grid_rules.cpp):
+  // GridClickEdits and GridDragMoves, CellPicksFromWindow, KeepsGridPicks, ChangesWindowOnClick;
+  // and the grid's fill shown (GridFromWindow's and the mouse's) and its values with the kept picks.
+  void WireGridMouseEdit(const FormRule& rule);
+  void WireCellPicks(const FormRule& rule);
+  void WireGridPicksKept(const FormRule& rule);
+  void WireWindowChangeOnClick(const FormRule& rule);
+  void ShowGridFill(std::string_view grid, const GridFill& fill);
+  ControlValues ValuesWithGridPicks(std::string_view grid);
   // Runs the at-opening actions of the rows of that step, in the order of the rows.
   void RunOpeningRules(HostRuleRow::Step step);
   // The host rule RefillFromProgram (refill_from_program.cpp): wired, and carried out once.

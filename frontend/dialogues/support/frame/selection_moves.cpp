@@ -7,6 +7,7 @@
 
 #include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/frame/list_controls.h"
+#include "frontend/dialogues/support/model/window_rules.h"
 #include "platform/ui/controls_lists.h"
 
 namespace tolvar::dialogues {
@@ -33,6 +34,22 @@ void MoveChosenItems(const std::vector<ui::ListBox*>& from, ui::ListBox* to, boo
   }
 }
 
+// The same by a list's own rule of adding (CopySelectionBy): the chosen items are unselected and
+// `add` appends to `to`'s items those it takes.
+void CopyChosenItemsBy(const std::vector<ui::ListBox*>& from, ui::ListBox& to, const ListAddingOf& by) {
+  std::vector<std::string> chosen;
+  for (ui::ListBox* list : from)
+    for (int i = 0; i < list->ListCount(); ++i) {
+      if (!list->Selected(i)) continue;
+      chosen.push_back(list->List(i));
+      list->SetSelected(i, false);
+    }
+  std::vector<std::string> items = GetListItems(to);
+  const std::size_t before = items.size();
+  by.add(items, chosen);
+  for (std::size_t i = before; i < items.size(); ++i) to.AddItem(items[i]);
+}
+
 }  // namespace
 
 void Dialogue::WireSelectionMove(const FormRule& rule) {
@@ -47,8 +64,10 @@ void Dialogue::WireSelectionMove(const FormRule& rule) {
   if (from.empty()) throw std::logic_error(Name() + ": no list box to move items from");
   ui::ListBox* to = rule.hostRule == kRemoveSelection ? nullptr : &Named<ui::ListBox>(rule.target);
   const bool keep = rule.hostRule == kCopySelection;
-  const auto move = [from, to, keep] {
-    MoveChosenItems(from, to, keep);
+  const auto* by = static_cast<const ListAddingOf*>(rule.hostData);
+  const auto move = [from, to, keep, by] {
+    if (by && to) CopyChosenItemsBy(from, *to, *by);
+    else MoveChosenItems(from, to, keep);
     if (to) to->RaiseChange();
     if (!keep)
       for (ui::ListBox* list : from) list->RaiseChange();

@@ -51,22 +51,9 @@ void Dialogue::WireGridFromWindow(const FormRule& rule) {
 }
 
 void Dialogue::FillGridFromWindow(const FormRule& rule) {
-  const std::optional<GridFill> fill = WithInputs(CurrentValues(), static_cast<const GridFillOf*>(rule.hostData)->fill);
-  if (!fill) return;
-  grid::GridModel& grid = Named<ui::FlexGrid>(rule.target).Model();
-  const std::int32_t fixed = grid.FixedRows();
-  grid.SetRows(fixed + static_cast<std::int32_t>(fill->rows.size()));
-  for (std::size_t c = 0; c < fill->heading.size(); ++c) grid.SetTextMatrix(0, static_cast<std::int32_t>(c), fill->heading[c]);
-  for (std::size_t i = 0; i < fill->rows.size(); ++i) {
-    const std::int32_t r = fixed + static_cast<std::int32_t>(i);
-    const std::vector<std::string>& cells = fill->rows[i];
-    for (std::size_t c = 0; c < cells.size() && static_cast<std::int32_t>(c) < grid.Cols(); ++c)
-      grid.SetTextMatrix(r, static_cast<std::int32_t>(c), cells[c]);
-    if (i < fill->rowData.size()) grid.SetRowData(r, fill->rowData[i]);
-  }
-  for (const auto& [col, list] : fill->pickLists) grid.SetColComboList(col, list);
-  if (fill->select && fill->select->first < grid.Rows())
-    grid.Select(fill->select->first, fill->select->second, fill->select->first, fill->select->second);
+  const std::optional<GridFill> fill =
+      WithInputs(ValuesWithGridPicks(rule.target), static_cast<const GridFillOf*>(rule.hostData)->fill);
+  if (fill) ShowGridFill(rule.target, *fill);
 }
 
 }  // namespace tolvar::dialogues

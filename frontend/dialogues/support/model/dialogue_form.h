@@ -206,6 +206,13 @@ enum DialogueRule : int {
   kKeptGivesWayToWindow,
   kDisabledAfterApply,
   kAfterOkOnWindow,
+  // The grids a window's dialogue edits with the mouse, and its buttons that change the window
+  // at once (window_rules.h, frame/window_grid_rules.cpp).
+  kGridClickEdits,
+  kGridDragMoves,
+  kCellPicksFromWindow,
+  kKeepsGridPicks,
+  kChangesWindowOnClick,
   kDialogueRuleEnd,  // one past the last kind: new kinds go before it
 };
 

@@ -14,8 +14,11 @@
 // The functions read the window through the builders' inputs (CommandInputs::program.table) and
 // are Qt-free, so they are tested with the form's golden table.
 
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -82,6 +85,20 @@ struct GridFill {
   std::vector<std::string> rowData;            // each row's data (none: none)
   std::optional<std::pair<std::int32_t, std::int32_t>> select;  // the cell chosen once filled (grid row, column)
   std::vector<std::pair<std::int32_t, std::string>> pickLists;  // columns whose cells pick from a list ("|a|b| |")
+  // How the rows look (rows counted among `rows`, from 0; columns from 0). Each fill starts the
+  // rows afresh: shown, in the grid's own font and colours.
+  std::vector<std::int32_t> hiddenRows;                        // kept in their place, not shown
+  std::vector<std::pair<std::int32_t, bool>> hiddenColumns;    // a column hidden (true) or shown again
+  std::vector<std::pair<std::int32_t, std::int32_t>> boldCells;  // (row, column)
+  struct CellColour {
+    std::int32_t row = 0;
+    std::int32_t col = 0;
+    std::uint32_t colour = 0;  // 0x00BBGGRR
+  };
+  std::vector<CellColour> backColours;
+  // Columns first..last sized to their texts with room to spare for the font the grid draws.
+  std::optional<std::pair<std::int32_t, std::int32_t>> fitColumns;
+  bool selectionOff = false;  // no cell is ever shown chosen (a grid the mouse edits)
 };
 struct GridFillOf {
   std::optional<GridFill> (*fill)(const CommandInputs& inputs);
@@ -96,6 +113,99 @@ template <std::optional<GridFill> (*Fill)(const CommandInputs&)>
 constexpr FormRule GridFromWindow(std::string_view grid, std::string_view sources) {
   FormRule rule = ui::HostRule(kGridFromWindow, grid, sources);
   rule.hostData = &kGridFillOf<Fill>;
+  return rule;
+}
+
+// ---- The grids the user edits with the mouse (frame/window_grid_rules.cpp) ----------------------
+//
+// The mouse on a grid (frame/grid_mouse.h): a press and a release on the same cell is a click on
+// it; a press on a row's name (a fixed column) released over another row drags that row there.
+// What a click or a drag does is a pure edit of the grid's values: the function reads the cells
+// (and the window) from the inputs and gives the grid's rows anew, as GridFromWindow's fill
+// does (std::nullopt: nothing changes). Rows are grid rows, the fixed rows counted.
+//
+//   GridClickEdits<ClickLevelRow>("fg"),   // a click switches a True/False cell
+//   GridDragMoves<DragLevelRow>("fg"),     // a level dragged by its name moves
+using GridMouseEdit = std::optional<GridFill> (*)(const CommandInputs& inputs, std::int32_t a, std::int32_t b);
+struct GridMouseEditOf {
+  GridMouseEdit edit;
+};
+template <GridMouseEdit Edit>
+inline constexpr GridMouseEditOf kGridMouseEditOf{Edit};
+// `Click(inputs, row, col)` for a click on cell (row, col).
+template <GridMouseEdit Click>
+constexpr FormRule GridClickEdits(std::string_view grid) {
+  FormRule rule = ui::HostRule(kGridClickEdits, grid);
+  rule.hostData = &kGridMouseEditOf<Click>;
+  return rule;
+}
+// `Drag(inputs, from, to)` for the row `from` dragged onto the row `to`.
+template <GridMouseEdit Drag>
+constexpr FormRule GridDragMoves(std::string_view grid) {
+  FormRule rule = ui::HostRule(kGridDragMoves, grid);
+  rule.hostData = &kGridMouseEditOf<Drag>;
+  return rule;
+}
+
+// A cell of column `Col` is edited only by choosing from the list `Picks` gives for its grid row
+// ("A|B|C", as the row's factor has them in the window; "": the cell is not edited); the grid's
+// other cells are not edited: `CellPicksFromWindow<LevelPicks, 1>("fg")`.
+struct CellPicksOf {
+  std::string (*picks)(const CommandInputs& inputs, std::int32_t row);
+  std::int32_t col;
+};
+template <std::string (*Picks)(const CommandInputs&, std::int32_t), std::int32_t Col>
+inline constexpr CellPicksOf kCellPicksOf{Picks, Col};
+template <std::string (*Picks)(const CommandInputs&, std::int32_t), std::int32_t Col>
+constexpr FormRule CellPicksFromWindow(std::string_view grid) {
+  FormRule rule = ui::HostRule(kCellPicksFromWindow, grid);
+  rule.hostData = &kCellPicksOf<Picks, Col>;
+  return rule;
+}
+
+// A grid of (name, value) rows keeps, while the dialogue is open, the value last shown for each
+// name (not empty), also once a refill has left its row out: before each of GridFromWindow's
+// fills the kit takes what the grid shows, and the fill reads what was kept through
+// PickedInGrid(inputs.values, grid). Each opening starts with nothing kept.
+constexpr FormRule KeepsGridPicks(std::string_view grid) { return ui::HostRule(kKeepsGridPicks, grid); }
+// The key under which the fill's values hold the kept (name, value) rows, as a grid of two columns.
+inline std::string GridPicksKey(std::string_view grid) { return std::string(grid) + ".picks"; }
+inline std::map<std::string, std::string, std::less<>> PickedInGrid(const ControlValues& values, std::string_view grid) {
+  std::map<std::string, std::string, std::less<>> picks;
+  const std::string key = GridPicksKey(grid);
+  if (!values.Find(ui::CountKey(key))) return picks;
+  for (std::int32_t r = 0; r < values.Rows(key); ++r) picks[values.Cell(key, r, 0)] = values.Cell(key, r, 1);
+  return picks;
+}
+
+// The button changes the window at once (no OK): `Change` gives the change as a builder does
+// (CommandOutcome::ChangeWindow; a refusal is shown, nothing else is sent), carried out at the
+// click; then the control `then` raises its Click, so that what follows it is filled anew from
+// the window: `ChangesWindowOnClick<DeleteMergedLevel>("cmdDelete", "CboFactor")`.
+struct WindowChangeOf {
+  CommandOutcome (*change)(const CommandInputs& inputs);
+};
+template <CommandOutcome (*Change)(const CommandInputs&)>
+inline constexpr WindowChangeOf kWindowChangeOf{Change};
+template <CommandOutcome (*Change)(const CommandInputs&)>
+constexpr FormRule ChangesWindowOnClick(std::string_view button, std::string_view then) {
+  FormRule rule = ui::HostRule(kChangesWindowOnClick, then, {}, button);
+  rule.hostData = &kWindowChangeOf<Change>;
+  return rule;
+}
+
+// CopySelection (dialogue_form.h) by a list's own rule of adding: the items chosen in `from`
+// are unselected and handed to `Add` with the items of `to`; the items `Add` appends go to the
+// end of `to`: `CopySelectionBy<AddToMergeList>("lstData", "lstTerms", "cmdSelect")`.
+struct ListAddingOf {
+  void (*add)(std::vector<std::string>& items, const std::vector<std::string>& chosen);
+};
+template <void (*Add)(std::vector<std::string>&, const std::vector<std::string>&)>
+inline constexpr ListAddingOf kListAddingOf{Add};
+template <void (*Add)(std::vector<std::string>&, const std::vector<std::string>&)>
+constexpr FormRule CopySelectionBy(std::string_view from, std::string_view to, std::string_view button) {
+  FormRule rule = CopySelection(from, to, button);
+  rule.hostData = &kListAddingOf<Add>;
   return rule;
 }
 

@@ -41,4 +41,10 @@ bool RebuildTable(TableHost& window) {
   return made;
 }
 
+GridFill FactorLevelFill(const std::vector<std::pair<std::string, std::string>>& rows) {
+  GridFill fill{.fitColumns = std::pair{0, 1}};
+  for (const auto& [factor, level] : rows) fill.rows.push_back({factor, level});
+  return fill;
+}
+
 }  // namespace tolvar::dialogues::tables

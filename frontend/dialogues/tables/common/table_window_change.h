@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "frontend/dialogues/support/model/dialogue_form.h"
@@ -62,5 +63,20 @@ void LayOutTable(TableHost& window);
 // The table laid out again with its data, then the window's caption and size; false when the
 // engine could not (it said why).
 bool RebuildTable(TableHost& window);
+
+// The grid of the other factors' levels (level sorting, the charts from a table): the headings
+// "Factor" and "Level", and a row (factor, level) each, its columns fitted to their texts.
+inline constexpr ui::GridColumn kFactorLevelColumns[] = {{.heading = "Factor"}, {.heading = "Level"}};
+GridFill FactorLevelFill(const std::vector<std::pair<std::string, std::string>>& rows);
+
+// `items` with the item at `from` moved to position `to` (the others close up behind it);
+// unchanged when either is out of range.
+template <class T>
+void MoveItem(std::vector<T>& items, std::size_t from, std::size_t to) {
+  if (from >= items.size() || to >= items.size() || from == to) return;
+  T moved = std::move(items[from]);
+  items.erase(items.begin() + static_cast<std::ptrdiff_t>(from));
+  items.insert(items.begin() + static_cast<std::ptrdiff_t>(to), std::move(moved));
+}
 
 }  // namespace tolvar::dialogues::tables

@@ -12,7 +12,50 @@ FactorListRow RowOf(const TablesBackend& engine, const std::string& key) {
   return {f->Name, key, f->Hidden ? "No" : "Yes", f->HideTitles ? "No" : "Yes", f->HasMargin()};
 }
 
+constexpr std::uint32_t kNoMarginColour = 0x00FFFF;  // RGB 255, 255, 0
+
+// The rows as the grid shows them; none without a window.
+std::optional<std::vector<FactorListRow>> ShownRows(const CommandInputs& in) {
+  TableHost* window = WindowWithEngine(in);
+  if (!window) return std::nullopt;
+  return FactorListGridRows(in.values, FactorListRows(window->Engine()));
+}
+
 }  // namespace
+
+GridFill FactorListFill(const std::vector<FactorListRow>& rows) {
+  GridFill fill{.fitColumns = std::pair{0, 0}, .selectionOff = true};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const FactorListRow& row = rows[i];
+    const auto r = static_cast<std::int32_t>(i);
+    fill.rows.push_back({row.text, row.include, row.titles});
+    fill.rowData.push_back(row.key);
+    if (row.key.empty()) fill.boldCells.emplace_back(r, 0);
+    else if (!row.hasMargin) fill.backColours.push_back({r, 1, kNoMarginColour});
+  }
+  return fill;
+}
+
+std::optional<GridFill> FactorListGrid(const CommandInputs& in) {
+  TableHost* window = WindowWithEngine(in);
+  return FactorListFill(window ? FactorListRows(window->Engine()) : std::vector<FactorListRow>{});
+}
+
+std::optional<GridFill> FactorListClick(const CommandInputs& in, std::int32_t row, std::int32_t col) {
+  std::optional<std::vector<FactorListRow>> rows = ShownRows(in);
+  if (!rows || row < 1 || static_cast<std::size_t>(row) > rows->size()) return std::nullopt;
+  ClickFactorListCell(*rows, static_cast<std::size_t>(row - 1), col);
+  return FactorListFill(*rows);
+}
+
+std::optional<GridFill> FactorListDrag(const CommandInputs& in, std::int32_t from, std::int32_t to) {
+  std::optional<std::vector<FactorListRow>> rows = ShownRows(in);
+  if (!rows || from < 1 || to < 1) return std::nullopt;
+  const auto a = static_cast<std::size_t>(from - 1), b = static_cast<std::size_t>(to - 1);
+  if (!FactorListMoveAllowed(a, b)) return std::nullopt;
+  MoveItem(*rows, a, b);
+  return FactorListFill(*rows);
+}
 
 std::vector<FactorListRow> FactorListRows(const TablesBackend& engine) {
   std::vector<FactorListRow> rows;

@@ -3,8 +3,10 @@
 // form: its grid as rows, the click and drag rules, and Apply. Nothing reaches the engine
 // before Apply or OK; a refused order applies nothing, the switches included.
 
+#include <optional>
 #include <vector>
 
+#include "frontend/dialogues/support/model/window_rules.h"
 #include "frontend/dialogues/tables/common/table_request.h"
 
 namespace tolvar::dialogues::tables {
@@ -41,6 +43,18 @@ std::string ApplyFactorLists(TablesBackend& engine, const std::vector<FactorList
 // The grid "fg" as the user left it: its rows below the header (text, include, titles), each
 // found among the opening's rows by its text; rows of no text the opening knows are left out.
 std::vector<FactorListRow> FactorListGridRows(const ControlValues& values, const std::vector<FactorListRow>& opening);
+
+// The grid "fg" showing the rows: a row (text, Include, Titles) each with its key as its data,
+// the heading rows' names bold, the Include cell of a factor without margins coloured, the
+// names' column fitted, no cell shown chosen.
+GridFill FactorListFill(const std::vector<FactorListRow>& rows);
+// The grid at opening: the rows as the table has them (FactorListRows); no rows without a window.
+std::optional<GridFill> FactorListGrid(const CommandInputs& in);
+// A click on cell (row, col) of the grid (the header being row 0): ClickFactorListCell on the
+// rows as the grid shows them.
+std::optional<GridFill> FactorListClick(const CommandInputs& in, std::int32_t row, std::int32_t col);
+// The row of grid row `from` dragged onto row `to`: moved there unless FactorListMoveAllowed refuses.
+std::optional<GridFill> FactorListDrag(const CommandInputs& in, std::int32_t from, std::int32_t to);
 
 // Apply and OK: the grid's order and switches stored, the table laid out again.
 CommandOutcome FactorListsCommand(const CommandInputs& in);

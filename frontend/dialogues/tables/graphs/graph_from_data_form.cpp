@@ -27,12 +27,13 @@ constexpr ControlRow kChartType[] = {
 constexpr auto kControls = ui::Joined(kChartFactorRows, kChartType, kChartTitleAndLevelRows, kBoxOptions);
 constexpr std::string_view kKept[] = {"chkNotches", "cboCategory", "cboCluster", "chkLine", "txtWidth", "chkMeans",
                                       "chkConnect", "chkProportion", "chkConnectMeans", "chkOutliers", "chkHoriz"};
-constexpr FormRule kRules[] = {
+constexpr FormRule kOwnRules[] = {
     RefillFromProgram<ChartCategoryFactors>("cboCategory", ""),
     RefillFromProgram<ChartDataClusterFactors>("cboCluster", ""),
     OkWhileFilled("cboCategory"),
     ShowWhileTicked("chkMeans", "chkConnectMeans"),
 };
+constexpr auto kRules = ui::Joined(kOwnRules, kChartGridRules<ChartDataGrid, ChartDataLevelPicks>);
 // clang-format on
 
 }  // namespace

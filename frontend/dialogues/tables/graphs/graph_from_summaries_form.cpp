@@ -14,11 +14,12 @@ constexpr ControlRow kChartType[] = {
 };
 constexpr auto kControls = ui::Joined(kChartFactorRows, kChartType, kChartTitleAndLevelRows);
 constexpr std::string_view kKept[] = {"cboCategory", "cboCluster", "cboChartType"};
-constexpr FormRule kRules[] = {
+constexpr FormRule kOwnRules[] = {
     RefillFromProgram<ChartCategoryFactors>("cboCategory", ""),
     RefillFromProgram<ChartSummariesClusterFactors>("cboCluster", ""),
     OkWhileFilled("cboCategory"),
 };
+constexpr auto kRules = ui::Joined(kOwnRules, kChartGridRules<ChartSummariesGrid, ChartSummariesLevelPicks>);
 // clang-format on
 
 }  // namespace

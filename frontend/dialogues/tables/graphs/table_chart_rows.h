@@ -4,6 +4,7 @@
 // the title, and what else it has.
 
 #include "frontend/dialogues/support/model/dialogue_form.h"
+#include "frontend/dialogues/tables/common/table_window_change.h"
 
 namespace tolvar::dialogues::tables {
 
@@ -20,8 +21,19 @@ inline constexpr ControlRow kChartTitleAndLevelRows[] = {
     {.name = "txtTitle", .kind = kTextBox, .at = {120, 2340, 2640, 315}},
     {.name = "lblLevels", .kind = kLabel, .caption = "Levels of other factors", .at = {2940, 120, 5220, 240}},
     {.name = "fg", .kind = kGrid, .at = {2940, 360, 5220, 2295},
-     .grid = {.rows = 1, .cols = 2, .fixedRows = 1, .fixedCols = 1}, .cellValues = true},
+     .grid = {.rows = 1, .fixedRows = 1, .fixedCols = 1, .columns = kFactorLevelColumns}, .cellValues = true},
 };
 // clang-format on
+
+// The rules both forms share: the grid of the other factors refilled whenever either box
+// changes, keeping the level picked for a factor while the dialogue is open, a level cell
+// offering the levels of its row's factor; until OK runs the window counts as cancelled.
+template <std::optional<GridFill> (*Grid)(const CommandInputs&), std::string (*Picks)(const CommandInputs&, std::int32_t)>
+inline constexpr FormRule kChartGridRules[] = {
+    GridFromWindow<Grid>("fg", "cboCategory|cboCluster"),
+    KeepsGridPicks("fg"),
+    CellPicksFromWindow<Picks, 1>("fg"),
+    CancelledUntilOk(),
+};
 
 }  // namespace tolvar::dialogues::tables

@@ -92,6 +92,36 @@ std::vector<std::pair<std::string, std::string>> OtherFactorRows(const TablesBac
   return rows;
 }
 
+namespace {
+
+std::optional<GridFill> ChartGrid(const CommandInputs& in, TableChartKind kind) {
+  TableHost* window = WindowWithEngine(in);
+  if (!window) return FactorLevelFill({});
+  LevelChoices choices = PickedInGrid(in.values, "fg");
+  return FactorLevelFill(
+      OtherFactorRows(window->Engine(), in.values.Text("cboCategory"), in.values.Text("cboCluster"), kind, choices));
+}
+
+std::string ChartLevelPicks(const CommandInputs& in, std::int32_t row, TableChartKind kind) {
+  TableHost* window = WindowWithEngine(in);
+  std::string list;
+  if (window)
+    for (const std::string& level : OfferedLevels(window->Engine(), in.values.Cell("fg", row, 0), kind))
+      list += (list.empty() ? "" : "|") + level;
+  return list;
+}
+
+}  // namespace
+
+std::optional<GridFill> ChartDataGrid(const CommandInputs& in) { return ChartGrid(in, TableChartKind::kData); }
+std::optional<GridFill> ChartSummariesGrid(const CommandInputs& in) { return ChartGrid(in, TableChartKind::kSummaries); }
+std::string ChartDataLevelPicks(const CommandInputs& in, std::int32_t row) {
+  return ChartLevelPicks(in, row, TableChartKind::kData);
+}
+std::string ChartSummariesLevelPicks(const CommandInputs& in, std::int32_t row) {
+  return ChartLevelPicks(in, row, TableChartKind::kSummaries);
+}
+
 void SetFactorGridValues(const TablesBackend& engine, TableChartKind kind, ControlValues& values) {
   LevelChoices choices;
   const auto rows = OtherFactorRows(engine, values.Text("cboCategory"), values.Text("cboCluster"), kind, choices);

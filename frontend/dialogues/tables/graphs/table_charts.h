@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "frontend/dialogues/support/model/dialogue_form.h"
+#include "frontend/dialogues/support/model/window_rules.h"
 #include "frontend/graphs/model/chart.h"
 #include "frontend/tables/engine/lists.h"
 
@@ -57,6 +58,15 @@ using LevelChoices = std::map<std::string, std::string, std::less<>>;
 // the data chart records as picked, or (summaries) its first level.
 std::vector<std::pair<std::string, std::string>> OtherFactorRows(const tolvar::tables::TablesBackend& engine, std::string_view category,
                                             std::string_view cluster, TableChartKind kind, LevelChoices& choices);
+
+// The grid at opening and after each change of the category or By box (GridFromWindow): the
+// rows OtherFactorRows gives for the boxes' texts and the levels picked so far
+// (PickedInGrid, KeepsGridPicks); no rows without a window.
+std::optional<GridFill> ChartDataGrid(const CommandInputs& in);
+std::optional<GridFill> ChartSummariesGrid(const CommandInputs& in);
+// What a Level cell of grid row `row` offers (OfferedLevels of the row's factor, "A|B|C").
+std::string ChartDataLevelPicks(const CommandInputs& in, std::int32_t row);
+std::string ChartSummariesLevelPicks(const CommandInputs& in, std::int32_t row);
 
 // The grid's cells in the values as a dialogue fills it for their category and By texts, with
 // no level picked yet (a quick graph, tests).

@@ -65,6 +65,58 @@ LevelGrid LevelGridRows(const ControlValues& values, const LevelGrid& opening) {
   return grid;
 }
 
+namespace {
+
+std::string TruthText(bool value) { return value ? "True" : "False"; }
+
+// The factor the grid shows (its corner) and its rows as the user left them.
+std::optional<std::pair<std::string, LevelGrid>> ShownLevels(const CommandInputs& in) {
+  TableHost* window = WindowWithEngine(in);
+  const std::string factor = in.values.Rows("fg") > 0 ? in.values.Cell("fg", 0, 0) : std::string();
+  if (!window || factor.empty()) return std::nullopt;
+  return std::pair{factor, LevelGridRows(in.values, LevelGridOf(window->Engine(), factor))};
+}
+
+}  // namespace
+
+GridFill LevelOrderFill(std::string_view factor, const LevelGrid& grid) {
+  GridFill fill{.heading = {std::string(factor)},
+                .hiddenColumns = {{1, !grid.excludeShown}},
+                .fitColumns = std::pair{0, 2},
+                .selectionOff = true};
+  for (std::size_t i = 0; i < grid.rows.size(); ++i) {
+    const LevelOrderRow& level = grid.rows[i];
+    fill.rows.push_back({level.name, TruthText(level.excluded), TruthText(level.visible)});
+    fill.rowData.push_back(level.data);
+    if (level.hidden) fill.hiddenRows.push_back(static_cast<std::int32_t>(i));
+  }
+  return fill;
+}
+
+std::optional<GridFill> LevelOrderGrid(const CommandInputs& in) {
+  TableHost* window = WindowWithEngine(in);
+  const std::string factor = in.values.Text("CboFactor");
+  if (!window || factor.empty() || !window->Engine().Factor->IsIndex(factor)) return std::nullopt;
+  if (in.values.Rows("fg") > 0 && in.values.Cell("fg", 0, 0) == factor) return std::nullopt;
+  return LevelOrderFill(factor, LevelGridOf(window->Engine(), factor));
+}
+
+std::optional<GridFill> LevelOrderClick(const CommandInputs& in, std::int32_t row, std::int32_t col) {
+  auto shown = ShownLevels(in);
+  if (!shown || row < 1 || static_cast<std::size_t>(row) > shown->second.rows.size()) return std::nullopt;
+  ClickLevelCell(shown->second, static_cast<std::size_t>(row - 1), col);
+  return LevelOrderFill(shown->first, shown->second);
+}
+
+std::optional<GridFill> LevelOrderDrag(const CommandInputs& in, std::int32_t from, std::int32_t to) {
+  auto shown = ShownLevels(in);
+  if (!shown || from < 1 || to < 1) return std::nullopt;
+  const auto a = static_cast<std::size_t>(from - 1), b = static_cast<std::size_t>(to - 1);
+  if (!LevelMoveAllowed(shown->second, a, b, WindowWithEngine(in)->Engine().MarginName)) return std::nullopt;
+  MoveItem(shown->second.rows, a, b);
+  return LevelOrderFill(shown->first, shown->second);
+}
+
 CommandOutcome LevelOrderCommand(const CommandInputs& in) {
   TableHost* window = WindowWithEngine(in);
   const std::string factor = in.values.Rows("fg") > 0 ? in.values.Cell("fg", 0, 0) : std::string();

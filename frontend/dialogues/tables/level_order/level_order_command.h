@@ -3,8 +3,10 @@
 // level grid of one factor as rows, the click and drag rules, and Apply. Nothing reaches the
 // engine before Apply or OK.
 
+#include <optional>
 #include <vector>
 
+#include "frontend/dialogues/support/model/window_rules.h"
 #include "frontend/dialogues/tables/common/table_request.h"
 
 namespace tolvar::dialogues::tables {
@@ -43,6 +45,20 @@ std::string ApplyLevelOrder(TablesBackend& engine, std::string_view factor, cons
 // The grid "fg" as the user left it: the factor in its corner and its level rows (name, Exclude,
 // Visible), each found among the factor's levels by its name; rows of no such level are left out.
 LevelGrid LevelGridRows(const ControlValues& values, const LevelGrid& opening);
+
+// The grid "fg" as it shows a factor's levels: the factor in its corner, a row (name, Exclude,
+// Visible as "True"/"False") each with its data, the margin row hidden, the Exclude column
+// hidden when the factor has none, its columns fitted, no cell shown chosen.
+GridFill LevelOrderFill(std::string_view factor, const LevelGrid& grid);
+// The grid at opening and after each change of CboFactor: the levels of the factor the box
+// names as the table has them; nothing changes while the grid shows that factor already, nor for
+// a name that is no factor of the table.
+std::optional<GridFill> LevelOrderGrid(const CommandInputs& in);
+// A click on cell (row, col) of the grid (the header being row 0): ClickLevelCell on the rows
+// as the grid shows them.
+std::optional<GridFill> LevelOrderClick(const CommandInputs& in, std::int32_t row, std::int32_t col);
+// The level of grid row `from` dragged onto row `to`: moved there unless LevelMoveAllowed refuses.
+std::optional<GridFill> LevelOrderDrag(const CommandInputs& in, std::int32_t from, std::int32_t to);
 
 // Apply and OK: the order and flags of the factor the grid shows stored, the table laid out again.
 CommandOutcome LevelOrderCommand(const CommandInputs& in);

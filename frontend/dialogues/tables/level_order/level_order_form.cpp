@@ -32,6 +32,11 @@ constexpr ControlRow kControls[] = {
 };
 constexpr FormRule kRules[] = {
     RefillFromProgram<LevelOrderFactors>("CboFactor", ""),
+    // The chosen factor's levels as the table has them; a click switches an Exclude or Visible
+    // cell, a level dragged by its name moves there (never past the margin).
+    GridFromWindow<LevelOrderGrid>("fg", "CboFactor"),
+    GridClickEdits<LevelOrderClick>("fg"),
+    GridDragMoves<LevelOrderDrag>("fg"),
 };
 // clang-format on
 

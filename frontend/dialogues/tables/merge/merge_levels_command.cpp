@@ -107,4 +107,13 @@ bool DeleteMerge(TablesBackend& engine, std::string_view factor, std::string_vie
   return true;
 }
 
+CommandOutcome DeleteMergedLevel(const CommandInputs& in) {
+  TableHost* window = WindowWithEngine(in);
+  if (!window) return {};
+  return CommandOutcome::ChangeWindow([window, values = in.values]() -> std::optional<std::string> {
+    if (DeleteMerge(window->Engine(), values.Text("CboFactor"), values.Text("cboMerged"), values)) LayOutTable(*window);
+    return std::nullopt;
+  });
+}
+
 }  // namespace tolvar::dialogues::tables

@@ -47,4 +47,9 @@ CommandOutcome MergeLevelsCommand(const CommandInputs& in);
 // False, with nothing changed, when the name is no merged level of the factor.
 bool DeleteMerge(TablesBackend& engine, std::string_view factor, std::string_view merged, const ControlValues& values);
 
+// Delete's change, carried out at its click: the merged level cboMerged names removed from the
+// factor CboFactor names (DeleteMerge), and the table laid out again when one was; nothing
+// without a window.
+CommandOutcome DeleteMergedLevel(const CommandInputs& in);
+
 }  // namespace tolvar::dialogues::tables

@@ -1,6 +1,7 @@
 #include "frontend/dialogues/tables/merge/merge_levels_form.h"
 
 #include "frontend/dialogues/tables/common/table_window_change.h"
+#include "frontend/dialogues/support/model/window_rules.h"
 #include "frontend/dialogues/tables/merge/merge_levels_command.h"
 
 namespace tolvar::dialogues::tables {
@@ -76,6 +77,12 @@ constexpr FormRule kRules[] = {
     RefillFromProgram<MergeComponents>("lstMerged", "CboFactor|cmdApply|cboMerged"),
     ShowWhile(When(AnyMerged), "fraMerged"),
     EnableWhile(When(AnyMerged), "cmdDelete"),
+    // --> (and a double click on a level) adds the chosen levels to the merge list, each once;
+    // <-- takes the chosen ones out of it.
+    CopySelectionBy<AddToMergeList>("lstData", "lstTerms", "cmdSelect"),
+    RemoveSelectionByButton("lstTerms", "cmdUnselect"),
+    // Delete removes the merged level at once; the lists then follow the factor again.
+    ChangesWindowOnClick<DeleteMergedLevel>("cmdDelete", "CboFactor"),
 };
 // clang-format on
 

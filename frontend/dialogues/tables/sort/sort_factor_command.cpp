@@ -39,6 +39,17 @@ std::string LevelPickList(const TablesBackend& engine, std::string_view factor) 
   return list;
 }
 
+std::optional<GridFill> SortOtherFactorsGrid(const CommandInputs& in) {
+  TableHost* window = WindowWithEngine(in);
+  return FactorLevelFill(window ? OtherFactorLevels(window->Engine(), in.values.Text("cboFactor"))
+                                : std::vector<std::pair<std::string, std::string>>{});
+}
+
+std::string SortLevelPicks(const CommandInputs& in, std::int32_t row) {
+  TableHost* window = WindowWithEngine(in);
+  return window ? LevelPickList(window->Engine(), in.values.Cell("fg", row, 0)) : std::string();
+}
+
 std::vector<std::pair<std::string, std::string>> SortLevelTable(const TablesBackend& engine,
                                                                 const std::map<std::string, std::string>& choices) {
   std::vector<std::pair<std::string, std::string>> table;

@@ -4,9 +4,11 @@
 // level sort. Each factor is read at the level its grid row shows, found by the factor's name.
 
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "frontend/dialogues/support/model/window_rules.h"
 #include "frontend/dialogues/tables/common/table_request.h"
 
 namespace tolvar::dialogues::tables {
@@ -20,6 +22,12 @@ std::vector<std::pair<std::string, std::string>> OtherFactorLevels(const TablesB
 
 // The level list a grid cell of `factor` offers ("A|B|C"); "" for no factor of the table.
 std::string LevelPickList(const TablesBackend& engine, std::string_view factor);
+
+// The grid at opening and after each change of cboFactor: the other factors with their default
+// levels (OtherFactorLevels); no rows without a window.
+std::optional<GridFill> SortOtherFactorsGrid(const CommandInputs& in);
+// What a Level cell of grid row `row` offers: the levels of the row's factor (LevelPickList).
+std::string SortLevelPicks(const CommandInputs& in, std::int32_t row);
 
 // OK's table: every factor (hidden and sorted ones too) with the level chosen for it, else its
 // margin, else its first level.

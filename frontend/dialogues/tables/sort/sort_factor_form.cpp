@@ -26,12 +26,18 @@ constexpr ControlRow kControls[] = {
     {.name = "optDescending", .kind = kOptionButton, .caption = "Descending", .at = {2760, 540, 1500, 285}},
     {.name = "lblLevel", .kind = kLabel, .caption = "Levels of other factors", .at = {120, 900, 2400, 240}},
     {.name = "fg", .kind = kGrid, .at = {120, 1140, 4140, 1935},
-     .grid = {.rows = 1, .cols = 2, .fixedRows = 1, .fixedCols = 1}, .cellValues = true},
+     .grid = {.rows = 1, .fixedRows = 1, .fixedCols = 1, .columns = kFactorLevelColumns}, .cellValues = true},
 };
 constexpr std::string_view kKept[] = {"cboFactor", "optAscending", "optDescending"};
 constexpr FormRule kRules[] = {
     RefillFromProgram<SortFactorOffer>("cboFactor", ""),
     OkWhileFilled("cboFactor"),
+    // The other factors with their default levels, again whenever the factor changes; a level
+    // cell offers the levels of its row's factor.
+    GridFromWindow<SortOtherFactorsGrid>("fg", "cboFactor"),
+    CellPicksFromWindow<SortLevelPicks, 1>("fg"),
+    // Cancel, Escape and closing the dialogue all cancel.
+    CancelledUntilOk(),
 };
 // clang-format on
 

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include "frontend/dialogues/support/model/dialogue_form.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/tables/tests/table_fixtures.h"
+#include "platform/ui/grid/flex_grid.h"
 
 namespace tolvar::dialogues::tables::testing {
 
@@ -21,6 +23,13 @@ inline ControlValues Changed(ControlValues values, const std::map<std::string, s
     values.Set(key, value);
   }
   return values;
+}
+
+// The dialogue's grid "fg" (a form with no class of its own).
+inline ui::FlexGrid& FormGrid(const ui::Form& dialogue, std::string_view name = "fg") {
+  auto* grid = dynamic_cast<ui::FlexGrid*>(dialogue.FindControl(name));
+  if (!grid) throw std::logic_error("the dialogue has no grid " + std::string(name));
+  return *grid;
 }
 
 // OK refused with the message answered: the dialogue stays open, no window is kept, and

@@ -8,7 +8,9 @@
 #include <QMouseEvent>
 
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
-#include "frontend/dialogues/tables/factor_lists/dlg_factor_lists.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
+#include "frontend/dialogues/support/frame/grid_mouse.h"
+#include "frontend/dialogues/tables/factor_lists/factor_lists_form.h"
 #include "frontend/dialogues/tables/tests/dialogue_tables.h"
 #include "frontend/tables/engine/statistics.h"
 #include "platform/ui/grid/flex_grid.h"
@@ -18,10 +20,11 @@ namespace {
 
 using dialogues::testing::DialogueBench;
 using dialogues::testing::DialogueDriver;
+using tables::testing::FormGrid;
 using tables::testing::StandInWindow;
 
-std::vector<std::string> Column(const dlg_TablesSetFactorLists& dialogue, std::int32_t col) {
-  return tables::testing::GridColumn(dialogue.Grid().Model(), col);
+std::vector<std::string> Column(const Dialogue& dialogue, std::int32_t col) {
+  return tables::testing::GridColumn(FormGrid(dialogue).Model(), col);
 }
 
 class FactorListsForm : public ::testing::Test {
@@ -39,7 +42,7 @@ class FactorListsForm : public ::testing::Test {
 };
 
 TEST_F(FactorListsForm, DragClickAndApply) {
-  dlg_TablesSetFactorLists dialogue(bench.With(window));
+  Dialogue dialogue(kFactorListsForm, bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Layout and inclusion of table factors and data ");
@@ -47,7 +50,7 @@ TEST_F(FactorListsForm, DragClickAndApply) {
             "Drag the items to specify the factors for the rows and columns.\r\n"
             "Click on the Yes/No text to change what is to be included in the table.");
   EXPECT_EQ(dialogue.FindControl("cmdReset"), nullptr);  // no Reset
-  const grid::GridModel& g = dialogue.Grid().Model();
+  const grid::GridModel& g = FormGrid(dialogue).Model();
   EXPECT_EQ(g.TextMatrix(0, 1), "Include");
   EXPECT_EQ(g.TextMatrix(0, 2), "Titles");
   // Sex in the rows; Site and the statistics in the columns.
@@ -59,21 +62,21 @@ TEST_F(FactorListsForm, DragClickAndApply) {
   EXPECT_EQ(grid::ValueNumber(g.Cell(grid::CellProperty::BackColor, 5, 1)), 0x00FFFF);
   EXPECT_NE(grid::ValueNumber(g.Cell(grid::CellProperty::BackColor, 4, 1)), 0x00FFFF);
   EXPECT_EQ(Column(dialogue, 2), (std::vector<std::string>{"", "Yes", "", "Yes", "No"}));
-  dialogue.ClickCell(5, 1);
-  dialogue.ClickCell(5, 2);
+  ClickGridCell(FormGrid(dialogue), 5, 1);
+  ClickGridCell(FormGrid(dialogue), 5, 2);
   EXPECT_EQ(g.TextMatrix(5, 1), "Yes");
   EXPECT_EQ(g.TextMatrix(5, 2), "Yes");
-  dialogue.ClickCell(5, 2);
-  dialogue.ClickCell(3, 1);  // the separator: nothing
+  ClickGridCell(FormGrid(dialogue), 5, 2);
+  ClickGridCell(FormGrid(dialogue), 3, 1);  // the separator: nothing
   EXPECT_EQ(g.TextMatrix(3, 1), "");
-  dialogue.ClickCell(2, 2);  // Sex's titles off
+  ClickGridCell(FormGrid(dialogue), 2, 2);  // Sex's titles off
   // The header and the "   Row Factors" row never move, and nothing goes above them.
-  dialogue.DragRow(1, 3);
-  dialogue.DragRow(3, 1);
-  dialogue.DragRow(4, 0);
+  DragGridRow(FormGrid(dialogue), 1, 3);
+  DragGridRow(FormGrid(dialogue), 3, 1);
+  DragGridRow(FormGrid(dialogue), 4, 0);
   EXPECT_EQ(Column(dialogue, 0), (std::vector<std::string>{"   Row Factors", "Sex", "   Column Factors", "Site", "Summary"}));
   // The separator down by one: Site becomes the last row factor.
-  dialogue.DragRow(3, 4);
+  DragGridRow(FormGrid(dialogue), 3, 4);
   EXPECT_EQ(Column(dialogue, 0), (std::vector<std::string>{"   Row Factors", "Sex", "Site", "   Column Factors", "Summary"}));
   d.SaveScreenshot("dlg_TablesSetFactorLists");
   EXPECT_EQ(window.Engine().NumRowFactors, 1);  // nothing applied yet
@@ -91,10 +94,10 @@ TEST_F(FactorListsForm, DragClickAndApply) {
   EXPECT_EQ(window.Shown({{"Sex", "M"}, {"Site", "b"}, {"Summary", "Sum Yield"}}), "7");
 
   // The separator dragged to the top: no row factor is left; refused, nothing changed.
-  dialogue.Grid().SetFocus();  // the user goes from Apply to the grid
-  dialogue.DragRow(4, 2);
+  FormGrid(dialogue).SetFocus();  // the user goes from Apply to the grid
+  DragGridRow(FormGrid(dialogue), 4, 2);
   EXPECT_EQ(Column(dialogue, 0), (std::vector<std::string>{"   Row Factors", "   Column Factors", "Sex", "Site", "Summary"}));
-  dialogue.ClickCell(3, 2);  // Sex's titles back on: not applied with a refused order
+  ClickGridCell(FormGrid(dialogue), 3, 2);  // Sex's titles back on: not applied with a refused order
   bench.prompts.Answer(ui::Reply::Ok, "Could Not implement the given order.");
   d.PressOk();
   EXPECT_TRUE(d.IsOpen());
@@ -102,8 +105,8 @@ TEST_F(FactorListsForm, DragClickAndApply) {
   EXPECT_TRUE(window.Engine().Factor->Item("Sex")->HideTitles);
   EXPECT_EQ(window.resized, 1);
   // Sex above the separator again: OK applies and closes.
-  dialogue.DragRow(1, 2);  // refused: the "   Row Factors" row stays
-  dialogue.DragRow(3, 2);
+  DragGridRow(FormGrid(dialogue), 1, 2);  // refused: the "   Row Factors" row stays
+  DragGridRow(FormGrid(dialogue), 3, 2);
   EXPECT_EQ(Column(dialogue, 0), (std::vector<std::string>{"   Row Factors", "Sex", "   Column Factors", "Site", "Summary"}));
   d.PressOk();
   EXPECT_FALSE(d.IsOpen());
@@ -113,11 +116,11 @@ TEST_F(FactorListsForm, DragClickAndApply) {
 }
 
 TEST_F(FactorListsForm, CancelAppliesNothing) {
-  dlg_TablesSetFactorLists dialogue(bench.With(window));
+  Dialogue dialogue(kFactorListsForm, bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
-  dialogue.ClickCell(2, 1);  // Sex's Include to "No"
-  dialogue.DragRow(3, 4);
+  ClickGridCell(FormGrid(dialogue), 2, 1);  // Sex's Include to "No"
+  DragGridRow(FormGrid(dialogue), 3, 4);
   d.PressCancel();
   EXPECT_FALSE(window.Engine().Factor->Item("Sex")->Hidden);
   EXPECT_EQ(window.Engine().NumRowFactors, 1);
@@ -127,11 +130,11 @@ TEST_F(FactorListsForm, CancelAppliesNothing) {
 // The mouse on the grid: a press and release on a Yes/No cell switches it; a row's name pressed
 // and released over another row drags it there.
 TEST_F(FactorListsForm, TheMouseClicksAndDrags) {
-  dlg_TablesSetFactorLists dialogue(bench.With(window));
+  Dialogue dialogue(kFactorListsForm, bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   dialogue.Show();
-  ui::grid::FlexGridView& view = dialogue.Grid().View();
+  ui::grid::FlexGridView& view = FormGrid(dialogue).View();
   const auto mouse = [&](QEvent::Type type, std::int32_t row, std::int32_t col) {
     const QPoint at = view.CellRect(row, col).center();
     QMouseEvent event(type, at, view.viewport()->mapToGlobal(at), Qt::LeftButton,
@@ -141,7 +144,7 @@ TEST_F(FactorListsForm, TheMouseClicksAndDrags) {
   ASSERT_FALSE(view.CellRect(2, 2).isEmpty());
   mouse(QEvent::MouseButtonPress, 2, 2);
   mouse(QEvent::MouseButtonRelease, 2, 2);
-  EXPECT_EQ(dialogue.Grid().Model().TextMatrix(2, 2), "No");
+  EXPECT_EQ(FormGrid(dialogue).Model().TextMatrix(2, 2), "No");
   mouse(QEvent::MouseButtonPress, 3, 0);
   mouse(QEvent::MouseButtonRelease, 4, 0);
   EXPECT_EQ(Column(dialogue, 0), (std::vector<std::string>{"   Row Factors", "Sex", "Site", "   Column Factors", "Summary"}));

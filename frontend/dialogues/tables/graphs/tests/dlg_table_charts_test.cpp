@@ -11,7 +11,10 @@
 
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
-#include "frontend/dialogues/tables/graphs/dlg_table_charts.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
+#include "frontend/dialogues/tables/graphs/graph_from_data_form.h"
+#include "frontend/dialogues/tables/graphs/graph_from_summaries_form.h"
+#include "frontend/dialogues/tables/tests/dialogue_tables.h"
 #include "frontend/dialogues/tables/graphs/tests/warpbreaks_table.h"
 #include "frontend/tables/engine/statistics.h"
 #include "platform/ui/controls_lists.h"
@@ -27,16 +30,16 @@ using tables::testing::RecordingGraphWindows;
 using tables::testing::WarpbreaksWindow;
 using Rows = std::vector<std::pair<std::string, std::string>>;
 
-Rows GridRows(const TableChartDialogue& dialogue) {
-  const grid::GridModel& g = dialogue.Grid().Model();
+Rows ChartGridRows(const Dialogue& dialogue) {
+  const grid::GridModel& g = tables::testing::FormGrid(dialogue).Model();
   Rows rows;
   for (std::int32_t r = 1; r < g.Rows(); ++r) rows.emplace_back(g.TextMatrix(r, 0), g.TextMatrix(r, 1));
   return rows;
 }
 
 // The levels the Level cell of grid row `row` offers, and `level` picked there as the user does.
-std::vector<std::string> PickLevel(const TableChartDialogue& dialogue, std::int32_t row, const std::string& level) {
-  ui::FlexGrid& grid = dialogue.Grid();
+std::vector<std::string> PickChartLevel(const Dialogue& dialogue, std::int32_t row, const std::string& level) {
+  ui::FlexGrid& grid = tables::testing::FormGrid(dialogue);
   grid.Model().SetRow(row);
   grid.Model().SetCol(1);
   EXPECT_TRUE(grid.EditCell());
@@ -73,7 +76,7 @@ class TableChartForms : public ::testing::Test {
 
 TEST_F(TableChartForms, DataChartFromTheGridsLevels) {
   const std::string all = window.Engine().MarginName;
-  dlg_GraphFromTableData dialogue(Services());
+  Dialogue dialogue(kGraphFromTableDataForm, Services());
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Create Graph from Table");
@@ -82,10 +85,10 @@ TEST_F(TableChartForms, DataChartFromTheGridsLevels) {
   EXPECT_EQ(d.Text("cboCluster"), "");
   EXPECT_EQ(d.Text("cboChartType"), "Box plot");
   EXPECT_EQ(d.Text("chkOutliers"), "1");
-  EXPECT_EQ(dialogue.Grid().Model().TextMatrix(0, 1), "Level");
+  EXPECT_EQ(tables::testing::FormGrid(dialogue).Model().TextMatrix(0, 1), "Level");
   // The last statistic of breaks (the count is none).
-  EXPECT_EQ(GridRows(dialogue), (Rows{{"tension", all}, {"Summary", "Median breaks"}}));
-  EXPECT_EQ(PickLevel(dialogue, 2, "Mean breaks"), (std::vector<std::string>{"Mean breaks", "Median breaks"}));
+  EXPECT_EQ(ChartGridRows(dialogue), (Rows{{"tension", all}, {"Summary", "Median breaks"}}));
+  EXPECT_EQ(PickChartLevel(dialogue, 2, "Mean breaks"), (std::vector<std::string>{"Mean breaks", "Median breaks"}));
 
   // Connect means only with means.
   EXPECT_FALSE(d.Usable("chkConnectMeans"));
@@ -98,12 +101,12 @@ TEST_F(TableChartForms, DataChartFromTheGridsLevels) {
 
   // The By factor leaves the grid, and comes back with the level picked for it; a factor
   // without a margin goes back to its default.
-  EXPECT_EQ(PickLevel(dialogue, 1, "M"), (std::vector<std::string>{"L", "M", "H", all}));
+  EXPECT_EQ(PickChartLevel(dialogue, 1, "M"), (std::vector<std::string>{"L", "M", "H", all}));
   d.SetText("cboCluster", "tension");
-  EXPECT_EQ(GridRows(dialogue), (Rows{{"Summary", "Median breaks"}}));
+  EXPECT_EQ(ChartGridRows(dialogue), (Rows{{"Summary", "Median breaks"}}));
   d.SetText("cboCluster", "");
-  EXPECT_EQ(GridRows(dialogue), (Rows{{"tension", "M"}, {"Summary", "Median breaks"}}));
-  PickLevel(dialogue, 2, "Mean breaks");
+  EXPECT_EQ(ChartGridRows(dialogue), (Rows{{"tension", "M"}, {"Summary", "Median breaks"}}));
+  PickChartLevel(dialogue, 2, "Mean breaks");
   d.SetText("cboCategory", "");
   EXPECT_FALSE(d.Usable("cmdOkay"));
   d.SetText("cboCategory", "tension");
@@ -138,7 +141,7 @@ TEST_F(TableChartForms, DataChartFromTheGridsLevels) {
   EXPECT_EQ(d.Text("chkMeans"), "1");
   EXPECT_EQ(d.Text("chkConnectMeans"), "1");
   EXPECT_EQ(d.Text("txtTitle"), "");
-  EXPECT_EQ(GridRows(dialogue), (Rows{{"Summary", "Median breaks"}}));
+  EXPECT_EQ(ChartGridRows(dialogue), (Rows{{"Summary", "Median breaks"}}));
   EXPECT_TRUE(window.cancelled);
   d.PressCancel();
   EXPECT_TRUE(window.cancelled);
@@ -147,7 +150,7 @@ TEST_F(TableChartForms, DataChartFromTheGridsLevels) {
 
 TEST_F(TableChartForms, SummariesChartOfTheOpeningsDefaults) {
   const std::string all = window.Engine().MarginName;
-  dlg_GraphFromTableSummaries dialogue(Services());
+  Dialogue dialogue(kGraphFromTableSummariesForm, Services());
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_THAT(ui::test::LayoutFindings(dialogue), ::testing::IsEmpty());
@@ -156,9 +159,9 @@ TEST_F(TableChartForms, SummariesChartOfTheOpeningsDefaults) {
   EXPECT_EQ(d.Text("cboChartType"), "Bar");
   auto& types = dynamic_cast<ui::ComboBox&>(d.Control("cboChartType"));
   ASSERT_EQ(types.ListCount(), 4);
-  EXPECT_EQ(GridRows(dialogue), (Rows{{"Summary", "Mean breaks"}}));
+  EXPECT_EQ(ChartGridRows(dialogue), (Rows{{"Summary", "Mean breaks"}}));
   // Every statistic can be chosen here, the count too.
-  EXPECT_EQ(PickLevel(dialogue, 1, "Median breaks"),
+  EXPECT_EQ(PickChartLevel(dialogue, 1, "Median breaks"),
             (std::vector<std::string>{"Mean breaks", "Median breaks", "Count"}));
   d.SaveScreenshot("dlg_GraphFromTableSummaries");
   d.PressOk();
@@ -173,7 +176,7 @@ TEST_F(TableChartForms, SummariesChartOfTheOpeningsDefaults) {
   d.Open();
   d.Choose("cboChartType", "Line");
   d.SetText("cboCluster", "");
-  EXPECT_EQ(GridRows(dialogue), (Rows{{"tension", all}, {"Summary", "Mean breaks"}}));
+  EXPECT_EQ(ChartGridRows(dialogue), (Rows{{"tension", all}, {"Summary", "Mean breaks"}}));
   d.PressOk();
   ASSERT_EQ(graphs.shown.size(), 2u);
   EXPECT_EQ(graphs.shown[1].chart.series.size(), 1u);

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
-#include "frontend/dialogues/tables/level_order/dlg_level_order.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
+#include "frontend/dialogues/support/frame/grid_mouse.h"
+#include "frontend/dialogues/tables/level_order/level_order_form.h"
 #include "frontend/dialogues/tables/tests/dialogue_tables.h"
 #include "frontend/tables/engine/statistics.h"
 #include "platform/ui/grid/flex_grid.h"
@@ -15,10 +17,11 @@ namespace {
 
 using dialogues::testing::DialogueBench;
 using dialogues::testing::DialogueDriver;
+using tables::testing::FormGrid;
 using tables::testing::StandInWindow;
 
-std::vector<std::string> Column(const dlg_TablesLevelOrder& dialogue, std::int32_t col) {
-  return tables::testing::GridColumn(dialogue.Grid().Model(), col);
+std::vector<std::string> Column(const Dialogue& dialogue, std::int32_t col) {
+  return tables::testing::GridColumn(FormGrid(dialogue).Model(), col);
 }
 
 class LevelOrderForm : public ::testing::Test {
@@ -39,14 +42,14 @@ class LevelOrderForm : public ::testing::Test {
 
 TEST_F(LevelOrderForm, ReorderExcludeAndApply) {
   const std::string margin = window.Engine().MarginName;
-  dlg_TablesLevelOrder dialogue(bench.With(window));
+  Dialogue dialogue(kLevelOrderForm, bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Order and visibility of factor levels");
   EXPECT_EQ(d.Text("txtExplain"),
             "Choose the factor. Then drag the levels to the required order.  Levels can also be excluded from the table.");
   EXPECT_EQ(dialogue.cmdReset, nullptr);
-  const grid::GridModel& g = dialogue.Grid().Model();
+  const grid::GridModel& g = FormGrid(dialogue).Model();
   EXPECT_EQ(d.Text("CboFactor"), "Sex");
   EXPECT_EQ(g.TextMatrix(0, 0), "Sex");
   EXPECT_EQ(Column(dialogue, 0), (std::vector<std::string>{"M", "F", margin}));
@@ -63,21 +66,21 @@ TEST_F(LevelOrderForm, ReorderExcludeAndApply) {
   EXPECT_FALSE(g.ColHidden(1));
 
   // The margin in the last row neither moves nor lets a level pass behind it.
-  dialogue.DragRow(4, 1);
-  dialogue.DragRow(1, 4);
+  DragGridRow(FormGrid(dialogue), 4, 1);
+  DragGridRow(FormGrid(dialogue), 1, 4);
   EXPECT_EQ(Column(dialogue, 0), (std::vector<std::string>{"a", "b", "c", margin}));
-  dialogue.DragRow(3, 1);
+  DragGridRow(FormGrid(dialogue), 3, 1);
   EXPECT_EQ(Column(dialogue, 0), (std::vector<std::string>{"c", "a", "b", margin}));
   EXPECT_EQ(g.RowData(1), "Site,c");
   // Excluding b hides it too; clearing Exclude leaves it hidden; Visible alone switches.
-  dialogue.ClickCell(3, 1);
+  ClickGridCell(FormGrid(dialogue), 3, 1);
   EXPECT_EQ(g.TextMatrix(3, 1), "True");
   EXPECT_EQ(g.TextMatrix(3, 2), "False");
-  dialogue.ClickCell(3, 1);
+  ClickGridCell(FormGrid(dialogue), 3, 1);
   EXPECT_EQ(g.TextMatrix(3, 2), "False");
-  dialogue.ClickCell(3, 1);
-  dialogue.ClickCell(0, 1);  // the header: nothing
-  dialogue.ClickCell(1, 0);  // a name: nothing
+  ClickGridCell(FormGrid(dialogue), 3, 1);
+  ClickGridCell(FormGrid(dialogue), 0, 1);  // the header: nothing
+  ClickGridCell(FormGrid(dialogue), 1, 0);  // a name: nothing
   d.SaveScreenshot("dlg_TablesLevelOrder");
   EXPECT_EQ(Order("Site"), (std::vector<std::string>{"a", "b", "c", margin}));  // nothing before Apply
   EXPECT_LT(ColOf("M", "a"), ColOf("M", "b"));
@@ -98,7 +101,7 @@ TEST_F(LevelOrderForm, ReorderExcludeAndApply) {
   EXPECT_TRUE(g.ColHidden(1));
   // Reordering Sex, then choosing another factor: OK stores nothing for Sex.
   d.Choose("CboFactor", "Sex");
-  dialogue.DragRow(2, 1);
+  DragGridRow(FormGrid(dialogue), 2, 1);
   EXPECT_EQ(Column(dialogue, 0), (std::vector<std::string>{"F", "M", margin}));
   d.Choose("CboFactor", "Site");
   // The grid shows Site as applied: OK has nothing more to store and closes.
@@ -110,12 +113,12 @@ TEST_F(LevelOrderForm, ReorderExcludeAndApply) {
 
 TEST_F(LevelOrderForm, OkStoresTheFactorTheGridShows) {
   const std::string margin = window.Engine().MarginName;
-  dlg_TablesLevelOrder dialogue(bench.With(window));
+  Dialogue dialogue(kLevelOrderForm, bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   d.Choose("CboFactor", "Site");
-  dialogue.DragRow(2, 1);
-  dialogue.ClickCell(1, 2);  // b: not visible
+  DragGridRow(FormGrid(dialogue), 2, 1);
+  ClickGridCell(FormGrid(dialogue), 1, 2);  // b: not visible
   d.PressOk();
   EXPECT_FALSE(d.IsOpen());
   EXPECT_EQ(Order("Site"), (std::vector<std::string>{"b", "a", "c", margin}));
@@ -125,11 +128,11 @@ TEST_F(LevelOrderForm, OkStoresTheFactorTheGridShows) {
 }
 
 TEST_F(LevelOrderForm, CancelKeepsTheOrder) {
-  dlg_TablesLevelOrder dialogue(bench.With(window));
+  Dialogue dialogue(kLevelOrderForm, bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
-  dialogue.DragRow(2, 1);
-  dialogue.ClickCell(1, 2);
+  DragGridRow(FormGrid(dialogue), 2, 1);
+  ClickGridCell(FormGrid(dialogue), 1, 2);
   d.PressCancel();
   EXPECT_EQ(Order("Sex"), (std::vector<std::string>{"M", "F", window.Engine().MarginName}));
   EXPECT_FALSE(window.Engine().Factor->Item("Sex")->Level->Item("F")->Hidden);

@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
-#include "frontend/dialogues/tables/merge/dlg_merge_levels.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
+#include "frontend/dialogues/tables/merge/merge_levels_form.h"
 #include "frontend/dialogues/tables/merge/merge_levels_command.h"
 #include "frontend/dialogues/tables/tests/dialogue_tables.h"
 #include "frontend/tables/engine/statistics.h"
@@ -40,7 +41,7 @@ class MergeLevelsForm : public ::testing::Test {
 };
 
 TEST_F(MergeLevelsForm, ApplyAndOkMergeDeleteRestores) {
-  dlg_TablesMergeLevels dialogue(bench.With(window));
+  Dialogue dialogue(kMergeLevelsForm, bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Merging factor levels");
@@ -103,7 +104,7 @@ TEST_F(MergeLevelsForm, ApplyAndOkMergeDeleteRestores) {
   EXPECT_EQ(window.resized, 2);
 
   // Opened again: Delete with "Visible levels" ticked shows a and b again.
-  dlg_TablesMergeLevels again(bench.With(window));
+  Dialogue again(kMergeLevelsForm, bench.With(window));
   DialogueDriver d2(again);
   d2.Open();
   d2.Choose("CboFactor", "Site");
@@ -127,7 +128,7 @@ TEST_F(MergeLevelsForm, ApplyAndOkMergeDeleteRestores) {
 }
 
 TEST_F(MergeLevelsForm, CancelMergesNothing) {
-  dlg_TablesMergeLevels dialogue(bench.With(window));
+  Dialogue dialogue(kMergeLevelsForm, bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   d.Select("lstData", {"M", "F"});
@@ -146,7 +147,7 @@ TEST_F(MergeLevelsForm, CancelMergesNothing) {
 
 // A factor typed into the box: the lists follow it, and OK merges in the factor it names.
 TEST_F(MergeLevelsForm, TypedFactorIsTheOneMerged) {
-  dlg_TablesMergeLevels dialogue(bench.With(window));
+  Dialogue dialogue(kMergeLevelsForm, bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   d.Select("lstData", {"M"});

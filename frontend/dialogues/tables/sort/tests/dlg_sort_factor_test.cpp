@@ -9,7 +9,8 @@
 
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
-#include "frontend/dialogues/tables/sort/dlg_sort_factor.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
+#include "frontend/dialogues/tables/sort/sort_factor_form.h"
 #include "frontend/dialogues/tables/tests/dialogue_tables.h"
 #include "frontend/tables/engine/statistics.h"
 #include "platform/ui/controls_lists.h"
@@ -20,12 +21,13 @@ namespace {
 
 using dialogues::testing::DialogueBench;
 using dialogues::testing::DialogueDriver;
+using tables::testing::FormGrid;
 using tables::testing::StandInWindow;
 using Levels = std::vector<std::pair<std::string, std::string>>;
 
 // The grid's rows below its header as (factor, level).
-Levels GridRows(const dlg_SortFactor& dialogue) {
-  const grid::GridModel& g = dialogue.Grid().Model();
+Levels GridRows(const Dialogue& dialogue) {
+  const grid::GridModel& g = FormGrid(dialogue).Model();
   Levels rows;
   for (std::int32_t r = 1; r < g.Rows(); ++r) rows.emplace_back(g.TextMatrix(r, 0), g.TextMatrix(r, 1));
   return rows;
@@ -33,8 +35,8 @@ Levels GridRows(const dlg_SortFactor& dialogue) {
 
 // Picks `level` in the level cell of grid row `row` as the user does: the cell's editor offers
 // the levels of the row's factor. Unless `leaveOpen`, the edit is then finished as Enter does.
-void PickLevel(const dlg_SortFactor& dialogue, std::int32_t row, const std::string& level, bool leaveOpen = false) {
-  ui::FlexGrid& grid = dialogue.Grid();
+void PickLevel(const Dialogue& dialogue, std::int32_t row, const std::string& level, bool leaveOpen = false) {
+  ui::FlexGrid& grid = FormGrid(dialogue);
   grid.Model().SetRow(row);
   grid.Model().SetCol(1);
   ASSERT_TRUE(grid.EditCell());
@@ -59,7 +61,7 @@ class SortFactorForm : public ::testing::Test {
 
 TEST_F(SortFactorForm, OkHandsTheWindowItsSort) {
   const std::string margin = window.Engine().MarginName;
-  dlg_SortFactor dialogue(bench.With(window));
+  Dialogue dialogue(kSortFactorForm, bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Sort Table by Factor");
@@ -69,8 +71,8 @@ TEST_F(SortFactorForm, OkHandsTheWindowItsSort) {
   EXPECT_EQ(d.Text("cboFactor"), "Sex");
   EXPECT_EQ(d.Text("optAscending"), "1");
   EXPECT_TRUE(d.Usable("cmdOkay"));
-  EXPECT_EQ(dialogue.Grid().Model().TextMatrix(0, 0), "Factor");
-  EXPECT_EQ(dialogue.Grid().Model().TextMatrix(0, 1), "Level");
+  EXPECT_EQ(FormGrid(dialogue).Model().TextMatrix(0, 0), "Factor");
+  EXPECT_EQ(FormGrid(dialogue).Model().TextMatrix(0, 1), "Level");
   // Read at the margin, or at the first statistic, which has none.
   EXPECT_EQ(GridRows(dialogue), (Levels{{"Site", margin}, {"Summary", "Sum Yield"}}));
 
@@ -108,12 +110,12 @@ TEST_F(SortFactorForm, OkHandsTheWindowItsSort) {
 // OK takes the level still in the cell's open editor, as it takes one whose edit Enter finished.
 TEST_F(SortFactorForm, OkTakesALevelPickedButNotYetEntered) {
   const std::string margin = window.Engine().MarginName;
-  dlg_SortFactor dialogue(bench.With(window));
+  Dialogue dialogue(kSortFactorForm, bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   d.Choose("cboFactor", "Site");
   PickLevel(dialogue, 1, "F", /*leaveOpen=*/true);
-  ASSERT_TRUE(dialogue.Grid().IsEditing());
+  ASSERT_TRUE(FormGrid(dialogue).IsEditing());
   d.PressOk();
   EXPECT_FALSE(d.IsOpen());
   ASSERT_EQ(window.sorts.size(), 1u);
@@ -123,7 +125,7 @@ TEST_F(SortFactorForm, OkTakesALevelPickedButNotYetEntered) {
 TEST_F(SortFactorForm, HiddenFactorsUnknownNamesAndCancel) {
   const std::string margin = window.Engine().MarginName;
   window.Engine().Factor->Item("Sex")->Hidden = true;
-  dlg_SortFactor dialogue(bench.With(window));
+  Dialogue dialogue(kSortFactorForm, bench.With(window));
   DialogueDriver d(dialogue);
   d.Open();
   // A hidden factor is offered neither as the factor nor in the grid, but read at its margin.
@@ -141,7 +143,7 @@ TEST_F(SortFactorForm, HiddenFactorsUnknownNamesAndCancel) {
   EXPECT_TRUE(window.sorts.empty());
   EXPECT_TRUE(window.cancelled);
 
-  dlg_SortFactor again(bench.With(window));
+  Dialogue again(kSortFactorForm, bench.With(window));
   DialogueDriver d2(again);
   d2.Open();
   d2.SetText("cboFactor", "Rain");  // no factor of the table: OK sorts nothing and closes
@@ -149,7 +151,7 @@ TEST_F(SortFactorForm, HiddenFactorsUnknownNamesAndCancel) {
   EXPECT_FALSE(d2.IsOpen());
   EXPECT_FALSE(window.cancelled);
   EXPECT_TRUE(window.sorts.empty());
-  dlg_SortFactor third(bench.With(window));
+  Dialogue third(kSortFactorForm, bench.With(window));
   DialogueDriver d3(third);
   d3.Open();
   // A level picked for a factor whose row the next factor's grid fills anew is not read: the
