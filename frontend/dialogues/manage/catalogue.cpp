@@ -16,7 +16,7 @@
 #include "frontend/dialogues/manage/common/condition_dialogue.h"
 #include "frontend/dialogues/manage/select_stack/select_stack_form.h"
 // Daily climatic data
-#include "frontend/dialogues/manage/calendar/dlg_calendar.h"
+#include "frontend/dialogues/manage/calendar/calendar_form.h"
 #include "frontend/dialogues/manage/add_factor/make_form.h"
 #include "frontend/dialogues/manage/join_dates/join_dates_form.h"
 #include "frontend/dialogues/manage/shift/shift_form.h"
@@ -41,7 +41,7 @@ std::span<const CatalogueEntry> ManageDialogues() {
       Catalogued<kMergeForm>("mnuManageReshapeMerge"),
       Catalogued<ConditionDialogueOf<kSelectAndStackForm, NameFromListItem>>("mnuManageSelectAndStack"),
       // Daily climatic data (the calendar picker is shown by the climatic dialogues)
-      Catalogued<dlg_Calendar>(""),
+      Catalogued<kCalendarForm>(""),
       Catalogued<kMakeForm>("mnuClimaticFileMake"),
       Catalogued<kShiftForm>("mnuClimaticShift"),
       Catalogued<kJoinDatesForm>("mnuClimaticManageJoin"),

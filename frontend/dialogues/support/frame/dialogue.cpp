@@ -330,6 +330,7 @@ std::span<const HostRuleRow> Dialogue::HostRules() {
       {kKeptForItsWorksheetOnly,       kWired,     &Dialogue::WireKeptForItsWorksheetOnly, &Dialogue::EmptyKeptForAnotherWorksheet},
       {kKeptForResetOnly,              kWired,     &Dialogue::WireKeptForResetOnly,       &Dialogue::ShowTableValues},
       {kTellWhen,                      kWired,     &Dialogue::WireTellWhen,               &Dialogue::TellAtOpening},
+      {kAnswersItsCaller,              kWired,     &Dialogue::WireAnswersItsCaller,       &Dialogue::EmptyAnswer},
   };
   return kRows;
 }

@@ -192,6 +192,10 @@ class Dialogue : public ui::TableForm {
   void WireTellWhen(const FormRule& rule);
   void TellAtOpening(const FormRule& rule);
   void Tell(const FormRule& rule);
+  // The host rule AnswersItsCaller (answer_exchange.cpp): at each opening; the outcome's
+  // answer goes in with the window effects.
+  void WireAnswersItsCaller(const FormRule& rule);
+  void EmptyAnswer(const FormRule& rule);
   // The condition ProgramHolds (program_conditions.cpp).
   bool ProgramTestHolds(const Condition& condition, const ControlValues& values) const;
   // What an outcome does in the program's own windows besides the command (outcome_effects.cpp),

@@ -1,5 +1,6 @@
 // What a builder's outcome does in the program's own windows besides the command: the worksheet
-// window's formats and alignments, the clipboard, the graph windows' x column.
+// window's formats and alignments, the clipboard, the answer for the caller, the graph windows'
+// x column.
 
 #include <utility>
 
@@ -23,6 +24,7 @@ void Dialogue::CarryOutWindowEffects(const CommandOutcome& outcome) {
     else program.Clipboard().SetText(content.text);
     program.ClipboardFilled();
   }
+  if (outcome.answer) services_.program.Exchange().answer = *outcome.answer;
 }
 
 std::optional<std::string> Dialogue::SetPlotXColumn(const CommandOutcome& outcome) {

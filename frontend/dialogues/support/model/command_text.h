@@ -142,6 +142,9 @@ struct CommandOutcome {
   // The x column that the graph windows of the command's plots read (DataExchange::plotXColumn;
   // "day" shows days of the year), set as the command goes; a command not sent leaves it as it was.
   std::optional<std::string> plotXColumn;
+  // What OK hands whoever showed the dialogue (DataExchange::answer, AnswersItsCaller): the
+  // calendar picker's day number.
+  std::optional<std::string> answer;
 
   static CommandOutcome Send(std::string text) {
     CommandOutcome outcome;
@@ -208,6 +211,10 @@ struct CommandOutcome {
   }
   CommandOutcome& FormatInWorksheet(ElementFormat format) {
     worksheetFormats.push_back(std::move(format));
+    return *this;
+  }
+  CommandOutcome& Answer(std::string text) {
+    answer = std::move(text);
     return *this;
   }
   CommandOutcome& PlotsAgainst(std::string xColumn) {

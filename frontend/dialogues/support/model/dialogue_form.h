@@ -15,7 +15,7 @@
 // LevelsOfFactor, SaveStatistics, OpensDialogue, MessagesTitledWithProgram, EchoesNoCaption,
 // JoinsNoLastDialogues, KeptForEveryWorksheet, ForgetsCarriedOverColumns, SpinUpToFor, SetFromProgramAtOpening,
 // SetFromProgramAsItComesToHold, BlankTakesAtOk, MoveSelection, CopySelection, RemoveSelection, Uncovers, BrowseFileInto, OpensWithoutWorksheet,
-// BrowseWorksheetInto, TypedTakenAsBlank, KeptForItsWorksheetOnly, KeptForResetOnly, TellWhen and the
+// BrowseWorksheetInto, TypedTakenAsBlank, KeptForItsWorksheetOnly, KeptForResetOnly, TellWhen, AnswersItsCaller and the
 // worksheet's elements as a list's fill (`.fill = Columns{.withData = true}`), and their own
 // conditions (OfOneLength, ProgramHolds).
 
@@ -207,6 +207,7 @@ enum DialogueRule : int {
   kKeptForItsWorksheetOnly,
   kKeptForResetOnly,
   kTellWhen,
+  kAnswersItsCaller,
 };
 
 // The button adds the selections of the lists (an array: of all its members) to the text box;
@@ -728,6 +729,12 @@ constexpr FormRule TellWhenAndAtOpening(Condition when, std::string_view message
   rule.hostData = &kTellsAtOpening;
   return rule;
 }
+
+// A dialogue that another shows for its own ends and that hands it an answer: each opening
+// empties the exchange's answer (DataExchange::answer), which an OK whose outcome carries one
+// (CommandOutcome::Answer, with InWindowsOnly: nothing sent) fills; so Cancel, or any other
+// close, leaves "" (frame/answer_exchange.cpp). The calendar picker's day number.
+constexpr FormRule AnswersItsCaller() { return ui::HostRule(kAnswersItsCaller, {}); }
 
 // A condition on the worksheet and the program's facts: the frame asks `Test` with the form's
 // values (frame/program_conditions.cpp). It serves EnableWhile, ShowWhile, SetAtOpening and the

@@ -30,11 +30,11 @@ TEST(HostRules, EveryKindHasOneRowThatSaysHowTheFrameCarriesItOut) {
     if (row.atOpening) EXPECT_EQ(row.use, HostRuleUse::kWired) << "kind " << row.kind;
     EXPECT_EQ(FindHostRule(row.kind), &row);
   }
-  for (int kind = kPickInto; kind <= kTellWhen; ++kind)
+  for (int kind = kPickInto; kind <= kAnswersItsCaller; ++kind)
     EXPECT_TRUE(kinds.contains(kind)) << "kind " << kind << " has no row";
-  EXPECT_EQ(kinds.size(), static_cast<std::size_t>(kTellWhen));
+  EXPECT_EQ(kinds.size(), static_cast<std::size_t>(kAnswersItsCaller));
   EXPECT_EQ(FindHostRule(0), nullptr);
-  EXPECT_EQ(FindHostRule(kTellWhen + 1), nullptr);
+  EXPECT_EQ(FindHostRule(kAnswersItsCaller + 1), nullptr);
 }
 
 // X1 and X2 'Rain' of 5 values, X3 of 8, X4 to X6 empty.

@@ -408,5 +408,50 @@ TEST(ProgramRules, OutcomesCarryOutWhatOkDoesInTheProgramsWindows) {
   }
 }
 
+// ---- An answer for whoever showed the dialogue -----------------------------------------------------
+
+constexpr ControlRow kAnswerControls[] = {{.name = "txtDay", .kind = kTextBox, .at = {120, 120, 1500, 315}}};
+CommandOutcome AnswerDay(const CommandInputs& in) {
+  if (in.values.Text("txtDay").empty()) return CommandOutcome::Refuse("Type a day");
+  return CommandOutcome::InWindowsOnly().Answer(in.values.Text("txtDay"));
+}
+constexpr FormRule kAnswerRules[] = {AnswersItsCaller()};
+constinit const DialogueForm kAnswerForm = {.name = "dlg_Answer", .caption = "Answer", .size = {0, 0, 3000, 1200},
+                                            .controls = kAnswerControls, .rules = kAnswerRules, .build = AnswerDay};
+
+TEST(ProgramRules, AnAnswerIsLeftByOkAloneAndEmptiedAtEachOpening) {
+  struct AnswerCase {
+    const char* typed;
+    const char* close;  // "ok", "cancel" or "unload"
+    const char* answer;
+  };
+  const AnswerCase kCases[] = {
+      {"167", "ok", "167"},
+      {"12", "cancel", ""},  // an earlier answer never stays
+      {"40", "ok", "40"},
+      {"41", "unload", ""},
+      {"", "ok", ""},  // refused: the dialogue stays open and answers nothing
+  };
+  DialogueBench bench;
+  bench.OpenWorksheet(WorksheetWithColumns({{"", 5}}));
+  Dialogue dialogue(kAnswerForm, bench.services);
+  DialogueDriver d(dialogue);
+  for (const AnswerCase& c : kCases) {
+    bench.program.exchange.answer = "before";
+    d.Open();
+    EXPECT_EQ(bench.program.exchange.answer, "") << c.typed;
+    d.SetText("txtDay", c.typed);
+    const std::string close = c.close;
+    if (std::string(c.typed).empty()) bench.prompts.Answer(ui::Reply::Ok, "Type a day");
+    if (close == "ok") d.PressOk();
+    if (close == "cancel") d.PressCancel();
+    if (close == "unload") dialogue.Unload();
+    EXPECT_EQ(bench.program.exchange.answer, c.answer) << c.typed;
+    if (d.IsOpen()) d.PressCancel();
+  }
+  EXPECT_TRUE(bench.commands.Sent().empty());
+  EXPECT_TRUE(bench.output.Text().empty());
+}
+
 }  // namespace program_rules
 }  // namespace tolvar::dialogues
