@@ -15,7 +15,6 @@
 
 #include "frontend/core/link/form_polling_timer.h"
 #include "frontend/core/link/server_link.h"
-#include "frontend/dialogues/manage/calendar/dlg_calendar.h"
 #include "frontend/dialogues/support/frame/link_command_sink.h"
 #include "frontend/dialogues/text/replace/dlg_replace.h"
 #include "frontend/shell/dialogue_catalogue.h"
@@ -421,7 +420,7 @@ void frmMain::ShowSizesDialogue(worksheet::SizeExchange& request) {
 }
 
 std::string frmMain::PickDayNumber() {
-  auto* calendar = dynamic_cast<dialogues::manage::dlg_Calendar*>(dialogues_.Instance("dlg_Calendar"));
+  ui::Form* calendar = dialogues_.Instance("dlg_Calendar");
   if (!calendar) return {};
   try {
     calendar->AttachHelp(&services_.help);
@@ -430,7 +429,7 @@ std::string frmMain::PickDayNumber() {
     ReportUnexpectedError("in " + calendar->Caption(), ErrorReportOf(error));
     return {};
   }
-  return calendar->gstrDayNumber;
+  return Program().Exchange().answer;
 }
 
 bool frmMain::ShowDialogueFor(std::string_view name, const std::string& input) {

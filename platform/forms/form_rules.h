@@ -56,6 +56,7 @@ struct Condition {
   bool negated = false;
   bool (*test)(const ControlValues&) = nullptr;  // kTest
   int hostTest = 0;                              // kHost: the owner's number for its test
+  const void* hostData = nullptr;                // kHost: a constant of the owner's own type, which only its test reads
 };
 
 // A check box is ticked (an option button chosen).

@@ -5,8 +5,8 @@
 #include "frontend/dialogues/climatic/clicom/dlg_clicom.h"
 #include "frontend/dialogues/climatic/crop/crop_form.h"
 #include "frontend/dialogues/climatic/crop_coefficients/dlg_crop_coefficients.h"
-#include "frontend/dialogues/climatic/data_output/dlg_data_output.h"
-#include "frontend/dialogues/climatic/day_display/dlg_day_display.h"
+#include "frontend/dialogues/climatic/data_output/data_output_form.h"
+#include "frontend/dialogues/climatic/day_display/day_display_form.h"
 #include "frontend/dialogues/climatic/degree_day/degree_day_form.h"
 #include "frontend/dialogues/climatic/examine/examine_form.h"
 #include "frontend/dialogues/climatic/extremes/extremes_form.h"
@@ -16,8 +16,8 @@
 #include "frontend/dialogues/climatic/markov/daily_model/daily_model_form.h"
 #include "frontend/dialogues/climatic/markov/fit_amounts/fit_amounts_form.h"
 #include "frontend/dialogues/climatic/markov/fit_probabilities/fit_probabilities_form.h"
-#include "frontend/dialogues/climatic/markov/prepare/dlg_mar_prep.h"
-#include "frontend/dialogues/climatic/markov/simulate/dlg_simulate.h"
+#include "frontend/dialogues/climatic/markov/prepare/prepare_form.h"
+#include "frontend/dialogues/climatic/markov/simulate/simulate_form.h"
 #include "frontend/dialogues/climatic/markov/spell_lengths/spell_lengths_form.h"
 #include "frontend/dialogues/climatic/markov/totals/totals_form.h"
 #include "frontend/dialogues/climatic/new_climatic/dlg_new_climatic.h"
@@ -34,11 +34,11 @@ namespace tolvar::dialogues::climatic {
 // In the order of the menus.
 std::span<const CatalogueEntry> ClimaticDialogues() {
   static const std::vector<CatalogueEntry> kDialogues = {
-      Catalogued<dlg_DataOutput>("mnuFileImpExp"),
+      Catalogued<kDataOutputForm>("mnuFileImpExp"),
       Catalogued<dlg_NewClimatic>("mnuClimaticFileNew"),
       Catalogued<dlg_Clicom>("mnuClimaticFileClicom"),
       Catalogued<kInterpolateForm>("mnuClimaticFileInterpolate"),
-      Catalogued<dlg_DayDisplay>("mnuClimaticDay"),
+      Catalogued<kDayDisplayForm>("mnuClimaticDay"),
       Catalogued<dlg_Summary>("mnuClimaticSummary"),
       Catalogued<kStartForm>("mnuClimaticStart"),
       Catalogued<kExtremesForm>("mnuClimaticExtremes"),
@@ -52,11 +52,11 @@ std::span<const CatalogueEntry> ClimaticDialogues() {
       Catalogued<kCropForm>("mnuClimaticCropIndex"),
       Catalogued<kDegreeDayForm>("mnuClimaticHeatSum"),
       Catalogued<markov::kCountsForm>("mnuClimaticMarkovSummary"),
-      Catalogued<markov::dlg_MarPrep>("mnuClimaticMarkovPrepare"),
+      Catalogued<markov::kMarPrepForm>("mnuClimaticMarkovPrepare"),
       Catalogued<markov::FittingDialogueOf<markov::kFitProbabilitiesForm>>("mnuClimaticMarkovProb"),
       Catalogued<markov::FittingDialogueOf<markov::kFitAmountsForm>>("mnuClimaticMarkovAmounts"),
       Catalogued<markov::kDailyModelForm>("mnuClimaticMarkovInterpolate"),
-      Catalogued<markov::dlg_Simulate>("mnuClimaticMarkovSimulate"),
+      Catalogued<markov::kSimulateForm>("mnuClimaticMarkovSimulate"),
       Catalogued<markov::kSpellLengthsForm>("mnuClimaticMarkovSpells"),
       Catalogued<markov::kTotalsForm>("mnuClimaticMarkovTotals"),
   };

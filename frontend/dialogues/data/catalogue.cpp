@@ -11,9 +11,9 @@
 #include "frontend/dialogues/data/sort/sort_form.h"
 #include "frontend/dialogues/data/lock/lock_form.h"
 #include "frontend/dialogues/data/names/names_form.h"
-#include "frontend/dialogues/data/column_format/dlg_column_format.h"
-#include "frontend/dialogues/data/column_alignment/dlg_column_alignment.h"
-#include "frontend/dialogues/data/copy_special/dlg_copy_special.h"
+#include "frontend/dialogues/data/column_format/column_format_form.h"
+#include "frontend/dialogues/data/column_alignment/column_alignment_form.h"
+#include "frontend/dialogues/data/copy_special/copy_special_form.h"
 #include "frontend/dialogues/data/info/dlg_info.h"
 
 namespace tolvar::dialogues::data {
@@ -31,9 +31,9 @@ std::span<const CatalogueEntry> DataDialogues() {
       Catalogued<kSortForm>("mnuManageSort"),
       Catalogued<kLockForm>("mnuManageColumnLock"),
       Catalogued<kNamesForm>("mnuManageColumnName"),
-      Catalogued<dlg_ColumnFormat>("mnuManageColumnPresentation"),
-      Catalogued<dlg_ColumnAlignment>("mnuManageColumnAlignment"),
-      Catalogued<dlg_CopySpecial>("mnuEditCopySpecial"),
+      Catalogued<kColumnFormatForm>("mnuManageColumnPresentation"),
+      Catalogued<kColumnAlignmentForm>("mnuManageColumnAlignment"),
+      Catalogued<kCopySpecialForm>("mnuEditCopySpecial"),
       Catalogued<dlg_Info>(""),  // shown by the main window's Manage > Worksheet Information
   };
   return kDialogues;

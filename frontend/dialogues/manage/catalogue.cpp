@@ -16,11 +16,11 @@
 #include "frontend/dialogues/manage/common/condition_dialogue.h"
 #include "frontend/dialogues/manage/select_stack/select_stack_form.h"
 // Daily climatic data
-#include "frontend/dialogues/manage/calendar/dlg_calendar.h"
-#include "frontend/dialogues/manage/add_factor/dlg_make.h"
-#include "frontend/dialogues/manage/join_dates/dlg_join_dates.h"
-#include "frontend/dialogues/manage/shift/dlg_shift.h"
-#include "frontend/dialogues/manage/split_dates/dlg_split_dates.h"
+#include "frontend/dialogues/manage/calendar/calendar_form.h"
+#include "frontend/dialogues/manage/add_factor/make_form.h"
+#include "frontend/dialogues/manage/join_dates/join_dates_form.h"
+#include "frontend/dialogues/manage/shift/shift_form.h"
+#include "frontend/dialogues/manage/split_dates/split_dates_form.h"
 
 namespace tolvar::dialogues::manage {
 
@@ -41,11 +41,11 @@ std::span<const CatalogueEntry> ManageDialogues() {
       Catalogued<kMergeForm>("mnuManageReshapeMerge"),
       Catalogued<ConditionDialogueOf<kSelectAndStackForm, NameFromListItem>>("mnuManageSelectAndStack"),
       // Daily climatic data (the calendar picker is shown by the climatic dialogues)
-      Catalogued<dlg_Calendar>(""),
-      Catalogued<dlg_Make>("mnuClimaticFileMake"),
-      Catalogued<dlg_Shift>("mnuClimaticShift"),
-      Catalogued<dlg_JoinDates>("mnuClimaticManageJoin"),
-      Catalogued<dlg_SplitDates>("mnuClimaticManageSplit"),
+      Catalogued<kCalendarForm>(""),
+      Catalogued<kMakeForm>("mnuClimaticFileMake"),
+      Catalogued<kShiftForm>("mnuClimaticShift"),
+      Catalogued<kJoinDatesForm>("mnuClimaticManageJoin"),
+      Catalogued<kSplitDatesForm>("mnuClimaticManageSplit"),
   };
   return kDialogues;
 }

@@ -9,7 +9,7 @@
 #include "frontend/dialogues/statistics/anova/oneway/oneway_form.h"
 #include "frontend/dialogues/statistics/descriptive/chisquare/chisquare_form.h"
 #include "frontend/dialogues/statistics/descriptive/circular/circular_form.h"
-#include "frontend/dialogues/statistics/descriptive/column_stats/dlg_column_stats.h"
+#include "frontend/dialogues/statistics/descriptive/column_stats/column_stats_form.h"
 #include "frontend/dialogues/statistics/descriptive/describe/describe_form.h"
 #include "frontend/dialogues/statistics/descriptive/diversity/diversity_form.h"
 #include "frontend/dialogues/statistics/descriptive/goodness/goodness_form.h"
@@ -30,7 +30,7 @@
 #include "frontend/dialogues/statistics/regression/glm/glm_family.h"
 #include "frontend/dialogues/statistics/regression/multiple/multiple_regress_family.h"
 #include "frontend/dialogues/statistics/regression/loglinear/loglinear_form.h"
-#include "frontend/dialogues/statistics/regression/polynomial/dlg_polynomial.h"
+#include "frontend/dialogues/statistics/regression/polynomial/polynomial_form.h"
 #include "frontend/dialogues/statistics/regression/simple/dlg_simple_regress.h"
 #include "frontend/dialogues/statistics/simplemodels/binomial1/binomial1_form.h"
 #include "frontend/dialogues/statistics/simplemodels/binomial2/binomial2_form.h"
@@ -47,9 +47,9 @@ std::span<const CatalogueEntry> StatisticsDialogues() {
       Catalogued<kGenRandomForm>("mnuStatisticsRandomSample"),
       Catalogued<kRowStatsForm>("mnuStatisticsSummaryRow"),
       Catalogued<kInteractionForm>("mnuManageInteractions"),
-      Catalogued<dlg_Polynomial>("mnuManagePolynomials"),
+      Catalogued<kPolynomialForm>("mnuManagePolynomials"),
       Catalogued<kDescribeForm>("mnuStatisticsSummaryDescribe"),
-      Catalogued<dlg_ColumnStats>("mnuStatisticsSummaryColumn"),
+      Catalogued<kColumnStatsForm>("mnuStatisticsSummaryColumn"),
       Catalogued<kDiversityForm>("mnuStatisticsSummaryDiversity"),
       Catalogued<kCircularForm>("mnuStatisticsSummaryCircular"),
       Catalogued<kNormal1Form>("mnuStatisticsSimpleNormal1"),

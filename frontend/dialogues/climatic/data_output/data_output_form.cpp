@@ -55,7 +55,7 @@ constexpr ControlRow kControls[] = {
     EndGroup(),
 };
 
-// txtData comes back only for the worksheet it was saved with (dlg_DataOutput); the output
+// txtData comes back only for the worksheet it was saved with (KeptForItsWorksheetOnly); the output
 // file is never kept.
 constexpr std::string_view kKept[] = {
     "txtData", "txtMissing", "chkComma", "chkDataOptions", "chkColumn", "chkSerial", "chkDecimal", "txtDecimal",
@@ -76,6 +76,7 @@ constexpr FileBrowse kDataOutputBrowse = {.title = "Select Output File",
 constexpr FormRule kRules[] = {
     EchoesNoCaption(),
     KeptForEveryWorksheet(),
+    KeptForItsWorksheetOnly("txtData"),
     MessagesTitledWithProgram(),
     OkWhileFilled("txtData|txtExport"),
     BrowseFileInto("txtExport", "cmdBrowseExport", kDataOutputBrowse),

@@ -72,6 +72,8 @@ class DayDisplayBuilder {
     CommandOutcome outcome = CommandOutcome::Send(command_);
     if (noDayColumn_) outcome.Note(std::string(kNoDayColumnNote));
     if (noBoundaryColumn_) outcome.Note(std::string(kNoBoundaryColumnNote));
+    // The graph windows show the x axis of the plots against 'Day' as days of the year.
+    if (v_.Ticked("chkplot") && !noDayColumn_) outcome.PlotsAgainst("day");
     return outcome;
   }
 

@@ -60,4 +60,17 @@ std::string ProposedColumnWidth(std::string_view elements, std::string width, co
   return width;
 }
 
+std::optional<std::string> ProposedWidthFor(const CommandInputs& in) {
+  if (!in.program.worksheetWindow) return std::nullopt;
+  return ProposedColumnWidth(in.values.Text("txtData"), in.values.Text("txtWidth"), *in.program.worksheetWindow);
+}
+
+CommandOutcome ColumnAlignmentCommand(const CommandInputs& in) {
+  AlignmentOutcome calls = ColumnAlignmentCalls(in.values);
+  if (!calls.refusal.empty()) return CommandOutcome::Refuse(std::move(calls.refusal));
+  CommandOutcome outcome = CommandOutcome::InWindowsOnly();
+  outcome.worksheetAlignments = std::move(calls.calls);
+  return outcome;
+}
+
 }  // namespace tolvar::dialogues::data

@@ -1,11 +1,12 @@
 #pragma once
 // What the alignment dialogue hands the worksheet window: the alignment and width of each data
-// column of its list. Nothing goes to the server.
+// column of its list (CommandOutcome::worksheetAlignments). Nothing goes to the server.
 //
 //   ColumnAlignmentCalls({{"txtData", "X1-X2"}, {"cboAlign", "Right"}, {"txtWidth", ""}})
 //     gives X1 and X2 right-aligned (2) with their widths unchanged (0).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,12 +20,7 @@ namespace tolvar::dialogues::data {
 inline constexpr std::int32_t kMaxColumnWidth = 32767;
 inline constexpr std::string_view kWidthMessage = "The column width must be a number of twips from 0 to 32767";
 
-struct AlignmentCall {
-  std::int32_t column = 0;
-  std::int32_t alignment = -1;  // 0 left, 1 centre, 2 right, 3 general, -1 unchanged
-  std::int32_t width = 0;       // twips; 0 unchanged
-  friend bool operator==(const AlignmentCall&, const AlignmentCall&) = default;
-};
+using AlignmentCall = ColumnAlignment;
 
 struct AlignmentOutcome {
   std::vector<AlignmentCall> calls;
@@ -45,5 +41,11 @@ AlignmentOutcome ColumnAlignmentCalls(const ControlValues& values);
 // when the box is empty, kept while the next columns have the width the box holds, and ""
 // at the first that differs (a box holding no number differs from every column).
 std::string ProposedColumnWidth(std::string_view elements, std::string width, const WorksheetWindowActions& window);
+// The same for the form's values (the width box follows the list and comes afresh with Reset).
+std::optional<std::string> ProposedWidthFor(const CommandInputs& in);
+
+// The form's builder: the calls, which the frame hands the worksheet window (nothing is sent),
+// or their refusal.
+CommandOutcome ColumnAlignmentCommand(const CommandInputs& in);
 
 }  // namespace tolvar::dialogues::data

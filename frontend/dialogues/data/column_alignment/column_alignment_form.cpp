@@ -1,5 +1,7 @@
 #include "frontend/dialogues/data/column_alignment/column_alignment_form.h"
 
+#include "frontend/dialogues/data/column_alignment/column_alignment_calls.h"
+
 namespace tolvar::dialogues::data {
 namespace {
 
@@ -25,6 +27,8 @@ constexpr FormRule kRules[] = {
     OkWhileFilled("txtData"),
     PickInto("txtData", "lstData", "cmdData"),
     EmptyWhenUnlisted("txtData", "lstData"),
+    // The width follows the listed columns' width in the worksheet window, afresh after Reset.
+    DeriveFromProgram<ProposedWidthFor>("txtWidth", "txtData|cmdReset"),
 };
 // clang-format on
 
@@ -33,6 +37,6 @@ constexpr FormRule kRules[] = {
 constinit const DialogueForm kColumnAlignmentForm = {.name = "dlg_ColumnAlignment",
                                                      .caption = "Format current or selected columns",
                                                      .size = {0, 0, 6960, 3600}, .controls = kControls, .kept = kKept,
-                                                     .rules = kRules};
+                                                     .rules = kRules, .build = ColumnAlignmentCommand};
 
 }  // namespace tolvar::dialogues::data

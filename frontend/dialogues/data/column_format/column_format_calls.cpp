@@ -1,6 +1,7 @@
 #include "frontend/dialogues/data/column_format/column_format_calls.h"
 
 #include <array>
+#include <utility>
 
 #include "frontend/worksheet/elements/element_references.h"
 
@@ -37,6 +38,14 @@ FormatOutcome ColumnFormatCalls(const ControlValues& values) {
     }
     outcome.calls.push_back({letter == 'K', ElementNumber(reference), format});
   }
+  return outcome;
+}
+
+CommandOutcome ColumnFormatCommand(const CommandInputs& in) {
+  FormatOutcome calls = ColumnFormatCalls(in.values);
+  if (!calls.refusal.empty()) return CommandOutcome::Refuse(std::move(calls.refusal));
+  CommandOutcome outcome = CommandOutcome::InWindowsOnly();
+  outcome.worksheetFormats = std::move(calls.calls);
   return outcome;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the Format data dialogue hands the worksheet window: one display format per data column
-// or constant of its element list. Nothing goes to the server.
+// or constant of its element list (CommandOutcome::worksheetFormats). Nothing goes to the server.
 //
 //   ColumnFormatCalls({{"txtData", "X1-X2 K2"}, {"cboFormat", "0.00"}, {"cboMonth", ""}})
 //     gives X1, X2 and K2 with "0.00";
@@ -17,12 +17,8 @@ namespace tolvar::dialogues::data {
 
 inline constexpr std::string_view kDayOfYear = "Day of year";
 
-struct FormatCall {
-  bool constant = false;  // SetConstantFormat, else SetColumnFormat
-  std::int32_t number = 0;
-  std::string format;
-  friend bool operator==(const FormatCall&, const FormatCall&) = default;
-};
+// SetConstantFormat for a constant, else SetColumnFormat.
+using FormatCall = ElementFormat;
 
 struct FormatOutcome {
   std::vector<FormatCall> calls;
@@ -38,5 +34,9 @@ std::string ChosenFormat(std::string_view format, std::string_view month);
 // formatting the data column of the same number instead would mislead; a column given by name
 // has no number and is passed over.
 FormatOutcome ColumnFormatCalls(const ControlValues& values);
+
+// The form's builder: the calls, which the frame hands the worksheet window (nothing is sent),
+// or their refusal.
+CommandOutcome ColumnFormatCommand(const CommandInputs& in);
 
 }  // namespace tolvar::dialogues::data

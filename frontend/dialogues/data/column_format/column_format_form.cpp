@@ -56,6 +56,7 @@ constexpr FormRule kRules[] = {
 
 constinit const DialogueForm kColumnFormatForm = {.name = "dlg_ColumnFormat", .caption = "Format data",
                                                   .size = {0, 0, 7560, 3600}, .controls = kControls, .kept = kKept,
-                                                  .rules = kRules, .buttons = kWithApply};
+                                                  .rules = kRules, .buttons = kWithApply,
+                                                  .build = ColumnFormatCommand};
 
 }  // namespace tolvar::dialogues::data

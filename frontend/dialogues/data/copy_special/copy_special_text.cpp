@@ -103,4 +103,12 @@ ClipboardContent CopySpecialContent(const ControlValues& values, const RichDocum
   return {false, tabs ? ConvertSpacesToTabs(text) : text};
 }
 
+CommandOutcome CopySpecialCommand(const CommandInputs& in) {
+  CommandOutcome outcome = CommandOutcome::InWindowsOnly();
+  outcome.clipboard = [values = in.values](const ui::richtext::RichDocument& selection) {
+    return CopySpecialContent(values, selection);
+  };
+  return outcome;
+}
+
 }  // namespace tolvar::dialogues::data

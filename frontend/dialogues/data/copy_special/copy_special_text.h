@@ -25,14 +25,12 @@ std::string ConvertSpacesToTabs(std::string_view text);
 // blank.
 ui::richtext::RichDocument ConvertSpacesToTabs(const ui::richtext::RichDocument& document);
 
-struct ClipboardContent {
-  bool richText = false;  // RTF; else plain text
-  std::string text;
-  friend bool operator==(const ClipboardContent&, const ClipboardContent&) = default;
-};
-
 // From the values of optText, optRTF and chkTab and the selection (its plain text ends lines
 // with CR LF). An empty selection gives an empty text.
 ClipboardContent CopySpecialContent(const ControlValues& values, const ui::richtext::RichDocument& selection);
+
+// The form's builder: nothing is sent; the frame puts CopySpecialContent of the output window's
+// selection on the clipboard.
+CommandOutcome CopySpecialCommand(const CommandInputs& in);
 
 }  // namespace tolvar::dialogues::data

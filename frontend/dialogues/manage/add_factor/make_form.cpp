@@ -4,6 +4,7 @@
 #include "frontend/dialogues/support/model/new_worksheet_frame.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/free_elements.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 
 namespace tolvar::dialogues::manage {
 namespace {
@@ -29,6 +30,18 @@ std::optional<std::string> MakeLabelColumn(const CommandInputs& in) {
   if (period >= 4 && period != 6) return std::nullopt;
   return in.values.Ticked("chkLabel") ? FreeElementList(in.worksheet, kLabelColumns, 1) : "";
 }
+// Years are for a column of dates only.
+bool YearsWithoutDates(const ControlValues& v) { return !v.Ticked("optMethod", 1) && v.Ticked("optPeriod", 6); }
+// A period or method chosen proposes its column and standard count.
+std::optional<std::string> PeriodColumn(const CommandInputs& in) {
+  return std::string(kPeriodColumns[static_cast<std::size_t>(ChosenPeriod(in.values))]);
+}
+std::optional<std::string> PeriodCount(const CommandInputs& in) {
+  return std::to_string(kPeriodCounts[static_cast<std::size_t>(ChosenPeriod(in.values))]);
+}
+// Labels asked for without a label column proposed: the message says why.
+bool NoLabelColumnProposed(const ControlValues& v) { return ShowsLabelColumn(v) && v.Text("cboLabel").empty(); }
+bool LabelColumnsAllUsed(const CommandInputs& in) { return WsGetElementCapacity(in.worksheet, kLabelColumns) != 0; }
 
 // clang-format off
 constexpr ControlRow kControls[] = {
@@ -102,6 +115,12 @@ constexpr FormRule kRules[] = {
     SetAtOpening(Not(Filled("cboMonths")), "cboMonths", "January"),
     RefillFromProgram<MakeTargetColumns>("cboInto", ""),
     DeriveFromProgram<MakeLabelColumn>("cboLabel", "chkLabel|optMethod|optPeriod"),
+    ui::SetAsItComesToHold(When(YearsWithoutDates), "optPeriod0", "1"),
+    DeriveFromProgram<PeriodColumn>("cboInto", "optMethod|optPeriod", Not(Condition{})),
+    DeriveFromProgram<PeriodCount>("txtPeriod", "optMethod|optPeriod", Not(Condition{})),
+    ShowWhile(When(NoLabelColumnProposed), "LblLabel"),
+    CaptionWhile(ProgramHolds<LabelColumnsAllUsed>("chkLabel"), "LblLabel", kAllLabelColumnsUsedMessage),
+    CaptionWhile(Not(ProgramHolds<LabelColumnsAllUsed>("chkLabel")), "LblLabel", kNoLabelColumnsMessage),
 };
 // clang-format on
 

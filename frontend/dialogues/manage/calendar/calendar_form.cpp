@@ -87,6 +87,7 @@ constexpr std::string_view kKept[] = {"cboMonth1", "cboMonth", "txtDayOfMonth", 
 
 constexpr FormRule kRules[] = {
     JoinsNoLastDialogues(),
+    AnswersItsCaller(),
     // Unless the last OK's values came back, the picker starts at the first month of the climatic year.
     SetFromProgramAtOpening<StartMonthItem>(Not(Filled("cboMonth1")), "cboMonth1"),
     SpinUpTo("UpDownDay", CalendarDaysOfMonth),
@@ -113,11 +114,11 @@ CommandOutcome CalendarDateCheck(const CommandInputs& in) {
   }
   if (!DayNumber(v))
     return CommandOutcome::Refuse("The day of the year must be a whole number from 1 to 366").FocusOn("txtDayNumber");
-  return CommandOutcome::Send(std::string());
+  return CommandOutcome::InWindowsOnly().Answer(v.Text("txtDayNumber"));
 }
 
-// The picker sends no command: its OK checks the date and hands the day number to the dialogue
-// that showed it.
+// The picker sends no command: its OK checks the date and hands the day number, as typed, to the
+// dialogue that showed it (AnswersItsCaller).
 constinit const DialogueForm kCalendarForm = {.name = "dlg_Calendar", .caption = "Pick a date",
                                               .size = {0, 0, 6780, 1980}, .controls = kControls, .kept = kKept,
                                               .rules = kRules, .build = CalendarDateCheck};

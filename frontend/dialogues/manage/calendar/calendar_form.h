@@ -10,7 +10,8 @@ namespace tolvar::dialogues::manage {
 extern const DialogueForm kCalendarForm;
 
 // OK's check: the day of the month is one its month has ("April has no day 31") and the day of
-// the year a whole number from 1 to 366; else the refusal, with the focus on the box.
+// the year a whole number from 1 to 366; else the refusal, with the focus on the box. A good
+// date sends nothing and answers the day number typed (CommandOutcome::answer).
 CommandOutcome CalendarDateCheck(const CommandInputs& in);
 
 }  // namespace tolvar::dialogues::manage

@@ -58,6 +58,11 @@ constexpr auto kControls = ui::Joined(kOwnRows, kOtherWorksheet.rows, kNewWorksh
 
 constexpr std::string_view kKept[] = {"txtData", "dtFrom", "optWs", "chkDate"};
 
+bool NoColumnForValues(const ControlValues& v) { return !v.Ticked("optWs", 1) && v.Text("cboInto").empty(); }
+bool NoColumnForDates(const ControlValues& v) {
+  return v.Ticked("chkDate") && !v.Ticked("optWs", 1) && v.Text("cboDate").empty();
+}
+
 constexpr FormRule kOwnRules[] = {
     EchoesNoCaption(),
     OkWhileFilled("txtData|cboInto"),
@@ -65,6 +70,11 @@ constexpr FormRule kOwnRules[] = {
     ShowWhileTicked("chkDate", "cboDate"),
     RefillFromProgram<JoinValueColumns>("cboInto", "optWs"),
     RefillFromProgram<JoinDateColumns>("cboDate", "optWs|chkDate"),
+    // The rules above have proposed the columns by then. Opening tells only of a lack of a column
+    // for the dates; one for the values is told when the user chooses the worksheet.
+    TellWhen(When(NoColumnForValues), kNotEnoughFreeColumnsMessage, "optWs"),
+    TellWhenAndAtOpening(When(NoColumnForDates), kNotEnoughFreeColumnsMessage, "optWs|chkDate"),
+    BrowseWorksheetInto("txtWsName", "cmdBrowse", "Select Worksheet", "cboInto"),
 };
 constexpr OtherWorksheetRuleBlock kOtherWorksheetRules =
     OtherWorksheetRules("txtWsName|cmdBrowse|lblColumns|txtColumns|updColumns");

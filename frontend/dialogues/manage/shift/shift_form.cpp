@@ -69,6 +69,7 @@ constexpr FormRule kOwnRules[] = {
     SetFromProgramAtOpening<StartMonthItem>(Not(Filled("cboOriginalMonth")), "cboOriginalMonth"),
     SetFromProgramAtOpening<HalfYearAfterStartMonthItem>(Not(Filled("cboStartMonth")), "cboStartMonth"),
     DeriveFromProgram<ShiftTargets>("txtInto", "txtData|chkFirst|chkLast|optWs"),
+    BrowseWorksheetInto("txtWorksheetName", "cmdBrowse", "Select New Worksheet", "txtInto"),
 };
 constexpr OtherWorksheetRuleBlock kOtherWorksheetRules = OtherWorksheetRules("txtWorksheetName|cmdBrowse");
 constexpr auto kRules = ui::Joined(kOwnRules, kOtherWorksheetRules.rules);

@@ -71,6 +71,7 @@ constexpr FormRule kOwnRules[] = {
     RefillFromProgram<SplitDateCandidates>("cboDate", "cboValues"),
     RefillFromProgram<SplitTargetCandidates>("lstInto", "optWs"),
     DeriveFromProgram<SplitTargets>("txtInto", "cboValues|txtColumns|cboMonth|optWs"),
+    BrowseWorksheetInto("txtWsName", "cmdBrowse", "Select Worksheet", "txtInto"),
 };
 constexpr OtherWorksheetRuleBlock kOtherWorksheetRules = OtherWorksheetRules("txtWsName|cmdBrowse");
 constexpr auto kRules = ui::Joined(kOwnRules, kOtherWorksheetRules.rules);

@@ -72,6 +72,8 @@ ProgramFacts FactsOf(const DialogueServices& services) {
   facts.serverPathName = [&program](const std::string& path) { return program.ServerPathName(path); };
   facts.privateWorkFile = [&program](const std::string& name) { return program.PrivateWorkFile(name); };
   facts.fileExists = [&program](const std::string& path) { return FileExists(InWorkingFolder(program, path)); };
+  facts.randomSeed = [&program] { return program.RandomSeed(); };
+  facts.worksheetWindow = &services.worksheetWindow;
   facts.table = services.table;
   facts.graphWindows = services.graphWindows;
   return facts;
@@ -337,6 +339,12 @@ std::span<const HostRuleRow> Dialogue::HostRules() {
       {kChangesWindowOnClick,          kWired,     &Dialogue::WireWindowChangeOnClick,    nullptr},
       {kSpinUpToFor,                   kAnswered,  nullptr,                               nullptr},  // HostMaximum
       {kSetFromProgram,                kAnswered,  nullptr,                               nullptr},  // HostValue
+      {kBrowseWorksheetInto,           kWired,     &Dialogue::WireBrowseWorksheetInto,    nullptr},
+      {kTypedTakenAsBlank,             kWired,     &Dialogue::WireTypedTakenAsBlank,      nullptr},
+      {kKeptForItsWorksheetOnly,       kWired,     &Dialogue::WireKeptForItsWorksheetOnly, &Dialogue::EmptyKeptForAnotherWorksheet},
+      {kKeptForResetOnly,              kWired,     &Dialogue::WireKeptForResetOnly,       &Dialogue::ShowTableValues},
+      {kTellWhen,                      kWired,     &Dialogue::WireTellWhen,               &Dialogue::TellAtOpening},
+      {kAnswersItsCaller,              kWired,     &Dialogue::WireAnswersItsCaller,       &Dialogue::EmptyAnswer},
   };
   return kRows;
 }
@@ -441,6 +449,7 @@ bool Dialogue::HostHolds(const Condition& condition, const ControlValues& values
       const std::string& text = values.Text(condition.controls);
       return text.empty() || CommonColumnLength(Worksheet(), text) > 0;
     }
+    case kProgramHolds: return ProgramTestHolds(condition, values);
     default: return TableForm::HostHolds(condition, values);
   }
 }
@@ -515,6 +524,7 @@ std::optional<std::string> Dialogue::StateOwner() const {
 void Dialogue::ShowHelp() { ShowDialogueHelp(services_.help, services_.helpFolder, *this); }
 
 void Dialogue::AfterOk() {
+  RememberKeptWorksheet();
   // A table window keeps its own last dialogue.
   if (!HasFlag(kJoinsNoLastDialogues) && !services_.table) services_.events.DialogueCompleted(*this);
   ActAfterOkOnWindow();
@@ -632,6 +642,10 @@ bool Dialogue::Send(const CommandOutcome& outcome) {
     }
     return false;
   }
+  if (outcome.inWindowsOnly) {
+    CarryOutWindowEffects(outcome);
+    return true;
+  }
   if (outcome.change || (services_.table && outcome.text.empty())) {
     // A change of a table window is carried out in place of a command; a table window's
     // dialogue with nothing to send sends nothing.
@@ -654,12 +668,15 @@ bool Dialogue::Send(const CommandOutcome& outcome) {
     if (answer != (okCancel ? ui::Reply::Ok : ui::Reply::Yes)) return false;
   }
   if (outcome.matrixOrder > 0) EnsureMatrixSize(services_.worksheet, services_.worksheetWindow, outcome.matrixOrder);
+  const std::optional<std::string> xColumnBefore = SetPlotXColumn(outcome);
   try {
     services_.commands.SendCommand(outcome.text);
   } catch (const std::exception& error) {
+    if (xColumnBefore) services_.program.Exchange().plotXColumn = *xColumnBefore;
     services_.prompts.MessageBox(error.what(), ui::MessageButtons::Ok, ui::MessageIcon::Exclamation, Caption());
     return false;
   }
+  CarryOutWindowEffects(outcome);
   if (!HasFlag(kEchoesNoCaption)) EchoToOutput(services_.output, Caption());
   if (outcome.carryOver) services_.program.Exchange().carriedOverColumns = *outcome.carryOver;
   if (outcome.scrollTo)

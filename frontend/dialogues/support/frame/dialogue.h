@@ -211,12 +211,42 @@ class Dialogue : public ui::TableForm {
   void WireRefillFromProgram(const FormRule& rule);
   void RefillFromProgram(const FormRule& rule);
 
+  // The host rule BrowseWorksheetInto (worksheet_browse.cpp).
+  void WireBrowseWorksheetInto(const FormRule& rule);
+  // The host rule TypedTakenAsBlank (typed_as_blank.cpp).
+  void WireTypedTakenAsBlank(const FormRule& rule);
+  // The host rule KeptForItsWorksheetOnly (kept_for_its_worksheet.cpp): after Reset and at
+  // opening; OK remembers the worksheet.
+  void WireKeptForItsWorksheetOnly(const FormRule& rule);
+  void EmptyKeptForAnotherWorksheet(const FormRule& rule);
+  void RememberKeptWorksheet();
+  // The host rule KeptForResetOnly (kept_for_reset_only.cpp): at each opening.
+  void WireKeptForResetOnly(const FormRule& rule);
+  void ShowTableValues(const FormRule& rule);
+  // The host rule TellWhen (tell_when.cpp).
+  void WireTellWhen(const FormRule& rule);
+  void TellAtOpening(const FormRule& rule);
+  void Tell(const FormRule& rule);
+  // The host rule AnswersItsCaller (answer_exchange.cpp): at each opening; the outcome's
+  // answer goes in with the window effects.
+  void WireAnswersItsCaller(const FormRule& rule);
+  void EmptyAnswer(const FormRule& rule);
+  // The condition ProgramHolds (program_conditions.cpp).
+  bool ProgramTestHolds(const Condition& condition, const ControlValues& values) const;
+  // What an outcome does in the program's own windows besides the command (outcome_effects.cpp),
+  // and the graphs' x column it sets as the command goes (giving back the one before; none when
+  // it sets none).
+  void CarryOutWindowEffects(const CommandOutcome& outcome);
+  std::optional<std::string> SetPlotXColumn(const CommandOutcome& outcome);
+
   const DialogueForm& form_;
   // Its own copy: a window's dialogue is made with services that name its window.
   mutable DialogueServices services_;
   RecentCommands recall_;
   // The folder of the file each Browse button (BrowseFileInto) last chose, kept for the run.
   std::map<std::string_view, std::string, std::less<>> browsedFolders_;
+  // The worksheet current at the last OK, whose values KeptForItsWorksheetOnly keeps ("" for none).
+  std::string keptWorksheet_;
   // The rule of the form's command preview; null for a form without one.
   const FormRule* preview_ = nullptr;
   // Calls `use` (a builder, a rule's function of the builders' inputs) with these values, the

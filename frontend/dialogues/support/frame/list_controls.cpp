@@ -122,4 +122,9 @@ void PlaceListUnderTextBox(ui::ComboBox& combo, ui::TextBox& box) {
   RemoveUnknownElements(combo, box);
 }
 
+void EmptyBoxText(ui::Control& box) {
+  if (auto* text = dynamic_cast<ui::TextBox*>(&box)) text->SetText("");
+  else if (auto* combo = dynamic_cast<ui::ComboBox*>(&box)) combo->SetText("");
+}
+
 }  // namespace tolvar::dialogues

@@ -62,6 +62,8 @@ void AddItemPositionsToTextBox(const ui::ListBox& list, ui::TextBox& box);
 // Empties the text box (raising its Change) when it names an element the list does not offer.
 void RemoveUnknownElements(const ui::ListBox& list, ui::TextBox& box);
 void RemoveUnknownElements(const ui::ComboBox& combo, ui::TextBox& box);
+// Empties what a text box or combo box reads (another control stays as it is).
+void EmptyBoxText(ui::Control& box);
 
 // Lays a text box out with its list (twips): a list box goes right under the 315-high text box
 // at its left edge, the text box as wide as the list, or 315 narrower with the 315 x 315 button

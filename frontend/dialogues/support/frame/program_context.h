@@ -42,6 +42,10 @@ struct DataExchange {
   // (X31-X34X35X37): the Markov counts' result columns, which the Markov preparation offers as
   // its data. Set when a command whose outcome carries them went (CommandOutcome::carryOver).
   std::string carriedOverColumns;
+  // What a dialogue shown for another's ends hands back with OK (CommandOutcome::answer: the
+  // calendar picker's day number as typed); emptied as such a dialogue opens (AnswersItsCaller),
+  // so Cancel and any other close leave "".
+  std::string answer;
 };
 
 class ProgramContext {
@@ -88,8 +92,8 @@ class ProgramContext {
   // The worksheet sizes dialogue over `request` (as the worksheet window's resize shows it,
   // with the current maximum sizes as limits); `cancelled` tells a Cancel.
   virtual void EditSizes(worksheet::SizeExchange& request) { request.cancelled = true; }
-  // The calendar picker (dlg_Calendar), shown modally: the day number its OK leaves, as typed;
-  // "" when the user cancelled or closed it.
+  // The calendar picker ("dlg_Calendar"), shown modally: the day number its OK leaves, as typed
+  // (DataExchange::answer); "" when the user cancelled or closed it.
   virtual std::string PickDayNumber() { return {}; }
   // The month (1 to 12) with which the configuration starts the climatic year.
   virtual int StartMonth() const = 0;

@@ -13,6 +13,10 @@
 
 #include "platform/conventions/command_text_checks.h"
 
+namespace tolvar::ui::richtext {
+class RichDocument;
+}
+
 namespace tolvar::dialogues {
 
 // The end of each line of a command text.
@@ -47,6 +51,29 @@ struct ScrollTarget {
   std::string elements;
   std::int32_t row = 1;
   friend bool operator==(const ScrollTarget&, const ScrollTarget&) = default;
+};
+
+// A display format that the worksheet window gives a data column or a constant.
+struct ElementFormat {
+  bool constant = false;  // a constant's format, else a data column's
+  std::int32_t number = 0;
+  std::string format;
+  friend bool operator==(const ElementFormat&, const ElementFormat&) = default;
+};
+
+// The alignment and width that the worksheet window gives a data column.
+struct ColumnAlignment {
+  std::int32_t column = 0;
+  std::int32_t alignment = -1;  // 0 left, 1 centre, 2 right, 3 general, -1 unchanged
+  std::int32_t width = 0;       // twips; 0 unchanged
+  friend bool operator==(const ColumnAlignment&, const ColumnAlignment&) = default;
+};
+
+// What goes on the clipboard: plain text, or rich text (RTF).
+struct ClipboardContent {
+  bool richText = false;
+  std::string text;
+  friend bool operator==(const ClipboardContent&, const ClipboardContent&) = default;
 };
 
 // The result of a dialogue's builder, which the frame carries out: the notes are shown in their
@@ -103,6 +130,21 @@ struct CommandOutcome {
   // dialogue remembers of its own commands on this worksheet (the elements it filled), kept in a
   // box that is never shown.
   std::vector<std::pair<std::string, std::string>> setAfterSending;
+  // What OK and Apply do in the program's own windows besides the command, carried out by the
+  // frame once the command went; an outcome made by InWindowsOnly sends nothing and echoes
+  // nothing: these effects (perhaps none) are all it does.
+  std::vector<ElementFormat> worksheetFormats;        // handed to the worksheet window in their order
+  std::vector<ColumnAlignment> worksheetAlignments;  // the same, after the formats
+  bool inWindowsOnly = false;
+  // What goes on the clipboard, made from the output window's selection (ProgramContext::
+  // OutputSelection); the frame puts it there and tells the program (ClipboardFilled).
+  std::function<ClipboardContent(const ui::richtext::RichDocument& selection)> clipboard;
+  // The x column that the graph windows of the command's plots read (DataExchange::plotXColumn;
+  // "day" shows days of the year), set as the command goes; a command not sent leaves it as it was.
+  std::optional<std::string> plotXColumn;
+  // What OK hands whoever showed the dialogue (DataExchange::answer, AnswersItsCaller): the
+  // calendar picker's day number.
+  std::optional<std::string> answer;
 
   static CommandOutcome Send(std::string text) {
     CommandOutcome outcome;
@@ -112,6 +154,11 @@ struct CommandOutcome {
   static CommandOutcome ChangeWindow(WindowChange change) {
     CommandOutcome outcome;
     outcome.change = std::move(change);
+    return outcome;
+  }
+  static CommandOutcome InWindowsOnly() {
+    CommandOutcome outcome;
+    outcome.inWindowsOnly = true;
     return outcome;
   }
   static CommandOutcome Refuse(std::string message, BoxStyle style = BoxStyle::kValidation) {
@@ -160,6 +207,18 @@ struct CommandOutcome {
   CommandOutcome& FocusOn(std::string control, bool clear = false) {
     focus = std::move(control);
     clearFocus = clear;
+    return *this;
+  }
+  CommandOutcome& FormatInWorksheet(ElementFormat format) {
+    worksheetFormats.push_back(std::move(format));
+    return *this;
+  }
+  CommandOutcome& Answer(std::string text) {
+    answer = std::move(text);
+    return *this;
+  }
+  CommandOutcome& PlotsAgainst(std::string xColumn) {
+    plotXColumn = std::move(xColumn);
     return *this;
   }
   bool Refused() const { return !refusal.empty(); }

@@ -14,9 +14,10 @@
 // ListElementsOf, ListLevelsOf,
 // LevelsOfFactor, SaveStatistics, OpensDialogue, MessagesTitledWithProgram, EchoesNoCaption,
 // JoinsNoLastDialogues, KeptForEveryWorksheet, ForgetsCarriedOverColumns, SpinUpToFor, SetFromProgramAtOpening,
-// SetFromProgramAsItComesToHold, BlankTakesAtOk, MoveSelection, CopySelection, RemoveSelection, Uncovers, BrowseFileInto, OpensWithoutWorksheet and the
+// SetFromProgramAsItComesToHold, BlankTakesAtOk, MoveSelection, CopySelection, RemoveSelection, Uncovers, BrowseFileInto, OpensWithoutWorksheet,
+// BrowseWorksheetInto, TypedTakenAsBlank, KeptForItsWorksheetOnly, KeptForResetOnly, TellWhen, AnswersItsCaller and the
 // worksheet's elements as a list's fill (`.fill = Columns{.withData = true}`), and their own
-// conditions (OfOneLength).
+// conditions (OfOneLength, ProgramHolds).
 
 #include <array>
 #include <cstdint>
@@ -138,6 +139,11 @@ struct ProgramFacts {
   std::function<std::string(const std::string&)> privateWorkFile;
   // Whether a file of that path exists (a relative one in the working folder).
   std::function<bool(const std::string&)> fileExists;
+  // A seed for a simulation the user may repeat, drawn afresh at each call (ProgramContext::
+  // RandomSeed); without one there is none.
+  std::function<int()> randomSeed;
+  // The worksheet window as the dialogue sees it (its columns' widths); null where there is none.
+  const WorksheetWindowActions* worksheetWindow = nullptr;
   // The table window a window's dialogue works on (DialogueServices::table); null for the
   // dialogues of the menus. Its builder reads the window and gives back a change of it
   // (CommandOutcome::ChangeWindow), which only OK and Apply carry out.
@@ -213,6 +219,13 @@ enum DialogueRule : int {
   kCellPicksFromWindow,
   kKeepsGridPicks,
   kChangesWindowOnClick,
+  // Rules of the menu dialogues beyond their commands (the last section of this file).
+  kBrowseWorksheetInto,
+  kTypedTakenAsBlank,
+  kKeptForItsWorksheetOnly,
+  kKeptForResetOnly,
+  kTellWhen,
+  kAnswersItsCaller,
   kDialogueRuleEnd,  // one past the last kind: new kinds go before it
 };
 
@@ -605,6 +618,7 @@ inline const FileBrowse* BrowseOf(const FormRule& rule) {
 
 enum DialogueTest : int {
   kOfOneLength = 1,
+  kProgramHolds,
 };
 
 // The data columns the text box names are all of one length (CommonColumnLength); a box that
@@ -683,5 +697,83 @@ struct GraphSettingChoice {
   std::uint8_t setting = 0;
   constexpr operator ListFill() const { return {.source = kGraphSettingFill, .require = setting, .addBlank = false}; }
 };
+
+// ---- Other worksheets, typed text, kept values and the program's facts ----------------------
+
+// The button shows the open box for a worksheet file (worksheet files, starting in the working
+// folder, asking before a new name is accepted), titled `title`, and puts the path chosen into
+// the text box; when that file exists, the boxes `emptied` (text or combo boxes, "a|b") are
+// emptied, as an existing worksheet brings its own columns. Cancel changes nothing
+// (frame/worksheet_browse.cpp): `BrowseWorksheetInto("txtWsName", "cmdBrowse", "Select Worksheet", "txtInto")`.
+constexpr FormRule BrowseWorksheetInto(std::string_view textBox, std::string_view button, std::string_view title,
+                                       std::string_view emptied = {}) {
+  FormRule rule = ui::HostRule(kBrowseWorksheetInto, textBox, emptied, button);
+  rule.value = title;
+  return rule;
+}
+
+// Each character of `typed` that goes into the text box, typed or pasted, becomes a blank there,
+// the caret staying where it was; the box's Change comes again with the text so made
+// (frame/typed_as_blank.cpp): `TypedTakenAsBlank("txtPercentiles", ",")`.
+constexpr FormRule TypedTakenAsBlank(std::string_view textBox, std::string_view typed) {
+  FormRule rule = ui::HostRule(kTypedTakenAsBlank, textBox);
+  rule.value = typed;
+  return rule;
+}
+
+// Beside KeptForEveryWorksheet: the boxes ("a|b", text or combo boxes) keep their values only for
+// the worksheet current at the last OK; at opening and after Reset, under any other worksheet (or
+// none) they are emptied, while the form's other values come back whatever the worksheet
+// (frame/kept_for_its_worksheet.cpp): `KeptForItsWorksheetOnly("txtData")`.
+constexpr FormRule KeptForItsWorksheetOnly(std::string_view boxes) {
+  return ui::HostRule(kKeptForItsWorksheetOnly, boxes);
+}
+
+// The kept values come back with Reset only: each opening shows the table's own values (each
+// kept control its row's `.value`; a box without one unticked or empty), so that a form opens
+// with its defaults and Reset offers the last OK's choices (frame/kept_for_reset_only.cpp).
+constexpr FormRule KeptForResetOnly() { return ui::HostRule(kKeptForResetOnly, {}); }
+
+// After each Click of one of the `sources` (once the rules before it in the table have acted),
+// while `when` holds, the message is shown as the form's refusals are (OK only); the form stays
+// as it is. TellWhenAndAtOpening tells it at each opening too, once the kept values are back
+// and the opening's rules have acted (frame/tell_when.cpp): a lack of free columns told as the
+// user chooses where the results go:
+// `TellWhen(When(NoColumnForValues), kNotEnoughFreeColumnsMessage, "optWs")`.
+inline constexpr bool kTellsAtOpening = true;
+constexpr FormRule TellWhen(Condition when, std::string_view message, std::string_view sources) {
+  FormRule rule = ui::HostRule(kTellWhen, {}, sources);
+  rule.when = when;
+  rule.caption = message;
+  return rule;
+}
+constexpr FormRule TellWhenAndAtOpening(Condition when, std::string_view message, std::string_view sources) {
+  FormRule rule = TellWhen(when, message, sources);
+  rule.hostData = &kTellsAtOpening;
+  return rule;
+}
+
+// A dialogue that another shows for its own ends and that hands it an answer: each opening
+// empties the exchange's answer (DataExchange::answer), which an OK whose outcome carries one
+// (CommandOutcome::Answer, with InWindowsOnly: nothing sent) fills; so Cancel, or any other
+// close, leaves "" (frame/answer_exchange.cpp). The calendar picker's day number.
+constexpr FormRule AnswersItsCaller() { return ui::HostRule(kAnswersItsCaller, {}); }
+
+// A condition on the worksheet and the program's facts: the frame asks `Test` with the form's
+// values (frame/program_conditions.cpp). It serves EnableWhile, ShowWhile, SetAtOpening and the
+// other rules that take a condition; `controls` names the controls whose Click or Change it
+// follows (at least one, for the table's check): a worksheet without a Date column gives no
+// plots only: `EnableWhile(ProgramHolds<HasDateColumn>("optPlot"), "optPlot1")`.
+struct ProgramTest {
+  bool (*holds)(const CommandInputs& inputs);
+};
+template <bool (*Test)(const CommandInputs&)>
+inline constexpr ProgramTest kProgramTestOf{Test};
+template <bool (*Test)(const CommandInputs&)>
+constexpr Condition ProgramHolds(std::string_view controls) {
+  Condition condition = ui::HostTest(kProgramHolds, controls);
+  condition.hostData = &kProgramTestOf<Test>;
+  return condition;
+}
 
 }  // namespace tolvar::dialogues

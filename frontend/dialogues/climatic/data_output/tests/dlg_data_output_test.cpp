@@ -9,7 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "frontend/dialogues/climatic/data_output/dlg_data_output.h"
+#include "frontend/dialogues/climatic/data_output/data_output_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "platform/ui/forms/testing/layout_check.h"
@@ -29,7 +30,7 @@ class DataOutputDialogueTest : public ::testing::Test {
   void SetUp() override { bench.OpenWorksheet(WorksheetWithColumns({{"rain", 10}, {"", 10}, {"tmax", 10}, {"", 0}}), "daily.wor"); }
 
   DialogueBench bench;
-  dlg_DataOutput dialogue{bench.services};
+  Dialogue dialogue{kDataOutputForm, bench.services};
   DialogueDriver d{dialogue};
 };
 

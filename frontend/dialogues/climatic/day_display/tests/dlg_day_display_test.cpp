@@ -10,7 +10,8 @@
 
 #include "frontend/dialogues/climatic/common/climatic_year.h"
 #include "frontend/dialogues/climatic/common/tests/rain_worksheet.h"
-#include "frontend/dialogues/climatic/day_display/dlg_day_display.h"
+#include "frontend/dialogues/climatic/day_display/day_display_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "platform/ui/forms/testing/layout_check.h"
 #include "platform/ui/testing/qt_application.h"
@@ -34,7 +35,7 @@ class DayDisplayDialogueTest : public ::testing::Test {
 
 
   DialogueBench bench;
-  dlg_DayDisplay dialogue{bench.services};
+  Dialogue dialogue{kDayDisplayForm, bench.services};
   DialogueDriver d{dialogue};
 };
 

@@ -7,6 +7,7 @@
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/element_references.h"
+#include "frontend/worksheet/elements/worksheet_accessors.h"
 
 namespace tolvar::dialogues::climatic::markov {
 namespace {
@@ -23,6 +24,13 @@ std::optional<ListOffer> YearLongColumns(const CommandInputs& in) {
 }
 std::optional<std::string> FirstFreeColumn(const CommandInputs& in) { return NextFreeElement(in.worksheet, kColumns); }
 std::string CarriedOverColumns(const CommandInputs& in) { return CompressElementList(in.program.carriedOverColumns); }
+// A worksheet without a column named Date cannot give "Plots only"; one whose Date column was
+// already summarised (fewer rows than a climatic year) can give nothing else.
+bool HasDateColumn(const CommandInputs& in) { return WsGetColumnNoFromName(in.worksheet, "Date") != 0; }
+bool DateColumnSummarised(const CommandInputs& in) {
+  const std::int32_t date = WsGetColumnNoFromName(in.worksheet, "Date");
+  return date != 0 && WsGetElementLength(in.worksheet, kColumns, date) < kDaysOfYear;
+}
 
 // clang-format off
 constexpr ControlRow kControls[] = {
@@ -83,6 +91,9 @@ constexpr FormRule kRules[] = {
     SetFromProgramAtOpening<CarriedOverColumns>(Condition{}, "txtData"),
     ShowWhileChosen("optPlot", kSummaryAndPlots, "fraSummary|fraType"),
     EnableWhile(Chosen("optPlot", kSummaryAndPlots), "txtData|cboInto"),
+    EnableWhile(ProgramHolds<HasDateColumn>("optPlot"), "optPlot1"),
+    EnableWhile(Not(ProgramHolds<DateColumnSummarised>("optPlot")), "optPlot0"),
+    SetAtOpening(ProgramHolds<DateColumnSummarised>("optPlot"), "optPlot1", "1"),
     ShowWhileChosen("optSummary", kSummarise, "lblTo|txtSummary|UpDown8(0)|lblDay"),
     ShowWhileChosen("optMonth", kSelectMonths,
                     "lblStartMonth|cboStartMonth|lblMonth|cboMonths|lblNmonth|txtnmonths|UpDown8(2)"),

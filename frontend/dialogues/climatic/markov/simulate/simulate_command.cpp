@@ -125,7 +125,7 @@ CommandOutcome SimulateCommand(const CommandInputs& in) {
                        "OPEn @" + other.current + std::string(kLineEnd) + command + std::string(kLineEnd) + "OPEn @" +
                        other.target;
     CommandOutcome outcome = CommandOutcome::Send(std::move(text));
-    outcome.Previewing(command);
+    outcome.Previewing(command).SetAfterSending("txtSeed0", v.Text("txtSeed", 1));
     if (other.exists) outcome.Ask(ReplaceWorksheetQuestion(named));
     return outcome;
   }
@@ -136,7 +136,7 @@ CommandOutcome SimulateCommand(const CommandInputs& in) {
   const Piece msim = MsimText(v, into);
   if (const auto* refused = std::get_if<CommandOutcome>(&msim)) return *refused;
   CommandOutcome outcome = CommandOutcome::Send(std::get<std::string>(msim));
-  outcome.Previewing(std::get<std::string>(msim)).ScrollTo(into, 1);
+  outcome.Previewing(std::get<std::string>(msim)).ScrollTo(into, 1).SetAfterSending("txtSeed0", v.Text("txtSeed", 1));
   return outcome;
 }
 

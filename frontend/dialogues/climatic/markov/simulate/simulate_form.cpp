@@ -53,6 +53,10 @@ using ui::MultiSelect;
 // The fitted model of the orders chosen, where the worksheet holds it: the chances of rain (the
 // data box keeps its text where the worksheet lacks them), and with the amounts the means and
 // shapes of their order; the other boxes are emptied.
+// A fresh seed at each opening; the last one sent shows beside it (txtSeed0, set once sent).
+std::string FreshSeed(const CommandInputs& in) {
+  return in.program.randomSeed ? std::to_string(in.program.randomSeed()) : std::string();
+}
 std::optional<std::string> FittedChancesOfRain(const CommandInputs& in) {
   const std::optional<int> order = TypedOrder(in.values.Text("txtOrderProb"));
   if (!order) return std::nullopt;
@@ -207,6 +211,8 @@ constexpr FormRule kRules[] = {
     SpinUpToFor<MostYears>("UpDown8(2)"),
     DeriveFromProgram<YearsWithinFreeColumns>("txtYears", "optWs"),
     DeriveFromProgram<ColumnsOfYears>("txtInto", "optWs|txtYears"),
+    SetFromProgramAtOpening<FreshSeed>(Condition{}, "txtSeed1"),
+    BrowseWorksheetInto("txtImportFile", "cmdBrowseImport", "Select New Worksheet for Simulation"),
 };
 // clang-format on
 

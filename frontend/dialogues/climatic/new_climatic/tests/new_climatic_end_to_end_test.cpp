@@ -8,7 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "frontend/dialogues/climatic/data_output/dlg_data_output.h"
+#include "frontend/dialogues/climatic/data_output/data_output_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/climatic/new_climatic/dlg_new_climatic.h"
 #include "frontend/dialogues/support/testing/server_world.h"
 #include "frontend/worksheet/file/worksheet_file.h"
@@ -50,7 +51,7 @@ TEST(NewClimaticEndToEnd, NewWorksheetMakesRainWorThenOutputSendsItsLine) {
   // Output from the new worksheet, now the server's current one.
   w.worksheet.Open(h.link->CurrentWorksheetPath());
   const std::string afterCreate = testkit::ReadWholeFile(h.RecordFile());
-  dlg_DataOutput output(w.services);
+  Dialogue output{kDataOutputForm, w.services};
   DialogueDriver o(output);
   o.Open();
   o.SetText("txtData", "X1-X3");

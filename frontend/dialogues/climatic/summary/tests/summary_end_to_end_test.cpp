@@ -15,7 +15,7 @@
 #include "frontend/dialogues/climatic/catalogue.h"
 #include "frontend/dialogues/climatic/common/tests/rain_worksheet.h"
 #include "frontend/dialogues/climatic/summary/summary_command.h"
-#include "frontend/dialogues/manage/add_factor/dlg_make.h"
+#include "frontend/dialogues/manage/add_factor/make_form.h"
 #include "frontend/dialogues/support/testing/server_world.h"
 #include "frontend/worksheet/file/worksheet.h"
 
@@ -98,7 +98,7 @@ TEST(SummaryEndToEnd, MonthlyTotalsByAFactorOfTheClimaticColumnsDialogueComeBack
 
   // The month factor "Period", asked for with the climatic columns dialogue.
   {
-    manage::dlg_Make make(w.services);
+    Dialogue make{manage::kMakeForm, w.services};
     DialogueDriver d(make);
     d.Open();
     d.SetText("cboInto", "'Period'");

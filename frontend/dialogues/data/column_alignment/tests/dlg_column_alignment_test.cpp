@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "frontend/dialogues/data/column_alignment/column_alignment_calls.h"
-#include "frontend/dialogues/data/column_alignment/dlg_column_alignment.h"
+#include "frontend/dialogues/data/column_alignment/column_alignment_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "platform/ui/controls_lists.h"
@@ -30,7 +31,7 @@ class ColumnAlignmentDialogueTest : public ::testing::Test {
 };
 
 TEST_F(ColumnAlignmentDialogueTest, ProposesTheSharedWidthAndAlignsTheColumns) {
-  dlg_ColumnAlignment dialogue(bench.services);
+  Dialogue dialogue{kColumnAlignmentForm, bench.services};
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Format current or selected columns");
@@ -61,7 +62,7 @@ TEST_F(ColumnAlignmentDialogueTest, ProposesTheSharedWidthAndAlignsTheColumns) {
 }
 
 TEST_F(ColumnAlignmentDialogueTest, WidthBeyondTheGridIsRefusedAndTheDialogueStaysOpen) {
-  dlg_ColumnAlignment dialogue(bench.services);
+  Dialogue dialogue{kColumnAlignmentForm, bench.services};
   DialogueDriver d(dialogue);
   d.Open();
   d.SetText("txtData", "X1");

@@ -4,7 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/data/column_format/dlg_column_format.h"
+#include "frontend/dialogues/data/column_format/column_format_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "platform/ui/controls_lists.h"
@@ -31,7 +32,7 @@ class ColumnFormatDialogueTest : public ::testing::Test {
 };
 
 TEST_F(ColumnFormatDialogueTest, ListsColumnsThenConstantsAndFormatsThem) {
-  dlg_ColumnFormat dialogue(bench.services);
+  Dialogue dialogue{kColumnFormatForm, bench.services};
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Format data");
@@ -70,7 +71,7 @@ TEST_F(ColumnFormatDialogueTest, ListsColumnsThenConstantsAndFormatsThem) {
 }
 
 TEST_F(ColumnFormatDialogueTest, ApplyThenOkFormatsOnceAndAgainOnlyAfterAChange) {
-  dlg_ColumnFormat dialogue(bench.services);
+  Dialogue dialogue{kColumnFormatForm, bench.services};
   DialogueDriver d(dialogue);
   d.Open();
   d.SetText("txtData", "X1");
@@ -96,7 +97,7 @@ TEST_F(ColumnFormatDialogueTest, ApplyThenOkFormatsOnceAndAgainOnlyAfterAChange)
 }
 
 TEST_F(ColumnFormatDialogueTest, LabelColumnIsRefusedAndTheDialogueStaysOpen) {
-  dlg_ColumnFormat dialogue(bench.services);
+  Dialogue dialogue{kColumnFormatForm, bench.services};
   DialogueDriver d(dialogue);
   d.Open();
   d.SetText("txtData", "L2");
@@ -111,7 +112,7 @@ TEST_F(ColumnFormatDialogueTest, LabelColumnIsRefusedAndTheDialogueStaysOpen) {
 
 // A saved list naming an element that no longer holds data comes back empty.
 TEST_F(ColumnFormatDialogueTest, SavedElementWithoutDataIsDropped) {
-  dlg_ColumnFormat dialogue(bench.services);
+  Dialogue dialogue{kColumnFormatForm, bench.services};
   DialogueDriver d(dialogue);
   d.Open();
   d.SetText("txtData", "X3");

@@ -5,7 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/data/copy_special/dlg_copy_special.h"
+#include "frontend/dialogues/data/copy_special/copy_special_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/server_world.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
@@ -35,7 +36,7 @@ TEST(CopySpecialEndToEnd, ServerTablePastesIntoTheGridOneValuePerCell) {
   w.program.outputSelection =
       ui::richtext::RichDocument::FromPlainText(output.substr(output.rfind('\n', table) + 1));
 
-  dlg_CopySpecial dialogue(w.services);
+  Dialogue dialogue{kCopySpecialForm, w.services};
   dialogues::testing::DialogueDriver d(dialogue);
   d.Open();
   d.Tick("chkTab");

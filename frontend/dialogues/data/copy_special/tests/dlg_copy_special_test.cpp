@@ -4,7 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/data/copy_special/dlg_copy_special.h"
+#include "frontend/dialogues/data/copy_special/copy_special_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "platform/ui/richtext/rtf.h"
@@ -22,7 +23,7 @@ TEST(CopySpecialDialogue, CopiesTheSelectionAndOpensWithItsDefaults) {
   DialogueBench bench;
   bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"Height", 3}}));
   bench.program.outputSelection = RichDocument::FromPlainText("  Height      Site\r\n   1.500     north\r\n");
-  dlg_CopySpecial dialogue(bench.services);
+  Dialogue dialogue{kCopySpecialForm, bench.services};
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Copy output in special format");

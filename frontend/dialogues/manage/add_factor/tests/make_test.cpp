@@ -4,7 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/manage/add_factor/dlg_make.h"
+#include "frontend/dialogues/manage/add_factor/make_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/manage/add_factor/make_command.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
@@ -27,7 +28,7 @@ class MakeDialogueTest : public ::testing::Test {
 
 TEST_F(MakeDialogueTest, PeriodsShowTheirControlsAndApplySendsOnce) {
   bench.OpenWorksheet(Climatic(), "Rain.wor");
-  dlg_Make dialogue(bench.services);
+  Dialogue dialogue{kMakeForm, bench.services};
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_FALSE(d.Usable("cboDate"));
@@ -69,7 +70,7 @@ TEST_F(MakeDialogueTest, LabelColumns) {
   worksheet::Worksheet ws = Climatic();
   ws.labelColumns[0].labels = {"Jan"};
   bench.OpenWorksheet(ws, "Rain.wor");
-  dlg_Make dialogue(bench.services);
+  Dialogue dialogue{kMakeForm, bench.services};
   DialogueDriver d(dialogue);
   d.Open();
   d.Tick("chkLabel");

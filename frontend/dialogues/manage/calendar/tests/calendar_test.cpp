@@ -4,7 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/manage/calendar/dlg_calendar.h"
+#include "frontend/dialogues/manage/calendar/calendar_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "platform/ui/controls_range.h"
@@ -23,7 +24,7 @@ class CalendarDialogueTest : public ::testing::Test {
 
 TEST_F(CalendarDialogueTest, PicksADayNumberAndCancelGivesNone) {
   bench.program.startMonth = 10;
-  dlg_Calendar dialogue(bench.services);
+  Dialogue dialogue{kCalendarForm, bench.services};
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(d.Text("cboMonth1"), "October");
@@ -41,7 +42,7 @@ TEST_F(CalendarDialogueTest, PicksADayNumberAndCancelGivesNone) {
   d.SaveScreenshot("dlg_Calendar");
   d.PressOk();
   EXPECT_FALSE(d.IsOpen());
-  EXPECT_EQ(dialogue.gstrDayNumber, "167");
+  EXPECT_EQ(bench.program.exchange.answer, "167");
   EXPECT_TRUE(bench.commands.Sent().empty());
 
   // The same worksheet: the last OK's values come back; Cancel answers "".
@@ -50,20 +51,20 @@ TEST_F(CalendarDialogueTest, PicksADayNumberAndCancelGivesNone) {
   EXPECT_EQ(d.Text("txtDayOfMonth"), "15");
   EXPECT_EQ(d.Text("txtDayNumber"), "167");
   d.PressCancel();
-  EXPECT_EQ(dialogue.gstrDayNumber, "");
+  EXPECT_EQ(bench.program.exchange.answer, "");
 
   // Closing the window any other way is a Cancel too: no day number of an earlier use.
   d.Open();
   d.PressOk();
-  EXPECT_EQ(dialogue.gstrDayNumber, "167");
+  EXPECT_EQ(bench.program.exchange.answer, "167");
   d.Open();
   dialogue.Unload();
-  EXPECT_EQ(dialogue.gstrDayNumber, "");
+  EXPECT_EQ(bench.program.exchange.answer, "");
 }
 
 TEST_F(CalendarDialogueTest, StepsAndStartMonthChanges) {
   bench.program.startMonth = 12;
-  dlg_Calendar dialogue(bench.services);
+  Dialogue dialogue{kCalendarForm, bench.services};
   DialogueDriver d(dialogue);
   d.Open();
   // The day-of-year spinner sets month and day; typed text in its box is stepped from.
@@ -88,7 +89,7 @@ TEST_F(CalendarDialogueTest, StepsAndStartMonthChanges) {
 
 TEST_F(CalendarDialogueTest, ATypedDayNumberMovesTheDateAndADayItsMonthHasNotIsRefused) {
   bench.program.startMonth = 1;
-  dlg_Calendar dialogue(bench.services);
+  Dialogue dialogue{kCalendarForm, bench.services};
   DialogueDriver d(dialogue);
   d.Open();
   d.Choose("cboMonth", "November");
@@ -115,7 +116,7 @@ TEST_F(CalendarDialogueTest, ATypedDayNumberMovesTheDateAndADayItsMonthHasNotIsR
   bench.prompts.Answer(ui::Reply::Ok, "April has no day 31");
   d.PressOk();
   EXPECT_TRUE(d.IsOpen());
-  EXPECT_EQ(dialogue.gstrDayNumber, "");
+  EXPECT_EQ(bench.program.exchange.answer, "");
   d.SetText("txtDayOfMonth", "30");
   EXPECT_EQ(d.Text("txtDayNumber"), "121");
   d.SetText("txtDayNumber", "4OO");
@@ -125,7 +126,7 @@ TEST_F(CalendarDialogueTest, ATypedDayNumberMovesTheDateAndADayItsMonthHasNotIsR
   d.SetText("txtDayNumber", "121");
   d.PressOk();
   EXPECT_FALSE(d.IsOpen());
-  EXPECT_EQ(dialogue.gstrDayNumber, "121");
+  EXPECT_EQ(bench.program.exchange.answer, "121");
 }
 
 }  // namespace

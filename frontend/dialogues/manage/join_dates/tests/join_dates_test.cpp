@@ -6,7 +6,8 @@
 
 #include <fstream>
 
-#include "frontend/dialogues/manage/join_dates/dlg_join_dates.h"
+#include "frontend/dialogues/manage/join_dates/join_dates_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/manage/join_dates/tests/join_years.h"
 #include "frontend/dialogues/support/frame/program_context.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
@@ -28,7 +29,7 @@ class JoinDatesDialogueTest : public ::testing::Test {
 
 TEST_F(JoinDatesDialogueTest, ProposesColumnsAndSavesTheStartingDate) {
   bench.OpenWorksheet(Years(3, 3), "Rain.wor");
-  dlg_JoinDates dialogue(bench.services);
+  Dialogue dialogue{kJoinDatesForm, bench.services};
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(d.Text("cboInto"), "X4");
@@ -60,7 +61,7 @@ TEST_F(JoinDatesDialogueTest, ProposesColumnsAndSavesTheStartingDate) {
 TEST_F(JoinDatesDialogueTest, AsksBeforeWritingIntoAWorksheetThatExists) {
   bench.OpenWorksheet(Years(2, 2), "Rain.wor");
   std::ofstream(bench.program.workingFolder + "old.wor") << "x";
-  dlg_JoinDates dialogue(bench.services);
+  Dialogue dialogue{kJoinDatesForm, bench.services};
   DialogueDriver d(dialogue);
   d.Open();
   d.SetText("txtData", "X1-X2");

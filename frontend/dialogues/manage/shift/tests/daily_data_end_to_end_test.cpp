@@ -8,8 +8,9 @@
 
 #include <filesystem>
 
-#include "frontend/dialogues/manage/join_dates/dlg_join_dates.h"
-#include "frontend/dialogues/manage/shift/dlg_shift.h"
+#include "frontend/dialogues/manage/join_dates/join_dates_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
+#include "frontend/dialogues/manage/shift/shift_form.h"
 #include "frontend/dialogues/support/testing/server_world.h"
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/worksheet/file/worksheet_file.h"
@@ -31,7 +32,7 @@ TEST(DailyDataEndToEnd, ShiftIntoANewWorksheetThatThenOpens) {
   link::test::LinkHarness& h = w.harness;
   w.OpenWorksheet(YearColumns(), "Rain.wor");
 
-  dlg_Shift dialogue(w.services);
+  Dialogue dialogue{kShiftForm, w.services};
   DialogueDriver d(dialogue);
   d.Open();
   d.SetText("txtData", "X1-X3");
@@ -62,7 +63,7 @@ TEST(DailyDataEndToEnd, AFolderHoldingASemicolonGoesThroughThePathRule) {
   w.OpenWorksheet(YearColumns(), "Rain.wor");
   std::filesystem::create_directories(h.Working("in;side"));
 
-  dlg_JoinDates dialogue(w.services);
+  Dialogue dialogue{kJoinDatesForm, w.services};
   DialogueDriver d(dialogue);
   d.Open();
   d.SetText("txtData", "X1-X3");

@@ -3,7 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/manage/shift/dlg_shift.h"
+#include "frontend/dialogues/manage/shift/shift_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/manage/shift/shift_command.h"
 #include "frontend/dialogues/support/frame/program_context.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
@@ -32,7 +33,7 @@ class ShiftDialogueTest : public ::testing::Test {
 TEST_F(ShiftDialogueTest, ProposesColumnsAndAsksForTwoMonthsOnlyWhenShiftingByMonth) {
   bench.OpenWorksheet(YearColumns(6), "Rain.wor");
   bench.program.startMonth = 3;
-  dlg_Shift dialogue(bench.services);
+  Dialogue dialogue{kShiftForm, bench.services};
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(d.Text("cboOriginalMonth"), "March");

@@ -4,7 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/manage/split_dates/dlg_split_dates.h"
+#include "frontend/dialogues/manage/split_dates/split_dates_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/manage/split_dates/tests/daily_columns.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 
@@ -23,7 +24,7 @@ class SplitDatesDialogueTest : public ::testing::Test {
 TEST_F(SplitDatesDialogueTest, WorkedExampleAndTooFewColumns) {
   bench.OpenWorksheet(Daily(3653, 11), "Rain.wor");
   bench.program.startMonth = 7;
-  dlg_SplitDates dialogue(bench.services);
+  Dialogue dialogue{kSplitDatesForm, bench.services};
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_FALSE(d.Usable("cboMonth"));

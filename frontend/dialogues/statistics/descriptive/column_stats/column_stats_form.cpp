@@ -170,6 +170,7 @@ constexpr FormRule kRules[] = {
     ShowWhileTicked("chkSaveStats", "fraSaveStats"),
     ExcludeEachOther("chkPercentiles", "chkProportions"),
     ShowWhile(When(PercentilesOrProportions), "txtPercentiles"),
+    TypedTakenAsBlank("txtPercentiles", ","),
     ShowWhileTicked("chkProportions", "cboCriterion|chkHundred"),
     ShowWhile(When(PercentagesToSave), "lblPercentInto|txtPercentInto|cboPercentInto"),
     PickInto("txtPercentInto", "cboPercentInto", ""),

@@ -88,6 +88,10 @@ std::optional<ListOffer> PolynomialWeights(const CommandInputs& in) {
 }
 
 // "Weights" counts, and its column shows, only for orthogonal polynomials.
+// The values box shows only for orthogonal polynomials of a factor, whose levels the worksheet tells.
+bool ValuesShown(const CommandInputs& in) {
+  return in.values.Ticked("optType", 2) && PolynomialFactorLevels(in.worksheet, in.values.Text("cboData")) >= 1;
+}
 bool WeightsInUse(const ControlValues& values) { return values.Ticked("optType", 2) && values.Value("chkWeights") == 1; }
 
 constexpr std::string_view kKept[] = {"cboData", "cboValues", "chkWeights", "txtOrder", "optType"};
@@ -97,6 +101,7 @@ constexpr FormRule kRules[] = {
     OkWhileFilled("cboData"),
     ShowWhile(Chosen("optType", 2), "chkWeights"),
     ShowWhile(When(WeightsInUse), "cboWeights"),
+    ShowWhile(ProgramHolds<ValuesShown>("cboData|optType"), "lblValues|cboValues"),
     RefillFromProgram<PolynomialValues>("cboValues", "cboData|optType"),
     RefillFromProgram<PolynomialWeights>("cboWeights", "cboData|optType|cboValues|chkWeights"),
     // An unticked box forgets its column.

@@ -11,7 +11,8 @@
 
 #include "frontend/dialogues/climatic/common/tests/rain_worksheet.h"
 #include "frontend/dialogues/climatic/markov/counts/counts_form.h"
-#include "frontend/dialogues/climatic/markov/prepare/dlg_mar_prep.h"
+#include "frontend/dialogues/climatic/markov/prepare/prepare_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/server_world.h"
 
 namespace tolvar::dialogues::climatic::markov {
@@ -58,7 +59,7 @@ TEST(MarkovFlowEndToEnd, CountsThenPreparationOfTheColumnsTheyFilled) {
   EXPECT_EQ(afterCounts.substr(opened.size()),
             "MARkov X1-X30;ORDer 1;COUnts X31-X34;THR 0.85;TOT X35 X36;LOG X37 X38\r\n\r\n");
 
-  dlg_MarPrep prepare{w.services};
+  Dialogue prepare{kMarPrepForm, w.services};
   DialogueDriver p{prepare};
   p.Open();
   EXPECT_EQ(p.Text("txtData"), "X31-X38");

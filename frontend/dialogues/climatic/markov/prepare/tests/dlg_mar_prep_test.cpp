@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "frontend/dialogues/climatic/markov/prepare/dlg_mar_prep.h"
+#include "frontend/dialogues/climatic/markov/prepare/prepare_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/climatic/markov/prepare/tests/counted_worksheet.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "platform/ui/forms/testing/layout_check.h"
@@ -58,7 +59,7 @@ class MarPrepDialogueTest : public ::testing::Test {
   }
 
   DialogueBench bench;
-  dlg_MarPrep dialogue{bench.services};
+  Dialogue dialogue{kMarPrepForm, bench.services};
   DialogueDriver d{dialogue};
 };
 

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "frontend/dialogues/climatic/markov/prepare/dlg_mar_prep.h"
+#include "frontend/dialogues/climatic/markov/prepare/prepare_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/climatic/markov/prepare/tests/counted_worksheet.h"
 #include "frontend/dialogues/support/testing/server_world.h"
 
@@ -46,7 +47,7 @@ class PrepareEndToEnd : public ::testing::Test {
   dialogues::testing::ServerWorld w{{.fixtures = kMacroAnswer, .record = true}};
   std::string before;
   worksheet::Worksheet opened;  // as the server holds it (single precision)
-  dlg_MarPrep dialogue{w.services};
+  Dialogue dialogue{kMarPrepForm, w.services};
   DialogueDriver d{dialogue};
 };
 

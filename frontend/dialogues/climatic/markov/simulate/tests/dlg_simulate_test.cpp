@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "frontend/dialogues/climatic/markov/common/tests/markov_worksheet.h"
-#include "frontend/dialogues/climatic/markov/simulate/dlg_simulate.h"
+#include "frontend/dialogues/climatic/markov/simulate/simulate_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "platform/ui/controls_range.h"
 
@@ -37,7 +38,7 @@ class SimulateDialogueTest : public ::testing::Test {
   int YearsLimit() const { return dynamic_cast<ui::UpDown&>(d.Control("UpDown8", 2)).Max(); }
 
   DialogueBench bench;
-  dlg_Simulate dialogue{bench.services};
+  Dialogue dialogue{kSimulateForm, bench.services};
   DialogueDriver d{dialogue};
 };
 

@@ -10,7 +10,8 @@
 #include <string>
 
 #include "frontend/dialogues/climatic/markov/common/tests/markov_worksheet.h"
-#include "frontend/dialogues/climatic/markov/simulate/dlg_simulate.h"
+#include "frontend/dialogues/climatic/markov/simulate/simulate_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/support/testing/server_world.h"
 #include "frontend/worksheet/file/worksheet_file.h"
 
@@ -41,7 +42,7 @@ class SimulateEndToEnd : public ::testing::Test {
 
   dialogues::testing::ServerWorld w;
   std::string before;
-  dlg_Simulate dialogue{w.services};
+  Dialogue dialogue{kSimulateForm, w.services};
   DialogueDriver d{dialogue};
 };
 

@@ -2,7 +2,8 @@
 // the factors of the data's length and the levels of the chosen factor, a typed and a restored
 // level, the save columns proposed (percentiles at most eight), and the three tabs.
 
-#include "frontend/dialogues/statistics/descriptive/column_stats/dlg_column_stats.h"
+#include "frontend/dialogues/statistics/descriptive/column_stats/column_stats_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ class ColumnStatsDialogueTest : public ::testing::Test {
     return usable;
   }
   DialogueBench bench;
-  dlg_ColumnStats dialogue{bench.services};
+  Dialogue dialogue{kColumnStatsForm, bench.services};
   DialogueDriver d{dialogue};
 };
 

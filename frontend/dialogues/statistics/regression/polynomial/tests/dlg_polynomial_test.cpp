@@ -6,7 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frontend/dialogues/statistics/regression/polynomial/dlg_polynomial.h"
+#include "frontend/dialogues/statistics/regression/polynomial/polynomial_form.h"
+#include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/statistics/regression/polynomial/tests/polynomial_worksheet.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
 #include "frontend/dialogues/support/testing/server_world.h"
@@ -28,7 +29,7 @@ class PolynomialDialogueTest : public ::testing::Test {
   int LargestOrder() const { return static_cast<ui::UpDown&>(d.Control("UpDown8", 2)).Max(); }
 
   DialogueBench bench;
-  dlg_Polynomial polynomial{bench.services};
+  Dialogue polynomial{kPolynomialForm, bench.services};
   DialogueDriver d{polynomial};
 };
 
@@ -155,7 +156,7 @@ TEST_F(PolynomialDialogueTest, NoControlOverlapsAnother) {
 TEST(PolynomialEndToEnd, TheServerReceivesTheTermsByteForByteAndCopiesTheColumn) {
   dialogues::testing::ServerWorld w({.record = true});
   w.OpenWorksheet(testing::PolynomialWorksheet(), "terms.wor");
-  dlg_Polynomial polynomial(w.services);
+  Dialogue polynomial{kPolynomialForm, w.services};
   DialogueDriver d(polynomial);
   d.Open();
   d.Choose("cboData", "X1");
