@@ -3,10 +3,18 @@
 // make (shown as the frame shows any refusal), else OK builds the table of the values in a new
 // table window from the TableWindowMaker (new_table_window.h) and nothing goes to the server.
 // Nothing is shown before OK, and Cancel shows nothing.
+//
+// A form that says all it does by its table needs no class: the catalogue pairs it with the
+// function beside it that gives OK's request,
+//   CataloguedNewTable<kFrequencyTablesForm, FrequencyTablesOk>("mnuStatisticsTablesFrequency")
+// and tests make the frame the same way: NewTableDialogue(kForm, services, TableOkOf<FrequencyTablesOk>).
 
 #include <functional>
+#include <memory>
 #include <string_view>
+#include <type_traits>
 
+#include "frontend/dialogues/support/frame/catalogue.h"
 #include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/tables/common/table_request.h"
 #include "frontend/tables/window/model/table_host.h"
@@ -41,5 +49,22 @@ class NewTableDialogue : public Dialogue {
   TableOk ok_;
   std::string_view titleBox_;
 };
+
+// OK's request by a function of the values (FrequencyTablesOk), or of the values and the worksheet.
+template <auto Ok>
+TableOutcome TableOkOf(const ControlValues& values, const WorksheetView& worksheet) {
+  if constexpr (std::is_invocable_v<decltype(Ok), const ControlValues&, const WorksheetView&>) return Ok(values, worksheet);
+  else return Ok(values);
+}
+
+// The catalogue's entry of a form whose OK makes the table that `Ok` requests in a new window.
+template <const DialogueForm& Form, auto Ok>
+CatalogueEntry CataloguedNewTable(std::string_view menuItem) {
+  return {Form.name, menuItem,
+          [](DialogueServices& services) -> std::unique_ptr<ui::Form> {
+            return std::make_unique<NewTableDialogue>(Form, services, TableOkOf<Ok>);
+          },
+          &Form};
+}
 
 }  // namespace tolvar::dialogues::tables

@@ -2,7 +2,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/tables/frequency/frequency_tables_command.h"
 #include "frontend/tables/engine/lists.h"
 #include "frontend/worksheet/elements/element_references.h"
@@ -23,6 +25,31 @@ std::optional<std::string> FrequencyColumnFactorsWithin(const ControlValues& v) 
   return std::nullopt;
 }
 
+// An emptied factor box offers every factor column with data again, nothing chosen.
+std::optional<ListOffer> FactorsOfferedAgain(const CommandInputs& in) {
+  if (!in.values.Text("txtData").empty()) return std::nullopt;
+  return ListOffer{.items = CollectElementNames(in.worksheet, kColumns, {.withData = true, .factor = true}), .select = -1};
+}
+// "Percentages of factor" offers one item per factor the box names (ranges expanded); the
+// position chosen before (that of the item the box reads) is chosen again while it exists.
+std::optional<ListOffer> FactorsForPercentages(const CommandInputs& in) {
+  std::vector<std::string> before;
+  for (const ListItem& item : in.values.Items("cboTotal")) before.push_back(item.text);
+  const std::int32_t position = ui::FindListIndex(before, in.values.Text("cboTotal"));
+  std::vector<std::string> items = ElementNames(in.values.Text("txtData"));
+  const bool kept = position >= 0 && position < static_cast<std::int32_t>(items.size());
+  const std::string text = kept ? items[position] : std::string();
+  return ListOffer{.items = std::move(items), .select = kept ? position : -1, .text = text};
+}
+// "Percentages of factor" chooses the first factor offered, again at each choice of weights; the
+// other options empty the choice.
+std::optional<std::string> FactorForPercentages(const ControlValues& v) {
+  if (!v.Ticked("optPercent", 2)) return std::string();
+  const std::vector<ListItem> offered = v.Items("cboTotal");
+  if (offered.empty()) return std::nullopt;
+  return offered.front().text;
+}
+
 // clang-format off
 constexpr ControlRow kControls[] = {
     {.name = "lblDatAvailable", .kind = kLabel, .caption = "Factors", .at = {60, 0, 1640, 240}},
@@ -35,7 +62,8 @@ constexpr ControlRow kControls[] = {
     {.name = "optPercent", .kind = kOptionButton, .index = 0, .caption = "Counts", .at = {120, 270, 3600, 285}, .in = "fraSummmary", .value = "1"},
     {.name = "optPercent", .kind = kOptionButton, .index = 1, .caption = "Percentages of overall total", .at = {120, 600, 3600, 285}, .in = "fraSummmary"},
     {.name = "optPercent", .kind = kOptionButton, .index = 2, .caption = "Percentages of factor", .at = {120, 930, 2520, 285}, .in = "fraSummmary"},
-    {.name = "cboTotal", .kind = kComboBox, .at = {2700, 900, 1800, 315}, .in = "fraSummmary", .visible = false},
+    {.name = "cboTotal", .kind = kComboBox, .at = {2700, 900, 1800, 315}, .in = "fraSummmary", .visible = false,
+     .cellValues = true},
 
     {.name = "ChkWeights", .kind = kCheckBox, .caption = "Weights", .at = {120, 1650, 1260, 285}},
     {.name = "cboWeights", .kind = kComboBox, .at = {1440, 1620, 1860, 315}, .visible = false,
@@ -70,6 +98,9 @@ constexpr FormRule kRules[] = {
     ShowWhileTicked("ChkWeights", "cboWeights"),
     ShowWhileTicked("Chkfilter", "CboFilter"),
     ShowWhileChosen("optPercent", 2, "cboTotal"),
+    RefillFromProgram<FactorsOfferedAgain>("lstData", "txtData"),
+    RefillFromProgram<FactorsForPercentages>("cboTotal", "txtData"),
+    DeriveOnChange("cboTotal", "optPercent|cboWeights", FactorForPercentages),
     OkWhile(When(FrequencyTablesOkEnabled)),
 };
 // clang-format on
@@ -82,6 +113,7 @@ constinit const DialogueForm kFrequencyTablesForm = {.name = "dlg_FreqTables",
                                                      .controls = kControls,
                                                      .kept = kKept,
                                                      .rules = kRules,
+                                                     .buttons = {.rowTop = 2850},
                                                      .build = FrequencyTablesCommand};
 
 }  // namespace tolvar::dialogues::tables
