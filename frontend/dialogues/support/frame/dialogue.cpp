@@ -328,6 +328,7 @@ std::span<const HostRuleRow> Dialogue::HostRules() {
       {kKeptPerWindow,                 kFlag,      nullptr,                               nullptr},  // KeptState
       {kSpinUpToFor,                   kAnswered,  nullptr,                               nullptr},  // HostMaximum
       {kSetFromProgram,                kAnswered,  nullptr,                               nullptr},  // HostValue
+      {kPlaceWhile,                    kWired,     &Dialogue::WirePlaceWhile,             &Dialogue::PlaceAsRuled, HostRuleRow::Step::kOpened},
   };
   return kRows;
 }
