@@ -13,7 +13,8 @@
 #include "frontend/dialogues/tables/frequency/frequency_tables_command.h"
 #include "frontend/dialogues/tables/frequency/frequency_tables_form.h"
 #include "frontend/dialogues/tables/general/dlg_general_tables.h"
-#include "frontend/dialogues/tables/multiple/dlg_multiple_response.h"
+#include "frontend/dialogues/tables/multiple/multiple_response_command.h"
+#include "frontend/dialogues/tables/multiple/multiple_response_form.h"
 // The table window's margins, missing-data, scale and weights dialogues.
 #include "frontend/dialogues/tables/margins/dlg_tables_margins.h"
 #include "frontend/dialogues/tables/missing/dlg_tables_missing.h"
@@ -29,7 +30,7 @@ std::span<const CatalogueEntry> TableDialogues() {
       Catalogued<dlg_SummaryTables>("mnuStatisticsTablesSummary"),
       CataloguedNewTable<kFrequencyTablesForm, FrequencyTablesOk>("mnuStatisticsTablesFrequency"),
       Catalogued<dlg_GeneralTables>("mnuStatisticsTablesGeneral"),
-      Catalogued<dlg_MultResponse>("mnuStatisticsTablesPresentation"),
+      CataloguedNewTable<kMultipleResponseForm, MakeMultipleResponseTable>("mnuStatisticsTablesPresentation"),
   };
   return kDialogues;
 }

@@ -2,9 +2,8 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/tables/common/factor_offers.h"
 #include "frontend/dialogues/tables/frequency/frequency_tables_command.h"
 #include "frontend/tables/engine/lists.h"
 #include "frontend/worksheet/elements/element_references.h"
@@ -25,29 +24,15 @@ std::optional<std::string> FrequencyColumnFactorsWithin(const ControlValues& v) 
   return std::nullopt;
 }
 
-// An emptied factor box offers every factor column with data again, nothing chosen.
-std::optional<ListOffer> FactorsOfferedAgain(const CommandInputs& in) {
-  if (!in.values.Text("txtData").empty()) return std::nullopt;
-  return ListOffer{.items = CollectElementNames(in.worksheet, kColumns, {.withData = true, .factor = true}), .select = -1};
+// The factor list and the factors offered for "Percentages of factor" follow the factor box;
+// that option chooses the first factor offered, again at each choice of weights, and the other
+// options empty the choice.
+std::optional<ListOffer> FrequencyFactorsAgain(const CommandInputs& in) { return FactorColumnsWhenEmptied(in, "txtData"); }
+std::optional<ListOffer> FrequencyPercentFactors(const CommandInputs& in) {
+  return FactorsNamedKeepingPosition(in, "txtData", "cboTotal");
 }
-// "Percentages of factor" offers one item per factor the box names (ranges expanded); the
-// position chosen before (that of the item the box reads) is chosen again while it exists.
-std::optional<ListOffer> FactorsForPercentages(const CommandInputs& in) {
-  std::vector<std::string> before;
-  for (const ListItem& item : in.values.Items("cboTotal")) before.push_back(item.text);
-  const std::int32_t position = ui::FindListIndex(before, in.values.Text("cboTotal"));
-  std::vector<std::string> items = ElementNames(in.values.Text("txtData"));
-  const bool kept = position >= 0 && position < static_cast<std::int32_t>(items.size());
-  const std::string text = kept ? items[position] : std::string();
-  return ListOffer{.items = std::move(items), .select = kept ? position : -1, .text = text};
-}
-// "Percentages of factor" chooses the first factor offered, again at each choice of weights; the
-// other options empty the choice.
-std::optional<std::string> FactorForPercentages(const ControlValues& v) {
-  if (!v.Ticked("optPercent", 2)) return std::string();
-  const std::vector<ListItem> offered = v.Items("cboTotal");
-  if (offered.empty()) return std::nullopt;
-  return offered.front().text;
+std::optional<std::string> FrequencyPercentFactor(const ControlValues& v) {
+  return FirstOfferedWhileChosen(v, "optPercent", 2, "cboTotal");
 }
 
 // clang-format off
@@ -98,9 +83,9 @@ constexpr FormRule kRules[] = {
     ShowWhileTicked("ChkWeights", "cboWeights"),
     ShowWhileTicked("Chkfilter", "CboFilter"),
     ShowWhileChosen("optPercent", 2, "cboTotal"),
-    RefillFromProgram<FactorsOfferedAgain>("lstData", "txtData"),
-    RefillFromProgram<FactorsForPercentages>("cboTotal", "txtData"),
-    DeriveOnChange("cboTotal", "optPercent|cboWeights", FactorForPercentages),
+    RefillFromProgram<FrequencyFactorsAgain>("lstData", "txtData"),
+    RefillFromProgram<FrequencyPercentFactors>("cboTotal", "txtData"),
+    DeriveOnChange("cboTotal", "optPercent|cboWeights", FrequencyPercentFactor),
     OkWhile(When(FrequencyTablesOkEnabled)),
 };
 // clang-format on
