@@ -179,13 +179,16 @@ constexpr std::array<T, (N + ...)> Joined(const T (&... blocks)[N]) {
 
 // The buttons the form adds by name and routes (OK, Cancel, Help, Reset, Apply); an empty name
 // means the form has none. A row of that name places and labels the button; without one the
-// form makes it, with its standard caption, in the column at the right edge.
+// form makes it, with its standard caption, in the column at the right edge, or with `rowTop` in
+// one row at that top ending at the right edge: Help, Reset, Apply, Cancel and OK from the left,
+// each 1100 by 360 twips and 1210 from the next (`.buttons = {.rowTop = 2850}`).
 struct StandardButtons {
   std::string_view ok = "cmdOkay";
   std::string_view cancel = "cmdCancel";
   std::string_view help = "cmdHelp";
   std::string_view reset = "cmdReset";
   std::string_view apply = {};
+  std::int32_t rowTop = 0;  // 0: the made buttons go in the column at the right edge
 };
 inline constexpr StandardButtons kWithApply = {.apply = "cmdApply"};
 

@@ -9,9 +9,12 @@
 #include "frontend/dialogues/tables/save/save_table_form.h"
 #include "frontend/dialogues/tables/summary/dlg_summary_tables.h"
 // The frequency, general and multiple-response tables.
-#include "frontend/dialogues/tables/frequency/dlg_frequency_tables.h"
+#include "frontend/dialogues/tables/common/new_table_dialogue.h"
+#include "frontend/dialogues/tables/frequency/frequency_tables_command.h"
+#include "frontend/dialogues/tables/frequency/frequency_tables_form.h"
 #include "frontend/dialogues/tables/general/dlg_general_tables.h"
-#include "frontend/dialogues/tables/multiple/dlg_multiple_response.h"
+#include "frontend/dialogues/tables/multiple/multiple_response_command.h"
+#include "frontend/dialogues/tables/multiple/multiple_response_form.h"
 // The table window's margins, missing-data, scale and weights dialogues.
 #include "frontend/dialogues/tables/margins/margins_form.h"
 #include "frontend/dialogues/tables/missing/missing_form.h"
@@ -26,9 +29,9 @@ namespace tolvar::dialogues::tables {
 std::span<const CatalogueEntry> TableDialogues() {
   static const CatalogueEntry kDialogues[] = {
       Catalogued<dlg_SummaryTables>("mnuStatisticsTablesSummary"),
-      Catalogued<dlg_FreqTables>("mnuStatisticsTablesFrequency"),
+      CataloguedNewTable<kFrequencyTablesForm, FrequencyTablesOk>("mnuStatisticsTablesFrequency"),
       Catalogued<dlg_GeneralTables>("mnuStatisticsTablesGeneral"),
-      Catalogued<dlg_MultResponse>("mnuStatisticsTablesPresentation"),
+      CataloguedNewTable<kMultipleResponseForm, MakeMultipleResponseTable>("mnuStatisticsTablesPresentation"),
   };
   return kDialogues;
 }

@@ -26,6 +26,10 @@ namespace {
 constexpr int kButtonWidth = 1215;  // twips
 constexpr int kButtonHeight = 375;
 constexpr int kButtonGap = 120;
+// The buttons of a row (StandardButtons::rowTop).
+constexpr int kRowButtonWidth = 1100;
+constexpr int kRowButtonHeight = 360;
+constexpr int kRowButtonStep = 1210;
 
 tolvar::grid::Alignment CellAlignment(ColumnAlign align) {
   switch (align) {
@@ -499,6 +503,15 @@ bool TableForm::Holds(const Condition& condition, const ControlValues& values) c
 }
 
 void TableForm::LayOutStandardButtons() {
+  if (const std::int32_t top = Buttons().rowTop; top > 0) {
+    // In a row at the bottom: the buttons made, OK at the right edge.
+    int left = ScaleWidth() - static_cast<int>(madeButtons_.size()) * kRowButtonStep;
+    for (auto button = madeButtons_.rbegin(); button != madeButtons_.rend(); ++button) {
+      (*button)->Move(left, top, kRowButtonWidth, kRowButtonHeight);
+      left += kRowButtonStep;
+    }
+    return;
+  }
   const int left = ScaleWidth() - kButtonWidth - kButtonGap;
   int top = kButtonGap;
   for (CommandButton* button : madeButtons_) {

@@ -345,6 +345,7 @@ std::span<const HostRuleRow> Dialogue::HostRules() {
       {kKeptForResetOnly,              kWired,     &Dialogue::WireKeptForResetOnly,       &Dialogue::ShowTableValues},
       {kTellWhen,                      kWired,     &Dialogue::WireTellWhen,               &Dialogue::TellAtOpening},
       {kAnswersItsCaller,              kWired,     &Dialogue::WireAnswersItsCaller,       &Dialogue::EmptyAnswer},
+      {kPlaceWhile,                    kWired,     &Dialogue::WirePlaceWhile,             &Dialogue::PlaceAsRuled, HostRuleRow::Step::kOpened},
   };
   return kRows;
 }

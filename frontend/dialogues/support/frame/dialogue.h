@@ -210,6 +210,9 @@ class Dialogue : public ui::TableForm {
   // The host rule RefillFromProgram (refill_from_program.cpp): wired, and carried out once.
   void WireRefillFromProgram(const FormRule& rule);
   void RefillFromProgram(const FormRule& rule);
+  // The host rule PlaceWhile (place_while.cpp): wired to every control's events, and once.
+  void WirePlaceWhile(const FormRule& rule);
+  void PlaceAsRuled(const FormRule& rule);
 
   // The host rule BrowseWorksheetInto (worksheet_browse.cpp).
   void WireBrowseWorksheetInto(const FormRule& rule);

@@ -15,7 +15,7 @@
 // LevelsOfFactor, SaveStatistics, OpensDialogue, MessagesTitledWithProgram, EchoesNoCaption,
 // JoinsNoLastDialogues, KeptForEveryWorksheet, ForgetsCarriedOverColumns, SpinUpToFor, SetFromProgramAtOpening,
 // SetFromProgramAsItComesToHold, BlankTakesAtOk, MoveSelection, CopySelection, RemoveSelection, Uncovers, BrowseFileInto, OpensWithoutWorksheet,
-// BrowseWorksheetInto, TypedTakenAsBlank, KeptForItsWorksheetOnly, KeptForResetOnly, TellWhen, AnswersItsCaller and the
+// BrowseWorksheetInto, TypedTakenAsBlank, KeptForItsWorksheetOnly, KeptForResetOnly, TellWhen, AnswersItsCaller, PlaceWhile and the
 // worksheet's elements as a list's fill (`.fill = Columns{.withData = true}`), and their own
 // conditions (OfOneLength, ProgramHolds).
 
@@ -226,6 +226,7 @@ enum DialogueRule : int {
   kKeptForResetOnly,
   kTellWhen,
   kAnswersItsCaller,
+  kPlaceWhile,
   kDialogueRuleEnd,  // one past the last kind: new kinds go before it
 };
 
@@ -612,6 +613,18 @@ constexpr FormRule BrowseFileInto(std::string_view textBox, std::string_view but
 inline const FileBrowse* BrowseOf(const FormRule& rule) {
   if (!IsHostRule(rule, kBrowseFileInto)) return nullptr;
   return static_cast<const FileBrowse*>(rule.hostData);
+}
+
+// While the condition holds the controls lie at `at` (left, top, width and height in what holds
+// them), else where their rows place them: after every Click or Change and at each opening
+// (frame/place_while.cpp). `at` is a constant that outlives the table:
+//   constexpr Bounds kWeightsUnderResponses = {3480, 2940, 2640, 315};
+//   PlaceWhile(Chosen("optType", 2), "cboWeights", kWeightsUnderResponses)
+constexpr FormRule PlaceWhile(Condition when, std::string_view controls, const Bounds& at) {
+  FormRule rule = ui::HostRule(kPlaceWhile, controls);
+  rule.when = when;
+  rule.hostData = &at;
+  return rule;
 }
 
 // ---- The dialogues' own conditions ---------------------------------------------------------

@@ -19,6 +19,7 @@ bool NewTableDialogue::CarryOut(Trigger /*trigger*/) {
 
 std::string NewTableDialogue::MakeTable(TableWindowMaker& windows, const ControlValues& values,
                                         const std::string& title) {
+  if (make_) return make_(windows, values);
   return MakeRequestedTable(windows, ok_(values, Worksheet()), title);
 }
 

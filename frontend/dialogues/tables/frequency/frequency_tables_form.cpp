@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "frontend/dialogues/tables/common/factor_offers.h"
 #include "frontend/dialogues/tables/frequency/frequency_tables_command.h"
 #include "frontend/tables/engine/lists.h"
 #include "frontend/worksheet/elements/element_references.h"
@@ -23,6 +24,17 @@ std::optional<std::string> FrequencyColumnFactorsWithin(const ControlValues& v) 
   return std::nullopt;
 }
 
+// The factor list and the factors offered for "Percentages of factor" follow the factor box;
+// that option chooses the first factor offered, again at each choice of weights, and the other
+// options empty the choice.
+std::optional<ListOffer> FrequencyFactorsAgain(const CommandInputs& in) { return FactorColumnsWhenEmptied(in, "txtData"); }
+std::optional<ListOffer> FrequencyPercentFactors(const CommandInputs& in) {
+  return FactorsNamedKeepingPosition(in, "txtData", "cboTotal");
+}
+std::optional<std::string> FrequencyPercentFactor(const ControlValues& v) {
+  return FirstOfferedWhileChosen(v, "optPercent", 2, "cboTotal");
+}
+
 // clang-format off
 constexpr ControlRow kControls[] = {
     {.name = "lblDatAvailable", .kind = kLabel, .caption = "Factors", .at = {60, 0, 1640, 240}},
@@ -35,7 +47,8 @@ constexpr ControlRow kControls[] = {
     {.name = "optPercent", .kind = kOptionButton, .index = 0, .caption = "Counts", .at = {120, 270, 3600, 285}, .in = "fraSummmary", .value = "1"},
     {.name = "optPercent", .kind = kOptionButton, .index = 1, .caption = "Percentages of overall total", .at = {120, 600, 3600, 285}, .in = "fraSummmary"},
     {.name = "optPercent", .kind = kOptionButton, .index = 2, .caption = "Percentages of factor", .at = {120, 930, 2520, 285}, .in = "fraSummmary"},
-    {.name = "cboTotal", .kind = kComboBox, .at = {2700, 900, 1800, 315}, .in = "fraSummmary", .visible = false},
+    {.name = "cboTotal", .kind = kComboBox, .at = {2700, 900, 1800, 315}, .in = "fraSummmary", .visible = false,
+     .cellValues = true},
 
     {.name = "ChkWeights", .kind = kCheckBox, .caption = "Weights", .at = {120, 1650, 1260, 285}},
     {.name = "cboWeights", .kind = kComboBox, .at = {1440, 1620, 1860, 315}, .visible = false,
@@ -70,6 +83,9 @@ constexpr FormRule kRules[] = {
     ShowWhileTicked("ChkWeights", "cboWeights"),
     ShowWhileTicked("Chkfilter", "CboFilter"),
     ShowWhileChosen("optPercent", 2, "cboTotal"),
+    RefillFromProgram<FrequencyFactorsAgain>("lstData", "txtData"),
+    RefillFromProgram<FrequencyPercentFactors>("cboTotal", "txtData"),
+    DeriveOnChange("cboTotal", "optPercent|cboWeights", FrequencyPercentFactor),
     OkWhile(When(FrequencyTablesOkEnabled)),
 };
 // clang-format on
@@ -82,6 +98,7 @@ constinit const DialogueForm kFrequencyTablesForm = {.name = "dlg_FreqTables",
                                                      .controls = kControls,
                                                      .kept = kKept,
                                                      .rules = kRules,
+                                                     .buttons = {.rowTop = 2850},
                                                      .build = FrequencyTablesCommand};
 
 }  // namespace tolvar::dialogues::tables

@@ -2,6 +2,8 @@
 
 #include "frontend/core/text/text_utils.h"
 #include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/tables/common/factor_offers.h"
+#include "frontend/dialogues/tables/common/new_table_window.h"
 #include "frontend/tables/engine/lists.h"
 #include "frontend/tables/engine/tables_backend.h"
 #include "frontend/worksheet/elements/element_references.h"
@@ -138,6 +140,32 @@ std::optional<ListOffer> MultipleRespondentWeights(const CommandInputs& in) {
 std::optional<ListOffer> MultipleResponseLevelWeights(const CommandInputs& in) {
   if (!MultipleResponseWeightsShown(in.values)) return std::nullopt;
   return MultipleWeightColumns(in, MultipleLengthOf(in, in.values.Text("cboRfactor")));
+}
+
+std::string MakeMultipleResponseTable(TableWindowMaker& windows, const ControlValues& values) {
+  const MultipleOutcome ok = MultipleResponseOk(values);
+  return MakeTableWindow(
+      windows, [&ok](TableHost& window) { return LayOutMultipleTable(window.Engine(), ok.request, window.Grid()); },
+      values.Text("txtTitle"));
+}
+
+std::optional<ListOffer> MultipleFactorsAgain(const CommandInputs& in) { return FactorColumnsWhenEmptied(in, "txtFactor"); }
+std::optional<ListOffer> MultipleResponsesAgain(const CommandInputs& in) {
+  return FactorColumnsWhenEmptied(in, "TxtRfactor");
+}
+std::optional<ListOffer> MultiplePercentFactors(const CommandInputs& in) {
+  return FactorsNamedKeepingPosition(in, "txtFactor", "cboTotal");
+}
+
+std::optional<std::string> MultipleNoDecimals(const ControlValues& /*values*/) { return "0"; }
+std::optional<std::string> MultipleNoDecimalsForResponses(const ControlValues& v) {
+  if (!v.Ticked("optPercent", 3)) return std::nullopt;
+  return "0";
+}
+
+bool MultipleHundredIsResponses(const ControlValues& v) {
+  if (!v.Ticked("optPercent", 3)) return false;
+  return v.Ticked("chkUnique") || TypeOf(v) == 0 || v.Ticked("opt100", 2);
 }
 
 }  // namespace tolvar::dialogues::tables

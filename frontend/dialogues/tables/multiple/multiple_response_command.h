@@ -5,9 +5,11 @@
 // pastes nothing into the other-factors box.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "frontend/dialogues/tables/common/table_request.h"
+#include "frontend/tables/window/model/table_host.h"
 
 namespace tolvar::dialogues::tables {
 
@@ -70,5 +72,23 @@ std::optional<ListOffer> MultipleResponseLevelWeights(const CommandInputs& in);
 // OK's part on a new engine: the specification, the check (the engine's message when it
 // fails), then the layout in `grid` and the report. "" when the table is laid out.
 std::string LayOutMultipleTable(TablesBackend& engine, const MultipleRequest& request, grid::GridModel& grid);
+
+// OK's table: the request of the values laid out in a new window from the maker, captioned with
+// the title typed (the engine's title when it is blank). "" when it is shown, else the message
+// that refuses it (the window is dropped).
+std::string MakeMultipleResponseTable(TableWindowMaker& windows, const ControlValues& values);
+
+// What the form's rules follow: the factor lists offered again as their boxes empty, the factors
+// offered for "Percentages of factor", the decimals started again at 0 (at every change of the
+// percentage option and of the respondents' weights; for percentages of multiple responses also
+// at each change of the type or of unique responses) and 100% standing for the responses (with
+// percentages of multiple responses, when each response counts once or "active respondents"
+// was chosen).
+std::optional<ListOffer> MultipleFactorsAgain(const CommandInputs& in);
+std::optional<ListOffer> MultipleResponsesAgain(const CommandInputs& in);
+std::optional<ListOffer> MultiplePercentFactors(const CommandInputs& in);
+std::optional<std::string> MultipleNoDecimals(const ControlValues& values);
+std::optional<std::string> MultipleNoDecimalsForResponses(const ControlValues& values);
+bool MultipleHundredIsResponses(const ControlValues& values);
 
 }  // namespace tolvar::dialogues::tables

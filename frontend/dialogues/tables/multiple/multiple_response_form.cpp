@@ -56,7 +56,8 @@ constexpr ControlRow kControls[] = {
     {.name = "optPercent", .kind = kOptionButton, .index = 1, .caption = "Percentages of overall total", .at = {120, 540, 3600, 270}, .in = "fraSummmary"},
     {.name = "optPercent", .kind = kOptionButton, .index = 2, .caption = "Percentages of factor", .at = {120, 810, 3600, 270}, .in = "fraSummmary"},
     {.name = "optPercent", .kind = kOptionButton, .index = 3, .caption = "Percentages of multiple responses", .at = {120, 1080, 3600, 270}, .in = "fraSummmary"},
-    {.name = "cboTotal", .kind = kComboBox, .at = {360, 1380, 3360, 315}, .in = "fraSummmary", .visible = false},
+    {.name = "cboTotal", .kind = kComboBox, .at = {360, 1380, 3360, 315}, .in = "fraSummmary", .visible = false,
+     .cellValues = true},
     {.name = "chkShowTotals", .kind = kCheckBox, .caption = "Show total counts with percentages", .at = {120, 1770, 3600, 285}, .in = "fraSummmary", .visible = false},
     {.name = "chkRespondents", .kind = kCheckBox, .index = 0, .caption = "All respondents", .at = {120, 1770, 3600, 270}, .in = "fraSummmary"},
     {.name = "chkRespondents", .kind = kCheckBox, .index = 1, .caption = "All +ve respondents", .at = {120, 2040, 3600, 270}, .in = "fraSummmary"},
@@ -79,8 +80,12 @@ constexpr std::string_view kKept[] = {
     "chkRespondents", "cboFactorValue", "cboLinkrfactor", "cboRfactor", "cboTotal", "cboWeights", "ChkWeights",
     "chkShowTotals", "CboRWeights", "Chkfilter", "CboFilter", "chkMultipleLevels", "txtMultipleLevels", "chkDataAsFactor",
 };
-// The weights' place and what 100% may stand for: dlg_MultResponse.
+// The respondents' weights lie under the response table's for a separate table.
+constexpr Bounds kWeightsUnderResponses = {3480, 2940, 2640, 315};
 constexpr FormRule kRules[] = {
+    RefillFromProgram<MultipleFactorsAgain>("lstFactor", "txtFactor"),
+    RefillFromProgram<MultiplePercentFactors>("cboTotal", "txtFactor"),
+    RefillFromProgram<MultipleResponsesAgain>("lstRfactor", "TxtRfactor"),
     RefillFromProgram<MultipleResponseLevels>("cboFactorValue", "TxtRfactor"),
     RefillFromProgram<MultipleLinkingColumns>("cboLinkrfactor", "cboRfactor"),
     RefillFromProgram<MultipleRespondentWeights>("cboWeights", "ChkWeights|txtFactor|cboRfactor|optType"),
@@ -107,6 +112,14 @@ constexpr FormRule kRules[] = {
     ShowWhile(When(MultipleResponseWeightsShown), "CboRWeights|LblWeights0|LblWeights1"),
     ShowWhile(Filled("txtFactor"), "chkDataAsFactor"),
     ShowWhileTicked("Chkfilter", "CboFilter"),
+    // Each percentage option starts the decimals at 0; with percentages of multiple responses,
+    // 100% stands for the responses when each counts once, and never for the active respondents.
+    DeriveOnChange("txtDecimal", "optPercent|cboWeights", MultipleNoDecimals),
+    DeriveOnChange("txtDecimal", "optType|chkUnique", MultipleNoDecimalsForResponses),
+    SetAtOpening(Chosen("optPercent", 3), "txtDecimal", "0"),
+    EnableWhile(Not(Chosen("optPercent", 3)), "opt100(2)"),
+    SetAsItComesToHold(When(MultipleHundredIsResponses), "opt100(0)", "1"),
+    PlaceWhile(Chosen("optType", 2), "cboWeights", kWeightsUnderResponses),
     OkWhile(When(MultipleResponseOkEnabled)),
 };
 // clang-format on
@@ -119,6 +132,7 @@ constinit const DialogueForm kMultipleResponseForm = {.name = "dlg_MultResponse"
                                                       .controls = kControls,
                                                       .kept = kKept,
                                                       .rules = kRules,
+                                                      .buttons = {.rowTop = 4980},
                                                       .build = MultipleResponseCommand};
 
 }  // namespace tolvar::dialogues::tables

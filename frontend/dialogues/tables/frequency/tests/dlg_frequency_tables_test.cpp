@@ -9,7 +9,9 @@
 
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
-#include "frontend/dialogues/tables/frequency/dlg_frequency_tables.h"
+#include "frontend/dialogues/tables/common/new_table_dialogue.h"
+#include "frontend/dialogues/tables/frequency/frequency_tables_command.h"
+#include "frontend/dialogues/tables/frequency/frequency_tables_form.h"
 #include "frontend/dialogues/tables/tests/dialogue_tables.h"
 #include "platform/grid/grid_model.h"
 #include "platform/ui/testing/qt_application.h"
@@ -54,7 +56,7 @@ class FrequencyTablesForm : public ::testing::Test {
 };
 
 TEST_F(FrequencyTablesForm, OkMakesTheTableAndNothingBefore) {
-  dlg_FreqTables dialogue(bench.With(windows));
+  NewTableDialogue dialogue(kFrequencyTablesForm, bench.With(windows), TableOkOf<FrequencyTablesOk>);
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_EQ(dialogue.Caption(), "Frequency Tables");
@@ -108,7 +110,7 @@ TEST_F(FrequencyTablesForm, OkMakesTheTableAndNothingBefore) {
 
 // Opening again after OK brings back the choices of that OK, but not the decimals.
 TEST_F(FrequencyTablesForm, ReopeningRestoresTheChoices) {
-  dlg_FreqTables dialogue(bench.With(windows));
+  NewTableDialogue dialogue(kFrequencyTablesForm, bench.With(windows), TableOkOf<FrequencyTablesOk>);
   DialogueDriver d(dialogue);
   d.Open();
   d.SetText("txtData", "X2 X3");
@@ -153,7 +155,7 @@ TEST_F(FrequencyTablesForm, EsophEqualsPandasCrosstabWithMargins) {
     for (const Option& o : options) {
       SCOPED_TRACE(o.statistic + (weighted ? " weighted" : ""));
       windows.windows.clear();
-      dlg_FreqTables dialogue(bench.With(windows));
+      NewTableDialogue dialogue(kFrequencyTablesForm, bench.With(windows), TableOkOf<FrequencyTablesOk>);
       DialogueDriver d(dialogue);
       d.Open();
       d.SetText("txtData", "X2 X3");

@@ -9,7 +9,9 @@
 
 #include "frontend/dialogues/support/tests/sample_worksheets.h"
 #include "frontend/dialogues/support/testing/dialogue_bench.h"
-#include "frontend/dialogues/tables/multiple/dlg_multiple_response.h"
+#include "frontend/dialogues/tables/common/new_table_dialogue.h"
+#include "frontend/dialogues/tables/multiple/multiple_response_command.h"
+#include "frontend/dialogues/tables/multiple/multiple_response_form.h"
 #include "frontend/dialogues/tables/tests/dialogue_tables.h"
 #include "platform/grid/grid_model.h"
 #include "platform/ui/controls_buttons.h"
@@ -54,7 +56,7 @@ TEST_F(MultipleResponseForm, OkMakesTheTableCountedByHand) {
   for (const bool unique : {false, true}) {
     SCOPED_TRACE(unique ? "unique" : "every response");
     windows.windows.clear();
-    dlg_MultResponse dialogue(bench.With(windows));
+    NewTableDialogue dialogue(kMultipleResponseForm, bench.With(windows), MakeMultipleResponseTable);
     DialogueDriver d(dialogue);
     d.Open();
     EXPECT_EQ(dialogue.Caption(), "Tabulating Multiple Responses");
@@ -89,7 +91,7 @@ TEST_F(MultipleResponseForm, OkMakesTheTableCountedByHand) {
 
 // Opening again after OK brings back the choices of that OK, but not the title.
 TEST_F(MultipleResponseForm, ReopeningRestoresTheChoices) {
-  dlg_MultResponse dialogue(bench.With(windows));
+  NewTableDialogue dialogue(kMultipleResponseForm, bench.With(windows), MakeMultipleResponseTable);
   DialogueDriver d(dialogue);
   d.Open();
   d.Tick("optType", 1);
@@ -119,7 +121,7 @@ TEST_F(MultipleResponseForm, ReopeningRestoresTheChoices) {
 }
 
 TEST_F(MultipleResponseForm, RefusedOkMakesNoWindow) {
-  dlg_MultResponse dialogue(bench.With(windows));
+  NewTableDialogue dialogue(kMultipleResponseForm, bench.With(windows), MakeMultipleResponseTable);
   DialogueDriver d(dialogue);
   d.Open();
   d.Tick("optType", 1);
@@ -139,7 +141,7 @@ TEST_F(MultipleResponseForm, RefusedOkMakesNoWindow) {
 // The response column of a separate table renews the linking columns offered and leaves the
 // other factors as they are, whatever the factor list has chosen.
 TEST_F(MultipleResponseForm, TheResponseColumnDoesNotPasteIntoTheFactors) {
-  dlg_MultResponse dialogue(bench.With(windows));
+  NewTableDialogue dialogue(kMultipleResponseForm, bench.With(windows), MakeMultipleResponseTable);
   DialogueDriver d(dialogue);
   d.Open();
   d.Tick("optType", 2);
@@ -163,7 +165,7 @@ TEST_F(MultipleResponseForm, TheResponseColumnDoesNotPasteIntoTheFactors) {
 // Each percentage option starts the decimals at 0; "Percentages of multiple responses" with
 // every response counted offers no "active respondents", with unique responses no base at all.
 TEST_F(MultipleResponseForm, PercentageOptionsShowTheirControls) {
-  dlg_MultResponse dialogue(bench.With(windows));
+  NewTableDialogue dialogue(kMultipleResponseForm, bench.With(windows), MakeMultipleResponseTable);
   DialogueDriver d(dialogue);
   d.Open();
   EXPECT_TRUE(d.Usable("chkRespondents", 0));
