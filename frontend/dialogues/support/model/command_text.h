@@ -14,7 +14,7 @@
 #include "platform/conventions/command_text_checks.h"
 
 namespace tolvar::ui::richtext {
-class RichDocument;
+struct RichDocument;
 }
 
 namespace tolvar::dialogues {

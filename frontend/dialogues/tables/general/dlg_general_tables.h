@@ -3,7 +3,9 @@
 // Statistic" adds a summary entry to the list; OK makes a new table window (through the
 // TableWindowMaker) captioned with the title, builds the table there, lays it out and shows
 // it. The dialogue keeps the columns offered in step with the choices and the missing-data
-// options with the worksheet's codes.
+// options with the worksheet's codes. A class because "Add Statistic" and "Clear" build the
+// list of entries from the values, refusing with a message, and the percentile box is checked
+// as the focus leaves it: no rule of the table says these.
 
 #include "frontend/dialogues/tables/common/new_table_dialogue.h"
 #include "frontend/dialogues/tables/general/general_tables_command.h"

@@ -6,7 +6,9 @@
 // the window's engine and grid (interactive_editor.h); there is no OK and closing undoes
 // nothing. Closing ("&Close", Escape, the close box) reports changed weights, filter and scaling
 // through the engine and keeps the margin option, decimals, scale and priority for the next
-// opening on the same worksheet; opening shows them again but applies none of them.
+// opening on the same worksheet; opening shows them again but applies none of them. A class
+// because a tree whose switch cells change the engine and grid at once, with no OK, is nothing a
+// table of controls and a builder can say.
 
 #include "frontend/dialogues/support/frame/dialogue.h"
 #include "frontend/dialogues/tables/interactive/interactive_editor.h"

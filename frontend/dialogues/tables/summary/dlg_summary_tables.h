@@ -3,7 +3,9 @@
 // a new table window (through the TableWindowMaker), builds the table there, lays it out and
 // shows it. The "One-way table" options show the table one way while the choices are made:
 // "Dynamic" in the grid the form widens for (PreviewWhile), "Static" once in the "OneWay Table"
-// window, after which "Hidden" is chosen again.
+// window, after which "Hidden" is chosen again. A class because both previews are tables laid
+// out from a hidden window's engine as the choices change, and "Static" shows another form
+// modally: no rule of the table says either.
 
 #include <memory>
 
