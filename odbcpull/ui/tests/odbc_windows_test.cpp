@@ -89,9 +89,10 @@ T& ControlOf(ui::Form& form, const char* name) {
   return *control;
 }
 
-// A data source of a private driver registry over a new SQLite database that `sql` makes.
+// A data source over a new SQLite database that `sql` makes, in the test program's one driver
+// registry: the driver manager keeps the registry's folder it read first for the whole process.
 struct SqliteSource {
-  SqliteSource(const std::string& name, const std::string& sql) : database(sql) {
+  SqliteSource(const std::string& name, const std::string& sql) : registry(testing::SharedRegistry()), database(sql) {
     if (Missing().empty())
       registry.AddDataSource(name, testing::kSqliteDriver, {"Database=" + database.File().string()});
   }
@@ -101,7 +102,7 @@ struct SqliteSource {
     return database.Made() ? "" : "the sqlite3 shell is not installed";
   }
 
-  testing::OdbcRegistry registry;
+  testing::OdbcRegistry& registry;
   testing::SqliteDatabase database;
 };
 
