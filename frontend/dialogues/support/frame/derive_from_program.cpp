@@ -15,7 +15,7 @@ void Dialogue::WireDeriveFromProgram(const FormRule& rule) {
 
 void Dialogue::DeriveFromProgram(const FormRule& rule) {
   const std::optional<std::string> text = WithInputs(
-      CurrentValues(), static_cast<const ProgramDerivation*>(rule.hostData)->derive);
+      CurrentValues(), HostFunction<ProgramDerivationFunction>(rule.hostData));
   if (text) SetControlsTo(rule.target, *text);
 }
 

@@ -462,8 +462,7 @@ void Dialogue::ProposeFreeColumnsAsMany(const FormRule& rule) {
 void Dialogue::RunOpeningRules(HostRuleRow::Step step) {
   for (const HostRuleRow& row : HostRules()) {
     if (!row.atOpening || row.step != step) continue;
-    for (const FormRule& rule : form_.rules)
-      if (IsHostRule(rule, static_cast<DialogueRule>(row.kind))) (this->*row.atOpening)(rule);
+    for (const FormRule& rule : RulesOf(static_cast<DialogueRule>(row.kind))) (this->*row.atOpening)(rule);
   }
 }
 
@@ -503,18 +502,14 @@ void Dialogue::FillList(ui::Control& list, const ListFill& fill) {
   }
 }
 
-bool Dialogue::HasFlag(DialogueRule flag) const {
-  return std::ranges::any_of(form_.rules, [flag](const FormRule& rule) { return IsHostRule(rule, flag); });
-}
-
 std::int32_t Dialogue::HostMaximum(const FormRule& rule, const ControlValues& values) const {
   if (rule.hostRule != kSpinUpToFor) return TableForm::HostMaximum(rule, values);
-  return WithInputs(values, static_cast<const SpinTop*>(rule.hostData)->maximum);
+  return WithInputs(values, HostFunction<SpinTopFunction>(rule.hostData));
 }
 
 std::string Dialogue::HostValue(const FormRule& rule, const ControlValues& values) const {
   if (rule.hostRule != kSetFromProgram) return TableForm::HostValue(rule, values);
-  return WithInputs(values, static_cast<const ProgramValue*>(rule.hostData)->value);
+  return WithInputs(values, HostFunction<ProgramValueFunction>(rule.hostData));
 }
 
 std::optional<std::string> Dialogue::StateOwner() const {
@@ -546,8 +541,7 @@ CommandOutcome Dialogue::BuildOutcome() const {
 }
 
 void Dialogue::GiveBlanksTheirDefaults() {
-  for (const FormRule& rule : form_.rules) {
-    if (!IsHostRule(rule, kBlankTakesAtOk)) continue;
+  for (const FormRule& rule : RulesOf(kBlankTakesAtOk)) {
     if (!Holds(rule.when, CurrentValues())) continue;
     auto& box = Named<ui::TextBox>(rule.target);
     if (conv::TrimBlanks(box.Text()).empty()) box.SetText(std::string(rule.value));

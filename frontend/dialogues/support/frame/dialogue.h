@@ -23,6 +23,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <ranges>
 #include <span>
 #include <string>
 #include <string_view>
@@ -259,8 +260,12 @@ class Dialogue : public ui::TableForm {
     const ProgramFacts facts = FactsOf(services_);
     return use(CommandInputs{values, services_.worksheet, facts});
   }
+  // The form's host rules of that kind, in table order.
+  auto RulesOf(DialogueRule kind) const {
+    return form_.rules | std::views::filter([kind](const FormRule& rule) { return IsHostRule(rule, kind); });
+  }
   // Whether the table holds this rule without controls (MessagesTitledWithProgram, EchoesNoCaption ...).
-  bool HasFlag(DialogueRule flag) const;
+  bool HasFlag(DialogueRule flag) const { return !std::ranges::empty(RulesOf(flag)); }
 };
 
 }  // namespace tolvar::dialogues

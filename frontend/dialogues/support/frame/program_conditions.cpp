@@ -9,9 +9,8 @@
 namespace tolvar::dialogues {
 
 bool Dialogue::ProgramTestHolds(const Condition& condition, const ControlValues& values) const {
-  const auto* test = static_cast<const ProgramTest*>(condition.hostData);
-  if (!test || !test->holds) throw std::logic_error(Name() + ": the test on " + std::string(condition.controls) + " has no function");
-  return WithInputs(values, test->holds);
+  if (!condition.hostData) throw std::logic_error(Name() + ": the test on " + std::string(condition.controls) + " has no function");
+  return WithInputs(values, HostFunction<ProgramTestFunction>(condition.hostData));
 }
 
 }  // namespace tolvar::dialogues

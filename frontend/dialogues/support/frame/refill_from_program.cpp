@@ -72,7 +72,7 @@ void Dialogue::WireRefillFromProgram(const FormRule& rule) {
   // After a change of a source: what the list reads now is what it keeps.
   OnEachClickOrChange(rule.source, [this, rule] {
     const std::optional<ListOffer> offer =
-        WithInputs(CurrentValues(), static_cast<const ProgramOffer*>(rule.hostData)->offer);
+        WithInputs(CurrentValues(), HostFunction<ProgramOfferFunction>(rule.hostData));
     if (offer) RefillWithOffer(NamedControl(rule.target), *offer, std::nullopt, Name());
   });
 }
@@ -80,7 +80,7 @@ void Dialogue::WireRefillFromProgram(const FormRule& rule) {
 // At opening, once the kept values are back.
 void Dialogue::RefillFromProgram(const FormRule& rule) {
   const std::optional<ListOffer> offer =
-      WithInputs(CurrentValues(), static_cast<const ProgramOffer*>(rule.hostData)->offer);
+      WithInputs(CurrentValues(), HostFunction<ProgramOfferFunction>(rule.hostData));
   if (!offer) return;
   ui::Control& list = NamedControl(rule.target);
   std::optional<std::string> kept;

@@ -36,7 +36,7 @@ void MoveChosenItems(const std::vector<ui::ListBox*>& from, ui::ListBox* to, boo
 
 // The same by a list's own rule of adding (CopySelectionBy): the chosen items are unselected and
 // `add` appends to `to`'s items those it takes.
-void CopyChosenItemsBy(const std::vector<ui::ListBox*>& from, ui::ListBox& to, const ListAddingOf& by) {
+void CopyChosenItemsBy(const std::vector<ui::ListBox*>& from, ui::ListBox& to, ListAdding add) {
   std::vector<std::string> chosen;
   for (ui::ListBox* list : from)
     for (int i = 0; i < list->ListCount(); ++i) {
@@ -46,7 +46,7 @@ void CopyChosenItemsBy(const std::vector<ui::ListBox*>& from, ui::ListBox& to, c
     }
   std::vector<std::string> items = GetListItems(to);
   const std::size_t before = items.size();
-  by.add(items, chosen);
+  add(items, chosen);
   for (std::size_t i = before; i < items.size(); ++i) to.AddItem(items[i]);
 }
 
@@ -64,9 +64,9 @@ void Dialogue::WireSelectionMove(const FormRule& rule) {
   if (from.empty()) throw std::logic_error(Name() + ": no list box to move items from");
   ui::ListBox* to = rule.hostRule == kRemoveSelection ? nullptr : &Named<ui::ListBox>(rule.target);
   const bool keep = rule.hostRule == kCopySelection;
-  const auto* by = static_cast<const ListAddingOf*>(rule.hostData);
-  const auto move = [from, to, keep, by] {
-    if (by && to) CopyChosenItemsBy(from, *to, *by);
+  const ListAdding add = rule.hostData ? HostFunction<ListAdding>(rule.hostData) : nullptr;
+  const auto move = [from, to, keep, add] {
+    if (add && to) CopyChosenItemsBy(from, *to, add);
     else MoveChosenItems(from, to, keep);
     if (to) to->RaiseChange();
     if (!keep)

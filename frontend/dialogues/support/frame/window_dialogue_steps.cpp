@@ -28,16 +28,14 @@ void Dialogue::WireFlipsCellOnSpace(const FormRule& rule) {
 }
 
 void Dialogue::AfterReset() {
-  for (const FormRule& rule : form_.rules) {
-    if (!IsHostRule(rule, kKeptGivesWayToWindow)) continue;
-    const ControlValues settled = WithInputs(CurrentValues(), static_cast<const KeptSettlingOf*>(rule.hostData)->settle);
+  for (const FormRule& rule : RulesOf(kKeptGivesWayToWindow)) {
+    const ControlValues settled = WithInputs(CurrentValues(), HostFunction<KeptSettlingFunction>(rule.hostData));
     for (const std::string& key : settled.Keys()) RestoreControlValue(NamedControl(key), *settled.Find(key));
   }
 }
 
 void Dialogue::DisableAfterApply() {
-  for (const FormRule& rule : form_.rules) {
-    if (!IsHostRule(rule, kDisabledAfterApply)) continue;
+  for (const FormRule& rule : RulesOf(kDisabledAfterApply)) {
     ui::ForEachName(rule.target, [&](std::string_view name) {
       for (ui::Control* control : NamedControls(name)) control->SetEnabled(false);
     });
@@ -45,8 +43,7 @@ void Dialogue::DisableAfterApply() {
 }
 
 void Dialogue::ActAfterOkOnWindow() {
-  for (const FormRule& rule : form_.rules)
-    if (IsHostRule(rule, kAfterOkOnWindow)) WithInputs(CurrentValues(), static_cast<const AfterOkActionOf*>(rule.hostData)->act);
+  for (const FormRule& rule : RulesOf(kAfterOkOnWindow)) WithInputs(CurrentValues(), HostFunction<AfterOkAction>(rule.hostData));
 }
 
 }  // namespace tolvar::dialogues

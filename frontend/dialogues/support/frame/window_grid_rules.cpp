@@ -162,7 +162,7 @@ void Dialogue::WireGridPicksKept(const FormRule& rule) {
 }
 
 void Dialogue::WireGridMouseEdit(const FormRule& rule) {
-  const GridMouseEdit edit = static_cast<const GridMouseEditOf*>(rule.hostData)->edit;
+  const GridMouseEdit edit = HostFunction<GridMouseEdit>(rule.hostData);
   const auto handler = [this, target = rule.target, edit](std::int32_t a, std::int32_t b) {
     const std::optional<GridFill> fill = WithInputs(CurrentValues(), [&](const CommandInputs& in) { return edit(in, a, b); });
     if (fill) ShowGridFill(target, *fill);
@@ -184,9 +184,9 @@ void Dialogue::WireCellPicks(const FormRule& rule) {
 }
 
 void Dialogue::WireWindowChangeOnClick(const FormRule& rule) {
-  const WindowChangeOf& of = *static_cast<const WindowChangeOf*>(rule.hostData);
-  OnClick(rule.button, [this, &of, then = rule.target] {
-    const CommandOutcome outcome = WithInputs(CurrentValues(), of.change);
+  const WindowChangeFunction change = HostFunction<WindowChangeFunction>(rule.hostData);
+  OnClick(rule.button, [this, change, then = rule.target] {
+    const CommandOutcome outcome = WithInputs(CurrentValues(), change);
     if (outcome.Refused() || outcome.change) Send(outcome);
     if (!IsLoaded()) return;
     if (!then.empty()) NamedControl(then).RaiseClick();

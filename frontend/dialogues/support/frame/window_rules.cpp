@@ -25,7 +25,7 @@ void Dialogue::HostOpening(OpeningStep step) {
 
 // Once the lists are filled, before the kept values come back.
 void Dialogue::OpenFromWindow(const FormRule& rule) {
-  const WindowOpening opening = WithInputs(CurrentValues(), static_cast<const WindowOpeningOf*>(rule.hostData)->opening);
+  const WindowOpening opening = WithInputs(CurrentValues(), HostFunction<WindowOpeningFunction>(rule.hostData));
   for (const std::string& key : opening.values.Keys()) RestoreControlValue(NamedControl(key), *opening.values.Find(key));
   for (const auto& [key, shown] : opening.visible) NamedControl(key).SetVisible(shown);
   for (const auto& [key, enabled] : opening.enabled) NamedControl(key).SetEnabled(enabled);
@@ -35,7 +35,7 @@ void Dialogue::OpenFromWindow(const FormRule& rule) {
 
 // Once the dialogue is open.
 void Dialogue::OfferFromWindow(const FormRule& rule) {
-  const WindowOffer offer = WithInputs(CurrentValues(), static_cast<const WindowOfferOf*>(rule.hostData)->offer);
+  const WindowOffer offer = WithInputs(CurrentValues(), HostFunction<WindowOfferFunction>(rule.hostData));
   if (!offer.problem.empty()) ShowMessage(services_.prompts, offer.problem, 0, std::string(kProgramTitle));
   cmdOkay->SetEnabled(offer.ok);
   if (cmdApply) cmdApply->SetEnabled(offer.apply);
@@ -52,7 +52,7 @@ void Dialogue::WireGridFromWindow(const FormRule& rule) {
 
 void Dialogue::FillGridFromWindow(const FormRule& rule) {
   const std::optional<GridFill> fill =
-      WithInputs(ValuesWithGridPicks(rule.target), static_cast<const GridFillOf*>(rule.hostData)->fill);
+      WithInputs(ValuesWithGridPicks(rule.target), HostFunction<GridFillFunction>(rule.hostData));
   if (fill) ShowGridFill(rule.target, *fill);
 }
 

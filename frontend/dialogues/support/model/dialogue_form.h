@@ -165,6 +165,15 @@ using DialogueForm = ui::FormTable<CommandBuilder>;
 
 // ---- The dialogues' own rules -------------------------------------------------------------
 
+// The function a host rule (or condition) calls, kept as its `hostData`: the rule's template
+// passes `&kHostFunction<F>` and the frame reads it back as `HostFunction<FunctionType>(hostData)`.
+template <auto F>
+inline constexpr auto kHostFunction = F;
+template <class Function>
+Function HostFunction(const void* hostData) {
+  return *static_cast<const Function*>(hostData);
+}
+
 enum DialogueRule : int {
   kPickInto = 1,
   kProposeFreeColumns,
@@ -427,17 +436,13 @@ constexpr FormRule OpensWithoutWorksheet() { return ui::HostRule(kOpensWithoutWo
 // SpinUpTo with a top that reads the worksheet and the program's facts too (a column's length):
 // after each event the spinners' range runs from their row's low end up to what `Maximum` gives
 // (nothing changes while it gives less than 1): `SpinUpToFor<LagLimit>("UpDownLag")`.
-struct SpinTop {
-  std::int32_t (*maximum)(const CommandInputs& inputs);
-};
-template <std::int32_t (*Maximum)(const CommandInputs&)>
-inline constexpr SpinTop kSpinTopOf{Maximum};
-template <std::int32_t (*Maximum)(const CommandInputs&)>
+using SpinTopFunction = std::int32_t (*)(const CommandInputs&);
+template <SpinTopFunction Maximum>
 constexpr FormRule SpinUpToFor(std::string_view spinners) {
   FormRule rule = ui::HostRule(kSpinUpToFor, {});
   rule.effect = ui::RuleEffect::kSpinUpTo;
   rule.controls = spinners;
-  rule.hostData = &kSpinTopOf<Maximum>;
+  rule.hostData = &kHostFunction<Maximum>;
   return rule;
 }
 
@@ -453,28 +458,24 @@ constexpr FormRule BlankTakesAtOk(std::string_view textBox, std::string_view tex
 }
 
 // A value the program or the worksheet gives (a program setting, the start month, the last
-// analysis of variance): `value` gives the text a control takes as control values write it
+// analysis of variance): the function gives the text a control takes as control values write it
 // (ControlValueText: a list's item, a text, "1" to tick); "" sets nothing.
-struct ProgramValue {
-  std::string (*value)(const CommandInputs& inputs);
-};
-template <std::string (*Value)(const CommandInputs&)>
-inline constexpr ProgramValue kProgramValueOf{Value};
+using ProgramValueFunction = std::string (*)(const CommandInputs&);
 // SetAtOpening with that value: at each opening, once the kept values are back, while `when`
 // holds: `SetFromProgramAtOpening<StartMonthItem>(Condition{}, "cboStartMonth")`.
-template <std::string (*Value)(const CommandInputs&)>
+template <ProgramValueFunction Value>
 constexpr FormRule SetFromProgramAtOpening(Condition when, std::string_view controls) {
   FormRule rule = ui::SetAtOpening(when, controls, {});
   rule.hostRule = kSetFromProgram;
-  rule.hostData = &kProgramValueOf<Value>;
+  rule.hostData = &kHostFunction<Value>;
   return rule;
 }
 // SetAsItComesToHold with that value: as `when` comes to hold the controls take it.
-template <std::string (*Value)(const CommandInputs&)>
+template <ProgramValueFunction Value>
 constexpr FormRule SetFromProgramAsItComesToHold(Condition when, std::string_view controls) {
   FormRule rule = ui::SetAsItComesToHold(when, controls, {});
   rule.hostRule = kSetFromProgram;
-  rule.hostData = &kProgramValueOf<Value>;
+  rule.hostData = &kHostFunction<Value>;
   return rule;
 }
 
@@ -485,17 +486,13 @@ constexpr FormRule SetFromProgramAsItComesToHold(Condition when, std::string_vie
 // columns of the order typed: `DeriveFromProgram<FittedColumnsOfOrderTyped>("txtData", "txtOrderProb")`;
 // a column's length, never at opening, so that a kept count stands:
 // `DeriveFromProgram<MonthsOfData>("txtnmonths", "cboData", Not(Condition{}))`.
-struct ProgramDerivation {
-  std::optional<std::string> (*derive)(const CommandInputs& inputs);
-};
-template <std::optional<std::string> (*Derive)(const CommandInputs&)>
-inline constexpr ProgramDerivation kProgramDerivationOf{Derive};
-template <std::optional<std::string> (*Derive)(const CommandInputs&)>
+using ProgramDerivationFunction = std::optional<std::string> (*)(const CommandInputs&);
+template <ProgramDerivationFunction Derive>
 constexpr FormRule DeriveFromProgram(std::string_view controls, std::string_view sources,
                                      Condition atOpening = Condition{}) {
   FormRule rule = ui::HostRule(kDeriveFromProgram, controls, sources);
   rule.when = atOpening;
-  rule.hostData = &kProgramDerivationOf<Derive>;
+  rule.hostData = &kHostFunction<Derive>;
   return rule;
 }
 // What a list offers: its items (empty ones are left out) and the item chosen once they are in.
@@ -519,15 +516,11 @@ struct ListOffer {
 // the list as it is; no items leave it empty (an editable combo box keeps its text). Without
 // sources it fills the list at opening only, with what no row's fill says (the data columns, then
 // the constants): `RefillFromProgram<LockCandidates>("lstData", "optLock|optUnlock|chkReserve")`.
-struct ProgramOffer {
-  std::optional<ListOffer> (*offer)(const CommandInputs& inputs);
-};
-template <std::optional<ListOffer> (*Offer)(const CommandInputs&)>
-inline constexpr ProgramOffer kProgramOfferOf{Offer};
-template <std::optional<ListOffer> (*Offer)(const CommandInputs&)>
+using ProgramOfferFunction = std::optional<ListOffer> (*)(const CommandInputs&);
+template <ProgramOfferFunction Offer>
 constexpr FormRule RefillFromProgram(std::string_view list, std::string_view sources) {
   FormRule rule = ui::HostRule(kRefillFromProgram, list, sources);
-  rule.hostData = &kProgramOfferOf<Offer>;
+  rule.hostData = &kHostFunction<Offer>;
   return rule;
 }
 
@@ -777,15 +770,11 @@ constexpr FormRule AnswersItsCaller() { return ui::HostRule(kAnswersItsCaller, {
 // other rules that take a condition; `controls` names the controls whose Click or Change it
 // follows (at least one, for the table's check): a worksheet without a Date column gives no
 // plots only: `EnableWhile(ProgramHolds<HasDateColumn>("optPlot"), "optPlot1")`.
-struct ProgramTest {
-  bool (*holds)(const CommandInputs& inputs);
-};
-template <bool (*Test)(const CommandInputs&)>
-inline constexpr ProgramTest kProgramTestOf{Test};
-template <bool (*Test)(const CommandInputs&)>
+using ProgramTestFunction = bool (*)(const CommandInputs&);
+template <ProgramTestFunction Test>
 constexpr Condition ProgramHolds(std::string_view controls) {
   Condition condition = ui::HostTest(kProgramHolds, controls);
-  condition.hostData = &kProgramTestOf<Test>;
+  condition.hostData = &kHostFunction<Test>;
   return condition;
 }
 

@@ -47,15 +47,11 @@ struct WindowOpening {
   std::vector<std::pair<std::string, std::string>> captions;
   std::vector<std::pair<std::string, std::string>> tips;
 };
-struct WindowOpeningOf {
-  WindowOpening (*opening)(const CommandInputs& inputs);
-};
-template <WindowOpening (*Opening)(const CommandInputs&)>
-inline constexpr WindowOpeningOf kWindowOpeningOf{Opening};
-template <WindowOpening (*Opening)(const CommandInputs&)>
+using WindowOpeningFunction = WindowOpening (*)(const CommandInputs&);
+template <WindowOpeningFunction Opening>
 constexpr FormRule OpensFromWindow() {
   FormRule rule = ui::HostRule(kOpensFromWindow, {});
-  rule.hostData = &kWindowOpeningOf<Opening>;
+  rule.hostData = &kHostFunction<Opening>;
   return rule;
 }
 
@@ -66,15 +62,11 @@ struct WindowOffer {
   bool apply = true;
   std::string problem;
 };
-struct WindowOfferOf {
-  WindowOffer (*offer)(const CommandInputs& inputs);
-};
-template <WindowOffer (*Offer)(const CommandInputs&)>
-inline constexpr WindowOfferOf kWindowOfferOf{Offer};
-template <WindowOffer (*Offer)(const CommandInputs&)>
+using WindowOfferFunction = WindowOffer (*)(const CommandInputs&);
+template <WindowOfferFunction Offer>
 constexpr FormRule OffersFromWindow() {
   FormRule rule = ui::HostRule(kOffersFromWindow, {});
-  rule.hostData = &kWindowOfferOf<Offer>;
+  rule.hostData = &kHostFunction<Offer>;
   return rule;
 }
 
@@ -100,19 +92,15 @@ struct GridFill {
   std::optional<std::pair<std::int32_t, std::int32_t>> fitColumns;
   bool selectionOff = false;  // no cell is ever shown chosen (a grid the mouse edits)
 };
-struct GridFillOf {
-  std::optional<GridFill> (*fill)(const CommandInputs& inputs);
-};
-template <std::optional<GridFill> (*Fill)(const CommandInputs&)>
-inline constexpr GridFillOf kGridFillOf{Fill};
+using GridFillFunction = std::optional<GridFill> (*)(const CommandInputs&);
 // At each opening once the kept values are back, and after each Click or Change of one of the
 // `sources`, the grid's rows below its fixed rows are those `Fill` gives for the form's values,
 // the worksheet and the window (std::nullopt leaves the grid as it is; no rows empty it):
 // `GridFromWindow<LevelRows>("fg", "CboFactor")`.
-template <std::optional<GridFill> (*Fill)(const CommandInputs&)>
+template <GridFillFunction Fill>
 constexpr FormRule GridFromWindow(std::string_view grid, std::string_view sources) {
   FormRule rule = ui::HostRule(kGridFromWindow, grid, sources);
-  rule.hostData = &kGridFillOf<Fill>;
+  rule.hostData = &kHostFunction<Fill>;
   return rule;
 }
 
@@ -127,23 +115,18 @@ constexpr FormRule GridFromWindow(std::string_view grid, std::string_view source
 //   GridClickEdits<ClickLevelRow>("fg"),   // a click switches a True/False cell
 //   GridDragMoves<DragLevelRow>("fg"),     // a level dragged by its name moves
 using GridMouseEdit = std::optional<GridFill> (*)(const CommandInputs& inputs, std::int32_t a, std::int32_t b);
-struct GridMouseEditOf {
-  GridMouseEdit edit;
-};
-template <GridMouseEdit Edit>
-inline constexpr GridMouseEditOf kGridMouseEditOf{Edit};
 // `Click(inputs, row, col)` for a click on cell (row, col).
 template <GridMouseEdit Click>
 constexpr FormRule GridClickEdits(std::string_view grid) {
   FormRule rule = ui::HostRule(kGridClickEdits, grid);
-  rule.hostData = &kGridMouseEditOf<Click>;
+  rule.hostData = &kHostFunction<Click>;
   return rule;
 }
 // `Drag(inputs, from, to)` for the row `from` dragged onto the row `to`.
 template <GridMouseEdit Drag>
 constexpr FormRule GridDragMoves(std::string_view grid) {
   FormRule rule = ui::HostRule(kGridDragMoves, grid);
-  rule.hostData = &kGridMouseEditOf<Drag>;
+  rule.hostData = &kHostFunction<Drag>;
   return rule;
 }
 
@@ -182,30 +165,22 @@ inline std::map<std::string, std::string, std::less<>> PickedInGrid(const Contro
 // (CommandOutcome::ChangeWindow; a refusal is shown, nothing else is sent), carried out at the
 // click; then the control `then` raises its Click, so that what follows it is filled anew from
 // the window: `ChangesWindowOnClick<DeleteMergedLevel>("cmdDelete", "CboFactor")`.
-struct WindowChangeOf {
-  CommandOutcome (*change)(const CommandInputs& inputs);
-};
-template <CommandOutcome (*Change)(const CommandInputs&)>
-inline constexpr WindowChangeOf kWindowChangeOf{Change};
-template <CommandOutcome (*Change)(const CommandInputs&)>
+using WindowChangeFunction = CommandOutcome (*)(const CommandInputs&);
+template <WindowChangeFunction Change>
 constexpr FormRule ChangesWindowOnClick(std::string_view button, std::string_view then) {
   FormRule rule = ui::HostRule(kChangesWindowOnClick, then, {}, button);
-  rule.hostData = &kWindowChangeOf<Change>;
+  rule.hostData = &kHostFunction<Change>;
   return rule;
 }
 
 // CopySelection (dialogue_form.h) by a list's own rule of adding: the items chosen in `from`
 // are unselected and handed to `Add` with the items of `to`; the items `Add` appends go to the
 // end of `to`: `CopySelectionBy<AddToMergeList>("lstData", "lstTerms", "cmdSelect")`.
-struct ListAddingOf {
-  void (*add)(std::vector<std::string>& items, const std::vector<std::string>& chosen);
-};
-template <void (*Add)(std::vector<std::string>&, const std::vector<std::string>&)>
-inline constexpr ListAddingOf kListAddingOf{Add};
-template <void (*Add)(std::vector<std::string>&, const std::vector<std::string>&)>
+using ListAdding = void (*)(std::vector<std::string>&, const std::vector<std::string>&);
+template <ListAdding Add>
 constexpr FormRule CopySelectionBy(std::string_view from, std::string_view to, std::string_view button) {
   FormRule rule = CopySelection(from, to, button);
-  rule.hostData = &kListAddingOf<Add>;
+  rule.hostData = &kHostFunction<Add>;
   return rule;
 }
 
@@ -231,15 +206,11 @@ constexpr FormRule FlipsCellOnSpace(std::string_view grid) { return ui::HostRule
 // Reset), the controls take the values `Settle` gives for the form's values then, the worksheet
 // and the window: a value the window decides whatever was kept, a kept choice the window no
 // longer offers giving way. Values that name no control of the form are an error.
-struct KeptSettlingOf {
-  ControlValues (*settle)(const CommandInputs& inputs);
-};
-template <ControlValues (*Settle)(const CommandInputs&)>
-inline constexpr KeptSettlingOf kKeptSettlingOf{Settle};
-template <ControlValues (*Settle)(const CommandInputs&)>
+using KeptSettlingFunction = ControlValues (*)(const CommandInputs&);
+template <KeptSettlingFunction Settle>
 constexpr FormRule KeptGivesWayToWindow() {
   FormRule rule = ui::HostRule(kKeptGivesWayToWindow, {});
-  rule.hostData = &kKeptSettlingOf<Settle>;
+  rule.hostData = &kHostFunction<Settle>;
   return rule;
 }
 
@@ -252,15 +223,11 @@ constexpr FormRule DisabledAfterApply(std::string_view controls) {
 // Once OK has carried out the change (and the kept values are saved), `Act` is called with the
 // form's values, the worksheet and the window: what the window does as the dialogue closes (its
 // engine reporting the change to the output window).
-struct AfterOkActionOf {
-  void (*act)(const CommandInputs& inputs);
-};
-template <void (*Act)(const CommandInputs&)>
-inline constexpr AfterOkActionOf kAfterOkActionOf{Act};
-template <void (*Act)(const CommandInputs&)>
+using AfterOkAction = void (*)(const CommandInputs&);
+template <AfterOkAction Act>
 constexpr FormRule AfterOkOnWindow() {
   FormRule rule = ui::HostRule(kAfterOkOnWindow, {});
-  rule.hostData = &kAfterOkActionOf<Act>;
+  rule.hostData = &kHostFunction<Act>;
   return rule;
 }
 
