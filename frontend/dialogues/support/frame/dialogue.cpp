@@ -462,7 +462,7 @@ void Dialogue::ProposeFreeColumnsAsMany(const FormRule& rule) {
 void Dialogue::RunOpeningRules(HostRuleRow::Step step) {
   for (const HostRuleRow& row : HostRules()) {
     if (!row.atOpening || row.step != step) continue;
-    for (const FormRule& rule : RulesOf(static_cast<DialogueRule>(row.kind))) (this->*row.atOpening)(rule);
+    ForEachRuleOf(static_cast<DialogueRule>(row.kind), [this, &row](const FormRule& rule) { (this->*row.atOpening)(rule); });
   }
 }
 
@@ -500,6 +500,10 @@ void Dialogue::FillList(ui::Control& list, const ListFill& fill) {
   } else {
     throw std::logic_error(Name() + ": " + ControlKeyOf(list) + " is no list to fill");
   }
+}
+
+bool Dialogue::HasFlag(DialogueRule flag) const {
+  return std::ranges::any_of(form_.rules, [flag](const FormRule& rule) { return IsHostRule(rule, flag); });
 }
 
 std::int32_t Dialogue::HostMaximum(const FormRule& rule, const ControlValues& values) const {
@@ -541,11 +545,11 @@ CommandOutcome Dialogue::BuildOutcome() const {
 }
 
 void Dialogue::GiveBlanksTheirDefaults() {
-  for (const FormRule& rule : RulesOf(kBlankTakesAtOk)) {
-    if (!Holds(rule.when, CurrentValues())) continue;
+  ForEachRuleOf(kBlankTakesAtOk, [this](const FormRule& rule) {
+    if (!Holds(rule.when, CurrentValues())) return;
     auto& box = Named<ui::TextBox>(rule.target);
     if (conv::TrimBlanks(box.Text()).empty()) box.SetText(std::string(rule.value));
-  }
+  });
 }
 
 bool Dialogue::CarryOut(Trigger trigger) {

@@ -23,7 +23,6 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
-#include <ranges>
 #include <span>
 #include <string>
 #include <string_view>
@@ -260,12 +259,14 @@ class Dialogue : public ui::TableForm {
     const ProgramFacts facts = FactsOf(services_);
     return use(CommandInputs{values, services_.worksheet, facts});
   }
-  // The form's host rules of that kind, in table order.
-  auto RulesOf(DialogueRule kind) const {
-    return form_.rules | std::views::filter([kind](const FormRule& rule) { return IsHostRule(rule, kind); });
+  // Calls `each` with the form's host rules of that kind, in table order.
+  template <class Each>
+  void ForEachRuleOf(DialogueRule kind, Each each) const {
+    for (const FormRule& rule : form_.rules)
+      if (IsHostRule(rule, kind)) each(rule);
   }
   // Whether the table holds this rule without controls (MessagesTitledWithProgram, EchoesNoCaption ...).
-  bool HasFlag(DialogueRule flag) const { return !std::ranges::empty(RulesOf(flag)); }
+  bool HasFlag(DialogueRule flag) const;
 };
 
 }  // namespace tolvar::dialogues

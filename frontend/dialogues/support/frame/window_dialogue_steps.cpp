@@ -28,22 +28,22 @@ void Dialogue::WireFlipsCellOnSpace(const FormRule& rule) {
 }
 
 void Dialogue::AfterReset() {
-  for (const FormRule& rule : RulesOf(kKeptGivesWayToWindow)) {
+  ForEachRuleOf(kKeptGivesWayToWindow, [this](const FormRule& rule) {
     const ControlValues settled = WithInputs(CurrentValues(), HostFunction<KeptSettlingFunction>(rule.hostData));
     for (const std::string& key : settled.Keys()) RestoreControlValue(NamedControl(key), *settled.Find(key));
-  }
+  });
 }
 
 void Dialogue::DisableAfterApply() {
-  for (const FormRule& rule : RulesOf(kDisabledAfterApply)) {
+  ForEachRuleOf(kDisabledAfterApply, [this](const FormRule& rule) {
     ui::ForEachName(rule.target, [&](std::string_view name) {
       for (ui::Control* control : NamedControls(name)) control->SetEnabled(false);
     });
-  }
+  });
 }
 
 void Dialogue::ActAfterOkOnWindow() {
-  for (const FormRule& rule : RulesOf(kAfterOkOnWindow)) WithInputs(CurrentValues(), HostFunction<AfterOkAction>(rule.hostData));
+  ForEachRuleOf(kAfterOkOnWindow, [this](const FormRule& rule) { WithInputs(CurrentValues(), HostFunction<AfterOkAction>(rule.hostData)); });
 }
 
 }  // namespace tolvar::dialogues
