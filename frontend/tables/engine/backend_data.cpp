@@ -27,6 +27,10 @@ std::span<const std::int32_t> TablesBackend::CellRows(std::int64_t cell) const {
   return std::span<const std::int32_t>(cellRows_).subspan(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
 }
 
+std::string TablesBackend::TooManyCellsMessage() {
+  return "The table would have more than " + std::to_string(kMaxCells) + " cells. Please use fewer factors or levels.";
+}
+
 void TablesBackend::SetData() {
   data_ = DataView(worksheet_);
   std::int64_t running = 1;
@@ -35,8 +39,7 @@ void TablesBackend::SetData() {
     f.Stride = running;
     running *= std::max<std::int64_t>(f.NumLevels, 0);
     if (running > kMaxCells) {
-      throw std::length_error("The table would have more than " + std::to_string(kMaxCells) +
-                              " cells. Please use fewer factors or levels.");
+      throw std::length_error(TooManyCellsMessage());
     }
   }
   const std::int64_t n = numFactors > 0 ? running : 0;

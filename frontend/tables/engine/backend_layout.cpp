@@ -45,9 +45,10 @@ bool TablesBackend::FillTwoWayGrid(grid::GridModel& fg) {
       MakeDataFactor();
       NumColFac += 1;
     }
-    SetData();
     SetupFactorStructure();
     SetupFactorLists();
+    CheckTwoWayLayout();  // before the cells and the grid are made
+    SetData();
     DefaultFormat();
     if (!MakeTwoWayGrid(fg)) return false;
     if (!bMargins) {
@@ -135,10 +136,15 @@ bool TablesBackend::SetRowColFactors(const std::vector<std::string>& newRowFacto
 }
 
 void TablesBackend::GetTwoWayGridSize(std::int64_t& rows, std::int64_t& cols) const {
-  rows = 1;
-  cols = 1;
-  for (const std::string& name : RowFactorNames) rows *= Factor->Item(name)->Level->Count();
-  for (const std::string& name : ColFactorNames) cols *= Factor->Item(name)->Level->Count();
+  // Held at 2^40, beyond any grid, so that many factors cannot overflow the product.
+  constexpr std::int64_t kBeyondAnyGrid = std::int64_t{1} << 40;
+  const auto product = [&](const std::vector<std::string>& names) {
+    std::int64_t p = 1;
+    for (const std::string& name : names) p = std::min(p * Factor->Item(name)->Level->Count(), kBeyondAnyGrid);
+    return p;
+  };
+  rows = product(RowFactorNames);
+  cols = product(ColFactorNames);
   const auto r = static_cast<std::int64_t>(RowFactorNames.size());
   const auto c = static_cast<std::int64_t>(ColFactorNames.size());
   if (!CunningLayout) {
@@ -150,12 +156,34 @@ void TablesBackend::GetTwoWayGridSize(std::int64_t& rows, std::int64_t& cols) co
   }
 }
 
-void TablesBackend::GenerateTwoWayTable(grid::GridModel& fg) {
+void TablesBackend::CheckTwoWayLayout() const {
+  // A worksheet factor nested in itself repeats its own levels with all but one combination
+  // empty; down the rows against across the columns it cross-tabulates with itself.
+  for (const auto* names : {&RowFactorNames, &ColFactorNames}) {
+    for (std::size_t i = 0; i < names->size(); ++i) {
+      const FactorInfo& a = factorInfo_.at(static_cast<std::size_t>(Factor->Item((*names)[i])->FactorIndex));
+      for (std::size_t j = 0; j < i; ++j) {
+        const FactorInfo& b = factorInfo_.at(static_cast<std::size_t>(Factor->Item((*names)[j])->FactorIndex));
+        if (a.Key == b.Key && a.HasLinkColumn == b.HasLinkColumn && a.LinkColumn == b.LinkColumn) {
+          throw std::invalid_argument("The factor " + b.Name + " is used twice " +
+                                      (names == &RowFactorNames ? "down the rows" : "across the columns") +
+                                      ". Please use a factor at most once down the rows and once across the columns.");
+        }
+      }
+    }
+  }
   std::int64_t rows = 0, cols = 0;
   GetTwoWayGridSize(rows, cols);
   if (rows > grid::GridModel::kMaxRows || cols > grid::GridModel::kMaxCols) {
     throw std::length_error("The table is too large for a grid");
   }
+  if (rows * cols > kMaxCells) throw std::length_error(TooManyCellsMessage());
+}
+
+void TablesBackend::GenerateTwoWayTable(grid::GridModel& fg) {
+  CheckTwoWayLayout();
+  std::int64_t rows = 0, cols = 0;
+  GetTwoWayGridSize(rows, cols);
   const auto r = static_cast<std::int32_t>(RowFactorNames.size());
   const auto c = static_cast<std::int32_t>(ColFactorNames.size());
   NumRowFactors = r;

@@ -115,7 +115,7 @@ struct CellDataInfo {
 
 class TablesBackend {
  public:
-  // The most cells (level combinations) a table may have.
+  // The most cells a table may have: level combinations, and cells of its laid-out grid.
   static constexpr std::int64_t kMaxCells = 4'000'000;
   // The margins and headings region names of AddFormat.
   static constexpr std::string_view kMarginsRegion = "_I'MASILLYNAMEAREN'TIANDIT'SQMT'SFAULT";
@@ -359,6 +359,10 @@ class TablesBackend {
   void Hidedata();
   void UnhideAllData();
   void FailFill(std::string_view what);
+  static std::string TooManyCellsMessage();
+  // Throws, with the message for the user, when the row and column factors cannot be laid out:
+  // a factor twice on one side, or a grid of more than kMaxCells cells.
+  void CheckTwoWayLayout() const;
   std::string FactorLabel(const FactorInfo& f) const;
 
   const ColumnSource& worksheet_;

@@ -36,5 +36,48 @@ TEST(TableDescription, BuildsTheTableItDescribes) {
   EXPECT_FALSE(w->SetupFromTableStructure(w.fg, bad));
 }
 
+TEST(TableDescription, AFactorTwiceOnOneSideIsRefused) {
+  // Nested in itself a factor says nothing: the refusal names it, and no grid is made.
+  for (const char* line : {"TABBEGIN;FAC Sex X1;FAC Site X2;FAC Site X2;STA X3 4;TABEND",
+                           "TABBEGIN;FAC Site X2;FAC Sex X1;FAC Site X2;STA X3 4;COL 3;TABEND"}) {
+    SCOPED_TRACE(line);
+    testing::SmallTable t;
+    TableStructure s;
+    ASSERT_TRUE(ReadTableDescription(line, s));
+    EXPECT_FALSE(t->SetupFromTableStructure(t.fg, s));
+    EXPECT_EQ(t.fg.Rows(), grid::GridModel().Rows());  // as it was made
+    ASSERT_EQ(t.services.messages.size(), 1u);
+    EXPECT_NE(t.services.messages[0].find("The factor Site is used twice "), std::string::npos) << t.services.messages[0];
+  }
+
+  // Down the rows and across the columns it is cross-tabulated with itself.
+  testing::SmallTable t;
+  TableStructure s;
+  ASSERT_TRUE(ReadTableDescription("TABBEGIN;FAC Site X2;FAC Site X2;STA X3 1;COL 1;TABEND", s));
+  ASSERT_TRUE(t->SetupFromTableStructure(t.fg, s));
+  EXPECT_EQ(t.At({{"Site", "b"}, {"Site1", "b"}, {"Summary", "Sum Yield"}}), "26");  // rows 3, 4, 9, 10
+  EXPECT_EQ(t.At({{"Site", "b"}, {"Site1", "c"}, {"Summary", "Sum Yield"}}), "0");
+  EXPECT_EQ(t.At({{"Site", "All"}, {"Site1", "All"}, {"Summary", "Sum Yield"}}), "78");
+}
+
+TEST(TableDescription, TheCellLimitHoldsBeforeTheGridIsMade) {
+  // Sex by nine factors of three levels: 39,366 level combinations, but with the margins
+  // 3 x 4^9 rows of 11 cells, past the limit.
+  testing::SmallTable t;
+  std::string line = "TABBEGIN;FAC Sex X1";
+  for (std::int32_t column = 6; column <= 14; ++column) {
+    std::vector<double> codes;
+    for (std::int32_t r = 0; r < 12; ++r) codes.push_back(1 + (r + column) % 3);
+    t.ws.AddFactor(column, "F" + std::to_string(column), codes, {"p", "q", "r"});
+    line += ";FAC F X" + std::to_string(column);
+  }
+  TableStructure s;
+  ASSERT_TRUE(ReadTableDescription(line + ";STA X3 4;TABEND", s));
+  EXPECT_FALSE(t->SetupFromTableStructure(t.fg, s));
+  EXPECT_EQ(t.fg.Rows(), grid::GridModel().Rows());  // as it was made
+  ASSERT_EQ(t.services.messages.size(), 1u);
+  EXPECT_NE(t.services.messages[0].find("more than 4000000 cells"), std::string::npos) << t.services.messages[0];
+}
+
 }  // namespace
 }  // namespace tolvar::tables
