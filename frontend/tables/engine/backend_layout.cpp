@@ -2,10 +2,10 @@
 // across, Normal or Novel layout), the one-way listing, the pseudo-factors of data columns and
 // statistics, the factor structure and the running title number.
 #include <algorithm>
-#include <map>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "frontend/tables/engine/fill_cache.h"
 #include "frontend/tables/engine/lists.h"
@@ -264,8 +264,10 @@ void TablesBackend::FillTwoWayData(grid::GridModel& fg) {
       x.dataSet = true;
     }
   };
-  std::map<std::vector<std::int64_t>, std::int32_t> rowLists, colLists;
-  const auto checkRepeats = [](LayoutLine& x, std::map<std::vector<std::int64_t>, std::int32_t>& lists) {
+  // Lines are found by the hash of their offsets: a margin line holds many.
+  using OffsetLists = std::unordered_map<std::vector<std::int64_t>, std::int32_t, SequenceHash>;
+  OffsetLists rowLists, colLists;
+  const auto checkRepeats = [](LayoutLine& x, OffsetLists& lists) {
     std::vector<std::int64_t> sorted = x.offsets;
     std::sort(sorted.begin(), sorted.end());
     x.repeats = std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end();

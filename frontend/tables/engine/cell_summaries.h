@@ -70,6 +70,16 @@ struct TextHash {
   std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
 };
 
+// The hash of a list of numbers or pointers (a layout line's offsets, a line's formats).
+struct SequenceHash {
+  template <typename T>
+  std::size_t operator()(const std::vector<T>& items) const {
+    std::size_t h = items.size();
+    for (const T& item : items) h = h * 1000003u ^ std::hash<T>{}(item);
+    return h;
+  }
+};
+
 // A cell list's merged summary, kept for every statistic that reads the same columns.
 struct MergedCells {
   CellSummary total;

@@ -3,7 +3,9 @@
 // win over the whole table's conditions and then its plain settings.
 #include <map>
 #include <optional>
+#include <unordered_map>
 
+#include "frontend/tables/engine/cell_summaries.h"
 #include "frontend/tables/engine/lists.h"
 #include "frontend/tables/engine/tables_backend.h"
 #include "platform/conventions/numbers.h"
@@ -94,38 +96,48 @@ void TablesBackend::ApplyFormats(grid::GridModel& fg) {
   }
 
   // The level formats that reach each body column (from its headings top down) and each body
-  // row (left to right); lines with the same formats share one merged result.
+  // row (left to right); lines with the same formats share one merged result. A heading text
+  // is looked up once, and a line is found by its hash, so that the cost follows the heading
+  // cells however many factors the rows or columns nest.
   std::string factorKey, levelKey;
+  std::unordered_map<std::string, GeneralFormat*, TextHash, std::equal_to<>> headingFormats;
   const auto levelFormat = [&](std::string_view heading) -> GeneralFormat* {
-    if (!SplitHeading(heading, factorKey, levelKey) || !Factor->IsIndex(factorKey)) return nullptr;
-    const auto& levels = Factor->Item(factorKey)->Level;
-    if (!levels->IsIndex(levelKey)) return nullptr;
-    const auto& level = levels->Item(levelKey);
-    return level->IsFormatSet && level->LevelFormat ? level->LevelFormat.get() : nullptr;
+    if (const auto found = headingFormats.find(heading); found != headingFormats.end()) return found->second;
+    GeneralFormat* format = nullptr;
+    if (SplitHeading(heading, factorKey, levelKey) && Factor->IsIndex(factorKey)) {
+      const auto& levels = Factor->Item(factorKey)->Level;
+      if (levels->IsIndex(levelKey)) {
+        const auto& level = levels->Item(levelKey);
+        if (level->IsFormatSet && level->LevelFormat) format = level->LevelFormat.get();
+      }
+    }
+    headingFormats.emplace(heading, format);
+    return format;
   };
   using Line = std::vector<GeneralFormat*>;
-  std::map<Line, std::int32_t> lineIds;
+  std::unordered_map<Line, std::int32_t, SequenceHash> lineIds;
   std::vector<Line> lines;
-  const auto intern = [&](Line line) {
+  const auto intern = [&](const Line& line) {
     const auto [it, inserted] = lineIds.emplace(line, static_cast<std::int32_t>(lines.size()));
-    if (inserted) lines.push_back(std::move(line));
+    if (inserted) lines.push_back(line);
     return it->second;
   };
+  Line line;
   std::vector<std::int32_t> colLine(static_cast<std::size_t>(std::max(fg.Cols() - fixedCols, 0)));
   for (std::int32_t c = fixedCols; c < fg.Cols(); ++c) {
-    Line line;
+    line.clear();
     for (std::int32_t h = 0; h < fixedRows; ++h) {
-      if (GeneralFormat* g = levelFormat(fg.CellData(h, c))) line.push_back(g);
+      if (GeneralFormat* g = levelFormat(fg.CellDataView(h, c))) line.push_back(g);
     }
-    colLine[static_cast<std::size_t>(c - fixedCols)] = intern(std::move(line));
+    colLine[static_cast<std::size_t>(c - fixedCols)] = intern(line);
   }
   std::vector<std::int32_t> rowLine(static_cast<std::size_t>(std::max(fg.Rows() - fixedRows, 0)));
   for (std::int32_t r = fixedRows; r < fg.Rows(); ++r) {
-    Line line;
+    line.clear();
     for (std::int32_t h = 0; h < fixedCols; ++h) {
-      if (GeneralFormat* g = levelFormat(fg.CellData(r, h))) line.push_back(g);
+      if (GeneralFormat* g = levelFormat(fg.CellDataView(r, h))) line.push_back(g);
     }
-    rowLine[static_cast<std::size_t>(r - fixedRows)] = intern(std::move(line));
+    rowLine[static_cast<std::size_t>(r - fixedRows)] = intern(line);
   }
   GeneralFormat* table = IsFormatSet && TableFormat ? TableFormat.get() : nullptr;
   std::vector<char> lineHasConditions(lines.size(), 0);
