@@ -1,6 +1,9 @@
 // A summary table at the worksheet's limit: count, mean, standard deviation, median and
 // percentages of two weighted variates over three factors (10 x 20 x 50 levels) with margins,
-// computed and laid out into a grid model. pandas_pivot.py times pandas on the same data.
+// computed and laid out into a grid model. And tables of 10^5 and 10^6 cells: the mean of a
+// variate over five or six factors of 10 levels with margins, two factors across the columns
+// (BM_ManyCells/5 and /6; the time and memory should grow with the cells, tenfold).
+// pandas_pivot.py times pandas on the same data.
 #include <benchmark/benchmark.h>
 
 #include "bench/tables/bench_data.h"
@@ -37,6 +40,29 @@ void BM_SummaryTableWithMargins(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SummaryTableWithMargins)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_ManyCells(benchmark::State& state) {
+  using namespace tolvar::tables;
+  const auto factors = static_cast<std::int32_t>(state.range(0));
+  const auto ws = tolvar::bench::MakeWideWorksheet(factors);
+  std::string list;
+  for (std::int32_t i = 1; i <= factors; ++i) list += "X" + std::to_string(i) + " ";
+  for (auto _ : state) {
+    QuietServices services;
+    TableCounter counter;
+    tolvar::grid::GridModel fg;
+    TablesBackend e(ws, services, counter);
+    e.AddFactors(list);
+    e.AddStatistics("X" + std::to_string(factors + 1), kMean, "", -1, 0, false);
+    e.bMargins = true;
+    e.NumColFac = 2;
+    if (!e.FillTwoWayGrid(fg)) throw std::runtime_error("table not built");
+    benchmark::DoNotOptimize(fg.Rows());
+    state.counters["cells"] = static_cast<double>(e.GetNewLength());
+    state.counters["grid_cells"] = static_cast<double>(fg.Rows()) * fg.Cols();
+  }
+}
+BENCHMARK(BM_ManyCells)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
