@@ -33,11 +33,6 @@ std::string ConnectFailureMessage(ConnectOutcome outcome) {
   }
 }
 
-void TrimTrailingBlanks(std::string& text) {
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\n' || text.back() == '\r' || text.back() == '\t'))
-    text.pop_back();
-}
-
 }  // namespace
 
 std::filesystem::path WorksheetNameFor(const std::filesystem::path& retrievalFile) {
@@ -151,7 +146,7 @@ std::unique_ptr<converter::DataSet> Retrieval::RunConnected(OdbcSession& session
 
   std::unique_ptr<converter::DataSet> dataSet;
   for (;;) {
-    TrimTrailingBlanks(context.sql);
+    TrimStatementEnd(context.sql);
     if (context.sql.empty()) {
       ui_.Error("Error: Empty ODBC SQL statement");
       return nullptr;

@@ -53,6 +53,11 @@ bool IsNumericSqlType(std::int16_t sqlType) {
   }
 }
 
+void TrimStatementEnd(std::string& statement) {
+  const std::size_t end = statement.find_last_not_of(" \t\r\n");
+  statement.erase(end == std::string::npos ? 0 : end + 1);
+}
+
 bool IsPlainIdentifier(std::string_view name, IdentifierCase folding) {
   if (name.empty() || !IsLetter(name.front())) return false;
   for (char c : name) {
