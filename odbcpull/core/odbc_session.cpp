@@ -360,11 +360,12 @@ bool OdbcSession::ListColumns(const NamingRules& rules, TableRecord& table) {
     CollectStatementDiagnostics();
     return false;
   }
-  std::array<SQLWCHAR, kNameBuffer> columnName{};
-  SQLLEN nameIndicator = 0, typeIndicator = 0;
+  std::array<SQLWCHAR, kNameBuffer> columnName{}, typeName{};
+  SQLLEN nameIndicator = 0, typeIndicator = 0, typeNameIndicator = 0;
   SQLSMALLINT dataType = 0;
   SQLBindCol(stmt_, 4, SQL_C_WCHAR, columnName.data(), sizeof(columnName), &nameIndicator);
   SQLBindCol(stmt_, 5, SQL_C_SSHORT, &dataType, 0, &typeIndicator);
+  SQLBindCol(stmt_, 6, SQL_C_WCHAR, typeName.data(), sizeof(typeName), &typeNameIndicator);
   bool warned = false;
   for (;;) {
     const SQLRETURN f = SQLFetch(stmt_);
@@ -380,7 +381,7 @@ bool OdbcSession::ListColumns(const NamingRules& rules, TableRecord& table) {
     ColumnEntry column;
     column.name = TextOf(columnName.data(), nameIndicator);
     column.sqlType = dataType;
-    column.typeTag = TypeTagOf(dataType);
+    column.typeTag = TypeTagOf(dataType, TextOf(typeName.data(), typeNameIndicator));
     table.columns.push_back(std::move(column));
   }
   SQLFreeStmt(stmt_, SQL_UNBIND);

@@ -377,6 +377,45 @@ TEST_F(SqliteRetrieval, TheCommandLineRunSaysTheWorksheetWritersMessages) {
   }
 }
 
+// The SQLite ODBC driver reports a column declared decimal (and a few other numeric names) as
+// text; what the table declares numeric is fetched as numbers all the same, and the worksheet
+// holds them as the shell prints them. A text column stays text.
+TEST_F(SqliteRetrieval, ColumnsDeclaredNumericArriveAsNumbersWhereTheDriverSaysText) {
+  const SqliteDatabase prices(R"(
+CREATE TABLE prices (amount decimal(14,4), rate NUMERIC(10,2), plain DECIMAL, ratio DOUBLE PRECISION, whole INTEGER,
+                     small smallint, code varchar(10));
+INSERT INTO prices VALUES (1234.5678, 0.25, 7, 0.5, 3, 1, '0042');
+INSERT INTO prices VALUES (-0.0001, NULL, 12.5, NULL, NULL, 2, 'x');
+INSERT INTO prices VALUES (NULL, 3, '8.75', 1e10, -4, NULL, NULL);
+)");
+  ASSERT_TRUE(prices.Made());
+  const std::string source = source_ + "_prices";
+  testing::SharedRegistry().AddDataSource(source, testing::kSqliteDriver, {"Database=" + prices.File().string()});
+  OdbcSession session;
+  ASSERT_EQ(session.Connect("DSN=" + source), ConnectOutcome::Connected);
+  const NamingRules naming = session.ReadNamingRules();
+  TableRecord table;
+  table.name = "prices";
+  ASSERT_TRUE(session.ListColumns(naming, table));
+  std::string tags;
+  for (const ColumnEntry& column : table.columns) tags += column.typeTag;
+  EXPECT_EQ(tags, "NNNNNNC");
+  ScriptedUi ui;
+  converter::ConverterSettings settings;
+  const std::string query = "SELECT amount, rate, plain, ratio, whole, small, code FROM prices";
+  auto dataSet = FetchOdbcData(session, query, ui, settings);
+  ASSERT_TRUE(dataSet) << ::testing::PrintToString(ui.messages);
+  EXPECT_TRUE(ui.messages.empty()) << ::testing::PrintToString(ui.messages);
+  ASSERT_EQ(dataSet->ColumnCount(), 7);
+  for (int c = 1; c <= 6; ++c)
+    EXPECT_EQ(dataSet->columns[c]->kind, converter::ColumnKind::Variate) << dataSet->columns[c]->name;
+  EXPECT_EQ(dataSet->columns[7]->kind, converter::ColumnKind::Text);
+  ASSERT_TRUE(WriteOdbcWorksheet(*dataSet, folder_ / "prices.wor", ui));
+  const auto readBack = testing::ReadBack(folder_ / "prices.wor");
+  ASSERT_TRUE(readBack);
+  ExpectWorksheetEquals(*readBack, ParseCsv(prices.Csv(query)), {false, false, false, false, false, false, true});
+}
+
 // PostgreSQL: one server for the suite, with a password for its superuser.
 class PostgresRetrieval : public ::testing::Test {
  protected:
