@@ -416,6 +416,43 @@ INSERT INTO prices VALUES (NULL, 3, '8.75', 1e10, -4, NULL, NULL);
   ExpectWorksheetEquals(*readBack, ParseCsv(prices.Csv(query)), {false, false, false, false, false, false, true});
 }
 
+// A data source, driver or retrieval file that names an SQLite file that is not there is
+// refused before the driver could make it: the message says so, and no file is left.
+TEST_F(SqliteRetrieval, AMissingDatabaseFileIsSaidAndNeverMade) {
+  const fs::path missing = folder_ / "missing.db";
+  const std::string source = source_ + "_missing";
+  testing::SharedRegistry().AddDataSource(source, testing::kSqliteDriver, {"Database=" + missing.string()});
+  const std::string said = "Error: The database file " + missing.string() + " does not exist.";
+  for (const std::string& connection :
+       {"DSN=" + source, "DSN=" + source_ + ";Database=" + missing.string(),
+        std::string("DRIVER={") + testing::kSqliteDriver + "};Database=" + missing.string()}) {
+    SCOPED_TRACE(connection);
+    ScriptedUi ui;
+    ui.connection = connection;
+    ui.select = [](QueryContext& context) { SelectTable(context, "measures", false); };
+    converter::ConverterSettings settings;
+    Retrieval retrieval(ui, settings);
+    EXPECT_FALSE(retrieval.Run(std::nullopt));
+    EXPECT_EQ(ui.messages, std::vector<std::string>{said});
+    EXPECT_FALSE(fs::exists(missing));
+  }
+  // Named by its driver alone, the SQLite ODBC driver takes the connection string for the
+  // file's name and would make that file in the working folder.
+  const fs::path workingFolder = fs::current_path();
+  fs::current_path(folder_.Path());
+  OdbcSession session;
+  const ConnectOutcome outcome = session.Connect(std::string("DRIVER={") + testing::kSqliteDriver + "};");
+  fs::current_path(workingFolder);
+  EXPECT_EQ(outcome, ConnectOutcome::Failed);
+  EXPECT_TRUE(fs::is_empty(folder_.Path()));
+  testing::WriteText(folder_ / "missing.tdb", "ODBC Data\nDSN=" + source + ";NoCreat=;\nSELECT 1 AS one\n");
+  std::ostringstream messages;
+  EXPECT_EQ(RunBatch(folder_ / "missing.tdb", folder_ / "missing.wor", messages), 1);
+  EXPECT_EQ(messages.str(), said + "\n");
+  EXPECT_FALSE(fs::exists(missing));
+  EXPECT_FALSE(fs::exists(folder_ / "missing.wor"));
+}
+
 // PostgreSQL: one server for the suite, with a password for its superuser.
 class PostgresRetrieval : public ::testing::Test {
  protected:
