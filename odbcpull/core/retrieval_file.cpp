@@ -3,8 +3,8 @@
 
 #include "converter/core/text_format.h"
 #include "odbcpull/core/sql_text.h"
-#include "platform/conventions/codepage.h"
 #include "platform/conventions/ascii_case.h"
+#include "platform/conventions/codepage.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
