@@ -453,6 +453,22 @@ TEST_F(SqliteRetrieval, AMissingDatabaseFileIsSaidAndNeverMade) {
   EXPECT_FALSE(fs::exists(folder_ / "missing.wor"));
 }
 
+// A worksheet the program wrote, given as the retrieval file of a command-line run, is said to
+// be no retrieval file, in a message that holds none of its bytes; nothing is written.
+TEST_F(SqliteRetrieval, AWorksheetGivenAsTheRetrievalFileIsSaidToBeNone) {
+  OdbcSession session;
+  ASSERT_EQ(session.Connect("DSN=" + source_), ConnectOutcome::Connected);
+  ScriptedUi ui;
+  converter::ConverterSettings settings;
+  auto dataSet = FetchOdbcData(session, "SELECT id, amount, label FROM measures", ui, settings);
+  ASSERT_TRUE(dataSet);
+  ASSERT_TRUE(WriteOdbcWorksheet(*dataSet, folder_ / "measures.wor", ui));
+  const testing::OdbcpullRun run = testing::RunRetrievalFile(folder_ / "measures.wor", folder_ / "out.wor");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.messages, "Error: The file " + (folder_ / "measures.wor").string() + " is not an ODBC retrieval file.\n");
+  EXPECT_FALSE(fs::exists(folder_ / "out.wor"));
+}
+
 // PostgreSQL: one server for the suite, with a password for its superuser.
 class PostgresRetrieval : public ::testing::Test {
  protected:
