@@ -172,6 +172,13 @@ class SqliteRetrieval : public ::testing::Test {
                                             {"Database=" + database_->File().string()});
   }
   std::string RowCount(const std::string& table) const { return database_->Csv("SELECT count(*) FROM " + table); }
+  // The rows of a statement over a connection of its own to the test's data source.
+  std::unique_ptr<converter::DataSet> Fetch(const std::string& sql, ScriptedUi& ui) const {
+    OdbcSession session;
+    EXPECT_EQ(session.Connect("DSN=" + source_), ConnectOutcome::Connected);
+    converter::ConverterSettings settings;
+    return FetchOdbcData(session, sql, ui, settings);
+  }
 
   std::unique_ptr<SqliteDatabase> database_;
   std::string source_;
@@ -311,11 +318,8 @@ TEST_F(SqliteRetrieval, NamesWithBlanksQuotesAndReservedWordsAreQuoted) {
 }
 
 TEST_F(SqliteRetrieval, LargeNumbersAreClippedBothWaysLongTextsCutAndEmptyTextsStayText) {
-  OdbcSession session;
-  ASSERT_EQ(session.Connect("DSN=" + source_), ConnectOutcome::Connected);
   ScriptedUi ui;
-  converter::ConverterSettings settings;
-  auto dataSet = FetchOdbcData(session, "SELECT n, t, blank FROM edges", ui, settings);
+  auto dataSet = Fetch("SELECT n, t, blank FROM edges", ui);
   ASSERT_TRUE(dataSet);
   EXPECT_EQ(dataSet->columns[1]->numbers, (std::vector<double>{1e35, -1e35}));
   EXPECT_EQ(dataSet->columns[2]->texts[1], std::string(80, 'w'));
@@ -456,11 +460,8 @@ TEST_F(SqliteRetrieval, AMissingDatabaseFileIsSaidAndNeverMade) {
 // A worksheet the program wrote, given as the retrieval file of a command-line run, is said to
 // be no retrieval file, in a message that holds none of its bytes; nothing is written.
 TEST_F(SqliteRetrieval, AWorksheetGivenAsTheRetrievalFileIsSaidToBeNone) {
-  OdbcSession session;
-  ASSERT_EQ(session.Connect("DSN=" + source_), ConnectOutcome::Connected);
   ScriptedUi ui;
-  converter::ConverterSettings settings;
-  auto dataSet = FetchOdbcData(session, "SELECT id, amount, label FROM measures", ui, settings);
+  auto dataSet = Fetch("SELECT id, amount, label FROM measures", ui);
   ASSERT_TRUE(dataSet);
   ASSERT_TRUE(WriteOdbcWorksheet(*dataSet, folder_ / "measures.wor", ui));
   const testing::OdbcpullRun run = testing::RunRetrievalFile(folder_ / "measures.wor", folder_ / "out.wor");
