@@ -1,5 +1,6 @@
 // ODBCPULL's retrieval files and the texts a fetch takes from the driver. The first byte picks:
-//   0  the rest is a retrieval file (".tdb"), read from a private folder. A file that reads is
+//   0  the rest is a retrieval file (".tdb"), read from a private folder; what is read and
+//      every message about it is UTF-8 without a NUL. A file that reads is
 //      checked as a rerun checks it (connection against registered SQLite and PostgreSQL
 //      sources and drivers, the statement), and its connection saved: what the saving keeps is
 //      kept again unchanged, a refused save says why and writes no file, and every file written
@@ -43,6 +44,11 @@ const std::filesystem::path& Folder() {
   return folder;
 }
 
+// What a message may say of a file: UTF-8 without a NUL, which would cut it.
+bool IsMessageText(std::string_view text) {
+  return conv::IsValidUtf8(text) && text.find('\0') == std::string_view::npos;
+}
+
 void RetrievalFileRoundTrip(std::string_view bytes) {
   const std::filesystem::path path = Folder() / "in.tdb";
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
@@ -50,12 +56,15 @@ void RetrievalFileRoundTrip(std::string_view bytes) {
   const std::optional<RetrievalFile> file = ReadRetrievalFile(path, error);
   if (!file) {
     if (error.empty()) Fail("a refused file without a message", bytes);
+    if (!IsMessageText(error)) Fail("a refused file's message is no text", error);
     return;
   }
+  if (!IsMessageText(file->connection) || !IsMessageText(file->statement)) Fail("a file read as no text", bytes);
   const std::vector<RegisteredName> sources = {{"sales", DriverKind::Sqlite}, {"stock", DriverKind::Postgres}};
   const std::vector<RegisteredName> drivers = {{"SQLite3", DriverKind::Sqlite},
                                                {"PostgreSQL Unicode", DriverKind::Postgres}};
-  (void)ConnectionProblem(file->connection, sources, drivers);
+  const std::string problem = ConnectionProblem(file->connection, sources, drivers);
+  if (!IsMessageText(problem)) Fail("a connection's problem is no text", problem);
   (void)SingleQueryProblem(file->statement);
   const std::optional<std::string> saved = SavedConnection(file->connection);
   if (!saved) return;

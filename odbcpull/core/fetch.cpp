@@ -183,7 +183,18 @@ std::unique_ptr<converter::DataSet> FetchOdbcData(OdbcSession& session, const st
       }
       rc.name = FromWide(reinterpret_cast<const char16_t*>(name.data()),
                          std::min<std::size_t>(static_cast<std::size_t>(std::max<SQLSMALLINT>(nameLength, 0)), name.size() - 1));
-      rc.numeric = IsNumericSqlType(type);
+      // The declared type decides where the driver reports a numeric column as text; without
+      // a type name the SQL type decides alone.
+      std::array<SQLWCHAR, 128> typeName{};
+      SQLSMALLINT typeNameBytes = 0;
+      if (!Ok(SQLColAttributeW(stmt, static_cast<SQLUSMALLINT>(c), SQL_DESC_TYPE_NAME, typeName.data(),
+                               static_cast<SQLSMALLINT>(sizeof(typeName)), &typeNameBytes, nullptr)))
+        typeNameBytes = 0;
+      rc.numeric = IsFetchedAsNumber(
+          type, FromWide(reinterpret_cast<const char16_t*>(typeName.data()),
+                         std::min<std::size_t>(static_cast<std::size_t>(std::max<SQLSMALLINT>(typeNameBytes, 0)) /
+                                                   sizeof(SQLWCHAR),
+                                               typeName.size() - 1)));
       rc.indicators.assign(block, 0);
       SQLRETURN b;
       if (rc.numeric) {

@@ -9,9 +9,12 @@
 #include <sql.h>
 #include <sqlext.h>
 #include <sqlucode.h>
+#include <odbcinst.h>
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <optional>
 
 static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "the driver manager's wide characters are UTF-16");
 
@@ -80,6 +83,35 @@ std::vector<DataSourceEntry> ListEntries(bool drivers) {
   return entries;
 }
 
+// The database file of a connection whose data source or driver is SQLite's: the first
+// Database of the connection string, else the data source's own; nothing for another
+// database, an empty name where none is given.
+std::optional<std::string> SqliteDatabaseOf(const std::vector<ConnectionAttribute>& attributes) {
+  bool sqlite = false;
+  std::optional<std::string> database;
+  std::string dataSource;
+  for (const ConnectionAttribute& a : attributes) {
+    const std::string key = conv::AsciiUpper(a.key);
+    if (key == "DATABASE" && !database) database = a.value;
+    const bool isSource = key == "DSN", isDriver = key == "DRIVER";
+    if (!isSource && !isDriver) continue;
+    const std::vector<RegisteredName> registered = isSource ? RegisteredDataSources() : RegisteredDrivers();
+    const auto found = std::find_if(registered.begin(), registered.end(), [&](const RegisteredName& r) {
+      return isSource ? conv::EqualsIgnoreCase(r.name, a.value) : r.name == a.value;
+    });
+    if (found == registered.end() || found->kind != DriverKind::Sqlite) continue;
+    sqlite = true;
+    if (isSource && dataSource.empty()) dataSource = a.value;
+  }
+  if (!sqlite) return std::nullopt;
+  if (database) return database;
+  if (dataSource.empty()) return std::string();
+  std::array<char, 4096> value{};
+  const int length = SQLGetPrivateProfileString(dataSource.c_str(), "Database", "", value.data(),
+                                                static_cast<int>(value.size()), "odbc.ini");
+  return std::string(value.data(), static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(value.size()) - 1)));
+}
+
 int TypeRank(std::string_view type) {
   static constexpr std::array<std::string_view, 5> order = {"TABLE", "VIEW", "SYNONYM", "ALIAS", "SYSTEM TABLE"};
   const std::string upper = conv::AsciiUpper(type);
@@ -142,6 +174,18 @@ std::string FromWide(const char16_t* text, std::size_t units) {
 std::vector<DataSourceEntry> ListDataSources() { return ListEntries(false); }
 std::vector<DataSourceEntry> ListDrivers() { return ListEntries(true); }
 
+std::vector<RegisteredName> RegisteredDataSources() {
+  std::vector<RegisteredName> out;
+  for (const DataSourceEntry& e : ListDataSources()) out.push_back({e.name, DriverKindOf(e.library, e.description)});
+  return out;
+}
+
+std::vector<RegisteredName> RegisteredDrivers() {
+  std::vector<RegisteredName> out;
+  for (const DataSourceEntry& e : ListDrivers()) out.push_back({e.name, DriverKindOf(e.library, e.name)});
+  return out;
+}
+
 OdbcSession::OdbcSession() {
   GuardSqliteConnections();
   SQLHENV env = SQL_NULL_HENV;
@@ -190,12 +234,25 @@ ConnectOutcome OdbcSession::Connect(const std::string& connectionString) {
   // Read-only before connecting, for drivers that only take it then.
   SQLSetConnectAttrW(dbc, SQL_ATTR_ACCESS_MODE, reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
   // The driver gets the attributes as the grammar reads them, written back by the one joiner.
-  const ParsedConnection parsed = ParseConnectionString(connectionString);
+  ParsedConnection parsed = ParseConnectionString(connectionString);
   if (!parsed.problem.empty()) {
     diagnostics_.push_back(Diagnostic{"HY000", 0, "The connection string cannot be read: " + parsed.problem + "."});
     SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
     dbc_ = nullptr;
     return ConnectOutcome::Failed;
+  }
+  // The SQLite ODBC driver makes a database file that is not there (and the access mode
+  // does not stop it): such a file is refused here, and the driver is told to make none.
+  if (const std::optional<std::string> database = SqliteDatabaseOf(parsed.attributes)) {
+    std::error_code ec;
+    if (!database->empty() && !std::filesystem::is_regular_file(*database, ec)) {
+      missingDatabase_ = *database;
+      SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
+      dbc_ = nullptr;
+      return ConnectOutcome::NoDatabaseFile;
+    }
+    std::erase_if(parsed.attributes, [](const ConnectionAttribute& a) { return conv::EqualsIgnoreCase(a.key, "NoCreat"); });
+    parsed.attributes.push_back({"NoCreat", "1"});
   }
   std::u16string in = ToWide(JoinConnectionString(parsed.attributes));
   std::array<SQLWCHAR, 4096> out{};
@@ -360,11 +417,12 @@ bool OdbcSession::ListColumns(const NamingRules& rules, TableRecord& table) {
     CollectStatementDiagnostics();
     return false;
   }
-  std::array<SQLWCHAR, kNameBuffer> columnName{};
-  SQLLEN nameIndicator = 0, typeIndicator = 0;
+  std::array<SQLWCHAR, kNameBuffer> columnName{}, typeName{};
+  SQLLEN nameIndicator = 0, typeIndicator = 0, typeNameIndicator = 0;
   SQLSMALLINT dataType = 0;
   SQLBindCol(stmt_, 4, SQL_C_WCHAR, columnName.data(), sizeof(columnName), &nameIndicator);
   SQLBindCol(stmt_, 5, SQL_C_SSHORT, &dataType, 0, &typeIndicator);
+  SQLBindCol(stmt_, 6, SQL_C_WCHAR, typeName.data(), sizeof(typeName), &typeNameIndicator);
   bool warned = false;
   for (;;) {
     const SQLRETURN f = SQLFetch(stmt_);
@@ -380,7 +438,7 @@ bool OdbcSession::ListColumns(const NamingRules& rules, TableRecord& table) {
     ColumnEntry column;
     column.name = TextOf(columnName.data(), nameIndicator);
     column.sqlType = dataType;
-    column.typeTag = TypeTagOf(dataType);
+    column.typeTag = TypeTagOf(dataType, TextOf(typeName.data(), typeNameIndicator));
     table.columns.push_back(std::move(column));
   }
   SQLFreeStmt(stmt_, SQL_UNBIND);

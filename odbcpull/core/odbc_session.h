@@ -5,6 +5,7 @@
 // rolled back before it is closed. Texts are UTF-8 here and UTF-16 at the driver manager.
 
 #include "odbcpull/core/query_context.h"
+#include "odbcpull/core/retrieval_file.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,10 +30,14 @@ struct DataSourceEntry {
 // What the driver manager knows before any connection: its data sources and drivers.
 std::vector<DataSourceEntry> ListDataSources();
 std::vector<DataSourceEntry> ListDrivers();
+// The same, each with the kind of database its driver reaches.
+std::vector<RegisteredName> RegisteredDataSources();
+std::vector<RegisteredName> RegisteredDrivers();
 
 // Outcome of a connection attempt: connected; the data source refused the login; no handle
-// for the connection or for its statement; any other failure.
-enum class ConnectOutcome { Connected, NeedsPassword, NoConnectionHandle, NoStatementHandle, Failed };
+// for the connection or for its statement; the SQLite database file named is not there; any
+// other failure.
+enum class ConnectOutcome { Connected, NeedsPassword, NoConnectionHandle, NoStatementHandle, NoDatabaseFile, Failed };
 
 class OdbcSession {
  public:
@@ -46,8 +51,13 @@ class OdbcSession {
   bool HasEnvironment() const { return env_ != nullptr; }
 
   // Connects without any dialogue of the driver manager's. On failure the diagnostics tell
-  // why; NeedsPassword when the data source refused the login (SQLSTATE 28xxx).
+  // why; NeedsPassword when the data source refused the login (SQLSTATE 28xxx). A data source
+  // or driver of SQLite never makes its database file: NoDatabaseFile, before the driver is
+  // asked, when the file the connection string or the data source names is not there, and the
+  // driver is told not to make one (NoCreat=1).
   ConnectOutcome Connect(const std::string& connectionString);
+  // The database file that was not there (NoDatabaseFile).
+  const std::string& MissingDatabase() const { return missingDatabase_; }
   // The connection string as the driver completed it.
   const std::string& CompletedConnectionString() const { return completed_; }
 
@@ -76,6 +86,7 @@ class OdbcSession {
   void* stmt_ = nullptr;
   bool connected_ = false;
   std::string completed_;
+  std::string missingDatabase_;
   std::vector<Diagnostic> diagnostics_;
 };
 

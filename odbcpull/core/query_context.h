@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tolvar::odbcpull {
@@ -61,9 +62,14 @@ struct QueryContext {
   }
 };
 
-// The type tag of an SQL data type.
-char TypeTagOf(std::int16_t sqlType);
+// The type tag of an SQL data type and the type name the column is declared with.
+char TypeTagOf(std::int16_t sqlType, std::string_view typeName = {});
 // True for the SQL types fetched as numbers.
 bool IsNumericSqlType(std::int16_t sqlType);
+// True for a column fetched as a number: one of a numeric SQL type, or one the driver reports
+// as text (CHAR, VARCHAR, LONGVARCHAR and their wide forms) that is declared with a numeric
+// type name: DECIMAL, DEC, NUMERIC, REAL, FLOAT, DOUBLE or an INTEGER kind, in any case and
+// with any precision ("decimal(14,4)"). The SQLite ODBC driver reports decimal so.
+bool IsFetchedAsNumber(std::int16_t sqlType, std::string_view typeName);
 
 }  // namespace tolvar::odbcpull

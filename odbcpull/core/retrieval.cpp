@@ -13,29 +13,14 @@ namespace {
 
 constexpr int kPasswordAttempts = 3;
 
-std::vector<RegisteredName> RegisteredSources() {
-  std::vector<RegisteredName> out;
-  for (const DataSourceEntry& e : ListDataSources()) out.push_back({e.name, DriverKindOf(e.library, e.description)});
-  return out;
-}
-
-std::vector<RegisteredName> RegisteredDrivers() {
-  std::vector<RegisteredName> out;
-  for (const DataSourceEntry& e : ListDrivers()) out.push_back({e.name, DriverKindOf(e.library, e.name)});
-  return out;
-}
-
-std::string ConnectFailureMessage(ConnectOutcome outcome) {
+std::string ConnectFailureMessage(ConnectOutcome outcome, const OdbcSession& session) {
   switch (outcome) {
     case ConnectOutcome::NoConnectionHandle: return "Error: Could not allocate ODBC Database Connection handle";
     case ConnectOutcome::NoStatementHandle: return "Error: Could not allocate ODBC Statement handle";
+    case ConnectOutcome::NoDatabaseFile:
+      return "Error: The database file " + session.MissingDatabase() + " does not exist.";
     default: return "Error: Could not Open Database Driver Connection correctly";
   }
-}
-
-void TrimTrailingBlanks(std::string& text) {
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\n' || text.back() == '\r' || text.back() == '\t'))
-    text.pop_back();
 }
 
 }  // namespace
@@ -65,7 +50,7 @@ std::unique_ptr<converter::DataSet> Retrieval::Run(const std::optional<std::file
       ui_.Error(error);
       return nullptr;
     }
-    const std::string problem = ConnectionProblem(file->connection, RegisteredSources(), RegisteredDrivers());
+    const std::string problem = ConnectionProblem(file->connection, RegisteredDataSources(), RegisteredDrivers());
     if (!problem.empty()) {
       ui_.Error(converter::Sprintf("Error: The ODBC retrieval file %.100s is not run: %s.",
                                    retrievalFile->string().c_str(), problem.c_str()));
@@ -100,7 +85,7 @@ std::unique_ptr<converter::DataSet> Retrieval::Run(const std::optional<std::file
       }
     }
     ui_.ShowDiagnostics(diagnostics, false);
-    ui_.Error(ConnectFailureMessage(outcome));
+    ui_.Error(ConnectFailureMessage(outcome, session));
     return nullptr;
   }
   const auto diagnostics = session.TakeDiagnostics();
@@ -151,7 +136,7 @@ std::unique_ptr<converter::DataSet> Retrieval::RunConnected(OdbcSession& session
 
   std::unique_ptr<converter::DataSet> dataSet;
   for (;;) {
-    TrimTrailingBlanks(context.sql);
+    TrimStatementEnd(context.sql);
     if (context.sql.empty()) {
       ui_.Error("Error: Empty ODBC SQL statement");
       return nullptr;

@@ -2,7 +2,9 @@
 #include "odbcpull/core/retrieval_file.h"
 
 #include "converter/core/text_format.h"
+#include "odbcpull/core/sql_text.h"
 #include "platform/conventions/ascii_case.h"
+#include "platform/conventions/codepage.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -91,11 +93,10 @@ bool IsSetting(std::string_view value) {
          });
 }
 
-// A TAB is a character of the value like a blank.
-bool HasControlCharacter(std::string_view value) {
-  return std::any_of(value.begin(), value.end(),
-                     [](char c) { return (static_cast<unsigned char>(c) < 32 && c != '\t') || c == 127; });
-}
+// A TAB is a character of a text like a blank.
+bool IsControlByte(char c) { return (static_cast<unsigned char>(c) < 32 && c != '\t') || c == 127; }
+
+bool HasControlCharacter(std::string_view value) { return std::any_of(value.begin(), value.end(), IsControlByte); }
 
 // Why an attribute may not stand in a retrieval file, leaving aside whether the data source
 // or driver it names is registered; empty when it may.
@@ -240,15 +241,27 @@ std::optional<RetrievalFile> ReadRetrievalFile(const std::filesystem::path& path
     error = converter::Sprintf("Error: In Read ODBC Retrieval File - could not open file %.100s", path.string().c_str());
     return std::nullopt;
   }
-  std::vector<std::string> lines;
-  std::string line;
-  while (std::getline(in, line)) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
-    lines.push_back(line);
-  }
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
   if (in.bad()) {
     error = converter::Sprintf("Read error in ODBC retrieval file %.100s!", path.string().c_str());
     return std::nullopt;
+  }
+  // A file of other bytes than text lines (a worksheet, a picture) is none: nothing of it is
+  // read as a connection or said in a message.
+  if (std::any_of(bytes.begin(), bytes.end(), [](char c) { return IsControlByte(c) && c != '\r' && c != '\n'; })) {
+    error = converter::Sprintf("Error: The file %.100s is not an ODBC retrieval file.", path.string().c_str());
+    return std::nullopt;
+  }
+  const std::string text = conv::TextFileToUtf8(bytes);
+  std::vector<std::string_view> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    std::string_view line(text.data() + start, end - start);
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    start = end + 1;
   }
   RetrievalFile file;
   if (lines.size() >= 2) file.connection = lines[1];
@@ -256,7 +269,7 @@ std::optional<RetrievalFile> ReadRetrievalFile(const std::filesystem::path& path
     if (!file.statement.empty() && file.statement.back() != ' ') file.statement += ' ';
     file.statement += lines[i];
   }
-  while (!file.statement.empty() && file.statement.back() == ' ') file.statement.pop_back();
+  TrimStatementEnd(file.statement);
   if (file.connection.empty() || file.statement.empty()) {
     error = converter::Sprintf("Error: The ODBC retrieval file %.100s holds no connection or no statement.",
                                path.string().c_str());
@@ -284,7 +297,9 @@ bool WriteRetrievalFile(const std::filesystem::path& path, std::string_view conn
     error = "Error: The connection string holds a line break and cannot be saved.";
     return false;
   }
-  const std::string text = "ODBC Data\n" + *clean + "\n" + std::string(statement) + "\n";
+  std::string ran(statement);
+  TrimStatementEnd(ran);
+  const std::string text = "ODBC Data\n" + *clean + "\n" + ran + "\n";
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkstemp(pattern.data());  // created with mode 0600

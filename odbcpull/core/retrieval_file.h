@@ -55,13 +55,15 @@ struct RetrievalFile {
   std::string statement;
 };
 
-// Reads whole lines of any length, line ends (LF or CR LF) dropped; the statement is every
-// line from the third on, joined with one blank. Nothing, with `error`, when the file cannot
-// be read or has no statement.
+// Reads whole lines of any length, line ends (LF or CR LF) dropped, as UTF-8 or else the
+// Windows code page (the rule of the program's text files); the statement is every line from
+// the third on, joined with one blank, its end trimmed as the run trims it
+// (TrimStatementEnd). Nothing, with `error`, when the file cannot be read, holds control
+// bytes other than TAB, CR and LF (it is no retrieval file), or has no statement.
 std::optional<RetrievalFile> ReadRetrievalFile(const std::filesystem::path& path, std::string& error);
 
 // Writes the file with mode 0600 through a temporary file beside it, the connection string
-// as SavedConnection keeps it. Refused, with no file written and any existing one left as it
+// as SavedConnection keeps it and the statement as it runs (TrimStatementEnd). Refused, with no file written and any existing one left as it
 // is, when the connection string does not follow the grammar, holds a line break, or keeps
 // no data source (DSN) or driver (DRIVER) to connect to again (a FILEDSN, a password alone).
 // False with `error`.

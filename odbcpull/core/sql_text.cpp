@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace tolvar::odbcpull {
 namespace {
@@ -34,7 +35,7 @@ bool NameHasControlCharacter(std::string_view name) {
 
 }  // namespace
 
-char TypeTagOf(std::int16_t sqlType) {
+char TypeTagOf(std::int16_t sqlType, std::string_view typeName) {
   switch (sqlType) {
     case 91: return 'D';
     case 92:
@@ -42,7 +43,7 @@ char TypeTagOf(std::int16_t sqlType) {
     case -4:
     case -3:
     case -2: return 'B';
-    default: return IsNumericSqlType(sqlType) ? 'N' : 'C';
+    default: return IsFetchedAsNumber(sqlType, typeName) ? 'N' : 'C';
   }
 }
 
@@ -51,6 +52,27 @@ bool IsNumericSqlType(std::int16_t sqlType) {
     case -7: case -6: case -5: case 2: case 3: case 4: case 5: case 6: case 7: case 8: return true;
     default: return false;
   }
+}
+
+void TrimStatementEnd(std::string& statement) {
+  const std::size_t end = statement.find_last_not_of(" \t\r\n");
+  statement.erase(end == std::string::npos ? 0 : end + 1);
+}
+
+bool IsFetchedAsNumber(std::int16_t sqlType, std::string_view typeName) {
+  if (IsNumericSqlType(sqlType)) return true;
+  switch (sqlType) {
+    case 1: case 12: case -1: case -8: case -9: case -10: break;  // the character types
+    default: return false;
+  }
+  const std::size_t start = typeName.find_first_not_of(" \t");
+  if (start == std::string_view::npos) return false;
+  typeName.remove_prefix(start);
+  const std::string word = conv::AsciiUpper(typeName.substr(0, typeName.find_first_of(" \t(")));
+  static constexpr std::string_view kNumericNames[] = {
+      "DECIMAL", "DEC",      "NUMERIC", "REAL",   "FLOAT", "FLOAT4", "FLOAT8", "DOUBLE", "INTEGER",
+      "INT",     "TINYINT", "SMALLINT", "MEDIUMINT", "BIGINT", "INT2", "INT4", "INT8"};
+  return std::find(std::begin(kNumericNames), std::end(kNumericNames), word) != std::end(kNumericNames);
 }
 
 bool IsPlainIdentifier(std::string_view name, IdentifierCase folding) {

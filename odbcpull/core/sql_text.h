@@ -24,6 +24,10 @@ bool IsPlainIdentifier(std::string_view name, IdentifierCase folding);
 // and one with a control character.
 std::optional<std::string> QuoteIdentifier(std::string_view name, const NamingRules& rules);
 
+// The statement's end as it runs and as a retrieval file keeps it: the blanks, tabs, carriage
+// returns and line feeds that end it removed, so that a saved statement reads back as it ran.
+void TrimStatementEnd(std::string& statement);
+
 // The text that failed, for messages.
 struct CompositionError {
   std::string name;

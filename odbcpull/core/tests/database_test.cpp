@@ -172,6 +172,13 @@ class SqliteRetrieval : public ::testing::Test {
                                             {"Database=" + database_->File().string()});
   }
   std::string RowCount(const std::string& table) const { return database_->Csv("SELECT count(*) FROM " + table); }
+  // The rows of a statement over a connection of its own to the test's data source.
+  std::unique_ptr<converter::DataSet> Fetch(const std::string& sql, ScriptedUi& ui) const {
+    OdbcSession session;
+    EXPECT_EQ(session.Connect("DSN=" + source_), ConnectOutcome::Connected);
+    converter::ConverterSettings settings;
+    return FetchOdbcData(session, sql, ui, settings);
+  }
 
   std::unique_ptr<SqliteDatabase> database_;
   std::string source_;
@@ -311,11 +318,8 @@ TEST_F(SqliteRetrieval, NamesWithBlanksQuotesAndReservedWordsAreQuoted) {
 }
 
 TEST_F(SqliteRetrieval, LargeNumbersAreClippedBothWaysLongTextsCutAndEmptyTextsStayText) {
-  OdbcSession session;
-  ASSERT_EQ(session.Connect("DSN=" + source_), ConnectOutcome::Connected);
   ScriptedUi ui;
-  converter::ConverterSettings settings;
-  auto dataSet = FetchOdbcData(session, "SELECT n, t, blank FROM edges", ui, settings);
+  auto dataSet = Fetch("SELECT n, t, blank FROM edges", ui);
   ASSERT_TRUE(dataSet);
   EXPECT_EQ(dataSet->columns[1]->numbers, (std::vector<double>{1e35, -1e35}));
   EXPECT_EQ(dataSet->columns[2]->texts[1], std::string(80, 'w'));
@@ -375,6 +379,95 @@ TEST_F(SqliteRetrieval, TheCommandLineRunSaysTheWorksheetWritersMessages) {
     EXPECT_EQ(run.messages, c.said);
     EXPECT_EQ(fs::exists(folder_ / "out.wor"), c.status == 0);
   }
+}
+
+// The SQLite ODBC driver reports a column declared decimal (and a few other numeric names) as
+// text; what the table declares numeric is fetched as numbers all the same, and the worksheet
+// holds them as the shell prints them. A text column stays text.
+TEST_F(SqliteRetrieval, ColumnsDeclaredNumericArriveAsNumbersWhereTheDriverSaysText) {
+  const SqliteDatabase prices(R"(
+CREATE TABLE prices (amount decimal(14,4), rate NUMERIC(10,2), plain DECIMAL, ratio DOUBLE PRECISION, whole INTEGER,
+                     small smallint, code varchar(10));
+INSERT INTO prices VALUES (1234.5678, 0.25, 7, 0.5, 3, 1, '0042');
+INSERT INTO prices VALUES (-0.0001, NULL, 12.5, NULL, NULL, 2, 'x');
+INSERT INTO prices VALUES (NULL, 3, '8.75', 1e10, -4, NULL, NULL);
+)");
+  ASSERT_TRUE(prices.Made());
+  const std::string source = source_ + "_prices";
+  testing::SharedRegistry().AddDataSource(source, testing::kSqliteDriver, {"Database=" + prices.File().string()});
+  OdbcSession session;
+  ASSERT_EQ(session.Connect("DSN=" + source), ConnectOutcome::Connected);
+  const NamingRules naming = session.ReadNamingRules();
+  TableRecord table;
+  table.name = "prices";
+  ASSERT_TRUE(session.ListColumns(naming, table));
+  std::string tags;
+  for (const ColumnEntry& column : table.columns) tags += column.typeTag;
+  EXPECT_EQ(tags, "NNNNNNC");
+  ScriptedUi ui;
+  converter::ConverterSettings settings;
+  const std::string query = "SELECT amount, rate, plain, ratio, whole, small, code FROM prices";
+  auto dataSet = FetchOdbcData(session, query, ui, settings);
+  ASSERT_TRUE(dataSet) << ::testing::PrintToString(ui.messages);
+  EXPECT_TRUE(ui.messages.empty()) << ::testing::PrintToString(ui.messages);
+  ASSERT_EQ(dataSet->ColumnCount(), 7);
+  for (int c = 1; c <= 6; ++c)
+    EXPECT_EQ(dataSet->columns[c]->kind, converter::ColumnKind::Variate) << dataSet->columns[c]->name;
+  EXPECT_EQ(dataSet->columns[7]->kind, converter::ColumnKind::Text);
+  ASSERT_TRUE(WriteOdbcWorksheet(*dataSet, folder_ / "prices.wor", ui));
+  const auto readBack = testing::ReadBack(folder_ / "prices.wor");
+  ASSERT_TRUE(readBack);
+  ExpectWorksheetEquals(*readBack, ParseCsv(prices.Csv(query)), {false, false, false, false, false, false, true});
+}
+
+// A data source, driver or retrieval file that names an SQLite file that is not there is
+// refused before the driver could make it: the message says so, and no file is left.
+TEST_F(SqliteRetrieval, AMissingDatabaseFileIsSaidAndNeverMade) {
+  const fs::path missing = folder_ / "missing.db";
+  const std::string source = source_ + "_missing";
+  testing::SharedRegistry().AddDataSource(source, testing::kSqliteDriver, {"Database=" + missing.string()});
+  const std::string said = "Error: The database file " + missing.string() + " does not exist.";
+  for (const std::string& connection :
+       {"DSN=" + source, "DSN=" + source_ + ";Database=" + missing.string(),
+        std::string("DRIVER={") + testing::kSqliteDriver + "};Database=" + missing.string()}) {
+    SCOPED_TRACE(connection);
+    ScriptedUi ui;
+    ui.connection = connection;
+    ui.select = [](QueryContext& context) { SelectTable(context, "measures", false); };
+    converter::ConverterSettings settings;
+    Retrieval retrieval(ui, settings);
+    EXPECT_FALSE(retrieval.Run(std::nullopt));
+    EXPECT_EQ(ui.messages, std::vector<std::string>{said});
+    EXPECT_FALSE(fs::exists(missing));
+  }
+  // Named by its driver alone, the SQLite ODBC driver takes the connection string for the
+  // file's name and would make that file in the working folder.
+  const fs::path workingFolder = fs::current_path();
+  fs::current_path(folder_.Path());
+  OdbcSession session;
+  const ConnectOutcome outcome = session.Connect(std::string("DRIVER={") + testing::kSqliteDriver + "};");
+  fs::current_path(workingFolder);
+  EXPECT_EQ(outcome, ConnectOutcome::Failed);
+  EXPECT_TRUE(fs::is_empty(folder_.Path()));
+  testing::WriteText(folder_ / "missing.tdb", "ODBC Data\nDSN=" + source + ";NoCreat=;\nSELECT 1 AS one\n");
+  std::ostringstream messages;
+  EXPECT_EQ(RunBatch(folder_ / "missing.tdb", folder_ / "missing.wor", messages), 1);
+  EXPECT_EQ(messages.str(), said + "\n");
+  EXPECT_FALSE(fs::exists(missing));
+  EXPECT_FALSE(fs::exists(folder_ / "missing.wor"));
+}
+
+// A worksheet the program wrote, given as the retrieval file of a command-line run, is said to
+// be no retrieval file, in a message that holds none of its bytes; nothing is written.
+TEST_F(SqliteRetrieval, AWorksheetGivenAsTheRetrievalFileIsSaidToBeNone) {
+  ScriptedUi ui;
+  auto dataSet = Fetch("SELECT id, amount, label FROM measures", ui);
+  ASSERT_TRUE(dataSet);
+  ASSERT_TRUE(WriteOdbcWorksheet(*dataSet, folder_ / "measures.wor", ui));
+  const testing::OdbcpullRun run = testing::RunRetrievalFile(folder_ / "measures.wor", folder_ / "out.wor");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.messages, "Error: The file " + (folder_ / "measures.wor").string() + " is not an ODBC retrieval file.\n");
+  EXPECT_FALSE(fs::exists(folder_ / "out.wor"));
 }
 
 // PostgreSQL: one server for the suite, with a password for its superuser.

@@ -1,6 +1,8 @@
 // Retrieval files: no secrets written, owner-only mode, whole lines.
 #include "odbcpull/core/retrieval_file.h"
 
+#include "odbcpull/core/sql_text.h"
+
 #include "testing/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +43,57 @@ TEST(RetrievalFile, LinesAreJoinedWithOneBlankAndLineEndsDropped) {
   std::ofstream(path, std::ios::binary) << "ODBC Data\nDSN=sales;\n";
   EXPECT_FALSE(ReadRetrievalFile(path, error));
   EXPECT_FALSE(ReadRetrievalFile(folder / "none.tdb", error));
+}
+
+// What a retrieval ran is what its file reads back: the statement's end loses its blanks,
+// tabs and line ends by the rule the run trims it with, whether it was typed so or the file
+// was written so by hand.
+TEST(RetrievalFile, AStatementEndIsTrimmedByTheRunsRuleSoThatASaveReadsBackAsItRan) {
+  testkit::TemporaryFolder folder("odbcpull-tdb");
+  const auto path = folder / "q.tdb";
+  for (const std::string ending : {"\r  ", " \t\r", "\r\n", "\t", "\r \r\n  ", ""}) {
+    const std::string typed = "SELECT a FROM t" + ending;
+    SCOPED_TRACE(::testing::PrintToString(typed));
+    std::string ran = typed;
+    TrimStatementEnd(ran);
+    EXPECT_EQ(ran, "SELECT a FROM t");
+    std::string error;
+    ASSERT_TRUE(WriteRetrievalFile(path, "DSN=sales;", typed, error)) << error;
+    const auto read = ReadRetrievalFile(path, error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->statement, ran);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << "ODBC Data\r\nDSN=sales;\r\n" << typed << "\r\n";
+    const auto handWritten = ReadRetrievalFile(path, error);
+    ASSERT_TRUE(handWritten) << error;
+    EXPECT_EQ(handWritten->statement, ran);
+  }
+}
+
+// A file of other bytes than text (a worksheet, a picture) is said to be no retrieval file,
+// without any of its bytes in the message; a text file in the Windows code page reads as the
+// text it holds.
+TEST(RetrievalFile, AFileOfOtherBytesIsNoRetrievalFileAndACodePageFileReadsAsText) {
+  using namespace std::string_literals;
+  testkit::TemporaryFolder folder("odbcpull-tdb");
+  const auto path = folder / "q.tdb";
+  const std::string notRetrievalFiles[] = {
+      "ODBC Data\nDSN=sa\0les;\nSELECT a FROM t\n"s,
+      "\x01\x02WOR\0\0\0\n\x80\xff\x1b=\x03\nSELECT\x7f\n"s,
+      "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s,
+  };
+  for (const std::string& bytes : notRetrievalFiles) {
+    SCOPED_TRACE(::testing::PrintToString(bytes));
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    std::string error;
+    EXPECT_FALSE(ReadRetrievalFile(path, error));
+    EXPECT_EQ(error, "Error: The file " + path.string() + " is not an ODBC retrieval file.");
+  }
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << "ODBC Data\r\nDSN=caf\xe9;\r\nSELECT '\xe0' FROM t\r\n";
+  std::string error;
+  const auto read = ReadRetrievalFile(path, error);
+  ASSERT_TRUE(read) << error;
+  EXPECT_EQ(read->connection, "DSN=caf\u00e9;");
+  EXPECT_EQ(read->statement, "SELECT '\u00e0' FROM t");
 }
 
 // A file is written only when what it keeps of the connection connects again; a refusal says

@@ -80,6 +80,28 @@ TEST(ListLines, ShowTypeSchemaAndName) {
   EXPECT_EQ(ColumnLine({"price", 'N', 8, false}), "N: price");
 }
 
+// A column the driver reports as text is a number when its declared type name is numeric;
+// the name decides only for the character types.
+TEST(IsFetchedAsNumber, TakesTheDeclaredNumericNameOfATextColumn) {
+  struct Case {
+    std::int16_t sqlType;
+    const char* typeName;
+    bool number;
+  };
+  const Case cases[] = {
+      {12, "decimal(14,4)", true}, {12, "DECIMAL", true},         {-9, " Numeric (10, 2)", true},
+      {1, "double precision", true}, {-1, "Float8", true},         {12, "int unsigned", true},
+      {12, "BIGINT", true},        {12, "decimals", false},        {12, "money", false},
+      {12, "varchar(10)", false},  {12, "", false},                {91, "decimal", false},
+      {-4, "integer", false},      {3, "", true},                  {8, "text", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typeName);
+    EXPECT_EQ(IsFetchedAsNumber(c.sqlType, c.typeName), c.number) << c.sqlType;
+    EXPECT_EQ(TypeTagOf(c.sqlType, c.typeName) == 'N', c.number) << c.sqlType;
+  }
+}
+
 TEST(NormalizeWhereText, CollapsesBlanksOutsideQuotesOnlyAndDropsWhere) {
   EXPECT_EQ(NormalizeWhereText({"where x > 1"}), "x > 1");
   EXPECT_EQ(NormalizeWhereText({"  WHERE   x   >  1  "}), "x > 1");
