@@ -425,6 +425,16 @@ TEST_F(ChartFormsTest, CancelInTheChartAndLegendEditorsTakesBackWhatTheyChanged)
     EXPECT_EQ(window.CurrentChart().legend.fontSize == 16, c.kept) << c.how;
     window.Unload();
   }
+
+  // An editor still open on a window that goes reaches it no more: its Cancel gives nothing back.
+  frmGraph& window = Open(testing::ScatterDescription());
+  FormDriver d(OpenChartEditor(window, ChartPage::Titles));
+  d.SetText("txtChartTitle", "Plants");
+  window.Unload();
+  Open(testing::ScatterDescription());  // the family lets the closed window go
+  EXPECT_EQ(family_->Editors().chartEditor.Caller, nullptr);
+  d.PressCancel();
+  EXPECT_FALSE(d.IsOpen());
 }
 
 // A box that applies as it is typed into applies a keystroke's value only when it takes the
