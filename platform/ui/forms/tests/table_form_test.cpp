@@ -1283,8 +1283,10 @@ class frmEditing final : public TableForm {
   // When set: the reason the owner refuses the title for, taking the rest; else it takes it.
   std::optional<std::string> (*refuses)(const ControlValues& values) = nullptr;
   std::map<EditMark, EditedModel> kept;
+  int carriedOut = 0;  // OK and Apply carried out
 
  protected:
+  bool CarryOut(Trigger /*trigger*/) override { return ++carriedOut > 0; }
   ControlValues HostValues(std::string_view key, const ControlValues& values) const override {
     if (key == "note") return {{"txtNote", model.notes.at(values.Text("lstItem"))}};
     return {{"txtTitle", model.title}, {"chkGrid", model.grid ? "1" : "0"},
@@ -1410,7 +1412,7 @@ TEST(TableFormEditing, ARefusedTextTakesBackItsTypingOkWaitsForItAndCancelTakesB
   };
   // clang-format on
   static constexpr FormTable<> kTitleForm = {.name = "frmTitle", .caption = "T", .size = {0, 0, 4200, 2400},
-                                             .controls = kEditingRows, .rules = kRules};
+                                             .controls = kEditingRows, .rules = kRules, .buttons = kWithApply};
   frmEditing form(kTitleForm);
   form.refuses = [](const ControlValues& values) -> std::optional<std::string> {
     if (values.Text("txtTitle").size() > 4) return "At most four letters.";
@@ -1429,15 +1431,19 @@ TEST(TableFormEditing, ARefusedTextTakesBackItsTypingOkWaitsForItAndCancelTakesB
   EXPECT_EQ(d.Text("txtTitle"), "Snowy");
   EXPECT_EQ(line(), "At most four letters.");
 
-  d.Control("chkGrid").SetFocus();
-  d.PressOk();
-  EXPECT_TRUE(d.IsOpen()) << "OK waits while the box holds a refused text";
-  EXPECT_EQ(line(), "At most four letters.");
-  EXPECT_TRUE(d.Control("txtTitle").HasFocus());
+  for (const char* button : {"cmdApply", "cmdOkay"}) {
+    d.Control("chkGrid").SetFocus();
+    d.Click(button);
+    EXPECT_TRUE(d.IsOpen()) << button << " waits while the box holds a refused text";
+    EXPECT_EQ(form.carriedOut, 0) << button;
+    EXPECT_EQ(line(), "At most four letters.") << button;
+    EXPECT_TRUE(d.Control("txtTitle").HasFocus()) << button;
+  }
   d.SetText("txtTitle", "Snow");
   EXPECT_EQ(line(), "");
   d.PressOk();
   EXPECT_FALSE(d.IsOpen());
+  EXPECT_EQ(form.carriedOut, 1);
   EXPECT_EQ(form.model.title, "Snow");
 
   d.Open();
