@@ -123,7 +123,7 @@ struct ListFill;  // form_table.h
 enum class RuleEffect : std::uint8_t {
   kShow, kEnable, kEnableOk, kExclude, kHost, kInsert, kOkOnDblClick, kClear, kCaption, kPropose, kPreview,
   kUntick, kDerive, kSet, kTip, kEnableTab, kSetAtOpening, kSpinUpTo, kFormCaption, kLock, kRestoreOnlyListed,
-  kApplyAtOnce, kFillFromHost
+  kApplyAtOnce, kFillFromHost, kTakeBackOnCancel
 };
 
 struct FormRule {
@@ -300,10 +300,22 @@ constexpr FormRule FillFromHost(std::string_view key, std::string_view sources =
 // is being filled at opening, at Reset or by FillFromHost) the owner applies the form's values to
 // what it edits, TableForm::HostApply(key, values). What it answers goes on the refusal line,
 // for `refusalsFor` or else the control that changed: a reason (and the focus on that control),
-// or "" to empty the line; nothing leaves the line as it is. OK and Cancel only close.
+// or "" to empty the line; nothing leaves the line as it is.
+//
+// A text box applies a keystroke's text only when the owner takes the whole text: a reason for a
+// Change of a text box takes back what the typing into that box applied so far (the owner keeps
+// what it edits as the typing begins, TableForm::HostKeep(EditMark::kTyping), at the box's first
+// Change after any other control's event, and puts it back, HostPutBack), so no part of a refused
+// text stays behind. The box keeps the refused text, and OK and Apply wait, saying the reason
+// again, while a box that is enabled holds a text refused for it; an answer "" for its rule
+// takes it. OK and Cancel close (TakeBackOnCancel: Cancel takes back).
 constexpr FormRule AppliesAtOnce(std::string_view controls, std::string_view key, std::string_view refusalsFor = {}) {
   return {.effect = RuleEffect::kApplyAtOnce, .controls = controls, .target = refusalsFor, .hostKey = key};
 }
+// Cancel (its button, Escape or the frame's close box) takes back what the form changed since it
+// opened: the owner keeps what it edits as the form opens, TableForm::HostKeep(EditMark::kOpening),
+// and puts it back, HostPutBack. OK keeps every change.
+constexpr FormRule TakeBackOnCancel() { return {.effect = RuleEffect::kTakeBackOnCancel}; }
 // A rule the form's owner carries out (its meaning is the owner's).
 constexpr FormRule HostRule(int rule, std::string_view target, std::string_view source = {},
                             std::string_view button = {}) {

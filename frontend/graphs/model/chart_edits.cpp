@@ -104,6 +104,12 @@ std::optional<double> TypedNumber(std::string_view text) {
   return conv::ValInRange(pointed);
 }
 
+std::optional<int> WholeNumberIn(std::string_view text, int low, int high) {
+  const std::optional<double> number = conv::ParseNumber(text);
+  if (!number || *number != std::nearbyint(*number) || !(*number >= low && *number <= high)) return std::nullopt;
+  return static_cast<int>(*number);
+}
+
 // ---- Symbol editor -----------------------------------------------------------------------
 
 std::optional<PointerShape> ShapeOfStyleIndex(int index) {
@@ -184,8 +190,9 @@ void SetAxisTitle(Axis& axis, const std::string& text) { axis.title.text = text;
 bool SetAxisAngle(Axis& axis, std::string_view text) {
   const std::optional<double> typed = TypedNumber(text);
   if (!typed) return false;
-  const double degrees = std::nearbyint(std::fmod(std::nearbyint(*typed), 360.0));
-  axis.labelAngle = (static_cast<int>(degrees) + 360) % 360;
+  const double degrees = std::nearbyint(*typed);
+  if (!(degrees >= 0 && degrees <= kMaxLabelAngle)) return false;
+  axis.labelAngle = static_cast<int>(degrees) % kMaxLabelAngle;
   return true;
 }
 

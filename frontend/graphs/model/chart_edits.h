@@ -72,6 +72,10 @@ std::string ChartNumberRange();
 // 12, "7,5" is 7.5); a text without a number reads as 0. Nothing for a magnitude beyond the
 // double range.
 std::optional<double> TypedNumber(std::string_view text);
+// A box that takes only whole numbers: the whole text is one number (blanks around, "." or ","
+// as the decimal separator) that is whole and from `low` to `high`; nothing otherwise ("2.5",
+// "12px", "", "1e300").
+std::optional<int> WholeNumberIn(std::string_view text, int low, int high);
 
 // ---- Symbol editor -----------------------------------------------------------------------
 
@@ -149,7 +153,9 @@ void SetAxisAutomatic(Axis& axis, bool automatic);
 void SetAxisGridlines(Axis& axis, bool shown);
 bool SetAxisLabelStyle(Axis& axis, int optionIndex);
 void SetAxisTitle(Axis& axis, const std::string& text);
-// Any angle, rounded to whole degrees and brought into 0 to 359 (-90 is 270, 450 is 90).
+// The typed number rounded to whole degrees, refused outside 0 to 360 (the angle's stepper);
+// 360 is 0.
+inline constexpr int kMaxLabelAngle = 360;
 bool SetAxisAngle(Axis& axis, std::string_view text);
 // Refused: 0 or less, or a step giving more than kMaxAxisTicks ticks over the axis's limits.
 // A changed increment replaces fixed intervals.

@@ -31,12 +31,12 @@ std::string ApplyAxisBox(Axis& axis, AxisBox box, std::string_view text) {
                                           : "The increment must be above 0 and give at most " +
                                                 std::to_string(kMaxAxisTicks) + " ticks between the minimum and the maximum.";
     case AxisBox::Angle:
-      return SetAxisAngle(axis, text) ? "" : "The angle must be a number of degrees.";
+      return SetAxisAngle(axis, text) ? "" : "The angle must be a number of degrees from 0 to " + std::to_string(kMaxLabelAngle) + ".";
   }
   return {};
 }
 
-std::string FontRefusal() { return "Font sizes run from 1 to " + std::to_string(kMaxFontSize) + " points."; }
+std::string FontRefusal() { return "Font sizes are whole points from 1 to " + std::to_string(kMaxFontSize) + "."; }
 
 ChartSettings ChartSettingsOf(const Chart& chart) {
   return {.bottomGrid = chart.bottom.gridVisible,
@@ -133,10 +133,9 @@ bool ApplyLegendSettings(Chart& chart, const LegendSettings& settings, const std
     for (std::size_t i = 0; i < chart.series.size() && i < shownAtOpening.size(); ++i)
       chart.series[i].shown = shownAtOpening[i];
   chart.legend.checkBoxes = settings.checkBoxes;
-  const std::optional<double> typed = TypedNumber(settings.fontSize);
-  const double size = typed ? std::nearbyint(*typed) : 0;
-  if (!(size >= 1 && size <= kMaxFontSize)) return false;
-  chart.legend.fontSize = static_cast<int>(size);
+  const std::optional<int> size = WholeNumberIn(settings.fontSize, 1, kMaxFontSize);
+  if (!size) return false;
+  chart.legend.fontSize = *size;
   return true;
 }
 

@@ -73,8 +73,8 @@ struct LegendSettings {
 LegendSettings LegendSettingsOf(const Chart& chart);
 // Whether each series is shown, as the editor remembers it when it opens.
 std::vector<bool> ShownStates(const Chart& chart);
-// Visible and check boxes apply; a font size that does not round into 1 to kMaxFontSize is
-// refused (false) and the size stays. Check boxes that were on at opening (`shownAtOpening`
+// Visible and check boxes apply; a font size that is not a whole number from 1 to kMaxFontSize
+// (WholeNumberIn) is refused (false) and the size stays. Check boxes that were on at opening (`shownAtOpening`
 // non-empty) and are off now give every series the shown state it had at the opening.
 bool ApplyLegendSettings(Chart& chart, const LegendSettings& settings, const std::vector<bool>& shownAtOpening);
 

@@ -5,11 +5,7 @@
 namespace tolvar::graphs {
 
 std::optional<int> PenWidthOf(std::string_view text) {
-  const std::optional<double> typed = TypedNumber(text);
-  if (!typed) return std::nullopt;
-  const double width = std::nearbyint(*typed);
-  if (!(width >= 1 && width <= kMaxPenWidth)) return std::nullopt;
-  return static_cast<int>(width);
+  return WholeNumberIn(text, 1, kMaxPenWidth);
 }
 
 std::optional<PenChoice> PenChoiceOf(const Series& series, SeriesPart part) {

@@ -23,8 +23,7 @@ inline constexpr std::array<std::string_view, kFillStyleCount> kFillStyleNames{
 
 inline constexpr int kMaxPenWidth = 20;  // pixels at 100 %
 
-// A pen width typed into the editor: the typed number (TypedNumber) rounded, halves to even;
-// nothing unless it is 1 to kMaxPenWidth.
+// A pen width typed into the editor: a whole number from 1 to kMaxPenWidth (WholeNumberIn).
 std::optional<int> PenWidthOf(std::string_view text);
 
 // What the pen editor shows and hands back. A line and a symbol's outline have a style and a

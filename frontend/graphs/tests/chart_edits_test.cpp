@@ -201,9 +201,10 @@ TEST(AxisEditorTest, ChangesApplyAtOnceAndUndrawableValuesAreRefused) {
       {Box::Increment, "5", true, 5},        {Box::Increment, "2,5", true, 2.5},   {Box::Increment, "0.25", true, 0.25},
       {Box::Increment, "0.2", false, 0},     {Box::Increment, "0", false, 0},      {Box::Increment, "-5", false, 0},
       {Box::Increment, "abc", false, 0},     {Box::Increment, "1e-300", false, 0}, {Box::Increment, "1e999", false, 0},
-      {Box::Angle, "45", true, 45},          {Box::Angle, "-90", true, 270},       {Box::Angle, "450", true, 90},
+      {Box::Angle, "45", true, 45},          {Box::Angle, "-90", false, 0},        {Box::Angle, "400", false, 0},
       {Box::Angle, "360", true, 0},          {Box::Angle, "44.5", true, 44},       {Box::Angle, "abc", true, 0},
-      {Box::Angle, "1e300", true, std::nullopt},       {Box::Angle, "1e999", false, 0},
+      {Box::Angle, "359,6", true, 0},        {Box::Angle, "360.6", false, 0},      {Box::Angle, "-0,4", true, 0},
+      {Box::Angle, "1e300", false, 0},       {Box::Angle, "1e999", false, 0},
       // Limits a chart cannot place: beyond kMaxChartValue.
       {Box::Minimum, "-1e100", true, -1e100}, {Box::Maximum, "1e100", true, 1e100}, {Box::Maximum, "1e300", false, 50},
       {Box::Maximum, "1,5e101", false, 50},

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "frontend/graphs/tests/chart_fixtures.h"
@@ -79,6 +80,17 @@ class ChartFormsTest : public ::testing::Test {
     grid.SetEditText(text);
     return grid.FinishEditing(true);
   }
+  // The chart editor opened on the window's chart at the page.
+  dlg_ChartEditor& OpenChartEditor(frmGraph& window, ChartPage page) {
+    dlg_ChartEditor& editor = Opened(family_->Editors().chartEditor, window);
+    editor.StartPage = page;
+    FormDriver(editor).Open();
+    return editor;
+  }
+  // The chart editor shows the page.
+  static void TurnTo(FormDriver& d, ChartPage page) {
+    dynamic_cast<ui::TabContainer&>(d.Control("tabPages")).SetCurrTab(static_cast<int>(page));
+  }
   static std::string Refusal(FormDriver& d) { return dynamic_cast<ui::Label&>(d.Control("lblRefusal")).Caption(); }
   static void ExpectGoodLayout(ui::Form& form, const char* shot) {
     EXPECT_EQ(ui::test::LayoutFindings(form), std::vector<std::string>{}) << form.Name();
@@ -135,7 +147,7 @@ TEST_F(ChartFormsTest, TheAxisEditorShowsTheShownScaleAndAppliesEachChangeAtOnce
   EXPECT_EQ(axis.labelStyle, AxisLabelStyle::None);
   d.Tick("optStyle", 4);
   EXPECT_EQ(axis.labelStyle, AxisLabelStyle::Text);
-  d.SetText("txtAngle", "-90");
+  d.SetText("txtAngle", "270");
   EXPECT_EQ(axis.labelAngle, 270);
   d.Tick("chkGridlines");
   EXPECT_TRUE(axis.gridVisible);
@@ -311,10 +323,8 @@ TEST_F(ChartFormsTest, HugeNumbersAreRefusedWhereTheyAreTyped) {
 TEST_F(ChartFormsTest, TheChartEditorsPagesApplyAtOnceAndUndoBringsBackTheFinishedChart) {
   frmGraph& window = Open(testing::ScatterDescription());
   const Chart finished = window.CurrentChart();
-  dlg_ChartEditor& editor = Opened(family_->Editors().chartEditor, window);
-  editor.StartPage = ChartPage::Titles;
+  dlg_ChartEditor& editor = OpenChartEditor(window, ChartPage::Titles);
   FormDriver d(editor);
-  d.Open();
   EXPECT_EQ(dynamic_cast<ui::TabContainer&>(d.Control("tabPages")).CurrTab(), 1);
   EXPECT_EQ(d.Text("txtChartTitle"), "Weight of plants");
   d.SetText("txtChartTitle", "Plants");
@@ -337,9 +347,7 @@ TEST_F(ChartFormsTest, TheChartEditorsPagesApplyAtOnceAndUndoBringsBackTheFinish
     ChartPage page;
     const char* shot;
   };
-  const auto turnTo = [&](ChartPage page) {
-    dynamic_cast<ui::TabContainer&>(d.Control("tabPages")).SetCurrTab(static_cast<int>(page));
-  };
+  const auto turnTo = [&](ChartPage page) { TurnTo(d, page); };
   for (const Page& page : {Page{ChartPage::Axes, "dlg_ChartEditor_axes"}, {ChartPage::Background, "dlg_ChartEditor_background"},
                            {ChartPage::Series, "dlg_ChartEditor_series"}}) {
     turnTo(page.page);
@@ -360,10 +368,127 @@ TEST_F(ChartFormsTest, TheChartEditorsPagesApplyAtOnceAndUndoBringsBackTheFinish
   EXPECT_EQ(window.CurrentChart().series[2].title, "Fit");
   EXPECT_FALSE(window.CurrentChart().series[2].shown);
   EXPECT_EQ(window.CurrentChart().series[1].title, "Growth") << "only the chosen series changes";
-  d.PressCancel();
-  EXPECT_EQ(window.CurrentChart().title.text, "Plants") << "Cancel keeps the new title";
+  d.PressOk();
+  EXPECT_EQ(window.CurrentChart().title.text, "Plants") << "OK keeps the new title";
   window.UndoChanges();
   EXPECT_EQ(window.CurrentChart(), finished);
+}
+
+// Cancel and the frame's close box give the chart back as the editor opened on it, whatever its
+// pages changed; OK keeps every change. The legend editor's Cancel does the same.
+TEST_F(ChartFormsTest, CancelInTheChartAndLegendEditorsTakesBackWhatTheyChanged) {
+  struct Close {
+    const char* how;
+    std::function<void(FormDriver&, ui::Form&)> close;
+    bool kept;
+  };
+  const Close closes[] = {
+      {"Cancel", [](FormDriver& d, ui::Form&) { d.PressCancel(); }, false},
+      {"the close box", [](FormDriver&, ui::Form& form) { form.Unload(ui::UnloadMode::ControlMenu); }, false},
+      {"OK", [](FormDriver& d, ui::Form&) { d.PressOk(); }, true},
+  };
+  for (const Close& c : closes) {
+    frmGraph& window = Open(testing::ScatterDescription());
+    const Chart opening = window.CurrentChart();
+    dlg_ChartEditor& editor = OpenChartEditor(window, ChartPage::Titles);
+    FormDriver d(editor);
+    const auto turnTo = [&](ChartPage page) { TurnTo(d, page); };
+    d.SetText("txtChartTitle", "Plants");
+    turnTo(ChartPage::Axes);
+    d.Tick("chkLeftGrid");
+    turnTo(ChartPage::Background);
+    prompts_.AnswerColour(ui::Colour{255, 255, 192});
+    d.Click("cmdPanelColor");
+    turnTo(ChartPage::Series);
+    d.Choose("cboSeries", "Series2:Trend");
+    d.SetText("txtSeriesTitle", "Fit");
+    d.Untick("chkSeriesInLegend");
+    ASSERT_NE(window.CurrentChart(), opening) << "each change applied at once";
+    c.close(d, editor);
+    EXPECT_FALSE(d.IsOpen()) << c.how;
+    const Chart& chart = window.CurrentChart();
+    EXPECT_EQ(chart == opening, !c.kept) << c.how;
+    EXPECT_EQ(chart.title.text == "Plants", c.kept) << c.how;
+    EXPECT_EQ(chart.left.gridVisible, c.kept) << c.how;
+    EXPECT_EQ(chart.panelColour == (Rgb{255, 255, 192}), c.kept) << c.how;
+    EXPECT_EQ(chart.series[2].title == "Fit", c.kept) << c.how;
+    EXPECT_EQ(chart.series[2].inLegend, !c.kept) << c.how;
+
+    dlg_LegendEditor& legend = Opened(family_->Editors().legendEditor, window);
+    FormDriver l(legend);
+    l.Open();
+    const Chart beforeLegend = window.CurrentChart();
+    l.SetText("txtFontSize", "16");
+    l.Untick("chkLegendVisible");
+    c.close(l, legend);
+    EXPECT_EQ(window.CurrentChart() == beforeLegend, !c.kept) << c.how;
+    EXPECT_EQ(window.CurrentChart().legend.fontSize == 16, c.kept) << c.how;
+    window.Unload();
+  }
+
+  // An editor still open on a window that goes reaches it no more: its Cancel gives nothing back.
+  frmGraph& window = Open(testing::ScatterDescription());
+  FormDriver d(OpenChartEditor(window, ChartPage::Titles));
+  d.SetText("txtChartTitle", "Plants");
+  window.Unload();
+  Open(testing::ScatterDescription());  // the family lets the closed window go
+  EXPECT_EQ(family_->Editors().chartEditor.Caller, nullptr);
+  d.PressCancel();
+  EXPECT_FALSE(d.IsOpen());
+}
+
+// A box that applies as it is typed into applies a keystroke's value only when it takes the
+// whole text; a refused text takes back what its earlier keystrokes applied, so the chart
+// shows what it showed before the typing, the refusal line says why, and OK waits until the
+// box holds a value the chart takes. The axis editor reads a text without a number as 0.
+TEST_F(ChartFormsTest, AnEditorBoxKeepsNoPartOfARefusedText) {
+  struct Case {
+    bool legend;  // else the X-axis editor's Angle
+    std::vector<const char*> keys;
+    const char* reason;
+    const char* fixed;  // then typed and taken
+    int taken;
+  };
+  const std::string angleRefusal = "The angle must be a number of degrees from 0 to 360.";
+  const std::string fontRefusal = FontRefusal();
+  const Case cases[] = {
+      {true, {"1", "1e", "1e3", "1e30", "1e300"}, fontRefusal.c_str(), "14", 14},
+      {true, {"2", "25", "250"}, fontRefusal.c_str(), "1", 1},
+      {true, {"2", "2.", "2.5"}, fontRefusal.c_str(), "20", 20},
+      {false, {"4", "40", "400"}, angleRefusal.c_str(), "abc", 0},
+      {false, {"1", "1e", "1e3", "1e30", "1e300"}, angleRefusal.c_str(), "360", 0},
+      {false, {"-", "-9", "-90"}, angleRefusal.c_str(), "45", 45},
+  };
+  for (const Case& c : cases) {
+    frmGraph& window = Open(testing::ScatterDescription());
+    window.MutableChart().bottom.labelAngle = 90;
+    ui::Form& form = c.legend ? static_cast<ui::Form&>(Opened(family_->Editors().legendEditor, window))
+                              : window.PrepareAxisEditor(true);
+    FormDriver d(form);
+    if (c.legend) d.Open();
+    const char* box = c.legend ? "txtFontSize" : "txtAngle";
+    const auto value = [&] {
+      return c.legend ? window.CurrentChart().legend.fontSize : window.CurrentChart().bottom.labelAngle;
+    };
+    const int before = value();
+    const Chart opening = window.CurrentChart();
+    for (const char* key : c.keys) d.SetText(box, key);
+    EXPECT_EQ(value(), before) << box << " " << c.keys.back();
+    EXPECT_EQ(window.CurrentChart(), opening) << box << " " << c.keys.back();
+    EXPECT_EQ(d.Text(box), c.keys.back());
+    EXPECT_EQ(Refusal(d), c.reason) << c.keys.back();
+    if (c.legend && c.keys.back() == std::string("250")) ExpectGoodLayout(form, "dlg_LegendEditor_refusal");
+    d.PressOk();
+    EXPECT_TRUE(d.IsOpen()) << "OK waits for a value the chart takes: " << c.keys.back();
+    EXPECT_TRUE(d.Control(box).HasFocus());
+    EXPECT_EQ(Refusal(d), c.reason);
+    d.SetText(box, c.fixed);
+    EXPECT_EQ(value(), c.taken) << c.fixed;
+    EXPECT_EQ(Refusal(d), "");
+    d.PressOk();
+    EXPECT_FALSE(d.IsOpen()) << c.fixed;
+    window.Unload();
+  }
 }
 
 // Growth drawn as symbols only: the Series page says it edits the symbols' colour, shows it, and
@@ -373,10 +498,8 @@ TEST_F(ChartFormsTest, TheSeriesPageEditsTheSymbolColourOfASeriesWithoutALine) {
   Series& growth = window.MutableChart().series[1];
   growth.line.visible = false;
   const Rgb hiddenLine = growth.colour;
-  dlg_ChartEditor& editor = Opened(family_->Editors().chartEditor, window);
-  editor.StartPage = ChartPage::Series;
+  dlg_ChartEditor& editor = OpenChartEditor(window, ChartPage::Series);
   FormDriver d(editor);
-  d.Open();
   const auto caption = [&] { return dynamic_cast<ui::Label&>(d.Control("lblSeriesColour")).Caption(); };
   d.Choose("cboSeries", "Series1:Growth");
   EXPECT_EQ(caption(), "Symbol colour");

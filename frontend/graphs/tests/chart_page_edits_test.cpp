@@ -37,7 +37,9 @@ TEST(ChartPageEditsTest, ARefusedAxisBoxSaysWhyAndLeavesTheAxisAsItWas) {
       {AxisBox::Increment, "0", "The increment must be above 0 and give at most 200 ticks between the minimum and the maximum."},
       {AxisBox::Increment, "0.001", "The increment must be above 0 and give at most 200 ticks between the minimum and the maximum."},
       {AxisBox::Increment, "12,5", ""},
-      {AxisBox::Angle, "450", ""},
+      {AxisBox::Angle, "450", "The angle must be a number of degrees from 0 to 360."},
+      {AxisBox::Angle, "-90", "The angle must be a number of degrees from 0 to 360."},
+      {AxisBox::Angle, "90", ""},
   };
   for (const Case& c : cases) {
     Axis axis;
@@ -49,7 +51,7 @@ TEST(ChartPageEditsTest, ARefusedAxisBoxSaysWhyAndLeavesTheAxisAsItWas) {
     if (*c.refusal) EXPECT_EQ(axis, before) << c.text;
   }
   Axis axis;
-  ApplyAxisBox(axis, AxisBox::Angle, "450");
+  ApplyAxisBox(axis, AxisBox::Angle, "90");
   EXPECT_EQ(axis.labelAngle, 90);
   ApplyAxisBox(axis, AxisBox::Increment, "12,5");
   EXPECT_EQ(axis.increment, 12.5);
@@ -115,8 +117,11 @@ TEST(ChartPageEditsTest, TheLegendRefusesSizesItCannotDrawAndGivesBackTheShownSt
     bool taken;
     int result;
   };
-  for (const Case& c : {Case{"14", true, 14}, {"9,5", true, 10}, {"200", true, 200}, {"0", false, 12},
-                        {"abc", false, 12}, {"201", false, 12}, {"-3", false, 12}}) {
+  // Only a whole number of points is taken, never the number a text starts with.
+  for (const Case& c : {Case{"14", true, 14}, {" 16 ", true, 16}, {"12,0", true, 12}, {"200", true, 200},
+                        {"9,5", false, 12}, {"2.5", false, 12}, {"1e300", false, 12}, {"1e", false, 12},
+                        {"25px", false, 12}, {"", false, 12}, {"0", false, 12}, {"abc", false, 12},
+                        {"201", false, 12}, {"-3", false, 12}}) {
     Chart chart;
     EXPECT_EQ(ApplyLegendSettings(chart, {true, false, c.size}, {}), c.taken) << c.size;
     EXPECT_EQ(chart.legend.fontSize, c.result) << c.size;

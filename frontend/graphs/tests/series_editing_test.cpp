@@ -407,13 +407,16 @@ TEST_F(SeriesEditingTest, ItemsOpenOnlyTheEditorsTheChosenSeriesHas) {
 TEST_F(SeriesEditingTest, TheLineAndFillEditorsChangeTheirPartAndRefuseWhatCannotBeDrawn) {
   frmGraph& window = Window(LinesAndBars());
 
-  prompts_.Answer(ui::Reply::Ok, "The line width must be a number from 1 to 20.");
+  for (int refused = 0; refused < 2; ++refused)
+    prompts_.Answer(ui::Reply::Ok, "The line width must be a whole number from 1 to 20.");
   Run([&] { window.EditSeries(0, EditItem::LineStyle); },
       {{&Forms().pen, [](FormDriver& d) {
           EXPECT_EQ(d.Text("cboStyle"), "Solid");
           d.Choose("cboStyle", "Dash Dot");
-          d.SetText("txtWidth", "0");
-          d.Click("OKButton");
+          for (const char* width : {"0", "2.5"}) {
+            d.SetText("txtWidth", width);
+            d.Click("OKButton");
+          }
           d.SetText("txtWidth", "3");
           d.Click("OKButton");
         }}});

@@ -45,9 +45,9 @@ TEST(SeriesStyleEditsTest, PenWidthsOutsideWhatThePainterDrawsAreRefused) {
       const char* text;
       std::optional<int> width;
     };
-    const Case cases[] = {{"3", 3},  {"2.5", 2},      {"3,5", 4},        {"7px", 7},
-                          {"0", {}}, {"", {}},        {"-2", {}},        {"21", {}},
-                          {"20", 20}, {"1e400", {}}};
+    // Only whole widths: "2.5" is not quietly 2.
+    const Case cases[] = {{"3", 3},   {" 4 ", 4},   {"5,0", 5},  {"2.5", {}}, {"3,5", {}}, {"7px", {}},
+                          {"0", {}},  {"", {}},     {"-2", {}},  {"21", {}},  {"20", 20},  {"1e400", {}}};
     for (const Case& c : cases) EXPECT_EQ(PenWidthOf(c.text), c.width) << c.text;
   });
 }

@@ -169,6 +169,7 @@ void GraphWindowFamily::Loaded(frmGraph& window) {
 
 void GraphWindowFamily::Unloaded(frmGraph& window) {
   loaded_.erase(std::remove(loaded_.begin(), loaded_.end(), &window), loaded_.end());
+  if (editors_) editors_->Forget(window);
   --openCount;
   if (services_.removed) services_.removed(window);
 }

@@ -464,10 +464,56 @@ ControlValues TableForm::HostValues(std::string_view key, const ControlValues& /
   throw std::logic_error(Name() + ": the form has no owner that gives the values " + std::string(key));
 }
 
+void TableForm::HostKeep(EditMark /*mark*/) {
+  throw std::logic_error(Name() + ": the form has no owner that keeps what it edits");
+}
+
+void TableForm::HostPutBack(EditMark /*mark*/) {
+  throw std::logic_error(Name() + ": the form has no owner that puts back what it edits");
+}
+
 void TableForm::ApplyAtOnce(const FormRule& rule, const Control& source) {
   if (restoring_ || !IsLoaded()) return;
+  const bool typed = dynamic_cast<const TextBox*>(&source) != nullptr;
+  if (typed && typingIn_ != &source) {
+    HostKeep(EditMark::kTyping);
+    typingIn_ = &source;
+  }
   const std::optional<std::string> said = HostApply(rule.hostKey, CurrentValues());
-  if (said && IsLoaded()) SayRefusal(rule.target.empty() ? ControlKeyOf(source) : std::string(rule.target), *said);
+  if (!said || !IsLoaded()) return;
+  const Control& refusalsFor = rule.target.empty() ? source : NamedControl(rule.target);
+  if (said->empty()) {
+    heldRefusals_.erase(&refusalsFor);
+    ForEachName(rule.controls, [&](std::string_view name) {
+      for (const Control* control : NamedControls(name)) heldRefusals_.erase(control);
+    });
+  } else {
+    // No part of a refused text stays: what its box's earlier keystrokes applied goes too.
+    if (typed) HostPutBack(EditMark::kTyping);
+    if (dynamic_cast<const TextBox*>(&refusalsFor)) heldRefusals_[&refusalsFor] = *said;
+  }
+  if (IsLoaded()) SayRefusal(ControlKeyOf(refusalsFor), *said);
+}
+
+bool TableForm::SayHeldRefusal() {
+  for (const Control* control : Controls()) {
+    const auto held = heldRefusals_.find(control);
+    if (held == heldRefusals_.end() || !control->Enabled()) continue;
+    SayRefusal(ControlKeyOf(*control), held->second);
+    return true;
+  }
+  return false;
+}
+
+bool TableForm::TakesBackOnCancel() const {
+  return std::any_of(table_.rules.begin(), table_.rules.end(),
+                     [](const FormRule& rule) { return rule.effect == RuleEffect::kTakeBackOnCancel; });
+}
+
+bool TableForm::ConfirmUnload(UnloadMode mode) {
+  if (!Form::ConfirmUnload(mode)) return false;
+  if (std::exchange(keptAtOpening_, false) && !closingWithOk_) HostPutBack(EditMark::kOpening);
+  return true;
 }
 
 void TableForm::FillFromHostValues(const FormRule& rule) {
@@ -480,6 +526,7 @@ void TableForm::FillFromHostValues(const FormRule& rule) {
       const std::string key = ControlKeyOf(control);
       const std::optional<std::string> value = values.Find(key);
       if (!value) continue;
+      heldRefusals_.erase(&control);  // it shows what the owner holds now
       if (colours_.contains(&control)) {
         SetColour(key, static_cast<std::uint32_t>(std::stoul(*value)));
       } else if (ControlValueText(control) != *value && !RestoreControlValue(control, *value)) {
@@ -593,6 +640,7 @@ bool TableForm::Ticked(std::string_view name, int index) const {
 }
 
 void TableForm::Dispatch(Control* control, Event event) {
+  if (control != typingIn_) typingIn_ = nullptr;  // another control's event ends the typing
   for (const auto* map : {&handlers_, &following_}) {
     const auto found = map->find({control, event});
     if (found == map->end()) continue;
@@ -867,6 +915,9 @@ void TableForm::Form_Load() {
   widened_ = 0;
   proposalStopped_.assign(table_.rules.size(), false);
   setHeld_.assign(table_.rules.size(), false);
+  typingIn_ = nullptr;
+  heldRefusals_.clear();
+  keptAtOpening_ = closingWithOk_ = false;
   SayRefusal({}, {});
   for (const ControlRow& row : rows_)
     if (row.fill.source != 0) FillList(NamedControl(row.name, row.index), row.fill);
@@ -879,6 +930,10 @@ void TableForm::Form_Load() {
     SetOpeningValues();
     AfterLoad();
     HostOpening(OpeningStep::kOpened);
+    if (IsLoaded() && TakesBackOnCancel()) {
+      HostKeep(EditMark::kOpening);
+      keptAtOpening_ = true;
+    }
   } catch (...) {
     restoring_ = false;
     throw;
@@ -962,7 +1017,7 @@ bool TableForm::FinishGridEdits() {
 }
 
 void TableForm::ApplyClick() {
-  if (!FinishGridEdits()) return;
+  if (!FinishGridEdits() || SayHeldRefusal()) return;
   if (!CarryOut(Trigger::kApply)) return;
   if (!IsLoaded()) return;
   applied_ = true;
@@ -971,7 +1026,7 @@ void TableForm::ApplyClick() {
 }
 
 void TableForm::OkClick() {
-  if (!FinishGridEdits()) return;
+  if (!FinishGridEdits() || SayHeldRefusal()) return;
   const bool unchangedSinceApply = applied_ && CurrentValues() == appliedValues_;
   if (!unchangedSinceApply) {
     carryingOutOk_ = true;
@@ -981,7 +1036,9 @@ void TableForm::OkClick() {
   }
   SaveState();
   AfterOk();
+  closingWithOk_ = true;
   Unload();
+  closingWithOk_ = false;
 }
 
 void TableForm::SaveState() {

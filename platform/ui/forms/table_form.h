@@ -19,7 +19,8 @@
 //           the focus presses nothing: OK carries out again only when a value changed since (or
 //           NoteChange said so). When the focus then goes on to anything but Apply and OK,
 //           AfterApplyLeft() may prepare the next one.
-//   Cancel  unloads; nothing is carried out or saved.
+//   Cancel  unloads; nothing is carried out or saved (TakeBackOnCancel: the owner puts back what
+//           the form edits as it was at the opening).
 //   Help    ShowHelp().
 //
 // Rules (form_rules.h) run after every Click or Change of a control, after the handlers the
@@ -123,6 +124,12 @@ class TableForm : public Form {
   // A FillFromHost rule: the values the controls take, as what the form edits gives them (the
   // controls the map does not name stay as they are).
   virtual ControlValues HostValues(std::string_view key, const ControlValues& values) const;
+  // What the owner keeps of what the form edits, to put it back: as the form opens
+  // (TakeBackOnCancel) and as the typing into a box of an AppliesAtOnce rule begins. An owner
+  // that keeps nothing refuses them.
+  enum class EditMark : std::uint8_t { kOpening, kTyping };
+  virtual void HostKeep(EditMark mark);
+  virtual void HostPutBack(EditMark mark);
   // The form's own handlers, by name, once the table made the controls (and what the table
   // cannot say). Handlers do not run while the form is being built.
   virtual void WireControls() {}
@@ -227,6 +234,10 @@ class TableForm : public Form {
   void ApplyAtOnce(const FormRule& rule, const Control& source);
   // The controls take the values a FillFromHost rule's owner gives, in table order, as a restore.
   void FillFromHostValues(const FormRule& rule);
+  // Says the first refusal an enabled box still holds (AppliesAtOnce); false when none does.
+  bool SayHeldRefusal();
+  bool TakesBackOnCancel() const;
+  bool ConfirmUnload(UnloadMode mode) override;
   // The rule RestoreOnlyListed, after the kept values came back.
   void ChooseListedItems();
   // The SpinUpTo rules: each spinner's top as the values give it.
@@ -260,6 +271,10 @@ class TableForm : public Form {
   std::vector<bool> setHeld_;          // per rule: a SetAsItComesToHold condition held at the last look
   bool proposing_ = false;             // a rule is setting a proposed text
   bool restoring_ = false;             // load or Reset is putting values back
+  bool closingWithOk_ = false;         // OK is unloading the form
+  bool keptAtOpening_ = false;         // the owner kept what the form edits at this opening
+  const Control* typingIn_ = nullptr;  // the text box whose typing the owner kept (AppliesAtOnce)
+  std::map<const Control*, std::string> heldRefusals_;  // text boxes holding a refused text: why
   // The controls a change the user made reached through DeriveOnChange rules so far: the source
   // the user changed, then each box a rule set. No rule sets one of them again, so two boxes that
   // derive each other (a date and its day number) follow the user's change and never echo back.

@@ -1,9 +1,5 @@
 #include "frontend/graphs/window/editing/axis_editor.h"
 
-#include <algorithm>
-#include <iterator>
-#include <tuple>
-
 #include "frontend/graphs/model/chart_page_edits.h"
 #include "frontend/graphs/window/frm_graph.h"
 #include "platform/forms/caption_from.h"
@@ -76,7 +72,6 @@ constexpr FormRule kRules[] = {
     ui::AppliesAtOnce("lblTitleColor", "titleColour"),
     ui::AppliesAtOnce("cmdLabelFont", "labelFont"),
     ui::AppliesAtOnce("cmdTitleFont", "titleFont"),
-    // The typed boxes: the editor's own (dlg_PlotEditAxis::HostApply).
     ui::AppliesAtOnce("txtMinimum", "txtMinimum"),
     ui::AppliesAtOnce("txtMaximum", "txtMaximum"),
     ui::AppliesAtOnce("txtIncrement", "txtIncrement"),
@@ -98,6 +93,11 @@ const Axis& AxisOf(const ControlValues& values, const Chart& chart) {
 Font InColour(Font font, Rgb colour) {
   font.colour = colour;
   return font;
+}
+
+// A typed box's text into the axis; the refusal says why it was not taken.
+std::optional<std::string> TypedInto(const ControlValues& values, Chart& chart, AxisBox box, std::string_view name) {
+  return ApplyAxisBox(AxisOf(values, chart), box, values.Text(name));
 }
 
 // clang-format off
@@ -133,18 +133,20 @@ constexpr ChartEdit kAxisEdits[] = {
     {.key = "titleFont",
      .font = [](const ControlValues& v, const Chart& c) { return InColour(AxisOf(v, c).title.font, ColourOfValue(v, "lblTitleColor")); },
      .takeFont = [](const ControlValues& v, Chart& c, const FontChoice& f) { return SetAxisTitleFont(AxisOf(v, c), f); }},
+    {.key = "txtMinimum", .apply = [](const ControlValues& v, const Chart&, Chart& c) {
+       return TypedInto(v, c, AxisBox::Minimum, "txtMinimum");
+     }},
+    {.key = "txtMaximum", .apply = [](const ControlValues& v, const Chart&, Chart& c) {
+       return TypedInto(v, c, AxisBox::Maximum, "txtMaximum");
+     }},
+    {.key = "txtIncrement", .apply = [](const ControlValues& v, const Chart&, Chart& c) {
+       return TypedInto(v, c, AxisBox::Increment, "txtIncrement");
+     }},
+    {.key = "txtAngle", .apply = [](const ControlValues& v, const Chart&, Chart& c) {
+       return TypedInto(v, c, AxisBox::Angle, "txtAngle");
+     }},
 };
 // clang-format on
-
-// The typed boxes and what each puts into the axis.
-struct TypedBox {
-  std::string_view box;
-  AxisBox which;
-};
-constexpr TypedBox kTypedBoxes[] = {{"txtMinimum", AxisBox::Minimum},
-                                    {"txtMaximum", AxisBox::Maximum},
-                                    {"txtIncrement", AxisBox::Increment},
-                                    {"txtAngle", AxisBox::Angle}};
 
 void SetRange(ui::UpDown& stepper, const StepperRange& range) {
   stepper.SetMin(range.low);
@@ -174,42 +176,8 @@ std::string dlg_PlotEditAxis::HostCaption(std::string_view /*key*/, const Contro
   return AxisType != 0 ? "Edit X-axis" : "Edit Y-axis";
 }
 
-std::optional<std::string> dlg_PlotEditAxis::HostApply(std::string_view key, const ControlValues& values) {
-  const auto typed = std::find_if(std::begin(kTypedBoxes), std::end(kTypedBoxes),
-                                  [key](const TypedBox& box) { return box.box == key; });
-  if (typed == std::end(kTypedBoxes)) return ChartForm::HostApply(key, values);
-  if (!Caller) return std::nullopt;
-  const std::string box(typed->box);
-  Axis& axis = AxisOf(values, EditedChart());
-  if (typingIn_ != box) typingIn_ = box, beforeTyping_ = axis;
-  const std::string refusal = ApplyAxisBox(axis, typed->which, values.Text(box));
-  if (refusal.empty()) {
-    refused_.erase(box);
-  } else {
-    // What the box's earlier keystrokes applied goes with the refused text.
-    const Axis& b = beforeTyping_;
-    std::tie(axis.minimum, axis.automaticMinimum, axis.maximum, axis.automaticMaximum, axis.increment,
-             axis.intervals, axis.labelAngle) =
-        std::tie(b.minimum, b.automaticMinimum, b.maximum, b.automaticMaximum, b.increment, b.intervals, b.labelAngle);
-    refused_[box] = refusal;
-  }
-  Changed();
-  return refusal;
-}
-
-bool dlg_PlotEditAxis::CarryOut(Trigger) {
-  for (const auto& [box, refusal] : refused_)
-    if (NamedControl(box).Enabled()) {
-      SayRefusal(box, refusal);
-      return false;
-    }
-  return true;
-}
-
 void dlg_PlotEditAxis::AfterRestore() {
   ChartForm::AfterRestore();
-  typingIn_.clear();
-  refused_.clear();
   if (!Caller) return;
   // The limits as the chart shows them now, however the axis was changed since the last opening.
   const ChartLayout shown = Caller->ShownLayout();

@@ -4,17 +4,14 @@
 // title (text, font, colour) of the chart's bottom or left axis. Every change applies at once;
 // a value the chart refuses is not applied and the refusal line says why, and the axis goes back
 // to what it was before the typing into that box began (so typing 1e300 leaves no 1e30 behind);
-// OK keeps the dialogue open while a box holds a refused value. Each opening starts from the
-// axis's limits as the chart shows them then.
+// OK keeps the dialogue open while a box holds a refused value. Cancel only closes. Each opening
+// starts from the axis's limits as the chart shows them then.
 //
-// The form is its table: the opening values (AxisEditorValues) and the edits of the check
-// boxes, options, title, colours and fonts are rows (chart_form.h). The class keeps what a
-// table cannot say: the opening asks the window for the limits it shows, and the typed boxes
-// remember the axis before the typing into a box began and which boxes hold a refused value
-// (HostApply for those four keys, and CarryOut), state that lives from one keystroke to the next.
+// The form is its table: the opening values (AxisEditorValues) and the edits of every control
+// are rows (chart_form.h). The class keeps what a table cannot say: the opening asks the window
+// for the limits it shows.
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,16 +35,11 @@ class dlg_PlotEditAxis final : public ChartForm {
  protected:
   void AfterRestore() override;
   ui::ControlValues HostValues(std::string_view key, const ui::ControlValues& values) const override;
-  std::optional<std::string> HostApply(std::string_view key, const ui::ControlValues& values) override;
-  bool CarryOut(Trigger trigger) override;
   // The caption names the axis edited.
   std::string HostCaption(std::string_view key, const ui::ControlValues& values) const override;
 
  private:
   AxisEditorStart start_;  // what this opening shows
-  std::string typingIn_;   // the box typed into last
-  Axis beforeTyping_;      // the axis before that box's first keystroke
-  std::map<std::string, std::string, std::less<>> refused_;  // box: why its text is not taken
 };
 
 }  // namespace tolvar::graphs

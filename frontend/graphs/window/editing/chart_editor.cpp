@@ -70,6 +70,7 @@ constexpr ui::FormRule kEditorRules[] = {
     ui::AppliesAtOnce("cmdChartTitleColor", "titleColour"),
     ui::AppliesAtOnce("cmdChartTitleFont", "titleFont"),
     ui::AppliesAtOnce("txtSeriesTitle|chkSeriesShown|chkSeriesInLegend|cmdSeriesColor", "series"),
+    ui::TakeBackOnCancel(),
 };
 constinit const FormTable<> kEditorForm = {.name = "dlg_ChartEditor", .caption = "Edit Chart",
                                            .size = {0, 0, 5640, 3900}, .controls = kEditorControls,
@@ -90,6 +91,7 @@ constexpr ControlRow kLegendControls[] = {
 constexpr ui::FormRule kLegendRules[] = {
     ui::FillFromHost("legend"),
     ui::AppliesAtOnce("chkLegendVisible|chkCheckBoxes|txtFontSize", "legend", "txtFontSize"),
+    ui::TakeBackOnCancel(),
 };
 constinit const FormTable<> kLegendForm = {.name = "dlg_LegendEditor", .caption = "Legend",
                                            .size = {0, 0, 4200, 2220}, .controls = kLegendControls,

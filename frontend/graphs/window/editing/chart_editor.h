@@ -1,7 +1,8 @@
 #pragma once
 // The chart editor `dlg_ChartEditor` (one page for each of the Chart menu's Axes > General...,
 // Titles..., Background... and Series... commands) and the legend editor `dlg_LegendEditor`.
-// Every change applies to the chart at once; OK and Cancel only close. Both are their tables:
+// Every change applies to the chart at once; OK keeps the changes and Cancel (or the frame's
+// close box) gives the chart back as the editor opened on it. Both are their tables:
 // the values they open with and each change's edit are pure functions of the chart and the
 // values (chart_form.h). The chart editor's class keeps the page it opens on and its series
 // list, which a table cannot fill from the chart.

@@ -56,6 +56,17 @@ ui::ControlValues ChartForm::HostValues(std::string_view key, const ui::ControlV
   return edit.shown(values, Caller->CurrentChart());
 }
 
+void ChartForm::HostKeep(EditMark mark) {
+  if (Caller) kept_[mark] = Caller->CurrentChart();
+}
+
+void ChartForm::HostPutBack(EditMark mark) {
+  const auto kept = kept_.find(mark);
+  if (!Caller || kept == kept_.end() || Caller->CurrentChart() == kept->second) return;
+  EditedChart() = kept->second;
+  Changed();
+}
+
 Chart& ChartForm::EditedChart() const { return Caller->MutableChart(); }
 
 void ChartForm::Changed() const {

@@ -6,12 +6,15 @@
 // The chart-wide editors are declared like every form: their table's FillFromHost rules show
 // the chart and their AppliesAtOnce rules apply each change to it at once, each rule's key a
 // row of the editor's ChartEdit table of pure edits; ChartForm carries the rows out (asking the
-// font chooser for a font row) and repaints. OK, Cancel and the frame's close box only close
-// (the window's Undo takes the changes back). The series editors (series_forms.h) fill from
-// the series and apply their answer on OK.
+// font chooser for a font row) and repaints. A text the chart refuses takes back what the
+// typing into its box applied, and OK waits while a box holds one; an editor with
+// TakeBackOnCancel gives the chart back as it opened at Cancel and at the frame's close box (the
+// others only close: the window's Undo takes the changes back). The series editors
+// (series_forms.h) fill from the series and apply their answer on OK.
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -63,6 +66,9 @@ class ChartForm : public ui::TableForm {
   // The rows of the edits table by key (a key without a row is a slip of the table: logic_error).
   std::optional<std::string> HostApply(std::string_view key, const ui::ControlValues& values) override;
   ui::ControlValues HostValues(std::string_view key, const ui::ControlValues& values) const override;
+  // The whole chart kept and put back: it is a value.
+  void HostKeep(EditMark mark) override;
+  void HostPutBack(EditMark mark) override;
   // The chart as the form opened on it (a form that overrides this calls it first).
   void AfterRestore() override;
   Chart& EditedChart() const;
@@ -79,6 +85,7 @@ class ChartForm : public ui::TableForm {
   std::int32_t helpContext_;
   std::span<const ChartEdit> edits_;
   Chart atOpening_;
+  std::map<EditMark, Chart> kept_;
 };
 
 }  // namespace tolvar::graphs

@@ -15,6 +15,14 @@ struct ChartForms {
   dlg_ChartGrid dataTable;
   dlg_ChartEditor chartEditor;
   dlg_LegendEditor legendEditor;
+
+  // A window that goes: an editor still loaded on it no longer reaches it (its Cancel gives
+  // nothing back).
+  void Forget(const frmGraph& window) {
+    for (ChartForm* editor : {static_cast<ChartForm*>(&axisEditor), static_cast<ChartForm*>(&dataTable),
+                              static_cast<ChartForm*>(&chartEditor), static_cast<ChartForm*>(&legendEditor)})
+      if (editor->Caller == &window) editor->Caller = nullptr;
+  }
 };
 
 }  // namespace tolvar::graphs

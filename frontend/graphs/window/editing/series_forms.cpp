@@ -253,7 +253,7 @@ std::optional<Refusal> PenRefusal(const ControlValues& values) {
   if (!pen.styled) return std::nullopt;
   if (pen.style < 0) return Refusal{"cboStyle", "Choose a line style."};
   if (!PenWidthOf(pen.width))
-    return Refusal{"txtWidth", "The line width must be a number from 1 to " + std::to_string(kMaxPenWidth) + "."};
+    return Refusal{"txtWidth", "The line width must be a whole number from 1 to " + std::to_string(kMaxPenWidth) + "."};
   return std::nullopt;
 }
 

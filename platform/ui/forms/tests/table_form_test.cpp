@@ -1280,8 +1280,13 @@ class frmEditing final : public TableForm {
   std::vector<std::string> applied;           // the keys applied, in order
   std::optional<std::string> answer = "";     // what the next apply answers
   std::optional<std::uint32_t> colourAnswer;  // the colour chooser's answer
+  // When set: the reason the owner refuses the title for, taking the rest; else it takes it.
+  std::optional<std::string> (*refuses)(const ControlValues& values) = nullptr;
+  std::map<EditMark, EditedModel> kept;
+  int carriedOut = 0;  // OK and Apply carried out
 
  protected:
+  bool CarryOut(Trigger /*trigger*/) override { return ++carriedOut > 0; }
   ControlValues HostValues(std::string_view key, const ControlValues& values) const override {
     if (key == "note") return {{"txtNote", model.notes.at(values.Text("lstItem"))}};
     return {{"txtTitle", model.title}, {"chkGrid", model.grid ? "1" : "0"},
@@ -1290,26 +1295,35 @@ class frmEditing final : public TableForm {
   }
   std::optional<std::string> HostApply(std::string_view key, const ControlValues& values) override {
     applied.emplace_back(key);
-    if (key == "note") model.notes[values.Text("lstItem")] = values.Text("txtNote");
-    else model = {values.Text("txtTitle"), values.Ticked("chkGrid"), values.Ticked("optStyle", 1) ? 1 : 0,
-                  static_cast<std::uint32_t>(values.Value("cmdColour")), model.notes};
-    return answer;
+    if (key == "note") {
+      model.notes[values.Text("lstItem")] = values.Text("txtNote");
+      return answer;
+    }
+    const std::optional<std::string> refused = refuses ? refuses(values) : std::nullopt;
+    model = {refused ? model.title : values.Text("txtTitle"), values.Ticked("chkGrid"),
+             values.Ticked("optStyle", 1) ? 1 : 0, static_cast<std::uint32_t>(values.Value("cmdColour")), model.notes};
+    return refused ? refused : answer;
   }
   std::optional<std::uint32_t> ChooseColour(std::uint32_t /*current*/) override { return colourAnswer; }
+  void HostKeep(EditMark mark) override { kept[mark] = model; }
+  void HostPutBack(EditMark mark) override { model = kept.at(mark); }
 };
+
+// clang-format off
+constexpr ControlRow kEditingRows[] = {
+    {.name = "txtTitle", .kind = kTextBox, .at = {120, 120, 2400, 315}},
+    {.name = "chkGrid", .kind = kCheckBox, .caption = "Grid", .at = {120, 540, 1500, 285}},
+    {.name = "optStyle", .kind = kOptionButton, .index = 0, .caption = "Plain", .at = {120, 900, 1200, 285}, .value = "1"},
+    {.name = "optStyle", .kind = kOptionButton, .index = 1, .caption = "Bold", .at = {1440, 900, 1200, 285}},
+    {.name = "cmdColour", .kind = kCommandButton, .at = {120, 1260, 600, 315}, .choosesColour = true, .showsColour = true},
+    {.name = "lstItem", .kind = kListBox, .at = {2760, 120, 1200, 900}, .items = "A|B"},
+    {.name = "txtNote", .kind = kTextBox, .at = {2760, 1140, 1200, 315}},
+    {.name = "lblRefusal", .kind = kLabel, .at = {120, 1740, 3840, 255}, .saysRefusals = true},
+};
+// clang-format on
 
 TEST(TableFormEditing, TheOwnerFillsTheFormAtOpeningAndForAChoiceAndEachChangeAppliesAtOnce) {
   // clang-format off
-  static constexpr ControlRow kRows[] = {
-      {.name = "txtTitle", .kind = kTextBox, .at = {120, 120, 2400, 315}},
-      {.name = "chkGrid", .kind = kCheckBox, .caption = "Grid", .at = {120, 540, 1500, 285}},
-      {.name = "optStyle", .kind = kOptionButton, .index = 0, .caption = "Plain", .at = {120, 900, 1200, 285}, .value = "1"},
-      {.name = "optStyle", .kind = kOptionButton, .index = 1, .caption = "Bold", .at = {1440, 900, 1200, 285}},
-      {.name = "cmdColour", .kind = kCommandButton, .at = {120, 1260, 600, 315}, .choosesColour = true, .showsColour = true},
-      {.name = "lstItem", .kind = kListBox, .at = {2760, 120, 1200, 900}, .items = "A|B"},
-      {.name = "txtNote", .kind = kTextBox, .at = {2760, 1140, 1200, 315}},
-      {.name = "lblRefusal", .kind = kLabel, .at = {120, 1740, 3840, 255}, .saysRefusals = true},
-  };
   static constexpr FormRule kRules[] = {
       FillFromHost("model"),
       FillFromHost("note", "lstItem"),
@@ -1318,7 +1332,7 @@ TEST(TableFormEditing, TheOwnerFillsTheFormAtOpeningAndForAChoiceAndEachChangeAp
   };
   // clang-format on
   static constexpr FormTable<> kEditingForm = {.name = "frmEditing", .caption = "E", .size = {0, 0, 4200, 2400},
-                                               .controls = kRows, .rules = kRules};
+                                               .controls = kEditingRows, .rules = kRules};
   frmEditing form(kEditingForm);
   FormDriver d(form);
   d.Open();
@@ -1340,9 +1354,9 @@ TEST(TableFormEditing, TheOwnerFillsTheFormAtOpeningAndForAChoiceAndEachChangeAp
   };
   const Case cases[] = {
       {"typing", [&] { d.SetText("txtTitle", "Snow"); }, "", {"model"}, "", "", "Snow,1,1,255,beta"},
-      {"a refusal is said on the control that changed",
+      {"a refusal is said on the control that changed and takes back the box's typing",
        [&] { d.Control("chkGrid").SetFocus(); d.SetText("txtTitle", "Hail"); }, "No hail.", {"model"}, "No hail.",
-       "txtTitle", "Hail,1,1,255,beta"},
+       "txtTitle", "Rain,1,1,255,beta"},
       {"nothing to say leaves the line", [&] { d.Untick("chkGrid"); }, std::nullopt, {"model"}, "No hail.", "",
        "Hail,0,1,255,beta"},
       {"an empty answer empties it", [&] { d.Tick("optStyle", 0); }, "", {"model"}, "", "", "Hail,0,0,255,beta"},
@@ -1352,9 +1366,9 @@ TEST(TableFormEditing, TheOwnerFillsTheFormAtOpeningAndForAChoiceAndEachChangeAp
        "Hail,0,0,7,beta"},
       {"a choice fills from the owner without applying", [&] { d.Choose("lstItem", "B"); }, "", {}, "", "",
        "Hail,0,0,7,beta"},
-      {"the refusal goes to the control the rule names",
+      {"the refusal goes to the control the rule names; the typed box's typing is taken back",
        [&] { d.Control("chkGrid").SetFocus(); d.SetText("txtNote", "gamma"); }, "No gamma.", {"note"}, "No gamma.",
-       "txtTitle", "Hail,0,0,7,gamma"},
+       "txtTitle", "Hail,0,0,7,beta"},
   };
   for (const Case& c : cases) {
     form.applied.clear();
@@ -1371,7 +1385,7 @@ TEST(TableFormEditing, TheOwnerFillsTheFormAtOpeningAndForAChoiceAndEachChangeAp
               c.model)
         << c.what;
   }
-  EXPECT_EQ(d.Text("txtNote"), "gamma");
+  EXPECT_EQ(d.Text("txtNote"), "gamma") << "the box keeps what was typed";
   d.Choose("lstItem", "A");
   EXPECT_EQ(d.Text("txtNote"), "alpha");
   d.PressCancel();
@@ -1382,6 +1396,84 @@ TEST(TableFormEditing, TheOwnerFillsTheFormAtOpeningAndForAChoiceAndEachChangeAp
   EXPECT_EQ(shown(), "Hail,0,0,7,A,alpha");
   EXPECT_THAT(form.applied, IsEmpty());
   d.PressCancel();
+}
+
+// A box that applies as it is typed into never leaves part of a refused text behind: typing
+// "Snowy" where four letters are the most takes back "Snow" too. The box keeps what was typed,
+// and OK waits, saying why, until the box holds a text the owner takes. With TakeBackOnCancel,
+// Cancel and the close box put back what the form changed since it opened; OK keeps it.
+TEST(TableFormEditing, ARefusedTextTakesBackItsTypingOkWaitsForItAndCancelTakesBackTheOpening) {
+  // clang-format off
+  static constexpr FormRule kRules[] = {
+      EnableWhile(Ticked("chkGrid"), "txtTitle"),
+      FillFromHost("model"),
+      AppliesAtOnce("txtTitle|chkGrid|optStyle", "model", "txtTitle"),
+      TakeBackOnCancel(),
+  };
+  // clang-format on
+  static constexpr FormTable<> kTitleForm = {.name = "frmTitle", .caption = "T", .size = {0, 0, 4200, 2400},
+                                             .controls = kEditingRows, .rules = kRules, .buttons = kWithApply};
+  frmEditing form(kTitleForm);
+  form.refuses = [](const ControlValues& values) -> std::optional<std::string> {
+    if (values.Text("txtTitle").size() > 4) return "At most four letters.";
+    return std::nullopt;
+  };
+  FormDriver d(form);
+  const auto line = [&] { return dynamic_cast<Label&>(d.Control("lblRefusal")).Caption(); };
+  d.Open();
+  d.SetText("txtTitle", "Fog");  // taken: the typing below starts from it
+  d.Tick("optStyle", 0);
+  for (const char* typed : {"S", "Sn", "Sno", "Snow"}) d.SetText("txtTitle", typed);
+  EXPECT_EQ(form.model.title, "Snow");
+  d.SetText("txtTitle", "Snowy");
+  EXPECT_EQ(form.model.title, "Fog") << "nothing the typing applied stays";
+  EXPECT_EQ(form.model.style, 0) << "what other controls changed stays";
+  EXPECT_EQ(d.Text("txtTitle"), "Snowy");
+  EXPECT_EQ(line(), "At most four letters.");
+
+  for (const char* button : {"cmdApply", "cmdOkay"}) {
+    d.Control("chkGrid").SetFocus();
+    d.Click(button);
+    EXPECT_TRUE(d.IsOpen()) << button << " waits while the box holds a refused text";
+    EXPECT_EQ(form.carriedOut, 0) << button;
+    EXPECT_EQ(line(), "At most four letters.") << button;
+    EXPECT_TRUE(d.Control("txtTitle").HasFocus()) << button;
+  }
+  d.SetText("txtTitle", "Snow");
+  EXPECT_EQ(line(), "");
+  d.PressOk();
+  EXPECT_FALSE(d.IsOpen());
+  EXPECT_EQ(form.carriedOut, 1);
+  EXPECT_EQ(form.model.title, "Snow");
+
+  d.Open();
+  d.SetText("txtTitle", "Sleet");
+  d.Untick("chkGrid");  // the box goes out of use: its refusal holds nothing up
+  EXPECT_EQ(form.model.title, "Snow");
+  d.PressOk();
+  EXPECT_FALSE(d.IsOpen());
+  EXPECT_FALSE(form.model.grid);
+
+  struct Close {
+    const char* how;
+    std::function<void()> close;
+    std::string title;  // afterwards
+  };
+  const Close closes[] = {
+      {"Cancel", [&] { d.PressCancel(); }, "Snow"},
+      {"the close box", [&] { form.Unload(UnloadMode::ControlMenu); }, "Snow"},
+      {"OK", [&] { d.PressOk(); }, "Hail"},
+  };
+  for (const Close& c : closes) {
+    d.Open();
+    d.Tick("chkGrid");
+    d.SetText("txtTitle", "Hail");
+    d.Tick("optStyle", 1);
+    c.close();
+    EXPECT_FALSE(d.IsOpen()) << c.how;
+    EXPECT_EQ(form.model.title, c.title) << c.how;
+    EXPECT_EQ(form.model.grid, c.title == "Hail") << c.how;
+  }
 }
 
 TEST(TableFormEditing, AnEditingRuleOfAnOwnerThatKnowsNoneIsRefusedAtTheOpening) {
