@@ -304,6 +304,9 @@ TEST(Program, WarningsForChangedValues) {
       {"x\n1\n-9999\n5\n", "out.wor",
        "Warning: 1 values of column x equal the missing code -9999 and will be read as missing!\n", ""},
       {"when\n2023-02-28\n2023-02-29\n", "out.tab", "Column when Row    2: 2023-02-29 read as *\n", ""},
+      // 2100 is no leap year.
+      {"when\n2100-02-28 12:00:00\n2100-02-29 12:00:00\n", "out.tab",
+       "Column when Row    2: 2100-02-29 12:00:00 read as *\n", ""},
       {"name,n\n\"a\nb\",1\nc,2\n", "out.tab", "Warning: Line breaks in texts of column name were written as blanks!\n",
        ""},
       {"name,n\n\"a\nb\",1\nc,2\n", "out.txt", "Warning: Line breaks in texts of column name were written as blanks!\n",
