@@ -307,6 +307,11 @@ TEST(Program, WarningsForChangedValues) {
       // 2100 is no leap year.
       {"when\n2100-02-28 12:00:00\n2100-02-29 12:00:00\n", "out.tab",
        "Column when Row    2: 2100-02-29 12:00:00 read as *\n", ""},
+      // A worksheet real keeps a date-time of today to 1.3 seconds: 00:00:01 is held as midnight.
+      {"stamp\n2024-03-15 08:00:00\n2024-03-16 00:00:01\n2024-03-17\n", "out.wor",
+       "Warning: Date-times of column stamp were moved by up to 1.000 seconds: a Tolvar worksheet number holds 32 "
+       "significant bits!\n",
+       ""},
       {"name,n\n\"a\nb\",1\nc,2\n", "out.tab", "Warning: Line breaks in texts of column name were written as blanks!\n",
        ""},
       {"name,n\n\"a\nb\",1\nc,2\n", "out.txt", "Warning: Line breaks in texts of column name were written as blanks!\n",
