@@ -136,9 +136,9 @@ void UnreadValues::Note(std::string_view text) {
 
 void UnreadValues::Warn(ConverterState& state, std::string_view column, std::string_view notWhat) const {
   if (count_ > 0)
-    state.Warn(Sprintf("Warning: %ld values of column %.*s are %.*s (such as \"%s\") and were read as missing!\n", count_,
-                       static_cast<int>(column.size()), column.data(), static_cast<int>(notWhat.size()), notWhat.data(),
-                       example_.c_str()));
+    state.Warn(Sprintf("Warning: %ld values of column %.*s are %.*s (such as \"%s\") and were read as missing!\n",
+                       count_, static_cast<int>(column.size()), column.data(), static_cast<int>(notWhat.size()),
+                       notWhat.data(), example_.c_str()));
 }
 
 double DateFieldValues::Read(std::string_view field, double missing) {

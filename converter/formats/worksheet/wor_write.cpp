@@ -280,9 +280,10 @@ void WarnOfDateTimesMoved(ConverterState& state, const DataSet& dataSet) {
       largest = std::max(largest, std::fabs(ws::NumberWordValue(word) - v) * kSecondsPerDay);
     }
     if (largest >= 0.001)
-      state.Warn(Sprintf("Warning: Date-times of column %s were moved by up to %.3f seconds: a Tolvar worksheet number "
-                         "holds 32 significant bits!\n",
-                         c.name.c_str(), largest));
+      state.Warn(
+          Sprintf("Warning: Date-times of column %s were moved by up to %.3f seconds: a Tolvar worksheet number "
+                  "holds 32 significant bits!\n",
+                  c.name.c_str(), largest));
   }
 }
 

@@ -133,14 +133,15 @@ TEST(ArffRead, NumbersBeyondTheDataSetsRangeAreSaid) {
 // says how many, with the first.
 TEST(ArffRead, UndeclaredNominalValuesAndImpossibleDaysAreSaid) {
   TestState t;
-  const auto ds = Read("@relation r\n@attribute sex {male,female}\n@attribute colour {red,'dark blue'}\n"
-                       "@attribute when date \"yyyy-MM-dd\"\n@data\n"
-                       "Male,red,2024-02-29\n"
-                       "female,blue,2100-02-29\n"
-                       "x,'dark blue',1900-02-29\n"
-                       "?,?,2023-02-31\n"
-                       "{0 other,1 green,2 2000-02-29}\n",
-                       t);
+  const auto ds = Read(
+      "@relation r\n@attribute sex {male,female}\n@attribute colour {red,'dark blue'}\n"
+      "@attribute when date \"yyyy-MM-dd\"\n@data\n"
+      "Male,red,2024-02-29\n"
+      "female,blue,2100-02-29\n"
+      "x,'dark blue',1900-02-29\n"
+      "?,?,2023-02-31\n"
+      "{0 other,1 green,2 2000-02-29}\n",
+      t);
   ASSERT_TRUE(ds) << t.messages.str();
   const double M = ds->missingValue;
   EXPECT_EQ(ds->ColumnAt(1)->numbers, (std::vector<double>{M, 2, M, M, M}));

@@ -222,9 +222,10 @@ TEST(MapInfoRead, DataRecords) {
   EXPECT_EQ(ColumnNamed(ds, "Size")->numbers, (std::vector<double>{1.5, -2, kMissingValue}));
   EXPECT_EQ(ColumnNamed(ds, "Day")->numbers, (std::vector<double>{45351, kMissingValue, kMissingValue}));
   EXPECT_EQ(ColumnNamed(ds, "Ok")->numbers, (std::vector<double>{1, kMissingValue, 0}));
-  EXPECT_EQ(m.t->messages.str(),
-            "Some Text columns from MapInfo File made.mif\n were truncated to 90 characters\n"
-            "Warning: 1 values of column Day are not dates written YYYYMMDD (such as \"2024\") and were read as missing!\n");
+  EXPECT_EQ(
+      m.t->messages.str(),
+      "Some Text columns from MapInfo File made.mif\n were truncated to 90 characters\n"
+      "Warning: 1 values of column Day are not dates written YYYYMMDD (such as \"2024\") and were read as missing!\n");
 }
 
 // A date on a day that its month does not have in that year (2100 and 1900 are no leap years)
