@@ -1,6 +1,7 @@
 #include "converter/core/day_numbers.h"
 
 #include "converter/core/text_format.h"
+#include "platform/conventions/dates.h"
 
 #include <array>
 #include <cmath>
@@ -8,7 +9,6 @@
 namespace tolvar::converter {
 namespace {
 
-constexpr std::array<int, 12> kDaysPerMonth{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr std::array<const char*, 13> kMonthNames{"***",  "January", "February", "March",
                                                   "April", "May", "June", "July", "August",
                                                   "September", "October", "November", "December"};
@@ -44,10 +44,10 @@ double DayCount(int day, int month, int year) {
 }
 
 double DayNumberFromDate(int day, int month, int year, std::int16_t base, double missing) {
-  if (day < 1 || day > 31 || month < 1 || month > 12) return missing;
-  if (day > kDaysPerMonth[static_cast<std::size_t>(month - 1)]) return missing;
-  if (month == 2 && day == 29 && year % 4 != 0) return missing;
   if (year >= 0 && year < 100) year += 1900;
+  // The calendar's own rule, as every other reader of typed dates takes it: 29 February 2100
+  // is no day, and neither is 29 February 1900 (which would come out as 1 March).
+  if (month < 1 || month > 12 || day < 1 || day > conv::DaysInMonth(year, month)) return missing;
   // The day count starts in 1600; earlier years have no day number.
   if (year < 1600) return missing;
   double v = DayCount(day, month, year);
@@ -66,8 +66,7 @@ std::optional<double> DayNumberFromDateDigits(std::string_view field, double mis
     return value;
   };
   const int year = number(0, 4), month = number(4, 2), day = number(6, 2);
-  const bool leapYear = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-  if (year < 1600 || (month == 2 && day == 29 && !leapYear)) return std::nullopt;
+  if (year < 1600) return std::nullopt;
   const double value = DayNumberFromDate(day, month, year, 0, missing);
   if (value <= missing) return std::nullopt;
   return value;

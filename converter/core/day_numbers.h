@@ -29,8 +29,9 @@ struct DateStyle {
 
 // The day count of a date (no validation).
 double DayCount(int day, int month, int year);
-// The day number of a calendar date in `base`; invalid dates and years from 100 to 1599
-// give `missing`. Years below 100 are 19xx.
+// The day number of a calendar date in `base`; a day that its month does not have in that
+// year (by the calendar's leap rule: 29 February 1900 and 2100 are none) and years from 100 to
+// 1599 give `missing`. Years below 100 are 19xx.
 double DayNumberFromDate(int day, int month, int year, std::int16_t base, double missing);
 
 // A date field of the eight digits YYYYMMDD (dBase) as a spreadsheet day number. A field of

@@ -129,18 +129,26 @@ void MakeDateColumn(DataColumn& column) {
   column.dateLayout = 27;
 }
 
+void UnreadValues::Note(std::string_view text) {
+  if (count_++ == 0)
+    for (const char c : text) example_.push_back(c >= ' ' && c <= '~' ? c : '?');
+}
+
+void UnreadValues::Warn(ConverterState& state, std::string_view column, std::string_view notWhat) const {
+  if (count_ > 0)
+    state.Warn(Sprintf("Warning: %ld values of column %.*s are %.*s (such as \"%s\") and were read as missing!\n",
+                       count_, static_cast<int>(column.size()), column.data(), static_cast<int>(notWhat.size()),
+                       notWhat.data(), example_.c_str()));
+}
+
 double DateFieldValues::Read(std::string_view field, double missing) {
   if (const std::optional<double> day = DayNumberFromDateDigits(field, missing)) return *day;
-  if (invalid_++ == 0)
-    for (const char c : field) example_.push_back(c >= ' ' && c <= '~' ? c : '?');
+  invalid_.Note(field);
   return missing;
 }
 
 void DateFieldValues::Warn(ConverterState& state, std::string_view column) const {
-  if (invalid_ > 0)
-    state.Warn(Sprintf("Warning: %ld values of column %.*s are not dates written YYYYMMDD (such as \"%s\") and were "
-                       "read as missing!\n",
-                       invalid_, static_cast<int>(column.size()), column.data(), example_.c_str()));
+  invalid_.Warn(state, column, "not dates written YYYYMMDD");
 }
 
 double ParseNumberText(std::string_view text, double missing, int mode, bool* changed) {

@@ -37,6 +37,20 @@ class RangeChanges {
   long lost_ = 0;
 };
 
+// The texts of one column that a reader could not take as the column's values and read as
+// missing: counted, the first kept (printable ASCII, "?" for any other byte) to be shown.
+class UnreadValues {
+ public:
+  void Note(std::string_view text);
+  // The warning line, naming the column, saying what the texts are not (`notWhat`: "not
+  // dates written YYYYMMDD") and showing the first; none when every text was read.
+  void Warn(ConverterState& state, std::string_view column, std::string_view notWhat) const;
+
+ private:
+  long count_ = 0;
+  std::string example_;
+};
+
 // The values of one date field of eight digits YYYYMMDD (dBase) as spreadsheet day numbers:
 // blanks or zeros are missing; a text that is no such date is missing too, and said.
 // `MakeDateColumn` makes the field's column show them as dates.
@@ -48,8 +62,7 @@ class DateFieldValues {
   void Warn(ConverterState& state, std::string_view column) const;
 
  private:
-  long invalid_ = 0;
-  std::string example_;
+  UnreadValues invalid_;
 };
 
 // Reads a text as a number in text-to-number mode `mode` (0 to 4, input option /t).

@@ -3,6 +3,7 @@
 #include "converter/core/day_numbers.h"
 #include "converter/core/number_text.h"
 #include "converter/core/tests/test_support.h"
+#include "converter/formats/excel/tests/excel_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,42 @@ TEST(DayNumbers, CalendarDatesInBothBases) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(DayNumberFromDate(c.d, c.m, c.y, c.base, M), c.expected) << c.d << "/" << c.m << "/" << c.y;
+}
+
+// Which days exist, and their numbers, as Python's calendar has them: every day of the months
+// around the ends of the years that the leap rule treats differently (1900 and 2100 are no
+// leap years, 1600, 2000 and 2400 are); two-digit years are 19xx. Python counts days from
+// 30 December 1899, as the spreadsheet does from 1 March 1900 on; before it the spreadsheet
+// is one lower, for its own 29 February 1900.
+constexpr const char* kPythonCalendar = R"(
+import datetime, sys
+for year in map(int, sys.argv[1:]):
+    for month in range(1, 13):
+        for day in range(0, 33):
+            try:
+                serial = (datetime.date(year + 1900 if year < 100 else year, month, day) - datetime.date(1899, 12, 30)).days
+                print(year, month, day, serial if serial >= 61 else serial - 1)
+            except ValueError:
+                print(year, month, day, "none")
+)";
+
+TEST(DayNumbers, DaysExistAsThePythonCalendarHasThem) {
+  const std::vector<std::string> years = {"0",    "4",    "99",   "1600", "1700", "1800", "1899", "1900", "1901",
+                                          "1904", "2000", "2023", "2024", "2100", "2104", "2400", "2500", "9999"};
+  std::vector<std::string> arguments = {"/usr/bin/python3", "-c", kPythonCalendar};
+  arguments.insert(arguments.end(), years.begin(), years.end());
+  const testing::ProcessRun python = testing::RunProcess(arguments);
+  ASSERT_EQ(python.exitCode, 0) << python.output;
+  std::istringstream lines(python.output);
+  int checked = 0;
+  for (std::string y, m, d, serial; lines >> y >> m >> d >> serial; ++checked) {
+    const double day = DayNumberFromDate(std::stoi(d), std::stoi(m), std::stoi(y), 0, kMissingValue);
+    EXPECT_EQ(day, serial == "none" ? kMissingValue : std::stod(serial)) << y << "-" << m << "-" << d;
+    // The day count tells the same days apart.
+    const double count = DayNumberFromDate(std::stoi(d), std::stoi(m), std::stoi(y), 1, kMissingValue);
+    EXPECT_EQ(count == kMissingValue, serial == "none") << y << "-" << m << "-" << d;
+  }
+  EXPECT_EQ(checked, static_cast<int>(years.size()) * 12 * 33);
 }
 
 // Days before 1900 are day numbers of 0 and below (0 = 31 December 1899), back to 1600;

@@ -304,6 +304,14 @@ TEST(Program, WarningsForChangedValues) {
       {"x\n1\n-9999\n5\n", "out.wor",
        "Warning: 1 values of column x equal the missing code -9999 and will be read as missing!\n", ""},
       {"when\n2023-02-28\n2023-02-29\n", "out.tab", "Column when Row    2: 2023-02-29 read as *\n", ""},
+      // 2100 is no leap year.
+      {"when\n2100-02-28 12:00:00\n2100-02-29 12:00:00\n", "out.tab",
+       "Column when Row    2: 2100-02-29 12:00:00 read as *\n", ""},
+      // A worksheet real keeps a date-time of today to 1.3 seconds: 00:00:01 is held as midnight.
+      {"stamp\n2024-03-15 08:00:00\n2024-03-16 00:00:01\n2024-03-17\n", "out.wor",
+       "Warning: Date-times of column stamp were moved by up to 1.000 seconds: a Tolvar worksheet number holds 32 "
+       "significant bits!\n",
+       ""},
       {"name,n\n\"a\nb\",1\nc,2\n", "out.tab", "Warning: Line breaks in texts of column name were written as blanks!\n",
        ""},
       {"name,n\n\"a\nb\",1\nc,2\n", "out.txt", "Warning: Line breaks in texts of column name were written as blanks!\n",
@@ -336,6 +344,28 @@ TEST(Program, WarningsForChangedValues) {
   EXPECT_EQ(ReadFile(folder / "out.csv"), "name,n\r\n\"a\nb\",1\r\nc,2\r\n");
   ASSERT_EQ(Sheetmill(folder.path(), {"out.csv", "back.tab"}).exitCode, 0);
   EXPECT_EQ(ReadFile(folder / "back.tab"), "name\tn\r\na b\t1\r\nc\t2\r\n");
+}
+
+// An ARFF file into a worksheet: a nominal value its header does not declare, a date-time on
+// a day that does not exist and date-times the worksheet's real moves are each said once per
+// column, on the console and in the warnings file, and the run succeeds.
+TEST(Program, ArffIntoAWorksheetSaysWhatChanged) {
+  TempFolder folder;
+  WriteFile(folder / "in.arff",
+            "@relation r\n@attribute sex {male,female}\n@attribute seen date \"yyyy-MM-dd HH:mm:ss\"\n@data\n"
+            "male,2024-03-15 08:00:00\nMale,2100-02-29 12:00:00\nMale,2024-03-16 00:00:01\n");
+  const ProgramRun run = Sheetmill(folder.path(), {"in.arff", "out.wor"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string warnings =
+      "Warning: 2 values of column sex are not among its declared values (such as \"Male\") and were read as missing!\n"
+      "Warning: 1 values of column seen are not days of the calendar in its date format (such as \"2100-02-29 "
+      "12:00:00\") and were read as missing!\n"
+      "Warning: Date-times of column seen were moved by up to 1.000 seconds: a Tolvar worksheet number holds 32 "
+      "significant bits!\n";
+  EXPECT_EQ(run.output,
+            warnings + " 3 records transferred.\n Text Conversion Warnings are given in file: TxtToNum.ERR!\n");
+  EXPECT_EQ(ReadFile(folder / "TxtToNum.ERR"), "Text to Number Conversion Warnings\n \n" + warnings);
+  EXPECT_TRUE(std::filesystem::exists(folder / "out.wor"));
 }
 
 // An output whose ending no format writes is refused before anything is read or written,

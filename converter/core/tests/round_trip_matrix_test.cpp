@@ -175,6 +175,7 @@ const Announced kAnnounced[] = {
     {"*", ".wor", "measurement", Change::Zeroed, "written as 0"},
     {"*", ".wor", "comment", Change::Cut, "longer than 40 characters were cut to 40"},
     {"*", ".wor", "comment", Change::Replaced, "cannot hold"},
+    {"*", ".wor", "interview_at", Change::Rounded, "were moved by up to"},
     {"*", ".tab", "comment", Change::Blanked, "Line breaks in texts of column"},
     {"*", ".xls", "comment", Change::Replaced, "cannot hold"},
     {"*", ".xls", "birth_date", Change::DayNumber, "before 1900 cannot be shown as dates"},
@@ -262,12 +263,9 @@ std::optional<Moment> OutputMoment(const Cell& out, Dates form) {
   return std::nullopt;
 }
 
-bool SameMoment(const Moment& want, const Moment& got, const Target& t) {
-  // Date-times to the second; in a worksheet to its 32 bits of a day number (about a second).
-  const double tolerance = t.numbers == Numbers::WorksheetReal ? std::ldexp(std::fabs(want.Days()), -31) + 0.5 / 86400
-                                                               : 0.5 / 86400;
-  return std::fabs(want.Days() - got.Days()) <= tolerance;
-}
+// Date-times to the second, in every output: the worksheet's real, which moves them by up to
+// 1.3 seconds, says so.
+bool SameMoment(const Moment& want, const Moment& got) { return std::fabs(want.Days() - got.Days()) <= 0.5 / 86400; }
 
 bool SameNumber(double in, const Cell& out, Numbers form) {
   if (form == Numbers::Shown && out.kind == 'S') return ShownAs(in, out.text);
@@ -283,7 +281,7 @@ bool Holds(const Cell& in, Role role, const Cell& out, const Target& target) {
     case Role::Date:
     case Role::DateTime: {
       const std::optional<Moment> want = SourceMoment(in), got = OutputMoment(out, target.dates);
-      return want && got && SameMoment(*want, *got, target);
+      return want && got && SameMoment(*want, *got);
     }
     case Role::Factor:
       if (target.labels == Labels::Text) return IsText(out) && out.text == in.text;
@@ -318,7 +316,7 @@ Change Classify(const Cell& in, Role role, const Cell& out, const Target& target
   if (role == Role::Date || role == Role::DateTime) {
     const std::optional<Moment> want = SourceMoment(in), got = OutputMoment(out, target.dates);
     const std::optional<double> number = NumberIn(out);
-    if (want && target.dates != Dates::DayNumber && number && SameMoment(*want, FromSpreadsheetDay(*number), target))
+    if (want && target.dates != Dates::DayNumber && number && SameMoment(*want, FromSpreadsheetDay(*number)))
       return Change::DayNumber;
     if (!want || !got || want->days != got->days) return Change::Other;
     if (role == Role::DateTime && got->seconds == 0) return Change::DayOnly;

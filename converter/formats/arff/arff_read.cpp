@@ -221,6 +221,8 @@ class ArffReader {
     for (std::size_t k = 0; k < columns_.size(); ++k) {
       cuts_[k].Warn(state_, columns_[k]->name);
       ranges_[k].Warn(state_, columns_[k]->name);
+      undeclared_[k].Warn(state_, columns_[k]->name, "not among its declared values");
+      notDates_[k].Warn(state_, columns_[k]->name, "not days of the calendar in its date format");
       ComputeColumnWidth(*columns_[k]);
       MarkColumnChanged(*columns_[k], false);
     }
@@ -259,6 +261,8 @@ class ArffReader {
     }
     ranges_.resize(columns_.size());
     cuts_.resize(columns_.size());
+    undeclared_.resize(columns_.size());
+    notDates_.resize(columns_.size());
   }
 
   void ReadRow(std::string_view line, std::size_t row) {
@@ -290,12 +294,14 @@ class ArffReader {
     if (column.IsFactor()) {
       const std::string text = value.quoted ? value.text : TrimSpaces(value.text, value.text.size());
       double code = column.dataSet->missingValue;
-      if (!missing)
+      if (!missing) {
         for (std::size_t i = 0; i < column.labels.size(); ++i)
           if (column.labels[i] == Utf8Prefix(text, kMaxLabelLength)) {
             code = static_cast<double>(i + 1);
             break;
           }
+        if (code == column.dataSet->missingValue && !text.empty()) undeclared_[k].Note(text);
+      }
       column.numbers[row] = code;
     } else if (IsTextKind(column.kind)) {
       if (missing && value.text == "?") return column.texts.Set(row, "");
@@ -311,6 +317,7 @@ class ArffReader {
         const std::optional<double> day =
             arff::ParseDateText(value.text, 0, column.dateLayout, missingValue, state_.settings);
         if (day && *day > missingValue) v = ranges_[k].Keep(*day);
+        else if (!day) notDates_[k].Note(value.text);
       } else if (const LeadingNumber n = ReadLeadingNumber(value.text); n.found) {
         v = ranges_[k].Keep(n);
       }
@@ -324,6 +331,8 @@ class ArffReader {
   std::vector<DataColumn*> columns_;
   std::vector<RangeChanges> ranges_;  // of each column
   std::vector<TextCuts> cuts_;        // of each column
+  std::vector<UnreadValues> undeclared_;  // of each factor: values its "@ATTRIBUTE" line does not list
+  std::vector<UnreadValues> notDates_;    // of each date column
 };
 
 }  // namespace

@@ -23,6 +23,7 @@ struct Field {
   std::int64_t offset = 0;
   DataColumn* column = nullptr;
   TextCuts cuts;
+  UnreadValues impossibleDates;
 };
 
 // The file's lines without their line ends, each cut to 79 characters.
@@ -208,6 +209,7 @@ ReadResult ReadEpiInfoFile(ConverterState& state, const ByteSource& input) {
       double v = missing;
       if (f.type == 2 || f.type == 10 || f.type == 11) {
         v = DateValue(field, f.type == 11, dateBase, missing);
+        if (v <= missing) f.impossibleDates.Note(field);
       } else if (f.type == 5) {
         v = field[0] == 'Y' || field[0] == 'y' ? 1.0 : 0.0;
       } else {
@@ -221,7 +223,10 @@ ReadResult ReadEpiInfoFile(ConverterState& state, const ByteSource& input) {
     }
   }
   for (const Field& f : fields)
-    if (f.column != nullptr) f.cuts.Warn(state, f.column->name);
+    if (f.column != nullptr) {
+      f.cuts.Warn(state, f.column->name);
+      f.impossibleDates.Warn(state, f.column->name, "not days of the calendar");
+    }
   return std::nullopt;
 }
 

@@ -277,6 +277,7 @@ struct RecordValues {
   std::vector<std::string> texts;
   std::vector<double> numbers;
   std::size_t fields = 0;  // the columns the record gives
+  std::vector<UnreadValues> unreadDates;  // of each column, over all the records
 };
 
 // The levels of the factor columns (Feature, REC, PART, PNT), seen as the rows are counted.
@@ -358,12 +359,16 @@ bool DecodeMidRecord(const std::string& record, char delimiter, const std::vecto
   values.fields = std::min(fields.size(), madeColumns);
   values.texts.assign(values.fields, std::string());
   values.numbers.assign(values.fields, missing);
+  values.unreadDates.resize(std::max(values.unreadDates.size(), values.fields));
   for (std::size_t c = 0; c < values.fields; ++c) {
     const std::string value = conv::TextFileToUtf8(fields[c]);
     if (Utf8Length(value) > static_cast<std::size_t>(kMaxTextLength)) truncated = true;
     const std::string_view kept = Utf8Prefix(value, kMaxTextLength);
     if (columns[c].type == ColumnType::Text) values.texts[c] = kept;
     else values.numbers[c] = DecodeNumber(columns[c].type, kept, dateBase, missing);
+    if (columns[c].type == ColumnType::Date && values.numbers[c] <= missing &&
+        kept.find_first_not_of(' ') != std::string_view::npos)
+      values.unreadDates[c].Note(kept);
   }
   return truncated;
 }
@@ -563,6 +568,8 @@ ReadResult ReadMif(EarlyMessages& say, const ByteSource& mif, const ByteSource* 
 
   if (truncated)
     state.Print(Sprintf("Some Text columns from MapInfo File %s\n were truncated to %i characters\n", name, kMaxTextLength));
+  for (std::size_t c = 0; c < values.unreadDates.size(); ++c)
+    values.unreadDates[c].Warn(state, columns[c].column->name, "not dates written YYYYMMDD");
   return std::nullopt;
 }
 

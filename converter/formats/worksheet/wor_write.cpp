@@ -264,6 +264,29 @@ void WarnOfNumbersOutsideTheReal(ConverterState& state, const DataSet& dataSet) 
   }
 }
 
+// A worksheet real holds 32 significant bits and the converter cuts the rest: a date-time of
+// today moves by up to 1.3 seconds, one after 2079 by up to 2.6. The largest move of a date
+// column, when it reaches a millisecond, is said once per column.
+void WarnOfDateTimesMoved(ConverterState& state, const DataSet& dataSet) {
+  constexpr double kSecondsPerDay = 86400.0;
+  for (std::size_t k = 1; k < dataSet.columns.size(); ++k) {
+    const DataColumn& c = *dataSet.columns[k];
+    if (c.displayFormat != DisplayFormat::Date || IsTextKind(c.kind) || c.kind == ColumnKind::Factor) continue;
+    double largest = 0;
+    for (double v : c.numbers) {
+      if (IsConverterMissing(v) || dataSet.IsMissing(v) || std::fabs(v) > ws::kLargestWorksheetNumber) continue;
+      std::uint8_t word[ws::kNumberWordSize];
+      ws::EncodeNumberWord(v, word, ws::RealWriter::Converter);
+      largest = std::max(largest, std::fabs(ws::NumberWordValue(word) - v) * kSecondsPerDay);
+    }
+    if (largest >= 0.001)
+      state.Warn(
+          Sprintf("Warning: Date-times of column %s were moved by up to %.3f seconds: a Tolvar worksheet number "
+                  "holds 32 significant bits!\n",
+                  c.name.c_str(), largest));
+  }
+}
+
 ColumnLayout PlanColumns(ConverterState& state, DataSet& dataSet, bool factorFlag, LabelLimitNotice& notice) {
   const std::int32_t r = dataSet.rowCount;
   ColumnLayout layout;
@@ -537,6 +560,7 @@ bool WriteWorksheetFile(ConverterState& state, DataSet& dataSet, const OutputTar
   if (!WithinLimits(state, dataSet, options.build)) return false;
   WarnOfValuesEqualToMissingCodes(state, dataSet, options.missing);
   WarnOfNumbersOutsideTheReal(state, dataSet);
+  WarnOfDateTimesMoved(state, dataSet);
   const std::int32_t n = dataSet.ColumnCount();
   const std::int32_t r = dataSet.rowCount;
   const std::int32_t V = r > 1000 ? std::min(n + 10, 127) : n <= 14 ? 30 : std::min(((n + 5) / 10 + 2) * 10, 127);

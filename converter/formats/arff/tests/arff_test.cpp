@@ -128,6 +128,35 @@ TEST(ArffRead, NumbersBeyondTheDataSetsRangeAreSaid) {
             "Warning: 1 numbers of column small at or below -1e307 or beyond the range of a real were read as missing!\n");
 }
 
+// A nominal value that its "@ATTRIBUTE" line does not list, and a date on a day the calendar
+// does not have (29 February 2100 or 1900, 31 February), are read as missing; each column
+// says how many, with the first.
+TEST(ArffRead, UndeclaredNominalValuesAndImpossibleDaysAreSaid) {
+  TestState t;
+  const auto ds = Read(
+      "@relation r\n@attribute sex {male,female}\n@attribute colour {red,'dark blue'}\n"
+      "@attribute when date \"yyyy-MM-dd\"\n@data\n"
+      "Male,red,2024-02-29\n"
+      "female,blue,2100-02-29\n"
+      "x,'dark blue',1900-02-29\n"
+      "?,?,2023-02-31\n"
+      "{0 other,1 green,2 2000-02-29}\n",
+      t);
+  ASSERT_TRUE(ds) << t.messages.str();
+  const double M = ds->missingValue;
+  EXPECT_EQ(ds->ColumnAt(1)->numbers, (std::vector<double>{M, 2, M, M, M}));
+  EXPECT_EQ(ds->ColumnAt(2)->numbers, (std::vector<double>{1, M, 2, M, M}));
+  EXPECT_EQ(ds->ColumnAt(3)->numbers,
+            (std::vector<double>{DayNumberFromDate(29, 2, 2024, 0, M), M, M, M, DayNumberFromDate(29, 2, 2000, 0, M)}));
+  EXPECT_EQ(t.messages.str(),
+            "Warning: 3 values of column sex are not among its declared values (such as \"Male\") and were read as "
+            "missing!\n"
+            "Warning: 2 values of column colour are not among its declared values (such as \"blue\") and were read as "
+            "missing!\n"
+            "Warning: 3 values of column when are not days of the calendar in its date format (such as \"2100-02-29\") "
+            "and were read as missing!\n");
+}
+
 // liac-arff escapes line breaks, tabs, quotes, backslashes and other control characters in
 // quoted values: they are read as those characters. A text keeps 90 characters, and its
 // column says when it was cut.

@@ -163,6 +163,23 @@ TEST(EpiInfoReader, ReadingRules) {
   EXPECT_EQ(two.ColumnAt(2)->texts[0], "tail");
 }
 
+// A date on a day that its month does not have in that year (2100 and 1900 are no leap
+// years) is read as missing, and each column says how many, with the first.
+TEST(EpiInfoReader, DaysTheCalendarDoesNotHaveAreSaidByColumn) {
+  const std::vector<FieldLine> f = {{"VISIT", 10, 10}, {"BORN", 11, 10}};
+  TestState t;
+  const DataSet& ds = Read(t, RecFile(f, {{Fields({"02/29/1900", "29/02/2100"}, f), false},
+                                          {Fields({"02/29/2000", "31/04/2024"}, f), false},
+                                          {Fields({"", "29/02/2400"}, f), false}}));
+  EXPECT_EQ(ds.ColumnAt(1)->numbers, (std::vector<double>{M, DayNumberFromDate(29, 2, 2000, 0, M), M}));
+  EXPECT_EQ(ds.ColumnAt(2)->numbers, (std::vector<double>{M, M, DayNumberFromDate(29, 2, 2400, 0, M)}));
+  EXPECT_EQ(t.messages.str(),
+            "Warning: 1 values of column VISIT are not days of the calendar (such as \"02/29/1900\") and were read as "
+            "missing!\n"
+            "Warning: 2 values of column BORN are not days of the calendar (such as \"29/02/2100\") and were read as "
+            "missing!\n");
+}
+
 // A text keeps its first 90 characters (never part of one); a column whose texts lost more
 // than blanks says so once, by name.
 TEST(EpiInfoReader, TextsCutTo90CharactersAreSaidByColumn) {

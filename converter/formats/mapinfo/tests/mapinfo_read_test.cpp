@@ -222,7 +222,25 @@ TEST(MapInfoRead, DataRecords) {
   EXPECT_EQ(ColumnNamed(ds, "Size")->numbers, (std::vector<double>{1.5, -2, kMissingValue}));
   EXPECT_EQ(ColumnNamed(ds, "Day")->numbers, (std::vector<double>{45351, kMissingValue, kMissingValue}));
   EXPECT_EQ(ColumnNamed(ds, "Ok")->numbers, (std::vector<double>{1, kMissingValue, 0}));
-  EXPECT_EQ(m.t->messages.str(), "Some Text columns from MapInfo File made.mif\n were truncated to 90 characters\n");
+  EXPECT_EQ(
+      m.t->messages.str(),
+      "Some Text columns from MapInfo File made.mif\n were truncated to 90 characters\n"
+      "Warning: 1 values of column Day are not dates written YYYYMMDD (such as \"2024\") and were read as missing!\n");
+}
+
+// A date on a day that its month does not have in that year (2100 and 1900 are no leap years)
+// is missing, said with the count and the first.
+TEST(MapInfoRead, DatesOnDaysTheCalendarDoesNotHaveAreSaid) {
+  const Made m = ReadMade("VERSION 300\nColumns 1\n  Day Date\nData\nPoint 1 2\nPoint 3 4\nPoint 5 6\nPoint 7 8\n",
+                          "21000229\n20000229\n19000229\n\n");
+  ASSERT_FALSE(m.result);
+  const DataSet& ds = *m.t->state.current;
+  EXPECT_EQ(ColumnNamed(ds, "Day")->numbers,
+            (std::vector<double>{kMissingValue, DayNumberFromDate(29, 2, 2000, 0, kMissingValue), kMissingValue,
+                                 kMissingValue}));
+  EXPECT_EQ(m.t->messages.str(),
+            "Warning: 2 values of column Day are not dates written YYYYMMDD (such as \"21000229\") and were read as "
+            "missing!\n");
 }
 
 TEST(MapInfoRead, DamagedFilesAreRefused) {

@@ -1,5 +1,6 @@
 // The worksheet file in the converter's layout: bytes written, limits, reading it back,
 // the front end's own reader on the same file, and damaged files.
+#include "converter/core/day_numbers.h"
 #include "converter/core/kind_conversions.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/worksheet/worksheet_format.h"
@@ -106,6 +107,39 @@ TEST(WorksheetWriter, NumbersTheRealCannotHoldAreSaid) {
   for (const double v : front.columns[2].values) EXPECT_EQ(front.MissingCodeOf(v), 1);
   EXPECT_NEAR(front.columns[3].values[2], -1e35, 1e26);  // -1e35 itself is a number
   EXPECT_EQ(front.MissingCodeOf(front.columns[3].values[2]), 0);
+}
+
+// The real's 32 significant bits keep a date-time of today to 1.3 seconds, and after 2079 to
+// 2.6; the words are cut as ever, and each date column whose values moved by a millisecond or
+// more is said once with its largest move. Whole days, times of day alone and plain numbers
+// keep what matters and are not said.
+TEST(WorksheetWriter, DateTimesTheRealMovesAreSaid) {
+  const double second = 1.0 / 86400;
+  const double march15 = DayNumberFromDate(15, 3, 2024, 0, M);
+  const double in2100 = DayNumberFromDate(1, 1, 2100, 0, M);
+  Sheet s(2);
+  const auto dates = [&](std::string_view name, std::vector<double> values) {
+    DataColumn& c = s.Variate(name, std::move(values));
+    c.displayFormat = DisplayFormat::Date;
+    c.dateLayout = 34;
+  };
+  dates("stamp", {march15 + 8.0 / 24, march15 + second});
+  dates("late", {in2100 + 2 * second, M});
+  dates("day", {march15, in2100});
+  dates("clock", {second, 1.0 / 3});
+  s.Variate("number", {march15 + 8.0 / 24, in2100 + 2 * second});
+  const auto f = s.Write();
+  ASSERT_TRUE(f);
+  EXPECT_EQ(s.t.messages.str(),
+            "Warning: Date-times of column stamp were moved by up to 1.000 seconds: a Tolvar worksheet number holds "
+            "32 significant bits!\n"
+            "Warning: Date-times of column late were moved by up to 2.000 seconds: a Tolvar worksheet number holds "
+            "32 significant bits!\n");
+  // The words themselves are cut: 08:00:00 is held as 07:59:59.561, 00:00:01 as midnight.
+  const std::size_t x = static_cast<std::size_t>(Table(*f, 3, 2));
+  const DateStyle style{.base = 0, .layout = 34, .secondFractions = true};
+  EXPECT_EQ(FormatDateText(worksheet::NumberWordValue(&(*f)[x]), style), "2024-03-15 07:59:59.561");
+  EXPECT_EQ(FormatDateText(worksheet::NumberWordValue(&(*f)[x + 5]), style), "2024-03-15 00:00:00");
 }
 
 TEST(WorksheetWriter, ColumnCapacity) {
