@@ -21,6 +21,20 @@ void WarnEndsEarly(ConverterState& state, std::string_view file, std::int64_t re
                      static_cast<long long>(read), static_cast<long long>(promised), std::string(rows).c_str()));
 }
 
+bool ReadingStop::At(std::string where, std::string why) {
+  if (where_.empty()) {
+    where_ = std::move(where);
+    why_ = std::move(why);
+  }
+  return false;
+}
+
+void ReadingStop::Warn(ConverterState& state, std::string_view file, std::string_view kept) const {
+  if (where_.empty()) return;
+  state.Warn(Sprintf("Warning: Reading of %s stopped at %s: %s; the %s read so far are kept!\n",
+                     std::string(file).c_str(), where_.c_str(), why_.c_str(), std::string(kept).c_str()));
+}
+
 const InputFormat* FormatRegistry::FindReader(FileType type) const {
   for (const FormatFamily& family : families_)
     for (const InputFormat& input : family.inputs)

@@ -55,6 +55,27 @@ ReadError EndsInHeader(std::string_view file, std::int64_t offset);
 void WarnEndsEarly(ConverterState& state, std::string_view file, std::int64_t read, std::int64_t promised,
                    std::string_view rows);
 
+// Where a reader stopped inside its data, and why, when its rule is to end there and keep
+// what it read so far. The reader notes the first stop as it reads and says it once, as one
+// warning, before it hands its data on: "Warning: Reading of Excel file a.xls stopped at
+// record 0x00FD at byte 1234 of the workbook stream: cell B5 refers to shared string 30 of a
+// table of 12; the cells read so far are kept!"
+class ReadingStop {
+ public:
+  // Notes a stop; only the first counts. Returns false, so that a step that stops the
+  // reading can end with it.
+  bool At(std::string where, std::string why);
+  explicit operator bool() const { return !where_.empty(); }
+  const std::string& where() const { return where_; }
+  const std::string& why() const { return why_; }
+  // Says the stop, when there was one. `file` names the file ("Excel file a.xls"), `kept`
+  // is what was kept ("cells", "shapes").
+  void Warn(ConverterState& state, std::string_view file, std::string_view kept) const;
+
+ private:
+  std::string where_, why_;
+};
+
 // A reader builds the state's current data set from the bytes.
 using ReadFunction = ReadResult (*)(ConverterState& state, const ByteSource& input);
 // A writer writes the data set (which it may adjust); false when it wrote nothing usable.

@@ -28,6 +28,7 @@ struct ExternSheet {
 struct GlobalsReader {
   Workbook& book;
   ConverterState& state;
+  std::string_view file;  // the file's name, for the messages
   RecordStream stream;
   std::int32_t sheetNumber = 0;
   std::vector<bool> supBookIsSelf;
@@ -105,11 +106,21 @@ struct GlobalsReader {
     }
   }
 
-  void SharedStrings(std::span<const std::uint8_t> body) {
-    ContinuedReader in(stream, body);
+  // The strings of an SST record and its CONTINUE records, appended to the table. A string
+  // that cannot be read is a read error of the globals: the table ends there and the
+  // conversion with it, before the next record.
+  void SharedStrings(const Record& sst) {
+    ContinuedReader in(stream, sst.body);
     std::uint32_t total = 0, count = 0;
-    if (!in.U32(total) || !in.U32(count)) return;
     const std::size_t before = book.sharedStrings.size();
+    auto unreadable = [&](std::uint32_t read) {
+      throw ConversionAbort(ExitCode::SheetReadError,
+                            Sprintf("Error: The shared-string table of %s (record at byte %zu) cannot be read after "
+                                    "%u of its %u strings!\n",
+                                    std::string(file).c_str(), sst.offset, read, count) +
+                                "Error reading Excel Global header!\n");
+    };
+    if (!in.U32(total) || !in.U32(count)) unreadable(0);
     // Each string takes at least three bytes: the count cannot exceed what the stream holds.
     book.sharedStrings.reserve(before + std::min<std::size_t>(count, book.stream.size() / 3));
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -117,17 +128,15 @@ struct GlobalsReader {
       std::uint8_t options = 0;
       std::uint16_t runs = 0;
       std::uint32_t phonetic = 0;
-      if (!in.U16(characters) || !in.U8(options)) break;
-      if ((options & 0x08) && !in.U16(runs)) break;
-      if ((options & 0x04) && !in.U32(phonetic)) break;
+      if (!in.U16(characters) || !in.U8(options)) unreadable(i);
+      if ((options & 0x08) && !in.U16(runs)) unreadable(i);
+      if ((options & 0x04) && !in.U32(phonetic)) unreadable(i);
       // Kept beyond what a cell holds, so that a cell can tell that its text was cut.
       std::string text;
-      if (!in.Chars(characters, (options & 0x01) != 0, text, 2 * kMaxTextLength)) break;
+      if (!in.Chars(characters, (options & 0x01) != 0, text, 2 * kMaxTextLength)) unreadable(i);
+      if (!in.Skip(std::size_t{runs} * 4 + phonetic)) unreadable(i);
       book.sharedStrings.push_back(std::move(text));
-      if (!in.Skip(std::size_t{runs} * 4 + phonetic)) break;
     }
-    // Strings the table announces but does not hold stay missing: a cell that refers to
-    // one ends the reading of its sheet.
   }
 
   void Run() {
@@ -161,7 +170,7 @@ struct GlobalsReader {
           BoundSheet(ByteCursor(r.body));
           break;
         case rec::kSst:
-          if (biff8()) SharedStrings(r.body);
+          if (biff8()) SharedStrings(r);
           break;
         case rec::kSupBook:
           if (!biff8()) GlobalHeaderError();
@@ -313,8 +322,8 @@ bool IsProtectionRecord(const Record& record) {
   return true;
 }
 
-void ReadWorkbookGlobals(Workbook& book, ConverterState& state) {
-  GlobalsReader reader{book, state, RecordStream(book.stream), 0, {}, {}};
+void ReadWorkbookGlobals(Workbook& book, ConverterState& state, std::string_view file) {
+  GlobalsReader reader{book, state, file, RecordStream(book.stream), 0, {}, {}};
   reader.Run();
 }
 

@@ -143,7 +143,7 @@ ReadResult ReadSheetList(ConverterState& state, const ByteSource& input, Workboo
     book.selection.AddSheet(PlainSheetName(input.name, book.version == BiffVersion::Biff2), 0, 0);
     return std::nullopt;
   }
-  ReadWorkbookGlobals(book, state);
+  ReadWorkbookGlobals(book, state, input.name);
   if (book.passwordProtected)
     return NoDataIn(Sprintf("Error: Excel file %s is protected by a password!\n", input.name.c_str()));
   if (book.selection.sheets.empty())
@@ -283,6 +283,7 @@ ReadResult ReadExcelFile(ConverterState& state, const ByteSource& input) {
   if (cells.passwordProtected)
     return NoDataIn(
         Sprintf("Error: Sheet %s of %s is protected by a password!\n", sheet->name.c_str(), input.name.c_str()));
+  cells.stop.Warn(state, "Excel file " + input.name, "cells");
   // A chosen sheet or range without data builds no data set: the driver says so (exit 4).
   HandOver(state, input, book, cells);
   return std::nullopt;

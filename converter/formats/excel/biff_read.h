@@ -2,6 +2,7 @@
 // The pieces of the Excel workbook reader: the workbook globals, one sheet's cells, the
 // choice of sheet and range from the command line, and the date formats.
 
+#include "converter/core/format_registry.h"
 #include "converter/core/sheet_range.h"
 #include "converter/formats/excel/biff_records.h"
 
@@ -71,8 +72,9 @@ struct Workbook {
 };
 
 // Reads the globals of a BIFF5 or BIFF8 workbook stream up to their EOF. Ends the
-// conversion (ConversionAbort, exit codes 11 to 15) where the globals are unreadable.
-void ReadWorkbookGlobals(Workbook& book, ConverterState& state);
+// conversion (ConversionAbort, exit codes 11 to 15) where the globals are unreadable, among
+// them a shared-string table that cannot be read to its last string. `file` names the file.
+void ReadWorkbookGlobals(Workbook& book, ConverterState& state, std::string_view file = "the workbook");
 
 // Records shared by the globals and the sheets of plain files.
 void ReadFormatRecord(Workbook& book, const Record& record);
@@ -104,10 +106,11 @@ struct SheetCells {
   UsedRange used{INT32_MAX, INT32_MAX, -1, -1};
   bool passwordProtected = false;
   bool notASheet = false;  // the position holds no BOF record
+  ReadingStop stop;        // where and why the reading ended before the sheet's EOF record
 };
 
 // Reads the records of the sheet at `position` from its BOF to its EOF. Problems inside
-// the sheet end the reading and keep the cells read so far; an empty or invalid
+// the sheet end the reading and keep the cells read so far (`stop` says where and why); an empty or invalid
 // DIMENSIONS record ends the conversion (exit code 10). With `intoGrid` the cells of a
 // workbook's sheet go into the grid as they are read (a plain file's formats and date system
 // may follow its cells: its cells go into the list).

@@ -60,6 +60,12 @@ class SheetReader {
   CellGrid& Grid();
   void Reserve(std::int32_t column);
   CellDateForm FormOfXf(std::uint16_t xf);
+  // Notes where and why the reading of the sheet ends (at the record being read); false.
+  bool Stop(std::string why) {
+    return out_.stop.At(Sprintf("record 0x%04X at byte %zu of %s", static_cast<unsigned>(record_.type), record_.offset,
+                                book_.plain ? "the file" : "the workbook stream"),
+                        std::move(why));
+  }
   bool Biff5Note(ByteCursor in);
   bool Biff8Note(ByteCursor in);
   bool TextObject(ByteCursor in);
@@ -67,6 +73,7 @@ class SheetReader {
   Workbook& book_;
   ConverterState& state_;
   RecordStream stream_;
+  Record record_;  // the record being read
   SheetCells out_;
   bool gridSet_ = false;
   const bool intoGrid_;
@@ -98,10 +105,23 @@ SheetCells SheetReader::Run() {
     out_.textCut.reserve(cellsLeft_ / 4);
   }
   int depth = 0;
-  while (stream_.Next(r)) {
+  for (;;) {
+    const std::size_t at = stream_.position();
+    if (!stream_.Next(r)) {
+      out_.stop.At(Sprintf("byte %zu of %s", at, book_.plain ? "the file" : "the workbook stream"),
+                   stream_.truncated() ? "a record runs past the end of the bytes" : "the bytes end before the sheet's EOF record");
+      break;
+    }
+    record_ = r;
     const std::uint16_t type = r.type & mask;
-    if (!biff8() && r.body.size() > kMaxRecordBody) break;
-    if (type > kMaxRecordType) break;
+    if (!biff8() && r.body.size() > kMaxRecordBody) {
+      Stop(Sprintf("its length %zu is above %zu", r.body.size(), kMaxRecordBody));
+      break;
+    }
+    if (type > kMaxRecordType) {
+      Stop("its type is above 32766");
+      break;
+    }
     if (depth > 0) {
       // An embedded substream (a chart) is passed over.
       if (type == (book_.plain ? rec::kBof2 : rec::kBof)) ++depth;
@@ -113,7 +133,10 @@ SheetCells SheetReader::Run() {
       continue;
     }
     if (type == rec::kEof) break;
-    if (!Handle(type, r)) break;
+    if (!Handle(type, r)) {
+      if (!out_.passwordProtected) Stop("the record is shorter than its fields");
+      break;
+    }
   }
   return std::move(out_);
 }
@@ -304,7 +327,10 @@ bool SheetReader::TextCell(std::uint16_t type, ByteCursor in) {
   std::string text;
   if (type == rec::kLabelSst) {
     std::uint32_t index = 0;
-    if (!in.U16(xf) || !in.U32(index) || index >= book_.sharedStrings.size()) return false;
+    if (!in.U16(xf) || !in.U32(index)) return false;
+    if (index >= book_.sharedStrings.size())
+      return Stop(Sprintf("cell %s%d refers to shared string %u, beyond the %zu of the table",
+                          ColumnLetters(column).c_str(), row + 1, index, book_.sharedStrings.size()));
     text = book_.sharedStrings[index];
   } else if (biff2() && type != rec::kRString) {
     std::uint8_t attributes[3], shortLength = 0;
@@ -452,7 +478,7 @@ bool SheetReader::Biff8Note(ByteCursor in) {
   if (!in.U16(row) || !in.U16(column) || !in.U16(flags) || !in.U16(id)) return false;
   if (out_.notes.empty()) {
     state_.Print("Bad Comment Order in Excel 97 file!\n");
-    return false;
+    return Stop("a cell note comes before its text object");
   }
   for (CellNote& note : out_.notes) {
     if (note.objectId == id && note.row < 0) {
@@ -467,7 +493,8 @@ bool SheetReader::Biff8Note(ByteCursor in) {
 
 bool SheetReader::TextObject(ByteCursor in) {
   std::uint16_t characters = 0;
-  if (in.size() != 18 || !in.At(10).U16(characters)) return false;
+  if (in.size() != 18 || !in.At(10).U16(characters))
+    return Stop(Sprintf("a text object record of %zu bytes, not 18", in.size()));
   const std::size_t length = std::min<std::size_t>(characters, kMaxNoteCharacters);
   const std::int32_t id = lastCommentId_;
   lastCommentId_ = -1;
@@ -475,7 +502,7 @@ bool SheetReader::TextObject(ByteCursor in) {
   Record next;
   if (!stream_.Peek(next) || next.type != rec::kContinue) {
     state_.Print("Error in XLS file - Missing Excel 97 Text Object continuation record.\n");
-    return false;
+    return Stop("the text object has no continuation record");
   }
   // The characters, in one or more CONTINUE records that each start with their width.
   std::string text;

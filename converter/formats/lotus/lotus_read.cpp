@@ -20,7 +20,10 @@ std::variant<LotusCells, ReadError> ReadLotusCells(const ByteSource& input) {
   RecordStream records(input.bytes);
   for (bool first = true;; first = false) {
     const std::optional<Record> record = records.Next();
-    if (!record) break;
+    if (!record) {
+      sheet.end.WalkEnded(records);
+      break;
+    }
     if (first && (record->type != rec::kBof || record->body.size() < 2))
       return bad("the file does not begin with a BOF record", record->offset);
     if (record->type == rec::kEof) {
@@ -68,7 +71,7 @@ ReadResult ReadLotusFile(ConverterState& state, const ByteSource& input) {
   auto read = lotus::ReadLotusCells(input);
   if (const ReadError* error = std::get_if<ReadError>(&read)) return *error;
   const lotus::LotusCells& sheet = std::get<lotus::LotusCells>(read);
-  sheet.end.WarnCut(state, "Lotus", sheet.declared);
+  sheet.end.WarnCut(state, "Lotus", input.name, sheet.declared);
   SheetSelection selection;
   selection.AddSheet("A", 0, 0);
   if (!lotus::BuildDataSet(state, selection, input.name, sheet.cells, 2)) return ReadError{ExitCode::ReadFailed, {}};

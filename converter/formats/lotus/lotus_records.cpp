@@ -119,12 +119,15 @@ std::optional<ReadError> RecordsEnd::CutInHeader(std::string_view kind, const By
   return EndsInHeader(std::string(kind) + " file " + input.name, static_cast<std::int64_t>(input.bytes.size()));
 }
 
-void RecordsEnd::WarnCut(ConverterState& state, std::string_view kind, const Bounds& declared) const {
+void RecordsEnd::WarnCut(ConverterState& state, std::string_view kind, std::string_view name,
+                         const Bounds& declared) const {
   if (eof_ || !anyCell_) return;
-  state.Warn(Sprintf("Warning: %s file ends after cell %s%d of its range %s%d:%s%d, without its end record!\n",
-                     std::string(kind).c_str(), ColumnLetters(last_.column).c_str(), last_.row + 1,
-                     ColumnLetters(declared.firstColumn).c_str(), declared.firstRow + 1,
-                     ColumnLetters(declared.lastColumn).c_str(), declared.lastRow + 1));
+  ReadingStop stop;
+  stop.At(Sprintf("byte %lld, after cell %s%d of its range %s%d:%s%d", static_cast<long long>(stoppedAt_),
+                  ColumnLetters(last_.column).c_str(), last_.row + 1, ColumnLetters(declared.firstColumn).c_str(),
+                  declared.firstRow + 1, ColumnLetters(declared.lastColumn).c_str(), declared.lastRow + 1),
+          runsPast_ ? "a record runs past the end of the file" : "the file ends without its end record");
+  stop.Warn(state, std::string(kind) + " file " + std::string(name), "cells");
 }
 
 bool BuildDataSet(ConverterState& state, SheetSelection& selection, std::string_view sourceName,

@@ -113,9 +113,15 @@ ReadError BadFile(std::string_view kind, std::string_view name, std::string_view
 
 // Where a worksheet's records end. A file that ends before its EOF record was cut short:
 // before its first cell record it is refused ("ends inside its header"); after it, the cells
-// read are kept and the cut is said as a warning that names the last cell read.
+// read are kept and the cut is said as the warning of a reading that stopped (`ReadingStop`),
+// naming the byte and the last cell read.
 class RecordsEnd {
  public:
+  // The walk found no further record: the end of the bytes, or a record that runs past it.
+  void WalkEnded(const RecordStream& records) {
+    stoppedAt_ = records.offset();
+    runsPast_ = records.truncated();
+  }
   void CellRead(const Cell& cell) {
     last_ = cell;
     anyCell_ = true;
@@ -123,12 +129,14 @@ class RecordsEnd {
   void EofRead() { eof_ = true; }
   // The error of a file that ends before its EOF record and its first cell.
   std::optional<ReadError> CutInHeader(std::string_view kind, const ByteSource& input) const;
-  // The warning of a file that ends after its first cell, before its EOF record.
-  void WarnCut(ConverterState& state, std::string_view kind, const Bounds& declared) const;
+  // The warning of a file that ends after its first cell, before its EOF record. `name`
+  // names the file.
+  void WarnCut(ConverterState& state, std::string_view kind, std::string_view name, const Bounds& declared) const;
 
  private:
   Cell last_;
-  bool anyCell_ = false, eof_ = false;
+  bool anyCell_ = false, eof_ = false, runsPast_ = false;
+  std::int64_t stoppedAt_ = 0;
 };
 
 // Builds the state's current data set from the cells of one sheet, within the selection's

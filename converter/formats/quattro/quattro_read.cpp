@@ -70,7 +70,10 @@ std::variant<Notebook, ReadError> ReadNotebook(const ByteSource& input, std::str
   lotus::RecordStream records(input.bytes);
   for (bool first = true;; first = false) {
     const std::optional<Record> record = records.Next();
-    if (!record) break;
+    if (!record) {
+      book.end.WalkEnded(records);
+      break;
+    }
     const auto body = record->body;
     if (first && (record->type != rec::kBof || body.size() < 2))
       return bad("the file does not begin with a BOF record", record->offset);
@@ -191,7 +194,7 @@ ReadResult ReadQuattroFile(ConverterState& state, const ByteSource& input) {
   auto read = quattro::ReadNotebook(input, sourceName);
   if (const ReadError* error = std::get_if<ReadError>(&read)) return *error;
   quattro::Notebook& book = std::get<quattro::Notebook>(read);
-  book.end.WarnCut(state, "Quattro", book.declared);
+  book.end.WarnCut(state, "Quattro", sourceName, book.declared);
   SheetSelection& selection = book.selection;
   if (state.options.listSheets) {
     ListSheets(state, selection, sourceName);

@@ -223,7 +223,7 @@ ReadResult ReadNotebook(const ConverterState& state, std::span<const std::uint8_
         break;
     }
   }
-  if (records.broken()) return NotANotebook(static_cast<std::int64_t>(records.offset()));
+  // A record cut short ends the pass as the end of the stream would (the second pass says so).
   return std::nullopt;
 }
 
@@ -244,6 +244,7 @@ struct SheetCells {
   std::vector<KeptCell> cells;
   std::vector<std::string> texts;  // the shared strings, then the texts of text cells
   UsedRange used{std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(), -1, -1};
+  ReadingStop stop;  // where and why the reading ended before the end of the stream
 
   bool Inside(std::int64_t row, std::int64_t column) const {
     return row >= firstRow && row <= lastRow && column >= firstColumn && column <= lastColumn;
@@ -433,7 +434,10 @@ ReadResult CollectCells(const ConverterState& state, std::span<const std::uint8_
         break;
     }
   }
-  if (records.broken()) return NotANotebook(static_cast<std::int64_t>(records.offset()));
+  // A record cut short ends the reading as the end of the stream would: the cells before it
+  // are kept, and the stop is said.
+  if (records.broken())
+    sheet.stop.At(Sprintf("byte %zu of the notebook stream", records.offset()), "a record runs past the end of the stream");
   return std::nullopt;
 }
 
@@ -480,6 +484,7 @@ ReadResult ReadQuattroProFile(ConverterState& state, const ByteSource& input) {
   SheetCells sheet;
   if (ReadResult failed = CollectCells(state, input.bytes, SheetNumberAt(book, selection.chosenIndex), book, sheet))
     return failed;
+  sheet.stop.Warn(state, "Quattro Pro file " + source, "cells");
   if (sheet.cells.empty() || sheet.used.lastRow < 0) return std::nullopt;
   // The grid spans the sheet from its first row and column to the last used ones.
   const UsedRange used = sheet.used;

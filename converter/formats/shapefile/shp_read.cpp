@@ -209,6 +209,7 @@ class RecordWalk {
       const std::int64_t length = 2 * static_cast<std::int64_t>(BigInt32(b_, at_ + 4));
       if (length < 4) {
         print("Empty Record in Shape file!\n");
+        stop_.At(Sprintf("record %zu at byte %zu", record_ + 1, start), "the record is empty");
         break;
       }
       const std::int32_t code = Int32(b_, at_ + 8);
@@ -218,6 +219,8 @@ class RecordWalk {
       }
       if (length == 4 && code != 0) {
         print("Bad Shape record length!\n");
+        stop_.At(Sprintf("record %zu at byte %zu", record_ + 1, start),
+                 Sprintf("the record of shape type %d holds no shape", static_cast<int>(code)));
         break;
       }
       const std::size_t content = at_ + 8;
@@ -248,6 +251,8 @@ class RecordWalk {
   std::size_t records() const { return record_; }
   // Where the next record begins.
   std::size_t position() const { return at_; }
+  // Where and why the walk ended before the records' end.
+  const ReadingStop& stop() const { return stop_; }
 
  private:
   std::span<const std::uint8_t> b_;
@@ -255,6 +260,7 @@ class RecordWalk {
   std::size_t fileLength_;
   std::size_t at_ = kHeaderSize, record_ = 0;
   bool mixedSaid_ = false, ended_ = false;
+  ReadingStop stop_;
 };
 
 // The part and the number within it of each point of a shape in turn.
@@ -398,6 +404,8 @@ ReadResult ReadShapes(EarlyMessages& say, const ByteSource& main, const ByteSour
   }
   main.Release(b.size());
   const std::size_t record = count.records();
+  if (const ReadingStop& stop = count.stop())
+    say.Then([stop, file = "Shape file " + main.name](ConverterState& s) { stop.Warn(s, file, "shapes"); });
 
   std::optional<AttributeTable> table;
   if (attributes != nullptr) {

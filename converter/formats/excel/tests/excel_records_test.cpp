@@ -201,6 +201,13 @@ TEST(ExcelRecords, DamagedWorkbooksEndWithTheirOwnMessages) {
        "Error reading Excel Global header!\n"},
       {"supbook", shortGlobals(0x0600, Rec(0x01AE, Le16(1))), 14, "Error reading Excel Global header!\n"},
       {"externsheet", shortGlobals(0x0600, Rec(0x0017, Bytes{1})), 14, "Error reading Excel Global header!\n"},
+      // A shared-string table that announces three strings and holds one.
+      {"shared strings", shortGlobals(0x0600, Rec(0x00FC, Cat({Le32(3), Le32(3), Le16(1), Bytes{0}, Text("a")}))), 14,
+       "Error: The shared-string table of @ (record at byte 20) cannot be read after 1 of its 3 strings!\n"
+       "Error reading Excel Global header!\n"},
+      {"shared string cut", shortGlobals(0x0600, Rec(0x00FC, Cat({Le32(1), Le32(1), Le16(5), Bytes{0}, Text("ab")}))), 14,
+       "Error: The shared-string table of @ (record at byte 20) cannot be read after 0 of its 1 strings!\n"
+       "Error reading Excel Global header!\n"},
   };
   TempFolder folder;
   for (const Case& c : cases) {
@@ -248,6 +255,57 @@ TEST(ExcelRecords, SheetRecordsCutShortEndTheSheet) {
     ASSERT_EQ(sheets[0].cells.size(), 1u);
     EXPECT_EQ(sheets[0].cells[0].row, 0);
     EXPECT_EQ(sheets[0].cells[0].number, 1.5);
+  }
+}
+
+// A sheet whose reading stops before its EOF record keeps the cells before the stop and says
+// once, with the file, the record and the reason, where it stopped.
+TEST(ExcelRecords, SheetReadingThatStopsSaysWhereAndWhy) {
+  auto rk = [](unsigned row, unsigned column, std::uint32_t value) {
+    return Rec(0x027E, Cat({Le16(row), Le16(column), Le16(15), Le32(value << 2 | 2)}));
+  };
+  const Bytes header = Cat({rk(0, 0, 1), rk(1, 0, 2)});
+  // Book(0x0600, {}, {sheet}) puts the sheet at byte 37, its first record after the BOF at 57
+  // (16 bytes later with the shared strings); the two RK records take 14 bytes each.
+  struct Case {
+    std::string name;
+    Bytes globals, records;
+    bool cutEof;
+    std::string warning;
+  };
+  const Bytes sst = Rec(0x00FC, Cat({Le32(1), Le32(1), Le16(1), Bytes{0}, Text("a")}));
+  const std::string ahead = "Warning: Reading of Excel file @ stopped at ";
+  const std::vector<Case> cases = {
+      {"index beyond the table", sst, Rec(0x00FD, Cat({Le16(2), Le16(1), Le16(15), Le32(1)})), false,
+       "record 0x00FD at byte 101 of the workbook stream: cell B3 refers to shared string 1, beyond the 1 of the table"},
+      {"short record", {}, Rec(0x0203, Cat({Le16(2), Le16(0), Le16(15), Bytes(7, 0)})), false,
+       "record 0x0203 at byte 85 of the workbook stream: the record is shorter than its fields"},
+      {"type above 32766", {}, Rec(0x8000, {}), false,
+       "record 0x8000 at byte 85 of the workbook stream: its type is above 32766"},
+      {"text object", {}, Rec(0x01B6, Bytes(17, 0)), false,
+       "record 0x01B6 at byte 85 of the workbook stream: a text object record of 17 bytes, not 18"},
+      {"no EOF record", {}, {}, true,
+       "byte 85 of the workbook stream: the bytes end before the sheet's EOF record"},
+      {"record past the end", {}, Cat({Le16(0x0203), Le16(14), Bytes(4, 0)}), true,
+       "byte 85 of the workbook stream: a record runs past the end of the bytes"},
+  };
+  TempFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes sheet = Cat({Bof(0x0600, 0x10), header, c.records, rk(3, 0, 4), kEof});
+    if (c.cutEof) sheet = Cat({Bof(0x0600, 0x10), header, c.records});
+    const auto path = folder / "stops.xls";
+    const Bytes file = Compound(u"Workbook", Book(0x0600, c.globals, {sheet}));
+    WriteFile(path, std::string(file.begin(), file.end()));
+    const ConverterRun run = RunConverter({path.string(), (folder / "out.csv").string()}, folder.path());
+    EXPECT_EQ(run.exitCode, 0);
+    std::string want = ahead + c.warning +
+                       "; the cells read so far are kept!\nData read from @ [A]A1:A2\n 2 records transferred.\n"
+                       " Text Conversion Warnings are given in file: TxtToNum.ERR!\n";
+    for (std::size_t at; (at = want.find('@')) != std::string::npos;) want.replace(at, 1, path.string());
+    EXPECT_EQ(run.messages, want);
+    // The two rows before the stop, not the one after it.
+    EXPECT_EQ(ReadFile(folder / "out.csv"), "C1\r\n1\r\n2\r\n");
   }
 }
 

@@ -189,9 +189,12 @@ TEST(LotusRead, CutFilesKeepTheCellsRead) {
   } cuts[] = {
       {300, "Error: Lotus file cut.wk1 ends inside its header, at byte 300!\n"},
       {447, "Error: Lotus file cut.wk1 ends inside its header, at byte 447!\n"},
-      {481, "Warning: Lotus file ends after cell B1 of its range A1:B2, without its end record!\n"},
-      {490, "Warning: Lotus file ends after cell B1 of its range A1:B2, without its end record!\n"},
-      {556, "Warning: Lotus file ends after cell B2 of its range A1:B2, without its end record!\n"},
+      {481, "Warning: Reading of Lotus file cut.wk1 stopped at byte 481, after cell B1 of its range A1:B2: the file "
+            "ends without its end record; the cells read so far are kept!\n"},
+      {490, "Warning: Reading of Lotus file cut.wk1 stopped at byte 481, after cell B1 of its range A1:B2: a record "
+            "runs past the end of the file; the cells read so far are kept!\n"},
+      {556, "Warning: Reading of Lotus file cut.wk1 stopped at byte 556, after cell B2 of its range A1:B2: the file "
+            "ends without its end record; the cells read so far are kept!\n"},
       {file.size(), ""},
   };
   for (const auto& cut : cuts) {

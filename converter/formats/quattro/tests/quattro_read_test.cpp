@@ -228,9 +228,12 @@ TEST(QuattroRead, CutFilesKeepTheCellsRead) {
   } cuts[] = {
       {60, "Error: Quattro file CUT ends inside its header, at byte 60!\n"},
       {1163, "Error: Quattro file CUT ends inside its header, at byte 1163!\n"},
-      {1288, "Warning: Quattro file ends after cell C1 of its range A1:D4, without its end record!\n"},
-      {1360, "Warning: Quattro file ends after cell D2 of its range A1:D4, without its end record!\n"},
-      {1365, "Warning: Quattro file ends after cell D3 of its range A1:D4, without its end record!\n"},
+      {1288, "Warning: Reading of Quattro file CUT stopped at byte 1288, after cell C1 of its range A1:D4: the file "
+             "ends without its end record; the cells read so far are kept!\n"},
+      {1360, "Warning: Reading of Quattro file CUT stopped at byte 1348, after cell D2 of its range A1:D4: a record "
+             "runs past the end of the file; the cells read so far are kept!\n"},
+      {1365, "Warning: Reading of Quattro file CUT stopped at byte 1365, after cell D3 of its range A1:D4: the file "
+             "ends without its end record; the cells read so far are kept!\n"},
       {1369, ""},
   };
   TempFolder folder;
@@ -243,16 +246,16 @@ TEST(QuattroRead, CutFilesKeepTheCellsRead) {
     WriteFile(folder / "cut.wq1", file.substr(0, cut.at));
     std::filesystem::remove(folder / "cut.tab");
     const ConverterRun run = RunConverter({(folder / "cut.wq1").string(), (folder / "cut.tab").string()}, folder.path());
+    const std::string name = (folder / "cut.wq1").string();
+    std::string said = cut.said;
+    if (const std::size_t at = said.find("CUT"); at != std::string::npos) said.replace(at, 3, name);
     if (cut.said.starts_with("Error")) {
-      const std::string name = (folder / "cut.wq1").string();
-      std::string said = cut.said;
-      said.replace(said.find("CUT"), 3, name);
       EXPECT_EQ(run.exitCode, 5);
       EXPECT_EQ(run.messages, said + " Error: No valid data in input file " + name + "!\n");
       continue;
     }
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(run.messages.starts_with(cut.said)) << run.messages;
+    EXPECT_TRUE(run.messages.starts_with(said)) << run.messages;
     // The first two columns are whole from the first cut on, and the last cut loses nothing.
     const std::string kept = ReadFile(folder / "cut.tab");
     EXPECT_EQ(FirstColumns(kept, 2), FirstColumns(all, 2));

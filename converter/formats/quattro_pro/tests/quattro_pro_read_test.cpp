@@ -347,6 +347,7 @@ TEST(QuattroProRead, CellsThatShareAStringEachKeepIt) {
 }
 
 // Every malformed stream is refused as a file without valid data: no crash, no large block.
+// (A stream that stops inside a record is read up to it: see the damaged notebooks below.)
 TEST(QuattroProRead, MalformedStreamsAreRefused) {
   std::string tooMany;
   tooMany += static_cast<char>(0x42), SB::U16(tooMany, 60000);  // 60,000 rows claimed by 3 bytes
@@ -369,14 +370,11 @@ TEST(QuattroProRead, MalformedStreamsAreRefused) {
       {"a cell below the sheet", SB().Start(1).Sheet(0, 0, 0, 0, 0).Column(0).Cells(3, 1, outside).bytes()},
       {"a cell right of the sheet", SB().Start(1).Sheet(0, 0, 0, 0, 9).Column(4).Cells(0, 1, outside).bytes()},
       {"a short number cell", SB().Start(1).Sheet(0, 0, 0, 0, 0).Record(3189, std::string(12, '\0')).bytes()},
-      {"a record past the stream's end", SB().Start(1).Record(9, "abc").bytes()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    auto stream = c.stream;
-    if (std::string(c.what) == "a record past the stream's end") stream.resize(stream.size() - 1);
     TestState t;
-    const ReadResult result = ReadQuattroProFile(t.state, ByteSource{"bad.qpw", stream});
+    const ReadResult result = ReadQuattroProFile(t.state, ByteSource{"bad.qpw", c.stream});
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->code, ExitCode::ReadFailed);
     EXPECT_EQ(t.state.current, nullptr);
@@ -390,22 +388,50 @@ TEST(QuattroProRead, MalformedStreamsAreRefused) {
 }
 
 // A real notebook cut anywhere, or with any length field damaged, is read or refused
-// cleanly; through the driver a damaged notebook ends with exit code 5.
-TEST(QuattroProRead, DamagedRealNotebooksAreRefusedCleanly) {
+// cleanly; a notebook whose stream stops inside a record keeps the cells before it and
+// says where it stopped.
+TEST(QuattroProRead, DamagedRealNotebooksAreReadOrRefusedCleanly) {
   const auto stream = NotebookStream(ReadBytes(Notebook("q9test.qpw")));
   ASSERT_FALSE(stream.empty());
-  // A cut between two records leaves a shorter notebook; any other cut is refused.
+  // A cut between two records leaves a shorter notebook; a cut inside the notebook's first
+  // record is refused; a cut inside any other record ends the reading at that record.
   std::set<std::size_t> boundaries;
   for (std::size_t at = 0; at + 4 <= stream.size(); at += 4 + (stream[at + 2] | stream[at + 3] << 8))
     boundaries.insert(at);
+  const std::size_t firstEnd = *std::next(boundaries.begin());
   for (std::size_t cut = 1; cut < stream.size(); cut += 7) {
+    SCOPED_TRACE(cut);
     std::vector<std::uint8_t> part(stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(cut));
     TestState t;
     const ReadResult result = ReadQuattroProFile(t.state, ByteSource{"cut.qpw", part});
-    EXPECT_EQ(result.has_value(), !boundaries.contains(cut)) << cut;
+    EXPECT_EQ(result.has_value(), cut < firstEnd);
     if (result) {
       EXPECT_EQ(result->code, ExitCode::ReadFailed);
+      continue;
     }
+    const std::string messages = t.messages.str();
+    if (boundaries.contains(cut)) {
+      EXPECT_EQ(messages.find("Warning: Reading of"), std::string::npos) << messages;
+    } else {
+      const std::size_t record = *std::prev(boundaries.upper_bound(cut));
+      EXPECT_TRUE(messages.starts_with("Warning: Reading of Quattro Pro file cut.qpw stopped at byte " +
+                                       std::to_string(record) +
+                                       " of the notebook stream: a record runs past the end of the stream; the "
+                                       "cells read so far are kept!\n"))
+          << messages;
+    }
+  }
+  {
+    // A record that runs past the end before any sheet: nothing to keep, and it is said.
+    auto stopped = SB().Start(1).Record(9, "abc").bytes();
+    stopped.resize(stopped.size() - 1);
+    TestState t;
+    EXPECT_FALSE(ReadQuattroProFile(t.state, ByteSource{"bad.qpw", stopped}));
+    EXPECT_EQ(t.state.current, nullptr);
+    EXPECT_EQ(t.messages.str(), "Warning: Reading of Quattro Pro file bad.qpw stopped at byte " +
+                                    std::to_string(stopped.size() - 6) +
+                                    " of the notebook stream: a record runs past the end of the stream; the cells "
+                                    "read so far are kept!\n");
   }
   for (std::size_t at = 0; at + 1 < stream.size(); at += 13) {
     auto damaged = stream;
@@ -425,8 +451,14 @@ TEST(QuattroProRead, DamagedRealNotebooksAreRefusedCleanly) {
   const auto cutFile = OneStreamCompoundFile(u"NativeContent_MAIN", cutStream);
   WriteFile(folder / "cut.qpw", std::string(cutFile.begin(), cutFile.end()));
   const Conversion run = Convert({(folder / "cut.qpw").string()});
-  EXPECT_EQ(run.code, static_cast<int>(ExitCode::ReadFailed)) << run.messages;
-  EXPECT_NE(run.messages.find("No valid data in input file"), std::string::npos) << run.messages;
+  const Conversion whole = Convert({Notebook("write_9.qpw").string()});
+  // Its cells all come before the record cut short.
+  EXPECT_EQ(run.code, 0) << run.messages;
+  EXPECT_TRUE(run.messages.starts_with("Warning: Reading of Quattro Pro file " + (folder / "cut.qpw").string() +
+                                       " stopped at byte 1938 of the notebook stream: a record runs past the end of "
+                                       "the stream; the cells read so far are kept!\n"))
+      << run.messages;
+  EXPECT_EQ(run.output, whole.output);
 }
 
 }  // namespace

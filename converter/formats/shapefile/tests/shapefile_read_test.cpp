@@ -461,6 +461,31 @@ TEST(ShapefileRead, DamagedFilesAreRefused) {
   EXPECT_EQ(read.data(), nullptr);
 }
 
+// An empty record, or a record of a shape type without its shape, ends the walk: the shapes
+// before it are kept, and the warning names the record and its byte.
+TEST(ShapefileRead, RecordsThatEndTheWalkAreSaid) {
+  const std::string two = PointRecord(1, 1, 1) + PointRecord(2, 2, 2);
+  const struct {
+    const char* what;
+    std::string record;
+    std::string said;
+  } cases[] = {
+      {"empty", Record(3, ""),
+       "Empty Record in Shape file!\nWarning: Reading of Shape file made.shp stopped at record 3 at byte 156: the "
+       "record is empty; the shapes read so far are kept!\n"},
+      {"type without its shape", Record(3, Little32(1)),
+       "Bad Shape record length!\nWarning: Reading of Shape file made.shp stopped at record 3 at byte 156: the record "
+       "of shape type 1 holds no shape; the shapes read so far are kept!\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Made m = ReadMade(MainFile(1, two + c.record + PointRecord(4, 4, 4)));
+    ASSERT_FALSE(m.error) << m.error->message;
+    EXPECT_EQ(m.messages, c.said);
+    EXPECT_EQ(Numbers(m, "X"), (std::vector<double>{1, 2}));
+  }
+}
+
 // shapelib's cities (36 point records of 28 bytes after the 100-byte header; a table of 36
 // records of 89 bytes after its 161-byte header) cut short: a file that ends inside its
 // header is refused at the byte where it ends; inside the records the whole ones are read

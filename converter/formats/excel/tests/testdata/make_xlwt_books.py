@@ -5,6 +5,8 @@
                    outside the Basic Multilingual Plane), dates, Booleans, blanks, long texts,
                    and 800 shared strings that run on into CONTINUE records
   xlwt_1904.xls    a workbook counting its dates from 1904, with dates and times of day
+  xlwt_strings20.xls  one sheet of 20 rows under a names row, a number and a text in each,
+                   the texts in the shared-string table only (the damaged-table tests)
 Run from this folder: /usr/bin/python3 make_xlwt_books.py; then make_expected.py.
 """
 import datetime
@@ -64,3 +66,12 @@ for r in range(1, 11):
     sheet.write(r, 2, datetime.datetime(1905, 2, r, 6, 30), stamp_style)
     sheet.write(r, 3, r * 1.5)
 old.save('xlwt_1904.xls')
+
+small_strings = xlwt.Workbook()
+sheet = small_strings.add_sheet('Rows')
+sheet.write(0, 0, 'Id')
+sheet.write(0, 1, 'Name')
+for r in range(1, 21):
+    sheet.write(r, 0, r)
+    sheet.write(r, 1, 'name %02d' % r)
+small_strings.save('xlwt_strings20.xls')
