@@ -62,12 +62,12 @@ bool IsWorksheetFileName(const fs::path& path) {
 // The question for a worksheet left in the transfer folder; when the file it was copied from
 // changed after the copy, what changed and when.
 std::string ReopenQuestion(const std::string& name, const std::optional<link::CopyOriginChange>& change) {
-  std::string question = "Do you want to re-open the worksheet " + name + "?";
+  const std::string question = "Do you want to re-open the worksheet " + name + "?";
   if (!change) return question;
   const auto when = [](std::time_t moment) { return conv::GeneralDate(conv::LocalTimeSerial(moment)); };
-  return question + "\r\n\r\nThe file " + change->origin + " was changed on " + when(change->originWritten) +
+  return "The file " + change->origin + " was changed on " + when(change->originWritten) +
          ", after this copy of it was last changed on " + when(change->copyWritten) +
-         ". The re-opened worksheet is not saved into that file unless you choose its name again.";
+         ". The re-opened worksheet is not saved into that file unless you choose its name again.\r\n\r\n" + question;
 }
 
 }  // namespace
