@@ -11,10 +11,13 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
+#include <optional>
 
 #include "frontend/core/link/form_polling_timer.h"
 #include "frontend/core/link/server_link.h"
+#include "frontend/core/link/transfer_files.h"
 #include "frontend/dialogues/support/frame/link_command_sink.h"
 #include "frontend/dialogues/text/replace/dlg_replace.h"
 #include "frontend/shell/dialogue_catalogue.h"
@@ -28,6 +31,7 @@
 #include "frontend/shell/splash.h"
 #include "frontend/shell/window_placement.h"
 #include "platform/conventions/ascii_case.h"
+#include "platform/conventions/dates.h"
 #include "platform/system/desktop.h"
 #include "platform/system/processes.h"
 #include "platform/ui/help.h"
@@ -53,6 +57,17 @@ constexpr int kWarningsPanelTwips = 1800;
 
 bool IsWorksheetFileName(const fs::path& path) {
   return conv::EqualsIgnoreCase(path.extension().string(), ".wor");
+}
+
+// The question for a worksheet left in the transfer folder; when the file it was copied from
+// changed after the copy, what changed and when.
+std::string ReopenQuestion(const std::string& name, const std::optional<link::CopyOriginChange>& change) {
+  const std::string question = "Do you want to re-open the worksheet " + name + "?";
+  if (!change) return question;
+  const auto when = [](std::time_t moment) { return conv::GeneralDate(conv::LocalTimeSerial(moment)); };
+  return "The file " + change->origin + " was changed on " + when(change->originWritten) +
+         ", after this copy of it was last changed on " + when(change->copyWritten) +
+         ". The re-opened worksheet is not saved into that file unless you choose its name again.\r\n\r\n" + question;
 }
 
 }  // namespace
@@ -245,8 +260,11 @@ void frmMain::OpenFirstWorksheet() {
     std::sort(left.begin(), left.end());
     if (!left.empty()) {
       const fs::path& file = left.front();
-      if (services_.prompts.MessageBox("Do you want to re-open the worksheet " + file.filename().string() + "?",
-                                       ui::MessageButtons::YesNo) == ui::Reply::Yes) {
+      const std::optional<link::CopyOriginChange> change = link::CopyOriginChangedSince(file.string());
+      if (services_.prompts.MessageBox(ReopenQuestion(file.filename().string(), change), ui::MessageButtons::YesNo) ==
+          ui::Reply::Yes) {
+        // The file holds what the copy does not: the copy saves under a name the user gives.
+        if (change) link::RecordCopyOrigin(file.string(), std::string(startup::kUntitledWorksheetName));
         ReopenLeftWorksheet(file.string());
         return;
       }
@@ -332,11 +350,13 @@ void frmMain::Form_Unload(bool& /*cancel*/) {
   if (Polling) Polling->SetEnabled(false);
   if (splash_ && splash_->IsLoaded()) splash_->Unload();
   link::ServerLink* link = Link();
-  if (link) link->DiscardWorksheetCopy(WorksheetCopyToDiscard());
+  // A server that has gone never lets go of its copies: they are settled here.
+  const bool serverGone = link && !link->IsServerRunning();
+  if (link) link->DiscardWorksheetCopy(serverGone ? CopyLeftByDeadServer() : WorksheetCopyToDiscard());
   session_.ShutDown();
   // Left behind, the copies would be offered for re-opening at the next start as if this run had
   // not ended normally.
-  if (link && session_.QuitSent()) link->DeleteWaitingCopies();
+  if (link && (session_.QuitSent() || serverGone)) link->DeleteWaitingCopies();
   ended_ = true;
   if (OnProgramEnd && !startupStopped_) OnProgramEnd();
 }
@@ -344,6 +364,16 @@ void frmMain::Form_Unload(bool& /*cancel*/) {
 std::string frmMain::WorksheetCopyToDiscard() {
   if (!worksheet_ || worksheet_->HasUnsavedChanges()) return {};
   return CurrentWorksheetPath();
+}
+
+// An older copy left beside a saved file would be offered at the next start and, saved, undo
+// the save. A copy kept holds the edits that went to the dead server or still waited.
+std::string frmMain::CopyLeftByDeadServer() {
+  const std::string copy = CurrentWorksheetPath();
+  if (!worksheet_ || copy.empty() || !Link()->IsWorkingCopy(copy)) return {};
+  if (worksheet_->IsSavedInItsFile()) return copy;
+  worksheet_->KeepForRestart(copy);
+  return {};
 }
 
 void frmMain::Form_HandlerError(const ui::Control* /*control*/, const std::exception& error) {

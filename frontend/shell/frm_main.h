@@ -241,6 +241,9 @@ class frmMain final : public ui::MdiFrame,
   // Shutdown: the server's current worksheet, when the window holds no unsaved changes (the link
   // deletes it when it is a working copy); "" otherwise.
   std::string WorksheetCopyToDiscard();
+  // Shutdown after the server died: the working copy it had, when the worksheet is saved in its
+  // file; otherwise "" and the copy is kept for the next start, holding what the window shows.
+  std::string CopyLeftByDeadServer();
   // Menus (edit_menu.cpp, file_menu.cpp, window_menu.cpp, help_menu.cpp)
   void ConnectMenus();
   void MenuChosen(const ui::MenuItem& item, std::string_view dialogue);

@@ -56,9 +56,12 @@ class WorksheetWindowHost {
   // Before File > New or Open replaces the worksheet: asks whether to save its changes; false
   // when the user asked to save and it did not happen (nothing is to be replaced then).
   virtual bool AskToSaveChanges() = 0;
-  // A restarted server is to open `serverFile` again: the worksheet as the window shows it, its
-  // edits included, is written into it first (WorksheetWindowModel::KeepForRestart).
+  // A restarted server, or the next start, is to open `serverFile` again: the worksheet as the
+  // window shows it, its edits included, is written into it first
+  // (WorksheetWindowModel::KeepForRestart).
   virtual void KeepForRestart(const std::string& /*serverFile*/) {}
+  // The worksheet is as this run last wrote it into its own file.
+  virtual bool IsSavedInItsFile() const { return false; }
   // Manage > Resize Worksheet: the sizes dialogue, the worksheet resized and handed back to the
   // server; true when it changed.
   virtual bool ResizeWorksheet() = 0;

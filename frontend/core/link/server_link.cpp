@@ -293,14 +293,20 @@ void ServerLink::ReleaseCopies(std::string_view stillOpen, bool keep) {
 // Only a file of the transfer folder itself is deleted, never one of the user's files, nor what
 // a symbolic link there points at.
 void ServerLink::DeleteWorksheetCopy(const std::string& path) {
-  std::string real = services_.serverPaths.LongPathName(path);
-  if (real.empty()) return;
-  const fs::path file(real);
+  if (!IsWorkingCopy(path)) return;
+  const fs::path file(services_.serverPaths.LongPathName(path));
   std::error_code error;
-  if (!fs::equivalent(file.parent_path(), WithoutTrailingSlash(transferFolder_), error) || error) return;
-  if (!fs::is_regular_file(fs::symlink_status(file, error))) return;
   // A copy that cannot go is left, with its record: it is offered at the next start.
   if (fs::remove(file, error)) ForgetCopyOrigin(file.string());
+}
+
+bool ServerLink::IsWorkingCopy(const std::string& path) const {
+  const std::string real = services_.serverPaths.LongPathName(path);
+  if (real.empty()) return false;
+  const fs::path file(real);
+  std::error_code error;
+  if (!fs::equivalent(file.parent_path(), WithoutTrailingSlash(transferFolder_), error) || error) return false;
+  return fs::is_regular_file(fs::symlink_status(file, error));
 }
 
 std::string ServerLink::WorksheetCopyOrigin(const std::string& copy) const {

@@ -203,6 +203,8 @@ class ServerLink {
   void DiscardWorksheetCopy(const std::string& path);
   // The server has gone (it was sent "QUIt"): the copies still waiting are deleted.
   void DeleteWaitingCopies();
+  // `path` is a file of the transfer folder itself (not what a symbolic link there points at).
+  bool IsWorkingCopy(const std::string& path) const;
   // The user's file the working copy `copy` was made from (RecordCopyOrigin), "" when unknown.
   std::string WorksheetCopyOrigin(const std::string& copy) const;
   bool KeepWorksheetCopy() const { return keepWorksheetCopy_; }

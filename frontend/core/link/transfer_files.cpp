@@ -216,6 +216,21 @@ std::string CopyOrigin(const std::string& copy) {
 
 void ForgetCopyOrigin(const std::string& copy) { RemoveTransferFile(copy + std::string(kCopyOriginSuffix)); }
 
+std::optional<CopyOriginChange> CopyOriginChangedSince(const std::string& copy) {
+  const std::string origin = CopyOrigin(copy);
+  if (origin.empty() || origin.front() != '/') return std::nullopt;
+  struct stat copyInfo {};
+  struct stat originInfo {};
+  if (::stat(copy.c_str(), &copyInfo) != 0 || ::stat(origin.c_str(), &originInfo) != 0) return std::nullopt;
+  const timespec& copied = copyInfo.st_mtim;
+  const timespec& changed = originInfo.st_mtim;
+  // File times come from a clock of a few milliseconds' steps: a file written in the same step
+  // as the copy may be the newer one.
+  if (changed.tv_sec < copied.tv_sec || (changed.tv_sec == copied.tv_sec && changed.tv_nsec < copied.tv_nsec))
+    return std::nullopt;
+  return CopyOriginChange{origin, copied.tv_sec, changed.tv_sec};
+}
+
 bool ClearTransferFolder(const std::string& transferFolder, const ClearFolderHooks& hooks, std::string& failure) {
   failure.clear();
   const std::filesystem::path folder(WithoutTrailingSlash(transferFolder));

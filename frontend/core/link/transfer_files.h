@@ -16,6 +16,7 @@
 // these files is Windows-1252.
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -126,6 +127,16 @@ void RecordCopyOrigin(const std::string& copy, const std::string& origin);
 // "UNTITLED.WOR"), is too long or cannot be read.
 std::string CopyOrigin(const std::string& copy);
 void ForgetCopyOrigin(const std::string& copy);
+// The recorded origin of `copy` was written after the copy was last written (or at the same
+// moment, which file times cannot tell apart): what the copy holds may be older than that file,
+// and saving it there would undo the newer change.
+struct CopyOriginChange {
+  std::string origin;
+  std::time_t copyWritten = 0;
+  std::time_t originWritten = 0;
+};
+// The change when there is one; nothing when the origin is unknown, untitled, gone, or older.
+std::optional<CopyOriginChange> CopyOriginChangedSince(const std::string& copy);
 
 // Empties the transfer folder (ending with "/") of transfer files, as the start and every
 // restart of the server do:

@@ -190,6 +190,8 @@ class WorksheetWindowModel {
   // sees; nothing then waits to be sent. False (nothing written) unless the window shows that
   // file; false after a message when it cannot be written (the edits not sent then wait).
   bool KeepForRestart(const std::string& serverFile);
+  // Whether the worksheet is as it was last written into the Tag's file.
+  bool SameAsSaved() const;
   // Lock, unlock, make factors of or make variates of the columns from the grid's cursor
   // column to the selection's last one, while the columns grid shows; remove the matrix. Each
   // queues its command lines for the server's next submission.
@@ -471,8 +473,6 @@ class WorksheetWindowModel {
 
   // Saving, closing and the stand-alone mode (saving.cpp)
   bool WriteTo(const std::string& path);
-  // Whether the worksheet is as it was last written into the Tag's file.
-  bool SameAsSaved() const;
   struct SavedFile {
     std::string path;
     std::size_t hash = 0;  // of the bytes written

@@ -3,9 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
+#include <ctime>
+#include <optional>
+
 #include "frontend/core/link/tests/link_test_support.h"
+#include "frontend/core/link/transfer_files.h"
 #include "platform/system/folders.h"
 
 namespace tolvar::link::test {
@@ -82,6 +87,47 @@ TEST(TransferFolder, SettingAsideIsBounded) {
       .Answer(ui::Reply::Ok, "could not be set aside: all 100 names for it are taken");
   EXPECT_FALSE(h.link->ResetTransferFolder());
   EXPECT_TRUE(fs::exists(h.Transfer("Z.tra")));
+}
+
+// A working copy whose file was written later than the copy, or in the same step of the file
+// clock, is older than that file; a copy written later, an untitled one and one whose file is
+// gone are not.
+TEST(WorkingCopies, AFileWrittenAfterItsCopyIsTold) {
+  LinkHarness h;
+  h.link->PrepareTransferFolder();
+  const std::string copy = h.Transfer("survey.wor");
+  const std::string file = (h.root.Path() / "survey.wor").string();
+  const auto at = [](const std::string& path, std::time_t seconds, long nanoseconds) {
+    const timespec times[2] = {{seconds, nanoseconds}, {seconds, nanoseconds}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  };
+  struct Case {
+    const char* what;
+    std::string origin;
+    long fileNanoseconds;  // the copy was written at 1000 s 500 ns
+    bool told;
+  };
+  const Case cases[] = {
+      {"written after the copy", file, 501, true},
+      {"written in the same step", file, 500, true},
+      {"written before the copy", file, 499, false},
+      {"untitled", "UNTITLED.WOR", 501, false},
+      {"gone", file + ".gone", 501, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteWholeFile(copy, "copy");
+    WriteWholeFile(file, "file");
+    RecordCopyOrigin(copy, c.origin);
+    at(copy, 1000, 500);
+    at(file, 1000, c.fileNanoseconds);
+    const std::optional<CopyOriginChange> change = CopyOriginChangedSince(copy);
+    ASSERT_EQ(change.has_value(), c.told);
+    if (!change) continue;
+    EXPECT_EQ(change->origin, file);
+    EXPECT_EQ(change->copyWritten, 1000);
+    EXPECT_EQ(change->originWritten, 1000);
+  }
 }
 
 TEST(StartServer, WritesTheStartFileAndChecksTheFolderLengths) {

@@ -1,0 +1,294 @@
+// The working copy of the user's worksheet left in the transfer folder never undoes a later save
+// of the user's file. The user's file survey.wor holds 162.5 in X2 row 1; while the real stand-in
+// is busy with a slow command the user types 4242.5 there, and then the server (or the program
+// itself) is killed by a signal. Whatever the user answers, 4242.5 stays in the user's file:
+// - saved at the dead server's exit (or just before the server died), no older copy is left;
+// - declined there, the copy kept holds the edit, and re-opened and saved it writes it;
+// - a copy older than its file (the program killed after a save, or the file rewritten by
+//   another program) is offered with both times and saves only under a name the user gives.
+
+#include <gmock/gmock.h>
+
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <QProcess>
+
+#include <ctime>
+#include <fstream>
+#include <span>
+
+#include "frontend/core/config/configuration.h"
+#include "frontend/shell/tests/program_fixture.h"
+#include "frontend/shell/worksheet_window_host.h"
+#include "frontend/worksheet/file/worksheet_file.h"
+#include "frontend/worksheet/window/frm_worksheet.h"
+#include "platform/conventions/dates.h"
+#include "platform/ui/menus.h"
+
+namespace tolvar::shell::test::recovery {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ScriptedKind = ui::test::ScriptedPrompts::Kind;
+using ui::Reply;
+
+constexpr const char* kSaveQuestion = "Do you want to save  the changes to the current worksheet?";
+constexpr const char* kReopenSurvey = "Do you want to re-open the worksheet survey.wor?";
+constexpr const char* kServerDead = "The Tolvar Server is not running.";
+constexpr double kInTheFile = 162.5;
+constexpr double kTyped = 4242.5;
+
+// X2 row 1 of a worksheet file.
+double X2Row1(const std::string& path) {
+  return worksheet::LoadWorksheetFile(path).worksheet.columns.at(1).values.at(0);
+}
+
+// A file's modification time as the questions show it.
+std::string ShownTime(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return "(no file)";
+  return conv::GeneralDate(conv::LocalTimeSerial(info.st_mtim.tv_sec));
+}
+
+class WorksheetRecovery : public ::testing::Test {
+ public:  // the roads of a test reach the fixture through a reference
+  void SetUp() override {
+    // "SLOw" keeps the server busy until it is killed.
+    std::ofstream(Fixtures()) << "when SLOw*\n  delay 300000\nend\n";
+    ::setenv("TLVSTART_FIXTURES", Fixtures().c_str(), 1);
+    fs::create_directories(installation.Root() / "data");
+    WriteUserFile(kInTheFile);
+  }
+  void TearDown() override { ::unsetenv("TLVSTART_FIXTURES"); }
+
+  std::string Fixtures() const { return (installation.Root() / "slow.txt").string(); }
+  std::string UserFile() const { return (installation.Root() / "data/survey.wor").string(); }
+  std::string Copy() const { return installation.TransferFolder() + "survey.wor"; }
+
+  // The user's file with `x2` in X2 row 1, as any program writes it.
+  void WriteUserFile(double x2) {
+    worksheet::WorksheetSizes sizes;
+    sizes.columns = 4;
+    sizes.columnLength = 10;
+    worksheet::Worksheet ws = worksheet::NewWorksheet(sizes);
+    ws.columns[0] = {{1, 2}, worksheet::kVariate, 0, 0, "Plot"};
+    ws.columns[1] = {{x2, 3}, worksheet::kVariate, 0, 0, "Yield"};
+    worksheet::SaveWorksheetFile(ws, UserFile());
+  }
+
+  static worksheet::WorksheetWindowModel& Model(ProgramRun& run) {
+    return dynamic_cast<worksheet::frmWorksheet&>(run.main->WorksheetWindow()->Window()).Model();
+  }
+  static double ShownX2Row1(ProgramRun& run) {
+    const std::span<const double> values = Model(run).GetDataArray(2);
+    return values.empty() ? -1 : values[0];
+  }
+
+  void OpenTheUsersFile(ProgramRun& run) {
+    run.Start();
+    ASSERT_TRUE(run.WaitUntilReady());
+    run.main->Config().saveOutputOnExit.current = false;
+    run.main->OpenWorksheetFile(UserFile(), false, false);
+    ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: survey.wor "));
+    ASSERT_TRUE(run.WaitUntilReady());
+    ASSERT_EQ(ShownX2Row1(run), kInTheFile);
+  }
+
+  // "SLOw 1" runs; meanwhile `text` goes into the cell (grid row, column) and on to the busy
+  // server, which never carries it out.
+  static void TypeWhileTheServerIsBusy(ProgramRun& run, std::int32_t row, std::int32_t col, const char* text) {
+    run.main->Link()->SendCommand("SLOw 1");
+    ASSERT_TRUE(WaitFor([&] { return run.Recorded().ends_with("SLOw 1\r\n\r\n"); }));
+    worksheet::WorksheetWindowModel& model = Model(run);
+    model.SetCurrentGridIndex(worksheet::kColumnsGrid);
+    model.SetEditCell(row, col);
+    ASSERT_TRUE(model.ValidateCellEdit(text, false));
+    model.SubmitGridChanges();
+  }
+
+  // The server is killed by a signal; the user does not restart it, and answers `save` when
+  // asked to save the worksheet.
+  static void KillTheServer(ProgramRun& run, std::optional<Reply> save) {
+    run.prompts.Answer(Reply::No, kServerDead);
+    if (save) run.prompts.Answer(*save, kSaveQuestion);
+    ASSERT_EQ(::kill(run.main->Link()->ServerProcessId(), SIGKILL), 0);
+    ASSERT_TRUE(WaitFor([&] { return run.ended; }));
+    EXPECT_EQ(run.prompts.Unanswered(), 0u);
+  }
+
+  static void SaveWithCtrlS(ProgramRun& run) {
+    run.main->ActivateChild(run.main->WorksheetWindow()->Window());
+    run.main->Menus().Find("mnuFileSave")->Trigger();
+  }
+
+  // The program `tolvar` itself opens the user's file (named on its command line), in this
+  // installation's private folder; the file is then written as the program's File > Save writes
+  // it, and the program is killed by a signal.
+  void SaveInTheProgramAndKillIt() {
+    const fs::path home = installation.Root() / "home";
+    const std::string settings = (home / ".config/VQX/Tolvar/").string();
+    fs::create_directories(settings);
+    for (const char* name : {"Tlvdata.bbc", "Tlvdata.dat"})
+      fs::copy_file(fs::path(TOLVAR_PROGRAM_DIR) / name, settings + name, fs::copy_options::overwrite_existing);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("HOME", QString::fromStdString(home.string()));
+    environment.insert("XDG_CONFIG_HOME", QString::fromStdString((home / ".config").string()));
+    environment.insert("XDG_CONFIG_DIRS", QString::fromStdString((home / "etc/xdg").string()));
+    environment.insert("XDG_DATA_HOME", QString::fromStdString((home / ".local/share").string()));
+    environment.insert("XDG_CACHE_HOME", QString::fromStdString((home / ".cache").string()));
+    // The same private folder, and so the same transfer folder, as the runs of this test.
+    environment.insert("XDG_RUNTIME_DIR", QString::fromStdString((installation.Root() / "run").string()));
+    program.setProcessEnvironment(environment);
+    program.start(QString::fromStdString((fs::path(TOLVAR_PROGRAM_DIR) / "tolvar").string()),
+                  {QString::fromStdString(UserFile())});
+    ASSERT_TRUE(program.waitForStarted());
+    const bool opened = WaitFor([&] { return fs::exists(Copy()) && fs::exists(Copy() + ".from"); });
+    if (opened) WriteUserFile(kTyped);
+    ::kill(static_cast<pid_t>(program.processId()), SIGKILL);
+    ASSERT_TRUE(program.waitForFinished(static_cast<int>(kBoundedWait.count())));
+    ASSERT_TRUE(opened) << "the program did not open " << UserFile();
+    ASSERT_EQ(program.exitStatus(), QProcess::CrashExit);
+  }
+
+  Installation installation;
+};
+
+// Saved at the exit after the server died, or just before it died: the copy goes with its
+// record, and the next start offers nothing.
+TEST_F(WorksheetRecovery, ASaveWhenTheServerDiedLeavesNoOlderCopyToOffer) {
+  struct Road {
+    const char* what;
+    bool saveBeforeTheKill;
+  };
+  for (const Road road : {Road{"Yes to saving at the exit", false}, Road{"Ctrl+S before the server died", true}}) {
+    SCOPED_TRACE(road.what);
+    WriteUserFile(kInTheFile);
+    {
+      ProgramRun run(installation, WithWorksheetWindow());
+      ASSERT_NO_FATAL_FAILURE(OpenTheUsersFile(run));
+      ASSERT_NO_FATAL_FAILURE(TypeWhileTheServerIsBusy(run, 2, 2, "4242.5"));
+      if (road.saveBeforeTheKill) SaveWithCtrlS(run);
+      ASSERT_NO_FATAL_FAILURE(
+          KillTheServer(run, road.saveBeforeTheKill ? std::nullopt : std::optional<Reply>(Reply::Yes)));
+    }
+    EXPECT_EQ(X2Row1(UserFile()), kTyped);
+    EXPECT_FALSE(fs::exists(Copy()));
+    EXPECT_FALSE(fs::exists(Copy() + ".from"));
+
+    ProgramRun run(installation, WithWorksheetWindow());
+    run.Start();
+    ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: UNTITLED.WOR "));
+    EXPECT_THAT(run.prompts.Questions(), IsEmpty());
+    run.main->Config().saveOutputOnExit.current = false;
+    run.main->Unload();
+    EXPECT_EQ(X2Row1(UserFile()), kTyped);
+  }
+}
+
+// Declined at the dead server's exit: the copy holds the edit that only an unsent transfer file
+// held, and the worksheet re-opened from it saves the edit into the user's file.
+TEST_F(WorksheetRecovery, ACopyKeptAtTheDeadServersExitHoldsTheEditAndSavesIt) {
+  {
+    ProgramRun run(installation, WithWorksheetWindow());
+    ASSERT_NO_FATAL_FAILURE(OpenTheUsersFile(run));
+    ASSERT_NO_FATAL_FAILURE(TypeWhileTheServerIsBusy(run, 2, 2, "4242.5"));
+    ASSERT_NO_FATAL_FAILURE(KillTheServer(run, Reply::No));
+  }
+  EXPECT_EQ(X2Row1(UserFile()), kInTheFile);
+  ASSERT_TRUE(fs::exists(Copy()));
+  EXPECT_EQ(X2Row1(Copy()), kTyped);
+
+  ProgramRun run(installation, WithWorksheetWindow());
+  run.prompts.Answer(Reply::Yes, kReopenSurvey);
+  run.Start();
+  ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: survey.wor "));
+  ASSERT_TRUE(run.WaitUntilReady());
+  ASSERT_FALSE(run.prompts.Questions().empty());
+  EXPECT_EQ(run.prompts.Questions()[0].text, kReopenSurvey);  // nothing changed since the copy
+  EXPECT_EQ(ShownX2Row1(run), kTyped);
+  run.main->Config().saveOutputOnExit.current = false;
+  run.prompts.Answer(Reply::Yes, kSaveQuestion);
+  run.main->Menus().Find("mnuFileExit")->Trigger();
+  ASSERT_TRUE(WaitFor([&] { return run.ended; }));
+  EXPECT_EQ(X2Row1(UserFile()), kTyped);
+  EXPECT_TRUE(WaitFor([&] { return !fs::exists(Copy()) && !fs::exists(Copy() + ".from"); }));
+}
+
+// A copy older than the user's file: the program killed by a signal after its save, or the file
+// rewritten by another program after the copy was made. The question says so with both times;
+// the worksheet re-opened from the copy is saved only under a name the user gives, by File >
+// Exit and by Ctrl+S alike.
+TEST_F(WorksheetRecovery, ACopyOlderThanItsFileIsOfferedWithBothTimesAndNeverSavedOverIt) {
+  struct Road {
+    const char* what;
+    std::function<void(WorksheetRecovery&)> leaveAnOlderCopy;
+  };
+  const Road roads[] = {
+      {"the program killed after the save", [](WorksheetRecovery& test) { test.SaveInTheProgramAndKillIt(); }},
+      {"the file rewritten by another program",
+       [](WorksheetRecovery& test) {
+         {
+           ProgramRun run(test.installation, WithWorksheetWindow());
+           ASSERT_NO_FATAL_FAILURE(test.OpenTheUsersFile(run));
+           ASSERT_NO_FATAL_FAILURE(TypeWhileTheServerIsBusy(run, 2, 1, "7"));
+           ASSERT_NO_FATAL_FAILURE(KillTheServer(run, Reply::No));
+         }
+         ASSERT_TRUE(fs::exists(test.Copy()));
+         test.WriteUserFile(kTyped);
+       }},
+  };
+  struct WayOut {
+    const char* what;
+    bool exit;  // File > Exit and Yes; else Ctrl+S
+  };
+  for (const Road& road : roads) {
+    for (const WayOut way : {WayOut{"File > Exit", true}, WayOut{"Ctrl+S", false}}) {
+      SCOPED_TRACE(std::string(road.what) + ", then " + way.what);
+      WriteUserFile(kInTheFile);
+      ASSERT_FALSE(fs::exists(Copy()));
+      ASSERT_NO_FATAL_FAILURE(road.leaveAnOlderCopy(*this));
+      ASSERT_EQ(X2Row1(UserFile()), kTyped);
+      ASSERT_EQ(X2Row1(Copy()), kInTheFile);
+      const std::string copyTime = ShownTime(Copy());
+      const std::string fileTime = ShownTime(UserFile());
+
+      ProgramRun run(installation, WithWorksheetWindow());
+      run.prompts.Answer(Reply::Yes, kReopenSurvey);
+      run.Start();
+      ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: survey.wor "));
+      ASSERT_TRUE(run.WaitUntilReady());
+      run.main->Config().saveOutputOnExit.current = false;
+      ASSERT_FALSE(run.prompts.Questions().empty());
+      const std::string question = run.prompts.Questions()[0].text;
+      EXPECT_THAT(question, HasSubstr(UserFile() + " was changed on " + fileTime));
+      EXPECT_THAT(question, HasSubstr("after this copy of it was last changed on " + copyTime));
+      EXPECT_EQ(ShownX2Row1(run), kInTheFile);
+
+      const std::string elsewhere = (installation.Root() / "data/recovered.wor").string();
+      if (way.exit) {
+        run.prompts.Answer(Reply::Yes, kSaveQuestion).AnswerFile(elsewhere);
+        run.main->Menus().Find("mnuFileExit")->Trigger();
+        ASSERT_TRUE(WaitFor([&] { return run.ended; }));
+        EXPECT_EQ(X2Row1(UserFile()), kTyped);
+        ASSERT_TRUE(fs::exists(elsewhere));
+        EXPECT_EQ(X2Row1(elsewhere), kInTheFile);
+      } else {
+        run.prompts.AnswerFile(std::nullopt);  // the name is asked for, and the user cancels
+        SaveWithCtrlS(run);
+      }
+      EXPECT_EQ(run.prompts.Unanswered(), 0u);
+      ASSERT_FALSE(run.prompts.Questions().empty());
+      EXPECT_EQ(run.prompts.Questions().back().kind, ScriptedKind::File);
+      EXPECT_EQ(X2Row1(UserFile()), kTyped);
+      fs::remove(elsewhere);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tolvar::shell::test::recovery
