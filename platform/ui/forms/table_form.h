@@ -260,9 +260,10 @@ class TableForm : public Form {
   std::vector<bool> setHeld_;          // per rule: a SetAsItComesToHold condition held at the last look
   bool proposing_ = false;             // a rule is setting a proposed text
   bool restoring_ = false;             // load or Reset is putting values back
-  // The controls a change the user made reached through DeriveOnChange rules so far: the source
-  // the user changed, then each box a rule set. No rule sets one of them again, so two boxes that
-  // derive each other (a date and its day number) follow the user's change and never echo back.
+  // The controls a change the user made reached through DeriveOnChange rules so far: the sources
+  // of the rule the user's change set off (the one changed and those beside it), then each box a
+  // rule set. No rule sets one of them again, so two sides that derive each other (a date's
+  // month and day, and its day number) follow the user's change and never echo back.
   std::vector<const Control*> derivedChain_;
   int widened_ = 0;                    // twips a preview widened the form by
 };
